@@ -1,0 +1,36 @@
+# A layer is one folder of src/ built as one library. Its sources are found by
+# glob so that adding a file needs no edit here; CONFIGURE_DEPENDS re-globs.
+#
+# Layers register their component classes in static initialisers, so a layer
+# is always linked whole: ll_link wraps every layer in WHOLE_ARCHIVE and passes
+# other libraries through.
+function(ll_link target scope)
+  get_property(layers GLOBAL PROPERTY LL_LAYERS)
+  set(items)
+  foreach(dep IN LISTS ARGN)
+    if(dep IN_LIST layers)
+      list(APPEND items "$<LINK_LIBRARY:WHOLE_ARCHIVE,${dep}>")
+    else()
+      list(APPEND items ${dep})
+    endif()
+  endforeach()
+  target_link_libraries(${target} ${scope} ${items})
+endfunction()
+
+function(ll_layer name dir)
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${dir}/*.cpp)
+  add_library(${name} STATIC ${sources})
+  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+  set_property(GLOBAL APPEND PROPERTY LL_LAYERS ${name})
+  ll_link(${name} PUBLIC ${ARGN})
+endfunction()
+
+# A test binary, its tests registered one by one with CTest.
+function(ll_tests name dir)
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${dir}/*.cpp)
+  add_executable(${name} ${sources})
+  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
+  ll_link(${name} PRIVATE ${ARGN} ll_test_main GTest::gtest GTest::gmock)
+  include(GoogleTest)
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ENVIRONMENT "LL_SHARE_DIR=${LL_SHARE_DIR}")
+endfunction()

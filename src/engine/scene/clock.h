@@ -1,0 +1,26 @@
+#pragma once
+// The engine's clocks. Scaled time follows the time scale and stops at 0; real
+// time counts every frame's duration; both advance only when the world steps,
+// so a test that steps the world controls them completely. The wall clock is
+// the calendar time, which a test may replace.
+
+#include <functional>
+
+namespace engine {
+
+struct Clock {
+    double timeScale = 1;
+    double maxDeltaTime = 1.0 / 3.0;  // a long stall counts as this much scaled time
+
+    double time = 0;  // scaled seconds since start
+    double deltaTime = 0;
+    double realTime = 0;  // unscaled seconds since start
+    double realDeltaTime = 0;
+    long long frame = 0;
+
+    // Seconds since 1970 in UTC; replaceable for tests and tools.
+    std::function<double()> wallClock;
+    double WallNow() const;
+};
+
+}  // namespace engine

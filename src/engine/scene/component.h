@@ -1,0 +1,135 @@
+#pragma once
+// Components give objects their behaviour. The world calls their hooks:
+//
+//   OnCreate   once, inside instantiate or add, or at the object's first activation
+//   OnEnable   each time the component becomes active and enabled
+//   OnStart    once, before its first Update, in creation order
+//   Update, LateUpdate   every frame while active and enabled
+//   OnDisable, OnDestroy
+//   OnFocus, OnPause     when the window gains or loses focus, or the game is paused
+//
+// A component class declares itself with COMPONENT(Class, Base) and its fields
+// with FIELDS(...); it can then be named in templates.
+
+#include "engine/scene/fields.h"
+#include "engine/scene/ref.h"
+#include "engine/scene/routine.h"
+
+#include <functional>
+#include <memory>
+#include <string_view>
+
+namespace engine {
+
+class Object;
+class Transform;
+class RectTransform;
+class World;
+
+// The description of a component class: its name in templates, its base, how
+// to make one and the fields it declares itself.
+struct ComponentClass {
+    std::string_view name;
+    const ComponentClass* base = nullptr;
+    std::unique_ptr<Component> (*create)() = nullptr;  // null for abstract classes
+    const FieldList* fields = nullptr;                 // declared on this class only
+    void* (*self)(Component*) = nullptr;               // the component as its declaring class
+
+    bool IsA(const ComponentClass& other) const;
+    const FieldInfo* FindField(std::string_view name) const;  // searches the bases too
+    // Calls f(field, address) for every field, base classes first.
+    void ForEachField(Component& component, const std::function<void(const FieldInfo&, void*)>& f) const;
+};
+
+// Adds a class to the table of names that templates use. A second class of the
+// same name is a programming error and stops the program.
+bool RegisterComponentClass(const ComponentClass& cls);
+const ComponentClass* FindComponentClass(std::string_view name);
+std::vector<const ComponentClass*> AllComponentClasses();
+
+class Component : public Tracked {
+public:
+    using Self = Component;
+    static const ComponentClass& StaticClass();
+    virtual const ComponentClass& GetClass() const { return StaticClass(); }
+    static const FieldList& DeclaredFields();
+
+    ~Component() override;
+
+    Object& object() const { return *owner_; }
+    Transform& transform() const;
+    RectTransform* rect() const;
+    World& world() const;
+
+    bool enabled() const { return enabled_; }
+    void SetEnabled(bool enabled);
+    bool isActiveAndEnabled() const;
+    bool started() const { return started_; }
+
+    // Routines run once per frame after the updates; the first step runs at once.
+    RoutineHandle StartRoutine(Routine routine);
+    void StopRoutine(const RoutineHandle& handle);
+    void StopAllRoutines();
+
+    // Calls `action` after `seconds` of scaled time (or real time), unless this
+    // component is destroyed first.
+    void Invoke(double seconds, std::function<void()> action, bool realTime = false);
+    void CancelInvokes();
+
+protected:
+    Component() = default;
+
+    virtual void OnCreate() {}
+    virtual void OnEnable() {}
+    virtual void OnStart() {}
+    virtual void Update() {}
+    virtual void LateUpdate() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+    virtual void OnFocus(bool /*focused*/) {}
+    virtual void OnPause(bool /*paused*/) {}
+
+private:
+    friend class Object;
+    friend class World;
+    friend class Cloner;
+
+    Object* owner_ = nullptr;
+    bool enabled_ = true;
+    bool created_ = false;
+    bool enabledHookRan_ = false;  // OnEnable ran and OnDisable has not yet
+    bool started_ = false;
+    bool destroying_ = false;
+    uint64_t order_ = 0;  // creation order, for starts and updates
+};
+
+template <class C>
+ComponentClass DescribeComponent(std::string_view name) {
+    ComponentClass cls;
+    cls.name = name;
+    cls.base = &C::Super::StaticClass();
+    if constexpr (!std::is_abstract_v<C>) {
+        cls.create = []() -> std::unique_ptr<Component> { return std::make_unique<C>(); };
+    }
+    if (&C::DeclaredFields != &C::Super::DeclaredFields) cls.fields = &C::DeclaredFields();
+    cls.self = [](Component* c) -> void* { return static_cast<C*>(c); };
+    return cls;
+}
+
+}  // namespace engine
+
+// Declares a component class: its name for templates, its base, and Self for
+// FIELDS. Registration happens at start-up, in any translation unit that
+// includes the class.
+#define COMPONENT(Class, Base)                                                                  \
+public:                                                                                         \
+    using Self = Class;                                                                         \
+    using Super = Base;                                                                         \
+    static const ::engine::ComponentClass& StaticClass() {                                      \
+        static const ::engine::ComponentClass cls = ::engine::DescribeComponent<Class>(#Class); \
+        return cls;                                                                             \
+    }                                                                                           \
+    const ::engine::ComponentClass& GetClass() const override { return StaticClass(); }         \
+                                                                                                \
+private:                                                                                        \
+    [[maybe_unused]] inline static const bool registered_ = ::engine::RegisterComponentClass(StaticClass());

@@ -1,0 +1,311 @@
+#pragma once
+// The one field list of the engine. A component or data record names its
+// fields once, beside their declarations:
+//
+//   float speed = 1;
+//   Ref<Object> target;
+//   FIELDS(speed, target)
+//
+// Loading from templates, cloning, binding and the inspector all read that
+// list. A field's type says how its value is read from and written to data
+// (FieldTraits below); types of other modules add their own specialisations.
+
+#include "engine/scene/color.h"
+#include "engine/scene/enum_names.h"
+#include "engine/scene/for_each.h"
+#include "engine/scene/ref.h"
+
+#include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
+#include <glm/vec4.hpp>
+#include <nlohmann/json.hpp>
+
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+namespace engine {
+
+using Json = nlohmann::json;
+class Object;
+class Component;
+
+// A fault in data (a template, a level table, a save). The loader that catches
+// it adds the file and key before reporting it.
+class DataError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Every loadable asset (picture, template, clip, sound...) derives from Asset
+// and names its kind in a static kKind.
+class Asset {
+public:
+    virtual ~Asset() = default;
+    std::string name;
+};
+
+// What reading a value may need: objects of the tree being built, found by a
+// path relative to the node being read, and assets by kind and name.
+class LoadContext {
+public:
+    virtual ~LoadContext() = default;
+    virtual Object* FindObject(std::string_view path) = 0;
+    virtual std::shared_ptr<const Asset> FindAsset(std::string_view kind, std::string_view name) = 0;
+};
+
+// Maps what a cloned subtree referred to onto the clone: an object or
+// component inside the original gives its copy, anything else itself.
+class RemapContext {
+public:
+    virtual ~RemapContext() = default;
+    virtual Object* Map(Object* original) const = 0;
+    virtual Component* Map(Component* original) const = 0;
+};
+
+template <class T, class = void>
+struct FieldTraits;  // Load(T&, const Json&, LoadContext&), Save(const T&); Remap optional
+
+// The type-erased operations of one field type.
+struct FieldOps {
+    void (*load)(void* field, const Json& value, LoadContext& context);
+    Json (*save)(const void* field);
+    void (*copy)(void* field, const void* source);
+    void (*remap)(void* field, const RemapContext& context);
+};
+
+template <class T>
+concept Remappable =
+    requires(T& value, const RemapContext& context) { FieldTraits<T>::Remap(value, context); };
+
+template <class T>
+const FieldOps& OpsFor() {
+    static const FieldOps ops{
+        [](void* f, const Json& v, LoadContext& c) { FieldTraits<T>::Load(*static_cast<T*>(f), v, c); },
+        [](const void* f) -> Json { return FieldTraits<T>::Save(*static_cast<const T*>(f)); },
+        [](void* f, const void* s) { *static_cast<T*>(f) = *static_cast<const T*>(s); },
+        [](void* f, const RemapContext& c) {
+            if constexpr (Remappable<T>) FieldTraits<T>::Remap(*static_cast<T*>(f), c);
+        },
+    };
+    return ops;
+}
+
+// One named field: where it lives inside its owner and how to handle it.
+struct FieldInfo {
+    std::string_view name;
+    const FieldOps* ops;
+    void* (*address)(void* owner);  // owner points at the declaring class
+};
+using FieldList = std::vector<FieldInfo>;
+
+template <class M>
+struct MemberPointer;
+template <class C, class T>
+struct MemberPointer<T C::*> {
+    using Class = C;
+    using Type = T;
+};
+
+template <auto Member>
+FieldInfo MakeField(std::string_view name) {
+    using P = MemberPointer<decltype(Member)>;
+    return {name, &OpsFor<typename P::Type>(),
+            [](void* owner) -> void* { return &(static_cast<typename P::Class*>(owner)->*Member); }};
+}
+
+// Reads every key of `value` into the listed fields of `owner`; a key that is
+// not a field is an error that names it.
+void LoadFields(const FieldList& fields, void* owner, const Json& value, LoadContext& context,
+                std::string_view ownerName);
+Json SaveFields(const FieldList& fields, const void* owner);
+const FieldInfo* FindField(const FieldList& fields, std::string_view name);
+
+// The value's text for messages: short, on one line.
+std::string Describe(const Json& value);
+
+template <class T>
+concept HasFields = requires {
+    { T::DeclaredFields() } -> std::same_as<const FieldList&>;
+};
+
+// ---- Field types of the engine ----
+
+template <class T>
+struct FieldTraits<T, std::enable_if_t<std::is_arithmetic_v<T>>> {
+    static void Load(T& out, const Json& v, LoadContext&) {
+        if constexpr (std::is_same_v<T, bool>) {
+            if (!v.is_boolean()) throw DataError("expected true or false, found " + Describe(v));
+            out = v.get<bool>();
+        } else if constexpr (std::is_integral_v<T>) {
+            if (v.is_number_float() && v.get<double>() == double(static_cast<long long>(v.get<double>()))) {
+                out = static_cast<T>(v.get<double>());
+            } else if (!v.is_number_integer()) {
+                throw DataError("expected a whole number, found " + Describe(v));
+            } else {
+                out = v.get<T>();
+            }
+        } else {
+            if (!v.is_number()) throw DataError("expected a number, found " + Describe(v));
+            out = v.get<T>();
+        }
+    }
+    static Json Save(const T& value) { return value; }
+};
+
+template <>
+struct FieldTraits<std::string> {
+    static void Load(std::string& out, const Json& v, LoadContext&) {
+        if (v.is_string()) {
+            out = v.get<std::string>();
+        } else if (v.is_number()) {
+            out = v.dump();  // a level table's "11*100" may be written without quotes as 13
+        } else {
+            throw DataError("expected a text, found " + Describe(v));
+        }
+    }
+    static Json Save(const std::string& value) { return value; }
+};
+
+template <NamedEnum E>
+struct FieldTraits<E> {
+    static void Load(E& out, const Json& v, LoadContext&) {
+        if (v.is_number_integer()) {
+            out = static_cast<E>(v.get<long long>());
+            return;
+        }
+        if (v.is_string()) {
+            if (auto parsed = ParseEnum<E>(v.get<std::string>())) {
+                out = *parsed;
+                return;
+            }
+        }
+        throw DataError("not a value of this enumeration: " + Describe(v));
+    }
+    static Json Save(const E& value) {
+        auto name = EnumName(value);
+        if (name.empty()) return static_cast<long long>(value);
+        return std::string(name);
+    }
+};
+
+template <int N>
+struct FieldTraits<glm::vec<N, float, glm::defaultp>> {
+    using V = glm::vec<N, float, glm::defaultp>;
+    static void Load(V& out, const Json& v, LoadContext&) {
+        if (v.is_number() && N == 2) {  // "scale: 2" means the same on both axes
+            out = V(v.get<float>());
+            return;
+        }
+        if (!v.is_array() || v.size() != size_t(N)) {
+            throw DataError("expected a list of " + std::to_string(N) + " numbers, found " + Describe(v));
+        }
+        for (int i = 0; i < N; ++i) {
+            if (!v[i].is_number()) throw DataError("expected a number, found " + Describe(v[i]));
+            out[i] = v[i].get<float>();
+        }
+    }
+    static Json Save(const V& value) {
+        Json out = Json::array();
+        for (int i = 0; i < N; ++i) out.push_back(value[i]);
+        return out;
+    }
+};
+
+template <>
+struct FieldTraits<Color> {
+    static void Load(Color& out, const Json& v, LoadContext&);
+    static Json Save(const Color& value);
+};
+
+template <>
+struct FieldTraits<Ref<Object>> {
+    static void Load(Ref<Object>& out, const Json& v, LoadContext& context);
+    static Json Save(const Ref<Object>& value);
+    static void Remap(Ref<Object>& value, const RemapContext& context);
+};
+
+// A handle to a component (or interface) on the object that the path names.
+template <class T>
+    requires std::is_class_v<T> && (!std::is_same_v<T, Object>)
+struct FieldTraits<Ref<T>> {
+    static void Load(Ref<T>& out, const Json& v, LoadContext& context);
+    static Json Save(const Ref<T>& value);
+    static void Remap(Ref<T>& value, const RemapContext& context);
+};
+
+template <class T>
+struct FieldTraits<std::vector<T>> {
+    static void Load(std::vector<T>& out, const Json& v, LoadContext& context) {
+        if (!v.is_array()) throw DataError("expected a list, found " + Describe(v));
+        out.clear();
+        out.resize(v.size());
+        for (size_t i = 0; i < v.size(); ++i) {
+            try {
+                FieldTraits<T>::Load(out[i], v[i], context);
+            } catch (const DataError& e) {
+                throw DataError("[" + std::to_string(i) + "]: " + e.what());
+            }
+        }
+    }
+    static Json Save(const std::vector<T>& value) {
+        Json out = Json::array();
+        for (auto& item : value) out.push_back(FieldTraits<T>::Save(item));
+        return out;
+    }
+    static void Remap(std::vector<T>& value, const RemapContext& context) {
+        if constexpr (Remappable<T>) {
+            for (auto& item : value) FieldTraits<T>::Remap(item, context);
+        }
+    }
+};
+
+// An asset, shared with whoever else uses it, found by its name.
+template <class T>
+    requires std::is_base_of_v<Asset, T>
+struct FieldTraits<std::shared_ptr<const T>> {
+    static void Load(std::shared_ptr<const T>& out, const Json& v, LoadContext& context) {
+        if (v.is_null()) {
+            out.reset();
+            return;
+        }
+        if (!v.is_string()) throw DataError(std::string("expected the name of a ") + T::kKind.data());
+        auto name = v.get<std::string>();
+        out = std::dynamic_pointer_cast<const T>(context.FindAsset(T::kKind, name));
+        if (!out) throw DataError(std::string("no ") + T::kKind.data() + " named '" + name + "'");
+    }
+    static Json Save(const std::shared_ptr<const T>& value) { return value ? Json(value->name) : Json(); }
+};
+
+// A record with fields of its own (STRUCT_FIELDS), read from a map.
+template <HasFields T>
+    requires(!std::is_base_of_v<Tracked, T>)
+struct FieldTraits<T> {
+    static void Load(T& out, const Json& v, LoadContext& context) {
+        LoadFields(T::DeclaredFields(), &out, v, context, "");
+    }
+    static Json Save(const T& value) { return SaveFields(T::DeclaredFields(), &value); }
+    static void Remap(T& value, const RemapContext& context) {
+        for (auto& field : T::DeclaredFields()) field.ops->remap(field.address(&value), context);
+    }
+};
+
+}  // namespace engine
+
+#define ENGINE_FIELD_ENTRY(field) ::engine::MakeField<&Self::field>(#field),
+
+// Declares the fields of a component, inside a class that uses COMPONENT.
+#define FIELDS(...)                                                                              \
+public:                                                                                          \
+    static const ::engine::FieldList& DeclaredFields() {                                         \
+        static const ::engine::FieldList list{ENGINE_FOR_EACH(ENGINE_FIELD_ENTRY, __VA_ARGS__)}; \
+        return list;                                                                             \
+    }
+
+// Declares the fields of a plain data record.
+#define STRUCT_FIELDS(Class, ...) \
+    using Self = Class;           \
+    FIELDS(__VA_ARGS__)

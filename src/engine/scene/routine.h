@@ -1,0 +1,130 @@
+#pragma once
+// Routines are coroutines owned by a component. They run their first step
+// inside StartRoutine, then once per frame after the updates whenever what
+// they wait for has come:
+//
+//   Routine Blink(Ref<Image> eye) {
+//       while (true) {
+//           co_await Wait(3.0);
+//           ...
+//           co_await NextFrame();
+//       }
+//   }
+//
+// A routine stops when it returns, when stopped by handle or all at once, or
+// when its owner is deactivated or destroyed; a routine may stop itself.
+// Pass arguments by value: a coroutine lambda must not capture.
+
+#include <coroutine>
+#include <exception>
+#include <functional>
+#include <memory>
+#include <utility>
+
+namespace engine {
+
+class Component;
+class World;
+struct RoutineState;
+
+class Routine {
+public:
+    struct promise_type {
+        std::shared_ptr<RoutineState> state;
+        Routine get_return_object();
+        std::suspend_always initial_suspend() noexcept { return {}; }
+        std::suspend_always final_suspend() noexcept { return {}; }
+        void return_void() noexcept {}
+        void unhandled_exception() noexcept;
+    };
+    using Handle = std::coroutine_handle<promise_type>;
+
+    Routine(Routine&& other) noexcept : handle_(std::exchange(other.handle_, {})) {}
+    Routine& operator=(Routine&&) = delete;
+    ~Routine();
+
+    // Lets one routine run another inside it and go on when it ends.
+    struct Awaiter;
+    Awaiter operator co_await() &&;
+
+private:
+    friend class World;
+    friend struct RoutineState;
+    explicit Routine(Handle handle) : handle_(handle) {}
+    Handle Release() { return std::exchange(handle_, {}); }
+    Handle handle_;
+};
+
+// Names a started routine; reads as not running once it has ended or stopped.
+class RoutineHandle {
+public:
+    RoutineHandle() = default;
+    bool IsRunning() const;
+    explicit operator bool() const { return IsRunning(); }
+
+    struct Awaiter;
+    Awaiter operator co_await() const;
+
+private:
+    friend class Component;
+    friend class World;
+    explicit RoutineHandle(std::weak_ptr<RoutineState> state) : state_(std::move(state)) {}
+    std::weak_ptr<RoutineState> state_;
+};
+
+// What a suspended routine waits for.
+struct WaitCondition {
+    enum class Kind { None, ScaledTime, RealTime, Frames, Predicate, Routine };
+    Kind kind = Kind::None;
+    double until = 0;     // a time on the chosen clock
+    long long frame = 0;  // resume in the first frame after this one
+    std::function<bool()> ready;
+    std::weak_ptr<RoutineState> other;
+};
+
+// The awaitables. Each suspends the calling routine until its condition holds.
+struct WaitAwaiter {
+    WaitCondition condition;
+    bool await_ready() const noexcept { return false; }
+    void await_suspend(std::coroutine_handle<Routine::promise_type> handle);
+    void await_resume() const noexcept {}
+};
+
+WaitAwaiter Wait(double scaledSeconds);
+WaitAwaiter WaitReal(double realSeconds);
+WaitAwaiter NextFrame();
+WaitAwaiter WaitFrames(int frames);
+WaitAwaiter WaitUntil(std::function<bool()> ready);
+
+struct Routine::Awaiter {
+    Routine::Handle child;
+    bool await_ready() const noexcept { return !child; }
+    bool await_suspend(std::coroutine_handle<Routine::promise_type> parent);
+    void await_resume() const noexcept {}
+};
+
+struct RoutineHandle::Awaiter {
+    std::weak_ptr<RoutineState> other;
+    bool await_ready() const noexcept;
+    void await_suspend(std::coroutine_handle<Routine::promise_type> handle);
+    void await_resume() const noexcept {}
+};
+
+// The bookkeeping of one running routine; the world steps these.
+struct RoutineState {
+    Routine::Handle handle;
+    Component* owner = nullptr;  // valid while the routine runs: the owner stops it before it goes
+    WaitCondition wait;
+    std::weak_ptr<RoutineState> child;  // a routine run inside this one
+    bool running = false;               // inside a step right now
+    bool stopped = false;
+    bool finished = false;
+
+    ~RoutineState();
+    // Runs one step; returns once the routine suspends or ends.
+    void Step();
+    void Stop();
+    bool IsReady(const World& world) const;
+};
+
+}  // namespace engine

@@ -1,0 +1,306 @@
+#include "engine/scene/world.h"
+
+#include "engine/scene/log.h"
+
+#include <algorithm>
+#include <exception>
+
+namespace engine {
+namespace {
+
+World* current = nullptr;
+
+}  // namespace
+
+Scene::~Scene() = default;
+
+World::World() : previous_(current) {
+    current = this;
+    scenes_.push_back(std::make_unique<Scene>("persistent", true));
+    scenes_.push_back(std::make_unique<Scene>("main"));
+}
+
+World::~World() {
+    // Every hook runs while the world is still whole, then everything goes.
+    for (size_t i = scenes_.size(); i-- > 0;) {
+        auto& roots = scenes_[i]->roots_;
+        while (!roots.empty()) {
+            Object& root = *roots.back();
+            DestroyNow(root);
+            if (!roots.empty() && roots.back().get() == &root) roots.pop_back();
+        }
+    }
+    routines_.clear();
+    deadObjects_.clear();
+    deadComponents_.clear();
+    limbo_.clear();
+    scenes_.clear();
+    current = previous_;
+}
+
+World& World::Current() { return *current; }
+bool World::HasCurrent() { return current != nullptr; }
+
+bool World::Guard(std::string_view what, const std::function<void()>& action) {
+    try {
+        action();
+        return true;
+    } catch (const std::exception& e) {
+        log::Error("{}: {}", what, e.what());
+    } catch (...) {
+        log::Error("{}: unknown exception", what);
+    }
+    return false;
+}
+
+// ---- Objects ----
+
+std::unique_ptr<Object> World::NewDetached(std::string name, bool rect) {
+    return std::unique_ptr<Object>(new Object(*this, std::move(name), rect));
+}
+
+Object& World::CreateObject(std::string name, Object* parent, bool rect) {
+    limbo_.push_back(NewDetached(std::move(name), rect));
+    return Place(*limbo_.back(), parent);
+}
+
+// Moves an object out of limbo to its place, which runs its hooks if it is active there.
+Object& World::Place(Object& built, Object* parent) {
+    built.SetParent(parent, false);
+    return built;
+}
+
+void World::Destroy(Object& object, double delay) {
+    pendingDestroys_.push_back({Ref<Object>(object), {}, clock_.time + delay});
+}
+
+void World::Destroy(Component& component, double delay) {
+    pendingDestroys_.push_back({{}, Ref<Component>(component), clock_.time + delay});
+}
+
+void World::DestroyNow(Component& c) {
+    if (c.destroying_) return;
+    c.destroying_ = true;
+    if (c.enabledHookRan_) {
+        c.enabledHookRan_ = false;
+        Guard(c.GetClass().name, [&c] { c.OnDisable(); });
+    }
+    if (c.created_) Guard(c.GetClass().name, [&c] { c.OnDestroy(); });
+    StopRoutines(c);
+    CancelDelayed(c);
+    Unregister(c);
+    c.MarkDestroyed();
+    auto& list = c.owner_->components_;
+    auto it = std::find_if(list.begin(), list.end(), [&c](auto& p) { return p.get() == &c; });
+    if (it != list.end()) {
+        Bury(std::move(*it));
+        list.erase(it);
+    }
+}
+
+void World::DestroyNow(Object& object) {
+    if (object.destroying_) return;
+    DestroySubtree(object);
+    FinishDestroy(object);
+    if (auto self = object.Detach()) Bury(std::move(self));
+}
+
+// Runs the hooks of a subtree that is going: disable, then destroy, top down.
+void World::DestroySubtree(Object& object) {
+    object.destroying_ = true;
+    for (size_t i = 0; i < object.components_.size(); ++i) {
+        Component* c = object.components_[i].get();
+        if (c->destroying_) continue;
+        c->destroying_ = true;
+        if (c->enabledHookRan_) {
+            c->enabledHookRan_ = false;
+            Guard(c->GetClass().name, [c] { c->OnDisable(); });
+        }
+        if (c->created_) Guard(c->GetClass().name, [c] { c->OnDestroy(); });
+        StopRoutines(*c);
+        CancelDelayed(*c);
+    }
+    for (size_t i = 0; i < object.children_.size(); ++i) {
+        if (!object.children_[i]->destroying_) DestroySubtree(*object.children_[i]);
+    }
+}
+
+// After the hooks: nothing of the subtree can be reached through a handle.
+void World::FinishDestroy(Object& object) {
+    object.activeInHierarchy_ = false;
+    for (auto& c : object.components_) {
+        Unregister(*c);
+        c->MarkDestroyed();
+    }
+    for (auto& child : object.children_) FinishDestroy(*child);
+    object.MarkDestroyed();
+}
+
+void World::Bury(std::unique_ptr<Object> object) { deadObjects_.push_back(std::move(object)); }
+void World::Bury(std::unique_ptr<Component> component) { deadComponents_.push_back(std::move(component)); }
+
+void World::Register(Component& c) {
+    c.order_ = nextOrder_++;
+    live_.push_back(&c);
+    pendingStarts_.emplace_back(c);
+}
+
+void World::Unregister(Component& c) {
+    for (auto& entry : live_) {
+        if (entry == &c) entry = nullptr;
+    }
+}
+
+// ---- Scenes ----
+
+Scene& World::CreateScene(std::string name) {
+    scenes_.push_back(std::make_unique<Scene>(std::move(name)));
+    return *scenes_.back();
+}
+
+void World::UnloadScene(Scene& scene) {
+    if (scene.persistent_) return;
+    DropScene(scene);
+    if (scenes_.size() == 1) scenes_.push_back(std::make_unique<Scene>("empty"));
+}
+
+void World::DropScene(Scene& scene) {
+    while (!scene.roots_.empty()) {
+        Object& root = *scene.roots_.back();
+        DestroyNow(root);
+        if (!scene.roots_.empty() && scene.roots_.back().get() == &root) scene.roots_.pop_back();
+    }
+    auto it = std::find_if(scenes_.begin(), scenes_.end(), [&scene](auto& s) { return s.get() == &scene; });
+    if (it != scenes_.end()) scenes_.erase(it);
+}
+
+void World::KeepAcrossLoads(Object& object) {
+    Object* root = &object;
+    while (root->parent_) root = root->parent_;
+    if (!root->scene_ || root->scene_->persistent_) return;
+    auto self = root->Detach();
+    root->scene_ = &persistentScene();
+    persistentScene().roots_.push_back(std::move(self));
+}
+
+// ---- The frame ----
+
+void World::Step(double realSeconds) {
+    clock_.realDeltaTime = std::max(0.0, realSeconds);
+    clock_.deltaTime = std::min(clock_.realDeltaTime, clock_.maxDeltaTime) * std::max(0.0, clock_.timeScale);
+    clock_.realTime += clock_.realDeltaTime;
+    clock_.time += clock_.deltaTime;
+    ++clock_.frame;
+
+    inputPhase();
+    RunStarts();
+    RunUpdates(false);
+    RunRoutines();
+    RunDelayed();
+    RunUpdates(true);
+    layoutPhase();
+    RunDestruction();
+    drawPhase();
+}
+
+void World::RunStarts() {
+    // Components made during a start wait for the next frame.
+    auto batch = std::move(pendingStarts_);
+    pendingStarts_.clear();
+    for (auto& ref : batch) {
+        Component* c = ref.get();
+        if (!c || c->started_) continue;
+        if (!c->isActiveAndEnabled()) {
+            pendingStarts_.push_back(ref);
+            continue;
+        }
+        c->started_ = true;
+        Guard(c->GetClass().name, [c] { c->OnStart(); });
+    }
+}
+
+void World::RunUpdates(bool late) {
+    size_t count = live_.size();
+    for (size_t i = 0; i < count; ++i) {
+        Component* c = live_[i];
+        if (!c || !c->started_ || !c->isActiveAndEnabled()) continue;
+        if (late) {
+            Guard(c->GetClass().name, [c] { c->LateUpdate(); });
+        } else {
+            Guard(c->GetClass().name, [c] { c->Update(); });
+        }
+    }
+}
+
+void World::RunRoutines() {
+    size_t count = routines_.size();
+    for (size_t i = 0; i < count; ++i) {
+        auto state = routines_[i];
+        if (state->finished || state->running) continue;
+        if (state->IsReady(*this)) state->Step();
+    }
+    std::erase_if(routines_, [](auto& s) { return s->finished; });
+}
+
+void World::AddDelayed(Component& owner, double seconds, bool realTime, std::function<void()> action) {
+    double now = realTime ? clock_.realTime : clock_.time;
+    delayed_.push_back({Ref<Component>(owner), now + seconds, realTime, nextOrder_++, std::move(action)});
+}
+
+void World::CancelDelayed(const Component& owner) {
+    for (auto& d : delayed_) {
+        if (d.owner.get() == &owner) d.action = nullptr;
+    }
+}
+
+void World::RunDelayed() {
+    std::vector<Delayed> due;
+    for (auto& d : delayed_) {
+        double now = d.realTime ? clock_.realTime : clock_.time;
+        if (d.action && now >= d.due) due.push_back(std::move(d));
+    }
+    std::erase_if(delayed_, [](auto& d) { return !d.action; });
+    std::sort(due.begin(), due.end(),
+              [](auto& a, auto& b) { return a.due != b.due ? a.due < b.due : a.order < b.order; });
+    for (auto& d : due) {
+        if (d.owner) Guard(d.owner->GetClass().name, d.action);
+    }
+}
+
+void World::RunDestruction() {
+    // A hook may ask for more destruction: keep going until nothing is due.
+    for (int round = 0; round < 100; ++round) {
+        std::vector<Pending> due;
+        for (auto& p : pendingDestroys_) {
+            if (p.due <= clock_.time) due.push_back(p);
+        }
+        if (due.empty()) break;
+        std::erase_if(pendingDestroys_, [this](auto& p) { return p.due <= clock_.time; });
+        for (auto& p : due) {
+            if (auto* o = p.object.get()) DestroyNow(*o);
+            if (auto* c = p.component.get()) DestroyNow(*c);
+        }
+    }
+    std::erase_if(pendingDestroys_, [](auto& p) { return !p.object && !p.component; });
+    std::erase(live_, nullptr);
+    deadComponents_.clear();
+    deadObjects_.clear();
+}
+
+void World::SendFocus(bool focused) {
+    size_t count = live_.size();
+    for (size_t i = 0; i < count; ++i) {
+        Component* c = live_[i];
+        if (c && c->isActiveAndEnabled()) Guard(c->GetClass().name, [c, focused] { c->OnFocus(focused); });
+    }
+}
+
+void World::SendPause(bool paused) {
+    size_t count = live_.size();
+    for (size_t i = 0; i < count; ++i) {
+        Component* c = live_[i];
+        if (c && c->isActiveAndEnabled()) Guard(c->GetClass().name, [c, paused] { c->OnPause(paused); });
+    }
+}
+
+}  // namespace engine

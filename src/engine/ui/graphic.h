@@ -1,0 +1,74 @@
+#pragma once
+// A Graphic is anything a canvas draws: it fills a mesh in the local space of
+// its RectTransform and names the texture and material to draw it with. The
+// canvas batches the meshes of all its graphics in tree order; the pointer
+// system hits graphics whose raycastTarget is on.
+
+#include "engine/render/material.h"
+#include "engine/render/texture.h"
+#include "engine/scene/color.h"
+#include "engine/scene/component.h"
+
+#include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
+#include <glm/vec4.hpp>
+
+#include <vector>
+
+namespace engine {
+
+class Canvas;
+
+struct UiVertex {
+    glm::vec3 position;  // local to the graphic's rectangle
+    glm::vec2 uv;
+    Color color;  // straight alpha; the canvas premultiplies
+};
+
+// The vertices and triangles of one graphic.
+class MeshBuilder {
+public:
+    std::vector<UiVertex> vertices;
+    std::vector<uint32_t> indices;
+
+    void Clear() {
+        vertices.clear();
+        indices.clear();
+    }
+    // Corners counter-clockwise from the lower left.
+    void AddQuad(const UiVertex& lowerLeft, const UiVertex& upperLeft, const UiVertex& upperRight,
+                 const UiVertex& lowerRight);
+    void AddTriangle(uint32_t a, uint32_t b, uint32_t c) { indices.insert(indices.end(), {a, b, c}); }
+};
+
+class Graphic : public Component {
+    COMPONENT(Graphic, Component)
+
+public:
+    Color color = Color::White();
+    bool raycastTarget = true;
+    glm::vec4 raycastPadding{0};  // grows (negative values) or shrinks the hit area: left, bottom, right, top
+    std::shared_ptr<const Material> material;
+    FIELDS(color, raycastTarget, raycastPadding, material)
+
+    // Fills the mesh; called by the canvas when the graphic is dirty.
+    virtual void PopulateMesh(MeshBuilder& mesh) = 0;
+    // The texture to draw with; none draws in plain colour.
+    virtual Texture* mainTexture() const { return nullptr; }
+    // Whether a point in world space hits this graphic (the rectangle with its
+    // padding; alpha is ignored).
+    virtual bool IsHit(glm::vec2 worldPoint) const;
+
+    void SetColor(Color c);
+    // Asks the canvas to rebuild this graphic's mesh before the next drawing.
+    void SetVerticesDirty() { ++meshVersion_; }
+    uint64_t meshVersion() const { return meshVersion_; }
+
+    // The nearest canvas above this graphic, or none.
+    Canvas* canvas() const;
+
+private:
+    uint64_t meshVersion_ = 1;
+};
+
+}  // namespace engine

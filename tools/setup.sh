@@ -1,0 +1,40 @@
+# Shared set-up of ./play, ./test and .ci/run: installs the Debian packages
+# listed in tools/packages.txt that are missing, then configures and builds.
+set -euo pipefail
+LL_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+
+ll_install_packages() {
+    local wanted missing=()
+    wanted=$(grep -v '^\s*#' "$LL_ROOT/tools/packages.txt" | grep -v '^\s*$')
+    for pkg in $wanted; do
+        dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q "install ok installed" || missing+=("$pkg")
+    done
+    [ ${#missing[@]} -eq 0 ] && return 0
+    echo "Installing ${#missing[@]} Debian packages: ${missing[*]}"
+    local sudo=()
+    [ "$(id -u)" -ne 0 ] && sudo=(sudo)
+    "${sudo[@]}" apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq "${missing[@]}" >/dev/null
+}
+
+# ll_build PRESET [TARGET...]: configure once, then build. Ninja shows its
+# progress on a terminal; elsewhere only problems and links are printed.
+ll_build() {
+    local preset=$1; shift
+    local dir="$LL_ROOT/build"
+    [ "$preset" != dev ] && dir="$LL_ROOT/build-$preset"
+    export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$LL_ROOT}"
+    if [ ! -f "$dir/build.ninja" ]; then
+        (cd "$LL_ROOT" && cmake --preset "$preset" -Wno-dev >/dev/null) || return 1
+    fi
+    local jobs="${LL_JOBS:-$(nproc)}"
+    local targets=()
+    [ $# -gt 0 ] && targets=(--target "$@")
+    if [ -t 1 ]; then
+        cmake --build "$dir" -j "$jobs" "${targets[@]}"
+    else
+        cmake --build "$dir" -j "$jobs" "${targets[@]}" 2>&1 |
+            grep -E --line-buffered "error|warning|FAILED|Linking" || true
+        return "${PIPESTATUS[0]}"
+    fi
+}
