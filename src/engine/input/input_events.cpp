@@ -1,0 +1,10 @@
+#include "engine/input/input_events.h"
+
+namespace engine {
+
+InputQueue& Input() {
+    static InputQueue queue;
+    return queue;
+}
+
+}  // namespace engine
