@@ -2,7 +2,7 @@
 
 #include "engine/scene/world.h"
 
-#include <glm/gtc/constants.hpp>
+#include <glm/trigonometric.hpp>
 
 #include <algorithm>
 #include <cmath>

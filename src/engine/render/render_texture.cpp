@@ -144,6 +144,16 @@ std::vector<uint8_t> ReadScreenPixels() {
     return ReadBound(size.x, size.y, true);
 }
 
+bool SaveScreenshot(const std::string& path) {
+    glm::ivec2 size = ScreenSize();
+    auto pixels = ScreenTarget() ? ScreenTarget()->ReadPixels() : ReadScreenPixels();
+    if (pixels.empty()) {
+        log::Error("{}: no graphics device to take a screenshot from", path);
+        return false;
+    }
+    return WritePng(path, size.x, size.y, pixels);
+}
+
 void Blit(Texture& source, RenderTexture* destination, const Material* material, int pass) {
     Batcher& batcher = Batcher::Shared();
     glm::ivec2 size = destination                 ? glm::ivec2(destination->width(), destination->height())

@@ -61,6 +61,9 @@ void BindScreen();
 // The window's framebuffer as premultiplied RGBA rows from the top.
 std::vector<uint8_t> ReadScreenPixels();
 
+// The screen as a PNG: what was last drawn there.
+bool SaveScreenshot(const std::string& path);
+
 // Draws `source` over the whole of `destination` (the screen when none)
 // through a pass of a material, replacing what was there.
 void Blit(Texture& source, RenderTexture* destination, const Material* material = nullptr, int pass = 0);

@@ -34,6 +34,9 @@ uniform sampler2D _MainTex;
 out vec4 fragColor;
 void main() {
     fragColor = texture(_MainTex, vUv) * vColor;
+    // Clear pixels add nothing to the colour; dropping them lets a mask's
+    // stencil take the shape of its picture.
+    if (all(lessThan(fragColor, vec4(0.002)))) discard;
 }
 #endif
 )";
