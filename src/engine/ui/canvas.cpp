@@ -38,12 +38,16 @@ void Canvas::FitScreen() {
     if (!isRoot()) return;
     RectTransform& r = object().MakeRect();
     glm::vec2 size = glm::vec2(ScreenSize()) / scaleFactor();
-    if (r.sizeDelta() == size && r.anchoredPosition() == glm::vec2(0) && r.pivot() == glm::vec2(0.5f)) return;
+    if (r.sizeDelta() == size && r.anchoredPosition() == glm::vec2(0) && r.pivot() == glm::vec2(0.5f) &&
+        r.localScale() == glm::vec3(1) && r.localRotation() == glm::quat(1, 0, 0, 0)) {
+        return;
+    }
     r.SetAnchors(glm::vec2(0.5f), glm::vec2(0.5f));
     r.SetPivot(glm::vec2(0.5f));
     r.SetAnchoredPosition(glm::vec2(0));
     r.SetSizeDelta(size);
     r.SetLocalScale(1);
+    r.SetLocalRotation(glm::quat(1, 0, 0, 0));
 }
 
 void Canvas::OnEnable() { FitScreen(); }

@@ -16,6 +16,8 @@ void MeshBuilder::AddQuad(const UiVertex& lowerLeft, const UiVertex& upperLeft, 
 bool Graphic::IsHit(glm::vec2 worldPoint) const {
     RectTransform* r = rect();
     if (!r) return false;
+    glm::vec3 scale = r->lossyScale();
+    if (scale.x == 0 || scale.y == 0) return false;  // flattened to nothing
     glm::vec3 local = r->InverseTransformPoint({worldPoint, 0});
     glm::vec4 area = r->rect();
     float left = area.x + raycastPadding.x, bottom = area.y + raycastPadding.y;
