@@ -186,9 +186,15 @@ void Batcher::Flush() {
                  GL_STREAM_DRAW);
 
     static const std::set<std::string> kNoKeywords;
-    ShaderProgram& program =
-        ShaderLibrary::Program(material_ ? std::string_view(material_->shader) : ShaderLibrary::kDefault,
-                               pass_, material_ ? material_->keywords : kNoKeywords);
+    const std::set<std::string>* keywords = material_ ? &material_->keywords : &kNoKeywords;
+    std::set<std::string> withShape;
+    if (stencil_.write != StencilState::Write::Keep) {
+        withShape = *keywords;
+        withShape.insert("STENCIL_SHAPE");
+        keywords = &withShape;
+    }
+    ShaderProgram& program = ShaderLibrary::Program(
+        material_ ? std::string_view(material_->shader) : ShaderLibrary::kDefault, pass_, *keywords);
     glUseProgram(program.handle());
     glUniformMatrix4fv(program.Uniform("uViewProjection"), 1, GL_FALSE, glm::value_ptr(viewProjection_));
     glUniform1f(program.Uniform("_Time"), time_);

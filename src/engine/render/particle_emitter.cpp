@@ -51,15 +51,15 @@ void ParticleEmitter::Advance(float seconds) {
     }
     std::erase_if(particles_, [](const Particle& p) { return p.age >= p.life; });
     if (!playing_) return;
-    float emitting = seconds;
+    double emitting = seconds;
     if (duration >= 0) {
-        emitting = std::clamp(duration - playedFor_, 0.0f, seconds);
-        if (playedFor_ + seconds >= duration) playing_ = false;
+        emitting = std::clamp(double(duration) - playedFor_, 0.0, double(seconds));
+        if (playedFor_ + seconds >= double(duration) - 1e-6) playing_ = false;
     }
     playedFor_ += seconds;
-    owed_ += std::max(rate, 0.0f) * emitting;
-    int due = int(owed_);
-    owed_ -= float(due);
+    owed_ += double(std::max(rate, 0.0f)) * emitting;
+    int due = int(owed_ + 1e-4);  // steps that add up to a whole particle count it
+    owed_ -= due;
     Emit(due);
 }
 

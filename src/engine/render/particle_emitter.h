@@ -63,8 +63,8 @@ private:
     std::vector<Particle> particles_;
     Random random_;
     bool playing_ = false;
-    float playedFor_ = 0;
-    float owed_ = 0;  // fractions of a particle carried to the next frame
+    double playedFor_ = 0;
+    double owed_ = 0;  // fractions of a particle carried to the next frame
 };
 
 }  // namespace engine

@@ -34,9 +34,11 @@ uniform sampler2D _MainTex;
 out vec4 fragColor;
 void main() {
     fragColor = texture(_MainTex, vUv) * vColor;
-    // Clear pixels add nothing to the colour; dropping them lets a mask's
-    // stencil take the shape of its picture.
+#ifdef STENCIL_SHAPE
+    // A mask's stencil takes the shape of its picture. Only masks pay for
+    // this: discarding slows every pixel of a software rasteriser.
     if (all(lessThan(fragColor, vec4(0.002)))) discard;
+#endif
 }
 #endif
 )";

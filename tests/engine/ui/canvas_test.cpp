@@ -18,8 +18,9 @@ TEST_F(CanvasTest, GroupAlphaMultipliesDownTheTreeAndBlendsPremultiplied) {
         uint32_t expected;  // red over black
     };
     const Case cases[] = {
-        {1, 1, false, 1, 0xff0000ff},    {0.5f, 1, false, 1, 0x800000ff}, {0.5f, 0.5f, false, 1, 0x400000ff},
-        {0.5f, 0.5f, true, 1, 0x800000ff}, {1, 1, false, 0.5f, 0x800000ff}, {0.5f, 1, false, 0.5f, 0x400000ff},
+        {1, 1, false, 1, 0xff0000ff},       {0.5f, 1, false, 1, 0x800000ff},
+        {0.5f, 0.5f, false, 1, 0x400000ff}, {0.5f, 0.5f, true, 1, 0x800000ff},
+        {1, 1, false, 0.5f, 0x800000ff},    {0.5f, 1, false, 0.5f, 0x400000ff},
         {0, 1, false, 1, 0x000000ff},
     };
     Object& canvas = MakeCanvas();
@@ -35,7 +36,8 @@ TEST_F(CanvasTest, GroupAlphaMultipliesDownTheTreeAndBlendsPremultiplied) {
         image.SetColor(Color{1, 0, 0, c.imageAlpha});
         DrawFrame();
         EXPECT_EQ(At(0, 0), c.expected) << c.outer << " " << c.inner << " " << c.imageAlpha;
-        EXPECT_FLOAT_EQ(CanvasGroup::AlphaOf(image.object()), c.innerIgnoresParents ? c.inner : c.outer * c.inner);
+        EXPECT_FLOAT_EQ(CanvasGroup::AlphaOf(image.object()),
+                        c.innerIgnoresParents ? c.inner : c.outer * c.inner);
     }
 }
 

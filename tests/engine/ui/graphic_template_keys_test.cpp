@@ -16,10 +16,12 @@ public:
         pot->name = "kit/pot";
         pot->size = {120, 110};
     }
-    std::shared_ptr<const Asset> Find(std::string_view kind, std::string_view name, std::string_view) override {
+    std::shared_ptr<const Asset> Find(std::string_view kind, std::string_view name,
+                                      std::string_view) override {
         if (kind == Sprite::kKind && name == "kit/pot") return pot;
         if (kind == Template::kKind && name == "kit/button") {
-            return Template::FromJson("kit/button", Json::parse(R"({"size": [200, 80], "image": "kit/pot"})"));
+            return Template::FromJson("kit/button",
+                                      Json::parse(R"({"size": [200, 80], "image": "kit/pot"})"));
         }
         return nullptr;
     }
@@ -29,7 +31,9 @@ public:
 class GraphicTemplateKeysTest : public testing::Test {
 protected:
     GraphicTemplateKeysTest() { world.SetAssets(&assets); }
-    Object& Build(const char* json) { return world.Instantiate(*Template::FromJson("t", Json::parse(json), "t.yaml")); }
+    Object& Build(const char* json) {
+        return world.Instantiate(*Template::FromJson("t", Json::parse(json), "t.yaml"));
+    }
     OneSprite assets;
     World world;
 };

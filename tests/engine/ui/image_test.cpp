@@ -102,7 +102,8 @@ TEST_F(ImageTest, SlicedCornersKeepTheirSize) {
     DrawFrame();
     Keep("sliced");
     // The rectangle runs from (-60, -30) to (60, 30); pixel centres sit half a unit in.
-    for (glm::vec2 corner : {glm::vec2(-60, 30), glm::vec2(57, 30), glm::vec2(-60, -27), glm::vec2(57, -27)}) {
+    for (glm::vec2 corner :
+         {glm::vec2(-60, 30), glm::vec2(57, 30), glm::vec2(-60, -27), glm::vec2(57, -27)}) {
         EXPECT_EQ(At(corner.x + 0.5f, corner.y - 0.5f), 0xff0000ffu);
         EXPECT_EQ(At(corner.x + 2.5f, corner.y - 2.5f), 0xff0000ffu);
     }
