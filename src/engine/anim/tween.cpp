@@ -85,7 +85,9 @@ void Tween::Update() {
     }
     position_ += (forward_ ? dt : -dt) / duration;
     if (std::isinf(passes) && position_ > 2) position_ = std::fmod(position_, 2.0);  // keeps ping-pong parity
-    bool done = forward_ ? position_ >= passes : position_ <= 0;
+    // Frame times add up with rounding: 10 frames of 0.1 s must end a 1 s tween.
+    constexpr double kSlack = 1e-9;
+    bool done = forward_ ? position_ >= passes - kSlack : position_ <= kSlack;
     if (done) position_ = forward_ ? passes : 0;
     Show();
     if (done) Finish();
