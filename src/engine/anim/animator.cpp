@@ -48,7 +48,8 @@ bool Animator::Validate() {
             return fail("state '" + state.name + "': no next state named '" + state.next + "'");
     }
     for (auto& t : transitions) {
-        if (!IsAny(t.from) && !FindState(t.from)) return fail("transition from no state named '" + t.from + "'");
+        if (!IsAny(t.from) && !FindState(t.from))
+            return fail("transition from no state named '" + t.from + "'");
         if (!FindState(t.to)) return fail("transition to no state named '" + t.to + "'");
         if (t.trigger.empty() && t.integer.empty())
             return fail("the transition to '" + t.to + "' needs a trigger or an integer");

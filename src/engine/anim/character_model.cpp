@@ -33,7 +33,9 @@ void CharacterModel::OnStart() {
     posing_ = skeleton_->posing.Connect([this](Pose& pose) { Modify(pose); });
 }
 
-void CharacterModel::ScheduleBlink() { nextBlink_ = time_ + random_.Range(blinkMin, std::max(blinkMin, blinkMax)); }
+void CharacterModel::ScheduleBlink() {
+    nextBlink_ = time_ + random_.Range(blinkMin, std::max(blinkMin, blinkMax));
+}
 
 void CharacterModel::Gesture(std::string_view name) {
     if (auto* animator = object().Get<Animator>()) {
@@ -65,7 +67,8 @@ void CharacterModel::Modify(Pose& pose) {
     if (blinking()) {
         for (auto& slot : eyeSlots) {
             int index = rig.FindSlot(slot);
-            if (index >= 0 && !pose.pictures[size_t(index)].empty()) pose.pictures[size_t(index)] = closedPicture;
+            if (index >= 0 && !pose.pictures[size_t(index)].empty())
+                pose.pictures[size_t(index)] = closedPicture;
         }
     }
     Object* target = lookTarget.get();

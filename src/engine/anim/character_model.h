@@ -34,7 +34,7 @@ public:
     glm::vec2 forward{1, 0};  // the way the rig faces, in the rig's space
     float headLimit = 12;     // degrees
     std::vector<std::string> eyeBones;
-    float eyeLimit = 3;  // design units
+    float eyeLimit = 3;   // design units
     float lookSpeed = 8;  // how quickly the look follows, per second
 
     std::vector<std::string> eyeSlots;

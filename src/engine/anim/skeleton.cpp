@@ -11,6 +11,9 @@
 namespace engine {
 namespace {
 
+// Frame times add up with rounding: ten frames of 0.1 s end a clip of 1 s.
+constexpr double kSlack = 1e-9;
+
 SlotPainter& Painter() {
     static SlotPainter painter;
     return painter;
@@ -167,7 +170,7 @@ bool Skeleton::IsComplete(int track) const {
     if (track < 0 || track >= kTracks) return false;
     const Track& t = tracks_[track];
     if (!t.current || !t.queue.empty()) return false;
-    return !t.current->options.loop && t.current->time >= t.current->clip->length;
+    return !t.current->options.loop && t.current->time >= t.current->clip->length - kSlack;
 }
 
 void Skeleton::LateUpdate() {
@@ -195,7 +198,8 @@ void Skeleton::AdvanceTrack(int index, double seconds, std::vector<SkeletonEvent
             double wait = std::min(left, -e.time);
             e.time += wait;
             left -= wait;
-            if (e.time < 0) return;
+            if (e.time < -kSlack) return;
+            e.time = 0;
             track.hold = nullptr;
             clipSeconds = left * e.options.speed;
         }
@@ -205,9 +209,9 @@ void Skeleton::AdvanceTrack(int index, double seconds, std::vector<SkeletonEvent
         bool handOver = false;
         if (!track.queue.empty()) {
             double end = (e.options.loop && length > 0) ? (std::floor(from / length) + 1) * length : length;
-            if (to >= end) {
+            if (to >= end - kSlack) {
                 handOver = true;
-                left = e.options.speed > 0 ? (to - end) / e.options.speed : 0;
+                left = e.options.speed > 0 ? std::max(0.0, to - end) / e.options.speed : 0;
                 to = end;
             }
         }
