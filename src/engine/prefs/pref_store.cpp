@@ -64,8 +64,8 @@ PrefStore::PrefStore(const std::filesystem::path& folder, PrefSync sync) : path_
             log::Error("preferences will not be saved: {}", openError_);
             return;
         }
-        log::Warning("{} was damaged ({}); it was kept as {} and the preferences start afresh", path_.string(),
-                     reason, setAside_.string());
+        log::Warning("{} was damaged ({}); it was kept as {} and the preferences start afresh",
+                     path_.string(), reason, setAside_.string());
         opened = TryOpen(sync, reason);
     }
     if (opened != Opened::Ready) {
@@ -131,7 +131,8 @@ PrefStore::Opened PrefStore::TryOpen(PrefSync sync, std::string& reason) {
         columns += std::string(name) + " ";
         return true;
     };
-    if (!run("PRAGMA integrity_check(5)", integrity) || !run("SELECT name FROM pragma_table_info('prefs')", column)) {
+    if (!run("PRAGMA integrity_check(5)", integrity) ||
+        !run("SELECT name FROM pragma_table_info('prefs')", column)) {
         return IsDamage(code) ? Opened::Damaged : Opened::Failed;
     }
     if (!columns.empty() && columns != "key type value ") {
@@ -139,8 +140,12 @@ PrefStore::Opened PrefStore::TryOpen(PrefSync sync, std::string& reason) {
         return Opened::Damaged;
     }
 
-    const char* syncMode = sync == PrefSync::EveryWrite ? "PRAGMA synchronous = FULL" : "PRAGMA synchronous = NORMAL";
-    bool ready = run("PRAGMA journal_mode = WAL", any) && run(syncMode, any) &&
+    const char* syncMode =
+        sync == PrefSync::EveryWrite ? "PRAGMA synchronous = FULL" : "PRAGMA synchronous = NORMAL";
+    // One game holds the file at a time; holding the lock also keeps the log's
+    // index in memory, which halves the cost of a write.
+    bool ready = run("PRAGMA locking_mode = EXCLUSIVE", any) && run("PRAGMA journal_mode = WAL", any) &&
+                 run(syncMode, any) &&
                  run("CREATE TABLE IF NOT EXISTS prefs ("
                      " key TEXT PRIMARY KEY NOT NULL, type TEXT NOT NULL, value) WITHOUT ROWID",
                      any);

@@ -9,6 +9,9 @@
 // moves them into the database file and syncs it to the disk (or choose
 // PrefSync::EveryWrite, which syncs each write and costs a disk flush each).
 //
+// The store holds its file locked while it is open: a second copy of the game
+// on the same data folder gets an unusable store, not a share of the file.
+//
 // A file that is not a database or fails its integrity check is moved aside
 // under a new name, never overwritten, and a fresh store is started;
 // setAside() names the old file so that the game can tell the player.

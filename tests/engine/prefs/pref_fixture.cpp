@@ -23,7 +23,8 @@ PrefFolder::PrefFolder() {
 }
 
 PrefFolder::~PrefFolder() {
-    std::filesystem::permissions(folder, std::filesystem::perms::owner_all, std::filesystem::perm_options::add);
+    std::filesystem::permissions(folder, std::filesystem::perms::owner_all,
+                                 std::filesystem::perm_options::add);
     std::filesystem::remove_all(folder);
 }
 
@@ -31,7 +32,8 @@ std::string RunUnprivileged(const std::filesystem::path& folder, const std::func
     bool root = geteuid() == 0;
     if (root) {
         for (auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
-            if (chown(entry.path().c_str(), kNobody, kNobody) != 0) return "cannot hand over " + entry.path().string();
+            if (chown(entry.path().c_str(), kNobody, kNobody) != 0)
+                return "cannot hand over " + entry.path().string();
         }
         if (chown(folder.c_str(), kNobody, kNobody) != 0) return "cannot hand over " + folder.string();
     }

@@ -10,7 +10,6 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-
 namespace {
 
 using engine::PrefStore;
@@ -70,12 +69,14 @@ struct Damage {
 
 void WriteSomePrefs(const std::filesystem::path& folder) {
     PrefStore store(folder);
-    for (int i = 0; i < 400; ++i) ASSERT_TRUE(store.SetString("key" + std::to_string(i), std::string(200, 'a')).ok());
+    for (int i = 0; i < 400; ++i)
+        ASSERT_TRUE(store.SetString("key" + std::to_string(i), std::string(200, 'a')).ok());
     ASSERT_TRUE(store.Save().ok());
 }
 
 const Damage kDamages[] = {
-    {"NotADatabase", [](const std::filesystem::path& file) { test::WriteFile(file, "coins=1000\nenergy=5\n"); }},
+    {"NotADatabase",
+     [](const std::filesystem::path& file) { test::WriteFile(file, "coins=1000\nenergy=5\n"); }},
     {"TornPages",
      [](const std::filesystem::path& file) {
          WriteSomePrefs(file.parent_path());
@@ -89,7 +90,8 @@ const Damage kDamages[] = {
          for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::remove(file.string() + suffix);
          sqlite3* db = nullptr;
          ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
-         EXPECT_EQ(sqlite3_exec(db, "CREATE TABLE prefs (name TEXT, age INT)", nullptr, nullptr, nullptr), SQLITE_OK);
+         EXPECT_EQ(sqlite3_exec(db, "CREATE TABLE prefs (name TEXT, age INT)", nullptr, nullptr, nullptr),
+                   SQLITE_OK);
          sqlite3_close(db);
      }},
 };
@@ -128,8 +130,10 @@ TEST_F(PrefStoreFailures, AReadOnlyFolderFailsEveryWriteAndSaysWhy) {
         test::ExpectErrors errors;
         PrefStore store(folder);
         if (store.usable()) return "opened a store that cannot be created";
-        if (store.openError().find(folder.string()) == std::string::npos) return "unclear: " + store.openError();
-        if (store.SetInt("coins", 5).ok() || store.DeleteAll().ok() || store.Save().ok()) return "a write succeeded";
+        if (store.openError().find(folder.string()) == std::string::npos)
+            return "unclear: " + store.openError();
+        if (store.SetInt("coins", 5).ok() || store.DeleteAll().ok() || store.Save().ok())
+            return "a write succeeded";
         if (store.GetInt("coins", 3) != 3) return "a read gave no fallback";
         return errors.messages.size() == 4 ? "" : "errors logged: " + std::to_string(errors.messages.size());
     });

@@ -147,7 +147,6 @@ TEST_F(PrefStoreTest, FileAndJournalsAreReadableByTheOwnerOnly) {
         ASSERT_TRUE(store.SetInt("a", 1).ok());
         EXPECT_EQ(modeOf(file), 0600u);
         EXPECT_EQ(modeOf(file.string() + "-wal"), 0600u);
-        EXPECT_EQ(modeOf(file.string() + "-shm"), 0600u);
     }
     // A file left wider by anything else is narrowed when opened.
     chmod(file.c_str(), 0644);
