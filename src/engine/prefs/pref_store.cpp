@@ -204,33 +204,28 @@ bool PrefStore::HasKey(std::string_view key) const {
     return Lookup(key, {}, [](sqlite3_stmt*) {});
 }
 
-PrefStatus PrefStore::SetInt(std::string_view key, int value) {
+template <class Bind>
+PrefStatus PrefStore::Upsert(std::string_view key, std::string_view type, Bind bindValue) {
     if (!db_) return Fail(Writing(key), openError_);
     Statement::Use use{upsert_->handle};
     BindText(use.handle, 1, key);
-    BindText(use.handle, 2, kInt);
-    sqlite3_bind_int64(use.handle, 3, value);
+    BindText(use.handle, 2, type);
+    bindValue(use.handle);
     return Write(*upsert_, Writing(key));
+}
+
+PrefStatus PrefStore::SetInt(std::string_view key, int value) {
+    return Upsert(key, kInt, [&](sqlite3_stmt* s) { sqlite3_bind_int64(s, 3, value); });
 }
 
 PrefStatus PrefStore::SetFloat(std::string_view key, float value) {
     // SQLite would store a NaN as no value at all.
     if (std::isnan(value)) return Fail(Writing(key), "the value is not a number");
-    if (!db_) return Fail(Writing(key), openError_);
-    Statement::Use use{upsert_->handle};
-    BindText(use.handle, 1, key);
-    BindText(use.handle, 2, kFloat);
-    sqlite3_bind_double(use.handle, 3, value);
-    return Write(*upsert_, Writing(key));
+    return Upsert(key, kFloat, [&](sqlite3_stmt* s) { sqlite3_bind_double(s, 3, value); });
 }
 
 PrefStatus PrefStore::SetString(std::string_view key, std::string_view value) {
-    if (!db_) return Fail(Writing(key), openError_);
-    Statement::Use use{upsert_->handle};
-    BindText(use.handle, 1, key);
-    BindText(use.handle, 2, kString);
-    BindText(use.handle, 3, value);
-    return Write(*upsert_, Writing(key));
+    return Upsert(key, kString, [&](sqlite3_stmt* s) { BindText(s, 3, value); });
 }
 
 PrefStatus PrefStore::DeleteKey(std::string_view key) {

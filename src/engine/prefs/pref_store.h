@@ -79,6 +79,9 @@ private:
 
     Opened TryOpen(PrefSync sync, std::string& reason);
     void Close();
+    // Writes `key` with `type`; `bindValue` binds the value as parameter 3.
+    template <class Bind>
+    PrefStatus Upsert(std::string_view key, std::string_view type, Bind bindValue);
     PrefStatus Write(Statement& statement, std::string_view what);
     PrefStatus Fail(std::string_view what, std::string_view reason) const;
     // Steps a lookup of `key` and calls `read` with the row when it has `type`.
