@@ -1,0 +1,138 @@
+#include "platform/window.h"
+
+#include "platform/startup_error.h"
+
+#include "engine/input/input_events.h"
+#include "engine/scene/log.h"
+#include "engine/scene/world.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+namespace platform {
+namespace {
+
+constexpr glm::ivec2 kDesignSize{1334, 750};
+constexpr unsigned kColorBufferBit = 0x4000;  // GL_COLOR_BUFFER_BIT
+
+// The design size, scaled down to fit nine tenths of the screen.
+glm::ivec2 FittingSize() {
+    SDL_Rect usable;
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return kDesignSize;
+    float scale = std::min({1.f, 0.9f * usable.w / kDesignSize.x, 0.9f * usable.h / kDesignSize.y});
+    return glm::ivec2(glm::vec2(kDesignSize) * scale);
+}
+
+// The window systems to try: those the environment points at, so that a
+// machine without a display says so instead of drawing where nobody sees.
+// An explicit SDL_VIDEODRIVER (the tests' offscreen one) is left alone.
+void ChooseWindowSystem() {
+    if (SDL_getenv("SDL_VIDEODRIVER")) return;
+    std::string drivers;
+    auto add = [&drivers](const char* name) { drivers += (drivers.empty() ? "" : ",") + std::string(name); };
+    if (SDL_getenv("WAYLAND_DISPLAY")) add("wayland");
+    if (SDL_getenv("DISPLAY")) add("x11");
+    if (drivers.empty()) add("KMSDRM");  // a bare console
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, drivers.c_str());
+}
+
+}  // namespace
+
+std::unique_ptr<Window> Window::Open(const WindowOptions& options) {
+    ChooseWindowSystem();
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+        throw StartupError(fmt::format(
+            "no display to open the game's window on ({}); start it from a desktop", SDL_GetError()));
+
+    std::unique_ptr<Window> window(new Window);
+    window->logInput_ = options.logInput;
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+
+    glm::ivec2 size = options.size.value_or(FittingSize());
+    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    window->window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                       size.x, size.y, flags);
+    if (!window->window_)
+        throw StartupError(fmt::format("cannot open the game's window ({})", SDL_GetError()));
+    window->context_ = SDL_GL_CreateContext(window->window_);
+    if (!window->context_)
+        throw StartupError(
+            fmt::format("this display cannot draw the game: it needs OpenGL ES 3 ({})", SDL_GetError()));
+    SDL_GL_SetSwapInterval(1);  // the frame cap sleeps as well, so a fast screen does not set the pace
+
+    window->clear_ = reinterpret_cast<void (*)(unsigned)>(SDL_GL_GetProcAddress("glClear"));
+    window->clearColor_ =
+        reinterpret_cast<void (*)(float, float, float, float)>(SDL_GL_GetProcAddress("glClearColor"));
+    window->UpdateGeometry();
+    window->Present();
+    return window;
+}
+
+Window::~Window() {
+    if (context_) SDL_GL_DeleteContext(context_);
+    if (window_) SDL_DestroyWindow(window_);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+glm::ivec2 Window::pixelSize() const {
+    glm::ivec2 size;
+    SDL_GL_GetDrawableSize(window_, &size.x, &size.y);
+    return size;
+}
+
+void Window::UpdateGeometry() {
+    glm::ivec2 points;
+    SDL_GetWindowSize(window_, &points.x, &points.y);
+    glm::ivec2 pixels = pixelSize();
+    translator_.SetGeometry(points, pixels);
+    engine::Input().screenSize = pixels;
+}
+
+bool Window::Pump(engine::World& world) {
+    WindowChanges changes;
+    std::vector<engine::InputEvent> events;
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+        // A resize comes before the input that follows it, so later positions use the new size.
+        translator_.Translate(event, events, changes);
+        if (changes.resized) {
+            UpdateGeometry();
+            changes.resized = false;
+        }
+    }
+    for (auto& input : events) {
+        if (logInput_) engine::log::Info("input: {}", Describe(input));
+        engine::Input().Push(std::move(input));
+    }
+    if (changes.focused) world.SendFocus(*changes.focused);
+    if (changes.paused) world.SendPause(*changes.paused);
+    return !changes.quit;
+}
+
+void Window::Present() {
+    SDL_GL_SwapWindow(window_);
+    // The next frame starts on the background colour, also where nothing is drawn.
+    if (clear_ && clearColor_) {
+        clearColor_(0.98f, 0.93f, 0.84f, 1.f);
+        clear_(kColorBufferBit);
+    }
+}
+
+void Window::ShowMessage(const std::string& title, const std::string& text) {
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), window_);
+}
+
+bool OpenSoundDevice() {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) return true;
+    engine::log::Warning("no sound device ({}); the game runs silent", SDL_GetError());
+    return false;
+}
+
+}  // namespace platform
