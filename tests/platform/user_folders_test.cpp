@@ -1,0 +1,57 @@
+#include "platform/user_folders.h"
+#include "platform/startup_error.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+namespace {
+
+platform::Environment FakeEnvironment(std::map<std::string, std::string> values) {
+    return [values](const std::string& name) -> std::optional<std::string> {
+        auto found = values.find(name);
+        if (found == values.end()) return std::nullopt;
+        return found->second;
+    };
+}
+
+struct Case {
+    std::map<std::string, std::string> env;
+    std::string dataDir, settingsFile;
+};
+
+TEST(UserFolders, FollowTheDesktopConvention) {
+    const Case cases[] = {
+        {{{"HOME", "/home/a"}},
+         "/home/a/.local/share/lantern-lane",
+         "/home/a/.config/lantern-lane/settings.db"},
+        {{{"HOME", "/home/a"}, {"XDG_DATA_HOME", "/d"}, {"XDG_CONFIG_HOME", "/c"}},
+         "/d/lantern-lane",
+         "/c/lantern-lane/settings.db"},
+        // Empty and relative values are not folders: HOME serves instead.
+        {{{"HOME", "/home/a"}, {"XDG_DATA_HOME", ""}, {"XDG_CONFIG_HOME", "rel/conf"}},
+         "/home/a/.local/share/lantern-lane",
+         "/home/a/.config/lantern-lane/settings.db"},
+        {{{"XDG_DATA_HOME", "/d"}, {"XDG_CONFIG_HOME", "/c"}},
+         "/d/lantern-lane",
+         "/c/lantern-lane/settings.db"},
+    };
+    for (const auto& c : cases) {
+        auto env = FakeEnvironment(c.env);
+        EXPECT_EQ(platform::DefaultDataDir(env), c.dataDir);
+        EXPECT_EQ(platform::DefaultSettingsFile(env), c.settingsFile);
+    }
+}
+
+TEST(UserFolders, WithoutHomeTheErrorNamesTheOption) {
+    auto env = FakeEnvironment({{"HOME", "relative"}});
+    try {
+        platform::DefaultDataDir(env);
+        FAIL() << "no folder to use";
+    } catch (const platform::StartupError& e) {
+        EXPECT_STREQ(e.what(), "neither XDG_DATA_HOME nor HOME names a folder; give --data-dir instead");
+    }
+    EXPECT_THROW(platform::DefaultSettingsFile(env), platform::StartupError);
+}
+
+}  // namespace
