@@ -14,6 +14,7 @@
 
 #include <fmt/format.h>
 
+#include <cctype>
 #include <cstdio>
 
 int main(int argc, char** argv) {
@@ -42,7 +43,9 @@ int main(int argc, char** argv) {
             fmt::print(stderr, "lantern-lane: {}\n", *missing);
             // A developer keeps the empty window, to try input and the frame loop without the bundles.
             if (!options.developer) {
-                window->ShowMessage("Lantern Lane cannot start", *missing);
+                std::string text = *missing;
+                text[0] = char(std::toupper(static_cast<unsigned char>(text[0])));
+                window->ShowMessage("Lantern Lane cannot start", text + ".");
                 return 1;
             }
         }

@@ -15,6 +15,7 @@ namespace {
 
 constexpr glm::ivec2 kDesignSize{1334, 750};
 constexpr unsigned kColorBufferBit = 0x4000;  // GL_COLOR_BUFFER_BIT
+constexpr size_t kMessageWidth = 64;          // characters a line in a message box
 
 // The design size, scaled down to fit nine tenths of the screen.
 glm::ivec2 FittingSize() {
@@ -71,6 +72,7 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options) {
     window->clearColor_ =
         reinterpret_cast<void (*)(float, float, float, float)>(SDL_GL_GetProcAddress("glClearColor"));
     window->UpdateGeometry();
+    window->ClearFrame();
     window->Present();
     return window;
 }
@@ -116,17 +118,47 @@ bool Window::Pump(engine::World& world) {
     return !changes.quit;
 }
 
+void Window::ClearFrame() {
+    if (!clear_ || !clearColor_) return;
+    clearColor_(0.98f, 0.93f, 0.84f, 1.f);  // the warm paper of the game's screens
+    clear_(kColorBufferBit);
+}
+
 void Window::Present() {
     SDL_GL_SwapWindow(window_);
-    // The next frame starts on the background colour, also where nothing is drawn.
-    if (clear_ && clearColor_) {
-        clearColor_(0.98f, 0.93f, 0.84f, 1.f);
-        clear_(kColorBufferBit);
-    }
+    ClearFrame();  // the next frame starts on the background, also where nothing is drawn
 }
 
 void Window::ShowMessage(const std::string& title, const std::string& text) {
-    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), window_);
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), WrapLines(text, kMessageWidth).c_str(),
+                             window_);
+}
+
+std::string WrapLines(const std::string& text, size_t width) {
+    std::string out, line;
+    auto flush = [&] {
+        if (line.empty()) return;
+        out += (out.empty() ? "" : "\n") + line;
+        line.clear();
+    };
+    size_t at = 0;
+    while (at < text.size()) {
+        size_t space = text.find(' ', at);
+        std::string word = text.substr(at, space == std::string::npos ? std::string::npos : space - at);
+        at = space == std::string::npos ? text.size() : space + 1;
+        // A long path breaks after a slash.
+        while (word.size() > width) {
+            size_t cut = word.rfind('/', width - 1);
+            cut = cut == std::string::npos || cut == 0 ? width : cut + 1;
+            flush();
+            line = word.substr(0, cut);
+            word.erase(0, cut);
+        }
+        if (!line.empty() && line.size() + 1 + word.size() > width) flush();
+        line += (line.empty() ? "" : " ") + word;
+    }
+    flush();
+    return out;
 }
 
 bool OpenSoundDevice() {

@@ -48,6 +48,7 @@ public:
 private:
     Window() = default;
     void UpdateGeometry();
+    void ClearFrame();
 
     SDL_Window* window_ = nullptr;
     SDL_GLContext context_ = nullptr;
@@ -56,6 +57,10 @@ private:
     void (*clear_)(unsigned) = nullptr;
     void (*clearColor_)(float, float, float, float) = nullptr;
 };
+
+// Breaks text into lines of at most `width` characters at spaces, and long
+// paths after a slash, for message boxes that do not wrap by themselves.
+std::string WrapLines(const std::string& text, size_t width);
 
 // Makes the sound device ready; false (with one warning) when there is none,
 // and the game then runs silent.
