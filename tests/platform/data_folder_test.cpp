@@ -1,6 +1,8 @@
 #include "platform/data_folder.h"
 #include "platform/startup_error.h"
 
+#include "support/temporary_folder.h"
+
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
@@ -17,15 +19,6 @@ namespace fs = std::filesystem;
 
 class DataFolderTest : public testing::Test {
 protected:
-    void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "data-folder-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        root = pattern;
-    }
-    void TearDown() override {
-        fs::permissions(root, fs::perms::owner_all, fs::perm_options::add);
-        fs::remove_all(root);
-    }
     std::string LockText(const fs::path& folder) {
         std::ifstream in(folder / platform::DataFolder::kLockName);
         std::stringstream text;
@@ -40,7 +33,8 @@ protected:
         }
         return "(opened)";
     }
-    fs::path root;
+    test::TemporaryFolder temporary{"data-folder"};
+    const fs::path& root = temporary.path();
 };
 
 TEST_F(DataFolderTest, IsCreatedForThePlayerAlone) {

@@ -1,25 +1,17 @@
 #include "platform/launch_options.h"
 
+#include "platform/fake_environment.h"
+
 #include <gtest/gtest.h>
 
-#include <map>
-
 namespace {
-
-platform::Environment FakeEnvironment(std::map<std::string, std::string> values) {
-    return [values](const std::string& name) -> std::optional<std::string> {
-        auto found = values.find(name);
-        if (found == values.end()) return std::nullopt;
-        return found->second;
-    };
-}
 
 platform::CommandLine Parse(std::vector<std::string> args) {
     args.insert(args.begin(), "lantern-lane");
     std::vector<const char*> argv;
     for (auto& arg : args) argv.push_back(arg.c_str());
     return platform::ParseLaunchOptions(int(argv.size()), argv.data(),
-                                        FakeEnvironment({{"HOME", "/home/cook"}}));
+                                        test::FakeEnvironment({{"HOME", "/home/cook"}}));
 }
 
 struct BadCase {

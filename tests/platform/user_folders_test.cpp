@@ -1,19 +1,11 @@
 #include "platform/user_folders.h"
 #include "platform/startup_error.h"
 
+#include "platform/fake_environment.h"
+
 #include <gtest/gtest.h>
 
-#include <map>
-
 namespace {
-
-platform::Environment FakeEnvironment(std::map<std::string, std::string> values) {
-    return [values](const std::string& name) -> std::optional<std::string> {
-        auto found = values.find(name);
-        if (found == values.end()) return std::nullopt;
-        return found->second;
-    };
-}
 
 struct Case {
     std::map<std::string, std::string> env;
@@ -37,14 +29,14 @@ TEST(UserFolders, FollowTheDesktopConvention) {
          "/c/lantern-lane/settings.db"},
     };
     for (const auto& c : cases) {
-        auto env = FakeEnvironment(c.env);
+        auto env = test::FakeEnvironment(c.env);
         EXPECT_EQ(platform::DefaultDataDir(env), c.dataDir);
         EXPECT_EQ(platform::DefaultSettingsFile(env), c.settingsFile);
     }
 }
 
 TEST(UserFolders, WithoutHomeTheErrorNamesTheOption) {
-    auto env = FakeEnvironment({{"HOME", "relative"}});
+    auto env = test::FakeEnvironment({{"HOME", "relative"}});
     try {
         platform::DefaultDataDir(env);
         FAIL() << "no folder to use";

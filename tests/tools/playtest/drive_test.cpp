@@ -3,6 +3,8 @@
 
 #include "platform/data_folder.h"
 
+#include "support/temporary_folder.h"
+
 #include <nlohmann/json.hpp>
 
 #include <gtest/gtest.h>
@@ -29,12 +31,8 @@ struct Outcome {
 class DriveTest : public testing::Test {
 protected:
     void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "drive-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        work = pattern;
         fs::create_directory(work / "share");  // holds no bundles, so launching fails the same way every time
     }
-    void TearDown() override { fs::remove_all(work); }
 
     Outcome Playtest(const std::string& arguments, const std::string& script) {
         std::ofstream(work / "script") << script;
@@ -55,7 +53,8 @@ protected:
         run.errors = errors.str();
         return run;
     }
-    fs::path work;
+    test::TemporaryFolder temporary{"drive"};
+    const fs::path& work = temporary.path();
 };
 
 TEST_F(DriveTest, AnswersEveryCommandInOrderAndFailsTheRunOnRefusals) {
