@@ -21,8 +21,8 @@ constexpr size_t kMessageWidth = 64;          // characters a line in a message 
 glm::ivec2 FittingSize() {
     SDL_Rect usable;
     if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return kDesignSize;
-    float scale = std::min({1.f, 0.9f * usable.w / kDesignSize.x, 0.9f * usable.h / kDesignSize.y});
-    return glm::ivec2(glm::vec2(kDesignSize) * scale);
+    glm::vec2 room = 0.9f * glm::vec2(usable.w, usable.h) / glm::vec2(kDesignSize);
+    return glm::ivec2(glm::vec2(kDesignSize) * std::min({1.f, room.x, room.y}));
 }
 
 // The window systems to try: those the environment points at, so that a
