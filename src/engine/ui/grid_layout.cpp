@@ -46,7 +46,8 @@ LayoutSizes GridLayout::Measure(int axis) const {
     if (constraint == GridConstraint::Flexible && axis == (startAxis == GridAxis::Horizontal ? 0 : 1)) {
         cells = std::min<int>(cells, int(count));  // along the filling axis, no wider than the children
     }
-    float length = padding.Along(axis) + float(cells) * cellSize[axis] + float(std::max(0, cells - 1)) * spacing[axis];
+    float length =
+        padding.Along(axis) + float(cells) * cellSize[axis] + float(std::max(0, cells - 1)) * spacing[axis];
     float least = padding.Along(axis) + cellSize[axis];
     return {std::min(least, length), length, 0};
 }

@@ -15,8 +15,8 @@ namespace engine {
 
 class RectTransform;
 
-NAMED_ENUM(Alignment, int, UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft,
-           LowerCenter, LowerRight)
+NAMED_ENUM(Alignment, int, UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight,
+           LowerLeft, LowerCenter, LowerRight)
 // Where along an axis an alignment puts things: 0, 0.5 or 1, measured from the
 // left (axis 0) or from the top (axis 1).
 float AlignmentFraction(Alignment alignment, int axis);

@@ -45,9 +45,9 @@ std::vector<LayoutGroup::Placement> LinearLayout::Arrange(glm::vec2 size) const 
     // Along the line: shrink from preferred towards minimum, or hand out what is left.
     LayoutSizes total = Measure(main);
     float room = size[main];  // the totals include the padding and the gaps
-    float towardsPreferred =
-        total.preferred > total.min ? std::clamp((room - total.min) / (total.preferred - total.min), 0.0f, 1.0f)
-                                    : 1.0f;
+    float towardsPreferred = total.preferred > total.min
+                                 ? std::clamp((room - total.min) / (total.preferred - total.min), 0.0f, 1.0f)
+                                 : 1.0f;
     float extra = std::max(0.0f, room - total.preferred);
     float position = padding.Start(main);
     if (extra > 0 && total.flexible <= 0) position += extra * AlignmentFraction(childAlignment, main);
@@ -66,9 +66,11 @@ std::vector<LayoutGroup::Placement> LinearLayout::Arrange(glm::vec2 size) const 
         LayoutSizes c = ChildSizes(child, cross);
         float breadth = child.rect()->size()[cross];
         if (Controls(cross)) {
-            breadth = c.flexible > 0 ? std::max(crossRoom, c.min) : std::max(c.min, std::min(c.preferred, crossRoom));
+            breadth = c.flexible > 0 ? std::max(crossRoom, c.min)
+                                     : std::max(c.min, std::min(c.preferred, crossRoom));
         }
-        out[i].position[cross] = padding.Start(cross) + (crossRoom - breadth) * AlignmentFraction(childAlignment, cross);
+        out[i].position[cross] =
+            padding.Start(cross) + (crossRoom - breadth) * AlignmentFraction(childAlignment, cross);
         out[i].size[cross] = breadth;
     }
     return out;

@@ -27,7 +27,8 @@ Color ColorBlock::Of(SelectionState state) const {
         case SelectionState::Disabled: c = disabled; break;
     }
     float m = colorMultiplier;
-    return {std::min(1.0f, c.r * m), std::min(1.0f, c.g * m), std::min(1.0f, c.b * m), std::min(1.0f, c.a * m)};
+    return {std::min(1.0f, c.r * m), std::min(1.0f, c.g * m), std::min(1.0f, c.b * m),
+            std::min(1.0f, c.a * m)};
 }
 
 bool Selectable::IsInteractable() const { return interactable && CanvasGroup::InteractableOf(object()); }

@@ -11,7 +11,6 @@
 
 namespace engine {
 
-
 NAMED_ENUM(SelectionState, int, Normal, Highlighted, Pressed, Selected, Disabled)
 NAMED_ENUM(Transition, int, None, ColorTint, Scale)
 

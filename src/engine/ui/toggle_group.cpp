@@ -8,7 +8,8 @@ namespace engine {
 
 void ToggleGroup::Register(Toggle& toggle) {
     std::erase_if(toggles_, [](const Ref<Toggle>& t) { return !t; });
-    if (std::find(toggles_.begin(), toggles_.end(), &toggle) == toggles_.end()) toggles_.emplace_back(&toggle);
+    if (std::find(toggles_.begin(), toggles_.end(), &toggle) == toggles_.end())
+        toggles_.emplace_back(&toggle);
 }
 
 void ToggleGroup::Unregister(Toggle& toggle) {
@@ -54,4 +55,3 @@ void ToggleGroup::SetAllTogglesOff(bool notify) {
 }
 
 }  // namespace engine
-
