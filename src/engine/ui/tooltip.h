@@ -4,6 +4,7 @@
 // number of real seconds (0 keeps it up), also while the game is paused, and
 // stays inside its parent's rectangle.
 
+#include "engine/scene/object.h"
 #include "engine/scene/signal.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/layout_group.h"
