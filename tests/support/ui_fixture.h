@@ -20,6 +20,16 @@ public:
     void PopulateMesh(engine::MeshBuilder& mesh) override { mesh.Clear(); }
 };
 
+// A label that keeps its text, as the text graphic does.
+class PlainLabel : public engine::Graphic {
+    COMPONENT(PlainLabel, engine::Graphic)
+
+public:
+    std::string text;
+    FIELDS(text)
+    void PopulateMesh(engine::MeshBuilder& mesh) override { mesh.Clear(); }
+};
+
 class UiFixture : public ::testing::Test {
 protected:
     UiFixture() : pointers(world) {
