@@ -86,6 +86,7 @@ glm::vec2 ScrollRect::Offset(glm::vec2 shift) const {
         } else if (max < view.max[axis]) {
             offset[axis] = view.max[axis] - max;
         }
+        if (std::abs(offset[axis]) < 0.001f) offset[axis] = 0;  // rounding of the corners, not a stretch
     }
     return offset;
 }
@@ -122,7 +123,8 @@ void ScrollRect::OnPointerDown(PointerEvent&) { StopMovement(); }
 void ScrollRect::OnBeginDrag(PointerEvent& event) {
     if (!Content() || !View()) return;
     dragging_ = true;
-    pointerStart_ = ScreenToLocal(View()->object(), event.position);
+    // From the press, so the content stays under the finger through the drag threshold.
+    pointerStart_ = ScreenToLocal(View()->object(), event.pressPosition);
     contentStart_ = Content()->anchoredPosition();
 }
 
