@@ -1,0 +1,172 @@
+#include "engine/scene/template.h"
+#include "engine/scene/world.h"
+#include "recorder.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+namespace {
+
+using engine::DataError;
+using engine::Json;
+using engine::Object;
+using engine::Ref;
+using engine::Template;
+using engine::World;
+
+NAMED_ENUM(Doneness, int, Raw, Cooked = 5, Burnt)
+
+// A station-like component with one field of each kind the engine reads.
+class Pot : public engine::Component {
+    COMPONENT(Pot, engine::Component)
+
+public:
+    float cookSeconds = 7;
+    int servings = 1;
+    std::string label;
+    Doneness doneness = Doneness::Raw;
+    glm::vec2 offset{0};
+    engine::Color tint;
+    Ref<Object> content;
+    Ref<test::Recorder> recorder;
+    std::vector<Ref<Object>> spots;
+    std::shared_ptr<const Template> plate;
+    FIELDS(cookSeconds, servings, label, doneness, offset, tint, content, recorder, spots, plate)
+};
+
+// Templates by name, as the asset library would give them.
+class Library : public engine::AssetResolver {
+public:
+    void Add(const std::string& name, const char* json) {
+        templates[name] = Template::FromJson(name, Json::parse(json), "assets/" + name + ".yaml");
+    }
+    std::shared_ptr<const engine::Asset> Find(std::string_view kind, std::string_view name,
+                                              std::string_view) override {
+        if (kind != Template::kKind) return nullptr;
+        auto it = templates.find(std::string(name));
+        return it == templates.end() ? nullptr : it->second;
+    }
+    std::map<std::string, std::shared_ptr<Template>> templates;
+};
+
+class Templates : public testing::Test {
+protected:
+    Templates() { world.SetAssets(&library); }
+    Object& Build(const char* json) {
+        library.Add("test/node", json);
+        return world.Instantiate(*library.templates["test/node"]);
+    }
+    std::string ErrorOf(const char* json) {
+        try {
+            Build(json);
+        } catch (const DataError& e) {
+            return e.what();
+        }
+        return "no error";
+    }
+    Library library;
+    World world;
+};
+
+TEST_F(Templates, FieldsOfEveryKindAndReferencesAnywhereInTheTree) {
+    library.Add("kit/plate", R"({"name": "plate"})");
+    Object& pot = Build(R"({
+        "name": "corn_pot", "size": [120, 110],
+        "Pot": {"cookSeconds": 5.5, "servings": 3, "label": "corn", "doneness": "Burnt", "offset": [1, 2],
+                "tint": "#ffa53d", "content": "content", "recorder": "content/steam", "spots": [".", "content"],
+                "plate": "kit/plate"},
+        "children": [
+            {"name": "content", "at": [0, 20], "children": [{"name": "steam", "active": false, "Recorder": {}}]}
+        ]})");
+    auto* p = pot.Get<Pot>();
+    ASSERT_TRUE(p);
+    EXPECT_EQ(p->cookSeconds, 5.5f);
+    EXPECT_EQ(p->servings, 3);
+    EXPECT_EQ(p->doneness, Doneness::Burnt);
+    EXPECT_EQ(p->offset, glm::vec2(1, 2));
+    EXPECT_NEAR(p->tint.g, 0xa5 / 255.0f, 1e-6);
+    EXPECT_EQ(p->content.get(), pot.Find("content"));
+    EXPECT_EQ(&p->recorder->object(), pot.Find("content/steam"));
+    ASSERT_EQ(p->spots.size(), 2u);
+    EXPECT_EQ(p->spots[0].get(), &pot);
+    EXPECT_EQ(p->plate, library.templates["kit/plate"]);
+    EXPECT_FALSE(pot.Find("content/steam")->activeSelf());
+    EXPECT_EQ(pot.rect()->size(), glm::vec2(120, 110));
+    EXPECT_EQ(pot.Find("content")->rect()->anchoredPosition(), glm::vec2(0, 20))
+        << "children of a rectangle are rectangles";
+}
+
+TEST_F(Templates, UseIncludesATemplateAndTheNodeOverridesIt) {
+    library.Add("kit/steam", R"({"name": "steam", "Pot": {"servings": 2, "label": "kit"},
+        "children": [{"name": "puff", "at": [1, 1]}, {"name": "wisp"}]})");
+    Object& o = Build(R"({"name": "wrapper", "children": [
+        {"use": "kit/steam", "name": "big_steam", "Pot": {"label": "mine"},
+         "children": [{"name": "puff", "at": [9, 9]}, {"name": "extra"}]}]})");
+    Object* steam = o.Find("big_steam");
+    ASSERT_TRUE(steam);
+    EXPECT_EQ(steam->Get<Pot>()->servings, 2);
+    EXPECT_EQ(steam->Get<Pot>()->label, "mine");
+    EXPECT_EQ(steam->GetAll<Pot>().size(), 1u);
+    ASSERT_EQ(steam->childCount(), 3u);
+    EXPECT_EQ(steam->Find("puff")->transform().localPosition(), glm::vec3(9, 9, 0));
+    EXPECT_TRUE(steam->Find("wisp"));
+    EXPECT_TRUE(steam->Find("extra"));
+}
+
+TEST_F(Templates, MistakesNameTheFileAndTheKey) {
+    struct Case {
+        const char* json;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {R"({"Pan": {}})", "Pan: no such component"},
+        {R"({"Pot": {"cookTime": 3}})", "Pot: cookTime: no such field"},
+        {R"({"Pot": {"servings": "many"}})", "Pot: servings: expected a whole number"},
+        {R"({"Pot": {"doneness": "Crispy"}})", "Pot: doneness: not a value of this enumeration"},
+        {R"({"Pot": {"content": "nowhere"}})", "Pot: content: no object at 'nowhere'"},
+        {R"({"Pot": {"plate": "kit/none"}})", "Pot: plate: no template named 'kit/none'"},
+        {R"({"colour": "#ffffff"})", "colour: no such key"},
+        {R"({"use": "kit/missing"})", "use: no template named 'kit/missing'"},
+        {R"({"#src": "assets/test/node.yaml:7", "children": [{"#src": "assets/test/node.yaml:9", "bogus": 1}]})",
+         "assets/test/node.yaml:9: bogus: no such key"},
+    };
+    for (auto& c : cases) {
+        std::string error = ErrorOf(c.json);
+        EXPECT_NE(error.find(c.expected), std::string::npos) << c.json << "\n gave: " << error;
+        EXPECT_NE(error.find("assets/test/node.yaml"), std::string::npos) << error;
+    }
+    EXPECT_TRUE(world.activeScene().roots().empty()) << "a failed build leaves nothing behind";
+}
+
+TEST_F(Templates, TemplatesThatIncludeThemselvesAreRefused) {
+    library.Add("kit/loop", R"({"use": "kit/loop"})");
+    EXPECT_NE(ErrorOf(R"({"use": "kit/loop"})").find("without end"), std::string::npos);
+}
+
+TEST_F(Templates, CloningRemapsInnerReferencesAndKeepsOuterOnes) {
+    Object& outside = world.CreateObject("outside");
+    Object& pot = Build(R"({"name": "pot", "Pot": {"content": "content", "recorder": "content"},
+        "children": [{"name": "content", "Recorder": {"label": "r"}}]})");
+    pot.Get<Pot>()->spots = {Ref<Object>(outside), Ref<Object>(pot)};
+    pot.Get<Pot>()->servings = 4;
+
+    Object& copy = world.Clone(pot);
+    auto* p = copy.Get<Pot>();
+    EXPECT_EQ(p->servings, 4);
+    EXPECT_EQ(p->content.get(), copy.Find("content"));
+    EXPECT_EQ(&p->recorder->object(), copy.Find("content"));
+    EXPECT_EQ(p->recorder->label, "r");
+    EXPECT_EQ(p->spots[0].get(), &outside);
+    EXPECT_EQ(p->spots[1].get(), &copy);
+}
+
+TEST(NamedEnums, ConvertToAndFromTheirNames) {
+    EXPECT_EQ(engine::EnumName(Doneness::Cooked), "Cooked");
+    EXPECT_EQ(static_cast<int>(Doneness::Burnt), 6);
+    EXPECT_EQ(engine::ParseEnum<Doneness>("Raw"), Doneness::Raw);
+    EXPECT_FALSE(engine::ParseEnum<Doneness>("raw"));
+    EXPECT_EQ(engine::EnumName(static_cast<Doneness>(99)), "");
+}
+
+}  // namespace
