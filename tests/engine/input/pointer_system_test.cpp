@@ -14,7 +14,7 @@ using engine::PointerEvent;
 std::vector<std::string> journal;
 
 // Writes "object:event" for every pointer event it takes.
-class Recorder : public engine::Component,
+class PointerRecorder : public engine::Component,
                  public engine::PointerEnterHandler,
                  public engine::PointerExitHandler,
                  public engine::PointerDownHandler,
@@ -23,7 +23,7 @@ class Recorder : public engine::Component,
                  public engine::BeginDragHandler,
                  public engine::DragHandler,
                  public engine::EndDragHandler {
-    COMPONENT(Recorder, engine::Component)
+    COMPONENT(PointerRecorder, engine::Component)
 
 public:
     void OnPointerEnter(PointerEvent&) override { Note("enter"); }
@@ -65,8 +65,8 @@ protected:
 using Lines = std::vector<std::string>;
 
 TEST_F(PointerSystemTest, TapReachesTheTopmostOfOverlappingImages) {
-    Box("under", {0, 0}, {200, 200}).Add<Recorder>();
-    Box("over", {50, 0}, {200, 200}).Add<Recorder>();
+    Box("under", {0, 0}, {200, 200}).Add<PointerRecorder>();
+    Box("over", {50, 0}, {200, 200}).Add<PointerRecorder>();
     Down(ScreenOf(*canvasObject, {-80, 0}));  // only "under" is there
     Up(ScreenOf(*canvasObject, {-80, 0}));
     Down(ScreenOf(*canvasObject, {20, 0}));  // both are; the later sibling is on top
@@ -78,7 +78,7 @@ TEST_F(PointerSystemTest, TapReachesTheTopmostOfOverlappingImages) {
 
 TEST_F(PointerSystemTest, EventsBubbleToTheNearestHandlerAndSkipOthers) {
     Object& panel = Box("panel", {0, 0}, {400, 400});
-    panel.Add<Recorder>();
+    panel.Add<PointerRecorder>();
     Object& row = Box("row", {0, 0}, {300, 100}, &panel);
     auto& counter = row.Add<ClickCounter>();
     Object& icon = Box("icon", {0, 0}, {50, 50}, &row);  // no handler of its own
@@ -89,9 +89,9 @@ TEST_F(PointerSystemTest, EventsBubbleToTheNearestHandlerAndSkipOthers) {
 }
 
 TEST_F(PointerSystemTest, BlockedGroupsAndNonTargetsAreNotHit) {
-    Box("back", {0, 0}, {300, 300}).Add<Recorder>();
+    Box("back", {0, 0}, {300, 300}).Add<PointerRecorder>();
     Object& front = Box("front", {0, 0}, {300, 300});
-    front.Add<Recorder>();
+    front.Add<PointerRecorder>();
     auto& group = front.Add<engine::CanvasGroup>();
     group.blocksRaycasts = false;
     Tap(front);
@@ -111,7 +111,7 @@ TEST_F(PointerSystemTest, BlockedGroupsAndNonTargetsAreNotHit) {
 
 TEST_F(PointerSystemTest, DragBeyondTheThresholdBeginsADragAndSuppressesTheClick) {
     Object& item = Box("item", {0, 0}, {400, 200});
-    item.Add<Recorder>();
+    item.Add<PointerRecorder>();
     glm::vec2 start = ScreenOf(item);
     Down(start);
     MoveTo(start + glm::vec2(2, 0));  // within the threshold: still a tap
@@ -134,7 +134,7 @@ TEST_F(PointerSystemTest, DragBeyondTheThresholdBeginsADragAndSuppressesTheClick
 
 TEST_F(PointerSystemTest, ReleaseOverAnotherObjectGivesNoClick) {
     Object& a = Box("a", {-200, 0}, {100, 100});
-    a.Add<Recorder>();
+    a.Add<PointerRecorder>();
     Box("b", {200, 0}, {100, 100}).Add<ClickCounter>();
     pointers.dragThreshold = 1e9f;  // no drag, only the release position matters
     Down(ScreenOf(a));
@@ -145,9 +145,9 @@ TEST_F(PointerSystemTest, ReleaseOverAnotherObjectGivesNoClick) {
 
 TEST_F(PointerSystemTest, FingersAreTrackedSeparately) {
     Object& left = Box("left", {-300, 0}, {100, 100});
-    left.Add<Recorder>();
+    left.Add<PointerRecorder>();
     Object& right = Box("right", {300, 0}, {100, 100});
-    right.Add<Recorder>();
+    right.Add<PointerRecorder>();
     Down(ScreenOf(left), 1);
     Down(ScreenOf(right), 2);
     MoveTo(ScreenOf(right, {40, 0}), 2);
@@ -160,9 +160,9 @@ TEST_F(PointerSystemTest, FingersAreTrackedSeparately) {
 
 TEST_F(PointerSystemTest, EnterAndExitFollowTheMouseAndTheFinger) {
     Object& panel = Box("panel", {0, 0}, {600, 300});
-    panel.Add<Recorder>();
+    panel.Add<PointerRecorder>();
     Object& button = Box("button", {-100, 0}, {100, 100}, &panel);
-    button.Add<Recorder>();
+    button.Add<PointerRecorder>();
     MoveTo(ScreenOf(button), 0);  // the mouse hovers
     MoveTo(ScreenOf(panel, {200, 0}), 0);
     MoveTo(ScreenOf(panel, {2000, 0}), 0);
@@ -184,7 +184,7 @@ TEST_F(PointerSystemTest, RaycastAllListsEverythingTopmostFirstAndExecuteRunsOnA
     Object& b = Box("b", {0, 0}, {200, 200});
     Object& c = Box("c", {0, 0}, {100, 100}, &high);
     Object& far = Box("far", {400, 0}, {100, 100});
-    c.Add<Recorder>();
+    c.Add<PointerRecorder>();
     glm::vec2 screen = ScreenOf(b);
     auto& stall = world.CreateObject("stall");
     stall.Add<engine::BoxCollider2D>().size = {50, 50};
@@ -204,7 +204,7 @@ TEST_F(PointerSystemTest, RaycastAllListsEverythingTopmostFirstAndExecuteRunsOnA
 TEST_F(PointerSystemTest, WorldCollidersTakePressesUnderTheUi) {
     auto& stall = world.CreateObject("stall");
     stall.Add<engine::CircleCollider2D>().radius = 40;
-    stall.Add<Recorder>();
+    stall.Add<PointerRecorder>();
     stall.transform().SetPosition({300, -100, 0});
     glm::vec2 centre(1334 / 2 + 300, 750 / 2 + 100);  // the world plane: screen centre, y up
     Down(centre + glm::vec2(30, 0));
@@ -216,7 +216,7 @@ TEST_F(PointerSystemTest, WorldCollidersTakePressesUnderTheUi) {
 
     journal.clear();
     Object& cover = Box("cover", {0, 0}, {200, 200});
-    cover.Add<Recorder>();
+    cover.Add<PointerRecorder>();
     cover.transform().SetPosition(glm::vec3(canvas->ScreenToWorld(centre), 0));
     Down(centre);
     Up(centre);
