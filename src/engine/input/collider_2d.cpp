@@ -1,7 +1,7 @@
 #include "engine/input/collider_2d.h"
 
 #include "engine/input/input_events.h"
-#include "engine/scene/object.h"
+#include "engine/scene/world.h"
 #include "engine/ui/canvas.h"
 
 #include <glm/geometric.hpp>
@@ -74,7 +74,23 @@ bool BoxCircleOverlap(const std::array<glm::vec2, 4>& box, glm::vec2 centre, flo
     return false;
 }
 
+void Collect(Object& object, std::vector<Collider2D*>& out) {
+    if (!object.activeInHierarchy()) return;
+    for (auto* c : object.GetAll<Collider2D>()) {
+        if (c->enabled()) out.push_back(c);
+    }
+    for (auto& child : object.children()) Collect(*child, out);
+}
+
 }  // namespace
+
+std::vector<Collider2D*> ActiveColliders(World& world) {
+    std::vector<Collider2D*> out;
+    for (auto& scene : world.scenes()) {
+        for (auto& root : scene->roots()) Collect(*root, out);
+    }
+    return out;
+}
 
 std::function<glm::vec2(glm::vec2)> Collider2D::screenToWorld = [](glm::vec2 pixel) {
     glm::vec2 size = Input().screenSize;

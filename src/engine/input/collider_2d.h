@@ -11,8 +11,11 @@
 #include <array>
 #include <functional>
 #include <optional>
+#include <vector>
 
 namespace engine {
+
+class World;
 
 class Collider2D : public Component {
     COMPONENT(Collider2D, Component)
@@ -78,5 +81,8 @@ protected:
     std::optional<float> RaycastLocal(glm::vec2 origin, glm::vec2 direction) const override;
     WorldShape Shape() const override;
 };
+
+// The enabled colliders on active objects of every scene, in tree order.
+std::vector<Collider2D*> ActiveColliders(World& world);
 
 }  // namespace engine

@@ -1,30 +1,8 @@
 #include "engine/input/pointer_event.h"
 
-#include "engine/scene/object.h"
-
-#include <vector>
-
 namespace engine {
 
 namespace {
-
-// Calls `f` with the handler interface H of every live component on the object.
-template <class H, class F>
-bool ForEachHandler(const Object& object, F&& f) {
-    // A handler may add or destroy components, so walk a copy of weak handles.
-    std::vector<Ref<Component>> components;
-    for (auto& c : object.components()) {
-        if (dynamic_cast<H*>(c.get())) components.emplace_back(c.get());
-    }
-    bool any = false;
-    for (auto& ref : components) {
-        Component* c = ref.get();
-        if (!c || !c->isActiveAndEnabled()) continue;
-        any = true;
-        f(*dynamic_cast<H*>(c));
-    }
-    return any;
-}
 
 template <class H>
 bool HasLive(const Object& object) {
@@ -56,27 +34,27 @@ bool HasHandler(const Object& object, PointerEventKind kind) {
 bool Execute(Object& object, PointerEventKind kind, PointerEvent& event) {
     switch (kind) {
         case PointerEventKind::Enter:
-            return ForEachHandler<PointerEnterHandler>(object, [&](auto& h) { h.OnPointerEnter(event); });
+            return ForEachLiveHandler<PointerEnterHandler>(object, [&](auto& h) { h.OnPointerEnter(event); });
         case PointerEventKind::Exit:
-            return ForEachHandler<PointerExitHandler>(object, [&](auto& h) { h.OnPointerExit(event); });
+            return ForEachLiveHandler<PointerExitHandler>(object, [&](auto& h) { h.OnPointerExit(event); });
         case PointerEventKind::Down:
-            return ForEachHandler<PointerDownHandler>(object, [&](auto& h) { h.OnPointerDown(event); });
+            return ForEachLiveHandler<PointerDownHandler>(object, [&](auto& h) { h.OnPointerDown(event); });
         case PointerEventKind::Up:
-            return ForEachHandler<PointerUpHandler>(object, [&](auto& h) { h.OnPointerUp(event); });
+            return ForEachLiveHandler<PointerUpHandler>(object, [&](auto& h) { h.OnPointerUp(event); });
         case PointerEventKind::Click:
-            return ForEachHandler<PointerClickHandler>(object, [&](auto& h) { h.OnPointerClick(event); });
+            return ForEachLiveHandler<PointerClickHandler>(object, [&](auto& h) { h.OnPointerClick(event); });
         case PointerEventKind::BeginDrag:
-            return ForEachHandler<BeginDragHandler>(object, [&](auto& h) { h.OnBeginDrag(event); });
+            return ForEachLiveHandler<BeginDragHandler>(object, [&](auto& h) { h.OnBeginDrag(event); });
         case PointerEventKind::Drag:
-            return ForEachHandler<DragHandler>(object, [&](auto& h) { h.OnDrag(event); });
+            return ForEachLiveHandler<DragHandler>(object, [&](auto& h) { h.OnDrag(event); });
         case PointerEventKind::EndDrag:
-            return ForEachHandler<EndDragHandler>(object, [&](auto& h) { h.OnEndDrag(event); });
+            return ForEachLiveHandler<EndDragHandler>(object, [&](auto& h) { h.OnEndDrag(event); });
         case PointerEventKind::Scroll:
-            return ForEachHandler<ScrollHandler>(object, [&](auto& h) { h.OnScroll(event); });
+            return ForEachLiveHandler<ScrollHandler>(object, [&](auto& h) { h.OnScroll(event); });
         case PointerEventKind::Select:
-            return ForEachHandler<SelectHandler>(object, [&](auto& h) { h.OnSelect(event); });
+            return ForEachLiveHandler<SelectHandler>(object, [&](auto& h) { h.OnSelect(event); });
         case PointerEventKind::Deselect:
-            return ForEachHandler<DeselectHandler>(object, [&](auto& h) { h.OnDeselect(event); });
+            return ForEachLiveHandler<DeselectHandler>(object, [&](auto& h) { h.OnDeselect(event); });
     }
     return false;
 }

@@ -4,11 +4,13 @@
 // event to the nearest object up the tree that has a handler for it.
 
 #include "engine/scene/enum_names.h"
+#include "engine/scene/object.h"
 #include "engine/scene/ref.h"
 
 #include <glm/vec2.hpp>
 
 #include <string_view>
+#include <vector>
 
 namespace engine {
 
@@ -113,6 +115,24 @@ public:
     // "Backspace", "Delete", "Left", "Right", "Home", "End", "Enter".
     virtual void OnKey(std::string_view key) = 0;
 };
+
+// Calls f(handler) for each active component of the object that implements H.
+// A handler may add or destroy components, so the walk goes over weak handles.
+template <class H, class F>
+bool ForEachLiveHandler(const Object& object, F&& f) {
+    std::vector<Ref<Component>> components;
+    for (auto& c : object.components()) {
+        if (dynamic_cast<H*>(c.get())) components.emplace_back(c.get());
+    }
+    bool any = false;
+    for (auto& ref : components) {
+        Component* c = ref.get();
+        if (!c || !c->isActiveAndEnabled()) continue;
+        any = true;
+        f(*dynamic_cast<H*>(c));
+    }
+    return any;
+}
 
 // Whether the object has an active component that handles `kind`.
 bool HasHandler(const Object& object, PointerEventKind kind);

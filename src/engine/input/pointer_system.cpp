@@ -159,18 +159,11 @@ void PointerSystem::Scroll(const InputEvent& raw) {
 void PointerSystem::Keyboard(const InputEvent& raw) {
     Object* target = selected_.get();
     if (!target) return;
-    std::vector<Ref<Component>> handlers;
-    for (auto& c : target->components()) {
-        if (dynamic_cast<KeyboardHandler*>(c.get())) handlers.emplace_back(c.get());
-    }
-    for (auto& ref : handlers) {
-        Component* c = ref.get();
-        if (!c || !c->isActiveAndEnabled()) continue;
-        auto* handler = dynamic_cast<KeyboardHandler*>(c);
-        if (raw.kind == InputEvent::Kind::Text) handler->OnTextInput(raw.text);
-        if (raw.kind == InputEvent::Kind::Composition) handler->OnComposition(raw.text);
-        if (raw.kind == InputEvent::Kind::KeyDown) handler->OnKey(raw.text);
-    }
+    ForEachLiveHandler<KeyboardHandler>(*target, [&](KeyboardHandler& handler) {
+        if (raw.kind == InputEvent::Kind::Text) handler.OnTextInput(raw.text);
+        if (raw.kind == InputEvent::Kind::Composition) handler.OnComposition(raw.text);
+        if (raw.kind == InputEvent::Kind::KeyDown) handler.OnKey(raw.text);
+    });
 }
 
 void PointerSystem::Select(Object* object) {

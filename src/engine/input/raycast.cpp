@@ -53,14 +53,6 @@ void HitCanvas(Canvas& canvas, const std::unordered_set<const Canvas*>& sorted, 
     }
 }
 
-void CollectColliders(Object& object, std::vector<Collider2D*>& out) {
-    if (!object.activeInHierarchy()) return;
-    for (auto* c : object.GetAll<Collider2D>()) {
-        if (c->enabled() && !c->isTrigger) out.push_back(c);
-    }
-    for (auto& child : object.children()) CollectColliders(*child, out);
-}
-
 }  // namespace
 
 std::vector<RaycastHit> RaycastAll(World& world, glm::vec2 screenPixel) {
@@ -72,11 +64,9 @@ std::vector<RaycastHit> RaycastAll(World& world, glm::vec2 screenPixel) {
         if ((*it)->isActiveAndEnabled()) HitCanvas(**it, sorted, screenPixel, hits);
     }
 
-    std::vector<Collider2D*> colliders;
-    for (auto& scene : world.scenes()) {
-        for (auto& root : scene->roots()) CollectColliders(*root, colliders);
-    }
+    auto colliders = ActiveColliders(world);
     for (auto it = colliders.rbegin(); it != colliders.rend(); ++it) {
+        if ((*it)->isTrigger) continue;
         glm::vec2 point = (*it)->ScreenToWorld(screenPixel);
         if ((*it)->OverlapPoint(point)) {
             RaycastHit& hit = hits.emplace_back();

@@ -1,5 +1,6 @@
 #include "engine/input/trigger_system.h"
 
+#include "engine/input/pointer_event.h"
 #include "engine/scene/world.h"
 
 #include <algorithm>
@@ -8,23 +9,9 @@ namespace engine {
 
 namespace {
 
-void Collect(Object& object, std::vector<Collider2D*>& out) {
-    if (!object.activeInHierarchy()) return;
-    for (auto* c : object.GetAll<Collider2D>()) {
-        if (c->enabled()) out.push_back(c);
-    }
-    for (auto& child : object.children()) Collect(*child, out);
-}
-
 template <class F>
 void Tell(Collider2D& self, F&& f) {
-    std::vector<Ref<Component>> handlers;
-    for (auto& c : self.object().components()) {
-        if (dynamic_cast<TriggerHandler*>(c.get())) handlers.emplace_back(c.get());
-    }
-    for (auto& ref : handlers) {
-        if (Component* c = ref.get(); c && c->isActiveAndEnabled()) f(*dynamic_cast<TriggerHandler*>(c));
-    }
+    ForEachLiveHandler<TriggerHandler>(self.object(), f);
 }
 
 }  // namespace
@@ -34,10 +21,7 @@ TriggerSystem::TriggerSystem(World& world) : world_(world) {
 }
 
 void TriggerSystem::Check() {
-    std::vector<Collider2D*> colliders;
-    for (auto& scene : world_.scenes()) {
-        for (auto& root : scene->roots()) Collect(*root, colliders);
-    }
+    std::vector<Collider2D*> colliders = ActiveColliders(world_);
     std::vector<Pair> now;
     for (size_t i = 0; i < colliders.size(); ++i) {
         for (size_t j = i + 1; j < colliders.size(); ++j) {

@@ -15,14 +15,14 @@ std::vector<std::string> journal;
 
 // Writes "object:event" for every pointer event it takes.
 class PointerRecorder : public engine::Component,
-                 public engine::PointerEnterHandler,
-                 public engine::PointerExitHandler,
-                 public engine::PointerDownHandler,
-                 public engine::PointerUpHandler,
-                 public engine::PointerClickHandler,
-                 public engine::BeginDragHandler,
-                 public engine::DragHandler,
-                 public engine::EndDragHandler {
+                        public engine::PointerEnterHandler,
+                        public engine::PointerExitHandler,
+                        public engine::PointerDownHandler,
+                        public engine::PointerUpHandler,
+                        public engine::PointerClickHandler,
+                        public engine::BeginDragHandler,
+                        public engine::DragHandler,
+                        public engine::EndDragHandler {
     COMPONENT(PointerRecorder, engine::Component)
 
 public:
