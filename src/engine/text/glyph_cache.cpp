@@ -93,8 +93,8 @@ AtlasGlyph GlyphCache::Rasterise(PangoFont* font, uint32_t glyph, float outline)
     for (int row = 0; row < out.height; ++row) {
         uint8_t* target = &pixels[(size_t(out.y + row) * size_t(size_) + size_t(out.x)) * 4];
         for (int column = 0; column < out.width; ++column) {
-            uint8_t a = coverage[row * stride + column];
-            std::memset(target + column * 4, a, 4);  // white, premultiplied
+            uint8_t a = coverage[ptrdiff_t(row) * stride + column];
+            std::memset(target + ptrdiff_t(column) * 4, a, 4);  // white, premultiplied
         }
     }
     cairo_surface_destroy(surface);

@@ -9,12 +9,12 @@
 #include "engine/render/texture.h"
 #include "engine/scene/signal.h"
 
+#include <pango/pango.h>
+
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
 #include <vector>
-
-typedef struct _PangoFont PangoFont;
 
 namespace engine {
 

@@ -9,11 +9,10 @@
 #include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
 
+#include <pango/pango.h>
+
 #include <cstdint>
 #include <vector>
-
-typedef struct _PangoLayout PangoLayout;
-typedef struct _PangoFont PangoFont;
 
 namespace engine {
 

@@ -18,8 +18,8 @@ constexpr float kSmallestSize = 1;
 
 // Where an anchor puts the text: 0, 0.5 or 1 across and down the rectangle.
 glm::vec2 AnchorFraction(TextAnchor anchor) {
-    int index = int(anchor);
-    return {float(index % 3) * 0.5f, float(index / 3) * 0.5f};
+    int column = int(anchor) % 3, row = int(anchor) / 3;
+    return {0.5f * float(column), 0.5f * float(row)};
 }
 
 const bool kTextKey = [] {
@@ -156,7 +156,7 @@ float Text::preferredWidth() const {
 
 float Text::preferredHeight() const {
     const Placement& p = Place();
-    float width = horizontalOverflow == HorizontalOverflow::Wrap ? placedShape_->rect.z : 0;
+    float width = horizontalOverflow == HorizontalOverflow::Wrap ? CurrentShape().rect.z : 0;
     if (!bestFit) return LayOut(std::max(fontSize, kSmallestSize), width)->size().y;
     return p.layout->size().y;
 }

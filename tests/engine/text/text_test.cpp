@@ -72,13 +72,15 @@ TEST_F(TextTest, AnchorsPlaceTheTextInTheRectangle) {
     for (int anchor = 0; anchor < 9; ++anchor) {
         label.alignment = TextAnchor(anchor);
         glm::vec4 b = Bounds(Mesh(label));
+        int column = anchor % 3, row = anchor / 3;
         glm::vec2 centre{(b.x + b.z) / 2, (b.y + b.w) / 2};
-        float wantX = box.x + box.z * (0.5f * float(anchor % 3)),
-              wantY = box.y + box.w * (1 - 0.5f * float(anchor / 3));
-        float shiftX = wantX - centre.x, shiftY = wantY - centre.y;
-        // The text hugs the anchored side: its near edge is within a few units of it.
-        float nearX = anchor % 3 == 0 ? b.x - box.x : anchor % 3 == 2 ? box.x + box.z - b.z : shiftX;
-        float nearY = anchor / 3 == 0 ? box.y + box.w - b.w : anchor / 3 == 2 ? b.y - box.y : shiftY;
+        // The text hugs the anchored side (its near edge within a few units of it) or is centred.
+        float nearX = column == 0   ? b.x - box.x
+                      : column == 2 ? box.x + box.z - b.z
+                                    : centre.x - (box.x + box.z / 2);
+        float nearY = row == 0   ? box.y + box.w - b.w
+                      : row == 2 ? b.y - box.y
+                                 : centre.y - (box.y + box.w / 2);
         EXPECT_LT(std::abs(nearX), 6) << EnumName(TextAnchor(anchor));
         EXPECT_LT(std::abs(nearY), 12) << EnumName(TextAnchor(anchor));
     }
