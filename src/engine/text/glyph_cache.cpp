@@ -1,6 +1,7 @@
 #include "engine/text/glyph_cache.h"
 
 #include "engine/scene/log.h"
+#include "engine/text/font_library.h"
 
 #include <pango/pangocairo.h>
 
@@ -27,7 +28,9 @@ GlyphCache& GlyphCache::Shared() {
 }
 
 GlyphCache::GlyphCache(int initialSize, int largestSize)
-    : size_(initialSize), largest_(std::max(initialSize, largestSize)), texture_(BlankAtlas(initialSize)) {}
+    : size_(initialSize), largest_(std::max(initialSize, largestSize)), texture_(BlankAtlas(initialSize)) {
+    FontLibrary::Get();  // made first, so that it outlives the fonts held here
+}
 
 GlyphCache::~GlyphCache() {
     for (auto& [font, id] : fonts_) g_object_unref(font);

@@ -113,6 +113,7 @@ const Text::Placement& Text::Place() const {
     if (!placedShape_ || placedShape_->text != shape.text || placedShape_->rich != shape.rich)
         p.markup = ParseMarkup(shape.text, shape.rich);
     placedShape_ = shape;
+    p.preferred.reset();
 
     const glm::vec4& box = shape.rect;
     float wrapWidth = horizontalOverflow == HorizontalOverflow::Wrap && box.z > 0 ? box.z : 0;
@@ -148,17 +149,19 @@ glm::vec2 Text::Local(const Placement& placement, int line, glm::vec2 layoutPoin
 Texture* Text::mainTexture() const { return &GlyphCache::Shared().texture(); }
 
 float Text::preferredWidth() const {
-    Place();
-    return LayOut(bestFit ? std::max(maxSize, kSmallestSize) : std::max(fontSize, kSmallestSize), 0)
-        ->size()
-        .x;
+    const Placement& p = Place();
+    if (!p.preferred) {
+        float size = bestFit ? std::max(maxSize, kSmallestSize) : std::max(fontSize, kSmallestSize);
+        float wrapWidth = horizontalOverflow == HorizontalOverflow::Wrap ? placedShape_->rect.z : 0;
+        p.preferred = glm::vec2(LayOut(size, 0)->size().x,
+                                bestFit ? p.layout->size().y : LayOut(size, wrapWidth)->size().y);
+    }
+    return p.preferred->x;
 }
 
 float Text::preferredHeight() const {
-    const Placement& p = Place();
-    float width = horizontalOverflow == HorizontalOverflow::Wrap ? CurrentShape().rect.z : 0;
-    if (!bestFit) return LayOut(std::max(fontSize, kSmallestSize), width)->size().y;
-    return p.layout->size().y;
+    preferredWidth();
+    return placement_.preferred->y;
 }
 
 int Text::length() const { return Place().markup.sourceLength(); }

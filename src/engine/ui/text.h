@@ -112,6 +112,7 @@ private:
         std::unique_ptr<TextLayout> layout;
         int lineCount = 0;                   // lines shown
         std::vector<glm::vec2> lineOrigins;  // local position of each shown line's layout origin (y up)
+        mutable std::optional<glm::vec2> preferred;  // measured when a layout first asks
     };
 
     Shape CurrentShape() const;

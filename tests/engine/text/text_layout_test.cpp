@@ -76,6 +76,18 @@ TEST(TextLayout, BreaksChineseAndJapaneseBetweenCharacters) {
     }
 }
 
+TEST(TextLayout, LineSpacingScalesTheDistanceBetweenBaselines) {
+    LayoutOptions options;
+    options.wrapWidth = 10;  // a word a line
+    auto gap = [&](float spacing) {
+        options.lineSpacing = spacing;
+        TextLayout layout(ParseMarkup("tea buns"), options);
+        return layout.lines()[1].baseline - layout.lines()[0].baseline;
+    };
+    EXPECT_NEAR(gap(2), 2 * gap(1), 0.5f);
+    EXPECT_NEAR(gap(0.8f), 0.8f * gap(1), 0.5f);
+}
+
 TEST(TextLayout, WidthGrowsInProportionToSize) {
     float small = Lay("Dumplings 24", 20).size().x;
     float large = Lay("Dumplings 24", 40).size().x;
