@@ -21,21 +21,7 @@ ZuvFrameConfig& ZuvFrameConfig::Instance() {
 std::unique_ptr<ZuvFrameConfig> ZuvFrameConfig::bindConfig(PriorityBase) {
     return std::make_unique<ZuvFrameConfig>();
 }
-[[gnu::weak]] std::unique_ptr<ZuvFrameConfig> ZuvFrameConfig::bindConfig(Priority1) {
-    return bindConfig(PriorityBase{});
-}
-[[gnu::weak]] std::unique_ptr<ZuvFrameConfig> ZuvFrameConfig::bindConfig(Priority2) {
-    return bindConfig(Priority1{});
-}
-[[gnu::weak]] std::unique_ptr<ZuvFrameConfig> ZuvFrameConfig::bindConfig(Priority3) {
-    return bindConfig(Priority2{});
-}
-[[gnu::weak]] std::unique_ptr<ZuvFrameConfig> ZuvFrameConfig::bindConfig(Priority4) {
-    return bindConfig(Priority3{});
-}
-[[gnu::weak]] std::unique_ptr<ZuvFrameConfig> ZuvFrameConfig::bindConfig(Priority5) {
-    return bindConfig(Priority4{});
-}
+FRAMEWORK_PRIORITY_FORWARDS(ZuvFrameConfig, bindConfig, std::unique_ptr<ZuvFrameConfig>)
 
 const std::string& ZuvFrameConfig::AppStoragePath() const {
     if (!_AppStoragePath) _AppStoragePath = GetAppStoragePathInternal();
