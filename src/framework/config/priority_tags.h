@@ -24,7 +24,7 @@ struct PriorityTags {
 // Defines the weak forwards from each tag to the one below for the binding
 // function `Function` of `Owner`, which returns `Result`. The owner defines
 // the PriorityBase binding itself.
-#define FRAMEWORK_PRIORITY_FORWARDS(Owner, Function, Result)                               \
+#define FRAMEWORK_PRIORITY_FORWARDS(Owner, Function, Result)                             \
     [[gnu::weak]] Result Owner::Function(Priority1) { return Function(PriorityBase{}); } \
     [[gnu::weak]] Result Owner::Function(Priority2) { return Function(Priority1{}); }    \
     [[gnu::weak]] Result Owner::Function(Priority3) { return Function(Priority2{}); }    \

@@ -18,7 +18,9 @@ public:
 
 }  // namespace
 
-std::unique_ptr<ZuvFrameConfig> ZuvFrameConfig::bindConfig(Priority3) { return std::make_unique<TestGameConfig>(); }
+std::unique_ptr<ZuvFrameConfig> ZuvFrameConfig::bindConfig(Priority3) {
+    return std::make_unique<TestGameConfig>();
+}
 
 namespace {
 
