@@ -1,4 +1,5 @@
 #include "framework/core/string_util.h"
+#include "engine/ui/utf8.h"
 
 #include <gtest/gtest.h>
 
@@ -25,7 +26,7 @@ TEST(StringUtil, TextIsMeasuredByCodePoint) {
     EXPECT_EQ(StringUtil::GetCharLength("\xE7\x85"), 4);  // each byte of a cut-off character is replaced
     EXPECT_EQ(StringUtil::DecodeUtf8("a\xC0\xAF"), U"a\uFFFD\uFFFD");  // overlong forms are refused
     std::string back;
-    for (char32_t c : StringUtil::DecodeUtf8("ok煎饼😀")) StringUtil::AppendUtf8(back, c);
+    for (char32_t c : StringUtil::DecodeUtf8("ok煎饼😀")) engine::utf8::Append(back, c);
     EXPECT_EQ(back, "ok煎饼😀");
 }
 
