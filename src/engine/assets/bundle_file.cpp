@@ -85,19 +85,12 @@ std::shared_ptr<const BundleFile> BundleFile::FromBytes(std::vector<uint8_t> byt
                                      bundle::kFormatVersion));
     file->crc_ = header.Number<uint32_t>();
     std::span<const uint8_t> body = all.subspan(bundle::kHeaderSize);
-    if (expectedCrc != 0) {
-        if (file->crc_ != expectedCrc)
-            throw AssetError(
-                fmt::format("bundle {} has CRC {}, the manifest expects {}", name, file->crc_, expectedCrc));
-        if (Checksum(body) != file->crc_)
-            throw AssetError(fmt::format("bundle {} is corrupt: its contents do not match its CRC", name));
-    }
-
     Cursor index(body, name);
     auto count = index.Number<uint32_t>();
     // Each entry takes at least 23 bytes, which bounds what a corrupt count can make us reserve.
     if (count > body.size() / 23)
-        throw AssetError(fmt::format("bundle {} is corrupt: {} entries", name, count));
+        throw AssetError(
+            fmt::format("bundle {} is truncated: it lists {} entries in {} bytes", name, count, body.size()));
     file->entries_.reserve(count);
     for (uint32_t i = 0; i < count; ++i) {
         Entry e;
@@ -114,6 +107,14 @@ std::shared_ptr<const BundleFile> BundleFile::FromBytes(std::vector<uint8_t> byt
         if (e.offset > dataSize || e.length > dataSize - e.offset)
             throw AssetError(
                 fmt::format("bundle {} is truncated: entry '{}' lies past its end", name, e.name));
+    }
+    // Checked after the index, so that a cut file is called truncated rather than corrupt.
+    if (expectedCrc != 0) {
+        if (file->crc_ != expectedCrc)
+            throw AssetError(
+                fmt::format("bundle {} has CRC {}, the manifest expects {}", name, file->crc_, expectedCrc));
+        if (Checksum(body) != file->crc_)
+            throw AssetError(fmt::format("bundle {} is corrupt: its contents do not match its CRC", name));
     }
     return file;
 }
