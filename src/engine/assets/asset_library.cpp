@@ -134,13 +134,20 @@ std::string AssetLibrary::GlobalName(std::string_view bundle, std::string_view o
     return it == globalNames_.end() ? Key(bundle, own) : it->second;
 }
 
+std::optional<AssetLibrary::Location> AssetLibrary::Resolve(std::string_view kind, std::string_view name,
+                                                            std::string_view near) const {
+    if (auto split = names::SplitResourceName(name)) return Location{split->first, split->second};
+    for (auto& candidate : names::Candidates(name, near)) {
+        if (auto where = Locate(kind, candidate)) return where;
+    }
+    return std::nullopt;
+}
+
 std::shared_ptr<const Asset> AssetLibrary::Load(std::string_view kind, std::string_view name,
                                                 std::string_view near) {
-    if (auto split = names::SplitResourceName(name)) return LoadFrom(split->first, split->second, kind);
-    for (auto& candidate : names::Candidates(name, near)) {
-        if (auto where = Locate(kind, candidate)) return LoadFrom(where->bundle, where->name, kind);
-    }
-    throw AssetError(fmt::format("no {} named '{}'", kind, name));
+    auto where = Resolve(kind, name, near);
+    if (!where) throw AssetError(fmt::format("no {} named '{}'", kind, name));
+    return LoadFrom(where->bundle, where->name, kind);
 }
 
 std::shared_ptr<const Asset> AssetLibrary::LoadFrom(std::string_view bundle, std::string_view name,
@@ -151,7 +158,8 @@ std::shared_ptr<const Asset> AssetLibrary::LoadFrom(std::string_view bundle, std
     const BundleFile::Entry* entry = file->Find(name);
     if (!entry) throw AssetError(fmt::format("bundle {} has no asset '{}'", bundle, name));
     if (entry->kind != kind)
-        throw AssetError(fmt::format("bundle {}: '{}' is a {}, not a {}", bundle, name, entry->kind, kind));
+        throw AssetError(
+            fmt::format("bundle {}: '{}' is of kind {}, not {}", bundle, name, entry->kind, kind));
     auto asset = Make(*file, *entry, bundle);
     cache_.emplace(std::move(key), asset);
     return asset;
@@ -174,14 +182,7 @@ std::shared_ptr<const Template> AssetLibrary::LoadScene(std::string_view name) {
 
 std::shared_ptr<const Asset> AssetLibrary::Find(std::string_view kind, std::string_view name,
                                                 std::string_view near) {
-    std::optional<Location> where;
-    if (auto split = names::SplitResourceName(name)) {
-        where = Location{split->first, split->second};
-    } else {
-        for (auto& candidate : names::Candidates(name, near)) {
-            if ((where = Locate(kind, candidate))) break;
-        }
-    }
+    auto where = Resolve(kind, name, near);
     if (!where) return nullptr;
     try {
         return LoadFrom(where->bundle, where->name, kind);

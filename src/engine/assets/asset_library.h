@@ -77,6 +77,9 @@ public:
     void DropCache();
 
 private:
+    // A global name (looked up near `near` first) or "bundle|own name".
+    std::optional<Location> Resolve(std::string_view kind, std::string_view name,
+                                    std::string_view near) const;
     std::shared_ptr<const Asset> Make(const BundleFile& file, const BundleFile::Entry& entry,
                                       std::string_view bundle);
     std::shared_ptr<Texture> Page(const BundleFile& file, std::string_view bundle, std::string_view page);

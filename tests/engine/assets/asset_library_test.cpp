@@ -146,8 +146,8 @@ TEST_F(Library, WrongNamesAndKindsAreErrorsThatSayWhat) {
         return "no error";
     };
     EXPECT_EQ(errorOf("sprite", "kit/nothing"), "no sprite named 'kit/nothing'");
-    EXPECT_EQ(errorOf("template", "kit|pot"), "bundle kit: 'pot' is a sprite, not a template");
-    EXPECT_EQ(errorOf("sprite", "kit|#atlas0"), "bundle kit: '#atlas0' is a atlas, not a sprite");
+    EXPECT_EQ(errorOf("template", "kit|pot"), "bundle kit: 'pot' is of kind sprite, not template");
+    EXPECT_EQ(errorOf("sprite", "kit|#atlas0"), "bundle kit: '#atlas0' is of kind atlas, not sprite");
     EXPECT_EQ(errorOf("sprite", "nowhere|pot"), "bundle nowhere is not in the manifest");
     EXPECT_EQ(library.Find("sprite", "nothing", "kit/corn_pot"), nullptr) << "a name of nothing logs nothing";
 }

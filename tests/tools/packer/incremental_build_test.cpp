@@ -12,7 +12,7 @@ namespace fs = std::filesystem;
 
 int Shell(const std::string& command) { return std::system((command + " > /dev/null 2>&1").c_str()); }
 
-TEST(BundleRules, EditingOneSheetRepacksOnlyItsBundle) {
+TEST(BundleRules, EditingOneSheetRepacksOnlyItsBundleAndRemovedBundlesGo) {
     test::TempFolder folder;
     fs::copy(test::FixtureAssets(), folder / "assets", fs::copy_options::recursive);
     test::Write(folder / "CMakeLists.txt",
@@ -49,6 +49,11 @@ TEST(BundleRules, EditingOneSheetRepacksOnlyItsBundle) {
         }
     }
     EXPECT_NE(test::Read(out / "AssetDatabase.manifest"), manifestBefore) << "the kit's CRC changed";
+
+    fs::remove_all(folder / "assets/data");
+    ASSERT_EQ(Shell("cmake --build " + dir + "/build"), 0);
+    EXPECT_FALSE(fs::exists(out / "data")) << "a removed bundle's file goes too";
+    EXPECT_EQ(test::Read(out / "AssetDatabase.manifest").find("\ndata|"), std::string::npos);
 }
 
 }  // namespace
