@@ -23,14 +23,20 @@ using engine::Template;
 
 namespace fs = std::filesystem;
 
-// The fixture's pot: its picture and its steam are set from the template.
+struct Spot {
+    glm::vec2 at{0};
+    STRUCT_FIELDS(Spot, at)
+};
+
+// The fixture's pot: its picture, its steam and a record are set from the template.
 class TestPot : public engine::Component {
     COMPONENT(TestPot, engine::Component)
 
 public:
     std::shared_ptr<const Sprite> picture;
     engine::Ref<Object> steam;
-    FIELDS(picture, steam)
+    Spot spot;
+    FIELDS(picture, steam, spot)
 };
 
 // A kind of tree another module would own.
@@ -76,6 +82,7 @@ TEST_F(Library, TemplateFromABundleInstantiatesWithItsPicturesAndUsedTemplates) 
     Object* steam = object.Find("steam");
     ASSERT_NE(steam, nullptr) << "built from the used template";
     EXPECT_EQ(component->steam.get(), steam);
+    EXPECT_EQ(component->spot.at, glm::vec2(1, 2)) << "the packer's \"#src\" is no field of a record";
     EXPECT_FALSE(steam->activeSelf());
     EXPECT_EQ(glm::vec2(steam->transform().localPosition()), glm::vec2(0, 30));
 }

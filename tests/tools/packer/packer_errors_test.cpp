@@ -61,6 +61,8 @@ const Fault kFaults[] = {
     {"sox refuses a layer", {{"odd.sfx", "synth 0.1 wobble 440\n"}}, "assets/b/odd.sfx:1: sox failed: "},
 };
 
+void PrintTo(const Fault& fault, std::ostream* out) { *out << fault.what; }
+
 class FaultySource : public testing::TestWithParam<Fault> {};
 
 TEST_P(FaultySource, StopsThePackWithFileAndLine) {
