@@ -1,0 +1,336 @@
+#include "engine/anim/skeleton.h"
+
+#include "engine/render/sprite.h"
+#include "engine/scene/log.h"
+#include "engine/scene/world.h"
+
+#include <glm/gtx/matrix_transform_2d.hpp>
+
+#include <cmath>
+
+namespace engine {
+namespace {
+
+// Frame times add up with rounding: ten frames of 0.1 s end a clip of 1 s.
+constexpr double kSlack = 1e-9;
+
+SlotPainter& Painter() {
+    static SlotPainter painter;
+    return painter;
+}
+
+// Clip time as sampled: within the pass for a looping clip, held at the end otherwise.
+float SampleTime(const AnimationClip& clip, bool loop, double time) {
+    if (time <= 0) return 0;
+    if (loop && clip.length > 0) return float(std::fmod(time, double(clip.length)));
+    return float(std::min(time, double(clip.length)));
+}
+
+// Events of the clip between two times of an entry: after `from` (or at it,
+// for an entry just begun) and up to `to`.
+void CollectEvents(const AnimationClip& clip, bool loop, double from, double to, bool includeStart, int track,
+                   const std::string& name, std::vector<SkeletonEvent>& out) {
+    if (clip.events.empty() || to < from) return;
+    double length = clip.length;
+    bool passes = loop && length > 0;
+    double first = passes ? std::floor(std::max(from, 0.0) / length) : 0;
+    for (double pass = first; pass < first + 1000; ++pass) {
+        double base = passes ? pass * length : 0;
+        if (base > to) break;
+        for (auto& event : clip.events) {
+            double at = base + event.time;
+            if ((at > from || (includeStart && at >= from)) && at <= to)
+                out.push_back({event.name, name, track});
+        }
+        if (!passes) break;
+    }
+}
+
+}  // namespace
+
+void Skeleton::SetSlotPainter(SlotPainter painter) { Painter() = std::move(painter); }
+
+void Skeleton::OnCreate() { Build(); }
+
+void Skeleton::OnStart() {
+    if (!Build()) return;
+    if (!startClip.empty() && !tracks_[0].current) Play(startClip, true);
+}
+
+void Skeleton::OnDestroy() { ClearTracks(); }
+
+void Skeleton::SetRig(std::shared_ptr<const Rig> newRig, std::shared_ptr<const ClipSet> newClips) {
+    ClearTracks();
+    if (auto* b = bonesRoot_.get()) world().DestroyNow(*b);
+    if (auto* s = slotsRoot_.get()) world().DestroyNow(*s);
+    built_ = false;
+    bindings_.clear();
+    pictures_.clear();
+    rig = std::move(newRig);
+    clips = std::move(newClips);
+    Build();
+}
+
+bool Skeleton::Build() {
+    if (built_) return true;
+    if (!rig) return false;
+    bool ui = rect() != nullptr;
+    Object& slots = world().CreateObject("slots", &object(), ui);
+    Object& bones = world().CreateObject("bones", &object(), ui);
+    slotsRoot_.Reset(&slots);
+    bonesRoot_.Reset(&bones);
+    boneObjects_.clear();
+    for (auto& bone : rig->bones) {
+        Object* parent = bone.parent >= 0 ? boneObjects_[size_t(bone.parent)].get() : &bones;
+        boneObjects_.emplace_back(&world().CreateObject(bone.name, parent, ui));
+    }
+    slotObjects_.clear();
+    for (auto& slot : rig->slots) slotObjects_.emplace_back(&world().CreateObject(slot.name, &slots, ui));
+    shownOrder_.clear();
+    shownPictures_.assign(rig->slots.size(), "\n");  // nothing shown yet
+    built_ = true;
+    Refresh();
+    return true;
+}
+
+std::optional<Skeleton::Entry> Skeleton::MakeEntry(std::string_view clip, const PlayOptions& options) {
+    if (!Build()) return std::nullopt;
+    if (options.track < 0 || options.track >= kTracks) {
+        log::Error("{}: no track {} to play '{}' on", object().Path(), options.track, clip);
+        return std::nullopt;
+    }
+    const AnimationClip* found = FindClip(clip);
+    if (!found) {
+        log::Error("{}: {} has no clip named '{}'", object().Path(),
+                   clips ? clips->file : "a skeleton without clips", clip);
+        return std::nullopt;
+    }
+    if (!options.face.empty() && !rig->HasSkin(options.face)) {
+        log::Error("{}: rig {} has no skin named '{}'", object().Path(), rig->file, options.face);
+        return std::nullopt;
+    }
+    Entry entry;
+    entry.clip = found;
+    entry.name = std::string(clip);
+    entry.options = options;
+    return entry;
+}
+
+bool Skeleton::Play(std::string_view clip, const PlayOptions& options) {
+    auto entry = MakeEntry(clip, options);
+    if (!entry) return false;
+    Track& track = tracks_[options.track];
+    track.current = std::move(*entry);
+    track.queue.clear();
+    track.hold = nullptr;
+    Refresh();
+    return true;
+}
+
+bool Skeleton::Queue(std::string_view clip, const PlayOptions& options) {
+    auto entry = MakeEntry(clip, options);
+    if (!entry) return false;
+    Track& track = tracks_[options.track];
+    if (!track.current) {
+        entry->time = -double(options.delay);
+        track.current = std::move(*entry);
+        Refresh();
+    } else {
+        track.queue.push_back(std::move(*entry));
+    }
+    return true;
+}
+
+void Skeleton::ClearTrack(int track) {
+    if (track < 0 || track >= kTracks) return;
+    tracks_[track] = {};
+    Refresh();
+}
+
+void Skeleton::ClearTracks() {
+    for (auto& track : tracks_) track = {};
+}
+
+void Skeleton::SetToSetupPose() {
+    ClearTracks();
+    Refresh();
+}
+
+std::string_view Skeleton::CurrentClip(int track) const {
+    if (track < 0 || track >= kTracks || !tracks_[track].current) return {};
+    return tracks_[track].current->name;
+}
+
+float Skeleton::TrackTime(int track) const {
+    if (track < 0 || track >= kTracks || !tracks_[track].current) return 0;
+    return float(tracks_[track].current->time);
+}
+
+bool Skeleton::IsComplete(int track) const {
+    if (track < 0 || track >= kTracks) return false;
+    const Track& t = tracks_[track];
+    if (!t.current || !t.queue.empty()) return false;
+    return !t.current->options.loop && t.current->time >= t.current->clip->length - kSlack;
+}
+
+void Skeleton::LateUpdate() {
+    const Clock& clock = world().clock();
+    Advance(scaledTime ? clock.deltaTime : clock.realDeltaTime);
+}
+
+void Skeleton::Advance(double seconds) {
+    if (!built_) return;
+    std::vector<SkeletonEvent> fired;
+    for (int i = 0; i < kTracks; ++i) AdvanceTrack(i, seconds * speed, fired);
+    Refresh();
+    // Handlers may play other clips; the tracks are settled by now.
+    for (auto& event : fired) events(event);
+}
+
+void Skeleton::AdvanceTrack(int index, double seconds, std::vector<SkeletonEvent>& fired) {
+    Track& track = tracks_[index];
+    if (seconds <= 0 && !(track.current && track.current->fresh)) return;
+    double left = seconds;
+    for (int handovers = 0; track.current && handovers < 64; ++handovers) {
+        Entry& e = *track.current;
+        double clipSeconds = left * e.options.speed;  // the entry's own speed scales its clip
+        if (e.time < 0) {                             // waiting out its delay, on the time of the one before
+            double wait = std::min(left, -e.time);
+            e.time += wait;
+            left -= wait;
+            if (e.time < -kSlack) return;
+            e.time = 0;
+            track.hold = nullptr;
+            clipSeconds = left * e.options.speed;
+        }
+        double from = e.time;
+        double to = from + clipSeconds;
+        double length = e.clip->length;
+        bool handOver = false;
+        if (!track.queue.empty()) {
+            double end = (e.options.loop && length > 0) ? (std::floor(from / length) + 1) * length : length;
+            if (to >= end - kSlack) {
+                handOver = true;
+                left = e.options.speed > 0 ? std::max(0.0, to - end) / e.options.speed : 0;
+                to = end;
+            }
+        }
+        CollectEvents(*e.clip, e.options.loop, from, to, e.fresh, index, e.name, fired);
+        e.fresh = false;
+        e.time = to;
+        if (!handOver) return;
+        const AnimationClip* ended = e.clip;
+        Entry next = std::move(track.queue.front());
+        track.queue.pop_front();
+        next.time = -double(next.options.delay);
+        track.hold = next.time < 0 ? ended : nullptr;
+        track.current = std::move(next);
+    }
+}
+
+const ClipBinding& Skeleton::BindingFor(const AnimationClip& clip) {
+    auto it = bindings_.find(&clip);
+    if (it == bindings_.end()) it = bindings_.emplace(&clip, ClipBinding::Bind(*rig, clip)).first;
+    return it->second;
+}
+
+void Skeleton::Evaluate() {
+    pose_.SetToSetup(*rig);
+    pose_.skin = skin;
+    for (auto& track : tracks_) {
+        if (!track.current) continue;
+        const Entry& e = *track.current;
+        if (e.time < 0 && track.hold) {
+            pose_.Apply(*rig, *track.hold, BindingFor(*track.hold), track.hold->length);
+            continue;
+        }
+        pose_.Apply(*rig, *e.clip, BindingFor(*e.clip), SampleTime(*e.clip, e.options.loop, e.time));
+        if (!e.options.face.empty()) pose_.skin = e.options.face;
+    }
+}
+
+void Skeleton::Refresh() {
+    if (!built_) return;
+    Evaluate();
+    posing(pose_);
+    Show();
+}
+
+std::shared_ptr<const Sprite> Skeleton::FindPicture(const std::string& name) {
+    if (name.empty()) return nullptr;
+    if (auto it = pictures_.find(name); it != pictures_.end()) return it->second;
+    std::shared_ptr<const Sprite> sprite;
+    if (AssetResolver* assets = world().assets()) {
+        sprite = std::dynamic_pointer_cast<const Sprite>(assets->Find(Sprite::kKind, name, rig->name));
+        if (!sprite)
+            log::Error("{}: rig {} shows a picture that does not exist: '{}'", object().Path(), rig->file,
+                       name);
+    }
+    pictures_[name] = sprite;
+    return sprite;
+}
+
+void Skeleton::Show() {
+    auto matrices = pose_.BoneMatrices(*rig);
+    for (size_t i = 0; i < boneObjects_.size(); ++i) {
+        Object* bone = boneObjects_[i].get();
+        if (!bone) continue;
+        const BonePose& p = pose_.bones[i];
+        bone->transform().SetLocalPosition({p.position, 0});
+        bone->transform().SetLocalEulerAngles({0, 0, p.rotation});
+        bone->transform().SetLocalScale({p.scale, 1});
+    }
+    for (size_t i = 0; i < slotObjects_.size(); ++i) {
+        Object* slot = slotObjects_[i].get();
+        if (!slot) continue;
+        const SlotSetup& setup = rig->slots[i];
+        Placement2D place = Decompose(glm::translate(matrices[size_t(setup.bone)], setup.offset));
+        slot->transform().SetLocalPosition({place.position, 0});
+        slot->transform().SetLocalEulerAngles({0, 0, place.rotation});
+        slot->transform().SetLocalScale({place.scale, 1});
+        std::string picture =
+            pose_.pictures[i].empty() ? std::string() : rig->Picture(int(i), pose_.pictures[i], pose_.skin);
+        if (picture != shownPictures_[i]) {
+            slot->SetActive(!picture.empty());
+            shownPictures_[i] = picture;
+        }
+        if (Painter()) Painter()(*slot, FindPicture(picture), pose_.colors[i]);
+    }
+    if (pose_.drawOrder != shownOrder_) {
+        for (size_t i = 0; i < pose_.drawOrder.size(); ++i) {
+            if (Object* slot = slotObjects_[size_t(pose_.drawOrder[i])].get()) slot->SetSiblingIndex(int(i));
+        }
+        shownOrder_ = pose_.drawOrder;
+    }
+}
+
+Object* Skeleton::Bone(std::string_view name) const {
+    int index = rig ? rig->FindBone(name) : -1;
+    return index >= 0 && size_t(index) < boneObjects_.size() ? boneObjects_[size_t(index)].get() : nullptr;
+}
+
+Object* Skeleton::Slot(std::string_view name) const {
+    int index = rig ? rig->FindSlot(name) : -1;
+    return index >= 0 && size_t(index) < slotObjects_.size() ? slotObjects_[size_t(index)].get() : nullptr;
+}
+
+std::string Skeleton::SlotPicture(std::string_view slot) const {
+    int index = rig ? rig->FindSlot(slot) : -1;
+    if (index < 0 || size_t(index) >= shownPictures_.size()) return {};
+    return shownPictures_[size_t(index)];
+}
+
+Color Skeleton::SlotColor(std::string_view slot) const {
+    int index = rig ? rig->FindSlot(slot) : -1;
+    if (index < 0 || size_t(index) >= pose_.colors.size()) return Color::White();
+    return pose_.colors[size_t(index)];
+}
+
+std::vector<std::string> Skeleton::DrawOrder() const {
+    std::vector<std::string> names;
+    if (!rig) return names;
+    for (int slot : pose_.drawOrder) names.push_back(rig->slots[size_t(slot)].name);
+    return names;
+}
+
+}  // namespace engine

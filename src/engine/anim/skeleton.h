@@ -1,0 +1,157 @@
+#pragma once
+// A Skeleton puts a rig on its object and plays clips on it. It builds a child
+// "slots" holding one object per slot, in drawing order, and a child "bones"
+// holding the bone tree, so other objects can ride on a bone ("bones/root/body/head").
+//
+// Two tracks play at once: a clip on the upper track (1) overrides the lower
+// one (0) on the bones and slots it keys, so a face or a wave can run over a
+// walk. Each track plays one clip and may queue more behind it. Skeletons run
+// on scaled time unless told otherwise.
+//
+// The drawing code shows the pictures: it installs a slot painter that gives
+// each slot object its picture and colour. Game rules never wait for a clip.
+
+#include "engine/anim/clip.h"
+#include "engine/anim/pose.h"
+#include "engine/anim/rig.h"
+#include "engine/scene/component.h"
+#include "engine/scene/signal.h"
+
+#include <deque>
+#include <functional>
+#include <map>
+#include <optional>
+
+namespace engine {
+
+class Sprite;
+
+struct SkeletonEvent {
+    std::string name;
+    std::string clip;
+    int track = 0;
+};
+
+// Shows a slot's picture (none hides it) in a colour on the slot's object.
+using SlotPainter =
+    std::function<void(Object& slot, const std::shared_ptr<const Sprite>& picture, Color color)>;
+
+class Skeleton : public Component {
+    COMPONENT(Skeleton, Component)
+
+public:
+    static constexpr int kTracks = 2;
+
+    std::shared_ptr<const Rig> rig;
+    std::shared_ptr<const ClipSet> clips;
+    std::string skin;       // the face shown when no playing clip names one
+    std::string startClip;  // played on the lower track, looping, when it starts
+    float speed = 1;
+    bool scaledTime = true;
+    FIELDS(rig, clips, skin, startClip, speed, scaledTime)
+
+    struct PlayOptions {
+        bool loop = false;
+        int track = 0;
+        float speed = 1;   // this clip's own speed, times the skeleton's
+        float delay = 0;   // for queued clips: seconds after the one before ends
+        std::string face;  // a skin shown while the clip plays
+    };
+
+    // Replaces what plays on the track, and its queue, with the clip. An unknown
+    // clip or track is an error that names it; the track then keeps playing.
+    bool Play(std::string_view clip, const PlayOptions& options);
+    bool Play(std::string_view clip, bool loop = false, int track = 0) {
+        PlayOptions options;
+        options.loop = loop;
+        options.track = track;
+        return Play(clip, options);
+    }
+    // Plays the clip after the last one playing or queued on the track; a
+    // looping clip hands over at the end of its current pass.
+    bool Queue(std::string_view clip, const PlayOptions& options);
+    bool Queue(std::string_view clip, bool loop = false, float delay = 0, int track = 0) {
+        PlayOptions options;
+        options.loop = loop;
+        options.track = track;
+        options.delay = delay;
+        return Queue(clip, options);
+    }
+    void ClearTrack(int track);
+    void ClearTracks();
+    // Clears every track and shows the rig's setup pose.
+    void SetToSetupPose();
+    void SetRig(std::shared_ptr<const Rig> newRig, std::shared_ptr<const ClipSet> newClips);
+
+    // Whether the rig has been put on the object; before that nothing plays.
+    bool ready() const { return built_; }
+    // The clip playing on a track, as it was asked for; empty when none.
+    std::string_view CurrentClip(int track = 0) const;
+    // Seconds into the playing clip, looping passes included.
+    float TrackTime(int track = 0) const;
+    // A clip that does not loop has reached its end and nothing waits behind it.
+    bool IsComplete(int track = 0) const;
+    const AnimationClip* FindClip(std::string_view name) const { return clips ? clips->Find(name) : nullptr; }
+
+    const Pose& pose() const { return pose_; }
+    Object* Bone(std::string_view name) const;
+    Object* Slot(std::string_view name) const;
+    // The picture a slot shows (empty when hidden), its colour, and the slots back to front.
+    std::string SlotPicture(std::string_view slot) const;
+    Color SlotColor(std::string_view slot) const;
+    std::vector<std::string> DrawOrder() const;
+
+    // Named events of the clips, as playing passes them.
+    Signal<const SkeletonEvent&> events;
+    // After the clips have posed the rig and before the pose is shown; look-at
+    // and blinking change it here.
+    Signal<Pose&> posing;
+
+    // Advances the tracks by `seconds` and shows the new pose (the skeleton's
+    // own late update does this each frame).
+    void Advance(double seconds);
+    // Poses the rig for the tracks as they stand, without advancing them.
+    void Refresh();
+
+    static void SetSlotPainter(SlotPainter painter);
+
+protected:
+    void OnCreate() override;
+    void OnStart() override;
+    void LateUpdate() override;
+    void OnDestroy() override;
+
+private:
+    struct Entry {
+        const AnimationClip* clip = nullptr;
+        std::string name;
+        PlayOptions options;
+        double time = 0;  // negative while a queued clip waits out its delay
+        bool fresh = true;
+    };
+    struct Track {
+        std::optional<Entry> current;
+        std::deque<Entry> queue;
+        const AnimationClip* hold = nullptr;  // shown at its end while the next one waits
+    };
+
+    bool Build();
+    std::optional<Entry> MakeEntry(std::string_view clip, const PlayOptions& options);
+    void AdvanceTrack(int index, double seconds, std::vector<SkeletonEvent>& fired);
+    void Evaluate();
+    void Show();
+    const ClipBinding& BindingFor(const AnimationClip& clip);
+    std::shared_ptr<const Sprite> FindPicture(const std::string& name);
+
+    Track tracks_[kTracks];
+    Pose pose_;
+    bool built_ = false;
+    Ref<Object> bonesRoot_, slotsRoot_;
+    std::vector<Ref<Object>> boneObjects_, slotObjects_;
+    std::vector<int> shownOrder_;
+    std::vector<std::string> shownPictures_;
+    std::map<const AnimationClip*, ClipBinding> bindings_;
+    std::map<std::string, std::shared_ptr<const Sprite>, std::less<>> pictures_;
+};
+
+}  // namespace engine

@@ -1,0 +1,267 @@
+#include "engine/anim/skeleton.h"
+#include "engine/anim/animator.h"
+#include "engine/anim/character_model.h"
+#include "engine/scene/world.h"
+#include "support/expect_errors.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace engine;
+
+const char* kRig = R"({
+  "bones": [{"name": "root"}, {"name": "body", "parent": "root", "at": [0, 40]},
+            {"name": "head", "parent": "body", "at": [0, 60]}, {"name": "eye", "parent": "head", "at": [10, 0]}],
+  "slots": [{"name": "body", "bone": "body", "picture": "girl/body"},
+            {"name": "eye", "bone": "eye", "picture": "open",
+             "pictures": {"open": "girl/eye_open", "closed": "girl/eye_closed"}},
+            {"name": "arm", "bone": "body", "picture": "girl/arm"}],
+  "skins": {"angry": {"body": "girl/body_angry", "eye": {"open": "girl/eye_angry"}}}
+})";
+
+const char* kClips = R"({
+  "clips": {
+    "nod": {"length": 1, "bones": {"head": {"rotate": [[0, 0], [0.5, 20], [1, 0]]}},
+            "events": [[0.5, "down"]]},
+    "step": {"length": 1, "bones": {"body": {"translate": [[0, [0, 0]], [1, [10, 0]]]},
+                                    "head": {"rotate": [[0, 5], [1, 5]]}}},
+    "wink": {"length": 0.4, "slots": {"eye": {"picture": [[0, "closed"], [0.2, "open"]]}},
+             "order": [[0, ["body"]]]},
+    "talk": {"length": 1, "loop": true, "bones": {"head": {"rotate": [[0, 0], [1, 10, [0.5, 0, 0.5, 1]]]}}}
+  },
+  "aliases": [{"pattern": "talk_*", "clip": "talk"}]
+})";
+
+class SkeletonTest : public ::testing::Test {
+protected:
+    SkeletonTest() {
+        auto& skeleton = object.Add<Skeleton>();
+        skeleton.SetRig(Rig::FromJson("girl", Json::parse(kRig)),
+                        ClipSet::FromJson("people", Json::parse(kClips)));
+    }
+    Skeleton& skeleton() { return *object.Get<Skeleton>(); }
+    float HeadAngle() { return skeleton().pose().bones[2].rotation; }
+    void Run(int frames, double dt = 0.1) {
+        for (int i = 0; i < frames; ++i) world.Step(dt);
+    }
+
+    World world;
+    Object& object = world.CreateObject("girl");
+};
+
+TEST_F(SkeletonTest, BuildsBonesAndSlotsAndPosesAtAGivenTime) {
+    EXPECT_TRUE(skeleton().ready());
+    Object* head = skeleton().Bone("head");
+    ASSERT_NE(head, nullptr);
+    EXPECT_EQ(head->Path(), "girl/bones/root/body/head");
+    EXPECT_FLOAT_EQ(skeleton().Slot("eye")->transform().localPosition().y, 100);
+    EXPECT_EQ(skeleton().SlotPicture("eye"), "girl/eye_open");
+
+    std::vector<std::string> events;
+    auto connection = skeleton().events.Connect([&](const SkeletonEvent& e) { events.push_back(e.name); });
+    skeleton().Play("nod");
+    Run(3);  // 0.3 s
+    EXPECT_NEAR(HeadAngle(), 12, 1e-3);
+    EXPECT_NEAR(head->transform().localEulerAngles().z, 12, 1e-2);
+    EXPECT_TRUE(events.empty());
+    Run(5);
+    EXPECT_EQ(events, std::vector<std::string>{"down"});
+    Run(10);
+    EXPECT_TRUE(skeleton().IsComplete());
+    EXPECT_NEAR(HeadAngle(), 0, 1e-4);
+}
+
+TEST_F(SkeletonTest, QueuedClipsFollowInOrderAfterLoopsAndDelays) {
+    skeleton().Play("talk_fast", true);  // found through the pattern
+    skeleton().Queue("nod", false, 0.5f);
+    skeleton().Queue("step");
+    Run(5);
+    EXPECT_EQ(skeleton().CurrentClip(), "talk_fast");
+    Run(5);  // the looping clip hands over at the end of its pass; the delay holds its end
+    EXPECT_EQ(skeleton().CurrentClip(), "nod");
+    EXPECT_NEAR(HeadAngle(), 10, 1e-3);
+    Run(5);
+    EXPECT_NEAR(HeadAngle(), 0, 1e-3);  // the nod has begun
+    Run(10);
+    EXPECT_EQ(skeleton().CurrentClip(), "step");
+}
+
+TEST_F(SkeletonTest, TheUpperTrackOverridesOnlyWhatItKeys) {
+    skeleton().Play("step", true);
+    skeleton().Play("nod", true, 1);
+    Run(5);
+    EXPECT_NEAR(HeadAngle(), 20, 1e-3);                           // nod wins the head
+    EXPECT_NEAR(skeleton().pose().bones[1].position.x, 5, 1e-3);  // step keeps the body
+    skeleton().Play("wink", false, 1);
+    skeleton().Refresh();
+    EXPECT_EQ(skeleton().SlotPicture("eye"), "girl/eye_closed");
+    EXPECT_EQ(skeleton().DrawOrder(), (std::vector<std::string>{"eye", "arm", "body"}));
+    EXPECT_NEAR(HeadAngle(), 5, 1e-3);  // the wink leaves the head to the lower track
+    skeleton().ClearTrack(1);
+    EXPECT_EQ(skeleton().SlotPicture("eye"), "girl/eye_open");
+}
+
+TEST_F(SkeletonTest, FacesSwapPicturesWhileTheirClipPlays) {
+    Skeleton::PlayOptions options;
+    options.face = "angry";
+    skeleton().Play("nod", options);
+    EXPECT_EQ(skeleton().SlotPicture("body"), "girl/body_angry");
+    EXPECT_EQ(skeleton().SlotPicture("eye"), "girl/eye_angry");
+    skeleton().SetToSetupPose();
+    EXPECT_EQ(skeleton().SlotPicture("body"), "girl/body");
+}
+
+TEST_F(SkeletonTest, UnknownClipsAndBadFilesAreErrorsThatNameThem) {
+    test::ExpectErrors errors;
+    skeleton().Play("nod");
+    EXPECT_FALSE(skeleton().Play("dance"));
+    EXPECT_EQ(skeleton().CurrentClip(), "nod");
+    ASSERT_EQ(errors.messages.size(), 1u);
+    EXPECT_NE(errors.messages[0].find("'dance'"), std::string::npos);
+
+    struct BadFile {
+        const char* json;
+        const char* says;
+    };
+    const BadFile rigs[] = {
+        {R"({"bones": [{"name": "a", "parent": "b"}]})", "bones: [0]: parent: no bone 'b'"},
+        {R"({"bones": [{"name": "a"}], "slots": [{"name": "s", "bone": "x"}]})",
+         "slots: [0]: bone: no bone named 'x'"},
+        {R"({"bones": [{"name": "a", "at": [1]}]})", "bones: [0]: at: expected two numbers"},
+    };
+    for (auto& bad : rigs) {
+        try {
+            Rig::FromJson("r", Json::parse(bad.json), "characters/r.yaml");
+            ADD_FAILURE() << bad.json;
+        } catch (const DataError& e) {
+            EXPECT_NE(std::string(e.what()).find(std::string("characters/r.yaml: ") + bad.says),
+                      std::string::npos)
+                << e.what();
+        }
+    }
+    try {
+        ClipSet::FromJson("c",
+                          Json::parse(R"({"clips": {"a": {"bones": {"b": {"rotate": [[1, 0], [0, 1]]}}}}})"),
+                          "people.yaml");
+        ADD_FAILURE();
+    } catch (const DataError& e) {
+        EXPECT_STREQ(e.what(),
+                     "people.yaml: clips: a: bones: b: rotate: [1]: keys must come in order of time");
+    }
+}
+
+TEST(ClipCurves, BezierAndSteppedKeys) {
+    KeyCurve ease{KeyCurve::Kind::Bezier, 0.5f, 0, 0.5f, 1};
+    EXPECT_NEAR(ease.Evaluate(0.5f), 0.5f, 1e-4);
+    EXPECT_LT(ease.Evaluate(0.2f), 0.2f);
+    EXPECT_GT(ease.Evaluate(0.8f), 0.8f);
+    KeyCurve step{KeyCurve::Kind::Stepped};
+    EXPECT_EQ(step.Evaluate(0.99f), 0);
+    EXPECT_TRUE(MatchesPattern("talk_*", "talk_happy"));
+    EXPECT_TRUE(MatchesPattern("*_?ad", "very_sad"));
+    EXPECT_FALSE(MatchesPattern("talk_*", "walk_happy"));
+}
+
+class AnimatorTest : public SkeletonTest {
+protected:
+    AnimatorTest() {
+        auto& animator = object.Add<Animator>();
+        animator.defaultState = "idle";
+        auto state = [](std::string name, std::string clip, bool loop = true, std::string next = {}) {
+            AnimatorState s;
+            s.name = std::move(name);
+            s.clip = std::move(clip);
+            s.loop = loop;
+            s.next = std::move(next);
+            return s;
+        };
+        auto move = [](std::string from, std::string to, std::string trigger, std::string integer = {},
+                       int equals = 0) {
+            AnimatorTransition t;
+            t.from = std::move(from);
+            t.to = std::move(to);
+            t.trigger = std::move(trigger);
+            t.integer = std::move(integer);
+            t.equals = equals;
+            return t;
+        };
+        animator.states = {state("idle", "talk"), state("idle2", "step"), state("nod", "nod", false, "idle")};
+        animator.transitions = {move("*", "nod", "nod"), move("idle", "idle2", "", "standby_index", 2),
+                                move("idle2", "idle", "", "standby_index", 1)};
+    }
+    Animator& animator() { return *object.Get<Animator>(); }
+};
+
+TEST_F(AnimatorTest, TriggersAndIntegersMoveBetweenStates) {
+    Run(1);
+    EXPECT_EQ(animator().currentState(), "idle");
+    animator().SetInteger("standby_index", 2);
+    Run(1);
+    EXPECT_EQ(animator().currentState(), "idle2");
+    EXPECT_EQ(skeleton().CurrentClip(), "step");
+    animator().SetTrigger("nod");
+    Run(1);
+    EXPECT_EQ(animator().currentState(), "nod");
+    Run(12);  // the nod ends and goes back to idle, where the integer sends it on to idle2
+    EXPECT_EQ(animator().currentState(), "idle2");
+    animator().SetTrigger("unused");  // a trigger nothing takes is dropped after one update
+    animator().SetInteger("standby_index", 1);
+    Run(1);
+    EXPECT_EQ(animator().currentState(), "idle");
+}
+
+class CharacterTest : public SkeletonTest {
+protected:
+    CharacterModel& Model(int seed) {
+        auto& model = object.Add<CharacterModel>();
+        model.seed = seed;
+        model.eyeSlots = {"eye"};
+        model.eyeBones = {"eye"};
+        model.lookSpeed = 1000;  // follows at once
+        return model;
+    }
+};
+
+TEST_F(CharacterTest, LooksAtItsTargetWithinLimits) {
+    auto& model = Model(1);
+    Object& target = world.CreateObject("target");
+    model.SetLookTarget(&target);
+    target.transform().SetPosition({500, 500, 0});  // far up and to the right: the limit holds
+    Run(1);
+    EXPECT_NEAR(HeadAngle(), 12, 1e-3);
+    glm::vec2 eye = skeleton().pose().bones[3].position;
+    EXPECT_NEAR(glm::length(eye - glm::vec2(10, 0)), 3, 1e-3);
+    target.transform().SetPosition({1000, 100, 0});  // almost straight ahead: a small turn
+    Run(1);
+    EXPECT_GT(HeadAngle(), -1);
+    EXPECT_LT(HeadAngle(), 1);
+    model.SetLookEnabled(false);
+    Run(1);
+    EXPECT_FLOAT_EQ(HeadAngle(), 0);
+}
+
+TEST_F(CharacterTest, ASeedAndATimeGiveOnePose) {
+    auto blinks = [](int seed) {
+        World world;
+        Object& object = world.CreateObject("girl");
+        object.Add<Skeleton>().SetRig(Rig::FromJson("girl", Json::parse(kRig)),
+                                      ClipSet::FromJson("people", Json::parse(kClips)));
+        auto& model = object.Add<CharacterModel>();
+        model.seed = seed;
+        model.eyeSlots = {"eye"};
+        std::string shown;
+        for (int frame = 0; frame < 400; ++frame) {
+            world.Step(0.05);
+            shown += object.Get<Skeleton>()->SlotPicture("eye") == "girl/eye_closed" ? '-' : '.';
+        }
+        return shown;
+    };
+    std::string first = blinks(7);
+    EXPECT_EQ(first, blinks(7));
+    EXPECT_NE(first, blinks(8));
+    EXPECT_NE(first.find('-'), std::string::npos);
+    (void)Model(1);
+}
+
+}  // namespace
