@@ -34,8 +34,9 @@ bool CCActionInterval::InitWithDuration(float d) {
 }
 
 void CCActionInterval::CopyInto(CCAction& zone) const {
+    auto& interval = ZoneAs<CCActionInterval>(zone);
     CCAction::CopyInto(zone);
-    ZoneAs<CCActionInterval>(zone).InitWithDuration(m_fDuration);
+    interval.InitWithDuration(m_fDuration);
 }
 
 void CCActionInterval::StartWithTarget(CCNode* target) {

@@ -5,7 +5,7 @@
 //   node.CombineGameObject(object);
 //   node.StopAllActions();
 //   node.RunAction(CCSequence::Create(std::make_shared<CCMoveTo>(0.3f, target),
-//                                     std::make_shared<CCCallFunc>([this] { Arrived(); }, Ref(this))));
+//                                     std::make_shared<CCCallFunc>([this] { Arrived(); }, this)));
 //
 // An interval action ignores the frame time of its first step and ends in
 // the frame in which its accumulated time reaches its duration; its last
@@ -56,7 +56,9 @@ public:
 protected:
     // A new instance of the receiver's class, through its copy constructor.
     virtual std::shared_ptr<CCAction> CopyAction() const { return std::make_shared<CCAction>(*this); }
-    // Writes this action's parameters into a zone of the same class (or a subclass).
+    // Writes this action's parameters into a zone of the same class (or a
+    // subclass). Each class casts the zone before its base writes anything, so
+    // a zone of the wrong class is refused untouched.
     virtual void CopyInto(CCAction& zone) const;
 
     // The zone as the class asking, or std::bad_cast.
@@ -124,6 +126,16 @@ public:
 protected:
     std::shared_ptr<CCAction> CopyAction() const override { return std::make_shared<CCActionInstant>(*this); }
 };
+
+// A class's copy through its copy constructor, which carries its parameters.
+#define CC_ACTION_COPY(Class) \
+    std::shared_ptr<CCAction> CopyAction() const override { return std::make_shared<Class>(*this); }
+
+// A copy of an action, as the class it is held as; none for none.
+template <class T>
+std::shared_ptr<T> CopyOf(const std::shared_ptr<T>& action) {
+    return action ? std::static_pointer_cast<T>(action->Copy()) : nullptr;
+}
 
 // Shorthand for the reversal of an action known to be finite.
 template <class T>

@@ -15,6 +15,7 @@
 #include <glm/vec3.hpp>
 
 #include <any>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -303,6 +304,7 @@ struct CCLog {
     static void Log(Args&&...) {}
 };
 
+// Blend-factor and depth-function numbers of the drawing interface.
 struct CCOGLES {
     static constexpr int GL_ZERO = 0, GL_ONE = 1, GL_SRC_COLOR = 768, GL_ONE_MINUS_SRC_COLOR = 769,
                          GL_SRC_ALPHA = 770, GL_ONE_MINUS_SRC_ALPHA = 771, GL_DST_ALPHA = 772,
