@@ -40,7 +40,16 @@ void CCActionManager::AddAction(std::shared_ptr<CCAction> action, CCNode* target
         m_pTargetIndex[target] = element;
     }
     element->Actions.push_back(action);
-    action->StartWithTarget(target);
+    try {
+        action->StartWithTarget(target);
+    } catch (...) {
+        // An action that refuses its target is not kept, or it would be
+        // stepped for ever without a target to be removed from.
+        auto& list = element->Actions;
+        auto it = std::find(list.begin(), list.end(), action);
+        if (it != list.end()) RemoveActionAtIndex(size_t(it - list.begin()), *element);
+        throw;
+    }
 }
 
 void CCActionManager::RemoveActionAtIndex(size_t index, HashElement& element) {

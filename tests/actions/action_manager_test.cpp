@@ -1,5 +1,5 @@
-#include "action_test_support.h"
 #include "actions/action_manager.h"
+#include "action_test_support.h"
 #include "actions/composite_actions.h"
 #include "actions/instant_actions.h"
 
@@ -16,7 +16,9 @@ class ActionManagerTest : public test::ActionWorld {
 protected:
     CCNode node;
     Probe::Log first, second;
-    std::shared_ptr<CCCallFunc> Call(std::function<void()> f) { return std::make_shared<CCCallFunc>(std::move(f)); }
+    std::shared_ptr<CCCallFunc> Call(std::function<void()> f) {
+        return std::make_shared<CCCallFunc>(std::move(f));
+    }
 };
 
 TEST_F(ActionManagerTest, CallBackThatStopsAllActionsOfItsNode) {

@@ -1,5 +1,5 @@
-#include "action_test_support.h"
 #include "actions/composite_actions.h"
+#include "action_test_support.h"
 #include "actions/instant_actions.h"
 #include "actions/motion_actions.h"
 
@@ -24,9 +24,9 @@ TEST_F(Composites, SequenceCallsBackInTheFrameTheMoveArrives) {
     float xAtCall = -1;
     auto move = std::make_shared<CCMoveTo>(0.5f, CCPoint(100, 0));
     node.RunAction(CCSequence::Create(move, std::make_shared<CCCallFunc>([&] {
-        ++calls;
-        xAtCall = node.PositionX();
-    })));
+                                          ++calls;
+                                          xAtCall = node.PositionX();
+                                      })));
     Frame(0.1);
     EXPECT_FLOAT_EQ(node.PositionX(), 0);
     Frame(0.3);
@@ -48,7 +48,8 @@ TEST_F(Composites, SequenceStartingWithAnInstantRunsItInTheFirstFrame) {
 
 TEST_F(Composites, SequenceOfThreeSharesTimeByDuration) {
     Probe::Log a, b, c;
-    node.RunAction(std::make_shared<CCSequence>(std::make_shared<Probe>(1.0f, a), std::make_shared<Probe>(2.0f, b),
+    node.RunAction(std::make_shared<CCSequence>(std::make_shared<Probe>(1.0f, a),
+                                                std::make_shared<Probe>(2.0f, b),
                                                 std::make_shared<Probe>(1.0f, c)));
     Frame(0.1);
     Frames(2, 0.5);  // 1 s: a has ended, b begins
@@ -103,12 +104,13 @@ TEST_F(Composites, RepeatRunsExactlyTheGivenNumberOfTimes) {
         uint32_t times;
         double frame;
     };
-    const Case cases[] = {{0.5f, 10, 0.1}, {0.2f, 3, 0.05}, {0.2f, 3, 0.2}, {0.1f, 7, 1.0 / 60}, {0.3f, 5, 0.7}};
+    const Case cases[] = {
+        {0.5f, 10, 0.1}, {0.2f, 3, 0.05}, {0.2f, 3, 0.2}, {0.1f, 7, 1.0 / 60}, {0.3f, 5, 0.7}};
     for (const auto& c : cases) {
         int calls = 0;
         CCNode runner;
-        runner.RunAction(
-            std::make_shared<CCRepeat>(CCSequence::Create(std::make_shared<CCDelayTime>(c.seconds), Count(calls)), c.times));
+        runner.RunAction(std::make_shared<CCRepeat>(
+            CCSequence::Create(std::make_shared<CCDelayTime>(c.seconds), Count(calls)), c.times));
         double total = c.seconds * c.times;
         for (double t = 0; t < total + 1 && runner.NumberOfRunningActions() > 0; t += c.frame) Frame(c.frame);
         EXPECT_EQ(calls, int(c.times)) << c.times << " x " << c.seconds;
@@ -153,11 +155,11 @@ TEST_F(Composites, SequenceEndingInRepeatForeverNeverEnds) {
 
 TEST_F(Composites, FiniteRepeatInsideASequenceLetsTheSequenceMoveOn) {
     int repeats = 0, after = 0;
-    node.RunAction(CCSequence::Create(std::make_shared<CCDelayTime>(0.2f),
-                                      std::make_shared<CCRepeat>(CCSequence::Create(std::make_shared<CCDelayTime>(0.2f),
-                                                                                    Count(repeats)),
-                                                                 3),
-                                      Count(after)));
+    node.RunAction(
+        CCSequence::Create(std::make_shared<CCDelayTime>(0.2f),
+                           std::make_shared<CCRepeat>(
+                               CCSequence::Create(std::make_shared<CCDelayTime>(0.2f), Count(repeats)), 3),
+                           Count(after)));
     Frames(20, 0.1);
     EXPECT_EQ(repeats, 3);
     EXPECT_EQ(after, 1);
@@ -198,7 +200,8 @@ TEST_F(Composites, ReverseTimeSpeedAndTargetedAction) {
     node.RunAction(std::make_shared<CCReverseTime>(std::make_shared<Probe>(1.0f, log)));
     node.RunAction(std::make_shared<CCSpeed>(std::make_shared<Probe>(1.0f, other), 2.0f));
     forced.SetPosition(0, 0);
-    node.RunAction(std::make_shared<CCTargetedAction>(&forced, std::make_shared<CCMoveBy>(1.0f, CCPoint(10, 0))));
+    node.RunAction(
+        std::make_shared<CCTargetedAction>(&forced, std::make_shared<CCMoveBy>(1.0f, CCPoint(10, 0))));
     Frame(0.1);
     Frame(0.25);
     EXPECT_FLOAT_EQ(log.updates.back(), 0.75f);
@@ -221,7 +224,8 @@ TEST_F(Composites, FollowKeepsTheFollowedNodeMidScreen) {
 }
 
 TEST_F(Composites, CopiesOwnTheirInnerActions) {
-    auto sequence = CCSequence::Create(std::make_shared<Probe>(0.2f, log), std::make_shared<Probe>(0.2f, other));
+    auto sequence =
+        CCSequence::Create(std::make_shared<Probe>(0.2f, log), std::make_shared<Probe>(0.2f, other));
     auto copy = sequence->Copy();
     node.RunAction(sequence);
     CCNode twin;

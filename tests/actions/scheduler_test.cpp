@@ -1,5 +1,5 @@
-#include "action_test_support.h"
 #include "actions/scheduler.h"
+#include "action_test_support.h"
 
 #include <gtest/gtest.h>
 
@@ -66,8 +66,10 @@ TEST_F(SchedulerTest, OvershootShortensTheNextInterval) {
 TEST_F(SchedulerTest, SchedulingTheSameSelectorAgainOnlyChangesTheInterval) {
     auto* scheduler = ZuvActionBehaviour::GetSchedulerInstance();
     Selector selector = Record();
-    EXPECT_TRUE(bool(scheduler->ScheduleSelector(selector, &node, 1.0f, CCScheduler::kCCRepeatForever, 0, false)));
-    EXPECT_FALSE(bool(scheduler->ScheduleSelector(selector, &node, 0.1f, CCScheduler::kCCRepeatForever, 0, false)));
+    EXPECT_TRUE(
+        bool(scheduler->ScheduleSelector(selector, &node, 1.0f, CCScheduler::kCCRepeatForever, 0, false)));
+    EXPECT_FALSE(
+        bool(scheduler->ScheduleSelector(selector, &node, 0.1f, CCScheduler::kCCRepeatForever, 0, false)));
     Frame(0.1);
     Frame(0.1);
     EXPECT_EQ(fired.size(), 1u);  // after the new interval
