@@ -28,8 +28,16 @@ ll_build() {
         (cd "$LL_ROOT" && cmake --preset "$preset" -Wno-dev >/dev/null) || return 1
     fi
     local jobs="${LL_JOBS:-$(nproc)}"
-    local targets=()
-    [ $# -gt 0 ] && targets=(--target "$@")
+    local targets=() target
+    for target in "$@"; do
+        # A target that a part of the game still to come will add (the bundles) is skipped with a note.
+        if ninja -C "$dir" -t query "$target" >/dev/null 2>&1; then
+            targets+=("$target")
+        else
+            echo "note: this build has no target '$target' yet; skipping it"
+        fi
+    done
+    [ ${#targets[@]} -gt 0 ] && targets=(--target "${targets[@]}")
     if [ -t 1 ]; then
         cmake --build "$dir" -j "$jobs" "${targets[@]}"
     else

@@ -1,0 +1,58 @@
+// Lantern Lane: reads the command line, takes the data folder, opens the
+// window and runs the game until the player closes it.
+
+#include "platform/data_folder.h"
+#include "platform/frame_loop.h"
+#include "platform/launch_options.h"
+#include "platform/launch_scene.h"
+#include "platform/share_folder.h"
+#include "platform/startup_error.h"
+#include "platform/window.h"
+
+#include "engine/scene/log.h"
+#include "engine/scene/world.h"
+
+#include <fmt/format.h>
+
+#include <cctype>
+#include <cstdio>
+
+int main(int argc, char** argv) {
+    auto env = platform::ProcessEnvironment();
+    auto commandLine = platform::ParseLaunchOptions(argc, argv, env);
+    if (!commandLine.options) {
+        std::fputs(commandLine.output.c_str(), commandLine.exitCode == 0 ? stdout : stderr);
+        return commandLine.exitCode;
+    }
+    const auto& options = *commandLine.options;
+
+    try {
+        auto dataFolder = platform::DataFolder::Open(options.dataDir);
+        auto bundles = platform::BundleFolder(platform::ShareFolder(env));
+        if (options.developer) {
+            engine::log::Info("data folder {}, settings {}, bundles {}", options.dataDir.string(),
+                              options.settingsFile.string(), bundles.string());
+        }
+
+        engine::World world;
+        auto window = platform::Window::Open(
+            {.size = options.windowSize, .fullscreen = options.fullscreen, .logInput = options.developer});
+        platform::OpenSoundDevice();
+
+        if (auto missing = platform::ShowLaunchScene(world, bundles)) {
+            fmt::print(stderr, "lantern-lane: {}\n", *missing);
+            // A developer keeps the empty window, to try input and the frame loop without the bundles.
+            if (!options.developer) {
+                std::string text = *missing;
+                text[0] = char(std::toupper(static_cast<unsigned char>(text[0])));
+                window->ShowMessage("Lantern Lane cannot start", text + ".");
+                return 1;
+            }
+        }
+        platform::RunFrames(*window, world);
+    } catch (const platform::StartupError& e) {
+        fmt::print(stderr, "lantern-lane: {}\n", e.what());
+        return 1;
+    }
+    return 0;
+}

@@ -1,0 +1,170 @@
+#include "platform/window.h"
+
+#include "platform/startup_error.h"
+
+#include "engine/input/input_events.h"
+#include "engine/scene/log.h"
+#include "engine/scene/world.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+namespace platform {
+namespace {
+
+constexpr glm::ivec2 kDesignSize{1334, 750};
+constexpr unsigned kColorBufferBit = 0x4000;  // GL_COLOR_BUFFER_BIT
+constexpr size_t kMessageWidth = 64;          // characters a line in a message box
+
+// The design size, scaled down to fit nine tenths of the screen.
+glm::ivec2 FittingSize() {
+    SDL_Rect usable;
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return kDesignSize;
+    glm::vec2 room = 0.9f * glm::vec2(usable.w, usable.h) / glm::vec2(kDesignSize);
+    return glm::ivec2(glm::vec2(kDesignSize) * std::min({1.f, room.x, room.y}));
+}
+
+// The window systems to try: those the environment points at, so that a
+// machine without a display says so instead of drawing where nobody sees.
+// An explicit SDL_VIDEODRIVER (the tests' offscreen one) is left alone.
+void ChooseWindowSystem() {
+    if (SDL_getenv("SDL_VIDEODRIVER")) return;
+    std::string drivers;
+    auto add = [&drivers](const char* name) { drivers += (drivers.empty() ? "" : ",") + std::string(name); };
+    if (SDL_getenv("WAYLAND_DISPLAY")) add("wayland");
+    if (SDL_getenv("DISPLAY")) add("x11");
+    if (drivers.empty()) add("KMSDRM");  // a bare console
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, drivers.c_str());
+}
+
+}  // namespace
+
+std::unique_ptr<Window> Window::Open(const WindowOptions& options) {
+    ChooseWindowSystem();
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+        throw StartupError(fmt::format(
+            "no display to open the game's window on ({}); start it from a desktop", SDL_GetError()));
+
+    std::unique_ptr<Window> window(new Window);
+    window->logInput_ = options.logInput;
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+
+    glm::ivec2 size = options.size.value_or(FittingSize());
+    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    window->window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                       size.x, size.y, flags);
+    if (!window->window_)
+        throw StartupError(fmt::format("cannot open the game's window ({})", SDL_GetError()));
+    window->context_ = SDL_GL_CreateContext(window->window_);
+    if (!window->context_)
+        throw StartupError(
+            fmt::format("this display cannot draw the game: it needs OpenGL ES 3 ({})", SDL_GetError()));
+    SDL_GL_SetSwapInterval(1);  // the frame cap sleeps as well, so a fast screen does not set the pace
+
+    window->clear_ = reinterpret_cast<void (*)(unsigned)>(SDL_GL_GetProcAddress("glClear"));
+    window->clearColor_ =
+        reinterpret_cast<void (*)(float, float, float, float)>(SDL_GL_GetProcAddress("glClearColor"));
+    window->UpdateGeometry();
+    window->ClearFrame();
+    window->Present();
+    return window;
+}
+
+Window::~Window() {
+    if (context_) SDL_GL_DeleteContext(context_);
+    if (window_) SDL_DestroyWindow(window_);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+glm::ivec2 Window::pixelSize() const {
+    glm::ivec2 size;
+    SDL_GL_GetDrawableSize(window_, &size.x, &size.y);
+    return size;
+}
+
+void Window::UpdateGeometry() {
+    glm::ivec2 points;
+    SDL_GetWindowSize(window_, &points.x, &points.y);
+    glm::ivec2 pixels = pixelSize();
+    translator_.SetGeometry(points, pixels);
+    engine::Input().screenSize = pixels;
+}
+
+bool Window::Pump(engine::World& world) {
+    WindowChanges changes;
+    std::vector<engine::InputEvent> events;
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+        // A resize comes before the input that follows it, so later positions use the new size.
+        translator_.Translate(event, events, changes);
+        if (changes.resized) {
+            UpdateGeometry();
+            changes.resized = false;
+        }
+    }
+    for (auto& input : events) {
+        if (logInput_) engine::log::Info("input: {}", Describe(input));
+        engine::Input().Push(std::move(input));
+    }
+    if (changes.focused) world.SendFocus(*changes.focused);
+    if (changes.paused) world.SendPause(*changes.paused);
+    return !changes.quit;
+}
+
+void Window::ClearFrame() {
+    if (!clear_ || !clearColor_) return;
+    clearColor_(0.98f, 0.93f, 0.84f, 1.f);  // the warm paper of the game's screens
+    clear_(kColorBufferBit);
+}
+
+void Window::Present() {
+    SDL_GL_SwapWindow(window_);
+    ClearFrame();  // the next frame starts on the background, also where nothing is drawn
+}
+
+void Window::ShowMessage(const std::string& title, const std::string& text) {
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), WrapLines(text, kMessageWidth).c_str(),
+                             window_);
+}
+
+std::string WrapLines(const std::string& text, size_t width) {
+    std::string out, line;
+    auto flush = [&] {
+        if (line.empty()) return;
+        out += (out.empty() ? "" : "\n") + line;
+        line.clear();
+    };
+    size_t at = 0;
+    while (at < text.size()) {
+        size_t space = text.find(' ', at);
+        std::string word = text.substr(at, space == std::string::npos ? std::string::npos : space - at);
+        at = space == std::string::npos ? text.size() : space + 1;
+        // A long path breaks after a slash.
+        while (word.size() > width) {
+            size_t cut = word.rfind('/', width - 1);
+            cut = cut == std::string::npos || cut == 0 ? width : cut + 1;
+            flush();
+            line = word.substr(0, cut);
+            word.erase(0, cut);
+        }
+        if (!line.empty() && line.size() + 1 + word.size() > width) flush();
+        line += (line.empty() ? "" : " ") + word;
+    }
+    flush();
+    return out;
+}
+
+bool OpenSoundDevice() {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) return true;
+    engine::log::Warning("no sound device ({}); the game runs silent", SDL_GetError());
+    return false;
+}
+
+}  // namespace platform

@@ -1,0 +1,69 @@
+#pragma once
+// The game's one window: resizable, sharp on high-density screens, with an
+// OpenGL ES 3 context to draw into. It reads the window system's events each
+// frame, feeding input to the engine and telling the world about focus and
+// pauses.
+
+#include "platform/event_translator.h"
+
+#include <SDL.h>
+
+#include <glm/ext/vector_int2.hpp>
+
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace engine {
+class World;
+}
+
+namespace platform {
+
+struct WindowOptions {
+    std::optional<glm::ivec2> size;  // unset: the design size, shrunk to fit the screen
+    bool fullscreen = false;
+    bool logInput = false;  // one log line per input event
+    std::string title = "Lantern Lane";
+};
+
+class Window {
+public:
+    // Throws StartupError when there is no display or no OpenGL ES 3.
+    static std::unique_ptr<Window> Open(const WindowOptions& options);
+    ~Window();
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+
+    SDL_Window* handle() const { return window_; }
+    glm::ivec2 pixelSize() const;
+
+    // Reads the pending events. False once the player has closed the window.
+    bool Pump(engine::World& world);
+    // Shows the frame that was drawn.
+    void Present();
+    // A message box over the window that waits for the player.
+    void ShowMessage(const std::string& title, const std::string& text);
+
+private:
+    Window() = default;
+    void UpdateGeometry();
+    void ClearFrame();
+
+    SDL_Window* window_ = nullptr;
+    SDL_GLContext context_ = nullptr;
+    EventTranslator translator_;
+    bool logInput_ = false;
+    void (*clear_)(unsigned) = nullptr;
+    void (*clearColor_)(float, float, float, float) = nullptr;
+};
+
+// Breaks text into lines of at most `width` characters at spaces, and long
+// paths after a slash, for message boxes that do not wrap by themselves.
+std::string WrapLines(const std::string& text, size_t width);
+
+// Makes the sound device ready; false (with one warning) when there is none,
+// and the game then runs silent.
+bool OpenSoundDevice();
+
+}  // namespace platform

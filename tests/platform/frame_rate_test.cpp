@@ -1,0 +1,62 @@
+#include "platform/frame_rate.h"
+
+#include "support/expect_errors.h"
+
+#include <gtest/gtest.h>
+
+#include <time.h>
+#include <thread>
+
+namespace {
+
+double Seconds(clockid_t clock) {
+    timespec now{};
+    clock_gettime(clock, &now);
+    return double(now.tv_sec) + double(now.tv_nsec) * 1e-9;
+}
+
+TEST(FramePacer, HoldsTheRateByWaitingNotSpinning) {
+    for (int fps : {30, 60}) {
+        SCOPED_TRACE(fps);
+        platform::FramePacer pacer;
+        constexpr int kFrames = 12;
+        double wallStart = Seconds(CLOCK_MONOTONIC), cpuStart = Seconds(CLOCK_PROCESS_CPUTIME_ID);
+        double total = 0;
+        for (int i = 0; i < kFrames; ++i) {
+            double frame = pacer.EndFrame(fps);
+            EXPECT_GT(frame, 0.6 / fps);
+            total += frame;
+        }
+        double wall = Seconds(CLOCK_MONOTONIC) - wallStart,
+               cpu = Seconds(CLOCK_PROCESS_CPUTIME_ID) - cpuStart;
+        EXPECT_NEAR(wall, double(kFrames) / fps, 2.0 / fps);
+        EXPECT_NEAR(total / kFrames, 1.0 / fps, 0.15 / fps);
+        EXPECT_LT(cpu, 0.2 * wall) << "the pacer should sleep";
+    }
+}
+
+TEST(FramePacer, ALongFrameIsMeasuredAndNotMadeUpFor) {
+    platform::FramePacer pacer;
+    pacer.EndFrame(60);
+    std::this_thread::sleep_for(std::chrono::milliseconds(80));
+    EXPECT_NEAR(pacer.EndFrame(60), 0.08, 0.02);
+    // The next frames get their full length, not a burst of short ones.
+    EXPECT_GT(pacer.EndFrame(60), 0.8 / 60);
+    EXPECT_GT(pacer.EndFrame(60), 0.8 / 60);
+}
+
+TEST(TargetFrameRate, TakesTheGamesChoiceAndRefusesNonsense) {
+    platform::SetTargetFrameRate(30);
+    EXPECT_EQ(platform::TargetFrameRate(), 30);
+    {
+        test::ExpectErrors errors;
+        platform::SetTargetFrameRate(0);
+        platform::SetTargetFrameRate(1000);
+        EXPECT_EQ(errors.messages.size(), 2u);
+    }
+    EXPECT_EQ(platform::TargetFrameRate(), 30);
+    platform::SetTargetFrameRate(60);
+    EXPECT_EQ(platform::TargetFrameRate(), 60);
+}
+
+}  // namespace

@@ -1,0 +1,141 @@
+// Runs the playtest tool as scripts do: a session on standard input, one JSON
+// answer a line on standard output.
+
+#include "platform/data_folder.h"
+
+#include "support/temporary_folder.h"
+
+#include <nlohmann/json.hpp>
+
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace {
+
+namespace fs = std::filesystem;
+using Json = nlohmann::json;
+
+struct Outcome {
+    int exitCode = -1;
+    std::vector<Json> lines;
+    std::string errors;
+};
+
+class DriveTest : public testing::Test {
+protected:
+    void SetUp() override {
+        fs::create_directory(work / "share");  // holds no bundles, so launching fails the same way every time
+    }
+
+    Outcome Playtest(const std::string& arguments, const std::string& script) {
+        std::ofstream(work / "script") << script;
+        std::string command = "LL_SHARE_DIR='" + (work / "share").string() + "' '" PLAYTEST_PATH "' " +
+                              arguments + " <'" + (work / "script").string() + "' >'" +
+                              (work / "out").string() + "' 2>'" + (work / "err").string() + "'";
+        Outcome run;
+        int status = std::system(command.c_str());
+        run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        std::ifstream out(work / "out");
+        for (std::string line; std::getline(out, line);) {
+            Json parsed = Json::parse(line, nullptr, false);
+            EXPECT_FALSE(parsed.is_discarded()) << "not JSON: " << line;
+            run.lines.push_back(parsed);
+        }
+        std::stringstream errors;
+        errors << std::ifstream(work / "err").rdbuf();
+        run.errors = errors.str();
+        return run;
+    }
+    test::TemporaryFolder temporary{"drive"};
+    const fs::path& work = temporary.path();
+};
+
+TEST_F(DriveTest, AnswersEveryCommandInOrderAndFailsTheRunOnRefusals) {
+    auto run = Playtest("--size 800x600 drive",
+                        "# a comment\n"
+                        "tap 100 200\n"
+                        "\n"
+                        "wait 1\n"
+                        "doubletap 5 5\n"
+                        "drag 0 0 100 0 100 100\n"
+                        "type \"hello there\"\n"
+                        "back\n"
+                        "tree\n"
+                        "wait -1\n"
+                        "drag 1 2 3\n"
+                        "tap 1 two\n"
+                        "stir 3\n"
+                        "level 101\n"
+                        "bot 10\n");
+    EXPECT_EQ(run.exitCode, 1) << run.errors;
+    ASSERT_EQ(run.lines.size(), 14u) << run.errors;
+
+    // Without bundles the launch fails, named, and the commands are still answered.
+    EXPECT_EQ(run.lines[0]["ok"], false);
+    EXPECT_NE(run.lines[0]["error"].get<std::string>().find("AssetDatabase.manifest"), std::string::npos);
+
+    struct Expected {
+        const char* command;
+        bool ok;
+        int frame;  // the tool's clock: 60 frames a second
+    };
+    const Expected expected[] = {{"tap", true, 2},   {"wait", true, 62}, {"doubletap", true, 72},
+                                 {"drag", true, 86}, {"type", true, 87}, {"back", true, 88},
+                                 {"tree", true, 88}, {"wait", false, 0}, {"drag", false, 0},
+                                 {"tap", false, 0},  {"stir", false, 0}, {"level", false, 0},
+                                 {"bot", false, 0}};
+    for (size_t i = 0; i < std::size(expected); ++i) {
+        const Json& answer = run.lines[i + 1];
+        SCOPED_TRACE(answer.dump());
+        EXPECT_EQ(answer["command"], expected[i].command);
+        EXPECT_EQ(answer["ok"], expected[i].ok);
+        if (expected[i].ok) EXPECT_EQ(answer["frame"], expected[i].frame);
+        if (!expected[i].ok) EXPECT_FALSE(answer["error"].get<std::string>().empty());
+    }
+    EXPECT_EQ(run.lines[7]["tree"][0]["scene"], "persistent");
+    EXPECT_NE(run.lines[11]["error"].get<std::string>().find("known: back"), std::string::npos);
+}
+
+TEST_F(DriveTest, ADataFolderInUseIsRefused) {
+    // Another process holds the folder, as a running game does, until told to stop.
+    int stop[2];
+    ASSERT_EQ(pipe(stop), 0);
+    pid_t holder = fork();
+    ASSERT_GE(holder, 0);
+    if (holder == 0) {
+        close(stop[1]);
+        auto held = platform::DataFolder::Open(work / "data");
+        char ignored;
+        [[maybe_unused]] auto n = read(stop[0], &ignored, 1);
+        _exit(0);
+    }
+    close(stop[0]);
+    for (int i = 0; i < 100 && !fs::exists(work / "data" / "lantern-lane.lock"); ++i) usleep(10000);
+    usleep(50000);
+
+    auto run = Playtest("--data-dir '" + (work / "data").string() + "' drive", "tree\n");
+    close(stop[1]);
+    waitpid(holder, nullptr, 0);
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_TRUE(run.lines.empty());
+    EXPECT_NE(run.errors.find("already running on the data folder"), std::string::npos) << run.errors;
+    EXPECT_NE(run.errors.find("process " + std::to_string(holder)), std::string::npos) << run.errors;
+}
+
+TEST_F(DriveTest, BadCommonOptionsAreRefusedBeforeAnythingRuns) {
+    for (const char* arguments : {"--size abc drive", "--language xx drive", "drive --bogus", ""}) {
+        SCOPED_TRACE(arguments);
+        auto run = Playtest(arguments, "tree\n");
+        EXPECT_NE(run.exitCode, 0);
+        EXPECT_TRUE(run.lines.empty());
+    }
+}
+
+}  // namespace

@@ -1,0 +1,223 @@
+// drive: launches the game and answers commands read from standard input, one
+// JSON line with "ok" per command. Positions are pixels from the top left.
+//
+//   wait SECONDS | tap X Y | tap NAME | doubletap X Y | drag X Y X Y ... |
+//   type TEXT | back | shot FILE | tappable | tree | pref KEY [VALUE] |
+//   level N | bot SECONDS
+
+#include "command.h"
+#include "scene_tree.h"
+#include "session.h"
+
+#include <fmt/format.h>
+
+#include <charconv>
+#include <functional>
+#include <iostream>
+#include <map>
+#include <stdexcept>
+
+namespace playtest {
+namespace {
+
+constexpr int kDoubleTapGapFrames = 6;  // 0.1 s between the two taps
+constexpr double kLongestWait = 24 * 3600;
+
+// A command that cannot be carried out; its text becomes the answer's error.
+struct Refusal : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+struct Line {
+    std::string command;
+    std::vector<std::string> words;  // after the command
+    std::string rest;                // everything after the command, as typed
+};
+
+Line Split(const std::string& text) {
+    Line line;
+    size_t at = text.find_first_not_of(" \t");
+    size_t end = text.find_first_of(" \t", at);
+    line.command = text.substr(at, end == std::string::npos ? std::string::npos : end - at);
+    if (end == std::string::npos) return line;
+    line.rest = text.substr(text.find_first_not_of(" \t", end) == std::string::npos
+                                ? text.size()
+                                : text.find_first_not_of(" \t", end));
+    std::string word;
+    bool quoted = false, any = false;
+    for (char c : line.rest) {
+        if (c == '"') {
+            quoted = !quoted;
+            any = true;
+        } else if ((c == ' ' || c == '\t') && !quoted) {
+            if (any) line.words.push_back(std::exchange(word, {}));
+            any = false;
+        } else {
+            word += c;
+            any = true;
+        }
+    }
+    if (quoted) throw Refusal("a quote is not closed");
+    if (any) line.words.push_back(word);
+    return line;
+}
+
+double Number(const std::string& word) {
+    double value = 0;
+    auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
+    if (error != std::errc() || end != word.data() + word.size() || !std::isfinite(value))
+        throw Refusal(fmt::format("'{}' is not a number", word));
+    return value;
+}
+
+bool IsNumber(const std::string& word) {
+    double value = 0;
+    auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
+    return error == std::errc() && end == word.data() + word.size();
+}
+
+void Expect(const Line& line, size_t count, const char* usage) {
+    if (line.words.size() != count) throw Refusal(fmt::format("usage: {}", usage));
+}
+
+// Points from a list of numbers x y x y ...
+std::vector<glm::vec2> Points(const std::vector<std::string>& words) {
+    std::vector<glm::vec2> points;
+    for (size_t i = 0; i + 1 < words.size(); i += 2)
+        points.emplace_back(Number(words[i]), Number(words[i + 1]));
+    return points;
+}
+
+std::string Unquoted(std::string text) {
+    if (text.size() >= 2 && text.front() == '"' && text.back() == '"') return text.substr(1, text.size() - 2);
+    return text;
+}
+
+using Handler = std::function<Json(Session&, const Line&)>;
+
+const std::map<std::string, Handler>& Handlers() {
+    using Kind = engine::InputEvent::Kind;
+    static const std::map<std::string, Handler> handlers{
+        {"wait",
+         [](Session& session, const Line& line) {
+             Expect(line, 1, "wait SECONDS");
+             double seconds = Number(line.words[0]);
+             if (seconds < 0 || seconds > kLongestWait)
+                 throw Refusal(fmt::format("wait: {} seconds is outside 0 to {}", seconds, kLongestWait));
+             session.RunFor(seconds);
+             return Json::object();
+         }},
+        {"tap",
+         [](Session& session, const Line& line) {
+             if (line.words.size() == 2 && IsNumber(line.words[0]) && IsNumber(line.words[1])) {
+                 session.Tap(Points(line.words)[0]);
+                 return Json::object();
+             }
+             Expect(line, 1, "tap X Y, or tap NAME");
+             throw Refusal("tap NAME needs the pointer system's hit test, which is not in this build yet");
+         }},
+        {"doubletap",
+         [](Session& session, const Line& line) {
+             Expect(line, 2, "doubletap X Y");
+             glm::vec2 at = Points(line.words)[0];
+             session.Tap(at);
+             session.Frames(kDoubleTapGapFrames);
+             session.Tap(at);
+             return Json::object();
+         }},
+        {"drag",
+         [](Session& session, const Line& line) {
+             if (line.words.size() < 4 || line.words.size() % 2 != 0)
+                 throw Refusal("usage: drag X Y X Y ... (at least two points)");
+             session.Drag(Points(line.words));
+             return Json::object();
+         }},
+        {"type",
+         [](Session& session, const Line& line) {
+             if (line.rest.empty()) throw Refusal("usage: type TEXT");
+             engine::InputEvent event;
+             event.kind = Kind::Text;
+             event.text = Unquoted(line.rest);
+             session.Push(std::move(event));
+             session.Frames(1);
+             return Json::object();
+         }},
+        {"back",
+         [](Session& session, const Line& line) {
+             Expect(line, 0, "back");
+             engine::InputEvent event;
+             event.kind = Kind::Back;
+             session.Push(std::move(event));
+             session.Frames(1);
+             return Json::object();
+         }},
+        {"tree",
+         [](Session& session, const Line& line) {
+             Expect(line, 0, "tree");
+             return Json{{"tree", SceneTree(session.world())}};
+         }},
+        {"shot",
+         [](Session&, const Line& line) -> Json {
+             Expect(line, 1, "shot FILE");
+             throw Refusal("shot needs the renderer, which is not in this build yet");
+         }},
+        {"tappable",
+         [](Session&, const Line& line) -> Json {
+             Expect(line, 0, "tappable");
+             throw Refusal("tappable needs the pointer system's hit test, which is not in this build yet");
+         }},
+        {"pref",
+         [](Session&, const Line& line) -> Json {
+             if (line.words.empty() || line.words.size() > 2) throw Refusal("usage: pref KEY [VALUE]");
+             throw Refusal("pref needs the preference store, which is not in this build yet");
+         }},
+        {"level",
+         [](Session&, const Line& line) -> Json {
+             Expect(line, 1, "level N");
+             throw Refusal("level needs the gameplay, which is not in this build yet");
+         }},
+        {"bot",
+         [](Session&, const Line& line) -> Json {
+             Expect(line, 1, "bot SECONDS");
+             throw Refusal("bot needs the gameplay, which is not in this build yet");
+         }},
+    };
+    return handlers;
+}
+
+Json Answer(Session& session, const std::string& text) {
+    Line line = Split(text);
+    auto found = Handlers().find(line.command);
+    if (found == Handlers().end()) {
+        std::string known;
+        for (const auto& [name, handler] : Handlers()) known += (known.empty() ? "" : ", ") + name;
+        throw Refusal(fmt::format("unknown command '{}'; known: {}", line.command, known));
+    }
+    Json answer{{"command", line.command}, {"ok", true}};
+    answer.update(found->second(session, line));
+    answer["frame"] = session.world().clock().frame;
+    return answer;
+}
+
+class Drive : public Command {
+public:
+    void Run(Session& session) override {
+        session.Launch();
+        std::string text;
+        while (std::getline(std::cin, text)) {
+            if (text.find_first_not_of(" \t\r") == std::string::npos || text.front() == '#') continue;
+            if (text.back() == '\r') text.pop_back();
+            try {
+                session.Print(Answer(session, text));
+            } catch (const Refusal& refusal) {
+                session.Print({{"command", Split(text).command}, {"ok", false}, {"error", refusal.what()}});
+                session.Fail();
+            }
+        }
+    }
+};
+
+PLAYTEST_COMMAND(Drive, "drive", "Launches the game and answers commands read from standard input");
+
+}  // namespace
+}  // namespace playtest

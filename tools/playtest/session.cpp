@@ -1,0 +1,118 @@
+#include "session.h"
+
+#include "platform/launch_scene.h"
+#include "platform/share_folder.h"
+#include "platform/startup_error.h"
+
+#include <fmt/format.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+
+namespace playtest {
+namespace {
+
+constexpr int kDragFramesPerLeg = 6;  // a brisk finger: 0.1 s from point to point
+
+std::filesystem::path MakeTemporaryFolder() {
+    auto pattern = (std::filesystem::temp_directory_path() / "playtest-XXXXXX").string();
+    if (!mkdtemp(pattern.data()))
+        throw platform::StartupError("cannot make a temporary data folder in " +
+                                     std::filesystem::temp_directory_path().string());
+    return pattern;
+}
+
+engine::InputEvent Pointer(engine::InputEvent::Kind kind, glm::vec2 position, glm::vec2 delta = {}) {
+    engine::InputEvent event;
+    event.kind = kind;
+    event.position = position;
+    event.delta = delta;
+    return event;
+}
+
+}  // namespace
+
+const std::vector<std::string>& Languages() {
+    static const std::vector<std::string> codes{"zh-Hans", "zh-Hant", "ja", "ko", "en",
+                                                "es",      "de",      "fr", "pt"};
+    return codes;
+}
+
+Session::Session(CommonOptions options)
+    : options_(std::move(options)), errorCounter_([this](engine::log::Level level, std::string_view) {
+          if (level == engine::log::Level::Error) ++unexpectedErrors_;
+      }) {
+    if (options_.dataDir.empty()) {
+        options_.dataDir = MakeTemporaryFolder();
+        temporaryData_ = true;
+    }
+    if (options_.settingsFile.empty()) options_.settingsFile = options_.dataDir / "settings.ini";
+    dataFolder_ = platform::DataFolder::Open(options_.dataDir);
+
+    engine::Input().screenSize = options_.size.value_or(glm::ivec2(1334, 750));
+    world_.random().Seed(options_.seed);
+    // The calendar moves with game time from the moment the run began.
+    double start = std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
+    world_.clock().wallClock = [this, start] { return start + world_.clock().realTime; };
+}
+
+Session::~Session() {
+    dataFolder_.reset();
+    if (temporaryData_) {
+        std::error_code ignored;
+        std::filesystem::remove_all(options_.dataDir, ignored);
+    }
+}
+
+bool Session::Launch() {
+    auto problem = platform::ShowLaunchScene(
+        world_, platform::BundleFolder(platform::ShareFolder(platform::ProcessEnvironment())));
+    if (!problem) return true;
+    Print({{"launch", platform::kLaunchScene}, {"ok", false}, {"error", *problem}});
+    Fail();
+    return false;
+}
+
+void Session::Frames(int count) {
+    for (int i = 0; i < count; ++i) world_.Step(1.0 / kFramesPerSecond);
+}
+
+void Session::RunFor(double seconds) { Frames(int(std::ceil(seconds * kFramesPerSecond - 1e-9))); }
+
+void Session::Push(engine::InputEvent event) { engine::Input().Push(std::move(event)); }
+
+void Session::Tap(glm::vec2 position) {
+    using Kind = engine::InputEvent::Kind;
+    Push(Pointer(Kind::PointerDown, position));
+    Frames(1);
+    Push(Pointer(Kind::PointerUp, position));
+    Frames(1);
+}
+
+void Session::Drag(const std::vector<glm::vec2>& path) {
+    using Kind = engine::InputEvent::Kind;
+    if (path.empty()) return;
+    Push(Pointer(Kind::PointerDown, path.front()));
+    Frames(1);
+    for (size_t leg = 1; leg < path.size(); ++leg) {
+        glm::vec2 from = path[leg - 1], to = path[leg];
+        for (int step = 1; step <= kDragFramesPerLeg; ++step) {
+            glm::vec2 at = from + (to - from) * (float(step) / kDragFramesPerLeg);
+            glm::vec2 before = from + (to - from) * (float(step - 1) / kDragFramesPerLeg);
+            Push(Pointer(Kind::PointerMove, at, at - before));
+            Frames(1);
+        }
+    }
+    Push(Pointer(Kind::PointerUp, path.back()));
+    Frames(1);
+}
+
+void Session::Print(const Json& line) {
+    std::string text = line.dump(-1, ' ', false, Json::error_handler_t::replace);
+    std::fputs(text.c_str(), stdout);
+    std::fputc('\n', stdout);
+    std::fflush(stdout);
+}
+
+}  // namespace playtest

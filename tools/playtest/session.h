@@ -1,0 +1,82 @@
+#pragma once
+// One run of the real game under the tool's control. The tool steps the
+// clocks itself, 60 frames a second, so a run takes as long as the computer
+// needs and gives the same game for the same seed and the same touches. It
+// keeps its own data folder (a fresh temporary one unless told otherwise),
+// counts the errors the engine logs, and prints one JSON object a line.
+
+#include "platform/data_folder.h"
+
+#include "engine/input/input_events.h"
+#include "engine/scene/log.h"
+#include "engine/scene/world.h"
+
+#include <nlohmann/json.hpp>
+
+#include <glm/ext/vector_int2.hpp>
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace playtest {
+
+using Json = nlohmann::ordered_json;
+
+struct CommonOptions {
+    uint64_t seed = 1;
+    std::filesystem::path dataDir;  // empty: a fresh temporary folder, removed afterwards
+    std::filesystem::path settingsFile;
+    std::optional<glm::ivec2> size;
+    std::string language = "en";
+};
+
+// The languages the game's texts come in.
+const std::vector<std::string>& Languages();
+
+class Session {
+public:
+    static constexpr int kFramesPerSecond = 60;
+
+    // Throws platform::StartupError when the data folder cannot be used.
+    explicit Session(CommonOptions options);
+    ~Session();
+    Session(const Session&) = delete;
+    Session& operator=(const Session&) = delete;
+
+    const CommonOptions& options() const { return options_; }
+    engine::World& world() { return world_; }
+    glm::ivec2 screenSize() const { return engine::Input().screenSize; }
+
+    // Shows the game's first scene; prints and counts a failure when it cannot.
+    bool Launch();
+
+    void Frames(int count);
+    // Whole frames covering `seconds` of game time.
+    void RunFor(double seconds);
+
+    // What a finger does, in pixels from the top left of the screen.
+    void Tap(glm::vec2 position);
+    void Drag(const std::vector<glm::vec2>& path);
+    void Push(engine::InputEvent event);
+
+    void Print(const Json& line);
+    void Fail() { failed_ = true; }
+    bool failed() const { return failed_; }
+    // Errors the engine logged that no command provoked on purpose.
+    int unexpectedErrors() const { return unexpectedErrors_; }
+    int ExitCode() const { return failed_ || unexpectedErrors_ > 0 ? 1 : 0; }
+
+private:
+    CommonOptions options_;
+    bool temporaryData_ = false;
+    std::optional<platform::DataFolder> dataFolder_;
+    engine::World world_;
+    engine::log::SinkScope errorCounter_;
+    int unexpectedErrors_ = 0;
+    bool failed_ = false;
+};
+
+}  // namespace playtest
