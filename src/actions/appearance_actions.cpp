@@ -231,11 +231,9 @@ void CCActionSpriteAlpha::CopyInto(CCAction& zone) const {
 }
 
 void CCActionSpriteAlpha::Update(float t) {
-    ISpriteColorTarget* render = mRender.get();
+    engine::SpriteRenderer* render = mRender.get();
     if (!m_pTarget || !render) return;
-    engine::Color color = render->SpriteColor();
-    color.a = mFrom + std::clamp(t, 0.0f, 1.0f) * (mTo - mFrom);
-    render->SetSpriteColor(color);
+    render->color.a = mFrom + std::clamp(t, 0.0f, 1.0f) * (mTo - mFrom);
 }
 
 // ---- Camera ----
