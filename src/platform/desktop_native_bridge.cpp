@@ -58,6 +58,14 @@ PowerFacts MachinePower() {
     return facts;
 }
 
+std::optional<fs::space_info> SpaceOf(const fs::path& path) {
+    std::error_code error;
+    auto space = fs::space(path, error);
+    if (!error) return space;
+    engine::log::Error("the storage of {} cannot be measured: {}", path.string(), error.message());
+    return std::nullopt;
+}
+
 std::string ExecProcess(const fs::path& program, const std::vector<std::string>& arguments) {
     std::vector<char*> argv;
     for (const auto& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
@@ -153,23 +161,13 @@ void DesktopNativeBridge::UpdateMemInfo() {
 }
 
 int64_t DesktopNativeBridge::GetAvailableSize(const fs::path& path) {
-    std::error_code error;
-    auto space = fs::space(path, error);
-    if (error) {
-        engine::log::Error("free space of {} cannot be read: {}", path.string(), error.message());
-        return 0;
-    }
-    return int64_t(space.available);
+    auto space = SpaceOf(path);
+    return space ? int64_t(space->available) : 0;
 }
 
 int64_t DesktopNativeBridge::GetTotalSize(const fs::path& path) {
-    std::error_code error;
-    auto space = fs::space(path, error);
-    if (error) {
-        engine::log::Error("size of the storage of {} cannot be read: {}", path.string(), error.message());
-        return 0;
-    }
-    return int64_t(space.capacity);
+    auto space = SpaceOf(path);
+    return space ? int64_t(space->capacity) : 0;
 }
 
 void DesktopNativeBridge::PlayVideo(const fs::path& path) {
