@@ -13,8 +13,15 @@ class Texture {
 public:
     enum class Filter { Linear, Nearest };
 
+    // Pixels must hold width * height * 4 bytes; anything else is refused (logged, none returned).
     static std::shared_ptr<Texture> FromPixels(int width, int height, std::vector<uint8_t> premultipliedRgba,
                                                Filter filter = Filter::Linear);
+    // A plain texture of one colour, for editing.
+    static std::shared_ptr<Texture> Filled(int width, int height, uint32_t premultipliedRgba = 0);
+    // One white pixel: graphics without a picture draw with it, so plain colour batches like pictures.
+    static Texture& White();
+    // A texture that lives on the graphics card only: the colour of a render texture.
+    static std::shared_ptr<Texture> OnDevice(int width, int height, Filter filter = Filter::Linear);
     ~Texture();
     Texture(const Texture&) = delete;
     Texture& operator=(const Texture&) = delete;
@@ -22,7 +29,10 @@ public:
     int width() const { return width_; }
     int height() const { return height_; }
     Filter filter() const { return filter_; }
+    bool onDevice() const { return onDevice_; }
     const std::vector<uint8_t>& pixels() const { return pixels_; }
+    // One pixel as 0xRRGGBBAA; x from the left, y from the top.
+    uint32_t PixelAt(int x, int y) const;
 
     // Editable textures: change pixels, then Apply() to send them again.
     std::vector<uint8_t>& mutablePixels() { return pixels_; }
@@ -40,6 +50,8 @@ private:
     uint64_t version_ = 1;
     uint64_t uploadedVersion_ = 0;
     unsigned handle_ = 0;
+    uint64_t deviceGeneration_ = 0;  // the context the handle belongs to
+    bool onDevice_ = false;
 };
 
 }  // namespace engine

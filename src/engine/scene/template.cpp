@@ -10,9 +10,19 @@
 namespace engine {
 namespace {
 
-std::map<std::string, TemplateKeyHandler, std::less<>>& KeyHandlers() {
-    static std::map<std::string, TemplateKeyHandler, std::less<>> handlers;
+struct KeyHandler {
+    TemplateKeyHandler run;
+    bool late = false;
+};
+
+std::map<std::string, KeyHandler, std::less<>>& KeyHandlers() {
+    static std::map<std::string, KeyHandler, std::less<>> handlers;
     return handlers;
+}
+
+bool IsLateKey(std::string_view key) {
+    auto it = KeyHandlers().find(key);
+    return it != KeyHandlers().end() && it->second.late;
 }
 
 bool IsComponentKey(std::string_view key) {
@@ -59,8 +69,8 @@ std::shared_ptr<Template> Template::FromJson(std::string name, Json root, std::s
     return t;
 }
 
-void RegisterTemplateKey(std::string key, TemplateKeyHandler handler) {
-    KeyHandlers()[std::move(key)] = std::move(handler);
+void RegisterTemplateKey(std::string key, TemplateKeyHandler handler, bool afterOtherKeys) {
+    KeyHandlers()[std::move(key)] = {std::move(handler), afterOtherKeys};
 }
 
 bool IsTemplateKeyRegistered(std::string_view key) { return KeyHandlers().contains(key); }
@@ -132,7 +142,10 @@ private:
             if (!name->is_string()) Fail(node, source, "name: expected a text");
             object.SetName(name->get<std::string>());
         }
-        if (node.contains("size") || node.contains("anchor") || node.contains("pivot")) object.MakeRect();
+        bool rectKey = false;
+        for (auto& [key, value] : node.items()) rectKey = rectKey || IsTemplateKeyRegistered(key);
+        if (rectKey || node.contains("size") || node.contains("anchor") || node.contains("pivot"))
+            object.MakeRect();
         for (auto& [key, value] : node.items()) {
             if (!IsComponentKey(key)) continue;
             const ComponentClass* cls = FindComponentClass(key);
@@ -167,14 +180,16 @@ private:
         for (auto& entry : entries_) {
             current_ = &entry;
             const Json& node = *entry.node;
-            for (auto& [key, value] : node.items()) {
-                if (IsStructureKey(key)) continue;
-                try {
-                    Apply(entry, key, value);
-                } catch (const DataError& e) {
-                    Fail(node, *entry.source, key + ": " + e.what());
-                } catch (const Json::exception& e) {
-                    Fail(node, *entry.source, key + ": " + e.what());
+            for (bool late : {false, true}) {
+                for (auto& [key, value] : node.items()) {
+                    if (IsStructureKey(key) || IsLateKey(key) != late) continue;
+                    try {
+                        Apply(entry, key, value);
+                    } catch (const DataError& e) {
+                        Fail(node, *entry.source, key + ": " + e.what());
+                    } catch (const Json::exception& e) {
+                        Fail(node, *entry.source, key + ": " + e.what());
+                    }
                 }
             }
         }
@@ -277,7 +292,7 @@ private:
                 t.SetLocalScale({s, 1});
             }
         } else if (auto handler = KeyHandlers().find(key); handler != KeyHandlers().end()) {
-            handler->second(object, value, context);
+            handler->second.run(object, value, context);
         } else {
             throw DataError("no such key");
         }

@@ -40,9 +40,11 @@ public:
 };
 
 // A node key added by another module. It runs after the node's components
-// have their fields, with the node's object and the key's value.
+// have their fields, with the node's object and the key's value. A key that
+// changes what another key adds (a colour for the picture or the text) runs
+// after the node's other keys.
 using TemplateKeyHandler = std::function<void(Object& object, const Json& value, LoadContext& context)>;
-void RegisterTemplateKey(std::string key, TemplateKeyHandler handler);
+void RegisterTemplateKey(std::string key, TemplateKeyHandler handler, bool afterOtherKeys = false);
 
 // Keys that make a node a rectangle even without a size.
 bool IsTemplateKeyRegistered(std::string_view key);

@@ -1,9 +1,15 @@
 #pragma once
 // A canvas draws the graphics below it, in tree order, over or under other
 // canvases by sorting order. A root canvas covers the screen; its scaler maps
-// the screen to the 1334 x 750 design layout, matching height or width.
+// the screen to the 1334 x 750 design layout, matching height or width. Its
+// world space has the origin at the centre of the screen. A canvas given a
+// camera draws with that camera, into its target and in its turn; the others
+// draw over the screen after every camera.
 
+#include "engine/render/camera.h"
 #include "engine/scene/component.h"
+
+#include <glm/mat4x4.hpp>
 
 #include <glm/vec2.hpp>
 
@@ -17,13 +23,27 @@ class Canvas : public Component {
 public:
     int sortingOrder = 0;
     bool overrideSorting = false;  // a nested canvas with its own order
-    FIELDS(sortingOrder, overrideSorting)
+    Ref<Camera> camera;
+    FIELDS(sortingOrder, overrideSorting, camera)
+
+    // The root canvas this one belongs to (itself for a root).
+    Canvas& rootCanvas() const;
+    bool isRoot() const { return &rootCanvas() == this; }
+    // Screen pixels per design unit.
+    float scaleFactor() const;
+    // Sizes a root canvas to the screen; drawing does this every frame.
+    void FitScreen();
+    // World space to clip space, for drawing.
+    glm::mat4 ViewProjection() const;
 
     // Screen pixels (origin top left) to this canvas's world space (design units, y up), and back.
     glm::vec2 ScreenToWorld(glm::vec2 screenPixel) const;
     glm::vec2 WorldToScreen(glm::vec2 worldPoint) const;
     // The order in which canvases draw and are hit: lowest sorting order first.
     static std::vector<Canvas*> SortedCanvases(World& world);
+
+protected:
+    void OnEnable() override;
 };
 
 }  // namespace engine

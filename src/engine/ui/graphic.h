@@ -22,7 +22,8 @@ class Canvas;
 struct UiVertex {
     glm::vec3 position;  // local to the graphic's rectangle
     glm::vec2 uv;
-    Color color;  // straight alpha; the canvas premultiplies
+    Color color;       // straight alpha; the canvas premultiplies
+    glm::vec2 uv1{0};  // a second set of coordinates, for effect shaders
 };
 
 // The vertices and triangles of one graphic.
@@ -67,8 +68,29 @@ public:
     // The nearest canvas above this graphic, or none.
     Canvas* canvas() const;
 
+    // The mesh in local space, rebuilt only when the graphic is dirty, its
+    // rectangle or colour changed, or MeshKey() says its content did.
+    const MeshBuilder& Mesh();
+    // How many times the mesh was built (to see that clean graphics are not rebuilt).
+    uint64_t meshBuilds() const { return meshBuilds_; }
+
+protected:
+    // A digest of the settings the mesh is made from, so that a field changed
+    // directly (by a tween or the inspector) still rebuilds it.
+    virtual size_t MeshKey() const { return 0; }
+    // The rectangle in local space (x, y, width, height); empty without a RectTransform.
+    glm::vec4 LocalRect() const;
+    // The graphic's colour at a corner of the quad, for simple builders.
+    UiVertex Vertex(glm::vec2 position, glm::vec2 uv) const { return {{position, 0}, uv, color}; }
+
 private:
     uint64_t meshVersion_ = 1;
+    uint64_t builtVersion_ = 0;
+    uint64_t meshBuilds_ = 0;
+    glm::vec4 builtRect_{0};
+    Color builtColor_;
+    size_t builtKey_ = 0;
+    MeshBuilder mesh_;
 };
 
 }  // namespace engine

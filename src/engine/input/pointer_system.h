@@ -1,0 +1,77 @@
+#pragma once
+// Turns the raw input of each frame into pointer events on objects. At the
+// start of the frame it takes the queue's events in order and, for each
+// finger (the mouse is finger 0):
+//
+//   down       to the topmost hit, bubbling up to the nearest down handler
+//   begin-drag once the finger has moved dragThreshold pixels from the press,
+//              to the nearest drag handler above the pressed object
+//   drag       to that object on every move
+//   up         to the nearest up handler above the pressed object
+//   click      to the nearest click handler above the pressed object, when the
+//              release is over the same handler and no drag began
+//   end-drag   to the dragged object
+//
+// Enter and exit follow the object under each pointer. A press moves the
+// selection; the selected object receives typed text and editing keys.
+
+#include "engine/input/input_events.h"
+#include "engine/input/pointer_event.h"
+#include "engine/scene/signal.h"
+
+#include <map>
+#include <vector>
+
+namespace engine {
+
+class World;
+
+class PointerSystem {
+public:
+    explicit PointerSystem(World& world, InputQueue& queue = Input());
+    ~PointerSystem();
+    PointerSystem(const PointerSystem&) = delete;
+    PointerSystem& operator=(const PointerSystem&) = delete;
+
+    // The system serving a world, or none.
+    static PointerSystem* Of(const World& world);
+
+    // Pixels a finger must move from its press before a drag begins.
+    float dragThreshold = 4;
+    // Turns all pointer handling off (a blocking transition, a test).
+    bool enabled = true;
+
+    // The back key (Escape, or the system's back button).
+    Signal<> backPressed;
+
+    // Takes the queue's events now; the world's input phase calls this.
+    void Process();
+
+    Object* selected() const { return selected_.get(); }
+    // Moves the selection, telling the old object it lost it and the new one it has it.
+    void Select(Object* object);
+    // The state of a finger that is down, or none.
+    const PointerEvent* Pressed(int pointer) const;
+
+private:
+    struct PointerState {
+        PointerEvent event;
+        std::vector<Ref<Object>> hovered;  // the object under the pointer and its ancestors
+    };
+
+    void Down(const InputEvent& raw);
+    void Move(const InputEvent& raw);
+    void Up(const InputEvent& raw);
+    void Scroll(const InputEvent& raw);
+    void Keyboard(const InputEvent& raw);
+    // Sends exit to objects the pointer left and enter to those it came over.
+    void UpdateHover(PointerState& state, Object* under);
+
+    World& world_;
+    InputQueue& queue_;
+    Connection phase_;
+    std::map<int, PointerState> pointers_;
+    Ref<Object> selected_;
+};
+
+}  // namespace engine

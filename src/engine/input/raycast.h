@@ -1,0 +1,35 @@
+#pragma once
+// What lies under a screen point, topmost first: first the UI graphics of
+// every canvas (higher sorting order first, later siblings over earlier ones),
+// then the 2D colliders of the world (later in the tree over earlier). A
+// graphic counts when it is a raycast target, its rectangle holds the point
+// (alpha plays no part), its groups block raycasts and no clipping area above
+// it leaves the point out.
+
+#include "engine/input/pointer_event.h"
+
+#include <glm/vec2.hpp>
+
+#include <vector>
+
+namespace engine {
+
+class World;
+
+// A component that limits where the graphics below it can be hit, such as a
+// mask: a point it refuses reaches none of them.
+class HitFilter {
+public:
+    virtual ~HitFilter() = default;
+    virtual bool AllowsHit(glm::vec2 worldPoint) const = 0;
+};
+
+std::vector<RaycastHit> RaycastAll(World& world, glm::vec2 screenPixel);
+// The topmost hit, or an empty one.
+RaycastHit RaycastTop(World& world, glm::vec2 screenPixel);
+
+// Screen pixels to the local space of an object's transform, through the
+// canvas above it (or the world plane for objects outside canvases).
+glm::vec2 ScreenToLocal(const Object& object, glm::vec2 screenPixel);
+
+}  // namespace engine

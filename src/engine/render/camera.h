@@ -1,0 +1,44 @@
+#pragma once
+// A camera looks at the world through an orthographic view centred on its
+// object and draws what its layer mask lets through, into the screen or into
+// a render texture. Cameras draw in order of depth, lowest first.
+
+#include "engine/render/render_texture.h"
+#include "engine/scene/color.h"
+#include "engine/scene/component.h"
+
+#include <glm/mat4x4.hpp>
+#include <glm/vec2.hpp>
+
+#include <memory>
+#include <vector>
+
+namespace engine {
+
+class Batcher;
+
+NAMED_ENUM(ClearMode, int, SolidColor, Nothing)
+
+class Camera : public Component {
+    COMPONENT(Camera, Component)
+
+public:
+    float orthographicSize = 375;  // half the height it sees, in world units
+    Color clearColor = Color::Black();
+    ClearMode clear = ClearMode::SolidColor;
+    int cullingMask = -1;  // bit n lets layer n through
+    float depth = 0;
+    FIELDS(orthographicSize, clearColor, clear, cullingMask, depth)
+
+    std::shared_ptr<RenderTexture> targetTexture;  // none: the screen
+
+    bool Sees(int layer) const { return layer >= 0 && layer < 32 && (cullingMask >> layer & 1) != 0; }
+    glm::mat4 ViewProjection(glm::ivec2 targetSize) const;
+    // Draws what it sees now, with the batcher.
+    void Render();
+
+    // Active cameras of the world, lowest depth first.
+    static std::vector<Camera*> SortedCameras(World& world);
+};
+
+}  // namespace engine

@@ -1,0 +1,34 @@
+#pragma once
+// Something a camera draws in the world: a sprite, a mesh, particles. Cameras
+// draw them by the material's render queue, then sorting order, then tree
+// order.
+
+#include "engine/render/batcher.h"
+#include "engine/render/material.h"
+#include "engine/scene/component.h"
+
+#include <memory>
+#include <vector>
+
+namespace engine {
+
+class Drawable : public Component {
+    COMPONENT(Drawable, Component)
+
+public:
+    int sortingOrder = 0;
+    std::shared_ptr<const Material> material;
+    FIELDS(sortingOrder, material)
+
+    virtual void Draw(Batcher& batcher) = 0;
+    int renderQueue() const { return material ? material->renderQueue : 3000; }
+
+    // Enabled drawables in active objects on the given layers, in drawing order.
+    static std::vector<Drawable*> Collect(World& world, int layerMask);
+};
+
+// Adds a quad with corners in world space, counter-clockwise from the lower left.
+void AddQuad(Batcher& batcher, const glm::vec3 (&corners)[4], const glm::vec4& uv, glm::u8vec4 color,
+             Texture* texture, const Material* material);
+
+}  // namespace engine

@@ -1,0 +1,42 @@
+#pragma once
+// Draws a world's frame on its draw phase: every camera by depth, then the
+// canvases that no camera draws, over the screen. The UI installs the pass
+// that draws canvases; this knows nothing of them.
+
+#include "engine/render/batcher.h"
+#include "engine/scene/signal.h"
+
+#include <functional>
+
+namespace engine {
+
+class Camera;
+class World;
+
+class FrameRenderer {
+public:
+    // Draws the canvases that belong to `camera`, or those over the screen when it is none.
+    using CanvasPass = std::function<void(World& world, Camera* camera, Batcher& batcher)>;
+    static void SetCanvasPass(CanvasPass pass);
+    static void RunCanvasPass(World& world, Camera* camera, Batcher& batcher);
+
+    explicit FrameRenderer(World& world);
+    FrameRenderer(const FrameRenderer&) = delete;
+    FrameRenderer& operator=(const FrameRenderer&) = delete;
+
+    // Draws one frame now (the draw phase calls it).
+    void Draw();
+    Color backgroundColor = Color::Black();  // fills the screen when no camera draws there
+
+    // What the last frame cost.
+    const DrawStats& lastStats() const { return lastStats_; }
+    double lastMilliseconds() const { return lastMilliseconds_; }
+
+private:
+    World& world_;
+    Connection connection_;
+    DrawStats lastStats_;
+    double lastMilliseconds_ = 0;
+};
+
+}  // namespace engine

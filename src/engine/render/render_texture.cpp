@@ -1,0 +1,183 @@
+#include "engine/render/render_texture.h"
+
+#include "engine/render/batcher.h"
+#include "engine/render/gl.h"
+#include "engine/render/graphics_device.h"
+#include "engine/scene/log.h"
+
+#include <algorithm>
+
+namespace engine {
+namespace {
+
+std::vector<std::shared_ptr<RenderTexture>>& Pool() {
+    static std::vector<std::shared_ptr<RenderTexture>> pool;
+    return pool;
+}
+
+std::vector<uint8_t> ReadBound(int width, int height, bool flip) {
+    std::vector<uint8_t> pixels(size_t(width) * size_t(height) * 4);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    if (flip) {
+        size_t row = size_t(width) * 4;
+        for (int y = 0; y < height / 2; ++y) {
+            std::swap_ranges(pixels.begin() + ptrdiff_t(y * row), pixels.begin() + ptrdiff_t((y + 1) * row),
+                             pixels.begin() + ptrdiff_t((height - 1 - y) * row));
+        }
+    }
+    return pixels;
+}
+
+}  // namespace
+
+std::shared_ptr<RenderTexture> RenderTexture::Create(int width, int height, Texture::Filter filter) {
+    std::shared_ptr<RenderTexture> target(new RenderTexture);
+    target->width_ = std::max(width, 1);
+    target->height_ = std::max(height, 1);
+    target->color_ = Texture::OnDevice(target->width_, target->height_, filter);
+    return target;
+}
+
+RenderTexture::~RenderTexture() {
+    if (!framebuffer_ || generation_ != GraphicsDevice::Generation()) return;
+    glDeleteFramebuffers(1, &framebuffer_);
+    glDeleteRenderbuffers(1, &depthStencil_);
+}
+
+bool RenderTexture::Bind() {
+    if (!GraphicsDevice::Current()) return false;
+    if (!framebuffer_ || generation_ != GraphicsDevice::Generation()) {
+        generation_ = GraphicsDevice::Generation();
+        glGenFramebuffers(1, &framebuffer_);
+        glGenRenderbuffers(1, &depthStencil_);
+        glBindRenderbuffer(GL_RENDERBUFFER, depthStencil_);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, width_, height_);
+        glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, color_->DeviceHandle(),
+                               0);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER,
+                                  depthStencil_);
+        if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+            log::Error("a {}x{} render texture cannot be drawn into", width_, height_);
+        }
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+    return true;
+}
+
+void RenderTexture::Clear(glm::vec4 color) {
+    if (!Bind()) return;
+    glDisable(GL_SCISSOR_TEST);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glStencilMask(0xff);
+    glClearColor(color.r * color.a, color.g * color.a, color.b * color.a, color.a);
+    glClearStencil(0);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+}
+
+std::vector<uint8_t> RenderTexture::ReadPixels() {
+    Batcher::Shared().Flush();
+    if (!Bind()) return {};
+    return ReadBound(width_, height_, false);
+}
+
+bool RenderTexture::CopyTo(Texture& destination) {
+    if (destination.onDevice() || destination.width() != width_ || destination.height() != height_) {
+        log::Error("cannot copy a {}x{} render texture into a {}x{} texture", width_, height_,
+                   destination.width(), destination.height());
+        return false;
+    }
+    auto pixels = ReadPixels();
+    if (pixels.empty()) return false;
+    destination.mutablePixels() = std::move(pixels);
+    destination.Apply();
+    return true;
+}
+
+std::shared_ptr<RenderTexture> RenderTexture::GetTemporary(int width, int height) {
+    auto& pool = Pool();
+    auto it = std::find_if(pool.begin(), pool.end(), [&](auto& t) {
+        return t->width() == std::max(width, 1) && t->height() == std::max(height, 1);
+    });
+    if (it == pool.end()) return Create(width, height);
+    auto texture = std::move(*it);
+    pool.erase(it);
+    return texture;
+}
+
+void RenderTexture::ReleaseTemporary(std::shared_ptr<RenderTexture> texture) {
+    if (!texture) return;
+    auto& pool = Pool();
+    constexpr size_t kKept = 8;
+    if (pool.size() >= kKept) pool.erase(pool.begin());
+    pool.push_back(std::move(texture));
+}
+
+namespace {
+std::shared_ptr<RenderTexture>& ScreenRedirect() {
+    static std::shared_ptr<RenderTexture> target;
+    return target;
+}
+}  // namespace
+
+void SetScreenTarget(std::shared_ptr<RenderTexture> target) { ScreenRedirect() = std::move(target); }
+
+RenderTexture* ScreenTarget() { return ScreenRedirect().get(); }
+
+glm::ivec2 ScreenSize() {
+    if (auto* target = ScreenTarget()) return {target->width(), target->height()};
+    if (auto* device = GraphicsDevice::Current()) return device->drawableSize();
+    return {1334, 750};
+}
+
+void BindScreen() {
+    if (GraphicsDevice::Current()) glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+std::vector<uint8_t> ReadScreenPixels() {
+    Batcher::Shared().Flush();
+    auto* device = GraphicsDevice::Current();
+    if (!device) return {};
+    BindScreen();
+    glm::ivec2 size = device->drawableSize();
+    return ReadBound(size.x, size.y, true);
+}
+
+bool SaveScreenshot(const std::string& path) {
+    glm::ivec2 size = ScreenSize();
+    auto pixels = ScreenTarget() ? ScreenTarget()->ReadPixels() : ReadScreenPixels();
+    if (pixels.empty()) {
+        log::Error("{}: no graphics device to take a screenshot from", path);
+        return false;
+    }
+    return WritePng(path, size.x, size.y, pixels);
+}
+
+void Blit(Texture& source, RenderTexture* destination, const Material* material, int pass) {
+    Batcher& batcher = Batcher::Shared();
+    glm::ivec2 size = destination                 ? glm::ivec2(destination->width(), destination->height())
+                      : GraphicsDevice::Current() ? GraphicsDevice::Current()->drawableSize()
+                                                  : glm::ivec2(0);
+    // Draws in clip space: the quad is the whole target.
+    batcher.Begin(destination, size, glm::mat4(1));
+    glm::u8vec4 white(255);
+    const DrawVertex quad[4] = {{{-1, -1, 0}, {0, 1}, white},
+                                {{-1, 1, 0}, {0, 0}, white},
+                                {{1, 1, 0}, {1, 0}, white},
+                                {{1, -1, 0}, {1, 1}, white}};
+    const uint32_t indices[6] = {0, 1, 2, 0, 2, 3};
+    if (!material || material->blend != BlendMode::Opaque) {
+        // Replaces rather than blends: clear first.
+        if (destination) {
+            destination->Clear({0, 0, 0, 0});
+        } else if (GraphicsDevice::Current()) {
+            glClearColor(0, 0, 0, 0);
+            glClear(GL_COLOR_BUFFER_BIT);
+        }
+    }
+    batcher.Add(quad, indices, &source, material, pass);
+    batcher.End();
+}
+
+}  // namespace engine

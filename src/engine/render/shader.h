@@ -1,0 +1,73 @@
+#pragma once
+// Shaders: GLSL ES 3.00 text holding both stages. The library compiles each
+// stage with VERTEX or FRAGMENT defined, PASS set to the pass number and one
+// definition per keyword of the material, so one file serves every pass and
+// variant. Vertex inputs sit at fixed locations:
+//
+//   layout(location = 0) in vec3 aPosition;  // world space
+//   layout(location = 1) in vec2 aUv;
+//   layout(location = 2) in vec4 aColor;     // premultiplied
+//   layout(location = 3) in vec2 aUv1;       // a second set, for effects
+//
+// and these uniforms are set for every draw when the shader declares them:
+// uViewProjection (mat4), _MainTex (sampler2D, unit 0), _MainTex_TexelSize
+// (1/width, 1/height, width, height), _Time (scaled seconds). While a mask
+// writes the stencil, STENCIL_SHAPE is defined: a shader should then discard
+// the pixels that are not part of the mask's shape.
+
+#include "engine/scene/fields.h"
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+class Shader : public Asset {
+public:
+    static constexpr std::string_view kKind = "shader";
+    std::string source;
+
+    static std::shared_ptr<Shader> FromSource(std::string name, std::string source);
+};
+
+// A compiled pass of a shader with one set of keywords.
+class ShaderProgram {
+public:
+    ~ShaderProgram();
+    ShaderProgram(const ShaderProgram&) = delete;
+    ShaderProgram& operator=(const ShaderProgram&) = delete;
+    unsigned handle() const { return handle_; }
+    // The uniform's location, or -1 when the program has none of that name.
+    int Uniform(std::string_view name);
+
+private:
+    friend class ShaderLibrary;
+    ShaderProgram() = default;
+    unsigned handle_ = 0;
+    uint64_t generation_ = 0;
+    std::map<std::string, int, std::less<>> uniforms_;
+};
+
+// Shaders by name. The built-in "ui/default" draws textured, tinted,
+// premultiplied quads; the asset library adds the rest, either by adding them
+// or by installing a finder that is asked for a name not yet known.
+class ShaderLibrary {
+public:
+    using Finder = std::function<std::shared_ptr<const Shader>(std::string_view name)>;
+
+    static void Add(std::shared_ptr<const Shader> shader);
+    static void SetFinder(Finder finder);
+    static std::shared_ptr<const Shader> Find(std::string_view name);
+
+    // The program for a pass of the named shader; an unknown shader or one
+    // that does not compile is logged once and draws with "ui/default".
+    static ShaderProgram& Program(std::string_view name, int pass = 0,
+                                  const std::set<std::string>& keywords = {});
+    static constexpr std::string_view kDefault = "ui/default";
+};
+
+}  // namespace engine

@@ -1,0 +1,97 @@
+#include "engine/render/texture.h"
+
+#include "engine/render/gl.h"
+#include "engine/render/graphics_device.h"
+#include "engine/scene/log.h"
+
+namespace engine {
+
+std::shared_ptr<Texture> Texture::FromPixels(int width, int height, std::vector<uint8_t> premultipliedRgba,
+                                             Filter filter) {
+    if (width <= 0 || height <= 0 || premultipliedRgba.size() != size_t(width) * size_t(height) * 4) {
+        log::Error("texture of {}x{} pixels given {} bytes", width, height, premultipliedRgba.size());
+        return nullptr;
+    }
+    std::shared_ptr<Texture> texture(new Texture);
+    texture->width_ = width;
+    texture->height_ = height;
+    texture->filter_ = filter;
+    texture->pixels_ = std::move(premultipliedRgba);
+    return texture;
+}
+
+std::shared_ptr<Texture> Texture::Filled(int width, int height, uint32_t premultipliedRgba) {
+    std::vector<uint8_t> pixels(size_t(std::max(width, 0)) * size_t(std::max(height, 0)) * 4);
+    for (size_t i = 0; i < pixels.size(); i += 4) {
+        pixels[i] = uint8_t(premultipliedRgba >> 24);
+        pixels[i + 1] = uint8_t(premultipliedRgba >> 16);
+        pixels[i + 2] = uint8_t(premultipliedRgba >> 8);
+        pixels[i + 3] = uint8_t(premultipliedRgba);
+    }
+    return FromPixels(width, height, std::move(pixels), Filter::Nearest);
+}
+
+Texture& Texture::White() {
+    static std::shared_ptr<Texture> white = Filled(1, 1, 0xffffffff);
+    return *white;
+}
+
+std::shared_ptr<Texture> Texture::OnDevice(int width, int height, Filter filter) {
+    std::shared_ptr<Texture> texture(new Texture);
+    texture->width_ = std::max(width, 1);
+    texture->height_ = std::max(height, 1);
+    texture->filter_ = filter;
+    texture->onDevice_ = true;
+    return texture;
+}
+
+Texture::~Texture() {
+    if (handle_ && deviceGeneration_ == GraphicsDevice::Generation()) glDeleteTextures(1, &handle_);
+}
+
+uint32_t Texture::PixelAt(int x, int y) const {
+    if (x < 0 || y < 0 || x >= width_ || y >= height_ || pixels_.empty()) return 0;
+    const uint8_t* p = &pixels_[(size_t(y) * size_t(width_) + size_t(x)) * 4];
+    return uint32_t(p[0]) << 24 | uint32_t(p[1]) << 16 | uint32_t(p[2]) << 8 | p[3];
+}
+
+unsigned Texture::DeviceHandle() {
+    if (!GraphicsDevice::Current()) return 0;
+    if (deviceGeneration_ != GraphicsDevice::Generation()) {
+        handle_ = 0;  // made in a context that has gone away
+        uploadedVersion_ = 0;
+    }
+    bool fresh = handle_ == 0;
+    if (fresh) {
+        glGenTextures(1, &handle_);
+        deviceGeneration_ = GraphicsDevice::Generation();
+    }
+    if (!fresh && uploadedVersion_ == version_) return handle_;
+    if (!onDevice_ && pixels_.size() != size_t(width_) * size_t(height_) * 4) {
+        log::Error("texture of {}x{} pixels now holds {} bytes; keeping what the card has", width_, height_,
+                   pixels_.size());
+        uploadedVersion_ = version_;
+        return handle_;
+    }
+    glBindTexture(GL_TEXTURE_2D, handle_);
+    if (fresh) {
+        GLint filter = filter_ == Filter::Linear ? GL_LINEAR : GL_NEAREST;
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    }
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    if (onDevice_) {
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width_, height_, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    } else if (fresh || uploadedVersion_ == 0) {
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width_, height_, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     pixels_.data());
+    } else {
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, width_, height_, GL_RGBA, GL_UNSIGNED_BYTE, pixels_.data());
+    }
+    uploadedVersion_ = version_;
+    return handle_;
+}
+
+}  // namespace engine

@@ -1,0 +1,11 @@
+#include "engine/ui/button.h"
+
+namespace engine {
+
+void Button::OnPointerClick(PointerEvent&) { Press(); }
+
+void Button::Press() {
+    if (isActiveAndEnabled() && IsInteractable()) onClick();
+}
+
+}  // namespace engine

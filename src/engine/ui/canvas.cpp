@@ -1,0 +1,80 @@
+#include "engine/ui/canvas.h"
+
+#include "engine/render/render_texture.h"
+#include "engine/render/stable_order.h"
+#include "engine/scene/world.h"
+#include "engine/ui/canvas_scaler.h"
+
+#include <glm/gtc/matrix_transform.hpp>
+
+namespace engine {
+namespace {
+
+void CollectCanvases(Object& object, std::vector<Canvas*>& out) {
+    if (!object.activeInHierarchy()) return;
+    for (Canvas* canvas : object.GetAll<Canvas>()) {
+        if (canvas->enabled() && (canvas->isRoot() || canvas->overrideSorting)) out.push_back(canvas);
+    }
+    for (auto& child : object.children()) CollectCanvases(*child, out);
+}
+
+}  // namespace
+
+Canvas& Canvas::rootCanvas() const {
+    Canvas* root = const_cast<Canvas*>(this);
+    for (Object* o = object().parent(); o; o = o->parent()) {
+        if (auto* c = o->Get<Canvas>()) root = c;
+    }
+    return *root;
+}
+
+float Canvas::scaleFactor() const {
+    const Canvas& root = rootCanvas();
+    auto* scaler = root.object().Get<CanvasScaler>();
+    return scaler && scaler->enabled() ? scaler->ScaleFor(glm::vec2(ScreenSize())) : 1.0f;
+}
+
+void Canvas::FitScreen() {
+    if (!isRoot()) return;
+    RectTransform& r = object().MakeRect();
+    glm::vec2 size = glm::vec2(ScreenSize()) / scaleFactor();
+    if (r.sizeDelta() == size && r.anchoredPosition() == glm::vec2(0) && r.pivot() == glm::vec2(0.5f) &&
+        r.localScale() == glm::vec3(1) && r.localRotation() == glm::quat(1, 0, 0, 0)) {
+        return;
+    }
+    r.SetAnchors(glm::vec2(0.5f), glm::vec2(0.5f));
+    r.SetPivot(glm::vec2(0.5f));
+    r.SetAnchoredPosition(glm::vec2(0));
+    r.SetSizeDelta(size);
+    r.SetLocalScale(1);
+    r.SetLocalRotation(glm::quat(1, 0, 0, 0));
+}
+
+void Canvas::OnEnable() { FitScreen(); }
+
+glm::mat4 Canvas::ViewProjection() const {
+    glm::vec2 half = glm::vec2(ScreenSize()) / scaleFactor() * 0.5f;
+    return glm::ortho(-half.x, half.x, -half.y, half.y, -10000.0f, 10000.0f);
+}
+
+glm::vec2 Canvas::ScreenToWorld(glm::vec2 screenPixel) const {
+    glm::vec2 screen(ScreenSize());
+    return glm::vec2(screenPixel.x - screen.x * 0.5f, screen.y * 0.5f - screenPixel.y) / scaleFactor();
+}
+
+glm::vec2 Canvas::WorldToScreen(glm::vec2 worldPoint) const {
+    glm::vec2 screen(ScreenSize());
+    glm::vec2 p = worldPoint * scaleFactor();
+    return {p.x + screen.x * 0.5f, screen.y * 0.5f - p.y};
+}
+
+std::vector<Canvas*> Canvas::SortedCanvases(World& world) {
+    std::vector<Canvas*> canvases;
+    for (auto& scene : world.scenes()) {
+        for (auto& root : scene->roots()) CollectCanvases(*root, canvases);
+    }
+    SortKeepingOrder(canvases, [](Canvas* c) { return c->sortingOrder; });
+    return canvases;
+}
+
+}  // namespace engine

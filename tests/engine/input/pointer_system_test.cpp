@@ -1,0 +1,235 @@
+#include "engine/input/collider_2d.h"
+#include "engine/input/raycast.h"
+#include "engine/ui/canvas_group.h"
+#include "support/ui_fixture.h"
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using engine::Object;
+using engine::PointerEvent;
+
+std::vector<std::string> journal;
+
+// Writes "object:event" for every pointer event it takes.
+class PointerRecorder : public engine::Component,
+                        public engine::PointerEnterHandler,
+                        public engine::PointerExitHandler,
+                        public engine::PointerDownHandler,
+                        public engine::PointerUpHandler,
+                        public engine::PointerClickHandler,
+                        public engine::BeginDragHandler,
+                        public engine::DragHandler,
+                        public engine::EndDragHandler {
+    COMPONENT(PointerRecorder, engine::Component)
+
+public:
+    void OnPointerEnter(PointerEvent&) override { Note("enter"); }
+    void OnPointerExit(PointerEvent&) override { Note("exit"); }
+    void OnPointerDown(PointerEvent&) override { Note("down"); }
+    void OnPointerUp(PointerEvent&) override { Note("up"); }
+    void OnPointerClick(PointerEvent&) override { Note("click"); }
+    void OnBeginDrag(PointerEvent&) override { Note("begin-drag"); }
+    void OnDrag(PointerEvent&) override { Note("drag"); }
+    void OnEndDrag(PointerEvent&) override { Note("end-drag"); }
+
+private:
+    void Note(const char* what) { journal.push_back(object().name() + ":" + what); }
+};
+
+// Takes only clicks, so presses on it bubble past for everything else.
+class ClickCounter : public engine::Component, public engine::PointerClickHandler {
+    COMPONENT(ClickCounter, engine::Component)
+
+public:
+    int clicks = 0;
+    void OnPointerClick(PointerEvent&) override { ++clicks; }
+};
+
+class PointerSystemTest : public test::UiFixture {
+protected:
+    PointerSystemTest() { journal.clear(); }
+
+    // Drops enter and exit, which most tests do not look at.
+    static std::vector<std::string> Presses() {
+        std::vector<std::string> out;
+        for (auto& line : journal) {
+            if (!line.ends_with(":enter") && !line.ends_with(":exit")) out.push_back(line);
+        }
+        return out;
+    }
+};
+
+using Lines = std::vector<std::string>;
+
+TEST_F(PointerSystemTest, TapReachesTheTopmostOfOverlappingImages) {
+    Box("under", {0, 0}, {200, 200}).Add<PointerRecorder>();
+    Box("over", {50, 0}, {200, 200}).Add<PointerRecorder>();
+    Down(ScreenOf(*canvasObject, {-80, 0}));  // only "under" is there
+    Up(ScreenOf(*canvasObject, {-80, 0}));
+    Down(ScreenOf(*canvasObject, {20, 0}));  // both are; the later sibling is on top
+    Up(ScreenOf(*canvasObject, {20, 0}));
+    Frame();
+    EXPECT_EQ(Presses(),
+              (Lines{"under:down", "under:up", "under:click", "over:down", "over:up", "over:click"}));
+}
+
+TEST_F(PointerSystemTest, EventsBubbleToTheNearestHandlerAndSkipOthers) {
+    Object& panel = Box("panel", {0, 0}, {400, 400});
+    panel.Add<PointerRecorder>();
+    Object& row = Box("row", {0, 0}, {300, 100}, &panel);
+    auto& counter = row.Add<ClickCounter>();
+    Object& icon = Box("icon", {0, 0}, {50, 50}, &row);  // no handler of its own
+    Tap(icon);
+    // The row takes only clicks, so down and up go on to the panel.
+    EXPECT_EQ(Presses(), (Lines{"panel:down", "panel:up"}));
+    EXPECT_EQ(counter.clicks, 1);
+}
+
+TEST_F(PointerSystemTest, BlockedGroupsAndNonTargetsAreNotHit) {
+    Box("back", {0, 0}, {300, 300}).Add<PointerRecorder>();
+    Object& front = Box("front", {0, 0}, {300, 300});
+    front.Add<PointerRecorder>();
+    auto& group = front.Add<engine::CanvasGroup>();
+    group.blocksRaycasts = false;
+    Tap(front);
+    EXPECT_EQ(Presses(), (Lines{"back:down", "back:up", "back:click"}));
+
+    journal.clear();
+    group.blocksRaycasts = true;
+    front.Get<engine::Graphic>()->raycastTarget = false;
+    Tap(front);
+    EXPECT_EQ(Presses(), (Lines{"back:down", "back:up", "back:click"}));
+
+    journal.clear();
+    front.Get<engine::Graphic>()->raycastTarget = true;
+    Tap(front);
+    EXPECT_EQ(Presses(), (Lines{"front:down", "front:up", "front:click"}));
+}
+
+TEST_F(PointerSystemTest, DragBeyondTheThresholdBeginsADragAndSuppressesTheClick) {
+    Object& item = Box("item", {0, 0}, {400, 200});
+    item.Add<PointerRecorder>();
+    glm::vec2 start = ScreenOf(item);
+    Down(start);
+    MoveTo(start + glm::vec2(2, 0));  // within the threshold: still a tap
+    Frame();
+    EXPECT_EQ(Presses(), (Lines{"item:down"}));
+    MoveTo(start + glm::vec2(30, 0));
+    MoveTo(start + glm::vec2(60, 0));
+    Up(start + glm::vec2(60, 0));
+    Frame();
+    EXPECT_EQ(Presses(),
+              (Lines{"item:down", "item:begin-drag", "item:drag", "item:drag", "item:up", "item:end-drag"}));
+
+    journal.clear();
+    Down(start);
+    MoveTo(start + glm::vec2(2, 1));
+    Up(start + glm::vec2(2, 1));
+    Frame();
+    EXPECT_EQ(Presses(), (Lines{"item:down", "item:up", "item:click"}));
+}
+
+TEST_F(PointerSystemTest, ReleaseOverAnotherObjectGivesNoClick) {
+    Object& a = Box("a", {-200, 0}, {100, 100});
+    a.Add<PointerRecorder>();
+    Box("b", {200, 0}, {100, 100}).Add<ClickCounter>();
+    pointers.dragThreshold = 1e9f;  // no drag, only the release position matters
+    Down(ScreenOf(a));
+    Up(ScreenOf(*canvasObject, {200, 0}));
+    Frame();
+    EXPECT_EQ(Presses(), (Lines{"a:down", "a:up"}));
+}
+
+TEST_F(PointerSystemTest, FingersAreTrackedSeparately) {
+    Object& left = Box("left", {-300, 0}, {100, 100});
+    left.Add<PointerRecorder>();
+    Object& right = Box("right", {300, 0}, {100, 100});
+    right.Add<PointerRecorder>();
+    Down(ScreenOf(left), 1);
+    Down(ScreenOf(right), 2);
+    MoveTo(ScreenOf(right, {40, 0}), 2);
+    Up(ScreenOf(left), 1);
+    Up(ScreenOf(right, {40, 0}), 2);
+    Frame();
+    EXPECT_EQ(Presses(), (Lines{"left:down", "right:down", "right:begin-drag", "right:drag", "left:up",
+                                "left:click", "right:up", "right:end-drag"}));
+}
+
+TEST_F(PointerSystemTest, EnterAndExitFollowTheMouseAndTheFinger) {
+    Object& panel = Box("panel", {0, 0}, {600, 300});
+    panel.Add<PointerRecorder>();
+    Object& button = Box("button", {-100, 0}, {100, 100}, &panel);
+    button.Add<PointerRecorder>();
+    MoveTo(ScreenOf(button), 0);  // the mouse hovers
+    MoveTo(ScreenOf(panel, {200, 0}), 0);
+    MoveTo(ScreenOf(panel, {2000, 0}), 0);
+    Frame();
+    EXPECT_EQ(journal, (Lines{"panel:enter", "button:enter", "button:exit", "panel:exit"}));
+
+    journal.clear();
+    Down(ScreenOf(button), 3);  // a finger is over things only while it is down
+    Up(ScreenOf(button), 3);
+    Frame();
+    EXPECT_EQ(journal, (Lines{"panel:enter", "button:enter", "button:down", "button:up", "button:click",
+                              "button:exit", "panel:exit"}));
+}
+
+TEST_F(PointerSystemTest, RaycastAllListsEverythingTopmostFirstAndExecuteRunsOnAChosenObject) {
+    auto& high = world.CreateObject("high", nullptr, true);
+    high.Add<engine::Canvas>().sortingOrder = 5;
+    Object& a = Box("a", {0, 0}, {300, 300});
+    Object& b = Box("b", {0, 0}, {200, 200});
+    Object& c = Box("c", {0, 0}, {100, 100}, &high);
+    Object& far = Box("far", {400, 0}, {100, 100});
+    c.Add<PointerRecorder>();
+    glm::vec2 screen = ScreenOf(b);
+    auto& stall = world.CreateObject("stall");
+    stall.Add<engine::BoxCollider2D>().size = {50, 50};
+    stall.transform().SetPosition(glm::vec3(engine::Collider2D::screenToWorld(screen), 0));
+
+    std::vector<Object*> order;
+    for (auto& hit : engine::RaycastAll(world, screen)) order.push_back(hit.object);
+    EXPECT_EQ(order, (std::vector<Object*>{&c, &b, &a, &stall}));
+    (void)far;
+
+    PointerEvent event;
+    EXPECT_TRUE(engine::Execute(c, engine::PointerEventKind::Click, event));
+    EXPECT_FALSE(engine::Execute(b, engine::PointerEventKind::Click, event));
+    EXPECT_EQ(journal, (Lines{"c:click"}));
+}
+
+TEST_F(PointerSystemTest, WorldCollidersTakePressesUnderTheUi) {
+    auto& stall = world.CreateObject("stall");
+    stall.Add<engine::CircleCollider2D>().radius = 40;
+    stall.Add<PointerRecorder>();
+    stall.transform().SetPosition({300, -100, 0});
+    glm::vec2 centre(1334 / 2 + 300, 750 / 2 + 100);  // the world plane: screen centre, y up
+    Down(centre + glm::vec2(30, 0));
+    Up(centre + glm::vec2(30, 0));
+    Down(centre + glm::vec2(45, 0));  // outside the circle
+    Up(centre + glm::vec2(45, 0));
+    Frame();
+    EXPECT_EQ(Presses(), (Lines{"stall:down", "stall:up", "stall:click"}));
+
+    journal.clear();
+    Object& cover = Box("cover", {0, 0}, {200, 200});
+    cover.Add<PointerRecorder>();
+    cover.transform().SetPosition(glm::vec3(canvas->ScreenToWorld(centre), 0));
+    Down(centre);
+    Up(centre);
+    Frame();
+    EXPECT_EQ(Presses(), (Lines{"cover:down", "cover:up", "cover:click"}));
+}
+
+TEST_F(PointerSystemTest, BackKeyIsASignal) {
+    int backs = 0;
+    auto connection = pointers.backPressed.Connect([&] { ++backs; });
+    Push(engine::InputEvent::Kind::Back);
+    Frame();
+    EXPECT_EQ(backs, 1);
+}
+
+}  // namespace

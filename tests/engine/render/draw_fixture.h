@@ -1,0 +1,80 @@
+#pragma once
+// Draws real frames without a display: one offscreen graphics device for the
+// whole test binary, and a world whose screen is a render texture of the size
+// a test asks for, so pixels can be read back and checked.
+
+#include "engine/render/frame_renderer.h"
+#include "engine/render/graphics_device.h"
+#include "engine/render/render_texture.h"
+#include "engine/render/sprite.h"
+#include "engine/scene/world.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+namespace test {
+
+class DrawTest : public testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        if (engine::GraphicsDevice::Current()) return;
+        setenv("SDL_VIDEODRIVER", "offscreen", 0);
+        static std::unique_ptr<engine::GraphicsDevice> device =
+            engine::GraphicsDevice::Open({.size = {64, 64}});
+        ASSERT_TRUE(device) << "no OpenGL ES 3 context";
+    }
+
+    void SetUp() override { SetScreen(200, 100); }
+    void TearDown() override { engine::SetScreenTarget(nullptr); }
+
+    void SetScreen(int width, int height) {
+        screen = engine::RenderTexture::Create(width, height);
+        engine::SetScreenTarget(screen);
+    }
+
+    // Steps one frame, which draws it, and keeps its pixels.
+    void DrawFrame() {
+        world.Step(1.0 / 60);
+        pixels = screen->ReadPixels();
+    }
+
+    // 0xRRGGBBAA at a pixel counted from the top left.
+    uint32_t Pixel(int x, int y) const {
+        const uint8_t* p = &pixels[(size_t(y) * size_t(screen->width()) + size_t(x)) * 4];
+        return uint32_t(p[0]) << 24 | uint32_t(p[1]) << 16 | uint32_t(p[2]) << 8 | p[3];
+    }
+
+    // Keeps a picture of the frame beside the test binary, for a person to look at.
+    void Keep(const std::string& name) const {
+        engine::WritePng(name + ".png", screen->width(), screen->height(), pixels);
+    }
+
+    engine::World world;
+    engine::FrameRenderer renderer{world};
+    std::shared_ptr<engine::RenderTexture> screen;
+    std::vector<uint8_t> pixels;
+};
+
+// A sprite over a whole texture of the given premultiplied pixels (0xRRGGBBAA, rows from the top).
+inline std::shared_ptr<engine::Sprite> MakeSprite(int width, int height, const std::vector<uint32_t>& rgba,
+                                                  glm::vec2 size, glm::vec4 border = glm::vec4(0)) {
+    std::vector<uint8_t> bytes;
+    for (uint32_t c : rgba)
+        bytes.insert(bytes.end(), {uint8_t(c >> 24), uint8_t(c >> 16), uint8_t(c >> 8), uint8_t(c)});
+    auto sprite = std::make_shared<engine::Sprite>();
+    sprite->texture =
+        engine::Texture::FromPixels(width, height, std::move(bytes), engine::Texture::Filter::Nearest);
+    sprite->size = size;
+    sprite->border = border;
+    return sprite;
+}
+
+inline std::shared_ptr<engine::Sprite> SolidSprite(uint32_t rgba, glm::vec2 size = {10, 10}) {
+    return MakeSprite(1, 1, {rgba}, size);
+}
+
+}  // namespace test

@@ -1,0 +1,137 @@
+#include "engine/render/batcher.h"
+#include "engine/render/draw_fixture.h"
+#include "engine/render/shader.h"
+#include "support/expect_errors.h"
+
+#include <cstdio>
+#include <fstream>
+
+namespace {
+
+using namespace engine;
+
+class RenderTextureTest : public test::DrawTest {};
+
+std::vector<uint8_t> Checker(int w, int h) {
+    std::vector<uint8_t> p;
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            bool on = (x + y) % 2 == 0;
+            p.insert(p.end(), {uint8_t(on ? 255 : 0), uint8_t(x * 30), uint8_t(y * 40), 255});
+        }
+    }
+    return p;
+}
+
+TEST_F(RenderTextureTest, BlitRoundTripsPixelsAndKeepsRowsFromTheTop) {
+    auto source = Texture::FromPixels(5, 3, Checker(5, 3), Texture::Filter::Nearest);
+    auto target = RenderTexture::Create(5, 3, Texture::Filter::Nearest);
+    Blit(*source, target.get());
+    EXPECT_EQ(target->ReadPixels(), source->pixels());
+
+    // And once more through the render texture's own colour.
+    auto second = RenderTexture::Create(5, 3);
+    Blit(*target->texture(), second.get());
+    EXPECT_EQ(second->ReadPixels(), source->pixels());
+
+    auto copy = Texture::Filled(5, 3);
+    ASSERT_TRUE(second->CopyTo(*copy));
+    EXPECT_EQ(copy->pixels(), source->pixels());
+}
+
+TEST_F(RenderTextureTest, AppliedEditsReachTheCard) {
+    auto texture = Texture::Filled(2, 2, 0xff0000ff);
+    auto target = RenderTexture::Create(2, 2);
+    Blit(*texture, target.get());
+    EXPECT_EQ(target->ReadPixels()[0], 255);
+
+    texture->mutablePixels()[0] = 0;
+    Blit(*texture, target.get());
+    EXPECT_EQ(target->ReadPixels()[0], 255) << "an edit shows only after Apply";
+    texture->Apply();
+    Blit(*texture, target.get());
+    EXPECT_EQ(target->ReadPixels()[0], 0);
+}
+
+TEST_F(RenderTextureTest, RefusesPixelsThatDoNotFitTheSize) {
+    test::ExpectErrors errors;
+    EXPECT_EQ(Texture::FromPixels(4, 4, std::vector<uint8_t>(10)), nullptr);
+    auto small = Texture::Filled(2, 2);
+    EXPECT_FALSE(RenderTexture::Create(3, 3)->CopyTo(*small));
+    EXPECT_EQ(errors.messages.size(), 2u);
+}
+
+TEST_F(RenderTextureTest, MaterialParametersReachTheShader) {
+    ShaderLibrary::Add(Shader::FromSource("test/tint", R"(
+#ifdef VERTEX
+layout(location = 0) in vec3 aPosition;
+uniform mat4 uViewProjection;
+void main() { gl_Position = uViewProjection * vec4(aPosition, 1.0); }
+#endif
+#ifdef FRAGMENT
+precision mediump float;
+uniform vec4 _Tint;
+uniform float _Gain;
+uniform sampler2D _Second;
+out vec4 fragColor;
+void main() {
+#if PASS == 1
+    fragColor = texture(_Second, vec2(0.5));
+#elif defined(HALVE)
+    fragColor = _Tint * _Gain * 0.5;
+#else
+    fragColor = _Tint * _Gain;
+#endif
+}
+#endif
+)"));
+    auto material = Material::Make("test/tint");
+    material->vectors["_Tint"] = {1, 0.5f, 0, 1};
+    material->floats["_Gain"] = 1;
+    material->textures["_Second"] = Texture::Filled(1, 1, 0x00ff00ff);
+    material->blend = BlendMode::Opaque;
+    auto target = RenderTexture::Create(2, 2);
+    auto first = [&] {
+        auto all = target->ReadPixels();
+        return std::vector<uint8_t>(all.begin(), all.begin() + 4);
+    };
+
+    Blit(Texture::White(), target.get(), material.get());
+    EXPECT_EQ(first(), (std::vector<uint8_t>{255, 128, 0, 255}));
+    material->keywords.insert("HALVE");
+    Blit(Texture::White(), target.get(), material.get());
+    EXPECT_EQ(first(), (std::vector<uint8_t>{128, 64, 0, 128}));
+    Blit(Texture::White(), target.get(), material.get(), 1);
+    EXPECT_EQ(first(), (std::vector<uint8_t>{0, 255, 0, 255}));
+}
+
+TEST_F(RenderTextureTest, ABrokenShaderIsReportedOnceAndDrawsWithTheDefault) {
+    ShaderLibrary::Add(Shader::FromSource("test/broken", "this is not GLSL"));
+    auto material = Material::Make("test/broken");
+    auto texture = Texture::Filled(1, 1, 0x0000ffff);
+    auto target = RenderTexture::Create(1, 1);
+    test::ExpectErrors errors;
+    Blit(*texture, target.get(), material.get());
+    Blit(*texture, target.get(), material.get());
+    ASSERT_EQ(errors.messages.size(), 1u);
+    EXPECT_NE(errors.messages[0].find("test/broken"), std::string::npos);
+    EXPECT_EQ(target->ReadPixels(), texture->pixels());
+}
+
+TEST_F(RenderTextureTest, WritesAPngOrSaysWhyNot) {
+    std::string path = testing::TempDir() + "render_texture_test.png";
+    ASSERT_TRUE(WritePng(path, 5, 3, Checker(5, 3)));
+    std::ifstream file(path, std::ios::binary);
+    char signature[8] = {};
+    file.read(signature, 8);
+    EXPECT_EQ(std::string(signature + 1, 3), "PNG");
+    std::remove(path.c_str());
+
+    test::ExpectErrors errors;
+    EXPECT_FALSE(WritePng("/no/such/folder/x.png", 5, 3, Checker(5, 3)));
+    EXPECT_FALSE(WritePng(path, 5, 4, Checker(5, 3)));
+    ASSERT_EQ(errors.messages.size(), 2u);
+    EXPECT_NE(errors.messages[0].find("/no/such/folder/x.png"), std::string::npos);
+}
+
+}  // namespace

@@ -1,0 +1,126 @@
+#include "engine/ui/canvas.h"
+
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/canvas_scaler.h"
+#include "ui_fixture.h"
+
+namespace {
+
+using namespace engine;
+
+class CanvasTest : public test::UiTest {};
+
+TEST_F(CanvasTest, GroupAlphaMultipliesDownTheTreeAndBlendsPremultiplied) {
+    struct Case {
+        float outer, inner;
+        bool innerIgnoresParents;
+        float imageAlpha;
+        uint32_t expected;  // red over black
+    };
+    const Case cases[] = {
+        {1, 1, false, 1, 0xff0000ff},       {0.5f, 1, false, 1, 0x800000ff},
+        {0.5f, 0.5f, false, 1, 0x400000ff}, {0.5f, 0.5f, true, 1, 0x800000ff},
+        {1, 1, false, 0.5f, 0x800000ff},    {0.5f, 1, false, 0.5f, 0x400000ff},
+        {0, 1, false, 1, 0x000000ff},
+    };
+    Object& canvas = MakeCanvas();
+    Object& outer = world.CreateObject("outer", &canvas, true);
+    Object& inner = world.CreateObject("inner", &outer, true);
+    auto& outerGroup = outer.Add<CanvasGroup>();
+    auto& innerGroup = inner.Add<CanvasGroup>();
+    Image& image = Box(inner, {0, 0}, {40, 40});
+    for (const Case& c : cases) {
+        outerGroup.alpha = c.outer;
+        innerGroup.alpha = c.inner;
+        innerGroup.ignoreParentGroups = c.innerIgnoresParents;
+        image.SetColor(Color{1, 0, 0, c.imageAlpha});
+        DrawFrame();
+        EXPECT_EQ(At(0, 0), c.expected) << c.outer << " " << c.inner << " " << c.imageAlpha;
+        EXPECT_FLOAT_EQ(CanvasGroup::AlphaOf(image.object()),
+                        c.innerIgnoresParents ? c.inner : c.outer * c.inner);
+    }
+}
+
+TEST_F(CanvasTest, SortingOrderDecidesWhatIsOnTop) {
+    Object& high = MakeCanvas(5);
+    Box(high, {0, 0}, {40, 40}, 0xff0000ff);
+    Object& low = MakeCanvas(1);
+    Image& lowImage = Box(low, {0, 0}, {60, 60}, 0x00ff00ff);
+    DrawFrame();
+    EXPECT_EQ(At(0, 0), 0xff0000ffu) << "created later but sorted lower";
+    EXPECT_EQ(At(25, 0), 0x00ff00ffu);
+
+    // A nested canvas that overrides sorting leaves its parent's turn.
+    Object& nested = world.CreateObject("nested", &low, true);
+    auto& nestedCanvas = nested.Add<Canvas>();
+    nestedCanvas.overrideSorting = true;
+    nestedCanvas.sortingOrder = 9;
+    lowImage.object().SetParent(&nested, false);
+    DrawFrame();
+    EXPECT_EQ(At(0, 0), 0x00ff00ffu);
+    auto sorted = Canvas::SortedCanvases(world);
+    ASSERT_EQ(sorted.size(), 3u);
+    EXPECT_EQ(sorted.back(), &nestedCanvas);
+
+    // Without the override it draws in its parent's turn again.
+    nestedCanvas.overrideSorting = false;
+    DrawFrame();
+    EXPECT_EQ(At(0, 0), 0xff0000ffu);
+    // Siblings draw in order too.
+    Box(high, {0, 0}, {10, 10}, 0x0000ffff);
+    DrawFrame();
+    EXPECT_EQ(At(0, 0), 0x0000ffffu);
+}
+
+TEST_F(CanvasTest, TheScalerFitsTheDesignToTheScreen) {
+    SetScreen(667, 375);
+    Object& canvas = MakeCanvas();
+    canvas.Add<CanvasScaler>();
+    Box(canvas, {0, 0}, {1334, 750}, 0xff0000ff);
+    Box(canvas, {667 - 50, 0}, {100, 750}, 0x00ff00ff);  // against the right edge
+    DrawFrame();
+    auto* c = canvas.Get<Canvas>();
+    EXPECT_FLOAT_EQ(c->scaleFactor(), 0.5f);
+    EXPECT_EQ(canvas.rect()->size(), glm::vec2(1334, 750));
+    EXPECT_EQ(Pixel(0, 0), 0xff0000ffu);
+    EXPECT_EQ(Pixel(666, 374), 0x00ff00ffu);
+    EXPECT_EQ(Pixel(666 - 51, 200), 0xff0000ffu);
+    EXPECT_EQ(c->ScreenToWorld({333.5f, 187.5f}), glm::vec2(0));
+    EXPECT_EQ(c->ScreenToWorld({0, 0}), glm::vec2(-667, 375));
+    EXPECT_EQ(c->WorldToScreen({667, -375}), glm::vec2(667, 375));
+
+    // Matching the width on a narrower screen.
+    auto* scaler = canvas.Get<CanvasScaler>();
+    scaler->match = 0;
+    EXPECT_FLOAT_EQ(scaler->ScaleFor({1000, 750}), 1000.0f / 1334);
+    scaler->match = 1;
+    EXPECT_FLOAT_EQ(scaler->ScaleFor({1000, 750}), 1);
+}
+
+TEST_F(CanvasTest, AScaleOfZeroDrawsNothing) {
+    Object& canvas = MakeCanvas();
+    Image& image = Box(canvas, {0, 0}, {40, 40}, 0xff0000ff);
+    image.object().transform().SetLocalScale(0);
+    Image& child = Box(image.object(), {0, 0}, {40, 40}, 0x00ff00ff);
+    child.type = ImageType::Filled;
+    DrawFrame();
+    for (int x = 0; x < 200; x += 7) EXPECT_EQ(Pixel(x, 50), 0x000000ffu);
+    EXPECT_FALSE(child.IsHit({0, 0}));
+
+    canvas.transform().SetLocalScale(0);  // the canvas sets its own scale back: it covers the screen
+    image.object().transform().SetLocalScale(1);
+    DrawFrame();
+    EXPECT_EQ(At(0, 0), 0x00ff00ffu);
+}
+
+TEST_F(CanvasTest, HitsUseTheRectangleAndItsPadding) {
+    Object& canvas = MakeCanvas();
+    Image& image = Box(canvas, {10, 0}, {40, 20});
+    EXPECT_TRUE(image.IsHit({29, 9}));
+    EXPECT_FALSE(image.IsHit({31, 0}));
+    image.raycastPadding = {0, 0, -5, 0};
+    EXPECT_TRUE(image.IsHit({34, 0}));
+    EXPECT_EQ(image.canvas(), canvas.Get<Canvas>());
+}
+
+}  // namespace
