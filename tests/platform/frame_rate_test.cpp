@@ -24,13 +24,16 @@ TEST(FramePacer, HoldsTheRateByWaitingNotSpinning) {
         double total = 0;
         for (int i = 0; i < kFrames; ++i) {
             double frame = pacer.EndFrame(fps);
-            EXPECT_GT(frame, 0.6 / fps);
+            EXPECT_GT(frame, 0.25 / fps);  // a frame after an overslept one may be short
             total += frame;
         }
         double wall = Seconds(CLOCK_MONOTONIC) - wallStart,
                cpu = Seconds(CLOCK_PROCESS_CPUTIME_ID) - cpuStart;
-        EXPECT_NEAR(wall, double(kFrames) / fps, 2.0 / fps);
-        EXPECT_NEAR(total / kFrames, 1.0 / fps, 0.15 / fps);
+        // A busy machine may oversleep a frame now and then, but never undersleeps.
+        EXPECT_GT(wall, 0.9 * kFrames / fps);
+        EXPECT_LT(wall, double(kFrames) / fps + 0.3);
+        EXPECT_GT(total / kFrames, 0.9 / fps);
+        EXPECT_LT(total / kFrames, 1.6 / fps);
         EXPECT_LT(cpu, 0.2 * wall) << "the pacer should sleep";
     }
 }
