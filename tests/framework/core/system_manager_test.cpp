@@ -1,4 +1,5 @@
 #include "framework/core/system_manager.h"
+#include "actions/action_ticker.h"
 #include "engine/input/input_events.h"
 #include "engine/scene/world.h"
 #include "framework/core/event_manager.h"
@@ -93,6 +94,15 @@ TEST_F(SystemManagerTest, StartUpWaitsForTheBundlesThenAwaitsEachServiceInTurn) 
     // A portrait screen is recorded with its longer side as the width.
     EXPECT_EQ(system.rawWidth(), 1920);
     EXPECT_EQ(system.rawHeight(), 1080);
+}
+
+TEST_F(SystemManagerTest, TheFrameworksOwnStartUpBringsUpTheActionTickerAndTheEventManager) {
+    auto& system = world.CreateObject("system").Add<SystemManager>();
+    Frames(1);
+    EXPECT_EQ(system.startupState(), SystemManager::StartupState::Done);
+    EXPECT_NE(system.object().Get<actions::ZuvActionBehaviour>(), nullptr);
+    EXPECT_EQ(Services::GetService<IEventService>(), system.object().Get<EventManager>());
+    EXPECT_EQ(SystemManager::getInstance(), &system);
 }
 
 TEST_F(SystemManagerTest, AServiceThatFailsToStartEndsTheStartUpThere) {
