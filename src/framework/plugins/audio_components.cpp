@@ -12,7 +12,9 @@ namespace {
 
 using Table = ZuvPluginAudioPlayDelegate;
 
-ZuvAudioPlayManagerType PlayType(bool loop) { return loop ? ZuvAudioPlayManagerType::LOOP : ZuvAudioPlayManagerType::ONCE; }
+ZuvAudioPlayManagerType PlayType(bool loop) {
+    return loop ? ZuvAudioPlayManagerType::LOOP : ZuvAudioPlayManagerType::ONCE;
+}
 
 // A failure inside the audio manager does not stop the component: the sound counts as handed over.
 void Quietly(std::string_view what, const std::function<void()>& call) {

@@ -42,7 +42,8 @@ struct ZuvPluginAudioPlayDelegate {
     static inline std::function<uint32_t(const ClipRef&, ZuvAudioPlayManagerType, bool, AudioFinished)>
         PlayAudioClipFunc;
     static inline std::function<void(const std::string&, ZuvAudioPlayManagerType)> PlayAssetBackMusicFunc;
-    static inline std::function<uint32_t(const std::string&, ZuvAudioPlayManagerType, bool, AudioFinished, float)>
+    static inline std::function<uint32_t(const std::string&, ZuvAudioPlayManagerType, bool, AudioFinished,
+                                         float)>
         PlayAssetAudioFunc;
     static inline std::function<void(std::unique_ptr<WwisePlayBankData>)> PlayWwiseBankFunc;
     static inline std::function<void(uint32_t)> StopPlayWwiseBankFunc;
@@ -58,8 +59,8 @@ struct SoundSources {
     std::string str_wwise_stateGroup;
     std::string str_wwise_state;
     std::string audioAssetBundlePath;
-    STRUCT_FIELDS(SoundSources, audioClip, bankName, str_wise_eventName, str_wwise_stateGroup, str_wwise_state,
-                  audioAssetBundlePath)
+    STRUCT_FIELDS(SoundSources, audioClip, bankName, str_wise_eventName, str_wwise_stateGroup,
+                  str_wwise_state, audioAssetBundlePath)
 
     bool HasBankEvent() const { return !bankName.empty() && !str_wise_eventName.empty(); }
     // Hands a bank request from `emitter` to the middleware entry, when bound.

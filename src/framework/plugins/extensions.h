@@ -4,11 +4,11 @@
 
 #include "engine/scene/transform.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <numeric>
 #include <vector>
-#include <algorithm>
 
 namespace framework::plugins {
 

@@ -27,7 +27,8 @@ IObservableModel* ZuvModelBinder::Model() const {
 }
 
 void ZuvModelBinder::Subscribe(IObservableModel& model) {
-    subscription_ = model.AddObserver([this](const ObservableMessage& message) { OnBindingMessage(message); });
+    subscription_ =
+        model.AddObserver([this](const ObservableMessage& message) { OnBindingMessage(message); });
 }
 
 void ZuvModelBinder::SetModel(IObservableModel* value) {

@@ -35,7 +35,7 @@ void MultiResolutionSetting::OnStart() {
 }
 
 MultiResolutionSetting::SettingItem MultiResolutionSetting::LerpItem(const SettingItem& lower,
-                                                                      const SettingItem& upper, float ratio) {
+                                                                     const SettingItem& upper, float ratio) {
     float t = std::clamp((ratio - lower.ratio) / (upper.ratio - lower.ratio), 0.0f, 1.0f);
     SettingItem out;
     out.position = lower.position + (upper.position - lower.position) * t;
@@ -57,7 +57,8 @@ void MultiResolutionSetting::MakeApply(engine::Object* target) {
     SettingItem item = *_settingItemList.back();
     for (size_t i = 0; i < _settingItemList.size(); ++i) {
         if (ratio <= _settingItemList[i]->ratio) {
-            item = i == 0 ? *_settingItemList[0] : LerpItem(*_settingItemList[i - 1], *_settingItemList[i], ratio);
+            item = i == 0 ? *_settingItemList[0]
+                          : LerpItem(*_settingItemList[i - 1], *_settingItemList[i], ratio);
             break;
         }
     }

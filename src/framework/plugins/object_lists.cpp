@@ -43,6 +43,7 @@ void engine::FieldTraits<framework::plugins::AnyAsset>::Load(framework::plugins:
     if (!out.asset) throw DataError("no " + out.kind + " named '" + name + "'");
 }
 
-engine::Json engine::FieldTraits<framework::plugins::AnyAsset>::Save(const framework::plugins::AnyAsset& value) {
+engine::Json engine::FieldTraits<framework::plugins::AnyAsset>::Save(
+    const framework::plugins::AnyAsset& value) {
     return value.asset ? Json(value.kind + ":" + value.asset->name) : Json();
 }

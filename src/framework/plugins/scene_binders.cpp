@@ -18,7 +18,9 @@ std::string TextOfModel(IObservableModel* model) {
     return cls ? cls->fullName : "model";
 }
 
-const ClassInfo* ClassOfProvider(engine::Tracked* provider) { return provider ? ClassOf(*provider) : nullptr; }
+const ClassInfo* ClassOfProvider(engine::Tracked* provider) {
+    return provider ? ClassOf(*provider) : nullptr;
+}
 
 const ClassInfo* FindCatalogued(const std::string& fullName, bool ClassInfo::* kind) {
     for (auto* cls : BindingContext::ModelTypes()) {
@@ -62,7 +64,8 @@ const std::vector<BindingInfo*>& BindingBase::GetBindingInfos() {
     if (!collected_) {
         collected_ = true;
         GetClass().ForEachField(*this, [this](const engine::FieldInfo& field, void* address) {
-            if (field.ops->type().info == typeid(BindingInfo)) _infoCache.push_back(static_cast<BindingInfo*>(address));
+            if (field.ops->type().info == typeid(BindingInfo))
+                _infoCache.push_back(static_cast<BindingInfo*>(address));
         });
     }
     return _infoCache;
@@ -73,7 +76,8 @@ void BindingBase::OnBindingMessage(const ObservableMessage& message) {
 }
 
 void BindingBase::OnModelChanged() {
-    if (Live()) RefreshBindings(GetBindingInfos(), [this](const std::string& member) { return GetValue(member); });
+    if (Live())
+        RefreshBindings(GetBindingInfos(), [this](const std::string& member) { return GetValue(member); });
 }
 
 void BindingBase::DebugInfo() {
@@ -105,7 +109,8 @@ void TextBinder::Init() {
     LabelBinding.Action = [this](const Value& v) { writer_.ShowText(v, FormatString, DebugMode); };
     ColorBinding.Action = [this](const Value& v) { writer_.ShowColor(v); };
     FontBinding.Action = [this](const Value& v) { writer_.ShowFont(v); };
-    for (auto* binding : {&LabelBinding, &ColorBinding, &FontBinding}) binding->Filters = BindingFilter::Properties;
+    for (auto* binding : {&LabelBinding, &ColorBinding, &FontBinding})
+        binding->Filters = BindingFilter::Properties;
     ColorBinding.FilterTypes = {ValueTypeRef<engine::Color>::Get()};
 }
 
@@ -154,8 +159,12 @@ const std::vector<std::string>& BindingContext::NameSpaces() {
     return names;
 }
 
-const ClassInfo* BindingContext::GetDataType() const { return FindCatalogued(ModelFullName, &ClassInfo::isModel); }
-const ClassInfo* BindingContext::GetCmdType() const { return FindCatalogued(CmdFullName, &ClassInfo::isProvider); }
+const ClassInfo* BindingContext::GetDataType() const {
+    return FindCatalogued(ModelFullName, &ClassInfo::isModel);
+}
+const ClassInfo* BindingContext::GetCmdType() const {
+    return FindCatalogued(CmdFullName, &ClassInfo::isProvider);
+}
 
 void BindingContext::SetDataType(const ClassInfo* type) {
     if (type == _dataType) return;

@@ -25,9 +25,10 @@ protected:
         Table::PlayAssetBackMusicFunc = [this](const std::string& n, ZuvAudioPlayManagerType t) {
             calls.push_back("music " + n + " " + std::string(engine::EnumName(t)));
         };
-        Table::PlayAssetAudioFunc = [this](const std::string& n, ZuvAudioPlayManagerType t, bool, AudioFinished,
-                                           float volume) {
-            calls.push_back("play " + n + " " + std::string(engine::EnumName(t)) + " " + std::to_string(int(volume)));
+        Table::PlayAssetAudioFunc = [this](const std::string& n, ZuvAudioPlayManagerType t, bool,
+                                           AudioFinished, float volume) {
+            calls.push_back("play " + n + " " + std::string(engine::EnumName(t)) + " " +
+                            std::to_string(int(volume)));
             return 2u;
         };
     }
@@ -58,7 +59,8 @@ TEST_F(AudioComponents, PlaysTheNamedSoundAfterTheDelayOfGameTime) {
     EXPECT_EQ(calls, std::vector<std::string>{"preload audio|ding"});
     world.clock().timeScale = 1;
     Frame();
-    EXPECT_EQ(calls, (std::vector<std::string>{"preload audio|ding", "stop audio|ding", "play audio|ding ONCE 1"}));
+    EXPECT_EQ(calls,
+              (std::vector<std::string>{"preload audio|ding", "stop audio|ding", "play audio|ding ONCE 1"}));
     Frame();
     EXPECT_EQ(calls.size(), 3u);  // handed over once
     player.isLoop = true;
@@ -78,7 +80,8 @@ TEST_F(AudioComponents, AClipWinsOverTheNameAndAMalformedNameStaysArmed) {
     player.PlayAudioClip(nullptr, 0);  // nothing
     player.PlayAudioClip(Clip("bell"), 0);
     Frame();
-    EXPECT_EQ(calls, (std::vector<std::string>{"preload audio|ding", "stop clip bell", "play clip bell ONCE"}));
+    EXPECT_EQ(calls,
+              (std::vector<std::string>{"preload audio|ding", "stop clip bell", "play clip bell ONCE"}));
     calls.clear();
     player.StopAudioPlay();
     EXPECT_EQ(calls, std::vector<std::string>{"stop clip bell"});

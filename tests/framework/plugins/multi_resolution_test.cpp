@@ -46,7 +46,7 @@ TEST_F(MultiResolution, ItemsSortedByScreenShape) {
 }
 
 TEST_F(MultiResolution, PosesForTheNearestShapes) {
-    EXPECT_FLOAT_EQ(PoseFor({1024, 768}).x, 1);  // the narrowest, unchanged
+    EXPECT_FLOAT_EQ(PoseFor({1024, 768}).x, 1);   // the narrowest, unchanged
     EXPECT_FLOAT_EQ(PoseFor({2400, 1000}).x, 8);  // wider than all: the widest
     EXPECT_NEAR(PoseFor({1334, 750}).x, 5, 1e-4f);
     EXPECT_NEAR(PoseFor({1700, 1000}).x, 2 + (1.7f - 1.6f) / 0.175f, 1e-4f);

@@ -1,5 +1,5 @@
-#include "framework/plugins/extensions.h"
 #include "framework/plugins/object_lists.h"
+#include "framework/plugins/extensions.h"
 
 #include "engine/scene/template.h"
 #include "engine/scene/world.h"
@@ -46,10 +46,10 @@ TEST(ObjectList, FindsAssetsByNameAndKind) {
     engine::World world;
     Assets assets;
     world.SetAssets(&assets);
-    auto source = engine::Template::FromJson(
-        "lists", {{"name", "lists"},
-                  {"ObjectList", {{"ObjectLst", {nullptr, "sprite:ui/coin"}}}},
-                  {"SpriteList", {{"SpriteLst", {"ui/a", "ui/b"}}}}});
+    auto source =
+        engine::Template::FromJson("lists", {{"name", "lists"},
+                                             {"ObjectList", {{"ObjectLst", {nullptr, "sprite:ui/coin"}}}},
+                                             {"SpriteList", {{"SpriteLst", {"ui/a", "ui/b"}}}}});
     auto& object = world.Instantiate(*source);
     auto& list = *object.Get<ObjectList>();
     EXPECT_EQ(list.Get<engine::Sprite>("ui/coin")->name, "ui/coin");
@@ -58,10 +58,11 @@ TEST(ObjectList, FindsAssetsByNameAndKind) {
     test::ExpectErrors errors;
     EXPECT_EQ(list.Find("ui/none"), nullptr);
     EXPECT_EQ(list.Get<engine::Template>("ui/coin"), nullptr);
-    EXPECT_EQ(errors.messages, (std::vector<std::string>{"not find asset in ObjectList: ui/none",
-                                                         "can not convert to asset type: template",
-                                                         "asset obj is: ui/coin"}));
-    auto bad = engine::Template::FromJson("bad", {{"name", "bad"}, {"ObjectList", {{"ObjectLst", {"coin"}}}}});
+    EXPECT_EQ(errors.messages,
+              (std::vector<std::string>{"not find asset in ObjectList: ui/none",
+                                        "can not convert to asset type: template", "asset obj is: ui/coin"}));
+    auto bad =
+        engine::Template::FromJson("bad", {{"name", "bad"}, {"ObjectList", {{"ObjectLst", {"coin"}}}}});
     EXPECT_THROW(world.Instantiate(*bad), engine::DataError);
 }
 
@@ -110,8 +111,9 @@ TEST(BitArrayExtension, ReadsRunsOfBitsAsNumbers) {
     EXPECT_EQ(BitArrayExtension::ToNumeral(&wide), 0);
     EXPECT_EQ(BitArrayExtension::GetNumeral(ones, 0, 33), 0);
     EXPECT_EQ(BitArrayExtension::ToNumeral(nullptr), 0);
-    EXPECT_EQ(errors.messages, (std::vector<std::string>{"must be at most 32 bits long.",
-                                                         "must be at most 32 bits long.", "array is nothing."}));
+    EXPECT_EQ(errors.messages,
+              (std::vector<std::string>{"must be at most 32 bits long.", "must be at most 32 bits long.",
+                                        "array is nothing."}));
     EXPECT_EQ(VersionInfo::Version, 314);
 }
 

@@ -1,10 +1,10 @@
 #include "framework/plugins/scene_binders.h"
 
-#include "framework/plugins/converter.h"
 #include "engine/scene/log.h"
+#include "framework/plugins/converter.h"
 
-#include "engine/scene/template.h"
 #include "binding_fixture.h"
+#include "engine/scene/template.h"
 
 namespace framework::plugins {
 namespace {
@@ -38,7 +38,8 @@ protected:
 
 struct Lines {
     std::vector<std::string> all;
-    engine::log::SinkScope sink{[this](engine::log::Level, std::string_view text) { all.emplace_back(text); }};
+    engine::log::SinkScope sink{
+        [this](engine::log::Level, std::string_view text) { all.emplace_back(text); }};
 };
 
 class SceneBinders : public test::UiFixture {
@@ -51,7 +52,8 @@ protected:
                       {"size", {400, 400}},
                       {"BindingContext", {{"BinderLst", {"title", "cost", "other", "button"}}}},
                       {"children",
-                       {{{"name", "title"}, {"FacedLabel", engine::Json::object()},
+                       {{{"name", "title"},
+                         {"FacedLabel", engine::Json::object()},
                          {"TextBinder", {{"LabelBinding", {{"MemberName", "dish"}}}}}},
                         {{"name", "cost"}, {"CountingBinder", {{"Watch", {{"MemberName", "price"}}}}}},
                         {{"name", "other"}, {"CountingBinder", {{"Watch", {{"MemberName", "tint"}}}}}},

@@ -7,8 +7,8 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_scaler.h"
 
-#include <glm/gtc/quaternion.hpp>
 #include <gtest/gtest.h>
+#include <glm/gtc/quaternion.hpp>
 
 namespace framework::plugins {
 namespace {
