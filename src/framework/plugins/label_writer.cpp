@@ -102,6 +102,22 @@ void LabelWriter::Find(engine::Object& own) {
     if (auto* font = FontMember(*found)) rawFont_ = font->get(*found);
 }
 
+void LabelWriter::Bind(engine::Object& own, BindingInfo& label, BindingInfo& color, BindingInfo& font,
+                       const std::string& format, const bool& debugMode, bool onlyNamed) {
+    Find(own);
+    label.Action = [this, &format, &debugMode](const Value& v) { ShowText(v, format, debugMode); };
+    label.Filters = BindingFilter::Properties;
+    if (!onlyNamed || !color.MemberName.empty()) {
+        color.Action = [this](const Value& v) { ShowColor(v); };
+        color.Filters = BindingFilter::Properties;
+        color.FilterTypes = {ValueTypeRef<engine::Color>::Get()};
+    }
+    if (!onlyNamed || !font.MemberName.empty()) {
+        font.Action = [this](const Value& v) { ShowFont(v); };
+        font.Filters = BindingFilter::Properties;
+    }
+}
+
 void LabelWriter::ShowText(const Value& value, const std::string& format, bool debugMode) {
     std::string text = TextOf(value);
     auto* label = label_.get();

@@ -2,6 +2,7 @@
 // What text binders write to: the first label graphic (a graphic with a text
 // field) on the binder's object or its active children, its colour and font.
 
+#include "framework/plugins/binding_info.h"
 #include "framework/plugins/reflection.h"
 
 #include "engine/ui/graphic.h"
@@ -14,6 +15,10 @@ class LabelWriter {
 public:
     // Finds the label; logs "Text Not Found" when there is none.
     void Find(engine::Object& own);
+    // Finds the label and points the three bindings of a text binder at it.
+    // With `onlyNamed`, colour and font are bound only when they name a member.
+    void Bind(engine::Object& own, BindingInfo& label, BindingInfo& color, BindingInfo& font,
+              const std::string& format, const bool& debugMode, bool onlyNamed);
     engine::Graphic* label() const { return label_.get(); }
 
     // The value's text, through `format` when it is not empty; none shows empty text.

@@ -85,18 +85,7 @@ void ZuvModelBinder::OnStart() {
 void ZuvTextBinder::Init() {
     if (IsInit) return;
     IsInit = true;
-    writer_.Find(object());
-    LabelBinding.Action = [this](const Value& v) { writer_.ShowText(v, FormatString, DebugMode); };
-    LabelBinding.Filters = BindingFilter::Properties;
-    if (!ColorBinding.MemberName.empty()) {
-        ColorBinding.Action = [this](const Value& v) { writer_.ShowColor(v); };
-        ColorBinding.Filters = BindingFilter::Properties;
-        ColorBinding.FilterTypes = {ValueTypeRef<engine::Color>::Get()};
-    }
-    if (!FontBinding.MemberName.empty()) {
-        FontBinding.Action = [this](const Value& v) { writer_.ShowFont(v); };
-        FontBinding.Filters = BindingFilter::Properties;
-    }
+    writer_.Bind(object(), LabelBinding, ColorBinding, FontBinding, FormatString, DebugMode, true);
 }
 
 // ---- ZuvKestrowEventBinder ----

@@ -105,13 +105,7 @@ void CammandBinder::Init() {
 void TextBinder::Init() {
     if (IsInit) return;
     IsInit = true;
-    writer_.Find(object());
-    LabelBinding.Action = [this](const Value& v) { writer_.ShowText(v, FormatString, DebugMode); };
-    ColorBinding.Action = [this](const Value& v) { writer_.ShowColor(v); };
-    FontBinding.Action = [this](const Value& v) { writer_.ShowFont(v); };
-    for (auto* binding : {&LabelBinding, &ColorBinding, &FontBinding})
-        binding->Filters = BindingFilter::Properties;
-    ColorBinding.FilterTypes = {ValueTypeRef<engine::Color>::Get()};
+    writer_.Bind(object(), LabelBinding, ColorBinding, FontBinding, FormatString, DebugMode, false);
 }
 
 void KestrowEventBinder::Init() {
