@@ -287,7 +287,7 @@ void CCOrbitCamera::StartWithTarget(CCNode* target) {
     camera->GetEyeXyz(ex, ey, ez);
     float dx = ex - cx, dy = ey - cy, dz = ez - cz;
     float xy = std::sqrt(dx * dx + dy * dy);
-    if (xy == 0) xy = CCMacros::FLT_EPSILON;
+    if (xy == 0) xy = CCMacros::kFltEpsilon;
     float r = std::sqrt(xy * xy + dz * dz);
     if (r == 0) r = std::numeric_limits<float>::denorm_min();
     float zenith = std::acos(dz / r);
