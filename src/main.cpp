@@ -9,6 +9,8 @@
 #include "platform/startup_error.h"
 #include "platform/window.h"
 
+#include "engine/input/pointer_system.h"
+#include "engine/render/frame_renderer.h"
 #include "engine/scene/log.h"
 #include "engine/scene/world.h"
 
@@ -38,6 +40,9 @@ int main(int argc, char** argv) {
         auto window = platform::Window::Open(
             {.size = options.windowSize, .fullscreen = options.fullscreen, .logInput = options.developer});
         platform::OpenSoundDevice();
+        engine::PointerSystem pointers(world);
+        engine::FrameRenderer renderer(world);
+        renderer.backgroundColor = platform::Window::kBackground;
 
         if (auto missing = platform::ShowLaunchScene(world, bundles)) {
             fmt::print(stderr, "lantern-lane: {}\n", *missing);
