@@ -22,14 +22,6 @@ protected:
         field->caret.Reset(&Box("caret", {0, 0}, {2, 40}, &box, false));
         Tap(box);
     }
-    void Type(const std::string& text) {
-        Push(engine::InputEvent::Kind::Text, text);
-        Frame();
-    }
-    void Key(const std::string& key) {
-        Push(engine::InputEvent::Kind::KeyDown, key);
-        Frame();
-    }
     float CaretX() { return field->caret->transform().position().x; }
 
     engine::InputField* field = nullptr;
