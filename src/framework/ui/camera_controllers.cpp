@@ -35,16 +35,16 @@ void ZuvCameraController::OnCreate() {
     }
 }
 
+void ZuvCameraController::OnStart() {
+    if (engine::Object* target = FocusTransform.get()) StartCameraFocus(cameraCtrlParams, *target);
+}
+
 engine::Transform& ZuvCameraController::CameraTransform() const {
     engine::Camera* camera = cam_.get();
     return camera ? camera->transform() : transform();
 }
 
 // ---- Facing the target ----
-
-void ZuvCameraTargetFocus::OnStart() {
-    if (engine::Object* target = FocusTransform.get()) StartCameraFocus(cameraCtrlParams, *target);
-}
 
 void ZuvCameraTargetFocus::StartCameraFocus(const ZuvCameraParams& params, engine::Object& target) {
     StartCameraFocus(target, params.distance, params.xAngle, params.yAngle, params.lifeTime);
@@ -79,10 +79,6 @@ void ZuvCameraTargetFocus::Update() {
 }
 
 // ---- Along the camera's own view ----
-
-void ZuvCamTargetFocusNoDir::OnStart() {
-    if (engine::Object* target = FocusTransform.get()) StartCameraFocus(cameraCtrlParams, *target);
-}
 
 void ZuvCamTargetFocusNoDir::StartCameraFocus(const ZuvCameraParams& params, engine::Object& target) {
     StartCameraFocus(target, params.distance, params.enterTime, params.exitTime, params.lifeTime);

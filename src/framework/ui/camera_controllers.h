@@ -44,10 +44,14 @@ public:
 
     // Whether a flight is under way; the plain controller is always active.
     virtual bool Activity() const { return true; }
+    // Flies to the target with the parameters; the plain controller stays put.
+    virtual void StartCameraFocus(const ZuvCameraParams& /*params*/, engine::Object& /*target*/) {}
     engine::Camera* camera() const { return cam_.get(); }
 
 protected:
     void OnCreate() override;
+    // A focus controller placed with a transform to fly to sets off at once.
+    void OnStart() override;
     // The camera's world placement, or this object's without a camera.
     engine::Transform& CameraTransform() const;
 
@@ -62,13 +66,12 @@ class ZuvCameraTargetFocus : public ZuvCameraController {
     COMPONENT(ZuvCameraTargetFocus, ZuvCameraController)
 
 public:
-    void StartCameraFocus(const ZuvCameraParams& params, engine::Object& target);
+    void StartCameraFocus(const ZuvCameraParams& params, engine::Object& target) override;
     void StartCameraFocus(engine::Object& target, float distance, float xAngle, float yAngle, float life);
     bool Activity() const override { return activity_; }
     engine::Object* FocusTarget() const { return focusTarget_.get(); }
 
 protected:
-    void OnStart() override;
     void Update() override;
 
 private:
@@ -83,14 +86,13 @@ class ZuvCamTargetFocusNoDir : public ZuvCameraController {
     COMPONENT(ZuvCamTargetFocusNoDir, ZuvCameraController)
 
 public:
-    void StartCameraFocus(const ZuvCameraParams& params, engine::Object& target);
+    void StartCameraFocus(const ZuvCameraParams& params, engine::Object& target) override;
     void StartCameraFocus(engine::Object& target, float distance, float enterTime, float exitTime,
                           float life);
     bool Activity() const override { return secondSinceStarted_ <= lifeTime_ + enterTime_ + exitTime_; }
     engine::Object* FocusTarget() const { return focusTarget_.get(); }
 
 protected:
-    void OnStart() override;
     void Update() override;
 
 private:
