@@ -1,0 +1,61 @@
+#pragma once
+// Masks that clip particle effects too. Particles are drawn by cameras, not by
+// the canvas, so the stencil does not reach them; instead the mask hands its
+// screen rectangle (-1 to 1 on both axes, as "_ClipRect": left, bottom, right,
+// top) to every drawable below it whose material is clippable, that is, has
+// the keyword PARTICLE_MASK. The rectangle is pushed when the mask starts, is
+// enabled and changes size, not every frame.
+#include "engine/ui/mask.h"
+
+#include <glm/vec2.hpp>
+#include <glm/vec4.hpp>
+
+namespace effects {
+
+inline constexpr const char* kClippableKeyword = "PARTICLE_MASK";
+
+// The screen rectangle of a UI object in clip space; the whole screen outside a canvas.
+glm::vec4 ScreenClipRect(const engine::Object& object);
+
+// Sets "_ClipRect" on the clippable drawables on `root` and below it, inactive ones included.
+void PushClipRect(engine::Object& root, glm::vec4 clip);
+
+// Watches a mask's rectangle and pushes the clip when it changes size.
+class ClipRectPusher {
+public:
+    void Push(engine::Object& mask);
+    void PushIfResized(engine::Object& mask);
+
+private:
+    glm::vec2 size_{-1};
+};
+
+class MaskEx : public engine::Mask {
+    COMPONENT(MaskEx, engine::Mask)
+public:
+    void SetFxClipRect() { pusher_.Push(object()); }
+
+protected:
+    void OnStart() override { SetFxClipRect(); }
+    void OnEnable() override { SetFxClipRect(); }
+    void LateUpdate() override { pusher_.PushIfResized(object()); }
+
+private:
+    ClipRectPusher pusher_;
+};
+
+class RectMask2dEx : public engine::RectMask {
+    COMPONENT(RectMask2dEx, engine::RectMask)
+public:
+    void SetFxClipRect() { pusher_.Push(object()); }
+
+protected:
+    void OnStart() override { SetFxClipRect(); }
+    void OnEnable() override { SetFxClipRect(); }
+    void LateUpdate() override { pusher_.PushIfResized(object()); }
+
+private:
+    ClipRectPusher pusher_;
+};
+
+}  // namespace effects
