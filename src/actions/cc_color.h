@@ -39,7 +39,8 @@ struct CCColor4B {
     constexpr CCColor4B() = default;
     constexpr CCColor4B(uint8_t r, uint8_t g, uint8_t b) : R(r), G(g), B(b), A(255) {}
     // Whole numbers keep their low byte.
-    constexpr CCColor4B(int r, int g, int b, int a) : R(uint8_t(r)), G(uint8_t(g)), B(uint8_t(b)), A(uint8_t(a)) {}
+    constexpr CCColor4B(int r, int g, int b, int a)
+        : R(uint8_t(r)), G(uint8_t(g)), B(uint8_t(b)), A(uint8_t(a)) {}
     // Each the low byte of the truncated float, not scaled by 255.
     CCColor4B(float r, float g, float b, float a);
     CCColor4B(const CCColor3B& c) : R(c.R), G(c.G), B(c.B), A(255) {}

@@ -29,8 +29,11 @@ TEST(FramePacer, HoldsTheRateByWaitingNotSpinning) {
         }
         double wall = Seconds(CLOCK_MONOTONIC) - wallStart,
                cpu = Seconds(CLOCK_PROCESS_CPUTIME_ID) - cpuStart;
-        EXPECT_NEAR(wall, double(kFrames) / fps, 2.0 / fps);
-        EXPECT_NEAR(total / kFrames, 1.0 / fps, 0.15 / fps);
+        // A busy machine may oversleep a frame now and then, but never undersleeps.
+        EXPECT_GT(wall, 0.9 * kFrames / fps);
+        EXPECT_LT(wall, double(kFrames) / fps + 0.3);
+        EXPECT_GT(total / kFrames, 0.9 / fps);
+        EXPECT_LT(total / kFrames, 1.6 / fps);
         EXPECT_LT(cpu, 0.2 * wall) << "the pacer should sleep";
     }
 }

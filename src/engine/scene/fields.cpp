@@ -22,6 +22,7 @@ void LoadFields(const FieldList& fields, void* owner, const Json& value, LoadCon
     if (value.is_null()) return;
     if (!value.is_object()) throw DataError(std::string(ownerName) + ": expected a map of fields");
     for (auto& [key, item] : value.items()) {
+        if (key == "#src") continue;  // where the packer found the map
         const FieldInfo* field = FindField(fields, key);
         std::string where = ownerName.empty() ? key : std::string(ownerName) + "." + key;
         if (!field) throw DataError(where + ": no such field");

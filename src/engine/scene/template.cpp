@@ -206,6 +206,7 @@ private:
             if (value.is_null()) return;
             if (!value.is_object()) throw DataError("expected a map of fields");
             for (auto& [fieldName, fieldValue] : value.items()) {
+                if (fieldName == "#src") continue;  // where the packer found the map
                 if (fieldName == "enabled") {
                     if (!fieldValue.is_boolean()) throw DataError("enabled: expected true or false");
                     component->SetEnabled(fieldValue.get<bool>());

@@ -1,0 +1,283 @@
+#include "engine/assets/asset_library.h"
+
+#include "engine/assets/asset_kinds.h"
+#include "engine/assets/asset_names.h"
+#include "engine/assets/bundle_format.h"
+#include "engine/assets/text_asset.h"
+#include "engine/audio/audio_clip.h"
+#include "engine/render/sprite.h"
+#include "engine/render/texture.h"
+#include "engine/scene/log.h"
+#include "engine/scene/template.h"
+
+#include <fmt/format.h>
+#include <zlib.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+namespace engine {
+namespace {
+
+std::string Key(std::string_view bundle, std::string_view name) {
+    return std::string(bundle) + "|" + std::string(name);
+}
+
+Json DecodeTree(std::span<const uint8_t> bytes, std::string_view bundle, std::string_view name) {
+    try {
+        return Json::from_cbor(bytes.begin(), bytes.end());
+    } catch (const Json::exception& e) {
+        throw AssetError(fmt::format("bundle {}: asset '{}' is corrupt ({})", bundle, name, e.what()));
+    }
+}
+
+template <int N>
+glm::vec<N, float> Vector(const Json& tree, const char* key) {
+    glm::vec<N, float> out(0);
+    const Json& list = tree.at(key);
+    if (!list.is_array() || list.size() != size_t(N))
+        throw DataError(fmt::format("{}: expected {} numbers", key, N));
+    for (int i = 0; i < N; ++i) out[i] = list[i].get<float>();
+    return out;
+}
+
+uint32_t ReadU32(std::span<const uint8_t> bytes, size_t at) {
+    uint32_t v = 0;
+    for (int i = 0; i < 4; ++i) v |= uint32_t(bytes[at + i]) << (8 * i);
+    return v;
+}
+
+}  // namespace
+
+std::filesystem::path AssetLibrary::DefaultFolder() {
+    std::filesystem::path share;
+    if (const char* dir = std::getenv("LL_SHARE_DIR"); dir && *dir) {
+        share = dir;
+    } else {
+        std::error_code error;
+        auto exe = std::filesystem::read_symlink("/proc/self/exe", error);
+        share = exe.parent_path().parent_path() / "share" / "lantern-lane";
+    }
+    return share / "AssetBundles" / std::string(bundle::kPlatform);
+}
+
+AssetLibrary::AssetLibrary(std::filesystem::path folder) : folder_(std::move(folder)) {
+    auto manifestPath = folder_ / std::string(bundle::kManifestFile);
+    std::ifstream in(manifestPath, std::ios::binary);
+    if (!in) throw AssetError(fmt::format("the asset manifest {} is missing", manifestPath.string()));
+    std::stringstream text;
+    text << in.rdbuf();
+    auto manifest = Manifest::Parse(text.str());
+    if (!manifest)
+        throw AssetError(fmt::format("the asset manifest {} has no version line", manifestPath.string()));
+    manifest_ = std::move(*manifest);
+
+    // The platform bundle is opened without a CRC: the manifest does not list it.
+    auto platform =
+        BundleFile::Open(folder_ / std::string(bundle::kPlatform), 0, std::string(bundle::kPlatform));
+    auto readTree = [&](std::string_view entryName) {
+        const auto* entry = platform->Find(entryName);
+        if (!entry) throw AssetError(fmt::format("bundle {} has no {}", bundle::kPlatform, entryName));
+        return DecodeTree(platform->Bytes(*entry), bundle::kPlatform, entryName);
+    };
+    Json dependencies = readTree(bundle::kDependenciesEntry);
+    Json catalog = readTree(bundle::kCatalogEntry);
+    try {
+        for (auto& [name, list] : dependencies.items())
+            dependencies_[name] = list.get<std::vector<std::string>>();
+        for (auto& [kind, names] : catalog.items()) {
+            auto& byName = catalog_[kind];
+            for (auto& [global, where] : names.items()) {
+                Location location{where.at(0).get<std::string>(), where.at(1).get<std::string>()};
+                globalNames_[Key(location.bundle, location.name)] = global;
+                byName.emplace(global, std::move(location));
+            }
+        }
+    } catch (const Json::exception& e) {
+        throw AssetError(fmt::format("bundle {}: the catalog is corrupt ({})", bundle::kPlatform, e.what()));
+    }
+}
+
+AssetLibrary::~AssetLibrary() = default;
+
+std::optional<AssetLibrary::Location> AssetLibrary::Locate(std::string_view kind,
+                                                           std::string_view global) const {
+    auto byKind = catalog_.find(kind);
+    if (byKind == catalog_.end()) return std::nullopt;
+    auto it = byKind->second.find(global);
+    if (it == byKind->second.end()) return std::nullopt;
+    return it->second;
+}
+
+const std::vector<std::string>& AssetLibrary::Dependencies(std::string_view bundle) const {
+    static const std::vector<std::string> none;
+    auto it = dependencies_.find(bundle);
+    return it == dependencies_.end() ? none : it->second;
+}
+
+std::shared_ptr<const BundleFile> AssetLibrary::OpenBundle(std::string_view bundle) {
+    if (auto it = open_.find(bundle); it != open_.end()) return it->second;
+    const ManifestBundle* listed = manifest_.Find(bundle);
+    if (!listed) throw AssetError(fmt::format("bundle {} is not in the manifest", bundle));
+    auto file = BundleFile::Open(folder_ / std::string(bundle), listed->crc, std::string(bundle));
+    open_.emplace(std::string(bundle), file);
+    return file;
+}
+
+void AssetLibrary::CloseBundle(std::string_view bundle) {
+    if (auto it = open_.find(bundle); it != open_.end()) open_.erase(it);
+}
+
+std::string AssetLibrary::GlobalName(std::string_view bundle, std::string_view own) const {
+    auto it = globalNames_.find(Key(bundle, own));
+    return it == globalNames_.end() ? Key(bundle, own) : it->second;
+}
+
+std::optional<AssetLibrary::Location> AssetLibrary::Resolve(std::string_view kind, std::string_view name,
+                                                            std::string_view near) const {
+    if (auto split = names::SplitResourceName(name)) return Location{split->first, split->second};
+    for (auto& candidate : names::Candidates(name, near)) {
+        if (auto where = Locate(kind, candidate)) return where;
+    }
+    return std::nullopt;
+}
+
+std::shared_ptr<const Asset> AssetLibrary::Load(std::string_view kind, std::string_view name,
+                                                std::string_view near) {
+    auto where = Resolve(kind, name, near);
+    if (!where) throw AssetError(fmt::format("no {} named '{}'", kind, name));
+    return LoadFrom(where->bundle, where->name, kind);
+}
+
+std::shared_ptr<const Asset> AssetLibrary::LoadFrom(std::string_view bundle, std::string_view name,
+                                                    std::string_view kind) {
+    std::string key = Key(bundle, name);
+    if (auto it = cache_.find(key); it != cache_.end()) return it->second;
+    auto file = OpenBundle(bundle);
+    const BundleFile::Entry* entry = file->Find(name);
+    if (!entry) throw AssetError(fmt::format("bundle {} has no asset '{}'", bundle, name));
+    if (entry->kind != kind)
+        throw AssetError(
+            fmt::format("bundle {}: '{}' is of kind {}, not {}", bundle, name, entry->kind, kind));
+    auto asset = Make(*file, *entry, bundle);
+    cache_.emplace(std::move(key), asset);
+    return asset;
+}
+
+std::vector<std::shared_ptr<const Asset>> AssetLibrary::LoadAll(std::string_view bundle,
+                                                                std::string_view kind) {
+    std::vector<std::shared_ptr<const Asset>> out;
+    auto file = OpenBundle(bundle);
+    for (auto& entry : file->entries()) {
+        if (entry.kind == kind) out.push_back(LoadFrom(bundle, entry.name, kind));
+    }
+    return out;
+}
+
+std::shared_ptr<const Template> AssetLibrary::LoadScene(std::string_view name) {
+    return std::static_pointer_cast<const Template>(
+        LoadFrom("scene/" + std::string(name), name, bundle::kScene));
+}
+
+std::shared_ptr<const Asset> AssetLibrary::Find(std::string_view kind, std::string_view name,
+                                                std::string_view near) {
+    auto where = Resolve(kind, name, near);
+    if (!where) return nullptr;
+    try {
+        return LoadFrom(where->bundle, where->name, kind);
+    } catch (const std::runtime_error& e) {
+        log::Error("{}", e.what());
+        return nullptr;
+    }
+}
+
+void AssetLibrary::DropCache() { cache_.clear(); }
+
+std::shared_ptr<const Asset> AssetLibrary::Make(const BundleFile& file, const BundleFile::Entry& entry,
+                                                std::string_view bundle) {
+    std::span<const uint8_t> bytes = file.Bytes(entry);
+    std::string global = GlobalName(bundle, entry.name);
+    std::shared_ptr<Asset> asset;
+    try {
+        if (entry.kind == bundle::kText || entry.kind == bundle::kShader) {
+            std::string text(bytes.begin(), bytes.end());
+            if (entry.kind == bundle::kText) {
+                auto t = std::make_shared<TextAsset>();
+                t->text = std::move(text);
+                asset = t;
+            } else {
+                auto s = std::make_shared<ShaderSource>();
+                s->source = std::move(text);
+                asset = s;
+            }
+        } else if (entry.kind == bundle::kSprite) {
+            Json tree = DecodeTree(bytes, bundle, entry.name);
+            auto sprite = std::make_shared<Sprite>();
+            sprite->texture = Page(file, bundle, tree.at("page").get<std::string>());
+            sprite->uv = Vector<4>(tree, "uv");
+            sprite->size = Vector<2>(tree, "size");
+            sprite->pivot = Vector<2>(tree, "pivot");
+            sprite->border = Vector<4>(tree, "border");
+            asset = sprite;
+        } else if (entry.kind == bundle::kClip) {
+            Json tree = DecodeTree(bytes, bundle, entry.name);
+            auto clip = std::make_shared<AudioClip>();
+            clip->seconds = tree.at("seconds").get<double>();
+            clip->ogg = tree.at("ogg").get_binary();
+            asset = clip;
+        } else if (entry.kind == bundle::kAtlas || entry.kind == bundle::kDependencies ||
+                   entry.kind == bundle::kCatalog) {
+            throw AssetError(fmt::format("bundle {}: '{}' is a {}, which is not loaded by name", bundle,
+                                         entry.name, entry.kind));
+        } else {
+            Json tree = DecodeTree(bytes, bundle, entry.name);
+            std::string source = SourceFileOf(tree);
+            if (const AssetLoader* loader = FindAssetKind(entry.kind)) {
+                asset = (*loader)(tree, AssetSource{entry.kind, global, bundle, source, *this});
+            } else {
+                auto data = std::make_shared<DataAsset>();
+                data->root = std::move(tree);
+                data->file = std::move(source);
+                asset = data;
+            }
+            if (!asset)
+                throw AssetError(fmt::format("bundle {}: the {} loader made nothing of '{}'", bundle,
+                                             entry.kind, entry.name));
+        }
+    } catch (const DataError& e) {
+        throw AssetError(fmt::format("bundle {}: {} '{}': {}", bundle, entry.kind, entry.name, e.what()));
+    } catch (const Json::exception& e) {
+        throw AssetError(
+            fmt::format("bundle {}: {} '{}' is corrupt ({})", bundle, entry.kind, entry.name, e.what()));
+    }
+    asset->name = global;
+    return asset;
+}
+
+std::shared_ptr<Texture> AssetLibrary::Page(const BundleFile& file, std::string_view bundle,
+                                            std::string_view page) {
+    std::string key = Key(bundle, page);
+    if (auto it = pages_.find(key); it != pages_.end()) {
+        if (auto texture = it->second.lock()) return texture;
+    }
+    const BundleFile::Entry* entry = file.Find(page);
+    if (!entry || entry->kind != bundle::kAtlas)
+        throw AssetError(fmt::format("bundle {} has no atlas page '{}'", bundle, page));
+    std::span<const uint8_t> bytes = file.Bytes(*entry);
+    if (bytes.size() < 8)
+        throw AssetError(fmt::format("bundle {}: atlas page '{}' is truncated", bundle, page));
+    uint32_t width = ReadU32(bytes, 0), height = ReadU32(bytes, 4);
+    if (width == 0 || height == 0 || width > 16384 || height > 16384)
+        throw AssetError(fmt::format("bundle {}: atlas page '{}' is {} x {}", bundle, page, width, height));
+    std::vector<uint8_t> pixels(size_t(width) * height * 4);
+    uLongf unpacked = pixels.size();
+    int status = uncompress(pixels.data(), &unpacked, bytes.data() + 8, bytes.size() - 8);
+    if (status != Z_OK || unpacked != pixels.size())
+        throw AssetError(fmt::format("bundle {}: atlas page '{}' is corrupt", bundle, page));
+    auto texture = Texture::FromPixels(int(width), int(height), std::move(pixels));
+    pages_[key] = texture;
+    return texture;
+}
+
+}  // namespace engine

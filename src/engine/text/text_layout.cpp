@@ -1,0 +1,150 @@
+#include "engine/text/text_layout.h"
+
+#include "engine/scene/log.h"
+#include "engine/text/font_library.h"
+
+#include <pango/pango.h>
+
+#include <algorithm>
+#include <cmath>
+#include <set>
+
+namespace engine {
+namespace {
+
+constexpr float kUnitsPerPango = 1.0f / (PANGO_SCALE * kTextPixelsPerUnit);
+constexpr float kBoxAscent = 0.8f;  // share of an inline box above the baseline
+
+float ToUnits(int pango) { return float(pango) * kUnitsPerPango; }
+int ToPango(float units) { return int(std::lround(units / kUnitsPerPango)); }
+
+void Insert(PangoAttrList* list, PangoAttribute* attribute, int begin, int end) {
+    attribute->start_index = guint(begin);
+    attribute->end_index = guint(end);
+    pango_attr_list_insert(list, attribute);
+}
+
+PangoAttrList* Attributes(const Markup& markup, const LayoutOptions& options) {
+    PangoAttrList* list = pango_attr_list_new();
+    for (const StyleRun& run : markup.runs) {
+        if (run.style.bold && !options.bold)
+            Insert(list, pango_attr_weight_new(PANGO_WEIGHT_BOLD), run.begin, run.end);
+        if (run.style.size > 0) {
+            int size = ToPango(run.style.size * options.sizeScale);
+            Insert(list, pango_attr_size_new_absolute(size), run.begin, run.end);
+        }
+    }
+    for (const InlineBox& box : markup.boxes) {
+        float side = box.percent ? box.size / 100 * options.fontSize : box.size * options.sizeScale;
+        PangoRectangle rect{0, -ToPango(side * kBoxAscent), ToPango(side), ToPango(side)};
+        Insert(list, pango_attr_shape_new(&rect, &rect), box.byte, box.byte + 3);  // U+FFFC is three bytes
+    }
+    return list;
+}
+
+// Says once per character that no installed font draws it.
+void ReportMissing(gunichar character) {
+    static std::set<gunichar> reported;
+    if (reported.insert(character).second)
+        log::Warning("no font has a glyph for U+{:04X}", uint32_t(character));
+}
+
+}  // namespace
+
+TextLayout::TextLayout(const Markup& markup, const LayoutOptions& options) : options_(options) {
+    FontLibrary& fonts = FontLibrary::Get();
+    layout_ = pango_layout_new(fonts.context());
+    PangoFontDescription* description = fonts.Describe(options.fontSize, options.bold);
+    pango_layout_set_font_description(layout_, description);
+    pango_font_description_free(description);
+    if (options.wrapWidth > 0) {
+        pango_layout_set_width(layout_, ToPango(options.wrapWidth));
+        pango_layout_set_wrap(layout_, PANGO_WRAP_WORD_CHAR);
+    }
+    if (options.lineSpacing > 0 && options.lineSpacing != 1)
+        pango_layout_set_line_spacing(layout_, options.lineSpacing);
+    PangoAttrList* attributes = Attributes(markup, options);
+    pango_layout_set_attributes(layout_, attributes);
+    pango_attr_list_unref(attributes);
+    pango_layout_set_text(layout_, markup.visible.data(), int(markup.visible.size()));
+    ReadLines();
+    ReadGlyphs();
+}
+
+TextLayout::~TextLayout() { g_object_unref(layout_); }
+
+void TextLayout::ReadLines() {
+    PangoLayoutIter* iter = pango_layout_get_iter(layout_);
+    do {
+        PangoRectangle logical;
+        pango_layout_iter_get_line_extents(iter, nullptr, &logical);
+        PangoLayoutLine* line = pango_layout_iter_get_line_readonly(iter);
+        LineBox box;
+        box.top = ToUnits(logical.y);
+        box.bottom = ToUnits(logical.y + logical.height);
+        box.baseline = ToUnits(pango_layout_iter_get_baseline(iter));
+        box.width = ToUnits(logical.width);
+        box.beginByte = line->start_index;
+        box.endByte = line->start_index + line->length;
+        lines_.push_back(box);
+        size_.x = std::max(size_.x, box.width);
+    } while (pango_layout_iter_next_line(iter));
+    pango_layout_iter_free(iter);
+    size_.y = lines_.empty() ? 0 : lines_.back().bottom - lines_.front().top;
+}
+
+void TextLayout::ReadGlyphs() {
+    PangoLayoutIter* iter = pango_layout_get_iter(layout_);
+    int line = 0;
+    PangoLayoutLine* current = pango_layout_iter_get_line_readonly(iter);
+    do {
+        if (pango_layout_iter_get_line_readonly(iter) != current) {
+            current = pango_layout_iter_get_line_readonly(iter);
+            ++line;
+        }
+        PangoGlyphItem* run = pango_layout_iter_get_run_readonly(iter);
+        if (!run) continue;
+        PangoRectangle logical;
+        pango_layout_iter_get_run_extents(iter, nullptr, &logical);
+        int x = logical.x;
+        int baseline = pango_layout_iter_get_baseline(iter);
+        PangoGlyphString* glyphs = run->glyphs;
+        for (int i = 0; i < glyphs->num_glyphs; ++i) {
+            const PangoGlyphInfo& info = glyphs->glyphs[i];
+            int originX = x + info.geometry.x_offset;
+            x += info.geometry.width;
+            if (info.glyph == PANGO_GLYPH_EMPTY) continue;
+            if (info.glyph & PANGO_GLYPH_UNKNOWN_FLAG) {
+                ReportMissing(info.glyph & ~PANGO_GLYPH_UNKNOWN_FLAG);
+                continue;
+            }
+            PlacedGlyph placed;
+            placed.font = run->item->analysis.font;
+            placed.glyph = info.glyph;
+            placed.pixel = {int(std::lround(float(originX) / PANGO_SCALE)),
+                            int(std::lround(float(baseline + info.geometry.y_offset) / PANGO_SCALE))};
+            placed.byte = run->item->offset + glyphs->log_clusters[i];
+            placed.line = line;
+            glyphs_.push_back(placed);
+        }
+    } while (pango_layout_iter_next_run(iter));
+    pango_layout_iter_free(iter);
+}
+
+glm::vec4 TextLayout::CharacterBox(int byte) const {
+    PangoRectangle rect;
+    pango_layout_index_to_pos(layout_, byte, &rect);
+    if (rect.width < 0) {
+        rect.x += rect.width;
+        rect.width = -rect.width;
+    }
+    return {ToUnits(rect.x), ToUnits(rect.y), ToUnits(rect.width), ToUnits(rect.height)};
+}
+
+int TextLayout::LineOf(int byte) const {
+    int line = 0, x = 0;
+    pango_layout_index_to_line_x(layout_, byte, FALSE, &line, &x);
+    return std::clamp(line, 0, int(lines_.size()) - 1);
+}
+
+}  // namespace engine

@@ -1,0 +1,29 @@
+#pragma once
+// A compiled regular expression (Perl syntax) and its first match in a text,
+// with capture groups. An expression that does not compile is a programming
+// error: it is logged with the expression and then matches nothing.
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace framework {
+
+class Pattern {
+public:
+    explicit Pattern(std::string_view expression, bool multiLine = false);
+    ~Pattern();
+    Pattern(const Pattern&) = delete;
+    Pattern& operator=(const Pattern&) = delete;
+
+    // The whole match first, then each group (empty for a group that took no part).
+    std::optional<std::vector<std::string>> Match(std::string_view subject) const;
+
+private:
+    struct Compiled;
+    std::unique_ptr<Compiled> compiled_;
+};
+
+}  // namespace framework

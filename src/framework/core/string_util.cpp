@@ -1,0 +1,166 @@
+#include "framework/core/string_util.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+
+namespace framework {
+namespace {
+
+// A decimal with `decimals` digits after the point and a comma between thousands.
+std::string Grouped(double value, int decimals) {
+    std::string plain = fmt::format("{:.{}f}", value, decimals);
+    size_t point = plain.find('.');
+    size_t integerEnd = point == std::string::npos ? plain.size() : point;
+    size_t digitsStart = plain.starts_with('-') ? 1 : 0;
+    std::string out = plain.substr(0, digitsStart);
+    for (size_t i = digitsStart; i < integerEnd; ++i) {
+        if (i > digitsStart && (integerEnd - i) % 3 == 0) out += ',';
+        out += plain[i];
+    }
+    return out + plain.substr(integerEnd);
+}
+
+template <class Map>
+std::string JoinPairs(const Map& map, char separator1, char separator2) {
+    std::string out;
+    for (const auto& [key, value] : map) {
+        if (!out.empty()) out += separator2;
+        out += fmt::format("{}{}{}", key, separator1, value);
+    }
+    return out;
+}
+
+}  // namespace
+
+std::string_view StringUtil::Trim(std::string_view text) {
+    auto blank = [](char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; };
+    while (!text.empty() && blank(text.front())) text.remove_prefix(1);
+    while (!text.empty() && blank(text.back())) text.remove_suffix(1);
+    return text;
+}
+
+std::vector<std::string_view> StringUtil::Split(std::string_view text, std::string_view separators) {
+    std::vector<std::string_view> parts;
+    size_t start = 0;
+    while (true) {
+        size_t at = text.find_first_of(separators, start);
+        if (at == std::string_view::npos) break;
+        parts.push_back(text.substr(start, at - start));
+        start = at + 1;
+    }
+    parts.push_back(text.substr(start));
+    return parts;
+}
+
+std::vector<int> StringUtil::ToIntArray(std::string_view text, std::string_view separator) {
+    text = Trim(text);
+    if (text.empty()) return {};
+    if (separator.empty()) separator = ms_separator;
+    std::vector<int> numbers;
+    for (auto part : Split(text, separator)) numbers.push_back(ParseNumber<int>(part).value_or(0));
+    return numbers;
+}
+
+std::optional<std::map<int, int>> StringUtil::ToIntDict(std::string_view text, std::string_view separator) {
+    if (separator.empty()) separator = ms_separator;
+    auto parts = Split(Trim(text), separator);
+    std::map<int, int> dict;
+    for (size_t i = 0; i + 1 < parts.size(); i += 2) {
+        auto key = ParseNumber<int>(parts[i]);
+        auto value = ParseNumber<int>(parts[i + 1]);
+        if (!key || !value || !dict.emplace(*key, *value).second) return std::nullopt;
+    }
+    return dict;
+}
+
+std::string StringUtil::ArrayToString(std::span<const int> valList, char separator) {
+    return fmt::format("{}", fmt::join(valList, std::string_view(&separator, 1)));
+}
+
+std::string StringUtil::DictToString(const std::map<int, int>& valDict, char separator1, char separator2) {
+    return JoinPairs(valDict, separator1, separator2);
+}
+
+std::string StringUtil::DictToString(const std::map<std::string, std::string>& valDict, char separator1,
+                                     char separator2) {
+    return JoinPairs(valDict, separator1, separator2);
+}
+
+std::optional<std::map<std::string, std::string>> StringUtil::StringToDict(std::string_view msg,
+                                                                           char separator1, char separator2) {
+    std::map<std::string, std::string> dict;
+    for (auto item : Split(msg, std::string_view(&separator2, 1))) {
+        auto fields = Split(item, std::string_view(&separator1, 1));
+        if (fields.size() != 2) continue;
+        if (!dict.emplace(std::string(fields[0]), std::string(fields[1])).second) return std::nullopt;
+    }
+    return dict;
+}
+
+int StringUtil::GetCharLength(std::string_view str) {
+    int length = 0;
+    for (char32_t c : DecodeUtf8(str)) length += CheckIsChinese(c) ? 2 : 1;
+    return length;
+}
+
+std::string StringUtil::Concat(std::span<const std::string> words, char seperator) {
+    return fmt::format("{}", fmt::join(words, std::string_view(&seperator, 1)));
+}
+
+std::string StringUtil::BytesToString(std::span<const uint8_t> byteList, char separator) {
+    return fmt::format("{}", fmt::join(byteList, std::string_view(&separator, 1)));
+}
+
+std::string StringUtil::NumberToString(int64_t number, int dot) {
+    if (number < 1024) return fmt::format("{}", number);
+    dot = std::clamp(dot, 0, 15);
+    if (number < 1048576) return Grouped(float(number) / 1024.0f, dot) + "K";
+    return Grouped(float(number) / 1024.0f / 1024.0f, dot) + "M";
+}
+
+std::u32string StringUtil::DecodeUtf8(std::string_view text) {
+    std::u32string out;
+    size_t i = 0;
+    while (i < text.size()) {
+        auto byte = static_cast<unsigned char>(text[i]);
+        int length = byte < 0x80           ? 1
+                     : (byte >> 5) == 0x6  ? 2
+                     : (byte >> 4) == 0xE  ? 3
+                     : (byte >> 3) == 0x1E ? 4
+                                           : 0;
+        char32_t c = length == 1 ? byte : length == 2 ? byte & 0x1F : length == 3 ? byte & 0x0F : byte & 0x07;
+        bool valid = length > 0 && i + length <= text.size();
+        for (int k = 1; valid && k < length; ++k) {
+            auto next = static_cast<unsigned char>(text[i + k]);
+            valid = (next & 0xC0) == 0x80;
+            c = (c << 6) | (next & 0x3F);
+        }
+        // Overlong forms, surrogates and values past U+10FFFF are malformed too.
+        static constexpr char32_t kSmallest[] = {0, 0, 0x80, 0x800, 0x10000};
+        if (valid && (c < kSmallest[length] || (c >= 0xD800 && c <= 0xDFFF) || c > 0x10FFFF)) valid = false;
+        if (!valid) {
+            out += U'\uFFFD';
+            ++i;
+            continue;
+        }
+        out += c;
+        i += length;
+    }
+    return out;
+}
+
+std::optional<bool> StringUtil::ParseBool(std::string_view text) {
+    text = Trim(text);
+    auto equals = [&](std::string_view word) {
+        return std::equal(text.begin(), text.end(), word.begin(), word.end(),
+                          [](char a, char b) { return std::tolower(static_cast<unsigned char>(a)) == b; });
+    };
+    if (equals("true")) return true;
+    if (equals("false")) return false;
+    return std::nullopt;
+}
+
+}  // namespace framework

@@ -1,0 +1,232 @@
+// The asset library on bundles packed from the packer's fixture.
+#include "engine/assets/asset_library.h"
+#include "engine/assets/asset_kinds.h"
+#include "engine/assets/text_asset.h"
+#include "engine/audio/audio_clip.h"
+#include "engine/render/sprite.h"
+#include "engine/scene/template.h"
+#include "engine/scene/world.h"
+#include "support/expect_errors.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+
+namespace {
+
+using engine::AssetError;
+using engine::AssetLibrary;
+using engine::Object;
+using engine::Sprite;
+using engine::Template;
+
+namespace fs = std::filesystem;
+
+struct Spot {
+    glm::vec2 at{0};
+    STRUCT_FIELDS(Spot, at)
+};
+
+// The fixture's pot: its picture, its steam and a record are set from the template.
+class TestPot : public engine::Component {
+    COMPONENT(TestPot, engine::Component)
+
+public:
+    std::shared_ptr<const Sprite> picture;
+    engine::Ref<Object> steam;
+    Spot spot;
+    FIELDS(picture, steam, spot)
+};
+
+// A kind of tree another module would own.
+class Recipe : public engine::Asset {
+public:
+    static constexpr std::string_view kKind = "recipe";
+    std::string dish;
+    std::vector<int> cookSeconds;
+    std::string file;
+};
+
+const bool recipeRegistered = [] {
+    engine::RegisterAssetKind("recipe", [](const engine::Json& tree, const engine::AssetSource& source) {
+        auto recipe = std::make_shared<Recipe>();
+        recipe->dish = tree.at("dish");
+        recipe->cookSeconds = tree.at("cookSeconds").get<std::vector<int>>();
+        recipe->file = source.file;
+        return recipe;
+    });
+    return true;
+}();
+
+fs::path Bundles() { return fs::path(LL_TEST_SHARE_DIR) / "AssetBundles/Linux"; }
+
+class Library : public testing::Test {
+protected:
+    Library() { world.SetAssets(&library); }
+    AssetLibrary library{Bundles()};
+    engine::World world;
+};
+
+TEST_F(Library, TemplateFromABundleInstantiatesWithItsPicturesAndUsedTemplates) {
+    auto pot = library.Load<Template>("kit/corn_pot");
+    EXPECT_EQ(pot->file, "assets/kit/corn_pot.yaml");
+    Object& object = world.Instantiate(*pot);
+    EXPECT_EQ(object.name(), "corn_pot");
+    EXPECT_EQ(glm::vec2(object.transform().localPosition()), glm::vec2(5, 6));
+    auto* component = object.Get<TestPot>();
+    ASSERT_NE(component, nullptr);
+    ASSERT_NE(component->picture, nullptr);
+    EXPECT_EQ(component->picture->name, "kit/pot") << "found in the template's own folder";
+    EXPECT_EQ(component->picture->size, glm::vec2(40, 20));
+    Object* steam = object.Find("steam");
+    ASSERT_NE(steam, nullptr) << "built from the used template";
+    EXPECT_EQ(component->steam.get(), steam);
+    EXPECT_EQ(component->spot.at, glm::vec2(1, 2)) << "the packer's \"#src\" is no field of a record";
+    EXPECT_FALSE(steam->activeSelf());
+    EXPECT_EQ(glm::vec2(steam->transform().localPosition()), glm::vec2(0, 30));
+}
+
+TEST_F(Library, SceneLoadsFromItsOwnBundle) {
+    auto scene = library.LoadScene("main");
+    world.LoadScene(*scene);
+    std::vector<std::string> roots;
+    for (auto& root : world.activeScene().roots()) roots.push_back(root->name());
+    EXPECT_EQ(roots, (std::vector<std::string>{"corn_pot", "floor"}));
+}
+
+TEST_F(Library, SpritesOfAPageShareOneTextureThatOutlivesTheCache) {
+    auto pot = library.Load<Sprite>("kit/pot");
+    auto panel = library.Load<Sprite>("kit|panel");
+    EXPECT_EQ(pot->texture, panel->texture);
+    EXPECT_EQ(panel->border, glm::vec4(5, 6, 7, 8));
+    EXPECT_EQ(pot->pivot, glm::vec2(0.5f, 0));
+    const auto& pixels = pot->texture->pixels();
+    int x = int((pot->uv.x + pot->uv.z) / 2 * pot->texture->width());
+    int y = int((pot->uv.y + pot->uv.w) / 2 * pot->texture->height());
+    const uint8_t* middle = &pixels[(size_t(y) * pot->texture->width() + x) * 4];
+    EXPECT_EQ(std::vector<uint8_t>(middle, middle + 4), (std::vector<uint8_t>{255, 0, 0, 255}));
+
+    library.DropCache();
+    library.CloseBundle("kit");
+    EXPECT_EQ(pot->size, glm::vec2(40, 20)) << "held assets survive the cache";
+    auto lid = library.Load<Sprite>("kit/lid");
+    EXPECT_EQ(lid->texture, pot->texture) << "a page still in use is not loaded twice";
+    EXPECT_NE(library.Load<Sprite>("kit/pot"), pot) << "a dropped asset is made afresh";
+    EXPECT_EQ(library.LoadAll("kit", "sprite").size(), 3u);
+}
+
+TEST_F(Library, ClipsTextsShadersAndTreesOfEveryKind) {
+    auto blip = library.Load<engine::AudioClip>("ui/blip");
+    EXPECT_NEAR(blip->seconds, 0.09, 1e-3);
+    ASSERT_GE(blip->ogg.size(), 4u);
+    EXPECT_EQ(std::string(blip->ogg.begin(), blip->ogg.begin() + 4), "OggS");
+    EXPECT_EQ(library.Load<engine::TextAsset>("ui/hello")->text, "Hello from the lane.\n");
+    EXPECT_NE(library.Load<engine::ShaderSource>("ui/tint")->source.find("gl_FragColor"), std::string::npos);
+
+    auto levels = library.Load<engine::DataAsset>("data/levels");
+    EXPECT_EQ(levels->file, "assets/data/levels.yaml");
+    EXPECT_EQ(levels->root["levels"][0]["level"], 107);
+    auto recipe = library.Load<Recipe>("data/recipe");
+    EXPECT_EQ(recipe->dish, "ChaoFan");
+    EXPECT_EQ(recipe->cookSeconds, (std::vector<int>{7, 5, 3}));
+    EXPECT_EQ(recipe->name, "data/recipe");
+}
+
+TEST_F(Library, KnowsWhereEachAssetLivesAndWhatEachBundleNeeds) {
+    EXPECT_EQ(library.Dependencies("menu"), (std::vector<std::string>{"kit", "ui"}));
+    EXPECT_TRUE(library.Dependencies("kit").empty());
+    auto where = library.Locate("template", "ui/menu/menu_panel");
+    ASSERT_TRUE(where);
+    EXPECT_EQ(where->bundle, "menu");
+    EXPECT_EQ(where->name, "menu_panel");
+    EXPECT_EQ(library.manifest().Find("kit")->crc, library.OpenBundle("kit")->crc());
+}
+
+TEST_F(Library, WrongNamesAndKindsAreErrorsThatSayWhat) {
+    auto errorOf = [&](std::string_view kind, std::string_view name) -> std::string {
+        try {
+            library.Load(kind, name);
+        } catch (const AssetError& e) {
+            return e.what();
+        }
+        return "no error";
+    };
+    EXPECT_EQ(errorOf("sprite", "kit/nothing"), "no sprite named 'kit/nothing'");
+    EXPECT_EQ(errorOf("template", "kit|pot"), "bundle kit: 'pot' is of kind sprite, not template");
+    EXPECT_EQ(errorOf("sprite", "kit|#atlas0"), "bundle kit: '#atlas0' is of kind atlas, not sprite");
+    EXPECT_EQ(errorOf("sprite", "nowhere|pot"), "bundle nowhere is not in the manifest");
+    EXPECT_EQ(library.Find("sprite", "nothing", "kit/corn_pot"), nullptr) << "a name of nothing logs nothing";
+}
+
+// A copy of the packed bundles that a test may damage.
+class DamagedLibrary : public testing::Test {
+protected:
+    DamagedLibrary() {
+        folder = fs::temp_directory_path() / ("ll-assets-" + std::to_string(::getpid()));
+        fs::remove_all(folder);
+        fs::copy(Bundles(), folder, fs::copy_options::recursive);
+    }
+    ~DamagedLibrary() override { fs::remove_all(folder); }
+    void Damage(const std::string& bundle, size_t keep) { fs::resize_file(folder / bundle, keep); }
+    void Flip(const std::string& bundle, size_t fromEnd) {
+        std::fstream file(folder / bundle, std::ios::in | std::ios::out | std::ios::binary);
+        file.seekg(-std::streamoff(fromEnd), std::ios::end);
+        char c = char(file.get() ^ 0x5a);
+        file.seekp(-std::streamoff(fromEnd), std::ios::end);
+        file.put(c);
+    }
+    fs::path folder;
+};
+
+TEST_F(DamagedLibrary, ACorruptBundleIsReportedByNameAndBuildsNothing) {
+    Flip("kit", 10);
+    AssetLibrary library(folder);
+    EXPECT_THROW(library.Load<Sprite>("kit/pot"), AssetError);
+    engine::World world;
+    world.SetAssets(&library);
+    auto scene = library.LoadScene("main");
+    test::ExpectErrors errors;
+    EXPECT_THROW(world.LoadScene(*scene), engine::DataError);
+    ASSERT_EQ(errors.messages.size(), 1u);
+    EXPECT_NE(errors.messages[0].find("bundle kit is corrupt"), std::string::npos) << errors.messages[0];
+}
+
+TEST_F(DamagedLibrary, MissingOrTruncatedFilesAreNamed) {
+    Damage("ui", 30);
+    fs::remove(folder / "data");
+    AssetLibrary library(folder);
+    auto errorOf = [&](const char* name) -> std::string {
+        try {
+            library.Load("text", name);
+        } catch (const AssetError& e) {
+            return e.what();
+        }
+        return "no error";
+    };
+    EXPECT_EQ(errorOf("ui/hello").rfind("bundle ui is truncated", 0), 0u) << errorOf("ui/hello");
+    EXPECT_EQ(errorOf("data|levels").rfind("bundle data is missing", 0), 0u) << errorOf("data|levels");
+
+    fs::remove(folder / "Linux");
+    EXPECT_THROW(AssetLibrary{folder}, AssetError);
+    fs::remove(folder / "AssetDatabase.manifest");
+    try {
+        AssetLibrary broken(folder);
+        FAIL();
+    } catch (const AssetError& e) {
+        EXPECT_EQ(std::string(e.what()).find("the asset manifest"), 0u) << e.what();
+    }
+}
+
+TEST(LibraryFolder, FollowsTheShareDirectoryOfTheEnvironment) {
+    const char* old = std::getenv("LL_SHARE_DIR");
+    std::string saved = old ? old : "";
+    setenv("LL_SHARE_DIR", "/somewhere/share", 1);
+    EXPECT_EQ(AssetLibrary::DefaultFolder(), fs::path("/somewhere/share/AssetBundles/Linux"));
+    unsetenv("LL_SHARE_DIR");
+    EXPECT_EQ(AssetLibrary::DefaultFolder().filename(), "Linux");
+    EXPECT_EQ(AssetLibrary::DefaultFolder().parent_path().parent_path().parent_path().filename(), "share");
+    if (old) setenv("LL_SHARE_DIR", saved.c_str(), 1);
+}
+
+}  // namespace

@@ -1,0 +1,98 @@
+#include "engine/text/glyph_cache.h"
+#include "engine/text/text_layout.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using engine::AtlasGlyph;
+using engine::GlyphCache;
+using engine::LayoutOptions;
+using engine::ParseMarkup;
+using engine::TextLayout;
+
+TextLayout Lay(const char* text, float size = 24, bool bold = false) {
+    LayoutOptions options;
+    options.fontSize = size;
+    options.bold = bold;
+    return TextLayout(ParseMarkup(text), options);
+}
+
+TEST(GlyphCache, DrawsEachGlyphOncePerFaceSizeAndOutline) {
+    GlyphCache cache;
+    TextLayout abba = Lay("abba");
+    for (const auto& g : abba.glyphs()) cache.Get(g.font, g.glyph);
+    EXPECT_EQ(cache.stats().rasterised, 2u);
+    const auto& a = abba.glyphs()[0];
+    AtlasGlyph plain = cache.Get(a.font, a.glyph);
+    AtlasGlyph outlined = cache.Get(a.font, a.glyph, 3);
+    EXPECT_EQ(cache.stats().rasterised, 3u);
+    EXPECT_GE(outlined.width, plain.width + 6);
+
+    TextLayout bold = Lay("a", 24, true), larger = Lay("a", 30);
+    cache.Get(bold.glyphs()[0].font, bold.glyphs()[0].glyph);
+    cache.Get(larger.glyphs()[0].font, larger.glyphs()[0].glyph);
+    EXPECT_EQ(cache.stats().rasterised, 5u);
+    EXPECT_EQ(cache.stats().lookups, 8u);
+}
+
+TEST(GlyphCache, StoresWhiteCoverageThatFitsTheLetter) {
+    GlyphCache cache;
+    TextLayout layout = Lay("H", 40);
+    const auto& g = layout.glyphs()[0];
+    AtlasGlyph h = cache.Get(g.font, g.glyph);
+    // An H of 40 units is drawn at 60 pixels: about 0.7 of that tall.
+    EXPECT_GT(h.height, 35);
+    EXPECT_LT(h.height, 50);
+    EXPECT_LT(h.top, -30);  // above the baseline
+    const auto& pixels = cache.texture().pixels();
+    int size = cache.texture().width(), covered = 0;
+    for (int y = h.y; y < h.y + h.height; ++y) {
+        for (int x = h.x; x < h.x + h.width; ++x) {
+            const uint8_t* p = &pixels[(size_t(y) * size_t(size) + size_t(x)) * 4];
+            EXPECT_TRUE(p[0] == p[3] && p[1] == p[3] && p[2] == p[3]);
+            covered += p[3] > 128;
+        }
+    }
+    EXPECT_GT(covered, h.width * h.height / 5);
+    // A space has nothing to draw.
+    TextLayout space = Lay("a b");
+    EXPECT_EQ(space.glyphs().size(), 3u);
+    EXPECT_EQ(cache.Get(space.glyphs()[1].font, space.glyphs()[1].glyph).width, 0);
+}
+
+TEST(GlyphCache, GrowsKeepingGlyphsThenStartsAgainWhenFull) {
+    GlyphCache cache(64, 256);
+    int moves = 0;
+    auto connection = cache.moved.Connect([&] { ++moves; });
+    TextLayout first = Lay("Q", 20);
+    AtlasGlyph q = cache.Get(first.glyphs()[0].font, first.glyphs()[0].glyph);
+    auto pixelsOf = [&](const AtlasGlyph& g) {
+        std::vector<uint8_t> out;
+        const auto& texture = cache.texture();
+        for (int y = g.y; y < g.y + g.height; ++y)
+            for (int x = g.x; x < g.x + g.width; ++x)
+                out.push_back(texture.pixels()[(size_t(y) * size_t(texture.width()) + size_t(x)) * 4 + 3]);
+        return out;
+    };
+    auto before = pixelsOf(q);
+
+    TextLayout many = Lay("ABCDEFGHIJKLMNOPQRSTUVWXYZ", 20);
+    for (const auto& g : many.glyphs()) cache.Get(g.font, g.glyph);
+    EXPECT_EQ(cache.texture().width(), 256);
+    EXPECT_EQ(cache.stats().growths, 2);
+    EXPECT_EQ(cache.stats().restarts, 0);
+    EXPECT_EQ(pixelsOf(cache.Get(first.glyphs()[0].font, first.glyphs()[0].glyph)), before);
+
+    uint64_t generation = cache.generation();
+    TextLayout more = Lay("abcdefghijklmnopqrstuvwxyz0123456789", 20);
+    TextLayout bold = Lay("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789", 20, true);
+    for (const auto& g : more.glyphs()) cache.Get(g.font, g.glyph);
+    for (const auto& g : bold.glyphs()) cache.Get(g.font, g.glyph);
+    EXPECT_GE(cache.stats().restarts, 1);
+    EXPECT_GT(cache.generation(), generation);
+    EXPECT_EQ(moves, cache.stats().growths + cache.stats().restarts);
+    EXPECT_LT(cache.size(), 27u + 36u + 62u);
+}
+
+}  // namespace

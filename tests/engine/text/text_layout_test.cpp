@@ -1,0 +1,119 @@
+#include "engine/text/text_layout.h"
+#include "engine/text/font_library.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+using engine::FontLibrary;
+using engine::LayoutOptions;
+using engine::ParseMarkup;
+using engine::TextLayout;
+
+TextLayout Lay(const std::string& text, float size = 24, float wrapWidth = 0) {
+    LayoutOptions options;
+    options.fontSize = size;
+    options.wrapWidth = wrapWidth;
+    return TextLayout(ParseMarkup(text), options);
+}
+
+TEST(Fonts, LatinIsQuicksandAndHanFollowsTheLanguage) {
+    FontLibrary& fonts = FontLibrary::Get();
+    EXPECT_EQ(fonts.FamilyFor("Lantern Lane"), "Quicksand");
+    EXPECT_EQ(fonts.FamilyFor("Lantern Lane", true), "Quicksand");
+    EXPECT_EQ(fonts.FamilyFor("\xE7\x82\x92\xE9\xA5\xAD"), "Noto Sans CJK SC");  // 炒饭
+    struct {
+        const char* language;
+        const char* family;
+    } cases[] = {{"ja", "Noto Sans CJK JP"},
+                 {"ko", "Noto Sans CJK KR"},
+                 {"zh-Hant", "Noto Sans CJK TC"},
+                 {"zh-Hans", "Noto Sans CJK SC"}};
+    uint64_t version = fonts.version();
+    for (auto& c : cases) {
+        fonts.SetLanguage(c.language);
+        EXPECT_EQ(fonts.FamilyFor("\xE5\xAD\x97"), c.family) << c.language;  // 字
+    }
+    EXPECT_GT(fonts.version(), version);
+    fonts.SetLanguage("en");
+    // Hangul and kana come from the CJK faces whatever the language.
+    EXPECT_EQ(fonts.FamilyFor("\xED\x95\x9C"), "Noto Sans CJK SC");  // 한
+}
+
+TEST(TextLayout, WrapsWordsWithinTheWidth) {
+    const std::string text = "Crispy pancakes with a fried egg and spring onion";
+    TextLayout oneLine = Lay(text);
+    ASSERT_EQ(oneLine.lines().size(), 1u);
+    float width = oneLine.size().x / 2.5f;
+    TextLayout wrapped = Lay(text, 24, width);
+    EXPECT_GE(wrapped.lines().size(), 3u);
+    for (size_t i = 0; i < wrapped.lines().size(); ++i) {
+        const auto& line = wrapped.lines()[i];
+        EXPECT_LE(line.width, width + 0.01f);
+        // Breaks fall after a space, never inside a word.
+        if (i > 0) EXPECT_EQ(text[size_t(line.beginByte) - 1], ' ');
+    }
+    EXPECT_NEAR(wrapped.size().y, wrapped.lines().back().bottom, 0.01f);
+    EXPECT_GT(wrapped.lines()[1].top, wrapped.lines()[0].top);
+}
+
+TEST(TextLayout, BreaksChineseAndJapaneseBetweenCharacters) {
+    // 煎饼果子加鸡蛋和葱花 and お好み焼きを焼きます: no spaces at all.
+    for (std::string text :
+         {"\xE7\x85\x8E\xE9\xA5\xBC\xE6\x9E\x9C\xE5\xAD\x90\xE5\x8A\xA0\xE9\xB8\xA1\xE8\x9B\x8B"
+          "\xE5\x92\x8C\xE8\x91\xB1\xE8\x8A\xB1",
+          "\xE3\x81\x8A\xE5\xA5\xBD\xE3\x81\xBF\xE7\x84\xBC\xE3\x81\x8D\xE3\x82\x92\xE7\x84\xBC"
+          "\xE3\x81\x8D\xE3\x81\xBE\xE3\x81\x99"}) {
+        float width = 24 * 4.5f;  // room for four ideographs
+        TextLayout wrapped = Lay(text, 24, width);
+        ASSERT_GE(wrapped.lines().size(), 3u) << text;
+        for (const auto& line : wrapped.lines()) {
+            EXPECT_LE(line.width, width + 0.01f);
+            EXPECT_EQ(line.beginByte % 3, 0) << "a break inside a character";
+        }
+    }
+}
+
+TEST(TextLayout, LineSpacingScalesTheDistanceBetweenBaselines) {
+    LayoutOptions options;
+    options.wrapWidth = 10;  // a word a line
+    auto gap = [&](float spacing) {
+        options.lineSpacing = spacing;
+        TextLayout layout(ParseMarkup("tea buns"), options);
+        return layout.lines()[1].baseline - layout.lines()[0].baseline;
+    };
+    EXPECT_NEAR(gap(2), 2 * gap(1), 0.5f);
+    EXPECT_NEAR(gap(0.8f), 0.8f * gap(1), 0.5f);
+}
+
+TEST(TextLayout, WidthGrowsInProportionToSize) {
+    float small = Lay("Dumplings 24", 20).size().x;
+    float large = Lay("Dumplings 24", 40).size().x;
+    EXPECT_NEAR(large / small, 2.0f, 0.02f);
+}
+
+TEST(TextLayout, CharacterBoxesRunAlongEachLine) {
+    std::string text = "Tea and buns";
+    TextLayout layout = Lay(text);
+    float lastRight = 0;
+    for (int byte = 0; byte < int(text.size()); ++byte) {
+        glm::vec4 box = layout.CharacterBox(byte);
+        EXPECT_NEAR(box.x, lastRight, 0.01f) << byte;  // each starts where the last one ended
+        EXPECT_GT(box.z, 0);
+        EXPECT_NEAR(box.w, layout.size().y, 0.01f);
+        lastRight = box.x + box.z;
+    }
+    EXPECT_NEAR(lastRight, layout.size().x, 0.01f);
+}
+
+TEST(TextLayout, SizeTagsAndBoxesWidenTheLine) {
+    float plain = Lay("ab").size().x;
+    EXPECT_GT(Lay("a<size=48>b</size>").size().x, plain);
+    TextLayout boxed = Lay("a<quad sprite=coin size=40/>b");
+    EXPECT_NEAR(boxed.size().x - plain, 40, 0.1f);
+    EXPECT_NEAR(boxed.CharacterBox(1).z, 40, 0.1f);
+}
+
+}  // namespace

@@ -1,0 +1,197 @@
+// The packer on its fixture: pictures, trees, sounds, the manifest and the
+// platform bundle, read back with the engine's own readers.
+#include "engine/assets/bundle_file.h"
+#include "engine/assets/manifest.h"
+#include "packer_support.h"
+#include "run.h"
+#include "sound.h"
+
+#include <gtest/gtest.h>
+#include <zlib.h>
+
+#include <cmath>
+#include <cstring>
+
+namespace {
+
+using engine::BundleFile;
+using packer::Json;
+
+class PackedFixture : public testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        folder = new test::TempFolder;
+        test::PackAll(test::FixtureAssets(), *folder / "out", *folder / "work");
+    }
+    static void TearDownTestSuite() {
+        delete folder;
+        folder = nullptr;
+    }
+    static std::shared_ptr<const BundleFile> Open(const std::string& bundle) {
+        return BundleFile::Open(*folder / "out" / bundle, 0, bundle);
+    }
+    static Json Tree(const std::string& bundle, const std::string& name) {
+        auto file = Open(bundle);
+        auto bytes = file->Bytes(*file->Find(name));
+        return Json::from_cbor(bytes.begin(), bytes.end());
+    }
+    static test::TempFolder* folder;
+};
+test::TempFolder* PackedFixture::folder = nullptr;
+
+struct Page {
+    int width, height;
+    std::vector<uint8_t> rgba;
+    const uint8_t* At(int x, int y) const { return &rgba[(size_t(y) * width + x) * 4]; }
+};
+
+Page ReadPage(const BundleFile& file, const std::string& name) {
+    auto bytes = file.Bytes(*file.Find(name));
+    Page page{int(bytes[0] | bytes[1] << 8), int(bytes[4] | bytes[5] << 8), {}};
+    page.rgba.resize(size_t(page.width) * page.height * 4);
+    uLongf size = page.rgba.size();
+    EXPECT_EQ(uncompress(page.rgba.data(), &size, bytes.data() + 8, bytes.size() - 8), Z_OK);
+    return page;
+}
+
+TEST_F(PackedFixture, EachTopLevelGroupIsAPictureWithItsSizePivotAndBorder) {
+    struct Expected {
+        const char* name;
+        std::vector<float> size, pivot, border;
+    };
+    const Expected cases[] = {
+        {"pot", {40, 20}, {0.5f, 0}, {0, 0, 0, 0}},
+        {"panel", {30, 30}, {0.5f, 0.5f}, {5, 6, 7, 8}},
+        {"lid", {50, 40}, {0.5f, 0.5f}, {0, 0, 0, 0}},  // its data-box, not the circle's extent
+    };
+    auto kit = Open("kit");
+    int sprites = 0;
+    for (auto& e : kit->entries()) sprites += e.kind == "sprite";
+    EXPECT_EQ(sprites, 3) << "the group without an id is shared drawing";
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Json record = Tree("kit", c.name);
+        EXPECT_EQ(record["size"].get<std::vector<float>>(), c.size);
+        EXPECT_EQ(record["pivot"].get<std::vector<float>>(), c.pivot);
+        EXPECT_EQ(record["border"].get<std::vector<float>>(), c.border);
+        // 1.5 pixels per unit on the page
+        Page page = ReadPage(*kit, record["page"]);
+        auto uv = record["uv"].get<std::vector<float>>();
+        EXPECT_NEAR((uv[2] - uv[0]) * page.width, c.size[0] * 1.5, 1e-3);
+        EXPECT_NEAR((uv[3] - uv[1]) * page.height, c.size[1] * 1.5, 1e-3);
+    }
+}
+
+TEST_F(PackedFixture, PicturesArePremultipliedWithTheirEdgesRepeatedIntoThePadding) {
+    auto kit = Open("kit");
+    Json pot = Tree("kit", "pot");
+    Page page = ReadPage(*kit, pot["page"]);
+    auto uv = pot["uv"].get<std::vector<float>>();
+    int left = int(std::lround(uv[0] * page.width)), top = int(std::lround(uv[1] * page.height));
+    const uint8_t red[] = {255, 0, 0, 255};
+    for (auto [x, y] : {std::pair{left, top}, {left - 1, top}, {left - 2, top - 2}, {left + 59, top + 29}}) {
+        SCOPED_TRACE(testing::Message() << "pixel " << x << "," << y);
+        EXPECT_TRUE(std::equal(red, red + 4, page.At(x, y)));
+    }
+    EXPECT_EQ(page.At(left - 3, top)[3], 0) << "beyond the padding the page is clear";
+
+    Page lidPage = ReadPage(*kit, Tree("kit", "lid")["page"]);
+    for (int y = 0; y < lidPage.height; ++y) {
+        for (int x = 0; x < lidPage.width; ++x) {
+            const uint8_t* p = lidPage.At(x, y);
+            ASSERT_LE(std::max({p[0], p[1], p[2]}), p[3]) << "colour above alpha at " << x << "," << y;
+        }
+    }
+}
+
+TEST_F(PackedFixture, TreesKeepTypesAndNameTheirSourceLineInEveryMap) {
+    Json pot = Tree("kit", "corn_pot");
+    EXPECT_EQ(pot["#src"], "assets/kit/corn_pot.yaml:2");
+    EXPECT_EQ(pot["TestPot"]["#src"], "assets/kit/corn_pot.yaml:4");
+    EXPECT_EQ(pot["children"][1]["#src"], "assets/kit/corn_pot.yaml:7");
+    EXPECT_EQ(pot["at"], Json::parse("[5, 6]"));
+
+    Json levels = Tree("data", "levels");
+    EXPECT_FALSE(levels.contains("kind")) << "the kind is the entry's, not the tree's";
+    const Json& level = levels["levels"][0];
+    EXPECT_TRUE(level["level"].is_number_integer());
+    EXPECT_EQ(level["orders"], Json::parse(R"(["13;12", 11])"));
+    EXPECT_EQ(Open("data")->Find("levels")->kind, "data");
+    EXPECT_EQ(Open("data")->Find("recipe")->kind, "recipe");
+    EXPECT_EQ(Open("scene/main")->Find("main")->kind, "scene");
+}
+
+TEST_F(PackedFixture, ManifestListsEveryBundleWithItsCrcHashAndAssets) {
+    std::string text = test::Read(*folder / "out/AssetDatabase.manifest");
+    auto manifest = engine::Manifest::Parse(text);
+    ASSERT_TRUE(manifest);
+    EXPECT_EQ(manifest->version, 100005);
+    EXPECT_EQ(manifest->Write(text.substr(text.find('\n') + 1,
+                                          text.find('\n', text.find('\n') + 1) - text.find('\n') - 1)),
+              text);
+    std::vector<std::string> names;
+    for (auto& b : manifest->bundles) {
+        names.push_back(b.name);
+        auto file = Open(b.name);
+        EXPECT_EQ(b.crc, file->crc()) << b.name;
+        EXPECT_NO_THROW(BundleFile::Open(*folder / "out" / b.name, b.crc, b.name));
+        EXPECT_EQ(b.hash.size(), 32u);
+    }
+    EXPECT_EQ(names, (std::vector<std::string>{"audio", "data", "kit", "menu", "scene/main", "ui"}))
+        << "the platform bundle is not listed";
+    auto* kit = manifest->Find("kit");
+    std::vector<std::pair<std::string, int>> assets;
+    for (auto& a : kit->assets) assets.emplace_back(a.name, a.memorySize);
+    EXPECT_EQ(assets.size(), 5u) << "atlas pages are not assets of their own";
+    EXPECT_NE(std::find(assets.begin(), assets.end(), std::pair<std::string, int>{"pot", 60 * 30 * 4}),
+              assets.end());
+}
+
+TEST_F(PackedFixture, PlatformBundleHoldsDependencyListsAndTheCatalog) {
+    Json needs = Tree("Linux", "AssetBundleManifest");
+    EXPECT_EQ(needs["menu"], Json::parse(R"(["kit", "ui"])")) << "indirect needs are listed too";
+    EXPECT_EQ(needs["ui"], Json::parse(R"(["kit"])"));
+    EXPECT_EQ(needs["scene/main"], Json::parse(R"(["kit"])"));
+    EXPECT_EQ(needs["kit"], Json::array()) << "names inside its own bundle are no dependency";
+    Json catalog = Tree("Linux", "catalog");
+    EXPECT_EQ(catalog["sprite"]["kit/pot"], Json::parse(R"(["kit", "pot"])"));
+    EXPECT_EQ(catalog["template"]["ui/menu/menu_panel"], Json::parse(R"(["menu", "menu_panel"])"));
+    EXPECT_EQ(catalog["clip"]["audio/ditty"], Json::parse(R"(["audio", "ditty"])"));
+}
+
+// Decodes an Ogg Vorbis clip back to float samples with sox.
+std::vector<float> Decode(const Json& clip, int channels) {
+    packer::ScratchFolder scratch;
+    auto ogg = clip["ogg"].get_binary();
+    packer::WriteFile(scratch / "in.ogg", ogg.data(), ogg.size());
+    packer::Run({"sox", (scratch / "in.ogg").string(), "-t", "f32", "-c", std::to_string(channels),
+                 (scratch / "out.raw").string()},
+                "decoding");
+    auto bytes = packer::ReadFile(scratch / "out.raw");
+    std::vector<float> samples(bytes.size() / 4);
+    std::memcpy(samples.data(), bytes.data(), samples.size() * 4);
+    return samples;
+}
+
+TEST_F(PackedFixture, SoundsAreMixedLayersAndTunesLoopWithoutAJump) {
+    Json blip = Tree("ui", "blip");
+    EXPECT_NEAR(blip["seconds"].get<double>(), 0.09, 1e-3)
+        << "the second layer starts at 0.04 s and lasts 0.05 s";
+    auto blipSamples = Decode(blip, 1);
+    EXPECT_LT(packer::PeakDb(blipSamples), -3);
+
+    Json ditty = Tree("audio", "ditty");
+    EXPECT_NEAR(ditty["seconds"].get<double>(), 2.0, 0.01) << "four beats at 120 a minute";
+    auto samples = Decode(ditty, 2);
+    ASSERT_GT(samples.size(), 1000u);
+    // The step from the last frame to the first is no bigger than steps inside the tune.
+    double largestStep = 0;
+    for (size_t i = 2; i < samples.size(); ++i)
+        largestStep = std::max(largestStep, double(std::fabs(samples[i] - samples[i - 2])));
+    for (int channel = 0; channel < 2; ++channel) {
+        double wrap = std::fabs(samples[channel] - samples[samples.size() - 2 + channel]);
+        EXPECT_LT(wrap, largestStep * 0.5) << "channel " << channel;
+    }
+}
+
+}  // namespace
