@@ -91,12 +91,15 @@ class UvAnimTest : public FrameAnimTest {
 protected:
     MeshRenderer& Quad(Object& o) {
         auto& renderer = o.Add<MeshRenderer>();
-        renderer.mesh.vertices = {{{0, 0, 0}, {0, 1}}, {{0, 1, 0}, {0, 0}}, {{1, 1, 0}, {1, 0}}, {{1, 0, 0}, {1, 1}}};
+        renderer.mesh.vertices = {
+            {{0, 0, 0}, {0, 1}}, {{0, 1, 0}, {0, 0}}, {{1, 1, 0}, {1, 0}}, {{1, 0, 0}, {1, 1}}};
         renderer.mesh.indices = {0, 1, 2, 0, 2, 3};
         return renderer;
     }
     // The picture-space rectangle of the frame shown: left, bottom (v up), from the lower-left corner.
-    glm::vec2 LowerLeft(const MeshRenderer& r) const { return {r.mesh.vertices[0].uv.x, 1 - r.mesh.vertices[0].uv.y}; }
+    glm::vec2 LowerLeft(const MeshRenderer& r) const {
+        return {r.mesh.vertices[0].uv.x, 1 - r.mesh.vertices[0].uv.y};
+    }
 };
 
 TEST_F(UvAnimTest, SheetPlaysFromTheTopRowAndLoopsOrEnds) {
