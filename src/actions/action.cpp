@@ -27,7 +27,7 @@ void CCAction::StartWithTarget(CCNode* target) {
 }
 
 bool CCActionInterval::InitWithDuration(float d) {
-    m_fDuration = d == 0 ? CCMacros::FLT_EPSILON : d;
+    m_fDuration = d == 0 ? CCMacros::kFltEpsilon : d;
     m_elapsed = 0;
     m_bFirstTick = true;
     return true;
@@ -52,7 +52,7 @@ void CCActionInterval::Step(float dt) {
     } else {
         m_elapsed += dt;
     }
-    float progress = m_elapsed / std::max(m_fDuration, CCMacros::FLT_EPSILON);
+    float progress = m_elapsed / std::max(m_fDuration, CCMacros::kFltEpsilon);
     Update(std::max(0.0f, std::min(1.0f, progress)));
 }
 

@@ -231,11 +231,9 @@ void CCActionSpriteAlpha::CopyInto(CCAction& zone) const {
 }
 
 void CCActionSpriteAlpha::Update(float t) {
-    ISpriteColorTarget* render = mRender.get();
+    engine::SpriteRenderer* render = mRender.get();
     if (!m_pTarget || !render) return;
-    engine::Color color = render->SpriteColor();
-    color.a = mFrom + std::clamp(t, 0.0f, 1.0f) * (mTo - mFrom);
-    render->SetSpriteColor(color);
+    render->color.a = mFrom + std::clamp(t, 0.0f, 1.0f) * (mTo - mFrom);
 }
 
 // ---- Camera ----
@@ -289,7 +287,7 @@ void CCOrbitCamera::StartWithTarget(CCNode* target) {
     camera->GetEyeXyz(ex, ey, ez);
     float dx = ex - cx, dy = ey - cy, dz = ez - cz;
     float xy = std::sqrt(dx * dx + dy * dy);
-    if (xy == 0) xy = CCMacros::FLT_EPSILON;
+    if (xy == 0) xy = CCMacros::kFltEpsilon;
     float r = std::sqrt(xy * xy + dz * dz);
     if (r == 0) r = std::numeric_limits<float>::denorm_min();
     float zenith = std::acos(dz / r);

@@ -6,7 +6,7 @@
 
 #include "actions/action.h"
 #include "actions/cc_color.h"
-#include "engine/scene/color.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/scene/ref.h"
 
 #include <functional>
@@ -153,21 +153,11 @@ protected:
     TweenCallback _tweenAction;
 };
 
-// What CCActionSpriteAlpha drives: the colour of a sprite drawn in the world.
-// Implemented by a component, so that the action's handle to it goes none
-// when it is destroyed.
-class ISpriteColorTarget {
-public:
-    virtual ~ISpriteColorTarget() = default;
-    virtual engine::Color SpriteColor() const = 0;
-    virtual void SetSpriteColor(engine::Color color) = 0;
-};
-
 // Fades a sprite renderer's alpha from `from` to `to`, never outside them even
 // under an overshooting ease.
 class CCActionSpriteAlpha : public CCActionInterval {
 public:
-    CCActionSpriteAlpha(float d, float from, float to, engine::Ref<ISpriteColorTarget> render)
+    CCActionSpriteAlpha(float d, float from, float to, engine::Ref<engine::SpriteRenderer> render)
         : CCActionInterval(d), mFrom(from), mTo(to), mRender(std::move(render)) {}
     bool InitWithDuration(float d) { return CCActionInterval::InitWithDuration(d); }
     void Update(float t) override;
@@ -177,7 +167,7 @@ protected:
     void CopyInto(CCAction& zone) const override;
 
     float mFrom = 0, mTo = 0;
-    engine::Ref<ISpriteColorTarget> mRender;
+    engine::Ref<engine::SpriteRenderer> mRender;
 };
 
 // Saves the camera of the node it starts on; reversed, it runs backwards.

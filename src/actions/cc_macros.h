@@ -8,8 +8,9 @@
 namespace actions {
 
 struct CCMacros {
-    // The smallest positive normal float: the floor under every duration.
-    static constexpr float FLT_EPSILON = 1.1754944e-38f;
+    // The library's FLT_EPSILON: the smallest positive normal float, the floor under
+    // every duration. Named apart from the standard macro, which would replace it.
+    static constexpr float kFltEpsilon = 1.1754944e-38f;
     static constexpr const char* CCHiResDisplayFilenameSuffix = "-hd";
     static constexpr float CCDirectorStatsUpdateIntervalInSeconds = 0.5f;
     static constexpr int CCSpriteIndexNotInitialized = 320000000;

@@ -42,7 +42,7 @@ float CCPoint::Length() const { return std::sqrt(X * X + Y * Y); }
 
 float CCPoint::Normalize() {
     float length = Length();
-    if (length < CCMacros::FLT_EPSILON) return 0;
+    if (length < CCMacros::kFltEpsilon) return 0;
     float inverse = 1 / length;
     X *= inverse;
     Y *= inverse;
@@ -68,7 +68,7 @@ CCPoint CCPoint::RotateByAngle(CCPoint v, CCPoint pivot, float angle) {
 float CCPoint::AngleSigned(CCPoint a, CCPoint b) {
     CCPoint a2 = Normalize(a), b2 = Normalize(b);
     float angle = std::atan2(a2.X * b2.Y - a2.Y * b2.X, Dot(a2, b2));
-    return std::abs(angle) < CCMacros::FLT_EPSILON ? 0.0f : angle;
+    return std::abs(angle) < CCMacros::kFltEpsilon ? 0.0f : angle;
 }
 
 float CCPoint::Clamp(float value, float minInclusive, float maxInclusive) {

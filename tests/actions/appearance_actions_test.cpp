@@ -2,26 +2,13 @@
 #include "action_test_support.h"
 #include "actions/eases.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/graphic.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
 using namespace actions;
-
-// A stand-in for the sprite renderer: a component with a colour.
-class FakeSprite : public engine::Component, public ISpriteColorTarget {
-    COMPONENT(FakeSprite, engine::Component)
-
-public:
-    engine::Color color = engine::Color::White();
-    std::vector<float> alphas;
-    engine::Color SpriteColor() const override { return color; }
-    void SetSpriteColor(engine::Color c) override {
-        color = c;
-        alphas.push_back(c.a);
-    }
-};
 
 class Appearance : public test::ActionWorld {
 protected:
@@ -88,31 +75,50 @@ TEST_F(Appearance, BlinkTogglesAndEndsAsItStarted) {
     EXPECT_TRUE(other.activeSelf());
 }
 
-TEST_F(Appearance, TintToMixesTheColour) {
+// A graphic that only has a colour.
+class Swatch : public engine::Graphic {
+    COMPONENT(Swatch, engine::Graphic)
+
+public:
+    void PopulateMesh(engine::MeshBuilder& mesh) override { mesh.Clear(); }
+};
+
+TEST_F(Appearance, TintReachesEveryGraphicBelowFullyOpaque) {
+    auto& child = world.CreateObject("label", &object, true);
+    auto& own = object.Add<Swatch>();
+    auto& below = child.Add<Swatch>();
+    below.color = {1, 1, 1, 0.3f};
+    uint64_t version = below.meshVersion();
+    node.CombineGameObject(&object);
     node.RunAction(std::make_shared<CCTintTo>(1.0f, uint8_t(255), uint8_t(0), uint8_t(0)));
     Frame(0.1);
     Frame(0.5);
     EXPECT_EQ(node.Color(), CCColor3B(255, 127, 127));
+    Frame(0.5);
+    for (auto* graphic : {&own, &below}) EXPECT_EQ(graphic->color, (engine::Color{1, 0, 0, 1}));
+    EXPECT_GT(below.meshVersion(), version);
 }
 
 TEST_F(Appearance, SpriteAlphaStaysBetweenItsEndsUnderAnyEase) {
-    auto& sprite = object.Add<FakeSprite>();
+    auto& sprite = object.Add<engine::SpriteRenderer>();
+    sprite.color = {0.5f, 0.25f, 1, 0};
     node.CombineGameObject(&object);
-    node.RunAction(std::make_shared<CCEaseElasticOut>(
-        std::make_shared<CCActionSpriteAlpha>(1.0f, 0.2f, 0.8f, engine::Ref<ISpriteColorTarget>(&sprite))));
-    Frames(12, 0.1);
-    ASSERT_FALSE(sprite.alphas.empty());
-    for (float a : sprite.alphas) {
-        EXPECT_GE(a, 0.2f);
-        EXPECT_LE(a, 0.8f);
+    node.RunAction(
+        std::make_shared<CCEaseElasticOut>(std::make_shared<CCActionSpriteAlpha>(1.0f, 0.2f, 0.8f, &sprite)));
+    Frame(0.1);
+    for (int i = 0; i < 11; ++i) {
+        Frame(0.1);
+        EXPECT_GE(sprite.color.a, 0.2f);
+        EXPECT_LE(sprite.color.a, 0.8f);
     }
-    EXPECT_FLOAT_EQ(sprite.alphas.back(), 0.8f);
-    EXPECT_EQ(sprite.color.r, 1);
+    EXPECT_FLOAT_EQ(sprite.color.a, 0.8f);
+    EXPECT_EQ(sprite.color.r, 0.5f);  // the colour itself is kept
+    EXPECT_EQ(sprite.color.g, 0.25f);
 }
 
 TEST_F(Appearance, SpriteAlphaOfADestroyedRendererDoesNothing) {
-    auto& sprite = object.Add<FakeSprite>();
-    auto action = std::make_shared<CCActionSpriteAlpha>(1.0f, 0, 1, engine::Ref<ISpriteColorTarget>(&sprite));
+    auto& sprite = object.Add<engine::SpriteRenderer>();
+    auto action = std::make_shared<CCActionSpriteAlpha>(1.0f, 0, 1, &sprite);
     node.RunAction(action);
     world.DestroyNow(sprite);
     Frames(3, 0.5);

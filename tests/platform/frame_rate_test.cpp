@@ -24,7 +24,7 @@ TEST(FramePacer, HoldsTheRateByWaitingNotSpinning) {
         double total = 0;
         for (int i = 0; i < kFrames; ++i) {
             double frame = pacer.EndFrame(fps);
-            EXPECT_GT(frame, 0.6 / fps);
+            EXPECT_GT(frame, 0.25 / fps);  // a frame after an overslept one may be short
             total += frame;
         }
         double wall = Seconds(CLOCK_MONOTONIC) - wallStart,
