@@ -209,20 +209,8 @@ void EffectMaterialScript::RefreshChange() {
     ShowColor();
 }
 
-void EffectMaterialScript::SetBrightness(float value) {
-    _brightness = value;
-    CreateMaterial();
-    RefreshChange();
-}
-
-void EffectMaterialScript::SetMaskuoffset(float value) {
-    _maskuoffset = value;
-    CreateMaterial();
-    RefreshChange();
-}
-
-void EffectMaterialScript::SetMaskvoffset(float value) {
-    _maskvoffset = value;
+void EffectMaterialScript::Rebuild(float& setting, float value) {
+    setting = value;
     CreateMaterial();
     RefreshChange();
 }

@@ -74,11 +74,11 @@ public:
     float flowStrength = 0;
 
     float brightness() const { return _brightness; }
-    void SetBrightness(float value);
+    void SetBrightness(float value) { Rebuild(_brightness, value); }
     float maskuoffset() const { return _maskuoffset; }
-    void SetMaskuoffset(float value);
+    void SetMaskuoffset(float value) { Rebuild(_maskuoffset, value); }
     float maskvoffset() const { return _maskvoffset; }
-    void SetMaskvoffset(float value);
+    void SetMaskvoffset(float value) { Rebuild(_maskvoffset, value); }
     int renderQueue() const { return material ? material->renderQueue : 0; }
     void SetRenderQueue(int queue);
 
@@ -104,6 +104,8 @@ protected:
 private:
     void ApplyParameters(engine::Material& target, bool withKeywords) const;
     void ApplyTextures(engine::Material& target) const;
+    // Stores a setting, then makes the material again and restarts the animation.
+    void Rebuild(float& setting, float value);
     void CreateMaterial();
     void RefreshChange();
     void Step();

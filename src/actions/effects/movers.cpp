@@ -1,5 +1,6 @@
 #include "actions/effects/movers.h"
 
+#include "actions/effects/acceleration.h"
 #include "engine/anim/animator.h"
 #include "engine/scene/object.h"
 #include "engine/scene/world.h"
@@ -17,13 +18,6 @@ float Dt(const engine::Component& c) { return float(c.world().clock().deltaTime)
 void MoveLocal(engine::Transform& t, glm::vec2 step) {
     glm::vec3 p = t.localPosition();
     t.SetLocalPosition({p.x + step.x, p.y + step.y, 0});
-}
-
-// Speeds an axis up towards its limit: capped from above while accelerating
-// upwards, held at or above the limit otherwise.
-float Accelerate(float speed, float acceleration, float limit, float dt) {
-    speed += acceleration * dt;
-    return acceleration > 0 ? std::min(speed, limit) : std::max(speed, limit);
 }
 
 }  // namespace
@@ -75,13 +69,7 @@ void LinerMove::ScheduleRestore(double due) {
     });
 }
 
-void LinerMoveAcceleration::OnStart() {
-    if (delayTime <= 0) {
-        isCanaAccelerate = true;
-    } else {
-        Invoke(delayTime, [this] { isCanaAccelerate = true; });
-    }
-}
+void LinerMoveAcceleration::OnStart() { SetAfterDelay(*this, delayTime, isCanaAccelerate); }
 
 void LinerMoveAcceleration::Update() {
     float dt = Dt(*this);
@@ -137,11 +125,7 @@ void RandLinerMove::Update() { MoveLocal(transform(), glm::vec2(xMove, yMove) * 
 
 void RandLinerMoveAcceleration::OnStart() {
     RandLinerMove::OnStart();
-    if (delayTime <= 0) {
-        isCanaAccelerate = true;
-    } else {
-        Invoke(delayTime, [this] { isCanaAccelerate = true; });
-    }
+    SetAfterDelay(*this, delayTime, isCanaAccelerate);
 }
 
 void RandLinerMoveAcceleration::Update() {

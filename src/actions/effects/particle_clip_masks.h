@@ -30,32 +30,27 @@ private:
     glm::vec2 size_{-1};
 };
 
-class MaskEx : public engine::Mask {
-    COMPONENT(MaskEx, engine::Mask)
+// Gives a mask class the pushing of its clip rectangle to particles.
+template <class MaskBase>
+class ParticleClipMask : public MaskBase {
 public:
-    void SetFxClipRect() { pusher_.Push(object()); }
+    void SetFxClipRect() { pusher_.Push(this->object()); }
 
 protected:
     void OnStart() override { SetFxClipRect(); }
     void OnEnable() override { SetFxClipRect(); }
-    void LateUpdate() override { pusher_.PushIfResized(object()); }
+    void LateUpdate() override { pusher_.PushIfResized(this->object()); }
 
 private:
     ClipRectPusher pusher_;
 };
 
-class RectMask2dEx : public engine::RectMask {
+class MaskEx : public ParticleClipMask<engine::Mask> {
+    COMPONENT(MaskEx, engine::Mask)
+};
+
+class RectMask2dEx : public ParticleClipMask<engine::RectMask> {
     COMPONENT(RectMask2dEx, engine::RectMask)
-public:
-    void SetFxClipRect() { pusher_.Push(object()); }
-
-protected:
-    void OnStart() override { SetFxClipRect(); }
-    void OnEnable() override { SetFxClipRect(); }
-    void LateUpdate() override { pusher_.PushIfResized(object()); }
-
-private:
-    ClipRectPusher pusher_;
 };
 
 }  // namespace effects

@@ -1,5 +1,6 @@
 #include "actions/effects/rotators.h"
 
+#include "actions/effects/acceleration.h"
 #include "engine/scene/object.h"
 #include "engine/scene/world.h"
 

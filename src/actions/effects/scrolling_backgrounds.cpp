@@ -1,5 +1,6 @@
 #include "actions/effects/scrolling_backgrounds.h"
 
+#include "actions/effects/acceleration.h"
 #include "engine/scene/world.h"
 
 #include <algorithm>
@@ -20,20 +21,11 @@ void ScrollBg::Update() {
     ScrollTiles(sprite1.get(), sprite2.get(), speed * float(world().clock().deltaTime), TileHeight());
 }
 
-void ScrollBgWithAcceleration::OnStart() {
-    if (delayTime <= 0) {
-        isCanaAccelerate = true;
-    } else {
-        Invoke(delayTime, [this] { isCanaAccelerate = true; });
-    }
-}
+void ScrollBgWithAcceleration::OnStart() { SetAfterDelay(*this, delayTime, isCanaAccelerate); }
 
 void ScrollBgWithAcceleration::Update() {
     float dt = float(world().clock().deltaTime);
-    if (isCanaAccelerate) {
-        speed += acceleration * dt;
-        speed = acceleration > 0 ? std::min(speed, SpeedLimit) : std::max(speed, SpeedLimit);
-    }
+    if (isCanaAccelerate) speed = Accelerate(speed, acceleration, SpeedLimit, dt);
     ScrollTiles(sprite1.get(), sprite2.get(), speed * dt, 1136);
 }
 
