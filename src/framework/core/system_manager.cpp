@@ -4,6 +4,7 @@
 #include "engine/scene/log.h"
 #include "engine/scene/object.h"
 #include "engine/scene/world.h"
+#include "framework/assets/asset_service.h"
 #include "framework/core/event_manager.h"
 #include "framework/core/frame_rate.h"
 
@@ -17,8 +18,11 @@ namespace {
 
 StartupServices FrameworkServices() {
     StartupServices services;
-    // The asset service, the scene loader, the camera manager and the stage
-    // runner fill their slots here as they join the framework.
+    // The scene loader, the camera manager and the stage runner fill their
+    // slots here as they join the framework.
+    services.addAssetService = [](engine::Object& system) -> ServiceBehaviour& {
+        return system.Add<AssetService>();
+    };
     services.addEventManager = [](engine::Object& system) -> ServiceBehaviour& {
         return system.Add<EventManager>();
     };
