@@ -1,5 +1,6 @@
 #include "framework/core/system_manager.h"
 
+#include "actions/action_ticker.h"
 #include "engine/input/input_events.h"
 #include "engine/scene/log.h"
 #include "engine/scene/object.h"
@@ -18,6 +19,7 @@ namespace {
 
 StartupServices FrameworkServices() {
     StartupServices services;
+    services.addActionTicker = [](engine::Object& system) { system.Add<actions::ZuvActionBehaviour>(); };
     // The scene loader, the camera manager and the stage runner fill their
     // slots here as they join the framework.
     services.addAssetService = [](engine::Object& system) -> ServiceBehaviour& {

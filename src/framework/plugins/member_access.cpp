@@ -2,6 +2,8 @@
 
 #include "framework/plugins/command.h"
 
+#include "engine/scene/object.h"
+
 #include <map>
 
 namespace framework::plugins {
@@ -89,6 +91,19 @@ void SetMemberValue(const MemberInfo& member, engine::Tracked& instance, const V
         case MemberKind::Other: break;
     }
     throw MemberError(member.name + " is neither a method, a property nor a field");
+}
+
+void CallOnComponents(engine::Object& object, std::string_view methodName) {
+    std::vector<engine::Ref<engine::Component>> components;
+    for (auto& component : object.components()) components.emplace_back(component.get());
+    for (auto& ref : components) {
+        engine::Component* component = ref.get();
+        if (!component) continue;
+        const MemberInfo* member = GetRuntimeMember(ClassOfComponent(component->GetClass()), methodName);
+        if (member && member->kind == MemberKind::Method && member->parameters.empty()) {
+            member->invoke(*component, {});
+        }
+    }
 }
 
 bool IsEnum(const ClassInfo& type) { return type.isEnum; }

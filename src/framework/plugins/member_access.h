@@ -83,6 +83,10 @@ std::optional<T> GetMemberValue(const MemberInfo& member, engine::Tracked& insta
 }
 void SetMemberValue(const MemberInfo& member, engine::Tracked& instance, const Value& value);
 
+// Runs the method of that name, without arguments, on every component of the
+// object that has one; the others are passed over.
+void CallOnComponents(engine::Object& object, std::string_view methodName);
+
 bool IsEnum(const ClassInfo& type);
 bool IsAssignable(const ClassInfo& type, const engine::Tracked* value);
 

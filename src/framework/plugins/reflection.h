@@ -63,8 +63,8 @@ struct MemberInfo {
 
     std::function<Value(engine::Tracked&, const std::vector<Value>&)> invoke;
     std::function<engine::Routine(engine::Tracked&, const std::vector<Value>&)> routine;  // routine methods
-    std::function<Value(engine::Tracked&)> get;                                          // null: no getter
-    std::function<void(engine::Tracked&, const Value&)> set;                             // null: no setter
+    std::function<Value(engine::Tracked&)> get;                                           // null: no getter
+    std::function<void(engine::Tracked&, const Value&)> set;                              // null: no setter
 
     bool returnsRoutine() const { return bool(routine); }
 };
@@ -178,7 +178,9 @@ public:
         MemberInfo m = Begin(std::move(name), MemberKind::Property, std::move(marks)...);
         m.type = ValueTypeRef<T>::Get();
         std::string n = m.name;
-        m.set = [n](engine::Tracked& o, const Value& v) { (InstanceAs<C>(o, n).*Setter)(ArgumentAs<T>(v, n)); };
+        m.set = [n](engine::Tracked& o, const Value& v) {
+            (InstanceAs<C>(o, n).*Setter)(ArgumentAs<T>(v, n));
+        };
         info_.ownMembers.push_back(std::move(m));
         return *this;
     }
@@ -307,28 +309,28 @@ void RememberPlainClass(const ClassInfo& info);
 
 // Declares the methods and properties of a class (and its class marks) in a
 // body that follows: MEMBERS(m) { m.Method<&Self::Run>("Run"); }
-#define MEMBERS(table)                                                                      \
-private:                                                                                    \
-    [[maybe_unused]] inline static const bool membersRegistered_ =                          \
-        ::framework::plugins::RegisterMembersOf<Self>();                                    \
-                                                                                            \
-public:                                                                                     \
+#define MEMBERS(table)                                             \
+private:                                                           \
+    [[maybe_unused]] inline static const bool membersRegistered_ = \
+        ::framework::plugins::RegisterMembersOf<Self>();           \
+                                                                   \
+public:                                                            \
     static void DescribeMembers(::framework::plugins::MemberTable<Self>& table)
 
 // Declares a plain reflected class; Base is Reflected or another such class.
-#define REFLECTED(Class, Base)                                                                   \
-public:                                                                                          \
-    using Self = Class;                                                                          \
-    using Super = Base;                                                                          \
-    static const ::framework::plugins::ClassInfo& StaticReflection() {                           \
-        return ::framework::plugins::DescribePlain<Class>(::framework::plugins::BaseReflection<Base>()); \
-    }                                                                                            \
+#define REFLECTED(Class, Base)                                                                            \
+public:                                                                                                   \
+    using Self = Class;                                                                                   \
+    using Super = Base;                                                                                   \
+    static const ::framework::plugins::ClassInfo& StaticReflection() {                                    \
+        return ::framework::plugins::DescribePlain<Class>(::framework::plugins::BaseReflection<Base>());  \
+    }                                                                                                     \
     const ::framework::plugins::ClassInfo& ReflectedClass() const override { return StaticReflection(); } \
-                                                                                                 \
-private:                                                                                         \
-    [[maybe_unused]] inline static const bool reflectedRegistered_ = [] {                        \
-        ::framework::plugins::RememberPlainClass(StaticReflection());                            \
-        return true;                                                                             \
+                                                                                                          \
+private:                                                                                                  \
+    [[maybe_unused]] inline static const bool reflectedRegistered_ = [] {                                 \
+        ::framework::plugins::RememberPlainClass(StaticReflection());                                     \
+        return true;                                                                                      \
     }();
 
 namespace framework::plugins {

@@ -134,7 +134,7 @@ TEST_F(Routines, ARoutineCanRunAnotherInsideItAndWaitForOthers) {
     runner.StartRoutine(runner.Outer());
     auto counted = runner.StartRoutine(runner.Count("c", 1));
     runner.StartRoutine(runner.WaitsFor(counted));
-    Frames(4);
+    Frames(2);  // each goes on in the frame in which what it waited for ended
     EXPECT_EQ(runner.log, (std::vector<std::string>{"outer", "inner0", "c0", "inner1", "c done",
                                                     "other ended", "inner done", "outer done"}));
 }

@@ -1,6 +1,6 @@
+#include "framework/plugins/member_access.h"
 #include "framework/plugins/command.h"
 #include "framework/plugins/converter.h"
-#include "framework/plugins/member_access.h"
 
 #include "engine/scene/world.h"
 
@@ -66,7 +66,7 @@ TEST(Reflection, ListsOwnMembersBeforeInheritedInDeclarationOrder) {
         names.push_back(member->name);
     }
     EXPECT_EQ(names, (std::vector<std::string>{"extra", "count", "label", "Next", "Touch", "Add", "Doubled",
-                                                "ReadOnly", "Open", "Shut", "Close"}));
+                                               "ReadOnly", "Open", "Shut", "Close"}));
     auto& cls = BigCounter::StaticReflection();
     EXPECT_EQ(cls.shortName, "BigCounter");
     EXPECT_EQ(cls.fullName, "framework.plugins.(anonymous namespace).BigCounter");
@@ -86,7 +86,7 @@ TEST(Reflection, ReadsWritesAndCallsByName) {
     auto* touch = ReflectionExt::GetRuntimeMember(cls, "Touch");
     EXPECT_EQ(ReflectionExt::GetParamaterType(touch), nullptr);
     EXPECT_FALSE(ReflectionExt::GetMemberValue(*touch, counter).has_value());  // no result
-    ReflectionExt::SetMemberValue(*touch, counter, Value(99));                  // called without the value
+    ReflectionExt::SetMemberValue(*touch, counter, Value(99));                 // called without the value
     EXPECT_EQ(counter.calls, 3);
 
     ReflectionExt::SetMemberValue(*ReflectionExt::GetRuntimeMember(cls, "Add"), counter, Value(7));
@@ -108,9 +108,9 @@ TEST(Reflection, WrongUseIsAnErrorForTheCaller) {
     EXPECT_THROW(ReflectionExt::GetMemberValue(*count, other), MemberError);
     EXPECT_THROW(ReflectionExt::GetMemberValue(*ReflectionExt::GetRuntimeMember(cls, "Next"), other),
                  MemberError);
-    EXPECT_THROW(ReflectionExt::SetMemberValue(*ReflectionExt::GetRuntimeMember(cls, "ReadOnly"), counter,
-                                               Value(1)),
-                 MemberError);
+    EXPECT_THROW(
+        ReflectionExt::SetMemberValue(*ReflectionExt::GetRuntimeMember(cls, "ReadOnly"), counter, Value(1)),
+        MemberError);
     EXPECT_THROW(ReflectionExt::GetMemberValue<std::string>(*count, counter), MemberError);
 }
 

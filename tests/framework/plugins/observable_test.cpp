@@ -1,5 +1,5 @@
-#include "framework/plugins/object_registry.h"
 #include "framework/plugins/observable.h"
+#include "framework/plugins/object_registry.h"
 
 #include "engine/scene/log.h"
 #include "engine/scene/world.h"
@@ -49,7 +49,9 @@ struct Warnings {
 
 class Registry : public ::testing::Test {
 protected:
-    void SetUp() override { ObjectRegistor::SetModelObjsResistor(ObjectRegistorEntry::For<ObservableObject>()); }
+    void SetUp() override {
+        ObjectRegistor::SetModelObjsResistor(ObjectRegistorEntry::For<ObservableObject>());
+    }
     ObjectRegistorEntry& models() { return *ObjectRegistor::ModelObjsResistor(); }
 };
 
@@ -123,8 +125,9 @@ TEST(ObservableModel, ReadsMembersByNameAndConvertsMethodArguments) {
     EXPECT_EQ(std::any_cast<int>(score.GetValue("Times", Value(std::string("5")))), 15);
     test::ExpectErrors errors;
     EXPECT_FALSE(score.GetValue("nothing").has_value());
-    EXPECT_EQ(errors.messages,
-              std::vector<std::string>{"Member not found ! nothing framework.plugins.(anonymous namespace).Score"});
+    EXPECT_EQ(
+        errors.messages,
+        std::vector<std::string>{"Member not found ! nothing framework.plugins.(anonymous namespace).Score"});
     score.Dispose();
     EXPECT_FALSE(score.GetValue("points").has_value());
 }
@@ -162,7 +165,8 @@ TEST(ModelBinderOnComponents, StartsRoutineMethodsAndWritesFields) {
     ASSERT_FALSE(errors.messages.empty());
     EXPECT_EQ(errors.messages.front(), "Behavior is inactive ! runner (Runner)");
     binder.Command("Nothing");
-    EXPECT_EQ(errors.messages.back(), "Member not found ! Nothing framework.plugins.(anonymous namespace).Runner");
+    EXPECT_EQ(errors.messages.back(),
+              "Member not found ! Nothing framework.plugins.(anonymous namespace).Runner");
 }
 
 }  // namespace
