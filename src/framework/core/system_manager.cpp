@@ -5,7 +5,6 @@
 #include "engine/scene/log.h"
 #include "engine/scene/object.h"
 #include "engine/scene/world.h"
-#include "framework/assets/asset_service.h"
 #include "framework/core/event_manager.h"
 #include "framework/core/frame_rate.h"
 
@@ -20,11 +19,8 @@ namespace {
 StartupServices FrameworkServices() {
     StartupServices services;
     services.addActionTicker = [](engine::Object& system) { system.Add<actions::ZuvActionBehaviour>(); };
-    // The scene loader, the camera manager and the stage runner fill their
-    // slots here as they join the framework.
-    services.addAssetService = [](engine::Object& system) -> ServiceBehaviour& {
-        return system.Add<AssetService>();
-    };
+    // The asset service, the scene loader, the camera manager and the stage
+    // runner fill their slots here as they join the framework.
     services.addEventManager = [](engine::Object& system) -> ServiceBehaviour& {
         return system.Add<EventManager>();
     };

@@ -328,6 +328,9 @@ TEST_F(Service, TheSystemManagerBringsTheServiceUpBeforeTheOthers) {
     framework::AssetBundleManager::SetFolders({package, downloads.path()});
     engine::Object& system = world.CreateObject("System");
     auto& manager = system.Add<framework::SystemManager>();
+    manager.startup.addAssetService = [](engine::Object& object) -> framework::ServiceBehaviour& {
+        return object.Add<framework::AssetService>();
+    };
     for (int i = 0; i < 20 && manager.startupState() != framework::SystemManager::StartupState::Done; ++i)
         Step();
     EXPECT_EQ(manager.startupState(), framework::SystemManager::StartupState::Done);
