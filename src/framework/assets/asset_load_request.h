@@ -93,7 +93,6 @@ public:
     static std::shared_ptr<AssetBundleLoadRequest> FromPool();
 
 private:
-    void Deliver(const std::string& text);
     CallbackList<AssetBundleLoadCallback> _cb;
     std::shared_ptr<const engine::BundleFile> ab_;
 };
@@ -114,7 +113,6 @@ public:
     static std::shared_ptr<AssetBundleLoadAllRequest> FromPool();
 
 private:
-    void Deliver(const std::string& text);
     CallbackList<AssetBundleLoadCallback> _cb;
     std::shared_ptr<LoadedBundleAsset> _assetBundleLoadedAsset;
 };
