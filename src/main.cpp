@@ -1,5 +1,5 @@
 // Lantern Lane: reads the command line, takes the data folder, opens the
-// window and runs the game until the player closes it.
+// window and the bundles and runs the game until the player closes it.
 
 #include "platform/data_folder.h"
 #include "platform/frame_loop.h"
@@ -9,6 +9,11 @@
 #include "platform/startup_error.h"
 #include "platform/window.h"
 
+#include "framework/config/app_context.h"
+
+#include "engine/input/pointer_system.h"
+#include "engine/prefs/pref_store.h"
+#include "engine/render/frame_renderer.h"
 #include "engine/scene/log.h"
 #include "engine/scene/world.h"
 
@@ -16,6 +21,7 @@
 
 #include <cctype>
 #include <cstdio>
+#include <optional>
 
 int main(int argc, char** argv) {
     auto env = platform::ProcessEnvironment();
@@ -28,22 +34,46 @@ int main(int argc, char** argv) {
 
     try {
         auto dataFolder = platform::DataFolder::Open(options.dataDir);
-        auto bundles = platform::BundleFolder(platform::ShareFolder(env));
+        auto bundleFolder = platform::BundleFolder(platform::ShareFolder(env));
         if (options.developer) {
             engine::log::Info("data folder {}, settings {}, bundles {}", options.dataDir.string(),
-                              options.settingsFile.string(), bundles.string());
+                              options.settingsFile.string(), bundleFolder.string());
         }
 
         engine::World world;
         auto window = platform::Window::Open(
             {.size = options.windowSize, .fullscreen = options.fullscreen, .logInput = options.developer});
-        platform::OpenSoundDevice();
 
-        if (auto missing = platform::ShowLaunchScene(world, bundles)) {
-            fmt::print(stderr, "lantern-lane: {}\n", *missing);
-            // A developer keeps the empty window, to try input and the frame loop without the bundles.
+        // The player's progress. A damaged file was kept under another name: say so, and go on
+        // with a fresh one; a store that cannot be written at all would lose progress, so stop.
+        engine::PrefStore preferences(options.dataDir);
+        if (!preferences.usable()) {
+            std::string text = "Your progress cannot be saved in " + options.dataDir.string() + ": " +
+                               preferences.openError();
+            fmt::print(stderr, "lantern-lane: {}\n", text);
+            window->ShowMessage("Lantern Lane cannot start", text + ".");
+            return 1;
+        }
+        if (!preferences.setAside().empty()) {
+            window->ShowMessage(
+                "Your saved progress was damaged",
+                "It was kept as " + preferences.setAside().string() + ", and the game starts afresh.");
+        }
+        framework::SetPreferences(&preferences);
+        platform::OpenSoundDevice();
+        engine::PointerSystem pointers(world);
+        engine::FrameRenderer renderer(world);
+        renderer.backgroundColor = platform::Window::kBackground;
+
+        std::optional<platform::GameBundles> bundles;
+        try {
+            bundles.emplace(world, bundleFolder);
+            platform::ShowLaunchScene(world, *bundles);
+        } catch (const platform::StartupError& e) {
+            fmt::print(stderr, "lantern-lane: {}\n", e.what());
+            // A developer keeps the window, to try input and the frame loop without the bundles.
             if (!options.developer) {
-                std::string text = *missing;
+                std::string text = e.what();
                 text[0] = char(std::toupper(static_cast<unsigned char>(text[0])));
                 window->ShowMessage("Lantern Lane cannot start", text + ".");
                 return 1;

@@ -1,33 +1,69 @@
 #include "platform/launch_scene.h"
 
 #include "platform/share_folder.h"
+#include "platform/startup_error.h"
 
+#include "engine/anim/clip.h"
+#include "engine/anim/rig.h"
+#include "engine/assets/asset_kinds.h"
+#include "engine/assets/asset_library.h"
 #include "engine/scene/template.h"
 #include "engine/scene/world.h"
 
 #include <fmt/format.h>
 
 namespace platform {
+namespace {
 
-std::optional<std::string> ShowLaunchScene(engine::World& world, const std::filesystem::path& bundleFolder) {
-    auto manifest = bundleFolder / kManifestName;
+constexpr const char* kRebuild = "./play rebuilds the bundles";
+
+using engine::AssetSource;
+using engine::Json;
+
+void RegisterAnimationKinds() {
+    engine::RegisterAssetKind(
+        std::string(engine::Rig::kKind), [](const Json& tree, const AssetSource& source) {
+            return engine::Rig::FromJson(std::string(source.name), tree, std::string(source.file));
+        });
+    engine::RegisterAssetKind(
+        std::string(engine::ClipSet::kKind), [](const Json& tree, const AssetSource& source) {
+            return engine::ClipSet::FromJson(std::string(source.name), tree, std::string(source.file));
+        });
+}
+
+}  // namespace
+
+GameBundles::GameBundles(engine::World& world, const std::filesystem::path& folder) : world_(world) {
+    auto manifest = folder / kManifestName;
     if (!std::filesystem::exists(manifest))
-        return fmt::format("the game's bundles are missing: {} was not found (./play builds them)",
-                           manifest.string());
-    auto* assets = world.assets();
-    if (!assets)
-        return fmt::format("the bundles in {} are not loaded, so {} cannot be shown", bundleFolder.string(),
-                           kLaunchScene);
-    auto found = std::dynamic_pointer_cast<const engine::Template>(
-        assets->Find(engine::Template::kKind, kLaunchScene, {}));
-    if (!found)
-        return fmt::format("the scene {} is not in the bundles in {}", kLaunchScene, bundleFolder.string());
+        throw StartupError(fmt::format("the game's bundles are missing: {} was not found ({})",
+                                       manifest.string(), kRebuild));
+    RegisterAnimationKinds();
     try {
-        world.LoadScene(*found);
-    } catch (const engine::DataError& e) {
-        return fmt::format("the scene {} cannot be built: {}", kLaunchScene, e.what());
+        library_ = std::make_unique<engine::AssetLibrary>(folder);
+    } catch (const engine::AssetError& e) {
+        throw StartupError(fmt::format("{} ({})", e.what(), kRebuild));
     }
-    return std::nullopt;
+    world_.SetAssets(library_.get());
+}
+
+GameBundles::~GameBundles() {
+    if (world_.assets() == library_.get()) world_.SetAssets(nullptr);
+}
+
+void ShowLaunchScene(engine::World& world, GameBundles& bundles) {
+    engine::AssetLibrary& library = bundles.library();
+    std::string_view name = std::string_view(kLaunchScene).substr(std::string_view("scene/").size());
+    try {
+        // Every bundle the scene needs is opened and checked first, so that a bad one is named on its own.
+        library.OpenBundle(kLaunchScene);
+        for (const auto& needed : library.Dependencies(kLaunchScene)) library.OpenBundle(needed);
+        world.LoadScene(*library.LoadScene(name));
+    } catch (const engine::AssetError& e) {
+        throw StartupError(fmt::format("{} ({})", e.what(), kRebuild));
+    } catch (const engine::DataError& e) {
+        throw StartupError(fmt::format("the scene {} cannot be built: {}", kLaunchScene, e.what()));
+    }
 }
 
 }  // namespace platform

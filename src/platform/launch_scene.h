@@ -1,21 +1,39 @@
 #pragma once
-// The first thing the game shows: the scene template `scene/launch` from the
-// bundles. The screens that follow it are the game's own.
+// The game's bundles and the first thing it shows from them: the scene
+// `scene/launch`. The screens that follow it are the game's own.
 
 #include <filesystem>
-#include <optional>
-#include <string>
+#include <memory>
 
 namespace engine {
+class AssetLibrary;
 class World;
-}
+}  // namespace engine
 
 namespace platform {
 
 constexpr const char* kLaunchScene = "scene/launch";
 
-// Loads the launch scene into the world. Returns, worded for the player, what
-// is missing when it cannot: the bundles, or the scene in them.
-std::optional<std::string> ShowLaunchScene(engine::World& world, const std::filesystem::path& bundleFolder);
+// The asset library over the bundle folder, installed as the world's asset
+// resolver while it lives, with the loaders of the kinds that the engine's
+// modules read from packed trees (rigs and clip sets).
+class GameBundles {
+public:
+    // Throws StartupError, worded for the player, naming the file at fault.
+    GameBundles(engine::World& world, const std::filesystem::path& folder);
+    ~GameBundles();
+    GameBundles(const GameBundles&) = delete;
+    GameBundles& operator=(const GameBundles&) = delete;
+
+    engine::AssetLibrary& library() { return *library_; }
+
+private:
+    engine::World& world_;
+    std::unique_ptr<engine::AssetLibrary> library_;
+};
+
+// Loads the launch scene into the world. Throws StartupError, worded for the
+// player, naming the bundle that is missing or damaged or what cannot be built.
+void ShowLaunchScene(engine::World& world, GameBundles& bundles);
 
 }  // namespace platform

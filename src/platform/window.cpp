@@ -3,6 +3,8 @@
 #include "platform/startup_error.h"
 
 #include "engine/input/input_events.h"
+#include "engine/render/gl.h"
+#include "engine/render/graphics_device.h"
 #include "engine/scene/log.h"
 #include "engine/scene/world.h"
 
@@ -14,8 +16,7 @@ namespace platform {
 namespace {
 
 constexpr glm::ivec2 kDesignSize{1334, 750};
-constexpr unsigned kColorBufferBit = 0x4000;  // GL_COLOR_BUFFER_BIT
-constexpr size_t kMessageWidth = 64;          // characters a line in a message box
+constexpr size_t kMessageWidth = 64;  // characters a line in a message box
 
 // The design size, scaled down to fit nine tenths of the screen.
 glm::ivec2 FittingSize() {
@@ -47,51 +48,51 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
         throw StartupError(fmt::format(
             "no display to open the game's window on ({}); start it from a desktop", SDL_GetError()));
+    // The device holds the video system from here on.
+    struct VideoHold {
+        ~VideoHold() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
+    } hold;
 
     std::unique_ptr<Window> window(new Window);
     window->logInput_ = options.logInput;
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
-    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    {
+        // The device logs why it cannot open; the player gets that reason in the one line of the error.
+        std::string reason;
+        engine::log::SinkScope keep([&reason](engine::log::Level level, std::string_view text) {
+            if (level == engine::log::Level::Error) reason = text;
+        });
+        engine::log::SetQuiet(true);
+        window->device_ =
+            engine::GraphicsDevice::Open({.title = options.title,
+                                          .size = options.size.value_or(FittingSize()),
+                                          .visible = true,
+                                          .resizable = true,
+                                          .vsync = true});  // the frame cap sleeps too, so
+                                                            // a fast screen does not set the pace
+        engine::log::SetQuiet(false);
+        if (!window->device_)
+            throw StartupError(fmt::format("this display cannot draw the game, which needs OpenGL ES 3 ({})",
+                                           reason.empty() ? SDL_GetError() : reason));
+    }
+    if (options.fullscreen) SDL_SetWindowFullscreen(window->handle(), SDL_WINDOW_FULLSCREEN_DESKTOP);
 
-    glm::ivec2 size = options.size.value_or(FittingSize());
-    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-    if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    window->window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                       size.x, size.y, flags);
-    if (!window->window_)
-        throw StartupError(fmt::format("cannot open the game's window ({})", SDL_GetError()));
-    window->context_ = SDL_GL_CreateContext(window->window_);
-    if (!window->context_)
-        throw StartupError(
-            fmt::format("this display cannot draw the game: it needs OpenGL ES 3 ({})", SDL_GetError()));
-    SDL_GL_SetSwapInterval(1);  // the frame cap sleeps as well, so a fast screen does not set the pace
-
-    window->clear_ = reinterpret_cast<void (*)(unsigned)>(SDL_GL_GetProcAddress("glClear"));
-    window->clearColor_ =
-        reinterpret_cast<void (*)(float, float, float, float)>(SDL_GL_GetProcAddress("glClearColor"));
     window->UpdateGeometry();
-    window->ClearFrame();
+    // The background at once, before the first frame is ready.
+    glClearColor(kBackground.r, kBackground.g, kBackground.b, kBackground.a);
+    glClear(GL_COLOR_BUFFER_BIT);
     window->Present();
     return window;
 }
 
-Window::~Window() {
-    if (context_) SDL_GL_DeleteContext(context_);
-    if (window_) SDL_DestroyWindow(window_);
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
-}
+Window::~Window() = default;
 
-glm::ivec2 Window::pixelSize() const {
-    glm::ivec2 size;
-    SDL_GL_GetDrawableSize(window_, &size.x, &size.y);
-    return size;
-}
+SDL_Window* Window::handle() const { return device_->window(); }
+
+glm::ivec2 Window::pixelSize() const { return device_->drawableSize(); }
 
 void Window::UpdateGeometry() {
     glm::ivec2 points;
-    SDL_GetWindowSize(window_, &points.x, &points.y);
+    SDL_GetWindowSize(handle(), &points.x, &points.y);
     glm::ivec2 pixels = pixelSize();
     translator_.SetGeometry(points, pixels);
     engine::Input().screenSize = pixels;
@@ -118,20 +119,11 @@ bool Window::Pump(engine::World& world) {
     return !changes.quit;
 }
 
-void Window::ClearFrame() {
-    if (!clear_ || !clearColor_) return;
-    clearColor_(0.98f, 0.93f, 0.84f, 1.f);  // the warm paper of the game's screens
-    clear_(kColorBufferBit);
-}
-
-void Window::Present() {
-    SDL_GL_SwapWindow(window_);
-    ClearFrame();  // the next frame starts on the background, also where nothing is drawn
-}
+void Window::Present() { device_->Present(); }
 
 void Window::ShowMessage(const std::string& title, const std::string& text) {
     SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), WrapLines(text, kMessageWidth).c_str(),
-                             window_);
+                             handle());
 }
 
 std::string WrapLines(const std::string& text, size_t width) {

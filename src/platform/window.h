@@ -1,10 +1,12 @@
 #pragma once
-// The game's one window: resizable, sharp on high-density screens, with an
-// OpenGL ES 3 context to draw into. It reads the window system's events each
-// frame, feeding input to the engine and telling the world about focus and
-// pauses.
+// The game's one window: resizable, sharp on high-density screens, drawn
+// into through the renderer's graphics device. It reads the window system's
+// events each frame, feeding input to the engine and telling the world about
+// focus and pauses.
 
 #include "platform/event_translator.h"
+
+#include "engine/scene/color.h"
 
 #include <SDL.h>
 
@@ -15,8 +17,9 @@
 #include <string>
 
 namespace engine {
+class GraphicsDevice;
 class World;
-}
+}  // namespace engine
 
 namespace platform {
 
@@ -29,13 +32,16 @@ struct WindowOptions {
 
 class Window {
 public:
+    // The warm paper of the game's screens, shown wherever nothing is drawn.
+    static constexpr engine::Color kBackground{0.98f, 0.93f, 0.84f, 1.f};
+
     // Throws StartupError when there is no display or no OpenGL ES 3.
     static std::unique_ptr<Window> Open(const WindowOptions& options);
     ~Window();
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;
 
-    SDL_Window* handle() const { return window_; }
+    SDL_Window* handle() const;
     glm::ivec2 pixelSize() const;
 
     // Reads the pending events. False once the player has closed the window.
@@ -48,14 +54,10 @@ public:
 private:
     Window() = default;
     void UpdateGeometry();
-    void ClearFrame();
 
-    SDL_Window* window_ = nullptr;
-    SDL_GLContext context_ = nullptr;
+    std::unique_ptr<engine::GraphicsDevice> device_;
     EventTranslator translator_;
     bool logInput_ = false;
-    void (*clear_)(unsigned) = nullptr;
-    void (*clearColor_)(float, float, float, float) = nullptr;
 };
 
 // Breaks text into lines of at most `width` characters at spaces, and long

@@ -77,6 +77,15 @@ protected:
     void MoveTo(glm::vec2 p, int finger = 1) { Push(engine::InputEvent::Kind::PointerMove, p, finger); }
     void Up(glm::vec2 p, int finger = 1) { Push(engine::InputEvent::Kind::PointerUp, p, finger); }
     void Frame(double seconds = 1.0 / 60) { world.Step(seconds); }
+    // Typed text and editing keys for the selected object, each in a frame of its own.
+    void Type(const std::string& text) {
+        Push(engine::InputEvent::Kind::Text, text);
+        Frame();
+    }
+    void Key(const std::string& key) {
+        Push(engine::InputEvent::Kind::KeyDown, key);
+        Frame();
+    }
     void Tap(const engine::Object& o) {
         Down(ScreenOf(o));
         Up(ScreenOf(o));

@@ -8,13 +8,16 @@
 #include "command.h"
 #include "scene_tree.h"
 #include "session.h"
+#include "tappable.h"
 
 #include <fmt/format.h>
 
 #include <charconv>
 #include <functional>
 #include <iostream>
+#include <limits>
 #include <map>
+#include <optional>
 #include <stdexcept>
 
 namespace playtest {
@@ -31,6 +34,7 @@ struct Refusal : std::runtime_error {
 struct Line {
     std::string command;
     std::vector<std::string> words;  // after the command
+    std::vector<bool> quoted;        // for each word, whether it was written in quotes
     std::string rest;                // everything after the command, as typed
 };
 
@@ -44,13 +48,17 @@ Line Split(const std::string& text) {
                                 ? text.size()
                                 : text.find_first_not_of(" \t", end));
     std::string word;
-    bool quoted = false, any = false;
+    bool quoted = false, any = false, wasQuoted = false;
+    auto push = [&] {
+        line.words.push_back(std::exchange(word, {}));
+        line.quoted.push_back(std::exchange(wasQuoted, false));
+    };
     for (char c : line.rest) {
         if (c == '"') {
             quoted = !quoted;
-            any = true;
+            any = wasQuoted = true;
         } else if ((c == ' ' || c == '\t') && !quoted) {
-            if (any) line.words.push_back(std::exchange(word, {}));
+            if (any) push();
             any = false;
         } else {
             word += c;
@@ -58,7 +66,7 @@ Line Split(const std::string& text) {
         }
     }
     if (quoted) throw Refusal("a quote is not closed");
-    if (any) line.words.push_back(word);
+    if (any) push();
     return line;
 }
 
@@ -93,6 +101,53 @@ std::string Unquoted(std::string text) {
     return text;
 }
 
+// The one thing a finger can reach under that name (or path), or a refusal listing what it can reach.
+Tappable FindByName(Session& session, const std::string& name) {
+    auto all = FindTappables(session.world());
+    std::vector<Tappable> matches;
+    for (auto& t : all) {
+        if (t.object->name() == name || t.object->Path() == name) matches.push_back(t);
+    }
+    if (matches.size() == 1) return matches.front();
+    std::string known;
+    for (auto& t : (matches.empty() ? all : matches)) known += (known.empty() ? "" : ", ") + t.object->Path();
+    if (matches.empty())
+        throw Refusal(fmt::format("tap: nothing named '{}' can be tapped; tappable: {}", name,
+                                  known.empty() ? "nothing" : known));
+    throw Refusal(
+        fmt::format("tap: '{}' names {} things; give the path of one: {}", name, matches.size(), known));
+}
+
+std::optional<long long> WholeNumber(const std::string& word) {
+    long long value = 0;
+    auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
+    if (error != std::errc() || end != word.data() + word.size()) return std::nullopt;
+    return value;
+}
+
+// A quoted value is always text; otherwise a whole number or a decimal is stored as one.
+engine::PrefStatus StorePref(engine::PrefStore& store, const std::string& key, const std::string& value,
+                             bool quoted) {
+    if (!quoted) {
+        if (auto whole = WholeNumber(value)) {
+            if (*whole < std::numeric_limits<int>::min() || *whole > std::numeric_limits<int>::max())
+                return {fmt::format("{} does not fit a whole-number preference", value)};
+            return store.SetInt(key, int(*whole));
+        }
+        if (IsNumber(value)) return store.SetFloat(key, float(Number(value)));
+    }
+    return store.SetString(key, value);
+}
+
+// The stored value in its own type; null when the key is absent. A read of
+// another type gives the fallback, so two fallbacks that differ tell the type.
+Json ReadPref(const engine::PrefStore& store, const std::string& key) {
+    if (!store.HasKey(key)) return nullptr;
+    if (store.GetInt(key, 0) == store.GetInt(key, 1)) return store.GetInt(key);
+    if (store.GetFloat(key, 0) == store.GetFloat(key, 1)) return store.GetFloat(key);
+    return store.GetString(key);
+}
+
 using Handler = std::function<Json(Session&, const Line&)>;
 
 const std::map<std::string, Handler>& Handlers() {
@@ -114,7 +169,9 @@ const std::map<std::string, Handler>& Handlers() {
                  return Json::object();
              }
              Expect(line, 1, "tap X Y, or tap NAME");
-             throw Refusal("tap NAME needs the pointer system's hit test, which is not in this build yet");
+             Tappable target = FindByName(session, line.words[0]);
+             session.Tap(target.point);
+             return Json{{"tapped", Describe(target)}};
          }},
         {"doubletap",
          [](Session& session, const Line& line) {
@@ -157,19 +214,31 @@ const std::map<std::string, Handler>& Handlers() {
              return Json{{"tree", SceneTree(session.world())}};
          }},
         {"shot",
-         [](Session&, const Line& line) -> Json {
+         [](Session& session, const Line& line) -> Json {
              Expect(line, 1, "shot FILE");
-             throw Refusal("shot needs the renderer, which is not in this build yet");
+             if (!session.Screenshot(line.words[0]))
+                 throw Refusal(fmt::format("shot: {} could not be drawn or written", line.words[0]));
+             return {{"file", line.words[0]}};
          }},
         {"tappable",
-         [](Session&, const Line& line) -> Json {
+         [](Session& session, const Line& line) -> Json {
              Expect(line, 0, "tappable");
-             throw Refusal("tappable needs the pointer system's hit test, which is not in this build yet");
+             Json list = Json::array();
+             for (const auto& tappable : FindTappables(session.world())) list.push_back(Describe(tappable));
+             return {{"tappable", std::move(list)}};
          }},
         {"pref",
-         [](Session&, const Line& line) -> Json {
+         [](Session& session, const Line& line) -> Json {
              if (line.words.empty() || line.words.size() > 2) throw Refusal("usage: pref KEY [VALUE]");
-             throw Refusal("pref needs the preference store, which is not in this build yet");
+             engine::PrefStore& store = session.prefs();
+             if (!store.usable())
+                 throw Refusal("pref: the preference store cannot be opened: " + store.openError());
+             const std::string& key = line.words[0];
+             if (line.words.size() == 2) {
+                 auto status = StorePref(store, key, line.words[1], line.quoted[1]);
+                 if (!status) throw Refusal("pref: " + status.error);
+             }
+             return {{"key", key}, {"value", ReadPref(store, key)}};
          }},
         {"level",
          [](Session&, const Line& line) -> Json {

@@ -3,6 +3,10 @@
 #include "platform/launch_scene.h"
 #include "platform/share_folder.h"
 #include "platform/startup_error.h"
+#include "platform/window.h"
+
+#include "engine/render/frame_renderer.h"
+#include "engine/render/render_texture.h"
 
 #include <fmt/format.h>
 
@@ -58,6 +62,7 @@ Session::Session(CommonOptions options)
 }
 
 Session::~Session() {
+    prefs_.reset();
     dataFolder_.reset();
     if (temporaryData_) {
         std::error_code ignored;
@@ -66,12 +71,16 @@ Session::~Session() {
 }
 
 bool Session::Launch() {
-    auto problem = platform::ShowLaunchScene(
-        world_, platform::BundleFolder(platform::ShareFolder(platform::ProcessEnvironment())));
-    if (!problem) return true;
-    Print({{"launch", platform::kLaunchScene}, {"ok", false}, {"error", *problem}});
-    Fail();
-    return false;
+    try {
+        bundles_.emplace(world_,
+                         platform::BundleFolder(platform::ShareFolder(platform::ProcessEnvironment())));
+        platform::ShowLaunchScene(world_, *bundles_);
+        return true;
+    } catch (const platform::StartupError& e) {
+        Print({{"launch", platform::kLaunchScene}, {"ok", false}, {"error", e.what()}});
+        Fail();
+        return false;
+    }
 }
 
 void Session::Frames(int count) {
@@ -106,6 +115,27 @@ void Session::Drag(const std::vector<glm::vec2>& path) {
     }
     Push(Pointer(Kind::PointerUp, path.back()));
     Frames(1);
+}
+
+bool Session::Screenshot(const std::string& path) {
+    glm::ivec2 size = screenSize();
+    if (!device_) {
+        device_ = engine::GraphicsDevice::Open({.title = "playtest", .size = size});
+        if (!device_) return false;  // the device said why
+    }
+    auto target = engine::RenderTexture::Create(size.x, size.y);
+    engine::SetScreenTarget(target);
+    engine::FrameRenderer renderer(world_);
+    renderer.backgroundColor = platform::Window::kBackground;
+    renderer.Draw();
+    bool saved = engine::SaveScreenshot(path);
+    engine::SetScreenTarget(nullptr);
+    return saved;
+}
+
+engine::PrefStore& Session::prefs() {
+    if (!prefs_) prefs_ = std::make_unique<engine::PrefStore>(options_.dataDir);
+    return *prefs_;
 }
 
 void Session::Print(const Json& line) {

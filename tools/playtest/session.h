@@ -6,8 +6,12 @@
 // counts the errors the engine logs, and prints one JSON object a line.
 
 #include "platform/data_folder.h"
+#include "platform/launch_scene.h"
 
 #include "engine/input/input_events.h"
+#include "engine/input/pointer_system.h"
+#include "engine/prefs/pref_store.h"
+#include "engine/render/graphics_device.h"
 #include "engine/scene/log.h"
 #include "engine/scene/world.h"
 
@@ -17,6 +21,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -48,6 +53,9 @@ public:
 
     const CommonOptions& options() const { return options_; }
     engine::World& world() { return world_; }
+    engine::PointerSystem& pointers() { return pointers_; }
+    // The game's bundles once Launch has opened them.
+    engine::AssetLibrary* assets() { return bundles_ ? &bundles_->library() : nullptr; }
     glm::ivec2 screenSize() const { return engine::Input().screenSize; }
 
     // Shows the game's first scene; prints and counts a failure when it cannot.
@@ -62,6 +70,12 @@ public:
     void Drag(const std::vector<glm::vec2>& path);
     void Push(engine::InputEvent event);
 
+    // Draws the frame as it stands offscreen, at the screen size, and writes it as a PNG.
+    // The graphics device opens on the first picture; until then nothing is drawn.
+    bool Screenshot(const std::string& path);
+    // The preference store in the data folder, opened on first use.
+    engine::PrefStore& prefs();
+
     void Print(const Json& line);
     void Fail() { failed_ = true; }
     bool failed() const { return failed_; }
@@ -74,6 +88,10 @@ private:
     bool temporaryData_ = false;
     std::optional<platform::DataFolder> dataFolder_;
     engine::World world_;
+    engine::PointerSystem pointers_{world_};
+    std::optional<platform::GameBundles> bundles_;
+    std::unique_ptr<engine::GraphicsDevice> device_;
+    std::unique_ptr<engine::PrefStore> prefs_;
     engine::log::SinkScope errorCounter_;
     int unexpectedErrors_ = 0;
     bool failed_ = false;

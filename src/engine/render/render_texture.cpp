@@ -1,5 +1,6 @@
 #include "engine/render/render_texture.h"
 
+#include "engine/input/input_events.h"
 #include "engine/render/batcher.h"
 #include "engine/render/gl.h"
 #include "engine/render/graphics_device.h"
@@ -128,7 +129,7 @@ RenderTexture* ScreenTarget() { return ScreenRedirect().get(); }
 glm::ivec2 ScreenSize() {
     if (auto* target = ScreenTarget()) return {target->width(), target->height()};
     if (auto* device = GraphicsDevice::Current()) return device->drawableSize();
-    return {1334, 750};
+    return Input().screenSize;
 }
 
 void BindScreen() {

@@ -54,7 +54,8 @@ private:
 // texture instead (screenshots and tests at a chosen size).
 void SetScreenTarget(std::shared_ptr<RenderTexture> target);
 RenderTexture* ScreenTarget();
-// The screen's size in pixels; the design size when there is no device.
+// The screen's size in pixels; without a device, the size the platform keeps
+// in the input queue (the design size unless it was told otherwise).
 glm::ivec2 ScreenSize();
 // Binds the window's own framebuffer for drawing.
 void BindScreen();

@@ -20,11 +20,13 @@
 #include <glm/vec4.hpp>
 #include <nlohmann/json.hpp>
 
+#include <any>
 #include <memory>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 namespace engine {
@@ -69,12 +71,37 @@ public:
 template <class T, class = void>
 struct FieldTraits;  // Load(T&, const Json&, LoadContext&), Save(const T&); Remap optional
 
-// The type-erased operations of one field type.
+// What a field holds, for code that reads and writes fields by name as typed
+// values. A named enumeration also gives its names and how to make a value.
+struct ValueType {
+    const std::type_info& info;
+    const EnumTable* names = nullptr;
+    std::any (*fromNumber)(long long) = nullptr;
+};
+
+template <class T>
+const ValueType& ValueTypeOf() {
+    if constexpr (NamedEnum<T>) {
+        static const ValueType type{typeid(T), &TableOf<T>(),
+                                    [](long long v) -> std::any { return static_cast<T>(v); }};
+        return type;
+    } else {
+        static const ValueType type{typeid(T)};
+        return type;
+    }
+}
+
+// The type-erased operations of one field type. `get` copies the value out;
+// `set` takes a value of exactly the field's type and throws std::bad_any_cast
+// for any other.
 struct FieldOps {
     void (*load)(void* field, const Json& value, LoadContext& context);
     Json (*save)(const void* field);
     void (*copy)(void* field, const void* source);
     void (*remap)(void* field, const RemapContext& context);
+    const ValueType& (*type)();
+    std::any (*get)(const void* field);
+    void (*set)(void* field, const std::any& value);
 };
 
 template <class T>
@@ -90,6 +117,9 @@ const FieldOps& OpsFor() {
         [](void* f, const RemapContext& c) {
             if constexpr (Remappable<T>) FieldTraits<T>::Remap(*static_cast<T*>(f), c);
         },
+        &ValueTypeOf<T>,
+        [](const void* f) -> std::any { return *static_cast<const T*>(f); },
+        [](void* f, const std::any& v) { *static_cast<T*>(f) = std::any_cast<const T&>(v); },
     };
     return ops;
 }

@@ -10,6 +10,10 @@ namespace engine {
 Routine Routine::promise_type::get_return_object() { return Routine(Handle::from_promise(*this)); }
 
 void Routine::promise_type::unhandled_exception() noexcept {
+    if (state && state->awaited) {
+        state->error = std::current_exception();
+        return;
+    }
     std::string where = state && state->owner ? std::string(state->owner->GetClass().name) : "routine";
     try {
         throw;
@@ -117,7 +121,11 @@ void RoutineHandle::Awaiter::await_suspend(std::coroutine_handle<Routine::promis
     state.wait.other = other;
 }
 
-Routine::Awaiter Routine::operator co_await() && { return {Release()}; }
+Routine::Awaiter Routine::operator co_await() && { return {Release(), nullptr}; }
+
+void Routine::Awaiter::await_resume() const {
+    if (state && state->error) std::rethrow_exception(state->error);
+}
 
 bool Routine::Awaiter::await_suspend(std::coroutine_handle<Routine::promise_type> parent) {
     auto& parentState = parent.promise().state;
@@ -125,11 +133,13 @@ bool Routine::Awaiter::await_suspend(std::coroutine_handle<Routine::promise_type
     childState->handle = std::exchange(child, {});
     childState->owner = parentState->owner;
     childState->handle.promise().state = childState;
+    childState->awaited = true;
+    state = childState;
     World& world = parentState->owner->world();
     world.routines_.push_back(childState);
     parentState->child = childState;
     childState->Step();
-    if (childState->finished) return false;  // it ended in its first step: go straight on
+    if (childState->finished && !parentState->stopped) return false;  // ended in its first step: go on
     parentState->wait.kind = WaitCondition::Kind::Routine;
     parentState->wait.other = childState;
     return true;

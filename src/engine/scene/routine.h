@@ -96,11 +96,14 @@ WaitAwaiter NextFrame();
 WaitAwaiter WaitFrames(int frames);
 WaitAwaiter WaitUntil(std::function<bool()> ready);
 
+// An exception that ends the inner routine is thrown again in the outer one at
+// its co_await, as from a call, so a failed step never reads as done.
 struct Routine::Awaiter {
     Routine::Handle child;
+    std::shared_ptr<RoutineState> state;  // the inner routine, once started
     bool await_ready() const noexcept { return !child; }
     bool await_suspend(std::coroutine_handle<Routine::promise_type> parent);
-    void await_resume() const noexcept {}
+    void await_resume() const;
 };
 
 struct RoutineHandle::Awaiter {
@@ -117,6 +120,8 @@ struct RoutineState {
     WaitCondition wait;
     std::weak_ptr<RoutineState> child;  // a routine run inside this one
     bool running = false;               // inside a step right now
+    bool awaited = false;               // run inside another, which takes its exception
+    std::exception_ptr error;           // what ended an awaited routine
     bool stopped = false;
     bool finished = false;
 

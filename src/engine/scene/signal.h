@@ -62,14 +62,21 @@ public:
         auto keep = slots_;
         size_t count = keep->entries.size();
         ++keep->depth;
-        for (size_t i = 0; i < count; ++i) {
+        for (size_t i = 0; i < count && i < keep->entries.size(); ++i) {
             auto slot = keep->entries[i].slot;
             if (slot) slot(args...);
         }
         if (--keep->depth == 0) std::erase_if(keep->entries, [](const Entry& entry) { return !entry.slot; });
     }
 
-    void Clear() { slots_->entries.clear(); }
+    // Inside a call the slots are only emptied, so the call's walk stays valid.
+    void Clear() {
+        if (slots_->depth > 0) {
+            for (auto& entry : slots_->entries) entry.slot = nullptr;
+        } else {
+            slots_->entries.clear();
+        }
+    }
     bool empty() const {
         for (auto& entry : slots_->entries) {
             if (entry.slot) return false;

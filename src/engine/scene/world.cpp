@@ -234,10 +234,25 @@ void World::RunUpdates(bool late) {
 
 void World::RunRoutines() {
     size_t count = routines_.size();
+    bool ended = false;
     for (size_t i = 0; i < count; ++i) {
         auto state = routines_[i];
         if (state->finished || state->running) continue;
         if (state->IsReady(*this)) state->Step();
+        ended = ended || state->finished;
+    }
+    // A routine waiting for one that has just ended goes on in the same frame,
+    // as after a call.
+    while (ended) {
+        ended = false;
+        for (size_t i = 0; i < routines_.size(); ++i) {
+            auto state = routines_[i];
+            if (state->finished || state->running || state->wait.kind != WaitCondition::Kind::Routine)
+                continue;
+            if (!state->IsReady(*this)) continue;
+            state->Step();
+            ended = ended || state->finished;
+        }
     }
     std::erase_if(routines_, [](auto& s) { return s->finished; });
 }

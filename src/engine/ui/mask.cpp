@@ -2,10 +2,21 @@
 
 #include "engine/scene/object.h"
 #include "engine/scene/transform.h"
+#include "engine/ui/graphic.h"
 
 #include <glm/common.hpp>
 
 namespace engine {
+
+bool Mask::AllowsHit(glm::vec2 worldPoint) const {
+    bool shaped = false;
+    for (const Graphic* graphic : object().GetAll<Graphic>()) {
+        if (!graphic->enabled()) continue;
+        if (graphic->IsHit(worldPoint)) return true;
+        shaped = true;
+    }
+    return !shaped;
+}
 
 glm::vec4 RectMask::WorldClip() const {
     RectTransform* r = rect();
@@ -20,6 +31,12 @@ glm::vec4 RectMask::WorldClip() const {
         worldHigh = glm::max(worldHigh, p);
     }
     return {worldLow, worldHigh};
+}
+
+bool RectMask::AllowsHit(glm::vec2 worldPoint) const {
+    glm::vec4 clip = WorldClip();
+    return worldPoint.x >= clip.x && worldPoint.x <= clip.z && worldPoint.y >= clip.y &&
+           worldPoint.y <= clip.w;
 }
 
 }  // namespace engine

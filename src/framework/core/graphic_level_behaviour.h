@@ -30,15 +30,30 @@ private:
     static inline GraphicSettingPerformerBase* instance_ = nullptr;
 };
 
-class GraphicLevelBehaviour : public engine::Component {
+// An effect that can be told to show or hide.
+class IAttachedEffectBehaviour {
+public:
+    virtual ~IAttachedEffectBehaviour() = default;
+    virtual bool BVisible() const = 0;
+    virtual void SetBVisible(bool visible) = 0;
+};
+
+class GraphicLevelBehaviour : public engine::Component, public IAttachedEffectBehaviour {
     COMPONENT(GraphicLevelBehaviour, engine::Component)
 
 public:
-    int glLevel = 0;
+    int glLevel = 3;
     FIELDS(glLevel)
+
+    // Only stored: showing follows the performer's answer at creation.
+    bool BVisible() const override { return _bVisible; }
+    void SetBVisible(bool visible) override { _bVisible = visible; }
 
 protected:
     void OnCreate() override;
+
+private:
+    bool _bVisible = true;
 };
 
 }  // namespace framework

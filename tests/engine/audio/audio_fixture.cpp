@@ -2,10 +2,6 @@
 
 #include <chrono>
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
-#include <map>
 #include <thread>
 
 namespace test {
@@ -17,24 +13,6 @@ std::string OutputName(const testing::TestParamInfo<Output>& info) {
         case Output::NoDevice: return "NoDevice";
     }
     return "?";
-}
-
-std::shared_ptr<const engine::AudioClip> Tone(double seconds) {
-    static std::map<double, std::shared_ptr<const engine::AudioClip>> made;
-    auto& clip = made[seconds];
-    if (clip) return clip;
-    auto path = std::filesystem::temp_directory_path() / ("tone-" + std::to_string(getpid()) + ".ogg");
-    std::string command = "sox -q -n -r 44100 -c 2 '" + path.string() + "' synth " + std::to_string(seconds) +
-                          " sine 440 vol 0.5";
-    EXPECT_EQ(std::system(command.c_str()), 0) << command;
-    std::ifstream in(path, std::ios::binary);
-    auto tone = std::make_shared<engine::AudioClip>();
-    tone->name = "tone_" + std::to_string(seconds);
-    tone->ogg.assign(std::istreambuf_iterator<char>(in), {});
-    tone->seconds = seconds;
-    std::filesystem::remove(path);
-    clip = tone;
-    return clip;
 }
 
 void AudioTest::SetUp() {

@@ -6,6 +6,7 @@
 #include "engine/audio/audio_device.h"
 #include "engine/audio/audio_source.h"
 #include "engine/scene/world.h"
+#include "support/tone.h"
 
 #include <gtest/gtest.h>
 
@@ -16,9 +17,6 @@ namespace test {
 
 enum class Output { Mixer, NoSoundCard, NoDevice };
 std::string OutputName(const testing::TestParamInfo<Output>& info);
-
-// A stereo sine tone of `seconds`, made by sox and packed as the game packs clips.
-std::shared_ptr<const engine::AudioClip> Tone(double seconds);
 
 class AudioTest : public testing::TestWithParam<Output> {
 protected:

@@ -172,3 +172,20 @@ TEST(Chance, TheSameSeedGivesTheSameNumbers) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Signals, ASlotMayClearOrDisconnectDuringACall) {
+    engine::Signal<> signal;
+    int later = 0;
+    auto first = signal.Connect([&] { signal.Clear(); });
+    auto second = signal.Connect([&] { ++later; });
+    signal();
+    EXPECT_EQ(later, 0) << "a cleared slot is skipped";
+    EXPECT_TRUE(signal.empty());
+    auto third = signal.Connect([&] { ++later; });
+    signal();
+    EXPECT_EQ(later, 1);
+}
+
+}  // namespace

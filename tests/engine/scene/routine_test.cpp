@@ -51,6 +51,22 @@ public:
         co_await engine::NextFrame();
         throw std::runtime_error("oops");
     }
+    Routine ThrowsAtOnce() {
+        throw std::runtime_error("at once");
+        co_return;
+    }
+    Routine AwaitsAFailure() {
+        log.push_back("outer");
+        co_await Throws();
+        log.push_back("outer went on");
+    }
+    Routine CatchesAFailure() {
+        try {
+            co_await ThrowsAtOnce();
+        } catch (const std::exception& e) {
+            log.push_back(std::string("caught ") + e.what());
+        }
+    }
 };
 
 class Routines : public testing::Test {
@@ -118,7 +134,7 @@ TEST_F(Routines, ARoutineCanRunAnotherInsideItAndWaitForOthers) {
     runner.StartRoutine(runner.Outer());
     auto counted = runner.StartRoutine(runner.Count("c", 1));
     runner.StartRoutine(runner.WaitsFor(counted));
-    Frames(4);
+    Frames(2);  // each goes on in the frame in which what it waited for ended
     EXPECT_EQ(runner.log, (std::vector<std::string>{"outer", "inner0", "c0", "inner1", "c done",
                                                     "other ended", "inner done", "outer done"}));
 }
@@ -128,6 +144,17 @@ TEST_F(Routines, AnExceptionEndsTheRoutineAndIsLogged) {
     auto h = runner.StartRoutine(runner.Throws());
     Frames(2);
     EXPECT_FALSE(h.IsRunning());
+    ASSERT_EQ(errors.messages.size(), 1u);
+    EXPECT_NE(errors.messages[0].find("oops"), std::string::npos);
+}
+
+TEST_F(Routines, AnExceptionInAnInnerRoutineEndsTheOuterOneAsFromACall) {
+    test::ExpectErrors errors;
+    auto outer = runner.StartRoutine(runner.AwaitsAFailure());
+    runner.StartRoutine(runner.CatchesAFailure());
+    Frames(3);
+    EXPECT_FALSE(outer.IsRunning());
+    EXPECT_EQ(runner.log, (std::vector<std::string>{"outer", "caught at once"}));
     ASSERT_EQ(errors.messages.size(), 1u);
     EXPECT_NE(errors.messages[0].find("oops"), std::string::npos);
 }

@@ -1,5 +1,6 @@
 #include "engine/ui/mask.h"
 
+#include "engine/input/raycast.h"
 #include "engine/render/frame_renderer.h"
 #include "ui_fixture.h"
 
@@ -81,6 +82,49 @@ TEST_F(MaskTest, ARectMaskClipsToItsRectangle) {
     view.transform().SetLocalScale(0);  // an empty clip: nothing below draws
     DrawFrame();
     EXPECT_EQ(At(0, 0), 0x000000ffu);
+}
+
+TEST_F(MaskTest, WhatAMaskHidesCannotBeHit) {
+    for (bool rectangular : {false, true}) {
+        SCOPED_TRACE(rectangular ? "a rect mask" : "a mask");
+        World fresh;
+        Object& canvas = fresh.CreateObject("canvas", nullptr, true);
+        canvas.Add<Canvas>();
+        auto box = [&](std::string name, Object& parent, glm::vec2 at, glm::vec2 size) -> Object& {
+            Object& node = fresh.CreateObject(std::move(name), &parent, true);
+            node.rect()->SetSizeDelta(size);
+            node.rect()->SetAnchoredPosition(at);
+            node.Add<Image>();
+            return node;
+        };
+        Object& back = box("back", canvas, {0, 0}, {200, 100});
+        Object& window = box("window", canvas, {0, 0}, {40, 40});
+        if (rectangular) {
+            window.Add<RectMask>();
+        } else {
+            window.Add<Mask>();
+        }
+        Object& child = box("child", window, {20, 0}, {40, 20});  // its right half lies outside the mask
+        auto hitAt = [&](float x, float y) { return RaycastTop(fresh, {100 + x, 50 - y}).object; };
+        EXPECT_EQ(hitAt(10, 0), &child);
+        EXPECT_EQ(hitAt(30, 0), &back) << "the hidden half lets the finger through to what lies behind";
+        EXPECT_EQ(hitAt(-10, 10), &window);
+        if (rectangular) {
+            window.Get<RectMask>()->SetEnabled(false);
+        } else {
+            window.Get<Mask>()->SetEnabled(false);
+        }
+        EXPECT_EQ(hitAt(30, 0), &child) << "a disabled mask clips nothing";
+    }
+}
+
+TEST_F(MaskTest, AMaskWithoutAGraphicLetsEveryHitThrough) {
+    Object& canvas = MakeCanvas();
+    Object& window = world.CreateObject("window", &canvas, true);
+    window.rect()->SetSizeDelta({40, 40});
+    window.Add<Mask>();
+    Image& child = Box(window, {60, 0}, {20, 20});
+    EXPECT_EQ(RaycastTop(world, {160, 50}).object, &child.object());
 }
 
 }  // namespace

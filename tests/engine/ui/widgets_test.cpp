@@ -149,14 +149,6 @@ protected:
         field->textComponent.Reset(label);
         Tap(box);  // selects it
     }
-    void Type(const std::string& text) {
-        Push(engine::InputEvent::Kind::Text, text);
-        Frame();
-    }
-    void Key(const std::string& key) {
-        Push(engine::InputEvent::Kind::KeyDown, key);
-        Frame();
-    }
     engine::InputField* field = nullptr;
     test::PlainLabel* label = nullptr;
 };

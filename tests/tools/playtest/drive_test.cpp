@@ -34,11 +34,13 @@ protected:
         fs::create_directory(work / "share");  // holds no bundles, so launching fails the same way every time
     }
 
-    Outcome Playtest(const std::string& arguments, const std::string& script) {
+    // Runs with an empty share folder, or with the build's own bundles.
+    Outcome Playtest(const std::string& arguments, const std::string& script, bool realBundles = false) {
         std::ofstream(work / "script") << script;
-        std::string command = "LL_SHARE_DIR='" + (work / "share").string() + "' '" PLAYTEST_PATH "' " +
-                              arguments + " <'" + (work / "script").string() + "' >'" +
-                              (work / "out").string() + "' 2>'" + (work / "err").string() + "'";
+        fs::path share = realBundles ? fs::path(std::getenv("LL_SHARE_DIR")) : work / "share";
+        std::string command = "LL_SHARE_DIR='" + share.string() + "' '" PLAYTEST_PATH "' " + arguments +
+                              " <'" + (work / "script").string() + "' >'" + (work / "out").string() +
+                              "' 2>'" + (work / "err").string() + "'";
         Outcome run;
         int status = std::system(command.c_str());
         run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
@@ -101,6 +103,73 @@ TEST_F(DriveTest, AnswersEveryCommandInOrderAndFailsTheRunOnRefusals) {
     }
     EXPECT_EQ(run.lines[7]["tree"][0]["scene"], "persistent");
     EXPECT_NE(run.lines[11]["error"].get<std::string>().find("known: back"), std::string::npos);
+}
+
+// The width and height in a PNG's header.
+std::pair<uint32_t, uint32_t> PngSize(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    unsigned char header[24] = {};
+    in.read(reinterpret_cast<char*>(header), sizeof header);
+    auto word = [&](int at) {
+        return uint32_t(header[at]) << 24 | uint32_t(header[at + 1]) << 16 | uint32_t(header[at + 2]) << 8 |
+               header[at + 3];
+    };
+    return {word(16), word(20)};
+}
+
+TEST_F(DriveTest, OnTheLaunchScreenAFingerReachesPlayAndTheScreenCanBeShot) {
+    auto shot = work / "launch.png";
+    auto run = Playtest("--size 1000x600 drive",
+                        "wait 0.5\n"
+                        "tappable\n"
+                        "tap play\n"
+                        "tap launch/play\n"
+                        "tap lantern\n"
+                        "shot " +
+                            shot.string() +
+                            "\n"
+                            "shot /nonexistent/folder/x.png\n",
+                        true);
+    ASSERT_EQ(run.lines.size(), 7u) << run.errors;
+    const Json& reachable = run.lines[1]["tappable"];
+    ASSERT_EQ(reachable.size(), 1u) << run.lines[1].dump() << "\nonly the button takes taps";
+    EXPECT_EQ(reachable[0]["path"], "launch/play");
+    EXPECT_EQ(reachable[0]["text"], "Play");
+    // 300 x 110 design units at 600 / 750 of the design height, centred across, 175 below the middle.
+    EXPECT_EQ(reachable[0]["rect"], Json::parse("[380.0, 396.0, 240.0, 88.0]"));
+    EXPECT_EQ(run.lines[2]["tapped"]["at"], reachable[0]["at"]);
+    EXPECT_EQ(run.lines[3]["ok"], true);
+    EXPECT_EQ(run.lines[4]["ok"], false);
+    EXPECT_NE(run.lines[4]["error"].get<std::string>().find("tappable: launch/play"), std::string::npos);
+    EXPECT_EQ(run.lines[5]["ok"], true) << run.errors;
+    EXPECT_EQ(PngSize(shot), std::make_pair(1000u, 600u));
+    EXPECT_EQ(run.lines[6]["ok"], false) << "a picture that cannot be written fails the command";
+    EXPECT_EQ(run.exitCode, 1);
+}
+
+TEST_F(DriveTest, PreferencesKeepTheirTypeAndStayInTheDataFolder) {
+    std::string data = "--data-dir '" + (work / "data").string() + "' drive";
+    auto first = Playtest(data,
+                          "pref coins\n"
+                          "pref coins 1000\n"
+                          "pref rate 0.5\n"
+                          "pref name \"12\"\n"
+                          "pref huge 99999999999\n"
+                          "pref\n",
+                          true);
+    ASSERT_EQ(first.lines.size(), 6u) << first.errors;
+    EXPECT_EQ(first.lines[0]["value"], nullptr) << "an absent key reads as null";
+    EXPECT_EQ(first.lines[1]["value"], 1000);
+    EXPECT_EQ(first.lines[2]["value"], 0.5);
+    EXPECT_EQ(first.lines[3]["value"], "12") << "a quoted value stays text";
+    EXPECT_EQ(first.lines[4]["ok"], false) << "too big for a whole number";
+    EXPECT_EQ(first.lines[5]["ok"], false);
+
+    auto second = Playtest(data, "pref coins\npref name\n", true);
+    ASSERT_EQ(second.lines.size(), 2u) << second.errors;
+    EXPECT_EQ(second.lines[0]["value"], 1000);
+    EXPECT_EQ(second.lines[1]["value"], "12");
+    EXPECT_EQ(second.exitCode, 0) << second.errors;
 }
 
 TEST_F(DriveTest, ADataFolderInUseIsRefused) {

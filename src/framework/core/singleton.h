@@ -1,0 +1,20 @@
+#pragma once
+// A lazily made process-wide instance for plain manager classes:
+//   class ShopMgr : public Singleton<ShopMgr> { ... };
+// The instance is made on first use and lives until the process ends.
+
+namespace framework {
+
+template <class T>
+class Singleton {
+public:
+    static T& Instance() {
+        static T* instance = new T();  // never destroyed: others may still use it while the process ends
+        return *instance;
+    }
+
+protected:
+    Singleton() = default;
+};
+
+}  // namespace framework

@@ -1,0 +1,177 @@
+#include "framework/core/system_manager.h"
+
+#include "actions/action_ticker.h"
+#include "engine/input/input_events.h"
+#include "engine/scene/log.h"
+#include "engine/scene/object.h"
+#include "engine/scene/world.h"
+#include "framework/core/event_manager.h"
+#include "framework/core/frame_rate.h"
+
+#include <algorithm>
+#include <chrono>
+#include <ctime>
+#include <stdexcept>
+
+namespace framework {
+namespace {
+
+StartupServices FrameworkServices() {
+    StartupServices services;
+    services.addActionTicker = [](engine::Object& system) { system.Add<actions::ZuvActionBehaviour>(); };
+    // The asset service, the scene loader, the camera manager and the stage
+    // runner fill their slots here as they join the framework.
+    services.addEventManager = [](engine::Object& system) -> ServiceBehaviour& {
+        return system.Add<EventManager>();
+    };
+    return services;
+}
+
+}  // namespace
+
+SystemManager::SystemManager() : startup(FrameworkServices()) { instance_ = this; }
+
+SystemManager::~SystemManager() {
+    if (instance_ == this) instance_ = nullptr;
+}
+
+SystemManager* SystemManager::getInstance() { return instance_; }
+
+void SystemManager::OnCreate() { ID_MainThread = std::this_thread::get_id(); }
+
+void SystemManager::OnStart() { StartRoutine(StartGame()); }
+
+// ---- Start-up ----
+
+engine::Routine SystemManager::StartGame() {
+    startupState_ = StartupState::WaitingForBundles;
+    while (startup.bundleCacheReady && !startup.bundleCacheReady()) co_await engine::NextFrame();
+    startupState_ = StartupState::Initializing;
+    co_await Initialize();
+    if (startupState_ == StartupState::Initializing) startupState_ = StartupState::Done;
+}
+
+engine::Routine SystemManager::Initialize() {
+    if (startup.addActionTicker) startup.addActionTicker(object());
+    const StartupStep steps[] = {
+        {"asset service", &startup.addAssetService}, {"scene loader", &startup.addSceneLoader},
+        {"event manager", &startup.addEventManager}, {"camera manager", &startup.addCameraManager},
+        {"stage runner", &startup.addStageRunner},
+    };
+    for (const StartupStep& step : steps) {
+        if (step.add == &startup.addStageRunner) InitRawResolution();
+        co_await BringUp(step);
+        if (startupState_ == StartupState::Failed) co_return;
+    }
+}
+
+engine::Routine SystemManager::BringUp(StartupStep step) {
+    if (!*step.add) {
+        engine::log::Info("start-up: this build has no {} yet", step.name);
+        co_return;
+    }
+    engine::Ref<ServiceBehaviour> service(&(*step.add)(object()));
+    // The service runs its own start-up, so destroying it stops that too.
+    co_await service->StartRoutine(service->Initialize());
+    if (!service || !service->initialized()) {
+        startupState_ = StartupState::Failed;
+        engine::log::Error("start-up stopped: the {} did not start", step.name);
+    }
+}
+
+// ---- Per-frame steps ----
+
+void SystemManager::Update() {
+    RunMainThreadTasks();
+    LowerFrameRateWhenIdle();
+}
+
+void SystemManager::LateUpdate() { expensiveTasks_.LateUpdate(); }
+
+// ---- Main-thread channel ----
+
+SystemManager::TaskId SystemManager::AddTaskInMainThread(std::function<void()> task) {
+    std::lock_guard guard(taskLock_);
+    TaskId id = nextTaskId_++;
+    TaskInMainThread.push_back({id, std::move(task)});
+    return id;
+}
+
+void SystemManager::RemoveTaskInMainThread(TaskId task) {
+    std::lock_guard guard(taskLock_);
+    std::erase_if(TaskInMainThread, [task](const MainThreadTask& t) { return t.id == task; });
+}
+
+void SystemManager::RunMainThreadTasks() {
+    std::vector<MainThreadTask> batch;
+    {
+        std::lock_guard guard(taskLock_);
+        batch = std::move(TaskInMainThread);
+        TaskInMainThread.clear();
+    }
+    // A task that fails is logged and the rest of the batch still runs; tasks
+    // added meanwhile wait for the next frame.
+    for (auto& entry : batch) {
+        if (entry.task) engine::World::Guard("main-thread task", entry.task);
+    }
+}
+
+bool SystemManager::IsInMainThead() {
+    return instance_ && std::this_thread::get_id() == instance_->ID_MainThread;
+}
+
+void SystemManager::PostExpensiveTask(engine::Ref<engine::Object> lifecircleObj, std::string taskName,
+                                      std::function<void()> taskAction, int priority) {
+    if (std::this_thread::get_id() != ID_MainThread)
+        throw std::logic_error("PostExpensiveTask只能由主线程调用");
+    expensiveTasks_.PostTask(std::move(lifecircleObj), std::move(taskName), std::move(taskAction), priority);
+}
+
+// ---- Clocks ----
+
+void SystemManager::SyncServerTime(double serverSeconds) {
+    double now = GetCurrentClientTime();
+    std::lock_guard guard(clockLock_);
+    syncServerSeconds = serverSeconds;
+    syncClientSeconds = now;
+}
+
+double SystemManager::GetCurrentServerTime() const {
+    double now = GetCurrentClientTime();
+    std::lock_guard guard(clockLock_);
+    if (syncServerSeconds < 0) return 0;
+    return syncServerSeconds + (now - syncClientSeconds);
+}
+
+double SystemManager::GetCurrentClientTime() const {
+    double utc = world().clock().WallNow();
+    std::time_t whole = std::time_t(utc);
+    std::tm local{};
+    localtime_r(&whole, &local);
+    return utc + double(local.tm_gmtoff);
+}
+
+// ---- Screen ----
+
+void SystemManager::InitRawResolution() {
+    if (rawWidth_ != 0) return;
+    glm::ivec2 size = engine::Input().screenSize;
+    rawWidth_ = std::max(size.x, size.y);
+    rawHeight_ = std::min(size.x, size.y);
+}
+
+// ---- Frame cap ----
+
+void SystemManager::ExecuteHighFps() {
+    highFpsStartTime = world().clock().realTime;
+    highFps_ = true;
+    if (FrameRate::Target() != highFrameRate) FrameRate::SetTarget(highFrameRate);
+}
+
+void SystemManager::LowerFrameRateWhenIdle() {
+    if (!highFps_ || world().clock().realTime - highFpsStartTime < keepHighFpsTimeLen) return;
+    highFps_ = false;
+    if (FrameRate::Target() != lowFrameRate) FrameRate::SetTarget(lowFrameRate);
+}
+
+}  // namespace framework

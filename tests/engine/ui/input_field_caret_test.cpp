@@ -1,0 +1,50 @@
+#include "engine/ui/input_field.h"
+#include "engine/ui/text.h"
+#include "support/ui_fixture.h"
+
+namespace {
+
+using engine::Object;
+using engine::TextAnchor;
+
+// A field of real text in the game's font, and its caret.
+class CaretTest : public test::UiFixture {
+protected:
+    void Make(TextAnchor alignment) {
+        Object& box = Box("field", {0, 0}, {300, 60});
+        field = &box.Add<engine::InputField>();
+        Object& text = Box("text", {0, 0}, {280, 50}, &box, false);
+        label = &text.Add<engine::Text>();
+        label->fontSize = 30;
+        label->alignment = alignment;
+        label->raycastTarget = false;
+        field->textComponent.Reset(label);
+        field->caret.Reset(&Box("caret", {0, 0}, {2, 40}, &box, false));
+        Tap(box);
+    }
+    float CaretX() { return field->caret->transform().position().x; }
+
+    engine::InputField* field = nullptr;
+    engine::Text* label = nullptr;
+};
+
+TEST_F(CaretTest, StandsBetweenTheLettersAsTheyAreDrawn) {
+    Make(TextAnchor::MiddleLeft);
+    Type("iiiWWW");
+    Key("Home");
+    for (int i = 0; i < 3; ++i) Key("Right");
+    float left = label->rect()->WorldCorners()[0].x;
+    float full = label->preferredWidth();
+    // Narrow letters before it, wide ones after: a count of letters would put it halfway.
+    EXPECT_LT(CaretX() - left, 0.35f * full);
+    EXPECT_NEAR(CaretX() - left, label->CharacterRect(3)->x - label->rect()->rect().x, 0.01f);
+}
+
+TEST_F(CaretTest, FollowsTheAlignmentOfTheLabel) {
+    Make(TextAnchor::MiddleCenter);
+    EXPECT_NEAR(CaretX(), 0, 0.5f) << "an empty centred field has its caret in the middle";
+    Type("WW");
+    EXPECT_NEAR(CaretX(), label->preferredWidth() / 2, 1.0f) << "after centred text, at its right end";
+}
+
+}  // namespace

@@ -1,0 +1,106 @@
+#include "tappable.h"
+
+#include "engine/input/pointer_event.h"
+#include "engine/input/raycast.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/text.h"
+
+#include <glm/common.hpp>
+
+#include <algorithm>
+#include <cmath>
+
+namespace playtest {
+namespace {
+
+using engine::Object;
+using engine::PointerEventKind;
+
+constexpr int kSamples = 7;  // points across and down a rectangle when looking for a reachable one
+
+// The object that a press on `hit` would act on, or none.
+Object* Taker(Object& hit) {
+    for (auto kind : {PointerEventKind::Click, PointerEventKind::Down, PointerEventKind::BeginDrag}) {
+        if (Object* taker = engine::HandlerOf(hit, kind)) return taker;
+    }
+    return nullptr;
+}
+
+// The screen rectangle around an object's rectangle: x, y, width, height.
+std::optional<glm::vec4> ScreenRect(const Object& object) {
+    auto* r = object.rect();
+    auto* canvas = object.GetInParent<engine::Canvas>();
+    if (!r || !canvas) return std::nullopt;
+    glm::vec2 low(1e30f), high(-1e30f);
+    for (glm::vec3 corner : r->WorldCorners()) {
+        glm::vec2 p = canvas->WorldToScreen(glm::vec2(corner));
+        low = glm::min(low, p);
+        high = glm::max(high, p);
+    }
+    return glm::vec4(low, high - low);
+}
+
+std::string Labels(const Object& object) {
+    std::string text;
+    for (auto* label : object.GetAllInChildren<engine::Text>()) {
+        if (!label->isActiveAndEnabled() || label->text.empty()) continue;
+        text += (text.empty() ? "" : " ") + label->text;
+    }
+    return text;
+}
+
+// A point of the rectangle where the hit test leads to `taker`: the centre first, then a grid.
+std::optional<glm::vec2> ReachablePoint(engine::World& world, Object& taker, glm::vec4 rect) {
+    std::vector<glm::vec2> points{glm::vec2(rect.x, rect.y) + glm::vec2(rect.z, rect.w) * 0.5f};
+    for (int i = 0; i < kSamples; ++i) {
+        for (int j = 0; j < kSamples; ++j) {
+            glm::vec2 f((i + 0.5f) / kSamples, (j + 0.5f) / kSamples);
+            points.push_back(glm::vec2(rect.x, rect.y) + glm::vec2(rect.z, rect.w) * f);
+        }
+    }
+    for (glm::vec2 p : points) {
+        glm::vec2 pixel = glm::floor(p) + 0.5f;
+        auto hit = engine::RaycastTop(world, pixel);
+        if (hit && Taker(*hit.object) == &taker) return pixel;
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::vector<Tappable> FindTappables(engine::World& world) {
+    // Every object that some hit-test target passes its presses to, in drawing order.
+    std::vector<Object*> takers;
+    for (auto* canvas : engine::Canvas::SortedCanvases(world)) {
+        if (!canvas->isActiveAndEnabled()) continue;
+        for (auto* graphic : canvas->object().GetAllInChildren<engine::Graphic>()) {
+            if (!graphic->isActiveAndEnabled() || !graphic->raycastTarget) continue;
+            Object* taker = Taker(graphic->object());
+            if (taker && std::find(takers.begin(), takers.end(), taker) == takers.end())
+                takers.push_back(taker);
+        }
+    }
+    std::vector<Tappable> found;
+    for (Object* taker : takers) {
+        auto rect = ScreenRect(*taker);
+        if (!rect) continue;
+        auto point = ReachablePoint(world, *taker, *rect);
+        if (!point) continue;  // covered, or clipped away
+        found.push_back({taker, Labels(*taker), *rect, *point});
+    }
+    return found;
+}
+
+Json Describe(const Tappable& tappable) {
+    auto round = [](float v) { return std::round(v * 10) / 10; };
+    const glm::vec4& r = tappable.rect;
+    return {{"name", tappable.object->name()},
+            {"path", tappable.object->Path()},
+            {"text", tappable.text},
+            {"rect", {round(r.x), round(r.y), round(r.z), round(r.w)}},
+            {"at", {round(tappable.point.x), round(tappable.point.y)}}};
+}
+
+}  // namespace playtest

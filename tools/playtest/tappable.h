@@ -1,0 +1,27 @@
+#pragma once
+// What a finger can reach on the screen as it stands: each object that takes
+// taps (or presses or drags) and that the engine's hit test leads to from at
+// least one point of its rectangle, with that point, so that a script can tap
+// it by name.
+
+#include "session.h"
+
+#include <glm/vec2.hpp>
+#include <glm/vec4.hpp>
+
+#include <string>
+#include <vector>
+
+namespace playtest {
+
+struct Tappable {
+    engine::Object* object = nullptr;
+    std::string text;    // the labels inside it, in tree order
+    glm::vec4 rect{0};   // screen pixels from the top left: x, y, width, height
+    glm::vec2 point{0};  // a point where a tap reaches it
+};
+
+std::vector<Tappable> FindTappables(engine::World& world);
+Json Describe(const Tappable& tappable);
+
+}  // namespace playtest
