@@ -48,8 +48,8 @@ BackendResult DecodeRead(const web::Response& response, const std::string& name,
 
 }  // namespace
 
-BackendClient::BackendClient(web::WebClient& web, Endpoints endpoints, PhraseTable phrases, NameSource storedName,
-                             int version, BackendTimeouts timeouts)
+BackendClient::BackendClient(web::WebClient& web, Endpoints endpoints, PhraseTable phrases,
+                             NameSource storedName, int version, BackendTimeouts timeouts)
     : web_(web),
       endpoints_(std::move(endpoints)),
       phrases_(std::move(phrases)),
@@ -62,7 +62,8 @@ BackendClient::~BackendClient() = default;
 std::string BackendClient::CurrentName() const { return phrases_.Resolve(storedName_()); }
 
 void BackendClient::ReadConfiguration(Done done) {
-    SendRead(std::make_shared<Read>(Read{.head = "config", .emptyMeansNone = false, .done = std::move(done)}), 0);
+    SendRead(std::make_shared<Read>(Read{.head = "config", .emptyMeansNone = false, .done = std::move(done)}),
+             0);
 }
 
 void BackendClient::FetchSave(std::string userId, Done done) {
@@ -114,7 +115,9 @@ void BackendClient::SendPost(std::shared_ptr<Post> post, int attempt) {
     std::weak_ptr<int> alive = alive_;
     web_.Send(std::move(request), [this, alive, post, attempt](const web::Response& response) {
         if (alive.expired()) return;
-        if (response.ok() || attempt > 0) return post->done({.ok = response.ok(), .text = {}, .status = response.status, .error = response.error});
+        if (response.ok() || attempt > 0)
+            return post->done(
+                {.ok = response.ok(), .text = {}, .status = response.status, .error = response.error});
         SendPost(post, attempt + 1);
     });
 }

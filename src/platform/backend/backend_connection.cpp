@@ -5,7 +5,8 @@
 
 namespace platform::backend {
 
-BackendConnection ConnectBackend(const std::filesystem::path& settingsFile, const std::filesystem::path& dataFolder) {
+BackendConnection ConnectBackend(const std::filesystem::path& settingsFile,
+                                 const std::filesystem::path& dataFolder) {
     if (auto settings = ReadBackendSettings(settingsFile)) {
         return {.local = nullptr,
                 .web = std::make_unique<web::CurlWebClient>(),

@@ -21,6 +21,7 @@ struct BackendConnection {
 
 // Throws StartupError naming the settings file and line, or the local
 // backend's file, at fault.
-BackendConnection ConnectBackend(const std::filesystem::path& settingsFile, const std::filesystem::path& dataFolder);
+BackendConnection ConnectBackend(const std::filesystem::path& settingsFile,
+                                 const std::filesystem::path& dataFolder);
 
 }  // namespace platform::backend

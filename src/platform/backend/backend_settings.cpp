@@ -29,8 +29,8 @@ Endpoints ReadEndpoints(const IniText& ini, const IniSection& section) {
         else if (entry.key == "retry_origin")
             endpoints.retryOrigin = CheckedOrigin(ini, entry);
         else
-            ini.Fail(entry.line, fmt::format("[{}] has no key \"{}\"; it takes origin and retry_origin", kBackend,
-                                             entry.key));
+            ini.Fail(entry.line, fmt::format("[{}] has no key \"{}\"; it takes origin and retry_origin",
+                                             kBackend, entry.key));
     }
     if (endpoints.origin.empty()) ini.Fail(section.line, fmt::format("[{}] needs an origin", kBackend));
     if (endpoints.retryOrigin.empty()) endpoints.retryOrigin = endpoints.origin;
@@ -49,7 +49,8 @@ void WarnIfShared(const std::filesystem::path& file) {
 
 PhraseTable ReadPhrases(const IniText& ini) {
     const IniSection* section = ini.Find(kPhrases);
-    if (!section) ini.Fail(1, fmt::format("there is no [{}] section with p1 to p{}", kPhrases, PhraseTable::kSize));
+    if (!section)
+        ini.Fail(1, fmt::format("there is no [{}] section with p1 to p{}", kPhrases, PhraseTable::kSize));
     PhraseTable::Phrases phrases;
     for (const auto& entry : section->entries) {
         int index = 0;
@@ -79,8 +80,9 @@ std::optional<BackendSettings> ReadBackendSettings(const std::filesystem::path& 
     const IniSection* backend = ini->Find(kBackend);
     if (!backend) {
         if (const IniSection* phrases = ini->Find(kPhrases))
-            ini->Fail(phrases->line, fmt::format("[{}] without a [{}] section: the local backend makes its own",
-                                                 kPhrases, kBackend));
+            ini->Fail(phrases->line,
+                      fmt::format("[{}] without a [{}] section: the local backend makes its own", kPhrases,
+                                  kBackend));
         return std::nullopt;
     }
     Endpoints endpoints = ReadEndpoints(*ini, *backend);

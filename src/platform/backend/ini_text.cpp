@@ -41,8 +41,11 @@ IniText ParseIni(std::string_view text, std::string fileName) {
         std::string_view line = Trim(text.substr(0, end));
         text = end == std::string_view::npos ? std::string_view{} : text.substr(end + 1);
         if (line.empty() || line[0] == '#' || line[0] == ';') continue;
-        auto control = [](char c) { return (static_cast<unsigned char>(c) < 0x20 && c != '\t') || c == 0x7f; };
-        if (std::any_of(line.begin(), line.end(), control)) ini.Fail(number, "the line holds a control character");
+        auto control = [](char c) {
+            return (static_cast<unsigned char>(c) < 0x20 && c != '\t') || c == 0x7f;
+        };
+        if (std::any_of(line.begin(), line.end(), control))
+            ini.Fail(number, "the line holds a control character");
         if (line[0] == '[') {
             if (line.back() != ']') ini.Fail(number, "a section header ends with \"]\"");
             std::string name(Trim(line.substr(1, line.size() - 2)));
@@ -60,9 +63,10 @@ IniText ParseIni(std::string_view text, std::string fileName) {
         auto& section = ini.sections.back();
         for (const auto& entry : section.entries)
             if (entry.key == key)
-                ini.Fail(number, fmt::format("\"{}\" is given twice in [{}] (first on line {})", key, section.name,
-                                             entry.line));
-        section.entries.push_back({.key = key, .value = std::string(Trim(line.substr(equals + 1))), .line = number});
+                ini.Fail(number, fmt::format("\"{}\" is given twice in [{}] (first on line {})", key,
+                                             section.name, entry.line));
+        section.entries.push_back(
+            {.key = key, .value = std::string(Trim(line.substr(equals + 1))), .line = number});
     }
     return ini;
 }

@@ -88,7 +88,6 @@ PhraseTable OpenPhrases(const std::filesystem::path& file) {
         text += fmt::format("{} = {}\n", PhraseTable::NameAt(i), phrases.phrases()[i]);
     if (auto problem = WritePrivateFile(file, text))
         throw StartupError(fmt::format("cannot write {}: {}", file.string(), *problem));
-    engine::log::Info("the local backend made its pass phrases in {}", file.string());
     return phrases;
 }
 
@@ -137,8 +136,8 @@ std::unique_ptr<LocalBackend> LocalBackend::Open(const std::filesystem::path& da
 }
 
 std::string LocalBackend::Configuration(std::int64_t now) {
-    return fmt::format("time|{},dailyReward|true,zhuanPanOpen|true,smbx|{},adRevive|{}|{},n1|true,n2|true", now,
-                       kMysteryBoxInterval, kVideoReviveLimit, kVideoRevivesPerDay);
+    return fmt::format("time|{},dailyReward|true,zhuanPanOpen|true,smbx|{},adRevive|{}|{},n1|true,n2|true",
+                       now, kMysteryBoxInterval, kVideoReviveLimit, kVideoRevivesPerDay);
 }
 
 web::Response LocalBackend::Answer(const web::Request& request) {
@@ -156,7 +155,8 @@ web::Response LocalBackend::Answer(const web::Request& request) {
 
 web::Response LocalBackend::AnswerRead(const std::string& query) {
     auto parts = Split(query, '&');
-    if (parts.size() != 3) return Refuse(400, "a read has three parts: what, the pass-phrase name and the version");
+    if (parts.size() != 3)
+        return Refuse(400, "a read has three parts: what, the pass-phrase name and the version");
     const std::string* phrase = phrases_.Find(parts[1]);
     if (!phrase) return Refuse(400, "the pass-phrase name is not in the table");
     if (parts[2].empty() || parts[2].find_first_not_of("0123456789") != std::string_view::npos)
@@ -190,10 +190,12 @@ web::Response LocalBackend::AnswerPost(const std::vector<web::FormField>& form) 
 
     auto file = SaveFile(userId);
     if (*plain == BackendClient::kDeleteWord) {
-        if (unlink(file.c_str()) != 0 && errno != ENOENT) return Fault("cannot delete the save of", userId, ErrnoText());
+        if (unlink(file.c_str()) != 0 && errno != ENOENT)
+            return Fault("cannot delete the save of", userId, ErrnoText());
         return web::Answer(200, {});
     }
-    if (auto problem = WritePrivateFile(file, *plain)) return Fault("cannot keep the save of", userId, *problem);
+    if (auto problem = WritePrivateFile(file, *plain))
+        return Fault("cannot keep the save of", userId, *problem);
     return web::Answer(200, {});
 }
 

@@ -30,7 +30,8 @@ public:
     // Opens its folder inside the data folder, and on the first run makes it and
     // its pass phrases (readable by the player alone). Throws StartupError
     // naming the file at fault.
-    static std::unique_ptr<LocalBackend> Open(const std::filesystem::path& dataFolder, Clock now = DeviceClock());
+    static std::unique_ptr<LocalBackend> Open(const std::filesystem::path& dataFolder,
+                                              Clock now = DeviceClock());
 
     const PhraseTable& phrases() const { return phrases_; }
     // Answers one request; the web client's handler.

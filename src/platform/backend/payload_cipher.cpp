@@ -31,8 +31,8 @@ using Context = std::unique_ptr<EVP_CIPHER_CTX, ContextDeleter>;
 std::optional<Bytes> Run(bool encrypt, std::span<const std::uint8_t> input, std::string_view phrase) {
     auto derived = Derive(phrase);
     Context context(EVP_CIPHER_CTX_new());
-    if (!context ||
-        EVP_CipherInit_ex(context.get(), EVP_aes_128_cbc(), nullptr, derived.key(), derived.vector(), encrypt) != 1)
+    if (!context || EVP_CipherInit_ex(context.get(), EVP_aes_128_cbc(), nullptr, derived.key(),
+                                      derived.vector(), encrypt) != 1)
         return std::nullopt;
     Bytes output(input.size() + 16);
     int written = 0, last = 0;
@@ -65,7 +65,11 @@ bool IsUtf8(std::string_view text) {
     size_t i = 0;
     while (i < text.size()) {
         auto lead = static_cast<unsigned char>(text[i]);
-        size_t length = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3 : (lead >> 3) == 0x1E ? 4 : 0;
+        size_t length = lead < 0x80           ? 1
+                        : (lead >> 5) == 0x6  ? 2
+                        : (lead >> 4) == 0xE  ? 3
+                        : (lead >> 3) == 0x1E ? 4
+                                              : 0;
         if (length == 0 || i + length > text.size()) return false;
         unsigned code = length == 1 ? lead : lead & (0x7F >> length);
         for (size_t k = 1; k < length; ++k) {

@@ -17,7 +17,8 @@ std::string RandomPhrase() {
     std::string phrase;
     while (phrase.size() < PhraseTable::kPhraseLength) {
         unsigned char bytes[32];
-        if (RAND_bytes(bytes, sizeof bytes) != 1) throw std::runtime_error("the system's random source failed");
+        if (RAND_bytes(bytes, sizeof bytes) != 1)
+            throw std::runtime_error("the system's random source failed");
         // Bytes past the last whole run of the alphabet would favour its first letters.
         constexpr unsigned kLimit = 256 - 256 % kAlphabet.size();
         for (unsigned char byte : bytes)

@@ -51,7 +51,8 @@ Response Finish(CurlWebClient::Transfer& transfer, CURLcode code) {
         return Answer(status, std::move(transfer.body));
     }
     if (transfer.bodyTooLarge)
-        return Failure(Outcome::ConnectionError, fmt::format("the answer is larger than {} bytes", kMaxBodyBytes));
+        return Failure(Outcome::ConnectionError,
+                       fmt::format("the answer is larger than {} bytes", kMaxBodyBytes));
     if (code == CURLE_OPERATION_TIMEDOUT)
         return Failure(Outcome::TimedOut, fmt::format("no answer within {} ms", transfer.timeoutMs));
     std::string detail = transfer.errorText[0] ? transfer.errorText : curl_easy_strerror(code);
@@ -122,7 +123,8 @@ std::shared_ptr<const Response> CurlWebClient::Send(Request request, Callback on
         }
         curl_easy_setopt(easy, CURLOPT_MIMEPOST, transfer->form);
     }
-    if (curl_multi_add_handle(Multi(multi_), easy) != CURLM_OK) return refuse("libcurl cannot start the transfer");
+    if (curl_multi_add_handle(Multi(multi_), easy) != CURLM_OK)
+        return refuse("libcurl cannot start the transfer");
     transfers_.push_back(std::move(transfer));
     return response;
 }

@@ -54,8 +54,8 @@ std::optional<std::string> RefuseScheme(const Parsed& url) {
 std::string PercentEncode(std::string_view text) {
     std::string encoded;
     for (unsigned char c : text) {
-        bool unreserved = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' ||
-                          c == '.' || c == '_' || c == '~';
+        bool unreserved = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
+                          c == '-' || c == '.' || c == '_' || c == '~';
         if (unreserved)
             encoded += char(c);
         else
@@ -112,10 +112,11 @@ std::optional<std::string> RefuseOrigin(const std::string& origin) {
     if (!parsed || parsed->host.empty()) return fmt::format("'{}' is not a web address", origin);
     if (auto refused = RefuseScheme(*parsed)) return refused;
     // The parser reads no path as "/", so only the text itself shows a trailing slash.
-    bool bare = (parsed->path.empty() || parsed->path == "/") && origin.back() != '/' && parsed->query.empty() &&
-                parsed->fragment.empty() && parsed->user.empty() && origin.find('?') == std::string::npos &&
-                origin.find('#') == std::string::npos;
-    if (!bare) return fmt::format("'{}' is not a bare origin; write scheme://host or scheme://host:port", origin);
+    bool bare = (parsed->path.empty() || parsed->path == "/") && origin.back() != '/' &&
+                parsed->query.empty() && parsed->fragment.empty() && parsed->user.empty() &&
+                origin.find('?') == std::string::npos && origin.find('#') == std::string::npos;
+    if (!bare)
+        return fmt::format("'{}' is not a bare origin; write scheme://host or scheme://host:port", origin);
     return std::nullopt;
 }
 

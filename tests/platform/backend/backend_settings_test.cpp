@@ -33,9 +33,10 @@ protected:
 };
 
 TEST_F(BackendSettings, NamesTheBackendAndItsPhrases) {
-    auto settings = ReadBackendSettings(Write("# deployment\n[backend]\norigin = https://play.example.net\n"
-                                              "retry_origin = https://play-2.example.net:8443\n\n" +
-                                              Phrases() + "[display]\nanything = goes\n"));
+    auto settings =
+        ReadBackendSettings(Write("# deployment\n[backend]\norigin = https://play.example.net\n"
+                                  "retry_origin = https://play-2.example.net:8443\n\n" +
+                                  Phrases() + "[display]\nanything = goes\n"));
     ASSERT_TRUE(settings);
     EXPECT_EQ(settings->endpoints.origin, "https://play.example.net");
     EXPECT_EQ(settings->endpoints.retryOrigin, "https://play-2.example.net:8443");
@@ -63,12 +64,15 @@ TEST_F(BackendSettings, AMalformedFileNamesItsLine) {
         {"[backend]\norigin https://a.example\n", 2, "expected \"[section]\" or \"key = value\""},
         {"origin = https://a.example\n[backend]\n", 1, "\"origin\" stands before any [section]"},
         {"[backend\n", 1, "a section header ends with \"]\""},
-        {backend + "origin = https://b.example\n", 3, "\"origin\" is given twice in [backend] (first on line 2)"},
+        {backend + "origin = https://b.example\n", 3,
+         "\"origin\" is given twice in [backend] (first on line 2)"},
         {backend + "[backend]\n", 3, "[backend] is given twice (first on line 1)"},
-        {backend + "retry = https://b.example\n", 3, "[backend] has no key \"retry\"; it takes origin and retry_origin"},
+        {backend + "retry = https://b.example\n", 3,
+         "[backend] has no key \"retry\"; it takes origin and retry_origin"},
         {"[backend]\norigin = http://play.example.net\n", 2,
          "origin: plain http is allowed only to this machine, not to play.example.net; use https"},
-        {"[backend]\norigin = https://a.example/api/\n", 2, "origin: 'https://a.example/api/' is not a bare origin"},
+        {"[backend]\norigin = https://a.example/api/\n", 2,
+         "origin: 'https://a.example/api/' is not a bare origin"},
         {"[backend]\nretry_origin = https://a.example\n" + Phrases(), 1, "[backend] needs an origin"},
         {backend + Phrases(5), 3, "[phrases] lacks p5"},
         {backend + Phrases() + "p29 = settings-phrase-0029\n", 32, "[phrases] takes p1 to p28, not \"p29\""},

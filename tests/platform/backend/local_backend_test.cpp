@@ -1,6 +1,6 @@
+#include "platform/backend/local_backend.h"
 #include "platform/backend/backend_client.h"
 #include "platform/backend/backend_connection.h"
-#include "platform/backend/local_backend.h"
 #include "platform/backend/payload_cipher.h"
 #include "platform/startup_error.h"
 #include "platform/web/local_web_client.h"
@@ -23,7 +23,8 @@ using namespace platform::backend;
 using platform::web::Bytes;
 
 constexpr std::int64_t kNow = 1700000000;
-const std::string kSave = "12i1500i2i1i0i3i2ia101i201ia101v3i102v2i201v1ia114v2i122v1ia502v3v1ia0a8a101v35ia1000a1a2025a";
+const std::string kSave =
+    "12i1500i2i1i0i3i2ia101i201ia101v3i102v2i201v1ia114v2i122v1ia502v3v1ia0a8a101v35ia1000a1a2025a";
 
 int Mode(const fs::path& path) {
     struct stat info{};
@@ -39,8 +40,9 @@ protected:
         backend = LocalBackend::Open(data.path(), [] { return kNow; });
         web = std::make_unique<platform::web::LocalWebClient>(
             [this](const platform::web::Request& request) { return backend->Answer(request); });
-        client = std::make_unique<BackendClient>(*web, Endpoints{LocalBackend::kOrigin, LocalBackend::kOrigin},
-                                                 backend->phrases(), [this] { return storedName; }, 314);
+        client = std::make_unique<BackendClient>(
+            *web, Endpoints{LocalBackend::kOrigin, LocalBackend::kOrigin}, backend->phrases(),
+            [this] { return storedName; }, 314);
     }
     void SetUp() override { Open(); }
 
@@ -66,8 +68,9 @@ TEST_F(LocalBackendTest, ServesTheDevicesTimeAndTurnsTheFeaturesOn) {
         storedName = name;
         auto result = test::Exchange(*web, [&](auto done) { client->ReadConfiguration(done); });
         ASSERT_TRUE(result.ok) << result.error;
-        EXPECT_EQ(result.text,
-                  "time|1700000000,dailyReward|true,zhuanPanOpen|true,smbx|5,adRevive|1000000|3,n1|true,n2|true");
+        EXPECT_EQ(
+            result.text,
+            "time|1700000000,dailyReward|true,zhuanPanOpen|true,smbx|5,adRevive|1000000|3,n1|true,n2|true");
     }
 }
 
@@ -115,7 +118,8 @@ TEST_F(LocalBackendTest, KeepsItsPhrasesAndSavesFromOtherUsers) {
 }
 
 TEST_F(LocalBackendTest, RefusedIdsSendNothing) {
-    for (std::string id : {std::string(), std::string("config"), std::string("two\nlines"), std::string("nul\0", 4)}) {
+    for (std::string id :
+         {std::string(), std::string("config"), std::string("two\nlines"), std::string("nul\0", 4)}) {
         for (auto result : {Fetch(id), Upload(id, kSave), Delete(id)}) {
             EXPECT_FALSE(result.ok);
             EXPECT_EQ(result.status, 0);
@@ -128,7 +132,9 @@ TEST_F(LocalBackendTest, RefusedIdsSendNothing) {
 TEST_F(LocalBackendTest, AnUploadItCannotReadKeepsTheSaveItHas) {
     ASSERT_TRUE(Upload("fb_1001", kSave).ok);
     auto post = [&](std::vector<platform::web::FormField> form) {
-        return backend->Answer({.method = platform::web::Method::Post, .url = LocalBackend::kOrigin, .form = form,
+        return backend->Answer({.method = platform::web::Method::Post,
+                                .url = LocalBackend::kOrigin,
+                                .form = form,
                                 .timeout = {}});
     };
     const std::string& p1 = *backend->phrases().Find("p1");
@@ -144,7 +150,8 @@ TEST_F(LocalBackendTest, AnUploadItCannotReadKeepsTheSaveItHas) {
     for (const auto& form : bad) EXPECT_EQ(post(form).status, 400);
     for (const char* url : {"local://backend/?fb_1001&p1", "local://backend/?fb_1001&p1&v3",
                             "local://backend/?fb%1001&p1&314", "local://backend/?fb_1001&p0&314"}) {
-        auto answer = backend->Answer({.method = platform::web::Method::Get, .url = url, .form = {}, .timeout = {}});
+        auto answer =
+            backend->Answer({.method = platform::web::Method::Get, .url = url, .form = {}, .timeout = {}});
         EXPECT_EQ(answer.status, 400) << url;
     }
     EXPECT_EQ(Fetch("fb_1001").text, kSave);
@@ -184,14 +191,16 @@ TEST_F(LocalBackendTest, NothingSecretReachesTheLog) {
     auto failed = Upload(id, kSave);  // a write that fails is logged
     EXPECT_FALSE(failed.ok);
     EXPECT_EQ(failed.status, 500);
-    auto writes = std::count_if(errors.messages.begin(), errors.messages.end(),
-                                [](const std::string& m) { return m.starts_with("the local backend cannot keep the save of fb… (14 bytes)"); });
+    auto writes = std::count_if(errors.messages.begin(), errors.messages.end(), [](const std::string& m) {
+        return m.starts_with("the local backend cannot keep the save of fb… (14 bytes)");
+    });
     EXPECT_EQ(writes, 2);  // both tries
 
     EXPECT_FALSE(log.empty());
     EXPECT_EQ(log.find(id), std::string::npos) << log;
     EXPECT_EQ(log.find(kSave.substr(0, 12)), std::string::npos) << log;
-    for (const auto& phrase : backend->phrases().phrases()) EXPECT_EQ(log.find(phrase), std::string::npos) << log;
+    for (const auto& phrase : backend->phrases().phrases())
+        EXPECT_EQ(log.find(phrase), std::string::npos) << log;
 }
 
 TEST(BackendConnection, UsesTheLocalBackendUnlessTheSettingsNameOne) {

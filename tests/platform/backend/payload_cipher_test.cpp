@@ -55,15 +55,16 @@ TEST(PayloadCipher, AgreesWithTheOpensslCommandLine) {
     for (const auto& text : texts) {
         WriteFile(folder / "plain", text);
         Shell(fmt::format("openssl enc -aes-128-cbc -K {} -iv {} -in {} -out {}", key, vector,
-                        (folder / "plain").string(), (folder / "theirs").string()));
+                          (folder / "plain").string(), (folder / "theirs").string()));
         Bytes theirs = ReadFile(folder / "theirs");
         EXPECT_EQ(EncryptPayload(text, kPhrase), theirs) << text;
         EXPECT_EQ(DecryptPayload(theirs, kPhrase), text);
 
         Bytes ours = EncryptPayload(text, kPhrase);
-        std::ofstream(folder / "ours", std::ios::binary).write(reinterpret_cast<const char*>(ours.data()), ours.size());
+        std::ofstream(folder / "ours", std::ios::binary)
+            .write(reinterpret_cast<const char*>(ours.data()), ours.size());
         Shell(fmt::format("openssl enc -d -aes-128-cbc -K {} -iv {} -in {} -out {}", key, vector,
-                        (folder / "ours").string(), (folder / "back").string()));
+                          (folder / "ours").string(), (folder / "back").string()));
         auto back = ReadFile(folder / "back");
         EXPECT_EQ(std::string(back.begin(), back.end()), text);
     }
@@ -93,9 +94,9 @@ TEST(PayloadCipher, Utf8CheckRefusesWhatDecodersRefuse) {
         const char* text;
         bool utf8;
     };
-    const Case cases[] = {{"plain", true},          {"中文 and ü", true},       {"\xf0\x9f\x8d\x9c", true},
-                          {"\xc0\xaf", false},       {"\xed\xa0\x80", false},     {"\xf4\x90\x80\x80", false},
-                          {"\xe4\xb8", false},       {"\x80", false}};
+    const Case cases[] = {{"plain", true},     {"中文 and ü", true},    {"\xf0\x9f\x8d\x9c", true},
+                          {"\xc0\xaf", false}, {"\xed\xa0\x80", false}, {"\xf4\x90\x80\x80", false},
+                          {"\xe4\xb8", false}, {"\x80", false}};
     for (const auto& c : cases) EXPECT_EQ(platform::backend::IsUtf8(c.text), c.utf8) << c.text;
 }
 

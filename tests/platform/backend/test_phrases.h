@@ -9,7 +9,8 @@ namespace test {
 
 inline platform::backend::PhraseTable TestPhrases() {
     platform::backend::PhraseTable::Phrases phrases;
-    for (int i = 0; i < platform::backend::PhraseTable::kSize; ++i) phrases[i] = fmt::format("test-phrase-{:08d}", i + 1);
+    for (int i = 0; i < platform::backend::PhraseTable::kSize; ++i)
+        phrases[i] = fmt::format("test-phrase-{:08d}", i + 1);
     return platform::backend::PhraseTable(phrases);
 }
 

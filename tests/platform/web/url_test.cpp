@@ -1,5 +1,5 @@
-#include "platform/backend/user_id.h"
 #include "platform/web/url.h"
+#include "platform/backend/user_id.h"
 
 #include <gtest/gtest.h>
 
@@ -43,9 +43,9 @@ TEST(UserId, RulesAndTheMaskedForm) {
         std::string id;
         bool accepted;
     };
-    const Case cases[] = {{"player-42", true},  {"a&b", true},          {"玩家", true},
-                          {"", false},          {"config", false},      {"line\nbreak", false},
-                          {"tab\tbed", false},  {"del\x7f", false},     {std::string("nul\0x", 5), false}};
+    const Case cases[] = {{"player-42", true}, {"a&b", true},      {"玩家", true},
+                          {"", false},         {"config", false},  {"line\nbreak", false},
+                          {"tab\tbed", false}, {"del\x7f", false}, {std::string("nul\0x", 5), false}};
     for (const auto& c : cases) EXPECT_EQ(!backend::RefuseUserId(c.id), c.accepted) << c.id;
 
     EXPECT_EQ(backend::MaskUserId("fb_1234567890"), "fb… (13 bytes)");
