@@ -1,5 +1,7 @@
 #include "platform/backend/payload_cipher.h"
 
+#include "engine/ui/utf8.h"
+
 #include <openssl/evp.h>
 #include <openssl/sha.h>
 
@@ -43,6 +45,9 @@ std::optional<Bytes> Run(bool encrypt, std::span<const std::uint8_t> input, std:
     return output;
 }
 
+// Whatever does not decode whole as UTF-8 loses bytes on the way through.
+bool IsUtf8(const std::string& text) { return engine::utf8::Encode(engine::utf8::Decode(text)) == text; }
+
 }  // namespace
 
 Bytes EncryptPayload(std::string_view text, std::string_view phrase) {
@@ -59,30 +64,6 @@ std::optional<std::string> DecryptPayload(std::span<const std::uint8_t> bytes, s
     std::string text(plain->begin(), plain->end());
     if (!IsUtf8(text)) return std::nullopt;
     return text;
-}
-
-bool IsUtf8(std::string_view text) {
-    size_t i = 0;
-    while (i < text.size()) {
-        auto lead = static_cast<unsigned char>(text[i]);
-        size_t length = lead < 0x80           ? 1
-                        : (lead >> 5) == 0x6  ? 2
-                        : (lead >> 4) == 0xE  ? 3
-                        : (lead >> 3) == 0x1E ? 4
-                                              : 0;
-        if (length == 0 || i + length > text.size()) return false;
-        unsigned code = length == 1 ? lead : lead & (0x7F >> length);
-        for (size_t k = 1; k < length; ++k) {
-            auto next = static_cast<unsigned char>(text[i + k]);
-            if ((next & 0xC0) != 0x80) return false;
-            code = (code << 6) | (next & 0x3F);
-        }
-        // Overlong forms, surrogates and code points past U+10FFFF are not UTF-8.
-        static constexpr unsigned kLeast[] = {0, 0, 0x80, 0x800, 0x10000};
-        if (code < kLeast[length] || (code >= 0xD800 && code <= 0xDFFF) || code > 0x10FFFF) return false;
-        i += length;
-    }
-    return true;
 }
 
 }  // namespace platform::backend

@@ -24,6 +24,4 @@ Bytes EncryptPayload(std::string_view text, std::string_view phrase);
 // phrase (empty, not a multiple of 16, bad padding) or do not decode as UTF-8.
 std::optional<std::string> DecryptPayload(std::span<const std::uint8_t> bytes, std::string_view phrase);
 
-bool IsUtf8(std::string_view text);
-
 }  // namespace platform::backend

@@ -16,6 +16,7 @@ void LocalWebClient::Poll() {
     for (auto& queued : batch) {
         try {
             *queued.response = handler_(queued.request);
+            if (!queued.response->done()) *queued.response = Failure(Outcome::ConnectionError, "no answer");
         } catch (const std::exception& e) {
             *queued.response = Failure(Outcome::ConnectionError, e.what());
         }

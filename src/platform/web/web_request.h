@@ -4,7 +4,8 @@
 //
 // Nothing here waits. Send only starts a request; Poll, called once per frame
 // on the main thread, moves every request on and reports those that finished,
-// through their callbacks and through the response each Send returned.
+// through their callbacks and through the response each Send returned. A
+// client that goes while requests run drops them unreported.
 
 #include <chrono>
 #include <cstddef>

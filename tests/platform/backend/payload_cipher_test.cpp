@@ -84,20 +84,11 @@ TEST(PayloadCipher, WhatIsNoCipherTextUnderThePhraseDecryptsToNothing) {
     Bytes flipped = good;
     flipped.back() ^= 0x5a;
     Bytes notUtf8 = EncryptPayload("\xff\xfe ok", kPhrase);
-    const Bytes cases[] = {{}, Bytes(15, 1), Bytes(17, 1), truncated, lastBlockCut, flipped, notUtf8};
+    Bytes surrogate = EncryptPayload("\xed\xa0\x80", kPhrase);
+    const Bytes cases[] = {{},           Bytes(15, 1), Bytes(17, 1), truncated,
+                           lastBlockCut, flipped,      notUtf8,      surrogate};
     for (const auto& bytes : cases) EXPECT_EQ(DecryptPayload(bytes, kPhrase), std::nullopt) << bytes.size();
     EXPECT_EQ(DecryptPayload(good, "Zz9-other-phrase-000"), std::nullopt);
-}
-
-TEST(PayloadCipher, Utf8CheckRefusesWhatDecodersRefuse) {
-    struct Case {
-        const char* text;
-        bool utf8;
-    };
-    const Case cases[] = {{"plain", true},     {"中文 and ü", true},    {"\xf0\x9f\x8d\x9c", true},
-                          {"\xc0\xaf", false}, {"\xed\xa0\x80", false}, {"\xf4\x90\x80\x80", false},
-                          {"\xe4\xb8", false}, {"\x80", false}};
-    for (const auto& c : cases) EXPECT_EQ(platform::backend::IsUtf8(c.text), c.utf8) << c.text;
 }
 
 TEST(PhraseTable, RandomTablesAreWellFormedAndDiffer) {
