@@ -31,7 +31,8 @@ bool IsTraditionalChinese(std::string_view rest) {
 
 Localization::Texts ReadTexts(engine::AssetLibrary& library, std::string_view language) {
     std::string name = "text/terms/" + std::string(language);
-    auto asset = std::static_pointer_cast<const engine::DataAsset>(library.Load(engine::DataAsset::kKind, name));
+    auto asset =
+        std::static_pointer_cast<const engine::DataAsset>(library.Load(engine::DataAsset::kKind, name));
     const engine::Json* terms = asset->root.contains("terms") ? &asset->root["terms"] : nullptr;
     if (!terms || !terms->is_object())
         throw engine::DataError(fmt::format("{}: no map of terms under 'terms'", asset->file));
@@ -75,7 +76,8 @@ std::string_view SystemLanguage() {
     return kFallbackLanguage;
 }
 
-Localization::Localization(Languages languages, std::string_view language) : languages_(std::move(languages)) {
+Localization::Localization(Languages languages, std::string_view language)
+    : languages_(std::move(languages)) {
     auto english = languages_.find(kFallbackLanguage);
     if (english == languages_.end()) throw std::invalid_argument("the game's texts lack English");
     fallback_ = &english->second;
@@ -111,7 +113,8 @@ const std::string& Localization::Text(std::string_view term) const {
     std::string key = language_ + "|" + std::string(term);
     bool first = reported_.emplace(key, true).second;
     if (english != fallback_->end()) {
-        if (first) engine::log::Warning("the term '{}' has no text in '{}'; showing English", term, language_);
+        if (first)
+            engine::log::Warning("the term '{}' has no text in '{}'; showing English", term, language_);
         return english->second;
     }
     if (first) engine::log::Error("the term '{}' has no text, not even in English", term);

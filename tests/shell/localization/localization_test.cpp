@@ -20,10 +20,25 @@ TEST(LocaleRule, PicksTheGamesLanguageOrEnglish) {
         const char* locale;
         const char* language;
     };
-    for (Case c : {Case{"zh_CN.UTF-8", "zh-Hans"}, {"zh_SG", "zh-Hans"}, {"zh", "zh-Hans"}, {"zh-Hans-CN", "zh-Hans"},
-                   {"zh_TW.UTF-8", "zh-Hant"}, {"zh_HK", "zh-Hant"}, {"zh-Hant", "zh-Hant"}, {"ja_JP.UTF-8", "ja"},
-                   {"ko_KR", "ko"}, {"es_MX.utf8", "es"}, {"de_AT@euro", "de"}, {"fr-CA", "fr"}, {"pt_BR", "pt"},
-                   {"PT_pt", "pt"}, {"en_GB", "en"}, {"it_IT.UTF-8", "en"}, {"C", "en"}, {"POSIX", "en"}, {"", "en"}})
+    for (Case c : {Case{"zh_CN.UTF-8", "zh-Hans"},
+                   {"zh_SG", "zh-Hans"},
+                   {"zh", "zh-Hans"},
+                   {"zh-Hans-CN", "zh-Hans"},
+                   {"zh_TW.UTF-8", "zh-Hant"},
+                   {"zh_HK", "zh-Hant"},
+                   {"zh-Hant", "zh-Hant"},
+                   {"ja_JP.UTF-8", "ja"},
+                   {"ko_KR", "ko"},
+                   {"es_MX.utf8", "es"},
+                   {"de_AT@euro", "de"},
+                   {"fr-CA", "fr"},
+                   {"pt_BR", "pt"},
+                   {"PT_pt", "pt"},
+                   {"en_GB", "en"},
+                   {"it_IT.UTF-8", "en"},
+                   {"C", "en"},
+                   {"POSIX", "en"},
+                   {"", "en"}})
         EXPECT_EQ(LanguageForLocale(c.locale), c.language) << c.locale;
 }
 

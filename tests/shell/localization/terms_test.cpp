@@ -55,7 +55,8 @@ TEST_F(GameTexts, EveryCharacterHasAGlyphInTheGamesFonts) {
         std::set<gunichar> seen;
         for (std::string_view term : shell::kTerms) {
             const std::string& text = texts_->Text(term);
-            ASSERT_TRUE(g_utf8_validate(text.data(), gssize(text.size()), nullptr)) << language << ": " << term;
+            ASSERT_TRUE(g_utf8_validate(text.data(), gssize(text.size()), nullptr))
+                << language << ": " << term;
             for (const char* p = text.c_str(); *p; p = g_utf8_next_char(p)) {
                 gunichar c = g_utf8_get_char(p);
                 if (g_unichar_isspace(c) || !seen.insert(c).second) continue;
@@ -78,7 +79,8 @@ TEST_F(GameTexts, AccessorsFollowTheCurrentLanguage) {
     EXPECT_NE(ScriptLocalization::confirm_exit_game(), english);
     EXPECT_EQ(ScriptLocalization::confirm_exit_game(), texts_->Text("confirm_exit_game"));
     // A term with a title twin gives its description.
-    EXPECT_NE(ScriptLocalization::achi_make_many_jianbing(), ScriptLocalization::achi_make_many_jianbing_title());
+    EXPECT_NE(ScriptLocalization::achi_make_many_jianbing(),
+              ScriptLocalization::achi_make_many_jianbing_title());
     texts_->SetLanguage("en");
 }
 
