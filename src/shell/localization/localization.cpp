@@ -91,10 +91,10 @@ Localization::~Localization() {
     if (active_ == this) active_ = nullptr;
 }
 
-Localization Localization::Load(engine::AssetLibrary& library, std::string_view language) {
+Localization::Languages Localization::Read(engine::AssetLibrary& library) {
     Languages languages;
     for (std::string_view tag : kLanguages) languages.emplace(tag, ReadTexts(library, tag));
-    return Localization(std::move(languages), language);
+    return languages;
 }
 
 bool Localization::SetLanguage(std::string_view language) {

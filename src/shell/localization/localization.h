@@ -36,8 +36,8 @@ public:
 
     // `languages` must hold English; throws std::invalid_argument otherwise.
     explicit Localization(Languages languages, std::string_view language = kFallbackLanguage);
-    // Reads every language of kLanguages; throws AssetError or DataError naming the file.
-    static Localization Load(engine::AssetLibrary& library, std::string_view language);
+    // The texts of every language of kLanguages; throws AssetError or DataError naming the file.
+    static Languages Read(engine::AssetLibrary& library);
 
     const std::string& language() const { return language_; }
     // Switches at once: the next Text() answers in the new language. Unknown tags are refused.

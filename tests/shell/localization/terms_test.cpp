@@ -7,6 +7,7 @@
 
 #include <glib.h>
 #include <gtest/gtest.h>
+#include <pango/pango.h>
 
 #include <memory>
 #include <set>
@@ -18,11 +19,34 @@ using shell::kLanguages;
 using shell::Localization;
 using shell::ScriptLocalization;
 
+// The family of the face that draws `character`, or empty when the chosen
+// face shows it as a missing glyph.
+std::string FaceDrawing(std::string_view character, bool bold) {
+    engine::FontLibrary& fonts = engine::FontLibrary::Get();
+    PangoLayout* layout = pango_layout_new(fonts.context());
+    PangoFontDescription* description = fonts.Describe(20, bold);
+    pango_layout_set_font_description(layout, description);
+    pango_font_description_free(description);
+    pango_layout_set_text(layout, character.data(), int(character.size()));
+    std::string family;
+    GSList* runs = pango_layout_get_line_readonly(layout, 0)->runs;
+    if (runs) {
+        auto* run = static_cast<PangoLayoutRun*>(runs->data);
+        bool known =
+            run->glyphs->num_glyphs > 0 && !(run->glyphs->glyphs[0].glyph & PANGO_GLYPH_UNKNOWN_FLAG);
+        PangoFontDescription* used = pango_font_describe(run->item->analysis.font);
+        if (known) family = pango_font_description_get_family(used);
+        pango_font_description_free(used);
+    }
+    g_object_unref(layout);
+    return family;
+}
+
 class GameTexts : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
         library_ = std::make_unique<engine::AssetLibrary>();
-        texts_ = std::make_unique<Localization>(Localization::Load(*library_, "en"));
+        texts_ = std::make_unique<Localization>(Localization::Read(*library_));
     }
     static void TearDownTestSuite() {
         texts_.reset();
@@ -49,6 +73,7 @@ TEST_F(GameTexts, EveryTermIsWrittenInEveryLanguage) {
 // installed font may be missing on the player's machine.
 TEST_F(GameTexts, EveryCharacterHasAGlyphInTheGamesFonts) {
     engine::FontLibrary& fonts = engine::FontLibrary::Get();
+    ASSERT_EQ(FaceDrawing("\xF4\x8F\xBF\xBD", false), "");  // U+10FFFD: no font has it
     for (std::string_view language : kLanguages) {
         texts_->SetLanguage(language);
         fonts.SetLanguage(language);
@@ -60,9 +85,12 @@ TEST_F(GameTexts, EveryCharacterHasAGlyphInTheGamesFonts) {
             for (const char* p = text.c_str(); *p; p = g_utf8_next_char(p)) {
                 gunichar c = g_utf8_get_char(p);
                 if (g_unichar_isspace(c) || !seen.insert(c).second) continue;
-                std::string family = fonts.FamilyFor(std::string(p, g_utf8_next_char(p)));
-                EXPECT_TRUE(family == "Quicksand" || family.starts_with("Noto Sans CJK"))
-                    << language << ": " << term << " has U+" << std::hex << c << " drawn by " << family;
+                for (bool bold : {false, true}) {
+                    std::string family = FaceDrawing(std::string_view(p, g_utf8_next_char(p) - p), bold);
+                    EXPECT_TRUE(family == "Quicksand" || family.starts_with("Noto Sans CJK"))
+                        << language << ": " << term << " has U+" << std::hex << c << " drawn by '" << family
+                        << "'";
+                }
             }
         }
     }
