@@ -9,12 +9,17 @@
 
 #include "gameplay/level/level_factory.h"
 
+#include "platform/launch_scene.h"
+#include "platform/share_folder.h"
+#include "platform/startup_error.h"
+
 #include "engine/assets/asset_library.h"
 
 #include <CLI/CLI.hpp>
 
 #include <functional>
 #include <map>
+#include <optional>
 
 namespace playtest {
 namespace {
@@ -56,15 +61,17 @@ Json DescribeLevel(gameplay::StoreLevel& level) {
 }
 
 void DumpLevels(Session& session) {
-    std::unique_ptr<engine::AssetLibrary> library;
+    // The bundles as the game finds them, without showing anything.
+    std::optional<platform::GameBundles> bundles;
     try {
-        library = std::make_unique<engine::AssetLibrary>();
-    } catch (const engine::AssetError& e) {
+        bundles.emplace(session.world(),
+                        platform::BundleFolder(platform::ShareFolder(platform::ProcessEnvironment())));
+    } catch (const platform::StartupError& e) {
         session.Print({{"dump", "levels"}, {"ok", false}, {"error", e.what()}});
         session.Fail();
         return;
     }
-    gameplay::LevelFactory::UseLibrary(library.get());
+    gameplay::LevelFactory::UseLibrary(&bundles->library());
     int built = 0;
     for (auto number : gameplay::LevelFactory::GetAllLevelIndexs()) {
         auto level = gameplay::LevelFactory::CreateLevelConfig(number);

@@ -39,24 +39,30 @@ bool IsOfClass(const engine::Component& component, std::string_view className) {
     return false;
 }
 
-// The object a component's field refers to: fields hold handles to objects or
-// components, and save as the path of that object from the top of its tree.
+// Learns what a handle field refers to by letting the field map itself onto
+// the same object: handles to objects and to components both report here.
+class Referent : public engine::RemapContext {
+public:
+    engine::Object* Map(engine::Object* original) const override {
+        if (!found && original) found = original;
+        return original;
+    }
+    engine::Component* Map(engine::Component* original) const override {
+        if (!found && original) found = &original->object();
+        return original;
+    }
+    mutable engine::Object* found = nullptr;
+};
+
+// The object a component's field refers to, or null.
 engine::Object* ObjectOfField(engine::Component& owner, std::string_view field) {
     const engine::FieldInfo* info = owner.GetClass().FindField(field);
     if (!info) return nullptr;
-    engine::Object* found = nullptr;
+    Referent referent;
     owner.GetClass().ForEachField(owner, [&](const engine::FieldInfo& each, void* address) {
-        if (&each != info) return;
-        engine::Json saved = each.ops->save(address);
-        if (!saved.is_string()) return;
-        engine::Object* top = &owner.object();
-        while (top->parent()) top = top->parent();
-        std::string path = saved.get<std::string>();
-        auto slash = path.find('/');
-        if (path.substr(0, slash) != top->name()) return;
-        found = slash == std::string::npos ? top : top->Find(std::string_view(path).substr(slash + 1));
+        if (&each == info) each.ops->remap(address, referent);
     });
-    return found;
+    return referent.found;
 }
 
 engine::Object* FindWithComponent(const engine::Object& root, std::string_view className) {
@@ -164,6 +170,13 @@ engine::Object* StoreLevel::FindTarget(const GuideStep& step, engine::Component&
 }
 
 void StoreLevel::OnStationHook(std::string_view hook, engine::Component* station) {
+    bool known =
+        IsLevelHook(hook) || table_->HasHook(hook) ||
+        std::any_of(row_.guides.begin(), row_.guides.end(), [&](auto& step) { return step.then == hook; });
+    if (!known) {
+        engine::log::Error("level {}: the store has no hook named '{}'", levelIndex.value, hook);
+        return;
+    }
     if (!progress()) return;
     for (const GuideStep& step : row_.guides) {
         if (step.on != hook) continue;

@@ -3,6 +3,7 @@
 #include "gameplay/level/level_fixture.h"
 
 #include "engine/scene/world.h"
+#include "support/expect_errors.h"
 
 #include <gtest/gtest.h>
 
@@ -171,11 +172,16 @@ TEST_F(GuideSteps, TheCakeLessonShortensPatienceUntilItIsDone) {
     EXPECT_EQ(timer.leftTime, 90);
 }
 
-TEST_F(GuideSteps, WithoutPlayerDataOrAStationNoStepShows) {
+TEST_F(GuideSteps, WithoutPlayerDataOrAStationNoStepShowsAndAnUnknownHookIsAFault) {
     auto level = test::Level(102);
     level->OnStationHook("OnTanJiDan1Finished", griddle);
     Level(102)->OnStationHook("OnTanJiDan1Finished", nullptr);
     EXPECT_TRUE(shown.empty());
+
+    test::ExpectErrors errors;
+    Level(102)->OnStationHook("OnTanJiDanFinished", griddle);
+    ASSERT_EQ(errors.messages.size(), 1u);
+    EXPECT_NE(errors.messages[0].find("OnTanJiDanFinished"), std::string::npos);
 }
 
 }  // namespace

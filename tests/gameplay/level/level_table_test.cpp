@@ -42,6 +42,14 @@ TEST(JianBingLevels, OrdersAskOnlyForOpenDishesAndToppings) {
     }
 }
 
+TEST(LevelTableFaults, SurplusOptionDigitsAreAllowedAndNotRead) {
+    Json table = test::ReadSource(test::kJianBingLevels);
+    table["levels"][1]["orders"][0] = "11*10010";
+    auto read = LevelTable::FromJson(table, test::kJianBingLevels);
+    auto dish = read->ParseItem(read->Find(gameplay::LevelNumber{102})->orders[0]);
+    EXPECT_EQ(dish.config->values, (std::vector<int>{1, 0, 0}));
+}
+
 // Each fault in a copy of the real table, with the key its message must name.
 TEST(LevelTableFaults, NameTheFileTheLineAndTheKey) {
     struct Case {
