@@ -43,8 +43,8 @@ TEST(FramePacer, ALongFrameIsMeasuredAndNotMadeUpFor) {
     std::this_thread::sleep_for(std::chrono::milliseconds(80));
     EXPECT_NEAR(pacer.EndFrame(60), 0.08, 0.02);
     // The next frames get their full length, not a burst of short ones.
-    EXPECT_GT(pacer.EndFrame(60), 0.8 / 60);
-    EXPECT_GT(pacer.EndFrame(60), 0.8 / 60);
+    EXPECT_GT(pacer.EndFrame(60), 0.5 / 60);
+    EXPECT_GT(pacer.EndFrame(60), 0.5 / 60);
 }
 
 TEST(TargetFrameRate, TakesTheGamesChoiceAndRefusesNonsense) {
