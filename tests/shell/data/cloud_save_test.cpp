@@ -1,4 +1,5 @@
 #include "player_data_fixture.h"
+#include "support/expect_errors.h"
 
 #include "shell/data/cloud_save.h"
 #include "shell/data/user_defaults.h"
@@ -93,6 +94,7 @@ TEST_F(CloudSave, ReadsTheWorkedExampleBackIntoAFreshStore) {
 
 TEST_F(CloudSave, RefusesTextThatIsNoSaveAndChangesNothing) {
     SeedWorkedExample();
+    test::ExpectErrors errors;  // each refusal is logged
     const std::string_view refused[] = {
         "",                                         // no save at all
         "12i1500i2i1i0i3i2ia101i",                  // cut short inside a section
