@@ -33,8 +33,9 @@ namespace framework {
 struct StartupServices {
     using AddService = std::function<ServiceBehaviour&(engine::Object& systemObject)>;
 
-    // Whether the asset bundles can be read; start-up waits until they can.
-    // Empty: bundles are read straight from their files and are always ready.
+    // Whether the asset bundles can be read; start-up waits until they can,
+    // with no time limit. The framework's asks for the package's manifest.
+    // Empty: always ready.
     std::function<bool()> bundleCacheReady;
     // The action ticker; added first and not awaited.
     std::function<void(engine::Object& systemObject)> addActionTicker;
@@ -82,6 +83,12 @@ public:
     // Called when a stage has been asked for; empty here.
     virtual void StageShownNotify(std::string_view /*stageType*/) {}
 
+    // ---- Assets ----
+    // Releases the loaded assets nobody holds (and, with `ccache`, the asset
+    // caches), then has the engine drop unused assets and ends when it has.
+    // Does nothing without an asset service.
+    virtual engine::Routine UnloadUnusedAsset(bool ccache = false);
+
     // ---- Clocks (any thread) ----
     void SyncServerTime(double serverSeconds);
     // 0 until the first synchronisation.
@@ -95,6 +102,14 @@ public:
     void InitRawResolution();
     int rawWidth() const { return rawWidth_; }
     int rawHeight() const { return rawHeight_; }
+    // Changes the screen to `width` wide, keeping the raw shape; a width
+    // within 100 pixels of the raw width restores the raw resolution. The
+    // cameras are off for the frame of the change. Nothing happens when the
+    // screen is that wide already or no resolution setter is connected.
+    void SetResolution(int width);
+    void SetRawResolution() { SetResolution(rawWidth_); }
+    // Connected by the program: sets the screen to width x height, full screen or not.
+    static inline std::function<void(int width, int height, bool fullScreen)> ScreenResolutionSetter;
 
     // ---- Frame cap ----
     // Raises the cap to the high rate; it falls back to the low rate once
@@ -126,6 +141,7 @@ private:
     void RunMainThreadTasks();
     void LowerFrameRateWhenIdle();
     engine::Routine BringUp(StartupStep step);
+    engine::Routine ChangeResolution(int width);
 
     static inline SystemManager* instance_ = nullptr;
     TaskQueue expensiveTasks_;
