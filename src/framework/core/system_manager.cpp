@@ -7,6 +7,8 @@
 #include "engine/scene/world.h"
 #include "framework/core/event_manager.h"
 #include "framework/core/frame_rate.h"
+#include "framework/ui/pop_manager.h"
+#include "framework/ui/stage_runner.h"
 
 #include <algorithm>
 #include <chrono>
@@ -19,8 +21,13 @@ namespace {
 StartupServices FrameworkServices() {
     StartupServices services;
     services.addActionTicker = [](engine::Object& system) { system.Add<actions::ZuvActionBehaviour>(); };
-    // The asset service, the scene loader, the camera manager and the stage
-    // runner fill their slots here as they join the framework.
+    // The asset service and the camera manager fill their slots here as they join the framework.
+    services.addSceneLoader = [](engine::Object& system) -> ServiceBehaviour& {
+        return system.Add<ui::SceneLoader>();
+    };
+    services.addStageRunner = [](engine::Object& system) -> ServiceBehaviour& {
+        return system.Add<ui::StageRunner>();
+    };
     services.addEventManager = [](engine::Object& system) -> ServiceBehaviour& {
         return system.Add<EventManager>();
     };
@@ -29,13 +36,33 @@ StartupServices FrameworkServices() {
 
 }  // namespace
 
-SystemManager::SystemManager() : startup(FrameworkServices()) { instance_ = this; }
+SystemManager::SystemManager()
+    : startup(FrameworkServices()), popManager_(std::make_unique<ui::PopManager>()) {
+    instance_ = this;
+}
 
 SystemManager::~SystemManager() {
     if (instance_ == this) instance_ = nullptr;
 }
 
 SystemManager* SystemManager::getInstance() { return instance_; }
+
+// ---- Stages ----
+
+void SystemManager::showStage(const engine::ComponentClass& stageType, std::string sceneName,
+                              bool needLoadScene, StageCallback addStageCallBack) {
+    if (auto* runner = Services::GetService<ui::IStageRunner>()) {
+        runner->ShowStage(stageType, std::move(sceneName), needLoadScene, std::move(addStageCallBack));
+    } else {
+        engine::log::Error("stage {} asked for before the stage runner started", stageType.name);
+    }
+    if (instance_) instance_->StageShownNotify(stageType.name);
+}
+
+ui::IStage* SystemManager::GetStage() {
+    auto* runner = Services::GetService<ui::IStageRunner>();
+    return runner ? runner->CurrentStage() : nullptr;
+}
 
 void SystemManager::OnCreate() { ID_MainThread = std::this_thread::get_id(); }
 
