@@ -1,6 +1,7 @@
 #include "framework/ui/ui_assets.h"
 
 #include "engine/assets/asset_library.h"
+#include "engine/assets/text_asset.h"
 #include "engine/render/shader.h"
 #include "engine/scene/log.h"
 #include "engine/scene/world.h"
@@ -55,7 +56,14 @@ void LoadTemplate(std::string_view bundle, std::string_view name, std::function<
 
 void LoadShader(std::string_view bundle, std::string_view name, std::function<void(ShaderPtr)> done,
                 engine::Ref<engine::Tracked> owner) {
-    Load<engine::Shader>(engine::Shader::kKind, bundle, name, std::move(done), std::move(owner));
+    // Bundles hold the source; the shader is compiled from it under its resource name.
+    std::string resource = ResourceName(bundle, name);
+    Load<engine::ShaderSource>(
+        engine::ShaderSource::kKind, bundle, name,
+        [resource, done = std::move(done)](std::shared_ptr<const engine::ShaderSource> source) {
+            if (done) done(source ? engine::Shader::FromSource(resource, source->source) : nullptr);
+        },
+        std::move(owner));
 }
 
 TemplatePtr FindTemplate(std::string_view globalName) {

@@ -4,6 +4,7 @@
 #include "engine/scene/world.h"
 #include "framework/core/event_manager.h"
 #include "framework/core/frame_rate.h"
+#include "framework/ui/stage_runner.h"
 #include "support/expect_errors.h"
 
 #include <gtest/gtest.h>
@@ -97,9 +98,13 @@ TEST_F(SystemManagerTest, StartUpWaitsForTheBundlesThenAwaitsEachServiceInTurn) 
 }
 
 TEST_F(SystemManagerTest, TheFrameworksOwnStartUpBringsUpTheActionTickerAndTheEventManager) {
+    // Without bundles the stage runner finds no stage template, and says so.
+    test::ExpectErrors noBundles;
     auto& system = world.CreateObject("system").Add<SystemManager>();
-    Frames(1);
+    Frames(2);
     EXPECT_EQ(system.startupState(), SystemManager::StartupState::Done);
+    EXPECT_NE(Services::GetService<ui::IStageRunner>(), nullptr);
+    EXPECT_NE(Services::GetService<ui::ISceneLoad>(), nullptr);
     EXPECT_NE(system.object().Get<actions::ZuvActionBehaviour>(), nullptr);
     EXPECT_EQ(Services::GetService<IEventService>(), system.object().Get<EventManager>());
     EXPECT_EQ(SystemManager::getInstance(), &system);
