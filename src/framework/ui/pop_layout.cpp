@@ -223,8 +223,13 @@ void PopLayout::NotifyLoaded() {
 
 void PopLayout::SetLayoutSiblingIndex(int index) {
     PopManager* owner = manager();
-    engine::Object* blur = owner ? owner->blurObject() : nullptr;
-    if (!blur || !layout_GameObject) return;
+    if (!owner || !layout_GameObject) return;
+    engine::Object* blur = owner->blurObject();
+    if (!blur) {
+        // Before the blur object has loaded the root holds only the stack's layouts.
+        layout_GameObject->SetSiblingIndex(index);
+        return;
+    }
     int b = blur->siblingIndex();
     int target = index;
     if (b < index || (b == index && !blur->activeSelf())) target = index + 1;
