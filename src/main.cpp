@@ -9,7 +9,10 @@
 #include "platform/startup_error.h"
 #include "platform/window.h"
 
+#include "framework/config/app_context.h"
+
 #include "engine/input/pointer_system.h"
+#include "engine/prefs/pref_store.h"
 #include "engine/render/frame_renderer.h"
 #include "engine/scene/log.h"
 #include "engine/scene/world.h"
@@ -40,6 +43,23 @@ int main(int argc, char** argv) {
         engine::World world;
         auto window = platform::Window::Open(
             {.size = options.windowSize, .fullscreen = options.fullscreen, .logInput = options.developer});
+
+        // The player's progress. A damaged file was kept under another name: say so, and go on
+        // with a fresh one; a store that cannot be written at all would lose progress, so stop.
+        engine::PrefStore preferences(options.dataDir);
+        if (!preferences.usable()) {
+            std::string text = "Your progress cannot be saved in " + options.dataDir.string() + ": " +
+                               preferences.openError();
+            fmt::print(stderr, "lantern-lane: {}\n", text);
+            window->ShowMessage("Lantern Lane cannot start", text + ".");
+            return 1;
+        }
+        if (!preferences.setAside().empty()) {
+            window->ShowMessage(
+                "Your saved progress was damaged",
+                "It was kept as " + preferences.setAside().string() + ", and the game starts afresh.");
+        }
+        framework::SetPreferences(&preferences);
         platform::OpenSoundDevice();
         engine::PointerSystem pointers(world);
         engine::FrameRenderer renderer(world);

@@ -125,6 +125,10 @@ std::shared_ptr<const BundleFile> AssetLibrary::OpenBundle(std::string_view bund
     return file;
 }
 
+void AssetLibrary::AdoptBundle(std::string_view bundle, std::shared_ptr<const BundleFile> file) {
+    open_.insert_or_assign(std::string(bundle), std::move(file));
+}
+
 void AssetLibrary::CloseBundle(std::string_view bundle) {
     if (auto it = open_.find(bundle); it != open_.end()) open_.erase(it);
 }

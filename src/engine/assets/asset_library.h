@@ -50,6 +50,9 @@ public:
 
     // Opens a bundle once, checking it against the manifest; it stays open until closed.
     std::shared_ptr<const BundleFile> OpenBundle(std::string_view bundle);
+    // Makes `file` the open copy of `bundle`: one its caller opened from another
+    // folder (a downloaded copy) or checked itself. It stays until closed.
+    void AdoptBundle(std::string_view bundle, std::shared_ptr<const BundleFile> file);
     void CloseBundle(std::string_view bundle);
 
     // One asset by kind and name: a global name, looked up first in the folder

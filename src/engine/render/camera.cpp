@@ -20,6 +20,7 @@ glm::mat4 Camera::ViewProjection(glm::ivec2 targetSize) const {
 }
 
 void Camera::Render() {
+    beforeRender();
     Batcher& batcher = Batcher::Shared();
     RenderTexture* target = targetTexture ? targetTexture.get() : ScreenTarget();
     glm::ivec2 size =

@@ -6,6 +6,7 @@
 #include "engine/render/render_texture.h"
 #include "engine/scene/color.h"
 #include "engine/scene/component.h"
+#include "engine/scene/signal.h"
 
 #include <glm/mat4x4.hpp>
 #include <glm/vec2.hpp>
@@ -31,6 +32,9 @@ public:
     FIELDS(orthographicSize, clearColor, clear, cullingMask, depth)
 
     std::shared_ptr<RenderTexture> targetTexture;  // none: the screen
+    // Raised as the camera starts to draw, before it binds its target: screen
+    // effects prepare their textures and compose here.
+    Signal<> beforeRender;
 
     bool Sees(int layer) const { return layer >= 0 && layer < 32 && (cullingMask >> layer & 1) != 0; }
     glm::mat4 ViewProjection(glm::ivec2 targetSize) const;

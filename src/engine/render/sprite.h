@@ -8,6 +8,9 @@
 #include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
 
+#include <cstdint>
+#include <vector>
+
 namespace engine {
 
 class Sprite : public Asset {
@@ -19,6 +22,12 @@ public:
     glm::vec2 size{0};         // natural size in design units
     glm::vec2 pivot{0.5f};     // fraction of the size, from the bottom left
     glm::vec4 border{0};       // nine-slice insets in design units: left, bottom, right, top
+    // The tight outline of an irregular picture as triangles, when the packer
+    // made one: points in design units from the sprite's lower left, their
+    // atlas coordinates and the triangles' indices. Empty for a plain rectangle.
+    std::vector<glm::vec2> polygon;
+    std::vector<glm::vec2> polygonUv;
+    std::vector<uint32_t> polygonTriangles;
 };
 
 }  // namespace engine

@@ -41,9 +41,17 @@ glm::vec4 Graphic::LocalRect() const {
 const MeshBuilder& Graphic::Mesh() {
     glm::vec4 area = LocalRect();
     size_t key = MeshKey();
+    std::vector<MeshModifier*> modifiers;
+    for (auto& c : object().components()) {
+        auto* modifier = dynamic_cast<MeshModifier*>(c.get());
+        if (!modifier || !c->isActiveAndEnabled()) continue;
+        modifiers.push_back(modifier);
+        key = key * 31 + modifier->ModifierKey() + 1;
+    }
     if (builtVersion_ != meshVersion_ || area != builtRect_ || !(color == builtColor_) || key != builtKey_) {
         mesh_.Clear();
         PopulateMesh(mesh_);
+        for (MeshModifier* modifier : modifiers) modifier->ModifyMesh(*this, mesh_);
         builtVersion_ = meshVersion_;
         builtRect_ = area;
         builtColor_ = color;

@@ -42,6 +42,18 @@ public:
     void AddTriangle(uint32_t a, uint32_t b, uint32_t c) { indices.insert(indices.end(), {a, b, c}); }
 };
 
+class Graphic;
+
+// A component beside a graphic that reworks its mesh after the graphic built
+// it (a slant, a tighter outline). Its key joins the graphic's own in deciding
+// when the mesh must be built again.
+class MeshModifier {
+public:
+    virtual ~MeshModifier() = default;
+    virtual void ModifyMesh(const Graphic& graphic, MeshBuilder& mesh) = 0;
+    virtual size_t ModifierKey() const { return 0; }
+};
+
 class Graphic : public Component {
     COMPONENT(Graphic, Component)
 

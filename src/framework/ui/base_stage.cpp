@@ -74,6 +74,7 @@ void BaseStage::InitCameraCanvas() {
 engine::Routine BaseStage::LoadStage() {
     engine::Ref<BaseStage> self(this);
     double started = world().clock().realTime;
+    UiAssets::SetLoadConcurrency(true);
     Initialize();
     InitCameraCanvas();
     co_await buildWorld();
@@ -112,7 +113,7 @@ void BaseStage::Release() {
     popOpener_.Reset();
     services_.clear();
     ExtendReleaseList::DisposeReleaseList(*this);
-    UiAssets::UnloadUnusedAssets();
+    UiAssets::UnloadUnusedLoadedAssets();
 }
 
 void BaseStage::OnDestroy() {

@@ -82,15 +82,14 @@ void BlurBackground::Init() {
         blurSize = 2;
         blurIterations = 4;
     }
-    UiAssets::LoadShader(
-        kShaderBundle, kShaderName,
-        [this](ShaderPtr shader) {
-            if (!shader) return;
-            engine::ShaderLibrary::Add(shader);
-            material_ = engine::Material::Make(shader->name);
-            material_->blend = engine::BlendMode::Opaque;
-        },
-        engine::Ref<engine::Tracked>(this));
+    UiAssets::LoadShader(kShaderBundle, kShaderName,
+                         [this](ShaderPtr shader) {
+                             if (!shader) return;
+                             engine::ShaderLibrary::Add(shader);
+                             material_ = engine::Material::Make(shader->name);
+                             material_->blend = engine::BlendMode::Opaque;
+                         },
+                         {engine::Ref<engine::Tracked>(this), nullptr});
 }
 
 void BlurBackground::Blur(BlurComplete done, void* param) {

@@ -12,16 +12,22 @@ namespace framework::ui {
 
 engine::Routine StageRunner::BindService() {
     Services::AddService<IStageRunner>(*this);
+    // A build without the stage template (a tool, a test of other services) runs no stages.
+    if (!UiAssets::HasBundle(kStageTemplateBundle)) {
+        engine::log::Warning("no stage template: the bundle '{}' is missing", kStageTemplateBundle);
+        co_return;
+    }
     bool done = false;
-    UiAssets::LoadTemplate(
-        {}, kStageTemplate,
-        [this, &done](TemplatePtr source) {
-            stageTemplate_ = std::move(source);
-            done = true;
-        },
-        engine::Ref<engine::Tracked>(this));
+    UiAssets::LoadTemplate(kStageTemplateBundle, kStageTemplateName,
+                           [this, &done](TemplatePtr source) {
+                               stageTemplate_ = std::move(source);
+                               done = true;
+                           },
+                           {engine::Ref<engine::Tracked>(this), this});
     while (!done) co_await engine::NextFrame();
-    if (!stageTemplate_) engine::log::Error("the stage template '{}' is missing", kStageTemplate);
+    if (!stageTemplate_)
+        engine::log::Warning("the stage template '{}|{}' is missing", kStageTemplateBundle,
+                             kStageTemplateName);
 }
 
 IStage* StageRunner::CurrentStage() const { return currentStage_.get(); }

@@ -82,7 +82,8 @@ class StageRunner : public ServiceBehaviour, public IStageRunner {
     COMPONENT(StageRunner, ServiceBehaviour)
 
 public:
-    static constexpr std::string_view kStageTemplate = "prefabs/StageObject";
+    static constexpr std::string_view kStageTemplateBundle = "prefabs";
+    static constexpr std::string_view kStageTemplateName = "StageObject";
 
     IStage* CurrentStage() const override;
     BaseStage* currentBaseStage() const { return currentStage_.get(); }

@@ -40,9 +40,8 @@ void UIPanel::LoadPanel(std::string_view resPath, std::string_view resName) {
         LoadEnded(nullptr);
         return;
     }
-    UiAssets::LoadTemplate(
-        resPath, resName, [this](TemplatePtr source) { LoadEnded(std::move(source)); },
-        engine::Ref<engine::Tracked>(this));
+    UiAssets::LoadTemplate(resPath, resName, [this](TemplatePtr source) { LoadEnded(std::move(source)); },
+                           {engine::Ref<engine::Tracked>(this), this});
 }
 
 engine::Connection UIPanel::AddLoadedNotify(LoadedNotify notify) {

@@ -98,8 +98,6 @@ TEST_F(SystemManagerTest, StartUpWaitsForTheBundlesThenAwaitsEachServiceInTurn) 
 }
 
 TEST_F(SystemManagerTest, TheFrameworksOwnStartUpBringsUpTheActionTickerAndTheEventManager) {
-    // Without bundles the stage runner finds no stage template, and says so.
-    test::ExpectErrors noBundles;
     auto& system = world.CreateObject("system").Add<SystemManager>();
     Frames(2);
     EXPECT_EQ(system.startupState(), SystemManager::StartupState::Done);

@@ -1,4 +1,6 @@
 #include "engine/render/camera.h"
+#include "engine/render/graphics_device.h"
+#include "engine/render/render_texture.h"
 #include "engine/ui/text.h"
 #include "framework/ui/ui_overlay.h"
 #include "framework/ui/waiting.h"
@@ -13,12 +15,20 @@ using namespace framework::ui;
 class OverlayTest : public test::UiWorld {
 protected:
     void SetUp() override {
+        // Tips are placed in screen pixels: give them the design-sized screen
+        // also when an earlier test left a drawing device behind.
+        if (engine::GraphicsDevice::Current()) {
+            screen = engine::RenderTexture::Create(1334, 750);
+            engine::SetScreenTarget(screen);
+        }
         engine::Object& top = PopCanvas(500);
         top.rect()->SetSizeDelta({1334, 750});
         overlay.SetTopCanvas(top.Get<engine::Canvas>());
         world.CreateObject("main camera").Add<engine::Camera>();
     }
+    void TearDown() override { engine::SetScreenTarget(nullptr); }
     UIOverlay& overlay = UIOverlay::Instance();
+    std::shared_ptr<engine::RenderTexture> screen;
 };
 
 TEST_F(OverlayTest, ReadsDuringTheLoadMakeOneTipAndATipBeforeItIsDroppedWithAWarning) {
@@ -45,10 +55,17 @@ TEST_F(OverlayTest, TheAnchorCodeChoosesTheRowAndEmptyTextIsRefused) {
     EXPECT_FLOAT_EQ(UIOverlay::RowOf(-3), 0.5f);
     overlay.SimpleTips();
     Frames(2);
-    overlay.ShowCommonTips("top row", 1, 2);
-    float y = overlay.SimpleTips()->object().transform().localPosition().y;
-    // The canvas's origin is at its centre: the row at 0.775 lies 0.275 of the height above it.
-    EXPECT_NEAR(y, 0.275f * 750, 1);
+    auto rowY = [&](int anchor) {
+        overlay.ShowCommonTips("a row", anchor, 2);
+        return overlay.SimpleTips()->object().transform().position().y;
+    };
+    // The canvas covers the screen, centred on its world origin.
+    overlay.TopCanvas()->FitScreen();
+    float height = overlay.TopCanvas()->rect()->size().y;
+    float upper = rowY(1), middle = rowY(11), lower = rowY(7);
+    EXPECT_NEAR(middle, 0, 1);
+    EXPECT_NEAR(upper, (0.775f - 0.5f) * height, 1);
+    EXPECT_NEAR(lower, (0.275f - 0.5f) * height, 1);
     test::ExpectErrors errors;
     overlay.ShowCommonTips("", 11, 2);
     EXPECT_EQ(errors.messages, (std::vector<std::string>{"UIOverlay 尝试展示空串"}));

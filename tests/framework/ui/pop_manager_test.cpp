@@ -139,10 +139,14 @@ TEST_F(PopManagerTest, APopGoesThreeTenthsOfASecondAfterItsDisposeEvenWhenCovere
 TEST_F(PopManagerTest, APressOnTheDimClosesTheTopPopOnlyWhenItsModeAllows) {
     auto pop = Shown(0);
     ASSERT_TRUE(RunUntil([&] { return pop->IsInited(); }));
-    engine::PointerEvent corner;
-    corner.position = {10, 10};  // far outside the dialog, on the dim
+    // Screen points on the content and beside it, on the dim, whatever the screen's size.
+    auto& canvas = manager.PopRoot()->Get<engine::Canvas>()->rootCanvas();
+    glm::vec4 box = pop->prefab_GameObject->rect()->rect();
+    glm::vec3 middle = pop->prefab_GameObject->transform().position();
     engine::PointerEvent centre;
-    centre.position = {667, 375};
+    centre.position = canvas.WorldToScreen({middle.x, middle.y});
+    engine::PointerEvent corner;
+    corner.position = canvas.WorldToScreen({middle.x - box.z, middle.y});
 
     manager.TouchOutOfBounds(corner);
     EXPECT_FALSE(pop->IsDisposed()) << "mode true keeps the pop";

@@ -5,6 +5,8 @@
 #include "engine/assets/asset_library.h"
 #include "engine/scene/world.h"
 #include "engine/ui/canvas.h"
+#include "framework/assets/asset_bundle_manager.h"
+#include "framework/assets/asset_service.h"
 #include "framework/core/system_manager.h"
 #include "framework/ui/pop_manager.h"
 #include "framework/ui/ui_overlay.h"
@@ -19,6 +21,10 @@ namespace test {
 
 inline std::filesystem::path GameBundles() {
     return std::filesystem::path(LL_GAME_SHARE_DIR) / "AssetBundles" / "Linux";
+}
+// A resource-update folder that holds nothing.
+inline std::filesystem::path NoUpdates() {
+    return std::filesystem::temp_directory_path() / "ll-ui-no-updates";
 }
 
 class UiWorld : public testing::Test {
@@ -41,12 +47,17 @@ protected:
         }
         return done();
     }
-    // The system manager with the framework's own services, started.
+    // The system manager with the framework's own services and the asset
+    // service over the game's bundles, started.
     framework::SystemManager& StartSystem() {
+        framework::AssetBundleManager::SetFolders({GameBundles(), NoUpdates()});
         // The application keeps its object across scene loads.
         engine::Object& holder = world.CreateObject("system");
         world.KeepAcrossLoads(holder);
         auto& system = holder.Add<framework::SystemManager>();
+        system.startup.addAssetService = [](engine::Object& object) -> framework::ServiceBehaviour& {
+            return object.Add<framework::AssetService>();
+        };
         EXPECT_TRUE(
             RunUntil([&] { return system.startupState() == framework::SystemManager::StartupState::Done; }));
         return system;

@@ -1,0 +1,87 @@
+#include "actions/effects/entry_anims.h"
+
+#include "engine/anim/tweens.h"
+#include "engine/scene/log.h"
+#include "engine/scene/object.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+
+namespace effects {
+namespace {
+
+constexpr float kStep = 0.15f;
+
+template <class T>
+T& AddTween(engine::Object& object, float duration, float delay) {
+    auto& tween = object.Add<T>();
+    tween.duration = duration;
+    tween.delay = delay;
+    tween.destroyOnFinish = true;
+    return tween;
+}
+
+}  // namespace
+
+void UIEntryAnim::OnCreate() { oriScale = transform().localScale(); }
+
+void UIEntryAnim::OnStart() {
+    if (!isPlayOnEnable && !isForbidAutoPlay) Play();
+}
+
+void UIEntryAnim::OnEnable() {
+    if (isPlayOnEnable && !isForbidAutoPlay) Play();
+}
+
+void UIEntryAnim::Play() {
+    glm::vec3 o = oriScale;
+    float p = initScaleProcess, d = delayTime;
+    glm::vec3 over(o.x * 1.04f * xMultiply, o.y * 1.02f * yMultiply, o.z);
+    glm::vec3 under(o.x * 0.98f / xMultiply, o.y * 0.995f / yMultiply, o.z);
+    glm::vec3 start(0.6f * o.x + (over.x - 0.6f * o.x) * p, 0.9f * o.y + (over.y - 0.9f * o.y) * p, o.z);
+
+    auto& grow = AddTween<engine::TweenScale>(object(), kStep, d);
+    grow.from = start;
+    grow.to = over;
+    grow.Rewind();
+    auto& fade = AddTween<engine::TweenAlpha>(object(), kStep, d);
+    fade.from = initAlpha;
+    fade.to = 1;
+    fade.includeChildren = true;
+    fade.Rewind();
+    auto& settle = AddTween<engine::TweenScale>(object(), kStep, d + kStep);
+    settle.from = over;
+    settle.to = under;
+    auto& rest = AddTween<engine::TweenScale>(object(), 0.1f, d + 2 * kStep);
+    rest.from = under;
+    rest.to = o;
+}
+
+void TabBtn::OnCreate() {
+    targeImage_ = object().Get<engine::Image>();
+    if (!targeImage_) {
+        engine::log::Error("TabBtn 没有Image组件");
+        return;
+    }
+    normalImage = targeImage_->sprite;
+    if (txt) normalColor = txt->color;
+    highlightColor = {0.6901961f, 0.44705883f, 0.2f, 1};
+}
+
+void TabBtn::AddListener(std::function<void()> call) {
+    auto* button = object().Get<engine::Button>();
+    if (!button) {
+        engine::log::Error("TabBtn 没有Button组件");
+        return;
+    }
+    listeners_.push_back(button->onClick.Connect(std::move(call)));
+}
+
+void TabBtn::SetFocus(bool focused) {
+    if (!object().activeInHierarchy()) return;
+    if (targeImage_) targeImage_->SetSprite(focused ? highlightImage : normalImage);
+    if (txt) txt->SetColor(focused ? highlightColor : normalColor);
+    if (contentPanel) contentPanel->SetActive(focused);
+    if (outline) outline->SetEnabled(!focused);
+}
+
+}  // namespace effects

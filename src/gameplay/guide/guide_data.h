@@ -1,0 +1,33 @@
+#pragma once
+// One tutorial step as the guide overlay shows it: what to spotlight, which
+// touch ends the step, the tip board and what happens afterwards.
+
+#include "engine/scene/enum_names.h"
+#include "engine/scene/object.h"
+
+#include <glm/vec3.hpp>
+
+#include <functional>
+#include <string>
+
+namespace gameplay {
+
+// The touch that ends a step; None lets any touch anywhere end it.
+NAMED_ENUM(GuideEventType, int, None = 0, Tap = 1, DoubleTap = 2, Up = 3, Click = 4, Submit = 5)
+
+struct GuideData {
+    int id = 0;  // level number x 1000 + step, or one of the fixed menu ids; names the done flag
+    engine::Ref<engine::Object> target;
+    GuideEventType eventType = GuideEventType::None;
+    std::string tips;  // empty hides the tip board
+    glm::vec3 tipsPos{0};
+    bool isPointToLeft = true;
+    bool isNeedHandAnim = false;
+    glm::vec3 handAnimPos{0};
+    std::function<void()> callBack;
+    bool isAutoSaveData = true;  // mark the step done when it ends
+    bool isForceGuide = false;   // only the exact touch on the target ends it
+    bool isExecuteImmediately = false;
+};
+
+}  // namespace gameplay

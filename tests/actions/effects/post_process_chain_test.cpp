@@ -1,0 +1,95 @@
+#include "actions/effects/post_process_chain.h"
+#include "actions/effects/main_camera.h"
+#include "actions/effects/shader_sources.h"
+
+#include "engine/render/camera.h"
+#include "engine/render/draw_fixture.h"
+#include "engine/render/sprite_renderer.h"
+
+namespace {
+
+using namespace engine;
+using effects::PostProcessChain;
+
+class PostProcessTest : public test::DrawTest {
+protected:
+    PostProcessTest() {
+        test::LoadEffectShader("post_process_chain");
+        Object& sceneCamera = world.CreateObject("camera");
+        sceneCamera.SetTag(effects::kMainCameraTag);
+        auto& camera = sceneCamera.Add<Camera>();
+        camera.orthographicSize = 50;
+        camera.clearColor = {0, 0, 1, 1};
+        chain = &sceneCamera.Add<PostProcessChain>();
+        auto& composer = world.CreateObject("composer").Add<Camera>();
+        composer.depth = 1;
+        composer.clear = ClearMode::Nothing;
+        composer.cullingMask = 0;
+        composer.object().Add<effects::PostProcessChainInternal>();
+        Object& left = world.CreateObject("left");
+        left.transform().SetLocalPosition({-50, 0, 0});
+        left.Add<SpriteRenderer>().sprite = test::SolidSprite(0xff0000ff, {100, 100});
+    }
+    // Settings that leave the picture as it is.
+    void Neutral() {
+        chain->fastBloom = chain->toneMapping = false;
+        chain->satRed = chain->satGreen = chain->satBlue = 1;
+        chain->conRed = chain->conGreen = chain->conBlue = 1;
+    }
+    PostProcessChain* chain = nullptr;
+};
+
+TEST_F(PostProcessTest, ComposesTheScenePictureToTheScreen) {
+    Neutral();
+    DrawFrame();
+    EXPECT_EQ(Pixel(50, 50), 0xff0000ffu) << "the scene, as the scene camera drew it";
+    EXPECT_EQ(Pixel(150, 50), 0x0000ffffu);
+    ASSERT_TRUE(chain->sceneTexture());
+    EXPECT_EQ(chain->sceneTexture()->width(), 200);
+
+    chain->saturationAmount = 0;  // grey
+    DrawFrame();
+    uint32_t grey = Pixel(50, 50);
+    EXPECT_EQ(grey >> 24, grey >> 16 & 0xff) << "red and green alike";
+    EXPECT_NEAR(int(grey >> 24), 76, 2);
+}
+
+TEST_F(PostProcessTest, BloomRunsTwoBlurPassesPerIterationOnAQuarterSizedPicture) {
+    SetScreen(1280, 720);
+    DrawFrame();
+    Keep("post_process_chain");
+    ASSERT_TRUE(chain->bloomTexture());
+    EXPECT_EQ(chain->bloomTexture()->width(), 320);
+    EXPECT_EQ(chain->bloomTexture()->height(), 180);
+    // The sprite, the bright pass, six blur passes and the composition.
+    EXPECT_EQ(renderer.lastStats().drawCalls, 9);
+    EXPECT_NE(Pixel(320, 360), 0xff0000ffu) << "tone mapped";
+    EXPECT_GT(Pixel(320, 360) >> 24, Pixel(320, 360) >> 8 & 0xff) << "still red";
+    EXPECT_FLOAT_EQ(chain->material()->vectors.at("_bloomParameter").x, 0.5f * 3.18f + 2.5f);
+
+    chain->bloomBlurIterations = 0;
+    DrawFrame();
+    EXPECT_EQ(renderer.lastStats().drawCalls, 3);
+    EXPECT_EQ(chain->material()->textures.count("_BloomTex"), 0u) << "no bloom texture without blur";
+    chain->fastBloom = false;
+    DrawFrame();
+    EXPECT_EQ(renderer.lastStats().drawCalls, 2);
+    EXPECT_TRUE(chain->material()->keywords.contains("BLOOM_OFF"));
+}
+
+TEST_F(PostProcessTest, DisablingGivesEverythingBackAndEnablingMakesItAgain) {
+    Neutral();
+    DrawFrame();
+    chain->SetEnabled(false);
+    EXPECT_FALSE(chain->material());
+    EXPECT_EQ(world.activeScene().roots().back()->name(), "left");
+    DrawFrame();
+    EXPECT_EQ(Pixel(50, 50), 0xff0000ffu) << "the camera draws straight to the screen";
+    chain->SetEnabled(true);
+    DrawFrame();
+    ASSERT_TRUE(chain->material());
+    EXPECT_EQ(Pixel(150, 50), 0x0000ffffu);
+    EXPECT_TRUE(chain->sceneTexture());
+}
+
+}  // namespace
