@@ -114,8 +114,15 @@ void BlurBackground::Blur() {
                 cameras.push_back(camera);
         }
     }
-    auto capture = engine::RenderTexture::GetTemporary(width, height);
-    if (!capture) return;
+    auto capture = cameras.empty() ? nullptr : engine::RenderTexture::GetTemporary(width, height);
+    if (!capture) {
+        // Nothing to capture (canvases drawn over the screen, or no drawing device): dim instead.
+        if (raw) {
+            raw->SetTexture(nullptr);
+            raw->SetColor(kFallbackDim);
+        }
+        return;
+    }
     capture->Clear({0, 0, 0, 1});
     for (engine::Camera* camera : cameras) {
         camera->targetTexture = capture;
@@ -127,7 +134,10 @@ void BlurBackground::Blur() {
 
     if (!rawTexture_ || rawTexture_->width() != width || rawTexture_->height() != height)
         rawTexture_ = engine::Texture::OnDevice(width, height);
-    if (rawTexture_ && capture->CopyTo(*rawTexture_) && raw) raw->SetTexture(rawTexture_);
+    if (rawTexture_ && capture->CopyTo(*rawTexture_) && raw) {
+        raw->SetTexture(rawTexture_);
+        raw->SetColor(engine::Color::White());
+    }
     engine::RenderTexture::ReleaseTemporary(std::move(capture));
 }
 

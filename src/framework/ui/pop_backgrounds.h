@@ -47,6 +47,7 @@ public:
     const std::shared_ptr<engine::Texture>& rawTexture() const { return rawTexture_; }
     void ClearTexture();
 
+    static constexpr engine::Color kFallbackDim{0, 0, 0, 0.68f};
     static constexpr std::string_view kShaderBundle = "art/shader";
     static constexpr std::string_view kShaderName = "ZuvMobileBlur";
 

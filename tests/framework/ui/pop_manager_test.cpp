@@ -1,6 +1,7 @@
 #include "framework/ui/pop_manager.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
+#include "engine/ui/raw_image.h"
 #include "framework/ui/base_stage.h"
 #include "framework/ui/pop_layout.h"
 #include "framework/ui/ui_hooks.h"
@@ -187,6 +188,42 @@ TEST_F(PopManagerTest, ANonSystemPopWithoutAStageGoesNowhereAndASystemDialogGoes
     EXPECT_FALSE(loose->layout_GameObject);
     EXPECT_TRUE(system.PopManager().HasPopPanel(systemDialog.get()));
     EXPECT_TRUE(RunUntil([&] { return systemDialog->IsInited(); }));
+}
+
+TEST_F(PopManagerTest, TheBlurLiesUnderTheHighestBlurredPopAndOnlyBlurredPopsHideTheStage) {
+    int stageHidden = 0;
+    manager.HideCurStageDelegate = [&] { ++stageHidden; };
+    Frames(2);  // the blur object arrives
+    engine::Object* blur = manager.blurObject();
+    ASSERT_TRUE(blur);
+    EXPECT_EQ(blur->siblingIndex(), 0);
+    EXPECT_FALSE(blur->activeSelf());
+
+    auto dimmed = Shown(0, "dimmed");
+    EXPECT_EQ(stageHidden, 0) << "a dimmed pop keeps the stage";
+    auto blurred = [&](std::string id) {
+        auto pop = Pop(0, std::move(id));
+        pop->isBlurBackGround = true;
+        pop->show(&manager);
+        return pop;
+    };
+    auto low = blurred("low");
+    auto high = blurred("high");
+    EXPECT_FALSE(manager.curStageShowState());
+    EXPECT_TRUE(blur->activeSelf());
+    EXPECT_EQ(blur->siblingIndex() + 1, high->layout_GameObject->siblingIndex());
+    ASSERT_TRUE(RunUntil([&] { return low->IsInited() && high->IsInited(); }));
+
+    high->dispose(false);
+    EXPECT_TRUE(blur->activeSelf());
+    EXPECT_EQ(blur->siblingIndex() + 1, low->layout_GameObject->siblingIndex());
+    EXPECT_FALSE(manager.curStageShowState()) << "a blurred pop still covers the stage";
+    low->dispose(false);
+    EXPECT_FALSE(blur->activeSelf());
+    EXPECT_TRUE(manager.curStageShowState());
+    dimmed->dispose(false);
+    EXPECT_FALSE(blur->activeSelf());
+    EXPECT_EQ(blur->Get<engine::RawImage>()->texture, nullptr);
 }
 
 TEST_F(PopManagerTest, DestroyingAStageWithOpenPopsLeavesNothingBehind) {
