@@ -88,7 +88,12 @@ void PopLayout::show(PopManager* popContainer) {
     engine::Object& layout = *layout_GameObject;
     if (layout.parent() != popContainer->PopRoot()) layout.SetParent(popContainer->PopRoot(), false);
     plugins::TransformExtension::AnchorToCorners(layout.rect());
-    popContainer->AddPopPanel(shared_from_this());
+    std::shared_ptr<PopLayout> self = weak_from_this().lock();
+    if (!self) {
+        engine::log::Error("{}: a pop-up is stacked only when made with std::make_shared", resName);
+        return;
+    }
+    popContainer->AddPopPanel(std::move(self));
 }
 
 UIPanel* PopLayout::setContent(const engine::ComponentClass& panelType, const PanelDescriptor* panelDesc,
@@ -119,8 +124,8 @@ UIPanel* PopLayout::setContent(const engine::ComponentClass& panelType, const Pa
 }
 
 void PopLayout::ContentLoaded(UIPanel& panel, engine::Object* content) {
-    if (isDisposed_) return;
-    std::shared_ptr<PopLayout> keep = shared_from_this();
+    std::shared_ptr<PopLayout> keep = weak_from_this().lock();
+    if (isDisposed_ || !keep) return;
     if (!content) {
         engine::log::Error("PopLayout 加载的资源为空，请检查资源是否异常(path:{} name:{})", contentDesc_.Path,
                            contentDesc_.Name);
@@ -188,7 +193,11 @@ void PopLayout::RunExitAnimation() {
     fade.includeChildren = isHaveSkeleton;
     // Timed on the UI runner, not by the fade: a pop covered (and so hidden)
     // during its exit must still go when the exit is over.
-    std::shared_ptr<PopLayout> keep = shared_from_this();
+    std::shared_ptr<PopLayout> keep = weak_from_this().lock();
+    if (!keep) {
+        FinalDispose();
+        return;
+    }
     UiScheduler::After(kExitSeconds, true, [keep] { keep->FinalDispose(); });
     PlaySound("audio|panel_close");
 }
@@ -264,10 +273,10 @@ void AnimatedPopLayout::dispose(bool /*needAnim*/) {
     if (DisposeDelay > 0 && Holder()) {
         if (!prefab_GameObject || !prefab_GameObject->activeInHierarchy()) return;
         if (isAlphaMask) AlphaBackGroundUtil::AlphaMaskDisposeAct(this);
-        std::shared_ptr<PopLayout> keep = shared_from_this();
+        std::shared_ptr<PopLayout> keep = weak_from_this().lock();
         auto later = [keep] { static_cast<AnimatedPopLayout&>(*keep).DisposeImmediate(); };
         BaseStage* stage = CurrentBaseStage();
-        if (IsSystemDialog || (stage && stage->isActiveAndEnabled())) {
+        if (keep && (IsSystemDialog || (stage && stage->isActiveAndEnabled()))) {
             // Scaled time: the delay holds while the game is paused.
             UiScheduler::After(DisposeDelay, false, later);
             return;

@@ -171,7 +171,7 @@ template <class T>
 T* PopLayout::AddScript() {
     if (!prefab_GameObject) return nullptr;
     T& script = prefab_GameObject->Add<T>();
-    script.SetLayout(shared_from_this());
+    script.SetLayout(weak_from_this().lock());
     return &script;
 }
 
