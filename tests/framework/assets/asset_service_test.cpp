@@ -312,6 +312,7 @@ TEST_F(Damaged, ADownloadedPlatformBundleBringsItsOwnDependencyLists) {
 
 TEST_F(Damaged, WithoutAManifestTheServiceDoesNotStart) {
     fs::remove(copy.path() / "AssetDatabase.manifest");
+    framework::AssetBundleManager::SetFolders({package, downloads.path()});
     test::ExpectErrors errors;
     engine::Object& system = world.CreateObject("System");
     auto& broken = system.Add<framework::AssetService>();
