@@ -4,6 +4,7 @@
 #include "engine/ui/raw_image.h"
 #include "framework/ui/base_stage.h"
 #include "framework/ui/pop_layout.h"
+#include "framework/ui/pop_layout_stack.h"
 #include "framework/ui/ui_hooks.h"
 #include "support/expect_errors.h"
 #include "ui_fixture.h"
@@ -239,6 +240,52 @@ TEST_F(PopManagerTest, DestroyingAStageWithOpenPopsLeavesNothingBehind) {
     world.DestroyNow(stageObject);
     Seconds(0.5);
     EXPECT_EQ(disposed, 1);
+}
+
+}  // namespace
+
+namespace {
+
+class PopOpenerTest : public PopManagerTest {
+protected:
+    void SetUp() override {
+        PopManagerTest::SetUp();
+        opener = &world.CreateObject("opener").Add<PopLayoutStackMgr>();
+    }
+    PopLayoutStackMgr::Factory Opening(std::string id) {
+        return [this, id] {
+            opened.push_back(id);
+            return Shown(0, id);
+        };
+    }
+    PopLayoutStackMgr* opener = nullptr;
+    std::vector<std::string> opened;
+};
+
+TEST_F(PopOpenerTest, QueuedPopsOpenOneAfterTheOtherAndTheCallbacksRunOnceAfterTheLast) {
+    int done = 0;
+    opener->SetDelayShow(true);
+    opener->PushPopLayout(Opening("held"), [&] { ++done; });
+    Frames(3);
+    EXPECT_TRUE(opened.empty()) << "opened while held back";
+    opener->PushPopLayout(Opening("first"), {});
+    opener->PushPopLayout([] { return std::shared_ptr<PopLayout>(); }, {});  // makes nothing: skipped
+    opener->PushPopLayout(Opening("second"), {});
+    opener->SetDelayShow(false);
+    // Released in the order pushed, each a frame after the one before it went.
+    for (std::string next : {"held", "first", "second"}) {
+        Frames(1);
+        ASSERT_FALSE(opened.empty());
+        EXPECT_EQ(opened.back(), next);
+        EXPECT_EQ(done, 0);
+        if (next != "second") manager.GetTopPopLayout()->dispose(false);
+        Frames(1);  // the factory that makes nothing is passed over on the way
+    }
+    EXPECT_EQ(opened, (std::vector<std::string>{"held", "first", "second"}));
+    EXPECT_EQ(done, 0);
+    manager.GetTopPopLayout()->dispose(false);
+    EXPECT_EQ(done, 1);
+    EXPECT_FALSE(opener->IsShowing());
 }
 
 }  // namespace
