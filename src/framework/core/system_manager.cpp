@@ -11,6 +11,8 @@
 #include "framework/core/frame_rate.h"
 #include "framework/core/scene_loader.h"
 #include "framework/ui/camera_manager.h"
+#include "framework/ui/pop_manager.h"
+#include "framework/ui/stage_runner.h"
 
 #include <algorithm>
 #include <chrono>
@@ -41,19 +43,39 @@ StartupServices FrameworkServices() {
     services.addSceneLoader = AddTo<SceneLoader>;
     services.addEventManager = AddTo<EventManager>;
     services.addCameraManager = AddTo<ui::ZuvCameraManager>;
-    // The stage runner fills its slot when it joins the framework.
+    services.addStageRunner = AddTo<ui::StageRunner>;
     return services;
 }
 
 }  // namespace
 
-SystemManager::SystemManager() : startup(FrameworkServices()) { instance_ = this; }
+SystemManager::SystemManager()
+    : startup(FrameworkServices()), popManager_(std::make_unique<ui::PopManager>()) {
+    instance_ = this;
+}
 
 SystemManager::~SystemManager() {
     if (instance_ == this) instance_ = nullptr;
 }
 
 SystemManager* SystemManager::getInstance() { return instance_; }
+
+// ---- Stages ----
+
+void SystemManager::showStage(const engine::ComponentClass& stageType, std::string sceneName,
+                              bool needLoadScene, StageCallback addStageCallBack) {
+    if (auto* runner = Services::GetService<ui::IStageRunner>()) {
+        runner->ShowStage(stageType, std::move(sceneName), needLoadScene, std::move(addStageCallBack));
+    } else {
+        engine::log::Error("stage {} asked for before the stage runner started", stageType.name);
+    }
+    if (instance_) instance_->StageShownNotify(stageType.name);
+}
+
+ui::IStage* SystemManager::GetStage() {
+    auto* runner = Services::GetService<ui::IStageRunner>();
+    return runner ? runner->CurrentStage() : nullptr;
+}
 
 void SystemManager::OnCreate() { ID_MainThread = std::this_thread::get_id(); }
 

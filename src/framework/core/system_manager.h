@@ -18,10 +18,18 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
+
+namespace framework::ui {
+class PopManager;
+class PopLayout;
+class IStage;
+class BaseStage;
+}  // namespace framework::ui
 
 namespace framework {
 
@@ -79,6 +87,23 @@ public:
     void PostExpensiveTask(engine::Ref<engine::Object> lifecircleObj, std::string taskName,
                            std::function<void()> taskAction, int priority);
     TaskQueue& expensiveTasks() { return expensiveTasks_; }
+
+    // ---- Stages and system dialogs (main thread) ----
+    // Hands a switch to the stage runner; the switch itself runs over the next frames.
+    using StageCallback = std::function<void(ui::BaseStage& stage)>;
+    static void showStage(const engine::ComponentClass& stageType, std::string sceneName, bool needLoadScene,
+                          StageCallback addStageCallBack = {});
+    template <class T>
+    static void showStage(std::string sceneName, bool needLoadScene, StageCallback addStageCallBack = {}) {
+        showStage(T::StaticClass(), std::move(sceneName), needLoadScene, std::move(addStageCallBack));
+    }
+    // The stage runner's current stage; null without a runner or a stage.
+    static ui::IStage* GetStage();
+    // The system-level pop-up manager: system dialogs stack on it above every stage.
+    ui::PopManager& PopManager() { return *popManager_; }
+    // Shows panel T as a pop-up on the system-level manager (defined with the pop-ups).
+    template <class T>
+    std::shared_ptr<ui::PopLayout> ShowDialog(bool mode);
 
     // Called when a stage has been asked for; empty here.
     virtual void StageShownNotify(std::string_view /*stageType*/) {}
@@ -145,6 +170,7 @@ private:
 
     static inline SystemManager* instance_ = nullptr;
     TaskQueue expensiveTasks_;
+    std::unique_ptr<ui::PopManager> popManager_;
     StartupState startupState_ = StartupState::NotStarted;
 
     std::mutex taskLock_;

@@ -10,6 +10,7 @@
 #include "framework/core/frame_rate.h"
 #include "framework/core/scene_loader.h"
 #include "framework/ui/camera_manager.h"
+#include "framework/ui/stage_runner.h"
 #include "platform/frame_rate.h"
 #include "support/expect_errors.h"
 
@@ -128,6 +129,7 @@ TEST_F(SystemManagerTest, TheFrameworksOwnStartUpBringsUpEveryServiceOnThePacked
     EXPECT_EQ(Services::GetService<IEventService>(), object.Get<EventManager>());
     EXPECT_EQ(Services::GetService<ui::ZuvCameraManager>(), object.Get<ui::ZuvCameraManager>());
     EXPECT_NE(Services::GetService<ui::ZuvCameraManager>(), nullptr);
+    EXPECT_NE(Services::GetService<ui::IStageRunner>(), nullptr);
     EXPECT_EQ(SystemManager::getInstance(), &system);
 
     // The scene loader finds a scene in its bundle and tells its listeners when it is in place.
