@@ -1,6 +1,8 @@
-// Lantern Lane: reads the command line, takes the data folder, opens the
-// window and the bundles and runs the game until the player closes it.
+// Lantern Lane: reads the command line, takes the data folder, connects the
+// backend, opens the window and the bundles and runs the game until the player
+// closes it.
 
+#include "platform/backend/backend_connection.h"
 #include "platform/data_folder.h"
 #include "platform/frame_loop.h"
 #include "platform/launch_options.h"
@@ -35,12 +37,14 @@ int main(int argc, char** argv) {
     try {
         auto dataFolder = platform::DataFolder::Open(options.dataDir);
         auto bundleFolder = platform::BundleFolder(platform::ShareFolder(env));
+        auto backend = platform::backend::ConnectBackend(options.settingsFile, options.dataDir);
         if (options.developer) {
-            engine::log::Info("data folder {}, settings {}, bundles {}", options.dataDir.string(),
-                              options.settingsFile.string(), bundleFolder.string());
+            engine::log::Info("data folder {}, settings {}, bundles {}, backend {}", options.dataDir.string(),
+                              options.settingsFile.string(), bundleFolder.string(), backend.endpoints.origin);
         }
 
         engine::World world;
+        auto pollBackend = world.inputPhase.Connect([&backend] { backend.web->Poll(); });
         auto window = platform::Window::Open(
             {.size = options.windowSize, .fullscreen = options.fullscreen, .logInput = options.developer});
 

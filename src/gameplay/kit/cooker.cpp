@@ -1,0 +1,167 @@
+#include "gameplay/kit/cooker.h"
+
+#include "gameplay/bus/game_event.h"
+#include "gameplay/kit/done_base.h"
+#include "gameplay/kit/running_level.h"
+
+#include "engine/scene/world.h"
+
+namespace kit {
+namespace GameEvent = gameplay::GameEvent;
+
+void SetShown(const engine::Ref<engine::Object>& object, bool shown) {
+    if (object) object->SetActive(shown);
+}
+
+void Cooker::OnStart() {
+    recipe = Describe();
+    cookTime = recipe.cookSeconds.Now();
+    if (tapArea) {
+        engine::Ref<Cooker> self(this);
+        tapArea->tapCallBack = [self] {
+            if (self) self->OnTap();
+        };
+        tapArea->doubleTapCallBack = [self] {
+            if (self) self->OnDoubleTap();
+        };
+    }
+    auto revive = [self = engine::Ref<Cooker>(this)](const gameplay::EventPayload&) {
+        if (self) self->Revive();
+        return false;
+    };
+    AddHandler(GameEvent::Revive_No_Kao_Hu, revive);
+    AddHandler(GameEvent::Revive_No_Abandon, revive);
+    RestoreMake();
+}
+
+bool Cooker::TryStart() {
+    if (!isCanFill) return false;
+    if (!started()) {
+        // A cooker shown in this very frame starts now rather than after its first update.
+        recipe = Describe();
+        cookTime = recipe.cookSeconds.Now();
+    }
+    StartRoutine(RunningLevel::Current().isInstantMake ? MakingInstant() : Making());
+    return true;
+}
+
+void Cooker::BeginMaking() {
+    isCanFill = false;
+    curState = CommonMakeState::Making;
+    if (!recipe.sounds.begin.empty()) PlayOnce(recipe.sounds.begin);
+}
+
+void Cooker::StartWorkingSound() {
+    if (!recipe.sounds.working.empty()) workingSound = PlayLooped(recipe.sounds.working);
+}
+
+void Cooker::StopWorkingSound() {
+    StopSound(workingSound);
+    workingSound = 0;
+}
+
+void Cooker::MakeDone() {
+    isCanFill = false;
+    StopWorkingSound();
+    SetShown(smokeMake, false);
+    SetShown(smokeDone, true);
+    curState = CommonMakeState::Done;
+    if (recipe.burnSeconds > 0 && daoJiShi) {
+        engine::Ref<Cooker> self(this);
+        daoJiShi->ResetDaoJiShi(recipe.burnSeconds, recipe.burnSeconds, [self] {
+            if (self) self->OnKaoHu();
+        });
+    }
+    if (!recipe.doneHook.empty()) RunningLevel::Current().StationHook(recipe.doneHook, *this);
+}
+
+void Cooker::OnKaoHu() {
+    if (!recipe.sounds.burnt.empty()) PlayOnce(recipe.sounds.burnt);
+    SetShown(smokeDone, false);
+    SetShown(smokeHu, true);
+    ShowContent(false);
+    if (burntFood && !burnt) burnt = engine::Ref<engine::Object>(world().Instantiate(*burntFood, &object()));
+    if (burnt) ExecHandlers(GameEvent::Kao_Hu_Le, burnt.get());
+    curState = CommonMakeState::Hu;
+}
+
+void Cooker::Revive() {
+    if (curState == CommonMakeState::Hu) {
+        curState = CommonMakeState::Done;
+        SetShown(smokeHu, false);
+        if (burnt) world().Destroy(*burnt);
+        burnt = {};
+        ShowContent(true);
+        SetShown(smokeDone, true);
+        if (!recipe.sounds.burnt.empty()) StopSound(recipe.sounds.burnt);
+    }
+    if (curState == CommonMakeState::Done && recipe.burnSeconds > 0 && daoJiShi) {
+        engine::Ref<Cooker> self(this);
+        daoJiShi->ResetDaoJiShi(recipe.burnSeconds, recipe.burnSeconds, [self] {
+            if (self) self->OnKaoHu();
+        });
+    }
+}
+
+void Cooker::OnTap() {
+    if (curState == CommonMakeState::Done) OnTapDone();
+}
+
+void Cooker::OnDoubleTap() {
+    if (curState != CommonMakeState::Hu) return;
+    if (burnt) ExecHandlers(GameEvent::Request_Abandon_Food, burnt.get());
+    burnt = {};
+    RestoreMake();
+}
+
+void Cooker::OnTapDone() {
+    if (!contentRoot) return;
+    // The food may not exist yet (a pot still lifting its corn): the tap goes to nothing.
+    if (auto* food = contentRoot->GetInChildren<DoneBase>()) food->OnTap();
+}
+
+void Cooker::ShowInstantEffect() {
+    if (instantCookEffect) world().Instantiate(*instantCookEffect, &object());
+}
+
+engine::Object* Cooker::PutIn(const std::shared_ptr<const engine::Template>& food) {
+    if (!food || !contentRoot) return nullptr;
+    return &world().Instantiate(*food, contentRoot.get());
+}
+
+void Cooker::ShowContent(bool shown) {
+    if (!contentRoot) return;
+    for (auto& child : contentRoot->children()) child->SetActive(shown);
+}
+
+void Cooker::ClearContent() {
+    if (!contentRoot) return;
+    for (auto& child : contentRoot->children()) world().Destroy(*child);
+}
+
+void Cooker::RestoreMake() {
+    StopAllRoutines();
+    curState = CommonMakeState::Reset;
+    isCanFill = true;
+    SetShown(smokeMake, false);
+    SetShown(smokeDone, false);
+    SetShown(smokeHu, false);
+    if (burnt) world().Destroy(*burnt);
+    burnt = {};
+    if (daoJiShi) daoJiShi->Stop();
+    ClearContent();
+    StopWorkingSound();
+    if (!recipe.sounds.burnt.empty()) StopSound(recipe.sounds.burnt);
+}
+
+void Cooker::Freeze() {
+    StopAllRoutines();
+    StopWorkingSound();
+}
+
+void Cooker::OnDestroy() {
+    GameEventBehaviour::OnDestroy();
+    StopWorkingSound();
+}
+
+}  // namespace kit

@@ -1,0 +1,83 @@
+#include "gameplay/kit/dao_ji_shi.h"
+
+#include "gameplay/bus/game_event.h"
+#include "gameplay/kit/running_level.h"
+#include "gameplay/level/store_level.h"
+
+#include "engine/scene/world.h"
+
+namespace kit {
+namespace GameEvent = gameplay::GameEvent;
+namespace {
+
+void Show(const engine::Ref<engine::Image>& image, bool shown) {
+    if (image) image->object().SetActive(shown);
+}
+
+// Tutorial steps stop the ring of the station they point at.
+[[maybe_unused]] const bool installed = [] {
+    gameplay::StoreLevel::InstallCountdownStop([](engine::Object& station) {
+        for (DaoJiShi* ring : station.GetAllInChildren<DaoJiShi>(true)) ring->Stop();
+    });
+    return true;
+}();
+
+}  // namespace
+
+void DaoJiShi::OnCreate() {
+    auto stop = [ref = engine::Ref<DaoJiShi>(this)](const gameplay::EventPayload&) {
+        if (ref) ref->Stop();
+        return false;
+    };
+    AddHandler(GameEvent::Stop_All_Kao_Hu_Dao_Ji_Shi, stop);
+    AddHandler(GameEvent::Game_End, stop);
+}
+
+void DaoJiShi::OnEnable() {
+    bool noBurn = RunningLevel::Current().isBuHuiKaoHu;
+    Show(board, !noBurn);
+    Show(process, !noBurn);
+    Show(noKaoHuSprite, noBurn);
+}
+
+void DaoJiShi::ResetDaoJiShi(float total, float left, std::function<void()> callback, bool autoClose) {
+    isAutoClose = autoClose;
+    object().SetActive(true);
+    initTime = total;
+    leftTime = left;
+    timeOutCallBack = std::move(callback);
+    SetFill(0);
+    StopRoutine(curCountdown);
+    if (!RunningLevel::Current().isBuHuiKaoHu) curCountdown = StartRoutine(Go());
+}
+
+void DaoJiShi::Stop() {
+    StopRoutine(curCountdown);
+    object().SetActive(false);
+}
+
+void DaoJiShi::SetFill(float amount) {
+    if (process) process->SetFillAmount(amount);
+}
+
+engine::Routine DaoJiShi::Go() {
+    while (true) {
+        const RunningLevel& level = RunningLevel::Current();
+        // At the end of the level the ring stays as it was.
+        if (level.isGameEnded) co_return;
+        if (level.isGuidePlaying) {
+            co_await engine::NextFrame();
+            continue;
+        }
+        if (leftTime <= 0) break;
+        leftTime -= float(world().clock().deltaTime);
+        SetFill(initTime > 0 ? 1 - leftTime / initTime : 1);
+        if (leftTime <= 0 && timeOutCallBack) timeOutCallBack();
+        co_await engine::NextFrame();
+    }
+    SetFill(1);
+    leftTime = 0;
+    if (isAutoClose) object().SetActive(false);
+}
+
+}  // namespace kit

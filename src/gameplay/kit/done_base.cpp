@@ -1,0 +1,107 @@
+#include "gameplay/kit/done_base.h"
+
+#include "gameplay/kit/customer_side.h"
+#include "gameplay/kit/need_base.h"
+#include "gameplay/kit/running_level.h"
+
+#include "actions/composite_actions.h"
+#include "actions/motion_actions.h"
+
+#include "engine/scene/log.h"
+#include "engine/scene/object.h"
+
+namespace kit {
+namespace {
+
+// The patience bar of the customer whose bubble holds this ordered dish.
+const PatienceSource* PatienceOf(const engine::Component& dish) {
+    const engine::Object* parent = dish.object().parent();
+    const engine::Object* bubble = parent ? parent->parent() : nullptr;
+    return bubble ? bubble->GetInChildren<PatienceSource>(true) : nullptr;
+}
+
+}  // namespace
+
+void DoneBase::OnStart() {
+    if (!tapItem) {
+        engine::log::Error("{}：缺少TapItem组件", object().name());
+        return;
+    }
+    engine::Ref<DoneBase> self(this);
+    tapItem->tapCallBack = [self] {
+        if (self) self->OnTap();
+    };
+    tapItem->doubleTapCallBack = [self] {
+        if (self) self->OnDoubleTap();
+    };
+    CheckAutoSendProcess();
+}
+
+void DoneBase::Reset() {
+    if (!tapItem) return;
+    tapItem->isCanTap = true;
+    tapItem->ResetTapState();
+}
+
+bool DoneBase::TrySendFood() {
+    if (RunningLevel::Current().isGameEnded) return false;
+    auto answers = gameplay::GameDriver::Instance().GetCanExecHandlers(GetSendFoodNotifyID(), &object());
+    NeedBase* chosen = nullptr;
+    const PatienceSource* best = nullptr;
+    for (auto& answer : answers) {
+        auto* dish = dynamic_cast<NeedBase*>(answer->target.get());
+        if (!dish) continue;
+        if (!chosen) {
+            chosen = dish;
+            best = PatienceOf(*dish);
+            // A story visitor's dish has no bar: it is served first, unranked.
+            if (!best) break;
+            continue;
+        }
+        // A later dish without a bar (a visitor after a regular) keeps its turn.
+        const PatienceSource* bar = PatienceOf(*dish);
+        if (bar && bar->PatienceLeft() < best->PatienceLeft()) {
+            chosen = dish;
+            best = bar;
+        }
+    }
+    if (!chosen) return false;
+    chosen->DoReceive(object());
+    SetCanTap(false);
+    return true;
+}
+
+void DoneBase::PlayNormalAddAnim(engine::Object* target, float factor) {
+    if (!actionNode) actionNode = std::make_unique<actions::CCNode>();
+    if (target) actionNode->StopAllActions();
+    actionNode->CombineGameObject(target ? target : &object());
+    actionNode->RunAction(
+        actions::CCSequence::Create(std::make_shared<actions::CCScaleTo>(0.06f, 1.1f * factor),
+                                    std::make_shared<actions::CCScaleTo>(0.1f, 0.95f / factor),
+                                    std::make_shared<actions::CCScaleTo>(0.1f, 1.0f)));
+}
+
+void DoneBase::StopNormalAddAnim() {
+    if (actionNode) actionNode->StopAllActions();
+    transform().SetLocalScale(1.0f);
+}
+
+void DoneBase::CheckAutoSendProcess() {
+    if (RunningLevel::Current().isAutoSend) StartRoutine(AutoSendProcess());
+}
+
+engine::Routine DoneBase::AutoSendProcess() {
+    co_await engine::Wait(0.2);
+    while (RunningLevel::Current().isAutoSend) {
+        if (RunningLevel::Current().isRushTimeStarted) OnTap();
+        co_await engine::Wait(0.5);
+    }
+}
+
+void DoneBase::OnDestroy() {
+    GameEventBehaviour::OnDestroy();
+    if (actionNode) actionNode->StopAllActions();
+    StopAllRoutines();
+}
+
+}  // namespace kit

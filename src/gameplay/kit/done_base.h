@@ -1,0 +1,50 @@
+#pragma once
+// A holder of finished food: a plate, a cup, a basket slot, or the done food
+// inside a cooker. On a tap it picks, among the ordered dishes that accept
+// it, the one whose customer has the least patience left and sends the food
+// there. A store's holder says which serve event it answers to and what a tap
+// and a double tap do.
+
+#include "gameplay/bus/game_event_behaviour.h"
+#include "gameplay/kit/tap_item.h"
+
+#include "actions/node.h"
+
+#include <memory>
+#include <string>
+
+namespace kit {
+
+class DoneBase : public gameplay::GameEventBehaviour {
+    COMPONENT(DoneBase, gameplay::GameEventBehaviour)
+
+public:
+    engine::Ref<TapItem> tapItem;
+    FIELDS(tapItem)
+
+    virtual std::string GetSendFoodNotifyID() const = 0;
+    // The holder can be tapped again.
+    virtual void Reset();
+    virtual void OnTap() {}
+    virtual void OnDoubleTap() {}
+    // Serves the best waiting order item; false when none accepts this holder.
+    virtual bool TrySendFood();
+    // The bounce when an ingredient lands; with no target the holder itself bounces.
+    virtual void PlayNormalAddAnim(engine::Object* target = nullptr, float factor = 1);
+    virtual void StopNormalAddAnim();
+    void CheckAutoSendProcess();
+
+    bool CanTap() const { return tapItem && tapItem->isCanTap; }
+    void SetCanTap(bool can) {
+        if (tapItem) tapItem->isCanTap = can;
+    }
+
+protected:
+    void OnStart() override;
+    void OnDestroy() override;
+    virtual engine::Routine AutoSendProcess();
+
+    std::unique_ptr<actions::CCNode> actionNode;
+};
+
+}  // namespace kit

@@ -1,0 +1,75 @@
+#include "gameplay/kit/effects.h"
+
+#include "gameplay/bus/game_event.h"
+
+#include "actions/composite_actions.h"
+#include "actions/motion_actions.h"
+
+#include "engine/scene/world.h"
+
+namespace kit {
+namespace GameEvent = gameplay::GameEvent;
+
+void FoodMoveRoot::OnStart() {
+    AddHandler(GameEvent::Food_Request_Change_Show_Order,
+               [self = engine::Ref<FoodMoveRoot>(this)](const gameplay::EventPayload& payload) {
+                   auto* food = std::any_cast<engine::Object*>(&payload);
+                   if (!self || !food || !*food) return false;
+                   (*food)->SetParent(&self->object(), true);
+                   return true;
+               });
+}
+
+actions::CCNode& ScaleBounce::Node() {
+    if (!node_) node_ = std::make_unique<actions::CCNode>();
+    node_->StopAllActions();
+    node_->CombineGameObject(&object());
+    return *node_;
+}
+
+void ScaleBounce::OnDestroy() {
+    if (node_) node_->StopAllActions();
+}
+
+void FoodAddAnim::OnCreate() {
+    if (needSetScale1OnCreate) transform().SetLocalScale({1, scale1, 1});
+}
+
+void FoodAddAnim::OnEnable() {
+    if (played_ && !isPlayOnEnable) return;
+    played_ = true;
+    if (delayTime > 0) {
+        Invoke(delayTime, [this] { Play(); });
+    } else {
+        Play();
+    }
+}
+
+void FoodAddAnim::Play() {
+    actions::CCNode& node = Node();
+    transform().SetLocalScale({1, scale1, 1});
+    node.CombineGameObject(&object());
+    node.RunAction(actions::CCSequence::Create(std::make_shared<actions::CCScaleTo>(scaleTime, 1.0f, scale2),
+                                               std::make_shared<actions::CCScaleTo>(scaleTime, 1.0f, scale3),
+                                               std::make_shared<actions::CCScaleTo>(scaleTime, 1.0f, scale4),
+                                               std::make_shared<actions::CCScaleTo>(scaleTime, 1.0f, 1.0f)));
+}
+
+void JiQiScaleAnim::Play(float speed) {
+    float t = scaleTime / speed;
+    Node().RunAction(actions::CCSequence::Create(std::make_shared<actions::CCScaleTo>(t, scaleX1, scaleY1),
+                                                 std::make_shared<actions::CCScaleTo>(t, scaleX2, scaleY2),
+                                                 std::make_shared<actions::CCScaleTo>(t, 1.0f, 1.0f)));
+}
+
+void ScaleHintAnim::Play(float speed) {
+    float t = scaleTime / speed;
+    transform().SetLocalScale({1.05f, 1.05f, 1});
+    Node().RunAction(actions::CCSequence::Create(
+        std::make_shared<actions::CCScaleTo>(t, 0.95f), std::make_shared<actions::CCScaleTo>(t, 1.02f),
+        std::make_shared<actions::CCScaleTo>(t, 0.98f), std::make_shared<actions::CCScaleTo>(t, 1.0f)));
+}
+
+void AutoDestroy::OnStart() { world().Destroy(object(), lifeTime); }
+
+}  // namespace kit

@@ -1,0 +1,92 @@
+#pragma once
+// Small pieces the kitchens place on their objects: the layer that lifts
+// flying food above the kitchen, the squash of an ingredient landing, the
+// thump of a machine, a pulse asking for a tap, and a one-shot effect that
+// removes itself. They carry no game rules.
+
+#include "gameplay/bus/game_event_behaviour.h"
+
+#include "actions/node.h"
+
+#include <memory>
+
+namespace kit {
+
+// Takes every flying food under itself, keeping its place on screen.
+class FoodMoveRoot : public gameplay::GameEventBehaviour {
+    COMPONENT(FoodMoveRoot, gameplay::GameEventBehaviour)
+
+protected:
+    void OnStart() override;
+};
+
+// Bounces its object by scale with timed actions; stops them when it goes.
+class ScaleBounce : public engine::Component {
+    COMPONENT(ScaleBounce, engine::Component)
+
+protected:
+    actions::CCNode& Node();
+    void OnDestroy() override;
+
+private:
+    std::unique_ptr<actions::CCNode> node_;
+};
+
+// An ingredient lands: a vertical squash.
+class FoodAddAnim : public ScaleBounce {
+    COMPONENT(FoodAddAnim, ScaleBounce)
+
+public:
+    float delayTime = 0;
+    float scale1 = 1.05f, scale2 = 0.95f, scale3 = 1.02f, scale4 = 0.98f;
+    float scaleTime = 0.06f;
+    bool isPlayOnEnable = false;
+    bool needSetScale1OnCreate = true;
+    FIELDS(delayTime, scale1, scale2, scale3, scale4, scaleTime, isPlayOnEnable, needSetScale1OnCreate)
+
+    void Play();
+
+protected:
+    void OnCreate() override;
+    void OnEnable() override;
+
+private:
+    bool played_ = false;
+};
+
+// A machine or pot thumps; `speed` 2 plays it twice as fast.
+class JiQiScaleAnim : public ScaleBounce {
+    COMPONENT(JiQiScaleAnim, ScaleBounce)
+
+public:
+    float scaleX1 = 1.06f, scaleY1 = 1.06f, scaleX2 = 0.98f, scaleY2 = 0.98f;
+    float scaleTime = 0.1f;
+    FIELDS(scaleX1, scaleY1, scaleX2, scaleY2, scaleTime)
+
+    void Play(float speed = 1);
+};
+
+// A source asks to be tapped: a quick pulse.
+class ScaleHintAnim : public ScaleBounce {
+    COMPONENT(ScaleHintAnim, ScaleBounce)
+
+public:
+    float scaleTime = 0.06f;
+    FIELDS(scaleTime)
+
+    void Play(float speed = 1);
+};
+
+// A one-shot effect (the instant-cook burst) that removes itself.
+class AutoDestroy : public engine::Component {
+    COMPONENT(AutoDestroy, engine::Component)
+
+public:
+    float lifeTime = 0.6f;
+    FIELDS(lifeTime)
+
+protected:
+    void OnStart() override;
+};
+
+}  // namespace kit

@@ -1,0 +1,52 @@
+#include "gameplay/kit/grade_visuals.h"
+
+#include "engine/scene/log.h"
+#include "engine/scene/object.h"
+#include "engine/scene/transform.h"
+#include "engine/ui/image.h"
+
+namespace kit {
+
+int GradeVisual::GetLevel() const { return type ? Grade(*type) : 1; }
+
+void GradeVisual::OnCreate() {
+    type = UpgradeItemNamed(typeStr);
+    if (!type) {
+        engine::log::Error("{} 升级类型解析失败：{}", GetClass().name, typeStr);
+        return;
+    }
+    int grade = GetLevel();
+    if (size_t(grade) > EntryCount()) {
+        engine::log::Error("{} on {}: no entry for grade {} of {}", GetClass().name, object().Path(), grade,
+                           typeStr);
+        return;
+    }
+    Apply(grade - 1);
+}
+
+void KeShengJiItem::Apply(int index) {
+    const auto& sprite = sprites[size_t(index)];
+    if (!sprite) {
+        engine::log::Info("!!!!!!可升级项用到的精灵为空，则隐藏该节点：{}", object().name());
+        object().SetActive(false);
+        return;
+    }
+    auto* image = object().Get<engine::Image>();
+    if (!image) image = &object().Add<engine::Image>();
+    image->SetSprite(sprite);
+    if (isFixSpriteSize) image->SetNativeSize();
+}
+
+void KeShengJiPos::Apply(int index) { transform().SetLocalPosition(positons[size_t(index)]); }
+
+void KeShengJiScale::Apply(int index) { transform().SetLocalScale(scales[size_t(index)]); }
+
+void KeShengJiRect2D::Apply(int index) {
+    auto* r = rect();
+    if (!r) return;
+    glm::vec4 box = rects[size_t(index)];
+    r->SetLocalPosition({box.x, box.y, 0});
+    r->SetSizeDelta({box.z, box.w});
+}
+
+}  // namespace kit

@@ -1,0 +1,99 @@
+#include "gameplay/kit/need_base.h"
+
+#include "gameplay/bus/game_event.h"
+#include "gameplay/kit/customer_side.h"
+#include "gameplay/kit/running_level.h"
+
+#include "actions/composite_actions.h"
+#include "actions/eases.h"
+#include "actions/instant_actions.h"
+#include "actions/motion_actions.h"
+
+#include "engine/scene/object.h"
+#include "engine/scene/world.h"
+#include "engine/ui/canvas_group.h"
+
+#include <glm/geometric.hpp>
+
+namespace kit {
+
+namespace GameEvent = gameplay::GameEvent;
+
+void FlyFood(actions::CCNode& node, engine::Object& food, const engine::Object& to, bool ease,
+             std::function<void()> arrived) {
+    engine::Transform* parent = food.transform().parent();
+    glm::vec3 world = to.transform().position();
+    glm::vec3 target = parent ? parent->InverseTransformPoint(world) : world;
+    // A food standing on its bottom edge lands centred on the target.
+    if (auto* r = food.rect(); r && r->pivot().y == 0) target.y -= r->size().y / 2;
+    glm::vec3 from = food.transform().localPosition();
+    float seconds = glm::length(glm::vec2(target - from)) / NeedBase::kFlightSpeed;
+
+    node.CombineGameObject(&food);
+    std::shared_ptr<actions::CCActionInterval> move =
+        std::make_shared<actions::CCMoveTo>(seconds, actions::CCPoint(target.x, target.y));
+    std::shared_ptr<actions::CCActionInterval> shrink = std::make_shared<actions::CCScaleTo>(seconds, 0.5f);
+    if (ease) {
+        move = std::make_shared<actions::CCEaseIn>(move, 2.0f);
+        shrink = std::make_shared<actions::CCEaseIn>(shrink, 2.0f);
+    }
+    node.RunAction(actions::CCSequence::Create(actions::CCSpawn::Create(move, shrink),
+                                               std::make_shared<actions::CCCallFunc>(std::move(arrived))));
+}
+
+void LiftFood(gameplay::GameEventBehaviour& asker, engine::Object& food) {
+    asker.ExecHandlers(GameEvent::Food_Request_Change_Show_Order, &food);
+}
+
+void NeedBase::OnStart() {
+    engine::Ref<NeedBase> self(this);
+    sendFoodhandler = AddHandler(GetSendFoodNotifyID(), [self](const gameplay::EventPayload& payload) {
+        auto* offered = std::any_cast<engine::Object*>(&payload);
+        return self && offered && *offered && self->OnCheckIsCanExec(**offered);
+    });
+}
+
+bool NeedBase::OnCheckIsCanExec(engine::Object&) { return object().activeInHierarchy(); }
+
+void NeedBase::DoReceive(engine::Object& food) {
+    if (isInDestroy) return;
+    RemoveHandler(sendFoodhandler);
+    ChangeShowOrder(food);
+    if (!foodMoveNode) foodMoveNode = std::make_unique<actions::CCNode>();
+    flying_ = engine::Ref<engine::Object>(food);
+    engine::Ref<NeedBase> self(this);
+    engine::Ref<engine::Object> flying(food);
+    FlyFood(*foodMoveNode, food, object(), true, [self, flying] {
+        if (self && flying) self->foodMoveFinished(*flying);
+    });
+}
+
+void NeedBase::ChangeShowOrder(engine::Object& food) { LiftFood(*this, food); }
+
+void NeedBase::foodMoveFinished(engine::Object& food) {
+    if (isInDestroy) return;
+    isReceived = true;
+    flying_ = {};
+    if (auto* customer = object().GetInParent<FoodReceiver>(true)) customer->OneFoodReceived(*this);
+    ExecHandlers(GameEvent::Food_Receive_Finished, &food);
+    world().Destroy(food);
+    RunningLevel::Current().Count("Make_Some_Food");
+    RunningLevel::Current().Count("Make_Many_Food");
+    // The dish fades out of the bubble and closes a moment later.
+    auto* group = object().Get<engine::CanvasGroup>();
+    if (!group) group = &object().Add<engine::CanvasGroup>();
+    group->alpha = 0;
+    Invoke(0.5, [this] { Close(); });
+}
+
+void NeedBase::Close() { object().SetActive(false); }
+
+void NeedBase::OnDestroy() {
+    GameEventBehaviour::OnDestroy();
+    if (foodMoveNode) foodMoveNode->StopAllActions();
+    if (engine::Object* food = flying_.get(); food && !isReceived) world().Destroy(*food);
+    CancelInvokes();
+    isInDestroy = true;
+}
+
+}  // namespace kit

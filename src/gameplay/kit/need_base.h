@@ -1,0 +1,56 @@
+#pragma once
+// One dish of a customer's order bubble. It answers the serve query of its
+// dish while it is shown; when chosen it takes the food, flies it over, and
+// on arrival tells its customer, counts the dish and disappears behind a
+// burst. A store's dish says which serve event it answers and what it pays.
+
+#include "gameplay/bus/game_event_behaviour.h"
+
+#include "actions/node.h"
+
+#include <memory>
+#include <string>
+
+namespace kit {
+
+class NeedBase : public gameplay::GameEventBehaviour {
+    COMPONENT(NeedBase, gameplay::GameEventBehaviour)
+
+public:
+    static constexpr float kFlightSpeed = 4000;  // units per second
+
+    bool isReceived = false;
+    bool isInDestroy = false;
+
+    virtual std::string GetSendFoodNotifyID() const = 0;
+    virtual int GetFoodPrice() const = 0;
+    // Whether this dish takes the offered holder; a dish with options compares them first.
+    virtual bool OnCheckIsCanExec(engine::Object& offered);
+    virtual void DoReceive(engine::Object& food);
+    // The food is drawn above the kitchen while it flies.
+    virtual void ChangeShowOrder(engine::Object& food);
+    virtual void foodMoveFinished(engine::Object& food);
+    void Close();
+
+    // The food in the air, if any.
+    engine::Object* flyingFood() const { return flying_.get(); }
+
+protected:
+    void OnStart() override;
+    void OnDestroy() override;
+
+    gameplay::HandlerRecord sendFoodhandler;
+    std::unique_ptr<actions::CCNode> foodMoveNode;
+
+private:
+    engine::Ref<engine::Object> flying_;
+};
+
+// Flies `food` to `to`'s place in `seconds`-per-unit time, shrinking it, then calls `arrived`.
+void FlyFood(actions::CCNode& node, engine::Object& food, const engine::Object& to, bool ease,
+             std::function<void()> arrived);
+
+// Asks the screen to lift a flying food above the kitchen; without a taker it keeps its place.
+void LiftFood(gameplay::GameEventBehaviour& asker, engine::Object& food);
+
+}  // namespace kit

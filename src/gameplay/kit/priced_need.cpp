@@ -1,0 +1,22 @@
+#include "gameplay/kit/priced_need.h"
+
+#include "gameplay/kit/grade_visuals.h"
+#include "gameplay/kit/running_level.h"
+
+#include "engine/scene/object.h"
+
+namespace kit {
+
+int PricedNeed::GetFoodPrice() const {
+    OrderPlan plan = Describe();
+    if (auto* visual = object().Get<KeShengJiItem>()) return int(plan.price.At(visual->GetLevel()));
+    return int(plan.price.Now());
+}
+
+void PricedNeed::DoReceive(engine::Object& food) {
+    bool flying = !isInDestroy;
+    NeedBase::DoReceive(food);
+    if (flying) RunningLevel::Current().Count(Describe().counter);
+}
+
+}  // namespace kit

@@ -1,0 +1,28 @@
+#include "gameplay/kit/sound.h"
+
+#include "framework/audio/audio_play_manager.h"
+
+namespace kit {
+
+using framework::ZuvAudioPlayManager;
+using framework::ZuvAudioPlayManagerType;
+
+SoundId PlayOnce(std::string_view sound) {
+    auto* audio = ZuvAudioPlayManager::instance();
+    return audio ? audio->Play(sound, ZuvAudioPlayManagerType::ONCE) : 0;
+}
+
+SoundId PlayLooped(std::string_view sound) {
+    auto* audio = ZuvAudioPlayManager::instance();
+    return audio ? audio->Play(sound, ZuvAudioPlayManagerType::LOOP) : 0;
+}
+
+void StopSound(SoundId id) {
+    if (auto* audio = ZuvAudioPlayManager::instance(); audio && id != 0) audio->Stop(id);
+}
+
+void StopSound(std::string_view sound) {
+    if (auto* audio = ZuvAudioPlayManager::instance()) audio->Stop(sound);
+}
+
+}  // namespace kit

@@ -1,0 +1,28 @@
+#include "gameplay/kit/src_base.h"
+
+#include "gameplay/kit/running_level.h"
+#include "gameplay/kit/sound.h"
+#include "gameplay/level/game_level.h"
+
+#include "engine/scene/object.h"
+
+#include <algorithm>
+
+namespace kit {
+
+void SrcBase::OnStart() { object().SetActive(CheckIsUnlock()); }
+
+void SrcBase::OnPointerDown(engine::PointerEvent&) {
+    if (!RunningLevel::Current().isCanCooking || !isCanTap) return;
+    if (playTapAudio) PlayOnce(kTapSound);
+    OnTap();
+}
+
+bool SrcBase::IsDishOpen(int foodType) {
+    const gameplay::GameLevel* level = RunningLevel::Current().level;
+    if (!level) return false;
+    auto& open = level->openFoodTypes;
+    return std::find(open.begin(), open.end(), gameplay::FoodType(foodType)) != open.end();
+}
+
+}  // namespace kit

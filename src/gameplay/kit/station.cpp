@@ -1,0 +1,90 @@
+#include "gameplay/kit/station.h"
+
+#include "gameplay/bus/game_event.h"
+#include "gameplay/kit/running_level.h"
+#include "gameplay/level/game_level.h"
+
+#include "engine/scene/object.h"
+
+#include <algorithm>
+
+namespace kit {
+namespace GameEvent = gameplay::GameEvent;
+
+std::vector<size_t> ShownSlots(SlotOrder order, int grade, size_t slotCount) {
+    std::vector<size_t> shown;
+    if (order == SlotOrder::MiddleFirst && grade <= 1) {
+        if (slotCount > 1) shown.push_back(1);
+        return shown;
+    }
+    for (size_t i = 0; i < std::min(size_t(std::max(grade, 1)), slotCount); ++i) shown.push_back(i);
+    return shown;
+}
+
+void Station::OnCreate() {
+    StationPlan plan = Describe();
+    const auto* level = RunningLevel::Current().level;
+    open_ = level && std::find(level->openFoodTypes.begin(), level->openFoodTypes.end(), plan.dish) !=
+                         level->openFoodTypes.end();
+    const auto& slots = Slots();
+    const auto* locks = Locks();
+    std::vector<size_t> shown =
+        open_ ? ShownSlots(plan.order, Grade(plan.slotsItem), slots.size()) : std::vector<size_t>{};
+    for (size_t i = 0; i < slots.size(); ++i) {
+        bool isShown = std::find(shown.begin(), shown.end(), i) != shown.end();
+        SetShown(slots[i], isShown);
+        // A lock covers a slot the grade has not opened, in an open station only.
+        if (locks && i < locks->size()) SetShown((*locks)[i], open_ && !isShown);
+    }
+}
+
+void Station::OnStart() {
+    StationPlan plan = Describe();
+    engine::Ref<Station> self(this);
+    if (!plan.sourceEvent.empty()) {
+        AddHandler(plan.sourceEvent, [self](const gameplay::EventPayload&) {
+            if (self) self->StartFirstFree();
+            return true;
+        });
+    }
+    AddHandler(GameEvent::NPC_Dian_Can, [self](const gameplay::EventPayload&) {
+        if (self) self->OnNpcDianCan();
+        return false;
+    });
+    AddHandler(GameEvent::NPC_All_Food_Received, [self](const gameplay::EventPayload&) {
+        if (self) self->OnAllFoodReceived();
+        return false;
+    });
+    AddHandler(GameEvent::Game_End, [self](const gameplay::EventPayload&) {
+        if (self) self->OnGameEnd();
+        return false;
+    });
+}
+
+std::vector<Cooker*> Station::Cookers() const {
+    std::vector<Cooker*> cookers;
+    for (const auto& slot : Slots()) {
+        if (!slot || !slot->activeSelf()) continue;
+        if (auto* cooker = slot->GetInChildren<Cooker>(true)) cookers.push_back(cooker);
+    }
+    return cookers;
+}
+
+bool Station::StartFirstFree() {
+    for (Cooker* cooker : Cookers()) {
+        if (cooker->TryStart()) return true;
+    }
+    return false;
+}
+
+void Station::OnNpcDianCan() { RunningLevel::Current().StationHook("OnNpcDianCan", *this); }
+
+void Station::OnAllFoodReceived() {
+    for (Cooker* cooker : Cookers()) cooker->RestoreMake();
+}
+
+void Station::OnGameEnd() {
+    for (Cooker* cooker : Cookers()) cooker->Freeze();
+}
+
+}  // namespace kit

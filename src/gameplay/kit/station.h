@@ -1,0 +1,58 @@
+#pragma once
+// A station: the row of cookers of one dish. It shows as many cooker slots as
+// the grade of its cooker item opens, routes a source tap to the first free
+// cooker, and empties or freezes its cookers when the story visitor's order
+// is complete or the level ends. A store's station names its dish, its
+// source event, its slots and how the grade opens them.
+
+#include "gameplay/bus/game_event_behaviour.h"
+#include "gameplay/food/food_type.h"
+#include "gameplay/kit/cooker.h"
+#include "gameplay/kit/grades.h"
+
+#include <string>
+#include <vector>
+
+namespace kit {
+
+// Which slots a grade opens: the middle one alone at grade 1 and slots 0 to
+// g - 1 above (most stations), or always slots 0 to g - 1.
+enum class SlotOrder { MiddleFirst, FromFirst };
+
+struct StationPlan {
+    gameplay::FoodType dish = gameplay::FoodType::None;
+    UpgradeItem slotsItem{};
+    SlotOrder order = SlotOrder::MiddleFirst;
+    std::string sourceEvent{};  // "Tap_Src_BaoZi"; empty when no source feeds it
+};
+
+// The slot indices a grade shows.
+std::vector<size_t> ShownSlots(SlotOrder order, int grade, size_t slotCount);
+
+class Station : public gameplay::GameEventBehaviour {
+    COMPONENT(Station, gameplay::GameEventBehaviour)
+
+public:
+    virtual StationPlan Describe() const = 0;
+
+    // The cookers of the shown slots, in slot order.
+    std::vector<Cooker*> Cookers() const;
+    // Starts the first free cooker; false when none is free.
+    bool StartFirstFree();
+    bool isOpen() const { return open_; }
+
+protected:
+    void OnCreate() override;
+    void OnStart() override;
+    // The cooker slots in their order on the counter, and their lock overlays.
+    virtual const std::vector<engine::Ref<engine::Object>>& Slots() const = 0;
+    virtual const std::vector<engine::Ref<engine::Object>>* Locks() const { return nullptr; }
+    virtual void OnNpcDianCan();
+    virtual void OnAllFoodReceived();
+    virtual void OnGameEnd();
+
+private:
+    bool open_ = false;
+};
+
+}  // namespace kit

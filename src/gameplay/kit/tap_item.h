@@ -1,0 +1,41 @@
+#pragma once
+// A tap area: tells one tap from two. A second press within 0.2 s of real
+// time (so it works while the game is paused) is a double tap; the first
+// press of a pair is always delivered as a single tap first. A press on
+// another tap area in between breaks the pair.
+
+#include "engine/input/pointer_event.h"
+#include "engine/scene/component.h"
+
+#include <functional>
+
+namespace kit {
+
+class TapItem : public engine::Component, public engine::PointerDownHandler {
+    COMPONENT(TapItem, engine::Component)
+
+public:
+    static constexpr double kDoubleTapWindow = 0.2;
+
+    std::function<void()> tapCallBack;
+    std::function<void()> doubleTapCallBack;
+    bool isPlayTapAudio = true;
+    bool isCanTap = true;
+    bool isCanDoubleTap = true;
+    double lastTapTime = 0;  // real time of the last single tap; 0 = none
+    FIELDS(isPlayTapAudio, isCanTap, isCanDoubleTap)
+
+    // The item pressed last, process-wide.
+    static TapItem* curFoucus();
+
+    void OnPointerDown(engine::PointerEvent& event) override;
+    // The next press is a single tap again.
+    void ResetTapState() { lastTapTime = 0; }
+
+protected:
+    virtual void OnTap();
+    virtual void OnDoubleTap();
+    void OnDestroy() override;
+};
+
+}  // namespace kit

@@ -1,0 +1,91 @@
+#include "stores/JianBing/stations/bao_zi.h"
+
+#include "stores/JianBing/stations/items.h"
+
+#include "gameplay/bus/game_event.h"
+
+#include "engine/scene/world.h"
+
+namespace jianbing {
+namespace GameEvent = gameplay::GameEvent;
+using gameplay::FoodType;
+
+kit::StationPlan MakeBaoZi::Describe() const {
+    return {.dish = FoodType::BaoZi,
+            .slotsItem = kBaoZiLong,
+            .sourceEvent = std::string(GameEvent::Tap_Src_BaoZi)};
+}
+
+kit::Recipe MakeBaoZiItem::Describe() const {
+    return {.cookSeconds = kSteamSeconds,
+            .sounds = {.begin = "audio|zheng_begin",
+                       .working = "audio|zheng_working",
+                       .done = "audio|zheng_done"},
+            .doneHook = "OnBaoZiDone"};
+}
+
+engine::Object* MakeBaoZiItem::PutLid(const std::shared_ptr<const engine::Template>& lid) {
+    return lid && gaiZiRoot ? &world().Instantiate(*lid, gaiZiRoot.get()) : nullptr;
+}
+
+engine::Routine MakeBaoZiItem::Making() {
+    BeginMaking();
+    engine::Object* raw = PutIn(inBaoZiTemplate);
+    co_await engine::Wait(0.2);
+
+    engine::Object* lid = PutLid(gaiZiInTemplate);
+    kit::SetShown(smokeMake, true);
+    co_await engine::Wait(0.5);
+
+    if (lid) world().Destroy(*lid);
+    kit::SetShown(guoStatic, false);
+    kit::SetShown(guoAnimation, true);
+    StartWorkingSound();
+    co_await engine::Wait(cookTime);
+
+    StopWorkingSound();
+    kit::PlayOnce(recipe.sounds.done);
+    kit::SetShown(guoStatic, true);
+    kit::SetShown(guoAnimation, false);
+    PutIn(doneBaoZiTemplate);
+    if (raw) world().Destroy(*raw);
+    lid = PutLid(gaiZiOutTemplate);
+    co_await engine::Wait(0.4);
+
+    if (lid) world().Destroy(*lid);
+    MakeDone();
+}
+
+engine::Routine MakeBaoZiItem::MakingInstant() {
+    ShowInstantEffect();
+    kit::PlayOnce(recipe.sounds.done);
+    curState = kit::CommonMakeState::Done;
+    isCanFill = false;
+    PutIn(doneBaoZiTemplate);
+    engine::Object* lid = PutLid(gaiZiOutTemplate);
+    co_await engine::Wait(0.4);
+    if (lid) world().Destroy(*lid);
+    MakeDone();
+}
+
+void MakeBaoZiItem::RestoreMake() {
+    Cooker::RestoreMake();
+    kit::SetShown(guoAnimation, false);
+    kit::SetShown(guoStatic, true);
+    if (gaiZiRoot)
+        for (auto& child : gaiZiRoot->children()) world().Destroy(*child);
+}
+
+std::string DoneBaoZi::GetSendFoodNotifyID() const { return std::string(GameEvent::Request_Send_BaoZi); }
+
+kit::OrderPlan NeedBaoZi::Describe() const {
+    return {.sendEvent = std::string(GameEvent::Request_Send_BaoZi),
+            .price = kBaoZiPrice,
+            .counter = "Make_Many_BaoZi"};
+}
+
+bool SrcBaoZi::CheckIsUnlock() const { return IsDishOpen(int(FoodType::BaoZi)); }
+
+void SrcBaoZi::OnTap() { ExecHandlers(GameEvent::Tap_Src_BaoZi); }
+
+}  // namespace jianbing

@@ -1,0 +1,157 @@
+#include "stores/JianBing/stations/done_jian_bing.h"
+
+#include "stores/JianBing/stations/items.h"
+
+#include "gameplay/bus/game_event.h"
+#include "gameplay/kit/effects.h"
+#include "gameplay/kit/running_level.h"
+
+#include "actions/composite_actions.h"
+#include "actions/instant_actions.h"
+#include "actions/motion_actions.h"
+
+#include "engine/scene/log.h"
+#include "engine/scene/world.h"
+
+#include <glm/geometric.hpp>
+
+namespace jianbing {
+namespace GameEvent = gameplay::GameEvent;
+
+namespace {
+
+void ShowToppings(const JianBingConfig& config, const engine::Ref<engine::Object>& youTiao,
+                  const engine::Ref<engine::Object>& shengCai, const engine::Ref<engine::Object>& xiaoCong) {
+    if (youTiao) youTiao->SetActive(config.haveYouTiao);
+    if (shengCai) shengCai->SetActive(config.haveShengCai);
+    if (xiaoCong) xiaoCong->SetActive(config.haveCong);
+}
+
+}  // namespace
+
+// ---- The finished pancake ----
+
+void DoneJianBing::InitUI(const JianBingConfig& options) {
+    config = options.Copy();
+    ShowToppings(config, youTiao, shengCai, xiaoCong);
+}
+
+std::string DoneJianBing::GetSendFoodNotifyID() const {
+    return std::string(GameEvent::Request_Send_JianBing);
+}
+
+void DoneJianBing::OnTap() {
+    if (!CanTap()) return;
+    if (TrySendFood()) {
+        if (!isInContainer) ExecHandlers(GameEvent::Restore_JianBing_Make);
+        return;
+    }
+    if (isInContainer) return;
+    if (!ExecHandlers(GameEvent::Check_Done_JianBing_Pos)) {
+        engine::log::Info("篮子里的煎饼已满，无处可放");
+        return;
+    }
+    isInContainer = true;
+    SetCanTap(false);
+    ExecHandlers(GameEvent::Add_One_Done_JianBing, &object());
+    ExecHandlers(GameEvent::Restore_JianBing_Make);
+}
+
+void DoneJianBing::OnDoubleTap() {
+    if (!CanTap()) return;
+    ExecHandlers(GameEvent::Request_Abandon_Food, &object());
+    SetCanTap(false);
+    if (!isInContainer) ExecHandlers(GameEvent::Restore_JianBing_Make);
+}
+
+// ---- The basket ----
+
+void ContainerDoneJianBing::OnStart() {
+    engine::Ref<ContainerDoneJianBing> self(this);
+    AddHandler(GameEvent::Add_One_Done_JianBing, [self](const gameplay::EventPayload& payload) {
+        auto* pancake = std::any_cast<engine::Object*>(&payload);
+        if (self && pancake && *pancake) self->OnNotifyAddOne(**pancake);
+        return false;
+    });
+    AddHandler(GameEvent::Check_Done_JianBing_Pos,
+               [self](const gameplay::EventPayload&) { return self && self->HasFreeSlot(); });
+    AddHandler(GameEvent::NPC_All_Food_Received, [self](const gameplay::EventPayload&) {
+        if (!self) return false;
+        for (auto& slot : self->doneJianBingRoots)
+            if (slot)
+                for (auto& child : slot->children()) self->world().Destroy(*child);
+        return false;
+    });
+}
+
+bool ContainerDoneJianBing::HasFreeSlot() const {
+    for (auto& slot : doneJianBingRoots)
+        if (slot && slot->childCount() == 0) return true;
+    return false;
+}
+
+void ContainerDoneJianBing::OnNotifyAddOne(engine::Object& pancake) {
+    auto* done = pancake.Get<DoneJianBing>();
+    if (!done) return;
+    done->SetCanTap(false);
+    engine::Object* slot = nullptr;
+    for (auto& root : doneJianBingRoots)
+        if (root && root->childCount() == 0) {
+            slot = root.get();
+            break;
+        }
+    if (!slot) return;
+    pancake.SetParent(slot, true);
+    glm::vec3 from = pancake.transform().localPosition();
+    float seconds = glm::length(glm::vec2(from)) / 2000;
+    actionNode->CombineGameObject(&pancake);
+    engine::Ref<DoneJianBing> arrived(done);
+    actionNode->RunAction(
+        actions::CCSequence::Create(std::make_shared<actions::CCMoveTo>(seconds, actions::CCPoint(0, 0)),
+                                    std::make_shared<actions::CCCallFunc>([arrived] {
+                                        if (!arrived) return;
+                                        arrived->SetCanTap(true);
+                                        if (!arrived->object().Get<kit::FoodAddAnim>())
+                                            arrived->object().Add<kit::FoodAddAnim>();
+                                        else
+                                            arrived->object().Get<kit::FoodAddAnim>()->Play();
+                                    })));
+}
+
+void ContainerDoneJianBing::OnDestroy() {
+    GameEventBehaviour::OnDestroy();
+    actionNode->StopAllActions();
+}
+
+// ---- The ordered pancake ----
+
+void NeedJianBing::InitUI(const JianBingConfig& options) {
+    config = options.Copy();
+    ShowToppings(config, youTiao, shengCai, xiaoCong);
+}
+
+std::string NeedJianBing::GetSendFoodNotifyID() const {
+    return std::string(GameEvent::Request_Send_JianBing);
+}
+
+int NeedJianBing::GetFoodPrice() const {
+    float price = kPancakePrice.Now();
+    if (config.haveYouTiao) price += kYouTiaoPrice.Now();
+    if (config.haveShengCai) price += kShengCaiPrice.Now();
+    if (config.haveCong) price += kXiaoCongPrice.Now();
+    return int(price);
+}
+
+bool NeedJianBing::OnCheckIsCanExec(engine::Object& offered) {
+    auto* pancake = dynamic_cast<JianBingInterFace*>(offered.Get<DoneJianBing>());
+    if (!pancake || !pancake->GetConfig().Compare(config)) return false;
+    return NeedBase::OnCheckIsCanExec(offered);
+}
+
+void NeedJianBing::DoReceive(engine::Object& food) {
+    bool flying = !isInDestroy;
+    NeedBase::DoReceive(food);
+    if (flying) kit::RunningLevel::Current().Count("Make_Many_JianBing");
+}
+
+}  // namespace jianbing

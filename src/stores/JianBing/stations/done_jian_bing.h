@@ -1,0 +1,72 @@
+#pragma once
+// A finished pancake, the basket of pancakes nobody has ordered yet, and the
+// pancake as a customer orders it. A finished pancake is served to a
+// matching order on a tap; with no match it is parked in the basket when a
+// slot is free; a double tap throws it away. An ordered pancake takes only a
+// pancake with exactly its toppings.
+
+#include "stores/JianBing/stations/jian_bing_config.h"
+
+#include "gameplay/kit/done_base.h"
+#include "gameplay/kit/need_base.h"
+
+#include "actions/node.h"
+
+namespace jianbing {
+
+class DoneJianBing : public kit::DoneBase, public JianBingInterFace {
+    COMPONENT(DoneJianBing, kit::DoneBase)
+
+public:
+    engine::Ref<engine::Object> youTiao, shengCai, xiaoCong;
+    FIELDS(youTiao, shengCai, xiaoCong)
+
+    bool isInContainer = false;
+
+    void InitUI(const JianBingConfig& options);
+    const JianBingConfig& GetConfig() const override { return config; }
+    std::string GetSendFoodNotifyID() const override;
+    void OnTap() override;
+    void OnDoubleTap() override;
+
+private:
+    JianBingConfig config;
+};
+
+class ContainerDoneJianBing : public gameplay::GameEventBehaviour {
+    COMPONENT(ContainerDoneJianBing, gameplay::GameEventBehaviour)
+
+public:
+    std::vector<engine::Ref<engine::Object>> doneJianBingRoots;
+    FIELDS(doneJianBingRoots)
+
+    bool HasFreeSlot() const;
+
+protected:
+    void OnStart() override;
+    void OnDestroy() override;
+
+private:
+    void OnNotifyAddOne(engine::Object& pancake);
+    std::unique_ptr<actions::CCNode> actionNode = std::make_unique<actions::CCNode>();
+};
+
+class NeedJianBing : public kit::NeedBase, public JianBingInterFace {
+    COMPONENT(NeedJianBing, kit::NeedBase)
+
+public:
+    engine::Ref<engine::Object> youTiao, shengCai, xiaoCong;
+    FIELDS(youTiao, shengCai, xiaoCong)
+
+    void InitUI(const JianBingConfig& options);
+    const JianBingConfig& GetConfig() const override { return config; }
+    std::string GetSendFoodNotifyID() const override;
+    int GetFoodPrice() const override;
+    bool OnCheckIsCanExec(engine::Object& offered) override;
+    void DoReceive(engine::Object& food) override;
+
+private:
+    JianBingConfig config;
+};
+
+}  // namespace jianbing

@@ -1,0 +1,87 @@
+#include "stores/JianBing/stations/dou_jiang.h"
+
+#include "stores/JianBing/stations/items.h"
+
+#include "gameplay/bus/game_event.h"
+#include "gameplay/kit/running_level.h"
+
+#include "engine/scene/world.h"
+
+namespace jianbing {
+namespace GameEvent = gameplay::GameEvent;
+using gameplay::FoodType;
+
+kit::StationPlan MakeDouJiang::Describe() const {
+    return {.dish = FoodType::DouJiang, .slotsItem = kDouJiangJi, .order = kit::SlotOrder::FromFirst};
+}
+
+void MakeDouJiang::OnStart() {
+    Station::OnStart();
+    engine::Ref<MakeDouJiang> self(this);
+    auto fill = [self](const gameplay::EventPayload&) {
+        if (self) self->FillAll();
+        return false;
+    };
+    AddHandler(GameEvent::Rush_Time_Started, fill);
+    AddHandler(GameEvent::Request_Make_DouJiang, fill);
+}
+
+void MakeDouJiang::OnNpcDianCan() {
+    Station::OnNpcDianCan();
+    FillAll();
+}
+
+void MakeDouJiang::FillAll() {
+    for (kit::Cooker* machine : Cookers()) machine->TryStart();
+}
+
+kit::Recipe MakeDouJiangItem::Describe() const {
+    return {.cookSeconds = kFillSeconds,
+            .sounds = {.begin = "audio|make_drink_begin",
+                       .working = "audio|make_drink_working",
+                       .done = "audio|make_drink_done"},
+            .doneHook = "OnDouJiangDone"};
+}
+
+engine::Routine MakeDouJiangItem::Making() {
+    BeginMaking();
+    co_await engine::Wait(0.2);
+    kit::SetShown(jiQiAnimation, true);
+    StartWorkingSound();
+    co_await engine::Wait(cookTime);
+
+    kit::SetShown(jiQiAnimation, false);
+    PutIn(douJiangTemplate);
+    MakeDone();
+    kit::PlayOnce(recipe.sounds.done);
+}
+
+engine::Routine MakeDouJiangItem::MakingInstant() {
+    isCanFill = false;
+    kit::SetShown(jiQiAnimation, true);
+    co_await engine::Wait(0.1);
+    kit::SetShown(jiQiAnimation, false);
+    ShowInstantEffect();
+    kit::PlayOnce(recipe.sounds.done);
+    PutIn(douJiangTemplate);
+    MakeDone();
+}
+
+void MakeDouJiangItem::RestoreMake() {
+    Cooker::RestoreMake();
+    kit::SetShown(jiQiAnimation, false);
+}
+
+std::string DoneDouJiang::GetSendFoodNotifyID() const {
+    return std::string(GameEvent::Request_Send_DouJiang);
+}
+
+void DoneDouJiang::AfterServed() { ExecHandlers(GameEvent::Request_Make_DouJiang); }
+
+kit::OrderPlan NeedDouJiang::Describe() const {
+    return {.sendEvent = std::string(GameEvent::Request_Send_DouJiang),
+            .price = kDouJiangPrice,
+            .counter = "Make_Many_DouJiang"};
+}
+
+}  // namespace jianbing

@@ -1,0 +1,33 @@
+#pragma once
+// The pancake's options: which of the three toppings it carries. An order
+// item and a finished pancake each keep their own copy and compare them.
+
+#include "gameplay/food/food_config.h"
+
+namespace jianbing {
+
+struct JianBingConfig {
+    bool haveYouTiao = false;   // fried dough stick
+    bool haveShengCai = false;  // lettuce
+    bool haveCong = false;      // scallion
+
+    void Reset() { *this = {}; }
+    JianBingConfig Copy() const { return *this; }
+    bool Compare(const JianBingConfig& other) const { return *this == other; }
+    bool operator==(const JianBingConfig&) const = default;
+
+    // From an order's options; none reads as a plain pancake.
+    static JianBingConfig From(const gameplay::FoodOptions* options) {
+        if (!options) return {};
+        return {options->Has("haveYouTiao"), options->Has("haveShengCai"), options->Has("haveCong")};
+    }
+};
+
+// What holds a pancake's options: a finished pancake or an ordered one.
+class JianBingInterFace {
+public:
+    virtual ~JianBingInterFace() = default;
+    virtual const JianBingConfig& GetConfig() const = 0;
+};
+
+}  // namespace jianbing

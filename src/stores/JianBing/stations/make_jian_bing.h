@@ -1,0 +1,118 @@
+#pragma once
+// The pancake griddle. It cooks one pancake at a time through fixed steps,
+// each started by one tap: batter, egg, up to three toppings, a tap on the
+// griddle to fold, and a last tap to hand the pancake out. While it waits
+// for the egg or the fold a burn ring runs; when it is full the pancake
+// burns and must be thrown away with a double tap. The griddle's grade makes
+// every animation faster; the egg's grade cracks two eggs.
+
+#include "stores/JianBing/stations/jian_bing_config.h"
+
+#include "gameplay/bus/game_event_behaviour.h"
+#include "gameplay/kit/dao_ji_shi.h"
+#include "gameplay/kit/tap_item.h"
+
+#include "actions/node.h"
+#include "engine/render/sprite.h"
+#include "engine/scene/template.h"
+#include "engine/ui/image.h"
+
+#include <memory>
+
+namespace jianbing {
+
+class DoneJianBing;
+
+NAMED_ENUM(MakeJianBingStep, int, None = 0, Add_Mian_Tuan = 1, Tan_Mian_Tuan = 2, Add_Ji_Dan = 3,
+           Tan_Ji_Dan = 4, Add_Pei_Liao = 5, Shua_Jiang = 6, Kao_Hu_Le = 7, Done = 8)
+
+class MakeJianBing : public gameplay::GameEventBehaviour {
+    COMPONENT(MakeJianBing, gameplay::GameEventBehaviour)
+
+public:
+    static constexpr float kBurnSeconds = 9;
+
+    // Sources, for tutorial steps to point at.
+    engine::Ref<engine::Object> srcMian, srcJiDan, srcYouTiao, srcShengCai, srcCong;
+    engine::Ref<engine::Object> yaoMianAnim;                        // the ladle
+    engine::Ref<engine::Object> mianTuan;                           // the batter blob
+    engine::Ref<engine::Object> ganMianAnim;                        // the scraper
+    engine::Ref<engine::Image> mianTuanTan;                         // batter being spread
+    engine::Ref<engine::Object> mianTuanShu;                        // cooked batter
+    std::shared_ptr<const engine::Template> mianTuanHuLe;           // the burnt pancake, made when it burns
+    engine::Ref<engine::Image> jiDanDaAnim;                         // the egg being cracked
+    std::vector<std::shared_ptr<const engine::Sprite>> jiDanLooks;  // one egg, two eggs
+    engine::Ref<engine::Image> jiDanTan;
+    engine::Ref<engine::Object> jiDanShu;
+    engine::Ref<engine::Object> peiLiaoAndJiangRoot;  // toppings and sauce, rolled at the end
+    engine::Ref<engine::Image> youTiao, shengCai;
+    engine::Ref<engine::Object> xiaoCong;
+    std::vector<std::shared_ptr<const engine::Sprite>> youTiaoLooks, shengCaiLooks;  // by topping grade
+    engine::Ref<engine::Image> zheDieAnimBottom, zheDieAnimTop;                      // the fold
+    std::vector<std::shared_ptr<const engine::Sprite>> foldLooks;  // bottom and top, one egg then two
+    engine::Ref<engine::Object> congAnimTop;                       // scallion inside the fold
+    engine::Ref<engine::Object> shuaJiangAnim;                     // the sauce brush
+    std::shared_ptr<const engine::Template> donePrefab;
+    engine::Ref<engine::Object> doneRoot;
+    engine::Ref<kit::DaoJiShi> daoJiShi;
+    engine::Ref<engine::Object> daojishiGuideArea;
+    engine::Ref<engine::Object> smokeNormal, smokeHu, smokeDone;
+    engine::Ref<kit::TapItem> tapArea;
+    engine::Ref<engine::Object> jianBingTai;
+    std::shared_ptr<const engine::Template> instantCookEffect;
+    FIELDS(srcMian, srcJiDan, srcYouTiao, srcShengCai, srcCong, yaoMianAnim, mianTuan, ganMianAnim,
+           mianTuanTan, mianTuanShu, mianTuanHuLe, jiDanDaAnim, jiDanLooks, jiDanTan, jiDanShu,
+           peiLiaoAndJiangRoot, youTiao, shengCai, xiaoCong, youTiaoLooks, shengCaiLooks, zheDieAnimBottom,
+           zheDieAnimTop, foldLooks, congAnimTop, shuaJiangAnim, donePrefab, doneRoot, daoJiShi,
+           daojishiGuideArea, smokeNormal, smokeHu, smokeDone, tapArea, jianBingTai, instantCookEffect)
+
+    MakeJianBingStep curStep() const { return curStep_; }
+    const JianBingConfig& curMakeConfig() const { return config_; }
+    float animTimeScale() const { return ts_; }
+    DoneJianBing* doneJianBing() const;
+
+    void RestoreMake();
+    // The first-play tutorial burns the batter quickly.
+    void ResetDaoJiShiForKaoHuGuide(float seconds);
+
+protected:
+    void OnStart() override;
+    void OnDestroy() override;
+
+private:
+    void SetStep(MakeJianBingStep step);
+    void Hook(std::string_view name);
+    void StartCountdown(bool autoClose = true);
+    void ShowInstantEffect();
+
+    void OnNotifyAddMianTuan();
+    void OnNotifyAddJiDan();
+    void OnNotifyAddYouTiao(int grade);
+    void OnNotifyAddShengCai(int grade);
+    void OnNotifyAddXiaoCong();
+    void OnTap();
+    void OnDoubleTap();
+    void MianTuanHuLe();
+    void CheckRestoreDoneState();
+    void OnGameEnd();
+
+    engine::Routine TanMianTuan();
+    engine::Routine TanJiDan();
+    engine::Routine ShuaJiangProcess();
+    engine::Routine MakeEnd();
+    engine::Routine Spread(engine::Ref<engine::Image> layer);
+    void MianTuanFinished();
+    void JiDanFinished();
+    void Finish();
+
+    MakeJianBingStep curStep_ = MakeJianBingStep::Add_Mian_Tuan;
+    MakeJianBingStep preKaoHuStep_ = MakeJianBingStep::None;
+    JianBingConfig config_;
+    float ts_ = 1;
+    int danLevel_ = 1;
+    std::unique_ptr<actions::CCNode> publicActionNode;
+    engine::Ref<DoneJianBing> done_;
+    engine::Ref<engine::Object> burnt_;
+};
+
+}  // namespace jianbing

@@ -1,0 +1,31 @@
+#include "stores/JianBing/stations/sources.h"
+
+#include "gameplay/bus/game_event.h"
+#include "gameplay/kit/grade_visuals.h"
+#include "gameplay/kit/running_level.h"
+#include "gameplay/level/store_level.h"
+
+#include "engine/scene/object.h"
+
+namespace jianbing {
+namespace GameEvent = gameplay::GameEvent;
+
+void SrcMianTuan::OnTap() { ExecHandlers(GameEvent::Tap_MianTuan); }
+
+void SrcJiDan::OnTap() { ExecHandlers(GameEvent::Tap_JiDan); }
+
+bool SrcTopping::CheckIsUnlock() const {
+    auto* level = dynamic_cast<const gameplay::StoreLevel*>(kit::RunningLevel::Current().level);
+    return level && level->Flag(Flag());
+}
+
+void SrcTopping::OnTap() {
+    auto* look = object().Get<kit::KeShengJiItem>();
+    ExecHandlers(Event(), look ? look->GetLevel() : 1);
+}
+
+std::string_view SrcYouTiao::Event() const { return GameEvent::Tap_YouTiao; }
+std::string_view SrcShengCai::Event() const { return GameEvent::Tap_ShengCai; }
+std::string_view SrcXiaoCong::Event() const { return GameEvent::Tap_XiaoCong; }
+
+}  // namespace jianbing

@@ -1,0 +1,71 @@
+#include "stores/JianBing/stations/yu_mi.h"
+
+#include "stores/JianBing/stations/items.h"
+
+#include "gameplay/bus/game_event.h"
+
+#include "engine/scene/world.h"
+
+namespace jianbing {
+namespace GameEvent = gameplay::GameEvent;
+using gameplay::FoodType;
+
+kit::StationPlan MakeYuMi::Describe() const {
+    return {
+        .dish = FoodType::YuMi, .slotsItem = kYuMiGuo, .sourceEvent = std::string(GameEvent::Tap_Src_YuMi)};
+}
+
+kit::Recipe MakeYuMiItem::Describe() const {
+    return {.cookSeconds = kBoilSeconds,
+            .sounds = {.begin = "audio|zhu_begin", .working = "audio|zhu_working", .done = "audio|zhu_done"},
+            .doneHook = "OnYuMiDone"};
+}
+
+engine::Routine MakeYuMiItem::Making() {
+    BeginMaking();
+    StartWorkingSound();
+    kit::SetShown(guoStatic, false);
+    kit::SetShown(smokeMake, true);
+    kit::SetShown(guoAnimation, true);
+    co_await engine::Wait(cookTime);
+
+    // The corn is lifted out half a second after the boil ends.
+    co_await engine::Wait(0.5);
+    PutIn(yuMiTemplate);
+    MakeDone();
+    kit::PlayOnce(recipe.sounds.done);
+}
+
+engine::Routine MakeYuMiItem::MakingInstant() {
+    ShowInstantEffect();
+    kit::PlayOnce(recipe.sounds.done);
+    // Done at once, but the corn is only there half a second later; a tap
+    // before then finds no corn and is ignored.
+    curState = kit::CommonMakeState::Done;
+    isCanFill = false;
+    kit::SetShown(guoStatic, false);
+    kit::SetShown(guoAnimation, true);
+    co_await engine::Wait(0.5);
+    PutIn(yuMiTemplate);
+    MakeDone();
+}
+
+void MakeYuMiItem::RestoreMake() {
+    Cooker::RestoreMake();
+    kit::SetShown(guoStatic, true);
+    kit::SetShown(guoAnimation, false);
+}
+
+std::string DoneYuMi::GetSendFoodNotifyID() const { return std::string(GameEvent::Request_Send_YuMi); }
+
+kit::OrderPlan NeedYuMi::Describe() const {
+    return {.sendEvent = std::string(GameEvent::Request_Send_YuMi),
+            .price = kYuMiPrice,
+            .counter = "Make_Many_YuMi"};
+}
+
+bool SrcYuMi::CheckIsUnlock() const { return IsDishOpen(int(FoodType::YuMi)); }
+
+void SrcYuMi::OnTap() { ExecHandlers(GameEvent::Tap_Src_YuMi); }
+
+}  // namespace jianbing

@@ -1,0 +1,66 @@
+#pragma once
+// Corn: boiled in a pot, lifted out when done and served from the pot with a
+// tap. The pot's look follows the grade of the corn.
+
+#include "gameplay/kit/cooker.h"
+#include "gameplay/kit/cooker_food.h"
+#include "gameplay/kit/priced_need.h"
+#include "gameplay/kit/src_base.h"
+#include "gameplay/kit/station.h"
+
+namespace jianbing {
+
+class MakeYuMi : public kit::Station {
+    COMPONENT(MakeYuMi, kit::Station)
+
+public:
+    std::vector<engine::Ref<engine::Object>> yuMiRoots;
+    engine::Ref<engine::Object> srcYuMi;
+    FIELDS(yuMiRoots, srcYuMi)
+
+    kit::StationPlan Describe() const override;
+
+protected:
+    const std::vector<engine::Ref<engine::Object>>& Slots() const override { return yuMiRoots; }
+};
+
+class MakeYuMiItem : public kit::Cooker {
+    COMPONENT(MakeYuMiItem, kit::Cooker)
+
+public:
+    engine::Ref<engine::Object> guoStatic;
+    engine::Ref<engine::Object> guoAnimation;
+    std::shared_ptr<const engine::Template> yuMiTemplate;
+    FIELDS(guoStatic, guoAnimation, yuMiTemplate)
+
+    kit::Recipe Describe() const override;
+    void RestoreMake() override;
+
+protected:
+    engine::Routine Making() override;
+    engine::Routine MakingInstant() override;
+};
+
+class DoneYuMi : public kit::CookerFood {
+    COMPONENT(DoneYuMi, kit::CookerFood)
+
+public:
+    std::string GetSendFoodNotifyID() const override;
+};
+
+class NeedYuMi : public kit::PricedNeed {
+    COMPONENT(NeedYuMi, kit::PricedNeed)
+
+public:
+    kit::OrderPlan Describe() const override;
+};
+
+class SrcYuMi : public kit::SrcBase {
+    COMPONENT(SrcYuMi, kit::SrcBase)
+
+public:
+    bool CheckIsUnlock() const override;
+    void OnTap() override;
+};
+
+}  // namespace jianbing

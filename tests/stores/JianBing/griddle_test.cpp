@@ -1,0 +1,85 @@
+// The pancake griddle on the real kitchen: batter, egg, fold and serve by
+// taps; a pancake left too long burns and a double tap throws it away.
+
+#include "stores/JianBing/kitchen_fixture.h"
+
+#include "stores/JianBing/stations/done_jian_bing.h"
+#include "stores/JianBing/stations/make_jian_bing.h"
+
+#include "gameplay/kit/la_ji_tong.h"
+
+namespace {
+
+using jianbing::MakeJianBing;
+using Step = jianbing::MakeJianBingStep;
+
+class Griddle : public test::KitchenFixture {
+protected:
+    MakeJianBing& griddle() { return *Find("griddle_station/griddle").Get<MakeJianBing>(); }
+    void DoubleTap(const engine::Object& o) {
+        Tap(o);
+        Frame(0.05);
+        Tap(o);
+    }
+};
+
+TEST_F(Griddle, APancakeIsMadeByTapsAndServedToTheMatchingOrder) {
+    Open(116);
+    engine::Object& plain = Order("need_jian_bing", {-200, 250});
+    Tap(Find("sources/batter"));
+    EXPECT_EQ(griddle().curStep(), Step::Tan_Mian_Tuan);
+    Tap(Find("sources/eggs"));  // too early: ignored
+    Wait(1.6);
+    ASSERT_EQ(griddle().curStep(), Step::Add_Ji_Dan);
+    Tap(Find("sources/eggs"));
+    Wait(2.0);
+    ASSERT_EQ(griddle().curStep(), Step::Add_Pei_Liao);
+    Tap(Find("griddle_station/griddle"));
+    Wait(2.0);
+    ASSERT_EQ(griddle().curStep(), Step::Done);
+    Wait(10);
+    EXPECT_EQ(griddle().curStep(), Step::Done) << "a finished pancake never burns";
+
+    Tap(Find("griddle_station/griddle"));
+    Wait(0.5);
+    EXPECT_TRUE(plain.Get<jianbing::NeedJianBing>()->isReceived);
+    EXPECT_EQ(griddle().curStep(), Step::Add_Mian_Tuan);
+    EXPECT_EQ(plain.Get<jianbing::NeedJianBing>()->GetFoodPrice(), 9);
+}
+
+TEST_F(Griddle, ABurntPancakeIsThrownAwayWithADoubleTap) {
+    Open(116);
+    Tap(Find("sources/batter"));
+    Wait(1.6 + 9.1);
+    ASSERT_EQ(griddle().curStep(), Step::Kao_Hu_Le);
+    Tap(Find("griddle_station/griddle"));
+    EXPECT_EQ(griddle().curStep(), Step::Kao_Hu_Le) << "a single tap does nothing";
+    Frame(0.3);
+    DoubleTap(Find("griddle_station/griddle"));
+    EXPECT_EQ(griddle().curStep(), Step::Add_Mian_Tuan);
+    EXPECT_EQ(Find("bin").Get<kit::LaJiTong>()->flyingCount(), 1u);
+    Wait(0.5);
+    EXPECT_EQ(Find("bin").Get<kit::LaJiTong>()->flyingCount(), 0u);
+    EXPECT_EQ(Find("flying_food").childCount(), 0u) << "the burnt pancake is gone";
+}
+
+TEST_F(Griddle, AnUnorderedPancakeGoesToTheBasketAndADoubleTapThrowsOneAway) {
+    kit::RunningLevel::Current().isInstantMake = true;
+    Open(116);
+    Tap(Find("sources/batter"));
+    Tap(Find("sources/eggs"));
+    Tap(Find("griddle_station/griddle"));
+    ASSERT_EQ(griddle().curStep(), Step::Done);
+    Tap(Find("griddle_station/griddle"));  // nobody ordered it
+    Wait(0.5);
+    EXPECT_EQ(Find("basket/slot_0").childCount(), 1u);
+    EXPECT_EQ(griddle().curStep(), Step::Add_Mian_Tuan);
+
+    engine::Object& parked = *Find("basket/slot_0").child(0);
+    Frame(0.3);
+    DoubleTap(parked);
+    Wait(0.5);
+    EXPECT_EQ(Find("basket/slot_0").childCount(), 0u);
+}
+
+}  // namespace

@@ -1,0 +1,79 @@
+#pragma once
+// The pancake stall's real kitchen template, built from the packed bundles on
+// a world with a canvas, pointer input and the action ticker, for a level of
+// the stall's own table. Touches go through the pointer system as the
+// player's would.
+
+#include "support/ui_fixture.h"
+
+#include "gameplay/bus/game_driver.h"
+#include "gameplay/bus/game_event.h"
+#include "gameplay/kit/grades.h"
+#include "gameplay/kit/running_level.h"
+#include "gameplay/level/level_factory.h"
+
+#include "actions/action_ticker.h"
+#include "engine/assets/asset_library.h"
+#include "engine/scene/template.h"
+
+#include <map>
+
+namespace test {
+
+class KitchenFixture : public UiFixture {
+protected:
+    KitchenFixture() {
+        world.SetAssets(&library);
+        world.CreateObject("actions").Add<actions::ZuvActionBehaviour>();
+        gameplay::LevelFactory::UseLibrary(&library);
+        kit::InstallGradeReader([this](gameplay::UpgradeItem item) {
+            auto it = grades.find(item.value);
+            return it == grades.end() ? 1 : it->second;
+        });
+    }
+    ~KitchenFixture() override {
+        kit::RunningLevel::Reset();
+        kit::InstallGradeReader({});
+        gameplay::GameDriver::Instance().Clear();
+        gameplay::LevelFactory::Reset();
+    }
+
+    // Builds the kitchen for a level; set `grades` and props before.
+    engine::Object& Open(int levelNumber) {
+        level = gameplay::LevelFactory::CreateLevelConfig(gameplay::LevelNumber{levelNumber});
+        kit::RunningLevel::Current().level = level.get();
+        kitchen = &world.Instantiate(*library.Load<engine::Template>("stores/JianBing/kitchen/kitchen"),
+                                     canvasObject);
+        Frame();
+        return *kitchen;
+    }
+
+    engine::Object& Find(std::string_view path) const {
+        engine::Object* found = kitchen->Find(path);
+        EXPECT_NE(found, nullptr) << path;
+        return *found;
+    }
+
+    // An ordered dish in a bubble of its own, as the order bubble places it.
+    engine::Object& Order(std::string_view templateName, glm::vec2 at = {0, 250}) {
+        engine::Object& bubble = Box("bubble", at, {200, 120}, nullptr, false);
+        engine::Object& row = world.CreateObject("dishes", &bubble, true);
+        engine::Object& dish =
+            world.Instantiate(*library.Load<engine::Template>(std::string("stores/JianBing/kitchen/") +
+                                                              std::string(templateName)),
+                              &row);
+        Frame();
+        return dish;
+    }
+
+    void Wait(double seconds) {
+        for (double t = 0; t < seconds; t += 1.0 / 60) Frame();
+    }
+
+    engine::AssetLibrary library;
+    std::map<int, int> grades;
+    std::unique_ptr<gameplay::GameLevel> level;
+    engine::Object* kitchen = nullptr;
+};
+
+}  // namespace test
