@@ -2,17 +2,13 @@
 
 #include "engine/scene/object.h"
 #include "engine/scene/world.h"
+#include "framework/ui/widget_parts.h"
 
 namespace framework::ui {
 
-PressBehaviour& PressBehaviour::Get(engine::Object& object) {
-    if (auto* press = object.Get<PressBehaviour>()) return *press;
-    return object.Add<PressBehaviour>();
-}
+PressBehaviour& PressBehaviour::Get(engine::Object& object) { return GetOrAdd<PressBehaviour>(object); }
 
-void PressBehaviour::Remove(engine::Object& object) {
-    if (auto* press = object.Get<PressBehaviour>()) object.world().Destroy(*press);
-}
+void PressBehaviour::Remove(engine::Object& object) { RemoveIfPresent<PressBehaviour>(object); }
 
 double PressBehaviour::Now() const { return world().clock().realTime; }
 

@@ -6,6 +6,7 @@
 #include "engine/scene/object.h"
 #include "engine/scene/world.h"
 #include "engine/ui/image.h"
+#include "framework/ui/widget_parts.h"
 
 #include <glm/mat4x4.hpp>
 
@@ -13,14 +14,9 @@ namespace framework::ui {
 
 // ---- Following a target across cameras ----
 
-FollowBehaviour& FollowBehaviour::Get(engine::Object& object) {
-    if (auto* follow = object.Get<FollowBehaviour>()) return *follow;
-    return object.Add<FollowBehaviour>();
-}
+FollowBehaviour& FollowBehaviour::Get(engine::Object& object) { return GetOrAdd<FollowBehaviour>(object); }
 
-void FollowBehaviour::Remove(engine::Object& object) {
-    if (auto* follow = object.Get<FollowBehaviour>()) object.world().Destroy(*follow);
-}
+void FollowBehaviour::Remove(engine::Object& object) { RemoveIfPresent<FollowBehaviour>(object); }
 
 engine::Camera* FollowBehaviour::CameraFor(const engine::Object& object) {
     for (engine::Camera* camera : engine::Camera::SortedCameras(object.world())) {

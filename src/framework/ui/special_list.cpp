@@ -4,8 +4,8 @@
 #include "actions/instant_actions.h"
 #include "actions/motion_actions.h"
 #include "engine/scene/object.h"
-#include "framework/plugins/object_lists.h"
 #include "framework/ui/list_item_behaviour.h"
+#include "framework/ui/widget_parts.h"
 
 #include <cmath>
 
@@ -13,13 +13,8 @@ namespace framework::ui {
 
 void SpecialList::OnCreate() {
     ZuvBehaviour::OnCreate();
-    auto* list = object().Get<plugins::GameObjectList>();
-    if (!list) return;
-    auto entry = [&](size_t i) {
-        return i < list->GameObjectLst.size() ? list->GameObjectLst[i].get() : nullptr;
-    };
-    _content.Reset(entry(0));
-    _posContent.Reset(entry(1));
+    _content.Reset(ListedPart(object(), 0));
+    _posContent.Reset(ListedPart(object(), 1));
     if (_content && !_content->Get<ListItemBehaviour>()) _content->Add<ListItemBehaviour>();
     if (_posContent) {
         for (auto& slot : _posContent->children()) _posList.emplace_back(slot.get());

@@ -4,7 +4,7 @@
 #include "engine/scene/object.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/text.h"
-#include "framework/plugins/object_lists.h"
+#include "framework/ui/widget_parts.h"
 
 #include <algorithm>
 
@@ -12,13 +12,8 @@ namespace framework::ui {
 
 void Tab::OnCreate() {
     ZuvBehaviour::OnCreate();
-    auto* list = object().Get<plugins::GameObjectList>();
-    if (!list) return;
-    auto entry = [&](size_t i) {
-        return i < list->GameObjectLst.size() ? list->GameObjectLst[i].get() : nullptr;
-    };
-    toggleGroup_.Reset(entry(0));
-    panelGroup_.Reset(entry(1));
+    toggleGroup_.Reset(ListedPart(object(), 0));
+    panelGroup_.Reset(ListedPart(object(), 1));
     if (toggleGroup_) {
         for (auto& child : toggleGroup_->children()) {
             auto* toggle = child->Get<engine::Toggle>();
