@@ -24,6 +24,7 @@ public:
     bool isInContainer = false;
 
     void InitUI(const JianBingConfig& options);
+    void InitUI(const gameplay::FoodOptions* options) override { InitUI(JianBingConfig::From(options)); }
     const JianBingConfig& GetConfig() const override { return config; }
     std::string GetSendFoodNotifyID() const override;
     void OnTap() override;
@@ -59,6 +60,7 @@ public:
     FIELDS(youTiao, shengCai, xiaoCong)
 
     void InitUI(const JianBingConfig& options);
+    void InitUI(const gameplay::FoodOptions* options) override { InitUI(JianBingConfig::From(options)); }
     const JianBingConfig& GetConfig() const override { return config; }
     std::string GetSendFoodNotifyID() const override;
     int GetFoodPrice() const override;
