@@ -24,7 +24,6 @@ public:
     bool isInContainer = false;
 
     void InitUI(const JianBingConfig& options);
-    void InitUI(const gameplay::FoodOptions* options) override { InitUI(JianBingConfig::From(options)); }
     const JianBingConfig& GetConfig() const override { return config; }
     std::string GetSendFoodNotifyID() const override;
     void OnTap() override;
