@@ -5,6 +5,7 @@
 #include "platform/backend/backend_connection.h"
 #include "platform/data_folder.h"
 #include "platform/frame_loop.h"
+#include "platform/frame_rate.h"
 #include "platform/launch_options.h"
 #include "platform/launch_scene.h"
 #include "platform/share_folder.h"
@@ -12,6 +13,7 @@
 #include "platform/window.h"
 
 #include "framework/config/app_context.h"
+#include "framework/core/frame_rate.h"
 
 #include "engine/input/pointer_system.h"
 #include "engine/prefs/pref_store.h"
@@ -64,6 +66,7 @@ int main(int argc, char** argv) {
                 "It was kept as " + preferences.setAside().string() + ", and the game starts afresh.");
         }
         framework::SetPreferences(&preferences);
+        framework::FrameRate::Connect(platform::TargetFrameRate, platform::SetTargetFrameRate);
         platform::OpenSoundDevice();
         engine::PointerSystem pointers(world);
         engine::FrameRenderer renderer(world);

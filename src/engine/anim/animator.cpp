@@ -4,6 +4,8 @@
 #include "engine/scene/log.h"
 #include "engine/scene/object.h"
 
+#include <algorithm>
+
 namespace engine {
 namespace {
 
@@ -59,8 +61,10 @@ bool Animator::Validate() {
 
 void Animator::OnStart() {
     skeleton_.Reset(object().Get<Skeleton>());
-    if (!skeleton_) log::Error("{}: Animator: no Skeleton on the object", object().Path());
-    valid_ = skeleton_ && Validate();
+    // States without clips only route, and need nothing to play on.
+    bool playsClips = std::ranges::any_of(states, [](const AnimatorState& s) { return !s.clip.empty(); });
+    if (!skeleton_ && playsClips) log::Error("{}: Animator: no Skeleton on the object", object().Path());
+    valid_ = (skeleton_ || !playsClips) && Validate();
     if (valid_ && current_.empty()) Enter(*FindState(defaultState));
 }
 

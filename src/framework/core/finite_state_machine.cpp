@@ -1,6 +1,13 @@
 #include "framework/core/finite_state_machine.h"
 
+#include "engine/assets/asset_kinds.h"
+#include "engine/scene/log.h"
+#include "engine/scene/object.h"
+#include "engine/scene/world.h"
+#include "framework/assets/asset_service.h"
+
 #include <algorithm>
+#include <utility>
 
 namespace framework {
 
@@ -84,6 +91,153 @@ void FiniteStateMachine::Abort() {
 void FiniteStateMachine::Clear() {
     Abort();
     states_.clear();
+}
+
+// ---- Visual machines ----
+
+namespace {
+
+// Controllers name no objects or assets.
+class NoReferences : public engine::LoadContext {
+public:
+    engine::Object* FindObject(std::string_view) override { return nullptr; }
+    std::shared_ptr<const engine::Asset> FindAsset(std::string_view, std::string_view) override {
+        return nullptr;
+    }
+};
+
+[[maybe_unused]] const bool registered = [] {
+    engine::RegisterAssetKind(std::string(AnimatorController::kKind), [](const engine::Json& tree,
+                                                                         const engine::AssetSource& source) {
+        engine::Json fields = tree;
+        fields.erase("kind");
+        auto controller = std::make_shared<AnimatorController>();
+        NoReferences none;
+        engine::LoadFields(AnimatorController::DeclaredFields(), controller.get(), fields, none, source.file);
+        return std::shared_ptr<engine::Asset>(controller);
+    });
+    return true;
+}();
+
+}  // namespace
+
+void VisualFSMHandler::OnCreate() {
+    animator_.Reset(object().Get<engine::Animator>());
+    if (!animator_) return;
+    changed_ = animator_->stateChanged.Connect([this](const std::string& state) { StateChanged(state); });
+}
+
+bool VisualFSMHandler::Watches(const std::string& state) const {
+    return std::ranges::find(states, state) != states.end();
+}
+
+void VisualFSMHandler::StateChanged(const std::string& entered) {
+    std::string left = std::exchange(previous_, entered);
+    if (!left.empty() && Watches(left)) Raise("OnStateExit", left);
+    if (Watches(entered)) Raise("OnStateEnter", entered);
+}
+
+void VisualFSMHandler::Raise(const char* eventName, const std::string& state) {
+    if (!_eventRaise || _eventRaise->empty()) return;
+    auto* animator = animator_.get();
+    std::string current = animator ? animator->currentState() : std::string();
+    Event raised(eventName, {state, current});
+    (*_eventRaise)(*this, EventRaiseEventArgs(raised));
+}
+
+VisualFSM& VisualFSM::Start(engine::World& world, const engine::EnumTable* states, std::string path,
+                            std::string name) {
+    engine::Object& target = world.CreateObject("VisualFSM " + name);
+    auto& machine = target.Add<VisualFSM>();
+    auto& animator = target.Add<engine::Animator>();
+    // The animator checks its states when it starts, so it waits for the controller.
+    animator.SetEnabled(false);
+    machine.fsmAnimContrlName = std::move(name);
+    machine.fsmAnimContrlPath = std::move(path);
+    machine.FSMStateType = states;
+    machine.RuntimeFsmTarget.Reset(&target);
+    machine.FSMAnimator.Reset(&animator);
+    machine.InitFSMAnimatorController();
+    return machine;
+}
+
+void VisualFSM::InitFSMAnimatorController() {
+    auto* assets = Services::GetService<IAssetService>();
+    if (!assets) {
+        engine::log::Error("{}|{} cannot be loaded: there is no asset service", fsmAnimContrlPath,
+                           fsmAnimContrlName);
+        return;
+    }
+    engine::Ref<VisualFSM> self(this);
+    std::string name = fsmAnimContrlName;
+    AssetLoadCallback<AnimatorController> loaded = [self, name](auto controller, const std::string&) {
+        if (self) self->OnAnimatorControllerLoaded(std::move(controller), name);
+    };
+    auto handle = assets->LoadAsset<AnimatorController>(fsmAnimContrlPath, fsmAnimContrlName, loaded, false);
+    if (!handle) return;
+    ExtendRefCounter::Retain(*handle);
+    ExtendReleaseList::addToReleaseList(*this, handle);
+}
+
+void VisualFSM::OnAnimatorControllerLoaded(std::shared_ptr<const AnimatorController> controller,
+                                           const std::string& /*assetName*/) {
+    if (!controller) return;
+    FSMAnimatorController = controller;
+    auto* animator = FSMAnimator.get();
+    if (!animator) return;
+    animator->defaultState = controller->defaultState;
+    animator->states = controller->states;
+    animator->transitions = controller->transitions;
+    if (!controller->handlerStates.empty() && !animator->object().Get<VisualFSMHandler>()) {
+        animator->object().Add<VisualFSMHandler>().states = controller->handlerStates;
+    }
+    animator->SetEnabled(true);
+    FSMHandler.Reset(animator->object().Get<VisualFSMHandler>());
+    Loaded = true;
+    if (!_eventRaise->empty()) ShareListeners();
+}
+
+void VisualFSM::ShareListeners() {
+    if (auto* handler = FSMHandler.get(); handler && Loaded) handler->_eventRaise = _eventRaise;
+}
+
+engine::Connection VisualFSM::EventRaise(VisualFSMListener listener) {
+    auto connection = _eventRaise->Connect(std::move(listener));
+    ShareListeners();
+    return connection;
+}
+
+std::string_view VisualFSM::TriggerName(int statePara) const {
+    return FSMStateType ? FSMStateType->NameOf(statePara) : std::string_view();
+}
+
+void VisualFSM::CrossFadeTriggerState(int statePara) {
+    std::string_view trigger = TriggerName(statePara);
+    if (auto* animator = FSMAnimator.get(); animator && !trigger.empty()) animator->SetTrigger(trigger);
+}
+
+void VisualFSM::ResetTriggerState(int statePara) {
+    std::string_view trigger = TriggerName(statePara);
+    if (auto* animator = FSMAnimator.get(); animator && !trigger.empty()) animator->ResetTrigger(trigger);
+}
+
+void VisualFSM::CrossFadeValueState(std::string_view paraName, const std::any& paraValue) {
+    auto* animator = FSMAnimator.get();
+    if (!animator) return;
+    if (auto* flag = std::any_cast<bool>(&paraValue)) {
+        animator->SetBool(paraName, *flag);
+    } else if (auto* number = std::any_cast<int>(&paraValue)) {
+        animator->SetInteger(paraName, *number);
+    }
+}
+
+void VisualFSM::CrossFade(std::string_view stateName) {
+    if (auto* animator = FSMAnimator.get()) animator->Play(stateName);
+}
+
+void VisualFSM::NotifyListener(std::string_view methodName, std::string_view stateInfo) {
+    Event raised(std::string(methodName), {std::string(stateInfo)});
+    (*_eventRaise)(*this, EventRaiseEventArgs(raised));
 }
 
 }  // namespace framework

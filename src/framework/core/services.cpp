@@ -1,6 +1,7 @@
 #include "framework/core/services.h"
 
 #include "engine/scene/ref.h"
+#include "framework/assets/asset_service.h"
 
 #include <cxxabi.h>
 
@@ -37,6 +38,10 @@ void Services::AddService(std::type_index key, IService& service) {
 IService* Services::GetService(std::type_index key) {
     auto it = Table().find(key);
     return it == Table().end() ? nullptr : it->second.get();
+}
+
+void Services::UnloadAllAssetService() {
+    if (auto* assets = dynamic_cast<AssetService*>(GetService<IAssetService>())) assets->UnloadAll();
 }
 
 engine::Routine ServiceBehaviour::Initialize() {

@@ -28,6 +28,8 @@ public:
     }
 
     static IService* GetService(std::type_index key);
+    // Has the asset service give back every asset and bundle it holds; nothing without one.
+    static void UnloadAllAssetService();
     // Null when nothing registered under Key or what did is no Key.
     template <class Key>
     static Key* GetService() {

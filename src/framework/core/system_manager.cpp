@@ -2,40 +2,80 @@
 
 #include "actions/action_ticker.h"
 #include "engine/input/input_events.h"
+#include "engine/render/camera.h"
 #include "engine/scene/log.h"
 #include "engine/scene/object.h"
 #include "engine/scene/world.h"
+#include "framework/assets/asset_service.h"
 #include "framework/core/event_manager.h"
 #include "framework/core/frame_rate.h"
+#include "framework/core/scene_loader.h"
+#include "framework/ui/camera_manager.h"
+#include "framework/ui/pop_manager.h"
+#include "framework/ui/stage_runner.h"
 
 #include <algorithm>
 #include <chrono>
 #include <ctime>
+#include <filesystem>
 #include <stdexcept>
 
 namespace framework {
 namespace {
 
+template <class Service>
+ServiceBehaviour& AddTo(engine::Object& system) {
+    return system.Add<Service>();
+}
+
+// The bundles can be read once the package's manifest is in its folder.
+bool BundlesReadable() {
+    std::error_code ignored;
+    return std::filesystem::is_regular_file(AssetBundleManager::Folders().builtIn / "AssetDatabase.manifest",
+                                            ignored);
+}
+
 StartupServices FrameworkServices() {
     StartupServices services;
+    services.bundleCacheReady = BundlesReadable;
     services.addActionTicker = [](engine::Object& system) { system.Add<actions::ZuvActionBehaviour>(); };
-    // The asset service, the scene loader, the camera manager and the stage
-    // runner fill their slots here as they join the framework.
-    services.addEventManager = [](engine::Object& system) -> ServiceBehaviour& {
-        return system.Add<EventManager>();
-    };
+    services.addAssetService = AddTo<AssetService>;
+    services.addSceneLoader = AddTo<SceneLoader>;
+    services.addEventManager = AddTo<EventManager>;
+    services.addCameraManager = AddTo<ui::ZuvCameraManager>;
+    services.addStageRunner = AddTo<ui::StageRunner>;
     return services;
 }
 
 }  // namespace
 
-SystemManager::SystemManager() : startup(FrameworkServices()) { instance_ = this; }
+SystemManager::SystemManager()
+    : startup(FrameworkServices()), popManager_(std::make_unique<ui::PopManager>()) {
+    instance_ = this;
+}
 
 SystemManager::~SystemManager() {
     if (instance_ == this) instance_ = nullptr;
 }
 
 SystemManager* SystemManager::getInstance() { return instance_; }
+
+// ---- Stages ----
+
+void SystemManager::showStage(const engine::ComponentClass& stageType, std::string sceneName,
+                              bool needLoadScene, StageCallback addStageCallBack) {
+    if (auto* runner = Services::GetService<ui::IStageRunner>()) {
+        runner->ShowStage(stageType, std::move(sceneName), needLoadScene, std::move(addStageCallBack));
+    } else {
+        engine::log::Error("stage {} asked for before the stage runner started", stageType.name);
+    }
+    if (instance_) instance_->StageShownNotify(stageType.name);
+}
+
+ui::IStage* SystemManager::GetStage() {
+    auto* runner = Services::GetService<ui::IStageRunner>();
+    return runner ? runner->CurrentStage() : nullptr;
+}
 
 void SystemManager::OnCreate() { ID_MainThread = std::this_thread::get_id(); }
 
@@ -77,6 +117,22 @@ engine::Routine SystemManager::BringUp(StartupStep step) {
         startupState_ = StartupState::Failed;
         engine::log::Error("start-up stopped: the {} did not start", step.name);
     }
+}
+
+// ---- Assets ----
+
+engine::Routine SystemManager::UnloadUnusedAsset(bool ccache) {
+    auto* assets = Services::GetService<IAssetService>();
+    if (!assets) co_return;
+    engine::Ref<engine::Component> alive(dynamic_cast<engine::Component*>(assets));
+    assets->UnloadUnusedLoadedAsset();
+    if (ccache) assets->ClearCacheAssets();
+    // Released handles settle for a frame on either side of the collection point.
+    co_await engine::NextFrame();
+    co_await engine::NextFrame();
+    if (!alive) co_return;
+    assets->RequestUnloadEngineUnusedAsset();
+    while (alive && assets->AssetUnloading()) co_await engine::NextFrame();
 }
 
 // ---- Per-frame steps ----
@@ -158,6 +214,38 @@ void SystemManager::InitRawResolution() {
     glm::ivec2 size = engine::Input().screenSize;
     rawWidth_ = std::max(size.x, size.y);
     rawHeight_ = std::min(size.x, size.y);
+}
+
+void SystemManager::SetResolution(int width) {
+    if (width == engine::Input().screenSize.x) return;
+    if (!ScreenResolutionSetter) {
+        engine::log::Info("the screen cannot be set to {} pixels wide here", width);
+        return;
+    }
+    StartRoutine(ChangeResolution(width));
+}
+
+engine::Routine SystemManager::ChangeResolution(int width) {
+    InitRawResolution();
+    if (rawWidth_ * rawHeight_ == 0) co_return;
+    int height = rawHeight_;
+    if (width + 100 < rawWidth_) {
+        height = int(float(rawHeight_) / float(rawWidth_) * float(width));
+    } else {
+        width = rawWidth_;
+    }
+    co_await engine::NextFrame();
+    // No camera draws into a screen that is changing size.
+    std::vector<engine::Ref<engine::Camera>> cameras;
+    for (engine::Camera* camera : engine::Camera::SortedCameras(world())) {
+        cameras.emplace_back(camera);
+        camera->SetEnabled(false);
+    }
+    if (ScreenResolutionSetter) ScreenResolutionSetter(width, height, true);
+    co_await engine::NextFrame();
+    for (auto& camera : cameras) {
+        if (camera) camera->SetEnabled(true);
+    }
 }
 
 // ---- Frame cap ----

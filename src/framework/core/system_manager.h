@@ -18,10 +18,18 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
+
+namespace framework::ui {
+class PopManager;
+class PopLayout;
+class IStage;
+class BaseStage;
+}  // namespace framework::ui
 
 namespace framework {
 
@@ -33,8 +41,9 @@ namespace framework {
 struct StartupServices {
     using AddService = std::function<ServiceBehaviour&(engine::Object& systemObject)>;
 
-    // Whether the asset bundles can be read; start-up waits until they can.
-    // Empty: bundles are read straight from their files and are always ready.
+    // Whether the asset bundles can be read; start-up waits until they can,
+    // with no time limit. The framework's asks for the package's manifest.
+    // Empty: always ready.
     std::function<bool()> bundleCacheReady;
     // The action ticker; added first and not awaited.
     std::function<void(engine::Object& systemObject)> addActionTicker;
@@ -79,8 +88,31 @@ public:
                            std::function<void()> taskAction, int priority);
     TaskQueue& expensiveTasks() { return expensiveTasks_; }
 
+    // ---- Stages and system dialogs (main thread) ----
+    // Hands a switch to the stage runner; the switch itself runs over the next frames.
+    using StageCallback = std::function<void(ui::BaseStage& stage)>;
+    static void showStage(const engine::ComponentClass& stageType, std::string sceneName, bool needLoadScene,
+                          StageCallback addStageCallBack = {});
+    template <class T>
+    static void showStage(std::string sceneName, bool needLoadScene, StageCallback addStageCallBack = {}) {
+        showStage(T::StaticClass(), std::move(sceneName), needLoadScene, std::move(addStageCallBack));
+    }
+    // The stage runner's current stage; null without a runner or a stage.
+    static ui::IStage* GetStage();
+    // The system-level pop-up manager: system dialogs stack on it above every stage.
+    ui::PopManager& PopManager() { return *popManager_; }
+    // Shows panel T as a pop-up on the system-level manager (defined with the pop-ups).
+    template <class T>
+    std::shared_ptr<ui::PopLayout> ShowDialog(bool mode);
+
     // Called when a stage has been asked for; empty here.
     virtual void StageShownNotify(std::string_view /*stageType*/) {}
+
+    // ---- Assets ----
+    // Releases the loaded assets nobody holds (and, with `ccache`, the asset
+    // caches), then has the engine drop unused assets and ends when it has.
+    // Does nothing without an asset service.
+    virtual engine::Routine UnloadUnusedAsset(bool ccache = false);
 
     // ---- Clocks (any thread) ----
     void SyncServerTime(double serverSeconds);
@@ -95,6 +127,14 @@ public:
     void InitRawResolution();
     int rawWidth() const { return rawWidth_; }
     int rawHeight() const { return rawHeight_; }
+    // Changes the screen to `width` wide, keeping the raw shape; a width
+    // within 100 pixels of the raw width restores the raw resolution. The
+    // cameras are off for the frame of the change. Nothing happens when the
+    // screen is that wide already or no resolution setter is connected.
+    void SetResolution(int width);
+    void SetRawResolution() { SetResolution(rawWidth_); }
+    // Connected by the program: sets the screen to width x height, full screen or not.
+    static inline std::function<void(int width, int height, bool fullScreen)> ScreenResolutionSetter;
 
     // ---- Frame cap ----
     // Raises the cap to the high rate; it falls back to the low rate once
@@ -126,9 +166,11 @@ private:
     void RunMainThreadTasks();
     void LowerFrameRateWhenIdle();
     engine::Routine BringUp(StartupStep step);
+    engine::Routine ChangeResolution(int width);
 
     static inline SystemManager* instance_ = nullptr;
     TaskQueue expensiveTasks_;
+    std::unique_ptr<ui::PopManager> popManager_;
     StartupState startupState_ = StartupState::NotStarted;
 
     std::mutex taskLock_;

@@ -1,7 +1,8 @@
 #pragma once
 // A world with the asset service started on the packed test bundles: a kit
-// (lamp, note), prefab/util (loading_anim, lamp_panel, which needs the kit)
-// and scene/lane. Each test gets its own cache folder for downloaded bundles.
+// (lamp, note), prefab/util (loading_anim, lamp_panel, which needs the kit),
+// scene/lane and fsm (stall, a state-machine controller). Each test gets its
+// own cache folder for downloaded bundles.
 
 #include "engine/assets/bundle_format.h"
 #include "engine/scene/world.h"

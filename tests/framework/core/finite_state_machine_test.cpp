@@ -1,4 +1,7 @@
 #include "framework/core/finite_state_machine.h"
+#include "engine/scene/object.h"
+#include "framework/assets/asset_fixture.h"
+#include "support/expect_errors.h"
 
 #include <gtest/gtest.h>
 
@@ -108,6 +111,86 @@ TEST_F(Machines, RegistrationKeepsTheFirstStateOfAClassAndNullRemoves) {
     EXPECT_EQ(machine.FindState(typeid(Walking)), nullptr);
     machine.Clear();
     EXPECT_EQ(machine.GetState<Sitting>(), nullptr);
+}
+
+// ---- Visual machines, on the packed controller fsm|stall ----
+
+NAMED_ENUM(StallState, int, Idle = 0, Cook = 1, Finish = 2)
+
+class VisualFSMTest : public test::AssetWorld {
+protected:
+    VisualFSMTest() { Start(); }
+    VisualFSM& StartStall(const char* name = "stall") {
+        return VisualFSM::StartFSM<StallState>(world, "fsm", name);
+    }
+    // Every event heard, as "name: parameter, parameter".
+    VisualFSMListener Recorder(std::vector<std::string>& heard) {
+        return [&heard](engine::Component&, const EventRaiseEventArgs& args) {
+            std::string line = args.RaisedEvent.EventName + ":";
+            for (auto& p : args.RaisedEvent.Parameters) line += " " + std::any_cast<std::string>(p);
+            heard.push_back(line);
+        };
+    }
+};
+
+TEST_F(VisualFSMTest, TriggersNamedByTheEnumerationDriveTheControllerAndItsHandlerStatesAreRelayed) {
+    std::vector<std::string> early, late;
+    auto& machine = StartStall();
+    auto earlyListener = machine.EventRaise(Recorder(early));
+    EXPECT_EQ(machine.object().name(), "VisualFSM stall");
+    EXPECT_FALSE(machine.Loaded);
+    Step(5);
+    ASSERT_TRUE(machine.Loaded);
+    ASSERT_NE(machine.FSMHandler.get(), nullptr);
+    EXPECT_EQ(machine.FSMAnimator->currentState(), "Idle");
+    auto lateListener = machine.EventRaise(Recorder(late));
+
+    machine.CrossFadeTriggerState(7);  // names no member: ignored
+    Step();
+    EXPECT_EQ(machine.FSMAnimator->currentState(), "Idle");
+    machine.CrossFadeTriggerState(int(StallState::Cook));
+    Step();
+    machine.CrossFadeTriggerState(int(StallState::Finish));
+    Step();
+    EXPECT_EQ(machine.FSMAnimator->currentState(), "Done");
+    const std::vector<std::string> expected{"OnStateEnter: Cooking Cooking", "OnStateExit: Cooking Done"};
+    EXPECT_EQ(early, expected) << "listeners from before the load reach the handler";
+    EXPECT_EQ(late, expected) << "and so do later ones";
+
+    machine.CrossFadeValueState("served", std::string("yes"));  // neither bool nor int: ignored
+    Step();
+    EXPECT_EQ(machine.FSMAnimator->currentState(), "Done");
+    machine.CrossFadeValueState("served", true);
+    Step();
+    EXPECT_EQ(machine.FSMAnimator->currentState(), "Idle");
+    machine.CrossFade("Cooking");
+    EXPECT_EQ(machine.FSMAnimator->currentState(), "Cooking");
+    machine.NotifyListener("Served", "Cooking");
+    EXPECT_EQ(early.back(), "Served: Cooking");
+}
+
+TEST_F(VisualFSMTest, ATriggerResetBeforeTheAnimatorsStepIsNotTaken) {
+    auto& machine = StartStall();
+    Step(5);
+    machine.CrossFadeTriggerState(int(StallState::Cook));
+    machine.ResetTriggerState(int(StallState::Cook));
+    Step();
+    EXPECT_EQ(machine.FSMAnimator->currentState(), "Idle");
+}
+
+TEST_F(VisualFSMTest, AMissingControllerLeavesTheMachineUnloadedAndHarmless) {
+    test::ExpectErrors errors;
+    std::vector<std::string> heard;
+    auto& machine = StartStall("no_such_controller");
+    auto listening = machine.EventRaise(Recorder(heard));
+    Step(5);
+    EXPECT_FALSE(machine.Loaded);
+    EXPECT_EQ(machine.FSMAnimatorController, nullptr);
+    machine.CrossFadeTriggerState(int(StallState::Cook));
+    machine.CrossFadeValueState("served", 1);
+    Step();
+    EXPECT_TRUE(heard.empty());
+    EXPECT_FALSE(errors.messages.empty());
 }
 
 }  // namespace

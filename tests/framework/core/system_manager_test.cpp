@@ -1,12 +1,22 @@
 #include "framework/core/system_manager.h"
 #include "actions/action_ticker.h"
+#include "engine/assets/text_asset.h"
 #include "engine/input/input_events.h"
+#include "engine/render/camera.h"
+#include "engine/scene/template.h"
 #include "engine/scene/world.h"
+#include "framework/assets/asset_fixture.h"
 #include "framework/core/event_manager.h"
 #include "framework/core/frame_rate.h"
+#include "framework/core/scene_loader.h"
+#include "framework/ui/camera_manager.h"
+#include "framework/ui/stage_runner.h"
+#include "platform/frame_rate.h"
 #include "support/expect_errors.h"
 
 #include <gtest/gtest.h>
+
+#include <fmt/format.h>
 
 #include <thread>
 
@@ -46,11 +56,13 @@ StartupServices::AddService Fake(std::string name, int frames, bool fails = fals
     };
 }
 
-class SystemManagerTest : public testing::Test {
+// The asset tests' world and packed bundles, with the framework's folders set to them.
+class SystemManagerTest : public test::AssetWorld {
 protected:
     void SetUp() override {
         journal = &log;
         engine::Input().screenSize = {1080, 1920};
+        AssetBundleManager::SetFolders({package, downloads.path()});
     }
     void TearDown() override {
         journal = nullptr;
@@ -68,12 +80,20 @@ protected:
         system.startup.addStageRunner = Fake("stages", 1);
         return system;
     }
-    void Frames(int n) {
-        for (int i = 0; i < n; ++i) world.Step(1.0 / 60);
+    // The framework's own services, as the game has them.
+    SystemManager& StartFramework() {
+        auto& system = world.CreateObject("system").Add<SystemManager>();
+        world.KeepAcrossLoads(system.object());
+        return system;
     }
+    void Frames(int n) { Step(n); }
+    bool FramesUntil(SystemManager::StartupState state, int frames = 20) {
+        for (int i = 0; i < frames && system().startupState() != state; ++i) Step();
+        return system().startupState() == state;
+    }
+    SystemManager& system() { return *SystemManager::getInstance(); }
     std::vector<std::string> log;
     bool bundlesReady = true;
-    engine::World world;
 };
 
 TEST_F(SystemManagerTest, StartUpWaitsForTheBundlesThenAwaitsEachServiceInTurn) {
@@ -96,13 +116,99 @@ TEST_F(SystemManagerTest, StartUpWaitsForTheBundlesThenAwaitsEachServiceInTurn) 
     EXPECT_EQ(system.rawHeight(), 1080);
 }
 
-TEST_F(SystemManagerTest, TheFrameworksOwnStartUpBringsUpTheActionTickerAndTheEventManager) {
-    auto& system = world.CreateObject("system").Add<SystemManager>();
-    Frames(1);
-    EXPECT_EQ(system.startupState(), SystemManager::StartupState::Done);
-    EXPECT_NE(system.object().Get<actions::ZuvActionBehaviour>(), nullptr);
-    EXPECT_EQ(Services::GetService<IEventService>(), system.object().Get<EventManager>());
+TEST_F(SystemManagerTest, TheFrameworksOwnStartUpBringsUpEveryServiceOnThePackedBundles) {
+    auto& system = StartFramework();
+    ASSERT_TRUE(FramesUntil(SystemManager::StartupState::Done));
+    auto& object = system.object();
+    EXPECT_NE(object.Get<actions::ZuvActionBehaviour>(), nullptr);
+    auto* assets = object.Get<AssetService>();
+    ASSERT_NE(assets, nullptr);
+    EXPECT_EQ(Services::GetService<IAssetService>(), assets);
+    EXPECT_EQ(Services::GetService<AudioClipLoader>(), assets) << "the audio manager's clips come from it";
+    EXPECT_EQ(Services::GetService<ISceneLoad>(), object.Get<SceneLoader>());
+    EXPECT_EQ(Services::GetService<IEventService>(), object.Get<EventManager>());
+    EXPECT_EQ(Services::GetService<ui::ZuvCameraManager>(), object.Get<ui::ZuvCameraManager>());
+    EXPECT_NE(Services::GetService<ui::ZuvCameraManager>(), nullptr);
+    EXPECT_NE(Services::GetService<ui::IStageRunner>(), nullptr);
     EXPECT_EQ(SystemManager::getInstance(), &system);
+
+    // The scene loader finds a scene in its bundle and tells its listeners when it is in place.
+    auto* scenes = Services::GetService<ISceneLoad>();
+    int told = 0;
+    auto listening =
+        scenes->SceneLoadEndHandler.Connect([&](ISceneLoad& sender) { told += &sender == scenes; });
+    scenes->LoadScene("lane");
+    EXPECT_TRUE(scenes->Loading());
+    for (int i = 0; i < 10 && scenes->Loading(); ++i) Step();
+    EXPECT_FALSE(scenes->Loading());
+    EXPECT_EQ(told, 1);
+    bool found = false;
+    for (auto& root : world.activeScene().roots()) found |= root->name() == "street_lamp";
+    EXPECT_TRUE(found);
+}
+
+TEST_F(SystemManagerTest, WithoutThePackagesManifestStartUpWaitsAndRegistersNothing) {
+    AssetBundleManager::SetFolders({downloads.path() / "nothing here", downloads.path()});
+    auto& system = StartFramework();
+    Frames(10);
+    EXPECT_EQ(system.startupState(), SystemManager::StartupState::WaitingForBundles);
+    EXPECT_EQ(system.object().Get<AssetService>(), nullptr);
+    EXPECT_EQ(Services::GetService<IEventService>(), nullptr);
+}
+
+TEST_F(SystemManagerTest, ADamagedManifestStopsTheStartUpAtTheAssetService) {
+    auto broken = downloads.path() / "package";
+    test::WriteText(broken / "AssetDatabase.manifest", "not a manifest");
+    AssetBundleManager::SetFolders({broken, downloads.path() / "updates"});
+    test::ExpectErrors errors;
+    StartFramework();
+    ASSERT_TRUE(FramesUntil(SystemManager::StartupState::Failed));
+    ASSERT_FALSE(errors.messages.empty());
+    EXPECT_NE(errors.messages.back().find("asset service did not start"), std::string::npos);
+    EXPECT_EQ(Services::GetService<ISceneLoad>(), nullptr);
+    EXPECT_EQ(Services::GetService<IEventService>(), nullptr);
+}
+
+TEST_F(SystemManagerTest, UnloadingUnusedAssetsGivesBackWhatNobodyHoldsAndWaitsForTheEngine) {
+    StartFramework();
+    ASSERT_TRUE(FramesUntil(SystemManager::StartupState::Done));
+    auto* assets = system().object().Get<AssetService>();
+    auto kept = assets->LoadAsset<engine::Template>("kit", "lamp");
+    auto dropped = assets->LoadAsset<engine::TextAsset>("kit", "note", {}, false);
+    Step(5);
+    ASSERT_TRUE(kept->IsLoaded());
+    ASSERT_TRUE(dropped->IsLoaded());
+
+    auto unloading = system().StartRoutine(system().UnloadUnusedAsset());
+    EXPECT_FALSE(dropped->IsLoaded()) << "nobody counted it";
+    EXPECT_TRUE(kept->IsLoaded()) << "the cache holds it";
+    for (int i = 0; i < 20 && unloading.IsRunning(); ++i) Step();
+    EXPECT_FALSE(unloading.IsRunning());
+    EXPECT_FALSE(assets->AssetUnloading());
+
+    unloading = system().StartRoutine(system().UnloadUnusedAsset(true));
+    EXPECT_FALSE(kept->isAlive) << "the caches were cleared too";
+    for (int i = 0; i < 20 && unloading.IsRunning(); ++i) Step();
+    EXPECT_FALSE(unloading.IsRunning());
+}
+
+TEST_F(SystemManagerTest, UnloadingEveryAssetClosesEveryBundle) {
+    StartFramework();
+    ASSERT_TRUE(FramesUntil(SystemManager::StartupState::Done));
+    auto* assets = system().object().Get<AssetService>();
+    assets->LoadAssetBundle("prefab/util", {});
+    Step(5);
+    ASSERT_EQ(BundleCount("kit"), 1);
+    Services::UnloadAllAssetService();
+    EXPECT_EQ(BundleCount("prefab/util"), 0);
+    EXPECT_EQ(BundleCount("kit"), 0);
+}
+
+TEST_F(SystemManagerTest, WithoutAnAssetServiceTheAssetCleanUpsDoNothing) {
+    auto& system = Start();
+    auto unloading = system.StartRoutine(system.UnloadUnusedAsset(true));
+    EXPECT_FALSE(unloading.IsRunning());
+    Services::UnloadAllAssetService();
 }
 
 TEST_F(SystemManagerTest, AServiceThatFailsToStartEndsTheStartUpThere) {
@@ -168,7 +274,28 @@ TEST_F(SystemManagerTest, TheServerClockIsZeroUntilSynchronisedThenFollowsTheCli
     EXPECT_DOUBLE_EQ(system.CurrentTimeMillis(), system.GetCurrentClientTime() * 1000);
 }
 
-TEST_F(SystemManagerTest, TheFrameCapFallsBackTwoSecondsAfterTheLastCallForSpeed) {
+TEST_F(SystemManagerTest, SetResolutionKeepsTheRawShapeWithTheCamerasOffForTheChange) {
+    engine::Input().screenSize = {1920, 1080};
+    auto& system = Start();
+    auto& camera = world.CreateObject("camera").Add<engine::Camera>();
+    std::vector<std::string> set;
+    SystemManager::ScreenResolutionSetter = [&](int width, int height, bool fullScreen) {
+        set.push_back(fmt::format("{}x{}{} camera {}", width, height, fullScreen ? " full" : "",
+                                  camera.enabled() ? "on" : "off"));
+    };
+    system.SetResolution(1920);  // the width it has
+    system.SetResolution(1280);
+    Frames(3);
+    EXPECT_TRUE(camera.enabled()) << "on again after the change";
+    system.SetResolution(1850);  // near the raw width: the raw resolution
+    Frames(3);
+    EXPECT_EQ(set, (std::vector<std::string>{"1280x720 full camera off", "1920x1080 full camera off"}));
+    SystemManager::ScreenResolutionSetter = nullptr;
+}
+
+TEST_F(SystemManagerTest, TheFrameCapReachesThePlatformAndFallsBackTwoSecondsAfterTheLastCallForSpeed) {
+    int platformRate = platform::TargetFrameRate();
+    FrameRate::Connect(platform::TargetFrameRate, platform::SetTargetFrameRate);
     auto& system = Start();
     world.clock().timeScale = 0;  // a paused game lowers the cap all the same
     system.ExecuteHighFps();
@@ -179,6 +306,11 @@ TEST_F(SystemManagerTest, TheFrameCapFallsBackTwoSecondsAfterTheLastCallForSpeed
     EXPECT_EQ(FrameRate::Target(), 60);
     Frames(25);
     EXPECT_EQ(FrameRate::Target(), 30);
+    EXPECT_EQ(platform::TargetFrameRate(), 30);
+    system.ExecuteHighFps();
+    EXPECT_EQ(platform::TargetFrameRate(), 60);
+    FrameRate::Connect({}, {});
+    platform::SetTargetFrameRate(platformRate);
 }
 
 }  // namespace

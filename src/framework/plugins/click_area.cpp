@@ -1,0 +1,41 @@
+#include "framework/plugins/click_area.h"
+
+#include "engine/scene/log.h"
+#include "engine/scene/object.h"
+#include "engine/scene/transform.h"
+#include "engine/scene/world.h"
+#include "framework/core/system_manager.h"
+#include "framework/plugins/extensions.h"
+
+namespace framework::plugins {
+
+void NonDrawingGraphic::PopulateMesh(engine::MeshBuilder& mesh) { mesh.Clear(); }
+
+void ClickArea::OnStart() {
+    Super::OnStart();
+    auto* system = SystemManager::getInstance();
+    if (!system) {
+        engine::log::Warning("click area on {} is not widened: there is no system manager", object().name());
+        return;
+    }
+    engine::Ref<ClickArea> self(this);
+    system->PostExpensiveTask(
+        &object(), "ClickArea.CreateNonDrawingGraphic",
+        [self] {
+            if (self) self->CreateNonDrawingGraphic();
+        },
+        100);
+}
+
+void ClickArea::CreateNonDrawingGraphic() {
+    engine::Object& area = world().CreateObject("ClickArea", nullptr, true);
+    area.Add<NonDrawingGraphic>();
+    area.SetParent(&object(), true);
+    area.SetAsFirstSibling();
+    auto* rect = area.transform().AsRect();
+    TransformExtension::AnchorToCorners(rect);
+    rect->SetOffsetMin({-float(EdgeWith), yOffset - float(EdgeHeight)});
+    rect->SetOffsetMax({float(EdgeWith), yOffset + float(EdgeHeight)});
+}
+
+}  // namespace framework::plugins

@@ -1,0 +1,89 @@
+#pragma once
+// The backgrounds behind pop-ups: a pop's dim image (black at the pop's
+// AlphaMask over the whole pop layer), and the blurred copy of the screen a
+// pop may ask for instead. Each pop-up manager keeps one blur object, the
+// first child of its root, moved directly under the highest blurred pop.
+
+#include "engine/render/camera.h"
+#include "engine/render/material.h"
+#include "engine/render/render_texture.h"
+#include "engine/ui/image.h"
+#include "framework/ui/ui_assets.h"
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace framework::ui {
+
+class PopLayout;
+class PopManager;
+
+// Captures the cameras up to its canvas's camera, blurs the capture in two
+// passes per iteration of the blur shader and shows it on its raw image.
+class BlurBackground : public engine::Component {
+    COMPONENT(BlurBackground, engine::Component)
+
+public:
+    using BlurComplete = std::function<void(void* param)>;
+
+    bool customParam = false;
+    int downsample = 1;
+    float blurSize = 0;
+    int blurIterations = 2;
+    FIELDS(customParam, downsample, blurSize, blurIterations)
+
+    engine::Ref<engine::Object> targetCameraObj;
+    BlurComplete m_delegateBlurComplete;
+    void* m_param = nullptr;
+    bool isBlurred = false;
+
+    // The sizes the pop-ups use, and the blur shader.
+    void Init();
+    void Blur();
+    void Blur(BlurComplete done, void* param);
+    bool hasShader() const { return material_ != nullptr; }
+    // The last blurred picture, or none.
+    const std::shared_ptr<engine::Texture>& rawTexture() const { return rawTexture_; }
+    void ClearTexture();
+
+    static constexpr engine::Color kFallbackDim{0, 0, 0, 0.68f};
+    static constexpr std::string_view kShaderBundle = "art/shader";
+    static constexpr std::string_view kShaderName = "ZuvMobileBlur";
+
+private:
+    void BlurPasses(std::shared_ptr<engine::RenderTexture>& texture);
+    std::shared_ptr<engine::Material> material_;
+    std::shared_ptr<engine::Texture> rawTexture_;
+};
+
+class AlphaBackGroundUtil {
+public:
+    static constexpr std::string_view kChildName = "Pop_AlphaBg";
+    // Makes the pop's dim image over its whole layer.
+    static void CreateAlphaMask(PopLayout* popLayout, int popCount);
+    static engine::Image* GetAlphaBG(PopLayout* popLayout);
+    static void ShowAlphaBG(PopLayout* popLayout);
+    static void HideAlphaBG(PopLayout* popLayout);
+    // Fades a "Pop_AlphaBg" child out, where there is one.
+    static void AlphaMaskDisposeAct(PopLayout* popLayout);
+};
+
+class BlurBackGroundUtil {
+public:
+    static constexpr std::string_view kBundle = "prefab/util";
+    static constexpr std::string_view kName = "blur_bg";
+
+    static void LoadBlurPrefab(PopManager& panelManeger);
+    // The blurred background for a new pop `popLayout`.
+    static void CreateBlurMask(engine::Object* blurBG,
+                               const std::vector<std::shared_ptr<PopLayout>>& popPanelList,
+                               PopLayout& popLayout, PopManager& panelManeger);
+    // Rebuilds it under the highest blurred pop left, or takes it down.
+    static void RemoveBlurMask(engine::Object* blurBG,
+                               const std::vector<std::shared_ptr<PopLayout>>* popPanelList,
+                               PopManager& panelManeger);
+    static void GenerateBlurBG(BlurBackground& blur);
+};
+
+}  // namespace framework::ui

@@ -1,0 +1,288 @@
+#include "framework/ui/pop_layout.h"
+
+#include "engine/anim/tweens.h"
+#include "engine/scene/log.h"
+#include "engine/scene/world.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/image.h"
+#include "framework/audio/audio_play_manager.h"
+#include "framework/config/zuv_frame_config.h"
+#include "framework/core/system_manager.h"
+#include "framework/plugins/command_binders.h"
+#include "framework/plugins/extensions.h"
+#include "framework/ui/base_stage.h"
+#include "framework/ui/pop_backgrounds.h"
+#include "framework/ui/pop_manager.h"
+#include "framework/ui/ui_hooks.h"
+#include "framework/ui/ui_scheduler.h"
+
+namespace framework::ui {
+namespace {
+
+constexpr float kExitSeconds = 0.3f;
+
+template <class T>
+T& AddTween(engine::Object& object, float delay, float duration) {
+    T& tween = object.Add<T>();
+    tween.delay = delay;
+    tween.duration = duration;
+    tween.destroyOnFinish = true;
+    return tween;
+}
+
+void Scale(engine::Object& object, glm::vec3 from, glm::vec3 to, float delay, float duration) {
+    auto& tween = AddTween<engine::TweenScale>(object, delay, duration);
+    tween.from = from;
+    tween.to = to;
+}
+
+void Dim(engine::Object& layout, float from, float to, float delay, float duration) {
+    if (!layout.Get<engine::Image>()) return;
+    auto& tween = AddTween<engine::TweenColor>(layout, delay, duration);
+    tween.from = {0, 0, 0, from};
+    tween.to = {0, 0, 0, to};
+    tween.includeChildren = false;
+}
+
+void PlaySound(std::string_view name) {
+    if (ZuvAudioPlayManager* audio = ZuvAudioPlayManager::instance())
+        audio->Play(name, ZuvAudioPlayManagerType::ONCE, false, {}, 1);
+}
+
+BaseStage* CurrentBaseStage() { return dynamic_cast<BaseStage*>(SystemManager::GetStage()); }
+
+}  // namespace
+
+PopLayout::PopLayout(bool mode, bool isSystemDialog) : mode(mode), IsSystemDialog(isSystemDialog) {}
+
+PopLayout::PopLayout(std::string assetBundle, std::string resName, std::string id, bool mode,
+                     bool isSystemDialog)
+    : mode(mode),
+      IsSystemDialog(isSystemDialog),
+      assetBundle(std::move(assetBundle)),
+      resName(std::move(resName)),
+      id(std::move(id)) {}
+
+PopLayout::~PopLayout() = default;
+
+PopLayoutHolder* PopLayout::Holder() const { return holder_.get(); }
+
+void PopLayout::show() {
+    engine::log::Info("{}: show", resName);
+    if (IsSystemDialog) {
+        if (SystemManager* system = SystemManager::getInstance()) show(&system->PopManager());
+        return;
+    }
+    if (BaseStage* stage = CurrentBaseStage()) show(stage->PopMgr.get());
+}
+
+void PopLayout::show(PopManager* popContainer) {
+    if (SystemManager* system = SystemManager::getInstance()) system->ExecuteHighFps();
+    if (!uiPanel && !assetBundle.empty() && !resName.empty()) {
+        contentDesc_ = PanelDescriptor(assetBundle, resName);
+        setContent(UIPanel::StaticClass(), &contentDesc_, nullptr);
+    }
+    motherContainer = popContainer;
+    managerAlive_ = popContainer ? popContainer->lifetime() : std::weak_ptr<PopManager*>();
+    if (!popContainer || !layout_GameObject || !popContainer->PopRoot()) return;
+    engine::Object& layout = *layout_GameObject;
+    if (layout.parent() != popContainer->PopRoot()) layout.SetParent(popContainer->PopRoot(), false);
+    plugins::TransformExtension::AnchorToCorners(layout.rect());
+    std::shared_ptr<PopLayout> self = weak_from_this().lock();
+    if (!self) {
+        engine::log::Error("{}: a pop-up is stacked only when made with std::make_shared", resName);
+        return;
+    }
+    popContainer->AddPopPanel(std::move(self));
+}
+
+UIPanel* PopLayout::setContent(const engine::ComponentClass& panelType, const PanelDescriptor* panelDesc,
+                               PopManager* popManager) {
+    if (!popManager) {
+        if (IsSystemDialog) {
+            if (SystemManager* system = SystemManager::getInstance()) popManager = &system->PopManager();
+        } else if (BaseStage* stage = CurrentBaseStage()) {
+            popManager = stage->PopMgr.get();
+        }
+    }
+    engine::World& world = engine::World::Current();
+    engine::Object& layout = world.CreateObject("[" + std::string(panelType.name) + "] ", nullptr, true);
+    if (popManager && popManager->PopRoot()) layout.SetParent(popManager->PopRoot(), false);
+    layout_GameObject.Reset(&layout);
+    BaseStage::HideByCanvasGroup(layout);
+    if (panelDesc) {
+        resName = panelDesc->Name;
+        contentDesc_ = *panelDesc;
+    }
+    std::weak_ptr<PopLayout> weak = weak_from_this();
+    UIPanel* panel =
+        PanelManager::ShowPanel(panelType, panelDesc, layout, [weak](UIPanel& p, engine::Object* content) {
+            if (auto self = weak.lock()) self->ContentLoaded(p, content);
+        });
+    uiPanel.Reset(panel);
+    return panel;
+}
+
+void PopLayout::ContentLoaded(UIPanel& panel, engine::Object* content) {
+    std::shared_ptr<PopLayout> keep = weak_from_this().lock();
+    if (isDisposed_ || !keep) return;
+    if (!content) {
+        engine::log::Error("PopLayout 加载的资源为空，请检查资源是否异常(path:{} name:{})", contentDesc_.Path,
+                           contentDesc_.Name);
+        if (UiHooks::fireGameEvent) UiHooks::fireGameEvent(kAssetErrorNeedRestart);
+        dispose(false);
+        return;
+    }
+    prefab_GameObject.Reset(content);
+    auto& holder = content->Add<PopLayoutHolder>();
+    holder.SetPopLayout(keep);
+    holder_.Reset(&holder);
+
+    for (auto* binder : content->GetAllInChildren<plugins::ZuvCammandBinder>(true))
+        binder->SetCmdProvider(this);
+    if (auto* bridge = content->GetInChildren<plugins::ZuvCommandBridge>()) bridge->SetCommandProvider(this);
+    ZuvUIBehaviour::InitObjectProperty(*this, *content);
+
+    isInited_ = true;
+    NotifyLoaded();
+    if (OnShowCB) OnShowCB();
+    if (engine::Object* shown = panel.content()) RunEntryAnimation(*shown);
+    if (PopManager* owner = manager()) owner->HandPreDialogState();
+    if (layout_GameObject) BaseStage::ShowByCanvasGroup(*layout_GameObject);
+}
+
+void PopLayout::RunEntryAnimation(engine::Object& content) {
+    if (engine::Object* layout = content.parent()) Dim(*layout, 0, AlphaMask, 0, 0.3f);
+    Scale(content, {0.6f, 0.9f, 1}, {1.04f, 1.02f, 1}, 0, 0.15f);
+    auto& fade = AddTween<engine::TweenAlpha>(content, 0, 0.15f);
+    fade.from = 0.5f;
+    fade.to = 1;
+    Scale(content, {1.04f, 1.02f, 1}, {0.98f, 0.995f, 1}, 0.15f, 0.15f);
+    Scale(content, {0.98f, 0.995f, 1}, {1, 1, 1}, 0.3f, 0.1f);
+    PlaySound("audio|panel_show");
+}
+
+void PopLayout::dispose(bool needAnim) {
+    engine::log::Info("{}: dispose", resName);
+    if (isDisposed_) {
+        engine::log::Info("PopLayout 已经dispose，请勿重复调用");
+        return;
+    }
+    isDisposed_ = true;
+    if (needAnim) {
+        RunExitAnimation();
+    } else {
+        FinalDispose();
+    }
+}
+
+void PopLayout::RunExitAnimation() {
+    engine::Object* content = uiPanel ? uiPanel->content() : nullptr;
+    if (!content) {
+        FinalDispose();
+        return;
+    }
+    if (engine::Object* layout = content->parent()) Dim(*layout, AlphaMask, 0, 0.1f, 0.3f);
+    for (auto* tween : content->GetAll<engine::Tween>()) content->world().DestroyNow(*tween);
+    Scale(*content, {1, 1, 1}, {1.04f, 1.04f, 1}, 0, 0.1f);
+    Scale(*content, {1.04f, 1.04f, 1}, {0.8f, 0.8f, 1}, 0.1f, 0.2f);
+    if (!isHaveSkeleton && !content->Get<engine::CanvasGroup>()) content->Add<engine::CanvasGroup>();
+    auto& fade = AddTween<engine::TweenAlpha>(*content, 0.1f, 0.2f);
+    fade.from = 1;
+    fade.to = 0;
+    fade.includeChildren = isHaveSkeleton;
+    // Timed on the UI runner, not by the fade: a pop covered (and so hidden)
+    // during its exit must still go when the exit is over.
+    std::shared_ptr<PopLayout> keep = weak_from_this().lock();
+    if (!keep) {
+        FinalDispose();
+        return;
+    }
+    UiScheduler::After(kExitSeconds, true, [keep] { keep->FinalDispose(); });
+    PlaySound("audio|panel_close");
+}
+
+void PopLayout::FinalDispose() {
+    if (finalDisposed_) return;
+    finalDisposed_ = true;
+    std::shared_ptr<PopLayout> keep = weak_from_this().lock();
+    if (PopManager* owner = manager()) owner->RemovePopPanel(this);
+    if (UIPanel* p = uiPanel.get()) p->HasDisposed = true;
+    ExtendReleaseList::DisposeReleaseList(*this);
+    if (auto callback = std::exchange(DisposeCallback, {})) callback();
+    DisposeCallback = {};
+    loadedCallbacks_.clear();
+    OnHideCB = {};
+    OnShowCB = {};
+}
+
+void PopLayout::AddNotifyLoadedCB(std::function<void()> cb) {
+    if (!cb) return;
+    if (isInited_) {
+        cb();
+        return;
+    }
+    loadedCallbacks_.push_back(std::move(cb));
+}
+
+void PopLayout::NotifyLoaded() {
+    auto callbacks = loadedCallbacks_;
+    for (auto& cb : callbacks) cb();
+}
+
+void PopLayout::SetLayoutSiblingIndex(int index) {
+    PopManager* owner = manager();
+    if (!owner || !layout_GameObject) return;
+    engine::Object* blur = owner->blurObject();
+    if (!blur) {
+        // Before the blur object has loaded the root holds only the stack's layouts.
+        layout_GameObject->SetSiblingIndex(index);
+        return;
+    }
+    int b = blur->siblingIndex();
+    int target = index;
+    if (b < index || (b == index && !blur->activeSelf())) target = index + 1;
+    layout_GameObject->SetSiblingIndex(target);
+}
+
+void PopLayout::OnFakeHide() {
+    if (is_fake_hide) return;
+    if (uiPanel) uiPanel->Hide();
+    is_fake_hide = true;
+}
+
+void PopLayout::OnFakeShow() {
+    if (!is_fake_hide) return;
+    if (uiPanel) uiPanel->Show();
+    is_fake_hide = false;
+}
+
+void PopLayout::OnZOrderChanged(bool isTop) {
+    if (!ZuvFrameConfig::Instance().IsNewAlphaBGMethod() || !isAlphaMask) return;
+    if (isTop) {
+        AlphaBackGroundUtil::ShowAlphaBG(this);
+    } else {
+        AlphaBackGroundUtil::HideAlphaBG(this);
+    }
+}
+
+// ---- AnimatedPopLayout ----
+
+void AnimatedPopLayout::dispose(bool /*needAnim*/) {
+    if (auto run = std::exchange(disposeAnimateDelegate_, {})) run();
+    if (DisposeDelay > 0 && Holder()) {
+        if (!prefab_GameObject || !prefab_GameObject->activeInHierarchy()) return;
+        if (isAlphaMask) AlphaBackGroundUtil::AlphaMaskDisposeAct(this);
+        std::shared_ptr<PopLayout> keep = weak_from_this().lock();
+        auto later = [keep] { static_cast<AnimatedPopLayout&>(*keep).DisposeImmediate(); };
+        BaseStage* stage = CurrentBaseStage();
+        if (keep && (IsSystemDialog || (stage && stage->isActiveAndEnabled()))) {
+            // Scaled time: the delay holds while the game is paused.
+            UiScheduler::After(DisposeDelay, false, later);
+            return;
+        }
+    }
+    PopLayout::dispose(true);
+}
+
+}  // namespace framework::ui

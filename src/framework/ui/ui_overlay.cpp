@@ -1,0 +1,95 @@
+#include "framework/ui/ui_overlay.h"
+
+#include "engine/render/camera.h"
+#include "engine/render/render_texture.h"
+#include "engine/scene/log.h"
+#include "engine/scene/world.h"
+#include "framework/ui/ui_assets.h"
+#include "framework/ui/ui_hooks.h"
+
+namespace framework::ui {
+namespace {
+
+// The main camera: the active camera drawn last that draws to the screen.
+engine::Camera* MainCamera() {
+    if (!engine::World::HasCurrent()) return nullptr;
+    engine::Camera* main = nullptr;
+    for (engine::Camera* camera : engine::Camera::SortedCameras(engine::World::Current())) {
+        if (!camera->targetTexture) main = camera;
+    }
+    return main;
+}
+
+}  // namespace
+
+UIOverlay& UIOverlay::Instance() {
+    static UIOverlay overlay;
+    return overlay;
+}
+
+void UIOverlay::SetTopCanvas(engine::Canvas* canvas) {
+    topCanvas_.Reset(canvas);
+    if (!canvas) return;
+    engine::Object* child = canvas->object().Find("ImageTips");
+    if (child && UiHooks::addImageTips) imageTips_.Reset(UiHooks::addImageTips(*child));
+}
+
+engine::Tooltip* UIOverlay::SimpleTips() {
+    if (simpleTips_) return simpleTips_.get();
+    // One load at a time: reads while it is pending do not make more tooltips.
+    if (loading_) return nullptr;
+    loading_ = true;
+    UiAssets::LoadTemplate(kBundle, kName, [this](TemplatePtr source) {
+        loading_ = false;
+        if (!source || simpleTips_) return;
+        engine::Object* parent = topCanvas_ ? &topCanvas_->object() : nullptr;
+        engine::Object* made = nullptr;
+        engine::World::Guard("the text tip",
+                             [&] { made = &engine::World::Current().Instantiate(*source, parent); });
+        if (!made) return;
+        if (parent) made->SetParent(parent, false);
+        auto* tips = made->Get<engine::Tooltip>();
+        if (!tips) tips = &made->Add<engine::Tooltip>();
+        simpleTips_.Reset(tips);
+    });
+    return nullptr;
+}
+
+float UIOverlay::RowOf(int anchor) {
+    if (anchor >= 0 && anchor <= 2) return 0.775f;
+    if (anchor >= 6 && anchor <= 8) return 0.275f;
+    return 0.5f;
+}
+
+void UIOverlay::ShowCommonTips(std::string_view text, int anchor, float duration) {
+    if (text.empty()) {
+        engine::log::Error("UIOverlay 尝试展示空串");
+        return;
+    }
+    engine::Tooltip* tips = simpleTips_.get();
+    if (!tips) {
+        engine::log::Warning("UIOverlay 资源尚未加载好");
+        SimpleTips();
+        return;
+    }
+    engine::Camera* camera = MainCamera();
+    if (!camera) {
+        engine::log::Warning("UIOverlay 当前Camera.main为null");
+        return;
+    }
+    glm::ivec2 pixels = camera->targetTexture
+                            ? glm::ivec2(camera->targetTexture->width(), camera->targetTexture->height())
+                            : engine::ScreenSize();
+    tips->object().SetAsLastSibling();
+    // Rows count from the bottom; the tooltip takes pixels from the top.
+    float fromBottom = RowOf(anchor) * float(pixels.y);
+    glm::vec2 point{float(pixels.x / 2), float(pixels.y) - fromBottom};
+    int code = anchor >= 0 && anchor <= 8 ? anchor : int(engine::Alignment::MiddleCenter);
+    tips->Show(text, point, engine::Alignment(code), duration);
+}
+
+void UIOverlay::HideCommonTips() {
+    if (simpleTips_) simpleTips_->Hide();
+}
+
+}  // namespace framework::ui

@@ -1,0 +1,16 @@
+#pragma once
+// The names of the tutorial step ids. A step's done flag is stored under
+// "Guide_ID_" and its name, so the names are kept exactly as players' stores
+// hold them, misspellings included.
+
+#include <string>
+#include <string_view>
+
+namespace shell {
+
+// The name of a step id; empty for an id that names no step.
+std::string_view GuideIdName(int id);
+// "Guide_ID_Add_Jian_Bing_Mian" for 101001; an id without a name gives its digits.
+std::string GuideIdKey(int id);
+
+}  // namespace shell

@@ -1,0 +1,104 @@
+#include "engine/render/camera.h"
+#include "engine/render/graphics_device.h"
+#include "engine/render/render_texture.h"
+#include "engine/ui/text.h"
+#include "framework/ui/ui_overlay.h"
+#include "framework/ui/waiting.h"
+#include "support/expect_errors.h"
+#include "ui_fixture.h"
+
+namespace {
+
+using namespace framework;
+using namespace framework::ui;
+
+class OverlayTest : public test::UiWorld {
+protected:
+    void SetUp() override {
+        // Tips are placed in screen pixels: give them the design-sized screen
+        // also when an earlier test left a drawing device behind.
+        if (engine::GraphicsDevice::Current()) {
+            screen = engine::RenderTexture::Create(1334, 750);
+            engine::SetScreenTarget(screen);
+        }
+        engine::Object& top = PopCanvas(500);
+        top.rect()->SetSizeDelta({1334, 750});
+        overlay.SetTopCanvas(top.Get<engine::Canvas>());
+        world.CreateObject("main camera").Add<engine::Camera>();
+    }
+    void TearDown() override { engine::SetScreenTarget(nullptr); }
+    UIOverlay& overlay = UIOverlay::Instance();
+    std::shared_ptr<engine::RenderTexture> screen;
+};
+
+TEST_F(OverlayTest, ReadsDuringTheLoadMakeOneTipAndATipBeforeItIsDroppedWithAWarning) {
+    EXPECT_EQ(overlay.SimpleTips(), nullptr);
+    EXPECT_EQ(overlay.SimpleTips(), nullptr);
+    overlay.ShowCommonTips("too early", 11, 2);
+    Frames(2);
+    ASSERT_NE(overlay.SimpleTips(), nullptr);
+    EXPECT_FALSE(overlay.SimpleTips()->shown());
+    EXPECT_EQ(overlay.TopCanvas()->object().childCount(), 1u) << "each read while loading made a tip";
+
+    overlay.ShowCommonTips("Order served!", 11, 2);
+    engine::Tooltip& tips = *overlay.SimpleTips();
+    EXPECT_TRUE(tips.shown());
+    EXPECT_EQ(tips.label->object().Get<engine::Text>()->text, "Order served!");
+    Frames(60 * 2 + 5);
+    EXPECT_FALSE(tips.shown());
+}
+
+TEST_F(OverlayTest, TheAnchorCodeChoosesTheRowAndEmptyTextIsRefused) {
+    EXPECT_FLOAT_EQ(UIOverlay::RowOf(11), 0.5f);
+    EXPECT_FLOAT_EQ(UIOverlay::RowOf(1), 0.775f);
+    EXPECT_FLOAT_EQ(UIOverlay::RowOf(7), 0.275f);
+    EXPECT_FLOAT_EQ(UIOverlay::RowOf(-3), 0.5f);
+    overlay.SimpleTips();
+    Frames(2);
+    auto rowY = [&](int anchor) {
+        overlay.ShowCommonTips("a row", anchor, 2);
+        return overlay.SimpleTips()->object().transform().position().y;
+    };
+    // The canvas covers the screen, centred on its world origin.
+    overlay.TopCanvas()->FitScreen();
+    float height = overlay.TopCanvas()->rect()->size().y;
+    float upper = rowY(1), middle = rowY(11), lower = rowY(7);
+    EXPECT_NEAR(middle, 0, 1);
+    EXPECT_NEAR(upper, (0.775f - 0.5f) * height, 1);
+    EXPECT_NEAR(lower, (0.275f - 0.5f) * height, 1);
+    test::ExpectErrors errors;
+    overlay.ShowCommonTips("", 11, 2);
+    EXPECT_EQ(errors.messages, (std::vector<std::string>{"UIOverlay 尝试展示空串"}));
+}
+
+class WaitingTest : public test::UiWorld {
+protected:
+    void SetUp() override {
+        StartSystem().PopManager().Initialize(PopCanvas(900));
+        world.clock().maxDeltaTime = 100;
+    }
+    bool Shown() const { return Waiting::current() != nullptr; }
+};
+
+TEST_F(WaitingTest, TheIndicatorGoesWithTheLastDispose) {
+    Waiting::NotifyShow(0.5f, 30);
+    Waiting::NotifyShow(0.5f, 30);
+    ASSERT_TRUE(RunUntil([] { return Waiting::current()->IsInited(); }));
+    Waiting::NotifyDispose();
+    EXPECT_TRUE(Shown());
+    Waiting::NotifyDispose();
+    EXPECT_FALSE(Shown());
+    EXPECT_FALSE(Waiting::HasWaiting());
+}
+
+TEST_F(WaitingTest, EachShowEndsByItselfAfterItsOwnTime) {
+    Waiting::NotifyShow(0.5f, 30);
+    Frames(1, 20);
+    Waiting::NotifyShow(0.5f, 30);
+    Frames(1, 11);  // 31 s: the first show has ended, the second goes on
+    EXPECT_TRUE(Shown());
+    Frames(1, 20);  // 51 s: so has the second
+    EXPECT_FALSE(Shown());
+}
+
+}  // namespace

@@ -1,0 +1,291 @@
+#include "framework/ui/pop_manager.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/image.h"
+#include "engine/ui/raw_image.h"
+#include "framework/ui/base_stage.h"
+#include "framework/ui/pop_layout.h"
+#include "framework/ui/pop_layout_stack.h"
+#include "framework/ui/ui_hooks.h"
+#include "support/expect_errors.h"
+#include "ui_fixture.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace framework::ui;
+
+constexpr const char* kBundle = "prefab/util";
+constexpr const char* kDialog = "positive_confirm_dialog";
+
+class PopManagerTest : public test::UiWorld {
+protected:
+    void SetUp() override { manager.Initialize(PopCanvas()); }
+
+    std::shared_ptr<PopLayout> Pop(int priority, std::string id = {}) {
+        auto pop = std::make_shared<PopLayout>(kBundle, kDialog, std::move(id), true, false);
+        pop->priority = priority;
+        pop->isBlurBackGround = false;
+        return pop;
+    }
+    std::shared_ptr<PopLayout> Shown(int priority, std::string id = {}) {
+        auto pop = Pop(priority, std::move(id));
+        pop->show(&manager);
+        return pop;
+    }
+    std::vector<std::string> Order() const {
+        std::vector<std::string> ids;
+        for (const auto& pop : manager.getPanelList()) ids.push_back(pop->id);
+        return ids;
+    }
+    // Real seconds pass for the pop-ups' tweens and exits.
+    void Seconds(double seconds) { Frames(int(seconds * 60 + 0.5)); }
+
+    PopManager manager;
+};
+
+TEST_F(PopManagerTest, PopsStackByPriorityTheNewestOfEqualPriorityOnTop) {
+    Shown(0, "a");
+    Shown(5, "b");
+    Shown(0, "c");
+    EXPECT_EQ(Order(), (std::vector<std::string>{"a", "c", "b"}));
+    Shown(-1, "d");
+    EXPECT_EQ(Order(), (std::vector<std::string>{"d", "a", "c", "b"}));
+    EXPECT_EQ(manager.FindFirstPopLayoutByID("c"), manager.getPanelList()[2].get());
+    EXPECT_EQ(manager.GetTopPopLayout()->id, "b");
+    // Layout objects follow the stack, above the blur object at the root's start.
+    Frames(2);
+    std::vector<std::string> siblings;
+    for (const auto& child : manager.PopRoot()->children()) {
+        for (const auto& pop : manager.getPanelList()) {
+            if (pop->layout_GameObject.get() == child.get()) siblings.push_back(pop->id);
+        }
+    }
+    EXPECT_EQ(siblings, Order());
+}
+
+TEST_F(PopManagerTest, APopStaysInvisibleUntilItsContentHasLoadedThenDimsItsLayer) {
+    auto pop = Shown(0);
+    ASSERT_TRUE(pop->layout_GameObject);
+    EXPECT_EQ(pop->layout_GameObject->name(), "[UIPanel] ");
+    EXPECT_NE(pop->layout_GameObject->Get<engine::CanvasGroup>(), nullptr);
+    bool loadedBeforeShow = false;
+    pop->AddNotifyLoadedCB([&] { loadedBeforeShow = pop->IsInited(); });
+    ASSERT_TRUE(RunUntil([&] { return pop->IsInited(); }));
+    EXPECT_TRUE(loadedBeforeShow);
+    EXPECT_EQ(pop->layout_GameObject->Get<engine::CanvasGroup>(), nullptr);
+    EXPECT_EQ(pop->layout_GameObject->name(), "[UIPanel] positive_confirm_dialog");
+    ASSERT_TRUE(pop->Holder());
+    EXPECT_EQ(pop->Holder()->GetPopLayout(), pop.get());
+    Seconds(0.5);
+    auto* dim = pop->layout_GameObject->Get<engine::Image>();
+    ASSERT_TRUE(dim);
+    EXPECT_NEAR(dim->color.a, 0.68f, 1e-3);
+    EXPECT_EQ(pop->layout_GameObject->rect()->anchorMax(), glm::vec2(1, 1));
+    // A callback added after the load runs at once.
+    bool atOnce = false;
+    pop->AddNotifyLoadedCB([&] { atOnce = true; });
+    EXPECT_TRUE(atOnce);
+}
+
+TEST_F(PopManagerTest, ANewerPopHidesTheOnesBelowThatAskForItUntilItGoes) {
+    auto lower = Shown(0, "lower");
+    int hidden = 0, shown = 0;
+    lower->OnHideCB = [&] { ++hidden; };
+    ASSERT_TRUE(RunUntil([&] { return lower->IsInited(); }));
+    lower->OnShowCB = [&] { ++shown; };
+    auto dialogLike = Pop(0, "stays");
+    dialogLike->HideWhenNewDialog = false;
+    dialogLike->show(&manager);
+    ASSERT_TRUE(RunUntil([&] { return dialogLike->IsInited(); }));
+    EXPECT_FALSE(lower->layout_GameObject->activeSelf());
+    EXPECT_EQ(hidden, 1);
+    auto upper = Shown(0, "upper");
+    ASSERT_TRUE(RunUntil([&] { return upper->IsInited(); }));
+    EXPECT_TRUE(dialogLike->layout_GameObject->activeSelf()) << "a pop that stays visible was hidden";
+
+    int emptied = 0;
+    manager.PopEmptyCallBack = [&] { ++emptied; };
+    upper->dispose(false);
+    dialogLike->dispose(false);
+    EXPECT_TRUE(lower->layout_GameObject->activeSelf());
+    EXPECT_EQ(shown, 1);
+    lower->dispose(false);
+    EXPECT_EQ(emptied, 1);
+    EXPECT_EQ(manager.getPopCount(), 0);
+}
+
+TEST_F(PopManagerTest, APopGoesThreeTenthsOfASecondAfterItsDisposeEvenWhenCoveredMeanwhile) {
+    auto first = Shown(0, "first");
+    ASSERT_TRUE(RunUntil([&] { return first->IsInited(); }));
+    int disposed = 0;
+    first->DisposeCallback = [&] { ++disposed; };
+    first->dispose(true);
+    {
+        // A second dispose during the exit only says so.
+        first->dispose(true);
+    }
+    // A newer pop covers the closing one, which hides it, in the middle of its exit.
+    auto cover = Shown(0, "cover");
+    ASSERT_TRUE(RunUntil([&] { return cover->IsInited(); }));
+    EXPECT_TRUE(manager.HasPopPanel(first.get()));
+    Seconds(0.35);
+    EXPECT_FALSE(manager.HasPopPanel(first.get()));
+    EXPECT_FALSE(first->layout_GameObject);
+    EXPECT_EQ(disposed, 1);
+    EXPECT_EQ(Order(), (std::vector<std::string>{"cover"}));
+}
+
+TEST_F(PopManagerTest, APressOnTheDimClosesTheTopPopOnlyWhenItsModeAllows) {
+    auto pop = Shown(0);
+    ASSERT_TRUE(RunUntil([&] { return pop->IsInited(); }));
+    // Screen points on the content and beside it, on the dim, whatever the screen's size.
+    auto& canvas = manager.PopRoot()->Get<engine::Canvas>()->rootCanvas();
+    glm::vec4 box = pop->prefab_GameObject->rect()->rect();
+    glm::vec3 middle = pop->prefab_GameObject->transform().position();
+    engine::PointerEvent centre;
+    centre.position = canvas.WorldToScreen({middle.x, middle.y});
+    engine::PointerEvent corner;
+    corner.position = canvas.WorldToScreen({middle.x - box.z, middle.y});
+
+    manager.TouchOutOfBounds(corner);
+    EXPECT_FALSE(pop->IsDisposed()) << "mode true keeps the pop";
+    pop->mode = false;
+    manager.TouchOutOfBounds(centre);
+    EXPECT_FALSE(pop->IsDisposed()) << "a press on the content closes nothing";
+    manager.TouchOutOfBounds(corner);
+    EXPECT_TRUE(pop->IsDisposed());
+    Seconds(0.35);
+    EXPECT_EQ(manager.getPopCount(), 0);
+}
+
+TEST_F(PopManagerTest, APopWhoseContentIsMissingClosesAtOnceAndAsksForARestart) {
+    std::vector<std::string> events;
+    UiHooks::fireGameEvent = [&](std::string_view id) {
+        events.emplace_back(id);
+        return true;
+    };
+    auto pop = std::make_shared<PopLayout>(kBundle, "no_such_panel", "", true, false);
+    pop->show(&manager);
+    test::ExpectErrors errors;
+    ASSERT_TRUE(RunUntil([&] { return pop->IsDisposed(); }));
+    UiHooks::fireGameEvent = nullptr;
+    EXPECT_EQ(events, (std::vector<std::string>{"Asset_Error_Need_Restart"}));
+    EXPECT_EQ(manager.getPopCount(), 0);
+    // The bundle names the missing asset, and the pop-up says whose content it was.
+    ASSERT_FALSE(errors.messages.empty());
+    EXPECT_NE(errors.messages.back().find("name:no_such_panel"), std::string::npos);
+}
+
+TEST_F(PopManagerTest, ANonSystemPopWithoutAStageGoesNowhereAndASystemDialogGoesToTheSystemStack) {
+    auto& system = StartSystem();
+    system.PopManager().Initialize(PopCanvas(200));
+    auto loose = std::make_shared<PopLayout>(kBundle, kDialog, "", true, false);
+    loose->show();
+    auto systemDialog = std::make_shared<PopLayout>(kBundle, kDialog, "", true, true);
+    systemDialog->show();
+    EXPECT_FALSE(loose->layout_GameObject);
+    EXPECT_TRUE(system.PopManager().HasPopPanel(systemDialog.get()));
+    EXPECT_TRUE(RunUntil([&] { return systemDialog->IsInited(); }));
+}
+
+TEST_F(PopManagerTest, TheBlurLiesUnderTheHighestBlurredPopAndOnlyBlurredPopsHideTheStage) {
+    int stageHidden = 0;
+    manager.HideCurStageDelegate = [&] { ++stageHidden; };
+    Frames(2);  // the blur object arrives
+    engine::Object* blur = manager.blurObject();
+    ASSERT_TRUE(blur);
+    EXPECT_EQ(blur->siblingIndex(), 0);
+    EXPECT_FALSE(blur->activeSelf());
+
+    auto dimmed = Shown(0, "dimmed");
+    EXPECT_EQ(stageHidden, 0) << "a dimmed pop keeps the stage";
+    auto blurred = [&](std::string id) {
+        auto pop = Pop(0, std::move(id));
+        pop->isBlurBackGround = true;
+        pop->show(&manager);
+        return pop;
+    };
+    auto low = blurred("low");
+    auto high = blurred("high");
+    EXPECT_FALSE(manager.curStageShowState());
+    EXPECT_TRUE(blur->activeSelf());
+    EXPECT_EQ(blur->siblingIndex() + 1, high->layout_GameObject->siblingIndex());
+    ASSERT_TRUE(RunUntil([&] { return low->IsInited() && high->IsInited(); }));
+
+    high->dispose(false);
+    EXPECT_TRUE(blur->activeSelf());
+    EXPECT_EQ(blur->siblingIndex() + 1, low->layout_GameObject->siblingIndex());
+    EXPECT_FALSE(manager.curStageShowState()) << "a blurred pop still covers the stage";
+    low->dispose(false);
+    EXPECT_FALSE(blur->activeSelf());
+    EXPECT_TRUE(manager.curStageShowState());
+    dimmed->dispose(false);
+    EXPECT_FALSE(blur->activeSelf());
+    EXPECT_EQ(blur->Get<engine::RawImage>()->texture, nullptr);
+}
+
+TEST_F(PopManagerTest, DestroyingAStageWithOpenPopsLeavesNothingBehind) {
+    StartSystem();
+    engine::Object& stageObject = world.CreateObject("stage", nullptr, true);
+    auto& stage = stageObject.Add<BaseStage>();
+    stage.Initialize();
+    auto pop = Pop(0);
+    pop->show(stage.PopMgr.get());
+    ASSERT_TRUE(RunUntil([&] { return pop->IsInited(); }));
+    int disposed = 0;
+    pop->DisposeCallback = [&] { ++disposed; };
+    world.DestroyNow(stageObject);
+    Seconds(0.5);
+    EXPECT_EQ(disposed, 1);
+}
+
+}  // namespace
+
+namespace {
+
+class PopOpenerTest : public PopManagerTest {
+protected:
+    void SetUp() override {
+        PopManagerTest::SetUp();
+        opener = &world.CreateObject("opener").Add<PopLayoutStackMgr>();
+    }
+    PopLayoutStackMgr::Factory Opening(std::string id) {
+        return [this, id] {
+            opened.push_back(id);
+            return Shown(0, id);
+        };
+    }
+    PopLayoutStackMgr* opener = nullptr;
+    std::vector<std::string> opened;
+};
+
+TEST_F(PopOpenerTest, QueuedPopsOpenOneAfterTheOtherAndTheCallbacksRunOnceAfterTheLast) {
+    int done = 0;
+    opener->SetDelayShow(true);
+    opener->PushPopLayout(Opening("held"), [&] { ++done; });
+    Frames(3);
+    EXPECT_TRUE(opened.empty()) << "opened while held back";
+    opener->PushPopLayout(Opening("first"), {});
+    opener->PushPopLayout([] { return std::shared_ptr<PopLayout>(); }, {});  // makes nothing: skipped
+    opener->PushPopLayout(Opening("second"), {});
+    opener->SetDelayShow(false);
+    // Released in the order pushed, each a frame after the one before it went.
+    for (std::string next : {"held", "first", "second"}) {
+        Frames(1);
+        ASSERT_FALSE(opened.empty());
+        EXPECT_EQ(opened.back(), next);
+        EXPECT_EQ(done, 0);
+        if (next != "second") manager.GetTopPopLayout()->dispose(false);
+        Frames(1);  // the factory that makes nothing is passed over on the way
+    }
+    EXPECT_EQ(opened, (std::vector<std::string>{"held", "first", "second"}));
+    EXPECT_EQ(done, 0);
+    manager.GetTopPopLayout()->dispose(false);
+    EXPECT_EQ(done, 1);
+    EXPECT_FALSE(opener->IsShowing());
+}
+
+}  // namespace

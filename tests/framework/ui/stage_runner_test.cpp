@@ -1,0 +1,171 @@
+#include "framework/ui/stage_runner.h"
+#include "engine/ui/canvas_group.h"
+#include "framework/ui/base_stage.h"
+#include "support/expect_errors.h"
+#include "ui_fixture.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace framework;
+using namespace framework::ui;
+
+std::vector<std::string>* journal = nullptr;
+
+void Note(std::string line) {
+    if (journal) journal->push_back(std::move(line));
+}
+
+// A stage that notes its steps and shows a real screen panel, waiting for it
+// as the game's stages do.
+class NotingStage : public BaseStage {
+    COMPONENT(NotingStage, BaseStage)
+
+public:
+    void Enter() override { Note(object().name() + " entered"); }
+    void Leave() override { Note(object().name() + " left"); }
+    UIPanel* screen = nullptr;
+
+protected:
+    engine::Routine buildUI() override {
+        Note(object().name() + " building");
+        PanelDescriptor screenDesc("Prefab/Util", "positive_confirm_dialog");
+        screen = PanelMgr.ShowScreenPanel<UIScreen>(&screenDesc);
+        while (screen && !screen->Loaded) co_await engine::NextFrame();
+        Note(object().name() + " built");
+    }
+};
+
+class OtherStage : public NotingStage {
+    COMPONENT(OtherStage, NotingStage)
+};
+
+class RecordingTransition : public ITransition {
+public:
+    bool enabled = true;
+    bool prepared = true;
+    float showAnimTime = 0;
+    std::vector<STAGE_STEP> steps;
+    bool IsPrepared() const override { return prepared; }
+    bool Enable() const override { return enabled; }
+    float ShowAnimTime() const override { return showAnimTime; }
+    void NotifyStageStep(STAGE_STEP step) override { steps.push_back(step); }
+};
+
+class StageRunnerTest : public test::UiWorld {
+protected:
+    void SetUp() override {
+        journal = &notes;
+        system = &StartSystem();
+        runner = Services::GetService<IStageRunner>();
+        ASSERT_TRUE(runner);
+    }
+    void TearDown() override { journal = nullptr; }
+
+    StageRunner& stageRunner() { return *dynamic_cast<StageRunner*>(runner); }
+    bool Idle() { return !stageRunner().loading() && runner->CurrentStage(); }
+
+    std::vector<std::string> notes;
+    SystemManager* system = nullptr;
+    IStageRunner* runner = nullptr;
+};
+
+TEST_F(StageRunnerTest, AStageFromTheTemplateLoadsItsSceneAndScreenBeforeItIsShownAndEntered) {
+    EXPECT_EQ(SystemManager::GetStage(), nullptr);
+    SystemManager::showStage<NotingStage>("launch", true);
+    ASSERT_TRUE(RunUntil([&] { return Idle(); }));
+
+    auto* stage = dynamic_cast<NotingStage*>(SystemManager::GetStage());
+    ASSERT_TRUE(stage);
+    EXPECT_EQ(stage->object().name(), "[Stage] launch");
+    EXPECT_TRUE(stage->Stage_Loaded());
+    EXPECT_TRUE(stage->UIList() && stage->PopList() && stage->StageScene());
+    // The scene came from its bundle; the stage is visible again once loaded.
+    EXPECT_TRUE(world.activeScene().roots().size() > 0);
+    EXPECT_EQ(stage->object().Get<engine::CanvasGroup>(), nullptr);
+    ASSERT_TRUE(stage->screen && stage->screen->content());
+    EXPECT_EQ(stage->screen->object().name(), "[UIScreen] positive_confirm_dialog");
+    EXPECT_EQ(notes, (std::vector<std::string>{"[Stage] launch building", "[Stage] launch built",
+                                               "[Stage] launch entered"}));
+}
+
+TEST_F(StageRunnerTest, RequestsOfOneFrameRunOneAfterTheOtherAndReportEveryStep) {
+    auto transition = std::make_shared<RecordingTransition>();
+    stageRunner().Transition = transition;
+    SystemManager::showStage<NotingStage>("launch", true);
+    SystemManager::showStage<OtherStage>("launch", false);
+    using enum STAGE_STEP;
+    // Both requests are reported at once; the first switch has begun in its call.
+    EXPECT_EQ(transition->steps,
+              (std::vector<STAGE_STEP>{STAGE_STEP_INIT, STAGE_STEP_START, STAGE_STEP_INIT}));
+    ASSERT_TRUE(RunUntil([&] { return Idle() && dynamic_cast<OtherStage*>(runner->CurrentStage()); }));
+
+    EXPECT_EQ(transition->steps,
+              (std::vector<STAGE_STEP>{STAGE_STEP_INIT, STAGE_STEP_START, STAGE_STEP_INIT,
+                                       STAGE_STEP_LOAD_SCENE, STAGE_STEP_LOAD_CONTENT, STAGE_STEP_END,
+                                       STAGE_STEP_LOAD_CONTENT, STAGE_STEP_END}));
+    EXPECT_EQ(notes, (std::vector<std::string>{"[Stage] launch building", "[Stage] launch built",
+                                               "[Stage] launch entered", "[Stage] launch left",
+                                               "[Stage] launch building", "[Stage] launch built",
+                                               "[Stage] launch entered"}));
+}
+
+TEST_F(StageRunnerTest, WithoutASceneLoadTheOldStageStaysUntilTheNewOneHasLoaded) {
+    SystemManager::showStage<NotingStage>("launch", true);
+    ASSERT_TRUE(RunUntil([&] { return Idle(); }));
+    engine::Ref<NotingStage> first(dynamic_cast<NotingStage*>(runner->CurrentStage()));
+
+    SystemManager::showStage<OtherStage>("launch", false);
+    ASSERT_TRUE(RunUntil([&] { return runner->CurrentStage() != first.get(); }));
+    // The new stage is loading behind the old one, which still stands.
+    EXPECT_TRUE(first);
+    ASSERT_TRUE(RunUntil([&] { return Idle(); }));
+    EXPECT_FALSE(first);
+    EXPECT_TRUE(dynamic_cast<OtherStage*>(runner->CurrentStage()));
+}
+
+TEST_F(StageRunnerTest, ADisabledOrUnpreparedTransitionIsWaitedForOnlyWhileEnabled) {
+    auto transition = std::make_shared<RecordingTransition>();
+    transition->enabled = false;
+    transition->prepared = false;
+    stageRunner().Transition = transition;
+    SystemManager::showStage<NotingStage>("launch", true);
+    ASSERT_TRUE(RunUntil([&] { return Idle(); }));
+    EXPECT_TRUE(transition->steps.empty());
+
+    transition->enabled = true;
+    SystemManager::showStage<OtherStage>("launch", false);
+    Frames(30);
+    EXPECT_FALSE(dynamic_cast<OtherStage*>(runner->CurrentStage()))
+        << "switched before the transition was ready";
+    transition->prepared = true;
+    EXPECT_TRUE(RunUntil([&] { return Idle() && dynamic_cast<OtherStage*>(runner->CurrentStage()); }));
+}
+
+TEST_F(StageRunnerTest, AStageOnABareObjectTakesItsRootsFromACopyOfTheTemplate) {
+    engine::Object& bare = world.CreateObject("bare", nullptr, true);
+    auto& stage = bare.Add<BaseStage>();
+    size_t rootsBefore = world.activeScene().roots().size();
+    stage.Initialize();
+    ASSERT_TRUE(stage.UIList() && stage.PopList() && stage.StageScene());
+    EXPECT_EQ(stage.UIList()->parent(), &bare);
+    EXPECT_EQ(stage.PopMgr->PopRoot(), stage.PopList());
+    Frames(1);
+    EXPECT_EQ(world.activeScene().roots().size(), rootsBefore) << "the template's copy was left behind";
+}
+
+TEST_F(StageRunnerTest, AMissingSceneIsLoggedAndLaterSwitchesStillRun) {
+    {
+        test::ExpectErrors errors;
+        SystemManager::showStage<NotingStage>("no_such_scene", true);
+        ASSERT_TRUE(RunUntil([&] { return Idle(); }));
+        EXPECT_FALSE(errors.messages.empty());
+    }
+    SystemManager::showStage<OtherStage>("launch", true);
+    EXPECT_TRUE(RunUntil([&] { return Idle() && dynamic_cast<OtherStage*>(runner->CurrentStage()); }));
+}
+
+}  // namespace
