@@ -139,6 +139,7 @@ AnimationClip AnimationClip::FromJson(std::string name, const Json& node) {
         Within("bones", [&] {
             ExpectMap(bones, "bones");
             for (auto& [bone, lines] : bones.items()) {
+                if (IsNote(bone)) continue;
                 Within(bone, [&] {
                     ExpectMap(lines, "a bone's keys");
                     BoneTrack track;
@@ -162,6 +163,7 @@ AnimationClip AnimationClip::FromJson(std::string name, const Json& node) {
         Within("slots", [&] {
             ExpectMap(slots, "slots");
             for (auto& [slot, lines] : slots.items()) {
+                if (IsNote(slot)) continue;
                 Within(slot, [&] {
                     ExpectMap(lines, "a slot's keys");
                     SlotTrack track;
@@ -210,9 +212,11 @@ std::shared_ptr<ClipSet> ClipSet::FromJson(std::string name, const Json& root, s
         const Json& clips = Member(root, "clips");
         Within("clips", [&] {
             ExpectMap(clips, "clips");
-            for (auto& [clipName, node] : clips.items())
+            for (auto& [clipName, node] : clips.items()) {
+                if (IsNote(clipName)) continue;
                 set->clips.push_back(
                     Within(clipName, [&] { return AnimationClip::FromJson(clipName, node); }));
+            }
         });
         if (auto& aliases = Member(root, "aliases"); !aliases.is_null()) {
             Within("aliases", [&] {

@@ -18,6 +18,8 @@ glm::vec2 Vec2(const Json& v, glm::vec2 fallback);
 Color ColorOf(const Json& v, Color fallback);
 bool Flag(const Json& v, bool fallback);
 void ExpectMap(const Json& v, std::string_view what);
+// The packer notes each map's source line under "#src"; such keys name no bone, slot or clip.
+inline bool IsNote(std::string_view key) { return key.starts_with('#'); }
 void ExpectList(const Json& v, std::string_view what);
 
 // Runs `read`, prefixing any DataError with `key`.

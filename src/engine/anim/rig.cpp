@@ -28,7 +28,8 @@ BoneSetup ReadBone(const Json& node, const Rig& rig) {
 std::map<std::string, std::string, std::less<>> ReadPictureMap(const Json& node) {
     ExpectMap(node, "pictures");
     std::map<std::string, std::string, std::less<>> out;
-    for (auto& [key, value] : node.items()) out[key] = Within(key, [&] { return Text(value); });
+    for (auto& [key, value] : node.items())
+        if (!IsNote(key)) out[key] = Within(key, [&] { return Text(value); });
     return out;
 }
 
@@ -52,10 +53,12 @@ SlotSetup ReadSlot(const Json& node, const Rig& rig) {
 void ReadSkins(const Json& node, Rig& rig) {
     ExpectMap(node, "skins");
     for (auto& [skinName, slots] : node.items()) {
+        if (IsNote(skinName)) continue;
         Within(skinName, [&] {
             ExpectMap(slots, "a skin");
             auto& skin = rig.skins[skinName];
             for (auto& [slotName, swap] : slots.items()) {
+                if (IsNote(slotName)) continue;
                 if (rig.FindSlot(slotName) < 0) throw DataError("no slot named '" + slotName + "'");
                 Within(slotName, [&] {
                     if (swap.is_string()) {

@@ -7,6 +7,7 @@
 #include "gameplay/bus/game_event_behaviour.h"
 
 #include "actions/node.h"
+#include "gameplay/food/food_config.h"
 
 #include <memory>
 #include <string>
@@ -24,6 +25,8 @@ public:
 
     virtual std::string GetSendFoodNotifyID() const = 0;
     virtual int GetFoodPrice() const = 0;
+    // Shows the options the order asks for; a dish without options shows nothing.
+    virtual void InitUI(const gameplay::FoodOptions* /*options*/) {}
     // Whether this dish takes the offered holder; a dish with options compares them first.
     virtual bool OnCheckIsCanExec(engine::Object& offered);
     virtual void DoReceive(engine::Object& food);

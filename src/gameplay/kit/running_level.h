@@ -27,6 +27,10 @@ struct RunningLevel {
     bool isRushTimeStarted = false;
     bool isGameEnded = false;
     bool isGuidePlaying = false;
+    bool isDoubleCoin = false;           // the double-coin prop
+    bool isPauseCustomerEntry = false;   // no customer entries left until a revive
+    bool isCustomerTimerPaused = false;  // a tutorial step holds the customers' patience
+    int coins = 0;                       // paid by the customers so far
     // Counts a dish made for daily tasks and achievements ("Make_Many_JianBing").
     std::function<void(std::string_view counter)> countMade;
 
@@ -36,6 +40,7 @@ struct RunningLevel {
 
     // Calls a station hook of the level ("OnYuMiDone") with the station, when a level runs.
     void StationHook(std::string_view hook, engine::Component& station) const;
+    void AddCoin(int amount) { coins += amount; }
     void Count(std::string_view counter) const {
         if (countMade) countMade(counter);
     }

@@ -59,6 +59,7 @@ public:
     FIELDS(youTiao, shengCai, xiaoCong)
 
     void InitUI(const JianBingConfig& options);
+    void InitUI(const gameplay::FoodOptions* options) override { InitUI(JianBingConfig::From(options)); }
     const JianBingConfig& GetConfig() const override { return config; }
     std::string GetSendFoodNotifyID() const override;
     int GetFoodPrice() const override;

@@ -1,0 +1,316 @@
+#include "gameplay/customers/customer.h"
+
+#include "gameplay/bus/game_event.h"
+#include "gameplay/customers/customer_mgr.h"
+#include "gameplay/customers/customer_order.h"
+#include "gameplay/customers/normal_customer_timer.h"
+#include "gameplay/customers/template_loading.h"
+#include "gameplay/kit/need_base.h"
+#include "gameplay/kit/running_level.h"
+#include "gameplay/kit/sound.h"
+#include "gameplay/level/game_level.h"
+
+#include "actions/composite_actions.h"
+#include "actions/instant_actions.h"
+#include "actions/motion_actions.h"
+#include "engine/anim/skeleton.h"
+#include "engine/anim/tweens.h"
+#include "engine/scene/object.h"
+#include "engine/scene/world.h"
+#include "framework/assets/external_prefab.h"
+
+#include <glm/geometric.hpp>
+#include <glm/gtc/quaternion.hpp>
+
+namespace gameplay {
+
+namespace {
+
+std::shared_ptr<actions::CCFiniteTimeAction> Call(engine::Ref<CustomerBase> self,
+                                                  void (CustomerBase::*step)()) {
+    return std::make_shared<actions::CCCallFunc>([self, step] {
+        if (self) (self.get()->*step)();
+    });
+}
+
+}  // namespace
+
+// ---- walking and the common order of events ----
+
+void CustomerBase::InitWithSeat(const CustomerSeat& given, engine::Transform& parent) {
+    seat = given;
+    object().SetParent(&parent.object(), false);
+    float x = CustomerSeat::GetEntryOrExitPosX(world().random());
+    object().transform().SetLocalPosition({x, entryExitPosY, 0});
+    // Walking from the left means walking rightwards: the rig faces left, so turn it round.
+    Mirror(x < seat.targetPosX);
+    Entry();
+}
+
+void CustomerBase::Mirror(bool mirrored) {
+    object().transform().SetLocalEulerAngles({0, mirrored ? 180.0f : 0.0f, 0});
+}
+
+void CustomerBase::Entry() {
+    PlayEntryAnimtion();
+    object().SetAsFirstSibling();
+    ExecHandlers(GameEvent::Customer_Entry_Start);
+}
+
+void CustomerBase::PlayEntryAnimtion() {
+    actionNode = std::make_unique<actions::CCNode>();
+    actionNode->CombineGameObject(&object());
+    glm::vec3 at = object().transform().localPosition();
+    float seconds = entrySpeed > 0 ? std::abs(seat.targetPosX - at.x) / entrySpeed : 0;
+    engine::Ref<CustomerBase> self(this);
+    actionNode->RunAction(actions::CCSequence::Create(
+        std::make_shared<actions::CCMoveTo>(seconds, actions::CCPoint(seat.targetPosX, at.y), true),
+        Call(self, &CustomerBase::EntryMoveEnd),
+        std::make_shared<actions::CCMoveTo>(0.1f, actions::CCPoint(seat.targetPosX, at.y)),
+        std::make_shared<actions::CCDelayTime>(0.8f), Call(self, &CustomerBase::EntryFinished)));
+    if (engine::TweenPosition* bob = walkAnim.get()) {
+        float y = bob->object().transform().localPosition().y;
+        bob->from = {0, y, 0};
+        bob->to = {0, y - 10, 0};
+        bob->SetEnabled(true);
+    }
+}
+
+void CustomerBase::EntryMoveEnd() {
+    if (engine::TweenPosition* bob = walkAnim.get()) bob->SetEnabled(false);
+    Mirror(false);
+    ExecHandlers(GameEvent::Customer_Entry_Move_Finished, this);
+}
+
+void CustomerBase::EntryFinished() { ExecHandlers(GameEvent::Customer_Entry_Finished, this); }
+
+CustomerOrder* CustomerBase::order() const {
+    if (!orderRoot) return nullptr;
+    return orderRoot->object().GetInChildren<CustomerOrder>(true);
+}
+
+bool CustomerBase::isOrderShowing() const {
+    CustomerOrder* bubble = order();
+    return bubble && bubble->object().activeInHierarchy();
+}
+
+bool CustomerBase::OneFoodReceived() {
+    if (CustomerOrder* bubble = order()) {
+        for (kit::NeedBase* dish : bubble->Dishes(false))
+            if (!dish->isReceived) return false;
+    }
+    kit::RunningLevel::Current().Count("Service_Any_Customer");
+    kit::RunningLevel::Current().Count("Service_Many_Customer");
+    AfterAllFoodReceived();
+    return true;
+}
+
+void CustomerBase::AfterAllFoodReceived() {
+    engine::Ref<CustomerBase> self(this);
+    Invoke(0.5, [self] {
+        if (self) self->Exit();
+    });
+}
+
+void CustomerBase::Exit() {
+    if (orderRoot) orderRoot->object().SetActive(false);
+    PlayExitAnimation();
+    object().SetAsFirstSibling();
+    ExecHandlers(GameEvent::Customer_Exit_Start);
+}
+
+void CustomerBase::PlayExitAnimation() {
+    if (engine::TweenPosition* bob = walkAnim.get()) bob->SetEnabled(true);
+    float exitX = CustomerSeat::GetEntryOrExitPosX(world().random());
+    Mirror(exitX > seat.targetPosX);
+    if (!actionNode) actionNode = std::make_unique<actions::CCNode>();
+    actionNode->CombineGameObject(&object());
+    actionNode->StopAllActions();
+    glm::vec3 at = object().transform().localPosition();
+    float distance = glm::length(glm::vec2(exitX, entryExitPosY) - glm::vec2(at));
+    float seconds = exitSpeed > 0 ? distance / exitSpeed : 0;
+    actionNode->RunAction(actions::CCSequence::Create(
+        std::make_shared<actions::CCMoveTo>(seconds, actions::CCPoint(exitX, entryExitPosY)),
+        Call(engine::Ref<CustomerBase>(this), &CustomerBase::ExitFinished)));
+}
+
+void CustomerBase::ExitFinished() {
+    if (actionNode) actionNode->StopAllActions();
+    ExecHandlers(GameEvent::Customer_Exit_Finished);
+    world().Destroy(object());
+}
+
+void CustomerBase::OnDestroy() {
+    GameEventBehaviour::OnDestroy();
+    if (actionNode) actionNode->StopAllActions();
+    CancelInvokes();
+}
+
+// ---- the paying customer ----
+
+void NormalCustomer::OnStart() {
+    engine::Ref<NormalCustomer> self(this);
+    AddHandler(GameEvent::Game_End, [self](const EventPayload&) {
+        if (self) self->Exit();
+        return false;
+    });
+    AddHandler(GameEvent::Collect_Normal_Customer_Types, [self](const EventPayload& payload) {
+        if (auto* list = std::any_cast<std::vector<NormalCustomer*>*>(&payload); self && list && *list)
+            (*list)->push_back(self.get());
+        return false;
+    });
+}
+
+void NormalCustomer::Play(std::string_view clip, bool loop) {
+    if (engine::Skeleton* body = skeletonAnim.get(); body && body->FindClip(clip)) body->Play(clip, loop);
+}
+
+void NormalCustomer::Queue(std::string_view clip, bool loop) {
+    if (engine::Skeleton* body = skeletonAnim.get(); body && body->FindClip(clip)) body->Queue(clip, loop);
+}
+
+void NormalCustomer::ShowMood(std::string_view mood) {
+    if (engine::Skeleton* body = skeletonAnim.get()) body->skin = std::string(mood);
+}
+
+void NormalCustomer::PlayHappySound() {
+    if (!angryAudio.empty()) kit::StopSound(angryAudio);
+    if (happyAudio.empty()) return;
+    kit::StopSound(happyAudio);
+    kit::PlayOnce(happyAudio);
+}
+
+void NormalCustomer::PlayEntryAnimtion() {
+    CustomerBase::PlayEntryAnimtion();
+    Play("come", true);
+}
+
+void NormalCustomer::EntryMoveEnd() {
+    CustomerBase::EntryMoveEnd();
+    Play(GetStandbyAnimName(), true);
+}
+
+void NormalCustomer::EntryFinished() {
+    CustomerBase::EntryFinished();
+    StartDianCan();
+}
+
+void NormalCustomer::StartDianCan() {
+    kit::PlayOnce("audio|order_show");
+    if (!orderRoot) return;
+    orderRoot->object().SetActive(true);
+    orderRoot->CheckInstance();
+    ShowMood("ordering");
+    Play("order", false);
+    Queue(GetStandbyAnimName(), true);
+    if (CustomerOrder* bubble = order()) {
+        GameLevel* level = kit::RunningLevel::Current().level;
+        bubble->InitOrder(level ? level->GetNormalCustomerOrder(entryIndex) : std::vector<FoodConfig>{},
+                          true);
+    }
+    if (CustomerMgr* mgr = CustomerMgr::current()) mgr->ResortCustomers();
+    ExecHandlers(GameEvent::Customer_Dian_Can, this);
+    if (GameLevel* level = kit::RunningLevel::Current().level) level->OnCustomerDianCan(this);
+}
+
+bool NormalCustomer::OneFoodReceived() {
+    if (isInExit) return false;
+    Play("happy", false);
+    PlayHappySound();
+    if (CustomerBase::OneFoodReceived()) return true;
+    ShowMood("happy");
+    Queue(GetStandbyAnimName(), true);
+    if (NormalCustomerTimer* bar = timer()) bar->OneFoodReceived();
+    return false;
+}
+
+void NormalCustomer::AfterAllFoodReceived() {
+    CustomerBase::AfterAllFoodReceived();
+    ShowMood("eating");
+    Queue("eat", false);
+    if (NormalCustomerTimer* bar = timer()) bar->Stop();
+}
+
+NormalCustomerTimer* NormalCustomer::timer() const {
+    return object().GetInChildren<NormalCustomerTimer>(true);
+}
+
+NormalCustomer::Bill NormalCustomer::CountBill() const {
+    Bill bill;
+    if (CustomerOrder* bubble = order()) {
+        for (kit::NeedBase* dish : bubble->Dishes(true)) {
+            ++bill.dishes;
+            if (!dish->isReceived) continue;
+            ++bill.received;
+            bill.coins += dish->GetFoodPrice();
+        }
+    }
+    return bill;
+}
+
+int NormalCustomer::GetFoodMoneyBeforePayment() const { return CountBill().coins; }
+
+bool NormalCustomer::PayAndThank() {
+    Bill bill = CountBill();
+    kit::RunningLevel& running = kit::RunningLevel::Current();
+    if (bill.coins > 0) {
+        int coins = running.isDoubleCoin ? bill.coins << 1 : bill.coins;
+        running.AddCoin(coins);
+        ExecHandlers(GameEvent::Customer_Pay_Money, coins);
+    }
+    bool allReceived = bill.dishes > 0 && bill.received == bill.dishes;
+    NormalCustomerTimer* bar = timer();
+    if (allReceived && !running.isGameEnded && bar && bar->IsCanGetZan())
+        ExecHandlers(GameEvent::Customer_Give_Zan);
+    return allReceived;
+}
+
+void NormalCustomer::LeaveCounter(bool allReceived) {
+    NormalCustomerTimer* bar = timer();
+    if (allReceived) {
+        ShowMood("happy");
+        Play("happy_leave", true);
+    } else if (bar && bar->IsWillTimeOut()) {
+        ShowMood("angry");
+        Play(GetUnhappyLeaveAnimName(), true);
+    } else {
+        Play("come", true);
+    }
+    if (bar) world().Destroy(bar->object());
+    CustomerBase::Exit();
+}
+
+void NormalCustomer::Exit() {
+    if (isInExit) return;
+    isInExit = true;
+    LeaveCounter(PayAndThank());
+}
+
+void NormalCustomer::OnWillTimeOut() {
+    ShowMood("angry");
+    Play("unhappy", true);
+    if (!angryAudio.empty()) kit::PlayOnce(angryAudio);
+    ExecHandlers(GameEvent::Customer_Will_Time_Out, headArea.get());
+}
+
+void NormalCustomer::OnTimeOut() {
+    if (!ExecHandlers(GameEvent::Customer_Time_Out, headArea.get())) Exit();
+}
+
+void NormalCustomer::OnUseDaoJuDanGao() {
+    if (isInExit) return;
+    PlayHappySound();
+    ShowMood("happy");
+    Play("happy", false);
+    Queue(GetStandbyAnimName(), true);
+    engine::Ref<NormalCustomer> self(this);
+    LoadTemplateLater(*this, kCustomerBundle, "use_dan_gao_anim", [self](const engine::Template& effect) {
+        if (!self || !self->toolEffectArea) return;
+        engine::Object& made = self->world().Instantiate(effect, self->toolEffectArea.get());
+        made.transform().SetLocalPosition({0, 0, 0});
+        made.transform().SetLocalEulerAngles({0, 0, 0});
+        made.transform().SetLocalScale(1);
+    });
+}
+
+}  // namespace gameplay

@@ -1,0 +1,265 @@
+#include "gameplay/customers/customer_mgr.h"
+
+#include "gameplay/bus/game_event.h"
+#include "gameplay/customers/customer.h"
+#include "gameplay/customers/template_loading.h"
+#include "gameplay/kit/running_level.h"
+#include "gameplay/kit/sound.h"
+#include "gameplay/level/game_level.h"
+
+#include "engine/scene/log.h"
+#include "engine/scene/object.h"
+#include "engine/scene/world.h"
+#include "framework/audio/audio_play_manager.h"
+
+#include <algorithm>
+
+namespace gameplay {
+
+namespace {
+
+engine::Ref<CustomerMgr>& Live() {
+    static engine::Ref<CustomerMgr> live;
+    return live;
+}
+
+constexpr int kShaoKao = 702;
+constexpr int kChunJie = 302;
+constexpr int kN2 = 802;
+
+bool FestivalStore(int gameType) { return gameType == kChunJie || gameType == kN2; }
+
+void PlayMusic(std::string_view name) {
+    if (auto* audio = framework::ZuvAudioPlayManager::instance()) audio->PlayBackMusic(name);
+}
+
+}  // namespace
+
+CustomerMgr* CustomerMgr::current() { return Live().get(); }
+
+LevelOpening& CustomerMgr::opening() {
+    static LevelOpening hooks;
+    return hooks;
+}
+
+void CustomerMgr::OnCreate() {
+    if (CustomerMgr* other = current(); other && other != this) {
+        world().Destroy(object());
+        return;
+    }
+    Init();
+    Live() = engine::Ref<CustomerMgr>(this);
+}
+
+void CustomerMgr::Init() {
+    using T = NormalCustomerType;
+    customerTypes = {T::Lao_Nai_Nai, T::Lao_Ye_Ye, T::Girl,        T::Boy,
+                     T::Woman,       T::Man,       T::Little_Girl, T::Winter_Boy};
+    const std::pair<T, const char*> extras[] = {{T::More_Anim_Girl_Cut, "Is_More_Anim_Girl_Cut_Unlock"},
+                                                {T::More_Anim_Grandma, "Is_More_Anim_Grandma_Unlock"},
+                                                {T::More_Anim_Panda_Boy, "Is_More_Anim_Panda_Boy_Unlock"},
+                                                {T::More_Anim_Magician, "Is_More_Anim_Magician_Unlock"}};
+    for (const auto& [type, key] : extras)
+        if (opening().isUnlocked && opening().isUnlocked(key)) customerTypes.push_back(type);
+    if (opening().gameType == kShaoKao) std::erase(customerTypes, T::Little_Girl);
+    customerUseCountDic.clear();
+    for (T type : customerTypes) customerUseCountDic[type] = 0;
+}
+
+void CustomerMgr::OnStart() {
+    if (current() != this) return;
+    engine::Ref<CustomerMgr> self(this);
+    AddHandler(GameEvent::NPC_Exit_Finished,
+               [self](const EventPayload& payload) { return self && self->OnNpcExitFinished(payload); });
+    AddHandler(GameEvent::Level_Conditons_Loaded,
+               [self](const EventPayload& payload) { return self && self->OnLevelConditonsLoaded(payload); });
+
+    GameLevel* level = kit::RunningLevel::Current().level;
+    bool unread = level && level->npcType != NpcType::None && opening().isChapterUnread &&
+                  opening().isChapterUnread(level->npcType, level->npcDuiHuaChapter);
+    if (!unread) {
+        LoadConditions();
+        return;
+    }
+    LoadNpc(level->npcType);
+    kit::RunningLevel::Current().isCanCooking = false;
+    std::string music =
+        opening().chapterMusic ? opening().chapterMusic(level->npcType, level->npcDuiHuaChapter) : "";
+    PlayMusic(music.empty() ? "audio|bgm_story" : music);
+}
+
+void CustomerMgr::OnDestroy() {
+    GameEventBehaviour::OnDestroy();
+    CancelInvokes();
+}
+
+void CustomerMgr::LoadConditions() {
+    if (opening().loadConditions) {
+        opening().loadConditions();
+        return;
+    }
+    ExecHandlers(GameEvent::Level_Conditons_Loaded);
+}
+
+void CustomerMgr::LoadNpc(NpcType type) {
+    VisitorTemplate visitor = StoryVisitorTemplate(type);
+    engine::Ref<CustomerMgr> self(this);
+    LoadTemplateLater(*this, visitor.bundle, visitor.asset, [self](const engine::Template& made) {
+        if (self) self->OnNpcLoaded(made);
+    });
+}
+
+void CustomerMgr::OnNpcLoaded(const engine::Template& visitor) {
+    engine::Object& made = world().Instantiate(visitor, &object());
+    auto* seating = made.Get<StoryVisitorSeating>();
+    if (!seating || customerSeats.size() < 2) {
+        engine::log::Error("{}: story visitor cannot take seat 2 of {}", made.name(), customerSeats.size());
+        return;
+    }
+    seating->InitWithSeat(customerSeats[1], object().transform());
+    seating->StartEntryStandbyAnim();
+}
+
+bool CustomerMgr::OnNpcExitFinished(const EventPayload&) {
+    LoadConditions();
+    return false;
+}
+
+bool CustomerMgr::OnLevelConditonsLoaded(const EventPayload&) {
+    StartRoutine(StartRushTime());
+    return false;
+}
+
+engine::Routine CustomerMgr::StartRushTime() {
+    const LevelOpening& hooks = opening();
+    bool night = hooks.hiddenStore || FestivalStore(hooks.gameType);
+    if (hooks.tip) {
+        std::string text = hooks.tip(night ? "tips_start_rush_time_night" : "tips_start_rush_time");
+        if (!text.empty()) engine::log::Info("{}", text);
+    }
+    co_await engine::Wait(0.25);
+
+    PlayMusic(hooks.hiddenStore               ? "audio|bgm_game_s"
+              : FestivalStore(hooks.gameType) ? "audio|bgm_game_n"
+                                              : "audio|bgm_game");
+    kit::RunningLevel& running = kit::RunningLevel::Current();
+    running.isRushTimeStarted = true;
+    GameLevel* level = running.level;
+    if (level) level->OnRushTimeStarted(this);
+    ExecHandlers(GameEvent::Rush_Time_Started);
+    float interval = level ? level->customerInterval : 0;
+    double lastEntryTime = world().clock().time - interval;
+    while (!kit::RunningLevel::Current().isGameEnded) {
+        if (!kit::RunningLevel::Current().isPauseCustomerEntry &&
+            world().clock().time - lastEntryTime >= interval) {
+            std::vector<CustomerSeat> free = FreeSeats();
+            if (!free.empty()) {
+                LoadOneNormalCustomer(GetBestValidSeat(free, world().random()));
+                lastEntryTime = world().clock().time;
+            }
+        }
+        co_await engine::Wait(kTestInterval);
+    }
+}
+
+std::vector<NormalCustomer*> CustomerMgr::Customers() const {
+    std::vector<NormalCustomer*> found;
+    for (const auto& child : object().children())
+        if (auto* customer = child->Get<NormalCustomer>()) found.push_back(customer);
+    return found;
+}
+
+std::vector<CustomerSeat> CustomerMgr::FreeSeats() const {
+    std::vector<CustomerSeat> free = customerSeats;
+    for (NormalCustomer* customer : Customers()) {
+        if (customer->isInExit) continue;
+        std::erase_if(free, [customer](const CustomerSeat& s) { return s.index == customer->seat.index; });
+    }
+    return free;
+}
+
+CustomerSeat CustomerMgr::GetBestValidSeat(const std::vector<CustomerSeat>& seats, engine::Random& random) {
+    if (seats.empty()) return {};
+    if (seats.size() == 1) return seats.front();
+    std::vector<CustomerSeat> preferred;
+    std::copy_if(seats.begin(), seats.end(), std::back_inserter(preferred),
+                 [](const CustomerSeat& s) { return s.index == 2 || s.index == 3; });
+    const auto& from = preferred.empty() ? seats : preferred;
+    return from[size_t(random.Range(0, int(from.size())))];
+}
+
+NormalCustomerType CustomerMgr::GetBestCustomerType() {
+    std::vector<NormalCustomer*> collected;
+    ExecHandlers(GameEvent::Collect_Normal_Customer_Types, &collected);
+    std::vector<NormalCustomerType> present, leaving;
+    auto addOnce = [](std::vector<NormalCustomerType>& list, NormalCustomerType t) {
+        if (std::find(list.begin(), list.end(), t) == list.end()) list.push_back(t);
+    };
+    for (NormalCustomer* customer : collected) {
+        addOnce(present, customer->type);
+        if (customer->isInExit) addOnce(leaving, customer->type);
+    }
+    std::vector<NormalCustomerType> candidates;
+    if (present.size() < customerTypes.size()) {
+        for (NormalCustomerType t : customerTypes)
+            if (std::find(present.begin(), present.end(), t) == present.end()) candidates.push_back(t);
+    }
+    if (candidates.empty()) candidates = leaving.empty() ? customerTypes : leaving;
+    if (candidates.empty()) return NormalCustomerType::Girl;
+
+    std::vector<NormalCustomerType> best;
+    int bestCount = 0;
+    for (NormalCustomerType t : candidates) {
+        int count = customerUseCountDic[t];
+        if (best.empty() || count < bestCount) {
+            best = {t};
+            bestCount = count;
+        } else if (count == bestCount) {
+            best.push_back(t);
+        }
+    }
+    NormalCustomerType chosen = best[size_t(world().random().Range(0, int(best.size())))];
+    ++customerUseCountDic[chosen];
+    return chosen;
+}
+
+void CustomerMgr::LoadOneNormalCustomer(const CustomerSeat& seat) {
+    std::string name = CustomerTemplateName(GetBestCustomerType());
+    if (FestivalStore(opening().gameType)) {
+        int r = world().random().Range(0, 100);
+        GameLevel* level = kit::RunningLevel::Current().level;
+        if (level && level->customerLimit >= 1 && r <= 79 && entryIndex + 1 == level->customerLimit)
+            name = CustomerTemplateName(NormalCustomerType::Cai_Shen);
+    }
+    engine::Ref<CustomerMgr> self(this);
+    LoadTemplateLater(*this, kCustomerBundle, name, [self, seat](const engine::Template& made) {
+        if (self) self->OnNormalCustomerLoaded(made, seat);
+    });
+}
+
+void CustomerMgr::OnNormalCustomerLoaded(const engine::Template& source, const CustomerSeat& seat) {
+    engine::Object& made = world().Instantiate(source, &object());
+    auto* customer = made.Get<NormalCustomer>();
+    if (!customer) {
+        engine::log::Error("{}: the customer template carries no customer", made.name());
+        world().Destroy(made);
+        return;
+    }
+    customer->entryIndex = entryIndex++;
+    customer->InitWithSeat(seat, object().transform());
+}
+
+void CustomerMgr::ResortCustomers() {
+    std::vector<NormalCustomer*> customers = Customers();
+    for (const CustomerSeat& seat : customerSeats) {
+        for (NormalCustomer* customer : customers) {
+            if (!customer->object().activeInHierarchy() || customer->seat.index != seat.index ||
+                !customer->isOrderShowing())
+                continue;
+            customer->object().SetAsLastSibling();
+            break;
+        }
+    }
+}
+
+}  // namespace gameplay

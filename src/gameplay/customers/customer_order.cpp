@@ -1,0 +1,146 @@
+#include "gameplay/customers/customer_order.h"
+
+#include "gameplay/customers/template_loading.h"
+#include "gameplay/kit/need_base.h"
+
+#include "engine/scene/log.h"
+#include "engine/scene/object.h"
+#include "engine/scene/transform.h"
+#include "engine/scene/world.h"
+#include "engine/ui/image.h"
+#include "framework/assets/external_prefab.h"
+
+#include <algorithm>
+#include <array>
+#include <utility>
+
+namespace gameplay {
+
+namespace {
+
+using F = FoodType;
+
+// Dishes drawn smaller than their template in the bubble.
+constexpr std::array<std::pair<F, float>, 23> kScales = {{
+    {F::JianBing, 0.76f},
+    {F::ZaoGao, 0.60f},
+    {F::NaiCha, 0.60f},
+    {F::PiJiu, 0.60f},
+    {F::KaoChuan, 0.60f},
+    {F::IceSoda, 0.60f},
+    {F::YinLiao, 0.62f},
+    {F::SuanMeiTang, 0.62f},
+    {F::KaFei, 0.66f},
+    {F::ShaLa, 0.66f},
+    {F::Soda, 0.66f},
+    {F::ZhengDan, 0.67f},
+    {F::DouJiang, 0.70f},
+    {F::MaoDou, 0.76f},
+    {F::JiangNaiCha, 0.76f},
+    {F::Zhou, 0.78f},
+    {F::BaBa, 0.78f},
+    {F::KaoChang, 0.80f},
+    {F::BoZaiGao, 0.80f},
+    {F::YuMi, 0.90f},
+    {F::PenCai, 0.92f},
+    {F::None, 1},
+    {F::None, 1},
+}};
+
+// Dishes whose items show nothing of the order's options.
+constexpr std::array<F, 9> kPlain = {F::BaoZi,  F::MaLaTangMian, F::KaoDouFu,    F::DaBing, F::NiuHe,
+                                     F::YunTun, F::PaJi,         F::CaiJianBing, F::TaoPian};
+
+constexpr int kFirstDish = 11;
+constexpr int kLastDish = 173;
+
+bool Scaled(F type) {
+    return std::any_of(kScales.begin(), kScales.end(),
+                       [type](const auto& entry) { return entry.first == type && type != F::None; });
+}
+
+}  // namespace
+
+float CustomerOrder::NeedFoodScale(FoodType type) {
+    for (const auto& [dish, factor] : kScales)
+        if (dish == type && type != F::None) return factor;
+    return 1;
+}
+
+bool CustomerOrder::NeedsSetUp(FoodType type) {
+    int n = int(type);
+    if (n < kFirstDish || n > kLastDish) return false;
+    if (std::find(kPlain.begin(), kPlain.end(), type) != kPlain.end()) return false;
+    // Of the smaller dishes only the pancake shows its toppings.
+    return !Scaled(type) || type == F::JianBing;
+}
+
+void CustomerOrder::ScaleNeedFoodSize(engine::Object& item, float factor) {
+    if (auto* r = item.rect()) r->SetSize(r->size() * factor);
+}
+
+void CustomerOrder::InitOrder(const std::vector<FoodConfig>& foods, bool needTimer) {
+    if (needTimer && timerRoot) {
+        timerRoot->object().SetActive(true);
+        timerRoot->CheckInstance();
+        if (needsRoot) {
+            glm::vec3 at = needsRoot->transform().localPosition();
+            needsRoot->transform().SetLocalPosition({at.x - kTimerRoom, at.y, at.z});
+        }
+    }
+    engine::Object* row = needsRoot ? needsRoot.get() : &object();
+    for (auto food = foods.rbegin(); food != foods.rend(); ++food) {
+        if (engine::Object* item = LoadOneNeedFood(*food)) item->SetParent(row, false);
+    }
+}
+
+engine::Object* CustomerOrder::LoadOneNeedFood(const FoodConfig& food) {
+    std::string bundle = FoodTypeHelper::GetBundleName(food.type);
+    std::string name = FoodTypeHelper::GetResName(food.type);
+    if (bundle.empty() || name.empty()) {
+        engine::log::Error("no ordered-dish template for dish {}", int(food.type));
+        return nullptr;
+    }
+    auto source = LoadTemplateNow(*this, bundle, "need_" + name);
+    if (!source) return nullptr;
+    engine::Object& item = world().Instantiate(*source);
+    if (NeedsSetUp(food.type)) {
+        if (auto* dish = item.Get<kit::NeedBase>()) dish->InitUI(food.config.get());
+    }
+    if (float factor = NeedFoodScale(food.type); factor != 1) ScaleNeedFoodSize(item, factor);
+    return &item;
+}
+
+engine::Routine CustomerOrder::PlayBlinkAnim() {
+    engine::Ref<engine::Image> image(object().Get<engine::Image>());
+    constexpr float kRate = 4;
+    for (int pass = 0; pass < 2; ++pass) {
+        while (image && image->color.b >= 0.5f) {
+            engine::Color c = image->color;
+            float step = kRate * float(world().clock().deltaTime);
+            image->color = {1, c.g - step, c.b - step, 1};
+            co_await engine::NextFrame();
+        }
+        while (image && image->color.b <= 1) {
+            engine::Color c = image->color;
+            float step = kRate * float(world().clock().deltaTime);
+            image->color = {1, c.g + step, c.b + step, 1};
+            co_await engine::NextFrame();
+        }
+        if (image) image->color = {1, 1, 1, 1};
+    }
+}
+
+void CustomerOrder::OnWillTimeOut() { StartRoutine(PlayBlinkAnim()); }
+
+std::vector<kit::NeedBase*> CustomerOrder::Dishes(bool includeHidden) const {
+    std::vector<kit::NeedBase*> dishes;
+    engine::Object* row = needsRoot ? needsRoot.get() : &object();
+    for (const auto& child : row->children()) {
+        if (!includeHidden && !child->activeSelf()) continue;
+        if (auto* dish = child->Get<kit::NeedBase>()) dishes.push_back(dish);
+    }
+    return dishes;
+}
+
+}  // namespace gameplay

@@ -1,0 +1,45 @@
+#pragma once
+// The speech bubble over a customer: one ordered dish per dish of the order,
+// last dish first, and the patience bar beside them when the customer has
+// one. It flashes red when patience runs low.
+
+#include "gameplay/food/food_config.h"
+
+#include "engine/scene/component.h"
+#include "engine/scene/routine.h"
+#include "framework/assets/external_prefab.h"
+
+#include <vector>
+
+namespace kit {
+class NeedBase;
+}
+
+namespace gameplay {
+
+class CustomerOrder : public engine::Component {
+    COMPONENT(CustomerOrder, engine::Component)
+
+public:
+    engine::Ref<engine::Object> needsRoot;
+    engine::Ref<framework::ExternalPrefab> timerRoot;
+    FIELDS(needsRoot, timerRoot)
+
+    static constexpr float kTimerRoom = 9;  // the dishes step aside for the bar
+
+    void InitOrder(const std::vector<FoodConfig>& foods, bool needTimer);
+    // The dish's ordered-dish template made and prepared, not yet parented; null without a template.
+    engine::Object* LoadOneNeedFood(const FoodConfig& food);
+    static void ScaleNeedFoodSize(engine::Object& item, float factor);
+    // The size factor of a dish's item in the bubble, and whether its options are set up.
+    static float NeedFoodScale(FoodType type);
+    static bool NeedsSetUp(FoodType type);
+
+    engine::Routine PlayBlinkAnim();
+    void OnWillTimeOut();
+
+    // The ordered dishes, the ones already served and closed too when asked.
+    std::vector<kit::NeedBase*> Dishes(bool includeHidden) const;
+};
+
+}  // namespace gameplay

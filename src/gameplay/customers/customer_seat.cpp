@@ -1,0 +1,54 @@
+#include "gameplay/customers/customer_seat.h"
+
+#include "engine/scene/random.h"
+
+#include <array>
+
+namespace gameplay {
+
+namespace {
+
+constexpr float kOffScreenX = 1000;
+
+constexpr std::array<const char*, 22> kVisitorNames = {
+    "",           "dog",    "girl",      "boss",       "it",         "woman",   "boy",      "cat",
+    "little_boy", "rapper", "grandpa",   "cartoonist", "aunty",      "college", "little_c", "rock_girl",
+    "twins",      "fisher", "astronaut", "driver",     "naturalist", "reporter"};
+
+}  // namespace
+
+std::string CustomerTemplateName(NormalCustomerType type) {
+    switch (type) {
+        case NormalCustomerType::Boy: return "boy";
+        case NormalCustomerType::Lao_Nai_Nai: return "lao_nai_nai";
+        case NormalCustomerType::Lao_Ye_Ye: return "lao_ye_ye";
+        case NormalCustomerType::Woman: return "woman";
+        case NormalCustomerType::Man: return "man";
+        case NormalCustomerType::Little_Girl: return "little_girl";
+        case NormalCustomerType::Winter_Boy: return "winter_boy";
+        case NormalCustomerType::More_Anim_Girl_Cut: return "more_anim_girl_cut";
+        case NormalCustomerType::More_Anim_Grandma: return "more_anim_grandma";
+        case NormalCustomerType::More_Anim_Magician: return "more_anim_magician";
+        case NormalCustomerType::More_Anim_Panda_Boy: return "more_anim_panda_boy";
+        case NormalCustomerType::Cai_Shen: return "cai_shen";
+        default: return "girl";
+    }
+}
+
+VisitorTemplate StoryVisitorTemplate(NpcType type) {
+    int n = int(type);
+    if (n < 1 || n >= int(kVisitorNames.size())) return {};
+    std::string name = kVisitorNames[size_t(n)];
+    return {"prefab/game/npc/" + name, "npc_" + name};
+}
+
+float CustomerSeat::GetEntryOrExitPosX(engine::Random& random) {
+    return random.Range(0, 100) % 2 == 1 ? -kOffScreenX : kOffScreenX;
+}
+
+float CustomerSeat::GetEntryOrExitPosXForNpc(engine::Random& random, NpcType type, bool isEntry) {
+    if (type == NpcType::Naturalist) return isEntry ? kOffScreenX : -kOffScreenX;
+    return GetEntryOrExitPosX(random);
+}
+
+}  // namespace gameplay

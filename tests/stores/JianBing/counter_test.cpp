@@ -1,0 +1,135 @@
+// Customers on the real counter row and the pancake stall's real kitchen:
+// they walk in to free seats, order from the level, are served by taps on
+// the cookers, pay and like, or run out of patience and stomp off.
+
+#include "stores/JianBing/kitchen_fixture.h"
+
+#include "gameplay/customers/customer.h"
+#include "gameplay/customers/customer_mgr.h"
+#include "gameplay/customers/customer_order.h"
+#include "gameplay/customers/normal_customer_timer.h"
+#include "gameplay/kit/cooker.h"
+#include "gameplay/kit/need_base.h"
+#include "stores/JianBing/stations/yu_mi.h"
+
+#include "engine/anim/clip.h"
+#include "engine/anim/rig.h"
+#include "engine/assets/asset_kinds.h"
+
+#include <set>
+
+namespace {
+
+using gameplay::CustomerMgr;
+using gameplay::NormalCustomer;
+
+class Counter : public test::KitchenFixture {
+protected:
+    // The rigs and clips load as the game's start-up registers them.
+    Counter() {
+        engine::RegisterAssetKind(
+            std::string(engine::Rig::kKind), [](const engine::Json& tree, const engine::AssetSource& s) {
+                return engine::Rig::FromJson(std::string(s.name), tree, std::string(s.file));
+            });
+        engine::RegisterAssetKind(
+            std::string(engine::ClipSet::kKind), [](const engine::Json& tree, const engine::AssetSource& s) {
+                return engine::ClipSet::FromJson(std::string(s.name), tree, std::string(s.file));
+            });
+    }
+
+    // The kitchen of a level and the counter's row above it; `orderFrom` picks the first order.
+    CustomerMgr& OpenCounter(float patience, float interval, int orderFrom) {
+        for (int item : {131, 132}) grades[item] = 3;  // three corn pots, ready in 3 s
+        Open(116);
+        level->customerTimerTotal = patience;
+        level->customerInterval = interval;
+        engine::Object& row =
+            world.Instantiate(*library.Load<engine::Template>("customers/util/customer_row"), canvasObject);
+        row.transform().SetLocalPosition({0, 40, 0});
+        auto* mgr = row.Get<CustomerMgr>();
+        mgr->entryIndex = orderFrom;
+        Listen(gameplay::GameEvent::Customer_Pay_Money,
+               [this](const gameplay::EventPayload& p) { paid.push_back(std::any_cast<int>(p)); });
+        Listen(gameplay::GameEvent::Customer_Give_Zan, [this](const gameplay::EventPayload&) { ++likes; });
+        return *mgr;
+    }
+
+    void Listen(std::string_view id, std::function<void(const gameplay::EventPayload&)> heard) {
+        auto record = std::make_shared<gameplay::GameEventHandler>();
+        record->eventID = std::string(id);
+        record->handler = [heard](const gameplay::EventPayload& p) {
+            heard(p);
+            return false;
+        };
+        gameplay::GameDriver::Instance().AddHandler(record);
+    }
+
+    std::vector<int> paid;
+    int likes = 0;
+};
+
+TEST_F(Counter, ServedCustomerPaysForEveryDishAndLikesIt) {
+    CustomerMgr& mgr = OpenCounter(30, 1000, 3);  // order 3 of the level: two corn cobs
+    Tap(Find("corn/source"));
+    Tap(Find("corn/source"));
+    Wait(10);
+    ASSERT_EQ(mgr.Customers().size(), 1u);
+    NormalCustomer& customer = *mgr.Customers()[0];
+    ASSERT_TRUE(customer.isOrderShowing());
+    auto dishes = customer.order()->Dishes(false);
+    ASSERT_EQ(dishes.size(), 2u);
+    auto* bar = customer.timer();
+    ASSERT_NE(bar, nullptr);
+    EXPECT_LT(bar->getLeftTime(), 30);
+
+    for (kit::Cooker* pot : Find("corn").Get<jianbing::MakeYuMi>()->Cookers())
+        if (pot->curState == kit::CommonMakeState::Done) Tap(pot->object());
+    Wait(0.3);
+    EXPECT_TRUE(dishes[0]->isReceived && dishes[1]->isReceived);
+    EXPECT_TRUE(paid.empty()) << "the customer pays as it leaves, half a second after the last dish";
+    Wait(0.5);
+    EXPECT_EQ(paid, std::vector<int>{30}) << "two cobs at grade 3";
+    EXPECT_EQ(likes, 1);
+    EXPECT_TRUE(customer.isInExit);
+    EXPECT_EQ(customer.skeletonAnim->CurrentClip(), "happy_leave");
+    Wait(8);
+    EXPECT_TRUE(mgr.Customers().empty()) << "gone off screen";
+}
+
+TEST_F(Counter, CustomerOutOfPatienceLeavesAngryWithoutPaying) {
+    CustomerMgr& mgr = OpenCounter(6, 1000, 3);
+    Wait(9.5);
+    ASSERT_EQ(mgr.Customers().size(), 1u);
+    NormalCustomer& customer = *mgr.Customers()[0];
+    ASSERT_TRUE(customer.isOrderShowing());
+    Wait(6);
+    EXPECT_TRUE(customer.isInExit);
+    EXPECT_EQ(customer.skeletonAnim->CurrentClip(), "unhappy_leave");
+    EXPECT_EQ(customer.skeletonAnim->skin, "angry");
+    EXPECT_TRUE(paid.empty());
+    EXPECT_EQ(likes, 0);
+    EXPECT_EQ(customer.timer(), nullptr) << "the bar goes with the leave";
+}
+
+TEST_F(Counter, FourSeatsFillAndTheCustomersWait) {
+    CustomerMgr& mgr = OpenCounter(100, 1, 0);
+    Wait(20);
+    auto customers = mgr.Customers();
+    ASSERT_EQ(customers.size(), 4u);
+    std::set<int> seats;
+    std::set<gameplay::NormalCustomerType> kinds;
+    for (NormalCustomer* c : customers) {
+        seats.insert(c->seat.index);
+        kinds.insert(c->type);
+        EXPECT_FALSE(c->isInExit);
+        EXPECT_TRUE(c->isOrderShowing());
+        EXPECT_NEAR(c->object().transform().localPosition().x, c->seat.targetPosX, 0.5);
+    }
+    EXPECT_EQ(seats.size(), 4u);
+    EXPECT_EQ(kinds.size(), 4u) << "a kind already at the counter is not chosen again";
+    EXPECT_EQ(mgr.entryIndex, 4);
+    Wait(5);
+    EXPECT_EQ(mgr.Customers().size(), 4u) << "nobody comes while every seat is taken";
+}
+
+}  // namespace
