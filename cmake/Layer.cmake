@@ -17,12 +17,27 @@ function(ll_link target scope)
   target_link_libraries(${target} ${scope} ${items})
 endfunction()
 
-function(ll_layer name dir)
-  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${dir}/*.cpp)
+# ll_layer(name dirs [EXCLUDE subdirs... DEPS] deps...): dirs is one folder or
+# a ;-list of folders; EXCLUDE leaves out subfolders that form a lower layer.
+function(ll_layer name dirs)
+  cmake_parse_arguments(PARSE_ARGV 2 layer "" "" "EXCLUDE;DEPS")
+  set(sources)
+  foreach(dir IN LISTS dirs)
+    file(GLOB_RECURSE found CONFIGURE_DEPENDS ${dir}/*.cpp)
+    list(APPEND sources ${found})
+  endforeach()
+  foreach(sub IN LISTS layer_EXCLUDE)
+    list(FILTER sources EXCLUDE REGEX "/${sub}/")
+  endforeach()
+  if(NOT sources)
+    # A layer whose folders are still empty links as an empty library.
+    set(sources ${CMAKE_CURRENT_BINARY_DIR}/${name}_empty.cpp)
+    file(WRITE ${sources} "// The ${name} layer has no sources yet.\n")
+  endif()
   add_library(${name} STATIC ${sources})
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
   set_property(GLOBAL APPEND PROPERTY LL_LAYERS ${name})
-  ll_link(${name} PUBLIC ${ARGN})
+  ll_link(${name} PUBLIC ${layer_UNPARSED_ARGUMENTS} ${layer_DEPS})
 endfunction()
 
 # A test binary, its tests registered one by one with CTest.
