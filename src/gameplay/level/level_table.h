@@ -7,8 +7,8 @@
 // a fault names the file, the line and the key.
 
 #include "gameplay/food/food_config.h"
-#include "gameplay/level/guide_data.h"
 #include "gameplay/level/game_level.h"
+#include "gameplay/level/guide_data.h"
 #include "gameplay/level/stores.h"
 
 #include "engine/scene/fields.h"
