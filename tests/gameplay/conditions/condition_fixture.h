@@ -1,0 +1,123 @@
+#pragma once
+// The real condition row from the packed bundles, on a world with a canvas,
+// pointer input, the action ticker, a fresh preference store, the game's
+// texts and a pop-up layer for the revive offer, for a level whose fields
+// each test sets. Touches go through the pointer system as the player's would.
+
+#include "support/temporary_folder.h"
+#include "support/ui_fixture.h"
+
+#include "gameplay/bus/game_driver.h"
+#include "gameplay/bus/game_event.h"
+#include "gameplay/conditions/level_condition_mgr.h"
+#include "gameplay/conditions/level_flow.h"
+#include "gameplay/kit/running_level.h"
+#include "gameplay/level/game_level.h"
+#include "gameplay/revive/revive_offer.h"
+#include "gameplay/revive/revive_panel.h"
+
+#include "actions/action_ticker.h"
+#include "engine/assets/asset_library.h"
+#include "engine/prefs/pref_store.h"
+#include "engine/scene/template.h"
+#include "framework/config/app_context.h"
+#include "framework/ui/pop_manager.h"
+#include "shell/data/user_data_mgr.h"
+#include "shell/localization/localization.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace test {
+
+class ConditionFixture : public UiFixture {
+protected:
+    ConditionFixture() : store(std::make_unique<engine::PrefStore>(folder.path())) {
+        world.SetAssets(&library);
+        world.CreateObject("actions").Add<actions::ZuvActionBehaviour>();
+        framework::SetPreferences(store.get());
+        static shell::Localization texts(shell::Localization::Read(library));
+        texts.MakeActive();
+        shell::UserDataMgr::Instance().ResetTempState();
+        engine::Object& pops = world.CreateObject("pop canvas", nullptr, true);
+        pops.Add<engine::Canvas>().sortingOrder = 100;
+        pops.rect()->SetSizeDelta({1334, 750});
+        popLayer.Initialize(pops);
+        gameplay::SetReviveOfferLayer(&popLayer);
+        kit::RunningLevel::Current().level = &level;
+        Listen(gameplay::GameEvent::Game_End,
+               [this](const gameplay::EventPayload& p) { ends.push_back(std::any_cast<bool>(p)); });
+    }
+    ~ConditionFixture() override {
+        gameplay::SetReviveOfferLayer(nullptr);
+        gameplay::ReviveServices::Installed() = {};
+        kit::RunningLevel::Reset();
+        gameplay::GameDriver::Instance().Clear();
+        framework::SetPreferences(nullptr);
+    }
+
+    // Builds the row for `level` and lets the widgets start.
+    gameplay::LevelConditionMgr& Open() {
+        row = &world.Instantiate(*library.Load<engine::Template>("gameplay/conditions/level_condition_row"),
+                                 canvasObject);
+        auto* mgr = row->Get<gameplay::LevelConditionMgr>();
+        mgr->LoadConditions();
+        Frames(3);
+        return *mgr;
+    }
+
+    template <class T>
+    T* Widget() const {
+        return row ? row->GetInChildren<T>(true) : nullptr;
+    }
+
+    void Listen(std::string_view id, std::function<void(const gameplay::EventPayload&)> heard,
+                bool answer = false) {
+        auto record = std::make_shared<gameplay::GameEventHandler>();
+        record->eventID = std::string(id);
+        record->handler = [heard, answer](const gameplay::EventPayload& p) {
+            heard(p);
+            return answer;
+        };
+        gameplay::GameDriver::Instance().AddHandler(record);
+    }
+    bool Fire(std::string_view id, const gameplay::EventPayload& payload = {}) {
+        return gameplay::GameDriver::Instance().ExecHandlers(id, payload);
+    }
+
+    void Frames(int count) {
+        for (int i = 0; i < count; ++i) Frame();
+    }
+    void Seconds(double seconds) { Frames(int(seconds * 60 + 0.5)); }
+    bool paused() const { return world.clock().timeScale == 0; }
+
+    // The open revive offer once its content has loaded, or null.
+    gameplay::RevivePanel* Offer() {
+        for (int i = 0; i < 120; ++i) {
+            if (popLayer.PopRoot())
+                if (auto* panel = popLayer.PopRoot()->GetInChildren<gameplay::RevivePanel>()) return panel;
+            Frame();
+        }
+        return nullptr;
+    }
+    bool OfferOpen() const {
+        return popLayer.PopRoot() && popLayer.PopRoot()->GetInChildren<gameplay::RevivePanel>() &&
+               popLayer.getPopCount() > 0;
+    }
+    // A press and release on a button, as a finger would.
+    void Press(const engine::Ref<engine::Button>& button) {
+        ASSERT_TRUE(button);
+        Tap(button->object());
+    }
+
+    engine::AssetLibrary library;
+    TemporaryFolder folder{"conditions"};
+    std::unique_ptr<engine::PrefStore> store;
+    framework::ui::PopManager popLayer;
+    gameplay::GameLevel level;
+    engine::Object* row = nullptr;
+    std::vector<bool> ends;  // each Game_End: passed or lost
+};
+
+}  // namespace test
