@@ -123,11 +123,10 @@ void LevelConditionMgr::OnBundleLoaded() {
     ExecHandlers(GameEvent::Level_Conditons_Loaded);
 }
 
-engine::Object* LevelConditionMgr::LoadOneCondition(std::string_view templateName,
-                                                    engine::Transform* parent) {
+engine::Object* LevelConditionMgr::LoadOneCondition(std::string_view templateName, engine::Object* parent) {
     auto source = LoadTemplateNow(*this, bundlePath, templateName);
     if (!source) return nullptr;
-    return &world().Instantiate(*source, parent ? &parent->object() : &object());
+    return &world().Instantiate(*source, parent ? parent : &object());
 }
 
 }  // namespace gameplay

@@ -19,10 +19,10 @@ class LevelConditionMgr : public GameEventBehaviour {
 public:
     static constexpr std::string_view kBundle = "prefab/game/level_condition";
 
-    engine::Ref<engine::Transform> rootLimit;      // limits and the endless clock
-    engine::Ref<engine::Transform> rootCount;      // goals, ordinary and endless
-    engine::Ref<engine::Transform> rootForbidden;  // rules
-    engine::Ref<engine::Transform> rootHint;       // a broken rule's hint
+    engine::Ref<engine::Object> rootLimit;      // limits and the endless clock
+    engine::Ref<engine::Object> rootCount;      // goals, ordinary and endless
+    engine::Ref<engine::Object> rootForbidden;  // rules
+    engine::Ref<engine::Object> rootHint;       // a broken rule's hint
     engine::Ref<engine::TweenAnchoredPosition> entryAnim;
     std::string bundlePath{kBundle};
     FIELDS(rootLimit, rootCount, rootForbidden, rootHint, entryAnim, bundlePath)
@@ -33,7 +33,7 @@ public:
     void LoadConditions();
     void OnBundleLoaded();
     // Builds one widget under `parent`; null (and logged) when its template is missing.
-    engine::Object* LoadOneCondition(std::string_view templateName, engine::Transform* parent);
+    engine::Object* LoadOneCondition(std::string_view templateName, engine::Object* parent);
 
 protected:
     void OnCreate() override;

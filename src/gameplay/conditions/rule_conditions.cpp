@@ -23,7 +23,7 @@ bool NoConditionBase::OnFireForbidden(const EventPayload& payload) {
     isInRevive = true;
     level_flow::Pause(world());
     LevelConditionMgr* mgr = LevelConditionMgr::current();
-    engine::Object* root = mgr && mgr->rootHint ? &mgr->rootHint->object() : nullptr;
+    engine::Object* root = mgr ? mgr->rootHint.get() : nullptr;
     if (hintTemplate && root) {
         engine::Object& hint = world().Instantiate(*hintTemplate, root);
         const auto* culprit = std::any_cast<engine::Object*>(&payload);

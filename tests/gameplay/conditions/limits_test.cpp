@@ -7,6 +7,7 @@
 #include "gameplay/conditions/count_condition.h"
 #include "gameplay/conditions/endless_conditions.h"
 #include "gameplay/conditions/limit_conditions.h"
+#include "gameplay/level/guide_data.h"
 
 namespace {
 
@@ -139,6 +140,7 @@ TEST_F(Limits, TheEndlessClockIsRefilledByDishesUpToItsStartAndEndsTheLevelWhenE
     Seconds(10);
     Fire(GameEvent::Food_Receive_Finished, row);
     EXPECT_NEAR(clock.timeLeft, 11, 0.05);
+    Frame();
     EXPECT_NEAR(clock.process->fillAmount, 11.0f / 20, 0.01f);
     Seconds(8.5);
     EXPECT_TRUE(clock.isTimeWillOut);

@@ -18,9 +18,9 @@ using namespace gameplay;
 class Conditions : public test::ConditionFixture {
 protected:
     // The names of the widgets under one container, in order.
-    static std::vector<std::string> Under(const engine::Ref<engine::Transform>& root) {
+    static std::vector<std::string> Under(const engine::Ref<engine::Object>& root) {
         std::vector<std::string> names;
-        for (const auto& child : root->object().children()) names.push_back(child->name());
+        for (const auto& child : root->children()) names.push_back(child->name());
         return names;
     }
     void Pay(int coins) { Fire(GameEvent::Customer_Pay_Money, coins); }
@@ -115,7 +115,7 @@ TEST_F(Conditions, TheRowHoldsTheWidgetsTheLevelAsksForUnderTheirContainers) {
         }
         if (auto* limit = Widget<CustomerLimitCondition>())
             EXPECT_EQ(limit->entryLeftTxt->text, std::to_string(c.customers));
-        if (auto* clock = Widget<EndlessTimeCondition>()) EXPECT_FLOAT_EQ(clock->timeLeft, c.endlessTime);
+        if (auto* clock = Widget<EndlessTimeCondition>()) EXPECT_FLOAT_EQ(clock->timeLimit, c.endlessTime);
         for (auto* widget : row->GetAllInChildren<LevelConditionBase>(true))
             EXPECT_NE(widget->type, LevelConditionType::None) << widget->object().name();
         world.DestroyNow(*row);
@@ -176,7 +176,7 @@ TEST_F(Conditions, ASecondPaymentRestartsTheBarFromWhereItStandsAndNoStarLightsT
     EXPECT_LT(midway, 12);
     Pay(20);
     EXPECT_EQ(level_flow::StarState(), LevelState::Star3);
-    Frame();
+    // The new run takes its first step at once, a thirtieth of the way left.
     EXPECT_NEAR(goal.curProcessValue, midway + (32 - midway) / 30, 1e-3);
     Frames(40);
     EXPECT_FLOAT_EQ(goal.curProcessValue, 32);
@@ -205,7 +205,7 @@ TEST_F(Conditions, LikesAndDishesCountOnlyWhileTheClockRunsButCoinsAlwaysCount) 
         Seconds(1.2);  // the clock runs out with star 1 won: the level is passed and over
         ASSERT_FALSE(ends.empty());
         count();
-        EXPECT_EQ(Goal().curValue, goal == LevelConditionType::Money ? 2 : 1) << EnumName(goal);
+        EXPECT_EQ(Goal().curValue, goal == LevelConditionType::Money ? 2 : 1) << engine::EnumName(goal);
         world.DestroyNow(*row);
         gameplay::GameDriver::Instance().Clear();
         ends.clear();

@@ -5,6 +5,7 @@
 #include "gameplay/conditions/condition_fixture.h"
 
 #include "shell/data/user_defaults.h"
+#include "shell/localization/script_localization.h"
 
 namespace {
 
@@ -70,7 +71,7 @@ TEST_F(ReviveOffer, EachKindShowsItsReasonGiftAndPrice) {
         bool rule = c.icon != nullptr;
         EXPECT_EQ(panel.reasonTxt->text, shell::ScriptLocalization::Term(c.reason));
         EXPECT_FALSE(panel.tips->text.empty());
-        EXPECT_EQ(panel.needDiamondCount->text, rule ? "60" : "100") << EnumName(c.type);
+        EXPECT_EQ(panel.needDiamondCount->text, rule ? "60" : "100") << engine::EnumName(c.type);
         EXPECT_EQ(panel.curDiamondCount->text, "321");
         for (auto icon :
              {&RevivePanel::noKaoHuIcon, &RevivePanel::noTimeOutIcon, &RevivePanel::noAbandonIcon})
@@ -154,7 +155,7 @@ TEST_F(ReviveOffer, TheLastReviveAndLimitRevivesNeverOfferAVideo) {
          {std::pair{ReviveType::No_Kao_Hu, 0}, std::pair{ReviveType::Time_Limit, 1}}) {
         level.reviveCount = revivesLeft;
         RevivePanel& panel = Ask(type);
-        EXPECT_FALSE(panel.isCanAdRevive) << EnumName(type);
+        EXPECT_FALSE(panel.isCanAdRevive) << engine::EnumName(type);
         EXPECT_FALSE(panel.adBtn->object().activeSelf());
         EXPECT_FALSE(panel.adLodingBtn->object().activeSelf());
         Press(panel.closeBtn);
