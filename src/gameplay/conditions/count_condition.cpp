@@ -4,17 +4,17 @@
 #include "gameplay/conditions/level_flow.h"
 #include "gameplay/customers/customer.h"
 #include "gameplay/customers/customer_mgr.h"
-#include "gameplay/kit/running_level.h"
 #include "gameplay/kit/sound.h"
 #include "gameplay/level/game_level.h"
+#include "gameplay/running/game_logic.h"
 
 #include "engine/scene/object.h"
 
 namespace gameplay {
 
 void CountLikeProgress() {
-    kit::RunningLevel::Current().Count("Get_Some_Zan");
-    kit::RunningLevel::Current().Count("Get_Many_Zan");
+    GameLogic::Count("Get_Some_Zan");
+    GameLogic::Count("Get_Many_Zan");
     kit::PlayOnce("audio|get_zan");
 }
 

@@ -128,10 +128,10 @@ void EndlessTimeCondition::CheckGuide() {
     });
 }
 
-void EndlessTimeCondition::PauseGameOnGuide() { level_flow::Pause(world()); }
+void EndlessTimeCondition::PauseGameOnGuide() { level_flow::Pause(); }
 
 void EndlessTimeCondition::OnGuideFinished() {
-    level_flow::Resume(world());
+    level_flow::Resume();
     if (guideScaleAnim) guideScaleAnim->SetEnabled(false);
     if (timeTxt) timeTxt->transform().SetLocalScale(1);
 }

@@ -12,17 +12,14 @@
 namespace gameplay {
 
 void LevelConditionBase::OnRequestRevive() {
-    level_flow::Pause(world());
+    level_flow::Pause();
     shell::UserDataMgr::Instance().curReviveType = GetReviveType();
     OpenReviveOffer();
 }
 
-void LevelConditionBase::OnRevive() { level_flow::Resume(world()); }
+void LevelConditionBase::OnRevive() { level_flow::Resume(); }
 
-void LevelConditionBase::OnGameEnd(bool isPass) {
-    level_flow::Resume(world());
-    level_flow::End(world(), isPass);
-}
+void LevelConditionBase::OnGameEnd(bool isPass) { level_flow::End(isPass); }
 
 void LevelConditionBase::ReviveOrLose() {
     GameLevel* level = level_flow::Level();

@@ -1,12 +1,16 @@
 #include "gameplay/conditions/level_condition_mgr.h"
 
 #include "gameplay/bus/game_event.h"
+#include "gameplay/conditions/count_condition.h"
 #include "gameplay/conditions/endless_conditions.h"
+#include "gameplay/conditions/endless_count_condition.h"
 #include "gameplay/conditions/level_flow.h"
 #include "gameplay/conditions/limit_conditions.h"
+#include "gameplay/conditions/rule_conditions.h"
 #include "gameplay/customers/customer_mgr.h"
 #include "gameplay/customers/template_loading.h"
 #include "gameplay/level/game_level.h"
+#include "gameplay/results/result_hooks.h"
 
 #include "engine/scene/object.h"
 #include "engine/scene/template.h"
@@ -42,6 +46,24 @@ T* Widget(engine::Object* built) {
     return built ? built->Get<T>() : nullptr;
 }
 
+// The lose screen's lines: the goal against its third star, then each rule, kept or broken.
+std::vector<ConditionLine> ConditionLines() {
+    std::vector<ConditionLine> lines;
+    LevelConditionMgr* mgr = LevelConditionMgr::current();
+    if (!mgr) return lines;
+    for (CountConditionBase* goal : mgr->object().GetAllInChildren<CountConditionBase>(true))
+        lines.push_back({goal->type, true, goal->curValue, goal->star3Count, goal->CheckIsReachStar1Count()});
+    for (NoConditionBase* rule : mgr->object().GetAllInChildren<NoConditionBase>(true))
+        lines.push_back({rule->type, false, 0, 0, !rule->isFiredForbidden});
+    return lines;
+}
+
+int EndlessScore() {
+    LevelConditionMgr* mgr = LevelConditionMgr::current();
+    auto* goal = mgr ? mgr->object().GetInChildren<EndlessCountConditionBase>(true) : nullptr;
+    return goal ? goal->curValue : 0;
+}
+
 }  // namespace
 
 LevelConditionMgr* LevelConditionMgr::current() { return Live().get(); }
@@ -52,17 +74,20 @@ void LevelConditionMgr::OnCreate() {
         return;
     }
     Live() = engine::Ref<LevelConditionMgr>(this);
-    level_flow::SetStarState(LevelState::Open);
     // The customer manager asks for the row once the story visitor, if any, has gone.
     CustomerMgr::opening().loadConditions = [] {
         if (LevelConditionMgr* mgr = current()) mgr->LoadConditions();
     };
+    InstalledResultHooks().conditionLines = ConditionLines;
+    InstalledResultHooks().endlessScore = EndlessScore;
 }
 
 void LevelConditionMgr::OnDestroy() {
     if (current() == this) {
         Live() = nullptr;
         CustomerMgr::opening().loadConditions = nullptr;
+        InstalledResultHooks().conditionLines = nullptr;
+        InstalledResultHooks().endlessScore = nullptr;
     }
     GameEventBehaviour::OnDestroy();
 }

@@ -2,47 +2,37 @@
 
 #include "gameplay/bus/game_driver.h"
 #include "gameplay/bus/game_event.h"
-#include "gameplay/kit/running_level.h"
-
-#include "engine/scene/world.h"
-#include "framework/audio/audio_play_manager.h"
+#include "gameplay/running/game_logic.h"
 
 namespace gameplay::level_flow {
 
-namespace {
+GameLevel* Level() { return GameLogic::CurrentLevel(); }
 
-LevelState& StoredStarState() {
-    static LevelState state = LevelState::Open;
-    return state;
+bool HasEnded() { return GameLogic::Is(&GameLogic::isGameEnded); }
+
+void Pause() {
+    if (GameLogic* game = GameLogic::current()) game->OnPause();
 }
 
-}  // namespace
-
-GameLevel* Level() { return kit::RunningLevel::Current().level; }
-
-bool HasEnded() { return kit::RunningLevel::Current().isGameEnded; }
-
-void Pause(engine::World& world) {
-    world.clock().timeScale = 0;
-    if (auto* audio = framework::ZuvAudioPlayManager::instance()) audio->PauseAllEffect();
+void Resume() {
+    if (GameLogic* game = GameLogic::current()) game->OnResume();
 }
 
-void Resume(engine::World& world) {
-    world.clock().timeScale = 1;
-    if (auto* audio = framework::ZuvAudioPlayManager::instance()) audio->ResumeAllEffect();
+void End(bool isPass) {
+    if (GameLogic* game = GameLogic::current()) {
+        game->OnResume();
+        game->OnGameEnd(isPass);
+    }
 }
 
-void End(engine::World& world, bool isPass) {
-    kit::RunningLevel& running = kit::RunningLevel::Current();
-    if (running.isGameEnded) return;
-    Resume(world);
-    running.isGameEnded = true;
-    GameDriver::Instance().ExecHandlers(GameEvent::Game_End, isPass);
+LevelState StarState() {
+    GameLogic* game = GameLogic::current();
+    return game ? game->levelState : LevelState::Open;
 }
 
-LevelState StarState() { return StoredStarState(); }
-
-void SetStarState(LevelState state) { StoredStarState() = state; }
+void SetStarState(LevelState state) {
+    if (GameLogic* game = GameLogic::current()) game->levelState = state;
+}
 
 bool IsTimeRunOut() { return GameDriver::Instance().ExecHandlers(GameEvent::Check_Level_Time_Run_Out); }
 

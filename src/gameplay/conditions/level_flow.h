@@ -1,14 +1,11 @@
 #pragma once
-// What the goals, limits, rules and the revive offer ask of the level being
-// played: pause and resume it, end it (once), and raise its star state.
-// Pausing stops the scaled clock, so every countdown of the level stands
-// still while a hint or an offer is open.
+// What the goals, limits, rules and the revive offer ask of the running
+// level, safe to call when no level runs: pause and resume it, end it
+// (once), and read or raise its star state. Pausing stops the scaled clock,
+// so every countdown of the level stands still while a hint or an offer is
+// open.
 
 #include "gameplay/level/level_enums.h"
-
-namespace engine {
-class World;
-}
 
 namespace gameplay {
 
@@ -19,10 +16,10 @@ namespace level_flow {
 // The definition of the level being played; null outside a level.
 GameLevel* Level();
 bool HasEnded();
-void Pause(engine::World& world);
-void Resume(engine::World& world);
-// Ends the level as passed or lost; every call after the first is ignored.
-void End(engine::World& world, bool isPass);
+void Pause();
+void Resume();
+// Resumes the level and ends it as passed or lost; the running level ignores every call after the first.
+void End(bool isPass);
 
 LevelState StarState();
 void SetStarState(LevelState state);

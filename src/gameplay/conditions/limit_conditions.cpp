@@ -2,8 +2,8 @@
 
 #include "gameplay/bus/game_event.h"
 #include "gameplay/conditions/level_flow.h"
-#include "gameplay/kit/running_level.h"
 #include "gameplay/kit/sound.h"
+#include "gameplay/running/game_logic.h"
 
 #include "engine/scene/object.h"
 #include "engine/scene/world.h"
@@ -14,8 +14,14 @@
 namespace gameplay {
 
 namespace {
+
 constexpr std::string_view kTick = "audio|timer_click";
+
+void SetCustomerEntryPaused(bool paused) {
+    if (GameLogic* game = GameLogic::current()) game->isPauseCustomerEntry = paused;
 }
+
+}  // namespace
 
 void ShowSeconds(engine::Text* text, float seconds) {
     if (text) text->SetText(std::to_string(int(std::ceil(std::max(seconds, 0.0f)))));
@@ -82,7 +88,7 @@ void CustomerLimitCondition::OnDestroy() {
 }
 
 bool CustomerLimitCondition::OnCustomerEntryStart(const EventPayload&) {
-    if (--entryLeft <= 0) kit::RunningLevel::Current().isPauseCustomerEntry = true;
+    if (--entryLeft <= 0) SetCustomerEntryPaused(true);
     // The number changes as the customer arrives, not as it sets off.
     engine::Ref<CustomerLimitCondition> self(this);
     Invoke(kEntryTextDelay, [self] {
@@ -109,7 +115,7 @@ bool CustomerLimitCondition::OnNotifyRevive(const EventPayload&) {
 
 void CustomerLimitCondition::OnRevive() {
     LimitConditionBase::OnRevive();
-    kit::RunningLevel::Current().isPauseCustomerEntry = false;
+    SetCustomerEntryPaused(false);
     entryLeft = exitLeft = kReviveCustomers;
     UpdateEntryLeftText();
 }

@@ -21,7 +21,7 @@ bool NoConditionBase::OnFireForbidden(const EventPayload& payload) {
     if (level_flow::HasEnded() || isInRevive) return true;
     isFiredForbidden = true;
     isInRevive = true;
-    level_flow::Pause(world());
+    level_flow::Pause();
     LevelConditionMgr* mgr = LevelConditionMgr::current();
     engine::Object* root = mgr ? mgr->rootHint.get() : nullptr;
     if (hintTemplate && root) {

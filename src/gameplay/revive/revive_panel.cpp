@@ -222,7 +222,7 @@ void RevivePanel::OnReviveSuccess() {
 void RevivePanel::OnCloseBtn() {
     if (disposed_) return;
     Dispose();
-    level_flow::End(world(), false);
+    level_flow::End(false);
 }
 
 void RevivePanel::Dispose() {
@@ -232,7 +232,7 @@ void RevivePanel::Dispose() {
         if (button) button->interactable = false;
     if (auto* holder = object().GetInParent<framework::ui::PopLayoutHolder>(true))
         if (framework::ui::PopLayout* pop = holder->GetPopLayout()) pop->dispose(true);
-    level_flow::Resume(world());
+    level_flow::Resume();
 }
 
 void RevivePanel::Analytics(std::string_view what) const {

@@ -2,7 +2,7 @@
 // The real condition row from the packed bundles, on a world with a canvas,
 // pointer input, the action ticker, a fresh preference store, the game's
 // texts and a pop-up layer for the revive offer, for a level whose fields
-// each test sets. Touches go through the pointer system as the player's would.
+// each test sets on the running level. Touches go through the pointer system as the player's would.
 
 #include "support/temporary_folder.h"
 #include "support/ui_fixture.h"
@@ -11,10 +11,11 @@
 #include "gameplay/bus/game_event.h"
 #include "gameplay/conditions/level_condition_mgr.h"
 #include "gameplay/conditions/level_flow.h"
-#include "gameplay/kit/running_level.h"
 #include "gameplay/level/game_level.h"
+#include "gameplay/level/level_factory.h"
 #include "gameplay/revive/revive_offer.h"
 #include "gameplay/revive/revive_panel.h"
+#include "gameplay/running/game_logic.h"
 
 #include "actions/action_ticker.h"
 #include "engine/assets/asset_library.h"
@@ -33,27 +34,25 @@ namespace test {
 
 class ConditionFixture : public UiFixture {
 protected:
-    ConditionFixture() : store(std::make_unique<engine::PrefStore>(folder.path())) {
-        world.SetAssets(&library);
+    ConditionFixture() {
         world.CreateObject("actions").Add<actions::ZuvActionBehaviour>();
-        framework::SetPreferences(store.get());
         static shell::Localization texts(shell::Localization::Read(library));
         texts.MakeActive();
-        shell::UserDataMgr::Instance().ResetTempState();
         engine::Object& pops = world.CreateObject("pop canvas", nullptr, true);
         pops.Add<engine::Canvas>().sortingOrder = 100;
         pops.rect()->SetSizeDelta({1334, 750});
         popLayer.Initialize(pops);
         gameplay::SetReviveOfferLayer(&popLayer);
-        kit::RunningLevel::Current().level = &level;
         Listen(gameplay::GameEvent::Game_End,
                [this](const gameplay::EventPayload& p) { ends.push_back(std::any_cast<bool>(p)); });
     }
     ~ConditionFixture() override {
         gameplay::SetReviveOfferLayer(nullptr);
         gameplay::ReviveServices::Installed() = {};
-        kit::RunningLevel::Reset();
+        world.DestroyNow(game.object());
         gameplay::GameDriver::Instance().Clear();
+        gameplay::LevelFactory::Reset();
+        shell::UserDataMgr::Instance().ResetTempState();
         framework::SetPreferences(nullptr);
     }
 
@@ -111,11 +110,26 @@ protected:
         Tap(button->object());
     }
 
+    // The running level, on a level of its own whose fields the test sets.
+    gameplay::GameLogic& StartLevel() {
+        world.SetAssets(&library);
+        framework::SetPreferences(store.get());
+        shell::UserDataMgr::Instance().ResetTempState();
+        gameplay::LevelFactory::UseLibrary(&library);
+        shell::UserDataMgr::Instance().curChooseLevelIndex = 101;
+        auto& logic = world.CreateObject("game").Add<gameplay::GameLogic>();
+        logic.gameLevel = std::make_unique<gameplay::GameLevel>();
+        logic.gameLevel->levelIndex = gameplay::LevelNumber{101};
+        logic.gameLevel->SetProgress(&shell::UserDataMgr::Instance());
+        return logic;
+    }
+
     engine::AssetLibrary library;
     TemporaryFolder folder{"conditions"};
-    std::unique_ptr<engine::PrefStore> store;
+    std::unique_ptr<engine::PrefStore> store = std::make_unique<engine::PrefStore>(folder.path());
     framework::ui::PopManager popLayer;
-    gameplay::GameLevel level;
+    gameplay::GameLogic& game = StartLevel();
+    gameplay::GameLevel& level = *game.gameLevel;
     engine::Object* row = nullptr;
     std::vector<bool> ends;  // each Game_End: passed or lost
 };

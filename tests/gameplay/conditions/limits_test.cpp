@@ -97,14 +97,13 @@ TEST_F(Limits, TheCustomerLimitStopsEntriesAtTheLastCustomerAndEndsWhenItLeaves)
     SetDiamonds(100);
     Open();
     auto& limit = *Widget<CustomerLimitCondition>();
-    auto& running = kit::RunningLevel::Current();
     for (int i = 0; i < 9; ++i) Fire(GameEvent::Customer_Entry_Start);
-    EXPECT_FALSE(running.isPauseCustomerEntry);
+    EXPECT_FALSE(game.isPauseCustomerEntry);
     EXPECT_EQ(limit.entryLeftTxt->text, "10") << "the number follows when the customer arrives";
     Seconds(2.1);
     EXPECT_EQ(limit.entryLeftTxt->text, "1");
     Fire(GameEvent::Customer_Entry_Start);
-    EXPECT_TRUE(running.isPauseCustomerEntry);
+    EXPECT_TRUE(game.isPauseCustomerEntry);
     for (int i = 0; i < 9; ++i) Fire(GameEvent::Customer_Exit_Start);
     EXPECT_TRUE(ends.empty());
     Fire(GameEvent::Customer_Exit_Start);  // the tenth starts to leave, with no like won
@@ -116,10 +115,10 @@ TEST_F(Limits, TheCustomerLimitStopsEntriesAtTheLastCustomerAndEndsWhenItLeaves)
     EXPECT_FALSE(offer->addTimeAnim->activeSelf());
     Press(offer->reviveBtn);
     EXPECT_EQ(limit.entryLeftTxt->text, "3") << "at once";
-    EXPECT_FALSE(running.isPauseCustomerEntry);
+    EXPECT_FALSE(game.isPauseCustomerEntry);
     Fire(GameEvent::Customer_Give_Zan);
     for (int i = 0; i < 3; ++i) Fire(GameEvent::Customer_Entry_Start);
-    EXPECT_TRUE(running.isPauseCustomerEntry);
+    EXPECT_TRUE(game.isPauseCustomerEntry);
     for (int i = 0; i < 3; ++i) Fire(GameEvent::Customer_Exit_Start);
     EXPECT_EQ(ends, std::vector<bool>{true});
 }

@@ -193,7 +193,7 @@ TEST_F(Conditions, LikesAndDishesCountOnlyWhileTheClockRunsButCoinsAlwaysCount) 
         level.star3Count = 3;
         level.timeLimit = 1;
         level.reviveCount = 1;
-        kit::RunningLevel::Current().isGameEnded = false;
+        game.isGameEnded = false;
         Open();
         auto count = [&] {
             if (goal == LevelConditionType::Money) Fire(GameEvent::Customer_Pay_Money, 1);

@@ -40,7 +40,8 @@ TEST_F(Rules, EachRuleBreaksOnItsEventAndIsForgivenByItsRevive) {
          GameEvent::Revive_No_Time_Out, ReviveType::No_Time_Out},
     };
     for (const Case& c : cases) {
-        level = GameLevel();
+        level.noKaoHu = level.noAbandon = level.noTimeOut = false;
+        level.reviveCount = 2;
         c.set(level);
         shell::UserDataMgr::Instance().SetUserDiamond(100);
         Open();

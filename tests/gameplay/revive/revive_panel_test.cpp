@@ -19,7 +19,7 @@ protected:
     RevivePanel& Ask(ReviveType type, int diamonds = 500) {
         shell::UserDataMgr::Instance().SetUserDiamond(diamonds);
         shell::UserDataMgr::Instance().curReviveType = type;
-        level_flow::Pause(world);
+        level_flow::Pause();
         OpenReviveOffer();
         RevivePanel* panel = Offer();
         EXPECT_TRUE(panel);
@@ -83,7 +83,7 @@ TEST_F(ReviveOffer, EachKindShowsItsReasonGiftAndPrice) {
         EXPECT_FALSE(panel.adLodingBtn->object().activeSelf());
         Press(panel.closeBtn);
         Seconds(1);
-        kit::RunningLevel::Current().isGameEnded = false;
+        game.isGameEnded = false;
     }
 }
 
@@ -160,7 +160,7 @@ TEST_F(ReviveOffer, TheLastReviveAndLimitRevivesNeverOfferAVideo) {
         EXPECT_FALSE(panel.adLodingBtn->object().activeSelf());
         Press(panel.closeBtn);
         Seconds(1);
-        kit::RunningLevel::Current().isGameEnded = false;
+        game.isGameEnded = false;
     }
     level.reviveCount = 1;
     EXPECT_TRUE(Ask(ReviveType::No_Kao_Hu).adBtn->object().activeSelf());
