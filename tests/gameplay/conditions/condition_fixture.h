@@ -11,10 +11,9 @@
 #include "gameplay/bus/game_event.h"
 #include "gameplay/conditions/level_condition_mgr.h"
 #include "gameplay/conditions/level_flow.h"
+#include "gameplay/conditions/revive_layer.h"
 #include "gameplay/level/game_level.h"
 #include "gameplay/level/level_factory.h"
-#include "gameplay/revive/revive_offer.h"
-#include "gameplay/revive/revive_panel.h"
 #include "gameplay/running/game_logic.h"
 
 #include "actions/action_ticker.h"
@@ -22,9 +21,7 @@
 #include "engine/prefs/pref_store.h"
 #include "engine/scene/template.h"
 #include "framework/config/app_context.h"
-#include "framework/ui/pop_manager.h"
 #include "shell/data/user_data_mgr.h"
-#include "shell/localization/localization.h"
 
 #include <memory>
 #include <string>
@@ -36,19 +33,10 @@ class ConditionFixture : public UiFixture {
 protected:
     ConditionFixture() {
         world.CreateObject("actions").Add<actions::ZuvActionBehaviour>();
-        static shell::Localization texts(shell::Localization::Read(library));
-        texts.MakeActive();
-        engine::Object& pops = world.CreateObject("pop canvas", nullptr, true);
-        pops.Add<engine::Canvas>().sortingOrder = 100;
-        pops.rect()->SetSizeDelta({1334, 750});
-        popLayer.Initialize(pops);
-        gameplay::SetReviveOfferLayer(&popLayer);
         Listen(gameplay::GameEvent::Game_End,
                [this](const gameplay::EventPayload& p) { ends.push_back(std::any_cast<bool>(p)); });
     }
     ~ConditionFixture() override {
-        gameplay::SetReviveOfferLayer(nullptr);
-        gameplay::ReviveServices::Installed() = {};
         world.DestroyNow(game.object());
         gameplay::GameDriver::Instance().Clear();
         gameplay::LevelFactory::Reset();
@@ -91,19 +79,8 @@ protected:
     void Seconds(double seconds) { Frames(int(seconds * 60 + 0.5)); }
     bool paused() const { return world.clock().timeScale == 0; }
 
-    // The open revive offer once its content has loaded, or null.
-    gameplay::RevivePanel* Offer() {
-        for (int i = 0; i < 120; ++i) {
-            if (popLayer.PopRoot())
-                if (auto* panel = popLayer.PopRoot()->GetInChildren<gameplay::RevivePanel>()) return panel;
-            Frame();
-        }
-        return nullptr;
-    }
-    bool OfferOpen() const {
-        return popLayer.PopRoot() && popLayer.PopRoot()->GetInChildren<gameplay::RevivePanel>() &&
-               popLayer.getPopCount() > 0;
-    }
+    gameplay::RevivePanel* Offer() { return pops.Offer(); }
+    bool OfferOpen() const { return pops.OfferOpen(); }
     // A press and release on a button, as a finger would.
     void Press(const engine::Ref<engine::Button>& button) {
         ASSERT_TRUE(button);
@@ -127,8 +104,8 @@ protected:
     engine::AssetLibrary library;
     TemporaryFolder folder{"conditions"};
     std::unique_ptr<engine::PrefStore> store = std::make_unique<engine::PrefStore>(folder.path());
-    framework::ui::PopManager popLayer;
     gameplay::GameLogic& game = StartLevel();
+    ReviveLayer pops{world, library};
     gameplay::GameLevel& level = *game.gameLevel;
     engine::Object* row = nullptr;
     std::vector<bool> ends;  // each Game_End: passed or lost
