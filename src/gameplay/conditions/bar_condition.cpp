@@ -1,6 +1,8 @@
 #include "gameplay/conditions/bar_condition.h"
 
+#include "gameplay/conditions/level_flow.h"
 #include "gameplay/kit/sound.h"
+#include "gameplay/running/game_logic.h"
 
 #include "actions/composite_actions.h"
 #include "actions/motion_actions.h"
@@ -68,6 +70,22 @@ void BarConditionBase::PlayIconAnim() {
 }
 
 void BarConditionBase::PlayVibration() { kit::PlayOnce("audio|star_effect"); }
+
+bool BarConditionBase::OnCustomerGiveZan(const EventPayload&) {
+    if (!level_flow::IsCounting()) return false;
+    OnValueChange(1);
+    GameLogic::Count("Get_Some_Zan");
+    GameLogic::Count("Get_Many_Zan");
+    kit::PlayOnce("audio|get_zan");
+    return false;
+}
+
+bool BarConditionBase::OnFoodReceive(const EventPayload&) {
+    if (!level_flow::IsCounting()) return false;
+    kit::PlayOnce("audio|add_food_count");
+    OnValueChange(1);
+    return false;
+}
 
 void BarConditionBase::PlayVibrationLater() {
     engine::Ref<BarConditionBase> self(this);

@@ -36,6 +36,9 @@ public:
     virtual void OnValueChange(int delta);
     void PlayIconAnim();
     void PlayVibration();
+    // Likes and dishes, for the goals and the endless goals that count them.
+    bool OnCustomerGiveZan(const EventPayload& payload);
+    bool OnFoodReceive(const EventPayload& payload);
     // The bar's full length in counted units (3 stars, or the endless target).
     virtual int BarLength() const = 0;
 

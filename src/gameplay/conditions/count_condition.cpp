@@ -6,17 +6,10 @@
 #include "gameplay/customers/customer_mgr.h"
 #include "gameplay/kit/sound.h"
 #include "gameplay/level/game_level.h"
-#include "gameplay/running/game_logic.h"
 
 #include "engine/scene/object.h"
 
 namespace gameplay {
-
-void CountLikeProgress() {
-    GameLogic::Count("Get_Some_Zan");
-    GameLogic::Count("Get_Many_Zan");
-    kit::PlayOnce("audio|get_zan");
-}
 
 void CountConditionBase::OnStart() {
     BarConditionBase::OnStart();
@@ -88,26 +81,12 @@ bool MoneyCondition::CheckIsReachStar1Count() const {
 
 void ZanCondition::OnStart() {
     CountConditionBase::OnStart();
-    Listen(GameEvent::Customer_Give_Zan, &ZanCondition::OnCustomerGiveZan);
-}
-
-bool ZanCondition::OnCustomerGiveZan(const EventPayload&) {
-    if (!level_flow::IsCounting()) return false;
-    OnValueChange(1);
-    CountLikeProgress();
-    return false;
+    Listen(GameEvent::Customer_Give_Zan, &BarConditionBase::OnCustomerGiveZan);
 }
 
 void MakeFoodCountCondition::OnStart() {
     CountConditionBase::OnStart();
-    Listen(GameEvent::Food_Receive_Finished, &MakeFoodCountCondition::OnFoodReceive);
-}
-
-bool MakeFoodCountCondition::OnFoodReceive(const EventPayload&) {
-    if (!level_flow::IsCounting()) return false;
-    kit::PlayOnce("audio|add_food_count");
-    OnValueChange(1);
-    return false;
+    Listen(GameEvent::Food_Receive_Finished, &BarConditionBase::OnFoodReceive);
 }
 
 }  // namespace gameplay

@@ -46,9 +46,6 @@ protected:
 class ZanCondition : public CountConditionBase {
     COMPONENT(ZanCondition, CountConditionBase)
 
-public:
-    bool OnCustomerGiveZan(const EventPayload& payload);
-
 protected:
     void OnStart() override;
 };
@@ -56,14 +53,8 @@ protected:
 class MakeFoodCountCondition : public CountConditionBase {
     COMPONENT(MakeFoodCountCondition, CountConditionBase)
 
-public:
-    bool OnFoodReceive(const EventPayload& payload);
-
 protected:
     void OnStart() override;
 };
-
-// The like's side effects shared with the endless goal: the daily task, the achievement, the sound.
-void CountLikeProgress();
 
 }  // namespace gameplay

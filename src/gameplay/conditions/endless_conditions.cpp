@@ -24,7 +24,7 @@ constexpr std::string_view kTick = "audio|timer_click";
 
 void EndlessTimeCondition::OnStart() {
     timeLeft = timeLimit;
-    Listen(GameEvent::Revive_Endless_Time_Limit, &EndlessTimeCondition::OnReviveSuccess);
+    Listen(GameEvent::Revive_Endless_Time_Limit, &LevelConditionBase::OnReviveSuccess);
     Listen(GameEvent::Check_Level_Time_Run_Out, &EndlessTimeCondition::OnCheckLevelTimeRunOut);
     Listen(GameEvent::Food_Receive_Finished, &EndlessTimeCondition::OnFoodReceive);
     Listen(GameEvent::Game_End, &EndlessTimeCondition::OnNotifyGameEnd);
@@ -86,11 +86,6 @@ bool EndlessTimeCondition::OnFoodReceive(const EventPayload&) {
 
 bool EndlessTimeCondition::OnNotifyGameEnd(const EventPayload&) {
     ResetClockAnim();
-    return false;
-}
-
-bool EndlessTimeCondition::OnReviveSuccess(const EventPayload&) {
-    OnRevive();
     return false;
 }
 

@@ -44,7 +44,6 @@ public:
     bool OnCheckLevelTimeRunOut(const EventPayload&) { return timeLeft <= 0; }
     bool OnFoodReceive(const EventPayload& payload);
     bool OnNotifyGameEnd(const EventPayload& payload);
-    bool OnReviveSuccess(const EventPayload& payload);
     ReviveType GetReviveType() const override { return ReviveType::Endless_Time_Limit; }
     void OnRevive() override;
 

@@ -1,9 +1,7 @@
 #include "gameplay/conditions/endless_count_condition.h"
 
 #include "gameplay/bus/game_event.h"
-#include "gameplay/conditions/count_condition.h"
 #include "gameplay/conditions/level_flow.h"
-#include "gameplay/kit/sound.h"
 #include "gameplay/level/game_level.h"
 
 #include "engine/scene/object.h"
@@ -42,26 +40,12 @@ void EndlessCountConditionBase::OnBarShows(float value) {
 
 void EndlessZanCondition::OnStart() {
     EndlessCountConditionBase::OnStart();
-    Listen(GameEvent::Customer_Give_Zan, &EndlessZanCondition::OnCustomerGiveZan);
-}
-
-bool EndlessZanCondition::OnCustomerGiveZan(const EventPayload&) {
-    if (!level_flow::IsCounting()) return false;
-    OnValueChange(1);
-    CountLikeProgress();
-    return false;
+    Listen(GameEvent::Customer_Give_Zan, &BarConditionBase::OnCustomerGiveZan);
 }
 
 void EndlessFoodCountCondition::OnStart() {
     EndlessCountConditionBase::OnStart();
-    Listen(GameEvent::Food_Receive_Finished, &EndlessFoodCountCondition::OnFoodReceive);
-}
-
-bool EndlessFoodCountCondition::OnFoodReceive(const EventPayload&) {
-    if (!level_flow::IsCounting()) return false;
-    kit::PlayOnce("audio|add_food_count");
-    OnValueChange(1);
-    return false;
+    Listen(GameEvent::Food_Receive_Finished, &BarConditionBase::OnFoodReceive);
 }
 
 }  // namespace gameplay

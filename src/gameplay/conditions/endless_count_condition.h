@@ -45,18 +45,12 @@ protected:
 class EndlessZanCondition : public EndlessCountConditionBase {
     COMPONENT(EndlessZanCondition, EndlessCountConditionBase)
 
-public:
-    bool OnCustomerGiveZan(const EventPayload& payload);
-
 protected:
     void OnStart() override;
 };
 
 class EndlessFoodCountCondition : public EndlessCountConditionBase {
     COMPONENT(EndlessFoodCountCondition, EndlessCountConditionBase)
-
-public:
-    bool OnFoodReceive(const EventPayload& payload);
 
 protected:
     void OnStart() override;

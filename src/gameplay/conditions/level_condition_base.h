@@ -24,6 +24,11 @@ public:
     virtual ReviveType GetReviveType() const { return ReviveType::None; }
     // The revive came through: the level runs again; subclasses then restore their resource.
     virtual void OnRevive();
+    // The handler of the widget's revive event.
+    bool OnReviveSuccess(const EventPayload&) {
+        OnRevive();
+        return false;
+    }
     virtual void OnGameEnd(bool isPass);
 
     // Uses a revive when one is left, else ends the level as lost.

@@ -35,7 +35,7 @@ void StopRocking(effects::RotateRange* clock) {
 
 void TimeLimitCondition::OnStart() {
     timeLeft = timeLimit;
-    Listen(GameEvent::Revive_Time_Limit, &TimeLimitCondition::OnReviveSuccess);
+    Listen(GameEvent::Revive_Time_Limit, &LevelConditionBase::OnReviveSuccess);
     Listen(GameEvent::Check_Level_Time_Run_Out, &TimeLimitCondition::OnCheckLevelTimeRunOut);
     ShowSeconds(timeTxt.get(), timeLeft);
 }
@@ -61,11 +61,6 @@ void TimeLimitCondition::Update() {
     }
 }
 
-bool TimeLimitCondition::OnReviveSuccess(const EventPayload&) {
-    OnRevive();
-    return false;
-}
-
 void TimeLimitCondition::OnRevive() {
     LimitConditionBase::OnRevive();
     timeLeft = kReviveSeconds;
@@ -77,7 +72,7 @@ void TimeLimitCondition::OnRevive() {
 void CustomerLimitCondition::OnStart() {
     Listen(GameEvent::Customer_Entry_Start, &CustomerLimitCondition::OnCustomerEntryStart);
     Listen(GameEvent::Customer_Exit_Start, &CustomerLimitCondition::OnCustomerExitStart);
-    Listen(GameEvent::Revive_Customer_Limit, &CustomerLimitCondition::OnNotifyRevive);
+    Listen(GameEvent::Revive_Customer_Limit, &LevelConditionBase::OnReviveSuccess);
     entryLeft = exitLeft = customerLimit;
     UpdateEntryLeftText();
 }
@@ -106,11 +101,6 @@ bool CustomerLimitCondition::OnCustomerExitStart(const EventPayload&) {
 
 void CustomerLimitCondition::UpdateEntryLeftText() {
     if (entryLeftTxt) entryLeftTxt->SetText(std::to_string(std::max(entryLeft, 0)));
-}
-
-bool CustomerLimitCondition::OnNotifyRevive(const EventPayload&) {
-    OnRevive();
-    return false;
 }
 
 void CustomerLimitCondition::OnRevive() {

@@ -30,7 +30,6 @@ public:
     bool isTimeWillOutShort = false;
 
     bool OnCheckLevelTimeRunOut(const EventPayload&) { return timeLeft <= 0; }
-    bool OnReviveSuccess(const EventPayload& payload);
     ReviveType GetReviveType() const override { return ReviveType::Time_Limit; }
     void OnRevive() override;
 
@@ -56,7 +55,6 @@ public:
 
     bool OnCustomerEntryStart(const EventPayload& payload);
     bool OnCustomerExitStart(const EventPayload& payload);
-    bool OnNotifyRevive(const EventPayload& payload);
     void UpdateEntryLeftText();
     ReviveType GetReviveType() const override { return ReviveType::Customer_Limit; }
     void OnRevive() override;

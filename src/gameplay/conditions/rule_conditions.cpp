@@ -14,7 +14,7 @@ namespace gameplay {
 
 void NoConditionBase::OnStart() {
     Listen(ForbiddenEvent(), &NoConditionBase::OnFireForbidden);
-    Listen(ReviveEvent(), &NoConditionBase::OnReviveSuccess);
+    Listen(ReviveEvent(), &LevelConditionBase::OnReviveSuccess);
 }
 
 bool NoConditionBase::OnFireForbidden(const EventPayload& payload) {
@@ -31,11 +31,6 @@ bool NoConditionBase::OnFireForbidden(const EventPayload& payload) {
     }
     kit::PlayOnce("audio|fire_forbidden");
     return true;
-}
-
-bool NoConditionBase::OnReviveSuccess(const EventPayload&) {
-    OnRevive();
-    return false;
 }
 
 void NoConditionBase::OnRevive() {

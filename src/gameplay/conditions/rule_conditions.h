@@ -25,7 +25,6 @@ public:
 
     // Takes the forbidden event (the answer is always yes) and, the first time, shows the hint.
     virtual bool OnFireForbidden(const EventPayload& payload);
-    virtual bool OnReviveSuccess(const EventPayload& payload);
     void OnRevive() override;
 
 protected:

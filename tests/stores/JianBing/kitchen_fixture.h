@@ -15,6 +15,9 @@
 #include "support/temporary_folder.h"
 
 #include "actions/action_ticker.h"
+#include "engine/anim/clip.h"
+#include "engine/anim/rig.h"
+#include "engine/assets/asset_kinds.h"
 #include "engine/assets/asset_library.h"
 #include "engine/prefs/pref_store.h"
 #include "engine/scene/template.h"
@@ -23,6 +26,18 @@
 #include <map>
 
 namespace test {
+
+// The customers' rigs and clips load as the game's start-up registers them.
+inline void RegisterCharacterKinds() {
+    engine::RegisterAssetKind(
+        std::string(engine::Rig::kKind), [](const engine::Json& tree, const engine::AssetSource& s) {
+            return engine::Rig::FromJson(std::string(s.name), tree, std::string(s.file));
+        });
+    engine::RegisterAssetKind(
+        std::string(engine::ClipSet::kKind), [](const engine::Json& tree, const engine::AssetSource& s) {
+            return engine::ClipSet::FromJson(std::string(s.name), tree, std::string(s.file));
+        });
+}
 
 class KitchenFixture : public UiFixture {
 protected:

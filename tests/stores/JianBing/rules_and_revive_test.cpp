@@ -16,14 +16,7 @@
 #include "stores/JianBing/stations/make_jian_bing.h"
 #include "support/expect_errors.h"
 
-#include "engine/anim/clip.h"
-#include "engine/anim/rig.h"
-#include "engine/assets/asset_kinds.h"
-#include "engine/render/frame_renderer.h"
-#include "engine/render/graphics_device.h"
-#include "engine/render/render_texture.h"
-
-#include <cstdlib>
+#include "engine/render/draw_fixture.h"
 
 namespace {
 
@@ -33,15 +26,7 @@ using Step = jianbing::MakeJianBingStep;
 class LevelScreen : public test::KitchenFixture {
 protected:
     LevelScreen() {
-        // The customers' rigs and clips load as the game's start-up registers them.
-        engine::RegisterAssetKind(
-            std::string(engine::Rig::kKind), [](const engine::Json& tree, const engine::AssetSource& s) {
-                return engine::Rig::FromJson(std::string(s.name), tree, std::string(s.file));
-            });
-        engine::RegisterAssetKind(
-            std::string(engine::ClipSet::kKind), [](const engine::Json& tree, const engine::AssetSource& s) {
-                return engine::ClipSet::FromJson(std::string(s.name), tree, std::string(s.file));
-            });
+        test::RegisterCharacterKinds();
         shell::UserDataMgr::Instance().SetUserDiamond(300);
     }
 
@@ -87,13 +72,7 @@ using RulesInTheKitchen = LevelScreen;
 // The same screen drawn into a picture of the design size.
 class ConditionPictures : public LevelScreen {
 protected:
-    static void SetUpTestSuite() {
-        if (engine::GraphicsDevice::Current()) return;
-        setenv("SDL_VIDEODRIVER", "offscreen", 0);
-        static std::unique_ptr<engine::GraphicsDevice> device =
-            engine::GraphicsDevice::Open({.size = {64, 64}});
-        ASSERT_TRUE(device) << "no OpenGL ES 3 context";
-    }
+    static void SetUpTestSuite() { ASSERT_TRUE(test::OpenTestGraphicsDevice()) << "no OpenGL ES 3 context"; }
     ConditionPictures() { engine::SetScreenTarget(screen); }
     ~ConditionPictures() override { engine::SetScreenTarget(nullptr); }
 
