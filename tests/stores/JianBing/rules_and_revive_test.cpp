@@ -7,6 +7,7 @@
 #include "stores/JianBing/kitchen_fixture.h"
 
 #include "gameplay/conditions/count_condition.h"
+#include "gameplay/conditions/no_condition_hint.h"
 #include "gameplay/conditions/revive_layer.h"
 #include "gameplay/conditions/rule_conditions.h"
 #include "gameplay/customers/customer.h"
@@ -30,15 +31,15 @@ protected:
         shell::UserDataMgr::Instance().SetUserDiamond(300);
     }
 
-    // The level's kitchen, then its condition row and counter as its panel stacks them.
+    // The level's kitchen, its counter and over them the condition row, as its panel stacks them.
     void Play(int levelNumber, const std::function<void(gameplay::GameLevel&)>& adjust = {}) {
         Open(levelNumber);
         if (adjust) adjust(*level);
-        conditions = &world.Instantiate(
-            *library.Load<engine::Template>("gameplay/conditions/level_condition_row"), canvasObject);
         counter =
             &world.Instantiate(*library.Load<engine::Template>("customers/util/customer_row"), canvasObject);
         counter->transform().SetLocalPosition({0, 40, 0});
+        conditions = &world.Instantiate(
+            *library.Load<engine::Template>("gameplay/conditions/level_condition_row"), canvasObject);
         Frames(3);
     }
     void Frames(int count) {
@@ -201,6 +202,20 @@ TEST_F(ConditionPictures, TheRowSlidesInAtTheTopAndTheOfferDimsTheLevel) {
     auto offer = Keep("revive_offer");
     EXPECT_LT(Brightness(offer, 40, 700), Brightness(row, 40, 700))
         << "the level lies dimmed behind the offer";
+}
+
+TEST_F(ConditionPictures, ABrokenRuleDarkensTheLevelAndRingsTheRuleAndTheBurntPancake) {
+    Play(111);
+    auto before = Keep("rule_kept");
+    BurnPancake();
+    Frames(30);
+    auto hint = Keep("rule_hint");
+    auto* board = conditions->GetInChildren<gameplay::NoConditionHint>();
+    ASSERT_TRUE(board);
+    EXPECT_TRUE(board->light1->activeSelf());
+    EXPECT_TRUE(board->light2->activeSelf());
+    EXPECT_LT(Brightness(hint, 40, 700), Brightness(before, 40, 700))
+        << "the kitchen lies dark under the hint";
 }
 
 }  // namespace
