@@ -54,6 +54,14 @@ protected:
         return *mgr;
     }
 
+    // The level's goal and its thresholds for one, two and three stars.
+    void SetGoal(gameplay::LevelConditionType type, int star1, int star2, int star3) {
+        level.countConditionType = type;
+        level.star1Count = star1;
+        level.star2Count = star2;
+        level.star3Count = star3;
+    }
+
     template <class T>
     T* Widget() const {
         return row ? row->GetInChildren<T>(true) : nullptr;

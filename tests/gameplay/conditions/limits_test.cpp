@@ -16,10 +16,7 @@ using namespace gameplay;
 class Limits : public test::ConditionFixture {
 protected:
     void TimeLevel(int seconds, int star1) {
-        level.countConditionType = LevelConditionType::Money;
-        level.star1Count = star1;
-        level.star2Count = star1 * 2;
-        level.star3Count = star1 * 3;
+        SetGoal(LevelConditionType::Money, star1, star1 * 2, star1 * 3);
         level.timeLimit = seconds;
     }
     void SetDiamonds(int diamonds) { shell::UserDataMgr::Instance().SetUserDiamond(diamonds); }
@@ -90,10 +87,7 @@ TEST_F(Limits, TheMoneyGoalCountsWhatSeatedCustomersStillOweAtTheEnd) {
 
 TEST_F(Limits, TheCustomerLimitStopsEntriesAtTheLastCustomerAndEndsWhenItLeaves) {
     level.customerLimit = 10;
-    level.countConditionType = LevelConditionType::Zan_Count;
-    level.star1Count = 1;
-    level.star2Count = 2;
-    level.star3Count = 3;
+    SetGoal(LevelConditionType::Zan_Count, 1, 2, 3);
     SetDiamonds(100);
     Open();
     auto& limit = *Widget<CustomerLimitCondition>();

@@ -134,10 +134,7 @@ TEST_F(Conditions, ASecondManagerRemovesItselfAndTheFirstStaysCurrent) {
 }
 
 TEST_F(Conditions, APaymentRaisesTheStarsAtOnceAndTheBarLightsThemInOrder) {
-    level.countConditionType = LevelConditionType::Money;
-    level.star1Count = 100;
-    level.star2Count = 200;
-    level.star3Count = 300;
+    SetGoal(LevelConditionType::Money, 100, 200, 300);
     Open();
     CountConditionBase& goal = Goal();
     float width = goal.curProcess->rect()->sizeDelta().x;
@@ -163,10 +160,7 @@ TEST_F(Conditions, APaymentRaisesTheStarsAtOnceAndTheBarLightsThemInOrder) {
 }
 
 TEST_F(Conditions, ASecondPaymentRestartsTheBarFromWhereItStandsAndNoStarLightsTwice) {
-    level.countConditionType = LevelConditionType::Money;
-    level.star1Count = 10;
-    level.star2Count = 20;
-    level.star3Count = 30;
+    SetGoal(LevelConditionType::Money, 10, 20, 30);
     Open();
     CountConditionBase& goal = Goal();
     Pay(12);
@@ -187,10 +181,7 @@ TEST_F(Conditions, ASecondPaymentRestartsTheBarFromWhereItStandsAndNoStarLightsT
 TEST_F(Conditions, LikesAndDishesCountOnlyWhileTheClockRunsButCoinsAlwaysCount) {
     for (LevelConditionType goal :
          {LevelConditionType::Zan_Count, LevelConditionType::Food_Count, LevelConditionType::Money}) {
-        level.countConditionType = goal;
-        level.star1Count = 1;
-        level.star2Count = 2;
-        level.star3Count = 3;
+        SetGoal(goal, 1, 2, 3);
         level.timeLimit = 1;
         level.reviveCount = 1;
         game.isGameEnded = false;
