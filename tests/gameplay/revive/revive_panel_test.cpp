@@ -4,6 +4,8 @@
 
 #include "gameplay/conditions/condition_fixture.h"
 
+#include "framework/core/system_manager.h"
+#include "framework/ui/pop_layout.h"
 #include "shell/data/user_defaults.h"
 #include "shell/localization/script_localization.h"
 
@@ -176,6 +178,53 @@ TEST_F(ReviveOffer, GivingUpLosesTheLevelWithTheLevelRunningUnderneath) {
     EXPECT_EQ(Diamonds(), 500);
     Seconds(1);
     EXPECT_FALSE(OfferOpen());
+}
+
+}  // namespace
+
+namespace {
+
+// An endless level asks before it takes the diamonds, in a system dialog.
+class EndlessReviveOffer : public ReviveOffer {
+protected:
+    EndlessReviveOffer() {
+        engine::Object& holder = world.CreateObject("system");
+        system = &holder.Add<framework::SystemManager>();
+        engine::Object& layer = world.CreateObject("system pops", nullptr, true);
+        layer.Add<engine::Canvas>().sortingOrder = 200;
+        layer.rect()->SetSizeDelta({1334, 750});
+        system->PopManager().Initialize(layer);
+        level.levelType = LevelType::Endless;
+    }
+    // The confirm dialog's button once the dialog has loaded.
+    engine::Object* DialogButton(std::string_view name) {
+        for (int i = 0; i < 120; ++i) {
+            if (framework::ui::PopLayout* top = system->PopManager().GetTopPopLayout();
+                top && top->IsInited())
+                return top->prefab_GameObject->FindDeep(name);
+            Frame();
+        }
+        return nullptr;
+    }
+    framework::SystemManager* system = nullptr;
+};
+
+TEST_F(EndlessReviveOffer, ConfirmingPaysAndCancellingGivesUpTheLevel) {
+    for (bool confirm : {true, false}) {
+        int revived = Heard(GameEvent::Revive_Endless_Time_Limit);
+        RevivePanel& panel = Ask(ReviveType::Endless_Time_Limit, 300);
+        Press(panel.reviveBtn);
+        EXPECT_EQ(Diamonds(), 300) << "nothing is taken before the answer";
+        engine::Object* button = DialogButton(confirm ? "confirm" : "cancel");
+        ASSERT_TRUE(button);
+        Tap(*button);
+        Seconds(1);
+        EXPECT_EQ(Count(revived), confirm ? 1 : 0);
+        EXPECT_EQ(Diamonds(), confirm ? 200 : 300);
+        EXPECT_EQ(ends, confirm ? std::vector<bool>{} : std::vector<bool>{false});
+        EXPECT_FALSE(OfferOpen());
+        EXPECT_FALSE(paused());
+    }
 }
 
 }  // namespace
