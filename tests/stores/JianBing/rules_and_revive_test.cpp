@@ -13,8 +13,10 @@
 #include "gameplay/customers/customer.h"
 #include "gameplay/customers/customer_mgr.h"
 #include "gameplay/customers/normal_customer_timer.h"
+#include "gameplay/kit/cooker.h"
 #include "gameplay/results/result_hooks.h"
 #include "stores/JianBing/stations/make_jian_bing.h"
+#include "stores/JianBing/stations/yu_mi.h"
 #include "support/expect_errors.h"
 
 #include "engine/render/draw_fixture.h"
@@ -181,6 +183,33 @@ TEST_F(RulesInTheKitchen, RunningOutOfTimeShortOfTheGoalAndGivingUpLosesTheLevel
     EXPECT_FALSE(paused());
     EXPECT_EQ(shell::UserDataMgr::Instance().GetUserDiamond(), 300);
     EXPECT_EQ(game->levelState, gameplay::LevelState::Open);
+}
+
+TEST_F(RulesInTheKitchen, AtTheEndTheMoneyGoalCountsWhatASeatedCustomerStillOwes) {
+    for (int item : {131, 132}) grades[item] = 3;  // three corn pots, a cob pays 15
+    Play(116, [](gameplay::GameLevel& l) {
+        l.countConditionType = gameplay::LevelConditionType::Money;
+        l.star1Count = 15;
+        l.star2Count = 30;
+        l.star3Count = 45;
+        l.customerLimit = 0;
+        l.timeLimit = 14;
+        l.customerInterval = 1000;
+        l.customerTimerTotal = 100;
+    });
+    counter->Get<gameplay::CustomerMgr>()->entryIndex = 3;  // two corn cobs
+    Tap(Find("corn/source"));
+    Wait(10);
+    for (kit::Cooker* pot : Find("corn").Get<jianbing::MakeYuMi>()->Cookers())
+        if (pot->curState == kit::CommonMakeState::Done) Tap(pot->object());
+    Wait(0.5);
+    auto* goal = conditions->GetInChildren<gameplay::MoneyCondition>();
+    EXPECT_EQ(goal->curValue, 0) << "the customer waits for its second cob";
+    Wait(4);
+    ASSERT_TRUE(game->isGameEnded);
+    EXPECT_FALSE(pops.OfferOpen()) << "the coins owed reach the first star";
+    EXPECT_EQ(goal->curValue, 15) << "paid as the customer leaves at the end";
+    EXPECT_EQ(game->levelState, gameplay::LevelState::Star1);
 }
 
 TEST_F(ConditionPictures, TheRowSlidesInAtTheTopAndTheOfferDimsTheLevel) {
