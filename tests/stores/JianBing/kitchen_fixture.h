@@ -64,6 +64,8 @@ protected:
     // Starts the level and builds its kitchen; set `grades` and the chosen props before.
     engine::Object& Open(int levelNumber) {
         shell::UserDataMgr::Instance().curChooseLevelIndex = levelNumber;
+        // A test that opens several levels ends the one before, as leaving its stage would.
+        if (game) world.DestroyNow(game->object());
         game = &world.CreateObject("game").Add<gameplay::GameLogic>();
         level = game->gameLevel.get();
         kitchen = &world.Instantiate(*library.Load<engine::Template>("stores/JianBing/kitchen/kitchen"),
