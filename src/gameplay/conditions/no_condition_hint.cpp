@@ -4,6 +4,10 @@
 #include "gameplay/conditions/rule_conditions.h"
 #include "gameplay/kit/sound.h"
 
+#include "engine/assets/asset_library.h"
+#include "engine/assets/text_asset.h"
+#include "engine/render/shader.h"
+#include "engine/scene/log.h"
 #include "engine/scene/object.h"
 #include "engine/scene/world.h"
 #include "engine/ui/canvas.h"
@@ -17,6 +21,23 @@ namespace gameplay {
 
 namespace {
 
+// The board's spotlight material, its shader read from the hint's own bundle once.
+std::shared_ptr<engine::Material> SpotlightMaterial(engine::World& world) {
+    const std::string name(NoConditionHint::kSpotlightShader);
+    if (!engine::ShaderLibrary::Find(name)) {
+        auto* library = dynamic_cast<engine::AssetLibrary*>(world.assets());
+        try {
+            if (library) {
+                auto source = library->Load<engine::ShaderSource>(name);
+                engine::ShaderLibrary::Add(engine::Shader::FromSource(name, source->source));
+            }
+        } catch (const std::exception& e) {
+            engine::log::Error("no spotlight for the rule hint: {}", e.what());
+        }
+    }
+    return engine::Material::Make(name);
+}
+
 float Radius(engine::RectTransform& target) {
     return std::max(target.sizeDelta().x / 2, NoConditionHint::kMinRadius);
 }
@@ -26,7 +47,7 @@ float Radius(engine::RectTransform& target) {
 void NoConditionHint::Init(NoConditionBase& rule, engine::Object* culprit) {
     condition = &rule;
     const engine::Material* shared = guideBoard ? guideBoard->material.get() : nullptr;
-    material = shared ? std::make_shared<engine::Material>(*shared) : engine::Material::Make("ui/default");
+    material = shared ? std::make_shared<engine::Material>(*shared) : SpotlightMaterial(world());
     Light(1, rule.rect(), light1.get());
     Light(2, culprit ? culprit->rect() : nullptr, light2.get());
     if (guideBoard) {

@@ -11,6 +11,8 @@
 
 #include <glm/vec4.hpp>
 
+#include <string_view>
+
 namespace gameplay {
 
 class NoConditionBase;
@@ -19,6 +21,7 @@ class NoConditionHint : public engine::Component {
     COMPONENT(NoConditionHint, engine::Component)
 
 public:
+    static constexpr std::string_view kSpotlightShader = "gameplay/conditions/spotlight";
     static constexpr double kTapGuard = 1;
     static constexpr float kMinRadius = 50;
 
