@@ -245,6 +245,8 @@ TEST_F(ConditionPictures, ABrokenRuleDarkensTheLevelAndRingsTheRuleAndTheBurntPa
     EXPECT_TRUE(board->light2->activeSelf());
     EXPECT_LT(Brightness(hint, 40, 700), Brightness(before, 40, 700))
         << "the kitchen lies dark under the hint";
+    EXPECT_NEAR(Brightness(hint, 516, 630), Brightness(before, 516, 630), 8)
+        << "the burnt pancake lies in the light";
 }
 
 }  // namespace
