@@ -133,6 +133,19 @@ TEST_F(Conditions, ASecondManagerRemovesItselfAndTheFirstStaysCurrent) {
     EXPECT_EQ(LevelConditionMgr::current(), &first);
 }
 
+TEST_F(Conditions, TheRowSlidesInWhenBuiltAndOutAndBackWhenAsked) {
+    LevelConditionMgr& mgr = Open();
+    auto y = [&] { return mgr.entryAnim->rect()->anchoredPosition().y; };
+    Seconds(1);
+    EXPECT_FLOAT_EQ(y(), mgr.entryAnim->to.y);
+    Fire(GameEvent::Notify_Lv_Condition_UI_Exit);
+    Seconds(1);
+    EXPECT_FLOAT_EQ(y(), mgr.entryAnim->from.y) << "out of sight for the envelope rain";
+    Fire(GameEvent::Notify_Lv_Condition_UI_Entry);
+    Seconds(1);
+    EXPECT_FLOAT_EQ(y(), mgr.entryAnim->to.y);
+}
+
 TEST_F(Conditions, APaymentRaisesTheStarsAtOnceAndTheBarLightsThemInOrder) {
     SetGoal(LevelConditionType::Money, 100, 200, 300);
     Open();
