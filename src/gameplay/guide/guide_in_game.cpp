@@ -1,0 +1,73 @@
+#include "gameplay/guide/guide_in_game.h"
+
+#include "gameplay/bus/game_event.h"
+#include "gameplay/kit/running_level.h"
+#include "gameplay/level/game_level.h"
+#include "gameplay/level/store_level.h"
+
+#include "shell/localization/localization.h"
+
+#include "engine/scene/log.h"
+
+namespace gameplay {
+namespace {
+
+// A step's tip is a text term, shown in the player's language. Before the
+// game's texts are loaded (a tool, a test) the term itself stands in.
+[[maybe_unused]] const bool texts = [] {
+    StoreLevel::InstallTexts([](std::string_view term) {
+        if (auto* lookup = shell::Localization::Active()) return lookup->Text(term);
+        return std::string(term);
+    });
+    return true;
+}();
+
+}  // namespace
+
+void GuideInGame::OnEnable() {
+    if (handlersAdded_) return;
+    handlersAdded_ = true;
+    engine::Ref<GuideInGame> self(this);
+    AddHandler(GameEvent::Notify_Guide_In_Game, [self](const EventPayload& payload) {
+        if (!self) return false;
+        auto* data = std::any_cast<std::shared_ptr<GuideData>>(&payload);
+        if (!data || !*data) {
+            engine::log::Error("Notify_Guide_In_Game came without a tutorial step");
+            return false;
+        }
+        if ((*data)->isExecuteImmediately) {
+            self->Show(*data);
+        } else {
+            self->StartRoutine(self->ShowNextFrame(*data));
+        }
+        return true;
+    });
+    auto playing = [](bool on) {
+        return [on](const EventPayload&) {
+            kit::RunningLevel& level = kit::RunningLevel::Current();
+            if (level.level) level.isGuidePlaying = on;
+            return false;
+        };
+    };
+    AddHandler(GameEvent::On_Guide_Enabled, playing(true));
+    AddHandler(GameEvent::On_Guide_Disabled, playing(false));
+}
+
+engine::Routine GuideInGame::ShowNextFrame(std::shared_ptr<GuideData> data) {
+    co_await engine::NextFrame();
+    Show(std::move(data));
+}
+
+void GuideInGame::Show(std::shared_ptr<GuideData> data) {
+    Guide* shown = guide.get();
+    if (!shown) {
+        engine::log::Error("the level's tutorial host has no overlay");
+        return;
+    }
+    GameLevel* level = kit::RunningLevel::Current().level;
+    shown->progress = progress ? progress : level ? level->progress() : nullptr;
+    shown->object().SetActive(true);
+    shown->StartRoutine(shown->Go(std::move(data)));
+}
+
+}  // namespace gameplay
