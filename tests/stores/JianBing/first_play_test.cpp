@@ -194,6 +194,18 @@ protected:
     }
     ~SpotlightLook() override { engine::SetScreenTarget(nullptr); }
 
+    // The lane behind the counter, as the level's screen has it.
+    void Street() {
+        for (const char* half : {"street_left", "street_right"}) {
+            engine::Object& picture = Box(half, {0, 0}, {875, 1000}, nullptr, false);
+            picture.rect()->SetPivot({half == std::string_view("street_left") ? 1.0f : 0.0f, 0.5f});
+            picture.rect()->SetAnchoredPosition({0, 60});
+            auto& image = picture.Add<engine::Image>();
+            image.raycastTarget = false;
+            image.SetSprite(library.Load<engine::Sprite>(std::string("stores/JianBing/") + half));
+            picture.SetAsFirstSibling();
+        }
+    }
     std::vector<uint8_t> Draw() {
         Frame();
         return screen->ReadPixels();
@@ -210,6 +222,7 @@ protected:
 
 TEST_F(SpotlightLook, TheStepDarkensAllButItsTarget) {
     Play();
+    Street();
     VisitorOrders();
     ASSERT_EQ(Shown(), 101001);
     std::vector<uint8_t> lit = Draw();
@@ -222,6 +235,14 @@ TEST_F(SpotlightLook, TheStepDarkensAllButItsTarget) {
     glm::vec2 bin = ScreenOf(Find("bin"));
     EXPECT_NEAR(Brightness(lit, batter), Brightness(plain, batter), 30) << "the target stays clear";
     EXPECT_LT(Brightness(lit, bin), Brightness(plain, bin) / 2) << "everything else is darkened";
+
+    // The fold, with the board to the griddle's right.
+    Wait(1.6);
+    ASSERT_EQ(Shown(), 101002);
+    Tap(Find("sources/eggs"));
+    Wait(2.0);
+    ASSERT_EQ(Shown(), 101003);
+    engine::WritePng("first_play_fold.png", 1334, 750, Draw());
 }
 
 }  // namespace
