@@ -1,9 +1,9 @@
 #include "gameplay/guide/guide_in_game.h"
 
 #include "gameplay/bus/game_event.h"
-#include "gameplay/kit/running_level.h"
 #include "gameplay/level/game_level.h"
 #include "gameplay/level/store_level.h"
+#include "gameplay/running/game_logic.h"
 
 #include "shell/localization/localization.h"
 
@@ -44,8 +44,7 @@ void GuideInGame::OnEnable() {
     });
     auto playing = [](bool on) {
         return [on](const EventPayload&) {
-            kit::RunningLevel& level = kit::RunningLevel::Current();
-            if (level.level) level.isGuidePlaying = on;
+            if (GameLogic* game = GameLogic::current()) game->isGuidePlaying = on;
             return false;
         };
     };
@@ -64,7 +63,7 @@ void GuideInGame::Show(std::shared_ptr<GuideData> data) {
         engine::log::Error("the level's tutorial host has no overlay");
         return;
     }
-    GameLevel* level = kit::RunningLevel::Current().level;
+    GameLevel* level = GameLogic::CurrentLevel();
     shown->progress = progress ? progress : level ? level->progress() : nullptr;
     shown->object().SetActive(true);
     shown->StartRoutine(shown->Go(std::move(data)));

@@ -6,8 +6,9 @@
 #include "gameplay/bus/game_event.h"
 #include "gameplay/guide/event_permeate.h"
 #include "gameplay/guide/guide_in_game.h"
-#include "gameplay/kit/running_level.h"
 #include "gameplay/level/level_fixture.h"
+#include "gameplay/running/game_logic.h"
+#include "shell/data/user_data_mgr.h"
 
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -37,9 +38,8 @@ class GuideOverlay : public test::UiFixture {
 protected:
     GuideOverlay() {
         gameplay::GameDriver::Instance().Clear();
-        kit::RunningLevel::Reset();
-        level.SetProgress(&data);
-        kit::RunningLevel::Current().level = &level;
+        shell::UserDataMgr::Instance().curChooseLevelIndex = 102;
+        game = &world.CreateObject("game").Add<gameplay::GameLogic>();
 
         // The kitchen first, the tutorial layer over it, as a level's screen has them.
         kitchen = &Box("kitchen", {0, 0}, {1334, 750}, nullptr, false);
@@ -50,6 +50,7 @@ protected:
 
         engine::Object& layer = Box("guide layer", {0, 0}, {1334, 750}, nullptr, false);
         host = &layer.Add<gameplay::GuideInGame>();
+        host->progress = &data;
         overlay = &Box("overlay", {0, 0}, {1334, 750}, &layer, false);
         overlay->SetActive(false);
         overlay->Add<engine::Image>();
@@ -68,7 +69,8 @@ protected:
         Frame();
     }
     ~GuideOverlay() override {
-        kit::RunningLevel::Reset();
+        world.DestroyNow(game->object());
+        shell::UserDataMgr::Instance().ResetTempState();
         gameplay::GameDriver::Instance().Clear();
     }
 
@@ -105,8 +107,9 @@ protected:
         Frame(seconds);
     }
 
-    gameplay::StoreLevel level{test::JianBingTable(), test::JianBingTable()->rows.front()};
+    test::WithJianBing jianBing;
     test::MemoryProgress data;
+    gameplay::GameLogic* game = nullptr;
     engine::Object *kitchen = nullptr, *target = nullptr, *other = nullptr, *overlay = nullptr,
                    *tip = nullptr, *tipText = nullptr;
     Target* recorder = nullptr;
@@ -125,7 +128,7 @@ TEST_F(GuideOverlay, AForcedTapReachesOnlyTheTargetAfterTheFirstSecondAndEndsThe
     EXPECT_FALSE(showing()) << "shown a frame later";
     Frame();
     ASSERT_TRUE(showing());
-    EXPECT_TRUE(kit::RunningLevel::Current().isGuidePlaying);
+    EXPECT_TRUE(game->isGuidePlaying);
 
     Press(*target);
     Frame(0.9);
@@ -141,7 +144,7 @@ TEST_F(GuideOverlay, AForcedTapReachesOnlyTheTargetAfterTheFirstSecondAndEndsThe
     EXPECT_EQ(recorder->got.front(), Kind::Down);
     EXPECT_FALSE(showing());
     EXPECT_EQ(finished, 1);
-    EXPECT_FALSE(kit::RunningLevel::Current().isGuidePlaying);
+    EXPECT_FALSE(game->isGuidePlaying);
 }
 
 TEST_F(GuideOverlay, AForcedDoubleTapNeedsTwoPressesWithinAFifthOfASecond) {

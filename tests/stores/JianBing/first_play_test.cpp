@@ -8,7 +8,6 @@
 #include "stores/JianBing/stations/make_jian_bing.h"
 
 #include "gameplay/guide/guide.h"
-#include "gameplay/level/memory_progress.h"
 
 #include "shell/localization/localization.h"
 
@@ -27,7 +26,6 @@ protected:
     void Play() {
         if (kitchen) Leave();
         Open(101);
-        level->SetProgress(&data);
         layer = &world.Instantiate(*library.Load<engine::Template>("gameplay/guide/guide"), canvasObject);
         overlay = layer->Find("overlay");
         Frame();
@@ -35,9 +33,17 @@ protected:
     void Leave() {
         world.Destroy(*kitchen);
         world.Destroy(*layer);
+        world.Destroy(game->object());
         Frame();
-        kit::RunningLevel::Reset();
         kitchen = nullptr;
+        game = nullptr;
+    }
+    static std::set<int> Done() {
+        std::set<int> done;
+        for (int id : {101001, 101002, 101003, 101004, 101005, 101006, 1000}) {
+            if (shell::UserDataMgr::Instance().GetGuideIdIsDone(id)) done.insert(id);
+        }
+        return done;
     }
 
     MakeJianBing& griddle() { return *Find("griddle_station/griddle").Get<MakeJianBing>(); }
@@ -71,7 +77,6 @@ protected:
         ASSERT_EQ(griddle().curStep(), Step::Done);
     }
 
-    test::MemoryProgress data;
     engine::Object* layer = nullptr;
     engine::Object* overlay = nullptr;
 };
@@ -108,7 +113,7 @@ TEST_F(FirstPlay, TheTutorialTeachesThePancakeAndTheBurnByTouchAlone) {
     Tap(griddleArea());
     Wait(0.5);
     EXPECT_TRUE(first.Get<jianbing::NeedJianBing>()->isReceived);
-    EXPECT_TRUE(data.guidesDone.empty()) << "no step saves itself";
+    EXPECT_TRUE(Done().empty()) << "no step saves itself";
 
     // The second batter burns half a second after it is cooked; the sources wait meanwhile.
     Tap(Find("sources/batter"));
@@ -130,7 +135,7 @@ TEST_F(FirstPlay, TheTutorialTeachesThePancakeAndTheBurnByTouchAlone) {
     EXPECT_EQ(Shown(), 101006) << "one tap does not throw it away";
     DoubleTap(griddleArea());
     EXPECT_EQ(griddle().curStep(), Step::Add_Mian_Tuan);
-    EXPECT_EQ(data.guidesDone, kAllSix);
+    EXPECT_EQ(Done(), kAllSix);
 
     // The visitor's second pancake, now without guides.
     MakePlainPancake();
@@ -138,7 +143,7 @@ TEST_F(FirstPlay, TheTutorialTeachesThePancakeAndTheBurnByTouchAlone) {
     Tap(griddleArea());
     Wait(0.5);
     EXPECT_TRUE(second.Get<jianbing::NeedJianBing>()->isReceived);
-    EXPECT_TRUE(kit::RunningLevel::Current().isCanCooking);
+    EXPECT_TRUE(game->isCanCooking());
 }
 
 TEST_F(FirstPlay, LeavingMidwayBringsTheTutorialBackAndAPassEndsItForGood) {
@@ -154,7 +159,7 @@ TEST_F(FirstPlay, LeavingMidwayBringsTheTutorialBackAndAPassEndsItForGood) {
     Leave();
 
     Play();
-    EXPECT_FALSE(kit::RunningLevel::Current().isGuidePlaying);
+    EXPECT_FALSE(game->isGuidePlaying);
     VisitorOrders();
     ASSERT_EQ(Shown(), 101001) << "the tutorial starts again from the first step";
     Tap(Find("sources/batter"));
@@ -162,8 +167,9 @@ TEST_F(FirstPlay, LeavingMidwayBringsTheTutorialBackAndAPassEndsItForGood) {
     EXPECT_EQ(Shown(), 101002) << "the egg step is new to this play";
 
     level->OnLevelPass(gameplay::LevelState::Star3);
-    for (int id : kAllSix) EXPECT_TRUE(data.guidesDone.contains(id)) << id;
-    EXPECT_TRUE(data.guidesDone.contains(1000));
+    std::set<int> withFirstGame = kAllSix;
+    withFirstGame.insert(1000);
+    EXPECT_EQ(Done(), withFirstGame);
 
     Play();
     VisitorOrders();

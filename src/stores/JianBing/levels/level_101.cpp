@@ -2,9 +2,9 @@
 
 #include "stores/JianBing/stations/make_jian_bing.h"
 
-#include "gameplay/kit/running_level.h"
 #include "gameplay/level/level_factory.h"
 #include "gameplay/level/level_progress.h"
+#include "gameplay/running/game_logic.h"
 
 namespace jianbing {
 namespace {
@@ -43,12 +43,14 @@ void Level101::OnStationHook(std::string_view hook, engine::Component* station) 
 }
 
 void Level101::ForceKaoHuProcess(MakeJianBing& griddle) {
+    gameplay::GameLogic* game = gameplay::GameLogic::current();
+    if (!game) return;
     // The sources ignore taps until the batter has burnt.
-    kit::RunningLevel::Current().isCanCooking = false;
+    game->SetIsCanCooking(false);
     griddle.ResetDaoJiShiForKaoHuGuide(kQuickBurnSeconds);
     griddle.Invoke(kQuickBurnSeconds, [] {
-        kit::RunningLevel& running = kit::RunningLevel::Current();
-        if (!running.isGameEnded) running.isCanCooking = true;
+        gameplay::GameLogic* running = gameplay::GameLogic::current();
+        if (running && !running->isGameEnded) running->SetIsCanCooking(true);
     });
 }
 
