@@ -2,28 +2,11 @@
 
 #include "gameplay/bus/game_event.h"
 #include "gameplay/level/game_level.h"
-#include "gameplay/level/store_level.h"
 #include "gameplay/running/game_logic.h"
-
-#include "shell/localization/localization.h"
 
 #include "engine/scene/log.h"
 
 namespace gameplay {
-namespace {
-
-// A step's tip is a text term, shown in the player's language. Before the
-// game's texts are loaded (a tool, a test) the term itself stands in.
-[[maybe_unused]] const bool texts = [] {
-    StoreLevel::InstallTexts([](std::string_view term) {
-        if (auto* lookup = shell::Localization::Active()) return lookup->Text(term);
-        return std::string(term);
-    });
-    return true;
-}();
-
-}  // namespace
-
 void GuideInGame::OnEnable() {
     if (handlersAdded_) return;
     handlersAdded_ = true;

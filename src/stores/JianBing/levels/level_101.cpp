@@ -23,7 +23,7 @@ void Show(const engine::Ref<engine::Object>& object, bool shown) {
 
 bool Level101::Done(int step) const { return !progress() || progress()->GetGuideIdIsDone(step); }
 
-void Level101::OnStationHook(std::string_view hook, engine::Component* station) {
+void Level101::OnStationHook(std::string_view hook, engine::Component* station, engine::Object* object) {
     auto* griddle = dynamic_cast<MakeJianBing*>(station);
     if (griddle && hook == "OnTanMianFinished") {
         // The second batter of the first play is the one that burns.
@@ -39,7 +39,7 @@ void Level101::OnStationHook(std::string_view hook, engine::Component* station) 
         if (griddle->daoJiShi) griddle->daoJiShi->Stop();
         if (!Done(kThrowAwayStep) && griddle->tapArea) griddle->tapArea->ResetTapState();
     }
-    StoreLevel::OnStationHook(hook, station);
+    StoreLevel::OnStationHook(hook, station, object);
 }
 
 void Level101::ForceKaoHuProcess(MakeJianBing& griddle) {

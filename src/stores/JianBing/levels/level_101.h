@@ -24,7 +24,8 @@ public:
 
     using StoreLevel::StoreLevel;
 
-    void OnStationHook(std::string_view hook, engine::Component* station) override;
+    void OnStationHook(std::string_view hook, engine::Component* station,
+                       engine::Object* object = nullptr) override;
 
     // The egg step was shown in this play.
     bool isGuidedAddDan() const { return isGuidedAddDan_; }
