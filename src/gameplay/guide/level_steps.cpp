@@ -31,12 +31,12 @@ bool HasFreeCooker(engine::Component* station) {
         if (GameLogic* game = GameLogic::current()) game->isCustomerTimerPaused = paused;
     });
     // A step about serving by hand means nothing while the auto-serve prop serves.
-    RegisterStepCondition("noAutoServe",
-                          [](engine::Component*, engine::Object*) { return !GameLogic::Is(&GameLogic::isAutoSend); });
-    // A step that asks for a source tap needs a cooker to take it.
-    RegisterStepCondition("freeCooker", [](engine::Component* station, engine::Object*) {
-        return HasFreeCooker(station);
+    RegisterStepCondition("noAutoServe", [](engine::Component*, engine::Object*) {
+        return !GameLogic::Is(&GameLogic::isAutoSend);
     });
+    // A step that asks for a source tap needs a cooker to take it.
+    RegisterStepCondition("freeCooker",
+                          [](engine::Component* station, engine::Object*) { return HasFreeCooker(station); });
     return true;
 }();
 

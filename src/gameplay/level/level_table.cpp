@@ -296,9 +296,26 @@ private:
             if (item.Has("then")) raised.insert(item.Key("then").Text());
         }
         for (auto& item : node.Items()) {
-            item.Keys({"id", "name", "on", "station", "target", "touch", "tip", "tipPos", "pointer", "save",
-                       "forced", "once", "armed", "otherwise", "stopCountdown", "stopAllCountdowns", "then",
-                       "finish", "pausePatience", "when"});
+            item.Keys({"id",
+                       "name",
+                       "on",
+                       "station",
+                       "target",
+                       "touch",
+                       "tip",
+                       "tipPos",
+                       "pointer",
+                       "save",
+                       "forced",
+                       "once",
+                       "armed",
+                       "otherwise",
+                       "stopCountdown",
+                       "stopAllCountdowns",
+                       "then",
+                       "finish",
+                       "pausePatience",
+                       "when"});
             GuideStep step;
             step.id = item.Key("id").Int(1);
             if (item.Has("name")) step.name = item.Key("name").Text();
@@ -367,9 +384,9 @@ private:
             out.guides.push_back(std::move(step));
         }
         for (auto& step : out.guides) {
-            if (step.pausePatienceUntil && std::none_of(out.guides.begin(), out.guides.end(), [&](auto& other) {
-                    return other.id == step.pausePatienceUntil;
-                }))
+            if (step.pausePatienceUntil &&
+                std::none_of(out.guides.begin(), out.guides.end(),
+                             [&](auto& other) { return other.id == step.pausePatienceUntil; }))
                 node.Fail(fmt::format("step {} holds patience until step {}, which the level does not have",
                                       step.id, step.pausePatienceUntil));
         }
@@ -459,7 +476,9 @@ std::map<std::string, StepCondition, std::less<>>& StepConditions() {
 }
 }  // namespace
 
-void RegisterStepCondition(std::string name, StepCondition test) { StepConditions()[std::move(name)] = std::move(test); }
+void RegisterStepCondition(std::string name, StepCondition test) {
+    StepConditions()[std::move(name)] = std::move(test);
+}
 
 const StepCondition* FindStepCondition(std::string_view name) {
     auto found = StepConditions().find(name);

@@ -55,9 +55,9 @@ struct GuideStep {
     bool armOtherwise = false;  // with no target, arms the step instead of showing it
     std::string stopCountdown;  // a field of the station holding a countdown to stop
     bool stopAllCountdowns = false;
-    std::string then;             // raised on the level when the step ends
-    std::vector<int> guidesDone;  // marked done when the step ends
-    int pausePatienceUntil = 0;   // customers' patience holds from showing until this step ends
+    std::string then;               // raised on the level when the step ends
+    std::vector<int> guidesDone;    // marked done when the step ends
+    int pausePatienceUntil = 0;     // customers' patience holds from showing until this step ends
     std::vector<std::string> when;  // conditions, all of which must hold
 };
 

@@ -70,12 +70,13 @@ protected:
     void ApplyPass(const PassEffects& effects);
 
 private:
-    engine::Object* FindTarget(const GuideStep& step, engine::Component& station, engine::Object* object) const;
+    engine::Object* FindTarget(const GuideStep& step, engine::Component& station,
+                               engine::Object* object) const;
 
     std::shared_ptr<const LevelTable> table_;
     const LevelRow& row_;
     std::set<const GuideStep*> shownThisPlay_;
-    std::set<int> armed_;            // step ids waiting for their target
+    std::set<int> armed_;              // step ids waiting for their target
     std::set<int> patienceHeldUntil_;  // step ids whose end lets the customers' patience go
     EndlessOrderCreator orderCreator_;
     int toppingChance_ = 100;

@@ -6,6 +6,7 @@
 #include "gameplay/bus/game_event.h"
 #include "gameplay/guide/event_permeate.h"
 #include "gameplay/guide/guide_in_game.h"
+#include "gameplay/guide/guide_in_normal_ui.h"
 #include "gameplay/level/level_fixture.h"
 #include "gameplay/running/game_logic.h"
 #include "shell/data/user_data_mgr.h"
@@ -283,6 +284,31 @@ TEST_F(GuideOverlay, AStepWithoutATargetIsReportedAndAnyTouchEndsIt) {
     EXPECT_EQ(guide->center(), glm::vec2(0, 0));
     Press(*other);
     EXPECT_EQ(finished, 1);
+}
+
+TEST_F(GuideOverlay, AMenuStepComesAfterAFrameAndItsDelayWhileAMaskTakesTouches) {
+    engine::Object& mask = Box("mask", {0, 0}, {1334, 750});
+    mask.SetActive(false);
+    auto& menu = world.CreateObject("menu").Add<gameplay::GuideInNormalUI>();
+    menu.guide = guide;
+    menu.eventMask = &mask;
+    menu.progress = &data;
+    int asked = 0;
+    gameplay::GuideInNormalUI::InstallHighFrameRate([&] { ++asked; });
+
+    menu.ShowGuide(Step(GuideEventType::Tap, true), 0.5f);
+    EXPECT_TRUE(mask.activeSelf());
+    EXPECT_EQ(asked, 1);
+    Frame();
+    Frame(0.3);
+    EXPECT_FALSE(showing());
+    Frame(0.3);
+    EXPECT_TRUE(showing());
+    EXPECT_FALSE(mask.activeSelf());
+    Frame(1.0);
+    Press(*target);
+    EXPECT_TRUE(data.guidesDone.contains(101003));
+    gameplay::GuideInNormalUI::InstallHighFrameRate({});
 }
 
 }  // namespace

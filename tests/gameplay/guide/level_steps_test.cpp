@@ -36,8 +36,11 @@ Json TableWithSteps(Json first, Json second) {
     return table;
 }
 
-const Json kHeld = {{"id", 102003}, {"on", "OnJianBingDone"}, {"target", {{"from", "hook"}}},
-                    {"pausePatience", 102004}, {"when", {"noAutoServe"}}};
+const Json kHeld = {{"id", 102003},
+                    {"on", "OnJianBingDone"},
+                    {"target", {{"from", "hook"}}},
+                    {"pausePatience", 102004},
+                    {"when", {"noAutoServe"}}};
 const Json kRelease = {{"id", 102004}, {"on", "OnBaoZiDone"}, {"target", "tapArea"}, {"pausePatience", true}};
 
 class LevelSteps : public testing::Test {
@@ -114,7 +117,8 @@ TEST(LevelStepFaults, NameTheKeyOfABadStep) {
     for (const Case& c : {
              Case{"an unknown condition", with("when", {"flying"}), "when[0]"},
              Case{"patience held for a step the level lacks", with("pausePatience", 999), "guides"},
-             Case{"a target from anything but the hook", with("target", {{"from", "station"}}), "target.from"},
+             Case{"a target from anything but the hook", with("target", {{"from", "station"}}),
+                  "target.from"},
          }) {
         SCOPED_TRACE(c.what);
         try {
