@@ -3,6 +3,7 @@
 #include "gameplay/bus/game_event.h"
 #include "gameplay/guide/event_permeate.h"
 
+#include "engine/anim/ease.h"
 #include "engine/input/raycast.h"
 #include "engine/render/shader.h"
 #include "engine/scene/log.h"
@@ -15,25 +16,6 @@
 
 namespace gameplay {
 namespace {
-
-// Critically damped smoothing towards `target`: no overshoot, and after about
-// three and a half smoothing times the value has all but arrived.
-float SmoothDamp(float current, float target, float& velocity, float smoothTime, float dt) {
-    smoothTime = std::max(0.0001f, smoothTime);
-    float omega = 2.0f / smoothTime;
-    float x = omega * dt;
-    float decay = 1.0f / (1.0f + x + 0.48f * x * x + 0.235f * x * x * x);
-    float change = current - target;
-    float temp = (velocity + omega * change) * dt;
-    velocity = (velocity - omega * temp) * decay;
-    float next = target + (change + temp) * decay;
-    // Never step past the target.
-    if ((target - current > 0) == (next > target)) {
-        next = target;
-        velocity = 0;
-    }
-    return next;
-}
 
 // A target's point on the screen, whatever canvas it lies on.
 glm::vec2 ToScreen(const engine::Object& target, glm::vec3 world) {
@@ -120,7 +102,7 @@ void Guide::SetShaderValues() {
 
 void Guide::Update() {
     float dt = float(world().clock().deltaTime);
-    float next = SmoothDamp(current_, radius_, yVelocity_, kClosingTime, dt);
+    float next = engine::SpringTowards(current_, radius_, yVelocity_, kClosingTime, dt);
     if (std::abs(next - current_) > 1e-5f) {
         current_ = next;
         SetShaderValues();

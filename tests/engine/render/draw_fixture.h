@@ -18,15 +18,17 @@
 
 namespace test {
 
+// One offscreen graphics device for the whole test binary, opened on first use.
+inline void OpenOffscreenDevice() {
+    if (engine::GraphicsDevice::Current()) return;
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    static std::unique_ptr<engine::GraphicsDevice> device = engine::GraphicsDevice::Open({.size = {64, 64}});
+    ASSERT_TRUE(device) << "no OpenGL ES 3 context";
+}
+
 class DrawTest : public testing::Test {
 protected:
-    static void SetUpTestSuite() {
-        if (engine::GraphicsDevice::Current()) return;
-        setenv("SDL_VIDEODRIVER", "offscreen", 0);
-        static std::unique_ptr<engine::GraphicsDevice> device =
-            engine::GraphicsDevice::Open({.size = {64, 64}});
-        ASSERT_TRUE(device) << "no OpenGL ES 3 context";
-    }
+    static void SetUpTestSuite() { OpenOffscreenDevice(); }
 
     void SetUp() override { SetScreen(200, 100); }
     void TearDown() override { engine::SetScreenTarget(nullptr); }

@@ -11,9 +11,7 @@
 
 #include "shell/localization/localization.h"
 
-#include "engine/render/frame_renderer.h"
-#include "engine/render/graphics_device.h"
-#include "engine/render/render_texture.h"
+#include "engine/render/draw_fixture.h"
 
 namespace {
 
@@ -186,13 +184,7 @@ TEST_F(FirstPlay, LeavingMidwayBringsTheTutorialBackAndAPassEndsItForGood) {
 // beside the test binary for a person to compare with the design sketch.
 class SpotlightLook : public FirstPlay {
 protected:
-    static void SetUpTestSuite() {
-        if (engine::GraphicsDevice::Current()) return;
-        setenv("SDL_VIDEODRIVER", "offscreen", 0);
-        static std::unique_ptr<engine::GraphicsDevice> device =
-            engine::GraphicsDevice::Open({.size = {64, 64}});
-        ASSERT_TRUE(device) << "no OpenGL ES 3 context";
-    }
+    static void SetUpTestSuite() { test::OpenOffscreenDevice(); }
     SpotlightLook() : texts(shell::Localization::Read(library)) {
         texts.MakeActive();
         screen = engine::RenderTexture::Create(1334, 750);
