@@ -49,6 +49,7 @@ protected:
             shell::UserDataMgr::Instance().GetLevelState(gameplay::LevelNumber{levelNumber});
         panel = &world.Instantiate(*library.Load<engine::Template>("stores/JianBing/kitchen/game_jian_bing"),
                                    canvasObject);
+        panel->SetAsFirstSibling();  // the result pop-ups stack above it
         game = panel->Get<GameLogic>();
         ASSERT_NE(game, nullptr);
         level = game->gameLevel.get();
