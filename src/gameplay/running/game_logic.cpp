@@ -42,7 +42,10 @@ std::shared_ptr<framework::ui::PopLayout> ShowResult(std::string_view name, std:
     auto pop = std::make_shared<framework::ui::PopLayout>(
         std::string(GameLogic::kBalanceBundle), std::string(name), std::string(id), true, isSystemDialog);
     pop->isBlurBackGround = false;
-    pop->show();
+    if (GameLogic::hooks().popManager)
+        pop->show(GameLogic::hooks().popManager());
+    else
+        pop->show();
     return pop;
 }
 
@@ -152,6 +155,7 @@ bool GameLogic::IsPaused() const { return world().clock().timeScale != 1; }
 void GameLogic::OnGameEnd(bool isPass) {
     if (isGameEnded) return;
     isGameEnded = true;
+    isGamePassed = isPass;
     SetIsCanCooking(false);
     PostLevelEvent("__End");
     StartRoutine(GameEndProcess(isPass));
@@ -236,6 +240,7 @@ void GameLogic::StartCaiShenBalanceWinProcess() { StartRoutine(CaiShenBalanceWin
 
 engine::Routine GameLogic::CaiShenBalanceWinProcess() {
     co_await engine::Wait(1.5);
+    if (isGameEnded && !isGamePassed) co_return;
     ExecHandlers(GameEvent::Notify_User_Assets_UI_Exit);
     ExecHandlers(GameEvent::Notify_Lv_Condition_UI_Entry);
     ExecHandlers(GameEvent::Notify_Lv_In_Use_Prop_UI_Entry);
@@ -243,6 +248,8 @@ engine::Routine GameLogic::CaiShenBalanceWinProcess() {
 }
 
 void GameLogic::ShowCaiShenBalanceWin() {
+    // A level lost during the envelope rain has shown its lose screen; it gets no win screen as well.
+    if (isGameEnded && !isGamePassed) return;
     engine::log::Info("展示财神发红包后的胜利结算");
     StopAllSounds();
     PlayOnce("audio|level_win");

@@ -16,6 +16,10 @@
 #include <memory>
 #include <string_view>
 
+namespace framework::ui {
+class PopManager;
+}
+
 namespace gameplay {
 
 // What the running level asks of the parts of the game above it: the energy
@@ -28,6 +32,8 @@ struct RunningLevelHooks {
         addCount;  // "Pass_Any_Level", "Lose_Many_Times"
     std::function<void(std::string_view achievement, int value)> setAchievement;  // "Shop_Total_Stars_1"
     std::function<void()> backHome;  // the map, entered as coming back from a level
+    // Where the level's result pop-ups stack; by default the current stage's.
+    std::function<framework::ui::PopManager*()> popManager;
 };
 
 class GameLogic : public GameEventBehaviour {
@@ -51,6 +57,7 @@ public:
     int curCoin = 0;
     bool isPauseCustomerEntry = false;  // the customer limit is used up until a revive
     bool isGameEnded = false;
+    bool isGamePassed = false;  // how the level ended, once isGameEnded is set
     std::unique_ptr<GameLevel> gameLevel;
     LevelState levelState = LevelState::Open;
     // The props chosen for this level, copied from the player data when created.
