@@ -180,6 +180,29 @@ TEST_F(FirstPlay, LeavingMidwayBringsTheTutorialBackAndAPassEndsItForGood) {
     EXPECT_EQ(griddle().curStep(), Step::Kao_Hu_Le);
 }
 
+// The level's own panel, with its tutorial layer over the kitchen and the
+// buttons. The story visitor's order is stood in for by its event.
+TEST_F(FirstPlay, OnTheLevelsPanelTheStepCoversTheButtonsAndLetsTheBatterThrough) {
+    shell::UserDataMgr::Instance().curChooseLevelIndex = 101;
+    engine::Object& panel = world.Instantiate(
+        *library.Load<engine::Template>("stores/JianBing/kitchen/game_jian_bing"), canvasObject);
+    game = panel.Get<gameplay::GameLogic>();
+    kitchen = panel.Find("kitchen");
+    overlay = panel.Find("layer/guide/overlay");
+    ASSERT_NE(overlay, nullptr);
+    game->OnGameStageLoaded();
+    Wait(0.5);
+    VisitorOrders();
+    ASSERT_EQ(Shown(), 101001);
+    EXPECT_TRUE(game->isGuidePlaying);
+    Tap(*panel.Find("layer/common/pause"));
+    EXPECT_FALSE(game->IsPaused()) << "the step takes every touch but the batter's";
+    Frame(0.3);
+    Tap(Find("sources/batter"));
+    EXPECT_EQ(griddle().curStep(), Step::Tan_Mian_Tuan);
+    EXPECT_FALSE(game->isGuidePlaying);
+}
+
 // The spotlight as the player sees it, drawn offscreen; the picture is kept
 // beside the test binary for a person to compare with the design sketch.
 class SpotlightLook : public FirstPlay {
