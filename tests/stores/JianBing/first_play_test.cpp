@@ -44,6 +44,19 @@ protected:
         return done;
     }
 
+    // Level 101's own panel, as the game stage loads it, once rush time has begun.
+    engine::Object& OpenPanel() {
+        shell::UserDataMgr::Instance().curChooseLevelIndex = 101;
+        engine::Object& panel = world.Instantiate(
+            *library.Load<engine::Template>("stores/JianBing/kitchen/game_jian_bing"), canvasObject);
+        game = panel.Get<gameplay::GameLogic>();
+        kitchen = panel.Find("kitchen");
+        overlay = panel.Find("layer/guide/overlay");
+        EXPECT_NE(overlay, nullptr);
+        game->OnGameStageLoaded();
+        Wait(0.5);
+        return panel;
+    }
     MakeJianBing& griddle() { return *Find("griddle_station/griddle").Get<MakeJianBing>(); }
     engine::Object& griddleArea() { return Find("griddle_station/griddle"); }
     // The step on show, once its first second has passed; 0 when none shows.
@@ -183,15 +196,7 @@ TEST_F(FirstPlay, LeavingMidwayBringsTheTutorialBackAndAPassEndsItForGood) {
 // The level's own panel, with its tutorial layer over the kitchen and the
 // buttons. The story visitor's order is stood in for by its event.
 TEST_F(FirstPlay, OnTheLevelsPanelTheStepCoversTheButtonsAndLetsTheBatterThrough) {
-    shell::UserDataMgr::Instance().curChooseLevelIndex = 101;
-    engine::Object& panel = world.Instantiate(
-        *library.Load<engine::Template>("stores/JianBing/kitchen/game_jian_bing"), canvasObject);
-    game = panel.Get<gameplay::GameLogic>();
-    kitchen = panel.Find("kitchen");
-    overlay = panel.Find("layer/guide/overlay");
-    ASSERT_NE(overlay, nullptr);
-    game->OnGameStageLoaded();
-    Wait(0.5);
+    engine::Object& panel = OpenPanel();
     VisitorOrders();
     ASSERT_EQ(Shown(), 101001);
     EXPECT_TRUE(game->isGuidePlaying);
@@ -215,18 +220,6 @@ protected:
     }
     ~SpotlightLook() override { engine::SetScreenTarget(nullptr); }
 
-    // The lane behind the counter, as the level's screen has it.
-    void Street() {
-        for (const char* half : {"street_left", "street_right"}) {
-            engine::Object& picture = Box(half, {0, 0}, {875, 1000}, nullptr, false);
-            picture.rect()->SetPivot({half == std::string_view("street_left") ? 1.0f : 0.0f, 0.5f});
-            picture.rect()->SetAnchoredPosition({0, 60});
-            auto& image = picture.Add<engine::Image>();
-            image.raycastTarget = false;
-            image.SetSprite(library.Load<engine::Sprite>(std::string("stores/JianBing/") + half));
-            picture.SetAsFirstSibling();
-        }
-    }
     std::vector<uint8_t> Draw() {
         Frame();
         return screen->ReadPixels();
@@ -242,8 +235,8 @@ protected:
 };
 
 TEST_F(SpotlightLook, TheStepDarkensAllButItsTarget) {
-    Play();
-    Street();
+    OpenPanel();
+    Wait(6);  // the first customer walks in
     VisitorOrders();
     ASSERT_EQ(Shown(), 101001);
     std::vector<uint8_t> lit = Draw();
