@@ -2,12 +2,9 @@
 // played by touch from the story visitor's order to the last pancake; then
 // left half-way and started again, and replayed once passed.
 
-#include "stores/JianBing/kitchen_fixture.h"
+#include "stores/JianBing/guided_kitchen.h"
 
 #include "stores/JianBing/stations/done_jian_bing.h"
-#include "stores/JianBing/stations/make_jian_bing.h"
-
-#include "gameplay/guide/guide.h"
 
 #include "shell/localization/localization.h"
 
@@ -15,27 +12,11 @@
 
 namespace {
 
-using jianbing::MakeJianBing;
 using Step = jianbing::MakeJianBingStep;
 
-class FirstPlay : public test::KitchenFixture {
+class FirstPlay : public test::GuidedKitchen {
 protected:
-    // Opens level 101 as a fresh play, with the tutorial layer over the kitchen.
-    void Play() {
-        if (kitchen) Leave();
-        Open(101);
-        layer = &world.Instantiate(*library.Load<engine::Template>("gameplay/guide/guide"), canvasObject);
-        overlay = layer->Find("overlay");
-        Frame();
-    }
-    void Leave() {
-        world.Destroy(*kitchen);
-        world.Destroy(*layer);
-        world.Destroy(game->object());
-        Frame();
-        kitchen = nullptr;
-        game = nullptr;
-    }
+    void Play() { GuidedKitchen::Play(101); }
     static std::set<int> Done() {
         std::set<int> done;
         for (int id : {101001, 101002, 101003, 101004, 101005, 101006, 1000}) {
@@ -57,21 +38,6 @@ protected:
         Wait(0.5);
         return panel;
     }
-    MakeJianBing& griddle() { return *Find("griddle_station/griddle").Get<MakeJianBing>(); }
-    engine::Object& griddleArea() { return Find("griddle_station/griddle"); }
-    // The step on show, once its first second has passed; 0 when none shows.
-    int Shown() {
-        Wait(1.05);
-        if (!overlay->activeSelf()) return 0;
-        return overlay->Get<gameplay::Guide>()->guideData()->id;
-    }
-    const engine::Object* ShownTarget() const {
-        return overlay->Get<gameplay::Guide>()->guideData()->target.get();
-    }
-    void VisitorOrders() {
-        gameplay::GameDriver::Instance().ExecHandlers(gameplay::GameEvent::NPC_Dian_Can);
-        Frame();
-    }
     void DoubleTap(const engine::Object& o) {
         Tap(o);
         Frame(0.05);
@@ -87,9 +53,6 @@ protected:
         Wait(2.0);
         ASSERT_EQ(griddle().curStep(), Step::Done);
     }
-
-    engine::Object* layer = nullptr;
-    engine::Object* overlay = nullptr;
 };
 
 const std::set<int> kAllSix{101001, 101002, 101003, 101004, 101005, 101006};
