@@ -50,8 +50,8 @@ void EventPermeate::Pass(engine::PointerEvent& event, engine::PointerEventKind k
         OnFinish();
         return;
     }
-    // Only the target itself takes the touch: an ancestor's handler or a
-    // graphic drawn over it does not stand in for it.
+    // Only the target itself takes the touch, wherever it lies under the
+    // finger: neither a picture inside it nor a handler above it stands in.
     std::shared_ptr<GuideData> step = guideData_;
     for (const engine::RaycastHit& hit : engine::RaycastAll(world(), event.position)) {
         if (hit.object != target) continue;

@@ -64,7 +64,7 @@ engine::Routine Guide::Go(std::shared_ptr<GuideData> data) {
         radius_ = half;
         current_ = kWideOpen;
     } else {
-        engine::log::Error("guide step {}: the step has no target to point at", guideData_->id);
+        engine::log::Error("引导设置的目标物体为空！");
         center_ = {0, 0};
     }
     SetShaderValues();

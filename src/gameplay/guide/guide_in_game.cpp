@@ -7,6 +7,7 @@
 #include "engine/scene/log.h"
 
 namespace gameplay {
+
 void GuideInGame::OnEnable() {
     if (handlersAdded_) return;
     handlersAdded_ = true;
