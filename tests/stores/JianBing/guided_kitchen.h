@@ -1,6 +1,6 @@
 #pragma once
 // The pancake stall's real kitchen with the real tutorial layer over it, and
-// helpers to read the step on show as the player sees it.
+// ways to read the step on show as the player sees it.
 
 #include "stores/JianBing/kitchen_fixture.h"
 
