@@ -48,7 +48,7 @@ protected:
         };
     }
     ~RunningLevel() override {
-        GameLogic::hooks() = {};
+        GameLogic::hooks() = installed;
         data.ResetTempState();
         gameplay::GameDriver::Instance().Clear();
         gameplay::LevelFactory::Reset();
@@ -76,6 +76,7 @@ protected:
     test::TemporaryFolder folder{"running"};
     std::unique_ptr<engine::PrefStore> store;
     shell::UserDataMgr& data = shell::UserDataMgr::Instance();
+    gameplay::RunningLevelHooks installed = GameLogic::hooks();
     engine::World world;
     std::map<std::string, int> counts, achievements, heard;
 };
