@@ -5,6 +5,9 @@
 #include "gameplay/level/store_level.h"
 #include "gameplay/panel/game_loading.h"
 #include "shell/data/user_data_mgr.h"
+#include "shell/progress/achievement_mgr.h"
+#include "shell/progress/energy_mgr.h"
+#include "shell/progress/task_mgr.h"
 
 #include "actions/effects/hooks.h"
 #include "engine/scene/log.h"
@@ -73,8 +76,31 @@ constexpr std::array kStoreStars{
 
 GameLogic* GameLogic::current() { return Current().get(); }
 
+// The progress managers of the player data answer by default: a counter's
+// name is a daily task, an achievement, or both ("Service_Any_Customer").
+static RunningLevelHooks ProgressCounters() {
+    RunningLevelHooks counters;
+    counters.unlimitedEnergyLeft = [] {
+        shell::EnergyMgr* energy = shell::EnergyMgr::Instance();
+        return energy ? double(energy->infiniteLeftTime) : 0.0;
+    };
+    counters.addCount = [](std::string_view name, int amount) {
+        if (auto task = engine::ParseEnum<shell::TaskID>(name); task && shell::TaskMgr::current())
+            shell::TaskMgr::current()->UpdateProcess(*task, amount);
+        if (auto achievement = engine::ParseEnum<shell::AchievementID>(name);
+            achievement && shell::AchievementMgr::current())
+            shell::AchievementMgr::current()->UpdateProcess(*achievement, amount);
+    };
+    counters.setAchievement = [](std::string_view name, int value) {
+        if (auto achievement = engine::ParseEnum<shell::AchievementID>(name);
+            achievement && shell::AchievementMgr::current())
+            shell::AchievementMgr::current()->SetProcess(*achievement, value);
+    };
+    return counters;
+}
+
 RunningLevelHooks& GameLogic::hooks() {
-    static RunningLevelHooks installed;
+    static RunningLevelHooks installed = ProgressCounters();
     return installed;
 }
 

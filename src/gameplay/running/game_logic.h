@@ -22,10 +22,10 @@ class PopManager;
 
 namespace gameplay {
 
-// What the running level asks of the parts of the game above it: the energy
-// manager's unlimited time, the daily-task and achievement counters, and the
-// way back to the map. Until they are installed a level spends energy, counts
-// nothing and leaving it only stops its sounds.
+// What the running level asks of the rest of the game: the energy manager's
+// unlimited time and the daily-task and achievement counters (the player
+// data's progress managers by default), the way back to the map (until it is
+// installed, leaving only stops the sounds) and where result pop-ups stack.
 struct RunningLevelHooks {
     std::function<double()> unlimitedEnergyLeft;  // seconds
     std::function<void(std::string_view counter, int amount)>

@@ -40,7 +40,7 @@ protected:
         GameLogic::hooks().backHome = [this] { ++backHomes; };
         shell::UserDataMgr::Instance().SetUserEnergy(5);
     }
-    ~LevelPlay() override { GameLogic::hooks() = {}; }
+    ~LevelPlay() override { GameLogic::hooks() = installed; }
 
     // The store's panel for a level, as the game stage loads it.
     void OpenPanel(int levelNumber) {
@@ -126,6 +126,7 @@ protected:
     }
     size_t PopCount() const { return pops.getPanelList().size(); }
 
+    gameplay::RunningLevelHooks installed = GameLogic::hooks();
     shell::Localization texts;
     framework::ui::PopManager pops;
     engine::Object* panel = nullptr;
