@@ -14,10 +14,12 @@
 #include "engine/render/frame_renderer.h"
 #include "engine/render/graphics_device.h"
 #include "engine/render/render_texture.h"
+#include "engine/render/sprite.h"
 #include "engine/scene/object.h"
 #include "engine/scene/template.h"
 #include "engine/scene/world.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
 
 #include <gtest/gtest.h>
 
@@ -312,6 +314,29 @@ TEST_F(VisitorLook, EveryPoseAndGestureDrawsInsideItsCell) {
                                << Inked(pixels, x0, y0, x0 + 2, y1);
         }
         for (engine::Object* figure : figures) world.DestroyNow(*figure);
+    }
+}
+
+// The head badges of the story book's pages, all on one picture.
+TEST_F(VisitorLook, EveryVisitorHasAHeadBadge) {
+    for (size_t i = 0; i < kVisitors.size(); ++i) {
+        auto badge = library.Load<engine::Sprite>("story/visitors/" + kVisitors[i].word + "_icon");
+        ASSERT_TRUE(badge) << kVisitors[i].word;
+        engine::Object& head = world.CreateObject(kVisitors[i].word, canvasObject, true);
+        head.rect()->SetAnchoredPosition({-kWidth / 2.0f + kCellW * (float(i % kColumns) + 0.5f),
+                                          kHeight / 2.0f - kCellH * (float(i / kColumns) + 0.5f)});
+        auto& image = head.Add<engine::Image>();
+        image.SetSprite(badge);
+        image.SetNativeSize();
+        EXPECT_LE(badge->size.x, kCellW) << kVisitors[i].word;
+    }
+    world.Step(1.0 / 60);
+    std::vector<uint8_t> pixels = screen->ReadPixels();
+    engine::WritePng("visitor_heads.png", kWidth, kHeight, pixels);
+    for (size_t i = 0; i < kVisitors.size(); ++i) {
+        int x = int(kCellW * (float(i % kColumns) + 0.5f)), y = int(kCellH * (float(i / kColumns) + 0.5f));
+        EXPECT_GT(Inked(pixels, x - 40, y - 40, x + 40, y + 40), 5000)
+            << kVisitors[i].word << "'s badge shows";
     }
 }
 
