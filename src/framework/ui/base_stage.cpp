@@ -1,5 +1,6 @@
 #include "framework/ui/base_stage.h"
 
+#include "engine/render/camera.h"
 #include "engine/scene/log.h"
 #include "engine/scene/world.h"
 #include "engine/ui/canvas.h"
@@ -105,6 +106,10 @@ void BaseStage::setEventEnable(bool enable) {
     for (auto* canvas : object().GetAllInChildren<engine::Canvas>(true)) {
         if (auto* raycaster = canvas->object().Get<plugins::ZuvGraphicRaycaster>())
             raycaster->SetEnabled(enable);
+    }
+    if (!UiHooks::currentCamera) return;
+    if (engine::Camera* camera = UiHooks::currentCamera()) {
+        if (auto* raycaster = camera->object().Get<plugins::ZuvPhysicsRaycaster>()) raycaster->SetEnabled(enable);
     }
 }
 
