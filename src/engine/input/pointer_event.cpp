@@ -58,7 +58,8 @@ bool Execute(Object& object, PointerEventKind kind, PointerEvent& event) {
         case PointerEventKind::Deselect:
             return ForEachLiveHandler<DeselectHandler>(object, [&](auto& h) { h.OnDeselect(event); });
         case PointerEventKind::PotentialDrag:
-            return ForEachLiveHandler<PotentialDragHandler>(object, [&](auto& h) { h.OnPotentialDrag(event); });
+            return ForEachLiveHandler<PotentialDragHandler>(object,
+                                                            [&](auto& h) { h.OnPotentialDrag(event); });
         case PointerEventKind::Drop:
             return ForEachLiveHandler<DropHandler>(object, [&](auto& h) { h.OnDrop(event); });
     }

@@ -56,7 +56,8 @@ void TriggerSystem::Check() {
             bool trigger = a.isTrigger || b.isTrigger;
             if (!trigger && !listens[i] && !listens[j]) continue;
             if (&a.object() == &b.object()) continue;
-            if (a.Overlaps(b)) (trigger ? triggers : solids).emplace_back(Ref<Collider2D>(&a), Ref<Collider2D>(&b));
+            if (a.Overlaps(b))
+                (trigger ? triggers : solids).emplace_back(Ref<Collider2D>(&a), Ref<Collider2D>(&b));
         }
     }
     Report<TriggerHandler>(touching_, std::move(triggers), &TriggerHandler::OnTriggerEnter,

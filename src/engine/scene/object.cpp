@@ -145,7 +145,8 @@ void Object::SetParent(Object* parent, bool keepWorldPlacement) {
     TellHandlers<HierarchyHandler>(*this, [](HierarchyHandler& h) { h.OnTransformParentChanged(); });
     for (Object* touched : {oldParent.get(), parent}) {
         if (touched)
-            TellHandlers<HierarchyHandler>(*touched, [](HierarchyHandler& h) { h.OnTransformChildrenChanged(); });
+            TellHandlers<HierarchyHandler>(*touched,
+                                           [](HierarchyHandler& h) { h.OnTransformChildrenChanged(); });
     }
 }
 

@@ -151,7 +151,8 @@ void RectTransform::Changed() {
     glm::vec2 now = size();
     if (now == toldSize_) return;
     toldSize_ = now;
-    TellHandlers<RectChangeHandler>(owner_, [](RectChangeHandler& h) { h.OnRectTransformDimensionsChange(); });
+    TellHandlers<RectChangeHandler>(owner_,
+                                    [](RectChangeHandler& h) { h.OnRectTransformDimensionsChange(); });
 }
 
 void RectTransform::SetAnchorMin(glm::vec2 value) {

@@ -51,7 +51,8 @@ public:
     virtual void OnApplicationPause(bool) {}
     // The further events that notifiers forward (script_notifiers.h).
     virtual void FixedUpdate() {}
-    virtual void OnAnimatorStateEnter(engine::Component& /*dispatcher*/, int /*stateHash*/, float /*speed*/) {}
+    virtual void OnAnimatorStateEnter(engine::Component& /*dispatcher*/, int /*stateHash*/, float /*speed*/) {
+    }
     virtual void OnAnimatorStateExit(engine::Component& /*dispatcher*/, int /*stateHash*/) {}
     virtual void OnInitializePotentialDrag(engine::PointerEvent&) {}
     virtual void OnDrop(engine::PointerEvent&) {}

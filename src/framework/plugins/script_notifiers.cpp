@@ -146,9 +146,8 @@ void Collision2DNotifier::OnCollisionExit(engine::Collider2D& other) {
 }
 
 void Collision2DNotifier::Update() {
-    EachLive(touching_, [this](engine::Collider2D& other) {
-        Forward([&](auto& p) { p.OnCollisionStay2D(other); });
-    });
+    EachLive(touching_,
+             [this](engine::Collider2D& other) { Forward([&](auto& p) { p.OnCollisionStay2D(other); }); });
 }
 
 void Trigger2DNotifier::OnTriggerEnter(engine::Collider2D& other) {
@@ -162,18 +161,18 @@ void Trigger2DNotifier::OnTriggerExit(engine::Collider2D& other) {
 }
 
 void Trigger2DNotifier::Update() {
-    EachLive(inside_, [this](engine::Collider2D& other) {
-        Forward([&](auto& p) { p.OnTriggerStay2D(other); });
-    });
+    EachLive(inside_,
+             [this](engine::Collider2D& other) { Forward([&](auto& p) { p.OnTriggerStay2D(other); }); });
 }
 
 // ---- Drawing ----
 
 void RenderNotifier::Watch() {
     auto now = engine::Camera::SortedCameras(world());
-    bool same = now.size() == cameras_.size() &&
-                std::equal(now.begin(), now.end(), cameras_.begin(),
-                           [](engine::Camera* c, const engine::Ref<engine::Camera>& r) { return c == r.get(); });
+    bool same =
+        now.size() == cameras_.size() &&
+        std::equal(now.begin(), now.end(), cameras_.begin(),
+                   [](engine::Camera* c, const engine::Ref<engine::Camera>& r) { return c == r.get(); });
     if (same && !watched_.empty()) return;
     watched_.clear();
     cameras_.assign(now.begin(), now.end());
@@ -186,7 +185,8 @@ void RenderNotifier::Watch() {
                     p.OnPreRender();
                 });
             }));
-            watched_.push_back(camera->afterRender.Connect([this] { Forward([](auto& p) { p.OnPostRender(); }); }));
+            watched_.push_back(
+                camera->afterRender.Connect([this] { Forward([](auto& p) { p.OnPostRender(); }); }));
         } else if (!own) {
             engine::Ref<engine::Camera> seer(camera);
             auto sees = [this, seer] { return seer && seer->Sees(object().layer()); };

@@ -2,8 +2,8 @@
 
 #include "actions/effects/particle_clip_masks.h"
 #include "engine/render/mesh_renderer.h"
-#include "engine/ui/canvas.h"
 #include "engine/scene/world.h"
+#include "engine/ui/canvas.h"
 
 #include <algorithm>
 #include <cmath>

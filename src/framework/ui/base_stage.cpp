@@ -109,8 +109,19 @@ void BaseStage::setEventEnable(bool enable) {
     }
     if (!UiHooks::currentCamera) return;
     if (engine::Camera* camera = UiHooks::currentCamera()) {
-        if (auto* raycaster = camera->object().Get<plugins::ZuvPhysicsRaycaster>()) raycaster->SetEnabled(enable);
+        if (auto* raycaster = camera->object().Get<plugins::ZuvPhysicsRaycaster>())
+            raycaster->SetEnabled(enable);
     }
+}
+
+void BaseStage::releaseAssetFromStage(const std::shared_ptr<LoadedAsset>& asset) {
+    if (!asset) return;
+    ExtendReleaseList::removeFromReleaseList(*this, asset.get());
+    ExtendRefCounter::Release(*asset);
+}
+
+void BaseStage::ReleaseBundleFromStage(std::string_view bundlePath) {
+    if (auto* service = Services::GetService<IAssetService>()) service->UnloadAssetBundle(bundlePath);
 }
 
 void BaseStage::Release() {

@@ -15,7 +15,8 @@ class LeftOut {
 public:
     LeftOut(engine::World& world, const engine::Camera* layerCamera, int fromOrder) {
         for (engine::Canvas* canvas : engine::Canvas::SortedCanvases(world)) {
-            if (canvas->rootCanvas().camera.get() != layerCamera || canvas->sortingOrder < fromOrder) continue;
+            if (canvas->rootCanvas().camera.get() != layerCamera || canvas->sortingOrder < fromOrder)
+                continue;
             canvas->SetEnabled(false);
             disabled_.emplace_back(canvas);
         }

@@ -60,22 +60,22 @@ std::optional<engine::WorldBox> Container3D::ContentBounds() {
     };
     engine::Object& box = container();
     switch (alignMode) {
-    case AlignMode::ByRenderer:
-        for (engine::Drawable* d : box.GetAllInChildren<engine::Drawable>()) {
-            if (!measured(*d)) continue;
-            if (auto b = d->WorldBounds()) add(*b);
-        }
-        break;
-    case AlignMode::ByCollider:
-        for (engine::Collider2D* c : box.GetAllInChildren<engine::Collider2D>()) {
-            if (measured(*c)) addCollider(*c);
-        }
-        break;
-    case AlignMode::ByContainer3DCollider:
-        for (auto* marker : box.GetAllInChildren<effects::Container3DCollider>()) {
-            if (engine::Collider2D* c = marker->GetCollider(); c && measured(*c)) addCollider(*c);
-        }
-        break;
+        case AlignMode::ByRenderer:
+            for (engine::Drawable* d : box.GetAllInChildren<engine::Drawable>()) {
+                if (!measured(*d)) continue;
+                if (auto b = d->WorldBounds()) add(*b);
+            }
+            break;
+        case AlignMode::ByCollider:
+            for (engine::Collider2D* c : box.GetAllInChildren<engine::Collider2D>()) {
+                if (measured(*c)) addCollider(*c);
+            }
+            break;
+        case AlignMode::ByContainer3DCollider:
+            for (auto* marker : box.GetAllInChildren<effects::Container3DCollider>()) {
+                if (engine::Collider2D* c = marker->GetCollider(); c && measured(*c)) addCollider(*c);
+            }
+            break;
     }
     return bounds;
 }
@@ -99,9 +99,10 @@ void Container3D::UpdateContent() {
     if (!bounds) return;
     glm::vec3 p = transform().position(), centre = bounds->centre();
     auto divide = [](float a, float b) { return std::abs(b) > ModelEpsilon ? a / b : 0.0f; };
-    box.SetLocalPosition(box.localPosition() +
-                         glm::vec3(divide(p.x - centre.x, s.x), divide(p.y - centre.y, s.y),
-                                   divide(p.z - centre.z + ZOffsetValue + ZOffsetRatio * bounds->size().z, s.z)));
+    box.SetLocalPosition(
+        box.localPosition() +
+        glm::vec3(divide(p.x - centre.x, s.x), divide(p.y - centre.y, s.y),
+                  divide(p.z - centre.z + ZOffsetValue + ZOffsetRatio * bounds->size().z, s.z)));
 }
 
 void Container3D::OnStart() {
@@ -137,7 +138,8 @@ std::optional<float> UICamera3D::FramingDistance() const {
 
 void UICamera3D::OnStart() {
     if (canvas) return;
-    for (engine::Object* o = object().parent(); o && !canvas; o = o->parent()) canvas.Reset(o->Get<engine::Canvas>());
+    for (engine::Object* o = object().parent(); o && !canvas; o = o->parent())
+        canvas.Reset(o->Get<engine::Canvas>());
 }
 
 void UICamera3D::LateUpdate() {

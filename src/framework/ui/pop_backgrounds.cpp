@@ -125,7 +125,7 @@ void BlurBackground::Blur() {
     if (m_delegateBlurComplete) m_delegateBlurComplete(m_param);
 
     if (!rawTexture_ || rawTexture_->width() != size.x || rawTexture_->height() != size.y)
-        rawTexture_ = engine::Texture::OnDevice(size.x, size.y);
+        rawTexture_ = engine::Texture::Filled(size.x, size.y);  // editable: the capture is copied in
     if (rawTexture_ && capture->CopyTo(*rawTexture_) && raw) {
         raw->SetTexture(rawTexture_);
         raw->SetColor(engine::Color::White());
@@ -333,6 +333,8 @@ void BlurBackGroundUtil::RemoveBlurMask(engine::Object* blurBG,
         blurBG->SetActive(true);
         PlaceBlurUnder(*blurBG, *(*at)->layout_GameObject, true);
         if (stageHidden && manager.HideCurStageDelegate) manager.HideCurStageDelegate();
+    } else {
+        blur->ClearTexture();  // no blurred pop is left: drop the old picture
     }
     recorded.Restore();
 }

@@ -76,7 +76,8 @@ void RectBlur::LateUpdate() {
     glm::ivec2 size = CaptureSize(downsample);
     KeepScreenSized(texture_, size);
     KeepScreenSized(swap_, size);
-    CaptureUnder(*canvas, texture_, ignoreCurrentCamera ? std::nullopt : std::optional<int>(OwnOrder(*canvas)));
+    CaptureUnder(*canvas, texture_,
+                 ignoreCurrentCamera ? std::nullopt : std::optional<int>(OwnOrder(*canvas)));
     if (engine::Material* blur = material())
         BlurPasses(*blur, *texture_, *swap_, downsample, blurSize, blurIterations);
     else

@@ -28,7 +28,8 @@ public:
     int blurIterations = 2;
     FIELDS(blurShader, ignoreCurrentCamera, downsample, blurSize, blurIterations)
 
-    static constexpr std::string_view kNoMaterial = "BlurBackground blur(cameraRenderTexture) blurMaterial is null ";
+    static constexpr std::string_view kNoMaterial =
+        "BlurBackground blur(cameraRenderTexture) blurMaterial is null ";
 
     // Re-blurs every `interval` real seconds (each frame at 0) for `duration`
     // seconds, or until stopped when `duration` is 0 or less.

@@ -21,7 +21,8 @@ class DropdownExTest : public test::UiFixture {
 protected:
     DropdownExTest() {
         engine::Object& built = world.Instantiate(
-            *engine::Template::FromJson("ui/sort", engine::Json::parse(kDropdown), "sort.yaml"), canvasObject);
+            *engine::Template::FromJson("ui/sort", engine::Json::parse(kDropdown), "sort.yaml"),
+            canvasObject);
         dropdown = built.Get<effects::DropdownEx>();
         Frame();
     }

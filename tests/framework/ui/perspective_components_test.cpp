@@ -39,8 +39,8 @@ TEST_F(Container3DTest, FitsTheContentsBoundsToTheRectangle) {
     engine::Object& container = fit.container();
     EXPECT_EQ(model.parent(), &container);
     glm::vec3 scale = container.transform().localScale();
-    EXPECT_FLOAT_EQ(scale.x, 10);  // 100 / 10
-    EXPECT_FLOAT_EQ(scale.y, 2.5f);  // 50 / 20
+    EXPECT_FLOAT_EQ(scale.x, 10);     // 100 / 10
+    EXPECT_FLOAT_EQ(scale.y, 2.5f);   // 50 / 20
     EXPECT_FLOAT_EQ(scale.z, 6.25f);  // halfway between them
     auto bounds = fit.ContentBounds();
     ASSERT_TRUE(bounds);

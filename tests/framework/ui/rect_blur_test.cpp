@@ -46,9 +46,9 @@ protected:
 
     engine::AssetLibrary library{test::GameBundles()};
     std::shared_ptr<const engine::Shader> shader = engine::Shader::FromSource(
-        "art/shader|ZuvMobileBlur",
-        std::static_pointer_cast<const engine::ShaderSource>(library.LoadFrom("art/shader", "ZuvMobileBlur", "shader"))
-            ->source);
+        "art/shader|ZuvMobileBlur", std::static_pointer_cast<const engine::ShaderSource>(
+                                        library.LoadFrom("art/shader", "ZuvMobileBlur", "shader"))
+                                        ->source);
     std::array<engine::Image*, 2> under{};
     engine::Object* pane = nullptr;
 };
