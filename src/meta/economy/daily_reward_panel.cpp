@@ -68,9 +68,10 @@ void DailyRewardItem::InitUI(int curDay) {
 
 void DailyRewardItem::SetDark() {
     const engine::Color grey{162 / 255.0f, 162 / 255.0f, 162 / 255.0f, 1};
-    for (engine::Graphic* part : {static_cast<engine::Graphic*>(board.get()), static_cast<engine::Graphic*>(title.get()),
-                                  static_cast<engine::Graphic*>(icon.get()), static_cast<engine::Graphic*>(count.get())})
-        if (part) part->color = grey;
+    for (engine::Graphic* part :
+         {static_cast<engine::Graphic*>(board.get()), static_cast<engine::Graphic*>(title.get()),
+          static_cast<engine::Graphic*>(icon.get()), static_cast<engine::Graphic*>(count.get())})
+        if (part) part->SetColor(grey);
 }
 
 // Pays only the day that waits, so a second tap or a second panel pays nothing.
