@@ -60,6 +60,7 @@ void DailyRewardItem::InitUI(int curDay) {
     SetText(title, DayTitle(terms ? terms->language() : std::string_view("en"), dayIndex));
     if (dayIndex == curDay) {
         SetShown(getRewardBtn.get(), true);
+        if (board && todayBoard) board->SetSprite(todayBoard);
     } else if (dayIndex < curDay) {
         SetShown(doneFlag.get(), true);
         SetDark();
