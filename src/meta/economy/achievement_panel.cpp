@@ -124,11 +124,7 @@ void AchievementItemUI::OnGetRewardBtn() {
     SetShown(rewardedIcon.get(), true);
     SetShown(rwardBtn.get(), false);
     glm::vec3 at = rwardBtn ? WorldOf(rwardBtn->object()) : WorldOf(object());
-    if (item->rewardCount > 0) {
-        if (auto* a = MakeGain<AddDiamondAnim>(diamondAnim, object())) a->Go(at.x, at.y, at.z);
-    } else if (auto* a = MakeGain<AddCoinAnim>(coinAnim, object())) {
-        a->Go(at.x, at.y, at.z);
-    }
+    StartSignedRewardGain(item->rewardCount, coinAnim, diamondAnim, object(), at);
 }
 
 }  // namespace meta

@@ -89,10 +89,10 @@ void DailyRewardItem::OnGetRewardBtn() {
     glm::vec3 at = WorldOf(from);
     if (coin >= 1) {
         data.UpdateUserCoin(coin, false);
-        if (auto* a = MakeGain<AddCoinAnim>(coinAnim, object())) a->Go(at.x, at.y, at.z);
+        StartCoinGain(coinAnim, object(), at);
     } else if (diamond > 0) {
         data.UpdateUserDiamond(diamond, false);
-        if (auto* a = MakeGain<AddDiamondAnim>(diamondAnim, object())) a->Go(at.x, at.y, at.z);
+        StartDiamondGain(diamondAnim, object(), at);
     } else if (dangao > 0) {
         data.UpdateGamePropCount(shell::UserDefaults::Prop_Dan_Gao, dangao);
         if (auto* a = MakeGain<AddPropAnim>(propAnim, object()))

@@ -50,6 +50,22 @@ engine::Object* MakeGainObject(const TemplateRef& source, engine::Object& near) 
     return &near.world().Instantiate(*source, parent);
 }
 
+void StartCoinGain(const TemplateRef& source, engine::Object& near, glm::vec3 at) {
+    if (auto* anim = MakeGain<AddCoinAnim>(source, near)) anim->Go(at.x, at.y, at.z);
+}
+
+void StartDiamondGain(const TemplateRef& source, engine::Object& near, glm::vec3 at) {
+    if (auto* anim = MakeGain<AddDiamondAnim>(source, near)) anim->Go(at.x, at.y, at.z);
+}
+
+void StartSignedRewardGain(int reward, const TemplateRef& coinAnim, const TemplateRef& diamondAnim,
+                           engine::Object& near, glm::vec3 at) {
+    if (reward > 0)
+        StartDiamondGain(diamondAnim, near, at);
+    else
+        StartCoinGain(coinAnim, near, at);
+}
+
 // GainAnim
 
 void GainAnim::Launch(glm::vec3 start) {

@@ -75,14 +75,8 @@ void GetRewardPanel::Collect() {
     auto fly = [](const engine::Ref<engine::Object>& row, auto start) {
         if (row && row->activeSelf()) start(WorldOf(*row));
     };
-    if (coinValue >= 1)
-        fly(coin, [&](glm::vec3 p) {
-            if (auto* a = MakeGain<AddCoinAnim>(coinAnim, object())) a->Go(p.x, p.y, p.z);
-        });
-    if (diamondValue >= 1)
-        fly(diamond, [&](glm::vec3 p) {
-            if (auto* a = MakeGain<AddDiamondAnim>(diamondAnim, object())) a->Go(p.x, p.y, p.z);
-        });
+    if (coinValue >= 1) fly(coin, [&](glm::vec3 p) { StartCoinGain(coinAnim, object(), p); });
+    if (diamondValue >= 1) fly(diamond, [&](glm::vec3 p) { StartDiamondGain(diamondAnim, object(), p); });
     using gameplay::PropType;
     const std::pair<int, std::pair<const engine::Ref<engine::Object>*, PropType>> props[] = {
         {noKaoHuValue, {&noKaoHu, PropType::No_Kao_Hu}},

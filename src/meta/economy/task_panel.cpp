@@ -81,11 +81,7 @@ void TaskItemUI::OnGetRewardBtn() {
     SetShown(rwardBtn.get(), false);
     SetShown(finishedIcon.get(), true);
     glm::vec3 at = rwardBtn ? WorldOf(rwardBtn->object()) : WorldOf(object());
-    if (data->rewardCount > 0) {
-        if (auto* a = MakeGain<AddDiamondAnim>(diamondAnim, object())) a->Go(at.x, at.y, at.z);
-    } else if (auto* a = MakeGain<AddCoinAnim>(coinAnim, object())) {
-        a->Go(at.x, at.y, at.z);
-    }
+    StartSignedRewardGain(data->rewardCount, coinAnim, diamondAnim, object(), at);
 }
 
 void TaskItemUI::OnRefreshBtnBtn() {
