@@ -345,7 +345,16 @@
     X(tips_tang_hua_shape_error)        \
     X(tips_tap_hong_bao)                \
     X(tips_unlock_pre_store)            \
-    X(tips_update_version)
+    X(tips_update_version)              \
+    X(energy_panel_title)               \
+    X(ad_free)                          \
+    X(get_reward_title)                 \
+    X(reward_ok)                        \
+    X(reward_claim)                     \
+    X(achievement_panel_title)          \
+    X(task_panel_title)                 \
+    X(task_reset_title)                 \
+    X(daily_reward_title)
 
 namespace shell {
 
