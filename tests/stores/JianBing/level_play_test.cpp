@@ -10,6 +10,7 @@
 #include "stores/JianBing/kitchen_fixture.h"
 
 #include "gameplay/customers/customer.h"
+#include "gameplay/customers/customer_cai_shen.h"
 #include "gameplay/customers/customer_mgr.h"
 #include "gameplay/customers/customer_order.h"
 #include "gameplay/kit/need_base.h"
@@ -230,6 +231,41 @@ TEST_F(LevelPlay, PauseStopsTheKitchenAndLeavingThePanelUnfreezesTheGame) {
     game = nullptr;
     EXPECT_EQ(world.clock().timeScale, 1);
     EXPECT_EQ(GameLogic::current(), nullptr);
+}
+
+// The god of wealth served at three stars with nobody else waiting throws
+// his envelope rain, and the win screen waits for it. Should the level be
+// lost meanwhile, the rain stops and the lose screen is the one result.
+TEST_F(LevelPlay, TheGodOfWealthsRainHoldsTheWinScreenAndALostLevelGetsNone) {
+    for (bool passed : {true, false}) {
+        SCOPED_TRACE(passed);
+        OpenPanel(103);
+        level->customerInterval = 1000;  // he is the only customer
+        counter().customerTypes = {gameplay::NormalCustomerType::Cai_Shen};
+        counter().customerUseCountDic = {{gameplay::NormalCustomerType::Cai_Shen, 0}};
+        auto threeStars = std::make_shared<gameplay::GameEventHandler>();
+        threeStars->eventID = std::string(gameplay::GameEvent::Check_Count_Condition_Reach_3_Star);
+        threeStars->handler = [](const gameplay::EventPayload&) { return true; };
+        gameplay::GameDriver::Instance().AddHandler(threeStars);
+        CountServed({1, 1, 1});
+        ServeCustomers(1);
+        ASSERT_EQ(served, 1);
+        ASSERT_EQ(counter().Customers().size(), 1u);
+        ASSERT_NE(dynamic_cast<gameplay::CustomerCaiShen*>(counter().Customers()[0]), nullptr);
+        EXPECT_TRUE(game->isCaiShenSendGift) << "the rain has begun";
+        game->OnGameEnd(passed);  // the limit ends the level as he leaves; or a rule breaks
+        Wait(3);
+        EXPECT_EQ(PopCount(), passed ? 0u : 1u) << "the ordinary win screen stands back for the rain";
+        Wait(8);
+        EXPECT_EQ(PopCount(), 1u);
+        EXPECT_EQ(Shown<gameplay::BalanceWin>() != nullptr, passed);
+        EXPECT_EQ(Shown<gameplay::BalanceLose>() != nullptr, !passed);
+        while (!pops.getPanelList().empty()) pops.RemovePopPanel(pops.getPanelList().back().get());
+        world.DestroyNow(*panel);
+        gameplay::GameDriver::Instance().Clear();
+        served = 0;
+        Frame();
+    }
 }
 
 }  // namespace
