@@ -3,9 +3,9 @@
 // Customers walk in and order, pancakes are made and served by taps, and the
 // level ends with one result screen that credits what the play earned.
 //
-// The goal widgets are not part of this panel yet, so a stand-in goal below
-// plays their part: it counts the served customers and ends the level as the
-// level's dish goal would.
+// The tests end the level themselves, as the goal, limit or rule that decides
+// it would, so that each ending happens at a known moment; a small counter
+// of served customers stands beside the real goal to know when.
 
 #include "stores/JianBing/kitchen_fixture.h"
 
