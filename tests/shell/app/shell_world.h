@@ -32,7 +32,7 @@ namespace test {
 class ShellWorld : public UiWorld {
 protected:
     ShellWorld() {
-        framework::SetAppFolders({folder.path() / "data", folder.path() / "cache"});
+        framework::SetAppFolders({dataFolder, folder.path() / "cache"});
         OpenStore();
         texts.MakeActive();
         shell::ServerConfig = {};
@@ -61,7 +61,7 @@ protected:
     void OpenStore() {
         framework::SetPreferences(nullptr);
         store.reset();
-        store = std::make_unique<engine::PrefStore>(folder.path() / "data");
+        store = std::make_unique<engine::PrefStore>(dataFolder);
         framework::SetPreferences(store.get());
     }
 
@@ -72,18 +72,25 @@ protected:
     bool RunUntilStage(int maxFrames = 900) {
         return RunUntil(
             [] {
-                auto* runner = framework::Services::GetService<framework::ui::StageRunner>();
+                auto* runner = dynamic_cast<framework::ui::StageRunner*>(
+                    framework::Services::GetService<framework::ui::IStageRunner>());
                 return runner && !runner->loading() && dynamic_cast<Stage*>(runner->CurrentStage());
             },
             maxFrames);
     }
 
+    static std::filesystem::path Made(std::filesystem::path path) {
+        std::filesystem::create_directories(path);
+        return path;
+    }
+
     TemporaryFolder folder{"shell"};
+    std::filesystem::path dataFolder = Made(folder.path() / "data");
     std::unique_ptr<engine::PrefStore> store;
     shell::Localization texts{shell::Localization::Read(library)};
     engine::PointerSystem pointers{world};
     platform::backend::BackendConnection backend =
-        platform::backend::ConnectBackend(folder.path() / "no-settings.ini", folder.path() / "data");
+        platform::backend::ConnectBackend(folder.path() / "no-settings.ini", dataFolder);
     platform::backend::BackendClient client{*backend.web, backend.endpoints, backend.phrases,
                                             [] { return std::string(); }, shell::Build::Version};
     engine::Connection pollBackend;
