@@ -92,7 +92,7 @@ protected:
     platform::backend::BackendConnection backend =
         platform::backend::ConnectBackend(folder.path() / "no-settings.ini", dataFolder);
     platform::backend::BackendClient client{*backend.web, backend.endpoints, backend.phrases,
-                                            [] { return std::string(); }, shell::Build::Version};
+                                            shell::StoredPhraseName, shell::Build::Version};
     engine::Connection pollBackend;
 };
 
