@@ -2,14 +2,22 @@
 
 #include "shell/app/shell_hooks.h"
 #include "shell/data/user_data_mgr.h"
+#include "shell/localization/script_localization.h"
 
 #include "framework/ui/pop_layout.h"
+
+#include "engine/ui/text.h"
 
 namespace shell {
 namespace {
 
 void Run(const std::function<void()>& hook) {
     if (hook) hook();
+}
+
+void Label(engine::Button* button, const std::string& text) {
+    engine::Object* label = button ? button->object().Find("label") : nullptr;
+    if (auto* shown = label ? label->Get<engine::Text>() : nullptr) shown->SetText(text);
 }
 
 }  // namespace
@@ -22,6 +30,8 @@ void PausePanel::OnStart() {
             if (self) (self.get()->*action)();
         });
     };
+    Label(resumeBtn.get(), ScriptLocalization::pause_page_resume());
+    Label(exitBtn.get(), ScriptLocalization::pause_page_quit());
     clicks_ = {bind(resumeBtn, &PausePanel::OnResumeBtn), bind(exitBtn, &PausePanel::OnExitBtn),
                bind(restartBtn, &PausePanel::OnRestartBtn)};
 }

@@ -1,5 +1,6 @@
 #include "shell/app/shell_hooks.h"
 #include "shell/data/user_data_mgr.h"
+#include "shell/localization/localization.h"
 #include "shell/stages/assets_reference_service.h"
 #include "shell/stages/pause_panel.h"
 #include "shell/stages/stages.h"
@@ -8,6 +9,7 @@
 #include "engine/assets/asset_library.h"
 #include "engine/scene/template.h"
 #include "engine/scene/world.h"
+#include "engine/ui/text.h"
 
 #include <gtest/gtest.h>
 
@@ -66,6 +68,7 @@ class PausePanelTest : public testing::Test {
 protected:
     PausePanelTest() {
         world.SetAssets(&library);
+        texts.MakeActive();
         RunningLevelHooks::onResume = [this] { ++resumed; };
         RunningLevelHooks::backHome = [this] { ++wentHome; };
         auto source = std::static_pointer_cast<const engine::Template>(
@@ -80,6 +83,7 @@ protected:
     }
 
     engine::AssetLibrary library;
+    Localization texts{Localization::Read(library)};
     engine::World world;
     PausePanel* panel = nullptr;
     int resumed = 0, wentHome = 0;
@@ -88,6 +92,8 @@ protected:
 TEST_F(PausePanelTest, TheButtonsResumeLeaveOrLeaveToOpenTheSameLevelAgain) {
     ASSERT_NE(panel, nullptr);
     ASSERT_TRUE(panel->resumeBtn && panel->exitBtn && panel->restartBtn);
+    EXPECT_EQ(panel->resumeBtn->object().Find("label")->Get<engine::Text>()->text, "Resume");
+    EXPECT_EQ(panel->exitBtn->object().Find("label")->Get<engine::Text>()->text, "Quit");
     panel->resumeBtn->Press();
     EXPECT_EQ(resumed, 1);
     panel->exitBtn->Press();
