@@ -20,6 +20,7 @@
 #include "framework/ui/ui_overlay.h"
 #include "gameplay/bus/game_driver.h"
 #include "gameplay/bus/game_event.h"
+#include "gameplay/running/game_logic.h"
 
 #include "engine/input/pointer_system.h"
 #include "engine/scene/log.h"
@@ -111,6 +112,12 @@ engine::Routine LumoGameSystem::Initialize() {
     if (auto* runner = dynamic_cast<framework::ui::StageRunner*>(
             framework::Services::GetService<framework::ui::IStageRunner>()))
         runner->Transition = std::make_shared<Transition>();
+
+    // A level left through its pause pop-up or its result screen comes back to the map.
+    gameplay::GameLogic::hooks().backHome = [] {
+        if (GameSystemHooks::setMainEntryType) GameSystemHooks::setMainEntryType(MainEntryType::Normal_Back);
+        ShowMainStage();
+    };
 
     root_.Reset(&world().CreateObject("NorvuHall", &object()));
     if (GameSystemHooks::addManagers) GameSystemHooks::addManagers(*root_);

@@ -23,6 +23,7 @@
 #include "engine/prefs/pref_store.h"
 #include "framework/config/app_context.h"
 #include "gameplay/bus/game_driver.h"
+#include "gameplay/running/game_logic.h"
 
 #include <memory>
 #include <optional>
@@ -47,10 +48,7 @@ protected:
         shell::LumoGameSystem::requestConfig = {};
         shell::GameSystemHooks::setMainEntryType = {};
         shell::GameSystemHooks::setLoginEntryType = {};
-        shell::RunningLevelHooks::onGameStageLoaded = {};
-        shell::RunningLevelHooks::hideLoading = {};
-        shell::RunningLevelHooks::onResume = {};
-        shell::RunningLevelHooks::backHome = {};
+        gameplay::GameLogic::hooks() = {};
         shell::ServerConfig = {};
         shell::UserDataMgr::Instance().ResetTempState();
         gameplay::GameDriver::Instance().Clear();

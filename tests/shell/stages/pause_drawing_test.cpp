@@ -41,7 +41,7 @@ protected:
     framework::SystemManager* system = nullptr;
 };
 
-TEST_F(PauseDrawingTest, ThreeButtonsStandOnTheDimmedLevel) {
+TEST_F(PauseDrawingTest, ThreeButtonsStandOnTheDimmedLevelAndEachClosesThePopUp) {
     auto pop = std::make_shared<framework::ui::PopLayout>(
         std::string(shell::PausePanel::kBundle), std::string(shell::PausePanel::kName), "pause", true, true);
     pop->isBlurBackGround = false;
@@ -56,6 +56,10 @@ TEST_F(PauseDrawingTest, ThreeButtonsStandOnTheDimmedLevel) {
     EXPECT_GT(resume.g, resume.r) << "the resume button is green";
     EXPECT_GT(restart.r, restart.b) << "the restart button is orange";
     EXPECT_GT(leave.r, leave.g + 60) << "the leave button is red";
+
+    // Each button first closes the pop-up it sits in.
+    pop->panel()->content()->GetInChildren<shell::PausePanel>()->resumeBtn->Press();
+    EXPECT_TRUE(pop->IsDisposed());
 }
 
 }  // namespace

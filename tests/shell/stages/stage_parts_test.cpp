@@ -1,10 +1,11 @@
-#include "shell/app/shell_hooks.h"
+#include "gameplay/running/game_logic.h"
 #include "shell/data/user_data_mgr.h"
 #include "shell/localization/localization.h"
 #include "shell/stages/assets_reference_service.h"
 #include "shell/stages/pause_panel.h"
 #include "shell/stages/stages.h"
 #include "shell/stages/transition.h"
+#include "support/expect_errors.h"
 
 #include "engine/assets/asset_library.h"
 #include "engine/scene/template.h"
@@ -69,16 +70,18 @@ protected:
     PausePanelTest() {
         world.SetAssets(&library);
         texts.MakeActive();
-        RunningLevelHooks::onResume = [this] { ++resumed; };
-        RunningLevelHooks::backHome = [this] { ++wentHome; };
+        gameplay::GameLogic::hooks().backHome = [this] { ++wentHome; };
+        {
+            test::ExpectErrors noLevelTable;
+            game = &world.CreateObject("running level").Add<gameplay::GameLogic>();
+        }
         auto source = std::static_pointer_cast<const engine::Template>(
             library.LoadFrom(PausePanel::kBundle, PausePanel::kName, engine::Template::kKind));
         panel = world.Instantiate(*source).Get<PausePanel>();
         world.Step(1.0 / 60);
     }
     ~PausePanelTest() override {
-        RunningLevelHooks::onResume = {};
-        RunningLevelHooks::backHome = {};
+        gameplay::GameLogic::hooks() = {};
         UserDataMgr::Instance().ResetTempState();
     }
 
@@ -86,7 +89,8 @@ protected:
     Localization texts{Localization::Read(library)};
     engine::World world;
     PausePanel* panel = nullptr;
-    int resumed = 0, wentHome = 0;
+    gameplay::GameLogic* game = nullptr;
+    int wentHome = 0;
 };
 
 TEST_F(PausePanelTest, TheButtonsResumeLeaveOrLeaveToOpenTheSameLevelAgain) {
@@ -94,8 +98,9 @@ TEST_F(PausePanelTest, TheButtonsResumeLeaveOrLeaveToOpenTheSameLevelAgain) {
     ASSERT_TRUE(panel->resumeBtn && panel->exitBtn && panel->restartBtn);
     EXPECT_EQ(panel->resumeBtn->object().Find("label")->Get<engine::Text>()->text, "Resume");
     EXPECT_EQ(panel->exitBtn->object().Find("label")->Get<engine::Text>()->text, "Quit");
+    game->OnPause();
     panel->resumeBtn->Press();
-    EXPECT_EQ(resumed, 1);
+    EXPECT_FALSE(game->IsPaused());
     panel->exitBtn->Press();
     EXPECT_EQ(wentHome, 1);
     UserDataMgr::Instance().curChooseLevelIndex = 305;
