@@ -37,11 +37,9 @@ bool SettingOn(std::string_view field) {
     return UserDefaults::GetInt(fmt::format("Setting.{}", field), 1) == 1;
 }
 
-// The clock of the last close; the device's when the game was never closed on it.
-int LastCloseTime(const engine::World& world) {
-    int stored = UserDefaults::GetInt(UserDefaults::Last_Close_Time, -1);
-    return stored > 0 ? stored : int(world.clock().WallNow());
-}
+// Offline the clock goes on from where the energy bookkeeping last stored it;
+// the device's own clock is not asked, so time spent closed counts for nothing.
+int LastCloseTime() { return UserDefaults::GetInt(UserDefaults::Last_Close_Time, 0); }
 
 // The plug-in layer's audio components play through the game's audio manager.
 void BindAudioDelegates(framework::ZuvAudioPlayManager& manager) {
@@ -167,7 +165,7 @@ void LumoGameSystem::OnOfflineModeBtn() {
 }
 
 void LumoGameSystem::GoOfflineMode() {
-    StartGameClock(LastCloseTime(world()), false);
+    StartGameClock(LastCloseTime(), false);
     StartRoutine(EntryGameProcess());
 }
 
