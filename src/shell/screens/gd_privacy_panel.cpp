@@ -1,0 +1,49 @@
+#include "shell/screens/gd_privacy_panel.h"
+
+#include "shell/data/user_defaults.h"
+#include "shell/login/age_compliance_mgr.h"
+#include "shell/login/login_checks.h"
+#include "shell/login/social_login_mgr.h"
+#include "shell/screens/pop_helpers.h"
+#include "shell/screens/screen_hooks.h"
+
+#include "framework/core/zuv_application.h"
+
+#include "engine/ui/layout_rebuilder.h"
+#include "platform/services/device_services.h"
+#include "platform/services/service_settings.h"
+
+namespace shell {
+
+void GdPrivacyPanel::OnCreate() {
+    connections_.push_back(screens::BindLink(termsBtn, login::TermsLink()));
+    connections_.push_back(screens::BindLink(privacyBtn, login::PrivacyLink()));
+    if (login::IsLanguageCN())
+        connections_.push_back(screens::BindLink(kidsPrivacyBtn, login::KidsPrivacyLink()));
+    else
+        screens::SetShown(kidsPrivacyBtn, false);
+    connections_.push_back(screens::Bind(comfirmBtn, *this, &GdPrivacyPanel::OnConfirm));
+    connections_.push_back(screens::Bind(quitBtn, *this, &GdPrivacyPanel::OnQuit));
+}
+
+void GdPrivacyPanel::OnStart() {
+    if (linkRoot) engine::ForceRebuild(*linkRoot);
+}
+
+void GdPrivacyPanel::OnConfirm() {
+    if (comfirmBtn && !comfirmBtn->interactable) return;
+    if (SocialLoginMgr* logins = SocialLoginMgr::instance()) logins->SubmitPolicyGrantResult();
+    UserDefaults::SetBool(UserDefaults::Is_Gd_Privacy_Done, true);
+    UserDefaults::Save();
+    if (auto* reporter = platform::services::Services().crashReporter.get())
+        reporter->Start(platform::services::CurrentServiceSettings().ids.crashReporter, true);
+    if (screens::Hooks().startAds) screens::Hooks().startAds();
+    if (login::IsNeedGdFcm())
+        if (AgeComplianceMgr* ages = AgeComplianceMgr::Instance()) ages->Init();
+    if (comfirmBtn) comfirmBtn->interactable = false;
+    screens::ClosePop(*this);
+}
+
+void GdPrivacyPanel::OnQuit() { framework::ZuvApplication::Quit(0); }
+
+}  // namespace shell
