@@ -17,6 +17,7 @@ bool ConnectionPanel::HasAnyLink() { return !Links().community.empty() || !Links
 void ConnectionPanel::OnCreate() {
     screens::SetShown(communityBtn, !Links().community.empty());
     screens::SetShown(helpBtn, !Links().help.empty());
+    screens::SetShown(emptyNote, !HasAnyLink());
     connections_.push_back(screens::Bind(communityBtn, *this, &ConnectionPanel::OnCommunityBtn));
     connections_.push_back(screens::Bind(helpBtn, *this, &ConnectionPanel::OnHelpBtn));
     connections_.push_back(screens::Bind(closeBtn, *this, &ConnectionPanel::Dispose));

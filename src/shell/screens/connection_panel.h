@@ -14,7 +14,8 @@ class ConnectionPanel : public engine::Component {
 
 public:
     engine::Ref<engine::Button> communityBtn, helpBtn, closeBtn;
-    FIELDS(communityBtn, helpBtn, closeBtn)
+    engine::Ref<engine::Object> emptyNote;  // shown instead of the buttons when no link is set
+    FIELDS(communityBtn, helpBtn, closeBtn, emptyNote)
 
     // Whether the panel has anything to open; the map hides its forum button otherwise.
     static bool HasAnyLink();

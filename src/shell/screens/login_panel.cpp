@@ -86,6 +86,8 @@ engine::Routine LoginPanel::EntryAnimation() {
     co_await engine::Wait(0.6);
     if (bgAnim) bgAnim->Play("standby", true, 0);
     Show(logoAnim);
+    if (logoAnim && logoTitle)
+        if (engine::Object* sign = logoAnim->object().Find("bones/root/sign")) logoTitle->SetParent(sign, false);
     if (logoAnim) {
         logoAnim->Play("animation", false, 0);
         logoAnim->Queue("animation2", true, 0, 0);

@@ -37,8 +37,10 @@ public:
     engine::Ref<engine::Object> normalUIRoot;
     engine::Ref<engine::Object> termsAndPrivacyRoot;
     engine::Ref<engine::Object> termsAndPrivacyLayout;
+    // The name in type on the logo; it rides the logo's bone once the logo shows.
+    engine::Ref<engine::Object> logoTitle;
     FIELDS(startBtn, loginBtn, termsBtn, kidsPrivacyBtn, privacyBtn, bgAnim, logoAnim, normalUIRoot,
-           termsAndPrivacyRoot, termsAndPrivacyLayout)
+           termsAndPrivacyRoot, termsAndPrivacyLayout, logoTitle)
 
     bool isHintedLogin = false;
 
