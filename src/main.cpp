@@ -1,7 +1,8 @@
 // Lantern Lane: reads the command line, takes the data folder, connects the
-// backend, opens the window and the bundles and runs the game until the player
-// closes it.
+// backend, opens the window and the bundles, and starts the game through its
+// application, which runs until the player closes it.
 
+#include "platform/backend/backend_client.h"
 #include "platform/backend/backend_connection.h"
 #include "platform/data_folder.h"
 #include "platform/frame_loop.h"
@@ -11,6 +12,13 @@
 #include "platform/share_folder.h"
 #include "platform/startup_error.h"
 #include "platform/window.h"
+
+#include "shell/app/application.h"
+#include "shell/app/backend_config.h"
+#include "shell/app/game_system.h"
+#include "shell/app/server_config.h"
+#include "shell/data/user_defaults.h"
+#include "shell/localization/localization.h"
 
 #include "framework/config/app_context.h"
 #include "framework/core/frame_rate.h"
@@ -72,10 +80,25 @@ int main(int argc, char** argv) {
         engine::FrameRenderer renderer(world);
         renderer.backgroundColor = platform::Window::kBackground;
 
+        // Requests name the pass phrase the server chose last, as stored.
+        platform::backend::BackendClient client(
+            *backend.web, backend.endpoints, backend.phrases,
+            [] { return shell::UserDefaults::GetString(shell::UserDefaults::Current_Encryption_Key); },
+            shell::Build::Version);
+        shell::LumoGameSystem::requestConfig = shell::ConfigurationFrom(client);
+
         std::optional<platform::GameBundles> bundles;
+        std::optional<shell::Localization> texts;
         try {
             bundles.emplace(world, bundleFolder);
             platform::ShowLaunchScene(world, *bundles);
+            try {
+                texts.emplace(shell::Localization::Read(bundles->library()), shell::SystemLanguage());
+            } catch (const std::exception& e) {
+                throw platform::StartupError(fmt::format("the game's texts cannot be read: {}", e.what()));
+            }
+            texts->MakeActive();
+            shell::Application::Create(world);
         } catch (const platform::StartupError& e) {
             fmt::print(stderr, "lantern-lane: {}\n", e.what());
             // A developer keeps the window, to try input and the frame loop without the bundles.

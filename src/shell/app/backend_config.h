@@ -1,0 +1,16 @@
+#pragma once
+// The configuration request as the game system makes it, over the backend
+// client: one request with its retry, answered in a later frame.
+
+#include "shell/app/game_system.h"
+
+namespace platform::backend {
+class BackendClient;
+}
+
+namespace shell {
+
+// The client must outlive every request made through the result.
+LumoGameSystem::ConfigRequest ConfigurationFrom(platform::backend::BackendClient& client);
+
+}  // namespace shell

@@ -1,0 +1,223 @@
+#include "shell/app/game_system.h"
+
+#include "shell/app/entry_rules.h"
+#include "shell/app/server_config.h"
+#include "shell/app/shell_hooks.h"
+#include "shell/data/game_util.h"
+#include "shell/data/user_data_mgr.h"
+#include "shell/data/user_defaults.h"
+#include "shell/localization/script_localization.h"
+#include "shell/stages/stages.h"
+#include "shell/stages/transition.h"
+
+#include "actions/effects/web_link.h"
+#include "framework/assets/game_context.h"
+#include "framework/audio/audio_play_manager.h"
+#include "framework/core/frame_rate.h"
+#include "framework/ui/pop_manager.h"
+#include "framework/ui/stage_runner.h"
+#include "framework/ui/ui_overlay.h"
+#include "gameplay/bus/game_driver.h"
+#include "gameplay/bus/game_event.h"
+
+#include "engine/input/pointer_system.h"
+#include "engine/scene/log.h"
+#include "engine/scene/world.h"
+#include "engine/ui/canvas.h"
+
+namespace shell {
+namespace {
+
+using framework::ui::DialogUtils::DialogType;
+
+// A setting of the player's, stored as 1 or 0 and on when never set.
+bool SettingOn(std::string_view field) {
+    return UserDefaults::GetInt(fmt::format("Setting.{}", field), 1) == 1;
+}
+
+// The clock of the last close; the device's when the game was never closed on it.
+int LastCloseTime(const engine::World& world) {
+    int stored = UserDefaults::GetInt(UserDefaults::Last_Close_Time, -1);
+    return stored > 0 ? stored : int(world.clock().WallNow());
+}
+
+}  // namespace
+
+LumoGameSystem* LumoGameSystem::Instance() { return dynamic_cast<LumoGameSystem*>(getInstance()); }
+
+// ---- Start-up ----
+
+engine::Routine LumoGameSystem::Initialize() {
+    engine::Ref<LumoGameSystem> self(this);
+    co_await SystemManager::Initialize();
+    if (!self || startupState() == StartupState::Failed) co_return;
+    // The screen stays awake: the desktop window never asks the display to sleep.
+
+    auto& audio = object().Add<framework::ZuvAudioPlayManager>();
+    audio.canPlayBackMusic = SettingOn("Music");
+    audio.canPlayEffectMusic = SettingOn("Sound");
+
+    gameContext_.Reset(object().Get<framework::GameContext>());
+    if (gameContext_ && gameContext_->PopList) {
+        framework::ui::UIOverlay::Instance().SetTopCanvas(gameContext_->PopList->Get<engine::Canvas>());
+        PopManager().Initialize(*gameContext_->PopList);
+    } else {
+        engine::log::Error("the application object has no pop-up list; system dialogs cannot open");
+    }
+    if (!framework::ui::UIOverlay::Instance().SimpleTips()) co_await engine::NextFrame();
+    if (!self) co_return;
+
+    if (auto* runner = framework::Services::GetService<framework::ui::StageRunner>())
+        runner->Transition = std::make_shared<Transition>();
+
+    root_.Reset(&world().CreateObject("NorvuHall", &object()));
+    if (GameSystemHooks::addManagers) GameSystemHooks::addManagers(*root_);
+
+    StartGetServerConfig();
+}
+
+// ---- The configuration ----
+
+void LumoGameSystem::StartGetServerConfig() {
+    entryState_ = EntryState::WaitingForConfig;
+    if (!requestConfig) {
+        engine::log::Error("no backend is connected: the configuration cannot be asked for");
+        OnConfigAnswer({});
+        return;
+    }
+    std::weak_ptr<int> alive = alive_;
+    requestConfig([this, alive](ConfigAnswer answer) {
+        if (!alive.expired()) OnConfigAnswer(std::move(answer));
+    });
+}
+
+void LumoGameSystem::OnConfigAnswer(ConfigAnswer answer) {
+    if (!answer.ok) {
+        OnGotServerConfigFailed(answer.serverError);
+        return;
+    }
+    ServerConfig.ParseServerConfig(answer.text);
+    OnGotServerConfigSuc();
+}
+
+void LumoGameSystem::OnGotServerConfigSuc() {
+    StartGameClock(ServerConfig.serverInitTime, true);
+    StartRoutine(EntryGameProcess());
+}
+
+void LumoGameSystem::OnGotServerConfigFailed(bool isServerError) {
+    entryState_ = EntryState::ConfigFailed;
+    bool offlineAllowed = !UserDataMgr::Instance().IsNoOf() || isServerError;
+    ShowDialog(
+        DialogType::Network, "tips_network_retry", [this] { StartGetServerConfig(); },
+        offlineAllowed ? std::function<void()>([this] { OnOfflineModeBtn(); }) : nullptr);
+}
+
+void LumoGameSystem::OnOfflineModeBtn() {
+    ShowDialog(DialogType::Negative, "tips_offline_mode", [this] { GoOfflineMode(); }, nullptr);
+}
+
+void LumoGameSystem::GoOfflineMode() {
+    StartGameClock(LastCloseTime(world()), false);
+    StartRoutine(EntryGameProcess());
+}
+
+void LumoGameSystem::StartGameClock(int seconds, bool fromServer) {
+    // The clock runs on from here with the wall clock, as the server's would.
+    ServerClock::SetCurrServiceTime(int64_t(seconds) * 1000);
+    SyncServerTime(seconds);
+    if (GameSystemHooks::clockStarted) GameSystemHooks::clockStarted(seconds, fromServer);
+}
+
+void LumoGameSystem::ShowDialog(DialogType type, std::string_view term, std::function<void()> confirm,
+                                std::function<void()> cancel) {
+    bool onlyConfirm = !cancel;
+    dialog_ = framework::ui::DialogUtils::ShowTxtDialog(type, ScriptLocalization::Term(term), true,
+                                                        std::move(confirm), std::move(cancel), true, false,
+                                                        onlyConfirm);
+}
+
+void LumoGameSystem::GotoUpdate() { effects::OpenWebLink(GameSystemHooks::storePageUrl); }
+
+// ---- The entry process ----
+
+engine::Routine LumoGameSystem::EntryGameProcess() {
+    entryState_ = EntryState::Entering;
+    dialog_.reset();
+    auto run = [](const std::function<void()>& hook) {
+        if (hook) hook();
+    };
+    DailyCounters daily{.dailyRewardOpen = ServerConfig.dailyRewardOpen,
+                        .adReviveDayCount = ServerConfig.adReviveDayCount};
+    if (UpdateDailyCounters(ServerClock::ServerTimeSec(), daily)) run(GameSystemHooks::countDayOfPlay);
+    run(GameSystemHooks::initEnergy);
+    run(GameSystemHooks::initTasks);
+    if (!NeedsPrivacyConsent()) run(GameSystemHooks::initAds);
+
+    if (VersionGateCloses()) {
+        entryState_ = EntryState::StoppedAtUpdate;
+        gameplay::GameDriver::Instance().ExecHandlers(gameplay::GameEvent::Notify_Launch_Screen_Exit);
+        ShowDialog(DialogType::Negative, "tips_need_goto_update", [this] { GotoUpdate(); }, nullptr);
+        co_return;
+    }
+    if (GameSystemHooks::addAgeCompliance && root_) GameSystemHooks::addAgeCompliance(*root_);
+
+    UserDataMgr& data = UserDataMgr::Instance();
+    if (data.GetLoginType() != LoginType::None && !data.GetLoginUserID().empty()) {
+        engine::Ref<LumoGameSystem> self(this);
+        if (GameSystemHooks::restoreOrPostUserData) co_await GameSystemHooks::restoreOrPostUserData();
+        if (!self) co_return;
+        if (GameSystemHooks::setMainEntryType) GameSystemHooks::setMainEntryType(MainEntryType::Launch_Game);
+        ShowMainStage();
+    } else {
+        if (GameSystemHooks::setLoginEntryType)
+            GameSystemHooks::setLoginEntryType(LoginEntryType::Launch_Game);
+        ShowLoginStage();
+    }
+    entryState_ = EntryState::Entered;
+}
+
+bool LumoGameSystem::VersionGateCloses() {
+    int limit = ServerConfig.minVersionLimit;
+    if (limit != 0) {
+        UserDefaults::SetInt(UserDefaults::Up_Low_Min, limit);
+        return Build::Version < limit;
+    }
+    // A limit once received keeps applying offline.
+    return Build::Version < UserDefaults::GetInt(UserDefaults::Up_Low_Min, 0);
+}
+
+// ---- Frame rate ----
+
+bool LumoGameSystem::AnyTouch() const {
+    auto* pointers = engine::PointerSystem::Of(world());
+    if (!pointers) return false;
+    for (int finger = 0; finger <= 10; ++finger) {
+        if (pointers->Pressed(finger)) return true;
+    }
+    return false;
+}
+
+void LumoGameSystem::LowerFrameRateWhenIdle() {
+    if (AnyTouch()) {
+        ExecuteHighFps();
+    } else if (world().clock().time - highFpsStartTime_ > keepHighFpsTimeLen) {
+        ExecuteLowFps();
+    }
+}
+
+void LumoGameSystem::ExecuteHighFps() {
+    highFpsStartTime_ = world().clock().time;
+    if (framework::FrameRate::Target() != kHighFps) framework::FrameRate::SetTarget(kHighFps);
+}
+
+void LumoGameSystem::ExecuteLowFps() {
+    if (framework::FrameRate::Target() != curLowFps) framework::FrameRate::SetTarget(curLowFps);
+}
+
+void LumoGameSystem::SetLowFPS(int fps, bool executeNow) {
+    curLowFps = fps;
+    if (executeNow) ExecuteLowFps();
+}
+
+}  // namespace shell

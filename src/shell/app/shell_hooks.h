@@ -1,0 +1,55 @@
+#pragma once
+// What the game system and the stages need from the layers above the shell:
+// the managers of the map and the economy, the running level, the screens'
+// entry types and the platform services that are not the shell's own. Each
+// layer installs its part at start-up; an empty hook is passed over, so the
+// shell starts and changes stages with any of them missing.
+
+#include "engine/scene/object.h"
+#include "engine/scene/routine.h"
+
+#include <functional>
+#include <string>
+
+namespace shell {
+
+// How the main map was entered (its panel reads it when it opens).
+enum class MainEntryType { None = 0, Launch_Game = 1, Normal_Back = 2 };
+// How the login screen was entered.
+enum class LoginEntryType { Launch_Game = 0, Log_Out = 1 };
+
+struct GameSystemHooks {
+    // Creates the manager objects under the game's root object, in their order.
+    static inline std::function<void(engine::Object& root)> addManagers;
+    // The game clock has started: from the server's time (seconds), or offline
+    // from the stored last close time (seconds).
+    static inline std::function<void(int seconds, bool fromServer)> clockStarted;
+    // A new calendar day: one more day of play for the achievements.
+    static inline std::function<void()> countDayOfPlay;
+    static inline std::function<void()> initEnergy;
+    static inline std::function<void()> initTasks;
+    static inline std::function<void()> initAds;
+    // Creates the age-compliance manager under the game's root object.
+    static inline std::function<void(engine::Object& root)> addAgeCompliance;
+    // Compares the logged-in player's cloud save with the local progress and
+    // restores or uploads; the entry process waits for it.
+    static inline std::function<engine::Routine()> restoreOrPostUserData;
+    static inline std::function<void(MainEntryType)> setMainEntryType;
+    static inline std::function<void(LoginEntryType)> setLoginEntryType;
+    // Starts the crash reporter; asked once consent exists.
+    static inline std::function<void()> startCrashReporter;
+    // The game's page in the outside store, opened by the update dialog; a setting.
+    static inline std::string storePageUrl;
+};
+
+struct RunningLevelHooks {
+    // The stage's panels are loaded: the level may start. False when no
+    // running level is there to take it.
+    static inline std::function<bool()> onGameStageLoaded;
+    static inline std::function<void()> onResume;
+    static inline std::function<void()> backHome;
+    // Hides the loading cover that the level choice put up.
+    static inline std::function<void()> hideLoading;
+};
+
+}  // namespace shell

@@ -1,0 +1,92 @@
+#pragma once
+// The game's shell in a world over the game's own bundles: a fresh data folder
+// and preference store, the game's texts, a pointer system for the back key,
+// and the local backend behind the configuration request, polled every frame
+// as the program polls it. Every hook the shell offers starts empty.
+
+#include "framework/ui/ui_fixture.h"
+#include "support/temporary_folder.h"
+
+#include "shell/app/application.h"
+#include "shell/app/backend_config.h"
+#include "shell/app/game_system.h"
+#include "shell/app/server_config.h"
+#include "shell/app/shell_hooks.h"
+#include "shell/data/user_data_mgr.h"
+#include "shell/localization/localization.h"
+#include "shell/stages/stages.h"
+
+#include "platform/backend/backend_client.h"
+#include "platform/backend/backend_connection.h"
+
+#include "engine/input/pointer_system.h"
+#include "engine/prefs/pref_store.h"
+#include "framework/config/app_context.h"
+#include "gameplay/bus/game_driver.h"
+
+#include <memory>
+#include <optional>
+
+namespace test {
+
+class ShellWorld : public UiWorld {
+protected:
+    ShellWorld() {
+        framework::SetAppFolders({folder.path() / "data", folder.path() / "cache"});
+        OpenStore();
+        texts.MakeActive();
+        shell::ServerConfig = {};
+        shell::UserDataMgr::Instance().ResetTempState();
+        framework::AssetBundleManager::SetFolders({GameBundles(), NoUpdates()});
+        pollBackend = world.inputPhase.Connect([this] {
+            if (backend.web) backend.web->Poll();
+        });
+        shell::LumoGameSystem::requestConfig = shell::ConfigurationFrom(client);
+    }
+    ~ShellWorld() override {
+        shell::LumoGameSystem::requestConfig = {};
+        shell::GameSystemHooks::setMainEntryType = {};
+        shell::GameSystemHooks::setLoginEntryType = {};
+        shell::RunningLevelHooks::onGameStageLoaded = {};
+        shell::RunningLevelHooks::hideLoading = {};
+        shell::RunningLevelHooks::onResume = {};
+        shell::RunningLevelHooks::backHome = {};
+        shell::ServerConfig = {};
+        shell::UserDataMgr::Instance().ResetTempState();
+        gameplay::GameDriver::Instance().Clear();
+        framework::SetPreferences(nullptr);
+    }
+
+    // Closes and opens the store again, as a later run would.
+    void OpenStore() {
+        framework::SetPreferences(nullptr);
+        store.reset();
+        store = std::make_unique<engine::PrefStore>(folder.path() / "data");
+        framework::SetPreferences(store.get());
+    }
+
+    shell::Application& Launch() { return shell::Application::Create(world); }
+    shell::LumoGameSystem* System() { return shell::LumoGameSystem::Instance(); }
+
+    template <class Stage>
+    bool RunUntilStage(int maxFrames = 900) {
+        return RunUntil(
+            [] {
+                auto* runner = framework::Services::GetService<framework::ui::StageRunner>();
+                return runner && !runner->loading() && dynamic_cast<Stage*>(runner->CurrentStage());
+            },
+            maxFrames);
+    }
+
+    TemporaryFolder folder{"shell"};
+    std::unique_ptr<engine::PrefStore> store;
+    shell::Localization texts{shell::Localization::Read(library)};
+    engine::PointerSystem pointers{world};
+    platform::backend::BackendConnection backend =
+        platform::backend::ConnectBackend(folder.path() / "no-settings.ini", folder.path() / "data");
+    platform::backend::BackendClient client{*backend.web, backend.endpoints, backend.phrases,
+                                            [] { return std::string(); }, shell::Build::Version};
+    engine::Connection pollBackend;
+};
+
+}  // namespace test
