@@ -19,6 +19,8 @@
 #include "shell/app/server_config.h"
 #include "shell/data/user_defaults.h"
 #include "shell/localization/localization.h"
+#include "shell/login/account_setup.h"
+#include "shell/screens/language_choice.h"
 
 #include "framework/config/app_context.h"
 #include "framework/core/frame_rate.h"
@@ -74,6 +76,8 @@ int main(int argc, char** argv) {
                 "It was kept as " + preferences.setAside().string() + ", and the game starts afresh.");
         }
         framework::SetPreferences(&preferences);
+        // Everything the game keeps beside the preferences lives in the data folder too.
+        framework::SetAppFolders({options.dataDir, options.dataDir / "cache"});
         framework::FrameRate::Connect(platform::TargetFrameRate, platform::SetTargetFrameRate);
         platform::OpenSoundDevice();
         engine::PointerSystem pointers(world);
@@ -93,11 +97,12 @@ int main(int argc, char** argv) {
             bundles.emplace(world, bundleFolder);
             platform::ShowLaunchScene(world, *bundles);
             try {
-                texts.emplace(shell::Localization::Read(bundles->library()), shell::SystemLanguage());
+                texts.emplace(shell::Localization::Read(bundles->library()), shell::screens::StartLanguage());
             } catch (const std::exception& e) {
                 throw platform::StartupError(fmt::format("the game's texts cannot be read: {}", e.what()));
             }
             texts->MakeActive();
+            shell::login::InstallAccountServices(world, options.dataDir, options.settingsFile);
             shell::Application::Create(world);
         } catch (const platform::StartupError& e) {
             fmt::print(stderr, "lantern-lane: {}\n", e.what());

@@ -38,7 +38,8 @@ void WriteUnhandled() {
 
 }  // namespace
 
-CrashReporter::CrashReporter(std::filesystem::path dataFolder) : folder_(std::move(dataFolder) / kFolderName) {}
+CrashReporter::CrashReporter(std::filesystem::path dataFolder)
+    : folder_(std::move(dataFolder) / kFolderName) {}
 
 CrashReporter::~CrashReporter() {
     const CrashReporter* self = this;
@@ -48,7 +49,8 @@ CrashReporter::~CrashReporter() {
 void CrashReporter::Start(std::string appId, bool unhandled) {
     appId_ = std::move(appId);
     started_ = true;
-    if (unhandled && !gUnhandledReporter.exchange(this)) gPreviousHandler = std::set_terminate(WriteUnhandled);
+    if (unhandled && !gUnhandledReporter.exchange(this))
+        gPreviousHandler = std::set_terminate(WriteUnhandled);
 }
 
 std::filesystem::path CrashReporter::Report(std::string_view kind, std::string_view text) const {

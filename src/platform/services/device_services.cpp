@@ -20,6 +20,8 @@ DeviceServices& Services() {
     return installed;
 }
 
-DeviceServices InstallServices(DeviceServices services) { return std::exchange(Services(), std::move(services)); }
+DeviceServices InstallServices(DeviceServices services) {
+    return std::exchange(Services(), std::move(services));
+}
 
 }  // namespace platform::services

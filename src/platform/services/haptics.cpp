@@ -19,7 +19,8 @@ bool RumbleHaptics::Available() {
             if (!haptic) continue;
             if (SDL_HapticRumbleInit(haptic) == 0) {
                 device_ = haptic;
-                engine::log::Info("vibration through {}", SDL_HapticName(i) ? SDL_HapticName(i) : "a game pad");
+                engine::log::Info("vibration through {}",
+                                  SDL_HapticName(i) ? SDL_HapticName(i) : "a game pad");
             } else {
                 SDL_HapticClose(haptic);
             }

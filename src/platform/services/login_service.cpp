@@ -37,8 +37,9 @@ void LocalLoginService::Poll() {
     pending_.clear();
     for (const Pending& p : due) {
         if (!Offers(p.platform)) {
-            Report(p.request, AuthResult::Failure, p.platform,
-                   AuthTable{{"error_code", "unsupported"}, {"error_msg", "no such account on this machine"}});
+            Report(
+                p.request, AuthResult::Failure, p.platform,
+                AuthTable{{"error_code", "unsupported"}, {"error_msg", "no such account on this machine"}});
             continue;
         }
         std::string id = AccountId(p.platform);

@@ -35,7 +35,8 @@ void InterludeVideo::Load() {
 
 void InterludeVideo::Show() {
     if (!ready_ || showing_) {
-        if (callbacks_.failed) callbacks_.failed(showing_ ? "a video is already showing" : "no video is ready");
+        if (callbacks_.failed)
+            callbacks_.failed(showing_ ? "a video is already showing" : "no video is ready");
         return;
     }
     auto film = std::dynamic_pointer_cast<const engine::Template>(

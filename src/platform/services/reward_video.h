@@ -7,15 +7,15 @@
 
 #include "engine/scene/component.h"
 #include "engine/scene/object.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
 
 #include <functional>
 #include <string>
 
 namespace engine {
-class Text;
-class Image;
 class World;
-}  // namespace engine
+}
 
 namespace platform::services {
 

@@ -13,14 +13,18 @@ namespace {
 template <class Record>
 struct Key {
     std::string_view name;
-    std::string Record::*field;
+    std::string Record::* field;
 };
 
 const std::vector<Key<Links>> kLinkKeys = {
-    {"terms", &Links::terms},         {"terms_cn", &Links::termsCn},
-    {"privacy", &Links::privacy},     {"privacy_cn", &Links::privacyCn},
-    {"kids_privacy_cn", &Links::kidsPrivacyCn}, {"community", &Links::community},
-    {"help", &Links::help},           {"store_page", &Links::storePage},
+    {"terms", &Links::terms},
+    {"terms_cn", &Links::termsCn},
+    {"privacy", &Links::privacy},
+    {"privacy_cn", &Links::privacyCn},
+    {"kids_privacy_cn", &Links::kidsPrivacyCn},
+    {"community", &Links::community},
+    {"help", &Links::help},
+    {"store_page", &Links::storePage},
     {"icp", &Links::icp},
 };
 const std::vector<Key<ServiceIds>> kIdKeys = {
@@ -33,7 +37,8 @@ bool IsWebAddress(std::string_view url) {
     size_t colon = url.find("://");
     if (colon == std::string_view::npos || colon + 3 >= url.size()) return false;
     std::string scheme(url.substr(0, colon));
-    std::transform(scheme.begin(), scheme.end(), scheme.begin(), [](unsigned char c) { return std::tolower(c); });
+    std::transform(scheme.begin(), scheme.end(), scheme.begin(),
+                   [](unsigned char c) { return std::tolower(c); });
     if (scheme != "http" && scheme != "https") return false;
     return std::none_of(url.begin(), url.end(), [](unsigned char c) { return c <= ' ' || c == 0x7f; });
 }
@@ -53,7 +58,8 @@ void ReadSection(const backend::IniText& ini, std::string_view name, const std::
     for (const auto& entry : section->entries) {
         auto key = std::find_if(keys.begin(), keys.end(), [&](auto& k) { return k.name == entry.key; });
         if (key == keys.end())
-            ini.Fail(entry.line, fmt::format("[{}] has no key \"{}\"; it takes {}", name, entry.key, Names(keys)));
+            ini.Fail(entry.line,
+                     fmt::format("[{}] has no key \"{}\"; it takes {}", name, entry.key, Names(keys)));
         if (links && !IsWebAddress(entry.value))
             ini.Fail(entry.line, fmt::format("{} must be an http or https address", entry.key));
         out.*(key->field) = entry.value;

@@ -1,5 +1,6 @@
 #include "shell/login/age_compliance_mgr.h"
 
+#include "shell/app/entry_rules.h"
 #include "shell/data/user_data_mgr.h"
 #include "shell/localization/script_localization.h"
 #include "shell/login/login_checks.h"
@@ -21,7 +22,7 @@ namespace shell {
 
 void AgeComplianceMgr::OnCreate() {
     instance_ = this;
-    if (!login::IsNeedGdPrivacy()) Init();
+    if (!NeedsPrivacyConsent()) Init();
 }
 
 void AgeComplianceMgr::OnDestroy() {

@@ -1,7 +1,5 @@
 #include "shell/login/login_checks.h"
 
-#include "shell/data/user_data_mgr.h"
-#include "shell/data/user_defaults.h"
 #include "shell/localization/localization.h"
 #include "shell/localization/script_localization.h"
 
@@ -23,10 +21,6 @@ const platform::services::Links& Links() { return platform::services::CurrentSer
 bool IsLanguageCN() {
     const Localization* lookup = Localization::Active();
     return lookup && lookup->language() == "zh-Hans";
-}
-
-bool IsNeedGdPrivacy() {
-    return !UserDefaults::GetBool(UserDefaults::Is_Gd_Privacy_Done) && !UserDataMgr::Instance().GetIsLogined();
 }
 
 void ShowTip(std::string_view term) {

@@ -9,8 +9,6 @@ namespace shell::login {
 
 // The game speaks simplified Chinese.
 bool IsLanguageCN();
-// Consent is needed while it was never given and the player is not logged in.
-bool IsNeedGdPrivacy();
 // The age check runs at every launch.
 inline bool IsNeedGdFcm() { return true; }
 

@@ -44,7 +44,8 @@ const PlatformRow* RowOf(int code) {
 std::string_view NameOf(int code) { return RowOf(code) ? RowOf(code)->name : "Lumo"; }
 
 // The first key of `keys` with a non-empty value.
-std::string FirstOf(const AuthTable& table, std::initializer_list<std::string_view> keys, std::string* takenKey) {
+std::string FirstOf(const AuthTable& table, std::initializer_list<std::string_view> keys,
+                    std::string* takenKey) {
     for (std::string_view key : keys) {
         auto found = table.find(std::string(key));
         if (found != table.end() && !found->second.empty()) {
@@ -78,10 +79,10 @@ void SocialLoginMgr::OnDestroy() {
 void SocialLoginMgr::OnStart() {
     if (instance_ != this || !service()) return;
     engine::Ref<SocialLoginMgr> self(this);
-    service()->SetCallback([self](int request, AuthResult result, int platform,
-                                  const std::optional<AuthTable>& table) {
-        if (self) self->AuthResultHandler(request, result, platform, table);
-    });
+    service()->SetCallback(
+        [self](int request, AuthResult result, int platform, const std::optional<AuthTable>& table) {
+            if (self) self->AuthResultHandler(request, result, platform, table);
+        });
 }
 
 void SocialLoginMgr::Update() {
@@ -111,8 +112,8 @@ void SocialLoginMgr::SubmitPolicyGrantResult() {
     if (service()) service()->SubmitPolicyGrant(true);
 }
 
-std::string SocialLoginMgr::FindUserId(const std::optional<AuthTable>& table, const std::optional<AuthTable>& stored,
-                                       std::string* takenKey) {
+std::string SocialLoginMgr::FindUserId(const std::optional<AuthTable>& table,
+                                       const std::optional<AuthTable>& stored, std::string* takenKey) {
     if (table) {
         std::string id = FirstOf(*table, {"unionid", "id", "user"}, takenKey);
         return id.empty() ? FirstOf(*table, {"unionID"}, takenKey) : id;
@@ -121,23 +122,24 @@ std::string SocialLoginMgr::FindUserId(const std::optional<AuthTable>& table, co
     return {};
 }
 
-void SocialLoginMgr::AuthResultHandler(int, AuthResult result, int platform, const std::optional<AuthTable>& table) {
+void SocialLoginMgr::AuthResultHandler(int, AuthResult result, int platform,
+                                       const std::optional<AuthTable>& table) {
     std::string_view name = NameOf(platform);
     switch (result) {
-    case AuthResult::Cancel:
-        engine::log::Info("login: {} authorisation cancelled", name);
-        login::ShowTip("tips_log_cancel");
-        return;
-    case AuthResult::Failure: {
-        AuthTable none;
-        const AuthTable& answer = table ? *table : none;
-        engine::log::Error("login: {} authorisation failed, error code = {}; error msg = {}", name,
-                           TextOf(answer, "error_code"), TextOf(answer, "error_msg"));
-        login::ShowTip("tips_log_error");
-        return;
-    }
-    case AuthResult::Success: break;
-    default: return;
+        case AuthResult::Cancel:
+            engine::log::Info("login: {} authorisation cancelled", name);
+            login::ShowTip("tips_log_cancel");
+            return;
+        case AuthResult::Failure: {
+            AuthTable none;
+            const AuthTable& answer = table ? *table : none;
+            engine::log::Error("login: {} authorisation failed, error code = {}; error msg = {}", name,
+                               TextOf(answer, "error_code"), TextOf(answer, "error_msg"));
+            login::ShowTip("tips_log_error");
+            return;
+        }
+        case AuthResult::Success: break;
+        default: return;
     }
 
     std::optional<AuthTable> stored;
@@ -182,7 +184,8 @@ void SocialLoginMgr::OnLoginSuccess(int platform, const std::string& userId) {
 
 void SocialLoginMgr::Logout(int platform) {
     engine::log::Info("login: {} logs out", NameOf(platform));
-    if (const PlatformRow* row = RowOf(platform)) gameplay::GameDriver::Instance().ExecHandlers(row->logoutEvent);
+    if (const PlatformRow* row = RowOf(platform))
+        gameplay::GameDriver::Instance().ExecHandlers(row->logoutEvent);
     UserDataMgr::Instance().SetLoginType(LoginType::None);
     login::ShowTip("tips_log_out");
     effects::AnalyticsEvent::Post("logout_" + std::string(NameOf(platform)));

@@ -16,7 +16,10 @@ public:
     static inline bool Vibration = true;
 
     static std::vector<framework::SettingField> Fields() {
-        return {{"SettingVersion", &SettingVersion}, {"Music", &Music}, {"Sound", &Sound}, {"Vibration", &Vibration}};
+        return {{"SettingVersion", &SettingVersion},
+                {"Music", &Music},
+                {"Sound", &Sound},
+                {"Vibration", &Vibration}};
     }
 };
 

@@ -1,17 +1,15 @@
 #include "shell/screens/gd_privacy_panel.h"
 
+#include "shell/app/shell_hooks.h"
 #include "shell/data/user_defaults.h"
 #include "shell/login/age_compliance_mgr.h"
 #include "shell/login/login_checks.h"
 #include "shell/login/social_login_mgr.h"
 #include "shell/screens/pop_helpers.h"
-#include "shell/screens/screen_hooks.h"
 
 #include "framework/core/zuv_application.h"
 
 #include "engine/ui/layout_rebuilder.h"
-#include "platform/services/device_services.h"
-#include "platform/services/service_settings.h"
 
 namespace shell {
 
@@ -27,7 +25,7 @@ void GdPrivacyPanel::OnCreate() {
 }
 
 void GdPrivacyPanel::OnStart() {
-    if (linkRoot) engine::ForceRebuild(*linkRoot);
+    if (linkRoot) engine::LayoutRebuilder::ForceRebuild(*linkRoot);
 }
 
 void GdPrivacyPanel::OnConfirm() {
@@ -35,9 +33,8 @@ void GdPrivacyPanel::OnConfirm() {
     if (SocialLoginMgr* logins = SocialLoginMgr::instance()) logins->SubmitPolicyGrantResult();
     UserDefaults::SetBool(UserDefaults::Is_Gd_Privacy_Done, true);
     UserDefaults::Save();
-    if (auto* reporter = platform::services::Services().crashReporter.get())
-        reporter->Start(platform::services::CurrentServiceSettings().ids.crashReporter, true);
-    if (screens::Hooks().startAds) screens::Hooks().startAds();
+    if (GameSystemHooks::startCrashReporter) GameSystemHooks::startCrashReporter();
+    if (GameSystemHooks::initAds) GameSystemHooks::initAds();
     if (login::IsNeedGdFcm())
         if (AgeComplianceMgr* ages = AgeComplianceMgr::Instance()) ages->Init();
     if (comfirmBtn) comfirmBtn->interactable = false;

@@ -17,7 +17,7 @@ std::array<engine::Ref<engine::Button>*, 9> LanguageSettingPanel::Buttons() {
     return {&hanBtn, &han2Btn, &jpBtn, &koBtn, &enBtn, &esBtn, &deBtn, &frBtn, &ptBtn};
 }
 
-void LanguageSettingPanel::OnStart() {
+void LanguageSettingPanel::OnCreate() {
     engine::Ref<LanguageSettingPanel> self(this);
     auto buttons = Buttons();
     for (size_t i = 0; i < buttons.size(); ++i) {

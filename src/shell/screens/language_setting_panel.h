@@ -32,7 +32,7 @@ public:
     static std::string_view LanguageOf(int code);
 
 protected:
-    void OnStart() override;
+    void OnCreate() override;
 
 private:
     engine::Routine SwitchProcess();

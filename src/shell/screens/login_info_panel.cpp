@@ -7,7 +7,7 @@
 #include "shell/login/social_login_mgr.h"
 #include "shell/screens/login_panel.h"
 #include "shell/screens/pop_helpers.h"
-#include "shell/screens/screen_hooks.h"
+#include "shell/stages/stages.h"
 
 #include "framework/ui/dialog.h"
 #include "framework/ui/waiting.h"
@@ -39,16 +39,14 @@ void ContinueLogOut(const std::shared_ptr<LogOutState>& state) {
         return;
     }
     // The server does not have this device's progress: losing it is the player's call.
-    ShowTxtDialog(DialogType::Negative, ScriptLocalization::tips_log_out_upload_failed(), true,
-                  [] { account::FinishLogOut(); }, nullptr, false, false, false);
+    ShowTxtDialog(
+        DialogType::Negative, ScriptLocalization::tips_log_out_upload_failed(), true,
+        [] { account::FinishLogOut(); }, nullptr, false, false, false);
 }
 
-void ShowLoginStage() {
+void LeaveForLoginScreen() {
     LoginPanel::entryType = LoginEntryType::Log_Out;
-    if (screens::Hooks().showLoginStage)
-        screens::Hooks().showLoginStage();
-    else
-        engine::log::Error("cannot return to the login screen: no login stage is installed");
+    ShowLoginStage();
 }
 
 }  // namespace
@@ -59,36 +57,41 @@ std::string LoginInfoPanel::GetTransformedUserID(const std::string& id) {
 
 std::string_view LoginInfoPanel::PlatformName(int loginType) {
     switch (LoginType(loginType)) {
-    case LoginType::Apple: return "Apple";
-    case LoginType::Facebook: return "FB";
-    case LoginType::Lumo: return "Lumo";
-    case LoginType::Kelvra: return "Kelvra";
-    case LoginType::Mi: return "XiaoMi";
-    case LoginType::Google: return "Google";
-    case LoginType::Huawei: return "HuaWei";
-    default: return "User";
+        case LoginType::Apple: return "Apple";
+        case LoginType::Facebook: return "FB";
+        case LoginType::Lumo: return "Lumo";
+        case LoginType::Kelvra: return "Kelvra";
+        case LoginType::Mi: return "XiaoMi";
+        case LoginType::Google: return "Google";
+        case LoginType::Huawei: return "HuaWei";
+        default: return "User";
     }
 }
 
 void LoginInfoPanel::OnCreate() {
     auto& data = UserDataMgr::Instance();
     loginID = GetTransformedUserID(data.GetLoginUserID());
-    if (infoTxt)
-        infoTxt->SetText(std::string(PlatformName(int(data.GetLoginType()))) + " ID:\n" + loginID);
+    if (infoTxt) infoTxt->SetText(std::string(PlatformName(int(data.GetLoginType()))) + " ID:\n" + loginID);
     connections_.push_back(screens::Bind(copyBtn, *this, &LoginInfoPanel::OnCopyBtn));
     connections_.push_back(screens::Bind(logOutBtn, *this, &LoginInfoPanel::OnLogOutBtn));
     connections_.push_back(screens::Bind(deleteBtn, *this, &LoginInfoPanel::OnDeleteBtn));
     connections_.push_back(screens::Bind(closeBtn, *this, &LoginInfoPanel::Dispose));
 }
 
-void LoginInfoPanel::OnEnable() {
+// On the first activation the pop-up holder comes just after the content, so
+// the start looks again.
+void LoginInfoPanel::OnEnable() { CloseForGuest(); }
+void LoginInfoPanel::OnStart() { CloseForGuest(); }
+
+void LoginInfoPanel::CloseForGuest() {
     if (UserDataMgr::Instance().GetLoginType() == LoginType::None) Dispose();
 }
 
 void LoginInfoPanel::OnCopyBtn() {
     if (platform::services::CopyToClipboard(loginID)) login::ShowTip("tips_copy_success");
     // The whole id stays out of the log; its mask is enough to match a report.
-    engine::log::Info("copy_user_id: {}", platform::backend::MaskUserId(UserDataMgr::Instance().GetLoginUserID()));
+    engine::log::Info("copy_user_id: {}",
+                      platform::backend::MaskUserId(UserDataMgr::Instance().GetLoginUserID()));
 }
 
 void LoginInfoPanel::OnLogOutBtn() {
@@ -125,19 +128,19 @@ void FinishLogOut() {
     auto& data = UserDataMgr::Instance();
     SocialLoginMgr* logins = SocialLoginMgr::instance();
     switch (data.GetLoginType()) {
-    case LoginType::Lumo:
-        if (logins) logins->Logout(SocialLoginMgr::kLumo);
-        break;
-    case LoginType::Kelvra:
-        if (logins) logins->Logout(SocialLoginMgr::kKelvra);
-        break;
-    case LoginType::Facebook:
-        if (logins) logins->Logout(SocialLoginMgr::kFacebook);
-        break;
-    default: break;
+        case LoginType::Lumo:
+            if (logins) logins->Logout(SocialLoginMgr::kLumo);
+            break;
+        case LoginType::Kelvra:
+            if (logins) logins->Logout(SocialLoginMgr::kKelvra);
+            break;
+        case LoginType::Facebook:
+            if (logins) logins->Logout(SocialLoginMgr::kFacebook);
+            break;
+        default: break;
     }
     data.ResetLocalData();
-    ShowLoginStage();
+    LeaveForLoginScreen();
 }
 
 void DeleteAccount() {
@@ -154,7 +157,7 @@ void DeleteAccount() {
         login::ShowTip("tips_delete_account_suc");
         effects::AnalyticsEvent::Post("delete_account");
         data.ResetLocalData();
-        ShowLoginStage();
+        LeaveForLoginScreen();
     });
 }
 

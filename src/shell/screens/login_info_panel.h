@@ -35,8 +35,10 @@ public:
 protected:
     void OnCreate() override;
     void OnEnable() override;
+    void OnStart() override;
 
 private:
+    void CloseForGuest();
     std::vector<engine::Connection> connections_;
 };
 

@@ -1,5 +1,8 @@
 #include "shell/screens/login_panel.h"
 
+#include "shell/app/application.h"
+#include "shell/app/entry_rules.h"
+#include "shell/app/game_system.h"
 #include "shell/data/user_data_mgr.h"
 #include "shell/data/user_defaults.h"
 #include "shell/localization/script_localization.h"
@@ -7,6 +10,7 @@
 #include "shell/login/login_checks.h"
 #include "shell/screens/pop_helpers.h"
 #include "shell/screens/screen_hooks.h"
+#include "shell/stages/stages.h"
 
 #include "gameplay/bus/game_event.h"
 
@@ -25,10 +29,9 @@ namespace {
 using framework::ui::DialogUtils::DialogType;
 namespace GE = gameplay::GameEvent;
 
-constexpr std::string_view kLoginEvents[] = {GE::Apple_Login_Success, GE::Google_Login_Success,
-                                             GE::Lumo_Login_Success,  GE::Kelvra_Login_Success,
-                                             GE::Mi_Login_Success,    GE::Huawei_Login_Success,
-                                             GE::Facebook_Login_Success};
+constexpr std::string_view kLoginEvents[] = {
+    GE::Apple_Login_Success, GE::Google_Login_Success, GE::Lumo_Login_Success,    GE::Kelvra_Login_Success,
+    GE::Mi_Login_Success,    GE::Huawei_Login_Success, GE::Facebook_Login_Success};
 constexpr gameplay::LevelNumber kGuestLastLevel{208};
 
 void Show(const engine::Ref<engine::Skeleton>& anim) {
@@ -60,7 +63,7 @@ void LoginPanel::OnStart() {
         return true;
     });
     StartRoutine(EntryAnimation());
-    if (screens::Hooks().setIdleFps) screens::Hooks().setIdleFps(60);
+    if (LumoGameSystem* system = LumoGameSystem::Instance()) system->SetLowFPS(60, true);
 }
 
 void LoginPanel::OnDestroy() {
@@ -70,16 +73,14 @@ void LoginPanel::OnDestroy() {
 
 engine::Routine LoginPanel::EntryAnimation() {
     if (entryType == LoginEntryType::Launch_Game) {
-        if (auto& endTime = screens::Hooks().launchEntryEndTime) {
-            double waited = world().clock().time - endTime();
-            if (waited < kLaunchScreenSeconds) co_await engine::Wait(kLaunchScreenSeconds - waited);
-        }
+        double waited = world().clock().time - Application::EntryEndTime;
+        if (waited < kLaunchScreenSeconds) co_await engine::Wait(kLaunchScreenSeconds - waited);
         ExecHandlers(GE::Notify_Launch_Screen_Exit);
         co_await engine::Wait(kLaunchExitSeconds);
     }
     if (auto* audio = framework::ZuvAudioPlayManager::instance())
         audio->PlayBackMusic("audio|bgm_login", framework::ZuvAudioPlayManagerType::LOOP);
-    if (login::IsNeedGdPrivacy()) screens::OpenPop("prefab/gd", "gd_privacy_panel");
+    if (NeedsPrivacyConsent()) screens::OpenPop("prefab/gd", "gd_privacy_panel");
 
     Show(bgAnim);
     if (bgAnim) bgAnim->Play("comeout", false, 0);
@@ -87,7 +88,8 @@ engine::Routine LoginPanel::EntryAnimation() {
     if (bgAnim) bgAnim->Play("standby", true, 0);
     Show(logoAnim);
     if (logoAnim && logoTitle)
-        if (engine::Object* sign = logoAnim->object().Find("bones/root/sign")) logoTitle->SetParent(sign, false);
+        if (engine::Object* sign = logoAnim->object().Find("bones/root/sign"))
+            logoTitle->SetParent(sign, false);
     if (logoAnim) {
         logoAnim->Play("animation", false, 0);
         logoAnim->Queue("animation2", true, 0, 0);
@@ -98,7 +100,7 @@ engine::Routine LoginPanel::EntryAnimation() {
     screens::SetShown(startBtn, UserDataMgr::Instance().GetLevelState(kGuestLastLevel) == -1);
     screens::SetShown(loginBtn, true);
     screens::SetShown(termsAndPrivacyRoot, true);
-    if (termsAndPrivacyLayout) engine::ForceRebuild(*termsAndPrivacyLayout);
+    if (termsAndPrivacyLayout) engine::LayoutRebuilder::ForceRebuild(*termsAndPrivacyLayout);
     ready_ = true;
 }
 
@@ -108,8 +110,8 @@ void LoginPanel::OnStartBtn() {
         GotoMainScene();
         return;
     }
-    framework::ui::DialogUtils::ShowTxtDialog(DialogType::Negative, ScriptLocalization::tips_hint_login(), true,
-                                              nullptr, nullptr, false, false, true);
+    framework::ui::DialogUtils::ShowTxtDialog(DialogType::Negative, ScriptLocalization::tips_hint_login(),
+                                              true, nullptr, nullptr, false, false, true);
     isHintedLogin = true;
 }
 
@@ -122,8 +124,9 @@ void LoginPanel::OnLoginBtn() {
     auto open = [self] {
         if (self) self->OpenPlatformLogin();
     };
-    framework::ui::DialogUtils::ShowTxtDialog(DialogType::Negative, ScriptLocalization::tips_one_device_login(),
-                                              true, open, open, false, false, true);
+    framework::ui::DialogUtils::ShowTxtDialog(DialogType::Negative,
+                                              ScriptLocalization::tips_one_device_login(), true, open, open,
+                                              false, false, true);
 }
 
 void LoginPanel::OpenPlatformLogin() { screens::OpenPop("prefab/main/setting", "setting_login_panel"); }
@@ -138,14 +141,11 @@ engine::Routine LoginPanel::AfterLogin() {
 }
 
 void LoginPanel::GotoMainScene() {
-    auto& hooks = screens::Hooks();
-    if (hooks.showLoadingCover) hooks.showLoadingCover();
-    if (hooks.setIdleFps) hooks.setIdleFps(30);
-    if (!hooks.showMainStage) {
-        engine::log::Error("the login screen cannot open the map: no main stage is installed");
-        return;
-    }
-    hooks.showMainStage();
+    if (screens::Hooks().showLoadingCover) screens::Hooks().showLoadingCover();
+    if (LumoGameSystem* system = LumoGameSystem::Instance()) system->SetLowFPS(30, false);
+    // The map's panel reads 0 as "entered from the login screen".
+    if (GameSystemHooks::setMainEntryType) GameSystemHooks::setMainEntryType(MainEntryType{0});
+    ShowMainStage();
 }
 
 }  // namespace shell

@@ -6,6 +6,8 @@
 // After a login it brings the progress up to date with the cloud save before
 // it opens the map.
 
+#include "shell/app/shell_hooks.h"
+
 #include "gameplay/bus/game_event_behaviour.h"
 
 #include "engine/anim/skeleton.h"
@@ -15,8 +17,6 @@
 #include <vector>
 
 namespace shell {
-
-NAMED_ENUM(LoginEntryType, int, Launch_Game = 0, Log_Out = 1)
 
 class LoginPanel : public gameplay::GameEventBehaviour {
     COMPONENT(LoginPanel, gameplay::GameEventBehaviour)

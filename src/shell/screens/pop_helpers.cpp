@@ -7,7 +7,8 @@
 namespace shell::screens {
 
 std::shared_ptr<framework::ui::PopLayout> OpenPop(std::string bundle, std::string name) {
-    auto pop = std::make_shared<framework::ui::PopLayout>(std::move(bundle), std::move(name), "", true, false);
+    auto pop =
+        std::make_shared<framework::ui::PopLayout>(std::move(bundle), std::move(name), "", true, false);
     pop->isBlurBackGround = false;
     pop->isAlphaMask = true;
     pop->show();

@@ -28,7 +28,7 @@ void SettingLoginPanel::OnCreate() {
     for (auto* button : {&appleBtn, &googleBtn, &facebookBtn}) screens::SetShown(*button, false);
     screens::SetShown(lumoBtn, Offered(SocialLoginMgr::kLumo));
     screens::SetShown(kelvraBtn, Offered(SocialLoginMgr::kKelvra));
-    if (loginBtnsRoot) engine::ForceRebuild(*loginBtnsRoot);
+    if (loginBtnsRoot) engine::LayoutRebuilder::ForceRebuild(*loginBtnsRoot);
     connections_.push_back(screens::Bind(lumoBtn, *this, &SettingLoginPanel::OnLumoBtn));
     connections_.push_back(screens::Bind(kelvraBtn, *this, &SettingLoginPanel::OnKelvraBtn));
     connections_.push_back(screens::Bind(closeBtn, *this, &SettingLoginPanel::Dispose));

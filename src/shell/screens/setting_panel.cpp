@@ -23,12 +23,11 @@ namespace shell {
 namespace {
 
 namespace GE = gameplay::GameEvent;
-constexpr std::string_view kLoginEvents[] = {GE::Apple_Login_Success,  GE::Google_Login_Success,
-                                             GE::Lumo_Login_Success,   GE::Kelvra_Login_Success,
-                                             GE::Mi_Login_Success,     GE::Huawei_Login_Success,
-                                             GE::Facebook_Login_Success};
-constexpr std::string_view kLogOutEvents[] = {GE::Apple_Log_Out, GE::Google_Log_Out, GE::Lumo_Log_Out,
-                                              GE::Kelvra_Log_Out, GE::Mi_Log_Out,   GE::Huawei_Log_Out,
+constexpr std::string_view kLoginEvents[] = {
+    GE::Apple_Login_Success, GE::Google_Login_Success, GE::Lumo_Login_Success,    GE::Kelvra_Login_Success,
+    GE::Mi_Login_Success,    GE::Huawei_Login_Success, GE::Facebook_Login_Success};
+constexpr std::string_view kLogOutEvents[] = {GE::Apple_Log_Out,   GE::Google_Log_Out, GE::Lumo_Log_Out,
+                                              GE::Kelvra_Log_Out,  GE::Mi_Log_Out,     GE::Huawei_Log_Out,
                                               GE::Facebook_Log_Out};
 
 // Shows the button of the switch's state: the open-state one while on.
@@ -61,7 +60,8 @@ void SettingPanel::OnCreate() {
     if (versionTxt) {
         versionTxt->SetText(fmt::format("v{}", framework::VersionInfo::Version));
         if (auto* button = versionTxt->object().Get<engine::Button>())
-            connections_.push_back(screens::Bind(engine::Ref<engine::Button>(button), *this, &SettingPanel::OnVersionTxt));
+            connections_.push_back(
+                screens::Bind(engine::Ref<engine::Button>(button), *this, &SettingPanel::OnVersionTxt));
     }
 
     connections_.push_back(screens::Bind(soundOpenStateBtn, *this, &SettingPanel::OnSoundClose));
@@ -110,11 +110,12 @@ void SettingPanel::UpdateBottomRoot() {
     linkConnections_.clear();
     linkConnections_.push_back(screens::BindLink(termsBtn, login::TermsLink()));
     linkConnections_.push_back(screens::BindLink(privacyBtn, login::PrivacyLink()));
-    linkConnections_.push_back(screens::BindLink(kidsPrivacyBtn, cn ? login::KidsPrivacyLink() : std::string()));
+    linkConnections_.push_back(
+        screens::BindLink(kidsPrivacyBtn, cn ? login::KidsPrivacyLink() : std::string()));
     linkConnections_.push_back(screens::BindLink(icpBtn, cn ? links.icp : std::string()));
     if (privacyLayout) privacyLayout->spacing = cn ? kSpacingCn : kSpacing;
     screens::SetShown(bottomRoot, true);
-    if (bottomRoot) engine::ForceRebuild(*bottomRoot);
+    if (bottomRoot) engine::LayoutRebuilder::ForceRebuild(*bottomRoot);
 }
 
 void SettingPanel::OnSoundOpen() {
@@ -181,7 +182,8 @@ void SettingPanel::OnVersionTxt() {
     int version = framework::VersionInfo::Version;
     engine::log::Error("checking the crash reporter's error upload (v{})", version);
     if (auto* reporter = platform::services::Services().crashReporter.get())
-        reporter->Report("check", fmt::format("a check of the error reports from the settings, v{}", version));
+        reporter->Report("check",
+                         fmt::format("a check of the error reports from the settings, v{}", version));
     effects::AnalyticsEvent::Post(fmt::format("version_check_{}", version));
 }
 

@@ -22,16 +22,16 @@ public:
     engine::Ref<engine::Button> soundOpenStateBtn, soundCloseStateBtn;
     engine::Ref<engine::Button> musicOpenStateBtn, musicCloseStateBtn;
     engine::Ref<engine::Button> vibrationOpenStateBtn, vibrationCloseStateBtn;
-    engine::Ref<engine::Button> languageBtn, logOnBtn, logOffBtn, termsBtn, kidsPrivacyBtn, privacyBtn, icpBtn,
-        closeBtn;
+    engine::Ref<engine::Button> languageBtn, logOnBtn, logOffBtn, termsBtn, kidsPrivacyBtn, privacyBtn,
+        icpBtn, closeBtn;
     engine::Ref<engine::HorizontalLayout> privacyLayout;
     engine::Ref<engine::Object> bottomRoot;
     engine::Ref<engine::Text> versionTxt;
     // The row of the vibration switch, hidden where nothing can vibrate.
     engine::Ref<engine::Object> vibrationRow;
-    FIELDS(soundOpenStateBtn, soundCloseStateBtn, musicOpenStateBtn, musicCloseStateBtn, vibrationOpenStateBtn,
-           vibrationCloseStateBtn, languageBtn, logOnBtn, logOffBtn, termsBtn, kidsPrivacyBtn, privacyBtn, icpBtn,
-           closeBtn, privacyLayout, bottomRoot, versionTxt, vibrationRow)
+    FIELDS(soundOpenStateBtn, soundCloseStateBtn, musicOpenStateBtn, musicCloseStateBtn,
+           vibrationOpenStateBtn, vibrationCloseStateBtn, languageBtn, logOnBtn, logOffBtn, termsBtn,
+           kidsPrivacyBtn, privacyBtn, icpBtn, closeBtn, privacyLayout, bottomRoot, versionTxt, vibrationRow)
 
     void OnSoundOpen();
     void OnSoundClose();

@@ -5,6 +5,7 @@
 #include "platform/services/login_service.h"
 #include "platform/services/share.h"
 
+#include "support/expect_errors.h"
 #include "support/temporary_folder.h"
 
 #include <gtest/gtest.h>
@@ -67,7 +68,9 @@ TEST(LocalLoginTest, OnlyTheTwoWorkingPlatformsSignIn) {
 TEST(LocalLoginTest, AnUnwritableFolderFailsTheLoginInsteadOfGivingAFreshId) {
     test::TemporaryFolder folder("accounts");
     LocalLoginService service(folder.path() / "missing");
+    test::ExpectErrors errors;
     auto answers = SignIn(service, int(LoginPlatform::Lumo));
+    EXPECT_EQ(errors.messages.size(), 1u);
     // the log says why; the player gets a failure, never an id that changes every run
     ASSERT_EQ(answers.size(), 1u);
     EXPECT_EQ(answers[0].result, AuthResult::Failure);

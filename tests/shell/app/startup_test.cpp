@@ -19,7 +19,7 @@ protected:
     // A configuration request that always fails.
     void FailConfig(bool serverError) {
         LumoGameSystem::requestConfig = [serverError](std::function<void(shell::ConfigAnswer)> done) {
-            done({.ok = false, .serverError = serverError});
+            done({.ok = false, .text = {}, .serverError = serverError});
         };
     }
     void Back() { Push(engine::InputEvent::Kind::Back); }

@@ -21,7 +21,8 @@ TEST(FindUserIdTest, TakesTheFirstUsableKeyOfTheAnswerElseOfTheStoredInfo) {
         {AuthTable{{"unionID", "U"}, {"id", "I"}}, std::nullopt, "I"},
         {AuthTable{{"unionID", "U"}}, std::nullopt, "U"},
         {AuthTable{{"unionid", ""}, {"id", ""}, {"user", "P"}}, std::nullopt, "P"},
-        {AuthTable{{"uid", "S"}}, AuthTable{{"uid", "S"}}, ""},  // a table was given: the stored info is not read
+        {AuthTable{{"uid", "S"}}, AuthTable{{"uid", "S"}},
+         ""},  // a table was given: the stored info is not read
         {std::nullopt, AuthTable{{"userID", "A"}, {"uid", "B"}}, "B"},
         {std::nullopt, std::nullopt, ""},
     };
@@ -32,12 +33,14 @@ class SocialLoginTest : public test::ScreensTest {
 protected:
     void SetUp() override {
         ScreensTest::SetUp();
-        for (std::string_view id : {gameplay::GameEvent::Lumo_Login_Success, gameplay::GameEvent::Kelvra_Login_Success,
-                                    gameplay::GameEvent::Facebook_Log_Out}) {
+        for (std::string_view id :
+             {gameplay::GameEvent::Lumo_Login_Success, gameplay::GameEvent::Kelvra_Login_Success,
+              gameplay::GameEvent::Facebook_Log_Out}) {
             gameplay::GameDriver::Instance().AddHandler(std::make_shared<gameplay::GameEventHandler>(
                 gameplay::GameEventHandler{std::string(id), {}, [this, id](const gameplay::EventPayload& p) {
                                                heard += std::string(id);
-                                               if (auto* s = std::any_cast<std::string>(&p)) heard += "(" + *s + ")";
+                                               if (auto* s = std::any_cast<std::string>(&p))
+                                                   heard += "(" + *s + ")";
                                                heard += " ";
                                                return false;
                                            }}));
@@ -72,12 +75,17 @@ TEST_F(SocialLoginTest, UnusableAnswersLeaveTheStoredLoginAlone) {
         const char* tip;
     } cases[] = {
         {AuthResult::Cancel, SocialLoginMgr::kLumo, std::nullopt, "Login cancelled."},
-        {AuthResult::Failure, SocialLoginMgr::kKelvra, AuthTable{{"error_code", "7"}}, "Login failed. Please try again."},
-        {AuthResult::Success, SocialLoginMgr::kKelvra, AuthTable{{"id", ""}, {"user", ""}}, "Login failed. Please try again."},
-        {AuthResult::Success, SocialLoginMgr::kLumo, AuthTable{{"id", "12345"}}, "Login failed. Please try again."},
+        {AuthResult::Failure, SocialLoginMgr::kKelvra, AuthTable{{"error_code", "7"}},
+         "Login failed. Please try again."},
+        {AuthResult::Success, SocialLoginMgr::kKelvra, AuthTable{{"id", ""}, {"user", ""}},
+         "Login failed. Please try again."},
+        {AuthResult::Success, SocialLoginMgr::kLumo, AuthTable{{"id", "12345"}},
+         "Login failed. Please try again."},
         {AuthResult::Success, 99, AuthTable{{"id", "plain"}}, "Login failed. Please try again."},
-        {AuthResult::Success, SocialLoginMgr::kKelvra, AuthTable{{"id", "config"}}, "Login failed. Please try again."},
-        {AuthResult::Success, SocialLoginMgr::kKelvra, AuthTable{{"id", "kv\nx"}}, "Login failed. Please try again."},
+        {AuthResult::Success, SocialLoginMgr::kKelvra, AuthTable{{"id", "config"}},
+         "Login failed. Please try again."},
+        {AuthResult::Success, SocialLoginMgr::kKelvra, AuthTable{{"id", "kv\nx"}},
+         "Login failed. Please try again."},
     };
     for (const Case& c : cases) {
         test::ExpectErrors errors;

@@ -50,8 +50,8 @@ TEST_F(AccountPanelsTest, TheIdIsShownAndCopiedShortenedButNeverLoggedWhole) {
 
 TEST_F(AccountPanelsTest, TheInfoPanelClosesItselfForAGuest) {
     LogIn(LoginType::None, "");
-    auto pop = std::make_shared<framework::ui::PopLayout>("prefab/main/login_info", "login_info_panel", "", true,
-                                                          false);
+    auto pop = std::make_shared<framework::ui::PopLayout>("prefab/main/login_info", "login_info_panel", "",
+                                                          true, false);
     pop->show();
     ASSERT_TRUE(RunUntil([&] { return pop->IsDisposed(); }));
 }
@@ -62,12 +62,11 @@ TEST_F(AccountPanelsTest, LogOutWaitsForTheUploadBeforeItWipes) {
     EXPECT_EQ(cloud.uploads, 1) << "the upload starts before the question";
     Confirm();
     EXPECT_FALSE(Wiped()) << "the server does not have the progress yet";
-    EXPECT_EQ(loginStageShown, 0);
     test::ScriptedCloud::Answer(cloud.pendingUpload, true);
     Frames(5);
     EXPECT_TRUE(Wiped());
     EXPECT_EQ(UserDataMgr::Instance().GetLoginType(), LoginType::None);
-    EXPECT_EQ(loginStageShown, 1);
+    EXPECT_TRUE(StageIs<shell::LoginStage>());
     EXPECT_EQ(shell::LoginPanel::entryType, shell::LoginEntryType::Log_Out);
 }
 
@@ -91,7 +90,7 @@ TEST_F(AccountPanelsTest, AFailedUploadAsksAgainBeforeTheProgressIsLost) {
         }
         Confirm();
         EXPECT_TRUE(Wiped());
-        EXPECT_EQ(loginStageShown, 1);
+        EXPECT_TRUE(StageIs<shell::LoginStage>());
     }
 }
 
@@ -106,7 +105,7 @@ TEST_F(AccountPanelsTest, CancellingTheLogOutStillLeavesOneUpload) {
     Frames(5);
     EXPECT_EQ(cloud.uploads, 1);
     EXPECT_FALSE(Wiped());
-    EXPECT_EQ(loginStageShown, 0);
+    EXPECT_FALSE(StageIs<shell::LoginStage>(30));
 }
 
 TEST_F(AccountPanelsTest, TheDeletionAnswerMustMatchExactly) {
@@ -135,14 +134,14 @@ TEST_F(AccountPanelsTest, DeletionWipesOnlyOnTheServersSuccess) {
             EXPECT_EQ(Tip(), "No internet connection.");
             EXPECT_FALSE(Wiped());
             EXPECT_EQ(UserDataMgr::Instance().GetLoginType(), LoginType::Kelvra);
-            EXPECT_EQ(loginStageShown, 0);
+            EXPECT_FALSE(StageIs<shell::LoginStage>(30));
             continue;
         }
         EXPECT_EQ(Tip(), "Your account has been deleted.");
         EXPECT_TRUE(Wiped());
         EXPECT_EQ(UserDataMgr::Instance().GetLoginType(), LoginType::None);
         EXPECT_EQ(UserDataMgr::Instance().GetUserCoin(), 1000) << "the first-run values";
-        EXPECT_EQ(loginStageShown, 1);
+        EXPECT_TRUE(StageIs<shell::LoginStage>());
         EXPECT_EQ(shell::LoginPanel::entryType, shell::LoginEntryType::Log_Out);
     }
 }

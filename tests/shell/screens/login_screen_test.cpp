@@ -1,12 +1,14 @@
 // The login screen's entry, its guest and login roads, and the consent it asks for.
 #include "screens_fixture.h"
 
+#include "shell/app/application.h"
 #include "shell/login/age_compliance_mgr.h"
 #include "shell/screens/gd_privacy_panel.h"
 #include "shell/screens/setting_login_panel.h"
 
-#include "gameplay/bus/game_event.h"
 #include "engine/scene/template.h"
+#include "gameplay/bus/game_event.h"
+#include "support/expect_errors.h"
 
 namespace {
 
@@ -19,7 +21,7 @@ protected:
         engine::Object& canvas = world.CreateObject("screen", nullptr, true);
         canvas.Add<engine::Canvas>();
         auto source = std::dynamic_pointer_cast<const engine::Template>(
-            library.Load(engine::Template::kKind, "prefab/login|login_panel"));
+            library().Load(engine::Template::kKind, "prefab/login|login_panel"));
         engine::Object& content = world.Instantiate(*source, &canvas);
         return *content.Get<LoginPanel>();
     }
@@ -34,43 +36,46 @@ protected:
 
 TEST_F(LoginScreenTest, TheLaunchScreenStaysItsThreeSecondsThenTheEntryPlays) {
     Consented();
-    double launchEnded = world.clock().time - 1.2;
-    shell::screens::Hooks().launchEntryEndTime = [launchEnded] { return launchEnded; };
+    shell::Application::EntryEndTime = world.clock().time - 1.2;
     double exitAt = -1;
-    gameplay::GameDriver::Instance().AddHandler(std::make_shared<gameplay::GameEventHandler>(gameplay::GameEventHandler{
-        std::string(gameplay::GameEvent::Notify_Launch_Screen_Exit), {},
-        [&](const gameplay::EventPayload&) { return exitAt = world.clock().time, false; }}));
+    gameplay::GameDriver::Instance().AddHandler(
+        std::make_shared<gameplay::GameEventHandler>(gameplay::GameEventHandler{
+            std::string(gameplay::GameEvent::Notify_Launch_Screen_Exit),
+            {},
+            [&](const gameplay::EventPayload&) { return exitAt = world.clock().time, false; }}));
     double start = world.clock().time;
     auto& panel = Screen();
     EXPECT_FALSE(Shown(panel.startBtn));
     double took = UntilReady(panel);
     EXPECT_NEAR(exitAt - start, 1.8, 0.05);
-    EXPECT_NEAR(took, 1.8 + 0.3 + 0.6 + 0.8, 0.05);
+    EXPECT_NEAR(took, 1.8 + 0.3 + 0.6 + 0.8, 0.1) << "each wait ends on a frame";
     EXPECT_TRUE(Shown(panel.startBtn));
     EXPECT_TRUE(Shown(panel.loginBtn));
     EXPECT_FALSE(Shown(panel.kidsPrivacyBtn)) << "for simplified Chinese only";
 }
 
 TEST_F(LoginScreenTest, EvenLaunchesHintOnceBeforeTheGuestGoesOn) {
+    test::ExpectErrors mapNotBuiltYet;  // the map's panel comes with the map
     Consented();
     LoginPanel::entryType = shell::LoginEntryType::Log_Out;
     for (int launch : {1, 2, 3}) {
         UserDefaults::SetInt(UserDefaults::Cur_Launch_Count, launch);
         auto& panel = Screen();
         UntilReady(panel);
-        int before = mainStageShown;
         Tap(panel.startBtn);
         if (launch == 2) {
-            EXPECT_EQ(mainStageShown, before) << "the hint comes first";
+            EXPECT_FALSE(StageIs<shell::MainStage>(5)) << "the hint comes first";
             auto* hint = TopDialog();
             ASSERT_TRUE(hint);
             hint->confirm();
             Frames(30);
             Tap(panel.startBtn);
         }
-        EXPECT_EQ(mainStageShown, before + 1) << "launch " << launch;
-        world.Destroy(*panel.object().parent());
-        Frames(1);
+        engine::Ref<LoginPanel> screen(&panel);
+        EXPECT_TRUE(StageIs<shell::MainStage>()) << "launch " << launch;
+        Frames(30);
+        EXPECT_FALSE(screen) << "the screen went with the scene";
+        StartStage();
     }
 }
 
@@ -85,6 +90,7 @@ TEST_F(LoginScreenTest, OnceLevel208IsOpenAGuestFindsOnlyTheLoginButton) {
 }
 
 TEST_F(LoginScreenTest, ALoginBringsTheSaveUpToDateBeforeTheMap) {
+    test::ExpectErrors mapNotBuiltYet;
     Consented();
     LoginPanel::entryType = shell::LoginEntryType::Log_Out;
     auto& panel = Screen();
@@ -94,11 +100,11 @@ TEST_F(LoginScreenTest, ALoginBringsTheSaveUpToDateBeforeTheMap) {
     ASSERT_TRUE(chooser) << "the platform chooser opens at once outside simplified Chinese";
     Tap(chooser->lumoBtn);
     Frames(3);
-    EXPECT_EQ(cloud.restores, 2) << "the screen and the settings listener each compare once";
-    EXPECT_EQ(mainStageShown, 0);
+    EXPECT_EQ(cloud.restores, 1);
+    EXPECT_FALSE(StageIs<shell::MainStage>(5)) << "the save comes first";
     cloud.pendingRestore();
-    Frames(2);
-    EXPECT_EQ(mainStageShown, 1);
+    EXPECT_TRUE(StageIs<shell::MainStage>());
+    Frames(30);
 }
 
 TEST_F(LoginScreenTest, MissingConsentOpensItsPopUpBeforeTheButtons) {
@@ -111,18 +117,20 @@ TEST_F(LoginScreenTest, MissingConsentOpensItsPopUpBeforeTheButtons) {
 }
 
 TEST_F(LoginScreenTest, AgreeingStartsWhatWaitedForConsentOnce) {
-    int adsStarted = 0;
-    shell::screens::Hooks().startAds = [&] { ++adsStarted; };
+    int adsStarted = 0, reporterStarted = 0;
+    shell::GameSystemHooks::initAds = [&] { ++adsStarted; };
+    shell::GameSystemHooks::startCrashReporter = [&] { ++reporterStarted; };
     auto& ages = world.CreateObject("AgeComplianceMgr").Add<shell::AgeComplianceMgr>();
     (void)ages;
     platform::services::Services().ageCheck = std::make_unique<platform::services::LocalAgeCheck>();
     auto& consent = Open<shell::GdPrivacyPanel>("prefab/gd", "gd_privacy_panel");
-    EXPECT_FALSE(platform::services::Services().crashReporter->started());
     Tap(consent.comfirmBtn);
     EXPECT_FALSE(consent.comfirmBtn->interactable) << "it cannot be pressed twice";
     consent.OnConfirm();
     EXPECT_EQ(adsStarted, 1);
-    EXPECT_TRUE(platform::services::Services().crashReporter->started());
+    EXPECT_EQ(reporterStarted, 1);
+    shell::GameSystemHooks::initAds = nullptr;
+    shell::GameSystemHooks::startCrashReporter = nullptr;
     EXPECT_TRUE(platform::services::Services().ageCheck->initialised());
     EXPECT_TRUE(UserDefaults::GetBool(UserDefaults::Is_Gd_Privacy_Done));
     EXPECT_TRUE(RunUntil([&] { return Pops().getPopCount() == 0; }));

@@ -15,13 +15,14 @@ protected:
         engine::Object& canvas = world.CreateObject("screen", nullptr, true);
         canvas.Add<engine::Canvas>();
         auto source = std::dynamic_pointer_cast<const engine::Template>(
-            library.Load(engine::Template::kKind, "prefab/login|login_panel"));
+            library().Load(engine::Template::kKind, "prefab/login|login_panel"));
         screen = world.Instantiate(*source, &canvas).Get<shell::LoginPanel>();
         ASSERT_TRUE(RunUntil([&] { return screen->ready(); }));
         Frames(20);
     }
     void Pop(std::string bundle, std::string name) {
-        auto pop = std::make_shared<framework::ui::PopLayout>(std::move(bundle), std::move(name), "", true, false);
+        auto pop =
+            std::make_shared<framework::ui::PopLayout>(std::move(bundle), std::move(name), "", true, false);
         pop->isBlurBackGround = false;
         pop->show();
         RunUntil([&] { return pop->IsInited(); });
@@ -81,7 +82,9 @@ TEST_F(ScreensDrawingTest, EveryScreenOfTheFlowInThreeLanguages) {
 TEST_F(ScreensDrawingTest, TheRewardInterludeMidway) {
     platform::services::InterludeVideo video(world);
     bool closed = false;
-    video.SetCallbacks({.closed = [&] { closed = true; }});
+    platform::services::VideoCallbacks callbacks;
+    callbacks.closed = [&] { closed = true; };
+    video.SetCallbacks(callbacks);
     video.Init();
     video.Load();
     video.Show();

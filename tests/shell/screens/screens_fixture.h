@@ -9,6 +9,7 @@
 
 #include "engine/assets/asset_library.h"
 #include "engine/prefs/pref_store.h"
+#include "engine/render/camera.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/text.h"
@@ -22,6 +23,7 @@
 #include "framework/ui/ui_overlay.h"
 #include "framework/ui/waiting.h"
 #include "gameplay/bus/game_driver.h"
+#include "platform/launch_scene.h"
 #include "platform/services/device_services.h"
 #include "shell/data/user_data_mgr.h"
 #include "shell/data/user_defaults.h"
@@ -29,12 +31,13 @@
 #include "shell/login/cloud_save_link.h"
 #include "shell/login/social_login_mgr.h"
 #include "shell/screens/login_panel.h"
-#include "shell/screens/screen_hooks.h"
+#include "shell/stages/stages.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace test {
@@ -91,8 +94,8 @@ protected:
         store = std::make_unique<engine::PrefStore>(folder.path() / "data");
         framework::SetPreferences(store.get());
         shell::UserDefaults::CheckUserDefaults();
-        world.SetAssets(&library);
-        texts = std::make_unique<shell::Localization>(shell::Localization::Read(library), "en");
+        bundles.emplace(world, engine::AssetLibrary::DefaultFolder());
+        texts = std::make_unique<shell::Localization>(shell::Localization::Read(library()), "en");
         texts->MakeActive();
 
         platform::services::DeviceServices services;
@@ -103,8 +106,6 @@ protected:
         services.crashReporter = std::make_unique<platform::services::CrashReporter>(folder.path() / "data");
         platform::services::InstallServices(std::move(services));
         shell::login::InstallCloudSaveLink(cloud.Link());
-        shell::screens::Hooks().showLoginStage = [this] { ++loginStageShown; };
-        shell::screens::Hooks().showMainStage = [this] { ++mainStageShown; };
 
         StartSystem();
         logins = &world.CreateObject("SocialLoginMgr").Add<shell::SocialLoginMgr>();
@@ -116,32 +117,44 @@ protected:
         Frames(30);
         framework::ui::UIOverlay::Instance().SetTopCanvas(nullptr);
         framework::ui::UIOverlay::Instance().SetSimpleTips(nullptr);
-        shell::screens::Hooks() = {};
         shell::login::InstallCloudSaveLink({});
         platform::services::InstallServices({});
         shell::LoginPanel::entryType = shell::LoginEntryType::Launch_Game;
         gameplay::GameDriver::Instance().Clear();
         shell::UserDataMgr::Instance().ResetTempState();
-        world.SetAssets(nullptr);
+        bundles.reset();
         framework::SetPreferences(nullptr);
         DrawTest::TearDown();
     }
 
     void StartSystem() {
-        framework::AssetBundleManager::SetFolders({library.folder(), folder.path() / "updates"});
+        framework::AssetBundleManager::SetFolders({library().folder(), folder.path() / "updates"});
         engine::Object& holder = world.CreateObject("system");
         world.KeepAcrossLoads(holder);
         auto& system = holder.Add<framework::SystemManager>();
         system.startup.addAssetService = [](engine::Object& object) -> framework::ServiceBehaviour& {
             return object.Add<framework::AssetService>();
         };
-        ASSERT_TRUE(RunUntil([&] { return system.startupState() == framework::SystemManager::StartupState::Done; }));
+        ASSERT_TRUE(
+            RunUntil([&] { return system.startupState() == framework::SystemManager::StartupState::Done; }));
+        engine::Object& camera = world.CreateObject("main camera");
+        world.KeepAcrossLoads(camera);
+        camera.Add<engine::Camera>();
         engine::Object& top = world.CreateObject("top canvas", nullptr, true);
         world.KeepAcrossLoads(top);
         top.Add<engine::Canvas>().sortingOrder = 500;
         framework::ui::UIOverlay::Instance().SetTopCanvas(top.Get<engine::Canvas>());
+        // The tip loads on first use; a tip asked for before it is there is dropped.
+        ASSERT_TRUE(RunUntil([] { return framework::ui::UIOverlay::Instance().SimpleTips() != nullptr; }));
+        StartStage();
+    }
+    // A bare stage over the launch scene, to stack pop-ups on.
+    void StartStage() {
         framework::SystemManager::showStage<framework::ui::BaseStage>("launch", true);
-        ASSERT_TRUE(RunUntil([] { return framework::SystemManager::GetStage() != nullptr; }));
+        ASSERT_TRUE(RunUntil([] {
+            auto* stage = framework::SystemManager::GetStage();
+            return stage && typeid(*stage) == typeid(framework::ui::BaseStage) && stage->Stage_Loaded();
+        }));
     }
 
     void Frames(int count, double seconds = 1.0 / 60) {
@@ -170,7 +183,8 @@ protected:
     }
     template <class T>
     T& Open(std::string bundle, std::string name) {
-        auto pop = std::make_shared<framework::ui::PopLayout>(std::move(bundle), std::move(name), "", true, false);
+        auto pop =
+            std::make_shared<framework::ui::PopLayout>(std::move(bundle), std::move(name), "", true, false);
         pop->isBlurBackGround = false;
         pop->show();
         T* panel = Top<T>();
@@ -197,6 +211,12 @@ protected:
     static bool Shown(const engine::Ref<engine::Button>& button) {
         return button && button->object().activeInHierarchy();
     }
+    // Whether the game has gone on to a stage of that kind (waiting for the switch).
+    template <class T>
+    bool StageIs(int maxFrames = 300) {
+        return RunUntil([] { return dynamic_cast<T*>(framework::SystemManager::GetStage()) != nullptr; },
+                        maxFrames);
+    }
     void LogIn(shell::LoginType type, const std::string& id) {
         auto& data = shell::UserDataMgr::Instance();
         data.SetLoginType(type);
@@ -205,12 +225,12 @@ protected:
 
     TemporaryFolder folder{"screens"};
     std::unique_ptr<engine::PrefStore> store;
-    engine::AssetLibrary library;
+    std::optional<platform::GameBundles> bundles;  // with the rigs and clips known
+    engine::AssetLibrary& library() { return bundles->library(); }
     std::unique_ptr<shell::Localization> texts;
     ScriptedCloud cloud;
     CountingHaptics* haptics = nullptr;
     shell::SocialLoginMgr* logins = nullptr;
-    int loginStageShown = 0, mainStageShown = 0;
 };
 
 }  // namespace test

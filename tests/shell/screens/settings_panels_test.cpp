@@ -8,6 +8,7 @@
 #include "shell/screens/setting_panel.h"
 
 #include "gameplay/bus/game_event.h"
+#include "platform/services/service_settings.h"
 
 #include <fstream>
 
@@ -97,7 +98,8 @@ TEST_F(SettingsPanelsTest, AChosenLanguageShowsAtOnceAndOutlivesALogOut) {
     auto& chooser = Open<shell::LanguageSettingPanel>("prefab/main/setting", "language_setting_panel");
     int switches = 0;
     gameplay::GameDriver::Instance().AddHandler(std::make_shared<gameplay::GameEventHandler>(
-        gameplay::GameEventHandler{std::string(gameplay::GameEvent::Swith_Language), {},
+        gameplay::GameEventHandler{std::string(gameplay::GameEvent::Swith_Language),
+                                   {},
                                    [&](const gameplay::EventPayload&) { return ++switches, false; }}));
     Tap(chooser.han2Btn);
     EXPECT_EQ(texts->language(), "zh-Hant");
