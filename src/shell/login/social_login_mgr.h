@@ -8,6 +8,7 @@
 //
 // Nothing here writes a token, a result table or a whole user id to the log.
 
+#include "gameplay/bus/game_event.h"
 #include "platform/services/login_service.h"
 
 #include "engine/scene/component.h"
@@ -16,6 +17,18 @@
 #include <string>
 
 namespace shell {
+
+// Every platform's login success and log-out, as the screens listen for them.
+inline constexpr std::string_view kLoginSuccessEvents[] = {
+    gameplay::GameEvent::Apple_Login_Success,   gameplay::GameEvent::Google_Login_Success,
+    gameplay::GameEvent::Lumo_Login_Success,    gameplay::GameEvent::Kelvra_Login_Success,
+    gameplay::GameEvent::Mi_Login_Success,      gameplay::GameEvent::Huawei_Login_Success,
+    gameplay::GameEvent::Facebook_Login_Success};
+inline constexpr std::string_view kLogOutEvents[] = {
+    gameplay::GameEvent::Apple_Log_Out,   gameplay::GameEvent::Google_Log_Out,
+    gameplay::GameEvent::Lumo_Log_Out,    gameplay::GameEvent::Kelvra_Log_Out,
+    gameplay::GameEvent::Mi_Log_Out,      gameplay::GameEvent::Huawei_Log_Out,
+    gameplay::GameEvent::Facebook_Log_Out};
 
 class SocialLoginMgr : public engine::Component {
     COMPONENT(SocialLoginMgr, engine::Component)

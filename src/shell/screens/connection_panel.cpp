@@ -33,9 +33,6 @@ void ConnectionPanel::OnHelpBtn() {
     Dispose();
 }
 
-void ConnectionPanel::Dispose() {
-    if (closeBtn) closeBtn->interactable = false;
-    screens::ClosePop(*this);
-}
+void ConnectionPanel::Dispose() { screens::CloseOnce(closeBtn, *this); }
 
 }  // namespace shell

@@ -14,12 +14,7 @@
 namespace shell {
 
 void GdPrivacyPanel::OnCreate() {
-    connections_.push_back(screens::BindLink(termsBtn, login::TermsLink()));
-    connections_.push_back(screens::BindLink(privacyBtn, login::PrivacyLink()));
-    if (login::IsLanguageCN())
-        connections_.push_back(screens::BindLink(kidsPrivacyBtn, login::KidsPrivacyLink()));
-    else
-        screens::SetShown(kidsPrivacyBtn, false);
+    screens::BindLegalLinks(connections_, termsBtn, privacyBtn, kidsPrivacyBtn);
     connections_.push_back(screens::Bind(comfirmBtn, *this, &GdPrivacyPanel::OnConfirm));
     connections_.push_back(screens::Bind(quitBtn, *this, &GdPrivacyPanel::OnQuit));
 }

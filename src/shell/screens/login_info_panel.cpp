@@ -117,10 +117,7 @@ void LoginInfoPanel::OnLogOutBtn() {
 
 void LoginInfoPanel::OnDeleteBtn() { screens::OpenPop("prefab/main/login_info", "delete_confirm_panel"); }
 
-void LoginInfoPanel::Dispose() {
-    if (closeBtn) closeBtn->interactable = false;
-    screens::ClosePop(*this);
-}
+void LoginInfoPanel::Dispose() { screens::CloseOnce(closeBtn, *this); }
 
 namespace account {
 

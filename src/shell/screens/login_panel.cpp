@@ -8,6 +8,7 @@
 #include "shell/localization/script_localization.h"
 #include "shell/login/cloud_save_link.h"
 #include "shell/login/login_checks.h"
+#include "shell/login/social_login_mgr.h"
 #include "shell/screens/pop_helpers.h"
 #include "shell/screens/screen_hooks.h"
 #include "shell/stages/stages.h"
@@ -29,9 +30,6 @@ namespace {
 using framework::ui::DialogUtils::DialogType;
 namespace GE = gameplay::GameEvent;
 
-constexpr std::string_view kLoginEvents[] = {
-    GE::Apple_Login_Success, GE::Google_Login_Success, GE::Lumo_Login_Success,    GE::Kelvra_Login_Success,
-    GE::Mi_Login_Success,    GE::Huawei_Login_Success, GE::Facebook_Login_Success};
 constexpr gameplay::LevelNumber kGuestLastLevel{208};
 
 void Show(const engine::Ref<engine::Skeleton>& anim) {
@@ -44,15 +42,10 @@ void LoginPanel::OnStart() {
     engine::log::Info("login screen starts");
     connections_.push_back(screens::Bind(startBtn, *this, &LoginPanel::OnStartBtn));
     connections_.push_back(screens::Bind(loginBtn, *this, &LoginPanel::OnLoginBtn));
-    connections_.push_back(screens::BindLink(termsBtn, login::TermsLink()));
-    connections_.push_back(screens::BindLink(privacyBtn, login::PrivacyLink()));
-    if (login::IsLanguageCN())
-        connections_.push_back(screens::BindLink(kidsPrivacyBtn, login::KidsPrivacyLink()));
-    else
-        screens::SetShown(kidsPrivacyBtn, false);
+    screens::BindLegalLinks(connections_, termsBtn, privacyBtn, kidsPrivacyBtn);
 
     engine::Ref<LoginPanel> self(this);
-    for (std::string_view id : kLoginEvents) {
+    for (std::string_view id : kLoginSuccessEvents) {
         AddHandler(id, [self](const gameplay::EventPayload&) {
             if (self) self->StartRoutine(self->AfterLogin());
             return false;  // the settings panels hear it too

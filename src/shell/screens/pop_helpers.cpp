@@ -29,6 +29,20 @@ engine::Connection BindLink(const engine::Ref<engine::Button>& button, const std
     return button->onClick.Connect([link] { login::OpenLink(link); });
 }
 
+void BindLegalLinks(std::vector<engine::Connection>& connections, const engine::Ref<engine::Button>& terms,
+                    const engine::Ref<engine::Button>& privacy,
+                    const engine::Ref<engine::Button>& kidsPrivacy) {
+    connections.push_back(BindLink(terms, login::TermsLink()));
+    connections.push_back(BindLink(privacy, login::PrivacyLink()));
+    connections.push_back(
+        BindLink(kidsPrivacy, login::IsLanguageCN() ? login::KidsPrivacyLink() : std::string()));
+}
+
+void CloseOnce(const engine::Ref<engine::Button>& closeButton, engine::Component& panel) {
+    if (closeButton) closeButton->interactable = false;
+    ClosePop(panel);
+}
+
 void SetShown(const engine::Ref<engine::Button>& button, bool shown) {
     if (button) button->object().SetActive(shown);
 }

@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace framework::ui {
 class PopLayout;
@@ -35,6 +36,14 @@ engine::Connection Bind(const engine::Ref<engine::Button>& button, Owner& owner,
 
 // Shows the button only when it has a link to open, and opens it when tapped.
 engine::Connection BindLink(const engine::Ref<engine::Button>& button, const std::string& link);
+
+// The terms, privacy and (for simplified Chinese only) children's privacy links.
+void BindLegalLinks(std::vector<engine::Connection>& connections, const engine::Ref<engine::Button>& terms,
+                    const engine::Ref<engine::Button>& privacy,
+                    const engine::Ref<engine::Button>& kidsPrivacy);
+
+// Closes the panel's pop-up once: the close button stops answering first.
+void CloseOnce(const engine::Ref<engine::Button>& closeButton, engine::Component& panel);
 
 void SetShown(const engine::Ref<engine::Button>& button, bool shown);
 void SetShown(const engine::Ref<engine::Object>& object, bool shown);

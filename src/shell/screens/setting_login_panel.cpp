@@ -53,9 +53,6 @@ void SettingLoginPanel::OnKelvraBtn() {
         login::ShowTip("tips_install_kelvra");
 }
 
-void SettingLoginPanel::Dispose() {
-    if (closeBtn) closeBtn->interactable = false;
-    screens::ClosePop(*this);
-}
+void SettingLoginPanel::Dispose() { screens::CloseOnce(closeBtn, *this); }
 
 }  // namespace shell

@@ -3,6 +3,7 @@
 #include "shell/data/user_data_mgr.h"
 #include "shell/login/cloud_save_link.h"
 #include "shell/login/login_checks.h"
+#include "shell/login/social_login_mgr.h"
 #include "shell/screens/game_setting.h"
 #include "shell/screens/pop_helpers.h"
 
@@ -23,12 +24,6 @@ namespace shell {
 namespace {
 
 namespace GE = gameplay::GameEvent;
-constexpr std::string_view kLoginEvents[] = {
-    GE::Apple_Login_Success, GE::Google_Login_Success, GE::Lumo_Login_Success,    GE::Kelvra_Login_Success,
-    GE::Mi_Login_Success,    GE::Huawei_Login_Success, GE::Facebook_Login_Success};
-constexpr std::string_view kLogOutEvents[] = {GE::Apple_Log_Out,   GE::Google_Log_Out, GE::Lumo_Log_Out,
-                                              GE::Kelvra_Log_Out,  GE::Mi_Log_Out,     GE::Huawei_Log_Out,
-                                              GE::Facebook_Log_Out};
 
 // Shows the button of the switch's state: the open-state one while on.
 void ShowSwitch(const engine::Ref<engine::Button>& open, const engine::Ref<engine::Button>& close, bool on) {
@@ -76,7 +71,7 @@ void SettingPanel::OnCreate() {
     connections_.push_back(screens::Bind(closeBtn, *this, &SettingPanel::OnCloseBtn));
 
     engine::Ref<SettingPanel> self(this);
-    for (std::string_view id : kLoginEvents) {
+    for (std::string_view id : kLoginSuccessEvents) {
         AddHandler(id, [self](const gameplay::EventPayload&) {
             if (!self) return false;
             login::RestoreOrPost(nullptr);
@@ -108,10 +103,7 @@ void SettingPanel::UpdateBottomRoot() {
     const auto& links = platform::services::CurrentServiceSettings().links;
     bool cn = login::IsLanguageCN();
     linkConnections_.clear();
-    linkConnections_.push_back(screens::BindLink(termsBtn, login::TermsLink()));
-    linkConnections_.push_back(screens::BindLink(privacyBtn, login::PrivacyLink()));
-    linkConnections_.push_back(
-        screens::BindLink(kidsPrivacyBtn, cn ? login::KidsPrivacyLink() : std::string()));
+    screens::BindLegalLinks(linkConnections_, termsBtn, privacyBtn, kidsPrivacyBtn);
     linkConnections_.push_back(screens::BindLink(icpBtn, cn ? links.icp : std::string()));
     if (privacyLayout) privacyLayout->spacing = cn ? kSpacingCn : kSpacing;
     screens::SetShown(bottomRoot, true);
@@ -187,9 +179,6 @@ void SettingPanel::OnVersionTxt() {
     effects::AnalyticsEvent::Post(fmt::format("version_check_{}", version));
 }
 
-void SettingPanel::OnCloseBtn() {
-    if (closeBtn) closeBtn->interactable = false;
-    screens::ClosePop(*this);
-}
+void SettingPanel::OnCloseBtn() { screens::CloseOnce(closeBtn, *this); }
 
 }  // namespace shell
