@@ -17,7 +17,6 @@
 #include "shell/app/backend_config.h"
 #include "shell/app/game_system.h"
 #include "shell/app/server_config.h"
-#include "shell/data/user_defaults.h"
 #include "shell/localization/localization.h"
 #include "shell/login/account_setup.h"
 #include "shell/screens/language_choice.h"
@@ -84,11 +83,8 @@ int main(int argc, char** argv) {
         engine::FrameRenderer renderer(world);
         renderer.backgroundColor = platform::Window::kBackground;
 
-        // Requests name the pass phrase the server chose last, as stored.
-        platform::backend::BackendClient client(
-            *backend.web, backend.endpoints, backend.phrases,
-            [] { return shell::UserDefaults::GetString(shell::UserDefaults::Current_Encryption_Key); },
-            shell::Build::Version);
+        platform::backend::BackendClient client(*backend.web, backend.endpoints, backend.phrases,
+                                                shell::StoredPhraseName, shell::Build::Version);
         shell::LumoGameSystem::requestConfig = shell::ConfigurationFrom(client);
 
         std::optional<platform::GameBundles> bundles;

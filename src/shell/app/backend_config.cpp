@@ -1,8 +1,16 @@
 #include "shell/app/backend_config.h"
 
+#include "shell/data/user_defaults.h"
+
 #include "platform/backend/backend_client.h"
+#include "platform/backend/phrase_table.h"
 
 namespace shell {
+
+std::string StoredPhraseName() {
+    return UserDefaults::GetString(UserDefaults::Current_Encryption_Key,
+                                   platform::backend::PhraseTable::kDefaultName);
+}
 
 LumoGameSystem::ConfigRequest ConfigurationFrom(platform::backend::BackendClient& client) {
     return [&client](std::function<void(ConfigAnswer)> done) {

@@ -14,11 +14,13 @@
 #include "framework/assets/game_context.h"
 #include "framework/audio/audio_play_manager.h"
 #include "framework/core/frame_rate.h"
+#include "framework/plugins/audio_components.h"
 #include "framework/ui/pop_manager.h"
 #include "framework/ui/stage_runner.h"
 #include "framework/ui/ui_overlay.h"
 #include "gameplay/bus/game_driver.h"
 #include "gameplay/bus/game_event.h"
+#include "gameplay/running/game_logic.h"
 
 #include "engine/input/pointer_system.h"
 #include "engine/scene/log.h"
@@ -41,6 +43,45 @@ int LastCloseTime(const engine::World& world) {
     return stored > 0 ? stored : int(world.clock().WallNow());
 }
 
+// The plug-in layer's audio components play through the game's audio manager.
+void BindAudioDelegates(framework::ZuvAudioPlayManager& manager) {
+    using Table = framework::plugins::ZuvPluginAudioPlayDelegate;
+    using PluginType = framework::plugins::ZuvAudioPlayManagerType;
+    using ManagerType = framework::ZuvAudioPlayManagerType;
+    using framework::plugins::AudioFinished;
+    using framework::plugins::ClipRef;
+    engine::Ref<framework::ZuvAudioPlayManager> audio(&manager);
+    auto type = [](PluginType t) { return ManagerType(int(t)); };
+    auto finished = [](AudioFinished done) {
+        return [done = std::move(done)](engine::AudioSource& source) {
+            if (done) done(&source);
+        };
+    };
+    Table::PreLoadAudioClipFunc = [audio](const std::string& name) {
+        if (audio) audio->PreLoadAudioClip(name);
+    };
+    Table::StopAudioFuncByClip = [audio](const ClipRef& clip) {
+        if (audio) audio->Stop(clip);
+    };
+    Table::StopAudioFuncByName = [audio](const std::string& name) {
+        if (audio) audio->Stop(std::string_view(name));
+    };
+    Table::PlayAudioClipBackMusicFunc = [audio, type](const ClipRef& clip, PluginType t) {
+        if (audio) audio->PlayBackMusic(clip, type(t));
+    };
+    Table::PlayAssetBackMusicFunc = [audio, type](const std::string& name, PluginType t) {
+        if (audio) audio->PlayBackMusic(name, type(t));
+    };
+    Table::PlayAudioClipFunc = [audio, type, finished](const ClipRef& clip, PluginType t, bool back,
+                                                       AudioFinished done) -> uint32_t {
+        return audio ? audio->Play(clip, type(t), back, finished(std::move(done))) : 0;
+    };
+    Table::PlayAssetAudioFunc = [audio, type, finished](const std::string& name, PluginType t, bool back,
+                                                        AudioFinished done, float volume) -> uint32_t {
+        return audio ? audio->Play(name, type(t), back, finished(std::move(done)), volume) : 0;
+    };
+}
+
 }  // namespace
 
 LumoGameSystem* LumoGameSystem::Instance() { return dynamic_cast<LumoGameSystem*>(getInstance()); }
@@ -56,6 +97,7 @@ engine::Routine LumoGameSystem::Initialize() {
     auto& audio = object().Add<framework::ZuvAudioPlayManager>();
     audio.canPlayBackMusic = SettingOn("Music");
     audio.canPlayEffectMusic = SettingOn("Sound");
+    BindAudioDelegates(audio);
 
     gameContext_.Reset(object().Get<framework::GameContext>());
     if (gameContext_ && gameContext_->PopList) {
@@ -67,8 +109,15 @@ engine::Routine LumoGameSystem::Initialize() {
     if (!framework::ui::UIOverlay::Instance().SimpleTips()) co_await engine::NextFrame();
     if (!self) co_return;
 
-    if (auto* runner = framework::Services::GetService<framework::ui::StageRunner>())
+    if (auto* runner = dynamic_cast<framework::ui::StageRunner*>(
+            framework::Services::GetService<framework::ui::IStageRunner>()))
         runner->Transition = std::make_shared<Transition>();
+
+    // A level left through its pause pop-up or its result screen comes back to the map.
+    gameplay::GameLogic::hooks().backHome = [] {
+        if (GameSystemHooks::setMainEntryType) GameSystemHooks::setMainEntryType(MainEntryType::Normal_Back);
+        ShowMainStage();
+    };
 
     root_.Reset(&world().CreateObject("NorvuHall", &object()));
     if (GameSystemHooks::addManagers) GameSystemHooks::addManagers(*root_);

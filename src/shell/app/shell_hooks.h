@@ -1,7 +1,7 @@
 #pragma once
 // What the game system and the stages need from the layers above the shell:
-// the managers of the map and the economy, the running level, the screens'
-// entry types and the platform services that are not the shell's own. Each
+// the managers of the map and the economy, the screens' entry types and the
+// platform services that are not the shell's own. Each
 // layer installs its part at start-up; an empty hook is passed over, so the
 // shell starts and changes stages with any of them missing.
 
@@ -40,16 +40,6 @@ struct GameSystemHooks {
     static inline std::function<void()> startCrashReporter;
     // The game's page in the outside store, opened by the update dialog; a setting.
     static inline std::string storePageUrl;
-};
-
-struct RunningLevelHooks {
-    // The stage's panels are loaded: the level may start. False when no
-    // running level is there to take it.
-    static inline std::function<bool()> onGameStageLoaded;
-    static inline std::function<void()> onResume;
-    static inline std::function<void()> backHome;
-    // Hides the loading cover that the level choice put up.
-    static inline std::function<void()> hideLoading;
 };
 
 }  // namespace shell

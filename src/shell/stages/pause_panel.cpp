@@ -1,15 +1,22 @@
 #include "shell/stages/pause_panel.h"
 
-#include "shell/app/shell_hooks.h"
 #include "shell/data/user_data_mgr.h"
+#include "shell/localization/script_localization.h"
 
 #include "framework/ui/pop_layout.h"
+#include "gameplay/running/game_logic.h"
+
+#include "engine/ui/text.h"
 
 namespace shell {
 namespace {
 
-void Run(const std::function<void()>& hook) {
-    if (hook) hook();
+// The running level of the pop-up; none once it has gone.
+gameplay::GameLogic* Game() { return gameplay::GameLogic::current(); }
+
+void Label(engine::Button* button, const std::string& text) {
+    engine::Object* label = button ? button->object().Find("label") : nullptr;
+    if (auto* shown = label ? label->Get<engine::Text>() : nullptr) shown->SetText(text);
 }
 
 }  // namespace
@@ -22,6 +29,8 @@ void PausePanel::OnStart() {
             if (self) (self.get()->*action)();
         });
     };
+    Label(resumeBtn.get(), ScriptLocalization::pause_page_resume());
+    Label(exitBtn.get(), ScriptLocalization::pause_page_quit());
     clicks_ = {bind(resumeBtn, &PausePanel::OnResumeBtn), bind(exitBtn, &PausePanel::OnExitBtn),
                bind(restartBtn, &PausePanel::OnRestartBtn)};
 }
@@ -34,19 +43,19 @@ void PausePanel::ClosePop() {
 
 void PausePanel::OnResumeBtn() {
     ClosePop();
-    Run(RunningLevelHooks::onResume);
+    if (auto* game = Game()) game->OnResume();
 }
 
 void PausePanel::OnExitBtn() {
     ClosePop();
-    Run(RunningLevelHooks::backHome);
+    if (auto* game = Game()) game->BackHome();
 }
 
 void PausePanel::OnRestartBtn() {
     ClosePop();
     // The map opens this level's detail panel again.
     UserDataMgr::Instance().autoJumpLevelIndex = -UserDataMgr::Instance().curChooseLevelIndex;
-    Run(RunningLevelHooks::backHome);
+    if (auto* game = Game()) game->BackHome();
 }
 
 }  // namespace shell

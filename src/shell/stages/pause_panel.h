@@ -1,7 +1,7 @@
 #pragma once
 // The content of a level's pause pop-up: go on, leave for the map, or leave
 // and open the same level's detail panel again. Each button first closes the
-// pop-up it sits in.
+// pop-up it sits in; the two worded buttons take their labels from the terms.
 
 #include "engine/scene/component.h"
 #include "engine/scene/signal.h"

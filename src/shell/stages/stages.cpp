@@ -6,6 +6,9 @@
 #include "shell/data/user_data_mgr.h"
 #include "shell/data/user_defaults.h"
 
+#include "gameplay/panel/game_loading.h"
+#include "gameplay/running/game_logic.h"
+
 #include "framework/assets/asset_service.h"
 #include "framework/audio/audio_play_manager.h"
 #include "framework/core/services.h"
@@ -21,36 +24,36 @@ namespace {
 using framework::ui::UIPanel;
 using gameplay::StoreNumber;
 
-ScreenPanel Store(int number, std::string_view panelClass, std::string_view path, std::string name) {
-    return {StoreNumber(number), panelClass, {path, std::move(name)}};
+ScreenPanel Store(int number, std::string_view path, std::string name) {
+    return {StoreNumber(number), {path, std::move(name)}};
 }
 
 const std::array<ScreenPanel, 24>& StoreTable() {
     static const std::array<ScreenPanel, 24> table = {
-        Store(101, "GameJianBing", "prefab/game/jian_bing", "game_jian_bing"),
-        Store(201, "GameMiXian", "prefab/game/mi_xian", "game_mi_xian"),
-        Store(301, "GameRouJiaMo", "prefab/game/rou_jia_mo", "game_rou_jia_mo"),
-        Store(401, "GameDanGao", "prefab/game/dan_gao", "game_dan_gao"),
-        Store(501, "GameLengMian", "prefab/game/leng_mian", "game_leng_mian"),
-        Store(402, "GameTangHua", "prefab/game/tang_hua", "game_tang_hua"),
-        Store(601, "GameHuoGuo", "prefab/game/huo_guo", "game_huo_guo"),
-        Store(701, "GameDanZai", "prefab/game/dan_zai", "game_dan_zai"),
-        Store(702, "GameShaoKao", "prefab/game/shao_kao", "game_shao_kao"),
-        Store(801, "GameChaoCai", "prefab/game/chao_cai", "game_chao_cai"),
-        Store(901, "GameXinJiang", "prefab/game/xin_jiang", "game_xin_jiang"),
-        Store(302, "GameChunJie", "prefab/game/chun_jie", "game_chun_jie"),
-        Store(1001, "GameMaLaTang", "prefab/game/ma_la_tang", "game_ma_la_tang"),
-        Store(1002, "GameXueGao", "prefab/game/xue_gao", "game_xue_gao"),
-        Store(1101, "GameLuoSiFen", "prefab/game/luo_si_fen", "game_luo_si_fen"),
-        Store(1201, "GameKaFei", "prefab/game/ka_fei", "game_ka_fei"),
-        Store(1301, "GameChangFen", "prefab/game/chang_fen", "game_chang_fen"),
-        Store(1302, "GameYouLeYuan", "prefab/game/you_le_yuan", "game_you_le_yuan"),
-        Store(1401, "GameSiChuan", "prefab/game/si_chuan", "game_si_chuan"),
-        Store(1501, "GameShanDong", "prefab/game/shan_dong", "game_shan_dong"),
-        Store(1601, "GameYunNan", "prefab/game/yun_nan", "game_yun_nan"),
-        Store(1602, "GameShuiGuo", "prefab/game/shui_guo", "game_shui_guo"),
-        Store(1701, "GameLvDouGao", "prefab/game/lv_dou_gao", "game_lv_dou_gao"),
-        Store(802, "GameN2", "prefab/game/n2", "game_n2"),
+        Store(101, "prefab/game/jian_bing", "game_jian_bing"),
+        Store(201, "prefab/game/mi_xian", "game_mi_xian"),
+        Store(301, "prefab/game/rou_jia_mo", "game_rou_jia_mo"),
+        Store(401, "prefab/game/dan_gao", "game_dan_gao"),
+        Store(501, "prefab/game/leng_mian", "game_leng_mian"),
+        Store(402, "prefab/game/tang_hua", "game_tang_hua"),
+        Store(601, "prefab/game/huo_guo", "game_huo_guo"),
+        Store(701, "prefab/game/dan_zai", "game_dan_zai"),
+        Store(702, "prefab/game/shao_kao", "game_shao_kao"),
+        Store(801, "prefab/game/chao_cai", "game_chao_cai"),
+        Store(901, "prefab/game/xin_jiang", "game_xin_jiang"),
+        Store(302, "prefab/game/chun_jie", "game_chun_jie"),
+        Store(1001, "prefab/game/ma_la_tang", "game_ma_la_tang"),
+        Store(1002, "prefab/game/xue_gao", "game_xue_gao"),
+        Store(1101, "prefab/game/luo_si_fen", "game_luo_si_fen"),
+        Store(1201, "prefab/game/ka_fei", "game_ka_fei"),
+        Store(1301, "prefab/game/chang_fen", "game_chang_fen"),
+        Store(1302, "prefab/game/you_le_yuan", "game_you_le_yuan"),
+        Store(1401, "prefab/game/si_chuan", "game_si_chuan"),
+        Store(1501, "prefab/game/shan_dong", "game_shan_dong"),
+        Store(1601, "prefab/game/yun_nan", "game_yun_nan"),
+        Store(1602, "prefab/game/shui_guo", "game_shui_guo"),
+        Store(1701, "prefab/game/lv_dou_gao", "game_lv_dou_gao"),
+        Store(802, "prefab/game/n2", "game_n2"),
     };
     return table;
 }
@@ -64,12 +67,12 @@ engine::Routine ShowAndWait(framework::ui::BaseStage& stage, const ScreenPanel& 
 }  // namespace
 
 const ScreenPanel& PanelRepository::LoginScreen() {
-    static const ScreenPanel screen{StoreNumber(0), "LoginPanel", {"prefab/login", "login_panel"}};
+    static const ScreenPanel screen{StoreNumber(0), {"prefab/login", "login_panel"}};
     return screen;
 }
 
 const ScreenPanel& PanelRepository::MainScreen() {
-    static const ScreenPanel screen{StoreNumber(0), "MainPanel", {"prefab/main/main", "main_panel"}};
+    static const ScreenPanel screen{StoreNumber(0), {"prefab/main/main", "main_panel"}};
     return screen;
 }
 
@@ -83,10 +86,7 @@ const ScreenPanel* PanelRepository::StoreScreen(StoreNumber store) {
 }
 
 UIPanel* ShowScreen(framework::ui::BaseStage& stage, const ScreenPanel& screen) {
-    const engine::ComponentClass* panelClass = engine::FindComponentClass(screen.panelClass);
-    if (!panelClass || !panelClass->IsA(UIPanel::StaticClass()))
-        panelClass = &framework::ui::UIScreen::StaticClass();
-    UIPanel* panel = stage.PanelMgr.ShowScreenPanel(*panelClass, &screen.descriptor);
+    UIPanel* panel = stage.PanelMgr.ShowScreenPanel<framework::ui::UIScreen>(&screen.descriptor);
     if (!panel) {
         engine::log::Error("the screen {}|{} could not be made; the stage goes on without it",
                            screen.descriptor.Path, screen.descriptor.Name);
@@ -154,9 +154,10 @@ engine::Routine GameStage::buildUI() {
     engine::Ref<UIPanel> panel(ShowScreen(*this, *screen));
     while (panel && !panel->Loaded) co_await engine::NextFrame();
     if (!self) co_return;
-    // Without the store's panel there is no running level to start.
-    bool started = panel && RunningLevelHooks::onGameStageLoaded && RunningLevelHooks::onGameStageLoaded();
-    if (!started) {
+    // The store's panel brings the running level; without one there is nothing to start.
+    if (gameplay::GameLogic* game = panel ? gameplay::GameLogic::current() : nullptr) {
+        game->OnGameStageLoaded();
+    } else {
         engine::log::Error("the level {} has no running level in its screen; back to the map", level.value);
         OnErrorBackHome();
     }
@@ -179,7 +180,7 @@ void GameStage::OnErrorBackHome() {
     if (auto* audio = framework::ZuvAudioPlayManager::instance()) audio->StopAllAudio(true);
     if (GameSystemHooks::setMainEntryType) GameSystemHooks::setMainEntryType(MainEntryType::Normal_Back);
     ShowMainStage();
-    if (RunningLevelHooks::hideLoading) RunningLevelHooks::hideLoading();
+    if (auto* loading = gameplay::GameLoading::Instance()) loading->Hide();
 }
 
 void ShowLoginStage() {

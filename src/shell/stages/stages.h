@@ -21,11 +21,10 @@ struct StageRepository {
     static inline const framework::ui::StageDescriptor GameStage{2, "game"};
 };
 
-// A screen panel: where its template lies, and the class of its panel
-// component, which the screen's own layer provides (a plain screen until then).
+// A screen panel: where its template lies. The template carries the screen's
+// own components (the login panel, the map, a store's running level).
 struct ScreenPanel {
     gameplay::StoreNumber store;  // 0 for the login and main screens
-    std::string_view panelClass;
     framework::ui::PanelDescriptor descriptor;
 };
 

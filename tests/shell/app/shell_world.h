@@ -23,6 +23,7 @@
 #include "engine/prefs/pref_store.h"
 #include "framework/config/app_context.h"
 #include "gameplay/bus/game_driver.h"
+#include "gameplay/running/game_logic.h"
 
 #include <memory>
 #include <optional>
@@ -32,7 +33,7 @@ namespace test {
 class ShellWorld : public UiWorld {
 protected:
     ShellWorld() {
-        framework::SetAppFolders({folder.path() / "data", folder.path() / "cache"});
+        framework::SetAppFolders({dataFolder, folder.path() / "cache"});
         OpenStore();
         texts.MakeActive();
         shell::ServerConfig = {};
@@ -47,10 +48,7 @@ protected:
         shell::LumoGameSystem::requestConfig = {};
         shell::GameSystemHooks::setMainEntryType = {};
         shell::GameSystemHooks::setLoginEntryType = {};
-        shell::RunningLevelHooks::onGameStageLoaded = {};
-        shell::RunningLevelHooks::hideLoading = {};
-        shell::RunningLevelHooks::onResume = {};
-        shell::RunningLevelHooks::backHome = {};
+        gameplay::GameLogic::hooks() = {};
         shell::ServerConfig = {};
         shell::UserDataMgr::Instance().ResetTempState();
         gameplay::GameDriver::Instance().Clear();
@@ -61,7 +59,7 @@ protected:
     void OpenStore() {
         framework::SetPreferences(nullptr);
         store.reset();
-        store = std::make_unique<engine::PrefStore>(folder.path() / "data");
+        store = std::make_unique<engine::PrefStore>(dataFolder);
         framework::SetPreferences(store.get());
     }
 
@@ -72,20 +70,27 @@ protected:
     bool RunUntilStage(int maxFrames = 900) {
         return RunUntil(
             [] {
-                auto* runner = framework::Services::GetService<framework::ui::StageRunner>();
+                auto* runner = dynamic_cast<framework::ui::StageRunner*>(
+                    framework::Services::GetService<framework::ui::IStageRunner>());
                 return runner && !runner->loading() && dynamic_cast<Stage*>(runner->CurrentStage());
             },
             maxFrames);
     }
 
+    static std::filesystem::path Made(std::filesystem::path path) {
+        std::filesystem::create_directories(path);
+        return path;
+    }
+
     TemporaryFolder folder{"shell"};
+    std::filesystem::path dataFolder = Made(folder.path() / "data");
     std::unique_ptr<engine::PrefStore> store;
     shell::Localization texts{shell::Localization::Read(library)};
     engine::PointerSystem pointers{world};
     platform::backend::BackendConnection backend =
-        platform::backend::ConnectBackend(folder.path() / "no-settings.ini", folder.path() / "data");
+        platform::backend::ConnectBackend(folder.path() / "no-settings.ini", dataFolder);
     platform::backend::BackendClient client{*backend.web, backend.endpoints, backend.phrases,
-                                            [] { return std::string(); }, shell::Build::Version};
+                                            shell::StoredPhraseName, shell::Build::Version};
     engine::Connection pollBackend;
 };
 

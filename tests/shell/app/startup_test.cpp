@@ -19,7 +19,7 @@ protected:
     // A configuration request that always fails.
     void FailConfig(bool serverError) {
         LumoGameSystem::requestConfig = [serverError](std::function<void(shell::ConfigAnswer)> done) {
-            done({.ok = false, .text = {}, .serverError = serverError});
+            done({.ok = false, .text = "", .serverError = serverError});
         };
     }
     void Back() { Push(engine::InputEvent::Kind::Back); }
@@ -102,7 +102,7 @@ TEST_F(StartupTest, OfflinePlayStartsTheClockFromTheLastCloseAndRunsOn) {
 TEST_F(StartupTest, ARetryThatSucceedsEntersOnce) {
     int requests = 0;
     LumoGameSystem::requestConfig = [&](std::function<void(shell::ConfigAnswer)> done) {
-        done({.ok = ++requests > 1, .text = "time|1773115200"});
+        done({.ok = ++requests > 1, .text = "time|1773115200", .serverError = false});
     };
     Launch();
     ASSERT_TRUE(RunUntil([&] { return System() && System()->entryState() == State::ConfigFailed; }));
@@ -117,7 +117,7 @@ TEST_F(StartupTest, ARetryThatSucceedsEntersOnce) {
 
 TEST_F(StartupTest, AMinimumVersionAboveTheBuildStopsAtTheUpdateDialogAndKeepsApplyingOffline) {
     LumoGameSystem::requestConfig = [](std::function<void(shell::ConfigAnswer)> done) {
-        done({.ok = true, .text = "minV|320"});
+        done({.ok = true, .text = "minV|320", .serverError = false});
     };
     Launch();
     ASSERT_TRUE(RunUntil([&] { return System() && System()->entryState() == State::StoppedAtUpdate; }));

@@ -4,6 +4,8 @@
 #include "support/expect_errors.h"
 
 #include "framework/core/frame_rate.h"
+#include "gameplay/panel/game_loading.h"
+#include "gameplay/running/game_logic.h"
 
 namespace {
 
@@ -14,7 +16,9 @@ class GameStageTest : public test::ShellWorld {
 protected:
     void SetUp() override {
         shell::GameSystemHooks::setMainEntryType = [this](shell::MainEntryType type) { mainEntry = type; };
-        shell::RunningLevelHooks::hideLoading = [this] { ++loadingHidden; };
+        engine::Object& cover = world.CreateObject("loading cover");
+        world.KeepAcrossLoads(cover);
+        loading = &cover.Add<gameplay::GameLoading>();
         test::ExpectErrors missingPanel;
         Launch();
         ASSERT_TRUE(RunUntilStage<shell::LoginStage>());
@@ -26,7 +30,7 @@ protected:
 
     shell::UserDataMgr& data = shell::UserDataMgr::Instance();
     shell::MainEntryType mainEntry = shell::MainEntryType::None;
-    int loadingHidden = 0;
+    gameplay::GameLoading* loading = nullptr;
 };
 
 TEST_F(GameStageTest, AStoreThatDoesNotOwnTheLevelGoesBackToTheMapWithThePropsGivenBack) {
@@ -46,7 +50,7 @@ TEST_F(GameStageTest, AStoreThatDoesNotOwnTheLevelGoesBackToTheMapWithThePropsGi
     EXPECT_EQ(D::GetInt(D::Prop_No_Kao_Hu), noBurns);
     EXPECT_FALSE(data.isDoubleCoin || data.isAutoSend);
     EXPECT_EQ(mainEntry, shell::MainEntryType::Normal_Back);
-    EXPECT_EQ(loadingHidden, 1);
+    EXPECT_FALSE(loading->object().activeSelf());
 }
 
 TEST_F(GameStageTest, WithoutARunningLevelInItsScreenTheStageGoesBackHome) {
@@ -62,14 +66,17 @@ TEST_F(GameStageTest, WithoutARunningLevelInItsScreenTheStageGoesBackHome) {
 
 TEST_F(GameStageTest, ARunningLevelThatTakesTheStageKeepsItAndTheFrameRateFollowsTheStage) {
     Choose(101, 105);
-    int told = 0;
-    shell::RunningLevelHooks::onGameStageLoaded = [&] { return ++told > 0; };
     {
-        test::ExpectErrors missingStorePanel;
+        // The store's panel is the store's own; a running level that outlives the scene stands in.
+        test::ExpectErrors missingStorePanelAndLevelTable;
+        engine::Object& level = world.CreateObject("running level");
+        world.KeepAcrossLoads(level);
+        level.Add<gameplay::GameLogic>();
         shell::ShowGameStage();
         ASSERT_TRUE(RunUntilStage<shell::GameStage>());
+        Frames(2);
     }
-    EXPECT_EQ(told, 1);
+    EXPECT_FALSE(loading->object().activeSelf()) << "the running level started and hid the cover";
     EXPECT_EQ(System()->curLowFps, 60);
     EXPECT_EQ(framework::FrameRate::Target(), 60);
     {

@@ -9,8 +9,6 @@
 #include "stores/JianBing/stations/dou_jiang.h"
 #include "stores/JianBing/stations/yu_mi.h"
 
-#include "gameplay/kit/running_level.h"
-
 namespace {
 
 using jianbing::MakeBaoZi;
@@ -85,7 +83,7 @@ TEST_F(SideStations, ThreeCornTapsOnTwoPotsStartTwo) {
 }
 
 TEST_F(SideStations, InstantCornIgnoresATapBeforeItsCornExists) {
-    kit::RunningLevel::Current().isInstantMake = true;
+    shell::UserDataMgr::Instance().isInstantMake = true;
     Open(116);
     engine::Object& order = Order("need_yu_mi");
     Tap(Find("corn/source"));
