@@ -13,6 +13,8 @@
 #include "platform/window.h"
 
 #include "shell/app/game_boot.h"
+#include "shell/login/account_setup.h"
+#include "shell/screens/language_choice.h"
 
 #include "framework/config/app_context.h"
 #include "framework/core/frame_rate.h"
@@ -68,6 +70,8 @@ int main(int argc, char** argv) {
                 "It was kept as " + preferences.setAside().string() + ", and the game starts afresh.");
         }
         framework::SetPreferences(&preferences);
+        // Everything the game keeps beside the preferences lives in the data folder too.
+        framework::SetAppFolders({options.dataDir, options.dataDir / "cache"});
         framework::FrameRate::Connect(platform::TargetFrameRate, platform::SetTargetFrameRate);
         platform::OpenSoundDevice();
         engine::PointerSystem pointers(world);
@@ -79,7 +83,8 @@ int main(int argc, char** argv) {
         try {
             bundles.emplace(world, bundleFolder);
             platform::ShowLaunchScene(world, *bundles);
-            game.emplace(world, bundles->library(), backend);
+            game.emplace(world, bundles->library(), backend, shell::screens::StartLanguage());
+            shell::login::InstallAccountServices(world, options.dataDir, options.settingsFile);
             game->Launch();
         } catch (const platform::StartupError& e) {
             fmt::print(stderr, "lantern-lane: {}\n", e.what());
