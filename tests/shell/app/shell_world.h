@@ -45,6 +45,7 @@ protected:
         gameplay::GameLogic::hooks() = {};
         shell::ServerConfig = {};
         shell::UserDataMgr::Instance().ResetTempState();
+        shell::UserDataMgr::Instance().SetHooks({});
         gameplay::GameDriver::Instance().Clear();
         framework::SetPreferences(nullptr);
     }
