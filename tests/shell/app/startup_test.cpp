@@ -5,6 +5,7 @@
 #include "shell/progress/server_time_mgr.h"
 #include "support/expect_errors.h"
 
+#include "framework/core/frame_rate.h"
 #include "framework/ui/pop_layout.h"
 #include "framework/ui/pop_manager.h"
 #include "gameplay/bus/game_event.h"
@@ -174,6 +175,41 @@ TEST_F(StartupTest, ASecondLaunchCountsTwoAndIsNoNewDay) {
     }
     EXPECT_EQ(D::GetInt(D::Cur_Launch_Count), 2);
     EXPECT_EQ(D::GetInt(D::Da_Zhuan_Pan_Free_Count), 0);
+}
+
+}  // namespace
+
+namespace {
+
+class FrameRateTest : public StartupTest {};
+
+TEST_F(FrameRateTest, ATouchRaisesTheCapWhichFallsTwoScaledSecondsLaterAndNotDuringAPause) {
+    {
+        test::ExpectErrors missingPanel;
+        Launch();
+        ASSERT_TRUE(RunUntilStage<shell::LoginStage>());
+    }
+    System()->SetLowFPS(30, true);
+    ASSERT_EQ(framework::FrameRate::Target(), 30);
+
+    engine::InputEvent press{};
+    press.kind = engine::InputEvent::Kind::PointerDown;
+    press.position = {5, 5};
+    engine::Input().Push(press);
+    Frames(1);
+    EXPECT_EQ(framework::FrameRate::Target(), 60);
+    press.kind = engine::InputEvent::Kind::PointerUp;
+    engine::Input().Push(press);
+    Frames(1);
+
+    world.clock().timeScale = 0;  // a paused level
+    Frames(300);
+    EXPECT_EQ(framework::FrameRate::Target(), 60);
+    world.clock().timeScale = 1;
+    Frames(60);
+    EXPECT_EQ(framework::FrameRate::Target(), 60);
+    Frames(90);
+    EXPECT_EQ(framework::FrameRate::Target(), 30);
 }
 
 }  // namespace
