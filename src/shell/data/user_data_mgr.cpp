@@ -61,7 +61,7 @@ void UserDataMgr::ResetTempState() {
     curIsRepeatPlayLevel = false;
     isBuHuiKaoHu = isInstantMake = isDoubleCoin = isAutoSend = false;
     curChooseLevelState = -1;
-    curReviveType = ReviveType::None;
+    curReviveType = gameplay::ReviveType::None;
     autoJumpLevelIndex = -1;
     isCanShowHiddenStoreTipsPanel = true;
     isNeedAutoHintChangeName = false;

@@ -19,7 +19,6 @@ namespace shell {
 
 NAMED_ENUM(LoginType, int, None = 0, Apple = 1, Facebook = 2, Lumo = 3, Kelvra = 4, Mi = 5, Google = 6,
            Huawei = 7)
-NAMED_ENUM(ReviveType, int, None = 0, Time = 1, Customer = 2, Rule = 3)
 
 // The achievements' counters and reward flags, kept by the achievement manager.
 class AchievementRecords {
@@ -62,7 +61,7 @@ public:
     bool isDoubleCoin = false;
     bool isAutoSend = false;
     int curChooseLevelState = -1;
-    ReviveType curReviveType = ReviveType::None;
+    gameplay::ReviveType curReviveType = gameplay::ReviveType::None;
     int autoJumpLevelIndex = -1;
     bool isCanShowHiddenStoreTipsPanel = true;
     bool isNeedAutoHintChangeName = false;

@@ -27,20 +27,24 @@
 
 namespace test {
 
+// The customers' rigs and clips load as the game's start-up registers them.
+inline void RegisterCharacterKinds() {
+    engine::RegisterAssetKind(
+        std::string(engine::Rig::kKind), [](const engine::Json& tree, const engine::AssetSource& s) {
+            return engine::Rig::FromJson(std::string(s.name), tree, std::string(s.file));
+        });
+    engine::RegisterAssetKind(
+        std::string(engine::ClipSet::kKind), [](const engine::Json& tree, const engine::AssetSource& s) {
+            return engine::ClipSet::FromJson(std::string(s.name), tree, std::string(s.file));
+        });
+}
+
 class KitchenFixture : public UiFixture {
 protected:
     KitchenFixture() : prefs(std::make_unique<engine::PrefStore>(prefsFolder.path())) {
         framework::SetPreferences(prefs.get());
         shell::UserDataMgr::Instance().ResetTempState();
-        // The rigs and clips load as the game's start-up registers them.
-        engine::RegisterAssetKind(
-            std::string(engine::Rig::kKind), [](const engine::Json& tree, const engine::AssetSource& s) {
-                return engine::Rig::FromJson(std::string(s.name), tree, std::string(s.file));
-            });
-        engine::RegisterAssetKind(
-            std::string(engine::ClipSet::kKind), [](const engine::Json& tree, const engine::AssetSource& s) {
-                return engine::ClipSet::FromJson(std::string(s.name), tree, std::string(s.file));
-            });
+        RegisterCharacterKinds();
         world.SetAssets(&library);
         world.CreateObject("actions").Add<actions::ZuvActionBehaviour>();
         gameplay::LevelFactory::UseLibrary(&library);
@@ -61,7 +65,8 @@ protected:
     // Starts the level and builds its kitchen; set `grades` and the chosen props before.
     engine::Object& Open(int levelNumber) {
         shell::UserDataMgr::Instance().curChooseLevelIndex = levelNumber;
-        if (game) world.DestroyNow(game->object());  // one level runs at a time
+        // A test that opens several levels ends the one before, as leaving its stage would.
+        if (game) world.DestroyNow(game->object());
         game = &world.CreateObject("game").Add<gameplay::GameLogic>();
         level = game->gameLevel.get();
         kitchen = &world.Instantiate(*library.Load<engine::Template>("stores/JianBing/kitchen/kitchen"),
