@@ -44,6 +44,7 @@ protected:
     KitchenFixture() : prefs(std::make_unique<engine::PrefStore>(prefsFolder.path())) {
         framework::SetPreferences(prefs.get());
         shell::UserDataMgr::Instance().ResetTempState();
+        RegisterCharacterKinds();
         world.SetAssets(&library);
         world.CreateObject("actions").Add<actions::ZuvActionBehaviour>();
         gameplay::LevelFactory::UseLibrary(&library);
