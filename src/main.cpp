@@ -18,7 +18,7 @@
 #include "shell/app/game_system.h"
 #include "shell/app/server_config.h"
 #include "shell/localization/localization.h"
-#include "shell/login/account_setup.h"
+#include "shell/login/device_setup.h"
 #include "shell/screens/language_choice.h"
 
 #include "framework/config/app_context.h"
@@ -98,7 +98,7 @@ int main(int argc, char** argv) {
                 throw platform::StartupError(fmt::format("the game's texts cannot be read: {}", e.what()));
             }
             texts->MakeActive();
-            shell::login::InstallAccountServices(world, options.dataDir, options.settingsFile);
+            shell::login::InstallDeviceServices(world, options.dataDir, options.settingsFile);
             shell::Application::Create(world);
         } catch (const platform::StartupError& e) {
             fmt::print(stderr, "lantern-lane: {}\n", e.what());

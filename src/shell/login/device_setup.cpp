@@ -1,10 +1,14 @@
-#include "shell/login/account_setup.h"
+#include "shell/login/device_setup.h"
 
 #include "shell/app/shell_hooks.h"
 #include "shell/data/user_data_mgr.h"
+#include "shell/localization/script_localization.h"
 #include "shell/login/age_compliance_mgr.h"
+#include "shell/login/login_checks.h"
 #include "shell/login/social_login_mgr.h"
 #include "shell/screens/login_panel.h"
+
+#include "gameplay/results/result_hooks.h"
 
 #include "engine/scene/world.h"
 #include "platform/backend/user_id.h"
@@ -13,8 +17,8 @@
 
 namespace shell::login {
 
-void InstallAccountServices(engine::World& world, const std::filesystem::path& dataFolder,
-                            const std::filesystem::path& settingsFile) {
+void InstallDeviceServices(engine::World& world, const std::filesystem::path& dataFolder,
+                           const std::filesystem::path& settingsFile) {
     platform::services::InstallServiceSettings(platform::services::ReadServiceSettings(settingsFile));
     platform::services::InstallServices(platform::services::DesktopServices(dataFolder, world));
 
@@ -34,6 +38,14 @@ void InstallAccountServices(engine::World& world, const std::filesystem::path& d
             world.CreateObject("AgeComplianceMgr", &root).Add<AgeComplianceMgr>();
     };
     GameSystemHooks::setLoginEntryType = [](LoginEntryType type) { LoginPanel::entryType = type; };
+    // A desktop has no share sheet: the invitation goes to the clipboard, and the player is told.
+    gameplay::InstalledResultHooks().share = [] {
+        std::string text = ScriptLocalization::share_content_1();
+        const std::string& page = platform::services::CurrentServiceSettings().links.storePage;
+        if (!page.empty()) text += " " + page;
+        auto* share = platform::services::Services().share.get();
+        if (share && share->ShareText(text)) ShowTip("tips_copy_success");
+    };
 }
 
 }  // namespace shell::login
