@@ -38,6 +38,7 @@ void InstallDeviceServices(engine::World& world, const std::filesystem::path& da
             world.CreateObject("AgeComplianceMgr", &root).Add<AgeComplianceMgr>();
     };
     GameSystemHooks::setLoginEntryType = [](LoginEntryType type) { LoginPanel::entryType = type; };
+    GameSystemHooks::storePageUrl = platform::services::CurrentServiceSettings().links.storePage;
     // A desktop has no share sheet: the invitation goes to the clipboard, and the player is told.
     gameplay::InstalledResultHooks().share = [] {
         std::string text = ScriptLocalization::share_content_1();
