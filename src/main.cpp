@@ -2,7 +2,6 @@
 // backend, opens the window and the bundles, and starts the game through its
 // application, which runs until the player closes it.
 
-#include "platform/backend/backend_client.h"
 #include "platform/backend/backend_connection.h"
 #include "platform/data_folder.h"
 #include "platform/frame_loop.h"
@@ -13,11 +12,7 @@
 #include "platform/startup_error.h"
 #include "platform/window.h"
 
-#include "shell/app/application.h"
-#include "shell/app/backend_config.h"
-#include "shell/app/game_system.h"
-#include "shell/app/server_config.h"
-#include "shell/localization/localization.h"
+#include "shell/app/game_boot.h"
 #include "shell/login/device_setup.h"
 #include "shell/screens/language_choice.h"
 
@@ -83,23 +78,14 @@ int main(int argc, char** argv) {
         engine::FrameRenderer renderer(world);
         renderer.backgroundColor = platform::Window::kBackground;
 
-        platform::backend::BackendClient client(*backend.web, backend.endpoints, backend.phrases,
-                                                shell::StoredPhraseName, shell::Build::Version);
-        shell::LumoGameSystem::requestConfig = shell::ConfigurationFrom(client);
-
         std::optional<platform::GameBundles> bundles;
-        std::optional<shell::Localization> texts;
+        std::optional<shell::GameBoot> game;
         try {
             bundles.emplace(world, bundleFolder);
             platform::ShowLaunchScene(world, *bundles);
-            try {
-                texts.emplace(shell::Localization::Read(bundles->library()), shell::screens::StartLanguage());
-            } catch (const std::exception& e) {
-                throw platform::StartupError(fmt::format("the game's texts cannot be read: {}", e.what()));
-            }
-            texts->MakeActive();
+            game.emplace(world, bundles->library(), backend, shell::screens::StartLanguage());
             shell::login::InstallDeviceServices(world, options.dataDir, options.settingsFile);
-            shell::Application::Create(world);
+            game->Launch();
         } catch (const platform::StartupError& e) {
             fmt::print(stderr, "lantern-lane: {}\n", e.what());
             // A developer keeps the window, to try input and the frame loop without the bundles.

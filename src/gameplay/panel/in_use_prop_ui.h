@@ -41,8 +41,8 @@ public:
     engine::Ref<engine::Button> danGaoBtn;
     engine::Ref<engine::Object> buKaoHu, liKeShu, doubleCoin, autoSend;
     engine::Ref<engine::Text> curDanGaoCount;
-    engine::Ref<engine::TweenPosition> entryAnim1;  // slides the bar in
-    engine::Ref<engine::TweenAlpha> entryAnim2;     // fades the cake button in
+    engine::Ref<engine::Tween> entryAnim1;  // slides the bar in
+    engine::Ref<engine::Tween> entryAnim2;  // fades the cake button in
     FIELDS(danGaoBtn, buKaoHu, liKeShu, doubleCoin, autoSend, curDanGaoCount, entryAnim1, entryAnim2)
 
     bool isUseDanGaoSuccess = false;  // set by every patience bar that took the cake

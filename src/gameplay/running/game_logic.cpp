@@ -5,6 +5,9 @@
 #include "gameplay/level/store_level.h"
 #include "gameplay/panel/game_loading.h"
 #include "shell/data/user_data_mgr.h"
+#include "shell/progress/achievement_mgr.h"
+#include "shell/progress/energy_mgr.h"
+#include "shell/progress/task_mgr.h"
 
 #include "actions/effects/hooks.h"
 #include "engine/scene/log.h"
@@ -42,7 +45,10 @@ std::shared_ptr<framework::ui::PopLayout> ShowResult(std::string_view name, std:
     auto pop = std::make_shared<framework::ui::PopLayout>(
         std::string(GameLogic::kBalanceBundle), std::string(name), std::string(id), true, isSystemDialog);
     pop->isBlurBackGround = false;
-    pop->show();
+    if (GameLogic::hooks().popManager)
+        pop->show(GameLogic::hooks().popManager());
+    else
+        pop->show();
     return pop;
 }
 
@@ -70,8 +76,31 @@ constexpr std::array kStoreStars{
 
 GameLogic* GameLogic::current() { return Current().get(); }
 
+// The progress managers of the player data answer by default: a counter's
+// name is a daily task, an achievement, or both ("Service_Any_Customer").
+static RunningLevelHooks ProgressCounters() {
+    RunningLevelHooks counters;
+    counters.unlimitedEnergyLeft = [] {
+        shell::EnergyMgr* energy = shell::EnergyMgr::Instance();
+        return energy ? double(energy->infiniteLeftTime) : 0.0;
+    };
+    counters.addCount = [](std::string_view name, int amount) {
+        if (auto task = engine::ParseEnum<shell::TaskID>(name); task && shell::TaskMgr::current())
+            shell::TaskMgr::current()->UpdateProcess(*task, amount);
+        if (auto achievement = engine::ParseEnum<shell::AchievementID>(name);
+            achievement && shell::AchievementMgr::current())
+            shell::AchievementMgr::current()->UpdateProcess(*achievement, amount);
+    };
+    counters.setAchievement = [](std::string_view name, int value) {
+        if (auto achievement = engine::ParseEnum<shell::AchievementID>(name);
+            achievement && shell::AchievementMgr::current())
+            shell::AchievementMgr::current()->SetProcess(*achievement, value);
+    };
+    return counters;
+}
+
 RunningLevelHooks& GameLogic::hooks() {
-    static RunningLevelHooks installed;
+    static RunningLevelHooks installed = ProgressCounters();
     return installed;
 }
 
@@ -152,6 +181,7 @@ bool GameLogic::IsPaused() const { return world().clock().timeScale != 1; }
 void GameLogic::OnGameEnd(bool isPass) {
     if (isGameEnded) return;
     isGameEnded = true;
+    isGamePassed = isPass;
     SetIsCanCooking(false);
     PostLevelEvent("__End");
     StartRoutine(GameEndProcess(isPass));
@@ -236,6 +266,7 @@ void GameLogic::StartCaiShenBalanceWinProcess() { StartRoutine(CaiShenBalanceWin
 
 engine::Routine GameLogic::CaiShenBalanceWinProcess() {
     co_await engine::Wait(1.5);
+    if (isGameEnded && !isGamePassed) co_return;
     ExecHandlers(GameEvent::Notify_User_Assets_UI_Exit);
     ExecHandlers(GameEvent::Notify_Lv_Condition_UI_Entry);
     ExecHandlers(GameEvent::Notify_Lv_In_Use_Prop_UI_Entry);
@@ -243,6 +274,8 @@ engine::Routine GameLogic::CaiShenBalanceWinProcess() {
 }
 
 void GameLogic::ShowCaiShenBalanceWin() {
+    // A level lost during the envelope rain has shown its lose screen; it gets no win screen as well.
+    if (isGameEnded && !isGamePassed) return;
     engine::log::Info("展示财神发红包后的胜利结算");
     StopAllSounds();
     PlayOnce("audio|level_win");

@@ -16,18 +16,24 @@
 #include <memory>
 #include <string_view>
 
+namespace framework::ui {
+class PopManager;
+}
+
 namespace gameplay {
 
-// What the running level asks of the parts of the game above it: the energy
-// manager's unlimited time, the daily-task and achievement counters, and the
-// way back to the map. Until they are installed a level spends energy, counts
-// nothing and leaving it only stops its sounds.
+// What the running level asks of the rest of the game: the energy manager's
+// unlimited time and the daily-task and achievement counters (the player
+// data's progress managers by default), the way back to the map (until it is
+// installed, leaving only stops the sounds) and where result pop-ups stack.
 struct RunningLevelHooks {
     std::function<double()> unlimitedEnergyLeft;  // seconds
     std::function<void(std::string_view counter, int amount)>
         addCount;  // "Pass_Any_Level", "Lose_Many_Times"
     std::function<void(std::string_view achievement, int value)> setAchievement;  // "Shop_Total_Stars_1"
     std::function<void()> backHome;  // the map, entered as coming back from a level
+    // Where the level's result pop-ups stack; by default the current stage's.
+    std::function<framework::ui::PopManager*()> popManager;
 };
 
 class GameLogic : public GameEventBehaviour {
@@ -51,6 +57,7 @@ public:
     int curCoin = 0;
     bool isPauseCustomerEntry = false;  // the customer limit is used up until a revive
     bool isGameEnded = false;
+    bool isGamePassed = false;  // how the level ended, once isGameEnded is set
     std::unique_ptr<GameLevel> gameLevel;
     LevelState levelState = LevelState::Open;
     // The props chosen for this level, copied from the player data when created.

@@ -15,9 +15,9 @@ constexpr int kLastRewardDay = 7;
 
 }  // namespace
 
-bool UpdateDailyCounters(int now, const DailyCounters& config) {
+bool UpdateDailyCounters(int64_t now, const DailyCounters& config) {
     using D = UserDefaults;
-    int lastOpen = D::GetInt(D::Last_Open_Time, -1);
+    int64_t lastOpen = D::GetInt64(D::Last_Open_Time, -1);
     bool newDay = IsNewCalendarDay(lastOpen, now);
     if (newDay) {
         D::SetInt(D::Da_Zhuan_Pan_Free_Count, 1);
@@ -25,11 +25,11 @@ bool UpdateDailyCounters(int now, const DailyCounters& config) {
         if (config.dailyRewardOpen) {
             // A taken day is stored negated; two days away start the week again.
             int pending = std::abs(D::GetInt(D::Daily_Reward_Index, 0));
-            bool gap = int64_t(now) - lastOpen >= kTwoDays;
+            bool gap = now - lastOpen >= kTwoDays;
             D::SetInt(D::Daily_Reward_Index, gap ? 1 : std::min(pending + 1, kLastRewardDay));
         }
     }
-    D::SetInt(D::Last_Open_Time, now);
+    D::SetInt64(D::Last_Open_Time, now);
     D::SetInt(D::Last_Open_App_Day, CalendarDayOfMonth(now));
     return newDay;
 }

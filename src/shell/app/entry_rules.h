@@ -3,6 +3,8 @@
 // the counters that restart on each new calendar day of the game's time zone,
 // and whether the player still owes the privacy consent.
 
+#include <cstdint>
+
 namespace shell {
 
 struct DailyCounters {
@@ -14,7 +16,7 @@ struct DailyCounters {
 // (the clock moved on since the last open and the whole date differs) it
 // gives the day's free spin and video revives and moves the pending daily
 // reward on; either way it stores this open. True on a new day.
-bool UpdateDailyCounters(int now, const DailyCounters& config);
+bool UpdateDailyCounters(int64_t now, const DailyCounters& config);
 
 // True until the player accepted the privacy terms or logged in.
 bool NeedsPrivacyConsent();

@@ -7,6 +7,11 @@
 #include "shell/data/user_data_mgr.h"
 #include "shell/data/user_defaults.h"
 #include "shell/localization/script_localization.h"
+#include "shell/progress/achievement_mgr.h"
+#include "shell/progress/energy_mgr.h"
+#include "shell/progress/progress_hooks.h"
+#include "shell/progress/server_time_mgr.h"
+#include "shell/progress/task_mgr.h"
 #include "shell/stages/stages.h"
 #include "shell/stages/transition.h"
 
@@ -37,10 +42,19 @@ bool SettingOn(std::string_view field) {
     return UserDefaults::GetInt(fmt::format("Setting.{}", field), 1) == 1;
 }
 
-// The clock of the last close; the device's when the game was never closed on it.
-int LastCloseTime(const engine::World& world) {
-    int stored = UserDefaults::GetInt(UserDefaults::Last_Close_Time, -1);
-    return stored > 0 ? stored : int(world.clock().WallNow());
+// Offline the clock goes on from where the energy bookkeeping last stored it;
+// the device's own clock is not asked, so time spent closed counts for nothing.
+int64_t LastCloseTime() { return UserDefaults::GetInt64(UserDefaults::Last_Close_Time, 0); }
+
+template <class Manager>
+void AddManager(engine::Object& root, std::string name) {
+    root.world().CreateObject(std::move(name), &root).Add<Manager>();
+}
+
+// The game clock's second: the clock's own once it runs.
+int64_t GameClockSecond() {
+    ServerTimeMgr* clock = ServerTimeMgr::Instance();
+    return clock && clock->isInited() ? clock->curTime() : ServerClock::CurrServiceTime() / 1000;
 }
 
 // The plug-in layer's audio components play through the game's audio manager.
@@ -119,7 +133,16 @@ engine::Routine LumoGameSystem::Initialize() {
         ShowMainStage();
     };
 
+    // The player data tells the clock, energy and tasks what concerns them.
+    PlayerDataHooks dataHooks;
+    AddProgressHooks(dataHooks);
+    UserDataMgr::Instance().SetHooks(std::move(dataHooks));
+
     root_.Reset(&world().CreateObject("NorvuHall", &object()));
+    AddManager<ServerTimeMgr>(*root_, "ServerTimeMgrRoot");
+    AddManager<EnergyMgr>(*root_, "EnergyMgr");
+    AddManager<AchievementMgr>(*root_, "AchievementMgr");
+    AddManager<TaskMgr>(*root_, "TaskMgr");
     if (GameSystemHooks::addManagers) GameSystemHooks::addManagers(*root_);
 
     StartGetServerConfig();
@@ -167,15 +190,21 @@ void LumoGameSystem::OnOfflineModeBtn() {
 }
 
 void LumoGameSystem::GoOfflineMode() {
-    StartGameClock(LastCloseTime(world()), false);
+    StartGameClock(LastCloseTime(), false);
     StartRoutine(EntryGameProcess());
 }
 
-void LumoGameSystem::StartGameClock(int seconds, bool fromServer) {
-    // The clock runs on from here with the wall clock, as the server's would.
-    ServerClock::SetCurrServiceTime(int64_t(seconds) * 1000);
-    SyncServerTime(seconds);
-    if (GameSystemHooks::clockStarted) GameSystemHooks::clockStarted(seconds, fromServer);
+void LumoGameSystem::StartGameClock(int64_t seconds, bool fromServer) {
+    if (ServerTimeMgr* clock = ServerTimeMgr::Instance()) {
+        if (fromServer) {
+            clock->InitWithServerTime(seconds);
+        } else {
+            clock->InitWithLocalTime();
+        }
+    }
+    // The helpers' server clock and the framework's keep the same time.
+    ServerClock::SetCurrServiceTime(seconds * 1000);
+    SyncServerTime(double(seconds));
 }
 
 void LumoGameSystem::ShowDialog(DialogType type, std::string_view term, std::function<void()> confirm,
@@ -193,15 +222,15 @@ void LumoGameSystem::GotoUpdate() { effects::OpenWebLink(GameSystemHooks::storeP
 engine::Routine LumoGameSystem::EntryGameProcess() {
     entryState_ = EntryState::Entering;
     dialog_.reset();
-    auto run = [](const std::function<void()>& hook) {
-        if (hook) hook();
-    };
     DailyCounters daily{.dailyRewardOpen = ServerConfig.dailyRewardOpen,
                         .adReviveDayCount = ServerConfig.adReviveDayCount};
-    if (UpdateDailyCounters(ServerClock::ServerTimeSec(), daily)) run(GameSystemHooks::countDayOfPlay);
-    run(GameSystemHooks::initEnergy);
-    run(GameSystemHooks::initTasks);
-    if (!NeedsPrivacyConsent()) run(GameSystemHooks::initAds);
+    if (UpdateDailyCounters(GameClockSecond(), daily)) {
+        if (AchievementMgr* achievements = AchievementMgr::current())
+            achievements->UpdateProcess(AchievementID::Use_Many_Days, 1);
+    }
+    if (EnergyMgr* energy = EnergyMgr::Instance()) energy->Init();
+    if (TaskMgr* tasks = TaskMgr::current()) tasks->Init();
+    if (!NeedsPrivacyConsent() && GameSystemHooks::initAds) GameSystemHooks::initAds();
 
     if (VersionGateCloses()) {
         entryState_ = EntryState::StoppedAtUpdate;

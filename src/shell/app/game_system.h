@@ -11,6 +11,7 @@
 #include "framework/core/system_manager.h"
 #include "framework/ui/dialog.h"
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -69,7 +70,7 @@ private:
     void OnConfigAnswer(ConfigAnswer answer);
     void OnOfflineModeBtn();
     void GoOfflineMode();
-    void StartGameClock(int seconds, bool fromServer);
+    void StartGameClock(int64_t seconds, bool fromServer);
     engine::Routine EntryGameProcess();
     bool VersionGateCloses();
     void ShowDialog(framework::ui::DialogUtils::DialogType type, std::string_view term,

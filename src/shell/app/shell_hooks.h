@@ -19,15 +19,10 @@ enum class MainEntryType { None = 0, Launch_Game = 1, Normal_Back = 2 };
 enum class LoginEntryType { Launch_Game = 0, Log_Out = 1 };
 
 struct GameSystemHooks {
-    // Creates the manager objects under the game's root object, in their order.
+    // Creates the upper layers' manager objects under the game's root object,
+    // beside the clock, energy, achievements and tasks that the shell makes.
     static inline std::function<void(engine::Object& root)> addManagers;
-    // The game clock has started: from the server's time (seconds), or offline
-    // from the stored last close time (seconds).
-    static inline std::function<void(int seconds, bool fromServer)> clockStarted;
-    // A new calendar day: one more day of play for the achievements.
-    static inline std::function<void()> countDayOfPlay;
-    static inline std::function<void()> initEnergy;
-    static inline std::function<void()> initTasks;
+    // Starts the reward-video network.
     static inline std::function<void()> initAds;
     // Creates the age-compliance manager under the game's root object.
     static inline std::function<void(engine::Object& root)> addAgeCompliance;

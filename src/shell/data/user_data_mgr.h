@@ -9,6 +9,7 @@
 #include "gameplay/level/level_numbers.h"
 #include "gameplay/level/level_progress.h"
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -38,7 +39,7 @@ struct PlayerDataHooks {
     std::function<void(int spent)> diamondsSpent;            // the daily diamond task
     std::function<void(const std::string& id)> loginUserId;  // the crash reporter's user id
     std::function<void(int keptEnergy)> loggedOut;           // the energy manager
-    std::function<int()> gameClockNow;                       // seconds since 1970, as the game counts them
+    std::function<int64_t()> gameClockNow;                   // seconds since 1970, as the game counts them
 };
 
 class UserDataMgr final : public gameplay::LevelProgress {

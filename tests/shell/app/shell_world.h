@@ -7,16 +7,13 @@
 #include "framework/ui/ui_fixture.h"
 #include "support/temporary_folder.h"
 
-#include "shell/app/application.h"
-#include "shell/app/backend_config.h"
+#include "shell/app/game_boot.h"
 #include "shell/app/game_system.h"
 #include "shell/app/server_config.h"
 #include "shell/app/shell_hooks.h"
 #include "shell/data/user_data_mgr.h"
-#include "shell/localization/localization.h"
 #include "shell/stages/stages.h"
 
-#include "platform/backend/backend_client.h"
 #include "platform/backend/backend_connection.h"
 
 #include "engine/input/pointer_system.h"
@@ -35,22 +32,20 @@ protected:
     ShellWorld() {
         framework::SetAppFolders({dataFolder, folder.path() / "cache"});
         OpenStore();
-        texts.MakeActive();
         shell::ServerConfig = {};
         shell::UserDataMgr::Instance().ResetTempState();
         framework::AssetBundleManager::SetFolders({GameBundles(), NoUpdates()});
         pollBackend = world.inputPhase.Connect([this] {
             if (backend.web) backend.web->Poll();
         });
-        shell::LumoGameSystem::requestConfig = shell::ConfigurationFrom(client);
     }
     ~ShellWorld() override {
-        shell::LumoGameSystem::requestConfig = {};
         shell::GameSystemHooks::setMainEntryType = {};
         shell::GameSystemHooks::setLoginEntryType = {};
         gameplay::GameLogic::hooks() = {};
         shell::ServerConfig = {};
         shell::UserDataMgr::Instance().ResetTempState();
+        shell::UserDataMgr::Instance().SetHooks({});
         gameplay::GameDriver::Instance().Clear();
         framework::SetPreferences(nullptr);
     }
@@ -63,7 +58,7 @@ protected:
         framework::SetPreferences(store.get());
     }
 
-    shell::Application& Launch() { return shell::Application::Create(world); }
+    shell::Application& Launch() { return boot.Launch(); }
     shell::LumoGameSystem* System() { return shell::LumoGameSystem::Instance(); }
 
     template <class Stage>
@@ -85,12 +80,10 @@ protected:
     TemporaryFolder folder{"shell"};
     std::filesystem::path dataFolder = Made(folder.path() / "data");
     std::unique_ptr<engine::PrefStore> store;
-    shell::Localization texts{shell::Localization::Read(library)};
     engine::PointerSystem pointers{world};
     platform::backend::BackendConnection backend =
         platform::backend::ConnectBackend(folder.path() / "no-settings.ini", dataFolder);
-    platform::backend::BackendClient client{*backend.web, backend.endpoints, backend.phrases,
-                                            shell::StoredPhraseName, shell::Build::Version};
+    shell::GameBoot boot{world, library, backend, "en"};
     engine::Connection pollBackend;
 };
 

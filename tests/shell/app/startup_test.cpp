@@ -2,6 +2,7 @@
 
 #include "shell/data/game_util.h"
 #include "shell/data/user_defaults.h"
+#include "shell/progress/server_time_mgr.h"
 #include "support/expect_errors.h"
 
 #include "framework/ui/pop_layout.h"
@@ -56,11 +57,14 @@ TEST_F(StartupTest, AFreshDataFolderReachesTheLoginStageOnTheLocalBackendsClock)
     EXPECT_EQ(System()->entryState(), State::Entered);
     EXPECT_EQ(entry, shell::LoginEntryType::Launch_Game);
     // The local backend gives the device's time.
-    EXPECT_NEAR(shell::ServerClock::ServerTimeSec(), world.clock().WallNow(), 5);
+    EXPECT_NEAR(shell::GameClockNow(), world.clock().WallNow(), 5);
     EXPECT_NEAR(shell::ServerConfig.serverInitTime, world.clock().WallNow(), 5);
-    EXPECT_EQ(D::GetInt(D::Last_Open_Time), shell::ServerClock::ServerTimeSec());
+    EXPECT_EQ(D::GetInt(D::Last_Open_Time), shell::GameClockNow());
     EXPECT_NE(System()->root(), nullptr);
     EXPECT_EQ(System()->root()->name(), "NorvuHall");
+    for (const char* manager : {"ServerTimeMgrRoot", "EnergyMgr", "AchievementMgr", "TaskMgr"})
+        EXPECT_NE(System()->root()->Find(manager), nullptr) << manager;
+    EXPECT_EQ(D::GetInt(D::Daily_Reward_Index), 1) << "the local backend switches the daily reward on";
 }
 
 TEST_F(StartupTest, AFailedConfigurationOffersOfflinePlayUnlessTheServerForbadeItAndWasNotAtFault) {
@@ -94,9 +98,9 @@ TEST_F(StartupTest, OfflinePlayStartsTheClockFromTheLastCloseAndRunsOn) {
         test::ExpectErrors missingPanel;
         ASSERT_TRUE(RunUntilStage<shell::LoginStage>());
     }
-    EXPECT_GE(shell::ServerClock::ServerTimeSec(), kLastClose);
-    EXPECT_LT(shell::ServerClock::ServerTimeSec(), kLastClose + 60);
-    EXPECT_EQ(D::GetInt(D::Last_Open_Time), shell::ServerClock::ServerTimeSec());
+    EXPECT_GE(shell::GameClockNow(), kLastClose);
+    EXPECT_LT(shell::GameClockNow(), kLastClose + 60);
+    EXPECT_EQ(D::GetInt(D::Last_Open_Time), shell::GameClockNow());
 }
 
 TEST_F(StartupTest, ARetryThatSucceedsEntersOnce) {

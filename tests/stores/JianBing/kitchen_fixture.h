@@ -15,6 +15,9 @@
 #include "support/temporary_folder.h"
 
 #include "actions/action_ticker.h"
+#include "engine/anim/clip.h"
+#include "engine/anim/rig.h"
+#include "engine/assets/asset_kinds.h"
 #include "engine/assets/asset_library.h"
 #include "engine/prefs/pref_store.h"
 #include "engine/scene/template.h"
@@ -29,6 +32,15 @@ protected:
     KitchenFixture() : prefs(std::make_unique<engine::PrefStore>(prefsFolder.path())) {
         framework::SetPreferences(prefs.get());
         shell::UserDataMgr::Instance().ResetTempState();
+        // The rigs and clips load as the game's start-up registers them.
+        engine::RegisterAssetKind(
+            std::string(engine::Rig::kKind), [](const engine::Json& tree, const engine::AssetSource& s) {
+                return engine::Rig::FromJson(std::string(s.name), tree, std::string(s.file));
+            });
+        engine::RegisterAssetKind(
+            std::string(engine::ClipSet::kKind), [](const engine::Json& tree, const engine::AssetSource& s) {
+                return engine::ClipSet::FromJson(std::string(s.name), tree, std::string(s.file));
+            });
         world.SetAssets(&library);
         world.CreateObject("actions").Add<actions::ZuvActionBehaviour>();
         gameplay::LevelFactory::UseLibrary(&library);
@@ -49,6 +61,7 @@ protected:
     // Starts the level and builds its kitchen; set `grades` and the chosen props before.
     engine::Object& Open(int levelNumber) {
         shell::UserDataMgr::Instance().curChooseLevelIndex = levelNumber;
+        if (game) world.DestroyNow(game->object());  // one level runs at a time
         game = &world.CreateObject("game").Add<gameplay::GameLogic>();
         level = game->gameLevel.get();
         kitchen = &world.Instantiate(*library.Load<engine::Template>("stores/JianBing/kitchen/kitchen"),
