@@ -84,7 +84,8 @@ int main(int argc, char** argv) {
             bundles.emplace(world, bundleFolder);
             platform::ShowLaunchScene(world, *bundles);
             game.emplace(world, bundles->library(), backend, shell::screens::StartLanguage());
-            shell::login::InstallDeviceServices(world, options.dataDir, options.settingsFile);
+            shell::login::InstallDeviceServices(world, options.dataDir, options.settingsFile,
+                                                &game->client());
             game->Launch();
         } catch (const platform::StartupError& e) {
             fmt::print(stderr, "lantern-lane: {}\n", e.what());
