@@ -3,16 +3,15 @@
 // list names, the "standby_index" and "reset_state" controls, and a drawing
 // of each visitor kept beside the test binary for a person to look at.
 
+#include "engine/render/draw_fixture.h"
+#include "support/character_kinds.h"
+
 #include "engine/anim/animator.h"
 #include "engine/anim/character_model.h"
-#include "engine/anim/clip.h"
-#include "engine/anim/rig.h"
 #include "engine/anim/skeleton.h"
-#include "engine/assets/asset_kinds.h"
 #include "engine/assets/asset_library.h"
 #include "engine/input/input_events.h"
 #include "engine/render/frame_renderer.h"
-#include "engine/render/graphics_device.h"
 #include "engine/render/render_texture.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/object.h"
@@ -24,7 +23,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -141,14 +139,7 @@ std::string TriggerOf(const std::string& tap) { return tap.substr(0, tap.find('|
 class VisitorArt : public testing::Test {
 protected:
     VisitorArt() {
-        engine::RegisterAssetKind(
-            std::string(engine::Rig::kKind), [](const engine::Json& tree, const engine::AssetSource& s) {
-                return engine::Rig::FromJson(std::string(s.name), tree, std::string(s.file));
-            });
-        engine::RegisterAssetKind(
-            std::string(engine::ClipSet::kKind), [](const engine::Json& tree, const engine::AssetSource& s) {
-                return engine::ClipSet::FromJson(std::string(s.name), tree, std::string(s.file));
-            });
+        test::RegisterCharacterKinds();
         world.SetAssets(&library);
         engine::Input().screenSize = {1334, 750};
         canvasObject = &world.CreateObject("canvas", nullptr, true);
@@ -249,12 +240,7 @@ TEST_F(VisitorArt, GesturesReturnToThePoseThatStandbyIndexNames) {
 // list, one picture per visitor; each figure stays inside its own cell.
 class VisitorLook : public VisitorArt {
 protected:
-    static void SetUpTestSuite() {
-        setenv("SDL_VIDEODRIVER", "offscreen", 0);
-        static std::unique_ptr<engine::GraphicsDevice> device =
-            engine::GraphicsDevice::Open({.size = {64, 64}});
-        ASSERT_TRUE(device) << "no OpenGL ES 3 context";
-    }
+    static void SetUpTestSuite() { ASSERT_TRUE(test::OpenTestGraphicsDevice()) << "no OpenGL ES 3 context"; }
     VisitorLook() {
         screen = engine::RenderTexture::Create(kWidth, kHeight);
         engine::SetScreenTarget(screen);
