@@ -2,6 +2,8 @@
 
 #include "story/data/npc_data_mgr.h"
 
+#include "gameplay/customers/customer_mgr.h"
+
 #include "engine/assets/asset_library.h"
 #include "engine/scene/log.h"
 #include "engine/scene/world.h"
@@ -26,6 +28,14 @@ void StoryDataMgr::OnCreate() {
         return;
     }
     instance_.Reset(this);
+    // Levels bring a visitor while its chapter is unplayed, to the chapter's music.
+    gameplay::LevelOpening& opening = gameplay::CustomerMgr::opening();
+    opening.isChapterUnread = [](NpcType type, int chapter) {
+        return !NpcDataMgr::Instance().GetStoryReadStateInGame(type, chapter);
+    };
+    opening.chapterMusic = [](NpcType type, int chapter) {
+        return NpcDataMgr::Instance().GetChapterItem(type, chapter).bgm;
+    };
     Initialize();
 }
 
