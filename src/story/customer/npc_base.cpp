@@ -14,8 +14,6 @@
 #include "actions/composite_actions.h"
 #include "actions/instant_actions.h"
 #include "actions/motion_actions.h"
-#include "engine/anim/animator.h"
-#include "engine/anim/character_model.h"
 #include "engine/scene/log.h"
 #include "engine/scene/object.h"
 #include "engine/scene/transform.h"
@@ -212,27 +210,9 @@ void NpcBase::ExitFinished() {
     CustomerBase::ExitFinished();
 }
 
-engine::Animator* NpcBase::CheckAnimator() {
-    if (!animator_) animator_.Reset(object().GetInChildren<engine::Animator>(true));
-    if (!animator_) engine::log::Error("NPC资源尚未加载，不能执行动画操作！");
-    return animator_.get();
-}
-
-void NpcBase::SetStandbyIndex(int index) {
-    if (engine::Animator* a = CheckAnimator()) a->SetInteger("standby_index", index);
-}
-
-void NpcBase::PlayAnim(std::string_view trigger) {
-    if (engine::Animator* a = CheckAnimator()) a->SetTrigger(trigger);
-}
-
-void NpcBase::SetLookEnable(bool enable) {
-    if (!lookController_) lookController_.Reset(object().GetInChildren<engine::CharacterModel>(true));
-    if (!lookController_) {
-        engine::log::Error("NPC资源尚未加载，不能执行跟随操作！");
-        return;
-    }
-    lookController_->SetLookEnabled(enable);
-}
+engine::Animator* NpcBase::CheckAnimator() { return model_.CheckAnimator(object()); }
+void NpcBase::SetStandbyIndex(int index) { model_.SetStandbyIndex(object(), index); }
+void NpcBase::PlayAnim(std::string_view trigger) { model_.PlayAnim(object(), trigger); }
+void NpcBase::SetLookEnable(bool enable) { model_.SetLookEnable(object(), enable); }
 
 }  // namespace story

@@ -7,16 +7,13 @@
 // change where and how one visitor stands and moves.
 
 #include "story/data/story_types.h"
+#include "story/dialogue/visitor_model.h"
 
 #include "gameplay/customers/customer.h"
 
 #include "actions/cc_point.h"
 
 #include <glm/vec3.hpp>
-
-#include "engine/anim/animator.h"
-#include "engine/anim/character_model.h"
-#include "engine/scene/object.h"
 
 namespace story {
 
@@ -67,8 +64,7 @@ protected:
     void Pay();
 
 private:
-    engine::Ref<engine::Animator> animator_;
-    engine::Ref<engine::CharacterModel> lookController_;
+    VisitorModel model_;
 };
 
 }  // namespace story
