@@ -239,7 +239,8 @@ void StoryBookPanel::EntryStoryFinished(int chapterIndex) {
 void StoryBookPanel::OnCloseBtn() {
     Interactable(closeBtn, false);
     bool reading = curState == StoryBookState::StoryPlay;
-    if (auto* pop = object().Get<framework::ui::PopLayout>()) pop->dispose(true);
+    if (auto* holder = object().GetInParent<framework::ui::PopLayoutHolder>(true))
+        if (framework::ui::PopLayout* pop = holder->GetPopLayout()) pop->dispose(true);
     if (reading) PlayMusic(kMainMusic);
     StopAllActions();
 }
