@@ -50,16 +50,24 @@ Json StoryTextJoin::Finish(const std::string& opencc) const {
     std::vector<std::string> chinese;
     for (const auto& [key, text] : texts_) chinese.push_back(text.strs[simplified]);
     std::vector<std::string> converted = ToTraditional(chinese, opencc);
-    Json items = Json::array();
+    // Per key: the number of texts as one byte, the key and the texts, each ended by a NUL.
+    std::vector<uint8_t> block;
+    auto put = [&](std::string_view text) {
+        block.insert(block.end(), text.begin(), text.end());
+        block.push_back(0);
+    };
     size_t n = 0;
     for (const auto& [key, text] : texts_) {
-        Json item = Json::array({key});
-        for (size_t i = 0; i < kStoryLanguages.size(); ++i)
-            item.push_back(i == traditional ? converted[n] : text.strs[i]);
-        items.push_back(std::move(item));
+        block.push_back(uint8_t(kStoryLanguages.size()));
+        put(key);
+        for (size_t i = 0; i < kStoryLanguages.size(); ++i) {
+            const std::string& s = i == traditional ? converted[n] : text.strs[i];
+            if (s.find('\0') != std::string::npos) Fail(text.where[i], "{}: a text may not hold a NUL", key);
+            put(s);
+        }
         ++n;
     }
-    return {{"languages", kStoryLanguages}, {"items", std::move(items)}};
+    return {{"languages", kStoryLanguages}, {"texts", Json::binary(std::move(block))}};
 }
 
 std::vector<std::string> ToTraditional(const std::vector<std::string>& texts, const std::string& opencc) {

@@ -24,7 +24,8 @@ public:
     // `folder` is the bundle's folder; `path` one of its YAML files below a language folder.
     void Add(const std::filesystem::path& folder, const std::filesystem::path& path,
              const std::string& shown);
-    // {"languages": [...], "items": [[key, text x 7], ...]} in key order; throws PackError.
+    // {"languages": [...], "texts": block} with the keys in order (the block's form is in
+    // src/story/data/story_text.h); throws PackError.
     Json Finish(const std::string& opencc) const;
     bool empty() const { return texts_.empty(); }
 

@@ -72,23 +72,23 @@ Json DescribeLevel(gameplay::StoreLevel& level) {
 
 // The bundles as the game finds them, without showing anything; none (and a failed run) when they are
 // missing.
-std::optional<platform::GameBundles> OpenBundles(Session& session, std::string_view what) {
-    std::optional<platform::GameBundles> bundles;
+bool OpenBundles(Session& session, std::string_view what, std::optional<platform::GameBundles>& bundles) {
     try {
         bundles.emplace(session.world(),
                         platform::BundleFolder(platform::ShareFolder(platform::ProcessEnvironment())));
     } catch (const platform::StartupError& e) {
         session.Print({{"dump", what}, {"ok", false}, {"error", e.what()}});
         session.Fail();
+        return false;
     }
-    return bundles;
+    return true;
 }
 
 // Runs `dump`, reporting a fault in the data as a failed run.
 void Guarded(Session& session, std::string_view what,
              const std::function<void(engine::AssetLibrary&)>& dump) {
-    auto bundles = OpenBundles(session, what);
-    if (!bundles) return;
+    std::optional<platform::GameBundles> bundles;
+    if (!OpenBundles(session, what, bundles)) return;
     try {
         dump(bundles->library());
     } catch (const std::exception& e) {
@@ -124,7 +124,7 @@ void DumpStory(Session& session, engine::AssetLibrary& library) {
     auto texts = std::static_pointer_cast<const story::StoryText>(
         library.LoadFrom(story::StoryDataMgr::kBundle, story::StoryDataMgr::kAsset, story::StoryText::kKind));
     std::vector<std::string> keys = texts->Keys();
-    for (const std::string& key : keys) session.Print({{"key", key}, {"strs", *texts->Strings(key)}});
+    for (const std::string& key : keys) session.Print({{"key", key}, {"strs", texts->Strings(key)}});
 }
 
 void DumpTerms(Session& session, engine::AssetLibrary& library) {
@@ -143,8 +143,8 @@ void DumpTerms(Session& session, engine::AssetLibrary& library) {
 }
 
 void DumpLevels(Session& session) {
-    auto bundles = OpenBundles(session, "levels");
-    if (!bundles) return;
+    std::optional<platform::GameBundles> bundles;
+    if (!OpenBundles(session, "levels", bundles)) return;
     gameplay::LevelFactory::UseLibrary(&bundles->library());
     int built = 0;
     for (auto number : gameplay::LevelFactory::GetAllLevelIndexs()) {

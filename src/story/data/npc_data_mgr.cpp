@@ -44,6 +44,18 @@ NpcDataMgr& NpcDataMgr::Instance() {
     return *instance;
 }
 
+const StoryTables* NpcDataMgr::tables() const {
+    if (!tables_ && library_) {
+        try {
+            tables_ = StoryTables::Read(*library_);
+        } catch (const std::exception& e) {
+            engine::log::Error("the story tables cannot be read: {}", e.what());
+        }
+        library_ = nullptr;  // said once; the lists stay empty
+    }
+    return tables_.get();
+}
+
 std::vector<NpcType> NpcDataMgr::GetNpcTypes() const {
     std::vector<NpcType> types;
     for (int t = 1; t <= kVisitorCount; ++t) types.push_back(NpcType(t));
@@ -85,8 +97,8 @@ int NpcDataMgr::GetStoryProcessOutGame(NpcType type) const {
 
 std::vector<ChapterItemData> NpcDataMgr::GetChapterList(NpcType type) const {
     std::vector<ChapterItemData> list;
-    if (!tables_ || !IsVisitor(type)) return list;
-    for (const ChapterRow& row : tables_->Of(type).chapters) {
+    if (!tables() || !IsVisitor(type)) return list;
+    for (const ChapterRow& row : tables()->Of(type).chapters) {
         if (row.chapter >= 200) {
             std::string_view store = std::string_view(row.level).substr(0, 2);
             if (!isFestivalOpen || !isFestivalOpen(store)) continue;
@@ -110,8 +122,8 @@ std::vector<DuiHuaItem> NpcDataMgr::GetDuiHuaList(NpcType type, int chapter, Npc
 }
 
 std::vector<std::string> NpcDataMgr::GetAnimConfigList(NpcType type) const {
-    if (!tables_ || !IsVisitor(type)) return {};
-    return tables_->Of(type).taps;
+    if (!tables() || !IsVisitor(type)) return {};
+    return tables()->Of(type).taps;
 }
 
 std::string NpcDataMgr::GetCgBgAssetBundlePath(NpcType type) {

@@ -23,7 +23,9 @@ public:
 
     // The tables the lists are built from; none gives empty lists.
     void UseTables(std::shared_ptr<const StoryTables> tables) { tables_ = std::move(tables); }
-    const StoryTables* tables() const { return tables_.get(); }
+    // Where the tables are read from when first needed (they cost a level's load, not the start).
+    void UseLibrary(engine::AssetLibrary* library) { library_ = library; }
+    const StoryTables* tables() const;
     // Whether a festival store ("N1", "N2") is switched on; its chapters are listed only then.
     std::function<bool(std::string_view store)> isFestivalOpen;
 
@@ -60,7 +62,8 @@ public:
 
 private:
     NpcDataMgr() = default;
-    std::shared_ptr<const StoryTables> tables_;
+    mutable std::shared_ptr<const StoryTables> tables_;
+    mutable engine::AssetLibrary* library_ = nullptr;
 };
 
 // The language tag the story speaks now ("en" until a language is chosen).

@@ -15,11 +15,11 @@ StoryDataMgr* StoryDataMgr::instance() { return instance_.get(); }
 std::string StoryDataMgr::Text(std::string_view key) {
     StoryDataMgr* manager = instance();
     const StoryText* texts = manager && manager->texts_ ? manager->texts_.get() : shared_.get();
-    return texts ? texts->Get(key, StoryText::LanguageSlot(CurrentLanguage())) : std::string();
+    return texts ? std::string(texts->Get(key, StoryText::LanguageSlot(CurrentLanguage()))) : std::string();
 }
 
 std::string StoryDataMgr::Get(std::string_view key) const {
-    return texts_ ? texts_->Get(key, StoryText::LanguageSlot(CurrentLanguage())) : std::string();
+    return texts_ ? std::string(texts_->Get(key, StoryText::LanguageSlot(CurrentLanguage()))) : std::string();
 }
 
 void StoryDataMgr::OnCreate() {
@@ -50,11 +50,7 @@ void StoryDataMgr::Initialize() {
         engine::log::Error("no asset library for the story");
         return;
     }
-    try {
-        NpcDataMgr::Instance().UseTables(StoryTables::Read(*library));
-    } catch (const std::exception& e) {
-        engine::log::Error("the story tables cannot be read: {}", e.what());
-    }
+    NpcDataMgr::Instance().UseLibrary(library);
     engine::Ref<StoryDataMgr> self(this);
     Invoke(0, [self, library] {
         if (!self) return;

@@ -1,8 +1,8 @@
 #pragma once
 // Holds the story's words for the whole run. Created with the other managers
-// at start-up, it loads the story tables at once (the first level may need
-// its visitor's chapter) and the texts of every key in seven languages a
-// frame later; until those have arrived every key reads as the empty text.
+// at start-up, it loads the texts of every key in seven languages a frame
+// later (until they have arrived every key reads as the empty text) and lets
+// the story tables be read when a list is first asked for.
 // A second manager destroys itself.
 
 #include "story/data/story_text.h"
