@@ -167,3 +167,32 @@ TEST_F(NpcData, LinesTakeTheirSpeakersAndTexts) {
 }
 
 }  // namespace
+
+namespace {
+
+// One pass over the story as written: gestures its visitor has, and words in English for every line,
+// title and name (the other languages are being written).
+TEST_F(NpcData, EveryLineHasWordsAndAGestureOfItsVisitor) {
+    npc.isFestivalOpen = [](std::string_view) { return true; };
+    int checked = 0;
+    for (NpcType type : npc.GetNpcTypes()) {
+        std::set<std::string> gestures;
+        for (const std::string& tap : npc.GetAnimConfigList(type))
+            gestures.insert(tap.substr(0, tap.find('|')));
+        EXPECT_FALSE(npc.GetName(type).empty()) << engine::EnumName(type);
+        for (const story::ChapterItemData& row : npc.GetChapterList(type)) {
+            EXPECT_FALSE(row.title.empty()) << engine::EnumName(type) << " " << row.index;
+            for (NpcGameState half : {NpcGameState::Before_Meal, NpcGameState::After_Meal}) {
+                for (const story::DuiHuaItem& line : npc.GetDuiHuaList(type, row.index, half)) {
+                    ++checked;
+                    if (!line.animName.empty()) EXPECT_TRUE(gestures.contains(line.animName)) << line.key;
+                    if (!story::IsScriptedScene(line.cgName)) EXPECT_FALSE(line.content.empty()) << line.key;
+                    EXPECT_LE(line.nextStandbyIndex, 4) << line.key;
+                }
+            }
+        }
+    }
+    EXPECT_EQ(checked, 4944);
+}
+
+}  // namespace
