@@ -6,7 +6,7 @@
 #include "story/customer/npc_kinds.h"
 #include "story/dialogue/npc_dui_hua.h"
 
-#include "gameplay/kit/running_level.h"
+#include "gameplay/running/game_logic.h"
 #include "gameplay/level/game_level.h"
 #include "shell/data/user_data_mgr.h"
 
@@ -24,21 +24,20 @@ class NpcVisit : public test::Dialogue {
 protected:
     NpcVisit() {
         world.CreateObject("actions").Add<actions::ZuvActionBehaviour>();
-        level.npcType = NpcType::Dog;
-        level.npcDuiHuaChapter = 1;
-        level.levelIndex = gameplay::LevelNumber(101);
-        level.SetProgress(&shell::UserDataMgr::Instance());
-        kit::RunningLevel::Reset();
-        kit::RunningLevel::Current().level = &level;
-        kit::RunningLevel::Current().isCanCooking = false;  // as the customer manager leaves it for a visitor
+        shell::UserDataMgr::Instance().curChooseLevelIndex = 101;
+        game = &world.CreateObject("game").Add<gameplay::GameLogic>();
+        game->gameLevel = std::make_unique<gameplay::GameLevel>();
+        level = game->gameLevel.get();
+        level->npcType = NpcType::Dog;
+        level->npcDuiHuaChapter = 1;
+        level->levelIndex = gameplay::LevelNumber(101);
+        level->SetProgress(&shell::UserDataMgr::Instance());
+        game->SetIsCanCooking(false);  // as the customer manager leaves it for a visitor
         for (auto* event :
              {&GameEvent::NPC_Dui_Hua_Start, &GameEvent::NPC_Dian_Can, &GameEvent::NPC_Exit_Finished})
             Listen(*event, counts[std::string(*event)]);
     }
-    ~NpcVisit() override {
-        kit::RunningLevel::Reset();
-        actions::ZuvActionBehaviour::Clear();
-    }
+    ~NpcVisit() override { actions::ZuvActionBehaviour::Clear(); }
 
     // A visitor of the given kind with a model and the real dialogue under its dialogue holder.
     template <class Kind>
@@ -74,7 +73,8 @@ protected:
     }
 
     story::NpcDataMgr& npc_ = story::NpcDataMgr::Instance();
-    gameplay::GameLevel level;
+    gameplay::GameLogic* game = nullptr;
+    gameplay::GameLevel* level = nullptr;
     std::map<std::string, int, std::less<>> counts;
 };
 
@@ -88,17 +88,17 @@ TEST_F(NpcVisit, TellsBothHalvesAroundTheMealAndMarksTheChapter) {
     ASSERT_NE(player, nullptr);
     EXPECT_EQ(player->duiHuaData.size(),
               npc_.GetDuiHuaList(NpcType::Dog, 1, story::NpcGameState::Before_Meal).size());
-    EXPECT_FALSE(kit::RunningLevel::Current().isCanCooking);
+    EXPECT_FALSE(game->isCanCooking());
 
     TapThrough(*player);
     Wait(1.5);  // steps back and orders
     EXPECT_EQ(npc.npcGameState, story::NpcGameState::In_Meal);
     EXPECT_EQ(counts[std::string(GameEvent::NPC_Dian_Can)], 1);
-    EXPECT_TRUE(kit::RunningLevel::Current().isCanCooking);
+    EXPECT_TRUE(game->isCanCooking());
     EXPECT_FLOAT_EQ(npc.transform().localScale().x, 1);
 
     npc.AfterAllFoodReceived();  // the meal has come
-    EXPECT_FALSE(kit::RunningLevel::Current().isCanCooking);
+    EXPECT_FALSE(game->isCanCooking());
     Wait(2);
     EXPECT_EQ(counts[std::string(GameEvent::NPC_Dui_Hua_Start)], 2);
     EXPECT_EQ(player->npcGameState, story::NpcGameState::After_Meal);
@@ -111,14 +111,14 @@ TEST_F(NpcVisit, TellsBothHalvesAroundTheMealAndMarksTheChapter) {
     EXPECT_EQ(counts[std::string(GameEvent::NPC_Exit_Finished)], 1);
     EXPECT_TRUE(npc_.GetStoryReadStateInGame(NpcType::Dog, 1));
     EXPECT_TRUE(npc_.IsUnlock(NpcType::Dog));
-    EXPECT_TRUE(kit::RunningLevel::Current().isCanCooking);
+    EXPECT_TRUE(game->isCanCooking());
 }
 
 TEST_F(NpcVisit, ASkippedStoryOrdersAndLeavesWithoutTheSecondHalf) {
     auto& npc = Visitor<story::NpcBase>();
     npc.InitWithSeat({.index = 1, .targetPosX = 0}, canvas->transform());
     Wait(6);
-    level.isSkipStorySetted = true;
+    level->isSkipStorySetted = true;
     gameplay::GameDriver::Instance().ExecHandlers(GameEvent::NPC_Dui_Hua_Skip);
     Wait(1.5);
     EXPECT_EQ(counts[std::string(GameEvent::NPC_Dian_Can)], 1);

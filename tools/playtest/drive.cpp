@@ -6,6 +6,7 @@
 //   level N | bot SECONDS
 
 #include "command.h"
+#include "level_entry.h"
 #include "scene_tree.h"
 #include "session.h"
 #include "tappable.h"
@@ -241,9 +242,17 @@ const std::map<std::string, Handler>& Handlers() {
              return {{"key", key}, {"value", ReadPref(store, key)}};
          }},
         {"level",
-         [](Session&, const Line& line) -> Json {
+         [](Session& session, const Line& line) -> Json {
              Expect(line, 1, "level N");
-             throw Refusal("level needs the gameplay, which is not in this build yet");
+             int number = 0;
+             const std::string& word = line.words[0];
+             if (std::from_chars(word.data(), word.data() + word.size(), number).ec != std::errc{})
+                 throw Refusal("level: " + word + " is no number");
+             try {
+                 return EnterLevel(session, number);
+             } catch (const std::runtime_error& e) {
+                 throw Refusal(e.what());
+             }
          }},
         {"bot",
          [](Session&, const Line& line) -> Json {

@@ -186,6 +186,11 @@ int PrefStore::GetInt(std::string_view key, int fallback) const {
     return fallback;
 }
 
+int64_t PrefStore::GetInt64(std::string_view key, int64_t fallback) const {
+    Lookup(key, kInt, [&](sqlite3_stmt* row) { fallback = sqlite3_column_int64(row, 1); });
+    return fallback;
+}
+
 float PrefStore::GetFloat(std::string_view key, float fallback) const {
     Lookup(key, kFloat, [&](sqlite3_stmt* row) { fallback = float(sqlite3_column_double(row, 1)); });
     return fallback;
@@ -215,6 +220,10 @@ PrefStatus PrefStore::Upsert(std::string_view key, std::string_view type, Bind b
 }
 
 PrefStatus PrefStore::SetInt(std::string_view key, int value) {
+    return Upsert(key, kInt, [&](sqlite3_stmt* s) { sqlite3_bind_int64(s, 3, value); });
+}
+
+PrefStatus PrefStore::SetInt64(std::string_view key, int64_t value) {
     return Upsert(key, kInt, [&](sqlite3_stmt* s) { sqlite3_bind_int64(s, 3, value); });
 }
 

@@ -20,6 +20,7 @@
 // error and logs it; the stored value is then unchanged. Reads of a key that
 // is absent, or holds a value of another type, give the caller's fallback.
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -53,11 +54,14 @@ public:
     PrefStore& operator=(const PrefStore&) = delete;
 
     int GetInt(std::string_view key, int fallback = 0) const;
+    // Whole numbers are stored in 64 bits; GetInt sees only the low 32 of a larger one.
+    int64_t GetInt64(std::string_view key, int64_t fallback = 0) const;
     float GetFloat(std::string_view key, float fallback = 0) const;
     std::string GetString(std::string_view key, std::string_view fallback = {}) const;
     bool HasKey(std::string_view key) const;
 
     PrefStatus SetInt(std::string_view key, int value);
+    PrefStatus SetInt64(std::string_view key, int64_t value);
     PrefStatus SetFloat(std::string_view key, float value);
     PrefStatus SetString(std::string_view key, std::string_view value);
     PrefStatus DeleteKey(std::string_view key);

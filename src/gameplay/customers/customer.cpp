@@ -6,9 +6,9 @@
 #include "gameplay/customers/normal_customer_timer.h"
 #include "gameplay/customers/template_loading.h"
 #include "gameplay/kit/need_base.h"
-#include "gameplay/kit/running_level.h"
 #include "gameplay/kit/sound.h"
 #include "gameplay/level/game_level.h"
+#include "gameplay/running/game_logic.h"
 
 #include "actions/composite_actions.h"
 #include "actions/instant_actions.h"
@@ -99,8 +99,8 @@ bool CustomerBase::OneFoodReceived() {
         for (kit::NeedBase* dish : bubble->Dishes(false))
             if (!dish->isReceived) return false;
     }
-    kit::RunningLevel::Current().Count("Service_Any_Customer");
-    kit::RunningLevel::Current().Count("Service_Many_Customer");
+    GameLogic::Count("Service_Any_Customer");
+    GameLogic::Count("Service_Many_Customer");
     AfterAllFoodReceived();
     return true;
 }
@@ -204,13 +204,13 @@ void NormalCustomer::StartDianCan() {
     Play("order", false);
     Queue(GetStandbyAnimName(), true);
     if (CustomerOrder* bubble = order()) {
-        GameLevel* level = kit::RunningLevel::Current().level;
+        GameLevel* level = GameLogic::CurrentLevel();
         bubble->InitOrder(level ? level->GetNormalCustomerOrder(entryIndex) : std::vector<FoodConfig>{},
                           true);
     }
     if (CustomerMgr* mgr = CustomerMgr::current()) mgr->ResortCustomers();
     ExecHandlers(GameEvent::Customer_Dian_Can, this);
-    if (GameLevel* level = kit::RunningLevel::Current().level) level->OnCustomerDianCan(this);
+    if (GameLevel* level = GameLogic::CurrentLevel()) level->OnCustomerDianCan(this);
 }
 
 bool NormalCustomer::OneFoodReceived() {
@@ -252,15 +252,15 @@ int NormalCustomer::GetFoodMoneyBeforePayment() const { return CountBill().coins
 
 bool NormalCustomer::PayAndThank() {
     Bill bill = CountBill();
-    kit::RunningLevel& running = kit::RunningLevel::Current();
+    GameLogic* running = GameLogic::current();
     if (bill.coins > 0) {
-        int coins = running.isDoubleCoin ? bill.coins << 1 : bill.coins;
-        running.AddCoin(coins);
+        int coins = running && running->isDoubleCoin ? bill.coins << 1 : bill.coins;
+        if (running) running->AddCoin(coins);
         ExecHandlers(GameEvent::Customer_Pay_Money, coins);
     }
     bool allReceived = bill.dishes > 0 && bill.received == bill.dishes;
     NormalCustomerTimer* bar = timer();
-    if (allReceived && !running.isGameEnded && bar && bar->IsCanGetZan())
+    if (allReceived && !(running && running->isGameEnded) && bar && bar->IsCanGetZan())
         ExecHandlers(GameEvent::Customer_Give_Zan);
     return allReceived;
 }

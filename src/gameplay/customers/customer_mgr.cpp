@@ -3,9 +3,10 @@
 #include "gameplay/bus/game_event.h"
 #include "gameplay/customers/customer.h"
 #include "gameplay/customers/template_loading.h"
-#include "gameplay/kit/running_level.h"
 #include "gameplay/kit/sound.h"
 #include "gameplay/level/game_level.h"
+#include "gameplay/level/stores.h"
+#include "gameplay/running/game_logic.h"
 
 #include "engine/scene/log.h"
 #include "engine/scene/object.h"
@@ -24,10 +25,7 @@ engine::Ref<CustomerMgr>& Live() {
 }
 
 constexpr int kShaoKao = 702;
-constexpr int kChunJie = 302;
-constexpr int kN2 = 802;
-
-bool FestivalStore(int gameType) { return gameType == kChunJie || gameType == kN2; }
+bool FestivalStore(int gameType) { return IsFestivalStore(StoreNumber{gameType}); }
 
 void PlayMusic(std::string_view name) {
     if (auto* audio = framework::ZuvAudioPlayManager::instance()) audio->PlayBackMusic(name);
@@ -74,7 +72,7 @@ void CustomerMgr::OnStart() {
     AddHandler(GameEvent::Level_Conditons_Loaded,
                [self](const EventPayload& payload) { return self && self->OnLevelConditonsLoaded(payload); });
 
-    GameLevel* level = kit::RunningLevel::Current().level;
+    GameLevel* level = GameLogic::CurrentLevel();
     bool unread = level && level->npcType != NpcType::None && opening().isChapterUnread &&
                   opening().isChapterUnread(level->npcType, level->npcDuiHuaChapter);
     if (!unread) {
@@ -82,7 +80,7 @@ void CustomerMgr::OnStart() {
         return;
     }
     LoadNpc(level->npcType);
-    kit::RunningLevel::Current().isCanCooking = false;
+    if (GameLogic* running = GameLogic::current()) running->SetIsCanCooking(false);
     std::string music =
         opening().chapterMusic ? opening().chapterMusic(level->npcType, level->npcDuiHuaChapter) : "";
     PlayMusic(music.empty() ? "audio|bgm_story" : music);
@@ -142,15 +140,14 @@ engine::Routine CustomerMgr::StartRushTime() {
     PlayMusic(hooks.hiddenStore               ? "audio|bgm_game_s"
               : FestivalStore(hooks.gameType) ? "audio|bgm_game_n"
                                               : "audio|bgm_game");
-    kit::RunningLevel& running = kit::RunningLevel::Current();
-    running.isRushTimeStarted = true;
-    GameLevel* level = running.level;
+    if (GameLogic* running = GameLogic::current()) running->OnRushTimeStarted();
+    GameLevel* level = GameLogic::CurrentLevel();
     if (level) level->OnRushTimeStarted(this);
     ExecHandlers(GameEvent::Rush_Time_Started);
     float interval = level ? level->customerInterval : 0;
     double lastEntryTime = world().clock().time - interval;
-    while (!kit::RunningLevel::Current().isGameEnded) {
-        if (!kit::RunningLevel::Current().isPauseCustomerEntry &&
+    while (!GameLogic::Is(&GameLogic::isGameEnded)) {
+        if (!GameLogic::Is(&GameLogic::isPauseCustomerEntry) &&
             world().clock().time - lastEntryTime >= interval) {
             std::vector<CustomerSeat> free = FreeSeats();
             if (!free.empty()) {
@@ -227,7 +224,7 @@ void CustomerMgr::LoadOneNormalCustomer(const CustomerSeat& seat) {
     std::string name = CustomerTemplateName(GetBestCustomerType());
     if (FestivalStore(opening().gameType)) {
         int r = world().random().Range(0, 100);
-        GameLevel* level = kit::RunningLevel::Current().level;
+        GameLevel* level = GameLogic::CurrentLevel();
         if (level && level->customerLimit >= 1 && r <= 79 && entryIndex + 1 == level->customerLimit)
             name = CustomerTemplateName(NormalCustomerType::Cai_Shen);
     }

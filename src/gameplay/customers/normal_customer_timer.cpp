@@ -3,8 +3,8 @@
 #include "gameplay/bus/game_event.h"
 #include "gameplay/customers/customer.h"
 #include "gameplay/customers/customer_order.h"
-#include "gameplay/kit/running_level.h"
 #include "gameplay/level/game_level.h"
+#include "gameplay/running/game_logic.h"
 
 #include "actions/composite_actions.h"
 #include "actions/motion_actions.h"
@@ -19,12 +19,12 @@ namespace gameplay {
 namespace {
 
 float LevelPatience() {
-    GameLevel* level = kit::RunningLevel::Current().level;
+    GameLevel* level = GameLogic::CurrentLevel();
     return level ? level->customerTimerTotal : 30;
 }
 
 bool CountsLikes() {
-    GameLevel* level = kit::RunningLevel::Current().level;
+    GameLevel* level = GameLogic::CurrentLevel();
     return level && (level->countConditionType == LevelConditionType::Zan_Count ||
                      level->countConditionType == LevelConditionType::Endless_Zan_Count);
 }
@@ -51,12 +51,12 @@ NormalCustomer* NormalCustomerTimer::customer() const { return object().GetInPar
 void NormalCustomerTimer::StartTimer() {
     leftTime = lifeTime;
     running_ = StartRoutine(Go());
-    if (GameLevel* level = kit::RunningLevel::Current().level) level->OnNormalCustomerTimerStart(this);
+    if (GameLevel* level = GameLogic::CurrentLevel()) level->OnNormalCustomerTimerStart(this);
 }
 
 engine::Routine NormalCustomerTimer::Go() {
     while (true) {
-        if (!kit::RunningLevel::Current().isCustomerTimerPaused) {
+        if (!GameLogic::Is(&GameLogic::isCustomerTimerPaused)) {
             leftTime -= float(world().clock().deltaTime);
             if (leftTime <= 0) {
                 leftTime = 0;

@@ -2,7 +2,7 @@
 
 #include "gameplay/bus/game_event.h"
 #include "gameplay/kit/done_base.h"
-#include "gameplay/kit/running_level.h"
+#include "gameplay/running/game_logic.h"
 
 #include "engine/scene/world.h"
 
@@ -41,7 +41,8 @@ bool Cooker::TryStart() {
         recipe = Describe();
         cookTime = recipe.cookSeconds.Now();
     }
-    StartRoutine(RunningLevel::Current().isInstantMake ? MakingInstant() : Making());
+    using gameplay::GameLogic;
+    StartRoutine(GameLogic::Is(&GameLogic::isInstantMake) ? MakingInstant() : Making());
     return true;
 }
 
@@ -72,7 +73,8 @@ void Cooker::MakeDone() {
             if (self) self->OnKaoHu();
         });
     }
-    if (!recipe.doneHook.empty()) RunningLevel::Current().StationHook(recipe.doneHook, *this);
+    auto* game = gameplay::GameLogic::current();
+    if (game && !recipe.doneHook.empty()) game->StationHook(recipe.doneHook, *this);
 }
 
 void Cooker::OnKaoHu() {

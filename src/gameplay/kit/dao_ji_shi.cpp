@@ -1,14 +1,16 @@
 #include "gameplay/kit/dao_ji_shi.h"
 
 #include "gameplay/bus/game_event.h"
-#include "gameplay/kit/running_level.h"
 #include "gameplay/level/store_level.h"
+#include "gameplay/running/game_logic.h"
 
 #include "engine/scene/world.h"
 
 namespace kit {
 namespace GameEvent = gameplay::GameEvent;
 namespace {
+
+bool NoBurnProp() { return gameplay::GameLogic::Is(&gameplay::GameLogic::isBuHuiKaoHu); }
 
 void Show(const engine::Ref<engine::Image>& image, bool shown) {
     if (image) image->object().SetActive(shown);
@@ -34,7 +36,7 @@ void DaoJiShi::OnCreate() {
 }
 
 void DaoJiShi::OnEnable() {
-    bool noBurn = RunningLevel::Current().isBuHuiKaoHu;
+    bool noBurn = NoBurnProp();
     Show(board, !noBurn);
     Show(process, !noBurn);
     Show(noKaoHuSprite, noBurn);
@@ -48,7 +50,7 @@ void DaoJiShi::ResetDaoJiShi(float total, float left, std::function<void()> call
     timeOutCallBack = std::move(callback);
     SetFill(0);
     StopRoutine(curCountdown);
-    if (!RunningLevel::Current().isBuHuiKaoHu) curCountdown = StartRoutine(Go());
+    if (!NoBurnProp()) curCountdown = StartRoutine(Go());
 }
 
 void DaoJiShi::Stop() {
@@ -62,10 +64,10 @@ void DaoJiShi::SetFill(float amount) {
 
 engine::Routine DaoJiShi::Go() {
     while (true) {
-        const RunningLevel& level = RunningLevel::Current();
+        const auto* game = gameplay::GameLogic::current();
         // At the end of the level the ring stays as it was.
-        if (level.isGameEnded) co_return;
-        if (level.isGuidePlaying) {
+        if (game && game->isGameEnded) co_return;
+        if (game && game->isGuidePlaying) {
             co_await engine::NextFrame();
             continue;
         }

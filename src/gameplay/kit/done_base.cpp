@@ -2,7 +2,7 @@
 
 #include "gameplay/kit/customer_side.h"
 #include "gameplay/kit/need_base.h"
-#include "gameplay/kit/running_level.h"
+#include "gameplay/running/game_logic.h"
 
 #include "actions/composite_actions.h"
 #include "actions/motion_actions.h"
@@ -11,6 +11,7 @@
 #include "engine/scene/object.h"
 
 namespace kit {
+using gameplay::GameLogic;
 namespace {
 
 // The patience bar of the customer whose bubble holds this ordered dish.
@@ -44,7 +45,7 @@ void DoneBase::Reset() {
 }
 
 bool DoneBase::TrySendFood() {
-    if (RunningLevel::Current().isGameEnded) return false;
+    if (GameLogic::Is(&GameLogic::isGameEnded)) return false;
     auto answers = gameplay::GameDriver::Instance().GetCanExecHandlers(GetSendFoodNotifyID(), &object());
     NeedBase* chosen = nullptr;
     const PatienceSource* best = nullptr;
@@ -87,13 +88,13 @@ void DoneBase::StopNormalAddAnim() {
 }
 
 void DoneBase::CheckAutoSendProcess() {
-    if (RunningLevel::Current().isAutoSend) StartRoutine(AutoSendProcess());
+    if (GameLogic::Is(&GameLogic::isAutoSend)) StartRoutine(AutoSendProcess());
 }
 
 engine::Routine DoneBase::AutoSendProcess() {
     co_await engine::Wait(0.2);
-    while (RunningLevel::Current().isAutoSend) {
-        if (RunningLevel::Current().isRushTimeStarted) OnTap();
+    while (GameLogic::Is(&GameLogic::isAutoSend)) {
+        if (GameLogic::Is(&GameLogic::isRushTimeStarted)) OnTap();
         co_await engine::Wait(0.5);
     }
 }

@@ -2,7 +2,7 @@
 
 #include "gameplay/bus/game_event.h"
 #include "gameplay/kit/customer_side.h"
-#include "gameplay/kit/running_level.h"
+#include "gameplay/running/game_logic.h"
 
 #include "actions/composite_actions.h"
 #include "actions/eases.h"
@@ -77,8 +77,8 @@ void NeedBase::foodMoveFinished(engine::Object& food) {
     if (auto* customer = object().GetInParent<FoodReceiver>(true)) customer->OneFoodReceived(*this);
     ExecHandlers(GameEvent::Food_Receive_Finished, &food);
     world().Destroy(food);
-    RunningLevel::Current().Count("Make_Some_Food");
-    RunningLevel::Current().Count("Make_Many_Food");
+    gameplay::GameLogic::Count("Make_Some_Food");
+    gameplay::GameLogic::Count("Make_Many_Food");
     // The dish fades out of the bubble and closes a moment later.
     auto* group = object().Get<engine::CanvasGroup>();
     if (!group) group = &object().Add<engine::CanvasGroup>();

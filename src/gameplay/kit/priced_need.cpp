@@ -1,7 +1,7 @@
 #include "gameplay/kit/priced_need.h"
 
 #include "gameplay/kit/grade_visuals.h"
-#include "gameplay/kit/running_level.h"
+#include "gameplay/running/game_logic.h"
 
 #include "engine/scene/object.h"
 
@@ -16,7 +16,7 @@ int PricedNeed::GetFoodPrice() const {
 void PricedNeed::DoReceive(engine::Object& food) {
     bool flying = !isInDestroy;
     NeedBase::DoReceive(food);
-    if (flying) RunningLevel::Current().Count(Describe().counter);
+    if (flying) gameplay::GameLogic::Count(Describe().counter);
 }
 
 }  // namespace kit

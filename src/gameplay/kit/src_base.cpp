@@ -1,8 +1,8 @@
 #include "gameplay/kit/src_base.h"
 
-#include "gameplay/kit/running_level.h"
 #include "gameplay/kit/sound.h"
 #include "gameplay/level/game_level.h"
+#include "gameplay/running/game_logic.h"
 
 #include "engine/scene/object.h"
 
@@ -13,13 +13,14 @@ namespace kit {
 void SrcBase::OnStart() { object().SetActive(CheckIsUnlock()); }
 
 void SrcBase::OnPointerDown(engine::PointerEvent&) {
-    if (!RunningLevel::Current().isCanCooking || !isCanTap) return;
+    auto* game = gameplay::GameLogic::current();
+    if (!game || !game->isCanCooking() || !isCanTap) return;
     if (playTapAudio) PlayOnce(kTapSound);
     OnTap();
 }
 
 bool SrcBase::IsDishOpen(int foodType) {
-    const gameplay::GameLevel* level = RunningLevel::Current().level;
+    const gameplay::GameLevel* level = gameplay::GameLogic::CurrentLevel();
     if (!level) return false;
     auto& open = level->openFoodTypes;
     return std::find(open.begin(), open.end(), gameplay::FoodType(foodType)) != open.end();

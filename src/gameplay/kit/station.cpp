@@ -1,8 +1,8 @@
 #include "gameplay/kit/station.h"
 
 #include "gameplay/bus/game_event.h"
-#include "gameplay/kit/running_level.h"
 #include "gameplay/level/game_level.h"
+#include "gameplay/running/game_logic.h"
 
 #include "engine/scene/object.h"
 
@@ -23,7 +23,7 @@ std::vector<size_t> ShownSlots(SlotOrder order, int grade, size_t slotCount) {
 
 void Station::OnCreate() {
     StationPlan plan = Describe();
-    const auto* level = RunningLevel::Current().level;
+    const auto* level = gameplay::GameLogic::CurrentLevel();
     open_ = level && std::find(level->openFoodTypes.begin(), level->openFoodTypes.end(), plan.dish) !=
                          level->openFoodTypes.end();
     const auto& slots = Slots();
@@ -77,7 +77,9 @@ bool Station::StartFirstFree() {
     return false;
 }
 
-void Station::OnNpcDianCan() { RunningLevel::Current().StationHook("OnNpcDianCan", *this); }
+void Station::OnNpcDianCan() {
+    if (auto* game = gameplay::GameLogic::current()) game->StationHook("OnNpcDianCan", *this);
+}
 
 void Station::OnAllFoodReceived() {
     for (Cooker* cooker : Cookers()) cooker->RestoreMake();

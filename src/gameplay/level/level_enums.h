@@ -25,6 +25,11 @@ NAMED_ENUM(LevelConditionType, int, None = 0, Money = 101, Zan_Count = 102, Food
            No_Abandon = 202, No_Time_Out = 203, Time_Limit = 301, Customer_Limit = 302, Endless_Money = 401,
            Endless_Zan_Count = 402, Endless_Food_Count = 403, Endless_Time = 501, Endless_Customer = 502)
 
+// Which revive a widget asks for: more customers, more time, a broken rule
+// forgiven, or more time on the endless clock.
+NAMED_ENUM(ReviveType, int, None = 0, Customer_Limit = 1, Time_Limit = 2, No_Kao_Hu = 3, No_Abandon = 4,
+           No_Time_Out = 5, Endless_Time_Limit = 6)
+
 // What an endless level gives: a special customer kind, or diamonds.
 NAMED_ENUM(EndlessRewardType, int, Customer_Girl_Cut = 0, Customer_Panda_Boy = 1, Customer_Magician = 2,
            Customer_N1_Grandma = 3, Diamond_10 = 4, Diamond_20 = 5, Diamond_50 = 6, Diamond_100 = 7,

@@ -23,6 +23,9 @@ std::span<const StoreLevels> AllStores();
 const StoreLevels* StoreOfLevel(LevelNumber level);
 const StoreLevels* StoreByKey(std::string_view key);
 
+// The two festival stores, ChunJie and N2, where the god of wealth visits.
+constexpr bool IsFestivalStore(StoreNumber store) { return store.value == 302 || store.value == 802; }
+
 // "1-1" for level 101, "N1-1" for 351, "10-46" for 1046.
 std::string LevelTitle(LevelNumber level);
 // The number part of the title: 1 for level 101 and for 351.

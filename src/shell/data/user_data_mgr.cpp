@@ -61,7 +61,7 @@ void UserDataMgr::ResetTempState() {
     curIsRepeatPlayLevel = false;
     isBuHuiKaoHu = isInstantMake = isDoubleCoin = isAutoSend = false;
     curChooseLevelState = -1;
-    curReviveType = ReviveType::None;
+    curReviveType = gameplay::ReviveType::None;
     autoJumpLevelIndex = -1;
     isCanShowHiddenStoreTipsPanel = true;
     isNeedAutoHintChangeName = false;
@@ -334,8 +334,8 @@ void UserDataMgr::ResetLocalData() {
     UD::SetInt(UD::Cur_Launch_Count, 1);
     UD::SetInt(UD::Da_Zhuan_Pan_Free_Count, freeSpins);
     if (hooks_.gameClockNow) {
-        int now = hooks_.gameClockNow();
-        UD::SetInt(UD::Last_Open_Time, now);
+        int64_t now = hooks_.gameClockNow();
+        UD::SetInt64(UD::Last_Open_Time, now);
         UD::SetInt(UD::Last_Open_App_Day, CalendarDayOfMonth(now));
     }
     UD::SetBool(UD::Is_Had_Opened_Smbx, openedBox);

@@ -9,6 +9,7 @@
 #include "gameplay/level/level_numbers.h"
 #include "gameplay/level/level_progress.h"
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -18,7 +19,6 @@ namespace shell {
 
 NAMED_ENUM(LoginType, int, None = 0, Apple = 1, Facebook = 2, Lumo = 3, Kelvra = 4, Mi = 5, Google = 6,
            Huawei = 7)
-NAMED_ENUM(ReviveType, int, None = 0, Time = 1, Customer = 2, Rule = 3)
 
 // The achievements' counters and reward flags, kept by the achievement manager.
 class AchievementRecords {
@@ -38,7 +38,7 @@ struct PlayerDataHooks {
     std::function<void(int spent)> diamondsSpent;            // the daily diamond task
     std::function<void(const std::string& id)> loginUserId;  // the crash reporter's user id
     std::function<void(int keptEnergy)> loggedOut;           // the energy manager
-    std::function<int()> gameClockNow;                       // seconds since 1970, as the game counts them
+    std::function<int64_t()> gameClockNow;                   // seconds since 1970, as the game counts them
 };
 
 class UserDataMgr final : public gameplay::LevelProgress {
@@ -61,7 +61,7 @@ public:
     bool isDoubleCoin = false;
     bool isAutoSend = false;
     int curChooseLevelState = -1;
-    ReviveType curReviveType = ReviveType::None;
+    gameplay::ReviveType curReviveType = gameplay::ReviveType::None;
     int autoJumpLevelIndex = -1;
     bool isCanShowHiddenStoreTipsPanel = true;
     bool isNeedAutoHintChangeName = false;

@@ -42,6 +42,10 @@ int UserDefaults::GetInt(std::string_view key, int fallback) {
     return Store() ? Store()->GetInt(key, fallback) : fallback;
 }
 
+int64_t UserDefaults::GetInt64(std::string_view key, int64_t fallback) {
+    return Store() ? Store()->GetInt64(key, fallback) : fallback;
+}
+
 bool UserDefaults::GetBool(std::string_view key, bool fallback) { return GetInt(key, fallback ? 1 : 0) == 1; }
 
 std::string UserDefaults::GetString(std::string_view key, std::string_view fallback) {
@@ -52,6 +56,12 @@ bool UserDefaults::SetInt(std::string_view key, int value) {
     if (!Store()) return NoStore(key);
     NoteWrite(key);
     return Report(Store()->SetInt(key, value));
+}
+
+bool UserDefaults::SetInt64(std::string_view key, int64_t value) {
+    if (!Store()) return NoStore(key);
+    NoteWrite(key);
+    return Report(Store()->SetInt64(key, value));
 }
 
 bool UserDefaults::SetBool(std::string_view key, bool value) { return SetInt(key, value ? 1 : 0); }
@@ -100,7 +110,7 @@ void UserDefaults::CheckUserDefaults() {
 // The old value of one key: absent, a whole number, a decimal or a text.
 struct PrefJournal::Entry {
     std::string key;
-    std::variant<std::monostate, int, float, std::string> value;
+    std::variant<std::monostate, int64_t, float, std::string> value;
 };
 
 struct PrefJournal::Entries {
@@ -122,9 +132,9 @@ void PrefJournal::Note(std::string_view key) {
     if (store && store->HasKey(key)) {
         // The store answers a read of another type with the fallback, so two
         // different fallbacks tell which type the key holds.
-        int asInt = store->GetInt(key, INT_MIN);
+        int64_t asInt = store->GetInt64(key, INT64_MIN);
         float asFloat = store->GetFloat(key, -1.0f);
-        if (asInt != INT_MIN || store->GetInt(key, INT_MAX) != INT_MAX)
+        if (asInt != INT64_MIN || store->GetInt64(key, INT64_MAX) != INT64_MAX)
             entry.value = asInt;
         else if (asFloat != -1.0f || store->GetFloat(key, 1.0f) != 1.0f)
             entry.value = asFloat;
@@ -144,8 +154,8 @@ bool PrefJournal::Rollback() {
         engine::PrefStatus status;
         if (std::holds_alternative<std::monostate>(each.value))
             status = store->DeleteKey(each.key);
-        else if (auto* i = std::get_if<int>(&each.value))
-            status = store->SetInt(each.key, *i);
+        else if (auto* i = std::get_if<int64_t>(&each.value))
+            status = store->SetInt64(each.key, *i);
         else if (auto* f = std::get_if<float>(&each.value))
             status = store->SetFloat(each.key, *f);
         else

@@ -7,6 +7,7 @@
 // Booleans are kept as integers: true is 1, false is 0, and only a stored 1
 // reads as true. Every write is committed before the setter returns.
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -84,10 +85,13 @@ struct UserDefaults {
     static bool HasKey(std::string_view key);
 
     static int GetInt(std::string_view key, int fallback = 0);
+    // Clock seconds, which outgrow 32 bits.
+    static int64_t GetInt64(std::string_view key, int64_t fallback = 0);
     static bool GetBool(std::string_view key, bool fallback = false);
     static std::string GetString(std::string_view key, std::string_view fallback = {});
     // False when the value did not reach the store (the store logs why).
     static bool SetInt(std::string_view key, int value);
+    static bool SetInt64(std::string_view key, int64_t value);
     static bool SetBool(std::string_view key, bool value);
     static bool SetString(std::string_view key, std::string_view value);
     // Flushes every write so far to the disk; the save points of the game.

@@ -7,8 +7,8 @@
 #include "gameplay/customers/customer_order.h"
 #include "gameplay/customers/template_loading.h"
 #include "gameplay/kit/need_base.h"
-#include "gameplay/kit/running_level.h"
 #include "gameplay/level/game_level.h"
+#include "gameplay/running/game_logic.h"
 #include "shell/data/user_data_mgr.h"
 
 #include "actions/composite_actions.h"
@@ -27,11 +27,10 @@ namespace {
 
 namespace GameEvent = gameplay::GameEvent;
 
-gameplay::GameLevel* Level() { return kit::RunningLevel::Current().level; }
+gameplay::GameLevel* Level() { return gameplay::GameLogic::CurrentLevel(); }
 
 void SetCooking(bool on) {
-    kit::RunningLevel::Current().isCanCooking = on;
-    gameplay::GameDriver::Instance().ExecHandlers(GameEvent::Is_Can_Cooking_Change, on);
+    if (gameplay::GameLogic* game = gameplay::GameLogic::current()) game->SetIsCanCooking(on);
 }
 
 }  // namespace
@@ -168,7 +167,7 @@ void NpcBase::Pay() {
     if (gameplay::CustomerOrder* bubble = order())
         for (kit::NeedBase* dish : bubble->Dishes(true))
             if (dish->isReceived) sum += dish->GetFoodPrice();
-    if (kit::RunningLevel::Current().isDoubleCoin) sum *= 2;
+    if (gameplay::GameLogic::Is(&gameplay::GameLogic::isDoubleCoin)) sum *= 2;
     shell::UserDataMgr::Instance().UpdateUserCoin(sum, false);
     engine::Ref<engine::Object> from = payMoneyStartPos;
     gameplay::LoadTemplateLater(*this, "prefab/util", "add_coin_anim",

@@ -1,8 +1,8 @@
 #include "story/customer/npc_kinds.h"
 
-#include "gameplay/kit/running_level.h"
 #include "gameplay/kit/sound.h"
 #include "gameplay/level/game_level.h"
+#include "gameplay/running/game_logic.h"
 #include "shell/data/user_data_mgr.h"
 
 #include "actions/composite_actions.h"
@@ -22,7 +22,7 @@ constexpr int kDogsLastMainChapterLevel = 330;  // the dog leaves quietly there
 constexpr int kSpringFestivalStore = 302;
 
 int LevelNumber() {
-    gameplay::GameLevel* level = kit::RunningLevel::Current().level;
+    gameplay::GameLevel* level = gameplay::GameLogic::CurrentLevel();
     return level ? level->levelIndex.value : 0;
 }
 

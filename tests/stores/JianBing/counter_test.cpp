@@ -12,10 +12,6 @@
 #include "gameplay/kit/need_base.h"
 #include "stores/JianBing/stations/yu_mi.h"
 
-#include "engine/anim/clip.h"
-#include "engine/anim/rig.h"
-#include "engine/assets/asset_kinds.h"
-
 #include <set>
 
 namespace {
@@ -25,18 +21,11 @@ using gameplay::NormalCustomer;
 
 class Counter : public test::KitchenFixture {
 protected:
-    // The rigs and clips load as the game's start-up registers them.
-    Counter() {
-        engine::RegisterAssetKind(
-            std::string(engine::Rig::kKind), [](const engine::Json& tree, const engine::AssetSource& s) {
-                return engine::Rig::FromJson(std::string(s.name), tree, std::string(s.file));
-            });
-        engine::RegisterAssetKind(
-            std::string(engine::ClipSet::kKind), [](const engine::Json& tree, const engine::AssetSource& s) {
-                return engine::ClipSet::FromJson(std::string(s.name), tree, std::string(s.file));
-            });
-    }
+<<<<<<< HEAD
+    Counter() { test::RegisterCharacterKinds(); }
 
+=======
+>>>>>>> guide
     // The kitchen of a level and the counter's row above it; `orderFrom` picks the first order.
     CustomerMgr& OpenCounter(float patience, float interval, int orderFrom) {
         for (int item : {131, 132}) grades[item] = 3;  // three corn pots, ready in 3 s

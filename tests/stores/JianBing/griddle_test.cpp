@@ -64,7 +64,7 @@ TEST_F(Griddle, ABurntPancakeIsThrownAwayWithADoubleTap) {
 }
 
 TEST_F(Griddle, AnUnorderedPancakeGoesToTheBasketAndADoubleTapThrowsOneAway) {
-    kit::RunningLevel::Current().isInstantMake = true;
+    shell::UserDataMgr::Instance().isInstantMake = true;
     Open(116);
     Tap(Find("sources/batter"));
     Tap(Find("sources/eggs"));

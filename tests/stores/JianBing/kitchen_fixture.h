@@ -1,28 +1,58 @@
 #pragma once
 // The pancake stall's real kitchen template, built from the packed bundles on
 // a world with a canvas, pointer input and the action ticker, for a level of
-// the stall's own table. Touches go through the pointer system as the
-// player's would.
+// the stall's own table, run by a real running level on fresh player data.
+// Touches go through the pointer system as the player's would.
 
 #include "support/ui_fixture.h"
 
 #include "gameplay/bus/game_driver.h"
 #include "gameplay/bus/game_event.h"
 #include "gameplay/kit/grades.h"
-#include "gameplay/kit/running_level.h"
 #include "gameplay/level/level_factory.h"
+#include "gameplay/running/game_logic.h"
+#include "shell/data/user_data_mgr.h"
+#include "support/temporary_folder.h"
 
 #include "actions/action_ticker.h"
+#include "engine/anim/clip.h"
+#include "engine/anim/rig.h"
+#include "engine/assets/asset_kinds.h"
 #include "engine/assets/asset_library.h"
+#include "engine/prefs/pref_store.h"
 #include "engine/scene/template.h"
+#include "framework/config/app_context.h"
 
 #include <map>
 
 namespace test {
 
+// The customers' rigs and clips load as the game's start-up registers them.
+inline void RegisterCharacterKinds() {
+    engine::RegisterAssetKind(
+        std::string(engine::Rig::kKind), [](const engine::Json& tree, const engine::AssetSource& s) {
+            return engine::Rig::FromJson(std::string(s.name), tree, std::string(s.file));
+        });
+    engine::RegisterAssetKind(
+        std::string(engine::ClipSet::kKind), [](const engine::Json& tree, const engine::AssetSource& s) {
+            return engine::ClipSet::FromJson(std::string(s.name), tree, std::string(s.file));
+        });
+}
+
 class KitchenFixture : public UiFixture {
 protected:
-    KitchenFixture() {
+    KitchenFixture() : prefs(std::make_unique<engine::PrefStore>(prefsFolder.path())) {
+        framework::SetPreferences(prefs.get());
+        shell::UserDataMgr::Instance().ResetTempState();
+        // The rigs and clips load as the game's start-up registers them.
+        engine::RegisterAssetKind(
+            std::string(engine::Rig::kKind), [](const engine::Json& tree, const engine::AssetSource& s) {
+                return engine::Rig::FromJson(std::string(s.name), tree, std::string(s.file));
+            });
+        engine::RegisterAssetKind(
+            std::string(engine::ClipSet::kKind), [](const engine::Json& tree, const engine::AssetSource& s) {
+                return engine::ClipSet::FromJson(std::string(s.name), tree, std::string(s.file));
+            });
         world.SetAssets(&library);
         world.CreateObject("actions").Add<actions::ZuvActionBehaviour>();
         gameplay::LevelFactory::UseLibrary(&library);
@@ -32,16 +62,21 @@ protected:
         });
     }
     ~KitchenFixture() override {
-        kit::RunningLevel::Reset();
+        if (game) world.DestroyNow(game->object());
         kit::InstallGradeReader({});
         gameplay::GameDriver::Instance().Clear();
         gameplay::LevelFactory::Reset();
+        shell::UserDataMgr::Instance().ResetTempState();
+        framework::SetPreferences(nullptr);
     }
 
-    // Builds the kitchen for a level; set `grades` and props before.
+    // Starts the level and builds its kitchen; set `grades` and the chosen props before.
     engine::Object& Open(int levelNumber) {
-        level = gameplay::LevelFactory::CreateLevelConfig(gameplay::LevelNumber{levelNumber});
-        kit::RunningLevel::Current().level = level.get();
+        shell::UserDataMgr::Instance().curChooseLevelIndex = levelNumber;
+        // A test that opens several levels ends the one before, as leaving its stage would.
+        if (game) world.DestroyNow(game->object());
+        game = &world.CreateObject("game").Add<gameplay::GameLogic>();
+        level = game->gameLevel.get();
         kitchen = &world.Instantiate(*library.Load<engine::Template>("stores/JianBing/kitchen/kitchen"),
                                      canvasObject);
         Frame();
@@ -70,9 +105,12 @@ protected:
         for (double t = 0; t < seconds; t += 1.0 / 60) Frame();
     }
 
+    TemporaryFolder prefsFolder{"kitchen"};
+    std::unique_ptr<engine::PrefStore> prefs;
     engine::AssetLibrary library;
     std::map<int, int> grades;
-    std::unique_ptr<gameplay::GameLevel> level;
+    gameplay::GameLogic* game = nullptr;
+    gameplay::GameLevel* level = nullptr;
     engine::Object* kitchen = nullptr;
 };
 

@@ -9,8 +9,6 @@
 #include "stores/JianBing/stations/dou_jiang.h"
 #include "stores/JianBing/stations/yu_mi.h"
 
-#include "gameplay/kit/running_level.h"
-
 namespace {
 
 using jianbing::MakeBaoZi;
@@ -68,6 +66,8 @@ TEST_F(SideStations, GradesSetCookersCookTimesAndPrices) {
         EXPECT_EQ(Order("need_yu_mi").Get<jianbing::NeedYuMi>()->GetFoodPrice(), c.corn);
         EXPECT_EQ(Order("need_dou_jiang").Get<jianbing::NeedDouJiang>()->GetFoodPrice(), c.soy);
         world.Destroy(*kitchen);
+        world.Destroy(game->object());  // each grade is a play of its own
+        game = nullptr;
         Frame();
     }
 }
@@ -85,7 +85,7 @@ TEST_F(SideStations, ThreeCornTapsOnTwoPotsStartTwo) {
 }
 
 TEST_F(SideStations, InstantCornIgnoresATapBeforeItsCornExists) {
-    kit::RunningLevel::Current().isInstantMake = true;
+    shell::UserDataMgr::Instance().isInstantMake = true;
     Open(116);
     engine::Object& order = Order("need_yu_mi");
     Tap(Find("corn/source"));

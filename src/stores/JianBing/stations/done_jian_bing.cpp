@@ -4,7 +4,7 @@
 
 #include "gameplay/bus/game_event.h"
 #include "gameplay/kit/effects.h"
-#include "gameplay/kit/running_level.h"
+#include "gameplay/running/game_logic.h"
 
 #include "actions/composite_actions.h"
 #include "actions/instant_actions.h"
@@ -151,7 +151,7 @@ bool NeedJianBing::OnCheckIsCanExec(engine::Object& offered) {
 void NeedJianBing::DoReceive(engine::Object& food) {
     bool flying = !isInDestroy;
     NeedBase::DoReceive(food);
-    if (flying) kit::RunningLevel::Current().Count("Make_Many_JianBing");
+    if (flying) gameplay::GameLogic::Count("Make_Many_JianBing");
 }
 
 }  // namespace jianbing

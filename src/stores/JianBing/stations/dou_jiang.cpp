@@ -3,7 +3,7 @@
 #include "stores/JianBing/stations/items.h"
 
 #include "gameplay/bus/game_event.h"
-#include "gameplay/kit/running_level.h"
+#include "gameplay/running/game_logic.h"
 
 #include "engine/scene/world.h"
 

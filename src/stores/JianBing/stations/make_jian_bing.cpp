@@ -6,8 +6,8 @@
 #include "gameplay/bus/game_event.h"
 #include "gameplay/kit/cooker.h"
 #include "gameplay/kit/effects.h"
-#include "gameplay/kit/running_level.h"
 #include "gameplay/kit/sound.h"
+#include "gameplay/running/game_logic.h"
 
 #include "actions/composite_actions.h"
 #include "actions/motion_actions.h"
@@ -91,7 +91,9 @@ void MakeJianBing::SetStep(Step step) {
     ExecHandlers(GameEvent::Make_Jian_Bing_Step_Change, step);
 }
 
-void MakeJianBing::Hook(std::string_view name) { kit::RunningLevel::Current().StationHook(name, *this); }
+void MakeJianBing::Hook(std::string_view name) {
+    if (auto* game = gameplay::GameLogic::current()) game->StationHook(name, *this);
+}
 
 void MakeJianBing::StartCountdown(bool autoClose) {
     if (!daoJiShi) return;
@@ -125,7 +127,7 @@ void MakeJianBing::OnNotifyAddMianTuan() {
     if (curStep_ != Step::Add_Mian_Tuan) return;
     SetStep(Step::Tan_Mian_Tuan);
     kit::PlayOnce("audio|add_pei_liao");
-    if (!kit::RunningLevel::Current().isInstantMake) {
+    if (!gameplay::GameLogic::Is(&gameplay::GameLogic::isInstantMake)) {
         StartRoutine(TanMianTuan());
         return;
     }
@@ -179,7 +181,7 @@ engine::Routine MakeJianBing::Spread(engine::Ref<engine::Image> layer) {
 void MakeJianBing::OnNotifyAddJiDan() {
     if (curStep_ != Step::Add_Ji_Dan) return;
     if (daoJiShi) daoJiShi->Stop();
-    if (!kit::RunningLevel::Current().isInstantMake) {
+    if (!gameplay::GameLogic::Is(&gameplay::GameLogic::isInstantMake)) {
         SetLook(jiDanDaAnim, jiDanLooks, danLevel_ >= 3 ? 1 : 0);
         Show(jiDanDaAnim, true);
         SetStep(Step::Tan_Ji_Dan);
@@ -266,7 +268,7 @@ void MakeJianBing::OnTap() {
     SetStep(Step::Shua_Jiang);
     Show(smokeNormal, false);
     Show(smokeDone, true);
-    if (!kit::RunningLevel::Current().isInstantMake) {
+    if (!gameplay::GameLogic::Is(&gameplay::GameLogic::isInstantMake)) {
         StartRoutine(ShuaJiangProcess());
         return;
     }

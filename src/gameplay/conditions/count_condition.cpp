@@ -1,0 +1,92 @@
+#include "gameplay/conditions/count_condition.h"
+
+#include "gameplay/bus/game_event.h"
+#include "gameplay/conditions/level_flow.h"
+#include "gameplay/customers/customer.h"
+#include "gameplay/customers/customer_mgr.h"
+#include "gameplay/kit/sound.h"
+#include "gameplay/level/game_level.h"
+
+#include "engine/scene/object.h"
+
+namespace gameplay {
+
+void CountConditionBase::OnStart() {
+    BarConditionBase::OnStart();
+    if (GameLevel* level = level_flow::Level()) {
+        star1Count = level->star1Count;
+        star2Count = level->star2Count;
+        star3Count = level->star3Count;
+    }
+    // The markers stand along the bar at their thresholds' share of the third star.
+    float width = BarWidth();
+    const std::pair<engine::Object*, int> markers[] = {
+        {star1.get(), star1Count}, {star2.get(), star2Count}, {star3.get(), star3Count}};
+    for (auto [marker, count] : markers) {
+        if (!marker || star3Count <= 0) continue;
+        engine::RectTransform& r = *marker->rect();
+        r.SetAnchoredPosition({float(count) / float(star3Count) * width, r.anchoredPosition().y});
+    }
+    Listen(GameEvent::Check_Count_Condition_Reach_3_Star, &CountConditionBase::CheckIsReachStar3Count);
+}
+
+void CountConditionBase::OnCounted() {
+    LevelState state = LevelState::Open;
+    if (curValue >= star3Count)
+        state = LevelState::Star3;
+    else if (curValue >= star2Count)
+        state = LevelState::Star2;
+    else if (curValue >= star1Count)
+        state = LevelState::Star1;
+    // Counts only grow, so the state never falls.
+    if (state > level_flow::StarState()) level_flow::SetStarState(state);
+}
+
+void CountConditionBase::OnBarShows(float value) {
+    engine::Object* markers[] = {star1.get(), star2.get(), star3.get()};
+    const int counts[] = {star1Count, star2Count, star3Count};
+    for (int i = 0; i < 3; ++i) {
+        if (isReachedStar[i] || value < float(counts[i])) continue;
+        isReachedStar[i] = true;
+        if (engine::Object* marker = markers[i]) {
+            if (engine::Object* lit = marker->child(0)) lit->SetActive(true);
+            marker->SetAsLastSibling();
+        }
+        PlayVibrationLater();
+    }
+}
+
+void MoneyCondition::OnStart() {
+    CountConditionBase::OnStart();
+    Listen(GameEvent::Customer_Pay_Money, &MoneyCondition::OnPayMoney);
+}
+
+bool MoneyCondition::OnPayMoney(const EventPayload& payload) {
+    const int* coins = std::any_cast<int>(&payload);
+    if (!coins) return false;
+    OnValueChange(*coins);
+    kit::PlayOnce("audio|add_coin");
+    return false;
+}
+
+bool MoneyCondition::CheckIsReachStar1Count() const {
+    int owed = 0;
+    if (CustomerMgr* customers = CustomerMgr::current()) {
+        // One already leaving has paid.
+        for (NormalCustomer* customer : customers->object().GetAllInChildren<NormalCustomer>(true))
+            if (!customer->isInExit) owed += customer->GetFoodMoneyBeforePayment();
+    }
+    return curValue + owed >= star1Count;
+}
+
+void ZanCondition::OnStart() {
+    CountConditionBase::OnStart();
+    Listen(GameEvent::Customer_Give_Zan, &BarConditionBase::OnCustomerGiveZan);
+}
+
+void MakeFoodCountCondition::OnStart() {
+    CountConditionBase::OnStart();
+    Listen(GameEvent::Food_Receive_Finished, &BarConditionBase::OnFoodReceive);
+}
+
+}  // namespace gameplay

@@ -1,0 +1,51 @@
+#include "gameplay/conditions/endless_count_condition.h"
+
+#include "gameplay/bus/game_event.h"
+#include "gameplay/conditions/level_flow.h"
+#include "gameplay/level/game_level.h"
+
+#include "engine/scene/object.h"
+
+namespace gameplay {
+
+void ProcessBlink::Go() { object().SetActive(true); }
+
+void ProcessBlink::OnEnable() {
+    CancelInvokes();
+    engine::Ref<ProcessBlink> self(this);
+    Invoke(duration, [self] {
+        if (self) self->AutoInvalid();
+    });
+}
+
+void ProcessBlink::AutoInvalid() { object().SetActive(false); }
+
+void EndlessCountConditionBase::OnStart() {
+    BarConditionBase::OnStart();
+    if (GameLevel* level = level_flow::Level()) targetCount = level->endlessTargetCount;
+}
+
+void EndlessCountConditionBase::OnCounted() {
+    if (curValue < targetCount) return;
+    level_flow::SetStarState(LevelState::Star3);
+    if (processBlink) processBlink->Go();
+}
+
+void EndlessCountConditionBase::OnBarShows(float value) {
+    if (isReachedTarget || value < float(targetCount)) return;
+    isReachedTarget = true;
+    if (curTreasure) curTreasure->SetActive(true);
+    PlayVibrationLater();
+}
+
+void EndlessZanCondition::OnStart() {
+    EndlessCountConditionBase::OnStart();
+    Listen(GameEvent::Customer_Give_Zan, &BarConditionBase::OnCustomerGiveZan);
+}
+
+void EndlessFoodCountCondition::OnStart() {
+    EndlessCountConditionBase::OnStart();
+    Listen(GameEvent::Food_Receive_Finished, &BarConditionBase::OnFoodReceive);
+}
+
+}  // namespace gameplay

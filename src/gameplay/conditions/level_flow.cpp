@@ -1,0 +1,41 @@
+#include "gameplay/conditions/level_flow.h"
+
+#include "gameplay/bus/game_driver.h"
+#include "gameplay/bus/game_event.h"
+#include "gameplay/running/game_logic.h"
+
+namespace gameplay::level_flow {
+
+GameLevel* Level() { return GameLogic::CurrentLevel(); }
+
+bool HasEnded() { return GameLogic::Is(&GameLogic::isGameEnded); }
+
+void Pause() {
+    if (GameLogic* game = GameLogic::current()) game->OnPause();
+}
+
+void Resume() {
+    if (GameLogic* game = GameLogic::current()) game->OnResume();
+}
+
+void End(bool isPass) {
+    if (GameLogic* game = GameLogic::current()) {
+        game->OnResume();
+        game->OnGameEnd(isPass);
+    }
+}
+
+LevelState StarState() {
+    GameLogic* game = GameLogic::current();
+    return game ? game->levelState : LevelState::Open;
+}
+
+void SetStarState(LevelState state) {
+    if (GameLogic* game = GameLogic::current()) game->levelState = state;
+}
+
+bool IsTimeRunOut() { return GameDriver::Instance().ExecHandlers(GameEvent::Check_Level_Time_Run_Out); }
+
+bool IsCounting() { return !HasEnded() && !IsTimeRunOut(); }
+
+}  // namespace gameplay::level_flow

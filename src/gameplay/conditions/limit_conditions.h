@@ -1,0 +1,72 @@
+#pragma once
+// The limits of an ordinary level. The clock counts down in scaled time,
+// ticks through its last ten seconds and, at zero, passes the level on its
+// goals or asks for a revive of 30 s. The customer limit lets a set number of
+// customers in and is spent when the last of them starts to leave; a revive
+// lets three more come.
+
+#include "gameplay/conditions/level_condition_base.h"
+
+#include "actions/effects/rotators.h"
+#include "engine/ui/text.h"
+
+namespace gameplay {
+
+class TimeLimitCondition : public LimitConditionBase {
+    COMPONENT(TimeLimitCondition, LimitConditionBase)
+
+public:
+    static constexpr float kReviveSeconds = 30;
+    static constexpr float kWarningSeconds = 10;
+    static constexpr float kWarningEndSeconds = 0.5f;
+
+    engine::Ref<engine::Text> timeTxt;
+    engine::Ref<effects::RotateRange> clockAnim;
+    FIELDS(timeTxt, clockAnim)
+
+    float timeLimit = 0;  // set from the level before the widget starts
+    float timeLeft = 0;
+    bool isTimeWillOut = false;
+    bool isTimeWillOutShort = false;
+
+    bool OnCheckLevelTimeRunOut(const EventPayload&) { return timeLeft <= 0; }
+    ReviveType GetReviveType() const override { return ReviveType::Time_Limit; }
+    void OnRevive() override;
+
+protected:
+    void OnStart() override;
+    void Update() override;
+};
+
+class CustomerLimitCondition : public LimitConditionBase {
+    COMPONENT(CustomerLimitCondition, LimitConditionBase)
+
+public:
+    static constexpr int kReviveCustomers = 3;
+    static constexpr double kEntryTextDelay = 2;
+
+    engine::Ref<engine::Text> entryLeftTxt;
+    FIELDS(entryLeftTxt)
+
+    int customerLimit = 0;  // set from the level before the widget starts
+    int entryLeft = 0;      // customers that may still walk in
+    int exitLeft = 0;       // customers that must still leave before the limit is spent
+    bool isPass = false;
+
+    bool OnCustomerEntryStart(const EventPayload& payload);
+    bool OnCustomerExitStart(const EventPayload& payload);
+    void UpdateEntryLeftText();
+    ReviveType GetReviveType() const override { return ReviveType::Customer_Limit; }
+    void OnRevive() override;
+
+protected:
+    void OnStart() override;
+    void OnDestroy() override;
+};
+
+// Shows whole seconds left, rounded up.
+void ShowSeconds(engine::Text* text, float seconds);
+// Stops a rocking clock and stands it upright.
+void StopRocking(effects::RotateRange* clock);
+
+}  // namespace gameplay

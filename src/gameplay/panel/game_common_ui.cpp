@@ -1,0 +1,99 @@
+#include "gameplay/panel/game_common_ui.h"
+
+#include "gameplay/bus/game_event.h"
+#include "gameplay/customers/customer_mgr.h"
+#include "gameplay/level/stores.h"
+#include "gameplay/panel/game_panel_base.h"
+#include "gameplay/running/game_logic.h"
+#include "shell/localization/script_localization.h"
+
+#include "engine/scene/object.h"
+#include "framework/ui/dialog.h"
+
+namespace gameplay {
+
+namespace {
+
+void SetShown(const engine::Ref<engine::Button>& button, bool shown) {
+    if (button) button->object().SetActive(shown);
+}
+
+bool StoryVisitorPending(const GameLevel& level) {
+    const auto& unread = CustomerMgr::opening().isChapterUnread;
+    return level.npcType != NpcType::None && unread && unread(level.npcType, level.npcDuiHuaChapter);
+}
+
+}  // namespace
+
+void GameCommonUI::OnStart() {
+    InitUI();
+    engine::Ref<GameCommonUI> self(this);
+    AddHandler(GameEvent::NPC_Dui_Hua_Start,
+               [self](const EventPayload& payload) { return self && self->OnNpcDuiHuaStart(payload); });
+    AddHandler(GameEvent::NPC_Dui_Hua_Finished,
+               [self](const EventPayload& payload) { return self && self->OnNpcDuiHuaFinished(payload); });
+}
+
+void GameCommonUI::InitUI() {
+    engine::Ref<GameCommonUI> self(this);
+    // The buttons live on this panel, so their signals never outlast it.
+    if (pauseBtn)
+        pauseBtn->onClick
+            .Connect([self] {
+                if (self) self->OnPauseBtn();
+            })
+            .Release();
+    if (skipStoryBtn)
+        skipStoryBtn->onClick
+            .Connect([self] {
+                if (self) self->OnSkipStoryBtn();
+            })
+            .Release();
+    GameLevel* level = GameLogic::CurrentLevel();
+    if (!level || !userAssetsRoot) return;
+    bool pending = StoryVisitorPending(*level);
+    const StoreLevels* store = StoreOfLevel(level->levelIndex);
+    if (!store || !IsFestivalStore(store->number)) {
+        userAssetsRoot->SetActive(pending);
+        return;
+    }
+    if (pending && userAssetsRoot->childCount() > 0)
+        userAssetsRoot->children()[0]->transform().SetLocalPosition({0, kFestivalAssetsBarY, 0});
+}
+
+bool GameCommonUI::OnNpcDuiHuaStart(const EventPayload&) {
+    SetShown(pauseBtn, false);
+    SetShown(skipStoryBtn, true);
+    return false;
+}
+
+bool GameCommonUI::OnNpcDuiHuaFinished(const EventPayload&) {
+    SetShown(pauseBtn, true);
+    SetShown(skipStoryBtn, false);
+    return false;
+}
+
+void GameCommonUI::OnPauseBtn() {
+    GameLogic* game = GameLogic::current();
+    if (!game || game->isGameEnded) return;
+    game->OnPause();
+    GamePanelBase::ShowPausePanel();
+}
+
+void GameCommonUI::OnSkipStoryBtn() {
+    engine::Ref<GameCommonUI> self(this);
+    framework::ui::DialogUtils::ShowTxtDialog(
+        framework::ui::DialogUtils::DialogType::Negative, shell::ScriptLocalization::confirm_skip_story(),
+        true,
+        [self] {
+            if (self) self->ConfirmSkipStory();
+        },
+        {}, true, false, false);
+}
+
+void GameCommonUI::ConfirmSkipStory() {
+    if (GameLevel* level = GameLogic::CurrentLevel()) level->isSkipStorySetted = true;
+    ExecHandlers(GameEvent::NPC_Dui_Hua_Skip);
+}
+
+}  // namespace gameplay

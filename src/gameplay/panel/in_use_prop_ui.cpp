@@ -1,0 +1,171 @@
+#include "gameplay/panel/in_use_prop_ui.h"
+
+#include "gameplay/bus/game_event.h"
+#include "gameplay/level/guide_data.h"
+#include "gameplay/running/game_logic.h"
+#include "shell/data/user_data_mgr.h"
+#include "shell/localization/script_localization.h"
+
+#include "actions/effects/hooks.h"
+#include "engine/scene/object.h"
+#include "engine/scene/world.h"
+#include "framework/audio/audio_play_manager.h"
+#include "framework/ui/ui_overlay.h"
+
+#include <memory>
+#include <string>
+
+namespace gameplay {
+
+namespace {
+
+constexpr int kMiddleCentre = 4;  // the common tips' anchor code for the middle of the screen
+constexpr float kTipSeconds = 2.6f;
+
+void SetShown(const engine::Ref<engine::Object>& object, bool shown) {
+    if (object) object->SetActive(shown);
+}
+
+}  // namespace
+
+void InUsePropItem::OnStart() {
+    GameLogic* game = GameLogic::current();
+    if (!game || !game->IsEndless()) return;
+    propLifeTimeLeft = endlessPropLifeTime;
+    if (timeTxt) timeTxt->object().SetActive(true);
+}
+
+void InUsePropItem::Update() {
+    GameLogic* game = GameLogic::current();
+    if (propLifeTimeLeft <= 0 || !game || game->isGameEnded) return;
+    propLifeTimeLeft -= float(world().clock().deltaTime);
+    if (propLifeTimeLeft < kPulseBelow && tweenScale && !tweenScale->enabled()) {
+        tweenScale->SetEnabled(true);
+        tweenScale->Restart();
+    }
+    if (propLifeTimeLeft > 0) {
+        if (timeTxt) timeTxt->SetText(std::to_string(int(propLifeTimeLeft)));
+        return;
+    }
+    RunOut();
+}
+
+void InUsePropItem::RunOut() {
+    if (GameLogic* game = GameLogic::current()) {
+        switch (propType) {
+            case PropType::Auto_Send: game->isAutoSend = false; break;
+            case PropType::Li_Ke_Shu: game->isInstantMake = false; break;
+            case PropType::No_Kao_Hu: game->isBuHuiKaoHu = false; break;
+            default: break;
+        }
+    }
+    object().SetActive(false);
+}
+
+void InUsePropUI::OnStart() {
+    engine::Ref<InUsePropUI> self(this);
+    if (danGaoBtn)
+        danGaoBtn->onClick
+            .Connect([self] {
+                if (self) self->OnDanGaoBtn();
+            })
+            .Release();
+    AddHandler(GameEvent::Game_Prop_Update_UI, [self](const EventPayload&) {
+        if (self) self->ShowCakeCount();
+        return false;
+    });
+    AddHandler(GameEvent::Rush_Time_Started,
+               [self](const EventPayload&) { return self && self->OnRushTimeStarted(); });
+    AddHandler(GameEvent::Customer_Will_Time_Out,
+               [self](const EventPayload&) { return self && self->OnCustomerWillTimeOut(); });
+    AddHandler(GameEvent::Notify_Lv_In_Use_Prop_UI_Entry, [self](const EventPayload&) {
+        if (self && self->entryAnim1) {
+            self->entryAnim1->SetEnabled(true);
+            self->entryAnim1->Restart();
+        }
+        return false;
+    });
+    AddHandler(GameEvent::Notify_Lv_In_Use_Prop_UI_Exit, [self](const EventPayload&) {
+        if (self && self->entryAnim1) {
+            self->entryAnim1->SetEnabled(true);
+            self->entryAnim1->PlayReverse();
+        }
+        return false;
+    });
+}
+
+void InUsePropUI::OnDestroy() {
+    GameEventBehaviour::OnDestroy();
+    CancelInvokes();
+}
+
+bool InUsePropUI::OnRushTimeStarted() {
+    GameLogic* game = GameLogic::current();
+    if (!game) return false;
+    SetShown(buKaoHu, game->isBuHuiKaoHu);
+    SetShown(liKeShu, game->isInstantMake);
+    SetShown(doubleCoin, game->isDoubleCoin);
+    SetShown(autoSend, game->isAutoSend);
+    if (entryAnim1) entryAnim1->Restart();
+    if (game->gameLevel && game->gameLevel->propDanGaoState != PropState::Lock && danGaoBtn) {
+        danGaoBtn->object().SetActive(true);
+        ShowCakeCount();
+        if (entryAnim2) entryAnim2->Restart();
+    }
+    return false;
+}
+
+void InUsePropUI::ShowCakeCount() {
+    if (curDanGaoCount)
+        curDanGaoCount->SetText(
+            std::to_string(shell::UserDataMgr::Instance().GetGamePropCount(PropType::Dan_Gao)));
+}
+
+void InUsePropUI::OnDanGaoBtn() {
+    shell::UserDataMgr& data = shell::UserDataMgr::Instance();
+    if (data.GetGamePropCount(PropType::Dan_Gao) < 1) {
+        framework::ui::UIOverlay::Instance().ShowCommonTips(
+            shell::ScriptLocalization::tips_no_dan_gao_can_use(), kMiddleCentre, kTipSeconds);
+        return;
+    }
+    isUseDanGaoSuccess = false;
+    ExecHandlers(GameEvent::Use_Dao_Ju_Dan_Gao, &isUseDanGaoSuccess);
+    if (!isUseDanGaoSuccess) return;  // nobody waited: the cake is kept
+    GameLogic::Count("Use_Dan_Gao");
+    GameLogic::Count("Use_Some_Tool");
+    data.UpdateGamePropCount(shell::UserDataMgr::PropKey(PropType::Dan_Gao), -1);
+    ShowCakeCount();
+    if (auto* audio = framework::ZuvAudioPlayManager::instance()) audio->Play("audio|use_dan_gao");
+    effects::AnalyticsEvent::Post("use_prop_dan_gao");
+}
+
+bool InUsePropUI::OnCustomerWillTimeOut() {
+    GameLogic* game = GameLogic::current();
+    if (!game || game->levelIndex() != LevelNumber{kCakeGuideLevel} || !danGaoBtn) return false;
+    if (shell::UserDataMgr::Instance().GetGuideIdIsDone(kCakeGuideId)) return false;
+    auto guide = std::make_shared<GuideData>();
+    guide->id = kCakeGuideId;
+    guide->target = engine::Ref<engine::Object>(danGaoBtn->object());
+    guide->eventType = GuideEventType::Click;
+    guide->tips = shell::ScriptLocalization::guide_use_dan_gao();
+    glm::vec3 at = danGaoBtn->transform().localPosition();
+    guide->tipsPos = {at.x - kCakeGuideTipLeft, at.y, 0};
+    guide->isPointToLeft = false;
+    guide->isForceGuide = true;
+    engine::Ref<GameLogic> running(game);
+    guide->callBack = [running] {
+        if (running) running->OnResume();
+    };
+    ExecHandlers(GameEvent::Notify_Guide_In_Game, guide);
+    engine::Ref<InUsePropUI> self(this);
+    Invoke(kCakeGuidePauseDelay, [self] {
+        if (self) self->PauseGameOnGuide();
+    });
+    return false;
+}
+
+void InUsePropUI::PauseGameOnGuide() {
+    if (GameLogic* game = GameLogic::current()) game->OnPause();
+}
+
+}  // namespace gameplay

@@ -1,0 +1,68 @@
+#pragma once
+// The prop bar of a level: the props chosen for it slide in at rush time, and
+// the cake button refills the patience of every waiting customer. An endless
+// level's props run out after a minute of play.
+
+#include "gameplay/bus/game_event_behaviour.h"
+#include "gameplay/level/level_enums.h"
+
+#include "engine/anim/tweens.h"
+#include "engine/scene/ref.h"
+#include "engine/ui/button.h"
+#include "engine/ui/text.h"
+
+namespace gameplay {
+
+class InUsePropItem : public engine::Component {
+    COMPONENT(InUsePropItem, engine::Component)
+
+public:
+    PropType propType = PropType::No_Kao_Hu;
+    engine::Ref<engine::Text> timeTxt;
+    engine::Ref<engine::TweenScale> tweenScale;  // pulses while the prop runs out
+    FIELDS(propType, timeTxt, tweenScale)
+
+    static constexpr float endlessPropLifeTime = 62.0f;
+    static constexpr float kPulseBelow = 4.0f;
+    float propLifeTimeLeft = -1;  // below 0: lasts the whole level
+
+protected:
+    void OnStart() override;
+    void Update() override;
+
+private:
+    void RunOut();
+};
+
+class InUsePropUI : public GameEventBehaviour {
+    COMPONENT(InUsePropUI, GameEventBehaviour)
+
+public:
+    engine::Ref<engine::Button> danGaoBtn;
+    engine::Ref<engine::Object> buKaoHu, liKeShu, doubleCoin, autoSend;
+    engine::Ref<engine::Text> curDanGaoCount;
+    engine::Ref<engine::Tween> entryAnim1;  // slides the bar in
+    engine::Ref<engine::Tween> entryAnim2;  // fades the cake button in
+    FIELDS(danGaoBtn, buKaoHu, liKeShu, doubleCoin, autoSend, curDanGaoCount, entryAnim1, entryAnim2)
+
+    bool isUseDanGaoSuccess = false;  // set by every patience bar that took the cake
+
+    static constexpr int kCakeGuideLevel = 104;
+    static constexpr int kCakeGuideId = 1021;
+    static constexpr float kCakeGuideTipLeft = 240;
+    static constexpr float kCakeGuidePauseDelay = 0.7f;
+
+    virtual void PauseGameOnGuide();
+    virtual void OnDanGaoBtn();
+
+protected:
+    void OnStart() override;
+    void OnDestroy() override;
+
+private:
+    bool OnRushTimeStarted();
+    bool OnCustomerWillTimeOut();
+    void ShowCakeCount();
+};
+
+}  // namespace gameplay

@@ -1,0 +1,197 @@
+#include "gameplay/results/balance_lose.h"
+
+#include "gameplay/level/stores.h"
+#include "gameplay/results/result_hooks.h"
+#include "gameplay/running/game_logic.h"
+#include "shell/data/user_data_mgr.h"
+#include "shell/localization/script_localization.h"
+
+#include "actions/effects/hooks.h"
+#include "engine/scene/object.h"
+#include "framework/ui/pop_layout.h"
+
+#include <array>
+
+namespace gameplay {
+
+namespace {
+
+void SetShown(const engine::Ref<engine::Object>& object, bool shown) {
+    if (object) object->SetActive(shown);
+}
+
+BalanceLose* ScreenAbove(const engine::Component& line) {
+    return line.object().GetInParent<BalanceLose>(true);
+}
+
+// The tip of a line, by its condition.
+std::string TipOf(LevelConditionType type) {
+    using T = LevelConditionType;
+    switch (type) {
+        case T::Food_Count: return shell::ScriptLocalization::level_target_food_count_tips();
+        case T::Zan_Count: return shell::ScriptLocalization::level_target_zan_tips();
+        case T::Money: return shell::ScriptLocalization::level_target_coin_tips();
+        case T::No_Time_Out: return shell::ScriptLocalization::level_conditon_no_timeout_tips();
+        case T::No_Abandon: return shell::ScriptLocalization::level_conditon_no_abandon_tips();
+        case T::No_Kao_Hu: return shell::ScriptLocalization::level_conditon_no_kao_hu_tips();
+        default: return {};
+    }
+}
+
+void ShowTipAt(const engine::Component& line, LevelConditionType type) {
+    if (BalanceLose* screen = ScreenAbove(line)) screen->ShowTips(line.transform(), TipOf(type));
+}
+
+template <class Line>
+void WireOwnButton(Line& line) {
+    auto* button = line.object().template Get<engine::Button>();
+    if (!button) return;
+    engine::Ref<Line> self(&line);
+    button->onClick
+        .Connect([self] {
+            if (self) self->OnClick();
+        })
+        .Release();
+}
+
+// The upgrade panel's key of each store.
+struct UpgradePanelKey {
+    int store;
+    std::string_view key;
+};
+constexpr std::array kUpgradePanels{
+    UpgradePanelKey{101, "jian_bing"},    UpgradePanelKey{201, "mi_xian"},
+    UpgradePanelKey{301, "rou_jia_mo"},   UpgradePanelKey{302, "chun_jie"},
+    UpgradePanelKey{401, "dan_gao"},      UpgradePanelKey{402, "tang_hua"},
+    UpgradePanelKey{501, "leng_mian"},    UpgradePanelKey{601, "huo_guo"},
+    UpgradePanelKey{701, "dan_zai"},      UpgradePanelKey{702, "shao_kao"},
+    UpgradePanelKey{801, "chao_cai"},     UpgradePanelKey{802, "n2"},
+    UpgradePanelKey{901, "xin_jiang"},    UpgradePanelKey{1001, "ma_la_tang"},
+    UpgradePanelKey{1002, "xue_gao"},     UpgradePanelKey{1101, "luo_si_fen"},
+    UpgradePanelKey{1201, "ka_fei"},      UpgradePanelKey{1301, "chang_fen"},
+    UpgradePanelKey{1302, "you_le_yuan"}, UpgradePanelKey{1401, "si_chuan"},
+    UpgradePanelKey{1501, "shan_dong"},   UpgradePanelKey{1601, "yun_nan"},
+    UpgradePanelKey{1602, "shui_guo"},    UpgradePanelKey{1701, "lv_dou_gao"},
+};
+
+}  // namespace
+
+void LoseTargetItem::OnStart() { WireOwnButton(*this); }
+
+void LoseTargetItem::Init(LevelConditionType conditionType, int curCount, int target) {
+    type = conditionType;
+    SetShown(food, type == LevelConditionType::Food_Count);
+    SetShown(zan, type == LevelConditionType::Zan_Count);
+    SetShown(coin, type == LevelConditionType::Money);
+    if (curCountTxt) curCountTxt->SetText(std::to_string(curCount));
+    if (targetCountTxt) targetCountTxt->SetText(std::to_string(target));
+    SetShown(fail, curCount < target);
+    SetShown(pass, curCount >= target);
+}
+
+void LoseTargetItem::OnClick() { ShowTipAt(*this, type); }
+
+void LoseTargetNoItem::OnStart() { WireOwnButton(*this); }
+
+void LoseTargetNoItem::Init(LevelConditionType conditionType, bool passed) {
+    type = conditionType;
+    SetShown(pass, passed);
+    SetShown(fail, !passed);
+}
+
+void LoseTargetNoItem::OnClick() { ShowTipAt(*this, type); }
+
+void BalanceLose::OnStart() {
+    BalanceBase::OnStart();
+    Wire(upgradeBtn, &BalanceLose::OnUpgradeBtn);
+    if (upgrdeHint)
+        if (auto* button = upgrdeHint->GetInChildren<engine::Button>(true))
+            Wire(engine::Ref<engine::Button>(button), &BalanceLose::OnUpgradeBtn);
+    Wire(tryAgainBtn, &BalanceLose::OnTryAgainBtn);
+
+    if (GameLogic* game = GameLogic::current()) {
+        int coins = CreditCoins(*game);
+        if (coinCount) coinCount->SetText(std::to_string(coins));
+    }
+    FillConditionLines();
+
+    if (character && character->Play("1")) {
+        if (shell::UserDataMgr::Instance().curIsRepeatPlayLevel) {
+            character->Queue("4", true);
+        } else {
+            character->Queue("2");
+            character->Queue("3", true);
+        }
+    }
+    if (tipsUI)
+        if (auto* bubble = tipsUI->Get<engine::Button>())
+            Wire(engine::Ref<engine::Button>(bubble), &BalanceLose::OnTapTipsUI);
+    UpdateUpgradeHint();
+}
+
+void BalanceLose::FillConditionLines() {
+    const auto& read = InstalledResultHooks().conditionLines;
+    if (!read) return;
+    for (const ConditionLine& line : read()) {
+        if (line.isGoal) {
+            if (countCd) countCd->Init(line.type, line.curValue, line.star3Count);
+            continue;
+        }
+        LoseTargetNoItem* rule = line.type == LevelConditionType::No_Time_Out  ? noTimeOutCd.get()
+                                 : line.type == LevelConditionType::No_Abandon ? noAbandonCd.get()
+                                 : line.type == LevelConditionType::No_Kao_Hu  ? noKaoHuCd.get()
+                                                                               : nullptr;
+        if (!rule) continue;
+        rule->object().SetActive(true);
+        rule->Init(line.type, line.passed);
+    }
+}
+
+void BalanceLose::UpdateUpgradeHint() {
+    if (!upgrdeHint) return;
+    shell::UserDataMgr& data = shell::UserDataMgr::Instance();
+    UpgradeItem item{data.GetUpgradeRecommendItem(data.curChooseGameType)};
+    upgrdeHint->SetActive(item.value != 0 && data.GetItemIsOpenUpgrade(item) &&
+                          data.GetUpgradeItemGrade(item) < 3);
+}
+
+bool BalanceLose::GetUpgradeResStr(StoreNumber store, std::string& bundle, std::string& name) {
+    for (const UpgradePanelKey& entry : kUpgradePanels) {
+        if (entry.store != store.value) continue;
+        bundle = "prefab/game/upgrade/" + std::string(entry.key);
+        name = "upgrade_" + std::string(entry.key) + "_panel";
+        return true;
+    }
+    bundle.clear();
+    name.clear();
+    return false;
+}
+
+void BalanceLose::OnUpgradeBtn() {
+    std::string bundle, name;
+    if (GetUpgradeResStr(shell::UserDataMgr::Instance().curChooseGameType, bundle, name)) {
+        auto pop = std::make_shared<framework::ui::PopLayout>(bundle, name, "", true, false);
+        pop->isBlurBackGround = false;
+        pop->show();
+        SetShown(upgrdeHint, false);
+    }
+    effects::AnalyticsEvent::Post("click_upgrade_btn_in_balance_lose");
+}
+
+void BalanceLose::OnTryAgainBtn() {
+    GameLogic* game = GameLogic::current();
+    shell::UserDataMgr::Instance().autoJumpLevelIndex = -ChosenLevel().value;
+    if (game) game->BackHome();
+}
+
+void BalanceLose::ShowTips(const engine::Transform& target, const std::string& text) {
+    if (!tipsUI) return;
+    if (tipsTxt) tipsTxt->SetText(text);
+    tipsUI->SetActive(true);
+    tipsUI->transform().SetPosition(target.position());
+    if (auto* tween = tipsUI->Get<engine::Tween>()) tween->Restart();
+}
+
+void BalanceLose::OnTapTipsUI() { SetShown(tipsUI, false); }
+
+}  // namespace gameplay

@@ -1,0 +1,83 @@
+#pragma once
+// The lose screen. A lost level still pays the coins it earned; the screen
+// shows which goal fell short and which rule was broken, suggests a kitchen
+// upgrade, and offers to try again.
+
+#include "gameplay/level/level_enums.h"
+#include "gameplay/results/balance_base.h"
+
+#include "engine/anim/skeleton.h"
+#include "engine/anim/tween.h"
+
+#include <string>
+
+namespace gameplay {
+
+class BalanceLose;
+
+// A goal's line: the count reached against the three-star count.
+class LoseTargetItem : public engine::Component {
+    COMPONENT(LoseTargetItem, engine::Component)
+
+public:
+    engine::Ref<engine::Object> coin, zan, food;
+    engine::Ref<engine::Text> curCountTxt, targetCountTxt;
+    engine::Ref<engine::Object> pass, fail;
+    LevelConditionType type = LevelConditionType::None;
+    FIELDS(coin, zan, food, curCountTxt, targetCountTxt, pass, fail)
+
+    void Init(LevelConditionType conditionType, int curCount, int target);
+    void OnClick();
+
+protected:
+    void OnStart() override;
+};
+
+// A rule's line: kept or broken.
+class LoseTargetNoItem : public engine::Component {
+    COMPONENT(LoseTargetNoItem, engine::Component)
+
+public:
+    engine::Ref<engine::Object> pass, fail;
+    LevelConditionType type = LevelConditionType::None;
+    FIELDS(pass, fail)
+
+    void Init(LevelConditionType conditionType, bool passed);
+    void OnClick();
+
+protected:
+    void OnStart() override;
+};
+
+class BalanceLose : public BalanceBase {
+    COMPONENT(BalanceLose, BalanceBase)
+
+public:
+    engine::Ref<engine::Button> upgradeBtn;
+    engine::Ref<engine::Button> tryAgainBtn;
+    engine::Ref<engine::Text> coinCount;
+    engine::Ref<LoseTargetItem> countCd;
+    engine::Ref<LoseTargetNoItem> noKaoHuCd, noTimeOutCd, noAbandonCd;
+    engine::Ref<engine::Object> tipsUI;  // the tip bubble; a tap on it hides it
+    engine::Ref<engine::Object> upgrdeHint;
+    engine::Ref<engine::Text> tipsTxt;
+    engine::Ref<engine::Skeleton> character;
+    FIELDS(upgradeBtn, tryAgainBtn, coinCount, countCd, noKaoHuCd, noTimeOutCd, noAbandonCd, tipsUI,
+           upgrdeHint, tipsTxt, character)
+
+    void UpdateUpgradeHint();
+    // The store's upgrade panel; false, with both empty, for a store without one.
+    static bool GetUpgradeResStr(StoreNumber store, std::string& bundle, std::string& name);
+    void OnUpgradeBtn();
+    void OnTryAgainBtn();
+    void ShowTips(const engine::Transform& target, const std::string& text);
+    void OnTapTipsUI();
+
+protected:
+    void OnStart() override;
+
+private:
+    void FillConditionLines();
+};
+
+}  // namespace gameplay

@@ -1,0 +1,229 @@
+#include "gameplay/results/balance_win.h"
+
+#include "gameplay/bus/game_event.h"
+#include "gameplay/results/result_hooks.h"
+#include "gameplay/running/game_logic.h"
+#include "shell/data/user_data_mgr.h"
+#include "shell/localization/script_localization.h"
+
+#include "actions/effects/hooks.h"
+#include "engine/prefs/pref_store.h"
+#include "engine/scene/object.h"
+#include "engine/scene/world.h"
+#include "framework/audio/audio_play_manager.h"
+#include "framework/config/app_context.h"
+#include "framework/ui/pop_layout.h"
+#include "framework/ui/ui_overlay.h"
+
+#include <fmt/format.h>
+
+namespace gameplay {
+
+namespace {
+
+constexpr int kMiddleCentre = 4;
+constexpr float kTipSeconds = 2.6f;
+
+void PlayOnce(std::string_view sound) {
+    if (auto* audio = framework::ZuvAudioPlayManager::instance()) audio->Play(sound);
+}
+
+void SetShown(const engine::Ref<engine::Button>& button, bool shown) {
+    if (button) button->object().SetActive(shown);
+}
+
+int ShareRewardCoins() {
+    auto& hooks = InstalledResultHooks();
+    return hooks.shareReward ? hooks.shareReward() : 0;
+}
+
+void OpenShareSheet() {
+    if (InstalledResultHooks().share) InstalledResultHooks().share();
+}
+
+}  // namespace
+
+void ShareFromResult(bool& isRewardedShare, std::string_view event) {
+    int reward = ShareRewardCoins();
+    if (reward < 1 || isRewardedShare) {
+        isRewardedShare = true;
+        OpenShareSheet();
+        effects::AnalyticsEvent::Post(event);
+        return;
+    }
+    isRewardedShare = true;
+    shell::UserDataMgr::Instance().UpdateUserCoin(reward, true);
+    auto pop = std::make_shared<framework::ui::PopLayout>("prefab/main/get_reward", "get_reward_panel", "",
+                                                          true, false);
+    pop->isBlurBackGround = false;
+    pop->DisposeCallback = OpenShareSheet;
+    pop->show();
+    effects::AnalyticsEvent::Post(fmt::format("{}_reward", event));
+}
+
+void BalanceWin::OnStart() {
+    BalanceBase::OnStart();
+    Wire(nextBtn, &BalanceWin::OnNextBtn);
+    Wire(doubleCoinBtn, &BalanceWin::OnDoubleCoinBtn);
+    Wire(doubleCoinLoadingBtn, &BalanceWin::OnDoubleCoinLoadingBtn);
+    Wire(shareBtn, &BalanceWin::OnShareBtn);
+    if (shareTips && shareTips->object().parent())
+        if (auto* bubble = shareTips->object().parent()->Get<engine::Button>())
+            Wire(engine::Ref<engine::Button>(bubble), &BalanceWin::OnShareBtn);
+
+    GameLogic* game = GameLogic::current();
+    if (!game) return;
+    shell::UserDataMgr& data = shell::UserDataMgr::Instance();
+    int starCount = int(game->levelState);
+    for (size_t i = 0; i < stars.size(); ++i)
+        if (stars[i]) stars[i]->SetActive(int(i) < starCount);
+    if (diamondCount) diamondCount->SetText("0");
+
+    if (starCount == 3) {
+        if (data.curChooseLevelState != 3 && game->gameLevel) {
+            int diamonds = game->gameLevel->star3RewardDiamondCount;
+            data.UpdateUserDiamond(diamonds, true);
+            if (diamondCount) diamondCount->SetText(std::to_string(diamonds));
+        }
+        SetShown(shareBtn, true);
+        engine::Ref<BalanceWin> self(this);
+        Invoke(kConfettiDelay, [self] {
+            if (self) self->PlayCaiDaiEffect();
+        });
+        Invoke(kRateDelay, [self] {
+            if (self) self->CheckRate();
+        });
+    }
+
+    earned_ = CreditCoins(*game);
+    if (coinCount) coinCount->SetText(std::to_string(earned_));
+
+    if (game->gameLevel && game->gameLevel->balanceDoubleCoinEnabled) SetUpDoubleCoin();
+
+    if (character && character->Play("1")) character->Queue("2", true);
+
+    if (shareTips) {
+        bool plain = ShareRewardCoins() < 1;
+        shareTips->SetText(plain ? shell::ScriptLocalization::share_tips_1()
+                                 : shell::ScriptLocalization::share_tips_2());
+        if (plain && world().random().Value() < kShareTipHideChance && shareTips->object().parent())
+            shareTips->object().parent()->SetActive(false);
+    }
+
+    if (!data.curIsRepeatPlayLevel) data.UpdateUserEnergy(1);
+    ++data.smbxCheckCounter;
+}
+
+void BalanceWin::SetUpDoubleCoin() {
+    engine::Ref<BalanceWin> self(this);
+    AddHandler(GameEvent::Reward_Ad_Loaded, [self](const EventPayload&) {
+        if (self && !self->isDoubleCoinRewarded) self->ShowDoubleCoinOffer(true);
+        return false;
+    });
+    AddHandler(GameEvent::Reward_Ad_Loading, [self](const EventPayload&) {
+        if (self && !self->isDoubleCoinRewarded) self->ShowDoubleCoinOffer(false);
+        return false;
+    });
+    AddHandler(GameEvent::Reward_Ad_Closed_And_Need_Reward, [self](const EventPayload&) {
+        auto& hooks = InstalledResultHooks();
+        if (!self || self->isDoubleCoinRewarded || !hooks.currentRewardAd) return false;
+        if (self->curAdIndex != hooks.currentRewardAd()) return false;
+        self->isDoubleCoinRewarded = true;
+        self->DoRewardDoubleCoin();
+        return false;
+    });
+    auto& hooks = InstalledResultHooks();
+    ShowDoubleCoinOffer(hooks.rewardAdReady && hooks.rewardAdReady());
+    if (doubleCoinRedDot) doubleCoinRedDot->SetActive(false);
+    effects::AnalyticsEvent::Post("double_coin_enabled");
+    if (shareTipsAnim) shareTipsAnim->SetEnabled(false);
+}
+
+void BalanceWin::ShowDoubleCoinOffer(bool ready) {
+    SetShown(doubleCoinBtn, ready);
+    SetShown(doubleCoinLoadingBtn, !ready);
+    if (ready && !isPostedDoubleCoinShow) {
+        isPostedDoubleCoinShow = true;
+        effects::AnalyticsEvent::Post("double_coin_show");
+    }
+}
+
+void BalanceWin::OnNextBtn() {
+    GameLogic* game = GameLogic::current();
+    if (!game) return;
+    shell::UserDataMgr& data = shell::UserDataMgr::Instance();
+    LevelNumber next =
+        data.curIsRepeatPlayLevel || !game->gameLevel ? game->levelIndex() : game->gameLevel->nextLevelIndex;
+    data.autoJumpLevelIndex = next.value;
+    game->BackHome();
+}
+
+void BalanceWin::OnDoubleCoinBtn() {
+    auto& hooks = InstalledResultHooks();
+    int started = hooks.showRewardAd ? hooks.showRewardAd() : -1;
+    if (started >= 0) curAdIndex = started;
+    effects::AnalyticsEvent::Post("double_coin_clicked");
+}
+
+void BalanceWin::OnDoubleCoinLoadingBtn() {
+    framework::ui::UIOverlay::Instance().ShowCommonTips(shell::ScriptLocalization::loading_ad_tips(),
+                                                        kMiddleCentre, kTipSeconds);
+}
+
+void BalanceWin::DoRewardDoubleCoin() {
+    int coins = earned_;
+    shell::UserDataMgr::Instance().UpdateUserCoin(coins, false);
+    SetShown(doubleCoinBtn, false);
+    SetShown(doubleCoinLoadingBtn, false);
+    if (doubleCoinEffect) doubleCoinEffect->SetActive(true);
+    targetDoubleCoin = 2 * coins;
+    if (object().activeInHierarchy()) {
+        countUp_ = StartRoutine(CountUp(coins));
+    } else {
+        OnCoinGrownDone();
+    }
+    PlayOnce("audio|add_coin");
+    effects::AnalyticsEvent::Post("double_coin_reward_success");
+}
+
+engine::Routine BalanceWin::CountUp(int from) {
+    double elapsed = 0;
+    while (elapsed < kCountUpSeconds) {
+        co_await engine::NextFrame();
+        elapsed += world().clock().deltaTime;
+        if (coinCount) coinCount->SetText(std::to_string(from + int(elapsed * from / kCountUpSeconds)));
+    }
+    OnCoinGrownDone();
+}
+
+void BalanceWin::OnCoinGrownDone() {
+    StopRoutine(countUp_);
+    if (coinCount) coinCount->SetText(std::to_string(targetDoubleCoin));
+}
+
+void BalanceWin::OnShareBtn() {
+    if (shareTips && shareTips->object().parent()) shareTips->object().parent()->SetActive(false);
+    ShareFromResult(isRewardedShare, "click_share_btn_in_win");
+}
+
+void BalanceWin::PlayCaiDaiEffect() {
+    if (caiDaiEffect) caiDaiEffect->SetActive(true);
+    PlayOnce("audio|huan_hu");
+}
+
+void BalanceWin::CheckRate() {
+    shell::UserDataMgr& data = shell::UserDataMgr::Instance();
+    GameLogic* game = GameLogic::current();
+    if (data.curChooseLevelIndex % 100 != kRateLevelInStore || !game || game->levelState != LevelState::Star3)
+        return;
+    engine::PrefStore* prefs = framework::Preferences();
+    if (prefs && prefs->GetInt("Is_Hinted_Rate_App", 0) == 1) return;
+    if (InstalledResultHooks().gotoRate) InstalledResultHooks().gotoRate();
+}
+
+void BalanceWin::OnDestroy() {
+    BalanceBase::OnDestroy();
+    CancelInvokes();
+}
+
+}  // namespace gameplay

@@ -1,0 +1,216 @@
+#include "gameplay/results/endless_balance.h"
+
+#include "gameplay/level/stores.h"
+#include "gameplay/results/balance_win.h"
+#include "gameplay/results/result_hooks.h"
+#include "gameplay/running/game_logic.h"
+#include "shell/data/user_data_mgr.h"
+#include "shell/data/user_defaults.h"
+#include "shell/localization/script_localization.h"
+
+#include "engine/scene/object.h"
+#include "engine/ui/layout_rebuilder.h"
+#include "framework/audio/audio_play_manager.h"
+#include "framework/ui/pop_layout.h"
+
+#include <string>
+
+namespace gameplay {
+
+namespace {
+
+using R = EndlessRewardType;
+
+void SetShown(const engine::Ref<engine::Object>& object, bool shown) {
+    if (object) object->SetActive(shown);
+}
+
+template <class T>
+void SetShown(const engine::Ref<T>& component, bool shown) {
+    if (component) component->object().SetActive(shown);
+}
+
+std::string_view UnlockKeyOf(EndlessRewardType reward) {
+    switch (reward) {
+        case R::Customer_Girl_Cut: return shell::UserDefaults::Is_More_Anim_Girl_Cut_Unlock;
+        case R::Customer_Panda_Boy: return shell::UserDefaults::Is_More_Anim_Panda_Boy_Unlock;
+        case R::Customer_Magician: return shell::UserDefaults::Is_More_Anim_Magician_Unlock;
+        case R::Customer_N1_Grandma: return shell::UserDefaults::Is_More_Anim_Grandma_Unlock;
+        default: return {};
+    }
+}
+
+// Shows the one face of the four that the reward names, and its words: "new
+// customer" or the number of diamonds.
+void ShowReward(EndlessRewardType reward, const engine::Ref<engine::Object>& girlCut,
+                const engine::Ref<engine::Object>& n1Grandma, const engine::Ref<engine::Object>& magician,
+                const engine::Ref<engine::Object>& pandaBoy, const engine::Ref<engine::Text>& txt) {
+    SetShown(girlCut, reward == R::Customer_Girl_Cut);
+    SetShown(n1Grandma, reward == R::Customer_N1_Grandma);
+    SetShown(magician, reward == R::Customer_Magician);
+    SetShown(pandaBoy, reward == R::Customer_Panda_Boy);
+    if (!txt) return;
+    int diamonds = EndlessRewardDiamonds(reward);
+    txt->SetText(IsCustomerReward(reward) ? shell::ScriptLocalization::new_customer()
+                 : diamonds > 0           ? std::to_string(diamonds)
+                                          : "");
+}
+
+void PlayOnce(std::string_view sound) {
+    if (auto* audio = framework::ZuvAudioPlayManager::instance()) audio->Play(sound);
+}
+
+}  // namespace
+
+EndlessRewardType ChooseEndlessReward() {
+    GameLevel* level = GameLogic::CurrentLevel();
+    if (!level) return R::Diamond_10;
+    bool wonBefore = shell::UserDataMgr::Instance().curChooseLevelState == int(LevelState::Star3);
+    return wonBefore ? level->endlessReward2 : level->endlessReward1;
+}
+
+int EndlessRewardDiamonds(EndlessRewardType reward) {
+    switch (reward) {
+        case R::Diamond_10: return 10;
+        case R::Diamond_20: return 20;
+        case R::Diamond_50: return 50;
+        case R::Diamond_100: return 100;
+        case R::Diamond_200: return 200;
+        default: return 0;
+    }
+}
+
+bool IsCustomerReward(EndlessRewardType reward) { return !UnlockKeyOf(reward).empty(); }
+
+void EndlessRewardItem::InitUI(EndlessRewardType reward) {
+    SetShown(customerIcon, IsCustomerReward(reward));
+    SetShown(diamondIcon, EndlessRewardDiamonds(reward) > 0);
+    ShowReward(reward, girlCut, n1Grandma, magician, pandaBoy, txt);
+}
+
+void EndlessRewardAnimItem::InitUI(EndlessRewardType reward) {
+    SetShown(diamond, EndlessRewardDiamonds(reward) > 0);
+    ShowReward(reward, girlCut, n1Grandma, magician, pandaBoy, txt);
+}
+
+void EndlessRewardAnimPanel::OnStart() {
+    show_ = StartRoutine(Go());
+    if (closeBtn) {
+        engine::Ref<EndlessRewardAnimPanel> self(this);
+        closeBtn->onClick
+            .Connect([self] {
+                if (self) self->OnCloseBtn();
+            })
+            .Release();
+    }
+}
+
+engine::Routine EndlessRewardAnimPanel::Go() {
+    EndlessRewardType reward = ChooseEndlessReward();
+    if (rewardItem) rewardItem->InitUI(reward);
+    shell::UserDataMgr& data = shell::UserDataMgr::Instance();
+    // The reward is stored before anything is shown, so cutting the show short keeps it.
+    if (IsCustomerReward(reward)) {
+        SetShown(closeBtn, false);
+        data.SetFlag(UnlockKeyOf(reward), true);
+    } else {
+        data.UpdateUserDiamond(EndlessRewardDiamonds(reward), true);
+    }
+    co_await engine::Wait(0.8);
+    SetShown(lightAnim, true);
+    co_await engine::Wait(0.2);
+    SetShown(caiDaiRoot, true);
+    PlayOnce("audio|huan_hu");
+    co_await engine::Wait(kShowSeconds);
+    Dispose();
+}
+
+void EndlessRewardAnimPanel::OnCloseBtn() {
+    StopRoutine(show_);
+    Dispose();
+}
+
+void EndlessRewardAnimPanel::Dispose() {
+    auto* holder = object().GetInParent<framework::ui::PopLayoutHolder>(true);
+    if (framework::ui::PopLayout* pop = holder ? holder->GetPopLayout() : nullptr) pop->dispose(true);
+}
+
+void EndlessBalance::OnStart() {
+    shell::UserDataMgr& data = shell::UserDataMgr::Instance();
+    GameLogic* game = GameLogic::current();
+    const auto& readScore = InstalledResultHooks().endlessScore;
+    int score = readScore ? readScore() : 0;
+    LevelNumber level{data.curChooseLevelIndex};
+
+    if (titleTxt) {
+        std::string title = LevelTitle(level);
+        titleTxt->SetText(titleTxt->text + " " + title.substr(0, title.find('-')));
+    }
+    const StoreLevels* store = StoreOfLevel(level);
+    StoreNumber storeNumber = store ? store->number : data.curChooseGameType;
+    int best = data.GetEndlessLevelBestScore(storeNumber);
+    bool newRecord = best < score;
+    if (newRecord) {
+        best = score;
+        data.SetEndlessLevelBestScore(storeNumber, score);
+    }
+    bool reached = game && game->levelState == LevelState::Star3;
+    if (reached && newRecord) {
+        SetShown(newRecordRoot, true);
+        SetShown(curScoreRoot, false);
+        if (newRecordTxt) newRecordTxt->SetText(std::to_string(score));
+        GameLogic::Count("Endless_Record");
+    } else {
+        SetShown(curScoreRoot, true);
+        SetShown(newRecordRoot, false);
+        if (curScoreTxt) curScoreTxt->SetText(std::to_string(score));
+    }
+    if (historyRecordTxt) historyRecordTxt->SetText(std::to_string(best));
+
+    SetShown(winTitle, reached);
+    SetShown(rewardRoot, reached);
+    SetShown(shareBtn, reached);
+    if (reached) {
+        if (rewardItem) rewardItem->InitUI(ChooseEndlessReward());
+        const auto& shareReward = InstalledResultHooks().shareReward;
+        bool plain = !shareReward || shareReward() < 1;
+        if (shareTips)
+            shareTips->SetText(plain ? shell::ScriptLocalization::share_tips_1()
+                                     : shell::ScriptLocalization::share_tips_2());
+        ++data.smbxCheckCounter;
+    }
+
+    if (layoutRoot) engine::LayoutRebuilder::ForceRebuild(*layoutRoot);
+    SetShown(leaderboardBtn, false);
+    engine::Ref<EndlessBalance> self(this);
+    auto wire = [&self](const engine::Ref<engine::Button>& button, void (EndlessBalance::*action)()) {
+        if (button)
+            button->onClick
+                .Connect([self, action] {
+                    if (self) (self.get()->*action)();
+                })
+                .Release();
+    };
+    wire(tryAgainBtn, &EndlessBalance::OnTryAgainBtn);
+    wire(closeBtn, &EndlessBalance::OnCloseBtn);
+    wire(shareBtn, &EndlessBalance::OnShareBtn);
+    if (shareTips && shareTips->object().parent())
+        if (auto* bubble = shareTips->object().parent()->Get<engine::Button>())
+            wire(engine::Ref<engine::Button>(bubble), &EndlessBalance::OnShareBtn);
+}
+
+void EndlessBalance::OnTryAgainBtn() {
+    shell::UserDataMgr::Instance().autoJumpLevelIndex = -shell::UserDataMgr::Instance().curChooseLevelIndex;
+    if (GameLogic* game = GameLogic::current()) game->BackHome();
+}
+
+void EndlessBalance::OnCloseBtn() {
+    if (GameLogic* game = GameLogic::current()) game->BackHome();
+}
+
+void EndlessBalance::OnShareBtn() {
+    if (shareTips && shareTips->object().parent()) shareTips->object().parent()->SetActive(false);
+    ShareFromResult(isRewardedShare, "click_share_btn_in_endless");
+}
+
+}  // namespace gameplay

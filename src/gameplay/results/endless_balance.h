@@ -1,0 +1,95 @@
+#pragma once
+// The endless level's screens: the reward show, which pays the endless reward
+// when the target was reached, and the result, which shows this play's score
+// against the store's best and stores a new best.
+
+#include "gameplay/bus/game_event_behaviour.h"
+#include "gameplay/level/level_enums.h"
+
+#include "engine/scene/ref.h"
+#include "engine/scene/routine.h"
+#include "engine/ui/button.h"
+#include "engine/ui/text.h"
+
+namespace gameplay {
+
+// The reward this play earns: the second one once the level had been won before.
+EndlessRewardType ChooseEndlessReward();
+// Diamonds of a reward; 0 for a customer or an unknown value.
+int EndlessRewardDiamonds(EndlessRewardType reward);
+// True for the four special customers a reward unlocks.
+bool IsCustomerReward(EndlessRewardType reward);
+
+// The reward in the result's reward row: a customer's face or the diamonds.
+class EndlessRewardItem : public engine::Component {
+    COMPONENT(EndlessRewardItem, engine::Component)
+
+public:
+    engine::Ref<engine::Object> customerIcon, diamondIcon;
+    engine::Ref<engine::Object> girlCut, n1Grandma, magician, pandaBoy;
+    engine::Ref<engine::Text> txt;
+    FIELDS(customerIcon, diamondIcon, girlCut, n1Grandma, magician, pandaBoy, txt)
+
+    void InitUI(EndlessRewardType reward);
+};
+
+// The reward in the show.
+class EndlessRewardAnimItem : public engine::Component {
+    COMPONENT(EndlessRewardAnimItem, engine::Component)
+
+public:
+    engine::Ref<engine::Text> txt;
+    engine::Ref<engine::Object> girlCut, n1Grandma, magician, pandaBoy, diamond;
+    FIELDS(txt, girlCut, n1Grandma, magician, pandaBoy, diamond)
+
+    void InitUI(EndlessRewardType reward);
+};
+
+class EndlessRewardAnimPanel : public engine::Component {
+    COMPONENT(EndlessRewardAnimPanel, engine::Component)
+
+public:
+    engine::Ref<engine::Object> lightAnim;
+    engine::Ref<engine::Object> caiDaiRoot;
+    engine::Ref<EndlessRewardAnimItem> rewardItem;
+    engine::Ref<engine::Button> closeBtn;
+    FIELDS(lightAnim, caiDaiRoot, rewardItem, closeBtn)
+
+    static constexpr float kShowSeconds = 6;
+
+    void OnCloseBtn();
+    void Dispose();
+
+protected:
+    void OnStart() override;
+
+private:
+    engine::Routine Go();
+    engine::RoutineHandle show_;
+};
+
+class EndlessBalance : public GameEventBehaviour {
+    COMPONENT(EndlessBalance, GameEventBehaviour)
+
+public:
+    engine::Ref<engine::Button> tryAgainBtn, closeBtn, leaderboardBtn, shareBtn;
+    engine::Ref<engine::Text> titleTxt, curScoreTxt, newRecordTxt, historyRecordTxt, shareTips;
+    engine::Ref<engine::Object> winTitle;
+    engine::Ref<EndlessRewardItem> rewardItem;
+    engine::Ref<engine::Object> layoutRoot, curScoreRoot, newRecordRoot, historyRecordRoot, rewardRoot;
+    FIELDS(tryAgainBtn, closeBtn, leaderboardBtn, shareBtn, titleTxt, curScoreTxt, newRecordTxt,
+           historyRecordTxt, shareTips, winTitle, rewardItem, layoutRoot, curScoreRoot, newRecordRoot,
+           historyRecordRoot, rewardRoot)
+
+    bool isRewardedShare = false;
+
+    void OnTryAgainBtn();
+    void OnCloseBtn();
+    void OnLeaderboardBtn() {}
+    void OnShareBtn();
+
+protected:
+    void OnStart() override;
+};
+
+}  // namespace gameplay

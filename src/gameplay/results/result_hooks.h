@@ -1,0 +1,40 @@
+#pragma once
+// What the result screens ask of the parts of the game beside and above
+// them: the level's goal and rule widgets, reward videos, sharing, the
+// rating prompt and the server's sharing reward. Until a part is installed
+// the screens do without it: no condition lines, no video ready, no sharing
+// reward.
+
+#include "gameplay/level/level_enums.h"
+
+#include <functional>
+#include <vector>
+
+namespace gameplay {
+
+// One line of the lose screen: a goal against its three-star count, or a rule kept or broken.
+struct ConditionLine {
+    LevelConditionType type = LevelConditionType::None;
+    bool isGoal = false;
+    int curValue = 0;
+    int star3Count = 0;
+    bool passed = false;  // rules: not broken (or mended by a revive)
+};
+
+struct ResultHooks {
+    // The level's goal and rule widgets, in their order on screen.
+    std::function<std::vector<ConditionLine>()> conditionLines;
+    // The endless goal's count; none scores 0.
+    std::function<int()> endlessScore;
+    std::function<bool()> rewardAdReady;
+    // Starts a reward video and returns its number, or -1 when none started.
+    std::function<int()> showRewardAd;
+    std::function<int()> currentRewardAd;
+    std::function<void()> share;       // the native sharing sheet
+    std::function<void()> gotoRate;    // the rating prompt; it records that it was shown
+    std::function<int()> shareReward;  // coins for sharing, from the server; 0 by default
+};
+
+ResultHooks& InstalledResultHooks();
+
+}  // namespace gameplay

@@ -1,0 +1,128 @@
+#include "meta/economy/achievement_panel.h"
+
+#include "meta/economy/economy_ui.h"
+
+#include "engine/scene/log.h"
+#include "engine/scene/object.h"
+#include "engine/ui/scroll_rect.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace meta {
+
+using shell::AchievementID;
+using shell::AchievementMgr;
+
+// The panel
+
+void AchievementPanel::OnCreate() {
+    AchievementMgr* manager = AchievementMgr::current();
+    if (manager)
+        for (const shell::AchievementItem& item : manager->achievementsDic()) achiKeys.push_back(item.id);
+    close_ = Bind(closeBtn, *this, &AchievementPanel::OnCloseBtn);
+    if (!itemsList) return;
+
+    engine::Ref<AchievementPanel> self(this);
+    itemsList->UpdateItemCB = [self](int index, const std::any&, engine::Object& row) {
+        if (self) self->OnGetItemByIndex(index, row);
+    };
+    std::vector<std::any> rows(achiKeys.begin(), achiKeys.end());
+    itemsList->Data(std::move(rows));
+
+    // The first claimable row, in table order, starts at the top.
+    firstShown_ = 0;
+    if (manager) {
+        for (size_t i = 0; i < achiKeys.size(); ++i) {
+            const shell::AchievementItem* item = manager->Find(achiKeys[i]);
+            if (item && item->IsReached() && !item->GetIsGotReward()) {
+                firstShown_ = static_cast<int>(i);
+                break;
+            }
+        }
+    }
+    if (auto* scroll = itemsList->object().Get<engine::ScrollRect>(); scroll && scroll->content) {
+        auto* content = scroll->content->rect();
+        float top = itemsList->LinePitch() * static_cast<float>(firstShown_);
+        engine::Object& viewport = scroll->viewport ? *scroll->viewport : scroll->object();
+        float room = content->size().y - viewport.rect()->size().y;
+        content->SetAnchoredPosition({content->anchoredPosition().x, std::clamp(top, 0.0f, std::max(room, 0.0f))});
+    }
+}
+
+AchievementItemUI* AchievementPanel::OnGetItemByIndex(int index, engine::Object& row) {
+    if (index < 0 || index >= static_cast<int>(achiKeys.size())) return nullptr;
+    auto* view = row.Get<AchievementItemUI>();
+    if (!view) return nullptr;
+    view->Init();
+    AchievementMgr* manager = AchievementMgr::current();
+    view->UpdateUI(manager ? manager->Find(achiKeys[size_t(index)]) : nullptr);
+    return view;
+}
+
+void AchievementPanel::OnCloseBtn() {
+    if (closeBtn) closeBtn->interactable = false;
+    ClosePop(*this);
+}
+
+// A row
+
+void AchievementItemUI::Init() {
+    if (inited_) return;
+    inited_ = true;
+    click_ = Bind(rwardBtn, *this, &AchievementItemUI::OnGetRewardBtn);
+}
+
+void AchievementItemUI::UpdateUI(const shell::AchievementItem* item) {
+    if (!item) {
+        engine::log::Error("成就项数据未设置，不能刷新UI");
+        return;
+    }
+    data = item->id;
+    for (engine::Object* part : {rewardCount ? &rewardCount->object() : nullptr, processBoard.get(),
+                                 rwardBtn ? &rwardBtn->object() : nullptr, diamondIcon.get(), coinIcon.get(),
+                                 rewardedIcon.get()})
+        SetShown(part, false);
+    SetText(title, item->title);
+    SetText(description, item->description);
+    SetText(rewardCount, std::to_string(std::abs(item->rewardCount)));
+    SetShown(rewardCount.get(), true);
+    SetShown(item->rewardCount < 1 ? coinIcon.get() : diamondIcon.get(), true);
+
+    int count = item->GetCurCount();
+    if (count < item->targetCount) {
+        SetShown(processBoard.get(), true);
+        if (bgBoard && normalBoard) bgBoard->sprite = normalBoard;
+        SetText(processTxt, std::to_string(count) + "/" + std::to_string(item->targetCount));
+        if (curProcess) curProcess->fillAmount = std::min(float(count) / float(item->targetCount), 1.0f);
+        return;
+    }
+    if (bgBoard && doneBoard) bgBoard->sprite = doneBoard;
+    if (item->GetIsGotReward()) {
+        SetShown(rewardCount.get(), false);
+        SetShown(coinIcon.get(), false);
+        SetShown(diamondIcon.get(), false);
+        SetShown(rewardedIcon.get(), true);
+    } else {
+        SetShown(rwardBtn.get(), true);
+    }
+}
+
+void AchievementItemUI::OnGetRewardBtn() {
+    AchievementMgr* manager = AchievementMgr::current();
+    const shell::AchievementItem* item = manager ? manager->Find(data) : nullptr;
+    if (!item || !manager->ClaimReward(data)) return;  // paid once, however fast the taps
+    SetShown(rewardCount.get(), false);
+    SetShown(coinIcon.get(), false);
+    SetShown(diamondIcon.get(), false);
+    SetShown(rewardedIcon.get(), true);
+    SetShown(rwardBtn.get(), false);
+    glm::vec3 at = rwardBtn ? WorldOf(rwardBtn->object()) : WorldOf(object());
+    if (item->rewardCount > 0) {
+        if (auto* a = MakeGain<AddDiamondAnim>(diamondAnim, object())) a->Go(at.x, at.y, at.z);
+    } else if (auto* a = MakeGain<AddCoinAnim>(coinAnim, object())) {
+        a->Go(at.x, at.y, at.z);
+    }
+}
+
+}  // namespace meta

@@ -1,0 +1,115 @@
+#include "meta/economy/daily_reward_panel.h"
+
+#include "meta/economy/economy_ui.h"
+
+#include "shell/data/user_data_mgr.h"
+#include "shell/data/user_defaults.h"
+#include "shell/localization/localization.h"
+
+#include "engine/scene/log.h"
+#include "engine/scene/object.h"
+#include "engine/scene/world.h"
+#include "gameplay/bus/game_driver.h"
+#include "gameplay/bus/game_event.h"
+
+namespace meta {
+
+using UD = shell::UserDefaults;
+
+std::string DayTitle(std::string_view language, int day) {
+    std::string n = std::to_string(day);
+    if (language == "zh-Hans" || language == "zh-Hant") return "第" + n + "天";
+    if (language == "ja") return n + "日目";
+    if (language == "ko") return n + " 일 째";
+    if (language == "es") return "DÍA " + n;
+    if (language == "fr") return "Jour " + n;
+    if (language == "de") return "Tag " + n;
+    if (language == "pt") return "Dia " + n;
+    return "Day " + n;
+}
+
+// The panel
+
+void DailyRewardPanel::OnCreate() {
+    close_ = Bind(closeBtn, *this, &DailyRewardPanel::Dispose);
+    int index = UD::GetInt(UD::Daily_Reward_Index);
+    if (index < 1 || index > 7) {
+        engine::log::Error("每日登录奖励索引非法，关闭页面并重置");
+        UD::SetInt(UD::Daily_Reward_Index, 0);
+        Dispose();
+        return;
+    }
+    for (const engine::Ref<DailyRewardItem>& item : items)
+        if (item) item->InitUI(index);
+}
+
+void DailyRewardPanel::Dispose() {
+    if (disposed_) return;
+    disposed_ = true;
+    if (closeBtn) closeBtn->interactable = false;
+    ClosePop(*this);
+    gameplay::GameDriver::Instance().ExecHandlers(gameplay::GameEvent::Daily_Reward_Disposed);
+}
+
+// A day's card
+
+void DailyRewardItem::OnCreate() { click_ = Bind(getRewardBtn, *this, &DailyRewardItem::OnGetRewardBtn); }
+
+void DailyRewardItem::InitUI(int curDay) {
+    const shell::Localization* terms = shell::Localization::Active();
+    SetText(title, DayTitle(terms ? terms->language() : std::string_view("en"), dayIndex));
+    if (dayIndex == curDay) {
+        SetShown(getRewardBtn.get(), true);
+    } else if (dayIndex < curDay) {
+        SetShown(doneFlag.get(), true);
+        SetDark();
+    }
+}
+
+void DailyRewardItem::SetDark() {
+    const engine::Color grey{162 / 255.0f, 162 / 255.0f, 162 / 255.0f, 1};
+    for (engine::Graphic* part : {static_cast<engine::Graphic*>(board.get()), static_cast<engine::Graphic*>(title.get()),
+                                  static_cast<engine::Graphic*>(icon.get()), static_cast<engine::Graphic*>(count.get())})
+        if (part) part->color = grey;
+}
+
+// Pays only the day that waits, so a second tap or a second panel pays nothing.
+void DailyRewardItem::OnGetRewardBtn() {
+    if (isCanClose || UD::GetInt(UD::Daily_Reward_Index) != dayIndex) return;
+    SetDark();
+    SetShown(getRewardBtn.get(), false);
+    SetShown(doneFlag.get(), true);
+    SetShown(getRewardAnim.get(), true);
+    UD::SetInt(UD::Daily_Reward_Index, -dayIndex);
+
+    shell::UserDataMgr& data = shell::UserDataMgr::Instance();
+    engine::Object& from = icon ? icon->object() : object();
+    glm::vec3 at = WorldOf(from);
+    if (coin >= 1) {
+        data.UpdateUserCoin(coin, false);
+        if (auto* a = MakeGain<AddCoinAnim>(coinAnim, object())) a->Go(at.x, at.y, at.z);
+    } else if (diamond > 0) {
+        data.UpdateUserDiamond(diamond, false);
+        if (auto* a = MakeGain<AddDiamondAnim>(diamondAnim, object())) a->Go(at.x, at.y, at.z);
+    } else if (dangao > 0) {
+        data.UpdateGamePropCount(shell::UserDefaults::Prop_Dan_Gao, dangao);
+        if (auto* a = MakeGain<AddPropAnim>(propAnim, object()))
+            a->Go(static_cast<int>(gameplay::PropType::Dan_Gao), at.x, at.y, at.z);
+    }
+    isCanClose = true;
+}
+
+void DailyRewardItem::Update() {
+    if (!isCanClose) return;
+    closeLeftTime -= static_cast<float>(world().clock().deltaTime);
+    if (closeLeftTime > 0) return;
+    isCanClose = false;
+    for (engine::Object* at = object().parent(); at; at = at->parent()) {
+        if (auto* panel = at->Get<DailyRewardPanel>()) {
+            panel->Dispose();
+            return;
+        }
+    }
+}
+
+}  // namespace meta

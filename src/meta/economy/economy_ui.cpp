@@ -1,0 +1,80 @@
+#include "meta/economy/economy_ui.h"
+
+#include "meta/economy/economy_hooks.h"
+
+#include "shell/localization/localization.h"
+
+#include "engine/ui/layout_group.h"
+#include "framework/audio/audio_play_manager.h"
+#include "framework/ui/pop_layout.h"
+#include "framework/ui/ui_overlay.h"
+
+#include <fmt/format.h>
+
+namespace meta {
+
+std::shared_ptr<framework::ui::PopLayout> OpenPop(std::string bundle, std::string name) {
+    auto pop = std::make_shared<framework::ui::PopLayout>(std::move(bundle), std::move(name), "", true, false);
+    pop->isBlurBackGround = false;
+    pop->isAlphaMask = true;
+    pop->show();
+    return pop;
+}
+
+bool ClosePop(const engine::Component& panel) {
+    for (engine::Object* at = &panel.object(); at; at = at->parent()) {
+        if (auto* holder = at->Get<framework::ui::PopLayoutHolder>()) {
+            if (framework::ui::PopLayout* pop = holder->GetPopLayout()) {
+                pop->dispose(true);
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+void SetShown(const engine::Component* part, bool shown) {
+    if (part) part->object().SetActive(shown);
+}
+
+void SetShown(engine::Object* part, bool shown) {
+    if (part) part->SetActive(shown);
+}
+
+void SetText(const engine::Ref<engine::Text>& label, std::string text) {
+    if (label) label->SetText(std::move(text));
+}
+
+std::string Term(std::string_view term) {
+    const shell::Localization* terms = shell::Localization::Active();
+    return terms ? terms->Text(term) : std::string();
+}
+
+void Tip(std::string_view text, int anchor, float seconds) {
+    if (text.empty()) return;
+    framework::ui::UIOverlay::Instance().ShowCommonTips(text, anchor, seconds);
+}
+
+void RefuseTip(std::string_view term) { Tip(Term(term), static_cast<int>(engine::Alignment::MiddleCenter), 2.6f); }
+
+void PlaySound(std::string_view sound) {
+    if (auto* audio = framework::ZuvAudioPlayManager::instance()) audio->Play(sound);
+}
+
+std::string MinutesSeconds(int seconds) { return fmt::format("{:02}:{:02}", seconds / 60, seconds % 60); }
+
+// The hooks
+
+bool IsRewardAdLoaded() { return EconomyHooks::isRewardAdLoaded && EconomyHooks::isRewardAdLoaded(); }
+bool ShowRewardAd() { return EconomyHooks::showRewardAd && EconomyHooks::showRewardAd(); }
+int CurShowRewardAdIndex() { return EconomyHooks::curShowRewardAdIndex ? EconomyHooks::curShowRewardAdIndex() : -1; }
+
+void GetDiamond() {
+    if (EconomyHooks::getDiamond) EconomyHooks::getDiamond();
+}
+
+void RaiseFrameRate() {
+    if (EconomyHooks::executeHighFps) EconomyHooks::executeHighFps();
+}
+
+}  // namespace meta

@@ -1,0 +1,49 @@
+#pragma once
+// The small steps every economy screen repeats: opening one of its pop-ups,
+// closing the pop-up a panel sits in, binding buttons, tips, sounds and texts.
+
+#include "engine/scene/component.h"
+#include "engine/scene/object.h"
+#include "engine/ui/button.h"
+#include "engine/ui/text.h"
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace framework::ui {
+class PopLayout;
+}
+
+namespace meta {
+
+// A modal pop-up (a touch outside does not close it), dimmed, unblurred, above the stage.
+std::shared_ptr<framework::ui::PopLayout> OpenPop(std::string bundle, std::string name);
+// Disposes, with its exit animation, the pop-up that holds `panel`; false without one.
+bool ClosePop(const engine::Component& panel);
+
+// Calls `handler` on the owner while it lives, whenever the button is tapped.
+template <class Owner>
+engine::Connection Bind(const engine::Ref<engine::Button>& button, Owner& owner, void (Owner::*handler)()) {
+    if (!button) return {};
+    engine::Ref<Owner> self(&owner);
+    return button->onClick.Connect([self, handler] {
+        if (self) (self.get()->*handler)();
+    });
+}
+
+void SetShown(const engine::Component* part, bool shown);
+void SetShown(engine::Object* part, bool shown);
+void SetText(const engine::Ref<engine::Text>& label, std::string text);
+
+// The term's text in the player's language (empty while no language is loaded).
+std::string Term(std::string_view term);
+// A refused tap: the tip at the middle of the screen for 2.6 seconds.
+void RefuseTip(std::string_view term);
+void Tip(std::string_view text, int anchor, float seconds);
+void PlaySound(std::string_view sound);
+
+// "05:07": minutes and seconds, two digits each.
+std::string MinutesSeconds(int seconds);
+
+}  // namespace meta

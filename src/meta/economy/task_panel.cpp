@@ -1,0 +1,259 @@
+#include "meta/economy/task_panel.h"
+
+#include "meta/economy/economy_hooks.h"
+#include "meta/economy/economy_ui.h"
+#include "meta/economy/get_reward_panel.h"
+
+#include "shell/data/user_data_mgr.h"
+
+#include "engine/scene/object.h"
+#include "engine/scene/world.h"
+#include "engine/ui/layout_group.h"
+#include "framework/ui/pop_layout.h"
+#include "gameplay/bus/game_event.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace meta {
+
+namespace GameEvent = gameplay::GameEvent;
+using shell::TaskItem;
+using shell::TaskMgr;
+
+std::string TaskTimeLeft(int64_t left) {
+    left = std::max<int64_t>(left, 0);
+    return fmt::format("{:02}:{:02}:{:02}", left / 3600, left % 3600 / 60, left % 60);
+}
+
+// The gift box
+
+void GiftBox::Play(std::string loop) {
+    if (playing_ != loop) time_ = 0;
+    playing_ = std::move(loop);
+}
+
+void GiftBox::Update() {
+    time_ += world().clock().deltaTime;
+    float t = static_cast<float>(time_);
+    engine::Transform& box = object().transform();
+    if (playing_ == "beforeopen") {
+        // A shake every second, as if something inside wanted out.
+        float phase = std::fmod(t, 1.0f);
+        float angle = phase < 0.4f ? 8.0f * std::sin(phase * 40.0f) * (0.4f - phase) / 0.4f : 0.0f;
+        box.SetLocalEulerAngles({0, 0, angle});
+        box.SetLocalScale(1.05f);
+    } else {
+        box.SetLocalEulerAngles({0, 0, 0});
+        box.SetLocalScale(1.0f + 0.03f * std::sin(t * 3.0f));
+    }
+}
+
+// A row
+
+void TaskItemUI::OnCreate() {
+    connections_.push_back(Bind(rwardBtn, *this, &TaskItemUI::OnGetRewardBtn));
+    connections_.push_back(Bind(refreshBtn, *this, &TaskItemUI::OnRefreshBtnBtn));
+}
+
+void TaskItemUI::InitUI(const TaskItem& theData) {
+    data = &theData;
+    SetText(title, theData.title);
+    SetText(description, theData.description);
+    if (itemCountUI)
+        itemCountUI->UpdateUI(theData.rewardCount > 0 ? ItemCountUI::Diamond : ItemCountUI::Coin,
+                              std::abs(theData.rewardCount));
+    int count = theData.GetCurCount();
+    bool finished = count >= theData.targetCount;
+    SetShown(refreshBtn.get(), !finished);
+    SetShown(rwardBtn.get(), finished && !theData.GetIsGotReward());
+    SetShown(finishedIcon.get(), finished && theData.GetIsGotReward());
+    SetText(processTxt, finished ? Term("task_item_finished")
+                                 : std::to_string(count) + "/" + std::to_string(theData.targetCount));
+    if (curProcess) curProcess->fillAmount = std::min(float(count) / float(theData.targetCount), 1.0f);
+}
+
+void TaskItemUI::OnGetRewardBtn() {
+    TaskMgr* tasks = TaskMgr::current();
+    if (!data || !tasks || !tasks->ClaimReward(*data)) return;  // each task pays once
+    SetShown(rwardBtn.get(), false);
+    SetShown(finishedIcon.get(), true);
+    glm::vec3 at = rwardBtn ? WorldOf(rwardBtn->object()) : WorldOf(object());
+    if (data->rewardCount > 0) {
+        if (auto* a = MakeGain<AddDiamondAnim>(diamondAnim, object())) a->Go(at.x, at.y, at.z);
+    } else if (auto* a = MakeGain<AddCoinAnim>(coinAnim, object())) {
+        a->Go(at.x, at.y, at.z);
+    }
+}
+
+void TaskItemUI::OnRefreshBtnBtn() {
+    TaskMgr* tasks = TaskMgr::current();
+    if (!data || !tasks) return;
+    if (!tasks->ExchangeTask(*data)) {
+        GetDiamond();
+        RefuseTip("tips_not_enough_diamond");
+        return;
+    }
+    Tip(Term("task_refresh_success"), static_cast<int>(engine::Alignment::UpperCenter), 2.6f);
+}
+
+// The panel
+
+void TaskPanel::OnCreate() {
+    connections_.push_back(Bind(getGiftBtn, *this, &TaskPanel::OnGiftSkeletonAnim));
+    connections_.push_back(Bind(giftSkeletonBtn, *this, &TaskPanel::OnGiftSkeletonAnim));
+    connections_.push_back(Bind(closeBtn, *this, &TaskPanel::OnCloseBtn));
+    engine::Ref<TaskPanel> self(this);
+    AddHandler(GameEvent::Task_Auto_Reset, [self](const gameplay::EventPayload&) {
+        if (self) self->ReloadUI(nullptr);
+        return false;
+    });
+    AddHandler(GameEvent::Task_Refresh, [self](const gameplay::EventPayload& payload) {
+        TaskItem* const* item = std::any_cast<TaskItem*>(&payload);
+        if (self) self->ReloadUI(item ? *item : nullptr);
+        return false;
+    });
+    AddHandler(GameEvent::Task_Item_Get_Reward, [self](const gameplay::EventPayload&) {
+        if (self) self->OnTaskItemGetReward();
+        return false;
+    });
+    ReloadUI(nullptr);
+}
+
+void TaskPanel::Update() {
+    if (TaskMgr* tasks = TaskMgr::current()) SetText(leftTimeTxt, TaskTimeLeft(tasks->GetResetLeftTime()));
+}
+
+// A mark of the gift's progress grows in when it is played, or stands at full size.
+void TaskPanel::Mark(const engine::Ref<engine::Object>& mark, bool animated) {
+    if (!mark) return;
+    mark->SetActive(true);
+    mark->transform().SetLocalScale(animated ? 0.2f : 1.0f);
+    if (animated) {
+        engine::Ref<engine::Object> grow = mark;
+        for (int i = 1; i <= 10; ++i)
+            Invoke(0.03 * i, [grow, i] {
+                if (grow) grow->transform().SetLocalScale(0.2f + 0.08f * static_cast<float>(i));
+            });
+    }
+}
+
+void TaskPanel::ReloadUI(const TaskItem* refreshItem) {
+    TaskMgr* tasks = TaskMgr::current();
+    for (const engine::Ref<TaskItemUI>& row : rows_)
+        if (row) world().DestroyNow(row->object());
+    rows_.clear();
+    if (!tasks || !itemsList || !listItem) return;
+
+    std::vector<TaskItem*> inUse = tasks->inUseTasksList();
+    std::sort(inUse.begin(), inUse.end(), [](TaskItem* a, TaskItem* b) { return a->GetIndex() < b->GetIndex(); });
+    for (size_t i = 0; i < inUse.size(); ++i) {
+        engine::Object& made = world().Instantiate(*listItem, itemsList.get());
+        auto* row = made.Get<TaskItemUI>();
+        if (!row) continue;
+        row->InitUI(*inUse[i]);
+        rows_.emplace_back(row);
+        // The rows pop in one after the other; after an exchange only the new one does.
+        bool pops = refreshItem ? inUse[i] == refreshItem : true;
+        if (!pops) continue;
+        float from = refreshItem ? 0.5f : 0.5f - 0.1f * static_cast<float>(i);
+        double delay = refreshItem ? 0.0 : 0.12 + 0.025 * static_cast<double>(i);
+        made.transform().SetLocalScale(from);
+        engine::Ref<engine::Object> grow(&made);
+        for (int step = 1; step <= 8; ++step)
+            Invoke(delay + 0.025 * step, [grow, from, step] {
+                if (grow) grow->transform().SetLocalScale(from + (1.0f - from) * static_cast<float>(step) / 8.0f);
+            });
+    }
+
+    int n = tasks->GetFinishedAndRewardedCount();
+    SetShown(giftTipsTxt.get(), true);
+    SetShown(giftProcessRoot.get(), true);
+    if (n < TaskMgr::Big_Gift_Need_Finish_Count) {
+        for (auto* mark : {&taskFinish1, &taskFinishProcess12, &taskFinish2, &taskFinishProcess23})
+            SetShown(mark->get(), false);
+        if (n == 1) {
+            Mark(taskFinish1, false);
+            Mark(taskFinishProcess12, false);
+        }
+        SetShown(giftSkeletonAnim.get(), true);
+        SetShown(giftOpened.get(), false);
+        if (giftSkeletonAnim) giftSkeletonAnim->Play("standby");
+        SetShown(getGiftBtn.get(), false);
+        SetText(giftTipsTxt, Term("task_gift_not_reach"));
+    } else if (tasks->GetIsGotBigGift()) {
+        ShowGiftOpened();
+    } else {
+        for (auto* mark : {&taskFinish1, &taskFinishProcess12, &taskFinish2, &taskFinishProcess23}) Mark(*mark, false);
+        ShowGiftReady();
+    }
+}
+
+void TaskPanel::ShowGiftReady() {
+    SetShown(giftSkeletonAnim.get(), true);
+    SetShown(getGiftBtn.get(), true);
+    SetShown(giftOpened.get(), false);
+    if (giftSkeletonAnim) giftSkeletonAnim->Play("beforeopen");
+    SetShown(giftTipsTxt.get(), false);
+}
+
+void TaskPanel::ShowGiftOpened() {
+    SetShown(giftProcessRoot.get(), false);
+    SetText(giftTipsTxt, Term("task_gift_opened"));
+    SetShown(giftTipsTxt.get(), true);
+    SetShown(giftSkeletonAnim.get(), false);
+    SetShown(getGiftBtn.get(), false);
+    SetShown(giftOpened.get(), true);
+}
+
+void TaskPanel::OnTaskItemGetReward() {
+    TaskMgr* tasks = TaskMgr::current();
+    int n = tasks ? tasks->GetFinishedAndRewardedCount() : 0;
+    if (n == 2) {
+        Mark(taskFinish2, true);
+        Mark(taskFinishProcess23, true);
+        ShowGiftReady();
+    } else if (n == 1) {
+        Mark(taskFinish1, true);
+        Mark(taskFinishProcess12, true);
+    }
+}
+
+void TaskPanel::OnGiftSkeletonAnim() {
+    TaskMgr* tasks = TaskMgr::current();
+    if (!tasks) return;
+    int n = tasks->GetFinishedAndRewardedCount();
+    if (n < TaskMgr::Big_Gift_Need_Finish_Count) {
+        RefuseTip("task_gift_not_reach");
+        PlaySound("audio|click");
+        return;
+    }
+    if (!tasks->OpenBigGift()) {  // already opened
+        RefuseTip("task_gift_opened");
+        SetShown(giftSkeletonAnim.get(), false);
+        SetShown(getGiftBtn.get(), false);
+        SetShown(giftOpened.get(), true);
+        PlaySound("audio|click");
+        return;
+    }
+    ShowGiftOpened();
+    PlaySound("audio|huan_hu");
+    auto pop = OpenPop(std::string(GetRewardPanel::kBundle), std::string(GetRewardPanel::kName));
+    std::weak_ptr<framework::ui::PopLayout> weak = pop;
+    pop->AddNotifyLoadedCB([weak] {
+        auto opened = weak.lock();
+        auto* panel = opened ? opened->GetScript<GetRewardPanel>() : nullptr;
+        if (!panel) return;
+        panel->SetCoin(TaskMgr::kBigGiftCoins);
+        panel->SetDiamond(TaskMgr::kBigGiftDiamonds);
+    });
+}
+
+void TaskPanel::OnCloseBtn() {
+    if (closeBtn) closeBtn->interactable = false;
+    ClosePop(*this);
+}
+
+}  // namespace meta

@@ -1,0 +1,103 @@
+#pragma once
+// The daily task pop-up: the three tasks in use with their progress, claim
+// and exchange buttons, the countdown to the next draw, and the big gift that
+// two claimed tasks open.
+
+#include "meta/economy/gain_anims.h"
+
+#include "shell/progress/task_mgr.h"
+
+#include "gameplay/bus/game_event_behaviour.h"
+
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+
+#include <string>
+#include <vector>
+
+namespace meta {
+
+// The gift box and its two looping moods: "standby" breathes, "beforeopen" shakes to be opened.
+class GiftBox : public engine::Component {
+    COMPONENT(GiftBox, engine::Component)
+
+public:
+    void Play(std::string loop);
+    const std::string& playing() const { return playing_; }
+
+protected:
+    void Update() override;
+
+private:
+    std::string playing_;
+    double time_ = 0;
+};
+
+class TaskItemUI : public gameplay::GameEventBehaviour {
+    COMPONENT(TaskItemUI, gameplay::GameEventBehaviour)
+
+public:
+    engine::Ref<ItemCountUI> itemCountUI;
+    engine::Ref<engine::Text> title, description, processTxt;
+    engine::Ref<engine::Image> curProcess;
+    engine::Ref<engine::Button> rwardBtn, refreshBtn;
+    engine::Ref<engine::Object> finishedIcon;
+    TemplateRef coinAnim, diamondAnim;
+    FIELDS(itemCountUI, title, description, processTxt, curProcess, rwardBtn, refreshBtn, finishedIcon, coinAnim,
+           diamondAnim)
+
+    const shell::TaskItem* data = nullptr;
+
+    void InitUI(const shell::TaskItem& theData);
+    void OnGetRewardBtn();
+    void OnRefreshBtnBtn();
+
+protected:
+    void OnCreate() override;
+
+private:
+    std::vector<engine::Connection> connections_;
+};
+
+class TaskPanel : public gameplay::GameEventBehaviour {
+    COMPONENT(TaskPanel, gameplay::GameEventBehaviour)
+
+public:
+    static constexpr std::string_view kBundle = "prefab/main/task";
+    static constexpr std::string_view kName = "task_panel";
+
+    engine::Ref<engine::Object> itemsList;  // the rows' column
+    TemplateRef listItem;
+    engine::Ref<engine::Text> leftTimeTxt, giftTipsTxt;
+    engine::Ref<engine::Object> giftProcessRoot, taskFinish1, taskFinishProcess12, taskFinish2, taskFinishProcess23;
+    engine::Ref<GiftBox> giftSkeletonAnim;
+    engine::Ref<engine::Object> giftOpened;
+    engine::Ref<engine::Button> getGiftBtn, giftSkeletonBtn, closeBtn;
+    FIELDS(itemsList, listItem, leftTimeTxt, giftTipsTxt, giftProcessRoot, taskFinish1, taskFinishProcess12,
+           taskFinish2, taskFinishProcess23, giftSkeletonAnim, giftOpened, getGiftBtn, giftSkeletonBtn, closeBtn)
+
+    // Rebuilds the rows; with `refreshItem` only that row pops in.
+    void ReloadUI(const shell::TaskItem* refreshItem);
+    void OnGiftSkeletonAnim();
+    void OnCloseBtn();
+    std::vector<engine::Ref<TaskItemUI>> rows() const { return rows_; }
+
+protected:
+    void OnCreate() override;
+    void Update() override;
+
+private:
+    void OnTaskItemGetReward();
+    void Mark(const engine::Ref<engine::Object>& mark, bool animated);
+    void ShowGiftReady();
+    void ShowGiftOpened();
+
+    std::vector<engine::Ref<TaskItemUI>> rows_;
+    std::vector<engine::Connection> connections_;
+};
+
+// "23:59:59", counted down to the next draw.
+std::string TaskTimeLeft(int64_t seconds);
+
+}  // namespace meta

@@ -1,0 +1,32 @@
+#include "shell/progress/progress_notice.h"
+
+#include "shell/localization/localization.h"
+
+#include "engine/scene/log.h"
+#include "framework/audio/audio_play_manager.h"
+#include "framework/ui/ui_overlay.h"
+
+namespace shell {
+
+std::string ProgressTerm(std::string_view term, std::string_view what) {
+    const Localization* terms = Localization::Active();
+    if (!terms) return {};
+    if (!terms->Has(terms->language(), term) && !terms->Has(kFallbackLanguage, term)) {
+        engine::log::Error("{}{}有误，找不到对应的翻译", what, term);
+        return {};
+    }
+    return terms->Text(term);
+}
+
+bool NoticeReady() { return framework::ui::UIOverlay::Instance().SimpleTips() != nullptr; }
+
+void ShowProgressTip(std::string_view text, engine::Alignment anchor, float seconds) {
+    framework::ui::UIOverlay::Instance().ShowCommonTips(text, static_cast<int>(anchor), seconds);
+}
+
+void PlayProgressSound(std::string_view sound) {
+    if (auto* audio = framework::ZuvAudioPlayManager::instance())
+        audio->Play(sound, framework::ZuvAudioPlayManagerType::ONCE, false, {}, 1);
+}
+
+}  // namespace shell

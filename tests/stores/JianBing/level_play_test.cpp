@@ -1,0 +1,235 @@
+// A whole level of the pancake stall on its real panel: the running level,
+// the street, the counter's customers, the kitchen and the shared layer.
+// Customers walk in and order, pancakes are made and served by taps, and the
+// level ends with one result screen that credits what the play earned.
+//
+// The goal widgets are not part of this panel yet, so a stand-in goal below
+// plays their part: it counts the served customers and ends the level as the
+// level's dish goal would.
+
+#include "stores/JianBing/kitchen_fixture.h"
+
+#include "gameplay/customers/customer.h"
+#include "gameplay/customers/customer_mgr.h"
+#include "gameplay/customers/customer_order.h"
+#include "gameplay/kit/need_base.h"
+#include "gameplay/results/balance_lose.h"
+#include "gameplay/results/balance_win.h"
+#include "shell/localization/localization.h"
+#include "stores/JianBing/stations/done_jian_bing.h"
+#include "stores/JianBing/stations/jian_bing_config.h"
+#include "stores/JianBing/stations/make_jian_bing.h"
+
+#include "framework/ui/pop_layout.h"
+#include "framework/ui/pop_manager.h"
+
+#include <array>
+
+namespace {
+
+using gameplay::GameLogic;
+using gameplay::LevelState;
+using Step = jianbing::MakeJianBingStep;
+
+class LevelPlay : public test::KitchenFixture {
+protected:
+    LevelPlay() : texts(shell::Localization::Read(library)) {
+        texts.MakeActive();
+        pops.Initialize(world.CreateObject("pops", canvasObject, true));
+        GameLogic::hooks().popManager = [this] { return &pops; };
+        GameLogic::hooks().backHome = [this] { ++backHomes; };
+        shell::UserDataMgr::Instance().SetUserEnergy(5);
+    }
+    ~LevelPlay() override { GameLogic::hooks() = installed; }
+
+    // The store's panel for a level, as the game stage loads it.
+    void OpenPanel(int levelNumber) {
+        shell::UserDataMgr::Instance().curChooseLevelIndex = levelNumber;
+        shell::UserDataMgr::Instance().curChooseLevelState =
+            shell::UserDataMgr::Instance().GetLevelState(gameplay::LevelNumber{levelNumber});
+        panel = &world.Instantiate(*library.Load<engine::Template>("stores/JianBing/kitchen/game_jian_bing"),
+                                   canvasObject);
+        panel->SetAsFirstSibling();  // the result pop-ups stack above it
+        game = panel->Get<GameLogic>();
+        ASSERT_NE(game, nullptr);
+        level = game->gameLevel.get();
+        kitchen = panel->Find("kitchen");
+        game->OnGameStageLoaded();
+        Frame();
+    }
+
+    gameplay::CustomerMgr& counter() { return *panel->Find("customers")->Get<gameplay::CustomerMgr>(); }
+    jianbing::MakeJianBing& griddle() {
+        return *Find("griddle_station/griddle").Get<jianbing::MakeJianBing>();
+    }
+
+    // The first customer at the counter still waiting for a pancake, or null.
+    jianbing::NeedJianBing* WaitingPancake() {
+        for (gameplay::NormalCustomer* customer : counter().Customers()) {
+            if (customer->isInExit || !customer->isOrderShowing()) continue;
+            for (kit::NeedBase* dish : customer->order()->Dishes(false))
+                if (auto* pancake = dynamic_cast<jianbing::NeedJianBing*>(dish);
+                    pancake && !pancake->isReceived)
+                    return pancake;
+        }
+        return nullptr;
+    }
+
+    // Batter, egg, the fried dough stick when ordered, fold, and a tap to serve.
+    void MakeAndServe(const jianbing::JianBingConfig& order) {
+        Tap(Find("sources/batter"));
+        Wait(1.6);
+        ASSERT_EQ(griddle().curStep(), Step::Add_Ji_Dan);
+        Tap(Find("sources/eggs"));
+        Wait(2.0);
+        ASSERT_EQ(griddle().curStep(), Step::Add_Pei_Liao);
+        if (order.haveYouTiao) Tap(Find("sources/youtiao"));
+        Tap(Find("griddle_station/griddle"));
+        Wait(2.0);
+        ASSERT_EQ(griddle().curStep(), Step::Done);
+        Tap(Find("griddle_station/griddle"));
+        Wait(0.6);
+    }
+
+    // Serves every customer who comes until `served` reach the count.
+    void ServeCustomers(int count) {
+        for (double waited = 0; served < count && waited < 240; waited += 0.5) {
+            if (jianbing::NeedJianBing* pancake = WaitingPancake()) {
+                MakeAndServe(pancake->GetConfig());
+                if (HasFatalFailure()) return;
+            } else {
+                Wait(0.5);
+            }
+        }
+    }
+
+    // Stands in for the dish goal: every paying customer is one pancake.
+    void CountServed(const std::array<int, 3>& stars) {
+        auto record = std::make_shared<gameplay::GameEventHandler>();
+        record->eventID = std::string(gameplay::GameEvent::Customer_Pay_Money);
+        record->handler = [this, stars](const gameplay::EventPayload&) {
+            ++served;
+            for (int i = 0; i < 3; ++i)
+                if (served >= stars[size_t(i)]) game->levelState = LevelState(i + 1);
+            return false;
+        };
+        gameplay::GameDriver::Instance().AddHandler(record);
+    }
+
+    template <class Screen>
+    Screen* Shown() {
+        for (const auto& pop : pops.getPanelList())
+            if (pop->prefab_GameObject)
+                if (auto* screen = pop->prefab_GameObject->template GetInChildren<Screen>(true))
+                    return screen;
+        return nullptr;
+    }
+    size_t PopCount() const { return pops.getPanelList().size(); }
+
+    gameplay::RunningLevelHooks installed = GameLogic::hooks();
+    shell::Localization texts;
+    framework::ui::PopManager pops;
+    engine::Object* panel = nullptr;
+    int served = 0;
+    int backHomes = 0;
+};
+
+TEST_F(LevelPlay, ALevelPlayedByTouchesIsWonAndTheWinScreenCreditsItOnce) {
+    shell::UserDataMgr& data = shell::UserDataMgr::Instance();
+    data.SetUserCoin(100);
+    data.SetUserDiamond(0);
+    OpenPanel(103);
+    ASSERT_NE(level, nullptr);
+    EXPECT_TRUE(panel->Find("layer/common/pause")->activeInHierarchy());
+    CountServed({2, 4, 6});
+    Wait(1);
+    EXPECT_TRUE(game->isRushTimeStarted);
+    EXPECT_EQ(data.GetUserEnergy(), 4) << "rush time spends the energy point";
+
+    ServeCustomers(6);
+    ASSERT_EQ(served, 6);
+    EXPECT_EQ(game->levelState, LevelState::Star3);
+    EXPECT_GT(game->curCoin, 0);
+    game->OnGameEnd(true);
+    game->OnGameEnd(false);  // a second widget reporting the end changes nothing
+    EXPECT_TRUE(game->isGamePassed);
+    EXPECT_FALSE(game->isCanCooking());
+
+    // The pause button is dead between the end and the result screen.
+    Tap(*panel->Find("layer/common/pause"));
+    EXPECT_EQ(world.clock().timeScale, 1);
+    EXPECT_EQ(PopCount(), 0u);
+
+    Wait(1.0);
+    EXPECT_EQ(Shown<gameplay::BalanceWin>(), nullptr) << "the win screen waits 1.5 s";
+    Wait(1.5);
+    auto* win = Shown<gameplay::BalanceWin>();
+    ASSERT_NE(win, nullptr);
+    // Customers still at the counter paid for what they had as the level ended.
+    int earned = game->curCoin;
+    EXPECT_EQ(PopCount(), 1u);
+    EXPECT_EQ(Shown<gameplay::BalanceLose>(), nullptr);
+    EXPECT_EQ(data.GetLevelState(gameplay::LevelNumber{103}), int(LevelState::Star3));
+    EXPECT_EQ(data.GetUserCoin(), 100 + earned);
+    EXPECT_EQ(data.GetUserDiamond(), level->star3RewardDiamondCount) << "first three stars";
+    EXPECT_EQ(data.GetUserEnergy(), 5) << "a first pass gives the point back";
+    EXPECT_EQ(win->coinCount->text, std::to_string(earned));
+    for (const auto& star : win->stars) EXPECT_TRUE(star->activeSelf());
+
+    Wait(5);
+    EXPECT_EQ(data.GetUserCoin(), 100 + earned) << "credited once";
+    EXPECT_EQ(PopCount(), 1u);
+    Tap(win->nextBtn->object());
+    EXPECT_EQ(backHomes, 1);
+    EXPECT_EQ(data.autoJumpLevelIndex, 104);
+}
+
+TEST_F(LevelPlay, ALostLevelShowsOnlyTheLoseScreenWhichStillPaysTheCoins) {
+    shell::UserDataMgr& data = shell::UserDataMgr::Instance();
+    data.SetUserCoin(0);
+    OpenPanel(103);
+    CountServed({2, 4, 6});
+    int stateBefore = data.GetLevelState(gameplay::LevelNumber{103});
+    ServeCustomers(1);
+    ASSERT_EQ(served, 1);
+    // The envelope rain cannot bring a win screen to a lost level.
+    game->isCaiShenSendGift = true;
+    game->OnGameEnd(false);
+    game->StartCaiShenBalanceWinProcess();
+    game->ShowCaiShenBalanceWin();
+    Wait(1.2);
+    EXPECT_EQ(PopCount(), 0u) << "the lose screen follows after 1.5 s";
+    Wait(1.0);
+    auto* lose = Shown<gameplay::BalanceLose>();
+    ASSERT_NE(lose, nullptr);
+    int earned = game->curCoin;
+    EXPECT_GT(earned, 0);
+    Wait(2);
+    EXPECT_EQ(Shown<gameplay::BalanceWin>(), nullptr);
+    EXPECT_EQ(PopCount(), 1u);
+    EXPECT_EQ(data.GetUserCoin(), earned);
+    EXPECT_EQ(lose->coinCount->text, std::to_string(earned));
+    EXPECT_EQ(data.GetLevelState(gameplay::LevelNumber{103}), stateBefore) << "a loss stores nothing";
+    Tap(lose->tryAgainBtn->object());
+    EXPECT_EQ(data.autoJumpLevelIndex, -103);
+    EXPECT_EQ(backHomes, 1);
+}
+
+TEST_F(LevelPlay, PauseStopsTheKitchenAndLeavingThePanelUnfreezesTheGame) {
+    OpenPanel(103);
+    Wait(1);
+    Tap(Find("sources/batter"));
+    game->OnPause();
+    Wait(3);
+    EXPECT_EQ(griddle().curStep(), Step::Tan_Mian_Tuan) << "the batter does not cook while paused";
+    game->OnResume();
+    Wait(1.7);
+    EXPECT_EQ(griddle().curStep(), Step::Add_Ji_Dan);
+    game->OnPause();
+    world.DestroyNow(*panel);
+    game = nullptr;
+    EXPECT_EQ(world.clock().timeScale, 1);
+    EXPECT_EQ(GameLogic::current(), nullptr);
+}
+
+}  // namespace
