@@ -3,11 +3,18 @@
 
 #include "dialogue_fixture.h"
 
+#include "story/book/story_book_panel.h"
+#include "story/book/story_dui_hua_list.h"
 #include "story/dialogue/npc_dui_hua.h"
+
+#include "engine/input/pointer_event.h"
 
 #include "engine/render/frame_renderer.h"
 #include "engine/render/graphics_device.h"
 #include "engine/render/render_texture.h"
+#include "support/expect_errors.h"
+
+#include "actions/action_ticker.h"
 
 namespace {
 
@@ -47,6 +54,46 @@ TEST_F(DialoguePicture, TheVisitorsBoxShowsTheLineAndTheName) {
         for (int x = -550; x < 250; x += 4)
             if ((At(pixels, x, y) >> 24) < 0x80) ++ink;
     EXPECT_GT(ink, 20);
+}
+
+TEST_F(DialoguePicture, TheBookListsAVisitorsChaptersAndReadsOne) {
+    auto screen = engine::RenderTexture::Create(1334, 750);
+    engine::SetScreenTarget(screen);
+    world.CreateObject("actions").Add<actions::ZuvActionBehaviour>();  // pages turn by timed actions
+    npc.SetStoryReadStateInGame(gameplay::NpcType::Dog, 1, true);
+    npc.SetStoryReadStateInGame(gameplay::NpcType::Dog, 2, true);
+    auto made = std::static_pointer_cast<const engine::Template>(
+        library().LoadFrom("prefab/main/story_book/panel", "story_book_panel", engine::Template::kKind));
+    engine::Object& book = world.Instantiate(*made, canvas);
+    auto* panel = book.Get<story::StoryBookPanel>();
+    ASSERT_NE(panel, nullptr);
+    Frame();
+    test::ExpectErrors errors;  // the visitors' book models are drawn elsewhere and not in yet
+    panel->OnTapNpcIcon(gameplay::NpcType::Dog);
+    Wait(1.5);
+    engine::FrameRenderer renderer(world);
+    renderer.backgroundColor = {0.55f, 0.75f, 0.85f, 1};
+    renderer.Draw();
+    engine::WritePng("story_book_chapters.png", 1334, 750, screen->ReadPixels());
+    EXPECT_EQ(panel->curState, story::StoryBookState::ChapterList);
+
+    panel->EntryStory(1);
+    Wait(0.5);
+    EXPECT_TRUE(npc.GetStoryReadStateOutGame(gameplay::NpcType::Dog, 1));
+    auto* list = panel->detailPage->duiHuaList.get();
+    for (int tap = 0; tap < 3; ++tap) {
+        engine::PointerEvent up{};
+        list->OnPointerUp(up);
+        Wait(1.5);
+    }
+    renderer.Draw();
+    engine::WritePng("story_book_reading.png", 1334, 750, screen->ReadPixels());
+    EXPECT_EQ(list->contentRoot->children().size(), 4u);
+    bool modelMissing = false;
+    for (const auto& message : errors.messages)
+        modelMissing = modelMissing || message.find("story_book_npc_dog") != std::string::npos;
+    EXPECT_TRUE(modelMissing) << "a missing model is named";
+    actions::ZuvActionBehaviour::Clear();
 }
 
 }  // namespace

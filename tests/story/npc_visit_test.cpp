@@ -6,8 +6,8 @@
 #include "story/customer/npc_kinds.h"
 #include "story/dialogue/npc_dui_hua.h"
 
-#include "gameplay/running/game_logic.h"
 #include "gameplay/level/game_level.h"
+#include "gameplay/running/game_logic.h"
 #include "shell/data/user_data_mgr.h"
 
 #include "actions/action_ticker.h"

@@ -23,6 +23,13 @@ using Action = std::shared_ptr<actions::CCFiniteTimeAction>;
 
 Action Then(std::function<void()> step) { return std::make_shared<actions::CCCallFunc>(std::move(step)); }
 
+// The book's own clip ("open", "fan1", "fan2"), when the book has one.
+void PlayBook(const engine::Ref<engine::Skeleton>& book, std::string_view clip, bool reset = false) {
+    if (!book) return;
+    if (reset) effects::SkeletonAnimUtil::ResetSkeletonAnim(book, true);
+    effects::SkeletonAnimUtil::PlaySkeletonAnim(book, clip);
+}
+
 void PlayMusic(std::string_view music) {
     if (auto* audio = framework::ZuvAudioPlayManager::instance()) audio->PlayBackMusic(music);
 }
@@ -82,7 +89,7 @@ void StoryBookPanel::Interactable(const engine::Ref<engine::Button>& button, boo
 }
 
 void StoryBookPanel::Entry() {
-    effects::SkeletonAnimUtil::PlaySkeletonAnim(rootSkeletonAnim, "open");
+    PlayBook(rootSkeletonAnim, "open");
     ShowEntryPage1();
 }
 
@@ -106,8 +113,7 @@ void StoryBookPanel::ScaleOut(engine::Object* page, actions::CCNode& node, std::
 }
 
 void StoryBookPanel::TurnLeaf() {
-    effects::SkeletonAnimUtil::ResetSkeletonAnim(rootSkeletonAnim, true);
-    effects::SkeletonAnimUtil::PlaySkeletonAnim(rootSkeletonAnim, "fan2");
+    PlayBook(rootSkeletonAnim, "fan2", true);
     if (rightRoot) rightRoot->SetActive(false);
     kit::PlayOnce(kPageSound);
 }
@@ -151,7 +157,7 @@ void StoryBookPanel::OnNextPageBtn() {
 void StoryBookPanel::OnPrePageBtn() {
     if (curState != StoryBookState::NpcList) return;
     Show(prePageBtn, false);
-    effects::SkeletonAnimUtil::PlaySkeletonAnim(rootSkeletonAnim, "fan1");
+    PlayBook(rootSkeletonAnim, "fan1");
     kit::PlayOnce(kPageSound);
     engine::Ref<StoryBookPanel> self(this);
     ScaleOut(entryPage.get(), *entryPageNode_, [self] {
@@ -194,7 +200,7 @@ void StoryBookPanel::OnBackBtn() {
     if (curState == StoryBookState::ChapterList) {
         curState = StoryBookState::NpcList;
         Show(backBtn, false);
-        effects::SkeletonAnimUtil::PlaySkeletonAnim(rootSkeletonAnim, "fan1");
+        PlayBook(rootSkeletonAnim, "fan1");
         kit::PlayOnce(kPageSound);
         ScaleOut(detailPage ? &detailPage->object() : nullptr, *detailPageNode_, [self] {
             if (self) self->BackEntryPage();
