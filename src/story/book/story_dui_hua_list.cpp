@@ -31,8 +31,7 @@ void StoryBookDuiHuaItem::InitUI(const DuiHuaItem& line) {
 
 engine::Routine StoryBookDuiHuaItem::DuiHuaAnim(DuiHuaItem line) {
     if (contentTxt) contentTxt->SetText(HiddenText(line.content));
-    double delay = NpcDataMgr::GetStoryWordDeltaTime(CharacterCount(line.content), line.isAutoPlayNext);
-    co_await TypeOut(contentTxt, line.content, delay, {});
+    co_await TypeLine(contentTxt, line.content, line.isAutoPlayNext, {});
     isDone = true;
 }
 

@@ -91,10 +91,7 @@ engine::Routine NpcCgDuiHua::DoCGDuiHuaAnim(DuiHuaItem line) {
     if (cgName) cgName->SetText(line.name);
     ShowNextArrow(cgNextArrow.get(), false);
     if (cgText) cgText->SetText(HiddenText(line.content));
-    double delay = NpcDataMgr::GetStoryWordDeltaTime(CharacterCount(line.content), false);
-    engine::Ref<NpcCgDuiHua> self(this);
-    co_await TypeOut(cgText, line.content, delay,
-                     [self] { return self && std::exchange(self->isInstantShowWords, false); });
+    co_await TypeLine(cgText, line.content, false, HurryBy(*this, &NpcCgDuiHua::isInstantShowWords));
     ShowNextArrow(cgNextArrow.get(), true);
     isCanTap = true;
 }

@@ -89,10 +89,7 @@ engine::Routine CatHuiYiDuiHua::DuiHuaAnim(engine::Ref<engine::Object> root, eng
     ShowNextArrow(arrow.get(), false);
     if (text) text->SetText(HiddenText(line.content));
     co_await engine::Wait(NpcDuiHua::kWaitBeforeTyping);
-    double delay = NpcDataMgr::GetStoryWordDeltaTime(CharacterCount(line.content), false);
-    engine::Ref<CatHuiYiDuiHua> self(this);
-    co_await TypeOut(text, line.content, delay,
-                     [self] { return self && std::exchange(self->isInstantShowWords, false); });
+    co_await TypeLine(text, line.content, false, HurryBy(*this, &CatHuiYiDuiHua::isInstantShowWords));
     ShowNextArrow(arrow.get(), true);
     isCanTap = true;
 }

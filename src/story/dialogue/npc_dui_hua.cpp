@@ -142,10 +142,8 @@ engine::Routine NpcDuiHua::DuiHuaAnim(engine::Ref<engine::Object> root, engine::
     if (line.isNeedShake && root)
         if (auto* shake = root->Get<DuiHuaShakeAnim>()) shake->Play();
     co_await engine::Wait(kWaitBeforeTyping);
-    double delay = NpcDataMgr::GetStoryWordDeltaTime(CharacterCount(line.content), line.isAutoPlayNext);
-    engine::Ref<NpcDuiHua> self(this);
-    co_await TypeOut(text, line.content, delay,
-                     [self] { return self && std::exchange(self->isInstantShowWords, false); });
+    co_await TypeLine(text, line.content, line.isAutoPlayNext,
+                      HurryBy(*this, &NpcDuiHua::isInstantShowWords));
     ShowNextArrow(arrow.get(), true);
     isCanTap = true;
     if (line.isAutoPlayNext) OnTapDuiHua();

@@ -1,5 +1,7 @@
 #include "story/dialogue/typewriter.h"
 
+#include "story/data/npc_data_mgr.h"
+
 #include "engine/ui/text.h"
 #include "engine/ui/utf8.h"
 
@@ -30,6 +32,12 @@ engine::Routine TypeOut(engine::Ref<engine::Text> label, std::string content, do
         label->SetText(RevealedText(content, size_t(i + 1)));
         co_await engine::Wait(delay);
     }
+}
+
+engine::Routine TypeLine(engine::Ref<engine::Text> label, std::string content, bool autoPlay,
+                         std::function<bool()> hurry) {
+    double delay = NpcDataMgr::GetStoryWordDeltaTime(CharacterCount(content), autoPlay);
+    co_await TypeOut(std::move(label), std::move(content), delay, std::move(hurry));
 }
 
 }  // namespace story

@@ -10,6 +10,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace engine {
 class Text;
@@ -32,5 +33,15 @@ int CharacterCount(std::string_view text);
 // whole line shows at once and typing ends.
 engine::Routine TypeOut(engine::Ref<engine::Text> label, std::string content, double delay,
                         std::function<bool()> hurry);
+// TypeOut at the story's typing speed for the line's length (and whether it goes on by itself).
+engine::Routine TypeLine(engine::Ref<engine::Text> label, std::string content, bool autoPlay,
+                         std::function<bool()> hurry);
+
+// A hurry that takes (and clears) the owner's "show the rest at once" flag.
+template <class Owner>
+std::function<bool()> HurryBy(Owner& owner, bool Owner::* flag) {
+    return
+        [self = engine::Ref<Owner>(&owner), flag] { return self && std::exchange(self.get()->*flag, false); };
+}
 
 }  // namespace story

@@ -31,9 +31,8 @@ engine::Routine LaunchStoryPage::EntryProcess() {
     co_await engine::Wait(1);
     if (storyTxtRoot) storyTxtRoot->SetActive(true);
     std::string text = getStoryTxt();
-    double delay = NpcDataMgr::GetStoryWordDeltaTime(CharacterCount(text), false);
     // A page cannot be hurried: the tap area answers only once the text is whole.
-    co_await TypeOut(storyTxt, text, delay, {});
+    co_await TypeLine(storyTxt, text, false, {});
     engine::Ref<LaunchStoryPage> self(this);
     if (auto* tap = tapArea ? tapArea->Get<kit::TapItem>() : nullptr)
         tap->tapCallBack = [self] {
