@@ -46,8 +46,7 @@ void AchievementPanel::OnCreate() {
         float top = itemsList->LinePitch() * static_cast<float>(firstShown_);
         engine::Object& viewport = scroll->viewport ? *scroll->viewport : scroll->object();
         float room = content->size().y - viewport.rect()->size().y;
-        content->SetAnchoredPosition(
-            {content->anchoredPosition().x, std::clamp(top, 0.0f, std::max(room, 0.0f))});
+        content->SetAnchoredPosition({content->anchoredPosition().x, std::clamp(top, 0.0f, std::max(room, 0.0f))});
     }
 }
 
@@ -80,9 +79,9 @@ void AchievementItemUI::UpdateUI(const shell::AchievementItem* item) {
         return;
     }
     data = item->id;
-    for (engine::Object* part :
-         {rewardCount ? &rewardCount->object() : nullptr, processBoard.get(),
-          rwardBtn ? &rwardBtn->object() : nullptr, diamondIcon.get(), coinIcon.get(), rewardedIcon.get()})
+    for (engine::Object* part : {rewardCount ? &rewardCount->object() : nullptr, processBoard.get(),
+                                 rwardBtn ? &rwardBtn->object() : nullptr, diamondIcon.get(), coinIcon.get(),
+                                 rewardedIcon.get()})
         SetShown(part, false);
     SetText(title, item->title);
     SetText(description, item->description);

@@ -27,8 +27,8 @@ public:
     engine::Ref<engine::Text> title, description, processTxt, rewardCount;
     engine::Ref<engine::Button> rwardBtn;
     TemplateRef coinAnim, diamondAnim;
-    FIELDS(bgBoard, curProcess, normalBoard, doneBoard, diamondIcon, coinIcon, processBoard, rewardedIcon,
-           title, description, processTxt, rewardCount, rwardBtn, coinAnim, diamondAnim)
+    FIELDS(bgBoard, curProcess, normalBoard, doneBoard, diamondIcon, coinIcon, processBoard, rewardedIcon, title,
+           description, processTxt, rewardCount, rwardBtn, coinAnim, diamondAnim)
 
     shell::AchievementID data = shell::AchievementID::Unknown;
 

@@ -68,9 +68,8 @@ void DailyRewardItem::InitUI(int curDay) {
 
 void DailyRewardItem::SetDark() {
     const engine::Color grey{162 / 255.0f, 162 / 255.0f, 162 / 255.0f, 1};
-    for (engine::Graphic* part :
-         {static_cast<engine::Graphic*>(board.get()), static_cast<engine::Graphic*>(title.get()),
-          static_cast<engine::Graphic*>(icon.get()), static_cast<engine::Graphic*>(count.get())})
+    for (engine::Graphic* part : {static_cast<engine::Graphic*>(board.get()), static_cast<engine::Graphic*>(title.get()),
+                                  static_cast<engine::Graphic*>(icon.get()), static_cast<engine::Graphic*>(count.get())})
         if (part) part->color = grey;
 }
 

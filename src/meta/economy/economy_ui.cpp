@@ -14,8 +14,7 @@
 namespace meta {
 
 std::shared_ptr<framework::ui::PopLayout> OpenPop(std::string bundle, std::string name) {
-    auto pop =
-        std::make_shared<framework::ui::PopLayout>(std::move(bundle), std::move(name), "", true, false);
+    auto pop = std::make_shared<framework::ui::PopLayout>(std::move(bundle), std::move(name), "", true, false);
     pop->isBlurBackGround = false;
     pop->isAlphaMask = true;
     pop->show();
@@ -56,9 +55,7 @@ void Tip(std::string_view text, int anchor, float seconds) {
     framework::ui::UIOverlay::Instance().ShowCommonTips(text, anchor, seconds);
 }
 
-void RefuseTip(std::string_view term) {
-    Tip(Term(term), static_cast<int>(engine::Alignment::MiddleCenter), 2.6f);
-}
+void RefuseTip(std::string_view term) { Tip(Term(term), static_cast<int>(engine::Alignment::MiddleCenter), 2.6f); }
 
 void PlaySound(std::string_view sound) {
     if (auto* audio = framework::ZuvAudioPlayManager::instance()) audio->Play(sound);
@@ -70,9 +67,7 @@ std::string MinutesSeconds(int seconds) { return fmt::format("{:02}:{:02}", seco
 
 bool IsRewardAdLoaded() { return EconomyHooks::isRewardAdLoaded && EconomyHooks::isRewardAdLoaded(); }
 bool ShowRewardAd() { return EconomyHooks::showRewardAd && EconomyHooks::showRewardAd(); }
-int CurShowRewardAdIndex() {
-    return EconomyHooks::curShowRewardAdIndex ? EconomyHooks::curShowRewardAdIndex() : -1;
-}
+int CurShowRewardAdIndex() { return EconomyHooks::curShowRewardAdIndex ? EconomyHooks::curShowRewardAdIndex() : -1; }
 
 void GetDiamond() {
     if (EconomyHooks::getDiamond) EconomyHooks::getDiamond();

@@ -1,7 +1,7 @@
 #include "meta/economy/energy_panel.h"
 
-#include "meta/economy/economy_hooks.h"
 #include "meta/economy/economy_ui.h"
+#include "meta/economy/economy_hooks.h"
 
 #include "shell/data/user_data_mgr.h"
 #include "shell/data/user_defaults.h"
@@ -84,8 +84,7 @@ void EnergyPanel::ShowAdButton(bool loaded) {
 }
 
 void EnergyPanel::ShowRestoreTime(int progress) {
-    SetText(energyRestoreTime,
-            Term("energy_time_title") + MinutesSeconds(EnergyMgr::EnergyRestoreTime - progress));
+    SetText(energyRestoreTime, Term("energy_time_title") + MinutesSeconds(EnergyMgr::EnergyRestoreTime - progress));
 }
 
 void EnergyPanel::DrawCount(int count) {

@@ -101,8 +101,7 @@ engine::Routine GainAnim::Fly() {
         co_await engine::NextFrame();
         elapsed += world().clock().deltaTime;
         float t = static_cast<float>(std::min(elapsed / kFlightSeconds, 1.0));
-        for (const Path& path : paths)
-            path.flyer->transform().SetLocalPosition(Bezier(path.from, path.bend1, path.bend2, path.to, t));
+        for (const Path& path : paths) path.flyer->transform().SetLocalPosition(Bezier(path.from, path.bend1, path.bend2, path.to, t));
         if (!FliesChildren()) object().transform().SetLocalScale(1.0f - 0.2f * t);
     }
     End(true);
@@ -128,9 +127,7 @@ void GainAnim::OnDestroy() {
 
 std::string_view AddCoinAnim::RequestEvent() const { return GameEvent::Request_Add_Coin_Anim; }
 std::string_view AddDiamondAnim::RequestEvent() const { return GameEvent::Request_Add_Diamond_Anim; }
-std::string_view AddInfiniteEnergyAnim::RequestEvent() const {
-    return GameEvent::Request_Add_Infinite_Energy_Anim;
-}
+std::string_view AddInfiniteEnergyAnim::RequestEvent() const { return GameEvent::Request_Add_Infinite_Energy_Anim; }
 std::string_view AddPropAnim::RequestEvent() const { return GameEvent::Request_Add_Prop_Anim; }
 
 void AddCoinAnim::Go(float x, float y, float z) {
@@ -184,9 +181,7 @@ void ShopBtn::OnStart() {
 }
 
 void ItemCountUI::UpdateUI(int type, int count) {
-    std::shared_ptr<const engine::Sprite> sprite = type == Coin      ? coinSprite
-                                                   : type == Diamond ? diamondSprite
-                                                                     : nullptr;
+    std::shared_ptr<const engine::Sprite> sprite = type == Coin ? coinSprite : type == Diamond ? diamondSprite : nullptr;
     if (icon && sprite) {
         icon->sprite = sprite;
         icon->SetNativeSize();

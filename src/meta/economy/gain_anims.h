@@ -13,10 +13,10 @@
 #include "gameplay/bus/game_event_behaviour.h"
 #include "gameplay/level/level_enums.h"
 
-#include "engine/render/sprite.h"
-#include "engine/scene/object.h"
 #include "engine/scene/routine.h"
 #include "engine/scene/template.h"
+#include "engine/render/sprite.h"
+#include "engine/scene/object.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 

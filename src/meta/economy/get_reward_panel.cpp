@@ -52,8 +52,7 @@ void GetRewardPanel::SetInfiniteEnergy(int s) {
     ShowRow(infiniteEnergy, infiniteEnergyTime, s, std::to_string(s / 60) + Term("minute"));
     // Granted once: a second call grants only what it adds.
     if (s > grantedInfinite_) {
-        if (shell::EnergyMgr* energy = shell::EnergyMgr::Instance())
-            energy->GrantInfiniteEnergy(s - grantedInfinite_);
+        if (shell::EnergyMgr* energy = shell::EnergyMgr::Instance()) energy->GrantInfiniteEnergy(s - grantedInfinite_);
         grantedInfinite_ = s;
     }
 }
@@ -92,14 +91,12 @@ void GetRewardPanel::Collect() {
     for (const auto& [value, row] : props) {
         if (value < 1) continue;
         fly(*row.first, [&](glm::vec3 p) {
-            if (auto* a = MakeGain<AddPropAnim>(propAnim, object()))
-                a->Go(static_cast<int>(row.second), p.x, p.y, p.z);
+            if (auto* a = MakeGain<AddPropAnim>(propAnim, object())) a->Go(static_cast<int>(row.second), p.x, p.y, p.z);
         });
     }
     if (infiniteEnergyTime >= 1)
         fly(infiniteEnergy, [&](glm::vec3 p) {
-            if (auto* a = MakeGain<AddInfiniteEnergyAnim>(energyAnim, object()))
-                a->Go(p.x, p.y, p.z, infiniteEnergyTime);
+            if (auto* a = MakeGain<AddInfiniteEnergyAnim>(energyAnim, object())) a->Go(p.x, p.y, p.z, infiniteEnergyTime);
         });
     if (EconomyHooks::trySaveUserData) EconomyHooks::trySaveUserData();
 

@@ -148,8 +148,7 @@ void TaskPanel::ReloadUI(const TaskItem* refreshItem) {
     if (!tasks || !itemsList || !listItem) return;
 
     std::vector<TaskItem*> inUse = tasks->inUseTasksList();
-    std::sort(inUse.begin(), inUse.end(),
-              [](TaskItem* a, TaskItem* b) { return a->GetIndex() < b->GetIndex(); });
+    std::sort(inUse.begin(), inUse.end(), [](TaskItem* a, TaskItem* b) { return a->GetIndex() < b->GetIndex(); });
     for (size_t i = 0; i < inUse.size(); ++i) {
         engine::Object& made = world().Instantiate(*listItem, itemsList.get());
         auto* row = made.Get<TaskItemUI>();
@@ -165,8 +164,7 @@ void TaskPanel::ReloadUI(const TaskItem* refreshItem) {
         engine::Ref<engine::Object> grow(&made);
         for (int step = 1; step <= 8; ++step)
             Invoke(delay + 0.025 * step, [grow, from, step] {
-                if (grow)
-                    grow->transform().SetLocalScale(from + (1.0f - from) * static_cast<float>(step) / 8.0f);
+                if (grow) grow->transform().SetLocalScale(from + (1.0f - from) * static_cast<float>(step) / 8.0f);
             });
     }
 
@@ -188,8 +186,7 @@ void TaskPanel::ReloadUI(const TaskItem* refreshItem) {
     } else if (tasks->GetIsGotBigGift()) {
         ShowGiftOpened();
     } else {
-        for (auto* mark : {&taskFinish1, &taskFinishProcess12, &taskFinish2, &taskFinishProcess23})
-            Mark(*mark, false);
+        for (auto* mark : {&taskFinish1, &taskFinishProcess12, &taskFinish2, &taskFinishProcess23}) Mark(*mark, false);
         ShowGiftReady();
     }
 }
