@@ -1,5 +1,7 @@
 #include "shell/progress/progress_notice.h"
 
+#include "shell/data/user_data_mgr.h"
+#include "shell/data/user_defaults.h"
 #include "shell/localization/localization.h"
 
 #include "engine/scene/log.h"
@@ -16,6 +18,24 @@ std::string ProgressTerm(std::string_view term, std::string_view what) {
         return {};
     }
     return terms->Text(term);
+}
+
+void ProgressItem::Translate(std::string_view titleWhat, std::string_view descriptionWhat) {
+    title = ProgressTerm(titleKey, titleWhat);
+    description = ProgressTerm(descriptionKey, descriptionWhat);
+}
+
+int ProgressItem::GetCurCount() const { return UserDefaults::GetInt(CountKey()); }
+void ProgressItem::SetCurCount(int count) const { UserDefaults::SetInt(CountKey(), count); }
+bool ProgressItem::GetIsGotReward() const { return UserDefaults::GetBool(GetKeyString() + "_Reward"); }
+void ProgressItem::SetIsGotReward(bool v) const { UserDefaults::SetBool(GetKeyString() + "_Reward", v); }
+
+void CreditSignedReward(int reward) {
+    UserDataMgr& data = UserDataMgr::Instance();
+    if (reward > 0)
+        data.UpdateUserDiamond(reward, false);
+    else
+        data.UpdateUserCoin(-reward, false);
 }
 
 bool NoticeReady() { return framework::ui::UIOverlay::Instance().SimpleTips() != nullptr; }
