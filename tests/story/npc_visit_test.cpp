@@ -7,6 +7,7 @@
 #include "story/dialogue/npc_dui_hua.h"
 
 #include "gameplay/level/game_level.h"
+#include "gameplay/level/level_factory.h"
 #include "gameplay/running/game_logic.h"
 #include "shell/data/user_data_mgr.h"
 
@@ -24,6 +25,7 @@ class NpcVisit : public test::Dialogue {
 protected:
     NpcVisit() {
         world.CreateObject("actions").Add<actions::ZuvActionBehaviour>();
+        gameplay::LevelFactory::UseLibrary(&library());  // the running level builds level 101 from its table
         shell::UserDataMgr::Instance().curChooseLevelIndex = 101;
         game = &world.CreateObject("game").Add<gameplay::GameLogic>();
         game->gameLevel = std::make_unique<gameplay::GameLevel>();
@@ -37,7 +39,10 @@ protected:
              {&GameEvent::NPC_Dui_Hua_Start, &GameEvent::NPC_Dian_Can, &GameEvent::NPC_Exit_Finished})
             Listen(*event, counts[std::string(*event)]);
     }
-    ~NpcVisit() override { actions::ZuvActionBehaviour::Clear(); }
+    ~NpcVisit() override {
+        actions::ZuvActionBehaviour::Clear();
+        gameplay::LevelFactory::UseLibrary(nullptr);
+    }
 
     // A visitor of the given kind with a model and the real dialogue under its dialogue holder.
     template <class Kind>
