@@ -6,6 +6,9 @@
 #include "engine/render/draw_fixture.h"
 #include "support/character_kinds.h"
 
+#include "story/book/story_book_npc.h"
+#include "story/data/story_types.h"
+
 #include "engine/anim/animator.h"
 #include "engine/anim/character_model.h"
 #include "engine/anim/skeleton.h"
@@ -148,7 +151,9 @@ protected:
     }
 
     engine::Object& Load(const Visitor& v, glm::vec2 at = {0, -200}, float scale = 1) {
-        auto source = library.Load<engine::Template>("story/visitors/story_book_npc_" + v.word);
+        // Where the story book asks for it: the visitor's own bundle, by the visitor's text word.
+        auto source = std::static_pointer_cast<const engine::Template>(library.LoadFrom(
+            "prefab/main/story_book/" + v.word, "story_book_npc_" + v.word, engine::Template::kKind));
         engine::Object& npc = world.Instantiate(*source, canvasObject);
         npc.rect()->SetAnchoredPosition(at);
         npc.transform().SetLocalScale(scale);
@@ -180,6 +185,9 @@ TEST_F(VisitorArt, EveryTapAndPoseOfEachVisitorExists) {
         engine::Animator& animator = AnimatorOf(npc);
         engine::Skeleton& skeleton = SkeletonOf(npc);
         ASSERT_NE(npc.Find("model")->Get<engine::CharacterModel>(), nullptr) << "blinks and looks";
+        auto* book = npc.Get<story::StoryBookNpc>();
+        ASSERT_NE(book, nullptr);
+        EXPECT_EQ(story::TextWord(book->type), v.word) << "the model names its visitor";
         auto stateOf = [&](std::string_view name) {
             auto it = std::ranges::find(animator.states, name, &engine::AnimatorState::name);
             return it == animator.states.end() ? nullptr : &*it;
