@@ -378,7 +378,16 @@
     X(community_help)                   \
     X(community_none)                   \
     X(interlude_text)                   \
-    X(interlude_title)
+    X(interlude_title)                  \
+    X(energy_panel_title)               \
+    X(ad_free)                          \
+    X(get_reward_title)                 \
+    X(reward_ok)                        \
+    X(reward_claim)                     \
+    X(achievement_panel_title)          \
+    X(task_panel_title)                 \
+    X(task_reset_title)                 \
+    X(daily_reward_title)
 
 namespace shell {
 
