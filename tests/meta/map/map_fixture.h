@@ -17,6 +17,8 @@
 
 #include "shell/app/server_config.h"
 
+#include "engine/render/camera.h"
+
 namespace test {
 
 class MapScreens : public EconomyScreens {
@@ -25,6 +27,15 @@ protected:
         EconomyScreens::SetUp();
         gameplay::LevelFactory::UseLibrary(&library);
         data.SetStoreUnlocked(gameplay::StoreNumber(101));
+        // Passing the first store's levels would offer the endless level's hint, a pop-up of another screen.
+        shell::UserDefaults::SetBool("Endless_Level_Hint", true);
+        // The tips' overlay, as the application puts it on its top canvas.
+        world.CreateObject("camera").Add<engine::Camera>();
+        engine::Object* top = framework::ui::UIOverlay::Instance().TopCanvas()
+                                  ? &framework::ui::UIOverlay::Instance().TopCanvas()->object()
+                                  : nullptr;
+        engine::Object& tips = world.Instantiate(*Template("prefab/util", "simple_tips"), top);
+        framework::ui::UIOverlay::Instance().SetSimpleTips(tips.Get<engine::Tooltip>());
     }
     void TearDown() override {
         meta::map::MapHooks::showGuide = nullptr;
@@ -41,7 +52,7 @@ protected:
         canvas.Add<engine::Canvas>().sortingOrder = 10;
         canvas.rect()->SetSizeDelta({1334, 750});
         engine::Object& made = world.Instantiate(*Template("prefab/main/main", "main_panel"), &canvas);
-        Frames(3);
+        Settle(0.5);  // the tips' overlay loads meanwhile
         return *made.Get<meta::map::MainPanel>();
     }
     template <class T = meta::map::MapStoreBtn>
@@ -67,6 +78,20 @@ protected:
     void Pass(int first, int last, int stars = 3) {
         for (int level = first; level <= last; ++level)
             data.ForceSetLevelState(gameplay::LevelNumber(level), gameplay::LevelState(stars));
+    }
+    // Counts the event on the bus; the fixture's tear-down clears the bus.
+    static void Listen(std::string_view id, int& heard) {
+        auto record = std::make_shared<gameplay::GameEventHandler>();
+        record->eventID = std::string(id);
+        record->handler = [&heard](const gameplay::EventPayload&) {
+            ++heard;
+            return false;
+        };
+        gameplay::GameDriver::Instance().AddHandler(record);
+    }
+    void CloseMap(meta::map::MainPanel& map) {
+        world.Destroy(*map.object().parent());
+        Frames(2);
     }
     std::string TopPopName() {
         auto* pop = Pops().GetTopPopLayout();

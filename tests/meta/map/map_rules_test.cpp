@@ -22,7 +22,7 @@ TEST(StoreNameRules, EachKindOfNameIsJudged) {
         const char* name;
         NameProblem expected;
     } cases[] = {
-        {"Lucky Noodles", NameProblem::None},
+        {"Lucky Noodle", NameProblem::None},
         {"小王的煎饼摊子好吃又便宜", NameProblem::None},  // twelve characters, 36 bytes
         {"小王的煎饼摊子好吃又便宜呀", NameProblem::TooLong},
         {"ABCDEFGHIJKLM", NameProblem::TooLong},
@@ -37,7 +37,7 @@ TEST(StoreNameRules, EachKindOfNameIsJudged) {
         {"\xed\xa0\x80", NameProblem::BadText},  // a lone surrogate
         {"\xe4\xbd", NameProblem::BadText},      // cut short
         {"我操了", NameProblem::Banned},         // a one-character word anywhere
-        {"Holy shit Noodles", NameProblem::Banned},
+        {"Big shit", NameProblem::Banned},
         {"SHIT", NameProblem::None},  // the comparison is exact
     };
     for (const Case& c : cases) EXPECT_EQ(CheckStoreName(c.name), c.expected) << c.name;

@@ -134,8 +134,7 @@ TEST_F(MapScreens, AStoreBeforeItsTurnOnlyExplains) {
 TEST_F(MapScreens, AFestivalStoreIsBoughtForCoinsAloneWhileItsFestivalIsOn) {
     MainPanel& closed = Map();
     EXPECT_FALSE(Shown(&Stall<MapFestivalBtn>(closed, "ChunJie").object()));
-    closed.object().parent()->Destroy();
-    Frames(2);
+    CloseMap(closed);
 
     shell::ServerConfig.newYearOpen = true;
     clock->InitWithServerTime(1740672000 - 3 * 86400 - 50);
@@ -171,8 +170,7 @@ TEST_F(MapScreens, ASecretStoreRevealsOnceThenWantsSixLevelsAtThreeStars) {
     EXPECT_FALSE(Shown(sugar.topEventMask.get()));
     EXPECT_NEAR(sugar.lockAnim->transform().localScale().x, 0.8f, 1e-3);
     EXPECT_EQ(Stall<MapHideStoreBtn>(first, "ShaoKao").state(), MapHideStoreBtn::State::Hidden);
-    first.object().parent()->Destroy();
-    Frames(2);
+    CloseMap(first);
 
     GiveKitchen("TangHua");
     for (int level : {124, 232, 335, 336, 435})
@@ -191,10 +189,10 @@ TEST_F(MapScreens, ASecretStoreRevealsOnceThenWantsSixLevelsAtThreeStars) {
     UnlockHiddenStoreItem& last = *items.back();
     EXPECT_EQ(last.index, 436);
     EXPECT_EQ(TextOf(last.indexStr), "4-36");
-    EXPECT_TRUE(Shown(last.gotoBtn.get()));
+    EXPECT_TRUE(Shown(&last.gotoBtn->object()));
     EXPECT_TRUE(Shown(last.stars[1].get()));
     EXPECT_FALSE(Shown(last.stars[2].get()));
-    EXPECT_FALSE(Shown(items.front()->gotoBtn.get()));
+    EXPECT_FALSE(Shown(&items.front()->gotoBtn->object()));
     Settle(0.6);
     DrawFrame();
     Keep("map_unlock_secret_store");
@@ -220,17 +218,13 @@ TEST_F(MapScreens, ASecretStoreRevealsOnceThenWantsSixLevelsAtThreeStars) {
 
 TEST_F(MapScreens, NamingIsFreeOnceThenCostsTwentyDiamondsAndShowsAsTyped) {
     int guideChecks = 0;
-    gameplay::GameDriver::Instance().AddHandler(gameplay::GameEvent::Check_Guide_First_Game,
-                                                [&](const gameplay::EventPayload&) {
-                                                    ++guideChecks;
-                                                    return false;
-                                                });
+    Listen(gameplay::GameEvent::Check_Guide_First_Game, guideChecks);
     MainPanel& map = Map();
     data.SetUserDiamond(0);
     SetNamePanel::sGameType = StoreNumber(101);
     SetNamePanel& panel = Open<SetNamePanel>("prefab/main/set_name", "set_name_panel");
-    EXPECT_TRUE(Shown(panel.okBtn.get()));
-    EXPECT_FALSE(Shown(panel.resetOkBtn.get()));
+    EXPECT_TRUE(Shown(&panel.okBtn->object()));
+    EXPECT_FALSE(Shown(&panel.resetOkBtn->object()));
     panel.OnOkBtn();
     EXPECT_EQ(Tip(), "Please enter a name.");
     panel.inputField->SetText("Bad shit");
@@ -256,17 +250,17 @@ TEST_F(MapScreens, NamingIsFreeOnceThenCostsTwentyDiamondsAndShowsAsTyped) {
     meta::EconomyHooks::getDiamond = [&] { ++sentForDiamonds; };
     data.SetUserDiamond(19);
     SetNamePanel& rename = Open<SetNamePanel>("prefab/main/set_name", "set_name_panel");
-    EXPECT_TRUE(Shown(rename.resetOkBtn.get()));
+    EXPECT_TRUE(Shown(&rename.resetOkBtn->object()));
     EXPECT_EQ(TextOf(rename.curStoreTxt), "<b>Lu</b>'s");
-    rename.inputField->SetText("Lu's Pancakes");
+    rename.inputField->SetText("Lu's Crepes");
     rename.OnResetOkBtn();
     EXPECT_EQ(sentForDiamonds, 1);
     EXPECT_EQ(data.GetStoreName(StoreNumber(101)), "<b>Lu</b>'s");
     data.SetUserDiamond(20);
     rename.OnResetOkBtn();
     EXPECT_EQ(data.GetUserDiamond(), 0);
-    EXPECT_EQ(data.GetStoreName(StoreNumber(101)), "Lu's Pancakes");
-    EXPECT_EQ(TextOf(pancakes.nameTxt), "Lu's Pancakes");
+    EXPECT_EQ(data.GetStoreName(StoreNumber(101)), "Lu's Crepes");
+    EXPECT_EQ(TextOf(pancakes.nameTxt), "Lu's Crepes");
     Settle(1);
 }
 
@@ -277,11 +271,7 @@ TEST_F(MapScreens, WithoutItsOpeningStoryTheFirstLaunchGoesOnToTheMap) {
         return true;
     };
     int coverLifted = 0;
-    gameplay::GameDriver::Instance().AddHandler(gameplay::GameEvent::Notify_Launch_Screen_Exit,
-                                                [&](const gameplay::EventPayload&) {
-                                                    ++coverLifted;
-                                                    return false;
-                                                });
+    Listen(gameplay::GameEvent::Notify_Launch_Screen_Exit, coverLifted);
     test::ExpectErrors missingStory;
     MainPanel& map = Map(shell::MainEntryType::Launch_Game);
     Settle(4.5);
