@@ -229,7 +229,7 @@ TEST_F(MapScreens, NamingIsFreeOnceThenCostsTwentyDiamondsAndShowsAsTyped) {
     EXPECT_EQ(Tip(), "Please enter a name.");
     panel.inputField->SetText("Bad shit");
     panel.OnOkBtn();
-    EXPECT_EQ(Tip(), "That name has a word we cannot use. Please try another.");
+    EXPECT_EQ(Tip(), "That word can't go on a sign. Try another.");
     panel.inputField->SetText("<b>Lu</b>'s");
     EXPECT_EQ(TextOf(panel.curStoreTxt), "<b>Lu</b>'s");
     EXPECT_FALSE(panel.curStoreTxt->richText);
