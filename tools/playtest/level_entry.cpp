@@ -11,6 +11,7 @@
 #include "engine/assets/asset_library.h"
 #include "engine/scene/template.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/canvas_scaler.h"
 #include "framework/config/app_context.h"
 #include "framework/ui/pop_manager.h"
 
@@ -76,7 +77,7 @@ Json EnterLevel(Session& session, int levelNumber) {
         world.CreateObject("actions").Add<actions::ZuvActionBehaviour>();
         engine::Object& canvas = world.CreateObject("level_canvas", nullptr, true);
         canvas.Add<engine::Canvas>().sortingOrder = 100;
-        canvas.rect()->SetSizeDelta({1334, 750});
+        canvas.Add<engine::CanvasScaler>();
         stage.canvas = engine::Ref<engine::Object>(canvas);
         stage.pops.Initialize(world.CreateObject("pops", &canvas, true));
     }

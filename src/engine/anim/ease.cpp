@@ -1,5 +1,6 @@
 #include "engine/anim/ease.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -71,6 +72,22 @@ float Evaluate(Ease ease, float t) {
         case Ease::InOutBounce: return InOut<InBounce>(t);
     }
     return t;
+}
+
+float SpringTowards(float current, float target, float& speed, float smoothTime, float dt) {
+    smoothTime = std::max(0.0001f, smoothTime);
+    float omega = 2 / smoothTime;
+    float x = omega * dt;
+    float decay = 1 / (1 + x + 0.48f * x * x + 0.235f * x * x * x);
+    float change = current - target;
+    float temp = (speed + omega * change) * dt;
+    speed = (speed - omega * temp) * decay;
+    float next = target + (change + temp) * decay;
+    if ((target - current > 0) == (next > target)) {  // overshot
+        next = target;
+        speed = 0;
+    }
+    return next;
 }
 
 }  // namespace engine

@@ -11,4 +11,8 @@ NAMED_ENUM(Ease, int, Linear, InQuad, OutQuad, InOutQuad, InCubic, OutCubic, InO
 
 float Evaluate(Ease ease, float t);
 
+// A critically damped spring towards `target` that takes about `smoothTime`:
+// no overshoot; `speed` carries the motion from one call to the next.
+float SpringTowards(float current, float target, float& speed, float smoothTime, float dt);
+
 }  // namespace engine

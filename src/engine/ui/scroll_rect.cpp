@@ -1,5 +1,6 @@
 #include "engine/ui/scroll_rect.h"
 
+#include "engine/anim/ease.h"
 #include "engine/input/raycast.h"
 #include "engine/scene/world.h"
 
@@ -16,23 +17,6 @@ float Rubber(float overStretch, float viewSize) {
     if (viewSize <= 0) return 0;
     float pulled = (1 - 1 / (std::abs(overStretch) * 0.55f / viewSize + 1)) * viewSize;
     return overStretch < 0 ? -pulled : pulled;
-}
-
-// A critically damped spring towards `target` that takes about `smoothTime`.
-float SpringTowards(float current, float target, float& speed, float smoothTime, float dt) {
-    smoothTime = std::max(0.0001f, smoothTime);
-    float omega = 2 / smoothTime;
-    float x = omega * dt;
-    float decay = 1 / (1 + x + 0.48f * x * x + 0.235f * x * x * x);
-    float change = current - target;
-    float temp = (speed + omega * change) * dt;
-    speed = (speed - omega * temp) * decay;
-    float next = target + (change + temp) * decay;
-    if ((target - current > 0) == (next > target)) {  // overshot
-        next = target;
-        speed = 0;
-    }
-    return next;
 }
 
 }  // namespace

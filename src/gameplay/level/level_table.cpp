@@ -296,9 +296,26 @@ private:
             if (item.Has("then")) raised.insert(item.Key("then").Text());
         }
         for (auto& item : node.Items()) {
-            item.Keys({"id", "name", "on", "station", "target", "touch", "tip", "tipPos", "pointer", "save",
-                       "forced", "once", "armed", "otherwise", "stopCountdown", "stopAllCountdowns", "then",
-                       "finish"});
+            item.Keys({"id",
+                       "name",
+                       "on",
+                       "station",
+                       "target",
+                       "touch",
+                       "tip",
+                       "tipPos",
+                       "pointer",
+                       "save",
+                       "forced",
+                       "once",
+                       "armed",
+                       "otherwise",
+                       "stopCountdown",
+                       "stopAllCountdowns",
+                       "then",
+                       "finish",
+                       "pausePatience",
+                       "when"});
             GuideStep step;
             step.id = item.Key("id").Int(1);
             if (item.Has("name")) step.name = item.Key("name").Text();
@@ -309,6 +326,10 @@ private:
             Node target = item.Key("target");
             if (target.json().is_string()) {
                 step.targetField = target.Text();
+            } else if (target.Has("from")) {
+                target.Keys({"from"});
+                if (target.Key("from").Text() != "hook") target.Key("from").Fail("the one choice is hook");
+                step.targetHookObject = true;
             } else {
                 target.Keys({"find", "in"});
                 step.findClass = target.Key("find").Text();
@@ -346,7 +367,28 @@ private:
                 finish.Keys({"guidesDone"});
                 step.guidesDone = finish.Key("guidesDone").Ints(1, std::numeric_limits<int>::max());
             }
+            if (item.Has("pausePatience")) {
+                Node pause = item.Key("pausePatience");
+                if (pause.json().is_boolean()) {
+                    if (pause.Bool()) step.pausePatienceUntil = step.id;
+                } else {
+                    step.pausePatienceUntil = pause.Int(1);
+                }
+            }
+            if (item.Has("when")) {
+                for (auto& condition : item.Key("when").Items()) {
+                    step.when.push_back(condition.Text());
+                    if (!FindStepCondition(step.when.back())) condition.Fail("no condition of this name");
+                }
+            }
             out.guides.push_back(std::move(step));
+        }
+        for (auto& step : out.guides) {
+            if (step.pausePatienceUntil &&
+                std::none_of(out.guides.begin(), out.guides.end(),
+                             [&](auto& other) { return other.id == step.pausePatienceUntil; }))
+                node.Fail(fmt::format("step {} holds patience until step {}, which the level does not have",
+                                      step.id, step.pausePatienceUntil));
         }
         for (auto& step : out.guides) {
             if (step.armed && std::none_of(out.guides.begin(), out.guides.end(), [&](const GuideStep& other) {
@@ -426,6 +468,22 @@ private:
 }  // namespace
 
 bool IsLevelHook(std::string_view name) { return Contains(kLevelHooks, name); }
+
+namespace {
+std::map<std::string, StepCondition, std::less<>>& StepConditions() {
+    static std::map<std::string, StepCondition, std::less<>> conditions;
+    return conditions;
+}
+}  // namespace
+
+void RegisterStepCondition(std::string name, StepCondition test) {
+    StepConditions()[std::move(name)] = std::move(test);
+}
+
+const StepCondition* FindStepCondition(std::string_view name) {
+    auto found = StepConditions().find(name);
+    return found == StepConditions().end() ? nullptr : &found->second;
+}
 
 [[maybe_unused]] static const bool registered = [] {
     engine::RegisterAssetKind(std::string(LevelTable::kKind),

@@ -15,6 +15,7 @@
 
 #include <glm/vec3.hpp>
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -23,7 +24,15 @@
 
 namespace gameplay {
 
-// A tutorial step of a level, shown when the hook named by `on` runs.
+// A test a tutorial step may need besides its hook, such as "a cooker of the
+// station is free"; the game registers each by name before tables are read.
+using StepCondition = std::function<bool(engine::Component* station, engine::Object* object)>;
+void RegisterStepCondition(std::string name, StepCondition test);
+const StepCondition* FindStepCondition(std::string_view name);
+
+// A tutorial step of a level, shown when the hook named by `on` runs. A hook
+// comes from a station at a moment of its work, and may bring the object it
+// is about (the cooker, plate, cup or tray).
 struct GuideStep {
     int id = 0;
     std::string name;
@@ -34,6 +43,7 @@ struct GuideStep {
     std::string targetField;
     std::string findClass;
     std::string findIn;
+    bool targetHookObject = false;  // the object the hook brought
     GuideEventType touch = GuideEventType::Tap;
     std::string tip;  // a text term; empty shows no tip board
     glm::vec3 tipPos{0};
@@ -45,8 +55,10 @@ struct GuideStep {
     bool armOtherwise = false;  // with no target, arms the step instead of showing it
     std::string stopCountdown;  // a field of the station holding a countdown to stop
     bool stopAllCountdowns = false;
-    std::string then;             // raised on the level when the step ends
-    std::vector<int> guidesDone;  // marked done when the step ends
+    std::string then;               // raised on the level when the step ends
+    std::vector<int> guidesDone;    // marked done when the step ends
+    int pausePatienceUntil = 0;     // customers' patience holds from showing until this step ends
+    std::vector<std::string> when;  // conditions, all of which must hold
 };
 
 // What passing a level writes into the player's data.

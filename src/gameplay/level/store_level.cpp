@@ -23,6 +23,11 @@ std::function<std::string(std::string_view)>& Texts() {
     return texts;
 }
 
+std::function<void(bool)>& PatiencePause() {
+    static std::function<void(bool)> pause;
+    return pause;
+}
+
 // Field values read back through the field list know no objects or assets.
 class NoContext : public engine::LoadContext {
 public:
@@ -97,6 +102,10 @@ void StoreLevel::InstallTexts(std::function<std::string(std::string_view term)> 
     Texts() = std::move(texts);
 }
 
+void StoreLevel::InstallPatiencePause(std::function<void(bool paused)> pause) {
+    PatiencePause() = std::move(pause);
+}
+
 bool StoreLevel::Flag(std::string_view name) const {
     return std::find(row_.flags.begin(), row_.flags.end(), name) != row_.flags.end();
 }
@@ -162,14 +171,16 @@ void StoreLevel::OnNormalCustomerTimerStart(engine::Component* timer) {
     OnStationHook("OnNormalCustomerTimerStart", timer);
 }
 
-engine::Object* StoreLevel::FindTarget(const GuideStep& step, engine::Component& station) const {
+engine::Object* StoreLevel::FindTarget(const GuideStep& step, engine::Component& station,
+                                       engine::Object* object) const {
+    if (step.targetHookObject) return object && !object->destroying() ? object : nullptr;
     if (!step.targetField.empty()) return ObjectOfField(station, step.targetField);
     const engine::Object* root = &station.object();
     if (!step.findIn.empty()) root = ObjectOfField(station, step.findIn);
     return root ? FindWithComponent(*root, step.findClass) : nullptr;
 }
 
-void StoreLevel::OnStationHook(std::string_view hook, engine::Component* station) {
+void StoreLevel::OnStationHook(std::string_view hook, engine::Component* station, engine::Object* object) {
     bool known =
         IsLevelHook(hook) || table_->HasHook(hook) ||
         std::any_of(row_.guides.begin(), row_.guides.end(), [&](auto& step) { return step.then == hook; });
@@ -184,7 +195,12 @@ void StoreLevel::OnStationHook(std::string_view hook, engine::Component* station
         if (progress()->GetGuideIdIsDone(step.id)) continue;
         if (step.once && shownThisPlay_.contains(&step)) continue;
         if (step.armed && !armed_.contains(step.id)) continue;
-        engine::Object* target = FindTarget(step, *station);
+        if (!std::all_of(step.when.begin(), step.when.end(), [&](const std::string& name) {
+                const StepCondition* test = FindStepCondition(name);
+                return test && (*test)(station, object);
+            }))
+            continue;
+        engine::Object* target = FindTarget(step, *station, object);
         if (!target) {
             if (step.armOtherwise) armed_.insert(step.id);
             continue;  // a station without the object shows nothing
@@ -200,6 +216,10 @@ void StoreLevel::ShowStep(const GuideStep& step, engine::Component* station, eng
         if (auto* countdown = ObjectOfField(*station, step.stopCountdown)) CountdownStop()(*countdown);
     }
     if (step.stopAllCountdowns) GameDriver::Instance().ExecHandlers(GameEvent::Stop_All_Kao_Hu_Dao_Ji_Shi);
+    if (step.pausePatienceUntil) {
+        patienceHeldUntil_.insert(step.pausePatienceUntil);
+        if (PatiencePause()) PatiencePause()(true);
+    }
 
     auto guide = std::make_shared<GuideData>();
     guide->id = step.id;
@@ -210,17 +230,20 @@ void StoreLevel::ShowStep(const GuideStep& step, engine::Component* station, eng
     guide->isPointToLeft = step.pointToLeft;
     guide->isAutoSaveData = step.save;
     guide->isForceGuide = step.forced;
-    if (!step.guidesDone.empty() || !step.then.empty()) {
-        engine::Ref<engine::Component> from = station;
-        guide->callBack = [this, alive = alive_, &step, from] {
-            if (!*alive) return;
-            if (progress()) {
-                for (int id : step.guidesDone) progress()->UpdateGuideIdDone(id);
-            }
-            if (!step.then.empty() && from) OnStationHook(step.then, from.get());
-        };
-    }
+    engine::Ref<engine::Component> from = station;
+    guide->callBack = [this, alive = alive_, &step, from] {
+        if (*alive) StepEnded(step, from.get());
+    };
     GameDriver::Instance().ExecHandlers(GameEvent::Notify_Guide_In_Game, guide);
+}
+
+void StoreLevel::StepEnded(const GuideStep& step, engine::Component* station) {
+    if (progress()) {
+        for (int id : step.guidesDone) progress()->UpdateGuideIdDone(id);
+    }
+    if (patienceHeldUntil_.erase(step.id) && patienceHeldUntil_.empty() && PatiencePause())
+        PatiencePause()(false);
+    if (!step.then.empty() && station) OnStationHook(step.then, station);
 }
 
 }  // namespace gameplay

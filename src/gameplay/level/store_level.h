@@ -50,26 +50,34 @@ public:
     }
     void OnNormalCustomerTimerStart(engine::Component* timer) override;
 
-    // A station's hook ("OnTanJiDan1Finished"), called with the station itself:
-    // shows the tutorial steps waiting on it that are not done yet.
-    virtual void OnStationHook(std::string_view hook, engine::Component* station);
+    // A station's hook ("OnTanJiDan1Finished"), called with the station itself
+    // and the object the moment is about, if any: shows the tutorial steps
+    // waiting on it that are not done yet.
+    virtual void OnStationHook(std::string_view hook, engine::Component* station,
+                               engine::Object* object = nullptr);
 
     // How a station's countdown is stopped, installed by the countdown itself.
     static void InstallCountdownStop(std::function<void(engine::Object&)> stop);
     // How a tip's term becomes text in the player's language, installed by the text table.
     static void InstallTexts(std::function<std::string(std::string_view term)> texts);
+    // How a step holds the customers' patience and lets it go, installed by the running game.
+    static void InstallPatiencePause(std::function<void(bool paused)> pause);
 
 protected:
     void ShowStep(const GuideStep& step, engine::Component* station, engine::Object* target);
+    // A step has ended: its marks, the patience it held, the name it raises.
+    void StepEnded(const GuideStep& step, engine::Component* station);
     void ApplyPass(const PassEffects& effects);
 
 private:
-    engine::Object* FindTarget(const GuideStep& step, engine::Component& station) const;
+    engine::Object* FindTarget(const GuideStep& step, engine::Component& station,
+                               engine::Object* object) const;
 
     std::shared_ptr<const LevelTable> table_;
     const LevelRow& row_;
     std::set<const GuideStep*> shownThisPlay_;
-    std::set<int> armed_;  // step ids waiting for their target
+    std::set<int> armed_;              // step ids waiting for their target
+    std::set<int> patienceHeldUntil_;  // step ids whose end lets the customers' patience go
     EndlessOrderCreator orderCreator_;
     int toppingChance_ = 100;
     engine::Random ownRandom_;

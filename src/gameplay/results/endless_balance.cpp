@@ -40,14 +40,20 @@ std::string_view UnlockKeyOf(EndlessRewardType reward) {
     }
 }
 
-// Shows the one face of the four that the reward names.
-void ShowCustomer(EndlessRewardType reward, const engine::Ref<engine::Object>& girlCut,
-                  const engine::Ref<engine::Object>& n1Grandma, const engine::Ref<engine::Object>& magician,
-                  const engine::Ref<engine::Object>& pandaBoy) {
+// Shows the one face of the four that the reward names, and its words: "new
+// customer" or the number of diamonds.
+void ShowReward(EndlessRewardType reward, const engine::Ref<engine::Object>& girlCut,
+                const engine::Ref<engine::Object>& n1Grandma, const engine::Ref<engine::Object>& magician,
+                const engine::Ref<engine::Object>& pandaBoy, const engine::Ref<engine::Text>& txt) {
     SetShown(girlCut, reward == R::Customer_Girl_Cut);
     SetShown(n1Grandma, reward == R::Customer_N1_Grandma);
     SetShown(magician, reward == R::Customer_Magician);
     SetShown(pandaBoy, reward == R::Customer_Panda_Boy);
+    if (!txt) return;
+    int diamonds = EndlessRewardDiamonds(reward);
+    txt->SetText(IsCustomerReward(reward) ? shell::ScriptLocalization::new_customer()
+                 : diamonds > 0           ? std::to_string(diamonds)
+                                          : "");
 }
 
 void PlayOnce(std::string_view sound) {
@@ -77,26 +83,14 @@ int EndlessRewardDiamonds(EndlessRewardType reward) {
 bool IsCustomerReward(EndlessRewardType reward) { return !UnlockKeyOf(reward).empty(); }
 
 void EndlessRewardItem::InitUI(EndlessRewardType reward) {
-    bool customer = IsCustomerReward(reward);
-    int diamonds = EndlessRewardDiamonds(reward);
-    SetShown(customerIcon, customer);
-    SetShown(diamondIcon, diamonds > 0);
-    ShowCustomer(reward, girlCut, n1Grandma, magician, pandaBoy);
-    if (!txt) return;
-    txt->SetText(customer       ? shell::ScriptLocalization::new_customer()
-                 : diamonds > 0 ? std::to_string(diamonds)
-                                : "");
+    SetShown(customerIcon, IsCustomerReward(reward));
+    SetShown(diamondIcon, EndlessRewardDiamonds(reward) > 0);
+    ShowReward(reward, girlCut, n1Grandma, magician, pandaBoy, txt);
 }
 
 void EndlessRewardAnimItem::InitUI(EndlessRewardType reward) {
-    bool customer = IsCustomerReward(reward);
-    int diamonds = EndlessRewardDiamonds(reward);
-    SetShown(diamond, diamonds > 0);
-    ShowCustomer(reward, girlCut, n1Grandma, magician, pandaBoy);
-    if (!txt) return;
-    txt->SetText(customer       ? shell::ScriptLocalization::new_customer()
-                 : diamonds > 0 ? std::to_string(diamonds)
-                                : "");
+    SetShown(diamond, EndlessRewardDiamonds(reward) > 0);
+    ShowReward(reward, girlCut, n1Grandma, magician, pandaBoy, txt);
 }
 
 void EndlessRewardAnimPanel::OnStart() {

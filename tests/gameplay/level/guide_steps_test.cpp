@@ -95,7 +95,7 @@ TEST_F(GuideSteps, AStationHookShowsItsStepOnTheNamedTargetUntilTheStepIsDone) {
     EXPECT_EQ(shown[0]->target.get(), griddle->srcYouTiao.get());
     EXPECT_EQ(shown[0]->eventType, gameplay::GuideEventType::Tap);
     EXPECT_EQ(shown[0]->tips, "guide_add_you_tiao");
-    EXPECT_EQ(shown[0]->tipsPos, glm::vec3(-10, -5, 0));
+    EXPECT_EQ(shown[0]->tipsPos, glm::vec3(-421, -300, 0));
     EXPECT_FALSE(shown[0]->isPointToLeft);
     EXPECT_FALSE(shown[0]->isAutoSaveData);
     EXPECT_TRUE(shown[0]->isForceGuide);

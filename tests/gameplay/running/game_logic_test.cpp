@@ -8,15 +8,11 @@
 #include "gameplay/level/level_factory.h"
 #include "gameplay/panel/game_panel_base.h"
 #include "gameplay/panel/in_use_prop_ui.h"
+#include "shell/data/player_data_fixture.h"
 #include "shell/data/user_data_mgr.h"
 #include "support/expect_errors.h"
-#include "support/temporary_folder.h"
 
-#include "engine/prefs/pref_store.h"
 #include "engine/scene/world.h"
-#include "framework/config/app_context.h"
-
-#include "yaml_tree.h"
 
 #include <gtest/gtest.h>
 
@@ -30,15 +26,9 @@ using gameplay::GameLogic;
 using gameplay::LevelNumber;
 using gameplay::LevelState;
 
-class RunningLevel : public testing::Test {
+class RunningLevel : public test::PlayerData {
 protected:
-    RunningLevel() : store(std::make_unique<engine::PrefStore>(folder.path())) {
-        framework::SetPreferences(store.get());
-        static auto table = gameplay::LevelTable::FromJson(
-            packer::ReadYaml(std::string(LL_SOURCE_DIR) + "/assets/stores/JianBing/levels.yaml", "levels"),
-            "assets/stores/JianBing/levels.yaml");
-        gameplay::LevelFactory::UseTable(table);
-        data.ResetTempState();
+    RunningLevel() {
         data.SetUserEnergy(5);
         GameLogic::hooks().addCount = [this](std::string_view name, int amount) {
             counts[std::string(name)] += amount;
@@ -50,9 +40,6 @@ protected:
     ~RunningLevel() override {
         GameLogic::hooks() = installed;
         data.ResetTempState();
-        gameplay::GameDriver::Instance().Clear();
-        gameplay::LevelFactory::Reset();
-        framework::SetPreferences(nullptr);
     }
 
     GameLogic& Start(int level) {
@@ -73,9 +60,6 @@ protected:
         return 0;
     }
 
-    test::TemporaryFolder folder{"running"};
-    std::unique_ptr<engine::PrefStore> store;
-    shell::UserDataMgr& data = shell::UserDataMgr::Instance();
     gameplay::RunningLevelHooks installed = GameLogic::hooks();
     engine::World world;
     std::map<std::string, int> counts, achievements, heard;

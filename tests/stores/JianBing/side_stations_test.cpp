@@ -66,6 +66,8 @@ TEST_F(SideStations, GradesSetCookersCookTimesAndPrices) {
         EXPECT_EQ(Order("need_yu_mi").Get<jianbing::NeedYuMi>()->GetFoodPrice(), c.corn);
         EXPECT_EQ(Order("need_dou_jiang").Get<jianbing::NeedDouJiang>()->GetFoodPrice(), c.soy);
         world.Destroy(*kitchen);
+        world.Destroy(game->object());  // each grade is a play of its own
+        game = nullptr;
         Frame();
     }
 }

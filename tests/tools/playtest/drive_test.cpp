@@ -147,6 +147,25 @@ TEST_F(DriveTest, OnTheLaunchScreenAFingerReachesPlayAndTheScreenCanBeShot) {
     EXPECT_EQ(run.exitCode, 1);
 }
 
+TEST_F(DriveTest, LevelEntersAStoresPanelWhereAFingerReachesTheKitchen) {
+    auto run = Playtest("--size 1000x600 drive",
+                        "level 103\n"
+                        "wait 1\n"
+                        "tap batter\n"
+                        "level 99\n"
+                        "level one\n",
+                        true);
+    ASSERT_EQ(run.lines.size(), 5u) << run.errors;
+    EXPECT_EQ(run.lines[0]["ok"], true) << run.lines[0].dump() << run.errors;
+    EXPECT_EQ(run.lines[0]["store"], "JianBing");
+    EXPECT_EQ(run.lines[2]["ok"], true) << run.lines[2].dump();
+    EXPECT_EQ(run.lines[2]["tapped"]["path"], "level_canvas/game_jian_bing/kitchen/sources/batter");
+    EXPECT_EQ(run.lines[3]["ok"], false);
+    EXPECT_NE(run.lines[3]["error"].get<std::string>().find("99"), std::string::npos);
+    EXPECT_EQ(run.lines[4]["ok"], false);
+    EXPECT_EQ(run.exitCode, 1);
+}
+
 TEST_F(DriveTest, PreferencesKeepTheirTypeAndStayInTheDataFolder) {
     std::string data = "--data-dir '" + (work / "data").string() + "' drive";
     auto first = Playtest(data,

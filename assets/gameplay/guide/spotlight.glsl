@@ -1,0 +1,37 @@
+// The tutorial's darkening: the vertex colour everywhere but inside a circle
+// of radius _Silder round _Center, which stays clear. _WorldToLocal maps a
+// world position into the image's own units (offset x, y, then scale x, y),
+// the units _Center is given in. The edge is soft over a few units and a
+// warm rim runs round it, so the eye finds the hole.
+#ifdef VERTEX
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColor;
+uniform mat4 uViewProjection;
+out vec2 vWorld;
+out vec4 vColor;
+void main() {
+    vWorld = aPosition.xy;
+    vColor = aColor;
+    gl_Position = uViewProjection * vec4(aPosition, 1.0);
+}
+#endif
+#ifdef FRAGMENT
+precision mediump float;
+in vec2 vWorld;
+in vec4 vColor;
+uniform vec4 _Center;
+uniform float _Silder;
+uniform vec4 _WorldToLocal;
+out vec4 fragColor;
+void main() {
+    vec2 local = (vWorld - _WorldToLocal.xy) * _WorldToLocal.zw;
+    float d = distance(local, _Center.xy);
+    float dark = smoothstep(_Silder, _Silder + 6.0, d);
+    float rim = 1.0 - smoothstep(0.0, 5.0, abs(d - _Silder - 4.0));
+    // Premultiplied: the darkening, with a pale gold rim laid over it.
+    vec4 shade = vColor * dark;
+    float r = rim * 0.85;
+    fragColor = shade * (1.0 - r) + vec4(1.0, 0.92, 0.62, 1.0) * r;
+}
+#endif

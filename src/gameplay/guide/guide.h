@@ -1,0 +1,71 @@
+#pragma once
+// The tutorial overlay. It darkens the screen but for a round spotlight on the
+// step's target, shows the tip board and the pointing hand, and closes the
+// spotlight in from wide open to the target's size. Which touches get through
+// to the target is the business of the EventPermeate beside it.
+//
+// The darkening image draws with a material whose "_Center" (the spotlight's
+// centre in the image's local units) and "_Silder" (its radius) this
+// component keeps up to date.
+
+#include "gameplay/bus/game_event_behaviour.h"
+#include "gameplay/level/guide_data.h"
+#include "gameplay/level/level_progress.h"
+
+#include "engine/assets/text_asset.h"
+#include "engine/render/sprite.h"
+#include "engine/scene/routine.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+
+#include <memory>
+
+namespace gameplay {
+
+class Guide : public GameEventBehaviour {
+    COMPONENT(Guide, GameEventBehaviour)
+
+public:
+    static constexpr float kWideOpen = 1000;     // the radius a step starts with
+    static constexpr float kClosingTime = 0.2f;  // smoothing time of the closing spotlight
+
+    engine::Ref<engine::Image> tipsBoard;
+    std::shared_ptr<const engine::Sprite> leftSprite, rightSprite;
+    engine::Ref<engine::Text> tipsTxt;
+    engine::Ref<engine::Object> handAnim;
+    engine::Ref<engine::Image> bgImage;  // the darkening; this object's own image when unset
+    std::shared_ptr<const engine::ShaderSource>
+        spotlight;  // cuts the hole; without it the darkening is whole
+    FIELDS(tipsBoard, leftSprite, rightSprite, tipsTxt, handAnim, bgImage, spotlight)
+
+    // Where a finished step is marked done; the hosts set it.
+    LevelProgress* progress = nullptr;
+
+    // Sets the step up in its first run; the host activates this object first.
+    engine::Routine Go(std::shared_ptr<GuideData> data);
+    // The step on show, or none.
+    const std::shared_ptr<GuideData>& guideData() const { return guideData_; }
+    float radius() const { return radius_; }
+    float current() const { return current_; }
+    glm::vec2 center() const { return center_; }
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+    void Update() override;
+
+private:
+    engine::Image* Darkening() const;
+    // The target's centre in the darkening's local units, and half its width there.
+    bool Measure(glm::vec2& centre, float& halfWidth) const;
+    void SetShaderValues();
+
+    std::shared_ptr<GuideData> guideData_;
+    float radius_ = kWideOpen;
+    float current_ = kWideOpen;
+    float yVelocity_ = 0;
+    glm::vec2 center_{0};
+    std::shared_ptr<engine::Material> material_;  // the darkening's own copy
+};
+
+}  // namespace gameplay

@@ -1,0 +1,56 @@
+#include "gameplay/guide/guide_in_game.h"
+
+#include "gameplay/bus/game_event.h"
+#include "gameplay/level/game_level.h"
+#include "gameplay/running/game_logic.h"
+
+#include "engine/scene/log.h"
+
+namespace gameplay {
+
+void GuideInGame::OnEnable() {
+    if (handlersAdded_) return;
+    handlersAdded_ = true;
+    engine::Ref<GuideInGame> self(this);
+    AddHandler(GameEvent::Notify_Guide_In_Game, [self](const EventPayload& payload) {
+        if (!self) return false;
+        auto* data = std::any_cast<std::shared_ptr<GuideData>>(&payload);
+        if (!data || !*data) {
+            engine::log::Error("Notify_Guide_In_Game came without a tutorial step");
+            return false;
+        }
+        if ((*data)->isExecuteImmediately) {
+            self->Show(*data);
+        } else {
+            self->StartRoutine(self->ShowNextFrame(*data));
+        }
+        return true;
+    });
+    auto playing = [](bool on) {
+        return [on](const EventPayload&) {
+            if (GameLogic* game = GameLogic::current()) game->isGuidePlaying = on;
+            return false;
+        };
+    };
+    AddHandler(GameEvent::On_Guide_Enabled, playing(true));
+    AddHandler(GameEvent::On_Guide_Disabled, playing(false));
+}
+
+engine::Routine GuideInGame::ShowNextFrame(std::shared_ptr<GuideData> data) {
+    co_await engine::NextFrame();
+    Show(std::move(data));
+}
+
+void GuideInGame::Show(std::shared_ptr<GuideData> data) {
+    Guide* shown = guide.get();
+    if (!shown) {
+        engine::log::Error("the level's tutorial host has no overlay");
+        return;
+    }
+    GameLevel* level = GameLogic::CurrentLevel();
+    shown->progress = progress ? progress : level ? level->progress() : nullptr;
+    shown->object().SetActive(true);
+    shown->StartRoutine(shown->Go(std::move(data)));
+}
+
+}  // namespace gameplay

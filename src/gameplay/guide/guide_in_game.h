@@ -1,0 +1,32 @@
+#pragma once
+// The level screen's host of the tutorial overlay. A level script asks for a
+// step by firing Notify_Guide_In_Game with its GuideData; the host shows it a
+// frame later (at once when the step says so). While the overlay is up the
+// running level knows a step is playing, and the burn rings hold still.
+
+#include "gameplay/bus/game_event_behaviour.h"
+#include "gameplay/guide/guide.h"
+
+namespace gameplay {
+
+class GuideInGame : public GameEventBehaviour {
+    COMPONENT(GuideInGame, GameEventBehaviour)
+
+public:
+    engine::Ref<Guide> guide;
+    FIELDS(guide)
+
+    // Where steps mark themselves done; the running level's player data when unset.
+    LevelProgress* progress = nullptr;
+
+protected:
+    void OnEnable() override;
+
+private:
+    void Show(std::shared_ptr<GuideData> data);
+    engine::Routine ShowNextFrame(std::shared_ptr<GuideData> data);
+
+    bool handlersAdded_ = false;
+};
+
+}  // namespace gameplay

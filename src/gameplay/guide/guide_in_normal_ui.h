@@ -1,0 +1,32 @@
+#pragma once
+// The tutorial host of a menu panel (the map, a level's panel, the shops).
+// A step is shown after a frame and an optional delay; meanwhile a mask
+// takes every touch, so that nothing is pressed before the step is up.
+
+#include "gameplay/guide/guide.h"
+
+#include <functional>
+
+namespace gameplay {
+
+class GuideInNormalUI : public engine::Component {
+    COMPONENT(GuideInNormalUI, engine::Component)
+
+public:
+    engine::Ref<Guide> guide;
+    engine::Ref<engine::Object> eventMask;
+    FIELDS(guide, eventMask)
+
+    // Where steps mark themselves done; the player's data when unset.
+    LevelProgress* progress = nullptr;
+
+    void ShowGuide(std::shared_ptr<GuideData> data, float delayTime = 0);
+
+    // How a host asks for the high frame rate while a step comes up; installed by the game system.
+    static void InstallHighFrameRate(std::function<void()> ask);
+
+private:
+    engine::Routine Show(std::shared_ptr<GuideData> data, float delayTime);
+};
+
+}  // namespace gameplay

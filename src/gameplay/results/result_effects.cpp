@@ -1,0 +1,135 @@
+#include "gameplay/results/result_effects.h"
+
+#include "actions/composite_actions.h"
+#include "actions/instant_actions.h"
+#include "actions/motion_actions.h"
+#include "engine/render/shader.h"
+#include "engine/scene/object.h"
+#include "engine/scene/world.h"
+#include "framework/audio/audio_play_manager.h"
+#include "framework/ui/ui_assets.h"
+
+namespace gameplay {
+
+void BalanceStarAnim::OnStart() {
+    auto* image = object().Get<engine::Image>();
+    // Each star flashes on its own, so each has its own material.
+    size_t bar = flashShader.find('|');
+    if (bar != std::string::npos && image) {
+        engine::Ref<BalanceStarAnim> self(this);
+        framework::ui::UiAssets::LoadShader(
+            flashShader.substr(0, bar), flashShader.substr(bar + 1),
+            [self](framework::ui::ShaderPtr shader) {
+                auto* star = self ? self->object().Get<engine::Image>() : nullptr;
+                if (!shader || !star) return;
+                engine::ShaderLibrary::Add(shader);
+                self->useMaterial = engine::Material::Make(shader->name);
+                self->SetFill(self->whiteAnimPlay ? float(self->whiteAnimIndex) * 0.1f : 0);
+                star->material = self->useMaterial;
+            },
+            {engine::Ref<engine::Tracked>(this), nullptr});
+    }
+    engine::Transform& t = transform();
+    endPos = t.localPosition();
+    endScale = t.localScale();
+    t.SetLocalPosition(fromPos);
+    t.SetLocalScale(endScale * kStartScale);
+    if (group) group->alpha = 0;
+
+    actionNode_ = std::make_unique<actions::CCNode>();
+    actionNode_->CombineGameObject(&object());
+    engine::Ref<BalanceStarAnim> self(this);
+    auto show = std::make_shared<actions::CCCallFunc>([self] {
+        if (self && self->group) self->group->alpha = 1;
+    });
+    auto fly = actions::CCSpawn::Create(
+        std::make_shared<actions::CCMoveTo>(kFlightSeconds, actions::CCPoint(endPos.x, endPos.y)),
+        std::make_shared<actions::CCScaleTo>(kFlightSeconds, endScale.x, endScale.y),
+        std::make_shared<actions::CCRotateBy>(kFlightSeconds, 0.0f, 0.0f, 360.0f));
+    auto finish = std::make_shared<actions::CCCallFunc>([self] {
+        if (self) self->OnFinish();
+    });
+    actionNode_->RunAction(
+        actions::CCSequence::Create(std::make_shared<actions::CCDelayTime>(delayTime), show, fly, finish));
+}
+
+void BalanceStarAnim::OnFinish() {
+    if (!object().activeInHierarchy()) return;
+    if (bombEffect) bombEffect->SetActive(true);
+    if (auto* audio = framework::ZuvAudioPlayManager::instance()) audio->Play("audio|star_effect");
+    PlayWhiteAnim();
+}
+
+void BalanceStarAnim::PlayWhiteAnim() {
+    SetFill(1);
+    engine::Ref<BalanceStarAnim> self(this);
+    Invoke(kFlashDelay, [self] {
+        if (self) self->DelayPlay();
+    });
+}
+
+void BalanceStarAnim::DelayPlay() { whiteAnimPlay = true; }
+
+void BalanceStarAnim::Update() {
+    if (!whiteAnimPlay || whiteAnimIndex < 0) return;
+    SetFill(float(whiteAnimIndex) * 0.1f);
+    --whiteAnimIndex;
+}
+
+void BalanceStarAnim::SetFill(float alpha) {
+    if (useMaterial) useMaterial->floats["_FillAlpha"] = alpha;
+}
+
+void BalanceStarAnim::OnDestroy() {
+    if (actionNode_) actionNode_->StopAllActions();
+    CancelInvokes();
+}
+
+void CaiDaiItem::OnCreate() {
+    engine::Random& random = world().random();
+    slowdownTimeLeft = slowdownTime;
+    yMoveOri = random.Range(min.y, max.y);
+    float spread = random.Value();
+    xMoveOri = random.Range(min.x, max.x);
+    if (spread < 0.8f) xMoveOri *= float(random.Range(1, 5));  // a whole factor from 1 to 4
+    xMove = xMoveOri;
+    yMove = yMoveOri;
+    xMoveOffset = (slowdownRate - 1) * xMoveOri;
+    yMoveOffset = (slowdownRate - 1) * yMoveOri;
+}
+
+void CaiDaiItem::Update() {
+    float dt = float(world().clock().deltaTime);
+    slowdownTimeLeft -= dt;
+    if (slowdownTimeLeft >= 0) {
+        float a = 1 - slowdownTimeLeft / slowdownTime;
+        xMove = xMoveOri + a * xMoveOffset;
+        yMove = yMoveOri + a * yMoveOffset;
+    } else {
+        xMove = slowdownRate * xMoveOri;
+        yMove = slowdownRate * yMoveOri;
+    }
+    glm::vec3 at = transform().localPosition();
+    transform().SetLocalPosition({at.x + xMove * dt, at.y + yMove * dt, 0});
+}
+
+void CaiDaiEffect::OnStart() {
+    engine::Ref<CaiDaiEffect> self(this);
+    Invoke(delay, [self] {
+        if (self) self->Play();
+    });
+}
+
+void CaiDaiEffect::Play() {
+    if (items.empty()) return;
+    engine::Random& random = world().random();
+    for (int i = 0; i < kPieces; ++i) {
+        const auto& piece = items[size_t(random.Range(0, int(items.size())))];
+        if (!piece) continue;
+        engine::Object& made = world().Instantiate(*piece, &object());
+        made.transform().SetLocalScale(random.Range(0.5f, 1.0f));
+        made.SetActive(true);
+    }
+}
+
+}  // namespace gameplay

@@ -1,0 +1,57 @@
+#include "stores/JianBing/levels/level_101.h"
+
+#include "stores/JianBing/stations/make_jian_bing.h"
+
+#include "gameplay/level/level_factory.h"
+#include "gameplay/level/level_progress.h"
+#include "gameplay/running/game_logic.h"
+
+namespace jianbing {
+namespace {
+
+[[maybe_unused]] const bool registered = gameplay::LevelFactory::RegisterScript(
+    gameplay::LevelNumber{101},
+    [](std::shared_ptr<const gameplay::LevelTable> table, const gameplay::LevelRow& row) {
+        return std::make_unique<Level101>(std::move(table), row);
+    });
+
+void Show(const engine::Ref<engine::Object>& object, bool shown) {
+    if (object) object->SetActive(shown);
+}
+
+}  // namespace
+
+bool Level101::Done(int step) const { return !progress() || progress()->GetGuideIdIsDone(step); }
+
+void Level101::OnStationHook(std::string_view hook, engine::Component* station, engine::Object* object) {
+    auto* griddle = dynamic_cast<MakeJianBing*>(station);
+    if (griddle && hook == "OnTanMianFinished") {
+        // The second batter of the first play is the one that burns.
+        if (isGuidedAddDan_) {
+            if (!Done(kThrowAwayStep)) ForceKaoHuProcess(*griddle);
+            return;
+        }
+        if (!Done(kEggStep)) isGuidedAddDan_ = true;
+    } else if (griddle && hook == "OnJianBingHu") {
+        if (!Done(kBurnTipStep)) Show(griddle->daojishiGuideArea, true);
+    } else if (griddle && hook == "GuideDiuQi") {
+        Show(griddle->daojishiGuideArea, false);
+        if (griddle->daoJiShi) griddle->daoJiShi->Stop();
+        if (!Done(kThrowAwayStep) && griddle->tapArea) griddle->tapArea->ResetTapState();
+    }
+    StoreLevel::OnStationHook(hook, station, object);
+}
+
+void Level101::ForceKaoHuProcess(MakeJianBing& griddle) {
+    gameplay::GameLogic* game = gameplay::GameLogic::current();
+    if (!game) return;
+    // The sources ignore taps until the batter has burnt.
+    game->SetIsCanCooking(false);
+    griddle.ResetDaoJiShiForKaoHuGuide(kQuickBurnSeconds);
+    griddle.Invoke(kQuickBurnSeconds, [] {
+        gameplay::GameLogic* running = gameplay::GameLogic::current();
+        if (running && !running->isGameEnded) running->SetIsCanCooking(true);
+    });
+}
+
+}  // namespace jianbing

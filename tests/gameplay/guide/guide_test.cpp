@@ -1,0 +1,314 @@
+// The tutorial overlay through real touches: the one-second guard, which
+// touches reach the target and which end the step, the done flag, the
+// spotlight closing in on the target and the tip board.
+
+#include "gameplay/guide/guide.h"
+#include "gameplay/bus/game_event.h"
+#include "gameplay/guide/event_permeate.h"
+#include "gameplay/guide/guide_in_game.h"
+#include "gameplay/guide/guide_in_normal_ui.h"
+#include "gameplay/level/level_fixture.h"
+#include "gameplay/running/game_logic.h"
+#include "shell/data/user_data_mgr.h"
+
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "support/expect_errors.h"
+#include "support/ui_fixture.h"
+
+namespace {
+
+using gameplay::GuideData;
+using gameplay::GuideEventType;
+using Kind = engine::PointerEventKind;
+
+// A target that records every pointer event it is handed.
+class Target : public engine::Component,
+               public engine::PointerDownHandler,
+               public engine::PointerUpHandler,
+               public engine::PointerClickHandler {
+    COMPONENT(Target, engine::Component)
+public:
+    std::vector<Kind> got;
+    void OnPointerDown(engine::PointerEvent&) override { got.push_back(Kind::Down); }
+    void OnPointerUp(engine::PointerEvent&) override { got.push_back(Kind::Up); }
+    void OnPointerClick(engine::PointerEvent&) override { got.push_back(Kind::Click); }
+};
+
+class GuideOverlay : public test::UiFixture {
+protected:
+    GuideOverlay() {
+        gameplay::GameDriver::Instance().Clear();
+        shell::UserDataMgr::Instance().curChooseLevelIndex = 102;
+        game = &world.CreateObject("game").Add<gameplay::GameLogic>();
+
+        // The kitchen first, the tutorial layer over it, as a level's screen has them.
+        kitchen = &Box("kitchen", {0, 0}, {1334, 750}, nullptr, false);
+        target = &Box("griddle", {200, -100}, {160, 100}, kitchen);
+        recorder = &target->Add<Target>();
+        other = &Box("source", {-300, -200}, {100, 100}, kitchen);
+        other->Add<Target>();
+
+        engine::Object& layer = Box("guide layer", {0, 0}, {1334, 750}, nullptr, false);
+        host = &layer.Add<gameplay::GuideInGame>();
+        host->progress = &data;
+        overlay = &Box("overlay", {0, 0}, {1334, 750}, &layer, false);
+        overlay->SetActive(false);
+        overlay->Add<engine::Image>();
+        overlay->Add<gameplay::EventPermeate>();
+        tip = &Box("tip", {0, 0}, {300, 120}, overlay, false);
+        tipText = &Box("text", {0, 0}, {250, 80}, tip, false);
+        guide = &overlay->Add<gameplay::Guide>();
+        guide->tipsBoard = &tip->Add<engine::Image>();
+        guide->tipsTxt = &tipText->Add<engine::Text>();
+        guide->leftSprite = std::make_shared<engine::Sprite>();
+        guide->rightSprite = std::make_shared<engine::Sprite>();
+        auto spotlight = std::make_shared<engine::ShaderSource>();
+        spotlight->name = "spotlight";
+        guide->spotlight = spotlight;
+        host->guide = guide;
+        Frame();
+    }
+    ~GuideOverlay() override {
+        world.DestroyNow(game->object());
+        shell::UserDataMgr::Instance().ResetTempState();
+        gameplay::GameDriver::Instance().Clear();
+    }
+
+    std::shared_ptr<GuideData> Step(GuideEventType touch, bool forced, engine::Object* on = nullptr) {
+        auto step = std::make_shared<GuideData>();
+        step->id = 101003;
+        step->target = on ? on : target;
+        step->eventType = touch;
+        step->isForceGuide = forced;
+        step->callBack = [this] { ++finished; };
+        return step;
+    }
+    static void Notify(const std::shared_ptr<GuideData>& step) {
+        gameplay::GameDriver::Instance().ExecHandlers(gameplay::GameEvent::Notify_Guide_In_Game, step);
+    }
+    // Shows a step and waits out its first second.
+    void Show(std::shared_ptr<GuideData> step) {
+        Notify(step);
+        Frame();
+        Frame(1.0);
+    }
+    bool showing() const { return overlay->activeSelf(); }
+    void Press(const engine::Object& o) {
+        Down(ScreenOf(o));
+        Up(ScreenOf(o));
+        Frame();
+    }
+    void DownOnly(const engine::Object& o) {
+        Down(ScreenOf(o));
+        Frame();
+    }
+    void UpOnly(const engine::Object& o, double seconds = 1.0 / 60) {
+        Up(ScreenOf(o));
+        Frame(seconds);
+    }
+
+    test::WithJianBing jianBing;
+    test::MemoryProgress data;
+    gameplay::GameLogic* game = nullptr;
+    engine::Object *kitchen = nullptr, *target = nullptr, *other = nullptr, *overlay = nullptr,
+                   *tip = nullptr, *tipText = nullptr;
+    Target* recorder = nullptr;
+    gameplay::GuideInGame* host = nullptr;
+    gameplay::Guide* guide = nullptr;
+    int finished = 0;
+};
+
+TEST_F(GuideOverlay, AForcedTapReachesOnlyTheTargetAfterTheFirstSecondAndEndsTheStep) {
+    auto step = Step(GuideEventType::Tap, true);
+    step->callBack = [this] {
+        ++finished;
+        EXPECT_TRUE(data.guidesDone.contains(101003)) << "the flag is stored before the callback runs";
+    };
+    Notify(step);
+    EXPECT_FALSE(showing()) << "shown a frame later";
+    Frame();
+    ASSERT_TRUE(showing());
+    EXPECT_TRUE(game->isGuidePlaying);
+
+    Press(*target);
+    Frame(0.9);
+    Press(*target);
+    EXPECT_TRUE(recorder->got.empty()) << "nothing gets through in the first second";
+    Frame(0.2);
+    Press(*other);
+    EXPECT_TRUE(other->Get<Target>()->got.empty()) << "the overlay swallows touches elsewhere";
+    EXPECT_TRUE(showing());
+    Frame(0.3);  // a second press within 0.2 s would be a double tap
+
+    Press(*target);
+    EXPECT_EQ(recorder->got.front(), Kind::Down);
+    EXPECT_FALSE(showing());
+    EXPECT_EQ(finished, 1);
+    EXPECT_FALSE(game->isGuidePlaying);
+}
+
+TEST_F(GuideOverlay, AForcedDoubleTapNeedsTwoPressesWithinAFifthOfASecond) {
+    Show(Step(GuideEventType::DoubleTap, true));
+    DownOnly(*target);
+    UpOnly(*target, 0.3);
+    DownOnly(*target);
+    EXPECT_TRUE(showing()) << "0.3 s apart are two single taps";
+    UpOnly(*target, 0.05);
+    DownOnly(*target);
+    EXPECT_FALSE(showing());
+    EXPECT_EQ(finished, 1);
+}
+
+TEST_F(GuideOverlay, AForcedClickDeliversDownUpAndClickAndOnlyTheClickEndsIt) {
+    Show(Step(GuideEventType::Click, true));
+    DownOnly(*target);
+    EXPECT_TRUE(showing());
+    UpOnly(*target);
+    EXPECT_EQ(recorder->got, (std::vector<Kind>{Kind::Down, Kind::Up, Kind::Click}));
+    EXPECT_FALSE(showing());
+}
+
+TEST_F(GuideOverlay, WhichTouchesEndAStepThatIsNotForcedOrHasNoTarget) {
+    struct Case {
+        const char* what;
+        GuideEventType touch;
+        bool destroyTarget;
+        bool pressOther;
+        bool ends;
+    };
+    for (const Case& c : {
+             Case{"an unforced step ends on the first handled touch", GuideEventType::DoubleTap, false, false,
+                  true},
+             Case{"an unforced step ignores touches elsewhere", GuideEventType::Tap, false, true, false},
+             Case{"a step of no touch ends on a touch anywhere", GuideEventType::None, false, true, true},
+             Case{"a destroyed target counts as none", GuideEventType::Tap, true, true, true},
+         }) {
+        SCOPED_TRACE(c.what);
+        engine::Object& spot = Box("spot", {300, 150}, {90, 90}, kitchen);
+        spot.Add<Target>();
+        finished = 0;
+        Show(Step(c.touch, false, &spot));
+        if (c.destroyTarget) {
+            world.Destroy(spot);
+            Frame();
+        }
+        DownOnly(c.pressOther ? *other : spot);
+        EXPECT_EQ(finished, c.ends ? 1 : 0);
+        EXPECT_EQ(showing(), !c.ends);
+        UpOnly(*other);
+        overlay->SetActive(false);
+        if (!c.destroyTarget) world.Destroy(spot);
+        Frame();
+    }
+}
+
+TEST_F(GuideOverlay, TheTargetItselfMustBeHitAndHandleTheTouch) {
+    // A cup whose picture is a child: the ray hits the picture, whose parent handles presses.
+    engine::Object& cup = Box("cup", {-100, 100}, {80, 100}, kitchen, false);
+    cup.Add<Target>();
+    Box("picture", {0, 0}, {80, 100}, &cup);
+    Show(Step(GuideEventType::Tap, true, &cup));
+    DownOnly(cup);
+    EXPECT_TRUE(cup.Get<Target>()->got.empty());
+    EXPECT_TRUE(showing()) << "a target the ray misses never ends its step";
+
+    // An empty box that is hit but has no handler of its own cannot end a step either.
+    engine::Object& box = Box("box", {-100, -150}, {80, 80}, kitchen);
+    UpOnly(cup, 0.3);
+    Show(Step(GuideEventType::Tap, false, &box));
+    DownOnly(box);
+    EXPECT_TRUE(showing());
+}
+
+TEST_F(GuideOverlay, ASkippedSaveLeavesTheFlagAndANewStepReplacesTheShownOne) {
+    auto first = Step(GuideEventType::Tap, true, other);
+    auto second = Step(GuideEventType::Tap, true);
+    second->isAutoSaveData = false;
+    second->isExecuteImmediately = true;
+    Show(first);
+    Notify(second);
+    EXPECT_EQ(guide->guideData(), second) << "shown in the same frame";
+    Frame(1.0);
+    Frame();
+    Press(*other);
+    EXPECT_TRUE(showing()) << "the first step's target no longer ends anything";
+    Frame(0.3);
+    Press(*target);
+    EXPECT_FALSE(showing());
+    EXPECT_TRUE(data.guidesDone.empty());
+    EXPECT_EQ(finished, 1);
+}
+
+TEST_F(GuideOverlay, TheSpotlightClosesInOnTheTargetAndStandsStillWhilePaused) {
+    auto step = Step(GuideEventType::Tap, true);
+    step->tips = "Tap the griddle";
+    step->tipsPos = {120, -40, 0};
+    step->isPointToLeft = false;
+    Notify(step);
+    Frame();
+    EXPECT_EQ(guide->center(), glm::vec2(200, -100));
+    EXPECT_FLOAT_EQ(guide->radius(), 80);
+    EXPECT_NEAR(guide->current(), gameplay::Guide::kWideOpen, 60);
+    auto* dark = overlay->Get<engine::Image>();
+    ASSERT_TRUE(dark->material);
+    EXPECT_EQ(dark->material->shader, "spotlight");
+
+    world.clock().timeScale = 0;
+    float before = guide->current();
+    Frame(0.5);
+    EXPECT_FLOAT_EQ(guide->current(), before) << "the spotlight follows scaled time";
+    world.clock().timeScale = 1;
+    for (int i = 0; i < 60; ++i) Frame();
+    EXPECT_NEAR(guide->current(), 80, 1);
+    EXPECT_FLOAT_EQ(dark->material->Float("_Silder"), guide->current());
+
+    EXPECT_TRUE(tip->activeSelf());
+    EXPECT_EQ(guide->tipsBoard->sprite, guide->rightSprite);
+    EXPECT_EQ(tipText->transform().localPosition().x, -6);
+    EXPECT_EQ(guide->tipsTxt->text, "Tap the griddle");
+    EXPECT_EQ(tip->transform().localPosition(), glm::vec3(120, -40, 0));
+
+    Press(*target);
+    auto plain = Step(GuideEventType::Tap, true);
+    Show(plain);
+    EXPECT_FALSE(tip->activeSelf()) << "an empty tip hides the board";
+}
+
+TEST_F(GuideOverlay, AStepWithoutATargetIsReportedAndAnyTouchEndsIt) {
+    test::ExpectErrors errors;
+    auto step = Step(GuideEventType::Tap, true);
+    step->target = {};
+    Show(step);
+    ASSERT_EQ(errors.messages.size(), 1u);
+    EXPECT_EQ(guide->center(), glm::vec2(0, 0));
+    Press(*other);
+    EXPECT_EQ(finished, 1);
+}
+
+TEST_F(GuideOverlay, AMenuStepComesAfterAFrameAndItsDelayWhileAMaskTakesTouches) {
+    engine::Object& mask = Box("mask", {0, 0}, {1334, 750});
+    mask.SetActive(false);
+    auto& menu = world.CreateObject("menu").Add<gameplay::GuideInNormalUI>();
+    menu.guide = guide;
+    menu.eventMask = &mask;
+    menu.progress = &data;
+    int asked = 0;
+    gameplay::GuideInNormalUI::InstallHighFrameRate([&] { ++asked; });
+
+    menu.ShowGuide(Step(GuideEventType::Tap, true), 0.5f);
+    EXPECT_TRUE(mask.activeSelf());
+    EXPECT_EQ(asked, 1);
+    Frame();
+    Frame(0.3);
+    EXPECT_FALSE(showing());
+    Frame(0.3);
+    EXPECT_TRUE(showing());
+    EXPECT_FALSE(mask.activeSelf());
+    Frame(1.0);
+    Press(*target);
+    EXPECT_TRUE(data.guidesDone.contains(101003));
+    gameplay::GuideInNormalUI::InstallHighFrameRate({});
+}
+
+}  // namespace

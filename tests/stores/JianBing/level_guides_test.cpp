@@ -1,0 +1,106 @@
+// The lessons of the stall's later levels on the real kitchen and tutorial
+// layer: each step comes up on the station's own part and ends on the tap
+// that the player would make there, which reaches the station.
+
+#include "stores/JianBing/guided_kitchen.h"
+
+#include "stores/JianBing/stations/bao_zi.h"
+#include "stores/JianBing/stations/dou_jiang.h"
+#include "stores/JianBing/stations/yu_mi.h"
+
+namespace {
+
+using kit::CommonMakeState;
+
+class LevelGuides : public test::GuidedKitchen {
+protected:
+    static bool Done(int id) { return shell::UserDataMgr::Instance().GetGuideIdIsDone(id); }
+    void BatterAndEgg() {
+        Tap(Find("sources/batter"));
+        Wait(1.6);
+        Tap(Find("sources/eggs"));
+        Wait(2.0);
+    }
+};
+
+TEST_F(LevelGuides, EachNewToppingIsAskedForAfterTheEgg) {
+    struct Case {
+        int level;
+        const char* source;
+        int step;
+    };
+    for (const Case& c : {Case{102, "sources/youtiao", 102001}, Case{110, "sources/lettuce", 110001},
+                          Case{116, "sources/scallion", 116001}}) {
+        SCOPED_TRACE(c.level);
+        Play(c.level);
+        BatterAndEgg();
+        ASSERT_EQ(Shown(), c.step);
+        EXPECT_EQ(ShownTarget(), &Find(c.source));
+        Tap(Find(c.source));
+        EXPECT_FALSE(overlay->activeSelf());
+    }
+    EXPECT_TRUE(Done(110001) && Done(116001)) << "these steps save themselves";
+}
+
+TEST_F(LevelGuides, TheFriedDoughStickLessonHoldsTheRingAndMarksBothStepsAtTheFold) {
+    Play(102);
+    BatterAndEgg();
+    ASSERT_EQ(Shown(), 102001);
+    EXPECT_FALSE(Find("griddle_station/griddle/ring").activeSelf()) << "the burn ring is stopped";
+    Tap(Find("sources/youtiao"));
+    ASSERT_EQ(Shown(), 102002);
+    EXPECT_FALSE(Done(102001));
+    Wait(10);
+    EXPECT_EQ(griddle().curStep(), Step::Add_Pei_Liao);
+    Tap(griddleArea());
+    EXPECT_EQ(griddle().curStep(), Step::Shua_Jiang);
+    EXPECT_TRUE(Done(102001) && Done(102002));
+}
+
+TEST_F(LevelGuides, TheSoyMilkLessonWaitsForTheFirstFullCup) {
+    Play(104);
+    engine::Object& order = Order("need_dou_jiang");
+    VisitorOrders();
+    EXPECT_EQ(Shown(), 0) << "no cup yet";
+    gameplay::GameDriver::Instance().ExecHandlers(gameplay::GameEvent::Rush_Time_Started);
+    Wait(7.3);
+    ASSERT_EQ(Shown(), 104001);
+    kit::Cooker* machine = Find("soy_milk").Get<jianbing::MakeDouJiang>()->Cookers()[0];
+    ASSERT_EQ(ShownTarget(), machine->contentRoot->child(0)) << "the cup itself";
+    Tap(*machine->contentRoot->child(0));
+    Wait(0.3);
+    EXPECT_TRUE(order.Get<jianbing::NeedDouJiang>()->isReceived);
+    EXPECT_TRUE(Done(104001));
+}
+
+TEST_F(LevelGuides, TheCornAndBunLessonsPointAtTheSourceAndThenAtTheDonePot) {
+    struct Case {
+        int level;
+        const char* station;
+        const char* order;
+        int first;
+    };
+    for (const Case& c :
+         {Case{107, "corn", "need_yu_mi", 107001}, Case{113, "buns", "need_bao_zi", 113001}}) {
+        SCOPED_TRACE(c.level);
+        Play(c.level);
+        Order(c.order);
+        VisitorOrders();
+        ASSERT_EQ(Shown(), c.first);
+        engine::Object& source = Find(std::string(c.station) + "/source");
+        EXPECT_EQ(ShownTarget(), &source);
+        Tap(source);
+        auto* station = Find(c.station).Get<kit::Station>();
+        kit::Cooker* pot = station->Cookers()[0];
+        EXPECT_EQ(pot->curState, CommonMakeState::Making);
+        for (double waited = 0; !overlay->activeSelf() && waited < 10; waited += 0.1) Wait(0.1);
+        ASSERT_EQ(Shown(), c.first + 1);
+        EXPECT_EQ(ShownTarget(), &pot->object());
+        Tap(pot->object());
+        EXPECT_FALSE(overlay->activeSelf());
+        EXPECT_EQ(pot->curState, CommonMakeState::Reset) << "the tap took the food out";
+        EXPECT_TRUE(Done(c.first) && Done(c.first + 1));
+    }
+}
+
+}  // namespace
