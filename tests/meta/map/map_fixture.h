@@ -1,7 +1,7 @@
 #pragma once
 // The main map as a player meets it: the economy's screens fixture with the
 // map panel made from its real template on a canvas below the pop-ups, the
-// first store's kitchen from the packed bundles, and helpers to pass levels
+// first store's kitchen from the packed bundles, and ways to pass levels
 // and give another store a kitchen.
 
 #include "../economy/economy_fixture.h"
