@@ -1,6 +1,6 @@
 // Lantern Lane: reads the command line, takes the data folder, connects the
-// backend, opens the window and the bundles and runs the game until the player
-// closes it.
+// backend, opens the window and the bundles, and starts the game through its
+// application, which runs until the player closes it.
 
 #include "platform/backend/backend_connection.h"
 #include "platform/data_folder.h"
@@ -11,6 +11,10 @@
 #include "platform/share_folder.h"
 #include "platform/startup_error.h"
 #include "platform/window.h"
+
+#include "shell/app/game_boot.h"
+#include "shell/login/account_setup.h"
+#include "shell/screens/language_choice.h"
 
 #include "framework/config/app_context.h"
 #include "framework/core/frame_rate.h"
@@ -66,6 +70,8 @@ int main(int argc, char** argv) {
                 "It was kept as " + preferences.setAside().string() + ", and the game starts afresh.");
         }
         framework::SetPreferences(&preferences);
+        // Everything the game keeps beside the preferences lives in the data folder too.
+        framework::SetAppFolders({options.dataDir, options.dataDir / "cache"});
         framework::FrameRate::Connect(platform::TargetFrameRate, platform::SetTargetFrameRate);
         platform::OpenSoundDevice();
         engine::PointerSystem pointers(world);
@@ -73,9 +79,13 @@ int main(int argc, char** argv) {
         renderer.backgroundColor = platform::Window::kBackground;
 
         std::optional<platform::GameBundles> bundles;
+        std::optional<shell::GameBoot> game;
         try {
             bundles.emplace(world, bundleFolder);
             platform::ShowLaunchScene(world, *bundles);
+            game.emplace(world, bundles->library(), backend, shell::screens::StartLanguage());
+            shell::login::InstallAccountServices(world, options.dataDir, options.settingsFile);
+            game->Launch();
         } catch (const platform::StartupError& e) {
             fmt::print(stderr, "lantern-lane: {}\n", e.what());
             // A developer keeps the window, to try input and the frame loop without the bundles.

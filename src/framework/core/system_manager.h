@@ -138,8 +138,9 @@ public:
 
     // ---- Frame cap ----
     // Raises the cap to the high rate; it falls back to the low rate once
-    // keepHighFpsTimeLen seconds of real time pass without another call.
-    void ExecuteHighFps();
+    // keepHighFpsTimeLen seconds of real time pass without another call. A
+    // game may keep its own policy by overriding both steps.
+    virtual void ExecuteHighFps();
     int highFrameRate = 60;
     int lowFrameRate = 30;
     double keepHighFpsTimeLen = 2;
@@ -152,6 +153,8 @@ protected:
 
     virtual engine::Routine StartGame();
     virtual engine::Routine Initialize();
+    // Each frame after the main-thread tasks: drops the cap once idle.
+    virtual void LowerFrameRateWhenIdle();
 
 private:
     struct MainThreadTask {
@@ -164,7 +167,6 @@ private:
     };
 
     void RunMainThreadTasks();
-    void LowerFrameRateWhenIdle();
     engine::Routine BringUp(StartupStep step);
     engine::Routine ChangeResolution(int width);
 

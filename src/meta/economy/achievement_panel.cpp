@@ -46,7 +46,8 @@ void AchievementPanel::OnCreate() {
         float top = itemsList->LinePitch() * static_cast<float>(firstShown_);
         engine::Object& viewport = scroll->viewport ? *scroll->viewport : scroll->object();
         float room = content->size().y - viewport.rect()->size().y;
-        content->SetAnchoredPosition({content->anchoredPosition().x, std::clamp(top, 0.0f, std::max(room, 0.0f))});
+        content->SetAnchoredPosition(
+            {content->anchoredPosition().x, std::clamp(top, 0.0f, std::max(room, 0.0f))});
     }
 }
 
@@ -79,9 +80,9 @@ void AchievementItemUI::UpdateUI(const shell::AchievementItem* item) {
         return;
     }
     data = item->id;
-    for (engine::Object* part : {rewardCount ? &rewardCount->object() : nullptr, processBoard.get(),
-                                 rwardBtn ? &rwardBtn->object() : nullptr, diamondIcon.get(), coinIcon.get(),
-                                 rewardedIcon.get()})
+    for (engine::Object* part :
+         {rewardCount ? &rewardCount->object() : nullptr, processBoard.get(),
+          rwardBtn ? &rwardBtn->object() : nullptr, diamondIcon.get(), coinIcon.get(), rewardedIcon.get()})
         SetShown(part, false);
     SetText(title, item->title);
     SetText(description, item->description);
@@ -92,12 +93,12 @@ void AchievementItemUI::UpdateUI(const shell::AchievementItem* item) {
     int count = item->GetCurCount();
     if (count < item->targetCount) {
         SetShown(processBoard.get(), true);
-        if (bgBoard && normalBoard) bgBoard->sprite = normalBoard;
+        if (bgBoard && normalBoard) bgBoard->SetSprite(normalBoard);
         SetText(processTxt, std::to_string(count) + "/" + std::to_string(item->targetCount));
-        if (curProcess) curProcess->fillAmount = std::min(float(count) / float(item->targetCount), 1.0f);
+        if (curProcess) curProcess->SetFillAmount(std::min(float(count) / float(item->targetCount), 1.0f));
         return;
     }
-    if (bgBoard && doneBoard) bgBoard->sprite = doneBoard;
+    if (bgBoard && doneBoard) bgBoard->SetSprite(doneBoard);
     if (item->GetIsGotReward()) {
         SetShown(rewardCount.get(), false);
         SetShown(coinIcon.get(), false);
@@ -106,6 +107,11 @@ void AchievementItemUI::UpdateUI(const shell::AchievementItem* item) {
     } else {
         SetShown(rwardBtn.get(), true);
     }
+}
+
+void AchievementItemUI::RefreshItemUI() {
+    AchievementMgr* manager = AchievementMgr::current();
+    if (manager && data != AchievementID::Unknown) UpdateUI(manager->Find(data));
 }
 
 void AchievementItemUI::OnGetRewardBtn() {
@@ -118,11 +124,7 @@ void AchievementItemUI::OnGetRewardBtn() {
     SetShown(rewardedIcon.get(), true);
     SetShown(rwardBtn.get(), false);
     glm::vec3 at = rwardBtn ? WorldOf(rwardBtn->object()) : WorldOf(object());
-    if (item->rewardCount > 0) {
-        if (auto* a = MakeGain<AddDiamondAnim>(diamondAnim, object())) a->Go(at.x, at.y, at.z);
-    } else if (auto* a = MakeGain<AddCoinAnim>(coinAnim, object())) {
-        a->Go(at.x, at.y, at.z);
-    }
+    StartSignedRewardGain(item->rewardCount, coinAnim, diamondAnim, object(), at);
 }
 
 }  // namespace meta

@@ -17,7 +17,7 @@
 
 namespace meta {
 
-class AchievementItemUI : public engine::Component {
+class AchievementItemUI : public engine::Component, public framework::ui::IInfiniteListItem {
     COMPONENT(AchievementItemUI, engine::Component)
 
 public:
@@ -27,14 +27,18 @@ public:
     engine::Ref<engine::Text> title, description, processTxt, rewardCount;
     engine::Ref<engine::Button> rwardBtn;
     TemplateRef coinAnim, diamondAnim;
-    FIELDS(bgBoard, curProcess, normalBoard, doneBoard, diamondIcon, coinIcon, processBoard, rewardedIcon, title,
-           description, processTxt, rewardCount, rwardBtn, coinAnim, diamondAnim)
+    FIELDS(bgBoard, curProcess, normalBoard, doneBoard, diamondIcon, coinIcon, processBoard, rewardedIcon,
+           title, description, processTxt, rewardCount, rwardBtn, coinAnim, diamondAnim)
 
     shell::AchievementID data = shell::AchievementID::Unknown;
 
     void Init();
     void UpdateUI(const shell::AchievementItem* theData);
     void OnGetRewardBtn();
+
+    // The panel binds each row itself; a refresh redraws the row's achievement.
+    void UpdateItem(int, engine::Object&, const std::any&, engine::ScrollRect*) override {}
+    void RefreshItemUI() override;
 
 private:
     bool inited_ = false;

@@ -60,6 +60,7 @@ void DailyRewardItem::InitUI(int curDay) {
     SetText(title, DayTitle(terms ? terms->language() : std::string_view("en"), dayIndex));
     if (dayIndex == curDay) {
         SetShown(getRewardBtn.get(), true);
+        if (board && todayBoard) board->SetSprite(todayBoard);
     } else if (dayIndex < curDay) {
         SetShown(doneFlag.get(), true);
         SetDark();
@@ -68,9 +69,10 @@ void DailyRewardItem::InitUI(int curDay) {
 
 void DailyRewardItem::SetDark() {
     const engine::Color grey{162 / 255.0f, 162 / 255.0f, 162 / 255.0f, 1};
-    for (engine::Graphic* part : {static_cast<engine::Graphic*>(board.get()), static_cast<engine::Graphic*>(title.get()),
-                                  static_cast<engine::Graphic*>(icon.get()), static_cast<engine::Graphic*>(count.get())})
-        if (part) part->color = grey;
+    for (engine::Graphic* part :
+         {static_cast<engine::Graphic*>(board.get()), static_cast<engine::Graphic*>(title.get()),
+          static_cast<engine::Graphic*>(icon.get()), static_cast<engine::Graphic*>(count.get())})
+        if (part) part->SetColor(grey);
 }
 
 // Pays only the day that waits, so a second tap or a second panel pays nothing.
@@ -87,10 +89,10 @@ void DailyRewardItem::OnGetRewardBtn() {
     glm::vec3 at = WorldOf(from);
     if (coin >= 1) {
         data.UpdateUserCoin(coin, false);
-        if (auto* a = MakeGain<AddCoinAnim>(coinAnim, object())) a->Go(at.x, at.y, at.z);
+        StartCoinGain(coinAnim, object(), at);
     } else if (diamond > 0) {
         data.UpdateUserDiamond(diamond, false);
-        if (auto* a = MakeGain<AddDiamondAnim>(diamondAnim, object())) a->Go(at.x, at.y, at.z);
+        StartDiamondGain(diamondAnim, object(), at);
     } else if (dangao > 0) {
         data.UpdateGamePropCount(shell::UserDefaults::Prop_Dan_Gao, dangao);
         if (auto* a = MakeGain<AddPropAnim>(propAnim, object()))

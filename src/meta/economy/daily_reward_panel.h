@@ -21,14 +21,15 @@ class DailyRewardItem : public engine::Component {
 
 public:
     engine::Ref<engine::Image> board, icon;
+    std::shared_ptr<const engine::Sprite> todayBoard;  // the waiting day's card
     engine::Ref<engine::Text> title, count;
     engine::Ref<engine::Object> doneFlag, getRewardAnim;
     engine::Ref<engine::Button> getRewardBtn;
     int dayIndex = 1;
     int coin = 0, diamond = 0, dangao = 0;
     TemplateRef coinAnim, diamondAnim, propAnim;
-    FIELDS(board, icon, title, count, doneFlag, getRewardAnim, getRewardBtn, dayIndex, coin, diamond, dangao,
-           coinAnim, diamondAnim, propAnim)
+    FIELDS(board, todayBoard, icon, title, count, doneFlag, getRewardAnim, getRewardBtn, dayIndex, coin,
+           diamond, dangao, coinAnim, diamondAnim, propAnim)
 
     bool isCanClose = false;
     float closeLeftTime = 1;

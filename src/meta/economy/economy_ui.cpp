@@ -14,22 +14,34 @@
 namespace meta {
 
 std::shared_ptr<framework::ui::PopLayout> OpenPop(std::string bundle, std::string name) {
-    auto pop = std::make_shared<framework::ui::PopLayout>(std::move(bundle), std::move(name), "", true, false);
+    auto pop =
+        std::make_shared<framework::ui::PopLayout>(std::move(bundle), std::move(name), "", true, false);
     pop->isBlurBackGround = false;
     pop->isAlphaMask = true;
     pop->show();
     return pop;
 }
 
-bool ClosePop(const engine::Component& panel) {
-    for (engine::Object* at = &panel.object(); at; at = at->parent()) {
-        if (auto* holder = at->Get<framework::ui::PopLayoutHolder>()) {
-            if (framework::ui::PopLayout* pop = holder->GetPopLayout()) {
-                pop->dispose(true);
-                return true;
-            }
-        }
+namespace {
+
+framework::ui::PopLayout* PopOf(const engine::Component& panel) {
+    for (engine::Object* at = &panel.object(); at; at = at->parent())
+        if (auto* holder = at->Get<framework::ui::PopLayoutHolder>()) return holder->GetPopLayout();
+    return nullptr;
+}
+
+}  // namespace
+
+bool ClosePop(engine::Component& panel) {
+    if (framework::ui::PopLayout* pop = PopOf(panel)) {
+        pop->dispose(true);
+        return true;
     }
+    engine::Ref<engine::Component> self(&panel);
+    panel.Invoke(0, [self] {
+        if (!self) return;
+        if (framework::ui::PopLayout* pop = PopOf(*self)) pop->dispose(true);
+    });
     return false;
 }
 
@@ -55,7 +67,9 @@ void Tip(std::string_view text, int anchor, float seconds) {
     framework::ui::UIOverlay::Instance().ShowCommonTips(text, anchor, seconds);
 }
 
-void RefuseTip(std::string_view term) { Tip(Term(term), static_cast<int>(engine::Alignment::MiddleCenter), 2.6f); }
+void RefuseTip(std::string_view term) {
+    Tip(Term(term), static_cast<int>(engine::Alignment::MiddleCenter), 2.6f);
+}
 
 void PlaySound(std::string_view sound) {
     if (auto* audio = framework::ZuvAudioPlayManager::instance()) audio->Play(sound);
@@ -67,7 +81,9 @@ std::string MinutesSeconds(int seconds) { return fmt::format("{:02}:{:02}", seco
 
 bool IsRewardAdLoaded() { return EconomyHooks::isRewardAdLoaded && EconomyHooks::isRewardAdLoaded(); }
 bool ShowRewardAd() { return EconomyHooks::showRewardAd && EconomyHooks::showRewardAd(); }
-int CurShowRewardAdIndex() { return EconomyHooks::curShowRewardAdIndex ? EconomyHooks::curShowRewardAdIndex() : -1; }
+int CurShowRewardAdIndex() {
+    return EconomyHooks::curShowRewardAdIndex ? EconomyHooks::curShowRewardAdIndex() : -1;
+}
 
 void GetDiamond() {
     if (EconomyHooks::getDiamond) EconomyHooks::getDiamond();

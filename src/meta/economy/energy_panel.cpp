@@ -1,7 +1,7 @@
 #include "meta/economy/energy_panel.h"
 
-#include "meta/economy/economy_ui.h"
 #include "meta/economy/economy_hooks.h"
+#include "meta/economy/economy_ui.h"
 
 #include "shell/data/user_data_mgr.h"
 #include "shell/data/user_defaults.h"
@@ -84,11 +84,12 @@ void EnergyPanel::ShowAdButton(bool loaded) {
 }
 
 void EnergyPanel::ShowRestoreTime(int progress) {
-    SetText(energyRestoreTime, Term("energy_time_title") + MinutesSeconds(EnergyMgr::EnergyRestoreTime - progress));
+    SetText(energyRestoreTime,
+            Term("energy_time_title") + MinutesSeconds(EnergyMgr::EnergyRestoreTime - progress));
 }
 
 void EnergyPanel::DrawCount(int count) {
-    if (countProcess) countProcess->fillAmount = std::min(count / 5.0f, 1.0f);
+    if (countProcess) countProcess->SetFillAmount(std::min(count / 5.0f, 1.0f));
     SetText(countTxt, std::to_string(count) + "/" + std::to_string(EnergyMgr::MaxEnergyCount));
     curProcessValue = static_cast<float>(count);
 }
@@ -152,7 +153,7 @@ engine::Routine EnergyPanel::Fill(float target) {
         curProcessValue += step;
         bool reached = curProcessValue >= target;  // a lower target at once
         if (reached) curProcessValue = target;
-        if (countProcess) countProcess->fillAmount = std::min(curProcessValue / 5.0f, 1.0f);
+        if (countProcess) countProcess->SetFillAmount(std::min(curProcessValue / 5.0f, 1.0f));
         if (reached) break;
         co_await engine::NextFrame();
     }

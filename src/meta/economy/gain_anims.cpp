@@ -50,6 +50,22 @@ engine::Object* MakeGainObject(const TemplateRef& source, engine::Object& near) 
     return &near.world().Instantiate(*source, parent);
 }
 
+void StartCoinGain(const TemplateRef& source, engine::Object& near, glm::vec3 at) {
+    if (auto* anim = MakeGain<AddCoinAnim>(source, near)) anim->Go(at.x, at.y, at.z);
+}
+
+void StartDiamondGain(const TemplateRef& source, engine::Object& near, glm::vec3 at) {
+    if (auto* anim = MakeGain<AddDiamondAnim>(source, near)) anim->Go(at.x, at.y, at.z);
+}
+
+void StartSignedRewardGain(int reward, const TemplateRef& coinAnim, const TemplateRef& diamondAnim,
+                           engine::Object& near, glm::vec3 at) {
+    if (reward > 0)
+        StartDiamondGain(diamondAnim, near, at);
+    else
+        StartCoinGain(coinAnim, near, at);
+}
+
 // GainAnim
 
 void GainAnim::Launch(glm::vec3 start) {
@@ -101,7 +117,8 @@ engine::Routine GainAnim::Fly() {
         co_await engine::NextFrame();
         elapsed += world().clock().deltaTime;
         float t = static_cast<float>(std::min(elapsed / kFlightSeconds, 1.0));
-        for (const Path& path : paths) path.flyer->transform().SetLocalPosition(Bezier(path.from, path.bend1, path.bend2, path.to, t));
+        for (const Path& path : paths)
+            path.flyer->transform().SetLocalPosition(Bezier(path.from, path.bend1, path.bend2, path.to, t));
         if (!FliesChildren()) object().transform().SetLocalScale(1.0f - 0.2f * t);
     }
     End(true);
@@ -127,7 +144,9 @@ void GainAnim::OnDestroy() {
 
 std::string_view AddCoinAnim::RequestEvent() const { return GameEvent::Request_Add_Coin_Anim; }
 std::string_view AddDiamondAnim::RequestEvent() const { return GameEvent::Request_Add_Diamond_Anim; }
-std::string_view AddInfiniteEnergyAnim::RequestEvent() const { return GameEvent::Request_Add_Infinite_Energy_Anim; }
+std::string_view AddInfiniteEnergyAnim::RequestEvent() const {
+    return GameEvent::Request_Add_Infinite_Energy_Anim;
+}
 std::string_view AddPropAnim::RequestEvent() const { return GameEvent::Request_Add_Prop_Anim; }
 
 void AddCoinAnim::Go(float x, float y, float z) {
@@ -164,7 +183,7 @@ void AddPropAnim::Go(int type, float x, float y, float z) {
         default: sprite = danGao; break;
     }
     if (icon && sprite) {
-        icon->sprite = sprite;
+        icon->SetSprite(sprite);
         icon->SetNativeSize();
     }
     Launch({x, y, z});
@@ -181,9 +200,11 @@ void ShopBtn::OnStart() {
 }
 
 void ItemCountUI::UpdateUI(int type, int count) {
-    std::shared_ptr<const engine::Sprite> sprite = type == Coin ? coinSprite : type == Diamond ? diamondSprite : nullptr;
+    std::shared_ptr<const engine::Sprite> sprite = type == Coin      ? coinSprite
+                                                   : type == Diamond ? diamondSprite
+                                                                     : nullptr;
     if (icon && sprite) {
-        icon->sprite = sprite;
+        icon->SetSprite(sprite);
         icon->SetNativeSize();
     }
     if (countTxt) countTxt->SetText(std::to_string(count));

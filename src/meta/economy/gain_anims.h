@@ -13,10 +13,10 @@
 #include "gameplay/bus/game_event_behaviour.h"
 #include "gameplay/level/level_enums.h"
 
-#include "engine/scene/routine.h"
-#include "engine/scene/template.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/object.h"
+#include "engine/scene/routine.h"
+#include "engine/scene/template.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 
@@ -185,6 +185,13 @@ Anim* MakeGain(const TemplateRef& source, engine::Object& near) {
     engine::Object* made = MakeGainObject(source, near);
     return made ? made->Get<Anim>() : nullptr;
 }
+
+// Start a coin or diamond gain from the world position `at`.
+void StartCoinGain(const TemplateRef& source, engine::Object& near, glm::vec3 at);
+void StartDiamondGain(const TemplateRef& source, engine::Object& near, glm::vec3 at);
+// The gain of a signed reward: diamonds above 0, else coins.
+void StartSignedRewardGain(int reward, const TemplateRef& coinAnim, const TemplateRef& diamondAnim,
+                           engine::Object& near, glm::vec3 at);
 
 // A world position as the gain animations take it.
 glm::vec3 WorldOf(const engine::Object& object);

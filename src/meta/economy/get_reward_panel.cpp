@@ -52,7 +52,8 @@ void GetRewardPanel::SetInfiniteEnergy(int s) {
     ShowRow(infiniteEnergy, infiniteEnergyTime, s, std::to_string(s / 60) + Term("minute"));
     // Granted once: a second call grants only what it adds.
     if (s > grantedInfinite_) {
-        if (shell::EnergyMgr* energy = shell::EnergyMgr::Instance()) energy->GrantInfiniteEnergy(s - grantedInfinite_);
+        if (shell::EnergyMgr* energy = shell::EnergyMgr::Instance())
+            energy->GrantInfiniteEnergy(s - grantedInfinite_);
         grantedInfinite_ = s;
     }
 }
@@ -74,14 +75,8 @@ void GetRewardPanel::Collect() {
     auto fly = [](const engine::Ref<engine::Object>& row, auto start) {
         if (row && row->activeSelf()) start(WorldOf(*row));
     };
-    if (coinValue >= 1)
-        fly(coin, [&](glm::vec3 p) {
-            if (auto* a = MakeGain<AddCoinAnim>(coinAnim, object())) a->Go(p.x, p.y, p.z);
-        });
-    if (diamondValue >= 1)
-        fly(diamond, [&](glm::vec3 p) {
-            if (auto* a = MakeGain<AddDiamondAnim>(diamondAnim, object())) a->Go(p.x, p.y, p.z);
-        });
+    if (coinValue >= 1) fly(coin, [&](glm::vec3 p) { StartCoinGain(coinAnim, object(), p); });
+    if (diamondValue >= 1) fly(diamond, [&](glm::vec3 p) { StartDiamondGain(diamondAnim, object(), p); });
     using gameplay::PropType;
     const std::pair<int, std::pair<const engine::Ref<engine::Object>*, PropType>> props[] = {
         {noKaoHuValue, {&noKaoHu, PropType::No_Kao_Hu}},
@@ -91,12 +86,14 @@ void GetRewardPanel::Collect() {
     for (const auto& [value, row] : props) {
         if (value < 1) continue;
         fly(*row.first, [&](glm::vec3 p) {
-            if (auto* a = MakeGain<AddPropAnim>(propAnim, object())) a->Go(static_cast<int>(row.second), p.x, p.y, p.z);
+            if (auto* a = MakeGain<AddPropAnim>(propAnim, object()))
+                a->Go(static_cast<int>(row.second), p.x, p.y, p.z);
         });
     }
     if (infiniteEnergyTime >= 1)
         fly(infiniteEnergy, [&](glm::vec3 p) {
-            if (auto* a = MakeGain<AddInfiniteEnergyAnim>(energyAnim, object())) a->Go(p.x, p.y, p.z, infiniteEnergyTime);
+            if (auto* a = MakeGain<AddInfiniteEnergyAnim>(energyAnim, object()))
+                a->Go(p.x, p.y, p.z, infiniteEnergyTime);
         });
     if (EconomyHooks::trySaveUserData) EconomyHooks::trySaveUserData();
 

@@ -72,7 +72,7 @@ void TaskItemUI::InitUI(const TaskItem& theData) {
     SetShown(finishedIcon.get(), finished && theData.GetIsGotReward());
     SetText(processTxt, finished ? Term("task_item_finished")
                                  : std::to_string(count) + "/" + std::to_string(theData.targetCount));
-    if (curProcess) curProcess->fillAmount = std::min(float(count) / float(theData.targetCount), 1.0f);
+    if (curProcess) curProcess->SetFillAmount(std::min(float(count) / float(theData.targetCount), 1.0f));
 }
 
 void TaskItemUI::OnGetRewardBtn() {
@@ -81,11 +81,7 @@ void TaskItemUI::OnGetRewardBtn() {
     SetShown(rwardBtn.get(), false);
     SetShown(finishedIcon.get(), true);
     glm::vec3 at = rwardBtn ? WorldOf(rwardBtn->object()) : WorldOf(object());
-    if (data->rewardCount > 0) {
-        if (auto* a = MakeGain<AddDiamondAnim>(diamondAnim, object())) a->Go(at.x, at.y, at.z);
-    } else if (auto* a = MakeGain<AddCoinAnim>(coinAnim, object())) {
-        a->Go(at.x, at.y, at.z);
-    }
+    StartSignedRewardGain(data->rewardCount, coinAnim, diamondAnim, object(), at);
 }
 
 void TaskItemUI::OnRefreshBtnBtn() {
@@ -148,7 +144,8 @@ void TaskPanel::ReloadUI(const TaskItem* refreshItem) {
     if (!tasks || !itemsList || !listItem) return;
 
     std::vector<TaskItem*> inUse = tasks->inUseTasksList();
-    std::sort(inUse.begin(), inUse.end(), [](TaskItem* a, TaskItem* b) { return a->GetIndex() < b->GetIndex(); });
+    std::sort(inUse.begin(), inUse.end(),
+              [](TaskItem* a, TaskItem* b) { return a->GetIndex() < b->GetIndex(); });
     for (size_t i = 0; i < inUse.size(); ++i) {
         engine::Object& made = world().Instantiate(*listItem, itemsList.get());
         auto* row = made.Get<TaskItemUI>();
@@ -164,7 +161,8 @@ void TaskPanel::ReloadUI(const TaskItem* refreshItem) {
         engine::Ref<engine::Object> grow(&made);
         for (int step = 1; step <= 8; ++step)
             Invoke(delay + 0.025 * step, [grow, from, step] {
-                if (grow) grow->transform().SetLocalScale(from + (1.0f - from) * static_cast<float>(step) / 8.0f);
+                if (grow)
+                    grow->transform().SetLocalScale(from + (1.0f - from) * static_cast<float>(step) / 8.0f);
             });
     }
 
@@ -186,7 +184,8 @@ void TaskPanel::ReloadUI(const TaskItem* refreshItem) {
     } else if (tasks->GetIsGotBigGift()) {
         ShowGiftOpened();
     } else {
-        for (auto* mark : {&taskFinish1, &taskFinishProcess12, &taskFinish2, &taskFinishProcess23}) Mark(*mark, false);
+        for (auto* mark : {&taskFinish1, &taskFinishProcess12, &taskFinish2, &taskFinishProcess23})
+            Mark(*mark, false);
         ShowGiftReady();
     }
 }

@@ -44,8 +44,8 @@ public:
     engine::Ref<engine::Button> rwardBtn, refreshBtn;
     engine::Ref<engine::Object> finishedIcon;
     TemplateRef coinAnim, diamondAnim;
-    FIELDS(itemCountUI, title, description, processTxt, curProcess, rwardBtn, refreshBtn, finishedIcon, coinAnim,
-           diamondAnim)
+    FIELDS(itemCountUI, title, description, processTxt, curProcess, rwardBtn, refreshBtn, finishedIcon,
+           coinAnim, diamondAnim)
 
     const shell::TaskItem* data = nullptr;
 
@@ -70,12 +70,14 @@ public:
     engine::Ref<engine::Object> itemsList;  // the rows' column
     TemplateRef listItem;
     engine::Ref<engine::Text> leftTimeTxt, giftTipsTxt;
-    engine::Ref<engine::Object> giftProcessRoot, taskFinish1, taskFinishProcess12, taskFinish2, taskFinishProcess23;
+    engine::Ref<engine::Object> giftProcessRoot, taskFinish1, taskFinishProcess12, taskFinish2,
+        taskFinishProcess23;
     engine::Ref<GiftBox> giftSkeletonAnim;
     engine::Ref<engine::Object> giftOpened;
     engine::Ref<engine::Button> getGiftBtn, giftSkeletonBtn, closeBtn;
     FIELDS(itemsList, listItem, leftTimeTxt, giftTipsTxt, giftProcessRoot, taskFinish1, taskFinishProcess12,
-           taskFinish2, taskFinishProcess23, giftSkeletonAnim, giftOpened, getGiftBtn, giftSkeletonBtn, closeBtn)
+           taskFinish2, taskFinishProcess23, giftSkeletonAnim, giftOpened, getGiftBtn, giftSkeletonBtn,
+           closeBtn)
 
     // Rebuilds the rows; with `refreshItem` only that row pops in.
     void ReloadUI(const shell::TaskItem* refreshItem);

@@ -50,12 +50,14 @@ void UserAssetsUI::OnStart() {
         return false;
     });
     AddHandler(GameEvent::Coin_Update_UI, [self](const gameplay::EventPayload& payload) {
-        if (self) SetText(self->coinValue, std::to_string(IntOf(payload, UserDataMgr::Instance().GetUserCoin())));
+        if (self)
+            SetText(self->coinValue, std::to_string(IntOf(payload, UserDataMgr::Instance().GetUserCoin())));
         return false;
     });
     AddHandler(GameEvent::Diamond_Update_UI, [self](const gameplay::EventPayload& payload) {
         if (self)
-            SetText(self->diamondValue, std::to_string(IntOf(payload, UserDataMgr::Instance().GetUserDiamond())));
+            SetText(self->diamondValue,
+                    std::to_string(IntOf(payload, UserDataMgr::Instance().GetUserDiamond())));
         return false;
     });
     AddHandler(GameEvent::Energy_Restore_Time_Update, [self](const gameplay::EventPayload& payload) {
@@ -88,7 +90,7 @@ void UserAssetsUI::OnStart() {
     Listen(GameEvent::Notify_User_Assets_UI_Exit, &UserAssetsUI::SlideOut);
 }
 
-void UserAssetsUI::AnswerTarget(std::string_view event, engine::Ref<engine::Object> UserAssetsUI::*icon) {
+void UserAssetsUI::AnswerTarget(std::string_view event, engine::Ref<engine::Object> UserAssetsUI::* icon) {
     engine::Ref<UserAssetsUI> self(this);
     AddHandler(event, [self, icon](const gameplay::EventPayload& payload) {
         auto* anim = std::any_cast<GainAnim*>(&payload);
@@ -118,7 +120,7 @@ void UserAssetsUI::DrawEnergy() {
         SetText(energyRestoreTime, "");
     else
         ShowRestoreTime(energy ? energy->curTimeProcess : 0);
-    if (energyIcon && normalEnergyIcon) energyIcon->sprite = normalEnergyIcon;
+    if (energyIcon && normalEnergyIcon) energyIcon->SetSprite(normalEnergyIcon);
     if (energyValue) engine::LayoutRebuilder::ForceRebuild(energyValue->object());
 }
 
@@ -136,13 +138,14 @@ void UserAssetsUI::ShowInfinite(int seconds) {
     }
     SetText(energyRestoreTime, MinutesSeconds(seconds));
     SetText(energyValue, Term("infinite_energy"));
-    if (energyIcon && infiniteEnergyIcon) energyIcon->sprite = infiniteEnergyIcon;
+    if (energyIcon && infiniteEnergyIcon) energyIcon->SetSprite(infiniteEnergyIcon);
 }
 
 void UserAssetsUI::OnAddEnergyBtn() {
     EnergyMgr* energy = EnergyMgr::Instance();
     bool infinite = energy && energy->infiniteLeftTime >= 1;
-    if (!infinite && shell::UserDefaults::GetInt(shell::UserDefaults::User_Energy_Count) < EnergyMgr::MaxEnergyCount) {
+    if (!infinite &&
+        shell::UserDefaults::GetInt(shell::UserDefaults::User_Energy_Count) < EnergyMgr::MaxEnergyCount) {
         OpenPop(std::string(kEnergyBundle), std::string(kEnergyPanel));
         return;
     }

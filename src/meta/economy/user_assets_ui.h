@@ -48,7 +48,7 @@ private:
     void DrawEnergy();
     void ShowRestoreTime(int progress);
     void ShowInfinite(int seconds);
-    void AnswerTarget(std::string_view event, engine::Ref<engine::Object> UserAssetsUI::*icon);
+    void AnswerTarget(std::string_view event, engine::Ref<engine::Object> UserAssetsUI::* icon);
     void Listen(std::string_view event, void (UserAssetsUI::*action)());
     engine::Routine Slide(float toY);
 

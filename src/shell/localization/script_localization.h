@@ -345,7 +345,49 @@
     X(tips_tang_hua_shape_error)        \
     X(tips_tap_hong_bao)                \
     X(tips_unlock_pre_store)            \
-    X(tips_update_version)
+    X(tips_update_version)              \
+    X(tips_age_check_required)          \
+    X(tips_one_device_login)            \
+    X(tips_log_out_upload_failed)       \
+    X(login_play_guest)                 \
+    X(account_log_in)                   \
+    X(link_terms)                       \
+    X(link_privacy)                     \
+    X(link_kids_privacy)                \
+    X(link_icp)                         \
+    X(consent_title)                    \
+    X(consent_text)                     \
+    X(consent_agree)                    \
+    X(consent_quit)                     \
+    X(setting_title)                    \
+    X(setting_sound)                    \
+    X(setting_music)                    \
+    X(setting_vibration)                \
+    X(setting_account)                  \
+    X(setting_account_info)             \
+    X(switch_on)                        \
+    X(switch_off)                       \
+    X(account_copy)                     \
+    X(account_log_out)                  \
+    X(account_delete)                   \
+    X(delete_instruction)               \
+    X(common_ok)                        \
+    X(common_cancel)                    \
+    X(community_title)                  \
+    X(community_forum)                  \
+    X(community_help)                   \
+    X(community_none)                   \
+    X(interlude_text)                   \
+    X(interlude_title)                  \
+    X(energy_panel_title)               \
+    X(ad_free)                          \
+    X(get_reward_title)                 \
+    X(reward_ok)                        \
+    X(reward_claim)                     \
+    X(achievement_panel_title)          \
+    X(task_panel_title)                 \
+    X(task_reset_title)                 \
+    X(daily_reward_title)
 
 namespace shell {
 

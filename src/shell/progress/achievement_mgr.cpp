@@ -1,5 +1,7 @@
 #include "shell/progress/achievement_mgr.h"
 
+#include "shell/progress/live_instance.h"
+
 #include "shell/data/store_keys.h"
 #include "shell/data/user_defaults.h"
 #include "shell/progress/progress_notice.h"
@@ -15,11 +17,6 @@ namespace shell {
 namespace {
 
 using UD = UserDefaults;
-
-engine::Ref<AchievementMgr>& Live() {
-    static engine::Ref<AchievementMgr> live;
-    return live;
-}
 
 std::string IdName(AchievementID id) {
     std::string_view name = engine::EnumName(id);
@@ -177,18 +174,11 @@ constexpr int kN2 = 802;
 
 AchievementItem::AchievementItem(AchievementID ID, int target, std::string sTitle, std::string sDes,
                                  int reward)
-    : id(ID),
-      targetCount(target),
-      titleKey(std::move(sTitle)),
-      descriptionKey(std::move(sDes)),
-      rewardCount(reward) {
+    : ProgressItem(target, std::move(sTitle), std::move(sDes), reward), id(ID) {
     UpdateTranslation();
 }
 
-void AchievementItem::UpdateTranslation() {
-    title = ProgressTerm(titleKey, "成就项标题Key：");
-    description = ProgressTerm(descriptionKey, "成就项描述Key：");
-}
+void AchievementItem::UpdateTranslation() { Translate("成就项标题Key：", "成就项描述Key："); }
 
 std::string AchievementItem::GetKeyString() const { return "Achievement_" + IdName(id); }
 int AchievementItem::GetCurCount() const { return UD::GetInt(GetKeyString()); }
@@ -199,11 +189,11 @@ void AchievementItem::SetIsGotReward(bool v) const { UD::SetBool(GetKeyString() 
 
 // AchievementMgr
 
-AchievementMgr* AchievementMgr::current() { return Live().get(); }
+AchievementMgr* AchievementMgr::current() { return LiveInstance<AchievementMgr>().get(); }
 
 void AchievementMgr::OnCreate() {
     if (AchievementMgr* other = current(); other && other != this) world().DestroyNow(*other);
-    Live() = engine::Ref<AchievementMgr>(this);
+    LiveInstance<AchievementMgr>() = engine::Ref<AchievementMgr>(this);
     Init();
     UserDataMgr::Instance().SetAchievements(this);
 }
@@ -211,7 +201,7 @@ void AchievementMgr::OnCreate() {
 void AchievementMgr::OnDestroy() {
     GameEventBehaviour::OnDestroy();
     if (current() != this) return;
-    Live() = {};
+    LiveInstance<AchievementMgr>() = {};
     if (UserDataMgr::Instance().achievements() == this) UserDataMgr::Instance().SetAchievements(nullptr);
 }
 
@@ -295,11 +285,7 @@ bool AchievementMgr::ClaimReward(AchievementID ID) {
     const AchievementItem* item = Find(ID);
     if (!item || !item->IsReached() || item->GetIsGotReward()) return false;
     item->SetIsGotReward(true);
-    UserDataMgr& data = UserDataMgr::Instance();
-    if (item->rewardCount > 0)
-        data.UpdateUserDiamond(item->rewardCount, false);
-    else
-        data.UpdateUserCoin(-item->rewardCount, false);
+    CreditSignedReward(item->rewardCount);
     ExecHandlers(gameplay::GameEvent::Check_Achievement_Red_Dot);
     return true;
 }

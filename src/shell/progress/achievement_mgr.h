@@ -8,6 +8,8 @@
 
 #include "shell/data/user_data_mgr.h"
 
+#include "shell/progress/progress_notice.h"
+
 #include "engine/scene/enum_names.h"
 #include "gameplay/bus/game_event_behaviour.h"
 #include "gameplay/level/level_numbers.h"
@@ -47,14 +49,10 @@ NAMED_ENUM(
 
 // One achievement of the table. A reward above 0 is that many diamonds; 0 or
 // below, its absolute value in coins.
-struct AchievementItem {
+struct AchievementItem : ProgressItem {
     AchievementItem(AchievementID ID, int target, std::string sTitle, std::string sDes, int reward);
 
     AchievementID id;
-    int32_t targetCount;
-    std::string titleKey, title;
-    std::string descriptionKey, description;
-    int32_t rewardCount;
 
     void UpdateTranslation();
     // "Achievement_" and the id's name: the count's key; + "_Reward" the flag's.

@@ -1,5 +1,7 @@
 #include "shell/progress/energy_mgr.h"
 
+#include "shell/progress/live_instance.h"
+
 #include "shell/data/user_data_mgr.h"
 #include "shell/data/user_defaults.h"
 #include "shell/localization/localization.h"
@@ -22,11 +24,6 @@ namespace {
 using UD = UserDefaults;
 namespace GameEvent = gameplay::GameEvent;
 
-engine::Ref<EnergyMgr>& Live() {
-    static engine::Ref<EnergyMgr> live;
-    return live;
-}
-
 void Fire(std::string_view event, int value) { gameplay::GameDriver::Instance().ExecHandlers(event, value); }
 
 void ShowRestartDialog() {
@@ -39,7 +36,7 @@ void ShowRestartDialog() {
 
 }  // namespace
 
-EnergyMgr* EnergyMgr::Instance() { return Live().get(); }
+EnergyMgr* EnergyMgr::Instance() { return LiveInstance<EnergyMgr>().get(); }
 
 bool CanStartLevel() {
     EnergyMgr* energy = EnergyMgr::Instance();
@@ -51,12 +48,12 @@ void EnergyMgr::OnCreate() {
         world().Destroy(*this);
         return;
     }
-    Live() = engine::Ref<EnergyMgr>(this);
+    LiveInstance<EnergyMgr>() = engine::Ref<EnergyMgr>(this);
 }
 
 void EnergyMgr::OnDestroy() {
     GameEventBehaviour::OnDestroy();
-    if (Instance() == this) Live() = {};
+    if (Instance() == this) LiveInstance<EnergyMgr>() = {};
 }
 
 void EnergyMgr::Init() {

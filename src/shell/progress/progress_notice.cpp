@@ -1,5 +1,6 @@
 #include "shell/progress/progress_notice.h"
 
+#include "shell/data/user_data_mgr.h"
 #include "shell/localization/localization.h"
 
 #include "engine/scene/log.h"
@@ -16,6 +17,19 @@ std::string ProgressTerm(std::string_view term, std::string_view what) {
         return {};
     }
     return terms->Text(term);
+}
+
+void ProgressItem::Translate(std::string_view titleWhat, std::string_view descriptionWhat) {
+    title = ProgressTerm(titleKey, titleWhat);
+    description = ProgressTerm(descriptionKey, descriptionWhat);
+}
+
+void CreditSignedReward(int reward) {
+    UserDataMgr& data = UserDataMgr::Instance();
+    if (reward > 0)
+        data.UpdateUserDiamond(reward, false);
+    else
+        data.UpdateUserCoin(-reward, false);
 }
 
 bool NoticeReady() { return framework::ui::UIOverlay::Instance().SimpleTips() != nullptr; }

@@ -4,10 +4,34 @@
 
 #include "engine/ui/layout_group.h"
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
 namespace shell {
+
+// What an achievement and a daily task share: a target, a title and a
+// description by term, and a signed reward (above 0 that many diamonds, 0 or
+// below its absolute value in coins).
+struct ProgressItem {
+    ProgressItem(int target, std::string sTitle, std::string sDes, int reward)
+        : targetCount(target),
+          titleKey(std::move(sTitle)),
+          descriptionKey(std::move(sDes)),
+          rewardCount(reward) {}
+
+    int32_t targetCount;
+    std::string titleKey, title;
+    std::string descriptionKey, description;
+    int32_t rewardCount;
+
+protected:
+    // Looks both terms up; `what` names the kind of item in the log.
+    void Translate(std::string_view titleWhat, std::string_view descriptionWhat);
+};
+
+// Credits a signed reward without redrawing the counters: a gain animation shows it.
+void CreditSignedReward(int reward);
 
 // The term's text in the current language; empty, with `what` + the term in
 // the log, when no language has it. Empty without a message while no lookup

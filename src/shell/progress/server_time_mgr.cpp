@@ -1,5 +1,7 @@
 #include "shell/progress/server_time_mgr.h"
 
+#include "shell/progress/live_instance.h"
+
 #include "shell/data/game_util.h"
 #include "shell/data/user_defaults.h"
 
@@ -10,16 +12,7 @@
 
 namespace shell {
 
-namespace {
-
-engine::Ref<ServerTimeMgr>& Live() {
-    static engine::Ref<ServerTimeMgr> live;
-    return live;
-}
-
-}  // namespace
-
-ServerTimeMgr* ServerTimeMgr::Instance() { return Live().get(); }
+ServerTimeMgr* ServerTimeMgr::Instance() { return LiveInstance<ServerTimeMgr>().get(); }
 
 int64_t GameClockNow() {
     ServerTimeMgr* clock = ServerTimeMgr::Instance();
@@ -31,12 +24,12 @@ void ServerTimeMgr::OnCreate() {
         world().Destroy(*this);
         return;
     }
-    Live() = engine::Ref<ServerTimeMgr>(this);
+    LiveInstance<ServerTimeMgr>() = engine::Ref<ServerTimeMgr>(this);
 }
 
 void ServerTimeMgr::OnDestroy() {
     GameEventBehaviour::OnDestroy();
-    if (Instance() == this) Live() = {};
+    if (Instance() == this) LiveInstance<ServerTimeMgr>() = {};
 }
 
 void ServerTimeMgr::InitWithServerTime(int64_t timeSec) { Start(timeSec); }

@@ -1,5 +1,7 @@
 #include "shell/progress/task_mgr.h"
 
+#include "shell/progress/live_instance.h"
+
 #include "shell/data/user_data_mgr.h"
 #include "shell/data/user_defaults.h"
 #include "shell/progress/achievement_mgr.h"
@@ -19,11 +21,6 @@ namespace {
 
 using UD = UserDefaults;
 namespace GameEvent = gameplay::GameEvent;
-
-engine::Ref<TaskMgr>& Live() {
-    static engine::Ref<TaskMgr> live;
-    return live;
-}
 
 struct Row {
     TaskID id;
@@ -50,18 +47,11 @@ std::string Lower(std::string text) {
 // TaskItem
 
 TaskItem::TaskItem(TaskID ID, int target, std::string sTitle, std::string sDes, int reward)
-    : id(ID),
-      targetCount(target),
-      titleKey(std::move(sTitle)),
-      descriptionKey(std::move(sDes)),
-      rewardCount(reward) {
+    : ProgressItem(target, std::move(sTitle), std::move(sDes), reward), id(ID) {
     UpdateTranslation();
 }
 
-void TaskItem::UpdateTranslation() {
-    title = ProgressTerm(titleKey, "任务项标题Key：");
-    description = ProgressTerm(descriptionKey, "任务项描述Key：");
-}
+void TaskItem::UpdateTranslation() { Translate("任务项标题Key：", "任务项描述Key："); }
 
 std::string TaskItem::GetKeyString() const { return "Task_" + std::string(engine::EnumName(id)); }
 int TaskItem::GetIndex() const { return UD::GetInt(GetKeyString() + "_In_Use", -1); }
@@ -80,16 +70,16 @@ void TaskItem::Reset() const {
 
 // TaskMgr
 
-TaskMgr* TaskMgr::current() { return Live().get(); }
+TaskMgr* TaskMgr::current() { return LiveInstance<TaskMgr>().get(); }
 
 void TaskMgr::OnCreate() {
     if (TaskMgr* other = current(); other && other != this) world().DestroyNow(*other);
-    Live() = engine::Ref<TaskMgr>(this);
+    LiveInstance<TaskMgr>() = engine::Ref<TaskMgr>(this);
 }
 
 void TaskMgr::OnDestroy() {
     GameEventBehaviour::OnDestroy();
-    if (current() == this) Live() = {};
+    if (current() == this) LiveInstance<TaskMgr>() = {};
 }
 
 TaskItem& TaskMgr::CreateItem(TaskID ID, int target, std::string sTitle, std::string sDes, int reward) {
@@ -188,11 +178,7 @@ bool TaskMgr::ClaimReward(const TaskItem& item) {
     bool inUse = std::find(inUse_.begin(), inUse_.end(), &item) != inUse_.end();
     if (!inUse || !item.IsFinished() || item.GetIsGotReward()) return false;
     item.SetIsGotReward(true);
-    UserDataMgr& data = UserDataMgr::Instance();
-    if (item.rewardCount > 0)
-        data.UpdateUserDiamond(item.rewardCount, false);
-    else
-        data.UpdateUserCoin(-item.rewardCount, false);
+    CreditSignedReward(item.rewardCount);
     ExecHandlers(GameEvent::Check_Task_Red_Dot);
     ExecHandlers(GameEvent::Task_Item_Get_Reward);
     if (AchievementMgr* achievements = AchievementMgr::current())

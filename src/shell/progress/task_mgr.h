@@ -6,6 +6,8 @@
 // all tasks reset and three new ones are drawn. The state of each lives in the
 // preference store, so a period survives restarts.
 
+#include "shell/progress/progress_notice.h"
+
 #include "engine/scene/enum_names.h"
 #include "gameplay/bus/game_event_behaviour.h"
 
@@ -21,14 +23,10 @@ NAMED_ENUM(TaskID, int32_t, Pass_Any_Level = 101, Service_Any_Customer = 102, Ea
            Make_Some_Food = 108, Finish_Some_Video = 109, Use_Some_Diamond = 110)
 
 // One task. A reward above 0 is that many diamonds; 0 or below, its absolute value in coins.
-struct TaskItem {
+struct TaskItem : ProgressItem {
     TaskItem(TaskID ID, int target, std::string sTitle, std::string sDes, int reward);
 
     TaskID id;
-    int32_t targetCount;
-    std::string titleKey, title;
-    std::string descriptionKey, description;
-    int32_t rewardCount;
 
     void UpdateTranslation();
     std::string GetKeyString() const;  // "Task_" and the id's name

@@ -18,30 +18,17 @@
 
 namespace test {
 
-<<<<<<< HEAD
 // Opens the binary's one offscreen graphics device, once; false when there is no OpenGL ES 3 context.
 inline bool OpenTestGraphicsDevice() {
     if (engine::GraphicsDevice::Current()) return true;
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     static std::unique_ptr<engine::GraphicsDevice> device = engine::GraphicsDevice::Open({.size = {64, 64}});
     return device != nullptr;
-=======
-// One offscreen graphics device for the whole test binary, opened on first use.
-inline void OpenOffscreenDevice() {
-    if (engine::GraphicsDevice::Current()) return;
-    setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    static std::unique_ptr<engine::GraphicsDevice> device = engine::GraphicsDevice::Open({.size = {64, 64}});
-    ASSERT_TRUE(device) << "no OpenGL ES 3 context";
->>>>>>> guide
 }
 
 class DrawTest : public testing::Test {
 protected:
-<<<<<<< HEAD
     static void SetUpTestSuite() { ASSERT_TRUE(OpenTestGraphicsDevice()) << "no OpenGL ES 3 context"; }
-=======
-    static void SetUpTestSuite() { OpenOffscreenDevice(); }
->>>>>>> guide
 
     void SetUp() override { SetScreen(200, 100); }
     void TearDown() override { engine::SetScreenTarget(nullptr); }

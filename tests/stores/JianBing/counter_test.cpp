@@ -21,11 +21,6 @@ using gameplay::NormalCustomer;
 
 class Counter : public test::KitchenFixture {
 protected:
-<<<<<<< HEAD
-    Counter() { test::RegisterCharacterKinds(); }
-
-=======
->>>>>>> guide
     // The kitchen of a level and the counter's row above it; `orderFrom` picks the first order.
     CustomerMgr& OpenCounter(float patience, float interval, int orderFrom) {
         for (int item : {131, 132}) grades[item] = 3;  // three corn pots, ready in 3 s

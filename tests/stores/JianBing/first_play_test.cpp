@@ -175,7 +175,7 @@ TEST_F(FirstPlay, OnTheLevelsPanelTheStepCoversTheButtonsAndLetsTheBatterThrough
 // beside the test binary for a person to compare with the design sketch.
 class SpotlightLook : public FirstPlay {
 protected:
-    static void SetUpTestSuite() { test::OpenOffscreenDevice(); }
+    static void SetUpTestSuite() { ASSERT_TRUE(test::OpenTestGraphicsDevice()) << "no OpenGL ES 3 context"; }
     SpotlightLook() : texts(shell::Localization::Read(library)) {
         texts.MakeActive();
         screen = engine::RenderTexture::Create(1334, 750);

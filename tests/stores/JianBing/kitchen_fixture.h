@@ -44,15 +44,7 @@ protected:
     KitchenFixture() : prefs(std::make_unique<engine::PrefStore>(prefsFolder.path())) {
         framework::SetPreferences(prefs.get());
         shell::UserDataMgr::Instance().ResetTempState();
-        // The rigs and clips load as the game's start-up registers them.
-        engine::RegisterAssetKind(
-            std::string(engine::Rig::kKind), [](const engine::Json& tree, const engine::AssetSource& s) {
-                return engine::Rig::FromJson(std::string(s.name), tree, std::string(s.file));
-            });
-        engine::RegisterAssetKind(
-            std::string(engine::ClipSet::kKind), [](const engine::Json& tree, const engine::AssetSource& s) {
-                return engine::ClipSet::FromJson(std::string(s.name), tree, std::string(s.file));
-            });
+        RegisterCharacterKinds();
         world.SetAssets(&library);
         world.CreateObject("actions").Add<actions::ZuvActionBehaviour>();
         gameplay::LevelFactory::UseLibrary(&library);

@@ -1,0 +1,108 @@
+#include "shell/app/application.h"
+
+#include "shell/app/entry_rules.h"
+#include "shell/app/game_system.h"
+#include "shell/app/shell_hooks.h"
+#include "shell/data/user_defaults.h"
+#include "shell/localization/script_localization.h"
+
+#include "shell/components/anim_event_components.h"
+#include "shell/components/image_tips.h"
+
+#include "framework/assets/game_context.h"
+#include "framework/ui/dialog.h"
+#include "framework/ui/pop_manager.h"
+#include "framework/ui/ui_hooks.h"
+#include "gameplay/bus/game_driver.h"
+#include "gameplay/bus/game_event.h"
+
+#include "engine/input/pointer_system.h"
+#include "engine/scene/log.h"
+#include "engine/scene/world.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/canvas_scaler.h"
+
+namespace shell {
+namespace {
+
+// System pop-ups draw above every stage's canvases.
+constexpr int kPopCanvasOrder = 1000;
+constexpr int kSettleFrames = 9;
+
+// What the framework's pop-ups and stages ask of the game's components.
+void InstallUiHooks() {
+    using framework::ui::UiHooks;
+    UiHooks::addImageTips = [](engine::Object& tipsObject) -> engine::Component* {
+        if (!tipsObject.Get<engine::Image>()) tipsObject.Add<engine::Image>().raycastTarget = false;
+        auto* tips = tipsObject.Get<ImageTips>();
+        return tips ? tips : &tipsObject.Add<ImageTips>();
+    };
+    UiHooks::battleWorldRoot = []() -> engine::Object* {
+        BattleWorldObject* battle = BattleWorldObject::Instance();
+        return battle ? battle->WorldRoot.get() : nullptr;
+    };
+}
+
+}  // namespace
+
+Application& Application::Create(engine::World& world) {
+    InstallUiHooks();
+    engine::Object& root = world.CreateObject("Application");
+    world.KeepAcrossLoads(root);
+    engine::Object& pops = world.CreateObject("PopList", &root, true);
+    pops.Add<engine::Canvas>().sortingOrder = kPopCanvasOrder;
+    pops.Add<engine::CanvasScaler>();
+    auto& context = root.Add<framework::GameContext>();
+    context.PopList.Reset(&pops);
+    return root.Add<Application>();
+}
+
+void Application::OnCreate() {
+    ZuvApplication::OnCreate();
+    world().clock().timeScale = 1;
+}
+
+void Application::OnStart() {
+    if (auto* pointers = engine::PointerSystem::Of(world()))
+        backKey_ = pointers->backPressed.Connect([this] { OnBackKey(); });
+    StartRoutine(LaunchGame());
+}
+
+engine::Routine Application::LaunchGame() {
+    for (int i = 0; i < kSettleFrames; ++i) co_await engine::NextFrame();
+    gameplay::GameDriver::Instance().ExecHandlers(gameplay::GameEvent::Notify_Launch_Screen_Entry);
+    co_await engine::NextFrame();
+    EntryEndTime = world().clock().time;
+    Initialize();
+}
+
+void Application::Initialize() {
+    if (initialized_) return;
+    initialized_ = true;
+    if (!object().parent()) world().KeepAcrossLoads(object());
+    UserDefaults::CheckUserDefaults();
+    UserDefaults::SetInt(UserDefaults::Cur_Launch_Count,
+                         UserDefaults::GetInt(UserDefaults::Cur_Launch_Count, 0) + 1);
+    if (!NeedsPrivacyConsent() && GameSystemHooks::startCrashReporter) GameSystemHooks::startCrashReporter();
+    gameSystem_.Reset(&object().Add<LumoGameSystem>());
+}
+
+void Application::OnBackKey() {
+    // Until the game system has set up the system pop-ups there is nothing to ask with.
+    LumoGameSystem* system = gameSystem_.get();
+    if (!system || !system->PopManager().PopRoot()) return;
+    if (system->PopManager().FindFirstPopLayoutByID(IDFlag_exitDialog)) return;
+    auto dialog = framework::ui::DialogUtils::ShowTxtDialog(framework::ui::DialogUtils::DialogType::Negative,
+                                                            ScriptLocalization::confirm_exit_game(), true,
+                                                            Confirm_Quit, nullptr, true, false, false);
+    if (dialog) dialog->id = std::string(IDFlag_exitDialog);
+}
+
+void Application::Update() {
+    double frame = world().clock().deltaTime;
+    if (frame > kLongFrame) engine::log::Warning("frame time too long: {}", frame);
+}
+
+void Application::Confirm_Quit() { Quit(0); }
+
+}  // namespace shell

@@ -1,0 +1,43 @@
+#include "shell/app/entry_rules.h"
+
+#include "shell/data/game_util.h"
+#include "shell/data/user_data_mgr.h"
+#include "shell/data/user_defaults.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace shell {
+namespace {
+
+constexpr int kTwoDays = 172800;
+constexpr int kLastRewardDay = 7;
+
+}  // namespace
+
+bool UpdateDailyCounters(int64_t now, const DailyCounters& config) {
+    using D = UserDefaults;
+    int64_t lastOpen = D::GetInt64(D::Last_Open_Time, -1);
+    bool newDay = IsNewCalendarDay(lastOpen, now);
+    if (newDay) {
+        D::SetInt(D::Da_Zhuan_Pan_Free_Count, 1);
+        D::SetInt(D::Ad_Revive_Free_Count, config.adReviveDayCount);
+        if (config.dailyRewardOpen) {
+            // A taken day is stored negated; two days away start the week again.
+            int pending = std::abs(D::GetInt(D::Daily_Reward_Index, 0));
+            bool gap = now - lastOpen >= kTwoDays;
+            D::SetInt(D::Daily_Reward_Index, gap ? 1 : std::min(pending + 1, kLastRewardDay));
+        }
+    }
+    D::SetInt64(D::Last_Open_Time, now);
+    D::SetInt(D::Last_Open_App_Day, CalendarDayOfMonth(now));
+    return newDay;
+}
+
+bool NeedsPrivacyConsent() {
+    const UserDataMgr& data = UserDataMgr::Instance();
+    bool loggedIn = data.GetLoginType() != LoginType::None && !data.GetLoginUserID().empty();
+    return !UserDefaults::GetBool(UserDefaults::Is_Gd_Privacy_Done) && !loggedIn;
+}
+
+}  // namespace shell

@@ -1,0 +1,37 @@
+#include "shell/app/game_boot.h"
+
+#include "shell/app/backend_config.h"
+#include "shell/app/game_system.h"
+#include "shell/app/server_config.h"
+
+#include "platform/startup_error.h"
+
+#include <fmt/format.h>
+
+namespace shell {
+namespace {
+
+Localization::Languages ReadTexts(engine::AssetLibrary& library) {
+    try {
+        return Localization::Read(library);
+    } catch (const std::exception& e) {
+        throw platform::StartupError(fmt::format("the game's texts cannot be read: {}", e.what()));
+    }
+}
+
+}  // namespace
+
+GameBoot::GameBoot(engine::World& world, engine::AssetLibrary& library,
+                   platform::backend::BackendConnection& backend, std::string_view language)
+    : world_(world),
+      texts_(ReadTexts(library), language),
+      client_(*backend.web, backend.endpoints, backend.phrases, StoredPhraseName, Build::Version) {
+    texts_.MakeActive();
+    LumoGameSystem::requestConfig = ConfigurationFrom(client_);
+}
+
+GameBoot::~GameBoot() { LumoGameSystem::requestConfig = {}; }
+
+Application& GameBoot::Launch() { return Application::Create(world_); }
+
+}  // namespace shell

@@ -1,0 +1,301 @@
+#include "shell/app/game_system.h"
+
+#include "shell/app/entry_rules.h"
+#include "shell/app/server_config.h"
+#include "shell/app/shell_hooks.h"
+#include "shell/data/game_util.h"
+#include "shell/data/user_data_mgr.h"
+#include "shell/data/user_defaults.h"
+#include "shell/localization/script_localization.h"
+#include "shell/progress/achievement_mgr.h"
+#include "shell/progress/energy_mgr.h"
+#include "shell/progress/progress_hooks.h"
+#include "shell/progress/server_time_mgr.h"
+#include "shell/progress/task_mgr.h"
+#include "shell/stages/stages.h"
+#include "shell/stages/transition.h"
+
+#include "actions/effects/web_link.h"
+#include "framework/assets/game_context.h"
+#include "framework/audio/audio_play_manager.h"
+#include "framework/core/frame_rate.h"
+#include "framework/plugins/audio_components.h"
+#include "framework/ui/pop_manager.h"
+#include "framework/ui/stage_runner.h"
+#include "framework/ui/ui_overlay.h"
+#include "gameplay/bus/game_driver.h"
+#include "gameplay/bus/game_event.h"
+#include "gameplay/running/game_logic.h"
+
+#include "engine/input/pointer_system.h"
+#include "engine/scene/log.h"
+#include "engine/scene/world.h"
+#include "engine/ui/canvas.h"
+
+namespace shell {
+namespace {
+
+using framework::ui::DialogUtils::DialogType;
+
+// A setting of the player's, stored as 1 or 0 and on when never set.
+bool SettingOn(std::string_view field) {
+    return UserDefaults::GetInt(fmt::format("Setting.{}", field), 1) == 1;
+}
+
+// Offline the clock goes on from where the energy bookkeeping last stored it;
+// the device's own clock is not asked, so time spent closed counts for nothing.
+int64_t LastCloseTime() { return UserDefaults::GetInt64(UserDefaults::Last_Close_Time, 0); }
+
+template <class Manager>
+void AddManager(engine::Object& root, std::string name) {
+    root.world().CreateObject(std::move(name), &root).Add<Manager>();
+}
+
+// The game clock's second: the clock's own once it runs.
+int64_t GameClockSecond() {
+    ServerTimeMgr* clock = ServerTimeMgr::Instance();
+    return clock && clock->isInited() ? clock->curTime() : ServerClock::CurrServiceTime() / 1000;
+}
+
+// The plug-in layer's audio components play through the game's audio manager.
+void BindAudioDelegates(framework::ZuvAudioPlayManager& manager) {
+    using Table = framework::plugins::ZuvPluginAudioPlayDelegate;
+    using PluginType = framework::plugins::ZuvAudioPlayManagerType;
+    using ManagerType = framework::ZuvAudioPlayManagerType;
+    using framework::plugins::AudioFinished;
+    using framework::plugins::ClipRef;
+    engine::Ref<framework::ZuvAudioPlayManager> audio(&manager);
+    auto type = [](PluginType t) { return ManagerType(int(t)); };
+    auto finished = [](AudioFinished done) {
+        return [done = std::move(done)](engine::AudioSource& source) {
+            if (done) done(&source);
+        };
+    };
+    Table::PreLoadAudioClipFunc = [audio](const std::string& name) {
+        if (audio) audio->PreLoadAudioClip(name);
+    };
+    Table::StopAudioFuncByClip = [audio](const ClipRef& clip) {
+        if (audio) audio->Stop(clip);
+    };
+    Table::StopAudioFuncByName = [audio](const std::string& name) {
+        if (audio) audio->Stop(std::string_view(name));
+    };
+    Table::PlayAudioClipBackMusicFunc = [audio, type](const ClipRef& clip, PluginType t) {
+        if (audio) audio->PlayBackMusic(clip, type(t));
+    };
+    Table::PlayAssetBackMusicFunc = [audio, type](const std::string& name, PluginType t) {
+        if (audio) audio->PlayBackMusic(name, type(t));
+    };
+    Table::PlayAudioClipFunc = [audio, type, finished](const ClipRef& clip, PluginType t, bool back,
+                                                       AudioFinished done) -> uint32_t {
+        return audio ? audio->Play(clip, type(t), back, finished(std::move(done))) : 0;
+    };
+    Table::PlayAssetAudioFunc = [audio, type, finished](const std::string& name, PluginType t, bool back,
+                                                        AudioFinished done, float volume) -> uint32_t {
+        return audio ? audio->Play(name, type(t), back, finished(std::move(done)), volume) : 0;
+    };
+}
+
+}  // namespace
+
+LumoGameSystem* LumoGameSystem::Instance() { return dynamic_cast<LumoGameSystem*>(getInstance()); }
+
+// ---- Start-up ----
+
+engine::Routine LumoGameSystem::Initialize() {
+    engine::Ref<LumoGameSystem> self(this);
+    co_await SystemManager::Initialize();
+    if (!self || startupState() == StartupState::Failed) co_return;
+    // The screen stays awake: the desktop window never asks the display to sleep.
+
+    auto& audio = object().Add<framework::ZuvAudioPlayManager>();
+    audio.canPlayBackMusic = SettingOn("Music");
+    audio.canPlayEffectMusic = SettingOn("Sound");
+    BindAudioDelegates(audio);
+
+    gameContext_.Reset(object().Get<framework::GameContext>());
+    if (gameContext_ && gameContext_->PopList) {
+        framework::ui::UIOverlay::Instance().SetTopCanvas(gameContext_->PopList->Get<engine::Canvas>());
+        PopManager().Initialize(*gameContext_->PopList);
+    } else {
+        engine::log::Error("the application object has no pop-up list; system dialogs cannot open");
+    }
+    if (!framework::ui::UIOverlay::Instance().SimpleTips()) co_await engine::NextFrame();
+    if (!self) co_return;
+
+    if (auto* runner = dynamic_cast<framework::ui::StageRunner*>(
+            framework::Services::GetService<framework::ui::IStageRunner>()))
+        runner->Transition = std::make_shared<Transition>();
+
+    // A level left through its pause pop-up or its result screen comes back to the map.
+    gameplay::GameLogic::hooks().backHome = [] {
+        if (GameSystemHooks::setMainEntryType) GameSystemHooks::setMainEntryType(MainEntryType::Normal_Back);
+        ShowMainStage();
+    };
+
+    // The player data tells the clock, energy and tasks what concerns them.
+    PlayerDataHooks dataHooks;
+    AddProgressHooks(dataHooks);
+    UserDataMgr::Instance().SetHooks(std::move(dataHooks));
+
+    root_.Reset(&world().CreateObject("NorvuHall", &object()));
+    AddManager<ServerTimeMgr>(*root_, "ServerTimeMgrRoot");
+    AddManager<EnergyMgr>(*root_, "EnergyMgr");
+    AddManager<AchievementMgr>(*root_, "AchievementMgr");
+    AddManager<TaskMgr>(*root_, "TaskMgr");
+    if (GameSystemHooks::addManagers) GameSystemHooks::addManagers(*root_);
+
+    StartGetServerConfig();
+}
+
+// ---- The configuration ----
+
+void LumoGameSystem::StartGetServerConfig() {
+    entryState_ = EntryState::WaitingForConfig;
+    if (!requestConfig) {
+        engine::log::Error("no backend is connected: the configuration cannot be asked for");
+        OnConfigAnswer({});
+        return;
+    }
+    std::weak_ptr<int> alive = alive_;
+    requestConfig([this, alive](ConfigAnswer answer) {
+        if (!alive.expired()) OnConfigAnswer(std::move(answer));
+    });
+}
+
+void LumoGameSystem::OnConfigAnswer(ConfigAnswer answer) {
+    if (!answer.ok) {
+        OnGotServerConfigFailed(answer.serverError);
+        return;
+    }
+    ServerConfig.ParseServerConfig(answer.text);
+    OnGotServerConfigSuc();
+}
+
+void LumoGameSystem::OnGotServerConfigSuc() {
+    StartGameClock(ServerConfig.serverInitTime, true);
+    StartRoutine(EntryGameProcess());
+}
+
+void LumoGameSystem::OnGotServerConfigFailed(bool isServerError) {
+    entryState_ = EntryState::ConfigFailed;
+    bool offlineAllowed = !UserDataMgr::Instance().IsNoOf() || isServerError;
+    ShowDialog(
+        DialogType::Network, "tips_network_retry", [this] { StartGetServerConfig(); },
+        offlineAllowed ? std::function<void()>([this] { OnOfflineModeBtn(); }) : nullptr);
+}
+
+void LumoGameSystem::OnOfflineModeBtn() {
+    ShowDialog(DialogType::Negative, "tips_offline_mode", [this] { GoOfflineMode(); }, nullptr);
+}
+
+void LumoGameSystem::GoOfflineMode() {
+    StartGameClock(LastCloseTime(), false);
+    StartRoutine(EntryGameProcess());
+}
+
+void LumoGameSystem::StartGameClock(int64_t seconds, bool fromServer) {
+    if (ServerTimeMgr* clock = ServerTimeMgr::Instance()) {
+        if (fromServer) {
+            clock->InitWithServerTime(seconds);
+        } else {
+            clock->InitWithLocalTime();
+        }
+    }
+    // The helpers' server clock and the framework's keep the same time.
+    ServerClock::SetCurrServiceTime(seconds * 1000);
+    SyncServerTime(double(seconds));
+}
+
+void LumoGameSystem::ShowDialog(DialogType type, std::string_view term, std::function<void()> confirm,
+                                std::function<void()> cancel) {
+    bool onlyConfirm = !cancel;
+    dialog_ = framework::ui::DialogUtils::ShowTxtDialog(type, ScriptLocalization::Term(term), true,
+                                                        std::move(confirm), std::move(cancel), true, false,
+                                                        onlyConfirm);
+}
+
+void LumoGameSystem::GotoUpdate() { effects::OpenWebLink(GameSystemHooks::storePageUrl); }
+
+// ---- The entry process ----
+
+engine::Routine LumoGameSystem::EntryGameProcess() {
+    entryState_ = EntryState::Entering;
+    dialog_.reset();
+    DailyCounters daily{.dailyRewardOpen = ServerConfig.dailyRewardOpen,
+                        .adReviveDayCount = ServerConfig.adReviveDayCount};
+    if (UpdateDailyCounters(GameClockSecond(), daily)) {
+        if (AchievementMgr* achievements = AchievementMgr::current())
+            achievements->UpdateProcess(AchievementID::Use_Many_Days, 1);
+    }
+    if (EnergyMgr* energy = EnergyMgr::Instance()) energy->Init();
+    if (TaskMgr* tasks = TaskMgr::current()) tasks->Init();
+    if (!NeedsPrivacyConsent() && GameSystemHooks::initAds) GameSystemHooks::initAds();
+
+    if (VersionGateCloses()) {
+        entryState_ = EntryState::StoppedAtUpdate;
+        gameplay::GameDriver::Instance().ExecHandlers(gameplay::GameEvent::Notify_Launch_Screen_Exit);
+        ShowDialog(DialogType::Negative, "tips_need_goto_update", [this] { GotoUpdate(); }, nullptr);
+        co_return;
+    }
+    if (GameSystemHooks::addAgeCompliance && root_) GameSystemHooks::addAgeCompliance(*root_);
+
+    UserDataMgr& data = UserDataMgr::Instance();
+    if (data.GetLoginType() != LoginType::None && !data.GetLoginUserID().empty()) {
+        engine::Ref<LumoGameSystem> self(this);
+        if (GameSystemHooks::restoreOrPostUserData) co_await GameSystemHooks::restoreOrPostUserData();
+        if (!self) co_return;
+        if (GameSystemHooks::setMainEntryType) GameSystemHooks::setMainEntryType(MainEntryType::Launch_Game);
+        ShowMainStage();
+    } else {
+        if (GameSystemHooks::setLoginEntryType)
+            GameSystemHooks::setLoginEntryType(LoginEntryType::Launch_Game);
+        ShowLoginStage();
+    }
+    entryState_ = EntryState::Entered;
+}
+
+bool LumoGameSystem::VersionGateCloses() {
+    int limit = ServerConfig.minVersionLimit;
+    if (limit != 0) {
+        UserDefaults::SetInt(UserDefaults::Up_Low_Min, limit);
+        return Build::Version < limit;
+    }
+    // A limit once received keeps applying offline.
+    return Build::Version < UserDefaults::GetInt(UserDefaults::Up_Low_Min, 0);
+}
+
+// ---- Frame rate ----
+
+bool LumoGameSystem::AnyTouch() const {
+    auto* pointers = engine::PointerSystem::Of(world());
+    if (!pointers) return false;
+    for (int finger = 0; finger <= 10; ++finger) {
+        if (pointers->Pressed(finger)) return true;
+    }
+    return false;
+}
+
+void LumoGameSystem::LowerFrameRateWhenIdle() {
+    if (AnyTouch()) {
+        ExecuteHighFps();
+    } else if (world().clock().time - highFpsStartTime_ > keepHighFpsTimeLen) {
+        ExecuteLowFps();
+    }
+}
+
+void LumoGameSystem::ExecuteHighFps() {
+    highFpsStartTime_ = world().clock().time;
+    if (framework::FrameRate::Target() != kHighFps) framework::FrameRate::SetTarget(kHighFps);
+}
+
+void LumoGameSystem::ExecuteLowFps() {
+    if (framework::FrameRate::Target() != curLowFps) framework::FrameRate::SetTarget(curLowFps);
+}
+
+void LumoGameSystem::SetLowFPS(int fps, bool executeNow) {
+    curLowFps = fps;
+    if (executeNow) ExecuteLowFps();
+}
+
+}  // namespace shell

@@ -1,0 +1,40 @@
+#pragma once
+// What the game system and the stages need from the layers above the shell:
+// the managers of the map and the economy, the screens' entry types and the
+// platform services that are not the shell's own. Each
+// layer installs its part at start-up; an empty hook is passed over, so the
+// shell starts and changes stages with any of them missing.
+
+#include "engine/scene/object.h"
+#include "engine/scene/routine.h"
+
+#include <functional>
+#include <string>
+
+namespace shell {
+
+// How the main map was entered (its panel reads it when it opens).
+enum class MainEntryType { None = 0, Launch_Game = 1, Normal_Back = 2 };
+// How the login screen was entered.
+enum class LoginEntryType { Launch_Game = 0, Log_Out = 1 };
+
+struct GameSystemHooks {
+    // Creates the upper layers' manager objects under the game's root object,
+    // beside the clock, energy, achievements and tasks that the shell makes.
+    static inline std::function<void(engine::Object& root)> addManagers;
+    // Starts the reward-video network.
+    static inline std::function<void()> initAds;
+    // Creates the age-compliance manager under the game's root object.
+    static inline std::function<void(engine::Object& root)> addAgeCompliance;
+    // Compares the logged-in player's cloud save with the local progress and
+    // restores or uploads; the entry process waits for it.
+    static inline std::function<engine::Routine()> restoreOrPostUserData;
+    static inline std::function<void(MainEntryType)> setMainEntryType;
+    static inline std::function<void(LoginEntryType)> setLoginEntryType;
+    // Starts the crash reporter; asked once consent exists.
+    static inline std::function<void()> startCrashReporter;
+    // The game's page in the outside store, opened by the update dialog; a setting.
+    static inline std::string storePageUrl;
+};
+
+}  // namespace shell

@@ -1,0 +1,37 @@
+#include "shell/login/login_checks.h"
+
+#include "shell/localization/localization.h"
+#include "shell/localization/script_localization.h"
+
+#include "framework/ui/ui_overlay.h"
+
+#include "actions/effects/web_link.h"
+#include "engine/ui/text.h"
+#include "platform/services/service_settings.h"
+
+namespace shell::login {
+namespace {
+
+constexpr float kTipSeconds = 2.6f;
+
+const platform::services::Links& Links() { return platform::services::CurrentServiceSettings().links; }
+
+}  // namespace
+
+bool IsLanguageCN() {
+    const Localization* lookup = Localization::Active();
+    return lookup && lookup->language() == "zh-Hans";
+}
+
+void ShowTip(std::string_view term) {
+    framework::ui::UIOverlay::Instance().ShowCommonTips(ScriptLocalization::Term(term),
+                                                        int(engine::TextAnchor::MiddleCenter), kTipSeconds);
+}
+
+const std::string& TermsLink() { return IsLanguageCN() ? Links().termsCn : Links().terms; }
+const std::string& PrivacyLink() { return IsLanguageCN() ? Links().privacyCn : Links().privacy; }
+const std::string& KidsPrivacyLink() { return Links().kidsPrivacyCn; }
+
+bool OpenLink(const std::string& url) { return !url.empty() && effects::OpenWebLink(url); }
+
+}  // namespace shell::login

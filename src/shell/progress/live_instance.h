@@ -1,0 +1,15 @@
+#pragma once
+// The one live component of a kind that lives for the whole run (a manager),
+// held weakly so that it reads as none once the component is gone.
+
+#include "engine/scene/ref.h"
+
+namespace shell {
+
+template <class T>
+engine::Ref<T>& LiveInstance() {
+    static engine::Ref<T> live;
+    return live;
+}
+
+}  // namespace shell

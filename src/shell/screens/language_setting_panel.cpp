@@ -1,0 +1,64 @@
+#include "shell/screens/language_setting_panel.h"
+
+#include "shell/localization/localization.h"
+#include "shell/login/login_checks.h"
+#include "shell/screens/language_choice.h"
+#include "shell/screens/pop_helpers.h"
+
+#include "gameplay/bus/game_event.h"
+
+namespace shell {
+
+std::string_view LanguageSettingPanel::LanguageOf(int code) {
+    return code >= 1 && code <= int(kLanguages.size()) ? kLanguages[size_t(code - 1)] : std::string_view();
+}
+
+std::array<engine::Ref<engine::Button>*, 9> LanguageSettingPanel::Buttons() {
+    return {&hanBtn, &han2Btn, &jpBtn, &koBtn, &enBtn, &esBtn, &deBtn, &frBtn, &ptBtn};
+}
+
+void LanguageSettingPanel::OnCreate() {
+    engine::Ref<LanguageSettingPanel> self(this);
+    auto buttons = Buttons();
+    for (size_t i = 0; i < buttons.size(); ++i) {
+        if (!*buttons[i]) continue;
+        int code = int(i) + 1;
+        connections_.push_back((*buttons[i])->onClick.Connect([self, code] {
+            if (self) self->OnLanguageBtn(code);
+        }));
+    }
+    connections_.push_back(screens::Bind(closeBtn, *this, &LanguageSettingPanel::Dispose));
+    SetCurLanguageBtnToFirst();
+}
+
+void LanguageSettingPanel::OnLanguageBtn(int code) {
+    std::string_view language = LanguageOf(code);
+    if (language.empty() || isDisposed) return;
+    screens::ChooseLanguage(language);
+    StartRoutine(SwitchProcess());
+}
+
+engine::Routine LanguageSettingPanel::SwitchProcess() {
+    screens::SetShown(eventMask, true);
+    co_await engine::NextFrame();
+    co_await engine::WaitFrames(2);
+    login::ShowTip("setting_set_language_tips");
+    ExecHandlers(gameplay::GameEvent::Swith_Language);
+    Dispose();
+}
+
+void LanguageSettingPanel::SetCurLanguageBtnToFirst() {
+    const Localization* lookup = Localization::Active();
+    if (!lookup) return;
+    auto buttons = Buttons();
+    for (size_t i = 0; i < buttons.size(); ++i) {
+        if (kLanguages[i] == lookup->language() && *buttons[i]) (*buttons[i])->object().SetAsFirstSibling();
+    }
+}
+
+void LanguageSettingPanel::Dispose() {
+    if (isDisposed) return;
+    if (screens::ClosePop(*this)) isDisposed = true;
+}
+
+}  // namespace shell

@@ -1,0 +1,144 @@
+#include "shell/screens/login_panel.h"
+
+#include "shell/app/application.h"
+#include "shell/app/entry_rules.h"
+#include "shell/app/game_system.h"
+#include "shell/data/user_data_mgr.h"
+#include "shell/data/user_defaults.h"
+#include "shell/localization/script_localization.h"
+#include "shell/login/cloud_save_link.h"
+#include "shell/login/login_checks.h"
+#include "shell/login/social_login_mgr.h"
+#include "shell/screens/pop_helpers.h"
+#include "shell/screens/screen_hooks.h"
+#include "shell/stages/stages.h"
+
+#include "gameplay/bus/game_event.h"
+
+#include "framework/audio/audio_play_manager.h"
+#include "framework/ui/dialog.h"
+#include "framework/ui/waiting.h"
+
+#include "actions/effects/hooks.h"
+#include "engine/scene/log.h"
+#include "engine/scene/world.h"
+#include "engine/ui/layout_rebuilder.h"
+
+namespace shell {
+namespace {
+
+using framework::ui::DialogUtils::DialogType;
+namespace GE = gameplay::GameEvent;
+
+constexpr gameplay::LevelNumber kGuestLastLevel{208};
+
+void Show(const engine::Ref<engine::Skeleton>& anim) {
+    if (anim) anim->object().SetActive(true);
+}
+
+}  // namespace
+
+void LoginPanel::OnStart() {
+    engine::log::Info("login screen starts");
+    connections_.push_back(screens::Bind(startBtn, *this, &LoginPanel::OnStartBtn));
+    connections_.push_back(screens::Bind(loginBtn, *this, &LoginPanel::OnLoginBtn));
+    screens::BindLegalLinks(connections_, termsBtn, privacyBtn, kidsPrivacyBtn);
+
+    engine::Ref<LoginPanel> self(this);
+    for (std::string_view id : kLoginSuccessEvents) {
+        AddHandler(id, [self](const gameplay::EventPayload&) {
+            if (self) self->StartRoutine(self->AfterLogin());
+            return false;  // the settings panels hear it too
+        });
+    }
+    AddHandler(GE::Gd_Sm_Success, [self](const gameplay::EventPayload&) {
+        if (self) self->GotoMainScene();
+        return true;
+    });
+    StartRoutine(EntryAnimation());
+    if (LumoGameSystem* system = LumoGameSystem::Instance()) system->SetLowFPS(60, true);
+}
+
+void LoginPanel::OnDestroy() {
+    GameEventBehaviour::OnDestroy();
+    engine::log::Info("login screen is gone");
+}
+
+engine::Routine LoginPanel::EntryAnimation() {
+    if (entryType == LoginEntryType::Launch_Game) {
+        double waited = world().clock().time - Application::EntryEndTime;
+        if (waited < kLaunchScreenSeconds) co_await engine::Wait(kLaunchScreenSeconds - waited);
+        ExecHandlers(GE::Notify_Launch_Screen_Exit);
+        co_await engine::Wait(kLaunchExitSeconds);
+    }
+    if (auto* audio = framework::ZuvAudioPlayManager::instance())
+        audio->PlayBackMusic("audio|bgm_login", framework::ZuvAudioPlayManagerType::LOOP);
+    if (NeedsPrivacyConsent()) screens::OpenPop("prefab/gd", "gd_privacy_panel");
+
+    Show(bgAnim);
+    if (bgAnim) bgAnim->Play("comeout", false, 0);
+    co_await engine::Wait(0.6);
+    if (bgAnim) bgAnim->Play("standby", true, 0);
+    Show(logoAnim);
+    if (logoAnim && logoTitle)
+        if (engine::Object* sign = logoAnim->object().Find("bones/root/sign"))
+            logoTitle->SetParent(sign, false);
+    if (logoAnim) {
+        logoAnim->Play("animation", false, 0);
+        logoAnim->Queue("animation2", true, 0, 0);
+    }
+    if (auto* audio = framework::ZuvAudioPlayManager::instance()) audio->Play("audio|login_logo_show");
+    co_await engine::Wait(0.8);
+
+    screens::SetShown(startBtn, UserDataMgr::Instance().GetLevelState(kGuestLastLevel) == -1);
+    screens::SetShown(loginBtn, true);
+    screens::SetShown(termsAndPrivacyRoot, true);
+    if (termsAndPrivacyLayout) engine::LayoutRebuilder::ForceRebuild(*termsAndPrivacyLayout);
+    ready_ = true;
+}
+
+void LoginPanel::OnStartBtn() {
+    if (UserDefaults::GetInt(UserDefaults::Cur_Launch_Count) % 2 == 1 || isHintedLogin) {
+        effects::AnalyticsEvent::Post("login_as_visitor");
+        GotoMainScene();
+        return;
+    }
+    framework::ui::DialogUtils::ShowTxtDialog(DialogType::Negative, ScriptLocalization::tips_hint_login(),
+                                              true, nullptr, nullptr, false, false, true);
+    isHintedLogin = true;
+}
+
+void LoginPanel::OnLoginBtn() {
+    if (!login::IsLanguageCN()) {
+        OpenPlatformLogin();
+        return;
+    }
+    engine::Ref<LoginPanel> self(this);
+    auto open = [self] {
+        if (self) self->OpenPlatformLogin();
+    };
+    framework::ui::DialogUtils::ShowTxtDialog(DialogType::Negative,
+                                              ScriptLocalization::tips_one_device_login(), true, open, open,
+                                              false, false, true);
+}
+
+void LoginPanel::OpenPlatformLogin() { screens::OpenPop("prefab/main/setting", "setting_login_panel"); }
+
+engine::Routine LoginPanel::AfterLogin() {
+    framework::ui::Waiting::NotifyShow(0.5f, 30);
+    auto done = std::make_shared<bool>(false);
+    login::RestoreOrPost([done] { *done = true; });
+    co_await engine::WaitUntil([done] { return *done; });
+    framework::ui::Waiting::NotifyDispose();
+    GotoMainScene();
+}
+
+void LoginPanel::GotoMainScene() {
+    if (screens::Hooks().showLoadingCover) screens::Hooks().showLoadingCover();
+    if (LumoGameSystem* system = LumoGameSystem::Instance()) system->SetLowFPS(30, false);
+    // The map's panel reads 0 as "entered from the login screen".
+    if (GameSystemHooks::setMainEntryType) GameSystemHooks::setMainEntryType(MainEntryType{0});
+    ShowMainStage();
+}
+
+}  // namespace shell

@@ -1,0 +1,54 @@
+#include "shell/screens/pop_helpers.h"
+
+#include "shell/login/login_checks.h"
+
+#include "framework/ui/pop_layout.h"
+
+namespace shell::screens {
+
+std::shared_ptr<framework::ui::PopLayout> OpenPop(std::string bundle, std::string name) {
+    auto pop =
+        std::make_shared<framework::ui::PopLayout>(std::move(bundle), std::move(name), "", true, false);
+    pop->isBlurBackGround = false;
+    pop->isAlphaMask = true;
+    pop->show();
+    return pop;
+}
+
+bool ClosePop(engine::Component& panel) {
+    auto* holder = panel.object().GetInParent<framework::ui::PopLayoutHolder>(true);
+    framework::ui::PopLayout* pop = holder ? holder->GetPopLayout() : nullptr;
+    if (!pop) return false;
+    pop->dispose(true);
+    return true;
+}
+
+engine::Connection BindLink(const engine::Ref<engine::Button>& button, const std::string& link) {
+    SetShown(button, !link.empty());
+    if (!button || link.empty()) return {};
+    return button->onClick.Connect([link] { login::OpenLink(link); });
+}
+
+void BindLegalLinks(std::vector<engine::Connection>& connections, const engine::Ref<engine::Button>& terms,
+                    const engine::Ref<engine::Button>& privacy,
+                    const engine::Ref<engine::Button>& kidsPrivacy) {
+    connections.push_back(BindLink(terms, login::TermsLink()));
+    connections.push_back(BindLink(privacy, login::PrivacyLink()));
+    connections.push_back(
+        BindLink(kidsPrivacy, login::IsLanguageCN() ? login::KidsPrivacyLink() : std::string()));
+}
+
+void CloseOnce(const engine::Ref<engine::Button>& closeButton, engine::Component& panel) {
+    if (closeButton) closeButton->interactable = false;
+    ClosePop(panel);
+}
+
+void SetShown(const engine::Ref<engine::Button>& button, bool shown) {
+    if (button) button->object().SetActive(shown);
+}
+
+void SetShown(const engine::Ref<engine::Object>& object, bool shown) {
+    if (object) object->SetActive(shown);
+}
+
+}  // namespace shell::screens

@@ -1,0 +1,32 @@
+#pragma once
+// The login platform chooser. Only the platforms that can sign anybody in
+// here show their buttons; it closes itself after any successful login.
+
+#include "gameplay/bus/game_event_behaviour.h"
+
+#include "engine/ui/button.h"
+
+#include <vector>
+
+namespace shell {
+
+class SettingLoginPanel : public gameplay::GameEventBehaviour {
+    COMPONENT(SettingLoginPanel, gameplay::GameEventBehaviour)
+
+public:
+    engine::Ref<engine::Button> appleBtn, googleBtn, facebookBtn, lumoBtn, kelvraBtn, closeBtn;
+    engine::Ref<engine::Object> loginBtnsRoot;
+    FIELDS(appleBtn, googleBtn, facebookBtn, lumoBtn, kelvraBtn, closeBtn, loginBtnsRoot)
+
+    void OnLumoBtn();
+    void OnKelvraBtn();
+    void Dispose();
+
+protected:
+    void OnCreate() override;
+
+private:
+    std::vector<engine::Connection> connections_;
+};
+
+}  // namespace shell

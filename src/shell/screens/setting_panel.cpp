@@ -1,0 +1,184 @@
+#include "shell/screens/setting_panel.h"
+
+#include "shell/data/user_data_mgr.h"
+#include "shell/login/cloud_save_link.h"
+#include "shell/login/login_checks.h"
+#include "shell/login/social_login_mgr.h"
+#include "shell/screens/game_setting.h"
+#include "shell/screens/pop_helpers.h"
+
+#include "gameplay/bus/game_event.h"
+
+#include "framework/audio/audio_play_manager.h"
+#include "framework/plugins/version_info.h"
+
+#include "actions/effects/hooks.h"
+#include "engine/scene/log.h"
+#include "engine/ui/layout_rebuilder.h"
+#include "platform/services/device_services.h"
+#include "platform/services/service_settings.h"
+
+#include <fmt/format.h>
+
+namespace shell {
+namespace {
+
+namespace GE = gameplay::GameEvent;
+
+// Shows the button of the switch's state: the open-state one while on.
+void ShowSwitch(const engine::Ref<engine::Button>& open, const engine::Ref<engine::Button>& close, bool on) {
+    screens::SetShown(open, on);
+    screens::SetShown(close, !on);
+}
+
+void Store(bool& field, bool value) {
+    field = value;
+    Setting::Save();
+}
+
+framework::ZuvAudioPlayManager* Audio() { return framework::ZuvAudioPlayManager::instance(); }
+
+bool CanVibrate() {
+    auto* haptics = platform::services::Services().haptics.get();
+    return haptics && haptics->Available();
+}
+
+}  // namespace
+
+void SettingPanel::OnCreate() {
+    Setting::Initialize();
+    ShowSwitch(soundOpenStateBtn, soundCloseStateBtn, Setting::Sound);
+    ShowSwitch(musicOpenStateBtn, musicCloseStateBtn, Setting::Music);
+    ShowSwitch(vibrationOpenStateBtn, vibrationCloseStateBtn, Setting::Vibration);
+    screens::SetShown(vibrationRow, CanVibrate());
+    ShowLoggedIn(UserDataMgr::Instance().GetLoginType() != LoginType::None);
+    if (versionTxt) {
+        versionTxt->SetText(fmt::format("v{}", framework::VersionInfo::Version));
+        if (auto* button = versionTxt->object().Get<engine::Button>())
+            connections_.push_back(
+                screens::Bind(engine::Ref<engine::Button>(button), *this, &SettingPanel::OnVersionTxt));
+    }
+
+    connections_.push_back(screens::Bind(soundOpenStateBtn, *this, &SettingPanel::OnSoundClose));
+    connections_.push_back(screens::Bind(soundCloseStateBtn, *this, &SettingPanel::OnSoundOpen));
+    connections_.push_back(screens::Bind(musicOpenStateBtn, *this, &SettingPanel::OnMusicClose));
+    connections_.push_back(screens::Bind(musicCloseStateBtn, *this, &SettingPanel::OnMusicOpen));
+    connections_.push_back(screens::Bind(vibrationOpenStateBtn, *this, &SettingPanel::OnVibrationClose));
+    connections_.push_back(screens::Bind(vibrationCloseStateBtn, *this, &SettingPanel::OnVibrationOpen));
+    connections_.push_back(screens::Bind(languageBtn, *this, &SettingPanel::OnLanguageBtn));
+    connections_.push_back(screens::Bind(logOnBtn, *this, &SettingPanel::OnLoginOnBtn));
+    connections_.push_back(screens::Bind(logOffBtn, *this, &SettingPanel::OnLoginOffBtn));
+    connections_.push_back(screens::Bind(closeBtn, *this, &SettingPanel::OnCloseBtn));
+
+    engine::Ref<SettingPanel> self(this);
+    for (std::string_view id : kLoginSuccessEvents) {
+        AddHandler(id, [self](const gameplay::EventPayload&) {
+            if (!self) return false;
+            login::RestoreOrPost(nullptr);
+            self->ShowLoggedIn(true);
+            return false;
+        });
+    }
+    for (std::string_view id : kLogOutEvents) {
+        AddHandler(id, [self](const gameplay::EventPayload&) {
+            if (self) self->ShowLoggedIn(false);
+            return false;
+        });
+    }
+    AddHandler(GE::Swith_Language, [self](const gameplay::EventPayload&) {
+        if (self) screens::SetShown(self->bottomRoot, false);
+        return false;
+    });
+}
+
+void SettingPanel::OnEnable() { UpdateBottomRoot(); }
+
+void SettingPanel::ShowLoggedIn(bool loggedIn) {
+    screens::SetShown(logOnBtn, loggedIn);
+    screens::SetShown(logOffBtn, !loggedIn);
+}
+
+void SettingPanel::UpdateBottomRoot() {
+    // Each link row is laid out anew, since the links differ by language.
+    const auto& links = platform::services::CurrentServiceSettings().links;
+    bool cn = login::IsLanguageCN();
+    linkConnections_.clear();
+    screens::BindLegalLinks(linkConnections_, termsBtn, privacyBtn, kidsPrivacyBtn);
+    linkConnections_.push_back(screens::BindLink(icpBtn, cn ? links.icp : std::string()));
+    if (privacyLayout) privacyLayout->spacing = cn ? kSpacingCn : kSpacing;
+    screens::SetShown(bottomRoot, true);
+    if (bottomRoot) engine::LayoutRebuilder::ForceRebuild(*bottomRoot);
+}
+
+void SettingPanel::OnSoundOpen() {
+    ShowSwitch(soundOpenStateBtn, soundCloseStateBtn, true);
+    Store(Setting::Sound, true);
+    if (Audio()) Audio()->canPlayEffectMusic = true;
+    effects::AnalyticsEvent::Post("click_sound_open_btn");
+}
+
+void SettingPanel::OnSoundClose() {
+    ShowSwitch(soundOpenStateBtn, soundCloseStateBtn, false);
+    Store(Setting::Sound, false);
+    if (Audio()) Audio()->canPlayEffectMusic = false;
+    effects::AnalyticsEvent::Post("click_sound_close_btn");
+}
+
+void SettingPanel::OnMusicOpen() {
+    ShowSwitch(musicOpenStateBtn, musicCloseStateBtn, true);
+    Store(Setting::Music, true);
+    if (auto* audio = Audio()) {
+        audio->canPlayBackMusic = true;
+        if (!audio->backMusicName().empty())
+            audio->PlayBackMusic(audio->backMusicName(), framework::ZuvAudioPlayManagerType::LOOP);
+    }
+    effects::AnalyticsEvent::Post("click_music_open_btn");
+}
+
+void SettingPanel::OnMusicClose() {
+    ShowSwitch(musicOpenStateBtn, musicCloseStateBtn, false);
+    Store(Setting::Music, false);
+    if (auto* audio = Audio()) {
+        audio->canPlayBackMusic = false;
+        audio->StopBackMusic();
+    }
+    effects::AnalyticsEvent::Post("click_music_close_btn");
+}
+
+void SettingPanel::OnVibrationOpen() {
+    ShowSwitch(vibrationOpenStateBtn, vibrationCloseStateBtn, true);
+    Store(Setting::Vibration, true);
+    if (auto* haptics = platform::services::Services().haptics.get()) haptics->Selection();
+    effects::AnalyticsEvent::Post("click_vibration_open_btn");
+}
+
+void SettingPanel::OnVibrationClose() {
+    ShowSwitch(vibrationOpenStateBtn, vibrationCloseStateBtn, false);
+    Store(Setting::Vibration, false);
+    effects::AnalyticsEvent::Post("click_vibration_close_btn");
+}
+
+void SettingPanel::OnLanguageBtn() {
+    screens::OpenPop("prefab/main/setting", "language_setting_panel");
+    effects::AnalyticsEvent::Post("click_language_btn");
+}
+
+void SettingPanel::OnLoginOnBtn() {
+    screens::OpenPop("prefab/main/login_info", "login_info_panel");
+    effects::AnalyticsEvent::Post("click_login_info_btn");
+}
+
+void SettingPanel::OnLoginOffBtn() { screens::OpenPop("prefab/main/setting", "setting_login_panel"); }
+
+void SettingPanel::OnVersionTxt() {
+    int version = framework::VersionInfo::Version;
+    engine::log::Error("checking the crash reporter's error upload (v{})", version);
+    if (auto* reporter = platform::services::Services().crashReporter.get())
+        reporter->Report("check",
+                         fmt::format("a check of the error reports from the settings, v{}", version));
+    effects::AnalyticsEvent::Post(fmt::format("version_check_{}", version));
+}
+
+void SettingPanel::OnCloseBtn() { screens::CloseOnce(closeBtn, *this); }
+
+}  // namespace shell

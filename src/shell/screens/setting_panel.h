@@ -1,0 +1,59 @@
+#pragma once
+// The settings pop-up: sound, music and vibration switches, the language, the
+// login state, the version and the legal links. It follows logins, log-outs
+// and language switches while it is open.
+
+#include "gameplay/bus/game_event_behaviour.h"
+
+#include "engine/ui/button.h"
+#include "engine/ui/linear_layout.h"
+#include "engine/ui/text.h"
+
+#include <vector>
+
+namespace shell {
+
+class SettingPanel : public gameplay::GameEventBehaviour {
+    COMPONENT(SettingPanel, gameplay::GameEventBehaviour)
+
+public:
+    static constexpr float kSpacingCn = 28, kSpacing = 58;
+
+    engine::Ref<engine::Button> soundOpenStateBtn, soundCloseStateBtn;
+    engine::Ref<engine::Button> musicOpenStateBtn, musicCloseStateBtn;
+    engine::Ref<engine::Button> vibrationOpenStateBtn, vibrationCloseStateBtn;
+    engine::Ref<engine::Button> languageBtn, logOnBtn, logOffBtn, termsBtn, kidsPrivacyBtn, privacyBtn,
+        icpBtn, closeBtn;
+    engine::Ref<engine::HorizontalLayout> privacyLayout;
+    engine::Ref<engine::Object> bottomRoot;
+    engine::Ref<engine::Text> versionTxt;
+    // The row of the vibration switch, hidden where nothing can vibrate.
+    engine::Ref<engine::Object> vibrationRow;
+    FIELDS(soundOpenStateBtn, soundCloseStateBtn, musicOpenStateBtn, musicCloseStateBtn,
+           vibrationOpenStateBtn, vibrationCloseStateBtn, languageBtn, logOnBtn, logOffBtn, termsBtn,
+           kidsPrivacyBtn, privacyBtn, icpBtn, closeBtn, privacyLayout, bottomRoot, versionTxt, vibrationRow)
+
+    void OnSoundOpen();
+    void OnSoundClose();
+    void OnMusicOpen();
+    void OnMusicClose();
+    void OnVibrationOpen();
+    void OnVibrationClose();
+    void OnLanguageBtn();
+    void OnLoginOnBtn();
+    void OnLoginOffBtn();
+    void OnVersionTxt();
+    void OnCloseBtn();
+    void UpdateBottomRoot();
+
+protected:
+    void OnCreate() override;
+    void OnEnable() override;
+
+private:
+    void ShowLoggedIn(bool loggedIn);
+    std::vector<engine::Connection> connections_;
+    std::vector<engine::Connection> linkConnections_;
+};
+
+}  // namespace shell

@@ -1,0 +1,209 @@
+#pragma once
+// The economy's screens as a player meets them: the packed bundles, a bare
+// stage to stack pop-ups on, the texts in English, a fresh preference store,
+// the progress managers on a clock the test moves, a top bar and a layer for
+// gains. Frames are drawn offscreen, so a test can keep a picture.
+
+#include "engine/render/draw_fixture.h"
+#include "support/temporary_folder.h"
+
+#include "meta/economy/economy_hooks.h"
+#include "meta/economy/gain_anims.h"
+#include "meta/economy/user_assets_ui.h"
+
+#include "shell/data/user_data_mgr.h"
+#include "shell/data/user_defaults.h"
+#include "shell/localization/localization.h"
+#include "shell/progress/achievement_mgr.h"
+#include "shell/progress/energy_mgr.h"
+#include "shell/progress/progress_hooks.h"
+#include "shell/progress/server_time_mgr.h"
+#include "shell/progress/task_mgr.h"
+
+#include "engine/assets/asset_library.h"
+#include "engine/prefs/pref_store.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/text.h"
+#include "engine/ui/tooltip.h"
+#include "framework/assets/asset_bundle_manager.h"
+#include "framework/assets/asset_service.h"
+#include "framework/config/app_context.h"
+#include "framework/core/system_manager.h"
+#include "framework/ui/base_stage.h"
+#include "framework/ui/pop_layout.h"
+#include "framework/ui/pop_manager.h"
+#include "framework/ui/ui_assets.h"
+#include "framework/ui/ui_overlay.h"
+#include "framework/ui/waiting.h"
+#include "gameplay/bus/game_driver.h"
+#include "gameplay/bus/game_event.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace test {
+
+class EconomyScreens : public DrawTest {
+protected:
+    static constexpr int64_t kNow = 1794614400;  // 2026-11-14 00:00 UTC
+
+    void SetUp() override {
+        SetScreen(1334, 750);
+        std::filesystem::create_directories(folder.path() / "data");
+        framework::SetAppFolders({folder.path() / "data", folder.path() / "cache"});
+        store = std::make_unique<engine::PrefStore>(folder.path() / "data");
+        framework::SetPreferences(store.get());
+        shell::UserDefaults::CheckUserDefaults();
+        shell::PlayerDataHooks hooks;
+        shell::AddProgressHooks(hooks);
+        data.SetHooks(hooks);
+        world.SetAssets(&library);
+        texts = std::make_unique<shell::Localization>(shell::Localization::Read(library), "en");
+        texts->MakeActive();
+        StartSystem();
+
+        engine::Object& hall = world.CreateObject("NorvuHall");
+        world.KeepAcrossLoads(hall);
+        clock = &hall.Add<shell::ServerTimeMgr>();
+        energy = &hall.Add<shell::EnergyMgr>();
+        achievements = &hall.Add<shell::AchievementMgr>();
+        tasks = &hall.Add<shell::TaskMgr>();
+        clock->InitWithServerTime(kNow);
+        energy->Init();
+        tasks->Init();
+        Frames(2);
+    }
+
+    void TearDown() override {
+        framework::ui::Waiting::ForceDispose();
+        Frames(30);
+        framework::ui::UIOverlay::Instance().SetTopCanvas(nullptr);
+        framework::ui::UIOverlay::Instance().SetSimpleTips(nullptr);
+        meta::EconomyHooks::isRewardAdLoaded = nullptr;
+        meta::EconomyHooks::showRewardAd = nullptr;
+        meta::EconomyHooks::curShowRewardAdIndex = nullptr;
+        meta::EconomyHooks::getDiamond = nullptr;
+        gameplay::GameDriver::Instance().Clear();
+        data.SetHooks({});
+        data.ResetTempState();
+        world.SetAssets(nullptr);
+        framework::SetPreferences(nullptr);
+        DrawTest::TearDown();
+    }
+
+    void StartSystem() {
+        framework::AssetBundleManager::SetFolders({library.folder(), folder.path() / "updates"});
+        engine::Object& holder = world.CreateObject("system");
+        world.KeepAcrossLoads(holder);
+        auto& system = holder.Add<framework::SystemManager>();
+        system.startup.addAssetService = [](engine::Object& object) -> framework::ServiceBehaviour& {
+            return object.Add<framework::AssetService>();
+        };
+        ASSERT_TRUE(
+            RunUntil([&] { return system.startupState() == framework::SystemManager::StartupState::Done; }));
+        engine::Object& top = world.CreateObject("top canvas", nullptr, true);
+        world.KeepAcrossLoads(top);
+        top.Add<engine::Canvas>().sortingOrder = 500;
+        framework::ui::UIOverlay::Instance().SetTopCanvas(top.Get<engine::Canvas>());
+        framework::SystemManager::showStage<framework::ui::BaseStage>("launch", true);
+        ASSERT_TRUE(RunUntil([] { return framework::SystemManager::GetStage() != nullptr; }));
+    }
+
+    // The map's top bar and its layer for gains, on a canvas below the pop-ups.
+    meta::UserAssetsUI& TopBar() {
+        engine::Object& canvas = world.CreateObject("map canvas", nullptr, true);
+        canvas.Add<engine::Canvas>().sortingOrder = 10;
+        canvas.rect()->SetSizeDelta({1334, 750});
+        engine::Object& bar = world.Instantiate(*Template("prefab/main/economy", "user_assets_ui"), &canvas);
+        world.Instantiate(*Template("prefab/main/economy", "anim_root"), &canvas);
+        Frames(2);
+        return *bar.Get<meta::UserAssetsUI>();
+    }
+
+    std::shared_ptr<const engine::Template> Template(std::string_view bundle, std::string_view name) {
+        std::shared_ptr<const engine::Template> found;
+        framework::ui::UiAssets::LoadTemplate(bundle, name, [&](framework::ui::TemplatePtr t) { found = t; });
+        RunUntil([&] { return found != nullptr; });
+        EXPECT_TRUE(found) << bundle << "|" << name;
+        return found;
+    }
+
+    void Frames(int count, double seconds = 1.0 / 60) {
+        for (int i = 0; i < count; ++i) world.Step(seconds);
+    }
+    bool RunUntil(const std::function<bool()>& done, int maxFrames = 600) {
+        for (int i = 0; i < maxFrames; ++i) {
+            if (done()) return true;
+            world.Step(1.0 / 60);
+        }
+        return done();
+    }
+    framework::ui::PopManager& Pops() {
+        return *dynamic_cast<framework::ui::BaseStage*>(framework::SystemManager::GetStage())->PopMgr;
+    }
+    // The content component of the topmost pop-up, once it has loaded.
+    template <class T>
+    T* Top() {
+        if (!RunUntil([&] {
+                auto* pop = Pops().GetTopPopLayout();
+                return pop && pop->IsInited() && pop->prefab_GameObject && pop->prefab_GameObject->Get<T>();
+            }))
+            return nullptr;
+        return Pops().GetTopPopLayout()->prefab_GameObject->Get<T>();
+    }
+    bool AnyPopOpen() {
+        auto* pop = Pops().GetTopPopLayout();
+        return pop && !pop->IsDisposed();
+    }
+    // Opens a pop-up as the map would and waits for its panel; `loaded` runs in the pop-up's loaded callback.
+    template <class T>
+    T& Open(std::string bundle, std::string name, std::function<void(T&)> loaded = {}) {
+        auto pop =
+            std::make_shared<framework::ui::PopLayout>(std::move(bundle), std::move(name), "", true, false);
+        pop->isBlurBackGround = false;
+        std::weak_ptr<framework::ui::PopLayout> weak = pop;
+        if (loaded)
+            pop->AddNotifyLoadedCB([weak, loaded] {
+                if (auto p = weak.lock())
+                    if (auto* panel = p->GetScript<T>()) loaded(*panel);
+            });
+        pop->show();
+        T* panel = Top<T>();
+        EXPECT_TRUE(panel) << "no " << T::StaticClass().name << " in the pop-up";
+        return *panel;
+    }
+    // The text of the tip shown now, or empty.
+    std::string Tip() {
+        engine::Tooltip* tips = framework::ui::UIOverlay::Instance().SimpleTips();
+        if (!tips || !tips->shown()) return {};
+        auto* text = dynamic_cast<engine::Text*>(tips->label.get());
+        return text ? text->text : std::string();
+    }
+    static void Tap(const engine::Ref<engine::Button>& button) {
+        ASSERT_TRUE(button);
+        ASSERT_TRUE(button->object().activeInHierarchy()) << button->object().Path() << " is hidden";
+        if (button->interactable) button->onClick();
+    }
+    static bool Shown(const engine::Object* part) { return part && part->activeInHierarchy(); }
+    static std::string TextOf(const engine::Ref<engine::Text>& label) {
+        return label ? label->text : "<none>";
+    }
+    // Lets the flights and pop-up animations end.
+    void Settle(double seconds = 2.5) { Frames(int(seconds * 60)); }
+
+    TemporaryFolder folder{"economy"};
+    std::unique_ptr<engine::PrefStore> store;
+    engine::AssetLibrary library;
+    std::unique_ptr<shell::Localization> texts;
+    shell::UserDataMgr& data = shell::UserDataMgr::Instance();
+    shell::ServerTimeMgr* clock = nullptr;
+    shell::EnergyMgr* energy = nullptr;
+    shell::AchievementMgr* achievements = nullptr;
+    shell::TaskMgr* tasks = nullptr;
+};
+
+}  // namespace test

@@ -1,0 +1,99 @@
+// The energy pop-up: refills, videos and the full energy that closes it.
+
+#include "economy_fixture.h"
+
+#include "meta/economy/energy_panel.h"
+
+namespace {
+
+using meta::EnergyPanel;
+using test::EconomyScreens;
+
+// A reward video service that the test finishes by hand.
+struct FakeVideos {
+    int shown = 0;
+    bool loaded = true;
+    void Install() {
+        meta::EconomyHooks::isRewardAdLoaded = [this] { return loaded; };
+        meta::EconomyHooks::showRewardAd = [this] {
+            ++shown;
+            return true;
+        };
+        meta::EconomyHooks::curShowRewardAdIndex = [this] { return shown; };
+    }
+    static void Finish() {
+        gameplay::GameDriver::Instance().ExecHandlers(gameplay::GameEvent::Reward_Ad_Closed_And_Need_Reward);
+    }
+};
+
+constexpr const char* kBundle = "prefab/main/energy";
+constexpr const char* kName = "energy_panel";
+
+TEST_F(EconomyScreens, ARefillTakesOneHundredDiamondsOnceHoweverFastTheTaps) {
+    data.SetUserEnergy(2);
+    data.SetUserDiamond(250);
+    EnergyPanel& panel = Open<EnergyPanel>(kBundle, kName);
+    Settle(0.6);
+    EXPECT_EQ(TextOf(panel.countTxt), "2/5");
+    EXPECT_EQ(TextOf(panel.energyRestoreTime), "Next energy in 26:40");
+    DrawFrame();
+    Keep("economy_energy_panel");
+
+    for (int tap = 0; tap < 4; ++tap) panel.OnBuyBtn();
+    EXPECT_EQ(data.GetUserDiamond(), 150);
+    EXPECT_EQ(data.GetUserEnergy(), 5);
+    Settle(1.5);  // the pulse, the 30-frame fill, the full tip
+    EXPECT_FALSE(AnyPopOpen());
+    EXPECT_EQ(data.GetUserDiamond(), 150);
+}
+
+TEST_F(EconomyScreens, ARefillIsRefusedOnceTheEnergyIsFull) {
+    data.SetUserEnergy(4);
+    data.SetUserDiamond(500);
+    EnergyPanel& panel = Open<EnergyPanel>(kBundle, kName);
+    Frames(2);
+    data.SetUserEnergy(5);  // restored while the panel is open, before it closed
+    panel.OnBuyBtn();
+    EXPECT_EQ(data.GetUserDiamond(), 500);
+}
+
+TEST_F(EconomyScreens, TooFewDiamondsSendThePlayerForMore) {
+    int sentForDiamonds = 0;
+    meta::EconomyHooks::getDiamond = [&] { ++sentForDiamonds; };
+    data.SetUserEnergy(1);
+    data.SetUserDiamond(99);
+    EnergyPanel& panel = Open<EnergyPanel>(kBundle, kName);
+    Frames(2);
+    panel.OnBuyBtn();
+    EXPECT_EQ(sentForDiamonds, 1);
+    EXPECT_EQ(data.GetUserDiamond(), 99);
+    EXPECT_EQ(data.GetUserEnergy(), 1);
+    EXPECT_TRUE(AnyPopOpen());
+}
+
+TEST_F(EconomyScreens, OnlyThePanelsOwnVideoPaysAndOnlyOnce) {
+    FakeVideos videos;
+    videos.Install();
+    data.SetUserEnergy(3);
+    EnergyPanel& panel = Open<EnergyPanel>(kBundle, kName);
+    Frames(2);
+    EXPECT_TRUE(Shown(panel.freeBtn ? &panel.freeBtn->object() : nullptr));
+    FakeVideos::Finish();  // a video started elsewhere
+    EXPECT_EQ(data.GetUserEnergy(), 3);
+    Tap(panel.freeBtn);
+    FakeVideos::Finish();
+    FakeVideos::Finish();
+    EXPECT_EQ(data.GetUserEnergy(), 4);
+    Settle(1);
+    EXPECT_TRUE(AnyPopOpen());  // still below five
+}
+
+TEST_F(EconomyScreens, OpeningAtFullEnergyClosesAtOnce) {
+    auto pop = std::make_shared<framework::ui::PopLayout>(kBundle, kName, "", true, false);
+    pop->isBlurBackGround = false;
+    pop->show();
+    Settle(1);
+    EXPECT_FALSE(AnyPopOpen());
+}
+
+}  // namespace

@@ -1,0 +1,195 @@
+// The achievement, task and login-gift pop-ups and the map's badges.
+
+#include "economy_fixture.h"
+
+#include "meta/economy/achievement_panel.h"
+#include "meta/economy/daily_reward_panel.h"
+#include "meta/economy/get_reward_panel.h"
+#include "meta/economy/red_dots.h"
+#include "meta/economy/task_panel.h"
+#include "support/expect_errors.h"
+
+#include <algorithm>
+
+namespace {
+
+using shell::AchievementID;
+using test::EconomyScreens;
+namespace GameEvent = gameplay::GameEvent;
+using UD = shell::UserDefaults;
+
+TEST_F(EconomyScreens, TheAchievementListOpensAtTheFirstClaimableRowAndPaysItOnce) {
+    TopBar();
+    const auto& table = achievements->achievementsDic();
+    shell::AchievementID fortieth = table[40].id;
+    achievements->SetProcess(fortieth, table[40].targetCount);
+    achievements->UpdateProcess(AchievementID::Make_Many_JianBing, 30);
+    data.SetUserDiamond(0);
+    data.SetUserCoin(0);
+
+    auto& panel = Open<meta::AchievementPanel>("prefab/main/achievement", "achievement_panel");
+    Settle(0.6);
+    EXPECT_EQ(panel.achiKeys.size(), 91u);
+    EXPECT_EQ(panel.firstShown(), 40);
+    DrawFrame();
+    Keep("economy_achievements");
+
+    meta::AchievementItemUI* row = nullptr;
+    for (const auto& item : panel.itemsList->GetListItemGroup())
+        if (auto* view = item ? item->Get<meta::AchievementItemUI>() : nullptr;
+            view && view->data == fortieth)
+            row = view;
+    ASSERT_TRUE(row);
+    ASSERT_TRUE(Shown(row->rwardBtn ? &row->rwardBtn->object() : nullptr));
+    row->OnGetRewardBtn();
+    row->OnGetRewardBtn();
+    Settle();
+    int reward = table[40].rewardCount;
+    EXPECT_EQ(reward > 0 ? data.GetUserDiamond() : data.GetUserCoin(), std::abs(reward));
+    EXPECT_TRUE(Shown(row->rewardedIcon.get()));
+    EXPECT_FALSE(achievements->IsExistCanGetReward());
+}
+
+TEST_F(EconomyScreens, TwoClaimedTasksOpenTheBigGiftOnce) {
+    TopBar();
+    data.SetUserCoin(0);
+    data.SetUserDiamond(0);
+    auto& panel = Open<meta::TaskPanel>("prefab/main/task", "task_panel");
+    Settle(0.6);
+    ASSERT_EQ(panel.rows().size(), 3u);
+    EXPECT_EQ(TextOf(panel.leftTimeTxt), "24:00:00");
+    EXPECT_EQ(panel.giftSkeletonAnim->playing(), "standby");
+
+    for (int slot = 0; slot < 2; ++slot) {
+        const shell::TaskItem& task = *panel.rows()[size_t(slot)]->data;
+        task.SetCurCount(task.targetCount);
+    }
+    panel.ReloadUI(nullptr);
+    int paid = 0;
+    for (int slot = 0; slot < 2; ++slot) {
+        auto& row = *panel.rows()[size_t(slot)];
+        Tap(row.rwardBtn);
+        row.OnGetRewardBtn();  // a second tap
+        paid += row.data->rewardCount;
+    }
+    Frames(2);
+    EXPECT_EQ(panel.giftSkeletonAnim->playing(), "beforeopen");
+    EXPECT_TRUE(Shown(panel.getGiftBtn ? &panel.getGiftBtn->object() : nullptr));
+    Settle(0.5);
+    DrawFrame();
+    Keep("economy_tasks");
+
+    panel.OnGiftSkeletonAnim();
+    auto* reward = Top<meta::GetRewardPanel>();
+    ASSERT_TRUE(reward);
+    EXPECT_EQ(reward->coinValue, 200);
+    EXPECT_EQ(reward->diamondValue, 10);
+    panel.OnGiftSkeletonAnim();  // opened already
+    Settle();
+    int diamonds = 10, coins = 200;
+    for (int slot = 0; slot < 2; ++slot) {
+        int r = panel.rows()[size_t(slot)]->data->rewardCount;
+        (r > 0 ? diamonds : coins) += std::abs(r);
+    }
+    (void)paid;
+    EXPECT_EQ(data.GetUserDiamond(), diamonds);
+    EXPECT_EQ(data.GetUserCoin(), coins);
+    EXPECT_EQ(achievements->GetProcess(AchievementID::Finish_Many_Task), 2);
+}
+
+TEST_F(EconomyScreens, ThePeriodEndingWhileTheTaskPanelIsOpenDrawsThreeNewRows) {
+    auto& panel = Open<meta::TaskPanel>("prefab/main/task", "task_panel");
+    Frames(2);
+    panel.rows()[0]->data->SetCurCount(3);
+    engine::Object* firstRow = &panel.rows()[0]->object();
+    clock->SetServerInitTime(clock->serverInitTime() + 86400);
+    Frames(3);
+    ASSERT_EQ(panel.rows().size(), 3u);
+    EXPECT_NE(&panel.rows()[0]->object(), firstRow);
+    for (auto& row : panel.rows()) EXPECT_EQ(row->data->GetCurCount(), 0);
+    EXPECT_EQ(TextOf(panel.leftTimeTxt), "24:00:00");
+    EXPECT_EQ(panel.giftSkeletonAnim->playing(), "standby");
+}
+
+TEST_F(EconomyScreens, TheLoginGiftPaysItsDayOnceAndClosesOnce) {
+    int disposed = 0;
+    auto record = std::make_shared<gameplay::GameEventHandler>();
+    record->eventID = std::string(GameEvent::Daily_Reward_Disposed);
+    record->handler = [&](const gameplay::EventPayload&) {
+        ++disposed;
+        return false;
+    };
+    gameplay::GameDriver::Instance().AddHandler(record);
+    TopBar();
+    UD::SetInt(UD::Daily_Reward_Index, 3);
+    int cakes = data.GetGamePropCount(gameplay::PropType::Dan_Gao);
+    auto& panel = Open<meta::DailyRewardPanel>("prefab/main/daily_reward", "daily_reward_panel");
+    Settle(0.6);
+    ASSERT_EQ(panel.items.size(), 7u);
+    EXPECT_EQ(TextOf(panel.items[2]->title), "Day 3");
+    EXPECT_TRUE(Shown(panel.items[2]->getRewardBtn ? &panel.items[2]->getRewardBtn->object() : nullptr));
+    EXPECT_TRUE(Shown(panel.items[0]->doneFlag.get()));
+    EXPECT_FALSE(Shown(panel.items[4]->doneFlag.get()));
+    DrawFrame();
+    Keep("economy_daily_gift");
+
+    Tap(panel.items[2]->getRewardBtn);
+    panel.items[2]->OnGetRewardBtn();
+    EXPECT_EQ(UD::GetInt(UD::Daily_Reward_Index), -3);
+    EXPECT_EQ(data.GetGamePropCount(gameplay::PropType::Dan_Gao), cakes + 1);
+    panel.Dispose();  // the close button while the card's own close is pending
+    Settle(1.5);
+    EXPECT_EQ(disposed, 1);
+    EXPECT_EQ(data.GetGamePropCount(gameplay::PropType::Dan_Gao), cakes + 1);
+}
+
+TEST_F(EconomyScreens, ALoginGiftIndexOutOfRangeIsResetAndClosesThePanel) {
+    UD::SetInt(UD::Daily_Reward_Index, 9);
+    test::ExpectErrors errors;
+    auto pop = std::make_shared<framework::ui::PopLayout>("prefab/main/daily_reward", "daily_reward_panel",
+                                                          "", true, false);
+    pop->show();
+    Settle(1);
+    EXPECT_EQ(UD::GetInt(UD::Daily_Reward_Index), 0);
+    EXPECT_FALSE(AnyPopOpen());
+    EXPECT_EQ(errors.messages.size(), 1u);
+}
+
+TEST(DayTitles, FollowThePlayersLanguage) {
+    EXPECT_EQ(meta::DayTitle("zh-Hans", 2), "第2天");
+    EXPECT_EQ(meta::DayTitle("ja", 7), "7日目");
+    EXPECT_EQ(meta::DayTitle("es", 1), "DÍA 1");
+    EXPECT_EQ(meta::DayTitle("xx", 4), "Day 4");
+}
+
+TEST_F(EconomyScreens, BadgesFollowTheirDataOnTheirEventsAndAfterARestore) {
+    engine::Object& map = world.CreateObject("map", nullptr, true);
+    auto badge = [&](auto& dot) -> engine::Object& {
+        engine::Object& icon = world.CreateObject("dot", &map, true);
+        dot.icon = engine::Ref<engine::Object>(&icon);
+        return icon;
+    };
+    auto& achievementDot = map.Add<meta::AchievementRedDot>();
+    auto& taskDot = map.Add<meta::TaskRedDot>();
+    auto& wheelDot = map.Add<meta::ZhuanPanRedDot>();
+    engine::Object& a = badge(achievementDot);
+    engine::Object& t = badge(taskDot);
+    engine::Object& w = badge(wheelDot);
+    UD::SetInt(UD::Da_Zhuan_Pan_Free_Count, 1);
+    Frames(1);
+    EXPECT_FALSE(a.activeSelf());
+    EXPECT_FALSE(t.activeSelf());
+    EXPECT_TRUE(w.activeSelf());
+
+    achievements->UpdateProcess(AchievementID::Lose_Many_Times, 10);  // fires its badge event
+    EXPECT_TRUE(a.activeSelf());
+    const shell::TaskItem& task = *tasks->inUseTasksList().front();
+    tasks->UpdateProcess(task.id, task.targetCount);
+    EXPECT_TRUE(t.activeSelf());
+    UD::SetInt(UD::Da_Zhuan_Pan_Free_Count, 0);
+    EXPECT_TRUE(w.activeSelf());  // nothing told it yet
+    gameplay::GameDriver::Instance().ExecHandlers(GameEvent::Game_Data_Reset);
+    EXPECT_FALSE(w.activeSelf());
+}
+
+}  // namespace

@@ -1,0 +1,104 @@
+// The top bar, the gain flights and the reward pop-up, as the player sees them.
+
+#include "economy_fixture.h"
+
+#include "meta/economy/get_reward_panel.h"
+
+namespace {
+
+using meta::GetRewardPanel;
+using test::EconomyScreens;
+namespace GameEvent = gameplay::GameEvent;
+
+TEST_F(EconomyScreens, TheTopBarCountsDownEnergyAndShowsInfiniteEnergy) {
+    meta::UserAssetsUI& bar = TopBar();
+    EXPECT_EQ(TextOf(bar.energyValue), "5/5");
+    EXPECT_EQ(TextOf(bar.energyRestoreTime), "");
+    data.UpdateUserEnergy(-1);
+    Frames(2);
+    EXPECT_EQ(TextOf(bar.energyValue), "4/5");
+    EXPECT_EQ(TextOf(bar.energyRestoreTime), "26:40\n+1");
+    for (int i = 0; i < 5; ++i) Frames(60);  // five seconds of clock
+    EXPECT_EQ(TextOf(bar.energyRestoreTime), "26:35\n+1");
+    DrawFrame();
+    Keep("economy_top_bar");
+
+    energy->GrantInfiniteEnergy(3600);
+    Frames(2);
+    EXPECT_EQ(TextOf(bar.energyValue), "Unlimited");
+    EXPECT_EQ(TextOf(bar.energyRestoreTime), "60:00");
+}
+
+TEST_F(EconomyScreens, ARewardFillsItsRowsBeforeThePopUpStartsAndFliesOnCollect) {
+    meta::UserAssetsUI& bar = TopBar();
+    data.SetUserCoin(1000);
+    Frames(1);
+    data.UpdateUserCoin(120, false);  // the granting code credits first
+    data.UpdateUserDiamond(10, false);
+    bool startedWithRows = false;
+    GetRewardPanel& panel =
+        Open<GetRewardPanel>("prefab/main/get_reward", "get_reward_panel", [&](GetRewardPanel& p) {
+            p.SetCoin(120);
+            p.SetDiamond(10);
+            p.SetInfiniteEnergy(900);
+            startedWithRows = !p.coin || p.coin->activeSelf();
+        });
+    EXPECT_TRUE(startedWithRows);
+    // Infinite energy is the player's at once, before any flight.
+    EXPECT_EQ(shell::UserDefaults::GetInt(shell::UserDefaults::Infinite_Energy_Left_Time), 900);
+    EXPECT_FLOAT_EQ(panel.contentRoot->transform().localScale().x, 1.0f);  // three rows
+    Settle(0.6);
+    DrawFrame();
+    Keep("economy_reward_popup");
+
+    Tap(panel.okBtn);
+    panel.Collect();                           // a second tap collects nothing more
+    EXPECT_EQ(TextOf(bar.coinValue), "1000");  // the coins are still in the air
+    data.UpdateUserCoin(-50, true);            // a purchase made meanwhile
+    Frames(20);
+    Settle(1.5);
+    EXPECT_EQ(TextOf(bar.coinValue), "1070");  // the stored total when they land
+    EXPECT_EQ(data.GetUserDiamond(), 10);
+    EXPECT_EQ(energy->infiniteLeftTime > 800, true);
+    EXPECT_FALSE(AnyPopOpen());
+}
+
+TEST_F(EconomyScreens, OneOrTwoRowsAreShownLargerAndEmptyValuesShowNothing) {
+    GetRewardPanel& panel =
+        Open<GetRewardPanel>("prefab/main/get_reward", "get_reward_panel", [](GetRewardPanel& p) {
+            p.SetCoin(300);
+            p.SetDanGao(0);
+        });
+    Frames(2);
+    EXPECT_FLOAT_EQ(panel.contentRoot->transform().localScale().x, 1.2f);
+    EXPECT_FALSE(panel.danGao->activeSelf());
+    EXPECT_TRUE(panel.coin->activeSelf());
+}
+
+TEST_F(EconomyScreens, AFlightWithoutATargetStillRedrawsAndAPropFindsTheShopButton) {
+    int coinUpdates = 0;
+    auto record = std::make_shared<gameplay::GameEventHandler>();
+    record->eventID = std::string(GameEvent::Coin_Update_UI);
+    record->handler = [&](const gameplay::EventPayload&) {
+        ++coinUpdates;
+        return false;
+    };
+    gameplay::GameDriver::Instance().AddHandler(record);
+    engine::Object& holder = world.CreateObject("screen", nullptr, true);
+    auto* coins = &world.Instantiate(*Template("prefab/main/economy", "coin_anim"), &holder);
+    coins->Get<meta::AddCoinAnim>()->Go(0, 0, 0);
+    Frames(2);
+    EXPECT_EQ(coinUpdates, 1);  // no bar: ended at once, and said so
+
+    engine::Object& shop = world.CreateObject("shop", &holder, true);
+    shop.Add<meta::ShopBtn>();
+    Frames(1);
+    auto* prop =
+        world.Instantiate(*Template("prefab/main/economy", "prop_anim"), &holder).Get<meta::AddPropAnim>();
+    prop->Go(static_cast<int>(gameplay::PropType::No_Kao_Hu), 0, 0, 0);
+    EXPECT_EQ(prop->target.get(), &shop);
+    EXPECT_EQ(prop->icon->sprite, prop->noKaoHu);
+    EXPECT_TRUE(prop->flying());
+}
+
+}  // namespace

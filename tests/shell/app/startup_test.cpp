@@ -1,0 +1,215 @@
+#include "shell/app/shell_world.h"
+
+#include "shell/data/game_util.h"
+#include "shell/data/user_defaults.h"
+#include "shell/progress/server_time_mgr.h"
+#include "support/expect_errors.h"
+
+#include "framework/core/frame_rate.h"
+#include "framework/ui/pop_layout.h"
+#include "framework/ui/pop_manager.h"
+#include "gameplay/bus/game_event.h"
+
+namespace {
+
+using shell::LumoGameSystem;
+using D = shell::UserDefaults;
+using State = LumoGameSystem::EntryState;
+
+class StartupTest : public test::ShellWorld {
+protected:
+    // A configuration request that always fails.
+    void FailConfig(bool serverError) {
+        LumoGameSystem::requestConfig = [serverError](std::function<void(shell::ConfigAnswer)> done) {
+            done({.ok = false, .text = "", .serverError = serverError});
+        };
+    }
+    void Back() { Push(engine::InputEvent::Kind::Back); }
+    void Push(engine::InputEvent::Kind kind) {
+        engine::InputEvent event{};
+        event.kind = kind;
+        engine::Input().Push(event);
+    }
+    int SystemPops() { return System() ? System()->PopManager().GetPoplayoutCount() : 0; }
+};
+
+TEST_F(StartupTest, AFreshDataFolderReachesTheLoginStageOnTheLocalBackendsClock) {
+    bool defaultsBeforeLaunchScreen = true;
+    auto listener = std::make_shared<gameplay::GameEventHandler>();
+    listener->eventID = std::string(gameplay::GameEvent::Notify_Launch_Screen_Entry);
+    listener->handler = [&](const gameplay::EventPayload&) {
+        defaultsBeforeLaunchScreen = D::HasKey(D::Cur_Launch_Count);
+        return false;
+    };
+    gameplay::GameDriver::Instance().AddHandler(listener);
+    shell::LoginEntryType entry = shell::LoginEntryType::Log_Out;
+    shell::GameSystemHooks::setLoginEntryType = [&](shell::LoginEntryType type) { entry = type; };
+
+    shell::Application& app = Launch();
+    Frames(9);
+    EXPECT_FALSE(app.initialized());
+    {
+        // The login panel belongs to the screens above the shell; without it the stage goes on.
+        test::ExpectErrors missingPanel;
+        ASSERT_TRUE(RunUntilStage<shell::LoginStage>());
+    }
+    EXPECT_FALSE(defaultsBeforeLaunchScreen);
+    EXPECT_EQ(D::GetInt(D::Cur_Launch_Count), 1);
+    EXPECT_EQ(System()->entryState(), State::Entered);
+    EXPECT_EQ(entry, shell::LoginEntryType::Launch_Game);
+    // The local backend gives the device's time.
+    EXPECT_NEAR(shell::GameClockNow(), world.clock().WallNow(), 5);
+    EXPECT_NEAR(shell::ServerConfig.serverInitTime, world.clock().WallNow(), 5);
+    EXPECT_EQ(D::GetInt(D::Last_Open_Time), shell::GameClockNow());
+    EXPECT_NE(System()->root(), nullptr);
+    EXPECT_EQ(System()->root()->name(), "NorvuHall");
+    for (const char* manager : {"ServerTimeMgrRoot", "EnergyMgr", "AchievementMgr", "TaskMgr"})
+        EXPECT_NE(System()->root()->Find(manager), nullptr) << manager;
+    EXPECT_EQ(D::GetInt(D::Daily_Reward_Index), 1) << "the local backend switches the daily reward on";
+}
+
+TEST_F(StartupTest, AFailedConfigurationOffersOfflinePlayUnlessTheServerForbadeItAndWasNotAtFault) {
+    struct Case {
+        bool noOffline, serverError, offlineOffered;
+    };
+    for (Case c : {Case{false, false, true}, Case{true, true, true}, Case{true, false, false}}) {
+        SCOPED_TRACE(testing::Message()
+                     << "no offline " << c.noOffline << ", server error " << c.serverError);
+        D::SetBool(D::Is_No_Of, c.noOffline);
+        FailConfig(c.serverError);
+        engine::Ref<engine::Object> app(&Launch().object());
+        ASSERT_TRUE(RunUntil([&] { return System() && System()->entryState() == State::ConfigFailed; }));
+        ASSERT_NE(System()->openDialog(), nullptr);
+        EXPECT_EQ(!System()->openDialog()->onlyConfirm(), c.offlineOffered);
+        world.DestroyNow(*app);
+        Frames(2);
+    }
+}
+
+TEST_F(StartupTest, OfflinePlayStartsTheClockFromTheLastCloseAndRunsOn) {
+    FailConfig(false);
+    constexpr int kLastClose = 1773115200;
+    D::SetInt(D::Last_Close_Time, kLastClose);
+    Launch();
+    ASSERT_TRUE(RunUntil([&] { return System() && System()->entryState() == State::ConfigFailed; }));
+    System()->openDialog()->cancel();  // offline
+    ASSERT_TRUE(RunUntil([&] { return System()->openDialog() && System()->openDialog()->onlyConfirm(); }));
+    System()->openDialog()->confirm();
+    {
+        test::ExpectErrors missingPanel;
+        ASSERT_TRUE(RunUntilStage<shell::LoginStage>());
+    }
+    EXPECT_GE(shell::GameClockNow(), kLastClose);
+    EXPECT_LT(shell::GameClockNow(), kLastClose + 60);
+    EXPECT_EQ(D::GetInt(D::Last_Open_Time), shell::GameClockNow());
+}
+
+TEST_F(StartupTest, ARetryThatSucceedsEntersOnce) {
+    int requests = 0;
+    LumoGameSystem::requestConfig = [&](std::function<void(shell::ConfigAnswer)> done) {
+        done({.ok = ++requests > 1, .text = "time|1773115200", .serverError = false});
+    };
+    Launch();
+    ASSERT_TRUE(RunUntil([&] { return System() && System()->entryState() == State::ConfigFailed; }));
+    System()->openDialog()->confirm();
+    {
+        test::ExpectErrors missingPanel;
+        ASSERT_TRUE(RunUntilStage<shell::LoginStage>());
+    }
+    EXPECT_EQ(requests, 2);
+    EXPECT_EQ(D::GetInt(D::Last_Open_Time), 1773115200);
+}
+
+TEST_F(StartupTest, AMinimumVersionAboveTheBuildStopsAtTheUpdateDialogAndKeepsApplyingOffline) {
+    LumoGameSystem::requestConfig = [](std::function<void(shell::ConfigAnswer)> done) {
+        done({.ok = true, .text = "minV|320", .serverError = false});
+    };
+    Launch();
+    ASSERT_TRUE(RunUntil([&] { return System() && System()->entryState() == State::StoppedAtUpdate; }));
+    EXPECT_EQ(D::GetInt(D::Up_Low_Min), 320);
+    Frames(30);
+    EXPECT_EQ(framework::SystemManager::GetStage(), nullptr);
+}
+
+TEST_F(StartupTest, TheBackKeyIsIgnoredUntilTheSystemPopUpsExistThenAsksOnce) {
+    Launch();
+    // Held through the whole start-up until the system pop-ups can be shown.
+    for (int frame = 0; frame < 300 && !(System() && System()->PopManager().PopRoot()); ++frame) {
+        Back();
+        Frames(1);
+    }
+    EXPECT_EQ(SystemPops(), 0);
+    {
+        test::ExpectErrors missingPanel;
+        ASSERT_TRUE(RunUntilStage<shell::LoginStage>());
+    }
+    int before = SystemPops();
+    for (int i = 0; i < 5; ++i) {
+        Back();
+        Frames(1);
+    }
+    EXPECT_EQ(SystemPops(), before + 1);
+    auto* exit = System()->PopManager().FindFirstPopLayoutByID(shell::Application::IDFlag_exitDialog);
+    ASSERT_NE(exit, nullptr);
+    dynamic_cast<framework::ui::Dialog*>(exit)->cancel();
+    Frames(60);
+    Back();
+    Frames(1);
+    EXPECT_NE(System()->PopManager().FindFirstPopLayoutByID(shell::Application::IDFlag_exitDialog), nullptr);
+}
+
+TEST_F(StartupTest, ASecondLaunchCountsTwoAndIsNoNewDay) {
+    engine::Ref<engine::Object> first;
+    {
+        test::ExpectErrors missingPanel;
+        first.Reset(&Launch().object());
+        ASSERT_TRUE(RunUntilStage<shell::LoginStage>());
+    }
+    D::SetInt(D::Da_Zhuan_Pan_Free_Count, 0);
+    world.DestroyNow(*first);
+    Frames(2);
+    {
+        test::ExpectErrors missingPanel;
+        Launch();
+        ASSERT_TRUE(RunUntilStage<shell::LoginStage>());
+    }
+    EXPECT_EQ(D::GetInt(D::Cur_Launch_Count), 2);
+    EXPECT_EQ(D::GetInt(D::Da_Zhuan_Pan_Free_Count), 0);
+}
+
+}  // namespace
+
+namespace {
+
+class FrameRateTest : public StartupTest {};
+
+TEST_F(FrameRateTest, ATouchRaisesTheCapWhichFallsTwoScaledSecondsLaterAndNotDuringAPause) {
+    {
+        test::ExpectErrors missingPanel;
+        Launch();
+        ASSERT_TRUE(RunUntilStage<shell::LoginStage>());
+    }
+    System()->SetLowFPS(30, true);
+    ASSERT_EQ(framework::FrameRate::Target(), 30);
+
+    engine::InputEvent press{};
+    press.kind = engine::InputEvent::Kind::PointerDown;
+    press.position = {5, 5};
+    engine::Input().Push(press);
+    Frames(1);
+    EXPECT_EQ(framework::FrameRate::Target(), 60);
+    press.kind = engine::InputEvent::Kind::PointerUp;
+    engine::Input().Push(press);
+    Frames(1);
+
+    world.clock().timeScale = 0;  // a paused level
+    Frames(300);
+    EXPECT_EQ(framework::FrameRate::Target(), 60);
+    world.clock().timeScale = 1;
+    Frames(60);
+    EXPECT_EQ(framework::FrameRate::Target(), 60);
+    Frames(90);
+    EXPECT_EQ(framework::FrameRate::Target(), 30);
+}
+
+}  // namespace

@@ -1,0 +1,91 @@
+#include "shell/components/anim_event_components.h"
+
+#include "engine/scene/world.h"
+
+#include <gtest/gtest.h>
+
+#include <glm/gtc/quaternion.hpp>
+
+namespace {
+
+using namespace shell;
+
+class AnimEventsTest : public testing::Test {
+protected:
+    void Frame(double seconds = 1.0 / 60) { world.Step(seconds); }
+    engine::World world;
+};
+
+TEST_F(AnimEventsTest, NamedEventsReachListenersWithTheirSenderAndNothingWithoutListeners) {
+    engine::Object& hero = world.CreateObject("hero");
+    auto& receiver = hero.Add<AnimEventReciver>();
+    receiver.OnAttack();  // nobody listens: nothing happens
+
+    std::vector<AnimEvtParam> heard;
+    auto listening = receiver.AnimEventHandler.Connect([&](const AnimEvtParam& e) { heard.push_back(e); });
+    receiver.OnHurt();
+    receiver.OnAnimationPlay("jump");
+    ASSERT_EQ(heard.size(), 2u);
+    EXPECT_EQ(heard[0].EventName, "hurt");
+    EXPECT_EQ(heard[0].Sender.get(), &hero);
+    EXPECT_TRUE(heard[0].Parameters.empty());
+    EXPECT_EQ(heard[1].EventName, "OnAnimationPlay");
+    ASSERT_EQ(heard[1].Parameters.size(), 1u);
+    EXPECT_EQ(std::any_cast<std::string>(heard[1].Parameters[0]), "jump");
+}
+
+TEST_F(AnimEventsTest, APoseBlendFollowsItsCurveInTheListedStatesAndRestsOnceWhenLeft) {
+    engine::Object& hero = world.CreateObject("hero");
+    auto& animator = hero.Add<engine::Animator>();
+    engine::AnimatorState leap, idle;
+    leap.name = "leap";
+    idle.name = "idle";
+    animator.states = {leap, idle};
+    animator.defaultState = "idle";
+    auto& blend = hero.Add<AnimatorAdjustBehaviour>();
+    blend.AnimCur = {{0, 1}, {1, 1}};
+    blend.AdjustPos = {0, 0, 0};
+    blend.RefPos = {100, 50, 0};
+    blend.RefEulerAngles = {0, 0, 90};
+    blend.AdjustStateNames = {"leap"};
+
+    animator.Play("leap");
+    Frame();
+    EXPECT_TRUE(blend.adjusting());
+    EXPECT_NEAR(hero.transform().position().x, 100, 0.01);
+    EXPECT_NEAR(hero.transform().position().y, 50, 0.01);
+    EXPECT_NEAR(glm::degrees(glm::eulerAngles(hero.transform().rotation()).z), 90, 0.1);
+
+    animator.Play("idle");
+    Frame();
+    EXPECT_FALSE(blend.adjusting());
+    EXPECT_NEAR(hero.transform().position().x, 0, 0.01);
+    hero.transform().SetPosition({5, 5, 0});
+    Frame();
+    EXPECT_NEAR(hero.transform().position().x, 5, 0.01);  // reset only once
+}
+
+TEST_F(AnimEventsTest, CurvesAreStraightBetweenKeysAndFlatBeyond) {
+    std::vector<CurveKey> curve = {{0, 0}, {0.5f, 1}, {1, 0}};
+    EXPECT_FLOAT_EQ(Evaluate(curve, -1), 0);
+    EXPECT_FLOAT_EQ(Evaluate(curve, 0.25f), 0.5f);
+    EXPECT_FLOAT_EQ(Evaluate(curve, 0.75f), 0.5f);
+    EXPECT_FLOAT_EQ(Evaluate(curve, 2), 0);
+    EXPECT_FLOAT_EQ(Evaluate({}, 0.5f), 0);
+}
+
+TEST_F(AnimEventsTest, AttachSlotsAndTheWorldMarker) {
+    engine::Object& hero = world.CreateObject("hero");
+    auto& slots = hero.Add<SkelAttachSlot>();
+    slots.Head.Reset(&world.CreateObject("head", &hero));
+    slots.Body.Reset(&world.CreateObject("body", &hero));
+    EXPECT_EQ(slots.GetAttachSlot("Head"), slots.Head.get());
+    EXPECT_EQ(slots.GetAttachSlot("Hand"), slots.Body.get());
+
+    auto& marker = world.CreateObject("world").Add<BattleWorldObject>();
+    EXPECT_EQ(BattleWorldObject::Instance(), &marker);
+    world.DestroyNow(marker.object());
+    EXPECT_EQ(BattleWorldObject::Instance(), nullptr);
+}
+
+}  // namespace

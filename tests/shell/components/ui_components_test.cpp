@@ -1,0 +1,121 @@
+#include "shell/components/alpha_effects.h"
+#include "shell/components/image_tips.h"
+#include "shell/components/text_components.h"
+#include "shell/components/ui_button_effect.h"
+
+#include "actions/action_ticker.h"
+#include "support/ui_fixture.h"
+
+namespace {
+
+using namespace shell;
+
+class UiComponentsTest : public test::UiFixture {
+protected:
+    UiComponentsTest() { world.CreateObject("ticker").Add<actions::ZuvActionBehaviour>(); }
+    ~UiComponentsTest() override { actions::ZuvActionBehaviour::Clear(); }
+
+    static std::shared_ptr<engine::Sprite> Picture(glm::vec2 size) {
+        auto sprite = std::make_shared<engine::Sprite>();
+        sprite->size = size;
+        return sprite;
+    }
+};
+
+TEST_F(UiComponentsTest, ATooltipSitsTheShiftAwayFromThePointerOnItsAnchorsSide) {
+    ImageTips& tips = ImageTips::CreateImageTips(*canvasObject);
+    EXPECT_FALSE(tips.object().activeSelf());
+    glm::vec2 pointer = ScreenOf(*canvasObject);  // the canvas's centre, local (0, 0)
+
+    tips.SetTooltip(Picture({100, 50}), pointer, 8, 64, 64);  // lower right
+    EXPECT_TRUE(tips.object().activeSelf());
+    glm::vec3 centre = tips.object().rect()->localPosition();
+    EXPECT_NEAR(centre.x - 50, 64, 0.01);   // its left edge
+    EXPECT_NEAR(centre.y + 25, -64, 0.01);  // its top edge
+
+    tips.SetTooltip(Picture({100, 50}), pointer, 9, 64, 64);  // centred on the pointer
+    EXPECT_NEAR(tips.object().rect()->localPosition().x, 0, 0.01);
+    EXPECT_NEAR(tips.object().rect()->localPosition().y, 0, 0.01);
+    tips.HideTooltip();
+    EXPECT_FALSE(tips.object().activeSelf());
+
+    EXPECT_EQ(ImageTips::AnchorSigns(3), glm::vec2(-1, 0));
+    EXPECT_EQ(ImageTips::AnchorSigns(4), glm::vec2(1, 1));
+    EXPECT_EQ(ImageTips::AnchorSigns(11), glm::vec2(1, 1));
+}
+
+TEST_F(UiComponentsTest, TheImageFadeRisesToItsTargetThenTakesTouches) {
+    engine::Object& box = Box("faded", {0, 0}, {100, 100});
+    auto& image = box.Add<engine::Image>();
+    image.raycastTarget = false;
+    auto& fade = box.Add<UIImageAlphaEffect>();
+    Frame();
+    EXPECT_LT(fade.opacity(), 10);
+    for (int i = 0; i < 40; ++i) Frame();
+    EXPECT_EQ(fade.opacity(), 128);
+    EXPECT_TRUE(image.raycastTarget);
+}
+
+TEST_F(UiComponentsTest, TheMaterialFadeIsLinearInScaledTimeAndHolds) {
+    engine::Object& box = Box("lit", {0, 0}, {100, 100});
+    auto& image = box.Add<engine::Image>();
+    image.material = engine::Material::Make("ui/default");
+    auto& fade = box.Add<UIVertexLitAlphaEffect>();
+    fade.mainColorTo = 255;
+    fade.time = 0.5f;
+    box.SetActive(false);
+    box.SetActive(true);
+    Frame(0.25);
+    EXPECT_NEAR(fade.alpha(), 0.5, 0.01);
+    world.clock().timeScale = 0;
+    Frame(0.25);
+    EXPECT_NEAR(fade.alpha(), 0.5, 0.01);
+    world.clock().timeScale = 1;
+    Frame(0.25);
+    Frame(0.25);
+    EXPECT_FLOAT_EQ(fade.alpha(), 1);
+    EXPECT_FLOAT_EQ(image.material->vectors.at("_Color").a, 1);
+}
+
+TEST_F(UiComponentsTest, TheButtonLookSwitchRestoresTheLookOfItsActivation) {
+    engine::Object& box = Box("tab", {0, 0}, {100, 100});
+    auto& image = box.Add<engine::Image>();
+    box.Add<engine::Button>();
+    auto own = Picture({10, 10});
+    image.sprite = own;
+    engine::Object& glow = world.CreateObject("glow", &box, true);
+    auto& effect = box.Add<UIButtonEffect>();
+    effect.EffectGameObj.Reset(&glow);
+    effect.ImgNormal = Picture({20, 20});
+    effect.ImgPressed = Picture({30, 30});
+
+    effect.SetActive(false);  // never activated: the look stays
+    EXPECT_EQ(image.sprite, own);
+    EXPECT_FALSE(glow.activeSelf());
+
+    effect.SetActive(true);
+    EXPECT_EQ(image.sprite, effect.ImgNormal);
+    EXPECT_EQ(effect.stateSprites.pressed, effect.ImgPressed);
+    EXPECT_TRUE(glow.activeSelf());
+    Down(ScreenOf(box));
+    Frame();
+    EXPECT_EQ(image.sprite, effect.ImgPressed);
+    Up(ScreenOf(box));
+    Frame();
+    EXPECT_EQ(image.sprite, effect.ImgNormal);
+
+    effect.SetActive(false);
+    EXPECT_EQ(image.sprite, own);
+    EXPECT_FALSE(glow.activeSelf());
+}
+
+TEST_F(UiComponentsTest, TheFrameRateReadOutSettlesOnASteadyRate) {
+    auto& fps = world.CreateObject("fps").Add<FPSDisplay>();
+    for (int i = 0; i < 200; ++i) Frame(1.0 / 30);
+    EXPECT_EQ(fps.label(), "FPS:30");
+    world.clock().timeScale = 0;  // real time: a pause changes nothing
+    for (int i = 0; i < 10; ++i) Frame(1.0 / 30);
+    EXPECT_EQ(fps.label(), "FPS:30");
+}
+
+}  // namespace

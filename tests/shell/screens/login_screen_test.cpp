@@ -1,0 +1,139 @@
+// The login screen's entry, its guest and login roads, and the consent it asks for.
+#include "screens_fixture.h"
+
+#include "shell/app/application.h"
+#include "shell/login/age_compliance_mgr.h"
+#include "shell/screens/gd_privacy_panel.h"
+#include "shell/screens/setting_login_panel.h"
+
+#include "engine/scene/template.h"
+#include "gameplay/bus/game_event.h"
+#include "support/expect_errors.h"
+
+namespace {
+
+using shell::LoginPanel;
+using shell::UserDefaults;
+
+class LoginScreenTest : public test::ScreensTest {
+protected:
+    LoginPanel& Screen() {
+        engine::Object& canvas = world.CreateObject("screen", nullptr, true);
+        canvas.Add<engine::Canvas>();
+        auto source = std::dynamic_pointer_cast<const engine::Template>(
+            library().Load(engine::Template::kKind, "prefab/login|login_panel"));
+        engine::Object& content = world.Instantiate(*source, &canvas);
+        return *content.Get<LoginPanel>();
+    }
+    // Runs scaled time until the screen shows its buttons; the seconds it took.
+    double UntilReady(LoginPanel& panel) {
+        double start = world.clock().time;
+        EXPECT_TRUE(RunUntil([&] { return panel.ready(); }, 600));
+        return world.clock().time - start;
+    }
+    void Consented() { UserDefaults::SetBool(UserDefaults::Is_Gd_Privacy_Done, true); }
+};
+
+TEST_F(LoginScreenTest, TheLaunchScreenStaysItsThreeSecondsThenTheEntryPlays) {
+    Consented();
+    shell::Application::EntryEndTime = world.clock().time - 1.2;
+    double exitAt = -1;
+    gameplay::GameDriver::Instance().AddHandler(
+        std::make_shared<gameplay::GameEventHandler>(gameplay::GameEventHandler{
+            std::string(gameplay::GameEvent::Notify_Launch_Screen_Exit),
+            {},
+            [&](const gameplay::EventPayload&) { return exitAt = world.clock().time, false; }}));
+    double start = world.clock().time;
+    auto& panel = Screen();
+    EXPECT_FALSE(Shown(panel.startBtn));
+    double took = UntilReady(panel);
+    EXPECT_NEAR(exitAt - start, 1.8, 0.05);
+    EXPECT_NEAR(took, 1.8 + 0.3 + 0.6 + 0.8, 0.1) << "each wait ends on a frame";
+    EXPECT_TRUE(Shown(panel.startBtn));
+    EXPECT_TRUE(Shown(panel.loginBtn));
+    EXPECT_FALSE(Shown(panel.kidsPrivacyBtn)) << "for simplified Chinese only";
+}
+
+TEST_F(LoginScreenTest, EvenLaunchesHintOnceBeforeTheGuestGoesOn) {
+    test::ExpectErrors mapNotBuiltYet;  // the map's panel comes with the map
+    Consented();
+    LoginPanel::entryType = shell::LoginEntryType::Log_Out;
+    for (int launch : {1, 2, 3}) {
+        UserDefaults::SetInt(UserDefaults::Cur_Launch_Count, launch);
+        auto& panel = Screen();
+        UntilReady(panel);
+        Tap(panel.startBtn);
+        if (launch == 2) {
+            EXPECT_FALSE(StageIs<shell::MainStage>(5)) << "the hint comes first";
+            auto* hint = TopDialog();
+            ASSERT_TRUE(hint);
+            hint->confirm();
+            Frames(30);
+            Tap(panel.startBtn);
+        }
+        engine::Ref<LoginPanel> screen(&panel);
+        EXPECT_TRUE(StageIs<shell::MainStage>()) << "launch " << launch;
+        Frames(30);
+        EXPECT_FALSE(screen) << "the screen went with the scene";
+        StartStage();
+    }
+}
+
+TEST_F(LoginScreenTest, OnceLevel208IsOpenAGuestFindsOnlyTheLoginButton) {
+    Consented();
+    LoginPanel::entryType = shell::LoginEntryType::Log_Out;
+    shell::UserDataMgr::Instance().ForceSetLevelState(gameplay::LevelNumber{208}, gameplay::LevelState::Open);
+    auto& panel = Screen();
+    UntilReady(panel);
+    EXPECT_FALSE(Shown(panel.startBtn));
+    EXPECT_TRUE(Shown(panel.loginBtn));
+}
+
+TEST_F(LoginScreenTest, ALoginBringsTheSaveUpToDateBeforeTheMap) {
+    test::ExpectErrors mapNotBuiltYet;
+    Consented();
+    LoginPanel::entryType = shell::LoginEntryType::Log_Out;
+    auto& panel = Screen();
+    UntilReady(panel);
+    Tap(panel.loginBtn);
+    auto* chooser = Top<shell::SettingLoginPanel>();
+    ASSERT_TRUE(chooser) << "the platform chooser opens at once outside simplified Chinese";
+    Tap(chooser->lumoBtn);
+    Frames(3);
+    EXPECT_EQ(cloud.restores, 1);
+    EXPECT_FALSE(StageIs<shell::MainStage>(5)) << "the save comes first";
+    cloud.pendingRestore();
+    EXPECT_TRUE(StageIs<shell::MainStage>());
+    Frames(30);
+}
+
+TEST_F(LoginScreenTest, MissingConsentOpensItsPopUpBeforeTheButtons) {
+    LoginPanel::entryType = shell::LoginEntryType::Log_Out;
+    auto& panel = Screen();
+    auto* consent = Top<shell::GdPrivacyPanel>();
+    ASSERT_TRUE(consent);
+    EXPECT_FALSE(Shown(panel.startBtn));
+    EXPECT_NEAR(UntilReady(panel), 1.4, 0.1);
+}
+
+TEST_F(LoginScreenTest, AgreeingStartsWhatWaitedForConsentOnce) {
+    int adsStarted = 0, reporterStarted = 0;
+    shell::GameSystemHooks::initAds = [&] { ++adsStarted; };
+    shell::GameSystemHooks::startCrashReporter = [&] { ++reporterStarted; };
+    auto& ages = world.CreateObject("AgeComplianceMgr").Add<shell::AgeComplianceMgr>();
+    (void)ages;
+    platform::services::Services().ageCheck = std::make_unique<platform::services::LocalAgeCheck>();
+    auto& consent = Open<shell::GdPrivacyPanel>("prefab/gd", "gd_privacy_panel");
+    Tap(consent.comfirmBtn);
+    EXPECT_FALSE(consent.comfirmBtn->interactable) << "it cannot be pressed twice";
+    consent.OnConfirm();
+    EXPECT_EQ(adsStarted, 1);
+    EXPECT_EQ(reporterStarted, 1);
+    shell::GameSystemHooks::initAds = nullptr;
+    shell::GameSystemHooks::startCrashReporter = nullptr;
+    EXPECT_TRUE(platform::services::Services().ageCheck->initialised());
+    EXPECT_TRUE(UserDefaults::GetBool(UserDefaults::Is_Gd_Privacy_Done));
+    EXPECT_TRUE(RunUntil([&] { return Pops().getPopCount() == 0; }));
+}
+
+}  // namespace

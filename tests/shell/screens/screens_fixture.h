@@ -1,0 +1,236 @@
+#pragma once
+// The game's screens as a player meets them: the packed bundles, a bare stage
+// to stack pop-ups on, the texts in English, a fresh data folder and
+// preference store, the desktop login and a cloud save whose answers the
+// test gives. Frames are drawn offscreen, so a test can keep a picture.
+
+#include "engine/render/draw_fixture.h"
+#include "support/temporary_folder.h"
+
+#include "engine/assets/asset_library.h"
+#include "engine/prefs/pref_store.h"
+#include "engine/render/camera.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/text.h"
+#include "framework/assets/asset_bundle_manager.h"
+#include "framework/assets/asset_service.h"
+#include "framework/config/app_context.h"
+#include "framework/core/system_manager.h"
+#include "framework/ui/base_stage.h"
+#include "framework/ui/dialog.h"
+#include "framework/ui/pop_manager.h"
+#include "framework/ui/ui_overlay.h"
+#include "framework/ui/waiting.h"
+#include "gameplay/bus/game_driver.h"
+#include "platform/launch_scene.h"
+#include "platform/services/device_services.h"
+#include "shell/data/user_data_mgr.h"
+#include "shell/data/user_defaults.h"
+#include "shell/localization/localization.h"
+#include "shell/login/cloud_save_link.h"
+#include "shell/login/social_login_mgr.h"
+#include "shell/screens/login_panel.h"
+#include "shell/stages/stages.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace test {
+
+// A vibration motor that counts its ticks.
+class CountingHaptics : public platform::services::Haptics {
+public:
+    bool present = true;
+    int ticks = 0;
+    bool Available() override { return present; }
+    void Selection() override { ++ticks; }
+    void Light() override { ++ticks; }
+};
+
+// The cloud save as the test answers it: each request waits for Answer*.
+struct ScriptedCloud {
+    int restores = 0;
+    std::function<void()> pendingRestore;
+    shell::login::CloudSaveLink::Answer pendingUpload;
+    shell::login::CloudSaveLink::Answer pendingDelete;
+    int uploads = 0, deletions = 0;
+
+    shell::login::CloudSaveLink Link() {
+        return {.restoreOrPost =
+                    [this](shell::login::CloudSaveLink::Done done) {
+                        ++restores;
+                        pendingRestore = std::move(done);
+                    },
+                .forceUpload =
+                    [this](shell::login::CloudSaveLink::Answer answer) {
+                        ++uploads;
+                        pendingUpload = std::move(answer);
+                    },
+                .deleteAccount =
+                    [this](shell::login::CloudSaveLink::Answer answer) {
+                        ++deletions;
+                        pendingDelete = std::move(answer);
+                    }};
+    }
+    static void Answer(shell::login::CloudSaveLink::Answer& pending, bool ok) {
+        ASSERT_TRUE(pending) << "nothing was asked";
+        auto answer = std::move(pending);
+        pending = nullptr;
+        answer(ok);
+    }
+};
+
+class ScreensTest : public DrawTest {
+protected:
+    void SetUp() override {
+        SetScreen(1334, 750);
+        std::filesystem::create_directories(folder.path() / "data");
+        framework::SetAppFolders({folder.path() / "data", folder.path() / "cache"});
+        store = std::make_unique<engine::PrefStore>(folder.path() / "data");
+        framework::SetPreferences(store.get());
+        shell::UserDefaults::CheckUserDefaults();
+        bundles.emplace(world, engine::AssetLibrary::DefaultFolder());
+        texts = std::make_unique<shell::Localization>(shell::Localization::Read(library()), "en");
+        texts->MakeActive();
+
+        platform::services::DeviceServices services;
+        services.login = std::make_unique<platform::services::LocalLoginService>(folder.path() / "data");
+        auto motor = std::make_unique<CountingHaptics>();
+        haptics = motor.get();
+        services.haptics = std::move(motor);
+        services.crashReporter = std::make_unique<platform::services::CrashReporter>(folder.path() / "data");
+        platform::services::InstallServices(std::move(services));
+        shell::login::InstallCloudSaveLink(cloud.Link());
+
+        StartSystem();
+        logins = &world.CreateObject("SocialLoginMgr").Add<shell::SocialLoginMgr>();
+        Frames(2);
+    }
+
+    void TearDown() override {
+        framework::ui::Waiting::ForceDispose();
+        Frames(30);
+        framework::ui::UIOverlay::Instance().SetTopCanvas(nullptr);
+        framework::ui::UIOverlay::Instance().SetSimpleTips(nullptr);
+        shell::login::InstallCloudSaveLink({});
+        platform::services::InstallServices({});
+        shell::LoginPanel::entryType = shell::LoginEntryType::Launch_Game;
+        gameplay::GameDriver::Instance().Clear();
+        shell::UserDataMgr::Instance().ResetTempState();
+        bundles.reset();
+        framework::SetPreferences(nullptr);
+        DrawTest::TearDown();
+    }
+
+    void StartSystem() {
+        framework::AssetBundleManager::SetFolders({library().folder(), folder.path() / "updates"});
+        engine::Object& holder = world.CreateObject("system");
+        world.KeepAcrossLoads(holder);
+        auto& system = holder.Add<framework::SystemManager>();
+        system.startup.addAssetService = [](engine::Object& object) -> framework::ServiceBehaviour& {
+            return object.Add<framework::AssetService>();
+        };
+        ASSERT_TRUE(
+            RunUntil([&] { return system.startupState() == framework::SystemManager::StartupState::Done; }));
+        engine::Object& camera = world.CreateObject("main camera");
+        world.KeepAcrossLoads(camera);
+        camera.Add<engine::Camera>();
+        engine::Object& top = world.CreateObject("top canvas", nullptr, true);
+        world.KeepAcrossLoads(top);
+        top.Add<engine::Canvas>().sortingOrder = 500;
+        framework::ui::UIOverlay::Instance().SetTopCanvas(top.Get<engine::Canvas>());
+        // The tip loads on first use; a tip asked for before it is there is dropped.
+        ASSERT_TRUE(RunUntil([] { return framework::ui::UIOverlay::Instance().SimpleTips() != nullptr; }));
+        StartStage();
+    }
+    // A bare stage over the launch scene, to stack pop-ups on.
+    void StartStage() {
+        framework::SystemManager::showStage<framework::ui::BaseStage>("launch", true);
+        ASSERT_TRUE(RunUntil([] {
+            auto* stage = framework::SystemManager::GetStage();
+            return stage && typeid(*stage) == typeid(framework::ui::BaseStage) && stage->Stage_Loaded();
+        }));
+    }
+
+    void Frames(int count, double seconds = 1.0 / 60) {
+        for (int i = 0; i < count; ++i) world.Step(seconds);
+    }
+    bool RunUntil(const std::function<bool()>& done, int maxFrames = 600) {
+        for (int i = 0; i < maxFrames; ++i) {
+            if (done()) return true;
+            world.Step(1.0 / 60);
+        }
+        return done();
+    }
+
+    framework::ui::PopManager& Pops() {
+        return *dynamic_cast<framework::ui::BaseStage*>(framework::SystemManager::GetStage())->PopMgr;
+    }
+    // The content component of the topmost pop-up, once it has loaded.
+    template <class T>
+    T* Top() {
+        if (!RunUntil([&] {
+                auto* pop = Pops().GetTopPopLayout();
+                return pop && pop->IsInited() && pop->prefab_GameObject;
+            }))
+            return nullptr;
+        return Pops().GetTopPopLayout()->prefab_GameObject->Get<T>();
+    }
+    template <class T>
+    T& Open(std::string bundle, std::string name) {
+        auto pop =
+            std::make_shared<framework::ui::PopLayout>(std::move(bundle), std::move(name), "", true, false);
+        pop->isBlurBackGround = false;
+        pop->show();
+        T* panel = Top<T>();
+        EXPECT_TRUE(panel) << "no " << T::StaticClass().name << " in the pop-up";
+        return *panel;
+    }
+    // The text dialog on top, or null.
+    framework::ui::Dialog* TopDialog() {
+        RunUntil([&] { return Pops().GetTopPopLayout() && Pops().GetTopPopLayout()->IsInited(); }, 60);
+        return dynamic_cast<framework::ui::Dialog*>(Pops().GetTopPopLayout());
+    }
+    // The text of the tip shown now, or empty.
+    std::string Tip() {
+        engine::Tooltip* tips = framework::ui::UIOverlay::Instance().SimpleTips();
+        if (!tips || !tips->shown()) return {};
+        auto* text = dynamic_cast<engine::Text*>(tips->label.get());
+        return text ? text->text : std::string();
+    }
+    static void Tap(const engine::Ref<engine::Button>& button) {
+        ASSERT_TRUE(button);
+        ASSERT_TRUE(button->object().activeInHierarchy()) << button->object().Path() << " is hidden";
+        if (button->interactable) button->onClick();
+    }
+    static bool Shown(const engine::Ref<engine::Button>& button) {
+        return button && button->object().activeInHierarchy();
+    }
+    // Whether the game has gone on to a stage of that kind (waiting for the switch).
+    template <class T>
+    bool StageIs(int maxFrames = 300) {
+        return RunUntil([] { return dynamic_cast<T*>(framework::SystemManager::GetStage()) != nullptr; },
+                        maxFrames);
+    }
+    void LogIn(shell::LoginType type, const std::string& id) {
+        auto& data = shell::UserDataMgr::Instance();
+        data.SetLoginType(type);
+        data.SetLoginUserID(id);
+    }
+
+    TemporaryFolder folder{"screens"};
+    std::unique_ptr<engine::PrefStore> store;
+    std::optional<platform::GameBundles> bundles;  // with the rigs and clips known
+    engine::AssetLibrary& library() { return bundles->library(); }
+    std::unique_ptr<shell::Localization> texts;
+    ScriptedCloud cloud;
+    CountingHaptics* haptics = nullptr;
+    shell::SocialLoginMgr* logins = nullptr;
+};
+
+}  // namespace test

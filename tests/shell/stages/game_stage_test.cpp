@@ -1,0 +1,93 @@
+#include "shell/app/shell_world.h"
+
+#include "shell/data/user_defaults.h"
+#include "support/expect_errors.h"
+
+#include "framework/core/frame_rate.h"
+#include "gameplay/panel/game_loading.h"
+#include "gameplay/running/game_logic.h"
+
+namespace {
+
+using D = shell::UserDefaults;
+using gameplay::StoreNumber;
+
+class GameStageTest : public test::ShellWorld {
+protected:
+    void SetUp() override {
+        shell::GameSystemHooks::setMainEntryType = [this](shell::MainEntryType type) { mainEntry = type; };
+        engine::Object& cover = world.CreateObject("loading cover");
+        world.KeepAcrossLoads(cover);
+        loading = &cover.Add<gameplay::GameLoading>();
+        test::ExpectErrors missingPanel;
+        Launch();
+        ASSERT_TRUE(RunUntilStage<shell::LoginStage>());
+    }
+    void Choose(int store, int level) {
+        data.curChooseGameType = StoreNumber(store);
+        data.curChooseLevelIndex = level;
+    }
+
+    shell::UserDataMgr& data = shell::UserDataMgr::Instance();
+    shell::MainEntryType mainEntry = shell::MainEntryType::None;
+    gameplay::GameLoading* loading = nullptr;
+};
+
+TEST_F(GameStageTest, AStoreThatDoesNotOwnTheLevelGoesBackToTheMapWithThePropsGivenBack) {
+    Choose(101, 201);
+    data.isDoubleCoin = true;
+    data.isAutoSend = true;
+    int doubleCoins = D::GetInt(D::Prop_Double_Coin);
+    int autoSends = D::GetInt(D::Prop_Auto_Send);
+    int noBurns = D::GetInt(D::Prop_No_Kao_Hu);
+    test::ExpectErrors errors;
+    shell::ShowGameStage();
+    ASSERT_TRUE(RunUntilStage<shell::MainStage>());
+    ASSERT_FALSE(errors.messages.empty());
+    EXPECT_NE(errors.messages.front().find("不匹配"), std::string::npos) << errors.messages.front();
+    EXPECT_EQ(D::GetInt(D::Prop_Double_Coin), doubleCoins + 1);
+    EXPECT_EQ(D::GetInt(D::Prop_Auto_Send), autoSends + 1);
+    EXPECT_EQ(D::GetInt(D::Prop_No_Kao_Hu), noBurns);
+    EXPECT_FALSE(data.isDoubleCoin || data.isAutoSend);
+    EXPECT_EQ(mainEntry, shell::MainEntryType::Normal_Back);
+    EXPECT_FALSE(loading->object().activeSelf());
+}
+
+TEST_F(GameStageTest, WithoutARunningLevelInItsScreenTheStageGoesBackHome) {
+    Choose(101, 101);
+    data.isInstantMake = true;
+    int instant = D::GetInt(D::Prop_Li_Ke_Shu);
+    test::ExpectErrors errors;
+    shell::ShowGameStage();
+    ASSERT_TRUE(RunUntilStage<shell::MainStage>());
+    EXPECT_EQ(D::GetInt(D::Prop_Li_Ke_Shu), instant + 1);
+    EXPECT_EQ(data.GetCurInProcessStore(), StoreNumber(101));
+}
+
+TEST_F(GameStageTest, ARunningLevelThatTakesTheStageKeepsItAndTheFrameRateFollowsTheStage) {
+    Choose(101, 105);
+    {
+        // The store's panel is the store's own; a running level that outlives the scene stands in.
+        test::ExpectErrors missingStorePanelAndLevelTable;
+        engine::Object& level = world.CreateObject("running level");
+        world.KeepAcrossLoads(level);
+        level.Add<gameplay::GameLogic>();
+        shell::ShowGameStage();
+        ASSERT_TRUE(RunUntilStage<shell::GameStage>());
+        Frames(2);
+    }
+    EXPECT_FALSE(loading->object().activeSelf()) << "the running level started and hid the cover";
+    EXPECT_EQ(System()->curLowFps, 60);
+    EXPECT_EQ(framework::FrameRate::Target(), 60);
+    {
+        test::ExpectErrors missingMap;
+        shell::ShowMainStage();
+        ASSERT_TRUE(RunUntilStage<shell::MainStage>());
+    }
+    EXPECT_EQ(System()->curLowFps, 30);
+    // The idle rate comes back within two seconds of scaled time.
+    Frames(150);
+    EXPECT_EQ(framework::FrameRate::Target(), 30);
+}
+
+}  // namespace
