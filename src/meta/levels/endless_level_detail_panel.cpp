@@ -107,7 +107,7 @@ void EndlessLevelDetailPanel::EntryGame() {
 }
 
 void EndlessLevelDetailPanel::ShowTips(engine::Object& target, const std::string& text) {
-    TipBubble{}.Show(tipsUI ? &tipsUI->object() : nullptr, tipsTxt, target, text);
+    TipBubble::Show(tipsUI ? &tipsUI->object() : nullptr, tipsTxt, target, text);
 }
 
 void EndlessLevelDetailPanel::HideTips() { TipBubble::Hide(tipsUI ? &tipsUI->object() : nullptr); }

@@ -202,7 +202,7 @@ void LevelDetailPanel::OnStartBtn() {
 }
 
 void LevelDetailPanel::ShowTips(engine::Object& target, const std::string& text) {
-    TipBubble{}.Show(tipsUI ? &tipsUI->object() : nullptr, tipsTxt, target, text);
+    TipBubble::Show(tipsUI ? &tipsUI->object() : nullptr, tipsTxt, target, text);
 }
 
 void LevelDetailPanel::HideTips() { TipBubble::Hide(tipsUI ? &tipsUI->object() : nullptr); }

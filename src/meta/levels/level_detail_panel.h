@@ -25,7 +25,7 @@ class PropChooseUI;
 // The tip bubble that a start panel shows beside a badge or slot.
 class TipBubble {
 public:
-    void Show(engine::Object* bubble, const engine::Ref<engine::Text>& label, engine::Object& target,
+    static void Show(engine::Object* bubble, const engine::Ref<engine::Text>& label, engine::Object& target,
               const std::string& text);
     static void Hide(engine::Object* bubble);
 };
