@@ -31,9 +31,9 @@ void EndlessLevelDetailPanel::OnCreate() {
     gameplay::LevelNumber level{levelIndex};
     gameplay::StoreNumber store = data.GetLevelGameType(level);
     const shell::StoreKeys* keys = shell::FindStoreKeys(store);
-    if (titleTxt) SetText(titleTxt, titleTxt->text + " " + std::string(keys ? keys->titlePrefix : ""));
+    SetText(titleTxt, Term("endless_title") + " " + std::string(keys ? keys->titlePrefix : ""));
     if (storeIcon) storeIcon->InitUI(store);
-    if (recordTxt) SetText(recordTxt, recordTxt->text + std::to_string(data.GetEndlessLevelBestScore(store)));
+    SetText(recordTxt, Term("endless_best") + std::to_string(data.GetEndlessLevelBestScore(store)));
 
     std::unique_ptr<gameplay::GameLevel> definition = gameplay::LevelFactory::CreateLevelConfig(level);
     if (definition) {

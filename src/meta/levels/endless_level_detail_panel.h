@@ -4,10 +4,8 @@
 // start with a booster warns once that boosters last a minute in endless play.
 
 #include "meta/levels/level_detail_panel.h"
+#include "meta/map/store_icons.h"
 
-namespace meta::map {
-class StoreIcons;
-}
 
 namespace meta::levels {
 

@@ -3,6 +3,10 @@
 // rules, four booster slots, the store's kitchen upgrades with a hint when
 // the recommended one is affordable, and start (or play again).
 
+#include "meta/levels/prop_choose_ui.h"
+
+#include "gameplay/guide/guide_in_normal_ui.h"
+
 #include "engine/render/sprite.h"
 #include "engine/scene/component.h"
 #include "engine/scene/routine.h"
@@ -14,13 +18,7 @@
 #include <string>
 #include <vector>
 
-namespace gameplay {
-class GuideInNormalUI;
-}
-
 namespace meta::levels {
-
-class PropChooseUI;
 
 // The tip bubble that a start panel shows beside a badge or slot.
 class TipBubble {

@@ -4,7 +4,12 @@
 // store's signboard, whose tap names the store. The list opens on the first
 // level still to win, or on the endless level once every level is won.
 
+#include "meta/map/store_icons.h"
+
+#include "gameplay/guide/guide_in_normal_ui.h"
 #include "gameplay/level/level_numbers.h"
+
+#include "framework/ui/list.h"
 
 #include "engine/render/sprite.h"
 #include "engine/scene/component.h"
@@ -16,15 +21,6 @@
 #include <memory>
 #include <vector>
 
-namespace framework::ui {
-class List;
-}
-namespace gameplay {
-class GuideInNormalUI;
-}
-namespace meta::map {
-class StoreIcons;
-}
 
 namespace meta::levels {
 

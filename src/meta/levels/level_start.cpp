@@ -60,6 +60,7 @@ void EnterLevel(gameplay::LevelNumber level, const std::vector<PropChooseUI*>& s
             effects::AnalyticsEvent::Post(use.analytics);
         }
     }
+    if (enterKitchen) return enterKitchen();
     if (auto* loading = gameplay::GameLoading::Instance()) loading->Show();
     shell::ShowGameStage();
 }

@@ -5,6 +5,7 @@
 
 #include "gameplay/level/level_numbers.h"
 
+#include <functional>
 #include <vector>
 
 namespace meta::levels {
@@ -18,5 +19,9 @@ bool CheckEnergy();
 // Takes one of each chosen booster in slot order, sets its flag for the play,
 // counts it for its achievement and the booster task, and shows the game.
 void EnterLevel(gameplay::LevelNumber level, const std::vector<PropChooseUI*>& slots);
+
+// How the panels go to the kitchen: the game stage, unless something else is
+// installed (a screen test that stays on the menus).
+inline std::function<void()> enterKitchen;
 
 }  // namespace meta::levels

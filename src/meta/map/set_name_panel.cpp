@@ -1,5 +1,6 @@
 #include "meta/map/set_name_panel.h"
 
+#include "meta/economy/economy_hooks.h"
 #include "meta/economy/economy_ui.h"
 #include "meta/map/map_tables.h"
 #include "meta/map/store_name_rules.h"

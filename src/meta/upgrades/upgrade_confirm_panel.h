@@ -4,6 +4,8 @@
 // Its button pays once; a second tap, or one after the step was bought
 // elsewhere, pays nothing.
 
+#include "meta/upgrades/upgrade_item.h"
+
 #include "engine/scene/component.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
@@ -16,8 +18,6 @@ class PopLayout;
 }
 
 namespace meta::upgrades {
-
-class UpgradeItem;
 
 class UpgradeConfirmPanel : public engine::Component {
     COMPONENT(UpgradeConfirmPanel, engine::Component)

@@ -8,6 +8,7 @@
 
 #include "engine/scene/log.h"
 #include "engine/scene/object.h"
+#include "engine/ui/layout_group.h"
 #include "framework/ui/pop_layout.h"
 #include "gameplay/kit/grades.h"
 

@@ -3,7 +3,10 @@
 // in the order the items open. It marks the item with the cheapest next step
 // and keeps that recommendation for the level start panel's hint.
 
+#include "meta/upgrades/upgrade_item.h"
 #include "meta/upgrades/upgrade_table.h"
+
+#include "gameplay/guide/guide_in_normal_ui.h"
 
 #include "gameplay/level/level_numbers.h"
 
@@ -14,13 +17,8 @@
 #include <memory>
 #include <vector>
 
-namespace gameplay {
-class GuideInNormalUI;
-}
 
 namespace meta::upgrades {
-
-class UpgradeItem;
 
 class UpgradePanel : public engine::Component {
     COMPONENT(UpgradePanel, engine::Component)

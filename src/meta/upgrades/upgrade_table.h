@@ -17,7 +17,6 @@
 
 namespace meta::upgrades {
 
-using gameplay::UpgradeItem;
 
 // The rows of the confirmation, in the order it lists them.
 NAMED_ENUM(UpgradeItemChangeType, int, PriceChange = 1, GuoZiChange = 2, TimeChange = 3, PanZiChange = 4)
@@ -43,7 +42,7 @@ public:
     // The price of the step up from `grade`; -1 at the top grade.
     int StepPrice(int grade) const;
     // The row of that item, or null.
-    const UpgradeRow* Find(UpgradeItem item) const;
+    const UpgradeRow* Find(gameplay::UpgradeItem item) const;
 };
 
 // What a grade of an item gives, in the station's own values; entry g - 1 for grade g.
@@ -52,7 +51,7 @@ struct ItemValues {
     std::vector<int> price, pots;
     std::vector<float> time;
 };
-ItemValues ValuesOf(UpgradeItem item);
+ItemValues ValuesOf(gameplay::UpgradeItem item);
 
 // "7", "2.5": a value as the confirmation writes it.
 std::string ShortDecimal(float value);
