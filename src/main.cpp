@@ -13,7 +13,7 @@
 #include "platform/window.h"
 
 #include "shell/app/game_boot.h"
-#include "shell/login/account_setup.h"
+#include "shell/login/device_setup.h"
 #include "shell/screens/language_choice.h"
 
 #include "framework/config/app_context.h"
@@ -84,7 +84,8 @@ int main(int argc, char** argv) {
             bundles.emplace(world, bundleFolder);
             platform::ShowLaunchScene(world, *bundles);
             game.emplace(world, bundles->library(), backend, shell::screens::StartLanguage());
-            shell::login::InstallAccountServices(world, options.dataDir, options.settingsFile);
+            shell::login::InstallDeviceServices(world, options.dataDir, options.settingsFile,
+                                                &game->client());
             game->Launch();
         } catch (const platform::StartupError& e) {
             fmt::print(stderr, "lantern-lane: {}\n", e.what());

@@ -1,15 +1,6 @@
 // The pop-ups' background blur: pass 1 blurs across, pass 2 down, each with
 // seven weighted taps _Parameter.x texels apart.
-#ifdef VERTEX
-layout(location = 0) in vec3 aPosition;
-layout(location = 1) in vec2 aUv;
-uniform mat4 uViewProjection;
-out vec2 vUv;
-void main() {
-    vUv = aUv;
-    gl_Position = uViewProjection * vec4(aPosition, 1.0);
-}
-#endif
+#include "_quad_vertex.glsl"
 #ifdef FRAGMENT
 precision mediump float;
 in vec2 vUv;

@@ -6,21 +6,7 @@
 // The colour is _Color times _Brightness times the vertex colour. Additive
 // materials add light; with PARTICLE_MASK, pixels outside _ClipRect (clip
 // space) are not drawn.
-#ifdef VERTEX
-layout(location = 0) in vec3 aPosition;
-layout(location = 1) in vec2 aUv;
-layout(location = 2) in vec4 aColor;
-uniform mat4 uViewProjection;
-out vec2 vUv;
-out vec4 vColor;
-out vec2 vClip;
-void main() {
-    vUv = aUv;
-    vColor = aColor;
-    gl_Position = uViewProjection * vec4(aPosition, 1.0);
-    vClip = gl_Position.xy / gl_Position.w;
-}
-#endif
+#include "_quad_vertex.glsl"
 #ifdef FRAGMENT
 precision mediump float;
 in vec2 vUv;

@@ -1,21 +1,7 @@
 // Particles that a UI mask can clip: with PARTICLE_MASK defined, pixels
 // outside _ClipRect (left, bottom, right, top in clip space, -1 to 1) are not
 // drawn. The mask above the particles sets the rectangle.
-#ifdef VERTEX
-layout(location = 0) in vec3 aPosition;
-layout(location = 1) in vec2 aUv;
-layout(location = 2) in vec4 aColor;
-uniform mat4 uViewProjection;
-out vec2 vUv;
-out vec4 vColor;
-out vec2 vClip;
-void main() {
-    vUv = aUv;
-    vColor = aColor;
-    gl_Position = uViewProjection * vec4(aPosition, 1.0);
-    vClip = gl_Position.xy / gl_Position.w;
-}
-#endif
+#include "_quad_vertex.glsl"
 #ifdef FRAGMENT
 precision mediump float;
 in vec2 vUv;

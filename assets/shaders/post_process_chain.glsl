@@ -5,16 +5,7 @@
 // intensity (_bloomParameter.w), photographic tone mapping by
 // _ExposureAdjustment, saturation and contrast per channel (rgb, times the
 // overall amount in w), and a cover texture over everything.
-#ifdef VERTEX
-layout(location = 0) in vec3 aPosition;
-layout(location = 1) in vec2 aUv;
-uniform mat4 uViewProjection;
-out vec2 vUv;
-void main() {
-    vUv = aUv;
-    gl_Position = uViewProjection * vec4(aPosition, 1.0);
-}
-#endif
+#include "_quad_vertex.glsl"
 #ifdef FRAGMENT
 precision mediump float;
 in vec2 vUv;

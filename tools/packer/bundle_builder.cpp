@@ -4,6 +4,7 @@
 #include "bundle_writer.h"
 #include "engine/assets/asset_names.h"
 #include "engine/assets/bundle_format.h"
+#include "engine/render/shader_includes.h"
 #include "pack_error.h"
 #include "run.h"
 #include "svg_sheet.h"
@@ -40,8 +41,11 @@ public:
             Json clip = {{"seconds", sound.seconds}, {"ogg", Json::binary(sound.ogg)}};
             auto pcmBytes = uint32_t(sound.seconds * kSampleRate * sound.channels * 2);
             AddEntry(format::kClip, stem, folder, shown, Json::to_cbor(clip), pcmBytes);
+        } else if (ext == ".glsl" && stem.starts_with("_")) {
+            return;  // a part that whole shaders include
         } else if (ext == ".txt" || ext == ".json" || ext == ".glsl") {
             auto text = ReadFile(path);
+            if (ext == ".glsl") text = ExpandIncludes(path, shown, text);
             std::vector<uint8_t> bytes(text.begin(), text.end());
             uint32_t size = uint32_t(bytes.size());
             AddEntry(ext == ".glsl" ? format::kShader : format::kText, stem, folder, shown, std::move(bytes),
@@ -49,6 +53,22 @@ public:
         } else {
             Fail(shown, "a '{}' file is not an asset source (docs/assets.md lists the kinds)", ext);
         }
+    }
+
+    static std::vector<char> ExpandIncludes(const fs::path& path, const std::string& shown,
+                                            const std::vector<char>& text) {
+        std::string error;
+        auto whole = engine::ExpandShaderIncludes(
+            std::string_view(text.data(), text.size()),
+            [&](const std::string& name) -> std::optional<std::string> {
+                fs::path part = path.parent_path() / name;
+                if (!fs::is_regular_file(part)) return std::nullopt;
+                auto bytes = ReadFile(part);
+                return std::string(bytes.begin(), bytes.end());
+            },
+            error);
+        if (!whole) Fail(shown, "{}", error);
+        return {whole->begin(), whole->end()};
     }
 
     Json Finish() {

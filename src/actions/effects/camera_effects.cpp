@@ -8,17 +8,9 @@
 namespace effects {
 namespace {
 
-class NoAssets : public engine::LoadContext {
-public:
-    engine::Object* FindObject(std::string_view) override { return nullptr; }
-    std::shared_ptr<const engine::Asset> FindAsset(std::string_view, std::string_view) override {
-        return nullptr;
-    }
-};
-
 // Writes a number into a component's field of that name, as a template would.
 void SetField(engine::Component& component, std::string_view name, float value) {
-    NoAssets context;
+    engine::NoReferences context;
     component.GetClass().ForEachField(component, [&](const engine::FieldInfo& field, void* address) {
         if (field.name != name) return;
         try {

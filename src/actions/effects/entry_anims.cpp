@@ -11,15 +11,6 @@ namespace {
 
 constexpr float kStep = 0.15f;
 
-template <class T>
-T& AddTween(engine::Object& object, float duration, float delay) {
-    auto& tween = object.Add<T>();
-    tween.duration = duration;
-    tween.delay = delay;
-    tween.destroyOnFinish = true;
-    return tween;
-}
-
 }  // namespace
 
 void UIEntryAnim::OnCreate() { oriScale = transform().localScale(); }
@@ -39,19 +30,19 @@ void UIEntryAnim::Play() {
     glm::vec3 under(o.x * 0.98f / xMultiply, o.y * 0.995f / yMultiply, o.z);
     glm::vec3 start(0.6f * o.x + (over.x - 0.6f * o.x) * p, 0.9f * o.y + (over.y - 0.9f * o.y) * p, o.z);
 
-    auto& grow = AddTween<engine::TweenScale>(object(), kStep, d);
+    auto& grow = engine::AddTweenOnce<engine::TweenScale>(object(), kStep, d);
     grow.from = start;
     grow.to = over;
     grow.Rewind();
-    auto& fade = AddTween<engine::TweenAlpha>(object(), kStep, d);
+    auto& fade = engine::AddTweenOnce<engine::TweenAlpha>(object(), kStep, d);
     fade.from = initAlpha;
     fade.to = 1;
     fade.includeChildren = true;
     fade.Rewind();
-    auto& settle = AddTween<engine::TweenScale>(object(), kStep, d + kStep);
+    auto& settle = engine::AddTweenOnce<engine::TweenScale>(object(), kStep, d + kStep);
     settle.from = over;
     settle.to = under;
-    auto& rest = AddTween<engine::TweenScale>(object(), 0.1f, d + 2 * kStep);
+    auto& rest = engine::AddTweenOnce<engine::TweenScale>(object(), 0.1f, d + 2 * kStep);
     rest.from = under;
     rest.to = o;
 }

@@ -51,27 +51,30 @@ Color FirstColor(const Object& object, bool includeChildren) {
 
 }  // namespace
 
-void TweenPosition::Apply(float factor) { transform().SetLocalPosition(Mix(from, to, factor)); }
-void TweenPosition::SetStartToCurrentValue() { from = transform().localPosition(); }
-void TweenPosition::SetEndToCurrentValue() { to = transform().localPosition(); }
+namespace placement {
 
-void TweenAnchoredPosition::Apply(float factor) {
-    if (auto* r = rect()) r->SetAnchoredPosition(Mix(from, to, factor));
+std::optional<glm::vec3> LocalPosition::Get(const Object& object) {
+    return object.transform().localPosition();
 }
-void TweenAnchoredPosition::SetStartToCurrentValue() {
-    if (auto* r = rect()) from = r->anchoredPosition();
+void LocalPosition::Set(Object& object, glm::vec3 value) { object.transform().SetLocalPosition(value); }
+
+std::optional<glm::vec2> AnchoredPosition::Get(const Object& object) {
+    if (auto* r = object.rect()) return r->anchoredPosition();
+    return std::nullopt;
 }
-void TweenAnchoredPosition::SetEndToCurrentValue() {
-    if (auto* r = rect()) to = r->anchoredPosition();
+void AnchoredPosition::Set(Object& object, glm::vec2 value) {
+    if (auto* r = object.rect()) r->SetAnchoredPosition(value);
 }
 
-void TweenRotation::Apply(float factor) { transform().SetLocalEulerAngles(Mix(from, to, factor)); }
-void TweenRotation::SetStartToCurrentValue() { from = transform().localEulerAngles(); }
-void TweenRotation::SetEndToCurrentValue() { to = transform().localEulerAngles(); }
+std::optional<glm::vec3> LocalRotation::Get(const Object& object) {
+    return object.transform().localEulerAngles();
+}
+void LocalRotation::Set(Object& object, glm::vec3 value) { object.transform().SetLocalEulerAngles(value); }
 
-void TweenScale::Apply(float factor) { transform().SetLocalScale(Mix(from, to, factor)); }
-void TweenScale::SetStartToCurrentValue() { from = transform().localScale(); }
-void TweenScale::SetEndToCurrentValue() { to = transform().localScale(); }
+std::optional<glm::vec3> LocalScale::Get(const Object& object) { return object.transform().localScale(); }
+void LocalScale::Set(Object& object, glm::vec3 value) { object.transform().SetLocalScale(value); }
+
+}  // namespace placement
 
 float TweenAlpha::value() const {
     if (auto* group = object().Get<CanvasGroup>()) return group->alpha;

@@ -7,72 +7,83 @@
 
 #include "engine/anim/tween.h"
 #include "engine/scene/color.h"
+#include "engine/scene/object.h"
 
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
+#include <optional>
+
 namespace engine {
 
-class TweenPosition : public Tween {
-    COMPONENT(TweenPosition, Tween)
-
-public:
-    glm::vec3 from{0};
-    glm::vec3 to{0};
-    FIELDS(from, to)
-
-    void SetStartToCurrentValue() override;
-    void SetEndToCurrentValue() override;
-
-protected:
-    void Apply(float factor) override;
+// What a placement tween moves: how it reads the value (none when the object
+// cannot have it) and writes it, and the value it starts from.
+namespace placement {
+struct LocalPosition {
+    using Value = glm::vec3;
+    static Value Rest() { return Value(0); }
+    static std::optional<Value> Get(const Object& object);
+    static void Set(Object& object, Value value);
 };
-
-// The anchored position of a RectTransform; on an object without one it does nothing.
-class TweenAnchoredPosition : public Tween {
-    COMPONENT(TweenAnchoredPosition, Tween)
-
-public:
-    glm::vec2 from{0};
-    glm::vec2 to{0};
-    FIELDS(from, to)
-
-    void SetStartToCurrentValue() override;
-    void SetEndToCurrentValue() override;
-
-protected:
-    void Apply(float factor) override;
+// The anchored position of a RectTransform; an object without one has none.
+struct AnchoredPosition {
+    using Value = glm::vec2;
+    static Value Rest() { return Value(0); }
+    static std::optional<Value> Get(const Object& object);
+    static void Set(Object& object, Value value);
 };
-
 // Local rotation as angles in degrees, interpolated as numbers, so 0 to 360 is a full turn.
-class TweenRotation : public Tween {
-    COMPONENT(TweenRotation, Tween)
+struct LocalRotation {
+    using Value = glm::vec3;
+    static Value Rest() { return Value(0); }
+    static std::optional<Value> Get(const Object& object);
+    static void Set(Object& object, Value value);
+};
+struct LocalScale {
+    using Value = glm::vec3;
+    static Value Rest() { return Value(1); }
+    static std::optional<Value> Get(const Object& object);
+    static void Set(Object& object, Value value);
+};
+}  // namespace placement
 
+// Moves one placement value of its object straight from `from` to `to`.
+template <class Access>
+class PlacementTween : public Tween {
 public:
-    glm::vec3 from{0};
-    glm::vec3 to{0};
-    FIELDS(from, to)
+    using Value = typename Access::Value;
+    Value from = Access::Rest();
+    Value to = Access::Rest();
 
-    void SetStartToCurrentValue() override;
-    void SetEndToCurrentValue() override;
+    void SetStartToCurrentValue() override {
+        if (auto now = Access::Get(object())) from = *now;
+    }
+    void SetEndToCurrentValue() override {
+        if (auto now = Access::Get(object())) to = *now;
+    }
 
 protected:
-    void Apply(float factor) override;
+    void Apply(float factor) override { Access::Set(object(), from + (to - from) * factor); }
 };
 
-class TweenScale : public Tween {
-    COMPONENT(TweenScale, Tween)
-
-public:
-    glm::vec3 from{1};
-    glm::vec3 to{1};
+class TweenPosition : public PlacementTween<placement::LocalPosition> {
+    COMPONENT(TweenPosition, PlacementTween<placement::LocalPosition>)
     FIELDS(from, to)
+};
 
-    void SetStartToCurrentValue() override;
-    void SetEndToCurrentValue() override;
+class TweenAnchoredPosition : public PlacementTween<placement::AnchoredPosition> {
+    COMPONENT(TweenAnchoredPosition, PlacementTween<placement::AnchoredPosition>)
+    FIELDS(from, to)
+};
 
-protected:
-    void Apply(float factor) override;
+class TweenRotation : public PlacementTween<placement::LocalRotation> {
+    COMPONENT(TweenRotation, PlacementTween<placement::LocalRotation>)
+    FIELDS(from, to)
+};
+
+class TweenScale : public PlacementTween<placement::LocalScale> {
+    COMPONENT(TweenScale, PlacementTween<placement::LocalScale>)
+    FIELDS(from, to)
 };
 
 // Alpha stays within [0, 1] even where the curve overshoots.
@@ -113,5 +124,16 @@ public:
 protected:
     void Apply(float factor) override;
 };
+
+// Adds a tween of type T to `object` that plays `duration` seconds after
+// `delay` and then removes itself.
+template <class T>
+T& AddTweenOnce(Object& object, float duration, float delay = 0) {
+    T& tween = object.Add<T>();
+    tween.duration = duration;
+    tween.delay = delay;
+    tween.destroyOnFinish = true;
+    return tween;
+}
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include "engine/scene/world.h"
 #include "engine/ui/canvas.h"
 
+#include <glm/common.hpp>
 #include <glm/geometric.hpp>
 
 #include <algorithm>
@@ -11,6 +12,17 @@
 #include <limits>
 
 namespace engine {
+
+std::pair<glm::vec2, glm::vec2> Collider2D::WorldBounds() const {
+    WorldShape shape = Shape();
+    if (shape.circle) return {shape.centre - shape.radius, shape.centre + shape.radius};
+    glm::vec2 low = shape.corners[0], high = shape.corners[0];
+    for (glm::vec2 c : shape.corners) {
+        low = glm::min(low, c);
+        high = glm::max(high, c);
+    }
+    return {low, high};
+}
 
 namespace {
 

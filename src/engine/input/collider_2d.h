@@ -11,6 +11,7 @@
 #include <array>
 #include <functional>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -31,6 +32,8 @@ public:
     // inside hits at 0.
     std::optional<float> Raycast(glm::vec2 origin, glm::vec2 direction, float maxDistance) const;
     bool Overlaps(const Collider2D& other) const;
+    // The lower-left and upper-right corners of the upright box around the shape in the world.
+    std::pair<glm::vec2, glm::vec2> WorldBounds() const;
 
     // Screen pixels to the world plane of colliders that are not under a
     // canvas. The drawing side installs its camera here; until then the screen

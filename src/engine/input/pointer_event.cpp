@@ -27,6 +27,8 @@ bool HasHandler(const Object& object, PointerEventKind kind) {
         case PointerEventKind::Scroll: return HasLive<ScrollHandler>(object);
         case PointerEventKind::Select: return HasLive<SelectHandler>(object);
         case PointerEventKind::Deselect: return HasLive<DeselectHandler>(object);
+        case PointerEventKind::PotentialDrag: return HasLive<PotentialDragHandler>(object);
+        case PointerEventKind::Drop: return HasLive<DropHandler>(object);
     }
     return false;
 }
@@ -55,6 +57,11 @@ bool Execute(Object& object, PointerEventKind kind, PointerEvent& event) {
             return ForEachLiveHandler<SelectHandler>(object, [&](auto& h) { h.OnSelect(event); });
         case PointerEventKind::Deselect:
             return ForEachLiveHandler<DeselectHandler>(object, [&](auto& h) { h.OnDeselect(event); });
+        case PointerEventKind::PotentialDrag:
+            return ForEachLiveHandler<PotentialDragHandler>(object,
+                                                            [&](auto& h) { h.OnPotentialDrag(event); });
+        case PointerEventKind::Drop:
+            return ForEachLiveHandler<DropHandler>(object, [&](auto& h) { h.OnDrop(event); });
     }
     return false;
 }

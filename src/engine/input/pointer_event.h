@@ -20,7 +20,7 @@ class Canvas;
 class Collider2D;
 
 NAMED_ENUM(PointerEventKind, int, Enter, Exit, Down, Up, Click, BeginDrag, Drag, EndDrag, Scroll, Select,
-           Deselect)
+           Deselect, PotentialDrag, Drop)
 
 // One thing under a screen point: a UI graphic (with its canvas) or a 2D collider.
 struct RaycastHit {
@@ -29,6 +29,8 @@ struct RaycastHit {
     Canvas* canvas = nullptr;
     Collider2D* collider = nullptr;
     glm::vec2 worldPoint{0};  // the screen point in the space of the canvas or of the world
+    int sortingLayer = 0;     // a collider's, as its object declares them
+    int sortingOrder = 0;
     explicit operator bool() const { return object != nullptr; }
 };
 
@@ -87,6 +89,18 @@ class EndDragHandler {
 public:
     virtual ~EndDragHandler() = default;
     virtual void OnEndDrag(PointerEvent& event) = 0;
+};
+// Told at a press that a drag may follow: the object that would take the drag.
+class PotentialDragHandler {
+public:
+    virtual ~PotentialDragHandler() = default;
+    virtual void OnPotentialDrag(PointerEvent& event) = 0;
+};
+// Told when a drag ends over it, before the dragged object hears of the end.
+class DropHandler {
+public:
+    virtual ~DropHandler() = default;
+    virtual void OnDrop(PointerEvent& event) = 0;
 };
 class ScrollHandler {
 public:

@@ -97,6 +97,8 @@ void PointerSystem::Down(const InputEvent& raw) {
     Select(under ? HandlerOf(*under, PointerEventKind::Select) : nullptr);
     if (under) e.pressHandler = Ref<Object>(ExecuteUpward(*under, PointerEventKind::Down, e));
     e.dragHandler = HandlerAbove(under, PointerEventKind::Drag);
+    if (e.dragHandler && HasHandler(*e.dragHandler, PointerEventKind::PotentialDrag))
+        Send(e.dragHandler, PointerEventKind::PotentialDrag, e);
 }
 
 void PointerSystem::Move(const InputEvent& raw) {
@@ -137,7 +139,10 @@ void PointerSystem::Up(const InputEvent& raw) {
     if (!e.dragging && clickHandler && HandlerAbove(e.hit.object, PointerEventKind::Click) == clickHandler) {
         Send(clickHandler, PointerEventKind::Click, e);
     }
-    if (e.dragging) Send(e.dragHandler, PointerEventKind::EndDrag, e);
+    if (e.dragging) {
+        if (e.hit.object) ExecuteUpward(*e.hit.object, PointerEventKind::Drop, e);
+        Send(e.dragHandler, PointerEventKind::EndDrag, e);
+    }
     e.dragging = false;
 
     // A lifted finger is over nothing; the mouse stays where it is.

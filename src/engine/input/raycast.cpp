@@ -1,6 +1,7 @@
 #include "engine/input/raycast.h"
 
 #include "engine/input/collider_2d.h"
+#include "engine/render/stable_order.h"
 #include "engine/scene/world.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
@@ -12,6 +13,26 @@
 namespace engine {
 
 namespace {
+
+std::vector<const ColliderHitGate*>& Gates() {
+    static std::vector<const ColliderHitGate*> gates;
+    return gates;
+}
+
+bool GatesPass(const Collider2D& collider) {
+    return std::all_of(Gates().begin(), Gates().end(),
+                       [&](const ColliderHitGate* gate) { return gate->PassesHit(collider); });
+}
+
+void SetOrder(RaycastHit& hit) {
+    for (auto& c : hit.object->components()) {
+        if (auto* order = dynamic_cast<const ColliderHitOrder*>(c.get())) {
+            hit.sortingLayer = order->hitSortingLayer();
+            hit.sortingOrder = order->hitSortingOrder();
+            return;
+        }
+    }
+}
 
 bool FiltersAllow(const Object& object, glm::vec2 worldPoint) {
     for (const Object* o = &object; o; o = o->parent()) {
@@ -64,19 +85,30 @@ std::vector<RaycastHit> RaycastAll(World& world, glm::vec2 screenPixel) {
         if ((*it)->isActiveAndEnabled()) HitCanvas(**it, sorted, screenPixel, hits);
     }
 
+    std::vector<RaycastHit> solid;
     auto colliders = ActiveColliders(world);
     for (auto it = colliders.rbegin(); it != colliders.rend(); ++it) {
-        if ((*it)->isTrigger) continue;
+        if ((*it)->isTrigger || !GatesPass(**it)) continue;
         glm::vec2 point = (*it)->ScreenToWorld(screenPixel);
         if ((*it)->OverlapPoint(point)) {
-            RaycastHit& hit = hits.emplace_back();
+            RaycastHit& hit = solid.emplace_back();
             hit.object = &(*it)->object();
             hit.collider = *it;
             hit.worldPoint = point;
+            SetOrder(hit);
         }
     }
+    // Higher layers and orders first.
+    SortKeepingOrder(solid, [](const RaycastHit& h) {
+        return std::pair(-int64_t(h.sortingLayer), -int64_t(h.sortingOrder));
+    });
+    hits.insert(hits.end(), solid.begin(), solid.end());
     return hits;
 }
+
+ColliderHitGate::ColliderHitGate() { Gates().push_back(this); }
+
+ColliderHitGate::~ColliderHitGate() { std::erase(Gates(), this); }
 
 RaycastHit RaycastTop(World& world, glm::vec2 screenPixel) {
     auto hits = RaycastAll(world, screenPixel);

@@ -4,7 +4,8 @@
 // then the 2D colliders of the world (later in the tree over earlier). A
 // graphic counts when it is a raycast target, its rectangle holds the point
 // (alpha plays no part), its groups block raycasts and no clipping area above
-// it leaves the point out.
+// it leaves the point out. Among colliders, a higher sorting layer and then a
+// higher sorting order lie on top where their objects declare one.
 
 #include "engine/input/pointer_event.h"
 
@@ -14,6 +15,7 @@
 
 namespace engine {
 
+class Collider2D;
 class World;
 
 // A component that limits where the graphics below it can be hit, such as a
@@ -22,6 +24,26 @@ class HitFilter {
 public:
     virtual ~HitFilter() = default;
     virtual bool AllowsHit(glm::vec2 worldPoint) const = 0;
+};
+
+// A component that places the hits on its object's colliders among the other
+// colliders' hits.
+class ColliderHitOrder {
+public:
+    virtual ~ColliderHitOrder() = default;
+    virtual int hitSortingLayer() const = 0;
+    virtual int hitSortingOrder() const = 0;
+};
+
+// A component that may refuse hits on colliders anywhere in its world (a
+// camera's input switch, say). Each one is asked, enabled or not, while it exists.
+class ColliderHitGate {
+public:
+    ColliderHitGate();
+    virtual ~ColliderHitGate();
+    ColliderHitGate(const ColliderHitGate&) = delete;
+    ColliderHitGate& operator=(const ColliderHitGate&) = delete;
+    virtual bool PassesHit(const Collider2D& collider) const = 0;
 };
 
 std::vector<RaycastHit> RaycastAll(World& world, glm::vec2 screenPixel);

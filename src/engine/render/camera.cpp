@@ -8,15 +8,34 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include <algorithm>
+#include <cmath>
+
 namespace engine {
 
+namespace {
+
+glm::mat4 ViewOf(const Transform& t) {
+    glm::mat4 view = glm::mat4_cast(glm::inverse(t.rotation()));
+    return glm::translate(view, -t.position());
+}
+
+}  // namespace
+
 glm::mat4 Camera::ViewProjection(glm::ivec2 targetSize) const {
+    float aspect = targetSize.y > 0 ? float(targetSize.x) / float(targetSize.y) : 1.0f;
+    if (!orthographic) {
+        float fov = glm::radians(std::clamp(fieldOfView, 0.01f, 179.0f));
+        float nearZ = std::max(nearClipPlane, 1e-4f);
+        float farZ = std::max(farClipPlane, nearZ * 2);
+        // Looking along +z: flip z so that what lies ahead is in front for the projection.
+        glm::mat4 flip = glm::scale(glm::mat4(1), glm::vec3(1, 1, -1));
+        return glm::perspective(fov, aspect, nearZ, farZ) * flip * ViewOf(transform());
+    }
     float halfHeight = orthographicSize;
-    float halfWidth = targetSize.y > 0 ? halfHeight * float(targetSize.x) / float(targetSize.y) : halfHeight;
+    float halfWidth = halfHeight * aspect;
     glm::mat4 projection = glm::ortho(-halfWidth, halfWidth, -halfHeight, halfHeight, -10000.0f, 10000.0f);
-    glm::mat4 view = glm::mat4_cast(glm::inverse(transform().rotation()));
-    view = glm::translate(view, -transform().position());
-    return projection * view;
+    return projection * ViewOf(transform());
 }
 
 void Camera::Render() {
@@ -33,6 +52,7 @@ void Camera::Render() {
     for (Drawable* drawable : Drawable::Collect(world(), cullingMask)) drawable->Draw(batcher);
     FrameRenderer::RunCanvasPass(world(), this, batcher);
     batcher.End();
+    afterRender();
 }
 
 std::vector<Camera*> Camera::SortedCameras(World& world) {

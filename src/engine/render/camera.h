@@ -1,7 +1,9 @@
 #pragma once
-// A camera looks at the world through an orthographic view centred on its
-// object and draws what its layer mask lets through, into the screen or into
-// a render texture. Cameras draw in order of depth, lowest first.
+// A camera looks at the world from its object and draws what its layer mask
+// lets through, into the screen or into a render texture. Cameras draw in
+// order of depth, lowest first. The view is orthographic, centred on the
+// object, unless the camera is made perspective: then it looks along its
+// object's +z (y up), so that a camera behind a canvas at z = -d sees it.
 
 #include "engine/render/render_texture.h"
 #include "engine/scene/color.h"
@@ -29,12 +31,20 @@ public:
     ClearMode clear = ClearMode::SolidColor;
     int cullingMask = -1;  // bit n lets layer n through
     float depth = 0;
-    FIELDS(orthographicSize, clearColor, clear, cullingMask, depth)
+    // A canvas given a perspective camera is drawn through it.
+    bool orthographic = true;
+    float fieldOfView = 60;  // vertical, in degrees, when perspective
+    float nearClipPlane = 0.3f;
+    float farClipPlane = 100000;
+    FIELDS(orthographicSize, clearColor, clear, cullingMask, depth, orthographic, fieldOfView, nearClipPlane,
+           farClipPlane)
 
     std::shared_ptr<RenderTexture> targetTexture;  // none: the screen
     // Raised as the camera starts to draw, before it binds its target: screen
     // effects prepare their textures and compose here.
     Signal<> beforeRender;
+    // Raised once it has drawn.
+    Signal<> afterRender;
 
     bool Sees(int layer) const { return layer >= 0 && layer < 32 && (cullingMask >> layer & 1) != 0; }
     glm::mat4 ViewProjection(glm::ivec2 targetSize) const;

@@ -1,10 +1,21 @@
 #include "engine/render/drawable.h"
 
 #include "engine/render/stable_order.h"
-
 #include "engine/scene/world.h"
 
+#include <glm/common.hpp>
+
 namespace engine {
+
+void WorldBox::Add(glm::vec3 point) {
+    min = glm::min(min, point);
+    max = glm::max(max, point);
+}
+
+void WorldBox::Add(const WorldBox& other) {
+    Add(other.min);
+    Add(other.max);
+}
 
 std::vector<Drawable*> Drawable::Collect(World& world, int layerMask) {
     std::vector<Drawable*> found;

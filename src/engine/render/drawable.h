@@ -7,10 +7,24 @@
 #include "engine/render/material.h"
 #include "engine/scene/component.h"
 
+#include <glm/vec3.hpp>
+
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace engine {
+
+// An axis-aligned box in world space.
+struct WorldBox {
+    glm::vec3 min{0}, max{0};
+
+    static WorldBox Around(glm::vec3 point) { return {point, point}; }
+    void Add(glm::vec3 point);
+    void Add(const WorldBox& other);
+    glm::vec3 centre() const { return (min + max) * 0.5f; }
+    glm::vec3 size() const { return max - min; }
+};
 
 class Drawable : public Component {
     COMPONENT(Drawable, Component)
@@ -21,6 +35,8 @@ public:
     FIELDS(sortingOrder, material)
 
     virtual void Draw(Batcher& batcher) = 0;
+    // The box it covers in the world, or none when it draws nothing of a known size.
+    virtual std::optional<WorldBox> WorldBounds() const { return std::nullopt; }
     int renderQueue() const { return material ? material->renderQueue : 3000; }
 
     // Enabled drawables in active objects on the given layers, in drawing order.

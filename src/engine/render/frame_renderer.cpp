@@ -22,6 +22,15 @@ void FrameRenderer::RunCanvasPass(World& world, Camera* camera, Batcher& batcher
     if (InstalledPass()) InstalledPass()(world, camera, batcher);
 }
 
+void FrameRenderer::DrawScreenCanvases(World& world, RenderTexture* target, glm::ivec2 size) {
+    Batcher& batcher = Batcher::Shared();
+    batcher.Begin(target, size, glm::mat4(1));
+    batcher.Clear(std::nullopt);
+    batcher.SetTime(float(world.clock().time));
+    RunCanvasPass(world, nullptr, batcher);
+    batcher.End();
+}
+
 FrameRenderer::FrameRenderer(World& world) : world_(world) {
     connection_ = world.drawPhase.Connect([this] { Draw(); });
 }
@@ -43,11 +52,7 @@ void FrameRenderer::Draw() {
     }
     for (Camera* camera : cameras) camera->Render();
 
-    batcher.Begin(ScreenTarget(), size, glm::mat4(1));
-    batcher.Clear(std::nullopt);
-    batcher.SetTime(float(world_.clock().time));
-    RunCanvasPass(world_, nullptr, batcher);
-    batcher.End();
+    DrawScreenCanvases(world_, ScreenTarget(), size);
 
     lastStats_ = batcher.stats;
     lastMilliseconds_ =

@@ -11,6 +11,7 @@
 namespace engine {
 
 class Camera;
+class RenderTexture;
 class World;
 
 class FrameRenderer {
@@ -19,6 +20,9 @@ public:
     using CanvasPass = std::function<void(World& world, Camera* camera, Batcher& batcher)>;
     static void SetCanvasPass(CanvasPass pass);
     static void RunCanvasPass(World& world, Camera* camera, Batcher& batcher);
+    // Draws the canvases that no camera draws into `target` over what it holds,
+    // laid out for the screen: the last step of a frame, or a capture of it.
+    static void DrawScreenCanvases(World& world, RenderTexture* target, glm::ivec2 size);
 
     explicit FrameRenderer(World& world);
     FrameRenderer(const FrameRenderer&) = delete;

@@ -8,6 +8,15 @@
 
 namespace engine {
 
+std::optional<WorldBox> MeshRenderer::WorldBounds() const {
+    if (mesh.vertices.empty()) return std::nullopt;
+    const glm::mat4& toWorld = transform().localToWorld();
+    auto at = [&](const Mesh::Vertex& v) { return glm::vec3(toWorld * glm::vec4(v.position, 1)); };
+    WorldBox box = WorldBox::Around(at(mesh.vertices.front()));
+    for (const Mesh::Vertex& v : mesh.vertices) box.Add(at(v));
+    return box;
+}
+
 void MeshRenderer::Draw(Batcher& batcher) {
     if (mesh.indices.empty()) return;
     size_t count = mesh.vertices.size();

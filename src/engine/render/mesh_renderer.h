@@ -33,6 +33,7 @@ public:
     std::shared_ptr<Texture> texture;
 
     void Draw(Batcher& batcher) override;
+    std::optional<WorldBox> WorldBounds() const override;
 
 private:
     std::vector<DrawVertex> scratch_;

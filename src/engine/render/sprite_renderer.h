@@ -6,6 +6,8 @@
 #include "engine/render/sprite.h"
 #include "engine/scene/color.h"
 
+#include <array>
+
 namespace engine {
 
 class SpriteRenderer : public Drawable {
@@ -19,6 +21,11 @@ public:
     FIELDS(sprite, color, flipX, flipY)
 
     void Draw(Batcher& batcher) override;
+    std::optional<WorldBox> WorldBounds() const override;
+
+private:
+    // The picture's corners in the world, counter-clockwise from the lower left.
+    std::array<glm::vec3, 4> Corners() const;
 };
 
 }  // namespace engine

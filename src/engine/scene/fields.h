@@ -59,6 +59,14 @@ public:
     virtual std::shared_ptr<const Asset> FindAsset(std::string_view kind, std::string_view name) = 0;
 };
 
+// For values that name no objects or assets (settings, fields set from code):
+// every lookup finds nothing.
+class NoReferences final : public LoadContext {
+public:
+    Object* FindObject(std::string_view) override { return nullptr; }
+    std::shared_ptr<const Asset> FindAsset(std::string_view, std::string_view) override { return nullptr; }
+};
+
 // Maps what a cloned subtree referred to onto the clone: an object or
 // component inside the original gives its copy, anything else itself.
 class RemapContext {

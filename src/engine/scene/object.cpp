@@ -1,5 +1,6 @@
 #include "engine/scene/object.h"
 
+#include "engine/scene/hierarchy_events.h"
 #include "engine/scene/log.h"
 #include "engine/scene/world.h"
 
@@ -110,8 +111,10 @@ void Object::SetParent(Object* parent, bool keepWorldPlacement) {
         log::Error("cannot put {} under its own descendant {}", Path(), parent->Path());
         return;
     }
+    TellHandlers<HierarchyHandler>(*this, [](HierarchyHandler& h) { h.OnBeforeTransformParentChanged(); });
     glm::mat4 world = transform_->localToWorld();
     Scene* home = scene();
+    Ref<Object> oldParent(parent_);
     auto self = Detach();
     if (!self) return;
     parent_ = parent;
@@ -138,6 +141,12 @@ void Object::SetParent(Object* parent, bool keepWorldPlacement) {
     if (now != activeInHierarchy_ && !destroying_) {
         activeInHierarchy_ = now;
         PropagateActive(now);
+    }
+    TellHandlers<HierarchyHandler>(*this, [](HierarchyHandler& h) { h.OnTransformParentChanged(); });
+    for (Object* touched : {oldParent.get(), parent}) {
+        if (touched)
+            TellHandlers<HierarchyHandler>(*touched,
+                                           [](HierarchyHandler& h) { h.OnTransformChildrenChanged(); });
     }
 }
 

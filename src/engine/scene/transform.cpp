@@ -1,5 +1,6 @@
 #include "engine/scene/transform.h"
 
+#include "engine/scene/hierarchy_events.h"
 #include "engine/scene/object.h"
 
 #include <glm/gtc/matrix_transform.hpp>
@@ -145,7 +146,14 @@ glm::vec4 RectTransform::ParentRect() const {
 }
 
 // Children's positions follow this rectangle, and their matrices follow ours.
-void RectTransform::Changed() { Invalidate(); }
+void RectTransform::Changed() {
+    Invalidate();
+    glm::vec2 now = size();
+    if (now == toldSize_) return;
+    toldSize_ = now;
+    TellHandlers<RectChangeHandler>(owner_,
+                                    [](RectChangeHandler& h) { h.OnRectTransformDimensionsChange(); });
+}
 
 void RectTransform::SetAnchorMin(glm::vec2 value) {
     anchorMin_ = value;

@@ -113,6 +113,7 @@ private:
     glm::vec4 ParentRect() const;
     void Changed();
 
+    glm::vec2 toldSize_{100};  // the size handlers last heard of
     glm::vec2 anchorMin_{0.5f};
     glm::vec2 anchorMax_{0.5f};
     glm::vec2 pivot_{0.5f};

@@ -53,6 +53,7 @@ void Canvas::FitScreen() {
 void Canvas::OnEnable() { FitScreen(); }
 
 glm::mat4 Canvas::ViewProjection() const {
+    if (camera && !camera->orthographic) return camera->ViewProjection(ScreenSize());
     glm::vec2 half = glm::vec2(ScreenSize()) / scaleFactor() * 0.5f;
     return glm::ortho(-half.x, half.x, -half.y, half.y, -10000.0f, 10000.0f);
 }

@@ -33,7 +33,8 @@ public:
     float scaleFactor() const;
     // Sizes a root canvas to the screen; drawing does this every frame.
     void FitScreen();
-    // World space to clip space, for drawing.
+    // World space to clip space, for drawing: through its camera when that is
+    // perspective, else the screen's own orthographic view.
     glm::mat4 ViewProjection() const;
 
     // Screen pixels (origin top left) to this canvas's world space (design units, y up), and back.

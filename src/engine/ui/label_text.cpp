@@ -7,12 +7,6 @@ namespace engine {
 
 namespace {
 
-class NoContext : public LoadContext {
-public:
-    Object* FindObject(std::string_view) override { return nullptr; }
-    std::shared_ptr<const Asset> FindAsset(std::string_view, std::string_view) override { return nullptr; }
-};
-
 // The label's `text` field and where it lives, or nothing.
 std::pair<const FieldInfo*, void*> TextField(Graphic& label) {
     std::pair<const FieldInfo*, void*> found{nullptr, nullptr};
@@ -29,7 +23,7 @@ std::pair<const FieldInfo*, void*> TextField(Graphic& label) {
 void SetLabelText(Graphic& label, std::string_view text) {
     auto [field, address] = TextField(label);
     if (!field) return;
-    NoContext context;
+    NoReferences context;
     field->ops->load(address, Json(std::string(text)), context);
     label.SetVerticesDirty();
 }

@@ -9,6 +9,8 @@
 
 #include "engine/scene/enum_names.h"
 #include "engine/scene/template.h"
+#include "framework/assets/resource_name.h"
+#include "framework/assets/resource_util.h"
 #include "framework/core/zuv_behaviour.h"
 
 #include <memory>
@@ -46,6 +48,15 @@ public:
     void DestroyInstance();
     void DestroyPrefabImmediate();
     bool loading() const { return pendingLoads_ > 0; }
+    // Loads any asset named by AssetPathName into this component's release
+    // list; nothing unless the name is one bundle path and one asset name.
+    template <class T>
+    void LoadAsset(AssetLoadCallback<T> callback) {
+        if (auto name = SplitResourceName(AssetPathName))
+            ResourceUtil::LoadAssetToReleaseList<T>(name->bundle, name->asset, std::move(callback), this);
+    }
+    // Templates are previewed only in an editor, and the game has none.
+    void LoadEditorPrefab() {}
 
     static engine::Object* GetRootCanvas(engine::Object& object);
     static engine::Object& GetRootTrans(engine::Object& object);

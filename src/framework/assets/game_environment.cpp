@@ -6,18 +6,6 @@
 #include "framework/config/app_context.h"
 
 namespace framework {
-namespace {
-
-// The settings hold only text: nothing to look up.
-class NoReferences : public engine::LoadContext {
-public:
-    engine::Object* FindObject(std::string_view) override { return nullptr; }
-    std::shared_ptr<const engine::Asset> FindAsset(std::string_view, std::string_view) override {
-        return nullptr;
-    }
-};
-
-}  // namespace
 
 GameEnvironment GameEnvironment::Instance() {
     GameEnvironment settings;
@@ -29,7 +17,7 @@ GameEnvironment GameEnvironment::Instance() {
     if (!asset) return settings;
     engine::Json tree = asset->root;
     if (tree.is_object()) tree.erase("kind");
-    NoReferences context;
+    engine::NoReferences context;
     try {
         engine::FieldTraits<GameEnvironment>::Load(settings, tree, context);
     } catch (const engine::DataError& e) {

@@ -97,22 +97,13 @@ void FiniteStateMachine::Clear() {
 
 namespace {
 
-// Controllers name no objects or assets.
-class NoReferences : public engine::LoadContext {
-public:
-    engine::Object* FindObject(std::string_view) override { return nullptr; }
-    std::shared_ptr<const engine::Asset> FindAsset(std::string_view, std::string_view) override {
-        return nullptr;
-    }
-};
-
 [[maybe_unused]] const bool registered = [] {
     engine::RegisterAssetKind(std::string(AnimatorController::kKind), [](const engine::Json& tree,
                                                                          const engine::AssetSource& source) {
         engine::Json fields = tree;
         fields.erase("kind");
         auto controller = std::make_shared<AnimatorController>();
-        NoReferences none;
+        engine::NoReferences none;
         engine::LoadFields(AnimatorController::DeclaredFields(), controller.get(), fields, none, source.file);
         return std::shared_ptr<engine::Asset>(controller);
     });

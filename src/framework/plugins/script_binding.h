@@ -5,11 +5,14 @@
 // further engine events to that proxy. The game ships no host, so the factory
 // stays empty and every forwarding is skipped.
 
+#include "engine/input/collider_2d.h"
 #include "engine/input/pointer_event.h"
 #include "engine/scene/component.h"
 #include "engine/scene/object.h"
 #include "engine/scene/signal.h"
 #include "framework/plugins/reflection.h"
+
+#include <glm/vec2.hpp>
 
 #include <functional>
 #include <memory>
@@ -46,6 +49,43 @@ public:
     virtual void OnSceneLoaded() {}
     virtual void OnApplicationFocus(bool) {}
     virtual void OnApplicationPause(bool) {}
+    // The further events that notifiers forward (script_notifiers.h).
+    virtual void FixedUpdate() {}
+    virtual void OnAnimatorStateEnter(engine::Component& /*dispatcher*/, int /*stateHash*/, float /*speed*/) {
+    }
+    virtual void OnAnimatorStateExit(engine::Component& /*dispatcher*/, int /*stateHash*/) {}
+    virtual void OnInitializePotentialDrag(engine::PointerEvent&) {}
+    virtual void OnDrop(engine::PointerEvent&) {}
+    virtual void OnMove(glm::vec2 /*direction*/) {}
+    virtual void OnCancel() {}
+    virtual void OnDeselect(engine::PointerEvent&) {}
+    virtual void OnSelect(engine::PointerEvent&) {}
+    virtual void OnSubmit() {}
+    virtual void OnUpdateSelected() {}
+    virtual void OnMouseDown() {}
+    virtual void OnMouseDrag() {}
+    virtual void OnMouseEnter() {}
+    virtual void OnMouseExit() {}
+    virtual void OnMouseOver() {}
+    virtual void OnMouseUp() {}
+    virtual void OnMouseUpAsButton() {}
+    virtual void OnCollisionStay2D(engine::Collider2D&) {}
+    virtual void OnCollisionEnter2D(engine::Collider2D&) {}
+    virtual void OnCollisionExit2D(engine::Collider2D&) {}
+    virtual void OnTriggerEnter2D(engine::Collider2D&) {}
+    virtual void OnTriggerExit2D(engine::Collider2D&) {}
+    virtual void OnTriggerStay2D(engine::Collider2D&) {}
+    virtual void OnTransformChildrenChanged() {}
+    virtual void OnTransformParentChanged() {}
+    virtual void OnBeforeTransformParentChanged() {}
+    virtual void OnPostRender() {}
+    virtual void OnPreCull() {}
+    virtual void OnPreRender() {}
+    virtual void OnRenderObject() {}
+    virtual void OnWillRenderObject() {}
+    virtual void OnBecameInvisible() {}
+    virtual void OnBecameVisible() {}
+    virtual void OnRectTransformDimensionsChange() {}
 };
 
 struct ScriptBindItem {
@@ -210,12 +250,20 @@ public:
 };
 
 class DragEventNotifier : public EventNotifier,
+                          public engine::PotentialDragHandler,
                           public engine::BeginDragHandler,
                           public engine::DragHandler,
+                          public engine::DropHandler,
                           public engine::EndDragHandler {
     COMPONENT(DragEventNotifier, EventNotifier)
 
 public:
+    void OnPotentialDrag(engine::PointerEvent& e) override {
+        Forward([&](auto& p) { p.OnInitializePotentialDrag(e); });
+    }
+    void OnDrop(engine::PointerEvent& e) override {
+        Forward([&](auto& p) { p.OnDrop(e); });
+    }
     void OnBeginDrag(engine::PointerEvent& e) override {
         Forward([&](auto& p) { p.OnBeginDrag(e); });
     }

@@ -1,5 +1,6 @@
 #include "framework/ui/base_stage.h"
 
+#include "engine/render/camera.h"
 #include "engine/scene/log.h"
 #include "engine/scene/world.h"
 #include "engine/ui/canvas.h"
@@ -106,6 +107,21 @@ void BaseStage::setEventEnable(bool enable) {
         if (auto* raycaster = canvas->object().Get<plugins::ZuvGraphicRaycaster>())
             raycaster->SetEnabled(enable);
     }
+    if (!UiHooks::currentCamera) return;
+    if (engine::Camera* camera = UiHooks::currentCamera()) {
+        if (auto* raycaster = camera->object().Get<plugins::ZuvPhysicsRaycaster>())
+            raycaster->SetEnabled(enable);
+    }
+}
+
+void BaseStage::releaseAssetFromStage(const std::shared_ptr<LoadedAsset>& asset) {
+    if (!asset) return;
+    ExtendReleaseList::removeFromReleaseList(*this, asset.get());
+    ExtendRefCounter::Release(*asset);
+}
+
+void BaseStage::ReleaseBundleFromStage(std::string_view bundlePath) {
+    if (auto* service = Services::GetService<IAssetService>()) service->UnloadAssetBundle(bundlePath);
 }
 
 void BaseStage::Release() {

@@ -5,6 +5,7 @@
 // pop-up manager, services of its own and a sequential pop-up opener. The
 // game's stages override buildWorld and buildUI.
 
+#include "framework/assets/resource_util.h"
 #include "framework/ui/pop_layout_stack.h"
 #include "framework/ui/pop_manager.h"
 #include "framework/ui/stage_runner.h"
@@ -63,6 +64,16 @@ public:
     std::shared_ptr<PopLayout> ShowDialog(const engine::ComponentClass& panelType,
                                           const PanelDescriptor* panelDesc, bool mode, bool isNeedBlur,
                                           bool isNeedAlpha, bool hideWhenNewDialog);
+
+    // Loads an asset into the stage's release list; the load is always cacheable.
+    template <class T>
+    std::shared_ptr<LoadedAsset> LoadAssetToStage(std::string_view bundlePath, std::string_view assetName,
+                                                  AssetLoadCallback<T> callback, bool /*cache*/ = true) {
+        return ResourceUtil::LoadAssetToReleaseList<T>(bundlePath, assetName, std::move(callback), this);
+    }
+    // Takes the asset off the stage's list and gives its reference back.
+    void releaseAssetFromStage(const std::shared_ptr<LoadedAsset>& asset);
+    void ReleaseBundleFromStage(std::string_view bundlePath);
 
     static void HideByCanvasGroup(engine::Object& object);
     static void ShowByCanvasGroup(engine::Object& object);

@@ -44,6 +44,15 @@ engine::Transform& ZuvCameraController::CameraTransform() const {
     return camera ? camera->transform() : transform();
 }
 
+void ZuvCameraFocus::BeginFocus(engine::Object& target, float distance, float life) {
+    SetEnabled(false);
+    focusTarget_.Reset(&target);
+    distanceTarget_ = distance;
+    lifeTime_ = life;
+    secondSinceStarted_ = 0;
+    SetEnabled(true);
+}
+
 // ---- Facing the target ----
 
 void ZuvCameraTargetFocus::StartCameraFocus(const ZuvCameraParams& params, engine::Object& target) {
@@ -52,15 +61,10 @@ void ZuvCameraTargetFocus::StartCameraFocus(const ZuvCameraParams& params, engin
 
 void ZuvCameraTargetFocus::StartCameraFocus(engine::Object& target, float distance, float xAngle,
                                             float yAngle, float life) {
-    SetEnabled(false);
-    focusTarget_.Reset(&target);
-    lifeTime_ = life;
-    distanceTarget_ = distance;
     xAngle_ = xAngle;
     yAngle_ = yAngle;
-    secondSinceStarted_ = 0;
     activity_ = true;
-    SetEnabled(true);
+    BeginFocus(target, distance, life);
     initialPosition_ = transform().position();
     initialRotation_ = transform().rotation();
     glm::quat q = target.transform().rotation() * glm::quat(glm::radians(glm::vec3(xAngle_, yAngle_, 0)));
@@ -86,15 +90,10 @@ void ZuvCamTargetFocusNoDir::StartCameraFocus(const ZuvCameraParams& params, eng
 
 void ZuvCamTargetFocusNoDir::StartCameraFocus(engine::Object& target, float distance, float enterTime,
                                               float exitTime, float life) {
-    SetEnabled(false);
-    focusTarget_.Reset(&target);
-    distanceTarget_ = distance;
     enterTime_ = enterTime;
     exitTime_ = exitTime;
-    lifeTime_ = life;
-    secondSinceStarted_ = 0;
     flown_ = true;
-    SetEnabled(true);
+    BeginFocus(target, distance, life);
     engine::Transform& camera = CameraTransform();
     initialPosition_ = camera.position();
     initialDir_ = camera.rotation() * -kForward;

@@ -62,44 +62,57 @@ private:
     engine::Ref<engine::Camera> cam_;
 };
 
-class ZuvCameraTargetFocus : public ZuvCameraController {
-    COMPONENT(ZuvCameraTargetFocus, ZuvCameraController)
+// What the focus controllers share: the target, how far from it the camera
+// stops, how long it stays, the time since it set off and where from.
+class ZuvCameraFocus : public ZuvCameraController {
+    COMPONENT(ZuvCameraFocus, ZuvCameraController)
+
+public:
+    engine::Object* FocusTarget() const { return focusTarget_.get(); }
+
+protected:
+    // Starts a new flight to `target`, switching the controller off and on
+    // again so that it starts afresh.
+    void BeginFocus(engine::Object& target, float distance, float life);
+
+    engine::Ref<engine::Object> focusTarget_;
+    float lifeTime_ = 0, distanceTarget_ = 0, secondSinceStarted_ = 0;
+    glm::vec3 initialPosition_{0};
+};
+
+class ZuvCameraTargetFocus : public ZuvCameraFocus {
+    COMPONENT(ZuvCameraTargetFocus, ZuvCameraFocus)
 
 public:
     void StartCameraFocus(const ZuvCameraParams& params, engine::Object& target) override;
     void StartCameraFocus(engine::Object& target, float distance, float xAngle, float yAngle, float life);
     bool Activity() const override { return activity_; }
-    engine::Object* FocusTarget() const { return focusTarget_.get(); }
 
 protected:
     void Update() override;
 
 private:
-    engine::Ref<engine::Object> focusTarget_;
-    float lifeTime_ = 0, distanceTarget_ = 0, xAngle_ = 0, yAngle_ = 0, secondSinceStarted_ = 0;
-    glm::vec3 initialPosition_{0};
+    float xAngle_ = 0, yAngle_ = 0;
     glm::quat initialRotation_{1, 0, 0, 0};
     bool activity_ = false;
 };
 
-class ZuvCamTargetFocusNoDir : public ZuvCameraController {
-    COMPONENT(ZuvCamTargetFocusNoDir, ZuvCameraController)
+class ZuvCamTargetFocusNoDir : public ZuvCameraFocus {
+    COMPONENT(ZuvCamTargetFocusNoDir, ZuvCameraFocus)
 
 public:
     void StartCameraFocus(const ZuvCameraParams& params, engine::Object& target) override;
     void StartCameraFocus(engine::Object& target, float distance, float enterTime, float exitTime,
                           float life);
     bool Activity() const override { return secondSinceStarted_ <= lifeTime_ + enterTime_ + exitTime_; }
-    engine::Object* FocusTarget() const { return focusTarget_.get(); }
 
 protected:
     void Update() override;
 
 private:
-    engine::Ref<engine::Object> focusTarget_;
-    float enterTime_ = 0, exitTime_ = 0, lifeTime_ = 0, distanceTarget_ = 0, secondSinceStarted_ = 0;
+    float enterTime_ = 0, exitTime_ = 0;
     bool flown_ = false;  // a flight was started; until then the object stays put
-    glm::vec3 initialPosition_{0}, initialDir_{0}, targetPosition_{0};
+    glm::vec3 initialDir_{0}, targetPosition_{0};
 };
 
 }  // namespace framework::ui

@@ -14,18 +14,46 @@ engine::Connection PointerEventListener::AddEventCBFunc(EventListenerDeleg callb
     });
 }
 
-// ---- Taps ----
+// ---- Presses ----
 
-void PointerClickListener::OnPointerDown(engine::PointerEvent&) {
+void PressListener::OnPointerDown(engine::PointerEvent&) {
     pointerDownTimePassed_ = 0;
     isPointerDown_ = true;
+    isOutLimit_ = false;
 }
 
-void PointerClickListener::Update() {
+void PressListener::OnBeginDrag(engine::PointerEvent& event) {
+    isOutLimit_ = false;
+    if (auto* scroll = scrollRect()) scroll->OnBeginDrag(event);
+    tolerance_.begin = event.pressPosition;
+}
+
+void PressListener::OnDrag(engine::PointerEvent& event) {
+    if (auto* scroll = scrollRect()) scroll->OnDrag(event);
+    if (!isOutLimit_ && tolerance_.Exceeded(event.position)) {
+        isOutLimit_ = true;
+        DriftedOut();
+    }
+}
+
+void PressListener::OnEndDrag(engine::PointerEvent& event) {
+    if (auto* scroll = scrollRect()) scroll->OnEndDrag(event);
+    isPointerDown_ = false;
+}
+
+void PressListener::Update() {
     if (!isPointerDown_) return;
     pointerDownTimePassed_ += float(world().clock().deltaTime);
+    Held();
+}
+
+// ---- Taps ----
+
+void PointerClickListener::Held() {
     if (pointerDownTimePassed_ > DEFAULT_CLICK_TIME) SetBtnPressColor(object(), 1);
 }
+
+void PointerClickListener::DriftedOut() { SetBtnPressColor(object(), 1); }
 
 void PointerClickListener::OnPointerUp(engine::PointerEvent&) { SetBtnPressColor(object(), kPressedGrey); }
 
@@ -35,25 +63,14 @@ void PointerClickListener::OnPointerClick(engine::PointerEvent& event) {
 }
 
 void PointerClickListener::OnBeginDrag(engine::PointerEvent& event) {
-    isOutLimit_ = false;
+    PressListener::OnBeginDrag(event);
     isDrag_ = true;
-    if (auto* scroll = scrollRect()) scroll->OnBeginDrag(event);
-    tolerance_.begin = event.pressPosition;
-}
-
-void PointerClickListener::OnDrag(engine::PointerEvent& event) {
-    if (auto* scroll = scrollRect()) scroll->OnDrag(event);
-    if (!isOutLimit_ && tolerance_.Exceeded(event.position)) {
-        isOutLimit_ = true;
-        SetBtnPressColor(object(), 1);
-    }
 }
 
 void PointerClickListener::OnEndDrag(engine::PointerEvent& event) {
-    if (auto* scroll = scrollRect()) scroll->OnEndDrag(event);
+    PressListener::OnEndDrag(event);
     // A short drag that stayed within the tolerance is a tap.
     if (pointerDownTimePassed_ < DEFAULT_CLICK_TIME && !isOutLimit_) NotifyEventCBFunc(event);
-    isPointerDown_ = false;
     isDrag_ = false;
     SetBtnPressColor(object(), kPressedGrey);
 }
@@ -61,9 +78,7 @@ void PointerClickListener::OnEndDrag(engine::PointerEvent& event) {
 // ---- Long presses ----
 
 void PointerLongDownListener::OnPointerDown(engine::PointerEvent& event) {
-    pointerDownTimePassed_ = 0;
-    isPointerDown_ = true;
-    isOutLimit_ = false;
+    PressListener::OnPointerDown(event);
     pointerEventData_ = event;
 }
 
@@ -71,26 +86,20 @@ void PointerLongDownListener::OnPointerUp(engine::PointerEvent&) { isPointerDown
 
 void PointerLongDownListener::OnBeginDrag(engine::PointerEvent& event) {
     pointerEventData_ = event;
-    isOutLimit_ = false;
-    if (auto* scroll = scrollRect()) scroll->OnBeginDrag(event);
-    tolerance_.begin = event.pressPosition;
+    PressListener::OnBeginDrag(event);
 }
 
 void PointerLongDownListener::OnDrag(engine::PointerEvent& event) {
     pointerEventData_ = event;
-    if (auto* scroll = scrollRect()) scroll->OnDrag(event);
-    if (tolerance_.Exceeded(event.position)) isOutLimit_ = true;
+    PressListener::OnDrag(event);
 }
 
 void PointerLongDownListener::OnEndDrag(engine::PointerEvent& event) {
     pointerEventData_ = event;
-    if (auto* scroll = scrollRect()) scroll->OnEndDrag(event);
-    isPointerDown_ = false;
+    PressListener::OnEndDrag(event);
 }
 
-void PointerLongDownListener::Update() {
-    if (!isPointerDown_) return;
-    pointerDownTimePassed_ += float(world().clock().deltaTime);
+void PointerLongDownListener::Held() {
     if (pointerDownTimePassed_ > DEFAULT_CLICK_TIME && !isOutLimit_) {
         isPointerDown_ = false;  // one report per press
         NotifyEventCBFunc(pointerEventData_);

@@ -61,53 +61,63 @@ LL_SIMPLE_LISTENER(EndDragListener, EndDragHandler, OnEndDrag)
 LL_SIMPLE_LISTENER(SelectListener, SelectHandler, OnSelect)
 #undef LL_SIMPLE_LISTENER
 
-// Reports a tap: a press shorter than the click time whose drag, if any,
-// stayed within the tolerance. Tints its button while held.
-class PointerClickListener : public PointerEventListener,
-                             public engine::PointerDownHandler,
-                             public engine::PointerUpHandler,
-                             public engine::PointerClickHandler,
-                             public engine::BeginDragHandler,
-                             public engine::DragHandler,
-                             public engine::EndDragHandler {
-    COMPONENT(PointerClickListener, PointerEventListener)
+// What the tap and long-press listeners share: a press timed in frame time,
+// drags passed on to a scroll rect (so a list scrolls from its items), and
+// whether the drag has drifted beyond the tap tolerance.
+class PressListener : public PointerEventListener,
+                      public engine::PointerDownHandler,
+                      public engine::PointerUpHandler,
+                      public engine::BeginDragHandler,
+                      public engine::DragHandler,
+                      public engine::EndDragHandler {
+    COMPONENT(PressListener, PointerEventListener)
 
 public:
     float DEFAULT_CLICK_TIME = UIEventListenerMgr::LimitClickTime;
     FIELDS(DEFAULT_CLICK_TIME)
 
     void OnPointerDown(engine::PointerEvent& event) override;
-    void OnPointerUp(engine::PointerEvent& event) override;
-    void OnPointerClick(engine::PointerEvent& event) override;
     void OnBeginDrag(engine::PointerEvent& event) override;
     void OnDrag(engine::PointerEvent& event) override;
     void OnEndDrag(engine::PointerEvent& event) override;
 
 protected:
     void Update() override;
+    // The press has been held for another frame; the drag has left the tolerance.
+    virtual void Held() {}
+    virtual void DriftedOut() {}
 
-private:
     TapTolerance tolerance_;
     bool isPointerDown_ = false;
-    float pointerDownTimePassed_ = 0;
     bool isOutLimit_ = false;
+    float pointerDownTimePassed_ = 0;
+};
+
+// Reports a tap: a press shorter than the click time whose drag, if any,
+// stayed within the tolerance. Tints its button while held.
+class PointerClickListener : public PressListener, public engine::PointerClickHandler {
+    COMPONENT(PointerClickListener, PressListener)
+
+public:
+    void OnPointerUp(engine::PointerEvent& event) override;
+    void OnPointerClick(engine::PointerEvent& event) override;
+    void OnBeginDrag(engine::PointerEvent& event) override;
+    void OnEndDrag(engine::PointerEvent& event) override;
+
+protected:
+    void Held() override;
+    void DriftedOut() override;
+
+private:
     bool isDrag_ = false;
 };
 
 // Reports a press held longer than the click time without drifting out of
 // the tolerance, once per press.
-class PointerLongDownListener : public PointerEventListener,
-                                public engine::PointerDownHandler,
-                                public engine::PointerUpHandler,
-                                public engine::BeginDragHandler,
-                                public engine::DragHandler,
-                                public engine::EndDragHandler {
-    COMPONENT(PointerLongDownListener, PointerEventListener)
+class PointerLongDownListener : public PressListener {
+    COMPONENT(PointerLongDownListener, PressListener)
 
 public:
-    float DEFAULT_CLICK_TIME = UIEventListenerMgr::LimitClickTime;
-    FIELDS(DEFAULT_CLICK_TIME)
-
     void OnPointerDown(engine::PointerEvent& event) override;
     void OnPointerUp(engine::PointerEvent& event) override;
     void OnBeginDrag(engine::PointerEvent& event) override;
@@ -115,13 +125,9 @@ public:
     void OnEndDrag(engine::PointerEvent& event) override;
 
 protected:
-    void Update() override;
+    void Held() override;
 
 private:
-    TapTolerance tolerance_;
-    bool isPointerDown_ = false;
-    bool isOutLimit_ = false;
-    float pointerDownTimePassed_ = 0;
     engine::PointerEvent pointerEventData_;
 };
 

@@ -7,11 +7,13 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/raw_image.h"
 #include "framework/config/zuv_frame_config.h"
+#include "framework/ui/blur_capture.h"
 #include "framework/ui/pop_layout.h"
 #include "framework/ui/pop_manager.h"
 #include "framework/ui/ui_hooks.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace framework::ui {
 namespace {
@@ -100,40 +102,30 @@ void BlurBackground::Blur(BlurComplete done, void* param) {
 }
 
 void BlurBackground::Blur() {
-    glm::ivec2 screen = engine::ScreenSize();
-    int shift = std::clamp(downsample, 0, 8);
-    int width = std::max(1, screen.x >> shift), height = std::max(1, screen.y >> shift);
-
-    std::vector<engine::Camera*> cameras;
+    glm::ivec2 size = CaptureSize(downsample);
     auto* raw = object().Get<engine::RawImage>();
     engine::Canvas* canvas = raw ? raw->canvas() : nullptr;
-    if (canvas && canvas->camera) {
-        for (engine::Camera* camera : engine::Camera::SortedCameras(world())) {
-            if (camera->object().activeInHierarchy() && camera->depth <= canvas->camera->depth &&
-                !camera->targetTexture)
-                cameras.push_back(camera);
-        }
-    }
-    auto capture = cameras.empty() ? nullptr : engine::RenderTexture::GetTemporary(width, height);
+    auto capture = canvas ? engine::RenderTexture::GetTemporary(size.x, size.y) : nullptr;
     if (!capture) {
-        // Nothing to capture (canvases drawn over the screen, or no drawing device): dim instead.
+        // Nothing to draw with (no canvas, or no drawing device): dim instead.
         if (raw) {
             raw->SetTexture(nullptr);
             raw->SetColor(kFallbackDim);
         }
         return;
     }
-    capture->Clear({0, 0, 0, 1});
-    for (engine::Camera* camera : cameras) {
-        camera->targetTexture = capture;
-        camera->Render();
-        camera->targetTexture = nullptr;
+    // Everything on screen now, up to and with the canvas's own layer.
+    CaptureUnder(*canvas, capture, std::numeric_limits<int>::max());
+    if (material_) {
+        if (auto swap = engine::RenderTexture::GetTemporary(size.x, size.y)) {
+            BlurPasses(*material_, *capture, *swap, downsample, blurSize, blurIterations);
+            engine::RenderTexture::ReleaseTemporary(std::move(swap));
+        }
     }
-    BlurPasses(capture);
     if (m_delegateBlurComplete) m_delegateBlurComplete(m_param);
 
-    if (!rawTexture_ || rawTexture_->width() != width || rawTexture_->height() != height)
-        rawTexture_ = engine::Texture::OnDevice(width, height);
+    if (!rawTexture_ || rawTexture_->width() != size.x || rawTexture_->height() != size.y)
+        rawTexture_ = engine::Texture::Filled(size.x, size.y);  // editable: the capture is copied in
     if (rawTexture_ && capture->CopyTo(*rawTexture_) && raw) {
         raw->SetTexture(rawTexture_);
         raw->SetColor(engine::Color::White());
@@ -141,19 +133,60 @@ void BlurBackground::Blur() {
     engine::RenderTexture::ReleaseTemporary(std::move(capture));
 }
 
-void BlurBackground::BlurPasses(std::shared_ptr<engine::RenderTexture>& texture) {
-    if (!material_) return;
-    float w = 1.0f / float(1 << std::clamp(downsample, 0, 8));
-    for (int i = 0; i < blurIterations; ++i) {
-        float offset = blurSize * w + float(i);
-        material_->vectors["_Parameter"] = {offset, -offset, 0, 0};
-        for (int pass : {1, 2}) {
-            auto next = engine::RenderTexture::GetTemporary(texture->width(), texture->height());
-            if (!next) continue;
-            engine::Blit(*texture->texture(), next.get(), material_.get(), pass);
-            engine::RenderTexture::ReleaseTemporary(std::exchange(texture, next));
+const std::shared_ptr<engine::RenderTexture>& BlurBackground::renderTexture() {
+    glm::ivec2 size = CaptureSize(downsample);
+    if (!m_renderTexture || m_renderTexture->width() != size.x || m_renderTexture->height() != size.y)
+        m_renderTexture = engine::RenderTexture::Create(size.x, size.y);
+    return m_renderTexture;
+}
+
+void BlurBackground::Render() {
+    engine::Camera* camera = targetCameraObj ? targetCameraObj->Get<engine::Camera>() : nullptr;
+    if (!camera) return;
+    const std::shared_ptr<engine::RenderTexture>& into = renderTexture();
+    std::shared_ptr<engine::RenderTexture> own = std::exchange(camera->targetTexture, into);
+    camera->Render();
+    camera->targetTexture = std::move(own);
+}
+
+void BlurBackground::BlurRendered() {
+    const std::shared_ptr<engine::RenderTexture>& texture = renderTexture();
+    if (material_) {
+        if (auto swap = engine::RenderTexture::GetTemporary(texture->width(), texture->height())) {
+            BlurPasses(*material_, *texture, *swap, downsample, blurSize, blurIterations);
+            engine::RenderTexture::ReleaseTemporary(std::move(swap));
         }
     }
+    if (auto* raw = object().Get<engine::RawImage>()) {
+        if (raw->texture != texture->texture()) backupTexture = raw->texture;
+        raw->SetTexture(texture->texture());
+        raw->SetColor(engine::Color::White());
+    }
+    if (m_delegateBlurComplete) m_delegateBlurComplete(m_param);
+}
+
+void BlurBackground::Blur1() {
+    Render();
+    BlurRendered();
+}
+
+void BlurBackground::Show() {
+    object().SetActive(true);
+    if (targetCameraObj) targetCameraObj->SetActive(false);
+}
+
+void BlurBackground::Hide() {
+    object().SetActive(false);
+    if (targetCameraObj) targetCameraObj->SetActive(true);
+}
+
+void BlurBackground::UnBlur() {
+    if (auto* raw = object().Get<engine::RawImage>()) raw->SetTexture(backupTexture);
+}
+
+void BlurBackground::OnDestroy() {
+    m_renderTexture.reset();
+    rawTexture_.reset();
 }
 
 void BlurBackground::ClearTexture() {
@@ -300,6 +333,8 @@ void BlurBackGroundUtil::RemoveBlurMask(engine::Object* blurBG,
         blurBG->SetActive(true);
         PlaceBlurUnder(*blurBG, *(*at)->layout_GameObject, true);
         if (stageHidden && manager.HideCurStageDelegate) manager.HideCurStageDelegate();
+    } else {
+        blur->ClearTexture();  // no blurred pop is left: drop the old picture
     }
     recorded.Restore();
 }

@@ -19,8 +19,9 @@ namespace framework::ui {
 class PopLayout;
 class PopManager;
 
-// Captures the cameras up to its canvas's camera, blurs the capture in two
-// passes per iteration of the blur shader and shows it on its raw image.
+// Captures the screen as it is drawn up to and with its canvas's layer, blurs
+// the capture in two passes per iteration of the blur shader and shows it on
+// its raw image.
 class BlurBackground : public engine::Component {
     COMPONENT(BlurBackground, engine::Component)
 
@@ -47,14 +48,33 @@ public:
     const std::shared_ptr<engine::Texture>& rawTexture() const { return rawTexture_; }
     void ClearTexture();
 
+    // Captures only the camera of targetCameraObj, blurs it and shows the
+    // render texture itself, keeping the raw image's texture in backupTexture.
+    void Blur1();
+    // Draws the camera of targetCameraObj into the render texture when both exist.
+    void Render();
+    // The render texture that Blur1 and Render draw into, made when missing.
+    const std::shared_ptr<engine::RenderTexture>& renderTexture();
+    // Blurs the render texture as it stands and shows it, as Blur1 does after its capture.
+    void BlurRendered();
+    // Show activates this object and deactivates the target camera's; Hide the reverse.
+    void Show();
+    void Hide();
+    // Puts back the texture that Blur1 replaced.
+    void UnBlur();
+    std::shared_ptr<engine::Texture> backupTexture;
+
     static constexpr engine::Color kFallbackDim{0, 0, 0, 0.68f};
     static constexpr std::string_view kShaderBundle = "art/shader";
     static constexpr std::string_view kShaderName = "ZuvMobileBlur";
 
+protected:
+    void OnDestroy() override;
+
 private:
-    void BlurPasses(std::shared_ptr<engine::RenderTexture>& texture);
     std::shared_ptr<engine::Material> material_;
     std::shared_ptr<engine::Texture> rawTexture_;
+    std::shared_ptr<engine::RenderTexture> m_renderTexture;
 };
 
 class AlphaBackGroundUtil {

@@ -21,24 +21,15 @@ namespace {
 
 constexpr float kExitSeconds = 0.3f;
 
-template <class T>
-T& AddTween(engine::Object& object, float delay, float duration) {
-    T& tween = object.Add<T>();
-    tween.delay = delay;
-    tween.duration = duration;
-    tween.destroyOnFinish = true;
-    return tween;
-}
-
 void Scale(engine::Object& object, glm::vec3 from, glm::vec3 to, float delay, float duration) {
-    auto& tween = AddTween<engine::TweenScale>(object, delay, duration);
+    auto& tween = engine::AddTweenOnce<engine::TweenScale>(object, duration, delay);
     tween.from = from;
     tween.to = to;
 }
 
 void Dim(engine::Object& layout, float from, float to, float delay, float duration) {
     if (!layout.Get<engine::Image>()) return;
-    auto& tween = AddTween<engine::TweenColor>(layout, delay, duration);
+    auto& tween = engine::AddTweenOnce<engine::TweenColor>(layout, duration, delay);
     tween.from = {0, 0, 0, from};
     tween.to = {0, 0, 0, to};
     tween.includeChildren = false;
@@ -154,7 +145,7 @@ void PopLayout::ContentLoaded(UIPanel& panel, engine::Object* content) {
 void PopLayout::RunEntryAnimation(engine::Object& content) {
     if (engine::Object* layout = content.parent()) Dim(*layout, 0, AlphaMask, 0, 0.3f);
     Scale(content, {0.6f, 0.9f, 1}, {1.04f, 1.02f, 1}, 0, 0.15f);
-    auto& fade = AddTween<engine::TweenAlpha>(content, 0, 0.15f);
+    auto& fade = engine::AddTweenOnce<engine::TweenAlpha>(content, 0.15f, 0);
     fade.from = 0.5f;
     fade.to = 1;
     Scale(content, {1.04f, 1.02f, 1}, {0.98f, 0.995f, 1}, 0.15f, 0.15f);
@@ -187,7 +178,7 @@ void PopLayout::RunExitAnimation() {
     Scale(*content, {1, 1, 1}, {1.04f, 1.04f, 1}, 0, 0.1f);
     Scale(*content, {1.04f, 1.04f, 1}, {0.8f, 0.8f, 1}, 0.1f, 0.2f);
     if (!isHaveSkeleton && !content->Get<engine::CanvasGroup>()) content->Add<engine::CanvasGroup>();
-    auto& fade = AddTween<engine::TweenAlpha>(*content, 0.1f, 0.2f);
+    auto& fade = engine::AddTweenOnce<engine::TweenAlpha>(*content, 0.2f, 0.1f);
     fade.from = 1;
     fade.to = 0;
     fade.includeChildren = isHaveSkeleton;

@@ -21,7 +21,11 @@ public:
     void SetTopCanvas(engine::Canvas* canvas);
     // The tooltip, or null while it is loading; the first read starts the one load.
     engine::Tooltip* SimpleTips();
-    void SetSimpleTips(engine::Tooltip* tips) { simpleTips_.Reset(tips); }
+    // Also forgets a load still pending, whose answer may never come once its world is gone.
+    void SetSimpleTips(engine::Tooltip* tips) {
+        simpleTips_.Reset(tips);
+        loading_ = false;
+    }
     engine::Component* IamgeTips() const { return imageTips_.get(); }
 
     // Shows `text` for `duration` seconds at the row of the anchor code.

@@ -36,13 +36,11 @@ void Waiting::FadeIn() {
         }
     }
     if (!graphic) return;
-    auto& fade = graphic->object().Add<engine::TweenAlpha>();
+    auto& fade = engine::AddTweenOnce<engine::TweenAlpha>(graphic->object(), delayShowTime);
     fade.from = 0;
     fade.to = 1;
-    fade.duration = delayShowTime;
     fade.ease = engine::Ease::InCubic;
     fade.scaledTime = true;
-    fade.destroyOnFinish = true;
     fade.Rewind();
 }
 

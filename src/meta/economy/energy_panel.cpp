@@ -106,8 +106,9 @@ void EnergyPanel::OnBuyBtn() {
         RefuseTip("tips_not_enough_diamond");
         return;
     }
-    data.UpdateUserDiamond(-kRefillPrice, true);
+    // Energy first: a game killed between the two writes has cost the player nothing.
     data.UpdateUserEnergy(EnergyMgr::MaxEnergyCount);
+    data.UpdateUserDiamond(-kRefillPrice, true);
     if (buyBtn) buyBtn->interactable = false;
     PlaySound("audio|click");
 }

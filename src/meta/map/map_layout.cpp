@@ -65,7 +65,7 @@ void MapNpc::Init() {
     glm::vec2 direction = glm::length(speed) > 0 ? glm::normalize(speed) : glm::vec2(1, 0);
     glm::vec2 at = curBornPos + r * direction;
     transform().SetLocalPosition({at.x, at.y, 0});
-    if (image) image->SetActive(true);
+    if (figure) figure->SetActive(true);
     walking_ = true;
 }
 
@@ -90,7 +90,7 @@ engine::Routine MapNpc::Go() {
         co_await engine::Wait(1.0);
         glm::vec3 at = transform().localPosition();
         if (glm::length(glm::vec2(at.x, at.y) - curBornPos) >= curMaxMoveDistance) {
-            if (image) image->SetActive(false);
+            if (figure) figure->SetActive(false);
             walking_ = false;
             ResetAndStart();
         }
@@ -100,7 +100,7 @@ engine::Routine MapNpc::Go() {
 void MapNpc::ResetAndStart() {
     RandCurBornData();
     transform().SetLocalPosition({curBornPos.x, curBornPos.y, 0});
-    if (image) image->SetActive(true);
+    if (figure) figure->SetActive(true);
     walking_ = true;
 }
 

@@ -39,8 +39,8 @@ public:
     std::vector<glm::vec2> bornPos;  // seven of each, set in the map's template
     std::vector<float> maxMoveDistance;
     glm::vec2 speed{40, 0};  // units a second, also the walking direction
-    engine::Ref<engine::Object> image;
-    FIELDS(bornPos, maxMoveDistance, speed, image)
+    engine::Ref<engine::Object> figure;
+    FIELDS(bornPos, maxMoveDistance, speed, figure)
 
     std::array<float, 7> posRate{};
     glm::vec2 curBornPos{};

@@ -20,6 +20,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 
 namespace meta::map {
 
@@ -54,6 +55,18 @@ void Tint(const engine::Ref<engine::Object>& stall, bool unlocked) {
     }
 }
 
+// The button redraws itself on each of the events.
+template <class Button>
+void RefreshOn(Button& button, std::initializer_list<std::string_view> events) {
+    engine::Ref<Button> self(&button);
+    for (std::string_view event : events) {
+        button.AddHandler(event, [self](const gameplay::EventPayload&) {
+            if (self) self->UpdateUI();
+            return false;
+        });
+    }
+}
+
 }  // namespace
 
 void OpenLevelList(StoreNumber store) {
@@ -78,14 +91,8 @@ void OpenUnlockPanel(StoreNumber store) {
 void MapStoreBtn::OnStart() { StartStep(); }
 
 void MapStoreBtn::StartStep() {
-    engine::Ref<MapStoreBtn> self(this);
-    auto refresh = [self](const gameplay::EventPayload&) {
-        if (self) self->UpdateUI();
-        return false;
-    };
-    AddHandler(GameEvent::Unlock_Store_Success, refresh);
-    AddHandler(GameEvent::Name_Set_Finished, refresh);
-    AddHandler(GameEvent::Game_Data_Reset, refresh);
+    RefreshOn(*this,
+              {GameEvent::Unlock_Store_Success, GameEvent::Name_Set_Finished, GameEvent::Game_Data_Reset});
     connections_.push_back(Bind(tapArea, *this, &MapStoreBtn::OnClick));
     UpdateUI();
 }
@@ -196,15 +203,7 @@ std::string MapHideStoreBtn::RevealKey(StoreNumber store) {
 }
 
 void MapHideStoreBtn::OnStart() {
-    engine::Ref<MapHideStoreBtn> self(this);
-    AddHandler(GameEvent::Unlock_Store_Success, [self](const gameplay::EventPayload&) {
-        if (self) self->UpdateUI();
-        return false;
-    });
-    AddHandler(GameEvent::Game_Data_Reset, [self](const gameplay::EventPayload&) {
-        if (self) self->UpdateUI();
-        return false;
-    });
+    RefreshOn(*this, {GameEvent::Unlock_Store_Success, GameEvent::Game_Data_Reset});
     tap_ = Bind(tapArea, *this, &MapHideStoreBtn::OnClick);
     UpdateUI();
 }

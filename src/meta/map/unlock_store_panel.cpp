@@ -129,6 +129,8 @@ void UnlockStorePanel::OnCreate() {
         needCoinsCount2 = offer->coinsAlone;
     }
     // With the stars won, the dearer offer is not for taking.
+    // The stars won read green once they are enough, red while short.
+    if (ownStarsCount && curStarsCount >= needStarsCount) ownStarsCount->SetColor({0.25f, 0.55f, 0.17f, 1});
     if (curStarsCount >= needStarsCount && item2) {
         item2->alpha = 0.5f;
         item2->interactable = false;

@@ -38,7 +38,7 @@ public:
 
 protected:
     void OnDestroy() override;
-    virtual void SetButtonsInteractable(bool on) = 0;
+    virtual void SetButtonsInteractable(bool) {}
     virtual bool AsksForName() const { return false; }
     std::vector<engine::Connection> connections_;
 

@@ -31,6 +31,7 @@ public:
     // Makes the persistent application object; it starts over the next frames.
     Application& Launch();
     Localization& texts() { return texts_; }
+    platform::backend::BackendClient& client() { return client_; }
 
 private:
     engine::World& world_;

@@ -205,7 +205,7 @@ void LumoGameSystem::StartGameClock(int64_t seconds, bool fromServer) {
             clock->InitWithLocalTime();
         }
     }
-    // The helpers' server clock and the framework's keep the same time.
+    // The player data's server clock and the framework's keep the same time.
     ServerClock::SetCurrServiceTime(seconds * 1000);
     SyncServerTime(double(seconds));
 }

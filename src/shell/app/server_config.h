@@ -35,11 +35,13 @@ public:
     ReplayStarConfig replayStarConfig = ReplayStarConfig::Star1;
     bool dailyRewardOpen = false;
     int serverInitTime = 0;
-    std::string termsUrlCn = "https://lanternlane.example/terms-zh.html";
-    std::string kidsPrivacyUrlCn = "https://lanternlane.example/kids-privacy-zh.html";
-    std::string privacyUrlCn = "https://lanternlane.example/privacy-zh.html";
-    std::string termsUrl = "https://lanternlane.example/terms.html";
-    std::string privacyUrl = "https://lanternlane.example/privacy.html";
+    // The documents' addresses: none is built in (the settings file names
+    // them for the screens); a backend may send its own.
+    std::string termsUrlCn;
+    std::string kidsPrivacyUrlCn;
+    std::string privacyUrlCn;
+    std::string termsUrl;
+    std::string privacyUrl;
     bool newYearOpen = false;
     bool n2Open = false;
     int adReviveLimit = 0;

@@ -368,6 +368,15 @@
     X(tips_tap_hong_bao)                \
     X(tips_unlock_pre_store)            \
     X(tips_update_version)              \
+    X(energy_panel_title)               \
+    X(ad_free)                          \
+    X(get_reward_title)                 \
+    X(reward_ok)                        \
+    X(reward_claim)                     \
+    X(achievement_panel_title)          \
+    X(task_panel_title)                 \
+    X(task_reset_title)                 \
+    X(daily_reward_title)               \
     X(tips_age_check_required)          \
     X(tips_one_device_login)            \
     X(tips_log_out_upload_failed)       \
@@ -400,16 +409,7 @@
     X(community_help)                   \
     X(community_none)                   \
     X(interlude_text)                   \
-    X(interlude_title)                  \
-    X(energy_panel_title)               \
-    X(ad_free)                          \
-    X(get_reward_title)                 \
-    X(reward_ok)                        \
-    X(reward_claim)                     \
-    X(achievement_panel_title)          \
-    X(task_panel_title)                 \
-    X(task_reset_title)                 \
-    X(daily_reward_title)
+    X(interlude_title)
 
 namespace shell {
 

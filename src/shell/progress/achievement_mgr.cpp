@@ -181,11 +181,6 @@ AchievementItem::AchievementItem(AchievementID ID, int target, std::string sTitl
 void AchievementItem::UpdateTranslation() { Translate("成就项标题Key：", "成就项描述Key："); }
 
 std::string AchievementItem::GetKeyString() const { return "Achievement_" + IdName(id); }
-int AchievementItem::GetCurCount() const { return UD::GetInt(GetKeyString()); }
-void AchievementItem::SetCurCount(int count) const { UD::SetInt(GetKeyString(), count); }
-void AchievementItem::AddCurCount(int addCount) const { SetCurCount(GetCurCount() + addCount); }
-bool AchievementItem::GetIsGotReward() const { return UD::GetBool(GetKeyString() + "_Reward"); }
-void AchievementItem::SetIsGotReward(bool v) const { UD::SetBool(GetKeyString() + "_Reward", v); }
 
 // AchievementMgr
 

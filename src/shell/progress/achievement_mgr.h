@@ -56,13 +56,8 @@ struct AchievementItem : ProgressItem {
 
     void UpdateTranslation();
     // "Achievement_" and the id's name: the count's key; + "_Reward" the flag's.
-    std::string GetKeyString() const;
-    int GetCurCount() const;
-    void SetCurCount(int count) const;
-    void AddCurCount(int addCount) const;
+    std::string GetKeyString() const override;
     bool IsReached() const { return GetCurCount() >= targetCount; }
-    bool GetIsGotReward() const;
-    void SetIsGotReward(bool v) const;
 };
 
 class AchievementMgr : public gameplay::GameEventBehaviour, public AchievementRecords {

@@ -1,6 +1,7 @@
 #include "shell/progress/progress_notice.h"
 
 #include "shell/data/user_data_mgr.h"
+#include "shell/data/user_defaults.h"
 #include "shell/localization/localization.h"
 
 #include "engine/scene/log.h"
@@ -23,6 +24,11 @@ void ProgressItem::Translate(std::string_view titleWhat, std::string_view descri
     title = ProgressTerm(titleKey, titleWhat);
     description = ProgressTerm(descriptionKey, descriptionWhat);
 }
+
+int ProgressItem::GetCurCount() const { return UserDefaults::GetInt(CountKey()); }
+void ProgressItem::SetCurCount(int count) const { UserDefaults::SetInt(CountKey(), count); }
+bool ProgressItem::GetIsGotReward() const { return UserDefaults::GetBool(GetKeyString() + "_Reward"); }
+void ProgressItem::SetIsGotReward(bool v) const { UserDefaults::SetBool(GetKeyString() + "_Reward", v); }
 
 void CreditSignedReward(int reward) {
     UserDataMgr& data = UserDataMgr::Instance();

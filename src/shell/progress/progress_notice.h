@@ -20,12 +20,25 @@ struct ProgressItem {
           descriptionKey(std::move(sDes)),
           rewardCount(reward) {}
 
+    virtual ~ProgressItem() = default;
+
     int32_t targetCount;
     std::string titleKey, title;
     std::string descriptionKey, description;
     int32_t rewardCount;
 
+    // The item's stored state: its count, and whether its reward was claimed
+    // (under the key + "_Reward").
+    virtual std::string GetKeyString() const = 0;
+    int GetCurCount() const;
+    void SetCurCount(int count) const;
+    void AddCurCount(int addCount) const { SetCurCount(GetCurCount() + addCount); }
+    bool GetIsGotReward() const;
+    void SetIsGotReward(bool v) const;
+
 protected:
+    // Where the count is kept; the key itself unless an item says otherwise.
+    virtual std::string CountKey() const { return GetKeyString(); }
     // Looks both terms up; `what` names the kind of item in the log.
     void Translate(std::string_view titleWhat, std::string_view descriptionWhat);
 };

@@ -56,11 +56,6 @@ void TaskItem::UpdateTranslation() { Translate("任务项标题Key：", "任务�
 std::string TaskItem::GetKeyString() const { return "Task_" + std::string(engine::EnumName(id)); }
 int TaskItem::GetIndex() const { return UD::GetInt(GetKeyString() + "_In_Use", -1); }
 void TaskItem::SetIndex(int index) const { UD::SetInt(GetKeyString() + "_In_Use", index); }
-int TaskItem::GetCurCount() const { return UD::GetInt(GetKeyString() + "_Cur_Count"); }
-void TaskItem::SetCurCount(int v) const { UD::SetInt(GetKeyString() + "_Cur_Count", v); }
-void TaskItem::AddCurCount(int addCount) const { SetCurCount(GetCurCount() + addCount); }
-bool TaskItem::GetIsGotReward() const { return UD::GetBool(GetKeyString() + "_Reward"); }
-void TaskItem::SetIsGotReward(bool v) const { UD::SetBool(GetKeyString() + "_Reward", v); }
 
 void TaskItem::Reset() const {
     SetIndex(-1);

@@ -29,18 +29,16 @@ struct TaskItem : ProgressItem {
     TaskID id;
 
     void UpdateTranslation();
-    std::string GetKeyString() const;  // "Task_" and the id's name
+    std::string GetKeyString() const override;  // "Task_" and the id's name
     // The slot, 0 to 2, while in use; -1 when spare.
     int GetIndex() const;
     void SetIndex(int index) const;
-    int GetCurCount() const;
-    void SetCurCount(int v) const;
-    void AddCurCount(int addCount) const;
     bool IsFinished() const { return GetCurCount() >= targetCount; }
-    bool GetIsGotReward() const;
-    void SetIsGotReward(bool v) const;
     // Spare, no progress, not claimed.
     void Reset() const;
+
+protected:
+    std::string CountKey() const override { return GetKeyString() + "_Cur_Count"; }
 };
 
 class TaskMgr : public gameplay::GameEventBehaviour {

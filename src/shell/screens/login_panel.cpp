@@ -10,10 +10,10 @@
 #include "shell/login/login_checks.h"
 #include "shell/login/social_login_mgr.h"
 #include "shell/screens/pop_helpers.h"
-#include "shell/screens/screen_hooks.h"
 #include "shell/stages/stages.h"
 
 #include "gameplay/bus/game_event.h"
+#include "gameplay/panel/game_loading.h"
 
 #include "framework/audio/audio_play_manager.h"
 #include "framework/ui/dialog.h"
@@ -134,7 +134,7 @@ engine::Routine LoginPanel::AfterLogin() {
 }
 
 void LoginPanel::GotoMainScene() {
-    if (screens::Hooks().showLoadingCover) screens::Hooks().showLoadingCover();
+    if (auto* loading = gameplay::GameLoading::Instance()) loading->Show();
     if (LumoGameSystem* system = LumoGameSystem::Instance()) system->SetLowFPS(30, false);
     // The map's panel reads 0 as "entered from the login screen".
     if (GameSystemHooks::setMainEntryType) GameSystemHooks::setMainEntryType(MainEntryType{0});

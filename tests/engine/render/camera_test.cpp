@@ -135,3 +135,26 @@ TEST_F(CameraTest, ParticlesFallAndDraw) {
 }
 
 }  // namespace
+
+TEST_F(CameraTest, APerspectiveCameraShrinksWhatLiesFartherAhead) {
+    Camera& camera = MakeCamera();
+    camera.clearColor = {0, 0, 1, 1};
+    camera.orthographic = false;
+    camera.fieldOfView = 90;  // at distance d it sees d above and below its axis
+    camera.transform().SetLocalPosition({0, 0, -50});
+    MakeSprite({0, 0}, 0xff0000ff);  // 20 x 20 at distance 50: as the flat view shows it
+    SpriteRenderer& far = MakeSprite({-60, 0}, 0x00ff00ff);
+    far.transform().SetLocalPosition({-60, 0, 50});  // twice as far: half the size, half as far out
+    DrawFrame();
+    EXPECT_EQ(At(0, 0), 0xff0000ffu);
+    EXPECT_EQ(At(8, 8), 0xff0000ffu);
+    EXPECT_EQ(At(12, 0), 0x0000ffffu);
+    EXPECT_EQ(At(-30, 0), 0x00ff00ffu) << "the far sprite is drawn at half its x";
+    EXPECT_EQ(At(-30, 4), 0x00ff00ffu);
+    EXPECT_EQ(At(-30, 7), 0x0000ffffu) << "and at half its size";
+    EXPECT_EQ(At(-60, 0), 0x0000ffffu);
+
+    camera.transform().SetLocalPosition({0, 0, 60});  // everything is now behind it
+    DrawFrame();
+    EXPECT_EQ(At(0, 0), 0x0000ffffu);
+}

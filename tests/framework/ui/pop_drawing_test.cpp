@@ -2,6 +2,7 @@
 // would see them, and keeps the pictures beside the test binary.
 
 #include "engine/render/draw_fixture.h"
+#include "engine/ui/raw_image.h"
 #include "framework/ui/dialog.h"
 #include "framework/ui/waiting.h"
 #include "ui_fixture.h"
@@ -15,6 +16,7 @@ class PopDrawingTest : public test::DrawTest {
 protected:
     void SetUp() override {
         SetScreen(1334, 750);
+        framework::AssetBundleManager::SetFolders({test::GameBundles(), test::NoUpdates()});
         world.SetAssets(&library);
         world.LoadScene(*library.LoadScene("launch"));
         engine::Object& holder = world.CreateObject("system");
@@ -80,6 +82,27 @@ TEST_F(PopDrawingTest, TheLoadingIndicatorDimsTheScreenBehindIt) {
     Settle();
     Keep("loading_indicator");
     EXPECT_GT(Darkening(20, 20), 40);
+}
+
+TEST_F(PopDrawingTest, ABlurredPopShowsTheScreenUnderItBlurred) {
+    for (int i = 0; i < 3; ++i) world.Step(1.0 / 60);  // the blur object and its shader arrive
+    auto dialog = DialogUtils::ShowTxtDialog(DialogUtils::DialogType::Positive,
+                                             "Your progress has been saved.", true, {}, {}, true, true, true);
+    Settle();
+    Keep("dialog_blurred");
+    ASSERT_TRUE(dialog->IsInited());
+    engine::Object* blur = system->PopManager().blurObject();
+    ASSERT_TRUE(blur && blur->activeSelf());
+    auto* raw = blur->Get<engine::RawImage>();
+    ASSERT_TRUE(raw && raw->texture) << "a capture, not the plain dim";
+    // The launch screen shows through at its own brightness, its edges softened.
+    EXPECT_LT(std::abs(Darkening(20, 20)), 25);
+    long changed = 0;
+    for (int y = 0; y < 750; y += 5) {
+        for (int x = 0; x < 300; x += 5) changed += std::abs(Darkening(x, y)) > 8;
+    }
+    EXPECT_GT(changed, 20) << "the edges of the launch screen are blurred";
+    dialog->dispose(false);
 }
 
 }  // namespace

@@ -29,7 +29,7 @@ TEST_F(EconomyScreens, TheTopBarCountsDownEnergyAndShowsInfiniteEnergy) {
     EXPECT_EQ(TextOf(bar.energyRestoreTime), "60:00");
 }
 
-TEST_F(EconomyScreens, ARewardFillsItsRowsBeforeThePopUpStartsAndFliesOnCollect) {
+TEST_F(EconomyScreens, ARewardIsFilledBetweenCreationAndStartAndFliesOnCollect) {
     meta::UserAssetsUI& bar = TopBar();
     data.SetUserCoin(1000);
     Frames(1);
@@ -41,13 +41,15 @@ TEST_F(EconomyScreens, ARewardFillsItsRowsBeforeThePopUpStartsAndFliesOnCollect)
             p.SetCoin(120);
             p.SetDiamond(10);
             p.SetInfiniteEnergy(900);
-            startedWithRows = !p.coin || p.coin->activeSelf();
+            // Created, filled here, started after: the buttons are bound only at the start.
+            startedWithRows = p.coin->activeSelf() && p.okBtn->onClick.empty();
         });
     EXPECT_TRUE(startedWithRows);
     // Infinite energy is the player's at once, before any flight.
     EXPECT_EQ(shell::UserDefaults::GetInt(shell::UserDefaults::Infinite_Energy_Left_Time), 900);
     EXPECT_FLOAT_EQ(panel.contentRoot->transform().localScale().x, 1.0f);  // three rows
     Settle(0.6);
+    EXPECT_FALSE(panel.okBtn->onClick.empty());
     DrawFrame();
     Keep("economy_reward_popup");
 

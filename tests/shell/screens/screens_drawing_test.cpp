@@ -5,6 +5,7 @@
 
 #include "engine/scene/template.h"
 #include "platform/services/reward_video.h"
+#include "platform/services/service_settings.h"
 #include "shell/screens/login_panel.h"
 
 namespace {
@@ -45,6 +46,12 @@ protected:
 };
 
 TEST_F(ScreensDrawingTest, EveryScreenOfTheFlowInThreeLanguages) {
+    // With every legal link set, so that their rows show.
+    platform::services::ServiceSettings settings;
+    auto& links = settings.links;
+    links.terms = links.termsCn = links.privacy = links.privacyCn = links.kidsPrivacyCn = links.icp =
+        "https://example.net/";
+    platform::services::InstallServiceSettings(settings);
     shell::UserDefaults::SetBool(shell::UserDefaults::Is_Gd_Privacy_Done, true);
     shell::LoginPanel::entryType = shell::LoginEntryType::Log_Out;
     ShowScreen();
@@ -77,6 +84,7 @@ TEST_F(ScreensDrawingTest, EveryScreenOfTheFlowInThreeLanguages) {
         CloseAll();
         LogIn(shell::LoginType::None, "");
     }
+    platform::services::InstallServiceSettings({});
 }
 
 TEST_F(ScreensDrawingTest, TheRewardInterludeMidway) {

@@ -110,8 +110,9 @@ TEST_F(SettingsPanelsTest, AChosenLanguageShowsAtOnceAndOutlivesALogOut) {
     EXPECT_EQ(switches, 1);
     EXPECT_EQ(Tip(), texts->Text("setting_set_language_tips"));
     EXPECT_FALSE(settings.bottomRoot->activeSelf()) << "the row waits for the panel to open again";
+    ASSERT_TRUE(RunUntil([&] { return Pops().getPopCount() == 1; })) << "the chooser closes";
     auto* title = settings.object().Find("ribbon/title")->Get<engine::Text>();
-    EXPECT_EQ(title->text, "設定") << "fixed labels follow at once";
+    EXPECT_EQ(title->text, "設定") << "fixed labels follow, hidden ones when shown again";
 
     shell::UserDataMgr::Instance().ResetLocalData();
     EXPECT_EQ(shell::screens::StartLanguage(), "zh-Hant");

@@ -3,13 +3,14 @@
 // Customers walk in and order, pancakes are made and served by taps, and the
 // level ends with one result screen that credits what the play earned.
 //
-// The goal widgets are not part of this panel yet, so a stand-in goal below
-// plays their part: it counts the served customers and ends the level as the
-// level's dish goal would.
+// The tests end the level themselves, as the goal, limit or rule that decides
+// it would, so that each ending happens at a known moment; a small counter
+// of served customers stands beside the real goal to know when.
 
 #include "stores/JianBing/kitchen_fixture.h"
 
 #include "gameplay/customers/customer.h"
+#include "gameplay/customers/customer_cai_shen.h"
 #include "gameplay/customers/customer_mgr.h"
 #include "gameplay/customers/customer_order.h"
 #include "gameplay/kit/need_base.h"
@@ -34,6 +35,7 @@ using Step = jianbing::MakeJianBingStep;
 class LevelPlay : public test::KitchenFixture {
 protected:
     LevelPlay() : texts(shell::Localization::Read(library)) {
+        test::RegisterCharacterKinds();
         texts.MakeActive();
         pops.Initialize(world.CreateObject("pops", canvasObject, true));
         GameLogic::hooks().popManager = [this] { return &pops; };
@@ -230,6 +232,41 @@ TEST_F(LevelPlay, PauseStopsTheKitchenAndLeavingThePanelUnfreezesTheGame) {
     game = nullptr;
     EXPECT_EQ(world.clock().timeScale, 1);
     EXPECT_EQ(GameLogic::current(), nullptr);
+}
+
+// The god of wealth served at three stars with nobody else waiting throws
+// his envelope rain, and the win screen waits for it. Should the level be
+// lost meanwhile, the rain stops and the lose screen is the one result.
+TEST_F(LevelPlay, TheGodOfWealthsRainHoldsTheWinScreenAndALostLevelGetsNone) {
+    for (bool passed : {true, false}) {
+        SCOPED_TRACE(passed);
+        OpenPanel(103);
+        level->customerInterval = 1000;  // he is the only customer
+        counter().customerTypes = {gameplay::NormalCustomerType::Cai_Shen};
+        counter().customerUseCountDic = {{gameplay::NormalCustomerType::Cai_Shen, 0}};
+        auto threeStars = std::make_shared<gameplay::GameEventHandler>();
+        threeStars->eventID = std::string(gameplay::GameEvent::Check_Count_Condition_Reach_3_Star);
+        threeStars->handler = [](const gameplay::EventPayload&) { return true; };
+        gameplay::GameDriver::Instance().AddHandler(threeStars);
+        CountServed({1, 1, 1});
+        ServeCustomers(1);
+        ASSERT_EQ(served, 1);
+        ASSERT_EQ(counter().Customers().size(), 1u);
+        ASSERT_NE(dynamic_cast<gameplay::CustomerCaiShen*>(counter().Customers()[0]), nullptr);
+        EXPECT_TRUE(game->isCaiShenSendGift) << "the rain has begun";
+        game->OnGameEnd(passed);  // the limit ends the level as he leaves; or a rule breaks
+        Wait(3);
+        EXPECT_EQ(PopCount(), passed ? 0u : 1u) << "the ordinary win screen stands back for the rain";
+        Wait(8);
+        EXPECT_EQ(PopCount(), 1u);
+        EXPECT_EQ(Shown<gameplay::BalanceWin>() != nullptr, passed);
+        EXPECT_EQ(Shown<gameplay::BalanceLose>() != nullptr, !passed);
+        while (!pops.getPanelList().empty()) pops.RemovePopPanel(pops.getPanelList().back().get());
+        world.DestroyNow(*panel);
+        gameplay::GameDriver::Instance().Clear();
+        served = 0;
+        Frame();
+    }
 }
 
 }  // namespace

@@ -59,6 +59,12 @@ const Fault kFaults[] = {
      {{"loud.sfx", "synth 0.1 sine 440 gain -6\nsynth 0.1 sine 440 gain -6\n"}},
      "assets/b/loud.sfx: peaks at 0.0 dBFS, louder than -3 dBFS"},
     {"sox refuses a layer", {{"odd.sfx", "synth 0.1 wobble 440\n"}}, "assets/b/odd.sfx:1: sox failed: "},
+    {"shader part missing",
+     {{"glow.glsl", "#include \"_stage.glsl\"\n"}},
+     "assets/b/glow.glsl: no shader part '_stage.glsl' beside it"},
+    {"shader part that includes",
+     {{"glow.glsl", "#include \"_a.glsl\"\n"}, {"_a.glsl", "#include \"_b.glsl\"\n"}, {"_b.glsl", "\n"}},
+     "assets/b/glow.glsl: the shader part '_a.glsl' includes another"},
 };
 
 void PrintTo(const Fault& fault, std::ostream* out) { *out << fault.what; }

@@ -195,3 +195,20 @@ TEST_F(PackedFixture, SoundsAreMixedLayersAndTunesLoopWithoutAJump) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ShaderParts, AreWrittenIntoTheShadersThatIncludeThemAndNotPackedAlone) {
+    test::TempFolder folder;
+    test::Write(folder / "assets/b/bundle.yaml", "bundle: b\n");
+    test::Write(folder / "assets/b/_stage.glsl", "void stage() {}\n");
+    test::Write(folder / "assets/b/glow.glsl", "// glow\n  #include \"_stage.glsl\"  \nvoid main() {}\n");
+    test::PackAll(folder / "assets", folder / "out", folder / "work");
+    auto file = BundleFile::Open(folder / "out" / "b", 0, "b");
+    ASSERT_TRUE(file);
+    EXPECT_EQ(file->Find("_stage"), nullptr);
+    auto bytes = file->Bytes(*file->Find("glow"));
+    EXPECT_EQ(std::string(bytes.begin(), bytes.end()), "// glow\nvoid stage() {}\nvoid main() {}\n");
+}
+
+}  // namespace
