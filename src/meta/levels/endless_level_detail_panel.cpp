@@ -38,7 +38,8 @@ void EndlessLevelDetailPanel::OnCreate() {
     std::unique_ptr<gameplay::GameLevel> definition = gameplay::LevelFactory::CreateLevelConfig(level);
     if (definition) {
         bool likes = definition->countConditionType == LevelConditionType::Endless_Zan_Count;
-        if (countConditionImage && (likes ? zanIcon : foodIcon)) countConditionImage->SetSprite(likes ? zanIcon : foodIcon);
+        if (countConditionImage && (likes ? zanIcon : foodIcon))
+            countConditionImage->SetSprite(likes ? zanIcon : foodIcon);
         BindTip(countCondition, likes ? "level_target_zan_tips" : "level_target_food_count_tips");
         SetText(countConditionTxt, std::to_string(definition->endlessTargetCount));
         SetShown(noKaoHuCD.get(), definition->noKaoHu);

@@ -6,7 +6,6 @@
 #include "meta/levels/level_detail_panel.h"
 #include "meta/map/store_icons.h"
 
-
 namespace meta::levels {
 
 class EndlessLevelDetailPanel : public engine::Component {

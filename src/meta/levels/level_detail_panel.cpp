@@ -110,7 +110,9 @@ void LevelDetailPanel::OnCreate() {
             if (self) self->ShowTips(target, text);
         };
         auto slot = [&](const engine::Ref<PropChooseUI>& prop, PropType type, PropState propState) {
-            if (prop) prop->InitUI(type, propState != PropState::Lock, propState == PropState::Recommend, hide, show);
+            if (prop)
+                prop->InitUI(type, propState != PropState::Lock, propState == PropState::Recommend, hide,
+                             show);
         };
         slot(noKaoHuProp, PropType::No_Kao_Hu, definition->propNoKaoHuState);
         slot(doubleCoinProp, PropType::Double_Coin, definition->propDoubleCoinState);
@@ -121,7 +123,8 @@ void LevelDetailPanel::OnCreate() {
     connections_.push_back(Bind(upgradeBtn, *this, &LevelDetailPanel::OnUpgradeBtn));
     if (upgrdeHint)
         if (auto* hintBtn = upgrdeHint->Get<engine::Button>())
-            connections_.push_back(Bind(engine::Ref<engine::Button>(hintBtn), *this, &LevelDetailPanel::OnUpgradeBtn));
+            connections_.push_back(
+                Bind(engine::Ref<engine::Button>(hintBtn), *this, &LevelDetailPanel::OnUpgradeBtn));
     connections_.push_back(Bind(startBtn, *this, &LevelDetailPanel::OnStartBtn));
     connections_.push_back(Bind(restartBtn, *this, &LevelDetailPanel::OnStartBtn));
     connections_.push_back(Bind(closeBtn, *this, &LevelDetailPanel::Dispose));
@@ -198,7 +201,8 @@ void LevelDetailPanel::OnUpgradeBtn() {
 void LevelDetailPanel::OnStartBtn() {
     if (started_ || disposed_ || !CheckEnergy()) return;
     started_ = true;
-    EnterLevel(LevelNumber{levelIndex}, {noKaoHuProp.get(), doubleCoinProp.get(), liKeShuProp.get(), autoSendProp.get()});
+    EnterLevel(LevelNumber{levelIndex},
+               {noKaoHuProp.get(), doubleCoinProp.get(), liKeShuProp.get(), autoSendProp.get()});
 }
 
 void LevelDetailPanel::ShowTips(engine::Object& target, const std::string& text) {

@@ -24,7 +24,7 @@ namespace meta::levels {
 class TipBubble {
 public:
     static void Show(engine::Object* bubble, const engine::Ref<engine::Text>& label, engine::Object& target,
-              const std::string& text);
+                     const std::string& text);
     static void Hide(engine::Object* bubble);
 };
 
@@ -43,8 +43,8 @@ public:
     engine::Ref<engine::Object> upgrdeHint;
     FIELDS(levelIndexTxt, countConditionTxt, tipsTxt, stars, countConditionImage, coinIcon, zanIcon, foodIcon,
            countCondition, noKaoHuCD, noTimeOutCD, noAbandonCD, timeLimitCD, noKaoHuProp, doubleCoinProp,
-           liKeShuProp, autoSendProp, upgradeBtn, startBtn, restartBtn, closeBtn, diamondReward, tipsUI, guideUI,
-           upgrdeHint)
+           liKeShuProp, autoSendProp, upgradeBtn, startBtn, restartBtn, closeBtn, diamondReward, tipsUI,
+           guideUI, upgrdeHint)
 
     int levelIndex = 0;
 

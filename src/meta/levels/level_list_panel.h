@@ -21,7 +21,6 @@
 #include <memory>
 #include <vector>
 
-
 namespace meta::levels {
 
 // One ordinary level of the list.

@@ -21,17 +21,20 @@ using shell::AchievementID;
 
 struct PropUse {
     PropType type;
-    bool shell::UserDataMgr::*flag;
+    bool shell::UserDataMgr::* flag;
     AchievementID achievement;
     const char* analytics;
 };
 
 constexpr PropUse kPropUses[] = {
-    {PropType::No_Kao_Hu, &shell::UserDataMgr::isBuHuiKaoHu, AchievementID::Use_No_Kao_Hu, "use_prop_no_kao_hu"},
+    {PropType::No_Kao_Hu, &shell::UserDataMgr::isBuHuiKaoHu, AchievementID::Use_No_Kao_Hu,
+     "use_prop_no_kao_hu"},
     {PropType::Double_Coin, &shell::UserDataMgr::isDoubleCoin, AchievementID::Use_Zhao_Cai_Mao,
      "use_prop_double_coin"},
-    {PropType::Li_Ke_Shu, &shell::UserDataMgr::isInstantMake, AchievementID::Use_Li_Ke_Shu, "use_prop_li_ke_shu"},
-    {PropType::Auto_Send, &shell::UserDataMgr::isAutoSend, AchievementID::Use_Auto_Send, "use_prop_auto_send"},
+    {PropType::Li_Ke_Shu, &shell::UserDataMgr::isInstantMake, AchievementID::Use_Li_Ke_Shu,
+     "use_prop_li_ke_shu"},
+    {PropType::Auto_Send, &shell::UserDataMgr::isAutoSend, AchievementID::Use_Auto_Send,
+     "use_prop_auto_send"},
 };
 
 }  // namespace
@@ -55,8 +58,10 @@ void EnterLevel(gameplay::LevelNumber level, const std::vector<PropChooseUI*>& s
             if (!slot || slot->type != use.type || !slot->GetIsChosen()) continue;
             data.*use.flag = true;
             data.UpdateGamePropCount(shell::UserDataMgr::PropKey(use.type), -1);
-            if (auto* achievements = shell::AchievementMgr::current()) achievements->UpdateProcess(use.achievement, 1);
-            if (auto* tasks = shell::TaskMgr::current()) tasks->UpdateProcess(shell::TaskID::Use_Some_Tool, 1);
+            if (auto* achievements = shell::AchievementMgr::current())
+                achievements->UpdateProcess(use.achievement, 1);
+            if (auto* tasks = shell::TaskMgr::current())
+                tasks->UpdateProcess(shell::TaskID::Use_Some_Tool, 1);
             effects::AnalyticsEvent::Post(use.analytics);
         }
     }

@@ -37,9 +37,8 @@ int PropChooseUI::Owned() const { return shell::UserDataMgr::Instance().GetGameP
 void PropChooseUI::OnStart() {
     tap_ = Bind(eventBtn, *this, &PropChooseUI::OnClick);
     engine::Ref<PropChooseUI> self(this);
-    AddHandler(gameplay::GameEvent::Game_Prop_Update_UI, [self](const gameplay::EventPayload&) {
-        return self ? self->UpdatePropCount() : false;
-    });
+    AddHandler(gameplay::GameEvent::Game_Prop_Update_UI,
+               [self](const gameplay::EventPayload&) { return self ? self->UpdatePropCount() : false; });
 }
 
 void PropChooseUI::InitUI(PropType propType, bool open, bool isRecommend, std::function<void()> hideTips,
@@ -49,7 +48,8 @@ void PropChooseUI::InitUI(PropType propType, bool open, bool isRecommend, std::f
     hideTipsCb = std::move(hideTips);
     showTipsCb = std::move(showTips);
     SetShown(iconLock.get(), !open);
-    for (auto* part : {iconHighlight.get(), iconGray.get(), iconAdd.get(), recommendTips.get(), iconChosen.get()})
+    for (auto* part :
+         {iconHighlight.get(), iconGray.get(), iconAdd.get(), recommendTips.get(), iconChosen.get()})
         SetShown(part, false);
     SetShown(curCount.get(), false);
     if (!open) return;
@@ -65,7 +65,8 @@ void PropChooseUI::InitUI(PropType propType, bool open, bool isRecommend, std::f
 
 void PropChooseUI::OnClick() {
     if (!isOpen) {
-        if (showTipsCb) showTipsCb(object(), Term("level_reach") + LockedLabel(type) + Term("level_to_unlock"));
+        if (showTipsCb)
+            showTipsCb(object(), Term("level_reach") + LockedLabel(type) + Term("level_to_unlock"));
         PlaySound("audio|click");
     } else if (isChosen) {
         isChosen = false;

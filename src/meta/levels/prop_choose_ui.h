@@ -24,7 +24,8 @@ public:
     engine::Ref<engine::Text> curCount;
     engine::Ref<engine::Object> iconChosen, iconLock;
     bool isEndlessMode = false;
-    FIELDS(eventBtn, iconHighlight, iconGray, recommendTips, iconAdd, curCount, iconChosen, iconLock, isEndlessMode)
+    FIELDS(eventBtn, iconHighlight, iconGray, recommendTips, iconAdd, curCount, iconChosen, iconLock,
+           isEndlessMode)
 
     gameplay::PropType type = gameplay::PropType::No_Kao_Hu;
     bool isOpen = false;

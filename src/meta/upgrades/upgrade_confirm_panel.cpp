@@ -56,15 +56,18 @@ void UpgradeConfirmPanel::Init(UpgradeItem* item, std::shared_ptr<framework::ui:
     for (UpgradeItemChangeType change : values.changes) {
         switch (change) {
             case UpgradeItemChangeType::PriceChange:
-                ShowChange(priceChange, priceFromValue, priceToValue, At(values.price, now), At(values.price, now + 1));
+                ShowChange(priceChange, priceFromValue, priceToValue, At(values.price, now),
+                           At(values.price, now + 1));
                 SetText(tips, Term("change_type_coin"));
                 break;
             case UpgradeItemChangeType::GuoZiChange:
-                ShowChange(guoZiChange, guoZiFromValue, guoZiToValue, At(values.pots, now), At(values.pots, now + 1));
+                ShowChange(guoZiChange, guoZiFromValue, guoZiToValue, At(values.pots, now),
+                           At(values.pots, now + 1));
                 SetText(tips, Term("change_type_productivity"));
                 break;
             case UpgradeItemChangeType::TimeChange:
-                ShowChange(timeChange, timeFromValue, timeToValue, At(values.time, now), At(values.time, now + 1));
+                ShowChange(timeChange, timeFromValue, timeToValue, At(values.time, now),
+                           At(values.time, now + 1));
                 SetText(tips, Term("change_type_productivity"));
                 break;
             case UpgradeItemChangeType::PanZiChange: break;
@@ -85,7 +88,8 @@ void UpgradeConfirmPanel::OnUpgradeBtn() {
             PlaySound("audio|upgrade");
             if (auto* panel = UpgradePanel::Above(item)) {
                 panel->OnUpgradeSuccess(item);
-                if (auto* tasks = shell::TaskMgr::current()) tasks->UpdateProcess(shell::TaskID::Use_Coin_To_Upgrade, coinNeed);
+                if (auto* tasks = shell::TaskMgr::current())
+                    tasks->UpdateProcess(shell::TaskID::Use_Coin_To_Upgrade, coinNeed);
             } else {
                 item.UpdateUI();
             }

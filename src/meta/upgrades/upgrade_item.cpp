@@ -83,8 +83,8 @@ void UpgradeItem::OnClick() {
 void UpgradeItem::OnUpgradeBtn() {
     if (type.value == 0 || !IsOpen() || IsMaxLevel()) return;
     if (auto open = OpenConfirm().lock(); open && !open->IsDisposed()) return;
-    auto pop = std::make_shared<framework::ui::PopLayout>("prefab/game/upgrade/confirm", "upgrade_confirm_panel",
-                                                          "", true, true);
+    auto pop = std::make_shared<framework::ui::PopLayout>("prefab/game/upgrade/confirm",
+                                                          "upgrade_confirm_panel", "", true, true);
     pop->isBlurBackGround = false;
     pop->isAlphaMask = true;
     OpenConfirm() = pop;

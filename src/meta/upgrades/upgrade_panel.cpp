@@ -6,8 +6,8 @@
 
 #include "shell/data/user_data_mgr.h"
 
-#include "actions/effects/hooks.h"
 #include "actions/effects/entry_anims.h"
+#include "actions/effects/hooks.h"
 #include "engine/scene/log.h"
 #include "engine/scene/object.h"
 #include "engine/scene/world.h"
@@ -26,7 +26,8 @@ constexpr std::string_view kGriddle = "Jian_Bing_Guo";
 void UpgradePanel::OnCreate() {
     close_ = Bind(closeBtn, *this, &UpgradePanel::OnCloseBtn);
     if (!table || !itemTemplate || !itemsRoot) {
-        engine::log::Error("the upgrade panel of store {} has no table, card or place for its cards", gameType.value);
+        engine::log::Error("the upgrade panel of store {} has no table, card or place for its cards",
+                           gameType.value);
         return;
     }
     for (const UpgradeRow& row : table->items) {
@@ -78,7 +79,8 @@ void UpgradePanel::UpdateRecommendTag() {
 }
 
 void UpgradePanel::OnUpgradeSuccess(UpgradeItem& item) {
-    effects::AnalyticsEvent::Post(item.RecommendTagShown() ? "upgrade_item_in_recommend" : "upgrade_item_out_recommend");
+    effects::AnalyticsEvent::Post(item.RecommendTagShown() ? "upgrade_item_in_recommend"
+                                                           : "upgrade_item_out_recommend");
     item.UpdateUI();
     UpdateRecommendTag();
     if (auto* pop = item.object().Get<effects::UIEntryAnim>()) pop->Play();

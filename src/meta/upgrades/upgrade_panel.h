@@ -17,7 +17,6 @@
 #include <memory>
 #include <vector>
 
-
 namespace meta::upgrades {
 
 class UpgradePanel : public engine::Component {

@@ -26,22 +26,23 @@ private:
 };
 
 [[maybe_unused]] const bool registered = [] {
-    engine::RegisterAssetKind(std::string(UpgradeTable::kKind), [](const engine::Json& tree,
-                                                                    const engine::AssetSource& source) {
-        engine::Json fields = tree;
-        fields.erase("kind");
-        auto table = std::make_shared<UpgradeTable>();
-        LibraryAssets assets(source);
-        engine::LoadFields(UpgradeTable::DeclaredFields(), table.get(), fields, assets, source.file);
-        for (const UpgradeRow& row : table->items) {
-            if (!kit::UpgradeItemNamed(row.item)) throw engine::DataError("no upgrade item named " + row.item);
-            if (row.pictures.size() != size_t(UpgradeTable::kTopGrade))
-                throw engine::DataError(row.item + ": one picture per grade");
-        }
-        if (table->stepPrices.size() != size_t(UpgradeTable::kTopGrade - 1))
-            throw engine::DataError("stepPrices: one price per step up");
-        return std::shared_ptr<engine::Asset>(table);
-    });
+    engine::RegisterAssetKind(
+        std::string(UpgradeTable::kKind), [](const engine::Json& tree, const engine::AssetSource& source) {
+            engine::Json fields = tree;
+            fields.erase("kind");
+            auto table = std::make_shared<UpgradeTable>();
+            LibraryAssets assets(source);
+            engine::LoadFields(UpgradeTable::DeclaredFields(), table.get(), fields, assets, source.file);
+            for (const UpgradeRow& row : table->items) {
+                if (!kit::UpgradeItemNamed(row.item))
+                    throw engine::DataError("no upgrade item named " + row.item);
+                if (row.pictures.size() != size_t(UpgradeTable::kTopGrade))
+                    throw engine::DataError(row.item + ": one picture per grade");
+            }
+            if (table->stepPrices.size() != size_t(UpgradeTable::kTopGrade - 1))
+                throw engine::DataError("stepPrices: one price per step up");
+            return std::shared_ptr<engine::Asset>(table);
+        });
     return true;
 }();
 

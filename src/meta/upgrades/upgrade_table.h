@@ -17,7 +17,6 @@
 
 namespace meta::upgrades {
 
-
 // The rows of the confirmation, in the order it lists them.
 NAMED_ENUM(UpgradeItemChangeType, int, PriceChange = 1, GuoZiChange = 2, TimeChange = 3, PanZiChange = 4)
 
@@ -34,8 +33,8 @@ public:
     static constexpr std::string_view kKind = "upgrades";
     static constexpr int kTopGrade = 3;
 
-    std::string store;             // the store's key, "JianBing"
-    std::vector<int> stepPrices;   // the price of the step from grade g to g + 1 is entry g - 1
+    std::string store;            // the store's key, "JianBing"
+    std::vector<int> stepPrices;  // the price of the step from grade g to g + 1 is entry g - 1
     std::vector<UpgradeRow> items;
     STRUCT_FIELDS(UpgradeTable, store, stepPrices, items)
 

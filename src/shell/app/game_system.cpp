@@ -139,7 +139,8 @@ engine::Routine LumoGameSystem::Initialize() {
     AddProgressHooks(dataHooks);
     UserDataMgr::Instance().SetHooks(std::move(dataHooks));
     // The kitchen cooks, counts and prices by the grades the player bought.
-    kit::InstallGradeReader([](gameplay::UpgradeItem item) { return UserDataMgr::Instance().GetUpgradeItemGrade(item); });
+    kit::InstallGradeReader(
+        [](gameplay::UpgradeItem item) { return UserDataMgr::Instance().GetUpgradeItemGrade(item); });
 
     root_.Reset(&world().CreateObject("NorvuHall", &object()));
     AddManager<ServerTimeMgr>(*root_, "ServerTimeMgrRoot");

@@ -48,10 +48,12 @@ protected:
     EndlessLevelDetailPanel& OpenEndless() {
         data.curChooseGameType = StoreNumber{101};
         data.curChooseLevelIndex = 125;
-        return Open<EndlessLevelDetailPanel>("prefab/main/endless_level_detail", "endless_level_detail_panel");
+        return Open<EndlessLevelDetailPanel>("prefab/main/endless_level_detail",
+                                             "endless_level_detail_panel");
     }
     void Win(int from, int to, int stars) {
-        for (int level = from; level <= to; ++level) data.ForceSetLevelState(LevelNumber{level}, LevelState(stars));
+        for (int level = from; level <= to; ++level)
+            data.ForceSetLevelState(LevelNumber{level}, LevelState(stars));
     }
     int Props(std::string_view key) { return data.GetGamePropCount(key); }
 
@@ -96,7 +98,8 @@ TEST_F(LevelScreens, AStoreWonThroughoutFocusesTheEndlessLevelAndGuidesToIt) {
     EXPECT_FALSE(Shown(list.endlessItem->lockIcon.get()));
     EXPECT_TRUE(Shown(list.endlessItem->rewardIcon.get()));
     Settle(1);
-    EXPECT_TRUE(Shown(list.guideUI->guide ? &list.guideUI->guide->object() : nullptr)) << "the endless guide shows";
+    EXPECT_TRUE(Shown(list.guideUI->guide ? &list.guideUI->guide->object() : nullptr))
+        << "the endless guide shows";
 }
 
 TEST_F(LevelScreens, TheFestivalRecordsStartAgainOnce) {
@@ -212,8 +215,11 @@ TEST_F(LevelScreens, TheEndlessWarningShowsOnceAndOnlyWithABooster) {
     EndlessLevelDetailPanel& again = OpenEndless();
     Tap(again.noKaoHuProp->eventBtn);
     Tap(again.startBtn);
-    auto* dialog = dynamic_cast<framework::ui::Dialog*>(Pops().GetTopPopLayout());
-    RunUntil([&] { return dialog = dynamic_cast<framework::ui::Dialog*>(framework::SystemManager::GetStage() ? Pops().GetTopPopLayout() : nullptr); }, 60);
+    framework::ui::Dialog* dialog = nullptr;
+    RunUntil([&] {
+        dialog = dynamic_cast<framework::ui::Dialog*>(Pops().GetTopPopLayout());
+        return dialog && dialog->IsInited();
+    });
     EXPECT_TRUE(UD::GetBool(UD::Is_Hinted_Endless_Prop_Effective_Time));
     EXPECT_EQ(kitchens, 1) << "the warning waits for an answer";
     ASSERT_TRUE(dialog);

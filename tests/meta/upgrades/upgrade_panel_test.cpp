@@ -96,12 +96,15 @@ TEST_F(UpgradeScreens, TheConfirmationShowsTheStationsOwnValues) {
         EXPECT_EQ(Shown(confirm->priceChange.get()), c.price[0] != nullptr);
         EXPECT_EQ(Shown(confirm->guoZiChange.get()), c.pots[0] != nullptr);
         EXPECT_EQ(Shown(confirm->timeChange.get()), c.time[0] != nullptr);
-        if (c.price[0]) EXPECT_EQ(TextOf(confirm->priceFromValue) + ">" + TextOf(confirm->priceToValue),
-                                  std::string(c.price[0]) + ">" + c.price[1]);
-        if (c.pots[0]) EXPECT_EQ(TextOf(confirm->guoZiFromValue) + ">" + TextOf(confirm->guoZiToValue),
-                                 std::string(c.pots[0]) + ">" + c.pots[1]);
-        if (c.time[0]) EXPECT_EQ(TextOf(confirm->timeFromValue) + ">" + TextOf(confirm->timeToValue),
-                                 std::string(c.time[0]) + ">" + c.time[1]);
+        if (c.price[0])
+            EXPECT_EQ(TextOf(confirm->priceFromValue) + ">" + TextOf(confirm->priceToValue),
+                      std::string(c.price[0]) + ">" + c.price[1]);
+        if (c.pots[0])
+            EXPECT_EQ(TextOf(confirm->guoZiFromValue) + ">" + TextOf(confirm->guoZiToValue),
+                      std::string(c.pots[0]) + ">" + c.pots[1]);
+        if (c.time[0])
+            EXPECT_EQ(TextOf(confirm->timeFromValue) + ">" + TextOf(confirm->timeToValue),
+                      std::string(c.time[0]) + ">" + c.time[1]);
         EXPECT_EQ(TextOf(confirm->tips), c.tip);
         EXPECT_EQ(TextOf(confirm->coinNeedTxt), c.coins);
         Tap(confirm->closeBtn);
@@ -153,7 +156,8 @@ TEST_F(UpgradeScreens, TooFewCoinsOrAStepAlreadyBoughtChangeNothing) {
     data.SetUserCoin(1000);
     confirm = Confirm(Card(panel, "Jian_Bing_Dan"));
     ASSERT_TRUE(confirm);
-    EXPECT_EQ(meta::upgrades::BuyUpgradeStep(Item("Jian_Bing_Dan"), 1, 200), meta::upgrades::Purchase::Bought);
+    EXPECT_EQ(meta::upgrades::BuyUpgradeStep(Item("Jian_Bing_Dan"), 1, 200),
+              meta::upgrades::Purchase::Bought);
     Tap(confirm->upgradeBtn);
     EXPECT_EQ(data.GetUserCoin(), 800);
     EXPECT_EQ(Grade("Jian_Bing_Dan"), 2);

@@ -87,7 +87,8 @@ int ThreeStarPay(const gameplay::LevelRow& row, const Kitchen& kitchen) {
     }
     switch (row.fields.countConditionType) {
         case LevelConditionType::Money: return row.fields.star3Count;
-        case LevelConditionType::Zan_Count: return int(row.fields.star3Count * orders / double(row.orders.size()));
+        case LevelConditionType::Zan_Count:
+            return int(row.fields.star3Count * orders / double(row.orders.size()));
         case LevelConditionType::Food_Count: return int(row.fields.star3Count * orders / dishes);
         default: return 0;
     }
@@ -123,7 +124,8 @@ protected:
         for (const auto& row : table->items) {
             if (!items.contains(row.item) || !kitchen.open.contains(row.item)) continue;
             if (kitchen.Grade(row.item) >= UpgradeTable::kTopGrade) continue;
-            if (best.empty() || table->StepPrice(kitchen.Grade(row.item)) < table->StepPrice(kitchen.Grade(best)))
+            if (best.empty() ||
+                table->StepPrice(kitchen.Grade(row.item)) < table->StepPrice(kitchen.Grade(best)))
                 best = row.item;
         }
         return best;
@@ -133,7 +135,8 @@ protected:
 TEST_F(UpgradePrices, TheFirstStoreIsAffordableLevelByLevelAndEndsMostlyUpgraded) {
     coins = data.GetUserCoin();
     EXPECT_EQ(coins, 1000);
-    EXPECT_EQ(table->StepPrice(1), *Row(101).onPass.recommendCoins) << "the first level recommends the first step";
+    EXPECT_EQ(table->StepPrice(1), *Row(101).onPass.recommendCoins)
+        << "the first level recommends the first step";
     std::string log;
     for (int level = 101; level <= 124; ++level) {
         const gameplay::LevelRow& row = Row(level);
@@ -149,14 +152,16 @@ TEST_F(UpgradePrices, TheFirstStoreIsAffordableLevelByLevelAndEndsMostlyUpgraded
                 for (const auto& item : PricedItems(order)) used.insert(item);
             while (BestTakings(row, kitchen) < row.fields.star2Count) {
                 std::string next = Cheapest(used);
-                ASSERT_FALSE(next.empty()) << "level " << level << " cannot reach two stars with its whole kitchen";
+                ASSERT_FALSE(next.empty())
+                    << "level " << level << " cannot reach two stars with its whole kitchen";
                 if (!Buy(next, level)) return;
                 bought += " " + next;
             }
             EXPECT_GE(BestTakings(row, kitchen), row.fields.star1Count) << level;
         }
         coins += ThreeStarPay(row, kitchen);
-        for (gameplay::UpgradeItem item : row.onPass.open) kitchen.open.insert(shell::FindUpgradeItem(item)->name.data());
+        for (gameplay::UpgradeItem item : row.onPass.open)
+            kitchen.open.insert(shell::FindUpgradeItem(item)->name.data());
         log += fmt::format("{}: {} coins,{} bought, {} after the level\n", level, before, bought, coins);
     }
     // What is left buys the cheapest steps, as the panel recommends them.
@@ -168,7 +173,8 @@ TEST_F(UpgradePrices, TheFirstStoreIsAffordableLevelByLevelAndEndsMostlyUpgraded
         Buy(next, 125);
     }
     const int allSteps = int(table->items.size()) * (UpgradeTable::kTopGrade - 1);
-    log += fmt::format("before the endless level: {} of {} steps bought, {} coins left\n", stepsBought, allSteps, coins);
+    log += fmt::format("before the endless level: {} of {} steps bought, {} coins left\n", stepsBought,
+                       allSteps, coins);
     std::cout << log;
     EXPECT_GT(stepsBought * 3, allSteps * 2) << "most of the kitchen by the store's end\n" << log;
 }
