@@ -18,7 +18,6 @@ namespace meta::levels {
 namespace {
 
 using gameplay::LevelConditionType;
-using gameplay::PropState;
 using gameplay::PropType;
 using shell::UserDataMgr;
 using UD = shell::UserDefaults;
@@ -26,6 +25,7 @@ using UD = shell::UserDefaults;
 }  // namespace
 
 void EndlessLevelDetailPanel::OnCreate() {
+    StartPanel::OnCreate();
     UserDataMgr& data = UserDataMgr::Instance();
     levelIndex = data.curChooseLevelIndex;
     gameplay::LevelNumber level{levelIndex};
@@ -38,47 +38,16 @@ void EndlessLevelDetailPanel::OnCreate() {
     std::unique_ptr<gameplay::GameLevel> definition = gameplay::LevelFactory::CreateLevelConfig(level);
     if (definition) {
         bool likes = definition->countConditionType == LevelConditionType::Endless_Zan_Count;
-        if (countConditionImage && (likes ? zanIcon : foodIcon))
-            countConditionImage->SetSprite(likes ? zanIcon : foodIcon);
-        BindTip(countCondition, likes ? "level_target_zan_tips" : "level_target_food_count_tips");
-        SetText(countConditionTxt, std::to_string(definition->endlessTargetCount));
-        SetShown(noKaoHuCD.get(), definition->noKaoHu);
-        SetShown(noTimeOutCD.get(), definition->noTimeOut);
-        SetShown(noAbandonCD.get(), definition->noAbandon);
-        SetShown(timeLimitCD.get(), definition->endlessInitTime > 0);
-        BindTip(noKaoHuCD, "level_conditon_no_kao_hu_tips");
-        BindTip(noTimeOutCD, "level_conditon_no_timeout_tips");
-        BindTip(noAbandonCD, "level_conditon_no_abandon_tips");
-        BindTip(timeLimitCD, "level_conditon_time_limit");
-
-        engine::Ref<EndlessLevelDetailPanel> self(this);
-        auto hide = [self] {
-            if (self) self->HideTips();
-        };
-        auto show = [self](engine::Object& target, const std::string& text) {
-            if (self) self->ShowTips(target, text);
-        };
-        auto slot = [&](const engine::Ref<PropChooseUI>& prop, PropType type, PropState propState) {
-            if (!prop) return;
-            prop->isEndlessMode = true;
-            prop->InitUI(type, propState != PropState::Lock, propState == PropState::Recommend, hide, show);
-        };
-        slot(noKaoHuProp, PropType::No_Kao_Hu, definition->propNoKaoHuState);
-        slot(liKeShuProp, PropType::Li_Ke_Shu, definition->propLiKeShuState);
-        slot(autoSendProp, PropType::Auto_Send, definition->propAutoSendState);
+        ShowGoal(likes ? zanIcon : foodIcon, likes ? "level_target_zan_tips" : "level_target_food_count_tips",
+                 definition->endlessTargetCount);
+        ShowRules(*definition, definition->endlessInitTime > 0);
+        for (const auto* slot : {&noKaoHuProp, &liKeShuProp, &autoSendProp})
+            if (*slot) (*slot)->isEndlessMode = true;
+        InitSlot(noKaoHuProp, PropType::No_Kao_Hu, definition->propNoKaoHuState);
+        InitSlot(liKeShuProp, PropType::Li_Ke_Shu, definition->propLiKeShuState);
+        InitSlot(autoSendProp, PropType::Auto_Send, definition->propAutoSendState);
     }
     connections_.push_back(Bind(startBtn, *this, &EndlessLevelDetailPanel::OnStartBtn));
-    connections_.push_back(Bind(closeBtn, *this, &EndlessLevelDetailPanel::Dispose));
-    connections_.push_back(Bind(tipsUI, *this, &EndlessLevelDetailPanel::HideTips));
-}
-
-void EndlessLevelDetailPanel::BindTip(const engine::Ref<engine::Button>& badge, std::string term) {
-    if (!badge) return;
-    engine::Ref<EndlessLevelDetailPanel> self(this);
-    engine::Ref<engine::Button> target = badge;
-    connections_.push_back(badge->onClick.Connect([self, target, term] {
-        if (self && target) self->ShowTips(target->object(), Term(term));
-    }));
 }
 
 bool EndlessLevelDetailPanel::AnyChosen() const {
@@ -105,19 +74,6 @@ void EndlessLevelDetailPanel::EntryGame() {
     if (started_ || disposed_) return;
     started_ = true;
     EnterLevel(gameplay::LevelNumber{levelIndex}, {noKaoHuProp.get(), liKeShuProp.get(), autoSendProp.get()});
-}
-
-void EndlessLevelDetailPanel::ShowTips(engine::Object& target, const std::string& text) {
-    TipBubble::Show(tipsUI ? &tipsUI->object() : nullptr, tipsTxt, target, text);
-}
-
-void EndlessLevelDetailPanel::HideTips() { TipBubble::Hide(tipsUI ? &tipsUI->object() : nullptr); }
-
-void EndlessLevelDetailPanel::Dispose() {
-    if (disposed_) return;
-    disposed_ = true;
-    if (closeBtn) closeBtn->interactable = false;
-    ClosePop(*this);
 }
 
 }  // namespace meta::levels

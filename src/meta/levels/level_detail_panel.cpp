@@ -26,7 +26,6 @@ namespace {
 
 using gameplay::LevelConditionType;
 using gameplay::LevelNumber;
-using gameplay::PropState;
 using gameplay::PropType;
 using shell::UserDataMgr;
 
@@ -34,17 +33,6 @@ constexpr int kGuideUpgradeGriddle = 1011;
 constexpr gameplay::UpgradeItem kGriddle{114};
 
 }  // namespace
-
-void TipBubble::Show(engine::Object* bubble, const engine::Ref<engine::Text>& label, engine::Object& target,
-                     const std::string& text) {
-    if (!bubble) return;
-    SetText(label, text);
-    bubble->SetActive(true);
-    bubble->transform().SetPosition(target.transform().position() + glm::vec3(0, 90, 0));
-    bubble->transform().SetLocalScale(glm::vec3(1));
-}
-
-void TipBubble::Hide(engine::Object* bubble) { SetShown(bubble, false); }
 
 bool LevelDetailPanel::GetUpgradeResStr(std::string& bundle, std::string& name) {
     bundle.clear();
@@ -59,6 +47,7 @@ bool LevelDetailPanel::GetUpgradeResStr(std::string& bundle, std::string& name) 
 }
 
 void LevelDetailPanel::OnCreate() {
+    StartPanel::OnCreate();
     UserDataMgr& data = UserDataMgr::Instance();
     levelIndex = data.curChooseLevelIndex;
     LevelNumber level{levelIndex};
@@ -80,44 +69,17 @@ void LevelDetailPanel::OnCreate() {
     data.curIsRepeatPlayLevel = !firstPlay;
 
     if (definition) {
-        std::string goalTip = "level_target_coin_tips";
-        std::shared_ptr<const engine::Sprite> icon = coinIcon;
-        if (definition->countConditionType == LevelConditionType::Zan_Count) {
-            goalTip = "level_target_zan_tips";
-            icon = zanIcon;
-        } else if (definition->countConditionType == LevelConditionType::Food_Count) {
-            goalTip = "level_target_food_count_tips";
-            icon = foodIcon;
-        }
-        if (countConditionImage && icon) countConditionImage->SetSprite(icon);
-        BindTip(countCondition, goalTip);
-        SetText(countConditionTxt, std::to_string(definition->star3Count));
-
-        SetShown(noKaoHuCD.get(), definition->noKaoHu);
-        SetShown(noTimeOutCD.get(), definition->noTimeOut);
-        SetShown(noAbandonCD.get(), definition->noAbandon);
-        SetShown(timeLimitCD.get(), definition->timeLimit > 0);
-        BindTip(noKaoHuCD, "level_conditon_no_kao_hu_tips");
-        BindTip(noTimeOutCD, "level_conditon_no_timeout_tips");
-        BindTip(noAbandonCD, "level_conditon_no_abandon_tips");
-        BindTip(timeLimitCD, "level_conditon_time_limit");
-
-        engine::Ref<LevelDetailPanel> self(this);
-        auto hide = [self] {
-            if (self) self->HideTips();
-        };
-        auto show = [self](engine::Object& target, const std::string& text) {
-            if (self) self->ShowTips(target, text);
-        };
-        auto slot = [&](const engine::Ref<PropChooseUI>& prop, PropType type, PropState propState) {
-            if (prop)
-                prop->InitUI(type, propState != PropState::Lock, propState == PropState::Recommend, hide,
-                             show);
-        };
-        slot(noKaoHuProp, PropType::No_Kao_Hu, definition->propNoKaoHuState);
-        slot(doubleCoinProp, PropType::Double_Coin, definition->propDoubleCoinState);
-        slot(liKeShuProp, PropType::Li_Ke_Shu, definition->propLiKeShuState);
-        slot(autoSendProp, PropType::Auto_Send, definition->propAutoSendState);
+        if (definition->countConditionType == LevelConditionType::Zan_Count)
+            ShowGoal(zanIcon, "level_target_zan_tips", definition->star3Count);
+        else if (definition->countConditionType == LevelConditionType::Food_Count)
+            ShowGoal(foodIcon, "level_target_food_count_tips", definition->star3Count);
+        else
+            ShowGoal(coinIcon, "level_target_coin_tips", definition->star3Count);
+        ShowRules(*definition, definition->timeLimit > 0);
+        InitSlot(noKaoHuProp, PropType::No_Kao_Hu, definition->propNoKaoHuState);
+        InitSlot(doubleCoinProp, PropType::Double_Coin, definition->propDoubleCoinState);
+        InitSlot(liKeShuProp, PropType::Li_Ke_Shu, definition->propLiKeShuState);
+        InitSlot(autoSendProp, PropType::Auto_Send, definition->propAutoSendState);
     }
 
     connections_.push_back(Bind(upgradeBtn, *this, &LevelDetailPanel::OnUpgradeBtn));
@@ -127,17 +89,6 @@ void LevelDetailPanel::OnCreate() {
                 Bind(engine::Ref<engine::Button>(hintBtn), *this, &LevelDetailPanel::OnUpgradeBtn));
     connections_.push_back(Bind(startBtn, *this, &LevelDetailPanel::OnStartBtn));
     connections_.push_back(Bind(restartBtn, *this, &LevelDetailPanel::OnStartBtn));
-    connections_.push_back(Bind(closeBtn, *this, &LevelDetailPanel::Dispose));
-    connections_.push_back(Bind(tipsUI, *this, &LevelDetailPanel::HideTips));
-}
-
-void LevelDetailPanel::BindTip(const engine::Ref<engine::Button>& badge, std::string term) {
-    if (!badge) return;
-    engine::Ref<LevelDetailPanel> self(this);
-    engine::Ref<engine::Button> target = badge;
-    connections_.push_back(badge->onClick.Connect([self, target, term] {
-        if (self && target) self->ShowTips(target->object(), Term(term));
-    }));
 }
 
 void LevelDetailPanel::OnStart() {
@@ -203,19 +154,6 @@ void LevelDetailPanel::OnStartBtn() {
     started_ = true;
     EnterLevel(LevelNumber{levelIndex},
                {noKaoHuProp.get(), doubleCoinProp.get(), liKeShuProp.get(), autoSendProp.get()});
-}
-
-void LevelDetailPanel::ShowTips(engine::Object& target, const std::string& text) {
-    TipBubble::Show(tipsUI ? &tipsUI->object() : nullptr, tipsTxt, target, text);
-}
-
-void LevelDetailPanel::HideTips() { TipBubble::Hide(tipsUI ? &tipsUI->object() : nullptr); }
-
-void LevelDetailPanel::Dispose() {
-    if (disposed_) return;
-    disposed_ = true;
-    if (closeBtn) closeBtn->interactable = false;
-    ClosePop(*this);
 }
 
 }  // namespace meta::levels
