@@ -79,7 +79,7 @@ void LevelListItem::Init(LevelNumber level) {
         SetShown(star1.get(), state >= 1);
         SetShown(star2.get(), state >= 2);
         SetShown(star3.get(), state >= 3);
-        SetShown(&nameTxt->object(), true);
+        SetShown(nameTxt.get(), true);
         SetText(nameTxt, std::to_string(gameplay::LevelNameNumber(level)));
         if (board && openSprite) board->SetSprite(openSprite);
     } else {

@@ -36,7 +36,7 @@ protected:
     // Opens the item's confirmation with a tap on its card.
     UpgradeConfirmPanel* Confirm(UpgradeItem& card) {
         Tap(card.tapBtn);
-        return Top<UpgradeConfirmPanel>();
+        return SystemTop<UpgradeConfirmPanel>();
     }
     void OpenItems(std::initializer_list<std::string_view> names) {
         for (auto name : names) data.SetItemOpenUpgrade(Item(name));
@@ -121,7 +121,7 @@ TEST_F(UpgradeScreens, APurchaseIsPaidOnceHoweverFastThePlayerTaps) {
     UpgradeItem& griddle = Card(panel, "Jian_Bing_Guo");
     // Taps on the card while its confirmation loads open only the one.
     for (int i = 0; i < 4; ++i) griddle.tapBtn->onClick();
-    UpgradeConfirmPanel* confirm = Top<UpgradeConfirmPanel>();
+    UpgradeConfirmPanel* confirm = SystemTop<UpgradeConfirmPanel>();
     ASSERT_TRUE(confirm);
     for (int i = 0; i < 5; ++i) confirm->upgradeBtn->onClick();
     Settle(1);
@@ -193,7 +193,7 @@ TEST_F(UpgradeScreens, Pictures) {
     Settle(1);
     DrawFrame();
     Keep("upgrade_confirm");
-    Tap(Top<UpgradeConfirmPanel>()->closeBtn);
+    Tap(SystemTop<UpgradeConfirmPanel>()->closeBtn);
     Tap(fresh.closeBtn);
     Settle(1);
 
