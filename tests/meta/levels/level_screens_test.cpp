@@ -10,6 +10,7 @@
 #include "meta/levels/level_list_panel.h"
 #include "meta/levels/level_start.h"
 #include "meta/levels/prop_choose_ui.h"
+#include "meta/upgrades/upgrade_panel.h"
 
 #include "shell/app/server_config.h"
 
