@@ -7,12 +7,14 @@
 #include "meta/economy/economy_hooks.h"
 #include "meta/economy/economy_ui.h"
 
+#include "shell/data/user_data_mgr.h"
 #include "shell/progress/task_mgr.h"
 
 #include "engine/scene/log.h"
 #include "engine/scene/object.h"
 #include "engine/ui/linear_layout.h"
 #include "framework/ui/pop_layout.h"
+#include "gameplay/level/guide_data.h"
 
 namespace meta::upgrades {
 namespace {
@@ -75,6 +77,24 @@ void UpgradeConfirmPanel::Init(UpgradeItem* item, std::shared_ptr<framework::ui:
     }
     coinNeed = item->GetCurNeedCoin();
     SetText(coinNeedTxt, std::to_string(coinNeed));
+    CheckGuideUpgrade();
+}
+
+void UpgradeConfirmPanel::CheckGuideUpgrade() {
+    constexpr int kGuideUpgradeGriddle = 1011;
+    if (!guideUI || !upgradeBtn || !upgradeItem || upgradeItem->typeStr != "Jian_Bing_Guo" || curLevel > 1 ||
+        shell::UserDataMgr::Instance().GetGuideIdIsDone(kGuideUpgradeGriddle))
+        return;
+    auto step = std::make_shared<gameplay::GuideData>();
+    step->id = kGuideUpgradeGriddle;
+    step->target = engine::Ref<engine::Object>(&upgradeBtn->object());
+    step->eventType = gameplay::GuideEventType::Click;
+    step->isForceGuide = true;
+    step->tips = Term("guide_coin_important");
+    step->tipsPos = glm::vec3(-290, -70, 0);
+    step->isPointToLeft = false;
+    step->isAutoSaveData = true;  // paying for the griddle ends the tutorial
+    guideUI->ShowGuide(step, 0.5f);
 }
 
 // Pays at most once; the buttons go off before anything is written.

@@ -6,6 +6,8 @@
 
 #include "meta/upgrades/upgrade_item.h"
 
+#include "gameplay/guide/guide_in_normal_ui.h"
+
 #include "engine/scene/component.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
@@ -28,9 +30,10 @@ public:
     engine::Ref<engine::Text> priceFromValue, priceToValue, guoZiFromValue, guoZiToValue, timeFromValue,
         timeToValue, panZiFromValue, panZiToValue, tips, coinNeedTxt;
     engine::Ref<engine::Button> closeBtn, upgradeBtn;
+    engine::Ref<gameplay::GuideInNormalUI> guideUI;
     FIELDS(content, priceChange, guoZiChange, timeChange, panZiChange, priceFromValue, priceToValue,
            guoZiFromValue, guoZiToValue, timeFromValue, timeToValue, panZiFromValue, panZiToValue, tips,
-           coinNeedTxt, closeBtn, upgradeBtn)
+           coinNeedTxt, closeBtn, upgradeBtn, guideUI)
 
     int coinNeed = 0;
     int curLevel = 0;
@@ -44,6 +47,9 @@ protected:
     void OnCreate() override;
 
 private:
+    // The griddle tutorial's last step: pay for the first upgrade.
+    void CheckGuideUpgrade();
+
     std::weak_ptr<framework::ui::PopLayout> pop_;
     bool answered_ = false;
     std::vector<engine::Connection> connections_;
