@@ -35,7 +35,6 @@ std::string PropChooseUI::DetailTerm(PropType propType) {
 int PropChooseUI::Owned() const { return shell::UserDataMgr::Instance().GetGamePropCount(type); }
 
 void PropChooseUI::OnStart() {
-    tap_ = Bind(eventBtn, *this, &PropChooseUI::OnClick);
     engine::Ref<PropChooseUI> self(this);
     AddHandler(gameplay::GameEvent::Game_Prop_Update_UI,
                [self](const gameplay::EventPayload&) { return self ? self->UpdatePropCount() : false; });
@@ -43,6 +42,8 @@ void PropChooseUI::OnStart() {
 
 void PropChooseUI::InitUI(PropType propType, bool open, bool isRecommend, std::function<void()> hideTips,
                           std::function<void(engine::Object&, const std::string&)> showTips) {
+    // Bound here, not at start: the panel fills its slots as it is created, and a tap may come before.
+    if (!tap_.connected()) tap_ = Bind(eventBtn, *this, &PropChooseUI::OnClick);
     type = propType;
     isOpen = open;
     hideTipsCb = std::move(hideTips);

@@ -1,20 +1,17 @@
 #pragma once
-// The economy's screens with the first store's kitchen: the level tables read
-// from the packed bundles, the stations' grades read from the player data,
-// and a layer for system dialogs above the stage's pop-ups.
+// The map's screens with the first store's kitchen: the stations' grades read
+// from the player data, and a layer for system dialogs above the stage's pop-ups.
 
-#include "../economy/economy_fixture.h"
+#include "../map/map_fixture.h"
 
 #include "gameplay/kit/grades.h"
-#include "gameplay/level/level_factory.h"
 
 namespace test {
 
-class KitchenScreens : public EconomyScreens {
+class KitchenScreens : public MapScreens {
 protected:
     void SetUp() override {
-        EconomyScreens::SetUp();
-        gameplay::LevelFactory::UseLibrary(&library);
+        MapScreens::SetUp();
         kit::InstallGradeReader([](gameplay::UpgradeItem item) {
             return shell::UserDataMgr::Instance().GetUpgradeItemGrade(item);
         });
@@ -38,8 +35,7 @@ protected:
     }
     void TearDown() override {
         kit::InstallGradeReader({});
-        gameplay::LevelFactory::Reset();
-        EconomyScreens::TearDown();
+        MapScreens::TearDown();
     }
 };
 

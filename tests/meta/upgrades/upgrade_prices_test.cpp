@@ -114,7 +114,7 @@ protected:
         EXPECT_GE(coins, price) << "before level " << level << " the player cannot afford " << item;
         if (coins < price) return false;
         coins -= price;
-        ++kitchen.grades[item];
+        kitchen.grades[item] = kitchen.Grade(item) + 1;
         ++stepsBought;
         return true;
     }
