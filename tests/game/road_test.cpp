@@ -1,5 +1,6 @@
 // One game from launch to a level and back, on the game's own bundles and the
-// local backend, with every layer and store linked as the program links them:
+// local backend, with every layer and store linked as the program links them
+// and every hook installed as the program installs them:
 // the login stage, the main stage, the first store's level on the game stage,
 // a win, and the main stage again.
 
@@ -19,15 +20,12 @@
 #include "gameplay/running/game_logic.h"
 #include "meta/economy/economy_hooks.h"
 
-#include "framework/config/app_context.h"
-#include "framework/ui/stage_runner.h"
-#include "framework/ui/ui_fixture.h"
-#include "platform/backend/backend_connection.h"
+#include "shell/app/shell_world.h"
 #include "support/expect_errors.h"
-#include "support/temporary_folder.h"
 
-#include "engine/input/pointer_system.h"
-#include "engine/prefs/pref_store.h"
+#include "platform/services/device_services.h"
+#include "shell/login/device_setup.h"
+
 #include "engine/scene/scene.h"
 
 #include <gtest/gtest.h>
@@ -48,46 +46,18 @@ T* Find(engine::World& world) {
     return nullptr;
 }
 
-class RoadTest : public test::UiWorld {
+// The shell's world with the rest of the game's start: the device's stand-ins and every service hook.
+class RoadTest : public test::ShellWorld {
 protected:
     RoadTest() {
-        std::filesystem::create_directories(data);
-        framework::SetAppFolders({data, data / "cache"});
-        framework::SetPreferences(&store);
-        framework::AssetBundleManager::SetFolders({test::GameBundles(), test::NoUpdates()});
-        pollBackend = world.inputPhase.Connect([this] { backend.web->Poll(); });
-        shell::UserDataMgr::Instance().ResetTempState();
+        shell::login::InstallDeviceServices(world, dataFolder, folder.path() / "no-settings.ini");
+        game::InstallServiceHooks();
     }
-    ~RoadTest() override {
-        boot.reset();
-        gameplay::GameLogic::hooks() = {};
-        shell::UserDataMgr::Instance().ResetTempState();
-        shell::UserDataMgr::Instance().SetHooks({});
-        framework::SetPreferences(nullptr);
-    }
-    template <class Stage>
-    bool RunUntilStage(int maxFrames = 900) {
-        return RunUntil(
-            [] {
-                auto* runner = dynamic_cast<framework::ui::StageRunner*>(
-                    framework::Services::GetService<framework::ui::IStageRunner>());
-                return runner && !runner->loading() && dynamic_cast<Stage*>(runner->CurrentStage());
-            },
-            maxFrames);
-    }
-
-    test::TemporaryFolder folder{"road"};
-    std::filesystem::path data = folder.path() / "data";
-    engine::PrefStore store{(std::filesystem::create_directories(folder.path() / "data"), data)};
-    engine::PointerSystem pointers{world};
-    platform::backend::BackendConnection backend =
-        platform::backend::ConnectBackend(folder.path() / "settings.ini", data);
-    engine::Connection pollBackend;
-    std::unique_ptr<shell::GameBoot> boot;
+    ~RoadTest() override { platform::services::InstallServices({}); }
 };
 
 TEST_F(RoadTest, FromTheLoginStageToTheMainStageIntoALevelAndBackAfterAWin) {
-    boot = game::StartGame(world, library, backend, {data, folder.path() / "settings.ini"}, "en");
+    Launch();
     ASSERT_TRUE(RunUntilStage<shell::LoginStage>());
     ASSERT_NE(shell::HttpMgr::Instance(), nullptr);
     ASSERT_NE(shell::AdMgr::Instance(), nullptr);
@@ -111,7 +81,8 @@ TEST_F(RoadTest, FromTheLoginStageToTheMainStageIntoALevelAndBackAfterAWin) {
     player.curChooseLevelState = player.GetLevelState(LevelNumber{101});
     shell::ShowGameStage();
     ASSERT_TRUE(RunUntilStage<shell::GameStage>());
-    ASSERT_TRUE(RunUntil([] { return GameLogic::current() && GameLogic::current()->levelIndex() == LevelNumber{101}; }));
+    ASSERT_TRUE(RunUntil(
+        [] { return GameLogic::current() && GameLogic::current()->levelIndex() == LevelNumber{101}; }));
     Frames(3);
     EXPECT_FALSE(cover->object().activeSelf()) << "the running level takes the cover away";
 

@@ -35,6 +35,7 @@ Json EnterLevel(Session& session, int levelNumber) {
     const shell::ScreenPanel* screen = shell::PanelRepository::StoreScreen(store->number);
     if (!screen) throw std::runtime_error(fmt::format("level: store {} has no screen", store->key));
 
+    if (!session.running()) throw std::runtime_error("level: the game did not start");
     // The level is chosen as the map's start panel chooses it, once the game has entered its first stage.
     using State = shell::LumoGameSystem::EntryState;
     bool entered = RunUntil(session, [] {

@@ -67,6 +67,8 @@ public:
     // Starts the real game as the program does, from its launch scene on;
     // prints and counts a failure when it cannot.
     bool Launch();
+    // Whether Launch started the game.
+    bool running() const { return game_ != nullptr; }
 
     void Frames(int count);
     // Whole frames covering `seconds` of game time.

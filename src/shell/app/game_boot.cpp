@@ -36,7 +36,8 @@ GameBoot::GameBoot(engine::World& world, engine::AssetLibrary& library,
     HttpMgr::UseClient(&client_);
     // Levels are read from the game's bundles, and the kitchen cooks at the grades the player bought.
     gameplay::LevelFactory::UseLibrary(&library);
-    kit::InstallGradeReader([](gameplay::UpgradeItem item) { return UserDataMgr::Instance().GetUpgradeItemGrade(item); });
+    kit::InstallGradeReader(
+        [](gameplay::UpgradeItem item) { return UserDataMgr::Instance().GetUpgradeItemGrade(item); });
 }
 
 GameBoot::~GameBoot() {

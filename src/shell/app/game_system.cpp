@@ -32,10 +32,10 @@
 
 #include "engine/input/pointer_system.h"
 #include "engine/scene/log.h"
+#include "engine/scene/template.h"
 #include "engine/scene/world.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_scaler.h"
-#include "engine/scene/template.h"
 #include "framework/assets/asset_service.h"
 #include "framework/core/services.h"
 

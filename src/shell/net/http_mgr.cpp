@@ -146,7 +146,8 @@ bool HttpMgr::OnRestoreOrPostUserData(std::string_view serverData) {
         engine::log::Info("服务器进度更前，则使用服务器数据恢复客户端");
         std::string error;
         if (!RestoreCloudSave(data, serverData, &error)) {
-            engine::log::Warning("the cloud save could not be restored, the device keeps its progress: {}", error);
+            engine::log::Warning("the cloud save could not be restored, the device keeps its progress: {}",
+                                 error);
             return false;
         }
         return true;

@@ -18,7 +18,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
+#include <thread>
 
 namespace {
 
@@ -38,9 +40,10 @@ protected:
 
     void Connect(const std::string& origin, const std::string& retryOrigin) {
         HttpMgr::UseClient(nullptr);
-        client.emplace(web, platform::backend::Endpoints{origin, retryOrigin}, test::TestPhrases(),
-                       [] { return std::string("p1"); }, 314,
-                       platform::backend::BackendTimeouts{.read = 200ms, .readRetry = 300ms, .post = 300ms});
+        client.emplace(
+            web, platform::backend::Endpoints{origin, retryOrigin}, test::TestPhrases(),
+            [] { return std::string("p1"); }, 314,
+            platform::backend::BackendTimeouts{.read = 200ms, .readRetry = 300ms, .post = 300ms});
         HttpMgr::UseClient(&*client);
     }
     void LogIn() {
