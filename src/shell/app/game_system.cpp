@@ -124,7 +124,7 @@ engine::Routine LumoGameSystem::Initialize() {
     } else {
         engine::log::Error("the application object has no pop-up list; system dialogs cannot open");
     }
-    MakeLoadingCover();
+    StartRoutine(MakeLoadingCover());
     if (!framework::ui::UIOverlay::Instance().SimpleTips()) co_await engine::NextFrame();
     if (!self) co_return;
 
@@ -160,15 +160,20 @@ engine::Routine LumoGameSystem::Initialize() {
 
 // The loading cover is shown by one stage and hidden by the next, so it lives
 // on the application object with the pop-up list, drawn just below it.
-void LumoGameSystem::MakeLoadingCover() {
+engine::Routine LumoGameSystem::MakeLoadingCover() {
     constexpr int kCoverCanvasOrder = 900;
+    engine::Ref<LumoGameSystem> self(this);
     auto* assets = framework::Services::GetService<framework::IAssetService>();
-    auto loaded = assets ? assets->LoadAssetSync<engine::Template>(kLoadingBundle, kLoadingName) : nullptr;
+    if (!assets) co_return;
+    auto bundle = assets->LoadAssetBundle(kLoadingBundle, {});
+    while (bundle && !bundle->Done()) co_await engine::NextFrame();
+    if (!self) co_return;
+    auto loaded = assets->LoadAssetSync<engine::Template>(kLoadingBundle, kLoadingName);
     auto cover = loaded ? loaded->GetAsset<engine::Template>() : nullptr;
     if (!cover) {
         engine::log::Error("the loading cover {}|{} cannot be loaded; stage changes show no cover",
                            kLoadingBundle, kLoadingName);
-        return;
+        co_return;
     }
     engine::Object& layer = world().CreateObject("GameLoadingLayer", &object(), true);
     layer.Add<engine::Canvas>().sortingOrder = kCoverCanvasOrder;

@@ -69,7 +69,7 @@ protected:
     engine::Routine Initialize() override;
 
 private:
-    void MakeLoadingCover();
+    engine::Routine MakeLoadingCover();
     void StartGetServerConfig();
     void OnConfigAnswer(ConfigAnswer answer);
     void OnOfflineModeBtn();
