@@ -15,7 +15,7 @@ namespace {
 
 struct TapTarget {
     std::string path;
-    glm::vec2 low, high;  // screen corners
+    glm::vec2 low, high;  // corners on the design's 1334 x 750 screen, from its lower left
 };
 
 std::string PathOf(const engine::Object& object, const engine::Object& root) {
@@ -44,8 +44,10 @@ protected:
         if (!object.activeInHierarchy()) return;
         if (const auto* rect = object.rect(); rect && TakesTaps(object)) {
             TapTarget target{PathOf(object, *kitchen), glm::vec2(1e9f), glm::vec2(-1e9f)};
+            // In the canvas's own units, which span the 1334 x 750 design whatever the window.
             for (const glm::vec3& corner : rect->WorldCorners()) {
-                glm::vec2 at = canvas->WorldToScreen(glm::vec2(corner));
+                glm::vec2 at = glm::vec2(canvasObject->transform().InverseTransformPoint(corner)) +
+                               glm::vec2(1334, 750) / 2.0f;
                 target.low = glm::min(target.low, at);
                 target.high = glm::max(target.high, at);
             }
