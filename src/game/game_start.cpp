@@ -1,6 +1,7 @@
 #include "game/game_start.h"
 
 #include "meta/economy/economy_hooks.h"
+#include "meta/map/main_panel.h"
 
 #include "shell/app/game_system.h"
 #include "shell/app/server_config.h"
@@ -60,6 +61,8 @@ void GotoRate() {
 }  // namespace
 
 void InstallServiceHooks() {
+    meta::map::InstallMapHooks();  // the stages tell the map how it was entered
+
     using meta::EconomyHooks;
     EconomyHooks::isRewardAdLoaded = VideoReady;
     EconomyHooks::showRewardAd = ShowVideo;
