@@ -51,8 +51,9 @@ std::string Labels(const Object& object) {
     return text;
 }
 
-// A point of the rectangle where the hit test leads to `taker`: the centre first, then a grid.
-std::optional<glm::vec2> ReachablePoint(engine::World& world, Object& taker, glm::vec4 rect) {
+// A point of the rectangle where the hit test gives a taker that `accept`s: the centre first, then a grid.
+template <class Accept>
+std::optional<glm::vec2> FirstPoint(engine::World& world, glm::vec4 rect, Accept accept) {
     std::vector<glm::vec2> points{glm::vec2(rect.x, rect.y) + glm::vec2(rect.z, rect.w) * 0.5f};
     for (int i = 0; i < kSamples; ++i) {
         for (int j = 0; j < kSamples; ++j) {
@@ -63,9 +64,13 @@ std::optional<glm::vec2> ReachablePoint(engine::World& world, Object& taker, glm
     for (glm::vec2 p : points) {
         glm::vec2 pixel = glm::floor(p) + 0.5f;
         auto hit = engine::RaycastTop(world, pixel);
-        if (hit && Taker(*hit.object) == &taker) return pixel;
+        if (hit && accept(Taker(*hit.object))) return pixel;
     }
     return std::nullopt;
+}
+
+std::optional<glm::vec2> ReachablePoint(engine::World& world, Object& taker, glm::vec4 rect) {
+    return FirstPoint(world, rect, [&taker](Object* found) { return found == &taker; });
 }
 
 }  // namespace
@@ -91,6 +96,15 @@ std::vector<Tappable> FindTappables(engine::World& world) {
         found.push_back({taker, Labels(*taker), *rect, *point});
     }
     return found;
+}
+
+std::optional<glm::vec2> PointReaching(engine::World& world, Object& target, bool anything) {
+    if (!target.activeInHierarchy()) return std::nullopt;
+    auto rect = ScreenRect(target);
+    if (!rect) return std::nullopt;
+    return FirstPoint(world, *rect, [&target, anything](Object* found) {
+        return found && (anything || found->IsChildOf(target) || target.IsChildOf(*found));
+    });
 }
 
 Json Describe(const Tappable& tappable) {

@@ -9,6 +9,7 @@
 #include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,11 @@ struct Tappable {
 };
 
 std::vector<Tappable> FindTappables(engine::World& world);
+// A screen point inside `target`'s rectangle where a press, through the hit
+// test, lands on `target` itself, on something inside it or on what it sits
+// in; with `anything`, wherever the press lands (a tutorial overlay passes
+// presses on). None when it is covered, clipped away or not on screen.
+std::optional<glm::vec2> PointReaching(engine::World& world, engine::Object& target, bool anything = false);
 Json Describe(const Tappable& tappable);
 
 }  // namespace playtest
