@@ -2,6 +2,7 @@
 
 #include "tappable.h"
 
+#include "gameplay/guide/event_permeate.h"
 #include "gameplay/guide/guide.h"
 #include "gameplay/results/balance_base.h"
 #include "gameplay/results/endless_balance.h"
@@ -14,9 +15,10 @@ namespace playtest {
 namespace {
 
 constexpr int kThinkFrames = 3;  // the bot looks at the game 20 times a second
+constexpr double kStepGuard = gameplay::EventPermeate::kTouchGuard + 0.05;
 
 // The tutorial step on show, if any: the overlay passes presses on to its target.
-const gameplay::Guide* ShownGuide(engine::Object& root) {
+gameplay::Guide* ShownGuide(engine::Object& root) {
     for (auto* guide : root.GetAllInChildren<gameplay::Guide>())
         if (guide->isActiveAndEnabled() && guide->guideData() && guide->guideData()->target) return guide;
     return nullptr;
@@ -72,6 +74,8 @@ PlayResult PlayLevel(Session& session, Recipe& recipe, double maxGameSeconds) {
     engine::Object& root = stage ? *stage : game->object();
     Finger finger(session);
     double start = session.world().clock().time;
+    const gameplay::GuideData* seenStep = nullptr;
+    double stepShownAt = 0;
 
     while (running && session.world().clock().time - start < maxGameSeconds) {
         if (running->isGameEnded &&
@@ -81,10 +85,19 @@ PlayResult PlayLevel(Session& session, Recipe& recipe, double maxGameSeconds) {
         }
         if (auto* offer = Shown<gameplay::RevivePanel>(root)) {
             if (offer->closeBtn && finger.Press(offer->closeBtn->object())) continue;
-        } else if (const gameplay::Guide* guide = ShownGuide(root)) {
+        } else if (gameplay::Guide* guide = ShownGuide(root)) {
             const auto& step = *guide->guideData();
-            bool twice = step.eventType == gameplay::GuideEventType::DoubleTap;
-            if (finger.Press(*step.target, twice, true)) continue;
+            if (&step != seenStep) {
+                seenStep = &step;
+                stepShownAt = session.world().clock().realTime;
+            }
+            // The overlay lets nothing through for a moment after a step starts.
+            if (session.world().clock().realTime - stepShownAt >= kStepGuard) {
+                bool twice = step.eventType == gameplay::GuideEventType::DoubleTap;
+                if (finger.Press(*step.target, twice, true)) continue;
+                // A step that takes any touch ends on one anywhere on its overlay.
+                if (!step.isForceGuide && finger.Press(guide->object())) continue;
+            }
         } else if (!running->isGameEnded) {
             if (auto move = recipe.Next(running->object()); move && move->target) {
                 if (finger.Press(*move->target, move->twice)) continue;

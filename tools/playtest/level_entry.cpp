@@ -72,7 +72,11 @@ Json EnterLevel(Session& session, int levelNumber) {
     shell::UserDataMgr& data = shell::UserDataMgr::Instance();
     kit::InstallGradeReader([&data](gameplay::UpgradeItem item) { return data.GetUpgradeItemGrade(item); });
 
-    if (stage.panel) world.DestroyNow(*stage.panel);
+    // The last level's result pop-ups go with its panel.
+    if (stage.panel) {
+        stage.pops.RemoveAllDialog();
+        world.DestroyNow(*stage.panel);
+    }
     if (!stage.canvas) {
         world.CreateObject("actions").Add<actions::ZuvActionBehaviour>();
         engine::Object& canvas = world.CreateObject("level_canvas", nullptr, true);

@@ -12,18 +12,18 @@
 #include "gameplay/level/stores.h"
 #include "shell/data/user_data_mgr.h"
 
-#include <CLI/CLI.hpp>
 #include <fmt/format.h>
+#include <CLI/CLI.hpp>
 
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <chrono>
 #include <cstdio>
 #include <deque>
 #include <map>
 #include <optional>
-#include <spawn.h>
 #include <stdexcept>
-#include <sys/wait.h>
-#include <unistd.h>
 
 extern char** environ;
 
@@ -51,7 +51,9 @@ public:
     void AddOptions(CLI::App& app) override {
         app.add_option("--store", store_, "Store whose levels to play (default: every store with a recipe)");
         app.add_option("--level", level_, "Play only this level");
-        app.add_option("--grade", grade_, "Grade of every upgrade item")->check(CLI::Range(1, 3))->capture_default_str();
+        app.add_option("--grade", grade_, "Grade of every upgrade item")
+            ->check(CLI::Range(1, 3))
+            ->capture_default_str();
         std::vector<std::string> names;
         for (const auto& [name, flag] : Props()) names.push_back(name);
         app.add_option("--prop", prop_, "The one prop to use")->check(CLI::IsMember(names));
@@ -95,11 +97,13 @@ private:
         std::vector<int> levels;
         for (const auto* store : stores) {
             if (!MakeRecipe(store->key))
-                throw std::runtime_error(fmt::format("levels: the bot has no recipe for store {}", store->key));
+                throw std::runtime_error(
+                    fmt::format("levels: the bot has no recipe for store {}", store->key));
             for (int n = store->first.value; n <= store->last.value; ++n)
                 if (!level_ || *level_ == n) levels.push_back(n);
         }
-        if (levels.empty()) throw std::runtime_error(fmt::format("levels: level {} is in none of those stores", *level_));
+        if (levels.empty())
+            throw std::runtime_error(fmt::format("levels: level {} is in none of those stores", *level_));
         return levels;
     }
 
@@ -139,9 +143,10 @@ private:
         const CommonOptions& common = session.options();
         std::vector<std::string> args{"/proc/self/exe", "--seed", std::to_string(common.seed), "--language",
                                       common.language};
-        if (common.size) args.insert(args.end(), {"--size", fmt::format("{}x{}", common.size->x, common.size->y)});
-        args.insert(args.end(), {"levels", "--level", std::to_string(level), "--grade", std::to_string(grade_),
-                                 "--min-stars", std::to_string(minStars_)});
+        if (common.size)
+            args.insert(args.end(), {"--size", fmt::format("{}x{}", common.size->x, common.size->y)});
+        args.insert(args.end(), {"levels", "--level", std::to_string(level), "--grade",
+                                 std::to_string(grade_), "--min-stars", std::to_string(minStars_)});
         if (!prop_.empty()) args.insert(args.end(), {"--prop", prop_});
         return args;
     }
@@ -179,8 +184,10 @@ private:
             int status = 0;
             waitpid(child.pid, &status, 0);
             if (!text.empty() && text.back() == '\n') text.pop_back();
-            if (text.empty()) session.Print({{"level", level}, {"error", "the level's process printed nothing"}});
-            else std::fputs((text + "\n").c_str(), stdout), std::fflush(stdout);
+            if (text.empty())
+                session.Print({{"level", level}, {"error", "the level's process printed nothing"}});
+            else
+                std::fputs((text + "\n").c_str(), stdout), std::fflush(stdout);
             if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) session.Fail();
         };
         for (int level : levels) {

@@ -19,7 +19,8 @@ bool RegisterRecipe(RecipeInfo info) {
 
 std::unique_ptr<Recipe> MakeRecipe(std::string_view store) {
     auto& all = Registry();
-    auto found = std::find_if(all.begin(), all.end(), [store](const RecipeInfo& r) { return r.store == store; });
+    auto found =
+        std::find_if(all.begin(), all.end(), [store](const RecipeInfo& r) { return r.store == store; });
     return found == all.end() ? nullptr : found->make();
 }
 

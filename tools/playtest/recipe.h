@@ -41,6 +41,6 @@ std::vector<std::string_view> RecipeStores();
 
 }  // namespace playtest
 
-#define PLAYTEST_RECIPE(Class, store)                                                 \
+#define PLAYTEST_RECIPE(Class, store)                                                  \
     [[maybe_unused]] static const bool registered##Class = ::playtest::RegisterRecipe( \
         {store, []() -> std::unique_ptr<::playtest::Recipe> { return std::make_unique<Class>(); }})

@@ -14,6 +14,8 @@
 #include "stores/JianBing/stations/make_jian_bing.h"
 #include "stores/JianBing/stations/yu_mi.h"
 
+#include "gameplay/running/game_logic.h"
+
 #include <algorithm>
 
 namespace playtest {
@@ -35,7 +37,9 @@ std::vector<T*> Active(engine::Object& root) {
     return found;
 }
 
-engine::Object* TapTarget(kit::DoneBase& food) { return food.tapItem ? &food.tapItem->object() : &food.object(); }
+engine::Object* TapTarget(kit::DoneBase& food) {
+    return food.tapItem ? &food.tapItem->object() : &food.object();
+}
 
 // Every topping of `have` is on `want` too.
 bool Within(const JianBingConfig& have, const JianBingConfig& want) {
@@ -57,8 +61,10 @@ std::optional<Move> SideDish(engine::Object& panel, engine::Ref<engine::Object> 
         for (kit::Cooker* cooker : station->Cookers()) {
             if (cooker->curState == kit::CommonMakeState::Hu && cooker->tapArea)
                 return Move{&cooker->tapArea->object(), true};
-            if (cooker->curState == kit::CommonMakeState::Reset) free = free || cooker->isCanFill;
-            else coming += 1;
+            if (cooker->curState == kit::CommonMakeState::Reset)
+                free = free || cooker->isCanFill;
+            else
+                coming += 1;
         }
         engine::Object* tap = (station->*source).get();
         if (coming < wanted && free && tap && tap->activeInHierarchy()) return Move{tap};
@@ -70,11 +76,14 @@ class JianBingRecipe : public Recipe {
 public:
     std::vector<gameplay::UpgradeItem> Items() const override {
         using namespace jianbing;
-        return {kYouTiao, kShengCai, kXiaoCong, kJianBingGuo, kJianBingDan, kDouJiang,
-                kDouJiangJi, kYuMi, kYuMiGuo, kBaoZi, kBaoZiLong};
+        return {kYouTiao,    kShengCai, kXiaoCong, kJianBingGuo, kJianBingDan, kDouJiang,
+                kDouJiangJi, kYuMi,     kYuMiGuo,  kBaoZi,       kBaoZiLong};
     }
 
     std::optional<Move> Next(engine::Object& panel) override {
+        // The kitchen ignores touches while the level holds cooking (a tutorial's forced burn).
+        const auto* game = gameplay::GameLogic::current();
+        if (!game || !game->isCanCooking()) return std::nullopt;
         // Pancakes still to make: orders that no finished pancake answers.
         std::vector<JianBingConfig> open;
         for (auto* need : Active<jianbing::NeedJianBing>(panel))
@@ -89,7 +98,8 @@ public:
         }
         for (auto* griddle : Active<jianbing::MakeJianBing>(panel))
             if (auto move = Griddle(panel, *griddle, open, uncovered)) return move;
-        if (auto move = SideDish<jianbing::NeedBaoZi, jianbing::DoneBaoZi>(panel, &jianbing::MakeBaoZi::srcBaoZi))
+        if (auto move =
+                SideDish<jianbing::NeedBaoZi, jianbing::DoneBaoZi>(panel, &jianbing::MakeBaoZi::srcBaoZi))
             return move;
         if (auto move = SideDish<jianbing::NeedYuMi, jianbing::DoneYuMi>(panel, &jianbing::MakeYuMi::srcYuMi))
             return move;
@@ -112,36 +122,34 @@ private:
             return std::nullopt;
         };
         switch (griddle.curStep()) {
-        case Step::Add_Mian_Tuan:
-            if (!uncovered.empty()) return source(griddle.srcMian);
-            return std::nullopt;
-        case Step::Add_Ji_Dan:
-            return source(griddle.srcJiDan);
-        case Step::Add_Pei_Liao: {
-            const JianBingConfig& have = griddle.curMakeConfig();
-            const JianBingConfig* want = nullptr;
-            for (const auto* list : {&uncovered, &open})
-                for (const auto& config : *list)
-                    if (!want && Within(have, config)) want = &config;
-            if (want) {
-                if (want->haveYouTiao && !have.haveYouTiao) return source(griddle.srcYouTiao);
-                if (want->haveShengCai && !have.haveShengCai) return source(griddle.srcShengCai);
-                if (want->haveCong && !have.haveCong) return source(griddle.srcCong);
+            case Step::Add_Mian_Tuan:
+                if (!uncovered.empty()) return source(griddle.srcMian);
+                return std::nullopt;
+            case Step::Add_Ji_Dan: return source(griddle.srcJiDan);
+            case Step::Add_Pei_Liao: {
+                const JianBingConfig& have = griddle.curMakeConfig();
+                const JianBingConfig* want = nullptr;
+                for (const auto* list : {&uncovered, &open})
+                    for (const auto& config : *list)
+                        if (!want && Within(have, config)) want = &config;
+                if (want) {
+                    if (want->haveYouTiao && !have.haveYouTiao) return source(griddle.srcYouTiao);
+                    if (want->haveShengCai && !have.haveShengCai) return source(griddle.srcShengCai);
+                    if (want->haveCong && !have.haveCong) return source(griddle.srcCong);
+                }
+                return Move{area};
             }
-            return Move{area};
-        }
-        case Step::Done: {
-            auto* done = griddle.doneJianBing();
-            if (!done) return std::nullopt;
-            bool wanted = std::find(open.begin(), open.end(), done->GetConfig()) != open.end();
-            auto baskets = Active<jianbing::ContainerDoneJianBing>(panel);
-            bool room = std::any_of(baskets.begin(), baskets.end(), [](auto* b) { return b->HasFreeSlot(); });
-            return Move{area, !wanted && !room};
-        }
-        case Step::Kao_Hu_Le:
-            return Move{area, true};
-        default:
-            return std::nullopt;  // the griddle is busy
+            case Step::Done: {
+                auto* done = griddle.doneJianBing();
+                if (!done) return std::nullopt;
+                bool wanted = std::find(open.begin(), open.end(), done->GetConfig()) != open.end();
+                auto baskets = Active<jianbing::ContainerDoneJianBing>(panel);
+                bool room =
+                    std::any_of(baskets.begin(), baskets.end(), [](auto* b) { return b->HasFreeSlot(); });
+                return Move{area, !wanted && !room};
+            }
+            case Step::Kao_Hu_Le: return Move{area, true};
+            default: return std::nullopt;  // the griddle is busy
         }
     }
 };
