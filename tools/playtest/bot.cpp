@@ -77,7 +77,9 @@ PlayResult PlayLevel(Session& session, Recipe& recipe, double maxGameSeconds) {
     const gameplay::GuideData* seenStep = nullptr;
     double stepShownAt = 0;
 
-    while (running && session.world().clock().time - start < maxGameSeconds) {
+    // Real time bounds the play: a paused level's game time stands still.
+    double realStart = session.world().clock().realTime;
+    while (running && session.world().clock().realTime - realStart < maxGameSeconds) {
         if (running->isGameEnded &&
             (Shown<gameplay::BalanceBase>(root) || Shown<gameplay::EndlessBalance>(root))) {
             result.ended = true;

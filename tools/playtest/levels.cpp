@@ -12,6 +12,8 @@
 #include "gameplay/level/stores.h"
 #include "shell/data/user_data_mgr.h"
 
+#include "framework/config/app_context.h"
+
 #include <fmt/format.h>
 #include <CLI/CLI.hpp>
 
@@ -19,6 +21,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <deque>
 #include <map>
@@ -102,8 +105,9 @@ private:
             for (int n = store->first.value; n <= store->last.value; ++n)
                 if (!level_ || *level_ == n) levels.push_back(n);
         }
-        if (levels.empty())
+        if (levels.empty() && level_)
             throw std::runtime_error(fmt::format("levels: level {} is in none of those stores", *level_));
+        if (levels.empty()) throw std::runtime_error("levels: the bot has a recipe for no store");
         return levels;
     }
 
@@ -114,6 +118,7 @@ private:
         Json line{{"level", level}};
         try {
             if (!recipe) throw std::runtime_error(fmt::format("levels: no recipe plays level {}", level));
+            framework::SetPreferences(&session.prefs());  // where the player data keeps the grades
             shell::UserDataMgr& data = shell::UserDataMgr::Instance();
             for (auto item : recipe->Items()) {
                 data.SetItemOpenUpgrade(item);
@@ -184,10 +189,12 @@ private:
             int status = 0;
             waitpid(child.pid, &status, 0);
             if (!text.empty() && text.back() == '\n') text.pop_back();
-            if (text.empty())
+            if (text.empty()) {
                 session.Print({{"level", level}, {"error", "the level's process printed nothing"}});
-            else
-                std::fputs((text + "\n").c_str(), stdout), std::fflush(stdout);
+            } else {
+                std::fputs((text + "\n").c_str(), stdout);
+                std::fflush(stdout);
+            }
             if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) session.Fail();
         };
         for (int level : levels) {
