@@ -16,17 +16,17 @@ namespace {
 
 using Json = nlohmann::json;
 
-struct Run {
+struct Played {
     int exitCode = -1;
     std::vector<Json> lines;
 };
 
 // Runs the tool over the real bundles; `input` goes to its standard input.
-Run Playtest(const std::string& arguments, const std::string& input = "") {
+Played Playtest(const std::string& arguments, const std::string& input = "") {
     std::string command = "printf '" + input + "' | LL_SHARE_DIR='" +
                           std::string(std::getenv("LL_SHARE_DIR")) + "' '" PLAYTEST_PATH "' " + arguments +
                           " 2>/dev/null";
-    Run run;
+    Played run;
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe) return run;
     char buffer[16384];
@@ -41,7 +41,7 @@ Run Playtest(const std::string& arguments, const std::string& input = "") {
 }
 
 TEST(PlaytestLevels, TheBotPassesTheFirstTutorialWithThreeStarsByTouch) {
-    Run run = Playtest("levels --level 101 --min-stars 3");
+    Played run = Playtest("levels --level 101 --min-stars 3");
     ASSERT_EQ(run.lines.size(), 1u);
     const Json& line = run.lines[0];
     SCOPED_TRACE(line.dump());
@@ -66,7 +66,7 @@ TEST(PlaytestLevels, RefusesWhatItCannotPlayNamingIt) {
     for (const Case& c :
          {Case{"levels --store Nowhere", "Nowhere"}, Case{"levels --store JianBing --level 999", "999"}}) {
         SCOPED_TRACE(c.arguments);
-        Run run = Playtest(c.arguments);
+        Played run = Playtest(c.arguments);
         EXPECT_EQ(run.exitCode, 1);
         ASSERT_EQ(run.lines.size(), 1u);
         EXPECT_NE(run.lines[0]["error"].get<std::string>().find(c.named), std::string::npos) << run.lines[0];
@@ -74,7 +74,7 @@ TEST(PlaytestLevels, RefusesWhatItCannotPlayNamingIt) {
 }
 
 TEST(PlaytestDrive, TheBotPlaysTheLevelOnScreenAndNeedsOne) {
-    Run run = Playtest("drive", "bot 5\\nlevel 102\\nbot 600\\n");
+    Played run = Playtest("drive", "bot 5\\nlevel 102\\nbot 600\\n");
     ASSERT_EQ(run.lines.size(), 3u);
     EXPECT_EQ(run.lines[0]["ok"], false);
     EXPECT_NE(run.lines[0]["error"].get<std::string>().find("no level"), std::string::npos);
