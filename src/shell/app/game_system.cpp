@@ -25,6 +25,7 @@
 #include "framework/ui/ui_overlay.h"
 #include "gameplay/bus/game_driver.h"
 #include "gameplay/bus/game_event.h"
+#include "gameplay/kit/grades.h"
 #include "gameplay/running/game_logic.h"
 
 #include "engine/input/pointer_system.h"
@@ -137,6 +138,9 @@ engine::Routine LumoGameSystem::Initialize() {
     PlayerDataHooks dataHooks;
     AddProgressHooks(dataHooks);
     UserDataMgr::Instance().SetHooks(std::move(dataHooks));
+    // The kitchen cooks, counts and prices by the grades the player bought.
+    kit::InstallGradeReader(
+        [](gameplay::UpgradeItem item) { return UserDataMgr::Instance().GetUpgradeItemGrade(item); });
 
     root_.Reset(&world().CreateObject("NorvuHall", &object()));
     AddManager<ServerTimeMgr>(*root_, "ServerTimeMgrRoot");
