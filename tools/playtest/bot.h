@@ -43,7 +43,11 @@ struct PlayResult {
     double gameSeconds = 0;
 };
 
-// Plays the level that is on screen until its result shows or `maxGameSeconds` pass.
-PlayResult PlayLevel(Session& session, Recipe& recipe, double maxGameSeconds);
+enum class AtResult { Stay, Leave };
+
+// Plays the level that is on screen until its result shows and, with Leave,
+// closes the result back to the map; for at most `maxRealSeconds` of the
+// clock that runs on while the game is paused.
+PlayResult PlayLevel(Session& session, Recipe& recipe, double maxRealSeconds, AtResult atResult);
 
 }  // namespace playtest

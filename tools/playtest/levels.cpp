@@ -33,7 +33,7 @@ extern char** environ;
 namespace playtest {
 namespace {
 
-constexpr double kLongestPlay = 20 * 60;  // game seconds before a level counts as stuck
+constexpr double kLongestPlay = 20 * 60;  // seconds before a level counts as stuck
 
 const std::map<std::string, bool shell::UserDataMgr::*>& Props() {
     static const std::map<std::string, bool shell::UserDataMgr::*> props{
@@ -82,7 +82,10 @@ public:
             return;
         }
         if (!session.Launch()) return;
-        for (int level : levels) Play(session, level);
+        // A level's play ends at its result; the bot closes it, as a player
+        // does, only to go on to the next one.
+        for (size_t i = 0; i < levels.size(); ++i)
+            Play(session, levels[i], i + 1 < levels.size() ? AtResult::Leave : AtResult::Stay);
     }
 
 private:
@@ -111,7 +114,7 @@ private:
         return levels;
     }
 
-    void Play(Session& session, int level) {
+    void Play(Session& session, int level, AtResult atResult) {
         auto started = std::chrono::steady_clock::now();
         const auto* store = gameplay::StoreOfLevel(gameplay::LevelNumber{level});
         auto recipe = store ? MakeRecipe(store->key) : nullptr;
@@ -126,7 +129,7 @@ private:
             }
             for (const auto& [name, flag] : Props()) data.*flag = (name == prop_);
             EnterLevel(session, level);
-            PlayResult result = PlayLevel(session, *recipe, kLongestPlay);
+            PlayResult result = PlayLevel(session, *recipe, kLongestPlay, atResult);
             auto wall = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started);
             line.update({{"endless", result.endless},
                          {"passed", result.passed},
