@@ -8,18 +8,28 @@
 #include "gameplay/results/endless_balance.h"
 #include "gameplay/revive/revive_panel.h"
 #include "gameplay/running/game_logic.h"
+#include "meta/levels/endless_level_detail_panel.h"
+#include "meta/levels/level_detail_panel.h"
+#include "meta/map/main_panel.h"
+#include "shell/data/user_data_mgr.h"
+#include "shell/screens/gd_privacy_panel.h"
+#include "shell/screens/login_panel.h"
 #include "story/cg/npc_cg_dui_hua.h"
 #include "story/cg/scripted_scenes.h"
 #include "story/dialogue/npc_dui_hua.h"
 
 #include "engine/scene/scene.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
+#include <stdexcept>
 
 namespace playtest {
 namespace {
 
-constexpr int kThinkFrames = 3;  // the bot looks at the game 20 times a second
+constexpr int kThinkFrames = 3;    // the bot looks at the game 20 times a second
+constexpr int kLongestStart = 30;  // seconds for a screen or a kitchen to load
 constexpr double kStepGuard = gameplay::EventPermeate::kTouchGuard + 0.05;
 
 // The first enabled component of type T that `keep`s, wherever it was opened:
@@ -52,6 +62,35 @@ engine::Object* TalkTapArea(engine::World& world) {
     if (auto* picture = Shown<story::NpcCgDuiHua>(world); picture && picture->tapArea)
         return picture->tapArea.get();
     if (auto* talk = Shown<story::NpcDuiHua>(world); talk && talk->isStarted) return &talk->object();
+    return nullptr;
+}
+
+// Runs the game until a T shows, for at most the time a screen takes to load.
+template <class T>
+T* RunUntilShown(Session& session) {
+    for (int frame = 0; frame < kLongestStart * Session::kFramesPerSecond; frame += kThinkFrames) {
+        if (auto* shown = Shown<T>(session.world())) return shown;
+        session.Frames(kThinkFrames);
+    }
+    return Shown<T>(session.world());
+}
+
+// Runs the game on to the map as a first launch asks a player: consent, then
+// play as a guest.
+meta::map::MainPanel* ReachMap(Session& session, Finger& finger) {
+    engine::World& world = session.world();
+    auto press = [&finger](const engine::Ref<engine::Button>& button) {
+        return button && finger.Press(button->object());
+    };
+    for (int frame = 0; frame < kLongestStart * Session::kFramesPerSecond; frame += kThinkFrames) {
+        if (auto* map = Shown<meta::map::MainPanel>(world)) return map;
+        if (auto* consent = Shown<shell::GdPrivacyPanel>(world)) {
+            if (press(consent->comfirmBtn)) continue;
+        } else if (auto* login = Shown<shell::LoginPanel>(world)) {
+            if (press(login->startBtn)) continue;
+        }
+        session.Frames(kThinkFrames);
+    }
     return nullptr;
 }
 
@@ -111,7 +150,48 @@ bool Finger::Press(engine::Object& target, bool twice, bool anywhere) {
     return true;
 }
 
-PlayResult PlayLevel(Session& session, Recipe& recipe, double maxRealSeconds, AtResult atResult) {
+void StartFromPanel(Session& session, Finger& finger, int level, std::optional<gameplay::PropType> prop) {
+    engine::World& world = session.world();
+    auto fail = [level](std::string_view why) {
+        throw std::runtime_error(fmt::format("level {}: {}", level, why));
+    };
+    auto* map = ReachMap(session, finger);
+    if (!map) fail("the map did not come up");
+    map->ShowLevelDetailPanle(level);
+    auto* panel = RunUntilShown<meta::levels::LevelDetailPanel>(session);
+    auto* endless = panel ? nullptr : Shown<meta::levels::EndlessLevelDetailPanel>(world);
+    if (!panel && !endless) fail("its start panel did not open");
+
+    if (prop) {
+        using gameplay::PropType;
+        shell::UserDataMgr::Instance().SetGamePropCount(shell::UserDataMgr::PropKey(*prop), 1);
+        engine::Ref<meta::levels::PropChooseUI> slot;
+        switch (*prop) {
+            case PropType::No_Kao_Hu: slot = panel ? panel->noKaoHuProp : endless->noKaoHuProp; break;
+            case PropType::Li_Ke_Shu: slot = panel ? panel->liKeShuProp : endless->liKeShuProp; break;
+            case PropType::Auto_Send: slot = panel ? panel->autoSendProp : endless->autoSendProp; break;
+            case PropType::Double_Coin: slot = panel ? panel->doubleCoinProp : nullptr; break;
+            default: break;
+        }
+        if (slot) slot->UpdatePropCount();
+        if (!slot || !slot->eventBtn || !finger.Press(slot->eventBtn->object()) || !slot->isChosen)
+            fail(fmt::format("the start panel took no {}", engine::EnumName(*prop)));
+    }
+    engine::Ref<engine::Button> start = panel ? panel->startBtn : endless->startBtn;
+    if (panel && !(start && start->object().activeInHierarchy())) start = panel->restartBtn;
+    gameplay::GameLogic* before = gameplay::GameLogic::current();
+    if (!start || !finger.Press(start->object())) fail("start cannot be pressed");
+    auto started = [before, level] {
+        auto* game = gameplay::GameLogic::current();
+        return game && game != before && game->levelIndex().value == level;
+    };
+    for (int frame = 0; frame < kLongestStart * Session::kFramesPerSecond && !started(); ++frame)
+        session.Frames(1);
+    if (!started()) fail("start did not open the kitchen");
+}
+
+PlayResult PlayLevel(Session& session, Finger& finger, Recipe& recipe, double maxRealSeconds,
+                     AtResult atResult) {
     PlayResult result;
     gameplay::GameLogic* game = gameplay::GameLogic::current();
     if (!game) return result;
@@ -119,7 +199,7 @@ PlayResult PlayLevel(Session& session, Recipe& recipe, double maxRealSeconds, At
     result.level = game->levelIndex().value;
     result.endless = game->IsEndless();
     engine::World& world = session.world();
-    Finger finger(session);
+    int pressesBefore = finger.presses();
     double start = world.clock().time;
     const gameplay::GuideData* seenStep = nullptr;
     double stepShownAt = 0;
@@ -164,7 +244,7 @@ PlayResult PlayLevel(Session& session, Recipe& recipe, double maxRealSeconds, At
         result.passed = result.ended && (result.endless ? running->levelState == gameplay::LevelState::Star3
                                                         : running->isGamePassed);
     }
-    result.presses = finger.presses();
+    result.presses = finger.presses() - pressesBefore;
     result.gameSeconds = world.clock().time - start;
     if (result.ended && atResult == AtResult::Leave) LeaveResult(session, finger, running, inTime);
     return result;

@@ -8,6 +8,10 @@
 #include "recipe.h"
 #include "session.h"
 
+#include "gameplay/level/level_enums.h"
+
+#include <optional>
+
 namespace playtest {
 
 // Presses at a finger's pace: a press waits, stepping the game, until it
@@ -45,9 +49,16 @@ struct PlayResult {
 
 enum class AtResult { Stay, Leave };
 
+// Opens the level's start panel over the map, as tapping the level there
+// does, chooses the booster `prop` if one is named (the player is given one)
+// and presses start; then waits for the kitchen. Throws std::runtime_error,
+// naming the level, when it gets nowhere.
+void StartFromPanel(Session& session, Finger& finger, int level, std::optional<gameplay::PropType> prop);
+
 // Plays the level that is on screen until its result shows and, with Leave,
 // closes the result back to the map; for at most `maxRealSeconds` of the
 // clock that runs on while the game is paused.
-PlayResult PlayLevel(Session& session, Recipe& recipe, double maxRealSeconds, AtResult atResult);
+PlayResult PlayLevel(Session& session, Finger& finger, Recipe& recipe, double maxRealSeconds,
+                     AtResult atResult);
 
 }  // namespace playtest

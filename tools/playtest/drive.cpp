@@ -271,7 +271,8 @@ const std::map<std::string, Handler>& Handlers() {
              auto recipe = store ? MakeRecipe(store->key) : nullptr;
              if (!recipe)
                  throw Refusal(fmt::format("bot: no recipe plays level {}", game->levelIndex().value));
-             PlayResult result = PlayLevel(session, *recipe, seconds, AtResult::Stay);
+             Finger finger(session);
+             PlayResult result = PlayLevel(session, finger, *recipe, seconds, AtResult::Stay);
              return {{"ended", result.ended},
                      {"passed", result.passed},
                      {"stars", result.stars},

@@ -5,14 +5,16 @@
 
 #include "bot.h"
 #include "command.h"
-#include "level_entry.h"
 #include "session.h"
 
 #include "gameplay/level/level_factory.h"
 #include "gameplay/level/stores.h"
 #include "shell/data/user_data_mgr.h"
+#include "shell/data/user_defaults.h"
 
 #include "framework/config/app_context.h"
+
+#include "engine/scene/enum_names.h"
 
 #include <fmt/format.h>
 #include <CLI/CLI.hpp>
@@ -35,13 +37,13 @@ namespace {
 
 constexpr double kLongestPlay = 20 * 60;  // seconds before a level counts as stuck
 
-const std::map<std::string, bool shell::UserDataMgr::*>& Props() {
-    static const std::map<std::string, bool shell::UserDataMgr::*> props{
-        {"No_Kao_Hu", &shell::UserDataMgr::isBuHuiKaoHu},
-        {"Li_Ke_Shu", &shell::UserDataMgr::isInstantMake},
-        {"Double_Coin", &shell::UserDataMgr::isDoubleCoin},
-        {"Auto_Send", &shell::UserDataMgr::isAutoSend}};
-    return props;
+// The boosters a play may take, by the names the command line uses.
+std::vector<std::string> PropNames() {
+    std::vector<std::string> names;
+    for (auto type : {gameplay::PropType::No_Kao_Hu, gameplay::PropType::Li_Ke_Shu,
+                      gameplay::PropType::Double_Coin, gameplay::PropType::Auto_Send})
+        names.emplace_back(engine::EnumName(type));
+    return names;
 }
 
 struct Child {
@@ -57,9 +59,7 @@ public:
         app.add_option("--grade", grade_, "Grade of every upgrade item")
             ->check(CLI::Range(1, 3))
             ->capture_default_str();
-        std::vector<std::string> names;
-        for (const auto& [name, flag] : Props()) names.push_back(name);
-        app.add_option("--prop", prop_, "The one prop to use")->check(CLI::IsMember(names));
+        app.add_option("--prop", prop_, "The one prop to use")->check(CLI::IsMember(PropNames()));
         app.add_option("--jobs", jobs_, "Levels played at once, each in its own process")
             ->check(CLI::Range(1, 64))
             ->capture_default_str();
@@ -82,10 +82,13 @@ public:
             return;
         }
         if (!session.Launch()) return;
+        // The opening story belongs to a new game's first launch, not to any level.
+        shell::UserDefaults::SetBool("Is_Played_Game_Story", true);
         // A level's play ends at its result; the bot closes it, as a player
         // does, only to go on to the next one.
+        Finger finger(session);
         for (size_t i = 0; i < levels.size(); ++i)
-            Play(session, levels[i], i + 1 < levels.size() ? AtResult::Leave : AtResult::Stay);
+            Play(session, finger, levels[i], i + 1 < levels.size() ? AtResult::Leave : AtResult::Stay);
     }
 
 private:
@@ -114,7 +117,7 @@ private:
         return levels;
     }
 
-    void Play(Session& session, int level, AtResult atResult) {
+    void Play(Session& session, Finger& finger, int level, AtResult atResult) {
         auto started = std::chrono::steady_clock::now();
         const auto* store = gameplay::StoreOfLevel(gameplay::LevelNumber{level});
         auto recipe = store ? MakeRecipe(store->key) : nullptr;
@@ -127,9 +130,10 @@ private:
                 data.SetItemOpenUpgrade(item);
                 data.UpdateUpgradeItemGrade(item, grade_);
             }
-            for (const auto& [name, flag] : Props()) data.*flag = (name == prop_);
-            EnterLevel(session, level);
-            PlayResult result = PlayLevel(session, *recipe, kLongestPlay, atResult);
+            data.SetUserEnergy(shell::UserDataMgr::kMaxEnergy);  // energy is not what is played here
+            StartFromPanel(session, finger, level,
+                           prop_.empty() ? std::nullopt : engine::ParseEnum<gameplay::PropType>(prop_));
+            PlayResult result = PlayLevel(session, finger, *recipe, kLongestPlay, atResult);
             auto wall = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started);
             line.update({{"endless", result.endless},
                          {"passed", result.passed},
