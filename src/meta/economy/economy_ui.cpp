@@ -32,15 +32,15 @@ framework::ui::PopLayout* PopOf(const engine::Component& panel) {
 
 }  // namespace
 
-bool ClosePop(engine::Component& panel) {
+bool ClosePop(engine::Component& panel, bool needAnim) {
     if (framework::ui::PopLayout* pop = PopOf(panel)) {
-        pop->dispose(true);
+        pop->dispose(needAnim);
         return true;
     }
     engine::Ref<engine::Component> self(&panel);
-    panel.Invoke(0, [self] {
+    panel.Invoke(0, [self, needAnim] {
         if (!self) return;
-        if (framework::ui::PopLayout* pop = PopOf(*self)) pop->dispose(true);
+        if (framework::ui::PopLayout* pop = PopOf(*self)) pop->dispose(needAnim);
     });
     return false;
 }

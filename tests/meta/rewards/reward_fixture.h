@@ -1,0 +1,98 @@
+#pragma once
+// The economy's screens with the reward-video facade over a video service
+// that the test drives: it says when a video is ready, and a showing ends
+// when the test closes it, after as much real time as the test lets pass.
+
+#include "meta/economy/economy_fixture.h"
+
+#include "meta/rewards/ad_mgr.h"
+#include "meta/shop/shop_mgr.h"
+
+#include "framework/core/system_manager.h"
+#include "framework/ui/dialog.h"
+#include "platform/services/device_services.h"
+
+namespace test {
+
+class ScriptedVideo final : public platform::services::RewardVideo {
+public:
+    void Init() override { initialised = true; }
+    void Load() override {
+        ++loads;
+        if (!available) return;
+        ready = true;
+        if (callbacks_.loaded) callbacks_.loaded();
+    }
+    bool IsReady() const override { return ready; }
+    void Show() override {
+        ready = false;
+        showing = true;
+        if (callbacks_.started) callbacks_.started();
+    }
+    bool IsShowing() const override { return showing; }
+
+    // The film ends: watched to the end, or closed early without the reward.
+    void Close(bool watched) {
+        showing = false;
+        if (watched && callbacks_.rewarded) callbacks_.rewarded();
+        if (callbacks_.closed) callbacks_.closed();
+    }
+    void Fail() {
+        showing = false;
+        if (callbacks_.failed) callbacks_.failed("the film broke off");
+    }
+
+    bool initialised = false, available = true, ready = false, showing = false;
+    int loads = 0;
+};
+
+class RewardScreens : public EconomyScreens {
+protected:
+    void SetUp() override {
+        EconomyScreens::SetUp();
+        auto owned = std::make_unique<ScriptedVideo>();
+        video = owned.get();
+        platform::services::DeviceServices services;
+        services.rewardVideo = std::move(owned);
+        previous = platform::services::InstallServices(std::move(services));
+        engine::Object& holder = world.CreateObject("AdMgr");
+        world.KeepAcrossLoads(holder);
+        ads = &holder.Add<meta::AdMgr>();
+        ads->Init();
+        meta::InstallAdHooks();
+        meta::ShopMgr::InstallHooks();
+        Frames(1);
+    }
+    void TearDown() override {
+        meta::EconomyHooks::showCoinShop = nullptr;
+        EconomyScreens::TearDown();
+        platform::services::InstallServices(std::move(previous));
+    }
+
+    // Shows the film for `seconds` of real time, then closes it.
+    void Watch(double seconds, bool watched = true) {
+        ASSERT_TRUE(video->showing);
+        for (double left = seconds; left > 1e-9; left -= 0.1) world.Step(std::min(0.1, left));
+        video->Close(watched);
+        Frames(2);  // the close is handled on the next frame
+    }
+    void FireClosed() {
+        gameplay::GameDriver::Instance().ExecHandlers(gameplay::GameEvent::Reward_Ad_Closed_And_Need_Reward);
+    }
+    framework::ui::Dialog* SystemDialog() {
+        auto& pops = framework::SystemManager::getInstance()->PopManager();
+        RunUntil([&] { return pops.GetTopPopLayout() && pops.GetTopPopLayout()->IsInited(); }, 120);
+        return dynamic_cast<framework::ui::Dialog*>(pops.GetTopPopLayout());
+    }
+    template <class T>
+    bool IsOpen() {
+        auto* pop = Pops().GetTopPopLayout();
+        return pop && !pop->IsDisposed() && pop->prefab_GameObject && pop->prefab_GameObject->Get<T>();
+    }
+
+    ScriptedVideo* video = nullptr;
+    meta::AdMgr* ads = nullptr;
+    platform::services::DeviceServices previous;
+};
+
+}  // namespace test
