@@ -93,4 +93,8 @@ void RaiseFrameRate() {
     if (EconomyHooks::executeHighFps) EconomyHooks::executeHighFps();
 }
 
+void SetLowFrameRate(int fps, bool now) {
+    if (EconomyHooks::setLowFps) EconomyHooks::setLowFps(fps, now);
+}
+
 }  // namespace meta

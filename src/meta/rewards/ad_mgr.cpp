@@ -15,7 +15,10 @@
 #include "platform/services/device_services.h"
 #include "platform/services/service_settings.h"
 
+#include <fmt/format.h>
+
 #include <array>
+#include <utility>
 
 namespace meta {
 
@@ -84,11 +87,11 @@ void AdMgr::Init() {
         };
         calls.failed = [later](const std::string& error) {
             engine::log::Info("reward video failed: {}", error);
-            later(&AdMgr::OnVideoFailed)();
+            later (&AdMgr::OnVideoFailed)();
         };
         calls.started = [later] {
             engine::log::Info("reward video started");
-            later(&AdMgr::PauseBackMusic)();
+            later (&AdMgr::PauseBackMusic)();
         };
         calls.ended = [] { engine::log::Info("reward video ended"); };
         calls.clicked = [] { engine::log::Info("reward video clicked"); };
@@ -158,7 +161,8 @@ bool AdMgr::ShowRewardAd() {
         if (!showing_) CheckHaveRewardAd();
         return false;
     }
-    engine::log::Info("showing a reward video {}", GetLayerName(ids_.placements.empty() ? "" : ids_.placements[0]));
+    engine::log::Info("showing a reward video {}",
+                      GetLayerName(ids_.placements.empty() ? "" : ids_.placements[0]));
     showing_ = true;
     ++curShowRewardAdIndex;
     curShowRewardAdStartTime = world().clock().realTime;

@@ -23,10 +23,6 @@ namespace {
 
 constexpr int kHighFps = 60, kIdleFps = 30;
 
-void SetLowFps(int fps, bool now) {
-    if (EconomyHooks::setLowFps) EconomyHooks::setLowFps(fps, now);
-}
-
 }  // namespace
 
 // The wheel
@@ -169,7 +165,7 @@ void DaZhuanPanPanel::OnStart() {
 
 void DaZhuanPanPanel::OnDestroy() {
     GameEventBehaviour::OnDestroy();
-    SetLowFps(kIdleFps, false);
+    SetLowFrameRate(kIdleFps, false);
 }
 
 void DaZhuanPanPanel::UpdateUI() {
@@ -202,14 +198,14 @@ void DaZhuanPanPanel::Roll(bool paid) {
     if (daZhuanPan) daZhuanPan->StartRoll();
 }
 
-void DaZhuanPanPanel::OnRollStarted() { SetLowFps(kHighFps, true); }
+void DaZhuanPanPanel::OnRollStarted() { SetLowFrameRate(kHighFps, true); }
 
 void DaZhuanPanPanel::OnRollFinished(int) {
     UserDefaults::SetInt(UserDefaults::Da_Zhuan_Pan_Free_Count, 0);
     if (closeBtn) closeBtn->interactable = true;
     UpdateUI();
     gameplay::GameDriver::Instance().ExecHandlers(GameEvent::Check_Zhuan_Pan_Red_Dot);
-    SetLowFps(kIdleFps, false);
+    SetLowFrameRate(kIdleFps, false);
 }
 
 void DaZhuanPanPanel::Dispose() {

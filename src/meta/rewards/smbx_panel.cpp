@@ -21,10 +21,6 @@ namespace {
 
 constexpr int kHighFps = 60, kIdleFps = 30;
 
-void SetLowFps(int fps, bool now) {
-    if (EconomyHooks::setLowFps) EconomyHooks::setLowFps(fps, now);
-}
-
 }  // namespace
 
 BoxContents DrawBox(bool openedBefore, int r, int coins, int diamonds) {
@@ -76,7 +72,7 @@ void SmbxPanel::OnStart() {
     connections_.push_back(Bind(openBtn, *this, &SmbxPanel::OnOpenBtn));
     connections_.push_back(Bind(loadingBtn, *this, &SmbxPanel::OnLoadingBtn));
     connections_.push_back(Bind(closeBtn, *this, &SmbxPanel::OnCloseBtn));
-    SetLowFps(kHighFps, true);
+    SetLowFrameRate(kHighFps, true);
 }
 
 void SmbxPanel::OnDestroy() {
@@ -148,7 +144,7 @@ void SmbxPanel::Dispose(bool needAnim) {
     disposed_ = true;
     StopRoutine(adCheckRoutine);
     ClosePop(*this, needAnim);
-    SetLowFps(kIdleFps, false);
+    SetLowFrameRate(kIdleFps, false);
 }
 
 }  // namespace meta

@@ -1,5 +1,6 @@
 #include "meta/rewards/video_offer.h"
 
+#include "meta/economy/economy_hooks.h"
 #include "meta/economy/economy_ui.h"
 
 namespace meta {

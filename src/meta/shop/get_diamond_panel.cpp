@@ -1,5 +1,6 @@
 #include "meta/shop/get_diamond_panel.h"
 
+#include "meta/economy/economy_hooks.h"
 #include "meta/economy/economy_ui.h"
 #include "meta/economy/get_reward_panel.h"
 #include "meta/rewards/reward_pop.h"

@@ -27,8 +27,8 @@ void ShopCoinPanel::OnStart() {
     connections_.push_back(Bind(freeLoaingBtn, *this, &ShopCoinPanel::OnFreeTile));
     connections_.push_back(Bind(itemFree, *this, &ShopCoinPanel::OnFreeTile));
     const std::array<engine::Ref<engine::Button>*, 5> tiles = {&item1, &item2, &item3, &item4, &item5};
-    const std::array<engine::Ref<engine::Button>*, 5> prices = {&priceBtn1, &priceBtn2, &priceBtn3, &priceBtn4,
-                                                                &priceBtn5};
+    const std::array<engine::Ref<engine::Button>*, 5> prices = {&priceBtn1, &priceBtn2, &priceBtn3,
+                                                                &priceBtn4, &priceBtn5};
     for (int pack = 0; pack < 5; ++pack)
         for (auto* button : {tiles[pack], prices[pack]})
             if (*button)

@@ -26,7 +26,8 @@ public:
     static constexpr std::array<CoinPack, 5> kPacks = {
         {{50, 1000}, {100, 2000}, {500, 12000}, {1000, 25000}, {2000, 60000}}};
 
-    engine::Ref<engine::Button> freeGetBtn, freeLoaingBtn, priceBtn1, priceBtn2, priceBtn3, priceBtn4, priceBtn5;
+    engine::Ref<engine::Button> freeGetBtn, freeLoaingBtn, priceBtn1, priceBtn2, priceBtn3, priceBtn4,
+        priceBtn5;
     engine::Ref<engine::Button> itemFree;
     engine::Ref<engine::Text> itemFreeCount;
     engine::Ref<engine::Button> item1, item2, item3, item4, item5;

@@ -10,7 +10,8 @@ namespace meta {
 
 NAMED_ENUM(ShopEntryType, int32_t, Coin = 1, Prop = 2)
 // The prop the player came for; the cake has none.
-NAMED_ENUM(ShopEntryFocusType, int32_t, None = 0, No_Kao_Hu = 1, Double_Coin = 2, Li_Ke_Shu = 3, Auto_Send = 4)
+NAMED_ENUM(ShopEntryFocusType, int32_t, None = 0, No_Kao_Hu = 1, Double_Coin = 2, Li_Ke_Shu = 3,
+           Auto_Send = 4)
 
 namespace ShopMgr {
 

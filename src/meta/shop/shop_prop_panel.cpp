@@ -7,9 +7,12 @@
 #include "shell/data/user_data_mgr.h"
 
 #include "actions/effects/entry_anims.h"
+#include "engine/ui/layout_group.h"
 #include "framework/ui/pop_layout.h"
 #include "gameplay/bus/game_event.h"
 #include "gameplay/kit/effects.h"
+
+#include <utility>
 
 namespace meta {
 
@@ -42,15 +45,15 @@ void ShopPropPanel::OnStart() {
     engine::Ref<ShopPropPanel> self(this);
     auto rows = Rows();
     for (int prop = 0; prop < 5; ++prop) {
-        auto bind = [&](engine::Ref<engine::Button>* button, void (ShopPropPanel::*action)(int)) {
+        auto connect = [&](engine::Ref<engine::Button>* button, void (ShopPropPanel::*action)(int)) {
             if (*button)
                 connections_.push_back((*button)->onClick.Connect([self, prop, action] {
                     if (self) (self.get()->*action)(prop);
                 }));
         };
-        bind(rows[prop].buy, &ShopPropPanel::Buy);
-        bind(rows[prop].tips, &ShopPropPanel::ShowTips);
-        bind(rows[prop].tips2, &ShopPropPanel::ShowTips);
+        connect(rows[prop].buy, &ShopPropPanel::Buy);
+        connect(rows[prop].tips, &ShopPropPanel::ShowTips);
+        connect(rows[prop].tips2, &ShopPropPanel::ShowTips);
     }
     AddHandler(GameEvent::Game_Prop_Update_UI, [self](const gameplay::EventPayload&) {
         if (self) self->DrawCounts();
@@ -79,7 +82,8 @@ void ShopPropPanel::DrawCounts() {
     UserDataMgr& data = UserDataMgr::Instance();
     auto rows = Rows();
     for (int prop = 0; prop < 5; ++prop)
-        SetText(*rows[prop].count, Term("own_title") + std::to_string(data.GetGamePropCount(kOffers[prop].key)));
+        SetText(*rows[prop].count,
+                Term("own_title") + std::to_string(data.GetGamePropCount(kOffers[prop].key)));
 }
 
 // The prop is stored before the diamonds are taken: a game killed between
@@ -102,7 +106,8 @@ void ShopPropPanel::Buy(int prop) {
 
 void ShopPropPanel::ShowTips(int prop) {
     UserDataMgr::Instance().curChoosePropID = std::string(kOffers[prop].key);
-    auto pop = std::make_shared<framework::ui::PopLayout>("prefab/main/prop", "prop_tips_panel", "", true, true);
+    auto pop =
+        std::make_shared<framework::ui::PopLayout>("prefab/main/prop", "prop_tips_panel", "", true, true);
     pop->isBlurBackGround = false;
     pop->isAlphaMask = true;
     pop->show();

@@ -46,10 +46,10 @@ public:
     engine::Ref<engine::Text> autoSendCount;
     engine::Ref<engine::Button> danGaoBtn, danGaoTipsBtn, danGaoTipsBtn2;
     engine::Ref<engine::Text> danGaoCount;
-    FIELDS(shopPanel, noKaoHuBtn, noKaoHuTipsBtn, noKaoHuTipsBtn2, noKaoHuCount, zhaoCaiMaoBtn, zhaoCaiMaoTipsBtn,
-           zhaoCaiMaoTipsBtn2, zhaoCaiMaoCount, liKeShuBtn, liKeShuTipsBtn, liKeShuTipsBtn2, liKeShuCount,
-           autoSendBtn, autoSendTipsBtn, autoSendTipsBtn2, autoSendCount, danGaoBtn, danGaoTipsBtn,
-           danGaoTipsBtn2, danGaoCount)
+    FIELDS(shopPanel, noKaoHuBtn, noKaoHuTipsBtn, noKaoHuTipsBtn2, noKaoHuCount, zhaoCaiMaoBtn,
+           zhaoCaiMaoTipsBtn, zhaoCaiMaoTipsBtn2, zhaoCaiMaoCount, liKeShuBtn, liKeShuTipsBtn,
+           liKeShuTipsBtn2, liKeShuCount, autoSendBtn, autoSendTipsBtn, autoSendTipsBtn2, autoSendCount,
+           danGaoBtn, danGaoTipsBtn, danGaoTipsBtn2, danGaoCount)
 
     void Buy(int prop);
     void ShowTips(int prop);

@@ -25,8 +25,9 @@ TEST(BoxContents, TheDrawDecidesTheExtraOfALaterBox) {
         int r;
         int infinite, danGao, noKaoHu, liKeShu;
     };
-    for (const Case& c : {Case{false, 50, 900, 0, 0, 0}, Case{true, 1, 900, 0, 0, 0}, Case{true, 2, 0, 1, 0, 0},
-                          Case{true, 10, 0, 0, 1, 0}, Case{true, 19, 0, 0, 0, 1}, Case{true, 20, 0, 0, 0, 0}}) {
+    for (const Case& c :
+         {Case{false, 50, 900, 0, 0, 0}, Case{true, 1, 900, 0, 0, 0}, Case{true, 2, 0, 1, 0, 0},
+          Case{true, 10, 0, 0, 1, 0}, Case{true, 19, 0, 0, 0, 1}, Case{true, 20, 0, 0, 0, 0}}) {
         BoxContents box = meta::DrawBox(c.openedBefore, c.r, 150, 7);
         EXPECT_EQ(box.infiniteSeconds, c.infinite) << c.r;
         EXPECT_EQ(box.danGao, c.danGao) << c.r;
@@ -89,16 +90,16 @@ TEST(Wheel, EveryStopAngleNamesOneOfTheEightSlots) {
         float angle;
         int slot;
     };
-    for (const Case& c : {Case{0, 1}, Case{-45, 2}, Case{-90, 3}, Case{-315, 8}, Case{-360, 1}, Case{-3645, 2},
-                          Case{-7200 - 270, 7}})
+    for (const Case& c : {Case{0, 1}, Case{-45, 2}, Case{-90, 3}, Case{-315, 8}, Case{-360, 1},
+                          Case{-3645, 2}, Case{-7200 - 270, 7}})
         EXPECT_EQ(meta::DaZhuanPan::SlotOf(c.angle), c.slot) << c.angle;
 }
 
 class WheelScreens : public RewardScreens {
 protected:
     DaZhuanPanPanel& OpenWheel() {
-        auto& wheel = Open<DaZhuanPanPanel>(std::string(DaZhuanPanPanel::kBundle),
-                                            std::string(DaZhuanPanPanel::kName));
+        auto& wheel =
+            Open<DaZhuanPanPanel>(std::string(DaZhuanPanPanel::kBundle), std::string(DaZhuanPanPanel::kName));
         Settle(0.6);
         return wheel;
     }

@@ -46,7 +46,8 @@ TEST_F(ShopScreens, EachEntryOpensItsPageAndPointsAtTheProp) {
         EXPECT_EQ(Shown(coinPage), c.coinPage);
         EXPECT_EQ(Shown(shop.object().Find("prop_page")), !c.coinPage);
         for (const char* row : {"no_kao_hu", "double_coin", "li_ke_shu", "auto_send", "dan_gao"}) {
-            auto* bounce = shop.object().Find(std::string("prop_page/") + row + "/icon")->Get<kit::JiQiScaleAnim>();
+            auto* bounce =
+                shop.object().Find(std::string("prop_page/") + row + "/icon")->Get<kit::JiQiScaleAnim>();
             EXPECT_EQ(bounce->enabled(), c.bouncing && std::string(c.bouncing) == row) << row;
         }
         // The focused tab again changes nothing; the other tab swaps the pages.
