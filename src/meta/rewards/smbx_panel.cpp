@@ -8,8 +8,10 @@
 #include "shell/data/user_data_mgr.h"
 #include "shell/data/user_defaults.h"
 
-#include "actions/effects/skeleton_anim_util.h"
 #include "engine/scene/world.h"
+
+#include <algorithm>
+#include <cmath>
 #include "gameplay/bus/game_event.h"
 
 namespace meta {
@@ -73,6 +75,30 @@ void SmbxPanel::OnStart() {
     connections_.push_back(Bind(loadingBtn, *this, &SmbxPanel::OnLoadingBtn));
     connections_.push_back(Bind(closeBtn, *this, &SmbxPanel::OnCloseBtn));
     SetLowFrameRate(kHighFps, true);
+    StartRoutine(Sway());
+}
+
+engine::Routine SmbxPanel::Sway() {
+    for (double t = 0; box && !isGotReward; t += world().clock().deltaTime) {
+        box->transform().SetLocalEulerAngles({0, 0, float(3 * std::sin(t * 3.1))});
+        co_await engine::NextFrame();
+    }
+}
+
+// t from 0 to 1 over the opening.
+void SmbxPanel::PoseOpening(float t) {
+    auto ease = [](float x) { return 1 - (1 - x) * (1 - x); };
+    if (box) {
+        float squash = t < 0.3f ? std::sin(t / 0.3f * 3.14159f) * 0.12f : 0;
+        box->transform().SetLocalEulerAngles({0, 0, 0});
+        box->transform().SetLocalScale({1 + squash, 1 - squash, 1});
+    }
+    if (lid) {
+        float k = ease(std::clamp((t - 0.2f) / 0.8f, 0.0f, 1.0f));
+        lid->transform().SetLocalPosition({120 * k, 150 + 160 * std::sin(k * 3.14159f * 0.6f), 0});
+        lid->transform().SetLocalEulerAngles({0, 0, -70 * k});
+    }
+    if (glow) glow->transform().SetLocalScale(1.2f * ease(std::clamp((t - 0.25f) / 0.6f, 0.0f, 1.0f)));
 }
 
 void SmbxPanel::OnDestroy() {
@@ -113,28 +139,31 @@ void SmbxPanel::Open() {
     int r = random.Range(0, 100);
     int coins = random.Range(100, 300);
     int diamonds = random.Range(5, 15);
-    BoxContents box = DrawBox(openedBefore, r, coins, diamonds);
+    BoxContents contents = DrawBox(openedBefore, r, coins, diamonds);
     shell::UserDataMgr& data = shell::UserDataMgr::Instance();
-    if (box.danGao) data.UpdateGamePropCount(UserDefaults::Prop_Dan_Gao, box.danGao);
-    if (box.noKaoHu) data.UpdateGamePropCount(UserDefaults::Prop_No_Kao_Hu, box.noKaoHu);
-    if (box.liKeShu) data.UpdateGamePropCount(UserDefaults::Prop_Li_Ke_Shu, box.liKeShu);
-    data.UpdateUserCoin(box.coins, false);
-    data.UpdateUserDiamond(box.diamonds, false);
+    if (contents.danGao) data.UpdateGamePropCount(UserDefaults::Prop_Dan_Gao, contents.danGao);
+    if (contents.noKaoHu) data.UpdateGamePropCount(UserDefaults::Prop_No_Kao_Hu, contents.noKaoHu);
+    if (contents.liKeShu) data.UpdateGamePropCount(UserDefaults::Prop_Li_Ke_Shu, contents.liKeShu);
+    data.UpdateUserCoin(contents.coins, false);
+    data.UpdateUserDiamond(contents.diamonds, false);
     UserDefaults::SetBool(UserDefaults::Is_Had_Opened_Smbx, true);
-    StartRoutine(OpenProcess(box));
+    StartRoutine(OpenProcess(contents));
 }
 
 // The pop-up stores the infinite energy as soon as it is given.
-engine::Routine SmbxPanel::OpenProcess(BoxContents box) {
-    if (skeletonAnim) effects::SkeletonAnimUtil::PlaySkeletonAnim(skeletonAnim, "open", false, 1, false);
-    co_await engine::Wait(kOpenWait);
-    ShowReward([box](GetRewardPanel& panel) {
-        panel.SetDanGao(box.danGao);
-        panel.SetNoKaoHu(box.noKaoHu);
-        panel.SetLiKeShu(box.liKeShu);
-        panel.SetInfiniteEnergy(box.infiniteSeconds);
-        panel.SetCoin(box.coins);
-        panel.SetDiamond(box.diamonds);
+engine::Routine SmbxPanel::OpenProcess(BoxContents contents) {
+    for (double t = 0; t < kOpenWait; t += world().clock().deltaTime) {
+        PoseOpening(static_cast<float>(t / kOpenWait));
+        co_await engine::NextFrame();
+    }
+    PoseOpening(1);
+    ShowReward([contents](GetRewardPanel& panel) {
+        panel.SetDanGao(contents.danGao);
+        panel.SetNoKaoHu(contents.noKaoHu);
+        panel.SetLiKeShu(contents.liKeShu);
+        panel.SetInfiniteEnergy(contents.infiniteSeconds);
+        panel.SetCoin(contents.coins);
+        panel.SetDiamond(contents.diamonds);
     });
     Dispose(false);
 }

@@ -8,7 +8,6 @@
 
 #include "gameplay/bus/game_event_behaviour.h"
 
-#include "engine/anim/skeleton.h"
 #include "engine/scene/routine.h"
 #include "engine/ui/button.h"
 
@@ -42,8 +41,9 @@ public:
     static constexpr double kOpenWait = 0.8;
 
     engine::Ref<engine::Button> firstOpenBtn, openBtn, loadingBtn, closeBtn;
-    engine::Ref<engine::Skeleton> skeletonAnim;
-    FIELDS(firstOpenBtn, openBtn, loadingBtn, closeBtn, skeletonAnim)
+    // The box sways while it waits; opening, it squashes, the lid pops off and the glow swells.
+    engine::Ref<engine::Object> box, lid, glow;
+    FIELDS(firstOpenBtn, openBtn, loadingBtn, closeBtn, box, lid, glow)
 
     VideoOffer offer;
     bool isGotReward = false;
@@ -60,7 +60,9 @@ protected:
 
 private:
     engine::Routine CheckAdProcess();
-    engine::Routine OpenProcess(BoxContents box);
+    engine::Routine OpenProcess(BoxContents contents);
+    engine::Routine Sway();
+    void PoseOpening(float t);
     void Open();
 
     engine::RoutineHandle adCheckRoutine;

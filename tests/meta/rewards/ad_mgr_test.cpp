@@ -3,6 +3,7 @@
 
 #include "reward_fixture.h"
 
+#include "meta/economy/get_reward_panel.h"
 #include "meta/shop/get_diamond_panel.h"
 #include "meta/shop/shop_coin_panel.h"
 #include "meta/shop/shop_panel.h"
@@ -33,6 +34,9 @@ TEST_F(RewardScreens, AVideoPaysOnlyAfterFiveSecondsAndOnlyOnce) {
     FireClosed();  // a stray second close event pays nothing more
     EXPECT_EQ(data.GetUserDiamond(), 10);
     EXPECT_EQ(achievements->GetCurCount(static_cast<int>(shell::AchievementID::Finish_Many_Video)), 1);
+    auto* reward = Top<meta::GetRewardPanel>();
+    ASSERT_TRUE(reward);
+    reward->Collect();
 
     // A video the network does not count as watched pays nothing either.
     Settle();
@@ -61,7 +65,7 @@ TEST_F(RewardScreens, OnlyTheScreenThatShowedTheVideoIsPaid) {
 TEST_F(RewardScreens, ButtonsFollowReadinessAndAFailedVideoResumesTheMusic) {
     video->available = false;
     auto& panel = Open<meta::GetDiamondPanel>(meta::ShopMgr::kDiamondBundle, meta::ShopMgr::kDiamondName);
-    Frames(2);
+    Settle(0.6);
     EXPECT_FALSE(Shown(&panel.freeGetBtn->object()));
     EXPECT_EQ(video->loads, 1);  // one placement unless the settings name more
     Tap(panel.freeLoaingBtn);

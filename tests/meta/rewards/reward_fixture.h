@@ -8,6 +8,7 @@
 #include "meta/rewards/ad_mgr.h"
 #include "meta/shop/shop_mgr.h"
 
+#include "engine/render/camera.h"
 #include "framework/core/system_manager.h"
 #include "framework/ui/dialog.h"
 #include "platform/services/device_services.h"
@@ -61,6 +62,20 @@ protected:
         ads->Init();
         meta::InstallAdHooks();
         meta::ShopMgr::InstallHooks();
+        // The system dialogs' layer above the stage, and the tip loaded before any tap needs it.
+        engine::Object& dialogs = world.CreateObject("system pops", nullptr, true);
+        world.KeepAcrossLoads(dialogs);
+        dialogs.Add<engine::Canvas>().sortingOrder = 400;
+        dialogs.rect()->SetSizeDelta({1334, 750});
+        framework::SystemManager::getInstance()->PopManager().Initialize(dialogs);
+        engine::Object& camera = world.CreateObject("main camera");
+        world.KeepAcrossLoads(camera);
+        camera.Add<engine::Camera>();
+        ASSERT_TRUE(RunUntil([] { return framework::ui::UIOverlay::Instance().SimpleTips() != nullptr; }));
+        // A new player's starting coins and cakes would hide what a screen gave.
+        data.SetUserCoin(0);
+        data.UpdateGamePropCount(shell::UserDefaults::Prop_Dan_Gao,
+                                 -data.GetGamePropCount(shell::UserDefaults::Prop_Dan_Gao));
         Frames(1);
     }
     void TearDown() override {

@@ -118,11 +118,14 @@ TEST_F(ShopScreens, ABoosterCostsItsPriceAndTheCountsFollow) {
     EXPECT_EQ(Tip(), "Not enough diamonds.");
     EXPECT_TRUE(Top<meta::GetDiamondPanel>());
 
+    Top<meta::GetDiamondPanel>()->OnCloseBtn();
+    Settle(1);
     data.UpdateUserDiamond(80, true);
+    int autoSend = data.GetGamePropCount(gameplay::PropType::Auto_Send);
     Tap(props.autoSendBtn);
     EXPECT_EQ(Tip(), "Purchase complete!");
     EXPECT_EQ(data.GetUserDiamond(), 0);
-    EXPECT_EQ(data.GetGamePropCount(gameplay::PropType::Auto_Send), 1);
+    EXPECT_EQ(data.GetGamePropCount(gameplay::PropType::Auto_Send), autoSend + 1);
 }
 
 TEST_F(ShopScreens, TheFreeDiamondPopUpStaysForAnotherVideo) {
