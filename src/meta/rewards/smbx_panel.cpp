@@ -22,6 +22,7 @@ using shell::UserDefaults;
 namespace {
 
 constexpr int kHighFps = 60, kIdleFps = 30;
+constexpr float kLidY = 112;  // where the template puts the lid
 
 }  // namespace
 
@@ -95,7 +96,7 @@ void SmbxPanel::PoseOpening(float t) {
     }
     if (lid) {
         float k = ease(std::clamp((t - 0.2f) / 0.8f, 0.0f, 1.0f));
-        lid->transform().SetLocalPosition({120 * k, 150 + 160 * std::sin(k * 3.14159f * 0.6f), 0});
+        lid->transform().SetLocalPosition({120 * k, kLidY + 160 * std::sin(k * 3.14159f * 0.6f), 0});
         lid->transform().SetLocalEulerAngles({0, 0, -70 * k});
     }
     if (glow) glow->transform().SetLocalScale(1.2f * ease(std::clamp((t - 0.25f) / 0.6f, 0.0f, 1.0f)));
