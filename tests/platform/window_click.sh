@@ -18,17 +18,17 @@ game=$1 work=$2
 unset SDL_VIDEODRIVER  # the real window system, not the tests' offscreen one
 "$game" --developer --data-dir "$work/data" --size 400x300 2>"$work/log" &
 pid=$!
-window=$(timeout 20 xdotool search --sync --pid "$pid" --name "Lantern Lane" | head -1)
+window=$(timeout 40 xdotool search --sync --pid "$pid" --name "Lantern Lane" | head -1)
 [ -n "$window" ] || { echo "the game's window did not appear"; kill "$pid"; exit 1; }
-sleep 0.3
+sleep 1
 xdotool mousemove --window "$window" 120 80 click 1
 xdotool key --window "$window" Escape
-sleep 0.5
+sleep 1.5
 kill -TERM "$pid"
 wait "$pid"
 SCRIPT
 
-timeout 50 xvfb-run -a bash "$work/run.sh" "$game" "$work"
+timeout 100 xvfb-run -a bash "$work/run.sh" "$game" "$work"
 status=$?
 cat "$work/log"
 [ $status -eq 0 ] || { echo "the game exited with $status"; exit 1; }

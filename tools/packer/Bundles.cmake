@@ -9,6 +9,7 @@
 find_program(LL_SOX sox REQUIRED)
 find_program(LL_ABC2MIDI abc2midi REQUIRED)
 find_program(LL_FLUIDSYNTH fluidsynth REQUIRED)
+find_program(LL_OPENCC opencc REQUIRED)
 # The General MIDI bank of Debian's timgm6mb-soundfont.
 find_file(LL_GM_SOUNDFONT TimGM6mb.sf2 PATHS ${CMAKE_SYSTEM_PREFIX_PATH} PATH_SUFFIXES share/sounds/sf2 REQUIRED)
 
@@ -57,6 +58,7 @@ function(ll_pack_bundles target)
       OUTPUT ${bundle_file} ${index}
       COMMAND ${arg_PACKER} bundle --assets ${arg_ASSETS} --folder ${dir} --output ${bundle_file} --index ${index}
               --sox ${LL_SOX} --abc2midi ${LL_ABC2MIDI} --fluidsynth ${LL_FLUIDSYNTH} --soundfont ${LL_GM_SOUNDFONT}
+              --opencc ${LL_OPENCC}
       DEPENDS ${sources} ${arg_PACKER}
       COMMENT "Packing bundle ${name}"
       VERBATIM)

@@ -7,6 +7,7 @@
 #include "engine/render/shader_includes.h"
 #include "pack_error.h"
 #include "run.h"
+#include "story_text.h"
 #include "svg_sheet.h"
 
 #include <zlib.h>
@@ -23,7 +24,8 @@ namespace {
 // What one bundle is being made of, and what its trees name.
 class Packing {
 public:
-    Packing(const BundleJob& job, std::string bundle) : job_(job), bundle_(std::move(bundle)) {}
+    Packing(const BundleJob& job, std::string bundle, std::string storyText)
+        : job_(job), bundle_(std::move(bundle)), storyText_(std::move(storyText)) {}
 
     void Add(const fs::path& path) {
         std::string shown = Shown(path);
@@ -33,6 +35,8 @@ public:
         std::string stem = path.stem().string();
         if (ext == ".svg") {
             AddSheet(path, shown, folder);
+        } else if (ext == ".yaml" && !storyText_.empty()) {
+            storyTexts_.Add(job_.folder, path, shown);
         } else if (ext == ".yaml") {
             AddTree(path, shown, folder, stem);
         } else if (ext == ".sfx" || ext == ".abc") {
@@ -72,6 +76,12 @@ public:
     }
 
     Json Finish() {
+        if (!storyText_.empty()) {
+            std::string folder = fs::relative(job_.folder, job_.assets).generic_string();
+            auto bytes = Json::to_cbor(storyTexts_.Finish(job_.tools.opencc));
+            auto memory = uint32_t(bytes.size() * 2);
+            AddEntry(kStoryTextKind, storyText_, folder, Shown(job_.folder), std::move(bytes), memory);
+        }
         Atlas atlas = PackAtlas(pictures_);
         for (size_t n = 0; n < atlas.pages.size(); ++n) {
             const AtlasPage& page = atlas.pages[n];
@@ -183,6 +193,8 @@ private:
 
     const BundleJob& job_;
     std::string bundle_;
+    std::string storyText_;  // the own name of the joined story texts, when this bundle holds them
+    StoryTextJoin storyTexts_;
     std::vector<BundleEntry> entries_;
     std::map<std::string, std::string> owners_;  // own name -> where it was defined
     std::vector<Picture> pictures_;
@@ -201,7 +213,8 @@ std::string ReadBundleName(const fs::path& bundleYaml, const std::string& shown)
     if (!name.is_string() || !std::regex_match(name.get<std::string>(), bundleName))
         Fail(tree["#src"].get<std::string>(), "bundle: expected a lower-case name with '/' between parts");
     for (auto& [key, value] : tree.items()) {
-        if (key != "bundle" && key != "#src") Fail(tree["#src"].get<std::string>(), "{}: no such key", key);
+        if (key != "bundle" && key != "story_text" && key != "#src")
+            Fail(tree["#src"].get<std::string>(), "{}: no such key", key);
     }
     return name.get<std::string>();
 }
@@ -234,7 +247,9 @@ Json PackBundle(const BundleJob& job) {
     normal.folder = fs::absolute(job.folder).lexically_normal();
     std::string shownYaml =
         fs::relative(normal.folder / "bundle.yaml", assets.parent_path()).generic_string();
-    Packing packing(normal, ReadBundleName(normal.folder / "bundle.yaml", shownYaml));
+    Json options = ReadYaml(normal.folder / "bundle.yaml", shownYaml);
+    std::string storyText = options.value("story_text", "");
+    Packing packing(normal, ReadBundleName(normal.folder / "bundle.yaml", shownYaml), storyText);
     for (auto& path : BundleSources(normal.folder)) packing.Add(path);
     return packing.Finish();
 }

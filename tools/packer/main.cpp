@@ -29,6 +29,7 @@ int main(int argc, char** argv) {
     pack->add_option("--abc2midi", bundle.tools.abc2midi);
     pack->add_option("--fluidsynth", bundle.tools.fluidsynth);
     pack->add_option("--soundfont", bundle.tools.soundfont, "General MIDI sound bank for tunes");
+    pack->add_option("--opencc", bundle.tools.opencc, "the simplified-to-traditional Chinese converter");
 
     packer::LinkJob link;
     auto* linking = app.add_subcommand("link", "write the platform bundle and the manifest");

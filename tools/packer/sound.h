@@ -19,7 +19,8 @@ struct Tools {
     std::string sox = "sox";
     std::string abc2midi = "abc2midi";
     std::string fluidsynth = "fluidsynth";
-    std::string soundfont;  // General MIDI bank for tunes
+    std::string soundfont;          // General MIDI bank for tunes
+    std::string opencc = "opencc";  // converts the story to traditional Chinese
 };
 
 struct Sound {

@@ -3,11 +3,21 @@
 //   dump levels   every level as the level factory builds it: the level's
 //                 fields under their own names (enumerations as numbers), its
 //                 store's flags, and "npcOrder" and "orders"
+//   dump dialogue every chapter of every visitor: npcType, chapter, and the
+//                 lines before and after the meal, each as [key, isNpc,
+//                 animName, nextStandbyIndex, cgName, isNeedShake]
+//   dump story    every story text: key and its 7 strings
+//   dump terms    every term of the interface: key and its 9 strings
 
 #include "command.h"
 #include "session.h"
 
 #include "gameplay/level/level_factory.h"
+#include "shell/localization/localization.h"
+#include "story/data/npc_data_mgr.h"
+#include "story/data/story_data_mgr.h"
+#include "story/data/story_tables.h"
+#include "story/data/story_text.h"
 
 #include "platform/launch_scene.h"
 #include "platform/share_folder.h"
@@ -60,17 +70,81 @@ Json DescribeLevel(gameplay::StoreLevel& level) {
     return line;
 }
 
-void DumpLevels(Session& session) {
-    // The bundles as the game finds them, without showing anything.
-    std::optional<platform::GameBundles> bundles;
+// The bundles as the game finds them, without showing anything; none (and a failed run) when they are
+// missing.
+bool OpenBundles(Session& session, std::string_view what, std::optional<platform::GameBundles>& bundles) {
     try {
         bundles.emplace(session.world(),
                         platform::BundleFolder(platform::ShareFolder(platform::ProcessEnvironment())));
     } catch (const platform::StartupError& e) {
-        session.Print({{"dump", "levels"}, {"ok", false}, {"error", e.what()}});
+        session.Print({{"dump", what}, {"ok", false}, {"error", e.what()}});
         session.Fail();
-        return;
+        return false;
     }
+    return true;
+}
+
+// Runs `dump`, reporting a fault in the data as a failed run.
+void Guarded(Session& session, std::string_view what,
+             const std::function<void(engine::AssetLibrary&)>& dump) {
+    std::optional<platform::GameBundles> bundles;
+    if (!OpenBundles(session, what, bundles)) return;
+    try {
+        dump(bundles->library());
+    } catch (const std::exception& e) {
+        session.Print({{"dump", what}, {"ok", false}, {"error", e.what()}});
+        session.Fail();
+    }
+}
+
+Json DescribeLine(const story::DuiHuaItem& line) {
+    return Json::array(
+        {line.key, line.isNpc, line.animName, line.nextStandbyIndex, line.cgName, line.isNeedShake});
+}
+
+void DumpDialogue(Session& session, engine::AssetLibrary& library) {
+    story::NpcDataMgr& npc = story::NpcDataMgr::Instance();
+    npc.UseTables(story::StoryTables::Read(library));
+    npc.isFestivalOpen = [](std::string_view) { return true; };
+    for (gameplay::NpcType type : npc.GetNpcTypes()) {
+        for (const story::ChapterItemData& row : npc.GetChapterList(type)) {
+            Json before = Json::array(), after = Json::array();
+            for (auto& line : npc.GetDuiHuaList(type, row.index, story::NpcGameState::Before_Meal))
+                before.push_back(DescribeLine(line));
+            for (auto& line : npc.GetDuiHuaList(type, row.index, story::NpcGameState::After_Meal))
+                after.push_back(DescribeLine(line));
+            session.Print(
+                {{"npcType", int(type)}, {"chapter", row.index}, {"before", before}, {"after", after}});
+        }
+    }
+}
+
+void DumpStory(Session& session, engine::AssetLibrary& library) {
+    story::RegisterStoryTextKind();
+    auto texts = std::static_pointer_cast<const story::StoryText>(
+        library.LoadFrom(story::StoryDataMgr::kBundle, story::StoryDataMgr::kAsset, story::StoryText::kKind));
+    std::vector<std::string> keys = texts->Keys();
+    for (const std::string& key : keys) session.Print({{"key", key}, {"strs", texts->Strings(key)}});
+}
+
+void DumpTerms(Session& session, engine::AssetLibrary& library) {
+    shell::Localization::Languages languages = shell::Localization::Read(library);
+    std::map<std::string, Json> terms;
+    for (const auto& [term, text] : languages.at(std::string(shell::kFallbackLanguage)))
+        terms[term] = Json::array();
+    for (std::string_view language : shell::kLanguages) {
+        const auto& texts = languages.at(std::string(language));
+        for (auto& [term, strs] : terms) {
+            auto found = texts.find(term);
+            strs.push_back(found == texts.end() ? "" : found->second);
+        }
+    }
+    for (const auto& [term, strs] : terms) session.Print({{"key", term}, {"strs", strs}});
+}
+
+void DumpLevels(Session& session) {
+    std::optional<platform::GameBundles> bundles;
+    if (!OpenBundles(session, "levels", bundles)) return;
     gameplay::LevelFactory::UseLibrary(&bundles->library());
     int built = 0;
     for (auto number : gameplay::LevelFactory::GetAllLevelIndexs()) {
@@ -90,10 +164,16 @@ void DumpLevels(Session& session) {
 class Dump : public Command {
 public:
     void AddOptions(CLI::App& app) override {
-        app.add_option("what", what_, "What to print")->required()->check(CLI::IsMember({"levels"}));
+        app.add_option("what", what_, "What to print")
+            ->required()
+            ->check(CLI::IsMember({"levels", "dialogue", "story", "terms"}));
     }
     void Run(Session& session) override {
         if (what_ == "levels") DumpLevels(session);
+        if (what_ == "dialogue")
+            Guarded(session, what_, [&](auto& library) { DumpDialogue(session, library); });
+        if (what_ == "story") Guarded(session, what_, [&](auto& library) { DumpStory(session, library); });
+        if (what_ == "terms") Guarded(session, what_, [&](auto& library) { DumpTerms(session, library); });
     }
 
 private:

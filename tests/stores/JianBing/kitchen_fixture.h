@@ -4,6 +4,7 @@
 // the stall's own table, run by a real running level on fresh player data.
 // Touches go through the pointer system as the player's would.
 
+#include "support/character_kinds.h"
 #include "support/ui_fixture.h"
 
 #include "gameplay/bus/game_driver.h"
@@ -26,18 +27,6 @@
 #include <map>
 
 namespace test {
-
-// The customers' rigs and clips load as the game's start-up registers them.
-inline void RegisterCharacterKinds() {
-    engine::RegisterAssetKind(
-        std::string(engine::Rig::kKind), [](const engine::Json& tree, const engine::AssetSource& s) {
-            return engine::Rig::FromJson(std::string(s.name), tree, std::string(s.file));
-        });
-    engine::RegisterAssetKind(
-        std::string(engine::ClipSet::kKind), [](const engine::Json& tree, const engine::AssetSource& s) {
-            return engine::ClipSet::FromJson(std::string(s.name), tree, std::string(s.file));
-        });
-}
 
 class KitchenFixture : public UiFixture {
 protected:

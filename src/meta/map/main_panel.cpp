@@ -1,0 +1,387 @@
+#include "meta/map/main_panel.h"
+
+#include "meta/economy/economy_hooks.h"
+#include "meta/economy/economy_ui.h"
+#include "meta/economy/get_reward_panel.h"
+#include "meta/map/map_tables.h"
+
+#include "shell/app/application.h"
+#include "shell/app/game_system.h"
+#include "shell/app/server_config.h"
+#include "shell/data/user_data_mgr.h"
+#include "shell/data/user_defaults.h"
+#include "shell/localization/localization.h"
+#include "shell/progress/achievement_mgr.h"
+#include "shell/progress/task_mgr.h"
+
+#include "actions/effects/web_link.h"
+#include "engine/scene/log.h"
+#include "engine/scene/object.h"
+#include "engine/scene/world.h"
+#include "framework/audio/audio_play_manager.h"
+#include "framework/ui/dialog.h"
+#include "framework/ui/pop_layout.h"
+#include "framework/ui/ui_assets.h"
+#include "gameplay/bus/game_driver.h"
+#include "gameplay/bus/game_event.h"
+#include "gameplay/level/game_level.h"
+#include "gameplay/level/level_factory.h"
+#include "gameplay/panel/game_loading.h"
+
+namespace meta::map {
+
+namespace GameEvent = gameplay::GameEvent;
+using gameplay::LevelNumber;
+using gameplay::StoreNumber;
+using shell::MainEntryType;
+using shell::ServerConfig;
+using shell::UserDataMgr;
+
+namespace {
+
+constexpr int kFirstGameGuide = 1000, kStoryBookGuide = 1012, kTaskGuide = 1031, kAchievementGuide = 1032;
+
+int LevelState(int level) { return UserDataMgr::Instance().GetLevelState(LevelNumber(level)); }
+bool GuideDone(int id) { return UserDataMgr::Instance().GetGuideIdIsDone(id); }
+bool Flag(std::string_view key) { return shell::UserDefaults::GetBool(key); }
+void SetFlag(std::string_view key) { shell::UserDefaults::SetBool(key, true); }
+
+bool ShowGuide(int id, engine::Object* target, float delay) {
+    return MapHooks::showGuide && target && MapHooks::showGuide(id, target, delay);
+}
+
+void PlayMainMusic(std::string_view tune) {
+    if (auto* audio = framework::ZuvAudioPlayManager::instance()) audio->PlayBackMusic(tune);
+}
+
+void ShowNotice(std::string text, bool withLink, std::function<void()> confirm) {
+    framework::ui::DialogUtils::ShowTxtDialog(framework::ui::DialogUtils::DialogType::Positive,
+                                              std::move(text), withLink, std::move(confirm), nullptr, true,
+                                              false, !withLink);
+}
+
+}  // namespace
+
+void InstallMapHooks() {
+    shell::GameSystemHooks::setMainEntryType = [](MainEntryType type) { MainPanel::entryType = type; };
+}
+
+void MainPanel::OnStart() {
+    engine::Ref<MainPanel> self(this);
+    AddHandler(GameEvent::Reward_Ad_Loaded, [self](const gameplay::EventPayload&) {
+        RaiseFrameRate();
+        if (self) SetShown(self->freeDiamondBtn.get(), true);
+        return false;
+    });
+    AddHandler(GameEvent::Reward_Ad_Loading, [self](const gameplay::EventPayload&) {
+        if (self) SetShown(self->freeDiamondBtn.get(), false);
+        return false;
+    });
+    AddHandler(GameEvent::Reward_Ad_Closed_And_Need_Reward, [self](const gameplay::EventPayload&) {
+        if (self) self->OnFreeDiamondReward();
+        return false;
+    });
+    AddHandler(GameEvent::Check_Guide_First_Game,
+               [self](const gameplay::EventPayload&) { return self && self->OnCheckGuideFirstGame(); });
+    AddHandler(GameEvent::Daily_Reward_Disposed, [self](const gameplay::EventPayload&) {
+        if (self) self->ShowLauchItems();
+        return false;
+    });
+    InitUI();
+    if (entryType == MainEntryType::Normal_Back && MapHooks::saveUserDataToServer)
+        MapHooks::saveUserDataToServer();
+    StartRoutine(HandleEntryProcess());
+}
+
+void MainPanel::OnDestroy() {
+    StopAllRoutines();
+    for (auto& connection : connections_) connection.Disconnect();
+    UserDataMgr::Instance().autoJumpLevelIndex = -1;  // a jump the map did not take is dropped with it
+    GameEventBehaviour::OnDestroy();
+}
+
+void MainPanel::Open(std::string bundle, std::string name) {
+    opened.push_back(name);
+    OpenPop(std::move(bundle), std::move(name));
+}
+
+void MainPanel::InitUI() {
+    engine::Ref<MainPanel> self(this);
+    auto open = [&](const engine::Ref<engine::Button>& button, std::string bundle, std::string name) {
+        if (!button) return;
+        connections_.push_back(button->onClick.Connect([self, bundle, name] {
+            if (self) self->Open(bundle, name);
+        }));
+    };
+    open(achievementBtn, "prefab/main/achievement", "achievement_panel");
+    open(taskBtn, "prefab/main/task", "task_panel");
+    open(communityBtn, "prefab/main/connection", "connection_panel");
+    open(settingBtn, "prefab/main/setting", "setting_panel");
+    open(daZhuanPanBtn, "prefab/main/zhuan_pan", "da_zhuan_pan_panel");
+    if (storyBookBtn) {
+        connections_.push_back(storyBookBtn->onClick.Connect([self] {
+            if (!self) return;
+            self->Open("prefab/main/story_book/panel", "story_book_panel");
+            UserDataMgr::Instance().UpdateGuideIdDone(kStoryBookGuide);
+        }));
+    }
+    if (shopBtn) {
+        connections_.push_back(shopBtn->onClick.Connect([] {
+            if (MapHooks::showShop) MapHooks::showShop();
+        }));
+    }
+    if (comeSoonBtn)
+        connections_.push_back(comeSoonBtn->onClick.Connect([] { RefuseTip("tips_come_soon"); }));
+    connections_.push_back(Bind(freeDiamondBtn, *this, &MainPanel::OnFreeDiamondBtn));
+    SetShown(daZhuanPanBtn.get(), ServerConfig.zhuanPanOpen);
+    SetShown(freeDiamondBtn.get(), IsRewardAdLoaded());
+}
+
+// ---- The entry sequence ----
+
+engine::Routine MainPanel::HandleEntryProcess() {
+    engine::Ref<MainPanel> self(this);
+    if (entryType == MainEntryType::Normal_Back) {
+        PlayMainMusic("audio|bgm_main");
+        if (!CheckGuideStoryBook() && !CheckGuideTask() && !CheckGuideAchievement()) {
+            co_await engine::Wait(0.1);
+            if (!self) co_return;
+            if (!CheckAutoJumpLevel()) CheckEndlessHint();
+            CheckSmbx();
+        }
+    } else if (Flag("Is_Played_Game_Story")) {
+        co_await RemoveEntryCover();
+        if (!self) co_return;
+        AfterCover();
+    } else {
+        co_await PlayLaunchStory();
+    }
+    if (self) entryDone_ = true;
+}
+
+// The first launch plays the opening story. If its template cannot be had,
+// the player goes on to the map as after the story, instead of waiting under
+// the launch cover.
+engine::Routine MainPanel::PlayLaunchStory() {
+    engine::Ref<MainPanel> self(this);
+    framework::ui::TemplatePtr story;
+    bool answered = false;
+    framework::ui::UiAssets::LoadTemplate("prefab/main/launch_story", "launch_story_ui",
+                                          [&story, &answered](framework::ui::TemplatePtr loaded) {
+                                              story = std::move(loaded);
+                                              answered = true;
+                                          },
+                                          {self});
+    while (self && !answered) co_await engine::NextFrame();
+    if (!self) co_return;
+    if (!story) {
+        engine::log::Warning("the opening story could not be loaded; the map opens without it");
+        co_await RemoveEntryCover();
+        if (self) AfterCover();
+        co_return;
+    }
+    engine::Object& made = world().Instantiate(*story, lauchStoryRoot ? lauchStoryRoot.get() : &object());
+    opened.push_back("launch_story_ui");
+    co_await RemoveEntryCover();
+    if (!self) co_return;
+    if (MapHooks::startLaunchStory) MapHooks::startLaunchStory(made);
+    PlayMainMusic("audio|bgm_launch_story");
+    if (MapHooks::checkAgeCompliance && LevelState(101) < 1) MapHooks::checkAgeCompliance();
+}
+
+void MainPanel::AfterCover() {
+    if (!GuideDone(kFirstGameGuide))
+        OnCheckGuideFirstGame();
+    else if (!CheckDailyReward() && !CheckEndlessHint())
+        ShowLauchItems();
+    PlayMainMusic("audio|bgm_main");
+}
+
+engine::Routine MainPanel::RemoveEntryCover() {
+    if (entryType == MainEntryType::Launch_Game) {
+        double shown = world().clock().time - shell::Application::EntryEndTime;
+        if (shown < 3.0) co_await engine::Wait(3.0 - shown);
+        gameplay::GameDriver::Instance().ExecHandlers(GameEvent::Notify_Launch_Screen_Exit);
+        co_await engine::Wait(0.6);
+    } else if (entryType != MainEntryType::Normal_Back) {
+        if (auto* loading = gameplay::GameLoading::Instance()) loading->Hide();
+    }
+}
+
+void MainPanel::ShowLauchItems() {
+    if (shell::UserDefaults::GetInt("Cur_Launch_Count") < 2) return;
+    if (!ChekRate() && !CheckUpdate() && !ChekLaunchHint()) CheckDaZhuanPan();
+}
+
+bool MainPanel::ChekRate() {
+    if (shell::Build::IsInConfirm() || LevelState(104) < 3 || Flag("Is_Hinted_Rate_App") ||
+        !MapHooks::gotoRate)
+        return false;
+    opened.push_back("rate");
+    MapHooks::gotoRate();
+    return true;
+}
+
+bool MainPanel::CheckUpdate() {
+    int target = ServerConfig.updateTargetVersion;
+    std::string key = "Is_Hinted_Nomal_Update_V" + std::to_string(target);
+    if (shell::Build::Version >= target || Flag(key)) return false;
+    opened.push_back("update");
+    framework::ui::DialogUtils::ShowTxtDialog(
+        framework::ui::DialogUtils::DialogType::Positive, Term("tips_update_version"), true,
+        [] {
+            if (auto* system = shell::LumoGameSystem::Instance()) system->GotoUpdate();
+        },
+        nullptr, true, false, false);
+    SetFlag(key);
+    return true;
+}
+
+const std::string& MainPanel::LaunchHintText(std::string_view language) {
+    if (language == "zh-Hans") return ServerConfig.lauchHintZH;
+    if (language == "zh-Hant") return ServerConfig.lauchHintZH_TW;
+    if (language == "ja") return ServerConfig.lauchHintJP;
+    if (language == "ko") return ServerConfig.lauchHintKO;
+    return ServerConfig.lauchHintEN;
+}
+
+bool MainPanel::ChekLaunchHint() {
+    int id = ServerConfig.lauchHintID;
+    if (id == -1 || shell::Build::IsInConfirm() || shell::UserDefaults::GetInt("Launch_Hint_Id", -1) == id)
+        return false;
+    const shell::Localization* terms = shell::Localization::Active();
+    std::string text = LaunchHintText(terms ? std::string_view(terms->language()) : "en");
+    bool withLink = ServerConfig.lauchHintUrl.size() > 6;
+    engine::Ref<MainPanel> self(this);
+    ShowNotice(std::move(text), withLink,
+               withLink ? std::function<void()>([self] {
+                   if (self) self->LaunchHintConfirm();
+               })
+                        : nullptr);
+    opened.push_back("launch_hint");
+    shell::UserDefaults::SetInt("Launch_Hint_Id", id);
+    return true;
+}
+
+// The notice's link comes from the server: only a web address is opened, and
+// it goes to the browser as one argument, never through a shell.
+void MainPanel::LaunchHintConfirm() { effects::OpenWebLink(ServerConfig.lauchHintUrl); }
+
+bool MainPanel::CheckDaZhuanPan() {
+    if (shell::Build::IsInConfirm() || !ServerConfig.zhuanPanOpen ||
+        shell::UserDefaults::GetInt("Da_Zhuan_Pan_Free_Count") <= 0)
+        return false;
+    Open("prefab/main/zhuan_pan", "da_zhuan_pan_panel");
+    return true;
+}
+
+bool MainPanel::CheckDailyReward() {
+    if (!ServerConfig.dailyRewardOpen || shell::UserDefaults::GetInt("Daily_Reward_Index") < 1) return false;
+    Open("prefab/main/daily_reward", "daily_reward_panel");
+    return true;
+}
+
+bool MainPanel::CheckEndlessHint() {
+    if (LevelState(124) != 3 || LevelState(125) > 2 || Flag("Endless_Level_Hint")) return false;
+    SetFlag("Endless_Level_Hint");
+    Open("prefab/main/endless_level_hint", "endless_level_hint_panel");
+    return true;
+}
+
+void MainPanel::CheckSmbx() {
+    UserDataMgr& data = UserDataMgr::Instance();
+    int interval = ServerConfig.smbxInterval;
+    if (interval < 1 || LevelState(105) < 1 || data.smbxCheckCounter < interval) return;
+    Open("prefab/main/smbx_panel", "smbx_panel");
+    data.smbxCheckCounter = 0;
+}
+
+bool MainPanel::CheckAutoJumpLevel() {
+    UserDataMgr& data = UserDataMgr::Instance();
+    int n = data.autoJumpLevelIndex;
+    data.autoJumpLevelIndex = -1;
+    if (n == -1) return false;
+    if (n < 0) {
+        ShowLevelDetailPanle(-n);
+        return true;
+    }
+    StoreNumber store = data.GetLevelGameType(LevelNumber(n));
+    if (data.GetStoreUnlocked(store)) {
+        if (LevelState(n) == 0)
+            ShowLevelDetailPanle(n);
+        else
+            ShowLevelListPanel(n);
+    } else if (store.value != 0 && store.value != 501 && store.value != 801 && HasKitchen(store)) {
+        opened.push_back("unlock");
+        OpenUnlockPanel(store);
+    }
+    return true;
+}
+
+void MainPanel::ShowLevelDetailPanle(int level) {
+    UserDataMgr& data = UserDataMgr::Instance();
+    data.curChooseLevelIndex = level;
+    data.curChooseGameType = data.GetLevelGameType(LevelNumber(level));
+    auto made = gameplay::LevelFactory::CreateLevelConfig(LevelNumber(level));
+    if (made && made->levelType == gameplay::LevelType::Endless)
+        Open("prefab/main/endless_level_detail", "endless_level_detail_panel");
+    else
+        Open("prefab/main/level_detail", "level_detail_panel");
+}
+
+void MainPanel::ShowLevelListPanel(int level) {
+    StoreNumber store = UserDataMgr::Instance().GetLevelGameType(LevelNumber(level));
+    opened.push_back("level_list_panel");
+    OpenLevelList(store);
+}
+
+// ---- Guides ----
+
+bool MainPanel::CheckGuideStoryBook() {
+    if (LevelState(114) != 0 || GuideDone(kStoryBookGuide)) return false;
+    return ShowGuide(kStoryBookGuide, storyBookBtn ? &storyBookBtn->object() : nullptr, 0.5f);
+}
+
+bool MainPanel::CheckGuideTask() {
+    shell::TaskMgr* tasks = shell::TaskMgr::current();
+    if (!taskBtn || !taskBtn->object().activeInHierarchy() ||
+        UserDataMgr::Instance().GetCurInProcessStore().value > 400 || !tasks ||
+        !tasks->IsExistCanGetReward() || GuideDone(kTaskGuide))
+        return false;
+    return ShowGuide(kTaskGuide, &taskBtn->object(), 0.5f);
+}
+
+bool MainPanel::CheckGuideAchievement() {
+    shell::AchievementMgr* achievements = shell::AchievementMgr::current();
+    if (UserDataMgr::Instance().GetCurInProcessStore().value > 400 || !achievements ||
+        !achievements->IsExistCanGetReward() || GuideDone(kAchievementGuide))
+        return false;
+    return ShowGuide(kAchievementGuide, achievementBtn ? &achievementBtn->object() : nullptr, 0.5f);
+}
+
+bool MainPanel::OnCheckGuideFirstGame() {
+    if (GuideDone(kFirstGameGuide) || !jianBingBtn || !jianBingBtn->tapArea) return false;
+    opened.push_back("first_game_guide");
+    return ShowGuide(kFirstGameGuide, &jianBingBtn->tapArea->object(), 0);
+}
+
+// ---- Free diamonds ----
+
+void MainPanel::OnFreeDiamondBtn() {
+    if (ShowRewardAd()) curAdIndex = CurShowRewardAdIndex();
+}
+
+void MainPanel::OnFreeDiamondReward() {
+    if (curAdIndex < 0 || curAdIndex != CurShowRewardAdIndex()) return;
+    curAdIndex = -1;
+    int diamonds = ServerConfig.adRewardDiamondCount;
+    UserDataMgr::Instance().UpdateUserDiamond(diamonds, false);
+    auto pop = OpenPop("prefab/main/get_reward", "get_reward_panel");
+    std::weak_ptr<framework::ui::PopLayout> weak = pop;
+    pop->AddNotifyLoadedCB([weak, diamonds] {
+        if (auto p = weak.lock())
+            if (auto* panel = p->GetScript<GetRewardPanel>()) panel->SetDiamond(diamonds);
+    });
+}
+
+}  // namespace meta::map

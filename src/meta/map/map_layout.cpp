@@ -1,0 +1,119 @@
+#include "meta/map/map_layout.h"
+
+#include "meta/map/map_tables.h"
+
+#include "shell/app/server_config.h"
+#include "shell/data/store_keys.h"
+#include "shell/data/user_data_mgr.h"
+
+#include "engine/scene/log.h"
+#include "engine/scene/object.h"
+#include "engine/scene/world.h"
+
+#include <glm/geometric.hpp>
+
+#include <cmath>
+
+namespace meta::map {
+
+using gameplay::LevelNumber;
+using gameplay::StoreNumber;
+using shell::UserDataMgr;
+
+glm::vec3 MapInitPosAdapter::GetLocationShopPos(StoreNumber store, bool tallScreen) {
+    const MapPosition* at = FindMapPosition(store);
+    if (!at) {
+        engine::log::Warning("地图无法定位该店铺：{}", shell::StoreName(store));
+        return glm::vec3(0);
+    }
+    return {static_cast<float>(tallScreen ? at->xTall : at->x), static_cast<float>(at->y), 0};
+}
+
+StoreNumber MapInitPosAdapter::OpeningStore() {
+    UserDataMgr& data = UserDataMgr::Instance();
+    StoreNumber store = data.GetCurInProcessStore();
+    if (data.GetLevelState(LevelNumber(1745)) >= 1) {
+        if (!data.GetStoreUnlocked(StoreNumber(302)) && shell::ServerConfig.newYearOpen)
+            return StoreNumber(302);
+        if (data.GetLevelState(LevelNumber(386)) >= 1 && !data.GetStoreUnlocked(StoreNumber(802)) &&
+            shell::ServerConfig.n2Open)
+            return StoreNumber(802);
+    }
+    return store;
+}
+
+void MapInitPosAdapter::OnCreate() { transform().SetLocalPosition(GetLocationShopPos(OpeningStore())); }
+
+// ---- Walkers ----
+
+int MapNpc::PointFor(const std::array<float, 7>& rates, int k) {
+    float sum = 0;
+    for (int i = 0; i < 6; ++i) {
+        sum += rates[i];
+        if (sum >= static_cast<float>(k)) return i;
+    }
+    return 6;
+}
+
+void MapNpc::OnCreate() { Init(); }
+
+void MapNpc::Init() {
+    const WalkerRow& row = WalkerWeights(UserDataMgr::Instance().GetCurInProcessStore());
+    for (size_t i = 0; i < posRate.size(); ++i) posRate[i] = static_cast<float>(row.weights[i]);
+    RandCurBornData();
+    float r = world().random().Range(0.0f, curMaxMoveDistance);
+    glm::vec2 direction = glm::length(speed) > 0 ? glm::normalize(speed) : glm::vec2(1, 0);
+    glm::vec2 at = curBornPos + r * direction;
+    transform().SetLocalPosition({at.x, at.y, 0});
+    if (figure) figure->SetActive(true);
+    walking_ = true;
+}
+
+void MapNpc::RandCurBornData() {
+    int point = PointFor(posRate, world().random().Range(0, 100));
+    curBornPos = point < static_cast<int>(bornPos.size()) ? bornPos[point] : glm::vec2(0);
+    curMaxMoveDistance = point < static_cast<int>(maxMoveDistance.size()) ? maxMoveDistance[point] : 0;
+}
+
+void MapNpc::OnStart() { StartRoutine(Go()); }
+
+void MapNpc::Update() {
+    if (!walking_) return;
+    glm::vec3 at = transform().localPosition();
+    auto step = static_cast<float>(world().clock().deltaTime);
+    transform().SetLocalPosition({at.x + speed.x * step, at.y + speed.y * step, 0});
+}
+
+// Checked once a second; the straight walk itself runs every frame.
+engine::Routine MapNpc::Go() {
+    while (true) {
+        co_await engine::Wait(1.0);
+        glm::vec3 at = transform().localPosition();
+        if (glm::length(glm::vec2(at.x, at.y) - curBornPos) >= curMaxMoveDistance) {
+            if (figure) figure->SetActive(false);
+            walking_ = false;
+            ResetAndStart();
+        }
+    }
+}
+
+void MapNpc::ResetAndStart() {
+    RandCurBornData();
+    transform().SetLocalPosition({curBornPos.x, curBornPos.y, 0});
+    if (figure) figure->SetActive(true);
+    walking_ = true;
+}
+
+// ---- The arrow ----
+
+void MapArrowBob::OnEnable() {
+    if (t_ == 0) rest_ = transform().localPosition();
+}
+
+void MapArrowBob::Update() {
+    t_ += world().clock().deltaTime;
+    float lift = height * 0.5f * (1 - std::cos(static_cast<float>(t_) * 6.2831853f / period));
+    transform().SetLocalPosition(rest_ + glm::vec3(0, lift, 0));
+}
+
+}  // namespace meta::map

@@ -1,0 +1,327 @@
+#include "meta/map/map_store_btn.h"
+
+#include "meta/economy/economy_hooks.h"
+#include "meta/economy/economy_ui.h"
+#include "meta/map/map_tables.h"
+#include "meta/map/store_icons.h"
+
+#include "shell/app/server_config.h"
+#include "shell/data/guide_ids.h"
+#include "shell/data/store_keys.h"
+#include "shell/data/user_data_mgr.h"
+#include "shell/data/user_defaults.h"
+#include "shell/progress/server_time_mgr.h"
+#include "shell/stages/stages.h"
+
+#include "engine/scene/object.h"
+#include "engine/scene/world.h"
+#include "gameplay/bus/game_event.h"
+#include "gameplay/panel/game_loading.h"
+
+#include <algorithm>
+#include <cmath>
+#include <initializer_list>
+
+namespace meta::map {
+
+namespace GameEvent = gameplay::GameEvent;
+using gameplay::LevelNumber;
+using gameplay::StoreNumber;
+using shell::UserDataMgr;
+
+namespace {
+
+constexpr int kFirstGameGuide = 1000;
+
+bool LevelPassed(LevelNumber level) { return UserDataMgr::Instance().GetLevelState(level) >= 1; }
+
+// A store without a kitchen answers every tap with this tip and nothing else.
+bool RefuseWithoutKitchen(StoreNumber store) {
+    if (HasKitchen(store)) return false;
+    RefuseTip("tips_come_soon");
+    PlaySound("audio|click");
+    return true;
+}
+
+void SetScale(const engine::Ref<engine::Object>& part, float scale) {
+    if (part) part->transform().SetLocalScale(glm::vec3(scale, scale, 1));
+}
+
+// Dims a locked stall so that the open ones stand out.
+void Tint(const engine::Ref<engine::Object>& stall, bool unlocked) {
+    if (!stall) return;
+    if (auto* graphic = stall->Get<engine::Graphic>()) {
+        graphic->SetColor(unlocked ? engine::Color::White() : engine::Color{0.72f, 0.68f, 0.66f, 1});
+    }
+}
+
+// The button redraws itself on each of the events.
+template <class Button>
+void RefreshOn(Button& button, std::initializer_list<std::string_view> events) {
+    engine::Ref<Button> self(&button);
+    for (std::string_view event : events) {
+        button.AddHandler(event, [self](const gameplay::EventPayload&) {
+            if (self) self->UpdateUI();
+            return false;
+        });
+    }
+}
+
+}  // namespace
+
+void OpenLevelList(StoreNumber store) {
+    UserDataMgr::Instance().curChooseGameType = store;
+    OpenPop("prefab/main/level_list", "level_list_panel");
+}
+
+void OpenUnlockPanel(StoreNumber store) {
+    UserDataMgr::Instance().curChooseGameType = store;
+    std::string name = "unlock_store_panel";
+    if (store.value == 302)
+        name = "unlock_chun_jie_store_panel";
+    else if (store.value == 802)
+        name = "unlock_n2_panel";
+    else if (IsHiddenStore(store))
+        name = "unlock_hidden_store_panel";
+    OpenPop("prefab/main/unlock_store", std::move(name));
+}
+
+// ---- Regular store ----
+
+void MapStoreBtn::OnStart() { StartStep(); }
+
+void MapStoreBtn::StartStep() {
+    RefreshOn(*this,
+              {GameEvent::Unlock_Store_Success, GameEvent::Name_Set_Finished, GameEvent::Game_Data_Reset});
+    connections_.push_back(Bind(tapArea, *this, &MapStoreBtn::OnClick));
+    UpdateUI();
+}
+
+void MapStoreBtn::OnDestroy() {
+    StopAllRoutines();
+    GameEventBehaviour::OnDestroy();
+}
+
+void MapStoreBtn::UpdateUI() {
+    UserDataMgr& data = UserDataMgr::Instance();
+    bool unlocked = data.GetStoreUnlocked(gameType);
+    SetShown(lockAnim.get(), !unlocked);
+    SetShown(comingSoon.get(), !HasKitchen(gameType));
+    Tint(shopAnim, unlocked);
+    StopRoutine(sway_);
+    if (lockAnim) lockAnim->transform().SetLocalEulerAngles(glm::vec3(0));
+    lockState_ = unlocked ? LockState::None : CheckIsCanUnlock() ? LockState::Ready : LockState::Standby;
+    if (lockState_ == LockState::Ready && object().activeInHierarchy()) sway_ = StartRoutine(SwayLock());
+    SetShown(arrowAnim.get(), data.GetCurInProcessStore() == gameType);
+
+    ShowStoreName(nameTxt, gameType);
+    if (nameTxt) nameTxt->object().SetActive(unlocked);
+}
+
+// A padlock that may be opened sways to call the player over.
+engine::Routine MapStoreBtn::SwayLock() {
+    double t = 0;
+    while (true) {
+        co_await engine::NextFrame();
+        t += world().clock().deltaTime;
+        float angle = static_cast<float>(std::sin(t * 6.0) * 9.0 * (std::fmod(t, 2.0) < 1.0 ? 1.0 : 0.0));
+        if (lockAnim) lockAnim->transform().SetLocalEulerAngles(glm::vec3(0, 0, angle));
+    }
+}
+
+bool MapStoreBtn::CheckIsCanUnlock() const {
+    std::optional<LevelNumber> level = CanUnlockLevel(gameType);
+    return !level || LevelPassed(*level);
+}
+
+void MapStoreBtn::OnClick() {
+    UserDataMgr& data = UserDataMgr::Instance();
+    if (gameType.value == 101 && !data.GetGuideIdIsDone(kFirstGameGuide)) {
+        data.curChooseGameType = gameType;
+        data.curChooseLevelIndex = 101;
+        if (auto* loading = gameplay::GameLoading::Instance()) loading->Show();
+        shell::ShowGameStage();
+        data.UpdateGuideIdDone(kFirstGameGuide);
+        return;
+    }
+    if (data.GetStoreUnlocked(gameType)) {
+        if (!RefuseWithoutKitchen(gameType)) ShowLevelListPanel();
+        return;
+    }
+    if (!CheckIsCanUnlock()) {
+        RefuseTip("tips_unlock_pre_store");
+        PlaySound("audio|click");
+        return;
+    }
+    if (!RefuseWithoutKitchen(gameType)) ShowUnlockStorePanel();
+}
+
+void MapStoreBtn::ShowLevelListPanel() { OpenLevelList(gameType); }
+void MapStoreBtn::ShowUnlockStorePanel() { OpenUnlockPanel(gameType); }
+
+// ---- Festival store ----
+
+bool MapFestivalBtn::FestivalOn() const {
+    return gameType.value == 302 ? shell::ServerConfig.newYearOpen : shell::ServerConfig.n2Open;
+}
+
+void MapFestivalBtn::StartStep() {
+    bool on = FestivalOn();
+    SetShown(offCover.get(), !on);
+    if (!on) {
+        object().SetActive(false);
+        return;
+    }
+    MapStoreBtn::StartStep();
+    timeConnection_ = Bind(timeBtn, *this, &MapFestivalBtn::OnTimeBtn);
+    engine::Ref<MapFestivalBtn> self(this);
+    AddHandler(GameEvent::Swith_Language, [self](const gameplay::EventPayload&) {
+        if (self) self->UpdateTimeTxt();
+        return false;
+    });
+    UpdateTimeTxt();
+}
+
+int MapFestivalBtn::LeftDays(int64_t endTime, int64_t now) {
+    int64_t left = endTime - now;
+    int64_t days = left > 86399 ? left / 86400 : 1;
+    return static_cast<int>(std::min<int64_t>(days, 100));
+}
+
+void MapFestivalBtn::UpdateTimeTxt() {
+    shell::ServerTimeMgr* clock = shell::ServerTimeMgr::Instance();
+    leftDay = LeftDays(endTime, clock ? clock->curTime() : 0);
+    SetText(timeTxt, Term("left") + std::to_string(leftDay) + Term("day"));
+}
+
+void MapFestivalBtn::OnTimeBtn() { RefuseTip("tips_n1_time_limite"); }
+
+// ---- Secret store ----
+
+std::string MapHideStoreBtn::RevealKey(StoreNumber store) {
+    return "Hidden_Store_Chu_Xian_" + shell::StoreName(store);
+}
+
+void MapHideStoreBtn::OnStart() {
+    RefreshOn(*this, {GameEvent::Unlock_Store_Success, GameEvent::Game_Data_Reset});
+    tap_ = Bind(tapArea, *this, &MapHideStoreBtn::OnClick);
+    UpdateUI();
+}
+
+void MapHideStoreBtn::OnDestroy() {
+    StopAllRoutines();
+    GameEventBehaviour::OnDestroy();
+}
+
+void MapHideStoreBtn::UpdateUI() {
+    UserDataMgr& data = UserDataMgr::Instance();
+    bool unlocked = data.GetStoreUnlocked(gameType);
+    SetShown(hiddenAnim.get(), !unlocked);
+    SetShown(shopAnim.get(), unlocked);
+    SetShown(arrowAnim.get(), false);
+    SetShown(comingSoon.get(), !unlocked && CheckIsCanUnlock() && !HasKitchen(gameType));
+    if (unlocked) {
+        StopRoutine(reveal_);
+        SetShown(topEventMask.get(), false);
+        SetShown(lockAnim.get(), false);
+        SetShown(arrowAnim.get(), data.GetCurInProcessStore() == gameType);
+        state_ = State::Unlocked;
+        return;
+    }
+    SetShown(lockAnim.get(), true);
+    if (!CheckIsCanUnlock()) {
+        SetScale(lockAnim, 0);
+        state_ = State::Hidden;
+        return;
+    }
+    if (state_ == State::Revealing) return;
+    if (shell::UserDefaults::GetBool(RevealKey(gameType))) {
+        SetScale(lockAnim, 0.8f);
+        if (hiddenAnim) hiddenAnim->SetActive(false);
+        state_ = State::Appeared;
+        return;
+    }
+    // Stored before the reveal plays, so that it plays once even if the map is left meanwhile.
+    shell::UserDefaults::SetBool(RevealKey(gameType), true);
+    state_ = State::Revealing;
+    reveal_ = StartRoutine(Reveal());
+}
+
+// The cover lifts after two seconds and the padlock pops in, with taps held off the map.
+engine::Routine MapHideStoreBtn::Reveal() {
+    if (EconomyHooks::setLowFps) EconomyHooks::setLowFps(60, true);
+    SetShown(topEventMask.get(), true);
+    SetScale(lockAnim, 0);
+    co_await engine::Wait(2.0);
+    if (hiddenAnim) hiddenAnim->SetActive(false);
+    co_await engine::Wait(0.52);
+    PlaySound("audio|hidden_show");
+    co_await engine::Wait(0.2);
+    struct Step {
+        float to;
+        double seconds;
+    };
+    for (Step step : {Step{0.9f, 0.2}, Step{0.75f, 0.15}, Step{0.8f, 0.1}}) {
+        float from = lockAnim ? lockAnim->transform().localScale().x : 0;
+        for (double t = 0; t < step.seconds;) {
+            co_await engine::NextFrame();
+            t += world().clock().deltaTime;
+            SetScale(lockAnim, from + (step.to - from) * static_cast<float>(std::min(t / step.seconds, 1.0)));
+        }
+    }
+    SetShown(topEventMask.get(), false);
+    if (EconomyHooks::setLowFps) EconomyHooks::setLowFps(30, false);
+    state_ = State::Appeared;
+}
+
+bool MapHideStoreBtn::CheckIsCanUnlock() const { return LevelPassed(HiddenAppearLevel(gameType)); }
+
+void MapHideStoreBtn::OnClick() {
+    UserDataMgr& data = UserDataMgr::Instance();
+    if (state_ == State::Revealing) return;
+    if (data.GetStoreUnlocked(gameType)) {
+        if (RefuseWithoutKitchen(gameType)) return;
+        data.curChooseGameType = gameType;
+        if (data.isCanShowHiddenStoreTipsPanel)
+            ShowHiddenTipsPanel();
+        else
+            ShowLevelListPanel();
+        return;
+    }
+    if (!CheckIsCanUnlock()) {
+        RefuseTip("tips_unlock_pre_store");
+        PlaySound("audio|click");
+        return;
+    }
+    if (!RefuseWithoutKitchen(gameType)) ShowUnlockStorePanel();
+}
+
+void MapHideStoreBtn::ShowHiddenTipsPanel() {
+    UserDataMgr::Instance().curChooseGameType = gameType;
+    OpenPop("prefab/main/hidden_store_tips", "hidden_store_tips_panel");
+}
+
+void MapHideStoreBtn::ShowLevelListPanel() { OpenLevelList(gameType); }
+void MapHideStoreBtn::ShowUnlockStorePanel() { OpenUnlockPanel(gameType); }
+
+// ---- The secret store's tip ----
+
+void HiddenStoreTipsPanel::OnStart() {
+    close_ = Bind(closeBtn, *this, &HiddenStoreTipsPanel::Dispose);
+    UserDataMgr::Instance().isCanShowHiddenStoreTipsPanel = false;
+    engine::Ref<HiddenStoreTipsPanel> self(this);
+    Invoke(5.0, [self] {
+        if (self) self->Dispose();
+    });
+}
+
+void HiddenStoreTipsPanel::Dispose() {
+    CancelInvokes();
+    if (isDisposed) return;
+    isDisposed = true;
+    if (closeBtn) closeBtn->interactable = false;
+    ClosePop(*this);
+    OpenLevelList(UserDataMgr::Instance().curChooseGameType);
+}
+
+}  // namespace meta::map

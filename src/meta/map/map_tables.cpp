@@ -1,0 +1,119 @@
+#include "meta/map/map_tables.h"
+
+#include "shell/data/store_keys.h"
+
+#include "gameplay/level/level_factory.h"
+#include "gameplay/level/stores.h"
+
+#include <algorithm>
+#include <cctype>
+
+namespace meta::map {
+namespace {
+
+struct StoreLevelPair {
+    int store, level;
+};
+
+// store -> the level whose pass lets it be unlocked
+constexpr StoreLevelPair kCanUnlockLevels[] = {
+    {201, 124},   {301, 232},   {302, 336},   {401, 336},   {501, 436},   {601, 540},
+    {701, 640},   {801, 745},   {802, 845},   {901, 845},   {1001, 945},  {1101, 1045},
+    {1201, 1145}, {1301, 1245}, {1401, 1345}, {1501, 1445}, {1601, 1545}, {1701, 1645},
+};
+constexpr StoreLevelPair kHiddenAppearLevels[] = {
+    {402, 436}, {702, 745}, {1002, 1045}, {1302, 1345}, {1602, 1645},
+};
+constexpr MapPosition kMapPositions[] = {
+    {101, 2519, 2368, 0},     {201, 2519, 2368, -42},    {301, 2519, 2368, -42},   {401, 2519, 2368, -42},
+    {302, 2519, 2368, 42},    {402, 2180, 2267, -42},    {501, 1850, 1982, -42},   {601, 1560, 1810, -42},
+    {701, 1400, 1500, -42},   {702, 1160, 1280, -42},    {801, 900, 1020, -42},    {802, 1509, 1658, 42},
+    {901, 406, 596, -42},     {1001, -148, 166, -42},    {1002, -290, -220, -42},  {1101, -609, -338, -42},
+    {1201, -1016, -672, -42}, {1301, -1150, -972, -42},  {1302, -890, -718, 42},   {1401, -1544, -1200, -42},
+    {1501, -1760, -1640, 0},  {1601, -2200, -1868, -42}, {1602, -2108, -1960, 42}, {1701, -2460, -2368, -42},
+};
+constexpr UnlockOffer kUnlockOffers[] = {
+    {201, 101, 68, 800, 2000},        {301, 201, 92, 5000, 15000},     {401, 301, 105, 8000, 25000},
+    {501, 401, 105, 8000, 25000},     {601, 501, 118, 8000, 25000},    {701, 601, 118, 15000, 50000},
+    {801, 701, 133, 15000, 50000},    {901, 801, 133, 15000, 50000},   {1001, 901, 133, 30000, 60000},
+    {1101, 1001, 133, 30000, 60000},  {1201, 1101, 133, 30000, 60000}, {1301, 1201, 133, 50000, 90000},
+    {1401, 1301, 133, 50000, 90000},  {1501, 1401, 133, 50000, 90000}, {1601, 1501, 133, 60000, 120000},
+    {1701, 1601, 133, 60000, 120000},
+};
+constexpr HiddenOffer kHiddenOffers[] = {
+    {402, {124, 232, 335, 336, 435, 436}, 50000},        {702, {538, 539, 638, 640, 742, 743}, 60000},
+    {1002, {842, 843, 941, 943, 1042, 1044}, 60000},     {1302, {1142, 1144, 1242, 1243, 1342, 1344}, 60000},
+    {1602, {1442, 1445, 1540, 1543, 1640, 1644}, 60000},
+};
+constexpr WalkerRow kWalkerWeights[] = {
+    // up to 301
+    {{50, 20, 10, 5, 5, 5, 5}},
+    // 302 to 500
+    {{10, 50, 20, 5, 5, 5, 5}},
+    // 501 to 700
+    {{5, 10, 50, 20, 5, 5, 5}},
+    // 701 to 900
+    {{5, 5, 10, 50, 20, 5, 5}},
+    // 901 to 1100
+    {{5, 5, 5, 10, 50, 20, 5}},
+    // 1101 to 1400
+    {{5, 5, 5, 5, 10, 50, 20}},
+    // above 1400
+    {{5, 5, 5, 5, 5, 15, 60}},
+};
+
+template <class Row, size_t N>
+const Row* FindRow(const Row (&rows)[N], StoreNumber store) {
+    auto found =
+        std::find_if(std::begin(rows), std::end(rows), [&](const Row& r) { return r.store == store.value; });
+    return found == std::end(rows) ? nullptr : &*found;
+}
+
+}  // namespace
+
+std::optional<LevelNumber> CanUnlockLevel(StoreNumber store) {
+    if (store.value == 101) return std::nullopt;
+    const StoreLevelPair* row = FindRow(kCanUnlockLevels, store);
+    return LevelNumber(row ? row->level : 124);
+}
+
+LevelNumber HiddenAppearLevel(StoreNumber store) {
+    const StoreLevelPair* row = FindRow(kHiddenAppearLevels, store);
+    return LevelNumber(row ? row->level : 436);
+}
+
+bool IsHiddenStore(StoreNumber store) { return FindRow(kHiddenAppearLevels, store) != nullptr; }
+
+bool IsFestivalStore(StoreNumber store) { return gameplay::IsFestivalStore(store); }
+
+bool IsMainLineStore(StoreNumber store) { return store.value >= 101 && store.value % 100 == 1; }
+
+std::string StoreTerm(StoreNumber store) {
+    const shell::StoreKeys* keys = shell::FindStoreKeys(store);
+    std::string word(keys ? keys->recommendWord : "Jian_Bing");
+    std::transform(word.begin(), word.end(), word.begin(), [](unsigned char c) { return std::tolower(c); });
+    return "store_name_" + word;
+}
+
+bool HasKitchen(StoreNumber store) {
+    for (const gameplay::StoreLevels& levels : gameplay::AllStores()) {
+        if (levels.number == store) return gameplay::LevelFactory::TableOf(levels) != nullptr;
+    }
+    return false;
+}
+
+const UnlockOffer* FindUnlockOffer(StoreNumber store) { return FindRow(kUnlockOffers, store); }
+std::span<const UnlockOffer> UnlockOffers() { return kUnlockOffers; }
+const HiddenOffer* FindHiddenOffer(StoreNumber store) { return FindRow(kHiddenOffers, store); }
+const MapPosition* FindMapPosition(StoreNumber store) { return FindRow(kMapPositions, store); }
+
+const WalkerRow& WalkerWeights(StoreNumber storeInProgress) {
+    int s = storeInProgress.value == 802 ? 601 : storeInProgress.value;
+    static constexpr int kUpper[] = {301, 500, 700, 900, 1100, 1400};
+    for (size_t i = 0; i < std::size(kUpper); ++i) {
+        if (s <= kUpper[i]) return kWalkerWeights[i];
+    }
+    return kWalkerWeights[std::size(kWalkerWeights) - 1];
+}
+
+}  // namespace meta::map

@@ -1,0 +1,109 @@
+#include "meta/map/set_name_panel.h"
+
+#include "meta/economy/economy_hooks.h"
+#include "meta/economy/economy_ui.h"
+#include "meta/map/map_tables.h"
+#include "meta/map/store_name_rules.h"
+
+#include "shell/data/user_data_mgr.h"
+
+#include "meta/economy/term_text.h"
+
+#include "engine/scene/object.h"
+#include "engine/ui/utf8.h"
+#include "gameplay/bus/game_driver.h"
+#include "gameplay/bus/game_event.h"
+
+namespace meta::map {
+
+namespace GameEvent = gameplay::GameEvent;
+using shell::UserDataMgr;
+
+void SetNamePanel::OnCreate() {
+    if (storeIcons) storeIcons->InitUI(sGameType);
+    ShowStoreName(curStoreTxt, sGameType);
+    bool named = !UserDataMgr::Instance().GetStoreName(sGameType).empty();
+    SetShown(okBtn.get(), !named);
+    SetShown(resetOkBtn.get(), named);
+    connections_.push_back(Bind(okBtn, *this, &SetNamePanel::OnOkBtn));
+    connections_.push_back(Bind(resetOkBtn, *this, &SetNamePanel::OnResetOkBtn));
+    connections_.push_back(Bind(closeBtn, *this, &SetNamePanel::OnCloseBtn));
+    if (inputField) {
+        inputField->characterLimit = kStoreNameLimit;
+        // Controls and invisible marks never get into the box.
+        inputField->validator = [](std::u32string_view, size_t, char32_t c) -> char32_t {
+            return CheckStoreName(engine::utf8::Encode(std::u32string_view(&c, 1))) == NameProblem::BadText
+                       ? 0
+                       : c;
+        };
+        engine::Ref<SetNamePanel> self(this);
+        connections_.push_back(inputField->onValueChanged.Connect([self](const std::string& text) {
+            if (self) self->OnInput(text);
+        }));
+    }
+}
+
+void SetNamePanel::OnDestroy() {
+    for (auto& connection : connections_) connection.Disconnect();
+    GameEventBehaviour::OnDestroy();
+}
+
+void SetNamePanel::OnInput(const std::string& text) {
+    if (!curStoreTxt) return;
+    if (auto* term = curStoreTxt->object().Get<TermText>()) term->SetEnabled(false);
+    curStoreTxt->richText = false;
+    curStoreTxt->SetText(text);
+}
+
+std::string SetNamePanel::AcceptedName() const {
+    std::string name = inputField ? inputField->text : std::string();
+    switch (CheckStoreName(name)) {
+        case NameProblem::None: return name;
+        case NameProblem::Empty: RefuseTip("tips_set_name_null"); break;
+        case NameProblem::BadText: RefuseTip("tips_set_name_bad_text"); break;
+        case NameProblem::TooLong: RefuseTip("tips_set_name_too_long"); break;
+        case NameProblem::Banned: RefuseTip("tips_set_name_sensitive"); break;
+    }
+    return {};
+}
+
+void SetNamePanel::OnOkBtn() {
+    if (isDisposed) return;
+    std::string name = AcceptedName();
+    if (name.empty()) return;
+    OnSetName(name);
+}
+
+void SetNamePanel::OnResetOkBtn() {
+    if (isDisposed) return;
+    std::string name = AcceptedName();
+    if (name.empty()) return;
+    UserDataMgr& data = UserDataMgr::Instance();
+    if (!data.CheckUserDiamondIsEnough(kRenamePrice)) {
+        GetDiamond();
+        RefuseTip("tips_not_enough_diamond");
+        return;
+    }
+    data.UpdateUserDiamond(-kRenamePrice, true);
+    OnSetName(name);
+}
+
+void SetNamePanel::OnSetName(const std::string& name) {
+    UserDataMgr::Instance().SetStoreName(sGameType, name);
+    gameplay::GameDriver::Instance().ExecHandlers(GameEvent::Name_Set_Finished, name);
+    Dispose();
+}
+
+void SetNamePanel::OnCloseBtn() { Dispose(); }
+
+void SetNamePanel::Dispose() {
+    if (isDisposed) return;
+    isDisposed = true;
+    for (auto* button : {okBtn.get(), resetOkBtn.get(), closeBtn.get()}) {
+        if (button) button->interactable = false;
+    }
+    ClosePop(*this);
+    gameplay::GameDriver::Instance().ExecHandlers(GameEvent::Check_Guide_First_Game);
+}
+
+}  // namespace meta::map

@@ -1,0 +1,48 @@
+#include "meta/map/store_icons.h"
+
+#include "meta/economy/term_text.h"
+#include "meta/map/map_tables.h"
+
+#include "shell/data/store_keys.h"
+#include "shell/data/user_data_mgr.h"
+
+#include "engine/scene/object.h"
+#include "gameplay/bus/game_event.h"
+
+namespace meta::map {
+
+void ShowStoreName(const engine::Ref<engine::Text>& label, gameplay::StoreNumber store) {
+    if (!label) return;
+    label->richText = false;  // a typed name is shown as typed, never read as markup
+    std::string name = IsMainLineStore(store) ? shell::UserDataMgr::Instance().GetStoreName(store) : "";
+    auto* term = label->object().Get<TermText>();
+    if (!term) term = &label->object().Add<TermText>();
+    term->term = StoreTerm(store);
+    term->SetEnabled(name.empty());
+    if (name.empty())
+        term->Refresh();
+    else
+        label->SetText(name);
+}
+
+engine::Object* StoreIcons::IconOf(gameplay::StoreNumber store) const {
+    if (!shell::FindStoreKeys(store)) return nullptr;
+    return object().Find(shell::StoreName(store));
+}
+
+void StoreIcons::InitUI(gameplay::StoreNumber store) {
+    if (engine::Object* icon = IconOf(store)) icon->SetActive(true);
+}
+
+void StoreIconUI::OnCreate() {
+    UpdateUI();
+    engine::Ref<StoreIconUI> self(this);
+    AddHandler(gameplay::GameEvent::Name_Set_Finished, [self](const gameplay::EventPayload&) {
+        if (self) self->UpdateUI();
+        return false;
+    });
+}
+
+void StoreIconUI::UpdateUI() { ShowStoreName(nameTxt, gameType); }
+
+}  // namespace meta::map

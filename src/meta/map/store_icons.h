@@ -1,0 +1,40 @@
+#pragma once
+// Small store pictures used on other screens: one stall out of the 24 (its
+// child named by the store's key, "JianBing"), and a store-name label that
+// follows the player's name for the store.
+
+#include "gameplay/bus/game_event_behaviour.h"
+#include "gameplay/level/level_numbers.h"
+
+#include "engine/ui/text.h"
+
+namespace meta::map {
+
+class StoreIcons : public gameplay::GameEventBehaviour {
+    COMPONENT(StoreIcons, gameplay::GameEventBehaviour)
+
+public:
+    // Shows the store's picture; the others are left as they are.
+    void InitUI(gameplay::StoreNumber store);
+    engine::Object* IconOf(gameplay::StoreNumber store) const;
+};
+
+class StoreIconUI : public gameplay::GameEventBehaviour {
+    COMPONENT(StoreIconUI, gameplay::GameEventBehaviour)
+
+public:
+    gameplay::StoreNumber gameType;
+    engine::Ref<engine::Text> nameTxt;
+    FIELDS(gameType, nameTxt)
+
+    void UpdateUI();
+
+protected:
+    void OnCreate() override;
+};
+
+// Puts the store's name on a label: the player's name drawn literally, or
+// the store's own name in the player's language through the label's term.
+void ShowStoreName(const engine::Ref<engine::Text>& label, gameplay::StoreNumber store);
+
+}  // namespace meta::map

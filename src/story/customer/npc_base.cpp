@@ -1,0 +1,217 @@
+#include "story/customer/npc_base.h"
+
+#include "story/data/npc_data_mgr.h"
+#include "story/dialogue/npc_dui_hua.h"
+
+#include "gameplay/bus/game_event.h"
+#include "gameplay/customers/customer_order.h"
+#include "gameplay/customers/template_loading.h"
+#include "gameplay/kit/need_base.h"
+#include "gameplay/level/game_level.h"
+#include "gameplay/running/game_logic.h"
+#include "shell/data/user_data_mgr.h"
+
+#include "actions/composite_actions.h"
+#include "actions/instant_actions.h"
+#include "actions/motion_actions.h"
+#include "engine/scene/log.h"
+#include "engine/scene/object.h"
+#include "engine/scene/transform.h"
+#include "engine/scene/world.h"
+#include "framework/assets/external_prefab.h"
+
+#include <glm/geometric.hpp>
+
+namespace story {
+namespace {
+
+namespace GameEvent = gameplay::GameEvent;
+
+gameplay::GameLevel* Level() { return gameplay::GameLogic::CurrentLevel(); }
+
+void SetCooking(bool on) {
+    if (gameplay::GameLogic* game = gameplay::GameLogic::current()) game->SetIsCanCooking(on);
+}
+
+}  // namespace
+
+int NpcBase::Chapter() const { return Level() ? Level()->npcDuiHuaChapter : 1; }
+
+int NpcBase::EntryStandbyIndex() const {
+    return NpcDataMgr::Instance().GetChapterItem(type, Chapter()).npcEntryStandbyIndex;
+}
+
+void NpcBase::OnStart() {
+    CustomerBase::OnStart();
+    SetLookEnable(false);
+    engine::Ref<NpcBase> self(this);
+    AddHandler(GameEvent::NPC_Go_Front, [self](const auto&) { return self && self->OnNpcGoFront(); });
+    AddHandler(GameEvent::NPC_Dui_Hua_Finished,
+               [self](const auto&) { return self && self->OnDuiHuaFinished(); });
+    AddHandler(GameEvent::NPC_Go_Back, [self](const auto&) { return self && self->OnNpcGoBack(); });
+}
+
+void NpcBase::InitWithSeat(const gameplay::CustomerSeat& given, engine::Transform& root) {
+    seat = given;
+    object().SetParent(&root.object(), false);
+    float x = gameplay::CustomerSeat::GetEntryOrExitPosXForNpc(world().random(), type, true);
+    transform().SetLocalPosition({x, entryExitPosY, 0});
+    entrySpeed = exitSpeed = kSpeed;
+    Entry();
+}
+
+void NpcBase::StartEntryStandbyAnim() {
+    SetStandbyIndex(EntryStandbyIndex());
+    PlayAnim("reset_state");
+}
+
+void NpcBase::EntryFinished() {
+    CustomerBase::EntryFinished();
+    ExecHandlers(GameEvent::NPC_Go_Front);
+}
+
+bool NpcBase::OnNpcGoFront() {
+    oriPos = transform().localPosition();
+    if (!actionNode) actionNode = std::make_unique<actions::CCNode>();
+    actionNode->CombineGameObject(&object());
+    actionNode->StopAllActions();
+    float scale = GetDuiHuaScale();
+    engine::Ref<NpcBase> self(this);
+    actionNode->RunAction(actions::CCSequence::Create(
+        actions::CCSpawn::Create(std::make_shared<actions::CCMoveTo>(0.5f, GetFrontPos()),
+                                 std::make_shared<actions::CCScaleTo3D>(0.5f, scale, scale, scale)),
+        std::make_shared<actions::CCDelayTime>(0.6f), std::make_shared<actions::CCCallFunc>([self] {
+            if (self) self->GoFrontFinished();
+        })));
+    return false;
+}
+
+void NpcBase::GoFrontFinished() {
+    std::vector<DuiHuaItem> lines = NpcDataMgr::Instance().GetDuiHuaList(type, Chapter(), npcGameState);
+    framework::ExternalPrefab* holder = duiHuaRoot.get();
+    if (holder) holder->CheckInstance();
+    NpcDuiHua* player =
+        holder && holder->instance() ? holder->instance()->GetInChildren<NpcDuiHua>(true) : nullptr;
+    if (!player) {
+        engine::log::Error("{}: no dialogue player under its dialogue holder", object().name());
+        return;
+    }
+    player->StartDuiHua(CheckAnimator(), std::move(lines), type, npcGameState);
+    ExecHandlers(GameEvent::NPC_Dui_Hua_Start);
+}
+
+bool NpcBase::OnDuiHuaFinished() {
+    ExecHandlers(GameEvent::NPC_Go_Back);
+    return false;
+}
+
+bool NpcBase::OnNpcGoBack() {
+    if (!actionNode) return false;
+    actionNode->StopAllActions();
+    engine::Ref<NpcBase> self(this);
+    actionNode->RunAction(actions::CCSequence::Create(
+        actions::CCSpawn::Create(
+            std::make_shared<actions::CCMoveTo>(0.5f, actions::CCPoint(oriPos.x, oriPos.y)),
+            std::make_shared<actions::CCScaleTo3D>(0.5f, 1.f, 1.f, 1.f)),
+        std::make_shared<actions::CCDelayTime>(0.2f), std::make_shared<actions::CCCallFunc>([self] {
+            if (self) self->GoBackFinished();
+        })));
+    return false;
+}
+
+void NpcBase::Later(void (NpcBase::*step)()) {
+    engine::Ref<NpcBase> self(this);
+    Invoke(0.5, [self, step] {
+        if (self) (self.get()->*step)();
+    });
+}
+
+void NpcBase::GoBackFinished() {
+    if (npcGameState != NpcGameState::Before_Meal) {
+        Later(&NpcBase::Exit);
+        return;
+    }
+    npcGameState = NpcGameState::In_Meal;
+    SetLookEnable(true);
+    StartDianCan();
+}
+
+void NpcBase::StartDianCan() {
+    if (orderRoot) {
+        orderRoot->object().SetActive(true);
+        orderRoot->CheckInstance();
+    }
+    if (gameplay::CustomerOrder* bubble = order())
+        bubble->InitOrder(Level() ? Level()->GetNpcOrder() : std::vector<gameplay::FoodConfig>{}, false);
+    ExecHandlers(GameEvent::NPC_Dian_Can, this);
+    SetCooking(true);
+}
+
+void NpcBase::AfterAllFoodReceived() {
+    ExecHandlers(GameEvent::NPC_All_Food_Received);
+    SetCooking(false);
+    npcGameState = NpcGameState::After_Meal;
+    bool skipped = Level() && Level()->isSkipStorySetted;
+    bool none = NpcDataMgr::Instance().GetDuiHuaList(type, Chapter(), npcGameState).empty();
+    Later(skipped || none ? &NpcBase::Exit : &NpcBase::GotoAfterMealStory);
+}
+
+void NpcBase::GotoAfterMealStory() {
+    if (orderRoot) orderRoot->object().SetActive(false);
+    SetLookEnable(false);
+    ExecHandlers(GameEvent::NPC_Go_Front);
+}
+
+void NpcBase::Pay() {
+    int sum = 0;
+    if (gameplay::CustomerOrder* bubble = order())
+        for (kit::NeedBase* dish : bubble->Dishes(true))
+            if (dish->isReceived) sum += dish->GetFoodPrice();
+    if (gameplay::GameLogic::Is(&gameplay::GameLogic::isDoubleCoin)) sum *= 2;
+    shell::UserDataMgr::Instance().UpdateUserCoin(sum, false);
+    engine::Ref<engine::Object> from = payMoneyStartPos;
+    gameplay::LoadTemplateLater(*this, "prefab/util", "add_coin_anim",
+                                [self = engine::Ref<NpcBase>(this), from](const engine::Template& anim) {
+                                    if (!self) return;
+                                    engine::Object& coins =
+                                        self->world().Instantiate(anim, self->object().parent());
+                                    if (from) coins.transform().SetPosition(from->transform().position());
+                                });
+}
+
+void NpcBase::Exit() {
+    if (isNeedPayMoney) Pay();
+    if (Level()) Level()->SaveNpcStoryProcess();
+    SetLookEnable(false);
+    CustomerBase::Exit();
+}
+
+void NpcBase::PlayExitAnimation() {
+    if (engine::TweenPosition* bob = walkAnim.get()) bob->SetEnabled(true);
+    float exitX = gameplay::CustomerSeat::GetEntryOrExitPosXForNpc(world().random(), type, false);
+    if (!actionNode) actionNode = std::make_unique<actions::CCNode>();
+    actionNode->CombineGameObject(&object());
+    actionNode->StopAllActions();
+    glm::vec3 at = transform().localPosition();
+    float seconds = glm::length(glm::vec2(exitX, entryExitPosY) - glm::vec2(at)) / exitSpeed;
+    engine::Ref<NpcBase> self(this);
+    actionNode->RunAction(actions::CCSequence::Create(
+        std::make_shared<actions::CCMoveTo>(seconds, actions::CCPoint(exitX, entryExitPosY)),
+        std::make_shared<actions::CCCallFunc>([self] {
+            if (self) self->ExitFinished();
+        })));
+    object().SetAsFirstSibling();
+}
+
+void NpcBase::ExitFinished() {
+    SetCooking(true);
+    ExecHandlers(GameEvent::NPC_Exit_Finished);
+    CustomerBase::ExitFinished();
+}
+
+engine::Animator* NpcBase::CheckAnimator() { return model_.CheckAnimator(object()); }
+void NpcBase::SetStandbyIndex(int index) { model_.SetStandbyIndex(object(), index); }
+void NpcBase::PlayAnim(std::string_view trigger) { model_.PlayAnim(object(), trigger); }
+void NpcBase::SetLookEnable(bool enable) { model_.SetLookEnable(object(), enable); }
+
+}  // namespace story

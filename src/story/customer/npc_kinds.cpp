@@ -1,0 +1,135 @@
+#include "story/customer/npc_kinds.h"
+
+#include "gameplay/kit/sound.h"
+#include "gameplay/level/game_level.h"
+#include "gameplay/running/game_logic.h"
+#include "shell/data/user_data_mgr.h"
+
+#include "actions/composite_actions.h"
+#include "actions/eases.h"
+#include "actions/instant_actions.h"
+#include "actions/motion_actions.h"
+#include "engine/scene/object.h"
+#include "engine/scene/transform.h"
+
+namespace story {
+namespace {
+
+using Step = std::shared_ptr<actions::CCFiniteTimeAction>;
+
+constexpr int kAmusementParkFirstLevel = 751;
+constexpr int kDogsLastMainChapterLevel = 330;  // the dog leaves quietly there
+constexpr int kSpringFestivalStore = 302;
+
+int LevelNumber() {
+    gameplay::GameLevel* level = gameplay::GameLogic::CurrentLevel();
+    return level ? level->levelIndex.value : 0;
+}
+
+Step EaseOut(float rate, Step move) {
+    return std::make_shared<actions::CCEaseOut>(std::static_pointer_cast<actions::CCActionInterval>(move),
+                                                rate);
+}
+Step EaseIn(float rate, Step move) {
+    return std::make_shared<actions::CCEaseIn>(std::static_pointer_cast<actions::CCActionInterval>(move),
+                                               rate);
+}
+Step Pause(float seconds) { return std::make_shared<actions::CCDelayTime>(seconds); }
+Step Call(engine::Ref<NpcBase> self, void (gameplay::CustomerBase::*step)()) {
+    return std::make_shared<actions::CCCallFunc>([self, step] {
+        if (self) (self.get()->*step)();
+    });
+}
+
+}  // namespace
+
+void NpcBoy::OnStart() {
+    NpcBase::OnStart();
+    if (LevelNumber() == kAmusementParkFirstLevel) isNeedPayMoney = false;
+}
+
+void RisingNpc::InitWithSeat(const gameplay::CustomerSeat& given, engine::Transform& root) {
+    seat = given;
+    object().SetParent(&root.object(), false);
+    transform().SetLocalPosition({seat.targetPosX, entryExitPosY - Depth(), 0});
+    entrySpeed = exitSpeed = kSpeed;
+    Entry();
+}
+
+Step RisingNpc::MoveTo(float dy, float seconds) const {
+    return std::make_shared<actions::CCMoveTo>(seconds,
+                                               actions::CCPoint(seat.targetPosX, entryExitPosY + dy));
+}
+
+std::vector<Step> RisingNpc::EntrySteps() {
+    return {Pause(1), EaseOut(1, MoveTo(20, 0.5f)), EaseOut(2, EaseIn(1, MoveTo(0, 0.2f))), Pause(1)};
+}
+
+std::vector<Step> RisingNpc::ExitSteps() {
+    return {EaseOut(2, MoveTo(10, 0.2f)), EaseIn(2, MoveTo(-180, 0.5f)), Pause(1.5f)};
+}
+
+void RisingNpc::PlayEntryAnimtion() {
+    actionNode = std::make_unique<actions::CCNode>();
+    actionNode->CombineGameObject(&object());
+    std::vector<Step> steps = EntrySteps();
+    steps.push_back(Call(engine::Ref<NpcBase>(this), &gameplay::CustomerBase::EntryFinished));
+    actionNode->RunAction(std::make_shared<actions::CCSequence>(steps));
+}
+
+void RisingNpc::PlayExitAnimation() {
+    if (!actionNode) actionNode = std::make_unique<actions::CCNode>();
+    actionNode->CombineGameObject(&object());
+    actionNode->StopAllActions();
+    std::vector<Step> steps = ExitSteps();
+    steps.push_back(Call(engine::Ref<NpcBase>(this), &gameplay::CustomerBase::ExitFinished));
+    actionNode->RunAction(std::make_shared<actions::CCSequence>(steps));
+    object().SetAsFirstSibling();
+}
+
+void NpcDog::OnCreate() {
+    NpcBase::OnCreate();
+    if (shell::UserDataMgr::Instance().curChooseGameType.value == kSpringFestivalStore) entryExitPosY = 80;
+}
+
+std::vector<Step> NpcDog::EntrySteps() {
+    return {Pause(1),
+            EaseOut(1, MoveTo(-40, 0.2f)),
+            EaseIn(1, MoveTo(-60, 0.2f)),
+            Pause(0.5f),
+            MoveTo(-168, 0.2f),
+            Pause(0.8f),
+            EaseOut(1, MoveTo(10, 0.3f)),
+            EaseIn(1, MoveTo(0, 0.2f)),
+            Pause(0.2f)};
+}
+
+std::vector<Step> NpcDog::ExitSteps() {
+    std::vector<Step> steps = {EaseOut(2, MoveTo(20, 0.2f))};
+    if (LevelNumber() != kDogsLastMainChapterLevel)
+        steps.push_back(std::make_shared<actions::CCCallFunc>([] { kit::PlayOnce("audio|npc_dog_exit"); }));
+    steps.push_back(EaseIn(2, MoveTo(-168, 0.3f)));
+    steps.push_back(Pause(1.5f));
+    return steps;
+}
+
+void NpcWoman::PlayEntryAnimtion() {
+    NpcBase::PlayEntryAnimtion();
+    float seconds = std::max(0.f, std::abs(seat.targetPosX - transform().localPosition().x) / entrySpeed);
+    engine::Ref<NpcWoman> self(this);
+    Invoke(seconds, [self] {
+        if (self) self->SwitchToStandby();
+    });
+}
+
+void NpcWoman::SwitchToStandby() {
+    SetStandbyIndex(EntryStandbyIndex());
+    PlayAnim("standby");
+}
+
+void NpcWoman::PlayExitAnimation() {
+    NpcBase::PlayExitAnimation();
+    PlayAnim("walk");
+}
+
+}  // namespace story

@@ -1,0 +1,109 @@
+#include "story/opening/launch_story.h"
+
+#include "story/data/npc_data_mgr.h"
+#include "story/dialogue/typewriter.h"
+
+#include "framework/audio/audio_play_manager.h"
+#include "framework/ui/dialog.h"
+#include "gameplay/bus/game_event.h"
+#include "gameplay/kit/tap_item.h"
+#include "shell/data/user_defaults.h"
+#include "shell/localization/localization.h"
+
+#include "engine/scene/world.h"
+
+#include <fmt/format.h>
+
+namespace story {
+
+namespace GameEvent = gameplay::GameEvent;
+
+std::string LaunchStoryPage::getStoryTxt() const {
+    const shell::Localization* terms = shell::Localization::Active();
+    if (!terms || index < 1 || index > 6) return {};
+    return terms->Text(fmt::format("lauch_story_{}", index));
+}
+
+void LaunchStoryPage::Entry() { StartRoutine(EntryProcess()); }
+
+engine::Routine LaunchStoryPage::EntryProcess() {
+    if (entryAnim) entryAnim->object().SetActive(true);
+    co_await engine::Wait(1);
+    if (storyTxtRoot) storyTxtRoot->SetActive(true);
+    std::string text = getStoryTxt();
+    // A page cannot be hurried: the tap area answers only once the text is whole.
+    co_await TypeLine(storyTxt, text, false, {});
+    engine::Ref<LaunchStoryPage> self(this);
+    if (auto* tap = tapArea ? tapArea->Get<kit::TapItem>() : nullptr)
+        tap->tapCallBack = [self] {
+            if (self) self->OnTap();
+        };
+    if (npcNextArrow) npcNextArrow->SetEnabled(true);
+}
+
+void LaunchStoryPage::OnTap() {
+    if (isExited) return;
+    isExited = true;
+    Exit();
+}
+
+void LaunchStoryPage::Exit() {
+    if (npcNextArrow) npcNextArrow->object().SetActive(false);
+    if (!isLastPage) {
+        StartRoutine(ExitProcess());
+        return;
+    }
+    ExecHandlers(GameEvent::On_Launch_Story_Finished);
+}
+
+engine::Routine LaunchStoryPage::ExitProcess() {
+    if (exitAnim) exitAnim->object().SetActive(true);
+    co_await engine::Wait(exitAnim ? exitAnim->duration : 0);
+    if (nextPage) {
+        nextPage->object().SetActive(true);
+        nextPage->Entry();
+    }
+}
+
+void LaunchStoryUI::OnStart() {
+    engine::Ref<LaunchStoryUI> self(this);
+    if (skipBtn)
+        skipClick_ = skipBtn->onClick.Connect([self] {
+            if (self) self->OnSkipBtn();
+        });
+    AddHandler(GameEvent::On_Launch_Story_Finished,
+               [self](const auto&) { return self && self->OnFinished(); });
+}
+
+void LaunchStoryUI::Go() {
+    if (firtPage) {
+        firtPage->object().SetActive(true);
+        firtPage->Entry();
+    }
+}
+
+void LaunchStoryUI::OnSkipBtn() {
+    const shell::Localization* terms = shell::Localization::Active();
+    engine::Ref<LaunchStoryUI> self(this);
+    framework::ui::DialogUtils::ShowTxtDialog(
+        framework::ui::DialogUtils::DialogType::Negative, terms ? terms->Text("confirm_skip_story") : "",
+        true,
+        [self] {
+            if (self) self->OnSkipConfirm();
+        },
+        {}, true, false, false);
+}
+
+void LaunchStoryUI::OnSkipConfirm() { OnFinished(); }
+
+bool LaunchStoryUI::OnFinished() {
+    if (isFinished) return false;
+    isFinished = true;
+    shell::UserDefaults::SetBool(shell::UserDefaults::Is_Played_Game_Story, true);
+    if (auto* audio = framework::ZuvAudioPlayManager::instance()) audio->PlayBackMusic("audio|bgm_main");
+    if (openStoreNaming) openStoreNaming();
+    world().Destroy(object());
+    return false;
+}
+
+}  // namespace story

@@ -1,0 +1,315 @@
+// The map through its real templates: the street, each way of unlocking a
+// store, the secret stores' reveal, naming, and the entry sequence's paths.
+
+#include "map_fixture.h"
+
+#include "meta/map/set_name_panel.h"
+#include "meta/map/unlock_store_panel.h"
+
+#include "actions/effects/web_link.h"
+#include "gameplay/bus/game_driver.h"
+
+namespace {
+
+using namespace meta::map;
+using gameplay::LevelNumber;
+using gameplay::StoreNumber;
+using test::MapScreens;
+
+int CountStalls(MainPanel& map) {
+    engine::Object* content = map.object().Find("map/content");
+    return static_cast<int>(content->GetAllInChildren<MapStoreBtn>(true).size() +
+                            content->GetAllInChildren<MapHideStoreBtn>(true).size());
+}
+
+TEST_F(MapScreens, TheStreetStandsWithEveryStoreAndScrollsToEach) {
+    shell::ServerConfig.newYearOpen = shell::ServerConfig.n2Open = true;
+    MainPanel& map = Map();
+    EXPECT_EQ(CountStalls(map), 24);
+    MapStoreBtn& first = Stall(map, "JianBing");
+    EXPECT_FALSE(Shown(first.lockAnim.get()));
+    EXPECT_TRUE(Shown(first.arrowAnim.get()));
+    EXPECT_FALSE(Shown(first.comingSoon.get()));  // the pancake kitchen is in the game
+    EXPECT_EQ(TextOf(first.nameTxt), "Pancake Stall");
+    MapStoreBtn& second = Stall(map, "MiXian");
+    EXPECT_TRUE(Shown(second.lockAnim.get()));
+    EXPECT_TRUE(Shown(second.comingSoon.get()));
+    EXPECT_EQ(second.lockState(), MapStoreBtn::LockState::Standby);
+    for (int store : {101, 601, 1001, 1401, 1701}) {
+        ScrollTo(map, store);
+        DrawFrame();
+        Keep("map_street_" + std::to_string(store));
+    }
+}
+
+TEST_F(MapScreens, AStoreWithoutItsKitchenTakesNoCoins) {
+    Pass(101, 124);
+    data.SetUserCoin(5000);
+    MainPanel& map = Map();
+    MapStoreBtn& noodles = Stall(map, "MiXian");
+    EXPECT_EQ(noodles.lockState(), MapStoreBtn::LockState::Ready);
+    Tap(noodles.tapArea);
+    Frames(5);
+    EXPECT_EQ(Tip(), "Coming soon!");
+    EXPECT_FALSE(AnyPopOpen());
+    EXPECT_EQ(data.GetUserCoin(), 5000);
+    EXPECT_FALSE(data.GetStoreUnlocked(StoreNumber(201)));
+}
+
+TEST_F(MapScreens, StarsWonUnlockTheNextStoreForTheLowPriceOnce) {
+    GiveKitchen("MiXian");
+    Pass(101, 124);  // 72 stars, 68 needed
+    data.SetUserCoin(800);
+    MainPanel& map = Map();
+    MapStoreBtn& noodles = Stall(map, "MiXian");
+    Tap(noodles.tapArea);
+    UnlockStorePanel* panel = Top<UnlockStorePanel>();
+    ASSERT_TRUE(panel);
+    Settle(0.6);
+    EXPECT_EQ(TextOf(panel->ownStarsCount), "72");
+    EXPECT_EQ(TextOf(panel->needCoinsTxt1), "800 Unlock");
+    EXPECT_FLOAT_EQ(panel->item2->alpha, 0.5f);
+    DrawFrame();
+    Keep("map_unlock_store");
+
+    panel->OnUnlockBtn2();  // greyed out: no taps
+    EXPECT_EQ(data.GetUserCoin(), 800);
+    for (int tap = 0; tap < 3; ++tap) panel->OnUnlockBtn1();
+    EXPECT_EQ(data.GetUserCoin(), 0);
+    EXPECT_TRUE(data.GetStoreUnlocked(StoreNumber(201)));
+    EXPECT_EQ(data.GetCurInProcessStore(), StoreNumber(201));
+    EXPECT_TRUE(data.isNeedAutoHintChangeName);
+    EXPECT_FALSE(Shown(noodles.lockAnim.get()));
+    EXPECT_TRUE(Shown(noodles.arrowAnim.get()));
+
+    UnlockStoreAnimPanel* party = Top<UnlockStoreAnimPanel>();
+    ASSERT_TRUE(party);
+    Settle(1.2);  // 0.5 s, then "Noodle House" at 2/12 s a character
+    std::string typed = TextOf(party->storeName->nameTxt);
+    EXPECT_FALSE(typed.empty());
+    EXPECT_LT(typed.size(), std::string("Noodle House").size());
+    DrawFrame();
+    Keep("map_unlock_celebration");
+    test::ExpectErrors noLevelListYet;  // the level list's pop-up is not packed on this screen's tests
+    Settle(5);
+    EXPECT_NE(TopPopName(), "unlock_store_anim_panel");
+    EXPECT_EQ(data.curChooseGameType, StoreNumber(201));
+}
+
+TEST_F(MapScreens, WithoutTheStarsTheDearOfferUnlocksAndTheCheapOneExplains) {
+    int shopOpened = 0;
+    meta::EconomyHooks::showCoinShop = [&] { ++shopOpened; };
+    GiveKitchen("MiXian");
+    Pass(101, 124, 1);  // 24 stars
+    data.SetUserCoin(1999);
+    MainPanel& map = Map();
+    Tap(Stall(map, "MiXian").tapArea);
+    UnlockStorePanel* panel = Top<UnlockStorePanel>();
+    ASSERT_TRUE(panel);
+    panel->OnUnlockBtn1();
+    EXPECT_EQ(Tip(), "Stars needed: 68");
+    panel->OnUnlockBtn2();
+    EXPECT_EQ(shopOpened, 1);
+    EXPECT_EQ(Tip(), "Not enough coins.");
+    EXPECT_EQ(data.GetUserCoin(), 1999);
+    EXPECT_FALSE(data.GetStoreUnlocked(StoreNumber(201)));
+    data.SetUserCoin(2000);
+    panel->OnUnlockBtn2();
+    EXPECT_EQ(data.GetUserCoin(), 0);
+    EXPECT_TRUE(data.GetStoreUnlocked(StoreNumber(201)));
+    meta::EconomyHooks::showCoinShop = nullptr;
+    test::ExpectErrors noLevelListYet;
+    Settle(6);
+}
+
+TEST_F(MapScreens, AStoreBeforeItsTurnOnlyExplains) {
+    GiveKitchen("RouJiaMo");
+    MainPanel& map = Map();
+    Tap(Stall(map, "RouJiaMo").tapArea);
+    Frames(3);
+    EXPECT_EQ(Tip(), "Unlock the previous store first.");
+    EXPECT_FALSE(AnyPopOpen());
+}
+
+TEST_F(MapScreens, AFestivalStoreIsBoughtForCoinsAloneWhileItsFestivalIsOn) {
+    MainPanel& closed = Map();
+    EXPECT_FALSE(Shown(&Stall<MapFestivalBtn>(closed, "ChunJie").object()));
+    CloseMap(closed);
+
+    shell::ServerConfig.newYearOpen = true;
+    clock->InitWithServerTime(1740672000 - 3 * 86400 - 50);
+    GiveKitchen("ChunJie");
+    Pass(101, 336, 1);
+    data.SetUserCoin(20000);
+    MainPanel& map = Map();
+    MapFestivalBtn& fair = Stall<MapFestivalBtn>(map, "ChunJie");
+    EXPECT_EQ(TextOf(fair.timeTxt), "Ends in 3 days");
+    Tap(fair.tapArea);
+    UnlockFestivalStorePanel* panel = Top<UnlockFestivalStorePanel>();
+    ASSERT_TRUE(panel);
+    EXPECT_EQ(TextOf(panel->needCoinsTxt), "20000 Unlock");
+    panel->OnUnlockBtn();
+    panel->OnUnlockBtn();
+    EXPECT_EQ(data.GetUserCoin(), 0);
+    EXPECT_TRUE(data.GetStoreUnlocked(StoreNumber(302)));
+    EXPECT_EQ(data.GetLevelState(LevelNumber(351)), 0);  // its first level opens
+    EXPECT_FALSE(data.isNeedAutoHintChangeName);         // festival stores keep their name
+    test::ExpectErrors noLevelListYet;
+    Settle(6);
+}
+
+TEST_F(MapScreens, ASecretStoreRevealsOnceThenWantsSixLevelsAtThreeStars) {
+    Pass(101, 436, 1);
+    MainPanel& first = Map();
+    MapHideStoreBtn& sugar = Stall<MapHideStoreBtn>(first, "TangHua");
+    EXPECT_EQ(sugar.state(), MapHideStoreBtn::State::Revealing);
+    EXPECT_TRUE(Shown(sugar.topEventMask.get()));
+    EXPECT_TRUE(shell::UserDefaults::GetBool(MapHideStoreBtn::RevealKey(StoreNumber(402))));
+    Settle(3.5);
+    EXPECT_EQ(sugar.state(), MapHideStoreBtn::State::Appeared);
+    EXPECT_FALSE(Shown(sugar.topEventMask.get()));
+    EXPECT_NEAR(sugar.lockAnim->transform().localScale().x, 0.8f, 1e-3);
+    EXPECT_EQ(Stall<MapHideStoreBtn>(first, "ShaoKao").state(), MapHideStoreBtn::State::Hidden);
+    CloseMap(first);
+
+    GiveKitchen("TangHua");
+    for (int level : {124, 232, 335, 336, 435})
+        data.ForceSetLevelState(LevelNumber(level), gameplay::LevelState(3));
+    data.ForceSetLevelState(LevelNumber(436), gameplay::LevelState(2));
+    data.SetUserCoin(60000);
+    MainPanel& map = Map();
+    MapHideStoreBtn& again = Stall<MapHideStoreBtn>(map, "TangHua");
+    EXPECT_EQ(again.state(), MapHideStoreBtn::State::Appeared);  // no second reveal
+    Tap(again.tapArea);
+    UnlockHiddenStorePanel* panel = Top<UnlockHiddenStorePanel>();
+    ASSERT_TRUE(panel);
+    EXPECT_FALSE(panel->isCanUnlock);
+    auto items = panel->itemsRoot->GetAllInChildren<UnlockHiddenStoreItem>();
+    ASSERT_EQ(items.size(), 6u);
+    UnlockHiddenStoreItem& last = *items.back();
+    EXPECT_EQ(last.index, 436);
+    EXPECT_EQ(TextOf(last.indexStr), "4-36");
+    EXPECT_TRUE(Shown(&last.gotoBtn->object()));
+    EXPECT_TRUE(Shown(last.stars[1].get()));
+    EXPECT_FALSE(Shown(last.stars[2].get()));
+    EXPECT_FALSE(Shown(&items.front()->gotoBtn->object()));
+    Settle(0.6);
+    DrawFrame();
+    Keep("map_unlock_secret_store");
+    panel->OnUnlockBtn();
+    EXPECT_EQ(Tip(), "Earn more stars to unlock this secret store.");
+    EXPECT_EQ(data.GetUserCoin(), 60000);
+
+    panel->OnCloseBtn();
+    Settle(1);
+    data.ForceSetLevelState(LevelNumber(436), gameplay::LevelState(3));
+    Tap(again.tapArea);
+    panel = Top<UnlockHiddenStorePanel>();
+    ASSERT_TRUE(panel);
+    EXPECT_TRUE(panel->isCanUnlock);
+    panel->OnUnlockBtn();
+    EXPECT_EQ(data.GetUserCoin(), 10000);
+    EXPECT_TRUE(data.GetStoreUnlocked(StoreNumber(402)));
+    EXPECT_EQ(again.state(), MapHideStoreBtn::State::Unlocked);
+    EXPECT_FALSE(data.isNeedAutoHintChangeName);
+    test::ExpectErrors noLevelListYet;
+    Settle(6);
+}
+
+TEST_F(MapScreens, NamingIsFreeOnceThenCostsTwentyDiamondsAndShowsAsTyped) {
+    int guideChecks = 0;
+    Listen(gameplay::GameEvent::Check_Guide_First_Game, guideChecks);
+    MainPanel& map = Map();
+    data.SetUserDiamond(0);
+    SetNamePanel::sGameType = StoreNumber(101);
+    SetNamePanel& panel = Open<SetNamePanel>("prefab/main/set_name", "set_name_panel");
+    EXPECT_TRUE(Shown(&panel.okBtn->object()));
+    EXPECT_FALSE(Shown(&panel.resetOkBtn->object()));
+    panel.OnOkBtn();
+    EXPECT_EQ(Tip(), "Please enter a name.");
+    panel.inputField->SetText("Bad shit");
+    panel.OnOkBtn();
+    EXPECT_EQ(Tip(), "That word can't go on a sign. Try another.");
+    panel.inputField->SetText("<b>Lu</b>'s");
+    EXPECT_EQ(TextOf(panel.curStoreTxt), "<b>Lu</b>'s");
+    EXPECT_FALSE(panel.curStoreTxt->richText);
+    Settle(0.6);
+    DrawFrame();
+    Keep("map_set_name");
+    panel.OnOkBtn();
+    panel.OnOkBtn();
+    EXPECT_EQ(data.GetStoreName(StoreNumber(101)), "<b>Lu</b>'s");
+    EXPECT_EQ(data.GetUserDiamond(), 0);
+    EXPECT_EQ(guideChecks, 1);
+    MapStoreBtn& pancakes = Stall(map, "JianBing");
+    EXPECT_EQ(TextOf(pancakes.nameTxt), "<b>Lu</b>'s");
+    EXPECT_FALSE(pancakes.nameTxt->richText);
+    Settle(1);
+
+    int sentForDiamonds = 0;
+    meta::EconomyHooks::getDiamond = [&] { ++sentForDiamonds; };
+    data.SetUserDiamond(19);
+    SetNamePanel& rename = Open<SetNamePanel>("prefab/main/set_name", "set_name_panel");
+    EXPECT_TRUE(Shown(&rename.resetOkBtn->object()));
+    EXPECT_EQ(TextOf(rename.curStoreTxt), "<b>Lu</b>'s");
+    rename.inputField->SetText("Lu's Crepes");
+    rename.OnResetOkBtn();
+    EXPECT_EQ(sentForDiamonds, 1);
+    EXPECT_EQ(data.GetStoreName(StoreNumber(101)), "<b>Lu</b>'s");
+    data.SetUserDiamond(20);
+    rename.OnResetOkBtn();
+    EXPECT_EQ(data.GetUserDiamond(), 0);
+    EXPECT_EQ(data.GetStoreName(StoreNumber(101)), "Lu's Crepes");
+    EXPECT_EQ(TextOf(pancakes.nameTxt), "Lu's Crepes");
+    Settle(1);
+}
+
+TEST_F(MapScreens, WithoutItsOpeningStoryTheFirstLaunchGoesOnToTheMap) {
+    std::vector<int> guides;
+    MapHooks::showGuide = [&](int id, engine::Object*, float) {
+        guides.push_back(id);
+        return true;
+    };
+    int coverLifted = 0;
+    Listen(gameplay::GameEvent::Notify_Launch_Screen_Exit, coverLifted);
+    test::ExpectErrors missingStory;
+    MainPanel& map = Map(shell::MainEntryType::Launch_Game);
+    Settle(4.5);
+    EXPECT_EQ(coverLifted, 1);
+    EXPECT_TRUE(map.entryDone());
+    EXPECT_EQ(guides, std::vector<int>{1000});
+}
+
+TEST_F(MapScreens, TheLaunchNoticeOpensOnlyAWebAddress) {
+    std::vector<std::string> opened;
+    effects::webLinkOpener = [&](const std::string& url) {
+        opened.push_back(url);
+        return true;
+    };
+    MainPanel& map = Map();
+    for (const char* url :
+         {"file:///etc/passwd", "javascript:alert(1)", "https://x.example/a b", "; rm -rf ~",
+          "https://lanternlane.example/news", "HTTP://lanternlane.example/"}) {
+        shell::ServerConfig.lauchHintUrl = url;
+        map.LaunchHintConfirm();
+    }
+    effects::webLinkOpener = nullptr;
+    EXPECT_EQ(opened,
+              (std::vector<std::string>{"https://lanternlane.example/news", "HTTP://lanternlane.example/"}));
+}
+
+TEST_F(MapScreens, AJumpIntoALockedStoreWithoutItsKitchenOpensNothingButTheBoxStillComes) {
+    shell::ServerConfig.smbxInterval = 1;
+    Pass(101, 105);
+    data.smbxCheckCounter = 1;
+    const gameplay::StoreLevels* coldNoodles = gameplay::StoreByKey("LengMian");
+    data.autoJumpLevelIndex = coldNoodles->first.value;
+    test::ExpectErrors noBoxPanelHere;
+    MainPanel& map = Map();
+    Settle(0.5);
+    EXPECT_EQ(map.opened, std::vector<std::string>{"smbx_panel"});
+    EXPECT_EQ(data.autoJumpLevelIndex, -1);
+    EXPECT_EQ(data.smbxCheckCounter, 0);
+}
+
+}  // namespace

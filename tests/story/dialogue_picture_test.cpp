@@ -1,0 +1,99 @@
+// The speech boxes drawn as the player sees them, kept as a picture beside
+// the test binary.
+
+#include "dialogue_fixture.h"
+
+#include "story/book/story_book_panel.h"
+#include "story/book/story_dui_hua_list.h"
+#include "story/dialogue/npc_dui_hua.h"
+
+#include "engine/input/pointer_event.h"
+
+#include "engine/render/frame_renderer.h"
+#include "engine/render/graphics_device.h"
+#include "engine/render/render_texture.h"
+#include "support/expect_errors.h"
+
+#include "actions/action_ticker.h"
+
+namespace {
+
+class DialoguePicture : public test::Dialogue {
+protected:
+    static void SetUpTestSuite() {
+        if (engine::GraphicsDevice::Current()) return;
+        setenv("SDL_VIDEODRIVER", "offscreen", 0);
+        static auto device = engine::GraphicsDevice::Open({.size = {64, 64}});
+        ASSERT_TRUE(device) << "no OpenGL ES 3 context";
+    }
+    void TearDown() override { engine::SetScreenTarget(nullptr); }
+
+    // 0xRRGGBBAA at a design point, counted from the screen's centre.
+    uint32_t At(const std::vector<uint8_t>& pixels, int x, int y) const {
+        size_t at = (size_t(375 - y) * 1334 + size_t(667 + x)) * 4;
+        return uint32_t(pixels[at]) << 24 | uint32_t(pixels[at + 1]) << 16 | uint32_t(pixels[at + 2]) << 8 |
+               pixels[at + 3];
+    }
+};
+
+TEST_F(DialoguePicture, TheVisitorsBoxShowsTheLineAndTheName) {
+    auto screen = engine::RenderTexture::Create(1334, 750);
+    engine::SetScreenTarget(screen);
+    auto& player = *Make("npc_dui_hua").Get<story::NpcDuiHua>();
+    player.StartDuiHua(nullptr, {Line("Woof! Something here smells like breakfast. Is it pancakes?")},
+                       gameplay::NpcType::Dog, story::NpcGameState::Before_Meal);
+    Wait(3);
+    engine::FrameRenderer renderer(world);
+    renderer.backgroundColor = {0.55f, 0.75f, 0.85f, 1};
+    renderer.Draw();
+    std::vector<uint8_t> pixels = screen->ReadPixels();
+    engine::WritePng("story_dialogue_box.png", 1334, 750, pixels);
+    EXPECT_EQ(At(pixels, -150 + 380, -230 - 70), 0xfffaf0ffu) << "the cream of the visitor's bubble";
+    int ink = 0;  // dark text on the bubble
+    for (int y = -250; y < -170; y += 4)
+        for (int x = -550; x < 250; x += 4)
+            if ((At(pixels, x, y) >> 24) < 0x80) ++ink;
+    EXPECT_GT(ink, 20);
+}
+
+TEST_F(DialoguePicture, TheBookListsAVisitorsChaptersAndReadsOne) {
+    auto screen = engine::RenderTexture::Create(1334, 750);
+    engine::SetScreenTarget(screen);
+    world.CreateObject("actions").Add<actions::ZuvActionBehaviour>();  // pages turn by timed actions
+    npc.SetStoryReadStateInGame(gameplay::NpcType::Dog, 1, true);
+    npc.SetStoryReadStateInGame(gameplay::NpcType::Dog, 2, true);
+    auto made = std::static_pointer_cast<const engine::Template>(
+        library().LoadFrom("prefab/main/story_book/panel", "story_book_panel", engine::Template::kKind));
+    engine::Object& book = world.Instantiate(*made, canvas);
+    auto* panel = book.Get<story::StoryBookPanel>();
+    ASSERT_NE(panel, nullptr);
+    Frame();
+    test::ExpectErrors errors;  // the visitors' book models are drawn elsewhere and not in yet
+    panel->OnTapNpcIcon(gameplay::NpcType::Dog);
+    Wait(1.5);
+    engine::FrameRenderer renderer(world);
+    renderer.backgroundColor = {0.55f, 0.75f, 0.85f, 1};
+    renderer.Draw();
+    engine::WritePng("story_book_chapters.png", 1334, 750, screen->ReadPixels());
+    EXPECT_EQ(panel->curState, story::StoryBookState::ChapterList);
+
+    panel->EntryStory(1);
+    Wait(0.5);
+    EXPECT_TRUE(npc.GetStoryReadStateOutGame(gameplay::NpcType::Dog, 1));
+    auto* list = panel->detailPage->duiHuaList.get();
+    for (int tap = 0; tap < 3; ++tap) {
+        engine::PointerEvent up{};
+        list->OnPointerUp(up);
+        Wait(1.5);
+    }
+    renderer.Draw();
+    engine::WritePng("story_book_reading.png", 1334, 750, screen->ReadPixels());
+    EXPECT_EQ(list->contentRoot->children().size(), 4u);
+    bool modelMissing = false;
+    for (const auto& message : errors.messages)
+        modelMissing = modelMissing || message.find("story_book_npc_dog") != std::string::npos;
+    EXPECT_TRUE(modelMissing) << "a missing model is named";
+    actions::ZuvActionBehaviour::Clear();
+}
+
+}  // namespace

@@ -1,0 +1,140 @@
+#include "dialogue_fixture.h"
+
+#include "story/cg/scripted_scenes.h"
+#include "story/dialogue/npc_dui_hua.h"
+#include "story/dialogue/typewriter.h"
+
+#include "support/expect_errors.h"
+
+namespace {
+
+using story::NpcDuiHua;
+
+TEST(Typewriter, StepsByWholeCharacters) {
+    // Two-byte and three-byte characters never show half-written.
+    EXPECT_EQ(story::RevealedText("café说", 4), "café<color=#00000000>说</color>");
+    EXPECT_EQ(story::RevealedText("说话", 1), "说<color=#00000000>话</color>");
+    EXPECT_EQ(story::RevealedText("说话", 2), "说话");
+    EXPECT_EQ(story::CharacterCount("café说"), 5);
+    EXPECT_EQ(story::HiddenText(""), "<color=#00000000></color>");
+}
+
+class DialoguePlayer : public test::Dialogue {
+protected:
+    DialoguePlayer() : player(*Make("npc_dui_hua").Get<NpcDuiHua>()) {
+        model = &world.CreateObject("model").Add<engine::Animator>();
+        model->defaultState = "idle";
+        model->states.emplace_back().name = "idle";
+    }
+    NpcDuiHua& player;
+    engine::Animator* model = nullptr;
+};
+
+TEST_F(DialoguePlayer, TypesEachLineAndWaitsForATap) {
+    player.StartDuiHua(model, {Line("Woof, 说!"), Line("Hello there", false)}, gameplay::NpcType::Dog,
+                       story::NpcGameState::Before_Meal);
+    ASSERT_TRUE(player.object().activeSelf());
+    EXPECT_TRUE(player.npcRoot->activeSelf());
+    EXPECT_EQ(Shown(player.npcName.get()), "Bun");
+    EXPECT_EQ(Shown(player.npcText.get()), "<color=#00000000>Woof, 说!</color>");
+    Wait(0.3);  // past the wait before typing: the first characters show
+    std::string partial = Shown(player.npcText.get());
+    EXPECT_NE(partial.find("<color=#00000000>"), std::string::npos);
+    EXPECT_FALSE(player.isCanTap);
+
+    player.OnTapDuiHua();  // while typing: the whole line at the next character
+    Wait(0.1);
+    EXPECT_EQ(Shown(player.npcText.get()), "Woof, 说!");
+    EXPECT_TRUE(player.isCanTap);
+
+    player.OnTapDuiHua();  // on a whole line: the next one, in the keeper's box
+    EXPECT_FALSE(player.npcRoot->activeSelf());
+    EXPECT_TRUE(player.bossRoot->activeSelf());
+    Wait(2);
+    EXPECT_EQ(Shown(player.bossText.get()), "Hello there");
+    EXPECT_EQ(finished, 0);
+    player.OnTapDuiHua();
+    EXPECT_EQ(finished, 1);
+    EXPECT_FALSE(player.object().activeSelf());
+}
+
+TEST_F(DialoguePlayer, AutoPlayLinesGoOnByThemselvesAndIgnoreTaps) {
+    story::DuiHuaItem hurried = Line("Quick!");
+    hurried.isAutoPlayNext = true;
+    player.StartDuiHua(model, {hurried, Line("Done", false)}, gameplay::NpcType::Dog,
+                       story::NpcGameState::Before_Meal);
+    Wait(0.3);
+    player.OnTapDuiHua();
+    EXPECT_FALSE(player.isInstantShowWords);
+    Wait(1);
+    EXPECT_EQ(player.curDuiHuaIndex, 1);
+    EXPECT_TRUE(player.bossRoot->activeSelf());
+}
+
+TEST_F(DialoguePlayer, TheDogCutsInUnlessTheVisitorSpeaks) {
+    story::DuiHuaItem dog = Line("Woof", false);
+    dog.isDogCutIn = true;
+    story::DuiHuaItem both = Line("Mine", true);
+    both.isDogCutIn = true;
+    player.StartDuiHua(model, {dog, both}, gameplay::NpcType::Boss, story::NpcGameState::Before_Meal);
+    EXPECT_TRUE(player.dogCutInRoot->activeSelf());
+    Wait(1);
+    player.OnTapDuiHua();
+    EXPECT_TRUE(player.npcRoot->activeSelf());
+    EXPECT_FALSE(player.dogCutInRoot->activeSelf());
+}
+
+TEST_F(DialoguePlayer, LinesMoveTheModel) {
+    story::DuiHuaItem posed = Line("a");
+    posed.nextStandbyIndex = 2;
+    story::DuiHuaItem gesture = Line("b");
+    gesture.animName = "dian_tou";
+    gesture.nextStandbyIndex = 3;
+    player.StartDuiHua(model, {posed, gesture}, gameplay::NpcType::Dog, story::NpcGameState::Before_Meal);
+    EXPECT_EQ(model->GetInteger("standby_index"), 2);
+    Wait(1);
+    player.OnTapDuiHua();
+    EXPECT_EQ(model->GetInteger("standby_index"), 3);
+}
+
+TEST_F(DialoguePlayer, ASkipEndsAtOnceInTheLastLinesPose) {
+    story::DuiHuaItem last = Line("end");
+    last.nextStandbyIndex = 3;
+    player.StartDuiHua(model, {Line("one"), Line("two"), last}, gameplay::NpcType::Dog,
+                       story::NpcGameState::Before_Meal);
+    gameplay::GameDriver::Instance().ExecHandlers(gameplay::GameEvent::NPC_Dui_Hua_Skip);
+    EXPECT_EQ(finished, 1);
+    EXPECT_EQ(model->GetInteger("standby_index"), 3);
+    EXPECT_FALSE(player.object().activeSelf());
+    // A second skip, with the dialogue already gone, sends the visitor back no second time.
+    gameplay::GameDriver::Instance().ExecHandlers(gameplay::GameEvent::NPC_Dui_Hua_Skip);
+    EXPECT_EQ(finished, 1);
+}
+
+TEST_F(DialoguePlayer, TheCatsMemoryHoldsTapsUntilItEnds) {
+    story::DuiHuaItem memory = Line("");
+    memory.cgName = "cat_hui_yi";
+    player.StartDuiHua(model, {Line("before"), memory, Line("after", false)}, gameplay::NpcType::Cat,
+                       story::NpcGameState::Before_Meal);
+    Wait(1);
+    player.OnTapDuiHua();
+    EXPECT_EQ(player.curDuiHuaIndex, 1);
+    EXPECT_FALSE(player.isCanTap);
+    auto* scene = player.catHuiYiRoot->instance();
+    ASSERT_NE(scene, nullptr);
+    auto* cat = scene->Get<story::CatHuiYiDuiHua>();
+    ASSERT_NE(cat, nullptr);
+    player.OnTapDuiHua();  // taps go to the memory, not the player
+    EXPECT_EQ(player.curDuiHuaIndex, 1);
+    for (int line = 0; line < 5; ++line) {
+        Wait(3);
+        EXPECT_EQ(cat->curDuiHuaIndex, line);
+        ASSERT_TRUE(cat->isCanTap);
+        cat->OnTapDuiHua();
+    }
+    Wait(0.5);
+    EXPECT_EQ(player.curDuiHuaIndex, 2);  // the line after the scene follows without a tap
+    EXPECT_TRUE(player.bossRoot->activeSelf());
+}
+
+}  // namespace

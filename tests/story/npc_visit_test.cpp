@@ -1,0 +1,147 @@
+// A story visitor's whole visit on the bus: in, the first half at the front,
+// back to order, the meal, the second half, paid and out, the chapter marked.
+
+#include "dialogue_fixture.h"
+
+#include "story/customer/npc_kinds.h"
+#include "story/dialogue/npc_dui_hua.h"
+
+#include "gameplay/level/game_level.h"
+#include "gameplay/level/level_factory.h"
+#include "gameplay/running/game_logic.h"
+#include "shell/data/user_data_mgr.h"
+
+#include "actions/action_ticker.h"
+#include "engine/anim/character_model.h"
+#include "engine/scene/transform.h"
+#include "support/expect_errors.h"
+
+namespace {
+
+using gameplay::NpcType;
+namespace GameEvent = gameplay::GameEvent;
+
+class NpcVisit : public test::Dialogue {
+protected:
+    NpcVisit() {
+        world.CreateObject("actions").Add<actions::ZuvActionBehaviour>();
+        gameplay::LevelFactory::UseLibrary(&library());  // the running level builds level 101 from its table
+        shell::UserDataMgr::Instance().curChooseLevelIndex = 101;
+        game = &world.CreateObject("game").Add<gameplay::GameLogic>();
+        game->gameLevel = std::make_unique<gameplay::GameLevel>();
+        level = game->gameLevel.get();
+        level->npcType = NpcType::Dog;
+        level->npcDuiHuaChapter = 1;
+        level->levelIndex = gameplay::LevelNumber(101);
+        level->SetProgress(&shell::UserDataMgr::Instance());
+        game->SetIsCanCooking(false);  // as the customer manager leaves it for a visitor
+        for (auto* event :
+             {&GameEvent::NPC_Dui_Hua_Start, &GameEvent::NPC_Dian_Can, &GameEvent::NPC_Exit_Finished})
+            Listen(*event, counts[std::string(*event)]);
+    }
+    ~NpcVisit() override {
+        actions::ZuvActionBehaviour::Clear();
+        gameplay::LevelFactory::UseLibrary(nullptr);
+    }
+
+    // A visitor of the given kind with a model and the real dialogue under its dialogue holder.
+    template <class Kind>
+    Kind& Visitor() {
+        engine::Object& body = world.CreateObject("npc_dog", canvas, true);
+        Kind& npc = body.Add<Kind>();
+        npc.type = NpcType::Dog;
+        engine::Object& model = world.CreateObject("model", &body, true);
+        auto& animator = model.Add<engine::Animator>();
+        animator.defaultState = "idle";
+        animator.states.emplace_back().name = "idle";
+        model.Add<engine::CharacterModel>().SetEnabled(false);  // looks only on a rig
+        engine::Object& holder = world.CreateObject("dialogue", canvas, true);
+        auto& prefab = holder.Add<framework::ExternalPrefab>();
+        prefab.prefab = std::static_pointer_cast<const engine::Template>(
+            library().LoadFrom("prefab/game/story_dialogue", "npc_dui_hua", engine::Template::kKind));
+        npc.duiHuaRoot.Reset(&prefab);
+        Frame();
+        return npc;
+    }
+
+    story::NpcDuiHua* Player(story::NpcBase& npc) {
+        auto* made = npc.duiHuaRoot->instance();
+        return made ? made->GetInChildren<story::NpcDuiHua>(true) : nullptr;
+    }
+
+    // Taps through the dialogue on show, as a finger would, line by line.
+    void TapThrough(story::NpcDuiHua& player) {
+        for (int guard = 0; guard < 200 && player.object().activeSelf(); ++guard) {
+            Wait(0.5);
+            player.OnTapDuiHua();
+        }
+    }
+
+    story::NpcDataMgr& npc_ = story::NpcDataMgr::Instance();
+    gameplay::GameLogic* game = nullptr;
+    gameplay::GameLevel* level = nullptr;
+    std::map<std::string, int, std::less<>> counts;
+};
+
+TEST_F(NpcVisit, TellsBothHalvesAroundTheMealAndMarksTheChapter) {
+    auto& npc = Visitor<story::NpcBase>();
+    npc.InitWithSeat({.index = 1, .targetPosX = 0}, canvas->transform());
+    Wait(6);  // walks 1000 units at 290 a second, settles, steps to the front
+    ASSERT_EQ(counts[std::string(GameEvent::NPC_Dui_Hua_Start)], 1);
+    EXPECT_FLOAT_EQ(npc.transform().localScale().x, 2);
+    story::NpcDuiHua* player = Player(npc);
+    ASSERT_NE(player, nullptr);
+    EXPECT_EQ(player->duiHuaData.size(),
+              npc_.GetDuiHuaList(NpcType::Dog, 1, story::NpcGameState::Before_Meal).size());
+    EXPECT_FALSE(game->isCanCooking());
+
+    TapThrough(*player);
+    Wait(1.5);  // steps back and orders
+    EXPECT_EQ(npc.npcGameState, story::NpcGameState::In_Meal);
+    EXPECT_EQ(counts[std::string(GameEvent::NPC_Dian_Can)], 1);
+    EXPECT_TRUE(game->isCanCooking());
+    EXPECT_FLOAT_EQ(npc.transform().localScale().x, 1);
+
+    npc.AfterAllFoodReceived();  // the meal has come
+    EXPECT_FALSE(game->isCanCooking());
+    Wait(2);
+    EXPECT_EQ(counts[std::string(GameEvent::NPC_Dui_Hua_Start)], 2);
+    EXPECT_EQ(player->npcGameState, story::NpcGameState::After_Meal);
+    EXPECT_FALSE(npc_.GetStoryReadStateInGame(NpcType::Dog, 1));  // marked only when it leaves
+    test::ExpectErrors errors;
+    TapThrough(*player);
+    Wait(6);                                // back, then out
+    ASSERT_EQ(errors.messages.size(), 1u);  // the coins' flight is drawn elsewhere and not in yet
+    EXPECT_NE(errors.messages[0].find("add_coin_anim"), std::string::npos);
+    EXPECT_EQ(counts[std::string(GameEvent::NPC_Exit_Finished)], 1);
+    EXPECT_TRUE(npc_.GetStoryReadStateInGame(NpcType::Dog, 1));
+    EXPECT_TRUE(npc_.IsUnlock(NpcType::Dog));
+    EXPECT_TRUE(game->isCanCooking());
+}
+
+TEST_F(NpcVisit, ASkippedStoryOrdersAndLeavesWithoutTheSecondHalf) {
+    auto& npc = Visitor<story::NpcBase>();
+    npc.InitWithSeat({.index = 1, .targetPosX = 0}, canvas->transform());
+    Wait(6);
+    level->isSkipStorySetted = true;
+    gameplay::GameDriver::Instance().ExecHandlers(GameEvent::NPC_Dui_Hua_Skip);
+    Wait(1.5);
+    EXPECT_EQ(counts[std::string(GameEvent::NPC_Dian_Can)], 1);
+    test::ExpectErrors errors;  // the coins' flight, as above
+    npc.AfterAllFoodReceived();
+    Wait(6);
+    EXPECT_EQ(counts[std::string(GameEvent::NPC_Dui_Hua_Start)], 1);
+    EXPECT_EQ(counts[std::string(GameEvent::NPC_Exit_Finished)], 1);
+    EXPECT_TRUE(npc_.GetStoryReadStateInGame(NpcType::Dog, 1));
+}
+
+TEST_F(NpcVisit, TheDogRisesAtItsSeat) {
+    auto& dog = Visitor<story::NpcDog>();
+    dog.InitWithSeat({.index = 1, .targetPosX = 120}, canvas->transform());
+    EXPECT_FLOAT_EQ(dog.transform().localPosition().x, 120);
+    EXPECT_FLOAT_EQ(dog.transform().localPosition().y, -40 - 168);
+    Wait(5);  // the peek, the jump, then the front
+    EXPECT_EQ(counts[std::string(GameEvent::NPC_Dui_Hua_Start)], 1);
+}
+
+}  // namespace

@@ -1,0 +1,60 @@
+#include "story_fixture.h"
+
+#include "support/expect_errors.h"
+
+#include <chrono>
+
+namespace {
+
+using story::StoryText;
+
+TEST(StoryText, ShortArraysAndUnknownKeysReadEmpty) {
+    test::ExpectErrors errors;
+    StoryText texts({{"full", {"简", "繁", "日", "한", "en", "es", "fr"}},
+                     {"short", {"简", "繁", "日", "한", "en", "es"}},
+                     {"full", {"x", "x", "x", "x", "x", "x", "x"}}});
+    EXPECT_EQ(texts.Get("full", StoryText::LanguageSlot("fr")), "fr");
+    EXPECT_EQ(texts.Get("full", StoryText::LanguageSlot("zh-Hant")), "繁");
+    EXPECT_EQ(texts.Get("short", StoryText::LanguageSlot("zh-Hans")), "");
+    EXPECT_EQ(texts.Get("missing", 0), "");
+    ASSERT_EQ(errors.messages.size(), 1u);  // the second "full" is refused, the first kept
+    EXPECT_NE(errors.messages[0].find("full"), std::string::npos);
+    for (const char* english : {"en", "de", "pt", "xx"}) EXPECT_EQ(StoryText::LanguageSlot(english), 4u);
+}
+
+class PackedStory : public test::StoryData {};
+
+TEST_F(PackedStory, EveryKeyHasSevenTextsAndTraditionalChineseIsConverted) {
+    const StoryText& all = texts();
+    EXPECT_GE(all.size(), 5000u);
+    for (const std::string& key : all.Keys()) ASSERT_EQ(all.Strings(key).size(), 7u) << key;
+    // Written in simplified Chinese, shipped in traditional characters too.
+    auto boss = all.Strings("npc_boss_name");
+    ASSERT_EQ(boss.size(), 7u);
+    EXPECT_EQ(boss[0], "王老板");
+    EXPECT_EQ(boss[1], "王老闆");
+    Speak("zh-Hant");
+    EXPECT_EQ(npc.GetName(gameplay::NpcType::Boss), "王老闆");
+}
+
+// The texts load at start-up; the tables wait for the first chapter list (a level or the book).
+TEST_F(PackedStory, TheStorysTextAddsLittleToTheStart) {
+    double textMs = 1e9, tablesMs = 1e9;
+    auto since = [](auto start) {
+        return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    };
+    for (int run = 0; run < 3; ++run) {
+        engine::AssetLibrary fresh;  // nothing cached
+        auto start = std::chrono::steady_clock::now();
+        ASSERT_TRUE(
+            fresh.LoadFrom(story::StoryDataMgr::kBundle, story::StoryDataMgr::kAsset, StoryText::kKind));
+        textMs = std::min(textMs, since(start));
+        start = std::chrono::steady_clock::now();
+        ASSERT_TRUE(story::StoryTables::Read(fresh));
+        tablesMs = std::min(tablesMs, since(start));
+    }
+    std::printf("story texts %.1f ms, story tables %.1f ms\n", textMs, tablesMs);
+    EXPECT_LT(textMs, 30.0);
+}
+
+}  // namespace
