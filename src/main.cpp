@@ -1,6 +1,6 @@
 // Lantern Lane: reads the command line, takes the data folder, connects the
-// backend, opens the window and the bundles, and starts the game through its
-// application, which runs until the player closes it.
+// backend, opens the window and the bundles, and starts the whole game, which
+// runs until the player closes it.
 
 #include "platform/backend/backend_connection.h"
 #include "platform/data_folder.h"
@@ -12,8 +12,7 @@
 #include "platform/startup_error.h"
 #include "platform/window.h"
 
-#include "shell/app/game_boot.h"
-#include "shell/login/device_setup.h"
+#include "game/game_start.h"
 #include "shell/screens/language_choice.h"
 
 #include "framework/config/app_context.h"
@@ -29,6 +28,7 @@
 
 #include <cctype>
 #include <cstdio>
+#include <memory>
 #include <optional>
 
 int main(int argc, char** argv) {
@@ -79,14 +79,13 @@ int main(int argc, char** argv) {
         renderer.backgroundColor = platform::Window::kBackground;
 
         std::optional<platform::GameBundles> bundles;
-        std::optional<shell::GameBoot> game;
+        std::unique_ptr<shell::GameBoot> running;
         try {
             bundles.emplace(world, bundleFolder);
             platform::ShowLaunchScene(world, *bundles);
-            game.emplace(world, bundles->library(), backend, shell::screens::StartLanguage());
-            shell::login::InstallDeviceServices(world, options.dataDir, options.settingsFile,
-                                                &game->client());
-            game->Launch();
+            running =
+                game::StartGame(world, bundles->library(), backend, {options.dataDir, options.settingsFile},
+                                shell::screens::StartLanguage());
         } catch (const platform::StartupError& e) {
             fmt::print(stderr, "lantern-lane: {}\n", e.what());
             // A developer keeps the window, to try input and the frame loop without the bundles.

@@ -41,8 +41,9 @@ ll_build() {
     if [ -t 1 ]; then
         cmake --build "$dir" -j "$jobs" "${targets[@]}"
     else
+        # The filter may print nothing; the build's own status is what counts.
         cmake --build "$dir" -j "$jobs" "${targets[@]}" 2>&1 |
-            grep -E --line-buffered "error|warning|FAILED|Linking" || true
+            { grep -E --line-buffered "error|warning|FAILED|Linking|No space" || true; }
         return "${PIPESTATUS[0]}"
     fi
 }

@@ -20,6 +20,8 @@ constexpr const char* kRebuild = "./play rebuilds the bundles";
 using engine::AssetSource;
 using engine::Json;
 
+}  // namespace
+
 void RegisterAnimationKinds() {
     engine::RegisterAssetKind(
         std::string(engine::Rig::kKind), [](const Json& tree, const AssetSource& source) {
@@ -30,8 +32,6 @@ void RegisterAnimationKinds() {
             return engine::ClipSet::FromJson(std::string(source.name), tree, std::string(source.file));
         });
 }
-
-}  // namespace
 
 GameBundles::GameBundles(engine::World& world, const std::filesystem::path& folder) : world_(world) {
     auto manifest = folder / kManifestName;

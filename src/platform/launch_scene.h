@@ -35,5 +35,7 @@ private:
 // Loads the launch scene into the world. Throws StartupError, worded for the
 // player, naming the bundle that is missing or damaged or what cannot be built.
 void ShowLaunchScene(engine::World& world, GameBundles& bundles);
+// Lets rigs and clip sets load from the bundles; opening the game's bundles does it too.
+void RegisterAnimationKinds();
 
 }  // namespace platform

@@ -54,6 +54,11 @@ TEST_F(PackedStory, TheStorysTextAddsLittleToTheStart) {
         tablesMs = std::min(tablesMs, since(start));
     }
     std::printf("story texts %.1f ms, story tables %.1f ms\n", textMs, tablesMs);
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+    GTEST_SKIP() << "start-up time means nothing under the address sanitizer";
+#endif
+#endif
     EXPECT_LT(textMs, 30.0);
 }
 

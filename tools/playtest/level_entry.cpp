@@ -1,50 +1,29 @@
 #include "level_entry.h"
 
-#include "gameplay/kit/grades.h"
-#include "gameplay/level/level_factory.h"
 #include "gameplay/level/stores.h"
 #include "gameplay/running/game_logic.h"
+#include "shell/app/game_system.h"
 #include "shell/data/user_data_mgr.h"
-#include "shell/localization/localization.h"
-
-#include "actions/action_ticker.h"
-#include "engine/assets/asset_library.h"
-#include "engine/scene/template.h"
-#include "engine/ui/canvas.h"
-#include "engine/ui/canvas_scaler.h"
-#include "framework/config/app_context.h"
-#include "framework/ui/pop_manager.h"
+#include "shell/stages/stages.h"
 
 #include <fmt/format.h>
 
-#include <cctype>
-#include <memory>
 #include <stdexcept>
 
 namespace playtest {
 namespace {
 
-// What one entry leaves behind for the next: the texts, the canvas and the pop-up stack.
-struct LevelStage {
-    std::unique_ptr<shell::Localization> texts;
-    engine::Ref<engine::Object> canvas;
-    engine::Ref<engine::Object> panel;
-    framework::ui::PopManager pops;
-};
+constexpr double kLongestStart = 30;  // seconds of game time for the start-up or a level's loading
+constexpr int kSettleFrames = 4;
 
-LevelStage& Stage() {
-    static LevelStage stage;
-    return stage;
-}
-
-// "JianBing" -> "jian_bing".
-std::string SnakeCase(std::string_view key) {
-    std::string out;
-    for (char c : key) {
-        if (std::isupper(static_cast<unsigned char>(c)) && !out.empty()) out += '_';
-        out += char(std::tolower(static_cast<unsigned char>(c)));
+// Runs frames until `ready` or the time is up; false when it is up.
+template <class Ready>
+bool RunUntil(Session& session, Ready ready) {
+    for (int frame = 0; frame < int(kLongestStart * Session::kFramesPerSecond); ++frame) {
+        if (ready()) return true;
+        session.Frames(1);
     }
-    return out;
+    return ready();
 }
 
 }  // namespace
@@ -52,49 +31,38 @@ std::string SnakeCase(std::string_view key) {
 Json EnterLevel(Session& session, int levelNumber) {
     gameplay::LevelNumber number{levelNumber};
     const gameplay::StoreLevels* store = gameplay::StoreOfLevel(number);
-    engine::AssetLibrary* library = session.assets();
-    if (!store || !library)
-        throw std::runtime_error(fmt::format("level: {} is no level of a store", levelNumber));
-    std::string panelName = fmt::format("stores/{}/kitchen/game_{}", store->key, SnakeCase(store->key));
-    auto panelTemplate = library->Load<engine::Template>(panelName);
-    if (!panelTemplate)
-        throw std::runtime_error(fmt::format("level: store {} has no panel {}", store->key, panelName));
+    if (!store) throw std::runtime_error(fmt::format("level: {} is no level of a store", levelNumber));
+    const shell::ScreenPanel* screen = shell::PanelRepository::StoreScreen(store->number);
+    if (!screen) throw std::runtime_error(fmt::format("level: store {} has no screen", store->key));
 
-    LevelStage& stage = Stage();
-    engine::World& world = session.world();
-    framework::SetPreferences(&session.prefs());
-    gameplay::LevelFactory::UseLibrary(library);
-    if (!stage.texts) {
-        stage.texts = std::make_unique<shell::Localization>(shell::Localization::Read(*library),
-                                                            session.options().language);
-        stage.texts->MakeActive();
-    }
+    if (!session.running()) throw std::runtime_error("level: the game did not start");
+    // The level is chosen as the map's start panel chooses it, once the game has entered its first stage.
+    using State = shell::LumoGameSystem::EntryState;
+    bool entered = RunUntil(session, [] {
+        auto* system = shell::LumoGameSystem::Instance();
+        return system && system->entryState() == State::Entered;
+    });
+    if (!entered)
+        throw std::runtime_error("level: the game has not entered its first stage (is a dialog open?)");
+
     shell::UserDataMgr& data = shell::UserDataMgr::Instance();
-    kit::InstallGradeReader([&data](gameplay::UpgradeItem item) { return data.GetUpgradeItemGrade(item); });
-
-    if (stage.panel) world.DestroyNow(*stage.panel);
-    if (!stage.canvas) {
-        world.CreateObject("actions").Add<actions::ZuvActionBehaviour>();
-        engine::Object& canvas = world.CreateObject("level_canvas", nullptr, true);
-        canvas.Add<engine::Canvas>().sortingOrder = 100;
-        canvas.Add<engine::CanvasScaler>();
-        stage.canvas = engine::Ref<engine::Object>(canvas);
-        stage.pops.Initialize(world.CreateObject("pops", &canvas, true));
-    }
-    gameplay::GameLogic::hooks().popManager = [] { return &Stage().pops; };
-
     data.curChooseLevelIndex = levelNumber;
     data.curChooseGameType = store->number;
     data.curChooseLevelState = data.GetLevelState(number);
-    engine::Object& panel = world.Instantiate(*panelTemplate, stage.canvas.get());
-    panel.SetAsFirstSibling();  // the pop-ups stay above it
-    stage.panel = engine::Ref<engine::Object>(panel);
-    auto* game = panel.Get<gameplay::GameLogic>();
-    if (!game || !game->gameLevel)
-        throw std::runtime_error(fmt::format("level: {} could not be built", levelNumber));
-    game->OnGameStageLoaded();
-    session.Frames(1);
-    return {{"level", levelNumber}, {"store", store->key}, {"panel", panelName}};
+    gameplay::GameLogic* before = gameplay::GameLogic::current();
+    shell::ShowGameStage();
+    bool started = RunUntil(session, [before, number] {
+        gameplay::GameLogic* game = gameplay::GameLogic::current();
+        return game && game != before && game->levelIndex() == number;
+    });
+    // The stage sees its panel loaded and starts the level over the next frames.
+    session.Frames(kSettleFrames);
+    gameplay::GameLogic* game = gameplay::GameLogic::current();
+    if (!started || !game || game->levelIndex().value != levelNumber)
+        throw std::runtime_error(fmt::format("level: {} did not start on the game stage", levelNumber));
+    return {{"level", levelNumber},
+            {"store", store->key},
+            {"panel", fmt::format("{}|{}", screen->descriptor.Path, screen->descriptor.Name)}};
 }
 
 }  // namespace playtest

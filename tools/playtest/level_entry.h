@@ -1,8 +1,8 @@
 #pragma once
-// `level N`: enters a level as the game stage would, on the tool's session:
-// the store's panel for the level on a canvas of its own above whatever the
-// game shows, with the player data, level tables, texts and grades of the
-// session, and the result pop-ups stacked over the panel.
+// `level N`: once the running game has entered its first stage, chooses the
+// level as the map's start panel does and shows the game stage, which loads
+// the store's screen and starts the level. Leaving it (pause, results) goes
+// back to the main stage as in the game.
 
 #include "session.h"
 

@@ -1,5 +1,8 @@
 #include "session.h"
 
+#include "game/game_start.h"
+
+#include "framework/config/app_context.h"
 #include "platform/launch_scene.h"
 #include "platform/share_folder.h"
 #include "platform/startup_error.h"
@@ -62,6 +65,10 @@ Session::Session(CommonOptions options)
 }
 
 Session::~Session() {
+    game_.reset();
+    pollBackend_ = {};
+    backend_.reset();
+    framework::SetPreferences(nullptr);
     prefs_.reset();
     dataFolder_.reset();
     if (temporaryData_) {
@@ -72,9 +79,18 @@ Session::~Session() {
 
 bool Session::Launch() {
     try {
+        if (!prefs().usable())
+            throw platform::StartupError("progress cannot be saved in " + options_.dataDir.string() + ": " +
+                                         prefs().openError());
+        framework::SetPreferences(&prefs());
+        framework::SetAppFolders({options_.dataDir, options_.dataDir / "cache"});
+        backend_.emplace(platform::backend::ConnectBackend(options_.settingsFile, options_.dataDir));
+        pollBackend_ = world_.inputPhase.Connect([this] { backend_->web->Poll(); });
         bundles_.emplace(world_,
                          platform::BundleFolder(platform::ShareFolder(platform::ProcessEnvironment())));
         platform::ShowLaunchScene(world_, *bundles_);
+        game_ = game::StartGame(world_, bundles_->library(), *backend_,
+                                {options_.dataDir, options_.settingsFile}, options_.language);
         return true;
     } catch (const platform::StartupError& e) {
         Print({{"launch", platform::kLaunchScene}, {"ok", false}, {"error", e.what()}});

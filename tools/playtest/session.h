@@ -5,6 +5,7 @@
 // keeps its own data folder (a fresh temporary one unless told otherwise),
 // counts the errors the engine logs, and prints one JSON object a line.
 
+#include "platform/backend/backend_connection.h"
 #include "platform/data_folder.h"
 #include "platform/launch_scene.h"
 
@@ -13,6 +14,7 @@
 #include "engine/prefs/pref_store.h"
 #include "engine/render/graphics_device.h"
 #include "engine/scene/log.h"
+#include "engine/scene/signal.h"
 #include "engine/scene/world.h"
 
 #include <nlohmann/json.hpp>
@@ -25,6 +27,10 @@
 #include <optional>
 #include <string>
 #include <vector>
+
+namespace shell {
+class GameBoot;
+}
 
 namespace playtest {
 
@@ -58,8 +64,11 @@ public:
     engine::AssetLibrary* assets() { return bundles_ ? &bundles_->library() : nullptr; }
     glm::ivec2 screenSize() const { return engine::Input().screenSize; }
 
-    // Shows the game's first scene; prints and counts a failure when it cannot.
+    // Starts the real game as the program does, from its launch scene on;
+    // prints and counts a failure when it cannot.
     bool Launch();
+    // Whether Launch started the game.
+    bool running() const { return game_ != nullptr; }
 
     void Frames(int count);
     // Whole frames covering `seconds` of game time.
@@ -90,6 +99,9 @@ private:
     engine::World world_;
     engine::PointerSystem pointers_{world_};
     std::optional<platform::GameBundles> bundles_;
+    std::optional<platform::backend::BackendConnection> backend_;
+    engine::Connection pollBackend_;
+    std::unique_ptr<shell::GameBoot> game_;
     std::unique_ptr<engine::GraphicsDevice> device_;
     std::unique_ptr<engine::PrefStore> prefs_;
     engine::log::SinkScope errorCounter_;

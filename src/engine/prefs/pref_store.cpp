@@ -257,6 +257,17 @@ PrefStatus PrefStore::Save() {
     return {};
 }
 
+PrefStatus PrefStore::WriteTogether(const std::function<PrefStatus()>& writes) {
+    if (!db_) return Fail("write preferences together", openError_);
+    if (sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK)
+        return Fail("write preferences together", sqlite3_errmsg(db_));
+    PrefStatus status = writes();
+    if (status && sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK) return status;
+    if (status) status = Fail("write preferences together", sqlite3_errmsg(db_));
+    sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+    return status;
+}
+
 PrefStatus PrefStore::Write(Statement& statement, std::string_view what) {
     if (sqlite3_step(statement.handle) != SQLITE_DONE) return Fail(what, sqlite3_errmsg(db_));
     return {};

@@ -22,6 +22,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -68,6 +69,9 @@ public:
     PrefStatus DeleteAll();
     // Moves every write so far into the database file and syncs it.
     PrefStatus Save();
+    // Runs `writes` as one transaction: when it returns success every write it
+    // made lands together, else (or if the process dies on the way) none does.
+    PrefStatus WriteTogether(const std::function<PrefStatus()>& writes);
 
     const std::filesystem::path& path() const { return path_; }
     // Where a damaged file found at open was moved; empty when there was none.

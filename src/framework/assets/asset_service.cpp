@@ -90,7 +90,9 @@ engine::Routine BaseLoader::LoadLevel(std::string bundle, std::string scene, boo
 
 // ---- Start-up and frames ----
 
-AssetService::~AssetService() = default;
+// The process-wide cache holds assets of this service's loads; they go with it, so a
+// later service (a second launch in one process) never meets their freed descriptions.
+AssetService::~AssetService() { LoadedAssetContainer::ClearAssetCache(); }
 
 engine::Routine AssetService::BindService() {
     co_await InitializeAssetDatabase();

@@ -27,13 +27,14 @@ public:
     float huoZanRatio = 0.6f;
     float willTimeOutRatio = 0.3f;
     float getFoodRestoreRate = 1.0f / 3;
+    // Patience left; a field so that a level's data can shorten it as the bar starts.
+    float leftTime = 30;
     FIELDS(process, greenSprite, yellowSprite, redSprite, zanIcon, huoZanRatio, willTimeOutRatio,
-           getFoodRestoreRate)
+           getFoodRestoreRate, leftTime)
 
     bool isGetZanLevel = false;
     bool willTimeOut = false;
     float lifeTime = 30;
-    float leftTime = 30;
 
     void StartTimer();
     engine::Routine Go();

@@ -52,4 +52,9 @@ std::optional<GradeValues> GradeValuesOf(ValueKind kind, UpgradeItem item) {
     return it->second;
 }
 
+int SlotCount(UpgradeItem item) {
+    auto counts = GradeValuesOf(ValueKind::Count, item);
+    return counts ? int(counts->Now()) : Grade(item);
+}
+
 }  // namespace kit

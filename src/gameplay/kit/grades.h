@@ -38,11 +38,14 @@ struct GradeValues {
     float Now() const { return At(Grade(item)); }
 };
 
-// What a value of an item measures, for the upgrade panel.
-enum class ValueKind { Price, CookSeconds };
+// What a value of an item measures, for the upgrade panel: a dish's price, a
+// cooker's seconds, how many cookers or plates stand, how fast a station works.
+enum class ValueKind { Price, CookSeconds, Count, Speed };
 
 // Declares an item's per-grade values once; the panel lists them by item.
 bool RegisterGradeValues(ValueKind kind, GradeValues values);
 std::optional<GradeValues> GradeValuesOf(ValueKind kind, UpgradeItem item);
+// How many cookers or plates the item stands now: its registered count, else its grade.
+int SlotCount(UpgradeItem item);
 
 }  // namespace kit

@@ -29,7 +29,7 @@ void Station::OnCreate() {
     const auto& slots = Slots();
     const auto* locks = Locks();
     std::vector<size_t> shown =
-        open_ ? ShownSlots(plan.order, Grade(plan.slotsItem), slots.size()) : std::vector<size_t>{};
+        open_ ? ShownSlots(plan.order, SlotCount(plan.slotsItem), slots.size()) : std::vector<size_t>{};
     for (size_t i = 0; i < slots.size(); ++i) {
         bool isShown = std::find(shown.begin(), shown.end(), i) != shown.end();
         SetShown(slots[i], isShown);

@@ -17,6 +17,8 @@ struct EconomyHooks {
     // The shop: the ways to get diamonds; the coin page.
     static inline std::function<void()> getDiamond;
     static inline std::function<void()> showCoinShop;
+    // The booster page, focused on a booster kind (gameplay::PropType).
+    static inline std::function<void(int propType)> showPropShop;
     // Animated pop-ups ask for the high frame rate while they run.
     static inline std::function<void()> executeHighFps;
     static inline std::function<void(int fps, bool now)> setLowFps;

@@ -3,6 +3,11 @@
 #include "shell/app/backend_config.h"
 #include "shell/app/game_system.h"
 #include "shell/app/server_config.h"
+#include "shell/data/user_data_mgr.h"
+#include "shell/net/http_mgr.h"
+
+#include "gameplay/kit/grades.h"
+#include "gameplay/level/level_factory.h"
 
 #include "platform/startup_error.h"
 
@@ -28,9 +33,19 @@ GameBoot::GameBoot(engine::World& world, engine::AssetLibrary& library,
       client_(*backend.web, backend.endpoints, backend.phrases, StoredPhraseName, Build::Version) {
     texts_.MakeActive();
     LumoGameSystem::requestConfig = ConfigurationFrom(client_);
+    HttpMgr::UseClient(&client_);
+    // Levels are read from the game's bundles, and the kitchen cooks at the grades the player bought.
+    gameplay::LevelFactory::UseLibrary(&library);
+    kit::InstallGradeReader(
+        [](gameplay::UpgradeItem item) { return UserDataMgr::Instance().GetUpgradeItemGrade(item); });
 }
 
-GameBoot::~GameBoot() { LumoGameSystem::requestConfig = {}; }
+GameBoot::~GameBoot() {
+    LumoGameSystem::requestConfig = {};
+    HttpMgr::UseClient(nullptr);
+    gameplay::LevelFactory::UseLibrary(nullptr);
+    kit::InstallGradeReader(nullptr);
+}
 
 Application& GameBoot::Launch() { return Application::Create(world_); }
 

@@ -7,11 +7,14 @@
 #include "shell/data/user_data_mgr.h"
 #include "shell/data/user_defaults.h"
 #include "shell/localization/script_localization.h"
+#include "shell/net/ad_mgr.h"
+#include "shell/net/http_mgr.h"
 #include "shell/progress/achievement_mgr.h"
 #include "shell/progress/energy_mgr.h"
 #include "shell/progress/progress_hooks.h"
 #include "shell/progress/server_time_mgr.h"
 #include "shell/progress/task_mgr.h"
+#include "shell/screens/game_setting.h"
 #include "shell/stages/stages.h"
 #include "shell/stages/transition.h"
 
@@ -25,22 +28,22 @@
 #include "framework/ui/ui_overlay.h"
 #include "gameplay/bus/game_driver.h"
 #include "gameplay/bus/game_event.h"
+#include "gameplay/kit/grades.h"
 #include "gameplay/running/game_logic.h"
 
 #include "engine/input/pointer_system.h"
 #include "engine/scene/log.h"
+#include "engine/scene/template.h"
 #include "engine/scene/world.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/canvas_scaler.h"
+#include "framework/assets/asset_service.h"
+#include "framework/core/services.h"
 
 namespace shell {
 namespace {
 
 using framework::ui::DialogUtils::DialogType;
-
-// A setting of the player's, stored as 1 or 0 and on when never set.
-bool SettingOn(std::string_view field) {
-    return UserDefaults::GetInt(fmt::format("Setting.{}", field), 1) == 1;
-}
 
 // Offline the clock goes on from where the energy bookkeeping last stored it;
 // the device's own clock is not asked, so time spent closed counts for nothing.
@@ -108,9 +111,11 @@ engine::Routine LumoGameSystem::Initialize() {
     if (!self || startupState() == StartupState::Failed) co_return;
     // The screen stays awake: the desktop window never asks the display to sleep.
 
+    // The player's switches, as the settings panel stored them, apply from the first sound on.
+    Setting::Initialize();
     auto& audio = object().Add<framework::ZuvAudioPlayManager>();
-    audio.canPlayBackMusic = SettingOn("Music");
-    audio.canPlayEffectMusic = SettingOn("Sound");
+    audio.canPlayBackMusic = Setting::Music;
+    audio.canPlayEffectMusic = Setting::Sound;
     BindAudioDelegates(audio);
 
     gameContext_.Reset(object().Get<framework::GameContext>());
@@ -120,6 +125,7 @@ engine::Routine LumoGameSystem::Initialize() {
     } else {
         engine::log::Error("the application object has no pop-up list; system dialogs cannot open");
     }
+    StartRoutine(MakeLoadingCover());
     if (!framework::ui::UIOverlay::Instance().SimpleTips()) co_await engine::NextFrame();
     if (!self) co_return;
 
@@ -137,8 +143,16 @@ engine::Routine LumoGameSystem::Initialize() {
     PlayerDataHooks dataHooks;
     AddProgressHooks(dataHooks);
     UserDataMgr::Instance().SetHooks(std::move(dataHooks));
+    // The kitchen cooks, counts and prices by the grades the player bought.
+    kit::InstallGradeReader(
+        [](gameplay::UpgradeItem item) { return UserDataMgr::Instance().GetUpgradeItemGrade(item); });
 
     root_.Reset(&world().CreateObject("NorvuHall", &object()));
+    AddManager<HttpMgr>(*root_, "HttpMgr");
+    AddManager<AdMgr>(*root_, "AdMgr");
+    GameSystemHooks::initAds = [] {
+        if (AdMgr* ads = AdMgr::Instance()) ads->Init();
+    };
     AddManager<ServerTimeMgr>(*root_, "ServerTimeMgrRoot");
     AddManager<EnergyMgr>(*root_, "EnergyMgr");
     AddManager<AchievementMgr>(*root_, "AchievementMgr");
@@ -146,6 +160,30 @@ engine::Routine LumoGameSystem::Initialize() {
     if (GameSystemHooks::addManagers) GameSystemHooks::addManagers(*root_);
 
     StartGetServerConfig();
+}
+
+// The loading cover is shown by one stage and hidden by the next, so it lives
+// on the application object with the pop-up list, drawn just below it.
+engine::Routine LumoGameSystem::MakeLoadingCover() {
+    constexpr int kCoverCanvasOrder = 900;
+    engine::Ref<LumoGameSystem> self(this);
+    auto* assets = framework::Services::GetService<framework::IAssetService>();
+    if (!assets) co_return;
+    auto bundle = assets->LoadAssetBundle(kLoadingBundle, {});
+    while (bundle && !bundle->Done()) co_await engine::NextFrame();
+    if (!self) co_return;
+    auto loaded = assets->LoadAssetSync<engine::Template>(kLoadingBundle, kLoadingName);
+    auto cover = loaded ? loaded->GetAsset<engine::Template>() : nullptr;
+    if (!cover) {
+        engine::log::Error("the loading cover {}|{} cannot be loaded; stage changes show no cover",
+                           kLoadingBundle, kLoadingName);
+        co_return;
+    }
+    engine::Object& layer = world().CreateObject("GameLoadingLayer", &object(), true);
+    layer.Add<engine::Canvas>().sortingOrder = kCoverCanvasOrder;
+    layer.Add<engine::CanvasScaler>();
+    engine::Object& made = world().Instantiate(*cover, &layer);
+    made.SetActive(false);
 }
 
 // ---- The configuration ----
@@ -243,7 +281,7 @@ engine::Routine LumoGameSystem::EntryGameProcess() {
     UserDataMgr& data = UserDataMgr::Instance();
     if (data.GetLoginType() != LoginType::None && !data.GetLoginUserID().empty()) {
         engine::Ref<LumoGameSystem> self(this);
-        if (GameSystemHooks::restoreOrPostUserData) co_await GameSystemHooks::restoreOrPostUserData();
+        if (HttpMgr* http = HttpMgr::Instance()) co_await http->TryRestoreOrPostUserData();
         if (!self) co_return;
         if (GameSystemHooks::setMainEntryType) GameSystemHooks::setMainEntryType(MainEntryType::Launch_Game);
         ShowMainStage();

@@ -15,6 +15,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 
 namespace framework {
 class GameContext;
@@ -53,6 +54,8 @@ public:
     void SetLowFPS(int fps, bool executeNow);
     int curLowFps = 30;
     static constexpr int kHighFps = 60;
+    static constexpr std::string_view kLoadingBundle = "prefab/loading";
+    static constexpr std::string_view kLoadingName = "game_loading";
     double keepHighFpsTimeLen = 2;
 
     // Where the start-up stands, for the launch screen and for tests.
@@ -66,6 +69,7 @@ protected:
     engine::Routine Initialize() override;
 
 private:
+    engine::Routine MakeLoadingCover();
     void StartGetServerConfig();
     void OnConfigAnswer(ConfigAnswer answer);
     void OnOfflineModeBtn();

@@ -26,9 +26,6 @@ struct GameSystemHooks {
     static inline std::function<void()> initAds;
     // Creates the age-compliance manager under the game's root object.
     static inline std::function<void(engine::Object& root)> addAgeCompliance;
-    // Compares the logged-in player's cloud save with the local progress and
-    // restores or uploads; the entry process waits for it.
-    static inline std::function<engine::Routine()> restoreOrPostUserData;
     static inline std::function<void(MainEntryType)> setMainEntryType;
     static inline std::function<void(LoginEntryType)> setLoginEntryType;
     // Starts the crash reporter; asked once consent exists.

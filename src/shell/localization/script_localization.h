@@ -216,6 +216,28 @@
     X(own_title)                        \
     X(task_finish_tips_title)           \
     X(upgrade_title)                    \
+    X(upgrade_item_jian_bing_guo)       \
+    X(upgrade_item_jian_bing_dan)       \
+    X(upgrade_item_you_tiao)            \
+    X(upgrade_item_sheng_cai)           \
+    X(upgrade_item_xiao_cong)           \
+    X(upgrade_item_dou_jiang)           \
+    X(upgrade_item_dou_jiang_ji)        \
+    X(upgrade_item_yu_mi)               \
+    X(upgrade_item_yu_mi_guo)           \
+    X(upgrade_item_bao_zi)              \
+    X(upgrade_item_bao_zi_long)         \
+    X(upgrade_row_price)                \
+    X(upgrade_row_pots)                 \
+    X(upgrade_row_time)                 \
+    X(upgrade_row_plates)               \
+    X(level_start)                      \
+    X(level_replay)                     \
+    X(level_goal)                       \
+    X(level_boosters)                   \
+    X(level_list_endless)               \
+    X(endless_best)                     \
+    X(endless_title)                    \
     X(confirm_delete_account)           \
     X(confirm_exchange_coin)            \
     X(confirm_exit_game)                \

@@ -4,7 +4,6 @@
 #include "shell/data/user_data_mgr.h"
 #include "shell/localization/script_localization.h"
 #include "shell/login/age_compliance_mgr.h"
-#include "shell/login/cloud_save_link.h"
 #include "shell/login/login_checks.h"
 #include "shell/login/social_login_mgr.h"
 #include "shell/screens/login_panel.h"
@@ -12,7 +11,6 @@
 #include "gameplay/results/result_hooks.h"
 
 #include "engine/scene/world.h"
-#include "platform/backend/backend_client.h"
 #include "platform/backend/user_id.h"
 #include "platform/services/device_services.h"
 #include "platform/services/service_settings.h"
@@ -20,8 +18,7 @@
 namespace shell::login {
 
 void InstallDeviceServices(engine::World& world, const std::filesystem::path& dataFolder,
-                           const std::filesystem::path& settingsFile,
-                           platform::backend::BackendClient* client) {
+                           const std::filesystem::path& settingsFile) {
     platform::services::InstallServiceSettings(platform::services::ReadServiceSettings(settingsFile));
     platform::services::InstallServices(platform::services::DesktopServices(dataFolder, world));
 
@@ -42,20 +39,6 @@ void InstallDeviceServices(engine::World& world, const std::filesystem::path& da
     };
     GameSystemHooks::setLoginEntryType = [](LoginEntryType type) { LoginPanel::entryType = type; };
     GameSystemHooks::storePageUrl = platform::services::CurrentServiceSettings().links.storePage;
-    CloudSaveLink link;
-    if (client) {
-        link.deleteAccount = [client](CloudSaveLink::Answer answer) {
-            auto& data = UserDataMgr::Instance();
-            if (data.GetLoginType() == LoginType::None || data.GetLoginUserID().empty()) {
-                answer(false);
-                return;
-            }
-            client->DeleteAccount(
-                data.GetLoginUserID(),
-                [answer](const platform::backend::BackendResult& result) { answer(result.ok); });
-        };
-    }
-    InstallCloudSaveLink(std::move(link));
     // A desktop has no share sheet: the invitation goes to the clipboard, and the player is told.
     gameplay::InstalledResultHooks().share = [] {
         std::string text = ScriptLocalization::share_content_1();

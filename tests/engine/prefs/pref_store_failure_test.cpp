@@ -3,6 +3,8 @@
 #include "engine/prefs/pref_fixture.h"
 #include "support/expect_errors.h"
 
+#include <limits>
+
 #include <signal.h>
 #include <sqlite3.h>
 #include <sys/resource.h>
@@ -60,6 +62,41 @@ TEST_F(PrefStoreFailures, NoAcknowledgedWriteIsLostWhenTheProcessIsKilled) {
         missing += store.GetString("s" + std::to_string(i), "absent") != std::string(size_t(i % 300), 'v');
     }
     EXPECT_EQ(missing, 0) << "of " << acknowledged + 1 << " acknowledged rounds";
+}
+
+// A purchase writes two keys together: after a kill both or neither are there.
+TEST_F(PrefStoreFailures, WritesMadeTogetherLandTogetherOrNotAtAll) {
+    pid_t child = fork();
+    if (child == 0) {
+        PrefStore store(folder);
+        for (int i = 1;; ++i) {
+            auto paid = store.WriteTogether([&] {
+                if (auto status = store.SetInt("coins", 100000 - i); !status) return status;
+                return store.SetInt("grade", i);
+            });
+            if (!paid) _exit(1);
+        }
+    }
+    usleep(300000);
+    kill(child, SIGKILL);
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status)) << "the child stopped by itself";
+
+    PrefStore store(folder);
+    int grade = store.GetInt("grade", 0);
+    EXPECT_GT(grade, 0);
+    EXPECT_EQ(store.GetInt("coins", 100000), 100000 - grade);
+
+    // A failed write inside takes back the ones before it.
+    test::ExpectErrors errors;
+    auto failed = store.WriteTogether([&] {
+        if (auto written = store.SetInt("coins", 7); !written) return written;
+        return store.SetFloat("speed", std::numeric_limits<float>::quiet_NaN());
+    });
+    EXPECT_FALSE(failed.ok());
+    EXPECT_EQ(errors.messages.size(), 1u);
+    EXPECT_EQ(store.GetInt("coins", 0), 100000 - grade);
 }
 
 struct Damage {

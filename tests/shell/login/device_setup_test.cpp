@@ -78,26 +78,4 @@ TEST_F(DeviceSetupTest, ABadLinkStopsTheStartNamingTheLine) {
     }
 }
 
-TEST_F(DeviceSetupTest, AccountsAreDeletedThroughTheBackendAndOnlyForALoggedInPlayer) {
-    engine::PrefStore store(folder.path());
-    framework::SetPreferences(&store);
-    auto backend = platform::backend::ConnectBackend(folder.path() / "no-settings.ini", folder.path());
-    platform::backend::BackendClient client(
-        *backend.web, backend.endpoints, backend.phrases, [] { return std::string("p1"); }, 314);
-    shell::login::InstallDeviceServices(world, folder.path(), Settings(""), &client);
-    std::vector<bool> answers;
-    auto ask = [&] {
-        shell::login::DeleteAccount([&](bool ok) { answers.push_back(ok); });
-        for (int i = 0; i < 20 && answers.empty(); ++i) backend.web->Poll();
-        return answers.empty() ? std::optional<bool>() : std::optional<bool>(answers.back());
-    };
-    EXPECT_EQ(ask(), false) << "a guest has no account to delete";
-    answers.clear();
-    auto& data = shell::UserDataMgr::Instance();
-    data.SetLoginType(shell::LoginType::Kelvra);
-    data.SetLoginUserID("kv0123");
-    EXPECT_EQ(ask(), true);
-    framework::SetPreferences(nullptr);
-}
-
 }  // namespace

@@ -16,12 +16,13 @@ class GameStageTest : public test::ShellWorld {
 protected:
     void SetUp() override {
         shell::GameSystemHooks::setMainEntryType = [this](shell::MainEntryType type) { mainEntry = type; };
-        engine::Object& cover = world.CreateObject("loading cover");
-        world.KeepAcrossLoads(cover);
-        loading = &cover.Add<gameplay::GameLoading>();
         test::ExpectErrors missingPanel;
         Launch();
         ASSERT_TRUE(RunUntilStage<shell::LoginStage>());
+        // The game's own cover, shown as the screen that chose the level shows it.
+        ASSERT_TRUE(RunUntil([] { return gameplay::GameLoading::Instance() != nullptr; }));
+        loading = gameplay::GameLoading::Instance();
+        loading->Show();
     }
     void Choose(int store, int level) {
         data.curChooseGameType = StoreNumber(store);

@@ -43,7 +43,8 @@ protected:
         });
     }
     ~KitchenFixture() override {
-        if (game) world.DestroyNow(game->object());
+        // The level may have left already (back home); end only the one still running.
+        if (auto* running = gameplay::GameLogic::current()) world.DestroyNow(running->object());
         kit::InstallGradeReader({});
         gameplay::GameDriver::Instance().Clear();
         gameplay::LevelFactory::Reset();

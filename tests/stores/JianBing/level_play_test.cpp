@@ -13,6 +13,7 @@
 #include "gameplay/customers/customer_cai_shen.h"
 #include "gameplay/customers/customer_mgr.h"
 #include "gameplay/customers/customer_order.h"
+#include "gameplay/customers/normal_customer_timer.h"
 #include "gameplay/kit/need_base.h"
 #include "gameplay/results/balance_lose.h"
 #include "gameplay/results/balance_win.h"
@@ -23,6 +24,9 @@
 
 #include "framework/ui/pop_layout.h"
 #include "framework/ui/pop_manager.h"
+
+#include "engine/render/draw_fixture.h"
+#include "engine/ui/image.h"
 
 #include <array>
 
@@ -267,6 +271,78 @@ TEST_F(LevelPlay, TheGodOfWealthsRainHoldsTheWinScreenAndALostLevelGetsNone) {
         served = 0;
         Frame();
     }
+}
+
+// The tutorial level gives its customers a shorter patience until its guide is done.
+TEST_F(LevelPlay, ATutorialLevelStartsEachPatienceBarWhereItsDataSays) {
+    OpenPanel(104);
+    gameplay::NormalCustomerTimer* timer = nullptr;
+    for (double waited = 0; !timer && waited < 40; waited += 0.5) {
+        Wait(0.5);
+        for (gameplay::NormalCustomer* customer : counter().Customers())
+            if (customer->timer()) timer = customer->timer();
+    }
+    ASSERT_NE(timer, nullptr) << "no customer came";
+    EXPECT_LE(timer->getLeftTime(), 26);
+    EXPECT_GT(timer->getLeftTime(), 20);
+    EXPECT_EQ(timer->getLifeTime(), 90);
+}
+
+// The level screen drawn offscreen with every seat taken; the picture is kept
+// beside the test binary to compare with the design sketch.
+class LevelLook : public LevelPlay {
+protected:
+    static void SetUpTestSuite() { ASSERT_TRUE(test::OpenTestGraphicsDevice()) << "no OpenGL ES 3 context"; }
+    LevelLook() { engine::SetScreenTarget(screen); }
+    ~LevelLook() override { engine::SetScreenTarget(nullptr); }
+
+    // The screen rectangle of an object: lower-left and upper-right corners.
+    std::pair<glm::vec2, glm::vec2> OnScreen(const engine::Object& object) const {
+        glm::vec2 low(1e9f), high(-1e9f);
+        for (const glm::vec3& corner : object.rect()->WorldCorners()) {
+            glm::vec2 at = canvas->WorldToScreen(glm::vec2(corner));
+            low = glm::min(low, at);
+            high = glm::max(high, at);
+        }
+        return {low, high};
+    }
+
+    std::shared_ptr<engine::RenderTexture> screen = engine::RenderTexture::Create(1334, 750);
+    engine::FrameRenderer renderer{world};
+};
+
+TEST_F(LevelLook, EveryOrderSitsInsideItsBubbleAndEveryBubbleOnTheScreen) {
+    for (int item = 111; item <= 159; ++item) grades[item] = 3;
+    OpenPanel(125);
+    for (double waited = 0; waited < 60; waited += 0.5) {
+        Wait(0.5);
+        int ordering = 0;
+        for (gameplay::NormalCustomer* customer : counter().Customers())
+            ordering += customer->isOrderShowing() ? 1 : 0;
+        if (ordering == 4) break;
+    }
+    Frame();
+    engine::WritePng("level_counter.png", 1334, 750, screen->ReadPixels());
+
+    int bubbles = 0;
+    for (gameplay::NormalCustomer* customer : counter().Customers()) {
+        if (!customer->isOrderShowing()) continue;
+        ++bubbles;
+        engine::Object& bubble = customer->order()->object();
+        auto [low, high] = OnScreen(bubble);
+        EXPECT_TRUE(low.x >= 0 && low.y >= 0 && high.x <= 1334 && high.y <= 750)
+            << "a bubble runs off the screen: " << low.x << ".." << high.x << " x " << low.y << ".."
+            << high.y;
+        for (kit::NeedBase* dish : customer->order()->Dishes(false)) {
+            for (auto* part : dish->object().GetAllInChildren<engine::Image>()) {
+                auto [partLow, partHigh] = OnScreen(part->object());
+                EXPECT_TRUE(partLow.x >= low.x && partLow.y >= low.y && partHigh.x <= high.x &&
+                            partHigh.y <= high.y)
+                    << part->object().name() << " spills out of its bubble";
+            }
+        }
+    }
+    EXPECT_EQ(bubbles, 4) << "every seat orders";
 }
 
 }  // namespace

@@ -158,18 +158,16 @@ TEST_F(RulesInTheKitchen, ACustomerOutOfPatienceStaysAndARevivePutsEveryonesPati
     gameplay::RevivePanel* offer = pops.Offer();
     ASSERT_TRUE(offer);
     EXPECT_TRUE(offer->noTimeOutIcon->activeSelf());
-    {
-        // The cake's sparkle over each customer is not drawn yet.
-        test::ExpectErrors missing;
-        Tap(offer->reviveBtn->object());
-        for (const std::string& message : missing.messages)
-            EXPECT_NE(message.find("use_dan_gao_anim"), std::string::npos) << message;
-    }
+    Tap(offer->reviveBtn->object());
     EXPECT_FALSE(paused());
     ASSERT_TRUE(customer.timer());
     EXPECT_FLOAT_EQ(customer.timer()->getLeftTime(), 9) << "full patience and three seconds more";
+    Frame();
+    ASSERT_TRUE(customer.toolEffectArea);
+    EXPECT_TRUE(customer.toolEffectArea->Find("use_dan_gao_anim")) << "the cake pops up over the head";
     Wait(2);
     EXPECT_FALSE(customer.isInExit);
+    EXPECT_FALSE(customer.toolEffectArea->Find("use_dan_gao_anim")) << "and goes by itself";
 }
 
 TEST_F(RulesInTheKitchen, RunningOutOfTimeShortOfTheGoalAndGivingUpLosesTheLevel) {

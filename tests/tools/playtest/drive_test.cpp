@@ -117,14 +117,14 @@ std::pair<uint32_t, uint32_t> PngSize(const fs::path& file) {
     return {word(16), word(20)};
 }
 
-TEST_F(DriveTest, OnTheLaunchScreenAFingerReachesPlayAndTheScreenCanBeShot) {
-    auto shot = work / "launch.png";
+TEST_F(DriveTest, TheRealGameReachesItsLoginScreenWhereAFingerAnswersTheConsentAndTheScreenCanBeShot) {
+    auto shot = work / "login.png";
     auto run = Playtest("--size 1000x600 drive",
-                        "wait 0.5\n"
+                        "wait 4\n"
                         "tappable\n"
-                        "tap play\n"
-                        "tap launch/play\n"
-                        "tap lantern\n"
+                        "tap agree\n"
+                        "wait 1\n"
+                        "tap agree\n"
                         "shot " +
                             shot.string() +
                             "\n"
@@ -132,15 +132,13 @@ TEST_F(DriveTest, OnTheLaunchScreenAFingerReachesPlayAndTheScreenCanBeShot) {
                         true);
     ASSERT_EQ(run.lines.size(), 7u) << run.errors;
     const Json& reachable = run.lines[1]["tappable"];
-    ASSERT_EQ(reachable.size(), 1u) << run.lines[1].dump() << "\nonly the button takes taps";
-    EXPECT_EQ(reachable[0]["path"], "launch/play");
-    EXPECT_EQ(reachable[0]["text"], "Play");
-    // 300 x 110 design units at 600 / 750 of the design height, centred across, 175 below the middle.
-    EXPECT_EQ(reachable[0]["rect"], Json::parse("[380.0, 396.0, 240.0, 88.0]"));
-    EXPECT_EQ(run.lines[2]["tapped"]["at"], reachable[0]["at"]);
-    EXPECT_EQ(run.lines[3]["ok"], true);
-    EXPECT_EQ(run.lines[4]["ok"], false);
-    EXPECT_NE(run.lines[4]["error"].get<std::string>().find("tappable: launch/play"), std::string::npos);
+    const Json* agree = nullptr;
+    for (const Json& t : reachable)
+        if (t["name"] == "agree") agree = &t;
+    ASSERT_NE(agree, nullptr) << reachable.dump() << "\na first launch asks for consent on the login screen";
+    EXPECT_EQ((*agree)["text"], "Agree");
+    EXPECT_EQ(run.lines[2]["tapped"]["at"], (*agree)["at"]);
+    EXPECT_EQ(run.lines[4]["ok"], false) << "the consent is given once and closes";
     EXPECT_EQ(run.lines[5]["ok"], true) << run.errors;
     EXPECT_EQ(PngSize(shot), std::make_pair(1000u, 600u));
     EXPECT_EQ(run.lines[6]["ok"], false) << "a picture that cannot be written fails the command";
@@ -159,7 +157,8 @@ TEST_F(DriveTest, LevelEntersAStoresPanelWhereAFingerReachesTheKitchen) {
     EXPECT_EQ(run.lines[0]["ok"], true) << run.lines[0].dump() << run.errors;
     EXPECT_EQ(run.lines[0]["store"], "JianBing");
     EXPECT_EQ(run.lines[2]["ok"], true) << run.lines[2].dump();
-    EXPECT_EQ(run.lines[2]["tapped"]["path"], "level_canvas/game_jian_bing/kitchen/sources/batter");
+    EXPECT_EQ(run.lines[2]["tapped"]["path"],
+              "[Stage] game/UIList/[UIScreen] game_jian_bing/game_jian_bing/kitchen/sources/batter");
     EXPECT_EQ(run.lines[3]["ok"], false);
     EXPECT_NE(run.lines[3]["error"].get<std::string>().find("99"), std::string::npos);
     EXPECT_EQ(run.lines[4]["ok"], false);

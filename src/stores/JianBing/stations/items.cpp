@@ -22,6 +22,9 @@ using kit::ValueKind;
         kit::RegisterGradeValues(ValueKind::Price, price);
     for (const auto& time : {kSteamSeconds, kBoilSeconds, kFillSeconds})
         kit::RegisterGradeValues(ValueKind::CookSeconds, time);
+    for (const auto& count : {kSteamerCount, kCornPotCount, kSoyMachineCount})
+        kit::RegisterGradeValues(ValueKind::Count, count);
+    kit::RegisterGradeValues(ValueKind::Speed, kGriddleSpeed);
     return true;
 }();
 

@@ -34,6 +34,10 @@ inline constexpr kit::GradeValues kDouJiangPrice{kDouJiang, {3, 6, 10}};
 inline constexpr kit::GradeValues kSteamSeconds{kBaoZiLong, {7, 5, 3}};
 inline constexpr kit::GradeValues kBoilSeconds{kYuMiGuo, {7, 5, 3}};
 inline constexpr kit::GradeValues kFillSeconds{kDouJiangJi, {7, 5, 3}};
+// How many steamers, corn pots and soy milk machines stand, by their grade.
+inline constexpr kit::GradeValues kSteamerCount{kBaoZiLong, {1, 2, 3}};
+inline constexpr kit::GradeValues kCornPotCount{kYuMiGuo, {1, 2, 3}};
+inline constexpr kit::GradeValues kSoyMachineCount{kDouJiangJi, {1, 2, 3}};
 // How much faster the griddle's animations run.
 inline constexpr kit::GradeValues kGriddleSpeed{kJianBingGuo, {1, 1.5f, 2.8f}};
 

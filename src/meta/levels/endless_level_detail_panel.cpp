@@ -1,0 +1,79 @@
+#include "meta/levels/endless_level_detail_panel.h"
+
+#include "meta/levels/level_start.h"
+#include "meta/levels/prop_choose_ui.h"
+
+#include "meta/economy/economy_ui.h"
+#include "meta/map/store_icons.h"
+
+#include "shell/data/store_keys.h"
+#include "shell/data/user_data_mgr.h"
+#include "shell/data/user_defaults.h"
+
+#include "engine/scene/object.h"
+#include "framework/ui/dialog.h"
+#include "gameplay/level/level_factory.h"
+
+namespace meta::levels {
+namespace {
+
+using gameplay::LevelConditionType;
+using gameplay::PropType;
+using shell::UserDataMgr;
+using UD = shell::UserDefaults;
+
+}  // namespace
+
+void EndlessLevelDetailPanel::OnCreate() {
+    StartPanel::OnCreate();
+    UserDataMgr& data = UserDataMgr::Instance();
+    levelIndex = data.curChooseLevelIndex;
+    gameplay::LevelNumber level{levelIndex};
+    gameplay::StoreNumber store = data.GetLevelGameType(level);
+    const shell::StoreKeys* keys = shell::FindStoreKeys(store);
+    SetText(titleTxt, Term("endless_title") + " " + std::string(keys ? keys->titlePrefix : ""));
+    if (storeIcon) storeIcon->InitUI(store);
+    SetText(recordTxt, Term("endless_best") + std::to_string(data.GetEndlessLevelBestScore(store)));
+
+    std::unique_ptr<gameplay::GameLevel> definition = gameplay::LevelFactory::CreateLevelConfig(level);
+    if (definition) {
+        bool likes = definition->countConditionType == LevelConditionType::Endless_Zan_Count;
+        ShowGoal(likes ? zanIcon : foodIcon, likes ? "level_target_zan_tips" : "level_target_food_count_tips",
+                 definition->endlessTargetCount);
+        ShowRules(*definition, definition->endlessInitTime > 0);
+        for (const auto* slot : {&noKaoHuProp, &liKeShuProp, &autoSendProp})
+            if (*slot) (*slot)->isEndlessMode = true;
+        InitSlot(noKaoHuProp, PropType::No_Kao_Hu, definition->propNoKaoHuState);
+        InitSlot(liKeShuProp, PropType::Li_Ke_Shu, definition->propLiKeShuState);
+        InitSlot(autoSendProp, PropType::Auto_Send, definition->propAutoSendState);
+    }
+    connections_.push_back(Bind(startBtn, *this, &EndlessLevelDetailPanel::OnStartBtn));
+}
+
+bool EndlessLevelDetailPanel::AnyChosen() const {
+    for (const auto* slot : {noKaoHuProp.get(), liKeShuProp.get(), autoSendProp.get()})
+        if (slot && slot->GetIsChosen()) return true;
+    return false;
+}
+
+// The warning shows once, set when it opens: declining it starts nothing.
+void EndlessLevelDetailPanel::OnStartBtn() {
+    if (started_ || disposed_ || !CheckEnergy()) return;
+    if (!AnyChosen() || UD::GetBool(UD::Is_Hinted_Endless_Prop_Effective_Time)) return EntryGame();
+    UD::SetBool(UD::Is_Hinted_Endless_Prop_Effective_Time, true);
+    engine::Ref<EndlessLevelDetailPanel> self(this);
+    framework::ui::DialogUtils::ShowTxtDialog(
+        framework::ui::DialogUtils::DialogType::Negative, Term("tips_endless_prop_attention"), true,
+        [self] {
+            if (self) self->EntryGame();
+        },
+        nullptr, false, false, false);
+}
+
+void EndlessLevelDetailPanel::EntryGame() {
+    if (started_ || disposed_) return;
+    started_ = true;
+    EnterLevel(gameplay::LevelNumber{levelIndex}, {noKaoHuProp.get(), liKeShuProp.get(), autoSendProp.get()});
+}
+
+}  // namespace meta::levels

@@ -1,0 +1,159 @@
+#include "meta/levels/level_detail_panel.h"
+
+#include "meta/levels/level_start.h"
+#include "meta/levels/prop_choose_ui.h"
+
+#include "meta/economy/economy_ui.h"
+
+#include "shell/app/server_config.h"
+#include "shell/data/store_keys.h"
+#include "shell/data/user_data_mgr.h"
+
+#include "actions/effects/hooks.h"
+#include "engine/scene/log.h"
+#include "engine/scene/object.h"
+#include "engine/scene/world.h"
+#include "gameplay/guide/guide_in_normal_ui.h"
+#include "gameplay/level/guide_data.h"
+#include "gameplay/level/level_factory.h"
+#include "gameplay/level/stores.h"
+
+#include <cctype>
+#include <cmath>
+
+namespace meta::levels {
+namespace {
+
+using gameplay::LevelConditionType;
+using gameplay::LevelNumber;
+using gameplay::PropType;
+using shell::UserDataMgr;
+
+constexpr int kGuideUpgradeGriddle = 1011;
+constexpr gameplay::UpgradeItem kGriddle{114};
+
+}  // namespace
+
+bool LevelDetailPanel::GetUpgradeResStr(std::string& bundle, std::string& name) {
+    bundle.clear();
+    name.clear();
+    const shell::StoreKeys* keys = shell::FindStoreKeys(UserDataMgr::Instance().curChooseGameType);
+    if (!keys) return false;
+    std::string word(keys->recommendWord);
+    for (char& c : word) c = char(std::tolower(static_cast<unsigned char>(c)));
+    bundle = "prefab/game/upgrade/" + word;
+    name = "upgrade_" + word + "_panel";
+    return true;
+}
+
+void LevelDetailPanel::OnCreate() {
+    StartPanel::OnCreate();
+    UserDataMgr& data = UserDataMgr::Instance();
+    levelIndex = data.curChooseLevelIndex;
+    LevelNumber level{levelIndex};
+    SetText(levelIndexTxt, gameplay::LevelTitle(level));
+    std::unique_ptr<gameplay::GameLevel> definition = gameplay::LevelFactory::CreateLevelConfig(level);
+    int state = data.GetLevelState(level);
+    for (size_t i = 0; i < stars.size(); ++i) SetShown(stars[i].get(), int(i) < state);
+    SetShown(diamondReward.get(), state != 3);
+    connections_.push_back(diamondReward ? diamondReward->onClick.Connect([this] {
+        ShowTips(diamondReward->object(), Term("level_diamond_reward_tips"));
+    })
+                                         : engine::Connection{});
+
+    int replayAt = int(shell::ServerConfig.replayStarConfig);
+    if (replayAt != 2 && replayAt != 3) replayAt = 1;
+    bool firstPlay = state < replayAt;
+    SetShown(startBtn.get(), firstPlay);
+    SetShown(restartBtn.get(), !firstPlay);
+    data.curIsRepeatPlayLevel = !firstPlay;
+
+    if (definition) {
+        if (definition->countConditionType == LevelConditionType::Zan_Count)
+            ShowGoal(zanIcon, "level_target_zan_tips", definition->star3Count);
+        else if (definition->countConditionType == LevelConditionType::Food_Count)
+            ShowGoal(foodIcon, "level_target_food_count_tips", definition->star3Count);
+        else
+            ShowGoal(coinIcon, "level_target_coin_tips", definition->star3Count);
+        ShowRules(*definition, definition->timeLimit > 0);
+        InitSlot(noKaoHuProp, PropType::No_Kao_Hu, definition->propNoKaoHuState);
+        InitSlot(doubleCoinProp, PropType::Double_Coin, definition->propDoubleCoinState);
+        InitSlot(liKeShuProp, PropType::Li_Ke_Shu, definition->propLiKeShuState);
+        InitSlot(autoSendProp, PropType::Auto_Send, definition->propAutoSendState);
+    }
+
+    connections_.push_back(Bind(upgradeBtn, *this, &LevelDetailPanel::OnUpgradeBtn));
+    if (upgrdeHint)
+        if (auto* hintBtn = upgrdeHint->Get<engine::Button>())
+            connections_.push_back(
+                Bind(engine::Ref<engine::Button>(hintBtn), *this, &LevelDetailPanel::OnUpgradeBtn));
+    connections_.push_back(Bind(startBtn, *this, &LevelDetailPanel::OnStartBtn));
+    connections_.push_back(Bind(restartBtn, *this, &LevelDetailPanel::OnStartBtn));
+}
+
+void LevelDetailPanel::OnStart() {
+    UserDataMgr& data = UserDataMgr::Instance();
+    auto targetOf = [](const engine::Ref<PropChooseUI>& slot) { return slot ? &slot->object() : nullptr; };
+    bool shown = false;
+    if (levelIndex == 103 && data.GetUpgradeItemGrade(kGriddle) <= 1)
+        shown = ShowGuide(kGuideUpgradeGriddle, upgradeBtn ? &upgradeBtn->object() : nullptr, false);
+    if (!shown && levelIndex == 105) shown = ShowGuide(1022, targetOf(liKeShuProp), true);
+    if (!shown && levelIndex == 108) shown = ShowGuide(1024, targetOf(noKaoHuProp), true);
+    if (!shown && levelIndex == 112) shown = ShowGuide(1023, targetOf(doubleCoinProp), true);
+    if (!shown && levelIndex == 115) shown = ShowGuide(1025, targetOf(autoSendProp), true);
+    if (!shown) UpdateUpgradeHint();
+}
+
+bool LevelDetailPanel::ShowGuide(int id, engine::Object* target, bool autoSave) {
+    if (!guideUI || !target || UserDataMgr::Instance().GetGuideIdIsDone(id)) return false;
+    auto step = std::make_shared<gameplay::GuideData>();
+    step->id = id;
+    step->target = engine::Ref<engine::Object>(target);
+    step->eventType = gameplay::GuideEventType::Click;
+    step->isForceGuide = true;
+    step->isAutoSaveData = autoSave;
+    guideUI->ShowGuide(step, 0.5f);
+    return true;
+}
+
+// The recommended upgrade of the store, when it is open and not yet at the top.
+void LevelDetailPanel::UpdateUpgradeHint() {
+    if (levelIndex < 104) return;
+    UserDataMgr& data = UserDataMgr::Instance();
+    gameplay::StoreNumber store = data.curChooseGameType;
+    gameplay::UpgradeItem item{data.GetUpgradeRecommendItem(store)};
+    if (item.value == 0 || !data.GetItemIsOpenUpgrade(item) || data.GetUpgradeItemGrade(item) > 2) return;
+    wobble_ = StartRoutine(Wobble());
+    SetShown(upgrdeHint.get(), data.CheckUserCoinIsEnough(data.GetUpgradeRecommendCoin(store)));
+}
+
+engine::Routine LevelDetailPanel::Wobble() {
+    if (!upgradeBtn) co_return;
+    engine::Transform& button = upgradeBtn->object().transform();
+    for (double t = 0;; t += world().clock().deltaTime) {
+        float swing = std::fmod(t, 1.6) < 0.6 ? float(std::sin(t * 21) * 8) : 0.0f;
+        button.SetLocalEulerAngles(glm::vec3(0, 0, swing));
+        co_await engine::NextFrame();
+    }
+}
+
+void LevelDetailPanel::OnUpgradeBtn() {
+    StopRoutine(wobble_);
+    if (upgradeBtn) upgradeBtn->object().transform().SetLocalEulerAngles(glm::vec3(0));
+    std::string bundle, name;
+    if (GetUpgradeResStr(bundle, name)) {
+        OpenPop(bundle, name);
+        SetShown(upgrdeHint.get(), false);
+    }
+    effects::AnalyticsEvent::Post("click_upgrade_btn_in_level_detail");
+}
+
+// Starts once: a second tap while the kitchen loads takes no more boosters.
+void LevelDetailPanel::OnStartBtn() {
+    if (started_ || disposed_ || !CheckEnergy()) return;
+    started_ = true;
+    EnterLevel(LevelNumber{levelIndex},
+               {noKaoHuProp.get(), doubleCoinProp.get(), liKeShuProp.get(), autoSendProp.get()});
+}
+
+}  // namespace meta::levels

@@ -1,0 +1,73 @@
+#include "meta/levels/level_start.h"
+
+#include "meta/levels/prop_choose_ui.h"
+
+#include "meta/economy/economy_ui.h"
+
+#include "shell/data/user_data_mgr.h"
+#include "shell/progress/achievement_mgr.h"
+#include "shell/progress/energy_mgr.h"
+#include "shell/progress/task_mgr.h"
+#include "shell/stages/stages.h"
+
+#include "actions/effects/hooks.h"
+#include "gameplay/panel/game_loading.h"
+
+namespace meta::levels {
+namespace {
+
+using gameplay::PropType;
+using shell::AchievementID;
+
+struct PropUse {
+    PropType type;
+    bool shell::UserDataMgr::* flag;
+    AchievementID achievement;
+    const char* analytics;
+};
+
+constexpr PropUse kPropUses[] = {
+    {PropType::No_Kao_Hu, &shell::UserDataMgr::isBuHuiKaoHu, AchievementID::Use_No_Kao_Hu,
+     "use_prop_no_kao_hu"},
+    {PropType::Double_Coin, &shell::UserDataMgr::isDoubleCoin, AchievementID::Use_Zhao_Cai_Mao,
+     "use_prop_double_coin"},
+    {PropType::Li_Ke_Shu, &shell::UserDataMgr::isInstantMake, AchievementID::Use_Li_Ke_Shu,
+     "use_prop_li_ke_shu"},
+    {PropType::Auto_Send, &shell::UserDataMgr::isAutoSend, AchievementID::Use_Auto_Send,
+     "use_prop_auto_send"},
+};
+
+}  // namespace
+
+bool CheckEnergy() {
+    shell::UserDataMgr& data = shell::UserDataMgr::Instance();
+    shell::EnergyMgr* energy = shell::EnergyMgr::Instance();
+    if (data.GetUserEnergy() >= 1 || (energy && energy->infiniteLeftTime >= 1)) return true;
+    OpenPop("prefab/main/energy", "energy_panel");
+    RefuseTip("tips_not_enough_energy");
+    effects::AnalyticsEvent::Post("tips_not_enough_energy");
+    return false;
+}
+
+void EnterLevel(gameplay::LevelNumber level, const std::vector<PropChooseUI*>& slots) {
+    shell::UserDataMgr& data = shell::UserDataMgr::Instance();
+    for (const PropUse& use : kPropUses) data.*use.flag = false;
+    data.curChooseLevelState = data.GetLevelState(level);
+    for (const PropUse& use : kPropUses) {
+        for (PropChooseUI* slot : slots) {
+            if (!slot || slot->type != use.type || !slot->GetIsChosen()) continue;
+            data.*use.flag = true;
+            data.UpdateGamePropCount(shell::UserDataMgr::PropKey(use.type), -1);
+            if (auto* achievements = shell::AchievementMgr::current())
+                achievements->UpdateProcess(use.achievement, 1);
+            if (auto* tasks = shell::TaskMgr::current())
+                tasks->UpdateProcess(shell::TaskID::Use_Some_Tool, 1);
+            effects::AnalyticsEvent::Post(use.analytics);
+        }
+    }
+    if (enterKitchen) return enterKitchen();
+    if (auto* loading = gameplay::GameLoading::Instance()) loading->Show();
+    shell::ShowGameStage();
+}
+
+}  // namespace meta::levels

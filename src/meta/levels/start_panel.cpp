@@ -1,0 +1,71 @@
+#include "meta/levels/start_panel.h"
+
+#include "meta/economy/economy_ui.h"
+
+#include "engine/scene/object.h"
+
+namespace meta::levels {
+
+void StartPanel::OnCreate() {
+    connections_.push_back(Bind(closeBtn, *this, &StartPanel::Dispose));
+    connections_.push_back(Bind(tipsUI, *this, &StartPanel::HideTips));
+}
+
+void StartPanel::ShowTips(engine::Object& target, const std::string& text) {
+    if (!tipsUI) return;
+    engine::Object& bubble = tipsUI->object();
+    SetText(tipsTxt, text);
+    bubble.SetActive(true);
+    bubble.transform().SetPosition(target.transform().position() + glm::vec3(0, 90, 0));
+}
+
+void StartPanel::HideTips() { SetShown(tipsUI.get(), false); }
+
+void StartPanel::Dispose() {
+    if (disposed_) return;
+    disposed_ = true;
+    if (closeBtn) closeBtn->interactable = false;
+    ClosePop(*this);
+}
+
+void StartPanel::ShowGoal(const std::shared_ptr<const engine::Sprite>& icon, std::string tipTerm, int count) {
+    if (countConditionImage && icon) countConditionImage->SetSprite(icon);
+    BindTip(countCondition, std::move(tipTerm));
+    SetText(countConditionTxt, std::to_string(count));
+}
+
+void StartPanel::ShowRules(const gameplay::GameLevel& level, bool timed) {
+    SetShown(noKaoHuCD.get(), level.noKaoHu);
+    SetShown(noTimeOutCD.get(), level.noTimeOut);
+    SetShown(noAbandonCD.get(), level.noAbandon);
+    SetShown(timeLimitCD.get(), timed);
+    BindTip(noKaoHuCD, "level_conditon_no_kao_hu_tips");
+    BindTip(noTimeOutCD, "level_conditon_no_timeout_tips");
+    BindTip(noAbandonCD, "level_conditon_no_abandon_tips");
+    BindTip(timeLimitCD, "level_conditon_time_limit");
+}
+
+void StartPanel::InitSlot(const engine::Ref<PropChooseUI>& slot, gameplay::PropType type,
+                          gameplay::PropState state) {
+    if (!slot) return;
+    engine::Ref<StartPanel> self(this);
+    slot->InitUI(
+        type, state != gameplay::PropState::Lock, state == gameplay::PropState::Recommend,
+        [self] {
+            if (self) self->HideTips();
+        },
+        [self](engine::Object& target, const std::string& text) {
+            if (self) self->ShowTips(target, text);
+        });
+}
+
+void StartPanel::BindTip(const engine::Ref<engine::Button>& badge, std::string term) {
+    if (!badge) return;
+    engine::Ref<StartPanel> self(this);
+    engine::Ref<engine::Button> target = badge;
+    connections_.push_back(badge->onClick.Connect([self, target, term] {
+        if (self && target) self->ShowTips(target->object(), Term(term));
+    }));
+}
+
+}  // namespace meta::levels

@@ -1,0 +1,55 @@
+#pragma once
+// What the two start panels share: the goal badge, the rule badges, the
+// booster slots, the tip bubble over whatever was tapped, and closing.
+
+#include "meta/levels/prop_choose_ui.h"
+
+#include "gameplay/level/game_level.h"
+
+#include "engine/render/sprite.h"
+#include "engine/scene/component.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace meta::levels {
+
+class StartPanel : public engine::Component {
+    COMPONENT(StartPanel, engine::Component)
+
+public:
+    engine::Ref<engine::Text> countConditionTxt, tipsTxt;
+    engine::Ref<engine::Image> countConditionImage;
+    std::shared_ptr<const engine::Sprite> zanIcon, foodIcon;
+    engine::Ref<engine::Button> countCondition, noKaoHuCD, noTimeOutCD, noAbandonCD, timeLimitCD;
+    engine::Ref<engine::Button> closeBtn, tipsUI;
+    FIELDS(countConditionTxt, tipsTxt, countConditionImage, zanIcon, foodIcon, countCondition, noKaoHuCD,
+           noTimeOutCD, noAbandonCD, timeLimitCD, closeBtn, tipsUI)
+
+    int levelIndex = 0;
+
+    void ShowTips(engine::Object& target, const std::string& text);
+    void HideTips();
+    void Dispose();
+
+protected:
+    // Binds the close button and the bubble; the panels call it first.
+    void OnCreate() override;
+    // The goal badge: its picture, the tip its tap shows and the count.
+    void ShowGoal(const std::shared_ptr<const engine::Sprite>& icon, std::string tipTerm, int count);
+    // A badge per rule the level has; `timed` for a level against the clock.
+    void ShowRules(const gameplay::GameLevel& level, bool timed);
+    // Fills a slot for a booster as the level allows it.
+    void InitSlot(const engine::Ref<PropChooseUI>& slot, gameplay::PropType type, gameplay::PropState state);
+    // A badge whose tap shows the term's text over it.
+    void BindTip(const engine::Ref<engine::Button>& badge, std::string term);
+
+    bool started_ = false, disposed_ = false;
+    std::vector<engine::Connection> connections_;
+};
+
+}  // namespace meta::levels

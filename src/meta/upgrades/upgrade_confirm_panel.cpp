@@ -1,0 +1,137 @@
+#include "meta/upgrades/upgrade_confirm_panel.h"
+
+#include "meta/upgrades/upgrade_item.h"
+#include "meta/upgrades/upgrade_panel.h"
+#include "meta/upgrades/upgrade_purchase.h"
+
+#include "meta/economy/economy_hooks.h"
+#include "meta/economy/economy_ui.h"
+
+#include "shell/data/user_data_mgr.h"
+#include "shell/progress/task_mgr.h"
+
+#include "engine/scene/log.h"
+#include "engine/scene/object.h"
+#include "engine/ui/linear_layout.h"
+#include "framework/ui/pop_layout.h"
+#include "gameplay/level/guide_data.h"
+
+namespace meta::upgrades {
+namespace {
+
+void ShowChange(const engine::Ref<engine::Object>& row, const engine::Ref<engine::Text>& from,
+                const engine::Ref<engine::Text>& to, std::string now, std::string next) {
+    SetShown(row.get(), true);
+    SetText(from, std::move(now));
+    SetText(to, std::move(next));
+}
+
+template <class T>
+std::string At(const std::vector<T>& list, int index) {
+    if (index < 0 || size_t(index) >= list.size()) return "";
+    if constexpr (std::is_floating_point_v<T>) return ShortDecimal(list[size_t(index)]);
+    return std::to_string(list[size_t(index)]);
+}
+
+}  // namespace
+
+void UpgradeConfirmPanel::OnCreate() {
+    connections_.push_back(Bind(upgradeBtn, *this, &UpgradeConfirmPanel::OnUpgradeBtn));
+    connections_.push_back(Bind(closeBtn, *this, &UpgradeConfirmPanel::Dispose));
+}
+
+void UpgradeConfirmPanel::Init(UpgradeItem* item, std::shared_ptr<framework::ui::PopLayout> pop) {
+    pop_ = pop;
+    upgradeItem = engine::Ref<UpgradeItem>(item);
+    curLevel = item->Grade();
+    if (curLevel >= item->maxGrade) {
+        engine::log::Error("{} is at its top grade and cannot be upgraded", item->typeStr);
+        Dispose();
+        return;
+    }
+    const ItemValues& values = item->values;
+    if (auto* layout = content ? content->Get<engine::VerticalLayout>() : nullptr) {
+        if (values.changes.size() == 3) layout->spacing = 6;
+        if (values.changes.size() == 2) layout->spacing = 8;
+    }
+    int now = curLevel - 1;
+    for (UpgradeItemChangeType change : values.changes) {
+        switch (change) {
+            case UpgradeItemChangeType::PriceChange:
+                ShowChange(priceChange, priceFromValue, priceToValue, At(values.price, now),
+                           At(values.price, now + 1));
+                SetText(tips, Term("change_type_coin"));
+                break;
+            case UpgradeItemChangeType::GuoZiChange:
+                ShowChange(guoZiChange, guoZiFromValue, guoZiToValue, At(values.pots, now),
+                           At(values.pots, now + 1));
+                SetText(tips, Term("change_type_productivity"));
+                break;
+            case UpgradeItemChangeType::TimeChange:
+                ShowChange(timeChange, timeFromValue, timeToValue, At(values.time, now),
+                           At(values.time, now + 1));
+                SetText(tips, Term("change_type_productivity"));
+                break;
+            case UpgradeItemChangeType::PanZiChange: break;
+        }
+    }
+    coinNeed = item->GetCurNeedCoin();
+    SetText(coinNeedTxt, std::to_string(coinNeed));
+    CheckGuideUpgrade();
+}
+
+void UpgradeConfirmPanel::CheckGuideUpgrade() {
+    constexpr int kGuideUpgradeGriddle = 1011;
+    if (!guideUI || !upgradeBtn || !upgradeItem || upgradeItem->typeStr != "Jian_Bing_Guo" || curLevel > 1 ||
+        shell::UserDataMgr::Instance().GetGuideIdIsDone(kGuideUpgradeGriddle))
+        return;
+    auto step = std::make_shared<gameplay::GuideData>();
+    step->id = kGuideUpgradeGriddle;
+    step->target = engine::Ref<engine::Object>(&upgradeBtn->object());
+    step->eventType = gameplay::GuideEventType::Click;
+    step->isForceGuide = true;
+    step->tips = Term("guide_coin_important");
+    step->tipsPos = glm::vec3(-290, -70, 0);
+    step->isPointToLeft = false;
+    step->isAutoSaveData = true;  // paying for the griddle ends the tutorial
+    guideUI->ShowGuide(step, 0.5f);
+}
+
+// Pays at most once; the buttons go off before anything is written.
+void UpgradeConfirmPanel::OnUpgradeBtn() {
+    if (answered_ || !upgradeItem) return;
+    answered_ = true;
+    if (upgradeBtn) upgradeBtn->interactable = false;
+    UpgradeItem& item = *upgradeItem;
+    switch (BuyUpgradeStep(item.type, curLevel, coinNeed)) {
+        case Purchase::Bought:
+            PlaySound("audio|upgrade");
+            if (auto* panel = UpgradePanel::Above(item)) {
+                panel->OnUpgradeSuccess(item);
+                if (auto* tasks = shell::TaskMgr::current())
+                    tasks->UpdateProcess(shell::TaskID::Use_Coin_To_Upgrade, coinNeed);
+            } else {
+                item.UpdateUI();
+            }
+            break;
+        case Purchase::NotEnoughCoins:
+            if (EconomyHooks::showCoinShop) EconomyHooks::showCoinShop();
+            RefuseTip("tips_not_enough_coin");
+            break;
+        case Purchase::AlreadyBought: item.UpdateUI(); break;
+        case Purchase::Failed: break;  // logged where it failed; coins and grade are as they were
+    }
+    Dispose();
+}
+
+void UpgradeConfirmPanel::Dispose() {
+    answered_ = true;
+    if (closeBtn) closeBtn->interactable = false;
+    if (upgradeBtn) upgradeBtn->interactable = false;
+    if (auto pop = pop_.lock())
+        pop->dispose(true);
+    else
+        ClosePop(*this);
+}
+
+}  // namespace meta::upgrades

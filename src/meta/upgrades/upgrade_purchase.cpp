@@ -1,0 +1,33 @@
+#include "meta/upgrades/upgrade_purchase.h"
+
+#include "shell/data/user_data_mgr.h"
+
+#include "engine/prefs/pref_store.h"
+#include "framework/config/app_context.h"
+#include "gameplay/bus/game_driver.h"
+#include "gameplay/bus/game_event.h"
+
+namespace meta::upgrades {
+
+Purchase BuyUpgradeStep(gameplay::UpgradeItem item, int fromGrade, int price) {
+    shell::UserDataMgr& data = shell::UserDataMgr::Instance();
+    engine::PrefStore* prefs = framework::Preferences();
+    if (!prefs || price < 0) return Purchase::Failed;
+    if (data.GetUpgradeItemGrade(item) != fromGrade) return Purchase::AlreadyBought;
+    int coins = data.GetUserCoin();
+    if (coins < price) return Purchase::NotEnoughCoins;
+    engine::PrefStatus written = prefs->WriteTogether([&]() -> engine::PrefStatus {
+        data.SetUserCoin(coins - price);
+        data.UpdateUpgradeItemGrade(item, fromGrade + 1);
+        // The facade logs a failed write; the read-back tells it to us.
+        if (data.GetUserCoin() != coins - price || data.GetUpgradeItemGrade(item) != fromGrade + 1)
+            return {"the purchase was not stored"};
+        return {};
+    });
+    if (written) return Purchase::Bought;
+    // The top bar was told of the coins taken; tell it they are back.
+    gameplay::GameDriver::Instance().ExecHandlers(gameplay::GameEvent::Coin_Update_UI, data.GetUserCoin());
+    return Purchase::Failed;
+}
+
+}  // namespace meta::upgrades

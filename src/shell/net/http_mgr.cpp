@@ -1,0 +1,248 @@
+#include "shell/net/http_mgr.h"
+
+#include "shell/app/server_config.h"
+#include "shell/data/cloud_save.h"
+#include "shell/data/user_data_mgr.h"
+#include "shell/data/user_defaults.h"
+#include "shell/login/cloud_save_link.h"
+#include "shell/progress/live_instance.h"
+
+#include "platform/backend/backend_client.h"
+
+#include "engine/scene/log.h"
+#include "engine/scene/world.h"
+
+#include <optional>
+
+namespace shell {
+namespace {
+
+using platform::backend::BackendResult;
+
+platform::backend::BackendClient*& Client() {
+    static platform::backend::BackendClient* client = nullptr;
+    return client;
+}
+
+// The logged-in player's id, or nothing with `why` logged for the exchange that needed it.
+std::optional<std::string> LoggedInId(std::string_view notLoggedIn, std::string_view noId) {
+    UserDataMgr& data = UserDataMgr::Instance();
+    if (data.GetLoginType() == LoginType::None) {
+        engine::log::Info("{}", notLoggedIn);
+        return std::nullopt;
+    }
+    std::string id = data.GetLoginUserID();
+    if (id.empty()) {
+        engine::log::Info("{}", noId);
+        return std::nullopt;
+    }
+    return id;
+}
+
+// The backend client's answer, delivered into a routine that waits for it.
+struct Pending {
+    bool done = false;
+    BackendResult result;
+};
+
+void PrintError(std::string_view title, const BackendResult& result) {
+    if (result.error.empty() && result.status < 400) {
+        engine::log::Info("{}错误信息为空（可能是本身无数据返回，例如拉取新玩家数据）", title);
+    } else {
+        engine::log::Warning("{}{} responseCode:{}", title, result.error, result.status);
+    }
+}
+
+void Tell(const HttpMgr::Answer& answer, bool succeeded) {
+    if (answer) answer(succeeded);
+}
+
+}  // namespace
+
+HttpMgr* HttpMgr::Instance() { return LiveInstance<HttpMgr>().get(); }
+
+void HttpMgr::UseClient(platform::backend::BackendClient* client) { Client() = client; }
+
+void HttpMgr::OnCreate() {
+    if (HttpMgr* older = Instance(); older && older != this) world().Destroy(older->object());
+    LiveInstance<HttpMgr>() = engine::Ref<HttpMgr>(this);
+    // The login and account screens reach the backend through the live manager.
+    login::CloudSaveLink link;
+    link.restoreOrPost = [](login::CloudSaveLink::Done done) {
+        HttpMgr* http = Instance();
+        if (!http) {
+            if (done) done();
+            return;
+        }
+        auto run = [](login::CloudSaveLink::Done done) -> engine::Routine {
+            if (HttpMgr* live = Instance()) co_await live->TryRestoreOrPostUserData();
+            if (done) done();
+        };
+        http->StartRoutine(run(std::move(done)));
+    };
+    link.forceUpload = [](Answer answer) {
+        if (HttpMgr* http = Instance())
+            http->TrySaveUserDataToServer(true, std::move(answer));
+        else
+            Tell(answer, false);
+    };
+    link.deleteAccount = [](Answer answer) {
+        if (HttpMgr* http = Instance())
+            http->TryDeleteUserAccount(std::move(answer));
+        else
+            Tell(answer, false);
+    };
+    login::InstallCloudSaveLink(std::move(link));
+}
+
+void HttpMgr::OnDestroy() {
+    if (Instance() == this) {
+        LiveInstance<HttpMgr>() = {};
+        login::InstallCloudSaveLink({});
+    }
+}
+
+// ---- Fetch, then restore or upload ----
+
+engine::Routine HttpMgr::TryRestoreOrPostUserData() {
+    std::optional<std::string> id =
+        LoggedInId("玩家未登录，取消恢复或覆盖玩家数据", "未设置用户ID，取消恢复或覆盖玩家数据");
+    if (!id) co_return;
+    platform::backend::BackendClient* client = Client();
+    if (!client) {
+        engine::log::Warning("no backend client: the cloud save is neither fetched nor compared");
+        co_return;
+    }
+    engine::Ref<HttpMgr> self(this);
+    auto pending = std::make_shared<Pending>();
+    engine::log::Info("拉取玩家云端数据：开始");
+    client->FetchSave(*id, [pending](const BackendResult& result) {
+        pending->result = result;
+        pending->done = true;
+    });
+    co_await engine::WaitUntil([pending] { return pending->done; });
+    engine::log::Info("拉取玩家云端数据：结束");
+    if (!self) co_return;
+    if (!pending->result.ok) {
+        // Nothing is compared, so nothing is restored or uploaded over the server's copy.
+        PrintError("重试拉取玩家云端存档异常：", pending->result);
+        co_return;
+    }
+    OnRestoreOrPostUserData(pending->result.text);
+}
+
+bool HttpMgr::OnRestoreOrPostUserData(std::string_view serverData) {
+    UserDataMgr& data = UserDataMgr::Instance();
+    if (!serverData.empty()) {
+        std::string error;
+        if (!ReadCloudSave(serverData, error)) {
+            // An unreadable copy is a failed fetch: it is neither restored nor overwritten.
+            engine::log::Warning("the cloud save of {} cannot be read, so it is left as it is: {}",
+                                 ShortUserId(data.GetLoginUserID()), error);
+            return false;
+        }
+    }
+    if (ServerSaveIsAhead(data, serverData)) {
+        engine::log::Info("服务器进度更前，则使用服务器数据恢复客户端");
+        std::string error;
+        if (!RestoreCloudSave(data, serverData, &error)) {
+            engine::log::Warning("the cloud save could not be restored, the device keeps its progress: {}",
+                                 error);
+            return false;
+        }
+        return true;
+    }
+    engine::log::Info("服务器和客户端进度相等或客户端更前，则上传客户端进度");
+    PostDataToServer(true, {});
+    return true;
+}
+
+// ---- Upload ----
+
+void HttpMgr::TrySaveUserDataToServer(bool isForcePost, Answer answer) {
+    if (!LoggedInId("玩家未登录，取消上传玩家数据", "未设置用户ID，取消上传玩家数据")) {
+        Tell(answer, false);
+        return;
+    }
+    PostDataToServer(isForcePost, std::move(answer));
+}
+
+void HttpMgr::PostDataToServer(bool isForcePost, Answer answer) {
+    double now = world().clock().realTime;
+    if (!isForcePost && lastSaveDataTime + ServerConfig.minSaveDataTime > now) {
+        Tell(answer, false);
+        return;
+    }
+    lastSaveDataTime = now;
+    StartRoutine(DoPost(std::move(answer)));
+}
+
+engine::Routine HttpMgr::DoPost(Answer answer) {
+    if (!UserDefaults::GetBool(UserDefaults::Is_Checked_Server_Process)) {
+        engine::log::Info("未和服务器进行过进度对比：取消上传玩家数据");
+        Tell(answer, false);
+        co_return;
+    }
+    UserDataMgr& data = UserDataMgr::Instance();
+    std::string id = data.GetLoginUserID();
+    if (id.empty()) {
+        engine::log::Info("上传玩家数据失败：用户ID长度异常");
+        Tell(answer, false);
+        co_return;
+    }
+    co_await engine::NextFrame();
+    platform::backend::BackendClient* client = Client();
+    if (!client) {
+        engine::log::Warning("no backend client: the save is not uploaded");
+        Tell(answer, false);
+        co_return;
+    }
+    auto pending = std::make_shared<Pending>();
+    engine::log::Info("上传玩家数据：开始");
+    client->UploadSave(id, WriteCloudSave(data), [pending](const BackendResult& result) {
+        pending->result = result;
+        pending->done = true;
+    });
+    co_await engine::WaitUntil([pending] { return pending->done; });
+    engine::log::Info("上传玩家数据：结束");
+    if (pending->result.ok)
+        engine::log::Info("上传玩家数据成功！");
+    else
+        PrintError("重试上传玩家存档异常：", pending->result);
+    Tell(answer, pending->result.ok);
+}
+
+// ---- Deletion ----
+
+void HttpMgr::TryDeleteUserAccount(Answer answer) {
+    std::optional<std::string> id =
+        LoggedInId("玩家未登录，取消删除玩家账号", "未设置用户ID，取消删除玩家账号");
+    if (!id) {
+        Tell(answer, false);
+        return;
+    }
+    StartRoutine(DoDelete(std::move(answer)));
+}
+
+engine::Routine HttpMgr::DoDelete(Answer answer) {
+    co_await engine::NextFrame();
+    std::string id = UserDataMgr::Instance().GetLoginUserID();
+    platform::backend::BackendClient* client = Client();
+    if (!client || id.empty()) {
+        Tell(answer, false);
+        co_return;
+    }
+    auto pending = std::make_shared<Pending>();
+    client->DeleteAccount(id, [pending](const BackendResult& result) {
+        pending->result = result;
+        pending->done = true;
+    });
+    co_await engine::WaitUntil([pending] { return pending->done; });
+    if (pending->result.ok)
+        engine::log::Info("删除玩家账号成功！");
+    else
+        PrintError("重试删除玩家账号异常：", pending->result);
+    Tell(answer, pending->result.ok);
+}
+
+}  // namespace shell

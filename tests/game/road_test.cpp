@@ -1,0 +1,117 @@
+// One game from launch to a level and back, on the game's own bundles and the
+// local backend, with every layer and store linked as the program links them
+// and every hook installed as the program installs them:
+// the login stage, the main stage, the first store's level on the game stage,
+// a win, and the main stage again.
+
+#include "game/game_start.h"
+
+#include "shell/app/game_system.h"
+#include "shell/data/user_data_mgr.h"
+#include "shell/net/ad_mgr.h"
+#include "shell/net/http_mgr.h"
+#include "shell/screens/login_panel.h"
+#include "shell/stages/stages.h"
+
+#include "gameplay/panel/game_loading.h"
+#include "gameplay/results/balance_win.h"
+#include "gameplay/results/result_hooks.h"
+#include "gameplay/revive/revive_offer.h"
+#include "gameplay/running/game_logic.h"
+#include "meta/economy/economy_hooks.h"
+
+#include "shell/app/shell_world.h"
+#include "support/expect_errors.h"
+
+#include "platform/launch_scene.h"
+#include "platform/services/device_services.h"
+#include "shell/login/device_setup.h"
+
+#include "engine/scene/scene.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using gameplay::GameLogic;
+using gameplay::LevelNumber;
+
+// The first active component of a kind in any scene.
+template <class T>
+T* Find(engine::World& world) {
+    for (const auto& scene : world.scenes()) {
+        for (const auto& root : scene->roots()) {
+            if (T* found = root->GetInChildren<T>()) return found;
+        }
+    }
+    return nullptr;
+}
+
+// The shell's world with the rest of the game's start: the device's stand-ins and every service hook.
+class RoadTest : public test::ShellWorld {
+protected:
+    RoadTest() {
+        platform::RegisterAnimationKinds();
+        shell::login::InstallDeviceServices(world, dataFolder, folder.path() / "no-settings.ini");
+        game::InstallServiceHooks();
+    }
+    ~RoadTest() override { platform::services::InstallServices({}); }
+};
+
+TEST_F(RoadTest, FromTheLoginStageToTheMainStageIntoALevelAndBackAfterAWin) {
+    Launch();
+    ASSERT_TRUE(RunUntilStage<shell::LoginStage>());
+    ASSERT_NE(shell::HttpMgr::Instance(), nullptr);
+    ASSERT_NE(shell::AdMgr::Instance(), nullptr);
+    gameplay::GameLoading* cover = gameplay::GameLoading::Instance();
+    ASSERT_NE(cover, nullptr) << "the loading cover lives with the application";
+    EXPECT_FALSE(cover->object().activeSelf());
+
+    // The guest's first launch goes straight on; the map is not in this build, so its screen is missing.
+    {
+        test::ExpectErrors missingMap;
+        shell::LoginPanel* login = Find<shell::LoginPanel>(world);
+        ASSERT_NE(login, nullptr);
+        login->OnStartBtn();
+        EXPECT_TRUE(cover->object().activeSelf()) << "the login screen covers the stage change";
+        ASSERT_TRUE(RunUntilStage<shell::MainStage>());
+    }
+
+    shell::UserDataMgr& player = shell::UserDataMgr::Instance();
+    player.curChooseLevelIndex = 101;
+    player.curChooseGameType = gameplay::StoreNumber(101);
+    player.curChooseLevelState = player.GetLevelState(LevelNumber{101});
+    {
+        // The level's own sounds come with the game's sound set; until it is packed they are missing.
+        test::ExpectErrors missingSounds;
+        shell::ShowGameStage();
+        ASSERT_TRUE(RunUntilStage<shell::GameStage>());
+        ASSERT_TRUE(RunUntil(
+            [] { return GameLogic::current() && GameLogic::current()->levelIndex() == LevelNumber{101}; }));
+        Frames(3);
+        EXPECT_FALSE(cover->object().activeSelf()) << "the running level takes the cover away";
+
+        // Every service a level's screens call is there.
+        EXPECT_TRUE(gameplay::InstalledResultHooks().rewardAdReady &&
+                    gameplay::InstalledResultHooks().share && gameplay::InstalledResultHooks().gotoRate);
+        EXPECT_TRUE(gameplay::ReviveServices::Installed().showVideo && meta::EconomyHooks::trySaveUserData);
+
+        GameLogic::current()->OnGameEnd(true);
+        gameplay::BalanceWin* win = nullptr;
+        ASSERT_TRUE(RunUntil([&] { return (win = Find<gameplay::BalanceWin>(world)) != nullptr; }, 1200));
+        EXPECT_TRUE(GameLogic::current()->isGamePassed);
+        win->OnNextBtn();
+        ASSERT_TRUE(RunUntilStage<shell::MainStage>());
+        for (const std::string& message : missingSounds.messages) {
+            bool aboutSound = message.find("audio") != std::string::npos;
+            bool aboutMap = message.find("main_panel") != std::string::npos ||
+                            message.find("prefab/main/main") != std::string::npos;
+            // The opening story's pages are not drawn yet; the map opens without them.
+            bool aboutOpeningStory = message.find("prefab/main/launch_story") != std::string::npos;
+            EXPECT_TRUE(aboutSound || aboutMap || aboutOpeningStory) << message;
+        }
+    }
+    EXPECT_EQ(GameLogic::current(), nullptr);
+}
+
+}  // namespace

@@ -1,0 +1,260 @@
+// The level list and both start panels through their real screens: where the
+// list opens, locked entries, the star bar, the festival reset, starting with
+// boosters and without energy, replays, the upgrade hint and the endless
+// warning; and pictures of each.
+
+#include "../upgrades/upgrade_fixture.h"
+
+#include "meta/levels/endless_level_detail_panel.h"
+#include "meta/levels/level_detail_panel.h"
+#include "meta/levels/level_list_panel.h"
+#include "meta/levels/level_start.h"
+#include "meta/levels/prop_choose_ui.h"
+#include "meta/upgrades/upgrade_panel.h"
+
+#include "meta/economy/energy_panel.h"
+
+#include "shell/app/server_config.h"
+
+#include "framework/ui/dialog.h"
+
+namespace {
+
+using gameplay::LevelNumber;
+using gameplay::LevelState;
+using gameplay::StoreNumber;
+using meta::levels::EndlessLevelDetailPanel;
+using meta::levels::LevelDetailPanel;
+using meta::levels::LevelListPanel;
+using UD = shell::UserDefaults;
+
+class LevelScreens : public test::KitchenScreens {
+protected:
+    void SetUp() override {
+        KitchenScreens::SetUp();
+        meta::levels::enterKitchen = [this] { ++kitchens; };
+    }
+    void TearDown() override {
+        meta::levels::enterKitchen = nullptr;
+        KitchenScreens::TearDown();
+    }
+    LevelListPanel& OpenList(int store) {
+        data.curChooseGameType = StoreNumber{store};
+        return Open<LevelListPanel>("prefab/main/level_list", "level_list_panel");
+    }
+    LevelDetailPanel& OpenDetail(int level) {
+        data.curChooseGameType = StoreNumber{101};
+        data.curChooseLevelIndex = level;
+        return Open<LevelDetailPanel>("prefab/main/level_detail", "level_detail_panel");
+    }
+    EndlessLevelDetailPanel& OpenEndless() {
+        data.curChooseGameType = StoreNumber{101};
+        data.curChooseLevelIndex = 125;
+        return Open<EndlessLevelDetailPanel>("prefab/main/endless_level_detail",
+                                             "endless_level_detail_panel");
+    }
+    void Win(int from, int to, int stars) {
+        for (int level = from; level <= to; ++level)
+            data.ForceSetLevelState(LevelNumber{level}, LevelState(stars));
+    }
+    int Props(std::string_view key) { return data.GetGamePropCount(key); }
+
+    int kitchens = 0;
+};
+
+TEST_F(LevelScreens, AFreshListOpensOnTheFirstLevelWithTheRestLocked) {
+    LevelListPanel& list = OpenList(101);
+    ASSERT_EQ(list.items.size(), 24u);
+    ASSERT_TRUE(list.endlessItem);
+    EXPECT_EQ(list.focus, 0);
+    auto& first = *list.items[0];
+    EXPECT_EQ(TextOf(first.nameTxt), "1");
+    EXPECT_FALSE(Shown(first.lockIcon.get()));
+    auto& second = *list.items[1];
+    EXPECT_TRUE(Shown(second.lockIcon.get()));
+    EXPECT_TRUE(Shown(second.npcIcon.get())) << "a story visitor comes in level 102";
+    EXPECT_EQ(TextOf(list.processTxt), "0");
+
+    Tap(second.button);
+    EXPECT_EQ(Tip(), "Win the previous level first.");
+    Tap(list.endlessItem->button);
+    EXPECT_EQ(Tip(), "Win the previous level first.");
+    EXPECT_EQ(Top<LevelListPanel>(), &list);
+
+    Tap(first.button);
+    LevelDetailPanel* detail = Top<LevelDetailPanel>();
+    ASSERT_TRUE(detail);
+    EXPECT_EQ(TextOf(detail->levelIndexTxt), "1-1");
+    EXPECT_EQ(data.curChooseLevelIndex, 101);
+}
+
+TEST_F(LevelScreens, AStoreWonThroughoutFocusesTheEndlessLevelAndTakesUpItsGuide) {
+    Win(101, 124, 3);
+    data.isNeedGuideTapEndlessLevel = true;
+    LevelListPanel& list = OpenList(101);
+    EXPECT_EQ(list.focus, 24);
+    EXPECT_FALSE(data.isNeedGuideTapEndlessLevel);
+    EXPECT_EQ(TextOf(list.processTxt), "72");
+    EXPECT_FLOAT_EQ(list.starsProcess->fillAmount, 1.0f);
+    EXPECT_TRUE(Shown(list.items[23]->star3.get()));
+    EXPECT_FALSE(Shown(list.endlessItem->lockIcon.get()));
+    EXPECT_TRUE(Shown(list.endlessItem->rewardIcon.get()));
+}
+
+TEST_F(LevelScreens, TheFestivalRecordsStartAgainOnce) {
+    data.ForceSetLevelState(LevelNumber{387}, LevelState::Star3);
+    UD::SetInt(data.GetEndlessLevelBestScoreKey(StoreNumber{302}), 240);
+    LevelListPanel& list = OpenList(101);
+    list.CheckResetNewYearEndlessLevle();
+    EXPECT_EQ(data.GetLevelState(LevelNumber{387}), 0);
+    EXPECT_EQ(data.GetEndlessLevelBestScore(StoreNumber{302}), 0);
+    EXPECT_EQ(data.GetLevelState(LevelNumber{887}), -1) << "a locked festival level stays locked";
+
+    data.ForceSetLevelState(LevelNumber{387}, LevelState::Star2);
+    list.CheckResetNewYearEndlessLevle();
+    EXPECT_EQ(data.GetLevelState(LevelNumber{387}), 2);
+}
+
+TEST_F(LevelScreens, StartingTakesEachChosenBoosterOnceAndNeedsEnergy) {
+    Win(101, 115, 1);
+    data.ForceSetLevelState(LevelNumber{116}, LevelState::Open);
+    UD::SetInt(UD::Prop_No_Kao_Hu, 2);
+    UD::SetInt(UD::Prop_Auto_Send, 1);
+    LevelDetailPanel& panel = OpenDetail(116);
+    Tap(panel.noKaoHuProp->eventBtn);
+    Tap(panel.autoSendProp->eventBtn);
+    EXPECT_TRUE(panel.noKaoHuProp->GetIsChosen());
+    EXPECT_EQ(Props("Prop_No_Kao_Hu"), 2) << "choosing takes nothing";
+
+    data.SetUserEnergy(0);
+    Tap(panel.startBtn);
+    EXPECT_EQ(Tip(), "Not enough energy.");
+    EXPECT_EQ(kitchens, 0);
+    EXPECT_EQ(Props("Prop_No_Kao_Hu"), 2);
+    meta::EnergyPanel* energyPanel = Top<meta::EnergyPanel>();
+    ASSERT_TRUE(energyPanel) << "the energy pop-up opens";
+    data.SetUserEnergy(1);
+    energyPanel->Dispose();
+    Settle(1);
+
+    Tap(panel.startBtn);
+    panel.startBtn->onClick();  // a second tap while the kitchen loads
+    EXPECT_EQ(kitchens, 1);
+    EXPECT_EQ(Props("Prop_No_Kao_Hu"), 1);
+    EXPECT_EQ(Props("Prop_Auto_Send"), 0);
+    EXPECT_TRUE(data.isBuHuiKaoHu);
+    EXPECT_TRUE(data.isAutoSend);
+    EXPECT_FALSE(data.isDoubleCoin);
+    EXPECT_EQ(data.curChooseLevelState, 0);
+    EXPECT_EQ(data.GetUserEnergy(), 1) << "the running level spends the energy";
+}
+
+TEST_F(LevelScreens, UnlimitedEnergyStartsWithNoPointsLeft) {
+    data.SetUserEnergy(0);
+    energy->infiniteLeftTime = 600;
+    LevelDetailPanel& panel = OpenDetail(101);
+    Tap(panel.startBtn);
+    EXPECT_EQ(kitchens, 1);
+}
+
+TEST_F(LevelScreens, AStarOrMoreMakesAReplayByTheServerSetting) {
+    struct Case {
+        int setting, stars;
+        bool replay;
+    } cases[] = {{1, 0, false}, {1, 1, true}, {3, 2, false}, {3, 3, true}, {2, 1, false}, {7, 1, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "setting " << c.setting << ", stars " << c.stars);
+        shell::ServerConfig.replayStarConfig = shell::ReplayStarConfig(c.setting);
+        data.ForceSetLevelState(LevelNumber{104}, LevelState(c.stars));
+        LevelDetailPanel& panel = OpenDetail(104);
+        EXPECT_EQ(Shown(&panel.restartBtn->object()), c.replay);
+        EXPECT_EQ(Shown(&panel.startBtn->object()), !c.replay);
+        EXPECT_EQ(data.curIsRepeatPlayLevel, c.replay);
+        EXPECT_EQ(Shown(&panel.diamondReward->object()), c.stars != 3);
+        Tap(panel.closeBtn);
+        Settle(1);
+    }
+}
+
+TEST_F(LevelScreens, TheGoalAndRulesAreThoseOfTheLevel) {
+    Win(101, 107, 1);
+    LevelDetailPanel& panel = OpenDetail(108);  // dishes in 72 seconds
+    EXPECT_EQ(TextOf(panel.countConditionTxt), "20");
+    EXPECT_TRUE(Shown(&panel.timeLimitCD->object()));
+    Tap(panel.countCondition);
+    EXPECT_TRUE(Shown(&panel.tipsUI->object()));
+    EXPECT_EQ(TextOf(panel.tipsTxt), "Serve the dishes shown.");
+    Tap(panel.tipsUI);
+    EXPECT_FALSE(Shown(&panel.tipsUI->object()));
+}
+
+TEST_F(LevelScreens, TheUpgradeButtonWobblesWhenTheRecommendedStepIsAffordable) {
+    Win(101, 109, 1);
+    data.SetItemOpenUpgrade(gameplay::UpgradeItem{115});
+    data.SetUpgradeRecommendItem(StoreNumber{101}, gameplay::UpgradeItem{115});
+    data.SetUpgradeRecommendCoin(StoreNumber{101}, 200);
+    data.SetUserCoin(250);
+    LevelDetailPanel& panel = OpenDetail(110);
+    Frames(2);
+    EXPECT_TRUE(panel.wobbling());
+    EXPECT_TRUE(Shown(panel.upgrdeHint.get()));
+    Tap(panel.upgradeBtn);
+    EXPECT_FALSE(panel.wobbling());
+    EXPECT_TRUE(Top<meta::upgrades::UpgradePanel>()) << "the store's upgrade pop-up opens";
+}
+
+TEST_F(LevelScreens, TheEndlessWarningShowsOnceAndOnlyWithABooster) {
+    Win(101, 124, 1);
+    EndlessLevelDetailPanel& panel = OpenEndless();
+    EXPECT_EQ(TextOf(panel.countConditionTxt), "20");
+    EXPECT_EQ(TextOf(panel.recordTxt), "Best: 0");
+    Tap(panel.startBtn);
+    EXPECT_EQ(kitchens, 1) << "no booster, no warning";
+    EXPECT_FALSE(UD::GetBool(UD::Is_Hinted_Endless_Prop_Effective_Time));
+    Tap(panel.closeBtn);
+    Settle(1);
+
+    UD::SetInt(UD::Prop_No_Kao_Hu, 1);
+    EndlessLevelDetailPanel& again = OpenEndless();
+    Tap(again.noKaoHuProp->eventBtn);
+    Tap(again.startBtn);
+    framework::ui::Dialog* dialog = nullptr;
+    RunUntil([&] {
+        dialog = dynamic_cast<framework::ui::Dialog*>(Pops().GetTopPopLayout());
+        return dialog && dialog->IsInited();
+    });
+    EXPECT_TRUE(UD::GetBool(UD::Is_Hinted_Endless_Prop_Effective_Time));
+    EXPECT_EQ(kitchens, 1) << "the warning waits for an answer";
+    ASSERT_TRUE(dialog);
+    dialog->confirm();
+    EXPECT_EQ(kitchens, 2);
+    EXPECT_EQ(Props("Prop_No_Kao_Hu"), 0);
+}
+
+TEST_F(LevelScreens, Pictures) {
+    TopBar();
+    Win(101, 108, 3);
+    Win(109, 111, 2);
+    data.ForceSetLevelState(LevelNumber{112}, LevelState::Open);
+    OpenList(101);
+    Settle(1);
+    DrawFrame();
+    Keep("level_list");
+
+    Tap(Top<LevelListPanel>()->items[11]->button);
+    LevelDetailPanel* detail = Top<LevelDetailPanel>();
+    ASSERT_TRUE(detail);
+    Settle(1);
+    DrawFrame();
+    Keep("level_detail");
+    Tap(detail->closeBtn);
+    Settle(1);
+
+    Win(101, 124, 1);
+    OpenEndless();
+    Settle(1);
+    DrawFrame();
+    Keep("endless_level_detail");
+}
+
+}  // namespace

@@ -1,0 +1,211 @@
+// The first store's upgrade pop-up through its real screens: what each card
+// and confirmation shows, paying once however the player taps, too few coins,
+// the recommendation, and pictures at the first and the top grade.
+
+#include "upgrade_fixture.h"
+
+#include "meta/upgrades/upgrade_confirm_panel.h"
+#include "meta/upgrades/upgrade_item.h"
+#include "meta/upgrades/upgrade_panel.h"
+#include "meta/upgrades/upgrade_purchase.h"
+
+#include "shell/data/upgrade_items.h"
+
+namespace {
+
+using meta::upgrades::UpgradeConfirmPanel;
+using meta::upgrades::UpgradeItem;
+using meta::upgrades::UpgradePanel;
+
+gameplay::UpgradeItem Item(std::string_view name) {
+    auto item = kit::UpgradeItemNamed(name);
+    EXPECT_TRUE(item) << name;
+    return item.value_or(gameplay::UpgradeItem{0});
+}
+
+class UpgradeScreens : public test::KitchenScreens {
+protected:
+    UpgradePanel& OpenPanel() {
+        return Open<UpgradePanel>("prefab/game/upgrade/jian_bing", "upgrade_jian_bing_panel");
+    }
+    UpgradeItem& Card(UpgradePanel& panel, std::string_view name) {
+        UpgradeItem* card = panel.ItemNamed(name);
+        EXPECT_TRUE(card) << name;
+        return *card;
+    }
+    // Opens the item's confirmation with a tap on its card.
+    UpgradeConfirmPanel* Confirm(UpgradeItem& card) {
+        Tap(card.tapBtn);
+        return SystemTop<UpgradeConfirmPanel>();
+    }
+    void OpenItems(std::initializer_list<std::string_view> names) {
+        for (auto name : names) data.SetItemOpenUpgrade(Item(name));
+    }
+    int Grade(std::string_view name) { return data.GetUpgradeItemGrade(Item(name)); }
+};
+
+TEST_F(UpgradeScreens, CardsFollowTheTableAndTheRecommendationIsTheFirstCheapestOpenItem) {
+    OpenItems({"Jian_Bing_Guo", "Jian_Bing_Dan"});  // as the first level's pass does
+    UpgradePanel& panel = OpenPanel();
+    ASSERT_EQ(panel.items.size(), 11u);
+    EXPECT_EQ(panel.items.front()->typeStr, "Jian_Bing_Guo");
+
+    UpgradeItem& griddle = Card(panel, "Jian_Bing_Guo");
+    EXPECT_FALSE(Shown(griddle.lockRoot.get()));
+    EXPECT_TRUE(Shown(&griddle.upgradeBtn->object()));
+    EXPECT_EQ(TextOf(griddle.needCoinTxt), "200");
+    EXPECT_TRUE(Shown(griddle.starList[0].get()));
+    EXPECT_FALSE(Shown(griddle.starList[1].get()));
+    EXPECT_TRUE(Shown(griddle.recommendTag.get()));
+    EXPECT_EQ(TextOf(griddle.nameTxt), "Pancake griddle");
+    EXPECT_EQ(data.GetUpgradeRecommendItem(gameplay::StoreNumber{101}), 114);
+    EXPECT_EQ(data.GetUpgradeRecommendCoin(gameplay::StoreNumber{101}), 200);
+
+    UpgradeItem& youTiao = Card(panel, "You_Tiao");
+    EXPECT_TRUE(Shown(youTiao.lockRoot.get()));
+    EXPECT_FALSE(Shown(&youTiao.upgradeBtn->object()));
+    Tap(youTiao.tapBtn);
+    EXPECT_EQ(Tip(), "Reach level 1-2 to unlock.");
+    EXPECT_EQ(Top<UpgradePanel>(), &panel) << "a closed item opens no confirmation";
+}
+
+// The confirmation shows what the stations use at this grade and the next.
+TEST_F(UpgradeScreens, TheConfirmationShowsTheStationsOwnValues) {
+    struct Case {
+        const char* item;
+        int grade;
+        const char* price[2];
+        const char* pots[2];
+        const char* time[2];
+        const char* tip;
+        const char* coins;
+    };
+    const Case cases[] = {
+        {"Jian_Bing_Dan", 1, {"9", "12"}, {}, {}, "Higher price", "200"},
+        {"Bao_Zi_Long", 1, {}, {"1", "2"}, {"7", "5"}, "Faster cooking", "200"},
+        {"Yu_Mi_Guo", 2, {}, {"2", "3"}, {"5", "3"}, "Faster cooking", "800"},
+        {"Jian_Bing_Guo", 2, {}, {}, {"0.7", "0.4"}, "Faster cooking", "800"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.item);
+        OpenItems({c.item});
+        data.UpdateUpgradeItemGrade(Item(c.item), c.grade);
+        UpgradePanel& panel = OpenPanel();
+        UpgradeConfirmPanel* confirm = Confirm(Card(panel, c.item));
+        ASSERT_TRUE(confirm);
+        EXPECT_EQ(Shown(confirm->priceChange.get()), c.price[0] != nullptr);
+        EXPECT_EQ(Shown(confirm->guoZiChange.get()), c.pots[0] != nullptr);
+        EXPECT_EQ(Shown(confirm->timeChange.get()), c.time[0] != nullptr);
+        if (c.price[0])
+            EXPECT_EQ(TextOf(confirm->priceFromValue) + ">" + TextOf(confirm->priceToValue),
+                      std::string(c.price[0]) + ">" + c.price[1]);
+        if (c.pots[0])
+            EXPECT_EQ(TextOf(confirm->guoZiFromValue) + ">" + TextOf(confirm->guoZiToValue),
+                      std::string(c.pots[0]) + ">" + c.pots[1]);
+        if (c.time[0])
+            EXPECT_EQ(TextOf(confirm->timeFromValue) + ">" + TextOf(confirm->timeToValue),
+                      std::string(c.time[0]) + ">" + c.time[1]);
+        EXPECT_EQ(TextOf(confirm->tips), c.tip);
+        EXPECT_EQ(TextOf(confirm->coinNeedTxt), c.coins);
+        Tap(confirm->closeBtn);
+        Settle(1);
+        Tap(panel.closeBtn);
+        Settle(1);
+    }
+}
+
+TEST_F(UpgradeScreens, APurchaseIsPaidOnceHoweverFastThePlayerTaps) {
+    OpenItems({"Jian_Bing_Guo", "Jian_Bing_Dan"});
+    data.SetUserCoin(1000);
+    UpgradePanel& panel = OpenPanel();
+    UpgradeItem& griddle = Card(panel, "Jian_Bing_Guo");
+    // Taps on the card while its confirmation loads open only the one.
+    for (int i = 0; i < 4; ++i) griddle.tapBtn->onClick();
+    UpgradeConfirmPanel* confirm = SystemTop<UpgradeConfirmPanel>();
+    ASSERT_TRUE(confirm);
+    for (int i = 0; i < 5; ++i) confirm->upgradeBtn->onClick();
+    Settle(1);
+    EXPECT_EQ(data.GetUserCoin(), 800);
+    EXPECT_EQ(Grade("Jian_Bing_Guo"), 2);
+    EXPECT_EQ(Top<UpgradePanel>(), &panel);
+
+    // The card shows the new grade and the next price; the tag moves on.
+    EXPECT_TRUE(Shown(griddle.starList[1].get()));
+    EXPECT_EQ(TextOf(griddle.needCoinTxt), "800");
+    EXPECT_FALSE(Shown(griddle.recommendTag.get()));
+    EXPECT_TRUE(Shown(Card(panel, "Jian_Bing_Dan").recommendTag.get()));
+    EXPECT_EQ(data.GetUpgradeRecommendItem(gameplay::StoreNumber{101}), 115);
+}
+
+TEST_F(UpgradeScreens, TooFewCoinsOrAStepAlreadyBoughtChangeNothing) {
+    int shops = 0;
+    meta::EconomyHooks::showCoinShop = [&] { ++shops; };
+    OpenItems({"Jian_Bing_Dan"});
+    data.SetUserCoin(150);
+    UpgradePanel& panel = OpenPanel();
+    UpgradeConfirmPanel* confirm = Confirm(Card(panel, "Jian_Bing_Dan"));
+    ASSERT_TRUE(confirm);
+    Tap(confirm->upgradeBtn);
+    EXPECT_EQ(Tip(), "Not enough coins.");
+    EXPECT_EQ(shops, 1);
+    EXPECT_EQ(data.GetUserCoin(), 150);
+    EXPECT_EQ(Grade("Jian_Bing_Dan"), 1);
+    Settle(1);
+
+    // Bought meanwhile elsewhere: this confirmation's step is gone and costs nothing.
+    data.SetUserCoin(1000);
+    confirm = Confirm(Card(panel, "Jian_Bing_Dan"));
+    ASSERT_TRUE(confirm);
+    EXPECT_EQ(meta::upgrades::BuyUpgradeStep(Item("Jian_Bing_Dan"), 1, 200),
+              meta::upgrades::Purchase::Bought);
+    Tap(confirm->upgradeBtn);
+    EXPECT_EQ(data.GetUserCoin(), 800);
+    EXPECT_EQ(Grade("Jian_Bing_Dan"), 2);
+    meta::EconomyHooks::showCoinShop = nullptr;
+}
+
+TEST_F(UpgradeScreens, AtTheTopGradeNothingIsRecommendedAndTheCardSaysSo) {
+    for (const auto& item : shell::AllUpgradeItems()) {
+        if (item.store != "JianBing") continue;
+        data.SetItemOpenUpgrade(gameplay::UpgradeItem{item.number});
+        data.UpdateUpgradeItemGrade(gameplay::UpgradeItem{item.number}, 3);
+    }
+    UpgradePanel& panel = OpenPanel();
+    for (const auto& card : panel.items) {
+        EXPECT_FALSE(Shown(card->recommendTag.get())) << card->typeStr;
+        EXPECT_TRUE(Shown(card->maxLevel.get())) << card->typeStr;
+    }
+    EXPECT_EQ(data.GetUpgradeRecommendItem(gameplay::StoreNumber{101}), 0);
+    EXPECT_EQ(data.GetUpgradeRecommendCoin(gameplay::StoreNumber{101}), 0);
+    Tap(Card(panel, "Bao_Zi").tapBtn);
+    EXPECT_EQ(Tip(), "Fully upgraded!");
+}
+
+// Pictures of the panel on a fresh kitchen and on a finished one, and of a confirmation.
+TEST_F(UpgradeScreens, Pictures) {
+    TopBar();
+    OpenItems({"Jian_Bing_Guo", "Jian_Bing_Dan", "You_Tiao", "Dou_Jiang", "Dou_Jiang_Ji"});
+    UpgradePanel& fresh = OpenPanel();
+    Settle(1);
+    DrawFrame();
+    Keep("upgrade_panel_grade1");
+    ASSERT_TRUE(Confirm(Card(fresh, "Dou_Jiang_Ji")));
+    Settle(1);
+    DrawFrame();
+    Keep("upgrade_confirm");
+    Tap(SystemTop<UpgradeConfirmPanel>()->closeBtn);
+    Tap(fresh.closeBtn);
+    Settle(1);
+
+    for (const auto& item : shell::AllUpgradeItems()) {
+        if (item.store != "JianBing") continue;
+        data.SetItemOpenUpgrade(gameplay::UpgradeItem{item.number});
+        data.UpdateUpgradeItemGrade(gameplay::UpgradeItem{item.number}, 3);
+    }
+    OpenPanel();
+    Settle(1);
+    DrawFrame();
+    Keep("upgrade_panel_grade3");
+}
+
+}  // namespace

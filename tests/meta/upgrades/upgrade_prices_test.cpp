@@ -1,0 +1,190 @@
+// The first store's upgrade prices against its levels. A player walks the
+// levels in order, earning what each level's three-star goal pays; before a
+// money level they buy the cheapest price upgrades that its orders use until
+// the best takings of its customers clear two stars. Every purchase must be
+// affordable on the way, and by the end most of the kitchen must be bought.
+
+#include "upgrade_fixture.h"
+
+#include "shell/data/upgrade_items.h"
+
+#include "meta/upgrades/upgrade_table.h"
+
+#include "gameplay/level/stores.h"
+
+#include <fmt/format.h>
+
+#include <map>
+#include <set>
+
+namespace {
+
+using gameplay::LevelConditionType;
+using meta::upgrades::UpgradeTable;
+
+// What a dish of this store is priced by: the dish's item, then one item per option digit.
+const std::map<int, std::vector<std::string>> kPricedBy = {
+    {11, {"Jian_Bing_Dan", "You_Tiao", "Sheng_Cai", "Xiao_Cong"}},
+    {12, {"Dou_Jiang"}},
+    {13, {"Yu_Mi"}},
+    {14, {"Bao_Zi"}},
+};
+
+struct Kitchen {
+    std::map<std::string, int> grades;
+    std::set<std::string> open;
+    int Grade(const std::string& item) const {
+        auto it = grades.find(item);
+        return it == grades.end() ? 1 : it->second;
+    }
+    int Price(const std::string& item) const {
+        auto values = kit::GradeValuesOf(kit::ValueKind::Price, *kit::UpgradeItemNamed(item));
+        return values ? int(values->At(Grade(item))) : 0;
+    }
+};
+
+// The items an order string is priced by, once per dish and option asked for.
+std::vector<std::string> PricedItems(const std::string& order) {
+    std::vector<std::string> items;
+    size_t start = 0;
+    while (start <= order.size()) {
+        size_t end = order.find(';', start);
+        std::string dish = order.substr(start, end == std::string::npos ? std::string::npos : end - start);
+        size_t star = dish.find('*');
+        const auto& by = kPricedBy.at(std::stoi(dish.substr(0, star)));
+        items.push_back(by[0]);
+        if (star != std::string::npos)
+            for (size_t i = star + 1; i < dish.size() && i - star < by.size(); ++i)
+                if (dish[i] == '1') items.push_back(by[i - star]);
+        if (end == std::string::npos) break;
+        start = end + 1;
+    }
+    return items;
+}
+
+int OrderPrice(const std::string& order, const Kitchen& kitchen) {
+    int price = 0;
+    for (const auto& item : PricedItems(order)) price += kitchen.Price(item);
+    return price;
+}
+
+int DishCount(const std::string& order) { return int(std::count(order.begin(), order.end(), ';')) + 1; }
+
+// Every customer served the order they come with.
+int BestTakings(const gameplay::LevelRow& row, const Kitchen& kitchen) {
+    int takings = 0;
+    for (int k = 0; k < row.fields.customerLimit; ++k)
+        takings += OrderPrice(row.orders[size_t(k) % row.orders.size()], kitchen);
+    return takings;
+}
+
+// What a three-star play pays: the money goal, or its likes or dishes at the level's average prices.
+int ThreeStarPay(const gameplay::LevelRow& row, const Kitchen& kitchen) {
+    double orders = 0, dishes = 0;
+    for (const auto& order : row.orders) {
+        orders += OrderPrice(order, kitchen);
+        dishes += DishCount(order);
+    }
+    switch (row.fields.countConditionType) {
+        case LevelConditionType::Money: return row.fields.star3Count;
+        case LevelConditionType::Zan_Count:
+            return int(row.fields.star3Count * orders / double(row.orders.size()));
+        case LevelConditionType::Food_Count: return int(row.fields.star3Count * orders / dishes);
+        default: return 0;
+    }
+}
+
+class UpgradePrices : public test::KitchenScreens {
+protected:
+    std::shared_ptr<const UpgradeTable> table;
+    std::shared_ptr<const gameplay::LevelTable> levels;
+    Kitchen kitchen;
+    int coins = 0, stepsBought = 0;
+
+    void SetUp() override {
+        KitchenScreens::SetUp();
+        table = library.Load<UpgradeTable>("stores/JianBing/upgrades");
+        levels = gameplay::LevelFactory::TableOf(*gameplay::StoreByKey("JianBing"));
+        ASSERT_TRUE(table && levels);
+    }
+    const gameplay::LevelRow& Row(int level) { return *levels->Find(gameplay::LevelNumber{level}); }
+
+    bool Buy(const std::string& item, int level) {
+        int price = table->StepPrice(kitchen.Grade(item));
+        EXPECT_GE(coins, price) << "before level " << level << " the player cannot afford " << item;
+        if (coins < price) return false;
+        coins -= price;
+        kitchen.grades[item] = kitchen.Grade(item) + 1;
+        ++stepsBought;
+        return true;
+    }
+    // The cheapest open step among `items`, first in the table on a tie; empty when none is left.
+    std::string Cheapest(const std::set<std::string>& items) {
+        std::string best;
+        for (const auto& row : table->items) {
+            if (!items.contains(row.item) || !kitchen.open.contains(row.item)) continue;
+            if (kitchen.Grade(row.item) >= UpgradeTable::kTopGrade) continue;
+            if (best.empty() ||
+                table->StepPrice(kitchen.Grade(row.item)) < table->StepPrice(kitchen.Grade(best)))
+                best = row.item;
+        }
+        return best;
+    }
+};
+
+TEST_F(UpgradePrices, TheFirstStoreIsAffordableLevelByLevelAndEndsMostlyUpgraded) {
+    coins = data.GetUserCoin();
+    EXPECT_EQ(coins, 1000);
+    EXPECT_EQ(table->StepPrice(1), *Row(101).onPass.recommendCoins)
+        << "the first level recommends the first step";
+    std::string log;
+    for (int level = 101; level <= 124; ++level) {
+        const gameplay::LevelRow& row = Row(level);
+        int before = coins;
+        std::string bought;
+        if (level == 103) {
+            ASSERT_TRUE(Buy("Jian_Bing_Guo", level)) << "the griddle tutorial pays from the starting coins";
+            bought += " Jian_Bing_Guo";
+        }
+        if (row.fields.countConditionType == LevelConditionType::Money && row.fields.customerLimit > 0) {
+            std::set<std::string> used;
+            for (const auto& order : row.orders)
+                for (const auto& item : PricedItems(order)) used.insert(item);
+            while (BestTakings(row, kitchen) < row.fields.star2Count) {
+                std::string next = Cheapest(used);
+                ASSERT_FALSE(next.empty())
+                    << "level " << level << " cannot reach two stars with its whole kitchen";
+                if (!Buy(next, level)) return;
+                bought += " " + next;
+            }
+            EXPECT_GE(BestTakings(row, kitchen), row.fields.star1Count) << level;
+        }
+        coins += ThreeStarPay(row, kitchen);
+        for (gameplay::UpgradeItem item : row.onPass.open)
+            kitchen.open.insert(shell::FindUpgradeItem(item)->name.data());
+        log += fmt::format("{}: {} coins,{} bought, {} after the level\n", level, before, bought, coins);
+    }
+    // What is left buys the cheapest steps, as the panel recommends them.
+    std::set<std::string> every;
+    for (const auto& row : table->items) every.insert(row.item);
+    while (true) {
+        std::string next = Cheapest(every);
+        if (next.empty() || coins < table->StepPrice(kitchen.Grade(next))) break;
+        Buy(next, 125);
+    }
+    const int allSteps = int(table->items.size()) * (UpgradeTable::kTopGrade - 1);
+    log += fmt::format("before the endless level: {} of {} steps bought, {} coins left\n", stepsBought,
+                       allSteps, coins);
+    std::cout << log;
+    EXPECT_GT(stepsBought * 3, allSteps * 2) << "most of the kitchen by the store's end\n" << log;
+}
+
+// These levels cannot reach one star in a kitchen never upgraded, even with every customer served.
+TEST_F(UpgradePrices, SomeLevelsNeedUpgradesForOneStar) {
+    for (int level : {112, 114, 117, 121, 122, 124}) {
+        const gameplay::LevelRow& row = Row(level);
+        EXPECT_LT(BestTakings(row, Kitchen{}), row.fields.star1Count) << level;
+    }
+}
+
+}  // namespace

@@ -1,0 +1,85 @@
+// The pancake stall's kitchen as a finger meets it: at every grade each thing
+// that takes a tap is big enough to hit, lies wholly on the screen and
+// overlaps no other.
+
+#include "stores/JianBing/kitchen_fixture.h"
+
+#include "engine/input/pointer_event.h"
+#include "engine/ui/graphic.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct TapTarget {
+    std::string path;
+    glm::vec2 low, high;  // corners on the design's 1334 x 750 screen, from its lower left
+};
+
+std::string PathOf(const engine::Object& object, const engine::Object& root) {
+    std::string path = object.name();
+    for (const engine::Object* up = object.parent(); up && up != &root; up = up->parent())
+        path = up->name() + "/" + path;
+    return path;
+}
+
+bool TakesTaps(const engine::Object& object) {
+    const auto* graphic = object.Get<engine::Graphic>();
+    if (!graphic || !graphic->raycastTarget) return false;
+    return std::any_of(object.components().begin(), object.components().end(), [](const auto& component) {
+        return dynamic_cast<const engine::PointerDownHandler*>(component.get()) != nullptr;
+    });
+}
+
+class KitchenLayout : public test::KitchenFixture {
+protected:
+    std::vector<TapTarget> Targets() const {
+        std::vector<TapTarget> found;
+        Collect(*kitchen, found);
+        return found;
+    }
+    void Collect(const engine::Object& object, std::vector<TapTarget>& found) const {
+        if (!object.activeInHierarchy()) return;
+        if (const auto* rect = object.rect(); rect && TakesTaps(object)) {
+            TapTarget target{PathOf(object, *kitchen), glm::vec2(1e9f), glm::vec2(-1e9f)};
+            // In the canvas's own units, which span the 1334 x 750 design whatever the window.
+            for (const glm::vec3& corner : rect->WorldCorners()) {
+                glm::vec2 at = glm::vec2(canvasObject->transform().InverseTransformPoint(corner)) +
+                               glm::vec2(1334, 750) / 2.0f;
+                target.low = glm::min(target.low, at);
+                target.high = glm::max(target.high, at);
+            }
+            found.push_back(target);
+        }
+        for (const auto& child : object.children()) Collect(*child, found);
+    }
+};
+
+TEST_F(KitchenLayout, EveryTapTargetIsBigOnScreenAndApartAtEveryGrade) {
+    constexpr float kSmallest = 80;
+    for (int grade = 1; grade <= 3; ++grade) {
+        SCOPED_TRACE("grade " + std::to_string(grade));
+        for (int item = 111; item <= 159; ++item) grades[item] = grade;  // every item of the stall
+        Open(125);
+        Wait(0.5);
+        std::vector<TapTarget> targets = Targets();
+        ASSERT_GE(targets.size(), 8u) << "the sources, the griddle, the side stations and the bin";
+        for (size_t i = 0; i < targets.size(); ++i) {
+            const TapTarget& a = targets[i];
+            glm::vec2 size = a.high - a.low;
+            EXPECT_GE(std::min(size.x, size.y), kSmallest) << a.path << " is " << size.x << " x " << size.y;
+            EXPECT_TRUE(a.low.x >= 0 && a.low.y >= 0 && a.high.x <= 1334 && a.high.y <= 750)
+                << a.path << " runs off the screen";
+            for (size_t j = i + 1; j < targets.size(); ++j) {
+                const TapTarget& b = targets[j];
+                bool apart =
+                    a.high.x <= b.low.x || b.high.x <= a.low.x || a.high.y <= b.low.y || b.high.y <= a.low.y;
+                EXPECT_TRUE(apart) << a.path << " overlaps " << b.path;
+            }
+        }
+    }
+}
+
+}  // namespace
