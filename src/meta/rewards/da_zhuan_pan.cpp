@@ -4,6 +4,7 @@
 #include "meta/economy/economy_ui.h"
 #include "meta/economy/get_reward_panel.h"
 #include "meta/rewards/reward_pop.h"
+#include "meta/rewards/store_together.h"
 
 #include "shell/data/user_data_mgr.h"
 #include "shell/data/user_defaults.h"
@@ -110,18 +111,24 @@ engine::Routine DaZhuanPan::Roll() {
     OnFinished(SlotOf(target));
 }
 
+// The prize and what the panel stores for the finished spin (the free spin
+// used up) land together: a game killed then neither loses the prize nor
+// offers the free spin again.
 void DaZhuanPan::OnFinished(int slot) {
     isFinished = true;
     const WheelPrize& prize = kPrizes[slot - 1];
     shell::UserDataMgr& data = shell::UserDataMgr::Instance();
-    data.UpdateUserDiamond(prize.diamonds, false);
-    data.UpdateGamePropCount(UserDefaults::Prop_Dan_Gao, prize.danGao);
+    bool stored = StoreTogether([&] {
+        data.UpdateUserDiamond(prize.diamonds, false);
+        data.UpdateGamePropCount(UserDefaults::Prop_Dan_Gao, prize.danGao);
+        if (finishedCallback) finishedCallback(slot);
+    });
+    if (!stored) return;
     ShowReward([prize](GetRewardPanel& panel) {
         panel.SetDiamond(prize.diamonds, false);
         panel.SetDanGao(prize.danGao);
     });
     if (prize.cheer) PlaySound("audio|huan_hu");
-    if (finishedCallback) finishedCallback(slot);
 }
 
 engine::Routine DaZhuanPan::Lights() {

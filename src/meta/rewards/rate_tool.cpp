@@ -28,7 +28,13 @@ void RateTool::OnDestroy() {
     if (Instance() == this) shell::LiveInstance<RateTool>().Reset(nullptr);
 }
 
+// Without a store page there is nowhere to rate: the question counts as
+// asked and is not shown.
 void RateTool::GotoRate() {
+    if (rateUrl.empty()) {
+        shell::UserDefaults::SetBool(shell::UserDefaults::Is_Hinted_Rate_App, true);
+        return;
+    }
     bool reward = shell::ServerConfig.rateReward;
     engine::Ref<RateTool> self(this);
     framework::ui::DialogUtils::ShowTxtDialog(
@@ -43,10 +49,8 @@ void RateTool::GotoRate() {
     shell::UserDefaults::SetBool(shell::UserDefaults::Is_Hinted_Rate_App, true);
 }
 
-void RateTool::RateComfirm() {
-    effects::OpenWebLink(rateUrl);
-    isInWriteReview = true;
-}
+// Only a player who was sent to the store page is owed the reward on return.
+void RateTool::RateComfirm() { isInWriteReview = effects::OpenWebLink(rateUrl); }
 
 void RateTool::RateGiveUp() { isInWriteReview = false; }
 
@@ -55,6 +59,10 @@ void RateTool::OnFocus(bool focused) {
     isInWriteReview = false;  // once per confirmation
     shell::UserDataMgr::Instance().UpdateUserDiamond(kRewardDiamonds, false);
     ShowReward([](GetRewardPanel& panel) { panel.SetDiamond(kRewardDiamonds); });
+}
+
+void GotoRate() {
+    if (RateTool* rate = RateTool::Instance()) rate->GotoRate();
 }
 
 }  // namespace meta

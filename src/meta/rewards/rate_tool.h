@@ -31,4 +31,7 @@ protected:
     void OnFocus(bool focused) override;
 };
 
+// The live RateTool's prompt; nothing without one.
+void GotoRate();
+
 }  // namespace meta

@@ -4,9 +4,11 @@
 #include "meta/economy/economy_ui.h"
 #include "meta/economy/get_reward_panel.h"
 #include "meta/rewards/reward_pop.h"
+#include "meta/rewards/store_together.h"
 
 #include "shell/data/user_data_mgr.h"
 #include "shell/data/user_defaults.h"
+#include "shell/progress/energy_mgr.h"
 
 #include "engine/scene/world.h"
 
@@ -128,9 +130,10 @@ void SmbxPanel::OnCloseBtn() {
     if (!isGotReward) Dispose(true);
 }
 
-// Once the box is paid for, its contents are drawn and stored at once, and
-// nothing closes the panel before the reward pop-up shows them: neither a
-// close nor a killed game loses a prize that a video has paid for.
+// Once the box is paid for, its contents are drawn and stored at once, all
+// together, infinite energy included, and nothing closes the panel before the
+// reward pop-up shows them: neither a close nor a killed game loses a prize
+// that a video has paid for.
 void SmbxPanel::Open() {
     isGotReward = true;
     if (closeBtn) closeBtn->interactable = false;
@@ -142,16 +145,29 @@ void SmbxPanel::Open() {
     int diamonds = random.Range(5, 15);
     BoxContents contents = DrawBox(openedBefore, r, coins, diamonds);
     shell::UserDataMgr& data = shell::UserDataMgr::Instance();
-    if (contents.danGao) data.UpdateGamePropCount(UserDefaults::Prop_Dan_Gao, contents.danGao);
-    if (contents.noKaoHu) data.UpdateGamePropCount(UserDefaults::Prop_No_Kao_Hu, contents.noKaoHu);
-    if (contents.liKeShu) data.UpdateGamePropCount(UserDefaults::Prop_Li_Ke_Shu, contents.liKeShu);
-    data.UpdateUserCoin(contents.coins, false);
-    data.UpdateUserDiamond(contents.diamonds, false);
-    UserDefaults::SetBool(UserDefaults::Is_Had_Opened_Smbx, true);
+    bool stored = StoreTogether([&] {
+        if (contents.danGao) data.UpdateGamePropCount(UserDefaults::Prop_Dan_Gao, contents.danGao);
+        if (contents.noKaoHu) data.UpdateGamePropCount(UserDefaults::Prop_No_Kao_Hu, contents.noKaoHu);
+        if (contents.liKeShu) data.UpdateGamePropCount(UserDefaults::Prop_Li_Ke_Shu, contents.liKeShu);
+        if (shell::EnergyMgr* energy = shell::EnergyMgr::Instance())
+            energy->GrantInfiniteEnergy(contents.infiniteSeconds);
+        data.UpdateUserCoin(contents.coins, false);
+        data.UpdateUserDiamond(contents.diamonds, false);
+        UserDefaults::SetBool(UserDefaults::Is_Had_Opened_Smbx, true);
+    });
+    if (!stored) {
+        // Nothing was given: the box stays shut and may be opened again.
+        isGotReward = false;
+        if (closeBtn) closeBtn->interactable = true;
+        if (openedBefore)
+            offer.ShowButtons(IsRewardAdLoaded());
+        else
+            SetShown(firstOpenBtn.get(), true);
+        return;
+    }
     StartRoutine(OpenProcess(contents));
 }
 
-// The pop-up stores the infinite energy as soon as it is given.
 engine::Routine SmbxPanel::OpenProcess(BoxContents contents) {
     for (double t = 0; t < kOpenWait; t += world().clock().deltaTime) {
         PoseOpening(static_cast<float>(t / kOpenWait));
@@ -162,7 +178,7 @@ engine::Routine SmbxPanel::OpenProcess(BoxContents contents) {
         panel.SetDanGao(contents.danGao);
         panel.SetNoKaoHu(contents.noKaoHu);
         panel.SetLiKeShu(contents.liKeShu);
-        panel.SetInfiniteEnergy(contents.infiniteSeconds);
+        panel.SetInfiniteEnergy(contents.infiniteSeconds, true);
         panel.SetCoin(contents.coins);
         panel.SetDiamond(contents.diamonds);
     });

@@ -4,6 +4,7 @@
 #include "meta/economy/economy_ui.h"
 #include "meta/economy/get_reward_panel.h"
 #include "meta/rewards/reward_pop.h"
+#include "meta/rewards/store_together.h"
 #include "meta/shop/shop_mgr.h"
 
 #include "shell/app/server_config.h"
@@ -80,9 +81,7 @@ void ShopCoinPanel::Buy(int pack) {
 }
 
 // The balance is checked again at the confirmation: two dialogs opened by
-// quick taps must not both spend the same diamonds. The coins are stored
-// before the diamonds are taken, so a game killed between the two writes has
-// cost the player nothing.
+// quick taps must not both spend the same diamonds.
 void ShopCoinPanel::Exchange(int pack) {
     UserDataMgr& data = UserDataMgr::Instance();
     const CoinPack& bought = kPacks[pack];
@@ -91,8 +90,11 @@ void ShopCoinPanel::Exchange(int pack) {
         RefuseTip("tips_not_enough_diamond");
         return;
     }
-    data.UpdateUserCoin(bought.coins, false);
-    data.UpdateUserDiamond(-bought.diamonds, true);
+    bool stored = StoreTogether([&] {
+        data.UpdateUserDiamond(-bought.diamonds, true);
+        data.UpdateUserCoin(bought.coins, false);
+    });
+    if (!stored) return;
     int coins = bought.coins;
     ShowReward([coins](GetRewardPanel& panel) { panel.SetCoin(coins, false); });
     if (EconomyHooks::trySaveUserData) EconomyHooks::trySaveUserData();

@@ -1,6 +1,8 @@
 #include "meta/shop/shop_prop_panel.h"
 
 #include "meta/economy/economy_ui.h"
+#include "meta/rewards/store_together.h"
+#include "meta/shop/prop_tips_panel.h"
 #include "meta/shop/shop_mgr.h"
 #include "meta/shop/shop_panel.h"
 
@@ -86,8 +88,6 @@ void ShopPropPanel::DrawCounts() {
                 Term("own_title") + std::to_string(data.GetGamePropCount(kOffers[prop].key)));
 }
 
-// The prop is stored before the diamonds are taken: a game killed between
-// the two writes has cost the player nothing.
 void ShopPropPanel::Buy(int prop) {
     UserDataMgr& data = UserDataMgr::Instance();
     const Offer& offer = kOffers[prop];
@@ -96,9 +96,12 @@ void ShopPropPanel::Buy(int prop) {
         RefuseTip("tips_not_enough_diamond");
         return;
     }
+    bool stored = StoreTogether([&] {
+        data.UpdateUserDiamond(-offer.diamonds, true);
+        data.UpdateGamePropCount(offer.key, 1);
+    });
+    if (!stored) return;
     Tip(Term("tips_purchase_success"), static_cast<int>(engine::Alignment::MiddleCenter), kSuccessTipSeconds);
-    data.UpdateGamePropCount(offer.key, 1);
-    data.UpdateUserDiamond(-offer.diamonds, true);
     auto rows = Rows();
     if (auto& tips = *rows[prop].tips; tips) PlayEntryPop(&tips->object());
     if (auto& count = *rows[prop].count; count) PlayEntryPop(&count->object());
@@ -106,8 +109,8 @@ void ShopPropPanel::Buy(int prop) {
 
 void ShopPropPanel::ShowTips(int prop) {
     UserDataMgr::Instance().curChoosePropID = std::string(kOffers[prop].key);
-    auto pop =
-        std::make_shared<framework::ui::PopLayout>("prefab/main/prop", "prop_tips_panel", "", true, true);
+    auto pop = std::make_shared<framework::ui::PopLayout>(PropTipsPanel::kBundle, PropTipsPanel::kName, "",
+                                                          true, true);
     pop->isBlurBackGround = false;
     pop->isAlphaMask = true;
     pop->show();

@@ -48,8 +48,9 @@ TEST_F(RewardScreens, TheFirstBoxIsFreeCannotBeClosedAndOpensOnce) {
     engine::Ref<SmbxPanel> alive(&box);
     Tap(box.firstOpenBtn);
     box.OnFirstOpenBtn();  // a double tap
-    // Stored at once, before the lid is off.
+    // Stored at once, before the lid is off, infinite energy with the rest: a game killed now keeps all.
     EXPECT_TRUE(UserDefaults::GetBool(UserDefaults::Is_Had_Opened_Smbx));
+    EXPECT_EQ(UserDefaults::GetInt(UserDefaults::Infinite_Energy_Left_Time), 900);
     int coins = data.GetUserCoin(), diamonds = data.GetUserDiamond();
     EXPECT_TRUE(coins >= 100 && coins <= 299) << coins;
     EXPECT_TRUE(diamonds >= 5 && diamonds <= 14) << diamonds;
@@ -59,7 +60,9 @@ TEST_F(RewardScreens, TheFirstBoxIsFreeCannotBeClosedAndOpensOnce) {
     EXPECT_EQ(reward->coinValue, coins);
     Settle(0.6);
     EXPECT_FALSE(alive);  // the box closed, the reward stays
-    EXPECT_EQ(UserDefaults::GetInt(UserDefaults::Infinite_Energy_Left_Time), 900);
+    // Shown, not granted a second time; a second or so has run down since.
+    int left = UserDefaults::GetInt(UserDefaults::Infinite_Energy_Left_Time);
+    EXPECT_TRUE(left >= 897 && left <= 900) << left;
 }
 
 TEST_F(RewardScreens, ALaterBoxOpensForItsVideoAndCannotBeClosedWhileOpening) {

@@ -1,12 +1,15 @@
 #pragma once
-// The economy's screens with the reward-video facade over a video service
-// that the test drives: it says when a video is ready, and a showing ends
-// when the test closes it, after as much real time as the test lets pass.
+// The economy's screens with the reward-video manager over a video service
+// that the test drives; a showing ends when the test closes it, after as
+// much real time as the test lets pass.
 
 #include "meta/economy/economy_fixture.h"
 
-#include "meta/rewards/ad_mgr.h"
 #include "meta/shop/shop_mgr.h"
+
+#include "shell/net/ad_mgr.h"
+
+#include "support/scripted_video.h"
 
 #include "engine/render/camera.h"
 #include "framework/core/system_manager.h"
@@ -14,38 +17,6 @@
 #include "platform/services/device_services.h"
 
 namespace test {
-
-class ScriptedVideo final : public platform::services::RewardVideo {
-public:
-    void Init() override { initialised = true; }
-    void Load() override {
-        ++loads;
-        if (!available) return;
-        ready = true;
-        if (callbacks_.loaded) callbacks_.loaded();
-    }
-    bool IsReady() const override { return ready; }
-    void Show() override {
-        ready = false;
-        showing = true;
-        if (callbacks_.started) callbacks_.started();
-    }
-    bool IsShowing() const override { return showing; }
-
-    // The film ends: watched to the end, or closed early without the reward.
-    void Close(bool watched) {
-        showing = false;
-        if (watched && callbacks_.rewarded) callbacks_.rewarded();
-        if (callbacks_.closed) callbacks_.closed();
-    }
-    void Fail() {
-        showing = false;
-        if (callbacks_.failed) callbacks_.failed("the film broke off");
-    }
-
-    bool initialised = false, available = true, ready = false, showing = false;
-    int loads = 0;
-};
 
 class RewardScreens : public EconomyScreens {
 protected:
@@ -58,9 +29,13 @@ protected:
         previous = platform::services::InstallServices(std::move(services));
         engine::Object& holder = world.CreateObject("AdMgr");
         world.KeepAcrossLoads(holder);
-        ads = &holder.Add<meta::AdMgr>();
+        ads = &holder.Add<shell::AdMgr>();
         ads->Init();
-        meta::InstallAdHooks();
+        meta::EconomyHooks::isRewardAdLoaded = [] { return shell::AdMgr::Instance()->IsRewardAdLoaded(); };
+        meta::EconomyHooks::showRewardAd = [] { return shell::AdMgr::Instance()->ShowRewardAd(); };
+        meta::EconomyHooks::curShowRewardAdIndex = [] {
+            return shell::AdMgr::Instance()->curShowRewardAdIndex;
+        };
         meta::ShopMgr::InstallHooks();
         // The system dialogs' layer above the stage, and the tip loaded before any tap needs it.
         engine::Object& dialogs = world.CreateObject("system pops", nullptr, true);
@@ -106,7 +81,7 @@ protected:
     }
 
     ScriptedVideo* video = nullptr;
-    meta::AdMgr* ads = nullptr;
+    shell::AdMgr* ads = nullptr;
     platform::services::DeviceServices previous;
 };
 

@@ -10,6 +10,7 @@
 #include "meta/shop/shop_prop_panel.h"
 
 #include "gameplay/kit/effects.h"
+#include "support/expect_errors.h"
 
 namespace {
 
@@ -128,6 +129,35 @@ TEST_F(ShopScreens, ABoosterCostsItsPriceAndTheCountsFollow) {
     EXPECT_EQ(data.GetGamePropCount(gameplay::PropType::Auto_Send), autoSend + 1);
 }
 
+// A write that fails midway (the disk is full) undoes the whole purchase, as
+// a game killed there would find it: neither the price nor the goods are stored.
+TEST_F(ShopScreens, APurchaseWhoseWriteFailsMidwayStoresNothing) {
+    data.SetUserCoin(0);
+    data.UpdateUserDiamond(600, true);
+    shell::PlayerDataHooks failing;
+    failing.diamondsSpent = [](int) { engine::log::Error("cannot write: the disk is full"); };
+    data.SetHooks(failing);
+    int cakes = data.GetGamePropCount(gameplay::PropType::Dan_Gao);
+    test::ExpectErrors diskFull;
+
+    auto& shop = OpenShop(ShopEntryType::Prop);
+    Tap(Props(shop).danGaoBtn);
+    EXPECT_EQ(Tip(), "");  // no success
+    EXPECT_EQ(TextOf(Props(shop).danGaoCount), "Owned: " + std::to_string(cakes));
+
+    shop.coinTabBtn->object().Get<engine::Button>()->onClick();
+    Tap(Coins(shop).priceBtn3);
+    auto* dialog = SystemDialog();
+    ASSERT_TRUE(dialog);
+    dialog->confirm();
+    Settle(1);
+    EXPECT_FALSE(IsOpen<meta::GetRewardPanel>());
+    EXPECT_EQ(data.GetUserDiamond(), 600);
+    EXPECT_EQ(data.GetUserCoin(), 0);
+    EXPECT_EQ(data.GetGamePropCount(gameplay::PropType::Dan_Gao), cakes);
+    EXPECT_EQ(diskFull.messages.size(), 2u);
+}
+
 TEST_F(ShopScreens, TheFreeDiamondPopUpStaysForAnotherVideo) {
     meta::ShopMgr::ShowGetFreeDiamondPanel();
     auto* panel = Top<meta::GetDiamondPanel>();
@@ -136,7 +166,9 @@ TEST_F(ShopScreens, TheFreeDiamondPopUpStaysForAnotherVideo) {
     DrawFrame();
     Keep("shop_free_diamonds");
     Tap(panel->freeGetBtn);
+    Tap(panel->freeGetBtn);  // a quick second tap shows no second video
     Watch(5.2);
+    EXPECT_EQ(ads->curShowRewardAdIndex, 1);
     EXPECT_TRUE(Top<meta::GetRewardPanel>());
     Top<meta::GetRewardPanel>()->Collect();
     Settle();

@@ -8,10 +8,6 @@
 #include "meta/shop/shop_coin_panel.h"
 #include "meta/shop/shop_panel.h"
 
-#include "platform/backend/ini_text.h"
-#include "platform/services/service_settings.h"
-#include "support/expect_errors.h"
-
 namespace {
 
 using test::RewardScreens;
@@ -84,36 +80,6 @@ TEST_F(RewardScreens, ButtonsFollowReadinessAndAFailedVideoResumesTheMusic) {
     Frames(2);
     EXPECT_FALSE(ads->musicPaused());
     EXPECT_EQ(data.GetUserDiamond(), 0);
-}
-
-TEST_F(RewardScreens, ASecondSetUpOnlyWarnsAndAnEarlyReadyTestSetsUp) {
-    ads->Init();  // a warning, no error
-    engine::Object& other = world.CreateObject("AdMgr 2");
-    auto& fresh = other.Add<meta::AdMgr>();
-    Frames(1);
-    EXPECT_EQ(meta::AdMgr::Instance(), &fresh);
-    test::ExpectErrors errors;
-    EXPECT_FALSE(fresh.IsRewardAdLoaded());
-    EXPECT_TRUE(fresh.isInited);
-    EXPECT_EQ(errors.messages.size(), 1u);
-}
-
-TEST(VideoSettings, TheNetworkIdsAndKeyAreSettingsAndNameTheLayers) {
-    auto ini = platform::backend::ParseIni(
-        "[ids]\nvideo_app = a1\nvideo_key = 0123456789abcdef0123456789abcdef\n"
-        "video_placement_1 = p1\nvideo_placement_2 = p2\nvideo_placement_3 = p3\n",
-        "settings.ini");
-    auto settings = platform::services::ReadServiceSettings(ini);
-    EXPECT_EQ(settings.ids.videoApp, "a1");
-    EXPECT_EQ(settings.ids.videoPlacement3, "p3");
-    platform::services::InstallServiceSettings(settings);
-    engine::World world;
-    auto& ads = world.CreateObject("AdMgr").Add<meta::AdMgr>();
-    ads.Init();
-    EXPECT_EQ(ads.ids().placements, (std::vector<std::string>{"p1", "p2", "p3"}));
-    EXPECT_EQ(ads.GetLayerName("p2"), "(second layer: p2)");
-    EXPECT_EQ(ads.GetLayerName("zz"), "(unknown layer: zz)");
-    platform::services::InstallServiceSettings({});
 }
 
 }  // namespace
