@@ -2,12 +2,12 @@
 
 #include "meta/economy/economy_hooks.h"
 #include "meta/map/main_panel.h"
+#include "meta/rewards/rate_tool.h"
+#include "meta/rewards/reward_services.h"
 
 #include "shell/app/game_system.h"
 #include "shell/app/server_config.h"
 #include "shell/app/shell_hooks.h"
-#include "shell/data/user_defaults.h"
-#include "shell/localization/script_localization.h"
 #include "shell/login/device_setup.h"
 #include "shell/net/ad_mgr.h"
 #include "shell/net/http_mgr.h"
@@ -16,10 +16,6 @@
 #include "gameplay/results/result_hooks.h"
 #include "gameplay/revive/revive_offer.h"
 #include "gameplay/running/game_logic.h"
-
-#include "actions/effects/web_link.h"
-#include "framework/ui/dialog.h"
-#include "platform/services/service_settings.h"
 
 namespace game {
 namespace {
@@ -47,21 +43,11 @@ int VideosWatched() {
     return achievements ? achievements->GetCurCount(int(shell::AchievementID::Finish_Many_Video)) : 0;
 }
 
-// The rating prompt: asked once; the game's store page is where a rating is given.
-void GotoRate() {
-    shell::UserDefaults::SetBool(shell::UserDefaults::Is_Hinted_Rate_App, true);
-    const std::string& page = platform::services::CurrentServiceSettings().links.storePage;
-    if (page.empty()) return;
-    using framework::ui::DialogUtils::DialogType;
-    framework::ui::DialogUtils::ShowTxtDialog(
-        DialogType::Negative, shell::ScriptLocalization::Term("confirm_rate_no_reward"), true,
-        [page] { effects::OpenWebLink(page); }, [] {}, true, false, false);
-}
-
 }  // namespace
 
 void InstallServiceHooks() {
-    meta::map::InstallMapHooks();  // the stages tell the map how it was entered
+    meta::map::InstallMapHooks();    // the stages tell the map how it was entered
+    meta::InstallShopsAndRewards();  // the map's shop, wheel, box, video and rating buttons
 
     using meta::EconomyHooks;
     EconomyHooks::isRewardAdLoaded = VideoReady;
@@ -91,7 +77,7 @@ void InstallServiceHooks() {
     results.rewardAdReady = VideoReady;
     results.showRewardAd = [] { return ShowVideo() ? LastVideo() : -1; };
     results.currentRewardAd = LastVideo;
-    results.gotoRate = GotoRate;
+    results.gotoRate = meta::GotoRate;
     results.shareReward = [] { return shell::ServerConfig.shareReward; };
 }
 

@@ -19,6 +19,8 @@
 #include "gameplay/revive/revive_offer.h"
 #include "gameplay/running/game_logic.h"
 #include "meta/economy/economy_hooks.h"
+#include "meta/map/main_panel.h"
+#include "meta/rewards/rate_tool.h"
 
 #include "shell/app/shell_world.h"
 #include "support/expect_errors.h"
@@ -63,6 +65,10 @@ TEST_F(RoadTest, FromTheLoginStageToTheMainStageIntoALevelAndBackAfterAWin) {
     ASSERT_TRUE(RunUntilStage<shell::LoginStage>());
     ASSERT_NE(shell::HttpMgr::Instance(), nullptr);
     ASSERT_NE(shell::AdMgr::Instance(), nullptr);
+    ASSERT_NE(meta::RateTool::Instance(), nullptr);
+    // The map's shop and rating buttons, and the level start panel's boosters, reach the shop.
+    EXPECT_TRUE(meta::map::MapHooks::showShop && meta::map::MapHooks::gotoRate &&
+                meta::EconomyHooks::showPropShop);
     gameplay::GameLoading* cover = gameplay::GameLoading::Instance();
     ASSERT_NE(cover, nullptr) << "the loading cover lives with the application";
     EXPECT_FALSE(cover->object().activeSelf());
