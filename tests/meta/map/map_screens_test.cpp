@@ -137,13 +137,17 @@ TEST_F(MapScreens, AFestivalStoreIsBoughtForCoinsAloneWhileItsFestivalIsOn) {
     CloseMap(closed);
 
     shell::ServerConfig.newYearOpen = true;
-    clock->InitWithServerTime(1740672000 - 3 * 86400 - 50);
+    constexpr int64_t kFestivalEnd = 1803744000;  // the map's end date for both festivals
+    clock->InitWithServerTime(kFestivalEnd - 3 * 86400 - 50);
     GiveKitchen("ChunJie");
     Pass(101, 336, 1);
     data.SetUserCoin(20000);
     MainPanel& map = Map();
     MapFestivalBtn& fair = Stall<MapFestivalBtn>(map, "ChunJie");
     EXPECT_EQ(TextOf(fair.timeTxt), "Ends in 3 days");
+    clock->InitWithServerTime(kFestivalEnd - 86400);
+    fair.UpdateTimeTxt();
+    EXPECT_EQ(TextOf(fair.timeTxt), "Ends in 1 day");
     Tap(fair.tapArea);
     UnlockFestivalStorePanel* panel = Top<UnlockFestivalStorePanel>();
     ASSERT_TRUE(panel);
