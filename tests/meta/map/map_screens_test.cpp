@@ -42,6 +42,19 @@ TEST_F(MapScreens, TheStreetStandsWithEveryStoreAndScrollsToEach) {
     }
 }
 
+TEST_F(MapScreens, TheStoreInProgressStandsWholeOnANarrowScreen) {
+    for (int width : {1334, 1000}) {  // 16:9, then 4:3
+        SCOPED_TRACE(width);
+        SetScreen(width, 750);
+        MainPanel& map = Map();
+        const engine::Object& stall = Stall(map, "JianBing").object();
+        auto corners = stall.rect()->WorldCorners();
+        EXPECT_GE(corners[0].x, -width / 2.0f);
+        EXPECT_LE(corners[2].x, width / 2.0f);
+        CloseMap(map);
+    }
+}
+
 TEST_F(MapScreens, AStoreWithoutItsKitchenTakesNoCoins) {
     Pass(101, 124);
     data.SetUserCoin(5000);
