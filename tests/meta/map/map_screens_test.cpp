@@ -297,6 +297,19 @@ TEST_F(MapScreens, WithoutItsOpeningStoryTheFirstLaunchGoesOnToTheMap) {
     EXPECT_EQ(guides, std::vector<int>{1000});
 }
 
+TEST_F(MapScreens, TheFirstGameGuideShowsOnTheMapsOwnHost) {
+    shell::UserDefaults::SetBool(shell::UserDefaults::Is_Played_Game_Story, true);
+    MainPanel& map = Map(shell::MainEntryType::Launch_Game);
+    Settle(4.5);
+    ASSERT_TRUE(map.guideUI && map.guideUI->guide);
+    EXPECT_TRUE(Shown(&map.guideUI->guide->object()));
+    const auto& step = map.guideUI->guide->guideData();
+    ASSERT_TRUE(step);
+    EXPECT_EQ(step->id, 1000);
+    EXPECT_EQ(step->target.get(), &Stall(map, "JianBing").tapArea->object());
+    EXPECT_FALSE(step->isAutoSaveData) << "the tap that starts the first level marks it done";
+}
+
 TEST_F(MapScreens, TheLaunchNoticeOpensOnlyAWebAddress) {
     std::vector<std::string> opened;
     effects::webLinkOpener = [&](const std::string& url) {
