@@ -73,7 +73,13 @@ TEST_F(LevelScreens, AFreshListOpensOnTheFirstLevelWithTheRestLocked) {
     EXPECT_FALSE(Shown(first.lockIcon.get()));
     auto& second = *list.items[1];
     EXPECT_TRUE(Shown(second.lockIcon.get()));
-    EXPECT_TRUE(Shown(second.npcIcon.get())) << "a story visitor comes in level 102";
+    ASSERT_TRUE(second.npcIcon);
+    EXPECT_TRUE(Shown(&second.npcIcon->object())) << "a story visitor comes in level 102";
+    EXPECT_FALSE(Shown(&first.npcIcon->object())) << "an open level shows no visitor";
+    auto* head = second.npcIcon->object().Get<engine::Image>();
+    EXPECT_LT(head->color.r, 0.5f) << "a visitor still to come is a dark outline";
+    EXPECT_EQ(head->sprite, second.npcIcon->icons[size_t(gameplay::NpcType::Boss) - 1])
+        << "level 102 brings the boss";
     EXPECT_EQ(TextOf(list.processTxt), "0");
 
     Tap(second.button);
