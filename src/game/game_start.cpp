@@ -1,7 +1,12 @@
 #include "game/game_start.h"
 
 #include "meta/economy/economy_hooks.h"
+#include "meta/economy/economy_ui.h"
 #include "meta/map/main_panel.h"
+#include "meta/map/set_name_panel.h"
+
+#include "story/opening/launch_story.h"
+#include "story/start/story_start.h"
 
 #include "shell/app/game_system.h"
 #include "shell/app/server_config.h"
@@ -58,10 +63,23 @@ void GotoRate() {
         [page] { effects::OpenWebLink(page); }, [] {}, true, false, false);
 }
 
+// The map tells the opening story at the first launch; its end names the first stall.
+void JoinOpeningStory() {
+    meta::map::MapHooks::startLaunchStory = [](engine::Object& made) {
+        if (auto* opening = made.Get<story::LaunchStoryUI>()) opening->Go();
+    };
+    story::LaunchStoryUI::openStoreNaming = [] {
+        meta::map::SetNamePanel::sGameType = gameplay::StoreNumber{101};
+        meta::OpenPop("prefab/main/set_name", "set_name_panel");
+    };
+}
+
 }  // namespace
 
 void InstallServiceHooks() {
     meta::map::InstallMapHooks();  // the stages tell the map how it was entered
+    story::InstallStoryHooks();    // the story's words, and which chapters a level still tells
+    JoinOpeningStory();
 
     using meta::EconomyHooks;
     EconomyHooks::isRewardAdLoaded = VideoReady;

@@ -106,9 +106,7 @@ TEST_F(RoadTest, FromTheLoginStageToTheMainStageIntoALevelAndBackAfterAWin) {
             bool aboutSound = message.find("audio") != std::string::npos;
             bool aboutMap = message.find("main_panel") != std::string::npos ||
                             message.find("prefab/main/main") != std::string::npos;
-            // The opening story's pages are not drawn yet; the map opens without them.
-            bool aboutOpeningStory = message.find("prefab/main/launch_story") != std::string::npos;
-            EXPECT_TRUE(aboutSound || aboutMap || aboutOpeningStory) << message;
+            EXPECT_TRUE(aboutSound || aboutMap) << message;
         }
     }
     EXPECT_EQ(GameLogic::current(), nullptr);

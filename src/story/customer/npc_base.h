@@ -58,6 +58,9 @@ public:
 
 protected:
     void OnStart() override;
+    void OnDestroy() override;
+    // Moves the talk over the kitchen, just under the level's own buttons.
+    void RaiseDialogue();
     bool OnNpcGoFront();
     bool OnNpcGoBack();
     void Later(void (NpcBase::*step)());
