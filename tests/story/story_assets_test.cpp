@@ -149,6 +149,14 @@ TEST_F(StoryAssets, EachLevelVisitorIsAWholeVisitorOfItsOwnKind) {
         EXPECT_EQ(visitor.Get<story::NpcBase>()->GetClass().name, kind);
         world.DestroyNow(visitor);
     }
+    // The woman walks in and out to a clip of her own and is switched back to standing.
+    gameplay::VisitorTemplate where = gameplay::StoryVisitorTemplate(NpcType::Woman);
+    engine::Object& woman = Instantiate(where.bundle, where.asset);
+    const auto& animator = *woman.Find("model")->Get<engine::Animator>();
+    const engine::AnimatorState* walk = Triggered(animator, "walk");
+    ASSERT_NE(walk, nullptr);
+    EXPECT_TRUE(walk->loop && woman.Find("model")->Get<engine::Skeleton>()->FindClip(walk->clip));
+    EXPECT_NE(Triggered(animator, "standby"), nullptr);
 }
 
 }  // namespace
