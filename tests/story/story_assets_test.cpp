@@ -4,7 +4,6 @@
 // template is a whole visitor of its own kind.
 
 #include "dialogue_fixture.h"
-#include "support/character_kinds.h"
 
 #include "story/cg/cg_backgrounds.h"
 #include "story/customer/npc_base.h"
@@ -28,8 +27,6 @@ using story::NpcType;
 
 class StoryAssets : public test::Dialogue {
 protected:
-    StoryAssets() { test::RegisterCharacterKinds(); }
-
     engine::Object& Instantiate(const std::string& bundle, const std::string& asset) {
         auto made = std::static_pointer_cast<const engine::Template>(
             library().LoadFrom(bundle, asset, engine::Template::kKind));
