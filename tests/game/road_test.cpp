@@ -7,6 +7,7 @@
 #include "game/game_start.h"
 
 #include "shell/app/game_system.h"
+#include "shell/app/shell_hooks.h"
 #include "shell/data/user_data_mgr.h"
 #include "shell/net/ad_mgr.h"
 #include "shell/net/http_mgr.h"
@@ -54,6 +55,7 @@ class RoadTest : public test::ShellWorld {
 protected:
     RoadTest() {
         platform::RegisterAnimationKinds();
+        shell::GameSystemHooks::addManagers = {};  // each layer adds its managers anew, for this world
         shell::login::InstallDeviceServices(world, dataFolder, folder.path() / "no-settings.ini");
         game::InstallServiceHooks();
     }
