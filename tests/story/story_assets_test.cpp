@@ -5,6 +5,9 @@
 
 #include "dialogue_fixture.h"
 
+#include "story/book/story_book_pages.h"
+#include "story/book/story_book_panel.h"
+#include "story/book/story_dui_hua_list.h"
 #include "story/cg/cg_backgrounds.h"
 #include "story/customer/npc_base.h"
 #include "story/data/story_types.h"
@@ -154,6 +157,26 @@ TEST_F(StoryAssets, EachLevelVisitorIsAWholeVisitorOfItsOwnKind) {
     ASSERT_NE(walk, nullptr);
     EXPECT_TRUE(walk->loop && woman.Find("model")->Get<engine::Skeleton>()->FindClip(walk->clip));
     EXPECT_NE(Triggered(animator, "standby"), nullptr);
+}
+
+// The book opens on every visitor's head, in the visitors' order, and its
+// reading can show a chapter's pictures and both played scenes.
+TEST_F(StoryAssets, TheBookHasEveryVisitorsHeadAndItsScenes) {
+    npc.SetUnlock(NpcType::Cat, true);
+    engine::Object& book = Instantiate("prefab/main/story_book/panel", "story_book_panel");
+    std::vector<story::StoryBookNpcIcon*> icons;
+    for (auto* page : {"book/entry/page1_left", "book/entry/page1_right", "book/entry/page2_left",
+                       "book/entry/page2_right"})
+        for (const auto& child : book.Find(page)->children())
+            if (auto* icon = child->Get<story::StoryBookNpcIcon>()) icons.push_back(icon);
+    ASSERT_EQ(icons.size(), npc.GetNpcTypes().size());
+    for (size_t i = 0; i < icons.size(); ++i) EXPECT_EQ(icons[i]->type, npc.GetNpcTypes()[i]);
+    auto* cat = icons[size_t(NpcType::Cat) - 1];
+    EXPECT_TRUE(cat->headBtn->object().activeSelf() && !cat->lockBtn->object().activeSelf());
+    EXPECT_TRUE(icons[0]->lockBtn->object().activeSelf()) << "the dog is still locked";
+    auto* reading = book.GetInChildren<story::StoryDuiHuaList>(true);
+    ASSERT_NE(reading, nullptr);
+    EXPECT_TRUE(reading->cgRoot && reading->catHuiYiRoot && reading->auntyCgAnimRoot);
 }
 
 }  // namespace
