@@ -5,15 +5,20 @@
 //   type TEXT | back | shot FILE | tappable | tree | pref KEY [VALUE] |
 //   level N | bot SECONDS
 
+#include "bot.h"
 #include "command.h"
 #include "level_entry.h"
 #include "scene_tree.h"
 #include "session.h"
 #include "tappable.h"
 
+#include "gameplay/level/stores.h"
+#include "gameplay/running/game_logic.h"
+
 #include <fmt/format.h>
 
 #include <charconv>
+#include <cmath>
 #include <functional>
 #include <iostream>
 #include <limits>
@@ -255,9 +260,24 @@ const std::map<std::string, Handler>& Handlers() {
              }
          }},
         {"bot",
-         [](Session&, const Line& line) -> Json {
+         [](Session& session, const Line& line) -> Json {
              Expect(line, 1, "bot SECONDS");
-             throw Refusal("bot needs the gameplay, which is not in this build yet");
+             double seconds = Number(line.words[0]);
+             if (seconds < 0 || seconds > kLongestWait)
+                 throw Refusal(fmt::format("bot: {} seconds is outside 0 to {}", seconds, kLongestWait));
+             auto* game = gameplay::GameLogic::current();
+             if (!game) throw Refusal("bot: no level is running; enter one with level N");
+             const auto* store = gameplay::StoreOfLevel(game->levelIndex());
+             auto recipe = store ? MakeRecipe(store->key) : nullptr;
+             if (!recipe)
+                 throw Refusal(fmt::format("bot: no recipe plays level {}", game->levelIndex().value));
+             Finger finger(session);
+             PlayResult result = PlayLevel(session, finger, *recipe, seconds, AtResult::Stay);
+             return {{"ended", result.ended},
+                     {"passed", result.passed},
+                     {"stars", result.stars},
+                     {"presses", result.presses},
+                     {"game_seconds", std::round(result.gameSeconds * 100) / 100}};
          }},
     };
     return handlers;

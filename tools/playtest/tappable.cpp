@@ -51,8 +51,9 @@ std::string Labels(const Object& object) {
     return text;
 }
 
-// A point of the rectangle where the hit test leads to `taker`: the centre first, then a grid.
-std::optional<glm::vec2> ReachablePoint(engine::World& world, Object& taker, glm::vec4 rect) {
+// A pixel of the rectangle that passes `test`: the centre first, then a grid.
+template <class Test>
+std::optional<glm::vec2> FirstPixel(glm::vec4 rect, Test test) {
     std::vector<glm::vec2> points{glm::vec2(rect.x, rect.y) + glm::vec2(rect.z, rect.w) * 0.5f};
     for (int i = 0; i < kSamples; ++i) {
         for (int j = 0; j < kSamples; ++j) {
@@ -62,10 +63,22 @@ std::optional<glm::vec2> ReachablePoint(engine::World& world, Object& taker, glm
     }
     for (glm::vec2 p : points) {
         glm::vec2 pixel = glm::floor(p) + 0.5f;
-        auto hit = engine::RaycastTop(world, pixel);
-        if (hit && Taker(*hit.object) == &taker) return pixel;
+        if (test(pixel)) return pixel;
     }
     return std::nullopt;
+}
+
+// A pixel where the hit test gives a taker that `accept`s.
+template <class Accept>
+std::optional<glm::vec2> FirstPoint(engine::World& world, glm::vec4 rect, Accept accept) {
+    return FirstPixel(rect, [&](glm::vec2 pixel) {
+        auto hit = engine::RaycastTop(world, pixel);
+        return hit && accept(Taker(*hit.object));
+    });
+}
+
+std::optional<glm::vec2> ReachablePoint(engine::World& world, Object& taker, glm::vec4 rect) {
+    return FirstPoint(world, rect, [&taker](Object* found) { return found == &taker; });
 }
 
 }  // namespace
@@ -91,6 +104,22 @@ std::vector<Tappable> FindTappables(engine::World& world) {
         found.push_back({taker, Labels(*taker), *rect, *point});
     }
     return found;
+}
+
+std::optional<glm::vec2> PointReaching(engine::World& world, Object& target, bool underOverlay) {
+    if (!target.activeInHierarchy()) return std::nullopt;
+    auto rect = ScreenRect(target);
+    if (!rect) return std::nullopt;
+    if (underOverlay) {
+        return FirstPixel(*rect, [&world, &target](glm::vec2 pixel) {
+            auto hits = engine::RaycastAll(world, pixel);
+            return std::any_of(hits.begin(), hits.end(),
+                               [&target](const auto& hit) { return hit.object == &target; });
+        });
+    }
+    return FirstPoint(world, *rect, [&target](Object* found) {
+        return found && (found->IsChildOf(target) || target.IsChildOf(*found));
+    });
 }
 
 Json Describe(const Tappable& tappable) {

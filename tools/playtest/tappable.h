@@ -9,6 +9,7 @@
 #include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,13 @@ struct Tappable {
 };
 
 std::vector<Tappable> FindTappables(engine::World& world);
+// A screen point inside `target`'s rectangle where a press lands on it: where
+// the hit test leads to `target` itself, to something inside it or to what it
+// sits in; with `underOverlay`, where `target` is among everything hit (a
+// tutorial overlay hands such presses on). None when it is covered, clipped
+// away or not on screen.
+std::optional<glm::vec2> PointReaching(engine::World& world, engine::Object& target,
+                                       bool underOverlay = false);
 Json Describe(const Tappable& tappable);
 
 }  // namespace playtest

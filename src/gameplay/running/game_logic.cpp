@@ -142,13 +142,14 @@ void GameLogic::Count(std::string_view counter, int amount) {
     if (hooks().addCount) hooks().addCount(counter, amount);
 }
 
-void GameLogic::StationHook(std::string_view hook, engine::Component& station) const {
+void GameLogic::StationHook(std::string_view hook, engine::Component& station, engine::Object* object) const {
     if (!gameLevel) return;
     if (hook == "OnNpcDianCan") {
         gameLevel->OnNpcDianCan(&station);
         return;
     }
-    if (auto* store = dynamic_cast<StoreLevel*>(gameLevel.get())) store->OnStationHook(hook, &station);
+    if (auto* store = dynamic_cast<StoreLevel*>(gameLevel.get()))
+        store->OnStationHook(hook, &station, object);
 }
 
 void GameLogic::OnGameStageLoaded() { StartRoutine(ReadyToStart()); }

@@ -81,8 +81,11 @@ public:
     void AddCoin(int amount) { curCoin += amount; }
     // Adds one to a daily-task or achievement counter ("Make_Many_JianBing").
     static void Count(std::string_view counter, int amount = 1);
-    // Calls a station hook of the level ("OnYuMiDone") with the station.
-    void StationHook(std::string_view hook, engine::Component& station) const;
+    // Calls a station hook of the level ("OnYuMiDone") with the station and
+    // the object the hook is about, if any (the pancake that is done), which
+    // a tutorial step may point at.
+    void StationHook(std::string_view hook, engine::Component& station,
+                     engine::Object* object = nullptr) const;
 
     void OnGameStageLoaded();
     void OnRushTimeStarted();

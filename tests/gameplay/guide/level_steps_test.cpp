@@ -55,13 +55,15 @@ protected:
         shell::UserDataMgr::Instance().curChooseLevelIndex = 102;
         game = &world.CreateObject("game").Add<gameplay::GameLogic>();
         table = gameplay::LevelTable::FromJson(TableWithSteps(kHeld, kRelease), test::kJianBingLevels);
-        level = std::make_unique<gameplay::StoreLevel>(table, *table->Find(gameplay::LevelNumber{102}));
+        // The running level owns it, as in the game, so hooks reach it through GameLogic too.
+        auto owned = std::make_unique<gameplay::StoreLevel>(table, *table->Find(gameplay::LevelNumber{102}));
+        level = owned.get();
+        game->gameLevel = std::move(owned);
         level->SetProgress(&data);
         griddle = &world.CreateObject("griddle").Add<HookedGriddle>();
         griddle->tapArea = world.CreateObject("tap", &griddle->object());
     }
     ~LevelSteps() override {
-        level.reset();
         world.DestroyNow(game->object());
         shell::UserDataMgr::Instance().ResetTempState();
         gameplay::GameDriver::Instance().Clear();
@@ -72,7 +74,7 @@ protected:
     engine::World world;
     gameplay::GameLogic* game = nullptr;
     std::shared_ptr<const gameplay::LevelTable> table;
-    std::unique_ptr<gameplay::StoreLevel> level;
+    gameplay::StoreLevel* level = nullptr;
     HookedGriddle* griddle = nullptr;
     std::vector<std::shared_ptr<GuideData>> shown;
 };
@@ -84,7 +86,7 @@ TEST_F(LevelSteps, AStepPointsAtTheHooksObjectAndHoldsPatienceUntilTheNamedStepE
     EXPECT_TRUE(shown.empty()) << "nothing to teach while the prop serves";
 
     game->isAutoSend = false;
-    level->OnStationHook("OnJianBingDone", griddle, &pancake);
+    game->StationHook("OnJianBingDone", *griddle, &pancake);  // as a station raises it
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(shown[0]->target.get(), &pancake);
     EXPECT_TRUE(game->isCustomerTimerPaused);

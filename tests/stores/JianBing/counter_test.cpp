@@ -80,6 +80,19 @@ TEST_F(Counter, ServedCustomerPaysForEveryDishAndLikesIt) {
     EXPECT_TRUE(mgr.Customers().empty()) << "gone off screen";
 }
 
+TEST_F(Counter, WithTheDoubleCoinPropAServedCustomerPaysTwice) {
+    shell::UserDataMgr::Instance().isDoubleCoin = true;
+    CustomerMgr& mgr = OpenCounter(30, 1000, 3);  // two corn cobs, 30 coins at grade 3
+    Tap(Find("corn/source"));
+    Tap(Find("corn/source"));
+    Wait(10);
+    ASSERT_EQ(mgr.Customers().size(), 1u);
+    for (kit::Cooker* pot : Find("corn").Get<jianbing::MakeYuMi>()->Cookers())
+        if (pot->curState == kit::CommonMakeState::Done) Tap(pot->object());
+    Wait(1);
+    EXPECT_EQ(paid, std::vector<int>{60});
+}
+
 TEST_F(Counter, CustomerOutOfPatienceLeavesAngryWithoutPaying) {
     CustomerMgr& mgr = OpenCounter(6, 1000, 3);
     Wait(9.5);

@@ -1,0 +1,57 @@
+// The props on the pancake griddle, played by taps: with the no-burn prop a
+// pancake waits for its egg as long as it must, and with auto-serve a
+// finished pancake goes, with no tap, to the customer who ordered it, or
+// else to the basket.
+
+#include "stores/JianBing/kitchen_fixture.h"
+
+#include "stores/JianBing/stations/done_jian_bing.h"
+#include "stores/JianBing/stations/make_jian_bing.h"
+
+namespace {
+
+using jianbing::MakeJianBing;
+using Step = jianbing::MakeJianBingStep;
+
+class Props : public test::KitchenFixture {
+protected:
+    MakeJianBing& griddle() { return *Find("griddle_station/griddle").Get<MakeJianBing>(); }
+    // Batter, egg and the fold, each when the griddle is ready for it.
+    void MakePancake() {
+        Tap(Find("sources/batter"));
+        Wait(1.6);
+        Tap(Find("sources/eggs"));
+        Wait(2.0);
+        Tap(Find("griddle_station/griddle"));
+        Wait(2.0);
+    }
+};
+
+TEST_F(Props, WithTheNoBurnPropTheBatterWaitsForItsEggAndStillTakesIt) {
+    shell::UserDataMgr::Instance().isBuHuiKaoHu = true;
+    Open(116);
+    Tap(Find("sources/batter"));
+    Wait(1.6 + 20);  // well past the burn time
+    ASSERT_EQ(griddle().curStep(), Step::Add_Ji_Dan);
+    Tap(Find("sources/eggs"));
+    Wait(2.0);
+    EXPECT_EQ(griddle().curStep(), Step::Add_Pei_Liao);
+}
+
+TEST_F(Props, WithAutoServeAFinishedPancakeGoesToItsOrderWithoutATap) {
+    shell::UserDataMgr::Instance().isAutoSend = true;
+    Open(116);
+    game->isRushTimeStarted = true;  // the prop serves only once the customers come
+    engine::Object& order = Order("need_jian_bing", {-200, 250});
+    MakePancake();
+    Wait(1.0);
+    EXPECT_TRUE(order.Get<jianbing::NeedJianBing>()->isReceived);
+    EXPECT_EQ(griddle().curStep(), Step::Add_Mian_Tuan) << "the griddle is free for the next one";
+
+    MakePancake();  // nobody wants this one: it goes where a tap would send it
+    Wait(1.0);
+    EXPECT_EQ(Find("basket/slot_0").childCount(), 1u);
+    EXPECT_EQ(griddle().curStep(), Step::Add_Mian_Tuan);
+}
+
+}  // namespace

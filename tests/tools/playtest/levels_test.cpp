@@ -1,0 +1,88 @@
+// playtest levels and the drive tool's bot over the build's own bundles: the
+// bot plays a level to its result by touch, at a finger's pace.
+
+#include <nlohmann/json.hpp>
+
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Json = nlohmann::json;
+
+struct Played {
+    int exitCode = -1;
+    std::vector<Json> lines;
+};
+
+// Runs the tool over the real bundles; `input` goes to its standard input.
+Played Playtest(const std::string& arguments, const std::string& input = "") {
+    std::string command = "printf '" + input + "' | LL_SHARE_DIR='" +
+                          std::string(std::getenv("LL_SHARE_DIR")) + "' '" PLAYTEST_PATH "' " + arguments +
+                          " 2>/dev/null";
+    Played run;
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) return run;
+    char buffer[16384];
+    while (fgets(buffer, sizeof buffer, pipe)) {
+        Json line = Json::parse(buffer, nullptr, false);
+        EXPECT_FALSE(line.is_discarded()) << buffer;
+        run.lines.push_back(line);
+    }
+    int status = pclose(pipe);
+    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return run;
+}
+
+TEST(PlaytestLevels, TheBotPassesTheFirstTutorialWithThreeStarsByTouch) {
+    Played run = Playtest("levels --level 101 --min-stars 3");
+    ASSERT_EQ(run.lines.size(), 1u);
+    const Json& line = run.lines[0];
+    SCOPED_TRACE(line.dump());
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(line["level"], 101);
+    EXPECT_EQ(line["endless"], false);
+    EXPECT_EQ(line["passed"], true);
+    EXPECT_EQ(line["stars"], 3);
+    EXPECT_TRUE(line.contains("wall_ms"));
+    // Every tutorial step wants a touch, and a finger keeps to five presses a second.
+    int presses = line["presses"].get<int>();
+    double seconds = line["game_seconds"].get<double>();
+    EXPECT_GE(presses, 6);
+    EXPECT_LE(presses, 5 * seconds + 5);
+}
+
+TEST(PlaytestLevels, RefusesWhatItCannotPlayNamingIt) {
+    struct Case {
+        const char* arguments;
+        const char* named;
+    };
+    for (const Case& c :
+         {Case{"levels --store Nowhere", "Nowhere"}, Case{"levels --store JianBing --level 999", "999"}}) {
+        SCOPED_TRACE(c.arguments);
+        Played run = Playtest(c.arguments);
+        EXPECT_EQ(run.exitCode, 1);
+        ASSERT_EQ(run.lines.size(), 1u);
+        EXPECT_NE(run.lines[0]["error"].get<std::string>().find(c.named), std::string::npos) << run.lines[0];
+    }
+}
+
+TEST(PlaytestDrive, TheBotPlaysTheLevelOnScreenAndNeedsOne) {
+    Played run = Playtest("drive", "bot 5\\nlevel 102\\nbot 600\\n");
+    ASSERT_EQ(run.lines.size(), 3u);
+    EXPECT_EQ(run.lines[0]["ok"], false);
+    EXPECT_NE(run.lines[0]["error"].get<std::string>().find("no level"), std::string::npos);
+    const Json& played = run.lines[2];
+    SCOPED_TRACE(played.dump());
+    EXPECT_EQ(played["ok"], true);
+    EXPECT_EQ(played["ended"], true);
+    EXPECT_EQ(played["passed"], true);
+}
+
+}  // namespace

@@ -1,0 +1,253 @@
+#include "bot.h"
+
+#include "tappable.h"
+
+#include "gameplay/guide/event_permeate.h"
+#include "gameplay/guide/guide.h"
+#include "gameplay/results/balance_base.h"
+#include "gameplay/results/endless_balance.h"
+#include "gameplay/revive/revive_panel.h"
+#include "gameplay/running/game_logic.h"
+#include "meta/levels/endless_level_detail_panel.h"
+#include "meta/levels/level_detail_panel.h"
+#include "meta/map/main_panel.h"
+#include "shell/data/user_data_mgr.h"
+#include "shell/screens/gd_privacy_panel.h"
+#include "shell/screens/login_panel.h"
+#include "story/cg/npc_cg_dui_hua.h"
+#include "story/cg/scripted_scenes.h"
+#include "story/dialogue/npc_dui_hua.h"
+
+#include "engine/scene/scene.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace playtest {
+namespace {
+
+constexpr int kThinkFrames = 3;    // the bot looks at the game 20 times a second
+constexpr int kLongestStart = 30;  // seconds for a screen or a kitchen to load
+constexpr double kStepGuard = gameplay::EventPermeate::kTouchGuard + 0.05;
+
+// The first enabled component of type T that `keep`s, wherever it was opened:
+// the level's panel, the pop-up stack or the story's layers.
+template <class T, class Keep>
+T* Shown(engine::World& world, Keep keep) {
+    for (const auto& scene : world.scenes())
+        for (const auto& root : scene->roots())
+            for (auto* found : root->GetAllInChildren<T>())
+                if (found->isActiveAndEnabled() && keep(*found)) return found;
+    return nullptr;
+}
+
+template <class T>
+T* Shown(engine::World& world) {
+    return Shown<T>(world, [](const T&) { return true; });
+}
+
+// The tutorial step on show, if any: the overlay passes presses on to its target.
+gameplay::Guide* ShownGuide(engine::World& world) {
+    return Shown<gameplay::Guide>(
+        world, [](const gameplay::Guide& guide) { return guide.guideData() && guide.guideData()->target; });
+}
+
+// Where a visitor's talk takes its tap, while one is on show: the picture
+// scene's tap area over the speech boxes, else the box itself.
+engine::Object* TalkTapArea(engine::World& world) {
+    if (auto* scene = Shown<story::CatHuiYiDuiHua>(world); scene && scene->tapItem)
+        return scene->tapItem.get();
+    if (auto* picture = Shown<story::NpcCgDuiHua>(world); picture && picture->tapArea)
+        return picture->tapArea.get();
+    if (auto* talk = Shown<story::NpcDuiHua>(world); talk && talk->isStarted) return &talk->object();
+    return nullptr;
+}
+
+// Runs the game until a T shows, for at most the time a screen takes to load.
+template <class T>
+T* RunUntilShown(Session& session) {
+    for (int frame = 0; frame < kLongestStart * Session::kFramesPerSecond; frame += kThinkFrames) {
+        if (auto* shown = Shown<T>(session.world())) return shown;
+        session.Frames(kThinkFrames);
+    }
+    return Shown<T>(session.world());
+}
+
+// Runs the game on to the map as a first launch asks a player: consent, then
+// play as a guest.
+meta::map::MainPanel* ReachMap(Session& session, Finger& finger) {
+    engine::World& world = session.world();
+    auto press = [&finger](const engine::Ref<engine::Button>& button) {
+        return button && finger.Press(button->object());
+    };
+    for (int frame = 0; frame < kLongestStart * Session::kFramesPerSecond; frame += kThinkFrames) {
+        if (auto* map = Shown<meta::map::MainPanel>(world)) return map;
+        if (auto* consent = Shown<shell::GdPrivacyPanel>(world)) {
+            if (press(consent->comfirmBtn)) continue;
+        } else if (auto* login = Shown<shell::LoginPanel>(world)) {
+            if (press(login->startBtn)) continue;
+        }
+        session.Frames(kThinkFrames);
+    }
+    return nullptr;
+}
+
+// Presses the button if it can be reached; otherwise lets the game run a moment.
+bool PressButton(Session& session, Finger& finger, const engine::Ref<engine::Button>& button) {
+    if (button && finger.Press(button->object())) return true;
+    session.Frames(kThinkFrames);
+    return false;
+}
+
+// Closes the result screens as a player does, back to the map, where the level's panel goes.
+template <class InTime>
+void LeaveResult(Session& session, Finger& finger, const engine::Ref<gameplay::GameLogic>& running,
+                 InTime inTime) {
+    engine::World& world = session.world();
+    while (running && inTime()) {
+        if (auto* show = Shown<gameplay::EndlessRewardAnimPanel>(world))
+            PressButton(session, finger, show->closeBtn);
+        else if (auto* win = Shown<gameplay::BalanceBase>(world))
+            PressButton(session, finger, win->CloseBtn);
+        else if (auto* endless = Shown<gameplay::EndlessBalance>(world))
+            PressButton(session, finger, endless->closeBtn);
+        else
+            session.Frames(kThinkFrames);
+    }
+}
+
+}  // namespace
+
+void Finger::WaitForRoom(int gapFrames) {
+    auto now = [this] { return uint64_t(session_.world().clock().frame); };
+    if (!recent_.empty() && now() < recent_.back() + uint64_t(gapFrames))
+        session_.Frames(int(recent_.back() + uint64_t(gapFrames) - now()));
+    std::erase_if(recent_, [&](uint64_t f) { return f + Session::kFramesPerSecond <= now(); });
+    if (recent_.size() >= size_t(kPressesPerSecond)) {
+        session_.Frames(int(recent_.front() + Session::kFramesPerSecond - now()));
+        recent_.erase(recent_.begin());
+    }
+}
+
+void Finger::PressAt(glm::vec2 point) {
+    recent_.push_back(uint64_t(session_.world().clock().frame));
+    ++presses_;
+    session_.Tap(point);
+}
+
+bool Finger::Press(engine::Object& target, bool twice, bool anywhere) {
+    WaitForRoom(kSingleGapFrames);
+    // Waiting moved the game on: the target may have gone.
+    auto point = PointReaching(session_.world(), target, anywhere);
+    if (!point) return false;
+    PressAt(*point);
+    if (twice) {
+        WaitForRoom(kDoubleTapGapFrames);
+        PressAt(*point);
+    }
+    return true;
+}
+
+void StartFromPanel(Session& session, Finger& finger, int level, std::optional<gameplay::PropType> prop) {
+    engine::World& world = session.world();
+    auto fail = [level](std::string_view why) {
+        throw std::runtime_error(fmt::format("level {}: {}", level, why));
+    };
+    auto* map = ReachMap(session, finger);
+    if (!map) fail("the map did not come up");
+    map->ShowLevelDetailPanle(level);
+    auto* panel = RunUntilShown<meta::levels::LevelDetailPanel>(session);
+    auto* endless = panel ? nullptr : Shown<meta::levels::EndlessLevelDetailPanel>(world);
+    if (!panel && !endless) fail("its start panel did not open");
+
+    if (prop) {
+        using gameplay::PropType;
+        shell::UserDataMgr::Instance().SetGamePropCount(shell::UserDataMgr::PropKey(*prop), 1);
+        engine::Ref<meta::levels::PropChooseUI> slot;
+        switch (*prop) {
+            case PropType::No_Kao_Hu: slot = panel ? panel->noKaoHuProp : endless->noKaoHuProp; break;
+            case PropType::Li_Ke_Shu: slot = panel ? panel->liKeShuProp : endless->liKeShuProp; break;
+            case PropType::Auto_Send: slot = panel ? panel->autoSendProp : endless->autoSendProp; break;
+            case PropType::Double_Coin: slot = panel ? panel->doubleCoinProp : nullptr; break;
+            default: break;
+        }
+        if (slot) slot->UpdatePropCount();
+        if (!slot || !slot->eventBtn || !finger.Press(slot->eventBtn->object()) || !slot->isChosen)
+            fail(fmt::format("the start panel took no {}", engine::EnumName(*prop)));
+    }
+    engine::Ref<engine::Button> start = panel ? panel->startBtn : endless->startBtn;
+    if (panel && !(start && start->object().activeInHierarchy())) start = panel->restartBtn;
+    gameplay::GameLogic* before = gameplay::GameLogic::current();
+    if (!start || !finger.Press(start->object())) fail("start cannot be pressed");
+    auto started = [before, level] {
+        auto* game = gameplay::GameLogic::current();
+        return game && game != before && game->levelIndex().value == level;
+    };
+    for (int frame = 0; frame < kLongestStart * Session::kFramesPerSecond && !started(); ++frame)
+        session.Frames(1);
+    if (!started()) fail("start did not open the kitchen");
+}
+
+PlayResult PlayLevel(Session& session, Finger& finger, Recipe& recipe, double maxRealSeconds,
+                     AtResult atResult) {
+    PlayResult result;
+    gameplay::GameLogic* game = gameplay::GameLogic::current();
+    if (!game) return result;
+    engine::Ref<gameplay::GameLogic> running(game);
+    result.level = game->levelIndex().value;
+    result.endless = game->IsEndless();
+    engine::World& world = session.world();
+    int pressesBefore = finger.presses();
+    double start = world.clock().time;
+    const gameplay::GuideData* seenStep = nullptr;
+    double stepShownAt = 0;
+
+    // Real time bounds the play: a paused level's game time stands still.
+    double realStart = world.clock().realTime;
+    auto inTime = [&] { return world.clock().realTime - realStart < maxRealSeconds; };
+    while (running && inTime()) {
+        if (running->isGameEnded &&
+            (Shown<gameplay::BalanceBase>(world) || Shown<gameplay::EndlessBalance>(world))) {
+            result.ended = true;
+            break;
+        }
+        if (auto* offer = Shown<gameplay::RevivePanel>(world)) {
+            if (offer->closeBtn && finger.Press(offer->closeBtn->object())) continue;
+        } else if (auto* show = Shown<gameplay::EndlessRewardAnimPanel>(world)) {
+            if (show->closeBtn && finger.Press(show->closeBtn->object())) continue;
+        } else if (gameplay::Guide* guide = ShownGuide(world)) {
+            const auto& step = *guide->guideData();
+            if (&step != seenStep) {
+                seenStep = &step;
+                stepShownAt = world.clock().realTime;
+            }
+            // The overlay lets nothing through for a moment after a step starts.
+            if (world.clock().realTime - stepShownAt >= kStepGuard) {
+                bool twice = step.eventType == gameplay::GuideEventType::DoubleTap;
+                if (finger.Press(*step.target, twice, true)) continue;
+                // A step that takes any touch ends on one anywhere on its overlay.
+                if (!step.isForceGuide && finger.Press(guide->object())) continue;
+            }
+        } else if (engine::Object* talk = TalkTapArea(world)) {
+            if (finger.Press(*talk)) continue;
+        } else if (!running->isGameEnded) {
+            if (auto move = recipe.Next(running->object()); move && move->target) {
+                if (finger.Press(*move->target, move->twice)) continue;
+            }
+        }
+        session.Frames(kThinkFrames);
+    }
+    if (running) {
+        result.stars = std::max(0, int(running->levelState));
+        result.passed = result.ended && (result.endless ? running->levelState == gameplay::LevelState::Star3
+                                                        : running->isGamePassed);
+    }
+    result.presses = finger.presses() - pressesBefore;
+    result.gameSeconds = world.clock().time - start;
+    if (result.ended && atResult == AtResult::Leave) LeaveResult(session, finger, running, inTime);
+    return result;
+}
+
+}  // namespace playtest

@@ -1,0 +1,234 @@
+// levels: plays levels from the start panel to the result with the bot, every
+// upgrade item of the store at one grade, no prop unless one is named and no
+// revive, and prints one line a level. With --jobs, levels run in separate
+// processes of this tool, each on a fresh data folder, and print in order.
+
+#include "bot.h"
+#include "command.h"
+#include "session.h"
+
+#include "gameplay/level/level_factory.h"
+#include "gameplay/level/stores.h"
+#include "shell/data/user_data_mgr.h"
+#include "shell/data/user_defaults.h"
+
+#include "framework/config/app_context.h"
+
+#include "engine/scene/enum_names.h"
+
+#include <fmt/format.h>
+#include <CLI/CLI.hpp>
+
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <deque>
+#include <map>
+#include <optional>
+#include <stdexcept>
+
+extern char** environ;
+
+namespace playtest {
+namespace {
+
+constexpr double kLongestPlay = 20 * 60;  // seconds before a level counts as stuck
+
+// The boosters a play may take, by the names the command line uses.
+std::vector<std::string> PropNames() {
+    std::vector<std::string> names;
+    for (auto type : {gameplay::PropType::No_Kao_Hu, gameplay::PropType::Li_Ke_Shu,
+                      gameplay::PropType::Double_Coin, gameplay::PropType::Auto_Send})
+        names.emplace_back(engine::EnumName(type));
+    return names;
+}
+
+struct Child {
+    pid_t pid = 0;
+    FILE* output = nullptr;
+};
+
+class Levels : public Command {
+public:
+    void AddOptions(CLI::App& app) override {
+        app.add_option("--store", store_, "Store whose levels to play (default: every store with a recipe)");
+        app.add_option("--level", level_, "Play only this level");
+        app.add_option("--grade", grade_, "Grade of every upgrade item")
+            ->check(CLI::Range(1, 3))
+            ->capture_default_str();
+        app.add_option("--prop", prop_, "The one prop to use")->check(CLI::IsMember(PropNames()));
+        app.add_option("--jobs", jobs_, "Levels played at once, each in its own process")
+            ->check(CLI::Range(1, 64))
+            ->capture_default_str();
+        app.add_option("--min-stars", minStars_, "Fewer stars than this on an ordinary level fail the run")
+            ->check(CLI::Range(0, 3))
+            ->capture_default_str();
+    }
+
+    void Run(Session& session) override {
+        std::vector<int> levels;
+        try {
+            levels = Chosen();
+        } catch (const std::runtime_error& e) {
+            session.Print({{"command", "levels"}, {"ok", false}, {"error", e.what()}});
+            session.Fail();
+            return;
+        }
+        if (jobs_ > 1 && levels.size() > 1) {
+            RunInChildren(session, levels);
+            return;
+        }
+        if (!session.Launch()) return;
+        // The opening story belongs to a new game's first launch, not to any level.
+        shell::UserDefaults::SetBool("Is_Played_Game_Story", true);
+        // A level's play ends at its result; the bot closes it, as a player
+        // does, only to go on to the next one.
+        Finger finger(session);
+        for (size_t i = 0; i < levels.size(); ++i)
+            Play(session, finger, levels[i], i + 1 < levels.size() ? AtResult::Leave : AtResult::Stay);
+    }
+
+private:
+    // The level numbers to play, checked against the stores and their recipes.
+    std::vector<int> Chosen() const {
+        std::vector<const gameplay::StoreLevels*> stores;
+        if (!store_.empty()) {
+            const auto* store = gameplay::StoreByKey(store_);
+            if (!store) throw std::runtime_error(fmt::format("levels: there is no store {}", store_));
+            stores.push_back(store);
+        } else {
+            for (const auto& store : gameplay::AllStores())
+                if (MakeRecipe(store.key)) stores.push_back(&store);
+        }
+        std::vector<int> levels;
+        for (const auto* store : stores) {
+            if (!MakeRecipe(store->key))
+                throw std::runtime_error(
+                    fmt::format("levels: the bot has no recipe for store {}", store->key));
+            for (int n = store->first.value; n <= store->last.value; ++n)
+                if (!level_ || *level_ == n) levels.push_back(n);
+        }
+        if (levels.empty() && level_)
+            throw std::runtime_error(fmt::format("levels: level {} is in none of those stores", *level_));
+        if (levels.empty()) throw std::runtime_error("levels: the bot has a recipe for no store");
+        return levels;
+    }
+
+    void Play(Session& session, Finger& finger, int level, AtResult atResult) {
+        auto started = std::chrono::steady_clock::now();
+        const auto* store = gameplay::StoreOfLevel(gameplay::LevelNumber{level});
+        auto recipe = store ? MakeRecipe(store->key) : nullptr;
+        Json line{{"level", level}};
+        try {
+            if (!recipe) throw std::runtime_error(fmt::format("levels: no recipe plays level {}", level));
+            framework::SetPreferences(&session.prefs());  // where the player data keeps the grades
+            shell::UserDataMgr& data = shell::UserDataMgr::Instance();
+            for (auto item : recipe->Items()) {
+                data.SetItemOpenUpgrade(item);
+                data.UpdateUpgradeItemGrade(item, grade_);
+            }
+            data.SetUserEnergy(shell::UserDataMgr::kMaxEnergy);  // energy is not what is played here
+            StartFromPanel(session, finger, level,
+                           prop_.empty() ? std::nullopt : engine::ParseEnum<gameplay::PropType>(prop_));
+            PlayResult result = PlayLevel(session, finger, *recipe, kLongestPlay, atResult);
+            auto wall = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started);
+            line.update({{"endless", result.endless},
+                         {"passed", result.passed},
+                         {"stars", result.stars},
+                         {"presses", result.presses},
+                         {"game_seconds", std::round(result.gameSeconds * 100) / 100},
+                         {"wall_ms", std::lround(wall.count())}});
+            if (!result.ended) line["error"] = "no result screen came up";
+            bool enough = result.endless || result.stars >= minStars_;
+            if (!result.passed || !enough) session.Fail();
+        } catch (const std::runtime_error& e) {
+            line["error"] = e.what();
+            session.Fail();
+        }
+        session.Print(line);
+    }
+
+    std::vector<std::string> ChildArguments(const Session& session, int level) const {
+        const CommonOptions& common = session.options();
+        std::vector<std::string> args{"/proc/self/exe", "--seed", std::to_string(common.seed), "--language",
+                                      common.language};
+        if (common.size)
+            args.insert(args.end(), {"--size", fmt::format("{}x{}", common.size->x, common.size->y)});
+        args.insert(args.end(), {"levels", "--level", std::to_string(level), "--grade",
+                                 std::to_string(grade_), "--min-stars", std::to_string(minStars_)});
+        if (!prop_.empty()) args.insert(args.end(), {"--prop", prop_});
+        return args;
+    }
+
+    std::optional<Child> Spawn(const Session& session, int level) const {
+        int pipeEnds[2];
+        if (pipe(pipeEnds) != 0) return std::nullopt;
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], STDOUT_FILENO);
+        posix_spawn_file_actions_addclose(&actions, pipeEnds[0]);
+        auto args = ChildArguments(session, level);
+        std::vector<char*> argv;
+        for (auto& a : args) argv.push_back(a.data());
+        argv.push_back(nullptr);
+        pid_t pid = 0;
+        int status = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+        posix_spawn_file_actions_destroy(&actions);
+        close(pipeEnds[1]);
+        if (status != 0) {
+            close(pipeEnds[0]);
+            return std::nullopt;
+        }
+        return Child{pid, fdopen(pipeEnds[0], "r")};
+    }
+
+    // Runs each level in a child, at most `jobs_` at once, and prints their lines in level order.
+    void RunInChildren(Session& session, const std::vector<int>& levels) {
+        std::deque<std::pair<int, Child>> running;
+        auto finish = [&session](int level, Child child) {
+            std::string text;
+            char buffer[4096];
+            while (size_t n = std::fread(buffer, 1, sizeof buffer, child.output)) text.append(buffer, n);
+            std::fclose(child.output);
+            int status = 0;
+            waitpid(child.pid, &status, 0);
+            if (!text.empty() && text.back() == '\n') text.pop_back();
+            if (text.empty()) {
+                session.Print({{"level", level}, {"error", "the level's process printed nothing"}});
+            } else {
+                std::fputs((text + "\n").c_str(), stdout);
+                std::fflush(stdout);
+            }
+            if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) session.Fail();
+        };
+        for (int level : levels) {
+            if (running.size() >= size_t(jobs_)) {
+                finish(running.front().first, running.front().second);
+                running.pop_front();
+            }
+            auto child = Spawn(session, level);
+            if (!child) {
+                session.Print({{"level", level}, {"error", "cannot start a process for the level"}});
+                session.Fail();
+                continue;
+            }
+            running.emplace_back(level, *child);
+        }
+        for (auto& [level, child] : running) finish(level, child);
+    }
+
+    std::string store_;
+    std::optional<int> level_;
+    int grade_ = 3;
+    std::string prop_;
+    int jobs_ = 1;
+    int minStars_ = 1;
+};
+
+PLAYTEST_COMMAND(Levels, "levels", "Plays levels to their result with the bot and prints one line a level");
+
+}  // namespace
+}  // namespace playtest

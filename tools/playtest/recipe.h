@@ -1,0 +1,46 @@
+#pragma once
+// A store's recipe for the bot: what to press next in its kitchen, read from
+// the game's state. A recipe only chooses; the bot presses, through the hit
+// test, and keeps to a finger's pace. Each recipe is one file under
+// recipes/<store>/ that registers itself with PLAYTEST_RECIPE.
+
+#include "gameplay/kit/grades.h"
+
+#include "engine/scene/object.h"
+
+#include <memory>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+namespace playtest {
+
+struct Move {
+    engine::Object* target = nullptr;
+    bool twice = false;  // a double tap
+};
+
+class Recipe {
+public:
+    virtual ~Recipe() = default;
+    // The store's upgrade items, which a sweep sets to one grade.
+    virtual std::vector<gameplay::UpgradeItem> Items() const = 0;
+    // The next press in the kitchen under `panel`, or none while it is best to wait.
+    virtual std::optional<Move> Next(engine::Object& panel) = 0;
+};
+
+struct RecipeInfo {
+    std::string_view store;
+    std::unique_ptr<Recipe> (*make)();
+};
+
+bool RegisterRecipe(RecipeInfo info);
+// The recipe of a store, or null when it has none.
+std::unique_ptr<Recipe> MakeRecipe(std::string_view store);
+std::vector<std::string_view> RecipeStores();
+
+}  // namespace playtest
+
+#define PLAYTEST_RECIPE(Class, store)                                                  \
+    [[maybe_unused]] static const bool registered##Class = ::playtest::RegisterRecipe( \
+        {store, []() -> std::unique_ptr<::playtest::Recipe> { return std::make_unique<Class>(); }})
