@@ -2,9 +2,11 @@
 
 #include "meta/economy/economy_hooks.h"
 #include "meta/economy/economy_ui.h"
+#include "meta/economy/gain_anims.h"
 #include "meta/map/main_panel.h"
 #include "meta/map/set_name_panel.h"
 
+#include "story/customer/npc_base.h"
 #include "story/opening/launch_story.h"
 #include "story/start/story_start.h"
 
@@ -74,12 +76,20 @@ void JoinOpeningStory() {
     };
 }
 
+// A story visitor's payment flies as the economy's coins do.
+void JoinVisitorsPayment() {
+    story::NpcBase::flyCoins = [](engine::Object& coins, glm::vec3 from) {
+        if (auto* anim = coins.Get<meta::AddCoinAnim>()) anim->Go(from.x, from.y, from.z);
+    };
+}
+
 }  // namespace
 
 void InstallServiceHooks() {
     meta::map::InstallMapHooks();  // the stages tell the map how it was entered
     story::InstallStoryHooks();    // the story's words, and which chapters a level still tells
     JoinOpeningStory();
+    JoinVisitorsPayment();
 
     using meta::EconomyHooks;
     EconomyHooks::isRewardAdLoaded = VideoReady;

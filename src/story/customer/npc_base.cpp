@@ -192,14 +192,17 @@ void NpcBase::Pay() {
             if (dish->isReceived) sum += dish->GetFoodPrice();
     if (gameplay::GameLogic::Is(&gameplay::GameLogic::isDoubleCoin)) sum *= 2;
     shell::UserDataMgr::Instance().UpdateUserCoin(sum, false);
+    if (!flyCoins) return;  // the coins are credited; nothing here draws their flight
     engine::Ref<engine::Object> from = payMoneyStartPos;
-    gameplay::LoadTemplateLater(*this, "prefab/util", "add_coin_anim",
-                                [self = engine::Ref<NpcBase>(this), from](const engine::Template& anim) {
-                                    if (!self) return;
-                                    engine::Object& coins =
-                                        self->world().Instantiate(anim, self->object().parent());
-                                    if (from) coins.transform().SetPosition(from->transform().position());
-                                });
+    gameplay::LoadTemplateLater(
+        *this, "prefab/util", "add_coin_anim",
+        [self = engine::Ref<NpcBase>(this), from](const engine::Template& anim) {
+            if (!self) return;
+            engine::Object& coins = self->world().Instantiate(anim, self->object().parent());
+            glm::vec3 at = from ? from->transform().position() : self->transform().position();
+            coins.transform().SetPosition(at);
+            if (flyCoins) flyCoins(coins, at);
+        });
 }
 
 void NpcBase::Exit() {
