@@ -404,6 +404,15 @@
     X(delete_instruction)               \
     X(common_ok)                        \
     X(common_cancel)                    \
+    X(dialog_notice)                    \
+    X(dialog_sure)                      \
+    X(common_yes)                       \
+    X(common_no)                        \
+    X(dialog_no_network)                \
+    X(common_retry)                     \
+    X(dialog_rate_title)                \
+    X(common_rate)                      \
+    X(common_later)                     \
     X(community_title)                  \
     X(community_forum)                  \
     X(community_help)                   \
