@@ -7,7 +7,9 @@
 #include "meta/map/unlock_store_panel.h"
 
 #include "actions/effects/web_link.h"
+#include "framework/assets/asset_bundle_manager.h"
 #include "gameplay/bus/game_driver.h"
+#include "support/temporary_folder.h"
 
 namespace {
 
@@ -289,12 +291,24 @@ TEST_F(MapScreens, WithoutItsOpeningStoryTheFirstLaunchGoesOnToTheMap) {
     };
     int coverLifted = 0;
     Listen(gameplay::GameEvent::Notify_Launch_Screen_Exit, coverLifted);
-    test::ExpectErrors missingStory;
-    MainPanel& map = Map(shell::MainEntryType::Launch_Game);
-    Settle(4.5);
-    EXPECT_EQ(coverLifted, 1);
-    EXPECT_TRUE(map.entryDone());
-    EXPECT_EQ(guides, std::vector<int>{1000});
+    // The game's bundles without the opening story's.
+    test::TemporaryFolder damaged("bundles");
+    struct Folders {
+        framework::AssetBundleFolders before = framework::AssetBundleManager::Folders();
+        ~Folders() { framework::AssetBundleManager::SetFolders(before); }
+    } folders;
+    std::filesystem::copy(folders.before.builtIn, damaged.path(), std::filesystem::copy_options::recursive);
+    ASSERT_TRUE(std::filesystem::remove(damaged.path() / "AssetBundles/Linux/prefab/main/launch_story"));
+    framework::AssetBundleManager::SetFolders({damaged.path(), folders.before.assetRoot});
+    {
+        test::ExpectErrors missingStory;
+        MainPanel& map = Map(shell::MainEntryType::Launch_Game);
+        Settle(4.5);
+        EXPECT_EQ(coverLifted, 1);
+        EXPECT_TRUE(map.entryDone());
+        EXPECT_EQ(guides, std::vector<int>{1000});
+        EXPECT_FALSE(missingStory.messages.empty()) << "the missing bundle is named";
+    }
 }
 
 TEST_F(MapScreens, TheFirstGameGuideShowsOnTheMapsOwnHost) {
