@@ -298,7 +298,7 @@ TEST_F(MapScreens, WithoutItsOpeningStoryTheFirstLaunchGoesOnToTheMap) {
         ~Folders() { framework::AssetBundleManager::SetFolders(before); }
     } folders;
     std::filesystem::copy(folders.before.builtIn, damaged.path(), std::filesystem::copy_options::recursive);
-    ASSERT_TRUE(std::filesystem::remove(damaged.path() / "AssetBundles/Linux/prefab/main/launch_story"));
+    ASSERT_TRUE(std::filesystem::remove(damaged.path() / "prefab/main/launch_story"));
     framework::AssetBundleManager::SetFolders({damaged.path(), folders.before.assetRoot});
     {
         test::ExpectErrors missingStory;
