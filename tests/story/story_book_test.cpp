@@ -8,6 +8,8 @@
 #include "story/book/story_book_pages.h"
 #include "story/book/story_book_panel.h"
 #include "story/book/story_dui_hua_list.h"
+#include "story/cg/npc_cg_dui_hua.h"
+#include "story/cg/scripted_scenes.h"
 
 #include "actions/action_ticker.h"
 
@@ -56,13 +58,31 @@ protected:
 
     story::StoryDuiHuaList& Reading() const { return *panel->detailPage->duiHuaList; }
 
-    // Taps the reading on until its end box; false when it stops short.
+    // The first active component of a kind in the world.
+    template <class T>
+    T* Showing() {
+        for (const auto& scene : world.scenes()) {
+            for (const auto& root : scene->roots()) {
+                if (T* found = root->GetInChildren<T>()) return found;
+            }
+        }
+        return nullptr;
+    }
+
+    // Taps the reading on until its end box; false when it stops short. A
+    // picture or the cat's memory lies over the reading while it shows and
+    // takes the taps, as it would the player's.
     bool ReadToTheEnd() {
         story::StoryDuiHuaList& list = Reading();
         engine::PointerEvent tap{};
         for (int frames = 0; frames < 60 * 600; ++frames) {
             if (list.curDuiHuaIndex > int(list.duiHuaData.size())) return true;
-            if (list.isCanTap && !list.isInMoveAnim) list.OnPointerUp(tap);
+            if (auto* memory = Showing<story::CatHuiYiDuiHua>())
+                memory->OnTapDuiHua();
+            else if (auto* picture = Showing<story::NpcCgDuiHua>())
+                picture->OnTap();
+            else if (list.isCanTap && !list.isInMoveAnim)
+                list.OnPointerUp(tap);
             Frame();
         }
         return false;

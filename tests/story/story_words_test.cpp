@@ -2,9 +2,6 @@
 // measured in the boxes that show it with the game's own text layout and
 // fonts; every chapter and tap list as the book lists them; and every chapter
 // read to its end in the story book.
-//
-// Simplified Chinese (and the traditional Chinese made from it) is still
-// being written: its missing keys are counted and reported, not failed.
 
 #include "dialogue_fixture.h"
 
@@ -44,7 +41,6 @@ struct Key {
 // The languages of the seven texts, in their order; the first two are still being written.
 constexpr std::string_view kLanguages[StoryText::kLanguages] = {"zh-Hans", "zh-Hant", "ja", "ko",
                                                                 "en",      "es",      "fr"};
-bool StillWritten(std::string_view language) { return language.starts_with("zh"); }
 
 class StoryWords : public test::Dialogue {
 protected:
@@ -134,13 +130,11 @@ TEST_F(StoryWords, EveryKeyHasWordsInEveryLanguageThatFitTheirBoxInTheGamesFonts
         std::string_view language = kLanguages[slot];
         ASSERT_EQ(StoryText::LanguageSlot(language), slot);
         engine::FontLibrary::Get().SetLanguage(language);
-        int missing = 0;
         std::set<char32_t> characters;
         for (const Key& key : keys) {
             std::string_view words = texts().Get(key.key, slot);
             if (words.empty()) {
-                ++missing;
-                if (!StillWritten(language)) ADD_FAILURE() << key.key << " has no " << language << " text";
+                ADD_FAILURE() << key.key << " has no " << language << " text";
                 continue;
             }
             for (char32_t c : engine::utf8::Decode(words)) characters.insert(c);
@@ -151,9 +145,6 @@ TEST_F(StoryWords, EveryKeyHasWordsInEveryLanguageThatFitTheirBoxInTheGamesFonts
                     << "/" << box->object().name() << ": \"" << words << "\"";
             }
         }
-        if (StillWritten(language) && missing > 0)
-            std::cout << language << ": " << missing << " of " << keys.size()
-                      << " keys still to be written\n";
         for (char32_t c : characters) {
             if (c == U' ' || c == U'\n' || c == U'\u3000') continue;
             std::string face = FaceOf(engine::utf8::Encode(std::u32string(1, c)));
