@@ -1,9 +1,16 @@
 #include "game/game_start.h"
 
 #include "meta/economy/economy_hooks.h"
+#include "meta/economy/economy_ui.h"
+#include "meta/economy/gain_anims.h"
 #include "meta/map/main_panel.h"
+#include "meta/map/set_name_panel.h"
 #include "meta/rewards/rate_tool.h"
 #include "meta/rewards/reward_services.h"
+
+#include "story/customer/npc_base.h"
+#include "story/opening/launch_story.h"
+#include "story/start/story_start.h"
 
 #include "shell/app/game_system.h"
 #include "shell/app/server_config.h"
@@ -43,11 +50,32 @@ int VideosWatched() {
     return achievements ? achievements->GetCurCount(int(shell::AchievementID::Finish_Many_Video)) : 0;
 }
 
+// The map tells the opening story at the first launch; its end names the first stall.
+void JoinOpeningStory() {
+    meta::map::MapHooks::startLaunchStory = [](engine::Object& made) {
+        if (auto* opening = made.Get<story::LaunchStoryUI>()) opening->Go();
+    };
+    story::LaunchStoryUI::openStoreNaming = [] {
+        meta::map::SetNamePanel::sGameType = gameplay::StoreNumber{101};
+        meta::OpenPop("prefab/main/set_name", "set_name_panel");
+    };
+}
+
+// A story visitor's payment flies as the economy's coins do.
+void JoinVisitorsPayment() {
+    story::NpcBase::flyCoins = [](engine::Object& coins, glm::vec3 from) {
+        if (auto* anim = coins.Get<meta::AddCoinAnim>()) anim->Go(from.x, from.y, from.z);
+    };
+}
+
 }  // namespace
 
 void InstallServiceHooks() {
     meta::map::InstallMapHooks();    // the stages tell the map how it was entered
     meta::InstallShopsAndRewards();  // the map's shop, wheel, box, video and rating buttons
+    story::InstallStoryHooks();      // the story's words, and which chapters a level still tells
+    JoinOpeningStory();
+    JoinVisitorsPayment();
 
     using meta::EconomyHooks;
     EconomyHooks::isRewardAdLoaded = VideoReady;

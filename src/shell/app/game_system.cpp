@@ -14,7 +14,7 @@
 #include "shell/progress/progress_hooks.h"
 #include "shell/progress/server_time_mgr.h"
 #include "shell/progress/task_mgr.h"
-#include "shell/screens/game_setting.h"
+#include "shell/data/game_setting.h"
 #include "shell/stages/stages.h"
 #include "shell/stages/transition.h"
 

@@ -4,7 +4,7 @@
 #include "shell/login/cloud_save_link.h"
 #include "shell/login/login_checks.h"
 #include "shell/login/social_login_mgr.h"
-#include "shell/screens/game_setting.h"
+#include "shell/data/game_setting.h"
 #include "shell/screens/pop_helpers.h"
 
 #include "gameplay/bus/game_event.h"
