@@ -47,6 +47,27 @@ TEST_F(Griddle, APancakeIsMadeByTapsAndServedToTheMatchingOrder) {
     EXPECT_EQ(plain.Get<jianbing::NeedJianBing>()->GetFoodPrice(), 9);
 }
 
+TEST_F(Griddle, TheSauceShowsOnlyWhileItIsBrushedOn) {
+    Open(116);
+    const engine::Object& sauce = Find("griddle_station/griddle/pancake/brush/sauce");
+    EXPECT_FALSE(sauce.activeInHierarchy()) << "an empty griddle";
+    Tap(Find("sources/batter"));
+    Wait(1.6);
+    Tap(Find("sources/eggs"));
+    Wait(2.0);
+    ASSERT_EQ(griddle().curStep(), Step::Add_Pei_Liao);
+    EXPECT_FALSE(sauce.activeInHierarchy()) << "before the fold";
+    Tap(Find("griddle_station/griddle"));
+    bool brushed = false;
+    for (int frame = 0; frame < 120 && griddle().curStep() != Step::Done; ++frame) {
+        Frame();
+        brushed = brushed || sauce.activeInHierarchy();
+    }
+    ASSERT_EQ(griddle().curStep(), Step::Done);
+    EXPECT_TRUE(brushed);
+    EXPECT_FALSE(sauce.activeInHierarchy()) << "the finished pancake carries its own";
+}
+
 TEST_F(Griddle, ABurntPancakeIsThrownAwayWithADoubleTap) {
     Open(116);
     Tap(Find("sources/batter"));
