@@ -167,10 +167,20 @@ void MakeJianBing::MianTuanFinished() {
 engine::Routine MakeJianBing::Spread(engine::Ref<engine::Image> layer) {
     if (!layer) co_return;
     layer->object().SetActive(true);
+    // The scraper rides the edge of the spreading layer from left to right;
+    // both lie on the pancake, so they share its units.
+    const engine::RectTransform* area = layer->object().rect();
+    float left = layer->transform().localPosition().x + (area ? area->rect().x : 0);
+    float width = area ? area->rect().z : 0;
     float fill = 0;
     while (true) {
         fill = std::min(1.0f, fill + float(world().clock().deltaTime) * ts_);
+        if (!layer) co_return;
         layer->SetFillAmount(fill);
+        if (ganMianAnim) {
+            glm::vec3 at = ganMianAnim->transform().localPosition();
+            ganMianAnim->transform().SetLocalPosition({left + fill * width, at.y, at.z});
+        }
         if (fill >= 1) co_return;
         co_await engine::NextFrame();
     }

@@ -44,7 +44,7 @@ public:
     std::vector<std::shared_ptr<const engine::Sprite>> jiDanLooks;  // one egg, two eggs
     engine::Ref<engine::Image> jiDanTan;
     engine::Ref<engine::Object> jiDanShu;
-    engine::Ref<engine::Object> peiLiaoAndJiangRoot;  // toppings and sauce, rolled at the end
+    engine::Ref<engine::Object> peiLiaoAndJiangRoot;  // the toppings, rolled up at the end
     engine::Ref<engine::Image> youTiao, shengCai;
     engine::Ref<engine::Object> xiaoCong;
     std::vector<std::shared_ptr<const engine::Sprite>> youTiaoLooks, shengCaiLooks;  // by topping grade
