@@ -1,5 +1,7 @@
 #include "game/game_start.h"
 
+#include "devtools/developer_tools.h"
+
 #include "meta/economy/economy_hooks.h"
 #include "meta/map/main_panel.h"
 
@@ -102,6 +104,7 @@ std::unique_ptr<shell::GameBoot> StartGame(engine::World& world, engine::AssetLi
     shell::login::InstallDeviceServices(world, place.dataFolder, place.settingsFile);
     InstallServiceHooks();
     boot->Launch();
+    if (place.developer) devtools::InstallDeveloperTools(world, library);
     return boot;
 }
 
