@@ -13,6 +13,6 @@ void main() {
 #ifdef STENCIL_SHAPE
     if (coverage < 0.002) discard;
 #endif
-    fragColor = vec4(vec3(0.10, 0.05, 0.02) * step(0.01, coverage), 0.0);
+    fragColor = vec4(vec3(0.06, 0.035, 0.015) * step(0.01, coverage), 0.0);
 }
 #endif

@@ -3,6 +3,7 @@
 #include "devtools/debug/scene_query.h"
 
 #include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
 
 namespace devtools {
 void ProfilerItemOverdrawChecker::OnStart() {
@@ -44,9 +45,9 @@ int ProfilerItemOverdrawChecker::ApplySettings() {
         first.clear = engine::ClearMode::SolidColor;
         first.clearColor = engine::Color(0, 0, 0, 1);
     }
+    // The overlay's own canvas keeps its look, so that it stays readable.
     const engine::Canvas* overlay = nullptr;
-    if (tog && tog->targetGraphic && tog->targetGraphic->canvas())
-        overlay = &tog->targetGraphic->canvas()->rootCanvas();
+    if (auto* canvas = object().GetInParent<engine::Canvas>(true)) overlay = &canvas->rootCanvas();
     matSetCache_.clear();
 
     for (engine::Drawable* renderer : AllInScenes<engine::Drawable>(world())) {
@@ -63,11 +64,29 @@ int ProfilerItemOverdrawChecker::ApplySettings() {
         graphic->material = matUI_;
         graphic->SetVerticesDirty();
     }
+    PutBackdrop(overlay);
     applied_ = true;
     return int(matSetCache_.size());
 }
 
+void ProfilerItemOverdrawChecker::PutBackdrop(const engine::Canvas* overlay) {
+    // Screens that no camera draws lie over the window's own colour: black goes under them.
+    for (engine::Canvas* canvas : engine::Canvas::SortedCanvases(world())) {
+        if (canvas == overlay || !canvas->isRoot()) continue;
+        engine::Object& backdrop = world().CreateObject("overdraw backdrop", &canvas->object(), true);
+        backdrop.SetAsFirstSibling();
+        backdrop.rect()->SetAnchors({0, 0}, {1, 1});
+        backdrop.rect()->SetSizeDelta({kBackdropBleed, kBackdropBleed});
+        auto& image = backdrop.Add<engine::Image>();
+        image.color = engine::Color::Black();
+        image.raycastTarget = false;
+        backdrop_.Reset(&backdrop);
+        return;
+    }
+}
+
 void ProfilerItemOverdrawChecker::revertSettings() {
+    if (backdrop_) world().DestroyNow(*backdrop_);
     if (savedCamera_) {
         savedCamera_->clearColor = savedColor_;
         savedCamera_->clear = savedFlag_;

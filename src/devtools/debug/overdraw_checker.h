@@ -2,9 +2,9 @@
 // An overlay toggle that switches the whole scene into an overdraw view: every
 // renderer draws with an additive overdraw material in its own render queue,
 // every UI element outside the overlay with the UI one, and the first camera
-// clears to black, so that the screen glows where pixels are drawn many times
-// over. While on, the label also shows how many distinct materials the scene
-// was using. Switching off, or closing the overlay, puts everything back.
+// clears to black (as does a backdrop under the lowest screen), so that the
+// screen glows where pixels are drawn many times over. While on, the label also shows how many distinct
+// materials the scene was using. Switching off, or closing the overlay, puts everything back.
 
 #include "devtools/debug/debug_canvas.h"
 
@@ -46,7 +46,10 @@ protected:
     void OnDestroy() override;
 
 private:
+    static constexpr float kBackdropBleed = 4000;  // past the edges of any screen shape
+
     void doSwitch(bool on);
+    void PutBackdrop(const engine::Canvas* overlay);
     std::shared_ptr<engine::Material> Overdraw(const std::string& shader, int queue) const;
 
     std::string itemName_;
@@ -57,6 +60,7 @@ private:
         savedUIMats_;
     std::map<int, std::shared_ptr<engine::Material>> overdrawMats_;
     std::shared_ptr<engine::Material> matUI_;
+    engine::Ref<engine::Object> backdrop_;  // black under the lowest screen while on
     engine::Ref<engine::Camera> savedCamera_;
     engine::Color savedColor_;
     engine::ClearMode savedFlag_ = engine::ClearMode::SolidColor;

@@ -30,7 +30,6 @@ protected:
         tog = &item.Add<engine::Toggle>();
         label = &world.CreateObject("label", &item, true).Add<engine::Text>();
         label->text = "Overdraw";
-        tog->targetGraphic.Reset(label);
         checker = &item.Add<ProfilerItemOverdrawChecker>();
         checker->tog.Reset(tog);
         checker->text.Reset(label);
