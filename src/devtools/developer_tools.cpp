@@ -31,8 +31,13 @@ void AddMenuItems() {
             overlay.AddDebugToggle(toggle.path, toggle.on, std::move(toggle.onChanged));
         },
         &framework::ui::SpecialScreenAdapter::StaticClass());
-    DebugCanvas::addOpenHandler(
-        [](DebugCanvas& overlay) { overlay.AddDebugButton("Test panel", OpenTestPanel); });
+    // The menu closes for the panel, which it would cover.
+    DebugCanvas::addOpenHandler([](DebugCanvas& overlay) {
+        overlay.AddDebugButton("Test panel", [menu = engine::Ref(&overlay)] {
+            OpenTestPanel();
+            if (menu && menu->opened()) menu->doSwitch();
+        });
+    });
 }
 
 }  // namespace

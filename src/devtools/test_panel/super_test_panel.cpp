@@ -101,6 +101,7 @@ std::optional<int> SuperTestPanel::Read(const engine::Ref<engine::InputField>& f
 }
 
 void SuperTestPanel::Tip(std::string_view text) {
+    if (status) status->SetText(std::string(text));
     framework::ui::UIOverlay::Instance().ShowCommonTips(text, kMiddleCentre, kTipSeconds);
 }
 
@@ -175,7 +176,9 @@ void SuperTestPanel::SetTiLiCount() {
 }
 
 void SuperTestPanel::OnSaveUserDataToServer() {
-    UploadForced([](bool stored) { Tip(stored ? "保存数据成功" : "保存数据失败"); });
+    UploadForced([self = engine::Ref(this)](bool stored) {
+        if (self) self->Tip(stored ? "保存数据成功" : "保存数据失败");
+    });
 }
 
 void SuperTestPanel::OnDownloadUserData() {

@@ -9,6 +9,7 @@
 #include "engine/scene/component.h"
 #include "engine/ui/button.h"
 #include "engine/ui/input_field.h"
+#include "engine/ui/text.h"
 
 #include <optional>
 #include <string_view>
@@ -40,9 +41,11 @@ public:
     engine::Ref<engine::Button> setNameBtn;
     engine::Ref<engine::Button> maxBtn;
     engine::Ref<engine::Button> closeBtn;
+    // Repeats the last tip, which screens without a main camera (a level's) cannot show.
+    engine::Ref<engine::Text> status;
     FIELDS(saveUserDataToServer, downloadUserData, resetUserDefault, levelProcess, levelProcessBtn, coinCount,
            coinCountBtn, diamondCount, diamondCountBtn, tiLiCount, tiLiCountBtn, levelIndex, levelStar,
-           levelStarSetBtn, setNameBtn, maxBtn, closeBtn)
+           levelStarSetBtn, setNameBtn, maxBtn, closeBtn, status)
 
     void OnSaveUserDataToServer();
     void OnDownloadUserData();
@@ -65,7 +68,7 @@ protected:
     void OnStart() override;
 
 private:
-    static void Tip(std::string_view text);
+    void Tip(std::string_view text);
     std::optional<int> Read(const engine::Ref<engine::InputField>& field, std::string_view what) const;
 };
 

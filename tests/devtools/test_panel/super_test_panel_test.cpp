@@ -122,6 +122,7 @@ TEST_F(TestPanel, SavedIsShownOnlyForAnUploadThatWasStored) {
     Tap(panel->saveUserDataToServer);
     Frames(2);
     EXPECT_EQ(Tip(), "保存数据失败");
+    EXPECT_EQ(panel->status->text, "保存数据失败") << "the panel repeats its tips";
 }
 
 TEST_F(TestPanel, WipingClearsTheDataToFirstRunValuesAndSaysSo) {
