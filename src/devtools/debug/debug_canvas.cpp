@@ -1,21 +1,11 @@
 #include "devtools/debug/debug_canvas.h"
 
+#include "framework/core/string_util.h"
+
 #include "engine/scene/world.h"
 
 namespace devtools {
 namespace {
-
-std::vector<std::string_view> Split(std::string_view text, char at) {
-    std::vector<std::string_view> pieces;
-    size_t start = 0;
-    for (size_t i = 0; i <= text.size(); ++i) {
-        if (i == text.size() || text[i] == at) {
-            pieces.push_back(text.substr(start, i - start));
-            start = i + 1;
-        }
-    }
-    return pieces;
-}
 
 bool IsA(const engine::ComponentClass* cls, const engine::ComponentClass& base) {
     for (; cls; cls = cls->base) {
@@ -69,7 +59,7 @@ void DebugCanvas::OnStart() {
 }
 
 void DebugCanvas::AddDebugItem(std::string_view path, engine::Component& item, engine::Text* text) {
-    auto pieces = Split(path, '/');
+    auto pieces = framework::StringUtil::Split(path, "/");
     engine::Object* parent = itemsContainer.get();
     std::string name(path);
     if (pieces.size() >= 2) {
@@ -104,7 +94,7 @@ engine::Dropdown& DebugCanvas::AddDebugDropdown(std::string_view path, std::stri
     auto& dropdown = CloneOf(prefabs->dropdown, object());
     dropdown.ClearOptions();
     std::vector<std::string> options;
-    for (auto piece : Split(itemsStr, ';')) options.emplace_back(piece);
+    for (auto piece : framework::StringUtil::Split(itemsStr, ";")) options.emplace_back(piece);
     dropdown.AddOptions(options);
     dropdown.SetValue(currIndex, false);
     dropdown.onChanged.Connect(std::move(action)).Release();

@@ -122,6 +122,17 @@ void ClearToBlack(engine::RenderTexture& target) {
     if (engine::GraphicsDevice::Current()) target.Clear({0, 0, 0, 1});
 }
 
+// One pass per list, in order: each result appended, their sum returned.
+template <class List, class Pass>
+float EachPass(const std::vector<List>& lists, std::vector<float>& results, Pass pass) {
+    float sum = 0;
+    for (const List& list : lists) {
+        results.push_back(pass(list));
+        sum += results.back();
+    }
+    return sum;
+}
+
 }  // namespace
 
 float executeForUI(engine::World& world, const std::function<float()>& action) {
@@ -184,24 +195,15 @@ float dumpRender(engine::World& world, const Renderers& renderers, engine::Rende
 float dumpUIs(engine::World& world, const std::vector<Graphics>& lists, engine::RenderTexture& target,
               int times, std::vector<float>& results) {
     return executeForUI(world, [&] {
-        float sum = 0;
-        for (const Graphics& list : lists) {
-            results.push_back(processUI(world, list, target, times));
-            sum += results.back();
-        }
-        return sum;
+        return EachPass(lists, results, [&](auto& list) { return processUI(world, list, target, times); });
     });
 }
 
 float dumpRenders(engine::World& world, const std::vector<Renderers>& lists, engine::RenderTexture& target,
                   int times, std::vector<float>& results) {
     return executeForRender(world, [&] {
-        float sum = 0;
-        for (const Renderers& list : lists) {
-            results.push_back(processRender(world, list, target, times));
-            sum += results.back();
-        }
-        return sum;
+        return EachPass(lists, results,
+                        [&](auto& list) { return processRender(world, list, target, times); });
     });
 }
 

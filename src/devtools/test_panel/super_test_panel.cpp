@@ -13,14 +13,13 @@
 #include "gameplay/level/level_factory.h"
 #include "gameplay/level/stores.h"
 
+#include "framework/core/string_util.h"
 #include "framework/ui/dialog.h"
 #include "framework/ui/pop_layout.h"
 #include "framework/ui/ui_overlay.h"
 
 #include "engine/scene/log.h"
 
-#include <charconv>
-#include <limits>
 #include <map>
 
 namespace devtools {
@@ -82,16 +81,8 @@ void SuperTestPanel::OnStart() {
 }
 
 std::optional<int> SuperTestPanel::ReadNumber(std::string_view text, std::string_view what) {
-    auto space = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; };
-    while (!text.empty() && space(text.front())) text.remove_prefix(1);
-    while (!text.empty() && space(text.back())) text.remove_suffix(1);
-    if (!text.empty() && text.front() == '+') text.remove_prefix(1);
-    int value = 0;
-    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (text.empty() || error != std::errc() || end != text.data() + text.size()) {
-        engine::log::Warning("the test panel's {} is no whole number: \"{}\"", what, text);
-        return std::nullopt;
-    }
+    auto value = framework::StringUtil::ParseNumber<int>(text);
+    if (!value) engine::log::Warning("the test panel's {} is no whole number: \"{}\"", what, text);
     return value;
 }
 
@@ -150,29 +141,28 @@ void SuperTestPanel::SetLevelProcess() {
     Tip("设置关卡进度成功");
 }
 
+void SuperTestPanel::SetCount(const engine::Ref<engine::InputField>& field, const Count& count) {
+    auto value = Read(field, count.what);
+    if (!value) return;
+    // Straight into the store, past any cap that the game's own writes keep (energy's five).
+    shell::UserDefaults::SetInt(count.key, *value);
+    Fire(count.event, *value);
+    Tip(count.tip);
+}
+
 void SuperTestPanel::SetCoinCount() {
-    auto count = Read(coinCount, "coin count");
-    if (!count) return;
-    shell::UserDefaults::SetInt(shell::UserDefaults::User_Coin_Count, *count);
-    Fire(GameEvent::Coin_Update_UI, *count);
-    Tip("设置金币数成功");
+    SetCount(coinCount, {"coin count", shell::UserDefaults::User_Coin_Count, GameEvent::Coin_Update_UI,
+                         "设置金币数成功"});
 }
 
 void SuperTestPanel::SetDiamondCount() {
-    auto count = Read(diamondCount, "diamond count");
-    if (!count) return;
-    shell::UserDefaults::SetInt(shell::UserDefaults::User_Diamond_Count, *count);
-    Fire(GameEvent::Diamond_Update_UI, *count);
-    Tip("设置钻石数成功");
+    SetCount(diamondCount, {"diamond count", shell::UserDefaults::User_Diamond_Count,
+                            GameEvent::Diamond_Update_UI, "设置钻石数成功"});
 }
 
 void SuperTestPanel::SetTiLiCount() {
-    auto count = Read(tiLiCount, "energy count");
-    if (!count) return;
-    // Straight into the store, past the cap that the energy's own writes keep.
-    shell::UserDefaults::SetInt(shell::UserDefaults::User_Energy_Count, *count);
-    Fire(GameEvent::Energy_Update, *count);
-    Tip("设置体力数成功");
+    SetCount(tiLiCount, {"energy count", shell::UserDefaults::User_Energy_Count, GameEvent::Energy_Update,
+                         "设置体力数成功"});
 }
 
 void SuperTestPanel::OnSaveUserDataToServer() {

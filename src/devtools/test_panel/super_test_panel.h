@@ -68,6 +68,14 @@ protected:
     void OnStart() override;
 
 private:
+    // A count that the panel writes as typed: the preference, the event that tells the screens, the tip.
+    struct Count {
+        std::string_view what;
+        std::string_view key;
+        std::string_view event;
+        std::string_view tip;
+    };
+    void SetCount(const engine::Ref<engine::InputField>& field, const Count& count);
     void Tip(std::string_view text);
     std::optional<int> Read(const engine::Ref<engine::InputField>& field, std::string_view what) const;
 };
