@@ -42,6 +42,19 @@ TEST_F(MapScreens, TheStreetStandsWithEveryStoreAndScrollsToEach) {
     }
 }
 
+TEST_F(MapScreens, TheStoreInProgressStandsWholeOnANarrowScreen) {
+    for (int width : {1334, 1000}) {  // 16:9, then 4:3
+        SCOPED_TRACE(width);
+        SetScreen(width, 750);
+        MainPanel& map = Map();
+        const engine::Object& stall = Stall(map, "JianBing").object();
+        auto corners = stall.rect()->WorldCorners();
+        EXPECT_GE(corners[0].x, -width / 2.0f);
+        EXPECT_LE(corners[2].x, width / 2.0f);
+        CloseMap(map);
+    }
+}
+
 TEST_F(MapScreens, AStoreWithoutItsKitchenTakesNoCoins) {
     Pass(101, 124);
     data.SetUserCoin(5000);
@@ -137,13 +150,17 @@ TEST_F(MapScreens, AFestivalStoreIsBoughtForCoinsAloneWhileItsFestivalIsOn) {
     CloseMap(closed);
 
     shell::ServerConfig.newYearOpen = true;
-    clock->InitWithServerTime(1740672000 - 3 * 86400 - 50);
+    constexpr int64_t kFestivalEnd = 1803744000;  // the map's end date for both festivals
+    clock->InitWithServerTime(kFestivalEnd - 3 * 86400 - 50);
     GiveKitchen("ChunJie");
     Pass(101, 336, 1);
     data.SetUserCoin(20000);
     MainPanel& map = Map();
     MapFestivalBtn& fair = Stall<MapFestivalBtn>(map, "ChunJie");
     EXPECT_EQ(TextOf(fair.timeTxt), "Ends in 3 days");
+    clock->InitWithServerTime(kFestivalEnd - 86400);
+    fair.UpdateTimeTxt();
+    EXPECT_EQ(TextOf(fair.timeTxt), "Ends in 1 day");
     Tap(fair.tapArea);
     UnlockFestivalStorePanel* panel = Top<UnlockFestivalStorePanel>();
     ASSERT_TRUE(panel);
@@ -278,6 +295,19 @@ TEST_F(MapScreens, WithoutItsOpeningStoryTheFirstLaunchGoesOnToTheMap) {
     EXPECT_EQ(coverLifted, 1);
     EXPECT_TRUE(map.entryDone());
     EXPECT_EQ(guides, std::vector<int>{1000});
+}
+
+TEST_F(MapScreens, TheFirstGameGuideShowsOnTheMapsOwnHost) {
+    shell::UserDefaults::SetBool(shell::UserDefaults::Is_Played_Game_Story, true);
+    MainPanel& map = Map(shell::MainEntryType::Launch_Game);
+    Settle(4.5);
+    ASSERT_TRUE(map.guideUI && map.guideUI->guide);
+    EXPECT_TRUE(Shown(&map.guideUI->guide->object()));
+    const auto& step = map.guideUI->guide->guideData();
+    ASSERT_TRUE(step);
+    EXPECT_EQ(step->id, 1000);
+    EXPECT_EQ(step->target.get(), &Stall(map, "JianBing").tapArea->object());
+    EXPECT_FALSE(step->isAutoSaveData) << "the tap that starts the first level marks it done";
 }
 
 TEST_F(MapScreens, TheLaunchNoticeOpensOnlyAWebAddress) {
