@@ -3,6 +3,8 @@
 
 #include "map_fixture.h"
 
+#include "meta/levels/endless_level_hint_panel.h"
+#include "meta/levels/level_list_panel.h"
 #include "meta/map/set_name_panel.h"
 #include "meta/map/unlock_store_panel.h"
 
@@ -354,6 +356,32 @@ TEST_F(MapScreens, AJumpIntoALockedStoreWithoutItsKitchenOpensNothingButTheBoxSt
     EXPECT_EQ(map.opened, std::vector<std::string>{"smbx_panel"});
     EXPECT_EQ(data.autoJumpLevelIndex, -1);
     EXPECT_EQ(data.smbxCheckCounter, 0);
+}
+
+// Won up to the last ordinary level: the map invites the player once to the
+// endless level, and starting leads to the store's list with its guide pending.
+TEST_F(MapScreens, TheEndlessInvitationComesOnceAndLeadsToTheFirstStoresList) {
+    Pass(101, 124);
+    shell::UserDefaults::SetBool("Endless_Level_Hint", false);
+    Map();
+    auto* hint = Top<meta::EndlessLevelHintPanel>();
+    ASSERT_NE(hint, nullptr);
+    EXPECT_TRUE(shell::UserDefaults::GetBool("Endless_Level_Hint", false)) << "asked once per save";
+    EXPECT_FALSE(TextOf(hint->object().Find("text")->Get<engine::Text>()).empty());
+    Tap(hint->startBtn);
+    Tap(hint->startBtn);  // a second tap in the closing animation opens nothing more
+    auto* list = Top<meta::levels::LevelListPanel>();
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(shell::UserDataMgr::Instance().curChooseGameType, gameplay::StoreNumber{101});
+
+    // Declined, it only closes.
+    meta::EndlessLevelHintPanel& declined =
+        Open<meta::EndlessLevelHintPanel>("prefab/main/endless_level_hint", "endless_level_hint_panel");
+    shell::UserDataMgr::Instance().isNeedGuideTapEndlessLevel = false;
+    Tap(declined.noBtn);
+    Settle(1);
+    EXPECT_FALSE(shell::UserDataMgr::Instance().isNeedGuideTapEndlessLevel);
+    EXPECT_EQ(Top<meta::levels::LevelListPanel>(), list);
 }
 
 }  // namespace
