@@ -1,10 +1,11 @@
-// The rice-noodle stall's recipe. Burnt food is thrown away first and ready
-// food served; each bowl or plate with food is given to a waiting order whose
-// options include what it already holds, and gets what that order still
-// lacks. A bowl or plate that no order can take goes to the bin. Noodles and
-// dumplings are started while fewer are on their way than are ordered, and
-// the porridge pot and the cake steamer run a batch while their dish is
-// ordered and none waits in its places.
+// The rice-noodle stall's recipe, in order: burnt food thrown away, ready
+// dishes served, done cookers emptied and dishes nobody can take binned,
+// then the options a dish still lacks, and last new cooking. Each bowl or
+// plate with food is given to a waiting order whose options include what it
+// already holds. Noodles and dumplings are started while fewer are on their
+// way than are ordered, with topping poured ahead for noodles that cook; the
+// porridge pot and the cake steamer run a batch while more of their dish is
+// ordered than waits in their places.
 
 #include "recipe.h"
 
@@ -70,32 +71,39 @@ std::vector<std::pair<Plate*, std::optional<Config>>> Assign(const std::vector<P
     return out;
 }
 
-// Burnt food out, and a cooker started when fewer dishes are coming than are ordered.
-template <class Station>
-std::optional<Move> Cookers(Station& station, size_t ordered, size_t onPlates,
-                            engine::Ref<engine::Object> Station::* source) {
-    size_t coming = onPlates;
-    bool free = false;
-    for (kit::Cooker* cooker : station.Cookers()) {
+// What the bot does first: burnt food out, ready dishes served, cookers
+// emptied and unusable dishes binned, options added, and only then new
+// cooking started.
+enum class Phase { Burnt, Serve, Clear, Options, Start };
+constexpr Phase kPhases[] = {Phase::Burnt, Phase::Serve, Phase::Clear, Phase::Options, Phase::Start};
+
+std::optional<Move> Burnt(kit::Station& station) {
+    for (kit::Cooker* cooker : station.Cookers())
         if (cooker->curState == CommonMakeState::Hu && cooker->tapArea)
             return Move{&cooker->tapArea->object(), true};
-        if (cooker->curState == CommonMakeState::Reset)
-            free = free || cooker->isCanFill;
-        else
-            ++coming;
-    }
-    if (free && coming < ordered) return Shown(station.*source);
     return std::nullopt;
 }
 
 // A done cooker is emptied onto a plate when one can take its food.
-template <class Station>
-std::optional<Move> Lift(Station& station, bool room) {
+std::optional<Move> Lift(kit::Station& station, bool room) {
     if (!room) return std::nullopt;
     for (kit::Cooker* cooker : station.Cookers())
         if (cooker->curState == CommonMakeState::Done && cooker->tapArea)
             return Move{&cooker->tapArea->object()};
     return std::nullopt;
+}
+
+// How many of the station's cookers are cooking or done, and whether one is free.
+std::pair<size_t, bool> Busy(kit::Station& station) {
+    size_t busy = 0;
+    bool free = false;
+    for (kit::Cooker* cooker : station.Cookers()) {
+        if (cooker->curState == CommonMakeState::Reset)
+            free = free || cooker->isCanFill;
+        else
+            ++busy;
+    }
+    return {busy, free};
 }
 
 class MiXianRecipe : public Recipe {
@@ -109,73 +117,111 @@ public:
     std::optional<Move> Next(engine::Object& panel) override {
         const auto* game = gameplay::GameLogic::current();
         if (!game || !game->isCanCooking()) return std::nullopt;
-        for (auto* station : Active<mixian::MakeMiXian>(panel))
-            if (auto move = Noodles(panel, *station)) return move;
-        for (auto* station : Active<mixian::MakeJianJiao>(panel))
-            if (auto move = Dumplings(panel, *station)) return move;
-        for (auto* pot : Active<mixian::MakeZhou>(panel))
-            if (auto move = Batch<mixian::NeedZhou, mixian::DoneZhou>(panel, *pot, pot->tapArea)) return move;
-        for (auto* steamer : Active<mixian::MakeBaBa>(panel))
-            if (auto move = Batch<mixian::NeedBaBa, mixian::DoneBaBa>(panel, *steamer, steamer->machine))
-                return move;
+        for (Phase phase : kPhases) {
+            for (auto* station : Active<mixian::MakeMiXian>(panel))
+                if (auto move = Noodles(panel, *station, phase)) return move;
+            for (auto* station : Active<mixian::MakeJianJiao>(panel))
+                if (auto move = Dumplings(panel, *station, phase)) return move;
+            for (auto* pot : Active<mixian::MakeZhou>(panel))
+                if (auto move = Batch<mixian::NeedZhou, mixian::DoneZhou>(panel, *pot, pot->tapArea, phase))
+                    return move;
+            for (auto* steamer : Active<mixian::MakeBaBa>(panel))
+                if (auto move =
+                        Batch<mixian::NeedBaBa, mixian::DoneBaBa>(panel, *steamer, steamer->machine, phase))
+                    return move;
+        }
         return std::nullopt;
     }
 
 private:
-    static std::optional<Move> Noodles(engine::Object& panel, mixian::MakeMiXian& station) {
+    static std::optional<Move> Noodles(engine::Object& panel, mixian::MakeMiXian& station, Phase phase) {
+        if (phase == Phase::Burnt) return Burnt(station);
         auto open = Wanted<mixian::NeedMiXian, MiXianConfig>(panel);
         auto bowls = station.Bowls();
         auto assigned = Assign(bowls, open);
-        for (auto& [bowl, want] : assigned) {
-            if (!want) return Move{TapTarget(*bowl), true};
-            if (bowl->IsWhole() && bowl->GetConfig() == *want) return Move{TapTarget(*bowl)};
-        }
-        // Greens and egg land on the first bowl of noodles without them.
-        auto firstWithout = [&](bool MiXianConfig::* option) -> const std::optional<MiXianConfig>* {
+        if (phase == Phase::Serve) {
             for (auto& [bowl, want] : assigned)
-                if (!(bowl->GetConfig().*option)) return &want;
-            return nullptr;
-        };
-        if (auto* want = firstWithout(&MiXianConfig::haveCai); want && (*want)->haveCai)
-            if (auto move = Shown(station.srcCai)) return move;
-        if (auto* want = firstWithout(&MiXianConfig::haveDan); want && (*want)->haveDan)
-            if (auto move = Shown(station.srcDan)) return move;
-        for (auto& [bowl, want] : assigned)
-            if (!bowl->IsWhole()) return Shown(station.srcJiaoTou);
-        bool room = std::any_of(bowls.begin(), bowls.end(), [](auto* bowl) { return !bowl->HasFood(); });
-        if (auto move = Lift(station, room)) return move;
-        return Cookers(station, open.size(), assigned.size(), &mixian::MakeMiXian::srcMiXian);
+                if (want && bowl->IsWhole() && bowl->GetConfig() == *want) return Move{TapTarget(*bowl)};
+            return std::nullopt;
+        }
+        if (phase == Phase::Clear) {
+            for (auto& [bowl, want] : assigned)
+                if (!want) return Move{TapTarget(*bowl), true};
+            bool room = std::any_of(bowls.begin(), bowls.end(), [](auto* bowl) { return !bowl->HasFood(); });
+            return Lift(station, room);
+        }
+        if (phase == Phase::Options) {
+            // Greens and egg land on the first bowl of noodles without them.
+            auto firstWithout = [&](bool MiXianConfig::* option) -> const std::optional<MiXianConfig>* {
+                for (auto& [bowl, want] : assigned)
+                    if (!(bowl->GetConfig().*option)) return &want;
+                return nullptr;
+            };
+            if (auto* want = firstWithout(&MiXianConfig::haveCai); want && (*want)->haveCai)
+                if (auto move = Shown(station.srcCai)) return move;
+            if (auto* want = firstWithout(&MiXianConfig::haveDan); want && (*want)->haveDan)
+                if (auto move = Shown(station.srcDan)) return move;
+            for (auto& [bowl, want] : assigned)
+                if (!bowl->IsWhole()) return Shown(station.srcJiaoTou);
+            return std::nullopt;
+        }
+        auto [busy, free] = Busy(station);
+        if (free && busy + assigned.size() < open.size()) return Shown(station.srcMiXian);
+        // Topping waits in the bowls for the noodles on their way.
+        size_t waitingWithTopping =
+            std::count_if(bowls.begin(), bowls.end(), [](auto* b) { return b->IsHaveTangNoMian(); });
+        bool empty = std::any_of(bowls.begin(), bowls.end(),
+                                 [](auto* b) { return !b->HasFood() && !b->IsHaveTangNoMian(); });
+        if (empty && waitingWithTopping < busy) return Shown(station.srcJiaoTou);
+        return std::nullopt;
     }
 
-    static std::optional<Move> Dumplings(engine::Object& panel, mixian::MakeJianJiao& station) {
+    static std::optional<Move> Dumplings(engine::Object& panel, mixian::MakeJianJiao& station, Phase phase) {
+        if (phase == Phase::Burnt) return Burnt(station);
         auto open = Wanted<mixian::NeedJianJiao, JianJiaoConfig>(panel);
         auto plates = station.Plates();
         auto assigned = Assign(plates, open);
-        for (auto& [plate, want] : assigned) {
-            if (!want) return Move{TapTarget(*plate), true};
-            if (plate->GetConfig() == *want) return Move{TapTarget(*plate)};
+        if (phase == Phase::Serve) {
+            for (auto& [plate, want] : assigned)
+                if (want && plate->GetConfig() == *want) return Move{TapTarget(*plate)};
+            return std::nullopt;
         }
-        // Sauce lands on the first plate of food without it.
-        for (auto& [plate, want] : assigned) {
-            if (plate->GetConfig().haveJiang) continue;
-            if (want->haveJiang) return Shown(station.srcJianJiaoJiang);
-            break;
+        if (phase == Phase::Clear) {
+            for (auto& [plate, want] : assigned)
+                if (!want) return Move{TapTarget(*plate), true};
+            bool room =
+                std::any_of(plates.begin(), plates.end(), [](auto* plate) { return !plate->HasFood(); });
+            return Lift(station, room);
         }
-        bool room = std::any_of(plates.begin(), plates.end(), [](auto* plate) { return !plate->HasFood(); });
-        if (auto move = Lift(station, room)) return move;
-        return Cookers(station, open.size(), assigned.size(), &mixian::MakeJianJiao::srcJianJiao);
+        if (phase == Phase::Options) {
+            // Sauce lands on the first plate of food without it.
+            for (auto& [plate, want] : assigned) {
+                if (plate->GetConfig().haveJiang) continue;
+                if (want->haveJiang) return Shown(station.srcJianJiaoJiang);
+                break;
+            }
+            return std::nullopt;
+        }
+        auto [busy, free] = Busy(station);
+        if (free && busy + assigned.size() < open.size()) return Shown(station.srcJianJiao);
+        return std::nullopt;
     }
 
     template <class Need, class Food, class Station, class Button>
     static std::optional<Move> Batch(engine::Object& panel, Station& station,
-                                     const engine::Ref<Button>& button) {
+                                     const engine::Ref<Button>& button, Phase phase) {
+        if (phase != Phase::Serve && phase != Phase::Start) return std::nullopt;
         size_t wanted = 0;
         for (Need* need : Active<Need>(panel)) wanted += Waiting(*need) ? 1 : 0;
         if (wanted == 0) return std::nullopt;
-        // A waiting dish is served at once, so a batch runs only when none waits.
-        for (Food* food : Active<Food>(panel))
-            if (food->CanTap()) return Move{TapTarget(*food)};
-        if (station.isInMake || !button) return std::nullopt;
+        size_t ready = 0;
+        for (Food* food : Active<Food>(panel)) {
+            if (!food->CanTap()) continue;
+            if (phase == Phase::Serve) return Move{TapTarget(*food)};
+            ++ready;
+        }
+        // A batch fills only the empty places, so it runs while more are wanted than wait.
+        if (phase != Phase::Start || station.isInMake || ready >= wanted || !button) return std::nullopt;
         return Move{&button->object()};
     }
 };
