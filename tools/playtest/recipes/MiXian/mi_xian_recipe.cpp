@@ -2,10 +2,11 @@
 // dishes served, done cookers emptied and dishes nobody can take binned,
 // then the options a dish still lacks, and last new cooking. Each bowl or
 // plate with food is given to a waiting order whose options include what it
-// already holds. Noodles and dumplings are started while fewer are on their
-// way than are ordered, with topping poured ahead for noodles that cook; the
-// porridge pot and the cake steamer run a batch while more of their dish is
-// ordered than waits in their places.
+// already holds. Noodles and dumplings cook ahead, plain, as long as a bowl or
+// plate is free to take them before they burn, with topping poured ahead for
+// noodles on their way; the porridge pot and the cake steamer run whenever a
+// place of theirs is empty. Plain dishes wait for an order; one with options
+// that nobody wants is binned where the level allows it.
 
 #include "recipe.h"
 
@@ -93,6 +94,13 @@ std::optional<Move> Lift(kit::Station& station, bool room) {
     return std::nullopt;
 }
 
+// A dish that no waiting order takes goes to the bin only when it carries an
+// option (a plain one suits any later order) and the level allows throwing away.
+bool Binnable(bool hasOption) {
+    const auto* level = gameplay::GameLogic::CurrentLevel();
+    return hasOption && level && !level->noAbandon;
+}
+
 // How many of the station's cookers are cooking or done, and whether one is free.
 std::pair<size_t, bool> Busy(kit::Station& station) {
     size_t busy = 0;
@@ -146,7 +154,8 @@ private:
         }
         if (phase == Phase::Clear) {
             for (auto& [bowl, want] : assigned)
-                if (!want) return Move{TapTarget(*bowl), true};
+                if (!want && Binnable(bowl->GetConfig() != MiXianConfig{}))
+                    return Move{TapTarget(*bowl), true};
             bool room = std::any_of(bowls.begin(), bowls.end(), [](auto* bowl) { return !bowl->HasFood(); });
             return Lift(station, room);
         }
@@ -157,16 +166,16 @@ private:
                     if (!(bowl->GetConfig().*option)) return &want;
                 return nullptr;
             };
-            if (auto* want = firstWithout(&MiXianConfig::haveCai); want && (*want)->haveCai)
+            if (auto* want = firstWithout(&MiXianConfig::haveCai); want && *want && (*want)->haveCai)
                 if (auto move = Shown(station.srcCai)) return move;
-            if (auto* want = firstWithout(&MiXianConfig::haveDan); want && (*want)->haveDan)
+            if (auto* want = firstWithout(&MiXianConfig::haveDan); want && *want && (*want)->haveDan)
                 if (auto move = Shown(station.srcDan)) return move;
             for (auto& [bowl, want] : assigned)
                 if (!bowl->IsWhole()) return Shown(station.srcJiaoTou);
             return std::nullopt;
         }
         auto [busy, free] = Busy(station);
-        if (free && busy + assigned.size() < open.size()) return Shown(station.srcMiXian);
+        if (free && busy + assigned.size() < bowls.size()) return Shown(station.srcMiXian);
         // Topping waits in the bowls for the noodles on their way.
         size_t waitingWithTopping =
             std::count_if(bowls.begin(), bowls.end(), [](auto* b) { return b->IsHaveTangNoMian(); });
@@ -188,7 +197,7 @@ private:
         }
         if (phase == Phase::Clear) {
             for (auto& [plate, want] : assigned)
-                if (!want) return Move{TapTarget(*plate), true};
+                if (!want && Binnable(plate->GetConfig().haveJiang)) return Move{TapTarget(*plate), true};
             bool room =
                 std::any_of(plates.begin(), plates.end(), [](auto* plate) { return !plate->HasFood(); });
             return Lift(station, room);
@@ -197,31 +206,34 @@ private:
             // Sauce lands on the first plate of food without it.
             for (auto& [plate, want] : assigned) {
                 if (plate->GetConfig().haveJiang) continue;
-                if (want->haveJiang) return Shown(station.srcJianJiaoJiang);
+                if (want && want->haveJiang) return Shown(station.srcJianJiaoJiang);
                 break;
             }
             return std::nullopt;
         }
         auto [busy, free] = Busy(station);
-        if (free && busy + assigned.size() < open.size()) return Shown(station.srcJianJiao);
+        if (free && busy + assigned.size() < plates.size()) return Shown(station.srcJianJiao);
         return std::nullopt;
     }
 
+    // Batch food never burns and is never thrown away, so the machines keep
+    // their places full, and a waiting dish is served as soon as it is ordered.
     template <class Need, class Food, class Station, class Button>
     static std::optional<Move> Batch(engine::Object& panel, Station& station,
                                      const engine::Ref<Button>& button, Phase phase) {
-        if (phase != Phase::Serve && phase != Phase::Start) return std::nullopt;
-        size_t wanted = 0;
-        for (Need* need : Active<Need>(panel)) wanted += Waiting(*need) ? 1 : 0;
-        if (wanted == 0) return std::nullopt;
-        size_t ready = 0;
-        for (Food* food : Active<Food>(panel)) {
-            if (!food->CanTap()) continue;
-            if (phase == Phase::Serve) return Move{TapTarget(*food)};
-            ++ready;
+        if (phase == Phase::Serve) {
+            auto needs = Active<Need>(panel);
+            if (std::none_of(needs.begin(), needs.end(), [](Need* need) { return Waiting(*need); }))
+                return std::nullopt;
+            for (Food* food : Active<Food>(panel))
+                if (food->CanTap()) return Move{TapTarget(*food)};
+            return std::nullopt;
         }
-        // A batch fills only the empty places, so it runs while more are wanted than wait.
-        if (phase != Phase::Start || station.isInMake || ready >= wanted || !button) return std::nullopt;
+        if (phase != Phase::Start || station.isInMake || !button) return std::nullopt;
+        bool empty = std::any_of(station.itemRoots.begin(), station.itemRoots.end(), [](auto& place) {
+            return place && place->activeSelf() && place->childCount() == 0;
+        });
+        if (!empty) return std::nullopt;
         return Move{&button->object()};
     }
 };
