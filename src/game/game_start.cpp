@@ -1,13 +1,20 @@
 #include "game/game_start.h"
 
 #include "meta/economy/economy_hooks.h"
+#include "meta/economy/economy_ui.h"
+#include "meta/economy/gain_anims.h"
 #include "meta/map/main_panel.h"
+#include "meta/map/set_name_panel.h"
+#include "meta/rewards/rate_tool.h"
+#include "meta/rewards/reward_services.h"
+
+#include "story/customer/npc_base.h"
+#include "story/opening/launch_story.h"
+#include "story/start/story_start.h"
 
 #include "shell/app/game_system.h"
 #include "shell/app/server_config.h"
 #include "shell/app/shell_hooks.h"
-#include "shell/data/user_defaults.h"
-#include "shell/localization/script_localization.h"
 #include "shell/login/device_setup.h"
 #include "shell/net/ad_mgr.h"
 #include "shell/net/http_mgr.h"
@@ -16,10 +23,6 @@
 #include "gameplay/results/result_hooks.h"
 #include "gameplay/revive/revive_offer.h"
 #include "gameplay/running/game_logic.h"
-
-#include "actions/effects/web_link.h"
-#include "framework/ui/dialog.h"
-#include "platform/services/service_settings.h"
 
 namespace game {
 namespace {
@@ -47,21 +50,32 @@ int VideosWatched() {
     return achievements ? achievements->GetCurCount(int(shell::AchievementID::Finish_Many_Video)) : 0;
 }
 
-// The rating prompt: asked once; the game's store page is where a rating is given.
-void GotoRate() {
-    shell::UserDefaults::SetBool(shell::UserDefaults::Is_Hinted_Rate_App, true);
-    const std::string& page = platform::services::CurrentServiceSettings().links.storePage;
-    if (page.empty()) return;
-    using framework::ui::DialogUtils::DialogType;
-    framework::ui::DialogUtils::ShowTxtDialog(
-        DialogType::Negative, shell::ScriptLocalization::Term("confirm_rate_no_reward"), true,
-        [page] { effects::OpenWebLink(page); }, [] {}, true, false, false);
+// The map tells the opening story at the first launch; its end names the first stall.
+void JoinOpeningStory() {
+    meta::map::MapHooks::startLaunchStory = [](engine::Object& made) {
+        if (auto* opening = made.Get<story::LaunchStoryUI>()) opening->Go();
+    };
+    story::LaunchStoryUI::openStoreNaming = [] {
+        meta::map::SetNamePanel::sGameType = gameplay::StoreNumber{101};
+        meta::OpenPop("prefab/main/set_name", "set_name_panel");
+    };
+}
+
+// A story visitor's payment flies as the economy's coins do.
+void JoinVisitorsPayment() {
+    story::NpcBase::flyCoins = [](engine::Object& coins, glm::vec3 from) {
+        if (auto* anim = coins.Get<meta::AddCoinAnim>()) anim->Go(from.x, from.y, from.z);
+    };
 }
 
 }  // namespace
 
 void InstallServiceHooks() {
-    meta::map::InstallMapHooks();  // the stages tell the map how it was entered
+    meta::map::InstallMapHooks();    // the stages tell the map how it was entered
+    meta::InstallShopsAndRewards();  // the map's shop, wheel, box, video and rating buttons
+    story::InstallStoryHooks();      // the story's words, and which chapters a level still tells
+    JoinOpeningStory();
+    JoinVisitorsPayment();
 
     using meta::EconomyHooks;
     EconomyHooks::isRewardAdLoaded = VideoReady;
@@ -91,7 +105,7 @@ void InstallServiceHooks() {
     results.rewardAdReady = VideoReady;
     results.showRewardAd = [] { return ShowVideo() ? LastVideo() : -1; };
     results.currentRewardAd = LastVideo;
-    results.gotoRate = GotoRate;
+    results.gotoRate = meta::GotoRate;
     results.shareReward = [] { return shell::ServerConfig.shareReward; };
 }
 

@@ -7,6 +7,7 @@
 #include "game/game_start.h"
 
 #include "shell/app/game_system.h"
+#include "shell/app/shell_hooks.h"
 #include "shell/data/user_data_mgr.h"
 #include "shell/net/ad_mgr.h"
 #include "shell/net/http_mgr.h"
@@ -19,6 +20,10 @@
 #include "gameplay/revive/revive_offer.h"
 #include "gameplay/running/game_logic.h"
 #include "meta/economy/economy_hooks.h"
+#include "meta/map/main_panel.h"
+#include "meta/rewards/rate_tool.h"
+#include "story/customer/npc_base.h"
+#include "story/dialogue/npc_dui_hua.h"
 
 #include "shell/app/shell_world.h"
 #include "support/expect_errors.h"
@@ -52,10 +57,37 @@ class RoadTest : public test::ShellWorld {
 protected:
     RoadTest() {
         platform::RegisterAnimationKinds();
+        shell::GameSystemHooks::addManagers = {};  // each layer adds its managers anew, for this world
         shell::login::InstallDeviceServices(world, dataFolder, folder.path() / "no-settings.ini");
         game::InstallServiceHooks();
     }
     ~RoadTest() override { platform::services::InstallServices({}); }
+
+    // From the first launch to the map, as a guest.
+    void ToTheMainStage() {
+        Launch();
+        ASSERT_TRUE(RunUntilStage<shell::LoginStage>());
+        test::ExpectErrors missingMap;
+        shell::LoginPanel* login = Find<shell::LoginPanel>(world);
+        ASSERT_NE(login, nullptr);
+        login->OnStartBtn();
+        ASSERT_TRUE(RunUntilStage<shell::MainStage>());
+    }
+    void ChooseLevel(int number) {
+        shell::UserDataMgr& player = shell::UserDataMgr::Instance();
+        player.curChooseLevelIndex = number;
+        player.curChooseGameType = gameplay::StoreNumber(101);
+        player.curChooseLevelState = player.GetLevelState(LevelNumber{number});
+    }
+    // Only the level's sounds and the map's screen may be missing from this build.
+    static void ExpectOnlyMissingSoundsOrMap(const test::ExpectErrors& errors) {
+        for (const std::string& message : errors.messages) {
+            bool aboutSound = message.find("audio") != std::string::npos;
+            bool aboutMap = message.find("main_panel") != std::string::npos ||
+                            message.find("prefab/main/main") != std::string::npos;
+            EXPECT_TRUE(aboutSound || aboutMap) << message;
+        }
+    }
 };
 
 TEST_F(RoadTest, FromTheLoginStageToTheMainStageIntoALevelAndBackAfterAWin) {
@@ -63,6 +95,10 @@ TEST_F(RoadTest, FromTheLoginStageToTheMainStageIntoALevelAndBackAfterAWin) {
     ASSERT_TRUE(RunUntilStage<shell::LoginStage>());
     ASSERT_NE(shell::HttpMgr::Instance(), nullptr);
     ASSERT_NE(shell::AdMgr::Instance(), nullptr);
+    ASSERT_NE(meta::RateTool::Instance(), nullptr);
+    // The map's shop and rating buttons, and the level start panel's boosters, reach the shop.
+    EXPECT_TRUE(meta::map::MapHooks::showShop && meta::map::MapHooks::gotoRate &&
+                meta::EconomyHooks::showPropShop);
     gameplay::GameLoading* cover = gameplay::GameLoading::Instance();
     ASSERT_NE(cover, nullptr) << "the loading cover lives with the application";
     EXPECT_FALSE(cover->object().activeSelf());
@@ -77,10 +113,7 @@ TEST_F(RoadTest, FromTheLoginStageToTheMainStageIntoALevelAndBackAfterAWin) {
         ASSERT_TRUE(RunUntilStage<shell::MainStage>());
     }
 
-    shell::UserDataMgr& player = shell::UserDataMgr::Instance();
-    player.curChooseLevelIndex = 101;
-    player.curChooseGameType = gameplay::StoreNumber(101);
-    player.curChooseLevelState = player.GetLevelState(LevelNumber{101});
+    ChooseLevel(101);
     {
         // The level's own sounds come with the game's sound set; until it is packed they are missing.
         test::ExpectErrors missingSounds;
@@ -102,16 +135,37 @@ TEST_F(RoadTest, FromTheLoginStageToTheMainStageIntoALevelAndBackAfterAWin) {
         EXPECT_TRUE(GameLogic::current()->isGamePassed);
         win->OnNextBtn();
         ASSERT_TRUE(RunUntilStage<shell::MainStage>());
-        for (const std::string& message : missingSounds.messages) {
-            bool aboutSound = message.find("audio") != std::string::npos;
-            bool aboutMap = message.find("main_panel") != std::string::npos ||
-                            message.find("prefab/main/main") != std::string::npos;
-            // The opening story's pages are not drawn yet; the map opens without them.
-            bool aboutOpeningStory = message.find("prefab/main/launch_story") != std::string::npos;
-            EXPECT_TRUE(aboutSound || aboutMap || aboutOpeningStory) << message;
-        }
+        ExpectOnlyMissingSoundsOrMap(missingSounds);
     }
     EXPECT_EQ(GameLogic::current(), nullptr);
+}
+
+// A new player's first level opens with its story visitor: the dog walks in
+// and talks, and its order starts the level's tutorial; no customer comes first.
+TEST_F(RoadTest, TheFirstLevelOpensWithTheDogWhoseOrderStartsTheTutorial) {
+    ToTheMainStage();
+    ChooseLevel(101);
+    test::ExpectErrors missingSounds;
+    shell::ShowGameStage();
+    ASSERT_TRUE(RunUntilStage<shell::GameStage>());
+    story::NpcBase* dog = nullptr;
+    ASSERT_TRUE(RunUntil([&] { return (dog = Find<story::NpcBase>(world)) != nullptr; }))
+        << "the level brings its visitor";
+    EXPECT_EQ(dog->type, gameplay::NpcType::Dog);
+    EXPECT_FALSE(GameLogic::current()->isCanCooking()) << "nothing cooks while the visitor talks";
+
+    story::NpcDuiHua* talk = nullptr;
+    ASSERT_TRUE(RunUntil([&] { return (talk = Find<story::NpcDuiHua>(world)) != nullptr; }, 900))
+        << "the dog comes to the front and talks";
+    for (int guard = 0; guard < 100 && Find<story::NpcDuiHua>(world); ++guard) {
+        Frames(40);
+        if (Find<story::NpcDuiHua>(world)) talk->OnTapDuiHua();
+    }
+    ASSERT_TRUE(RunUntil([] { return GameLogic::current()->isGuidePlaying; }, 900))
+        << "the dog's order starts the tutorial";
+    EXPECT_EQ(dog->npcGameState, story::NpcGameState::In_Meal);
+    EXPECT_TRUE(GameLogic::current()->isCanCooking());
+    ExpectOnlyMissingSoundsOrMap(missingSounds);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include "dialogue_fixture.h"
 
+#include "story/book/story_book_npc.h"
 #include "story/book/story_book_panel.h"
 #include "story/book/story_dui_hua_list.h"
 #include "story/dialogue/npc_dui_hua.h"
@@ -12,7 +13,6 @@
 #include "engine/render/frame_renderer.h"
 #include "engine/render/graphics_device.h"
 #include "engine/render/render_texture.h"
-#include "support/expect_errors.h"
 
 #include "actions/action_ticker.h"
 
@@ -68,7 +68,6 @@ TEST_F(DialoguePicture, TheBookListsAVisitorsChaptersAndReadsOne) {
     auto* panel = book.Get<story::StoryBookPanel>();
     ASSERT_NE(panel, nullptr);
     Frame();
-    test::ExpectErrors errors;  // the visitors' book models are drawn elsewhere and not in yet
     panel->OnTapNpcIcon(gameplay::NpcType::Dog);
     Wait(1.5);
     engine::FrameRenderer renderer(world);
@@ -89,10 +88,9 @@ TEST_F(DialoguePicture, TheBookListsAVisitorsChaptersAndReadsOne) {
     renderer.Draw();
     engine::WritePng("story_book_reading.png", 1334, 750, screen->ReadPixels());
     EXPECT_EQ(list->contentRoot->children().size(), 4u);
-    bool modelMissing = false;
-    for (const auto& message : errors.messages)
-        modelMissing = modelMissing || message.find("story_book_npc_dog") != std::string::npos;
-    EXPECT_TRUE(modelMissing) << "a missing model is named";
+    auto* model = book.GetInChildren<story::StoryBookNpc>();
+    ASSERT_NE(model, nullptr) << "the dog's model stands on its page";
+    EXPECT_EQ(model->type, gameplay::NpcType::Dog);
     actions::ZuvActionBehaviour::Clear();
 }
 

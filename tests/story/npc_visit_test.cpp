@@ -14,7 +14,6 @@
 #include "actions/action_ticker.h"
 #include "engine/anim/character_model.h"
 #include "engine/scene/transform.h"
-#include "support/expect_errors.h"
 
 namespace {
 
@@ -108,11 +107,8 @@ TEST_F(NpcVisit, TellsBothHalvesAroundTheMealAndMarksTheChapter) {
     EXPECT_EQ(counts[std::string(GameEvent::NPC_Dui_Hua_Start)], 2);
     EXPECT_EQ(player->npcGameState, story::NpcGameState::After_Meal);
     EXPECT_FALSE(npc_.GetStoryReadStateInGame(NpcType::Dog, 1));  // marked only when it leaves
-    test::ExpectErrors errors;
     TapThrough(*player);
-    Wait(6);                                // back, then out
-    ASSERT_EQ(errors.messages.size(), 1u);  // the coins' flight is drawn elsewhere and not in yet
-    EXPECT_NE(errors.messages[0].find("add_coin_anim"), std::string::npos);
+    Wait(6);  // back, then out
     EXPECT_EQ(counts[std::string(GameEvent::NPC_Exit_Finished)], 1);
     EXPECT_TRUE(npc_.GetStoryReadStateInGame(NpcType::Dog, 1));
     EXPECT_TRUE(npc_.IsUnlock(NpcType::Dog));
@@ -127,7 +123,6 @@ TEST_F(NpcVisit, ASkippedStoryOrdersAndLeavesWithoutTheSecondHalf) {
     gameplay::GameDriver::Instance().ExecHandlers(GameEvent::NPC_Dui_Hua_Skip);
     Wait(1.5);
     EXPECT_EQ(counts[std::string(GameEvent::NPC_Dian_Can)], 1);
-    test::ExpectErrors errors;  // the coins' flight, as above
     npc.AfterAllFoodReceived();
     Wait(6);
     EXPECT_EQ(counts[std::string(GameEvent::NPC_Dui_Hua_Start)], 1);

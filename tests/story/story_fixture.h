@@ -11,6 +11,7 @@
 #include "framework/config/app_context.h"
 #include "gameplay/bus/game_driver.h"
 #include "shell/localization/localization.h"
+#include "support/character_kinds.h"
 #include "support/temporary_folder.h"
 
 #include <gtest/gtest.h>
@@ -26,6 +27,7 @@ protected:
         if (!library_) {
             library_ = std::make_unique<engine::AssetLibrary>();
             story::RegisterStoryTextKind();
+            test::RegisterCharacterKinds();  // the visitors' models, as the game's start-up registers them
             tables_ = story::StoryTables::Read(*library_);
             texts_ = std::static_pointer_cast<const story::StoryText>(library_->LoadFrom(
                 story::StoryDataMgr::kBundle, story::StoryDataMgr::kAsset, story::StoryText::kKind));

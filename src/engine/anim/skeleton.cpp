@@ -6,6 +6,7 @@
 
 #include <glm/gtx/matrix_transform_2d.hpp>
 
+#include <algorithm>
 #include <cmath>
 
 namespace engine {
@@ -226,6 +227,29 @@ void Skeleton::AdvanceTrack(int index, double seconds, std::vector<SkeletonEvent
         track.hold = next.time < 0 ? ended : nullptr;
         track.current = std::move(next);
     }
+}
+
+bool Skeleton::AddClipEvent(std::string_view clip, ClipEvent event) {
+    if (!clips) return false;
+    auto own = std::make_shared<ClipSet>(*clips);
+    auto found = std::ranges::find(own->clips, clip, &AnimationClip::name);
+    if (found == own->clips.end()) return false;
+    auto at = std::ranges::upper_bound(found->events, event.time, {}, &ClipEvent::time);
+    found->events.insert(at, std::move(event));
+    // Entries point into the clips they play: move them over to the copy.
+    auto moved = [&](const AnimationClip* old) -> const AnimationClip* {
+        for (size_t i = 0; i < clips->clips.size(); ++i)
+            if (old == &clips->clips[i]) return &own->clips[i];
+        return old;
+    };
+    for (Track& track : tracks_) {
+        if (track.current) track.current->clip = moved(track.current->clip);
+        for (Entry& waiting : track.queue) waiting.clip = moved(waiting.clip);
+        track.hold = moved(track.hold);
+    }
+    bindings_.clear();
+    clips = std::move(own);
+    return true;
 }
 
 const ClipBinding& Skeleton::BindingFor(const AnimationClip& clip) {

@@ -92,6 +92,10 @@ public:
     // A clip that does not loop has reached its end and nothing waits behind it.
     bool IsComplete(int track = 0) const;
     const AnimationClip* FindClip(std::string_view name) const { return clips ? clips->Find(name) : nullptr; }
+    // Adds an event to the clip of exactly that name. The clips are shared by
+    // every rig that plays them, so the skeleton first takes its own copy;
+    // what plays goes on playing. False when it has no such clip.
+    bool AddClipEvent(std::string_view clip, ClipEvent event);
 
     const Pose& pose() const { return pose_; }
     Object* Bone(std::string_view name) const;

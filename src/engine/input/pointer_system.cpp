@@ -51,6 +51,7 @@ void PointerSystem::Process() {
     auto events = queue_.Take();
     if (!enabled) return;
     for (auto& raw : events) {
+        if (IgnoredFinger(raw)) continue;
         World::Guard("pointer input", [&] {
             switch (raw.kind) {
                 case InputEvent::Kind::PointerDown: Down(raw); break;
@@ -63,6 +64,22 @@ void PointerSystem::Process() {
                 case InputEvent::Kind::KeyDown: Keyboard(raw); break;
             }
         });
+    }
+}
+
+bool PointerSystem::IgnoredFinger(const InputEvent& raw) {
+    switch (raw.kind) {
+        case InputEvent::Kind::PointerDown: {
+            if (multiTouch) return false;
+            bool another = std::ranges::any_of(pointers_, [&](const auto& entry) {
+                return entry.first != raw.pointer && entry.second.event.pressed;
+            });
+            if (another) ignored_.insert(raw.pointer);
+            return another;
+        }
+        case InputEvent::Kind::PointerMove: return ignored_.contains(raw.pointer);
+        case InputEvent::Kind::PointerUp: return ignored_.erase(raw.pointer) > 0;
+        default: return false;
     }
 }
 

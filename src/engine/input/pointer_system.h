@@ -20,6 +20,7 @@
 #include "engine/scene/signal.h"
 
 #include <map>
+#include <set>
 #include <vector>
 
 namespace engine {
@@ -40,6 +41,9 @@ public:
     float dragThreshold = 4;
     // Turns all pointer handling off (a blocking transition, a test).
     bool enabled = true;
+    // Several fingers at once. When off, a finger that goes down while another
+    // is pressed is ignored until it lifts.
+    bool multiTouch = true;
 
     // The back key (Escape, or the system's back button).
     Signal<> backPressed;
@@ -59,6 +63,8 @@ private:
         std::vector<Ref<Object>> hovered;  // the object under the pointer and its ancestors
     };
 
+    // Whether multi-touch being off drops this event of a second finger.
+    bool IgnoredFinger(const InputEvent& raw);
     void Down(const InputEvent& raw);
     void Move(const InputEvent& raw);
     void Up(const InputEvent& raw);
@@ -71,6 +77,7 @@ private:
     InputQueue& queue_;
     Connection phase_;
     std::map<int, PointerState> pointers_;
+    std::set<int> ignored_;  // fingers pressed while multi-touch was off and another was down
     Ref<Object> selected_;
 };
 

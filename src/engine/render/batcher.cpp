@@ -54,6 +54,7 @@ void Batcher::Begin(RenderTexture* target, glm::ivec2 size, const glm::mat4& vie
     } else {
         BindScreen();
     }
+    viewport_ = {0, 0, size.x, size.y};
     glViewport(0, 0, size.x, size.y);
     clip_.reset();
     stencil_ = {};
@@ -63,6 +64,13 @@ void Batcher::Begin(RenderTexture* target, glm::ivec2 size, const glm::mat4& vie
     glDisable(GL_CULL_FACE);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     SetViewProjection(viewProjection);
+}
+
+void Batcher::SetViewport(glm::ivec4 pixels) {
+    Flush();
+    viewport_ = pixels;
+    glViewport(pixels.x, pixels.y, pixels.z, pixels.w);
+    if (clip_) ApplyClip();
 }
 
 void Batcher::SetViewProjection(const glm::mat4& viewProjection) {
@@ -90,7 +98,8 @@ void Batcher::ApplyClip() {
     glm::vec2 low(1e9f), high(-1e9f);
     for (glm::vec2 corner : {glm::vec2(clip_->x, clip_->y), glm::vec2(clip_->z, clip_->w)}) {
         glm::vec4 ndc = viewProjection_ * glm::vec4(corner, 0, 1);
-        glm::vec2 pixel = (glm::vec2(ndc) / ndc.w * 0.5f + 0.5f) * glm::vec2(size_);
+        glm::vec2 pixel = glm::vec2(viewport_.x, viewport_.y) +
+                          (glm::vec2(ndc) / ndc.w * 0.5f + 0.5f) * glm::vec2(viewport_.z, viewport_.w);
         low = glm::min(low, pixel);
         high = glm::max(high, pixel);
     }
@@ -228,7 +237,14 @@ void Batcher::Flush() {
 void Batcher::Clear(std::optional<glm::vec4> color) {
     Flush();
     if (!GraphicsDevice::Current()) return;
-    glDisable(GL_SCISSOR_TEST);
+    // Only the viewport is cleared: cameras that share the target keep the rest.
+    bool partial = viewport_ != glm::ivec4(0, 0, size_.x, size_.y);
+    if (partial) {
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(viewport_.x, viewport_.y, viewport_.z, viewport_.w);
+    } else {
+        glDisable(GL_SCISSOR_TEST);
+    }
     glStencilMask(0xff);
     glClearStencil(0);
     GLbitfield bits = GL_STENCIL_BUFFER_BIT | GL_DEPTH_BUFFER_BIT;

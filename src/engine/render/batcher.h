@@ -59,6 +59,9 @@ public:
 
     // Starts drawing into a render texture, or the window when none.
     void Begin(RenderTexture* target, glm::ivec2 size, const glm::mat4& viewProjection);
+    // Draws into part of the target only (x, y from the lower left, width, height, in pixels);
+    // Begin resets it to the whole target.
+    void SetViewport(glm::ivec4 pixels);
     void SetViewProjection(const glm::mat4& viewProjection);
     // A rectangle in world space (x0, y0, x1, y1) outside which nothing draws.
     void SetClip(std::optional<glm::vec4> worldRect);
@@ -92,6 +95,7 @@ private:
     StencilState stencil_;
     RenderTexture* target_ = nullptr;
     glm::ivec2 size_{0};
+    glm::ivec4 viewport_{0};
     glm::mat4 viewProjection_{1};
     float time_ = 0;
     unsigned vertexArray_ = 0, vertexBuffer_ = 0, indexBuffer_ = 0;

@@ -22,8 +22,17 @@ glm::mat4 ViewOf(const Transform& t) {
 
 }  // namespace
 
+glm::ivec4 Camera::Viewport(glm::ivec2 targetSize) const {
+    glm::vec4 r = glm::clamp(rect, glm::vec4(0), glm::vec4(1));
+    glm::vec2 size(targetSize);
+    glm::ivec2 low(glm::round(glm::vec2(r.x, r.y) * size));
+    glm::ivec2 high(glm::round(glm::min(glm::vec2(r.x + r.z, r.y + r.w), glm::vec2(1)) * size));
+    return {low.x, low.y, std::max(0, high.x - low.x), std::max(0, high.y - low.y)};
+}
+
 glm::mat4 Camera::ViewProjection(glm::ivec2 targetSize) const {
-    float aspect = targetSize.y > 0 ? float(targetSize.x) / float(targetSize.y) : 1.0f;
+    glm::ivec4 view = Viewport(targetSize);
+    float aspect = this->aspect > 0 ? this->aspect : view.w > 0 ? float(view.z) / float(view.w) : 1.0f;
     if (!orthographic) {
         float fov = glm::radians(std::clamp(fieldOfView, 0.01f, 179.0f));
         float nearZ = std::max(nearClipPlane, 1e-4f);
@@ -45,6 +54,7 @@ void Camera::Render() {
     glm::ivec2 size =
         targetTexture ? glm::ivec2(targetTexture->width(), targetTexture->height()) : ScreenSize();
     batcher.Begin(target, size, ViewProjection(size));
+    if (glm::ivec4 view = Viewport(size); view != glm::ivec4(0, 0, size.x, size.y)) batcher.SetViewport(view);
     batcher.SetTime(float(world().clock().time));
     batcher.Clear(clear == ClearMode::SolidColor
                       ? std::optional<glm::vec4>({clearColor.r, clearColor.g, clearColor.b, clearColor.a})

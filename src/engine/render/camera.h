@@ -12,6 +12,7 @@
 
 #include <glm/mat4x4.hpp>
 #include <glm/vec2.hpp>
+#include <glm/vec4.hpp>
 
 #include <memory>
 #include <vector>
@@ -36,8 +37,12 @@ public:
     float fieldOfView = 60;  // vertical, in degrees, when perspective
     float nearClipPlane = 0.3f;
     float farClipPlane = 100000;
+    // The part of the target drawn into: x, y from the lower left, width,
+    // height, as fractions of the target.
+    glm::vec4 rect{0, 0, 1, 1};
+    float aspect = 0;  // width over height of the view; 0 takes the rectangle's
     FIELDS(orthographicSize, clearColor, clear, cullingMask, depth, orthographic, fieldOfView, nearClipPlane,
-           farClipPlane)
+           farClipPlane, rect, aspect)
 
     std::shared_ptr<RenderTexture> targetTexture;  // none: the screen
     // Raised as the camera starts to draw, before it binds its target: screen
@@ -48,6 +53,8 @@ public:
 
     bool Sees(int layer) const { return layer >= 0 && layer < 32 && (cullingMask >> layer & 1) != 0; }
     glm::mat4 ViewProjection(glm::ivec2 targetSize) const;
+    // The pixels of a target of that size that `rect` covers (x, y from the lower left, width, height).
+    glm::ivec4 Viewport(glm::ivec2 targetSize) const;
     // Draws what it sees now, with the batcher.
     void Render();
 

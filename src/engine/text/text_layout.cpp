@@ -26,6 +26,9 @@ void Insert(PangoAttrList* list, PangoAttribute* attribute, int begin, int end) 
 
 PangoAttrList* Attributes(const Markup& markup, const LayoutOptions& options) {
     PangoAttrList* list = pango_attr_list_new();
+    if (options.letterSpacing != 0)
+        Insert(list, pango_attr_letter_spacing_new(ToPango(options.letterSpacing)), 0,
+               int(PANGO_ATTR_INDEX_TO_TEXT_END));
     for (const StyleRun& run : markup.runs) {
         if (run.style.bold && !options.bold)
             Insert(list, pango_attr_weight_new(PANGO_WEIGHT_BOLD), run.begin, run.end);

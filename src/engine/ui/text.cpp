@@ -65,6 +65,7 @@ Text::Shape Text::CurrentShape() const {
     shape.fontSize = std::max(fontSize, kSmallestSize);
     shape.bold = fontStyle == FontStyle::Bold;
     shape.lineSpacing = lineSpacing;
+    shape.letterSpacing = letterSpacing;
     shape.alignment = alignment;
     shape.horizontal = horizontalOverflow;
     shape.vertical = verticalOverflow;
@@ -86,6 +87,7 @@ std::unique_ptr<TextLayout> Text::LayOut(float size, float wrapWidth) const {
     options.sizeScale = size / std::max(fontSize, kSmallestSize);
     options.bold = fontStyle == FontStyle::Bold;
     options.lineSpacing = lineSpacing;
+    options.letterSpacing = letterSpacing * options.sizeScale;
     options.wrapWidth = wrapWidth;
     return std::make_unique<TextLayout>(placement_.markup, options);
 }

@@ -41,7 +41,8 @@ public:
     float fontSize = 24;  // design units
     FontStyle fontStyle = FontStyle::Normal;
     TextAnchor alignment = TextAnchor::UpperLeft;
-    float lineSpacing = 1;  // a factor of the fonts' line height
+    float lineSpacing = 1;    // a factor of the fonts' line height
+    float letterSpacing = 0;  // design units between letters, at fontSize
     bool richText = true;
     HorizontalOverflow horizontalOverflow = HorizontalOverflow::Wrap;
     VerticalOverflow verticalOverflow = VerticalOverflow::Truncate;
@@ -51,8 +52,8 @@ public:
     float outlineWidth = 0;  // design units; 0 draws no outline
     Color shadowColor{0, 0, 0, 0.5f};
     glm::vec2 shadowOffset{0};  // design units; none draws no shadow
-    FIELDS(text, fontSize, fontStyle, alignment, lineSpacing, richText, horizontalOverflow, verticalOverflow,
-           bestFit, minSize, maxSize, outlineColor, outlineWidth, shadowColor, shadowOffset)
+    FIELDS(text, fontSize, fontStyle, alignment, lineSpacing, letterSpacing, richText, horizontalOverflow,
+           verticalOverflow, bestFit, minSize, maxSize, outlineColor, outlineWidth, shadowColor, shadowOffset)
 
     void SetText(std::string value);
 
@@ -90,6 +91,7 @@ private:
         float fontSize = 0;
         bool bold = false;
         float lineSpacing = 0;
+        float letterSpacing = 0;
         TextAnchor alignment{};
         HorizontalOverflow horizontal{};
         VerticalOverflow vertical{};

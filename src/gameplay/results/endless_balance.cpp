@@ -144,7 +144,8 @@ void EndlessBalance::OnStart() {
 
     if (titleTxt) {
         std::string title = LevelTitle(level);
-        titleTxt->SetText(titleTxt->text + " " + title.substr(0, title.find('-')));
+        titleTxt->SetText(shell::ScriptLocalization::level_list_endless() + " " +
+                          title.substr(0, title.find('-')));
     }
     const StoreLevels* store = StoreOfLevel(level);
     StoreNumber storeNumber = store ? store->number : data.curChooseGameType;

@@ -33,5 +33,7 @@ bool ShowRewardAd();
 int CurShowRewardAdIndex();
 void GetDiamond();
 void RaiseFrameRate();
+// The idle frame-rate cap of animated pop-ups: raised while they run, lowered after.
+void SetLowFrameRate(int fps, bool now);
 
 }  // namespace meta

@@ -32,15 +32,15 @@ framework::ui::PopLayout* PopOf(const engine::Component& panel) {
 
 }  // namespace
 
-bool ClosePop(engine::Component& panel) {
+bool ClosePop(engine::Component& panel, bool needAnim) {
     if (framework::ui::PopLayout* pop = PopOf(panel)) {
-        pop->dispose(true);
+        pop->dispose(needAnim);
         return true;
     }
     engine::Ref<engine::Component> self(&panel);
-    panel.Invoke(0, [self] {
+    panel.Invoke(0, [self, needAnim] {
         if (!self) return;
-        if (framework::ui::PopLayout* pop = PopOf(*self)) pop->dispose(true);
+        if (framework::ui::PopLayout* pop = PopOf(*self)) pop->dispose(needAnim);
     });
     return false;
 }
@@ -91,6 +91,10 @@ void GetDiamond() {
 
 void RaiseFrameRate() {
     if (EconomyHooks::executeHighFps) EconomyHooks::executeHighFps();
+}
+
+void SetLowFrameRate(int fps, bool now) {
+    if (EconomyHooks::setLowFps) EconomyHooks::setLowFps(fps, now);
 }
 
 }  // namespace meta

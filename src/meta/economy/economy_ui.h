@@ -19,10 +19,10 @@ namespace meta {
 
 // A modal pop-up (a touch outside does not close it), dimmed, unblurred, above the stage.
 std::shared_ptr<framework::ui::PopLayout> OpenPop(std::string bundle, std::string name);
-// Disposes, with its exit animation, the pop-up that holds `panel`. A panel
+// Disposes, with its exit animation unless told not to, the pop-up that holds `panel`. A panel
 // that closes while it is being created has no pop-up yet: it closes in the
 // next frame. False when it is in no pop-up.
-bool ClosePop(engine::Component& panel);
+bool ClosePop(engine::Component& panel, bool needAnim = true);
 
 // Calls `handler` on the owner while it lives, whenever the button is tapped.
 template <class Owner>

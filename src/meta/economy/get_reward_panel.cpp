@@ -7,6 +7,8 @@
 
 #include "engine/scene/object.h"
 
+#include <algorithm>
+
 namespace meta {
 
 namespace {
@@ -48,8 +50,9 @@ void GetRewardPanel::SetLiKeShu(int v) { ShowRow(liKeShu, liKeShuValue, v, std::
 void GetRewardPanel::SetDanGao(int v) { ShowRow(danGao, danGaoValue, v, std::to_string(v)); }
 void GetRewardPanel::SetDoubleCoin(int v) { ShowRow(doubleCoin, doubleCoinValue, v, std::to_string(v)); }
 
-void GetRewardPanel::SetInfiniteEnergy(int s) {
+void GetRewardPanel::SetInfiniteEnergy(int s, bool granted) {
     ShowRow(infiniteEnergy, infiniteEnergyTime, s, std::to_string(s / 60) + Term("minute"));
+    if (granted) grantedInfinite_ = std::max(grantedInfinite_, s);
     // Granted once: a second call grants only what it adds.
     if (s > grantedInfinite_) {
         if (shell::EnergyMgr* energy = shell::EnergyMgr::Instance())

@@ -42,7 +42,8 @@ public:
     void SetLiKeShu(int v);
     void SetDanGao(int v);
     void SetDoubleCoin(int v);
-    void SetInfiniteEnergy(int s);
+    // `granted`: the granting code stored it already (with what it bought); only shown.
+    void SetInfiniteEnergy(int s, bool granted = false);
 
     // OK or close: the flights start, an upload is asked for, the pop-up closes. Once.
     void Collect();

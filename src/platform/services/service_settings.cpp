@@ -31,6 +31,11 @@ const std::vector<Key<ServiceIds>> kIdKeys = {
     {"crash_reporter", &ServiceIds::crashReporter},
     {"age_check_client", &ServiceIds::ageCheckClient},
     {"age_check_token", &ServiceIds::ageCheckToken},
+    {"video_app", &ServiceIds::videoApp},
+    {"video_key", &ServiceIds::videoKey},
+    {"video_placement_1", &ServiceIds::videoPlacement1},
+    {"video_placement_2", &ServiceIds::videoPlacement2},
+    {"video_placement_3", &ServiceIds::videoPlacement3},
 };
 
 bool IsWebAddress(std::string_view url) {

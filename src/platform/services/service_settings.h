@@ -6,7 +6,8 @@
 //   terms = https://...          terms_cn, privacy, privacy_cn, kids_privacy_cn,
 //   community = https://...      help, store_page, icp
 //   [ids]
-//   crash_reporter = ...         age_check_client, age_check_token
+//   crash_reporter = ...         age_check_client, age_check_token, video_app,
+//                                video_key, video_placement_1, _2, _3
 //
 // Every link is optional and must be an http or https address; a screen hides
 // the button of a link that is not set, so nobody meets a button that does
@@ -28,6 +29,9 @@ struct ServiceIds {
     std::string crashReporter;
     std::string ageCheckClient;
     std::string ageCheckToken;  // a secret: never logged
+    // The reward-video network: the app's id and key, and three placements in order of preference.
+    std::string videoApp, videoKey;  // the key is a secret: never logged
+    std::string videoPlacement1, videoPlacement2, videoPlacement3;
 };
 
 struct ServiceSettings {

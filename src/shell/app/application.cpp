@@ -63,8 +63,10 @@ void Application::OnCreate() {
 }
 
 void Application::OnStart() {
-    if (auto* pointers = engine::PointerSystem::Of(world()))
+    if (auto* pointers = engine::PointerSystem::Of(world())) {
         backKey_ = pointers->backPressed.Connect([this] { OnBackKey(); });
+        pointers->multiTouch = false;  // only a level's stage takes several fingers
+    }
     StartRoutine(LaunchGame());
 }
 

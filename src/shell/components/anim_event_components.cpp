@@ -19,6 +19,48 @@ void AnimEventReciver::Raise(std::string name, std::vector<std::any> parameters)
         AnimEvtParam{std::move(name), engine::Ref<engine::Object>(&object()), std::move(parameters)});
 }
 
+void AnimEventReciver::OnCreate() {
+    _animator.Reset(object().Get<engine::Animator>());
+    if (auto* skeleton = object().Get<engine::Skeleton>())
+        clipEvents_ = skeleton->events.Connect([this](const engine::SkeletonEvent& event) { Dispatch(event); });
+}
+
+void AnimEventReciver::Dispatch(const engine::SkeletonEvent& event) {
+    using Method = void (AnimEventReciver::*)();
+    static constexpr std::pair<std::string_view, Method> kMethods[] = {
+        {"OnAttack", &AnimEventReciver::OnAttack},
+        {"OnHurt", &AnimEventReciver::OnHurt},
+        {"OnDie", &AnimEventReciver::OnDie},
+        {"OnScreenDisplay", &AnimEventReciver::OnScreenDisplay},
+        {"OnBirthEnd", &AnimEventReciver::OnBirthEnd},
+        {"OnHidden", &AnimEventReciver::OnHidden},
+        {"BegunTimeScale", &AnimEventReciver::BegunTimeScale},
+        {"EndTimeScale", &AnimEventReciver::EndTimeScale},
+        {"OnSpawnEffect", &AnimEventReciver::OnSpawnEffect},
+        {"OnSpawned", &AnimEventReciver::OnSpawned},
+        {"RushEnd", &AnimEventReciver::RushEnd},
+    };
+    if (event.name == "OnAnimationPlay") {
+        OnAnimationPlay(event.clip);
+        return;
+    }
+    for (const auto& [name, method] : kMethods) {
+        if (name == event.name) (this->*method)();
+    }
+}
+
+void AnimEventReciver::RegistAnimationEvent(std::string_view stateName, std::string_view functionName) {
+    auto* skeleton = object().Get<engine::Skeleton>();
+    if (!_animator || _animator->states.empty() || !skeleton) return;
+    // Only the first clip of that name counts, whichever state plays it.
+    auto state = std::ranges::find(_animator->states, stateName, &engine::AnimatorState::clip);
+    if (state == _animator->states.end()) return;
+    const engine::AnimationClip* clip = skeleton->FindClip(state->clip);
+    if (!clip || clip->name != stateName) return;
+    if (std::ranges::find(clip->events, functionName, &engine::ClipEvent::name) != clip->events.end()) return;
+    skeleton->AddClipEvent(stateName, {0, std::string(functionName)});
+}
+
 void AnimEventReciver::PlaySound(const AnimEventArgs& args) {
     // A state named "random" picks its own sounds.
     if (_animator && _animator->currentState() == "random") return;

@@ -5,6 +5,7 @@
 // of two attachment points, and the markers of a world root and its ground.
 
 #include "engine/anim/animator.h"
+#include "engine/anim/skeleton.h"
 #include "engine/scene/component.h"
 #include "engine/scene/fields.h"
 #include "engine/scene/object.h"
@@ -15,6 +16,7 @@
 #include <any>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace shell {
@@ -57,18 +59,27 @@ public:
     void OnAnimationPlay(const std::string& clipName) { Raise("OnAnimationPlay", {clipName}); }
     void RushEnd() {}
 
+    // Makes the animator's clip named like the state call a method of this
+    // receiver as it starts (the method's name, such as "OnAttack"), unless
+    // the clip already calls it.
+    void RegistAnimationEvent(std::string_view stateName, std::string_view functionName);
+
     void PlaySound(const AnimEventArgs& args);
     // Copies the template at the receiver; integer 0 hangs the copy under it.
     // The copy goes after kEffectLifetime seconds.
     engine::Object* PlayEffect(const AnimEventArgs& args);
 
 protected:
-    void OnCreate() override { _animator.Reset(object().Get<engine::Animator>()); }
+    void OnCreate() override;
+    void OnDestroy() override { clipEvents_.Disconnect(); }
 
 private:
     void Raise(std::string name, std::vector<std::any> parameters = {});
+    // Calls the method that a clip's event names; other events are not ours.
+    void Dispatch(const engine::SkeletonEvent& event);
 
     engine::Ref<engine::Animator> _animator;
+    engine::Connection clipEvents_;
 };
 
 // A curve over 0..1 by keys, straight between them and flat beyond the ends.

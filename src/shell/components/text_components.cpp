@@ -21,6 +21,12 @@ void ChineseTwForceNormal::OnCreate() {
     }
 }
 
+void ChineseLetterSpaceing::OnCreate() {
+    const Localization* texts = Localization::Active();
+    if (!texts || (texts->language() != "zh-Hans" && texts->language() != "zh-Hant")) return;
+    if (auto* text = object().Get<engine::Text>()) text->letterSpacing = space;
+}
+
 void FPSDisplay::OnCreate() {
     // The read-out is a screen canvas of its own, above everything else.
     engine::Object& strip = world().CreateObject("FPSDisplay", nullptr, true);

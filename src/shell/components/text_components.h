@@ -1,7 +1,7 @@
 #pragma once
 // Small text components: a frame-rate read-out in the upper left corner of
-// the screen, and a fixer that drops bold type where the traditional Chinese
-// font has none worth showing.
+// the screen, a fixer that drops bold type where the traditional Chinese font
+// has none worth showing, and one that spaces Chinese letters out.
 
 #include "engine/scene/component.h"
 #include "engine/ui/canvas.h"
@@ -13,6 +13,19 @@ namespace shell {
 // Chinese; decided once, when created.
 class ChineseTwForceNormal : public engine::Component {
     COMPONENT(ChineseTwForceNormal, engine::Component)
+
+protected:
+    void OnCreate() override;
+};
+
+// Spaces the letters of the text on its object by `space` design units when
+// the game is in simplified or traditional Chinese; decided once, when created.
+class ChineseLetterSpaceing : public engine::Component {
+    COMPONENT(ChineseLetterSpaceing, engine::Component)
+
+public:
+    float space = 0;
+    FIELDS(space)
 
 protected:
     void OnCreate() override;

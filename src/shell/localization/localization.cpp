@@ -3,6 +3,7 @@
 #include "engine/assets/asset_kinds.h"
 #include "engine/assets/asset_library.h"
 #include "engine/scene/log.h"
+#include "framework/ui/term_label.h"
 
 #include <SDL.h>
 
@@ -85,6 +86,16 @@ Localization::Localization(Languages languages, std::string_view language)
     current_ = fallback_;
     if (language != kFallbackLanguage && !SetLanguage(language))
         engine::log::Warning("no texts in the language '{}'; English it is", language);
+}
+
+void Localization::MakeActive() {
+    active_ = this;
+    framework::ui::TermLabel::lookup = [](const std::string& term) {
+        return active_ ? active_->Text(term) : std::string();
+    };
+    framework::ui::TermLabel::languageSwitch = []() -> engine::Signal<const std::string&>* {
+        return active_ ? &active_->languageChanged : nullptr;
+    };
 }
 
 Localization::~Localization() {

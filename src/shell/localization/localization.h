@@ -48,9 +48,10 @@ public:
     const std::string& Text(std::string_view term) const;
     bool Has(std::string_view language, std::string_view term) const;
 
-    // The lookup that ScriptLocalization reads; null until a shell makes one active.
+    // The lookup that ScriptLocalization and the templates' fixed labels read;
+    // null until a shell makes one active.
     static Localization* Active() { return active_; }
-    void MakeActive() { active_ = this; }
+    void MakeActive();
     ~Localization();
     Localization(const Localization&) = delete;
     Localization& operator=(const Localization&) = delete;

@@ -404,6 +404,23 @@
     X(delete_instruction)               \
     X(common_ok)                        \
     X(common_cancel)                    \
+    X(dialog_notice)                    \
+    X(dialog_sure)                      \
+    X(common_yes)                       \
+    X(common_no)                        \
+    X(dialog_no_network)                \
+    X(common_retry)                     \
+    X(dialog_rate_title)                \
+    X(common_rate)                      \
+    X(common_later)                     \
+    X(result_score)                     \
+    X(result_new_record)                \
+    X(result_best)                      \
+    X(result_rank)                      \
+    X(common_share)                     \
+    X(result_next)                      \
+    X(result_upgrade_hint)              \
+    X(common_skip)                      \
     X(community_title)                  \
     X(community_forum)                  \
     X(community_help)                   \

@@ -1,37 +1,69 @@
 #pragma once
-// The reward-video manager: it starts the video network once, keeps a video
-// loading, shows one when a screen asks and numbers each showing, so that the
-// screen that asked can tell that the reward announced afterwards is its own.
-// It tells every screen on the bus when a video is being loaded, when one is
-// ready and when a watched video has earned its reward.
+// The game's side of the reward videos. Every screen that pays for a video
+// asks here whether one is ready and shows it here; a showing counts up
+// curShowRewardAdIndex, and a video closed after running at least five
+// seconds of real time fires "Reward_Ad_Closed_And_Need_Reward", on which only
+// the screen that remembered the current count pays.
+//
+// The network's app id, app key and three placements, tried in order, come
+// from the settings file; the video service serves what it has behind them.
 
 #include "engine/scene/component.h"
 
+#include <string>
+#include <vector>
+
+namespace platform::services {
+class RewardVideo;
+}
+
 namespace shell {
+
+struct VideoNetworkIds {
+    std::string appId, appKey;
+    std::vector<std::string> placements;  // in order of preference
+};
 
 class AdMgr : public engine::Component {
     COMPONENT(AdMgr, engine::Component)
 
 public:
+    static constexpr double kMinWatchSeconds = 5.0;
+
     static AdMgr* Instance();
 
-    // Starts the video network; a second call only warns.
-    void Init();
-    // Whether a video is ready; asks for one when none is. Before Init it initialises and says no.
-    bool IsRewardAdLoaded();
-    // Shows a ready video and counts it; false when none is ready.
-    bool ShowRewardAd();
     int curShowRewardAdIndex = 0;
-    bool isInited() const { return inited_; }
+    double curShowRewardAdStartTime = 0;  // real seconds since start
+    bool isInited = false;
+
+    void Init();
+    bool IsRewardAdLoaded();
+    bool ShowRewardAd();
+    int GetCurShowRewardAdIndex() const { return curShowRewardAdIndex; }
+    // The reward rule, on the close of a video the network counts as watched.
+    void OnRewardEvent();
+    void PauseBackMusic();
+    void ResumeBackMusic();
+
+    // The name of a placement for the logs.
+    std::string GetLayerName(const std::string& placementId) const;
+    const VideoNetworkIds& ids() const { return ids_; }
+    bool musicPaused() const { return musicPaused_; }
 
 protected:
     void OnCreate() override;
     void OnDestroy() override;
 
 private:
-    void Load();
-    bool inited_ = false;
-    bool loading_ = false;
+    platform::services::RewardVideo* Video() const;
+    bool CheckHaveRewardAd();
+    void RequestRewardAd(const std::string& placementId);
+    void OnClosed(bool rewarded);
+    void OnVideoFailed();
+
+    VideoNetworkIds ids_;
+    bool showing_ = false;
+    bool musicPaused_ = false;
 };
 
 }  // namespace shell

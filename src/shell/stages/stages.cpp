@@ -14,6 +14,7 @@
 #include "framework/core/services.h"
 #include "framework/core/system_manager.h"
 
+#include "engine/input/pointer_system.h"
 #include "engine/scene/log.h"
 
 #include <array>
@@ -106,14 +107,17 @@ engine::Routine MainStage::buildUI() { co_await ShowAndWait(*this, PanelReposito
 
 // ---- The level's stage ----
 
+// A level takes several fingers at once (two hands on the kitchen); the rest of the game one.
 void GameStage::OnCreate() {
     BaseStage::OnCreate();
     if (auto* system = LumoGameSystem::Instance()) system->SetLowFPS(LumoGameSystem::kHighFps, true);
+    if (auto* pointers = engine::PointerSystem::Of(world())) pointers->multiTouch = true;
 }
 
 void GameStage::OnDestroy() {
     BaseStage::OnDestroy();
     if (auto* system = LumoGameSystem::Instance()) system->SetLowFPS(30, false);
+    if (auto* pointers = engine::PointerSystem::Of(world())) pointers->multiTouch = false;
 }
 
 engine::Routine GameStage::LoadBundle(std::string_view path) {

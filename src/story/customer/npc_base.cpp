@@ -8,6 +8,7 @@
 #include "gameplay/customers/template_loading.h"
 #include "gameplay/kit/need_base.h"
 #include "gameplay/level/game_level.h"
+#include "gameplay/panel/game_common_ui.h"
 #include "gameplay/running/game_logic.h"
 #include "shell/data/user_data_mgr.h"
 
@@ -44,11 +45,33 @@ int NpcBase::EntryStandbyIndex() const {
 void NpcBase::OnStart() {
     CustomerBase::OnStart();
     SetLookEnable(false);
+    RaiseDialogue();
     engine::Ref<NpcBase> self(this);
     AddHandler(GameEvent::NPC_Go_Front, [self](const auto&) { return self && self->OnNpcGoFront(); });
     AddHandler(GameEvent::NPC_Dui_Hua_Finished,
                [self](const auto&) { return self && self->OnDuiHuaFinished(); });
     AddHandler(GameEvent::NPC_Go_Back, [self](const auto&) { return self && self->OnNpcGoBack(); });
+}
+
+// The visitor stands behind the counter and grows when it comes to the front,
+// but its talk must fill the screen over the kitchen and leave the skip
+// button in reach; so the holder joins the level's shared buttons, just
+// before them, and goes with the visitor.
+void NpcBase::RaiseDialogue() {
+    engine::Object* holder = duiHuaRoot ? &duiHuaRoot->object() : nullptr;
+    if (!holder) return;
+    engine::Object* top = &object();
+    while (top->parent()) top = top->parent();
+    auto* buttons = top->GetInChildren<gameplay::GameCommonUI>(true);
+    if (!buttons || !buttons->object().parent()) return;
+    int place = buttons->object().siblingIndex();
+    holder->SetParent(buttons->object().parent(), false);
+    holder->SetSiblingIndex(place);
+}
+
+void NpcBase::OnDestroy() {
+    if (duiHuaRoot && !duiHuaRoot->object().IsChildOf(object())) world().Destroy(duiHuaRoot->object());
+    CustomerBase::OnDestroy();
 }
 
 void NpcBase::InitWithSeat(const gameplay::CustomerSeat& given, engine::Transform& root) {
@@ -169,14 +192,17 @@ void NpcBase::Pay() {
             if (dish->isReceived) sum += dish->GetFoodPrice();
     if (gameplay::GameLogic::Is(&gameplay::GameLogic::isDoubleCoin)) sum *= 2;
     shell::UserDataMgr::Instance().UpdateUserCoin(sum, false);
+    if (!flyCoins) return;  // the coins are credited; nothing here draws their flight
     engine::Ref<engine::Object> from = payMoneyStartPos;
-    gameplay::LoadTemplateLater(*this, "prefab/util", "add_coin_anim",
-                                [self = engine::Ref<NpcBase>(this), from](const engine::Template& anim) {
-                                    if (!self) return;
-                                    engine::Object& coins =
-                                        self->world().Instantiate(anim, self->object().parent());
-                                    if (from) coins.transform().SetPosition(from->transform().position());
-                                });
+    gameplay::LoadTemplateLater(
+        *this, "prefab/util", "add_coin_anim",
+        [self = engine::Ref<NpcBase>(this), from](const engine::Template& anim) {
+            if (!self) return;
+            engine::Object& coins = self->world().Instantiate(anim, self->object().parent());
+            glm::vec3 at = from ? from->transform().position() : self->transform().position();
+            coins.transform().SetPosition(at);
+            if (flyCoins) flyCoins(coins, at);
+        });
 }
 
 void NpcBase::Exit() {

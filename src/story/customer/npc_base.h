@@ -15,6 +15,8 @@
 
 #include <glm/vec3.hpp>
 
+#include <functional>
+
 namespace story {
 
 class NpcBase : public gameplay::CustomerBase, public gameplay::StoryVisitorSeating {
@@ -28,6 +30,8 @@ public:
     FIELDS(type, duiHuaRoot, isNeedPayMoney, payMoneyStartPos)
 
     static constexpr float kSpeed = 290;
+    // Sends the paid coins flying from a world point to the coin counter; the economy installs it.
+    inline static std::function<void(engine::Object& coins, glm::vec3 from)> flyCoins;
     glm::vec3 oriPos{0};
     NpcGameState npcGameState = NpcGameState::Before_Meal;
 
@@ -58,6 +62,9 @@ public:
 
 protected:
     void OnStart() override;
+    void OnDestroy() override;
+    // Moves the talk over the kitchen, just under the level's own buttons.
+    void RaiseDialogue();
     bool OnNpcGoFront();
     bool OnNpcGoBack();
     void Later(void (NpcBase::*step)());

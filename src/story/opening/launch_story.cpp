@@ -57,7 +57,11 @@ void LaunchStoryPage::Exit() {
 }
 
 engine::Routine LaunchStoryPage::ExitProcess() {
-    if (exitAnim) exitAnim->object().SetActive(true);
+    // The move out may wrap the page's content, so it waits enabled = false in an active holder.
+    if (exitAnim) {
+        exitAnim->object().SetActive(true);
+        exitAnim->SetEnabled(true);
+    }
     co_await engine::Wait(exitAnim ? exitAnim->duration : 0);
     if (nextPage) {
         nextPage->object().SetActive(true);

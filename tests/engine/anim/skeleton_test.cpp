@@ -72,6 +72,26 @@ TEST_F(SkeletonTest, BuildsBonesAndSlotsAndPosesAtAGivenTime) {
     EXPECT_NEAR(HeadAngle(), 0, 1e-4);
 }
 
+TEST_F(SkeletonTest, AnAddedClipEventFiresForThisSkeletonOnlyAndWhatPlaysGoesOn) {
+    World other;
+    Object& twin = other.CreateObject("twin");
+    twin.Add<Skeleton>().SetRig(skeleton().rig, skeleton().clips);
+    auto shared = skeleton().clips;
+
+    std::vector<std::string> events;
+    auto connection = skeleton().events.Connect([&](const SkeletonEvent& e) { events.push_back(e.name); });
+    skeleton().Play("nod");
+    Run(2);
+    EXPECT_TRUE(skeleton().AddClipEvent("nod", {0.7f, "late"}));
+    EXPECT_FALSE(skeleton().AddClipEvent("no_such_clip", {0, "x"}));
+    EXPECT_EQ(skeleton().CurrentClip(), "nod");
+    Run(8);
+    EXPECT_EQ(events, (std::vector<std::string>{"down", "late"}));
+    // The clips it shared are untouched, so the other rig has no such event.
+    EXPECT_EQ(shared->Find("nod")->events.size(), 1u);
+    EXPECT_EQ(twin.Get<Skeleton>()->FindClip("nod")->events.size(), 1u);
+}
+
 TEST_F(SkeletonTest, QueuedClipsFollowInOrderAfterLoopsAndDelays) {
     skeleton().Play("talk_fast", true);  // found through the pattern
     skeleton().Queue("nod", false, 0.5f);

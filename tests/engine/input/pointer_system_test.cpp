@@ -158,6 +158,23 @@ TEST_F(PointerSystemTest, FingersAreTrackedSeparately) {
                                 "left:click", "right:up", "right:end-drag"}));
 }
 
+TEST_F(PointerSystemTest, WithMultiTouchOffASecondFingerIsIgnoredUntilItLifts) {
+    Object& left = Box("left", {-300, 0}, {100, 100});
+    left.Add<PointerRecorder>();
+    Object& right = Box("right", {300, 0}, {100, 100});
+    right.Add<PointerRecorder>();
+    engine::PointerSystem::Of(world)->multiTouch = false;
+    Down(ScreenOf(left), 1);
+    Down(ScreenOf(right), 2);
+    Up(ScreenOf(left), 1);
+    MoveTo(ScreenOf(right, {40, 0}), 2);  // still the ignored finger, though the first has lifted
+    Up(ScreenOf(right, {40, 0}), 2);
+    Down(ScreenOf(right), 2);  // alone now: it counts
+    Up(ScreenOf(right), 2);
+    Frame();
+    EXPECT_EQ(Presses(), (Lines{"left:down", "left:up", "left:click", "right:down", "right:up", "right:click"}));
+}
+
 TEST_F(PointerSystemTest, EnterAndExitFollowTheMouseAndTheFinger) {
     Object& panel = Box("panel", {0, 0}, {600, 300});
     panel.Add<PointerRecorder>();

@@ -66,18 +66,26 @@ TEST_F(PrefStoreFailures, NoAcknowledgedWriteIsLostWhenTheProcessIsKilled) {
 
 // A purchase writes two keys together: after a kill both or neither are there.
 TEST_F(PrefStoreFailures, WritesMadeTogetherLandTogetherOrNotAtAll) {
+    int acks[2];
+    ASSERT_EQ(pipe(acks), 0);
     pid_t child = fork();
     if (child == 0) {
+        close(acks[0]);
         PrefStore store(folder);
         for (int i = 1;; ++i) {
             auto paid = store.WriteTogether([&] {
                 if (auto status = store.SetInt("coins", 100000 - i); !status) return status;
                 return store.SetInt("grade", i);
             });
-            if (!paid) _exit(1);
+            if (!paid || (i == 1 && write(acks[1], &i, sizeof i) != sizeof i)) _exit(1);
         }
     }
-    usleep(300000);
+    close(acks[1]);
+    // However slow the machine, the kill falls among purchases, after the first.
+    int first = 0;
+    ASSERT_EQ(read(acks[0], &first, sizeof first), ssize_t(sizeof first));
+    close(acks[0]);
+    usleep(100000);
     kill(child, SIGKILL);
     int status = 0;
     waitpid(child, &status, 0);

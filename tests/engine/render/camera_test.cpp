@@ -71,6 +71,27 @@ TEST_F(CameraTest, CamerasDrawByDepthIntoTheirTargets) {
     EXPECT_EQ(captured[(5 * 20 + 10) * 4], 255);  // red in its middle
 }
 
+TEST_F(CameraTest, ACameraDrawsAndClearsOnlyItsRectangle) {
+    Camera& bars = MakeCamera(-100);
+    bars.cullingMask = 0;
+    bars.clearColor = {0, 0, 0, 1};
+    Camera& main = MakeCamera(0);
+    main.clearColor = {0, 0, 1, 1};
+    main.rect = {0.25f, 0, 0.5f, 1};  // the middle 100 x 100 pixels
+    EXPECT_EQ(main.Viewport({200, 100}), glm::ivec4(50, 0, 100, 100));
+    MakeSprite({0, 0}, 0xff0000ff);
+    DrawFrame();
+    EXPECT_EQ(At(0, 0), 0xff0000ffu) << "one unit is still a pixel: the view is as tall as before";
+    EXPECT_EQ(At(-45, 0), 0x0000ffffu);
+    EXPECT_EQ(At(-90, 0), 0x000000ffu) << "outside the rectangle only the bars' camera cleared";
+    EXPECT_EQ(At(90, 40), 0x000000ffu);
+
+    main.aspect = 2;  // the view keeps a 2:1 shape, squeezed into the square
+    DrawFrame();
+    EXPECT_EQ(At(4, 0), 0xff0000ffu);
+    EXPECT_EQ(At(7, 0), 0x0000ffffu) << "half as wide on screen";
+}
+
 TEST_F(CameraTest, MeshesDrawInTheirObjectsSpace) {
     MakeCamera();
     Object& o = world.CreateObject("mesh");

@@ -1,4 +1,5 @@
 #include "framework/ui/dialog.h"
+#include "framework/ui/term_label.h"
 #include "engine/input/pointer_event.h"
 #include "framework/plugins/command_binders.h"
 #include "framework/plugins/object_lists.h"
@@ -46,6 +47,36 @@ TEST_F(DialogTest, TheTextGivenBeforeTheLoadAppearsAndTheButtonsFollowOnlyConfir
         EXPECT_EQ(Part(*dialog, "content")->Get<engine::Text>()->text, "Changed");
         dialog->dispose(false);
     }
+}
+
+// The labels speak the game's language once it installs its terms, and follow a switch.
+TEST_F(DialogTest, TheButtonLabelsAreTermsInTheCurrentLanguage) {
+    BindSystemLayer();
+    auto label = [](const Dialog& dialog, std::string_view button) {
+        return Part(dialog, button)->Find("label")->Get<engine::Text>()->text;
+    };
+    auto english = Show(false);
+    ASSERT_TRUE(RunUntil([&] { return english->IsInited(); }));
+    EXPECT_EQ(label(*english, "confirm"), "Yes") << "no terms installed: the template's own words";
+    english->dispose(false);
+
+    std::string language = "fr";
+    engine::Signal<const std::string&> switched;
+    TermLabel::lookup = [&](const std::string& term) {
+        if (term == "common_yes") return std::string(language == "fr" ? "Oui" : "Sí");
+        return std::string();
+    };
+    TermLabel::languageSwitch = [&] { return &switched; };
+    auto dialog = Show(false);
+    ASSERT_TRUE(RunUntil([&] { return dialog->IsInited(); }));
+    EXPECT_EQ(label(*dialog, "confirm"), "Oui");
+    EXPECT_EQ(label(*dialog, "cancel"), "No") << "a term without a text keeps the template's words";
+    language = "es";
+    switched(language);
+    EXPECT_EQ(label(*dialog, "confirm"), "Sí");
+    dialog->dispose(false);
+    TermLabel::lookup = nullptr;
+    TermLabel::languageSwitch = nullptr;
 }
 
 TEST_F(DialogTest, TheConfirmButtonClosesTheDialogAndCallsItsListenerOnce) {

@@ -3,6 +3,7 @@
 #include "gameplay/level/level_fixture.h"
 
 #include "engine/scene/world.h"
+#include "shell/localization/localization.h"
 #include "support/expect_errors.h"
 
 #include <gtest/gtest.h>
@@ -94,7 +95,9 @@ TEST_F(GuideSteps, AStationHookShowsItsStepOnTheNamedTargetUntilTheStepIsDone) {
     EXPECT_EQ(shown[0]->id, 102001);
     EXPECT_EQ(shown[0]->target.get(), griddle->srcYouTiao.get());
     EXPECT_EQ(shown[0]->eventType, gameplay::GuideEventType::Tap);
-    EXPECT_EQ(shown[0]->tips, "guide_add_you_tiao");
+    // The tip is the term's text; the term stands in when no suite before this one loaded the game's texts.
+    const shell::Localization* texts = shell::Localization::Active();
+    EXPECT_EQ(shown[0]->tips, texts ? texts->Text("guide_add_you_tiao") : "guide_add_you_tiao");
     EXPECT_EQ(shown[0]->tipsPos, glm::vec3(-421, -300, 0));
     EXPECT_FALSE(shown[0]->isPointToLeft);
     EXPECT_FALSE(shown[0]->isAutoSaveData);

@@ -29,10 +29,15 @@ using test::LoopbackServer;
 
 class CurlBackendTest : public testing::Test {
 protected:
-    BackendClient Client(const std::string& origin, const std::string& retryOrigin) {
+    // Short time-outs, so that an absent origin is given up quickly.
+    static constexpr BackendTimeouts kQuick{.read = 150ms, .readRetry = 250ms, .post = 250ms};
+    // Time-outs that a loaded machine never reaches, where a retry would change what the server sees.
+    static constexpr BackendTimeouts kPatient{.read = 10s, .readRetry = 10s, .post = 10s};
+
+    BackendClient Client(const std::string& origin, const std::string& retryOrigin,
+                         BackendTimeouts timeouts = kQuick) {
         return BackendClient(web, {origin, retryOrigin}, test::TestPhrases(),
-                             [] { return std::string("p1"); }, 314,
-                             {.read = 150ms, .readRetry = 250ms, .post = 250ms});
+                             [] { return std::string("p1"); }, 314, timeouts);
     }
     BackendResult Config(BackendClient& client) {
         return test::Exchange(web, [&](auto done) { client.ReadConfiguration(done); });
@@ -52,7 +57,7 @@ protected:
 };
 
 TEST_F(CurlBackendTest, ExchangesWithABackendOverHttp) {
-    auto client = Client(backend.Origin(), backend.Origin());
+    auto client = Client(backend.Origin(), backend.Origin(), kPatient);
     auto config = Config(client);
     ASSERT_TRUE(config.ok) << config.error;
     EXPECT_EQ(config.text, backend.configuration);

@@ -88,4 +88,32 @@ TEST_F(AnimEventsTest, AttachSlotsAndTheWorldMarker) {
     EXPECT_EQ(BattleWorldObject::Instance(), nullptr);
 }
 
+TEST_F(AnimEventsTest, ARegisteredClipEventCallsTheReceiverOnceHoweverOftenItIsRegistered) {
+    engine::Object& hero = world.CreateObject("hero");
+    auto& skeleton = hero.Add<engine::Skeleton>();
+    skeleton.SetRig(engine::Rig::FromJson("hero", engine::Json::parse(R"({"bones": [{"name": "root"}]})")),
+                    engine::ClipSet::FromJson("moves", engine::Json::parse(R"({"clips": {"jump": {"length": 1},
+                        "jump_high": {"length": 1}}})")));
+    auto& animator = hero.Add<engine::Animator>();
+    engine::AnimatorState jump;
+    jump.name = "leap";
+    jump.clip = "jump";
+    jump.loop = false;
+    animator.states = {jump};
+    animator.defaultState = "leap";
+    auto& receiver = hero.Add<AnimEventReciver>();
+    std::vector<std::string> heard;
+    auto listening = receiver.AnimEventHandler.Connect([&](const AnimEvtParam& e) { heard.push_back(e.EventName); });
+
+    receiver.RegistAnimationEvent("jump", "OnAttack");
+    receiver.RegistAnimationEvent("jump", "OnAttack");
+    receiver.RegistAnimationEvent("jump_high", "OnHurt");  // no state plays that clip
+    EXPECT_EQ(skeleton.FindClip("jump")->events.size(), 1u);
+    EXPECT_TRUE(skeleton.FindClip("jump_high")->events.empty());
+
+    animator.Play("leap");
+    for (int i = 0; i < 3; ++i) Frame();
+    EXPECT_EQ(heard, std::vector<std::string>{"attack"});
+}
+
 }  // namespace

@@ -1,9 +1,13 @@
 #include "shell/components/alpha_effects.h"
 #include "shell/components/image_tips.h"
+#include "shell/components/ipad_camera_modifier.h"
 #include "shell/components/text_components.h"
 #include "shell/components/ui_button_effect.h"
 
+#include "shell/localization/localization.h"
+
 #include "actions/action_ticker.h"
+#include "engine/render/camera.h"
 #include "support/ui_fixture.h"
 
 namespace {
@@ -116,6 +120,50 @@ TEST_F(UiComponentsTest, TheFrameRateReadOutSettlesOnASteadyRate) {
     world.clock().timeScale = 0;  // real time: a pause changes nothing
     for (int i = 0; i < 10; ++i) Frame(1.0 / 30);
     EXPECT_EQ(fps.label(), "FPS:30");
+}
+
+// The Chinese text fixers decide once, by the language when they are made.
+TEST_F(UiComponentsTest, ChineseTextIsSpacedOutAndTraditionalChineseLosesBold) {
+    struct Case {
+        const char* language;
+        float spacing;
+        engine::FontStyle style;
+    };
+    for (Case c : {Case{"zh-Hans", 6, engine::FontStyle::Bold}, Case{"zh-Hant", 6, engine::FontStyle::Normal},
+                   Case{"ja", 0, engine::FontStyle::Bold}}) {
+        Localization texts({{"en", {}}, {"zh-Hans", {}}, {"zh-Hant", {}}, {"ja", {}}}, c.language);
+        texts.MakeActive();
+        engine::Object& label = world.CreateObject(c.language, nullptr, true);
+        auto& text = label.Add<engine::Text>();
+        text.fontStyle = engine::FontStyle::Bold;
+        label.SetActive(false);
+        label.Add<ChineseLetterSpaceing>().space = 6;
+        label.Add<ChineseTwForceNormal>();
+        label.SetActive(true);  // both are made now, with their fields set
+        EXPECT_EQ(text.letterSpacing, c.spacing) << c.language;
+        EXPECT_EQ(text.fontStyle, c.style) << c.language;
+    }
+}
+
+TEST_F(UiComponentsTest, OnATabletEveryDrawingCameraIsLetterboxedAboveBlackBars) {
+    auto& scene = world.CreateObject("scene");
+    auto& camera = world.CreateObject("camera").Add<engine::Camera>();
+    auto& modifier = scene.Add<IpadCameraModifier>();
+    modifier._cameraRect = {0, 0.125f, 1, 0.75f};
+    modifier.CreateFullScreenCamera();
+    Frame();
+    EXPECT_EQ(camera.rect, glm::vec4(0, 0, 1, 1)) << "not a tablet: nothing changes";
+
+    modifier._isIpad = true;
+    Frame();
+    EXPECT_EQ(camera.rect, modifier._cameraRect);
+    EXPECT_FLOAT_EQ(camera.aspect, 16.0f / 9.0f);
+    engine::Object* bars = scene.Find("FullScreenCamera");
+    ASSERT_NE(bars, nullptr);
+    auto* barsCamera = bars->Get<engine::Camera>();
+    EXPECT_EQ(barsCamera->cullingMask, 0);
+    EXPECT_EQ(barsCamera->rect, glm::vec4(0, 0, 1, 1)) << "the bars cover the whole screen";
+    EXPECT_EQ(engine::Camera::SortedCameras(world).front(), barsCamera);
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "shell/progress/task_mgr.h"
 
 #include "engine/scene/object.h"
+#include "framework/ui/ui_overlay.h"
 #include "engine/scene/world.h"
 
 #include <algorithm>
@@ -63,6 +64,8 @@ protected:
     ~Progress() override {
         run.reset();
         data.SetHooks({});
+        // A tip that an achievement asked for may still be loading into the world just gone.
+        framework::ui::UIOverlay::Instance().SetSimpleTips(nullptr);
     }
 
     // Quits the game (the world and its managers go) and starts it again.

@@ -1,0 +1,35 @@
+#include "meta/rewards/store_together.h"
+
+#include "shell/data/user_data_mgr.h"
+
+#include "engine/prefs/pref_store.h"
+#include "engine/scene/log.h"
+#include "framework/config/app_context.h"
+#include "gameplay/bus/game_driver.h"
+#include "gameplay/bus/game_event.h"
+
+namespace meta {
+
+bool StoreTogether(const std::function<void()>& writes) {
+    engine::PrefStore* prefs = framework::Preferences();
+    if (!prefs) {
+        engine::log::Error("no preference store: nothing was granted or bought");
+        return false;
+    }
+    // Every failed write logs an error, which is how one inside is noticed.
+    int errors = engine::log::ErrorCount();
+    engine::PrefStatus stored = prefs->WriteTogether([&]() -> engine::PrefStatus {
+        writes();
+        if (engine::log::ErrorCount() != errors) return {"a write of the transaction failed"};
+        return {};
+    });
+    if (stored) return true;
+    shell::UserDataMgr& data = shell::UserDataMgr::Instance();
+    auto& bus = gameplay::GameDriver::Instance();
+    bus.ExecHandlers(gameplay::GameEvent::Coin_Update_UI, data.GetUserCoin());
+    bus.ExecHandlers(gameplay::GameEvent::Diamond_Update_UI, data.GetUserDiamond());
+    bus.ExecHandlers(gameplay::GameEvent::Game_Prop_Update_UI);
+    return false;
+}
+
+}  // namespace meta

@@ -1,0 +1,51 @@
+#include "meta/shop/get_diamond_panel.h"
+
+#include "meta/economy/economy_hooks.h"
+#include "meta/economy/economy_ui.h"
+#include "meta/economy/get_reward_panel.h"
+#include "meta/rewards/reward_pop.h"
+
+#include "shell/app/server_config.h"
+#include "shell/data/user_data_mgr.h"
+
+#include "gameplay/bus/game_event.h"
+
+namespace meta {
+
+namespace GameEvent = gameplay::GameEvent;
+
+void GetDiamondPanel::OnStart() {
+    offer.watch = freeGetBtn;
+    offer.loading = freeLoaingBtn;
+    SetText(freeCount, "x" + std::to_string(shell::ServerConfig.adRewardDiamondCount));
+    offer.ShowButtons(IsRewardAdLoaded());
+    connections_.push_back(Bind(freeGetBtn, *this, &GetDiamondPanel::OnFreeGetBtn));
+    connections_.push_back(Bind(freeLoaingBtn, *this, &GetDiamondPanel::OnFreeLoadingBtn));
+    connections_.push_back(Bind(closeBtn, *this, &GetDiamondPanel::OnCloseBtn));
+    engine::Ref<GetDiamondPanel> self(this);
+    for (bool loaded : {true, false})
+        AddHandler(loaded ? GameEvent::Reward_Ad_Loaded : GameEvent::Reward_Ad_Loading,
+                   [self, loaded](const gameplay::EventPayload&) {
+                       RaiseFrameRate();
+                       if (self) self->offer.ShowButtons(loaded);
+                       return false;
+                   });
+    AddHandler(GameEvent::Reward_Ad_Closed_And_Need_Reward, [self](const gameplay::EventPayload&) {
+        if (!self || !self->offer.TakeReward()) return false;
+        int diamonds = shell::ServerConfig.adRewardDiamondCount;
+        shell::UserDataMgr::Instance().UpdateUserDiamond(diamonds, false);
+        ShowReward([diamonds](GetRewardPanel& panel) { panel.SetDiamond(diamonds, true); });
+        return false;
+    });
+}
+
+void GetDiamondPanel::OnFreeGetBtn() { offer.Start(); }
+
+void GetDiamondPanel::OnFreeLoadingBtn() { RefuseTip("loading_ad_tips"); }
+
+void GetDiamondPanel::OnCloseBtn() {
+    if (closeBtn) closeBtn->interactable = false;
+    ClosePop(*this);
+}
+
+}  // namespace meta

@@ -1,0 +1,225 @@
+// The mystery box, the prize wheel and the rating prompt, as the player meets them.
+
+#include "reward_fixture.h"
+
+#include "meta/economy/get_reward_panel.h"
+#include "meta/rewards/da_zhuan_pan.h"
+#include "meta/rewards/rate_tool.h"
+#include "meta/rewards/smbx_panel.h"
+
+#include "shell/app/server_config.h"
+
+#include "actions/effects/web_link.h"
+
+namespace {
+
+using meta::BoxContents;
+using meta::DaZhuanPanPanel;
+using meta::SmbxPanel;
+using shell::UserDefaults;
+using test::RewardScreens;
+
+TEST(BoxContents, TheDrawDecidesTheExtraOfALaterBox) {
+    struct Case {
+        bool openedBefore;
+        int r;
+        int infinite, danGao, noKaoHu, liKeShu;
+    };
+    for (const Case& c :
+         {Case{false, 50, 900, 0, 0, 0}, Case{true, 1, 900, 0, 0, 0}, Case{true, 2, 0, 1, 0, 0},
+          Case{true, 10, 0, 0, 1, 0}, Case{true, 19, 0, 0, 0, 1}, Case{true, 20, 0, 0, 0, 0}}) {
+        BoxContents box = meta::DrawBox(c.openedBefore, c.r, 150, 7);
+        EXPECT_EQ(box.infiniteSeconds, c.infinite) << c.r;
+        EXPECT_EQ(box.danGao, c.danGao) << c.r;
+        EXPECT_EQ(box.noKaoHu, c.noKaoHu) << c.r;
+        EXPECT_EQ(box.liKeShu, c.liKeShu) << c.r;
+        EXPECT_EQ(box.coins, 150);
+        EXPECT_EQ(box.diamonds, 7);
+    }
+}
+
+TEST_F(RewardScreens, TheFirstBoxIsFreeCannotBeClosedAndOpensOnce) {
+    auto& box = Open<SmbxPanel>(std::string(SmbxPanel::kBundle), std::string(SmbxPanel::kName));
+    Settle(0.6);
+    EXPECT_FALSE(Shown(&box.closeBtn->object()));
+    EXPECT_FALSE(Shown(&box.openBtn->object()));
+    DrawFrame();
+    Keep("reward_mystery_box");
+    engine::Ref<SmbxPanel> alive(&box);
+    Tap(box.firstOpenBtn);
+    box.OnFirstOpenBtn();  // a double tap
+    // Stored at once, before the lid is off, infinite energy with the rest: a game killed now keeps all.
+    EXPECT_TRUE(UserDefaults::GetBool(UserDefaults::Is_Had_Opened_Smbx));
+    EXPECT_EQ(UserDefaults::GetInt(UserDefaults::Infinite_Energy_Left_Time), 900);
+    int coins = data.GetUserCoin(), diamonds = data.GetUserDiamond();
+    EXPECT_TRUE(coins >= 100 && coins <= 299) << coins;
+    EXPECT_TRUE(diamonds >= 5 && diamonds <= 14) << diamonds;
+    auto* reward = Top<meta::GetRewardPanel>();
+    ASSERT_TRUE(reward);
+    EXPECT_EQ(reward->infiniteEnergyTime, 900);
+    EXPECT_EQ(reward->coinValue, coins);
+    Settle(0.6);
+    EXPECT_FALSE(alive);  // the box closed, the reward stays
+    // Shown, not granted a second time; a second or so has run down since.
+    int left = UserDefaults::GetInt(UserDefaults::Infinite_Energy_Left_Time);
+    EXPECT_TRUE(left >= 897 && left <= 900) << left;
+}
+
+TEST_F(RewardScreens, ALaterBoxOpensForItsVideoAndCannotBeClosedWhileOpening) {
+    UserDefaults::SetBool(UserDefaults::Is_Had_Opened_Smbx, true);
+    auto& box = Open<SmbxPanel>(std::string(SmbxPanel::kBundle), std::string(SmbxPanel::kName));
+    Settle(0.6);
+    ASSERT_TRUE(Shown(&box.openBtn->object()));
+    EXPECT_TRUE(Shown(&box.closeBtn->object()));
+    Tap(box.openBtn);
+    Watch(3);  // too early: the box stays shut and offers the video again
+    EXPECT_EQ(data.GetUserCoin(), 0);
+    EXPECT_TRUE(Shown(&box.openBtn->object()));
+    Tap(box.openBtn);
+    Watch(5.5);
+    EXPECT_GE(data.GetUserCoin(), 100);
+    EXPECT_FALSE(box.closeBtn->interactable);
+    box.OnCloseBtn();  // during the opening: nothing is lost
+    auto* reward = Top<meta::GetRewardPanel>();
+    ASSERT_TRUE(reward);
+    EXPECT_GE(reward->coinValue, 100);
+    FireClosed();  // a stray event opens nothing more
+    Settle(1);
+    EXPECT_EQ(reward->coinValue, data.GetUserCoin());
+}
+
+TEST(Wheel, EveryStopAngleNamesOneOfTheEightSlots) {
+    struct Case {
+        float angle;
+        int slot;
+    };
+    for (const Case& c : {Case{0, 1}, Case{-45, 2}, Case{-90, 3}, Case{-315, 8}, Case{-360, 1},
+                          Case{-3645, 2}, Case{-7200 - 270, 7}})
+        EXPECT_EQ(meta::DaZhuanPan::SlotOf(c.angle), c.slot) << c.angle;
+}
+
+class WheelScreens : public RewardScreens {
+protected:
+    DaZhuanPanPanel& OpenWheel() {
+        auto& wheel =
+            Open<DaZhuanPanPanel>(std::string(DaZhuanPanPanel::kBundle), std::string(DaZhuanPanPanel::kName));
+        Settle(0.6);
+        return wheel;
+    }
+    void SpinToEnd(DaZhuanPanPanel& wheel) {
+        ASSERT_TRUE(RunUntil([&] { return !wheel.daZhuanPan->rolling(); }, 60 * 12));
+    }
+};
+
+TEST_F(WheelScreens, TheFreeSpinPaysItsSlotOnceADayAndVideosSpinAgain) {
+    UserDefaults::SetInt(UserDefaults::Da_Zhuan_Pan_Free_Count, 1);
+    auto& wheel = OpenWheel();
+    EXPECT_TRUE(Shown(&wheel.freeBtn->object()));
+    EXPECT_FALSE(Shown(&wheel.rewardBtn->object()));
+    DrawFrame();
+    Keep("reward_prize_wheel");
+    Tap(wheel.freeBtn);
+    EXPECT_TRUE(wheel.closeBtn->interactable);  // a free spin may be left
+    SpinToEnd(wheel);
+    float angle = wheel.daZhuanPan->curAngle;
+    EXPECT_FLOAT_EQ(std::fmod(angle, 45.0f), 0.0f);
+    const auto& prize = meta::DaZhuanPan::kPrizes[meta::DaZhuanPan::SlotOf(angle) - 1];
+    EXPECT_EQ(data.GetUserDiamond(), prize.diamonds);
+    EXPECT_EQ(data.GetGamePropCount(gameplay::PropType::Dan_Gao), prize.danGao);
+    EXPECT_EQ(UserDefaults::GetInt(UserDefaults::Da_Zhuan_Pan_Free_Count), 0);
+    auto* reward = Top<meta::GetRewardPanel>();
+    ASSERT_TRUE(reward);
+    reward->Collect();
+    Settle();
+    EXPECT_FALSE(Shown(&wheel.freeBtn->object()));
+    ASSERT_TRUE(Shown(&wheel.rewardBtn->object()));
+
+    // A spin for a video: the close button is off until the prize is paid.
+    int before = data.GetUserDiamond() + data.GetGamePropCount(gameplay::PropType::Dan_Gao);
+    Tap(wheel.rewardBtn);
+    Watch(5.1);
+    ASSERT_TRUE(wheel.daZhuanPan->rolling());
+    EXPECT_FALSE(wheel.closeBtn->interactable);
+    wheel.Dispose();
+    EXPECT_FALSE(wheel.isDisposed);
+    SpinToEnd(wheel);
+    EXPECT_GT(data.GetUserDiamond() + data.GetGamePropCount(gameplay::PropType::Dan_Gao), before);
+    EXPECT_TRUE(wheel.closeBtn->interactable);
+    EXPECT_LT(wheel.daZhuanPan->curAngle, angle);  // the angle carries on
+}
+
+TEST_F(WheelScreens, AFreeSpinLeftMidwayIsOfferedAgain) {
+    UserDefaults::SetInt(UserDefaults::Da_Zhuan_Pan_Free_Count, 1);
+    auto& wheel = OpenWheel();
+    Tap(wheel.freeBtn);
+    Frames(30);
+    Tap(wheel.closeBtn);
+    Settle(1);
+    EXPECT_EQ(UserDefaults::GetInt(UserDefaults::Da_Zhuan_Pan_Free_Count), 1);
+    EXPECT_EQ(data.GetUserDiamond(), 0);
+    auto& again = OpenWheel();
+    EXPECT_TRUE(Shown(&again.freeBtn->object()));
+}
+
+class RateScreens : public RewardScreens {
+protected:
+    void SetUp() override {
+        RewardScreens::SetUp();
+        effects::webLinkOpener = [this](const std::string& url) {
+            opened.push_back(url);
+            return true;
+        };
+        rate = &world.CreateObject("RateTool").Add<meta::RateTool>();
+        rate->rateUrl = "https://example.net/lantern-lane";
+    }
+    void TearDown() override {
+        effects::webLinkOpener = nullptr;
+        shell::ServerConfig = {};
+        RewardScreens::TearDown();
+    }
+    meta::RateTool* rate = nullptr;
+    std::vector<std::string> opened;
+};
+
+TEST_F(RateScreens, TheRewardIsPaidOnTheFirstReturnAfterAgreeing) {
+    shell::ServerConfig.rateReward = true;
+    rate->GotoRate();
+    auto* dialog = SystemDialog();
+    ASSERT_TRUE(dialog);
+    EXPECT_TRUE(UserDefaults::GetBool(UserDefaults::Is_Hinted_Rate_App));
+    Settle(0.6);
+    DrawFrame();
+    Keep("reward_rating_prompt");
+    dialog->confirm();
+    Settle(1);
+    EXPECT_EQ(opened, std::vector<std::string>{"https://example.net/lantern-lane"});
+    world.SendFocus(false);
+    world.SendFocus(true);
+    world.SendFocus(false);
+    world.SendFocus(true);  // only the first return pays
+    Frames(2);
+    EXPECT_EQ(data.GetUserDiamond(), 100);
+    EXPECT_TRUE(Top<meta::GetRewardPanel>());
+}
+
+TEST_F(RateScreens, WithoutTheRewardAReturnPaysNothingAndCancellingStillCounts) {
+    rate->GotoRate();
+    auto* dialog = SystemDialog();
+    ASSERT_TRUE(dialog);
+    dialog->confirm();
+    Settle(1);
+    world.SendFocus(true);
+    EXPECT_TRUE(rate->isInWriteReview);
+    EXPECT_EQ(data.GetUserDiamond(), 0);
+
+    UserDefaults::SetBool(UserDefaults::Is_Hinted_Rate_App, false);
+    rate->GotoRate();
+    dialog = SystemDialog();
+    ASSERT_TRUE(dialog);
+    dialog->cancel();
+    Settle(1);
+    EXPECT_FALSE(rate->isInWriteReview);
+    EXPECT_TRUE(UserDefaults::GetBool(UserDefaults::Is_Hinted_Rate_App));
+}
+
+}  // namespace

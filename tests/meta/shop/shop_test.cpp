@@ -1,0 +1,182 @@
+// The shop through its pop-ups: tabs, coin packs, boosters, free diamonds,
+// and purchases that never half happen nor take a balance below zero.
+
+#include "meta/rewards/reward_fixture.h"
+
+#include "meta/economy/get_reward_panel.h"
+#include "meta/shop/get_diamond_panel.h"
+#include "meta/shop/shop_coin_panel.h"
+#include "meta/shop/shop_panel.h"
+#include "meta/shop/shop_prop_panel.h"
+
+#include "gameplay/kit/effects.h"
+#include "support/expect_errors.h"
+
+namespace {
+
+using meta::ShopEntryFocusType;
+using meta::ShopEntryType;
+using meta::ShopMgr::ShowShop;
+using test::RewardScreens;
+
+class ShopScreens : public RewardScreens {
+protected:
+    meta::ShopPanel& OpenShop(ShopEntryType type, ShopEntryFocusType focus = ShopEntryFocusType::None) {
+        ShowShop(type, focus);
+        auto* shop = Top<meta::ShopPanel>();
+        EXPECT_TRUE(shop);
+        Settle(0.6);
+        return *shop;
+    }
+    meta::ShopCoinPanel& Coins(meta::ShopPanel& shop) { return *shop.object().Get<meta::ShopCoinPanel>(); }
+    meta::ShopPropPanel& Props(meta::ShopPanel& shop) { return *shop.object().Get<meta::ShopPropPanel>(); }
+};
+
+TEST_F(ShopScreens, EachEntryOpensItsPageAndPointsAtTheProp) {
+    struct Case {
+        ShopEntryType type;
+        ShopEntryFocusType focus;
+        bool coinPage;
+        const char* bouncing;  // the booster whose picture bounces, or none
+    };
+    for (const Case& c : {Case{ShopEntryType::Coin, ShopEntryFocusType::None, true, nullptr},
+                          Case{ShopEntryType::Prop, ShopEntryFocusType::None, false, nullptr},
+                          Case{ShopEntryType::Prop, ShopEntryFocusType::Auto_Send, false, "auto_send"}}) {
+        auto& shop = OpenShop(c.type, c.focus);
+        engine::Object* coinPage = shop.object().Find("coin_page");
+        EXPECT_EQ(Shown(coinPage), c.coinPage);
+        EXPECT_EQ(Shown(shop.object().Find("prop_page")), !c.coinPage);
+        for (const char* row : {"no_kao_hu", "double_coin", "li_ke_shu", "auto_send", "dan_gao"}) {
+            auto* bounce =
+                shop.object().Find(std::string("prop_page/") + row + "/icon")->Get<kit::JiQiScaleAnim>();
+            EXPECT_EQ(bounce->enabled(), c.bouncing && std::string(c.bouncing) == row) << row;
+        }
+        // The focused tab again changes nothing; the other tab swaps the pages.
+        shop.curFocusBtn->object().Get<engine::Button>()->onClick();
+        EXPECT_EQ(Shown(coinPage), c.coinPage);
+        (c.coinPage ? shop.propTabBtn : shop.coinTabBtn)->object().Get<engine::Button>()->onClick();
+        EXPECT_EQ(Shown(coinPage), !c.coinPage);
+        Tap(shop.closeBtn);
+        EXPECT_FALSE(shop.closeBtn->interactable);  // a second tap during the exit does nothing
+        Settle(1);
+        EXPECT_FALSE(AnyPopOpen());
+    }
+}
+
+TEST_F(ShopScreens, ACoinPackIsConfirmedAndPaidOnceHoweverFastThePlayerTaps) {
+    data.SetUserCoin(0);
+    data.UpdateUserDiamond(600, true);
+    auto& shop = OpenShop(ShopEntryType::Coin);
+    auto& coins = Coins(shop);
+    DrawFrame();
+    Keep("shop_coin_page");
+
+    Tap(coins.priceBtn3);  // cancelled: nothing changes
+    auto* dialog = SystemDialog();
+    ASSERT_TRUE(dialog);
+    dialog->cancel();
+    Settle(1);
+    EXPECT_EQ(data.GetUserDiamond(), 600);
+    EXPECT_EQ(data.GetUserCoin(), 0);
+
+    // Two quick taps open two confirmations; only the diamonds there are are spent.
+    Tap(coins.item3);
+    auto* first = SystemDialog();
+    Tap(coins.priceBtn3);
+    Frames(2);
+    auto* second = SystemDialog();
+    ASSERT_TRUE(first && second && first != second);
+    first->confirm();
+    second->confirm();
+    Settle(1);
+    EXPECT_EQ(data.GetUserDiamond(), 100);
+    EXPECT_EQ(data.GetUserCoin(), 12000);
+    EXPECT_TRUE(Top<meta::GetDiamondPanel>());  // the second found too few
+}
+
+TEST_F(ShopScreens, TooFewDiamondsOpenTheFreeDiamondsAndTakeNothing) {
+    data.UpdateUserDiamond(49, true);
+    auto& shop = OpenShop(ShopEntryType::Coin);
+    Tap(Coins(shop).priceBtn1);
+    EXPECT_EQ(Tip(), "Not enough diamonds.");
+    EXPECT_TRUE(Top<meta::GetDiamondPanel>());
+    EXPECT_EQ(data.GetUserDiamond(), 49);
+}
+
+TEST_F(ShopScreens, ABoosterCostsItsPriceAndTheCountsFollow) {
+    data.UpdateUserDiamond(25, true);
+    auto& shop = OpenShop(ShopEntryType::Prop);
+    auto& props = Props(shop);
+    EXPECT_EQ(TextOf(props.danGaoCount), "Owned: 0");
+    DrawFrame();
+    Keep("shop_prop_page");
+
+    Tap(props.danGaoBtn);
+    Tap(props.danGaoBtn);  // the second tap finds no diamonds left
+    EXPECT_EQ(data.GetUserDiamond(), 0);
+    EXPECT_EQ(data.GetGamePropCount(gameplay::PropType::Dan_Gao), 1);
+    EXPECT_EQ(TextOf(props.danGaoCount), "Owned: 1");
+    EXPECT_EQ(Tip(), "Not enough diamonds.");
+    EXPECT_TRUE(Top<meta::GetDiamondPanel>());
+
+    Top<meta::GetDiamondPanel>()->OnCloseBtn();
+    Settle(1);
+    data.UpdateUserDiamond(80, true);
+    int autoSend = data.GetGamePropCount(gameplay::PropType::Auto_Send);
+    Tap(props.autoSendBtn);
+    EXPECT_EQ(Tip(), "Purchase complete!");
+    EXPECT_EQ(data.GetUserDiamond(), 0);
+    EXPECT_EQ(data.GetGamePropCount(gameplay::PropType::Auto_Send), autoSend + 1);
+}
+
+// A write that fails midway (the disk is full) undoes the whole purchase, as
+// a game killed there would find it: neither the price nor the goods are stored.
+TEST_F(ShopScreens, APurchaseWhoseWriteFailsMidwayStoresNothing) {
+    data.SetUserCoin(0);
+    data.UpdateUserDiamond(600, true);
+    shell::PlayerDataHooks failing;
+    failing.diamondsSpent = [](int) { engine::log::Error("cannot write: the disk is full"); };
+    data.SetHooks(failing);
+    int cakes = data.GetGamePropCount(gameplay::PropType::Dan_Gao);
+    test::ExpectErrors diskFull;
+
+    auto& shop = OpenShop(ShopEntryType::Prop);
+    Tap(Props(shop).danGaoBtn);
+    EXPECT_EQ(Tip(), "");  // no success
+    EXPECT_EQ(TextOf(Props(shop).danGaoCount), "Owned: " + std::to_string(cakes));
+
+    shop.coinTabBtn->object().Get<engine::Button>()->onClick();
+    Tap(Coins(shop).priceBtn3);
+    auto* dialog = SystemDialog();
+    ASSERT_TRUE(dialog);
+    dialog->confirm();
+    Settle(1);
+    EXPECT_FALSE(IsOpen<meta::GetRewardPanel>());
+    EXPECT_EQ(data.GetUserDiamond(), 600);
+    EXPECT_EQ(data.GetUserCoin(), 0);
+    EXPECT_EQ(data.GetGamePropCount(gameplay::PropType::Dan_Gao), cakes);
+    EXPECT_EQ(diskFull.messages.size(), 2u);
+}
+
+TEST_F(ShopScreens, TheFreeDiamondPopUpStaysForAnotherVideo) {
+    meta::ShopMgr::ShowGetFreeDiamondPanel();
+    auto* panel = Top<meta::GetDiamondPanel>();
+    ASSERT_TRUE(panel);
+    Settle(0.6);
+    DrawFrame();
+    Keep("shop_free_diamonds");
+    Tap(panel->freeGetBtn);
+    Tap(panel->freeGetBtn);  // a quick second tap shows no second video
+    Watch(5.2);
+    EXPECT_EQ(ads->curShowRewardAdIndex, 1);
+    EXPECT_TRUE(Top<meta::GetRewardPanel>());
+    Top<meta::GetRewardPanel>()->Collect();
+    Settle();
+    EXPECT_EQ(data.GetUserDiamond(), 10);
+    EXPECT_TRUE(IsOpen<meta::GetDiamondPanel>());
+    Tap(panel->freeGetBtn);
+    Watch(5.2);
+    EXPECT_EQ(data.GetUserDiamond(), 20);
+}
+
+}  // namespace
