@@ -114,6 +114,36 @@ std::pair<size_t, bool> Busy(kit::Station& station) {
     return {busy, free};
 }
 
+// What the bowls or plates of a station and their cookers ask for in the
+// phases they share: burnt food out, a whole dish served to its order, a dish
+// nobody can take binned, done food lifted onto a free plate, and new food
+// started while a plate is free for it. The rest is the dish's own.
+template <class Plate, class Config>
+std::optional<Move> PlateRow(kit::Station& station, const std::vector<Plate*>& plates,
+                             const std::vector<std::pair<Plate*, std::optional<Config>>>& assigned,
+                             const engine::Ref<engine::Object>& source, Phase phase) {
+    switch (phase) {
+        case Phase::Burnt: return Burnt(station);
+        case Phase::Serve:
+            for (auto& [plate, want] : assigned)
+                if (want && plate->IsWhole() && plate->GetConfig() == *want) return Move{TapTarget(*plate)};
+            return std::nullopt;
+        case Phase::Clear: {
+            for (auto& [plate, want] : assigned)
+                if (!want && Binnable(plate->GetConfig() != Config{})) return Move{TapTarget(*plate), true};
+            bool room =
+                std::any_of(plates.begin(), plates.end(), [](auto* plate) { return !plate->HasFood(); });
+            return Lift(station, room);
+        }
+        case Phase::Start: {
+            auto [busy, free] = Busy(station);
+            if (free && busy + assigned.size() < plates.size()) return Shown(source);
+            return std::nullopt;
+        }
+        default: return std::nullopt;
+    }
+}
+
 class MiXianRecipe : public Recipe {
 public:
     std::vector<gameplay::UpgradeItem> Items() const override {
@@ -143,22 +173,9 @@ public:
 
 private:
     static std::optional<Move> Noodles(engine::Object& panel, mixian::MakeMiXian& station, Phase phase) {
-        if (phase == Phase::Burnt) return Burnt(station);
-        auto open = Wanted<mixian::NeedMiXian, MiXianConfig>(panel);
         auto bowls = station.Bowls();
-        auto assigned = Assign(bowls, open);
-        if (phase == Phase::Serve) {
-            for (auto& [bowl, want] : assigned)
-                if (want && bowl->IsWhole() && bowl->GetConfig() == *want) return Move{TapTarget(*bowl)};
-            return std::nullopt;
-        }
-        if (phase == Phase::Clear) {
-            for (auto& [bowl, want] : assigned)
-                if (!want && Binnable(bowl->GetConfig() != MiXianConfig{}))
-                    return Move{TapTarget(*bowl), true};
-            bool room = std::any_of(bowls.begin(), bowls.end(), [](auto* bowl) { return !bowl->HasFood(); });
-            return Lift(station, room);
-        }
+        auto assigned = Assign(bowls, Wanted<mixian::NeedMiXian, MiXianConfig>(panel));
+        if (auto move = PlateRow(station, bowls, assigned, station.srcMiXian, phase)) return move;
         if (phase == Phase::Options) {
             // Greens and egg land on the first bowl of noodles without them.
             auto firstWithout = [&](bool MiXianConfig::* option) -> const std::optional<MiXianConfig>* {
@@ -174,34 +191,20 @@ private:
                 if (!bowl->IsWhole()) return Shown(station.srcJiaoTou);
             return std::nullopt;
         }
-        auto [busy, free] = Busy(station);
-        if (free && busy + assigned.size() < bowls.size()) return Shown(station.srcMiXian);
+        if (phase != Phase::Start) return std::nullopt;
         // Topping waits in the bowls for the noodles on their way.
         size_t waitingWithTopping =
             std::count_if(bowls.begin(), bowls.end(), [](auto* b) { return b->IsHaveTangNoMian(); });
         bool empty = std::any_of(bowls.begin(), bowls.end(),
                                  [](auto* b) { return !b->HasFood() && !b->IsHaveTangNoMian(); });
-        if (empty && waitingWithTopping < busy) return Shown(station.srcJiaoTou);
+        if (empty && waitingWithTopping < Busy(station).first) return Shown(station.srcJiaoTou);
         return std::nullopt;
     }
 
     static std::optional<Move> Dumplings(engine::Object& panel, mixian::MakeJianJiao& station, Phase phase) {
-        if (phase == Phase::Burnt) return Burnt(station);
-        auto open = Wanted<mixian::NeedJianJiao, JianJiaoConfig>(panel);
         auto plates = station.Plates();
-        auto assigned = Assign(plates, open);
-        if (phase == Phase::Serve) {
-            for (auto& [plate, want] : assigned)
-                if (want && plate->GetConfig() == *want) return Move{TapTarget(*plate)};
-            return std::nullopt;
-        }
-        if (phase == Phase::Clear) {
-            for (auto& [plate, want] : assigned)
-                if (!want && Binnable(plate->GetConfig().haveJiang)) return Move{TapTarget(*plate), true};
-            bool room =
-                std::any_of(plates.begin(), plates.end(), [](auto* plate) { return !plate->HasFood(); });
-            return Lift(station, room);
-        }
+        auto assigned = Assign(plates, Wanted<mixian::NeedJianJiao, JianJiaoConfig>(panel));
+        if (auto move = PlateRow(station, plates, assigned, station.srcJianJiao, phase)) return move;
         if (phase == Phase::Options) {
             // Sauce lands on the first plate of food without it.
             for (auto& [plate, want] : assigned) {
@@ -211,8 +214,6 @@ private:
             }
             return std::nullopt;
         }
-        auto [busy, free] = Busy(station);
-        if (free && busy + assigned.size() < plates.size()) return Shown(station.srcJianJiao);
         return std::nullopt;
     }
 
