@@ -83,9 +83,9 @@ int main(int argc, char** argv) {
         try {
             bundles.emplace(world, bundleFolder);
             platform::ShowLaunchScene(world, *bundles);
-            running =
-                game::StartGame(world, bundles->library(), backend, {options.dataDir, options.settingsFile},
-                                shell::screens::StartLanguage());
+            running = game::StartGame(world, bundles->library(), backend,
+                                      {options.dataDir, options.settingsFile, options.developer},
+                                      shell::screens::StartLanguage());
         } catch (const platform::StartupError& e) {
             fmt::print(stderr, "lantern-lane: {}\n", e.what());
             // A developer keeps the window, to try input and the frame loop without the bundles.

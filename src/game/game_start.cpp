@@ -1,5 +1,7 @@
 #include "game/game_start.h"
 
+#include "devtools/developer_tools.h"
+
 #include "meta/economy/economy_hooks.h"
 #include "meta/economy/economy_ui.h"
 #include "meta/economy/gain_anims.h"
@@ -116,6 +118,7 @@ std::unique_ptr<shell::GameBoot> StartGame(engine::World& world, engine::AssetLi
     shell::login::InstallDeviceServices(world, place.dataFolder, place.settingsFile);
     InstallServiceHooks();
     boot->Launch();
+    if (place.developer) devtools::InstallDeveloperTools(world, library);
     return boot;
 }
 

@@ -20,6 +20,7 @@ namespace game {
 struct GamePlace {
     std::filesystem::path dataFolder;
     std::filesystem::path settingsFile;
+    bool developer = false;  // with the developer tools
 };
 
 // Throws platform::StartupError naming the texts or the settings line at fault.

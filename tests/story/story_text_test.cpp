@@ -2,7 +2,7 @@
 
 #include "support/expect_errors.h"
 
-#include <chrono>
+#include <ctime>
 
 namespace {
 
@@ -38,18 +38,23 @@ TEST_F(PackedStory, EveryKeyHasSevenTextsAndTraditionalChineseIsConverted) {
 }
 
 // The texts load at start-up; the tables wait for the first chapter list (a level or the book).
+// The time is the thread's own processor time, so that other programs busy on a
+// shared machine do not count.
 TEST_F(PackedStory, TheStorysTextAddsLittleToTheStart) {
     double textMs = 1e9, tablesMs = 1e9;
-    auto since = [](auto start) {
-        return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    auto now = [] {
+        timespec t{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+        return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
     };
-    for (int run = 0; run < 3; ++run) {
+    auto since = [&](double start) { return now() - start; };
+    for (int run = 0; run < 5; ++run) {
         engine::AssetLibrary fresh;  // nothing cached
-        auto start = std::chrono::steady_clock::now();
+        double start = now();
         ASSERT_TRUE(
             fresh.LoadFrom(story::StoryDataMgr::kBundle, story::StoryDataMgr::kAsset, StoryText::kKind));
         textMs = std::min(textMs, since(start));
-        start = std::chrono::steady_clock::now();
+        start = now();
         ASSERT_TRUE(story::StoryTables::Read(fresh));
         tablesMs = std::min(tablesMs, since(start));
     }

@@ -26,6 +26,7 @@ int main(int argc, char** argv) {
     platform::AddPathOption(app, "--settings", common.settingsFile,
                             "Settings file (default: in the data folder)");
     platform::AddSizeOption(app, common.size);
+    app.add_flag("--developer", common.developer, "With the developer tools, as the game's --developer");
     app.add_option("--language", common.language, "Language of the game's texts")
         ->check(CLI::IsMember(playtest::Languages()))
         ->capture_default_str();

@@ -89,8 +89,9 @@ bool Session::Launch() {
         bundles_.emplace(world_,
                          platform::BundleFolder(platform::ShareFolder(platform::ProcessEnvironment())));
         platform::ShowLaunchScene(world_, *bundles_);
-        game_ = game::StartGame(world_, bundles_->library(), *backend_,
-                                {options_.dataDir, options_.settingsFile}, options_.language);
+        game_ =
+            game::StartGame(world_, bundles_->library(), *backend_,
+                            {options_.dataDir, options_.settingsFile, options_.developer}, options_.language);
         return true;
     } catch (const platform::StartupError& e) {
         Print({{"launch", platform::kLaunchScene}, {"ok", false}, {"error", e.what()}});

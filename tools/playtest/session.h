@@ -42,6 +42,7 @@ struct CommonOptions {
     std::filesystem::path settingsFile;
     std::optional<glm::ivec2> size;
     std::string language = "en";
+    bool developer = false;  // the game's developer tools
 };
 
 // The languages the game's texts come in.

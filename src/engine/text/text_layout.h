@@ -20,9 +20,9 @@ struct LayoutOptions {
     float fontSize = 24;  // design units
     float sizeScale = 1;  // applied to the sizes written in tags (shrinking to fit)
     bool bold = false;
-    float lineSpacing = 1;  // a factor of the line height
+    float lineSpacing = 1;    // a factor of the line height
     float letterSpacing = 0;  // design units added between letters
-    float wrapWidth = 0;    // design units; 0 keeps each paragraph on one line
+    float wrapWidth = 0;      // design units; 0 keeps each paragraph on one line
     friend bool operator==(const LayoutOptions&, const LayoutOptions&) = default;
 };
 

@@ -159,7 +159,9 @@ void List::ScrollItemToViewPort(int itemIndex, int itemsPerRow) {
     auto* content = Content()->rect();
     // How far the content can move before its far end reaches the viewport's.
     auto clampToRange = [](float offset, float range) { return range < 0 ? 0.0f : std::min(offset, range); };
-    glm::vec3 position = content->localPosition();
+    // Measured from the content's anchor, so a content anchored at the top of
+    // its viewport starts at 0 whatever the viewport's pivot.
+    glm::vec2 position = content->anchoredPosition();
     if (isVertical_) {
         float pitch = grid->cellSize.y + grid->spacing.y;
         float row = itemsPerRow > 0 ? std::floor(float(itemIndex) / float(itemsPerRow)) : 0.0f;
@@ -170,7 +172,7 @@ void List::ScrollItemToViewPort(int itemIndex, int itemsPerRow) {
         float offset = itemIndex < 1 ? 0 : pitch + float(itemIndex - 1) * pitch;
         position.x = -clampToRange(offset, content->rect().z - view->rect()->rect().z);
     }
-    content->SetLocalPosition(position);
+    content->SetAnchoredPosition(position);
 }
 
 void List::Update() {

@@ -69,7 +69,10 @@ void BarConditionBase::PlayIconAnim() {
                                                        std::make_shared<actions::CCScaleTo>(0.2f, 1.0f)));
 }
 
-void BarConditionBase::PlayVibration() { kit::PlayOnce("audio|star_effect"); }
+void BarConditionBase::PlayVibration() {
+    kit::PlayOnce("audio|star_effect");
+    kit::Vibrate(kit::Impact::Light);
+}
 
 bool BarConditionBase::OnCustomerGiveZan(const EventPayload&) {
     if (!level_flow::IsCounting()) return false;

@@ -1,6 +1,9 @@
 #include "gameplay/kit/sound.h"
 
+#include "shell/data/game_setting.h"
+
 #include "framework/audio/audio_play_manager.h"
+#include "platform/services/device_services.h"
 
 namespace kit {
 
@@ -23,6 +26,15 @@ void StopSound(SoundId id) {
 
 void StopSound(std::string_view sound) {
     if (auto* audio = ZuvAudioPlayManager::instance()) audio->Stop(sound);
+}
+
+void Vibrate(Impact impact) {
+    auto* motor = platform::services::Services().haptics.get();
+    if (!shell::Setting::Vibration || !motor || !motor->Available()) return;
+    if (impact == Impact::Medium)
+        motor->Medium();
+    else
+        motor->Light();
 }
 
 }  // namespace kit

@@ -1,7 +1,8 @@
 #pragma once
 // The kitchen's sounds, played through the game's audio manager by their
 // one-string names ("audio|bbq_working"). Without a manager (a test, a tool)
-// nothing plays and the ids are 0.
+// nothing plays and the ids are 0. Beside them, the short vibrations that go
+// with some of them.
 
 #include <cstdint>
 #include <string_view>
@@ -14,6 +15,10 @@ SoundId PlayOnce(std::string_view sound);
 SoundId PlayLooped(std::string_view sound);
 void StopSound(SoundId id);
 void StopSound(std::string_view sound);
+
+enum class Impact { Light, Medium };
+// Vibrates once while the player's vibration switch is on and the device has a motor.
+void Vibrate(Impact impact);
 
 inline constexpr std::string_view kTapSound = "audio|common_tap";
 

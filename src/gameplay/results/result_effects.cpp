@@ -1,5 +1,7 @@
 #include "gameplay/results/result_effects.h"
 
+#include "gameplay/kit/sound.h"
+
 #include "actions/composite_actions.h"
 #include "actions/instant_actions.h"
 #include "actions/motion_actions.h"
@@ -57,6 +59,7 @@ void BalanceStarAnim::OnFinish() {
     if (!object().activeInHierarchy()) return;
     if (bombEffect) bombEffect->SetActive(true);
     if (auto* audio = framework::ZuvAudioPlayManager::instance()) audio->Play("audio|star_effect");
+    kit::Vibrate(kit::Impact::Medium);
     PlayWhiteAnim();
 }
 

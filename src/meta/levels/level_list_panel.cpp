@@ -84,7 +84,10 @@ void LevelListItem::Init(LevelNumber level) {
         if (board && openSprite) board->SetSprite(openSprite);
     } else {
         // A locked level shows that a story visitor comes in it.
-        SetShown(npcIcon.get(), definition->npcType != gameplay::NpcType::None);
+        if (npcIcon && definition->npcType != gameplay::NpcType::None) {
+            npcIcon->Init(definition->npcType);
+            SetShown(&npcIcon->object(), true);
+        }
     }
 }
 

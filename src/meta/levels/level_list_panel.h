@@ -4,6 +4,7 @@
 // store's signboard, whose tap names the store. The list opens on the first
 // level still to win, or on the endless level once every level is won.
 
+#include "meta/map/npc_icon.h"
 #include "meta/map/store_icons.h"
 
 #include "gameplay/guide/guide_in_normal_ui.h"
@@ -30,7 +31,8 @@ class LevelListItem : public engine::Component {
 public:
     engine::Ref<engine::Image> board;
     std::shared_ptr<const engine::Sprite> openSprite;
-    engine::Ref<engine::Object> star1, star2, star3, npcIcon, lockIcon;
+    engine::Ref<engine::Object> star1, star2, star3, lockIcon;
+    engine::Ref<map::NpcIcon> npcIcon;
     engine::Ref<engine::Text> nameTxt;
     engine::Ref<engine::Button> button;
     FIELDS(board, openSprite, star1, star2, star3, npcIcon, lockIcon, nameTxt, button)

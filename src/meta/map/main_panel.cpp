@@ -25,6 +25,7 @@
 #include "gameplay/bus/game_driver.h"
 #include "gameplay/bus/game_event.h"
 #include "gameplay/level/game_level.h"
+#include "gameplay/level/guide_data.h"
 #include "gameplay/level/level_factory.h"
 #include "gameplay/panel/game_loading.h"
 
@@ -45,10 +46,6 @@ int LevelState(int level) { return UserDataMgr::Instance().GetLevelState(LevelNu
 bool GuideDone(int id) { return UserDataMgr::Instance().GetGuideIdIsDone(id); }
 bool Flag(std::string_view key) { return shell::UserDefaults::GetBool(key); }
 void SetFlag(std::string_view key) { shell::UserDefaults::SetBool(key, true); }
-
-bool ShowGuide(int id, engine::Object* target, float delay) {
-    return MapHooks::showGuide && target && MapHooks::showGuide(id, target, delay);
-}
 
 void PlayMainMusic(std::string_view tune) {
     if (auto* audio = framework::ZuvAudioPlayManager::instance()) audio->PlayBackMusic(tune);
@@ -336,6 +333,21 @@ void MainPanel::ShowLevelListPanel(int level) {
 }
 
 // ---- Guides ----
+
+bool MainPanel::ShowGuide(int id, engine::Object* target, float delay) {
+    if (!target) return false;
+    if (MapHooks::showGuide) return MapHooks::showGuide(id, target, delay);
+    if (!guideUI) return false;
+    auto step = std::make_shared<gameplay::GuideData>();
+    step->id = id;
+    step->target = engine::Ref<engine::Object>(target);
+    step->eventType = gameplay::GuideEventType::Click;
+    step->isForceGuide = true;
+    // The first game's step is marked done by the tap that starts the first level.
+    step->isAutoSaveData = id != kFirstGameGuide;
+    guideUI->ShowGuide(step, delay);
+    return true;
+}
 
 bool MainPanel::CheckGuideStoryBook() {
     if (LevelState(114) != 0 || GuideDone(kStoryBookGuide)) return false;

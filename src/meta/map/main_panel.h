@@ -10,6 +10,7 @@
 #include "shell/app/shell_hooks.h"
 
 #include "gameplay/bus/game_event_behaviour.h"
+#include "gameplay/guide/guide_in_normal_ui.h"
 
 #include "engine/scene/routine.h"
 #include "engine/ui/button.h"
@@ -24,7 +25,8 @@ namespace meta::map {
 // opening story, the rating prompt, the shop and the wheel. Without a hook
 // that step is passed over.
 struct MapHooks {
-    // Shows the guide step on `target` after `delay` seconds; false when it was not shown.
+    // Shows the guide step on `target` after `delay` seconds, in place of the
+    // map's own guide host; false when it was not shown.
     static inline std::function<bool(int guideId, engine::Object* target, float delay)> showGuide;
     // Starts the opening story placed under the map.
     static inline std::function<void(engine::Object& story)> startLaunchStory;
@@ -44,8 +46,9 @@ public:
     engine::Ref<engine::Button> daZhuanPanBtn, freeDiamondBtn, storyBookBtn, comeSoonBtn;
     engine::Ref<MapStoreBtn> jianBingBtn;
     engine::Ref<engine::Object> lauchStoryRoot;
+    engine::Ref<gameplay::GuideInNormalUI> guideUI;
     FIELDS(achievementBtn, taskBtn, settingBtn, communityBtn, shopBtn, daZhuanPanBtn, freeDiamondBtn,
-           storyBookBtn, comeSoonBtn, jianBingBtn, lauchStoryRoot)
+           storyBookBtn, comeSoonBtn, jianBingBtn, lauchStoryRoot, guideUI)
 
     int curAdIndex = -1;
     // What the entry sequence opened, for the record; the last first.
@@ -77,6 +80,7 @@ protected:
 
 private:
     void InitUI();
+    bool ShowGuide(int id, engine::Object* target, float delay);
     engine::Routine HandleEntryProcess();
     engine::Routine RemoveEntryCover();
     engine::Routine PlayLaunchStory();

@@ -1,5 +1,6 @@
 #include "meta/map/map_layout.h"
 
+#include "meta/map/map_store_btn.h"
 #include "meta/map/map_tables.h"
 
 #include "shell/app/server_config.h"
@@ -12,7 +13,9 @@
 
 #include <glm/geometric.hpp>
 
+#include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace meta::map {
 
@@ -43,6 +46,36 @@ StoreNumber MapInitPosAdapter::OpeningStore() {
 }
 
 void MapInitPosAdapter::OnCreate() { transform().SetLocalPosition(GetLocationShopPos(OpeningStore())); }
+
+// The table places a store for a screen 1334 units wide; on a narrower one
+// (4:3 is 1000 wide) the first store would stand half off its edge. Once the
+// screen has its size, the store is brought just into view.
+void MapInitPosAdapter::LateUpdate() {
+    if (fitted_) return;
+    fitted_ = true;
+    KeepInView(OpeningStore());
+}
+
+void MapInitPosAdapter::KeepInView(StoreNumber store) {
+    constexpr float kStallHalfWidth = 150;  // half a stall and a little street
+    engine::Object* viewport = object().parent();
+    engine::RectTransform* content = object().rect();
+    if (!viewport || !viewport->rect() || !content) return;
+    std::optional<float> stallX;
+    for (auto* stall : object().GetAllInChildren<MapStoreBtn>(true))
+        if (stall->gameType == store) stallX = stall->transform().localPosition().x;
+    for (auto* stall : object().GetAllInChildren<MapHideStoreBtn>(true))
+        if (stall->gameType == store) stallX = stall->transform().localPosition().x;
+    float halfView = viewport->rect()->rect().z / 2;
+    float limit = halfView - kStallHalfWidth;
+    if (!stallX || limit <= 0) return;
+    glm::vec3 at = transform().localPosition();
+    float onScreen = at.x + *stallX;
+    at.x += std::clamp(onScreen, -limit, limit) - onScreen;
+    float reach = std::max(content->rect().z / 2 - halfView, 0.0f);
+    at.x = std::clamp(at.x, -reach, reach);
+    transform().SetLocalPosition(at);
+}
 
 // ---- Walkers ----
 

@@ -25,8 +25,15 @@ public:
     // The store the map opens at: the one in progress, or a festival store on offer at the end of the line.
     static gameplay::StoreNumber OpeningStore();
 
+    // Moves the street so that the store's stall stands whole in view, as far as the street reaches.
+    void KeepInView(gameplay::StoreNumber store);
+
 protected:
     void OnCreate() override;
+    void LateUpdate() override;
+
+private:
+    bool fitted_ = false;
 };
 
 // A walker: seven starting points with a walking distance each, weighted by

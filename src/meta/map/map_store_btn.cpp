@@ -191,7 +191,12 @@ int MapFestivalBtn::LeftDays(int64_t endTime, int64_t now) {
 void MapFestivalBtn::UpdateTimeTxt() {
     shell::ServerTimeMgr* clock = shell::ServerTimeMgr::Instance();
     leftDay = LeftDays(endTime, clock ? clock->curTime() : 0);
-    SetText(timeTxt, Term("left") + std::to_string(leftDay) + Term("day"));
+    SetText(timeTxt, LeftDaysText(leftDay));
+}
+
+std::string MapFestivalBtn::LeftDaysText(int days) {
+    if (days == 1) return Term("left_one_day");
+    return Term("left") + std::to_string(days) + Term("day");
 }
 
 void MapFestivalBtn::OnTimeBtn() { RefuseTip("tips_n1_time_limite"); }

@@ -14,6 +14,7 @@
 #include "engine/ui/text.h"
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -72,6 +73,8 @@ public:
     void OnTimeBtn();
     // Whole days left, at least 1 and at most 100.
     static int LeftDays(int64_t endTime, int64_t now);
+    // The label for that many days; one day has a wording of its own.
+    static std::string LeftDaysText(int days);
 
 protected:
     void StartStep() override;

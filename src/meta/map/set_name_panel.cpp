@@ -7,7 +7,7 @@
 
 #include "shell/data/user_data_mgr.h"
 
-#include "meta/economy/term_text.h"
+#include "framework/ui/term_label.h"
 
 #include "engine/scene/object.h"
 #include "engine/ui/utf8.h"
@@ -50,7 +50,7 @@ void SetNamePanel::OnDestroy() {
 
 void SetNamePanel::OnInput(const std::string& text) {
     if (!curStoreTxt) return;
-    if (auto* term = curStoreTxt->object().Get<TermText>()) term->SetEnabled(false);
+    if (auto* term = curStoreTxt->object().Get<framework::ui::TermLabel>()) term->SetEnabled(false);
     curStoreTxt->richText = false;
     curStoreTxt->SetText(text);
 }

@@ -1,6 +1,6 @@
 #include "meta/map/store_icons.h"
 
-#include "meta/economy/term_text.h"
+#include "framework/ui/term_label.h"
 #include "meta/map/map_tables.h"
 
 #include "shell/data/store_keys.h"
@@ -15,8 +15,8 @@ void ShowStoreName(const engine::Ref<engine::Text>& label, gameplay::StoreNumber
     if (!label) return;
     label->richText = false;  // a typed name is shown as typed, never read as markup
     std::string name = IsMainLineStore(store) ? shell::UserDataMgr::Instance().GetStoreName(store) : "";
-    auto* term = label->object().Get<TermText>();
-    if (!term) term = &label->object().Add<TermText>();
+    auto* term = label->object().Get<framework::ui::TermLabel>();
+    if (!term) term = &label->object().Add<framework::ui::TermLabel>();
     term->term = StoreTerm(store);
     term->SetEnabled(name.empty());
     if (name.empty())

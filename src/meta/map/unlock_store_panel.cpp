@@ -1,8 +1,8 @@
 #include "meta/map/unlock_store_panel.h"
 
+#include "framework/ui/term_label.h"
 #include "meta/economy/economy_hooks.h"
 #include "meta/economy/economy_ui.h"
-#include "meta/economy/term_text.h"
 #include "meta/map/map_store_btn.h"
 #include "meta/map/map_tables.h"
 
@@ -274,7 +274,7 @@ engine::Routine UnlockStoreAnimPanel::Go() {
     std::string target = label ? label->text : std::string();
     engine::Color colour = label ? label->color : engine::Color::White();
     if (label) {
-        if (auto* term = label->object().Get<TermText>()) term->SetEnabled(false);
+        if (auto* term = label->object().Get<framework::ui::TermLabel>()) term->SetEnabled(false);
         label->SetColor(colour.WithAlpha(0));
     }
     co_await engine::Wait(0.5);

@@ -13,6 +13,8 @@ public:
     virtual void Selection() = 0;
     // A light tap, as when food lands.
     virtual void Light() = 0;
+    // A firmer knock, as when a result's star lands.
+    virtual void Medium() = 0;
 };
 
 class RumbleHaptics final : public Haptics {
@@ -21,6 +23,7 @@ public:
     bool Available() override;
     void Selection() override { Rumble(0.25f, 30); }
     void Light() override { Rumble(0.4f, 60); }
+    void Medium() override { Rumble(0.6f, 90); }
 
 private:
     void Rumble(float strength, unsigned milliseconds);

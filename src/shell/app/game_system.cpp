@@ -3,6 +3,7 @@
 #include "shell/app/entry_rules.h"
 #include "shell/app/server_config.h"
 #include "shell/app/shell_hooks.h"
+#include "shell/data/game_setting.h"
 #include "shell/data/game_util.h"
 #include "shell/data/user_data_mgr.h"
 #include "shell/data/user_defaults.h"
@@ -14,7 +15,6 @@
 #include "shell/progress/progress_hooks.h"
 #include "shell/progress/server_time_mgr.h"
 #include "shell/progress/task_mgr.h"
-#include "shell/screens/game_setting.h"
 #include "shell/stages/stages.h"
 #include "shell/stages/transition.h"
 

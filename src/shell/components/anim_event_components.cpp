@@ -22,7 +22,8 @@ void AnimEventReciver::Raise(std::string name, std::vector<std::any> parameters)
 void AnimEventReciver::OnCreate() {
     _animator.Reset(object().Get<engine::Animator>());
     if (auto* skeleton = object().Get<engine::Skeleton>())
-        clipEvents_ = skeleton->events.Connect([this](const engine::SkeletonEvent& event) { Dispatch(event); });
+        clipEvents_ =
+            skeleton->events.Connect([this](const engine::SkeletonEvent& event) { Dispatch(event); });
 }
 
 void AnimEventReciver::Dispatch(const engine::SkeletonEvent& event) {

@@ -238,6 +238,7 @@
     X(level_list_endless)               \
     X(endless_best)                     \
     X(endless_title)                    \
+    X(endless_hint_text)                \
     X(confirm_delete_account)           \
     X(confirm_exchange_coin)            \
     X(confirm_exit_game)                \

@@ -1,10 +1,10 @@
 #include "shell/screens/setting_panel.h"
 
+#include "shell/data/game_setting.h"
 #include "shell/data/user_data_mgr.h"
 #include "shell/login/cloud_save_link.h"
 #include "shell/login/login_checks.h"
 #include "shell/login/social_login_mgr.h"
-#include "shell/screens/game_setting.h"
 #include "shell/screens/pop_helpers.h"
 
 #include "gameplay/bus/game_event.h"

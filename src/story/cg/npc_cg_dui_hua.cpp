@@ -25,7 +25,7 @@ std::shared_ptr<const engine::Sprite> VisitorHead(engine::Component& owner, NpcT
     if (!library || !IsVisitor(type)) return nullptr;
     try {
         return std::static_pointer_cast<const engine::Sprite>(
-            library->Load(engine::Sprite::kKind, "story/heads/" + std::string(TextWord(type))));
+            library->Load(engine::Sprite::kKind, "story/visitors/" + std::string(TextWord(type)) + "_icon"));
     } catch (const std::exception& e) {
         engine::log::Error("no head picture of {}: {}", engine::EnumName(type), e.what());
         return nullptr;

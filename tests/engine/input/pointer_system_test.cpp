@@ -172,7 +172,8 @@ TEST_F(PointerSystemTest, WithMultiTouchOffASecondFingerIsIgnoredUntilItLifts) {
     Down(ScreenOf(right), 2);  // alone now: it counts
     Up(ScreenOf(right), 2);
     Frame();
-    EXPECT_EQ(Presses(), (Lines{"left:down", "left:up", "left:click", "right:down", "right:up", "right:click"}));
+    EXPECT_EQ(Presses(),
+              (Lines{"left:down", "left:up", "left:click", "right:down", "right:up", "right:click"}));
 }
 
 TEST_F(PointerSystemTest, EnterAndExitFollowTheMouseAndTheFinger) {

@@ -1,8 +1,8 @@
 #include "framework/ui/dialog.h"
-#include "framework/ui/term_label.h"
 #include "engine/input/pointer_event.h"
 #include "framework/plugins/command_binders.h"
 #include "framework/plugins/object_lists.h"
+#include "framework/ui/term_label.h"
 #include "ui_fixture.h"
 
 #include "engine/ui/text.h"

@@ -53,7 +53,7 @@ TEST_F(ListTest, ScrollsTheItemsRowToTheTopAsFarAsTheContentReaches) {
         list.Clear(true);
         list.SetList(Items(c.items), true, false);
         list.ScrollItemToViewPort(c.index, 5);
-        EXPECT_FLOAT_EQ(content.transform().localPosition().y, c.y) << c.items << " items, item " << c.index;
+        EXPECT_FLOAT_EQ(content.rect()->anchoredPosition().y, c.y) << c.items << " items, item " << c.index;
     }
     EXPECT_EQ(list.GetRows(), 1);
     EXPECT_EQ(list.GetListItemByIndex(5), nullptr) << "outside the list";

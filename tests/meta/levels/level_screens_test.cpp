@@ -25,6 +25,7 @@ using gameplay::LevelState;
 using gameplay::StoreNumber;
 using meta::levels::EndlessLevelDetailPanel;
 using meta::levels::LevelDetailPanel;
+using meta::levels::LevelListItem;
 using meta::levels::LevelListPanel;
 using UD = shell::UserDefaults;
 
@@ -72,7 +73,13 @@ TEST_F(LevelScreens, AFreshListOpensOnTheFirstLevelWithTheRestLocked) {
     EXPECT_FALSE(Shown(first.lockIcon.get()));
     auto& second = *list.items[1];
     EXPECT_TRUE(Shown(second.lockIcon.get()));
-    EXPECT_TRUE(Shown(second.npcIcon.get())) << "a story visitor comes in level 102";
+    ASSERT_TRUE(second.npcIcon);
+    EXPECT_TRUE(Shown(&second.npcIcon->object())) << "a story visitor comes in level 102";
+    EXPECT_FALSE(Shown(&first.npcIcon->object())) << "an open level shows no visitor";
+    auto* head = second.npcIcon->object().Get<engine::Image>();
+    EXPECT_LT(head->color.r, 0.5f) << "a visitor still to come is a dark outline";
+    EXPECT_EQ(head->sprite, second.npcIcon->icons[size_t(gameplay::NpcType::Boss) - 1])
+        << "level 102 brings the boss";
     EXPECT_EQ(TextOf(list.processTxt), "0");
 
     Tap(second.button);
@@ -86,6 +93,34 @@ TEST_F(LevelScreens, AFreshListOpensOnTheFirstLevelWithTheRestLocked) {
     ASSERT_TRUE(detail);
     EXPECT_EQ(TextOf(detail->levelIndexTxt), "1-1");
     EXPECT_EQ(data.curChooseLevelIndex, 101);
+}
+
+// What a player sees: the row of the next level starts the view, and the
+// tiles are drawn, open ones orange and locked ones grey.
+TEST_F(LevelScreens, TheListShowsTheRowOfTheNextLevelDrawn) {
+    Win(101, 110, 3);
+    data.ForceSetLevelState(LevelNumber{111}, LevelState::Open);
+    LevelListPanel& list = OpenList(101);
+    ASSERT_EQ(list.focus, 10);
+    Settle(1);
+    DrawFrame();
+
+    auto top = [](const engine::Object& o) { return o.rect()->WorldCorners()[1].y; };
+    const engine::Object& view = list.levelsList->object();
+    EXPECT_NEAR(top(list.items[10]->object()), top(view) - 10, 0.5f) << "the focused row starts the view";
+
+    // A point on a tile's board, clear of its number and stars, in screen pixels.
+    auto board = [&](const LevelListItem& item) {
+        glm::vec3 at = item.object().rect()->TransformPoint({-55, 20, 0});
+        return Pixel(int(667 + at.x), int(375 - at.y));
+    };
+    uint32_t open = board(*list.items[10]), locked = board(*list.items[11]);
+    auto red = [](uint32_t c) { return int(c >> 24); };
+    auto green = [](uint32_t c) { return int(c >> 16 & 0xff); };
+    auto blue = [](uint32_t c) { return int(c >> 8 & 0xff); };
+    EXPECT_GT(red(open) - blue(open), 100) << std::hex << open << ": the open tile is orange";
+    EXPECT_LT(std::abs(red(locked) - blue(locked)), 40) << std::hex << locked << ": the locked tile is grey";
+    EXPECT_LT(green(locked), 230) << std::hex << locked << ": not the panel behind it";
 }
 
 TEST_F(LevelScreens, AStoreWonThroughoutFocusesTheEndlessLevelAndTakesUpItsGuide) {

@@ -3,11 +3,15 @@
 
 #include "map_fixture.h"
 
+#include "meta/levels/endless_level_hint_panel.h"
+#include "meta/levels/level_list_panel.h"
 #include "meta/map/set_name_panel.h"
 #include "meta/map/unlock_store_panel.h"
 
 #include "actions/effects/web_link.h"
+#include "framework/assets/asset_bundle_manager.h"
 #include "gameplay/bus/game_driver.h"
+#include "support/temporary_folder.h"
 
 namespace {
 
@@ -40,6 +44,19 @@ TEST_F(MapScreens, TheStreetStandsWithEveryStoreAndScrollsToEach) {
         ScrollTo(map, store);
         DrawFrame();
         Keep("map_street_" + std::to_string(store));
+    }
+}
+
+TEST_F(MapScreens, TheStoreInProgressStandsWholeOnANarrowScreen) {
+    for (int width : {1334, 1000}) {  // 16:9, then 4:3
+        SCOPED_TRACE(width);
+        SetScreen(width, 750);
+        MainPanel& map = Map();
+        const engine::Object& stall = Stall(map, "JianBing").object();
+        auto corners = stall.rect()->WorldCorners();
+        EXPECT_GE(corners[0].x, -width / 2.0f);
+        EXPECT_LE(corners[2].x, width / 2.0f);
+        CloseMap(map);
     }
 }
 
@@ -140,13 +157,17 @@ TEST_F(MapScreens, AFestivalStoreIsBoughtForCoinsAloneWhileItsFestivalIsOn) {
     CloseMap(closed);
 
     shell::ServerConfig.newYearOpen = true;
-    clock->InitWithServerTime(1740672000 - 3 * 86400 - 50);
+    constexpr int64_t kFestivalEnd = 1803744000;  // the map's end date for both festivals
+    clock->InitWithServerTime(kFestivalEnd - 3 * 86400 - 50);
     GiveKitchen("ChunJie");
     Pass(101, 336, 1);
     data.SetUserCoin(20000);
     MainPanel& map = Map();
     MapFestivalBtn& fair = Stall<MapFestivalBtn>(map, "ChunJie");
     EXPECT_EQ(TextOf(fair.timeTxt), "Ends in 3 days");
+    clock->InitWithServerTime(kFestivalEnd - 86400);
+    fair.UpdateTimeTxt();
+    EXPECT_EQ(TextOf(fair.timeTxt), "Ends in 1 day");
     Tap(fair.tapArea);
     UnlockFestivalStorePanel* panel = Top<UnlockFestivalStorePanel>();
     ASSERT_TRUE(panel);
@@ -275,12 +296,37 @@ TEST_F(MapScreens, WithoutItsOpeningStoryTheFirstLaunchGoesOnToTheMap) {
     };
     int coverLifted = 0;
     Listen(gameplay::GameEvent::Notify_Launch_Screen_Exit, coverLifted);
-    test::ExpectErrors missingStory;
+    // The game's bundles without the opening story's.
+    test::TemporaryFolder damaged("bundles");
+    struct Folders {
+        framework::AssetBundleFolders before = framework::AssetBundleManager::Folders();
+        ~Folders() { framework::AssetBundleManager::SetFolders(before); }
+    } folders;
+    std::filesystem::copy(folders.before.builtIn, damaged.path(), std::filesystem::copy_options::recursive);
+    ASSERT_TRUE(std::filesystem::remove(damaged.path() / "prefab/main/launch_story"));
+    framework::AssetBundleManager::SetFolders({damaged.path(), folders.before.assetRoot});
+    {
+        test::ExpectErrors missingStory;
+        MainPanel& map = Map(shell::MainEntryType::Launch_Game);
+        Settle(4.5);
+        EXPECT_EQ(coverLifted, 1);
+        EXPECT_TRUE(map.entryDone());
+        EXPECT_EQ(guides, std::vector<int>{1000});
+        EXPECT_FALSE(missingStory.messages.empty()) << "the missing bundle is named";
+    }
+}
+
+TEST_F(MapScreens, TheFirstGameGuideShowsOnTheMapsOwnHost) {
+    shell::UserDefaults::SetBool(shell::UserDefaults::Is_Played_Game_Story, true);
     MainPanel& map = Map(shell::MainEntryType::Launch_Game);
     Settle(4.5);
-    EXPECT_EQ(coverLifted, 1);
-    EXPECT_TRUE(map.entryDone());
-    EXPECT_EQ(guides, std::vector<int>{1000});
+    ASSERT_TRUE(map.guideUI && map.guideUI->guide);
+    EXPECT_TRUE(Shown(&map.guideUI->guide->object()));
+    const auto& step = map.guideUI->guide->guideData();
+    ASSERT_TRUE(step);
+    EXPECT_EQ(step->id, 1000);
+    EXPECT_EQ(step->target.get(), &Stall(map, "JianBing").tapArea->object());
+    EXPECT_FALSE(step->isAutoSaveData) << "the tap that starts the first level marks it done";
 }
 
 TEST_F(MapScreens, TheLaunchNoticeOpensOnlyAWebAddress) {
@@ -313,6 +359,32 @@ TEST_F(MapScreens, AJumpIntoALockedStoreWithoutItsKitchenOpensNothingButTheBoxSt
     EXPECT_EQ(map.opened, std::vector<std::string>{"smbx_panel"});
     EXPECT_EQ(data.autoJumpLevelIndex, -1);
     EXPECT_EQ(data.smbxCheckCounter, 0);
+}
+
+// Won up to the last ordinary level: the map invites the player once to the
+// endless level, and starting leads to the store's list with its guide pending.
+TEST_F(MapScreens, TheEndlessInvitationComesOnceAndLeadsToTheFirstStoresList) {
+    Pass(101, 124);
+    shell::UserDefaults::SetBool("Endless_Level_Hint", false);
+    Map();
+    auto* hint = Top<meta::EndlessLevelHintPanel>();
+    ASSERT_NE(hint, nullptr);
+    EXPECT_TRUE(shell::UserDefaults::GetBool("Endless_Level_Hint", false)) << "asked once per save";
+    EXPECT_FALSE(TextOf(hint->object().Find("text")->Get<engine::Text>()).empty());
+    Tap(hint->startBtn);
+    Tap(hint->startBtn);  // a second tap in the closing animation opens nothing more
+    auto* list = Top<meta::levels::LevelListPanel>();
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(shell::UserDataMgr::Instance().curChooseGameType, gameplay::StoreNumber{101});
+
+    // Declined, it only closes.
+    meta::EndlessLevelHintPanel& declined =
+        Open<meta::EndlessLevelHintPanel>("prefab/main/endless_level_hint", "endless_level_hint_panel");
+    shell::UserDataMgr::Instance().isNeedGuideTapEndlessLevel = false;
+    Tap(declined.noBtn);
+    Settle(1);
+    EXPECT_FALSE(shell::UserDataMgr::Instance().isNeedGuideTapEndlessLevel);
+    EXPECT_EQ(Top<meta::levels::LevelListPanel>(), list);
 }
 
 }  // namespace

@@ -181,7 +181,8 @@ TEST_F(UpgradeScreens, AtTheTopGradeNothingIsRecommendedAndTheCardSaysSo) {
     EXPECT_EQ(Tip(), "Fully upgraded!");
 }
 
-// Pictures of the panel on a fresh kitchen and on a finished one, and of a confirmation.
+// Pictures of the panel on a fresh kitchen and on a finished one, of a
+// confirmation and of the purchase under way.
 TEST_F(UpgradeScreens, Pictures) {
     TopBar();
     OpenItems({"Jian_Bing_Guo", "Jian_Bing_Dan", "You_Tiao", "Dou_Jiang", "Dou_Jiang_Ji"});
@@ -193,7 +194,11 @@ TEST_F(UpgradeScreens, Pictures) {
     Settle(1);
     DrawFrame();
     Keep("upgrade_confirm");
-    Tap(SystemTop<UpgradeConfirmPanel>()->closeBtn);
+    Tap(SystemTop<UpgradeConfirmPanel>()->upgradeBtn);
+    Frames(9);  // the card's pop and its effect under way
+    DrawFrame();
+    Keep("upgrade_purchase");
+    Settle(1);
     Tap(fresh.closeBtn);
     Settle(1);
 

@@ -36,8 +36,8 @@ protected:
 
     BackendClient Client(const std::string& origin, const std::string& retryOrigin,
                          BackendTimeouts timeouts = kQuick) {
-        return BackendClient(web, {origin, retryOrigin}, test::TestPhrases(),
-                             [] { return std::string("p1"); }, 314, timeouts);
+        return BackendClient(
+            web, {origin, retryOrigin}, test::TestPhrases(), [] { return std::string("p1"); }, 314, timeouts);
     }
     BackendResult Config(BackendClient& client) {
         return test::Exchange(web, [&](auto done) { client.ReadConfiguration(done); });

@@ -91,8 +91,9 @@ TEST_F(AnimEventsTest, AttachSlotsAndTheWorldMarker) {
 TEST_F(AnimEventsTest, ARegisteredClipEventCallsTheReceiverOnceHoweverOftenItIsRegistered) {
     engine::Object& hero = world.CreateObject("hero");
     auto& skeleton = hero.Add<engine::Skeleton>();
-    skeleton.SetRig(engine::Rig::FromJson("hero", engine::Json::parse(R"({"bones": [{"name": "root"}]})")),
-                    engine::ClipSet::FromJson("moves", engine::Json::parse(R"({"clips": {"jump": {"length": 1},
+    skeleton.SetRig(
+        engine::Rig::FromJson("hero", engine::Json::parse(R"({"bones": [{"name": "root"}]})")),
+        engine::ClipSet::FromJson("moves", engine::Json::parse(R"({"clips": {"jump": {"length": 1},
                         "jump_high": {"length": 1}}})")));
     auto& animator = hero.Add<engine::Animator>();
     engine::AnimatorState jump;
@@ -103,7 +104,8 @@ TEST_F(AnimEventsTest, ARegisteredClipEventCallsTheReceiverOnceHoweverOftenItIsR
     animator.defaultState = "leap";
     auto& receiver = hero.Add<AnimEventReciver>();
     std::vector<std::string> heard;
-    auto listening = receiver.AnimEventHandler.Connect([&](const AnimEvtParam& e) { heard.push_back(e.EventName); });
+    auto listening =
+        receiver.AnimEventHandler.Connect([&](const AnimEvtParam& e) { heard.push_back(e.EventName); });
 
     receiver.RegistAnimationEvent("jump", "OnAttack");
     receiver.RegistAnimationEvent("jump", "OnAttack");

@@ -14,8 +14,8 @@
 #include "shell/progress/task_mgr.h"
 
 #include "engine/scene/object.h"
-#include "framework/ui/ui_overlay.h"
 #include "engine/scene/world.h"
+#include "framework/ui/ui_overlay.h"
 
 #include <algorithm>
 #include <memory>

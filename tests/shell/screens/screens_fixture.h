@@ -5,6 +5,7 @@
 // test gives. Frames are drawn offscreen, so a test can keep a picture.
 
 #include "engine/render/draw_fixture.h"
+#include "support/counting_haptics.h"
 #include "support/temporary_folder.h"
 
 #include "engine/assets/asset_library.h"
@@ -41,16 +42,6 @@
 #include <string>
 
 namespace test {
-
-// A vibration motor that counts its ticks.
-class CountingHaptics : public platform::services::Haptics {
-public:
-    bool present = true;
-    int ticks = 0;
-    bool Available() override { return present; }
-    void Selection() override { ++ticks; }
-    void Light() override { ++ticks; }
-};
 
 // The cloud save as the test answers it: each request waits for Answer*.
 struct ScriptedCloud {

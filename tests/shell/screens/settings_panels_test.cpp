@@ -1,7 +1,7 @@
 // The settings, the language chooser and the login chooser.
 #include "screens_fixture.h"
 
-#include "shell/screens/game_setting.h"
+#include "shell/data/game_setting.h"
 #include "shell/screens/language_choice.h"
 #include "shell/screens/language_setting_panel.h"
 #include "shell/screens/setting_login_panel.h"

@@ -1,0 +1,261 @@
+#include "devtools/debug/node_items.h"
+
+#include "devtools/debug/debug_gui.h"
+#include "devtools/debug/scene_profiler.h"
+#include "devtools/debug/scene_query.h"
+
+#include "engine/render/camera.h"
+#include "engine/scene/world.h"
+#include "engine/ui/image.h"
+#include "engine/ui/mask.h"
+#include "engine/ui/raw_image.h"
+#include "engine/ui/text.h"
+
+#include <algorithm>
+
+namespace devtools {
+namespace {
+
+template <class T>
+bool HasActive(engine::Object& node) {
+    return node.GetInChildren<T>() != nullptr;
+}
+
+// Whether an enabled camera lets the renderer's layer through.
+bool Seen(const engine::Drawable& renderer, const std::vector<engine::Camera*>& cameras) {
+    if (!renderer.enabled()) return false;
+    for (const engine::Camera* camera : cameras) {
+        if (camera->Sees(renderer.object().layer())) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+// ---- The provider ----
+
+void BuiltinItems::providerNodeItems(ProfilerTreeNode& row, engine::Object& node,
+                                     std::vector<engine::Object*>& items) {
+    if (!itemsList_) {
+        itemsList_.emplace();
+        for (NodeItemBase* item : object().GetAllInChildren<NodeItemBase>(true))
+            itemsList_->emplace_back(item);
+    }
+    for (auto& source : *itemsList_) {
+        if (!source || !source->checkEnable(node)) continue;
+        engine::Object& made = world().Clone(source->object(), &row.object());
+        made.SetActive(source->object().activeSelf());
+        if (auto* item = dynamic_cast<NodeItemBase*>(made.Get(source->GetClass())))
+            item->initHierarchyNode(row);
+        items.push_back(&made);
+    }
+}
+
+// ---- Counters ----
+
+void NodeItemCounter::OnStart() {
+    txt_ = info ? info->text : std::string();
+    if (!tog) return;
+    tog->onValueChanged
+        .Connect([self = engine::Ref(this)](bool on) {
+            if (self) self->doTog(on);
+        })
+        .Release();
+}
+
+void NodeItemCounter::Update() {
+    engine::Object* root = target();
+    if (!tog || !tog->isOn || !root) return;
+    Collect(*root, objSet_);
+    if (info) info->SetText(txt_ + "\n" + DebugGUI::NumberToString(int64_t(objSet_.size())));
+}
+
+void NodeItemCounter::doTog(bool on) {
+    if (on) return;  // counting resumes in the next frame
+    objSet_.clear();
+    if (info) info->SetText(txt_);
+}
+
+void TreeItemGameObjectSt::Collect(engine::Object& root, std::set<const void*>& seen) {
+    if (!root.activeInHierarchy()) return;
+    seen.insert(&root);
+    for (const auto& child : root.children()) Collect(*child, seen);
+}
+
+bool TreeItemCanvasRenderSt::checkEnable(engine::Object& node) { return HasActive<engine::Graphic>(node); }
+
+void TreeItemCanvasRenderSt::Collect(engine::Object& root, std::set<const void*>& seen) {
+    for (engine::Graphic* graphic : root.GetAllInChildren<engine::Graphic>())
+        seen.insert(graphic->material.get());
+}
+
+bool TreeItemRenderSt::checkEnable(engine::Object& node) { return HasActive<engine::Drawable>(node); }
+
+void TreeItemRenderSt::Collect(engine::Object& root, std::set<const void*>& seen) {
+    auto cameras = engine::Camera::SortedCameras(world());
+    for (engine::Drawable* renderer : root.GetAllInChildren<engine::Drawable>()) {
+        if (Seen(*renderer, cameras)) seen.insert(renderer->material.get());
+    }
+}
+
+// ---- Render-cost tests ----
+
+void NodeItemCap::OnStart() {
+    if (!btn_test) return;
+    btn_test->onClick
+        .Connect([self = engine::Ref(this)] {
+            if (self) self->doTest();
+        })
+        .Release();
+}
+
+void NodeItemCap::OnDestroy() {
+    if (btn_test) {
+        if (auto* image = dynamic_cast<engine::RawImage*>(btn_test->targetGraphic.get()))
+            image->SetTexture(nullptr);
+    }
+    if (texture_) engine::RenderTexture::ReleaseTemporary(std::move(texture_));
+}
+
+void NodeItemCap::doTest() {
+    if (target()) StartRoutine(doTestThread(kSteps));
+}
+
+engine::Routine NodeItemCap::doTestThread(int steps) {
+    engine::RenderTexture& texture = getTexture();
+    float total = 0;
+    for (int i = 0; i < steps; ++i) {
+        if (!target()) co_return;  // the object went during the test
+        float value = doTestStep(texture);
+        if (txt_test) txt_test->SetText(DebugGUI::Grouped(value, 3));
+        total += value;
+        co_await engine::NextFrame();
+    }
+    if (txt_test) txt_test->SetText(DebugGUI::Grouped(total / float(steps), 3));
+}
+
+engine::RenderTexture& NodeItemCap::getTexture() {
+    if (!texture_) {
+        glm::ivec2 size = engine::ScreenSize();
+        texture_ = engine::RenderTexture::GetTemporary(size.x, size.y);
+        if (btn_test) {
+            if (auto* image = dynamic_cast<engine::RawImage*>(btn_test->targetGraphic.get()))
+                image->SetTexture(texture_->texture());
+        }
+    }
+    return *texture_;
+}
+
+bool TreeItemRenderCap::checkEnable(engine::Object& node) { return HasActive<engine::Drawable>(node); }
+
+float TreeItemRenderCap::doTestStep(engine::RenderTexture& texture) {
+    engine::Object* root = target();
+    if (!root) return 0;
+    return SceneProfiler::dumpRender(world(), root->GetAllInChildren<engine::Drawable>(), texture,
+                                     kRepetitions) *
+           1000;
+}
+
+bool TreeItemUICap::checkEnable(engine::Object& node) { return HasActive<engine::Graphic>(node); }
+
+float TreeItemUICap::doTestStep(engine::RenderTexture& texture) {
+    engine::Object* root = target();
+    if (!root) return 0;
+    return SceneProfiler::dumpUI(world(), root->GetAllInChildren<engine::Graphic>(), texture, kRepetitions) *
+           1000;
+}
+
+// ---- Selectors ----
+
+void NodeItemSelector::OnStart() {
+    values_.assign(1, std::nullopt);
+    for (const std::string& shader : shaders) values_.emplace_back(shader);
+    if (!dop_selector) return;
+    std::vector<std::string> labels{"default"};
+    for (const auto& value : values_) labels.push_back(value ? *value : std::string(kNotDrawn));
+    dop_selector->ClearOptions();
+    dop_selector->AddOptions(labels);
+    dop_selector->SetValue(0, false);
+    dop_selector->onChanged
+        .Connect([self = engine::Ref(this)](int index) {
+            if (self) self->doUpdateImgMat(index);
+        })
+        .Release();
+}
+
+void NodeItemSelector::OnDestroy() { revertDefault(); }
+
+void NodeItemSelector::doUpdateImgMat(int index) {
+    int count = setProperty(index);
+    auto* caption = dop_selector ? dynamic_cast<engine::Text*>(dop_selector->captionText.get()) : nullptr;
+    if (caption) caption->SetText(std::to_string(count) + "+" + caption->text);
+}
+
+int NodeItemSelector::setProperty(int index) {
+    if (index <= 0 || index > int(values_.size())) {
+        revertDefault();
+        return 0;
+    }
+    const auto& value = values_[size_t(index - 1)];
+    if (!cache_) {
+        engine::Object* root = target();
+        if (!root) return 0;  // nothing to change once the object is gone
+        cache_.emplace();
+        for (engine::Component* comp : Candidates(*root)) {
+            // A mask's own graphic gives the shape of what it shows, and stays as it is.
+            if (comp->object().Get<engine::Mask>()) continue;
+            cache_->push_back({engine::Ref(comp), MaterialOf(*comp), comp->enabled()});
+        }
+    }
+    for (Saved& saved : *cache_) {
+        if (saved.component) Apply(*saved.component, value);
+    }
+    return int(cache_->size());
+}
+
+void NodeItemSelector::Apply(engine::Component& comp, const std::optional<std::string>& shader) {
+    comp.SetEnabled(shader.has_value());
+    if (shader) {
+        auto own = std::find_if(cache_->begin(), cache_->end(),
+                                [&](const Saved& s) { return s.component.get() == &comp; });
+        MaterialOf(comp) = Made(own->material, *shader);
+    }
+    Changed(comp);
+}
+
+void NodeItemSelector::revertDefault() {
+    if (!cache_) return;
+    for (Saved& saved : *cache_) {
+        if (!saved.component) continue;
+        MaterialOf(*saved.component) = saved.material;
+        saved.component->SetEnabled(saved.enabled);
+        Changed(*saved.component);
+    }
+    cache_.reset();
+}
+
+std::shared_ptr<const engine::Material> NodeItemSelector::Made(const std::shared_ptr<const engine::Material>&,
+                                                               const std::string& shader) {
+    return engine::Material::Make(shader);
+}
+
+bool TreeItemRenderShader::checkEnable(engine::Object& node) { return HasActive<engine::Drawable>(node); }
+
+std::vector<engine::Component*> TreeItemRenderShader::Candidates(engine::Object& root) {
+    std::vector<engine::Component*> found;
+    for (engine::Drawable* renderer : root.GetAllInChildren<engine::Drawable>()) found.push_back(renderer);
+    return found;
+}
+
+std::shared_ptr<const engine::Material>& TreeItemRenderShader::MaterialOf(engine::Component& comp) {
+    return static_cast<engine::Drawable&>(comp).material;
+}
+
+std::shared_ptr<const engine::Material> TreeItemRenderShader::Made(
+    const std::shared_ptr<const engine::Material>& own, const std::string& shader) {
+    auto made = own ? std::make_shared<engine::Material>(*own) : std::make_shared<engine::Material>();
+    made->shader = shader;
+    return made;
+}
+
+}  // namespace devtools

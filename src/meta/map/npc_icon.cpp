@@ -1,0 +1,35 @@
+#include "meta/map/npc_icon.h"
+
+#include "shell/data/user_defaults.h"
+
+#include "engine/scene/enum_names.h"
+#include "engine/scene/object.h"
+#include "engine/ui/image.h"
+
+#include <fmt/format.h>
+
+namespace meta::map {
+
+namespace {
+// The outline of a visitor still to come: the head in the ink of the line art.
+constexpr engine::Color kLockedTint{0.29f, 0.16f, 0.10f, 0.85f};
+}  // namespace
+
+bool NpcIcon::IsUnlocked(gameplay::NpcType type) {
+    return shell::UserDefaults::GetBool(
+        fmt::format("{}_{}", shell::UserDefaults::Is_Npc_Unlock, engine::EnumName(type)));
+}
+
+void NpcIcon::Init(gameplay::NpcType type) {
+    int number = static_cast<int>(type);
+    if (number < 2 || number > static_cast<int>(icons.size())) {
+        number = 1;
+        type = gameplay::NpcType::Dog;
+    }
+    auto* image = object().Get<engine::Image>();
+    if (!image || icons.empty()) return;
+    image->SetSprite(icons[static_cast<size_t>(number - 1)]);
+    image->SetColor(IsUnlocked(type) ? engine::Color::White() : kLockedTint);
+}
+
+}  // namespace meta::map

@@ -1,0 +1,172 @@
+// The story book on its packed templates, as a player meets it: a visitor met
+// in a level shows its head, its page lists its chapters, and a chapter reads
+// line by line to its end; and every chapter of the story reads to its end.
+
+#include "dialogue_fixture.h"
+
+#include "story/book/story_book_npc.h"
+#include "story/book/story_book_pages.h"
+#include "story/book/story_book_panel.h"
+#include "story/book/story_dui_hua_list.h"
+#include "story/cg/npc_cg_dui_hua.h"
+#include "story/cg/scripted_scenes.h"
+
+#include "actions/action_ticker.h"
+
+#include "engine/scene/enum_names.h"
+#include "engine/ui/button.h"
+#include "support/character_kinds.h"
+
+namespace {
+
+using gameplay::NpcType;
+using story::StoryBookState;
+
+class StoryBook : public test::Dialogue {
+protected:
+    StoryBook() {
+        test::RegisterCharacterKinds();
+        world.CreateObject("actions").Add<actions::ZuvActionBehaviour>();  // the book's page turns and zoom
+        npc.isFestivalOpen = [](std::string_view) { return true; };
+    }
+
+    // What a level writes when its visitor has told a chapter.
+    void MeetInALevel(NpcType type, int chapter) {
+        npc.SetUnlock(type, true);
+        npc.SetStoryReadStateInGame(type, chapter, true);
+    }
+
+    void Open() {
+        auto made = std::static_pointer_cast<const engine::Template>(
+            library().LoadFrom("prefab/main/story_book/panel", "story_book_panel", engine::Template::kKind));
+        panel = world.Instantiate(*made, canvas).Get<story::StoryBookPanel>();
+        Wait(1);
+    }
+
+    story::StoryBookNpcIcon* Head(NpcType type) const {
+        for (auto* head : panel->entryPage->GetAllInChildren<story::StoryBookNpcIcon>(true))
+            if (head->type == type) return head;
+        return nullptr;
+    }
+
+    std::vector<story::StoryBookChapterItem*> Chapters() const {
+        std::vector<story::StoryBookChapterItem*> items;
+        for (const auto& entry : panel->detailPage->chapterList->GetListItemGroup())
+            if (entry) items.push_back(entry->Get<story::StoryBookChapterItem>());
+        return items;
+    }
+
+    story::StoryDuiHuaList& Reading() const { return *panel->detailPage->duiHuaList; }
+
+    // The first active component of a kind in the world.
+    template <class T>
+    T* Showing() {
+        for (const auto& scene : world.scenes()) {
+            for (const auto& root : scene->roots()) {
+                if (T* found = root->GetInChildren<T>()) return found;
+            }
+        }
+        return nullptr;
+    }
+
+    // Taps the reading on until its end box; false when it stops short. A
+    // picture or the cat's memory lies over the reading while it shows and
+    // takes the taps, as it would the player's.
+    bool ReadToTheEnd() {
+        story::StoryDuiHuaList& list = Reading();
+        engine::PointerEvent tap{};
+        for (int frames = 0; frames < 60 * 600; ++frames) {
+            if (list.curDuiHuaIndex > int(list.duiHuaData.size())) return true;
+            if (auto* memory = Showing<story::CatHuiYiDuiHua>())
+                memory->OnTapDuiHua();
+            else if (auto* picture = Showing<story::NpcCgDuiHua>())
+                picture->OnTap();
+            else if (list.isCanTap && !list.isInMoveAnim)
+                list.OnPointerUp(tap);
+            Frame();
+        }
+        return false;
+    }
+
+    story::StoryBookPanel* panel = nullptr;
+};
+
+TEST_F(StoryBook, AVisitorMetInALevelHasItsHeadItsChaptersAndAChapterThatReadsToItsEnd) {
+    MeetInALevel(NpcType::Girl, 1);
+    Open();
+    EXPECT_EQ(panel->curState, StoryBookState::NpcList);
+    story::StoryBookNpcIcon* girl = Head(NpcType::Girl);
+    ASSERT_NE(girl, nullptr);
+    EXPECT_TRUE(girl->headBtn->object().activeInHierarchy());
+    EXPECT_FALSE(girl->lockBtn->object().activeSelf());
+    EXPECT_TRUE(girl->newTips->activeSelf());
+    story::StoryBookNpcIcon* dog = Head(NpcType::Dog);
+    EXPECT_TRUE(dog->lockBtn->object().activeSelf() && !dog->headBtn->object().activeSelf());
+
+    girl->OnHeadBtn();
+    Wait(1.5);
+    EXPECT_EQ(panel->curState, StoryBookState::ChapterList);
+    EXPECT_FALSE(panel->entryPage->activeSelf());
+    EXPECT_EQ(panel->detailPage->npcName->text, npc.GetName(NpcType::Girl));
+    std::vector<story::StoryBookChapterItem*> chapters = Chapters();
+    ASSERT_EQ(chapters.size(), npc.GetChapterList(NpcType::Girl).size());
+    EXPECT_TRUE(chapters[0]->isUnlock);
+    EXPECT_TRUE(chapters[0]->title->object().activeSelf());
+    EXPECT_EQ(chapters[0]->title->text, npc.GetChapterList(NpcType::Girl)[0].title);
+    EXPECT_TRUE(chapters[0]->newTips->activeSelf());
+    EXPECT_FALSE(chapters[1]->isUnlock);
+    EXPECT_TRUE(chapters[1]->lockIcon->activeSelf());
+    ASSERT_NE(panel->detailPage->Model(), nullptr) << "the girl stands on her page";
+
+    chapters[0]->OnItem();
+    Wait(0.5);
+    EXPECT_EQ(panel->curState, StoryBookState::StoryPlay);
+    EXPECT_TRUE(Reading().object().activeInHierarchy());
+    EXPECT_FALSE(chapters[0]->newTips->activeSelf());
+    EXPECT_FALSE(girl->newTips->activeSelf());
+    EXPECT_EQ(Reading().duiHuaData.size(),
+              npc.GetDuiHuaList(NpcType::Girl, 1, story::NpcGameState::Before_Meal).size() +
+                  npc.GetDuiHuaList(NpcType::Girl, 1, story::NpcGameState::After_Meal).size());
+    ASSERT_TRUE(ReadToTheEnd());
+    // Each line in its speaker's box, with its words; then the end box.
+    const auto& boxes = Reading().contentRoot->children();
+    ASSERT_EQ(boxes.size(), Reading().duiHuaData.size() + 1);
+    for (size_t i = 0; i < Reading().duiHuaData.size(); ++i) {
+        auto* box = boxes[i]->Get<story::StoryBookDuiHuaItem>();
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(box->contentTxt->text, Reading().duiHuaData[i].content);
+        EXPECT_EQ(box->nameTxt->text, Reading().duiHuaData[i].name);
+    }
+    Wait(0.5);
+    boxes.back()->GetInChildren<engine::Button>(true)->onClick();
+    Wait(0.5);
+    EXPECT_EQ(panel->curState, StoryBookState::ChapterList);
+    EXPECT_TRUE(panel->detailPage->chapterList->object().activeSelf());
+}
+
+// Every chapter of every visitor, with all its lines, pictures and scenes.
+TEST_F(StoryBook, EveryChapterReadsToItsEnd) {
+    for (NpcType type : npc.GetNpcTypes())
+        for (const story::ChapterItemData& row : npc.GetChapterList(type)) MeetInALevel(type, row.index);
+    Open();
+    int read = 0;
+    for (NpcType type : npc.GetNpcTypes()) {
+        panel->OnTapNpcIcon(type);
+        Wait(1.5);
+        ASSERT_EQ(panel->curState, StoryBookState::ChapterList) << engine::EnumName(type);
+        for (story::StoryBookChapterItem* chapter : Chapters()) {
+            chapter->OnItem();
+            Wait(0.4);
+            EXPECT_TRUE(ReadToTheEnd()) << engine::EnumName(type) << " " << chapter->data.index;
+            ++read;
+            panel->OnBackBtn();
+            Wait(0.2);
+        }
+        panel->OnBackBtn();
+        Wait(1.5);
+        ASSERT_EQ(panel->curState, StoryBookState::NpcList);
+    }
+    EXPECT_EQ(read, 221);
+}
+
+}  // namespace
