@@ -4,7 +4,9 @@
 // test, and keeps to a finger's pace. Each recipe is one file under
 // recipes/<store>/ that registers itself with PLAYTEST_RECIPE.
 
+#include "gameplay/kit/done_base.h"
 #include "gameplay/kit/grades.h"
+#include "gameplay/kit/need_base.h"
 
 #include "engine/scene/object.h"
 
@@ -35,6 +37,24 @@ struct RecipeInfo {
 };
 
 bool RegisterRecipe(RecipeInfo info);
+
+// What recipes read in a kitchen: an order item still waiting for its food,
+// the shown components under a root, and where a holder of food is pressed.
+inline bool Waiting(const kit::NeedBase& need) {
+    return need.isActiveAndEnabled() && !need.isReceived && !need.isInDestroy && !need.flyingFood();
+}
+
+template <class T>
+std::vector<T*> Active(engine::Object& root) {
+    std::vector<T*> found;
+    for (T* item : root.GetAllInChildren<T>())
+        if (item->isActiveAndEnabled()) found.push_back(item);
+    return found;
+}
+
+inline engine::Object* TapTarget(kit::DoneBase& food) {
+    return food.tapItem ? &food.tapItem->object() : &food.object();
+}
 // The recipe of a store, or null when it has none.
 std::unique_ptr<Recipe> MakeRecipe(std::string_view store);
 std::vector<std::string_view> RecipeStores();

@@ -96,6 +96,7 @@ void Cooker::Revive() {
         ShowContent(true);
         SetShown(smokeDone, true);
         if (!recipe.sounds.burnt.empty()) StopSound(recipe.sounds.burnt);
+        OnRevived();
     }
     if (curState == CommonMakeState::Done && recipe.burnSeconds > 0 && daoJiShi) {
         engine::Ref<Cooker> self(this);
@@ -123,7 +124,10 @@ void Cooker::OnTapDone() {
 }
 
 void Cooker::ShowInstantEffect() {
-    if (instantCookEffect) world().Instantiate(*instantCookEffect, &object());
+    if (instantEffect) world().Destroy(*instantEffect);
+    instantEffect = {};
+    if (instantCookEffect)
+        instantEffect = engine::Ref<engine::Object>(&world().Instantiate(*instantCookEffect, &object()));
 }
 
 engine::Object* Cooker::PutIn(const std::shared_ptr<const engine::Template>& food) {
@@ -150,6 +154,8 @@ void Cooker::RestoreMake() {
     SetShown(smokeHu, false);
     if (burnt) world().Destroy(*burnt);
     burnt = {};
+    if (instantEffect) world().Destroy(*instantEffect);
+    instantEffect = {};
     if (daoJiShi) daoJiShi->Stop();
     ClearContent();
     StopWorkingSound();

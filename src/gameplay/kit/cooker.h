@@ -2,7 +2,8 @@
 // One cooker: a pot, a steamer, a griddle, a drink machine. It moves
 // Reset -> Making -> Done (-> Hu, burnt) and back to Reset only when emptied:
 // after its food left, after a throw-away, when the story visitor's order is
-// complete. Every reset hides its burnt food, its smokes and its ring.
+// complete. Every reset hides its burnt food, its smokes, its ring and the
+// instant-cook flash.
 //
 // A store's cooker describes its recipe (cook times by grade, burn time,
 // sounds, the level hook of its done moment) and writes its cooking steps as
@@ -79,6 +80,8 @@ protected:
     virtual void OnDoubleTap();
     // What a tap in Done does; by default the food inside is tapped as a holder.
     virtual void OnTapDone();
+    // Burnt food came back as done food on a revive.
+    virtual void OnRevived() {}
 
     void BeginMaking();
     void StartWorkingSound();
@@ -92,6 +95,7 @@ protected:
 
     SoundId workingSound = 0;
     engine::Ref<engine::Object> burnt;
+    engine::Ref<engine::Object> instantEffect;  // the instant-cook flash while it lasts
     Recipe recipe;
 };
 

@@ -1,5 +1,7 @@
 #include "gameplay/kit/src_base.h"
 
+#include "gameplay/level/store_level.h"
+
 #include "gameplay/kit/sound.h"
 #include "gameplay/level/game_level.h"
 #include "gameplay/running/game_logic.h"
@@ -24,6 +26,11 @@ bool SrcBase::IsDishOpen(int foodType) {
     if (!level) return false;
     auto& open = level->openFoodTypes;
     return std::find(open.begin(), open.end(), gameplay::FoodType(foodType)) != open.end();
+}
+
+bool SrcBase::IsFlagOn(std::string_view flag) {
+    auto* level = dynamic_cast<const gameplay::StoreLevel*>(gameplay::GameLogic::CurrentLevel());
+    return level && level->Flag(flag);
 }
 
 }  // namespace kit

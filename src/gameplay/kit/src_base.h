@@ -26,6 +26,8 @@ protected:
     void OnStart() override;
     // True when the running level opens this dish.
     static bool IsDishOpen(int foodType);
+    // True when the running level turns on this flag of its store.
+    static bool IsFlagOn(std::string_view flag);
 };
 
 }  // namespace kit

@@ -43,7 +43,7 @@ void Station::OnStart() {
     engine::Ref<Station> self(this);
     if (!plan.sourceEvent.empty()) {
         AddHandler(plan.sourceEvent, [self](const gameplay::EventPayload&) {
-            if (self) self->StartFirstFree();
+            if (self) self->OnSourceTap();
             return true;
         });
     }

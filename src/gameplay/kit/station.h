@@ -39,6 +39,8 @@ public:
     std::vector<Cooker*> Cookers() const;
     // Starts the first free cooker; false when none is free.
     bool StartFirstFree();
+    // The station's source was tapped; by default the first free cooker starts.
+    virtual void OnSourceTap() { StartFirstFree(); }
     bool isOpen() const { return open_; }
 
 protected:

@@ -37,7 +37,8 @@ TEST_F(MapScreens, TheStreetStandsWithEveryStoreAndScrollsToEach) {
     EXPECT_EQ(TextOf(first.nameTxt), "Pancake Stall");
     MapStoreBtn& second = Stall(map, "MiXian");
     EXPECT_TRUE(Shown(second.lockAnim.get()));
-    EXPECT_TRUE(Shown(second.comingSoon.get()));
+    EXPECT_FALSE(Shown(second.comingSoon.get()));  // the noodle kitchen is in the game too
+    EXPECT_TRUE(Shown(Stall(map, "RouJiaMo").comingSoon.get()));
     EXPECT_EQ(second.lockState(), MapStoreBtn::LockState::Standby);
     for (int store : {101, 601, 1001, 1401, 1701}) {
         ScrollTo(map, store);
@@ -61,16 +62,18 @@ TEST_F(MapScreens, TheStoreInProgressStandsWholeOnANarrowScreen) {
 
 TEST_F(MapScreens, AStoreWithoutItsKitchenTakesNoCoins) {
     Pass(101, 124);
-    data.SetUserCoin(5000);
+    data.SetStoreUnlocked(StoreNumber(201));
+    Pass(201, 232);
+    data.SetUserCoin(50000);
     MainPanel& map = Map();
-    MapStoreBtn& noodles = Stall(map, "MiXian");
-    EXPECT_EQ(noodles.lockState(), MapStoreBtn::LockState::Ready);
-    Tap(noodles.tapArea);
+    MapStoreBtn& buns = Stall(map, "RouJiaMo");
+    EXPECT_EQ(buns.lockState(), MapStoreBtn::LockState::Ready);
+    Tap(buns.tapArea);
     Frames(5);
     EXPECT_EQ(Tip(), "Coming soon!");
     EXPECT_FALSE(AnyPopOpen());
-    EXPECT_EQ(data.GetUserCoin(), 5000);
-    EXPECT_FALSE(data.GetStoreUnlocked(StoreNumber(201)));
+    EXPECT_EQ(data.GetUserCoin(), 50000);
+    EXPECT_FALSE(data.GetStoreUnlocked(StoreNumber(301)));
 }
 
 TEST_F(MapScreens, StarsWonUnlockTheNextStoreForTheLowPriceOnce) {

@@ -22,15 +22,23 @@ namespace {
 using gameplay::LevelConditionType;
 using meta::upgrades::UpgradeTable;
 
-// What a dish of this store is priced by: the dish's item, then one item per option digit.
-const std::map<int, std::vector<std::string>> kPricedBy = {
+// What a store's dish is priced by: the dish's item, then one item per option digit.
+using PricedBy = std::map<int, std::vector<std::string>>;
+const PricedBy kPancakeStall = {
     {11, {"Jian_Bing_Dan", "You_Tiao", "Sheng_Cai", "Xiao_Cong"}},
     {12, {"Dou_Jiang"}},
     {13, {"Yu_Mi"}},
     {14, {"Bao_Zi"}},
 };
+const PricedBy kNoodleStall = {
+    {21, {"Mi_Xian_Jiao_Tou", "Mi_Xian_Qing_Cai", "Mi_Xian_Ji_Dan"}},
+    {22, {"Zhou"}},
+    {23, {"Jian_Jiao", "Jian_Jiao_Jiang"}},
+    {24, {"Ba_Ba"}},
+};
 
 struct Kitchen {
+    PricedBy pricedBy;
     std::map<std::string, int> grades;
     std::set<std::string> open;
     int Grade(const std::string& item) const {
@@ -44,14 +52,14 @@ struct Kitchen {
 };
 
 // The items an order string is priced by, once per dish and option asked for.
-std::vector<std::string> PricedItems(const std::string& order) {
+std::vector<std::string> PricedItems(const PricedBy& pricedBy, const std::string& order) {
     std::vector<std::string> items;
     size_t start = 0;
     while (start <= order.size()) {
         size_t end = order.find(';', start);
         std::string dish = order.substr(start, end == std::string::npos ? std::string::npos : end - start);
         size_t star = dish.find('*');
-        const auto& by = kPricedBy.at(std::stoi(dish.substr(0, star)));
+        const auto& by = pricedBy.at(std::stoi(dish.substr(0, star)));
         items.push_back(by[0]);
         if (star != std::string::npos)
             for (size_t i = star + 1; i < dish.size() && i - star < by.size(); ++i)
@@ -64,7 +72,7 @@ std::vector<std::string> PricedItems(const std::string& order) {
 
 int OrderPrice(const std::string& order, const Kitchen& kitchen) {
     int price = 0;
-    for (const auto& item : PricedItems(order)) price += kitchen.Price(item);
+    for (const auto& item : PricedItems(kitchen.pricedBy, order)) price += kitchen.Price(item);
     return price;
 }
 
@@ -101,11 +109,12 @@ protected:
     Kitchen kitchen;
     int coins = 0, stepsBought = 0;
 
-    void SetUp() override {
-        KitchenScreens::SetUp();
-        table = library.Load<UpgradeTable>("stores/JianBing/upgrades");
-        levels = gameplay::LevelFactory::TableOf(*gameplay::StoreByKey("JianBing"));
+    // The store whose kitchen is bought into.
+    void Use(const std::string& store, const PricedBy& pricedBy) {
+        table = library.Load<UpgradeTable>("stores/" + store + "/upgrades");
+        levels = gameplay::LevelFactory::TableOf(*gameplay::StoreByKey(store));
         ASSERT_TRUE(table && levels);
+        kitchen = Kitchen{pricedBy, {}, {}};
     }
     const gameplay::LevelRow& Row(int level) { return *levels->Find(gameplay::LevelNumber{level}); }
 
@@ -130,60 +139,79 @@ protected:
         }
         return best;
     }
+
+    // Plays levels `first` to `last` with three stars, buying before each money
+    // level the cheapest steps that let its orders reach two stars (and what
+    // `before` names before its level), then spends what is left as the panel
+    // recommends; the story of the purchases.
+    std::string Walk(int first, int last, const std::map<int, std::string>& before) {
+        std::string log;
+        for (int level = first; level <= last; ++level) {
+            const gameplay::LevelRow& row = Row(level);
+            int had = coins;
+            std::string bought;
+            if (auto it = before.find(level); it != before.end()) {
+                EXPECT_TRUE(Buy(it->second, level)) << it->second << " pays from the coins at hand";
+                bought += " " + it->second;
+            }
+            if (row.fields.countConditionType == LevelConditionType::Money && row.fields.customerLimit > 0) {
+                std::set<std::string> used;
+                for (const auto& order : row.orders)
+                    for (const auto& item : PricedItems(kitchen.pricedBy, order)) used.insert(item);
+                while (BestTakings(row, kitchen) < row.fields.star2Count) {
+                    std::string next = Cheapest(used);
+                    EXPECT_FALSE(next.empty())
+                        << "level " << level << " cannot reach two stars with its whole kitchen";
+                    if (next.empty() || !Buy(next, level)) return log;
+                    bought += " " + next;
+                }
+                EXPECT_GE(BestTakings(row, kitchen), row.fields.star1Count) << level;
+            }
+            coins += ThreeStarPay(row, kitchen);
+            for (gameplay::UpgradeItem item : row.onPass.open)
+                kitchen.open.insert(shell::FindUpgradeItem(item)->name.data());
+            log += fmt::format("{}: {} coins,{} bought, {} after the level\n", level, had, bought, coins);
+        }
+        std::set<std::string> every;
+        for (const auto& row : table->items) every.insert(row.item);
+        while (true) {
+            std::string next = Cheapest(every);
+            if (next.empty() || coins < table->StepPrice(kitchen.Grade(next))) break;
+            Buy(next, last + 1);
+        }
+        const int allSteps = int(table->items.size()) * (UpgradeTable::kTopGrade - 1);
+        log += fmt::format("before the endless level: {} of {} steps bought, {} coins left\n", stepsBought,
+                           allSteps, coins);
+        EXPECT_GT(stepsBought * 3, allSteps * 2) << "most of the kitchen by the store's end\n" << log;
+        return log;
+    }
 };
 
 TEST_F(UpgradePrices, TheFirstStoreIsAffordableLevelByLevelAndEndsMostlyUpgraded) {
+    Use("JianBing", kPancakeStall);
     coins = data.GetUserCoin();
     EXPECT_EQ(coins, 1000);
     EXPECT_EQ(table->StepPrice(1), *Row(101).onPass.recommendCoins)
         << "the first level recommends the first step";
-    std::string log;
-    for (int level = 101; level <= 124; ++level) {
-        const gameplay::LevelRow& row = Row(level);
-        int before = coins;
-        std::string bought;
-        if (level == 103) {
-            ASSERT_TRUE(Buy("Jian_Bing_Guo", level)) << "the griddle tutorial pays from the starting coins";
-            bought += " Jian_Bing_Guo";
-        }
-        if (row.fields.countConditionType == LevelConditionType::Money && row.fields.customerLimit > 0) {
-            std::set<std::string> used;
-            for (const auto& order : row.orders)
-                for (const auto& item : PricedItems(order)) used.insert(item);
-            while (BestTakings(row, kitchen) < row.fields.star2Count) {
-                std::string next = Cheapest(used);
-                ASSERT_FALSE(next.empty())
-                    << "level " << level << " cannot reach two stars with its whole kitchen";
-                if (!Buy(next, level)) return;
-                bought += " " + next;
-            }
-            EXPECT_GE(BestTakings(row, kitchen), row.fields.star1Count) << level;
-        }
-        coins += ThreeStarPay(row, kitchen);
-        for (gameplay::UpgradeItem item : row.onPass.open)
-            kitchen.open.insert(shell::FindUpgradeItem(item)->name.data());
-        log += fmt::format("{}: {} coins,{} bought, {} after the level\n", level, before, bought, coins);
-    }
-    // What is left buys the cheapest steps, as the panel recommends them.
-    std::set<std::string> every;
-    for (const auto& row : table->items) every.insert(row.item);
-    while (true) {
-        std::string next = Cheapest(every);
-        if (next.empty() || coins < table->StepPrice(kitchen.Grade(next))) break;
-        Buy(next, 125);
-    }
-    const int allSteps = int(table->items.size()) * (UpgradeTable::kTopGrade - 1);
-    log += fmt::format("before the endless level: {} of {} steps bought, {} coins left\n", stepsBought,
-                       allSteps, coins);
-    std::cout << log;
-    EXPECT_GT(stepsBought * 3, allSteps * 2) << "most of the kitchen by the store's end\n" << log;
+    // The griddle tutorial pays from the starting coins.
+    std::cout << Walk(101, 124, {{103, "Jian_Bing_Guo"}});
+}
+
+// A player who starts the second store with an empty purse earns each step
+// its money levels need, from the recommended noodle pot on.
+TEST_F(UpgradePrices, TheSecondStoreIsAffordableFromNothing) {
+    Use("MiXian", kNoodleStall);
+    EXPECT_EQ(table->StepPrice(1), *Row(201).onPass.recommendCoins);
+    coins = 0;
+    std::cout << Walk(201, 232, {});
 }
 
 // These levels cannot reach one star in a kitchen never upgraded, even with every customer served.
 TEST_F(UpgradePrices, SomeLevelsNeedUpgradesForOneStar) {
+    Use("JianBing", kPancakeStall);
     for (int level : {112, 114, 117, 121, 122, 124}) {
         const gameplay::LevelRow& row = Row(level);
-        EXPECT_LT(BestTakings(row, Kitchen{}), row.fields.star1Count) << level;
+        EXPECT_LT(BestTakings(row, Kitchen{kPancakeStall, {}, {}}), row.fields.star1Count) << level;
     }
 }
 

@@ -2,7 +2,7 @@
 // they walk in to free seats, order from the level, are served by taps on
 // the cookers, pay and like, or run out of patience and stomp off.
 
-#include "stores/JianBing/kitchen_fixture.h"
+#include "stores/kitchen_fixture.h"
 
 #include "gameplay/customers/customer.h"
 #include "gameplay/customers/customer_mgr.h"

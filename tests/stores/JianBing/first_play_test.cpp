@@ -38,11 +38,6 @@ protected:
         Wait(0.5);
         return panel;
     }
-    void DoubleTap(const engine::Object& o) {
-        Tap(o);
-        Frame(0.05);
-        Tap(o);
-    }
     // Batter, egg and fold, with no tutorial in the way.
     void MakePlainPancake() {
         Tap(Find("sources/batter"));

@@ -1,7 +1,7 @@
 // The pancake griddle on the real kitchen: batter, egg, fold and serve by
 // taps; a pancake left too long burns and a double tap throws it away.
 
-#include "stores/JianBing/kitchen_fixture.h"
+#include "stores/kitchen_fixture.h"
 
 #include "stores/JianBing/stations/done_jian_bing.h"
 #include "stores/JianBing/stations/make_jian_bing.h"
@@ -16,11 +16,6 @@ using Step = jianbing::MakeJianBingStep;
 class Griddle : public test::KitchenFixture {
 protected:
     MakeJianBing& griddle() { return *Find("griddle_station/griddle").Get<MakeJianBing>(); }
-    void DoubleTap(const engine::Object& o) {
-        Tap(o);
-        Frame(0.05);
-        Tap(o);
-    }
 };
 
 TEST_F(Griddle, APancakeIsMadeByTapsAndServedToTheMatchingOrder) {

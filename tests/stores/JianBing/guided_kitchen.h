@@ -2,7 +2,7 @@
 // The pancake stall's real kitchen with the real tutorial layer over it, and
 // ways to read the step on show as the player sees it.
 
-#include "stores/JianBing/kitchen_fixture.h"
+#include "stores/kitchen_fixture.h"
 
 #include "stores/JianBing/stations/make_jian_bing.h"
 

@@ -2,7 +2,7 @@
 // that takes a tap is big enough to hit, lies wholly on the screen and
 // overlaps no other.
 
-#include "stores/JianBing/kitchen_fixture.h"
+#include "stores/kitchen_fixture.h"
 
 #include "engine/input/pointer_event.h"
 #include "engine/ui/graphic.h"

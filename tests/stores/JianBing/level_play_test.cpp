@@ -7,7 +7,7 @@
 // it would, so that each ending happens at a known moment; a small counter
 // of served customers stands beside the real goal to know when.
 
-#include "stores/JianBing/kitchen_fixture.h"
+#include "stores/kitchen_fixture.h"
 
 #include "gameplay/customers/customer.h"
 #include "gameplay/customers/customer_cai_shen.h"

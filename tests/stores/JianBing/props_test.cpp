@@ -3,7 +3,7 @@
 // finished pancake goes, with no tap, to the customer who ordered it, or
 // else to the basket.
 
-#include "stores/JianBing/kitchen_fixture.h"
+#include "stores/kitchen_fixture.h"
 
 #include "stores/JianBing/stations/done_jian_bing.h"
 #include "stores/JianBing/stations/make_jian_bing.h"

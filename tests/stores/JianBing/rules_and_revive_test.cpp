@@ -4,7 +4,7 @@
 // Every answer of the player is a touch: on the hint, on the offer's buttons.
 // Pictures of the row in a level and of the offer are kept beside the tests.
 
-#include "stores/JianBing/kitchen_fixture.h"
+#include "stores/kitchen_fixture.h"
 
 #include "gameplay/conditions/count_condition.h"
 #include "gameplay/conditions/no_condition_hint.h"

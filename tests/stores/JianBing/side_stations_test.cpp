@@ -3,7 +3,7 @@
 // order that wants it; grades decide how many cookers stand, how long they
 // take and what the dish pays.
 
-#include "stores/JianBing/kitchen_fixture.h"
+#include "stores/kitchen_fixture.h"
 
 #include "stores/JianBing/stations/bao_zi.h"
 #include "stores/JianBing/stations/dou_jiang.h"

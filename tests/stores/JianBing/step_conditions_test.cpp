@@ -1,6 +1,6 @@
 // The conditions tutorial rows may name, on the real kitchen.
 
-#include "stores/JianBing/kitchen_fixture.h"
+#include "stores/kitchen_fixture.h"
 
 #include "stores/JianBing/stations/make_jian_bing.h"
 #include "stores/JianBing/stations/yu_mi.h"

@@ -24,23 +24,6 @@ namespace {
 using jianbing::JianBingConfig;
 using Step = jianbing::MakeJianBingStep;
 
-// An order item still waiting for its food.
-bool Waiting(const kit::NeedBase& need) {
-    return need.isActiveAndEnabled() && !need.isReceived && !need.isInDestroy && !need.flyingFood();
-}
-
-template <class T>
-std::vector<T*> Active(engine::Object& root) {
-    std::vector<T*> found;
-    for (T* item : root.GetAllInChildren<T>())
-        if (item->isActiveAndEnabled()) found.push_back(item);
-    return found;
-}
-
-engine::Object* TapTarget(kit::DoneBase& food) {
-    return food.tapItem ? &food.tapItem->object() : &food.object();
-}
-
 // Every topping of `have` is on `want` too.
 bool Within(const JianBingConfig& have, const JianBingConfig& want) {
     return (!have.haveYouTiao || want.haveYouTiao) && (!have.haveShengCai || want.haveShengCai) &&

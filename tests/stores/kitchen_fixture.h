@@ -1,8 +1,9 @@
 #pragma once
-// The pancake stall's real kitchen template, built from the packed bundles on
-// a world with a canvas, pointer input and the action ticker, for a level of
-// the stall's own table, run by a real running level on fresh player data.
-// Touches go through the pointer system as the player's would.
+// A stall's real kitchen template, built from the packed bundles on a world
+// with a canvas, pointer input and the action ticker, for a level of the
+// stall's own table, run by a real running level on fresh player data.
+// Touches go through the pointer system as the player's would. A fixture
+// opens the pancake stall unless it names another in `store`.
 
 #include "support/character_kinds.h"
 #include "support/ui_fixture.h"
@@ -59,7 +60,7 @@ protected:
         if (game) world.DestroyNow(game->object());
         game = &world.CreateObject("game").Add<gameplay::GameLogic>();
         level = game->gameLevel.get();
-        kitchen = &world.Instantiate(*library.Load<engine::Template>("stores/JianBing/kitchen/kitchen"),
+        kitchen = &world.Instantiate(*library.Load<engine::Template>("stores/" + store + "/kitchen/kitchen"),
                                      canvasObject);
         Frame();
         return *kitchen;
@@ -75,18 +76,25 @@ protected:
     engine::Object& Order(std::string_view templateName, glm::vec2 at = {0, 250}) {
         engine::Object& bubble = Box("bubble", at, {200, 120}, nullptr, false);
         engine::Object& row = world.CreateObject("dishes", &bubble, true);
-        engine::Object& dish =
-            world.Instantiate(*library.Load<engine::Template>(std::string("stores/JianBing/kitchen/") +
-                                                              std::string(templateName)),
-                              &row);
+        engine::Object& dish = world.Instantiate(
+            *library.Load<engine::Template>("stores/" + store + "/kitchen/" + std::string(templateName)),
+            &row);
         Frame();
         return dish;
+    }
+
+    // Two presses inside the double-tap window.
+    void DoubleTap(const engine::Object& o) {
+        Tap(o);
+        Frame(0.05);
+        Tap(o);
     }
 
     void Wait(double seconds) {
         for (double t = 0; t < seconds; t += 1.0 / 60) Frame();
     }
 
+    std::string store = "JianBing";
     TemporaryFolder prefsFolder{"kitchen"};
     std::unique_ptr<engine::PrefStore> prefs;
     engine::AssetLibrary library;

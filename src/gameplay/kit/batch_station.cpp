@@ -1,0 +1,100 @@
+#include "gameplay/kit/batch_station.h"
+
+#include "gameplay/bus/game_event.h"
+#include "gameplay/kit/cooker.h"
+#include "gameplay/level/game_level.h"
+#include "gameplay/running/game_logic.h"
+
+#include "engine/scene/world.h"
+
+#include <algorithm>
+
+namespace kit {
+namespace GameEvent = gameplay::GameEvent;
+using gameplay::GameLogic;
+
+void BatchStation::OnCreate() {
+    plan = Describe();
+    const auto* level = GameLogic::CurrentLevel();
+    open_ = level && std::find(level->openFoodTypes.begin(), level->openFoodTypes.end(), plan.dish) !=
+                         level->openFoodTypes.end();
+    if (!open_) {
+        object().SetActive(false);
+        return;
+    }
+    int shown = int(plan.places.Now());
+    for (size_t i = 0; i < itemRoots.size(); ++i) SetShown(itemRoots[i], int(i) < shown);
+    makeTime = plan.seconds.Now();
+}
+
+void BatchStation::OnStart() {
+    engine::Ref<BatchStation> self(this);
+    AddHandler(GameEvent::NPC_Dian_Can, [self](const gameplay::EventPayload&) {
+        if (auto* game = GameLogic::current(); self && game) game->StationHook("OnNpcDianCan", *self);
+        return false;
+    });
+    AddHandler(GameEvent::NPC_All_Food_Received, [self](const gameplay::EventPayload&) {
+        if (self) self->Reset();
+        return false;
+    });
+    AddHandler(GameEvent::Game_End, [self](const gameplay::EventPayload&) {
+        if (self) self->OnGameEnd();
+        return false;
+    });
+}
+
+bool BatchStation::HasEmptyPlace() const {
+    return std::any_of(itemRoots.begin(), itemRoots.end(),
+                       [](auto& place) { return place && place->activeSelf() && place->childCount() == 0; });
+}
+
+bool BatchStation::TryStart() {
+    auto* game = GameLogic::current();
+    if (!game || !game->isCanCooking() || isInMake || !HasEmptyPlace()) return false;
+    isInMake = true;
+    StartRoutine(GameLogic::Is(&GameLogic::isInstantMake) ? MakingInstant() : Making());
+    return true;
+}
+
+engine::Object* BatchStation::Fill(bool withEffect) {
+    engine::Object* last = nullptr;
+    if (doneItemPrefab) {
+        for (auto& place : itemRoots) {
+            if (!place || !place->activeSelf() || place->childCount() > 0) continue;
+            last = &world().Instantiate(*doneItemPrefab, place.get());
+            if (withEffect && instantCookEffect) {
+                auto& effect = world().Instantiate(*instantCookEffect, last);
+                effect.transform().SetLocalPosition(plan.effectAt);
+                effect.transform().SetLocalScale(plan.effectScale);
+            }
+        }
+    }
+    isInMake = false;
+    auto* game = GameLogic::current();
+    if (game && last && !plan.doneHook.empty()) game->StationHook(plan.doneHook, *this, last);
+    return last;
+}
+
+void BatchStation::StartWorkingSound() {
+    if (!plan.working.empty()) PlayLooped(plan.working);
+}
+
+void BatchStation::StopWorkingSound() {
+    if (!plan.working.empty()) StopSound(plan.working);
+}
+
+void BatchStation::Reset() {
+    StopAllRoutines();
+    for (auto& place : itemRoots)
+        if (place)
+            for (auto& child : place->children()) world().Destroy(*child);
+    isInMake = false;
+    StopWorkingSound();
+}
+
+void BatchStation::OnGameEnd() {
+    StopAllRoutines();
+    StopWorkingSound();
+}
+
+}  // namespace kit

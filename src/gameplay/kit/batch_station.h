@@ -1,0 +1,82 @@
+#pragma once
+// A machine that cooks in batches: one tap cooks for every empty output place
+// at once, and the dishes wait in their places until served (a porridge pot,
+// a cake steamer). Batch food never burns and cannot be thrown away. A
+// store's machine describes its dish and grades and writes its cooking steps
+// as two routines that end by filling the places.
+
+#include "gameplay/bus/game_event_behaviour.h"
+#include "gameplay/food/food_type.h"
+#include "gameplay/kit/cooker_food.h"
+#include "gameplay/kit/grades.h"
+#include "gameplay/kit/sound.h"
+
+#include "engine/scene/template.h"
+
+#include <glm/vec3.hpp>
+
+#include <string>
+#include <vector>
+
+namespace kit {
+
+struct BatchPlan {
+    gameplay::FoodType dish = gameplay::FoodType::None;
+    GradeValues places{};   // how many output places stand, from the first
+    GradeValues seconds{};  // the batch's cooking time
+    std::string working{};  // the loop that plays while it cooks
+    glm::vec3 effectAt{0};  // the instant-cook effect on each new dish
+    glm::vec3 effectScale{1};
+    std::string doneHook{};  // the level's hook after a batch, with its last dish; empty: none
+};
+
+class BatchStation : public gameplay::GameEventBehaviour {
+    COMPONENT(BatchStation, gameplay::GameEventBehaviour)
+
+public:
+    std::vector<engine::Ref<engine::Object>> itemRoots;
+    std::shared_ptr<const engine::Template> doneItemPrefab;
+    std::shared_ptr<const engine::Template> instantCookEffect;
+    FIELDS(itemRoots, doneItemPrefab, instantCookEffect)
+
+    float makeTime = 0;
+    bool isInMake = false;
+
+    virtual BatchPlan Describe() const = 0;
+
+    // Starts a batch when cooking is allowed, none runs and a place is empty.
+    bool TryStart();
+    // The story visitor is served: routines stopped, every dish gone, the machine idle.
+    virtual void Reset();
+    bool isOpen() const { return open_; }
+
+protected:
+    void OnCreate() override;
+    void OnStart() override;
+    virtual engine::Routine Making() = 0;
+    virtual engine::Routine MakingInstant() = 0;
+    // Puts a dish into every empty shown place and calls the level's hook;
+    // the last dish made, or null.
+    engine::Object* Fill(bool withEffect);
+    void StartWorkingSound();
+    void StopWorkingSound();
+    virtual void OnGameEnd();
+
+    BatchPlan plan;
+
+private:
+    bool HasEmptyPlace() const;
+    bool open_ = false;
+};
+
+// A dish waiting in a batch machine's place; a tap serves it.
+class BatchFood : public DoneBase {
+    COMPONENT(BatchFood, DoneBase)
+
+public:
+    void OnTap() override {
+        if (CanTap()) TrySendFood();
+    }
+};
+
+}  // namespace kit

@@ -1,0 +1,64 @@
+#include "gameplay/kit/held_plate.h"
+
+#include "gameplay/bus/game_event.h"
+#include "gameplay/kit/station.h"
+
+namespace kit {
+
+void HeldPlate::Replace() {
+    if (!root)
+        root = engine::Ref<framework::ExternalPrefab>(object().GetInParent<framework::ExternalPrefab>());
+    SetCanTap(false);
+    if (root) ExecHandlers(RefillEvent(), root.get());
+}
+
+void HeldPlate::OnTap() {
+    if (!CanTap() || !IsWhole()) return;
+    // Found before the plate flies off, while it still stands in its holder.
+    if (!root)
+        root = engine::Ref<framework::ExternalPrefab>(object().GetInParent<framework::ExternalPrefab>());
+    if (TrySendFood()) Replace();
+}
+
+void HeldPlate::OnDoubleTap() {
+    if (!CanTap() || !HasFood()) return;
+    if (!root)
+        root = engine::Ref<framework::ExternalPrefab>(object().GetInParent<framework::ExternalPrefab>());
+    ExecHandlers(gameplay::GameEvent::Request_Abandon_Food, &object());
+    Replace();
+}
+
+void OpenPlates(const PlateHolders& holders, UpgradeItem item) {
+    std::vector<size_t> shown = ShownSlots(SlotOrder::MiddleFirst, SlotCount(item), holders.size());
+    for (size_t i = 0; i < holders.size(); ++i) {
+        if (!holders[i]) continue;
+        bool isShown = std::find(shown.begin(), shown.end(), i) != shown.end();
+        holders[i]->object().SetActive(isShown);
+        if (isShown && !holders[i]->instance() && !holders[i]->loading()) holders[i]->CheckInstance();
+    }
+}
+
+std::vector<HeldPlate*> WaitingPlates(const PlateHolders& holders) {
+    std::vector<HeldPlate*> plates;
+    for (const auto& holder : holders) {
+        if (!holder || !holder->object().activeSelf()) continue;
+        for (auto& child : holder->object().children()) {
+            auto* plate = child->Get<HeldPlate>();
+            if (plate && plate->CanTap() && !child->destroying()) {
+                plates.push_back(plate);
+                break;
+            }
+        }
+    }
+    return plates;
+}
+
+void ListenForRefill(gameplay::GameEventBehaviour& station, std::string_view event) {
+    station.AddHandler(event, [](const gameplay::EventPayload& payload) {
+        auto* holder = std::any_cast<framework::ExternalPrefab*>(&payload);
+        if (holder && *holder) (*holder)->CheckInstanceAnyway();
+        return true;
+    });
+}
+
+}  // namespace kit

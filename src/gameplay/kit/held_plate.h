@@ -1,0 +1,55 @@
+#pragma once
+// Plates and bowls that stand in holders on the counter, one per holder. A
+// station shows as many holders as a grade opens; each holder makes its
+// plate, and a plate that was served or thrown away is replaced by a fresh
+// one in the same holder. A store's plate says what it holds.
+
+#include "gameplay/kit/done_base.h"
+#include "gameplay/kit/grades.h"
+
+#include "framework/assets/external_prefab.h"
+
+#include <string_view>
+#include <vector>
+
+namespace kit {
+
+class HeldPlate : public DoneBase {
+    COMPONENT(HeldPlate, DoneBase)
+
+public:
+    // Served when whole; thrown away when it holds any food.
+    void OnTap() override;
+    void OnDoubleTap() override;
+
+    virtual bool IsWhole() const = 0;
+    virtual bool HasFood() const = 0;
+
+protected:
+    // The event that asks the station for a fresh plate, with the holder.
+    virtual std::string_view RefillEvent() const = 0;
+    void Replace();
+
+    engine::Ref<framework::ExternalPrefab> root;  // found among the ancestors on first use
+};
+
+using PlateHolders = std::vector<engine::Ref<framework::ExternalPrefab>>;
+
+// Shows the holders `item`'s grade opens (the middle one alone at grade 1)
+// and has each make its plate.
+void OpenPlates(const PlateHolders& holders, UpgradeItem item);
+// The plates waiting in the shown holders, in holder order; a holder whose
+// plate is still loading, or has just left, is skipped.
+std::vector<HeldPlate*> WaitingPlates(const PlateHolders& holders);
+// Answers the refill event of `station` by making a fresh plate in the holder.
+void ListenForRefill(gameplay::GameEventBehaviour& station, std::string_view event);
+
+template <class T>
+std::vector<T*> WaitingPlates(const PlateHolders& holders) {
+    std::vector<T*> plates;
+    for (HeldPlate* plate : WaitingPlates(holders))
+        if (auto* typed = dynamic_cast<T*>(plate)) plates.push_back(typed);
+    return plates;
+}
+
+}  // namespace kit

@@ -1,0 +1,18 @@
+#include "gameplay/kit/poses.h"
+
+namespace kit {
+
+void ShowPose(const engine::Ref<engine::Object>& root, std::string_view pose) {
+    if (!root) return;
+    root->SetActive(true);
+    for (auto& child : root->children()) child->SetActive(child->name() == pose);
+}
+
+std::string_view ShownPose(const engine::Ref<engine::Object>& root) {
+    if (!root) return {};
+    for (auto& child : root->children())
+        if (child->activeSelf()) return child->name();
+    return {};
+}
+
+}  // namespace kit

@@ -1,0 +1,2 @@
+// The panel class registers itself with its template name here.
+#include "stores/MiXian/panel/game_mi_xian.h"

@@ -1,0 +1,119 @@
+#pragma once
+// Fried dumplings: up to three pans fry what the grade of the dish gives
+// (dumplings, then pan-fried buns, then spring rolls), the food moves onto
+// up to three plates and may take sauce. A plate with food is served by a
+// tap to a customer who ordered the same sauce; food left in a pan burns.
+
+#include "stores/MiXian/stations/mi_xian_config.h"
+
+#include "gameplay/kit/cooker.h"
+#include "gameplay/kit/held_plate.h"
+#include "gameplay/kit/need_base.h"
+#include "gameplay/kit/src_base.h"
+#include "gameplay/kit/station.h"
+
+namespace mixian {
+
+class DoneJianJiao;
+
+class MakeJianJiao : public kit::Station {
+    COMPONENT(MakeJianJiao, kit::Station)
+
+public:
+    std::vector<engine::Ref<engine::Object>> makeItemsRoot;  // the pans' holders
+    kit::PlateHolders doneItemsRoot;                         // the plates' holders
+    engine::Ref<engine::Object> srcJianJiao, srcJianJiaoJiang;
+    FIELDS(makeItemsRoot, doneItemsRoot, srcJianJiao, srcJianJiaoJiang)
+
+    kit::StationPlan Describe() const override;
+    std::vector<DoneJianJiao*> Plates() const { return kit::WaitingPlates<DoneJianJiao>(doneItemsRoot); }
+    // The done food of a pan onto the first plate that takes it.
+    bool OnRequestOutJianJiao();
+
+protected:
+    void OnCreate() override;
+    void OnStart() override;
+    void OnAllFoodReceived() override;
+    const std::vector<engine::Ref<engine::Object>>& Slots() const override { return makeItemsRoot; }
+
+private:
+    engine::Routine ChuGuoDone(engine::Ref<DoneJianJiao> plate);
+};
+
+class MakeJianJiaoItem : public kit::Cooker {
+    COMPONENT(MakeJianJiaoItem, kit::Cooker)
+
+public:
+    engine::Ref<engine::Object> skeletonAnim;  // the food in the pan, posed by its step
+    FIELDS(skeletonAnim)
+
+    std::string fangAnimName, jianAnimName, shuAnimName, huAnimName;
+
+    kit::Recipe Describe() const override;
+    void RestoreMake() override;
+
+protected:
+    void OnStart() override;
+    engine::Routine Making() override;
+    engine::Routine MakingInstant() override;
+    void OnKaoHu() override;
+    void OnTapDone() override;
+    void OnRevived() override;
+};
+
+class DoneJianJiao : public kit::HeldPlate, public JianJiaoInterFace {
+    COMPONENT(DoneJianJiao, kit::HeldPlate)
+
+public:
+    engine::Ref<engine::Object> jianJiao, jiang, doneSmoke;
+    FIELDS(jianJiao, jiang, doneSmoke)
+
+    std::string GetSendFoodNotifyID() const override;
+    void Reset() override;
+    JianJiaoConfig GetConfig() const override;
+    bool IsWhole() const override { return HasFood(); }
+    bool HasFood() const override;
+
+    bool AddJianJiao();
+    bool AddJiang();
+
+protected:
+    std::string_view RefillEvent() const override;
+};
+
+class NeedJianJiao : public kit::NeedBase, public JianJiaoInterFace {
+    COMPONENT(NeedJianJiao, kit::NeedBase)
+
+public:
+    engine::Ref<engine::Object> jiang;
+    FIELDS(jiang)
+
+    void InitUI(const JianJiaoConfig& aConfig);
+    void InitUI(const gameplay::FoodOptions* options) override { InitUI(JianJiaoConfig::From(options)); }
+    JianJiaoConfig GetConfig() const override { return config; }
+    std::string GetSendFoodNotifyID() const override;
+    int GetFoodPrice() const override;
+    bool OnCheckIsCanExec(engine::Object& offered) override;
+    void DoReceive(engine::Object& food) override;
+
+private:
+    JianJiaoConfig config;
+};
+
+class SrcJianJiao : public kit::SrcBase {
+    COMPONENT(SrcJianJiao, kit::SrcBase)
+
+public:
+    bool CheckIsUnlock() const override;
+    void OnTap() override;
+};
+
+class SrcJianJiaoJiang : public kit::SrcBase {
+    COMPONENT(SrcJianJiaoJiang, kit::SrcBase)
+
+public:
+    bool CheckIsUnlock() const override { return IsFlagOn("jianJiaoJiangIsOpen"); }
+    void OnTap() override;
+};
+
+}  // namespace mixian

@@ -1,0 +1,313 @@
+#include "stores/MiXian/stations/mi_xian.h"
+
+#include "stores/MiXian/stations/items.h"
+
+#include "gameplay/bus/game_event.h"
+#include "gameplay/kit/poses.h"
+#include "gameplay/kit/sound.h"
+#include "gameplay/level/level_table.h"
+#include "gameplay/running/game_logic.h"
+
+#include "actions/motion_actions.h"
+
+#include "engine/scene/world.h"
+
+namespace mixian {
+namespace GameEvent = gameplay::GameEvent;
+using kit::CommonMakeState;
+using kit::SetShown;
+
+namespace {
+
+bool Shown(const engine::Ref<engine::Object>& object) { return object && object->activeSelf(); }
+
+constexpr float kSplashSeconds = 0.4f;
+
+[[maybe_unused]] const bool registered = [] {
+    // The topping step is for a bowl that got its noodles first.
+    gameplay::RegisterStepCondition("bowlWithoutTopping", [](engine::Component*, engine::Object* bowl) {
+        auto* done = bowl ? bowl->Get<DoneMiXian>() : nullptr;
+        return done && !done->IsWhole();
+    });
+    return true;
+}();
+
+}  // namespace
+
+// ---- The station ----
+
+kit::StationPlan MakeMiXian::Describe() const {
+    return {.dish = gameplay::FoodType::MiXian,
+            .slotsItem = kMiXianGuo,
+            .sourceEvent = std::string(GameEvent::Tap_Mi_Xian)};
+}
+
+void MakeMiXian::OnCreate() {
+    Station::OnCreate();
+    int grade = kit::Grade(kMiXianGuo);
+    std::string set = grade == 3 ? "zhumian3" : grade == 2 ? "zhumian2" : "zhumian1";
+    guoZhuMianAnimName = set;
+    guoStaticAnimName = set + "_standby";
+    kit::OpenPlates(doneItemsRoot, kMiXianWan);
+}
+
+void MakeMiXian::OnStart() {
+    Station::OnStart();
+    engine::Ref<MakeMiXian> self(this);
+    auto toBowl = [this, self](std::string_view event, auto add) {
+        AddHandler(event, [self, add](const gameplay::EventPayload&) {
+            return self && self->FirstBowlThat([&](DoneMiXian& bowl) { return (bowl.*add)(); });
+        });
+    };
+    // Topping goes to a bowl of noodles still without it, else to the first that takes it.
+    AddHandler(GameEvent::Tap_Mi_Xian_Jiao_Tou, [self](const gameplay::EventPayload&) {
+        if (!self) return false;
+        return self->FirstBowlThat([](DoneMiXian& bowl) {
+            return bowl.IsHaveMianNoTang() && bowl.AddJiaoTou();
+        }) || self->FirstBowlThat([](DoneMiXian& bowl) { return bowl.AddJiaoTou(); });
+    });
+    toBowl(GameEvent::Tap_Mi_Xian_Cai, &DoneMiXian::AddQingCai);
+    toBowl(GameEvent::Tap_Mi_Xian_Dan, &DoneMiXian::AddJiDan);
+    AddHandler(GameEvent::Request_Out_Mi_Xian, [self](const gameplay::EventPayload& payload) {
+        auto* cooker = std::any_cast<MakeMiXianItem*>(&payload);
+        return self && cooker && *cooker && self->OnRequestOutMiXian(**cooker);
+    });
+    kit::ListenForRefill(*this, GameEvent::Request_Fill_Mi_Xian_Wan);
+    kit::ShowPose(guoZhuMianAnim, guoStaticAnimName);
+}
+
+template <class Add>
+bool MakeMiXian::FirstBowlThat(Add add) {
+    for (DoneMiXian* bowl : Bowls())
+        if (add(*bowl)) return true;
+    return false;
+}
+
+void MakeMiXian::OnSourceTap() {
+    if (!StartFirstFree() || isInZhuMian) return;
+    isInZhuMian = true;
+    kit::ShowPose(guoZhuMianAnim, guoZhuMianAnimName);
+}
+
+bool MakeMiXian::OnRequestOutMiXian(MakeMiXianItem& cooker) {
+    // Noodles go to a bowl that waits with topping alone before an empty one.
+    DoneMiXian* taken = nullptr;
+    for (auto pass : {true, false}) {
+        for (DoneMiXian* bowl : Bowls()) {
+            if ((!pass || bowl->IsHaveTangNoMian()) && bowl->AddMiXian()) {
+                taken = bowl;
+                break;
+            }
+        }
+        if (taken) break;
+    }
+    if (!taken) return false;
+    OnMiXianChuGuo(cooker, *taken);
+    return true;
+}
+
+void MakeMiXian::OnMiXianChuGuo(const MakeMiXianItem& emptied, DoneMiXian& bowl) {
+    bool busy = false;
+    for (kit::Cooker* cooker : Cookers())
+        if (cooker != &emptied && !cooker->isCanFill) busy = true;
+    if (!busy) {
+        kit::ShowPose(guoZhuMianAnim, guoStaticAnimName);
+        isInZhuMian = false;
+    }
+    if (auto* game = gameplay::GameLogic::current())
+        game->StationHook("OnMiXianChuGuoDone", *this, &bowl.object());
+}
+
+void MakeMiXian::OnBowlWhole(DoneMiXian& bowl) {
+    if (auto* game = gameplay::GameLogic::current())
+        game->StationHook("OnMiXianJiaoTouDone", *this, &bowl.object());
+}
+
+void MakeMiXian::OnAllFoodReceived() {
+    Station::OnAllFoodReceived();
+    for (DoneMiXian* bowl : Bowls()) bowl->Reset();
+}
+
+// ---- One strainer ----
+
+kit::Recipe MakeMiXianItem::Describe() const {
+    return {.cookSeconds = kNoodleSeconds,
+            .burnSeconds = kBurnSeconds,
+            .sounds = {.begin = "audio|zhu_begin",
+                       .working = "audio|zhu_working",
+                       .done = "audio|zhu_done",
+                       .burnt = "audio|zhu_burnt"},
+            .doneHook = "OnMiXianZhuDone"};
+}
+
+void MakeMiXianItem::OnStart() {
+    Cooker::OnStart();
+    skeletonTimeScale = kStrainerSpeed.Now();
+    actionNode = std::make_unique<actions::CCNode>();
+    if (louAnim) actionNode->CombineGameObject(louAnim.get());
+}
+
+void MakeMiXianItem::MoveStrainer(float y) {
+    if (!actionNode || !louAnim) return;
+    actionNode->StopAllActions();
+    actionNode->RunAction(std::make_shared<actions::CCMoveTo>(0.2f, actions::CCPoint(0, y)));
+}
+
+engine::Routine MakeMiXianItem::Making() {
+    BeginMaking();
+    StartWorkingSound();
+    MoveStrainer(-10);
+    kit::ShowPose(louAnim, "fangmian");
+    co_await engine::Wait(0.33 / skeletonTimeScale);
+
+    kit::ShowPose(louAnim, "zhu");
+    co_await engine::Wait(cookTime);
+
+    StopWorkingSound();
+    kit::PlayOnce(recipe.sounds.done);
+    MoveStrainer(0);
+    kit::ShowPose(louAnim, "lao");
+    co_await engine::Wait(0.4 / skeletonTimeScale);
+
+    MakeDone();
+}
+
+engine::Routine MakeMiXianItem::MakingInstant() {
+    ShowInstantEffect();
+    kit::PlayOnce(recipe.sounds.done);
+    kit::ShowPose(louAnim, "lao");
+    MakeDone();
+    co_return;
+}
+
+void MakeMiXianItem::OnKaoHu() {
+    Cooker::OnKaoHu();
+    kit::ShowPose(louAnim, "zhuhu");
+}
+
+void MakeMiXianItem::OnRevived() { kit::ShowPose(louAnim, "lao"); }
+
+void MakeMiXianItem::OnTapDone() {
+    if (ExecHandlers(GameEvent::Request_Out_Mi_Xian, this)) RestoreMake();
+}
+
+void MakeMiXianItem::RestoreMake() {
+    Cooker::RestoreMake();
+    if (actionNode) actionNode->StopAllActions();
+    if (louAnim) louAnim->transform().SetLocalPosition({0, 0, 0});
+    kit::ShowPose(louAnim, "");
+}
+
+void MakeMiXianItem::OnDestroy() {
+    Cooker::OnDestroy();
+    if (actionNode) actionNode->StopAllActions();
+}
+
+// ---- One bowl ----
+
+std::string DoneMiXian::GetSendFoodNotifyID() const { return std::string(GameEvent::Request_Send_Mi_Xian); }
+
+std::string_view DoneMiXian::RefillEvent() const { return GameEvent::Request_Fill_Mi_Xian_Wan; }
+
+void DoneMiXian::Reset() {
+    HeldPlate::Reset();
+    for (auto* part : {&miXian, &jiaoTou, &miXianAndJiaoTou, &qingCai, &jiDan, &smokeDone})
+        SetShown(*part, false);
+}
+
+MiXianConfig DoneMiXian::GetConfig() const { return {Shown(qingCai), Shown(jiDan)}; }
+
+bool DoneMiXian::IsWhole() const { return Shown(miXianAndJiaoTou); }
+
+bool DoneMiXian::HasFood() const { return Shown(miXian) || Shown(miXianAndJiaoTou); }
+
+bool DoneMiXian::IsHaveMianNoTang() const { return Shown(miXian) && !Shown(jiaoTou); }
+
+bool DoneMiXian::IsHaveTangNoMian() const { return Shown(jiaoTou) && !Shown(miXian); }
+
+void DoneMiXian::Landed(const engine::Ref<engine::Object>& alone, const engine::Ref<engine::Object>& other) {
+    PlayNormalAddAnim();
+    if (Shown(other)) {
+        SetShown(miXianAndJiaoTou, true);
+        SetShown(other, false);
+        if (auto* station = object().GetInParent<MakeMiXian>()) station->OnBowlWhole(*this);
+    } else {
+        SetShown(alone, true);
+    }
+    SetShown(smokeDone, true);
+    Splash();
+    kit::PlayOnce("audio|add_pei_liao");
+}
+
+bool DoneMiXian::AddMiXian() {
+    if (HasFood()) return false;
+    Landed(miXian, jiaoTou);
+    return true;
+}
+
+bool DoneMiXian::AddJiaoTou() {
+    if (Shown(jiaoTou) || Shown(miXianAndJiaoTou)) return false;
+    Landed(jiaoTou, miXian);
+    return true;
+}
+
+bool DoneMiXian::AddQingCai() {
+    if (!HasFood() || Shown(qingCai)) return false;
+    PlayNormalAddAnim();
+    SetShown(qingCai, true);
+    kit::PlayOnce("audio|add_pei_liao");
+    return true;
+}
+
+bool DoneMiXian::AddJiDan() {
+    if (!HasFood() || Shown(jiDan)) return false;
+    PlayNormalAddAnim();
+    SetShown(jiDan, true);
+    kit::PlayOnce("audio|add_pei_liao");
+    return true;
+}
+
+void DoneMiXian::Splash() {
+    kit::ShowPose(jiaoTouFeiAnim, "");
+    kit::ShowPose(jiaoTouFeiAnim, "fangmian");
+    engine::Ref<engine::Object> splash = jiaoTouFeiAnim;
+    Invoke(kSplashSeconds, [splash] { kit::ShowPose(splash, ""); });
+}
+
+// ---- The ordered bowl ----
+
+void NeedMiXian::InitUI(const MiXianConfig& aConfig) {
+    config = aConfig.Copy();
+    SetShown(qingCai, config.haveCai);
+    SetShown(jiDan, config.haveDan);
+}
+
+std::string NeedMiXian::GetSendFoodNotifyID() const { return std::string(GameEvent::Request_Send_Mi_Xian); }
+
+int NeedMiXian::GetFoodPrice() const {
+    float price = kNoodlePrice.Now();
+    if (config.haveCai) price += kGreensPrice.Now();
+    if (config.haveDan) price += kEggPrice.Now();
+    return int(price);
+}
+
+bool NeedMiXian::OnCheckIsCanExec(engine::Object& offered) {
+    auto* bowl = offered.Get<DoneMiXian>();
+    if (!bowl || !bowl->GetConfig().Compare(config)) return false;
+    return NeedBase::OnCheckIsCanExec(offered);
+}
+
+void NeedMiXian::DoReceive(engine::Object& food) {
+    bool flying = !isInDestroy;
+    NeedBase::DoReceive(food);
+    if (flying) gameplay::GameLogic::Count("Make_Many_MiXian");
+}
+
+// ---- Sources ----
+
+void SrcMiXian::OnTap() { ExecHandlers(GameEvent::Tap_Mi_Xian); }
+void SrcMiXianJiaoTou::OnTap() { ExecHandlers(GameEvent::Tap_Mi_Xian_Jiao_Tou); }
+void SrcMiXianCai::OnTap() { ExecHandlers(GameEvent::Tap_Mi_Xian_Cai); }
+void SrcMiXianDan::OnTap() { ExecHandlers(GameEvent::Tap_Mi_Xian_Dan); }
+
+}  // namespace mixian

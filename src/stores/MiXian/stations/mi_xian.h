@@ -1,0 +1,161 @@
+#pragma once
+// Rice noodles: up to three strainers dip noodles into one shared pot; cooked
+// noodles are lifted into bowls, the broth topping is ladled over them, and
+// greens and an egg may go on top. A bowl with noodles and topping is served
+// by a tap to a customer who ordered the same greens and egg; noodles left
+// too long in the pot burn.
+
+#include "stores/MiXian/stations/mi_xian_config.h"
+
+#include "gameplay/kit/cooker.h"
+#include "gameplay/kit/held_plate.h"
+#include "gameplay/kit/need_base.h"
+#include "gameplay/kit/src_base.h"
+#include "gameplay/kit/station.h"
+
+#include "actions/node.h"
+
+namespace mixian {
+
+class DoneMiXian;
+class MakeMiXianItem;
+
+class MakeMiXian : public kit::Station {
+    COMPONENT(MakeMiXian, kit::Station)
+
+public:
+    std::vector<engine::Ref<engine::Object>> makeItemsRoot;  // the strainers' holders
+    kit::PlateHolders doneItemsRoot;                         // the bowls' holders
+    engine::Ref<engine::Object> srcMiXian, srcJiaoTou, srcCai, srcDan;
+    engine::Ref<engine::Object> guoZhuMianAnim;  // the pot, posed as boiling or standing
+    FIELDS(makeItemsRoot, doneItemsRoot, srcMiXian, srcJiaoTou, srcCai, srcDan, guoZhuMianAnim)
+
+    std::string guoZhuMianAnimName, guoStaticAnimName;
+    bool isInZhuMian = false;
+
+    kit::StationPlan Describe() const override;
+    std::vector<DoneMiXian*> Bowls() const { return kit::WaitingPlates<DoneMiXian>(doneItemsRoot); }
+    // Noodles of `cooker` into a bowl; false when no bowl takes them.
+    bool OnRequestOutMiXian(MakeMiXianItem& cooker);
+    // A bowl has come to hold noodles and topping.
+    void OnBowlWhole(DoneMiXian& bowl);
+
+protected:
+    void OnCreate() override;
+    void OnStart() override;
+    void OnSourceTap() override;
+    void OnAllFoodReceived() override;
+    const std::vector<engine::Ref<engine::Object>>& Slots() const override { return makeItemsRoot; }
+
+private:
+    void OnMiXianChuGuo(const MakeMiXianItem& emptied, DoneMiXian& bowl);
+    template <class Add>
+    bool FirstBowlThat(Add add);
+};
+
+class MakeMiXianItem : public kit::Cooker {
+    COMPONENT(MakeMiXianItem, kit::Cooker)
+
+public:
+    engine::Ref<engine::Object> louAnim;  // the strainer with its noodles
+    FIELDS(louAnim)
+
+    float skeletonTimeScale = 1;
+
+    kit::Recipe Describe() const override;
+    void RestoreMake() override;
+
+protected:
+    void OnStart() override;
+    void OnDestroy() override;
+    engine::Routine Making() override;
+    engine::Routine MakingInstant() override;
+    void OnKaoHu() override;
+    void OnTapDone() override;
+    void OnRevived() override;
+
+private:
+    void MoveStrainer(float y);
+    std::unique_ptr<actions::CCNode> actionNode;
+};
+
+class DoneMiXian : public kit::HeldPlate, public MiXianInterFace {
+    COMPONENT(DoneMiXian, kit::HeldPlate)
+
+public:
+    engine::Ref<engine::Object> miXian, jiaoTou, miXianAndJiaoTou, qingCai, jiDan, smokeDone;
+    engine::Ref<engine::Object> jiaoTouFeiAnim;  // the splash
+    FIELDS(miXian, jiaoTou, miXianAndJiaoTou, qingCai, jiDan, smokeDone, jiaoTouFeiAnim)
+
+    std::string GetSendFoodNotifyID() const override;
+    void Reset() override;
+    MiXianConfig GetConfig() const override;
+    bool IsWhole() const override;
+    bool HasFood() const override;
+
+    bool AddMiXian();
+    bool AddJiaoTou();
+    bool AddQingCai();
+    bool AddJiDan();
+    bool IsHaveMianNoTang() const;
+    bool IsHaveTangNoMian() const;
+
+protected:
+    std::string_view RefillEvent() const override;
+
+private:
+    // Noodles or topping landed: the complete bowl when both are in now.
+    void Landed(const engine::Ref<engine::Object>& alone, const engine::Ref<engine::Object>& other);
+    void Splash();
+};
+
+class NeedMiXian : public kit::NeedBase, public MiXianInterFace {
+    COMPONENT(NeedMiXian, kit::NeedBase)
+
+public:
+    engine::Ref<engine::Object> qingCai, jiDan;
+    FIELDS(qingCai, jiDan)
+
+    void InitUI(const MiXianConfig& aConfig);
+    void InitUI(const gameplay::FoodOptions* options) override { InitUI(MiXianConfig::From(options)); }
+    MiXianConfig GetConfig() const override { return config; }
+    std::string GetSendFoodNotifyID() const override;
+    int GetFoodPrice() const override;
+    bool OnCheckIsCanExec(engine::Object& offered) override;
+    void DoReceive(engine::Object& food) override;
+
+private:
+    MiXianConfig config;
+};
+
+class SrcMiXian : public kit::SrcBase {
+    COMPONENT(SrcMiXian, kit::SrcBase)
+
+public:
+    void OnTap() override;
+};
+
+class SrcMiXianJiaoTou : public kit::SrcBase {
+    COMPONENT(SrcMiXianJiaoTou, kit::SrcBase)
+
+public:
+    void OnTap() override;
+};
+
+class SrcMiXianCai : public kit::SrcBase {
+    COMPONENT(SrcMiXianCai, kit::SrcBase)
+
+public:
+    bool CheckIsUnlock() const override { return IsFlagOn("qingCaiIsOpen"); }
+    void OnTap() override;
+};
+
+class SrcMiXianDan : public kit::SrcBase {
+    COMPONENT(SrcMiXianDan, kit::SrcBase)
+
+public:
+    bool CheckIsUnlock() const override { return IsFlagOn("danIsOpen"); }
+    void OnTap() override;
+};
+
+}  // namespace mixian

@@ -1,0 +1,79 @@
+#include "stores/MiXian/stations/zhou.h"
+
+#include "stores/MiXian/stations/items.h"
+
+#include "gameplay/bus/game_event.h"
+#include "gameplay/kit/poses.h"
+
+namespace mixian {
+namespace GameEvent = gameplay::GameEvent;
+
+kit::BatchPlan MakeZhou::Describe() const {
+    return {.dish = gameplay::FoodType::Zhou,
+            .places = kPorridgeCount,
+            .seconds = kPorridgeSeconds,
+            .working = "audio|shala_working",
+            .effectAt = {0, 16, 0},
+            .effectScale = {1.2f, 1.2f, 1},
+            .doneHook = "OnZhouZhuDone"};
+}
+
+void MakeZhou::OnCreate() {
+    BatchStation::OnCreate();
+    int pot = kit::Grade(kZhouGuo);
+    int lid = kit::Grade(kZhou);
+    std::string set = "guo" + std::to_string(pot == 3 || pot == 2 ? pot : 1);
+    staticAnimName = set + "_standby";
+    closeAnimName = set + "_close_" + std::to_string(lid == 3 || lid == 2 ? lid : 1);
+    zhuAnimName = set + "_zhu";
+    openAnimName = set + "_open";
+}
+
+void MakeZhou::OnStart() {
+    BatchStation::OnStart();
+    engine::Ref<MakeZhou> self(this);
+    if (tapArea)
+        tapArea->tapCallBack = [self] {
+            if (self) self->TryStart();
+        };
+    kit::ShowPose(guoAnim, staticAnimName);
+}
+
+engine::Routine MakeZhou::Making() {
+    kit::PlayOnce("audio|make_drink_begin");
+    kit::ShowPose(guoAnim, closeAnimName);
+    co_await engine::Wait(0.5);
+
+    StartWorkingSound();
+    kit::ShowPose(guoAnim, zhuAnimName);
+    co_await engine::Wait(makeTime);
+
+    StopWorkingSound();
+    kit::PlayOnce("audio|make_drink_done");
+    kit::ShowPose(guoAnim, openAnimName);
+    Fill(false);
+}
+
+engine::Routine MakeZhou::MakingInstant() {
+    kit::ShowPose(guoAnim, closeAnimName);
+    co_await engine::Wait(0.1);
+
+    kit::ShowPose(guoAnim, openAnimName);
+    Fill(true);
+    kit::PlayOnce("audio|make_drink_done");
+}
+
+void MakeZhou::Reset() {
+    BatchStation::Reset();
+    kit::ShowPose(guoAnim, staticAnimName);
+}
+
+std::string DoneZhou::GetSendFoodNotifyID() const { return std::string(GameEvent::Request_Send_Zhou); }
+
+kit::OrderPlan NeedZhou::Describe() const {
+    return {.sendEvent = std::string(GameEvent::Request_Send_Zhou),
+            .price = kPorridgePrice,
+            .counter = "Make_Many_Zhou"};
+}
+
+}  // namespace mixian

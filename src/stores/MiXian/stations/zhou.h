@@ -1,0 +1,45 @@
+#pragma once
+// Porridge: one tap closes the pot's lid, the pot boils, and when the lid
+// opens a bowl stands in every empty place. Porridge never burns.
+
+#include "gameplay/kit/batch_station.h"
+#include "gameplay/kit/priced_need.h"
+#include "gameplay/kit/tap_item.h"
+
+namespace mixian {
+
+class MakeZhou : public kit::BatchStation {
+    COMPONENT(MakeZhou, kit::BatchStation)
+
+public:
+    engine::Ref<engine::Object> guoAnim;  // the pot with its lid, posed by its step
+    engine::Ref<kit::TapItem> tapArea;
+    FIELDS(guoAnim, tapArea)
+
+    std::string staticAnimName, closeAnimName, zhuAnimName, openAnimName;
+
+    kit::BatchPlan Describe() const override;
+    void Reset() override;
+
+protected:
+    void OnCreate() override;
+    void OnStart() override;
+    engine::Routine Making() override;
+    engine::Routine MakingInstant() override;
+};
+
+class DoneZhou : public kit::BatchFood {
+    COMPONENT(DoneZhou, kit::BatchFood)
+
+public:
+    std::string GetSendFoodNotifyID() const override;
+};
+
+class NeedZhou : public kit::PricedNeed {
+    COMPONENT(NeedZhou, kit::PricedNeed)
+
+public:
+    kit::OrderPlan Describe() const override;
+};
+
+}  // namespace mixian
