@@ -108,6 +108,7 @@ void PointerSystem::Down(const InputEvent& raw) {
     e.pressTime = world_.clock().realTime;
     e.pressed = true;
     e.hit = e.pressHit = RaycastTop(world_, raw.position);
+    state.pressed = Ref<Object>(e.pressHit.object);
     UpdateHover(state, e.hit.object);
 
     Object* under = e.hit.object;
@@ -150,8 +151,12 @@ void PointerSystem::Up(const InputEvent& raw) {
     e.hit = RaycastTop(world_, raw.position);
     e.pressed = false;
 
-    Object* pressed = e.pressHit.object;
-    Send(HandlerAbove(pressed, PointerEventKind::Up), PointerEventKind::Up, e);
+    // The pressed object may have been destroyed while the finger was down:
+    // then the release still reaches what took the press, but clicks nothing.
+    Object* pressed = state.pressed.get();
+    if (!pressed) e.pressHit.object = nullptr;
+    Send(HandlerAbove(pressed ? pressed : e.pressHandler.get(), PointerEventKind::Up), PointerEventKind::Up,
+         e);
     Ref<Object> clickHandler = HandlerAbove(pressed, PointerEventKind::Click);
     if (!e.dragging && clickHandler && HandlerAbove(e.hit.object, PointerEventKind::Click) == clickHandler) {
         Send(clickHandler, PointerEventKind::Click, e);

@@ -143,6 +143,27 @@ TEST_F(PointerSystemTest, ReleaseOverAnotherObjectGivesNoClick) {
     EXPECT_EQ(Presses(), (Lines{"a:down", "a:up"}));
 }
 
+TEST_F(PointerSystemTest, APressedObjectDestroyedBeforeTheReleaseTakesNothingAndBreaksNothing) {
+    Object& panel = Box("panel", {0, 0}, {400, 400});
+    panel.Add<PointerRecorder>();
+    Object& button = Box("button", {0, 0}, {100, 100}, &panel);
+    glm::vec2 at = ScreenOf(button);
+    Down(at);
+    Frame();
+    world.DestroyNow(button);
+    // Something new may take the destroyed object's place in memory.
+    auto& newcomer = Box("newcomer", {0, 0}, {100, 100}, &panel).Add<ClickCounter>();
+    Up(at);
+    Frame();
+    // What took the press hears of the release, and nothing is clicked.
+    EXPECT_EQ(Presses(), (Lines{"panel:down", "panel:up"}));
+    EXPECT_EQ(newcomer.clicks, 0);
+    Down(ScreenOf(panel, {150, 150}));
+    Up(ScreenOf(panel, {150, 150}));
+    Frame();
+    EXPECT_EQ(Presses(), (Lines{"panel:down", "panel:up", "panel:down", "panel:up", "panel:click"}));
+}
+
 TEST_F(PointerSystemTest, FingersAreTrackedSeparately) {
     Object& left = Box("left", {-300, 0}, {100, 100});
     left.Add<PointerRecorder>();
