@@ -60,7 +60,7 @@ public:
 private:
     struct PointerState {
         PointerEvent event;
-        Ref<Object> pressed;  // what the press hit, gone if it was destroyed meanwhile
+        Ref<Object> pressed;               // what the press hit, gone if it was destroyed meanwhile
         std::vector<Ref<Object>> hovered;  // the object under the pointer and its ancestors
     };
 
