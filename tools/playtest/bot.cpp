@@ -138,9 +138,11 @@ void Finger::PressAt(glm::vec2 point) {
 }
 
 bool Finger::Press(engine::Object& target, bool twice, bool anywhere) {
+    engine::Ref<engine::Object> held(&target);
     WaitForRoom(kSingleGapFrames);
     // Waiting moved the game on: the target may have gone.
-    auto point = PointReaching(session_.world(), target, anywhere);
+    if (!held) return false;
+    auto point = PointReaching(session_.world(), *held, anywhere);
     if (!point) return false;
     PressAt(*point);
     if (twice) {
