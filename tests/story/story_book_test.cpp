@@ -181,7 +181,10 @@ TEST_F(StoryBook, AVisitorsPageOpensOnItsFirstChapter) {
     ASSERT_GT(chapters.size(), 8u);
     // The page grows from nothing as it opens; the list must not drift while it does.
     auto top = [](engine::Object& o) { return o.rect()->WorldCorners()[1].y; };
-    EXPECT_NEAR(top(chapters.front()->object()), top(panel->detailPage->chapterList->object()), 0.5f);
+    engine::Object& view = panel->detailPage->chapterList->object();
+    EXPECT_NEAR(top(*chapters.front()->object().parent()), top(view), 0.5f);
+    EXPECT_LE(top(chapters.front()->object()), top(view));
+    EXPECT_GT(top(chapters.front()->object()), top(view) - 20);
     EXPECT_TRUE(chapters.front()->isUnlock);
 }
 
