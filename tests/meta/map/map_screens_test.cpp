@@ -47,6 +47,25 @@ TEST_F(MapScreens, TheStreetStandsWithEveryStoreAndScrollsToEach) {
     }
 }
 
+// The walkers never stand as one: each keeps a lane of its own as it walks,
+// and the one nearer the viewer is drawn over the one behind.
+TEST_F(MapScreens, EachWalkerKeepsALaneOfItsOwnDrawnBackToFront) {
+    MainPanel& map = Map();
+    std::vector<MapNpc*> walkers = map.object().Find("map/content")->GetAllInChildren<MapNpc>();
+    ASSERT_EQ(walkers.size(), 3u);
+    for (int look = 0; look < 4; ++look) {
+        SCOPED_TRACE(look);
+        for (size_t i = 0; i + 1 < walkers.size(); ++i) {
+            float behind = walkers[i]->transform().localPosition().y;
+            float before = walkers[i + 1]->transform().localPosition().y;
+            EXPECT_GT(behind, before)
+                << walkers[i]->object().name() << " and " << walkers[i + 1]->object().name();
+            EXPECT_LT(walkers[i]->object().siblingIndex(), walkers[i + 1]->object().siblingIndex());
+        }
+        Frames(60 * 20);  // twenty seconds: some have started again elsewhere
+    }
+}
+
 TEST_F(MapScreens, TheStoreInProgressStandsWholeOnANarrowScreen) {
     for (int width : {1334, 1000}) {  // 16:9, then 4:3
         SCOPED_TRACE(width);
