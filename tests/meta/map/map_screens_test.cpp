@@ -307,6 +307,26 @@ TEST_F(MapScreens, NamingIsFreeOnceThenCostsTwentyDiamondsAndShowsAsTyped) {
     Settle(1);
 }
 
+// A rename whose write fails midway (the disk is full) stores neither the
+// price nor the new name, as a game killed there would find it.
+TEST_F(MapScreens, ARenameWhoseWriteFailsMidwayStoresNothing) {
+    Map();
+    data.SetStoreName(StoreNumber(101), "Lu's");
+    data.SetUserDiamond(40);
+    shell::PlayerDataHooks failing;
+    failing.diamondsSpent = [](int) { engine::log::Error("cannot write: the disk is full"); };
+    data.SetHooks(failing);
+    test::ExpectErrors diskFull;
+    SetNamePanel::sGameType = StoreNumber(101);
+    SetNamePanel& rename = Open<SetNamePanel>("prefab/main/set_name", "set_name_panel");
+    rename.inputField->SetText("Crepes");
+    rename.OnResetOkBtn();
+    EXPECT_EQ(data.GetUserDiamond(), 40);
+    EXPECT_EQ(data.GetStoreName(StoreNumber(101)), "Lu's");
+    EXPECT_FALSE(rename.isDisposed);  // the player may try again
+    EXPECT_EQ(diskFull.messages.size(), 1u);
+}
+
 TEST_F(MapScreens, WithoutItsOpeningStoryTheFirstLaunchGoesOnToTheMap) {
     std::vector<int> guides;
     MapHooks::showGuide = [&](int id, engine::Object*, float) {
