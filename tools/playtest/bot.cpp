@@ -177,10 +177,10 @@ void StartFromPanel(Session& session, Finger& finger, int level, std::optional<g
             case PropType::Double_Coin: slot = panel ? panel->doubleCoinProp : nullptr; break;
             default: break;
         }
-        if (slot && !slot->isOpen)
-            fail(fmt::format("its start panel locks the prop {}", engine::EnumName(*prop)));
-        if (slot) slot->UpdatePropCount();
-        if (!slot || !slot->eventBtn || !finger.Press(slot->eventBtn->object()) || !slot->isChosen)
+        if (!slot) fail(fmt::format("its start panel offers no prop {}", engine::EnumName(*prop)));
+        if (!slot->isOpen) fail(fmt::format("its start panel locks the prop {}", engine::EnumName(*prop)));
+        slot->UpdatePropCount();
+        if (!slot->eventBtn || !finger.Press(slot->eventBtn->object()) || !slot->isChosen)
             fail(fmt::format("the start panel took no {}", engine::EnumName(*prop)));
     }
     engine::Ref<engine::Button> start = panel ? panel->startBtn : endless->startBtn;
