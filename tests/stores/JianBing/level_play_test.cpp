@@ -84,6 +84,16 @@ protected:
         return nullptr;
     }
 
+    // The patience bar of the first customer to order, waiting up to 40 s for one.
+    gameplay::NormalCustomerTimer* FirstPatienceBar() {
+        for (double waited = 0; waited < 40; waited += 0.5) {
+            Wait(0.5);
+            for (gameplay::NormalCustomer* customer : counter().Customers())
+                if (customer->timer()) return customer->timer();
+        }
+        return nullptr;
+    }
+
     // Batter, egg, the fried dough stick when ordered, fold, and a tap to serve.
     void MakeAndServe(const jianbing::JianBingConfig& order) {
         Tap(Find("sources/batter"));
@@ -263,12 +273,7 @@ TEST_F(LevelPlay, TheCakeFillsEveryWaitingPatienceForOneCake) {
     shell::UserDataMgr& data = shell::UserDataMgr::Instance();
     data.SetGamePropCount(shell::UserDataMgr::PropKey(gameplay::PropType::Dan_Gao), 1);
     OpenPanel(105);  // a patience of 60 s
-    gameplay::NormalCustomerTimer* timer = nullptr;
-    for (double waited = 0; !timer && waited < 40; waited += 0.5) {
-        Wait(0.5);
-        for (gameplay::NormalCustomer* customer : counter().Customers())
-            if (customer->timer()) timer = customer->timer();
-    }
+    gameplay::NormalCustomerTimer* timer = FirstPatienceBar();
     ASSERT_NE(timer, nullptr) << "no customer came";
     Wait(8);
     float before = timer->getLeftTime();
@@ -323,12 +328,7 @@ TEST_F(LevelPlay, TheGodOfWealthsRainHoldsTheWinScreenAndALostLevelGetsNone) {
 // The tutorial level gives its customers a shorter patience until its guide is done.
 TEST_F(LevelPlay, ATutorialLevelStartsEachPatienceBarWhereItsDataSays) {
     OpenPanel(104);
-    gameplay::NormalCustomerTimer* timer = nullptr;
-    for (double waited = 0; !timer && waited < 40; waited += 0.5) {
-        Wait(0.5);
-        for (gameplay::NormalCustomer* customer : counter().Customers())
-            if (customer->timer()) timer = customer->timer();
-    }
+    gameplay::NormalCustomerTimer* timer = FirstPatienceBar();
     ASSERT_NE(timer, nullptr) << "no customer came";
     EXPECT_LE(timer->getLeftTime(), 26);
     EXPECT_GT(timer->getLeftTime(), 20);
