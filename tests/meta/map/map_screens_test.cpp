@@ -41,7 +41,7 @@ TEST_F(MapScreens, TheStreetStandsWithEveryStoreAndScrollsToEach) {
     EXPECT_FALSE(Shown(Stall(map, "RouJiaMo").comingSoon.get()));  // and the bun kitchen
     EXPECT_TRUE(Shown(Stall(map, "LengMian").comingSoon.get()));
     EXPECT_EQ(second.lockState(), MapStoreBtn::LockState::Standby);
-    for (int store : {101, 601, 1001, 1401, 1701}) {
+    for (int store : {101, 301, 601, 1001, 1401, 1701}) {
         ScrollTo(map, store);
         DrawFrame();
         Keep("map_street_" + std::to_string(store));
