@@ -2,6 +2,7 @@
 
 #include "tappable.h"
 
+#include "gameplay/conditions/no_condition_hint.h"
 #include "gameplay/guide/event_permeate.h"
 #include "gameplay/guide/guide.h"
 #include "gameplay/results/balance_base.h"
@@ -229,6 +230,9 @@ PlayResult PlayLevel(Session& session, Finger& finger, Recipe& recipe, double ma
         }
         if (auto* offer = Shown<gameplay::RevivePanel>(world)) {
             if (offer->closeBtn && finger.Press(offer->closeBtn->object())) continue;
+        } else if (auto* broken = Shown<gameplay::NoConditionHint>(world)) {
+            // A broken rule holds the level until its hint is tapped, which leads to the revive offer.
+            if (broken->hintTapItem && finger.Press(broken->hintTapItem->object())) continue;
         } else if (auto* show = Shown<gameplay::EndlessRewardAnimPanel>(world)) {
             if (show->closeBtn && finger.Press(show->closeBtn->object())) continue;
         } else if (gameplay::Guide* guide = ShownGuide(world)) {
