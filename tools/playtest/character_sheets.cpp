@@ -131,7 +131,7 @@ void CustomerSheet(Album& album) {
             for (int m = 0; m < kColumns; ++m) {
                 int cell = int(k - first) * kColumns + m;
                 // Drawn, not served: the customer's own behaviour waits for a seat that never comes.
-                engine::Object& made = board.Place(*source, cell, 0.42f, {0, 30});
+                engine::Object& made = board.Place(*source, cell, 0.56f, {0, 30});
                 for (auto* customer : made.GetAll<gameplay::CustomerBase>()) customer->SetEnabled(false);
                 auto* body = made.GetInChildren<engine::Skeleton>();
                 if (!body) throw Lost(fmt::format("{} has no body", engine::EnumName(kinds[k])));

@@ -146,6 +146,13 @@ void CheckTestPanel(Album& album) {
     album.Wait(0.5);
     album.Shot("devtools_test_panel_upload");
     album.Wait(3);  // the tip goes
+    // Wiping puts back a new player's counts and says so in a dialog.
+    album.PressNamed("actions/wipe");
+    album.Wait(1);
+    album.Shot("devtools_test_panel_wiped");
+    if (data.GetUserCoin() == 12345) throw Lost("the test panel's wipe left the coins as they were");
+    album.PressNamed("confirm");
+    album.Wait(0.5);
 }
 
 // Every tool switched on and off again while the level stands paused, so
