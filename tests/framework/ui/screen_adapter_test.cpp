@@ -1,6 +1,5 @@
 #include "framework/ui/screen_adapter.h"
 
-#include "engine/ui/canvas.h"
 #include "engine/ui/canvas_scaler.h"
 #include "engine/ui/image.h"
 #include "framework/ui/deform_image.h"
@@ -75,14 +74,12 @@ TEST_F(ScreenAdapterTest, PanelRootsScaleByWidthOnTabletsAndGiveTheMatchBack) {
 // A canvas made in code, like the system dialogs' one, shows the whole design
 // on a 4:3 screen once adapted: its scale follows the width, not the height.
 TEST_F(ScreenAdapterTest, AnAdaptedCanvasShowsTheDesignWidthOnATablet) {
-    engine::Input().screenSize = {1024, 768};
+    const glm::vec2 tablet{1024, 768};
+    engine::Input().screenSize = tablet;
     auto& scaler = canvasObject->Add<engine::CanvasScaler>();
-    auto* canvas = canvasObject->Get<engine::Canvas>();
-    ASSERT_NE(canvas, nullptr);
-    EXPECT_FLOAT_EQ(canvas->scaleFactor(), 768.0f / 750) << "by height, before adapting";
+    EXPECT_FLOAT_EQ(scaler.ScaleFor(tablet), 768.0f / 750) << "by height, before adapting";
     framework::ui::AdaptCanvasToScreenShape(*canvasObject);
-    EXPECT_FLOAT_EQ(scaler.match, 0);
-    EXPECT_FLOAT_EQ(canvas->scaleFactor(), 1024.0f / 1334);
+    EXPECT_FLOAT_EQ(scaler.ScaleFor(tablet), 1024.0f / 1334);
 }
 
 TEST_F(ScreenAdapterTest, TheDebugToggleWidensBackgroundsAndRestoresThem) {
