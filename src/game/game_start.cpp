@@ -5,6 +5,7 @@
 #include "meta/economy/economy_hooks.h"
 #include "meta/economy/economy_ui.h"
 #include "meta/economy/gain_anims.h"
+#include "meta/economy/get_reward_panel.h"
 #include "meta/map/main_panel.h"
 #include "meta/map/set_name_panel.h"
 #include "meta/rewards/rate_tool.h"
@@ -109,6 +110,9 @@ void InstallServiceHooks() {
     results.currentRewardAd = LastVideo;
     results.gotoRate = meta::GotoRate;
     results.shareReward = [] { return shell::ServerConfig.shareReward; };
+    results.showRewardCoins = [](engine::Object& panel, int coins) {
+        if (auto* reward = panel.Get<meta::GetRewardPanel>()) reward->SetCoin(coins, false);
+    };
 }
 
 std::unique_ptr<shell::GameBoot> StartGame(engine::World& world, engine::AssetLibrary& library,

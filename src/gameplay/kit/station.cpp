@@ -47,6 +47,18 @@ void Station::OnStart() {
             return true;
         });
     }
+    for (size_t i = 0; i < plan.kindSourceEvents.size(); ++i) {
+        AddHandler(plan.kindSourceEvents[i], [self, kind = int(i) + 1](const gameplay::EventPayload&) {
+            if (self) self->StartFirstFree(kind);
+            return true;
+        });
+    }
+    if (plan.hearsCustomerOrders) {
+        AddHandler(GameEvent::Customer_Dian_Can, [self](const gameplay::EventPayload&) {
+            if (self) self->OnCustomerDianCan();
+            return false;
+        });
+    }
     AddHandler(GameEvent::NPC_Dian_Can, [self](const gameplay::EventPayload&) {
         if (self) self->OnNpcDianCan();
         return false;
@@ -70,8 +82,10 @@ std::vector<Cooker*> Station::Cookers() const {
     return cookers;
 }
 
-bool Station::StartFirstFree() {
+bool Station::StartFirstFree(int kind) {
     for (Cooker* cooker : Cookers()) {
+        if (!cooker->isCanFill) continue;
+        cooker->kind = kind;
         if (cooker->TryStart()) return true;
     }
     return false;
@@ -79,6 +93,10 @@ bool Station::StartFirstFree() {
 
 void Station::OnNpcDianCan() {
     if (auto* game = gameplay::GameLogic::current()) game->StationHook("OnNpcDianCan", *this);
+}
+
+void Station::OnCustomerDianCan() {
+    if (auto* game = gameplay::GameLogic::current()) game->StationHook("OnCustomerDianCan", *this);
 }
 
 void Station::OnAllFoodReceived() {

@@ -24,6 +24,10 @@ struct StationPlan {
     UpgradeItem slotsItem{};
     SlotOrder order = SlotOrder::MiddleFirst;
     std::string sourceEvent{};  // "Tap_Src_BaoZi"; empty when no source feeds it
+    // Sources of a dish that comes in kinds, kind 1 first: each starts the
+    // first free cooker on its kind.
+    std::vector<std::string> kindSourceEvents{};
+    bool hearsCustomerOrders = false;  // the level's OnCustomerDianCan hook gets the station
 };
 
 // The slot indices a grade shows.
@@ -37,8 +41,8 @@ public:
 
     // The cookers of the shown slots, in slot order.
     std::vector<Cooker*> Cookers() const;
-    // Starts the first free cooker; false when none is free.
-    bool StartFirstFree();
+    // Starts the first free cooker, on `kind` when the dish has kinds; false when none is free.
+    bool StartFirstFree(int kind = 0);
     // The station's source was tapped; by default the first free cooker starts.
     virtual void OnSourceTap() { StartFirstFree(); }
     bool isOpen() const { return open_; }
@@ -50,6 +54,7 @@ protected:
     virtual const std::vector<engine::Ref<engine::Object>>& Slots() const = 0;
     virtual const std::vector<engine::Ref<engine::Object>>* Locks() const { return nullptr; }
     virtual void OnNpcDianCan();
+    virtual void OnCustomerDianCan();
     virtual void OnAllFoodReceived();
     virtual void OnGameEnd();
 
