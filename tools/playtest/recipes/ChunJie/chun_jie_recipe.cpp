@@ -26,8 +26,10 @@ namespace {
 using chunjie::MakePenCaiStep;
 using kit::CommonMakeState;
 
-enum class Phase { Burnt, Serve, Clear, Options, Start };
-constexpr Phase kPhases[] = {Phase::Burnt, Phase::Serve, Phase::Clear, Phase::Options, Phase::Start};
+// Ahead: cooking for orders still to come, once what waits now is under way.
+enum class Phase { Burnt, Serve, Clear, Options, Start, Ahead };
+constexpr Phase kPhases[] = {Phase::Burnt,   Phase::Serve, Phase::Clear,
+                             Phase::Options, Phase::Start, Phase::Ahead};
 
 std::optional<Move> Shown(const engine::Ref<engine::Object>& object) {
     if (object && object->activeInHierarchy()) return Move{object.get()};
@@ -56,6 +58,22 @@ bool Take(std::vector<Config>& open, const Config& have) {
     if (match == open.end()) return false;
     open.erase(match);
     return true;
+}
+
+// The kind of a dish ("36") the level's orders ask for most, or 0 when they never ask for it.
+int UsualKind(std::string_view dish) {
+    auto* level = gameplay::GameLogic::CurrentLevel();
+    if (!level) return 0;
+    std::map<int, int> asked;
+    for (const std::string& order : level->GetNormalCustomerOrders()) {
+        for (size_t at = order.find(std::string(dish) + "*"); at != std::string::npos;
+             at = order.find(std::string(dish) + "*", at + 1))
+            if (at + dish.size() + 1 < order.size()) ++asked[order[at + dish.size() + 1] - '0'];
+    }
+    int best = 0;
+    for (auto& [kind, count] : asked)
+        if (!best || count > asked[best]) best = kind;
+    return best;
 }
 
 bool Binnable() {
@@ -183,7 +201,7 @@ private:
                 if (Take(open, cake->GetConfig())) return Move{TapTarget(*cake)};
             return std::nullopt;
         }
-        if (phase != Phase::Start && phase != Phase::Clear) return std::nullopt;
+        if (phase != Phase::Start && phase != Phase::Ahead && phase != Phase::Clear) return std::nullopt;
         auto [busy, free] = Cooking(station);
         // What the waiting orders still lack once every pan's cake is counted.
         std::map<int, int> lacking;
@@ -199,8 +217,16 @@ private:
             return std::nullopt;
         }
         if (!free) return std::nullopt;
-        if (lacking[1] > 0) return Shown(station.srcNianGao1);
-        if (lacking[2] > 0) return Shown(station.srcNianGao2);
+        if (phase == Phase::Start) {
+            if (lacking[1] > 0) return Shown(station.srcNianGao1);
+            if (lacking[2] > 0) return Shown(station.srcNianGao2);
+            return std::nullopt;
+        }
+        // Cakes never burn: the usual kind is steamed ahead while a second steamer stays free.
+        size_t freePans = 0;
+        for (kit::Cooker* pan : station.Cookers()) freePans += pan->curState == CommonMakeState::Reset;
+        int usual = UsualKind("36");
+        if (freePans >= 3 && usual) return Shown(usual == 2 ? station.srcNianGao2 : station.srcNianGao1);
         return std::nullopt;
     }
 
@@ -230,16 +256,20 @@ private:
             if (need && Binnable() && !unwanted.empty()) return Move{TapTarget(*unwanted.front()), true};
             return std::nullopt;
         }
-        if (phase != Phase::Start || !free) return std::nullopt;
+        if ((phase != Phase::Start && phase != Phase::Ahead) || !free) return std::nullopt;
         size_t cooking = 0;
         for (auto& [kind, count] : busy) cooking += size_t(count);
         if (cooking >= empty) return std::nullopt;  // done food must find a plate before it burns
-        for (int kind = 1; kind <= 3; ++kind) {
-            const auto& source = kind == 1   ? station.srcChaoCai1
-                                 : kind == 2 ? station.srcChaoCai2
-                                             : station.srcChaoCai3;
-            if (lacking[kind] > 0) return Shown(source);
+        auto source = [&](int kind) {
+            return kind == 1 ? station.srcChaoCai1 : kind == 2 ? station.srcChaoCai2 : station.srcChaoCai3;
+        };
+        if (phase == Phase::Start) {
+            for (int kind = 1; kind <= 3; ++kind)
+                if (lacking[kind] > 0) return Shown(source(kind));
+            return std::nullopt;
         }
+        // Food on a plate never burns: the usual kind is fried ahead while a second plate stays free.
+        if (int usual = UsualKind("37"); usual && cooking + 2 <= empty) return Shown(source(usual));
         return std::nullopt;
     }
 
@@ -276,6 +306,13 @@ private:
                 auto [busy, free] = Cooking(station);
                 size_t cooking = size_t(busy[0]);
                 if (free && open.size() > cooking && cooking < EmptyPlates(plates))
+                    return Shown(station.srcKaoJi);
+                return std::nullopt;
+            }
+            case Phase::Ahead: {
+                // A plain chicken is roasted ahead while the other plate stays free.
+                auto [busy, free] = Cooking(station);
+                if (free && UsualKind("39") && size_t(busy[0]) + 2 <= EmptyPlates(plates))
                     return Shown(station.srcKaoJi);
                 return std::nullopt;
             }
@@ -317,7 +354,9 @@ private:
                 return std::nullopt;
             }
             case Phase::Start:
+            case Phase::Ahead:
                 if (!board.IsCanGuide() || EmptyPlates(plates) == 0 || !board.tapArea) return std::nullopt;
+                if (phase == Phase::Start && open.empty()) return std::nullopt;
                 return Move{&board.tapArea->object()};
             default: return std::nullopt;
         }
