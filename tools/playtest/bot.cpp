@@ -2,6 +2,7 @@
 
 #include "tappable.h"
 
+#include "gameplay/conditions/no_condition_hint.h"
 #include "gameplay/guide/event_permeate.h"
 #include "gameplay/guide/guide.h"
 #include "gameplay/results/balance_base.h"
@@ -217,6 +218,12 @@ PlayResult PlayLevel(Session& session, Finger& finger, Recipe& recipe, double ma
         }
         if (auto* offer = Shown<gameplay::RevivePanel>(world)) {
             if (offer->closeBtn && finger.Press(offer->closeBtn->object())) continue;
+        } else if (auto* hint = Shown<gameplay::NoConditionHint>(world)) {
+            // A broken rule: after its guard a tap on the hint brings the revive offer.
+            if (hint->hintTapItem &&
+                world.clock().realTime - hint->startTime >= gameplay::NoConditionHint::kTapGuard &&
+                finger.Press(hint->hintTapItem->object()))
+                continue;
         } else if (auto* show = Shown<gameplay::EndlessRewardAnimPanel>(world)) {
             if (show->closeBtn && finger.Press(show->closeBtn->object())) continue;
         } else if (gameplay::Guide* guide = ShownGuide(world)) {
