@@ -18,11 +18,13 @@
 #include "shell/app/game_system.h"
 #include "shell/app/server_config.h"
 #include "shell/app/shell_hooks.h"
+#include "shell/data/user_defaults.h"
 #include "shell/login/device_setup.h"
 #include "shell/net/ad_mgr.h"
 #include "shell/net/http_mgr.h"
 #include "shell/progress/achievement_mgr.h"
 
+#include "gameplay/customers/customer_mgr.h"
 #include "gameplay/results/result_hooks.h"
 #include "gameplay/revive/revive_offer.h"
 #include "gameplay/running/game_logic.h"
@@ -103,6 +105,11 @@ void InstallServiceHooks() {
     revive.showVideo = ShowVideo;
     revive.currentVideoIndex = LastVideo;
     revive.openDiamondShop = meta::GetDiamond;
+
+    // The customer looks a player has unlocked join the counter's crowd.
+    gameplay::CustomerMgr::opening().isUnlocked = [](std::string_view key) {
+        return shell::UserDefaults::GetBool(key, false);
+    };
 
     gameplay::ResultHooks& results = gameplay::InstalledResultHooks();
     results.rewardAdReady = VideoReady;

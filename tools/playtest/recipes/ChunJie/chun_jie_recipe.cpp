@@ -60,20 +60,28 @@ bool Take(std::vector<Config>& open, const Config& have) {
     return true;
 }
 
-// The kind of a dish ("36") the level's orders ask for most, or 0 when they never ask for it.
-int UsualKind(std::string_view dish) {
+// The kinds of a dish ("36") the level's orders ask for, the most asked first.
+std::vector<int> UsualKinds(std::string_view dish) {
     auto* level = gameplay::GameLogic::CurrentLevel();
-    if (!level) return 0;
     std::map<int, int> asked;
-    for (const std::string& order : level->GetNormalCustomerOrders()) {
-        for (size_t at = order.find(std::string(dish) + "*"); at != std::string::npos;
-             at = order.find(std::string(dish) + "*", at + 1))
-            if (at + dish.size() + 1 < order.size()) ++asked[order[at + dish.size() + 1] - '0'];
+    if (level) {
+        std::string code = std::string(dish) + "*";
+        for (const std::string& order : level->GetNormalCustomerOrders())
+            for (size_t at = order.find(code); at != std::string::npos; at = order.find(code, at + 1))
+                if (at + code.size() < order.size()) ++asked[order[at + code.size()] - '0'];
     }
-    int best = 0;
-    for (auto& [kind, count] : asked)
-        if (!best || count > asked[best]) best = kind;
-    return best;
+    std::vector<int> kinds;
+    for (auto& [kind, count] : asked) kinds.push_back(kind);
+    std::sort(kinds.begin(), kinds.end(),
+              [&](int a, int b) { return asked[a] != asked[b] ? asked[a] > asked[b] : a < b; });
+    return kinds;
+}
+
+// The most asked kind that nothing on the counter holds or cooks yet, or 0.
+int MissingKind(std::string_view dish, const std::map<int, int>& onCounter) {
+    for (int kind : UsualKinds(dish))
+        if (!onCounter.contains(kind) || onCounter.at(kind) <= 0) return kind;
+    return 0;
 }
 
 bool Binnable() {
@@ -225,8 +233,9 @@ private:
         // Cakes never burn: the usual kind is steamed ahead while a second steamer stays free.
         size_t freePans = 0;
         for (kit::Cooker* pan : station.Cookers()) freePans += pan->curState == CommonMakeState::Reset;
-        int usual = UsualKind("36");
-        if (freePans >= 3 && usual) return Shown(usual == 2 ? station.srcNianGao2 : station.srcNianGao1);
+        std::map<int, int> onCounter = busy;
+        int usual = MissingKind("36", onCounter);
+        if (freePans >= 2 && usual) return Shown(usual == 2 ? station.srcNianGao2 : station.srcNianGao1);
         return std::nullopt;
     }
 
@@ -269,7 +278,10 @@ private:
             return std::nullopt;
         }
         // Food on a plate never burns: the usual kind is fried ahead while a second plate stays free.
-        if (int usual = UsualKind("37"); usual && cooking + 2 <= empty) return Shown(source(usual));
+        std::map<int, int> onCounter = busy;
+        for (auto* plate : unwanted) ++onCounter[plate->GetConfig().type];
+        if (int usual = MissingKind("37", onCounter); usual && cooking + 2 <= empty)
+            return Shown(source(usual));
         return std::nullopt;
     }
 
@@ -312,7 +324,7 @@ private:
             case Phase::Ahead: {
                 // A plain chicken is roasted ahead while the other plate stays free.
                 auto [busy, free] = Cooking(station);
-                if (free && UsualKind("39") && size_t(busy[0]) + 2 <= EmptyPlates(plates))
+                if (free && !UsualKinds("39").empty() && size_t(busy[0]) + 2 <= EmptyPlates(plates))
                     return Shown(station.srcKaoJi);
                 return std::nullopt;
             }
