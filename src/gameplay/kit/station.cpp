@@ -53,14 +53,13 @@ void Station::OnStart() {
             return true;
         });
     }
-    if (plan.hearsCustomerOrders) {
-        AddHandler(GameEvent::Customer_Dian_Can, [self](const gameplay::EventPayload&) {
-            if (self) self->OnCustomerDianCan();
-            return false;
-        });
-    }
     AddHandler(GameEvent::NPC_Dian_Can, [self](const gameplay::EventPayload&) {
         if (self) self->OnNpcDianCan();
+        return false;
+    });
+    AddHandler(GameEvent::Customer_Dian_Can, [self](const gameplay::EventPayload&) {
+        if (auto* game = gameplay::GameLogic::current(); self && game)
+            game->StationHook("OnCustomerDianCan", *self);
         return false;
     });
     AddHandler(GameEvent::NPC_All_Food_Received, [self](const gameplay::EventPayload&) {
@@ -93,10 +92,6 @@ bool Station::StartFirstFree(int kind) {
 
 void Station::OnNpcDianCan() {
     if (auto* game = gameplay::GameLogic::current()) game->StationHook("OnNpcDianCan", *this);
-}
-
-void Station::OnCustomerDianCan() {
-    if (auto* game = gameplay::GameLogic::current()) game->StationHook("OnCustomerDianCan", *this);
 }
 
 void Station::OnAllFoodReceived() {

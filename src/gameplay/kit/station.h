@@ -27,7 +27,6 @@ struct StationPlan {
     // Sources of a dish that comes in kinds, kind 1 first: each starts the
     // first free cooker on its kind.
     std::vector<std::string> kindSourceEvents{};
-    bool hearsCustomerOrders = false;  // the level's OnCustomerDianCan hook gets the station
 };
 
 // The slot indices a grade shows.
@@ -54,7 +53,6 @@ protected:
     virtual const std::vector<engine::Ref<engine::Object>>& Slots() const = 0;
     virtual const std::vector<engine::Ref<engine::Object>>* Locks() const { return nullptr; }
     virtual void OnNpcDianCan();
-    virtual void OnCustomerDianCan();
     virtual void OnAllFoodReceived();
     virtual void OnGameEnd();
 

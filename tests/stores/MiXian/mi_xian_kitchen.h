@@ -1,6 +1,6 @@
 #pragma once
 // The rice-noodle stall's kitchen on the shared kitchen fixture, with the
-// stations found by their place on the counter and the bus's events heard.
+// stations found by their place on the counter.
 
 #include "stores/kitchen_fixture.h"
 
@@ -8,8 +8,6 @@
 #include "stores/MiXian/stations/jian_jiao.h"
 #include "stores/MiXian/stations/mi_xian.h"
 #include "stores/MiXian/stations/zhou.h"
-
-#include <vector>
 
 namespace test {
 

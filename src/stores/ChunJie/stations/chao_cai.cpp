@@ -37,8 +37,7 @@ kit::StationPlan MakeChunJieChaoCai::Describe() const {
             .slotsItem = kChaoCaiGuo,
             .kindSourceEvents = {std::string(GameEvent::Tap_Src_Chun_Jie_Chao_Cai_1),
                                  std::string(GameEvent::Tap_Src_Chun_Jie_Chao_Cai_2),
-                                 std::string(GameEvent::Tap_Src_Chun_Jie_Chao_Cai_3)},
-            .hearsCustomerOrders = true};
+                                 std::string(GameEvent::Tap_Src_Chun_Jie_Chao_Cai_3)}};
 }
 
 void MakeChunJieChaoCai::OnCreate() {

@@ -27,8 +27,7 @@ kit::StationPlan MakeNianGao::Describe() const {
             .slotsItem = kNianGaoGuo,
             .order = kit::SlotOrder::FromFirst,
             .kindSourceEvents = {std::string(GameEvent::Tap_Src_Nian_Gao_1),
-                                 std::string(GameEvent::Tap_Src_Nian_Gao_2)},
-            .hearsCustomerOrders = true};
+                                 std::string(GameEvent::Tap_Src_Nian_Gao_2)}};
 }
 
 void MakeNianGao::OnCreate() {
