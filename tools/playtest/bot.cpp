@@ -1,5 +1,6 @@
 #include "bot.h"
 
+#include "shown.h"
 #include "tappable.h"
 
 #include "gameplay/guide/event_permeate.h"
@@ -14,6 +15,7 @@
 #include "shell/data/user_data_mgr.h"
 #include "shell/screens/gd_privacy_panel.h"
 #include "shell/screens/login_panel.h"
+#include "shell/screens/setting_login_panel.h"
 #include "story/cg/npc_cg_dui_hua.h"
 #include "story/cg/scripted_scenes.h"
 #include "story/dialogue/npc_dui_hua.h"
@@ -32,39 +34,6 @@ constexpr int kThinkFrames = 3;    // the bot looks at the game 20 times a secon
 constexpr int kLongestStart = 30;  // seconds for a screen or a kitchen to load
 constexpr double kStepGuard = gameplay::EventPermeate::kTouchGuard + 0.05;
 
-// The first enabled component of type T that `keep`s, wherever it was opened:
-// the level's panel, the pop-up stack or the story's layers.
-template <class T, class Keep>
-T* Shown(engine::World& world, Keep keep) {
-    for (const auto& scene : world.scenes())
-        for (const auto& root : scene->roots())
-            for (auto* found : root->GetAllInChildren<T>())
-                if (found->isActiveAndEnabled() && keep(*found)) return found;
-    return nullptr;
-}
-
-template <class T>
-T* Shown(engine::World& world) {
-    return Shown<T>(world, [](const T&) { return true; });
-}
-
-// The tutorial step on show, if any: the overlay passes presses on to its target.
-gameplay::Guide* ShownGuide(engine::World& world) {
-    return Shown<gameplay::Guide>(
-        world, [](const gameplay::Guide& guide) { return guide.guideData() && guide.guideData()->target; });
-}
-
-// Where a visitor's talk takes its tap, while one is on show: the picture
-// scene's tap area over the speech boxes, else the box itself.
-engine::Object* TalkTapArea(engine::World& world) {
-    if (auto* scene = Shown<story::CatHuiYiDuiHua>(world); scene && scene->tapItem)
-        return scene->tapItem.get();
-    if (auto* picture = Shown<story::NpcCgDuiHua>(world); picture && picture->tapArea)
-        return picture->tapArea.get();
-    if (auto* talk = Shown<story::NpcDuiHua>(world); talk && talk->isStarted) return &talk->object();
-    return nullptr;
-}
-
 // Runs the game until a T shows, for at most the time a screen takes to load.
 template <class T>
 T* RunUntilShown(Session& session) {
@@ -75,8 +44,8 @@ T* RunUntilShown(Session& session) {
     return Shown<T>(session.world());
 }
 
-// Runs the game on to the map as a first launch asks a player: consent, then
-// play as a guest.
+// Runs the game on to the map as a launch asks a player: consent, then play
+// as a guest or log in.
 meta::map::MainPanel* ReachMap(Session& session, Finger& finger) {
     engine::World& world = session.world();
     auto press = [&finger](const engine::Ref<engine::Button>& button) {
@@ -86,8 +55,11 @@ meta::map::MainPanel* ReachMap(Session& session, Finger& finger) {
         if (auto* map = Shown<meta::map::MainPanel>(world)) return map;
         if (auto* consent = Shown<shell::GdPrivacyPanel>(world)) {
             if (press(consent->comfirmBtn)) continue;
+        } else if (auto* platforms = Shown<shell::SettingLoginPanel>(world)) {
+            if (press(platforms->lumoBtn) || press(platforms->kelvraBtn)) continue;
         } else if (auto* login = Shown<shell::LoginPanel>(world)) {
-            if (press(login->startBtn)) continue;
+            // Past the guest's last level the guest button is gone: the player logs in instead.
+            if (press(login->startBtn) || (login->ready() && press(login->loginBtn))) continue;
         }
         session.Frames(kThinkFrames);
     }
@@ -119,6 +91,20 @@ void LeaveResult(Session& session, Finger& finger, const engine::Ref<gameplay::G
 }
 
 }  // namespace
+
+gameplay::Guide* ShownGuide(engine::World& world) {
+    return Shown<gameplay::Guide>(
+        world, [](const gameplay::Guide& guide) { return guide.guideData() && guide.guideData()->target; });
+}
+
+engine::Object* TalkTapArea(engine::World& world) {
+    if (auto* scene = Shown<story::CatHuiYiDuiHua>(world); scene && scene->tapItem)
+        return scene->tapItem.get();
+    if (auto* picture = Shown<story::NpcCgDuiHua>(world); picture && picture->tapArea)
+        return picture->tapArea.get();
+    if (auto* talk = Shown<story::NpcDuiHua>(world); talk && talk->isStarted) return &talk->object();
+    return nullptr;
+}
 
 void Finger::WaitForRoom(int gapFrames) {
     auto now = [this] { return uint64_t(session_.world().clock().frame); };
