@@ -139,11 +139,15 @@ private:
         if (levels.size() < size_t(kLevelLoads))
             throw std::runtime_error("bench: too few levels with a recipe");
 
+        // Each load draws its frames, as the game does while the loading cover shows.
         std::vector<double> loads;
         for (int i = 0; i < kLevelLoads; ++i) {
+            StartDrawing(session);
             auto began = Clock::now();
             EnterLevel(session, levels[size_t(i) + 1]);
+            glFinish();
             loads.push_back(Milliseconds(began));
+            renderer_.reset();
             LeaveForMap(session, finger);
         }
         Figure(session, "level_load_ms", Percentile(loads, 0.5), "ms");

@@ -2,6 +2,7 @@
 
 #include "shown.h"
 #include "tappable.h"
+#include "way_to_map.h"
 
 #include "gameplay/guide/event_permeate.h"
 #include "gameplay/guide/guide.h"
@@ -52,14 +53,16 @@ meta::map::MainPanel* ReachMap(Session& session, Finger& finger) {
         return button && finger.Press(button->object());
     };
     for (int frame = 0; frame < kLongestStart * Session::kFramesPerSecond; frame += kThinkFrames) {
-        if (auto* map = Shown<meta::map::MainPanel>(world)) return map;
+        // After a login the map shows once under the restore's cover, and once more when it is done.
+        if (auto* map = Shown<meta::map::MainPanel>(world); map && !SystemPopUpOpen()) return map;
         if (auto* consent = Shown<shell::GdPrivacyPanel>(world)) {
             if (press(consent->comfirmBtn)) continue;
-        } else if (auto* platforms = Shown<shell::SettingLoginPanel>(world)) {
-            if (press(platforms->lumoBtn) || press(platforms->kelvraBtn)) continue;
-        } else if (auto* login = Shown<shell::LoginPanel>(world)) {
+        } else if (engine::Ref<shell::SettingLoginPanel> platforms{Shown<shell::SettingLoginPanel>(world)}) {
+            // A press that finds nothing has still waited its turn: the panel may be gone since.
+            if (press(platforms->lumoBtn) || (platforms && press(platforms->kelvraBtn))) continue;
+        } else if (engine::Ref<shell::LoginPanel> login{Shown<shell::LoginPanel>(world)}) {
             // Past the guest's last level the guest button is gone: the player logs in instead.
-            if (press(login->startBtn) || (login->ready() && press(login->loginBtn))) continue;
+            if (press(login->startBtn) || (login && login->ready() && press(login->loginBtn))) continue;
         }
         session.Frames(kThinkFrames);
     }

@@ -147,8 +147,12 @@ private:
             shell::login::RestoreOrPost([&done] { done = true; });
             for (int frame = 0; frame < 600 && !done; ++frame) session.Frames(1);
         } else if (moment_ == "logout") {
+            // As the account pop-up logs out: the save goes up first, and only then is the device wiped.
             phase("logout");
-            shell::account::FinishLogOut();
+            std::optional<bool> uploaded;
+            shell::login::ForceUpload([&uploaded](bool succeeded) { uploaded = succeeded; });
+            for (int frame = 0; frame < 600 && !uploaded; ++frame) session.Frames(1);
+            if (uploaded.value_or(false)) shell::account::FinishLogOut();
         }
         session.RunFor(10);
         session.Print({{"phase", "over"}});
@@ -197,6 +201,7 @@ private:
                 kMoments[std::uniform_int_distribution<size_t>(0, std::size(kMoments) - 1)(random)];
             CommonOptions child = session.options();
             child.seed = session.options().seed * 1000 + uint64_t(i);
+            child.dataDir /= "game";  // the tool's own run holds its data folder
             auto args = CommonArguments(child, true);
             args.insert(args.end(), {"kills", "--play", std::string(moment.name)});
             auto process = ChildProcess::Start(args);
@@ -221,6 +226,7 @@ private:
                             line["went_back"] = lost;
                         }
                         best = Best(best, parsed["progress"]);
+                        line["levels_won"] = parsed["progress"]["levels"].size();
                     }
                     if (last) break;
                 } else if (parsed.value("phase", "") == moment.name) {

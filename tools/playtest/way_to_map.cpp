@@ -68,10 +68,13 @@ bool MapShows(Session& session) {
     if (Reachable(session, map->settingBtn)) return true;
     // A tutorial step of the map's own may cover it; the map is up all the same.
     auto* stage = Shown<framework::ui::BaseStage>(world);
-    auto* system = shell::LumoGameSystem::Instance();
-    bool popUp =
-        (stage && stage->PopMgr->getPopCount() > 0) || (system && system->PopManager().getPopCount() > 0);
+    bool popUp = (stage && stage->PopMgr->getPopCount() > 0) || SystemPopUpOpen();
     return !popUp && ShownGuide(world);
+}
+
+bool SystemPopUpOpen() {
+    auto* system = shell::LumoGameSystem::Instance();
+    return system && system->PopManager().getPopCount() > 0;
 }
 
 std::string ReachableNames(Session& session) {
@@ -104,11 +107,13 @@ WayToMap FindWayToMap(Session& session, Finger& finger, double maxSeconds) {
         bool acted = false;
         if (auto* consent = Shown<shell::GdPrivacyPanel>(world)) {
             acted = pressButton(consent->comfirmBtn);
-        } else if (auto* platforms = Shown<shell::SettingLoginPanel>(world)) {
-            acted = pressButton(platforms->lumoBtn) || pressButton(platforms->kelvraBtn);
-        } else if (auto* login = Shown<shell::LoginPanel>(world); login && login->ready()) {
+        } else if (engine::Ref<shell::SettingLoginPanel> platforms{Shown<shell::SettingLoginPanel>(world)}) {
+            // A press that finds nothing has still waited its turn: the panel may be gone since.
+            acted = pressButton(platforms->lumoBtn) || (platforms && pressButton(platforms->kelvraBtn));
+        } else if (engine::Ref<shell::LoginPanel> login{Shown<shell::LoginPanel>(world)};
+                   login && login->ready()) {
             // A guest plays on until the guest's last level; from there on the game offers only a login.
-            acted = pressButton(login->startBtn) || pressButton(login->loginBtn);
+            acted = pressButton(login->startBtn) || (login && pressButton(login->loginBtn));
         } else if (auto* offer = Shown<gameplay::RevivePanel>(world)) {
             acted = pressButton(offer->closeBtn);
         } else if (auto* show = Shown<gameplay::EndlessRewardAnimPanel>(world)) {

@@ -12,6 +12,9 @@ namespace playtest {
 
 // Whether the map is up and a finger reaches its buttons: nothing covers it.
 bool MapShows(Session& session);
+// Whether a pop-up of the layer above every stage is open: a loading cover, a
+// dialog of the whole game.
+bool SystemPopUpOpen();
 
 struct WayToMap {
     bool reached = false;

@@ -90,8 +90,9 @@ TEST(PlaytestDrive, TheBotPlaysTheLevelOnScreenAndNeedsOne) {
 TEST(PlaytestLevels, PastTheGuestsLastLevelTheBotLogsInWhereTheGuestButtonHasGone) {
     test::TemporaryFolder data{"levels"};
     std::string dataDir = " --data-dir '" + data.path().string() + "' ";
-    Played passed = Playtest(dataDir + "drive", "pref Level_State_208 3\\n");
-    ASSERT_EQ(passed.lines.size(), 1u);
+    // The guest's last level won, and the next one open.
+    Played passed = Playtest(dataDir + "drive", "pref Level_State_208 3\\npref Level_State_209 0\\n");
+    ASSERT_EQ(passed.lines.size(), 2u);
     ASSERT_EQ(passed.lines[0]["value"], 3);
 
     Played run = Playtest(dataDir + "levels --level 209");
