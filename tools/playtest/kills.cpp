@@ -65,8 +65,10 @@ Json Progress(const std::vector<gameplay::UpgradeItem>& items) {
             if (int state = data.GetLevelState(gameplay::LevelNumber{n}); state > 0)
                 levels[std::to_string(n)] = state;
     }
+    // An item's grade counts once the item is open: only then does the cloud save keep it.
     for (auto item : items)
-        if (int grade = data.GetUpgradeItemGrade(item); grade > 0) grades[std::to_string(item.value)] = grade;
+        if (data.GetItemIsOpenUpgrade(item))
+            grades[std::to_string(item.value)] = data.GetUpgradeItemGrade(item);
     return {{"levels", levels}, {"stores", stores}, {"grades", grades}};
 }
 
@@ -137,7 +139,10 @@ private:
         } else if (moment_ == "purchase") {
             data.SetUserCoin(data.GetUserCoin() + 1000);
             phase("purchase");
+            // The upgrade panel offers the items the levels have opened; a player some levels in has them
+            // all.
             for (auto item : recipe->Items()) {
+                data.SetItemOpenUpgrade(item);
                 int grade = data.GetUpgradeItemGrade(item);
                 if (grade < 3) (void)meta::upgrades::BuyUpgradeStep(item, grade, 100);
             }
