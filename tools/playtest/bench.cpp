@@ -9,7 +9,7 @@
 //   frame_total_ms     the frame drawn and finished
 //   draw_calls         a kitchen frame's draw calls
 //   peak_rss_mb        the most memory the process held
-//   rss_growth_mb      what 100 levels (--levels) in one process add, after the first ten
+//   rss_growth_mb      what 100 levels (--levels) in one process add once every store has loaded
 //   sim_speed          game seconds a second, without drawing
 
 #include "bot.h"
@@ -48,9 +48,7 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 constexpr int kLevelLoads = 5;
-constexpr double kRushStart = 40;      // game seconds into a level before its kitchen counts as full
-constexpr double kSimSeconds = 120;    // game seconds played for the simulation speed
-constexpr int kRssBaselineLevel = 10;  // memory grows freely over the first levels, as stores load
+constexpr double kRushStart = 40;  // game seconds into a level before its kitchen counts as full
 constexpr double kSecondsInEachLevel = 3;
 
 double Milliseconds(Clock::time_point since) {
@@ -95,6 +93,9 @@ public:
             ->capture_default_str();
         app.add_option("--kitchen-seconds", kitchenSeconds_, "Game seconds of kitchen frames timed")
             ->check(CLI::Range(1.0, 600.0))
+            ->capture_default_str();
+        app.add_option("--sim-seconds", simSeconds_, "Game seconds played for the simulation speed")
+            ->check(CLI::Range(1.0, 3600.0))
             ->capture_default_str();
     }
 
@@ -205,7 +206,7 @@ private:
         EnterLevel(session, level);
         double stepped = 0, gameStart = session.world().clock().time;
         session.afterFrame = [&](double milliseconds) { stepped += milliseconds; };
-        PlayLevel(session, finger, *recipe, kSimSeconds, AtResult::Leave);
+        PlayLevel(session, finger, *recipe, simSeconds_, AtResult::Leave);
         session.afterFrame = {};
         double gameSeconds = session.world().clock().time - gameStart;
         Figure(session, "sim_speed", stepped > 0 ? gameSeconds / (stepped / 1000) : 0, "x");
@@ -214,7 +215,13 @@ private:
 
     void MeasureMemory(Session& session, Finger& finger, const std::vector<int>& levels) {
         double baseline = 0;
-        int baselineLevel = std::min(kRssBaselineLevel, levels_ / 2);
+        // Memory grows freely until every store has loaded once; what comes after is growth.
+        int lastStoreStarts = 0;
+        for (size_t i = 1; i < levels.size(); ++i)
+            if (gameplay::StoreOfLevel(gameplay::LevelNumber{levels[i]}) !=
+                gameplay::StoreOfLevel(gameplay::LevelNumber{levels[i - 1]}))
+                lastStoreStarts = int(i);
+        int baselineLevel = std::min(lastStoreStarts + 1, levels_ / 2);
         for (int i = 0; i < levels_; ++i) {
             EnterLevel(session, levels[size_t(i) % levels.size()]);
             session.RunFor(kSecondsInEachLevel);
@@ -227,6 +234,7 @@ private:
 
     int levels_ = 100;
     double kitchenSeconds_ = 30;
+    double simSeconds_ = 120;
     std::unique_ptr<engine::GraphicsDevice> device_;
     std::optional<engine::FrameRenderer> renderer_;
 };

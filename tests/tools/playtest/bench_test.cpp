@@ -19,7 +19,8 @@ using Json = nlohmann::json;
 
 TEST(PlaytestBench, PrintsEveryFigureOnceWithItsUnitAndAPlausibleValue) {
     std::string command = "LL_SHARE_DIR='" + std::string(std::getenv("LL_SHARE_DIR")) +
-                          "' '" PLAYTEST_PATH "' bench --levels 12 --kitchen-seconds 5 2>/dev/null";
+                          "' '" PLAYTEST_PATH
+                          "' bench --levels 12 --kitchen-seconds 5 --sim-seconds 10 2>/dev/null";
     FILE* pipe = popen(command.c_str(), "r");
     ASSERT_NE(pipe, nullptr);
     std::map<std::string, Json> figures;
