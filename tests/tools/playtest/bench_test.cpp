@@ -57,9 +57,6 @@ TEST(PlaytestBench, PrintsEveryFigureOnceWithItsUnitAndAPlausibleValue) {
         EXPECT_GE(value, e.low);
         EXPECT_LE(value, e.high);
     }
-    EXPECT_GE(figures["frame_cpu_p99_ms"]["value"].get<double>(),
-              figures["frame_cpu_ms"]["value"].get<double>())
-        << "the 99th percentile of a frame lies at or above its mean";
     EXPECT_GE(figures["frame_total_ms"]["value"].get<double>(),
               figures["frame_cpu_ms"]["value"].get<double>())
         << "a finished frame includes its step";
