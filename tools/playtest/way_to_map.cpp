@@ -126,6 +126,13 @@ WayToMap FindWayToMap(Session& session, Finger& finger, double maxSeconds) {
             acted = pressButton(pause->exitBtn);
         } else if (engine::Object* talk = TalkTapArea(world)) {
             acted = press(*talk);
+        } else if (gameplay::Guide* guide = ShownGuide(world)) {
+            // A tutorial step lets nothing else through: the player does what it asks.
+            const auto& step = *guide->guideData();
+            bool twice = step.eventType == gameplay::GuideEventType::DoubleTap, forced = step.isForceGuide;
+            engine::Ref<gameplay::Guide> held(guide);
+            acted =
+                finger.Press(*step.target, twice, true) || (held && !forced && finger.Press(held->object()));
         }
         if (!acted) {
             // Whatever reads as leaving, the surest word first and the least tried first.
