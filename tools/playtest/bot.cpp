@@ -2,6 +2,7 @@
 
 #include "screens.h"
 #include "tappable.h"
+#include "way_to_map.h"
 
 #include "gameplay/conditions/no_condition_hint.h"
 #include "gameplay/guide/event_permeate.h"
@@ -16,6 +17,7 @@
 #include "shell/data/user_data_mgr.h"
 #include "shell/screens/gd_privacy_panel.h"
 #include "shell/screens/login_panel.h"
+#include "shell/screens/setting_login_panel.h"
 #include "story/cg/npc_cg_dui_hua.h"
 #include "story/cg/scripted_scenes.h"
 #include "story/dialogue/npc_dui_hua.h"
@@ -31,23 +33,6 @@ namespace playtest {
 namespace {
 
 constexpr double kStepGuard = gameplay::EventPermeate::kTouchGuard + 0.05;
-
-// The tutorial step on show, if any: the overlay passes presses on to its target.
-gameplay::Guide* ShownGuide(engine::World& world) {
-    return Shown<gameplay::Guide>(
-        world, [](const gameplay::Guide& guide) { return guide.guideData() && guide.guideData()->target; });
-}
-
-// Where a visitor's talk takes its tap, while one is on show: the picture
-// scene's tap area over the speech boxes, else the box itself.
-engine::Object* TalkTapArea(engine::World& world) {
-    if (auto* scene = Shown<story::CatHuiYiDuiHua>(world); scene && scene->tapItem)
-        return scene->tapItem.get();
-    if (auto* picture = Shown<story::NpcCgDuiHua>(world); picture && picture->tapArea)
-        return picture->tapArea.get();
-    if (auto* talk = Shown<story::NpcDuiHua>(world); talk && talk->isStarted) return &talk->object();
-    return nullptr;
-}
 
 // Presses the button if it can be reached; otherwise lets the game run a moment.
 bool PressButton(Session& session, Finger& finger, const engine::Ref<engine::Button>& button) {
@@ -81,14 +66,33 @@ meta::map::MainPanel* ReachMap(Session& session, Finger& finger) {
         return button && finger.Press(button->object());
     };
     for (int frame = 0; frame < kLongestStart * Session::kFramesPerSecond; frame += kThinkFrames) {
-        if (auto* map = Shown<meta::map::MainPanel>(world)) return map;
+        // After a login the map shows once under the restore's cover, and once more when it is done.
+        if (auto* map = Shown<meta::map::MainPanel>(world); map && !SystemPopUpOpen()) return map;
         if (auto* consent = Shown<shell::GdPrivacyPanel>(world)) {
             if (press(consent->comfirmBtn)) continue;
-        } else if (auto* login = Shown<shell::LoginPanel>(world)) {
-            if (press(login->startBtn)) continue;
+        } else if (engine::Ref<shell::SettingLoginPanel> platforms{Shown<shell::SettingLoginPanel>(world)}) {
+            // A press that finds nothing has still waited its turn: the panel may be gone since.
+            if (press(platforms->lumoBtn) || (platforms && press(platforms->kelvraBtn))) continue;
+        } else if (engine::Ref<shell::LoginPanel> login{Shown<shell::LoginPanel>(world)}) {
+            // Past the guest's last level the guest button is gone: the player logs in instead.
+            if (press(login->startBtn) || (login && login->ready() && press(login->loginBtn))) continue;
         }
         session.Frames(kThinkFrames);
     }
+    return nullptr;
+}
+
+gameplay::Guide* ShownGuide(engine::World& world) {
+    return Shown<gameplay::Guide>(
+        world, [](const gameplay::Guide& guide) { return guide.guideData() && guide.guideData()->target; });
+}
+
+engine::Object* TalkTapArea(engine::World& world) {
+    if (auto* scene = Shown<story::CatHuiYiDuiHua>(world); scene && scene->tapItem)
+        return scene->tapItem.get();
+    if (auto* picture = Shown<story::NpcCgDuiHua>(world); picture && picture->tapArea)
+        return picture->tapArea.get();
+    if (auto* talk = Shown<story::NpcDuiHua>(world); talk && talk->isStarted) return &talk->object();
     return nullptr;
 }
 

@@ -15,9 +15,6 @@ struct ChildRun {
     Json label;                          // names the run in the line printed when it fails to
 };
 
-// The common options of this run, for a child: seed, language and size.
-std::vector<std::string> CommonArguments(const CommonOptions& common);
-
 // A child that cannot start, prints nothing or exits with an error fails the session.
 void RunInChildren(Session& session, const std::vector<ChildRun>& runs, int jobs);
 

@@ -5,6 +5,7 @@
 // launch (the login reward, the rating prompt) greets the tour too.
 
 #include "album.h"
+#include "child_process.h"
 #include "children.h"
 #include "command.h"
 #include "gallery_tours.h"
@@ -48,7 +49,7 @@ public:
         std::vector<ChildRun> runs;
         for (const Tour& tour : Tours()) {
             if (!Chosen(tour.name)) continue;
-            std::vector<std::string> args = CommonArguments(session.options());
+            std::vector<std::string> args = CommonArguments(session.options(), false);
             if (tour.developer) args.push_back("--developer");
             args.insert(args.end(), {"gallery", folder_.string(), "--tour", tour.name});
             runs.push_back({std::move(args), {{"tour", tour.name}}});

@@ -4,6 +4,7 @@
 // processes of this tool, each on a fresh data folder, and print in order.
 
 #include "bot.h"
+#include "child_process.h"
 #include "children.h"
 #include "command.h"
 #include "session.h"
@@ -141,7 +142,7 @@ private:
     }
 
     std::vector<std::string> ChildArguments(const Session& session, int level) const {
-        std::vector<std::string> args = CommonArguments(session.options());
+        auto args = CommonArguments(session.options(), false);
         args.insert(args.end(), {"levels", "--level", std::to_string(level), "--grade",
                                  std::to_string(grade_), "--min-stars", std::to_string(minStars_)});
         if (!prop_.empty()) args.insert(args.end(), {"--prop", prop_});

@@ -8,6 +8,9 @@
 
 #include "engine/scene/scene.h"
 
+namespace gameplay {
+class Guide;
+}
 namespace meta::map {
 class MainPanel;
 }
@@ -51,7 +54,15 @@ T* RunUntilShown(Session& session, double seconds = kLongestStart) {
 }
 
 // Runs the game on to the map as a launch asks a player: consent, then play
-// as a guest. Null when the map does not come up.
+// as a guest, or log in where the guest button has gone. Null when the map
+// does not come up.
 meta::map::MainPanel* ReachMap(Session& session, Finger& finger);
+
+// The tutorial step on show, if any: the overlay passes presses on to its target.
+gameplay::Guide* ShownGuide(engine::World& world);
+
+// Where a visitor's talk takes its tap, while one is on show: the picture
+// scene's tap area over the speech boxes, else the box itself.
+engine::Object* TalkTapArea(engine::World& world);
 
 }  // namespace playtest

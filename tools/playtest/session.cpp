@@ -21,6 +21,7 @@ namespace playtest {
 namespace {
 
 constexpr int kDragFramesPerLeg = 6;  // a brisk finger: 0.1 s from point to point
+constexpr size_t kErrorsKept = 5;
 
 std::filesystem::path MakeTemporaryFolder() {
     auto pattern = (std::filesystem::temp_directory_path() / "playtest-XXXXXX").string();
@@ -47,8 +48,10 @@ const std::vector<std::string>& Languages() {
 }
 
 Session::Session(CommonOptions options)
-    : options_(std::move(options)), errorCounter_([this](engine::log::Level level, std::string_view) {
-          if (level == engine::log::Level::Error) ++unexpectedErrors_;
+    : options_(std::move(options)), errorCounter_([this](engine::log::Level level, std::string_view text) {
+          if (level != engine::log::Level::Error) return;
+          ++unexpectedErrors_;
+          if (errorTexts_.size() < kErrorsKept) errorTexts_.emplace_back(text);
       }) {
     if (options_.dataDir.empty()) {
         options_.dataDir = MakeTemporaryFolder();
@@ -101,7 +104,16 @@ bool Session::Launch() {
 }
 
 void Session::Frames(int count) {
-    for (int i = 0; i < count; ++i) world_.Step(1.0 / kFramesPerSecond);
+    for (int i = 0; i < count; ++i) {
+        if (!afterFrame) {
+            world_.Step(1.0 / kFramesPerSecond);
+            continue;
+        }
+        auto start = std::chrono::steady_clock::now();
+        world_.Step(1.0 / kFramesPerSecond);
+        afterFrame(
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    }
 }
 
 void Session::RunFor(double seconds) { Frames(int(std::ceil(seconds * kFramesPerSecond - 1e-9))); }

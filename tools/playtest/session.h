@@ -23,6 +23,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -72,6 +73,8 @@ public:
     bool running() const { return game_ != nullptr; }
 
     void Frames(int count);
+    // Called after each frame the session steps, with the milliseconds the step took.
+    std::function<void(double milliseconds)> afterFrame;
     // Whole frames covering `seconds` of game time.
     void RunFor(double seconds);
 
@@ -92,6 +95,8 @@ public:
     bool failed() const { return failed_; }
     // Errors the engine logged that no command provoked on purpose.
     int unexpectedErrors() const { return unexpectedErrors_; }
+    // The first few of them, as logged.
+    const std::vector<std::string>& errorTexts() const { return errorTexts_; }
     int ExitCode() const { return failed_ || unexpectedErrors_ > 0 ? 1 : 0; }
 
 private:
@@ -108,6 +113,7 @@ private:
     std::unique_ptr<engine::PrefStore> prefs_;
     engine::log::SinkScope errorCounter_;
     int unexpectedErrors_ = 0;
+    std::vector<std::string> errorTexts_;
     bool failed_ = false;
 };
 

@@ -61,8 +61,14 @@ std::shared_ptr<const BundleFile> BundleFile::Open(const std::filesystem::path& 
     if (label.empty()) label = path.string();
     std::ifstream in(path, std::ios::binary);
     if (!in) throw AssetError(fmt::format("bundle {} is missing: cannot open {}", label, path.string()));
-    std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    if (in.bad()) throw AssetError(fmt::format("bundle {}: cannot read {}", label, path.string()));
+    // In one read of the file's size: a character at a time cost a level load twice its instructions.
+    std::error_code failure;
+    auto size = std::filesystem::file_size(path, failure);  // fails for a folder, which opens as a stream
+    std::vector<uint8_t> bytes;
+    if (!failure) bytes.resize(size);
+    in.read(reinterpret_cast<char*>(bytes.data()), std::streamsize(bytes.size()));
+    if (failure || in.bad() || in.gcount() != std::streamsize(bytes.size()))
+        throw AssetError(fmt::format("bundle {}: cannot read {}", label, path.string()));
     return FromBytes(std::move(bytes), expectedCrc, std::move(label));
 }
 

@@ -60,6 +60,27 @@ TEST(BundleFile, MissingTruncatedAndCorruptFilesAreNamedErrors) {
     EXPECT_EQ(ErrorOf(foreign, 0), "bundle kit is not a bundle file");
 }
 
+TEST(BundleFile, OpeningAFileReadsEveryByteOfIt) {
+    auto path = std::filesystem::path(LL_TEST_SHARE_DIR) / "AssetBundles/Linux/kit";
+    auto bytes = PackedKit();
+    auto fromMemory = BundleFile::FromBytes(bytes, 0, "kit");
+    auto opened = BundleFile::Open(path, fromMemory->crc(), "kit");
+    ASSERT_EQ(opened->entries().size(), fromMemory->entries().size());
+    for (const auto& entry : opened->entries()) {
+        SCOPED_TRACE(entry.name);
+        auto read = opened->Bytes(entry);
+        auto expected = fromMemory->Bytes(*fromMemory->Find(entry.name));
+        EXPECT_TRUE(std::equal(read.begin(), read.end(), expected.begin(), expected.end()));
+    }
+    // A folder opens as a stream on this system, but cannot be read.
+    try {
+        BundleFile::Open(path.parent_path(), 0, "kit");
+        FAIL();
+    } catch (const AssetError& e) {
+        EXPECT_EQ(std::string(e.what()), "bundle kit: cannot read " + path.parent_path().string());
+    }
+}
+
 // Without a CRC the index alone guards the reads: every cut and every
 // damaged index byte must end in an error or a file whose entries lie inside it.
 TEST(BundleFile, NoCutOrDamagedIndexReadsOutsideTheFile) {

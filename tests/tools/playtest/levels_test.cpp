@@ -1,6 +1,8 @@
 // playtest levels and the drive tool's bot over the build's own bundles: the
 // bot plays a level to its result by touch, at a finger's pace.
 
+#include "support/temporary_folder.h"
+
 #include <nlohmann/json.hpp>
 
 #include <gtest/gtest.h>
@@ -94,6 +96,22 @@ TEST(PlaytestDrive, TheBotPlaysTheLevelOnScreenAndNeedsOne) {
     EXPECT_EQ(played["ok"], true);
     EXPECT_EQ(played["ended"], true);
     EXPECT_EQ(played["passed"], true);
+}
+
+TEST(PlaytestLevels, PastTheGuestsLastLevelTheBotLogsInWhereTheGuestButtonHasGone) {
+    test::TemporaryFolder data{"levels"};
+    std::string dataDir = " --data-dir '" + data.path().string() + "' ";
+    // The guest's last level won, and the next one open.
+    Played passed = Playtest(dataDir + "drive", "pref Level_State_208 3\\npref Level_State_209 0\\n");
+    ASSERT_EQ(passed.lines.size(), 2u);
+    ASSERT_EQ(passed.lines[0]["value"], 3);
+
+    Played run = Playtest(dataDir + "levels --level 209");
+    ASSERT_EQ(run.lines.size(), 1u);
+    SCOPED_TRACE(run.lines[0].dump());
+    EXPECT_FALSE(run.lines[0].contains("error"));
+    EXPECT_EQ(run.lines[0]["passed"], true);
+    EXPECT_EQ(run.exitCode, 0);
 }
 
 }  // namespace

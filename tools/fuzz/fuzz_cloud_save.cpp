@@ -1,0 +1,13 @@
+// A cloud save's text as the server sends it: read whole, it is a save or an
+// error, never a crash.
+#include "shell/data/cloud_save.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    std::string error;
+    (void)shell::ReadCloudSave(std::string_view(reinterpret_cast<const char*>(data), size), error);
+    return 0;
+}

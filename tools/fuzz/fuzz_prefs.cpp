@@ -1,0 +1,41 @@
+// A preference file's bytes, as a damaged disk or an old copy may leave it:
+// the store opens it, or sets it aside and starts afresh, and then reads and
+// writes as usual.
+#include "engine/prefs/pref_store.h"
+
+#include <unistd.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+namespace {
+
+const std::filesystem::path& Folder() {
+    static const std::filesystem::path folder = [] {
+        std::string pattern = (std::filesystem::temp_directory_path() / "fuzz-prefs-XXXXXX").string();
+        if (!mkdtemp(pattern.data())) std::abort();
+        return std::filesystem::path(pattern);
+    }();
+    return folder;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    const auto& folder = Folder();
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        std::filesystem::remove(entry.path());
+    {
+        std::ofstream file(folder / engine::PrefStore::kFileName, std::ios::binary);
+        file.write(reinterpret_cast<const char*>(data), std::streamsize(size));
+    }
+    engine::PrefStore store(folder);
+    if (!store.usable()) std::abort();  // a damaged file is set aside, never a reason to stop
+    (void)store.GetInt("Coins");
+    (void)store.GetString("Name");
+    (void)store.GetFloat("Volume");
+    if (!store.SetInt("Coins", 7).ok() || store.GetInt("Coins") != 7) std::abort();
+    return 0;
+}

@@ -1,0 +1,245 @@
+// bench: the game's performance figures, one line each with its unit. It
+// draws with whatever OpenGL the machine gives (software under the offscreen
+// driver) at the session's screen size, and runs the bot in a real kitchen:
+//
+//   first_frame_ms     from the start to the first frame drawn and finished
+//   level_load_ms      from the map's choice to the running kitchen (median of several)
+//   frame_cpu_ms       game step plus building and sending the draw list, in a full kitchen
+//   frame_cpu_p99_ms   the same, the 99th percentile
+//   frame_total_ms     the frame drawn and finished
+//   draw_calls         a kitchen frame's draw calls
+//   peak_rss_mb        the most memory the process held
+//   rss_growth_mb      what 100 levels (--levels) in one process add once every store has loaded
+//   sim_speed          game seconds a second, without drawing
+
+#include "bot.h"
+#include "command.h"
+#include "level_entry.h"
+#include "session.h"
+#include "way_to_map.h"
+
+#include "gameplay/level/stores.h"
+#include "gameplay/running/game_logic.h"
+#include "shell/data/user_data_mgr.h"
+#include "shell/data/user_defaults.h"
+
+#include "framework/config/app_context.h"
+#include "platform/window.h"
+
+#include "engine/render/frame_renderer.h"
+#include "engine/render/gl.h"
+#include "engine/render/graphics_device.h"
+#include "engine/render/render_texture.h"
+
+#include <fmt/format.h>
+#include <CLI/CLI.hpp>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <fstream>
+#include <numeric>
+#include <optional>
+#include <stdexcept>
+
+namespace playtest {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr int kLevelLoads = 5;
+constexpr double kRushStart = 40;  // game seconds into a level before its kitchen counts as full
+constexpr double kSecondsInEachLevel = 3;
+
+double Milliseconds(Clock::time_point since) {
+    return std::chrono::duration<double, std::milli>(Clock::now() - since).count();
+}
+
+// A figure of /proc/self/status in megabytes: "VmRSS", "VmHWM".
+double StatusMegabytes(std::string_view field) {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.rfind(std::string(field) + ":", 0) == 0)
+            return std::stod(line.substr(field.size() + 1)) / 1024;
+    }
+    return 0;
+}
+
+double Percentile(std::vector<double> values, double fraction) {
+    if (values.empty()) return 0;
+    std::sort(values.begin(), values.end());
+    return values[std::min(values.size() - 1, size_t(std::ceil(fraction * double(values.size()))) - 1)];
+}
+
+double Mean(const std::vector<double>& values) {
+    return values.empty() ? 0 : std::accumulate(values.begin(), values.end(), 0.0) / double(values.size());
+}
+
+// The levels with a kitchen that the bot plays, first store first.
+std::vector<int> PlayableLevels() {
+    std::vector<int> levels;
+    for (const auto& store : gameplay::AllStores()) {
+        if (!MakeRecipe(store.key)) continue;
+        for (int n = store.first.value; n < store.last.value; ++n) levels.push_back(n);
+    }
+    return levels;
+}
+
+class Bench : public Command {
+public:
+    void AddOptions(CLI::App& app) override {
+        app.add_option("--levels", levels_, "Levels played in one process for the memory figures")
+            ->check(CLI::Range(2, 1000))
+            ->capture_default_str();
+        app.add_option("--kitchen-seconds", kitchenSeconds_, "Game seconds of kitchen frames timed")
+            ->check(CLI::Range(1.0, 600.0))
+            ->capture_default_str();
+        app.add_option("--sim-seconds", simSeconds_, "Game seconds played for the simulation speed")
+            ->check(CLI::Range(1.0, 3600.0))
+            ->capture_default_str();
+    }
+
+    void Run(Session& session) override {
+        try {
+            Measure(session);
+        } catch (const std::runtime_error& e) {
+            session.Print({{"command", "bench"}, {"ok", false}, {"error", e.what()}});
+            session.Fail();
+        }
+    }
+
+private:
+    void Figure(Session& session, std::string_view name, double value, std::string_view unit) {
+        session.Print({{"name", name}, {"value", std::round(value * 100) / 100}, {"unit", unit}});
+    }
+
+    // Draws each frame the session steps into the screen's picture from here on.
+    void StartDrawing(Session& session) {
+        renderer_.emplace(session.world());
+        renderer_->backgroundColor = platform::Window::kBackground;
+    }
+
+    void Measure(Session& session) {
+        auto start = Clock::now();
+        glm::ivec2 size = session.screenSize();
+        device_ = engine::GraphicsDevice::Open({.title = "playtest bench", .size = size});
+        if (!device_) throw std::runtime_error("bench: no OpenGL device can be opened");
+        engine::SetScreenTarget(engine::RenderTexture::Create(size.x, size.y));
+        StartDrawing(session);
+        if (!session.Launch()) throw std::runtime_error("bench: the game did not start");
+        session.Frames(1);
+        glFinish();
+        Figure(session, "first_frame_ms", Milliseconds(start), "ms");
+
+        // A player who has seen the opening and the first level's lessons: no story between the levels.
+        renderer_.reset();
+        shell::UserDefaults::SetBool(shell::UserDefaults::Is_Gd_Privacy_Done, true);
+        shell::UserDefaults::SetBool(shell::UserDefaults::Is_Played_Game_Story, true);
+        Finger finger(session);
+        auto levels = PlayableLevels();
+        if (levels.size() < size_t(kLevelLoads))
+            throw std::runtime_error("bench: too few levels with a recipe");
+
+        // Each load draws its frames, as the game does while the loading cover shows.
+        std::vector<double> loads;
+        for (int i = 0; i < kLevelLoads; ++i) {
+            StartDrawing(session);
+            auto began = Clock::now();
+            EnterLevel(session, levels[size_t(i) + 1]);
+            glFinish();
+            loads.push_back(Milliseconds(began));
+            renderer_.reset();
+            LeaveForMap(session, finger);
+        }
+        Figure(session, "level_load_ms", Percentile(loads, 0.5), "ms");
+
+        MeasureKitchen(session, finger, levels[size_t(kLevelLoads) + 1]);
+        MeasureSimulation(session, finger, levels[size_t(kLevelLoads) + 2]);
+        MeasureMemory(session, finger, levels);
+    }
+
+    void LeaveForMap(Session& session, Finger& finger) {
+        if (!FindWayToMap(session, finger, 120).reached)
+            throw std::runtime_error("bench: the bot found no way back to the map: " +
+                                     ReachableNames(session));
+    }
+
+    std::unique_ptr<Recipe> RecipeOf(int level) {
+        const auto* store = gameplay::StoreOfLevel(gameplay::LevelNumber{level});
+        auto recipe = store ? MakeRecipe(store->key) : nullptr;
+        if (!recipe) throw std::runtime_error(fmt::format("bench: no recipe plays level {}", level));
+        shell::UserDataMgr& data = shell::UserDataMgr::Instance();
+        for (auto item : recipe->Items()) {
+            data.SetItemOpenUpgrade(item);
+            data.UpdateUpgradeItemGrade(item, 3);
+        }
+        return recipe;
+    }
+
+    // The bot plays into the rush, then each frame of the next stretch is timed.
+    void MeasureKitchen(Session& session, Finger& finger, int level) {
+        auto recipe = RecipeOf(level);
+        EnterLevel(session, level);
+        PlayLevel(session, finger, *recipe, kRushStart, AtResult::Stay);
+        std::vector<double> cpu, total, calls;
+        StartDrawing(session);
+        session.afterFrame = [&](double stepped) {
+            auto finishing = Clock::now();
+            glFinish();
+            cpu.push_back(stepped);
+            total.push_back(stepped + Milliseconds(finishing));
+            calls.push_back(renderer_->lastStats().drawCalls);
+        };
+        PlayLevel(session, finger, *recipe, kitchenSeconds_, AtResult::Stay);
+        session.afterFrame = {};
+        renderer_.reset();
+        if (cpu.empty()) throw std::runtime_error("bench: no kitchen frame was measured");
+        Figure(session, "frame_cpu_ms", Mean(cpu), "ms");
+        Figure(session, "frame_cpu_p99_ms", Percentile(cpu, 0.99), "ms");
+        Figure(session, "frame_total_ms", Mean(total), "ms");
+        Figure(session, "draw_calls", Mean(calls), "calls");
+        LeaveForMap(session, finger);
+    }
+
+    void MeasureSimulation(Session& session, Finger& finger, int level) {
+        auto recipe = RecipeOf(level);
+        EnterLevel(session, level);
+        double stepped = 0, gameStart = session.world().clock().time;
+        session.afterFrame = [&](double milliseconds) { stepped += milliseconds; };
+        PlayLevel(session, finger, *recipe, simSeconds_, AtResult::Leave);
+        session.afterFrame = {};
+        double gameSeconds = session.world().clock().time - gameStart;
+        Figure(session, "sim_speed", stepped > 0 ? gameSeconds / (stepped / 1000) : 0, "x");
+        LeaveForMap(session, finger);
+    }
+
+    void MeasureMemory(Session& session, Finger& finger, const std::vector<int>& levels) {
+        double baseline = 0;
+        // Memory grows freely until every store has loaded once; what comes after is growth.
+        int lastStoreStarts = 0;
+        for (size_t i = 1; i < levels.size(); ++i)
+            if (gameplay::StoreOfLevel(gameplay::LevelNumber{levels[i]}) !=
+                gameplay::StoreOfLevel(gameplay::LevelNumber{levels[i - 1]}))
+                lastStoreStarts = int(i);
+        int baselineLevel = std::min(lastStoreStarts + 1, levels_ / 2);
+        for (int i = 0; i < levels_; ++i) {
+            EnterLevel(session, levels[size_t(i) % levels.size()]);
+            session.RunFor(kSecondsInEachLevel);
+            LeaveForMap(session, finger);
+            if (i + 1 == baselineLevel) baseline = StatusMegabytes("VmRSS");
+        }
+        Figure(session, "peak_rss_mb", StatusMegabytes("VmHWM"), "MB");
+        Figure(session, "rss_growth_mb", StatusMegabytes("VmRSS") - baseline, "MB");
+    }
+
+    int levels_ = 100;
+    double kitchenSeconds_ = 30;
+    double simSeconds_ = 120;
+    std::unique_ptr<engine::GraphicsDevice> device_;
+    std::optional<engine::FrameRenderer> renderer_;
+};
+
+PLAYTEST_COMMAND(Bench, "bench", "Measures the game's performance figures, one line each");
+
+}  // namespace
+}  // namespace playtest

@@ -1,0 +1,310 @@
+// monkey: random presses, drags, back keys and focus changes, from a new save
+// and from a save some levels in; every so often, and at the end, the bot
+// must still find its way back to the map. Rounds run in processes of their
+// own, so that a crash is caught and reported like any other fault.
+//
+// Prints a line a round, then `frames, screens, errors, stuck` for the run;
+// fails on a logged error, a crash or a screen that cannot be left.
+
+#include "child_process.h"
+#include "command.h"
+#include "screens.h"
+#include "session.h"
+#include "tappable.h"
+#include "way_to_map.h"
+
+#include "gameplay/level/stores.h"
+#include "gameplay/running/game_logic.h"
+#include "shell/data/user_data_mgr.h"
+#include "shell/data/user_defaults.h"
+
+#include "framework/config/app_context.h"
+#include "framework/core/zuv_application.h"
+#include "framework/ui/base_stage.h"
+#include "framework/ui/pop_layout.h"
+#include "framework/ui/pop_manager.h"
+#include "shell/app/game_system.h"
+
+#include "actions/effects/web_link.h"
+
+#include <fmt/format.h>
+#include <CLI/CLI.hpp>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <random>
+#include <set>
+
+namespace playtest {
+namespace {
+
+constexpr int kRoundFrames = 30000;  // about eight minutes of play a process
+constexpr double kWayToMapSeconds = 120;
+constexpr int kActsPerLook = 4;  // moves between two looks at what is on screen
+constexpr gameplay::LevelNumber kFirstLevel{101};
+constexpr gameplay::LevelNumber kLastAdvancedLevel{230};  // past the guest's last level, 208
+
+enum class SaveKind { New, Advanced, Kept };
+
+const std::map<std::string, SaveKind>& SaveKinds() {
+    static const std::map<std::string, SaveKind> kinds{
+        {"new", SaveKind::New}, {"advanced", SaveKind::Advanced}, {"kept", SaveKind::Kept}};
+    return kinds;
+}
+
+// Progress as a player who has played some levels has it, written through the
+// game's own player data: every level before `reached` won, that one open, its
+// store unlocked and named, consent given, the opening story seen, and coins
+// to spend.
+void WriteAdvancedSave(Session& session, std::mt19937_64& random) {
+    framework::SetPreferences(&session.prefs());
+    shell::UserDataMgr& data = shell::UserDataMgr::Instance();
+    std::vector<gameplay::LevelNumber> levels;
+    for (const auto& store : gameplay::AllStores())
+        for (int n = store.first.value; n < store.last.value && n <= kLastAdvancedLevel.value; ++n)
+            if (n > kFirstLevel.value + 1) levels.push_back(gameplay::LevelNumber{n});
+    auto reached = levels[std::uniform_int_distribution<size_t>(0, levels.size() - 1)(random)];
+    for (const auto& store : gameplay::AllStores()) {
+        if (store.first.value > reached.value) break;
+        data.SetStoreUnlocked(store.number);
+        data.SetStoreName(store.number, "Monkey");
+        data.SetCurInProcessStore(store.number);
+        for (int n = store.first.value; n < store.last.value && n < reached.value; ++n) {
+            int stars = std::uniform_int_distribution<int>(1, 3)(random);
+            data.UpdateLevelState(gameplay::LevelNumber{n}, gameplay::LevelState(stars));
+        }
+    }
+    data.UpdateLevelState(reached, gameplay::LevelState::Open);
+    data.SetUserCoin(std::uniform_int_distribution<int>(0, 20000)(random));
+    data.SetUserDiamond(std::uniform_int_distribution<int>(0, 300)(random));
+    shell::UserDefaults::SetBool(shell::UserDefaults::Is_Played_Game_Story, true);
+    shell::UserDefaults::SetBool(shell::UserDefaults::Is_Gd_Privacy_Done, true);
+}
+
+// A name for the screen as it stands: the stage, and the pop-up on top of it.
+std::string ScreenName(engine::World& world) {
+    std::string name = "launch";
+    framework::ui::PopLayout* top = nullptr;
+    if (auto* stage = Shown<framework::ui::BaseStage>(world)) {
+        name = stage->object().name();
+        top = stage->PopMgr->GetTopPopLayout();
+    }
+    if (auto* system = shell::LumoGameSystem::Instance())
+        if (auto* systemTop = system->PopManager().GetTopPopLayout()) top = systemTop;
+    if (top) name += "/" + top->resName;
+    return name;
+}
+
+struct RoundResult {
+    int frames = 0;
+    std::set<std::string> screens;
+    int stuck = 0;
+    bool quit = false;  // the player closed the game: a later round goes on with the save
+    std::string stuckOn;
+};
+
+// One round in this process: launches the game and plays the monkey for `frames`.
+class MonkeyRound {
+public:
+    MonkeyRound(Session& session, uint64_t seed, int checkEvery)
+        : session_(session), random_(seed), checkEvery_(checkEvery), finger_(session) {}
+
+    RoundResult Play(SaveKind save, int frames) {
+        RoundResult result;
+        // A quit that the player confirms ends the round one time in four; the
+        // other times the game carries on, so that a round gets past its first
+        // screens. No browser opens.
+        framework::ZuvApplication::QuitHandle = [this](int) { quit_ = quit_ || Between(0, 3) == 0; };
+        effects::webLinkOpener = [](const std::string&) { return true; };
+        if (!session_.Launch()) return result;
+        if (save == SaveKind::Advanced) WriteAdvancedSave(session_, random_);
+        engine::World& world = session_.world();
+        uint64_t first = world.clock().frame;
+        auto done = [&] { return int(world.clock().frame - first); };
+        int nextCheck = checkEvery_;
+        for (int acts = 0; done() < frames && !quit_; ++acts) {
+            Act();
+            if (acts % kActsPerLook == 0) result.screens.insert(ScreenName(world));
+            if (done() >= nextCheck) {
+                nextCheck = done() + checkEvery_;
+                if (!CheckWayToMap(result)) break;
+            }
+        }
+        if (!quit_ && result.stuck == 0) CheckWayToMap(result);
+        result.frames = done();
+        result.quit = quit_;
+        framework::ZuvApplication::QuitHandle = {};
+        return result;
+    }
+
+private:
+    int Between(int low, int high) { return std::uniform_int_distribution<int>(low, high)(random_); }
+    glm::vec2 AnyPoint() {
+        glm::ivec2 size = session_.screenSize();
+        return {Between(0, size.x - 1) + 0.5f, Between(0, size.y - 1) + 0.5f};
+    }
+
+    // What a finger could reach a few moves ago: finding it anew each move
+    // would cost the run most of its time.
+    const std::vector<Tappable>& Reachable() {
+        if (sinceLook_++ % kActsPerLook == 0) reachable_ = FindTappables(session_.world());
+        return reachable_;
+    }
+
+    // One thing a restless player does, and a short pause after it.
+    void Act() {
+        int roll = Between(0, 99);
+        if (roll < 45) {
+            const auto& all = Reachable();
+            if (!all.empty()) session_.Tap(all[size_t(Between(0, int(all.size()) - 1))].point);
+        } else if (roll < 65) {
+            session_.Tap(AnyPoint());
+        } else if (roll < 80) {
+            std::vector<glm::vec2> path{AnyPoint()};
+            const auto& all = Reachable();
+            if (!all.empty() && Between(0, 1)) path[0] = all[size_t(Between(0, int(all.size()) - 1))].point;
+            for (int legs = Between(1, 3); legs > 0; --legs) path.push_back(AnyPoint());
+            session_.Drag(path);
+        } else if (roll < 81) {
+            engine::InputEvent back;
+            back.kind = engine::InputEvent::Kind::Back;
+            session_.Push(back);
+            session_.Frames(1);
+        } else if (roll < 84) {
+            // The window loses focus, or the game goes to the background, and comes back.
+            bool pause = Between(0, 1);
+            engine::World& world = session_.world();
+            pause ? world.SendPause(true) : world.SendFocus(false);
+            session_.Frames(Between(1, 90));
+            pause ? world.SendPause(false) : world.SendFocus(true);
+        }
+        session_.Frames(Between(1, 20));
+    }
+
+    bool CheckWayToMap(RoundResult& result) {
+        WayToMap way = FindWayToMap(session_, finger_, kWayToMapSeconds);
+        if (way.reached || quit_) return true;
+        ++result.stuck;
+        result.stuckOn = ScreenName(session_.world()) + ": " + way.stuckOn;
+        return false;
+    }
+
+    Session& session_;
+    std::mt19937_64 random_;
+    int checkEvery_;
+    Finger finger_;
+    bool quit_ = false;
+    std::vector<Tappable> reachable_;
+    int sinceLook_ = 0;
+};
+
+class Monkey : public Command {
+public:
+    void AddOptions(CLI::App& app) override {
+        app.add_option("--frames", frames_, "Frames to play in all")->required()->check(CLI::PositiveNumber);
+        app.add_option("--check-every", checkEvery_, "Frames between two checks that the map can be reached")
+            ->check(CLI::PositiveNumber)
+            ->capture_default_str();
+        app.add_option("--round", round_, "Play one round in this process on this save (new, advanced, kept)")
+            ->check(CLI::IsMember(SaveKinds()));
+    }
+
+    void Run(Session& session) override {
+        if (!round_.empty())
+            PlayRound(session);
+        else
+            PlayRounds(session);
+    }
+
+private:
+    void PlayRound(Session& session) {
+        MonkeyRound round(session, session.options().seed, checkEvery_);
+        RoundResult result = round.Play(SaveKinds().at(round_), frames_);
+        Json line{
+            {"round", round_},           {"seed", session.options().seed},       {"frames", result.frames},
+            {"screens", result.screens}, {"errors", session.unexpectedErrors()}, {"stuck", result.stuck},
+            {"quit", result.quit}};
+        if (!session.errorTexts().empty()) line["error_texts"] = session.errorTexts();
+        if (result.stuck) line["stuck_on"] = result.stuckOn;
+        session.Print(line);
+        if (result.stuck) session.Fail();
+    }
+
+    // Splits the frames into rounds, new and advanced saves in turn, each in a
+    // process of its own on a data folder of its own.
+    void PlayRounds(Session& session) {
+        const CommonOptions& common = session.options();
+        std::set<std::string> screens;
+        int frames = 0, errors = 0, stuck = 0, crashes = 0, rounds = 0;
+        int roundFrames = std::min(kRoundFrames, std::max(1, (frames_ + 1) / 2));
+        SaveKind next = SaveKind::New, lastFresh = SaveKind::Advanced;
+        std::filesystem::path folder;
+        while (frames < frames_) {
+            if (next != SaveKind::Kept) {
+                folder = common.dataDir / fmt::format("round-{}", rounds);
+                lastFresh = next;
+            }
+            std::filesystem::create_directories(folder);
+            CommonOptions child = common;
+            child.seed = common.seed * 1000 + uint64_t(rounds);
+            child.dataDir = folder;
+            std::string kind = next == SaveKind::New        ? "new"
+                               : next == SaveKind::Advanced ? "advanced"
+                                                            : "kept";
+            auto args = CommonArguments(child, true);
+            args.insert(args.end(), {"monkey", "--round", kind, "--frames",
+                                     std::to_string(std::min(roundFrames, frames_ - frames)), "--check-every",
+                                     std::to_string(checkEvery_)});
+            ++rounds;
+            auto process = ChildProcess::Start(args);
+            if (!process) {
+                session.Print({{"round", kind}, {"error", "cannot start a process for the round"}});
+                session.Fail();
+                return;
+            }
+            std::optional<Json> line;
+            while (auto text = process->ReadLine()) {
+                Json parsed = Json::parse(*text, nullptr, false);
+                if (!parsed.is_discarded() && parsed.contains("round")) line = parsed;
+            }
+            int status = process->Wait();
+            bool clean = WIFEXITED(status) && WEXITSTATUS(status) <= 1;
+            if (!line || !clean) {
+                ++crashes;
+                session.Print({{"round", kind},
+                               {"seed", child.seed},
+                               {"crash", DescribeEnd(status)},
+                               {"data_dir", folder.string()}});
+                next = lastFresh == SaveKind::New ? SaveKind::Advanced : SaveKind::New;
+                frames += line ? (*line)["frames"].get<int>() : std::min(roundFrames, frames_ - frames);
+                continue;
+            }
+            session.Print(*line);
+            frames += std::max(1, (*line)["frames"].get<int>());
+            errors += (*line)["errors"].get<int>();
+            stuck += (*line)["stuck"].get<int>();
+            for (const auto& name : (*line)["screens"]) screens.insert(name.get<std::string>());
+            bool quit = (*line)["quit"].get<bool>();
+            // After the player closed the game it starts again on the same save; else the other kind of save.
+            next = quit ? SaveKind::Kept : lastFresh == SaveKind::New ? SaveKind::Advanced : SaveKind::New;
+        }
+        session.Print({{"frames", frames},
+                       {"screens", screens.size()},
+                       {"errors", errors},
+                       {"stuck", stuck},
+                       {"crashes", crashes},
+                       {"rounds", rounds}});
+        if (errors || stuck || crashes) session.Fail();
+    }
+
+    int frames_ = 0;
+    int checkEvery_ = 6000;
+    std::string round_;
+};
+
+PLAYTEST_COMMAND(Monkey, "monkey",
+                 "Random presses, drags, back keys and focus changes; then back to the map");
+
+}  // namespace
+}  // namespace playtest
