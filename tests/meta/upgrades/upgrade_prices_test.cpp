@@ -36,6 +36,12 @@ const PricedBy kNoodleStall = {
     {23, {"Jian_Jiao", "Jian_Jiao_Jiang"}},
     {24, {"Ba_Ba"}},
 };
+const PricedBy kCakeShop = {
+    {41, {"Mian_Bao", "Mian_Bao_Jian_Dan", "Mian_Bao_Pei_Gen"}},
+    {42, {"Ka_Fei"}},
+    {43, {"Dan_Gao", "Dan_Gao_Nai_You", "Dan_Gao_Shui_Guo"}},
+    {44, {"Sha_La"}},
+};
 
 struct Kitchen {
     PricedBy pricedBy;
@@ -204,6 +210,14 @@ TEST_F(UpgradePrices, TheSecondStoreIsAffordableFromNothing) {
     EXPECT_EQ(table->StepPrice(1), *Row(201).onPass.recommendCoins);
     coins = 0;
     std::cout << Walk(201, 232, {});
+}
+
+// The cake shop too, from the recommended griddle on.
+TEST_F(UpgradePrices, TheCakeShopIsAffordableFromNothing) {
+    Use("DanGao", kCakeShop);
+    EXPECT_EQ(table->StepPrice(1), *Row(401).onPass.recommendCoins);
+    coins = 0;
+    std::cout << Walk(401, 436, {});
 }
 
 // These levels cannot reach one star in a kitchen never upgraded, even with every customer served.
