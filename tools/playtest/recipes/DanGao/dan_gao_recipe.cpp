@@ -2,9 +2,9 @@
 // served, done food moved on and dishes nobody can take binned, then the
 // toppings a plate still lacks, and last new cooking. Each plate with bread
 // or cake is given to a waiting order whose toppings include what it already
-// holds. Bread is laid while an order waits for more of it than the plates
-// hold; eggs and meat are fried only as far as the orders need them and
-// their tray has room, and cakes bake while a stand is free for them. A
+// holds. What cannot burn is made ahead: bread on every empty plate, eggs
+// and meat as far as their trays have room (the one the orders lack most
+// first), and cakes while a stand is free for them. A
 // topping goes on only when the first plate it would land on wants it (or
 // wants nothing yet). Coffee fills itself; the salad machine runs whenever a
 // place of its own is empty.
@@ -122,30 +122,31 @@ private:
                     return Move{&meats[0]->object()};
                 return std::nullopt;
             case Phase::Start: {
+                // Plain bread and pieces in a tray never burn, so they are made ahead.
                 bool empty = std::any_of(plates.begin(), plates.end(), [](auto* p) { return !p->HasFood(); });
-                if (empty && assigned.size() < open.size())
+                if (empty)
                     if (auto move = Shown(station.srcMianBao)) return move;
-                auto cookers = station.Cookers();
-                auto frying = [&](bool egg) {
-                    return size_t(std::count_if(cookers.begin(), cookers.end(), [&](auto* c) {
-                        auto* g = dynamic_cast<dangao::MakeMianBaoItem*>(c);
-                        return g && g->curState != kit::CommonMakeState::Reset && g->isKaoJianDan == egg;
-                    }));
-                };
                 auto [busy, free] = Busy(station);
                 if (!free) return std::nullopt;
-                auto want = [&](bool MianBaoConfig::* topping) {
-                    return size_t(
-                        std::count_if(open.begin(), open.end(), [&](auto& c) { return c.*topping; }));
+                auto cookers = station.Cookers();
+                auto ahead = [&](auto& trays, bool egg) {
+                    size_t frying = std::count_if(cookers.begin(), cookers.end(), [&](auto* c) {
+                        auto* g = dynamic_cast<dangao::MakeMianBaoItem*>(c);
+                        return g && g->curState != kit::CommonMakeState::Reset && g->isKaoJianDan == egg;
+                    });
+                    return trays.empty() ? 0 : int(trays[0]->Capacity()) - int(stocked(trays) + frying);
                 };
-                if (want(&MianBaoConfig::haveJianDan) >
-                        WithTopping(plates, &MianBaoConfig::haveJianDan) + stocked(eggs) + frying(true) &&
-                    stocked(eggs) + frying(true) < (eggs.empty() ? 0 : eggs[0]->Capacity()))
-                    if (auto move = Shown(station.srcJiDanSheng)) return move;
-                if (want(&MianBaoConfig::havePeiGen) >
-                        WithTopping(plates, &MianBaoConfig::havePeiGen) + stocked(meats) + frying(false) &&
-                    stocked(meats) + frying(false) < (meats.empty() ? 0 : meats[0]->Capacity()))
-                    if (auto move = Shown(station.srcPeiGenSheng)) return move;
+                // The piece the orders lack most goes first.
+                auto lack = [&](bool MianBaoConfig::* topping) {
+                    return int(std::count_if(open.begin(), open.end(), [&](auto& c) { return c.*topping; })) -
+                           int(WithTopping(plates, topping));
+                };
+                int eggRoom = ahead(eggs, true), meatRoom = ahead(meats, false);
+                bool meatFirst = lack(&MianBaoConfig::havePeiGen) > lack(&MianBaoConfig::haveJianDan);
+                for (bool meat : {meatFirst, !meatFirst}) {
+                    if ((meat ? meatRoom : eggRoom) <= 0) continue;
+                    if (auto move = Shown(meat ? station.srcPeiGenSheng : station.srcJiDanSheng)) return move;
+                }
                 return std::nullopt;
             }
         }
@@ -156,13 +157,6 @@ private:
         auto plates = station.Plates();
         auto open = Wanted<dangao::NeedDanGao, DanGaoConfig>(panel);
         auto assigned = Assign(plates, open, Within<DanGaoConfig>);
-        if (phase == Phase::Start) {
-            // Cakes bake only while an order waits for one that is not on its way.
-            auto [busy, free] = Busy(station);
-            if (free && busy + assigned.size() < std::min(plates.size(), open.size()))
-                return Shown(station.srcDanGao);
-            return std::nullopt;
-        }
         if (auto move = PlateRow(station, plates, assigned, station.srcDanGao, phase)) return move;
         if (phase != Phase::Options) return std::nullopt;
         if (ToppingFits(assigned, open, &DanGaoConfig::haveNaiYou))
