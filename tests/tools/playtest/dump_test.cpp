@@ -30,10 +30,10 @@ TEST(DumpLevels, PrintsEveryLevelOfTheStallAsTheFactoryBuildsIt) {
     int status = pclose(pipe);
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
 
-    // Every store whose kitchen is in the game: the pancake stall and the noodle house.
-    ASSERT_EQ(levels.size(), 25u + 33u);
+    // Every store whose kitchen is in the game: the pancake stall, the noodle house and the cake shop.
+    ASSERT_EQ(levels.size(), 25u + 33u + 37u);
     EXPECT_EQ(levels.begin()->first, 101);
-    EXPECT_EQ(levels.rbegin()->first, 233);
+    EXPECT_EQ(levels.rbegin()->first, 437);
     const Json& first = levels[101];
     EXPECT_EQ(first["countConditionType"], 101);  // Money, as its number
     EXPECT_EQ(first["propDanGaoState"], 1);       // Lock

@@ -11,12 +11,6 @@ namespace dangao {
 namespace GameEvent = gameplay::GameEvent;
 using kit::SetShown;
 
-namespace {
-
-bool Shown(const engine::Ref<engine::Object>& object) { return object && object->activeSelf(); }
-
-}  // namespace
-
 // ---- The station ----
 
 kit::StationPlan MakeDanGao::Describe() const {
@@ -137,40 +131,12 @@ std::string DoneDanGao::GetSendFoodNotifyID() const { return std::string(GameEve
 
 std::string_view DoneDanGao::RefillEvent() const { return GameEvent::Request_Fill_Dan_Gao_Pan; }
 
-void DoneDanGao::Reset() {
-    HeldPlate::Reset();
-    for (auto* part : {&danGao, &naiYou, &shuiGuo}) SetShown(*part, false);
-}
-
-DanGaoConfig DoneDanGao::GetConfig() const { return {Shown(naiYou), Shown(shuiGuo)}; }
-
-bool DoneDanGao::HasFood() const { return Shown(danGao); }
-
-void DoneDanGao::Landed(const engine::Ref<engine::Object>& part) {
-    PlayNormalAddAnim();
-    SetShown(part, true);
-    kit::PlayOnce("audio|add_pei_liao");
-}
-
-bool DoneDanGao::AddDanGao() {
-    if (HasFood()) return false;
-    Landed(danGao);
-    return true;
-}
-
 bool DoneDanGao::AddNaiYou() {
-    if (!HasFood() || Shown(naiYou)) return false;
-    Landed(naiYou);
+    if (!PutTopping(naiYou)) return false;
     // Only a plate under a cake station tells the level.
     auto* station = object().GetInParent<MakeDanGao>();
     if (auto* game = gameplay::GameLogic::current(); game && station)
         game->StationHook("OnNaiYouAddDone", *station, &object());
-    return true;
-}
-
-bool DoneDanGao::AddShuiGuo() {
-    if (!HasFood() || Shown(shuiGuo)) return false;
-    Landed(shuiGuo);
     return true;
 }
 
@@ -182,10 +148,14 @@ void NeedDanGao::InitUI(const DanGaoConfig& aConfig) {
     SetShown(shuiGuo, config.haveShuiGuo);
 }
 
-std::string NeedDanGao::GetSendFoodNotifyID() const { return std::string(GameEvent::Request_Send_Dan_Gao); }
+kit::OrderPlan NeedDanGao::Describe() const {
+    return {.sendEvent = std::string(GameEvent::Request_Send_Dan_Gao),
+            .price = kCakePrice,
+            .counter = "Make_Many_DanGao"};
+}
 
 int NeedDanGao::GetFoodPrice() const {
-    float price = kCakePrice.Now();
+    float price = float(PricedNeed::GetFoodPrice());
     if (config.haveNaiYou) price += kCreamPrice.Now();
     if (config.haveShuiGuo) price += kFruitPrice.Now();
     return int(price);
@@ -193,14 +163,7 @@ int NeedDanGao::GetFoodPrice() const {
 
 bool NeedDanGao::OnCheckIsCanExec(engine::Object& offered) {
     auto* plate = offered.Get<DoneDanGao>();
-    if (!plate || !plate->GetConfig().Compare(config)) return false;
-    return NeedBase::OnCheckIsCanExec(offered);
-}
-
-void NeedDanGao::DoReceive(engine::Object& food) {
-    bool flying = !isInDestroy;
-    NeedBase::DoReceive(food);
-    if (flying) gameplay::GameLogic::Count("Make_Many_DanGao");
+    return plate && plate->GetConfig().Compare(config) && NeedBase::OnCheckIsCanExec(offered);
 }
 
 // ---- Sources ----

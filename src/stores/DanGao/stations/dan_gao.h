@@ -7,10 +7,10 @@
 #include "stores/DanGao/stations/dan_gao_config.h"
 
 #include "gameplay/kit/cooker.h"
-#include "gameplay/kit/held_plate.h"
-#include "gameplay/kit/need_base.h"
+#include "gameplay/kit/priced_need.h"
 #include "gameplay/kit/src_base.h"
 #include "gameplay/kit/station.h"
+#include "gameplay/kit/topped_plate.h"
 
 namespace dangao {
 
@@ -62,32 +62,28 @@ protected:
     void OnRevived() override;
 };
 
-class DoneDanGao : public kit::HeldPlate, public DanGaoInterFace {
-    COMPONENT(DoneDanGao, kit::HeldPlate)
+class DoneDanGao : public kit::ToppedPlate, public DanGaoInterFace {
+    COMPONENT(DoneDanGao, kit::ToppedPlate)
 
 public:
     engine::Ref<engine::Object> danGao, naiYou, shuiGuo;
     FIELDS(danGao, naiYou, shuiGuo)
 
     std::string GetSendFoodNotifyID() const override;
-    void Reset() override;
-    DanGaoConfig GetConfig() const override;
-    bool IsWhole() const override { return HasFood(); }
-    bool HasFood() const override;
+    DanGaoConfig GetConfig() const override { return {Holds(naiYou), Holds(shuiGuo)}; }
 
-    bool AddDanGao();
+    bool AddDanGao() { return PutBase(); }
     bool AddNaiYou();
-    bool AddShuiGuo();
+    bool AddShuiGuo() { return PutTopping(shuiGuo); }
 
 protected:
     std::string_view RefillEvent() const override;
-
-private:
-    void Landed(const engine::Ref<engine::Object>& part);
+    const engine::Ref<engine::Object>& Base() const override { return danGao; }
+    std::vector<engine::Ref<engine::Object>> Toppings() const override { return {naiYou, shuiGuo}; }
 };
 
-class NeedDanGao : public kit::NeedBase, public DanGaoInterFace {
-    COMPONENT(NeedDanGao, kit::NeedBase)
+class NeedDanGao : public kit::PricedNeed, public DanGaoInterFace {
+    COMPONENT(NeedDanGao, kit::PricedNeed)
 
 public:
     engine::Ref<engine::Object> naiYou, shuiGuo;
@@ -96,10 +92,9 @@ public:
     void InitUI(const DanGaoConfig& aConfig);
     void InitUI(const gameplay::FoodOptions* options) override { InitUI(DanGaoConfig::From(options)); }
     DanGaoConfig GetConfig() const override { return config; }
-    std::string GetSendFoodNotifyID() const override;
+    kit::OrderPlan Describe() const override;
     int GetFoodPrice() const override;
     bool OnCheckIsCanExec(engine::Object& offered) override;
-    void DoReceive(engine::Object& food) override;
 
 private:
     DanGaoConfig config;

@@ -11,12 +11,6 @@ namespace dangao {
 namespace GameEvent = gameplay::GameEvent;
 using kit::SetShown;
 
-namespace {
-
-bool Shown(const engine::Ref<engine::Object>& object) { return object && object->activeSelf(); }
-
-}  // namespace
-
 // ---- The station ----
 
 kit::StationPlan MakeMianBao::Describe() const {
@@ -162,38 +156,19 @@ std::string DoneMianBao::GetSendFoodNotifyID() const { return std::string(GameEv
 
 std::string_view DoneMianBao::RefillEvent() const { return GameEvent::Request_Fill_Mian_Bao_Pan; }
 
-void DoneMianBao::Reset() {
-    HeldPlate::Reset();
-    for (auto* part : {&mianBao, &jianDan, &peiGen}) SetShown(*part, false);
-}
-
-MianBaoConfig DoneMianBao::GetConfig() const { return {Shown(jianDan), Shown(peiGen)}; }
-
-bool DoneMianBao::HasFood() const { return Shown(mianBao); }
-
-void DoneMianBao::Landed(const engine::Ref<engine::Object>& part, std::string_view hook) {
-    PlayNormalAddAnim();
-    SetShown(part, true);
-    kit::PlayOnce("audio|add_pei_liao");
-    if (auto* game = gameplay::GameLogic::current(); game && !hook.empty())
-        game->StationHook(hook, *this, &object());
-}
-
-bool DoneMianBao::AddMianBao() {
-    if (HasFood()) return false;
-    Landed(mianBao, "");
-    return true;
+void DoneMianBao::Added(std::string_view hook) {
+    if (auto* game = gameplay::GameLogic::current()) game->StationHook(hook, *this, &object());
 }
 
 bool DoneMianBao::AddJianDan() {
-    if (!HasFood() || Shown(jianDan)) return false;
-    Landed(jianDan, "OnJianDanAddDone");
+    if (!PutTopping(jianDan)) return false;
+    Added("OnJianDanAddDone");
     return true;
 }
 
 bool DoneMianBao::AddPeiGen() {
-    if (!HasFood() || Shown(peiGen)) return false;
-    Landed(peiGen, "OnPeiGenAddDone");
+    if (!PutTopping(peiGen)) return false;
+    Added("OnPeiGenAddDone");
     return true;
 }
 
@@ -205,10 +180,14 @@ void NeedMianBao::InitUI(const MianBaoConfig& aConfig) {
     SetShown(peiGen, config.havePeiGen);
 }
 
-std::string NeedMianBao::GetSendFoodNotifyID() const { return std::string(GameEvent::Request_Send_Mian_Bao); }
+kit::OrderPlan NeedMianBao::Describe() const {
+    return {.sendEvent = std::string(GameEvent::Request_Send_Mian_Bao),
+            .price = kBreadPrice,
+            .counter = "Make_Many_MianBao"};
+}
 
 int NeedMianBao::GetFoodPrice() const {
-    float price = kBreadPrice.Now();
+    float price = float(PricedNeed::GetFoodPrice());
     if (config.haveJianDan) price += kEggPrice.Now();
     if (config.havePeiGen) price += kBaconPrice.Now();
     return int(price);
@@ -216,14 +195,7 @@ int NeedMianBao::GetFoodPrice() const {
 
 bool NeedMianBao::OnCheckIsCanExec(engine::Object& offered) {
     auto* plate = offered.Get<DoneMianBao>();
-    if (!plate || !plate->GetConfig().Compare(config)) return false;
-    return NeedBase::OnCheckIsCanExec(offered);
-}
-
-void NeedMianBao::DoReceive(engine::Object& food) {
-    bool flying = !isInDestroy;
-    NeedBase::DoReceive(food);
-    if (flying) gameplay::GameLogic::Count("Make_Many_MianBao");
+    return plate && plate->GetConfig().Compare(config) && NeedBase::OnCheckIsCanExec(offered);
 }
 
 // ---- Sources and trays ----

@@ -9,10 +9,10 @@
 #include "stores/DanGao/stations/dan_gao_config.h"
 
 #include "gameplay/kit/cooker.h"
-#include "gameplay/kit/held_plate.h"
-#include "gameplay/kit/need_base.h"
+#include "gameplay/kit/priced_need.h"
 #include "gameplay/kit/src_base.h"
 #include "gameplay/kit/station.h"
+#include "gameplay/kit/topped_plate.h"
 #include "gameplay/kit/tray_stock.h"
 
 namespace dangao {
@@ -76,32 +76,31 @@ private:
     const std::string& Pose(int step) const;  // 0 put, 1 frying, 2 done, 3 burnt
 };
 
-class DoneMianBao : public kit::HeldPlate, public MianBaoInterFace {
-    COMPONENT(DoneMianBao, kit::HeldPlate)
+class DoneMianBao : public kit::ToppedPlate, public MianBaoInterFace {
+    COMPONENT(DoneMianBao, kit::ToppedPlate)
 
 public:
     engine::Ref<engine::Object> mianBao, jianDan, peiGen;
     FIELDS(mianBao, jianDan, peiGen)
 
     std::string GetSendFoodNotifyID() const override;
-    void Reset() override;
-    MianBaoConfig GetConfig() const override;
-    bool IsWhole() const override { return HasFood(); }
-    bool HasFood() const override;
+    MianBaoConfig GetConfig() const override { return {Holds(jianDan), Holds(peiGen)}; }
 
-    bool AddMianBao();
+    bool AddMianBao() { return PutBase(); }
     bool AddJianDan();
     bool AddPeiGen();
 
 protected:
     std::string_view RefillEvent() const override;
+    const engine::Ref<engine::Object>& Base() const override { return mianBao; }
+    std::vector<engine::Ref<engine::Object>> Toppings() const override { return {jianDan, peiGen}; }
 
 private:
-    void Landed(const engine::Ref<engine::Object>& part, std::string_view hook);
+    void Added(std::string_view hook);
 };
 
-class NeedMianBao : public kit::NeedBase, public MianBaoInterFace {
-    COMPONENT(NeedMianBao, kit::NeedBase)
+class NeedMianBao : public kit::PricedNeed, public MianBaoInterFace {
+    COMPONENT(NeedMianBao, kit::PricedNeed)
 
 public:
     engine::Ref<engine::Object> jianDan, peiGen;
@@ -110,10 +109,9 @@ public:
     void InitUI(const MianBaoConfig& aConfig);
     void InitUI(const gameplay::FoodOptions* options) override { InitUI(MianBaoConfig::From(options)); }
     MianBaoConfig GetConfig() const override { return config; }
-    std::string GetSendFoodNotifyID() const override;
+    kit::OrderPlan Describe() const override;
     int GetFoodPrice() const override;
     bool OnCheckIsCanExec(engine::Object& offered) override;
-    void DoReceive(engine::Object& food) override;
 
 private:
     MianBaoConfig config;

@@ -39,10 +39,14 @@ bool Within(const DanGaoConfig& have, const DanGaoConfig& want) {
 
 // Whether a topping should go now: the first plate without it (where the
 // station puts it) is meant for an order that wants it, or is meant for none
-// while some order wants it.
+// while an order that no plate is meant for could take it.
 template <class Plate, class Config>
 bool ToppingFits(const std::vector<std::pair<Plate*, std::optional<Config>>>& assigned,
-                 const std::vector<Config>& open, bool Config::* topping) {
+                 std::vector<Config> open, bool Config::* topping) {
+    for (auto& [plate, want] : assigned) {
+        if (!want) continue;
+        if (auto it = std::find(open.begin(), open.end(), *want); it != open.end()) open.erase(it);
+    }
     for (auto& [plate, want] : assigned) {
         Config have = plate->GetConfig();
         if (have.*topping) continue;
