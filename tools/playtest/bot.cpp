@@ -18,6 +18,8 @@
 #include "story/cg/scripted_scenes.h"
 #include "story/dialogue/npc_dui_hua.h"
 
+#include "framework/plugins/command_binders.h"
+
 #include "engine/scene/scene.h"
 
 #include <fmt/format.h>
@@ -175,8 +177,10 @@ void StartFromPanel(Session& session, Finger& finger, int level, std::optional<g
             case PropType::Double_Coin: slot = panel ? panel->doubleCoinProp : nullptr; break;
             default: break;
         }
-        if (slot) slot->UpdatePropCount();
-        if (!slot || !slot->eventBtn || !finger.Press(slot->eventBtn->object()) || !slot->isChosen)
+        if (!slot) fail(fmt::format("its start panel offers no prop {}", engine::EnumName(*prop)));
+        if (!slot->isOpen) fail(fmt::format("its start panel locks the prop {}", engine::EnumName(*prop)));
+        slot->UpdatePropCount();
+        if (!slot->eventBtn || !finger.Press(slot->eventBtn->object()) || !slot->isChosen)
             fail(fmt::format("the start panel took no {}", engine::EnumName(*prop)));
     }
     engine::Ref<engine::Button> start = panel ? panel->startBtn : endless->startBtn;
@@ -187,8 +191,16 @@ void StartFromPanel(Session& session, Finger& finger, int level, std::optional<g
         auto* game = gameplay::GameLogic::current();
         return game && game != before && game->levelIndex().value == level;
     };
-    for (int frame = 0; frame < kLongestStart * Session::kFramesPerSecond && !started(); ++frame)
-        session.Frames(1);
+    // A booster taken into an endless level is warned of once; the player agrees.
+    auto agree = [&world] {
+        return Shown<framework::plugins::ZuvClickEvtBinder>(
+            world, [](const framework::plugins::ZuvClickEvtBinder& b) { return b.Cammand() == "confirm"; });
+    };
+    for (int frame = 0; frame < kLongestStart * Session::kFramesPerSecond && !started();
+         frame += kThinkFrames) {
+        if (auto* yes = endless ? agree() : nullptr; yes && finger.Press(yes->object())) continue;
+        session.Frames(kThinkFrames);
+    }
     if (!started()) fail("start did not open the kitchen");
 }
 

@@ -47,6 +47,25 @@ TEST_F(MapScreens, TheStreetStandsWithEveryStoreAndScrollsToEach) {
     }
 }
 
+// The walkers never stand as one: each keeps a lane of its own as it walks,
+// and the one nearer the viewer is drawn over the one behind.
+TEST_F(MapScreens, EachWalkerKeepsALaneOfItsOwnDrawnBackToFront) {
+    MainPanel& map = Map();
+    std::vector<MapNpc*> walkers = map.object().Find("map/content")->GetAllInChildren<MapNpc>();
+    ASSERT_EQ(walkers.size(), 3u);
+    for (int look = 0; look < 4; ++look) {
+        SCOPED_TRACE(look);
+        for (size_t i = 0; i + 1 < walkers.size(); ++i) {
+            float behind = walkers[i]->transform().localPosition().y;
+            float before = walkers[i + 1]->transform().localPosition().y;
+            EXPECT_GT(behind, before)
+                << walkers[i]->object().name() << " and " << walkers[i + 1]->object().name();
+            EXPECT_LT(walkers[i]->object().siblingIndex(), walkers[i + 1]->object().siblingIndex());
+        }
+        Frames(60 * 20);  // twenty seconds: some have started again elsewhere
+    }
+}
+
 TEST_F(MapScreens, TheStoreInProgressStandsWholeOnANarrowScreen) {
     for (int width : {1334, 1000}) {  // 16:9, then 4:3
         SCOPED_TRACE(width);
@@ -286,6 +305,26 @@ TEST_F(MapScreens, NamingIsFreeOnceThenCostsTwentyDiamondsAndShowsAsTyped) {
     EXPECT_EQ(data.GetStoreName(StoreNumber(101)), "Lu's Crepes");
     EXPECT_EQ(TextOf(pancakes.nameTxt), "Lu's Crepes");
     Settle(1);
+}
+
+// A rename whose write fails midway (the disk is full) stores neither the
+// price nor the new name, as a game killed there would find it.
+TEST_F(MapScreens, ARenameWhoseWriteFailsMidwayStoresNothing) {
+    Map();
+    data.SetStoreName(StoreNumber(101), "Lu's");
+    data.SetUserDiamond(40);
+    shell::PlayerDataHooks failing;
+    failing.diamondsSpent = [](int) { engine::log::Error("cannot write: the disk is full"); };
+    data.SetHooks(failing);
+    test::ExpectErrors diskFull;
+    SetNamePanel::sGameType = StoreNumber(101);
+    SetNamePanel& rename = Open<SetNamePanel>("prefab/main/set_name", "set_name_panel");
+    rename.inputField->SetText("Crepes");
+    rename.OnResetOkBtn();
+    EXPECT_EQ(data.GetUserDiamond(), 40);
+    EXPECT_EQ(data.GetStoreName(StoreNumber(101)), "Lu's");
+    EXPECT_FALSE(rename.isDisposed);  // the player may try again
+    EXPECT_EQ(diskFull.messages.size(), 1u);
 }
 
 TEST_F(MapScreens, WithoutItsOpeningStoryTheFirstLaunchGoesOnToTheMap) {
