@@ -2,6 +2,7 @@
 
 #include "tappable.h"
 
+#include "gameplay/conditions/no_condition_hint.h"
 #include "gameplay/guide/event_permeate.h"
 #include "gameplay/guide/guide.h"
 #include "gameplay/results/balance_base.h"
@@ -217,6 +218,8 @@ PlayResult PlayLevel(Session& session, Finger& finger, Recipe& recipe, double ma
     double start = world.clock().time;
     const gameplay::GuideData* seenStep = nullptr;
     double stepShownAt = 0;
+    const engine::Object* seenHint = nullptr;
+    double hintShownAt = 0;
 
     // Real time bounds the play: a paused level's game time stands still.
     double realStart = world.clock().realTime;
@@ -229,6 +232,15 @@ PlayResult PlayLevel(Session& session, Finger& finger, Recipe& recipe, double ma
         }
         if (auto* offer = Shown<gameplay::RevivePanel>(world)) {
             if (offer->closeBtn && finger.Press(offer->closeBtn->object())) continue;
+        } else if (auto* hint = Shown<gameplay::NoConditionHint>(world)) {
+            // A broken rule's board goes on at a tap once its guard has passed.
+            if (&hint->object() != seenHint) {
+                seenHint = &hint->object();
+                hintShownAt = world.clock().realTime;
+            }
+            if (world.clock().realTime - hintShownAt >= gameplay::NoConditionHint::kTapGuard &&
+                finger.Press(hint->object()))
+                continue;
         } else if (auto* show = Shown<gameplay::EndlessRewardAnimPanel>(world)) {
             if (show->closeBtn && finger.Press(show->closeBtn->object())) continue;
         } else if (gameplay::Guide* guide = ShownGuide(world)) {
