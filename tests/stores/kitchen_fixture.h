@@ -2,8 +2,9 @@
 // A stall's real kitchen template, built from the packed bundles on a world
 // with a canvas, pointer input and the action ticker, for a level of the
 // stall's own table, run by a real running level on fresh player data.
-// Touches go through the pointer system as the player's would. A fixture
-// opens the pancake stall unless it names another in `store`.
+// Touches go through the pointer system as the player's would, and a test
+// may hear what the bus carries. A fixture opens the pancake stall unless it
+// names another in `store`.
 
 #include "support/character_kinds.h"
 #include "support/ui_fixture.h"

@@ -1,13 +1,12 @@
 #pragma once
-// What the stores' recipes share about stations with plates and about batch
-// machines: the phases a recipe works through, the options the waiting
-// orders ask for, plates paired with the orders they can still become, and
-// the moves every row of cookers and plates asks for in the same way (burnt
-// food out, a whole dish served, a dish nobody can take binned, done food
-// lifted onto a free plate, new food started while a plate is free for it).
+// What the recipes of stalls with cookers and plates share: the options the
+// waiting orders ask for, which plate becomes which order, and the phases in
+// which the bot looks at a row of cookers and their plates, or at a batch
+// machine and its places.
 
 #include "recipe.h"
 
+#include "gameplay/kit/cooker.h"
 #include "gameplay/kit/station.h"
 #include "gameplay/running/game_logic.h"
 
@@ -16,13 +15,9 @@
 #include <utility>
 #include <vector>
 
-namespace playtest::rows {
+namespace playtest {
 
-// What the bot does first: burnt food out, ready dishes served, cookers
-// emptied and unusable dishes binned, options added, and only then new
-// cooking started.
-enum class Phase { Burnt, Serve, Clear, Options, Start };
-inline constexpr Phase kPhases[] = {Phase::Burnt, Phase::Serve, Phase::Clear, Phase::Options, Phase::Start};
+using kit::CommonMakeState;
 
 inline std::optional<Move> Shown(const engine::Ref<engine::Object>& object) {
     if (object && object->activeInHierarchy()) return Move{object.get()};
@@ -39,8 +34,8 @@ std::vector<Config> Wanted(engine::Object& panel) {
 }
 
 // Pairs each plate holding food with an order it can still become, the
-// exact ones first; the plates left over cannot be used. `within(have,
-// want)` tells whether a dish holding `have` can still become `want`.
+// exact ones first (`within` tells whether what a plate holds can still
+// grow into an order); the plates left over cannot be used.
 template <class Plate, class Config, class Within>
 std::vector<std::pair<Plate*, std::optional<Config>>> Assign(const std::vector<Plate*>& plates,
                                                              std::vector<Config> open, Within within) {
@@ -63,9 +58,15 @@ std::vector<std::pair<Plate*, std::optional<Config>>> Assign(const std::vector<P
     return out;
 }
 
+// What the bot does first: burnt food out, ready dishes served, cookers
+// emptied and unusable dishes binned, options added, and only then new
+// cooking started.
+enum class Phase { Burnt, Serve, Clear, Options, Start };
+inline constexpr Phase kPhases[] = {Phase::Burnt, Phase::Serve, Phase::Clear, Phase::Options, Phase::Start};
+
 inline std::optional<Move> Burnt(kit::Station& station) {
     for (kit::Cooker* cooker : station.Cookers())
-        if (cooker->curState == kit::CommonMakeState::Hu && cooker->tapArea)
+        if (cooker->curState == CommonMakeState::Hu && cooker->tapArea)
             return Move{&cooker->tapArea->object(), true};
     return std::nullopt;
 }
@@ -74,7 +75,7 @@ inline std::optional<Move> Burnt(kit::Station& station) {
 inline std::optional<Move> Lift(kit::Station& station, bool room) {
     if (!room) return std::nullopt;
     for (kit::Cooker* cooker : station.Cookers())
-        if (cooker->curState == kit::CommonMakeState::Done && cooker->tapArea)
+        if (cooker->curState == CommonMakeState::Done && cooker->tapArea)
             return Move{&cooker->tapArea->object()};
     return std::nullopt;
 }
@@ -91,7 +92,7 @@ inline std::pair<size_t, bool> Busy(kit::Station& station) {
     size_t busy = 0;
     bool free = false;
     for (kit::Cooker* cooker : station.Cookers()) {
-        if (cooker->curState == kit::CommonMakeState::Reset)
+        if (cooker->curState == CommonMakeState::Reset)
             free = free || cooker->isCanFill;
         else
             ++busy;
@@ -100,7 +101,9 @@ inline std::pair<size_t, bool> Busy(kit::Station& station) {
 }
 
 // What the bowls or plates of a station and their cookers ask for in the
-// phases they share. The rest is the dish's own.
+// phases they share: burnt food out, a whole dish served to its order, a dish
+// nobody can take binned, done food lifted onto a free plate, and new food
+// started while a plate is free for it. The rest is the dish's own.
 template <class Plate, class Config>
 std::optional<Move> PlateRow(kit::Station& station, const std::vector<Plate*>& plates,
                              const std::vector<std::pair<Plate*, std::optional<Config>>>& assigned,
@@ -127,9 +130,9 @@ std::optional<Move> PlateRow(kit::Station& station, const std::vector<Plate*>& p
     }
 }
 
-// Dishes that wait where they were made (batch food, cups under their
-// machine) never burn and are never thrown away, so a waiting one is served
-// as soon as it is ordered; a batch machine keeps its places full.
+// Food that waits where it was made (batch food, a cup under its machine)
+// never burns and is never thrown away, so a waiting one is served as soon
+// as it is ordered.
 template <class Need, class Food>
 std::optional<Move> ServeWaiting(engine::Object& panel) {
     auto needs = Active<Need>(panel);
@@ -140,9 +143,10 @@ std::optional<Move> ServeWaiting(engine::Object& panel) {
     return std::nullopt;
 }
 
+// The batch machines keep their places full.
 template <class Need, class Food, class Station, class Button>
-std::optional<Move> Batch(engine::Object& panel, Station& station, const engine::Ref<Button>& button,
-                          Phase phase) {
+std::optional<Move> BatchRow(engine::Object& panel, Station& station, const engine::Ref<Button>& button,
+                             Phase phase) {
     if (phase == Phase::Serve) return ServeWaiting<Need, Food>(panel);
     if (phase != Phase::Start || station.isInMake || !button) return std::nullopt;
     bool empty = std::any_of(station.itemRoots.begin(), station.itemRoots.end(), [](auto& place) {
@@ -152,4 +156,4 @@ std::optional<Move> Batch(engine::Object& panel, Station& station, const engine:
     return Move{&button->object()};
 }
 
-}  // namespace playtest::rows
+}  // namespace playtest

@@ -37,10 +37,11 @@ TEST_F(MapScreens, TheStreetStandsWithEveryStoreAndScrollsToEach) {
     EXPECT_EQ(TextOf(first.nameTxt), "Pancake Stall");
     MapStoreBtn& second = Stall(map, "MiXian");
     EXPECT_TRUE(Shown(second.lockAnim.get()));
-    EXPECT_FALSE(Shown(second.comingSoon.get()));  // the noodle kitchen is in the game too
-    EXPECT_TRUE(Shown(Stall(map, "RouJiaMo").comingSoon.get()));
+    EXPECT_FALSE(Shown(second.comingSoon.get()));                  // the noodle kitchen is in the game too
+    EXPECT_FALSE(Shown(Stall(map, "RouJiaMo").comingSoon.get()));  // and the bun kitchen
+    EXPECT_TRUE(Shown(Stall(map, "LengMian").comingSoon.get()));
     EXPECT_EQ(second.lockState(), MapStoreBtn::LockState::Standby);
-    for (int store : {101, 601, 1001, 1401, 1701}) {
+    for (int store : {101, 301, 601, 1001, 1401, 1701}) {
         ScrollTo(map, store);
         DrawFrame();
         Keep("map_street_" + std::to_string(store));
@@ -81,18 +82,20 @@ TEST_F(MapScreens, TheStoreInProgressStandsWholeOnANarrowScreen) {
 
 TEST_F(MapScreens, AStoreWithoutItsKitchenTakesNoCoins) {
     Pass(101, 124);
-    data.SetStoreUnlocked(StoreNumber(201));
-    Pass(201, 232);
+    for (auto [store, first, last] : {std::tuple{201, 201, 232}, {301, 301, 336}, {401, 401, 436}}) {
+        data.SetStoreUnlocked(StoreNumber(store));
+        Pass(first, last);
+    }
     data.SetUserCoin(50000);
     MainPanel& map = Map();
-    MapStoreBtn& buns = Stall(map, "RouJiaMo");
-    EXPECT_EQ(buns.lockState(), MapStoreBtn::LockState::Ready);
-    Tap(buns.tapArea);
+    MapStoreBtn& coldNoodles = Stall(map, "LengMian");
+    EXPECT_EQ(coldNoodles.lockState(), MapStoreBtn::LockState::Ready);
+    Tap(coldNoodles.tapArea);
     Frames(5);
     EXPECT_EQ(Tip(), "Coming soon!");
     EXPECT_FALSE(AnyPopOpen());
     EXPECT_EQ(data.GetUserCoin(), 50000);
-    EXPECT_FALSE(data.GetStoreUnlocked(StoreNumber(301)));
+    EXPECT_FALSE(data.GetStoreUnlocked(StoreNumber(501)));
 }
 
 TEST_F(MapScreens, StarsWonUnlockTheNextStoreForTheLowPriceOnce) {

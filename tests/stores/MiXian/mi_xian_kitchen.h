@@ -9,13 +9,12 @@
 #include "stores/MiXian/stations/mi_xian.h"
 #include "stores/MiXian/stations/zhou.h"
 
-#include <vector>
-
 namespace test {
 
 class MiXianKitchen : public KitchenFixture {
 protected:
     MiXianKitchen() { store = "MiXian"; }
+
     mixian::MakeMiXian& Noodles() { return *Find("noodles").Get<mixian::MakeMiXian>(); }
     mixian::MakeJianJiao& Dumplings() { return *Find("dumplings").Get<mixian::MakeJianJiao>(); }
     mixian::MakeZhou& Porridge() { return *Find("porridge").Get<mixian::MakeZhou>(); }

@@ -8,6 +8,7 @@
 
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <map>
@@ -50,10 +51,17 @@ TEST(DumpLevels, PrintsEveryLevelOfTheStallAsTheFactoryBuildsIt) {
         levels[number] = std::move(line);
     }
 
-    // Every store whose kitchen is in the game: the pancake stall, the noodle house and the cake shop.
-    ASSERT_EQ(levels.size(), 25u + 33u + 37u);
+    // Every level of each store whose kitchen is in the game, among them the
+    // pancake stall, the noodle house, the bun shop and the cake shop.
+    auto count = [&](int first, int last) {
+        return std::count_if(levels.begin(), levels.end(),
+                             [&](auto& level) { return level.first >= first && level.first <= last; });
+    };
+    EXPECT_EQ(count(101, 125), 25);
+    EXPECT_EQ(count(201, 233), 33);
+    EXPECT_EQ(count(301, 337), 37);
+    EXPECT_EQ(count(401, 437), 37);
     EXPECT_EQ(levels.begin()->first, 101);
-    EXPECT_EQ(levels.rbegin()->first, 437);
     const Json& first = levels[101];
     EXPECT_EQ(first["countConditionType"], 101);  // Money, as its number
     EXPECT_EQ(first["propDanGaoState"], 1);       // Lock
@@ -66,6 +74,7 @@ TEST(DumpLevels, PrintsEveryLevelOfTheStallAsTheFactoryBuildsIt) {
     EXPECT_EQ(endless["openFoodTypes"], Json::array({11, 12, 13, 14}));
     EXPECT_EQ(endless["orders"], Json::array());
     EXPECT_EQ(levels[124]["nextLevelIndex"], 201);
+    EXPECT_EQ(levels[336]["nextLevelIndex"], 401);
 }
 
 TEST(DumpStory, PrintsEveryChapterWithItsLinesAsTheTablesBuildThem) {

@@ -22,7 +22,6 @@
 namespace playtest {
 namespace {
 
-using namespace rows;
 using dangao::DanGaoConfig;
 using dangao::MianBaoConfig;
 
@@ -83,8 +82,8 @@ public:
             if (phase == Phase::Serve)
                 if (auto move = ServeWaiting<dangao::NeedKaFei, dangao::DoneKaFei>(panel)) return move;
             for (auto* machine : Active<dangao::MakeShaLa>(panel))
-                if (auto move =
-                        Batch<dangao::NeedShaLa, dangao::DoneShaLa>(panel, *machine, machine->tapArea, phase))
+                if (auto move = BatchRow<dangao::NeedShaLa, dangao::DoneShaLa>(panel, *machine,
+                                                                               machine->tapArea, phase))
                     return move;
         }
         return std::nullopt;

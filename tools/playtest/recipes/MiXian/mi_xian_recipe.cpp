@@ -9,6 +9,7 @@
 // that nobody wants is binned where the level allows it.
 
 #include "plate_rows.h"
+#include "recipe.h"
 
 #include "stores/MiXian/stations/ba_ba.h"
 #include "stores/MiXian/stations/items.h"
@@ -16,25 +17,23 @@
 #include "stores/MiXian/stations/mi_xian.h"
 #include "stores/MiXian/stations/zhou.h"
 
+#include "gameplay/running/game_logic.h"
+
 #include <algorithm>
 
 namespace playtest {
 namespace {
 
-using namespace rows;
 using mixian::JianJiaoConfig;
 using mixian::MiXianConfig;
 
-template <class Config>
-bool Within(const Config& have, const Config& want);
-template <>
 bool Within(const MiXianConfig& have, const MiXianConfig& want) {
     return (!have.haveCai || want.haveCai) && (!have.haveDan || want.haveDan);
 }
-template <>
 bool Within(const JianJiaoConfig& have, const JianJiaoConfig& want) {
     return !have.haveJiang || want.haveJiang;
 }
+constexpr auto kWithin = [](const auto& have, const auto& want) { return Within(have, want); };
 
 class MiXianRecipe : public Recipe {
 public:
@@ -53,11 +52,12 @@ public:
             for (auto* station : Active<mixian::MakeJianJiao>(panel))
                 if (auto move = Dumplings(panel, *station, phase)) return move;
             for (auto* pot : Active<mixian::MakeZhou>(panel))
-                if (auto move = Batch<mixian::NeedZhou, mixian::DoneZhou>(panel, *pot, pot->tapArea, phase))
+                if (auto move =
+                        BatchRow<mixian::NeedZhou, mixian::DoneZhou>(panel, *pot, pot->tapArea, phase))
                     return move;
             for (auto* steamer : Active<mixian::MakeBaBa>(panel))
-                if (auto move =
-                        Batch<mixian::NeedBaBa, mixian::DoneBaBa>(panel, *steamer, steamer->machine, phase))
+                if (auto move = BatchRow<mixian::NeedBaBa, mixian::DoneBaBa>(panel, *steamer,
+                                                                             steamer->machine, phase))
                     return move;
         }
         return std::nullopt;
@@ -66,7 +66,7 @@ public:
 private:
     static std::optional<Move> Noodles(engine::Object& panel, mixian::MakeMiXian& station, Phase phase) {
         auto bowls = station.Bowls();
-        auto assigned = Assign(bowls, Wanted<mixian::NeedMiXian, MiXianConfig>(panel), Within<MiXianConfig>);
+        auto assigned = Assign(bowls, Wanted<mixian::NeedMiXian, MiXianConfig>(panel), kWithin);
         if (auto move = PlateRow(station, bowls, assigned, station.srcMiXian, phase)) return move;
         if (phase == Phase::Options) {
             // Greens and egg land on the first bowl of noodles without them.
@@ -95,8 +95,7 @@ private:
 
     static std::optional<Move> Dumplings(engine::Object& panel, mixian::MakeJianJiao& station, Phase phase) {
         auto plates = station.Plates();
-        auto assigned =
-            Assign(plates, Wanted<mixian::NeedJianJiao, JianJiaoConfig>(panel), Within<JianJiaoConfig>);
+        auto assigned = Assign(plates, Wanted<mixian::NeedJianJiao, JianJiaoConfig>(panel), kWithin);
         if (auto move = PlateRow(station, plates, assigned, station.srcJianJiao, phase)) return move;
         if (phase == Phase::Options) {
             // Sauce lands on the first plate of food without it.
