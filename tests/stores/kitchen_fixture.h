@@ -27,6 +27,7 @@
 #include "framework/config/app_context.h"
 
 #include <map>
+#include <vector>
 
 namespace test {
 

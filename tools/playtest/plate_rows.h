@@ -130,19 +130,24 @@ std::optional<Move> PlateRow(kit::Station& station, const std::vector<Plate*>& p
     }
 }
 
-// Batch food never burns and is never thrown away, so the machines keep
-// their places full, and a waiting dish is served as soon as it is ordered.
+// Food that waits where it was made (batch food, a cup under its machine)
+// never burns and is never thrown away, so a waiting one is served as soon
+// as it is ordered.
+template <class Need, class Food>
+std::optional<Move> ServeWaiting(engine::Object& panel) {
+    auto needs = Active<Need>(panel);
+    if (std::none_of(needs.begin(), needs.end(), [](Need* need) { return Waiting(*need); }))
+        return std::nullopt;
+    for (Food* food : Active<Food>(panel))
+        if (food->CanTap()) return Move{TapTarget(*food)};
+    return std::nullopt;
+}
+
+// The batch machines keep their places full.
 template <class Need, class Food, class Station, class Button>
 std::optional<Move> BatchRow(engine::Object& panel, Station& station, const engine::Ref<Button>& button,
                              Phase phase) {
-    if (phase == Phase::Serve) {
-        auto needs = Active<Need>(panel);
-        if (std::none_of(needs.begin(), needs.end(), [](Need* need) { return Waiting(*need); }))
-            return std::nullopt;
-        for (Food* food : Active<Food>(panel))
-            if (food->CanTap()) return Move{TapTarget(*food)};
-        return std::nullopt;
-    }
+    if (phase == Phase::Serve) return ServeWaiting<Need, Food>(panel);
     if (phase != Phase::Start || station.isInMake || !button) return std::nullopt;
     bool empty = std::any_of(station.itemRoots.begin(), station.itemRoots.end(), [](auto& place) {
         return place && place->activeSelf() && place->childCount() == 0;

@@ -62,6 +62,7 @@ engine::Object* BatchStation::Fill(bool withEffect) {
         for (auto& place : itemRoots) {
             if (!place || !place->activeSelf() || place->childCount() > 0) continue;
             last = &world().Instantiate(*doneItemPrefab, place.get());
+            if (plan.hookEachDish) Hook(*last);
             if (withEffect && instantCookEffect) {
                 auto& effect = world().Instantiate(*instantCookEffect, last);
                 effect.transform().SetLocalPosition(plan.effectAt);
@@ -70,9 +71,13 @@ engine::Object* BatchStation::Fill(bool withEffect) {
         }
     }
     isInMake = false;
-    auto* game = GameLogic::current();
-    if (game && last && !plan.doneHook.empty()) game->StationHook(plan.doneHook, *this, last);
+    if (last && !plan.hookEachDish) Hook(*last);
     return last;
+}
+
+void BatchStation::Hook(engine::Object& dish) {
+    auto* game = GameLogic::current();
+    if (game && !plan.doneHook.empty()) game->StationHook(plan.doneHook, *this, &dish);
 }
 
 void BatchStation::StartWorkingSound() {

@@ -27,7 +27,8 @@ struct BatchPlan {
     std::string working{};  // the loop that plays while it cooks
     glm::vec3 effectAt{0};  // the instant-cook effect on each new dish
     glm::vec3 effectScale{1};
-    std::string doneHook{};  // the level's hook after a batch, with its last dish; empty: none
+    std::string doneHook{};     // the level's hook after a batch, with its last dish; empty: none
+    bool hookEachDish = false;  // the hook comes once for every dish the batch made
 };
 
 class BatchStation : public gameplay::GameEventBehaviour {
@@ -55,8 +56,8 @@ protected:
     void OnStart() override;
     virtual engine::Routine Making() = 0;
     virtual engine::Routine MakingInstant() = 0;
-    // Puts a dish into every empty shown place and calls the level's hook;
-    // the last dish made, or null.
+    // Puts a dish into every empty shown place and calls the level's hook
+    // (once, or for each dish); the last dish made, or null.
     engine::Object* Fill(bool withEffect);
     void StartWorkingSound();
     void StopWorkingSound();
@@ -66,6 +67,7 @@ protected:
 
 private:
     bool HasEmptyPlace() const;
+    void Hook(engine::Object& dish);
     bool open_ = false;
 };
 

@@ -42,6 +42,12 @@ const PricedBy kBunStall = {
     {33, {"Chao_Fan", "Chao_Fan_Ji_Tui", "Chao_Fan_Cai"}},
     {34, {"Kao_Chang"}},
 };
+const PricedBy kCakeShop = {
+    {41, {"Mian_Bao", "Mian_Bao_Jian_Dan", "Mian_Bao_Pei_Gen"}},
+    {42, {"Ka_Fei"}},
+    {43, {"Dan_Gao", "Dan_Gao_Nai_You", "Dan_Gao_Shui_Guo"}},
+    {44, {"Sha_La"}},
+};
 
 struct Kitchen {
     PricedBy pricedBy;
@@ -218,6 +224,14 @@ TEST_F(UpgradePrices, TheThirdStoreIsAffordableFromNothing) {
     EXPECT_EQ(table->StepPrice(1), *Row(301).onPass.recommendCoins);
     coins = 0;
     std::cout << Walk(301, 336, {});
+}
+
+// The cake shop too, from the recommended griddle on.
+TEST_F(UpgradePrices, TheCakeShopIsAffordableFromNothing) {
+    Use("DanGao", kCakeShop);
+    EXPECT_EQ(table->StepPrice(1), *Row(401).onPass.recommendCoins);
+    coins = 0;
+    std::cout << Walk(401, 436, {});
 }
 
 // These levels cannot reach one star in a kitchen never upgraded, even with every customer served.

@@ -52,7 +52,7 @@ TEST(DumpLevels, PrintsEveryLevelOfTheStallAsTheFactoryBuildsIt) {
     }
 
     // Every level of each store whose kitchen is in the game, among them the
-    // pancake stall, the noodle house and the bun shop.
+    // pancake stall, the noodle house, the bun shop and the cake shop.
     auto count = [&](int first, int last) {
         return std::count_if(levels.begin(), levels.end(),
                              [&](auto& level) { return level.first >= first && level.first <= last; });
@@ -60,6 +60,7 @@ TEST(DumpLevels, PrintsEveryLevelOfTheStallAsTheFactoryBuildsIt) {
     EXPECT_EQ(count(101, 125), 25);
     EXPECT_EQ(count(201, 233), 33);
     EXPECT_EQ(count(301, 337), 37);
+    EXPECT_EQ(count(401, 437), 37);
     EXPECT_EQ(levels.begin()->first, 101);
     const Json& first = levels[101];
     EXPECT_EQ(first["countConditionType"], 101);  // Money, as its number

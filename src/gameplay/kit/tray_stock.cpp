@@ -1,0 +1,52 @@
+#include "gameplay/kit/tray_stock.h"
+
+#include "gameplay/bus/game_event.h"
+#include "gameplay/kit/cooker.h"
+#include "gameplay/running/game_logic.h"
+
+#include <algorithm>
+
+namespace kit {
+
+void TrayStock::OnStart() {
+    SrcBase::OnStart();
+    Empty();
+    engine::Ref<TrayStock> self(this);
+    TrayPlan plan = Describe();
+    AddHandler(plan.fillEvent, [self](const gameplay::EventPayload&) { return self && self->Fill(); });
+    AddHandler(gameplay::GameEvent::NPC_All_Food_Received, [self](const gameplay::EventPayload&) {
+        if (self) self->Empty();
+        return false;
+    });
+}
+
+bool TrayStock::Fill() {
+    for (auto& slot : items) {
+        if (!slot || slot->activeSelf()) continue;
+        slot->SetActive(true);
+        OnFilled(*slot);
+        auto* game = gameplay::GameLogic::current();
+        if (std::string hook = Describe().filledHook; game && !hook.empty())
+            game->StationHook(hook, *this, &object());
+        return true;
+    }
+    return false;
+}
+
+void TrayStock::Empty() {
+    for (auto& slot : items) SetShown(slot, false);
+}
+
+size_t TrayStock::Count() const {
+    return std::count_if(items.begin(), items.end(), [](auto& slot) { return slot && slot->activeSelf(); });
+}
+
+void TrayStock::OnTap() {
+    auto first =
+        std::find_if(items.begin(), items.end(), [](auto& slot) { return slot && slot->activeSelf(); });
+    if (first == items.end()) return;
+    // The slot empties only when a plate took the piece.
+    if (ExecHandlers(Describe().takeEvent)) (*first)->SetActive(false);
+}
+
+}  // namespace kit

@@ -1,0 +1,2 @@
+// The panel class registers itself with its template name here.
+#include "stores/DanGao/panel/game_dan_gao.h"

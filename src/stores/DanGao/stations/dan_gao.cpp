@@ -1,0 +1,176 @@
+#include "stores/DanGao/stations/dan_gao.h"
+
+#include "stores/DanGao/stations/items.h"
+
+#include "gameplay/bus/game_event.h"
+#include "gameplay/kit/poses.h"
+#include "gameplay/kit/sound.h"
+#include "gameplay/running/game_logic.h"
+
+namespace dangao {
+namespace GameEvent = gameplay::GameEvent;
+using kit::SetShown;
+
+// ---- The station ----
+
+kit::StationPlan MakeDanGao::Describe() const {
+    return {.dish = gameplay::FoodType::DanGao,
+            .slotsItem = kDanGaoGuo,
+            .sourceEvent = std::string(GameEvent::Tap_Src_Dan_Gao)};
+}
+
+void MakeDanGao::OnCreate() {
+    Station::OnCreate();
+    if (!isOpen()) {
+        object().SetActive(false);
+        return;
+    }
+    kit::OpenPlates(doneItemsRoot, kDanGaoPan);
+}
+
+void MakeDanGao::OnStart() {
+    Station::OnStart();
+    engine::Ref<MakeDanGao> self(this);
+    AddHandler(GameEvent::Request_Out_Dan_Gao,
+               [self](const gameplay::EventPayload&) { return self && self->OnRequestOutDanGao(); });
+    auto toPlate = [this, self](std::string_view event, bool (DoneDanGao::*add)()) {
+        AddHandler(event, [self, add](const gameplay::EventPayload&) {
+            if (!self) return false;
+            for (DoneDanGao* plate : self->Plates())
+                if ((plate->*add)()) return true;
+            return false;
+        });
+    };
+    toPlate(GameEvent::Tap_Src_Nai_You, &DoneDanGao::AddNaiYou);
+    toPlate(GameEvent::Tap_Src_Shui_Guo, &DoneDanGao::AddShuiGuo);
+    kit::ListenForRefill(*this, GameEvent::Request_Fill_Dan_Gao_Pan);
+}
+
+bool MakeDanGao::OnRequestOutDanGao() {
+    for (DoneDanGao* plate : Plates()) {
+        if (!plate->AddDanGao()) continue;
+        StartRoutine(ChuGuoDone(engine::Ref<DoneDanGao>(plate)));
+        return true;
+    }
+    return false;
+}
+
+// The cake has landed one frame ago; the oven is idle again by now.
+engine::Routine MakeDanGao::ChuGuoDone(engine::Ref<DoneDanGao> plate) {
+    co_await engine::NextFrame();
+    auto* game = gameplay::GameLogic::current();
+    if (game && plate) game->StationHook("OnDanGaoChuGuoDone", *this, &plate->object());
+}
+
+void MakeDanGao::OnAllFoodReceived() {
+    Station::OnAllFoodReceived();
+    for (DoneDanGao* plate : Plates()) plate->Reset();
+}
+
+// ---- One oven ----
+
+kit::Recipe MakeDanGaoItem::Describe() const {
+    return {.cookSeconds = kBakeSeconds,
+            .burnSeconds = kBurnSeconds,
+            .sounds = {.begin = "audio|zheng_begin",
+                       .working = "audio|zheng_working",
+                       .done = "audio|zheng_done",
+                       .burnt = "audio|bbq_burnt"},
+            .doneHook = "OnDanGaoKaoDone"};
+}
+
+void MakeDanGaoItem::OnCreate() {
+    speedScale = kOvenSpeed.Now();
+    Cooker::OnCreate();
+}
+
+engine::Routine MakeDanGaoItem::Making() {
+    BeginMaking();
+    StartWorkingSound();
+    kit::ShowPose(skeletonAnim, putAnimName);
+    SetShown(smokeMake, true);
+    co_await engine::Wait(0.13);
+
+    kit::ShowPose(skeletonAnim, cookingAnimName);
+    co_await engine::Wait(cookTime);
+
+    StopWorkingSound();
+    kit::PlayOnce(recipe.sounds.done);
+    kit::ShowPose(skeletonAnim, doneAnimName);
+    MakeDone();
+}
+
+engine::Routine MakeDanGaoItem::MakingInstant() {
+    ShowInstantEffect();
+    kit::ShowPose(skeletonAnim, doneAnimName);
+    kit::PlayOnce(recipe.sounds.done);
+    MakeDone();
+    co_return;
+}
+
+void MakeDanGaoItem::OnKaoHu() {
+    Cooker::OnKaoHu();
+    // The burnt cake that a double tap throws away stands in for the oven's own.
+    kit::ShowPose(skeletonAnim, "");
+}
+
+void MakeDanGaoItem::OnRevived() { kit::ShowPose(skeletonAnim, doneAnimName); }
+
+void MakeDanGaoItem::OnTapDone() {
+    if (ExecHandlers(GameEvent::Request_Out_Dan_Gao)) RestoreMake();
+}
+
+void MakeDanGaoItem::RestoreMake() {
+    Cooker::RestoreMake();
+    kit::ShowPose(skeletonAnim, "");
+}
+
+// ---- One plate ----
+
+std::string DoneDanGao::GetSendFoodNotifyID() const { return std::string(GameEvent::Request_Send_Dan_Gao); }
+
+std::string_view DoneDanGao::RefillEvent() const { return GameEvent::Request_Fill_Dan_Gao_Pan; }
+
+bool DoneDanGao::AddNaiYou() {
+    if (!PutTopping(naiYou)) return false;
+    // Only a plate under a cake station tells the level.
+    auto* station = object().GetInParent<MakeDanGao>();
+    if (auto* game = gameplay::GameLogic::current(); game && station)
+        game->StationHook("OnNaiYouAddDone", *station, &object());
+    return true;
+}
+
+// ---- The ordered cake ----
+
+void NeedDanGao::InitUI(const DanGaoConfig& aConfig) {
+    config = aConfig.Copy();
+    SetShown(naiYou, config.haveNaiYou);
+    SetShown(shuiGuo, config.haveShuiGuo);
+}
+
+kit::OrderPlan NeedDanGao::Describe() const {
+    return {.sendEvent = std::string(GameEvent::Request_Send_Dan_Gao),
+            .price = kCakePrice,
+            .counter = "Make_Many_DanGao"};
+}
+
+int NeedDanGao::GetFoodPrice() const {
+    float price = float(PricedNeed::GetFoodPrice());
+    if (config.haveNaiYou) price += kCreamPrice.Now();
+    if (config.haveShuiGuo) price += kFruitPrice.Now();
+    return int(price);
+}
+
+bool NeedDanGao::OnCheckIsCanExec(engine::Object& offered) {
+    auto* plate = offered.Get<DoneDanGao>();
+    return plate && plate->GetConfig().Compare(config) && NeedBase::OnCheckIsCanExec(offered);
+}
+
+// ---- Sources ----
+
+bool SrcDanGao::CheckIsUnlock() const { return IsDishOpen(int(gameplay::FoodType::DanGao)); }
+void SrcDanGao::OnTap() { ExecHandlers(GameEvent::Tap_Src_Dan_Gao); }
+void SrcDanGaoNaiYou::OnTap() { ExecHandlers(GameEvent::Tap_Src_Nai_You); }
+void SrcDanGaoShuiGuo::OnTap() { ExecHandlers(GameEvent::Tap_Src_Shui_Guo); }
+
+}  // namespace dangao

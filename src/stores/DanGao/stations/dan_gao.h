@@ -1,0 +1,127 @@
+#pragma once
+// Cakes: a tap on the cake tin puts a cake into the first idle oven; a tap on
+// a baked cake moves it straight onto the first empty plate, where cream and
+// fruit may go on top. A plate with a cake is served by a tap to a customer
+// who ordered the same toppings; a cake left in the oven burns.
+
+#include "stores/DanGao/stations/dan_gao_config.h"
+
+#include "gameplay/kit/cooker.h"
+#include "gameplay/kit/priced_need.h"
+#include "gameplay/kit/src_base.h"
+#include "gameplay/kit/station.h"
+#include "gameplay/kit/topped_plate.h"
+
+namespace dangao {
+
+class DoneDanGao;
+
+class MakeDanGao : public kit::Station {
+    COMPONENT(MakeDanGao, kit::Station)
+
+public:
+    std::vector<engine::Ref<engine::Object>> makeItemsRoot;  // the ovens' holders
+    kit::PlateHolders doneItemsRoot;                         // the plates' holders
+    engine::Ref<engine::Object> srcDanGao, srcNaiRou, srcShuiGuo;
+    FIELDS(makeItemsRoot, doneItemsRoot, srcDanGao, srcNaiRou, srcShuiGuo)
+
+    kit::StationPlan Describe() const override;
+    std::vector<DoneDanGao*> Plates() const { return kit::WaitingPlates<DoneDanGao>(doneItemsRoot); }
+    // A baked cake onto the first plate that takes it.
+    bool OnRequestOutDanGao();
+
+protected:
+    void OnCreate() override;
+    void OnStart() override;
+    void OnAllFoodReceived() override;
+    const std::vector<engine::Ref<engine::Object>>& Slots() const override { return makeItemsRoot; }
+
+private:
+    engine::Routine ChuGuoDone(engine::Ref<DoneDanGao> plate);
+};
+
+class MakeDanGaoItem : public kit::Cooker {
+    COMPONENT(MakeDanGaoItem, kit::Cooker)
+
+public:
+    engine::Ref<engine::Object> skeletonAnim;  // the cake in the oven, posed by its step
+    FIELDS(skeletonAnim)
+
+    float speedScale = 1;  // how fast the baking plays
+    std::string putAnimName = "put", cookingAnimName = "cooking", doneAnimName = "done", huAnimName = "kaohu";
+
+    kit::Recipe Describe() const override;
+    void RestoreMake() override;
+
+protected:
+    void OnCreate() override;
+    engine::Routine Making() override;
+    engine::Routine MakingInstant() override;
+    void OnKaoHu() override;
+    void OnTapDone() override;
+    void OnRevived() override;
+};
+
+class DoneDanGao : public kit::ToppedPlate, public DanGaoInterFace {
+    COMPONENT(DoneDanGao, kit::ToppedPlate)
+
+public:
+    engine::Ref<engine::Object> danGao, naiYou, shuiGuo;
+    FIELDS(danGao, naiYou, shuiGuo)
+
+    std::string GetSendFoodNotifyID() const override;
+    DanGaoConfig GetConfig() const override { return {Holds(naiYou), Holds(shuiGuo)}; }
+
+    bool AddDanGao() { return PutBase(); }
+    bool AddNaiYou();
+    bool AddShuiGuo() { return PutTopping(shuiGuo); }
+
+protected:
+    std::string_view RefillEvent() const override;
+    const engine::Ref<engine::Object>& Base() const override { return danGao; }
+    std::vector<engine::Ref<engine::Object>> Toppings() const override { return {naiYou, shuiGuo}; }
+};
+
+class NeedDanGao : public kit::PricedNeed, public DanGaoInterFace {
+    COMPONENT(NeedDanGao, kit::PricedNeed)
+
+public:
+    engine::Ref<engine::Object> naiYou, shuiGuo;
+    FIELDS(naiYou, shuiGuo)
+
+    void InitUI(const DanGaoConfig& aConfig);
+    void InitUI(const gameplay::FoodOptions* options) override { InitUI(DanGaoConfig::From(options)); }
+    DanGaoConfig GetConfig() const override { return config; }
+    kit::OrderPlan Describe() const override;
+    int GetFoodPrice() const override;
+    bool OnCheckIsCanExec(engine::Object& offered) override;
+
+private:
+    DanGaoConfig config;
+};
+
+class SrcDanGao : public kit::SrcBase {
+    COMPONENT(SrcDanGao, kit::SrcBase)
+
+public:
+    bool CheckIsUnlock() const override;
+    void OnTap() override;
+};
+
+class SrcDanGaoNaiYou : public kit::SrcBase {
+    COMPONENT(SrcDanGaoNaiYou, kit::SrcBase)
+
+public:
+    bool CheckIsUnlock() const override { return IsFlagOn("naiYouIsOpen"); }
+    void OnTap() override;
+};
+
+class SrcDanGaoShuiGuo : public kit::SrcBase {
+    COMPONENT(SrcDanGaoShuiGuo, kit::SrcBase)
+
+public:
+    bool CheckIsUnlock() const override { return IsFlagOn("shuiGuoIsOpen"); }
+    void OnTap() override;
+};
+
+}  // namespace dangao

@@ -1,0 +1,107 @@
+#include "stores/DanGao/stations/ka_fei.h"
+
+#include "stores/DanGao/stations/items.h"
+
+#include "gameplay/bus/game_event.h"
+#include "gameplay/kit/poses.h"
+
+#include "engine/scene/log.h"
+#include "engine/scene/object.h"
+
+namespace dangao {
+namespace GameEvent = gameplay::GameEvent;
+
+kit::StationPlan MakeKaFei::Describe() const {
+    return {.dish = gameplay::FoodType::KaFei, .slotsItem = kKaFeiJi, .order = kit::SlotOrder::FromFirst};
+}
+
+void MakeKaFei::OnStart() {
+    Station::OnStart();
+    engine::Ref<MakeKaFei> self(this);
+    auto fill = [self](const gameplay::EventPayload&) {
+        if (self) self->FillKaFei();
+        return false;
+    };
+    AddHandler(GameEvent::Rush_Time_Started, fill);
+    AddHandler(GameEvent::Request_Make_Ka_Fei, fill);
+}
+
+void MakeKaFei::OnNpcDianCan() {
+    Station::OnNpcDianCan();
+    FillKaFei();
+}
+
+void MakeKaFei::FillKaFei() {
+    for (kit::Cooker* machine : Cookers()) machine->TryStart();
+}
+
+kit::Recipe MakeKaFeiItem::Describe() const {
+    return {.cookSeconds = kCoffeeSeconds,
+            .sounds = {.begin = "audio|make_drink_begin",
+                       .working = "audio|make_drink_working",
+                       .done = "audio|make_drink_done"},
+            .doneHook = "OnKaFeiDone"};
+}
+
+void MakeKaFeiItem::OnCreate() {
+    int grade = kit::Grade(kKaFeiJi);
+    std::string set = "kafei" + std::to_string(grade == 3 || grade == 2 ? grade : 1);
+    fillAnimTime = kCoffeeSeconds.At(grade);
+    cookingAnimName = set + "_cooking";
+    standbyAnimName = set + "_standby";
+    Cooker::OnCreate();
+}
+
+engine::Routine MakeKaFeiItem::Making() {
+    BeginMaking();
+    co_await engine::Wait(0.2);
+
+    kit::ShowPose(jiQiAnimation, cookingAnimName);
+    StartWorkingSound();
+    co_await engine::Wait(fillAnimTime);
+
+    StopWorkingSound();
+    kit::PlayOnce(recipe.sounds.done);
+    kit::ShowPose(jiQiAnimation, standbyAnimName);
+    PutCup();
+}
+
+engine::Routine MakeKaFeiItem::MakingInstant() {
+    isCanFill = false;
+    kit::ShowPose(jiQiAnimation, cookingAnimName);
+    co_await engine::Wait(0.1);
+
+    kit::ShowPose(jiQiAnimation, standbyAnimName);
+    ShowInstantEffect();
+    kit::PlayOnce(recipe.sounds.done);
+    PutCup();
+}
+
+void MakeKaFeiItem::PutCup() {
+    if (engine::Object* cup = PutIn(kaFeiTemplate)) {
+        // Three machine grades by three coffee grades.
+        int index = 3 * kit::Grade(kKaFeiJi) + kit::Grade(kKaFei) - 4;
+        if (index >= 0 && size_t(index) < doneItemLocalPos.size())
+            cup->transform().SetLocalPosition({doneItemLocalPos[size_t(index)], 0});
+        else
+            engine::log::Error("invalid done kafei local pos index:{}", index);
+    }
+    MakeDone();
+}
+
+void MakeKaFeiItem::RestoreMake() {
+    Cooker::RestoreMake();
+    kit::ShowPose(jiQiAnimation, standbyAnimName);
+}
+
+std::string DoneKaFei::GetSendFoodNotifyID() const { return std::string(GameEvent::Request_Send_Ka_Fei); }
+
+void DoneKaFei::AfterServed() { ExecHandlers(GameEvent::Request_Make_Ka_Fei); }
+
+kit::OrderPlan NeedKaFei::Describe() const {
+    return {.sendEvent = std::string(GameEvent::Request_Send_Ka_Fei),
+            .price = kCoffeePrice,
+            .counter = "Make_Many_KaFei"};
+}
+
+}  // namespace dangao

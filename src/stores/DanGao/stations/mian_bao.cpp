@@ -1,0 +1,231 @@
+#include "stores/DanGao/stations/mian_bao.h"
+
+#include "stores/DanGao/stations/items.h"
+
+#include "gameplay/bus/game_event.h"
+#include "gameplay/kit/poses.h"
+#include "gameplay/kit/sound.h"
+#include "gameplay/running/game_logic.h"
+
+namespace dangao {
+namespace GameEvent = gameplay::GameEvent;
+using kit::SetShown;
+
+// ---- The station ----
+
+kit::StationPlan MakeMianBao::Describe() const {
+    return {.dish = gameplay::FoodType::MianBao, .slotsItem = kMianBaoGuo};
+}
+
+void MakeMianBao::OnCreate() {
+    Station::OnCreate();
+    if (!isOpen()) {
+        object().SetActive(false);
+        return;
+    }
+    kit::OpenPlates(doneItemsRoot, kMianBaoPan);
+}
+
+void MakeMianBao::OnStart() {
+    Station::OnStart();
+    engine::Ref<MakeMianBao> self(this);
+    auto toPlate = [this, self](std::string_view event, bool (DoneMianBao::*add)()) {
+        AddHandler(event, [self, add](const gameplay::EventPayload&) {
+            return self && self->FirstPlateThat([&](DoneMianBao& plate) { return (plate.*add)(); });
+        });
+    };
+    toPlate(GameEvent::Tap_Src_Mian_Bao, &DoneMianBao::AddMianBao);
+    toPlate(GameEvent::Tap_Src_Mian_Bao_Dan, &DoneMianBao::AddJianDan);
+    toPlate(GameEvent::Tap_Src_Mian_Bao_Pei_Gen, &DoneMianBao::AddPeiGen);
+    // A raw piece with every cooker busy is used up without effect.
+    auto fry = [this, self](std::string_view event, bool egg) {
+        AddHandler(event, [self, egg](const gameplay::EventPayload&) {
+            if (self) self->StartFrying(egg);
+            return true;
+        });
+    };
+    fry(GameEvent::Tap_Src_Mian_Bao_Dan_Sheng, true);
+    fry(GameEvent::Tap_Src_Mian_Bao_Pei_Gen_Sheng, false);
+    kit::ListenForRefill(*this, GameEvent::Request_Fill_Mian_Bao_Pan);
+}
+
+template <class Add>
+bool MakeMianBao::FirstPlateThat(Add add) const {
+    for (DoneMianBao* plate : Plates())
+        if (add(*plate)) return true;
+    return false;
+}
+
+bool MakeMianBao::StartFrying(bool egg) {
+    for (kit::Cooker* cooker : Cookers()) {
+        auto* griddle = dynamic_cast<MakeMianBaoItem*>(cooker);
+        if (griddle && griddle->isCanFill)
+            return egg ? griddle->StartMakeJianDan() : griddle->StartMakePeiGen();
+    }
+    return false;
+}
+
+void MakeMianBao::OnAllFoodReceived() {
+    Station::OnAllFoodReceived();
+    for (DoneMianBao* plate : Plates()) plate->Reset();
+}
+
+// ---- One griddle cooker ----
+
+kit::Recipe MakeMianBaoItem::Describe() const {
+    return {.cookSeconds = kFrySeconds,
+            .burnSeconds = kBurnSeconds,
+            .sounds = {.begin = "audio|bbq_begin",
+                       .working = "audio|bbq_working",
+                       .done = "audio|bbq_done",
+                       .burnt = "audio|bbq_burnt"},
+            .doneHook = isKaoJianDan ? "OnJiDanKaoDone" : "OnPeiGenKaoDone"};
+}
+
+void MakeMianBaoItem::OnCreate() {
+    int grade = kit::Grade(kMianBaoPeiGen);
+    std::string meat = grade == 3 ? "roupai" : grade == 2 ? "chang" : "peigen";
+    putAnimNamePeiGen = meat + "_put";
+    jianAnimNamePeiGen = meat + "_cooking";
+    shuAnimNamePeiGen = meat + "_done";
+    huAnimNamePeiGen = meat + "_zhuhu";
+    Cooker::OnCreate();
+}
+
+const std::string& MakeMianBaoItem::Pose(int step) const {
+    const std::string* egg[] = {&putAnimNameJianDan, &jianAnimNameJianDan, &shuAnimNameJianDan,
+                                &huAnimNameJianDan};
+    const std::string* meat[] = {&putAnimNamePeiGen, &jianAnimNamePeiGen, &shuAnimNamePeiGen,
+                                 &huAnimNamePeiGen};
+    return *(isKaoJianDan ? egg : meat)[step];
+}
+
+bool MakeMianBaoItem::StartKind(bool egg) {
+    if (!isCanFill) return false;
+    isKaoJianDan = egg;
+    recipe.doneHook = Describe().doneHook;
+    return TryStart();
+}
+
+engine::Routine MakeMianBaoItem::Making() {
+    BeginMaking();
+    StartWorkingSound();
+    SetShown(smokeMake, true);
+    kit::ShowPose(skeletonAnim, Pose(0));
+    co_await engine::Wait(0.267);
+
+    kit::ShowPose(skeletonAnim, Pose(1));
+    co_await engine::Wait(cookTime);
+
+    StopWorkingSound();
+    kit::PlayOnce(recipe.sounds.done);
+    kit::ShowPose(skeletonAnim, Pose(2));
+    MakeDone();
+}
+
+engine::Routine MakeMianBaoItem::MakingInstant() {
+    ShowInstantEffect();
+    kit::ShowPose(skeletonAnim, Pose(2));
+    kit::PlayOnce(recipe.sounds.done);
+    MakeDone();
+    co_return;
+}
+
+void MakeMianBaoItem::OnKaoHu() {
+    Cooker::OnKaoHu();
+    // The burnt piece that a double tap throws away stands in for the griddle's own.
+    kit::ShowPose(skeletonAnim, "");
+    kit::ShowPose(burnt, Pose(3));
+}
+
+void MakeMianBaoItem::OnRevived() { kit::ShowPose(skeletonAnim, Pose(2)); }
+
+void MakeMianBaoItem::OnTapDone() {
+    if (ExecHandlers(isKaoJianDan ? GameEvent::Request_Out_Jian_Dan : GameEvent::Request_Out_Pei_Gen))
+        RestoreMake();
+}
+
+void MakeMianBaoItem::RestoreMake() {
+    Cooker::RestoreMake();
+    kit::ShowPose(skeletonAnim, "");
+}
+
+// ---- One plate ----
+
+std::string DoneMianBao::GetSendFoodNotifyID() const { return std::string(GameEvent::Request_Send_Mian_Bao); }
+
+std::string_view DoneMianBao::RefillEvent() const { return GameEvent::Request_Fill_Mian_Bao_Pan; }
+
+void DoneMianBao::Added(std::string_view hook) {
+    if (auto* game = gameplay::GameLogic::current()) game->StationHook(hook, *this, &object());
+}
+
+bool DoneMianBao::AddJianDan() {
+    if (!PutTopping(jianDan)) return false;
+    Added("OnJianDanAddDone");
+    return true;
+}
+
+bool DoneMianBao::AddPeiGen() {
+    if (!PutTopping(peiGen)) return false;
+    Added("OnPeiGenAddDone");
+    return true;
+}
+
+// ---- The ordered bread ----
+
+void NeedMianBao::InitUI(const MianBaoConfig& aConfig) {
+    config = aConfig.Copy();
+    SetShown(jianDan, config.haveJianDan);
+    SetShown(peiGen, config.havePeiGen);
+}
+
+kit::OrderPlan NeedMianBao::Describe() const {
+    return {.sendEvent = std::string(GameEvent::Request_Send_Mian_Bao),
+            .price = kBreadPrice,
+            .counter = "Make_Many_MianBao"};
+}
+
+int NeedMianBao::GetFoodPrice() const {
+    float price = float(PricedNeed::GetFoodPrice());
+    if (config.haveJianDan) price += kEggPrice.Now();
+    if (config.havePeiGen) price += kBaconPrice.Now();
+    return int(price);
+}
+
+bool NeedMianBao::OnCheckIsCanExec(engine::Object& offered) {
+    auto* plate = offered.Get<DoneMianBao>();
+    return plate && plate->GetConfig().Compare(config) && NeedBase::OnCheckIsCanExec(offered);
+}
+
+// ---- Sources and trays ----
+
+bool SrcMianBao::CheckIsUnlock() const { return IsDishOpen(int(gameplay::FoodType::MianBao)); }
+void SrcMianBao::OnTap() { ExecHandlers(GameEvent::Tap_Src_Mian_Bao); }
+void SrcMianBaoDanSheng::OnTap() { ExecHandlers(GameEvent::Tap_Src_Mian_Bao_Dan_Sheng); }
+void SrcMianBaoPeiGenSheng::OnTap() { ExecHandlers(GameEvent::Tap_Src_Mian_Bao_Pei_Gen_Sheng); }
+
+kit::TrayPlan SrcMianBaoDan::Describe() const {
+    return {.fillEvent = std::string(GameEvent::Request_Out_Jian_Dan),
+            .takeEvent = std::string(GameEvent::Tap_Src_Mian_Bao_Dan),
+            .filledHook = "OnJiDanChuGuoDone"};
+}
+
+void SrcMianBaoDan::OnStart() {
+    int grade = kit::Grade(kMianBaoJianDan);
+    houQiAnimName = grade == 3 ? "egg_3" : grade == 2 ? "egg_2" : "egg_1";
+    TrayStock::OnStart();
+}
+
+void SrcMianBaoDan::OnFilled(engine::Object& slot) {
+    kit::ShowPose(engine::Ref<engine::Object>(&slot), houQiAnimName);
+    kit::PlayOnce("audio|jia_tiao_liao");
+}
+
+kit::TrayPlan SrcMianBaoPeiGen::Describe() const {
+    return {.fillEvent = std::string(GameEvent::Request_Out_Pei_Gen),
+            .takeEvent = std::string(GameEvent::Tap_Src_Mian_Bao_Pei_Gen),
+            .filledHook = "OnPeiGenChuGuoDone"};
+}
+
+}  // namespace dangao

@@ -1,0 +1,167 @@
+#pragma once
+// Bread with a fried egg and bacon: a tap on the bread lays a slice on the
+// first empty plate; the griddle's cookers fry raw egg or raw bacon, one
+// piece each, and a tap on a done cooker moves the piece into its tray, from
+// where a tap puts it on the first bread still without it. A plate with bread
+// is served by a tap to a customer who ordered the same toppings; food left
+// on the griddle burns.
+
+#include "stores/DanGao/stations/dan_gao_config.h"
+
+#include "gameplay/kit/cooker.h"
+#include "gameplay/kit/priced_need.h"
+#include "gameplay/kit/src_base.h"
+#include "gameplay/kit/station.h"
+#include "gameplay/kit/topped_plate.h"
+#include "gameplay/kit/tray_stock.h"
+
+namespace dangao {
+
+class DoneMianBao;
+
+class MakeMianBao : public kit::Station {
+    COMPONENT(MakeMianBao, kit::Station)
+
+public:
+    std::vector<engine::Ref<engine::Object>> makeItemsRoot;  // the griddle cookers' holders
+    kit::PlateHolders doneItemsRoot;                         // the plates' holders
+    engine::Ref<engine::Object> srcMianBao, srcJiDanSheng, srcPeiGenSheng;
+    FIELDS(makeItemsRoot, doneItemsRoot, srcMianBao, srcJiDanSheng, srcPeiGenSheng)
+
+    kit::StationPlan Describe() const override;
+    std::vector<DoneMianBao*> Plates() const { return kit::WaitingPlates<DoneMianBao>(doneItemsRoot); }
+    // The first idle cooker starts frying an egg (or bacon); false when none is idle.
+    bool StartFrying(bool egg);
+
+protected:
+    void OnCreate() override;
+    void OnStart() override;
+    void OnAllFoodReceived() override;
+    const std::vector<engine::Ref<engine::Object>>& Slots() const override { return makeItemsRoot; }
+
+private:
+    template <class Add>
+    bool FirstPlateThat(Add add) const;
+};
+
+// One griddle cooker: it fries an egg or a piece of bacon, posed by the
+// piece and its step; the meat is sausage or a chop at the higher grades.
+class MakeMianBaoItem : public kit::Cooker {
+    COMPONENT(MakeMianBaoItem, kit::Cooker)
+
+public:
+    engine::Ref<engine::Object> skeletonAnim;  // the piece on the griddle, posed by its step
+    FIELDS(skeletonAnim)
+
+    std::string putAnimNameJianDan = "jidan_put", jianAnimNameJianDan = "jidan_cooking",
+                shuAnimNameJianDan = "jidan_done", huAnimNameJianDan = "jidan_zhuhu";
+    std::string putAnimNamePeiGen, jianAnimNamePeiGen, shuAnimNamePeiGen, huAnimNamePeiGen;
+    bool isKaoJianDan = true;
+
+    kit::Recipe Describe() const override;
+    bool StartMakeJianDan() { return StartKind(true); }
+    bool StartMakePeiGen() { return StartKind(false); }
+    void RestoreMake() override;
+
+protected:
+    void OnCreate() override;
+    engine::Routine Making() override;
+    engine::Routine MakingInstant() override;
+    void OnKaoHu() override;
+    void OnTapDone() override;
+    void OnRevived() override;
+
+private:
+    bool StartKind(bool egg);
+    const std::string& Pose(int step) const;  // 0 put, 1 frying, 2 done, 3 burnt
+};
+
+class DoneMianBao : public kit::ToppedPlate, public MianBaoInterFace {
+    COMPONENT(DoneMianBao, kit::ToppedPlate)
+
+public:
+    engine::Ref<engine::Object> mianBao, jianDan, peiGen;
+    FIELDS(mianBao, jianDan, peiGen)
+
+    std::string GetSendFoodNotifyID() const override;
+    MianBaoConfig GetConfig() const override { return {Holds(jianDan), Holds(peiGen)}; }
+
+    bool AddMianBao() { return PutBase(); }
+    bool AddJianDan();
+    bool AddPeiGen();
+
+protected:
+    std::string_view RefillEvent() const override;
+    const engine::Ref<engine::Object>& Base() const override { return mianBao; }
+    std::vector<engine::Ref<engine::Object>> Toppings() const override { return {jianDan, peiGen}; }
+
+private:
+    void Added(std::string_view hook);
+};
+
+class NeedMianBao : public kit::PricedNeed, public MianBaoInterFace {
+    COMPONENT(NeedMianBao, kit::PricedNeed)
+
+public:
+    engine::Ref<engine::Object> jianDan, peiGen;
+    FIELDS(jianDan, peiGen)
+
+    void InitUI(const MianBaoConfig& aConfig);
+    void InitUI(const gameplay::FoodOptions* options) override { InitUI(MianBaoConfig::From(options)); }
+    MianBaoConfig GetConfig() const override { return config; }
+    kit::OrderPlan Describe() const override;
+    int GetFoodPrice() const override;
+    bool OnCheckIsCanExec(engine::Object& offered) override;
+
+private:
+    MianBaoConfig config;
+};
+
+class SrcMianBao : public kit::SrcBase {
+    COMPONENT(SrcMianBao, kit::SrcBase)
+
+public:
+    bool CheckIsUnlock() const override;
+    void OnTap() override;
+};
+
+class SrcMianBaoDanSheng : public kit::SrcBase {
+    COMPONENT(SrcMianBaoDanSheng, kit::SrcBase)
+
+public:
+    bool CheckIsUnlock() const override { return IsFlagOn("jianDanIsOpen"); }
+    void OnTap() override;
+};
+
+class SrcMianBaoPeiGenSheng : public kit::SrcBase {
+    COMPONENT(SrcMianBaoPeiGenSheng, kit::SrcBase)
+
+public:
+    bool CheckIsUnlock() const override { return IsFlagOn("peiGenIsOpen"); }
+    void OnTap() override;
+};
+
+// The fried eggs waiting for bread; each lands in its slot with the egg's look of its grade.
+class SrcMianBaoDan : public kit::TrayStock {
+    COMPONENT(SrcMianBaoDan, kit::TrayStock)
+
+public:
+    std::string houQiAnimName;
+
+    bool CheckIsUnlock() const override { return IsFlagOn("jianDanIsOpen"); }
+    kit::TrayPlan Describe() const override;
+
+protected:
+    void OnStart() override;
+    void OnFilled(engine::Object& slot) override;
+};
+
+class SrcMianBaoPeiGen : public kit::TrayStock {
+    COMPONENT(SrcMianBaoPeiGen, kit::TrayStock)
+
+public:
+    bool CheckIsUnlock() const override { return IsFlagOn("peiGenIsOpen"); }
+    kit::TrayPlan Describe() const override;
+};
+
+}  // namespace dangao

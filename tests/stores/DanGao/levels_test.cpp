@@ -1,0 +1,113 @@
+// The shop's levels as the factory builds them from the table: order items
+// with their option digits, where the passes lead, what they open, and the
+// endless level's drawn orders and quickening pace.
+
+#include "stores/DanGao/dan_gao_kitchen.h"
+
+#include "gameplay/level/level_factory.h"
+
+#include <map>
+
+namespace {
+
+using dangao::DanGaoConfig;
+using dangao::MianBaoConfig;
+using gameplay::FoodType;
+using gameplay::LevelNumber;
+
+class DanGaoLevels : public test::DanGaoKitchen {
+protected:
+    std::unique_ptr<gameplay::GameLevel> Level(int number) {
+        return gameplay::LevelFactory::CreateLevelConfig(LevelNumber{number});
+    }
+};
+
+TEST_F(DanGaoLevels, OrderItemsReadTheirDigitsAsOptions) {
+    auto level = Level(436);
+    struct Case {
+        const char* item;
+        FoodType type;
+        bool hasOptions;
+        MianBaoConfig bread;
+        DanGaoConfig cake;
+    };
+    for (const Case& c :
+         {Case{"41*10", FoodType::MianBao, true, {true, false}, {}},
+          Case{"41*01", FoodType::MianBao, true, {false, true}, {}},
+          Case{"41*00", FoodType::MianBao, true, {}, {}},
+          Case{"41*201", FoodType::MianBao, true, {true, false}, {}},
+          Case{"43*11", FoodType::DanGao, true, {}, {true, true}},
+          Case{"43*00", FoodType::DanGao, true, {}, {}}, Case{"42", FoodType::KaFei, false, {}, {}},
+          Case{"44", FoodType::ShaLa, false, {}, {}}}) {
+        SCOPED_TRACE(c.item);
+        gameplay::FoodConfig food = level->ParseFoodConfig(c.item);
+        EXPECT_EQ(food.type, c.type);
+        ASSERT_EQ(food.config != nullptr, c.hasOptions);
+        if (c.type == FoodType::MianBao) EXPECT_EQ(MianBaoConfig::From(food.config.get()), c.bread);
+        if (c.type == FoodType::DanGao) EXPECT_EQ(DanGaoConfig::From(food.config.get()), c.cake);
+    }
+}
+
+TEST_F(DanGaoLevels, PassesLeadOnToTheNextStoreAndTheEndlessLevelLeadsNowhere) {
+    EXPECT_EQ(Level(401)->nextLevelIndex, LevelNumber{402});
+    EXPECT_EQ(Level(401)->customerLimit, 2);
+    EXPECT_EQ(Level(401)->GetNormalCustomerOrders().size(), 3u) << "one string more than customers";
+    EXPECT_EQ(Level(436)->nextLevelIndex, LevelNumber{501});
+    EXPECT_EQ(Level(437)->nextLevelIndex, gameplay::kNoLevel);
+    auto timed = Level(434);
+    EXPECT_EQ(timed->timeLimit, 62);
+    ASSERT_EQ(timed->GetNormalCustomerOrder(20).size(), 3u)
+        << "the 21st customer takes the first string again";
+    EXPECT_EQ(timed->GetNormalCustomerOrder(20)[0].type, FoodType::DanGao);
+}
+
+TEST_F(DanGaoLevels, PassingALevelOpensItsUpgradesAndTheFirstRecommendsTheGriddle) {
+    auto& data = shell::UserDataMgr::Instance();
+    struct Case {
+        int level;
+        std::vector<int> opened;
+    };
+    for (const Case& c : {Case{401, {411, 413, 412, 414}}, Case{403, {421, 422}}, Case{416, {415}}}) {
+        SCOPED_TRACE(c.level);
+        Open(c.level);
+        level->OnLevelPass(gameplay::LevelState::Star1);
+        for (int item : c.opened) EXPECT_TRUE(data.GetItemIsOpenUpgrade(gameplay::UpgradeItem{item})) << item;
+    }
+    EXPECT_EQ(data.GetUpgradeRecommendItem(gameplay::StoreNumber{401}), 413);
+    EXPECT_EQ(data.GetUpgradeRecommendCoin(gameplay::StoreNumber{401}), 300);
+    for (int id : {401001, 401002, 401003, 401004, 401005, 403001, 416001, 416005})
+        EXPECT_TRUE(data.GetGuideIdIsDone(id)) << id;
+}
+
+TEST_F(DanGaoLevels, TheEndlessLevelDrawsEveryDishThreeTimesInFourOrdersAndQuickens) {
+    auto level = Level(437);
+    EXPECT_EQ(level->endlessTargetCount, 20);
+    EXPECT_FLOAT_EQ(level->endlessInitTime, 16);
+    std::map<FoodType, int> drawn;
+    std::vector<float> patience, interval, foodAdd;
+    for (int customer = 0; customer < 52; ++customer) {
+        auto order = level->GetNormalCustomerOrder(customer);
+        ASSERT_EQ(order.size(), 3u);
+        if (customer < 4)
+            for (auto& food : order) ++drawn[food.type];
+        patience.push_back(level->customerTimerTotal);
+        interval.push_back(level->customerInterval);
+        foodAdd.push_back(level->endlessFoodAddTime);
+    }
+    EXPECT_EQ(
+        drawn,
+        (std::map<FoodType, int>{
+            {FoodType::MianBao, 3}, {FoodType::KaFei, 3}, {FoodType::DanGao, 3}, {FoodType::ShaLa, 3}}));
+    EXPECT_FLOAT_EQ(patience[0], 19.5f);
+    EXPECT_FLOAT_EQ(patience[15], 12);
+    EXPECT_FLOAT_EQ(patience[18], 12) << "no shrink at the floor";
+    EXPECT_FLOAT_EQ(patience[19], 10);
+    EXPECT_FLOAT_EQ(patience[51], 6);
+    EXPECT_FLOAT_EQ(interval[14], 3);
+    EXPECT_FLOAT_EQ(interval[15], 2);
+    EXPECT_FLOAT_EQ(foodAdd[19], 1);
+    EXPECT_FLOAT_EQ(foodAdd[20], 0.9f);
+    EXPECT_FLOAT_EQ(foodAdd[51], 0.5f);
+}
+
+}  // namespace

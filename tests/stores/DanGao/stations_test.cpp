@@ -1,0 +1,137 @@
+// Every station of the shop through its bad moments, as one table: food left
+// on the griddle or in the oven burns and is thrown into the bin by a double
+// tap; a revive brings it back as done food with a fresh countdown; and when
+// the story visitor has had its meal every station is empty again, with no
+// burnt food, smoke, ring or flash left behind. Coffee and salad never burn.
+
+#include "stores/DanGao/dan_gao_kitchen.h"
+
+#include "gameplay/kit/dao_ji_shi.h"
+#include "gameplay/kit/poses.h"
+
+namespace {
+
+using kit::CommonMakeState;
+
+struct StationCase {
+    const char* name;
+    const char* station;
+    const char* source;  // what starts cooking; empty: the machines fill by themselves
+    double cookSeconds;  // from the tap to done food, at grade 1
+    bool burns;
+};
+
+const StationCase kCases[] = {
+    {"egg", "bread", "sources/egg", 7.27, true},      {"bacon", "bread", "sources/bacon", 7.27, true},
+    {"cake", "cakes", "sources/cake", 7.13, true},    {"coffee", "coffee", "", 7.2, false},
+    {"salad", "salad", "salad/machine", 7.36, false},
+};
+
+class Stations : public test::DanGaoKitchen {
+protected:
+    kit::Cooker* FirstCooker(std::string_view station) {
+        auto* found = Find(station).Get<kit::Station>();
+        return found && !found->Cookers().empty() ? found->Cookers()[0] : nullptr;
+    }
+    void Start(const StationCase& c) {
+        if (*c.source)
+            Tap(Find(c.source));
+        else
+            Send(gameplay::GameEvent::Request_Make_Ka_Fei);
+    }
+    // What the station holds for the customers, or in its trays.
+    size_t Waiting(std::string_view station) {
+        size_t n = 0;
+        if (station == "bread") {
+            for (auto* plate : Bread().Plates()) n += plate->HasFood();
+            return n + EggTray().Count() + BaconTray().Count();
+        }
+        if (station == "cakes") {
+            for (auto* plate : Cakes().Plates()) n += plate->HasFood();
+            return n;
+        }
+        if (station == "coffee") {
+            for (kit::Cooker* machine : Coffee().Cookers()) n += machine->contentRoot->childCount();
+            return n;
+        }
+        for (auto& place : Salad().itemRoots) n += place->childCount();
+        return n;
+    }
+};
+
+TEST_F(Stations, BurnBinReviveAndTheVisitorsMealOnEveryStation) {
+    auto& burnt = Hear(gameplay::GameEvent::Kao_Hu_Le);
+    auto& binned = Hear(gameplay::GameEvent::Request_Abandon_Food);
+    for (const StationCase& c : kCases) {
+        SCOPED_TRACE(c.name);
+        if (kitchen) world.DestroyNow(*kitchen);
+        Open(424);  // every station and topping stands, and burning breaks no rule
+        burnt.clear();
+        binned.clear();
+        Start(c);
+        Wait(c.cookSeconds + 0.2);
+        if (!c.burns) {
+            EXPECT_EQ(Waiting(c.station), 1u) << "the dish waits where it was made";
+            Wait(20);
+            EXPECT_TRUE(burnt.empty()) << "it never burns";
+            Send(gameplay::GameEvent::NPC_All_Food_Received);
+            Frame();
+            EXPECT_EQ(Waiting(c.station), 0u) << "the visitor's meal clears it";
+            continue;
+        }
+        kit::Cooker* cooker = FirstCooker(c.station);
+        ASSERT_NE(cooker, nullptr);
+        ASSERT_EQ(cooker->curState, CommonMakeState::Done);
+        Wait(9.2);
+        ASSERT_EQ(cooker->curState, CommonMakeState::Hu) << "done food burns after nine seconds";
+        ASSERT_EQ(burnt.size(), 1u);
+        Tap(cooker->tapArea->object());
+        EXPECT_EQ(cooker->curState, CommonMakeState::Hu) << "a single tap does nothing to burnt food";
+
+        Send(gameplay::GameEvent::Revive_No_Kao_Hu);
+        EXPECT_EQ(cooker->curState, CommonMakeState::Done) << "a revive brings the food back";
+        EXPECT_TRUE(cooker->daoJiShi->IsCounting());
+        Wait(9.2);
+        ASSERT_EQ(cooker->curState, CommonMakeState::Hu) << "with a fresh nine seconds";
+
+        DoubleTap(cooker->tapArea->object());
+        EXPECT_EQ(cooker->curState, CommonMakeState::Reset);
+        ASSERT_EQ(binned.size(), 1u) << "the burnt food goes to the bin";
+
+        // Burnt again beside a served dish in the making, then the visitor is
+        // served: nothing of either is left.
+        Start(c);
+        Tap(Find(c.station == std::string_view("bread") ? "sources/bread" : "sources/cake"));
+        Wait(c.cookSeconds + 9.4);
+        ASSERT_EQ(cooker->curState, CommonMakeState::Hu);
+        engine::Ref<engine::Object> second(burnt.back());
+        Send(gameplay::GameEvent::NPC_All_Food_Received);
+        Frame();
+        EXPECT_EQ(cooker->curState, CommonMakeState::Reset);
+        EXPECT_TRUE(cooker->isCanFill);
+        EXPECT_TRUE(!second || second->destroying()) << "the burnt food is gone with the reset";
+        EXPECT_FALSE(cooker->daoJiShi->object().activeSelf()) << "and so is the ring";
+        for (auto* smoke : {&cooker->smokeMake, &cooker->smokeDone, &cooker->smokeHu})
+            EXPECT_FALSE(*smoke && (*smoke)->activeSelf());
+        EXPECT_EQ(Waiting(c.station), 0u) << "plates and trays are empty";
+    }
+}
+
+TEST_F(Stations, TheInstantCookFlashGoesWithTheReset) {
+    shell::UserDataMgr::Instance().isInstantMake = true;
+    Open(424);
+    for (const char* source : {"sources/egg", "sources/cake"}) {
+        SCOPED_TRACE(source);
+        kit::Cooker* cooker = FirstCooker(source == std::string_view("sources/egg") ? "bread" : "cakes");
+        size_t before = cooker->object().childCount();
+        Tap(Find(source));
+        ASSERT_EQ(cooker->curState, CommonMakeState::Done) << "done at the tap";
+        EXPECT_TRUE(cooker->daoJiShi->IsCounting());
+        EXPECT_EQ(cooker->object().childCount(), before + 1) << "the flash";
+        Send(gameplay::GameEvent::NPC_All_Food_Received);
+        Frame();
+        EXPECT_EQ(cooker->object().childCount(), before);
+    }
+}
+
+}  // namespace
