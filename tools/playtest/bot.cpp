@@ -1,5 +1,6 @@
 #include "bot.h"
 
+#include "shown.h"
 #include "tappable.h"
 
 #include "gameplay/guide/event_permeate.h"
@@ -18,8 +19,6 @@
 #include "story/cg/scripted_scenes.h"
 #include "story/dialogue/npc_dui_hua.h"
 
-#include "engine/scene/scene.h"
-
 #include <fmt/format.h>
 
 #include <algorithm>
@@ -31,28 +30,6 @@ namespace {
 constexpr int kThinkFrames = 3;    // the bot looks at the game 20 times a second
 constexpr int kLongestStart = 30;  // seconds for a screen or a kitchen to load
 constexpr double kStepGuard = gameplay::EventPermeate::kTouchGuard + 0.05;
-
-// The first enabled component of type T that `keep`s, wherever it was opened:
-// the level's panel, the pop-up stack or the story's layers.
-template <class T, class Keep>
-T* Shown(engine::World& world, Keep keep) {
-    for (const auto& scene : world.scenes())
-        for (const auto& root : scene->roots())
-            for (auto* found : root->GetAllInChildren<T>())
-                if (found->isActiveAndEnabled() && keep(*found)) return found;
-    return nullptr;
-}
-
-template <class T>
-T* Shown(engine::World& world) {
-    return Shown<T>(world, [](const T&) { return true; });
-}
-
-// The tutorial step on show, if any: the overlay passes presses on to its target.
-gameplay::Guide* ShownGuide(engine::World& world) {
-    return Shown<gameplay::Guide>(
-        world, [](const gameplay::Guide& guide) { return guide.guideData() && guide.guideData()->target; });
-}
 
 // Where a visitor's talk takes its tap, while one is on show: the picture
 // scene's tap area over the speech boxes, else the box itself.
@@ -120,6 +97,26 @@ void LeaveResult(Session& session, Finger& finger, const engine::Ref<gameplay::G
 
 }  // namespace
 
+gameplay::Guide* ShownGuide(engine::World& world) {
+    return Shown<gameplay::Guide>(
+        world, [](const gameplay::Guide& guide) { return guide.guideData() && guide.guideData()->target; });
+}
+
+bool TutorialSteps::Press(Session& session, Finger& finger, gameplay::Guide& guide) {
+    engine::World& world = session.world();
+    const auto& step = *guide.guideData();
+    if (&step != seen_) {
+        seen_ = &step;
+        shownAt_ = world.clock().realTime;
+    }
+    // The overlay lets nothing through for a moment after a step starts.
+    if (world.clock().realTime - shownAt_ < kStepGuard) return false;
+    bool twice = step.eventType == gameplay::GuideEventType::DoubleTap;
+    if (finger.Press(*step.target, twice, true)) return true;
+    // A step that takes any touch ends on one anywhere on its overlay.
+    return !step.isForceGuide && finger.Press(guide.object());
+}
+
 void Finger::WaitForRoom(int gapFrames) {
     auto now = [this] { return uint64_t(session_.world().clock().frame); };
     if (!recent_.empty() && now() < recent_.back() + uint64_t(gapFrames))
@@ -153,16 +150,23 @@ bool Finger::Press(engine::Object& target, bool twice, bool anywhere) {
 }
 
 void StartFromPanel(Session& session, Finger& finger, int level, std::optional<gameplay::PropType> prop) {
+    auto* map = ReachMap(session, finger);
+    if (!map) throw std::runtime_error(fmt::format("level {}: the map did not come up", level));
+    map->ShowLevelDetailPanle(level);
+    if (!RunUntilShown<meta::levels::LevelDetailPanel>(session) &&
+        !Shown<meta::levels::EndlessLevelDetailPanel>(session.world()))
+        throw std::runtime_error(fmt::format("level {}: its start panel did not open", level));
+    PressStart(session, finger, level, prop);
+}
+
+void PressStart(Session& session, Finger& finger, int level, std::optional<gameplay::PropType> prop) {
     engine::World& world = session.world();
     auto fail = [level](std::string_view why) {
         throw std::runtime_error(fmt::format("level {}: {}", level, why));
     };
-    auto* map = ReachMap(session, finger);
-    if (!map) fail("the map did not come up");
-    map->ShowLevelDetailPanle(level);
-    auto* panel = RunUntilShown<meta::levels::LevelDetailPanel>(session);
+    auto* panel = Shown<meta::levels::LevelDetailPanel>(world);
     auto* endless = panel ? nullptr : Shown<meta::levels::EndlessLevelDetailPanel>(world);
-    if (!panel && !endless) fail("its start panel did not open");
+    if (!panel && !endless) fail("no start panel is open");
 
     if (prop) {
         using gameplay::PropType;
@@ -203,8 +207,7 @@ PlayResult PlayLevel(Session& session, Finger& finger, Recipe& recipe, double ma
     engine::World& world = session.world();
     int pressesBefore = finger.presses();
     double start = world.clock().time;
-    const gameplay::GuideData* seenStep = nullptr;
-    double stepShownAt = 0;
+    TutorialSteps tutorial;
 
     // Real time bounds the play: a paused level's game time stands still.
     double realStart = world.clock().realTime;
@@ -220,18 +223,7 @@ PlayResult PlayLevel(Session& session, Finger& finger, Recipe& recipe, double ma
         } else if (auto* show = Shown<gameplay::EndlessRewardAnimPanel>(world)) {
             if (show->closeBtn && finger.Press(show->closeBtn->object())) continue;
         } else if (gameplay::Guide* guide = ShownGuide(world)) {
-            const auto& step = *guide->guideData();
-            if (&step != seenStep) {
-                seenStep = &step;
-                stepShownAt = world.clock().realTime;
-            }
-            // The overlay lets nothing through for a moment after a step starts.
-            if (world.clock().realTime - stepShownAt >= kStepGuard) {
-                bool twice = step.eventType == gameplay::GuideEventType::DoubleTap;
-                if (finger.Press(*step.target, twice, true)) continue;
-                // A step that takes any touch ends on one anywhere on its overlay.
-                if (!step.isForceGuide && finger.Press(guide->object())) continue;
-            }
+            if (tutorial.Press(session, finger, *guide)) continue;
         } else if (engine::Object* talk = TalkTapArea(world)) {
             if (finger.Press(*talk)) continue;
         } else if (!running->isGameEnded) {

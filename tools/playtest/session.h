@@ -71,6 +71,14 @@ public:
     // Whether Launch started the game.
     bool running() const { return game_ != nullptr; }
 
+    // Sets the calendar as it reads now, in seconds since 1970; it moves on with game time.
+    void SetWallClock(double secondsSince1970) {
+        wallClockStart_ = secondsSince1970 - world_.clock().realTime;
+    }
+
+    // Lets a child process run the game on the data folder; this session launches nothing afterwards.
+    void ReleaseDataFolder() { dataFolder_.reset(); }
+
     void Frames(int count);
     // Whole frames covering `seconds` of game time.
     void RunFor(double seconds);
@@ -96,6 +104,7 @@ public:
 private:
     CommonOptions options_;
     bool temporaryData_ = false;
+    double wallClockStart_ = 0;
     std::optional<platform::DataFolder> dataFolder_;
     engine::World world_;
     engine::PointerSystem pointers_{world_};
