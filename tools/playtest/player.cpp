@@ -50,6 +50,7 @@ using shell::UserDataMgr;
 
 constexpr int kThinkFrames = 3;
 constexpr int kMaxDrags = 8;
+constexpr int kMostMenuPresses = 300;  // between two plays, far more than any way to a level takes
 constexpr int kPopUpFrames = 2 * Session::kFramesPerSecond;  // the longest a pop-up takes to open // the
                                                              // player looks at the screen 20 times a second
 constexpr double kLongestIdle = 90;       // seconds with nothing to do before a screen counts as stuck
@@ -157,6 +158,10 @@ SittingEnd Player::Sit() {
         }
         if (acted) {
             lastAction = world.clock().realTime;
+            if (finger_.presses() - pressesAfterPlay_ > kMostMenuPresses) {
+                why_ = fmt::format("{} presses in the menus without getting to a level", kMostMenuPresses);
+                return SittingEnd::Stuck;
+            }
             continue;
         }
         if (world.clock().realTime - lastAction > kLongestIdle) {
@@ -205,7 +210,7 @@ bool Player::AnswerPopUps() {
         return PressAny({login->lumoBtn, login->kelvraBtn});
     if (auto* login = Shown<shell::LoginPanel>(world); login && login->ready()) {
         // The guest button goes once a guest has come far; then the player logs in.
-        if (Reachable(world, login->startBtn)) return Press(login->startBtn);
+        if (login->startBtn && login->startBtn->object().activeInHierarchy()) return Press(login->startBtn);
         return Press(login->loginBtn);
     }
     if (auto* story =
@@ -234,6 +239,7 @@ bool Player::AnswerPopUps() {
     if (auto* tasks = Shown<meta::TaskPanel>(world)) {
         for (const auto& row : tasks->rows())
             if (row && Reachable(world, row->rwardBtn)) return Press(row->rwardBtn);
+        // The big gift's button shows once two tasks are claimed.
         if (Reachable(world, tasks->getGiftBtn)) return Press(tasks->getGiftBtn);
         return Press(tasks->closeBtn);
     }
@@ -252,7 +258,16 @@ bool Player::AnswerPopUps() {
     // The first mystery box is a free gift; later ones open for a video, so they are closed.
     if (auto* box = Shown<meta::SmbxPanel>(world)) return PressAny({box->firstOpenBtn, box->closeBtn});
     if (auto* confirm = Shown<meta::upgrades::UpgradeConfirmPanel>(world)) {
-        return Press(data.CheckUserCoinIsEnough(confirm->coinNeed) ? confirm->upgradeBtn : confirm->closeBtn);
+        engine::Ref<meta::upgrades::UpgradeConfirmPanel> asked(confirm);
+        // One step a visit: a tutorial that points at a card again after its step is bought gets a no.
+        bool pay = data.GetUserCoin() >= coinsBeforeShopping_ &&
+                   data.GetUserCoin() - confirm->coinNeed >= std::max(Reserve(), 0);
+        if (!Press(pay ? confirm->upgradeBtn : confirm->closeBtn)) return false;
+        // It closes with a moment's animation; a tap meanwhile would fall on the card below.
+        for (int frame = 0; frame < kPopUpFrames && asked && asked->isActiveAndEnabled();
+             frame += kThinkFrames)
+            session_.Frames(kThinkFrames);
+        return true;
     }
     if (Shown<meta::map::UnlockStoreAnimPanel>(world)) return false;  // it plays and goes on by itself
     if (auto* tip = Shown<meta::map::HiddenStoreTipsPanel>(world)) return Press(tip->closeBtn);
@@ -264,10 +279,12 @@ bool Player::AnswerPopUps() {
 
 bool Player::OnMap(meta::map::MainPanel& map) {
     engine::World& world = session_.world();
-    // Gifts waiting on the task board are collected first.
+    // Gifts waiting on the task board are collected first, once between two plays.
     if (auto* tasks = shell::TaskMgr::current();
-        tasks && tasks->IsExistCanGetReward() && Reachable(world, map.taskBtn))
+        tasks && tasks->IsExistCanGetReward() && tasksSeenAt_ != plays_ && Reachable(world, map.taskBtn)) {
+        tasksSeenAt_ = plays_;
         return Press(map.taskBtn);
+    }
     Goal goal = NextGoal();
     auto* button = StoreButton(world, goal.store);
     if (!button || !button->tapArea) {
@@ -342,8 +359,8 @@ bool Player::OnStartPanel(meta::levels::LevelDetailPanel* panel, int level, engi
 
 bool Player::OnUpgrades(meta::upgrades::UpgradePanel& panel) {
     UserDataMgr& data = UserDataMgr::Instance();
-    // One step before each level, the cheapest open one as the panel recommends, from the coins above the
-    // reserve.
+    // One step before each level, the cheapest open one as the panel recommends, from the coins
+    // above the reserve.
     meta::upgrades::UpgradeItem* best = nullptr;
     for (const auto& item : panel.items) {
         if (!item || !item->IsOpen() || item->IsMaxLevel()) continue;
@@ -352,7 +369,8 @@ bool Player::OnUpgrades(meta::upgrades::UpgradePanel& panel) {
     bool bought = data.GetUserCoin() < coinsBeforeShopping_;  // also where a tutorial step chose it
     if (!bought && best && data.GetUserCoin() - best->GetCurNeedCoin() >= Reserve()) {
         if (!PressAny({best->upgradeBtn, best->tapBtn})) return false;
-        // The confirmation takes a moment to open; a second tap meanwhile would ask for the next step too.
+        // The confirmation takes a moment to open; a second tap meanwhile would ask for the next step
+        // too.
         for (int frame = 0;
              frame < kPopUpFrames && !Shown<meta::upgrades::UpgradeConfirmPanel>(session_.world());
              frame += kThinkFrames)
@@ -387,6 +405,7 @@ bool Player::Play(int level) {
     }
     PlayResult result = PlayLevel(session_, finger_, *recipe, kLongestPlay, AtResult::Leave);
     ++plays_;
+    pressesAfterPlay_ = finger_.presses();
     if (onPlay) onPlay(result, UserDataMgr::Instance().GetUserCoin());
     if (!result.ended) {
         why_ = fmt::format("level {} came to no result", level);

@@ -99,6 +99,8 @@ private:
     int shoppedLevel_ = 0;  // the level before which the upgrades were looked at
     int coinsBeforeShopping_ = 0;
     int drags_ = 0;  // since the last press
+    int tasksSeenAt_ = -1;
+    int pressesAfterPlay_ = 0;  // the play after which the task board was last opened
 };
 
 }  // namespace playtest
