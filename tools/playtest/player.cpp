@@ -50,6 +50,7 @@ using shell::UserDataMgr;
 
 constexpr int kThinkFrames = 3;
 constexpr int kMaxDrags = 8;
+constexpr double kSettleSeconds = 1;   // longer than a tutorial step's delay
 constexpr int kMostMenuPresses = 300;  // between two plays, far more than any way to a level takes
 constexpr int kPopUpFrames = 2 * Session::kFramesPerSecond;  // the longest a pop-up takes to open // the
                                                              // player looks at the screen 20 times a second
@@ -124,8 +125,11 @@ Player::Goal Player::NextGoal() const {
 bool Player::Press(const engine::Ref<engine::Button>& button) { return button && Press(&button->object()); }
 
 bool Player::Press(engine::Object* object) {
-    if (!object || !finger_.Press(*object)) return false;
+    if (!object) return false;
+    std::string path = object->Path();
+    if (!finger_.Press(*object)) return false;
     drags_ = 0;
+    lastPressed_ = std::move(path);
     return true;
 }
 
@@ -159,7 +163,8 @@ SittingEnd Player::Sit() {
         if (acted) {
             lastAction = world.clock().realTime;
             if (finger_.presses() - pressesAfterPlay_ > kMostMenuPresses) {
-                why_ = fmt::format("{} presses in the menus without getting to a level", kMostMenuPresses);
+                why_ = fmt::format("{} presses in the menus without getting to a level, the last on {}",
+                                   kMostMenuPresses, lastPressed_);
                 return SittingEnd::Stuck;
             }
             continue;
@@ -279,6 +284,7 @@ bool Player::AnswerPopUps() {
 
 bool Player::OnMap(meta::map::MainPanel& map) {
     engine::World& world = session_.world();
+    if (!Settled(&map.object())) return false;
     // Gifts waiting on the task board are collected first, once between two plays.
     if (auto* tasks = shell::TaskMgr::current();
         tasks && tasks->IsExistCanGetReward() && tasksSeenAt_ != plays_ && Reachable(world, map.taskBtn)) {
@@ -322,6 +328,16 @@ bool Player::OnLevelList(meta::levels::LevelListPanel& list) {
     return false;
 }
 
+bool Player::Settled(engine::Object* screen) {
+    // A screen may show a tutorial step a moment after it opens; the player looks before tapping.
+    double now = session_.world().clock().realTime;
+    if (!screen || screen != settling_.get()) {
+        settling_ = engine::Ref<engine::Object>(screen);
+        settlingSince_ = now;
+    }
+    return now - settlingSince_ >= kSettleSeconds;
+}
+
 int Player::Reserve() const {
     // Once a store's levels are mostly won, the coins for the next store's unlock are kept back.
     UserDataMgr& data = UserDataMgr::Instance();
@@ -343,6 +359,7 @@ bool Player::OnStartPanel(meta::levels::LevelDetailPanel* panel, int level, engi
     Goal goal = NextGoal();
     if (goal.kind != Goal::Play || goal.level.value != level) return Press(close);
     if (!Reachable(session_.world(), start)) return false;  // the panel is still coming in
+    if (!Settled(close ? &close->object() : nullptr)) return false;
     // Before a level the player looks at the kitchen once and buys what the coins allow.
     if (panel && shoppedLevel_ != level) {
         shoppedLevel_ = level;

@@ -85,6 +85,8 @@ private:
     bool Drag(glm::vec2 from, glm::vec2 to);
     // Presses the first of the buttons that can be pressed.
     bool PressAny(std::initializer_list<engine::Ref<engine::Button>> buttons);
+    // Whether the screen has stood long enough for a tutorial step to have shown.
+    bool Settled(engine::Object* screen);
     // Coins the player keeps back for the next store's unlock.
     int Reserve() const;
 
@@ -100,7 +102,11 @@ private:
     int coinsBeforeShopping_ = 0;
     int drags_ = 0;  // since the last press
     int tasksSeenAt_ = -1;
-    int pressesAfterPlay_ = 0;  // the play after which the task board was last opened
+    int pressesAfterPlay_ = 0;
+    std::string lastPressed_;
+    engine::Ref<engine::Object> settling_;  // the screen last looked at, since settlingSince_
+    double settlingSince_ = 0;  // the path of what was pressed last, for the record  // the play after which
+                                // the task board was last opened
 };
 
 }  // namespace playtest
