@@ -2,8 +2,9 @@
 // A stall's real kitchen template, built from the packed bundles on a world
 // with a canvas, pointer input and the action ticker, for a level of the
 // stall's own table, run by a real running level on fresh player data.
-// Touches go through the pointer system as the player's would. A fixture
-// opens the pancake stall unless it names another in `store`.
+// Touches go through the pointer system as the player's would, and a test
+// may hear what the bus carries. A fixture opens the pancake stall unless it
+// names another in `store`.
 
 #include "support/character_kinds.h"
 #include "support/ui_fixture.h"
@@ -44,6 +45,7 @@ protected:
         });
     }
     ~KitchenFixture() override {
+        for (auto& record : heard_) gameplay::GameDriver::Instance().RemoveHandler(record);
         // The level may have left already (back home); end only the one still running.
         if (auto* running = gameplay::GameLogic::current()) world.DestroyNow(running->object());
         kit::InstallGradeReader({});
@@ -94,6 +96,23 @@ protected:
         for (double t = 0; t < seconds; t += 1.0 / 60) Frame();
     }
 
+    void Send(std::string_view event) { gameplay::GameDriver::Instance().ExecHandlers(event); }
+
+    // The objects an event carried, from now on.
+    std::vector<engine::Object*>& Hear(std::string_view event) {
+        auto& got = heardObjects_[std::string(event)];
+        auto record = std::make_shared<gameplay::GameEventHandler>();
+        record->eventID = std::string(event);
+        record->handler = [&got](const gameplay::EventPayload& payload) {
+            if (auto* object = std::any_cast<engine::Object*>(&payload)) got.push_back(*object);
+            return false;
+        };
+        record->priority = 100;
+        gameplay::GameDriver::Instance().AddHandler(record);
+        heard_.push_back(record);
+        return got;
+    }
+
     std::string store = "JianBing";
     TemporaryFolder prefsFolder{"kitchen"};
     std::unique_ptr<engine::PrefStore> prefs;
@@ -102,6 +121,10 @@ protected:
     gameplay::GameLogic* game = nullptr;
     gameplay::GameLevel* level = nullptr;
     engine::Object* kitchen = nullptr;
+
+private:
+    std::vector<gameplay::HandlerRecord> heard_;
+    std::map<std::string, std::vector<engine::Object*>> heardObjects_;
 };
 
 }  // namespace test

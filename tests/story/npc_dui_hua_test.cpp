@@ -1,10 +1,14 @@
 #include "dialogue_fixture.h"
 
+#include "story/cg/cg_backgrounds.h"
+#include "story/cg/npc_cg_dui_hua.h"
 #include "story/cg/scripted_scenes.h"
 #include "story/dialogue/npc_dui_hua.h"
 #include "story/dialogue/typewriter.h"
 
 #include "support/expect_errors.h"
+
+#include "engine/scene/enum_names.h"
 
 namespace {
 
@@ -135,6 +139,77 @@ TEST_F(DialoguePlayer, TheCatsMemoryHoldsTapsUntilItEnds) {
     Wait(0.5);
     EXPECT_EQ(player.curDuiHuaIndex, 2);  // the line after the scene follows without a tap
     EXPECT_TRUE(player.bossRoot->activeSelf());
+}
+
+TEST_F(DialoguePlayer, TheCartoonistsPictureLinesLayHisPanelsOneByOne) {
+    // The picture scene is made in the step that asks for it; its background arrives later, so the
+    // first picture line shows the cover alone and each further one lays the next panel on it.
+    std::vector<story::DuiHuaItem> lines;
+    for (const char* words : {"cover", "one", "two", "three", "four", "five"}) {
+        lines.push_back(Line(words));
+        lines.back().cgName = "cg";
+    }
+    player.StartDuiHua(model, lines, gameplay::NpcType::Cartoonist, story::NpcGameState::Before_Meal);
+    ASSERT_NE(player.cgRoot->instance(), nullptr);
+    auto* cg = player.cgRoot->instance()->Get<story::NpcCgDuiHua>();
+    ASSERT_NE(cg, nullptr);
+    auto shownPanels = [&] {
+        auto* cover = cg->cgBgRoot->GetInChildren<story::CartoonistCgBg>();
+        if (!cover) return -1;
+        int shown = 0;
+        for (const auto& panel : cover->imgList) shown += panel && panel->activeSelf();
+        return shown;
+    };
+    for (int expected : {0, 1, 2, 3, 4, 4}) {
+        Wait(2);
+        EXPECT_EQ(shownPanels(), expected) << "at line " << player.curDuiHuaIndex;
+        ASSERT_TRUE(cg->isCanTap);
+        cg->OnTap();
+    }
+    EXPECT_EQ(finished, 1);
+}
+
+// Every chapter of every visitor as a level tells it, both halves, each in a dialogue of its own as
+// each visit has: taps go to the line, the picture or the cat's memory, whichever shows.
+TEST_F(DialoguePlayer, EveryChapterPlaysToItsEndInALevel) {
+    npc.isFestivalOpen = [](std::string_view) { return true; };
+    auto playedToTheEnd = [&](NpcDuiHua& dialogue) {
+        for (int frames = 0; frames < 60 * 600; ++frames) {
+            if (!dialogue.object().activeSelf()) return true;
+            auto* memory = dialogue.catHuiYiRoot->object().activeSelf() && dialogue.catHuiYiRoot->instance()
+                               ? dialogue.catHuiYiRoot->instance()->Get<story::CatHuiYiDuiHua>()
+                               : nullptr;
+            auto* picture = dialogue.cgRoot->object().activeSelf() && dialogue.cgRoot->instance()
+                                ? dialogue.cgRoot->instance()->Get<story::NpcCgDuiHua>()
+                                : nullptr;
+            if (memory && !dialogue.isCanTap) {
+                if (memory->isCanTap) memory->OnTapDuiHua();
+            } else if (picture) {
+                if (picture->isCanTap) picture->OnTap();
+            } else if (dialogue.isCanTap) {
+                dialogue.OnTapDuiHua();
+            }
+            Frame();
+        }
+        return false;
+    };
+    int halves = 0, shown = 0;
+    for (gameplay::NpcType type : npc.GetNpcTypes())
+        for (const story::ChapterItemData& row : npc.GetChapterList(type))
+            for (auto state : {story::NpcGameState::Before_Meal, story::NpcGameState::After_Meal}) {
+                auto lines = npc.GetDuiHuaList(type, row.index, state);
+                if (lines.empty()) continue;
+                auto& dialogue = *Make("npc_dui_hua").Get<NpcDuiHua>();
+                int ended = finished;
+                dialogue.StartDuiHua(model, std::move(lines), type, state);
+                EXPECT_TRUE(playedToTheEnd(dialogue)) << engine::EnumName(type) << " " << row.index;
+                EXPECT_EQ(finished, ended + 1);
+                shown += dialogue.curDuiHuaIndex + 1;
+                world.Destroy(dialogue.object());
+                ++halves;
+            }
+    EXPECT_GT(halves, 221);
+    EXPECT_EQ(shown, 4471 + 473);  // every line had its turn
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 
 #include "actions/action_ticker.h"
 
+#include "engine/input/pointer_event.h"
 #include "engine/scene/enum_names.h"
 #include "engine/ui/button.h"
 #include "support/character_kinds.h"
@@ -167,6 +168,46 @@ TEST_F(StoryBook, EveryChapterReadsToItsEnd) {
         ASSERT_EQ(panel->curState, StoryBookState::NpcList);
     }
     EXPECT_EQ(read, 221);
+}
+
+// A page opens on its first chapter, at the top of the list, whatever the number of chapters.
+TEST_F(StoryBook, AVisitorsPageOpensOnItsFirstChapter) {
+    MeetInALevel(NpcType::Grandpa, 1);
+    Open();
+    panel->OnTapNpcIcon(NpcType::Grandpa);
+    Wait(1.5);
+    ASSERT_EQ(panel->curState, StoryBookState::ChapterList);
+    std::vector<story::StoryBookChapterItem*> chapters = Chapters();
+    ASSERT_GT(chapters.size(), 8u);
+    // The page grows from nothing as it opens; the list must not drift while it does.
+    auto top = [](engine::Object& o) { return o.rect()->WorldCorners()[1].y; };
+    engine::Object& view = panel->detailPage->chapterList->object();
+    EXPECT_NEAR(top(*chapters.front()->object().parent()), top(view), 0.5f);
+    EXPECT_LE(top(chapters.front()->object()), top(view));
+    EXPECT_GT(top(chapters.front()->object()), top(view) - 20);
+    EXPECT_TRUE(chapters.front()->isUnlock);
+}
+
+// As the reading grows past its page, it scrolls so that the newest line shows whole.
+TEST_F(StoryBook, TheNewestLineShowsWhole) {
+    MeetInALevel(NpcType::Grandpa, 1);
+    Open();
+    panel->OnTapNpcIcon(NpcType::Grandpa);
+    Wait(1.5);
+    panel->EntryStory(1);
+    Wait(0.5);
+    story::StoryDuiHuaList& list = Reading();
+    engine::PointerEvent tap{};
+    auto corners = [](engine::Object& o) { return o.rect()->WorldCorners(); };
+    for (int line = 1; line < 8; ++line) {
+        list.OnPointerUp(tap);
+        Wait(1);
+        engine::Object& newest = *list.contentRoot->children().back();
+        auto box = corners(newest);
+        auto view = corners(list.object());
+        EXPECT_GE(box[0].y, view[0].y - 0.5f) << "line " << line << " runs out below the page";
+        EXPECT_LE(box[1].y, view[1].y + 0.5f) << "line " << line;
+    }
 }
 
 }  // namespace

@@ -38,7 +38,7 @@ struct Key {
     Place shown;
 };
 
-// The languages of the seven texts, in their order; the first two are still being written.
+// The languages of the seven texts, in their order.
 constexpr std::string_view kLanguages[StoryText::kLanguages] = {"zh-Hans", "zh-Hant", "ja", "ko",
                                                                 "en",      "es",      "fr"};
 

@@ -3,6 +3,7 @@
 #include "shown.h"
 #include "tappable.h"
 
+#include "gameplay/conditions/no_condition_hint.h"
 #include "gameplay/guide/event_permeate.h"
 #include "gameplay/guide/guide.h"
 #include "gameplay/results/balance_base.h"
@@ -18,6 +19,8 @@
 #include "story/cg/npc_cg_dui_hua.h"
 #include "story/cg/scripted_scenes.h"
 #include "story/dialogue/npc_dui_hua.h"
+
+#include "framework/plugins/command_binders.h"
 
 #include <fmt/format.h>
 
@@ -179,8 +182,10 @@ void PressStart(Session& session, Finger& finger, int level, std::optional<gamep
             case PropType::Double_Coin: slot = panel ? panel->doubleCoinProp : nullptr; break;
             default: break;
         }
-        if (slot) slot->UpdatePropCount();
-        if (!slot || !slot->eventBtn || !finger.Press(slot->eventBtn->object()) || !slot->isChosen)
+        if (!slot) fail(fmt::format("its start panel offers no prop {}", engine::EnumName(*prop)));
+        if (!slot->isOpen) fail(fmt::format("its start panel locks the prop {}", engine::EnumName(*prop)));
+        slot->UpdatePropCount();
+        if (!slot->eventBtn || !finger.Press(slot->eventBtn->object()) || !slot->isChosen)
             fail(fmt::format("the start panel took no {}", engine::EnumName(*prop)));
     }
     engine::Ref<engine::Button> start = panel ? panel->startBtn : endless->startBtn;
@@ -191,8 +196,16 @@ void PressStart(Session& session, Finger& finger, int level, std::optional<gamep
         auto* game = gameplay::GameLogic::current();
         return game && game != before && game->levelIndex().value == level;
     };
-    for (int frame = 0; frame < kLongestStart * Session::kFramesPerSecond && !started(); ++frame)
-        session.Frames(1);
+    // A booster taken into an endless level is warned of once; the player agrees.
+    auto agree = [&world] {
+        return Shown<framework::plugins::ZuvClickEvtBinder>(
+            world, [](const framework::plugins::ZuvClickEvtBinder& b) { return b.Cammand() == "confirm"; });
+    };
+    for (int frame = 0; frame < kLongestStart * Session::kFramesPerSecond && !started();
+         frame += kThinkFrames) {
+        if (auto* yes = endless ? agree() : nullptr; yes && finger.Press(yes->object())) continue;
+        session.Frames(kThinkFrames);
+    }
     if (!started()) fail("start did not open the kitchen");
 }
 
@@ -220,6 +233,9 @@ PlayResult PlayLevel(Session& session, Finger& finger, Recipe& recipe, double ma
         }
         if (auto* offer = Shown<gameplay::RevivePanel>(world)) {
             if (offer->closeBtn && finger.Press(offer->closeBtn->object())) continue;
+        } else if (auto* broken = Shown<gameplay::NoConditionHint>(world)) {
+            // A broken rule holds the level until its hint is tapped, which leads to the revive offer.
+            if (broken->hintTapItem && finger.Press(broken->hintTapItem->object())) continue;
         } else if (auto* show = Shown<gameplay::EndlessRewardAnimPanel>(world)) {
             if (show->closeBtn && finger.Press(show->closeBtn->object())) continue;
         } else if (gameplay::Guide* guide = ShownGuide(world)) {

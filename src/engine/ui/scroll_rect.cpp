@@ -50,9 +50,18 @@ ScrollRect::Bounds ScrollRect::ContentBounds(glm::vec2 shift) const {
     return b;
 }
 
+// A view scaled to nothing on an axis (a page that is still to open) has no inside to measure the
+// content against: the content then stays where it was put.
+bool ScrollRect::Flattened() const {
+    RectTransform* view = View();
+    if (!view) return true;
+    glm::vec3 scale = view->lossyScale();
+    return std::abs(scale.x) < 1e-4f || std::abs(scale.y) < 1e-4f;
+}
+
 glm::vec2 ScrollRect::Offset(glm::vec2 shift) const {
     glm::vec2 offset(0);
-    if (movementType == MovementType::Unrestricted || !Content()) return offset;
+    if (movementType == MovementType::Unrestricted || !Content() || Flattened()) return offset;
     Bounds view = ViewBounds();
     Bounds bounds = ContentBounds(shift);
     glm::vec2 pivot = Content()->pivot();

@@ -75,6 +75,7 @@ private:
     // The content's bounds, grown to the viewport's size where smaller (about its pivot).
     Bounds ContentBounds(glm::vec2 shift = glm::vec2(0)) const;
     // How far the content must move so that, moved by `shift`, it covers the viewport.
+    bool Flattened() const;
     glm::vec2 Offset(glm::vec2 shift) const;
     void SetContentPosition(glm::vec2 position);
     void SyncScrollbars();

@@ -209,8 +209,8 @@ void NormalCustomer::StartDianCan() {
                           true);
     }
     if (CustomerMgr* mgr = CustomerMgr::current()) mgr->ResortCustomers();
+    // The stations that hear it tell the level, each as itself.
     ExecHandlers(GameEvent::Customer_Dian_Can, this);
-    if (GameLevel* level = GameLogic::CurrentLevel()) level->OnCustomerDianCan(this);
 }
 
 bool NormalCustomer::OneFoodReceived() {

@@ -8,6 +8,7 @@
 #include "engine/scene/transform.h"
 #include "engine/scene/world.h"
 #include "engine/ui/image.h"
+#include "engine/ui/layout_group.h"
 #include "framework/assets/external_prefab.h"
 
 #include <algorithm>
@@ -91,6 +92,19 @@ void CustomerOrder::InitOrder(const std::vector<FoodConfig>& foods, bool needTim
     engine::Object* row = needsRoot ? needsRoot.get() : &object();
     for (auto food = foods.rbegin(); food != foods.rend(); ++food) {
         if (engine::Object* item = LoadOneNeedFood(*food)) item->SetParent(row, false);
+    }
+    FitToDishes();
+}
+
+void CustomerOrder::FitToDishes() {
+    auto* bubble = object().rect();
+    auto* column = needsRoot ? needsRoot->Get<engine::LayoutGroup>() : nullptr;
+    if (!bubble || !column) return;
+    float change = std::max(kLeastHeight, column->preferredHeight() + kDishMargin) - bubble->size().y;
+    // The top edge moves; the bottom, where the tail points at the customer, stays.
+    bubble->SetOffsetMax(bubble->offsetMax() + glm::vec2(0, change));
+    for (engine::Object* part : {needsRoot.get(), timerRoot ? &timerRoot->object() : nullptr}) {
+        if (auto* r = part ? part->rect() : nullptr) r->SetSize(r->size() + glm::vec2(0, change));
     }
 }
 

@@ -26,11 +26,17 @@ public:
     FIELDS(needsRoot, timerRoot)
 
     static constexpr float kTimerRoom = 9;  // the dishes step aside for the bar
+    // Room above and below the column of dishes, and the least height that
+    // still shows a patience bar worth reading.
+    static constexpr float kDishMargin = 36;
+    static constexpr float kLeastHeight = 112;
 
     void InitOrder(const std::vector<FoodConfig>& foods, bool needTimer);
     // The dish's ordered-dish template made and prepared, not yet parented; null without a template.
     engine::Object* LoadOneNeedFood(const FoodConfig& food);
     static void ScaleNeedFoodSize(engine::Object& item, float factor);
+    // Makes the bubble as tall as its dishes need, its tail where it was.
+    void FitToDishes();
     // The size factor of a dish's item in the bubble, and whether its options are set up.
     static float NeedFoodScale(FoodType type);
     static bool NeedsSetUp(FoodType type);

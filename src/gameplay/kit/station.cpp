@@ -51,6 +51,11 @@ void Station::OnStart() {
         if (self) self->OnNpcDianCan();
         return false;
     });
+    AddHandler(GameEvent::Customer_Dian_Can, [self](const gameplay::EventPayload&) {
+        if (auto* game = gameplay::GameLogic::current(); self && game)
+            game->StationHook("OnCustomerDianCan", *self);
+        return false;
+    });
     AddHandler(GameEvent::NPC_All_Food_Received, [self](const gameplay::EventPayload&) {
         if (self) self->OnAllFoodReceived();
         return false;

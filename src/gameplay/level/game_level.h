@@ -95,7 +95,7 @@ public:
     virtual void OnLevelPass(LevelState result);
     virtual void OnNpcDianCan(engine::Component* /*station*/) {}
     virtual void OnRushTimeStarted(engine::Component* /*sender*/) {}
-    virtual void OnCustomerDianCan(engine::Component* /*customer*/) {}
+    virtual void OnCustomerDianCan(engine::Component* /*station*/) {}
     virtual void OnNormalCustomerTimerStart(engine::Component* /*timer*/) {}
     virtual void SaveNpcStoryProcess();
 

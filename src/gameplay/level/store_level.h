@@ -45,8 +45,8 @@ public:
     void OnLevelPass(LevelState result) override;
     void OnNpcDianCan(engine::Component* station) override { OnStationHook("OnNpcDianCan", station); }
     void OnRushTimeStarted(engine::Component* sender) override { OnStationHook("OnRushTimeStarted", sender); }
-    void OnCustomerDianCan(engine::Component* customer) override {
-        OnStationHook("OnCustomerDianCan", customer);
+    void OnCustomerDianCan(engine::Component* station) override {
+        OnStationHook("OnCustomerDianCan", station);
     }
     void OnNormalCustomerTimerStart(engine::Component* timer) override;
 

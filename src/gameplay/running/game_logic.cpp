@@ -148,6 +148,10 @@ void GameLogic::StationHook(std::string_view hook, engine::Component& station, e
         gameLevel->OnNpcDianCan(&station);
         return;
     }
+    if (hook == "OnCustomerDianCan") {
+        gameLevel->OnCustomerDianCan(&station);
+        return;
+    }
     if (auto* store = dynamic_cast<StoreLevel*>(gameLevel.get()))
         store->OnStationHook(hook, &station, object);
 }

@@ -4,6 +4,7 @@
 #include "meta/economy/economy_ui.h"
 #include "meta/map/map_tables.h"
 #include "meta/map/store_name_rules.h"
+#include "meta/rewards/store_together.h"
 
 #include "shell/data/user_data_mgr.h"
 
@@ -84,7 +85,12 @@ void SetNamePanel::OnResetOkBtn() {
         RefuseTip("tips_not_enough_diamond");
         return;
     }
-    data.UpdateUserDiamond(-kRenamePrice, true);
+    // The name and its price are stored together, or neither is.
+    if (!StoreTogether([&] {
+            data.UpdateUserDiamond(-kRenamePrice, true);
+            data.SetStoreName(sGameType, name);
+        }))
+        return;
     OnSetName(name);
 }
 

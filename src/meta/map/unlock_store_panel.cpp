@@ -5,6 +5,7 @@
 #include "meta/economy/economy_ui.h"
 #include "meta/map/map_store_btn.h"
 #include "meta/map/map_tables.h"
+#include "meta/rewards/store_together.h"
 
 #include "shell/data/store_keys.h"
 #include "shell/data/user_data_mgr.h"
@@ -78,8 +79,8 @@ void UnlockPanelBase::GoToShopCoin() {
     RefuseTip("tips_not_enough_coin");
 }
 
-// The store is unlocked before the coins are taken: a game killed between the
-// two writes keeps the coins and the store, never coins lost for nothing.
+// The store and its price are stored together: a game killed or a write
+// failing midway leaves both as they were.
 bool UnlockPanelBase::Buy(int coins) {
     if (isDisposed || isUnlocked) return false;
     if (!HasKitchen(gameType)) {
@@ -91,9 +92,12 @@ bool UnlockPanelBase::Buy(int coins) {
         GoToShopCoin();
         return false;
     }
+    if (!StoreTogether([&] {
+            data.SetStoreUnlocked(gameType);
+            data.UpdateUserCoin(-coins, true);
+        }))
+        return false;
     isUnlocked = true;
-    data.SetStoreUnlocked(gameType);
-    data.UpdateUserCoin(-coins, true);
     UnlockSuccess();
     return true;
 }

@@ -196,9 +196,12 @@ engine::Routine StoryDuiHuaList::GoToNextDuiHua() {
     if (content && view && content->sizeDelta().y > view->sizeDelta().y) {
         contentActionNode_->StopAllActions();
         contentActionNode_->CombineGameObject(contentRoot.get());
+        // The move is in local coordinates; the scroll is counted from the content's anchor, where its
+        // top meets the list's top: the content rises by all that lies below the list's bottom.
         glm::vec3 at = contentRoot->transform().localPosition();
+        float anchorY = at.y - content->anchoredPosition().y;
         contentActionNode_->RunAction(std::make_shared<actions::CCMoveTo>(
-            0.1f, actions::CCPoint(at.x, content->sizeDelta().y - view->sizeDelta().y)));
+            0.1f, actions::CCPoint(at.x, anchorY + content->sizeDelta().y - view->sizeDelta().y)));
         co_await engine::Wait(0.1);
     }
     if (added)

@@ -112,6 +112,19 @@ TEST_F(ScrollRectTest, ElasticSpringsBackAndClampedStopsAtTheEdge) {
     EXPECT_NEAR(scroll->normalizedPosition().y, 0, 1e-4f);
 }
 
+TEST_F(ScrollRectTest, AViewScaledToNothingLeavesTheContentWhereItIs) {
+    // A page that opens by growing from zero width: the list put at its top stays at its top.
+    for (glm::vec3 flat : {glm::vec3(0, 1, 1), glm::vec3(1, 0, 1)}) {
+        scroll->object().transform().SetLocalScale(flat);
+        content->rect()->SetAnchoredPosition({0, 0});
+        for (int i = 0; i < 30; ++i) Frame();
+        EXPECT_EQ(Y(), 0);
+        scroll->object().transform().SetLocalScale(glm::vec3(1));
+        for (int i = 0; i < 30; ++i) Frame();
+        EXPECT_NEAR(Y(), 0, 0.01f);
+    }
+}
+
 TEST_F(ScrollRectTest, NormalizedPositionMovesTheContentAndTheScrollbar) {
     Object& track = Box("track", {220, 0}, {20, 300});
     Object& handle = Box("handle", {0, 0}, {20, 20}, &track);

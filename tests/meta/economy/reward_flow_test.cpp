@@ -27,6 +27,18 @@ TEST_F(EconomyScreens, TheTopBarCountsDownEnergyAndShowsInfiniteEnergy) {
     Frames(2);
     EXPECT_EQ(TextOf(bar.energyValue), "Unlimited");
     EXPECT_EQ(TextOf(bar.energyRestoreTime), "60:00");
+    // The word fills its box, so the boxes of the icon, the word and the time keep apart.
+    auto span = [](const engine::Object& part) {
+        auto corners = part.rect()->WorldCorners();
+        return std::pair{corners[0].x, corners[2].x};
+    };
+    auto icon = span(bar.energyIcon->object());
+    auto word = span(bar.energyValue->object());
+    auto time = span(bar.energyRestoreTime->object());
+    EXPECT_LE(icon.second, word.first);
+    EXPECT_LE(word.second, time.first);
+    DrawFrame();
+    Keep("economy_top_bar_unlimited");
 }
 
 TEST_F(EconomyScreens, ARewardIsFilledBetweenCreationAndStartAndFliesOnCollect) {

@@ -37,13 +37,33 @@ TEST_F(MapScreens, TheStreetStandsWithEveryStoreAndScrollsToEach) {
     EXPECT_EQ(TextOf(first.nameTxt), "Pancake Stall");
     MapStoreBtn& second = Stall(map, "MiXian");
     EXPECT_TRUE(Shown(second.lockAnim.get()));
-    EXPECT_FALSE(Shown(second.comingSoon.get()));  // the noodle kitchen is in the game too
-    EXPECT_TRUE(Shown(Stall(map, "RouJiaMo").comingSoon.get()));
+    EXPECT_FALSE(Shown(second.comingSoon.get()));                  // the noodle kitchen is in the game too
+    EXPECT_FALSE(Shown(Stall(map, "RouJiaMo").comingSoon.get()));  // and the bun kitchen
+    EXPECT_TRUE(Shown(Stall(map, "LengMian").comingSoon.get()));
     EXPECT_EQ(second.lockState(), MapStoreBtn::LockState::Standby);
-    for (int store : {101, 601, 1001, 1401, 1701}) {
+    for (int store : {101, 301, 601, 1001, 1401, 1701}) {
         ScrollTo(map, store);
         DrawFrame();
         Keep("map_street_" + std::to_string(store));
+    }
+}
+
+// The walkers never stand as one: each keeps a lane of its own as it walks,
+// and the one nearer the viewer is drawn over the one behind.
+TEST_F(MapScreens, EachWalkerKeepsALaneOfItsOwnDrawnBackToFront) {
+    MainPanel& map = Map();
+    std::vector<MapNpc*> walkers = map.object().Find("map/content")->GetAllInChildren<MapNpc>();
+    ASSERT_EQ(walkers.size(), 3u);
+    for (int look = 0; look < 4; ++look) {
+        SCOPED_TRACE(look);
+        for (size_t i = 0; i + 1 < walkers.size(); ++i) {
+            float behind = walkers[i]->transform().localPosition().y;
+            float before = walkers[i + 1]->transform().localPosition().y;
+            EXPECT_GT(behind, before)
+                << walkers[i]->object().name() << " and " << walkers[i + 1]->object().name();
+            EXPECT_LT(walkers[i]->object().siblingIndex(), walkers[i + 1]->object().siblingIndex());
+        }
+        Frames(60 * 20);  // twenty seconds: some have started again elsewhere
     }
 }
 
@@ -62,18 +82,20 @@ TEST_F(MapScreens, TheStoreInProgressStandsWholeOnANarrowScreen) {
 
 TEST_F(MapScreens, AStoreWithoutItsKitchenTakesNoCoins) {
     Pass(101, 124);
-    data.SetStoreUnlocked(StoreNumber(201));
-    Pass(201, 232);
+    for (auto [store, first, last] : {std::tuple{201, 201, 232}, {301, 301, 336}, {401, 401, 436}}) {
+        data.SetStoreUnlocked(StoreNumber(store));
+        Pass(first, last);
+    }
     data.SetUserCoin(50000);
     MainPanel& map = Map();
-    MapStoreBtn& buns = Stall(map, "RouJiaMo");
-    EXPECT_EQ(buns.lockState(), MapStoreBtn::LockState::Ready);
-    Tap(buns.tapArea);
+    MapStoreBtn& coldNoodles = Stall(map, "LengMian");
+    EXPECT_EQ(coldNoodles.lockState(), MapStoreBtn::LockState::Ready);
+    Tap(coldNoodles.tapArea);
     Frames(5);
     EXPECT_EQ(Tip(), "Coming soon!");
     EXPECT_FALSE(AnyPopOpen());
     EXPECT_EQ(data.GetUserCoin(), 50000);
-    EXPECT_FALSE(data.GetStoreUnlocked(StoreNumber(301)));
+    EXPECT_FALSE(data.GetStoreUnlocked(StoreNumber(501)));
 }
 
 TEST_F(MapScreens, StarsWonUnlockTheNextStoreForTheLowPriceOnce) {
@@ -286,6 +308,26 @@ TEST_F(MapScreens, NamingIsFreeOnceThenCostsTwentyDiamondsAndShowsAsTyped) {
     EXPECT_EQ(data.GetStoreName(StoreNumber(101)), "Lu's Crepes");
     EXPECT_EQ(TextOf(pancakes.nameTxt), "Lu's Crepes");
     Settle(1);
+}
+
+// A rename whose write fails midway (the disk is full) stores neither the
+// price nor the new name, as a game killed there would find it.
+TEST_F(MapScreens, ARenameWhoseWriteFailsMidwayStoresNothing) {
+    Map();
+    data.SetStoreName(StoreNumber(101), "Lu's");
+    data.SetUserDiamond(40);
+    shell::PlayerDataHooks failing;
+    failing.diamondsSpent = [](int) { engine::log::Error("cannot write: the disk is full"); };
+    data.SetHooks(failing);
+    test::ExpectErrors diskFull;
+    SetNamePanel::sGameType = StoreNumber(101);
+    SetNamePanel& rename = Open<SetNamePanel>("prefab/main/set_name", "set_name_panel");
+    rename.inputField->SetText("Crepes");
+    rename.OnResetOkBtn();
+    EXPECT_EQ(data.GetUserDiamond(), 40);
+    EXPECT_EQ(data.GetStoreName(StoreNumber(101)), "Lu's");
+    EXPECT_FALSE(rename.isDisposed);  // the player may try again
+    EXPECT_EQ(diskFull.messages.size(), 1u);
 }
 
 TEST_F(MapScreens, WithoutItsOpeningStoryTheFirstLaunchGoesOnToTheMap) {

@@ -222,4 +222,20 @@ TEST_F(RateScreens, WithoutTheRewardAReturnPaysNothingAndCancellingStillCounts) 
     EXPECT_TRUE(UserDefaults::GetBool(UserDefaults::Is_Hinted_Rate_App));
 }
 
+// Settings that name no store page leave nowhere to rate: the question is
+// not asked, counts as asked, and nothing is paid.
+TEST_F(RateScreens, WithoutAStorePageNothingIsAskedAndTheQuestionCounts) {
+    shell::ServerConfig.rateReward = true;
+    rate->rateUrl.clear();
+    rate->GotoRate();
+    Settle(1);
+    auto& pops = framework::SystemManager::getInstance()->PopManager();
+    EXPECT_EQ(pops.GetTopPopLayout(), nullptr);
+    EXPECT_TRUE(UserDefaults::GetBool(UserDefaults::Is_Hinted_Rate_App));
+    world.SendFocus(false);
+    world.SendFocus(true);
+    EXPECT_TRUE(opened.empty());
+    EXPECT_EQ(data.GetUserDiamond(), 0);
+}
+
 }  // namespace

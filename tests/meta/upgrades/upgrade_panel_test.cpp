@@ -263,4 +263,32 @@ TEST_F(UpgradeScreens, EveryStallWithAKitchenHasItsPopUpWithEveryCardInside) {
     EXPECT_GE(stalls, 2);
 }
 
+// The bun shop's panel: every one of its fourteen items has a card, each
+// inside the frame, at the first grade and at the top.
+TEST_F(UpgradeScreens, TheBunShopsPanelHoldsEveryItemInsideItsFrame) {
+    TopBar();
+    std::vector<std::string_view> names;
+    for (const auto& item : shell::AllUpgradeItems()) {
+        if (item.store != "RouJiaMo") continue;
+        data.SetItemOpenUpgrade(gameplay::UpgradeItem{item.number});
+        names.push_back(item.name);
+    }
+    ASSERT_EQ(names.size(), 14u);
+    for (int grade : {1, 3}) {
+        for (auto name : names) data.UpdateUpgradeItemGrade(Item(name), grade);
+        auto& panel = Open<UpgradePanel>("prefab/game/upgrade/rou_jia_mo", "upgrade_rou_jia_mo_panel");
+        Settle(1);
+        auto frame = panel.object().rect()->WorldCorners();
+        for (auto name : names) {
+            auto corners = Card(panel, name).object().rect()->WorldCorners();
+            EXPECT_GE(corners[0].y, frame[0].y) << name;
+            EXPECT_LE(corners[2].x, frame[2].x) << name;
+        }
+        DrawFrame();
+        Keep("upgrade_rou_jia_mo_grade" + std::to_string(grade));
+        Tap(panel.closeBtn);
+        Settle(1);
+    }
+}
+
 }  // namespace

@@ -1,4 +1,4 @@
-// The first store's upgrade prices against its levels. A player walks the
+// The stores' upgrade prices against their levels. A player walks the
 // levels in order, earning what each level's three-star goal pays; before a
 // money level they buy the cheapest price upgrades that its orders use until
 // the best takings of its customers clear two stars. Every purchase must be
@@ -35,6 +35,12 @@ const PricedBy kNoodleStall = {
     {22, {"Zhou"}},
     {23, {"Jian_Jiao", "Jian_Jiao_Jiang"}},
     {24, {"Ba_Ba"}},
+};
+const PricedBy kBunStall = {
+    {31, {"Mo_Mo_Rou_Xian", "Mo_Mo_Dian_Cai"}},
+    {32, {"Yin_Liao"}},
+    {33, {"Chao_Fan", "Chao_Fan_Ji_Tui", "Chao_Fan_Cai"}},
+    {34, {"Kao_Chang"}},
 };
 
 struct Kitchen {
@@ -204,6 +210,14 @@ TEST_F(UpgradePrices, TheSecondStoreIsAffordableFromNothing) {
     EXPECT_EQ(table->StepPrice(1), *Row(201).onPass.recommendCoins);
     coins = 0;
     std::cout << Walk(201, 232, {});
+}
+
+// The same for the third store, from its recommended griddle on.
+TEST_F(UpgradePrices, TheThirdStoreIsAffordableFromNothing) {
+    Use("RouJiaMo", kBunStall);
+    EXPECT_EQ(table->StepPrice(1), *Row(301).onPass.recommendCoins);
+    coins = 0;
+    std::cout << Walk(301, 336, {});
 }
 
 // These levels cannot reach one star in a kitchen never upgraded, even with every customer served.

@@ -57,6 +57,22 @@ TEST_F(EntryRulesTest, TheDailyRewardCountsUpStaysAtSevenAndRestartsAfterTwoDays
     EXPECT_EQ(D::GetInt(D::Daily_Reward_Index), -3);
 }
 
+// The day turns at midnight in UTC+8 (16:00 UTC), not at midnight UTC.
+TEST_F(EntryRulesTest, TheDayTurnsAtMidnightInUtcPlusEight) {
+    constexpr int kHour = 3600;
+    Open(kMarch10);
+    struct Case {
+        const char* when;
+        int at;
+        bool newDay;
+    } cases[] = {
+        {"23:30 on the 10th", kMarch10 + 11 * kHour + 1800, false},
+        {"00:30 on the 11th", kMarch10 + 12 * kHour + 1800, true},
+        {"08:30 on the 11th, past midnight UTC", kMarch10 + 20 * kHour + 1800, false},
+    };
+    for (const Case& c : cases) EXPECT_EQ(Open(c.at), c.newDay) << c.when;
+}
+
 TEST_F(EntryRulesTest, AClockThatWentBackIsNoNewDay) {
     Open(kMarch10);
     EXPECT_FALSE(Open(kMarch10 - kDay));

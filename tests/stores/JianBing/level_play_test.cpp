@@ -15,6 +15,8 @@
 #include "gameplay/customers/customer_order.h"
 #include "gameplay/customers/normal_customer_timer.h"
 #include "gameplay/kit/need_base.h"
+#include "gameplay/panel/game_common_ui.h"
+#include "gameplay/panel/in_use_prop_ui.h"
 #include "gameplay/results/balance_lose.h"
 #include "gameplay/results/balance_win.h"
 #include "shell/localization/localization.h"
@@ -28,6 +30,7 @@
 #include "engine/render/draw_fixture.h"
 #include "engine/ui/image.h"
 
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -77,6 +80,16 @@ protected:
                 if (auto* pancake = dynamic_cast<jianbing::NeedJianBing*>(dish);
                     pancake && !pancake->isReceived)
                     return pancake;
+        }
+        return nullptr;
+    }
+
+    // The patience bar of the first customer to order, waiting up to 40 s for one.
+    gameplay::NormalCustomerTimer* FirstPatienceBar() {
+        for (double waited = 0; waited < 40; waited += 0.5) {
+            Wait(0.5);
+            for (gameplay::NormalCustomer* customer : counter().Customers())
+                if (customer->timer()) return customer->timer();
         }
         return nullptr;
     }
@@ -238,6 +251,45 @@ TEST_F(LevelPlay, PauseStopsTheKitchenAndLeavingThePanelUnfreezesTheGame) {
     EXPECT_EQ(GameLogic::current(), nullptr);
 }
 
+// The pause button as a finger meets it: it pauses a running level, and once
+// the level has ended it does nothing, so leaving from the pause panel cannot
+// cost the play its result.
+TEST_F(LevelPlay, ThePauseButtonPausesARunningLevelAndIsIgnoredOnceItHasEnded) {
+    OpenPanel(103);
+    Wait(1);
+    auto* bar = panel->GetInChildren<gameplay::GameCommonUI>();
+    ASSERT_TRUE(bar && bar->pauseBtn);
+    Tap(bar->pauseBtn->object());
+    EXPECT_TRUE(game->IsPaused());
+    game->OnResume();
+    game->OnGameEnd(true);
+    Tap(bar->pauseBtn->object());
+    EXPECT_FALSE(game->IsPaused());
+}
+
+// The cake on the level's prop bar, tapped: every waiting customer's patience
+// is full again and one cake is spent; with none left the tap changes nothing.
+TEST_F(LevelPlay, TheCakeFillsEveryWaitingPatienceForOneCake) {
+    shell::UserDataMgr& data = shell::UserDataMgr::Instance();
+    data.SetGamePropCount(shell::UserDataMgr::PropKey(gameplay::PropType::Dan_Gao), 1);
+    OpenPanel(105);  // a patience of 60 s
+    gameplay::NormalCustomerTimer* timer = FirstPatienceBar();
+    ASSERT_NE(timer, nullptr) << "no customer came";
+    Wait(8);
+    float before = timer->getLeftTime();
+    ASSERT_LT(before, 55);
+    auto* props = panel->GetInChildren<gameplay::InUsePropUI>();
+    ASSERT_TRUE(props && props->danGaoBtn && props->danGaoBtn->object().activeInHierarchy());
+    Tap(props->danGaoBtn->object());
+    EXPECT_GT(timer->getLeftTime(), 60);
+    EXPECT_EQ(data.GetGamePropCount(gameplay::PropType::Dan_Gao), 0);
+    Wait(8);
+    before = timer->getLeftTime();
+    Tap(props->danGaoBtn->object());
+    EXPECT_LE(timer->getLeftTime(), before);
+    EXPECT_EQ(data.GetGamePropCount(gameplay::PropType::Dan_Gao), 0);
+}
+
 // The god of wealth served at three stars with nobody else waiting throws
 // his envelope rain, and the win screen waits for it. Should the level be
 // lost meanwhile, the rain stops and the lose screen is the one result.
@@ -276,12 +328,7 @@ TEST_F(LevelPlay, TheGodOfWealthsRainHoldsTheWinScreenAndALostLevelGetsNone) {
 // The tutorial level gives its customers a shorter patience until its guide is done.
 TEST_F(LevelPlay, ATutorialLevelStartsEachPatienceBarWhereItsDataSays) {
     OpenPanel(104);
-    gameplay::NormalCustomerTimer* timer = nullptr;
-    for (double waited = 0; !timer && waited < 40; waited += 0.5) {
-        Wait(0.5);
-        for (gameplay::NormalCustomer* customer : counter().Customers())
-            if (customer->timer()) timer = customer->timer();
-    }
+    gameplay::NormalCustomerTimer* timer = FirstPatienceBar();
     ASSERT_NE(timer, nullptr) << "no customer came";
     EXPECT_LE(timer->getLeftTime(), 26);
     EXPECT_GT(timer->getLeftTime(), 20);
@@ -333,6 +380,14 @@ TEST_F(LevelLook, EveryOrderSitsInsideItsBubbleAndEveryBubbleOnTheScreen) {
         EXPECT_TRUE(low.x >= 0 && low.y >= 0 && high.x <= 1334 && high.y <= 750)
             << "a bubble runs off the screen: " << low.x << ".." << high.x << " x " << low.y << ".."
             << high.y;
+        // The bubble fits what it shows: no more than a margin over its dishes.
+        std::vector<kit::NeedBase*> ordered = customer->order()->Dishes(false);
+        float column = 0;
+        for (kit::NeedBase* dish : ordered) column += dish->object().rect()->size().y + 2;
+        using gameplay::CustomerOrder;
+        EXPECT_LE(bubble.rect()->size().y,
+                  std::max(CustomerOrder::kLeastHeight, column + CustomerOrder::kDishMargin))
+            << "a bubble of " << ordered.size() << " dishes";
         for (kit::NeedBase* dish : customer->order()->Dishes(false)) {
             for (auto* part : dish->object().GetAllInChildren<engine::Image>()) {
                 auto [partLow, partHigh] = OnScreen(part->object());

@@ -183,6 +183,50 @@ TEST_F(RulesInTheKitchen, RunningOutOfTimeShortOfTheGoalAndGivingUpLosesTheLevel
     EXPECT_EQ(game->levelState, gameplay::LevelState::Open);
 }
 
+// Each limit reached short of the goal offers its revive; a touch on the
+// offer pays for it and the level plays on, with customers still coming.
+TEST_F(RulesInTheKitchen, ALimitReachedShortOfTheGoalIsRevivedByATouchAndTheLevelPlaysOn) {
+    struct Case {
+        const char* what;
+        int level;
+        std::function<void(gameplay::GameLevel&)> adjust;
+        gameplay::ReviveType offered;
+    } cases[] = {
+        {"the clock", 108, [](gameplay::GameLevel& l) { l.timeLimit = 3; }, gameplay::ReviveType::Time_Limit},
+        {"the customers", 103,
+         [](gameplay::GameLevel& l) {
+             l.customerLimit = 1;
+             l.customerTimerTotal = 3;
+         },
+         gameplay::ReviveType::Customer_Limit},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (engine::Object* old : {counter, conditions})
+            if (old) world.DestroyNow(*old);
+        shell::UserDataMgr::Instance().SetUserDiamond(300);
+        Play(c.level, c.adjust);
+        gameplay::RevivePanel* offer = nullptr;
+        for (double waited = 0; !offer && waited < 40; waited += 0.25) {
+            Wait(0.25);
+            offer = pops.Offer();
+        }
+        ASSERT_TRUE(offer);
+        EXPECT_EQ(offer->reviveType, c.offered);
+        Tap(offer->reviveBtn->object());
+        EXPECT_EQ(shell::UserDataMgr::Instance().GetUserDiamond(), 200);
+        EXPECT_FALSE(paused());
+        auto* mgr = counter->Get<gameplay::CustomerMgr>();
+        bool someoneCame = false;
+        for (double waited = 0; !someoneCame && waited < 20; waited += 0.25) {
+            Wait(0.25);
+            for (gameplay::NormalCustomer* customer : mgr->Customers()) someoneCame |= !customer->isInExit;
+        }
+        EXPECT_TRUE(someoneCame);
+        EXPECT_FALSE(game->isGameEnded);
+    }
+}
+
 TEST_F(RulesInTheKitchen, AtTheEndTheMoneyGoalCountsWhatASeatedCustomerStillOwes) {
     for (int item : {131, 132}) grades[item] = 3;  // three corn pots, a cob pays 15
     Play(116, [](gameplay::GameLevel& l) {

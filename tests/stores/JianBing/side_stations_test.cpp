@@ -9,6 +9,8 @@
 #include "stores/JianBing/stations/dou_jiang.h"
 #include "stores/JianBing/stations/yu_mi.h"
 
+#include <set>
+
 namespace {
 
 using jianbing::MakeBaoZi;
@@ -17,6 +19,13 @@ using jianbing::MakeYuMi;
 using kit::CommonMakeState;
 
 class SideStations : public test::KitchenFixture {};
+
+// A level that keeps who told it of the orders shown.
+class HeardOrders : public gameplay::GameLevel {
+public:
+    void OnCustomerDianCan(engine::Component* station) override { tellers.push_back(station); }
+    std::vector<engine::Component*> tellers;
+};
 
 TEST_F(SideStations, CornIsBoiledServedAndThePotIsFreeAgain) {
     Open(116);
@@ -120,6 +129,21 @@ TEST_F(SideStations, AClosedDishShowsNoCookersAndNoSource) {
     EXPECT_TRUE(Find("buns").Get<MakeBaoZi>()->Cookers().empty());
     EXPECT_FALSE(Find("buns/source").activeSelf());
     EXPECT_FALSE(Find("buns/lock_0").activeSelf());
+}
+
+// A customer showing its order is told to the level by each station that
+// hears it, as itself: tutorial steps on that moment name their station.
+TEST_F(SideStations, EachStationTellsTheLevelOfACustomersOrderAsItself) {
+    Open(116);
+    auto heard = std::make_unique<HeardOrders>();
+    HeardOrders& level = *heard;
+    game->gameLevel = std::move(heard);
+    gameplay::GameDriver::Instance().ExecHandlers(gameplay::GameEvent::Customer_Dian_Can);
+    std::set<engine::Component*> tellers(level.tellers.begin(), level.tellers.end());
+    EXPECT_EQ(tellers,
+              (std::set<engine::Component*>{Find("buns").Get<MakeBaoZi>(), Find("corn").Get<MakeYuMi>(),
+                                            Find("soy_milk").Get<MakeDouJiang>()}));
+    EXPECT_EQ(level.tellers.size(), 3u);
 }
 
 }  // namespace

@@ -61,13 +61,24 @@ TEST(PlaytestLevels, TheBotPassesTheFirstTutorialWithThreeStarsByTouch) {
     EXPECT_LE(presses, 5 * seconds + 5);
 }
 
+// A booster taken into the endless level brings a warning first, which the bot agrees to.
+TEST(PlaytestLevels, TheBotAgreesToTheEndlessWarningOfABoosterAndPlaysOn) {
+    Played run = Playtest("levels --level 125 --prop No_Kao_Hu");
+    ASSERT_EQ(run.lines.size(), 1u);
+    SCOPED_TRACE(run.lines[0].dump());
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.lines[0]["endless"], true);
+    EXPECT_EQ(run.lines[0]["passed"], true);
+}
+
 TEST(PlaytestLevels, RefusesWhatItCannotPlayNamingIt) {
     struct Case {
         const char* arguments;
         const char* named;
     };
     for (const Case& c :
-         {Case{"levels --store Nowhere", "Nowhere"}, Case{"levels --store JianBing --level 999", "999"}}) {
+         {Case{"levels --store Nowhere", "Nowhere"}, Case{"levels --store JianBing --level 999", "999"},
+          Case{"levels --level 110 --prop Auto_Send", "locks the prop Auto_Send"}}) {
         SCOPED_TRACE(c.arguments);
         Played run = Playtest(c.arguments);
         EXPECT_EQ(run.exitCode, 1);

@@ -1,0 +1,37 @@
+#include "stores/RouJiaMo/levels/level_301.h"
+
+#include "stores/RouJiaMo/stations/rou_jia_mo.h"
+
+#include "gameplay/level/level_factory.h"
+#include "gameplay/level/level_progress.h"
+
+#include "engine/ui/graphic.h"
+
+namespace roujiamo {
+namespace {
+
+[[maybe_unused]] const bool registered = gameplay::LevelFactory::RegisterScript(
+    gameplay::LevelNumber{301},
+    [](std::shared_ptr<const gameplay::LevelTable> table, const gameplay::LevelRow& row) {
+        return std::make_unique<Level301>(std::move(table), row);
+    });
+
+void SetTouchable(MakeRouJiaMo& station, bool touchable) {
+    if (!station.caiBanTapArea) return;
+    if (auto* graphic = station.caiBanTapArea->Get<engine::Graphic>()) graphic->raycastTarget = touchable;
+}
+
+}  // namespace
+
+bool Level301::Done(int step) const { return !progress() || progress()->GetGuideIdIsDone(step); }
+
+void Level301::OnStationHook(std::string_view hook, engine::Component* station, engine::Object* object) {
+    auto* buns = dynamic_cast<MakeRouJiaMo*>(station);
+    // The board wakes before its own step points at it.
+    if (buns && hook == "OnMoMoChuGuoDone" && !Done(kBoardStep)) SetTouchable(*buns, true);
+    bool firstStepDue = buns && hook == "OnNpcDianCan" && !Done(kFirstStep);
+    StoreLevel::OnStationHook(hook, station, object);
+    if (firstStepDue) SetTouchable(*buns, false);
+}
+
+}  // namespace roujiamo

@@ -1,0 +1,27 @@
+#include "stores/RouJiaMo/levels/level_307.h"
+
+#include "stores/RouJiaMo/stations/rou_jia_mo.h"
+
+#include "gameplay/level/level_factory.h"
+#include "gameplay/level/level_progress.h"
+
+namespace roujiamo {
+namespace {
+
+[[maybe_unused]] const bool registered = gameplay::LevelFactory::RegisterScript(
+    gameplay::LevelNumber{307},
+    [](std::shared_ptr<const gameplay::LevelTable> table, const gameplay::LevelRow& row) {
+        return std::make_unique<Level307>(std::move(table), row);
+    });
+
+}  // namespace
+
+void Level307::OnStationHook(std::string_view hook, engine::Component* station, engine::Object* object) {
+    auto* plate = object ? object->Get<DoneRouJiaMo>() : nullptr;
+    if (hook == "OnRouXianAddDone" && plate && plate->GetConfig().haveDianCai && progress() &&
+        !progress()->GetGuideIdIsDone(kGarnishStep))
+        progress()->UpdateGuideIdDone(kGarnishStep);
+    StoreLevel::OnStationHook(hook, station, object);
+}
+
+}  // namespace roujiamo

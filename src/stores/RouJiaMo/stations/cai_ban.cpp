@@ -1,0 +1,190 @@
+#include "stores/RouJiaMo/stations/cai_ban.h"
+
+#include "stores/RouJiaMo/stations/items.h"
+
+#include "gameplay/bus/game_event.h"
+#include "gameplay/kit/cooker.h"
+#include "gameplay/kit/effects.h"
+#include "gameplay/kit/poses.h"
+#include "gameplay/kit/sound.h"
+#include "gameplay/running/game_logic.h"
+
+#include "framework/config/app_context.h"
+
+#include "engine/prefs/pref_store.h"
+#include "engine/scene/log.h"
+
+#include <algorithm>
+
+namespace roujiamo {
+namespace GameEvent = gameplay::GameEvent;
+using gameplay::GameLogic;
+
+namespace {
+
+constexpr std::string_view kChopSound = "audio|qie_cai";
+
+// A grade other than 2 or 3 reads as 1.
+int GradeOf(UpgradeItem item) {
+    int grade = kit::Grade(item);
+    return grade == 2 || grade == 3 ? grade : 1;
+}
+
+bool IsFirstUse() {
+    auto* prefs = framework::Preferences();
+    std::string key(RouXianCaiBan::kFirstUseKey);
+    return !prefs || !prefs->HasKey(key) || prefs->GetInt(key) == 1;
+}
+
+void MarkUsed() {
+    auto* prefs = framework::Preferences();
+    if (!prefs) return;
+    if (auto status = prefs->SetInt(std::string(RouXianCaiBan::kFirstUseKey), 0); !status)
+        engine::log::Error("the chopping board cannot note its first use: {}", status.error);
+}
+
+}  // namespace
+
+// ---- The board ----
+
+void RouXianCaiBan::OnStart() {
+    engine::Ref<RouXianCaiBan> self(this);
+    if (tapArea)
+        tapArea->tapCallBack = [self] {
+            if (self) self->OnTapBoard();
+        };
+    std::string meat = std::to_string(GradeOf(kMoMoRouXian));
+    int boardGrade = kit::Grade(kMoMoRouXianCaiBan);
+    std::string board = std::to_string(boardGrade);
+    entryAnimName = "chuxian_rou" + meat + "_" + board;
+    standbyAnimName = "standby_rou" + meat + "_" + board;
+    duoRouAnimName1 = "duo_rou" + meat + "_1";
+    duoRouAnimName2 = "duo_rou" + meat + "_2";
+    duoRouAnimName3 = "duo_rou" + meat + "_3";
+    duoRouAnimName4 = "duo_rou" + meat + "_4";
+    doneAnimName = "done_rou" + meat;
+    daoDuoRouAnimName = "duo_rou1_" + board;
+    daoDoneAnimName = "done_rou" + board;
+    speedScale = kKnifeSpeed.At(GradeOf(kMoMoRouXianCaiBan));
+    kit::ShowPose(rouSkeletonAnim, standbyAnimName);
+    ShowKnife("");
+    AddHandler(GameEvent::NPC_All_Food_Received, [self](const gameplay::EventPayload&) {
+        if (self) self->Reset();
+        return false;
+    });
+}
+
+void RouXianCaiBan::OnTapBoard() {
+    auto* game = GameLogic::current();
+    if (!game || !game->isCanCooking() || isInMake) return;
+    if (GameLogic::Is(&GameLogic::isInstantMake)) {
+        StartRoutine(DuoRouInstant());
+        return;
+    }
+    StartRoutine(DuoRou());
+    qieCaiAudioRoutine = StartRoutine(QieCaiAudio());
+}
+
+void RouXianCaiBan::ShowKnife(std::string_view pose) {
+    if (pose.empty()) {
+        kit::SetShown(daoSkeletonAnim, false);
+        return;
+    }
+    kit::ShowPose(daoSkeletonAnim, pose);
+}
+
+engine::Routine RouXianCaiBan::DuoRou() {
+    const float s = speedScale;
+    isInMake = true;
+    kit::ShowPose(rouSkeletonAnim, duoRouAnimName1);
+    ShowKnife(daoDuoRouAnimName);
+    co_await engine::Wait(1 / s);
+
+    if (IsFirstUse()) {
+        // The first chop ever goes straight to the last stage.
+        kit::ShowPose(rouSkeletonAnim, duoRouAnimName4);
+        co_await engine::Wait(2 / s);
+    } else {
+        kit::ShowPose(rouSkeletonAnim, duoRouAnimName2);
+        co_await engine::Wait(2 / s);
+        kit::ShowPose(rouSkeletonAnim, duoRouAnimName3);
+        co_await engine::Wait(2 / s);
+        kit::ShowPose(rouSkeletonAnim, duoRouAnimName4);
+        co_await engine::Wait(2 / s);
+    }
+
+    if (qieCaiAudioRoutine.IsRunning()) {
+        StopRoutine(qieCaiAudioRoutine);
+        kit::StopSound(kChopSound);
+    }
+    qieCaiAudioRoutine = {};
+    kit::ShowPose(rouSkeletonAnim, doneAnimName);
+    ShowKnife(daoDoneAnimName);
+    co_await engine::Wait(0.333 / s);
+
+    ExecHandlers(GameEvent::Request_Fill_Src_Rou_Xian);
+    ShowKnife("");
+    kit::ShowPose(rouSkeletonAnim, entryAnimName);
+    co_await engine::Wait(0.333 / s);
+
+    kit::ShowPose(rouSkeletonAnim, standbyAnimName);
+    isInMake = false;
+    MarkUsed();
+}
+
+engine::Routine RouXianCaiBan::DuoRouInstant() {
+    isInMake = true;
+    ExecHandlers(GameEvent::Request_Fill_Src_Rou_Xian_Instant);
+    kit::ShowPose(rouSkeletonAnim, entryAnimName);
+    co_await engine::Wait(0.333 / speedScale);
+
+    kit::ShowPose(rouSkeletonAnim, standbyAnimName);
+    isInMake = false;
+    MarkUsed();
+}
+
+engine::Routine RouXianCaiBan::QieCaiAudio() {
+    const double gap = std::max(0.35 / speedScale, 0.18);
+    for (int i = 0; i < 20; ++i) {
+        kit::PlayOnce(kChopSound);
+        // The knife comes down with every chop.
+        if (daoSkeletonAnim)
+            if (auto* bounce = daoSkeletonAnim->Get<kit::JiQiScaleAnim>()) bounce->Play(speedScale);
+        co_await engine::Wait(gap);
+    }
+}
+
+void RouXianCaiBan::Reset() {
+    StopAllRoutines();
+    qieCaiAudioRoutine = {};
+    isInMake = false;
+    kit::ShowPose(rouSkeletonAnim, standbyAnimName);
+    ShowKnife("");
+}
+
+// ---- The filling stock ----
+
+void SrcMoMoRouXian::OnStart() {
+    PortionStock::OnStart();
+    engine::Ref<SrcMoMoRouXian> self(this);
+    AddHandler(GameEvent::Request_Fill_Src_Rou_Xian, [self](const gameplay::EventPayload&) {
+        if (self) self->Fill(false);
+        return false;
+    });
+    AddHandler(GameEvent::Request_Fill_Src_Rou_Xian_Instant, [self](const gameplay::EventPayload&) {
+        if (self) self->Fill(true);
+        return false;
+    });
+    AddHandler(GameEvent::NPC_All_Food_Received, [self](const gameplay::EventPayload&) {
+        if (self) self->Empty();
+        return false;
+    });
+}
+
+void SrcMoMoRouXian::Fill(bool instant) {
+    if (FillAll(instant, {-1.4f, 23.7f, 0})) kit::PlayOnce(kit::kTapSound);
+}
+
+std::string_view SrcMoMoRouXian::OfferEvent() const { return GameEvent::Tap_Src_Rou_Xian; }
+
+}  // namespace roujiamo

@@ -1,0 +1,209 @@
+#include "stores/RouJiaMo/stations/chao_fan.h"
+
+#include "stores/RouJiaMo/stations/items.h"
+
+#include "gameplay/bus/game_event.h"
+#include "gameplay/kit/poses.h"
+#include "gameplay/kit/sound.h"
+#include "gameplay/running/game_logic.h"
+
+namespace roujiamo {
+namespace GameEvent = gameplay::GameEvent;
+using kit::SetShown;
+
+namespace {
+
+bool Shown(const engine::Ref<engine::Object>& object) { return object && object->activeSelf(); }
+
+}  // namespace
+
+// ---- The station ----
+
+kit::StationPlan MakeChaoFan::Describe() const {
+    return {.dish = gameplay::FoodType::ChaoFan,
+            .slotsItem = kChaoFanGuo,
+            .sourceEvent = std::string(GameEvent::Tap_Src_Chao_Fan)};
+}
+
+void MakeChaoFan::OnCreate() {
+    Station::OnCreate();
+    if (!isOpen()) {
+        object().SetActive(false);
+        return;
+    }
+    kit::OpenPlates(doneItemsRoot, kChaoFanPan);
+}
+
+void MakeChaoFan::OnStart() {
+    Station::OnStart();
+    engine::Ref<MakeChaoFan> self(this);
+    AddHandler(GameEvent::Request_Out_Chao_Fan,
+               [self](const gameplay::EventPayload&) { return self && self->OnRequestOutChaoFan(); });
+    auto toPlate = [this, self](std::string_view event, bool (DoneChaoFan::*add)()) {
+        AddHandler(event, [self, add](const gameplay::EventPayload&) {
+            if (!self) return false;
+            for (DoneChaoFan* plate : self->Plates())
+                if ((plate->*add)()) return true;
+            return false;
+        });
+    };
+    toPlate(GameEvent::Tap_Src_Chao_Fan_Ji_Tui, &DoneChaoFan::AddJiTui);
+    toPlate(GameEvent::Tap_Src_Chao_Fan_Cai, &DoneChaoFan::AddQingCai);
+    kit::ListenForRefill(*this, GameEvent::Request_Fill_Chao_Fan_Pan);
+}
+
+bool MakeChaoFan::OnRequestOutChaoFan() {
+    for (DoneChaoFan* plate : Plates()) {
+        if (!plate->AddChaoFan()) continue;
+        StartRoutine(ChuGuoDone(engine::Ref<DoneChaoFan>(plate)));
+        return true;
+    }
+    return false;
+}
+
+engine::Routine MakeChaoFan::ChuGuoDone(engine::Ref<DoneChaoFan> plate) {
+    co_await engine::NextFrame();
+    auto* game = gameplay::GameLogic::current();
+    if (game && plate) game->StationHook("OnChaoFanChuGuoDone", *this, &plate->object());
+}
+
+void MakeChaoFan::OnAllFoodReceived() {
+    Station::OnAllFoodReceived();
+    for (DoneChaoFan* plate : Plates()) plate->Reset();
+}
+
+// ---- One wok ----
+
+kit::Recipe MakeChaoFanItem::Describe() const {
+    return {.cookSeconds = kRiceSeconds,
+            .burnSeconds = kBurnSeconds,
+            .sounds = {.begin = "audio|bbq_begin",
+                       .working = "audio|bbq_working",
+                       .done = "audio|bbq_done",
+                       .burnt = "audio|bbq_burnt"},
+            .doneHook = "OnChaoFanChaoDone"};
+}
+
+void MakeChaoFanItem::NameClips() {
+    // The rice looks as good as its grade.
+    int grade = kit::Grade(kChaoFan);
+    std::string set = "lv3_chaofan_" + std::to_string(grade == 2 || grade == 3 ? grade : 1);
+    jianAnimName = set + "_ing";
+    shuAnimName = set + "_done";
+}
+
+void MakeChaoFanItem::OnStart() {
+    NameClips();
+    Cooker::OnStart();
+}
+
+engine::Routine MakeChaoFanItem::Making() {
+    if (jianAnimName.empty()) NameClips();
+    BeginMaking();
+    StartWorkingSound();
+    SetShown(smokeMake, true);
+    kit::ShowPose(skeletonAnim, jianAnimName);
+    co_await engine::Wait(cookTime);
+
+    StopWorkingSound();
+    kit::PlayOnce(recipe.sounds.done);
+    kit::ShowPose(skeletonAnim, shuAnimName);
+    MakeDone();
+}
+
+engine::Routine MakeChaoFanItem::MakingInstant() {
+    if (shuAnimName.empty()) NameClips();
+    ShowInstantEffect();
+    kit::ShowPose(skeletonAnim, shuAnimName);
+    kit::PlayOnce(recipe.sounds.done);
+    MakeDone();
+    co_return;
+}
+
+void MakeChaoFanItem::OnKaoHu() {
+    Cooker::OnKaoHu();
+    kit::ShowPose(skeletonAnim, huAnimName);
+}
+
+void MakeChaoFanItem::OnRevived() { kit::ShowPose(skeletonAnim, shuAnimName); }
+
+void MakeChaoFanItem::OnTapDone() {
+    if (ExecHandlers(GameEvent::Request_Out_Chao_Fan)) RestoreMake();
+}
+
+void MakeChaoFanItem::RestoreMake() {
+    Cooker::RestoreMake();
+    kit::ShowPose(skeletonAnim, "");
+}
+
+// ---- One plate ----
+
+std::string DoneChaoFan::GetSendFoodNotifyID() const { return std::string(GameEvent::Request_Send_Chao_Fan); }
+
+std::string_view DoneChaoFan::RefillEvent() const { return GameEvent::Request_Fill_Chao_Fan_Pan; }
+
+void DoneChaoFan::Reset() {
+    HeldPlate::Reset();
+    for (auto* part : {&chaoFan, &jiTui, &qingCai, &doneSmoke}) SetShown(*part, false);
+}
+
+ChaoFanConfig DoneChaoFan::GetConfig() const { return {Shown(qingCai), Shown(jiTui)}; }
+
+bool DoneChaoFan::HasFood() const { return Shown(chaoFan); }
+
+bool DoneChaoFan::AddChaoFan() {
+    if (HasFood()) return false;
+    SetShown(chaoFan, true);
+    SetShown(doneSmoke, true);
+    PlayNormalAddAnim();
+    kit::PlayOnce("audio|add_pei_liao");
+    return true;
+}
+
+bool DoneChaoFan::AddTopping(const engine::Ref<engine::Object>& topping) {
+    if (!HasFood() || Shown(topping)) return false;
+    SetShown(topping, true);
+    PlayNormalAddAnim();
+    kit::PlayOnce("audio|add_pei_liao");
+    return true;
+}
+
+bool DoneChaoFan::AddJiTui() { return AddTopping(jiTui); }
+bool DoneChaoFan::AddQingCai() { return AddTopping(qingCai); }
+
+// ---- The ordered rice ----
+
+void NeedChaoFan::InitUI(const ChaoFanConfig& aConfig) {
+    config = aConfig.Copy();
+    SetShown(jiTui, config.haveJiTui);
+    SetShown(qingCai, config.haveQingCai);
+}
+
+std::string NeedChaoFan::GetSendFoodNotifyID() const { return std::string(GameEvent::Request_Send_Chao_Fan); }
+
+int NeedChaoFan::GetFoodPrice() const {
+    float price = kRicePrice.Now();
+    if (config.haveJiTui) price += kChickenLegPrice.Now();
+    if (config.haveQingCai) price += kGreensPrice.Now();
+    return int(price);
+}
+
+bool NeedChaoFan::OnCheckIsCanExec(engine::Object& offered) {
+    auto* plate = offered.Get<DoneChaoFan>();
+    if (!plate || !plate->GetConfig().Compare(config)) return false;
+    return NeedBase::OnCheckIsCanExec(offered);
+}
+
+void NeedChaoFan::DoReceive(engine::Object& food) {
+    bool flying = !isInDestroy;
+    NeedBase::DoReceive(food);
+    if (flying) gameplay::GameLogic::Count("Make_Many_ChaoFan");
+}
+
+// ---- Sources ----
+
+void SrcChaoFan::OnTap() { ExecHandlers(GameEvent::Tap_Src_Chao_Fan); }
+void SrcChaoFanJiTui::OnTap() { ExecHandlers(GameEvent::Tap_Src_Chao_Fan_Ji_Tui); }
+void SrcChaoFanCai::OnTap() { ExecHandlers(GameEvent::Tap_Src_Chao_Fan_Cai); }
+
+}  // namespace roujiamo

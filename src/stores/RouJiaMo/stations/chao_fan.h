@@ -1,0 +1,132 @@
+#pragma once
+// Fried rice: rice fries in a wok, is tipped onto a plate, and may take a
+// chicken leg and greens there; a plate of rice is served by a tap to a
+// customer who ordered the same toppings. Rice left too long in the wok burns.
+
+#include "stores/RouJiaMo/stations/rou_jia_mo_config.h"
+
+#include "gameplay/kit/cooker.h"
+#include "gameplay/kit/held_plate.h"
+#include "gameplay/kit/need_base.h"
+#include "gameplay/kit/src_base.h"
+#include "gameplay/kit/station.h"
+
+namespace roujiamo {
+
+class DoneChaoFan;
+
+class MakeChaoFan : public kit::Station {
+    COMPONENT(MakeChaoFan, kit::Station)
+
+public:
+    std::vector<engine::Ref<engine::Object>> makeItemsRoot;  // the woks' holders
+    kit::PlateHolders doneItemsRoot;                         // the plates' holders
+    engine::Ref<engine::Object> srcChaoFan, srcJiTui, srcQingCai;
+    FIELDS(makeItemsRoot, doneItemsRoot, srcChaoFan, srcJiTui, srcQingCai)
+
+    kit::StationPlan Describe() const override;
+    std::vector<DoneChaoFan*> Plates() const { return kit::WaitingPlates<DoneChaoFan>(doneItemsRoot); }
+
+protected:
+    void OnCreate() override;
+    void OnStart() override;
+    void OnAllFoodReceived() override;
+    const std::vector<engine::Ref<engine::Object>>& Slots() const override { return makeItemsRoot; }
+
+private:
+    bool OnRequestOutChaoFan();
+    engine::Routine ChuGuoDone(engine::Ref<DoneChaoFan> plate);
+};
+
+class MakeChaoFanItem : public kit::Cooker {
+    COMPONENT(MakeChaoFanItem, kit::Cooker)
+
+public:
+    engine::Ref<engine::Object> skeletonAnim;  // the rice in the wok, posed by its step
+    FIELDS(skeletonAnim)
+
+    std::string jianAnimName, shuAnimName, huAnimName = "zhuhu";
+
+    kit::Recipe Describe() const override;
+    void RestoreMake() override;
+
+protected:
+    void OnStart() override;
+    engine::Routine Making() override;
+    engine::Routine MakingInstant() override;
+    void OnKaoHu() override;
+    void OnTapDone() override;
+    void OnRevived() override;
+
+private:
+    void NameClips();
+};
+
+class DoneChaoFan : public kit::HeldPlate, public ChaoFanInterFace {
+    COMPONENT(DoneChaoFan, kit::HeldPlate)
+
+public:
+    engine::Ref<engine::Object> chaoFan, jiTui, qingCai, doneSmoke;
+    FIELDS(chaoFan, jiTui, qingCai, doneSmoke)
+
+    std::string GetSendFoodNotifyID() const override;
+    void Reset() override;
+    ChaoFanConfig GetConfig() const override;
+    bool IsWhole() const override { return HasFood(); }
+    bool HasFood() const override;
+
+    bool AddChaoFan();
+    bool AddJiTui();
+    bool AddQingCai();
+
+protected:
+    std::string_view RefillEvent() const override;
+
+private:
+    bool AddTopping(const engine::Ref<engine::Object>& topping);
+};
+
+class NeedChaoFan : public kit::NeedBase, public ChaoFanInterFace {
+    COMPONENT(NeedChaoFan, kit::NeedBase)
+
+public:
+    engine::Ref<engine::Object> jiTui, qingCai;
+    FIELDS(jiTui, qingCai)
+
+    void InitUI(const ChaoFanConfig& aConfig);
+    void InitUI(const gameplay::FoodOptions* options) override { InitUI(ChaoFanConfig::From(options)); }
+    ChaoFanConfig GetConfig() const override { return config; }
+    std::string GetSendFoodNotifyID() const override;
+    int GetFoodPrice() const override;
+    bool OnCheckIsCanExec(engine::Object& offered) override;
+    void DoReceive(engine::Object& food) override;
+
+private:
+    ChaoFanConfig config;
+};
+
+class SrcChaoFan : public kit::SrcBase {
+    COMPONENT(SrcChaoFan, kit::SrcBase)
+
+public:
+    bool CheckIsUnlock() const override { return IsDishOpen(int(gameplay::FoodType::ChaoFan)); }
+    void OnTap() override;
+};
+
+class SrcChaoFanJiTui : public kit::SrcBase {
+    COMPONENT(SrcChaoFanJiTui, kit::SrcBase)
+
+public:
+    bool CheckIsUnlock() const override { return IsFlagOn("jiTuiIsOpen"); }
+    void OnTap() override;
+};
+
+class SrcChaoFanCai : public kit::SrcBase {
+    COMPONENT(SrcChaoFanCai, kit::SrcBase)
+
+public:
+    bool CheckIsUnlock() const override { return IsFlagOn("qingCaiIsOpen"); }
+    void OnTap() override;
+};
+
+}  // namespace roujiamo

@@ -1,0 +1,100 @@
+#include "stores/RouJiaMo/stations/kao_chang.h"
+
+#include "stores/RouJiaMo/stations/items.h"
+
+#include "gameplay/bus/game_event.h"
+#include "gameplay/kit/cooker.h"
+#include "gameplay/kit/poses.h"
+#include "gameplay/running/game_logic.h"
+
+namespace roujiamo {
+namespace GameEvent = gameplay::GameEvent;
+using kit::SetShown;
+
+// ---- The machine ----
+
+void KaoChangMachine::OnCreate() {
+    int places = int(kSausageCount.Now());
+    for (int i = 0; i < places && i < int(itemRoots.size()); ++i) openItems.push_back(itemRoots[i]);
+    int grade = kit::Grade(kKaoChang);
+    makeAnimName = "kaochang" + std::to_string(grade == 2 || grade == 3 ? grade : 1);
+}
+
+void KaoChangMachine::StartMake() {
+    for (auto& look : openItems) kit::ShowPose(look, makeAnimName);
+    kit::ShowPose(skeletonAnim, "animation");
+}
+
+void KaoChangMachine::ResetState() {
+    for (auto& look : openItems) SetShown(look, false);
+    kit::ShowPose(skeletonAnim, "");
+}
+
+// ---- The station ----
+
+kit::BatchPlan MakeKaoChang::Describe() const {
+    return {.dish = gameplay::FoodType::KaoChang,
+            .places = kSausageCount,
+            .seconds = kSausageSeconds,
+            .working = "audio|zheng_working",
+            .effectAt = {-2, 66, 0}};
+}
+
+void MakeKaoChang::OnStart() {
+    BatchStation::OnStart();
+    engine::Ref<MakeKaoChang> self(this);
+    if (tapArea)
+        tapArea->tapCallBack = [self] {
+            if (self) self->TryStart();
+        };
+}
+
+engine::Routine MakeKaoChang::Making() {
+    kit::PlayOnce("audio|zheng_begin");
+    if (machine) machine->StartMake();
+    StartWorkingSound();
+    co_await engine::Wait(makeTime);
+
+    if (machine) machine->ResetState();
+    DoFill(false);
+    StopWorkingSound();
+    kit::PlayOnce("audio|zheng_done");
+}
+
+engine::Routine MakeKaoChang::MakingInstant() {
+    if (machine) machine->StartMake();
+    co_await engine::Wait(0.1);
+
+    if (machine) machine->ResetState();
+    DoFill(true);
+    kit::PlayOnce("audio|zheng_done");
+}
+
+void MakeKaoChang::DoFill(bool withEffect) {
+    std::vector<engine::Ref<engine::Object>> empty;
+    for (auto& place : itemRoots)
+        if (place && place->activeSelf() && place->childCount() == 0) empty.push_back(place);
+    Fill(withEffect);
+    auto* game = gameplay::GameLogic::current();
+    for (auto& place : empty) {
+        if (!game || !place || place->childCount() == 0) continue;
+        game->StationHook("OnKaoChangDone", *this, place->children().back().get());
+    }
+}
+
+void MakeKaoChang::Reset() {
+    BatchStation::Reset();
+    if (machine) machine->ResetState();
+}
+
+std::string DoneKaoChang::GetSendFoodNotifyID() const {
+    return std::string(GameEvent::Request_Send_Kao_Chang);
+}
+
+kit::OrderPlan NeedKaoChang::Describe() const {
+    return {.sendEvent = std::string(GameEvent::Request_Send_Kao_Chang),
+            .price = kSausagePrice,
+            .counter = "Make_Many_KaoChang"};
+}
+
+}  // namespace roujiamo

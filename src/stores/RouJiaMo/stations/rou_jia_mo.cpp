@@ -1,0 +1,232 @@
+#include "stores/RouJiaMo/stations/rou_jia_mo.h"
+
+#include "stores/RouJiaMo/stations/items.h"
+
+#include "gameplay/bus/game_event.h"
+#include "gameplay/kit/poses.h"
+#include "gameplay/kit/sound.h"
+#include "gameplay/running/game_logic.h"
+
+namespace roujiamo {
+namespace GameEvent = gameplay::GameEvent;
+using kit::SetShown;
+
+namespace {
+
+bool Shown(const engine::Ref<engine::Object>& object) { return object && object->activeSelf(); }
+
+void Hook(std::string_view hook, engine::Component& station, engine::Object* object = nullptr) {
+    if (auto* game = gameplay::GameLogic::current()) game->StationHook(hook, station, object);
+}
+
+}  // namespace
+
+// ---- The station ----
+
+kit::StationPlan MakeRouJiaMo::Describe() const {
+    return {.dish = gameplay::FoodType::RouJiaMo,
+            .slotsItem = kMoMoGuo,
+            .sourceEvent = std::string(GameEvent::Tap_Src_Mo_Mo)};
+}
+
+void MakeRouJiaMo::OnCreate() {
+    Station::OnCreate();
+    if (!isOpen()) {
+        object().SetActive(false);
+        return;
+    }
+    kit::OpenPlates(doneItemsRoot, kMoMoPan);
+}
+
+void MakeRouJiaMo::OnStart() {
+    Station::OnStart();
+    engine::Ref<MakeRouJiaMo> self(this);
+    AddHandler(GameEvent::Request_Out_Mo_Mo,
+               [self](const gameplay::EventPayload&) { return self && self->OnRequestOutMoMo(); });
+    AddHandler(GameEvent::Tap_Src_Rou_Xian, [self](const gameplay::EventPayload&) {
+        if (!self) return false;
+        for (DoneRouJiaMo* plate : self->Plates())
+            if (plate->AddRouXian()) return true;
+        return false;
+    });
+    AddHandler(GameEvent::Tap_Src_Dian_Cai,
+               [self](const gameplay::EventPayload&) { return self && self->AddDianCai(); });
+    kit::ListenForRefill(*this, GameEvent::Request_Fill_Rou_Jia_Mo_Pan);
+    // The board's fill goes to the stock as well; the station only tells the level.
+    AddHandler(GameEvent::Request_Fill_Src_Rou_Xian, [self](const gameplay::EventPayload&) {
+        if (self) Hook("OnDuoRouXianDone", *self);
+        return false;
+    });
+}
+
+bool MakeRouJiaMo::OnRequestOutMoMo() {
+    for (DoneRouJiaMo* plate : Plates()) {
+        if (!plate->AddMoMo()) continue;
+        StartRoutine(ChuGuoDone());
+        return true;
+    }
+    return false;
+}
+
+engine::Routine MakeRouJiaMo::ChuGuoDone() {
+    co_await engine::NextFrame();
+    Hook("OnMoMoChuGuoDone", *this);
+}
+
+bool MakeRouJiaMo::AddDianCai() {
+    // Filled buns take the garnish first, then bare ones.
+    for (DoneRouJiaMo* plate : Plates())
+        if (plate->HasFilling() && plate->AddDianCai()) return true;
+    for (DoneRouJiaMo* plate : Plates())
+        if (plate->AddDianCai()) return true;
+    return false;
+}
+
+void MakeRouJiaMo::OnAllFoodReceived() {
+    Station::OnAllFoodReceived();
+    for (DoneRouJiaMo* plate : Plates()) plate->Reset();
+}
+
+// ---- One griddle ----
+
+kit::Recipe MakeRouJiaMoItem::Describe() const {
+    return {.cookSeconds = kBunSeconds,
+            .burnSeconds = kBurnSeconds,
+            .sounds = {.begin = "audio|bbq_begin",
+                       .working = "audio|bbq_working",
+                       .done = "audio|bbq_done",
+                       .burnt = "audio|bbq_burnt"},
+            .doneHook = "OnMoMoKaoDone"};
+}
+
+engine::Routine MakeRouJiaMoItem::Making() {
+    speedScale = kGriddleSpeed.Now();
+    const float s = speedScale;
+    BeginMaking();
+    StartWorkingSound();
+    kit::ShowPose(skeletonAnim, fangAnimName);
+    SetShown(smokeMake, true);
+    co_await engine::Wait(0.6 / s);
+
+    kit::ShowPose(skeletonAnim, jianAnimName1);
+    co_await engine::Wait(cookTime * 0.5);
+
+    kit::ShowPose(skeletonAnim, fanAnimName);
+    co_await engine::Wait(1.267 / s);
+
+    kit::ShowPose(skeletonAnim, jianAnimName2);
+    co_await engine::Wait(cookTime * 0.5);
+
+    StopWorkingSound();
+    kit::PlayOnce(recipe.sounds.done);
+    kit::ShowPose(skeletonAnim, shuAnimName);
+    MakeDone();
+}
+
+engine::Routine MakeRouJiaMoItem::MakingInstant() {
+    ShowInstantEffect();
+    kit::ShowPose(skeletonAnim, shuAnimName);
+    kit::PlayOnce(recipe.sounds.done);
+    MakeDone();
+    co_return;
+}
+
+void MakeRouJiaMoItem::OnKaoHu() {
+    Cooker::OnKaoHu();
+    kit::ShowPose(skeletonAnim, huAnimName);
+}
+
+void MakeRouJiaMoItem::OnRevived() { kit::ShowPose(skeletonAnim, shuAnimName); }
+
+void MakeRouJiaMoItem::OnTapDone() {
+    if (ExecHandlers(GameEvent::Request_Out_Mo_Mo)) RestoreMake();
+}
+
+void MakeRouJiaMoItem::RestoreMake() {
+    Cooker::RestoreMake();
+    kit::ShowPose(skeletonAnim, "");
+}
+
+// ---- One plate ----
+
+std::string DoneRouJiaMo::GetSendFoodNotifyID() const {
+    return std::string(GameEvent::Request_Send_Rou_Jia_Mo);
+}
+
+std::string_view DoneRouJiaMo::RefillEvent() const { return GameEvent::Request_Fill_Rou_Jia_Mo_Pan; }
+
+void DoneRouJiaMo::Reset() {
+    HeldPlate::Reset();
+    for (auto* part : {&moMo, &moMoRouXian, &dianCai, &doneSmoke}) SetShown(*part, false);
+}
+
+RouJiaMoConfig DoneRouJiaMo::GetConfig() const { return {Shown(dianCai)}; }
+
+bool DoneRouJiaMo::IsWhole() const { return Shown(moMoRouXian); }
+
+bool DoneRouJiaMo::HasFood() const { return Shown(moMo) || Shown(moMoRouXian); }
+
+void DoneRouJiaMo::Landed() {
+    PlayNormalAddAnim();
+    kit::PlayOnce("audio|add_pei_liao");
+}
+
+bool DoneRouJiaMo::AddMoMo() {
+    if (HasFood()) return false;
+    SetShown(moMo, true);
+    SetShown(doneSmoke, true);
+    Landed();
+    return true;
+}
+
+bool DoneRouJiaMo::AddRouXian() {
+    if (!Shown(moMo)) return false;
+    SetShown(moMo, false);
+    SetShown(moMoRouXian, true);
+    Landed();
+    if (auto* station = object().GetInParent<MakeRouJiaMo>()) Hook("OnRouXianAddDone", *station, &object());
+    return true;
+}
+
+bool DoneRouJiaMo::AddDianCai() {
+    if (!HasFood() || Shown(dianCai)) return false;
+    SetShown(dianCai, true);
+    Landed();
+    return true;
+}
+
+// ---- The ordered bun ----
+
+void NeedRouJiaMo::InitUI(const RouJiaMoConfig& aConfig) {
+    config = aConfig.Copy();
+    SetShown(dianCai, config.haveDianCai);
+}
+
+std::string NeedRouJiaMo::GetSendFoodNotifyID() const {
+    return std::string(GameEvent::Request_Send_Rou_Jia_Mo);
+}
+
+int NeedRouJiaMo::GetFoodPrice() const {
+    float price = kBunPrice.Now();
+    if (config.haveDianCai) price += kGarnishPrice.Now();
+    return int(price);
+}
+
+bool NeedRouJiaMo::OnCheckIsCanExec(engine::Object& offered) {
+    auto* plate = offered.Get<DoneRouJiaMo>();
+    if (!plate || !plate->GetConfig().Compare(config)) return false;
+    return NeedBase::OnCheckIsCanExec(offered);
+}
+
+void NeedRouJiaMo::DoReceive(engine::Object& food) {
+    bool flying = !isInDestroy;
+    NeedBase::DoReceive(food);
+    if (flying) gameplay::GameLogic::Count("Make_Many_RouJiaMo");
+}
+
+// ---- Sources ----
+
+void SrcMoMo::OnTap() { ExecHandlers(GameEvent::Tap_Src_Mo_Mo); }
+void SrcMoMoDianCai::OnTap() { ExecHandlers(GameEvent::Tap_Src_Dian_Cai); }
+
+}  // namespace roujiamo

@@ -1,0 +1,127 @@
+#pragma once
+// Meat buns: a flat bun fries on both sides on a griddle, is lifted onto a
+// plate, takes chopped meat from the filling stock and maybe garnish, and a
+// filled bun is served by a tap to a customer who ordered the same garnish.
+// A bun left too long on the griddle burns.
+
+#include "stores/RouJiaMo/stations/rou_jia_mo_config.h"
+
+#include "gameplay/kit/cooker.h"
+#include "gameplay/kit/held_plate.h"
+#include "gameplay/kit/need_base.h"
+#include "gameplay/kit/src_base.h"
+#include "gameplay/kit/station.h"
+
+namespace roujiamo {
+
+class DoneRouJiaMo;
+
+class MakeRouJiaMo : public kit::Station {
+    COMPONENT(MakeRouJiaMo, kit::Station)
+
+public:
+    std::vector<engine::Ref<engine::Object>> makeItemsRoot;  // the griddles' holders
+    kit::PlateHolders doneItemsRoot;                         // the plates' holders
+    engine::Ref<engine::Object> srcMoMo, srcRouXian, srcDianCai;
+    engine::Ref<engine::Object> caiBanTapArea;  // the chopping board's tap area, for the first lesson
+    FIELDS(makeItemsRoot, doneItemsRoot, srcMoMo, srcRouXian, srcDianCai, caiBanTapArea)
+
+    kit::StationPlan Describe() const override;
+    std::vector<DoneRouJiaMo*> Plates() const { return kit::WaitingPlates<DoneRouJiaMo>(doneItemsRoot); }
+
+protected:
+    void OnCreate() override;
+    void OnStart() override;
+    void OnAllFoodReceived() override;
+    const std::vector<engine::Ref<engine::Object>>& Slots() const override { return makeItemsRoot; }
+
+private:
+    bool OnRequestOutMoMo();
+    bool AddDianCai();
+    engine::Routine ChuGuoDone();
+};
+
+// One griddle: the bun is put on, fried, turned over, fried again and done.
+class MakeRouJiaMoItem : public kit::Cooker {
+    COMPONENT(MakeRouJiaMoItem, kit::Cooker)
+
+public:
+    engine::Ref<engine::Object> skeletonAnim;  // the bun on the griddle, posed by its step
+    FIELDS(skeletonAnim)
+
+    float speedScale = 1;
+    std::string fangAnimName = "put", jianAnimName1 = "fry_1", fanAnimName = "turnover",
+                jianAnimName2 = "fry_2", shuAnimName = "done", huAnimName = "kaohu";
+
+    kit::Recipe Describe() const override;
+    void RestoreMake() override;
+
+protected:
+    engine::Routine Making() override;
+    engine::Routine MakingInstant() override;
+    void OnKaoHu() override;
+    void OnTapDone() override;
+    void OnRevived() override;
+};
+
+class DoneRouJiaMo : public kit::HeldPlate, public RouJiaMoInterFace {
+    COMPONENT(DoneRouJiaMo, kit::HeldPlate)
+
+public:
+    engine::Ref<engine::Object> moMo, moMoRouXian, dianCai, doneSmoke;
+    FIELDS(moMo, moMoRouXian, dianCai, doneSmoke)
+
+    std::string GetSendFoodNotifyID() const override;
+    void Reset() override;
+    RouJiaMoConfig GetConfig() const override;
+    // A bun is served only once it holds its filling.
+    bool IsWhole() const override;
+    bool HasFood() const override;
+    bool HasFilling() const { return IsWhole(); }
+
+    bool AddMoMo();
+    bool AddRouXian();
+    bool AddDianCai();
+
+protected:
+    std::string_view RefillEvent() const override;
+
+private:
+    void Landed();
+};
+
+class NeedRouJiaMo : public kit::NeedBase, public RouJiaMoInterFace {
+    COMPONENT(NeedRouJiaMo, kit::NeedBase)
+
+public:
+    engine::Ref<engine::Object> dianCai;
+    FIELDS(dianCai)
+
+    void InitUI(const RouJiaMoConfig& aConfig);
+    void InitUI(const gameplay::FoodOptions* options) override { InitUI(RouJiaMoConfig::From(options)); }
+    RouJiaMoConfig GetConfig() const override { return config; }
+    std::string GetSendFoodNotifyID() const override;
+    int GetFoodPrice() const override;
+    bool OnCheckIsCanExec(engine::Object& offered) override;
+    void DoReceive(engine::Object& food) override;
+
+private:
+    RouJiaMoConfig config;
+};
+
+class SrcMoMo : public kit::SrcBase {
+    COMPONENT(SrcMoMo, kit::SrcBase)
+
+public:
+    void OnTap() override;
+};
+
+class SrcMoMoDianCai : public kit::SrcBase {
+    COMPONENT(SrcMoMoDianCai, kit::SrcBase)
+
+public:
+    bool CheckIsUnlock() const override { return IsFlagOn("dianCaiIsOpen"); }
+    void OnTap() override;
+};
+
+}  // namespace roujiamo

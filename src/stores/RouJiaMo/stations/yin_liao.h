@@ -1,0 +1,58 @@
+#pragma once
+// Drinks: one to three machines fill cups by themselves, and a finished cup
+// waits in its machine until a tap serves it; the served machine fills again
+// at once. Drinks never burn and are never thrown away.
+
+#include "gameplay/kit/dispenser.h"
+#include "gameplay/kit/priced_need.h"
+
+namespace roujiamo {
+
+class MakeYinLiao : public kit::DispenserStation {
+    COMPONENT(MakeYinLiao, kit::DispenserStation)
+
+public:
+    std::vector<engine::Ref<engine::Object>> itemRoots;
+    FIELDS(itemRoots)
+
+    kit::StationPlan Describe() const override;
+
+protected:
+    const std::vector<engine::Ref<engine::Object>>& Slots() const override { return itemRoots; }
+    std::string_view RefillEvent() const override;
+};
+
+class MakeYinLiaoItem : public kit::Cooker {
+    COMPONENT(MakeYinLiaoItem, kit::Cooker)
+
+public:
+    engine::Ref<engine::Object> jiQiAnimation;  // the machine, posed while it pours
+    std::shared_ptr<const engine::Template> yinLiaoTemplate;
+    FIELDS(jiQiAnimation, yinLiaoTemplate)
+
+    kit::Recipe Describe() const override;
+    void RestoreMake() override;
+
+protected:
+    engine::Routine Making() override;
+    engine::Routine MakingInstant() override;
+};
+
+class DoneYinLiao : public kit::DispensedFood {
+    COMPONENT(DoneYinLiao, kit::DispensedFood)
+
+public:
+    std::string GetSendFoodNotifyID() const override;
+
+protected:
+    std::string_view RefillEvent() const override;
+};
+
+class NeedYinLiao : public kit::PricedNeed {
+    COMPONENT(NeedYinLiao, kit::PricedNeed)
+
+public:
+    kit::OrderPlan Describe() const override;
+};
+
+}  // namespace roujiamo

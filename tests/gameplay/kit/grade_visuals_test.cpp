@@ -1,0 +1,57 @@
+// Kitchen pieces placed by the grade of their upgrade item: a list too short
+// for the grade is reported and leaves the piece as its template made it.
+
+#include "gameplay/kit/grade_visuals.h"
+
+#include "support/expect_errors.h"
+
+#include "engine/scene/template.h"
+#include "engine/scene/transform.h"
+#include "engine/scene/world.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr gameplay::UpgradeItem kStove{9101};
+
+class GradeVisuals : public ::testing::Test {
+protected:
+    GradeVisuals() {
+        kit::RegisterUpgradeItems({{"Test_Stove", kStove}});
+        kit::InstallGradeReader([this](gameplay::UpgradeItem item) { return item == kStove ? grade : 1; });
+    }
+    ~GradeVisuals() override { kit::InstallGradeReader({}); }
+
+    // A piece at (5, 5) that moves to one of `positions` by the stove's grade.
+    glm::vec3 Placed(const char* positions) {
+        std::string yaml =
+            std::string(R"({"name": "piece", "at": [5, 5], "KeShengJiPos": {"typeStr": "Test_Stove", )") +
+            R"("positons": )" + positions + "}}";
+        engine::Object& piece =
+            world.Instantiate(*engine::Template::FromJson("piece", engine::Json::parse(yaml), "piece.yaml"));
+        return piece.transform().localPosition();
+    }
+
+    engine::World world;
+    int grade = 1;
+};
+
+TEST_F(GradeVisuals, EachGradeTakesItsEntryAndAMissingOneChangesNothing) {
+    struct Case {
+        int grade;
+        glm::vec3 at;
+        size_t errors;
+    } cases[] = {
+        {1, {10, 0, 0}, 0}, {2, {20, 0, 0}, 0}, {3, {5, 5, 0}, 1},  // two entries for three grades
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.grade);
+        grade = c.grade;
+        test::ExpectErrors errors;
+        EXPECT_EQ(Placed("[[10, 0, 0], [20, 0, 0]]"), c.at);
+        EXPECT_EQ(errors.messages.size(), c.errors);
+    }
+}
+
+}  // namespace

@@ -1,0 +1,92 @@
+// The stall's levels as the factory builds them from the table: order items
+// with their option digits, where the passes lead and what they open, and
+// the endless level's drawn orders and quickening pace.
+
+#include "stores/RouJiaMo/rou_jia_mo_kitchen.h"
+
+#include "stores/RouJiaMo/stations/rou_jia_mo_config.h"
+
+#include "gameplay/level/level_factory.h"
+
+#include <map>
+
+namespace {
+
+using gameplay::FoodType;
+using gameplay::LevelNumber;
+
+class RouJiaMoLevels : public test::RouJiaMoKitchen {
+protected:
+    std::unique_ptr<gameplay::GameLevel> Level(int number) {
+        return gameplay::LevelFactory::CreateLevelConfig(LevelNumber{number});
+    }
+};
+
+TEST_F(RouJiaMoLevels, OrderItemsReadChickenLegBeforeGreens) {
+    auto level = Level(330);
+    struct Case {
+        const char* item;
+        FoodType type;
+        bool hasOptions;
+        roujiamo::RouJiaMoConfig bun;
+        roujiamo::ChaoFanConfig rice;  // greens, then chicken leg
+    };
+    for (const Case& c :
+         {Case{"31*0", FoodType::RouJiaMo, true, {false}, {}},
+          Case{"31*1", FoodType::RouJiaMo, true, {true}, {}},
+          Case{"31*7", FoodType::RouJiaMo, true, {true}, {}},
+          Case{"33*00", FoodType::ChaoFan, true, {}, {false, false}},
+          Case{"33*10", FoodType::ChaoFan, true, {}, {false, true}},
+          Case{"33*01", FoodType::ChaoFan, true, {}, {true, false}},
+          Case{"32", FoodType::YinLiao, false, {}, {}}, Case{"34", FoodType::KaoChang, false, {}, {}}}) {
+        SCOPED_TRACE(c.item);
+        gameplay::FoodConfig food = level->ParseFoodConfig(c.item);
+        EXPECT_EQ(food.type, c.type);
+        ASSERT_EQ(food.config != nullptr, c.hasOptions);
+        if (c.type == FoodType::RouJiaMo) EXPECT_EQ(roujiamo::RouJiaMoConfig::From(food.config.get()), c.bun);
+        if (c.type == FoodType::ChaoFan) EXPECT_EQ(roujiamo::ChaoFanConfig::From(food.config.get()), c.rice);
+    }
+}
+
+TEST_F(RouJiaMoLevels, PassesLeadOnToTheCakeShopAndTheEndlessLevelLeadsNowhere) {
+    EXPECT_EQ(Level(335)->nextLevelIndex, LevelNumber{336});
+    EXPECT_EQ(Level(336)->nextLevelIndex, LevelNumber{401});
+    EXPECT_EQ(Level(337)->nextLevelIndex, gameplay::kNoLevel);
+    EXPECT_EQ(Level(301)->GetNormalCustomerOrders().size(), 2u);
+    EXPECT_EQ(Level(336)->GetNormalCustomerOrders().size(), 20u);
+    EXPECT_EQ(Level(336)->timeLimit, 55);
+}
+
+TEST_F(RouJiaMoLevels, TheEndlessLevelDrawsEveryDishThreeTimesInFourOrdersAndQuickens) {
+    auto level = Level(337);
+    std::map<FoodType, int> drawn;
+    std::vector<float> patience, perDish;
+    for (int customer = 0; customer < 64; ++customer) {
+        auto order = level->GetNormalCustomerOrder(customer);
+        ASSERT_EQ(order.size(), 3u);
+        if (customer < 4)
+            for (auto& food : order) ++drawn[food.type];
+        for (auto& food : order)
+            EXPECT_EQ(food.config != nullptr,
+                      food.type == FoodType::RouJiaMo || food.type == FoodType::ChaoFan);
+        patience.push_back(level->customerTimerTotal);
+        perDish.push_back(level->endlessFoodAddTime);
+    }
+    EXPECT_EQ(drawn, (std::map<FoodType, int>{{FoodType::RouJiaMo, 3},
+                                              {FoodType::YinLiao, 3},
+                                              {FoodType::ChaoFan, 3},
+                                              {FoodType::KaoChang, 3}}));
+    EXPECT_FLOAT_EQ(patience[0], 19.5f);
+    EXPECT_FLOAT_EQ(patience[19], 10);
+    EXPECT_FLOAT_EQ(patience[22], 10);
+    EXPECT_FLOAT_EQ(patience[23], 8);
+    EXPECT_FLOAT_EQ(patience[55], 2);
+    EXPECT_FLOAT_EQ(patience[63], 2);
+    EXPECT_FLOAT_EQ(perDish[18], 1);
+    EXPECT_FLOAT_EQ(perDish[19], 0.9f);
+    EXPECT_FLOAT_EQ(perDish[63], 0.4f);
+    EXPECT_EQ(level->endlessTargetCount, 60);
+    EXPECT_FLOAT_EQ(level->endlessInitTime, 15);
+}
+
+}  // namespace
