@@ -32,6 +32,8 @@
 #include "shell/screens/gd_privacy_panel.h"
 #include "shell/screens/login_panel.h"
 #include "shell/screens/setting_login_panel.h"
+#include "story/book/story_book_panel.h"
+#include "story/book/story_dui_hua_list.h"
 #include "story/opening/launch_story.h"
 
 #include "engine/ui/canvas.h"
@@ -277,6 +279,8 @@ bool Player::AnswerPopUps() {
     if (Shown<meta::map::UnlockStoreAnimPanel>(world)) return false;  // it plays and goes on by itself
     if (auto* tip = Shown<meta::map::HiddenStoreTipsPanel>(world)) return Press(tip->closeBtn);
     if (auto* tip = Shown<meta::PropTipsPanel>(world)) return Press(tip->closeBtn);
+    // The story book's tutorial opens it; the player has a look and closes it.
+    if (auto* book = Shown<story::StoryBookPanel>(world)) return PressAny({book->closeBtn, book->backBtn});
     // The shop sells for diamonds and money, which the player does not spend.
     if (auto* shop = Shown<meta::ShopPanel>(world)) return Press(shop->closeBtn);
     return false;
