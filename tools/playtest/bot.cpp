@@ -1,6 +1,6 @@
 #include "bot.h"
 
-#include "shown.h"
+#include "screens.h"
 #include "tappable.h"
 
 #include "gameplay/conditions/no_condition_hint.h"
@@ -30,8 +30,6 @@
 namespace playtest {
 namespace {
 
-constexpr int kThinkFrames = 3;    // the bot looks at the game 20 times a second
-constexpr int kLongestStart = 30;  // seconds for a screen or a kitchen to load
 constexpr double kStepGuard = gameplay::EventPermeate::kTouchGuard + 0.05;
 
 // Where a visitor's talk takes its tap, while one is on show: the picture
@@ -42,35 +40,6 @@ engine::Object* TalkTapArea(engine::World& world) {
     if (auto* picture = Shown<story::NpcCgDuiHua>(world); picture && picture->tapArea)
         return picture->tapArea.get();
     if (auto* talk = Shown<story::NpcDuiHua>(world); talk && talk->isStarted) return &talk->object();
-    return nullptr;
-}
-
-// Runs the game until a T shows, for at most the time a screen takes to load.
-template <class T>
-T* RunUntilShown(Session& session) {
-    for (int frame = 0; frame < kLongestStart * Session::kFramesPerSecond; frame += kThinkFrames) {
-        if (auto* shown = Shown<T>(session.world())) return shown;
-        session.Frames(kThinkFrames);
-    }
-    return Shown<T>(session.world());
-}
-
-// Runs the game on to the map as a first launch asks a player: consent, then
-// play as a guest.
-meta::map::MainPanel* ReachMap(Session& session, Finger& finger) {
-    engine::World& world = session.world();
-    auto press = [&finger](const engine::Ref<engine::Button>& button) {
-        return button && finger.Press(button->object());
-    };
-    for (int frame = 0; frame < kLongestStart * Session::kFramesPerSecond; frame += kThinkFrames) {
-        if (auto* map = Shown<meta::map::MainPanel>(world)) return map;
-        if (auto* consent = Shown<shell::GdPrivacyPanel>(world)) {
-            if (press(consent->comfirmBtn)) continue;
-        } else if (auto* login = Shown<shell::LoginPanel>(world)) {
-            if (press(login->startBtn)) continue;
-        }
-        session.Frames(kThinkFrames);
-    }
     return nullptr;
 }
 
@@ -118,6 +87,23 @@ bool TutorialSteps::Press(Session& session, Finger& finger, gameplay::Guide& gui
     if (finger.Press(*step.target, twice, true)) return true;
     // A step that takes any touch ends on one anywhere on its overlay.
     return !step.isForceGuide && finger.Press(guide.object());
+}
+
+meta::map::MainPanel* ReachMap(Session& session, Finger& finger) {
+    engine::World& world = session.world();
+    auto press = [&finger](const engine::Ref<engine::Button>& button) {
+        return button && finger.Press(button->object());
+    };
+    for (int frame = 0; frame < kLongestStart * Session::kFramesPerSecond; frame += kThinkFrames) {
+        if (auto* map = Shown<meta::map::MainPanel>(world)) return map;
+        if (auto* consent = Shown<shell::GdPrivacyPanel>(world)) {
+            if (press(consent->comfirmBtn)) continue;
+        } else if (auto* login = Shown<shell::LoginPanel>(world)) {
+            if (press(login->startBtn)) continue;
+        }
+        session.Frames(kThinkFrames);
+    }
+    return nullptr;
 }
 
 void Finger::WaitForRoom(int gapFrames) {

@@ -7,6 +7,7 @@
 // than one and a half plays a level.
 
 #include "child_process.h"
+#include "children.h"
 #include "command.h"
 #include "player.h"
 #include "session.h"

@@ -1,9 +1,5 @@
 #include "child_process.h"
 
-#include "session.h"
-
-#include <fmt/format.h>
-
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -44,13 +40,6 @@ std::string FinishChild(Child child, bool& succeeded) {
     waitpid(child.pid, &status, 0);
     succeeded = WIFEXITED(status) && WEXITSTATUS(status) == 0;
     return text;
-}
-
-std::vector<std::string> CommonArguments(const CommonOptions& common) {
-    std::vector<std::string> args{"--seed", std::to_string(common.seed), "--language", common.language};
-    if (common.size)
-        args.insert(args.end(), {"--size", fmt::format("{}x{}", common.size->x, common.size->y)});
-    return args;
 }
 
 }  // namespace playtest

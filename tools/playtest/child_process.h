@@ -1,7 +1,7 @@
 #pragma once
-// Runs this tool again in a child process with other arguments and collects
-// what it prints: the levels command plays levels side by side this way, and
-// the campaign starts the game afresh in the same data folder.
+// Runs this tool again in a child process with other arguments, on whatever
+// data folder they name, and hands over what it prints as it prints it: the
+// campaign starts the game afresh in its one data folder this way.
 
 #include <sys/types.h>
 
@@ -23,10 +23,5 @@ std::optional<Child> SpawnTool(const std::vector<std::string>& arguments);
 // Reads the child's output to its end and waits for it; `succeeded` tells
 // whether it exited with 0.
 std::string FinishChild(Child child, bool& succeeded);
-
-// The options common to every command, as a child needs them to run the
-// same game: seed, language and screen size.
-struct CommonOptions;
-std::vector<std::string> CommonArguments(const CommonOptions& common);
 
 }  // namespace playtest

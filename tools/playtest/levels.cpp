@@ -4,7 +4,7 @@
 // processes of this tool, each on a fresh data folder, and print in order.
 
 #include "bot.h"
-#include "child_process.h"
+#include "children.h"
 #include "command.h"
 #include "session.h"
 
@@ -22,8 +22,6 @@
 
 #include <chrono>
 #include <cmath>
-#include <cstdio>
-#include <deque>
 #include <map>
 #include <optional>
 #include <stdexcept>
@@ -150,35 +148,11 @@ private:
         return args;
     }
 
-    // Runs each level in a child, at most `jobs_` at once, and prints their lines in level order.
+    // Each level in a child, at most `jobs_` at once, printed in level order.
     void RunInChildren(Session& session, const std::vector<int>& levels) {
-        std::deque<std::pair<int, Child>> running;
-        auto finish = [&session](int level, Child child) {
-            bool succeeded = false;
-            std::string text = FinishChild(child, succeeded);
-            if (!text.empty() && text.back() == '\n') text.pop_back();
-            if (text.empty()) {
-                session.Print({{"level", level}, {"error", "the level's process printed nothing"}});
-            } else {
-                std::fputs((text + "\n").c_str(), stdout);
-                std::fflush(stdout);
-            }
-            if (!succeeded) session.Fail();
-        };
-        for (int level : levels) {
-            if (running.size() >= size_t(jobs_)) {
-                finish(running.front().first, running.front().second);
-                running.pop_front();
-            }
-            auto child = SpawnTool(ChildArguments(session, level));
-            if (!child) {
-                session.Print({{"level", level}, {"error", "cannot start a process for the level"}});
-                session.Fail();
-                continue;
-            }
-            running.emplace_back(level, *child);
-        }
-        for (auto& [level, child] : running) finish(level, child);
+        std::vector<ChildRun> runs;
+        for (int level : levels) runs.push_back({ChildArguments(session, level), {{"level", level}}});
+        playtest::RunInChildren(session, runs, jobs_);
     }
 
     std::string store_;

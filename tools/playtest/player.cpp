@@ -1,6 +1,6 @@
 #include "player.h"
 
-#include "shown.h"
+#include "screens.h"
 #include "tappable.h"
 
 #include "gameplay/level/stores.h"
@@ -50,7 +50,6 @@ using gameplay::LevelNumber;
 using gameplay::StoreNumber;
 using shell::UserDataMgr;
 
-constexpr int kThinkFrames = 3;
 constexpr int kMaxDrags = 8;
 constexpr double kSettleSeconds = 1;   // longer than a tutorial step's delay
 constexpr int kMostMenuPresses = 300;  // between two plays, far more than any way to a level takes
