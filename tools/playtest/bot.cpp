@@ -60,6 +60,26 @@ void LeaveResult(Session& session, Finger& finger, const engine::Ref<gameplay::G
 
 }  // namespace
 
+gameplay::Guide* ShownGuide(engine::World& world) {
+    return Shown<gameplay::Guide>(
+        world, [](const gameplay::Guide& guide) { return guide.guideData() && guide.guideData()->target; });
+}
+
+bool TutorialSteps::Press(Session& session, Finger& finger, gameplay::Guide& guide) {
+    engine::World& world = session.world();
+    const auto& step = *guide.guideData();
+    if (&step != seen_) {
+        seen_ = &step;
+        shownAt_ = world.clock().realTime;
+    }
+    // The overlay lets nothing through for a moment after a step starts.
+    if (world.clock().realTime - shownAt_ < kStepGuard) return false;
+    bool twice = step.eventType == gameplay::GuideEventType::DoubleTap;
+    if (finger.Press(*step.target, twice, true)) return true;
+    // A step that takes any touch ends on one anywhere on its overlay.
+    return !step.isForceGuide && finger.Press(guide.object());
+}
+
 meta::map::MainPanel* ReachMap(Session& session, Finger& finger) {
     engine::World& world = session.world();
     auto press = [&finger](const engine::Ref<engine::Button>& button) {
@@ -80,11 +100,6 @@ meta::map::MainPanel* ReachMap(Session& session, Finger& finger) {
         session.Frames(kThinkFrames);
     }
     return nullptr;
-}
-
-gameplay::Guide* ShownGuide(engine::World& world) {
-    return Shown<gameplay::Guide>(
-        world, [](const gameplay::Guide& guide) { return guide.guideData() && guide.guideData()->target; });
 }
 
 engine::Object* TalkTapArea(engine::World& world) {
@@ -129,16 +144,23 @@ bool Finger::Press(engine::Object& target, bool twice, bool anywhere) {
 }
 
 void StartFromPanel(Session& session, Finger& finger, int level, std::optional<gameplay::PropType> prop) {
+    auto* map = ReachMap(session, finger);
+    if (!map) throw std::runtime_error(fmt::format("level {}: the map did not come up", level));
+    map->ShowLevelDetailPanle(level);
+    if (!RunUntilShown<meta::levels::LevelDetailPanel>(session) &&
+        !Shown<meta::levels::EndlessLevelDetailPanel>(session.world()))
+        throw std::runtime_error(fmt::format("level {}: its start panel did not open", level));
+    PressStart(session, finger, level, prop);
+}
+
+void PressStart(Session& session, Finger& finger, int level, std::optional<gameplay::PropType> prop) {
     engine::World& world = session.world();
     auto fail = [level](std::string_view why) {
         throw std::runtime_error(fmt::format("level {}: {}", level, why));
     };
-    auto* map = ReachMap(session, finger);
-    if (!map) fail("the map did not come up");
-    map->ShowLevelDetailPanle(level);
-    auto* panel = RunUntilShown<meta::levels::LevelDetailPanel>(session);
+    auto* panel = Shown<meta::levels::LevelDetailPanel>(world);
     auto* endless = panel ? nullptr : Shown<meta::levels::EndlessLevelDetailPanel>(world);
-    if (!panel && !endless) fail("its start panel did not open");
+    if (!panel && !endless) fail("no start panel is open");
 
     if (prop) {
         using gameplay::PropType;
@@ -189,8 +211,7 @@ PlayResult PlayLevel(Session& session, Finger& finger, Recipe& recipe, double ma
     engine::World& world = session.world();
     int pressesBefore = finger.presses();
     double start = world.clock().time;
-    const gameplay::GuideData* seenStep = nullptr;
-    double stepShownAt = 0;
+    TutorialSteps tutorial;
 
     // Real time bounds the play: a paused level's game time stands still.
     double realStart = world.clock().realTime;
@@ -209,18 +230,7 @@ PlayResult PlayLevel(Session& session, Finger& finger, Recipe& recipe, double ma
         } else if (auto* show = Shown<gameplay::EndlessRewardAnimPanel>(world)) {
             if (show->closeBtn && finger.Press(show->closeBtn->object())) continue;
         } else if (gameplay::Guide* guide = ShownGuide(world)) {
-            const auto& step = *guide->guideData();
-            if (&step != seenStep) {
-                seenStep = &step;
-                stepShownAt = world.clock().realTime;
-            }
-            // The overlay lets nothing through for a moment after a step starts.
-            if (world.clock().realTime - stepShownAt >= kStepGuard) {
-                bool twice = step.eventType == gameplay::GuideEventType::DoubleTap;
-                if (finger.Press(*step.target, twice, true)) continue;
-                // A step that takes any touch ends on one anywhere on its overlay.
-                if (!step.isForceGuide && finger.Press(guide->object())) continue;
-            }
+            if (tutorial.Press(session, finger, *guide)) continue;
         } else if (engine::Object* talk = TalkTapArea(world)) {
             if (finger.Press(*talk)) continue;
         } else if (!running->isGameEnded) {

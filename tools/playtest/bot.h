@@ -12,6 +12,11 @@
 
 #include <optional>
 
+namespace gameplay {
+class Guide;
+struct GuideData;
+}  // namespace gameplay
+
 namespace playtest {
 
 // Presses at a finger's pace: a press waits, stepping the game, until it
@@ -37,6 +42,18 @@ private:
     int presses_ = 0;
 };
 
+// Follows a tutorial step by step: presses what the step on show points at,
+// once its overlay lets touches through.
+class TutorialSteps {
+public:
+    // True when it pressed.
+    bool Press(Session& session, Finger& finger, gameplay::Guide& guide);
+
+private:
+    const gameplay::GuideData* seen_ = nullptr;
+    double shownAt_ = 0;
+};
+
 struct PlayResult {
     int level = 0;
     bool endless = false;
@@ -54,6 +71,8 @@ enum class AtResult { Stay, Leave };
 // and presses start; then waits for the kitchen. Throws std::runtime_error,
 // naming the level, when it gets nowhere.
 void StartFromPanel(Session& session, Finger& finger, int level, std::optional<gameplay::PropType> prop);
+// The same from the level's start panel, open on screen.
+void PressStart(Session& session, Finger& finger, int level, std::optional<gameplay::PropType> prop);
 
 // Plays the level that is on screen until its result shows and, with Leave,
 // closes the result back to the map; for at most `maxRealSeconds` of the

@@ -14,6 +14,8 @@
 #include <fmt/format.h>
 
 #include <chrono>
+#include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 
@@ -63,8 +65,9 @@ Session::Session(CommonOptions options)
     engine::Input().screenSize = options_.size.value_or(glm::ivec2(1334, 750));
     world_.random().Seed(options_.seed);
     // The calendar moves with game time from the moment the run began.
-    double start = std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
-    world_.clock().wallClock = [this, start] { return start + world_.clock().realTime; };
+    wallClockStart_ =
+        std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
+    world_.clock().wallClock = [this] { return wallClockStart_ + world_.clock().realTime; };
 }
 
 Session::~Session() {
@@ -87,7 +90,10 @@ bool Session::Launch() {
                                          prefs().openError());
         framework::SetPreferences(&prefs());
         framework::SetAppFolders({options_.dataDir, options_.dataDir / "cache"});
-        backend_.emplace(platform::backend::ConnectBackend(options_.settingsFile, options_.dataDir));
+        // The local backend's time is the run's calendar, so that moving it on moves the game's clock.
+        backend_.emplace(platform::backend::ConnectBackend(options_.settingsFile, options_.dataDir, [this] {
+            return std::int64_t(std::floor(world_.clock().WallNow()));
+        }));
         pollBackend_ = world_.inputPhase.Connect([this] { backend_->web->Poll(); });
         bundles_.emplace(world_,
                          platform::BundleFolder(platform::ShareFolder(platform::ProcessEnvironment())));

@@ -72,6 +72,14 @@ public:
     // Whether Launch started the game.
     bool running() const { return game_ != nullptr; }
 
+    // Sets the calendar as it reads now, in seconds since 1970; it moves on with game time.
+    void SetWallClock(double secondsSince1970) {
+        wallClockStart_ = secondsSince1970 - world_.clock().realTime;
+    }
+
+    // Lets a child process run the game on the data folder; this session launches nothing afterwards.
+    void ReleaseDataFolder() { dataFolder_.reset(); }
+
     void Frames(int count);
     // Called after each frame the session steps, with the milliseconds the step took.
     std::function<void(double milliseconds)> afterFrame;
@@ -102,6 +110,7 @@ public:
 private:
     CommonOptions options_;
     bool temporaryData_ = false;
+    double wallClockStart_ = 0;
     std::optional<platform::DataFolder> dataFolder_;
     engine::World world_;
     engine::PointerSystem pointers_{world_};

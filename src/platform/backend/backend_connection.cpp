@@ -6,14 +6,14 @@
 namespace platform::backend {
 
 BackendConnection ConnectBackend(const std::filesystem::path& settingsFile,
-                                 const std::filesystem::path& dataFolder) {
+                                 const std::filesystem::path& dataFolder, LocalBackend::Clock now) {
     if (auto settings = ReadBackendSettings(settingsFile)) {
         return {.local = nullptr,
                 .web = std::make_unique<web::CurlWebClient>(),
                 .endpoints = std::move(settings->endpoints),
                 .phrases = std::move(settings->phrases)};
     }
-    auto local = LocalBackend::Open(dataFolder);
+    auto local = LocalBackend::Open(dataFolder, std::move(now));
     auto* backend = local.get();
     PhraseTable phrases = local->phrases();
     return {.local = std::move(local),

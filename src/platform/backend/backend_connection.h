@@ -20,8 +20,9 @@ struct BackendConnection {
 };
 
 // Throws StartupError naming the settings file and line, or the local
-// backend's file, at fault.
+// backend's file, at fault. The local backend tells the time by `now`.
 BackendConnection ConnectBackend(const std::filesystem::path& settingsFile,
-                                 const std::filesystem::path& dataFolder);
+                                 const std::filesystem::path& dataFolder,
+                                 LocalBackend::Clock now = LocalBackend::DeviceClock());
 
 }  // namespace platform::backend

@@ -9,7 +9,13 @@
 #include "meta/upgrades/upgrade_panel.h"
 #include "meta/upgrades/upgrade_purchase.h"
 
+#include "meta/levels/level_detail_panel.h"
+#include "meta/map/map_tables.h"
+#include "meta/upgrades/upgrade_table.h"
+
 #include "shell/data/upgrade_items.h"
+
+#include "gameplay/level/stores.h"
 
 namespace {
 
@@ -211,6 +217,50 @@ TEST_F(UpgradeScreens, Pictures) {
     Settle(1);
     DrawFrame();
     Keep("upgrade_panel_grade3");
+}
+
+// The start panel opens the upgrade pop-up of the chosen stall. Every stall
+// with a kitchen has one, with a card per item of its table, each card inside
+// the frame and clear of the others; the noodle stall's is kept for a look.
+TEST_F(UpgradeScreens, EveryStallWithAKitchenHasItsPopUpWithEveryCardInside) {
+    auto box = [](const engine::Object& object) {
+        auto corners = object.rect()->WorldCorners();
+        return glm::vec4(corners[0].x, corners[0].y, corners[2].x, corners[2].y);  // left, bottom, right, top
+    };
+    int stalls = 0;
+    for (const auto& store : gameplay::AllStores()) {
+        if (!meta::map::HasKitchen(store.number)) continue;
+        SCOPED_TRACE(store.key);
+        ++stalls;
+        data.curChooseGameType = store.number;
+        std::string bundle, name;
+        ASSERT_TRUE(meta::levels::LevelDetailPanel::GetUpgradeResStr(bundle, name));
+        UpgradePanel& panel = Open<UpgradePanel>(bundle, name);
+        auto table =
+            library.Load<meta::upgrades::UpgradeTable>("stores/" + std::string(store.key) + "/upgrades");
+        ASSERT_TRUE(table);
+        EXPECT_EQ(panel.gameType, store.number);
+        ASSERT_EQ(panel.items.size(), table->items.size());
+        Settle(1);
+        glm::vec4 frame = box(panel.object());
+        for (size_t i = 0; i < panel.items.size(); ++i) {
+            glm::vec4 card = box(panel.items[i]->object());
+            EXPECT_TRUE(card.x >= frame.x && card.y >= frame.y && card.z <= frame.z && card.w <= frame.w)
+                << panel.items[i]->typeStr << " reaches out of the frame";
+            for (size_t j = 0; j < i; ++j) {
+                glm::vec4 other = box(panel.items[j]->object());
+                bool apart = card.z <= other.x || other.z <= card.x || card.w <= other.y || other.w <= card.y;
+                EXPECT_TRUE(apart) << panel.items[i]->typeStr << " overlaps " << panel.items[j]->typeStr;
+            }
+        }
+        if (store.key == "MiXian") {
+            DrawFrame();
+            Keep("upgrade_panel_mi_xian");
+        }
+        Tap(panel.closeBtn);
+        Settle(1);
+    }
+    EXPECT_GE(stalls, 2);
 }
 
 // The bun shop's panel: every one of its fourteen items has a card, each

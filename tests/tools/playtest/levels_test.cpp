@@ -1,5 +1,6 @@
-// playtest levels and the drive tool's bot over the build's own bundles: the
-// bot plays a level to its result by touch, at a finger's pace.
+// playtest levels, the drive tool's bot and the campaign over the build's own
+// bundles: the bot plays a level to its result by touch, at a finger's pace,
+// and a new player gets from the first launch into the levels by touch alone.
 
 #include "support/temporary_folder.h"
 
@@ -8,9 +9,11 @@
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -112,6 +115,52 @@ TEST(PlaytestLevels, PastTheGuestsLastLevelTheBotLogsInWhereTheGuestButtonHasGon
     EXPECT_FALSE(run.lines[0].contains("error"));
     EXPECT_EQ(run.lines[0]["passed"], true);
     EXPECT_EQ(run.exitCode, 0);
+}
+
+// Consent, the opening story, naming, the first-game guide and the griddle
+// upgrade of level 103, with the game started afresh after every two plays.
+TEST(PlaytestCampaign, ANewPlayerGetsThroughTheFirstLevelsByTouchAcrossRelaunches) {
+    Played run = Playtest("campaign --until 103 --plays-per-sitting 2");
+    ASSERT_FALSE(run.lines.empty());
+    SCOPED_TRACE(run.lines.back().dump());
+    EXPECT_EQ(run.exitCode, 0);
+    ASSERT_EQ(run.lines.size(), 4u);
+    int coins = 0;
+    for (int i = 0; i < 3; ++i) {
+        const Json& play = run.lines[size_t(i)];
+        EXPECT_EQ(play["level"], 101 + i) << play;
+        EXPECT_GE(play["stars"].get<int>(), 1) << play;
+        coins = play["coins"].get<int>();
+    }
+    EXPECT_GT(coins, 0);
+    EXPECT_EQ(run.lines[3]["reached"], 103);
+    EXPECT_EQ(run.lines[3]["plays"], 3);
+}
+
+// A guest who has come as far as the second store finds no guest button at
+// the next launch: the player logs in and plays on.
+TEST(PlaytestCampaign, LogsInWhenTheGuestButtonHasGone) {
+    auto data = std::filesystem::temp_directory_path() / ("campaign-login-" + std::to_string(getpid()));
+    std::filesystem::remove_all(data);
+    std::string dir = "--data-dir '" + data.string() + "' ";
+    ASSERT_EQ(Playtest(dir + "drive", "pref Level_State_208 0\n").exitCode, 0);
+    Played run = Playtest(dir + "campaign --until 101");
+    Played after = Playtest(dir + "drive", "pref User_Login_ID\n");
+    std::filesystem::remove_all(data);
+    ASSERT_FALSE(run.lines.empty());
+    SCOPED_TRACE(run.lines.back().dump());
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.lines.back()["reached"], 101);
+    ASSERT_EQ(after.lines.size(), 1u);
+    const Json& id = after.lines[0]["value"];
+    EXPECT_TRUE(id.is_string() && !id.get<std::string>().empty()) << after.lines[0];
+}
+
+TEST(PlaytestCampaign, RefusesAWayWithoutLevels) {
+    Played run = Playtest("campaign --until 99");
+    EXPECT_EQ(run.exitCode, 1);
+    ASSERT_EQ(run.lines.size(), 1u);
+    EXPECT_NE(run.lines[0]["error"].get<std::string>().find("99"), std::string::npos) << run.lines[0];
 }
 
 }  // namespace

@@ -1,0 +1,439 @@
+#include "player.h"
+
+#include "screens.h"
+#include "tappable.h"
+
+#include "gameplay/level/stores.h"
+#include "gameplay/running/game_logic.h"
+#include "meta/economy/achievement_panel.h"
+#include "meta/economy/daily_reward_panel.h"
+#include "meta/economy/energy_panel.h"
+#include "meta/economy/get_reward_panel.h"
+#include "meta/economy/task_panel.h"
+#include "meta/levels/endless_level_detail_panel.h"
+#include "meta/levels/endless_level_hint_panel.h"
+#include "meta/levels/level_detail_panel.h"
+#include "meta/levels/level_list_panel.h"
+#include "meta/map/main_panel.h"
+#include "meta/map/map_store_btn.h"
+#include "meta/map/map_tables.h"
+#include "meta/map/set_name_panel.h"
+#include "meta/map/unlock_store_panel.h"
+#include "meta/rewards/da_zhuan_pan.h"
+#include "meta/rewards/smbx_panel.h"
+#include "meta/shop/prop_tips_panel.h"
+#include "meta/shop/shop_panel.h"
+#include "meta/upgrades/upgrade_confirm_panel.h"
+#include "meta/upgrades/upgrade_item.h"
+#include "meta/upgrades/upgrade_panel.h"
+#include "shell/data/user_data_mgr.h"
+#include "shell/progress/achievement_mgr.h"
+#include "shell/progress/task_mgr.h"
+#include "shell/screens/gd_privacy_panel.h"
+#include "shell/screens/login_panel.h"
+#include "shell/screens/setting_login_panel.h"
+#include "story/book/story_book_panel.h"
+#include "story/book/story_dui_hua_list.h"
+#include "story/opening/launch_story.h"
+
+#include "engine/ui/canvas.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace playtest {
+namespace {
+
+using gameplay::LevelNumber;
+using gameplay::StoreNumber;
+using shell::UserDataMgr;
+
+constexpr int kMaxDrags = 8;
+constexpr double kSettleSeconds = 1;   // longer than a tutorial step's delay
+constexpr int kMostMenuPresses = 300;  // between two plays, far more than any way to a level takes
+constexpr int kPopUpFrames = 2 * Session::kFramesPerSecond;  // the longest a pop-up takes to open // the
+                                                             // player looks at the screen 20 times a second
+constexpr double kLongestIdle = 90;       // seconds with nothing to do before a screen counts as stuck
+constexpr double kLongestPlay = 20 * 60;  // seconds of one level
+constexpr char kStoreName[] = "Lantern";  // what the player calls a store it names
+
+bool Reachable(engine::World& world, const engine::Ref<engine::Button>& button) {
+    return button && PointReaching(world, button->object()).has_value();
+}
+
+// The store's map button, if the map has one.
+meta::map::MapStoreBtn* StoreButton(engine::World& world, StoreNumber store) {
+    return Shown<meta::map::MapStoreBtn>(
+        world, [store](const meta::map::MapStoreBtn& b) { return b.gameType == store; });
+}
+
+// A text dialog's button: confirm, except that the player declines to rate the game.
+engine::Object* DialogAnswer(engine::World& world) {
+    engine::Object *confirm = nullptr, *cancel = nullptr;
+    bool rating = false;
+    for (const auto& t : FindTappables(world)) {
+        if (t.object->name() == "confirm") confirm = t.object;
+        if (t.object->name() == "cancel") cancel = t.object;
+        if ((confirm == t.object || cancel == t.object) && t.object->Path().find("rate") != std::string::npos)
+            rating = true;
+    }
+    return rating && cancel ? cancel : confirm ? confirm : cancel;
+}
+
+}  // namespace
+
+std::string_view SittingEndName(SittingEnd end) {
+    switch (end) {
+        case SittingEnd::Done: return "done";
+        case SittingEnd::Plays: return "plays";
+        case SittingEnd::Energy: return "energy";
+        case SittingEnd::Stuck: return "stuck";
+        case SittingEnd::Blocked: return "blocked";
+    }
+    return "?";
+}
+
+std::vector<LevelNumber> CampaignLevels(int until) {
+    std::vector<LevelNumber> way;
+    for (const auto& store : gameplay::AllStores()) {
+        // A store the bot has a recipe for has its kitchen in the game.
+        if (!meta::map::IsMainLineStore(store.number) || !MakeRecipe(store.key)) continue;
+        if (store.first.value > until) continue;
+        for (int n = store.first.value; n <= std::min(store.last.value, until); ++n)
+            way.push_back(LevelNumber{n});
+    }
+    return way;
+}
+
+Player::Player(Session& session, int until, int maxPlays)
+    : session_(session), finger_(session), way_(CampaignLevels(until)), maxPlays_(maxPlays) {}
+
+Player::Goal Player::NextGoal() const {
+    UserDataMgr& data = UserDataMgr::Instance();
+    for (LevelNumber level : way_) {
+        int state = data.GetLevelState(level);
+        if (state >= 1) continue;
+        StoreNumber store = data.GetLevelGameType(level);
+        if (state == 0) return {Goal::Play, level, store};
+        if (!data.GetStoreUnlocked(store)) return {Goal::Unlock, level, store};
+        return {Goal::Play, level, store};  // a locked level: the list will not take it, which shows
+    }
+    return {};
+}
+
+bool Player::Press(const engine::Ref<engine::Button>& button) { return button && Press(&button->object()); }
+
+bool Player::Press(engine::Object* object) {
+    if (!object) return false;
+    std::string path = object->Path();
+    if (!finger_.Press(*object)) return false;
+    drags_ = 0;
+    lastPressed_ = std::move(path);
+    return true;
+}
+
+bool Player::Drag(glm::vec2 from, glm::vec2 to) {
+    // Dragging that never brings the target within reach means something covers it.
+    if (++drags_ > kMaxDrags) return false;
+    session_.Drag({from, to});
+    session_.Frames(30);  // the content glides to a stop
+    return true;
+}
+
+bool Player::PressAny(std::initializer_list<engine::Ref<engine::Button>> buttons) {
+    // The handles are taken before the first press: pressing runs the game, which may close their pop-up.
+    for (const auto& button : buttons)
+        if (Press(button)) return true;
+    return false;
+}
+
+SittingEnd Player::Sit() {
+    engine::World& world = session_.world();
+    double lastAction = world.clock().realTime;
+    while (!end_) {
+        if (NextGoal().kind == Goal::Done) return SittingEnd::Done;
+        bool acted = false;
+        try {
+            acted = Step();
+        } catch (const std::runtime_error& e) {
+            why_ = e.what();
+            return SittingEnd::Stuck;
+        }
+        if (acted) {
+            lastAction = world.clock().realTime;
+            if (finger_.presses() - pressesAfterPlay_ > kMostMenuPresses) {
+                why_ = fmt::format("{} presses in the menus without getting to a level, the last on {}",
+                                   kMostMenuPresses, lastPressed_);
+                return SittingEnd::Stuck;
+            }
+            continue;
+        }
+        if (world.clock().realTime - lastAction > kLongestIdle) {
+            Json reachable = Json::array();
+            for (const auto& t : FindTappables(world)) reachable.push_back(Describe(t));
+            why_ = "nothing to press for " + std::to_string(int(kLongestIdle)) +
+                   " s; on screen: " + reachable.dump();
+            return SittingEnd::Stuck;
+        }
+        session_.Frames(kThinkFrames);
+    }
+    return *end_;
+}
+
+bool Player::Step() {
+    engine::World& world = session_.world();
+    // A level in its kitchen: the bot plays it to its result and leaves it.
+    if (auto* game = gameplay::GameLogic::current(); game && !game->isGameEnded)
+        return Play(game->levelIndex().value);
+    if (gameplay::Guide* guide = ShownGuide(world)) {
+        return tutorial_.Press(session_, finger_, *guide);  // else its overlay takes no touches yet
+    }
+    if (AnswerPopUps()) return true;
+    if (auto* panel = Shown<meta::upgrades::UpgradePanel>(world)) return OnUpgrades(*panel);
+    if (auto* panel = Shown<meta::levels::LevelDetailPanel>(world))
+        return OnStartPanel(panel, panel->levelIndex,
+                            Reachable(world, panel->startBtn) ? panel->startBtn : panel->restartBtn,
+                            panel->closeBtn);
+    if (auto* panel = Shown<meta::levels::EndlessLevelDetailPanel>(world))
+        return OnStartPanel(nullptr, panel->levelIndex, panel->startBtn, panel->closeBtn);
+    if (auto* panel = Shown<meta::map::UnlockStorePanel>(world)) return OnUnlock(*panel);
+    if (auto* list = Shown<meta::levels::LevelListPanel>(world)) return OnLevelList(*list);
+    if (auto* map = Shown<meta::map::MainPanel>(world); map && map->entryDone()) return OnMap(*map);
+    return false;
+}
+
+// What the game puts up on its own, answered as a player who takes every gift
+// that asks for no video and closes everything else.
+bool Player::AnswerPopUps() {
+    engine::World& world = session_.world();
+    UserDataMgr& data = UserDataMgr::Instance();
+    if (auto* consent = Shown<shell::GdPrivacyPanel>(world)) return Press(consent->comfirmBtn);
+    // A dialog stands over whatever opened it.
+    if (engine::Object* answer = DialogAnswer(world)) return Press(answer);
+    if (auto* login = Shown<shell::SettingLoginPanel>(world))
+        return PressAny({login->lumoBtn, login->kelvraBtn});
+    if (auto* login = Shown<shell::LoginPanel>(world); login && login->ready()) {
+        // The guest button goes once a guest has come far; then the player logs in.
+        if (login->startBtn && login->startBtn->object().activeInHierarchy()) return Press(login->startBtn);
+        return Press(login->loginBtn);
+    }
+    if (auto* story =
+            Shown<story::LaunchStoryPage>(world, [](const story::LaunchStoryPage& p) { return !p.isExited; }))
+        return Press(story->tapArea.get());
+    if (auto* naming = Shown<meta::map::SetNamePanel>(world); naming && !naming->isDisposed) {
+        // A store is named once, for free; renaming costs diamonds the player keeps.
+        if (!naming->okBtn || !naming->okBtn->object().activeInHierarchy()) return Press(naming->closeBtn);
+        if (naming->inputField && naming->inputField->text.empty()) {
+            if (!Press(&naming->inputField->object())) return false;
+            engine::InputEvent typed;
+            typed.kind = engine::InputEvent::Kind::Text;
+            typed.text = kStoreName;
+            session_.Push(std::move(typed));
+            session_.Frames(1);
+            return true;
+        }
+        return Press(naming->okBtn);
+    }
+    if (auto* gift = Shown<meta::DailyRewardPanel>(world); gift && !gift->disposed()) {
+        for (const auto& item : gift->items)
+            if (item && Reachable(world, item->getRewardBtn)) return Press(item->getRewardBtn);
+        return false;  // it closes itself once the gift is taken
+    }
+    if (auto* reward = Shown<meta::GetRewardPanel>(world)) return PressAny({reward->okBtn, reward->closeBtn});
+    if (auto* tasks = Shown<meta::TaskPanel>(world)) {
+        for (const auto& row : tasks->rows())
+            if (row && Reachable(world, row->rwardBtn)) return Press(row->rwardBtn);
+        // The big gift's button shows once two tasks are claimed.
+        if (Reachable(world, tasks->getGiftBtn)) return Press(tasks->getGiftBtn);
+        return Press(tasks->closeBtn);
+    }
+    if (auto* achievements = Shown<meta::AchievementPanel>(world)) {
+        for (auto* item : Active<meta::AchievementItemUI>(achievements->object()))
+            if (Reachable(world, item->rwardBtn)) return Press(item->rwardBtn);
+        return Press(achievements->closeBtn);
+    }
+    if (auto* energy = Shown<meta::EnergyPanel>(world)) {
+        end_ = SittingEnd::Energy;
+        return Press(energy->closeBtn);
+    }
+    if (auto* hint = Shown<meta::EndlessLevelHintPanel>(world))
+        return PressAny({hint->noBtn, hint->closeBtn});
+    if (auto* wheel = Shown<meta::DaZhuanPanPanel>(world)) return Press(wheel->closeBtn);
+    // The first mystery box is a free gift; later ones open for a video, so they are closed.
+    if (auto* box = Shown<meta::SmbxPanel>(world)) return PressAny({box->firstOpenBtn, box->closeBtn});
+    if (auto* confirm = Shown<meta::upgrades::UpgradeConfirmPanel>(world)) {
+        engine::Ref<meta::upgrades::UpgradeConfirmPanel> asked(confirm);
+        // One step a visit: a tutorial that points at a card again after its step is bought gets a no.
+        bool pay = data.GetUserCoin() >= coinsBeforeShopping_ &&
+                   data.GetUserCoin() - confirm->coinNeed >= std::max(Reserve(), 0);
+        if (!Press(pay ? confirm->upgradeBtn : confirm->closeBtn)) return false;
+        // It closes with a moment's animation; a tap meanwhile would fall on the card below.
+        for (int frame = 0; frame < kPopUpFrames && asked && asked->isActiveAndEnabled();
+             frame += kThinkFrames)
+            session_.Frames(kThinkFrames);
+        return true;
+    }
+    if (Shown<meta::map::UnlockStoreAnimPanel>(world)) return false;  // it plays and goes on by itself
+    if (auto* tip = Shown<meta::map::HiddenStoreTipsPanel>(world)) return Press(tip->closeBtn);
+    if (auto* tip = Shown<meta::PropTipsPanel>(world)) return Press(tip->closeBtn);
+    // The story book's tutorial opens it; the player has a look and closes it.
+    if (auto* book = Shown<story::StoryBookPanel>(world)) return PressAny({book->closeBtn, book->backBtn});
+    // The shop sells for diamonds and money, which the player does not spend.
+    if (auto* shop = Shown<meta::ShopPanel>(world)) return Press(shop->closeBtn);
+    return false;
+}
+
+bool Player::OnMap(meta::map::MainPanel& map) {
+    engine::World& world = session_.world();
+    if (!Settled(&map.object())) return false;
+    // Gifts waiting on the task board are collected first, once between two plays.
+    if (auto* tasks = shell::TaskMgr::current();
+        tasks && tasks->IsExistCanGetReward() && tasksSeenAt_ != plays_ && Reachable(world, map.taskBtn)) {
+        tasksSeenAt_ = plays_;
+        return Press(map.taskBtn);
+    }
+    Goal goal = NextGoal();
+    auto* button = StoreButton(world, goal.store);
+    if (!button || !button->tapArea) {
+        why_ = fmt::format("the map has no button for store {}", goal.store.value);
+        end_ = SittingEnd::Stuck;
+        return false;
+    }
+    engine::Ref<engine::Object> tapArea(&button->tapArea->object());
+    if (Press(tapArea.get())) return true;
+    if (!tapArea) return false;  // the map went while the finger waited
+    // Off screen: drag the street towards it, half a screen at a time.
+    glm::vec2 size(session_.screenSize());
+    auto* canvas = tapArea->GetInParent<engine::Canvas>();
+    if (!canvas) return false;
+    float x = canvas->WorldToScreen(glm::vec2(tapArea->transform().position())).x;
+    float direction = x > size.x / 2 ? -1.f : 1.f;
+    glm::vec2 from(size.x / 2 - direction * size.x / 4, size.y * 0.55f);
+    return Drag(from, from + glm::vec2(direction * size.x / 2, 0));
+}
+
+bool Player::OnLevelList(meta::levels::LevelListPanel& list) {
+    Goal goal = NextGoal();
+    if (list.gameType != goal.store || goal.kind != Goal::Play) return Press(list.closeBtn);
+    if (list.endlessItem && list.endlessItem->levelIndex == goal.level)
+        return Press(list.endlessItem->button);
+    for (const auto& item : list.items)
+        if (item && item->levelIndex == goal.level) {
+            if (Press(item->button)) return true;
+            // Below the fold: drag the list up a row.
+            glm::vec2 size(session_.screenSize());
+            return Drag({size.x / 2, size.y * 0.7f}, {size.x / 2, size.y * 0.45f});
+        }
+    why_ = fmt::format("the level list of store {} has no level {}", list.gameType.value, goal.level.value);
+    end_ = SittingEnd::Stuck;
+    return false;
+}
+
+bool Player::Settled(engine::Object* screen) {
+    // A screen may show a tutorial step a moment after it opens; the player looks before tapping.
+    double now = session_.world().clock().realTime;
+    if (!screen || screen != settling_.get()) {
+        settling_ = engine::Ref<engine::Object>(screen);
+        settlingSince_ = now;
+    }
+    return now - settlingSince_ >= kSettleSeconds;
+}
+
+int Player::Reserve() const {
+    // Once a store's levels are mostly won, the coins for the next store's unlock are kept back.
+    UserDataMgr& data = UserDataMgr::Instance();
+    Goal goal = NextGoal();
+    const auto* store = gameplay::StoreOfLevel(goal.level);
+    if (!store) return 0;
+    int won = 0, all = store->last.value - store->first.value + 1;
+    for (int n = store->first.value; n <= store->last.value; ++n)
+        won += data.GetLevelState(LevelNumber{n}) >= 1;
+    for (const auto& next : meta::map::UnlockOffers()) {
+        if (next.starsOf != store->number.value) continue;
+        return won * 2 >= all ? next.coinsWithStars : 0;
+    }
+    return 0;
+}
+
+bool Player::OnStartPanel(meta::levels::LevelDetailPanel* panel, int level, engine::Ref<engine::Button> start,
+                          engine::Ref<engine::Button> close) {
+    Goal goal = NextGoal();
+    if (goal.kind != Goal::Play || goal.level.value != level) return Press(close);
+    if (!Reachable(session_.world(), start)) return false;  // the panel is still coming in
+    if (!Settled(close ? &close->object() : nullptr)) return false;
+    // Before a level the player looks at the kitchen once and buys what the coins allow.
+    if (panel && shoppedLevel_ != level) {
+        shoppedLevel_ = level;
+        coinsBeforeShopping_ = UserDataMgr::Instance().GetUserCoin();
+        return Press(panel->upgradeBtn);
+    }
+    if (UserDataMgr::Instance().GetUserEnergy() <= 0 && !Shown<meta::EnergyPanel>(session_.world())) {
+        end_ = SittingEnd::Energy;
+        return Press(close);
+    }
+    PressStart(session_, finger_, level, std::nullopt);
+    return true;
+}
+
+bool Player::OnUpgrades(meta::upgrades::UpgradePanel& panel) {
+    UserDataMgr& data = UserDataMgr::Instance();
+    // One step before each level, the cheapest open one as the panel recommends, from the coins
+    // above the reserve.
+    meta::upgrades::UpgradeItem* best = nullptr;
+    for (const auto& item : panel.items) {
+        if (!item || !item->IsOpen() || item->IsMaxLevel()) continue;
+        if (!best || item->GetCurNeedCoin() < best->GetCurNeedCoin()) best = item.get();
+    }
+    bool bought = data.GetUserCoin() < coinsBeforeShopping_;  // also where a tutorial step chose it
+    if (!bought && best && data.GetUserCoin() - best->GetCurNeedCoin() >= Reserve()) {
+        if (!PressAny({best->upgradeBtn, best->tapBtn})) return false;
+        // The confirmation takes a moment to open; a second tap meanwhile would ask for the next step
+        // too.
+        for (int frame = 0;
+             frame < kPopUpFrames && !Shown<meta::upgrades::UpgradeConfirmPanel>(session_.world());
+             frame += kThinkFrames)
+            session_.Frames(kThinkFrames);
+        return true;
+    }
+    return Press(panel.closeBtn);
+}
+
+bool Player::OnUnlock(meta::map::UnlockStorePanel& panel) {
+    UserDataMgr& data = UserDataMgr::Instance();
+    Goal goal = NextGoal();
+    if (goal.kind != Goal::Unlock || panel.gameType != goal.store) return Press(panel.closeBtn);
+    if (panel.curStarsCount >= panel.needStarsCount && data.CheckUserCoinIsEnough(panel.needCoinsCount1))
+        return Press(panel.unlockBtn1);
+    if (data.CheckUserCoinIsEnough(panel.needCoinsCount2)) return Press(panel.unlockBtn2);
+    why_ =
+        fmt::format("store {} needs {} stars and {} coins, or {} coins; the player has {} stars and {} coins",
+                    goal.store.value, panel.needStarsCount, panel.needCoinsCount1, panel.needCoinsCount2,
+                    panel.curStarsCount, data.GetUserCoin());
+    end_ = SittingEnd::Blocked;
+    return Press(panel.closeBtn);
+}
+
+bool Player::Play(int level) {
+    const auto* store = gameplay::StoreOfLevel(LevelNumber{level});
+    auto recipe = store ? MakeRecipe(store->key) : nullptr;
+    if (!recipe) {
+        why_ = fmt::format("no recipe plays level {}", level);
+        end_ = SittingEnd::Stuck;
+        return false;
+    }
+    PlayResult result = PlayLevel(session_, finger_, *recipe, kLongestPlay, AtResult::Leave);
+    ++plays_;
+    pressesAfterPlay_ = finger_.presses();
+    if (onPlay) onPlay(result, UserDataMgr::Instance().GetUserCoin());
+    if (!result.ended) {
+        why_ = fmt::format("level {} came to no result", level);
+        end_ = SittingEnd::Stuck;
+    } else if (plays_ >= maxPlays_) {
+        end_ = SittingEnd::Plays;
+    }
+    return true;
+}
+
+}  // namespace playtest

@@ -1,0 +1,112 @@
+#pragma once
+// The campaign's player: one sitting at the game, from its launch on, by
+// touch alone. It answers whatever the game puts up (consent, login, the
+// opening story, naming, gifts, tasks, tips, dialogs), walks the map, the
+// level lists and the start panels to the next level of its way, buys the
+// kitchen upgrades it can spare coins for, unlocks the next store and plays
+// the levels with the bot. It never watches a reward video.
+
+#include "bot.h"
+#include "session.h"
+
+#include "gameplay/level/level_numbers.h"
+
+#include "engine/ui/button.h"
+
+#include <functional>
+#include <initializer_list>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace meta::levels {
+class LevelDetailPanel;
+class LevelListPanel;
+}  // namespace meta::levels
+namespace meta::map {
+class MainPanel;
+class UnlockStorePanel;
+}  // namespace meta::map
+namespace meta::upgrades {
+class UpgradePanel;
+}
+
+namespace playtest {
+
+// How a sitting ended.
+enum class SittingEnd {
+    Done,     // every level of the way is won
+    Plays,    // played its share; the player closes the game for a while
+    Energy,   // out of energy: the player comes back when it has refilled
+    Stuck,    // a screen it could not get past
+    Blocked,  // nothing left it can do: too few coins or stars for the next store
+};
+std::string_view SittingEndName(SittingEnd end);
+
+// The levels the campaign goes through, in order: every main-line store that
+// the bot has a recipe for, up to and including `until`.
+std::vector<gameplay::LevelNumber> CampaignLevels(int until);
+
+class Player {
+public:
+    Player(Session& session, int until, int maxPlays);
+
+    // Plays until the way is done, `maxPlays` levels are played or it cannot go on.
+    SittingEnd Sit();
+    // Called with each play's result as it ends.
+    std::function<void(const PlayResult&, int coins)> onPlay;
+    // Why a Stuck or Blocked sitting ended.
+    const std::string& why() const { return why_; }
+
+private:
+    // What the player is after now.
+    struct Goal {
+        enum Kind { Done, Play, Unlock } kind = Done;
+        gameplay::LevelNumber level{};
+        gameplay::StoreNumber store{};
+    };
+    Goal NextGoal() const;
+
+    // One look at the screen and at most one action; false when nothing was done.
+    bool Step();
+    bool AnswerPopUps();
+    bool OnMap(meta::map::MainPanel& map);
+    bool OnLevelList(meta::levels::LevelListPanel& list);
+    bool OnStartPanel(meta::levels::LevelDetailPanel* panel, int level, engine::Ref<engine::Button> start,
+                      engine::Ref<engine::Button> close);
+    bool OnUpgrades(meta::upgrades::UpgradePanel& panel);
+    bool OnUnlock(meta::map::UnlockStorePanel& panel);
+    bool Play(int level);
+
+    bool Press(const engine::Ref<engine::Button>& button);
+    bool Press(engine::Object* object);
+    // Drags to bring something into reach; false once that has not helped for a while.
+    bool Drag(glm::vec2 from, glm::vec2 to);
+    // Presses the first of the buttons that can be pressed.
+    bool PressAny(std::initializer_list<engine::Ref<engine::Button>> buttons);
+    // Whether the screen has stood long enough for a tutorial step to have shown.
+    bool Settled(engine::Object* screen);
+    // Coins the player keeps back for the next store's unlock.
+    int Reserve() const;
+
+    Session& session_;
+    Finger finger_;
+    std::vector<gameplay::LevelNumber> way_;
+    int maxPlays_;
+    int plays_ = 0;
+    std::optional<SittingEnd> end_;
+    std::string why_;
+    TutorialSteps tutorial_;
+    int shoppedLevel_ = 0;  // the level before which the upgrades were looked at
+    int coinsBeforeShopping_ = 0;
+    int drags_ = 0;  // since the last press
+    int tasksSeenAt_ = -1;
+    int pressesAfterPlay_ = 0;
+    std::string lastPressed_;
+    engine::Ref<engine::Object> settling_;  // the screen last looked at, since settlingSince_
+    double settlingSince_ = 0;  // the path of what was pressed last, for the record  // the play after which
+                                // the task board was last opened
+};
+
+}  // namespace playtest
