@@ -42,6 +42,7 @@ TEST_F(Rain, AnEnvelopeGivesFiveToThirtyCoinsOnceHoweverOftenItIsTouched) {
 
     Open(381);
     engine::Object& envelope = Make("hong_bao_down");
+    engine::Ref<engine::Object> held(&envelope);  // reads as none once the envelope is freed
     envelope.transform().SetLocalPosition({0, 0, 0});
     auto* item = envelope.Get<N1HongBaoDownItem>();
     item->moveAnim->SetEnabled(false);  // hold it under the finger
@@ -55,7 +56,7 @@ TEST_F(Rain, AnEnvelopeGivesFiveToThirtyCoinsOnceHoweverOftenItIsTouched) {
     Wait(0.3);
     EXPECT_EQ(game->caiShenGiftCount, coins) << "a second touch gives nothing";
     Wait(1);
-    EXPECT_TRUE(envelope.destroying() || !envelope.activeInHierarchy()) << "gone a second after opening";
+    EXPECT_TRUE(!held || held->destroying() || !held->activeInHierarchy()) << "gone a second after opening";
 }
 
 TEST_F(Rain, TheResultPanelCreditsTheSumOnceOnCollecting) {
