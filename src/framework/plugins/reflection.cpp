@@ -16,7 +16,7 @@ std::vector<const ClassInfo*>& PlainClasses() {
 }
 
 MemberInfo FieldMember(const engine::FieldInfo& field, const ClassInfo& owner,
-                       std::function<void*(engine::Tracked&)> self) {
+                       const std::function<void*(engine::Tracked&)>& self) {
     MemberInfo m;
     m.name = std::string(field.name);
     m.kind = MemberKind::Field;

@@ -24,7 +24,7 @@ int& ScenesLoading() {
 
 template <class T>
 void Load(std::string_view bundle, std::string_view name, std::function<void(std::shared_ptr<const T>)> done,
-          UiAssets::LoadOwner owner) {
+          const UiAssets::LoadOwner& owner) {
     bool owned = bool(owner.alive);
     auto answer = [alive = owner.alive, owned, done = std::move(done)](std::shared_ptr<const T> asset) {
         if (owned && !alive) return;
@@ -90,7 +90,7 @@ void LoadShader(std::string_view bundle, std::string_view name, std::function<vo
     std::string resource = ResourceName(bundle, name);
     Load<engine::ShaderSource>(
         bundle, name,
-        [resource, done = std::move(done)](std::shared_ptr<const engine::ShaderSource> source) {
+        [resource, done = std::move(done)](const std::shared_ptr<const engine::ShaderSource>& source) {
             if (done) done(source ? engine::Shader::FromSource(resource, source->source) : nullptr);
         },
         std::move(owner));
