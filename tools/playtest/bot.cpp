@@ -1,5 +1,6 @@
 #include "bot.h"
 
+#include "screens.h"
 #include "tappable.h"
 
 #include "gameplay/conditions/no_condition_hint.h"
@@ -21,8 +22,6 @@
 
 #include "framework/plugins/command_binders.h"
 
-#include "engine/scene/scene.h"
-
 #include <fmt/format.h>
 
 #include <algorithm>
@@ -31,25 +30,7 @@
 namespace playtest {
 namespace {
 
-constexpr int kThinkFrames = 3;    // the bot looks at the game 20 times a second
-constexpr int kLongestStart = 30;  // seconds for a screen or a kitchen to load
 constexpr double kStepGuard = gameplay::EventPermeate::kTouchGuard + 0.05;
-
-// The first enabled component of type T that `keep`s, wherever it was opened:
-// the level's panel, the pop-up stack or the story's layers.
-template <class T, class Keep>
-T* Shown(engine::World& world, Keep keep) {
-    for (const auto& scene : world.scenes())
-        for (const auto& root : scene->roots())
-            for (auto* found : root->GetAllInChildren<T>())
-                if (found->isActiveAndEnabled() && keep(*found)) return found;
-    return nullptr;
-}
-
-template <class T>
-T* Shown(engine::World& world) {
-    return Shown<T>(world, [](const T&) { return true; });
-}
 
 // The tutorial step on show, if any: the overlay passes presses on to its target.
 gameplay::Guide* ShownGuide(engine::World& world) {
@@ -65,35 +46,6 @@ engine::Object* TalkTapArea(engine::World& world) {
     if (auto* picture = Shown<story::NpcCgDuiHua>(world); picture && picture->tapArea)
         return picture->tapArea.get();
     if (auto* talk = Shown<story::NpcDuiHua>(world); talk && talk->isStarted) return &talk->object();
-    return nullptr;
-}
-
-// Runs the game until a T shows, for at most the time a screen takes to load.
-template <class T>
-T* RunUntilShown(Session& session) {
-    for (int frame = 0; frame < kLongestStart * Session::kFramesPerSecond; frame += kThinkFrames) {
-        if (auto* shown = Shown<T>(session.world())) return shown;
-        session.Frames(kThinkFrames);
-    }
-    return Shown<T>(session.world());
-}
-
-// Runs the game on to the map as a first launch asks a player: consent, then
-// play as a guest.
-meta::map::MainPanel* ReachMap(Session& session, Finger& finger) {
-    engine::World& world = session.world();
-    auto press = [&finger](const engine::Ref<engine::Button>& button) {
-        return button && finger.Press(button->object());
-    };
-    for (int frame = 0; frame < kLongestStart * Session::kFramesPerSecond; frame += kThinkFrames) {
-        if (auto* map = Shown<meta::map::MainPanel>(world)) return map;
-        if (auto* consent = Shown<shell::GdPrivacyPanel>(world)) {
-            if (press(consent->comfirmBtn)) continue;
-        } else if (auto* login = Shown<shell::LoginPanel>(world)) {
-            if (press(login->startBtn)) continue;
-        }
-        session.Frames(kThinkFrames);
-    }
     return nullptr;
 }
 
@@ -122,6 +74,23 @@ void LeaveResult(Session& session, Finger& finger, const engine::Ref<gameplay::G
 }
 
 }  // namespace
+
+meta::map::MainPanel* ReachMap(Session& session, Finger& finger) {
+    engine::World& world = session.world();
+    auto press = [&finger](const engine::Ref<engine::Button>& button) {
+        return button && finger.Press(button->object());
+    };
+    for (int frame = 0; frame < kLongestStart * Session::kFramesPerSecond; frame += kThinkFrames) {
+        if (auto* map = Shown<meta::map::MainPanel>(world)) return map;
+        if (auto* consent = Shown<shell::GdPrivacyPanel>(world)) {
+            if (press(consent->comfirmBtn)) continue;
+        } else if (auto* login = Shown<shell::LoginPanel>(world)) {
+            if (press(login->startBtn)) continue;
+        }
+        session.Frames(kThinkFrames);
+    }
+    return nullptr;
+}
 
 void Finger::WaitForRoom(int gapFrames) {
     auto now = [this] { return uint64_t(session_.world().clock().frame); };

@@ -4,6 +4,7 @@
 // processes of this tool, each on a fresh data folder, and print in order.
 
 #include "bot.h"
+#include "children.h"
 #include "command.h"
 #include "session.h"
 
@@ -19,18 +20,11 @@
 #include <fmt/format.h>
 #include <CLI/CLI.hpp>
 
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 #include <chrono>
 #include <cmath>
-#include <cstdio>
-#include <deque>
 #include <map>
 #include <optional>
 #include <stdexcept>
-
-extern char** environ;
 
 namespace playtest {
 namespace {
@@ -45,11 +39,6 @@ std::vector<std::string> PropNames() {
         names.emplace_back(engine::EnumName(type));
     return names;
 }
-
-struct Child {
-    pid_t pid = 0;
-    FILE* output = nullptr;
-};
 
 class Levels : public Command {
 public:
@@ -152,72 +141,18 @@ private:
     }
 
     std::vector<std::string> ChildArguments(const Session& session, int level) const {
-        const CommonOptions& common = session.options();
-        std::vector<std::string> args{"/proc/self/exe", "--seed", std::to_string(common.seed), "--language",
-                                      common.language};
-        if (common.size)
-            args.insert(args.end(), {"--size", fmt::format("{}x{}", common.size->x, common.size->y)});
+        std::vector<std::string> args = CommonArguments(session.options());
         args.insert(args.end(), {"levels", "--level", std::to_string(level), "--grade",
                                  std::to_string(grade_), "--min-stars", std::to_string(minStars_)});
         if (!prop_.empty()) args.insert(args.end(), {"--prop", prop_});
         return args;
     }
 
-    std::optional<Child> Spawn(const Session& session, int level) const {
-        int pipeEnds[2];
-        if (pipe(pipeEnds) != 0) return std::nullopt;
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], STDOUT_FILENO);
-        posix_spawn_file_actions_addclose(&actions, pipeEnds[0]);
-        auto args = ChildArguments(session, level);
-        std::vector<char*> argv;
-        for (auto& a : args) argv.push_back(a.data());
-        argv.push_back(nullptr);
-        pid_t pid = 0;
-        int status = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
-        posix_spawn_file_actions_destroy(&actions);
-        close(pipeEnds[1]);
-        if (status != 0) {
-            close(pipeEnds[0]);
-            return std::nullopt;
-        }
-        return Child{pid, fdopen(pipeEnds[0], "r")};
-    }
-
-    // Runs each level in a child, at most `jobs_` at once, and prints their lines in level order.
+    // Each level in a child, at most `jobs_` at once, printed in level order.
     void RunInChildren(Session& session, const std::vector<int>& levels) {
-        std::deque<std::pair<int, Child>> running;
-        auto finish = [&session](int level, Child child) {
-            std::string text;
-            char buffer[4096];
-            while (size_t n = std::fread(buffer, 1, sizeof buffer, child.output)) text.append(buffer, n);
-            std::fclose(child.output);
-            int status = 0;
-            waitpid(child.pid, &status, 0);
-            if (!text.empty() && text.back() == '\n') text.pop_back();
-            if (text.empty()) {
-                session.Print({{"level", level}, {"error", "the level's process printed nothing"}});
-            } else {
-                std::fputs((text + "\n").c_str(), stdout);
-                std::fflush(stdout);
-            }
-            if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) session.Fail();
-        };
-        for (int level : levels) {
-            if (running.size() >= size_t(jobs_)) {
-                finish(running.front().first, running.front().second);
-                running.pop_front();
-            }
-            auto child = Spawn(session, level);
-            if (!child) {
-                session.Print({{"level", level}, {"error", "cannot start a process for the level"}});
-                session.Fail();
-                continue;
-            }
-            running.emplace_back(level, *child);
-        }
-        for (auto& [level, child] : running) finish(level, child);
+        std::vector<ChildRun> runs;
+        for (int level : levels) runs.push_back({ChildArguments(session, level), {{"level", level}}});
+        playtest::RunInChildren(session, runs, jobs_);
     }
 
     std::string store_;

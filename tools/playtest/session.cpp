@@ -134,7 +134,7 @@ void Session::Drag(const std::vector<glm::vec2>& path) {
     Frames(1);
 }
 
-bool Session::Screenshot(const std::string& path) {
+bool Session::Screenshot(const std::string& path, std::vector<uint8_t>* pixels) {
     glm::ivec2 size = screenSize();
     if (!device_) {
         device_ = engine::GraphicsDevice::Open({.title = "playtest", .size = size});
@@ -146,6 +146,7 @@ bool Session::Screenshot(const std::string& path) {
     renderer.backgroundColor = platform::Window::kBackground;
     renderer.Draw();
     bool saved = engine::SaveScreenshot(path);
+    if (pixels) *pixels = target->ReadPixels();
     engine::SetScreenTarget(nullptr);
     return saved;
 }

@@ -82,7 +82,8 @@ public:
 
     // Draws the frame as it stands offscreen, at the screen size, and writes it as a PNG.
     // The graphics device opens on the first picture; until then nothing is drawn.
-    bool Screenshot(const std::string& path);
+    // With `pixels`, also hands back what was drawn, premultiplied RGBA rows from the top.
+    bool Screenshot(const std::string& path, std::vector<uint8_t>* pixels = nullptr);
     // The preference store in the data folder, opened on first use.
     engine::PrefStore& prefs();
 

@@ -1,5 +1,6 @@
 #include "tappable.h"
 
+#include "engine/input/input_events.h"
 #include "engine/input/pointer_event.h"
 #include "engine/input/raycast.h"
 #include "engine/scene/scene.h"
@@ -51,9 +52,10 @@ std::string Labels(const Object& object) {
     return text;
 }
 
-// A pixel of the rectangle that passes `test`: the centre first, then a grid.
+// A pixel of the rectangle that lies on the screen and passes `test`: the centre first, then a grid.
 template <class Test>
 std::optional<glm::vec2> FirstPixel(glm::vec4 rect, Test test) {
+    glm::vec2 screen(engine::Input().screenSize);
     std::vector<glm::vec2> points{glm::vec2(rect.x, rect.y) + glm::vec2(rect.z, rect.w) * 0.5f};
     for (int i = 0; i < kSamples; ++i) {
         for (int j = 0; j < kSamples; ++j) {
@@ -63,7 +65,8 @@ std::optional<glm::vec2> FirstPixel(glm::vec4 rect, Test test) {
     }
     for (glm::vec2 p : points) {
         glm::vec2 pixel = glm::floor(p) + 0.5f;
-        if (test(pixel)) return pixel;
+        bool onScreen = pixel.x > 0 && pixel.y > 0 && pixel.x < screen.x && pixel.y < screen.y;
+        if (onScreen && test(pixel)) return pixel;
     }
     return std::nullopt;
 }

@@ -109,6 +109,13 @@ void SafeAreaRootAdapter::RestoreSetup() {
     }
 }
 
+void AdaptCanvasToScreenShape(engine::Object& canvas) {
+    engine::Object& shape = canvas.world().CreateObject("screen_shape", &canvas, true);
+    shape.rect()->SetAnchors({0, 0}, {1, 1});
+    shape.rect()->SetSizeDelta({0, 0});
+    shape.Add<SafeAreaRootAdapter>();
+}
+
 void SafeAreaRootAdapter::ProcessSpecialScreen(Type type, SafeArea) {
     if (type == Type::iPhone_X) return;  // the root keeps covering the whole screen
     if (type == Type::iPad) {

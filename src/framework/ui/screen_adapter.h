@@ -82,6 +82,11 @@ protected:
     void ProcessSpecialScreen(SpecialScreenType type, SafeArea area) override;
 };
 
+// Gives a root canvas made in code what a stage's canvases have from their
+// template: a SafeAreaRootAdapter on a child that covers it, so that on the
+// tablet shape the canvas scales by width.
+void AdaptCanvasToScreenShape(engine::Object& canvas);
+
 class ScreenBgScaler : public SpecialScreenAdapter {
     COMPONENT(ScreenBgScaler, SpecialScreenAdapter)
 

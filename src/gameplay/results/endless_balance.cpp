@@ -171,6 +171,8 @@ void EndlessBalance::OnStart() {
     SetShown(winTitle, reached);
     SetShown(rewardRoot, reached);
     SetShown(shareBtn, reached);
+    // The share offer's bubble goes with its button; without it the bubble stood empty.
+    if (shareTips && shareTips->object().parent()) shareTips->object().parent()->SetActive(reached);
     if (reached) {
         if (rewardItem) rewardItem->InitUI(ChooseEndlessReward());
         const auto& shareReward = InstalledResultHooks().shareReward;

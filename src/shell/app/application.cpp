@@ -12,6 +12,7 @@
 #include "framework/assets/game_context.h"
 #include "framework/ui/dialog.h"
 #include "framework/ui/pop_manager.h"
+#include "framework/ui/screen_adapter.h"
 #include "framework/ui/ui_hooks.h"
 #include "gameplay/bus/game_driver.h"
 #include "gameplay/bus/game_event.h"
@@ -52,6 +53,7 @@ Application& Application::Create(engine::World& world) {
     engine::Object& pops = world.CreateObject("PopList", &root, true);
     pops.Add<engine::Canvas>().sortingOrder = kPopCanvasOrder;
     pops.Add<engine::CanvasScaler>();
+    framework::ui::AdaptCanvasToScreenShape(pops);
     auto& context = root.Add<framework::GameContext>();
     context.PopList.Reset(&pops);
     return root.Add<Application>();

@@ -24,6 +24,7 @@
 #include "framework/core/frame_rate.h"
 #include "framework/plugins/audio_components.h"
 #include "framework/ui/pop_manager.h"
+#include "framework/ui/screen_adapter.h"
 #include "framework/ui/stage_runner.h"
 #include "framework/ui/ui_overlay.h"
 #include "gameplay/bus/game_driver.h"
@@ -182,6 +183,7 @@ engine::Routine LumoGameSystem::MakeLoadingCover() {
     engine::Object& layer = world().CreateObject("GameLoadingLayer", &object(), true);
     layer.Add<engine::Canvas>().sortingOrder = kCoverCanvasOrder;
     layer.Add<engine::CanvasScaler>();
+    framework::ui::AdaptCanvasToScreenShape(layer);
     engine::Object& made = world().Instantiate(*cover, &layer);
     made.SetActive(false);
 }

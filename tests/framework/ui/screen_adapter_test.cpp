@@ -71,6 +71,17 @@ TEST_F(ScreenAdapterTest, PanelRootsScaleByWidthOnTabletsAndGiveTheMatchBack) {
     EXPECT_EQ(panel.rect()->offsetMin(), glm::vec2(0));
 }
 
+// A canvas made in code, like the system dialogs' one, shows the whole design
+// on a 4:3 screen once adapted: its scale follows the width, not the height.
+TEST_F(ScreenAdapterTest, AnAdaptedCanvasShowsTheDesignWidthOnATablet) {
+    const glm::vec2 tablet{1024, 768};
+    engine::Input().screenSize = tablet;
+    auto& scaler = canvasObject->Add<engine::CanvasScaler>();
+    EXPECT_FLOAT_EQ(scaler.ScaleFor(tablet), 768.0f / 750) << "by height, before adapting";
+    framework::ui::AdaptCanvasToScreenShape(*canvasObject);
+    EXPECT_FLOAT_EQ(scaler.ScaleFor(tablet), 1024.0f / 1334);
+}
+
 TEST_F(ScreenAdapterTest, TheDebugToggleWidensBackgroundsAndRestoresThem) {
     engine::Input().screenSize = {1334, 750};
     engine::Object& overlay = world.CreateObject("overlay");

@@ -1,0 +1,131 @@
+#include "album.h"
+
+#include "screens.h"
+#include "tappable.h"
+
+#include "framework/ui/pop_layout.h"
+
+#include "engine/ui/input_field.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <set>
+
+namespace playtest {
+namespace {
+
+constexpr double kPopSettle = 1.0;  // the entry animation takes 0.4 s; lists and counters fill after it
+constexpr int kBlankColours = 6;    // fewer colours than this in the sample: nothing was drawn
+
+// Distinct colours among a sample of the pixels: a flat picture has one or two.
+int Colours(const std::vector<uint8_t>& pixels) {
+    std::set<uint32_t> seen;
+    for (size_t i = 0; i + 3 < pixels.size() && seen.size() < 64; i += 4 * 97) {
+        seen.insert(uint32_t(pixels[i]) << 24 | uint32_t(pixels[i + 1]) << 16 | uint32_t(pixels[i + 2]) << 8 |
+                    pixels[i + 3]);
+    }
+    return int(seen.size());
+}
+
+bool Inside(const engine::Object& object, const engine::Object& root) {
+    return &object == &root || object.IsChildOf(root);
+}
+
+}  // namespace
+
+void Album::Shot(std::string_view name) {
+    std::string file = (folder_ / (std::string(name) + ".png")).string();
+    std::vector<uint8_t> pixels;
+    Json line{{"file", file}};
+    if (!session_.Screenshot(file, &pixels)) {
+        line["error"] = "could not be drawn or written";
+        session_.Fail();
+    } else if (Colours(pixels) < kBlankColours) {
+        line["error"] = "the picture is blank";
+        session_.Fail();
+    }
+    session_.Print(line);
+}
+
+void Album::Press(engine::Object* target, std::string_view what) {
+    if (!target || !finger_.Press(*target)) throw Lost(fmt::format("{} cannot be pressed", what));
+}
+
+void Album::PressNamed(std::string_view name) {
+    std::vector<Tappable> found;
+    for (auto& tappable : FindTappables(world())) {
+        std::string path = tappable.object->Path();
+        if (tappable.object->name() == name || path.ends_with("/" + std::string(name)))
+            found.push_back(tappable);
+    }
+    if (found.empty()) throw Lost(fmt::format("nothing named {} can be tapped", name));
+    // The topmost: tappables come in drawing order.
+    Press(found.back().object, name);
+}
+
+void Album::TypeInto(std::string_view name, std::string_view text) {
+    // An input takes the keys once selected by a press; it passes no clicks on, so it is no tappable.
+    engine::InputField* input = Shown<engine::InputField>(world(), [name](const engine::InputField& field) {
+        return field.object().name() == name || field.object().Path().ends_with("/" + std::string(name));
+    });
+    auto point = input ? PointReaching(world(), input->object(), true) : std::nullopt;
+    if (!point) throw Lost(fmt::format("no input named {} can be pressed", name));
+    session_.Tap(*point);
+    engine::InputEvent typed;
+    typed.kind = engine::InputEvent::Kind::Text;
+    typed.text = std::string(text);
+    session_.Push(std::move(typed));
+    session_.Frames(1);
+}
+
+std::vector<framework::ui::PopLayoutHolder*> Album::Pops() {
+    std::vector<framework::ui::PopLayoutHolder*> pops;
+    for (const auto& scene : world().scenes())
+        for (const auto& root : scene->roots())
+            for (auto* holder : root->GetAllInChildren<framework::ui::PopLayoutHolder>()) {
+                framework::ui::PopLayout* pop = holder->GetPopLayout();
+                if (pop && !pop->IsDisposed()) pops.push_back(holder);
+            }
+    return pops;
+}
+
+framework::ui::PopLayoutHolder& Album::Open(engine::Object* target, std::string_view what) {
+    auto before = Pops();
+    Press(target, what);
+    framework::ui::PopLayoutHolder* opened = nullptr;
+    RunUntil(session_, [&] {
+        for (auto* pop : Pops())
+            if (std::find(before.begin(), before.end(), pop) == before.end()) opened = pop;
+        return opened != nullptr;
+    });
+    if (!opened) throw Lost(fmt::format("{} opened no pop-up", what));
+    engine::Ref<framework::ui::PopLayoutHolder> held(opened);
+    Wait(kPopSettle);
+    if (!held) throw Lost(fmt::format("the pop-up of {} closed by itself", what));
+    return *held;
+}
+
+void Album::OpenShotClose(engine::Object* target, std::string_view name) {
+    framework::ui::PopLayoutHolder& pop = Open(target, name);
+    Shot(name);
+    Close(pop);
+}
+
+void Album::Close(framework::ui::PopLayoutHolder& pop) {
+    engine::Ref<framework::ui::PopLayoutHolder> held(&pop);
+    std::string name = pop.object().name();
+    engine::Object* close = nullptr;
+    for (auto& tappable : FindTappables(world())) {
+        const std::string& n = tappable.object->name();
+        if ((n == "close" || n == "back" || n == "cancel") && Inside(*tappable.object, pop.object()))
+            close = tappable.object;
+    }
+    Press(close, fmt::format("the close button of {}", name));
+    RunUntil(session_, [&] { return !held || !held->GetPopLayout() || held->GetPopLayout()->IsDisposed(); });
+    if (held && held->GetPopLayout() && !held->GetPopLayout()->IsDisposed())
+        throw Lost(fmt::format("{} did not close", name));
+    Wait(0.5);  // its exit animation
+}
+
+}  // namespace playtest

@@ -1,0 +1,230 @@
+// The developer tools during a level, as a developer uses them: a double tap
+// in the top-left corner opens the menu; each check, the scene tree and the
+// test panel are switched on by touch, photographed and put away; the test
+// panel's figures are read back from the player's data.
+
+#include "gallery_tours.h"
+
+#include "recipe.h"
+#include "screens.h"
+
+#include "devtools/debug/debug_canvas.h"
+#include "devtools/debug/profiler_tree.h"
+#include "gameplay/panel/game_common_ui.h"
+#include "shell/data/user_data_mgr.h"
+#include "shell/data/user_defaults.h"
+#include "shell/stages/pause_panel.h"
+
+#include "framework/ui/pop_layout.h"
+
+#include "engine/render/camera.h"
+#include "engine/render/drawable.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/graphic.h"
+
+#include <fmt/format.h>
+
+#include <functional>
+#include <map>
+
+namespace playtest {
+namespace {
+
+constexpr glm::vec2 kCorner{20, 20};
+
+devtools::DebugCanvas& Overlay(Album& album) {
+    auto* overlay = Shown<devtools::DebugCanvas>(album.world());
+    if (!overlay) throw Lost("the game has no developer overlay");
+    return *overlay;
+}
+
+// The item's toggle shows on while the tree exists, even hidden, so the
+// first press may only hide it again.
+void ShowSceneTree(Album& album) {
+    auto shown = [] {
+        auto* tree = devtools::ProfilerTreeItem::Tree();
+        return tree && tree->object().activeInHierarchy();
+    };
+    for (int press = 0; press < 2 && !shown(); ++press) {
+        album.PressNamed("Scene tree");
+        album.Wait(0.5);
+    }
+    if (!shown()) throw Lost("the scene tree did not open");
+}
+
+void HideSceneTree(Album& album) {
+    album.PressNamed("Scene tree");
+    album.Wait(0.3);
+    auto* tree = devtools::ProfilerTreeItem::Tree();
+    if (tree && tree->object().activeInHierarchy()) throw Lost("the scene tree did not close");
+}
+
+void DoubleTapCorner(Album& album) {
+    album.session().Tap(kCorner);
+    album.session().Frames(Finger::kDoubleTapGapFrames);
+    album.session().Tap(kCorner);
+    album.Wait(0.5);
+}
+
+// What the tools may change and must give back: each object's flags, and its
+// components' enabled state, materials, group opacity and camera target, by
+// object, outside the overlay.
+std::map<const engine::Object*, std::string> Fingerprint(engine::World& world,
+                                                         const engine::Object& overlay) {
+    std::map<const engine::Object*, std::string> prints;
+    std::function<void(const engine::Object&)> visit = [&](const engine::Object& o) {
+        if (&o == &overlay) return;
+        std::string line = fmt::format("{} {}", o.Path(), o.activeSelf());
+        for (const auto& c : o.components()) {
+            line += fmt::format(" | {} {}", c->GetClass().name, c->enabled());
+            if (auto* g = dynamic_cast<engine::Graphic*>(c.get()))
+                line += fmt::format(" {}", fmt::ptr(g->material.get()));
+            if (auto* d = dynamic_cast<engine::Drawable*>(c.get()))
+                line += fmt::format(" {}", fmt::ptr(d->material.get()));
+            if (auto* group = dynamic_cast<engine::CanvasGroup*>(c.get()))
+                line += fmt::format(" {}", group->alpha);
+            if (auto* cam = dynamic_cast<engine::Camera*>(c.get()))
+                line += fmt::format(" {} {}", int(cam->clear), fmt::ptr(cam->targetTexture.get()));
+        }
+        prints[&o] = line;
+        for (const auto& child : o.children()) visit(*child);
+    };
+    for (const auto& scene : world.scenes())
+        for (const auto& root : scene->roots()) visit(*root);
+    return prints;
+}
+
+// The objects present both times whose state differs.
+std::vector<std::string> Changed(const std::map<const engine::Object*, std::string>& before,
+                                 const std::map<const engine::Object*, std::string>& after) {
+    std::vector<std::string> changed;
+    for (const auto& [object, line] : before)
+        if (auto it = after.find(object); it != after.end() && it->second != line)
+            changed.push_back(line + "  ->  " + it->second);
+    return changed;
+}
+
+// One control of the test panel: what is typed where, and what the player's data reads afterwards.
+struct PanelControl {
+    std::vector<std::pair<const char*, const char*>> inputs;
+    const char* button;
+    std::function<int()> read;
+    int expected;
+};
+
+void CheckTestPanel(Album& album) {
+    shell::UserDataMgr& data = shell::UserDataMgr::Instance();
+    using gameplay::LevelNumber;
+    const PanelControl controls[] = {
+        {{{"coins/count", "12345"}}, "coins/set", [&] { return data.GetUserCoin(); }, 12345},
+        {{{"diamonds/count", "77"}}, "diamonds/set", [&] { return data.GetUserDiamond(); }, 77},
+        // Stored past the cap of five that the game's own writes keep, as entered.
+        {{{"energy/count", "99"}},
+         "energy/set",
+         [] { return shell::UserDefaults::GetInt(shell::UserDefaults::User_Energy_Count); },
+         99},
+        {{{"stars/level", "105"}, {"stars/stars", "-1"}},
+         "stars/set",
+         [&] { return data.GetLevelState(LevelNumber(105)); },
+         -1},
+        {{{"progress/level", "120"}},
+         "progress/set",
+         [&] { return data.GetLevelState(LevelNumber(119)); },
+         3},
+    };
+    for (const PanelControl& control : controls) {
+        for (const auto& [path, value] : control.inputs) album.TypeInto(path, value);
+        album.PressNamed(control.button);
+        album.Wait(0.3);
+        if (int read = control.read(); read != control.expected)
+            throw Lost(
+                fmt::format("the test panel's {} gave {}, not {}", control.button, read, control.expected));
+    }
+    album.Shot("devtools_test_panel_set");
+    // A guest's upload is skipped, and the panel says it failed.
+    album.PressNamed("actions/upload");
+    album.Wait(0.5);
+    album.Shot("devtools_test_panel_upload");
+    album.Wait(3);  // the tip goes
+    // Wiping puts back a new player's counts and says so in a dialog.
+    album.PressNamed("actions/wipe");
+    album.Wait(1);
+    album.Shot("devtools_test_panel_wiped");
+    if (data.GetUserCoin() == 12345) throw Lost("the test panel's wipe left the coins as they were");
+    album.PressNamed("confirm");
+    album.Wait(0.5);
+}
+
+// Every tool switched on and off again while the level stands paused, so
+// that nothing but the tools can change the scene; it must be as it was.
+void CheckLeavesSceneAsFound(Album& album) {
+    auto* ui = Shown<gameplay::GameCommonUI>(album.world());
+    auto& pause = album.Open(ui && ui->pauseBtn ? &ui->pauseBtn->object() : nullptr, "the pause button");
+    engine::Object& overlay = Overlay(album).object();
+    auto before = Fingerprint(album.world(), overlay);
+    DoubleTapCorner(album);
+    album.PressNamed("Checks");
+    for (const char* tool : {"Canvas rebuilds", "Overdraw"}) album.PressNamed(tool);
+    ShowSceneTree(album);
+    if (Changed(before, Fingerprint(album.world(), overlay)).empty())
+        throw Lost("the checks changed nothing while on");
+    for (const char* tool : {"Canvas rebuilds", "Overdraw"}) album.PressNamed(tool);
+    HideSceneTree(album);
+    DoubleTapCorner(album);
+    album.Wait(0.5);
+    auto changed = Changed(before, Fingerprint(album.world(), overlay));
+    if (!changed.empty())
+        throw Lost(
+            fmt::format("the tools left {} objects changed, first {}", changed.size(), changed.front()));
+    auto* panel = pause.object().GetInChildren<shell::PausePanel>();
+    album.Press(panel && panel->resumeBtn ? &panel->resumeBtn->object() : nullptr, "resume");
+}
+
+}  // namespace
+
+void DeveloperToolsTour(Album& album) {
+    constexpr int kLevel = 110;
+    LaunchWithSave(album, kLevel);
+    shell::UserDataMgr::Instance().SetUserEnergy(shell::UserDataMgr::kMaxEnergy);
+    StartFromPanel(album.session(), album.finger(), kLevel, std::nullopt);
+    // The visitor's talk first; the bot takes it and serves the customers a while.
+    auto recipe = MakeRecipe("JianBing");
+    if (recipe) PlayLevel(album.session(), album.finger(), *recipe, 25, AtResult::Stay);
+    CheckLeavesSceneAsFound(album);
+    album.Wait(2);
+
+    DoubleTapCorner(album);
+    if (!Overlay(album).opened()) throw Lost("a double tap in the corner did not open the developer menu");
+    album.Shot("devtools_menu");
+    album.PressNamed("Checks");
+    album.Wait(0.3);
+    album.Shot("devtools_menu_checks");
+
+    album.PressNamed("Canvas rebuilds");
+    album.Wait(0.1);
+    album.Shot("devtools_canvas_rebuilds");
+    album.PressNamed("Canvas rebuilds");
+
+    album.PressNamed("Overdraw");
+    album.Wait(0.3);
+    album.Shot("devtools_overdraw");
+    album.PressNamed("Overdraw");
+
+    ShowSceneTree(album);
+    album.Shot("devtools_scene_tree");
+    album.PressNamed("expand");  // the first root's children
+    album.Wait(0.5);
+    album.Shot("devtools_scene_tree_expanded");
+    HideSceneTree(album);
+
+    album.PressNamed("Test panel");
+    album.Wait(1);
+    if (Overlay(album).opened()) throw Lost("the menu stayed open over the test panel");
+    album.Shot("devtools_test_panel");
+    CheckTestPanel(album);
+    album.PressNamed("actions/name");
+    album.Wait(1.5);
+    album.Shot("devtools_store_naming");
+}
+
+}  // namespace playtest

@@ -1,0 +1,421 @@
+#include "gallery_tours.h"
+
+#include "recipe.h"
+#include "screens.h"
+
+#include "gameplay/conditions/no_condition_hint.h"
+#include "gameplay/level/game_level.h"
+#include "gameplay/level/level_factory.h"
+#include "gameplay/level/stores.h"
+#include "gameplay/panel/game_common_ui.h"
+#include "gameplay/results/balance_lose.h"
+#include "gameplay/results/balance_win.h"
+#include "gameplay/results/endless_balance.h"
+#include "gameplay/revive/revive_panel.h"
+#include "gameplay/running/game_logic.h"
+#include "meta/economy/user_assets_ui.h"
+#include "meta/levels/level_detail_panel.h"
+#include "meta/levels/level_list_panel.h"
+#include "meta/map/main_panel.h"
+#include "meta/map/map_store_btn.h"
+#include "meta/map/set_name_panel.h"
+#include "meta/shop/shop_panel.h"
+#include "meta/upgrades/upgrade_item.h"
+#include "meta/upgrades/upgrade_panel.h"
+#include "shell/data/user_data_mgr.h"
+#include "shell/data/user_defaults.h"
+#include "shell/screens/gd_privacy_panel.h"
+#include "shell/screens/login_panel.h"
+#include "shell/screens/setting_login_panel.h"
+#include "shell/screens/setting_panel.h"
+#include "shell/stages/pause_panel.h"
+#include "story/opening/launch_story.h"
+
+#include "framework/config/app_context.h"
+#include "framework/ui/pop_layout.h"
+
+#include <fmt/format.h>
+
+#include <fstream>
+
+namespace playtest {
+namespace {
+
+using gameplay::LevelNumber;
+using gameplay::LevelState;
+using shell::UserDataMgr;
+using shell::UserDefaults;
+
+constexpr int kFirstGameGuide = 1000;  // the map's pointer to the first stall, shown until it is followed
+constexpr int kSavedLevel = 110;       // where the screens' save stands: the first stall well under way
+constexpr int kTimedLevel = 109;       // played against the clock, with no visitor
+constexpr double kRushSeconds = 40;    // a kitchen's picture is taken this far into the level
+constexpr double kStoryPageSeconds = 4;
+
+// Photographs and closes each pop-up that opens by itself, `count` of them,
+// named by its template ("popup_daily_reward_panel").
+void ShootGreeters(Album& album, int count) {
+    for (int i = 0; i < count; ++i) {
+        RunUntil(album.session(), [&] { return !album.Pops().empty(); }, 5);
+        auto pops = album.Pops();
+        if (pops.empty()) throw Lost(fmt::format("only {} of {} pop-ups greeted the player", i, count));
+        album.Wait(1);
+        framework::ui::PopLayout* pop = pops.back()->GetPopLayout();
+        album.Shot("popup_" + (pop ? pop->resName : std::string("greeting")));
+        album.Close(*pops.back());
+    }
+}
+
+meta::map::MainPanel& Map(Album& album) {
+    auto* map = Shown<meta::map::MainPanel>(album.world());
+    if (!map) throw Lost("the map is not on screen");
+    return *map;
+}
+
+engine::Object* ObjectOf(const engine::Ref<engine::Button>& button) {
+    return button ? &button->object() : nullptr;
+}
+
+// What the first-level launch asks of a new player: consent, the guest login,
+// the six pages of the opening story and the naming of the stall; then the
+// tutorial of the first level, its win and the map that follows.
+void FirstLaunch(Album& album) {
+    LaunchWithSave(album, 0);
+    engine::World& world = album.world();
+    auto* consent = RunUntilShown<shell::GdPrivacyPanel>(album.session());
+    if (!consent) throw Lost("the consent screen did not come up");
+    album.Wait(1);
+    album.Shot("screen_consent");
+    album.Press(ObjectOf(consent->comfirmBtn), "consent's agree button");
+    auto* login = RunUntilShown<shell::LoginPanel>(album.session());
+    if (!login) throw Lost("the login screen did not come up");
+    album.Wait(1);
+    album.Shot("screen_login");
+    album.Press(ObjectOf(login->startBtn), "play as guest");
+
+    for (int page = 1; page <= 6; ++page) {
+        story::LaunchStoryPage* shown = nullptr;
+        RunUntil(album.session(), [&] {
+            shown = Shown<story::LaunchStoryPage>(
+                world, [page](const story::LaunchStoryPage& p) { return p.index == page && !p.isExited; });
+            return shown != nullptr;
+        });
+        if (!shown) throw Lost(fmt::format("the opening story's page {} did not come up", page));
+        album.Wait(kStoryPageSeconds);
+        album.Shot(fmt::format("screen_story_{}", page));
+        engine::Ref<story::LaunchStoryPage> held(shown);
+        // A tap ends the typing; the next turns the page.
+        for (int tap = 0; tap < 3 && held && !held->isExited; ++tap) {
+            if (held->tapArea) album.Press(held->tapArea.get(), "the story page");
+            album.Wait(0.5);
+        }
+    }
+    auto* naming = RunUntilShown<meta::map::SetNamePanel>(album.session());
+    if (!naming) throw Lost("the naming of the stall did not come up");
+    album.Wait(1);
+    album.Shot("screen_naming");
+    album.TypeInto("input", "Lantern Cakes");
+    album.Press(ObjectOf(naming->okBtn), "the naming's confirm button");
+
+    // The map points at the first stall; its level list and start panel lead into the tutorial.
+    auto* map = RunUntilShown<meta::map::MainPanel>(album.session());
+    if (!map) throw Lost("the map did not come up after the naming");
+    album.Wait(2);
+    album.Shot("screen_map_first_launch");
+    // The pointer leads into the first level and its tutorial.
+    // The guide's overlay hands the press on.
+    if (!map->jianBingBtn || !map->jianBingBtn->tapArea ||
+        !album.finger().Press(map->jianBingBtn->tapArea->object(), false, true))
+        throw Lost("the first stall cannot be pressed through its guide");
+    if (!RunUntil(album.session(), [] { return gameplay::GameLogic::current() != nullptr; }))
+        throw Lost("the first stall did not open its first level");
+    album.Wait(12);
+    album.Shot("screen_level_tutorial");
+}
+
+// The map and every pop-up that its buttons open, on a save well into the first stall.
+void MapScreens(Album& album) {
+    LaunchWithSave(album, kSavedLevel, Greeting::NewDay);
+    engine::World& world = album.world();
+    // A new day greets the player with the login reward, and the wheel's free spin after it.
+    ShootGreeters(album, 2);
+    album.Shot("screen_map");
+
+    meta::map::MainPanel& map = Map(album);
+    album.OpenShotClose(ObjectOf(map.achievementBtn), "popup_achievements");
+    album.OpenShotClose(ObjectOf(map.taskBtn), "popup_tasks");
+    album.OpenShotClose(ObjectOf(map.daZhuanPanBtn), "popup_wheel");
+    album.OpenShotClose(ObjectOf(map.communityBtn), "popup_community");
+
+    auto& shop = album.Open(ObjectOf(map.shopBtn), "the shop");
+    album.Shot("popup_shop_boosters");  // the map's shop opens on the boosters
+    if (auto* panel = shop.object().GetInChildren<meta::ShopPanel>(); panel && panel->coinTabBtn) {
+        album.Press(&panel->coinTabBtn->object(), "the shop's coin tab");
+        album.Wait(0.5);
+        album.Shot("popup_shop_coins");
+    }
+    album.Close(shop);
+
+    auto& settings = album.Open(ObjectOf(map.settingBtn), "the settings");
+    album.Shot("popup_settings");
+    if (auto* panel = settings.object().GetInChildren<shell::SettingPanel>()) {
+        album.OpenShotClose(ObjectOf(panel->languageBtn), "popup_language");
+        if (panel->logOnBtn && panel->logOnBtn->object().activeInHierarchy())
+            album.OpenShotClose(ObjectOf(panel->logOnBtn), "popup_login_choice");
+    }
+    album.Close(settings);
+
+    auto& book = album.Open(ObjectOf(map.storyBookBtn), "the story book");
+    album.Wait(1);
+    album.Shot("popup_story_book");
+    album.Close(book);
+
+    // The energy panel offers more only when some has been spent.
+    UserDataMgr::Instance().SetUserEnergy(2);
+    album.Wait(0.5);
+    if (auto* assets = Shown<meta::UserAssetsUI>(world))
+        album.OpenShotClose(ObjectOf(assets->addEnergyBtn), "popup_energy");
+
+    // The first stall's level list, a level's start panel and the upgrades.
+    auto& list = album.Open(
+        map.jianBingBtn && map.jianBingBtn->tapArea ? &map.jianBingBtn->tapArea->object() : nullptr,
+        "the first stall");
+    album.Shot("popup_level_list");
+    auto* levels = list.object().GetInChildren<meta::levels::LevelListPanel>();
+    engine::Object* open = nullptr;
+    if (levels)
+        for (auto& item : levels->items)
+            if (item && item->levelIndex.value == kSavedLevel && item->button) open = &item->button->object();
+    auto& start = album.Open(open, "the open level in the list");
+    album.Shot("popup_start_panel");
+    auto* detail = start.object().GetInChildren<meta::levels::LevelDetailPanel>();
+    auto& upgrades =
+        album.Open(detail ? ObjectOf(detail->upgradeBtn) : nullptr, "the start panel's upgrades");
+    album.Shot("popup_upgrades");
+    if (auto* panel = upgrades.object().GetInChildren<meta::upgrades::UpgradePanel>();
+        panel && !panel->items.empty()) {
+        auto& item = panel->items.front();
+        if (item && item->tapBtn) album.OpenShotClose(&item->tapBtn->object(), "popup_upgrade_confirm");
+    }
+    album.Close(upgrades);
+    album.Close(start);
+    album.Close(list);
+
+    // The back key asks before leaving the game.
+    auto before = album.Pops();
+    engine::InputEvent back;
+    back.kind = engine::InputEvent::Kind::Back;
+    album.session().Push(back);
+    album.Wait(1);
+    auto after = album.Pops();
+    if (after.size() <= before.size()) throw Lost("the back key asked nothing");
+    album.Shot("popup_exit_confirm");
+}
+
+// On a day already greeted, a player who has done well is asked for a rating.
+void RatingPrompt(Album& album) {
+    LaunchWithSave(album, kSavedLevel, Greeting::RateAsked);
+    ShootGreeters(album, 1);
+}
+
+// A recipe that serves nobody: the bot then only takes the level's talk and tutorial.
+class Idle : public Recipe {
+public:
+    std::vector<gameplay::UpgradeItem> Items() const override { return {}; }
+    std::optional<Move> Next(engine::Object&) override { return std::nullopt; }
+};
+
+// Starts a level from its start panel, as a player does from the map.
+void StartLevel(Album& album, int level) {
+    UserDataMgr::Instance().SetUserEnergy(UserDataMgr::kMaxEnergy);
+    StartFromPanel(album.session(), album.finger(), level, std::nullopt);
+}
+
+// A level's pause, then serving nobody until a customer leaves angry: the
+// broken rule, the revive offer and the lost level.
+void LevelScreens(Album& album) {
+    LaunchWithSave(album, kSavedLevel);
+    StartLevel(album, kTimedLevel);
+    Idle idle;  // takes the tutorial and talk, if any, and serves nobody
+    PlayLevel(album.session(), album.finger(), idle, 12, AtResult::Stay);
+    album.Shot("screen_level_start");
+    auto* ui = Shown<gameplay::GameCommonUI>(album.world());
+    auto& pause = album.Open(ui ? ObjectOf(ui->pauseBtn) : nullptr, "the pause button");
+    album.Shot("popup_pause");
+    auto* panel = pause.object().GetInChildren<shell::PausePanel>();
+    album.Press(panel ? ObjectOf(panel->resumeBtn) : nullptr, "resume");
+    // An angry customer breaks the level's rule: the game points at the rule
+    // and the culprit, and a tap on the hint brings the revive offer.
+    auto* hint = RunUntilShown<gameplay::NoConditionHint>(album.session(), 5 * 60);
+    if (!hint) throw Lost("no broken rule was pointed out while nobody was served");
+    album.Wait(1);
+    album.Shot("screen_rule_broken");
+    album.Press(hint->hintTapItem ? &hint->hintTapItem->object() : &hint->object(), "the rule's hint");
+    auto* revive = RunUntilShown<gameplay::RevivePanel>(album.session());
+    if (!revive) throw Lost("no revive offer came after the broken rule");
+    album.Wait(1);
+    album.Shot("popup_revive");
+    album.Press(ObjectOf(revive->closeBtn), "the revive offer's close button");
+    auto* lose = RunUntilShown<gameplay::BalanceLose>(album.session());
+    if (!lose) throw Lost("the lost level's result did not come up");
+    album.Wait(2);
+    album.Shot("screen_lose");
+}
+
+// A level played to its win by the bot; back on the map, the mystery box.
+void WinScreens(Album& album) {
+    LaunchWithSave(album, kSavedLevel);
+    StartLevel(album, kSavedLevel);
+    album.Wait(6);
+    album.Shot("screen_level_visitor");  // the level opens with a visitor's talk
+    auto recipe = MakeRecipe("JianBing");
+    if (!recipe) throw Lost("the first stall has no recipe");
+    // The box comes after a run of wins; this is the last of them.
+    UserDataMgr::Instance().smbxCheckCounter = 1 << 20;
+    PlayResult result = PlayLevel(album.session(), album.finger(), *recipe, 20 * 60, AtResult::Stay);
+    if (!result.passed) throw Lost("the bot did not win the level");
+    album.Wait(2.5);
+    album.Shot("screen_win");
+    auto* win = Shown<gameplay::BalanceWin>(album.world());
+    album.Press(win ? ObjectOf(win->CloseBtn) : nullptr, "the win's close button");
+    auto* map = RunUntilShown<meta::map::MainPanel>(album.session());
+    if (!map) throw Lost("the map did not come back after the win");
+    RunUntil(album.session(), [&] { return !album.Pops().empty(); }, 5);
+    if (album.Pops().empty()) throw Lost("no mystery box came after the win");
+    album.Wait(1.5);
+    album.Shot("popup_mystery_box");
+}
+
+// The endless level to its result.
+void EndlessScreens(Album& album) {
+    const gameplay::StoreLevels& first = gameplay::AllStores().front();
+    LaunchWithSave(album, first.last.value);
+    ShootGreeters(album, 1);  // the invitation to the endless level
+    // The first stall done but for its endless level, the next one offers itself.
+    for (auto* button : Map(album).object().GetAllInChildren<meta::map::MapStoreBtn>()) {
+        if (button->gameType == gameplay::AllStores()[1].number && button->tapArea) {
+            album.OpenShotClose(&button->tapArea->object(), "popup_unlock_store");
+            break;
+        }
+    }
+
+    StartLevel(album, first.last.value);
+    album.Wait(10);
+    album.Shot("screen_level_endless");
+    auto recipe = MakeRecipe(first.key);
+    if (!recipe) throw Lost("the first stall has no recipe");
+    PlayResult result = PlayLevel(album.session(), album.finger(), *recipe, 20 * 60, AtResult::Stay);
+    if (!result.ended) throw Lost("the endless level did not end");
+    album.Wait(2.5);
+    album.Shot("screen_endless_result");
+}
+
+// A level of the store with every item at `grade`, some way into its rush.
+void Kitchen(Album& album, const gameplay::StoreLevels& store, int grade) {
+    // Late in the store's levels, where most of its dishes are ordered, but short of the endless one.
+    int level = std::max(store.first.value, store.last.value - 4);
+    LaunchWithSave(album, level);
+    auto recipe = MakeRecipe(store.key);
+    UserDataMgr& data = UserDataMgr::Instance();
+    for (auto item : recipe->Items()) {
+        data.SetItemOpenUpgrade(item);
+        data.UpdateUpgradeItemGrade(item, grade);
+    }
+    StartLevel(album, level);
+    PlayLevel(album.session(), album.finger(), *recipe, kRushSeconds, AtResult::Stay);
+    album.Shot(fmt::format("kitchen_{}_grade{}", store.key, grade));
+}
+
+// Consent, the guest login and its warning (photographed once), then the map.
+void ReachSeededMap(Album& album) {
+    engine::World& world = album.world();
+    bool warned = false;
+    bool reached = RunUntil(album.session(), [&] {
+        if (Shown<meta::map::MainPanel>(world)) return true;
+        // Each is pressed once it can be reached: the launch cover lies over them for a moment.
+        auto press = [&](const engine::Ref<engine::Button>& button) {
+            if (button) album.finger().Press(button->object());
+        };
+        if (auto* consent = Shown<shell::GdPrivacyPanel>(world)) {
+            press(consent->comfirmBtn);
+        } else if (auto* login = Shown<shell::LoginPanel>(world); login && album.Pops().empty()) {
+            // Past the first stall a guest must log in.
+            bool guest = login->startBtn && login->startBtn->object().activeInHierarchy();
+            press(guest ? login->startBtn : login->loginBtn);
+        } else if (login && Shown<shell::SettingLoginPanel>(world)) {
+            album.Wait(1);
+            album.Shot("popup_login_choice");
+            album.PressNamed("lumo");
+        } else if (!album.Pops().empty() && login) {
+            album.Wait(1);
+            if (!warned) album.Shot("popup_guest_warning");
+            warned = true;
+            album.PressNamed("confirm");
+        }
+        return false;
+    });
+    if (!reached) throw Lost("the map did not come up");
+    album.Wait(2);
+}
+
+}  // namespace
+
+void LaunchWithSave(Album& album, int level, Greeting greeting) {
+    Session& session = album.session();
+    // The game asks for a rating only where it has a store page to send the player to.
+    if (greeting == Greeting::RateAsked)
+        std::ofstream(session.options().settingsFile)
+            << "[links]\nstore_page = https://example.net/lantern-lane\n";
+    if (!session.Launch()) throw Lost("the game did not start");
+    if (level == 0) return;
+    framework::SetPreferences(&session.prefs());
+    UserDataMgr& data = UserDataMgr::Instance();
+    UserDefaults::SetBool(UserDefaults::Is_Gd_Privacy_Done, true);
+    UserDefaults::SetBool(UserDefaults::Is_Played_Game_Story, true);
+    UserDefaults::SetBool(UserDefaults::Is_Hinted_Rate_App, greeting != Greeting::RateAsked);
+    UserDefaults::SetInt(UserDefaults::Cur_Launch_Count, 3);
+    data.UpdateGuideIdDone(kFirstGameGuide);
+    if (greeting != Greeting::NewDay) {
+        UserDefaults::SetInt64(UserDefaults::Last_Open_Time, int64_t(session.world().clock().wallClock()));
+        UserDefaults::SetInt(UserDefaults::Da_Zhuan_Pan_Free_Count, 0);
+    }
+    std::map<int, gameplay::StoreNumber> opens;
+    for (const auto& store : gameplay::AllStores()) opens[store.first.value] = store.number;
+    for (LevelNumber number : gameplay::LevelFactory::GetAllLevelIndexs()) {
+        if (number.value >= level) break;
+        auto config = gameplay::LevelFactory::CreateLevelConfig(number);
+        if (!config) continue;
+        config->SetProgress(&data);
+        data.UpdateLevelState(number, LevelState::Star3);
+        config->OnLevelPass(LevelState::Star1);
+    }
+    for (const auto& [first, store] : opens)
+        if (first <= level) {
+            data.SetStoreUnlocked(store);
+            data.SetCurInProcessStore(store);
+        }
+    data.UpdateLevelState(LevelNumber(level), LevelState::Open);
+    data.SetUserCoin(2400);
+    data.SetUserDiamond(60);
+    ReachSeededMap(album);
+}
+
+std::vector<Tour> Tours() {
+    std::vector<Tour> tours{
+        {"first_launch", false, FirstLaunch}, {"map_screens", false, MapScreens},
+        {"rating", false, RatingPrompt},      {"level_screens", false, LevelScreens},
+        {"win", false, WinScreens},           {"endless", false, EndlessScreens},
+    };
+    for (const auto& store : gameplay::AllStores()) {
+        if (!MakeRecipe(store.key)) continue;  // no kitchen yet: the bot plays every store that has one
+        for (int grade : {1, 3})
+            tours.push_back({fmt::format("kitchen_{}_grade{}", store.key, grade), false,
+                             [&store, grade](Album& album) { Kitchen(album, store, grade); }});
+    }
+    tours.push_back({"developer_tools", true, DeveloperToolsTour});
+    tours.push_back({"customers", false, CustomerSheet});
+    tours.push_back({"visitors", false, VisitorSheets});
+    return tours;
+}
+
+}  // namespace playtest
