@@ -164,8 +164,8 @@ void ZuvAudioPlayManager::LoadBackground(AudioSourceItem& item) {
     item.lastAudioLoadedAsset = std::move(item.audioLoadedAsset);
     engine::Ref<ZuvAudioPlayManager> self(this);
     PlayId id = item.audioIdx;
-    item.audioLoadedAsset = loader->LoadClip(path->bundlePath, path->assetName, [self, id](Clip clip) {
-        if (self) self->BackgroundArrived(id, std::move(clip));
+    item.audioLoadedAsset = loader->LoadClip(path->bundlePath, path->assetName, [self, id](const Clip& clip) {
+        if (self) self->BackgroundArrived(id, clip);
     });
     const auto& current = item.audioLoadedAsset;
     const auto& previous = item.lastAudioLoadedAsset;

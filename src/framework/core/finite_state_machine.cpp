@@ -162,8 +162,8 @@ void VisualFSM::InitFSMAnimatorController() {
     }
     engine::Ref<VisualFSM> self(this);
     std::string name = fsmAnimContrlName;
-    AssetLoadCallback<AnimatorController> loaded = [self, name](auto controller, const std::string&) {
-        if (self) self->OnAnimatorControllerLoaded(std::move(controller), name);
+    AssetLoadCallback<AnimatorController> loaded = [self, name](const auto& controller, const std::string&) {
+        if (self) self->OnAnimatorControllerLoaded(controller, name);
     };
     auto handle = assets->LoadAsset<AnimatorController>(fsmAnimContrlPath, fsmAnimContrlName, loaded, false);
     if (!handle) return;

@@ -80,12 +80,12 @@ std::string ResourceName(std::string_view bundle, std::string_view name) {
 }
 
 void LoadTemplate(std::string_view bundle, std::string_view name, std::function<void(TemplatePtr)> done,
-                  UiAssets::LoadOwner owner) {
-    Load<engine::Template>(bundle, name, std::move(done), std::move(owner));
+                  const UiAssets::LoadOwner& owner) {
+    Load<engine::Template>(bundle, name, std::move(done), owner);
 }
 
 void LoadShader(std::string_view bundle, std::string_view name, std::function<void(ShaderPtr)> done,
-                UiAssets::LoadOwner owner) {
+                const UiAssets::LoadOwner& owner) {
     // Bundles hold the source; the shader is compiled from it under its resource name.
     std::string resource = ResourceName(bundle, name);
     Load<engine::ShaderSource>(
@@ -93,7 +93,7 @@ void LoadShader(std::string_view bundle, std::string_view name, std::function<vo
         [resource, done = std::move(done)](const std::shared_ptr<const engine::ShaderSource>& source) {
             if (done) done(source ? engine::Shader::FromSource(resource, source->source) : nullptr);
         },
-        std::move(owner));
+        owner);
 }
 
 void LoadScene(std::string_view name) {
