@@ -5,6 +5,7 @@
 #include "meta/economy/economy_hooks.h"
 #include "meta/economy/economy_ui.h"
 #include "meta/economy/gain_anims.h"
+#include "meta/economy/get_reward_panel.h"
 #include "meta/map/main_panel.h"
 #include "meta/map/set_name_panel.h"
 #include "meta/rewards/rate_tool.h"
@@ -17,11 +18,13 @@
 #include "shell/app/game_system.h"
 #include "shell/app/server_config.h"
 #include "shell/app/shell_hooks.h"
+#include "shell/data/user_defaults.h"
 #include "shell/login/device_setup.h"
 #include "shell/net/ad_mgr.h"
 #include "shell/net/http_mgr.h"
 #include "shell/progress/achievement_mgr.h"
 
+#include "gameplay/customers/customer_mgr.h"
 #include "gameplay/results/result_hooks.h"
 #include "gameplay/revive/revive_offer.h"
 #include "gameplay/running/game_logic.h"
@@ -103,12 +106,20 @@ void InstallServiceHooks() {
     revive.currentVideoIndex = LastVideo;
     revive.openDiamondShop = meta::GetDiamond;
 
+    // The customer looks a player has unlocked join the counter's crowd.
+    gameplay::CustomerMgr::opening().isUnlocked = [](std::string_view key) {
+        return shell::UserDefaults::GetBool(key, false);
+    };
+
     gameplay::ResultHooks& results = gameplay::InstalledResultHooks();
     results.rewardAdReady = VideoReady;
     results.showRewardAd = [] { return ShowVideo() ? LastVideo() : -1; };
     results.currentRewardAd = LastVideo;
     results.gotoRate = meta::GotoRate;
     results.shareReward = [] { return shell::ServerConfig.shareReward; };
+    results.showRewardCoins = [](engine::Object& panel, int coins) {
+        if (auto* reward = panel.Get<meta::GetRewardPanel>()) reward->SetCoin(coins, false);
+    };
 }
 
 std::unique_ptr<shell::GameBoot> StartGame(engine::World& world, engine::AssetLibrary& library,

@@ -96,7 +96,9 @@ protected:
         for (double t = 0; t < seconds; t += 1.0 / 60) Frame();
     }
 
-    void Send(std::string_view event) { gameplay::GameDriver::Instance().ExecHandlers(event); }
+    void Send(std::string_view event, const gameplay::EventPayload& payload = {}) {
+        gameplay::GameDriver::Instance().ExecHandlers(event, payload);
+    }
 
     // The objects an event carried, from now on.
     std::vector<engine::Object*>& Hear(std::string_view event) {

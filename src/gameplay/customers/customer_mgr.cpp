@@ -27,6 +27,13 @@ engine::Ref<CustomerMgr>& Live() {
 constexpr int kShaoKao = 702;
 bool FestivalStore(int gameType) { return IsFestivalStore(StoreNumber{gameType}); }
 
+// The store of the running level; without one, the store the opening names.
+int PlayedStore() {
+    const GameLevel* level = GameLogic::CurrentLevel();
+    const StoreLevels* store = level ? StoreOfLevel(level->levelIndex) : nullptr;
+    return store ? store->number.value : CustomerMgr::opening().gameType;
+}
+
 void PlayMusic(std::string_view name) {
     if (auto* audio = framework::ZuvAudioPlayManager::instance()) audio->PlayBackMusic(name);
 }
@@ -59,7 +66,7 @@ void CustomerMgr::Init() {
                                                 {T::More_Anim_Magician, "Is_More_Anim_Magician_Unlock"}};
     for (const auto& [type, key] : extras)
         if (opening().isUnlocked && opening().isUnlocked(key)) customerTypes.push_back(type);
-    if (opening().gameType == kShaoKao) std::erase(customerTypes, T::Little_Girl);
+    if (PlayedStore() == kShaoKao) std::erase(customerTypes, T::Little_Girl);
     customerUseCountDic.clear();
     for (T type : customerTypes) customerUseCountDic[type] = 0;
 }
@@ -222,7 +229,7 @@ NormalCustomerType CustomerMgr::GetBestCustomerType() {
 
 void CustomerMgr::LoadOneNormalCustomer(const CustomerSeat& seat) {
     std::string name = CustomerTemplateName(GetBestCustomerType());
-    if (FestivalStore(opening().gameType)) {
+    if (FestivalStore(PlayedStore())) {
         int r = world().random().Range(0, 100);
         GameLevel* level = GameLogic::CurrentLevel();
         if (level && level->customerLimit >= 1 && r <= 79 && entryIndex + 1 == level->customerLimit)

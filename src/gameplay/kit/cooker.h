@@ -53,6 +53,7 @@ public:
     CommonMakeState curState = CommonMakeState::Reset;
     bool isCanFill = true;
     float cookTime = 0;
+    int kind = 0;  // what it cooks, for a dish that comes in kinds
 
     virtual Recipe Describe() const = 0;
 

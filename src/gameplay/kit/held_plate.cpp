@@ -28,8 +28,8 @@ void HeldPlate::OnDoubleTap() {
     Replace();
 }
 
-void OpenPlates(const PlateHolders& holders, UpgradeItem item) {
-    std::vector<size_t> shown = ShownSlots(SlotOrder::MiddleFirst, SlotCount(item), holders.size());
+void OpenPlates(const PlateHolders& holders, UpgradeItem item, SlotOrder order) {
+    std::vector<size_t> shown = ShownSlots(order, SlotCount(item), holders.size());
     for (size_t i = 0; i < holders.size(); ++i) {
         if (!holders[i]) continue;
         bool isShown = std::find(shown.begin(), shown.end(), i) != shown.end();

@@ -6,6 +6,7 @@
 
 #include "gameplay/kit/done_base.h"
 #include "gameplay/kit/grades.h"
+#include "gameplay/kit/station.h"
 
 #include "framework/assets/external_prefab.h"
 
@@ -35,9 +36,9 @@ protected:
 
 using PlateHolders = std::vector<engine::Ref<framework::ExternalPrefab>>;
 
-// Shows the holders `item`'s grade opens (the middle one alone at grade 1)
-// and has each make its plate.
-void OpenPlates(const PlateHolders& holders, UpgradeItem item);
+// Shows the holders `item`'s grade opens (by default the middle one alone at
+// grade 1) and has each make its plate.
+void OpenPlates(const PlateHolders& holders, UpgradeItem item, SlotOrder order = SlotOrder::MiddleFirst);
 // The plates waiting in the shown holders, in holder order; a holder whose
 // plate is still loading, or has just left, is skipped.
 std::vector<HeldPlate*> WaitingPlates(const PlateHolders& holders);

@@ -47,6 +47,12 @@ void Station::OnStart() {
             return true;
         });
     }
+    for (size_t i = 0; i < plan.kindSourceEvents.size(); ++i) {
+        AddHandler(plan.kindSourceEvents[i], [self, kind = int(i) + 1](const gameplay::EventPayload&) {
+            if (self) self->StartFirstFree(kind);
+            return true;
+        });
+    }
     AddHandler(GameEvent::NPC_Dian_Can, [self](const gameplay::EventPayload&) {
         if (self) self->OnNpcDianCan();
         return false;
@@ -75,8 +81,10 @@ std::vector<Cooker*> Station::Cookers() const {
     return cookers;
 }
 
-bool Station::StartFirstFree() {
+bool Station::StartFirstFree(int kind) {
     for (Cooker* cooker : Cookers()) {
+        if (!cooker->isCanFill) continue;
+        cooker->kind = kind;
         if (cooker->TryStart()) return true;
     }
     return false;

@@ -24,6 +24,9 @@ struct StationPlan {
     UpgradeItem slotsItem{};
     SlotOrder order = SlotOrder::MiddleFirst;
     std::string sourceEvent{};  // "Tap_Src_BaoZi"; empty when no source feeds it
+    // Sources of a dish that comes in kinds, kind 1 first: each starts the
+    // first free cooker on its kind.
+    std::vector<std::string> kindSourceEvents{};
 };
 
 // The slot indices a grade shows.
@@ -37,8 +40,8 @@ public:
 
     // The cookers of the shown slots, in slot order.
     std::vector<Cooker*> Cookers() const;
-    // Starts the first free cooker; false when none is free.
-    bool StartFirstFree();
+    // Starts the first free cooker, on `kind` when the dish has kinds; false when none is free.
+    bool StartFirstFree(int kind = 0);
     // The station's source was tapped; by default the first free cooker starts.
     virtual void OnSourceTap() { StartFirstFree(); }
     bool isOpen() const { return open_; }

@@ -115,7 +115,9 @@ private:
             if (endless) row.Key("next").Fail("an endless level opens no next level");
             Node next = row.Key("next");
             f.nextLevelIndex = LevelNumber{next.Int()};
-            if (!StoreOfLevel(f.nextLevelIndex)) next.Fail("no level has this number");
+            // -1: a store's last ordinary level that opens nothing (the festival stores).
+            if (f.nextLevelIndex != kNoLevel && !StoreOfLevel(f.nextLevelIndex))
+                next.Fail("no level has this number");
         } else if (!endless) {
             row.Key("next");
         }
@@ -423,7 +425,7 @@ private:
     }
 
     EndlessOrders ReadEndless(const Node& node, LevelFields& f) const {
-        node.Keys({"rewards", "clock", "bag", "orderSize", "toppingChance", "ramp"});
+        node.Keys({"rewards", "clock", "bag", "orderSize", "toppingChance", "draws", "ramp"});
         EndlessOrders out;
         Node rewards = node.Key("rewards");
         if (rewards.Size() != 2) rewards.Fail("expected the reward before three stars and the one after");
@@ -441,6 +443,7 @@ private:
         if (out.bag.empty()) node.Key("bag").Fail("the bag needs dishes to draw");
         if (node.Has("orderSize")) out.orderSize = node.Key("orderSize").Int(1, 3);
         if (node.Has("toppingChance")) out.toppingChance = node.Key("toppingChance").Int(0, 100);
+        if (node.Has("draws")) out.draws = ReadDraws(node.Key("draws"));
         if (node.Has("ramp")) {
             for (auto& step : node.Key("ramp").Items()) {
                 auto keys = step.Keys({"customer", "patience", "interval", "foodAddTime", "toppingChance"});
@@ -456,6 +459,31 @@ private:
                 if ((s.patience && *s.patience <= 0) || (s.interval && *s.interval <= 0))
                     step.Fail("customers need patience and time between them");
                 out.ramp.push_back(s);
+            }
+        }
+        return out;
+    }
+
+    // Per dish, per option: a chance in percent, or the list of values drawn from.
+    std::map<FoodType, std::map<std::string, OptionDraw, std::less<>>> ReadDraws(const Node& node) const {
+        std::map<FoodType, std::map<std::string, OptionDraw, std::less<>>> out;
+        for (auto& key : node.Keys()) {
+            Node dish = node.Child(key);
+            auto number = ParseInt(key);
+            auto options =
+                number ? table_.options.find(static_cast<FoodType>(*number)) : table_.options.end();
+            if (options == table_.options.end()) dish.Fail("not a dish of this store with options");
+            for (auto& name : dish.Keys()) {
+                Node value = dish.Child(name);
+                if (!Contains(*options->second, name)) value.Fail("the dish has no option of this name");
+                OptionDraw draw;
+                if (value.json().is_array()) {
+                    draw.values = value.Ints(0, 9);
+                    if (draw.values.empty()) value.Fail("a list to draw from needs values");
+                } else {
+                    draw.chance = value.Int(0, 100);
+                }
+                out[options->first][name] = std::move(draw);
             }
         }
         return out;

@@ -79,10 +79,18 @@ struct EndlessStep {
     std::optional<int> toppingChance;
 };
 
+// How one option of a drawn dish is chosen, where the endless level says so:
+// one of `values` at even odds, or else 1 with `chance` percent.
+struct OptionDraw {
+    int chance = 100;
+    std::vector<int> values;
+};
+
 struct EndlessOrders {
     std::vector<FoodType> bag;  // a dish listed n times is drawn n times a round
     int orderSize = 3;
-    int toppingChance = 100;  // percent, for each option of a drawn dish
+    int toppingChance = 100;  // percent, for each option of a drawn dish without a draw of its own
+    std::map<FoodType, std::map<std::string, OptionDraw, std::less<>>> draws;
     std::vector<EndlessStep> ramp;
 };
 

@@ -121,8 +121,20 @@ std::vector<FoodConfig> StoreLevel::GetNormalCustomerOrder(int entryIndex) {
         if (options != table_->options.end()) {
             auto record = std::make_shared<FoodOptions>();
             record->names = options->second;
-            for (size_t k = 0; k < options->second->size(); ++k)
-                record->values.push_back(random_->Range(0, 100) < toppingChance_ ? 1 : 0);
+            auto draws = endless.draws.find(dish.type);
+            for (const std::string& name : *options->second) {
+                const OptionDraw* draw = nullptr;
+                if (draws != endless.draws.end()) {
+                    auto found = draws->second.find(name);
+                    if (found != draws->second.end()) draw = &found->second;
+                }
+                if (draw && !draw->values.empty())
+                    record->values.push_back(
+                        draw->values[size_t(random_->Range(0, int(draw->values.size())))]);
+                else
+                    record->values.push_back(
+                        random_->Range(0, 100) < (draw ? draw->chance : toppingChance_) ? 1 : 0);
+            }
             dish.config = std::move(record);
         }
         order.push_back(std::move(dish));

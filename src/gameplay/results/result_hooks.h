@@ -7,6 +7,8 @@
 
 #include "gameplay/level/level_enums.h"
 
+#include "engine/scene/object.h"
+
 #include <functional>
 #include <vector>
 
@@ -33,6 +35,8 @@ struct ResultHooks {
     std::function<void()> share;       // the native sharing sheet
     std::function<void()> gotoRate;    // the rating prompt; it records that it was shown
     std::function<int()> shareReward;  // coins for sharing, from the server; 0 by default
+    // Shows coins won in the common reward pop-up whose content is `panel`.
+    std::function<void(engine::Object& panel, int coins)> showRewardCoins;
 };
 
 ResultHooks& InstalledResultHooks();

@@ -1,0 +1,29 @@
+// The fair's endless level as its table writes it, but for its first reward:
+// the grandmother customer, or 200 diamonds for a player who already has her.
+
+#include "gameplay/level/level_factory.h"
+#include "gameplay/level/store_level.h"
+#include "shell/data/user_defaults.h"
+
+namespace chunjie {
+namespace {
+
+constexpr std::string_view kGrandmaUnlocked = "Is_More_Anim_Grandma_Unlock";
+
+class Level387 : public gameplay::StoreLevel {
+public:
+    Level387(std::shared_ptr<const gameplay::LevelTable> table, const gameplay::LevelRow& row)
+        : StoreLevel(std::move(table), row) {
+        if (shell::UserDefaults::GetBool(kGrandmaUnlocked, false))
+            endlessReward1 = gameplay::EndlessRewardType::Diamond_200;
+    }
+};
+
+[[maybe_unused]] const bool registered = gameplay::LevelFactory::RegisterScript(
+    gameplay::LevelNumber{387},
+    [](std::shared_ptr<const gameplay::LevelTable> table, const gameplay::LevelRow& row) {
+        return std::make_unique<Level387>(std::move(table), row);
+    });
+
+}  // namespace
+}  // namespace chunjie

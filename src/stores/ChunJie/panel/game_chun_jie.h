@@ -1,0 +1,74 @@
+#pragma once
+// The fair's in-game panel: fireworks over the street in every level (on the
+// first level from rush time on), and the falling half of the god of wealth's
+// rain, whose share of envelopes among the stars grows with the level.
+
+#include "gameplay/panel/game_panel_base.h"
+
+#include "engine/render/sprite.h"
+#include "engine/scene/template.h"
+#include "engine/ui/image.h"
+
+#include <glm/vec2.hpp>
+
+namespace chunjie {
+
+class GameChunJie : public gameplay::GamePanelBase {
+    COMPONENT(GameChunJie, gameplay::GamePanelBase)
+
+public:
+    engine::Ref<engine::Object> fireworkRoot;
+    engine::Ref<engine::Object> hongBaoDownRoot;
+    std::shared_ptr<const engine::Template> hongBaoDownTemplate;
+    std::shared_ptr<const engine::Template> hongBaoStarTemplate;
+    int hongBaoRate = 38;  // out of 101 draws, how many make an envelope rather than a star
+    FIELDS(fireworkRoot, hongBaoDownRoot, hongBaoDownTemplate, hongBaoStarTemplate, hongBaoRate)
+
+    // The drop rate of a level: two more a level, 38 to 100.
+    static int RateOfLevel(int baseRate, int level);
+    bool AddHongBaoDownItem();
+
+protected:
+    void OnStart() override;
+
+private:
+    void StartFireworks();
+};
+
+// Bursts one of its fireworks at a random place after a random pause, for ever.
+class N1FireworkAnim : public engine::Component {
+    COMPONENT(N1FireworkAnim, engine::Component)
+
+public:
+    glm::vec2 rangeX{0}, rangeY{0}, rangeInterval{1, 2};  // each a minimum and a maximum
+    std::vector<engine::Ref<class N1FireworkItem>> animList;
+    FIELDS(rangeX, rangeY, rangeInterval, animList)
+
+protected:
+    void OnStart() override;
+
+private:
+    engine::Routine Burst();
+};
+
+// One firework as frames shown one after another; it hides after the last.
+class N1FireworkItem : public engine::Component {
+    COMPONENT(N1FireworkItem, engine::Component)
+
+public:
+    std::vector<std::shared_ptr<const engine::Sprite>> spritesList;
+    float stepInterval = 0.04f;
+    engine::Ref<engine::Image> target;
+    FIELDS(spritesList, stepInterval, target)
+
+    int curFrame = 0;
+    float fDelta = 0;
+
+    void PlayForward();
+    void OnNext(int frame);
+
+protected:
+    void Update() override;
+};
+
+}  // namespace chunjie

@@ -1,0 +1,223 @@
+#include "stores/ChunJie/stations/chao_cai.h"
+
+#include "stores/ChunJie/stations/items.h"
+
+#include "gameplay/bus/game_event.h"
+#include "gameplay/kit/poses.h"
+#include "gameplay/kit/sound.h"
+#include "gameplay/running/game_logic.h"
+
+#include "engine/scene/enum_names.h"
+#include "engine/scene/log.h"
+
+namespace chunjie {
+namespace GameEvent = gameplay::GameEvent;
+using kit::SetShown;
+
+namespace {
+
+bool Shown(const engine::Ref<engine::Object>& object) { return object && object->activeSelf(); }
+
+// The item that sets a kind's look and price.
+const kit::GradeValues* PriceOfKind(int kind) {
+    switch (kind) {
+        case 1: return &kChaoCai1Price;
+        case 2: return &kChaoCai2Price;
+        case 3: return &kChaoCai3Price;
+        default: return nullptr;
+    }
+}
+
+}  // namespace
+
+// ---- The station ----
+
+kit::StationPlan MakeChunJieChaoCai::Describe() const {
+    return {.dish = gameplay::FoodType::ChunJieChaoCai,
+            .slotsItem = kChaoCaiGuo,
+            .kindSourceEvents = {std::string(GameEvent::Tap_Src_Chun_Jie_Chao_Cai_1),
+                                 std::string(GameEvent::Tap_Src_Chun_Jie_Chao_Cai_2),
+                                 std::string(GameEvent::Tap_Src_Chun_Jie_Chao_Cai_3)}};
+}
+
+void MakeChunJieChaoCai::OnCreate() {
+    Station::OnCreate();
+    if (!isOpen()) {
+        object().SetActive(false);
+        return;
+    }
+    kit::OpenPlates(doneItemsRoot, kChaoCaiPan, kit::SlotOrder::FromFirst);
+}
+
+void MakeChunJieChaoCai::OnStart() {
+    Station::OnStart();
+    engine::Ref<MakeChunJieChaoCai> self(this);
+    AddHandler(GameEvent::Request_Out_Chun_Jie_Chao_Cai, [self](const gameplay::EventPayload& payload) {
+        auto* kind = std::any_cast<int>(&payload);
+        return self && kind && self->OnRequestOutChaoCai(*kind);
+    });
+    kit::ListenForRefill(*this, GameEvent::Request_Fill_Chun_Jie_Chao_Cai_Pan);
+}
+
+bool MakeChunJieChaoCai::OnRequestOutChaoCai(int kind) {
+    for (DoneChunJieChaoCai* plate : Plates()) {
+        if (!plate->AddChaoCai(kind)) continue;
+        StartRoutine(ChuGuoDone(engine::Ref<DoneChunJieChaoCai>(plate)));
+        return true;
+    }
+    return false;
+}
+
+engine::Routine MakeChunJieChaoCai::ChuGuoDone(engine::Ref<DoneChunJieChaoCai> plate) {
+    co_await engine::NextFrame();
+    auto* game = gameplay::GameLogic::current();
+    if (game && plate) game->StationHook("OnChaoCaiChuGuoDone", *this, &plate->object());
+}
+
+bool MakeChunJieChaoCai::CheckIsHaveEmptyPos() const {
+    for (kit::Cooker* wok : Cookers())
+        if (wok->isCanFill) return true;
+    return false;
+}
+
+void MakeChunJieChaoCai::OnAllFoodReceived() {
+    Station::OnAllFoodReceived();
+    for (DoneChunJieChaoCai* plate : Plates()) plate->Reset();
+}
+
+// ---- One wok ----
+
+kit::Recipe MakeChunJieChaoCaiItem::Describe() const {
+    return {.cookSeconds = kChaoCaiSeconds,
+            .burnSeconds = kBurnSeconds,
+            .sounds = {.begin = "audio|bbq_begin",
+                       .working = "audio|bbq_working",
+                       .done = "audio|bbq_done",
+                       .burnt = "audio|bbq_burnt"},
+            .doneHook = "OnChaoCaiDone"};
+}
+
+void MakeChunJieChaoCaiItem::OnStart() {
+    inUse_ = chaoCaiAnim1;
+    SetShown(chaoCaiAnim2, false);
+    SetShown(chaoCaiAnim3, false);
+    Cooker::OnStart();
+}
+
+engine::Routine MakeChunJieChaoCaiItem::Fry(bool instant) {
+    BeginMaking();
+    if (inUse_) {
+        kit::ShowPose(inUse_, "");
+        inUse_->SetActive(false);
+    }
+    engine::Ref<engine::Object> picked = kind == 1 ? chaoCaiAnim1 : kind == 2 ? chaoCaiAnim2 : chaoCaiAnim3;
+    const kit::GradeValues* price = PriceOfKind(kind);
+    if (!price) {
+        engine::log::Error("未知炒菜类型：{}", kind);
+        RestoreMake();
+        co_return;
+    }
+    int grade = kit::Grade(price->item);
+    jianAnimName = "cooking" + std::to_string(grade);
+    shuAnimName = "done" + std::to_string(grade);
+    inUse_ = picked;
+    SetShown(inUse_, true);
+    kit::ShowPose(inUse_, standbyAnimName);
+    StartWorkingSound();
+    SetShown(smokeMake, true);
+    if (instant) {
+        ShowInstantEffect();
+    } else {
+        kit::ShowPose(inUse_, jianAnimName);
+        co_await engine::Wait(cookTime);
+    }
+    StopWorkingSound();
+    kit::PlayOnce(recipe.sounds.done);
+    kit::ShowPose(inUse_, shuAnimName);
+    MakeDone();
+}
+
+void MakeChunJieChaoCaiItem::OnKaoHu() {
+    Cooker::OnKaoHu();
+    kit::ShowPose(inUse_, huAnimName);
+}
+
+void MakeChunJieChaoCaiItem::OnRevived() { kit::ShowPose(inUse_, shuAnimName); }
+
+void MakeChunJieChaoCaiItem::OnTapDone() {
+    if (ExecHandlers(GameEvent::Request_Out_Chun_Jie_Chao_Cai, kind)) RestoreMake();
+}
+
+void MakeChunJieChaoCaiItem::RestoreMake() {
+    Cooker::RestoreMake();
+    // The last kind's wok stays on the stove, empty.
+    kit::ShowPose(inUse_, standbyAnimName);
+}
+
+// ---- One plate ----
+
+std::string DoneChunJieChaoCai::GetSendFoodNotifyID() const {
+    return std::string(GameEvent::Request_Send_Chun_Jie_Chao_Cai);
+}
+
+std::string_view DoneChunJieChaoCai::RefillEvent() const {
+    return GameEvent::Request_Fill_Chun_Jie_Chao_Cai_Pan;
+}
+
+bool DoneChunJieChaoCai::HasFood() const { return Shown(chaoCaiRoot); }
+
+bool DoneChunJieChaoCai::AddChaoCai(int kind) {
+    if (HasFood()) return false;
+    config.type = kind;
+    SetShown(pan, false);
+    SetShown(chaoCaiRoot, true);
+    SetShown(chaoCai1, kind == 1);
+    SetShown(chaoCai2, kind == 2);
+    SetShown(chaoCai3, kind == 3);
+    SetShown(smoke, true);
+    PlayNormalAddAnim();
+    kit::PlayOnce("audio|add_pei_liao");
+    return true;
+}
+
+void DoneChunJieChaoCai::Reset() {
+    HeldPlate::Reset();
+    SetShown(pan, true);
+    for (auto* part : {&chaoCaiRoot, &chaoCai1, &chaoCai2, &chaoCai3, &smoke}) SetShown(*part, false);
+    config.Reset();
+}
+
+// ---- The ordered stir-fry ----
+
+void NeedChunJieChaoCai::InitUI(const ChunJieChaoCaiConfig& aConfig) {
+    config = aConfig.Copy();
+    SetShown(chaoCai1, config.type == 1);
+    SetShown(chaoCai2, config.type == 2);
+    SetShown(chaoCai3, config.type == 3);
+}
+
+std::string NeedChunJieChaoCai::GetSendFoodNotifyID() const {
+    return std::string(GameEvent::Request_Send_Chun_Jie_Chao_Cai);
+}
+
+int NeedChunJieChaoCai::GetFoodPrice() const {
+    const kit::GradeValues* price = PriceOfKind(config.type);
+    return price ? int(price->Now()) : 0;
+}
+
+bool NeedChunJieChaoCai::OnCheckIsCanExec(engine::Object& offered) {
+    auto* plate = offered.Get<DoneChunJieChaoCai>();
+    if (!plate || !plate->GetConfig().Compare(config)) return false;
+    return NeedBase::OnCheckIsCanExec(offered);
+}
+
+// ---- Sources ----
+
+bool SrcChuanJieChaoCai1::CheckIsUnlock() const {
+    return IsDishOpen(int(gameplay::FoodType::ChunJieChaoCai));
+}
+void SrcChuanJieChaoCai1::OnTap() { ExecHandlers(GameEvent::Tap_Src_Chun_Jie_Chao_Cai_1); }
+void SrcChuanJieChaoCai2::OnTap() { ExecHandlers(GameEvent::Tap_Src_Chun_Jie_Chao_Cai_2); }
+void SrcChuanJieChaoCai3::OnTap() { ExecHandlers(GameEvent::Tap_Src_Chun_Jie_Chao_Cai_3); }
+
+}  // namespace chunjie

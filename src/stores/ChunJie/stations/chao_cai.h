@@ -1,0 +1,138 @@
+#pragma once
+// The festival stir-fry in three kinds, each from its own source. The first
+// free wok fries what was tapped; done, it burns after six seconds unless a
+// tap moves it onto the first free plate. A plate with food is served by a
+// tap and thrown away by a double tap; a fresh plate takes its place.
+
+#include "stores/ChunJie/stations/chun_jie_config.h"
+
+#include "gameplay/kit/cooker.h"
+#include "gameplay/kit/held_plate.h"
+#include "gameplay/kit/need_base.h"
+#include "gameplay/kit/src_base.h"
+#include "gameplay/kit/station.h"
+
+namespace chunjie {
+
+class DoneChunJieChaoCai;
+
+class MakeChunJieChaoCai : public kit::Station {
+    COMPONENT(MakeChunJieChaoCai, kit::Station)
+
+public:
+    std::vector<engine::Ref<engine::Object>> makeItemsRoot;  // the woks' places
+    kit::PlateHolders doneItemsRoot;
+    engine::Ref<engine::Object> srcChaoCai1, srcChaoCai2, srcChaoCai3;
+    FIELDS(makeItemsRoot, doneItemsRoot, srcChaoCai1, srcChaoCai2, srcChaoCai3)
+
+    kit::StationPlan Describe() const override;
+    std::vector<DoneChunJieChaoCai*> Plates() const {
+        return kit::WaitingPlates<DoneChunJieChaoCai>(doneItemsRoot);
+    }
+    // A wok's done food onto the first plate that takes it.
+    bool OnRequestOutChaoCai(int kind);
+    bool CheckIsHaveEmptyPos() const;
+
+protected:
+    void OnCreate() override;
+    void OnStart() override;
+    void OnAllFoodReceived() override;
+    const std::vector<engine::Ref<engine::Object>>& Slots() const override { return makeItemsRoot; }
+
+private:
+    engine::Routine ChuGuoDone(engine::Ref<DoneChunJieChaoCai> plate);
+};
+
+class MakeChunJieChaoCaiItem : public kit::Cooker {
+    COMPONENT(MakeChunJieChaoCaiItem, kit::Cooker)
+
+public:
+    // The wok with food of each kind, posed by its step.
+    engine::Ref<engine::Object> chaoCaiAnim1, chaoCaiAnim2, chaoCaiAnim3;
+    FIELDS(chaoCaiAnim1, chaoCaiAnim2, chaoCaiAnim3)
+
+    std::string standbyAnimName = "standby", jianAnimName, shuAnimName, huAnimName = "hu";
+
+    kit::Recipe Describe() const override;
+    void RestoreMake() override;
+
+protected:
+    void OnStart() override;
+    engine::Routine Making() override { return Fry(false); }
+    engine::Routine MakingInstant() override { return Fry(true); }
+    void OnKaoHu() override;
+    void OnRevived() override;
+    void OnTapDone() override;
+
+private:
+    engine::Routine Fry(bool instant);
+    engine::Ref<engine::Object> inUse_;  // the skeleton of the kind shown now
+};
+
+class DoneChunJieChaoCai : public kit::HeldPlate, public ChunJieChaoCaiInterFace {
+    COMPONENT(DoneChunJieChaoCai, kit::HeldPlate)
+
+public:
+    engine::Ref<engine::Object> chaoCaiRoot, pan, chaoCai1, chaoCai2, chaoCai3, smoke;
+    FIELDS(chaoCaiRoot, pan, chaoCai1, chaoCai2, chaoCai3, smoke)
+
+    std::string GetSendFoodNotifyID() const override;
+    void Reset() override;
+    ChunJieChaoCaiConfig GetConfig() const override { return config; }
+    bool IsWhole() const override { return HasFood(); }
+    bool HasFood() const override;
+    bool AddChaoCai(int kind);
+
+protected:
+    std::string_view RefillEvent() const override;
+
+private:
+    ChunJieChaoCaiConfig config;
+};
+
+class NeedChunJieChaoCai : public kit::NeedBase, public ChunJieChaoCaiInterFace {
+    COMPONENT(NeedChunJieChaoCai, kit::NeedBase)
+
+public:
+    engine::Ref<engine::Object> chaoCai1, chaoCai2, chaoCai3;
+    FIELDS(chaoCai1, chaoCai2, chaoCai3)
+
+    void InitUI(const ChunJieChaoCaiConfig& aConfig);
+    void InitUI(const gameplay::FoodOptions* options) override {
+        InitUI(ChunJieChaoCaiConfig::From(options));
+    }
+    ChunJieChaoCaiConfig GetConfig() const override { return config; }
+    std::string GetSendFoodNotifyID() const override;
+    int GetFoodPrice() const override;
+    bool OnCheckIsCanExec(engine::Object& offered) override;
+
+private:
+    ChunJieChaoCaiConfig config;
+};
+
+// The sources' names keep the spelling the fair's scenes give them.
+class SrcChuanJieChaoCai1 : public kit::SrcBase {
+    COMPONENT(SrcChuanJieChaoCai1, kit::SrcBase)
+
+public:
+    bool CheckIsUnlock() const override;
+    void OnTap() override;
+};
+
+class SrcChuanJieChaoCai2 : public kit::SrcBase {
+    COMPONENT(SrcChuanJieChaoCai2, kit::SrcBase)
+
+public:
+    bool CheckIsUnlock() const override { return IsFlagOn("chaoCai2IsOpen"); }
+    void OnTap() override;
+};
+
+class SrcChuanJieChaoCai3 : public kit::SrcBase {
+    COMPONENT(SrcChuanJieChaoCai3, kit::SrcBase)
+
+public:
+    bool CheckIsUnlock() const override { return IsFlagOn("chaoCai3IsOpen"); }
+    void OnTap() override;
+};
+
+}  // namespace chunjie

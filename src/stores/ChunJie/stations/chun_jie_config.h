@@ -1,0 +1,78 @@
+#pragma once
+// The options of the fair's dishes that have any: the kind of a rice cake
+// and of a stir-fry, the two sauces on cured meat, the side dish with the
+// roast chicken. An order item and a finished dish each hold their own copy
+// and compare them field by field; the basin feast has none.
+
+#include "gameplay/food/food_config.h"
+
+namespace chunjie {
+
+struct NianGaoConfig {
+    int type = 0;  // 1 or 2
+
+    void Reset() { *this = {}; }
+    NianGaoConfig Copy() const { return *this; }
+    bool Compare(const NianGaoConfig& other) const { return *this == other; }
+    bool operator==(const NianGaoConfig&) const = default;
+
+    static NianGaoConfig From(const gameplay::FoodOptions* options) {
+        return {options ? options->Get("type") : 0};
+    }
+};
+
+struct ChunJieChaoCaiConfig {
+    int type = 0;  // 1 to 3
+
+    void Reset() { *this = {}; }
+    ChunJieChaoCaiConfig Copy() const { return *this; }
+    bool Compare(const ChunJieChaoCaiConfig& other) const { return *this == other; }
+    bool operator==(const ChunJieChaoCaiConfig&) const = default;
+
+    static ChunJieChaoCaiConfig From(const gameplay::FoodOptions* options) {
+        return {options ? options->Get("type") : 0};
+    }
+};
+
+struct LaRouConfig {
+    bool haveJiang1 = false;
+    bool haveJiang2 = false;
+
+    void Reset() { *this = {}; }
+    LaRouConfig Copy() const { return *this; }
+    bool Compare(const LaRouConfig& other) const { return *this == other; }
+    bool operator==(const LaRouConfig&) const = default;
+
+    static LaRouConfig From(const gameplay::FoodOptions* options) {
+        if (!options) return {};
+        return {options->Has("haveJiang1"), options->Has("haveJiang2")};
+    }
+};
+
+struct KaoJiConfig {
+    bool havePeiCai = false;  // the side dish
+
+    void Reset() { *this = {}; }
+    KaoJiConfig Copy() const { return *this; }
+    bool Compare(const KaoJiConfig& other) const { return *this == other; }
+    bool operator==(const KaoJiConfig&) const = default;
+
+    static KaoJiConfig From(const gameplay::FoodOptions* options) {
+        return {options && options->Has("havePeiCai")};
+    }
+};
+
+// What holds a dish's options: the finished dish or the ordered one.
+template <class Config>
+class ConfigHolder {
+public:
+    virtual ~ConfigHolder() = default;
+    virtual Config GetConfig() const = 0;
+};
+
+using NianGaoInterFace = ConfigHolder<NianGaoConfig>;
+using ChunJieChaoCaiInterFace = ConfigHolder<ChunJieChaoCaiConfig>;
+using LaRouInterFace = ConfigHolder<LaRouConfig>;
+using KaoJiInterFace = ConfigHolder<KaoJiConfig>;
+
+}  // namespace chunjie

@@ -1,0 +1,202 @@
+#include "stores/ChunJie/stations/kao_ji.h"
+
+#include "stores/ChunJie/stations/items.h"
+
+#include "gameplay/bus/game_event.h"
+#include "gameplay/kit/poses.h"
+#include "gameplay/kit/sound.h"
+#include "gameplay/running/game_logic.h"
+
+namespace chunjie {
+namespace GameEvent = gameplay::GameEvent;
+using kit::SetShown;
+
+namespace {
+
+bool Shown(const engine::Ref<engine::Object>& object) { return object && object->activeSelf(); }
+
+// With the instant-cook prop a chicken is done this soon.
+constexpr float kInstantSeconds = 0.12f;
+
+}  // namespace
+
+// ---- The station ----
+
+kit::StationPlan MakeKaoJi::Describe() const {
+    return {.dish = gameplay::FoodType::KaoJi,
+            .slotsItem = kKaoJiGuo,
+            .order = kit::SlotOrder::FromFirst,
+            .sourceEvent = std::string(GameEvent::Tap_Src_Kao_Ji)};
+}
+
+void MakeKaoJi::OnCreate() {
+    Station::OnCreate();
+    if (!isOpen()) {
+        object().SetActive(false);
+        return;
+    }
+    // No grade adds roasters or plates: every place the counter has takes part.
+    for (auto& place : makeItemsRoot) SetShown(place, true);
+    for (auto& holder : doneItemsRoot) {
+        if (!holder) continue;
+        holder->object().SetActive(true);
+        if (!holder->instance() && !holder->loading()) holder->CheckInstance();
+    }
+}
+
+void MakeKaoJi::OnStart() {
+    Station::OnStart();
+    engine::Ref<MakeKaoJi> self(this);
+    AddHandler(GameEvent::Request_Out_Kao_Ji,
+               [self](const gameplay::EventPayload&) { return self && self->OnRequestOutKaoJi(); });
+    AddHandler(GameEvent::Tap_Src_Kao_Ji_Pei_Cai,
+               [self](const gameplay::EventPayload&) { return self && self->OnTapPeiCai(); });
+    kit::ListenForRefill(*this, GameEvent::Request_Fill_Kao_Ji_Pan);
+}
+
+bool MakeKaoJi::OnRequestOutKaoJi() {
+    for (DoneKaoJi* plate : Plates()) {
+        if (!plate->AddKaoJi()) continue;
+        StartRoutine(ChuGuoDone(engine::Ref<DoneKaoJi>(plate)));
+        return true;
+    }
+    return false;
+}
+
+bool MakeKaoJi::OnTapPeiCai() {
+    for (DoneKaoJi* plate : Plates())
+        if (plate->AddPeiCai()) return true;
+    return false;
+}
+
+engine::Routine MakeKaoJi::ChuGuoDone(engine::Ref<DoneKaoJi> plate) {
+    co_await engine::NextFrame();
+    auto* game = gameplay::GameLogic::current();
+    if (game && plate) game->StationHook("OnKaoJiChuGuoDone", *this, &plate->object());
+}
+
+void MakeKaoJi::OnAllFoodReceived() {
+    Station::OnAllFoodReceived();
+    for (DoneKaoJi* plate : Plates()) plate->Reset();
+}
+
+// ---- One roaster ----
+
+kit::Recipe MakeKaoJiItem::Describe() const {
+    return {.cookSeconds = kRoastSeconds,
+            .burnSeconds = kBurnSeconds,
+            .sounds = {.begin = "audio|zheng_begin",
+                       .working = "audio|zheng_working",
+                       .done = "audio|zheng_done",
+                       .burnt = "audio|bbq_burnt"},
+            .doneHook = "OnKaoJiDone"};
+}
+
+void MakeKaoJiItem::OnStart() {
+    std::string grade = std::to_string(kit::Grade(kKaoJiGuo));
+    standbyName = "standby_" + grade;
+    cookingName = "cooking_" + grade;
+    doneName = "done_" + grade;
+    huName = "hu_" + grade;
+    Cooker::OnStart();
+}
+
+engine::Routine MakeKaoJiItem::Roast(bool instant) {
+    BeginMaking();
+    StartWorkingSound();
+    SetShown(smokeMake, true);
+    kit::ShowPose(skeletonAnim, cookingName);
+    if (instant) ShowInstantEffect();
+    co_await engine::Wait(instant ? kInstantSeconds : cookTime);
+    StopWorkingSound();
+    kit::PlayOnce(recipe.sounds.done);
+    kit::ShowPose(skeletonAnim, doneName);
+    MakeDone();
+}
+
+void MakeKaoJiItem::OnKaoHu() {
+    Cooker::OnKaoHu();
+    kit::ShowPose(skeletonAnim, huName);
+}
+
+void MakeKaoJiItem::OnRevived() { kit::ShowPose(skeletonAnim, doneName); }
+
+void MakeKaoJiItem::OnTapDone() {
+    if (ExecHandlers(GameEvent::Request_Out_Kao_Ji)) RestoreMake();
+}
+
+void MakeKaoJiItem::RestoreMake() {
+    Cooker::RestoreMake();
+    kit::ShowPose(skeletonAnim, standbyName);
+}
+
+// ---- One plate ----
+
+void DoneKaoJi::OnStart() {
+    HeldPlate::OnStart();
+    if (!tapArea2) return;
+    engine::Ref<DoneKaoJi> self(this);
+    tapArea2->tapCallBack = [self] {
+        if (self) self->OnTap();
+    };
+    tapArea2->doubleTapCallBack = [self] {
+        if (self) self->OnDoubleTap();
+    };
+}
+
+std::string DoneKaoJi::GetSendFoodNotifyID() const { return std::string(GameEvent::Request_Send_Kao_ji); }
+
+std::string_view DoneKaoJi::RefillEvent() const { return GameEvent::Request_Fill_Kao_Ji_Pan; }
+
+bool DoneKaoJi::HasFood() const { return Shown(kaoJi); }
+
+KaoJiConfig DoneKaoJi::GetConfig() const { return {Shown(peiCai)}; }
+
+bool DoneKaoJi::AddKaoJi() {
+    if (HasFood()) return false;
+    PlayNormalAddAnim();
+    SetShown(kaoJi, true);
+    kit::PlayOnce("audio|add_pei_liao");
+    return true;
+}
+
+bool DoneKaoJi::AddPeiCai() {
+    if (!HasFood() || Shown(peiCai)) return false;
+    PlayNormalAddAnim();
+    SetShown(peiCai, true);
+    kit::PlayOnce("audio|add_pei_liao");
+    return true;
+}
+
+void DoneKaoJi::Reset() {
+    HeldPlate::Reset();
+    SetShown(kaoJi, false);
+    SetShown(peiCai, false);
+}
+
+// ---- The ordered chicken ----
+
+void NeedKaoJi::InitUI(const KaoJiConfig& aConfig) {
+    config = aConfig.Copy();
+    SetShown(peiCai, config.havePeiCai);
+}
+
+std::string NeedKaoJi::GetSendFoodNotifyID() const { return std::string(GameEvent::Request_Send_Kao_ji); }
+
+int NeedKaoJi::GetFoodPrice() const {
+    return int(kKaoJiPrice.Now()) + (config.havePeiCai ? kSideDishPrice : 0);
+}
+
+bool NeedKaoJi::OnCheckIsCanExec(engine::Object& offered) {
+    auto* plate = offered.Get<DoneKaoJi>();
+    if (!plate || !plate->GetConfig().Compare(config)) return false;
+    return NeedBase::OnCheckIsCanExec(offered);
+}
+
+// ---- Sources ----
+
+bool SrcKaoJi::CheckIsUnlock() const { return IsDishOpen(int(gameplay::FoodType::KaoJi)); }
+void SrcKaoJi::OnTap() { ExecHandlers(GameEvent::Tap_Src_Kao_Ji); }
+void SrcKaoJiPeiCai::OnTap() { ExecHandlers(GameEvent::Tap_Src_Kao_Ji_Pei_Cai); }
+
+}  // namespace chunjie

@@ -1,0 +1,123 @@
+#pragma once
+// Roast chicken: a tap on the chicken starts the first free roaster; done,
+// it burns after six seconds unless a tap lays it on the first empty plate.
+// The side dish goes onto the first plate with a chicken and none yet. The
+// counter holds a fixed two roasters and two plates whatever the grades.
+
+#include "stores/ChunJie/stations/chun_jie_config.h"
+
+#include "gameplay/kit/cooker.h"
+#include "gameplay/kit/held_plate.h"
+#include "gameplay/kit/need_base.h"
+#include "gameplay/kit/src_base.h"
+#include "gameplay/kit/station.h"
+
+namespace chunjie {
+
+class DoneKaoJi;
+
+class MakeKaoJi : public kit::Station {
+    COMPONENT(MakeKaoJi, kit::Station)
+
+public:
+    std::vector<engine::Ref<engine::Object>> makeItemsRoot;  // the roasters' places
+    kit::PlateHolders doneItemsRoot;
+    engine::Ref<engine::Object> srcKaoJi, srcPeiCai;
+    FIELDS(makeItemsRoot, doneItemsRoot, srcKaoJi, srcPeiCai)
+
+    kit::StationPlan Describe() const override;
+    std::vector<DoneKaoJi*> Plates() const { return kit::WaitingPlates<DoneKaoJi>(doneItemsRoot); }
+    bool OnRequestOutKaoJi();
+    bool OnTapPeiCai();
+
+protected:
+    void OnCreate() override;
+    void OnStart() override;
+    void OnAllFoodReceived() override;
+    const std::vector<engine::Ref<engine::Object>>& Slots() const override { return makeItemsRoot; }
+
+private:
+    engine::Routine ChuGuoDone(engine::Ref<DoneKaoJi> plate);
+};
+
+class MakeKaoJiItem : public kit::Cooker {
+    COMPONENT(MakeKaoJiItem, kit::Cooker)
+
+public:
+    engine::Ref<engine::Object>
+        skeletonAnim;  // the roaster, posed standby_<g>, cooking_<g>, done_<g>, hu_<g>
+    FIELDS(skeletonAnim)
+
+    std::string standbyName, cookingName, doneName, huName;
+
+    kit::Recipe Describe() const override;
+    void RestoreMake() override;
+
+protected:
+    void OnStart() override;
+    engine::Routine Making() override { return Roast(false); }
+    engine::Routine MakingInstant() override { return Roast(true); }
+    void OnKaoHu() override;
+    void OnRevived() override;
+    void OnTapDone() override;
+
+private:
+    engine::Routine Roast(bool instant);
+};
+
+class DoneKaoJi : public kit::HeldPlate, public KaoJiInterFace {
+    COMPONENT(DoneKaoJi, kit::HeldPlate)
+
+public:
+    engine::Ref<engine::Object> kaoJi, peiCai;
+    engine::Ref<kit::TapItem> tapArea2;  // a second place to tap the plate
+    FIELDS(kaoJi, peiCai, tapArea2)
+
+    std::string GetSendFoodNotifyID() const override;
+    void Reset() override;
+    KaoJiConfig GetConfig() const override;
+    bool IsWhole() const override { return HasFood(); }
+    bool HasFood() const override;
+    bool AddKaoJi();
+    bool AddPeiCai();
+
+protected:
+    void OnStart() override;
+    std::string_view RefillEvent() const override;
+};
+
+class NeedKaoJi : public kit::NeedBase, public KaoJiInterFace {
+    COMPONENT(NeedKaoJi, kit::NeedBase)
+
+public:
+    engine::Ref<engine::Object> peiCai;
+    FIELDS(peiCai)
+
+    void InitUI(const KaoJiConfig& aConfig);
+    void InitUI(const gameplay::FoodOptions* options) override { InitUI(KaoJiConfig::From(options)); }
+    KaoJiConfig GetConfig() const override { return config; }
+    std::string GetSendFoodNotifyID() const override;
+    int GetFoodPrice() const override;
+    bool OnCheckIsCanExec(engine::Object& offered) override;
+
+private:
+    KaoJiConfig config;
+};
+
+class SrcKaoJi : public kit::SrcBase {
+    COMPONENT(SrcKaoJi, kit::SrcBase)
+
+public:
+    bool CheckIsUnlock() const override;
+    void OnTap() override;
+};
+
+class SrcKaoJiPeiCai : public kit::SrcBase {
+    COMPONENT(SrcKaoJiPeiCai, kit::SrcBase)
+
+public:
+    bool CheckIsUnlock() const override { return IsFlagOn("kaoJiPeiCaiIsOpen"); }
+    void OnTap() override;
+};
+
+}  // namespace chunjie

@@ -1,0 +1,247 @@
+#include "stores/ChunJie/stations/la_rou.h"
+
+#include "stores/ChunJie/stations/items.h"
+
+#include "gameplay/bus/game_event.h"
+#include "gameplay/kit/poses.h"
+#include "gameplay/kit/sound.h"
+#include "gameplay/level/level_table.h"
+#include "gameplay/running/game_logic.h"
+
+#include "engine/scene/world.h"
+
+#include <fmt/format.h>
+
+namespace chunjie {
+namespace GameEvent = gameplay::GameEvent;
+using gameplay::GameLogic;
+using kit::SetShown;
+
+namespace {
+
+constexpr std::string_view kChopSound = "audio|qie_cai";
+// Chops closer together than this run as one loop.
+constexpr float kLoopBelowSeconds = 0.5f;
+// The knife is lifted this long before the chopping counts.
+constexpr float kLeadInSeconds = 0.2f;
+
+bool Shown(const engine::Ref<engine::Object>& object) { return object && object->activeSelf(); }
+
+[[maybe_unused]] const bool registered = [] {
+    gameplay::RegisterStepCondition("boardIdle", [](engine::Component* station, engine::Object*) {
+        auto* board = dynamic_cast<MakeLaRou*>(station);
+        return board && board->IsCanGuide();
+    });
+    return true;
+}();
+
+}  // namespace
+
+// ---- The board ----
+
+void LaRouCaiBan::InitLevel() {
+    int meat = kit::Grade(kLaRou);
+    int board = kit::Grade(kLaRouCaiBan);
+    standbyAnimName = fmt::format("rou{}_standby_{}", meat, board);
+    makeAnimName = fmt::format("rou{}_cooking_{}", meat, board);
+    animSpeedScale = kChopSpeed.Now();
+    audioInterval = kChopSoundInterval.Now();
+}
+
+void LaRouCaiBan::OnStart() {
+    InitLevel();
+    kit::ShowPose(skeletonAnim, standbyAnimName);
+}
+
+void LaRouCaiBan::DoMake() {
+    kit::ShowPose(skeletonAnim, makeAnimName);
+    StartAudioProcess();
+}
+
+void LaRouCaiBan::StartAudioProcess() {
+    StopAllRoutines();
+    StartRoutine(AudioProcess());
+}
+
+engine::Routine LaRouCaiBan::AudioProcess() {
+    if (audioInterval < kLoopBelowSeconds) {
+        kit::PlayLooped(kChopSound);
+        co_return;
+    }
+    while (true) {
+        kit::PlayOnce(kChopSound);
+        co_await engine::Wait(audioInterval);
+    }
+}
+
+void LaRouCaiBan::StopAudioProcess() {
+    StopAllRoutines();
+    kit::StopSound(kChopSound);
+}
+
+void LaRouCaiBan::MakeDone() {
+    kit::ShowPose(skeletonAnim, standbyAnimName);
+    StopAudioProcess();
+}
+
+void LaRouCaiBan::ResetState() { MakeDone(); }
+
+// ---- The station ----
+
+void MakeLaRou::OnCreate() {
+    const auto* level = GameLogic::CurrentLevel();
+    const auto& open = level ? level->openFoodTypes : std::vector<gameplay::FoodType>{};
+    open_ = std::find(open.begin(), open.end(), gameplay::FoodType::LaRou) != open.end();
+    if (!open_) {
+        object().SetActive(false);
+        return;
+    }
+    makeTime = kChopSeconds.Now();
+    kit::OpenPlates(doneItemsRoot, kLaRouPan, kit::SlotOrder::FromFirst);
+}
+
+void MakeLaRou::OnStart() {
+    engine::Ref<MakeLaRou> self(this);
+    AddHandler(GameEvent::NPC_Dian_Can, [self](const gameplay::EventPayload&) {
+        if (auto* game = GameLogic::current(); self && game) game->StationHook("OnNpcDianCan", *self);
+        return false;
+    });
+    AddHandler(GameEvent::Customer_Dian_Can, [self](const gameplay::EventPayload&) {
+        if (auto* game = GameLogic::current(); self && game) game->StationHook("OnCustomerDianCan", *self);
+        return false;
+    });
+    AddHandler(GameEvent::Tap_Src_La_Rou_Jiang_1,
+               [self](const gameplay::EventPayload&) { return self && self->AddSauce(false); });
+    AddHandler(GameEvent::Tap_Src_La_Rou_Jiang_2,
+               [self](const gameplay::EventPayload&) { return self && self->AddSauce(true); });
+    kit::ListenForRefill(*this, GameEvent::Request_Fill_La_Rou_Pan);
+    AddHandler(GameEvent::NPC_All_Food_Received, [self](const gameplay::EventPayload&) {
+        if (self) self->Reset();
+        return false;
+    });
+    AddHandler(GameEvent::Game_End, [self](const gameplay::EventPayload&) {
+        if (!self) return false;
+        self->StopAllRoutines();
+        if (self->caiBan) self->caiBan->ResetState();
+        return false;
+    });
+    if (tapArea) {
+        tapArea->tapCallBack = [self] {
+            if (self) self->OnTapCaiBan();
+        };
+    }
+}
+
+std::vector<DoneLaRou*> MakeLaRou::Plates() const { return kit::WaitingPlates<DoneLaRou>(doneItemsRoot); }
+
+bool MakeLaRou::IsCanGuide() const {
+    GameLogic* game = GameLogic::current();
+    return game && game->isCanCooking() && !isInMake;
+}
+
+void MakeLaRou::OnTapCaiBan() {
+    if (!IsCanGuide()) return;
+    isInMake = true;
+    StartRoutine(DoMake());
+}
+
+engine::Routine MakeLaRou::DoMake() {
+    if (caiBan) caiBan->DoMake();
+    co_await engine::Wait(kLeadInSeconds);
+    if (GameLogic::Is(&GameLogic::isInstantMake)) {
+        if (instantEffect_) world().Destroy(*instantEffect_);
+        if (instantCookEffect)
+            instantEffect_ = engine::Ref<engine::Object>(&world().Instantiate(*instantCookEffect, &object()));
+    } else {
+        co_await engine::Wait(makeTime);
+    }
+    if (caiBan) caiBan->MakeDone();
+    DoFill();
+    kit::PlayOnce("audio|shala_done");
+    isInMake = false;
+}
+
+void MakeLaRou::DoFill() {
+    DoneLaRou* first = nullptr;
+    for (DoneLaRou* plate : Plates()) {
+        plate->AddLaRou();  // a plate that holds meat already keeps it
+        if (!first) first = plate;
+    }
+    if (auto* game = GameLogic::current())
+        game->StationHook("OnLaRouDone", *this, first ? &first->object() : nullptr);
+}
+
+bool MakeLaRou::AddSauce(bool second) {
+    for (DoneLaRou* plate : Plates())
+        if (second ? plate->AddJiang2() : plate->AddJiang1()) return true;
+    return false;
+}
+
+void MakeLaRou::Reset() {
+    StopAllRoutines();
+    for (DoneLaRou* plate : Plates()) plate->Reset();
+    isInMake = false;
+    if (caiBan) caiBan->ResetState();
+    if (instantEffect_) world().Destroy(*instantEffect_);
+    instantEffect_ = {};
+}
+
+// ---- One plate ----
+
+std::string DoneLaRou::GetSendFoodNotifyID() const { return std::string(GameEvent::Request_Send_La_Rou); }
+
+std::string_view DoneLaRou::RefillEvent() const { return GameEvent::Request_Fill_La_Rou_Pan; }
+
+bool DoneLaRou::HasFood() const { return Shown(laRou); }
+
+LaRouConfig DoneLaRou::GetConfig() const { return {Shown(jiang1), Shown(jiang2)}; }
+
+bool DoneLaRou::AddLaRou() {
+    if (HasFood()) return false;
+    PlayNormalAddAnim();
+    SetShown(pan, false);
+    SetShown(laRou, true);
+    kit::PlayOnce("audio|add_pei_liao");
+    return true;
+}
+
+bool DoneLaRou::AddJiang(const engine::Ref<engine::Object>& sauce) {
+    if (!HasFood() || Shown(sauce)) return false;
+    PlayNormalAddAnim();
+    SetShown(sauce, true);
+    kit::PlayOnce("audio|add_pei_liao");
+    return true;
+}
+
+void DoneLaRou::Reset() {
+    HeldPlate::Reset();
+    SetShown(pan, true);
+    for (auto* part : {&laRou, &jiang1, &jiang2}) SetShown(*part, false);
+}
+
+// ---- The ordered meat ----
+
+void NeedLaRou::InitUI(const LaRouConfig& aConfig) {
+    config = aConfig.Copy();
+    SetShown(jiang1, config.haveJiang1);
+    SetShown(jiang2, config.haveJiang2);
+}
+
+std::string NeedLaRou::GetSendFoodNotifyID() const { return std::string(GameEvent::Request_Send_La_Rou); }
+
+int NeedLaRou::GetFoodPrice() const {
+    return int(kLaRouPrice.Now()) + kSaucePrice * (int(config.haveJiang1) + int(config.haveJiang2));
+}
+
+bool NeedLaRou::OnCheckIsCanExec(engine::Object& offered) {
+    auto* plate = offered.Get<DoneLaRou>();
+    if (!plate || !plate->GetConfig().Compare(config)) return false;
+    return NeedBase::OnCheckIsCanExec(offered);
+}
+
+// ---- Sources ----
+
+void SrcLaRouJiang1::OnTap() { ExecHandlers(GameEvent::Tap_Src_La_Rou_Jiang_1); }
+void SrcLaRouJiang2::OnTap() { ExecHandlers(GameEvent::Tap_Src_La_Rou_Jiang_2); }
+
+}  // namespace chunjie

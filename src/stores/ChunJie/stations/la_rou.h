@@ -1,0 +1,137 @@
+#pragma once
+// Cured meat: a tap on the board chops for a few seconds, then every empty
+// plate takes a portion at once. Two sauces go on, in any order, onto the
+// first plate of meat that lacks them. The meat never burns; a plate is
+// served by a tap and thrown away by a double tap, and a fresh one takes its
+// place.
+
+#include "stores/ChunJie/stations/chun_jie_config.h"
+
+#include "gameplay/kit/held_plate.h"
+#include "gameplay/kit/need_base.h"
+#include "gameplay/kit/src_base.h"
+#include "gameplay/kit/tap_item.h"
+
+namespace chunjie {
+
+class DoneLaRou;
+
+// The board's look and its chopping sound, by the grades of the meat and the board.
+class LaRouCaiBan : public engine::Component {
+    COMPONENT(LaRouCaiBan, engine::Component)
+
+public:
+    engine::Ref<engine::Object> skeletonAnim;  // posed rou<a>_standby_<b> or rou<a>_cooking_<b>
+    FIELDS(skeletonAnim)
+
+    std::string standbyAnimName, makeAnimName;
+    float animSpeedScale = 2;
+    float audioInterval = 0.833f;
+
+    void InitLevel();
+    void DoMake();
+    void MakeDone();
+    void ResetState();
+
+protected:
+    void OnStart() override;
+
+private:
+    void StartAudioProcess();
+    engine::Routine AudioProcess();
+    void StopAudioProcess();
+};
+
+class MakeLaRou : public gameplay::GameEventBehaviour {
+    COMPONENT(MakeLaRou, gameplay::GameEventBehaviour)
+
+public:
+    engine::Ref<LaRouCaiBan> caiBan;
+    kit::PlateHolders doneItemsRoot;
+    engine::Ref<engine::Object> srcJiang1, srcJiang2;
+    std::shared_ptr<const engine::Template> instantCookEffect;
+    engine::Ref<kit::TapItem> tapArea;
+    FIELDS(caiBan, doneItemsRoot, srcJiang1, srcJiang2, instantCookEffect, tapArea)
+
+    float makeTime = 7;
+    bool isInMake = false;
+
+    std::vector<DoneLaRou*> Plates() const;
+    void OnTapCaiBan();
+    // The board may be pointed at: cooking is allowed and it is not chopping.
+    bool IsCanGuide() const;
+    // The story visitor has had its meal: chopping dropped, every plate empty.
+    void Reset();
+    bool isOpen() const { return open_; }
+
+protected:
+    void OnCreate() override;
+    void OnStart() override;
+
+private:
+    engine::Routine DoMake();
+    void DoFill();
+    bool AddSauce(bool second);
+
+    bool open_ = false;
+    engine::Ref<engine::Object> instantEffect_;
+};
+
+class DoneLaRou : public kit::HeldPlate, public LaRouInterFace {
+    COMPONENT(DoneLaRou, kit::HeldPlate)
+
+public:
+    engine::Ref<engine::Object> pan, laRou, jiang1, jiang2;
+    FIELDS(pan, laRou, jiang1, jiang2)
+
+    std::string GetSendFoodNotifyID() const override;
+    void Reset() override;
+    LaRouConfig GetConfig() const override;
+    bool IsWhole() const override { return HasFood(); }
+    bool HasFood() const override;
+    bool AddLaRou();
+    bool AddJiang1() { return AddJiang(jiang1); }
+    bool AddJiang2() { return AddJiang(jiang2); }
+
+protected:
+    std::string_view RefillEvent() const override;
+
+private:
+    bool AddJiang(const engine::Ref<engine::Object>& sauce);
+};
+
+class NeedLaRou : public kit::NeedBase, public LaRouInterFace {
+    COMPONENT(NeedLaRou, kit::NeedBase)
+
+public:
+    engine::Ref<engine::Object> jiang1, jiang2;
+    FIELDS(jiang1, jiang2)
+
+    void InitUI(const LaRouConfig& aConfig);
+    void InitUI(const gameplay::FoodOptions* options) override { InitUI(LaRouConfig::From(options)); }
+    LaRouConfig GetConfig() const override { return config; }
+    std::string GetSendFoodNotifyID() const override;
+    int GetFoodPrice() const override;
+    bool OnCheckIsCanExec(engine::Object& offered) override;
+
+private:
+    LaRouConfig config;
+};
+
+class SrcLaRouJiang1 : public kit::SrcBase {
+    COMPONENT(SrcLaRouJiang1, kit::SrcBase)
+
+public:
+    bool CheckIsUnlock() const override { return IsFlagOn("laRouJiang1IsOpen"); }
+    void OnTap() override;
+};
+
+class SrcLaRouJiang2 : public kit::SrcBase {
+    COMPONENT(SrcLaRouJiang2, kit::SrcBase)
+
+public:
+    bool CheckIsUnlock() const override { return IsFlagOn("laRouJiang2IsOpen"); }
+    void OnTap() override;
+};
+
+}  // namespace chunjie

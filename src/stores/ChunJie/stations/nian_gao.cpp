@@ -1,0 +1,168 @@
+#include "stores/ChunJie/stations/nian_gao.h"
+
+#include "stores/ChunJie/stations/items.h"
+
+#include "gameplay/bus/game_event.h"
+#include "gameplay/kit/poses.h"
+#include "gameplay/kit/sound.h"
+#include "gameplay/running/game_logic.h"
+
+#include <fmt/format.h>
+
+namespace chunjie {
+namespace GameEvent = gameplay::GameEvent;
+using kit::SetShown;
+
+namespace {
+
+// The cover goes on and comes off in this long at speed 1.
+constexpr float kCoverSeconds = 0.667f;
+
+}  // namespace
+
+// ---- The station ----
+
+kit::StationPlan MakeNianGao::Describe() const {
+    return {.dish = gameplay::FoodType::NianGao,
+            .slotsItem = kNianGaoGuo,
+            .order = kit::SlotOrder::FromFirst,
+            .kindSourceEvents = {std::string(GameEvent::Tap_Src_Nian_Gao_1),
+                                 std::string(GameEvent::Tap_Src_Nian_Gao_2)}};
+}
+
+void MakeNianGao::OnCreate() {
+    Station::OnCreate();
+    if (!isOpen()) object().SetActive(false);
+}
+
+bool MakeNianGao::CheckIsCanGuide() const {
+    for (kit::Cooker* pan : Cookers())
+        if (pan->isCanFill) return true;
+    return false;
+}
+
+// ---- One pan ----
+
+kit::Recipe MakeNianGaoItem::Describe() const {
+    return {.cookSeconds = kNianGaoSeconds,
+            .sounds = {
+                .begin = "audio|zheng_begin", .working = "audio|zheng_working", .done = "audio|zheng_done"}};
+}
+
+void MakeNianGaoItem::OnStart() {
+    animScale = kNianGaoSpeed.Now();
+    Cooker::OnStart();
+}
+
+engine::Routine MakeNianGaoItem::Steam(bool instant) {
+    bool second = kind == 2;
+    std::string type = second ? "2" : "1";
+    int grade = kit::Grade(second ? kNianGao2 : kNianGao1);
+    putName = fmt::format("gai_gao{}_{}", type, grade);
+    cookingName = "cooking_gao" + type;
+    doneName = fmt::format("kai_gao{}_{}", type, grade);
+    float openTime = kCoverSeconds / animScale;
+    float makingTime = cookTime - 2 * openTime;
+
+    BeginMaking();
+    SetShown(guoAnimation, true);
+    kit::ShowPose(guoAnimation, putName);
+    co_await engine::Wait(openTime);
+
+    StartWorkingSound();
+    kit::ShowPose(guoAnimation, cookingName);
+    SetShown(smokeMake, true);
+    if (instant)
+        ShowInstantEffect();
+    else
+        co_await engine::Wait(makingTime);
+
+    kit::ShowPose(guoAnimation, doneName);
+    co_await engine::Wait(openTime);
+
+    if (contentRoot)
+        contentRoot->transform().SetLocalPosition(second ? glm::vec3(2.6f, 12.1f, 0)
+                                                         : glm::vec3(3.2f, 9.8f, 0));
+    engine::Object* made = PutIn(donePrefab);
+    auto* plate = made ? made->Get<DoneNianGao>() : nullptr;
+    if (plate) plate->InitWithType(kind);
+    kit::ShowPose(guoAnimation, "");
+    SetShown(guoAnimation, false);
+    if (tapArea) tapArea->ResetTapState();
+    MakeDone();
+    kit::PlayOnce(recipe.sounds.done);
+    auto* game = gameplay::GameLogic::current();
+    if (game && made) game->StationHook("OnNianGaoDone", *this, made);
+}
+
+void MakeNianGaoItem::OnDoubleTap() {
+    if (curState != kit::CommonMakeState::Done || !contentRoot) return;
+    if (auto* plate = contentRoot->GetInChildren<DoneNianGao>()) {
+        plate->OnDoubleTap();
+        if (tapArea) tapArea->ResetTapState();
+    }
+}
+
+void MakeNianGaoItem::RestoreMake() {
+    Cooker::RestoreMake();
+    kit::ShowPose(guoAnimation, "");
+    SetShown(guoAnimation, false);
+    if (tapArea) tapArea->ResetTapState();
+}
+
+// ---- The cake on its plate ----
+
+std::string DoneNianGao::GetSendFoodNotifyID() const { return std::string(GameEvent::Request_Send_Nian_Gao); }
+
+void DoneNianGao::InitWithType(int type) {
+    curType = type;
+    SetShown(type1, type == 1);
+    SetShown(type2, type == 2);
+}
+
+MakeNianGaoItem* DoneNianGao::Pan() {
+    if (!makeItem) makeItem = engine::Ref<MakeNianGaoItem>(object().GetInParent<MakeNianGaoItem>(true));
+    return makeItem.get();
+}
+
+void DoneNianGao::OnTap() {
+    if (!CanTap() || curType == 0) return;
+    MakeNianGaoItem* pan = Pan();
+    if (TrySendFood() && pan) pan->RestoreMake();
+}
+
+void DoneNianGao::OnDoubleTap() {
+    if (!CanTap() || curType == 0) return;
+    MakeNianGaoItem* pan = Pan();
+    ExecHandlers(GameEvent::Request_Abandon_Food, &object());
+    SetCanTap(false);
+    if (pan) pan->RestoreMake();
+}
+
+// ---- The ordered cake ----
+
+void NeedNianGao::InitUI(const NianGaoConfig& aConfig) {
+    config = aConfig.Copy();
+    SetShown(type1, config.type == 1);
+    SetShown(type2, config.type == 2);
+}
+
+std::string NeedNianGao::GetSendFoodNotifyID() const { return std::string(GameEvent::Request_Send_Nian_Gao); }
+
+int NeedNianGao::GetFoodPrice() const {
+    return int((config.type == 2 ? kNianGao2Price : kNianGao1Price).Now());
+}
+
+bool NeedNianGao::OnCheckIsCanExec(engine::Object& offered) {
+    auto* plate = offered.Get<DoneNianGao>();
+    if (!plate || !plate->GetConfig().Compare(config)) return false;
+    return NeedBase::OnCheckIsCanExec(offered);
+}
+
+// ---- Sources ----
+
+bool SrcNianGao1::CheckIsUnlock() const { return IsDishOpen(int(gameplay::FoodType::NianGao)); }
+void SrcNianGao1::OnTap() { ExecHandlers(GameEvent::Tap_Src_Nian_Gao_1); }
+void SrcNianGao2::OnTap() { ExecHandlers(GameEvent::Tap_Src_Nian_Gao_2); }
+
+}  // namespace chunjie

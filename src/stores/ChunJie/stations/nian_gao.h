@@ -1,0 +1,115 @@
+#pragma once
+// Rice cakes of two kinds, each from its own source. The first free pan
+// covers the cake, steams it and opens again, and the cake waits on its own
+// plate in the pan until a tap serves it or a double tap throws it away.
+// Rice cakes never burn. The grade of the pans sets how many stand (one more
+// than the grade) and how fast they steam.
+
+#include "stores/ChunJie/stations/chun_jie_config.h"
+
+#include "gameplay/kit/cooker.h"
+#include "gameplay/kit/done_base.h"
+#include "gameplay/kit/need_base.h"
+#include "gameplay/kit/src_base.h"
+#include "gameplay/kit/station.h"
+
+namespace chunjie {
+
+class MakeNianGao : public kit::Station {
+    COMPONENT(MakeNianGao, kit::Station)
+
+public:
+    std::vector<engine::Ref<engine::Object>> boardItemsRoot;  // the empty boards where no pan stands
+    std::vector<engine::Ref<engine::Object>> nianGaoRoots;    // the pans' places
+    engine::Ref<engine::Object> srcNianGao1, srcNianGao2;
+    FIELDS(boardItemsRoot, nianGaoRoots, srcNianGao1, srcNianGao2)
+
+    kit::StationPlan Describe() const override;
+    // A pan is free for a new cake.
+    bool CheckIsCanGuide() const;
+
+protected:
+    void OnCreate() override;
+    const std::vector<engine::Ref<engine::Object>>& Slots() const override { return nianGaoRoots; }
+    const std::vector<engine::Ref<engine::Object>>* Locks() const override { return &boardItemsRoot; }
+};
+
+class MakeNianGaoItem : public kit::Cooker {
+    COMPONENT(MakeNianGaoItem, kit::Cooker)
+
+public:
+    engine::Ref<engine::Object> guoAnimation;  // the pan's cover, posed by its step
+    std::shared_ptr<const engine::Template> donePrefab;
+    FIELDS(guoAnimation, donePrefab)
+
+    float animScale = 1;
+    std::string putName, cookingName, doneName;
+
+    kit::Recipe Describe() const override;
+    void RestoreMake() override;
+
+protected:
+    void OnStart() override;
+    engine::Routine Making() override { return Steam(false); }
+    engine::Routine MakingInstant() override { return Steam(true); }
+    void OnDoubleTap() override;
+
+private:
+    engine::Routine Steam(bool instant);
+};
+
+class DoneNianGao : public kit::DoneBase, public NianGaoInterFace {
+    COMPONENT(DoneNianGao, kit::DoneBase)
+
+public:
+    engine::Ref<engine::Object> type1, type2;
+    FIELDS(type1, type2)
+
+    int curType = 0;
+
+    std::string GetSendFoodNotifyID() const override;
+    void InitWithType(int type);
+    void OnTap() override;
+    void OnDoubleTap() override;
+    NianGaoConfig GetConfig() const override { return {curType}; }
+
+private:
+    MakeNianGaoItem* Pan();
+    engine::Ref<MakeNianGaoItem> makeItem;
+};
+
+class NeedNianGao : public kit::NeedBase, public NianGaoInterFace {
+    COMPONENT(NeedNianGao, kit::NeedBase)
+
+public:
+    engine::Ref<engine::Object> type1, type2;
+    FIELDS(type1, type2)
+
+    void InitUI(const NianGaoConfig& aConfig);
+    void InitUI(const gameplay::FoodOptions* options) override { InitUI(NianGaoConfig::From(options)); }
+    NianGaoConfig GetConfig() const override { return config; }
+    std::string GetSendFoodNotifyID() const override;
+    int GetFoodPrice() const override;
+    bool OnCheckIsCanExec(engine::Object& offered) override;
+
+private:
+    NianGaoConfig config;
+};
+
+class SrcNianGao1 : public kit::SrcBase {
+    COMPONENT(SrcNianGao1, kit::SrcBase)
+
+public:
+    bool CheckIsUnlock() const override;
+    void OnTap() override;
+};
+
+class SrcNianGao2 : public kit::SrcBase {
+    COMPONENT(SrcNianGao2, kit::SrcBase)
+
+public:
+    bool CheckIsUnlock() const override { return IsFlagOn("nianGao2IsOpen"); }
+    void OnTap() override;
+};
+
+}  // namespace chunjie

@@ -1,0 +1,317 @@
+#include "stores/ChunJie/stations/pen_cai.h"
+
+#include "stores/ChunJie/stations/items.h"
+
+#include "gameplay/bus/game_event.h"
+#include "gameplay/kit/grade_visuals.h"
+#include "gameplay/kit/poses.h"
+#include "gameplay/kit/sound.h"
+#include "gameplay/running/game_logic.h"
+
+#include "engine/scene/world.h"
+
+#include <fmt/format.h>
+
+namespace chunjie {
+namespace GameEvent = gameplay::GameEvent;
+using gameplay::GameLogic;
+using kit::SetShown;
+
+namespace {
+
+constexpr float kLidSeconds = 0.2f;  // the lid slides off, then it hides
+
+void Replay(engine::Tween* tween, bool forward) {
+    if (!tween) return;
+    tween->SetEnabled(true);
+    if (forward)
+        tween->Restart();
+    else
+        tween->PlayReverse();
+}
+
+void Rewind(engine::Tween* tween) {
+    if (!tween) return;
+    tween->Rewind();
+    tween->SetEnabled(false);
+}
+
+std::string PortionPose(int portion) { return fmt::format("lv{}_{}", kit::Grade(kPenCai), portion); }
+
+}  // namespace
+
+// ---- The lid ----
+
+void PenCaiGaiZi::OnStart() {
+    // Each pot grade has its own rim: the lid slides to where that rim sits.
+    auto* spots = object().Get<kit::KeShengJiPos>();
+    if (spots && moveAnim && !spots->positons.empty())
+        moveAnim->to =
+            spots->positons[size_t(std::clamp(kit::Grade(kPenCaiGuo), 1, int(spots->positons.size())) - 1)];
+}
+
+void PenCaiGaiZi::Entry() {
+    CancelInvokes();
+    object().SetActive(true);
+    Replay(fadeInAnim.get(), true);
+    Replay(moveAnim.get(), true);
+}
+
+void PenCaiGaiZi::Exit() {
+    Replay(fadeInAnim.get(), false);
+    Replay(moveAnim.get(), false);
+    Invoke(kLidSeconds, [this] { ExitFinished(); });
+}
+
+void PenCaiGaiZi::ExitFinished() {
+    Rewind(fadeInAnim.get());
+    Rewind(moveAnim.get());
+    object().SetActive(false);
+}
+
+// ---- The sauce jar ----
+
+void PenCaiAddJiangAnim::Entry() { StartRoutine(EntryProcess()); }
+
+engine::Routine PenCaiAddJiangAnim::EntryProcess() {
+    Replay(moveAnim.get(), true);
+    Replay(fadeAnim.get(), true);
+    Replay(rotateAnim.get(), true);
+    co_await engine::Wait(0.25);
+    SetShown(particle, true);
+    Replay(howerAnim.get(), true);
+}
+
+void PenCaiAddJiangAnim::Exit() {
+    if (howerAnim) howerAnim->SetEnabled(false);
+    SetShown(particle, false);
+    // It leaves from wherever its hovering took it.
+    if (moveAnim) moveAnim->SetEndToCurrentValue();
+    Replay(moveAnim.get(), false);
+    Replay(fadeAnim.get(), false);
+    Replay(rotateAnim.get(), false);
+}
+
+void PenCaiAddJiangAnim::Reset() {
+    StopAllRoutines();
+    Rewind(howerAnim.get());
+    SetShown(particle, false);
+    if (moveAnim) {
+        moveAnim->to = {moveAnim->to.x, 59, 0};
+        Rewind(moveAnim.get());
+    }
+    Rewind(fadeAnim.get());
+    Rewind(rotateAnim.get());
+}
+
+// ---- The source's pulse on the first level ----
+
+void MakePenCaiHintAnim::OnStart() {
+    GameLogic* game = GameLogic::current();
+    if (!game || game->levelIndex().value > 351) return;
+    engine::Ref<MakePenCaiHintAnim> self(this);
+    AddHandler(GameEvent::Is_Can_Cooking_Change, [self](const gameplay::EventPayload& payload) {
+        auto* can = std::any_cast<bool>(&payload);
+        if (self && can) *can ? self->Play() : self->Stop();
+        return false;
+    });
+    AddHandler(GameEvent::Make_Pen_Cai_Step_Change, [self](const gameplay::EventPayload& payload) {
+        auto* step = std::any_cast<MakePenCaiStep>(&payload);
+        if (!self || !step) return false;
+        bool waiting = *step == MakePenCaiStep::Wait_Src_1 || *step == MakePenCaiStep::Wait_Src_2 ||
+                       *step == MakePenCaiStep::Wait_Src_3;
+        waiting&& GameLogic::current() && GameLogic::current() -> isCanCooking() ? self->Play()
+                                                                                 : self->Stop();
+        return false;
+    });
+}
+
+void MakePenCaiHintAnim::Play() {
+    if (!anim) return;
+    anim->SetEnabled(true);
+    anim->Restart();
+}
+
+void MakePenCaiHintAnim::Stop() {
+    if (anim) anim->SetEnabled(false);
+    transform().SetLocalScale(1.0f);
+}
+
+// ---- The pot ----
+
+kit::Recipe MakePenCai::Describe() const {
+    return {
+        .cookSeconds = kPenCaiSeconds,
+        .burnSeconds = kBurnSeconds,
+        .sounds = {.working = "audio|zheng_working", .done = "audio|zheng_done", .burnt = "audio|bbq_burnt"},
+        .doneHook = "OnPenCaiDone"};
+}
+
+void MakePenCai::SetStep(MakePenCaiStep step) {
+    step_ = step;
+    ExecHandlers(GameEvent::Make_Pen_Cai_Step_Change, step);
+}
+
+void MakePenCai::OnStart() {
+    engine::Ref<MakePenCai> self(this);
+    AddHandler(GameEvent::NPC_Dian_Can, [self](const gameplay::EventPayload&) {
+        if (auto* game = GameLogic::current(); self && game) game->StationHook("OnNpcDianCan", *self);
+        return false;
+    });
+    AddHandler(GameEvent::Tap_Src_Pen_Cai, [self](const gameplay::EventPayload&) {
+        if (self) self->OnNotifyTapSrc();
+        return false;
+    });
+    AddHandler(GameEvent::NPC_All_Food_Received, [self](const gameplay::EventPayload&) {
+        if (self) self->RestoreMake();
+        return false;
+    });
+    AddHandler(GameEvent::Game_End, [self](const gameplay::EventPayload&) {
+        if (!self) return false;
+        self->Freeze();
+        kit::StopSound(self->recipe.sounds.burnt);
+        return false;
+    });
+    Cooker::OnStart();
+}
+
+void MakePenCai::Bounce() {
+    if (jiQiScaleAnim) jiQiScaleAnim->Play(1);
+}
+
+void MakePenCai::OnNotifyTapSrc() {
+    switch (step_) {
+        case MakePenCaiStep::Wait_Src_1:
+            Bounce();
+            SetShown(sheng1, true);
+            SetStep(MakePenCaiStep::Wait_Src_2);
+            break;
+        case MakePenCaiStep::Wait_Src_2:
+            Bounce();
+            SetShown(sheng2, true);
+            SetStep(MakePenCaiStep::Wait_Src_3);
+            break;
+        case MakePenCaiStep::Wait_Src_3:
+            Bounce();
+            SetShown(sheng3, true);
+            TryStart();
+            break;
+        default: break;
+    }
+}
+
+engine::Routine MakePenCai::Cook(bool instant) {
+    BeginMaking();
+    SetStep(MakePenCaiStep::Making);
+    if (addJiangAnim) addJiangAnim->Entry();
+    co_await engine::Wait(0.8);
+
+    if (addJiangAnim) addJiangAnim->Exit();
+    if (gaiZi) gaiZi->Entry();
+    Bounce();
+    co_await engine::Wait(0.2);
+
+    for (auto* layer : {&sheng1, &sheng2, &sheng3}) SetShown(*layer, false);
+    kit::ShowPose(luAnim, "cooking");
+    kit::PlayOnce("audio|zheng_begin");
+    StartWorkingSound();
+    SetShown(smokeMake, true);
+    if (instant) {
+        ShowInstantEffect();
+        co_await engine::Wait(0.2);
+    } else {
+        co_await engine::Wait(cookTime);
+    }
+
+    StopWorkingSound();
+    kit::PlayOnce(recipe.sounds.done);
+    kit::ShowPose(luAnim, "standby");
+    Bounce();
+    SetStep(MakePenCaiStep::Done);
+    MakeDone();
+}
+
+void MakePenCai::OnKaoHu() {
+    Cooker::OnKaoHu();
+    SetStep(MakePenCaiStep::Hu);
+}
+
+void MakePenCai::OnRevived() { SetStep(MakePenCaiStep::Done); }
+
+void MakePenCai::OnTap() {
+    GameLogic* game = GameLogic::current();
+    if (!game || !game->isCanCooking()) return;
+    switch (step_) {
+        case MakePenCaiStep::Done:
+            if (gaiZi) gaiZi->Exit();
+            SetShown(shuAnim, true);
+            kit::ShowPose(shuAnim, PortionPose(1));
+            if (daoJiShi) daoJiShi->Stop();
+            // An open pot serves and never burns: the kit sees it as busy, so
+            // no revive restarts its countdown.
+            curState = kit::CommonMakeState::Making;
+            SetStep(MakePenCaiStep::Keep_3);
+            if (GameLogic::Is(&GameLogic::isAutoSend)) StartRoutine(AutoSendProcess());
+            break;
+        case MakePenCaiStep::Keep_3:
+            if (!TyeSendDonePenCai()) break;
+            kit::ShowPose(shuAnim, PortionPose(2));
+            SetStep(MakePenCaiStep::Keep_2);
+            break;
+        case MakePenCaiStep::Keep_2:
+            if (!TyeSendDonePenCai()) break;
+            kit::ShowPose(shuAnim, PortionPose(3));
+            SetStep(MakePenCaiStep::Keep_1);
+            break;
+        case MakePenCaiStep::Keep_1:
+            if (TyeSendDonePenCai()) RestoreMake();
+            break;
+        default: break;
+    }
+}
+
+bool MakePenCai::TyeSendDonePenCai() {
+    if (!curDonePenCai && portionPrefab) {
+        engine::Object& portion = world().Instantiate(*portionPrefab, &object());
+        portion.transform().SetLocalPosition(glm::vec3(0));
+        portion.SetActive(false);
+        curDonePenCai = engine::Ref<engine::Object>(&portion);
+    }
+    auto* portion = curDonePenCai ? curDonePenCai->Get<DonePenCai>() : nullptr;
+    if (!portion || !portion->TrySendPenCai()) return false;
+    curDonePenCai->SetActive(true);  // now it flies to the customer
+    curDonePenCai = {};
+    return true;
+}
+
+engine::Routine MakePenCai::AutoSendProcess() {
+    co_await engine::Wait(0.2);
+    while (GameLogic::Is(&GameLogic::isAutoSend)) {
+        if (GameLogic::Is(&GameLogic::isRushTimeStarted)) OnTap();
+        co_await engine::Wait(0.5);
+    }
+}
+
+void MakePenCai::RestoreMake() {
+    Cooker::RestoreMake();
+    SetStep(MakePenCaiStep::Wait_Src_1);
+    for (auto* layer : {&sheng1, &sheng2, &sheng3}) SetShown(*layer, false);
+    kit::ShowPose(shuAnim, "");
+    SetShown(shuAnim, false);
+    kit::ShowPose(luAnim, "standby");
+    if (addJiangAnim) addJiangAnim->Reset();
+    if (gaiZi && gaiZi->object().activeSelf()) gaiZi->Exit();
+    if (jiQiScaleAnim) jiQiScaleAnim->transform().SetLocalScale(1.0f);
+}
+
+// ---- Portions, the order and the source ----
+
+std::string DonePenCai::GetSendFoodNotifyID() const { return std::string(GameEvent::Request_Send_Pen_Cai); }
+
+kit::OrderPlan NeedPenCai::Describe() const {
+    return {.sendEvent = std::string(GameEvent::Request_Send_Pen_Cai), .price = kPenCaiPrice};
+}
+
+void SrcPenCai::OnTap() { ExecHandlers(GameEvent::Tap_Src_Pen_Cai); }
+
+}  // namespace chunjie

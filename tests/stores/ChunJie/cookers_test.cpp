@@ -1,0 +1,129 @@
+// Every station of the fair through its bad moments, as one table: food left
+// in the basin pot, a wok or a roaster burns after six seconds and is thrown
+// into the bin by a double tap; a revive brings it back as done food with a
+// fresh countdown; and when the story visitor has had its meal every station
+// is empty again, with no burnt food, smoke, ring or flash left behind.
+// Rice cakes and cured meat never burn.
+
+#include "stores/ChunJie/chun_jie_kitchen.h"
+
+#include "gameplay/kit/dao_ji_shi.h"
+
+namespace {
+
+using kit::CommonMakeState;
+
+struct StationCase {
+    const char* name;
+    const char* source;  // what starts cooking
+    int taps;            // how many taps it takes
+    double cookSeconds;  // from the last tap to done food, at grade 1
+    bool burns;
+};
+
+// A level with every station and source, and no rule against burning.
+constexpr int kEveryStation = 380;
+
+const StationCase kCases[] = {
+    {"pen_cai", "sources/pen_cai", 3, 8.0, true}, {"chao_cai", "sources/chao_cai_1", 1, 7.0, true},
+    {"kao_ji", "sources/kao_ji", 1, 7.0, true},   {"nian_gao", "sources/nian_gao_1", 1, 7.0, false},
+    {"la_rou", "la_rou", 1, 7.2, false},
+};
+
+class FairCookers : public test::ChunJieKitchen {
+protected:
+    kit::Cooker* FirstCooker(std::string_view station) {
+        if (auto* pot = Find(station).Get<kit::Cooker>()) return pot;
+        auto* found = Find(station).Get<kit::Station>();
+        return found && !found->Cookers().empty() ? found->Cookers()[0] : nullptr;
+    }
+    // Dishes the station holds for the customers.
+    size_t DishesOut(std::string_view station) {
+        auto count = [](const auto& plates) {
+            return size_t(std::count_if(plates.begin(), plates.end(), [](auto* p) { return p->HasFood(); }));
+        };
+        if (station == "chao_cai") return count(StirFry().Plates());
+        if (station == "kao_ji") return count(Chickens().Plates());
+        if (station == "la_rou") return count(Board().Plates());
+        if (station == "nian_gao") {
+            size_t n = 0;
+            for (kit::Cooker* pan : RiceCakes().Cookers()) n += pan->curState == CommonMakeState::Done;
+            return n;
+        }
+        return 0;
+    }
+};
+
+TEST_F(FairCookers, BurnBinReviveAndTheVisitorsMealOnEveryStation) {
+    auto& burnt = Hear(gameplay::GameEvent::Kao_Hu_Le);
+    auto& binned = Hear(gameplay::GameEvent::Request_Abandon_Food);
+    for (const StationCase& c : kCases) {
+        SCOPED_TRACE(c.name);
+        if (kitchen) world.DestroyNow(*kitchen);
+        Open(kEveryStation);
+        burnt.clear();
+        binned.clear();
+        TapTimes(c.source, c.taps);
+        Wait(c.cookSeconds);
+        if (!c.burns) {
+            EXPECT_GE(DishesOut(c.name), 1u) << "the food is ready";
+            Wait(20);
+            EXPECT_TRUE(burnt.empty()) << "it never burns";
+            Send(gameplay::GameEvent::NPC_All_Food_Received);
+            Frame();
+            EXPECT_EQ(DishesOut(c.name), 0u) << "the visitor's meal clears it";
+            continue;
+        }
+        kit::Cooker* cooker = FirstCooker(c.name);
+        ASSERT_NE(cooker, nullptr);
+        ASSERT_EQ(cooker->curState, CommonMakeState::Done);
+        Wait(6.2);
+        ASSERT_EQ(cooker->curState, CommonMakeState::Hu) << "done food burns after six seconds";
+        ASSERT_EQ(burnt.size(), 1u);
+
+        Send(gameplay::GameEvent::Revive_No_Kao_Hu);
+        EXPECT_EQ(cooker->curState, CommonMakeState::Done) << "a revive brings the food back";
+        EXPECT_TRUE(cooker->daoJiShi->IsCounting());
+        Wait(6.2);
+        ASSERT_EQ(cooker->curState, CommonMakeState::Hu) << "with a fresh six seconds";
+
+        DoubleTap(cooker->tapArea->object());
+        EXPECT_EQ(cooker->curState, CommonMakeState::Reset);
+        ASSERT_EQ(binned.size(), 1u) << "the burnt food goes to the bin";
+
+        // Burnt again, then the visitor is served: nothing of it is left.
+        Wait(0.5);
+        TapTimes(c.source, c.taps);
+        Wait(c.cookSeconds + 6.4);
+        ASSERT_EQ(cooker->curState, CommonMakeState::Hu);
+        engine::Ref<engine::Object> second(burnt.back());
+        Send(gameplay::GameEvent::NPC_All_Food_Received);
+        Wait(0.3);
+        EXPECT_EQ(cooker->curState, CommonMakeState::Reset);
+        EXPECT_TRUE(cooker->isCanFill);
+        EXPECT_TRUE(!second || second->destroying() || !second->activeInHierarchy())
+            << "the burnt food is gone with the reset";
+        EXPECT_FALSE(cooker->daoJiShi->object().activeSelf()) << "and so is the ring";
+        for (auto* smoke : {&cooker->smokeMake, &cooker->smokeDone, &cooker->smokeHu})
+            EXPECT_FALSE(*smoke && (*smoke)->activeSelf());
+    }
+}
+
+TEST_F(FairCookers, TheInstantCookFlashGoesWithTheReset) {
+    shell::UserDataMgr::Instance().isInstantMake = true;
+    Open(kEveryStation);
+    for (const char* station : {"chao_cai", "kao_ji"}) {
+        SCOPED_TRACE(station);
+        kit::Cooker* cooker = FirstCooker(station);
+        size_t before = cooker->object().childCount();
+        Tap(Find(std::string("sources/") + station + (std::string(station) == "chao_cai" ? "_1" : "")));
+        Wait(0.2);
+        ASSERT_EQ(cooker->curState, CommonMakeState::Done) << "done at once";
+        EXPECT_EQ(cooker->object().childCount(), before + 1) << "the flash";
+        Send(gameplay::GameEvent::NPC_All_Food_Received);
+        Frame();
+        EXPECT_EQ(cooker->object().childCount(), before);
+    }
+}
+
+}  // namespace
