@@ -30,11 +30,11 @@ ll_build() {
     local jobs="${LL_JOBS:-$(nproc)}"
     local targets=() target
     for target in "$@"; do
-        # A target that a part of the game still to come will add (the bundles) is skipped with a note.
+        # A target this build does not have is skipped with a note.
         if ninja -C "$dir" -t query "$target" >/dev/null 2>&1; then
             targets+=("$target")
         else
-            echo "note: this build has no target '$target' yet; skipping it"
+            echo "note: this build has no target '$target'; skipping it"
         fi
     done
     [ ${#targets[@]} -gt 0 ] && targets=(--target "${targets[@]}")

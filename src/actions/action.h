@@ -32,7 +32,8 @@ public:
 
     CCAction() = default;
     CCAction(const CCAction& other)
-        : std::enable_shared_from_this<CCAction>(),
+        : ICCCopyable(other),
+          std::enable_shared_from_this<CCAction>(other),  // a copy never shares the original's owner
           m_nTag(other.m_nTag),
           m_pOriginalTarget(other.m_pOriginalTarget),
           m_pTarget(other.m_pTarget) {}

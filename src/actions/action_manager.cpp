@@ -29,7 +29,7 @@ void CCActionManager::DeleteHashElement(HashElement& element) {
     if (it != m_pTargets.end()) m_pTargets.erase(it);
 }
 
-void CCActionManager::AddAction(std::shared_ptr<CCAction> action, CCNode* target, bool paused) {
+void CCActionManager::AddAction(const std::shared_ptr<CCAction>& action, CCNode* target, bool paused) {
     if (!action || !target) return;
     HashElement* element = Find(target);
     if (!element) {
@@ -135,6 +135,7 @@ void CCActionManager::RemoveAllActionsFromTarget(CCNode* target) {
 
 void CCActionManager::RemoveAllActions() {
     std::vector<CCNode*> keys;
+    keys.reserve(m_pTargets.size());
     for (auto& element : m_pTargets) keys.push_back(element->Target);
     for (CCNode* key : keys) RemoveAllActionsFromTarget(key);
 }

@@ -26,7 +26,7 @@ public:
 
     // Appends the action to the target's list and starts it. A target that
     // already has actions keeps its paused flag.
-    void AddAction(std::shared_ptr<CCAction> action, CCNode* target, bool paused);
+    void AddAction(const std::shared_ptr<CCAction>& action, CCNode* target, bool paused);
     // Removes the action from its original target's list without stopping it.
     void RemoveAction(const CCAction* action);
     void RemoveAction(const std::shared_ptr<CCAction>& action) { RemoveAction(action.get()); }

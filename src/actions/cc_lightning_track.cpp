@@ -8,7 +8,7 @@
 namespace actions {
 
 CCLightningTrack::CCLightningTrack(CCPoint start, CCPoint end) : start_(start), end_(end) {
-    track_ = CreateBolt(start, end);
+    track_ = CCLightningTrack::CreateBolt(start, end);
     CCPoint delta = end - start;
     length_ = delta.Length();
     direction_ = delta;

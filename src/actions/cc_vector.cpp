@@ -46,6 +46,7 @@ void TransformRange(const std::vector<V>* source, int sourceIndex, std::vector<V
         throw std::invalid_argument("Destination array length is lesser than destinationIndex + length");
     }
     std::vector<V> results;
+    results.reserve(size_t(length));
     for (int i = 0; i < length; ++i) results.push_back(transform((*source)[sourceIndex + i]));
     std::copy(results.begin(), results.end(), destination->begin() + destinationIndex);
 }

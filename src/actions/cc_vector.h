@@ -19,7 +19,7 @@ struct Point;
 
 // The operations every vector shares, written once over its components.
 template <class V, int N>
-struct VectorOps {
+struct VectorOps {  // NOLINT(bugprone-crtp-constructor-accessibility): no state; the vectors stay aggregates
     using Array = std::array<float, N>;
     template <class F>
     static V Map(const V& a, F f) {

@@ -176,7 +176,7 @@ protected:
 class CCFlipX : public CCActionInstant {
 public:
     CCFlipX() = default;
-    explicit CCFlipX(bool flip) { InitWithFlipX(flip); }
+    explicit CCFlipX(bool flip) { CCFlipX::InitWithFlipX(flip); }
     virtual bool InitWithFlipX(bool flip) {
         m_bFlipX = flip;
         return true;
@@ -194,7 +194,7 @@ protected:
 class CCFlipY : public CCActionInstant {
 public:
     CCFlipY() = default;
-    explicit CCFlipY(bool flip) { InitWithFlipY(flip); }
+    explicit CCFlipY(bool flip) { CCFlipY::InitWithFlipY(flip); }
     virtual bool InitWithFlipY(bool flip) {
         m_bFlipY = flip;
         return true;

@@ -52,7 +52,8 @@ bool CCMoveTo::InitWithDuration(float d, CCPoint position, bool onlyX) {
 
 void CCMoveTo::CopyInto(CCAction& zone) const {
     auto& move = ZoneAs<CCMoveTo>(zone);
-    CCActionInterval::CopyInto(zone);
+    // A move-to works its delta out when it starts, so the move-by copy is skipped.
+    CCActionInterval::CopyInto(zone);  // NOLINT(bugprone-parent-virtual-call)
     move.InitWithDuration(m_fDuration, m_endPosition, isOnlyX);
 }
 

@@ -302,7 +302,7 @@ protected:
 // Skew is kept on the node only; it changes nothing on the object.
 class CCSkewTo : public CCActionInterval {
 public:
-    CCSkewTo(float d, float sx, float sy) { InitWithDuration(d, sx, sy); }
+    CCSkewTo(float d, float sx, float sy) { CCSkewTo::InitWithDuration(d, sx, sy); }
     virtual bool InitWithDuration(float d, float sx, float sy);
     void StartWithTarget(CCNode* target) override;
     void Update(float t) override;
@@ -319,7 +319,7 @@ protected:
 
 class CCSkewBy : public CCSkewTo {
 public:
-    CCSkewBy(float d, float sx, float sy) : CCSkewTo(d, sx, sy) { InitWithDuration(d, sx, sy); }
+    CCSkewBy(float d, float sx, float sy) : CCSkewTo(d, sx, sy) { CCSkewBy::InitWithDuration(d, sx, sy); }
     bool InitWithDuration(float d, float sx, float sy) override;
     void StartWithTarget(CCNode* target) override;
     std::shared_ptr<CCFiniteTimeAction> Reverse() override;

@@ -34,7 +34,7 @@ void CCTimer::ExecuteSelector() {
     if (!selector) return;
     try {
         selector(m_fElapsed);
-    } catch (...) {
+    } catch (...) {  // NOLINT(bugprone-empty-catch)
         // A timer's call-back must not stop the scheduler.
     }
 }
@@ -153,7 +153,7 @@ void CCScheduler::UnscheduleSelector(const Selector& selector, ICCSelectorProtoc
     for (size_t i = 0; i < entry->Timers.size(); ++i) {
         if (!(entry->Timers[i]->selector == selector)) continue;
         if (entry->Timers[i].get() == entry->CurrentTimer) entry->CurrentTimerSalvaged = true;
-        entry->Timers.erase(entry->Timers.begin() + i);
+        entry->Timers.erase(entry->Timers.begin() + std::ptrdiff_t(i));
         if (entry->TimerIndex >= int(i)) --entry->TimerIndex;
         if (entry->Timers.empty()) {
             if (entry == m_pCurrentTarget) {
@@ -217,6 +217,7 @@ void CCScheduler::ForEachUpdateAtLeast(int minPriority, F f) {
 
 void CCScheduler::UnscheduleAllWithMinPriority(int minPriority) {
     std::vector<ICCSelectorProtocol*> timerTargets;
+    timerTargets.reserve(m_pHashForTimers.size());
     for (auto& entry : m_pHashForTimers) timerTargets.push_back(entry->Target);
     for (auto* target : timerTargets) UnscheduleAllForTarget(target);
     std::vector<ICCSelectorProtocol*> updateTargets;

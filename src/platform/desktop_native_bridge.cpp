@@ -68,6 +68,7 @@ std::optional<fs::space_info> SpaceOf(const fs::path& path) {
 
 std::string ExecProcess(const fs::path& program, const std::vector<std::string>& arguments) {
     std::vector<char*> argv;
+    argv.reserve(arguments.size() + 1);
     for (const auto& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
     argv.push_back(nullptr);
     std::fflush(nullptr);

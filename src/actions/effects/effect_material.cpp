@@ -297,9 +297,10 @@ void EffectMaterialScript::TileStep() {
         }
     }
     if (ended || tileCol < 1) return;  // the last frame stays on screen
+    int row = tile / tileCol;          // whole rows from the top
     material->vectors["_UVTile"] = {float(tile % tileCol) / float(tileCol),
-                                    float(tileRow - 1 - tile / tileCol) / float(tileRow),
-                                    1.0f / float(tileCol), 1.0f / float(tileRow)};
+                                    float(tileRow - 1 - row) / float(tileRow), 1.0f / float(tileCol),
+                                    1.0f / float(tileRow)};
 }
 
 void EffectMaterialScript::FlowStep() {

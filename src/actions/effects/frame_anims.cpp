@@ -149,8 +149,8 @@ void UVanim::Update() {
     double now = world().clock().time;
     if (now < startTime) return;
     auto frame = static_cast<long long>(std::nearbyint((now - startTime) * framesPerSecond));
-    long long frameCount = uvAnimationTileX * uvAnimationTileY;
-    if (!isPlay) return;
+    long long frameCount = static_cast<long long>(uvAnimationTileX) * uvAnimationTileY;
+    if (!isPlay || frameCount <= 0) return;
     long long shown = frame % frameCount;
     if (!loop && shown == frameCount - 1) {
         renderer_->mesh = frames_->meshes.back();

@@ -108,7 +108,7 @@ void HyperText::Process() {
         while (from <= Text.size() &&
                pcre2_match(pattern.code, subject, Text.size(), from, 0, match.get(), nullptr) >= 0) {
             PCRE2_SIZE* at = pcre2_get_ovector_pointer(match.get());
-            auto group = [&](int n) -> std::string {
+            auto group = [&](size_t n) -> std::string {
                 if (at[2 * n] == PCRE2_UNSET) return {};
                 return Text.substr(at[2 * n], at[2 * n + 1] - at[2 * n]);
             };
@@ -225,7 +225,7 @@ void HyperText::OnPointerDown(engine::PointerEvent& event) {
     if (_pointDown < 0) return;
     const auto& link = _infoList[size_t(_pointDown)];
     std::u32string original = engine::utf8::Decode(_originalText);
-    size_t head = size_t(link.startIndex + 7), tail = size_t(link.startIndex + 16);
+    size_t head = size_t(link.startIndex) + 7, tail = size_t(link.startIndex) + 16;
     if (tail > original.size()) return;
     _highlightText = engine::utf8::Encode(original.substr(0, head)) +
                      GetColorStr(TintColor(link.color, kDarken)) +

@@ -48,7 +48,7 @@ void PressScaleAnim::Reset() {
     if (targetTransform) targetTransform->transform().SetLocalScale(oriScale);
 }
 
-void PressScaleAnim::SwitchTo(engine::Ref<engine::Object> target, glm::vec3 restScale) {
+void PressScaleAnim::SwitchTo(const engine::Ref<engine::Object>& target, glm::vec3 restScale) {
     if (!target) return;
     if (actionNode) actionNode->StopAllActions();
     targetTransform = target;

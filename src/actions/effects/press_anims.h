@@ -37,7 +37,7 @@ protected:
     virtual bool ScalesZWhenPaused() const { return false; }
 
     void TakeTarget();
-    void SwitchTo(engine::Ref<engine::Object> target, glm::vec3 restScale);
+    void SwitchTo(const engine::Ref<engine::Object>& target, glm::vec3 restScale);
     void OnDestroy() override;
     void ScaleTo(glm::vec2 factor, float seconds);
 
@@ -52,7 +52,7 @@ public:
     FIELDS(range)
 
     // Animates another object from now on, with its rest scale; none is ignored.
-    void SwitchTarget(engine::Ref<engine::Object> target, glm::vec3 restScale) {
+    void SwitchTarget(const engine::Ref<engine::Object>& target, glm::vec3 restScale) {
         SwitchTo(target, restScale);
     }
 
@@ -69,7 +69,7 @@ public:
     float yRange = 1;
     FIELDS(xRange, yRange)
 
-    void SwitchTarget(engine::Ref<engine::Object> target, glm::vec3 restScale) {
+    void SwitchTarget(const engine::Ref<engine::Object>& target, glm::vec3 restScale) {
         SwitchTo(target, restScale);
     }
 

@@ -16,8 +16,9 @@ engine::Skeleton::PlayOptions Options(bool loop, float delay) {
 
 }  // namespace
 
-void SkeletonAnimUtil::PlaySkeletonAnim(engine::Ref<engine::Skeleton> graphic, std::string_view animName,
-                                        bool loop, float speedScale, bool needReset) {
+void SkeletonAnimUtil::PlaySkeletonAnim(const engine::Ref<engine::Skeleton>& graphic,
+                                        std::string_view animName, bool loop, float speedScale,
+                                        bool needReset) {
     if (!graphic) {
         engine::log::Error("要播放动画的Ossin对象为空！");
         return;
@@ -32,7 +33,7 @@ void SkeletonAnimUtil::PlaySkeletonAnim(engine::Ref<engine::Skeleton> graphic, s
     graphic->speed = speedScale;
 }
 
-void SkeletonAnimUtil::ResetSkeletonAnim(engine::Ref<engine::Skeleton> graphic, bool active) {
+void SkeletonAnimUtil::ResetSkeletonAnim(const engine::Ref<engine::Skeleton>& graphic, bool active) {
     if (!graphic) {
         engine::log::Error("要重置动画的Ossin对象为空！");
         return;
@@ -41,8 +42,8 @@ void SkeletonAnimUtil::ResetSkeletonAnim(engine::Ref<engine::Skeleton> graphic, 
     graphic->object().SetActive(active);
 }
 
-void SkeletonAnimUtil::AddSkeletonAnim(engine::Ref<engine::Skeleton> graphic, std::string_view animName,
-                                       bool loop, float delay, float speedScale) {
+void SkeletonAnimUtil::AddSkeletonAnim(const engine::Ref<engine::Skeleton>& graphic,
+                                       std::string_view animName, bool loop, float delay, float speedScale) {
     if (!graphic) {
         engine::log::Error("要播放动画的Ossin对象为空！");
         return;

@@ -17,14 +17,14 @@ class SkeletonAnimUtil {
 public:
     // Replaces what plays on the lower track. A skeleton that is gone is an
     // error; one without its rig yet is skipped and stays as it is.
-    static void PlaySkeletonAnim(engine::Ref<engine::Skeleton> graphic, std::string_view animName,
+    static void PlaySkeletonAnim(const engine::Ref<engine::Skeleton>& graphic, std::string_view animName,
                                  bool loop = false, float speedScale = 1, bool needReset = false);
     // Clears every track, shows the setup pose and shows or hides the object;
     // the speed is left as it was.
-    static void ResetSkeletonAnim(engine::Ref<engine::Skeleton> graphic, bool active);
+    static void ResetSkeletonAnim(const engine::Ref<engine::Skeleton>& graphic, bool active);
     // Queues a clip behind the one playing or queued last on the lower track.
-    static void AddSkeletonAnim(engine::Ref<engine::Skeleton> graphic, std::string_view animName, bool loop,
-                                float delay = 0, float speedScale = 1);
+    static void AddSkeletonAnim(const engine::Ref<engine::Skeleton>& graphic, std::string_view animName,
+                                bool loop, float delay = 0, float speedScale = 1);
 };
 
 // Plays one clip once, `delayTime` seconds after it starts.

@@ -29,6 +29,7 @@ std::map<std::string, std::string, std::less<>> ReadPictureMap(const Json& node)
     ExpectMap(node, "pictures");
     std::map<std::string, std::string, std::less<>> out;
     for (auto& [key, value] : node.items())
+        // NOLINTNEXTLINE(clang-analyzer-core.CallAndMessage): the analyser loses a structured binding
         if (!IsNote(key)) out[key] = Within(key, [&] { return Text(value); });
     return out;
 }
@@ -55,6 +56,7 @@ void ReadSkins(const Json& node, Rig& rig) {
     for (auto& [skinName, slots] : node.items()) {
         if (IsNote(skinName)) continue;
         Within(skinName, [&] {
+            // NOLINTNEXTLINE(clang-analyzer-core.CallAndMessage): the analyser loses a structured binding
             ExpectMap(slots, "a skin");
             auto& skin = rig.skins[skinName];
             for (auto& [slotName, swap] : slots.items()) {

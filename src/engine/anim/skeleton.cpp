@@ -158,13 +158,15 @@ void Skeleton::SetToSetupPose() {
 }
 
 std::string_view Skeleton::CurrentClip(int track) const {
-    if (track < 0 || track >= kTracks || !tracks_[track].current) return {};
-    return tracks_[track].current->name;
+    if (track < 0 || track >= kTracks) return {};
+    const auto& current = tracks_[track].current;
+    return current ? std::string_view(current->name) : std::string_view();
 }
 
 float Skeleton::TrackTime(int track) const {
-    if (track < 0 || track >= kTracks || !tracks_[track].current) return 0;
-    return float(tracks_[track].current->time);
+    if (track < 0 || track >= kTracks) return 0;
+    const auto& current = tracks_[track].current;
+    return current ? float(current->time) : 0;
 }
 
 bool Skeleton::IsComplete(int track) const {

@@ -17,10 +17,7 @@ public:
         size_t start = at_;
         while (at_ < text_.size() && text_[at_] != '\n' && text_[at_] != '\r') ++at_;
         std::string_view line = text_.substr(start, at_ - start);
-        if (at_ < text_.size() && text_[at_] == '\r')
-            ++at_;
-        else if (at_ < text_.size())
-            ++at_;  // the "\n"
+        if (at_ < text_.size()) ++at_;  // the "\r" or "\n"
         if (at_ < text_.size() && text_[at_] == '\n' && text_[at_ - 1] == '\r') ++at_;
         return line;
     }

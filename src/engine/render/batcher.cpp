@@ -177,6 +177,8 @@ void Batcher::Flush() {
         glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
         glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
         auto stride = GLsizei(sizeof(DrawVertex));
+        // GL takes attribute offsets into the bound buffer as pointers.
+        // NOLINTBEGIN(performance-no-int-to-ptr)
         glEnableVertexAttribArray(0);
         glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, (void*)offsetof(DrawVertex, position));
         glEnableVertexAttribArray(1);
@@ -185,6 +187,7 @@ void Batcher::Flush() {
         glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, (void*)offsetof(DrawVertex, color));
         glEnableVertexAttribArray(3);
         glVertexAttribPointer(3, 2, GL_FLOAT, GL_FALSE, stride, (void*)offsetof(DrawVertex, uv1));
+        // NOLINTEND(performance-no-int-to-ptr)
     }
     glBindVertexArray(vertexArray_);
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);

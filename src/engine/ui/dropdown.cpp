@@ -26,7 +26,8 @@ std::optional<std::vector<size_t>> PathBelow(const Object& root, const Object& n
 Object* Follow(Object& root, const std::vector<size_t>& path) {
     Object* o = &root;
     for (size_t index : path) {
-        if (!(o = o->child(index))) return nullptr;
+        o = o->child(index);
+        if (!o) return nullptr;
     }
     return o;
 }
@@ -89,7 +90,8 @@ void Dropdown::Show() {
     if (expanded() || !isActiveAndEnabled()) return;
     Object* source = list.get();
     Object* row = item.get();
-    if (!source || !row || !PathBelow(*source, *row)) {
+    std::optional<std::vector<size_t>> rowPath = source && row ? PathBelow(*source, *row) : std::nullopt;
+    if (!rowPath) {
         log::Error("{}: the dropdown needs a list and an item inside it to open", object().Path());
         return;
     }
@@ -115,7 +117,7 @@ void Dropdown::Show() {
     open.SetParent(&top, true);
     openList_.Reset(&open);
 
-    Object* first = Follow(open, *PathBelow(*source, *row));
+    Object* first = Follow(open, *rowPath);
     std::vector<Object*> made{first};
     for (size_t i = 1; i < options.size(); ++i) made.push_back(&world().Clone(*first, first->parent()));
     if (options.empty()) {

@@ -154,6 +154,7 @@ float Text::preferredWidth() const {
     const Placement& p = Place();
     if (!p.preferred) {
         float size = bestFit ? std::max(maxSize, kSmallestSize) : std::max(fontSize, kSmallestSize);
+        // NOLINTNEXTLINE(bugprone-unchecked-optional-access): Place() has just set the shape
         float wrapWidth = horizontalOverflow == HorizontalOverflow::Wrap ? placedShape_->rect.z : 0;
         p.preferred = glm::vec2(LayOut(size, 0)->size().x,
                                 bestFit ? p.layout->size().y : LayOut(size, wrapWidth)->size().y);
@@ -163,7 +164,7 @@ float Text::preferredWidth() const {
 
 float Text::preferredHeight() const {
     preferredWidth();
-    return placement_.preferred->y;
+    return placement_.preferred->y;  // NOLINT(bugprone-unchecked-optional-access): set by preferredWidth
 }
 
 int Text::length() const { return Place().markup.sourceLength(); }

@@ -46,6 +46,7 @@ void AssetLoadRequest::SetUp(std::string bundlePath, std::string assetName, Asse
     assetType = type;
 }
 
+// NOLINTNEXTLINE(performance-unnecessary-value-param): the overrides keep the call-back
 engine::Connection AssetLoadRequest::AddObjectCallback(AnyAssetCallback) {
     engine::log::Error("{} ({}|{})", kNoObjectCallback, AssetBundlePath, AssetName);
     return {};

@@ -46,10 +46,11 @@ void ExternalPrefab::LoadRuntimePrefab() {
     auto name = SplitResourceName(AssetPathName);
     if (!name) return;
     ++pendingLoads_;
-    auto arrived = BoundTo(*this, [this](std::shared_ptr<const engine::Template> source, const std::string&) {
-        --pendingLoads_;
-        if (source) Place(*source);
-    });
+    auto arrived =
+        BoundTo(*this, [this](const std::shared_ptr<const engine::Template>& source, const std::string&) {
+            --pendingLoads_;
+            if (source) Place(*source);
+        });
     if (!ResourceUtil::LoadAssetToReleaseList<engine::Template>(name->bundle, name->asset, arrived, this))
         --pendingLoads_;
 }

@@ -13,7 +13,7 @@ namespace framework {
 
 class GLLogger {
 public:
-    static constexpr uintmax_t kMaxKeptBytes = 5 * 1024 * 1024;
+    static constexpr uintmax_t kMaxKeptBytes = uintmax_t{5} * 1024 * 1024;
 
     // `now` gives the wall clock in seconds since 1970 (the engine's).
     GLLogger(const std::filesystem::path& filePath, std::function<double()> now);

@@ -83,7 +83,7 @@ void ZuvAudioPlayManager::ForceStop(AudioSourceItem& item) {
     item.onPlayFinishCallback = nullptr;
 }
 
-void ZuvAudioPlayManager::DestroySourceLater(engine::Ref<engine::AudioSource> source) {
+void ZuvAudioPlayManager::DestroySourceLater(const engine::Ref<engine::AudioSource>& source) {
     Invoke(
         kSourceTail,
         [source] {
@@ -123,7 +123,7 @@ ZuvAudioPlayManager::PlayId ZuvAudioPlayManager::Play(Clip clip, ZuvAudioPlayMan
 void ZuvAudioPlayManager::PreLoadAudioClip(std::string_view soundFileName) {
     auto path = SplitPath(soundFileName);
     AudioClipLoader* loader = Loader();
-    if (path && loader) loader->LoadClip(path->bundlePath, path->assetName, [](Clip) {});
+    if (path && loader) loader->LoadClip(path->bundlePath, path->assetName, [](const Clip&) {});
 }
 
 void ZuvAudioPlayManager::ClipMissing(AudioSourceItem& item, std::string_view why) {
@@ -164,8 +164,8 @@ void ZuvAudioPlayManager::LoadBackground(AudioSourceItem& item) {
     item.lastAudioLoadedAsset = std::move(item.audioLoadedAsset);
     engine::Ref<ZuvAudioPlayManager> self(this);
     PlayId id = item.audioIdx;
-    item.audioLoadedAsset = loader->LoadClip(path->bundlePath, path->assetName, [self, id](Clip clip) {
-        if (self) self->BackgroundArrived(id, std::move(clip));
+    item.audioLoadedAsset = loader->LoadClip(path->bundlePath, path->assetName, [self, id](const Clip& clip) {
+        if (self) self->BackgroundArrived(id, clip);
     });
     const auto& current = item.audioLoadedAsset;
     const auto& previous = item.lastAudioLoadedAsset;
@@ -175,7 +175,7 @@ void ZuvAudioPlayManager::LoadBackground(AudioSourceItem& item) {
     }
 }
 
-void ZuvAudioPlayManager::BackgroundArrived(PlayId id, Clip clip) {
+void ZuvAudioPlayManager::BackgroundArrived(PlayId id, const Clip& clip) {
     AudioSourceItem* item = Find(id);
     if (!item || !item->audioSource || item->isForceStop || !item->audioLoadedAsset) return;
     if (!clip) return ClipMissing(*item, "could not be loaded");
@@ -209,7 +209,7 @@ void ZuvAudioPlayManager::PlayBackMusic(std::string_view soundFileName, ZuvAudio
     if (!item.audioSource || !item.audioSource->isPlaying() || !sameTrack) LoadBackground(item);
 }
 
-void ZuvAudioPlayManager::PlayBackMusic(Clip clip, ZuvAudioPlayManagerType type) {
+void ZuvAudioPlayManager::PlayBackMusic(const Clip& clip, ZuvAudioPlayManagerType type) {
     if (!clip) return;
     backMusicName_ = "audio|" + clip->name;
     if (!canPlayBackMusic) return;

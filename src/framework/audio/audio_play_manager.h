@@ -50,7 +50,7 @@ public:
                 bool isBackMusic = false, FinishCallback onPlayFinishCallback = {});
     void PlayBackMusic(std::string_view soundFileName,
                        ZuvAudioPlayManagerType type = ZuvAudioPlayManagerType::LOOP);
-    void PlayBackMusic(Clip clip, ZuvAudioPlayManagerType type = ZuvAudioPlayManagerType::LOOP);
+    void PlayBackMusic(const Clip& clip, ZuvAudioPlayManagerType type = ZuvAudioPlayManagerType::LOOP);
     void PreLoadAudioClip(std::string_view soundFileName);
 
     void Stop(PlayId id);
@@ -100,10 +100,10 @@ private:
     void LoadEffect(AudioSourceItem& item);
     void LoadBackground(AudioSourceItem& item);
     void EffectArrived(PlayId id, Clip clip);
-    void BackgroundArrived(PlayId id, Clip clip);
+    void BackgroundArrived(PlayId id, const Clip& clip);
     void ClipMissing(AudioSourceItem& item, std::string_view why);
     static void ForceStop(AudioSourceItem& item);
-    void DestroySourceLater(engine::Ref<engine::AudioSource> source);
+    void DestroySourceLater(const engine::Ref<engine::AudioSource>& source);
     engine::Routine FadeOut(engine::Ref<engine::AudioSource> source, float fadeTime);
 
     static inline ZuvAudioPlayManager* instance_ = nullptr;

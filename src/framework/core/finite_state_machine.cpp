@@ -73,7 +73,8 @@ void FiniteStateMachine::Update() {
             continue;
         }
         if (!pendingStateType_) return;
-        std::type_index type = *std::exchange(pendingStateType_, std::nullopt);
+        std::type_index type = *pendingStateType_;
+        pendingStateType_.reset();
         auto parameters = std::exchange(pendingStateParameters_, {});
         auto entry = Entry(type);
         if (entry == states_.end()) continue;
@@ -161,8 +162,8 @@ void VisualFSM::InitFSMAnimatorController() {
     }
     engine::Ref<VisualFSM> self(this);
     std::string name = fsmAnimContrlName;
-    AssetLoadCallback<AnimatorController> loaded = [self, name](auto controller, const std::string&) {
-        if (self) self->OnAnimatorControllerLoaded(std::move(controller), name);
+    AssetLoadCallback<AnimatorController> loaded = [self, name](const auto& controller, const std::string&) {
+        if (self) self->OnAnimatorControllerLoaded(controller, name);
     };
     auto handle = assets->LoadAsset<AnimatorController>(fsmAnimContrlPath, fsmAnimContrlName, loaded, false);
     if (!handle) return;
@@ -170,7 +171,7 @@ void VisualFSM::InitFSMAnimatorController() {
     ExtendReleaseList::addToReleaseList(*this, handle);
 }
 
-void VisualFSM::OnAnimatorControllerLoaded(std::shared_ptr<const AnimatorController> controller,
+void VisualFSM::OnAnimatorControllerLoaded(const std::shared_ptr<const AnimatorController>& controller,
                                            const std::string& /*assetName*/) {
     if (!controller) return;
     FSMAnimatorController = controller;

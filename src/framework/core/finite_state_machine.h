@@ -167,7 +167,7 @@ public:
     bool Loaded = false;
 
     void InitFSMAnimatorController();
-    void OnAnimatorControllerLoaded(std::shared_ptr<const AnimatorController> controller,
+    void OnAnimatorControllerLoaded(const std::shared_ptr<const AnimatorController>& controller,
                                     const std::string& assetName);
 
     // Listeners hear the handler's events once the controller has loaded,

@@ -66,8 +66,8 @@ std::optional<Pattern::Found> Pattern::MatchAt(std::string_view subject, size_t 
         found.emplace();
         found->end = vector[1];
         for (uint32_t i = 0; i < pairs; ++i) {
-            PCRE2_SIZE begin = vector[2 * i];
-            PCRE2_SIZE end = vector[2 * i + 1];
+            PCRE2_SIZE begin = vector[size_t(2) * i];
+            PCRE2_SIZE end = vector[size_t(2) * i + 1];
             found->groups.push_back(begin == PCRE2_UNSET ? std::string()
                                                          : std::string(subject.substr(begin, end - begin)));
         }

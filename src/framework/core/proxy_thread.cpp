@@ -51,7 +51,7 @@ bool TaskList::execute() {
 }
 
 ProxyThread::~ProxyThread() {
-    abort();
+    ProxyThread::abort();
     std::lock_guard guard(state_);
     for (auto& old : retired_) {
         if (old->joinable() && old->get_id() != std::this_thread::get_id()) old->join();

@@ -16,7 +16,7 @@ std::vector<const ClassInfo*>& PlainClasses() {
 }
 
 MemberInfo FieldMember(const engine::FieldInfo& field, const ClassInfo& owner,
-                       std::function<void*(engine::Tracked&)> self) {
+                       const std::function<void*(engine::Tracked&)>& self) {
     MemberInfo m;
     m.name = std::string(field.name);
     m.kind = MemberKind::Field;
@@ -55,7 +55,7 @@ std::string QualifiedNameFromSignature(std::string_view signature) {
     return std::string(signature.substr(start, end - start));
 }
 
-void FillNames(ClassInfo& info, std::string qualified) {
+void FillNames(ClassInfo& info, const std::string& qualified) {
     auto cut = qualified.rfind("::");
     info.shortName = cut == std::string::npos ? qualified : qualified.substr(cut + 2);
     std::string ns = cut == std::string::npos ? std::string() : qualified.substr(0, cut);

@@ -112,7 +112,7 @@ template <class T>
 std::string QualifiedName() {
     return QualifiedNameFromSignature(__PRETTY_FUNCTION__);
 }
-void FillNames(ClassInfo& info, std::string qualified);
+void FillNames(ClassInfo& info, const std::string& qualified);
 
 template <class T, class = void>
 struct ValueTypeRef {
@@ -315,7 +315,8 @@ private:                                                           \
         ::framework::plugins::RegisterMembersOf<Self>();           \
                                                                    \
 public:                                                            \
-    static void DescribeMembers(::framework::plugins::MemberTable<Self>& table)
+    static void DescribeMembers(                                   \
+        ::framework::plugins::MemberTable<Self>& table)  // NOLINT(bugprone-macro-parentheses)
 
 // Declares a plain reflected class; Base is Reflected or another such class.
 #define REFLECTED(Class, Base)                                                                            \

@@ -90,7 +90,7 @@ void BindingBase::DebugInfo() {
 
 // ---- The binders ----
 
-engine::Connection CammandBinder::AddHandler(plugins::Cammand command) {
+engine::Connection CammandBinder::AddHandler(const plugins::Cammand& command) {
     if (!command) return {};
     return _CmdHandler.Connect([command] { command(); });
 }

@@ -63,7 +63,7 @@ public:
 
     const std::string& Cammand() const { return CmdBinding.MemberName; }
     // Adds a command to the handler; dropping the connection takes it out again.
-    [[nodiscard]] engine::Connection AddHandler(plugins::Cammand command);
+    [[nodiscard]] engine::Connection AddHandler(const plugins::Cammand& command);
     virtual void Execute() { _CmdHandler(); }
     void OnBindingMessage(const ObservableMessage&) override {}
 

@@ -12,7 +12,8 @@ engine::Routine ZuvCameraManager::BindService() {
 void ZuvCameraManager::InitSceneCamera(engine::Object& camParent) {
     engine::Camera* camera = nullptr;
     for (auto& child : camParent.children()) {
-        if ((camera = child->GetInChildren<engine::Camera>(true))) break;
+        camera = child->GetInChildren<engine::Camera>(true);
+        if (camera) break;
     }
     if (!camera) return;
     uiCamera_.Reset(camera);

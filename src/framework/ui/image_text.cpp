@@ -71,7 +71,8 @@ void ImageText::Rebuild() {
         engine::Object* child = object().child(i);
         engine::Object& glyph = child ? *child : world().CreateObject("", &object(), true);
         glyph.SetName(engine::utf8::Encode(std::u32string_view(&characters[i], 1)));
-        auto& image = glyph.Get<engine::Image>() ? *glyph.Get<engine::Image>() : glyph.Add<engine::Image>();
+        engine::Image* had = glyph.Get<engine::Image>();
+        auto& image = had ? *had : glyph.Add<engine::Image>();
         glyph.rect()->SetAnchoredPosition({0, 0});
         glyph.transform().SetLocalRotation(glm::quat(1, 0, 0, 0));
         glyph.transform().SetLocalScale(1);

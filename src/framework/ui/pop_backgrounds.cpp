@@ -85,7 +85,7 @@ void BlurBackground::Init() {
         blurIterations = 4;
     }
     UiAssets::LoadShader(kShaderBundle, kShaderName,
-                         [this](ShaderPtr shader) {
+                         [this](const ShaderPtr& shader) {
                              if (!shader) return;
                              engine::ShaderLibrary::Add(shader);
                              material_ = engine::Material::Make(shader->name);

@@ -103,7 +103,9 @@ void PopManager::RemovePopPanel(PopLayout* popLayout) {
     auto found = std::find_if(popPanelList.begin(), popPanelList.end(),
                               [popLayout](const auto& pop) { return pop.get() == popLayout; });
     if (!popLayout || found == popPanelList.end()) return;
-    std::shared_ptr<PopLayout> pop = *found;  // keeps it alive through its callbacks
+    // NOLINTNEXTLINE(performance-unnecessary-copy-initialization): a copy keeps it alive through its
+    // callbacks
+    std::shared_ptr<PopLayout> pop = *found;
     bool wasBlurred = pop->isBlurBackGround;
     engine::Object* layout = pop->layout_GameObject.get();
     if (layout) layout->SetParent(nullptr, true);

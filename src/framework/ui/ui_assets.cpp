@@ -24,7 +24,7 @@ int& ScenesLoading() {
 
 template <class T>
 void Load(std::string_view bundle, std::string_view name, std::function<void(std::shared_ptr<const T>)> done,
-          UiAssets::LoadOwner owner) {
+          const UiAssets::LoadOwner& owner) {
     bool owned = bool(owner.alive);
     auto answer = [alive = owner.alive, owned, done = std::move(done)](std::shared_ptr<const T> asset) {
         if (owned && !alive) return;
@@ -80,20 +80,20 @@ std::string ResourceName(std::string_view bundle, std::string_view name) {
 }
 
 void LoadTemplate(std::string_view bundle, std::string_view name, std::function<void(TemplatePtr)> done,
-                  UiAssets::LoadOwner owner) {
-    Load<engine::Template>(bundle, name, std::move(done), std::move(owner));
+                  const UiAssets::LoadOwner& owner) {
+    Load<engine::Template>(bundle, name, std::move(done), owner);
 }
 
 void LoadShader(std::string_view bundle, std::string_view name, std::function<void(ShaderPtr)> done,
-                UiAssets::LoadOwner owner) {
+                const UiAssets::LoadOwner& owner) {
     // Bundles hold the source; the shader is compiled from it under its resource name.
     std::string resource = ResourceName(bundle, name);
     Load<engine::ShaderSource>(
         bundle, name,
-        [resource, done = std::move(done)](std::shared_ptr<const engine::ShaderSource> source) {
+        [resource, done = std::move(done)](const std::shared_ptr<const engine::ShaderSource>& source) {
             if (done) done(source ? engine::Shader::FromSource(resource, source->source) : nullptr);
         },
-        std::move(owner));
+        owner);
 }
 
 void LoadScene(std::string_view name) {

@@ -36,9 +36,9 @@ struct LoadOwner {
     IReleaseList* holder = nullptr;
 };
 void LoadTemplate(std::string_view bundle, std::string_view name, std::function<void(TemplatePtr)> done,
-                  LoadOwner owner = {});
+                  const LoadOwner& owner = {});
 void LoadShader(std::string_view bundle, std::string_view name, std::function<void(ShaderPtr)> done,
-                LoadOwner owner = {});
+                const LoadOwner& owner = {});
 
 // Loads the scene `name` from its bundle "scene/<name>" at the next delivery
 // point; Loading() is true until then. A missing scene is logged.

@@ -83,6 +83,7 @@ void UIOverlay::ShowCommonTips(std::string_view text, int anchor, float duration
     tips->object().SetAsLastSibling();
     // Rows count from the bottom; the tooltip takes pixels from the top.
     float fromBottom = RowOf(anchor) * float(pixels.y);
+    // NOLINTNEXTLINE(bugprone-integer-division): the tooltip centres on a whole pixel
     glm::vec2 point{float(pixels.x / 2), float(pixels.y) - fromBottom};
     int code = anchor >= 0 && anchor <= 8 ? anchor : int(engine::Alignment::MiddleCenter);
     tips->Show(text, point, engine::Alignment(code), duration);

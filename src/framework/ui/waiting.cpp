@@ -32,7 +32,8 @@ void Waiting::FadeIn() {
     engine::Graphic* graphic = content->Get<engine::Graphic>();
     if (!graphic) {
         for (const auto& child : content->children()) {
-            if ((graphic = child->Get<engine::Graphic>())) break;
+            graphic = child->Get<engine::Graphic>();
+            if (graphic) break;
         }
     }
     if (!graphic) return;

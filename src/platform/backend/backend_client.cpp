@@ -66,22 +66,22 @@ void BackendClient::ReadConfiguration(Done done) {
              0);
 }
 
-void BackendClient::FetchSave(std::string userId, Done done) {
+void BackendClient::FetchSave(const std::string& userId, Done done) {
     if (auto why = RefuseUserId(userId)) return done({.ok = false, .text = {}, .status = 0, .error = *why});
     SendRead(std::make_shared<Read>(
                  Read{.head = web::PercentEncode(userId), .emptyMeansNone = true, .done = std::move(done)}),
              0);
 }
 
-void BackendClient::UploadSave(std::string userId, std::string saveText, Done done) {
-    StartPost(std::move(userId), saveText, std::move(done));
+void BackendClient::UploadSave(const std::string& userId, std::string_view saveText, Done done) {
+    StartPost(userId, saveText, std::move(done));
 }
 
-void BackendClient::DeleteAccount(std::string userId, Done done) {
-    StartPost(std::move(userId), kDeleteWord, std::move(done));
+void BackendClient::DeleteAccount(const std::string& userId, Done done) {
+    StartPost(userId, kDeleteWord, std::move(done));
 }
 
-void BackendClient::SendRead(std::shared_ptr<Read> read, int attempt) {
+void BackendClient::SendRead(const std::shared_ptr<Read>& read, int attempt) {
     std::string name = CurrentName();
     const auto& origin = attempt == 0 ? endpoints_.origin : endpoints_.retryOrigin;
     web::Request request{.method = web::Method::Get,
@@ -97,17 +97,17 @@ void BackendClient::SendRead(std::shared_ptr<Read> read, int attempt) {
     });
 }
 
-void BackendClient::StartPost(std::string userId, std::string_view plain, Done done) {
+void BackendClient::StartPost(const std::string& userId, std::string_view plain, Done done) {
     if (auto why = RefuseUserId(userId)) return done({.ok = false, .text = {}, .status = 0, .error = *why});
     std::string name = CurrentName();
     auto post = std::make_shared<Post>();
     post->form = {web::TextField("id", userId), web::TextField("key", name),
                   web::FileField("data", EncryptPayload(plain, *phrases_.Find(name)))};
     post->done = std::move(done);
-    SendPost(std::move(post), 0);
+    SendPost(post, 0);
 }
 
-void BackendClient::SendPost(std::shared_ptr<Post> post, int attempt) {
+void BackendClient::SendPost(const std::shared_ptr<Post>& post, int attempt) {
     web::Request request{.method = web::Method::Post,
                          .url = attempt == 0 ? endpoints_.origin : endpoints_.retryOrigin,
                          .form = post->form,

@@ -51,9 +51,9 @@ public:
     // once this client is gone. A user id that RefuseUserId turns down reports
     // a failure at once and sends nothing.
     void ReadConfiguration(Done done);
-    void FetchSave(std::string userId, Done done);
-    void UploadSave(std::string userId, std::string saveText, Done done);
-    void DeleteAccount(std::string userId, Done done);
+    void FetchSave(const std::string& userId, Done done);
+    void UploadSave(const std::string& userId, std::string_view saveText, Done done);
+    void DeleteAccount(const std::string& userId, Done done);
 
     // The name the next request carries: the stored one, or the table's last
     // when the stored one is unknown.
@@ -65,9 +65,9 @@ public:
 private:
     struct Read;
     struct Post;
-    void SendRead(std::shared_ptr<Read> read, int attempt);
-    void SendPost(std::shared_ptr<Post> post, int attempt);
-    void StartPost(std::string userId, std::string_view plain, Done done);
+    void SendRead(const std::shared_ptr<Read>& read, int attempt);
+    void SendPost(const std::shared_ptr<Post>& post, int attempt);
+    void StartPost(const std::string& userId, std::string_view plain, Done done);
 
     web::WebClient& web_;
     Endpoints endpoints_;

@@ -41,7 +41,7 @@ std::optional<Bytes> Run(bool encrypt, std::span<const std::uint8_t> input, std:
     if (EVP_CipherUpdate(context.get(), output.data(), &written, input.data(), int(input.size())) != 1 ||
         EVP_CipherFinal_ex(context.get(), output.data() + written, &last) != 1)
         return std::nullopt;
-    output.resize(size_t(written + last));
+    output.resize(size_t(written) + size_t(last));
     return output;
 }
 

@@ -38,8 +38,7 @@ void WriteUnhandled() {
 
 }  // namespace
 
-CrashReporter::CrashReporter(std::filesystem::path dataFolder)
-    : folder_(std::move(dataFolder) / kFolderName) {}
+CrashReporter::CrashReporter(const std::filesystem::path& dataFolder) : folder_(dataFolder / kFolderName) {}
 
 CrashReporter::~CrashReporter() {
     const CrashReporter* self = this;

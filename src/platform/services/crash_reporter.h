@@ -10,7 +10,7 @@ namespace platform::services {
 
 class CrashReporter {
 public:
-    explicit CrashReporter(std::filesystem::path dataFolder);
+    explicit CrashReporter(const std::filesystem::path& dataFolder);
     ~CrashReporter();
 
     // Starts reporting under the app's identifier; with `unhandled` an

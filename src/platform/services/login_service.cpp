@@ -20,7 +20,7 @@ std::string NewAccountNumber() {
 
 }  // namespace
 
-LocalLoginService::LocalLoginService(std::filesystem::path folder) : file_(std::move(folder) / kFileName) {}
+LocalLoginService::LocalLoginService(const std::filesystem::path& folder) : file_(folder / kFileName) {}
 
 bool LocalLoginService::Offers(int platform) const {
     return platform == int(LoginPlatform::Lumo) || platform == int(LoginPlatform::Kelvra);

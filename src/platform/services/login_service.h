@@ -52,7 +52,7 @@ private:
 // game expects of them. Nothing leaves the machine.
 class LocalLoginService final : public LoginService {
 public:
-    explicit LocalLoginService(std::filesystem::path folder);
+    explicit LocalLoginService(const std::filesystem::path& folder);
     bool Offers(int platform) const override;
     int Authorize(int platform) override;
     bool IsClientValid(int platform) const override { return Offers(platform); }

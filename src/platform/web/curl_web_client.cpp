@@ -142,8 +142,9 @@ void CurlWebClient::Poll() {
         transfers_.erase(found);
     };
     for (auto& transfer : transfers_) {
-        if (!transfer->refused) continue;
-        Response response = *transfer->refused;
+        std::optional<Response>& refused = transfer->refused;
+        if (!refused) continue;
+        Response response = std::move(*refused);
         finished.emplace_back(std::move(transfer), std::move(response));
     }
     std::erase(transfers_, nullptr);

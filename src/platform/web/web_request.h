@@ -64,7 +64,7 @@ Response Answer(long status, Bytes body);
 Response Failure(Outcome outcome, std::string error);
 
 // The largest body a client takes; a bigger answer fails instead of filling memory.
-constexpr std::size_t kMaxBodyBytes = 8 * 1024 * 1024;
+constexpr std::size_t kMaxBodyBytes = std::size_t{8} * 1024 * 1024;
 
 using Callback = std::function<void(const Response&)>;
 
