@@ -224,6 +224,8 @@ TEST_F(LevelScreens, ABoosterLessonLetsOnlyItsBoosterBeTappedUntilFollowed) {
         offTarget();
     }
     Settle(1.6);  // the delay, then the second in which a shown lesson takes no touch
+    DrawFrame();
+    Keep("level_detail_booster_lesson");
     {
         SCOPED_TRACE("while the lesson shows");
         offTarget();
