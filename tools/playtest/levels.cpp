@@ -21,6 +21,7 @@
 #include <fmt/format.h>
 #include <CLI/CLI.hpp>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <map>
@@ -118,7 +119,7 @@ private:
         const auto* store = gameplay::StoreOfLevel(gameplay::LevelNumber{level});
         auto recipe = store ? MakeRecipe(store->key) : nullptr;
         Json line{{"level", level}};
-        size_t errorsBefore = session.errorTexts().size();
+        int errorsBefore = session.unexpectedErrors();
         try {
             if (!recipe) throw std::runtime_error(fmt::format("levels: no recipe plays level {}", level));
             if (auto why = inSweep_ ? PropNotOffered(level) : std::nullopt) {
@@ -144,10 +145,11 @@ private:
                          {"wall_ms", std::lround(wall.count())}});
             if (!result.ended) line["error"] = "no result screen came up";
             // The game's own errors fail the run at its end; the line says which level logged them.
-            const auto& errors = session.errorTexts();
-            if (errors.size() > errorsBefore)
-                line["game_errors"] =
-                    std::vector<std::string>(errors.begin() + long(errorsBefore), errors.end());
+            if (session.unexpectedErrors() > errorsBefore) {
+                const auto& kept = session.errorTexts();  // the first few of the run
+                line["game_errors"] = std::vector<std::string>(
+                    kept.begin() + long(std::min(size_t(errorsBefore), kept.size())), kept.end());
+            }
             bool enough = result.endless || result.stars >= minStars_;
             if (!result.passed || !enough) session.Fail();
         } catch (const std::runtime_error& e) {
