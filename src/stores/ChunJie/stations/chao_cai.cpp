@@ -13,10 +13,9 @@
 namespace chunjie {
 namespace GameEvent = gameplay::GameEvent;
 using kit::SetShown;
+using kit::Shown;
 
 namespace {
-
-bool Shown(const engine::Ref<engine::Object>& object) { return object && object->activeSelf(); }
 
 // The item that sets a kind's look and price.
 const kit::GradeValues* PriceOfKind(int kind) {
@@ -203,12 +202,6 @@ std::string NeedChunJieChaoCai::GetSendFoodNotifyID() const {
 int NeedChunJieChaoCai::GetFoodPrice() const {
     const kit::GradeValues* price = PriceOfKind(config.type);
     return price ? int(price->Now()) : 0;
-}
-
-bool NeedChunJieChaoCai::OnCheckIsCanExec(engine::Object& offered) {
-    auto* plate = offered.Get<DoneChunJieChaoCai>();
-    if (!plate || !plate->GetConfig().Compare(config)) return false;
-    return NeedBase::OnCheckIsCanExec(offered);
 }
 
 // ---- Sources ----

@@ -104,7 +104,9 @@ public:
     ChunJieChaoCaiConfig GetConfig() const override { return config; }
     std::string GetSendFoodNotifyID() const override;
     int GetFoodPrice() const override;
-    bool OnCheckIsCanExec(engine::Object& offered) override;
+    bool Matches(const engine::Object& offered) const override {
+        return kit::OffersSame<DoneChunJieChaoCai>(offered, config);
+    }
 
 private:
     ChunJieChaoCaiConfig config;

@@ -10,10 +10,9 @@
 namespace chunjie {
 namespace GameEvent = gameplay::GameEvent;
 using kit::SetShown;
+using kit::Shown;
 
 namespace {
-
-bool Shown(const engine::Ref<engine::Object>& object) { return object && object->activeSelf(); }
 
 // With the instant-cook prop a chicken is done this soon.
 constexpr float kInstantSeconds = 0.12f;
@@ -185,12 +184,6 @@ std::string NeedKaoJi::GetSendFoodNotifyID() const { return std::string(GameEven
 
 int NeedKaoJi::GetFoodPrice() const {
     return int(kKaoJiPrice.Now()) + (config.havePeiCai ? kSideDishPrice : 0);
-}
-
-bool NeedKaoJi::OnCheckIsCanExec(engine::Object& offered) {
-    auto* plate = offered.Get<DoneKaoJi>();
-    if (!plate || !plate->GetConfig().Compare(config)) return false;
-    return NeedBase::OnCheckIsCanExec(offered);
 }
 
 // ---- Sources ----

@@ -98,7 +98,9 @@ public:
     KaoJiConfig GetConfig() const override { return config; }
     std::string GetSendFoodNotifyID() const override;
     int GetFoodPrice() const override;
-    bool OnCheckIsCanExec(engine::Object& offered) override;
+    bool Matches(const engine::Object& offered) const override {
+        return kit::OffersSame<DoneKaoJi>(offered, config);
+    }
 
 private:
     KaoJiConfig config;

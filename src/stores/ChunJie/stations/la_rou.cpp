@@ -16,6 +16,7 @@ namespace chunjie {
 namespace GameEvent = gameplay::GameEvent;
 using gameplay::GameLogic;
 using kit::SetShown;
+using kit::Shown;
 
 namespace {
 
@@ -24,8 +25,6 @@ constexpr std::string_view kChopSound = "audio|qie_cai";
 constexpr float kLoopBelowSeconds = 0.5f;
 // The knife is lifted this long before the chopping counts.
 constexpr float kLeadInSeconds = 0.2f;
-
-bool Shown(const engine::Ref<engine::Object>& object) { return object && object->activeSelf(); }
 
 [[maybe_unused]] const bool registered = [] {
     gameplay::RegisterStepCondition("boardIdle", [](engine::Component* station, engine::Object*) {
@@ -231,12 +230,6 @@ std::string NeedLaRou::GetSendFoodNotifyID() const { return std::string(GameEven
 
 int NeedLaRou::GetFoodPrice() const {
     return int(kLaRouPrice.Now()) + kSaucePrice * (int(config.haveJiang1) + int(config.haveJiang2));
-}
-
-bool NeedLaRou::OnCheckIsCanExec(engine::Object& offered) {
-    auto* plate = offered.Get<DoneLaRou>();
-    if (!plate || !plate->GetConfig().Compare(config)) return false;
-    return NeedBase::OnCheckIsCanExec(offered);
 }
 
 // ---- Sources ----

@@ -112,7 +112,9 @@ public:
     LaRouConfig GetConfig() const override { return config; }
     std::string GetSendFoodNotifyID() const override;
     int GetFoodPrice() const override;
-    bool OnCheckIsCanExec(engine::Object& offered) override;
+    bool Matches(const engine::Object& offered) const override {
+        return kit::OffersSame<DoneLaRou>(offered, config);
+    }
 
 private:
     LaRouConfig config;

@@ -153,12 +153,6 @@ int NeedNianGao::GetFoodPrice() const {
     return int((config.type == 2 ? kNianGao2Price : kNianGao1Price).Now());
 }
 
-bool NeedNianGao::OnCheckIsCanExec(engine::Object& offered) {
-    auto* plate = offered.Get<DoneNianGao>();
-    if (!plate || !plate->GetConfig().Compare(config)) return false;
-    return NeedBase::OnCheckIsCanExec(offered);
-}
-
 // ---- Sources ----
 
 bool SrcNianGao1::CheckIsUnlock() const { return IsDishOpen(int(gameplay::FoodType::NianGao)); }

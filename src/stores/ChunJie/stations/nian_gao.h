@@ -90,7 +90,9 @@ public:
     NianGaoConfig GetConfig() const override { return config; }
     std::string GetSendFoodNotifyID() const override;
     int GetFoodPrice() const override;
-    bool OnCheckIsCanExec(engine::Object& offered) override;
+    bool Matches(const engine::Object& offered) const override {
+        return kit::OffersSame<DoneNianGao>(offered, config);
+    }
 
 private:
     NianGaoConfig config;

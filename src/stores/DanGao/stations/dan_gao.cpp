@@ -161,11 +161,6 @@ int NeedDanGao::GetFoodPrice() const {
     return int(price);
 }
 
-bool NeedDanGao::OnCheckIsCanExec(engine::Object& offered) {
-    auto* plate = offered.Get<DoneDanGao>();
-    return plate && plate->GetConfig().Compare(config) && NeedBase::OnCheckIsCanExec(offered);
-}
-
 // ---- Sources ----
 
 bool SrcDanGao::CheckIsUnlock() const { return IsDishOpen(int(gameplay::FoodType::DanGao)); }

@@ -94,7 +94,9 @@ public:
     DanGaoConfig GetConfig() const override { return config; }
     kit::OrderPlan Describe() const override;
     int GetFoodPrice() const override;
-    bool OnCheckIsCanExec(engine::Object& offered) override;
+    bool Matches(const engine::Object& offered) const override {
+        return kit::OffersSame<DoneDanGao>(offered, config);
+    }
 
 private:
     DanGaoConfig config;

@@ -193,11 +193,6 @@ int NeedMianBao::GetFoodPrice() const {
     return int(price);
 }
 
-bool NeedMianBao::OnCheckIsCanExec(engine::Object& offered) {
-    auto* plate = offered.Get<DoneMianBao>();
-    return plate && plate->GetConfig().Compare(config) && NeedBase::OnCheckIsCanExec(offered);
-}
-
 // ---- Sources and trays ----
 
 bool SrcMianBao::CheckIsUnlock() const { return IsDishOpen(int(gameplay::FoodType::MianBao)); }

@@ -111,7 +111,9 @@ public:
     MianBaoConfig GetConfig() const override { return config; }
     kit::OrderPlan Describe() const override;
     int GetFoodPrice() const override;
-    bool OnCheckIsCanExec(engine::Object& offered) override;
+    bool Matches(const engine::Object& offered) const override {
+        return kit::OffersSame<DoneMianBao>(offered, config);
+    }
 
 private:
     MianBaoConfig config;

@@ -10,12 +10,7 @@
 namespace mixian {
 namespace GameEvent = gameplay::GameEvent;
 using kit::SetShown;
-
-namespace {
-
-bool Shown(const engine::Ref<engine::Object>& object) { return object && object->activeSelf(); }
-
-}  // namespace
+using kit::Shown;
 
 // ---- The station ----
 
@@ -179,18 +174,6 @@ int NeedJianJiao::GetFoodPrice() const {
     float price = kDumplingPrice.Now();
     if (config.haveJiang) price += kSaucePrice.Now();
     return int(price);
-}
-
-bool NeedJianJiao::OnCheckIsCanExec(engine::Object& offered) {
-    auto* plate = offered.Get<DoneJianJiao>();
-    if (!plate || !plate->GetConfig().Compare(config)) return false;
-    return NeedBase::OnCheckIsCanExec(offered);
-}
-
-void NeedJianJiao::DoReceive(engine::Object& food) {
-    bool flying = !isInDestroy;
-    NeedBase::DoReceive(food);
-    if (flying) gameplay::GameLogic::Count("Make_Many_JianJiao");
 }
 
 // ---- Sources ----

@@ -16,10 +16,9 @@ namespace mixian {
 namespace GameEvent = gameplay::GameEvent;
 using kit::CommonMakeState;
 using kit::SetShown;
+using kit::Shown;
 
 namespace {
-
-bool Shown(const engine::Ref<engine::Object>& object) { return object && object->activeSelf(); }
 
 constexpr float kSplashSeconds = 0.4f;
 
@@ -289,18 +288,6 @@ int NeedMiXian::GetFoodPrice() const {
     if (config.haveCai) price += kGreensPrice.Now();
     if (config.haveDan) price += kEggPrice.Now();
     return int(price);
-}
-
-bool NeedMiXian::OnCheckIsCanExec(engine::Object& offered) {
-    auto* bowl = offered.Get<DoneMiXian>();
-    if (!bowl || !bowl->GetConfig().Compare(config)) return false;
-    return NeedBase::OnCheckIsCanExec(offered);
-}
-
-void NeedMiXian::DoReceive(engine::Object& food) {
-    bool flying = !isInDestroy;
-    NeedBase::DoReceive(food);
-    if (flying) gameplay::GameLogic::Count("Make_Many_MiXian");
 }
 
 // ---- Sources ----

@@ -121,8 +121,10 @@ public:
     MiXianConfig GetConfig() const override { return config; }
     std::string GetSendFoodNotifyID() const override;
     int GetFoodPrice() const override;
-    bool OnCheckIsCanExec(engine::Object& offered) override;
-    void DoReceive(engine::Object& food) override;
+    bool Matches(const engine::Object& offered) const override {
+        return kit::OffersSame<DoneMiXian>(offered, config);
+    }
+    std::string Counter() const override { return "Make_Many_MiXian"; }
 
 private:
     MiXianConfig config;

@@ -10,12 +10,7 @@
 namespace roujiamo {
 namespace GameEvent = gameplay::GameEvent;
 using kit::SetShown;
-
-namespace {
-
-bool Shown(const engine::Ref<engine::Object>& object) { return object && object->activeSelf(); }
-
-}  // namespace
+using kit::Shown;
 
 // ---- The station ----
 
@@ -186,18 +181,6 @@ int NeedChaoFan::GetFoodPrice() const {
     if (config.haveJiTui) price += kChickenLegPrice.Now();
     if (config.haveQingCai) price += kGreensPrice.Now();
     return int(price);
-}
-
-bool NeedChaoFan::OnCheckIsCanExec(engine::Object& offered) {
-    auto* plate = offered.Get<DoneChaoFan>();
-    if (!plate || !plate->GetConfig().Compare(config)) return false;
-    return NeedBase::OnCheckIsCanExec(offered);
-}
-
-void NeedChaoFan::DoReceive(engine::Object& food) {
-    bool flying = !isInDestroy;
-    NeedBase::DoReceive(food);
-    if (flying) gameplay::GameLogic::Count("Make_Many_ChaoFan");
 }
 
 // ---- Sources ----

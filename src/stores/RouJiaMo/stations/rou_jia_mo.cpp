@@ -10,10 +10,9 @@
 namespace roujiamo {
 namespace GameEvent = gameplay::GameEvent;
 using kit::SetShown;
+using kit::Shown;
 
 namespace {
-
-bool Shown(const engine::Ref<engine::Object>& object) { return object && object->activeSelf(); }
 
 void Hook(std::string_view hook, engine::Component& station, engine::Object* object = nullptr) {
     if (auto* game = gameplay::GameLogic::current()) game->StationHook(hook, station, object);
@@ -210,18 +209,6 @@ int NeedRouJiaMo::GetFoodPrice() const {
     float price = kBunPrice.Now();
     if (config.haveDianCai) price += kGarnishPrice.Now();
     return int(price);
-}
-
-bool NeedRouJiaMo::OnCheckIsCanExec(engine::Object& offered) {
-    auto* plate = offered.Get<DoneRouJiaMo>();
-    if (!plate || !plate->GetConfig().Compare(config)) return false;
-    return NeedBase::OnCheckIsCanExec(offered);
-}
-
-void NeedRouJiaMo::DoReceive(engine::Object& food) {
-    bool flying = !isInDestroy;
-    NeedBase::DoReceive(food);
-    if (flying) gameplay::GameLogic::Count("Make_Many_RouJiaMo");
 }
 
 // ---- Sources ----
