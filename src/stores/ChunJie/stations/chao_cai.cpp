@@ -3,6 +3,7 @@
 #include "stores/ChunJie/stations/items.h"
 
 #include "gameplay/bus/game_event.h"
+#include "gameplay/kit/plate_routes.h"
 #include "gameplay/kit/poses.h"
 #include "gameplay/kit/sound.h"
 #include "gameplay/running/game_logic.h"
@@ -59,18 +60,9 @@ void MakeChunJieChaoCai::OnStart() {
 }
 
 bool MakeChunJieChaoCai::OnRequestOutChaoCai(int kind) {
-    for (DoneChunJieChaoCai* plate : Plates()) {
-        if (!plate->AddChaoCai(kind)) continue;
-        StartRoutine(ChuGuoDone(engine::Ref<DoneChunJieChaoCai>(plate)));
-        return true;
-    }
-    return false;
-}
-
-engine::Routine MakeChunJieChaoCai::ChuGuoDone(engine::Ref<DoneChunJieChaoCai> plate) {
-    co_await engine::NextFrame();
-    auto* game = gameplay::GameLogic::current();
-    if (game && plate) game->StationHook("OnChaoCaiChuGuoDone", *this, &plate->object());
+    return kit::EmptyOntoPlate<DoneChunJieChaoCai>(
+        *this, doneItemsRoot, [kind](DoneChunJieChaoCai& plate) { return plate.AddChaoCai(kind); },
+        "OnChaoCaiChuGuoDone");
 }
 
 bool MakeChunJieChaoCai::CheckIsHaveEmptyPos() const {
@@ -81,7 +73,7 @@ bool MakeChunJieChaoCai::CheckIsHaveEmptyPos() const {
 
 void MakeChunJieChaoCai::OnAllFoodReceived() {
     Station::OnAllFoodReceived();
-    for (DoneChunJieChaoCai* plate : Plates()) plate->Reset();
+    kit::ResetPlates(doneItemsRoot);
 }
 
 // ---- One wok ----

@@ -38,9 +38,6 @@ protected:
     void OnStart() override;
     void OnAllFoodReceived() override;
     const std::vector<engine::Ref<engine::Object>>& Slots() const override { return makeItemsRoot; }
-
-private:
-    engine::Routine ChuGuoDone(engine::Ref<DoneChunJieChaoCai> plate);
 };
 
 class MakeChunJieChaoCaiItem : public kit::Cooker {

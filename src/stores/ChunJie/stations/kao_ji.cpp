@@ -3,6 +3,7 @@
 #include "stores/ChunJie/stations/items.h"
 
 #include "gameplay/bus/game_event.h"
+#include "gameplay/kit/plate_routes.h"
 #include "gameplay/kit/poses.h"
 #include "gameplay/kit/sound.h"
 #include "gameplay/running/game_logic.h"
@@ -48,35 +49,17 @@ void MakeKaoJi::OnStart() {
     engine::Ref<MakeKaoJi> self(this);
     AddHandler(GameEvent::Request_Out_Kao_Ji,
                [self](const gameplay::EventPayload&) { return self && self->OnRequestOutKaoJi(); });
-    AddHandler(GameEvent::Tap_Src_Kao_Ji_Pei_Cai,
-               [self](const gameplay::EventPayload&) { return self && self->OnTapPeiCai(); });
+    kit::RouteToPlates<DoneKaoJi>(*this, doneItemsRoot, GameEvent::Tap_Src_Kao_Ji_Pei_Cai, &DoneKaoJi::AddPeiCai);
     kit::ListenForRefill(*this, GameEvent::Request_Fill_Kao_Ji_Pan);
 }
 
 bool MakeKaoJi::OnRequestOutKaoJi() {
-    for (DoneKaoJi* plate : Plates()) {
-        if (!plate->AddKaoJi()) continue;
-        StartRoutine(ChuGuoDone(engine::Ref<DoneKaoJi>(plate)));
-        return true;
-    }
-    return false;
-}
-
-bool MakeKaoJi::OnTapPeiCai() {
-    for (DoneKaoJi* plate : Plates())
-        if (plate->AddPeiCai()) return true;
-    return false;
-}
-
-engine::Routine MakeKaoJi::ChuGuoDone(engine::Ref<DoneKaoJi> plate) {
-    co_await engine::NextFrame();
-    auto* game = gameplay::GameLogic::current();
-    if (game && plate) game->StationHook("OnKaoJiChuGuoDone", *this, &plate->object());
+    return kit::EmptyOntoPlate<DoneKaoJi>(*this, doneItemsRoot, &DoneKaoJi::AddKaoJi, "OnKaoJiChuGuoDone");
 }
 
 void MakeKaoJi::OnAllFoodReceived() {
     Station::OnAllFoodReceived();
-    for (DoneKaoJi* plate : Plates()) plate->Reset();
+    kit::ResetPlates(doneItemsRoot);
 }
 
 // ---- One roaster ----

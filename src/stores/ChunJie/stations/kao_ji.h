@@ -28,16 +28,12 @@ public:
     kit::StationPlan Describe() const override;
     std::vector<DoneKaoJi*> Plates() const { return kit::WaitingPlates<DoneKaoJi>(doneItemsRoot); }
     bool OnRequestOutKaoJi();
-    bool OnTapPeiCai();
 
 protected:
     void OnCreate() override;
     void OnStart() override;
     void OnAllFoodReceived() override;
     const std::vector<engine::Ref<engine::Object>>& Slots() const override { return makeItemsRoot; }
-
-private:
-    engine::Routine ChuGuoDone(engine::Ref<DoneKaoJi> plate);
 };
 
 class MakeKaoJiItem : public kit::Cooker {

@@ -3,6 +3,7 @@
 #include "stores/ChunJie/stations/items.h"
 
 #include "gameplay/bus/game_event.h"
+#include "gameplay/kit/plate_routes.h"
 #include "gameplay/kit/poses.h"
 #include "gameplay/kit/sound.h"
 #include "gameplay/level/level_table.h"
@@ -109,10 +110,8 @@ void MakeLaRou::OnStart() {
         if (auto* game = GameLogic::current(); self && game) game->StationHook("OnCustomerDianCan", *self);
         return false;
     });
-    AddHandler(GameEvent::Tap_Src_La_Rou_Jiang_1,
-               [self](const gameplay::EventPayload&) { return self && self->AddSauce(false); });
-    AddHandler(GameEvent::Tap_Src_La_Rou_Jiang_2,
-               [self](const gameplay::EventPayload&) { return self && self->AddSauce(true); });
+    kit::RouteToPlates<DoneLaRou>(*this, doneItemsRoot, GameEvent::Tap_Src_La_Rou_Jiang_1, &DoneLaRou::AddJiang1);
+    kit::RouteToPlates<DoneLaRou>(*this, doneItemsRoot, GameEvent::Tap_Src_La_Rou_Jiang_2, &DoneLaRou::AddJiang2);
     kit::ListenForRefill(*this, GameEvent::Request_Fill_La_Rou_Pan);
     AddHandler(GameEvent::NPC_All_Food_Received, [self](const gameplay::EventPayload&) {
         if (self) self->Reset();
@@ -170,15 +169,9 @@ void MakeLaRou::DoFill() {
         game->StationHook("OnLaRouDone", *this, first ? &first->object() : nullptr);
 }
 
-bool MakeLaRou::AddSauce(bool second) {
-    for (DoneLaRou* plate : Plates())
-        if (second ? plate->AddJiang2() : plate->AddJiang1()) return true;
-    return false;
-}
-
 void MakeLaRou::Reset() {
     StopAllRoutines();
-    for (DoneLaRou* plate : Plates()) plate->Reset();
+    kit::ResetPlates(doneItemsRoot);
     isInMake = false;
     if (caiBan) caiBan->ResetState();
     if (instantEffect_) world().Destroy(*instantEffect_);

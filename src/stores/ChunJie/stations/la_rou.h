@@ -71,7 +71,6 @@ protected:
 private:
     engine::Routine DoMake();
     void DoFill();
-    bool AddSauce(bool second);
 
     bool open_ = false;
     engine::Ref<engine::Object> instantEffect_;

@@ -3,6 +3,7 @@
 #include "stores/DanGao/stations/items.h"
 
 #include "gameplay/bus/game_event.h"
+#include "gameplay/kit/plate_routes.h"
 #include "gameplay/kit/poses.h"
 #include "gameplay/kit/sound.h"
 #include "gameplay/running/game_logic.h"
@@ -33,38 +34,19 @@ void MakeDanGao::OnStart() {
     engine::Ref<MakeDanGao> self(this);
     AddHandler(GameEvent::Request_Out_Dan_Gao,
                [self](const gameplay::EventPayload&) { return self && self->OnRequestOutDanGao(); });
-    auto toPlate = [this, self](std::string_view event, bool (DoneDanGao::*add)()) {
-        AddHandler(event, [self, add](const gameplay::EventPayload&) {
-            if (!self) return false;
-            for (DoneDanGao* plate : self->Plates())
-                if ((plate->*add)()) return true;
-            return false;
-        });
-    };
-    toPlate(GameEvent::Tap_Src_Nai_You, &DoneDanGao::AddNaiYou);
-    toPlate(GameEvent::Tap_Src_Shui_Guo, &DoneDanGao::AddShuiGuo);
+    kit::RouteToPlates<DoneDanGao>(*this, doneItemsRoot, GameEvent::Tap_Src_Nai_You, &DoneDanGao::AddNaiYou);
+    kit::RouteToPlates<DoneDanGao>(*this, doneItemsRoot, GameEvent::Tap_Src_Shui_Guo, &DoneDanGao::AddShuiGuo);
     kit::ListenForRefill(*this, GameEvent::Request_Fill_Dan_Gao_Pan);
 }
 
+// The level hears of the cake a frame after it landed, when the oven is idle again.
 bool MakeDanGao::OnRequestOutDanGao() {
-    for (DoneDanGao* plate : Plates()) {
-        if (!plate->AddDanGao()) continue;
-        StartRoutine(ChuGuoDone(engine::Ref<DoneDanGao>(plate)));
-        return true;
-    }
-    return false;
-}
-
-// The cake has landed one frame ago; the oven is idle again by now.
-engine::Routine MakeDanGao::ChuGuoDone(engine::Ref<DoneDanGao> plate) {
-    co_await engine::NextFrame();
-    auto* game = gameplay::GameLogic::current();
-    if (game && plate) game->StationHook("OnDanGaoChuGuoDone", *this, &plate->object());
+    return kit::EmptyOntoPlate<DoneDanGao>(*this, doneItemsRoot, &DoneDanGao::AddDanGao, "OnDanGaoChuGuoDone");
 }
 
 void MakeDanGao::OnAllFoodReceived() {
     Station::OnAllFoodReceived();
-    for (DoneDanGao* plate : Plates()) plate->Reset();
+    kit::ResetPlates(doneItemsRoot);
 }
 
 // ---- One oven ----

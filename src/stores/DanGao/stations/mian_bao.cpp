@@ -3,6 +3,7 @@
 #include "stores/DanGao/stations/items.h"
 
 #include "gameplay/bus/game_event.h"
+#include "gameplay/kit/plate_routes.h"
 #include "gameplay/kit/poses.h"
 #include "gameplay/kit/sound.h"
 #include "gameplay/running/game_logic.h"
@@ -29,14 +30,10 @@ void MakeMianBao::OnCreate() {
 void MakeMianBao::OnStart() {
     Station::OnStart();
     engine::Ref<MakeMianBao> self(this);
-    auto toPlate = [this, self](std::string_view event, bool (DoneMianBao::*add)()) {
-        AddHandler(event, [self, add](const gameplay::EventPayload&) {
-            return self && self->FirstPlateThat([&](DoneMianBao& plate) { return (plate.*add)(); });
-        });
-    };
-    toPlate(GameEvent::Tap_Src_Mian_Bao, &DoneMianBao::AddMianBao);
-    toPlate(GameEvent::Tap_Src_Mian_Bao_Dan, &DoneMianBao::AddJianDan);
-    toPlate(GameEvent::Tap_Src_Mian_Bao_Pei_Gen, &DoneMianBao::AddPeiGen);
+    kit::RouteToPlates<DoneMianBao>(*this, doneItemsRoot, GameEvent::Tap_Src_Mian_Bao, &DoneMianBao::AddMianBao);
+    kit::RouteToPlates<DoneMianBao>(*this, doneItemsRoot, GameEvent::Tap_Src_Mian_Bao_Dan, &DoneMianBao::AddJianDan);
+    kit::RouteToPlates<DoneMianBao>(*this, doneItemsRoot, GameEvent::Tap_Src_Mian_Bao_Pei_Gen,
+                                    &DoneMianBao::AddPeiGen);
     // A raw piece with every cooker busy is used up without effect.
     auto fry = [this, self](std::string_view event, bool egg) {
         AddHandler(event, [self, egg](const gameplay::EventPayload&) {
@@ -47,13 +44,6 @@ void MakeMianBao::OnStart() {
     fry(GameEvent::Tap_Src_Mian_Bao_Dan_Sheng, true);
     fry(GameEvent::Tap_Src_Mian_Bao_Pei_Gen_Sheng, false);
     kit::ListenForRefill(*this, GameEvent::Request_Fill_Mian_Bao_Pan);
-}
-
-template <class Add>
-bool MakeMianBao::FirstPlateThat(Add add) const {
-    for (DoneMianBao* plate : Plates())
-        if (add(*plate)) return true;
-    return false;
 }
 
 bool MakeMianBao::StartFrying(bool egg) {
@@ -67,7 +57,7 @@ bool MakeMianBao::StartFrying(bool egg) {
 
 void MakeMianBao::OnAllFoodReceived() {
     Station::OnAllFoodReceived();
-    for (DoneMianBao* plate : Plates()) plate->Reset();
+    kit::ResetPlates(doneItemsRoot);
 }
 
 // ---- One griddle cooker ----

@@ -38,10 +38,6 @@ protected:
     void OnStart() override;
     void OnAllFoodReceived() override;
     const std::vector<engine::Ref<engine::Object>>& Slots() const override { return makeItemsRoot; }
-
-private:
-    template <class Add>
-    bool FirstPlateThat(Add add) const;
 };
 
 // One griddle cooker: it fries an egg or a piece of bacon, posed by the

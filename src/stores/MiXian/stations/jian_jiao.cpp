@@ -3,6 +3,7 @@
 #include "stores/MiXian/stations/items.h"
 
 #include "gameplay/bus/game_event.h"
+#include "gameplay/kit/plate_routes.h"
 #include "gameplay/kit/poses.h"
 #include "gameplay/kit/sound.h"
 #include "gameplay/running/game_logic.h"
@@ -34,33 +35,18 @@ void MakeJianJiao::OnStart() {
     engine::Ref<MakeJianJiao> self(this);
     AddHandler(GameEvent::Request_Out_Jian_Jiao,
                [self](const gameplay::EventPayload&) { return self && self->OnRequestOutJianJiao(); });
-    AddHandler(GameEvent::Tap_Jian_Jiao_Jiang, [self](const gameplay::EventPayload&) {
-        if (!self) return false;
-        for (DoneJianJiao* plate : self->Plates())
-            if (plate->AddJiang()) return true;
-        return false;
-    });
+    kit::RouteToPlates<DoneJianJiao>(*this, doneItemsRoot, GameEvent::Tap_Jian_Jiao_Jiang, &DoneJianJiao::AddJiang);
     kit::ListenForRefill(*this, GameEvent::Request_Fill_Jian_Jiao_Pan);
 }
 
 bool MakeJianJiao::OnRequestOutJianJiao() {
-    for (DoneJianJiao* plate : Plates()) {
-        if (!plate->AddJianJiao()) continue;
-        StartRoutine(ChuGuoDone(engine::Ref<DoneJianJiao>(plate)));
-        return true;
-    }
-    return false;
-}
-
-engine::Routine MakeJianJiao::ChuGuoDone(engine::Ref<DoneJianJiao> plate) {
-    co_await engine::NextFrame();
-    auto* game = gameplay::GameLogic::current();
-    if (game && plate) game->StationHook("OnJianJiaoChuGuoDone", *this, &plate->object());
+    return kit::EmptyOntoPlate<DoneJianJiao>(*this, doneItemsRoot, &DoneJianJiao::AddJianJiao,
+                                             "OnJianJiaoChuGuoDone");
 }
 
 void MakeJianJiao::OnAllFoodReceived() {
     Station::OnAllFoodReceived();
-    for (DoneJianJiao* plate : Plates()) plate->Reset();
+    kit::ResetPlates(doneItemsRoot);
 }
 
 // ---- One pan ----

@@ -35,9 +35,6 @@ protected:
     void OnStart() override;
     void OnAllFoodReceived() override;
     const std::vector<engine::Ref<engine::Object>>& Slots() const override { return makeItemsRoot; }
-
-private:
-    engine::Routine ChuGuoDone(engine::Ref<DoneJianJiao> plate);
 };
 
 class MakeJianJiaoItem : public kit::Cooker {

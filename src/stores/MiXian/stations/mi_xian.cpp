@@ -3,6 +3,7 @@
 #include "stores/MiXian/stations/items.h"
 
 #include "gameplay/bus/game_event.h"
+#include "gameplay/kit/plate_routes.h"
 #include "gameplay/kit/poses.h"
 #include "gameplay/kit/sound.h"
 #include "gameplay/level/level_table.h"
@@ -53,33 +54,22 @@ void MakeMiXian::OnCreate() {
 void MakeMiXian::OnStart() {
     Station::OnStart();
     engine::Ref<MakeMiXian> self(this);
-    auto toBowl = [this, self](std::string_view event, auto add) {
-        AddHandler(event, [self, add](const gameplay::EventPayload&) {
-            return self && self->FirstBowlThat([&](DoneMiXian& bowl) { return (bowl.*add)(); });
-        });
-    };
     // Topping goes to a bowl of noodles still without it, else to the first that takes it.
     AddHandler(GameEvent::Tap_Mi_Xian_Jiao_Tou, [self](const gameplay::EventPayload&) {
         if (!self) return false;
-        return self->FirstBowlThat([](DoneMiXian& bowl) {
-            return bowl.IsHaveMianNoTang() && bowl.AddJiaoTou();
-        }) || self->FirstBowlThat([](DoneMiXian& bowl) { return bowl.AddJiaoTou(); });
+        const kit::PlateHolders& bowls = self->doneItemsRoot;
+        return kit::FirstPlateThat<DoneMiXian>(
+                   bowls, [](DoneMiXian& bowl) { return bowl.IsHaveMianNoTang() && bowl.AddJiaoTou(); }) ||
+               kit::FirstPlateThat<DoneMiXian>(bowls, &DoneMiXian::AddJiaoTou);
     });
-    toBowl(GameEvent::Tap_Mi_Xian_Cai, &DoneMiXian::AddQingCai);
-    toBowl(GameEvent::Tap_Mi_Xian_Dan, &DoneMiXian::AddJiDan);
+    kit::RouteToPlates<DoneMiXian>(*this, doneItemsRoot, GameEvent::Tap_Mi_Xian_Cai, &DoneMiXian::AddQingCai);
+    kit::RouteToPlates<DoneMiXian>(*this, doneItemsRoot, GameEvent::Tap_Mi_Xian_Dan, &DoneMiXian::AddJiDan);
     AddHandler(GameEvent::Request_Out_Mi_Xian, [self](const gameplay::EventPayload& payload) {
         auto* cooker = std::any_cast<MakeMiXianItem*>(&payload);
         return self && cooker && *cooker && self->OnRequestOutMiXian(**cooker);
     });
     kit::ListenForRefill(*this, GameEvent::Request_Fill_Mi_Xian_Wan);
     kit::ShowPose(guoZhuMianAnim, guoStaticAnimName);
-}
-
-template <class Add>
-bool MakeMiXian::FirstBowlThat(Add add) {
-    for (DoneMiXian* bowl : Bowls())
-        if (add(*bowl)) return true;
-    return false;
 }
 
 void MakeMiXian::OnSourceTap() {
@@ -90,16 +80,9 @@ void MakeMiXian::OnSourceTap() {
 
 bool MakeMiXian::OnRequestOutMiXian(MakeMiXianItem& cooker) {
     // Noodles go to a bowl that waits with topping alone before an empty one.
-    DoneMiXian* taken = nullptr;
-    for (auto pass : {true, false}) {
-        for (DoneMiXian* bowl : Bowls()) {
-            if ((!pass || bowl->IsHaveTangNoMian()) && bowl->AddMiXian()) {
-                taken = bowl;
-                break;
-            }
-        }
-        if (taken) break;
-    }
+    DoneMiXian* taken = kit::FirstPlateThat<DoneMiXian>(
+        doneItemsRoot, [](DoneMiXian& bowl) { return bowl.IsHaveTangNoMian() && bowl.AddMiXian(); });
+    if (!taken) taken = kit::FirstPlateThat<DoneMiXian>(doneItemsRoot, &DoneMiXian::AddMiXian);
     if (!taken) return false;
     OnMiXianChuGuo(cooker, *taken);
     return true;
@@ -124,7 +107,7 @@ void MakeMiXian::OnBowlWhole(DoneMiXian& bowl) {
 
 void MakeMiXian::OnAllFoodReceived() {
     Station::OnAllFoodReceived();
-    for (DoneMiXian* bowl : Bowls()) bowl->Reset();
+    kit::ResetPlates(doneItemsRoot);
 }
 
 // ---- One strainer ----

@@ -49,8 +49,6 @@ protected:
 
 private:
     void OnMiXianChuGuo(const MakeMiXianItem& emptied, DoneMiXian& bowl);
-    template <class Add>
-    bool FirstBowlThat(Add add);
 };
 
 class MakeMiXianItem : public kit::Cooker {

@@ -3,6 +3,7 @@
 #include "stores/RouJiaMo/stations/items.h"
 
 #include "gameplay/bus/game_event.h"
+#include "gameplay/kit/plate_routes.h"
 #include "gameplay/kit/poses.h"
 #include "gameplay/kit/sound.h"
 #include "gameplay/running/game_logic.h"
@@ -34,37 +35,18 @@ void MakeChaoFan::OnStart() {
     engine::Ref<MakeChaoFan> self(this);
     AddHandler(GameEvent::Request_Out_Chao_Fan,
                [self](const gameplay::EventPayload&) { return self && self->OnRequestOutChaoFan(); });
-    auto toPlate = [this, self](std::string_view event, bool (DoneChaoFan::*add)()) {
-        AddHandler(event, [self, add](const gameplay::EventPayload&) {
-            if (!self) return false;
-            for (DoneChaoFan* plate : self->Plates())
-                if ((plate->*add)()) return true;
-            return false;
-        });
-    };
-    toPlate(GameEvent::Tap_Src_Chao_Fan_Ji_Tui, &DoneChaoFan::AddJiTui);
-    toPlate(GameEvent::Tap_Src_Chao_Fan_Cai, &DoneChaoFan::AddQingCai);
+    kit::RouteToPlates<DoneChaoFan>(*this, doneItemsRoot, GameEvent::Tap_Src_Chao_Fan_Ji_Tui, &DoneChaoFan::AddJiTui);
+    kit::RouteToPlates<DoneChaoFan>(*this, doneItemsRoot, GameEvent::Tap_Src_Chao_Fan_Cai, &DoneChaoFan::AddQingCai);
     kit::ListenForRefill(*this, GameEvent::Request_Fill_Chao_Fan_Pan);
 }
 
 bool MakeChaoFan::OnRequestOutChaoFan() {
-    for (DoneChaoFan* plate : Plates()) {
-        if (!plate->AddChaoFan()) continue;
-        StartRoutine(ChuGuoDone(engine::Ref<DoneChaoFan>(plate)));
-        return true;
-    }
-    return false;
-}
-
-engine::Routine MakeChaoFan::ChuGuoDone(engine::Ref<DoneChaoFan> plate) {
-    co_await engine::NextFrame();
-    auto* game = gameplay::GameLogic::current();
-    if (game && plate) game->StationHook("OnChaoFanChuGuoDone", *this, &plate->object());
+    return kit::EmptyOntoPlate<DoneChaoFan>(*this, doneItemsRoot, &DoneChaoFan::AddChaoFan, "OnChaoFanChuGuoDone");
 }
 
 void MakeChaoFan::OnAllFoodReceived() {
     Station::OnAllFoodReceived();
-    for (DoneChaoFan* plate : Plates()) plate->Reset();
+    kit::ResetPlates(doneItemsRoot);
 }
 
 // ---- One wok ----

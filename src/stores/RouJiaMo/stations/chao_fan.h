@@ -35,7 +35,6 @@ protected:
 
 private:
     bool OnRequestOutChaoFan();
-    engine::Routine ChuGuoDone(engine::Ref<DoneChaoFan> plate);
 };
 
 class MakeChaoFanItem : public kit::Cooker {

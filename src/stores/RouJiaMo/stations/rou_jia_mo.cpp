@@ -3,6 +3,7 @@
 #include "stores/RouJiaMo/stations/items.h"
 
 #include "gameplay/bus/game_event.h"
+#include "gameplay/kit/plate_routes.h"
 #include "gameplay/kit/poses.h"
 #include "gameplay/kit/sound.h"
 #include "gameplay/running/game_logic.h"
@@ -42,12 +43,7 @@ void MakeRouJiaMo::OnStart() {
     engine::Ref<MakeRouJiaMo> self(this);
     AddHandler(GameEvent::Request_Out_Mo_Mo,
                [self](const gameplay::EventPayload&) { return self && self->OnRequestOutMoMo(); });
-    AddHandler(GameEvent::Tap_Src_Rou_Xian, [self](const gameplay::EventPayload&) {
-        if (!self) return false;
-        for (DoneRouJiaMo* plate : self->Plates())
-            if (plate->AddRouXian()) return true;
-        return false;
-    });
+    kit::RouteToPlates<DoneRouJiaMo>(*this, doneItemsRoot, GameEvent::Tap_Src_Rou_Xian, &DoneRouJiaMo::AddRouXian);
     AddHandler(GameEvent::Tap_Src_Dian_Cai,
                [self](const gameplay::EventPayload&) { return self && self->AddDianCai(); });
     kit::ListenForRefill(*this, GameEvent::Request_Fill_Rou_Jia_Mo_Pan);
@@ -59,31 +55,22 @@ void MakeRouJiaMo::OnStart() {
 }
 
 bool MakeRouJiaMo::OnRequestOutMoMo() {
-    for (DoneRouJiaMo* plate : Plates()) {
-        if (!plate->AddMoMo()) continue;
-        StartRoutine(ChuGuoDone());
-        return true;
-    }
-    return false;
-}
-
-engine::Routine MakeRouJiaMo::ChuGuoDone() {
-    co_await engine::NextFrame();
-    Hook("OnMoMoChuGuoDone", *this);
+    if (!kit::FirstPlateThat<DoneRouJiaMo>(doneItemsRoot, &DoneRouJiaMo::AddMoMo)) return false;
+    // The level hears of it without the plate.
+    StartRoutine(kit::HookNextFrame(*this, "OnMoMoChuGuoDone"));
+    return true;
 }
 
 bool MakeRouJiaMo::AddDianCai() {
     // Filled buns take the garnish first, then bare ones.
-    for (DoneRouJiaMo* plate : Plates())
-        if (plate->HasFilling() && plate->AddDianCai()) return true;
-    for (DoneRouJiaMo* plate : Plates())
-        if (plate->AddDianCai()) return true;
-    return false;
+    return kit::FirstPlateThat<DoneRouJiaMo>(
+               doneItemsRoot, [](DoneRouJiaMo& plate) { return plate.HasFilling() && plate.AddDianCai(); }) ||
+           kit::FirstPlateThat<DoneRouJiaMo>(doneItemsRoot, &DoneRouJiaMo::AddDianCai);
 }
 
 void MakeRouJiaMo::OnAllFoodReceived() {
     Station::OnAllFoodReceived();
-    for (DoneRouJiaMo* plate : Plates()) plate->Reset();
+    kit::ResetPlates(doneItemsRoot);
 }
 
 // ---- One griddle ----

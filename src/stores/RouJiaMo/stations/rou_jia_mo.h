@@ -38,7 +38,6 @@ protected:
 private:
     bool OnRequestOutMoMo();
     bool AddDianCai();
-    engine::Routine ChuGuoDone();
 };
 
 // One griddle: the bun is put on, fried, turned over, fried again and done.
