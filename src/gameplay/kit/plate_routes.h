@@ -35,7 +35,8 @@ bool EmptyOntoPlate(gameplay::GameEventBehaviour& station, const PlateHolders& h
                     std::string hook) {
     Plate* plate = FirstPlateThat<Plate>(holders, add);
     if (!plate) return false;
-    station.StartRoutine(HookNextFrame(station, std::move(hook), engine::Ref<engine::Object>(&plate->object())));
+    station.StartRoutine(
+        HookNextFrame(station, std::move(hook), engine::Ref<engine::Object>(&plate->object())));
     return true;
 }
 

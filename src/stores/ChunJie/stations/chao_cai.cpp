@@ -3,6 +3,7 @@
 #include "stores/ChunJie/stations/items.h"
 
 #include "gameplay/bus/game_event.h"
+#include "gameplay/kit/cook_sounds.h"
 #include "gameplay/kit/plate_routes.h"
 #include "gameplay/kit/poses.h"
 #include "gameplay/kit/sound.h"
@@ -81,10 +82,7 @@ void MakeChunJieChaoCai::OnAllFoodReceived() {
 kit::Recipe MakeChunJieChaoCaiItem::Describe() const {
     return {.cookSeconds = kChaoCaiSeconds,
             .burnSeconds = kBurnSeconds,
-            .sounds = {.begin = "audio|bbq_begin",
-                       .working = "audio|bbq_working",
-                       .done = "audio|bbq_done",
-                       .burnt = "audio|bbq_burnt"},
+            .sounds = kit::kFrySounds,
             .doneHook = "OnChaoCaiDone"};
 }
 
@@ -161,13 +159,11 @@ bool DoneChunJieChaoCai::AddChaoCai(int kind) {
     if (HasFood()) return false;
     config.type = kind;
     SetShown(pan, false);
-    SetShown(chaoCaiRoot, true);
     SetShown(chaoCai1, kind == 1);
     SetShown(chaoCai2, kind == 2);
     SetShown(chaoCai3, kind == 3);
     SetShown(smoke, true);
-    PlayNormalAddAnim();
-    kit::PlayOnce("audio|add_pei_liao");
+    Land(chaoCaiRoot);
     return true;
 }
 

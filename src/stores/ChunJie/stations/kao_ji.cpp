@@ -3,6 +3,7 @@
 #include "stores/ChunJie/stations/items.h"
 
 #include "gameplay/bus/game_event.h"
+#include "gameplay/kit/cook_sounds.h"
 #include "gameplay/kit/plate_routes.h"
 #include "gameplay/kit/poses.h"
 #include "gameplay/kit/sound.h"
@@ -49,7 +50,8 @@ void MakeKaoJi::OnStart() {
     engine::Ref<MakeKaoJi> self(this);
     AddHandler(GameEvent::Request_Out_Kao_Ji,
                [self](const gameplay::EventPayload&) { return self && self->OnRequestOutKaoJi(); });
-    kit::RouteToPlates<DoneKaoJi>(*this, doneItemsRoot, GameEvent::Tap_Src_Kao_Ji_Pei_Cai, &DoneKaoJi::AddPeiCai);
+    kit::RouteToPlates<DoneKaoJi>(*this, doneItemsRoot, GameEvent::Tap_Src_Kao_Ji_Pei_Cai,
+                                  &DoneKaoJi::AddPeiCai);
     kit::ListenForRefill(*this, GameEvent::Request_Fill_Kao_Ji_Pan);
 }
 
@@ -67,10 +69,7 @@ void MakeKaoJi::OnAllFoodReceived() {
 kit::Recipe MakeKaoJiItem::Describe() const {
     return {.cookSeconds = kRoastSeconds,
             .burnSeconds = kBurnSeconds,
-            .sounds = {.begin = "audio|zheng_begin",
-                       .working = "audio|zheng_working",
-                       .done = "audio|zheng_done",
-                       .burnt = "audio|bbq_burnt"},
+            .sounds = kit::kRoastSounds,
             .doneHook = "OnKaoJiDone"};
 }
 
@@ -136,17 +135,7 @@ KaoJiConfig DoneKaoJi::GetConfig() const { return {Shown(peiCai)}; }
 
 bool DoneKaoJi::AddKaoJi() {
     if (HasFood()) return false;
-    PlayNormalAddAnim();
-    SetShown(kaoJi, true);
-    kit::PlayOnce("audio|add_pei_liao");
-    return true;
-}
-
-bool DoneKaoJi::AddPeiCai() {
-    if (!HasFood() || Shown(peiCai)) return false;
-    PlayNormalAddAnim();
-    SetShown(peiCai, true);
-    kit::PlayOnce("audio|add_pei_liao");
+    Land(kaoJi);
     return true;
 }
 

@@ -75,7 +75,7 @@ public:
     bool IsWhole() const override { return HasFood(); }
     bool HasFood() const override;
     bool AddKaoJi();
-    bool AddPeiCai();
+    bool AddPeiCai() { return PutTopping(peiCai); }
 
 protected:
     void OnStart() override;

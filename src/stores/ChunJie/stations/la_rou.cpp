@@ -110,8 +110,10 @@ void MakeLaRou::OnStart() {
         if (auto* game = GameLogic::current(); self && game) game->StationHook("OnCustomerDianCan", *self);
         return false;
     });
-    kit::RouteToPlates<DoneLaRou>(*this, doneItemsRoot, GameEvent::Tap_Src_La_Rou_Jiang_1, &DoneLaRou::AddJiang1);
-    kit::RouteToPlates<DoneLaRou>(*this, doneItemsRoot, GameEvent::Tap_Src_La_Rou_Jiang_2, &DoneLaRou::AddJiang2);
+    kit::RouteToPlates<DoneLaRou>(*this, doneItemsRoot, GameEvent::Tap_Src_La_Rou_Jiang_1,
+                                  &DoneLaRou::AddJiang1);
+    kit::RouteToPlates<DoneLaRou>(*this, doneItemsRoot, GameEvent::Tap_Src_La_Rou_Jiang_2,
+                                  &DoneLaRou::AddJiang2);
     kit::ListenForRefill(*this, GameEvent::Request_Fill_La_Rou_Pan);
     AddHandler(GameEvent::NPC_All_Food_Received, [self](const gameplay::EventPayload&) {
         if (self) self->Reset();
@@ -190,18 +192,8 @@ LaRouConfig DoneLaRou::GetConfig() const { return {Shown(jiang1), Shown(jiang2)}
 
 bool DoneLaRou::AddLaRou() {
     if (HasFood()) return false;
-    PlayNormalAddAnim();
     SetShown(pan, false);
-    SetShown(laRou, true);
-    kit::PlayOnce("audio|add_pei_liao");
-    return true;
-}
-
-bool DoneLaRou::AddJiang(const engine::Ref<engine::Object>& sauce) {
-    if (!HasFood() || Shown(sauce)) return false;
-    PlayNormalAddAnim();
-    SetShown(sauce, true);
-    kit::PlayOnce("audio|add_pei_liao");
+    Land(laRou);
     return true;
 }
 

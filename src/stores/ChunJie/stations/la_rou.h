@@ -89,14 +89,11 @@ public:
     bool IsWhole() const override { return HasFood(); }
     bool HasFood() const override;
     bool AddLaRou();
-    bool AddJiang1() { return AddJiang(jiang1); }
-    bool AddJiang2() { return AddJiang(jiang2); }
+    bool AddJiang1() { return PutTopping(jiang1); }
+    bool AddJiang2() { return PutTopping(jiang2); }
 
 protected:
     std::string_view RefillEvent() const override;
-
-private:
-    bool AddJiang(const engine::Ref<engine::Object>& sauce);
 };
 
 class NeedLaRou : public kit::NeedBase, public LaRouInterFace {

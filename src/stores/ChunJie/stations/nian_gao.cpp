@@ -3,6 +3,7 @@
 #include "stores/ChunJie/stations/items.h"
 
 #include "gameplay/bus/game_event.h"
+#include "gameplay/kit/cook_sounds.h"
 #include "gameplay/kit/poses.h"
 #include "gameplay/kit/sound.h"
 #include "gameplay/running/game_logic.h"
@@ -44,9 +45,7 @@ bool MakeNianGao::CheckIsCanGuide() const {
 // ---- One pan ----
 
 kit::Recipe MakeNianGaoItem::Describe() const {
-    return {.cookSeconds = kNianGaoSeconds,
-            .sounds = {
-                .begin = "audio|zheng_begin", .working = "audio|zheng_working", .done = "audio|zheng_done"}};
+    return {.cookSeconds = kNianGaoSeconds, .sounds = kit::kSteamSounds};
 }
 
 void MakeNianGaoItem::OnStart() {

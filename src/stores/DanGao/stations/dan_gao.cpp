@@ -3,6 +3,7 @@
 #include "stores/DanGao/stations/items.h"
 
 #include "gameplay/bus/game_event.h"
+#include "gameplay/kit/cook_sounds.h"
 #include "gameplay/kit/plate_routes.h"
 #include "gameplay/kit/poses.h"
 #include "gameplay/kit/sound.h"
@@ -35,13 +36,15 @@ void MakeDanGao::OnStart() {
     AddHandler(GameEvent::Request_Out_Dan_Gao,
                [self](const gameplay::EventPayload&) { return self && self->OnRequestOutDanGao(); });
     kit::RouteToPlates<DoneDanGao>(*this, doneItemsRoot, GameEvent::Tap_Src_Nai_You, &DoneDanGao::AddNaiYou);
-    kit::RouteToPlates<DoneDanGao>(*this, doneItemsRoot, GameEvent::Tap_Src_Shui_Guo, &DoneDanGao::AddShuiGuo);
+    kit::RouteToPlates<DoneDanGao>(*this, doneItemsRoot, GameEvent::Tap_Src_Shui_Guo,
+                                   &DoneDanGao::AddShuiGuo);
     kit::ListenForRefill(*this, GameEvent::Request_Fill_Dan_Gao_Pan);
 }
 
 // The level hears of the cake a frame after it landed, when the oven is idle again.
 bool MakeDanGao::OnRequestOutDanGao() {
-    return kit::EmptyOntoPlate<DoneDanGao>(*this, doneItemsRoot, &DoneDanGao::AddDanGao, "OnDanGaoChuGuoDone");
+    return kit::EmptyOntoPlate<DoneDanGao>(*this, doneItemsRoot, &DoneDanGao::AddDanGao,
+                                           "OnDanGaoChuGuoDone");
 }
 
 void MakeDanGao::OnAllFoodReceived() {
@@ -54,10 +57,7 @@ void MakeDanGao::OnAllFoodReceived() {
 kit::Recipe MakeDanGaoItem::Describe() const {
     return {.cookSeconds = kBakeSeconds,
             .burnSeconds = kBurnSeconds,
-            .sounds = {.begin = "audio|zheng_begin",
-                       .working = "audio|zheng_working",
-                       .done = "audio|zheng_done",
-                       .burnt = "audio|bbq_burnt"},
+            .sounds = kit::kRoastSounds,
             .doneHook = "OnDanGaoKaoDone"};
 }
 
@@ -66,46 +66,12 @@ void MakeDanGaoItem::OnCreate() {
     Cooker::OnCreate();
 }
 
-engine::Routine MakeDanGaoItem::Making() {
-    BeginMaking();
-    StartWorkingSound();
-    kit::ShowPose(skeletonAnim, putAnimName);
-    SetShown(smokeMake, true);
-    co_await engine::Wait(0.13);
-
-    kit::ShowPose(skeletonAnim, cookingAnimName);
-    co_await engine::Wait(cookTime);
-
-    StopWorkingSound();
-    kit::PlayOnce(recipe.sounds.done);
-    kit::ShowPose(skeletonAnim, doneAnimName);
-    MakeDone();
+// The burnt cake that a double tap throws away stands in for the oven's own.
+kit::CookPoses MakeDanGaoItem::NamePoses() const {
+    return {.lead = "put", .leadSeconds = 0.13f, .cooking = "cooking", .done = "done"};
 }
 
-engine::Routine MakeDanGaoItem::MakingInstant() {
-    ShowInstantEffect();
-    kit::ShowPose(skeletonAnim, doneAnimName);
-    kit::PlayOnce(recipe.sounds.done);
-    MakeDone();
-    co_return;
-}
-
-void MakeDanGaoItem::OnKaoHu() {
-    Cooker::OnKaoHu();
-    // The burnt cake that a double tap throws away stands in for the oven's own.
-    kit::ShowPose(skeletonAnim, "");
-}
-
-void MakeDanGaoItem::OnRevived() { kit::ShowPose(skeletonAnim, doneAnimName); }
-
-void MakeDanGaoItem::OnTapDone() {
-    if (ExecHandlers(GameEvent::Request_Out_Dan_Gao)) RestoreMake();
-}
-
-void MakeDanGaoItem::RestoreMake() {
-    Cooker::RestoreMake();
-    kit::ShowPose(skeletonAnim, "");
-}
+std::string_view MakeDanGaoItem::OutEvent() const { return GameEvent::Request_Out_Dan_Gao; }
 
 // ---- One plate ----
 

@@ -6,7 +6,7 @@
 
 #include "stores/DanGao/stations/dan_gao_config.h"
 
-#include "gameplay/kit/cooker.h"
+#include "gameplay/kit/posed_cooker.h"
 #include "gameplay/kit/priced_need.h"
 #include "gameplay/kit/src_base.h"
 #include "gameplay/kit/station.h"
@@ -37,26 +37,18 @@ protected:
     const std::vector<engine::Ref<engine::Object>>& Slots() const override { return makeItemsRoot; }
 };
 
-class MakeDanGaoItem : public kit::Cooker {
-    COMPONENT(MakeDanGaoItem, kit::Cooker)
+class MakeDanGaoItem : public kit::PosedCooker {
+    COMPONENT(MakeDanGaoItem, kit::PosedCooker)
 
 public:
-    engine::Ref<engine::Object> skeletonAnim;  // the cake in the oven, posed by its step
-    FIELDS(skeletonAnim)
-
     float speedScale = 1;  // how fast the baking plays
-    std::string putAnimName = "put", cookingAnimName = "cooking", doneAnimName = "done", huAnimName = "kaohu";
 
     kit::Recipe Describe() const override;
-    void RestoreMake() override;
 
 protected:
     void OnCreate() override;
-    engine::Routine Making() override;
-    engine::Routine MakingInstant() override;
-    void OnKaoHu() override;
-    void OnTapDone() override;
-    void OnRevived() override;
+    kit::CookPoses NamePoses() const override;
+    std::string_view OutEvent() const override;
 };
 
 class DoneDanGao : public kit::ToppedPlate, public DanGaoInterFace {

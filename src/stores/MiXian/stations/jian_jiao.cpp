@@ -3,6 +3,7 @@
 #include "stores/MiXian/stations/items.h"
 
 #include "gameplay/bus/game_event.h"
+#include "gameplay/kit/cook_sounds.h"
 #include "gameplay/kit/plate_routes.h"
 #include "gameplay/kit/poses.h"
 #include "gameplay/kit/sound.h"
@@ -35,7 +36,8 @@ void MakeJianJiao::OnStart() {
     engine::Ref<MakeJianJiao> self(this);
     AddHandler(GameEvent::Request_Out_Jian_Jiao,
                [self](const gameplay::EventPayload&) { return self && self->OnRequestOutJianJiao(); });
-    kit::RouteToPlates<DoneJianJiao>(*this, doneItemsRoot, GameEvent::Tap_Jian_Jiao_Jiang, &DoneJianJiao::AddJiang);
+    kit::RouteToPlates<DoneJianJiao>(*this, doneItemsRoot, GameEvent::Tap_Jian_Jiao_Jiang,
+                                     &DoneJianJiao::AddJiang);
     kit::ListenForRefill(*this, GameEvent::Request_Fill_Jian_Jiao_Pan);
 }
 
@@ -54,62 +56,22 @@ void MakeJianJiao::OnAllFoodReceived() {
 kit::Recipe MakeJianJiaoItem::Describe() const {
     return {.cookSeconds = kFrySeconds,
             .burnSeconds = kBurnSeconds,
-            .sounds = {.begin = "audio|bbq_begin",
-                       .working = "audio|bbq_working",
-                       .done = "audio|bbq_done",
-                       .burnt = "audio|bbq_burnt"},
+            .sounds = kit::kFrySounds,
             .doneHook = "OnJianJiaoDone"};
 }
 
-void MakeJianJiaoItem::OnStart() {
+kit::CookPoses MakeJianJiaoItem::NamePoses() const {
+    // The pan fries what the dish's grade gives.
     int grade = kit::Grade(kJianJiao);
     std::string product = grade == 3 ? "chunjuan" : grade == 2 ? "baozi" : "jiaozi";
-    fangAnimName = product + "_fang";
-    jianAnimName = product + "_jian";
-    shuAnimName = product + "_shu";
-    huAnimName = product + "_hu";
-    Cooker::OnStart();
+    return {.lead = product + "_fang",
+            .leadSeconds = 0.5f,
+            .cooking = product + "_jian",
+            .done = product + "_shu",
+            .burnt = product + "_hu"};
 }
 
-engine::Routine MakeJianJiaoItem::Making() {
-    BeginMaking();
-    StartWorkingSound();
-    kit::ShowPose(skeletonAnim, fangAnimName);
-    SetShown(smokeMake, true);
-    co_await engine::Wait(0.5);
-
-    kit::ShowPose(skeletonAnim, jianAnimName);
-    co_await engine::Wait(cookTime);
-
-    StopWorkingSound();
-    kit::PlayOnce(recipe.sounds.done);
-    kit::ShowPose(skeletonAnim, shuAnimName);
-    MakeDone();
-}
-
-engine::Routine MakeJianJiaoItem::MakingInstant() {
-    ShowInstantEffect();
-    kit::PlayOnce(recipe.sounds.done);
-    kit::ShowPose(skeletonAnim, shuAnimName);
-    MakeDone();
-    co_return;
-}
-
-void MakeJianJiaoItem::OnKaoHu() {
-    Cooker::OnKaoHu();
-    kit::ShowPose(skeletonAnim, huAnimName);
-}
-
-void MakeJianJiaoItem::OnRevived() { kit::ShowPose(skeletonAnim, shuAnimName); }
-
-void MakeJianJiaoItem::OnTapDone() {
-    if (ExecHandlers(GameEvent::Request_Out_Jian_Jiao)) RestoreMake();
-}
-
-void MakeJianJiaoItem::RestoreMake() {
-    Cooker::RestoreMake();
-    kit::ShowPose(skeletonAnim, "");
-}
+std::string_view MakeJianJiaoItem::OutEvent() const { return GameEvent::Request_Out_Jian_Jiao; }
 
 // ---- One plate ----
 
@@ -130,18 +92,8 @@ bool DoneJianJiao::HasFood() const { return Shown(jianJiao); }
 
 bool DoneJianJiao::AddJianJiao() {
     if (HasFood()) return false;
-    PlayNormalAddAnim();
-    SetShown(jianJiao, true);
     SetShown(doneSmoke, true);
-    kit::PlayOnce("audio|add_pei_liao");
-    return true;
-}
-
-bool DoneJianJiao::AddJiang() {
-    if (!HasFood() || Shown(jiang)) return false;
-    PlayNormalAddAnim();
-    SetShown(jiang, true);
-    kit::PlayOnce("audio|add_pei_liao");
+    Land(jianJiao);
     return true;
 }
 

@@ -6,9 +6,9 @@
 
 #include "stores/MiXian/stations/mi_xian_config.h"
 
-#include "gameplay/kit/cooker.h"
 #include "gameplay/kit/held_plate.h"
 #include "gameplay/kit/need_base.h"
+#include "gameplay/kit/posed_cooker.h"
 #include "gameplay/kit/src_base.h"
 #include "gameplay/kit/station.h"
 
@@ -37,25 +37,15 @@ protected:
     const std::vector<engine::Ref<engine::Object>>& Slots() const override { return makeItemsRoot; }
 };
 
-class MakeJianJiaoItem : public kit::Cooker {
-    COMPONENT(MakeJianJiaoItem, kit::Cooker)
+class MakeJianJiaoItem : public kit::PosedCooker {
+    COMPONENT(MakeJianJiaoItem, kit::PosedCooker)
 
 public:
-    engine::Ref<engine::Object> skeletonAnim;  // the food in the pan, posed by its step
-    FIELDS(skeletonAnim)
-
-    std::string fangAnimName, jianAnimName, shuAnimName, huAnimName;
-
     kit::Recipe Describe() const override;
-    void RestoreMake() override;
 
 protected:
-    void OnStart() override;
-    engine::Routine Making() override;
-    engine::Routine MakingInstant() override;
-    void OnKaoHu() override;
-    void OnTapDone() override;
-    void OnRevived() override;
+    kit::CookPoses NamePoses() const override;
+    std::string_view OutEvent() const override;
 };
 
 class DoneJianJiao : public kit::HeldPlate, public JianJiaoInterFace {
@@ -72,7 +62,7 @@ public:
     bool HasFood() const override;
 
     bool AddJianJiao();
-    bool AddJiang();
+    bool AddJiang() { return PutTopping(jiang); }
 
 protected:
     std::string_view RefillEvent() const override;

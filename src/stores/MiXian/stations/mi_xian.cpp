@@ -233,22 +233,6 @@ bool DoneMiXian::AddJiaoTou() {
     return true;
 }
 
-bool DoneMiXian::AddQingCai() {
-    if (!HasFood() || Shown(qingCai)) return false;
-    PlayNormalAddAnim();
-    SetShown(qingCai, true);
-    kit::PlayOnce("audio|add_pei_liao");
-    return true;
-}
-
-bool DoneMiXian::AddJiDan() {
-    if (!HasFood() || Shown(jiDan)) return false;
-    PlayNormalAddAnim();
-    SetShown(jiDan, true);
-    kit::PlayOnce("audio|add_pei_liao");
-    return true;
-}
-
 void DoneMiXian::Splash() {
     kit::ShowPose(jiaoTouFeiAnim, "");
     kit::ShowPose(jiaoTouFeiAnim, "fangmian");

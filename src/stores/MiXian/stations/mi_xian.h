@@ -93,8 +93,8 @@ public:
 
     bool AddMiXian();
     bool AddJiaoTou();
-    bool AddQingCai();
-    bool AddJiDan();
+    bool AddQingCai() { return PutTopping(qingCai); }
+    bool AddJiDan() { return PutTopping(jiDan); }
     bool IsHaveMianNoTang() const;
     bool IsHaveTangNoMian() const;
 

@@ -3,6 +3,7 @@
 #include "stores/RouJiaMo/stations/items.h"
 
 #include "gameplay/bus/game_event.h"
+#include "gameplay/kit/cook_sounds.h"
 #include "gameplay/kit/plate_routes.h"
 #include "gameplay/kit/poses.h"
 #include "gameplay/kit/sound.h"
@@ -35,13 +36,16 @@ void MakeChaoFan::OnStart() {
     engine::Ref<MakeChaoFan> self(this);
     AddHandler(GameEvent::Request_Out_Chao_Fan,
                [self](const gameplay::EventPayload&) { return self && self->OnRequestOutChaoFan(); });
-    kit::RouteToPlates<DoneChaoFan>(*this, doneItemsRoot, GameEvent::Tap_Src_Chao_Fan_Ji_Tui, &DoneChaoFan::AddJiTui);
-    kit::RouteToPlates<DoneChaoFan>(*this, doneItemsRoot, GameEvent::Tap_Src_Chao_Fan_Cai, &DoneChaoFan::AddQingCai);
+    kit::RouteToPlates<DoneChaoFan>(*this, doneItemsRoot, GameEvent::Tap_Src_Chao_Fan_Ji_Tui,
+                                    &DoneChaoFan::AddJiTui);
+    kit::RouteToPlates<DoneChaoFan>(*this, doneItemsRoot, GameEvent::Tap_Src_Chao_Fan_Cai,
+                                    &DoneChaoFan::AddQingCai);
     kit::ListenForRefill(*this, GameEvent::Request_Fill_Chao_Fan_Pan);
 }
 
 bool MakeChaoFan::OnRequestOutChaoFan() {
-    return kit::EmptyOntoPlate<DoneChaoFan>(*this, doneItemsRoot, &DoneChaoFan::AddChaoFan, "OnChaoFanChuGuoDone");
+    return kit::EmptyOntoPlate<DoneChaoFan>(*this, doneItemsRoot, &DoneChaoFan::AddChaoFan,
+                                            "OnChaoFanChuGuoDone");
 }
 
 void MakeChaoFan::OnAllFoodReceived() {
@@ -54,64 +58,18 @@ void MakeChaoFan::OnAllFoodReceived() {
 kit::Recipe MakeChaoFanItem::Describe() const {
     return {.cookSeconds = kRiceSeconds,
             .burnSeconds = kBurnSeconds,
-            .sounds = {.begin = "audio|bbq_begin",
-                       .working = "audio|bbq_working",
-                       .done = "audio|bbq_done",
-                       .burnt = "audio|bbq_burnt"},
+            .sounds = kit::kFrySounds,
             .doneHook = "OnChaoFanChaoDone"};
 }
 
-void MakeChaoFanItem::NameClips() {
+kit::CookPoses MakeChaoFanItem::NamePoses() const {
     // The rice looks as good as its grade.
     int grade = kit::Grade(kChaoFan);
     std::string set = "lv3_chaofan_" + std::to_string(grade == 2 || grade == 3 ? grade : 1);
-    jianAnimName = set + "_ing";
-    shuAnimName = set + "_done";
+    return {.cooking = set + "_ing", .done = set + "_done", .burnt = "zhuhu"};
 }
 
-void MakeChaoFanItem::OnStart() {
-    NameClips();
-    Cooker::OnStart();
-}
-
-engine::Routine MakeChaoFanItem::Making() {
-    if (jianAnimName.empty()) NameClips();
-    BeginMaking();
-    StartWorkingSound();
-    SetShown(smokeMake, true);
-    kit::ShowPose(skeletonAnim, jianAnimName);
-    co_await engine::Wait(cookTime);
-
-    StopWorkingSound();
-    kit::PlayOnce(recipe.sounds.done);
-    kit::ShowPose(skeletonAnim, shuAnimName);
-    MakeDone();
-}
-
-engine::Routine MakeChaoFanItem::MakingInstant() {
-    if (shuAnimName.empty()) NameClips();
-    ShowInstantEffect();
-    kit::ShowPose(skeletonAnim, shuAnimName);
-    kit::PlayOnce(recipe.sounds.done);
-    MakeDone();
-    co_return;
-}
-
-void MakeChaoFanItem::OnKaoHu() {
-    Cooker::OnKaoHu();
-    kit::ShowPose(skeletonAnim, huAnimName);
-}
-
-void MakeChaoFanItem::OnRevived() { kit::ShowPose(skeletonAnim, shuAnimName); }
-
-void MakeChaoFanItem::OnTapDone() {
-    if (ExecHandlers(GameEvent::Request_Out_Chao_Fan)) RestoreMake();
-}
-
-void MakeChaoFanItem::RestoreMake() {
-    Cooker::RestoreMake();
-    kit::ShowPose(skeletonAnim, "");
-}
+std::string_view MakeChaoFanItem::OutEvent() const { return GameEvent::Request_Out_Chao_Fan; }
 
 // ---- One plate ----
 
@@ -130,23 +88,10 @@ bool DoneChaoFan::HasFood() const { return Shown(chaoFan); }
 
 bool DoneChaoFan::AddChaoFan() {
     if (HasFood()) return false;
-    SetShown(chaoFan, true);
     SetShown(doneSmoke, true);
-    PlayNormalAddAnim();
-    kit::PlayOnce("audio|add_pei_liao");
+    Land(chaoFan);
     return true;
 }
-
-bool DoneChaoFan::AddTopping(const engine::Ref<engine::Object>& topping) {
-    if (!HasFood() || Shown(topping)) return false;
-    SetShown(topping, true);
-    PlayNormalAddAnim();
-    kit::PlayOnce("audio|add_pei_liao");
-    return true;
-}
-
-bool DoneChaoFan::AddJiTui() { return AddTopping(jiTui); }
-bool DoneChaoFan::AddQingCai() { return AddTopping(qingCai); }
 
 // ---- The ordered rice ----
 

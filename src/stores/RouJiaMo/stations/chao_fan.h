@@ -5,9 +5,9 @@
 
 #include "stores/RouJiaMo/stations/rou_jia_mo_config.h"
 
-#include "gameplay/kit/cooker.h"
 #include "gameplay/kit/held_plate.h"
 #include "gameplay/kit/need_base.h"
+#include "gameplay/kit/posed_cooker.h"
 #include "gameplay/kit/src_base.h"
 #include "gameplay/kit/station.h"
 
@@ -37,28 +37,15 @@ private:
     bool OnRequestOutChaoFan();
 };
 
-class MakeChaoFanItem : public kit::Cooker {
-    COMPONENT(MakeChaoFanItem, kit::Cooker)
+class MakeChaoFanItem : public kit::PosedCooker {
+    COMPONENT(MakeChaoFanItem, kit::PosedCooker)
 
 public:
-    engine::Ref<engine::Object> skeletonAnim;  // the rice in the wok, posed by its step
-    FIELDS(skeletonAnim)
-
-    std::string jianAnimName, shuAnimName, huAnimName = "zhuhu";
-
     kit::Recipe Describe() const override;
-    void RestoreMake() override;
 
 protected:
-    void OnStart() override;
-    engine::Routine Making() override;
-    engine::Routine MakingInstant() override;
-    void OnKaoHu() override;
-    void OnTapDone() override;
-    void OnRevived() override;
-
-private:
-    void NameClips();
+    kit::CookPoses NamePoses() const override;
+    std::string_view OutEvent() const override;
 };
 
 class DoneChaoFan : public kit::HeldPlate, public ChaoFanInterFace {
@@ -75,14 +62,11 @@ public:
     bool HasFood() const override;
 
     bool AddChaoFan();
-    bool AddJiTui();
-    bool AddQingCai();
+    bool AddJiTui() { return PutTopping(jiTui); }
+    bool AddQingCai() { return PutTopping(qingCai); }
 
 protected:
     std::string_view RefillEvent() const override;
-
-private:
-    bool AddTopping(const engine::Ref<engine::Object>& topping);
 };
 
 class NeedChaoFan : public kit::NeedBase, public ChaoFanInterFace {

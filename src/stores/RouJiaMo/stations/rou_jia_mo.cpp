@@ -3,6 +3,7 @@
 #include "stores/RouJiaMo/stations/items.h"
 
 #include "gameplay/bus/game_event.h"
+#include "gameplay/kit/cook_sounds.h"
 #include "gameplay/kit/plate_routes.h"
 #include "gameplay/kit/poses.h"
 #include "gameplay/kit/sound.h"
@@ -43,7 +44,8 @@ void MakeRouJiaMo::OnStart() {
     engine::Ref<MakeRouJiaMo> self(this);
     AddHandler(GameEvent::Request_Out_Mo_Mo,
                [self](const gameplay::EventPayload&) { return self && self->OnRequestOutMoMo(); });
-    kit::RouteToPlates<DoneRouJiaMo>(*this, doneItemsRoot, GameEvent::Tap_Src_Rou_Xian, &DoneRouJiaMo::AddRouXian);
+    kit::RouteToPlates<DoneRouJiaMo>(*this, doneItemsRoot, GameEvent::Tap_Src_Rou_Xian,
+                                     &DoneRouJiaMo::AddRouXian);
     AddHandler(GameEvent::Tap_Src_Dian_Cai,
                [self](const gameplay::EventPayload&) { return self && self->AddDianCai(); });
     kit::ListenForRefill(*this, GameEvent::Request_Fill_Rou_Jia_Mo_Pan);
@@ -78,10 +80,7 @@ void MakeRouJiaMo::OnAllFoodReceived() {
 kit::Recipe MakeRouJiaMoItem::Describe() const {
     return {.cookSeconds = kBunSeconds,
             .burnSeconds = kBurnSeconds,
-            .sounds = {.begin = "audio|bbq_begin",
-                       .working = "audio|bbq_working",
-                       .done = "audio|bbq_done",
-                       .burnt = "audio|bbq_burnt"},
+            .sounds = kit::kFrySounds,
             .doneHook = "OnMoMoKaoDone"};
 }
 
@@ -152,32 +151,18 @@ bool DoneRouJiaMo::IsWhole() const { return Shown(moMoRouXian); }
 
 bool DoneRouJiaMo::HasFood() const { return Shown(moMo) || Shown(moMoRouXian); }
 
-void DoneRouJiaMo::Landed() {
-    PlayNormalAddAnim();
-    kit::PlayOnce("audio|add_pei_liao");
-}
-
 bool DoneRouJiaMo::AddMoMo() {
     if (HasFood()) return false;
-    SetShown(moMo, true);
     SetShown(doneSmoke, true);
-    Landed();
+    Land(moMo);
     return true;
 }
 
 bool DoneRouJiaMo::AddRouXian() {
     if (!Shown(moMo)) return false;
     SetShown(moMo, false);
-    SetShown(moMoRouXian, true);
-    Landed();
+    Land(moMoRouXian);
     if (auto* station = object().GetInParent<MakeRouJiaMo>()) Hook("OnRouXianAddDone", *station, &object());
-    return true;
-}
-
-bool DoneRouJiaMo::AddDianCai() {
-    if (!HasFood() || Shown(dianCai)) return false;
-    SetShown(dianCai, true);
-    Landed();
     return true;
 }
 

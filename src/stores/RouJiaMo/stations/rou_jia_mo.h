@@ -80,13 +80,10 @@ public:
 
     bool AddMoMo();
     bool AddRouXian();
-    bool AddDianCai();
+    bool AddDianCai() { return PutTopping(dianCai); }
 
 protected:
     std::string_view RefillEvent() const override;
-
-private:
-    void Landed();
 };
 
 class NeedRouJiaMo : public kit::NeedBase, public RouJiaMoInterFace {
