@@ -39,8 +39,6 @@ protected:
     engine::Ref<framework::ExternalPrefab> root;  // found among the ancestors on first use
 };
 
-using PlateHolders = std::vector<engine::Ref<framework::ExternalPrefab>>;
-
 // Shows the holders `item`'s grade opens (by default the middle one alone at
 // grade 1) and has each make its plate.
 void OpenPlates(const PlateHolders& holders, UpgradeItem item, SlotOrder order = SlotOrder::MiddleFirst);

@@ -38,16 +38,12 @@ kit::StationPlan MakeChunJieChaoCai::Describe() const {
             .slotsItem = kChaoCaiGuo,
             .kindSourceEvents = {std::string(GameEvent::Tap_Src_Chun_Jie_Chao_Cai_1),
                                  std::string(GameEvent::Tap_Src_Chun_Jie_Chao_Cai_2),
-                                 std::string(GameEvent::Tap_Src_Chun_Jie_Chao_Cai_3)}};
-}
-
-void MakeChunJieChaoCai::OnCreate() {
-    Station::OnCreate();
-    if (!isOpen()) {
-        object().SetActive(false);
-        return;
-    }
-    kit::OpenPlates(doneItemsRoot, kChaoCaiPan, kit::SlotOrder::FromFirst);
+                                 std::string(GameEvent::Tap_Src_Chun_Jie_Chao_Cai_3)},
+            .hideWhenClosed = true,
+            .plates = &doneItemsRoot,
+            .platesItem = kChaoCaiPan,
+            .plateOrder = kit::SlotOrder::FromFirst,
+            .refillEvent = std::string(GameEvent::Request_Fill_Chun_Jie_Chao_Cai_Pan)};
 }
 
 void MakeChunJieChaoCai::OnStart() {
@@ -57,7 +53,6 @@ void MakeChunJieChaoCai::OnStart() {
         auto* kind = std::any_cast<int>(&payload);
         return self && kind && self->OnRequestOutChaoCai(*kind);
     });
-    kit::ListenForRefill(*this, GameEvent::Request_Fill_Chun_Jie_Chao_Cai_Pan);
 }
 
 bool MakeChunJieChaoCai::OnRequestOutChaoCai(int kind) {
@@ -70,11 +65,6 @@ bool MakeChunJieChaoCai::CheckIsHaveEmptyPos() const {
     for (kit::Cooker* wok : Cookers())
         if (wok->isCanFill) return true;
     return false;
-}
-
-void MakeChunJieChaoCai::OnAllFoodReceived() {
-    Station::OnAllFoodReceived();
-    kit::ResetPlates(doneItemsRoot);
 }
 
 // ---- One wok ----

@@ -34,9 +34,7 @@ public:
     bool CheckIsHaveEmptyPos() const;
 
 protected:
-    void OnCreate() override;
     void OnStart() override;
-    void OnAllFoodReceived() override;
     const std::vector<engine::Ref<engine::Object>>& Slots() const override { return makeItemsRoot; }
 };
 

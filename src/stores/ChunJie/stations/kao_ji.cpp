@@ -27,15 +27,15 @@ kit::StationPlan MakeKaoJi::Describe() const {
     return {.dish = gameplay::FoodType::KaoJi,
             .slotsItem = kKaoJiGuo,
             .order = kit::SlotOrder::FromFirst,
-            .sourceEvent = std::string(GameEvent::Tap_Src_Kao_Ji)};
+            .sourceEvent = std::string(GameEvent::Tap_Src_Kao_Ji),
+            .hideWhenClosed = true,
+            .plates = &doneItemsRoot,
+            .refillEvent = std::string(GameEvent::Request_Fill_Kao_Ji_Pan)};
 }
 
 void MakeKaoJi::OnCreate() {
     Station::OnCreate();
-    if (!isOpen()) {
-        object().SetActive(false);
-        return;
-    }
+    if (!isOpen()) return;
     // No grade adds roasters or plates: every place the counter has takes part.
     for (auto& place : makeItemsRoot) SetShown(place, true);
     for (auto& holder : doneItemsRoot) {
@@ -52,16 +52,10 @@ void MakeKaoJi::OnStart() {
                [self](const gameplay::EventPayload&) { return self && self->OnRequestOutKaoJi(); });
     kit::RouteToPlates<DoneKaoJi>(*this, doneItemsRoot, GameEvent::Tap_Src_Kao_Ji_Pei_Cai,
                                   &DoneKaoJi::AddPeiCai);
-    kit::ListenForRefill(*this, GameEvent::Request_Fill_Kao_Ji_Pan);
 }
 
 bool MakeKaoJi::OnRequestOutKaoJi() {
     return kit::EmptyOntoPlate<DoneKaoJi>(*this, doneItemsRoot, &DoneKaoJi::AddKaoJi, "OnKaoJiChuGuoDone");
-}
-
-void MakeKaoJi::OnAllFoodReceived() {
-    Station::OnAllFoodReceived();
-    kit::ResetPlates(doneItemsRoot);
 }
 
 // ---- One roaster ----

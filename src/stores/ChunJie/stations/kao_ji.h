@@ -32,7 +32,6 @@ public:
 protected:
     void OnCreate() override;
     void OnStart() override;
-    void OnAllFoodReceived() override;
     const std::vector<engine::Ref<engine::Object>>& Slots() const override { return makeItemsRoot; }
 };
 

@@ -28,12 +28,8 @@ kit::StationPlan MakeNianGao::Describe() const {
             .slotsItem = kNianGaoGuo,
             .order = kit::SlotOrder::FromFirst,
             .kindSourceEvents = {std::string(GameEvent::Tap_Src_Nian_Gao_1),
-                                 std::string(GameEvent::Tap_Src_Nian_Gao_2)}};
-}
-
-void MakeNianGao::OnCreate() {
-    Station::OnCreate();
-    if (!isOpen()) object().SetActive(false);
+                                 std::string(GameEvent::Tap_Src_Nian_Gao_2)},
+            .hideWhenClosed = true};
 }
 
 bool MakeNianGao::CheckIsCanGuide() const {

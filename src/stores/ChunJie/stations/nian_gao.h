@@ -29,7 +29,6 @@ public:
     bool CheckIsCanGuide() const;
 
 protected:
-    void OnCreate() override;
     const std::vector<engine::Ref<engine::Object>>& Slots() const override { return nianGaoRoots; }
     const std::vector<engine::Ref<engine::Object>>* Locks() const override { return &boardItemsRoot; }
 };

@@ -18,16 +18,11 @@ using kit::SetShown;
 kit::StationPlan MakeDanGao::Describe() const {
     return {.dish = gameplay::FoodType::DanGao,
             .slotsItem = kDanGaoGuo,
-            .sourceEvent = std::string(GameEvent::Tap_Src_Dan_Gao)};
-}
-
-void MakeDanGao::OnCreate() {
-    Station::OnCreate();
-    if (!isOpen()) {
-        object().SetActive(false);
-        return;
-    }
-    kit::OpenPlates(doneItemsRoot, kDanGaoPan);
+            .sourceEvent = std::string(GameEvent::Tap_Src_Dan_Gao),
+            .hideWhenClosed = true,
+            .plates = &doneItemsRoot,
+            .platesItem = kDanGaoPan,
+            .refillEvent = std::string(GameEvent::Request_Fill_Dan_Gao_Pan)};
 }
 
 void MakeDanGao::OnStart() {
@@ -38,18 +33,12 @@ void MakeDanGao::OnStart() {
     kit::RouteToPlates<DoneDanGao>(*this, doneItemsRoot, GameEvent::Tap_Src_Nai_You, &DoneDanGao::AddNaiYou);
     kit::RouteToPlates<DoneDanGao>(*this, doneItemsRoot, GameEvent::Tap_Src_Shui_Guo,
                                    &DoneDanGao::AddShuiGuo);
-    kit::ListenForRefill(*this, GameEvent::Request_Fill_Dan_Gao_Pan);
 }
 
 // The level hears of the cake a frame after it landed, when the oven is idle again.
 bool MakeDanGao::OnRequestOutDanGao() {
     return kit::EmptyOntoPlate<DoneDanGao>(*this, doneItemsRoot, &DoneDanGao::AddDanGao,
                                            "OnDanGaoChuGuoDone");
-}
-
-void MakeDanGao::OnAllFoodReceived() {
-    Station::OnAllFoodReceived();
-    kit::ResetPlates(doneItemsRoot);
 }
 
 // ---- One oven ----

@@ -31,9 +31,7 @@ public:
     bool OnRequestOutDanGao();
 
 protected:
-    void OnCreate() override;
     void OnStart() override;
-    void OnAllFoodReceived() override;
     const std::vector<engine::Ref<engine::Object>>& Slots() const override { return makeItemsRoot; }
 };
 

@@ -16,16 +16,12 @@ using kit::SetShown;
 // ---- The station ----
 
 kit::StationPlan MakeMianBao::Describe() const {
-    return {.dish = gameplay::FoodType::MianBao, .slotsItem = kMianBaoGuo};
-}
-
-void MakeMianBao::OnCreate() {
-    Station::OnCreate();
-    if (!isOpen()) {
-        object().SetActive(false);
-        return;
-    }
-    kit::OpenPlates(doneItemsRoot, kMianBaoPan);
+    return {.dish = gameplay::FoodType::MianBao,
+            .slotsItem = kMianBaoGuo,
+            .hideWhenClosed = true,
+            .plates = &doneItemsRoot,
+            .platesItem = kMianBaoPan,
+            .refillEvent = std::string(GameEvent::Request_Fill_Mian_Bao_Pan)};
 }
 
 void MakeMianBao::OnStart() {
@@ -46,7 +42,6 @@ void MakeMianBao::OnStart() {
     };
     fry(GameEvent::Tap_Src_Mian_Bao_Dan_Sheng, true);
     fry(GameEvent::Tap_Src_Mian_Bao_Pei_Gen_Sheng, false);
-    kit::ListenForRefill(*this, GameEvent::Request_Fill_Mian_Bao_Pan);
 }
 
 bool MakeMianBao::StartFrying(bool egg) {
@@ -56,11 +51,6 @@ bool MakeMianBao::StartFrying(bool egg) {
             return egg ? griddle->StartMakeJianDan() : griddle->StartMakePeiGen();
     }
     return false;
-}
-
-void MakeMianBao::OnAllFoodReceived() {
-    Station::OnAllFoodReceived();
-    kit::ResetPlates(doneItemsRoot);
 }
 
 // ---- One griddle cooker ----

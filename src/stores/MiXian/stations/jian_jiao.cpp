@@ -19,16 +19,11 @@ using kit::Shown;
 kit::StationPlan MakeJianJiao::Describe() const {
     return {.dish = gameplay::FoodType::JianJiao,
             .slotsItem = kJianJiaoGuo,
-            .sourceEvent = std::string(GameEvent::Tap_Jian_Jiao)};
-}
-
-void MakeJianJiao::OnCreate() {
-    Station::OnCreate();
-    if (!isOpen()) {
-        object().SetActive(false);
-        return;
-    }
-    kit::OpenPlates(doneItemsRoot, kJianJiaoPan);
+            .sourceEvent = std::string(GameEvent::Tap_Jian_Jiao),
+            .hideWhenClosed = true,
+            .plates = &doneItemsRoot,
+            .platesItem = kJianJiaoPan,
+            .refillEvent = std::string(GameEvent::Request_Fill_Jian_Jiao_Pan)};
 }
 
 void MakeJianJiao::OnStart() {
@@ -38,17 +33,11 @@ void MakeJianJiao::OnStart() {
                [self](const gameplay::EventPayload&) { return self && self->OnRequestOutJianJiao(); });
     kit::RouteToPlates<DoneJianJiao>(*this, doneItemsRoot, GameEvent::Tap_Jian_Jiao_Jiang,
                                      &DoneJianJiao::AddJiang);
-    kit::ListenForRefill(*this, GameEvent::Request_Fill_Jian_Jiao_Pan);
 }
 
 bool MakeJianJiao::OnRequestOutJianJiao() {
     return kit::EmptyOntoPlate<DoneJianJiao>(*this, doneItemsRoot, &DoneJianJiao::AddJianJiao,
                                              "OnJianJiaoChuGuoDone");
-}
-
-void MakeJianJiao::OnAllFoodReceived() {
-    Station::OnAllFoodReceived();
-    kit::ResetPlates(doneItemsRoot);
 }
 
 // ---- One pan ----

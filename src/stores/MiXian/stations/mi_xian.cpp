@@ -15,7 +15,6 @@
 
 namespace mixian {
 namespace GameEvent = gameplay::GameEvent;
-using kit::CommonMakeState;
 using kit::SetShown;
 using kit::Shown;
 
@@ -39,7 +38,10 @@ constexpr float kSplashSeconds = 0.4f;
 kit::StationPlan MakeMiXian::Describe() const {
     return {.dish = gameplay::FoodType::MiXian,
             .slotsItem = kMiXianGuo,
-            .sourceEvent = std::string(GameEvent::Tap_Mi_Xian)};
+            .sourceEvent = std::string(GameEvent::Tap_Mi_Xian),
+            .plates = &doneItemsRoot,
+            .platesItem = kMiXianWan,
+            .refillEvent = std::string(GameEvent::Request_Fill_Mi_Xian_Wan)};
 }
 
 void MakeMiXian::OnCreate() {
@@ -48,7 +50,6 @@ void MakeMiXian::OnCreate() {
     std::string set = grade == 3 ? "zhumian3" : grade == 2 ? "zhumian2" : "zhumian1";
     guoZhuMianAnimName = set;
     guoStaticAnimName = set + "_standby";
-    kit::OpenPlates(doneItemsRoot, kMiXianWan);
 }
 
 void MakeMiXian::OnStart() {
@@ -68,7 +69,6 @@ void MakeMiXian::OnStart() {
         auto* cooker = std::any_cast<MakeMiXianItem*>(&payload);
         return self && cooker && *cooker && self->OnRequestOutMiXian(**cooker);
     });
-    kit::ListenForRefill(*this, GameEvent::Request_Fill_Mi_Xian_Wan);
     kit::ShowPose(guoZhuMianAnim, guoStaticAnimName);
 }
 
@@ -103,11 +103,6 @@ void MakeMiXian::OnMiXianChuGuo(const MakeMiXianItem& emptied, DoneMiXian& bowl)
 void MakeMiXian::OnBowlWhole(DoneMiXian& bowl) {
     if (auto* game = gameplay::GameLogic::current())
         game->StationHook("OnMiXianJiaoTouDone", *this, &bowl.object());
-}
-
-void MakeMiXian::OnAllFoodReceived() {
-    Station::OnAllFoodReceived();
-    kit::ResetPlates(doneItemsRoot);
 }
 
 // ---- One strainer ----

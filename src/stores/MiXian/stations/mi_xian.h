@@ -44,7 +44,6 @@ protected:
     void OnCreate() override;
     void OnStart() override;
     void OnSourceTap() override;
-    void OnAllFoodReceived() override;
     const std::vector<engine::Ref<engine::Object>>& Slots() const override { return makeItemsRoot; }
 
 private:

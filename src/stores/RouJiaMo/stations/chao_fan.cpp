@@ -19,16 +19,11 @@ using kit::Shown;
 kit::StationPlan MakeChaoFan::Describe() const {
     return {.dish = gameplay::FoodType::ChaoFan,
             .slotsItem = kChaoFanGuo,
-            .sourceEvent = std::string(GameEvent::Tap_Src_Chao_Fan)};
-}
-
-void MakeChaoFan::OnCreate() {
-    Station::OnCreate();
-    if (!isOpen()) {
-        object().SetActive(false);
-        return;
-    }
-    kit::OpenPlates(doneItemsRoot, kChaoFanPan);
+            .sourceEvent = std::string(GameEvent::Tap_Src_Chao_Fan),
+            .hideWhenClosed = true,
+            .plates = &doneItemsRoot,
+            .platesItem = kChaoFanPan,
+            .refillEvent = std::string(GameEvent::Request_Fill_Chao_Fan_Pan)};
 }
 
 void MakeChaoFan::OnStart() {
@@ -40,17 +35,11 @@ void MakeChaoFan::OnStart() {
                                     &DoneChaoFan::AddJiTui);
     kit::RouteToPlates<DoneChaoFan>(*this, doneItemsRoot, GameEvent::Tap_Src_Chao_Fan_Cai,
                                     &DoneChaoFan::AddQingCai);
-    kit::ListenForRefill(*this, GameEvent::Request_Fill_Chao_Fan_Pan);
 }
 
 bool MakeChaoFan::OnRequestOutChaoFan() {
     return kit::EmptyOntoPlate<DoneChaoFan>(*this, doneItemsRoot, &DoneChaoFan::AddChaoFan,
                                             "OnChaoFanChuGuoDone");
-}
-
-void MakeChaoFan::OnAllFoodReceived() {
-    Station::OnAllFoodReceived();
-    kit::ResetPlates(doneItemsRoot);
 }
 
 // ---- One wok ----

@@ -28,9 +28,7 @@ public:
     std::vector<DoneChaoFan*> Plates() const { return kit::WaitingPlates<DoneChaoFan>(doneItemsRoot); }
 
 protected:
-    void OnCreate() override;
     void OnStart() override;
-    void OnAllFoodReceived() override;
     const std::vector<engine::Ref<engine::Object>>& Slots() const override { return makeItemsRoot; }
 
 private:

@@ -27,16 +27,11 @@ void Hook(std::string_view hook, engine::Component& station, engine::Object* obj
 kit::StationPlan MakeRouJiaMo::Describe() const {
     return {.dish = gameplay::FoodType::RouJiaMo,
             .slotsItem = kMoMoGuo,
-            .sourceEvent = std::string(GameEvent::Tap_Src_Mo_Mo)};
-}
-
-void MakeRouJiaMo::OnCreate() {
-    Station::OnCreate();
-    if (!isOpen()) {
-        object().SetActive(false);
-        return;
-    }
-    kit::OpenPlates(doneItemsRoot, kMoMoPan);
+            .sourceEvent = std::string(GameEvent::Tap_Src_Mo_Mo),
+            .hideWhenClosed = true,
+            .plates = &doneItemsRoot,
+            .platesItem = kMoMoPan,
+            .refillEvent = std::string(GameEvent::Request_Fill_Rou_Jia_Mo_Pan)};
 }
 
 void MakeRouJiaMo::OnStart() {
@@ -48,7 +43,6 @@ void MakeRouJiaMo::OnStart() {
                                      &DoneRouJiaMo::AddRouXian);
     AddHandler(GameEvent::Tap_Src_Dian_Cai,
                [self](const gameplay::EventPayload&) { return self && self->AddDianCai(); });
-    kit::ListenForRefill(*this, GameEvent::Request_Fill_Rou_Jia_Mo_Pan);
     // The board's fill goes to the stock as well; the station only tells the level.
     AddHandler(GameEvent::Request_Fill_Src_Rou_Xian, [self](const gameplay::EventPayload&) {
         if (self) Hook("OnDuoRouXianDone", *self);
@@ -68,11 +62,6 @@ bool MakeRouJiaMo::AddDianCai() {
     return kit::FirstPlateThat<DoneRouJiaMo>(
                doneItemsRoot, [](DoneRouJiaMo& plate) { return plate.HasFilling() && plate.AddDianCai(); }) ||
            kit::FirstPlateThat<DoneRouJiaMo>(doneItemsRoot, &DoneRouJiaMo::AddDianCai);
-}
-
-void MakeRouJiaMo::OnAllFoodReceived() {
-    Station::OnAllFoodReceived();
-    kit::ResetPlates(doneItemsRoot);
 }
 
 // ---- One griddle ----

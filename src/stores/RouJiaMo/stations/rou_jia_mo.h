@@ -30,9 +30,7 @@ public:
     std::vector<DoneRouJiaMo*> Plates() const { return kit::WaitingPlates<DoneRouJiaMo>(doneItemsRoot); }
 
 protected:
-    void OnCreate() override;
     void OnStart() override;
-    void OnAllFoodReceived() override;
     const std::vector<engine::Ref<engine::Object>>& Slots() const override { return makeItemsRoot; }
 
 private:
