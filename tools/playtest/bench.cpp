@@ -81,8 +81,9 @@ std::vector<std::vector<int>> PlayableLevelsByStore() {
     std::vector<std::vector<int>> stores;
     for (const auto& store : gameplay::AllStores()) {
         if (!MakeRecipe(store.key)) continue;
-        auto& levels = stores.emplace_back();
+        std::vector<int> levels;
         for (int n = store.first.value; n < store.last.value; ++n) levels.push_back(n);
+        if (!levels.empty()) stores.push_back(std::move(levels));
     }
     return stores;
 }
@@ -98,6 +99,7 @@ std::vector<int> PlayableLevels() {
 std::vector<int> LevelsTakingTurns(int count) {
     auto stores = PlayableLevelsByStore();
     std::vector<int> levels;
+    if (stores.empty()) return levels;
     for (size_t round = 0; levels.size() < size_t(count); ++round)
         for (const auto& store : stores)
             if (levels.size() < size_t(count)) levels.push_back(store[round % store.size()]);
