@@ -9,8 +9,7 @@
 //   frame_total_ms     the frame drawn and finished
 //   draw_calls         a kitchen frame's draw calls
 //   peak_rss_mb        the most memory the process held
-//   rss_growth_mb      what 100 levels (--levels) in one process, the stores taking turns, add
-//                      once every store has loaded
+//   rss_growth_mb      what 100 levels (--levels) in one process add once every store has loaded
 //   sim_speed          game seconds a second, without drawing
 
 #include "bot.h"
@@ -76,33 +75,13 @@ double Mean(const std::vector<double>& values) {
     return values.empty() ? 0 : std::accumulate(values.begin(), values.end(), 0.0) / double(values.size());
 }
 
-// The levels with a kitchen that the bot plays, by store, first store first.
-std::vector<std::vector<int>> PlayableLevelsByStore() {
-    std::vector<std::vector<int>> stores;
-    for (const auto& store : gameplay::AllStores()) {
-        if (!MakeRecipe(store.key)) continue;
-        std::vector<int> levels;
-        for (int n = store.first.value; n < store.last.value; ++n) levels.push_back(n);
-        if (!levels.empty()) stores.push_back(std::move(levels));
-    }
-    return stores;
-}
-
+// The levels with a kitchen that the bot plays, first store first.
 std::vector<int> PlayableLevels() {
     std::vector<int> levels;
-    for (const auto& store : PlayableLevelsByStore()) levels.insert(levels.end(), store.begin(), store.end());
-    return levels;
-}
-
-// `count` levels taking turns between the stores (each one's first level, then
-// each one's second, ...), so that every store has loaded after the first rounds.
-std::vector<int> LevelsTakingTurns(int count) {
-    auto stores = PlayableLevelsByStore();
-    std::vector<int> levels;
-    if (stores.empty()) return levels;
-    for (size_t round = 0; levels.size() < size_t(count); ++round)
-        for (const auto& store : stores)
-            if (levels.size() < size_t(count)) levels.push_back(store[round % store.size()]);
+    for (const auto& store : gameplay::AllStores()) {
+        if (!MakeRecipe(store.key)) continue;
+        for (int n = store.first.value; n < store.last.value; ++n) levels.push_back(n);
+    }
     return levels;
 }
 
@@ -176,7 +155,7 @@ private:
 
         MeasureKitchen(session, finger, levels[size_t(kLevelLoads) + 1]);
         MeasureSimulation(session, finger, levels[size_t(kLevelLoads) + 2]);
-        MeasureMemory(session, finger);
+        MeasureMemory(session, finger, levels);
     }
 
     void LeaveForMap(Session& session, Finger& finger) {
@@ -234,14 +213,17 @@ private:
         LeaveForMap(session, finger);
     }
 
-    void MeasureMemory(Session& session, Finger& finger) {
-        // Memory grows freely until every store has loaded its first levels; what comes after is growth.
-        int stores = int(PlayableLevelsByStore().size());
-        int baselineLevel = std::min(2 * stores, levels_ / 2);
+    void MeasureMemory(Session& session, Finger& finger, const std::vector<int>& levels) {
         double baseline = 0;
-        auto levels = LevelsTakingTurns(levels_);
+        // Memory grows freely until every store has loaded once; what comes after is growth.
+        int lastStoreStarts = 0;
+        for (size_t i = 1; i < levels.size(); ++i)
+            if (gameplay::StoreOfLevel(gameplay::LevelNumber{levels[i]}) !=
+                gameplay::StoreOfLevel(gameplay::LevelNumber{levels[i - 1]}))
+                lastStoreStarts = int(i);
+        int baselineLevel = std::min(lastStoreStarts + 1, levels_ / 2);
         for (int i = 0; i < levels_; ++i) {
-            EnterLevel(session, levels[size_t(i)]);
+            EnterLevel(session, levels[size_t(i) % levels.size()]);
             session.RunFor(kSecondsInEachLevel);
             LeaveForMap(session, finger);
             if (i + 1 == baselineLevel) baseline = StatusMegabytes("VmRSS");
