@@ -1,6 +1,7 @@
 #include "gameplay/kit/dispenser.h"
 
 #include "gameplay/bus/game_event.h"
+#include "gameplay/kit/poses.h"
 
 namespace kit {
 
@@ -23,6 +24,44 @@ void DispenserStation::OnNpcDianCan() {
 void DispenserStation::FillAll() {
     for (Cooker* machine : Cookers()) machine->TryStart();
 }
+
+engine::Routine DispenserMachine::Making() {
+    BeginMaking();
+    co_await engine::Wait(0.2);
+
+    ShowPouring(true);
+    StartWorkingSound();
+    co_await engine::Wait(cookTime);
+
+    StopWorkingSound();
+    PlayOnce(recipe.sounds.done);
+    ShowPouring(false);
+    PutCup();
+}
+
+engine::Routine DispenserMachine::MakingInstant() {
+    isCanFill = false;
+    curState = CommonMakeState::Making;
+    ShowPouring(true);
+    co_await engine::Wait(0.1);
+
+    ShowPouring(false);
+    ShowInstantEffect();
+    PlayOnce(recipe.sounds.done);
+    PutCup();
+}
+
+void DispenserMachine::PutCup() {
+    if (engine::Object* cup = PutIn(CupTemplate())) PlaceCup(*cup);
+    MakeDone();
+}
+
+void DispenserMachine::RestoreMake() {
+    Cooker::RestoreMake();
+    ShowPouring(false);
+}
+
+void DispenserMachine::ShowPouring(bool pouring) { ShowPose(jiQiAnimation, pouring ? "cooking" : ""); }
 
 void DispensedFood::AfterServed() { ExecHandlers(RefillEvent()); }
 

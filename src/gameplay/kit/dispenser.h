@@ -3,12 +3,14 @@
 // machine): every free machine starts when the story visitor orders, when
 // rush time starts and whenever a cup was served, and the finished cup waits
 // in its machine until a tap serves it. Nothing dispensed burns or is thrown
-// away. A store's station names its refill event; its machines are cookers
-// that end their routines by putting the cup in.
+// away. A store's station names its refill event; its machines name their
+// cup and how they look while they pour.
 
+#include "gameplay/kit/cooker.h"
 #include "gameplay/kit/cooker_food.h"
 #include "gameplay/kit/station.h"
 
+#include <memory>
 #include <string_view>
 
 namespace kit {
@@ -26,6 +28,32 @@ protected:
     void OnNpcDianCan() override;
     // Fired by a served cup; every free machine of the station fills again.
     virtual std::string_view RefillEvent() const = 0;
+};
+
+// One machine: a moment after it starts it pours for its cook time, then
+// puts the cup in. With the instant-cook prop it pours in a blink.
+class DispenserMachine : public Cooker {
+    COMPONENT(DispenserMachine, Cooker)
+
+public:
+    engine::Ref<engine::Object> jiQiAnimation;  // the machine's look, or the stream, while it pours
+    FIELDS(jiQiAnimation)
+
+    // Emptied, the machine stands by.
+    void RestoreMake() override;
+
+protected:
+    engine::Routine Making() override;
+    engine::Routine MakingInstant() override;
+    // The cup, under the field name the store's templates give it.
+    virtual const std::shared_ptr<const engine::Template>& CupTemplate() const = 0;
+    // By default the machine is posed "cooking" while it pours and still otherwise.
+    virtual void ShowPouring(bool pouring);
+    // A cup just put in; by default it stands where its template puts it.
+    virtual void PlaceCup(engine::Object& /*cup*/) {}
+
+private:
+    void PutCup();
 };
 
 // A dispensed cup: served by a tap, after which its machine is emptied and

@@ -151,11 +151,11 @@ TEST_F(Dishes, TheMachinesLookAsTheirGradesSay) {
         EXPECT_EQ(Coffee().Cookers().size(), size_t(c.machine)) << "one machine a grade";
         auto* coffee = dynamic_cast<dangao::MakeKaFeiItem*>(Coffee().Cookers().at(0));
         EXPECT_EQ(coffee->standbyAnimName, c.coffeeStandby);
-        EXPECT_FLOAT_EQ(coffee->fillAnimTime, c.machine == 1 ? 7 : c.machine == 2 ? 5 : 3);
+        EXPECT_FLOAT_EQ(coffee->cookTime, c.machine == 1 ? 7 : c.machine == 2 ? 5 : 3);
         coffee->doneItemLocalPos.assign(9, {0, 0});
         coffee->doneItemLocalPos[c.cupEntry] = {11, 22};
         Send(gameplay::GameEvent::Request_Make_Ka_Fei);
-        Wait(coffee->fillAnimTime + 0.3);
+        Wait(coffee->cookTime + 0.3);
         ASSERT_EQ(coffee->contentRoot->childCount(), 1u);
         EXPECT_EQ(coffee->contentRoot->children()[0]->transform().localPosition(), glm::vec3(11, 22, 0))
             << "the cup stands where both grades put it";

@@ -25,52 +25,22 @@ kit::Recipe MakeKaFeiItem::Describe() const {
 void MakeKaFeiItem::OnCreate() {
     int grade = kit::Grade(kKaFeiJi);
     std::string set = "kafei" + std::to_string(grade == 3 || grade == 2 ? grade : 1);
-    fillAnimTime = kCoffeeSeconds.At(grade);
     cookingAnimName = set + "_cooking";
     standbyAnimName = set + "_standby";
-    Cooker::OnCreate();
+    DispenserMachine::OnCreate();
 }
 
-engine::Routine MakeKaFeiItem::Making() {
-    BeginMaking();
-    co_await engine::Wait(0.2);
-
-    kit::ShowPose(jiQiAnimation, cookingAnimName);
-    StartWorkingSound();
-    co_await engine::Wait(fillAnimTime);
-
-    StopWorkingSound();
-    kit::PlayOnce(recipe.sounds.done);
-    kit::ShowPose(jiQiAnimation, standbyAnimName);
-    PutCup();
+void MakeKaFeiItem::ShowPouring(bool pouring) {
+    kit::ShowPose(jiQiAnimation, pouring ? cookingAnimName : standbyAnimName);
 }
 
-engine::Routine MakeKaFeiItem::MakingInstant() {
-    isCanFill = false;
-    kit::ShowPose(jiQiAnimation, cookingAnimName);
-    co_await engine::Wait(0.1);
-
-    kit::ShowPose(jiQiAnimation, standbyAnimName);
-    ShowInstantEffect();
-    kit::PlayOnce(recipe.sounds.done);
-    PutCup();
-}
-
-void MakeKaFeiItem::PutCup() {
-    if (engine::Object* cup = PutIn(kaFeiTemplate)) {
-        // Three machine grades by three coffee grades.
-        int index = 3 * kit::Grade(kKaFeiJi) + kit::Grade(kKaFei) - 4;
-        if (index >= 0 && size_t(index) < doneItemLocalPos.size())
-            cup->transform().SetLocalPosition({doneItemLocalPos[size_t(index)], 0});
-        else
-            engine::log::Error("invalid done kafei local pos index:{}", index);
-    }
-    MakeDone();
-}
-
-void MakeKaFeiItem::RestoreMake() {
-    Cooker::RestoreMake();
-    kit::ShowPose(jiQiAnimation, standbyAnimName);
+void MakeKaFeiItem::PlaceCup(engine::Object& cup) {
+    // Three machine grades by three coffee grades.
+    int index = 3 * kit::Grade(kKaFeiJi) + kit::Grade(kKaFei) - 4;
+    if (index >= 0 && size_t(index) < doneItemLocalPos.size())
+        cup.transform().SetLocalPosition({doneItemLocalPos[size_t(index)], 0});
+    else
+        engine::log::Error("invalid done kafei local pos index:{}", index);
 }
 
 std::string DoneKaFei::GetSendFoodNotifyID() const { return std::string(GameEvent::Request_Send_Ka_Fei); }

@@ -25,28 +25,24 @@ protected:
     std::string_view RefillEvent() const override;
 };
 
-class MakeKaFeiItem : public kit::Cooker {
-    COMPONENT(MakeKaFeiItem, kit::Cooker)
+// One machine, posed standing by or brewing in the set of its grade.
+class MakeKaFeiItem : public kit::DispenserMachine {
+    COMPONENT(MakeKaFeiItem, kit::DispenserMachine)
 
 public:
-    engine::Ref<engine::Object> jiQiAnimation;  // the machine, posed standing by or brewing
     std::shared_ptr<const engine::Template> kaFeiTemplate;
     std::vector<glm::vec2> doneItemLocalPos;  // where the cup stands, by machine and coffee grade
-    FIELDS(jiQiAnimation, kaFeiTemplate, doneItemLocalPos)
+    FIELDS(kaFeiTemplate, doneItemLocalPos)
 
-    float fillAnimTime = 7;
     std::string cookingAnimName, standbyAnimName;
 
     kit::Recipe Describe() const override;
-    void RestoreMake() override;
 
 protected:
     void OnCreate() override;
-    engine::Routine Making() override;
-    engine::Routine MakingInstant() override;
-
-private:
-    void PutCup();
+    const std::shared_ptr<const engine::Template>& CupTemplate() const override { return kaFeiTemplate; }
+    void ShowPouring(bool pouring) override;
+    void PlaceCup(engine::Object& cup) override;
 };
 
 class DoneKaFei : public kit::DispensedFood {

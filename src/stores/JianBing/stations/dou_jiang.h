@@ -22,20 +22,19 @@ protected:
     std::string_view RefillEvent() const override;
 };
 
-class MakeDouJiangItem : public kit::Cooker {
-    COMPONENT(MakeDouJiangItem, kit::Cooker)
+// One machine; its stream shows while it fills.
+class MakeDouJiangItem : public kit::DispenserMachine {
+    COMPONENT(MakeDouJiangItem, kit::DispenserMachine)
 
 public:
-    engine::Ref<engine::Object> jiQiAnimation;  // the stream while filling
     std::shared_ptr<const engine::Template> douJiangTemplate;
-    FIELDS(jiQiAnimation, douJiangTemplate)
+    FIELDS(douJiangTemplate)
 
     kit::Recipe Describe() const override;
-    void RestoreMake() override;
 
 protected:
-    engine::Routine Making() override;
-    engine::Routine MakingInstant() override;
+    const std::shared_ptr<const engine::Template>& CupTemplate() const override { return douJiangTemplate; }
+    void ShowPouring(bool pouring) override { kit::SetShown(jiQiAnimation, pouring); }
 };
 
 class DoneDouJiang : public kit::DispensedFood {

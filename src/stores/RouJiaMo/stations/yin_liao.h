@@ -22,20 +22,18 @@ protected:
     std::string_view RefillEvent() const override;
 };
 
-class MakeYinLiaoItem : public kit::Cooker {
-    COMPONENT(MakeYinLiaoItem, kit::Cooker)
+// One machine, posed "cooking" while it pours.
+class MakeYinLiaoItem : public kit::DispenserMachine {
+    COMPONENT(MakeYinLiaoItem, kit::DispenserMachine)
 
 public:
-    engine::Ref<engine::Object> jiQiAnimation;  // the machine, posed while it pours
     std::shared_ptr<const engine::Template> yinLiaoTemplate;
-    FIELDS(jiQiAnimation, yinLiaoTemplate)
+    FIELDS(yinLiaoTemplate)
 
     kit::Recipe Describe() const override;
-    void RestoreMake() override;
 
 protected:
-    engine::Routine Making() override;
-    engine::Routine MakingInstant() override;
+    const std::shared_ptr<const engine::Template>& CupTemplate() const override { return yinLiaoTemplate; }
 };
 
 class DoneYinLiao : public kit::DispensedFood {
