@@ -25,7 +25,10 @@ struct BatchPlan {
     gameplay::FoodType dish = gameplay::FoodType::None;
     GradeValues places{};   // how many output places stand, from the first
     GradeValues seconds{};  // the batch's cooking time
+    float loadSeconds = 0;  // a machine that loads before it works: how long, before the cooking time
+    std::string begin{};    // played at the tap, by a machine that sounds it
     std::string working{};  // the loop that plays while it cooks
+    std::string done{};     // played as the batch comes out, by a machine that sounds it
     glm::vec3 effectAt{0};  // the instant-cook effect on each new dish
     glm::vec3 effectScale{1};
     std::string doneHook{};     // the level's hook after a batch, with its last dish; empty: none

@@ -161,7 +161,7 @@ TEST_F(Dishes, TheMachinesLookAsTheirGradesSay) {
             << "the cup stands where both grades put it";
         EXPECT_EQ(kit::ShownPose(coffee->jiQiAnimation), c.coffeeStandby);
 
-        dangao::ShaLaMachine& salad = *Salad().machine;
+        auto& salad = dynamic_cast<dangao::ShaLaMachine&>(*Salad().machine);
         EXPECT_EQ(salad.standbyAnimName, c.saladStandby);
         Tap(Find("salad/machine"));
         EXPECT_EQ(kit::ShownPose(salad.skeletonAnim), c.put);

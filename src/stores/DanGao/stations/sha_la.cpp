@@ -31,17 +31,15 @@ void ShaLaMachine::OnCreate() {
     makeAnimName = salad + "_cooking" + std::to_string(a);
 }
 
-void ShaLaMachine::OnStart() { kit::ShowPose(skeletonAnim, standbyAnimName); }
+void ShaLaMachine::ShowLoading() { kit::ShowPose(skeletonAnim, putAnimName); }
 
-void ShaLaMachine::PutSrc() { kit::ShowPose(skeletonAnim, putAnimName); }
-
-void ShaLaMachine::DoMake() {
+void ShaLaMachine::ShowWorking() {
     kit::ShowPose(skeletonAnim, makeAnimName);
     int dressing = kit::Grade(kShaLa);
     kit::ShowPose(houQiAnim, dressing == 2 ? "cu" : dressing == 3 ? "you" : "");
 }
 
-void ShaLaMachine::MakeDone() {
+void ShaLaMachine::ShowStandby() {
     kit::ShowPose(skeletonAnim, standbyAnimName);
     kit::ShowPose(houQiAnim, "");
 }
@@ -52,39 +50,13 @@ kit::BatchPlan MakeShaLa::Describe() const {
     return {.dish = gameplay::FoodType::ShaLa,
             .places = kSaladCount,
             .seconds = kSaladSeconds,
+            .loadSeconds = 0.36f,
+            .begin = "audio|shala_begin",
             .working = "audio|shala_working",
+            .done = "audio|shala_done",
             .effectAt = {-1.8f, 57.3f, 0},
             .doneHook = "OnShaLaDone",
             .hookEachDish = true};
-}
-
-engine::Routine MakeShaLa::Making() {
-    kit::PlayOnce("audio|shala_begin");
-    if (machine) machine->PutSrc();
-    co_await engine::Wait(0.36);
-
-    StartWorkingSound();
-    if (machine) machine->DoMake();
-    co_await engine::Wait(makeTime);
-
-    if (machine) machine->MakeDone();
-    Fill(false);
-    StopWorkingSound();
-    kit::PlayOnce("audio|shala_done");
-}
-
-engine::Routine MakeShaLa::MakingInstant() {
-    if (machine) machine->PutSrc();
-    co_await engine::Wait(0.1);
-
-    if (machine) machine->MakeDone();
-    Fill(true);
-    kit::PlayOnce("audio|shala_done");
-}
-
-void MakeShaLa::Reset() {
-    BatchStation::Reset();
-    if (machine) machine->ResetState();
 }
 
 std::string DoneShaLa::GetSendFoodNotifyID() const { return std::string(GameEvent::Request_Send_Sha_La); }

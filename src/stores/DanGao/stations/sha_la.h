@@ -5,46 +5,35 @@
 // never burns. Beside the machine stands a decoration shown only in levels
 // that serve salad.
 
-#include "gameplay/kit/batch_station.h"
+#include "gameplay/kit/machine_batch.h"
 #include "gameplay/kit/priced_need.h"
 
 namespace dangao {
 
 // The machine's looks: its body, posed standing by, filling or tossing, and
 // the dressing poured over it while it tosses.
-class ShaLaMachine : public engine::Component {
-    COMPONENT(ShaLaMachine, engine::Component)
+class ShaLaMachine : public kit::MachineLook {
+    COMPONENT(ShaLaMachine, kit::MachineLook)
 
 public:
-    engine::Ref<engine::Object> skeletonAnim;
     engine::Ref<engine::Object> houQiAnim;
-    FIELDS(skeletonAnim, houQiAnim)
+    FIELDS(houQiAnim)
 
     std::string putAnimName, makeAnimName, standbyAnimName;
 
-    void PutSrc();
-    void DoMake();
-    void MakeDone();
-    void ResetState() { MakeDone(); }
+    void ShowLoading() override;
+    void ShowWorking() override;
+    void ShowStandby() override;
 
 protected:
     void OnCreate() override;
-    void OnStart() override;
 };
 
-class MakeShaLa : public kit::BatchStation {
-    COMPONENT(MakeShaLa, kit::BatchStation)
+class MakeShaLa : public kit::MachineBatchStation {
+    COMPONENT(MakeShaLa, kit::MachineBatchStation)
 
 public:
-    engine::Ref<ShaLaMachine> machine;
-    FIELDS(machine)
-
     kit::BatchPlan Describe() const override;
-    void Reset() override;
-
-protected:
-    engine::Routine Making() override;
-    engine::Routine MakingInstant() override;
 };
 
 class DoneShaLa : public kit::BatchFood {

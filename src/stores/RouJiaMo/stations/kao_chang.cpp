@@ -19,12 +19,12 @@ void KaoChangMachine::OnCreate() {
     makeAnimName = "kaochang" + std::to_string(grade == 2 || grade == 3 ? grade : 1);
 }
 
-void KaoChangMachine::StartMake() {
+void KaoChangMachine::ShowLoading() {
     for (auto& look : openItems) kit::ShowPose(look, makeAnimName);
     kit::ShowPose(skeletonAnim, "animation");
 }
 
-void KaoChangMachine::ResetState() {
+void KaoChangMachine::ShowStandby() {
     for (auto& look : openItems) SetShown(look, false);
     kit::ShowPose(skeletonAnim, "");
 }
@@ -35,36 +35,12 @@ kit::BatchPlan MakeKaoChang::Describe() const {
     return {.dish = gameplay::FoodType::KaoChang,
             .places = kSausageCount,
             .seconds = kSausageSeconds,
+            .begin = "audio|zheng_begin",
             .working = "audio|zheng_working",
+            .done = "audio|zheng_done",
             .effectAt = {-2, 66, 0},
             .doneHook = "OnKaoChangDone",
             .hookEachDish = true};
-}
-
-engine::Routine MakeKaoChang::Making() {
-    kit::PlayOnce("audio|zheng_begin");
-    if (machine) machine->StartMake();
-    StartWorkingSound();
-    co_await engine::Wait(makeTime);
-
-    if (machine) machine->ResetState();
-    Fill(false);
-    StopWorkingSound();
-    kit::PlayOnce("audio|zheng_done");
-}
-
-engine::Routine MakeKaoChang::MakingInstant() {
-    if (machine) machine->StartMake();
-    co_await engine::Wait(0.1);
-
-    if (machine) machine->ResetState();
-    Fill(true);
-    kit::PlayOnce("audio|zheng_done");
-}
-
-void MakeKaoChang::Reset() {
-    BatchStation::Reset();
-    if (machine) machine->ResetState();
 }
 
 std::string DoneKaoChang::GetSendFoodNotifyID() const {

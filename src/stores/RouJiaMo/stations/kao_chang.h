@@ -3,45 +3,35 @@
 // done a sausage lies in every empty place; each waits there until a tap
 // serves it. Sausages never burn and are never thrown away.
 
-#include "gameplay/kit/batch_station.h"
+#include "gameplay/kit/machine_batch.h"
 #include "gameplay/kit/priced_need.h"
 
 namespace roujiamo {
 
 // The machine's looks: its body and a sausage on the grill for each open place.
-class KaoChangMachine : public engine::Component {
-    COMPONENT(KaoChangMachine, engine::Component)
+class KaoChangMachine : public kit::MachineLook {
+    COMPONENT(KaoChangMachine, kit::MachineLook)
 
 public:
     std::vector<engine::Ref<engine::Object>> itemRoots;  // one sausage look a place, posed while grilling
-    engine::Ref<engine::Object> skeletonAnim;            // the body, posed while it works
-    FIELDS(itemRoots, skeletonAnim)
+    FIELDS(itemRoots)
 
     std::vector<engine::Ref<engine::Object>> openItems;
     std::string makeAnimName;
 
-    // Every open place's sausage turns and the coals glow.
-    void StartMake();
-    void ResetState();
-    void MakeDone() { ResetState(); }
+    // Every open place's sausage turns and the coals glow, from the tap on.
+    void ShowLoading() override;
+    void ShowStandby() override;
 
 protected:
     void OnCreate() override;
 };
 
-class MakeKaoChang : public kit::BatchStation {
-    COMPONENT(MakeKaoChang, kit::BatchStation)
+class MakeKaoChang : public kit::MachineBatchStation {
+    COMPONENT(MakeKaoChang, kit::MachineBatchStation)
 
 public:
-    engine::Ref<KaoChangMachine> machine;
-    FIELDS(machine)
-
     kit::BatchPlan Describe() const override;
-    void Reset() override;
-
-protected:
-    engine::Routine Making() override;
-    engine::Routine MakingInstant() override;
 };
 
 class DoneKaoChang : public kit::BatchFood {

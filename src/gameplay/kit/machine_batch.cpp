@@ -1,0 +1,36 @@
+#include "gameplay/kit/machine_batch.h"
+
+#include "gameplay/kit/sound.h"
+
+namespace kit {
+
+engine::Routine MachineBatchStation::Making() {
+    if (!plan.begin.empty()) PlayOnce(plan.begin);
+    if (machine) machine->ShowLoading();
+    if (plan.loadSeconds > 0) co_await engine::Wait(plan.loadSeconds);
+
+    StartWorkingSound();
+    if (machine) machine->ShowWorking();
+    co_await engine::Wait(makeTime);
+
+    if (machine) machine->ShowStandby();
+    Fill(false);
+    StopWorkingSound();
+    if (!plan.done.empty()) PlayOnce(plan.done);
+}
+
+engine::Routine MachineBatchStation::MakingInstant() {
+    if (machine) machine->ShowLoading();
+    co_await engine::Wait(0.1);
+
+    if (machine) machine->ShowStandby();
+    Fill(true);
+    if (!plan.done.empty()) PlayOnce(plan.done);
+}
+
+void MachineBatchStation::Reset() {
+    BatchStation::Reset();
+    if (machine) machine->ShowStandby();
+}
+
+}  // namespace kit
