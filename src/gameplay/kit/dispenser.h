@@ -12,6 +12,7 @@
 
 #include <memory>
 #include <string_view>
+#include <vector>
 
 namespace kit {
 
@@ -19,10 +20,15 @@ class DispenserStation : public Station {
     COMPONENT(DispenserStation, Station)
 
 public:
+    // The machines' slots; a store whose templates name them otherwise returns its own field from Slots().
+    std::vector<engine::Ref<engine::Object>> itemRoots;
+    FIELDS(itemRoots)
+
     // Every free machine starts filling.
     void FillAll();
 
 protected:
+    const std::vector<engine::Ref<engine::Object>>& Slots() const override { return itemRoots; }
     void OnStart() override;
     // The visitor's hook runs before the machines start.
     void OnNpcDianCan() override;

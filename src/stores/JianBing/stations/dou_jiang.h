@@ -12,7 +12,7 @@ class MakeDouJiang : public kit::DispenserStation {
     COMPONENT(MakeDouJiang, kit::DispenserStation)
 
 public:
-    std::vector<engine::Ref<engine::Object>> douJiangRoots;
+    std::vector<engine::Ref<engine::Object>> douJiangRoots;  // the slots, as the kitchen names them
     FIELDS(douJiangRoots)
 
     kit::StationPlan Describe() const override;

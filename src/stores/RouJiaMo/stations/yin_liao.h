@@ -12,13 +12,9 @@ class MakeYinLiao : public kit::DispenserStation {
     COMPONENT(MakeYinLiao, kit::DispenserStation)
 
 public:
-    std::vector<engine::Ref<engine::Object>> itemRoots;
-    FIELDS(itemRoots)
-
     kit::StationPlan Describe() const override;
 
 protected:
-    const std::vector<engine::Ref<engine::Object>>& Slots() const override { return itemRoots; }
     std::string_view RefillEvent() const override;
 };
 
