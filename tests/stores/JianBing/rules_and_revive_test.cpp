@@ -261,7 +261,7 @@ TEST_F(ConditionPictures, TheRowSlidesInAtTheTopAndTheOfferDimsTheLevel) {
     Wait(1);
     auto row = Keep("condition_row");
     // The goal's board is cream at the top of the screen.
-    EXPECT_GT(Brightness(row, 560, 52), 200);
+    EXPECT_GT(Brightness(row, 530, 52), 200);
     auto* goal = conditions->GetInChildren<gameplay::MoneyCondition>();
     EXPECT_TRUE(goal->star1->child(0)->activeSelf()) << "220 coins is past the first star of 210";
     EXPECT_FALSE(goal->star2->child(0)->activeSelf());
