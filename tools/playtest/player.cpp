@@ -99,7 +99,8 @@ std::vector<LevelNumber> CampaignLevels(int until) {
     std::vector<LevelNumber> way;
     for (const auto& store : gameplay::AllStores()) {
         // A store the bot has a recipe for has its kitchen in the game.
-        if (!meta::map::IsMainLineStore(store.number) || !MakeRecipe(store.key)) continue;
+        bool onTheWay = meta::map::IsMainLineStore(store.number) || meta::map::IsFestivalStore(store.number);
+        if (!onTheWay || !MakeRecipe(store.key)) continue;
         if (store.first.value > until) continue;
         for (int n = store.first.value; n <= std::min(store.last.value, until); ++n)
             way.push_back(LevelNumber{n});
@@ -112,15 +113,38 @@ Player::Player(Session& session, int until, int maxPlays)
 
 Player::Goal Player::NextGoal() const {
     UserDataMgr& data = UserDataMgr::Instance();
+    std::optional<Goal> saving;  // the first store of the way that the player cannot buy yet
     for (LevelNumber level : way_) {
         int state = data.GetLevelState(level);
         if (state >= 1) continue;
+        // The store's first level opens with the last level before it, the store itself only
+        // when it is bought.
         StoreNumber store = data.GetLevelGameType(level);
-        if (state == 0) return {Goal::Play, level, store};
-        if (!data.GetStoreUnlocked(store)) return {Goal::Unlock, level, store};
+        if (saving && saving->store == store) continue;
+        if (!data.GetStoreUnlocked(store)) {
+            Goal unlock{Goal::Unlock, level, store};
+            if (CanBuy(store) && data.CheckUserCoinIsEnough(UnlockCoins(store))) return unlock;
+            // Too dear for now: the player goes on in a later store that is open, and saves up.
+            if (!saving) saving = unlock;
+            continue;
+        }
         return {Goal::Play, level, store};  // a locked level: the list will not take it, which shows
     }
-    return {};
+    return saving.value_or(Goal{});
+}
+
+bool Player::CanBuy(StoreNumber store) {
+    auto gate = meta::map::CanUnlockLevel(store);
+    return !gate || UserDataMgr::Instance().GetLevelState(*gate) >= 1;
+}
+
+int Player::UnlockCoins(StoreNumber store) {
+    UserDataMgr& data = UserDataMgr::Instance();
+    const auto* offer = meta::map::FindUnlockOffer(store);
+    if (!offer) return meta::map::UnlockFestivalStorePanel::kPrice;
+    // Before the gate is passed the player counts on winning the stars.
+    bool stars = !CanBuy(store) || data.GetStoreStarsCount(StoreNumber{offer->starsOf}) >= offer->stars;
+    return stars ? offer->coinsWithStars : offer->coinsAlone;
 }
 
 bool Player::Press(const engine::Ref<engine::Button>& button) { return button && Press(&button->object()); }
@@ -199,6 +223,7 @@ bool Player::Step() {
     if (auto* panel = Shown<meta::levels::EndlessLevelDetailPanel>(world))
         return OnStartPanel(nullptr, panel->levelIndex, panel->startBtn, panel->closeBtn);
     if (auto* panel = Shown<meta::map::UnlockStorePanel>(world)) return OnUnlock(*panel);
+    if (auto* panel = Shown<meta::map::UnlockFestivalStorePanel>(world)) return OnFairUnlock(*panel);
     if (auto* list = Shown<meta::levels::LevelListPanel>(world)) return OnLevelList(*list);
     if (auto* map = Shown<meta::map::MainPanel>(world); map && map->entryDone()) return OnMap(*map);
     return false;
@@ -342,17 +367,18 @@ bool Player::Settled(engine::Object* screen) {
 }
 
 int Player::Reserve() const {
-    // Once a store's levels are mostly won, the coins for the next store's unlock are kept back.
+    // Once the store played now is mostly won, the coins for the first locked store of the way
+    // are kept back.
     UserDataMgr& data = UserDataMgr::Instance();
-    Goal goal = NextGoal();
-    const auto* store = gameplay::StoreOfLevel(goal.level);
+    const auto* store = gameplay::StoreOfLevel(NextGoal().level);
     if (!store) return 0;
     int won = 0, all = store->last.value - store->first.value + 1;
     for (int n = store->first.value; n <= store->last.value; ++n)
         won += data.GetLevelState(LevelNumber{n}) >= 1;
-    for (const auto& next : meta::map::UnlockOffers()) {
-        if (next.starsOf != store->number.value) continue;
-        return won * 2 >= all ? next.coinsWithStars : 0;
+    for (LevelNumber level : way_) {
+        StoreNumber next = data.GetLevelGameType(level);
+        if (data.GetStoreUnlocked(next)) continue;
+        return won * 2 >= all ? UnlockCoins(next) : 0;
     }
     return 0;
 }
@@ -411,6 +437,17 @@ bool Player::OnUnlock(meta::map::UnlockStorePanel& panel) {
         fmt::format("store {} needs {} stars and {} coins, or {} coins; the player has {} stars and {} coins",
                     goal.store.value, panel.needStarsCount, panel.needCoinsCount1, panel.needCoinsCount2,
                     panel.curStarsCount, data.GetUserCoin());
+    end_ = SittingEnd::Blocked;
+    return Press(panel.closeBtn);
+}
+
+bool Player::OnFairUnlock(meta::map::UnlockFestivalStorePanel& panel) {
+    UserDataMgr& data = UserDataMgr::Instance();
+    Goal goal = NextGoal();
+    if (goal.kind != Goal::Unlock || panel.gameType != goal.store) return Press(panel.closeBtn);
+    if (data.CheckUserCoinIsEnough(panel.needCoin)) return Press(panel.unlockBtn);
+    why_ = fmt::format("store {} needs {} coins; the player has {}", goal.store.value, panel.needCoin,
+                       data.GetUserCoin());
     end_ = SittingEnd::Blocked;
     return Press(panel.closeBtn);
 }
