@@ -143,6 +143,10 @@ private:
                 error = "the player got " + ended;
                 break;
             }
+            if (plays > kMaxPlaysPerLevel * double(way.size())) {
+                error = fmt::format("{} plays, more than {} a level of the way", plays, kMaxPlaysPerLevel);
+                break;
+            }
             idle = plays == playsBefore ? idle + 1 : 0;
             if (idle >= kIdleSittings) error = fmt::format("{} sittings in a row without a play", idle);
             clock += ended == "energy" ? kEnergySeconds : kAwaySeconds;

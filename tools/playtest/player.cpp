@@ -41,6 +41,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <climits>
 #include <stdexcept>
 
 namespace playtest {
@@ -130,6 +131,13 @@ Player::Goal Player::NextGoal() const {
         }
         return {Goal::Play, level, store};  // a locked level: the list will not take it, which shows
     }
+    // Short of coins alone: the player earns them again in the last level won that pays.
+    if (saving && CanBuy(saving->store))
+        for (auto level = way_.rbegin(); level != way_.rend(); ++level) {
+            const auto* store = gameplay::StoreOfLevel(*level);
+            if (data.GetLevelState(*level) >= 1 && store && *level != store->last)
+                return {Goal::Play, *level, store->number};
+        }
     return saving.value_or(Goal{});
 }
 
@@ -291,8 +299,9 @@ bool Player::AnswerPopUps() {
     if (auto* confirm = Shown<meta::upgrades::UpgradeConfirmPanel>(world)) {
         engine::Ref<meta::upgrades::UpgradeConfirmPanel> asked(confirm);
         // One step a visit: a tutorial that points at a card again after its step is bought gets a no.
-        bool pay = data.GetUserCoin() >= coinsBeforeShopping_ &&
-                   data.GetUserCoin() - confirm->coinNeed >= std::max(Reserve(), 0);
+        bool retry = Retrying();
+        bool pay = (retry || data.GetUserCoin() >= coinsBeforeShopping_) &&
+                   data.GetUserCoin() - confirm->coinNeed >= (retry ? 0 : Reserve());
         if (!Press(pay ? confirm->upgradeBtn : confirm->closeBtn)) return false;
         // It closes with a moment's animation; a tap meanwhile would fall on the card below.
         for (int frame = 0; frame < kPopUpFrames && asked && asked->isActiveAndEnabled();
@@ -366,21 +375,24 @@ bool Player::Settled(engine::Object* screen) {
     return now - settlingSince_ >= kSettleSeconds;
 }
 
+bool Player::Retrying() const { return lost_ != 0 && NextGoal().level.value == lost_; }
+
 int Player::Reserve() const {
-    // Once the store played now is mostly won, the coins for the first locked store of the way
-    // are kept back.
+    // Once the store played now is mostly won, the coins for the cheapest locked store of the way
+    // are kept back: a dearer one waits while the player goes on there.
     UserDataMgr& data = UserDataMgr::Instance();
     const auto* store = gameplay::StoreOfLevel(NextGoal().level);
     if (!store) return 0;
     int won = 0, all = store->last.value - store->first.value + 1;
     for (int n = store->first.value; n <= store->last.value; ++n)
         won += data.GetLevelState(LevelNumber{n}) >= 1;
+    if (won * 2 < all) return 0;
+    std::optional<int> cheapest;
     for (LevelNumber level : way_) {
         StoreNumber next = data.GetLevelGameType(level);
-        if (data.GetStoreUnlocked(next)) continue;
-        return won * 2 >= all ? UnlockCoins(next) : 0;
+        if (!data.GetStoreUnlocked(next)) cheapest = std::min(cheapest.value_or(INT_MAX), UnlockCoins(next));
     }
-    return 0;
+    return cheapest.value_or(0);
 }
 
 bool Player::OnStartPanel(meta::levels::LevelDetailPanel* panel, int level, engine::Ref<engine::Button> start,
@@ -406,14 +418,15 @@ bool Player::OnStartPanel(meta::levels::LevelDetailPanel* panel, int level, engi
 bool Player::OnUpgrades(meta::upgrades::UpgradePanel& panel) {
     UserDataMgr& data = UserDataMgr::Instance();
     // One step before each level, the cheapest open one as the panel recommends, from the coins
-    // above the reserve.
+    // above the reserve; before another try at a lost level, every step the coins allow.
     meta::upgrades::UpgradeItem* best = nullptr;
     for (const auto& item : panel.items) {
         if (!item || !item->IsOpen() || item->IsMaxLevel()) continue;
         if (!best || item->GetCurNeedCoin() < best->GetCurNeedCoin()) best = item.get();
     }
-    bool bought = data.GetUserCoin() < coinsBeforeShopping_;  // also where a tutorial step chose it
-    if (!bought && best && data.GetUserCoin() - best->GetCurNeedCoin() >= Reserve()) {
+    bool retry = Retrying();
+    bool bought = !retry && data.GetUserCoin() < coinsBeforeShopping_;  // also where a tutorial step chose it
+    if (!bought && best && data.GetUserCoin() - best->GetCurNeedCoin() >= (retry ? 0 : Reserve())) {
         if (!PressAny({best->upgradeBtn, best->tapBtn})) return false;
         // The confirmation takes a moment to open; a second tap meanwhile would ask for the next step
         // too.
@@ -464,6 +477,11 @@ bool Player::Play(int level) {
     ++plays_;
     pressesAfterPlay_ = finger_.presses();
     if (onPlay) onPlay(result, UserDataMgr::Instance().GetUserCoin());
+    if (result.ended && !result.passed && !result.endless &&
+        UserDataMgr::Instance().GetLevelState(LevelNumber{level}) < 1) {
+        lost_ = level;
+        shoppedLevel_ = 0;  // the kitchen is looked at again before the next try
+    }
     if (!result.ended) {
         why_ = fmt::format("level {} came to no result", level);
         end_ = SittingEnd::Stuck;

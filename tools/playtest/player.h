@@ -96,6 +96,8 @@ private:
     bool Settled(engine::Object* screen);
     // Coins the player keeps back for the next store's unlock.
     int Reserve() const;
+    // Whether the next level is one lost in this sitting: then no coins are kept back.
+    bool Retrying() const;
 
     Session& session_;
     Finger finger_;
@@ -107,6 +109,7 @@ private:
     TutorialSteps tutorial_;
     int shoppedLevel_ = 0;  // the level before which the upgrades were looked at
     int coinsBeforeShopping_ = 0;
+    int lost_ = 0;   // the last level lost that was never won
     int drags_ = 0;  // since the last press
     int tasksSeenAt_ = -1;
     int pressesAfterPlay_ = 0;

@@ -156,6 +156,32 @@ TEST(PlaytestCampaign, LogsInWhenTheGuestButtonHasGone) {
     EXPECT_TRUE(id.is_string() && !id.get<std::string>().empty()) << after.lines[0];
 }
 
+// A save that has won the first store and holds the coins for the second: the
+// campaign plays on from it, buys the noodle stall before its first level and
+// plays nothing of the first store again.
+TEST(PlaytestCampaign, PlaysOnFromASaveAndBuysTheNextStoreFirst) {
+    auto data = std::filesystem::temp_directory_path() / ("campaign-on-" + std::to_string(getpid()));
+    std::filesystem::remove_all(data);
+    std::string dir = "--data-dir '" + data.string() + "' ";
+    std::string save =
+        "pref User_Coin_Count 3000\\npref Guide_ID_Guide_Fisrt_Game 1\\npref Level_State_201 0\\n";
+    for (int level = 101; level <= 125; ++level)
+        save += "pref Level_State_" + std::to_string(level) + " 3\\n";
+    ASSERT_EQ(Playtest(dir + "drive", save).exitCode, 0);
+    Played run = Playtest(dir + "campaign --until 201");
+    Played after = Playtest(dir + "drive", "pref MiXian_Store_Is_Unlocked\\n");
+    std::filesystem::remove_all(data);
+    ASSERT_FALSE(run.lines.empty());
+    SCOPED_TRACE(run.lines.back().dump());
+    EXPECT_EQ(run.exitCode, 0);
+    ASSERT_EQ(run.lines.size(), 2u);
+    EXPECT_EQ(run.lines[0]["level"], 201);
+    EXPECT_EQ(run.lines[1]["reached"], 201);
+    EXPECT_EQ(run.lines[1]["plays"], 1);
+    ASSERT_EQ(after.lines.size(), 1u);
+    EXPECT_EQ(after.lines[0]["value"], 1) << after.lines[0];
+}
+
 TEST(PlaytestCampaign, RefusesAWayWithoutLevels) {
     Played run = Playtest("campaign --until 99");
     EXPECT_EQ(run.exitCode, 1);
