@@ -6,6 +6,7 @@
 #include "framework/ui/pop_layout.h"
 
 #include "engine/ui/input_field.h"
+#include "engine/ui/utf8.h"
 
 #include <fmt/format.h>
 
@@ -72,6 +73,15 @@ void Album::TypeInto(std::string_view name, std::string_view text) {
     auto point = input ? PointReaching(world(), input->object(), true) : std::nullopt;
     if (!point) throw Lost(fmt::format("no input named {} can be pressed", name));
     session_.Tap(*point);
+    // What the input holds goes first, key by key from its end, as a person clears it.
+    auto key = [this](const char* name) {
+        engine::InputEvent down;
+        down.kind = engine::InputEvent::Kind::KeyDown;
+        down.text = name;
+        session_.Push(std::move(down));
+    };
+    key("End");
+    for (size_t held = engine::utf8::Decode(input->text).size(); held > 0; --held) key("Backspace");
     engine::InputEvent typed;
     typed.kind = engine::InputEvent::Kind::Text;
     typed.text = std::string(text);

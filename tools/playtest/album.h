@@ -40,7 +40,7 @@ public:
     // Presses the topmost thing on screen that a finger reaches under that
     // object name, or whose path ends in `name` ("coins/set").
     void PressNamed(std::string_view name);
-    // Presses the input of that name or path, so that it takes the keys, and types `text`.
+    // Presses the input of that name or path, so that it takes the keys, clears it and types `text`.
     void TypeInto(std::string_view name, std::string_view text);
     // Lets the game run, as a player waits.
     void Wait(double seconds) { session_.RunFor(seconds); }

@@ -7,6 +7,7 @@
 #include "gameplay/conditions/no_condition_hint.h"
 #include "gameplay/guide/event_permeate.h"
 #include "gameplay/guide/guide.h"
+#include "gameplay/guide/guide_in_normal_ui.h"
 #include "gameplay/results/balance_base.h"
 #include "gameplay/results/endless_balance.h"
 #include "gameplay/revive/revive_panel.h"
@@ -55,6 +56,22 @@ void LeaveResult(Session& session, Finger& finger, const engine::Ref<gameplay::G
             PressButton(session, finger, endless->closeBtn);
         else
             session.Frames(kThinkFrames);
+    }
+}
+
+// The start panel's lesson masks the panel while it comes up and then lets
+// through only taps on its target: the player follows it before anything else.
+void FollowPanelLesson(Session& session, Finger& finger, const engine::Ref<gameplay::GuideInNormalUI>& host) {
+    TutorialSteps lesson;
+    for (int frame = 0; host && frame < kLongestStart * Session::kFramesPerSecond; frame += kThinkFrames) {
+        gameplay::Guide* guide = host->guide.get();
+        if (guide && guide->object().activeInHierarchy() && guide->guideData() &&
+            guide->guideData()->target) {
+            if (lesson.Press(session, finger, *guide)) continue;
+        } else if (!host->eventMask || !host->eventMask->activeSelf()) {
+            return;
+        }
+        session.Frames(kThinkFrames);
     }
 }
 
@@ -161,6 +178,12 @@ void PressStart(Session& session, Finger& finger, int level, std::optional<gamep
     auto* panel = Shown<meta::levels::LevelDetailPanel>(world);
     auto* endless = panel ? nullptr : Shown<meta::levels::EndlessLevelDetailPanel>(world);
     if (!panel && !endless) fail("no start panel is open");
+    if (panel) {
+        // The panel puts its lesson up as it starts.
+        engine::Ref<meta::levels::LevelDetailPanel> shown(panel);
+        RunUntil(session, [&shown] { return !shown || shown->started(); }, 1);
+        if (shown) FollowPanelLesson(session, finger, shown->guideUI);
+    }
 
     if (prop) {
         using gameplay::PropType;
@@ -176,7 +199,9 @@ void PressStart(Session& session, Finger& finger, int level, std::optional<gamep
         if (!slot) fail(fmt::format("its start panel offers no prop {}", engine::EnumName(*prop)));
         if (!slot->isOpen) fail(fmt::format("its start panel locks the prop {}", engine::EnumName(*prop)));
         slot->UpdatePropCount();
-        if (!slot->eventBtn || !finger.Press(slot->eventBtn->object()) || !slot->isChosen)
+        // A booster lesson may have chosen it already.
+        if (!slot->isChosen &&
+            (!slot->eventBtn || !finger.Press(slot->eventBtn->object()) || !slot->isChosen))
             fail(fmt::format("the start panel took no {}", engine::EnumName(*prop)));
     }
     engine::Ref<engine::Button> start = panel ? panel->startBtn : endless->startBtn;

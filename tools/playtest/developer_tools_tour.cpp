@@ -1,7 +1,7 @@
 // The developer tools during a level, as a developer uses them: a double tap
 // in the top-left corner opens the menu; each check, the scene tree and the
-// test panel are switched on by touch, photographed and put away; the test
-// panel's figures are read back from the player's data.
+// test panel are switched on by touch, photographed and put away; what each
+// control of the test panel does is read back from the player's data.
 
 #include "gallery_tours.h"
 
@@ -10,15 +10,19 @@
 
 #include "devtools/debug/debug_canvas.h"
 #include "devtools/debug/profiler_tree.h"
+#include "devtools/test_panel/super_test_panel.h"
+#include "gameplay/level/stores.h"
 #include "gameplay/panel/game_common_ui.h"
 #include "shell/data/user_data_mgr.h"
 #include "shell/data/user_defaults.h"
+#include "shell/login/social_login_mgr.h"
 #include "shell/stages/pause_panel.h"
 
 #include "framework/ui/pop_layout.h"
 
 #include "engine/render/camera.h"
 #include "engine/render/drawable.h"
+#include "engine/scene/log.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/graphic.h"
 
@@ -104,6 +108,78 @@ std::vector<std::string> Changed(const std::map<const engine::Object*, std::stri
     return changed;
 }
 
+devtools::SuperTestPanel& TestPanel(Album& album) {
+    auto* panel = Shown<devtools::SuperTestPanel>(album.world());
+    if (!panel) throw Lost("the test panel is not on screen");
+    return *panel;
+}
+
+void ExpectStatus(Album& album, std::string_view expected, std::string_view after) {
+    auto& panel = TestPanel(album);
+    std::string shown = panel.status ? panel.status->text : std::string();
+    if (shown != expected)
+        throw Lost(fmt::format("after {} the test panel says \"{}\", not \"{}\"", after, shown, expected));
+}
+
+// "Max" has nothing to do on this platform: it says so in the log and leaves the player's data alone.
+void CheckMaxDoesNothing(Album& album) {
+    shell::UserDataMgr& data = shell::UserDataMgr::Instance();
+    bool said = false;
+    engine::log::SinkScope listen([&said](engine::log::Level level, std::string_view text) {
+        said = said || (level == engine::log::Level::Info && text == "Max 不支持该平台");
+    });
+    // What the other controls write: the counts, the first stall's levels and the save's version.
+    auto counts = [&data] {
+        std::vector<int> read{data.GetUserCoin(), data.GetUserDiamond(),
+                              shell::UserDefaults::GetInt(shell::UserDefaults::User_Energy_Count),
+                              data.GetGameDataVersion()};
+        const auto& first = gameplay::AllStores().front();
+        for (int level = first.first.value; level <= first.last.value; ++level)
+            read.push_back(data.GetLevelState(gameplay::LevelNumber(level)));
+        return read;
+    };
+    auto before = counts();
+    album.PressNamed("actions/max");
+    album.Wait(0.3);
+    if (!said) throw Lost("the test panel's Max did not say that it has no use here");
+    if (counts() != before) throw Lost("the test panel's Max changed the player's data");
+}
+
+// Logged in, "Fetch save" first sends the device's progress to an empty cloud, and later brings it
+// back over a device that has lost some; "Upload save" then succeeds and says so.
+void CheckFetchAndUpload(Album& album) {
+    shell::UserDataMgr& data = shell::UserDataMgr::Instance();
+    using gameplay::LevelNumber;
+    // The login that the settings offer; the level goes on under it.
+    if (auto* logins = shell::SocialLoginMgr::instance()) logins->Login(shell::SocialLoginMgr::kLumo);
+    RunUntil(album.session(), [&] { return data.GetIsLogined(); }, 10);
+    if (!data.GetIsLogined()) throw Lost("the player could not log in");
+
+    const int coins = data.GetUserCoin();
+    album.PressNamed("actions/fetch");  // nothing in the cloud yet: the device's progress goes up
+    album.Wait(1);
+    album.TypeInto("coins/count", "1");
+    album.PressNamed("coins/set");
+    album.TypeInto("stars/level", "119");
+    album.TypeInto("stars/stars", "-1");
+    album.PressNamed("stars/set");
+    album.Wait(0.3);
+    if (data.GetUserCoin() != 1 || data.GetLevelState(LevelNumber(119)) != -1)
+        throw Lost("the test panel did not take the device's progress back");
+    album.PressNamed("actions/fetch");  // the cloud is ahead now: it is restored
+    album.Wait(1);
+    if (data.GetUserCoin() != coins || data.GetLevelState(LevelNumber(119)) != 3)
+        throw Lost(fmt::format("the test panel's fetch gave {} coins and level 119 at {}, not {} and 3",
+                               data.GetUserCoin(), data.GetLevelState(LevelNumber(119)), coins));
+    album.Shot("devtools_test_panel_fetched");
+
+    album.PressNamed("actions/upload");
+    album.Wait(1);
+    ExpectStatus(album, "保存数据成功", "a logged-in player's upload");
+    album.Shot("devtools_test_panel_uploaded");
+    album.Wait(3);  // the tip goes
+}
+
 // One control of the test panel: what is typed where, and what the player's data reads afterwards.
 struct PanelControl {
     std::vector<std::pair<const char*, const char*>> inputs;
@@ -141,11 +217,14 @@ void CheckTestPanel(Album& album) {
                 fmt::format("the test panel's {} gave {}, not {}", control.button, read, control.expected));
     }
     album.Shot("devtools_test_panel_set");
+    CheckMaxDoesNothing(album);
     // A guest's upload is skipped, and the panel says it failed.
     album.PressNamed("actions/upload");
     album.Wait(0.5);
+    ExpectStatus(album, "保存数据失败", "a guest's upload");
     album.Shot("devtools_test_panel_upload");
     album.Wait(3);  // the tip goes
+    CheckFetchAndUpload(album);
     // Wiping puts back a new player's counts and says so in a dialog.
     album.PressNamed("actions/wipe");
     album.Wait(1);
@@ -222,6 +301,12 @@ void DeveloperToolsTour(Album& album) {
     if (Overlay(album).opened()) throw Lost("the menu stayed open over the test panel");
     album.Shot("devtools_test_panel");
     CheckTestPanel(album);
+    album.PressNamed("super_test_panel/close");
+    album.Wait(1);
+    if (Shown<devtools::SuperTestPanel>(album.world())) throw Lost("the test panel's close left it open");
+    DoubleTapCorner(album);
+    album.PressNamed("Test panel");
+    album.Wait(1);
     album.PressNamed("actions/name");
     album.Wait(1.5);
     album.Shot("devtools_store_naming");

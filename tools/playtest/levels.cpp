@@ -21,6 +21,7 @@
 #include <fmt/format.h>
 #include <CLI/CLI.hpp>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <map>
@@ -56,6 +57,9 @@ public:
         app.add_option("--min-stars", minStars_, "Fewer stars than this on an ordinary level fail the run")
             ->check(CLI::Range(0, 3))
             ->capture_default_str();
+        // Set for the levels of a sweep played one to a process.
+        app.add_flag("--in-sweep", inSweep_, "A level whose start panel offers no such prop is skipped")
+            ->group("");
     }
 
     void Run(Session& session) override {
@@ -67,6 +71,9 @@ public:
             session.Fail();
             return;
         }
+        // A sweep skips, by name, the levels where no player could take the prop;
+        // a level asked for alone is refused instead.
+        if (levels.size() > 1) inSweep_ = true;
         if (jobs_ > 1 && levels.size() > 1) {
             RunInChildren(session, levels);
             return;
@@ -112,8 +119,13 @@ private:
         const auto* store = gameplay::StoreOfLevel(gameplay::LevelNumber{level});
         auto recipe = store ? MakeRecipe(store->key) : nullptr;
         Json line{{"level", level}};
+        int errorsBefore = session.unexpectedErrors();
         try {
             if (!recipe) throw std::runtime_error(fmt::format("levels: no recipe plays level {}", level));
+            if (auto why = inSweep_ ? PropNotOffered(level) : std::nullopt) {
+                session.Print({{"level", level}, {"skipped", *why}});
+                return;
+            }
             framework::SetPreferences(&session.prefs());  // where the player data keeps the grades
             shell::UserDataMgr& data = shell::UserDataMgr::Instance();
             for (auto item : recipe->Items()) {
@@ -132,6 +144,12 @@ private:
                          {"game_seconds", std::round(result.gameSeconds * 100) / 100},
                          {"wall_ms", std::lround(wall.count())}});
             if (!result.ended) line["error"] = "no result screen came up";
+            // The game's own errors fail the run at its end; the line says which level logged them.
+            if (session.unexpectedErrors() > errorsBefore) {
+                const auto& kept = session.errorTexts();  // the first few of the run
+                line["game_errors"] = std::vector<std::string>(
+                    kept.begin() + long(std::min(size_t(errorsBefore), kept.size())), kept.end());
+            }
             bool enough = result.endless || result.stars >= minStars_;
             if (!result.passed || !enough) session.Fail();
         } catch (const std::runtime_error& e) {
@@ -141,11 +159,34 @@ private:
         session.Print(line);
     }
 
+    // Why the level's start panel offers no slot for the named prop to a
+    // player, or nothing when it does: the endless panel has no double-coin
+    // slot, and a level may lock any prop.
+    std::optional<std::string> PropNotOffered(int level) const {
+        auto prop = engine::ParseEnum<gameplay::PropType>(prop_);
+        auto config =
+            prop ? gameplay::LevelFactory::CreateLevelConfig(gameplay::LevelNumber{level}) : nullptr;
+        if (!config) return std::nullopt;  // the play itself says what is wrong
+        using gameplay::PropType;
+        if (config->levelType == gameplay::LevelType::Endless && *prop == PropType::Double_Coin)
+            return "the endless level's start panel has no Double_Coin slot";
+        gameplay::PropState state = gameplay::PropState::Open;
+        switch (*prop) {
+            case PropType::No_Kao_Hu: state = config->propNoKaoHuState; break;
+            case PropType::Double_Coin: state = config->propDoubleCoinState; break;
+            case PropType::Li_Ke_Shu: state = config->propLiKeShuState; break;
+            case PropType::Auto_Send: state = config->propAutoSendState; break;
+            case PropType::Dan_Gao: state = config->propDanGaoState; break;
+        }
+        if (state == gameplay::PropState::Lock) return fmt::format("the level locks the prop {}", prop_);
+        return std::nullopt;
+    }
+
     std::vector<std::string> ChildArguments(const Session& session, int level) const {
         auto args = CommonArguments(session.options(), false);
         args.insert(args.end(), {"levels", "--level", std::to_string(level), "--grade",
                                  std::to_string(grade_), "--min-stars", std::to_string(minStars_)});
-        if (!prop_.empty()) args.insert(args.end(), {"--prop", prop_});
+        if (!prop_.empty()) args.insert(args.end(), {"--prop", prop_, "--in-sweep"});
         return args;
     }
 
@@ -162,6 +203,7 @@ private:
     std::string prop_;
     int jobs_ = 1;
     int minStars_ = 1;
+    bool inSweep_ = false;
 };
 
 PLAYTEST_COMMAND(Levels, "levels", "Plays levels to their result with the bot and prints one line a level");

@@ -44,11 +44,6 @@ void DebugCanvas::ClearHandlers(const engine::ComponentClass& owner) {
     std::erase_if(Handlers(), [&](const OpenHandler& h) { return IsA(h.owner, owner); });
 }
 
-size_t DebugCanvas::HandlerCount() {
-    std::lock_guard hold(HandlersLock());
-    return Handlers().size();
-}
-
 void DebugCanvas::OnStart() {
     if (click_switch) {
         connections_.push_back(click_switch->clickListener.Connect([self = engine::Ref(this)] {

@@ -73,7 +73,6 @@ public:
     static void addOpenHandler(Handler handler, const engine::ComponentClass* owner = nullptr);
     // Removes the handlers of `owner` and of the classes derived from it.
     static void ClearHandlers(const engine::ComponentClass& owner);
-    static size_t HandlerCount();
 
     // Places an existing item under its path: "Menu/Name" goes into the
     // menu's container (further pieces are ignored), "Name" into the column.

@@ -50,13 +50,13 @@ void setUIFill(engine::RectTransform& trans) {
     trans.SetOffsetMax({0, 0});
 }
 
-engine::Button& createItemButton(engine::World& world, std::string name) {
+engine::Button& createItemButton(engine::World& world, const std::string& name) {
     auto& button = createUI<engine::Button>(world, nullptr, name, 0, 100);
     AddLabel(world, button.object(), name);
     return button;
 }
 
-engine::Toggle& createItemToggle(engine::World& world, std::string name) {
+engine::Toggle& createItemToggle(engine::World& world, const std::string& name) {
     auto& toggle = createUI<engine::Toggle>(world, nullptr, name, 0, 100);
     auto& back = toggle.object().Add<engine::Image>();
     back.color = kButtonColor;

@@ -38,8 +38,8 @@ T& createUI(engine::World& world, engine::Object* parent, std::string name, floa
     return createUI<T>(world, parent, std::move(name), glm::vec4(x, 0, width, 25));
 }
 
-engine::Button& createItemButton(engine::World& world, std::string name);
-engine::Toggle& createItemToggle(engine::World& world, std::string name);
+engine::Button& createItemButton(engine::World& world, const std::string& name);
+engine::Toggle& createItemToggle(engine::World& world, const std::string& name);
 
 // Below 10000 the plain number; below 10240000 thousands of 1024 with three
 // decimals and "K" (12345 is "12.056K"); above, millions of 1024² with "M".

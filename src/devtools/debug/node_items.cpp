@@ -11,8 +11,6 @@
 #include "engine/ui/raw_image.h"
 #include "engine/ui/text.h"
 
-#include <algorithm>
-
 namespace devtools {
 namespace {
 
@@ -208,18 +206,16 @@ int NodeItemSelector::setProperty(int index) {
         }
     }
     for (Saved& saved : *cache_) {
-        if (saved.component) Apply(*saved.component, value);
+        if (saved.component) Apply(saved, value);
     }
     return int(cache_->size());
 }
 
-void NodeItemSelector::Apply(engine::Component& comp, const std::optional<std::string>& shader) {
+// The shader is made from the component's own material, saved before the first change.
+void NodeItemSelector::Apply(const Saved& saved, const std::optional<std::string>& shader) {
+    engine::Component& comp = *saved.component;
     comp.SetEnabled(shader.has_value());
-    if (shader) {
-        auto own = std::find_if(cache_->begin(), cache_->end(),
-                                [&](const Saved& s) { return s.component.get() == &comp; });
-        MaterialOf(comp) = Made(own->material, *shader);
-    }
+    if (shader) MaterialOf(comp) = Made(saved.material, *shader);
     Changed(comp);
 }
 

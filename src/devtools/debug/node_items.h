@@ -182,7 +182,7 @@ private:
         bool enabled;
     };
     void doUpdateImgMat(int index);
-    void Apply(engine::Component& comp, const std::optional<std::string>& shader);
+    void Apply(const Saved& saved, const std::optional<std::string>& shader);
 
     std::optional<std::vector<Saved>> cache_;
     std::vector<std::optional<std::string>> values_;  // none: not drawn

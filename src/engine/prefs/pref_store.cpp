@@ -16,9 +16,11 @@ namespace {
 
 constexpr std::string_view kInt = "int", kFloat = "float", kString = "string";
 
+// Our own statements fail with a plain error only where the file's schema
+// cannot be read, such as a header naming a format this library does not know.
 bool IsDamage(int code) {
     int primary = code & 0xff;
-    return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT;
+    return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT || primary == SQLITE_ERROR;
 }
 
 std::string Writing(std::string_view key) { return fmt::format("write preference '{}'", key); }

@@ -65,6 +65,8 @@ public:
     static void ForgetLoaded() { initialized_ = false; }
 
 private:
+    SettingBase() = default;
+    friend T;
     static inline bool initialized_ = false;
 };
 

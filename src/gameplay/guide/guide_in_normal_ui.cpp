@@ -23,6 +23,10 @@ void GuideInNormalUI::ShowGuide(std::shared_ptr<GuideData> data, float delayTime
     StartRoutine(Show(std::move(data), delayTime));
 }
 
+void GuideInNormalUI::OnDisable() {
+    if (eventMask) eventMask->SetActive(false);
+}
+
 engine::Routine GuideInNormalUI::Show(std::shared_ptr<GuideData> data, float delayTime) {
     co_await engine::NextFrame();
     if (delayTime > 0) co_await engine::Wait(delayTime);

@@ -25,6 +25,10 @@ public:
     // How a host asks for the high frame rate while a step comes up; installed by the game system.
     static void InstallHighFrameRate(std::function<void()> ask);
 
+protected:
+    // A step still waiting when the host goes stops with it; its mask must not stay behind.
+    void OnDisable() override;
+
 private:
     engine::Routine Show(std::shared_ptr<GuideData> data, float delayTime);
 };

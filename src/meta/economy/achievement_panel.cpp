@@ -1,6 +1,7 @@
 #include "meta/economy/achievement_panel.h"
 
 #include "meta/economy/economy_ui.h"
+#include "meta/rewards/store_together.h"
 
 #include "engine/scene/log.h"
 #include "engine/scene/object.h"
@@ -117,7 +118,10 @@ void AchievementItemUI::RefreshItemUI() {
 void AchievementItemUI::OnGetRewardBtn() {
     AchievementMgr* manager = AchievementMgr::current();
     const shell::AchievementItem* item = manager ? manager->Find(data) : nullptr;
-    if (!item || !manager->ClaimReward(data)) return;  // paid once, however fast the taps
+    if (!item) return;
+    // The claim and the prize are stored together, and paid once however fast the taps.
+    bool claimed = false;
+    if (!StoreTogether([&] { claimed = manager->ClaimReward(data); }) || !claimed) return;
     SetShown(rewardCount.get(), false);
     SetShown(coinIcon.get(), false);
     SetShown(diamondIcon.get(), false);

@@ -1,6 +1,7 @@
 #include "meta/economy/daily_reward_panel.h"
 
 #include "meta/economy/economy_ui.h"
+#include "meta/rewards/store_together.h"
 
 #include "shell/data/user_data_mgr.h"
 #include "shell/data/user_defaults.h"
@@ -78,23 +79,30 @@ void DailyRewardItem::SetDark() {
 // Pays only the day that waits, so a second tap or a second panel pays nothing.
 void DailyRewardItem::OnGetRewardBtn() {
     if (isCanClose || UD::GetInt(UD::Daily_Reward_Index) != dayIndex) return;
+    // The day taken and its gift are stored together.
+    shell::UserDataMgr& data = shell::UserDataMgr::Instance();
+    if (!StoreTogether([&] {
+            UD::SetInt(UD::Daily_Reward_Index, -dayIndex);
+            if (coin >= 1)
+                data.UpdateUserCoin(coin, false);
+            else if (diamond > 0)
+                data.UpdateUserDiamond(diamond, false);
+            else if (dangao > 0)
+                data.UpdateGamePropCount(shell::UserDefaults::Prop_Dan_Gao, dangao);
+        }))
+        return;
     SetDark();
     SetShown(getRewardBtn.get(), false);
     SetShown(doneFlag.get(), true);
     SetShown(getRewardAnim.get(), true);
-    UD::SetInt(UD::Daily_Reward_Index, -dayIndex);
 
-    shell::UserDataMgr& data = shell::UserDataMgr::Instance();
     engine::Object& from = icon ? icon->object() : object();
     glm::vec3 at = WorldOf(from);
     if (coin >= 1) {
-        data.UpdateUserCoin(coin, false);
         StartCoinGain(coinAnim, object(), at);
     } else if (diamond > 0) {
-        data.UpdateUserDiamond(diamond, false);
         StartDiamondGain(diamondAnim, object(), at);
     } else if (dangao > 0) {
-        data.UpdateGamePropCount(shell::UserDefaults::Prop_Dan_Gao, dangao);
         if (auto* a = MakeGain<AddPropAnim>(propAnim, object()))
             a->Go(static_cast<int>(gameplay::PropType::Dan_Gao), at.x, at.y, at.z);
     }

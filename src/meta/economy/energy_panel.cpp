@@ -2,6 +2,7 @@
 
 #include "meta/economy/economy_hooks.h"
 #include "meta/economy/economy_ui.h"
+#include "meta/rewards/store_together.h"
 
 #include "shell/data/user_data_mgr.h"
 #include "shell/data/user_defaults.h"
@@ -10,6 +11,7 @@
 #include "engine/scene/object.h"
 #include "engine/scene/world.h"
 #include "engine/ui/layout_group.h"
+#include "gameplay/bus/game_driver.h"
 #include "gameplay/bus/game_event.h"
 
 #include <any>
@@ -106,9 +108,17 @@ void EnergyPanel::OnBuyBtn() {
         RefuseTip("tips_not_enough_diamond");
         return;
     }
-    // Energy first: a game killed between the two writes has cost the player nothing.
-    data.UpdateUserEnergy(EnergyMgr::MaxEnergyCount);
-    data.UpdateUserDiamond(-kRefillPrice, true);
+    // The price and the energy are stored together: a game killed or a write
+    // failing midway leaves both as they were.
+    bool stored = StoreTogether([&] {
+        data.UpdateUserDiamond(-kRefillPrice, true);
+        data.UpdateUserEnergy(EnergyMgr::MaxEnergyCount);
+    });
+    if (!stored) {
+        // The restore clock and the bar were told of energy that is not there.
+        gameplay::GameDriver::Instance().ExecHandlers(GameEvent::Energy_Update, data.GetUserEnergy());
+        return;
+    }
     if (buyBtn) buyBtn->interactable = false;
     PlaySound("audio|click");
 }

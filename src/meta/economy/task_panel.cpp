@@ -3,6 +3,7 @@
 #include "meta/economy/economy_hooks.h"
 #include "meta/economy/economy_ui.h"
 #include "meta/economy/get_reward_panel.h"
+#include "meta/rewards/store_together.h"
 
 #include "shell/data/user_data_mgr.h"
 
@@ -77,7 +78,10 @@ void TaskItemUI::InitUI(const TaskItem& theData) {
 
 void TaskItemUI::OnGetRewardBtn() {
     TaskMgr* tasks = TaskMgr::current();
-    if (!data || !tasks || !tasks->ClaimReward(*data)) return;  // each task pays once
+    if (!data || !tasks) return;
+    // The claim and the prize are stored together, and each task pays once.
+    bool claimed = false;
+    if (!StoreTogether([&] { claimed = tasks->ClaimReward(*data); }) || !claimed) return;
     SetShown(rwardBtn.get(), false);
     SetShown(finishedIcon.get(), true);
     glm::vec3 at = rwardBtn ? WorldOf(rwardBtn->object()) : WorldOf(object());
@@ -87,7 +91,10 @@ void TaskItemUI::OnGetRewardBtn() {
 void TaskItemUI::OnRefreshBtnBtn() {
     TaskMgr* tasks = TaskMgr::current();
     if (!data || !tasks) return;
-    if (!tasks->ExchangeTask(*data)) {
+    // The price and the new task are stored together.
+    bool exchanged = false;
+    if (!StoreTogether([&] { exchanged = tasks->ExchangeTask(*data); })) return;
+    if (!exchanged) {
         GetDiamond();
         RefuseTip("tips_not_enough_diamond");
         return;
@@ -229,7 +236,9 @@ void TaskPanel::OnGiftSkeletonAnim() {
         PlaySound("audio|click");
         return;
     }
-    if (!tasks->OpenBigGift()) {  // already opened
+    bool opened = false;
+    if (!StoreTogether([&] { opened = tasks->OpenBigGift(); })) return;  // the flag and the gift together
+    if (!opened) {                                                       // already opened
         RefuseTip("task_gift_opened");
         SetShown(giftSkeletonAnim.get(), false);
         SetShown(getGiftBtn.get(), false);

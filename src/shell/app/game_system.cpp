@@ -198,12 +198,12 @@ void LumoGameSystem::StartGetServerConfig() {
         return;
     }
     std::weak_ptr<int> alive = alive_;
-    requestConfig([this, alive](ConfigAnswer answer) {
-        if (!alive.expired()) OnConfigAnswer(std::move(answer));
+    requestConfig([this, alive](const ConfigAnswer& answer) {
+        if (!alive.expired()) OnConfigAnswer(answer);
     });
 }
 
-void LumoGameSystem::OnConfigAnswer(ConfigAnswer answer) {
+void LumoGameSystem::OnConfigAnswer(const ConfigAnswer& answer) {
     if (!answer.ok) {
         OnGotServerConfigFailed(answer.serverError);
         return;

@@ -71,7 +71,7 @@ protected:
 private:
     engine::Routine MakeLoadingCover();
     void StartGetServerConfig();
-    void OnConfigAnswer(ConfigAnswer answer);
+    void OnConfigAnswer(const ConfigAnswer& answer);
     void OnOfflineModeBtn();
     void GoOfflineMode();
     void StartGameClock(int64_t seconds, bool fromServer);

@@ -50,8 +50,9 @@ void FPSDisplay::OnDestroy() {
 void FPSDisplay::Update() {
     deltaTime += (world().clock().realDeltaTime - deltaTime) * 0.1;
     if (!label_) return;
-    // A strip as wide as the screen and 6 % of its height, in pixels turned into design units.
-    float height = float(engine::Input().screenSize.y * 6 / 100) / std::max(canvas_->scaleFactor(), 0.001f);
+    // A strip as wide as the screen and 6 % of its height, in whole pixels turned into design units.
+    int pixels = engine::Input().screenSize.y * 6 / 100;
+    float height = float(pixels) / std::max(canvas_->scaleFactor(), 0.001f);
     label_->object().rect()->SetSizeDelta({0, height});
     label_->fontSize = height;
     std::string text = deltaTime > 0 ? fmt::format("FPS:{:.0f}", 1.0 / deltaTime) : "FPS:0";

@@ -286,13 +286,13 @@ namespace {
 
 // Writes the save over the device's data; levels, grades and records only rise.
 void Apply(UserDataMgr& data, const CloudSave& save) {
-    if (save.counts[0]) {
-        if (*save.counts[0] < 0) engine::log::Error("user_diamond_error");
-        data.SetUserDiamond(*save.counts[0]);
+    if (const auto& diamonds = save.counts[0]) {
+        if (*diamonds < 0) engine::log::Error("user_diamond_error");
+        data.SetUserDiamond(*diamonds);
     }
-    if (save.counts[1]) data.SetUserCoin(*save.counts[1]);
+    if (const auto& coins = save.counts[1]) data.SetUserCoin(*coins);
     for (size_t i = 0; i < std::size(kPropOrder); ++i)
-        if (save.counts[i + 2]) data.SetGamePropCount(kPropOrder[i], *save.counts[i + 2]);
+        if (const auto& count = save.counts[i + 2]) data.SetGamePropCount(kPropOrder[i], *count);
     if (save.sections <= Stores) return;
 
     for (int store : save.stores) {

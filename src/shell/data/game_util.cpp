@@ -30,6 +30,8 @@ int64_t WallMilliseconds() {
 std::optional<int> ReadInt(std::string_view text) {
     int value = 0;
     const char* end = text.data() + text.size();
+    // The reader is given the end, so the view need not be terminated.
+    // NOLINTNEXTLINE(bugprone-suspicious-stringview-data-usage)
     auto [stop, error] = std::from_chars(text.data(), end, value);
     if (text.empty() || error != std::errc() || stop != end) return std::nullopt;
     return value;

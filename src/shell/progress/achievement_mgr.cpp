@@ -297,6 +297,7 @@ AchievementID AchievementMgr::GetStoreStarAchiID(gameplay::StoreNumber gameType)
 
 std::vector<int> AchievementMgr::Ids() const {
     std::vector<int> ids;
+    ids.reserve(items_.size());
     for (const AchievementItem& item : items_) ids.push_back(static_cast<int>(item.id));
     return ids;
 }

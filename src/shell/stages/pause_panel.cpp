@@ -21,6 +21,8 @@ void Label(engine::Button* button, const std::string& text) {
 
 }  // namespace
 
+// The analyzer loses track of the slots the buttons' signals keep and calls them leaked.
+// NOLINTBEGIN(clang-analyzer-cplusplus.NewDeleteLeaks)
 void PausePanel::OnStart() {
     engine::Ref<PausePanel> self(this);
     auto bind = [self](engine::Ref<engine::Button>& button, void (PausePanel::*action)()) {
@@ -34,6 +36,7 @@ void PausePanel::OnStart() {
     clicks_ = {bind(resumeBtn, &PausePanel::OnResumeBtn), bind(exitBtn, &PausePanel::OnExitBtn),
                bind(restartBtn, &PausePanel::OnRestartBtn)};
 }
+// NOLINTEND(clang-analyzer-cplusplus.NewDeleteLeaks)
 
 void PausePanel::ClosePop() {
     if (auto* holder = object().GetInParent<framework::ui::PopLayoutHolder>(true)) {

@@ -41,7 +41,7 @@ void NpcCgDuiHua::OnCreate() {
 }
 
 void NpcCgDuiHua::InitCgRoot(NpcType npcType, std::function<void()> tapCb, bool isNeedBackBtn,
-                             std::string cgNameOfScene) {
+                             const std::string& cgNameOfScene) {
     tapCallBack = std::move(tapCb);
     engine::Ref<NpcCgDuiHua> self(this);
     kit::TapItem* tap = tapArea ? tapArea->Get<kit::TapItem>() : nullptr;
@@ -65,8 +65,8 @@ void NpcCgDuiHua::InitCgRoot(NpcType npcType, std::function<void()> tapCb, bool 
 }
 
 // Empties the root and, when both names are given, puts the template there once it has loaded.
-void NpcCgDuiHua::LoadUnder(engine::Ref<engine::Object> root, std::string bundle, std::string asset,
-                            std::function<void(engine::Object&)> arrived) {
+void NpcCgDuiHua::LoadUnder(const engine::Ref<engine::Object>& root, const std::string& bundle,
+                            const std::string& asset, const std::function<void(engine::Object&)>& arrived) {
     if (!root) return;
     for (const auto& child : root->children()) world().Destroy(*child);
     if (bundle.empty() || asset.empty()) return;

@@ -46,7 +46,8 @@ public:
     bool isInstantShowWords = false;
     std::function<void()> tapCallBack;
 
-    void InitCgRoot(NpcType npcType, std::function<void()> tapCb, bool isNeedBackBtn, std::string cgName);
+    void InitCgRoot(NpcType npcType, std::function<void()> tapCb, bool isNeedBackBtn,
+                    const std::string& cgName);
     void CGDuiHuaAnim(const DuiHuaItem& line);
     void OnTap();
     void OnBackBtn();
@@ -56,8 +57,8 @@ protected:
 
 private:
     engine::Routine DoCGDuiHuaAnim(DuiHuaItem line);
-    void LoadUnder(engine::Ref<engine::Object> root, std::string bundle, std::string asset,
-                   std::function<void(engine::Object&)> arrived);
+    void LoadUnder(const engine::Ref<engine::Object>& root, const std::string& bundle,
+                   const std::string& asset, const std::function<void(engine::Object&)>& arrived);
     engine::RoutineHandle typing_;
     engine::Connection backClick_;
 };

@@ -26,16 +26,16 @@ int LevelNumber() {
     return level ? level->levelIndex.value : 0;
 }
 
-Step EaseOut(float rate, Step move) {
+Step EaseOut(float rate, const Step& move) {
     return std::make_shared<actions::CCEaseOut>(std::static_pointer_cast<actions::CCActionInterval>(move),
                                                 rate);
 }
-Step EaseIn(float rate, Step move) {
+Step EaseIn(float rate, const Step& move) {
     return std::make_shared<actions::CCEaseIn>(std::static_pointer_cast<actions::CCActionInterval>(move),
                                                rate);
 }
 Step Pause(float seconds) { return std::make_shared<actions::CCDelayTime>(seconds); }
-Step Call(engine::Ref<NpcBase> self, void (gameplay::CustomerBase::*step)()) {
+Step Call(const engine::Ref<NpcBase>& self, void (gameplay::CustomerBase::*step)()) {
     return std::make_shared<actions::CCCallFunc>([self, step] {
         if (self) (self.get()->*step)();
     });

@@ -29,7 +29,7 @@ engine::Routine TypeOut(engine::Ref<engine::Text> label, std::string content, do
             label->SetText(content);
             co_return;
         }
-        label->SetText(RevealedText(content, size_t(i + 1)));
+        label->SetText(RevealedText(content, size_t(i) + 1));
         co_await engine::Wait(delay);
     }
 }

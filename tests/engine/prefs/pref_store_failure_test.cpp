@@ -139,6 +139,14 @@ const Damage kDamages[] = {
                    SQLITE_OK);
          sqlite3_close(db);
      }},
+    {"UnknownSchemaFormat",
+     [](const std::filesystem::path& file) {
+         WriteSomePrefs(file.parent_path());
+         std::string bytes = test::ReadFile(file);
+         ASSERT_GT(bytes.size(), 100u);
+         bytes.replace(44, 4, std::string("\0\x01\0\x53", 4));  // the schema format, 1 to 4 when sound
+         test::WriteFile(file, bytes);
+     }},
 };
 
 class DamagedPrefs : public test::PrefFolder, public testing::WithParamInterface<Damage> {};

@@ -308,6 +308,13 @@ TEST_F(GuideOverlay, AMenuStepComesAfterAFrameAndItsDelayWhileAMaskTakesTouches)
     Frame(1.0);
     Press(*target);
     EXPECT_TRUE(data.guidesDone.contains(101003));
+
+    // A host that goes while its step waits leaves no mask behind to take the touches.
+    menu.ShowGuide(Step(GuideEventType::Tap, true), 0.5f);
+    menu.object().SetActive(false);
+    EXPECT_FALSE(mask.activeSelf());
+    Frame(1.0);
+    EXPECT_FALSE(showing());
     gameplay::GuideInNormalUI::InstallHighFrameRate({});
 }
 

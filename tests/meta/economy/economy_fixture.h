@@ -41,6 +41,10 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <string>
@@ -55,8 +59,7 @@ protected:
         SetScreen(1334, 750);
         std::filesystem::create_directories(folder.path() / "data");
         framework::SetAppFolders({folder.path() / "data", folder.path() / "cache"});
-        store = std::make_unique<engine::PrefStore>(folder.path() / "data");
-        framework::SetPreferences(store.get());
+        OpenStore();
         shell::UserDefaults::CheckUserDefaults();
         shell::PlayerDataHooks hooks;
         shell::AddProgressHooks(hooks);
@@ -65,17 +68,33 @@ protected:
         texts = std::make_unique<shell::Localization>(shell::Localization::Read(library), "en");
         texts->MakeActive();
         StartSystem();
+        StartProgress(kNow);
+    }
 
-        engine::Object& hall = world.CreateObject("NorvuHall");
-        world.KeepAcrossLoads(hall);
-        clock = &hall.Add<shell::ServerTimeMgr>();
-        energy = &hall.Add<shell::EnergyMgr>();
-        achievements = &hall.Add<shell::AchievementMgr>();
-        tasks = &hall.Add<shell::TaskMgr>();
-        clock->InitWithServerTime(kNow);
+    // The progress managers, started at `now` as a launch starts them.
+    void StartProgress(int64_t now) {
+        hall = &world.CreateObject("NorvuHall");
+        world.KeepAcrossLoads(*hall);
+        clock = &hall->Add<shell::ServerTimeMgr>();
+        energy = &hall->Add<shell::EnergyMgr>();
+        achievements = &hall->Add<shell::AchievementMgr>();
+        tasks = &hall->Add<shell::TaskMgr>();
+        clock->InitWithServerTime(now);
+        // The clock adds the real time since the application started; this run starts now.
+        clock->SetServerInitTime(now - int64_t(std::floor(world.clock().realTime)));
         energy->Init();
         tasks->Init();
         Frames(2);
+    }
+
+    // Closes the game and starts it again on the same data folder, with the
+    // clock `away` seconds on from where it stood: the managers and the store
+    // go, and come back reading only what was stored.
+    void Relaunch(int64_t away) {
+        int64_t closedAt = clock->curTime();
+        world.DestroyNow(*hall);
+        OpenStore();
+        StartProgress(closedAt + away);
     }
 
     void TearDown() override {
@@ -111,6 +130,39 @@ protected:
         framework::ui::UIOverlay::Instance().SetTopCanvas(top.Get<engine::Canvas>());
         framework::SystemManager::showStage<framework::ui::BaseStage>("launch", true);
         ASSERT_TRUE(RunUntil([] { return framework::SystemManager::GetStage() != nullptr; }));
+    }
+
+    // Runs `act` in a copy of the game that ends the moment `event` fires, as
+    // a kill would end it there; the copy alone has the data folder's store
+    // open meanwhile. False when the event never came. Relaunch then reads
+    // what it left.
+    bool KilledWhen(std::string_view event, const std::function<void()>& act) {
+        constexpr int kKilled = 42;
+        framework::SetPreferences(nullptr);
+        store.reset();
+        pid_t child = fork();
+        if (child == 0) {
+            engine::PrefStore own(folder.path() / "data");
+            framework::SetPreferences(&own);
+            auto kill = std::make_shared<gameplay::GameEventHandler>();
+            kill->eventID = std::string(event);
+            kill->handler = [](const gameplay::EventPayload&) -> bool { _exit(kKilled); };
+            gameplay::GameDriver::Instance().AddHandler(kill);
+            act();
+            _exit(1);
+        }
+        int status = 0;
+        bool killed = waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == kKilled;
+        OpenStore();
+        return killed;
+    }
+
+    // Closes the data folder's store, if open, and opens it again, as a later run would.
+    void OpenStore() {
+        framework::SetPreferences(nullptr);
+        store.reset();
+        store = std::make_unique<engine::PrefStore>(folder.path() / "data");
+        framework::SetPreferences(store.get());
     }
 
     // The map's top bar and its layer for gains, on a canvas below the pop-ups.
@@ -200,6 +252,7 @@ protected:
     engine::AssetLibrary library;
     std::unique_ptr<shell::Localization> texts;
     shell::UserDataMgr& data = shell::UserDataMgr::Instance();
+    engine::Object* hall = nullptr;
     shell::ServerTimeMgr* clock = nullptr;
     shell::EnergyMgr* energy = nullptr;
     shell::AchievementMgr* achievements = nullptr;

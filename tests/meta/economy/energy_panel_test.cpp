@@ -4,6 +4,8 @@
 
 #include "meta/economy/energy_panel.h"
 
+#include "support/expect_errors.h"
+
 namespace {
 
 using meta::EnergyPanel;
@@ -45,6 +47,44 @@ TEST_F(EconomyScreens, ARefillTakesOneHundredDiamondsOnceHoweverFastTheTaps) {
     Settle(1.5);  // the pulse, the 30-frame fill, the full tip
     EXPECT_FALSE(AnyPopOpen());
     EXPECT_EQ(data.GetUserDiamond(), 150);
+}
+
+// A write that fails midway (the disk is full) undoes the whole refill: the
+// diamonds stay, the energy stays, and the panel shows what is stored.
+TEST_F(EconomyScreens, ARefillWhoseWriteFailsMidwayStoresNothing) {
+    data.SetUserEnergy(2);
+    data.SetUserDiamond(250);
+    shell::PlayerDataHooks failing;
+    failing.diamondsSpent = [](int) { engine::log::Error("cannot write: the disk is full"); };
+    data.SetHooks(failing);
+    test::ExpectErrors diskFull;
+    EnergyPanel& panel = Open<EnergyPanel>(kBundle, kName);
+    Settle(0.6);
+    Tap(panel.buyBtn);
+    Settle(1.5);
+    EXPECT_EQ(data.GetUserDiamond(), 250);
+    EXPECT_EQ(data.GetUserEnergy(), 2);
+    EXPECT_EQ(TextOf(panel.countTxt), "2/5");
+    EXPECT_TRUE(AnyPopOpen()) << "the player may try again";
+    EXPECT_TRUE(panel.buyBtn->interactable);
+    EXPECT_EQ(diskFull.messages.size(), 1u);
+    EXPECT_TRUE(energy->restoreProcess) << "the energy still comes back with time";
+}
+
+// The game killed between the price and the energy: started again on the
+// same data, it finds neither written.
+TEST_F(EconomyScreens, ARefillKilledBetweenItsWritesIsNotMadeAtAll) {
+    data.SetUserEnergy(2);
+    data.SetUserDiamond(250);
+    EnergyPanel& panel = Open<EnergyPanel>(kBundle, kName);
+    Settle(2.5);  // long enough for the clock's last value to be stored
+    ASSERT_TRUE(KilledWhen(gameplay::GameEvent::Diamond_Update_UI, [&] { Tap(panel.buyBtn); }))
+        << "the kill did not fall after the price was written";
+    panel.Dispose();
+    Settle(1);
+    Relaunch(0);
+    EXPECT_EQ(data.GetUserDiamond(), 250);
+    EXPECT_EQ(data.GetUserEnergy(), 2);
 }
 
 TEST_F(EconomyScreens, ARefillIsRefusedOnceTheEnergyIsFull) {

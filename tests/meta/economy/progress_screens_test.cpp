@@ -9,6 +9,8 @@
 #include "meta/economy/task_panel.h"
 #include "support/expect_errors.h"
 
+#include "shell/app/entry_rules.h"
+
 #include <algorithm>
 
 namespace {
@@ -97,6 +99,28 @@ TEST_F(EconomyScreens, TwoClaimedTasksOpenTheBigGiftOnce) {
     EXPECT_EQ(achievements->GetProcess(AchievementID::Finish_Many_Task), 2);
 }
 
+// The game killed between the price of an exchange and the new task: started
+// again, it has taken no diamonds and the tasks are those it had.
+TEST_F(EconomyScreens, ATaskExchangeKilledMidwayIsNotMadeAtAll) {
+    data.SetUserDiamond(20);
+    auto inUse = [&] {
+        std::vector<int> ids;
+        for (const shell::TaskItem* task : tasks->inUseTasksList()) ids.push_back(int(task->id));
+        std::sort(ids.begin(), ids.end());
+        return ids;
+    };
+    std::vector<int> before = inUse();
+    auto& panel = Open<meta::TaskPanel>("prefab/main/task", "task_panel");
+    Settle(0.6);
+    ASSERT_TRUE(KilledWhen(GameEvent::Diamond_Update_UI, [&] { Tap(panel.rows()[0]->refreshBtn); }))
+        << "the kill did not fall after the price was written";
+    panel.OnCloseBtn();
+    Settle(1);
+    Relaunch(0);
+    EXPECT_EQ(data.GetUserDiamond(), 20);
+    EXPECT_EQ(inUse(), before);
+}
+
 TEST_F(EconomyScreens, ThePeriodEndingWhileTheTaskPanelIsOpenDrawsThreeNewRows) {
     auto& panel = Open<meta::TaskPanel>("prefab/main/task", "task_panel");
     Frames(2);
@@ -141,6 +165,34 @@ TEST_F(EconomyScreens, TheLoginGiftPaysItsDayOnceAndClosesOnce) {
     Settle(1.5);
     EXPECT_EQ(disposed, 1);
     EXPECT_EQ(data.GetGamePropCount(gameplay::PropType::Dan_Gao), cakes + 1);
+}
+
+// The login gift waits for the next day of UTC+8: a launch later the same
+// evening offers nothing, one just past midnight there offers the next day.
+TEST_F(EconomyScreens, TheLoginGiftMovesOnAtMidnightInUtcPlusEight) {
+    auto launch = [&](int64_t away) {
+        Relaunch(away);
+        shell::UpdateDailyCounters(clock->curTime(), {.dailyRewardOpen = true});
+    };
+    launch(15 * 3600 + 30 * 60);  // from 08:00 in UTC+8 to 23:30
+    ASSERT_EQ(UD::GetInt(UD::Daily_Reward_Index), 1);
+    UD::SetInt(UD::Da_Zhuan_Pan_Free_Count, 0);  // the day's free spin, spun
+    auto& first = Open<meta::DailyRewardPanel>("prefab/main/daily_reward", "daily_reward_panel");
+    Settle(0.6);
+    Tap(first.items[0]->getRewardBtn);
+    Settle(2);
+    EXPECT_FALSE(AnyPopOpen());
+
+    launch(20 * 60);  // 23:50, the same day
+    EXPECT_EQ(UD::GetInt(UD::Daily_Reward_Index), -1) << "today's gift is taken";
+    EXPECT_EQ(UD::GetInt(UD::Da_Zhuan_Pan_Free_Count), 0);
+    launch(40 * 60);  // 00:30, the next day, though not yet midnight in UTC
+    ASSERT_EQ(UD::GetInt(UD::Daily_Reward_Index), 2);
+    auto& next = Open<meta::DailyRewardPanel>("prefab/main/daily_reward", "daily_reward_panel");
+    Settle(0.6);
+    EXPECT_TRUE(Shown(next.items[0]->doneFlag.get()));
+    EXPECT_TRUE(Shown(next.items[1]->getRewardBtn ? &next.items[1]->getRewardBtn->object() : nullptr));
+    EXPECT_EQ(UD::GetInt(UD::Da_Zhuan_Pan_Free_Count), 1) << "and the day's free spin";
 }
 
 TEST_F(EconomyScreens, ALoginGiftIndexOutOfRangeIsResetAndClosesThePanel) {

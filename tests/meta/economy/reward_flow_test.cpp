@@ -41,6 +41,39 @@ TEST_F(EconomyScreens, TheTopBarCountsDownEnergyAndShowsInfiniteEnergy) {
     Keep("economy_top_bar_unlimited");
 }
 
+// Energy spent, the game closed, the clock moved on, the game started again:
+// the top bar shows the points that came back meanwhile and the time to the
+// next; infinite energy goes on with what is left of it.
+TEST_F(EconomyScreens, EnergyComesBackOverTheTimeTheGameWasClosed) {
+    meta::UserAssetsUI* bar = &TopBar();
+    for (int level = 0; level < 3; ++level) data.UpdateUserEnergy(-1);  // three levels started
+    Frames(300, 1.0);
+    EXPECT_EQ(TextOf(bar->energyValue), "2/5");
+    EXPECT_EQ(TextOf(bar->energyRestoreTime), "21:40\n+1");
+    auto closeAndStartAgain = [&](int64_t away) {
+        world.DestroyNow(*bar->object().parent());
+        Relaunch(away);
+        bar = &TopBar();
+    };
+
+    closeAndStartAgain(4000);  // 300 + 4000 seconds: two points, 1100 toward the next
+    EXPECT_EQ(data.GetUserEnergy(), 4);
+    EXPECT_EQ(TextOf(bar->energyValue), "4/5");
+    EXPECT_EQ(TextOf(bar->energyRestoreTime), "08:20\n+1");
+    Frames(500, 1.0);
+    EXPECT_EQ(TextOf(bar->energyValue), "5/5");
+    EXPECT_EQ(TextOf(bar->energyRestoreTime), "");
+
+    energy->GrantInfiniteEnergy(1000);
+    Frames(2);
+    closeAndStartAgain(400);
+    EXPECT_EQ(TextOf(bar->energyValue), "Unlimited");
+    EXPECT_EQ(TextOf(bar->energyRestoreTime), "10:00");
+    closeAndStartAgain(600);
+    EXPECT_EQ(TextOf(bar->energyValue), "5/5") << "no second of infinite energy is left";
+    EXPECT_EQ(TextOf(bar->energyRestoreTime), "");
+}
+
 TEST_F(EconomyScreens, ARewardIsFilledBetweenCreationAndStartAndFliesOnCollect) {
     meta::UserAssetsUI& bar = TopBar();
     data.SetUserCoin(1000);

@@ -18,6 +18,9 @@
 
 #include "framework/ui/dialog.h"
 
+#include "engine/input/input_events.h"
+#include "engine/input/pointer_system.h"
+
 namespace {
 
 using gameplay::LevelNumber;
@@ -59,7 +62,22 @@ protected:
             data.ForceSetLevelState(LevelNumber{level}, LevelState(stars));
     }
     int Props(std::string_view key) { return data.GetGamePropCount(key); }
+    // A finger's press and release over the middle of the object, as the screen reports them.
+    void Touch(const engine::Object& object) {
+        auto corners = object.rect()->WorldCorners();
+        glm::vec2 point =
+            object.GetInParent<engine::Canvas>()->WorldToScreen(glm::vec2(corners[0] + corners[2]) * 0.5f);
+        for (auto kind : {engine::InputEvent::Kind::PointerDown, engine::InputEvent::Kind::PointerUp}) {
+            engine::InputEvent event{};
+            event.kind = kind;
+            event.pointer = 1;
+            event.position = point;
+            engine::Input().Push(event);
+        }
+        Frames(1);
+    }
 
+    engine::PointerSystem pointers{world};
     int kitchens = 0;
 };
 
@@ -182,6 +200,52 @@ TEST_F(LevelScreens, StartingTakesEachChosenBoosterOnceAndNeedsEnergy) {
     EXPECT_FALSE(data.isDoubleCoin);
     EXPECT_EQ(data.curChooseLevelState, 0);
     EXPECT_EQ(data.GetUserEnergy(), 1) << "the running level spends the energy";
+}
+
+// The booster lesson of level 105 holds the panel until it is followed:
+// while it comes up and while it shows, a tap anywhere but on the booster
+// does nothing; the booster's tap chooses it and ends the lesson for good;
+// then every button answers again.
+TEST_F(LevelScreens, ABoosterLessonLetsOnlyItsBoosterBeTappedUntilFollowed) {
+    Win(101, 104, 3);
+    LevelDetailPanel& panel = OpenDetail(105);
+    engine::Object& booster = panel.liKeShuProp->object();
+    auto offTarget = [&] {
+        Touch(panel.startBtn->object());
+        Touch(panel.upgradeBtn->object());
+        Touch(panel.closeBtn->object());
+        EXPECT_EQ(kitchens, 0);
+        EXPECT_EQ(TopPopName(), "level_detail_panel") << "neither closed nor covered by the upgrades";
+        EXPECT_FALSE(panel.liKeShuProp->isChosen);
+    };
+    Frames(2);
+    {
+        SCOPED_TRACE("while the lesson comes up");
+        offTarget();
+    }
+    Settle(1.6);  // the delay, then the second in which a shown lesson takes no touch
+    DrawFrame();
+    Keep("level_detail_booster_lesson");
+    {
+        SCOPED_TRACE("while the lesson shows");
+        offTarget();
+    }
+    EXPECT_FALSE(data.GetGuideIdIsDone(1022));
+    Touch(booster);
+    EXPECT_TRUE(panel.liKeShuProp->isChosen);
+    EXPECT_TRUE(data.GetGuideIdIsDone(1022));
+
+    Touch(panel.liKeShuProp->object());
+    EXPECT_FALSE(panel.liKeShuProp->isChosen) << "the booster answers a second tap";
+    Touch(panel.startBtn->object());
+    EXPECT_EQ(kitchens, 1);
+    Tap(panel.closeBtn);
+    Settle(1);
+    LevelDetailPanel& again = OpenDetail(105);
+    Settle(1.6);
+    EXPECT_FALSE(again.guideUI->guide->object().activeSelf()) << "a lesson followed does not come again";
+    Touch(again.closeBtn->object());
+    EXPECT_EQ(TopPopName(), "") << "and the panel answers at once";
 }
 
 TEST_F(LevelScreens, UnlimitedEnergyStartsWithNoPointsLeft) {

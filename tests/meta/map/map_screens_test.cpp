@@ -3,6 +3,7 @@
 
 #include "map_fixture.h"
 
+#include "meta/economy/get_reward_panel.h"
 #include "meta/levels/endless_level_hint_panel.h"
 #include "meta/levels/level_list_panel.h"
 #include "meta/map/set_name_panel.h"
@@ -369,6 +370,26 @@ TEST_F(MapScreens, TheFirstGameGuideShowsOnTheMapsOwnHost) {
     EXPECT_EQ(step->id, 1000);
     EXPECT_EQ(step->target.get(), &Stall(map, "JianBing").tapArea->object());
     EXPECT_FALSE(step->isAutoSaveData) << "the tap that starts the first level marks it done";
+}
+
+// The map's free-diamond video pays once, and only for the video the map showed.
+TEST_F(MapScreens, TheFreeDiamondVideoPaysOnceAndOnlyForTheMapsOwnVideo) {
+    int shown = 0;
+    meta::EconomyHooks::isRewardAdLoaded = [] { return true; };
+    meta::EconomyHooks::showRewardAd = [&] { return ++shown > 0; };
+    meta::EconomyHooks::curShowRewardAdIndex = [&] { return shown; };
+    auto videoClosed = [] {
+        gameplay::GameDriver::Instance().ExecHandlers(gameplay::GameEvent::Reward_Ad_Closed_And_Need_Reward);
+    };
+    data.SetUserDiamond(0);
+    MainPanel& map = Map();
+    videoClosed();  // a video that another screen showed
+    EXPECT_EQ(data.GetUserDiamond(), 0);
+    Tap(map.freeDiamondBtn);
+    videoClosed();
+    videoClosed();  // a stray second close
+    EXPECT_EQ(data.GetUserDiamond(), 10);
+    EXPECT_TRUE(Top<meta::GetRewardPanel>()) << "the gain is shown";
 }
 
 TEST_F(MapScreens, TheLaunchNoticeOpensOnlyAWebAddress) {

@@ -143,6 +143,20 @@ TEST_F(UpgradeScreens, APurchaseIsPaidOnceHoweverFastThePlayerTaps) {
     EXPECT_EQ(data.GetUpgradeRecommendItem(gameplay::StoreNumber{101}), 115);
 }
 
+// The game killed between the coins and the new grade: started again on the
+// same data, it finds neither written.
+TEST_F(UpgradeScreens, APurchaseKilledBetweenItsWritesIsNotMadeAtAll) {
+    OpenItems({"Jian_Bing_Guo"});
+    data.SetUserCoin(1000);
+    UpgradePanel& panel = OpenPanel();
+    UpgradeConfirmPanel* confirm = Confirm(Card(panel, "Jian_Bing_Guo"));
+    ASSERT_TRUE(confirm);
+    ASSERT_TRUE(KilledWhen(gameplay::GameEvent::Coin_Update_UI, [&] { Tap(confirm->upgradeBtn); }))
+        << "the kill did not fall after the coins were written";
+    EXPECT_EQ(data.GetUserCoin(), 1000);
+    EXPECT_EQ(Grade("Jian_Bing_Guo"), 1);
+}
+
 TEST_F(UpgradeScreens, TooFewCoinsOrAStepAlreadyBoughtChangeNothing) {
     int shops = 0;
     meta::EconomyHooks::showCoinShop = [&] { ++shops; };

@@ -89,6 +89,24 @@ TEST(PlaytestLevels, RefusesWhatItCannotPlayNamingIt) {
     }
 }
 
+// In a sweep (each level in its own process) the same levels are skipped by
+// name, without failing the run: no player could take that prop there.
+TEST(PlaytestLevels, ASweepSkipsTheLevelsWhereThePropIsNotOffered) {
+    struct Case {
+        const char* arguments;
+        const char* reason;
+    };
+    for (const Case& c : {Case{"levels --level 110 --prop Auto_Send --in-sweep", "locks the prop Auto_Send"},
+                          Case{"levels --level 125 --prop Double_Coin --in-sweep", "no Double_Coin slot"}}) {
+        SCOPED_TRACE(c.arguments);
+        Played run = Playtest(c.arguments);
+        EXPECT_EQ(run.exitCode, 0);
+        ASSERT_EQ(run.lines.size(), 1u);
+        EXPECT_FALSE(run.lines[0].contains("error")) << run.lines[0];
+        EXPECT_NE(run.lines[0].value("skipped", "").find(c.reason), std::string::npos) << run.lines[0];
+    }
+}
+
 TEST(PlaytestDrive, TheBotPlaysTheLevelOnScreenAndNeedsOne) {
     Played run = Playtest("drive", "bot 5\\nlevel 102\\nbot 600\\n");
     ASSERT_EQ(run.lines.size(), 3u);
