@@ -477,8 +477,8 @@ bool Player::Play(int level) {
     ++plays_;
     pressesAfterPlay_ = finger_.presses();
     if (onPlay) onPlay(result, UserDataMgr::Instance().GetUserCoin());
-    if (result.ended && !result.passed && !result.endless &&
-        UserDataMgr::Instance().GetLevelState(LevelNumber{level}) < 1) {
+    // Lost, or an endless level ended without a star: it is still to be won.
+    if (result.ended && UserDataMgr::Instance().GetLevelState(LevelNumber{level}) < 1) {
         lost_ = level;
         shoppedLevel_ = 0;  // the kitchen is looked at again before the next try
     }
