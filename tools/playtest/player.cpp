@@ -351,8 +351,12 @@ bool Player::OnMap(meta::map::MainPanel& map) {
 bool Player::OnLevelList(meta::levels::LevelListPanel& list) {
     Goal goal = NextGoal();
     if (list.gameType != goal.store || goal.kind != Goal::Play) return Press(list.closeBtn);
-    if (list.endlessItem && list.endlessItem->levelIndex == goal.level)
-        return Press(list.endlessItem->button);
+    if (list.endlessItem && list.endlessItem->levelIndex == goal.level) {
+        // The endless level's panel sells no upgrades: before another try the player buys them
+        // through the level before it.
+        if (!Retrying() || shoppedLevel_ == goal.level.value) return Press(list.endlessItem->button);
+        goal.level = LevelNumber{goal.level.value - 1};
+    }
     for (const auto& item : list.items)
         if (item && item->levelIndex == goal.level) {
             if (Press(item->button)) return true;
@@ -398,12 +402,13 @@ int Player::Reserve() const {
 bool Player::OnStartPanel(meta::levels::LevelDetailPanel* panel, int level, engine::Ref<engine::Button> start,
                           engine::Ref<engine::Button> close) {
     Goal goal = NextGoal();
-    if (goal.kind != Goal::Play || goal.level.value != level) return Press(close);
+    bool shopping = panel && Retrying() && goal.level.value == level + 1 && shoppedLevel_ != goal.level.value;
+    if (goal.kind != Goal::Play || (goal.level.value != level && !shopping)) return Press(close);
     if (!Reachable(session_.world(), start)) return false;  // the panel is still coming in
     if (!Settled(close ? &close->object() : nullptr)) return false;
     // Before a level the player looks at the kitchen once and buys what the coins allow.
-    if (panel && shoppedLevel_ != level) {
-        shoppedLevel_ = level;
+    if (panel && shoppedLevel_ != goal.level.value) {
+        shoppedLevel_ = goal.level.value;
         coinsBeforeShopping_ = UserDataMgr::Instance().GetUserCoin();
         return Press(panel->upgradeBtn);
     }
