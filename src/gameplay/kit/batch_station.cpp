@@ -29,6 +29,10 @@ void BatchStation::OnCreate() {
 
 void BatchStation::OnStart() {
     engine::Ref<BatchStation> self(this);
+    if (tapArea)
+        tapArea->tapCallBack = [self] {
+            if (self) self->TryStart();
+        };
     AddHandler(GameEvent::NPC_Dian_Can, [self](const gameplay::EventPayload&) {
         if (auto* game = GameLogic::current(); self && game) game->StationHook("OnNpcDianCan", *self);
         return false;

@@ -10,6 +10,7 @@
 #include "gameplay/kit/cooker_food.h"
 #include "gameplay/kit/grades.h"
 #include "gameplay/kit/sound.h"
+#include "gameplay/kit/tap_item.h"
 
 #include "engine/scene/template.h"
 
@@ -38,7 +39,8 @@ public:
     std::vector<engine::Ref<engine::Object>> itemRoots;
     std::shared_ptr<const engine::Template> doneItemPrefab;
     std::shared_ptr<const engine::Template> instantCookEffect;
-    FIELDS(itemRoots, doneItemPrefab, instantCookEffect)
+    engine::Ref<TapItem> tapArea;  // a tap here starts a batch; none: the store starts it
+    FIELDS(itemRoots, doneItemPrefab, instantCookEffect, tapArea)
 
     float makeTime = 0;
     bool isInMake = false;

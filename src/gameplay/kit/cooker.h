@@ -101,5 +101,7 @@ protected:
 };
 
 void SetShown(const engine::Ref<engine::Object>& object, bool shown);
+// Whether `object` is there and shown itself.
+inline bool Shown(const engine::Ref<engine::Object>& object) { return object && object->activeSelf(); }
 
 }  // namespace kit

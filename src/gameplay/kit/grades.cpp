@@ -30,7 +30,7 @@ int Grade(UpgradeItem item) {
 
 void InstallGradeReader(std::function<int(UpgradeItem)> reader) { Reader() = std::move(reader); }
 
-bool RegisterUpgradeItems(std::vector<std::pair<std::string, UpgradeItem>> items) {
+bool RegisterUpgradeItems(const std::vector<std::pair<std::string, UpgradeItem>>& items) {
     for (auto& [name, item] : items) Names()[name] = item;
     return true;
 }
@@ -50,6 +50,15 @@ std::optional<GradeValues> GradeValuesOf(ValueKind kind, UpgradeItem item) {
     auto it = Values().find({kind, item.value});
     if (it == Values().end()) return std::nullopt;
     return it->second;
+}
+
+bool RegisterStoreValues(const StoreValues& values) {
+    RegisterUpgradeItems(values.items);
+    for (auto [kind, list] :
+         {std::pair{ValueKind::Price, &values.prices}, std::pair{ValueKind::CookSeconds, &values.cookSeconds},
+          std::pair{ValueKind::Count, &values.counts}, std::pair{ValueKind::Speed, &values.speeds}})
+        for (const GradeValues& value : *list) RegisterGradeValues(kind, value);
+    return true;
 }
 
 int SlotCount(UpgradeItem item) {

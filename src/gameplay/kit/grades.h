@@ -25,7 +25,7 @@ int Grade(UpgradeItem item);
 void InstallGradeReader(std::function<int(UpgradeItem)> reader);
 
 // Item names, registered by each store at start-up.
-bool RegisterUpgradeItems(std::vector<std::pair<std::string, UpgradeItem>> items);
+bool RegisterUpgradeItems(const std::vector<std::pair<std::string, UpgradeItem>>& items);
 std::optional<UpgradeItem> UpgradeItemNamed(std::string_view name);
 
 // A value per grade of one item: entry g - 1 for grade g, the last entry for
@@ -47,5 +47,13 @@ bool RegisterGradeValues(ValueKind kind, GradeValues values);
 std::optional<GradeValues> GradeValuesOf(ValueKind kind, UpgradeItem item);
 // How many cookers or plates the item stands now: its registered count, else its grade.
 int SlotCount(UpgradeItem item);
+
+// A store's items by name and every value that grows with them, as its
+// items.cpp registers them once at start-up.
+struct StoreValues {
+    std::vector<std::pair<std::string, UpgradeItem>> items;
+    std::vector<GradeValues> prices, cookSeconds, counts, speeds;
+};
+bool RegisterStoreValues(const StoreValues& values);
 
 }  // namespace kit

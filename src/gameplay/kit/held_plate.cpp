@@ -1,6 +1,7 @@
 #include "gameplay/kit/held_plate.h"
 
 #include "gameplay/bus/game_event.h"
+#include "gameplay/kit/sound.h"
 #include "gameplay/kit/station.h"
 
 namespace kit {
@@ -26,6 +27,18 @@ void HeldPlate::OnDoubleTap() {
         root = engine::Ref<framework::ExternalPrefab>(object().GetInParent<framework::ExternalPrefab>());
     ExecHandlers(gameplay::GameEvent::Request_Abandon_Food, &object());
     Replace();
+}
+
+void HeldPlate::Land(const engine::Ref<engine::Object>& part) {
+    PlayNormalAddAnim();
+    SetShown(part, true);
+    PlayOnce("audio|add_pei_liao");
+}
+
+bool HeldPlate::PutTopping(const engine::Ref<engine::Object>& topping) {
+    if (!HasFood() || Shown(topping)) return false;
+    Land(topping);
+    return true;
 }
 
 void OpenPlates(const PlateHolders& holders, UpgradeItem item, SlotOrder order) {

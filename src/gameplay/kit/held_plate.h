@@ -31,10 +31,13 @@ protected:
     virtual std::string_view RefillEvent() const = 0;
     void Replace();
 
+    // A part of the food lands on the plate: the plate bounces and the part shows.
+    void Land(const engine::Ref<engine::Object>& part);
+    // A topping over the food; false without food or when the topping is on already.
+    bool PutTopping(const engine::Ref<engine::Object>& topping);
+
     engine::Ref<framework::ExternalPrefab> root;  // found among the ancestors on first use
 };
-
-using PlateHolders = std::vector<engine::Ref<framework::ExternalPrefab>>;
 
 // Shows the holders `item`'s grade opens (by default the middle one alone at
 // grade 1) and has each make its plate.

@@ -53,10 +53,12 @@ void NeedBase::OnStart() {
     });
 }
 
-bool NeedBase::OnCheckIsCanExec(engine::Object&) { return object().activeInHierarchy(); }
+bool NeedBase::OnCheckIsCanExec(engine::Object& offered) {
+    return Matches(offered) && object().activeInHierarchy();
+}
 
 void NeedBase::DoReceive(engine::Object& food) {
-    if (isInDestroy) return;
+    if (isInDestroy) return;  // a second delivery while it leaves takes and counts nothing
     RemoveHandler(sendFoodhandler);
     ChangeShowOrder(food);
     if (!foodMoveNode) foodMoveNode = std::make_unique<actions::CCNode>();
@@ -66,6 +68,7 @@ void NeedBase::DoReceive(engine::Object& food) {
     FlyFood(*foodMoveNode, food, object(), true, [self, flying] {
         if (self && flying) self->foodMoveFinished(*flying);
     });
+    if (std::string counter = Counter(); !counter.empty()) gameplay::GameLogic::Count(counter);
 }
 
 void NeedBase::ChangeShowOrder(engine::Object& food) { LiftFood(*this, food); }

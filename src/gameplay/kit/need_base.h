@@ -27,8 +27,12 @@ public:
     virtual int GetFoodPrice() const = 0;
     // Shows the options the order asks for; a dish without options shows nothing.
     virtual void InitUI(const gameplay::FoodOptions* /*options*/) {}
-    // Whether this dish takes the offered holder; a dish with options compares them first.
+    // Whether this dish takes the offered holder: it is shown and the holder matches.
     virtual bool OnCheckIsCanExec(engine::Object& offered);
+    // Whether the offered holder is this dish as ordered; a dish with options compares them.
+    virtual bool Matches(const engine::Object& /*offered*/) const { return true; }
+    // The dish's achievement, counted when its food sets off ("Make_Many_MiXian"); empty: none.
+    virtual std::string Counter() const { return {}; }
     virtual void DoReceive(engine::Object& food);
     // The food is drawn above the kitchen while it flies.
     virtual void ChangeShowOrder(engine::Object& food);

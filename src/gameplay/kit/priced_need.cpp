@@ -1,7 +1,6 @@
 #include "gameplay/kit/priced_need.h"
 
 #include "gameplay/kit/grade_visuals.h"
-#include "gameplay/running/game_logic.h"
 
 #include "engine/scene/object.h"
 
@@ -11,12 +10,6 @@ int PricedNeed::GetFoodPrice() const {
     OrderPlan plan = Describe();
     if (auto* visual = object().Get<KeShengJiItem>()) return int(plan.price.At(visual->GetLevel()));
     return int(plan.price.Now());
-}
-
-void PricedNeed::DoReceive(engine::Object& food) {
-    bool flying = !isInDestroy;
-    NeedBase::DoReceive(food);
-    if (flying) gameplay::GameLogic::Count(Describe().counter);
 }
 
 }  // namespace kit

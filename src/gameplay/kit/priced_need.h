@@ -24,7 +24,7 @@ public:
 
     std::string GetSendFoodNotifyID() const override { return Describe().sendEvent; }
     int GetFoodPrice() const override;
-    void DoReceive(engine::Object& food) override;
+    std::string Counter() const override { return Describe().counter; }
 };
 
 }  // namespace kit

@@ -1,5 +1,7 @@
 #include "gameplay/kit/station.h"
 
+#include "gameplay/kit/plate_routes.h"
+
 #include "gameplay/bus/game_event.h"
 #include "gameplay/level/game_level.h"
 #include "gameplay/running/game_logic.h"
@@ -36,6 +38,11 @@ void Station::OnCreate() {
         // A lock covers a slot the grade has not opened, in an open station only.
         if (locks && i < locks->size()) SetShown((*locks)[i], open_ && !isShown);
     }
+    if (!open_ && plan.hideWhenClosed) {
+        object().SetActive(false);
+        return;
+    }
+    if (plan.plates && plan.platesItem.value != 0) OpenPlates(*plan.plates, plan.platesItem, plan.plateOrder);
 }
 
 void Station::OnStart() {
@@ -53,6 +60,7 @@ void Station::OnStart() {
             return true;
         });
     }
+    if (plan.plates && !plan.refillEvent.empty()) ListenForRefill(*this, plan.refillEvent);
     AddHandler(GameEvent::NPC_Dian_Can, [self](const gameplay::EventPayload&) {
         if (self) self->OnNpcDianCan();
         return false;
@@ -96,6 +104,7 @@ void Station::OnNpcDianCan() {
 
 void Station::OnAllFoodReceived() {
     for (Cooker* cooker : Cookers()) cooker->RestoreMake();
+    if (const PlateHolders* plates = Describe().plates) ResetPlates(*plates);
 }
 
 void Station::OnGameEnd() {

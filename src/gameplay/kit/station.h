@@ -2,8 +2,10 @@
 // A station: the row of cookers of one dish. It shows as many cooker slots as
 // the grade of its cooker item opens, routes a source tap to the first free
 // cooker, and empties or freezes its cookers when the story visitor's order
-// is complete or the level ends. A store's station names its dish, its
-// source event, its slots and how the grade opens them.
+// is complete or the level ends. A station whose cookers empty onto plates in
+// holders opens the holders by their item's grade, answers their refill
+// event and clears the plates with the cookers. A store's station names its
+// dish, its source event, its slots and plates and how the grades open them.
 
 #include "gameplay/bus/game_event_behaviour.h"
 #include "gameplay/food/food_type.h"
@@ -13,7 +15,13 @@
 #include <string>
 #include <vector>
 
+namespace framework {
+class ExternalPrefab;
+}
+
 namespace kit {
+
+using PlateHolders = std::vector<engine::Ref<framework::ExternalPrefab>>;
 
 // Which slots a grade opens: the middle one alone at grade 1 and slots 0 to
 // g - 1 above (most stations), or always slots 0 to g - 1.
@@ -27,6 +35,11 @@ struct StationPlan {
     // Sources of a dish that comes in kinds, kind 1 first: each starts the
     // first free cooker on its kind.
     std::vector<std::string> kindSourceEvents{};
+    bool hideWhenClosed = false;           // a level without the dish shows none of the station
+    const PlateHolders* plates = nullptr;  // the holders of the station's plates, if it has any
+    UpgradeItem platesItem{};              // whose grade opens the holders; none: the station opens them
+    SlotOrder plateOrder = SlotOrder::MiddleFirst;
+    std::string refillEvent{};  // a plate that left asks for a fresh one: "Request_Fill_Dan_Gao_Pan"
 };
 
 // The slot indices a grade shows.

@@ -1,7 +1,6 @@
 #include "gameplay/kit/topped_plate.h"
 
 #include "gameplay/kit/cooker.h"
-#include "gameplay/kit/sound.h"
 
 namespace kit {
 
@@ -11,21 +10,9 @@ void ToppedPlate::Reset() {
     for (const auto& topping : Toppings()) SetShown(topping, false);
 }
 
-void ToppedPlate::Land(const engine::Ref<engine::Object>& part) {
-    PlayNormalAddAnim();
-    SetShown(part, true);
-    PlayOnce("audio|add_pei_liao");
-}
-
 bool ToppedPlate::PutBase() {
     if (HasFood()) return false;
     Land(Base());
-    return true;
-}
-
-bool ToppedPlate::PutTopping(const engine::Ref<engine::Object>& topping) {
-    if (!HasFood() || Holds(topping)) return false;
-    Land(topping);
     return true;
 }
 

@@ -24,14 +24,9 @@ protected:
     virtual const engine::Ref<engine::Object>& Base() const = 0;
     virtual std::vector<engine::Ref<engine::Object>> Toppings() const = 0;
 
-    static bool Holds(const engine::Ref<engine::Object>& part) { return part && part->activeSelf(); }
+    static bool Holds(const engine::Ref<engine::Object>& part) { return Shown(part); }
     // The base onto an empty plate; false when it holds one.
     bool PutBase();
-    // A topping over the base; false without a base or when the topping is on already.
-    bool PutTopping(const engine::Ref<engine::Object>& topping);
-
-private:
-    void Land(const engine::Ref<engine::Object>& part);
 };
 
 }  // namespace kit

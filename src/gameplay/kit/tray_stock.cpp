@@ -4,8 +4,6 @@
 #include "gameplay/kit/cooker.h"
 #include "gameplay/running/game_logic.h"
 
-#include <algorithm>
-
 namespace kit {
 
 void TrayStock::OnStart() {
@@ -22,7 +20,7 @@ void TrayStock::OnStart() {
 
 bool TrayStock::Fill() {
     for (auto& slot : items) {
-        if (!slot || slot->activeSelf()) continue;
+        if (!slot || Shown(slot)) continue;
         slot->SetActive(true);
         OnFilled(*slot);
         auto* game = gameplay::GameLogic::current();
@@ -31,22 +29,6 @@ bool TrayStock::Fill() {
         return true;
     }
     return false;
-}
-
-void TrayStock::Empty() {
-    for (auto& slot : items) SetShown(slot, false);
-}
-
-size_t TrayStock::Count() const {
-    return std::count_if(items.begin(), items.end(), [](auto& slot) { return slot && slot->activeSelf(); });
-}
-
-void TrayStock::OnTap() {
-    auto first =
-        std::find_if(items.begin(), items.end(), [](auto& slot) { return slot && slot->activeSelf(); });
-    if (first == items.end()) return;
-    // The slot empties only when a plate took the piece.
-    if (ExecHandlers(Describe().takeEvent)) (*first)->SetActive(false);
 }
 
 }  // namespace kit

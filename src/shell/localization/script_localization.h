@@ -427,7 +427,8 @@
     X(community_help)                   \
     X(community_none)                   \
     X(interlude_text)                   \
-    X(interlude_title)
+    X(interlude_title)                  \
+    X(game_name)
 
 namespace shell {
 

@@ -1,12 +1,18 @@
 // The god of wealth's envelope rain, piece by piece: the falling items the
 // fair's panel spawns and their share of envelopes by level, an envelope
-// that gives its coins once however often it is touched, and the result
-// panel that credits the sum once, on collecting.
+// that gives its coins once however often it is touched, the result panel
+// that credits the sum once, on collecting, and the driver the fair gives the
+// god who comes to its counter.
 
 #include "stores/ChunJie/chun_jie_kitchen.h"
 
 #include "stores/ChunJie/panel/game_chun_jie.h"
 #include "stores/ChunJie/panel/hong_bao.h"
+
+#include "gameplay/customers/customer_cai_shen.h"
+#include "gameplay/customers/customer_mgr.h"
+#include "gameplay/running/game_logic.h"
+#include "shell/data/user_data_mgr.h"
 
 namespace {
 
@@ -75,6 +81,40 @@ TEST_F(Rain, TheResultPanelCreditsTheSumOnceOnCollecting) {
     result->OnGetBtn();  // a second press that got through
     Frame();
     EXPECT_EQ(data.GetUserCoin(), 145) << "credited once, not doubled";
+}
+
+// The god's own template carries no driver: the fair's panel gives him its
+// own when he walks up, and his envelopes burst up from his hands.
+TEST_F(Rain, TheGodAtTheFairsCounterGetsTheFairsDriverAndHisEnvelopesRiseFromHisHands) {
+    shell::UserDataMgr& data = shell::UserDataMgr::Instance();
+    data.curChooseLevelIndex = 381;
+    data.curChooseLevelState = data.GetLevelState(gameplay::LevelNumber{381});
+    engine::Object& panel = world.Instantiate(
+        *library.Load<engine::Template>("stores/ChunJie/kitchen/game_chun_jie"), canvasObject);
+    auto* running = panel.Get<gameplay::GameLogic>();
+    ASSERT_NE(running, nullptr);
+    running->OnGameStageLoaded();
+    Frame();
+    auto& counter = *panel.Find("customers")->Get<gameplay::CustomerMgr>();
+    counter.customerTypes = {gameplay::NormalCustomerType::Cai_Shen};
+    counter.customerUseCountDic = {{gameplay::NormalCustomerType::Cai_Shen, 0}};
+    gameplay::CustomerCaiShen* god = nullptr;
+    for (double waited = 0; waited < 40 && !god; waited += 0.5) {
+        Wait(0.5);
+        for (gameplay::NormalCustomer* customer : counter.Customers())
+            if (!god) god = dynamic_cast<gameplay::CustomerCaiShen*>(customer);
+    }
+    ASSERT_NE(god, nullptr) << "a god of wealth walked up";
+    auto* rain = dynamic_cast<chunjie::N1HongBaoLogic*>(god->hongBaoLogic.get());
+    ASSERT_NE(rain, nullptr);
+    ASSERT_TRUE(rain->upStartPos && rain->upItemTemplate);
+    EXPECT_EQ(rain->upStartPos.get(), god->object().Find("hands"));
+    rain->StartUpProcess();
+    Wait(0.1);
+    EXPECT_GT(rain->upStartPos->childCount(), 0u) << "an envelope bursts up from his hands";
+    rain->StopUpProcess();
+    world.DestroyNow(panel);
+    gameplay::GameDriver::Instance().Clear();
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "gameplay/panel/in_use_prop_ui.h"
 #include "gameplay/results/balance_lose.h"
 #include "gameplay/results/balance_win.h"
+#include "gameplay/results/result_hooks.h"
 #include "shell/localization/localization.h"
 #include "stores/JianBing/stations/done_jian_bing.h"
 #include "stores/JianBing/stations/jian_bing_config.h"
@@ -154,6 +155,22 @@ protected:
 };
 
 TEST_F(LevelPlay, ALevelPlayedByTouchesIsWonAndTheWinScreenCreditsItOnce) {
+    // A reward video service that the test finishes by hand.
+    struct Videos {
+        gameplay::ResultHooks& hooks = gameplay::InstalledResultHooks();
+        gameplay::ResultHooks before = hooks;
+        int shown = 0;
+        Videos() {
+            hooks.rewardAdReady = [] { return true; };
+            hooks.showRewardAd = [this] { return ++shown; };
+            hooks.currentRewardAd = [this] { return shown; };
+        }
+        ~Videos() { hooks = before; }
+        static void Finish() {
+            gameplay::GameDriver::Instance().ExecHandlers(
+                gameplay::GameEvent::Reward_Ad_Closed_And_Need_Reward);
+        }
+    } videos;
     shell::UserDataMgr& data = shell::UserDataMgr::Instance();
     data.SetUserCoin(100);
     data.SetUserDiamond(0);
@@ -198,6 +215,15 @@ TEST_F(LevelPlay, ALevelPlayedByTouchesIsWonAndTheWinScreenCreditsItOnce) {
     Wait(5);
     EXPECT_EQ(data.GetUserCoin(), 100 + earned) << "credited once";
     EXPECT_EQ(PopCount(), 1u);
+
+    // The double-coin video pays the coins once more: once, and only for its own video.
+    Videos::Finish();  // a video that another screen showed
+    EXPECT_EQ(data.GetUserCoin(), 100 + earned);
+    Tap(win->doubleCoinBtn->object());
+    Videos::Finish();
+    Videos::Finish();  // a stray second close
+    EXPECT_EQ(data.GetUserCoin(), 100 + 2 * earned);
+    Wait(3);
     Tap(win->nextBtn->object());
     EXPECT_EQ(backHomes, 1);
     EXPECT_EQ(data.autoJumpLevelIndex, 104);

@@ -260,8 +260,8 @@ TEST_F(ConditionPictures, TheRowSlidesInAtTheTopAndTheOfferDimsTheLevel) {
     gameplay::GameDriver::Instance().ExecHandlers(GameEvent::Customer_Pay_Money, 220);
     Wait(1);
     auto row = Keep("condition_row");
-    // The goal's board is cream at the top of the screen.
-    EXPECT_GT(Brightness(row, 560, 52), 200);
+    // The goal's board is cream at the top of the screen, above its progress track.
+    EXPECT_GT(Brightness(row, 560, 30), 200);
     auto* goal = conditions->GetInChildren<gameplay::MoneyCondition>();
     EXPECT_TRUE(goal->star1->child(0)->activeSelf()) << "220 coins is past the first star of 210";
     EXPECT_FALSE(goal->star2->child(0)->activeSelf());

@@ -1,6 +1,10 @@
 #include "stores/ChunJie/panel/game_chun_jie.h"
 
+#include "stores/ChunJie/panel/hong_bao.h"
+
 #include "gameplay/bus/game_event.h"
+#include "gameplay/customers/customer_cai_shen.h"
+#include "gameplay/customers/customer_mgr.h"
 #include "gameplay/kit/sound.h"
 #include "gameplay/running/game_logic.h"
 
@@ -28,6 +32,10 @@ void GameChunJie::OnStart() {
     engine::Ref<GameChunJie> self(this);
     AddHandler(GameEvent::Add_Cai_Shen_Hong_Bao_Down_Item,
                [self](const gameplay::EventPayload&) { return self && self->AddHongBaoDownItem(); });
+    AddHandler(GameEvent::Customer_Entry_Start, [self](const gameplay::EventPayload&) {
+        if (self) self->GiveRainToGods();
+        return false;
+    });
     AddHandler(GameEvent::Rush_Time_Started, [self](const gameplay::EventPayload&) {
         auto* game = gameplay::GameLogic::current();
         if (self && game && game->levelIndex().value == kFirstLevel) {
@@ -58,6 +66,19 @@ bool GameChunJie::AddHongBaoDownItem() {
     engine::Object& item = world().Instantiate(*prefab, hongBaoDownRoot.get());
     item.transform().SetLocalPosition({float(x), kSpawnY, 0});
     return true;
+}
+
+void GameChunJie::GiveRainToGods() {
+    auto* customers = gameplay::CustomerMgr::current();
+    if (!customers) return;
+    for (gameplay::NormalCustomer* customer : customers->Customers()) {
+        auto* god = dynamic_cast<gameplay::CustomerCaiShen*>(customer);
+        if (!god || god->hongBaoLogic) continue;
+        auto& rain = god->object().Add<N1HongBaoLogic>();
+        rain.upItemTemplate = hongBaoUpTemplate;
+        rain.upStartPos = engine::Ref<engine::Object>(god->object().Find("hands"));
+        god->hongBaoLogic = engine::Ref<gameplay::RedEnvelopeRain>(&rain);
+    }
 }
 
 // ---- Fireworks ----

@@ -1,7 +1,9 @@
 #pragma once
 // The fair's in-game panel: fireworks over the street in every level (on the
-// first level from rush time on), and the falling half of the god of wealth's
-// rain, whose share of envelopes among the stars grows with the level.
+// first level from rush time on), and the god of wealth's rain: the god who
+// comes to the counter gets the fair's envelope driver, and the panel drops
+// the falling half, whose share of envelopes among the stars grows with the
+// level.
 
 #include "gameplay/panel/game_panel_base.h"
 
@@ -21,12 +23,16 @@ public:
     engine::Ref<engine::Object> hongBaoDownRoot;
     std::shared_ptr<const engine::Template> hongBaoDownTemplate;
     std::shared_ptr<const engine::Template> hongBaoStarTemplate;
+    std::shared_ptr<const engine::Template> hongBaoUpTemplate;  // what bursts up from the god's hands
     int hongBaoRate = 38;  // out of 101 draws, how many make an envelope rather than a star
-    FIELDS(fireworkRoot, hongBaoDownRoot, hongBaoDownTemplate, hongBaoStarTemplate, hongBaoRate)
+    FIELDS(fireworkRoot, hongBaoDownRoot, hongBaoDownTemplate, hongBaoStarTemplate, hongBaoUpTemplate,
+           hongBaoRate)
 
     // The drop rate of a level: two more a level, 38 to 100.
     static int RateOfLevel(int baseRate, int level);
     bool AddHongBaoDownItem();
+    // Every god of wealth at the counter without a driver gets the fair's.
+    void GiveRainToGods();
 
 protected:
     void OnStart() override;

@@ -18,7 +18,7 @@
 
 namespace chunjie {
 
-// The envelope driver in the god's own template.
+// The envelope driver the fair's panel gives the god when he comes to the counter.
 class N1HongBaoLogic : public gameplay::RedEnvelopeRain {
     COMPONENT(N1HongBaoLogic, gameplay::RedEnvelopeRain)
 

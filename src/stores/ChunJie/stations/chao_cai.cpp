@@ -3,6 +3,8 @@
 #include "stores/ChunJie/stations/items.h"
 
 #include "gameplay/bus/game_event.h"
+#include "gameplay/kit/cook_sounds.h"
+#include "gameplay/kit/plate_routes.h"
 #include "gameplay/kit/poses.h"
 #include "gameplay/kit/sound.h"
 #include "gameplay/running/game_logic.h"
@@ -13,10 +15,9 @@
 namespace chunjie {
 namespace GameEvent = gameplay::GameEvent;
 using kit::SetShown;
+using kit::Shown;
 
 namespace {
-
-bool Shown(const engine::Ref<engine::Object>& object) { return object && object->activeSelf(); }
 
 // The item that sets a kind's look and price.
 const kit::GradeValues* PriceOfKind(int kind) {
@@ -37,16 +38,12 @@ kit::StationPlan MakeChunJieChaoCai::Describe() const {
             .slotsItem = kChaoCaiGuo,
             .kindSourceEvents = {std::string(GameEvent::Tap_Src_Chun_Jie_Chao_Cai_1),
                                  std::string(GameEvent::Tap_Src_Chun_Jie_Chao_Cai_2),
-                                 std::string(GameEvent::Tap_Src_Chun_Jie_Chao_Cai_3)}};
-}
-
-void MakeChunJieChaoCai::OnCreate() {
-    Station::OnCreate();
-    if (!isOpen()) {
-        object().SetActive(false);
-        return;
-    }
-    kit::OpenPlates(doneItemsRoot, kChaoCaiPan, kit::SlotOrder::FromFirst);
+                                 std::string(GameEvent::Tap_Src_Chun_Jie_Chao_Cai_3)},
+            .hideWhenClosed = true,
+            .plates = &doneItemsRoot,
+            .platesItem = kChaoCaiPan,
+            .plateOrder = kit::SlotOrder::FromFirst,
+            .refillEvent = std::string(GameEvent::Request_Fill_Chun_Jie_Chao_Cai_Pan)};
 }
 
 void MakeChunJieChaoCai::OnStart() {
@@ -56,22 +53,12 @@ void MakeChunJieChaoCai::OnStart() {
         auto* kind = std::any_cast<int>(&payload);
         return self && kind && self->OnRequestOutChaoCai(*kind);
     });
-    kit::ListenForRefill(*this, GameEvent::Request_Fill_Chun_Jie_Chao_Cai_Pan);
 }
 
 bool MakeChunJieChaoCai::OnRequestOutChaoCai(int kind) {
-    for (DoneChunJieChaoCai* plate : Plates()) {
-        if (!plate->AddChaoCai(kind)) continue;
-        StartRoutine(ChuGuoDone(engine::Ref<DoneChunJieChaoCai>(plate)));
-        return true;
-    }
-    return false;
-}
-
-engine::Routine MakeChunJieChaoCai::ChuGuoDone(engine::Ref<DoneChunJieChaoCai> plate) {
-    co_await engine::NextFrame();
-    auto* game = gameplay::GameLogic::current();
-    if (game && plate) game->StationHook("OnChaoCaiChuGuoDone", *this, &plate->object());
+    return kit::EmptyOntoPlate<DoneChunJieChaoCai>(
+        *this, doneItemsRoot, [kind](DoneChunJieChaoCai& plate) { return plate.AddChaoCai(kind); },
+        "OnChaoCaiChuGuoDone");
 }
 
 bool MakeChunJieChaoCai::CheckIsHaveEmptyPos() const {
@@ -80,20 +67,12 @@ bool MakeChunJieChaoCai::CheckIsHaveEmptyPos() const {
     return false;
 }
 
-void MakeChunJieChaoCai::OnAllFoodReceived() {
-    Station::OnAllFoodReceived();
-    for (DoneChunJieChaoCai* plate : Plates()) plate->Reset();
-}
-
 // ---- One wok ----
 
 kit::Recipe MakeChunJieChaoCaiItem::Describe() const {
     return {.cookSeconds = kChaoCaiSeconds,
             .burnSeconds = kBurnSeconds,
-            .sounds = {.begin = "audio|bbq_begin",
-                       .working = "audio|bbq_working",
-                       .done = "audio|bbq_done",
-                       .burnt = "audio|bbq_burnt"},
+            .sounds = kit::kFrySounds,
             .doneHook = "OnChaoCaiDone"};
 }
 
@@ -170,13 +149,11 @@ bool DoneChunJieChaoCai::AddChaoCai(int kind) {
     if (HasFood()) return false;
     config.type = kind;
     SetShown(pan, false);
-    SetShown(chaoCaiRoot, true);
     SetShown(chaoCai1, kind == 1);
     SetShown(chaoCai2, kind == 2);
     SetShown(chaoCai3, kind == 3);
     SetShown(smoke, true);
-    PlayNormalAddAnim();
-    kit::PlayOnce("audio|add_pei_liao");
+    Land(chaoCaiRoot);
     return true;
 }
 
@@ -203,12 +180,6 @@ std::string NeedChunJieChaoCai::GetSendFoodNotifyID() const {
 int NeedChunJieChaoCai::GetFoodPrice() const {
     const kit::GradeValues* price = PriceOfKind(config.type);
     return price ? int(price->Now()) : 0;
-}
-
-bool NeedChunJieChaoCai::OnCheckIsCanExec(engine::Object& offered) {
-    auto* plate = offered.Get<DoneChunJieChaoCai>();
-    if (!plate || !plate->GetConfig().Compare(config)) return false;
-    return NeedBase::OnCheckIsCanExec(offered);
 }
 
 // ---- Sources ----

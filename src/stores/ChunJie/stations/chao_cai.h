@@ -34,13 +34,8 @@ public:
     bool CheckIsHaveEmptyPos() const;
 
 protected:
-    void OnCreate() override;
     void OnStart() override;
-    void OnAllFoodReceived() override;
     const std::vector<engine::Ref<engine::Object>>& Slots() const override { return makeItemsRoot; }
-
-private:
-    engine::Routine ChuGuoDone(engine::Ref<DoneChunJieChaoCai> plate);
 };
 
 class MakeChunJieChaoCaiItem : public kit::Cooker {
@@ -104,7 +99,9 @@ public:
     ChunJieChaoCaiConfig GetConfig() const override { return config; }
     std::string GetSendFoodNotifyID() const override;
     int GetFoodPrice() const override;
-    bool OnCheckIsCanExec(engine::Object& offered) override;
+    bool Matches(const engine::Object& offered) const override {
+        return kit::OffersSame<DoneChunJieChaoCai>(offered, config);
+    }
 
 private:
     ChunJieChaoCaiConfig config;

@@ -5,6 +5,7 @@
 // and compare them field by field; the basin feast has none.
 
 #include "gameplay/food/food_config.h"
+#include "gameplay/kit/dish_options.h"
 
 namespace chunjie {
 
@@ -63,16 +64,9 @@ struct KaoJiConfig {
 };
 
 // What holds a dish's options: the finished dish or the ordered one.
-template <class Config>
-class ConfigHolder {
-public:
-    virtual ~ConfigHolder() = default;
-    virtual Config GetConfig() const = 0;
-};
-
-using NianGaoInterFace = ConfigHolder<NianGaoConfig>;
-using ChunJieChaoCaiInterFace = ConfigHolder<ChunJieChaoCaiConfig>;
-using LaRouInterFace = ConfigHolder<LaRouConfig>;
-using KaoJiInterFace = ConfigHolder<KaoJiConfig>;
+using NianGaoInterFace = kit::OptionsHolder<NianGaoConfig>;
+using ChunJieChaoCaiInterFace = kit::OptionsHolder<ChunJieChaoCaiConfig>;
+using LaRouInterFace = kit::OptionsHolder<LaRouConfig>;
+using KaoJiInterFace = kit::OptionsHolder<KaoJiConfig>;
 
 }  // namespace chunjie

@@ -3,6 +3,8 @@
 #include "stores/ChunJie/stations/items.h"
 
 #include "gameplay/bus/game_event.h"
+#include "gameplay/kit/cook_sounds.h"
+#include "gameplay/kit/plate_routes.h"
 #include "gameplay/kit/poses.h"
 #include "gameplay/kit/sound.h"
 #include "gameplay/running/game_logic.h"
@@ -10,10 +12,9 @@
 namespace chunjie {
 namespace GameEvent = gameplay::GameEvent;
 using kit::SetShown;
+using kit::Shown;
 
 namespace {
-
-bool Shown(const engine::Ref<engine::Object>& object) { return object && object->activeSelf(); }
 
 // With the instant-cook prop a chicken is done this soon.
 constexpr float kInstantSeconds = 0.12f;
@@ -26,15 +27,15 @@ kit::StationPlan MakeKaoJi::Describe() const {
     return {.dish = gameplay::FoodType::KaoJi,
             .slotsItem = kKaoJiGuo,
             .order = kit::SlotOrder::FromFirst,
-            .sourceEvent = std::string(GameEvent::Tap_Src_Kao_Ji)};
+            .sourceEvent = std::string(GameEvent::Tap_Src_Kao_Ji),
+            .hideWhenClosed = true,
+            .plates = &doneItemsRoot,
+            .refillEvent = std::string(GameEvent::Request_Fill_Kao_Ji_Pan)};
 }
 
 void MakeKaoJi::OnCreate() {
     Station::OnCreate();
-    if (!isOpen()) {
-        object().SetActive(false);
-        return;
-    }
+    if (!isOpen()) return;
     // No grade adds roasters or plates: every place the counter has takes part.
     for (auto& place : makeItemsRoot) SetShown(place, true);
     for (auto& holder : doneItemsRoot) {
@@ -49,35 +50,12 @@ void MakeKaoJi::OnStart() {
     engine::Ref<MakeKaoJi> self(this);
     AddHandler(GameEvent::Request_Out_Kao_Ji,
                [self](const gameplay::EventPayload&) { return self && self->OnRequestOutKaoJi(); });
-    AddHandler(GameEvent::Tap_Src_Kao_Ji_Pei_Cai,
-               [self](const gameplay::EventPayload&) { return self && self->OnTapPeiCai(); });
-    kit::ListenForRefill(*this, GameEvent::Request_Fill_Kao_Ji_Pan);
+    kit::RouteToPlates<DoneKaoJi>(*this, doneItemsRoot, GameEvent::Tap_Src_Kao_Ji_Pei_Cai,
+                                  &DoneKaoJi::AddPeiCai);
 }
 
 bool MakeKaoJi::OnRequestOutKaoJi() {
-    for (DoneKaoJi* plate : Plates()) {
-        if (!plate->AddKaoJi()) continue;
-        StartRoutine(ChuGuoDone(engine::Ref<DoneKaoJi>(plate)));
-        return true;
-    }
-    return false;
-}
-
-bool MakeKaoJi::OnTapPeiCai() {
-    for (DoneKaoJi* plate : Plates())
-        if (plate->AddPeiCai()) return true;
-    return false;
-}
-
-engine::Routine MakeKaoJi::ChuGuoDone(engine::Ref<DoneKaoJi> plate) {
-    co_await engine::NextFrame();
-    auto* game = gameplay::GameLogic::current();
-    if (game && plate) game->StationHook("OnKaoJiChuGuoDone", *this, &plate->object());
-}
-
-void MakeKaoJi::OnAllFoodReceived() {
-    Station::OnAllFoodReceived();
-    for (DoneKaoJi* plate : Plates()) plate->Reset();
+    return kit::EmptyOntoPlate<DoneKaoJi>(*this, doneItemsRoot, &DoneKaoJi::AddKaoJi, "OnKaoJiChuGuoDone");
 }
 
 // ---- One roaster ----
@@ -85,10 +63,7 @@ void MakeKaoJi::OnAllFoodReceived() {
 kit::Recipe MakeKaoJiItem::Describe() const {
     return {.cookSeconds = kRoastSeconds,
             .burnSeconds = kBurnSeconds,
-            .sounds = {.begin = "audio|zheng_begin",
-                       .working = "audio|zheng_working",
-                       .done = "audio|zheng_done",
-                       .burnt = "audio|bbq_burnt"},
+            .sounds = kit::kRoastSounds,
             .doneHook = "OnKaoJiDone"};
 }
 
@@ -154,17 +129,7 @@ KaoJiConfig DoneKaoJi::GetConfig() const { return {Shown(peiCai)}; }
 
 bool DoneKaoJi::AddKaoJi() {
     if (HasFood()) return false;
-    PlayNormalAddAnim();
-    SetShown(kaoJi, true);
-    kit::PlayOnce("audio|add_pei_liao");
-    return true;
-}
-
-bool DoneKaoJi::AddPeiCai() {
-    if (!HasFood() || Shown(peiCai)) return false;
-    PlayNormalAddAnim();
-    SetShown(peiCai, true);
-    kit::PlayOnce("audio|add_pei_liao");
+    Land(kaoJi);
     return true;
 }
 
@@ -185,12 +150,6 @@ std::string NeedKaoJi::GetSendFoodNotifyID() const { return std::string(GameEven
 
 int NeedKaoJi::GetFoodPrice() const {
     return int(kKaoJiPrice.Now()) + (config.havePeiCai ? kSideDishPrice : 0);
-}
-
-bool NeedKaoJi::OnCheckIsCanExec(engine::Object& offered) {
-    auto* plate = offered.Get<DoneKaoJi>();
-    if (!plate || !plate->GetConfig().Compare(config)) return false;
-    return NeedBase::OnCheckIsCanExec(offered);
 }
 
 // ---- Sources ----

@@ -28,16 +28,11 @@ public:
     kit::StationPlan Describe() const override;
     std::vector<DoneKaoJi*> Plates() const { return kit::WaitingPlates<DoneKaoJi>(doneItemsRoot); }
     bool OnRequestOutKaoJi();
-    bool OnTapPeiCai();
 
 protected:
     void OnCreate() override;
     void OnStart() override;
-    void OnAllFoodReceived() override;
     const std::vector<engine::Ref<engine::Object>>& Slots() const override { return makeItemsRoot; }
-
-private:
-    engine::Routine ChuGuoDone(engine::Ref<DoneKaoJi> plate);
 };
 
 class MakeKaoJiItem : public kit::Cooker {
@@ -79,7 +74,7 @@ public:
     bool IsWhole() const override { return HasFood(); }
     bool HasFood() const override;
     bool AddKaoJi();
-    bool AddPeiCai();
+    bool AddPeiCai() { return PutTopping(peiCai); }
 
 protected:
     void OnStart() override;
@@ -98,7 +93,9 @@ public:
     KaoJiConfig GetConfig() const override { return config; }
     std::string GetSendFoodNotifyID() const override;
     int GetFoodPrice() const override;
-    bool OnCheckIsCanExec(engine::Object& offered) override;
+    bool Matches(const engine::Object& offered) const override {
+        return kit::OffersSame<DoneKaoJi>(offered, config);
+    }
 
 private:
     KaoJiConfig config;

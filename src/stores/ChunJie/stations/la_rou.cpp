@@ -3,6 +3,7 @@
 #include "stores/ChunJie/stations/items.h"
 
 #include "gameplay/bus/game_event.h"
+#include "gameplay/kit/plate_routes.h"
 #include "gameplay/kit/poses.h"
 #include "gameplay/kit/sound.h"
 #include "gameplay/level/level_table.h"
@@ -16,6 +17,7 @@ namespace chunjie {
 namespace GameEvent = gameplay::GameEvent;
 using gameplay::GameLogic;
 using kit::SetShown;
+using kit::Shown;
 
 namespace {
 
@@ -24,8 +26,6 @@ constexpr std::string_view kChopSound = "audio|qie_cai";
 constexpr float kLoopBelowSeconds = 0.5f;
 // The knife is lifted this long before the chopping counts.
 constexpr float kLeadInSeconds = 0.2f;
-
-bool Shown(const engine::Ref<engine::Object>& object) { return object && object->activeSelf(); }
 
 [[maybe_unused]] const bool registered = [] {
     gameplay::RegisterStepCondition("boardIdle", [](engine::Component* station, engine::Object*) {
@@ -110,10 +110,10 @@ void MakeLaRou::OnStart() {
         if (auto* game = GameLogic::current(); self && game) game->StationHook("OnCustomerDianCan", *self);
         return false;
     });
-    AddHandler(GameEvent::Tap_Src_La_Rou_Jiang_1,
-               [self](const gameplay::EventPayload&) { return self && self->AddSauce(false); });
-    AddHandler(GameEvent::Tap_Src_La_Rou_Jiang_2,
-               [self](const gameplay::EventPayload&) { return self && self->AddSauce(true); });
+    kit::RouteToPlates<DoneLaRou>(*this, doneItemsRoot, GameEvent::Tap_Src_La_Rou_Jiang_1,
+                                  &DoneLaRou::AddJiang1);
+    kit::RouteToPlates<DoneLaRou>(*this, doneItemsRoot, GameEvent::Tap_Src_La_Rou_Jiang_2,
+                                  &DoneLaRou::AddJiang2);
     kit::ListenForRefill(*this, GameEvent::Request_Fill_La_Rou_Pan);
     AddHandler(GameEvent::NPC_All_Food_Received, [self](const gameplay::EventPayload&) {
         if (self) self->Reset();
@@ -171,15 +171,9 @@ void MakeLaRou::DoFill() {
         game->StationHook("OnLaRouDone", *this, first ? &first->object() : nullptr);
 }
 
-bool MakeLaRou::AddSauce(bool second) {
-    for (DoneLaRou* plate : Plates())
-        if (second ? plate->AddJiang2() : plate->AddJiang1()) return true;
-    return false;
-}
-
 void MakeLaRou::Reset() {
     StopAllRoutines();
-    for (DoneLaRou* plate : Plates()) plate->Reset();
+    kit::ResetPlates(doneItemsRoot);
     isInMake = false;
     if (caiBan) caiBan->ResetState();
     if (instantEffect_) world().Destroy(*instantEffect_);
@@ -198,18 +192,8 @@ LaRouConfig DoneLaRou::GetConfig() const { return {Shown(jiang1), Shown(jiang2)}
 
 bool DoneLaRou::AddLaRou() {
     if (HasFood()) return false;
-    PlayNormalAddAnim();
     SetShown(pan, false);
-    SetShown(laRou, true);
-    kit::PlayOnce("audio|add_pei_liao");
-    return true;
-}
-
-bool DoneLaRou::AddJiang(const engine::Ref<engine::Object>& sauce) {
-    if (!HasFood() || Shown(sauce)) return false;
-    PlayNormalAddAnim();
-    SetShown(sauce, true);
-    kit::PlayOnce("audio|add_pei_liao");
+    Land(laRou);
     return true;
 }
 
@@ -231,12 +215,6 @@ std::string NeedLaRou::GetSendFoodNotifyID() const { return std::string(GameEven
 
 int NeedLaRou::GetFoodPrice() const {
     return int(kLaRouPrice.Now()) + kSaucePrice * (int(config.haveJiang1) + int(config.haveJiang2));
-}
-
-bool NeedLaRou::OnCheckIsCanExec(engine::Object& offered) {
-    auto* plate = offered.Get<DoneLaRou>();
-    if (!plate || !plate->GetConfig().Compare(config)) return false;
-    return NeedBase::OnCheckIsCanExec(offered);
 }
 
 // ---- Sources ----

@@ -71,7 +71,6 @@ protected:
 private:
     engine::Routine DoMake();
     void DoFill();
-    bool AddSauce(bool second);
 
     bool open_ = false;
     engine::Ref<engine::Object> instantEffect_;
@@ -90,14 +89,11 @@ public:
     bool IsWhole() const override { return HasFood(); }
     bool HasFood() const override;
     bool AddLaRou();
-    bool AddJiang1() { return AddJiang(jiang1); }
-    bool AddJiang2() { return AddJiang(jiang2); }
+    bool AddJiang1() { return PutTopping(jiang1); }
+    bool AddJiang2() { return PutTopping(jiang2); }
 
 protected:
     std::string_view RefillEvent() const override;
-
-private:
-    bool AddJiang(const engine::Ref<engine::Object>& sauce);
 };
 
 class NeedLaRou : public kit::NeedBase, public LaRouInterFace {
@@ -112,7 +108,9 @@ public:
     LaRouConfig GetConfig() const override { return config; }
     std::string GetSendFoodNotifyID() const override;
     int GetFoodPrice() const override;
-    bool OnCheckIsCanExec(engine::Object& offered) override;
+    bool Matches(const engine::Object& offered) const override {
+        return kit::OffersSame<DoneLaRou>(offered, config);
+    }
 
 private:
     LaRouConfig config;

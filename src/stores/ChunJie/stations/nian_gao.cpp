@@ -3,6 +3,7 @@
 #include "stores/ChunJie/stations/items.h"
 
 #include "gameplay/bus/game_event.h"
+#include "gameplay/kit/cook_sounds.h"
 #include "gameplay/kit/poses.h"
 #include "gameplay/kit/sound.h"
 #include "gameplay/running/game_logic.h"
@@ -27,12 +28,8 @@ kit::StationPlan MakeNianGao::Describe() const {
             .slotsItem = kNianGaoGuo,
             .order = kit::SlotOrder::FromFirst,
             .kindSourceEvents = {std::string(GameEvent::Tap_Src_Nian_Gao_1),
-                                 std::string(GameEvent::Tap_Src_Nian_Gao_2)}};
-}
-
-void MakeNianGao::OnCreate() {
-    Station::OnCreate();
-    if (!isOpen()) object().SetActive(false);
+                                 std::string(GameEvent::Tap_Src_Nian_Gao_2)},
+            .hideWhenClosed = true};
 }
 
 bool MakeNianGao::CheckIsCanGuide() const {
@@ -44,9 +41,7 @@ bool MakeNianGao::CheckIsCanGuide() const {
 // ---- One pan ----
 
 kit::Recipe MakeNianGaoItem::Describe() const {
-    return {.cookSeconds = kNianGaoSeconds,
-            .sounds = {
-                .begin = "audio|zheng_begin", .working = "audio|zheng_working", .done = "audio|zheng_done"}};
+    return {.cookSeconds = kNianGaoSeconds, .sounds = kit::kSteamSounds};
 }
 
 void MakeNianGaoItem::OnStart() {
@@ -151,12 +146,6 @@ std::string NeedNianGao::GetSendFoodNotifyID() const { return std::string(GameEv
 
 int NeedNianGao::GetFoodPrice() const {
     return int((config.type == 2 ? kNianGao2Price : kNianGao1Price).Now());
-}
-
-bool NeedNianGao::OnCheckIsCanExec(engine::Object& offered) {
-    auto* plate = offered.Get<DoneNianGao>();
-    if (!plate || !plate->GetConfig().Compare(config)) return false;
-    return NeedBase::OnCheckIsCanExec(offered);
 }
 
 // ---- Sources ----

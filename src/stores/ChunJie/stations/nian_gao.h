@@ -29,7 +29,6 @@ public:
     bool CheckIsCanGuide() const;
 
 protected:
-    void OnCreate() override;
     const std::vector<engine::Ref<engine::Object>>& Slots() const override { return nianGaoRoots; }
     const std::vector<engine::Ref<engine::Object>>* Locks() const override { return &boardItemsRoot; }
 };
@@ -90,7 +89,9 @@ public:
     NianGaoConfig GetConfig() const override { return config; }
     std::string GetSendFoodNotifyID() const override;
     int GetFoodPrice() const override;
-    bool OnCheckIsCanExec(engine::Object& offered) override;
+    bool Matches(const engine::Object& offered) const override {
+        return kit::OffersSame<DoneNianGao>(offered, config);
+    }
 
 private:
     NianGaoConfig config;

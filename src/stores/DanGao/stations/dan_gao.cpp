@@ -3,6 +3,8 @@
 #include "stores/DanGao/stations/items.h"
 
 #include "gameplay/bus/game_event.h"
+#include "gameplay/kit/cook_sounds.h"
+#include "gameplay/kit/plate_routes.h"
 #include "gameplay/kit/poses.h"
 #include "gameplay/kit/sound.h"
 #include "gameplay/running/game_logic.h"
@@ -16,16 +18,11 @@ using kit::SetShown;
 kit::StationPlan MakeDanGao::Describe() const {
     return {.dish = gameplay::FoodType::DanGao,
             .slotsItem = kDanGaoGuo,
-            .sourceEvent = std::string(GameEvent::Tap_Src_Dan_Gao)};
-}
-
-void MakeDanGao::OnCreate() {
-    Station::OnCreate();
-    if (!isOpen()) {
-        object().SetActive(false);
-        return;
-    }
-    kit::OpenPlates(doneItemsRoot, kDanGaoPan);
+            .sourceEvent = std::string(GameEvent::Tap_Src_Dan_Gao),
+            .hideWhenClosed = true,
+            .plates = &doneItemsRoot,
+            .platesItem = kDanGaoPan,
+            .refillEvent = std::string(GameEvent::Request_Fill_Dan_Gao_Pan)};
 }
 
 void MakeDanGao::OnStart() {
@@ -33,38 +30,15 @@ void MakeDanGao::OnStart() {
     engine::Ref<MakeDanGao> self(this);
     AddHandler(GameEvent::Request_Out_Dan_Gao,
                [self](const gameplay::EventPayload&) { return self && self->OnRequestOutDanGao(); });
-    auto toPlate = [this, self](std::string_view event, bool (DoneDanGao::*add)()) {
-        AddHandler(event, [self, add](const gameplay::EventPayload&) {
-            if (!self) return false;
-            for (DoneDanGao* plate : self->Plates())
-                if ((plate->*add)()) return true;
-            return false;
-        });
-    };
-    toPlate(GameEvent::Tap_Src_Nai_You, &DoneDanGao::AddNaiYou);
-    toPlate(GameEvent::Tap_Src_Shui_Guo, &DoneDanGao::AddShuiGuo);
-    kit::ListenForRefill(*this, GameEvent::Request_Fill_Dan_Gao_Pan);
+    kit::RouteToPlates<DoneDanGao>(*this, doneItemsRoot, GameEvent::Tap_Src_Nai_You, &DoneDanGao::AddNaiYou);
+    kit::RouteToPlates<DoneDanGao>(*this, doneItemsRoot, GameEvent::Tap_Src_Shui_Guo,
+                                   &DoneDanGao::AddShuiGuo);
 }
 
+// The level hears of the cake a frame after it landed, when the oven is idle again.
 bool MakeDanGao::OnRequestOutDanGao() {
-    for (DoneDanGao* plate : Plates()) {
-        if (!plate->AddDanGao()) continue;
-        StartRoutine(ChuGuoDone(engine::Ref<DoneDanGao>(plate)));
-        return true;
-    }
-    return false;
-}
-
-// The cake has landed one frame ago; the oven is idle again by now.
-engine::Routine MakeDanGao::ChuGuoDone(engine::Ref<DoneDanGao> plate) {
-    co_await engine::NextFrame();
-    auto* game = gameplay::GameLogic::current();
-    if (game && plate) game->StationHook("OnDanGaoChuGuoDone", *this, &plate->object());
-}
-
-void MakeDanGao::OnAllFoodReceived() {
-    Station::OnAllFoodReceived();
-    for (DoneDanGao* plate : Plates()) plate->Reset();
+    return kit::EmptyOntoPlate<DoneDanGao>(*this, doneItemsRoot, &DoneDanGao::AddDanGao,
+                                           "OnDanGaoChuGuoDone");
 }
 
 // ---- One oven ----
@@ -72,10 +46,7 @@ void MakeDanGao::OnAllFoodReceived() {
 kit::Recipe MakeDanGaoItem::Describe() const {
     return {.cookSeconds = kBakeSeconds,
             .burnSeconds = kBurnSeconds,
-            .sounds = {.begin = "audio|zheng_begin",
-                       .working = "audio|zheng_working",
-                       .done = "audio|zheng_done",
-                       .burnt = "audio|bbq_burnt"},
+            .sounds = kit::kRoastSounds,
             .doneHook = "OnDanGaoKaoDone"};
 }
 
@@ -84,46 +55,12 @@ void MakeDanGaoItem::OnCreate() {
     Cooker::OnCreate();
 }
 
-engine::Routine MakeDanGaoItem::Making() {
-    BeginMaking();
-    StartWorkingSound();
-    kit::ShowPose(skeletonAnim, putAnimName);
-    SetShown(smokeMake, true);
-    co_await engine::Wait(0.13);
-
-    kit::ShowPose(skeletonAnim, cookingAnimName);
-    co_await engine::Wait(cookTime);
-
-    StopWorkingSound();
-    kit::PlayOnce(recipe.sounds.done);
-    kit::ShowPose(skeletonAnim, doneAnimName);
-    MakeDone();
+// The burnt cake that a double tap throws away stands in for the oven's own.
+kit::CookPoses MakeDanGaoItem::NamePoses() const {
+    return {.lead = "put", .leadSeconds = 0.13f, .cooking = "cooking", .done = "done"};
 }
 
-engine::Routine MakeDanGaoItem::MakingInstant() {
-    ShowInstantEffect();
-    kit::ShowPose(skeletonAnim, doneAnimName);
-    kit::PlayOnce(recipe.sounds.done);
-    MakeDone();
-    co_return;
-}
-
-void MakeDanGaoItem::OnKaoHu() {
-    Cooker::OnKaoHu();
-    // The burnt cake that a double tap throws away stands in for the oven's own.
-    kit::ShowPose(skeletonAnim, "");
-}
-
-void MakeDanGaoItem::OnRevived() { kit::ShowPose(skeletonAnim, doneAnimName); }
-
-void MakeDanGaoItem::OnTapDone() {
-    if (ExecHandlers(GameEvent::Request_Out_Dan_Gao)) RestoreMake();
-}
-
-void MakeDanGaoItem::RestoreMake() {
-    Cooker::RestoreMake();
-    kit::ShowPose(skeletonAnim, "");
-}
+std::string_view MakeDanGaoItem::OutEvent() const { return GameEvent::Request_Out_Dan_Gao; }
 
 // ---- One plate ----
 
@@ -159,11 +96,6 @@ int NeedDanGao::GetFoodPrice() const {
     if (config.haveNaiYou) price += kCreamPrice.Now();
     if (config.haveShuiGuo) price += kFruitPrice.Now();
     return int(price);
-}
-
-bool NeedDanGao::OnCheckIsCanExec(engine::Object& offered) {
-    auto* plate = offered.Get<DoneDanGao>();
-    return plate && plate->GetConfig().Compare(config) && NeedBase::OnCheckIsCanExec(offered);
 }
 
 // ---- Sources ----

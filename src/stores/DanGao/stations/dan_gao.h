@@ -6,7 +6,7 @@
 
 #include "stores/DanGao/stations/dan_gao_config.h"
 
-#include "gameplay/kit/cooker.h"
+#include "gameplay/kit/posed_cooker.h"
 #include "gameplay/kit/priced_need.h"
 #include "gameplay/kit/src_base.h"
 #include "gameplay/kit/station.h"
@@ -31,35 +31,22 @@ public:
     bool OnRequestOutDanGao();
 
 protected:
-    void OnCreate() override;
     void OnStart() override;
-    void OnAllFoodReceived() override;
     const std::vector<engine::Ref<engine::Object>>& Slots() const override { return makeItemsRoot; }
-
-private:
-    engine::Routine ChuGuoDone(engine::Ref<DoneDanGao> plate);
 };
 
-class MakeDanGaoItem : public kit::Cooker {
-    COMPONENT(MakeDanGaoItem, kit::Cooker)
+class MakeDanGaoItem : public kit::PosedCooker {
+    COMPONENT(MakeDanGaoItem, kit::PosedCooker)
 
 public:
-    engine::Ref<engine::Object> skeletonAnim;  // the cake in the oven, posed by its step
-    FIELDS(skeletonAnim)
-
     float speedScale = 1;  // how fast the baking plays
-    std::string putAnimName = "put", cookingAnimName = "cooking", doneAnimName = "done", huAnimName = "kaohu";
 
     kit::Recipe Describe() const override;
-    void RestoreMake() override;
 
 protected:
     void OnCreate() override;
-    engine::Routine Making() override;
-    engine::Routine MakingInstant() override;
-    void OnKaoHu() override;
-    void OnTapDone() override;
-    void OnRevived() override;
+    kit::CookPoses NamePoses() const override;
+    std::string_view OutEvent() const override;
 };
 
 class DoneDanGao : public kit::ToppedPlate, public DanGaoInterFace {
@@ -94,7 +81,9 @@ public:
     DanGaoConfig GetConfig() const override { return config; }
     kit::OrderPlan Describe() const override;
     int GetFoodPrice() const override;
-    bool OnCheckIsCanExec(engine::Object& offered) override;
+    bool Matches(const engine::Object& offered) const override {
+        return kit::OffersSame<DoneDanGao>(offered, config);
+    }
 
 private:
     DanGaoConfig config;

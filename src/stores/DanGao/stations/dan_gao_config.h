@@ -4,6 +4,7 @@
 // plate each hold their own copy and compare them.
 
 #include "gameplay/food/food_config.h"
+#include "gameplay/kit/dish_options.h"
 
 namespace dangao {
 
@@ -38,16 +39,7 @@ struct DanGaoConfig {
 };
 
 // What holds a plate's options: the finished dish or the ordered one.
-class MianBaoInterFace {
-public:
-    virtual ~MianBaoInterFace() = default;
-    virtual MianBaoConfig GetConfig() const = 0;
-};
-
-class DanGaoInterFace {
-public:
-    virtual ~DanGaoInterFace() = default;
-    virtual DanGaoConfig GetConfig() const = 0;
-};
+using MianBaoInterFace = kit::OptionsHolder<MianBaoConfig>;
+using DanGaoInterFace = kit::OptionsHolder<DanGaoConfig>;
 
 }  // namespace dangao

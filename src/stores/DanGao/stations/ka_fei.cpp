@@ -3,6 +3,7 @@
 #include "stores/DanGao/stations/items.h"
 
 #include "gameplay/bus/game_event.h"
+#include "gameplay/kit/cook_sounds.h"
 #include "gameplay/kit/poses.h"
 
 #include "engine/scene/log.h"
@@ -15,32 +16,10 @@ kit::StationPlan MakeKaFei::Describe() const {
     return {.dish = gameplay::FoodType::KaFei, .slotsItem = kKaFeiJi, .order = kit::SlotOrder::FromFirst};
 }
 
-void MakeKaFei::OnStart() {
-    Station::OnStart();
-    engine::Ref<MakeKaFei> self(this);
-    auto fill = [self](const gameplay::EventPayload&) {
-        if (self) self->FillKaFei();
-        return false;
-    };
-    AddHandler(GameEvent::Rush_Time_Started, fill);
-    AddHandler(GameEvent::Request_Make_Ka_Fei, fill);
-}
-
-void MakeKaFei::OnNpcDianCan() {
-    Station::OnNpcDianCan();
-    FillKaFei();
-}
-
-void MakeKaFei::FillKaFei() {
-    for (kit::Cooker* machine : Cookers()) machine->TryStart();
-}
+std::string_view MakeKaFei::RefillEvent() const { return GameEvent::Request_Make_Ka_Fei; }
 
 kit::Recipe MakeKaFeiItem::Describe() const {
-    return {.cookSeconds = kCoffeeSeconds,
-            .sounds = {.begin = "audio|make_drink_begin",
-                       .working = "audio|make_drink_working",
-                       .done = "audio|make_drink_done"},
-            .doneHook = "OnKaFeiDone"};
+    return {.cookSeconds = kCoffeeSeconds, .sounds = kit::kDrinkSounds, .doneHook = "OnKaFeiDone"};
 }
 
 void MakeKaFeiItem::OnCreate() {
@@ -96,7 +75,7 @@ void MakeKaFeiItem::RestoreMake() {
 
 std::string DoneKaFei::GetSendFoodNotifyID() const { return std::string(GameEvent::Request_Send_Ka_Fei); }
 
-void DoneKaFei::AfterServed() { ExecHandlers(GameEvent::Request_Make_Ka_Fei); }
+std::string_view DoneKaFei::RefillEvent() const { return GameEvent::Request_Make_Ka_Fei; }
 
 kit::OrderPlan NeedKaFei::Describe() const {
     return {.sendEvent = std::string(GameEvent::Request_Send_Ka_Fei),

@@ -4,30 +4,25 @@
 // served. A cup waits under its machine until tapped; coffee never burns.
 // The machine's look and where the cup stands follow the grades.
 
-#include "gameplay/kit/cooker.h"
-#include "gameplay/kit/cooker_food.h"
+#include "gameplay/kit/dispenser.h"
 #include "gameplay/kit/priced_need.h"
-#include "gameplay/kit/station.h"
 
 #include <glm/vec2.hpp>
 
 namespace dangao {
 
-class MakeKaFei : public kit::Station {
-    COMPONENT(MakeKaFei, kit::Station)
+class MakeKaFei : public kit::DispenserStation {
+    COMPONENT(MakeKaFei, kit::DispenserStation)
 
 public:
     std::vector<engine::Ref<engine::Object>> itemRoots;
     FIELDS(itemRoots)
 
     kit::StationPlan Describe() const override;
-    // Every empty machine starts filling.
-    void FillKaFei();
 
 protected:
-    void OnStart() override;
-    void OnNpcDianCan() override;
     const std::vector<engine::Ref<engine::Object>>& Slots() const override { return itemRoots; }
+    std::string_view RefillEvent() const override;
 };
 
 class MakeKaFeiItem : public kit::Cooker {
@@ -54,14 +49,14 @@ private:
     void PutCup();
 };
 
-class DoneKaFei : public kit::CookerFood {
-    COMPONENT(DoneKaFei, kit::CookerFood)
+class DoneKaFei : public kit::DispensedFood {
+    COMPONENT(DoneKaFei, kit::DispensedFood)
 
 public:
     std::string GetSendFoodNotifyID() const override;
 
 protected:
-    void AfterServed() override;
+    std::string_view RefillEvent() const override;
 };
 
 class NeedKaFei : public kit::PricedNeed {

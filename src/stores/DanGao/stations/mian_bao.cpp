@@ -3,6 +3,8 @@
 #include "stores/DanGao/stations/items.h"
 
 #include "gameplay/bus/game_event.h"
+#include "gameplay/kit/cook_sounds.h"
+#include "gameplay/kit/plate_routes.h"
 #include "gameplay/kit/poses.h"
 #include "gameplay/kit/sound.h"
 #include "gameplay/running/game_logic.h"
@@ -14,29 +16,23 @@ using kit::SetShown;
 // ---- The station ----
 
 kit::StationPlan MakeMianBao::Describe() const {
-    return {.dish = gameplay::FoodType::MianBao, .slotsItem = kMianBaoGuo};
-}
-
-void MakeMianBao::OnCreate() {
-    Station::OnCreate();
-    if (!isOpen()) {
-        object().SetActive(false);
-        return;
-    }
-    kit::OpenPlates(doneItemsRoot, kMianBaoPan);
+    return {.dish = gameplay::FoodType::MianBao,
+            .slotsItem = kMianBaoGuo,
+            .hideWhenClosed = true,
+            .plates = &doneItemsRoot,
+            .platesItem = kMianBaoPan,
+            .refillEvent = std::string(GameEvent::Request_Fill_Mian_Bao_Pan)};
 }
 
 void MakeMianBao::OnStart() {
     Station::OnStart();
     engine::Ref<MakeMianBao> self(this);
-    auto toPlate = [this, self](std::string_view event, bool (DoneMianBao::*add)()) {
-        AddHandler(event, [self, add](const gameplay::EventPayload&) {
-            return self && self->FirstPlateThat([&](DoneMianBao& plate) { return (plate.*add)(); });
-        });
-    };
-    toPlate(GameEvent::Tap_Src_Mian_Bao, &DoneMianBao::AddMianBao);
-    toPlate(GameEvent::Tap_Src_Mian_Bao_Dan, &DoneMianBao::AddJianDan);
-    toPlate(GameEvent::Tap_Src_Mian_Bao_Pei_Gen, &DoneMianBao::AddPeiGen);
+    kit::RouteToPlates<DoneMianBao>(*this, doneItemsRoot, GameEvent::Tap_Src_Mian_Bao,
+                                    &DoneMianBao::AddMianBao);
+    kit::RouteToPlates<DoneMianBao>(*this, doneItemsRoot, GameEvent::Tap_Src_Mian_Bao_Dan,
+                                    &DoneMianBao::AddJianDan);
+    kit::RouteToPlates<DoneMianBao>(*this, doneItemsRoot, GameEvent::Tap_Src_Mian_Bao_Pei_Gen,
+                                    &DoneMianBao::AddPeiGen);
     // A raw piece with every cooker busy is used up without effect.
     auto fry = [this, self](std::string_view event, bool egg) {
         AddHandler(event, [self, egg](const gameplay::EventPayload&) {
@@ -46,14 +42,6 @@ void MakeMianBao::OnStart() {
     };
     fry(GameEvent::Tap_Src_Mian_Bao_Dan_Sheng, true);
     fry(GameEvent::Tap_Src_Mian_Bao_Pei_Gen_Sheng, false);
-    kit::ListenForRefill(*this, GameEvent::Request_Fill_Mian_Bao_Pan);
-}
-
-template <class Add>
-bool MakeMianBao::FirstPlateThat(Add add) const {
-    for (DoneMianBao* plate : Plates())
-        if (add(*plate)) return true;
-    return false;
 }
 
 bool MakeMianBao::StartFrying(bool egg) {
@@ -65,39 +53,28 @@ bool MakeMianBao::StartFrying(bool egg) {
     return false;
 }
 
-void MakeMianBao::OnAllFoodReceived() {
-    Station::OnAllFoodReceived();
-    for (DoneMianBao* plate : Plates()) plate->Reset();
-}
-
 // ---- One griddle cooker ----
 
 kit::Recipe MakeMianBaoItem::Describe() const {
     return {.cookSeconds = kFrySeconds,
             .burnSeconds = kBurnSeconds,
-            .sounds = {.begin = "audio|bbq_begin",
-                       .working = "audio|bbq_working",
-                       .done = "audio|bbq_done",
-                       .burnt = "audio|bbq_burnt"},
+            .sounds = kit::kFrySounds,
             .doneHook = isKaoJianDan ? "OnJiDanKaoDone" : "OnPeiGenKaoDone"};
 }
 
-void MakeMianBaoItem::OnCreate() {
+std::string MakeMianBaoItem::Piece() const {
+    if (isKaoJianDan) return "jidan";
     int grade = kit::Grade(kMianBaoPeiGen);
-    std::string meat = grade == 3 ? "roupai" : grade == 2 ? "chang" : "peigen";
-    putAnimNamePeiGen = meat + "_put";
-    jianAnimNamePeiGen = meat + "_cooking";
-    shuAnimNamePeiGen = meat + "_done";
-    huAnimNamePeiGen = meat + "_zhuhu";
-    Cooker::OnCreate();
+    return grade == 3 ? "roupai" : grade == 2 ? "chang" : "peigen";
 }
 
-const std::string& MakeMianBaoItem::Pose(int step) const {
-    const std::string* egg[] = {&putAnimNameJianDan, &jianAnimNameJianDan, &shuAnimNameJianDan,
-                                &huAnimNameJianDan};
-    const std::string* meat[] = {&putAnimNamePeiGen, &jianAnimNamePeiGen, &shuAnimNamePeiGen,
-                                 &huAnimNamePeiGen};
-    return *(isKaoJianDan ? egg : meat)[step];
+// The burnt piece that a double tap throws away stands in for the griddle's own.
+kit::CookPoses MakeMianBaoItem::NamePoses() const {
+    std::string piece = Piece();
+    return {.lead = piece + "_put",
+            .leadSeconds = 0.267f,
+            .cooking = piece + "_cooking",
+            .done = piece + "_done"};
 }
 
 bool MakeMianBaoItem::StartKind(bool egg) {
@@ -107,47 +84,13 @@ bool MakeMianBaoItem::StartKind(bool egg) {
     return TryStart();
 }
 
-engine::Routine MakeMianBaoItem::Making() {
-    BeginMaking();
-    StartWorkingSound();
-    SetShown(smokeMake, true);
-    kit::ShowPose(skeletonAnim, Pose(0));
-    co_await engine::Wait(0.267);
-
-    kit::ShowPose(skeletonAnim, Pose(1));
-    co_await engine::Wait(cookTime);
-
-    StopWorkingSound();
-    kit::PlayOnce(recipe.sounds.done);
-    kit::ShowPose(skeletonAnim, Pose(2));
-    MakeDone();
-}
-
-engine::Routine MakeMianBaoItem::MakingInstant() {
-    ShowInstantEffect();
-    kit::ShowPose(skeletonAnim, Pose(2));
-    kit::PlayOnce(recipe.sounds.done);
-    MakeDone();
-    co_return;
-}
-
 void MakeMianBaoItem::OnKaoHu() {
-    Cooker::OnKaoHu();
-    // The burnt piece that a double tap throws away stands in for the griddle's own.
-    kit::ShowPose(skeletonAnim, "");
-    kit::ShowPose(burnt, Pose(3));
+    PosedCooker::OnKaoHu();
+    kit::ShowPose(burnt, Piece() + "_zhuhu");
 }
 
-void MakeMianBaoItem::OnRevived() { kit::ShowPose(skeletonAnim, Pose(2)); }
-
-void MakeMianBaoItem::OnTapDone() {
-    if (ExecHandlers(isKaoJianDan ? GameEvent::Request_Out_Jian_Dan : GameEvent::Request_Out_Pei_Gen))
-        RestoreMake();
-}
-
-void MakeMianBaoItem::RestoreMake() {
-    Cooker::RestoreMake();
-    kit::ShowPose(skeletonAnim, "");
+std::string_view MakeMianBaoItem::OutEvent() const {
+    return isKaoJianDan ? GameEvent::Request_Out_Jian_Dan : GameEvent::Request_Out_Pei_Gen;
 }
 
 // ---- One plate ----
@@ -191,11 +134,6 @@ int NeedMianBao::GetFoodPrice() const {
     if (config.haveJianDan) price += kEggPrice.Now();
     if (config.havePeiGen) price += kBaconPrice.Now();
     return int(price);
-}
-
-bool NeedMianBao::OnCheckIsCanExec(engine::Object& offered) {
-    auto* plate = offered.Get<DoneMianBao>();
-    return plate && plate->GetConfig().Compare(config) && NeedBase::OnCheckIsCanExec(offered);
 }
 
 // ---- Sources and trays ----

@@ -8,7 +8,7 @@
 
 #include "stores/DanGao/stations/dan_gao_config.h"
 
-#include "gameplay/kit/cooker.h"
+#include "gameplay/kit/posed_cooker.h"
 #include "gameplay/kit/priced_need.h"
 #include "gameplay/kit/src_base.h"
 #include "gameplay/kit/station.h"
@@ -34,46 +34,31 @@ public:
     bool StartFrying(bool egg);
 
 protected:
-    void OnCreate() override;
     void OnStart() override;
-    void OnAllFoodReceived() override;
     const std::vector<engine::Ref<engine::Object>>& Slots() const override { return makeItemsRoot; }
-
-private:
-    template <class Add>
-    bool FirstPlateThat(Add add) const;
 };
 
 // One griddle cooker: it fries an egg or a piece of bacon, posed by the
 // piece and its step; the meat is sausage or a chop at the higher grades.
-class MakeMianBaoItem : public kit::Cooker {
-    COMPONENT(MakeMianBaoItem, kit::Cooker)
+class MakeMianBaoItem : public kit::PosedCooker {
+    COMPONENT(MakeMianBaoItem, kit::PosedCooker)
 
 public:
-    engine::Ref<engine::Object> skeletonAnim;  // the piece on the griddle, posed by its step
-    FIELDS(skeletonAnim)
-
-    std::string putAnimNameJianDan = "jidan_put", jianAnimNameJianDan = "jidan_cooking",
-                shuAnimNameJianDan = "jidan_done", huAnimNameJianDan = "jidan_zhuhu";
-    std::string putAnimNamePeiGen, jianAnimNamePeiGen, shuAnimNamePeiGen, huAnimNamePeiGen;
     bool isKaoJianDan = true;
 
     kit::Recipe Describe() const override;
     bool StartMakeJianDan() { return StartKind(true); }
     bool StartMakePeiGen() { return StartKind(false); }
-    void RestoreMake() override;
 
 protected:
-    void OnCreate() override;
-    engine::Routine Making() override;
-    engine::Routine MakingInstant() override;
+    kit::CookPoses NamePoses() const override;
+    std::string_view OutEvent() const override;
     void OnKaoHu() override;
-    void OnTapDone() override;
-    void OnRevived() override;
 
 private:
     bool StartKind(bool egg);
-    const std::string& Pose(int step) const;  // 0 put, 1 frying, 2 done, 3 burnt
+    // The piece's own poses, "<piece>_<step>"; the meat is sausage or a chop at the higher grades.
+    std::string Piece() const;
 };
 
 class DoneMianBao : public kit::ToppedPlate, public MianBaoInterFace {
@@ -111,7 +96,9 @@ public:
     MianBaoConfig GetConfig() const override { return config; }
     kit::OrderPlan Describe() const override;
     int GetFoodPrice() const override;
-    bool OnCheckIsCanExec(engine::Object& offered) override;
+    bool Matches(const engine::Object& offered) const override {
+        return kit::OffersSame<DoneMianBao>(offered, config);
+    }
 
 private:
     MianBaoConfig config;

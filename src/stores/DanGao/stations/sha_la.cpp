@@ -58,15 +58,6 @@ kit::BatchPlan MakeShaLa::Describe() const {
             .hookEachDish = true};
 }
 
-void MakeShaLa::OnStart() {
-    BatchStation::OnStart();
-    engine::Ref<MakeShaLa> self(this);
-    if (tapArea)
-        tapArea->tapCallBack = [self] {
-            if (self) self->TryStart();
-        };
-}
-
 engine::Routine MakeShaLa::Making() {
     kit::PlayOnce("audio|shala_begin");
     if (machine) machine->PutSrc();

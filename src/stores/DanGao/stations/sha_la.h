@@ -7,7 +7,6 @@
 
 #include "gameplay/kit/batch_station.h"
 #include "gameplay/kit/priced_need.h"
-#include "gameplay/kit/tap_item.h"
 
 namespace dangao {
 
@@ -38,14 +37,12 @@ class MakeShaLa : public kit::BatchStation {
 
 public:
     engine::Ref<ShaLaMachine> machine;
-    engine::Ref<kit::TapItem> tapArea;
-    FIELDS(machine, tapArea)
+    FIELDS(machine)
 
     kit::BatchPlan Describe() const override;
     void Reset() override;
 
 protected:
-    void OnStart() override;
     engine::Routine Making() override;
     engine::Routine MakingInstant() override;
 };

@@ -3,6 +3,7 @@
 #include "stores/JianBing/stations/items.h"
 
 #include "gameplay/bus/game_event.h"
+#include "gameplay/kit/cook_sounds.h"
 
 #include "engine/scene/world.h"
 
@@ -17,11 +18,7 @@ kit::StationPlan MakeBaoZi::Describe() const {
 }
 
 kit::Recipe MakeBaoZiItem::Describe() const {
-    return {.cookSeconds = kSteamSeconds,
-            .sounds = {.begin = "audio|zheng_begin",
-                       .working = "audio|zheng_working",
-                       .done = "audio|zheng_done"},
-            .doneHook = "OnBaoZiDone"};
+    return {.cookSeconds = kSteamSeconds, .sounds = kit::kSteamSounds, .doneHook = "OnBaoZiDone"};
 }
 
 engine::Object* MakeBaoZiItem::PutLid(const std::shared_ptr<const engine::Template>& lid) {

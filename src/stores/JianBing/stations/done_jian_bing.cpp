@@ -142,16 +142,4 @@ int NeedJianBing::GetFoodPrice() const {
     return int(price);
 }
 
-bool NeedJianBing::OnCheckIsCanExec(engine::Object& offered) {
-    auto* pancake = dynamic_cast<JianBingInterFace*>(offered.Get<DoneJianBing>());
-    if (!pancake || !pancake->GetConfig().Compare(config)) return false;
-    return NeedBase::OnCheckIsCanExec(offered);
-}
-
-void NeedJianBing::DoReceive(engine::Object& food) {
-    bool flying = !isInDestroy;
-    NeedBase::DoReceive(food);
-    if (flying) gameplay::GameLogic::Count("Make_Many_JianBing");
-}
-
 }  // namespace jianbing

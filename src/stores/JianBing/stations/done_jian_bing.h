@@ -24,7 +24,7 @@ public:
     bool isInContainer = false;
 
     void InitUI(const JianBingConfig& options);
-    const JianBingConfig& GetConfig() const override { return config; }
+    JianBingConfig GetConfig() const override { return config; }
     std::string GetSendFoodNotifyID() const override;
     void OnTap() override;
     void OnDoubleTap() override;
@@ -60,11 +60,13 @@ public:
 
     void InitUI(const JianBingConfig& options);
     void InitUI(const gameplay::FoodOptions* options) override { InitUI(JianBingConfig::From(options)); }
-    const JianBingConfig& GetConfig() const override { return config; }
+    JianBingConfig GetConfig() const override { return config; }
     std::string GetSendFoodNotifyID() const override;
     int GetFoodPrice() const override;
-    bool OnCheckIsCanExec(engine::Object& offered) override;
-    void DoReceive(engine::Object& food) override;
+    bool Matches(const engine::Object& offered) const override {
+        return kit::OffersSame<DoneJianBing>(offered, config);
+    }
+    std::string Counter() const override { return "Make_Many_JianBing"; }
 
 private:
     JianBingConfig config;

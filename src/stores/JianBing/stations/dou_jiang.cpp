@@ -3,6 +3,7 @@
 #include "stores/JianBing/stations/items.h"
 
 #include "gameplay/bus/game_event.h"
+#include "gameplay/kit/cook_sounds.h"
 #include "gameplay/running/game_logic.h"
 
 #include "engine/scene/world.h"
@@ -15,32 +16,10 @@ kit::StationPlan MakeDouJiang::Describe() const {
     return {.dish = FoodType::DouJiang, .slotsItem = kDouJiangJi, .order = kit::SlotOrder::FromFirst};
 }
 
-void MakeDouJiang::OnStart() {
-    Station::OnStart();
-    engine::Ref<MakeDouJiang> self(this);
-    auto fill = [self](const gameplay::EventPayload&) {
-        if (self) self->FillAll();
-        return false;
-    };
-    AddHandler(GameEvent::Rush_Time_Started, fill);
-    AddHandler(GameEvent::Request_Make_DouJiang, fill);
-}
-
-void MakeDouJiang::OnNpcDianCan() {
-    Station::OnNpcDianCan();
-    FillAll();
-}
-
-void MakeDouJiang::FillAll() {
-    for (kit::Cooker* machine : Cookers()) machine->TryStart();
-}
+std::string_view MakeDouJiang::RefillEvent() const { return GameEvent::Request_Make_DouJiang; }
 
 kit::Recipe MakeDouJiangItem::Describe() const {
-    return {.cookSeconds = kFillSeconds,
-            .sounds = {.begin = "audio|make_drink_begin",
-                       .working = "audio|make_drink_working",
-                       .done = "audio|make_drink_done"},
-            .doneHook = "OnDouJiangDone"};
+    return {.cookSeconds = kFillSeconds, .sounds = kit::kDrinkSounds, .doneHook = "OnDouJiangDone"};
 }
 
 engine::Routine MakeDouJiangItem::Making() {
@@ -76,7 +55,7 @@ std::string DoneDouJiang::GetSendFoodNotifyID() const {
     return std::string(GameEvent::Request_Send_DouJiang);
 }
 
-void DoneDouJiang::AfterServed() { ExecHandlers(GameEvent::Request_Make_DouJiang); }
+std::string_view DoneDouJiang::RefillEvent() const { return GameEvent::Request_Make_DouJiang; }
 
 kit::OrderPlan NeedDouJiang::Describe() const {
     return {.sendEvent = std::string(GameEvent::Request_Send_DouJiang),

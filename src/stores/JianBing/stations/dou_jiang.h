@@ -3,28 +3,23 @@
 // story visitor orders, and again whenever a cup has been served. A cup
 // waits under its machine until tapped.
 
-#include "gameplay/kit/cooker.h"
-#include "gameplay/kit/cooker_food.h"
+#include "gameplay/kit/dispenser.h"
 #include "gameplay/kit/priced_need.h"
-#include "gameplay/kit/station.h"
 
 namespace jianbing {
 
-class MakeDouJiang : public kit::Station {
-    COMPONENT(MakeDouJiang, kit::Station)
+class MakeDouJiang : public kit::DispenserStation {
+    COMPONENT(MakeDouJiang, kit::DispenserStation)
 
 public:
     std::vector<engine::Ref<engine::Object>> douJiangRoots;
     FIELDS(douJiangRoots)
 
     kit::StationPlan Describe() const override;
-    // Every free machine starts filling.
-    void FillAll();
 
 protected:
-    void OnStart() override;
-    void OnNpcDianCan() override;
     const std::vector<engine::Ref<engine::Object>>& Slots() const override { return douJiangRoots; }
+    std::string_view RefillEvent() const override;
 };
 
 class MakeDouJiangItem : public kit::Cooker {
@@ -43,14 +38,14 @@ protected:
     engine::Routine MakingInstant() override;
 };
 
-class DoneDouJiang : public kit::CookerFood {
-    COMPONENT(DoneDouJiang, kit::CookerFood)
+class DoneDouJiang : public kit::DispensedFood {
+    COMPONENT(DoneDouJiang, kit::DispensedFood)
 
 public:
     std::string GetSendFoodNotifyID() const override;
 
 protected:
-    void AfterServed() override;
+    std::string_view RefillEvent() const override;
 };
 
 class NeedDouJiang : public kit::PricedNeed {

@@ -3,6 +3,7 @@
 // item and a finished pancake each keep their own copy and compare them.
 
 #include "gameplay/food/food_config.h"
+#include "gameplay/kit/dish_options.h"
 
 namespace jianbing {
 
@@ -24,10 +25,6 @@ struct JianBingConfig {
 };
 
 // What holds a pancake's options: a finished pancake or an ordered one.
-class JianBingInterFace {
-public:
-    virtual ~JianBingInterFace() = default;
-    virtual const JianBingConfig& GetConfig() const = 0;
-};
+using JianBingInterFace = kit::OptionsHolder<JianBingConfig>;
 
 }  // namespace jianbing

@@ -3,6 +3,7 @@
 #include "stores/JianBing/stations/items.h"
 
 #include "gameplay/bus/game_event.h"
+#include "gameplay/kit/cook_sounds.h"
 
 #include "engine/scene/world.h"
 
@@ -16,9 +17,7 @@ kit::StationPlan MakeYuMi::Describe() const {
 }
 
 kit::Recipe MakeYuMiItem::Describe() const {
-    return {.cookSeconds = kBoilSeconds,
-            .sounds = {.begin = "audio|zhu_begin", .working = "audio|zhu_working", .done = "audio|zhu_done"},
-            .doneHook = "OnYuMiDone"};
+    return {.cookSeconds = kBoilSeconds, .sounds = kit::kBoilSounds, .doneHook = "OnYuMiDone"};
 }
 
 engine::Routine MakeYuMiItem::Making() {

@@ -3,6 +3,8 @@
 #include "stores/MiXian/stations/items.h"
 
 #include "gameplay/bus/game_event.h"
+#include "gameplay/kit/cook_sounds.h"
+#include "gameplay/kit/plate_routes.h"
 #include "gameplay/kit/poses.h"
 #include "gameplay/kit/sound.h"
 #include "gameplay/running/game_logic.h"
@@ -10,28 +12,18 @@
 namespace mixian {
 namespace GameEvent = gameplay::GameEvent;
 using kit::SetShown;
-
-namespace {
-
-bool Shown(const engine::Ref<engine::Object>& object) { return object && object->activeSelf(); }
-
-}  // namespace
+using kit::Shown;
 
 // ---- The station ----
 
 kit::StationPlan MakeJianJiao::Describe() const {
     return {.dish = gameplay::FoodType::JianJiao,
             .slotsItem = kJianJiaoGuo,
-            .sourceEvent = std::string(GameEvent::Tap_Jian_Jiao)};
-}
-
-void MakeJianJiao::OnCreate() {
-    Station::OnCreate();
-    if (!isOpen()) {
-        object().SetActive(false);
-        return;
-    }
-    kit::OpenPlates(doneItemsRoot, kJianJiaoPan);
+            .sourceEvent = std::string(GameEvent::Tap_Jian_Jiao),
+            .hideWhenClosed = true,
+            .plates = &doneItemsRoot,
+            .platesItem = kJianJiaoPan,
+            .refillEvent = std::string(GameEvent::Request_Fill_Jian_Jiao_Pan)};
 }
 
 void MakeJianJiao::OnStart() {
@@ -39,33 +31,13 @@ void MakeJianJiao::OnStart() {
     engine::Ref<MakeJianJiao> self(this);
     AddHandler(GameEvent::Request_Out_Jian_Jiao,
                [self](const gameplay::EventPayload&) { return self && self->OnRequestOutJianJiao(); });
-    AddHandler(GameEvent::Tap_Jian_Jiao_Jiang, [self](const gameplay::EventPayload&) {
-        if (!self) return false;
-        for (DoneJianJiao* plate : self->Plates())
-            if (plate->AddJiang()) return true;
-        return false;
-    });
-    kit::ListenForRefill(*this, GameEvent::Request_Fill_Jian_Jiao_Pan);
+    kit::RouteToPlates<DoneJianJiao>(*this, doneItemsRoot, GameEvent::Tap_Jian_Jiao_Jiang,
+                                     &DoneJianJiao::AddJiang);
 }
 
 bool MakeJianJiao::OnRequestOutJianJiao() {
-    for (DoneJianJiao* plate : Plates()) {
-        if (!plate->AddJianJiao()) continue;
-        StartRoutine(ChuGuoDone(engine::Ref<DoneJianJiao>(plate)));
-        return true;
-    }
-    return false;
-}
-
-engine::Routine MakeJianJiao::ChuGuoDone(engine::Ref<DoneJianJiao> plate) {
-    co_await engine::NextFrame();
-    auto* game = gameplay::GameLogic::current();
-    if (game && plate) game->StationHook("OnJianJiaoChuGuoDone", *this, &plate->object());
-}
-
-void MakeJianJiao::OnAllFoodReceived() {
-    Station::OnAllFoodReceived();
-    for (DoneJianJiao* plate : Plates()) plate->Reset();
+    return kit::EmptyOntoPlate<DoneJianJiao>(*this, doneItemsRoot, &DoneJianJiao::AddJianJiao,
+                                             "OnJianJiaoChuGuoDone");
 }
 
 // ---- One pan ----
@@ -73,62 +45,22 @@ void MakeJianJiao::OnAllFoodReceived() {
 kit::Recipe MakeJianJiaoItem::Describe() const {
     return {.cookSeconds = kFrySeconds,
             .burnSeconds = kBurnSeconds,
-            .sounds = {.begin = "audio|bbq_begin",
-                       .working = "audio|bbq_working",
-                       .done = "audio|bbq_done",
-                       .burnt = "audio|bbq_burnt"},
+            .sounds = kit::kFrySounds,
             .doneHook = "OnJianJiaoDone"};
 }
 
-void MakeJianJiaoItem::OnStart() {
+kit::CookPoses MakeJianJiaoItem::NamePoses() const {
+    // The pan fries what the dish's grade gives.
     int grade = kit::Grade(kJianJiao);
     std::string product = grade == 3 ? "chunjuan" : grade == 2 ? "baozi" : "jiaozi";
-    fangAnimName = product + "_fang";
-    jianAnimName = product + "_jian";
-    shuAnimName = product + "_shu";
-    huAnimName = product + "_hu";
-    Cooker::OnStart();
+    return {.lead = product + "_fang",
+            .leadSeconds = 0.5f,
+            .cooking = product + "_jian",
+            .done = product + "_shu",
+            .burnt = product + "_hu"};
 }
 
-engine::Routine MakeJianJiaoItem::Making() {
-    BeginMaking();
-    StartWorkingSound();
-    kit::ShowPose(skeletonAnim, fangAnimName);
-    SetShown(smokeMake, true);
-    co_await engine::Wait(0.5);
-
-    kit::ShowPose(skeletonAnim, jianAnimName);
-    co_await engine::Wait(cookTime);
-
-    StopWorkingSound();
-    kit::PlayOnce(recipe.sounds.done);
-    kit::ShowPose(skeletonAnim, shuAnimName);
-    MakeDone();
-}
-
-engine::Routine MakeJianJiaoItem::MakingInstant() {
-    ShowInstantEffect();
-    kit::PlayOnce(recipe.sounds.done);
-    kit::ShowPose(skeletonAnim, shuAnimName);
-    MakeDone();
-    co_return;
-}
-
-void MakeJianJiaoItem::OnKaoHu() {
-    Cooker::OnKaoHu();
-    kit::ShowPose(skeletonAnim, huAnimName);
-}
-
-void MakeJianJiaoItem::OnRevived() { kit::ShowPose(skeletonAnim, shuAnimName); }
-
-void MakeJianJiaoItem::OnTapDone() {
-    if (ExecHandlers(GameEvent::Request_Out_Jian_Jiao)) RestoreMake();
-}
-
-void MakeJianJiaoItem::RestoreMake() {
-    Cooker::RestoreMake();
-    kit::ShowPose(skeletonAnim, "");
-}
+std::string_view MakeJianJiaoItem::OutEvent() const { return GameEvent::Request_Out_Jian_Jiao; }
 
 // ---- One plate ----
 
@@ -149,18 +81,8 @@ bool DoneJianJiao::HasFood() const { return Shown(jianJiao); }
 
 bool DoneJianJiao::AddJianJiao() {
     if (HasFood()) return false;
-    PlayNormalAddAnim();
-    SetShown(jianJiao, true);
     SetShown(doneSmoke, true);
-    kit::PlayOnce("audio|add_pei_liao");
-    return true;
-}
-
-bool DoneJianJiao::AddJiang() {
-    if (!HasFood() || Shown(jiang)) return false;
-    PlayNormalAddAnim();
-    SetShown(jiang, true);
-    kit::PlayOnce("audio|add_pei_liao");
+    Land(jianJiao);
     return true;
 }
 
@@ -179,18 +101,6 @@ int NeedJianJiao::GetFoodPrice() const {
     float price = kDumplingPrice.Now();
     if (config.haveJiang) price += kSaucePrice.Now();
     return int(price);
-}
-
-bool NeedJianJiao::OnCheckIsCanExec(engine::Object& offered) {
-    auto* plate = offered.Get<DoneJianJiao>();
-    if (!plate || !plate->GetConfig().Compare(config)) return false;
-    return NeedBase::OnCheckIsCanExec(offered);
-}
-
-void NeedJianJiao::DoReceive(engine::Object& food) {
-    bool flying = !isInDestroy;
-    NeedBase::DoReceive(food);
-    if (flying) gameplay::GameLogic::Count("Make_Many_JianJiao");
 }
 
 // ---- Sources ----

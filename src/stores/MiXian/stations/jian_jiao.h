@@ -6,9 +6,9 @@
 
 #include "stores/MiXian/stations/mi_xian_config.h"
 
-#include "gameplay/kit/cooker.h"
 #include "gameplay/kit/held_plate.h"
 #include "gameplay/kit/need_base.h"
+#include "gameplay/kit/posed_cooker.h"
 #include "gameplay/kit/src_base.h"
 #include "gameplay/kit/station.h"
 
@@ -31,34 +31,19 @@ public:
     bool OnRequestOutJianJiao();
 
 protected:
-    void OnCreate() override;
     void OnStart() override;
-    void OnAllFoodReceived() override;
     const std::vector<engine::Ref<engine::Object>>& Slots() const override { return makeItemsRoot; }
-
-private:
-    engine::Routine ChuGuoDone(engine::Ref<DoneJianJiao> plate);
 };
 
-class MakeJianJiaoItem : public kit::Cooker {
-    COMPONENT(MakeJianJiaoItem, kit::Cooker)
+class MakeJianJiaoItem : public kit::PosedCooker {
+    COMPONENT(MakeJianJiaoItem, kit::PosedCooker)
 
 public:
-    engine::Ref<engine::Object> skeletonAnim;  // the food in the pan, posed by its step
-    FIELDS(skeletonAnim)
-
-    std::string fangAnimName, jianAnimName, shuAnimName, huAnimName;
-
     kit::Recipe Describe() const override;
-    void RestoreMake() override;
 
 protected:
-    void OnStart() override;
-    engine::Routine Making() override;
-    engine::Routine MakingInstant() override;
-    void OnKaoHu() override;
-    void OnTapDone() override;
-    void OnRevived() override;
+    kit::CookPoses NamePoses() const override;
+    std::string_view OutEvent() const override;
 };
 
 class DoneJianJiao : public kit::HeldPlate, public JianJiaoInterFace {
@@ -75,7 +60,7 @@ public:
     bool HasFood() const override;
 
     bool AddJianJiao();
-    bool AddJiang();
+    bool AddJiang() { return PutTopping(jiang); }
 
 protected:
     std::string_view RefillEvent() const override;
@@ -93,8 +78,10 @@ public:
     JianJiaoConfig GetConfig() const override { return config; }
     std::string GetSendFoodNotifyID() const override;
     int GetFoodPrice() const override;
-    bool OnCheckIsCanExec(engine::Object& offered) override;
-    void DoReceive(engine::Object& food) override;
+    bool Matches(const engine::Object& offered) const override {
+        return kit::OffersSame<DoneJianJiao>(offered, config);
+    }
+    std::string Counter() const override { return "Make_Many_JianJiao"; }
 
 private:
     JianJiaoConfig config;

@@ -3,6 +3,7 @@
 #include "stores/MiXian/stations/items.h"
 
 #include "gameplay/bus/game_event.h"
+#include "gameplay/kit/plate_routes.h"
 #include "gameplay/kit/poses.h"
 #include "gameplay/kit/sound.h"
 #include "gameplay/level/level_table.h"
@@ -14,12 +15,10 @@
 
 namespace mixian {
 namespace GameEvent = gameplay::GameEvent;
-using kit::CommonMakeState;
 using kit::SetShown;
+using kit::Shown;
 
 namespace {
-
-bool Shown(const engine::Ref<engine::Object>& object) { return object && object->activeSelf(); }
 
 constexpr float kSplashSeconds = 0.4f;
 
@@ -39,7 +38,10 @@ constexpr float kSplashSeconds = 0.4f;
 kit::StationPlan MakeMiXian::Describe() const {
     return {.dish = gameplay::FoodType::MiXian,
             .slotsItem = kMiXianGuo,
-            .sourceEvent = std::string(GameEvent::Tap_Mi_Xian)};
+            .sourceEvent = std::string(GameEvent::Tap_Mi_Xian),
+            .plates = &doneItemsRoot,
+            .platesItem = kMiXianWan,
+            .refillEvent = std::string(GameEvent::Request_Fill_Mi_Xian_Wan)};
 }
 
 void MakeMiXian::OnCreate() {
@@ -48,39 +50,26 @@ void MakeMiXian::OnCreate() {
     std::string set = grade == 3 ? "zhumian3" : grade == 2 ? "zhumian2" : "zhumian1";
     guoZhuMianAnimName = set;
     guoStaticAnimName = set + "_standby";
-    kit::OpenPlates(doneItemsRoot, kMiXianWan);
 }
 
 void MakeMiXian::OnStart() {
     Station::OnStart();
     engine::Ref<MakeMiXian> self(this);
-    auto toBowl = [this, self](std::string_view event, auto add) {
-        AddHandler(event, [self, add](const gameplay::EventPayload&) {
-            return self && self->FirstBowlThat([&](DoneMiXian& bowl) { return (bowl.*add)(); });
-        });
-    };
     // Topping goes to a bowl of noodles still without it, else to the first that takes it.
     AddHandler(GameEvent::Tap_Mi_Xian_Jiao_Tou, [self](const gameplay::EventPayload&) {
         if (!self) return false;
-        return self->FirstBowlThat([](DoneMiXian& bowl) {
-            return bowl.IsHaveMianNoTang() && bowl.AddJiaoTou();
-        }) || self->FirstBowlThat([](DoneMiXian& bowl) { return bowl.AddJiaoTou(); });
+        const kit::PlateHolders& bowls = self->doneItemsRoot;
+        return kit::FirstPlateThat<DoneMiXian>(
+                   bowls, [](DoneMiXian& bowl) { return bowl.IsHaveMianNoTang() && bowl.AddJiaoTou(); }) ||
+               kit::FirstPlateThat<DoneMiXian>(bowls, &DoneMiXian::AddJiaoTou);
     });
-    toBowl(GameEvent::Tap_Mi_Xian_Cai, &DoneMiXian::AddQingCai);
-    toBowl(GameEvent::Tap_Mi_Xian_Dan, &DoneMiXian::AddJiDan);
+    kit::RouteToPlates<DoneMiXian>(*this, doneItemsRoot, GameEvent::Tap_Mi_Xian_Cai, &DoneMiXian::AddQingCai);
+    kit::RouteToPlates<DoneMiXian>(*this, doneItemsRoot, GameEvent::Tap_Mi_Xian_Dan, &DoneMiXian::AddJiDan);
     AddHandler(GameEvent::Request_Out_Mi_Xian, [self](const gameplay::EventPayload& payload) {
         auto* cooker = std::any_cast<MakeMiXianItem*>(&payload);
         return self && cooker && *cooker && self->OnRequestOutMiXian(**cooker);
     });
-    kit::ListenForRefill(*this, GameEvent::Request_Fill_Mi_Xian_Wan);
     kit::ShowPose(guoZhuMianAnim, guoStaticAnimName);
-}
-
-template <class Add>
-bool MakeMiXian::FirstBowlThat(Add add) {
-    for (DoneMiXian* bowl : Bowls())
-        if (add(*bowl)) return true;
-    return false;
 }
 
 void MakeMiXian::OnSourceTap() {
@@ -91,16 +80,9 @@ void MakeMiXian::OnSourceTap() {
 
 bool MakeMiXian::OnRequestOutMiXian(MakeMiXianItem& cooker) {
     // Noodles go to a bowl that waits with topping alone before an empty one.
-    DoneMiXian* taken = nullptr;
-    for (auto pass : {true, false}) {
-        for (DoneMiXian* bowl : Bowls()) {
-            if ((!pass || bowl->IsHaveTangNoMian()) && bowl->AddMiXian()) {
-                taken = bowl;
-                break;
-            }
-        }
-        if (taken) break;
-    }
+    DoneMiXian* taken = kit::FirstPlateThat<DoneMiXian>(
+        doneItemsRoot, [](DoneMiXian& bowl) { return bowl.IsHaveTangNoMian() && bowl.AddMiXian(); });
+    if (!taken) taken = kit::FirstPlateThat<DoneMiXian>(doneItemsRoot, &DoneMiXian::AddMiXian);
     if (!taken) return false;
     OnMiXianChuGuo(cooker, *taken);
     return true;
@@ -121,11 +103,6 @@ void MakeMiXian::OnMiXianChuGuo(const MakeMiXianItem& emptied, DoneMiXian& bowl)
 void MakeMiXian::OnBowlWhole(DoneMiXian& bowl) {
     if (auto* game = gameplay::GameLogic::current())
         game->StationHook("OnMiXianJiaoTouDone", *this, &bowl.object());
-}
-
-void MakeMiXian::OnAllFoodReceived() {
-    Station::OnAllFoodReceived();
-    for (DoneMiXian* bowl : Bowls()) bowl->Reset();
 }
 
 // ---- One strainer ----
@@ -251,22 +228,6 @@ bool DoneMiXian::AddJiaoTou() {
     return true;
 }
 
-bool DoneMiXian::AddQingCai() {
-    if (!HasFood() || Shown(qingCai)) return false;
-    PlayNormalAddAnim();
-    SetShown(qingCai, true);
-    kit::PlayOnce("audio|add_pei_liao");
-    return true;
-}
-
-bool DoneMiXian::AddJiDan() {
-    if (!HasFood() || Shown(jiDan)) return false;
-    PlayNormalAddAnim();
-    SetShown(jiDan, true);
-    kit::PlayOnce("audio|add_pei_liao");
-    return true;
-}
-
 void DoneMiXian::Splash() {
     kit::ShowPose(jiaoTouFeiAnim, "");
     kit::ShowPose(jiaoTouFeiAnim, "fangmian");
@@ -289,18 +250,6 @@ int NeedMiXian::GetFoodPrice() const {
     if (config.haveCai) price += kGreensPrice.Now();
     if (config.haveDan) price += kEggPrice.Now();
     return int(price);
-}
-
-bool NeedMiXian::OnCheckIsCanExec(engine::Object& offered) {
-    auto* bowl = offered.Get<DoneMiXian>();
-    if (!bowl || !bowl->GetConfig().Compare(config)) return false;
-    return NeedBase::OnCheckIsCanExec(offered);
-}
-
-void NeedMiXian::DoReceive(engine::Object& food) {
-    bool flying = !isInDestroy;
-    NeedBase::DoReceive(food);
-    if (flying) gameplay::GameLogic::Count("Make_Many_MiXian");
 }
 
 // ---- Sources ----

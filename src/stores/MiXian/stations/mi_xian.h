@@ -44,13 +44,10 @@ protected:
     void OnCreate() override;
     void OnStart() override;
     void OnSourceTap() override;
-    void OnAllFoodReceived() override;
     const std::vector<engine::Ref<engine::Object>>& Slots() const override { return makeItemsRoot; }
 
 private:
     void OnMiXianChuGuo(const MakeMiXianItem& emptied, DoneMiXian& bowl);
-    template <class Add>
-    bool FirstBowlThat(Add add);
 };
 
 class MakeMiXianItem : public kit::Cooker {
@@ -95,8 +92,8 @@ public:
 
     bool AddMiXian();
     bool AddJiaoTou();
-    bool AddQingCai();
-    bool AddJiDan();
+    bool AddQingCai() { return PutTopping(qingCai); }
+    bool AddJiDan() { return PutTopping(jiDan); }
     bool IsHaveMianNoTang() const;
     bool IsHaveTangNoMian() const;
 
@@ -121,8 +118,10 @@ public:
     MiXianConfig GetConfig() const override { return config; }
     std::string GetSendFoodNotifyID() const override;
     int GetFoodPrice() const override;
-    bool OnCheckIsCanExec(engine::Object& offered) override;
-    void DoReceive(engine::Object& food) override;
+    bool Matches(const engine::Object& offered) const override {
+        return kit::OffersSame<DoneMiXian>(offered, config);
+    }
+    std::string Counter() const override { return "Make_Many_MiXian"; }
 
 private:
     MiXianConfig config;

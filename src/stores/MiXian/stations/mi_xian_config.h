@@ -4,6 +4,7 @@
 // dish each hold their own copy and compare them.
 
 #include "gameplay/food/food_config.h"
+#include "gameplay/kit/dish_options.h"
 
 namespace mixian {
 
@@ -36,16 +37,7 @@ struct JianJiaoConfig {
 };
 
 // What holds a bowl's or a plate's options: the finished dish or the ordered one.
-class MiXianInterFace {
-public:
-    virtual ~MiXianInterFace() = default;
-    virtual MiXianConfig GetConfig() const = 0;
-};
-
-class JianJiaoInterFace {
-public:
-    virtual ~JianJiaoInterFace() = default;
-    virtual JianJiaoConfig GetConfig() const = 0;
-};
+using MiXianInterFace = kit::OptionsHolder<MiXianConfig>;
+using JianJiaoInterFace = kit::OptionsHolder<JianJiaoConfig>;
 
 }  // namespace mixian

@@ -31,11 +31,6 @@ void MakeZhou::OnCreate() {
 
 void MakeZhou::OnStart() {
     BatchStation::OnStart();
-    engine::Ref<MakeZhou> self(this);
-    if (tapArea)
-        tapArea->tapCallBack = [self] {
-            if (self) self->TryStart();
-        };
     kit::ShowPose(guoAnim, staticAnimName);
 }
 

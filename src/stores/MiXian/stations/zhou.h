@@ -4,7 +4,6 @@
 
 #include "gameplay/kit/batch_station.h"
 #include "gameplay/kit/priced_need.h"
-#include "gameplay/kit/tap_item.h"
 
 namespace mixian {
 
@@ -13,8 +12,7 @@ class MakeZhou : public kit::BatchStation {
 
 public:
     engine::Ref<engine::Object> guoAnim;  // the pot with its lid, posed by its step
-    engine::Ref<kit::TapItem> tapArea;
-    FIELDS(guoAnim, tapArea)
+    FIELDS(guoAnim)
 
     std::string staticAnimName, closeAnimName, zhuAnimName, openAnimName;
 

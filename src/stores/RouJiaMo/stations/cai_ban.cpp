@@ -185,6 +185,6 @@ void SrcMoMoRouXian::Fill(bool instant) {
     if (FillAll(instant, {-1.4f, 23.7f, 0})) kit::PlayOnce(kit::kTapSound);
 }
 
-std::string_view SrcMoMoRouXian::OfferEvent() const { return GameEvent::Tap_Src_Rou_Xian; }
+std::string SrcMoMoRouXian::OfferEvent() const { return std::string(GameEvent::Tap_Src_Rou_Xian); }
 
 }  // namespace roujiamo

@@ -50,7 +50,7 @@ class SrcMoMoRouXian : public kit::PortionStock {
 
 protected:
     void OnStart() override;
-    std::string_view OfferEvent() const override;
+    std::string OfferEvent() const override;
 
 private:
     void Fill(bool instant);

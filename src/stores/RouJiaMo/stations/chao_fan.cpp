@@ -3,6 +3,8 @@
 #include "stores/RouJiaMo/stations/items.h"
 
 #include "gameplay/bus/game_event.h"
+#include "gameplay/kit/cook_sounds.h"
+#include "gameplay/kit/plate_routes.h"
 #include "gameplay/kit/poses.h"
 #include "gameplay/kit/sound.h"
 #include "gameplay/running/game_logic.h"
@@ -10,28 +12,18 @@
 namespace roujiamo {
 namespace GameEvent = gameplay::GameEvent;
 using kit::SetShown;
-
-namespace {
-
-bool Shown(const engine::Ref<engine::Object>& object) { return object && object->activeSelf(); }
-
-}  // namespace
+using kit::Shown;
 
 // ---- The station ----
 
 kit::StationPlan MakeChaoFan::Describe() const {
     return {.dish = gameplay::FoodType::ChaoFan,
             .slotsItem = kChaoFanGuo,
-            .sourceEvent = std::string(GameEvent::Tap_Src_Chao_Fan)};
-}
-
-void MakeChaoFan::OnCreate() {
-    Station::OnCreate();
-    if (!isOpen()) {
-        object().SetActive(false);
-        return;
-    }
-    kit::OpenPlates(doneItemsRoot, kChaoFanPan);
+            .sourceEvent = std::string(GameEvent::Tap_Src_Chao_Fan),
+            .hideWhenClosed = true,
+            .plates = &doneItemsRoot,
+            .platesItem = kChaoFanPan,
+            .refillEvent = std::string(GameEvent::Request_Fill_Chao_Fan_Pan)};
 }
 
 void MakeChaoFan::OnStart() {
@@ -39,37 +31,15 @@ void MakeChaoFan::OnStart() {
     engine::Ref<MakeChaoFan> self(this);
     AddHandler(GameEvent::Request_Out_Chao_Fan,
                [self](const gameplay::EventPayload&) { return self && self->OnRequestOutChaoFan(); });
-    auto toPlate = [this, self](std::string_view event, bool (DoneChaoFan::*add)()) {
-        AddHandler(event, [self, add](const gameplay::EventPayload&) {
-            if (!self) return false;
-            for (DoneChaoFan* plate : self->Plates())
-                if ((plate->*add)()) return true;
-            return false;
-        });
-    };
-    toPlate(GameEvent::Tap_Src_Chao_Fan_Ji_Tui, &DoneChaoFan::AddJiTui);
-    toPlate(GameEvent::Tap_Src_Chao_Fan_Cai, &DoneChaoFan::AddQingCai);
-    kit::ListenForRefill(*this, GameEvent::Request_Fill_Chao_Fan_Pan);
+    kit::RouteToPlates<DoneChaoFan>(*this, doneItemsRoot, GameEvent::Tap_Src_Chao_Fan_Ji_Tui,
+                                    &DoneChaoFan::AddJiTui);
+    kit::RouteToPlates<DoneChaoFan>(*this, doneItemsRoot, GameEvent::Tap_Src_Chao_Fan_Cai,
+                                    &DoneChaoFan::AddQingCai);
 }
 
 bool MakeChaoFan::OnRequestOutChaoFan() {
-    for (DoneChaoFan* plate : Plates()) {
-        if (!plate->AddChaoFan()) continue;
-        StartRoutine(ChuGuoDone(engine::Ref<DoneChaoFan>(plate)));
-        return true;
-    }
-    return false;
-}
-
-engine::Routine MakeChaoFan::ChuGuoDone(engine::Ref<DoneChaoFan> plate) {
-    co_await engine::NextFrame();
-    auto* game = gameplay::GameLogic::current();
-    if (game && plate) game->StationHook("OnChaoFanChuGuoDone", *this, &plate->object());
-}
-
-void MakeChaoFan::OnAllFoodReceived() {
-    Station::OnAllFoodReceived();
-    for (DoneChaoFan* plate : Plates()) plate->Reset();
+    return kit::EmptyOntoPlate<DoneChaoFan>(*this, doneItemsRoot, &DoneChaoFan::AddChaoFan,
+                                            "OnChaoFanChuGuoDone");
 }
 
 // ---- One wok ----
@@ -77,64 +47,18 @@ void MakeChaoFan::OnAllFoodReceived() {
 kit::Recipe MakeChaoFanItem::Describe() const {
     return {.cookSeconds = kRiceSeconds,
             .burnSeconds = kBurnSeconds,
-            .sounds = {.begin = "audio|bbq_begin",
-                       .working = "audio|bbq_working",
-                       .done = "audio|bbq_done",
-                       .burnt = "audio|bbq_burnt"},
+            .sounds = kit::kFrySounds,
             .doneHook = "OnChaoFanChaoDone"};
 }
 
-void MakeChaoFanItem::NameClips() {
+kit::CookPoses MakeChaoFanItem::NamePoses() const {
     // The rice looks as good as its grade.
     int grade = kit::Grade(kChaoFan);
     std::string set = "lv3_chaofan_" + std::to_string(grade == 2 || grade == 3 ? grade : 1);
-    jianAnimName = set + "_ing";
-    shuAnimName = set + "_done";
+    return {.cooking = set + "_ing", .done = set + "_done", .burnt = "zhuhu"};
 }
 
-void MakeChaoFanItem::OnStart() {
-    NameClips();
-    Cooker::OnStart();
-}
-
-engine::Routine MakeChaoFanItem::Making() {
-    if (jianAnimName.empty()) NameClips();
-    BeginMaking();
-    StartWorkingSound();
-    SetShown(smokeMake, true);
-    kit::ShowPose(skeletonAnim, jianAnimName);
-    co_await engine::Wait(cookTime);
-
-    StopWorkingSound();
-    kit::PlayOnce(recipe.sounds.done);
-    kit::ShowPose(skeletonAnim, shuAnimName);
-    MakeDone();
-}
-
-engine::Routine MakeChaoFanItem::MakingInstant() {
-    if (shuAnimName.empty()) NameClips();
-    ShowInstantEffect();
-    kit::ShowPose(skeletonAnim, shuAnimName);
-    kit::PlayOnce(recipe.sounds.done);
-    MakeDone();
-    co_return;
-}
-
-void MakeChaoFanItem::OnKaoHu() {
-    Cooker::OnKaoHu();
-    kit::ShowPose(skeletonAnim, huAnimName);
-}
-
-void MakeChaoFanItem::OnRevived() { kit::ShowPose(skeletonAnim, shuAnimName); }
-
-void MakeChaoFanItem::OnTapDone() {
-    if (ExecHandlers(GameEvent::Request_Out_Chao_Fan)) RestoreMake();
-}
-
-void MakeChaoFanItem::RestoreMake() {
-    Cooker::RestoreMake();
-    kit::ShowPose(skeletonAnim, "");
-}
+std::string_view MakeChaoFanItem::OutEvent() const { return GameEvent::Request_Out_Chao_Fan; }
 
 // ---- One plate ----
 
@@ -153,23 +77,10 @@ bool DoneChaoFan::HasFood() const { return Shown(chaoFan); }
 
 bool DoneChaoFan::AddChaoFan() {
     if (HasFood()) return false;
-    SetShown(chaoFan, true);
     SetShown(doneSmoke, true);
-    PlayNormalAddAnim();
-    kit::PlayOnce("audio|add_pei_liao");
+    Land(chaoFan);
     return true;
 }
-
-bool DoneChaoFan::AddTopping(const engine::Ref<engine::Object>& topping) {
-    if (!HasFood() || Shown(topping)) return false;
-    SetShown(topping, true);
-    PlayNormalAddAnim();
-    kit::PlayOnce("audio|add_pei_liao");
-    return true;
-}
-
-bool DoneChaoFan::AddJiTui() { return AddTopping(jiTui); }
-bool DoneChaoFan::AddQingCai() { return AddTopping(qingCai); }
 
 // ---- The ordered rice ----
 
@@ -186,18 +97,6 @@ int NeedChaoFan::GetFoodPrice() const {
     if (config.haveJiTui) price += kChickenLegPrice.Now();
     if (config.haveQingCai) price += kGreensPrice.Now();
     return int(price);
-}
-
-bool NeedChaoFan::OnCheckIsCanExec(engine::Object& offered) {
-    auto* plate = offered.Get<DoneChaoFan>();
-    if (!plate || !plate->GetConfig().Compare(config)) return false;
-    return NeedBase::OnCheckIsCanExec(offered);
-}
-
-void NeedChaoFan::DoReceive(engine::Object& food) {
-    bool flying = !isInDestroy;
-    NeedBase::DoReceive(food);
-    if (flying) gameplay::GameLogic::Count("Make_Many_ChaoFan");
 }
 
 // ---- Sources ----

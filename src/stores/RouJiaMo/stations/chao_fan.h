@@ -5,9 +5,9 @@
 
 #include "stores/RouJiaMo/stations/rou_jia_mo_config.h"
 
-#include "gameplay/kit/cooker.h"
 #include "gameplay/kit/held_plate.h"
 #include "gameplay/kit/need_base.h"
+#include "gameplay/kit/posed_cooker.h"
 #include "gameplay/kit/src_base.h"
 #include "gameplay/kit/station.h"
 
@@ -28,38 +28,22 @@ public:
     std::vector<DoneChaoFan*> Plates() const { return kit::WaitingPlates<DoneChaoFan>(doneItemsRoot); }
 
 protected:
-    void OnCreate() override;
     void OnStart() override;
-    void OnAllFoodReceived() override;
     const std::vector<engine::Ref<engine::Object>>& Slots() const override { return makeItemsRoot; }
 
 private:
     bool OnRequestOutChaoFan();
-    engine::Routine ChuGuoDone(engine::Ref<DoneChaoFan> plate);
 };
 
-class MakeChaoFanItem : public kit::Cooker {
-    COMPONENT(MakeChaoFanItem, kit::Cooker)
+class MakeChaoFanItem : public kit::PosedCooker {
+    COMPONENT(MakeChaoFanItem, kit::PosedCooker)
 
 public:
-    engine::Ref<engine::Object> skeletonAnim;  // the rice in the wok, posed by its step
-    FIELDS(skeletonAnim)
-
-    std::string jianAnimName, shuAnimName, huAnimName = "zhuhu";
-
     kit::Recipe Describe() const override;
-    void RestoreMake() override;
 
 protected:
-    void OnStart() override;
-    engine::Routine Making() override;
-    engine::Routine MakingInstant() override;
-    void OnKaoHu() override;
-    void OnTapDone() override;
-    void OnRevived() override;
-
-private:
-    void NameClips();
+    kit::CookPoses NamePoses() const override;
+    std::string_view OutEvent() const override;
 };
 
 class DoneChaoFan : public kit::HeldPlate, public ChaoFanInterFace {
@@ -76,14 +60,11 @@ public:
     bool HasFood() const override;
 
     bool AddChaoFan();
-    bool AddJiTui();
-    bool AddQingCai();
+    bool AddJiTui() { return PutTopping(jiTui); }
+    bool AddQingCai() { return PutTopping(qingCai); }
 
 protected:
     std::string_view RefillEvent() const override;
-
-private:
-    bool AddTopping(const engine::Ref<engine::Object>& topping);
 };
 
 class NeedChaoFan : public kit::NeedBase, public ChaoFanInterFace {
@@ -98,8 +79,10 @@ public:
     ChaoFanConfig GetConfig() const override { return config; }
     std::string GetSendFoodNotifyID() const override;
     int GetFoodPrice() const override;
-    bool OnCheckIsCanExec(engine::Object& offered) override;
-    void DoReceive(engine::Object& food) override;
+    bool Matches(const engine::Object& offered) const override {
+        return kit::OffersSame<DoneChaoFan>(offered, config);
+    }
+    std::string Counter() const override { return "Make_Many_ChaoFan"; }
 
 private:
     ChaoFanConfig config;

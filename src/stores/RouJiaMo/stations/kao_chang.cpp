@@ -5,7 +5,6 @@
 #include "gameplay/bus/game_event.h"
 #include "gameplay/kit/cooker.h"
 #include "gameplay/kit/poses.h"
-#include "gameplay/running/game_logic.h"
 
 namespace roujiamo {
 namespace GameEvent = gameplay::GameEvent;
@@ -37,16 +36,9 @@ kit::BatchPlan MakeKaoChang::Describe() const {
             .places = kSausageCount,
             .seconds = kSausageSeconds,
             .working = "audio|zheng_working",
-            .effectAt = {-2, 66, 0}};
-}
-
-void MakeKaoChang::OnStart() {
-    BatchStation::OnStart();
-    engine::Ref<MakeKaoChang> self(this);
-    if (tapArea)
-        tapArea->tapCallBack = [self] {
-            if (self) self->TryStart();
-        };
+            .effectAt = {-2, 66, 0},
+            .doneHook = "OnKaoChangDone",
+            .hookEachDish = true};
 }
 
 engine::Routine MakeKaoChang::Making() {
@@ -56,7 +48,7 @@ engine::Routine MakeKaoChang::Making() {
     co_await engine::Wait(makeTime);
 
     if (machine) machine->ResetState();
-    DoFill(false);
+    Fill(false);
     StopWorkingSound();
     kit::PlayOnce("audio|zheng_done");
 }
@@ -66,20 +58,8 @@ engine::Routine MakeKaoChang::MakingInstant() {
     co_await engine::Wait(0.1);
 
     if (machine) machine->ResetState();
-    DoFill(true);
+    Fill(true);
     kit::PlayOnce("audio|zheng_done");
-}
-
-void MakeKaoChang::DoFill(bool withEffect) {
-    std::vector<engine::Ref<engine::Object>> empty;
-    for (auto& place : itemRoots)
-        if (place && place->activeSelf() && place->childCount() == 0) empty.push_back(place);
-    Fill(withEffect);
-    auto* game = gameplay::GameLogic::current();
-    for (auto& place : empty) {
-        if (!game || !place || place->childCount() == 0) continue;
-        game->StationHook("OnKaoChangDone", *this, place->children().back().get());
-    }
 }
 
 void MakeKaoChang::Reset() {

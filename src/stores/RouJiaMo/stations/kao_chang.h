@@ -5,7 +5,6 @@
 
 #include "gameplay/kit/batch_station.h"
 #include "gameplay/kit/priced_need.h"
-#include "gameplay/kit/tap_item.h"
 
 namespace roujiamo {
 
@@ -35,20 +34,14 @@ class MakeKaoChang : public kit::BatchStation {
 
 public:
     engine::Ref<KaoChangMachine> machine;
-    engine::Ref<kit::TapItem> tapArea;
-    FIELDS(machine, tapArea)
+    FIELDS(machine)
 
     kit::BatchPlan Describe() const override;
     void Reset() override;
 
 protected:
-    void OnStart() override;
     engine::Routine Making() override;
     engine::Routine MakingInstant() override;
-
-private:
-    // Fills the empty places and tells the level of each new sausage.
-    void DoFill(bool withEffect);
 };
 
 class DoneKaoChang : public kit::BatchFood {

@@ -3,6 +3,8 @@
 #include "stores/RouJiaMo/stations/items.h"
 
 #include "gameplay/bus/game_event.h"
+#include "gameplay/kit/cook_sounds.h"
+#include "gameplay/kit/plate_routes.h"
 #include "gameplay/kit/poses.h"
 #include "gameplay/kit/sound.h"
 #include "gameplay/running/game_logic.h"
@@ -10,10 +12,9 @@
 namespace roujiamo {
 namespace GameEvent = gameplay::GameEvent;
 using kit::SetShown;
+using kit::Shown;
 
 namespace {
-
-bool Shown(const engine::Ref<engine::Object>& object) { return object && object->activeSelf(); }
 
 void Hook(std::string_view hook, engine::Component& station, engine::Object* object = nullptr) {
     if (auto* game = gameplay::GameLogic::current()) game->StationHook(hook, station, object);
@@ -26,16 +27,11 @@ void Hook(std::string_view hook, engine::Component& station, engine::Object* obj
 kit::StationPlan MakeRouJiaMo::Describe() const {
     return {.dish = gameplay::FoodType::RouJiaMo,
             .slotsItem = kMoMoGuo,
-            .sourceEvent = std::string(GameEvent::Tap_Src_Mo_Mo)};
-}
-
-void MakeRouJiaMo::OnCreate() {
-    Station::OnCreate();
-    if (!isOpen()) {
-        object().SetActive(false);
-        return;
-    }
-    kit::OpenPlates(doneItemsRoot, kMoMoPan);
+            .sourceEvent = std::string(GameEvent::Tap_Src_Mo_Mo),
+            .hideWhenClosed = true,
+            .plates = &doneItemsRoot,
+            .platesItem = kMoMoPan,
+            .refillEvent = std::string(GameEvent::Request_Fill_Rou_Jia_Mo_Pan)};
 }
 
 void MakeRouJiaMo::OnStart() {
@@ -43,15 +39,10 @@ void MakeRouJiaMo::OnStart() {
     engine::Ref<MakeRouJiaMo> self(this);
     AddHandler(GameEvent::Request_Out_Mo_Mo,
                [self](const gameplay::EventPayload&) { return self && self->OnRequestOutMoMo(); });
-    AddHandler(GameEvent::Tap_Src_Rou_Xian, [self](const gameplay::EventPayload&) {
-        if (!self) return false;
-        for (DoneRouJiaMo* plate : self->Plates())
-            if (plate->AddRouXian()) return true;
-        return false;
-    });
+    kit::RouteToPlates<DoneRouJiaMo>(*this, doneItemsRoot, GameEvent::Tap_Src_Rou_Xian,
+                                     &DoneRouJiaMo::AddRouXian);
     AddHandler(GameEvent::Tap_Src_Dian_Cai,
                [self](const gameplay::EventPayload&) { return self && self->AddDianCai(); });
-    kit::ListenForRefill(*this, GameEvent::Request_Fill_Rou_Jia_Mo_Pan);
     // The board's fill goes to the stock as well; the station only tells the level.
     AddHandler(GameEvent::Request_Fill_Src_Rou_Xian, [self](const gameplay::EventPayload&) {
         if (self) Hook("OnDuoRouXianDone", *self);
@@ -60,31 +51,17 @@ void MakeRouJiaMo::OnStart() {
 }
 
 bool MakeRouJiaMo::OnRequestOutMoMo() {
-    for (DoneRouJiaMo* plate : Plates()) {
-        if (!plate->AddMoMo()) continue;
-        StartRoutine(ChuGuoDone());
-        return true;
-    }
-    return false;
-}
-
-engine::Routine MakeRouJiaMo::ChuGuoDone() {
-    co_await engine::NextFrame();
-    Hook("OnMoMoChuGuoDone", *this);
+    if (!kit::FirstPlateThat<DoneRouJiaMo>(doneItemsRoot, &DoneRouJiaMo::AddMoMo)) return false;
+    // The level hears of it without the plate.
+    StartRoutine(kit::HookNextFrame(*this, "OnMoMoChuGuoDone"));
+    return true;
 }
 
 bool MakeRouJiaMo::AddDianCai() {
     // Filled buns take the garnish first, then bare ones.
-    for (DoneRouJiaMo* plate : Plates())
-        if (plate->HasFilling() && plate->AddDianCai()) return true;
-    for (DoneRouJiaMo* plate : Plates())
-        if (plate->AddDianCai()) return true;
-    return false;
-}
-
-void MakeRouJiaMo::OnAllFoodReceived() {
-    Station::OnAllFoodReceived();
-    for (DoneRouJiaMo* plate : Plates()) plate->Reset();
+    return kit::FirstPlateThat<DoneRouJiaMo>(
+               doneItemsRoot, [](DoneRouJiaMo& plate) { return plate.HasFilling() && plate.AddDianCai(); }) ||
+           kit::FirstPlateThat<DoneRouJiaMo>(doneItemsRoot, &DoneRouJiaMo::AddDianCai);
 }
 
 // ---- One griddle ----
@@ -92,10 +69,7 @@ void MakeRouJiaMo::OnAllFoodReceived() {
 kit::Recipe MakeRouJiaMoItem::Describe() const {
     return {.cookSeconds = kBunSeconds,
             .burnSeconds = kBurnSeconds,
-            .sounds = {.begin = "audio|bbq_begin",
-                       .working = "audio|bbq_working",
-                       .done = "audio|bbq_done",
-                       .burnt = "audio|bbq_burnt"},
+            .sounds = kit::kFrySounds,
             .doneHook = "OnMoMoKaoDone"};
 }
 
@@ -166,32 +140,18 @@ bool DoneRouJiaMo::IsWhole() const { return Shown(moMoRouXian); }
 
 bool DoneRouJiaMo::HasFood() const { return Shown(moMo) || Shown(moMoRouXian); }
 
-void DoneRouJiaMo::Landed() {
-    PlayNormalAddAnim();
-    kit::PlayOnce("audio|add_pei_liao");
-}
-
 bool DoneRouJiaMo::AddMoMo() {
     if (HasFood()) return false;
-    SetShown(moMo, true);
     SetShown(doneSmoke, true);
-    Landed();
+    Land(moMo);
     return true;
 }
 
 bool DoneRouJiaMo::AddRouXian() {
     if (!Shown(moMo)) return false;
     SetShown(moMo, false);
-    SetShown(moMoRouXian, true);
-    Landed();
+    Land(moMoRouXian);
     if (auto* station = object().GetInParent<MakeRouJiaMo>()) Hook("OnRouXianAddDone", *station, &object());
-    return true;
-}
-
-bool DoneRouJiaMo::AddDianCai() {
-    if (!HasFood() || Shown(dianCai)) return false;
-    SetShown(dianCai, true);
-    Landed();
     return true;
 }
 
@@ -210,18 +170,6 @@ int NeedRouJiaMo::GetFoodPrice() const {
     float price = kBunPrice.Now();
     if (config.haveDianCai) price += kGarnishPrice.Now();
     return int(price);
-}
-
-bool NeedRouJiaMo::OnCheckIsCanExec(engine::Object& offered) {
-    auto* plate = offered.Get<DoneRouJiaMo>();
-    if (!plate || !plate->GetConfig().Compare(config)) return false;
-    return NeedBase::OnCheckIsCanExec(offered);
-}
-
-void NeedRouJiaMo::DoReceive(engine::Object& food) {
-    bool flying = !isInDestroy;
-    NeedBase::DoReceive(food);
-    if (flying) gameplay::GameLogic::Count("Make_Many_RouJiaMo");
 }
 
 // ---- Sources ----

@@ -30,15 +30,12 @@ public:
     std::vector<DoneRouJiaMo*> Plates() const { return kit::WaitingPlates<DoneRouJiaMo>(doneItemsRoot); }
 
 protected:
-    void OnCreate() override;
     void OnStart() override;
-    void OnAllFoodReceived() override;
     const std::vector<engine::Ref<engine::Object>>& Slots() const override { return makeItemsRoot; }
 
 private:
     bool OnRequestOutMoMo();
     bool AddDianCai();
-    engine::Routine ChuGuoDone();
 };
 
 // One griddle: the bun is put on, fried, turned over, fried again and done.
@@ -81,13 +78,10 @@ public:
 
     bool AddMoMo();
     bool AddRouXian();
-    bool AddDianCai();
+    bool AddDianCai() { return PutTopping(dianCai); }
 
 protected:
     std::string_view RefillEvent() const override;
-
-private:
-    void Landed();
 };
 
 class NeedRouJiaMo : public kit::NeedBase, public RouJiaMoInterFace {
@@ -102,8 +96,10 @@ public:
     RouJiaMoConfig GetConfig() const override { return config; }
     std::string GetSendFoodNotifyID() const override;
     int GetFoodPrice() const override;
-    bool OnCheckIsCanExec(engine::Object& offered) override;
-    void DoReceive(engine::Object& food) override;
+    bool Matches(const engine::Object& offered) const override {
+        return kit::OffersSame<DoneRouJiaMo>(offered, config);
+    }
+    std::string Counter() const override { return "Make_Many_RouJiaMo"; }
 
 private:
     RouJiaMoConfig config;

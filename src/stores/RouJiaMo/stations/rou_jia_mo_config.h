@@ -5,6 +5,7 @@
 // order item and a finished dish each hold their own copy and compare them.
 
 #include "gameplay/food/food_config.h"
+#include "gameplay/kit/dish_options.h"
 
 namespace roujiamo {
 
@@ -37,16 +38,7 @@ struct ChaoFanConfig {
 };
 
 // What holds a bun's or a rice plate's options: the finished dish or the ordered one.
-class RouJiaMoInterFace {
-public:
-    virtual ~RouJiaMoInterFace() = default;
-    virtual RouJiaMoConfig GetConfig() const = 0;
-};
-
-class ChaoFanInterFace {
-public:
-    virtual ~ChaoFanInterFace() = default;
-    virtual ChaoFanConfig GetConfig() const = 0;
-};
+using RouJiaMoInterFace = kit::OptionsHolder<RouJiaMoConfig>;
+using ChaoFanInterFace = kit::OptionsHolder<ChaoFanConfig>;
 
 }  // namespace roujiamo

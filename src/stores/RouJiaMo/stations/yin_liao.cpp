@@ -3,6 +3,7 @@
 #include "stores/RouJiaMo/stations/items.h"
 
 #include "gameplay/bus/game_event.h"
+#include "gameplay/kit/cook_sounds.h"
 #include "gameplay/kit/poses.h"
 
 namespace roujiamo {
@@ -15,11 +16,7 @@ kit::StationPlan MakeYinLiao::Describe() const {
 std::string_view MakeYinLiao::RefillEvent() const { return GameEvent::Request_Make_Yin_Liao; }
 
 kit::Recipe MakeYinLiaoItem::Describe() const {
-    return {.cookSeconds = kFillSeconds,
-            .sounds = {.begin = "audio|make_drink_begin",
-                       .working = "audio|make_drink_working",
-                       .done = "audio|make_drink_done"},
-            .doneHook = "OnYinLiaoDone"};
+    return {.cookSeconds = kFillSeconds, .sounds = kit::kDrinkSounds, .doneHook = "OnYinLiaoDone"};
 }
 
 engine::Routine MakeYinLiaoItem::Making() {

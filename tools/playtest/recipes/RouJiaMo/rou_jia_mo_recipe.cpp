@@ -85,7 +85,7 @@ private:
             }
             return std::nullopt;
         }
-        if (phase == Phase::Start && boardIdle && stock && stock->Count() < int(stock->items.size()))
+        if (phase == Phase::Start && boardIdle && stock && stock->Count() < stock->Capacity())
             return Move{&board->tapArea->object()};
         return std::nullopt;
     }

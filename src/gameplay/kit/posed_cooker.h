@@ -1,0 +1,46 @@
+#pragma once
+// A cooker whose food is one posed picture: an optional lead-in pose held for
+// a moment (the food going in), the cooking pose, the done pose and the burnt
+// pose. A tap on done food sends the store's out event, and the cooker
+// empties when a plate took it. A store's cooker names its poses (they may
+// follow a grade or what it cooks), its out event and its recipe.
+
+#include "gameplay/kit/cooker.h"
+
+#include <string>
+#include <string_view>
+
+namespace kit {
+
+struct CookPoses {
+    std::string lead{};  // shown first for `leadSeconds`; empty: straight to cooking
+    float leadSeconds = 0;
+    std::string cooking{}, done{};
+    std::string burnt{};  // empty: the picture hides and the burnt food stands alone
+};
+
+class PosedCooker : public Cooker {
+    COMPONENT(PosedCooker, Cooker)
+
+public:
+    engine::Ref<engine::Object> skeletonAnim;  // the food, posed by its step
+    FIELDS(skeletonAnim)
+
+    void RestoreMake() override;
+
+protected:
+    // Asked each time the cooker starts.
+    virtual CookPoses NamePoses() const = 0;
+    // Sent by a tap on done food; true when a plate took it.
+    virtual std::string_view OutEvent() const = 0;
+
+    engine::Routine Making() override;
+    engine::Routine MakingInstant() override;
+    void OnKaoHu() override;
+    void OnTapDone() override;
+    void OnRevived() override;
+
+    CookPoses poses;
+};
+
+}  // namespace kit
