@@ -32,6 +32,16 @@ Json DecodeTree(std::span<const uint8_t> bytes, std::string_view bundle, std::st
     }
 }
 
+// An atlas page's pixels from its entry (width, height, then the zlib-packed
+// pixels), or nothing when they do not unpack to the size it gives.
+std::vector<uint8_t> UnpackPage(std::span<const uint8_t> bytes, uint32_t width, uint32_t height) {
+    std::vector<uint8_t> pixels(size_t(width) * height * 4);
+    uLongf unpacked = pixels.size();
+    int status = uncompress(pixels.data(), &unpacked, bytes.data() + 8, bytes.size() - 8);
+    if (status != Z_OK || unpacked != pixels.size()) return {};
+    return pixels;
+}
+
 template <int N>
 glm::vec<N, float> Vector(const Json& tree, const char* key) {
     glm::vec<N, float> out(0);
@@ -164,7 +174,7 @@ std::shared_ptr<const Asset> AssetLibrary::LoadFrom(std::string_view bundle, std
     if (entry->kind != kind)
         throw AssetError(
             fmt::format("bundle {}: '{}' is of kind {}, not {}", bundle, name, entry->kind, kind));
-    auto asset = Make(*file, *entry, bundle);
+    auto asset = Make(file, *entry, bundle);
     cache_.emplace(std::move(key), asset);
     return asset;
 }
@@ -198,9 +208,9 @@ std::shared_ptr<const Asset> AssetLibrary::Find(std::string_view kind, std::stri
 
 void AssetLibrary::DropCache() { cache_.clear(); }
 
-std::shared_ptr<const Asset> AssetLibrary::Make(const BundleFile& file, const BundleFile::Entry& entry,
-                                                std::string_view bundle) {
-    std::span<const uint8_t> bytes = file.Bytes(entry);
+std::shared_ptr<const Asset> AssetLibrary::Make(const std::shared_ptr<const BundleFile>& file,
+                                                const BundleFile::Entry& entry, std::string_view bundle) {
+    std::span<const uint8_t> bytes = file->Bytes(entry);
     std::string global = GlobalName(bundle, entry.name);
     std::shared_ptr<Asset> asset;
     try {
@@ -259,27 +269,27 @@ std::shared_ptr<const Asset> AssetLibrary::Make(const BundleFile& file, const Bu
     return asset;
 }
 
-std::shared_ptr<Texture> AssetLibrary::Page(const BundleFile& file, std::string_view bundle,
-                                            std::string_view page) {
+std::shared_ptr<Texture> AssetLibrary::Page(const std::shared_ptr<const BundleFile>& file,
+                                            std::string_view bundle, std::string_view page) {
     std::string key = Key(bundle, page);
     if (auto it = pages_.find(key); it != pages_.end()) {
         if (auto texture = it->second.lock()) return texture;
     }
-    const BundleFile::Entry* entry = file.Find(page);
+    const BundleFile::Entry* entry = file->Find(page);
     if (!entry || entry->kind != bundle::kAtlas)
         throw AssetError(fmt::format("bundle {} has no atlas page '{}'", bundle, page));
-    std::span<const uint8_t> bytes = file.Bytes(*entry);
+    std::span<const uint8_t> bytes = file->Bytes(*entry);
     if (bytes.size() < 8)
         throw AssetError(fmt::format("bundle {}: atlas page '{}' is truncated", bundle, page));
     uint32_t width = ReadU32(bytes, 0), height = ReadU32(bytes, 4);
     if (width == 0 || height == 0 || width > 16384 || height > 16384)
         throw AssetError(fmt::format("bundle {}: atlas page '{}' is {} x {}", bundle, page, width, height));
-    std::vector<uint8_t> pixels(size_t(width) * height * 4);
-    uLongf unpacked = pixels.size();
-    int status = uncompress(pixels.data(), &unpacked, bytes.data() + 8, bytes.size() - 8);
-    if (status != Z_OK || unpacked != pixels.size())
-        throw AssetError(fmt::format("bundle {}: atlas page '{}' is corrupt", bundle, page));
-    auto texture = Texture::FromPixels(int(width), int(height), std::move(pixels));
+    std::vector<uint8_t> pixels = UnpackPage(bytes, width, height);
+    if (pixels.empty()) throw AssetError(fmt::format("bundle {}: atlas page '{}' is corrupt", bundle, page));
+    // The page holds its bundle, so its pixels can be unpacked again once the card has them.
+    auto texture =
+        Texture::FromSource(int(width), int(height), std::move(pixels),
+                            [file, bytes, width, height] { return UnpackPage(bytes, width, height); });
     pages_[key] = texture;
     return texture;
 }

@@ -83,9 +83,10 @@ private:
     // A global name (looked up near `near` first) or "bundle|own name".
     std::optional<Location> Resolve(std::string_view kind, std::string_view name,
                                     std::string_view near) const;
-    std::shared_ptr<const Asset> Make(const BundleFile& file, const BundleFile::Entry& entry,
-                                      std::string_view bundle);
-    std::shared_ptr<Texture> Page(const BundleFile& file, std::string_view bundle, std::string_view page);
+    std::shared_ptr<const Asset> Make(const std::shared_ptr<const BundleFile>& file,
+                                      const BundleFile::Entry& entry, std::string_view bundle);
+    std::shared_ptr<Texture> Page(const std::shared_ptr<const BundleFile>& file, std::string_view bundle,
+                                  std::string_view page);
     std::string GlobalName(std::string_view bundle, std::string_view own) const;
 
     std::filesystem::path folder_;

@@ -20,6 +20,13 @@ std::shared_ptr<Texture> Texture::FromPixels(int width, int height, std::vector<
     return texture;
 }
 
+std::shared_ptr<Texture> Texture::FromSource(int width, int height, std::vector<uint8_t> premultipliedRgba,
+                                             PixelSource source, Filter filter) {
+    auto texture = FromPixels(width, height, std::move(premultipliedRgba), filter);
+    if (texture) texture->source_ = std::move(source);
+    return texture;
+}
+
 std::shared_ptr<Texture> Texture::Filled(int width, int height, uint32_t premultipliedRgba) {
     std::vector<uint8_t> pixels(size_t(std::max(width, 0)) * size_t(std::max(height, 0)) * 4);
     for (size_t i = 0; i < pixels.size(); i += 4) {
@@ -49,9 +56,29 @@ Texture::~Texture() {
     if (handle_ && deviceGeneration_ == GraphicsDevice::Generation()) glDeleteTextures(1, &handle_);
 }
 
+void Texture::Restore() const {
+    if (!pixels_.empty() || !source_) return;
+    pixels_ = source_();
+    if (pixels_.size() != size_t(width_) * size_t(height_) * 4)
+        log::Error("the source of a texture of {}x{} pixels gave {} bytes", width_, height_, pixels_.size());
+}
+
+const std::vector<uint8_t>& Texture::pixels() const {
+    Restore();
+    return pixels_;
+}
+
+std::vector<uint8_t>& Texture::mutablePixels() {
+    Restore();
+    edited_ = true;
+    return pixels_;
+}
+
 uint32_t Texture::PixelAt(int x, int y) const {
-    if (x < 0 || y < 0 || x >= width_ || y >= height_ || pixels_.empty()) return 0;
-    const uint8_t* p = &pixels_[(size_t(y) * size_t(width_) + size_t(x)) * 4];
+    const std::vector<uint8_t>& all = pixels();
+    if (x < 0 || y < 0 || x >= width_ || y >= height_ || all.size() < size_t(width_) * size_t(height_) * 4)
+        return 0;
+    const uint8_t* p = &all[(size_t(y) * size_t(width_) + size_t(x)) * 4];
     return uint32_t(p[0]) << 24 | uint32_t(p[1]) << 16 | uint32_t(p[2]) << 8 | p[3];
 }
 
@@ -67,6 +94,7 @@ unsigned Texture::DeviceHandle() {
         deviceGeneration_ = GraphicsDevice::Generation();
     }
     if (!fresh && uploadedVersion_ == version_) return handle_;
+    if (!onDevice_) Restore();
     if (!onDevice_ && pixels_.size() != size_t(width_) * size_t(height_) * 4) {
         log::Error("texture of {}x{} pixels now holds {} bytes; keeping what the card has", width_, height_,
                    pixels_.size());
@@ -91,6 +119,8 @@ unsigned Texture::DeviceHandle() {
         glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, width_, height_, GL_RGBA, GL_UNSIGNED_BYTE, pixels_.data());
     }
     uploadedVersion_ = version_;
+    // The card has them now; the source gives them again when they are wanted.
+    if (source_ && !edited_) std::vector<uint8_t>().swap(pixels_);
     return handle_;
 }
 

@@ -1,9 +1,12 @@
 #pragma once
 // A picture in memory. The pixels are premultiplied RGBA8, rows from the top.
 // A texture reaches the graphics card the first time it is drawn, so the game
-// can load and run everything without a window.
+// can load and run everything without a window. One made from a source of its
+// pixels (an atlas page in its bundle) lets go of them once the card has them,
+// and asks the source again if they are read or a new card needs them.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -16,6 +19,10 @@ public:
     // Pixels must hold width * height * 4 bytes; anything else is refused (logged, none returned).
     static std::shared_ptr<Texture> FromPixels(int width, int height, std::vector<uint8_t> premultipliedRgba,
                                                Filter filter = Filter::Linear);
+    // Pixels already read from a source that gives the same ones each time it is asked.
+    using PixelSource = std::function<std::vector<uint8_t>()>;
+    static std::shared_ptr<Texture> FromSource(int width, int height, std::vector<uint8_t> premultipliedRgba,
+                                               PixelSource source, Filter filter = Filter::Linear);
     // A plain texture of one colour, for editing.
     static std::shared_ptr<Texture> Filled(int width, int height, uint32_t premultipliedRgba = 0);
     // One white pixel: graphics without a picture draw with it, so plain colour batches like pictures.
@@ -30,12 +37,12 @@ public:
     int height() const { return height_; }
     Filter filter() const { return filter_; }
     bool onDevice() const { return onDevice_; }
-    const std::vector<uint8_t>& pixels() const { return pixels_; }
+    const std::vector<uint8_t>& pixels() const;
     // One pixel as 0xRRGGBBAA; x from the left, y from the top.
     uint32_t PixelAt(int x, int y) const;
 
     // Editable textures: change pixels, then Apply() to send them again.
-    std::vector<uint8_t>& mutablePixels() { return pixels_; }
+    std::vector<uint8_t>& mutablePixels();
     void Apply() { ++version_; }
     uint64_t version() const { return version_; }
 
@@ -44,9 +51,14 @@ public:
 
 private:
     Texture() = default;
+    // Reads the pixels from the source again if they were let go.
+    void Restore() const;
+
     int width_ = 0, height_ = 0;
     Filter filter_ = Filter::Linear;
-    std::vector<uint8_t> pixels_;
+    mutable std::vector<uint8_t> pixels_;
+    PixelSource source_;
+    bool edited_ = false;  // changed in memory: the source no longer gives these pixels
     uint64_t version_ = 1;
     uint64_t uploadedVersion_ = 0;
     unsigned handle_ = 0;

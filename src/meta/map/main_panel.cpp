@@ -177,11 +177,17 @@ engine::Routine MainPanel::PlayLaunchStory() {
         if (self) AfterCover();
         co_return;
     }
-    engine::Object& made = world().Instantiate(*story, lauchStoryRoot ? lauchStoryRoot.get() : &object());
+    engine::Ref<engine::Object> made =
+        world().Instantiate(*story, lauchStoryRoot ? lauchStoryRoot.get() : &object());
     opened.push_back("launch_story_ui");
     co_await RemoveEntryCover();
     if (!self) co_return;
-    if (MapHooks::startLaunchStory) MapHooks::startLaunchStory(made);
+    // The story may have been taken away while the cover was up; the map then opens without it.
+    if (!made) {
+        AfterCover();
+        co_return;
+    }
+    if (MapHooks::startLaunchStory) MapHooks::startLaunchStory(*made);
     PlayMainMusic("audio|bgm_launch_story");
     if (MapHooks::checkAgeCompliance && LevelState(101) < 1) MapHooks::checkAgeCompliance();
 }

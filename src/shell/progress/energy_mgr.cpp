@@ -88,6 +88,10 @@ void EnergyMgr::Init() {
                 int64_t points = std::min<int64_t>(progress / EnergyRestoreTime, MaxEnergyCount);
                 restored = std::min(count + static_cast<int>(points), MaxEnergyCount);
                 data.SetUserEnergy(restored);
+                // Mark the closed time as counted at once: a game killed before the next
+                // save would otherwise pay the same hours again on its next start.
+                UD::SetInt(UD::Last_Energy_Restore_Process, static_cast<int>(progress % EnergyRestoreTime));
+                UD::SetInt64(UD::Last_Close_Time, now);
             }
             if (restored < MaxEnergyCount) StartRestore(now, static_cast<int>(progress % EnergyRestoreTime));
         }

@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace test {
@@ -44,6 +45,14 @@ protected:
         pixels = screen->ReadPixels();
     }
 
+    // Steps frames without drawing them: for what moves rather than what shows,
+    // as a software-drawn frame of a full screen costs tens of milliseconds.
+    void StepUndrawn(int count, double seconds = 1.0 / 60) {
+        renderer.reset();
+        for (int i = 0; i < count; ++i) world.Step(seconds);
+        renderer.emplace(world);
+    }
+
     // 0xRRGGBBAA at a pixel counted from the top left.
     uint32_t Pixel(int x, int y) const {
         const uint8_t* p = &pixels[(size_t(y) * size_t(screen->width()) + size_t(x)) * 4];
@@ -56,7 +65,7 @@ protected:
     }
 
     engine::World world;
-    engine::FrameRenderer renderer{world};
+    std::optional<engine::FrameRenderer> renderer{std::in_place, world};
     std::shared_ptr<engine::RenderTexture> screen;
     std::vector<uint8_t> pixels;
 };

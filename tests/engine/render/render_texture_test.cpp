@@ -53,6 +53,33 @@ TEST_F(RenderTextureTest, AppliedEditsReachTheCard) {
     EXPECT_EQ(target->ReadPixels()[0], 0);
 }
 
+// A page from a source holds no pixels while the card has them, reads them
+// again when asked, and keeps them from the first edit on.
+TEST_F(RenderTextureTest, APageFromASourceLetsGoOfItsPixelsOnceTheCardHasThem) {
+    int reads = 0;
+    auto texture = Texture::FromSource(5, 3, Checker(5, 3), [&reads] {
+        ++reads;
+        return Checker(5, 3);
+    });
+    auto target = RenderTexture::Create(5, 3, Texture::Filter::Nearest);
+    Blit(*texture, target.get());
+    EXPECT_EQ(target->ReadPixels(), Checker(5, 3));
+    EXPECT_EQ(reads, 0) << "the pixels given were sent";
+
+    EXPECT_EQ(texture->pixels(), Checker(5, 3));
+    EXPECT_EQ(reads, 1) << "let go after sending, read again when asked";
+    Blit(*texture, target.get());
+    EXPECT_EQ(texture->PixelAt(1, 0), 0x001e00ffu);
+    EXPECT_EQ(reads, 1) << "nothing was sent again, so the pixels read stay";
+
+    texture->mutablePixels()[0] = 7;
+    texture->Apply();
+    Blit(*texture, target.get());
+    EXPECT_EQ(target->ReadPixels()[0], 7);
+    EXPECT_EQ(texture->pixels()[0], 7) << "an edited page keeps its own pixels";
+    EXPECT_EQ(reads, 1);
+}
+
 TEST_F(RenderTextureTest, RefusesPixelsThatDoNotFitTheSize) {
     test::ExpectErrors errors;
     EXPECT_EQ(Texture::FromPixels(4, 4, std::vector<uint8_t>(10)), nullptr);

@@ -40,13 +40,13 @@ TEST_F(BatchingTest, PicturesOfOneAtlasShareADrawCall) {
     for (int i = 0; i < 50; ++i)
         Box(canvas, {i % 10 * 10 - 50, i / 10 * 10 - 20}, {30, 30}).SetSprite(sprites[i % 4]);
     DrawFrame();
-    EXPECT_EQ(renderer.lastStats().drawCalls, 1);
+    EXPECT_EQ(renderer->lastStats().drawCalls, 1);
 
     Box(canvas, {0, 0}, {10, 10});  // another texture
     Box(canvas, {0, 0}, {10, 10}).SetSprite(sprites[0]);
     DrawFrame();
-    EXPECT_EQ(renderer.lastStats().drawCalls, 3);
-    EXPECT_EQ(renderer.lastStats().stateChanges[0], 2);
+    EXPECT_EQ(renderer->lastStats().drawCalls, 3);
+    EXPECT_EQ(renderer->lastStats().stateChanges[0], 2);
 }
 
 TEST_F(BatchingTest, FullScreenLayers) {
@@ -72,17 +72,17 @@ TEST_F(BatchingTest, FullScreenLayers) {
     for (int i = 0; i < frames; ++i) {
         world.Step(1.0 / 60);
         glFinish();  // the frame is drawn, not only sent
-        submitting += renderer.lastMilliseconds();
+        submitting += renderer->lastMilliseconds();
     }
     double total =
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     std::printf(
         "303 images over 3 full-screen layers at 1334x750: %d draw calls, %d triangles, "
         "%.2f ms to build and send, %.2f ms a finished frame\n",
-        renderer.lastStats().drawCalls, renderer.lastStats().triangles, submitting / frames, total / frames);
+        renderer->lastStats().drawCalls, renderer->lastStats().triangles, submitting / frames, total / frames);
     pixels = screen->ReadPixels();
     Keep("full_screen_layers");
-    EXPECT_LE(renderer.lastStats().drawCalls, 6);
+    EXPECT_LE(renderer->lastStats().drawCalls, 6);
 }
 
 }  // namespace

@@ -64,7 +64,7 @@ TEST_F(MapScreens, EachWalkerKeepsALaneOfItsOwnDrawnBackToFront) {
                 << walkers[i]->object().name() << " and " << walkers[i + 1]->object().name();
             EXPECT_LT(walkers[i]->object().siblingIndex(), walkers[i + 1]->object().siblingIndex());
         }
-        Frames(60 * 20);  // twenty seconds: some have started again elsewhere
+        StepUndrawn(60 * 20);  // twenty seconds: some have started again elsewhere
     }
 }
 

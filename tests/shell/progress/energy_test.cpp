@@ -64,6 +64,13 @@ TEST_F(EnergyCatchUp, PointsComeBackForTheTimeTheGameWasClosed) {
     }
 }
 
+TEST_F(EnergyCatchUp, AGameKilledRightAfterItsStartPaysTheClosedTimeOnce) {
+    Open({2, 300, 0, 4000});
+    Restart();  // killed before the clock's first save
+    run->Enter(kNow);
+    Expect({4, true, 1100, 0});
+}
+
 TEST_F(EnergyCatchUp, AStoredInfiniteTimeAboveAnHourIsCutToAnHour) {
     test::ExpectErrors errors;
     Open({3, 0, 5000, 0});
