@@ -14,7 +14,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             for (uint8_t b : bytes) sum = uint8_t(sum + b);
             (void)bundle->Find(entry.name);
         }
-    } catch (const engine::AssetError&) {
+    } catch (const engine::AssetError&) {  // NOLINT(bugprone-empty-catch): the refusal expected
     }
     return 0;
 }

@@ -14,10 +14,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         auto ini = platform::backend::ParseIni(text, "settings.ini");
         try {
             (void)platform::services::ReadServiceSettings(ini);
-        } catch (const platform::StartupError&) {
+        } catch (const platform::StartupError&) {  // NOLINT(bugprone-empty-catch): the refusal expected
         }
         if (ini.Find("phrases")) (void)platform::backend::ReadPhrases(ini);
-    } catch (const platform::StartupError&) {
+    } catch (const platform::StartupError&) {  // NOLINT(bugprone-empty-catch): the refusal expected
     }
     return 0;
 }

@@ -1,10 +1,11 @@
 // campaign: plays the game from a new save as a player would, by touch alone,
-// through the main-line stores up to a level. The game is started afresh
+// through the main-line and festival stores up to a level. The game is started afresh
 // (a new process on the same data folder) for each sitting: after a few
 // plays, and when the energy has run out, in which case the calendar moves
 // on until it has come back. Prints one line a play and, last, how far it
 // came in how many plays; fails when it did not get there, or needed more
-// than one and a half plays a level.
+// than one and a half plays a level. On a data folder that holds a save
+// already, the player plays on from it.
 
 #include "child_process.h"
 #include "children.h"
@@ -13,6 +14,9 @@
 #include "session.h"
 
 #include "shell/data/user_data_mgr.h"
+#include "shell/data/user_defaults.h"
+
+#include "engine/prefs/pref_store.h"
 
 #include <fmt/format.h>
 #include <CLI/CLI.hpp>
@@ -58,13 +62,33 @@ public:
     }
 
 private:
+    // What a save played before holds: it goes on from when the player last had
+    // the game open, so that its calendar never runs back.
+    struct SaveSoFar {
+        double lastSitting = 0;  // zero for a new save
+        std::set<int> won;
+    };
+    static SaveSoFar ReadSave(const std::filesystem::path& dataDir,
+                              const std::vector<gameplay::LevelNumber>& way) {
+        using shell::UserDefaults;
+        engine::PrefStore prefs(dataDir);
+        SaveSoFar save;
+        save.lastSitting = double(std::max(prefs.GetInt64(UserDefaults::Last_Open_Time, 0),
+                                           prefs.GetInt64(UserDefaults::Last_Close_Time, 0)));
+        for (auto level : way)
+            if (prefs.GetInt(shell::LevelStateKey(level), 0) >= 1) save.won.insert(level.value);
+        return save;
+    }
+
     // One sitting: launches the game and plays; the last line says how it ended.
     void Sit(Session& session) {
         session.SetWallClock(*sittingClock_);
         if (!session.Launch()) return;
         Player player(session, until_, playsPerSitting_);
         player.onPlay = [&session](const PlayResult& result, int coins) {
-            Json line{{"level", result.level}, {"stars", result.stars}, {"coins", coins}};
+            // A lost level keeps none of the stars it had on the way; an endless one keeps them all.
+            int stars = result.passed || result.endless ? result.stars : 0;
+            Json line{{"level", result.level}, {"stars", stars}, {"coins", coins}};
             if (!result.ended) line["error"] = "no result screen came up";
             session.Print(line);
         };
@@ -76,10 +100,12 @@ private:
 
     void RunSittings(Session& session) {
         const auto way = CampaignLevels(until_);
-        session.ReleaseDataFolder();
+        const SaveSoFar before = ReadSave(session.options().dataDir, way);
         double clock = session.world().clock().WallNow();
+        if (before.lastSitting > 0) clock = std::max(clock, before.lastSitting + kAwaySeconds);
+        session.ReleaseDataFolder();
         int plays = 0, idle = 0;
-        std::set<int> won;
+        std::set<int> won;  // in this run
         std::string error;
         while (error.empty()) {
             std::vector<std::string> args = CommonArguments(session.options(), false);
@@ -117,6 +143,10 @@ private:
                 error = "the player got " + ended;
                 break;
             }
+            if (plays > kMaxPlaysPerLevel * double(way.size())) {
+                error = fmt::format("{} plays, more than {} a level of the way", plays, kMaxPlaysPerLevel);
+                break;
+            }
             idle = plays == playsBefore ? idle + 1 : 0;
             if (idle >= kIdleSittings) error = fmt::format("{} sittings in a row without a play", idle);
             clock += ended == "energy" ? kEnergySeconds : kAwaySeconds;
@@ -124,9 +154,10 @@ private:
         // How far along the way every level is won.
         int reached = 0;
         for (auto level : way) {
-            if (!won.contains(level.value)) break;
+            if (!won.contains(level.value) && !before.won.contains(level.value)) break;
             reached = level.value;
         }
+        std::erase_if(won, [&](int level) { return before.won.contains(level); });
         Json last{{"reached", reached}, {"plays", plays}, {"levels", won.size()}};
         bool tooMany = plays > kMaxPlaysPerLevel * double(std::max<size_t>(won.size(), 1));
         if (way.back().value < until_)

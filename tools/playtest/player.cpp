@@ -41,6 +41,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <climits>
 #include <stdexcept>
 
 namespace playtest {
@@ -99,7 +100,8 @@ std::vector<LevelNumber> CampaignLevels(int until) {
     std::vector<LevelNumber> way;
     for (const auto& store : gameplay::AllStores()) {
         // A store the bot has a recipe for has its kitchen in the game.
-        if (!meta::map::IsMainLineStore(store.number) || !MakeRecipe(store.key)) continue;
+        bool onTheWay = meta::map::IsMainLineStore(store.number) || meta::map::IsFestivalStore(store.number);
+        if (!onTheWay || !MakeRecipe(store.key)) continue;
         if (store.first.value > until) continue;
         for (int n = store.first.value; n <= std::min(store.last.value, until); ++n)
             way.push_back(LevelNumber{n});
@@ -112,15 +114,45 @@ Player::Player(Session& session, int until, int maxPlays)
 
 Player::Goal Player::NextGoal() const {
     UserDataMgr& data = UserDataMgr::Instance();
+    std::optional<Goal> saving;  // the first store of the way that the player cannot buy yet
     for (LevelNumber level : way_) {
         int state = data.GetLevelState(level);
         if (state >= 1) continue;
+        // The store's first level opens with the last level before it, the store itself only
+        // when it is bought.
         StoreNumber store = data.GetLevelGameType(level);
-        if (state == 0) return {Goal::Play, level, store};
-        if (!data.GetStoreUnlocked(store)) return {Goal::Unlock, level, store};
+        if (saving && saving->store == store) continue;
+        if (!data.GetStoreUnlocked(store)) {
+            Goal unlock{Goal::Unlock, level, store};
+            if (CanBuy(store) && data.CheckUserCoinIsEnough(UnlockCoins(store))) return unlock;
+            // Too dear for now: the player goes on in a later store that is open, and saves up.
+            if (!saving) saving = unlock;
+            continue;
+        }
         return {Goal::Play, level, store};  // a locked level: the list will not take it, which shows
     }
-    return {};
+    // Short of coins alone: the player earns them again in the last level won that pays.
+    if (saving && CanBuy(saving->store))
+        for (auto level = way_.rbegin(); level != way_.rend(); ++level) {
+            const auto* store = gameplay::StoreOfLevel(*level);
+            if (data.GetLevelState(*level) >= 1 && store && *level != store->last)
+                return {Goal::Play, *level, store->number};
+        }
+    return saving.value_or(Goal{});
+}
+
+bool Player::CanBuy(StoreNumber store) {
+    auto gate = meta::map::CanUnlockLevel(store);
+    return !gate || UserDataMgr::Instance().GetLevelState(*gate) >= 1;
+}
+
+int Player::UnlockCoins(StoreNumber store) {
+    UserDataMgr& data = UserDataMgr::Instance();
+    const auto* offer = meta::map::FindUnlockOffer(store);
+    if (!offer) return meta::map::UnlockFestivalStorePanel::kPrice;
+    // Before the gate is passed the player counts on winning the stars.
+    bool stars = !CanBuy(store) || data.GetStoreStarsCount(StoreNumber{offer->starsOf}) >= offer->stars;
+    return stars ? offer->coinsWithStars : offer->coinsAlone;
 }
 
 bool Player::Press(const engine::Ref<engine::Button>& button) { return button && Press(&button->object()); }
@@ -199,6 +231,7 @@ bool Player::Step() {
     if (auto* panel = Shown<meta::levels::EndlessLevelDetailPanel>(world))
         return OnStartPanel(nullptr, panel->levelIndex, panel->startBtn, panel->closeBtn);
     if (auto* panel = Shown<meta::map::UnlockStorePanel>(world)) return OnUnlock(*panel);
+    if (auto* panel = Shown<meta::map::UnlockFestivalStorePanel>(world)) return OnFairUnlock(*panel);
     if (auto* list = Shown<meta::levels::LevelListPanel>(world)) return OnLevelList(*list);
     if (auto* map = Shown<meta::map::MainPanel>(world); map && map->entryDone()) return OnMap(*map);
     return false;
@@ -266,8 +299,9 @@ bool Player::AnswerPopUps() {
     if (auto* confirm = Shown<meta::upgrades::UpgradeConfirmPanel>(world)) {
         engine::Ref<meta::upgrades::UpgradeConfirmPanel> asked(confirm);
         // One step a visit: a tutorial that points at a card again after its step is bought gets a no.
-        bool pay = data.GetUserCoin() >= coinsBeforeShopping_ &&
-                   data.GetUserCoin() - confirm->coinNeed >= std::max(Reserve(), 0);
+        bool retry = Retrying();
+        bool pay = (retry || data.GetUserCoin() >= coinsBeforeShopping_) &&
+                   data.GetUserCoin() - confirm->coinNeed >= (retry ? 0 : Reserve());
         if (!Press(pay ? confirm->upgradeBtn : confirm->closeBtn)) return false;
         // It closes with a moment's animation; a tap meanwhile would fall on the card below.
         for (int frame = 0; frame < kPopUpFrames && asked && asked->isActiveAndEnabled();
@@ -317,8 +351,12 @@ bool Player::OnMap(meta::map::MainPanel& map) {
 bool Player::OnLevelList(meta::levels::LevelListPanel& list) {
     Goal goal = NextGoal();
     if (list.gameType != goal.store || goal.kind != Goal::Play) return Press(list.closeBtn);
-    if (list.endlessItem && list.endlessItem->levelIndex == goal.level)
-        return Press(list.endlessItem->button);
+    if (list.endlessItem && list.endlessItem->levelIndex == goal.level) {
+        // The endless level's panel sells no upgrades: before another try the player buys them
+        // through the level before it.
+        if (!Retrying() || shoppedLevel_ == goal.level.value) return Press(list.endlessItem->button);
+        goal.level = LevelNumber{goal.level.value - 1};
+    }
     for (const auto& item : list.items)
         if (item && item->levelIndex == goal.level) {
             if (Press(item->button)) return true;
@@ -341,31 +379,36 @@ bool Player::Settled(engine::Object* screen) {
     return now - settlingSince_ >= kSettleSeconds;
 }
 
+bool Player::Retrying() const { return lost_ != 0 && NextGoal().level.value == lost_; }
+
 int Player::Reserve() const {
-    // Once a store's levels are mostly won, the coins for the next store's unlock are kept back.
+    // Once the store played now is mostly won, the coins for the cheapest locked store of the way
+    // are kept back: a dearer one waits while the player goes on there.
     UserDataMgr& data = UserDataMgr::Instance();
-    Goal goal = NextGoal();
-    const auto* store = gameplay::StoreOfLevel(goal.level);
+    const auto* store = gameplay::StoreOfLevel(NextGoal().level);
     if (!store) return 0;
     int won = 0, all = store->last.value - store->first.value + 1;
     for (int n = store->first.value; n <= store->last.value; ++n)
         won += data.GetLevelState(LevelNumber{n}) >= 1;
-    for (const auto& next : meta::map::UnlockOffers()) {
-        if (next.starsOf != store->number.value) continue;
-        return won * 2 >= all ? next.coinsWithStars : 0;
+    if (won * 2 < all) return 0;
+    std::optional<int> cheapest;
+    for (LevelNumber level : way_) {
+        StoreNumber next = data.GetLevelGameType(level);
+        if (!data.GetStoreUnlocked(next)) cheapest = std::min(cheapest.value_or(INT_MAX), UnlockCoins(next));
     }
-    return 0;
+    return cheapest.value_or(0);
 }
 
 bool Player::OnStartPanel(meta::levels::LevelDetailPanel* panel, int level, engine::Ref<engine::Button> start,
                           engine::Ref<engine::Button> close) {
     Goal goal = NextGoal();
-    if (goal.kind != Goal::Play || goal.level.value != level) return Press(close);
+    bool shopping = panel && Retrying() && goal.level.value == level + 1 && shoppedLevel_ != goal.level.value;
+    if (goal.kind != Goal::Play || (goal.level.value != level && !shopping)) return Press(close);
     if (!Reachable(session_.world(), start)) return false;  // the panel is still coming in
     if (!Settled(close ? &close->object() : nullptr)) return false;
     // Before a level the player looks at the kitchen once and buys what the coins allow.
-    if (panel && shoppedLevel_ != level) {
-        shoppedLevel_ = level;
+    if (panel && shoppedLevel_ != goal.level.value) {
+        shoppedLevel_ = goal.level.value;
         coinsBeforeShopping_ = UserDataMgr::Instance().GetUserCoin();
         return Press(panel->upgradeBtn);
     }
@@ -380,14 +423,15 @@ bool Player::OnStartPanel(meta::levels::LevelDetailPanel* panel, int level, engi
 bool Player::OnUpgrades(meta::upgrades::UpgradePanel& panel) {
     UserDataMgr& data = UserDataMgr::Instance();
     // One step before each level, the cheapest open one as the panel recommends, from the coins
-    // above the reserve.
+    // above the reserve; before another try at a lost level, every step the coins allow.
     meta::upgrades::UpgradeItem* best = nullptr;
     for (const auto& item : panel.items) {
         if (!item || !item->IsOpen() || item->IsMaxLevel()) continue;
         if (!best || item->GetCurNeedCoin() < best->GetCurNeedCoin()) best = item.get();
     }
-    bool bought = data.GetUserCoin() < coinsBeforeShopping_;  // also where a tutorial step chose it
-    if (!bought && best && data.GetUserCoin() - best->GetCurNeedCoin() >= Reserve()) {
+    bool retry = Retrying();
+    bool bought = !retry && data.GetUserCoin() < coinsBeforeShopping_;  // also where a tutorial step chose it
+    if (!bought && best && data.GetUserCoin() - best->GetCurNeedCoin() >= (retry ? 0 : Reserve())) {
         if (!PressAny({best->upgradeBtn, best->tapBtn})) return false;
         // The confirmation takes a moment to open; a second tap meanwhile would ask for the next step
         // too.
@@ -415,6 +459,17 @@ bool Player::OnUnlock(meta::map::UnlockStorePanel& panel) {
     return Press(panel.closeBtn);
 }
 
+bool Player::OnFairUnlock(meta::map::UnlockFestivalStorePanel& panel) {
+    UserDataMgr& data = UserDataMgr::Instance();
+    Goal goal = NextGoal();
+    if (goal.kind != Goal::Unlock || panel.gameType != goal.store) return Press(panel.closeBtn);
+    if (data.CheckUserCoinIsEnough(panel.needCoin)) return Press(panel.unlockBtn);
+    why_ = fmt::format("store {} needs {} coins; the player has {}", goal.store.value, panel.needCoin,
+                       data.GetUserCoin());
+    end_ = SittingEnd::Blocked;
+    return Press(panel.closeBtn);
+}
+
 bool Player::Play(int level) {
     const auto* store = gameplay::StoreOfLevel(LevelNumber{level});
     auto recipe = store ? MakeRecipe(store->key) : nullptr;
@@ -427,6 +482,11 @@ bool Player::Play(int level) {
     ++plays_;
     pressesAfterPlay_ = finger_.presses();
     if (onPlay) onPlay(result, UserDataMgr::Instance().GetUserCoin());
+    // Lost, or an endless level ended without a star: it is still to be won.
+    if (result.ended && UserDataMgr::Instance().GetLevelState(LevelNumber{level}) < 1) {
+        lost_ = level;
+        shoppedLevel_ = 0;  // the kitchen is looked at again before the next try
+    }
     if (!result.ended) {
         why_ = fmt::format("level {} came to no result", level);
         end_ = SittingEnd::Stuck;

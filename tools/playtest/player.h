@@ -26,6 +26,7 @@ class LevelListPanel;
 }  // namespace meta::levels
 namespace meta::map {
 class MainPanel;
+class UnlockFestivalStorePanel;
 class UnlockStorePanel;
 }  // namespace meta::map
 namespace meta::upgrades {
@@ -44,8 +45,9 @@ enum class SittingEnd {
 };
 std::string_view SittingEndName(SittingEnd end);
 
-// The levels the campaign goes through, in order: every main-line store that
-// the bot has a recipe for, up to and including `until`.
+// The levels the campaign goes through, in order: every main-line and
+// festival store that the bot has a recipe for, up to and including `until`.
+// A store the player cannot buy yet waits while a later one is open to it.
 std::vector<gameplay::LevelNumber> CampaignLevels(int until);
 
 class Player {
@@ -67,6 +69,10 @@ private:
         gameplay::StoreNumber store{};
     };
     Goal NextGoal() const;
+    // Whether the level that opens the store for buying is won.
+    static bool CanBuy(gameplay::StoreNumber store);
+    // The coins the store's unlock asks: with the stars, where the player has them.
+    static int UnlockCoins(gameplay::StoreNumber store);
 
     // One look at the screen and at most one action; false when nothing was done.
     bool Step();
@@ -77,6 +83,7 @@ private:
                       engine::Ref<engine::Button> close);
     bool OnUpgrades(meta::upgrades::UpgradePanel& panel);
     bool OnUnlock(meta::map::UnlockStorePanel& panel);
+    bool OnFairUnlock(meta::map::UnlockFestivalStorePanel& panel);
     bool Play(int level);
 
     bool Press(const engine::Ref<engine::Button>& button);
@@ -89,6 +96,8 @@ private:
     bool Settled(engine::Object* screen);
     // Coins the player keeps back for the next store's unlock.
     int Reserve() const;
+    // Whether the next level is one lost in this sitting: then no coins are kept back.
+    bool Retrying() const;
 
     Session& session_;
     Finger finger_;
@@ -100,6 +109,7 @@ private:
     TutorialSteps tutorial_;
     int shoppedLevel_ = 0;  // the level before which the upgrades were looked at
     int coinsBeforeShopping_ = 0;
+    int lost_ = 0;   // the last level lost that was never won
     int drags_ = 0;  // since the last press
     int tasksSeenAt_ = -1;
     int pressesAfterPlay_ = 0;

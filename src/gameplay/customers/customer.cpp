@@ -26,7 +26,7 @@ namespace gameplay {
 
 namespace {
 
-std::shared_ptr<actions::CCFiniteTimeAction> Call(engine::Ref<CustomerBase> self,
+std::shared_ptr<actions::CCFiniteTimeAction> Call(const engine::Ref<CustomerBase>& self,
                                                   void (CustomerBase::*step)()) {
     return std::make_shared<actions::CCCallFunc>([self, step] {
         if (self) (self.get()->*step)();

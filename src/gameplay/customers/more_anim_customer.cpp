@@ -40,7 +40,8 @@ void CustomerGirlCut::OnWillTimeOut() {
 }
 
 void CustomerMagician::EntryMoveEnd() {
-    CustomerBase::EntryMoveEnd();
+    // Its own entrance plays in place of the regular customer's standby.
+    CustomerBase::EntryMoveEnd();  // NOLINT(bugprone-parent-virtual-call)
     Play("xianjie", false);
     Queue(GetStandbyAnimName(), true);
 }
@@ -50,7 +51,7 @@ std::string CustomerMagician::GetStandbyAnimName() {
 }
 
 void CustomerPandaBoy::EntryMoveEnd() {
-    CustomerBase::EntryMoveEnd();
+    CustomerBase::EntryMoveEnd();  // NOLINT(bugprone-parent-virtual-call): as the magician
     Play("zhai", false);
     Queue(GetStandbyAnimName(), true);
 }

@@ -14,7 +14,6 @@
 namespace gameplay {
 namespace {
 
-using engine::DataError;
 using engine::Json;
 using table::Node;
 
@@ -219,7 +218,9 @@ private:
     static void ReadProps(const Node& node, LevelFields& f) {
         std::set<PropType> named;
         for (auto& key : node.Keys({"Lock", "Recommend", "Open"})) {
-            PropState state = *engine::ParseEnum<PropState>(key);
+            std::optional<PropState> parsed = engine::ParseEnum<PropState>(key);
+            if (!parsed) node.Fail("unknown prop state " + key);
+            PropState state = *parsed;
             for (auto& prop : node.Child(key).Items()) {
                 PropType type = prop.Enum<PropType>();
                 if (!named.insert(type).second) prop.Fail("this prop is named twice");

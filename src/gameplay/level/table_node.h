@@ -46,6 +46,7 @@ public:
     std::vector<Node> Items() const {
         if (!value_.is_array()) Fail("expected a list");
         std::vector<Node> out;
+        out.reserve(value_.size());
         for (size_t i = 0; i < value_.size(); ++i) out.push_back(At(i));
         return out;
     }

@@ -21,7 +21,7 @@ void BalanceStarAnim::OnStart() {
         engine::Ref<BalanceStarAnim> self(this);
         framework::ui::UiAssets::LoadShader(
             flashShader.substr(0, bar), flashShader.substr(bar + 1),
-            [self](framework::ui::ShaderPtr shader) {
+            [self](const framework::ui::ShaderPtr& shader) {
                 auto* star = self ? self->object().Get<engine::Image>() : nullptr;
                 if (!shader || !star) return;
                 engine::ShaderLibrary::Add(shader);

@@ -118,7 +118,7 @@ void RevivePanel::ShowVideoButton(bool ready) {
 }
 
 void RevivePanel::InitUI() {
-    for (auto icon :
+    for (const auto& icon :
          {noKaoHuIcon, noTimeOutIcon, noAbandonIcon, noConditionAnim, addCustomerAnim, addTimeAnim})
         if (icon) icon->SetActive(false);
     if (const Offer* offer = OfferOf(reviveType)) {
@@ -228,7 +228,7 @@ void RevivePanel::OnCloseBtn() {
 void RevivePanel::Dispose() {
     if (disposed_) return;
     disposed_ = true;
-    for (auto button : {reviveBtn, diamondBtn, closeBtn})
+    for (const auto& button : {reviveBtn, diamondBtn, closeBtn})
         if (button) button->interactable = false;
     if (auto* holder = object().GetInParent<framework::ui::PopLayoutHolder>(true))
         if (framework::ui::PopLayout* pop = holder->GetPopLayout()) pop->dispose(true);

@@ -81,16 +81,20 @@ void GetRewardPanel::Collect() {
     if (coinValue >= 1) fly(coin, [&](glm::vec3 p) { StartCoinGain(coinAnim, object(), p); });
     if (diamondValue >= 1) fly(diamond, [&](glm::vec3 p) { StartDiamondGain(diamondAnim, object(), p); });
     using gameplay::PropType;
-    const std::pair<int, std::pair<const engine::Ref<engine::Object>*, PropType>> props[] = {
-        {noKaoHuValue, {&noKaoHu, PropType::No_Kao_Hu}},
-        {liKeShuValue, {&liKeShu, PropType::Li_Ke_Shu}},
-        {danGaoValue, {&danGao, PropType::Dan_Gao}},
-        {doubleCoinValue, {&doubleCoin, PropType::Double_Coin}}};
-    for (const auto& [value, row] : props) {
-        if (value < 1) continue;
-        fly(*row.first, [&](glm::vec3 p) {
-            if (auto* a = MakeGain<AddPropAnim>(propAnim, object()))
-                a->Go(static_cast<int>(row.second), p.x, p.y, p.z);
+    struct PropGain {
+        int value;
+        const engine::Ref<engine::Object>* icon;
+        PropType type;
+    };
+    const PropGain props[] = {{noKaoHuValue, &noKaoHu, PropType::No_Kao_Hu},
+                              {liKeShuValue, &liKeShu, PropType::Li_Ke_Shu},
+                              {danGaoValue, &danGao, PropType::Dan_Gao},
+                              {doubleCoinValue, &doubleCoin, PropType::Double_Coin}};
+    for (const PropGain& prop : props) {
+        if (prop.value < 1) continue;
+        const int type = static_cast<int>(prop.type);
+        fly(*prop.icon, [&, type](glm::vec3 p) {
+            if (auto* a = MakeGain<AddPropAnim>(propAnim, object())) a->Go(type, p.x, p.y, p.z);
         });
     }
     if (infiniteEnergyTime >= 1)

@@ -135,9 +135,8 @@ void TaskPanel::Mark(const engine::Ref<engine::Object>& mark, bool animated) {
     mark->SetActive(true);
     mark->transform().SetLocalScale(animated ? 0.2f : 1.0f);
     if (animated) {
-        engine::Ref<engine::Object> grow = mark;
         for (int i = 1; i <= 10; ++i)
-            Invoke(0.03 * i, [grow, i] {
+            Invoke(0.03 * i, [grow = mark, i] {
                 if (grow) grow->transform().SetLocalScale(0.2f + 0.08f * static_cast<float>(i));
             });
     }

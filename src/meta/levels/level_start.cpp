@@ -19,6 +19,7 @@ namespace {
 using gameplay::PropType;
 using shell::AchievementID;
 
+// NOLINTNEXTLINE(clang-analyzer-optin.performance.Padding): four rows, in reading order
 struct PropUse {
     PropType type;
     bool shell::UserDataMgr::* flag;

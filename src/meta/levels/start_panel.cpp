@@ -28,9 +28,10 @@ void StartPanel::Dispose() {
     ClosePop(*this);
 }
 
-void StartPanel::ShowGoal(const std::shared_ptr<const engine::Sprite>& icon, std::string tipTerm, int count) {
+void StartPanel::ShowGoal(const std::shared_ptr<const engine::Sprite>& icon, const std::string& tipTerm,
+                          int count) {
     if (countConditionImage && icon) countConditionImage->SetSprite(icon);
-    BindTip(countCondition, std::move(tipTerm));
+    BindTip(countCondition, tipTerm);
     SetText(countConditionTxt, std::to_string(count));
 }
 
@@ -59,11 +60,10 @@ void StartPanel::InitSlot(const engine::Ref<PropChooseUI>& slot, gameplay::PropT
         });
 }
 
-void StartPanel::BindTip(const engine::Ref<engine::Button>& badge, std::string term) {
+void StartPanel::BindTip(const engine::Ref<engine::Button>& badge, const std::string& term) {
     if (!badge) return;
     engine::Ref<StartPanel> self(this);
-    engine::Ref<engine::Button> target = badge;
-    connections_.push_back(badge->onClick.Connect([self, target, term] {
+    connections_.push_back(badge->onClick.Connect([self, target = badge, term] {
         if (self && target) self->ShowTips(target->object(), Term(term));
     }));
 }

@@ -40,13 +40,13 @@ protected:
     // Binds the close button and the bubble; the panels call it first.
     void OnCreate() override;
     // The goal badge: its picture, the tip its tap shows and the count.
-    void ShowGoal(const std::shared_ptr<const engine::Sprite>& icon, std::string tipTerm, int count);
+    void ShowGoal(const std::shared_ptr<const engine::Sprite>& icon, const std::string& tipTerm, int count);
     // A badge per rule the level has; `timed` for a level against the clock.
     void ShowRules(const gameplay::GameLevel& level, bool timed);
     // Fills a slot for a booster as the level allows it.
     void InitSlot(const engine::Ref<PropChooseUI>& slot, gameplay::PropType type, gameplay::PropState state);
     // A badge whose tap shows the term's text over it.
-    void BindTip(const engine::Ref<engine::Button>& badge, std::string term);
+    void BindTip(const engine::Ref<engine::Button>& badge, const std::string& term);
 
     bool started_ = false, disposed_ = false;
     std::vector<engine::Connection> connections_;

@@ -104,7 +104,8 @@ void MainPanel::Open(std::string bundle, std::string name) {
 
 void MainPanel::InitUI() {
     engine::Ref<MainPanel> self(this);
-    auto open = [&](const engine::Ref<engine::Button>& button, std::string bundle, std::string name) {
+    auto open = [&](const engine::Ref<engine::Button>& button, const std::string& bundle,
+                    const std::string& name) {
         if (!button) return;
         connections_.push_back(button->onClick.Connect([self, bundle, name] {
             if (self) self->Open(bundle, name);

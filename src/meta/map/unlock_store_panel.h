@@ -78,7 +78,8 @@ class UnlockFestivalStorePanel : public UnlockPanelBase {
 public:
     engine::Ref<engine::Button> unlockBtn, closeBtn;
     engine::Ref<engine::Text> needCoinsTxt;
-    int needCoin = 20000;
+    static constexpr int kPrice = 20000;  // unless the panel's prefab asks another
+    int needCoin = kPrice;
     FIELDS(unlockBtn, closeBtn, needCoinsTxt, needCoin)
 
     void OnUnlockBtn();

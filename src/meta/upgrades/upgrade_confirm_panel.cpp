@@ -40,7 +40,7 @@ void UpgradeConfirmPanel::OnCreate() {
     connections_.push_back(Bind(closeBtn, *this, &UpgradeConfirmPanel::Dispose));
 }
 
-void UpgradeConfirmPanel::Init(UpgradeItem* item, std::shared_ptr<framework::ui::PopLayout> pop) {
+void UpgradeConfirmPanel::Init(UpgradeItem* item, const std::shared_ptr<framework::ui::PopLayout>& pop) {
     pop_ = pop;
     upgradeItem = engine::Ref<UpgradeItem>(item);
     curLevel = item->Grade();

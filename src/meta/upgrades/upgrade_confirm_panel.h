@@ -39,7 +39,7 @@ public:
     int curLevel = 0;
     engine::Ref<UpgradeItem> upgradeItem;
 
-    void Init(UpgradeItem* item, std::shared_ptr<framework::ui::PopLayout> pop);
+    void Init(UpgradeItem* item, const std::shared_ptr<framework::ui::PopLayout>& pop);
     void OnUpgradeBtn();
     void Dispose();
 

@@ -155,23 +155,55 @@ TEST(PlaytestCampaign, ANewPlayerGetsThroughTheFirstLevelsByTouchAcrossRelaunche
     EXPECT_EQ(run.lines[3]["plays"], 3);
 }
 
+// The campaign on a save that `prefs` (drive commands) prepares in a data
+// folder of its own, and the preference `key` afterwards.
+struct OnASave {
+    Played run;
+    Json pref;
+};
+OnASave CampaignOnASave(const std::string& prefs, const std::string& campaign, const std::string& key) {
+    static int saves = 0;
+    auto data = std::filesystem::temp_directory_path() /
+                ("campaign-save-" + std::to_string(getpid()) + "-" + std::to_string(++saves));
+    std::filesystem::remove_all(data);
+    std::string dir = "--data-dir '" + data.string() + "' ";
+    OnASave result;
+    EXPECT_EQ(Playtest(dir + "drive", prefs).exitCode, 0);
+    result.run = Playtest(dir + "campaign " + campaign);
+    Played after = Playtest(dir + "drive", "pref " + key + "\\n");
+    std::filesystem::remove_all(data);
+    if (after.lines.size() == 1) result.pref = after.lines[0]["value"];
+    return result;
+}
+
 // A guest who has come as far as the second store finds no guest button at
 // the next launch: the player logs in and plays on.
 TEST(PlaytestCampaign, LogsInWhenTheGuestButtonHasGone) {
-    auto data = std::filesystem::temp_directory_path() / ("campaign-login-" + std::to_string(getpid()));
-    std::filesystem::remove_all(data);
-    std::string dir = "--data-dir '" + data.string() + "' ";
-    ASSERT_EQ(Playtest(dir + "drive", "pref Level_State_208 0\n").exitCode, 0);
-    Played run = Playtest(dir + "campaign --until 101");
-    Played after = Playtest(dir + "drive", "pref User_Login_ID\n");
-    std::filesystem::remove_all(data);
+    auto [run, id] = CampaignOnASave("pref Level_State_208 0\\n", "--until 101", "User_Login_ID");
     ASSERT_FALSE(run.lines.empty());
     SCOPED_TRACE(run.lines.back().dump());
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_EQ(run.lines.back()["reached"], 101);
-    ASSERT_EQ(after.lines.size(), 1u);
-    const Json& id = after.lines[0]["value"];
-    EXPECT_TRUE(id.is_string() && !id.get<std::string>().empty()) << after.lines[0];
+    EXPECT_TRUE(id.is_string() && !id.get<std::string>().empty()) << id;
+}
+
+// A save that has won the first store and holds the coins for the second: the
+// campaign plays on from it, buys the noodle stall before its first level and
+// plays nothing of the first store again.
+TEST(PlaytestCampaign, PlaysOnFromASaveAndBuysTheNextStoreFirst) {
+    std::string save =
+        "pref User_Coin_Count 3000\\npref Guide_ID_Guide_Fisrt_Game 1\\npref Level_State_201 0\\n";
+    for (int level = 101; level <= 125; ++level)
+        save += "pref Level_State_" + std::to_string(level) + " 3\\n";
+    auto [run, unlocked] = CampaignOnASave(save, "--until 201", "MiXian_Store_Is_Unlocked");
+    ASSERT_FALSE(run.lines.empty());
+    SCOPED_TRACE(run.lines.back().dump());
+    EXPECT_EQ(run.exitCode, 0);
+    ASSERT_EQ(run.lines.size(), 2u);
+    EXPECT_EQ(run.lines[0]["level"], 201);
+    EXPECT_EQ(run.lines[1]["reached"], 201);
+    EXPECT_EQ(run.lines[1]["plays"], 1);
+    EXPECT_EQ(unlocked, 1);
 }
 
 TEST(PlaytestCampaign, RefusesAWayWithoutLevels) {
