@@ -9,6 +9,8 @@
 #include "gameplay/bus/game_driver.h"
 #include "gameplay/bus/game_event.h"
 
+#include <ostream>
+
 namespace {
 
 using namespace meta::map;
@@ -107,6 +109,17 @@ protected:
         EXPECT_EQ(data.GetLevelState(LevelNumber(way.firstLevel)), 0);  // its first level opens
     }
 
+    // Taps the offer in a copy of the game killed when `event` fires, then
+    // starts the game again on what that copy stored. False when it never fired.
+    bool TapKilledWhen(std::string_view event) {
+        meta::map::MainPanel& before = OpenOffer();
+        bool killed = KilledWhen(event, [&] { TapUnlock(); });
+        CloseOffer();
+        CloseMap(before);
+        Relaunch(60);
+        return killed;
+    }
+
     int firstLevelBefore = 0;
 };
 
@@ -115,13 +128,8 @@ protected:
 TEST_P(StoreUnlockInterrupted, AGameKilledMidPurchaseStoresNeitherPriceNorStore) {
     Prepare();
     firstLevelBefore = data.GetLevelState(LevelNumber(way.firstLevel));
-    meta::map::MainPanel& before = OpenOffer();
-    ASSERT_TRUE(KilledWhen(gameplay::GameEvent::Coin_Update_UI, [&] { TapUnlock(); }))
+    ASSERT_TRUE(TapKilledWhen(gameplay::GameEvent::Coin_Update_UI))
         << "the kill did not fall after the price was written";
-    CloseOffer();
-    CloseMap(before);
-
-    Relaunch(60);
     meta::map::MainPanel& map = Map();
     if (way.offer == Offer::Secret) Settle(3.5);
     ExpectNotBought(map);
@@ -140,13 +148,7 @@ TEST_P(StoreUnlockInterrupted, AGameKilledMidPurchaseStoresNeitherPriceNorStore)
 // bought whole, paid once and the store in progress.
 TEST_P(StoreUnlockInterrupted, AGameKilledOnceItIsBoughtFindsItBoughtWhole) {
     Prepare();
-    meta::map::MainPanel& before = OpenOffer();
-    ASSERT_TRUE(KilledWhen(gameplay::GameEvent::Unlock_Store_Success, [&] { TapUnlock(); }))
-        << "the store never opened";
-    CloseOffer();
-    CloseMap(before);
-
-    Relaunch(60);
+    ASSERT_TRUE(TapKilledWhen(gameplay::GameEvent::Unlock_Store_Success)) << "the store never opened";
     ExpectBought();
     EXPECT_EQ(data.GetCurInProcessStore(), StoreNumber(way.store));
     meta::map::MainPanel& map = Map();
