@@ -79,7 +79,8 @@ TEST_F(BatchingTest, FullScreenLayers) {
     std::printf(
         "303 images over 3 full-screen layers at 1334x750: %d draw calls, %d triangles, "
         "%.2f ms to build and send, %.2f ms a finished frame\n",
-        renderer->lastStats().drawCalls, renderer->lastStats().triangles, submitting / frames, total / frames);
+        renderer->lastStats().drawCalls, renderer->lastStats().triangles, submitting / frames,
+        total / frames);
     pixels = screen->ReadPixels();
     Keep("full_screen_layers");
     EXPECT_LE(renderer->lastStats().drawCalls, 6);

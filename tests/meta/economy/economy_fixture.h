@@ -152,7 +152,8 @@ protected:
             _exit(1);
         }
         int status = 0;
-        bool killed = waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == kKilled;
+        bool killed =
+            waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == kKilled;
         OpenStore();
         return killed;
     }
