@@ -1,0 +1,192 @@
+// Unlocking a store when the game dies or the disk fails mid-purchase: each
+// way of unlocking stores its price and the store together, or neither.
+
+#include "map_fixture.h"
+
+#include "meta/map/unlock_store_panel.h"
+
+#include "engine/scene/log.h"
+#include "gameplay/bus/game_driver.h"
+#include "gameplay/bus/game_event.h"
+
+#include <ostream>
+
+namespace {
+
+using namespace meta::map;
+using gameplay::LevelNumber;
+using gameplay::StoreNumber;
+
+enum class Offer { WithStars, WithoutStars, Festival, Secret };
+
+struct UnlockWay {
+    const char* name;
+    Offer offer;
+    const char* stall;
+    int store;
+    int firstLevel;
+    int coins;  // what the player holds
+    int price;
+};
+void PrintTo(const UnlockWay& way, std::ostream* out) { *out << way.name; }
+
+const UnlockWay kWays[] = {
+    {"StarsWon", Offer::WithStars, "MiXian", 201, 201, 900, 800},
+    {"DearOfferWithoutStars", Offer::WithoutStars, "MiXian", 201, 201, 2100, 2000},
+    {"FestivalStore", Offer::Festival, "ChunJie", 302, 351, 20500, 20000},
+    {"SecretStore", Offer::Secret, "TangHua", 402, 451, 60000, 50000},
+};
+
+class StoreUnlockInterrupted : public test::MapScreens, public ::testing::WithParamInterface<UnlockWay> {
+protected:
+    const UnlockWay& way = GetParam();
+
+    // The player one tap from the unlock: the store's turn has come and the coins are there.
+    void Prepare() {
+        GiveKitchen(way.stall);
+        switch (way.offer) {
+            case Offer::WithStars: Pass(101, 124); break;
+            case Offer::WithoutStars: Pass(101, 124, 1); break;
+            case Offer::Festival:
+                shell::ServerConfig.newYearOpen = true;
+                clock->InitWithServerTime(1803744000 - 86400);  // a day before the festival ends
+                Pass(101, 336, 1);
+                break;
+            case Offer::Secret: Pass(101, 436); break;
+        }
+        data.SetUserCoin(way.coins);
+    }
+
+    // The map with the stall's offer open, as a tap on the stall opens it.
+    meta::map::MainPanel& OpenOffer() {
+        meta::map::MainPanel& map = Map();
+        if (way.offer == Offer::Secret) Settle(3.5);  // the secret stall's reveal plays first
+        Tap(way.offer == Offer::Secret ? Stall<MapHideStoreBtn>(map, way.stall).tapArea
+                                       : StallBtn(map).tapArea);
+        EXPECT_TRUE(Top<UnlockPanelBase>()) << "no offer opened";
+        Settle(0.6);
+        return map;
+    }
+
+    // The tap that pays, on the offer the way takes.
+    void TapUnlock() {
+        switch (way.offer) {
+            case Offer::WithStars: TapOn(&UnlockStorePanel::unlockBtn1); break;
+            case Offer::WithoutStars: TapOn(&UnlockStorePanel::unlockBtn2); break;
+            case Offer::Festival: TapOn(&UnlockFestivalStorePanel::unlockBtn); break;
+            case Offer::Secret: TapOn(&UnlockHiddenStorePanel::unlockBtn); break;
+        }
+    }
+    template <class Panel>
+    void TapOn(engine::Ref<engine::Button> Panel::* button) {
+        Panel* panel = Top<Panel>();
+        ASSERT_TRUE(panel) << "no offer open";
+        Tap(panel->*button);
+    }
+    void CloseOffer() {
+        if (UnlockPanelBase* offer = Top<UnlockPanelBase>()) offer->Dispose(false);
+    }
+
+    MapStoreBtn& StallBtn(meta::map::MainPanel& map) {
+        if (way.offer == Offer::Festival) return Stall<MapFestivalBtn>(map, way.stall);
+        return Stall(map, way.stall);
+    }
+    engine::Object* Padlock(meta::map::MainPanel& map) {
+        if (way.offer == Offer::Secret) return Stall<MapHideStoreBtn>(map, way.stall).lockAnim.get();
+        return StallBtn(map).lockAnim.get();
+    }
+
+    // Nothing of the purchase is stored and the stall stands locked, its offer open again to a tap.
+    void ExpectNotBought(meta::map::MainPanel& map) {
+        EXPECT_EQ(data.GetUserCoin(), way.coins);
+        EXPECT_FALSE(data.GetStoreUnlocked(StoreNumber(way.store)));
+        EXPECT_EQ(data.GetLevelState(LevelNumber(way.firstLevel)), firstLevelBefore);
+        EXPECT_TRUE(Shown(Padlock(map)));
+    }
+    void ExpectBought() {
+        EXPECT_EQ(data.GetUserCoin(), way.coins - way.price);
+        EXPECT_TRUE(data.GetStoreUnlocked(StoreNumber(way.store)));
+        EXPECT_EQ(data.GetLevelState(LevelNumber(way.firstLevel)), 0);  // its first level opens
+    }
+
+    // Taps the offer in a copy of the game killed when `event` fires, then
+    // starts the game again on what that copy stored. False when it never fired.
+    bool TapKilledWhen(std::string_view event) {
+        meta::map::MainPanel& before = OpenOffer();
+        bool killed = KilledWhen(event, [&] { TapUnlock(); });
+        CloseOffer();
+        CloseMap(before);
+        Relaunch(60);
+        return killed;
+    }
+
+    int firstLevelBefore = 0;
+};
+
+// Killed once the price is written and before the purchase is finished: the
+// next start finds the coins and the lock as they were, and the offer works.
+TEST_P(StoreUnlockInterrupted, AGameKilledMidPurchaseStoresNeitherPriceNorStore) {
+    Prepare();
+    firstLevelBefore = data.GetLevelState(LevelNumber(way.firstLevel));
+    ASSERT_TRUE(TapKilledWhen(gameplay::GameEvent::Coin_Update_UI))
+        << "the kill did not fall after the price was written";
+    meta::map::MainPanel& map = Map();
+    if (way.offer == Offer::Secret) Settle(3.5);
+    ExpectNotBought(map);
+    if (way.offer != Offer::Secret) EXPECT_EQ(StallBtn(map).lockState(), MapStoreBtn::LockState::Ready);
+    CloseMap(map);
+    if (HasFailure()) return;  // bought after all: there is no offer to open again
+
+    OpenOffer();
+    TapUnlock();
+    ExpectBought();
+    test::ExpectErrors noLevelListYet;  // the level list's pop-up is not packed on these screens' tests
+    Settle(6);
+}
+
+// Killed as the store opens, before its celebration: the next start finds it
+// bought whole, paid once and the store in progress.
+TEST_P(StoreUnlockInterrupted, AGameKilledOnceItIsBoughtFindsItBoughtWhole) {
+    Prepare();
+    ASSERT_TRUE(TapKilledWhen(gameplay::GameEvent::Unlock_Store_Success)) << "the store never opened";
+    ExpectBought();
+    EXPECT_EQ(data.GetCurInProcessStore(), StoreNumber(way.store));
+    meta::map::MainPanel& map = Map();
+    EXPECT_FALSE(Shown(Padlock(map)));
+}
+
+// The disk fails on the way (full): neither is stored, the offer stays open,
+// and a tap once the disk is back buys the store.
+TEST_P(StoreUnlockInterrupted, AWriteFailingMidwayStoresNeitherAndTheOfferStaysOpen) {
+    Prepare();
+    firstLevelBefore = data.GetLevelState(LevelNumber(way.firstLevel));
+    meta::map::MainPanel& map = OpenOffer();
+    bool diskFull = true;
+    auto failing = std::make_shared<gameplay::GameEventHandler>();
+    failing->eventID = std::string(gameplay::GameEvent::Coin_Update_UI);
+    failing->handler = [&diskFull](const gameplay::EventPayload&) {
+        if (diskFull) engine::log::Error("cannot write: the disk is full");
+        diskFull = false;
+        return false;
+    };
+    gameplay::GameDriver::Instance().AddHandler(failing);
+    {
+        test::ExpectErrors full;
+        TapUnlock();
+        EXPECT_EQ(full.messages.size(), 1u);
+    }
+    ExpectNotBought(map);
+    UnlockPanelBase* offer = Top<UnlockPanelBase>();
+    ASSERT_TRUE(offer);
+    EXPECT_FALSE(offer->isDisposed);
+
+    TapUnlock();
+    ExpectBought();
+    test::ExpectErrors noLevelListYet;
+    Settle(6);
+}
+
+INSTANTIATE_TEST_SUITE_P(EachWayOfUnlocking, StoreUnlockInterrupted, ::testing::ValuesIn(kWays),
+                         [](const ::testing::TestParamInfo<UnlockWay>& info) { return info.param.name; });
+
+}  // namespace
