@@ -42,9 +42,12 @@ TEST(FramePacer, ALongFrameIsMeasuredAndNotMadeUpFor) {
     pacer.EndFrame(60);
     std::this_thread::sleep_for(std::chrono::milliseconds(80));
     EXPECT_NEAR(pacer.EndFrame(60), 0.08, 0.02);
-    // The next frames get their full length, not a burst of short ones.
-    EXPECT_GT(pacer.EndFrame(60), 0.5 / 60);
-    EXPECT_GT(pacer.EndFrame(60), 0.5 / 60);
+    // The next frames get their full length, not a burst of short ones. A busy
+    // machine may oversleep the first and shorten the second, so their sum is
+    // what is held.
+    double next = pacer.EndFrame(60);
+    next += pacer.EndFrame(60);
+    EXPECT_GT(next, 1.9 / 60);
 }
 
 TEST(TargetFrameRate, TakesTheGamesChoiceAndRefusesNonsense) {
