@@ -155,9 +155,11 @@ TEST_F(Service, ALoadHoldsItsBundleUntilDoneAndTheBundlesItNeedsUntilDisposed) {
     Step();
     EXPECT_EQ(BundleCount("prefab/util"), 1);
     EXPECT_EQ(BundleCount("kit"), 1);
+    std::weak_ptr<const engine::BundleFile> file = manager().loadedBundles().at("prefab/util").m_AssetBundle;
     Step(5);
     ASSERT_TRUE(panel->IsLoaded());
     EXPECT_EQ(BundleCount("prefab/util"), 0) << "closed once loaded";
+    EXPECT_TRUE(file.expired()) << "the finished load keeps no copy of the closed bundle";
     EXPECT_EQ(BundleCount("kit"), 1);
     EXPECT_EQ(panel->RefCount(), 1) << "the cache's";
 
