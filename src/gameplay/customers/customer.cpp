@@ -109,7 +109,8 @@ bool CustomerBase::OneFoodReceived() {
 }
 
 void CustomerBase::DishClosed(kit::NeedBase&) {
-    if (CustomerOrder* bubble = order(); bubble && bubble->object().activeInHierarchy()) bubble->FitToDishes();
+    if (CustomerOrder* bubble = order(); bubble && bubble->object().activeInHierarchy())
+        bubble->FitToDishes();
 }
 
 void CustomerBase::AfterAllFoodReceived() {

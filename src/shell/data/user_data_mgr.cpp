@@ -264,7 +264,8 @@ void UserDataMgr::SetFlag(std::string_view key, bool value) { UD::SetBool(key, v
 std::string UserDataMgr::GetEndlessLevelBestScoreKey(StoreNumber store) const {
     const StoreKeys* keys = FindStoreKeys(store);
     if (!keys) {
-        engine::log::Error("No endless-level record key for store {}: it is not a known store", StoreName(store));
+        engine::log::Error("No endless-level record key for store {}: it is not a known store",
+                           StoreName(store));
         return "Unknown";
     }
     return std::string(UD::Endless_Level_Best_Score_) + std::string(keys->endlessSuffix);
