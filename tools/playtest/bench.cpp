@@ -97,6 +97,8 @@ public:
         app.add_option("--sim-seconds", simSeconds_, "Game seconds played for the simulation speed")
             ->check(CLI::Range(1.0, 3600.0))
             ->capture_default_str();
+        app.add_flag("--kitchen-only", kitchenOnly_,
+                     "Measure only the kitchen frames (for profiling them alone)");
     }
 
     void Run(Session& session) override {
@@ -137,8 +139,12 @@ private:
         shell::UserDefaults::SetBool(shell::UserDefaults::Is_Played_Game_Story, true);
         Finger finger(session);
         auto levels = PlayableLevels();
-        if (levels.size() < size_t(kLevelLoads))
+        if (levels.size() < size_t(kLevelLoads) + 3)
             throw std::runtime_error("bench: too few levels with a recipe");
+        if (kitchenOnly_) {
+            MeasureKitchen(session, finger, levels[size_t(kLevelLoads) + 1]);
+            return;
+        }
 
         // Each load draws its frames, as the game does while the loading cover shows.
         std::vector<double> loads;
@@ -182,6 +188,19 @@ private:
         EnterLevel(session, level);
         PlayLevel(session, finger, *recipe, kRushStart, AtResult::Stay);
         std::vector<double> cpu, total, calls;
+        TimeKitchenFrames(session, finger, *recipe, cpu, total, calls);
+        if (cpu.empty()) throw std::runtime_error("bench: no kitchen frame was measured");
+        Figure(session, "frame_cpu_ms", Mean(cpu), "ms");
+        Figure(session, "frame_cpu_p99_ms", Percentile(cpu, 0.99), "ms");
+        Figure(session, "frame_total_ms", Mean(total), "ms");
+        Figure(session, "draw_calls", Mean(calls), "calls");
+        LeaveForMap(session, finger);
+    }
+
+    // Kept apart so that a profiler can count only the timed frames.
+    [[gnu::noinline]] void TimeKitchenFrames(Session& session, Finger& finger, Recipe& recipe,
+                                             std::vector<double>& cpu, std::vector<double>& total,
+                                             std::vector<double>& calls) {
         StartDrawing(session);
         session.afterFrame = [&](double stepped) {
             auto finishing = Clock::now();
@@ -190,15 +209,9 @@ private:
             total.push_back(stepped + Milliseconds(finishing));
             calls.push_back(renderer_->lastStats().drawCalls);
         };
-        PlayLevel(session, finger, *recipe, kitchenSeconds_, AtResult::Stay);
+        PlayLevel(session, finger, recipe, kitchenSeconds_, AtResult::Stay);
         session.afterFrame = {};
         renderer_.reset();
-        if (cpu.empty()) throw std::runtime_error("bench: no kitchen frame was measured");
-        Figure(session, "frame_cpu_ms", Mean(cpu), "ms");
-        Figure(session, "frame_cpu_p99_ms", Percentile(cpu, 0.99), "ms");
-        Figure(session, "frame_total_ms", Mean(total), "ms");
-        Figure(session, "draw_calls", Mean(calls), "calls");
-        LeaveForMap(session, finger);
     }
 
     void MeasureSimulation(Session& session, Finger& finger, int level) {
@@ -232,6 +245,7 @@ private:
         Figure(session, "rss_growth_mb", StatusMegabytes("VmRSS") - baseline, "MB");
     }
 
+    bool kitchenOnly_ = false;
     int levels_ = 100;
     double kitchenSeconds_ = 30;
     double simSeconds_ = 120;

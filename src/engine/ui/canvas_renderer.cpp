@@ -36,18 +36,83 @@ public:
     }
 
 private:
+    // The components of one object that drawing looks at. Class descriptions
+    // are compared rather than cast (the walk meets every component of every
+    // object each frame), and one pass tells which kinds are there at all; a
+    // kind that is there is then looked up as usual, which passes by
+    // components being destroyed.
+    struct Parts {
+        Canvas* canvas = nullptr;
+        RectMask* rectMask = nullptr;
+        Mask* mask = nullptr;
+        bool hasGroup = false;
+    };
+
+    template <class T>
+    static T* First(const Object& object) {
+        return static_cast<T*>(object.Get(T::StaticClass()));
+    }
+
+    Parts Sort(const Object& object) {
+        static const ComponentClass& canvasClass = Canvas::StaticClass();
+        static const ComponentClass& groupClass = CanvasGroup::StaticClass();
+        static const ComponentClass& rectMaskClass = RectMask::StaticClass();
+        static const ComponentClass& maskClass = Mask::StaticClass();
+        static const ComponentClass& graphicClass = Graphic::StaticClass();
+        bool canvas = false, rectMask = false, mask = false;
+        int graphics = 0;
+        Parts parts;
+        for (const auto& c : object.components()) {
+            for (const ComponentClass* cls = &c->GetClass(); cls; cls = cls->base) {
+                if (cls == &graphicClass) {
+                    ++graphics;
+                } else if (cls == &groupClass) {
+                    parts.hasGroup = true;
+                } else if (cls == &canvasClass) {
+                    canvas = true;
+                } else if (cls == &rectMaskClass) {
+                    rectMask = true;
+                } else if (cls == &maskClass) {
+                    mask = true;
+                } else {
+                    continue;
+                }
+                break;
+            }
+        }
+        if (canvas) parts.canvas = First<Canvas>(object);
+        if (rectMask) parts.rectMask = First<RectMask>(object);
+        if (mask) parts.mask = First<Mask>(object);
+        if (graphics == 1) {
+            if (Graphic* only = First<Graphic>(object)) graphics_.push_back(only);
+        } else if (graphics > 1) {
+            for (Graphic* g : object.GetAll<Graphic>()) graphics_.push_back(g);
+        }
+        return parts;
+    }
+
     void Walk(Object& object, Inherited state, bool isTop) {
         if (!object.activeInHierarchy()) return;
-        if (!isTop) {
-            if (auto* nested = object.Get<Canvas>(); nested && nested->enabled() && nested->overrideSorting)
-                return;
-        }
-        for (CanvasGroup* group : object.GetAll<CanvasGroup>()) {
-            if (group->enabled())
-                state.alpha = group->ignoreParentGroups ? group->alpha : state.alpha * group->alpha;
+        // This object's graphics sit at [first, last) of graphics_ while its children push and pop theirs
+        // above.
+        size_t first = graphics_.size();
+        Parts parts = Sort(object);
+        size_t last = graphics_.size();
+        WalkSorted(object, parts, first, last, state, isTop);
+        graphics_.resize(first);
+    }
+
+    void WalkSorted(Object& object, const Parts& parts, size_t first, size_t last, Inherited state,
+                    bool isTop) {
+        if (!isTop && parts.canvas && parts.canvas->enabled() && parts.canvas->overrideSorting) return;
+        if (parts.hasGroup) {
+            for (CanvasGroup* group : object.GetAll<CanvasGroup>()) {
+                if (group->enabled())
+                    state.alpha = group->ignoreParentGroups ? group->alpha : state.alpha * group->alpha;
+            }
         }
         if (state.alpha <= 0) return;
-        if (auto* rectMask = object.Get<RectMask>(); rectMask && rectMask->enabled()) {
+        if (RectMask* rectMask = parts.rectMask; rectMask && rectMask->enabled()) {
             glm::vec4 clip = rectMask->WorldClip();
             if (state.clip)
                 clip = {glm::max(glm::vec2(clip), glm::vec2(*state.clip)),
@@ -55,20 +120,19 @@ private:
             if (clip.z <= clip.x || clip.w <= clip.y) return;  // nothing below can show
             state.clip = clip;
         }
-        auto graphics = object.GetAll<Graphic>();
-        auto* mask = object.Get<Mask>();
-        bool masking = mask && mask->enabled() && !graphics.empty();
+        Mask* mask = parts.mask;
+        bool masking = mask && mask->enabled() && last > first;
         if (masking) {
             ++state.maskDepth;
             StencilState write{state.maskDepth, StencilState::Write::Increment, mask->showMaskGraphic};
-            for (Graphic* g : graphics) Draw(*g, state, write, true);
+            for (size_t i = first; i < last; ++i) Draw(*graphics_[i], state, write, true);
         } else {
-            for (Graphic* g : graphics) Draw(*g, state, {state.maskDepth}, false);
+            for (size_t i = first; i < last; ++i) Draw(*graphics_[i], state, {state.maskDepth}, false);
         }
         for (auto& child : object.children()) Walk(*child, state, false);
         if (masking) {
             StencilState erase{state.maskDepth, StencilState::Write::Decrement, false};
-            for (Graphic* g : graphics) Draw(*g, state, erase, true);
+            for (size_t i = first; i < last; ++i) Draw(*graphics_[i], state, erase, true);
         }
     }
 
@@ -91,6 +155,7 @@ private:
 
     Batcher& batcher_;
     std::vector<DrawVertex> scratch_;
+    std::vector<Graphic*> graphics_;  // a stack: the graphics of each object on the path being walked
 };
 
 void PaintCanvases(World& world, Camera* camera, Batcher& batcher) {

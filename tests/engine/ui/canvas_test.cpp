@@ -113,6 +113,32 @@ TEST_F(CanvasTest, AScaleOfZeroDrawsNothing) {
     EXPECT_EQ(At(0, 0), 0x00ff00ffu);
 }
 
+TEST_F(CanvasTest, EveryGraphicOfAnObjectDrawsInTheOrderAddedBeneathItsChildren) {
+    Object& canvas = MakeCanvas();
+    Image& first = Box(canvas, {0, 0}, {40, 40}, 0x0000ffff);
+    Object& node = first.object();
+    node.Add<CanvasGroup>();  // a component between the graphics that draws nothing itself
+    Image& second = node.Add<Image>();
+    second.SetSprite(test::SolidSprite(0xff0000ff));
+    Box(node, {0, 0}, {10, 10}, 0x00ff00ff);
+    DrawFrame();
+    EXPECT_EQ(At(15, 15), 0xff0000ffu);
+    EXPECT_EQ(At(0, 0), 0x00ff00ffu);
+
+    second.SetEnabled(false);
+    DrawFrame();
+    EXPECT_EQ(At(15, 15), 0x0000ffffu);
+
+    world.DestroyNow(second);
+    DrawFrame();
+    EXPECT_EQ(At(15, 15), 0x0000ffffu);
+    EXPECT_EQ(At(0, 0), 0x00ff00ffu);
+    world.DestroyNow(first);
+    DrawFrame();
+    EXPECT_EQ(At(15, 15), 0x000000ffu);
+    EXPECT_EQ(At(0, 0), 0x00ff00ffu);
+}
+
 TEST_F(CanvasTest, HitsUseTheRectangleAndItsPadding) {
     Object& canvas = MakeCanvas();
     Image& image = Box(canvas, {10, 0}, {40, 20});
