@@ -12,8 +12,11 @@ namespace {
 
 void CollectCanvases(Object& object, std::vector<Canvas*>& out) {
     if (!object.activeInHierarchy()) return;
-    for (Canvas* canvas : object.GetAll<Canvas>()) {
-        if (canvas->enabled() && (canvas->isRoot() || canvas->overrideSorting)) out.push_back(canvas);
+    // Runs over the whole world each frame: a cheap look by class first, since few objects hold a canvas.
+    if (object.Get(Canvas::StaticClass())) {
+        for (Canvas* canvas : object.GetAll<Canvas>()) {
+            if (canvas->enabled() && (canvas->isRoot() || canvas->overrideSorting)) out.push_back(canvas);
+        }
     }
     for (auto& child : object.children()) CollectCanvases(*child, out);
 }
