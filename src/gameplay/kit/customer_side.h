@@ -19,8 +19,6 @@ class FoodReceiver {
 public:
     virtual ~FoodReceiver() = default;
     virtual void OneFoodReceived(NeedBase& dish) = 0;
-    // A story visitor that does not pay shows a heart in place of a coin.
-    virtual bool PaysMoney() const { return true; }
 };
 
 }  // namespace kit
