@@ -15,7 +15,7 @@ protected:
     Lessons() { store = "MiXian"; }
     static bool Done(int id) { return shell::UserDataMgr::Instance().GetGuideIdIsDone(id); }
     kit::Cooker& Strainer() { return *Find("noodles").Get<mixian::MakeMiXian>()->Cookers().at(0); }
-    mixian::DoneMiXian& Bowl() { return *Find("noodles").Get<mixian::MakeMiXian>()->Bowls().at(0); }
+    mixian::DoneMiXian& Bowl() { return *Find("noodles").Get<mixian::MakeMiXian>()->Plates().at(0); }
 };
 
 TEST_F(Lessons, TheFirstBowlIsTaughtFromTheNoodlesToTheCustomer) {

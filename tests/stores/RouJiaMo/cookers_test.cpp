@@ -8,11 +8,9 @@
 
 #include "stores/RouJiaMo/rou_jia_mo_kitchen.h"
 
-#include "gameplay/kit/dao_ji_shi.h"
+#include "stores/cooker_checks.h"
 
 namespace {
-
-using kit::CommonMakeState;
 
 struct StationCase {
     const char* name;
@@ -28,12 +26,8 @@ const StationCase kCases[] = {
     {"sausages", "sausages/machine", 7.0, false},
 };
 
-class BunStallCookers : public test::RouJiaMoKitchen {
+class BunStallCookers : public test::CookerChecks<test::RouJiaMoKitchen> {
 protected:
-    kit::Cooker* FirstCooker(std::string_view station) {
-        auto* found = Find(station).Get<kit::Station>();
-        return found && !found->Cookers().empty() ? found->Cookers()[0] : nullptr;
-    }
     void Start(const StationCase& c) {
         if (*c.start)
             Tap(Find(c.start));
@@ -82,34 +76,18 @@ TEST_F(BunStallCookers, BurnBinReviveAndTheVisitorsMealOnEveryStation) {
         }
         kit::Cooker* cooker = FirstCooker(c.name);
         ASSERT_NE(cooker, nullptr);
-        ASSERT_EQ(cooker->curState, CommonMakeState::Done);
-        Wait(9.2);
-        ASSERT_EQ(cooker->curState, CommonMakeState::Hu) << "done food burns after nine seconds";
-        ASSERT_EQ(burnt.size(), 1u);
-
-        Send(gameplay::GameEvent::Revive_No_Abandon);
-        EXPECT_EQ(cooker->curState, CommonMakeState::Done) << "a revive brings the food back";
-        EXPECT_TRUE(cooker->daoJiShi->IsCounting());
-        Wait(9.2);
-        ASSERT_EQ(cooker->curState, CommonMakeState::Hu) << "with a fresh nine seconds";
-
-        DoubleTap(cooker->tapArea->object());
-        EXPECT_EQ(cooker->curState, CommonMakeState::Reset);
-        ASSERT_EQ(binned.size(), 1u) << "the burnt food goes to the bin";
+        ASSERT_NO_FATAL_FAILURE(
+            BurnReviveAndBin(*cooker, burnt, binned, 9, gameplay::GameEvent::Revive_No_Abandon));
 
         // Burnt again, then the visitor is served: nothing of it is left.
         Start(c);
         Wait(c.cookSeconds + 9.4);
-        ASSERT_EQ(cooker->curState, CommonMakeState::Hu);
+        ASSERT_EQ(cooker->curState, State::Hu);
         engine::Ref<engine::Object> second(burnt.back());
         Send(gameplay::GameEvent::NPC_All_Food_Received);
         Frame();
-        EXPECT_EQ(cooker->curState, CommonMakeState::Reset);
-        EXPECT_TRUE(cooker->isCanFill);
+        ExpectEmptyAndReady(*cooker);
         EXPECT_TRUE(!second || second->destroying()) << "the burnt food is gone with the reset";
-        EXPECT_FALSE(cooker->daoJiShi->object().activeSelf()) << "and so is the ring";
-        for (auto* smoke : {&cooker->smokeMake, &cooker->smokeDone, &cooker->smokeHu})
-            EXPECT_FALSE(*smoke && (*smoke)->activeSelf());
         EXPECT_EQ(DishesOut(c.name), 0u);
     }
 }
@@ -135,15 +113,9 @@ TEST_F(BunStallCookers, TheInstantCookFlashGoesWithTheReset) {
     Open(326);
     for (const char* station : {"buns", "rice"}) {
         SCOPED_TRACE(station);
-        kit::Cooker* cooker = FirstCooker(station);
-        size_t before = cooker->object().childCount();
-        Tap(Find(std::string("sources/") + (station == std::string("buns") ? "dough" : "rice")));
-        ASSERT_EQ(cooker->curState, CommonMakeState::Done) << "done at the tap";
-        EXPECT_TRUE(cooker->daoJiShi->IsCounting());
-        EXPECT_EQ(cooker->object().childCount(), before + 1) << "the flash";
-        Send(gameplay::GameEvent::NPC_All_Food_Received);
-        Frame();
-        EXPECT_EQ(cooker->object().childCount(), before);
+        ASSERT_NO_FATAL_FAILURE(InstantFlashGoesWithTheReset(
+            *FirstCooker(station),
+            std::string("sources/") + (station == std::string("buns") ? "dough" : "rice")));
     }
 }
 

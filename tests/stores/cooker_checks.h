@@ -1,0 +1,80 @@
+#pragma once
+// The bad moments every cooker of every store goes through, on the store's
+// kitchen fixture: done food burns when its countdown runs out, a single tap
+// leaves it burnt, a revive brings it back with a fresh countdown and a
+// double tap throws it into the bin; the story visitor's meal leaves no
+// burnt food, smoke or ring behind; and the instant-cook flash goes with the
+// reset. A store's table says what starts its cookers and what it serves.
+
+#include "gameplay/bus/game_event.h"
+#include "gameplay/kit/cooker.h"
+#include "gameplay/kit/dao_ji_shi.h"
+#include "gameplay/kit/station.h"
+#include "shell/data/user_data_mgr.h"
+
+#include <gtest/gtest.h>
+
+#include <string_view>
+#include <vector>
+
+namespace test {
+
+template <class Kitchen>
+class CookerChecks : public Kitchen {
+protected:
+    using State = kit::CommonMakeState;
+
+    // The first shown cooker of a station, or the station when it is a cooker itself.
+    kit::Cooker* FirstCooker(std::string_view station) {
+        if (auto* cooker = this->Find(station).template Get<kit::Cooker>()) return cooker;
+        auto* found = this->Find(station).template Get<kit::Station>();
+        return found && !found->Cookers().empty() ? found->Cookers()[0] : nullptr;
+    }
+
+    // From done food to the bin, through a burn, a revive and a second burn.
+    void BurnReviveAndBin(kit::Cooker& cooker, const std::vector<engine::Object*>& burnt,
+                          const std::vector<engine::Object*>& binned, double burnSeconds,
+                          std::string_view revive = gameplay::GameEvent::Revive_No_Kao_Hu) {
+        ASSERT_EQ(cooker.curState, State::Done);
+        this->Wait(burnSeconds + 0.2);
+        ASSERT_EQ(cooker.curState, State::Hu) << "done food burns after " << burnSeconds << " seconds";
+        ASSERT_EQ(burnt.size(), 1u);
+        this->Tap(cooker.tapArea->object());
+        EXPECT_EQ(cooker.curState, State::Hu) << "a single tap does nothing to burnt food";
+
+        this->Send(revive);
+        EXPECT_EQ(cooker.curState, State::Done) << "a revive brings the food back";
+        EXPECT_TRUE(cooker.daoJiShi->IsCounting());
+        this->Wait(burnSeconds + 0.2);
+        ASSERT_EQ(cooker.curState, State::Hu) << "with a fresh countdown";
+
+        this->DoubleTap(cooker.tapArea->object());
+        EXPECT_EQ(cooker.curState, State::Reset);
+        ASSERT_EQ(binned.size(), 1u) << "the burnt food goes to the bin";
+    }
+
+    // After the visitor's meal the cooker is empty and ready, with no ring or smoke showing.
+    static void ExpectEmptyAndReady(const kit::Cooker& cooker) {
+        EXPECT_EQ(cooker.curState, State::Reset);
+        EXPECT_TRUE(cooker.isCanFill);
+        EXPECT_FALSE(cooker.daoJiShi->object().activeSelf()) << "the ring is gone with the reset";
+        for (const auto* smoke : {&cooker.smokeMake, &cooker.smokeDone, &cooker.smokeHu})
+            EXPECT_FALSE(*smoke && (*smoke)->activeSelf());
+    }
+
+    // With the instant-cook prop a tap on `source` makes done food at once,
+    // with a flash in the cooker that the visitor's meal takes away.
+    void InstantFlashGoesWithTheReset(kit::Cooker& cooker, std::string_view source, double settle = 0) {
+        size_t before = cooker.object().childCount();
+        this->Tap(this->Find(source));
+        if (settle > 0) this->Wait(settle);
+        ASSERT_EQ(cooker.curState, State::Done) << "done at once";
+        EXPECT_TRUE(cooker.daoJiShi->IsCounting());
+        EXPECT_EQ(cooker.object().childCount(), before + 1) << "the flash";
+        this->Send(gameplay::GameEvent::NPC_All_Food_Received);
+        this->Frame();
+        EXPECT_EQ(cooker.object().childCount(), before);
+    }
+};
+
+}  // namespace test
