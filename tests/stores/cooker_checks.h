@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <string_view>
 #include <vector>
 
@@ -51,6 +53,36 @@ protected:
         this->DoubleTap(cooker.tapArea->object());
         EXPECT_EQ(cooker.curState, State::Reset);
         ASSERT_EQ(binned.size(), 1u) << "the burnt food goes to the bin";
+    }
+
+    // Food that never burns: the first dish waits in its place, still unburnt
+    // long after, until the visitor's meal clears it.
+    void NeverBurnsAndTheMealClears(const std::function<size_t()>& dishesOut,
+                                    const std::vector<engine::Object*>& burnt) {
+        EXPECT_EQ(dishesOut(), 1u) << "the first dish is in its place";
+        this->Wait(20);
+        EXPECT_TRUE(burnt.empty()) << "it never burns";
+        this->Send(gameplay::GameEvent::NPC_All_Food_Received);
+        this->Frame();
+        EXPECT_EQ(dishesOut(), 0u) << "the visitor's meal clears it";
+    }
+
+    // How many of `plates` hold food.
+    template <class Plate>
+    static size_t WithFood(const std::vector<Plate*>& plates) {
+        return size_t(
+            std::count_if(plates.begin(), plates.end(), [](const Plate* p) { return p->HasFood(); }));
+    }
+    // How many dishes stand in `places`, or in the machines of `station`.
+    static size_t Standing(const std::vector<engine::Ref<engine::Object>>& places) {
+        size_t n = 0;
+        for (const auto& place : places) n += place->childCount();
+        return n;
+    }
+    static size_t InMachines(const kit::Station& station) {
+        size_t n = 0;
+        for (const kit::Cooker* machine : station.Cookers()) n += machine->contentRoot->childCount();
+        return n;
     }
 
     // After the visitor's meal the cooker is empty and ready, with no ring or smoke showing.

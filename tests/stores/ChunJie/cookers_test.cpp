@@ -32,12 +32,9 @@ class FairCookers : public test::CookerChecks<test::ChunJieKitchen> {
 protected:
     // Dishes the station holds for the customers.
     size_t DishesOut(std::string_view station) {
-        auto count = [](const auto& plates) {
-            return size_t(std::count_if(plates.begin(), plates.end(), [](auto* p) { return p->HasFood(); }));
-        };
-        if (station == "chao_cai") return count(StirFry().Plates());
-        if (station == "kao_ji") return count(Chickens().Plates());
-        if (station == "la_rou") return count(Board().Plates());
+        if (station == "chao_cai") return WithFood(StirFry().Plates());
+        if (station == "kao_ji") return WithFood(Chickens().Plates());
+        if (station == "la_rou") return WithFood(Board().Plates());
         if (station == "nian_gao") {
             size_t n = 0;
             for (kit::Cooker* pan : RiceCakes().Cookers()) n += pan->curState == State::Done;

@@ -35,21 +35,10 @@ protected:
     }
     // What the station holds for the customers, or in its trays.
     size_t Waiting(std::string_view station) {
-        size_t n = 0;
-        if (station == "bread") {
-            for (auto* plate : Bread().Plates()) n += plate->HasFood();
-            return n + EggTray().Count() + BaconTray().Count();
-        }
-        if (station == "cakes") {
-            for (auto* plate : Cakes().Plates()) n += plate->HasFood();
-            return n;
-        }
-        if (station == "coffee") {
-            for (kit::Cooker* machine : Coffee().Cookers()) n += machine->contentRoot->childCount();
-            return n;
-        }
-        for (auto& place : Salad().itemRoots) n += place->childCount();
-        return n;
+        if (station == "bread") return WithFood(Bread().Plates()) + EggTray().Count() + BaconTray().Count();
+        if (station == "cakes") return WithFood(Cakes().Plates());
+        if (station == "coffee") return InMachines(Coffee());
+        return Standing(Salad().itemRoots);
     }
 };
 
@@ -65,12 +54,7 @@ TEST_F(Stations, BurnBinReviveAndTheVisitorsMealOnEveryStation) {
         Start(c);
         Wait(c.cookSeconds + 0.2);
         if (!c.burns) {
-            EXPECT_EQ(Waiting(c.station), 1u) << "the dish waits where it was made";
-            Wait(20);
-            EXPECT_TRUE(burnt.empty()) << "it never burns";
-            Send(gameplay::GameEvent::NPC_All_Food_Received);
-            Frame();
-            EXPECT_EQ(Waiting(c.station), 0u) << "the visitor's meal clears it";
+            NeverBurnsAndTheMealClears([&] { return Waiting(c.station); }, burnt);
             continue;
         }
         kit::Cooker* cooker = FirstCooker(c.station);

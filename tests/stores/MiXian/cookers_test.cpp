@@ -28,17 +28,9 @@ class Cookers : public test::CookerChecks<test::MiXianKitchen> {
 protected:
     // What the station holds for the customers: bowls, plates or waiting dishes.
     size_t DishesOut(std::string_view station) {
-        if (station == "noodles") {
-            auto bowls = Noodles().Plates();
-            return std::count_if(bowls.begin(), bowls.end(), [](auto* b) { return b->HasFood(); });
-        }
-        if (station == "dumplings") {
-            auto plates = Dumplings().Plates();
-            return std::count_if(plates.begin(), plates.end(), [](auto* p) { return p->HasFood(); });
-        }
-        size_t n = 0;
-        for (auto& place : Find(station).Get<kit::BatchStation>()->itemRoots) n += place->childCount();
-        return n;
+        if (station == "noodles") return WithFood(Noodles().Plates());
+        if (station == "dumplings") return WithFood(Dumplings().Plates());
+        return Standing(Find(station).Get<kit::BatchStation>()->itemRoots);
     }
 };
 
@@ -55,12 +47,7 @@ TEST_F(Cookers, BurnBinReviveAndTheVisitorsMealOnEveryStation) {
         Wait(c.cookSeconds + 0.2);
         kit::Cooker* cooker = FirstCooker(c.name);
         if (!c.burns) {
-            EXPECT_EQ(DishesOut(c.name), 1u) << "the batch is in its place";
-            Wait(20);
-            EXPECT_TRUE(burnt.empty()) << "batch food never burns";
-            Send(gameplay::GameEvent::NPC_All_Food_Received);
-            Frame();
-            EXPECT_EQ(DishesOut(c.name), 0u) << "the visitor's meal clears the places";
+            NeverBurnsAndTheMealClears([&] { return DishesOut(c.name); }, burnt);
             continue;
         }
         ASSERT_NE(cooker, nullptr);

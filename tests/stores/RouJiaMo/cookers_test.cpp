@@ -36,21 +36,10 @@ protected:
     }
     // What the station holds for the customers: plates with food, cups or sausages.
     size_t DishesOut(std::string_view station) {
-        if (station == "buns") {
-            auto plates = Buns().Plates();
-            return std::count_if(plates.begin(), plates.end(), [](auto* p) { return p->HasFood(); });
-        }
-        if (station == "rice") {
-            auto plates = Rice().Plates();
-            return std::count_if(plates.begin(), plates.end(), [](auto* p) { return p->HasFood(); });
-        }
-        size_t n = 0;
-        if (station == "drinks") {
-            for (kit::Cooker* machine : Drinks().Cookers()) n += machine->contentRoot->childCount();
-            return n;
-        }
-        for (auto& place : Sausages().itemRoots) n += place->childCount();
-        return n;
+        if (station == "buns") return WithFood(Buns().Plates());
+        if (station == "rice") return WithFood(Rice().Plates());
+        if (station == "drinks") return InMachines(Drinks());
+        return Standing(Sausages().itemRoots);
     }
 };
 
@@ -66,12 +55,7 @@ TEST_F(BunStallCookers, BurnBinReviveAndTheVisitorsMealOnEveryStation) {
         Start(c);
         Wait(c.cookSeconds + 0.2);
         if (!c.burns) {
-            EXPECT_EQ(DishesOut(c.name), 1u) << "the first dish is in its place";
-            Wait(20);
-            EXPECT_TRUE(burnt.empty()) << "it never burns";
-            Send(gameplay::GameEvent::NPC_All_Food_Received);
-            Frame();
-            EXPECT_EQ(DishesOut(c.name), 0u) << "the visitor's meal clears it";
+            NeverBurnsAndTheMealClears([&] { return DishesOut(c.name); }, burnt);
             continue;
         }
         kit::Cooker* cooker = FirstCooker(c.name);
