@@ -30,7 +30,6 @@ public:
 
 protected:
     void OnStart() override;
-    const std::vector<engine::Ref<engine::Object>>& Slots() const override { return makeItemsRoot; }
 };
 
 class MakeChunJieChaoCaiItem : public kit::Cooker {

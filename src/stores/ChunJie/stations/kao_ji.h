@@ -29,7 +29,6 @@ public:
 protected:
     void OnCreate() override;
     void OnStart() override;
-    const std::vector<engine::Ref<engine::Object>>& Slots() const override { return makeItemsRoot; }
 };
 
 class MakeKaoJiItem : public kit::Cooker {

@@ -29,7 +29,6 @@ public:
 
 protected:
     void OnStart() override;
-    const std::vector<engine::Ref<engine::Object>>& Slots() const override { return makeItemsRoot; }
 };
 
 class MakeDanGaoItem : public kit::PosedCooker {

@@ -32,7 +32,6 @@ public:
 
 protected:
     void OnStart() override;
-    const std::vector<engine::Ref<engine::Object>>& Slots() const override { return makeItemsRoot; }
 };
 
 // One griddle cooker: it fries an egg or a piece of bacon, posed by the
