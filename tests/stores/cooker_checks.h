@@ -26,6 +26,18 @@ class CookerChecks : public Kitchen {
 protected:
     using State = kit::CommonMakeState;
 
+    CookerChecks()
+        : burnt(this->Hear(gameplay::GameEvent::Kao_Hu_Le)),
+          binned(this->Hear(gameplay::GameEvent::Request_Abandon_Food)) {}
+
+    // A fresh kitchen for `level`, with nothing burnt or binned yet.
+    void Reopen(int level) {
+        if (this->kitchen) this->world.DestroyNow(*this->kitchen);
+        this->Open(level);
+        burnt.clear();
+        binned.clear();
+    }
+
     // The first shown cooker of a station, or the station when it is a cooker itself.
     kit::Cooker* FirstCooker(std::string_view station) {
         if (auto* cooker = this->Find(station).template Get<kit::Cooker>()) return cooker;
@@ -34,8 +46,7 @@ protected:
     }
 
     // From done food to the bin, through a burn, a revive and a second burn.
-    void BurnReviveAndBin(kit::Cooker& cooker, const std::vector<engine::Object*>& burnt,
-                          const std::vector<engine::Object*>& binned, double burnSeconds,
+    void BurnReviveAndBin(kit::Cooker& cooker, double burnSeconds,
                           std::string_view revive = gameplay::GameEvent::Revive_No_Kao_Hu) {
         ASSERT_EQ(cooker.curState, State::Done);
         this->Wait(burnSeconds + 0.2);
@@ -57,8 +68,7 @@ protected:
 
     // Food that never burns: the first dish waits in its place, still unburnt
     // long after, until the visitor's meal clears it.
-    void NeverBurnsAndTheMealClears(const std::function<size_t()>& dishesOut,
-                                    const std::vector<engine::Object*>& burnt) {
+    void NeverBurnsAndTheMealClears(const std::function<size_t()>& dishesOut) {
         EXPECT_EQ(dishesOut(), 1u) << "the first dish is in its place";
         this->Wait(20);
         EXPECT_TRUE(burnt.empty()) << "it never burns";
@@ -107,6 +117,10 @@ protected:
         this->Frame();
         EXPECT_EQ(cooker.object().childCount(), before);
     }
+
+    // The food that burnt and the food thrown into the bin, as the bus told of them.
+    std::vector<engine::Object*>& burnt;
+    std::vector<engine::Object*>& binned;
 };
 
 }  // namespace test

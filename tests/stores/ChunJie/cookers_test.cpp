@@ -45,14 +45,9 @@ protected:
 };
 
 TEST_F(FairCookers, BurnBinReviveAndTheVisitorsMealOnEveryStation) {
-    auto& burnt = Hear(gameplay::GameEvent::Kao_Hu_Le);
-    auto& binned = Hear(gameplay::GameEvent::Request_Abandon_Food);
     for (const StationCase& c : kCases) {
         SCOPED_TRACE(c.name);
-        if (kitchen) world.DestroyNow(*kitchen);
-        Open(kEveryStation);
-        burnt.clear();
-        binned.clear();
+        Reopen(kEveryStation);
         TapTimes(c.source, c.taps);
         Wait(c.cookSeconds);
         if (!c.burns) {
@@ -66,7 +61,7 @@ TEST_F(FairCookers, BurnBinReviveAndTheVisitorsMealOnEveryStation) {
         }
         kit::Cooker* cooker = FirstCooker(c.name);
         ASSERT_NE(cooker, nullptr);
-        ASSERT_NO_FATAL_FAILURE(BurnReviveAndBin(*cooker, burnt, binned, 6));
+        ASSERT_NO_FATAL_FAILURE(BurnReviveAndBin(*cooker, 6));
 
         // Burnt again, then the visitor is served: nothing of it is left.
         Wait(0.5);

@@ -43,23 +43,18 @@ protected:
 };
 
 TEST_F(Stations, BurnBinReviveAndTheVisitorsMealOnEveryStation) {
-    auto& burnt = Hear(gameplay::GameEvent::Kao_Hu_Le);
-    auto& binned = Hear(gameplay::GameEvent::Request_Abandon_Food);
     for (const StationCase& c : kCases) {
         SCOPED_TRACE(c.name);
-        if (kitchen) world.DestroyNow(*kitchen);
-        Open(424);  // every station and topping stands, and burning breaks no rule
-        burnt.clear();
-        binned.clear();
+        Reopen(424);  // every station and topping stands, and burning breaks no rule
         Start(c);
         Wait(c.cookSeconds + 0.2);
         if (!c.burns) {
-            NeverBurnsAndTheMealClears([&] { return Waiting(c.station); }, burnt);
+            NeverBurnsAndTheMealClears([&] { return Waiting(c.station); });
             continue;
         }
         kit::Cooker* cooker = FirstCooker(c.station);
         ASSERT_NE(cooker, nullptr);
-        ASSERT_NO_FATAL_FAILURE(BurnReviveAndBin(*cooker, burnt, binned, 9));
+        ASSERT_NO_FATAL_FAILURE(BurnReviveAndBin(*cooker, 9));
 
         // Burnt again beside a served dish in the making, then the visitor is
         // served: nothing of either is left.

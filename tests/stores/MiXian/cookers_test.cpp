@@ -35,23 +35,18 @@ protected:
 };
 
 TEST_F(Cookers, BurnBinReviveAndTheVisitorsMealOnEveryStation) {
-    auto& burnt = Hear(gameplay::GameEvent::Kao_Hu_Le);
-    auto& binned = Hear(gameplay::GameEvent::Request_Abandon_Food);
     for (const StationCase& c : kCases) {
         SCOPED_TRACE(c.name);
-        if (kitchen) world.DestroyNow(*kitchen);
-        Open(224);  // every station stands, and burning breaks no rule
-        burnt.clear();
-        binned.clear();
+        Reopen(224);  // every station stands, and burning breaks no rule
         Tap(Find(c.source));
         Wait(c.cookSeconds + 0.2);
         kit::Cooker* cooker = FirstCooker(c.name);
         if (!c.burns) {
-            NeverBurnsAndTheMealClears([&] { return DishesOut(c.name); }, burnt);
+            NeverBurnsAndTheMealClears([&] { return DishesOut(c.name); });
             continue;
         }
         ASSERT_NE(cooker, nullptr);
-        ASSERT_NO_FATAL_FAILURE(BurnReviveAndBin(*cooker, burnt, binned, 9));
+        ASSERT_NO_FATAL_FAILURE(BurnReviveAndBin(*cooker, 9));
 
         // Burnt again, then the visitor is served: nothing of it is left.
         Tap(Find(c.source));

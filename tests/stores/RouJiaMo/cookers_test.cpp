@@ -44,24 +44,18 @@ protected:
 };
 
 TEST_F(BunStallCookers, BurnBinReviveAndTheVisitorsMealOnEveryStation) {
-    auto& burnt = Hear(gameplay::GameEvent::Kao_Hu_Le);
-    auto& binned = Hear(gameplay::GameEvent::Request_Abandon_Food);
     for (const StationCase& c : kCases) {
         SCOPED_TRACE(c.name);
-        if (kitchen) world.DestroyNow(*kitchen);
-        Open(326);  // every station stands, and burning breaks no rule
-        burnt.clear();
-        binned.clear();
+        Reopen(326);  // every station stands, and burning breaks no rule
         Start(c);
         Wait(c.cookSeconds + 0.2);
         if (!c.burns) {
-            NeverBurnsAndTheMealClears([&] { return DishesOut(c.name); }, burnt);
+            NeverBurnsAndTheMealClears([&] { return DishesOut(c.name); });
             continue;
         }
         kit::Cooker* cooker = FirstCooker(c.name);
         ASSERT_NE(cooker, nullptr);
-        ASSERT_NO_FATAL_FAILURE(
-            BurnReviveAndBin(*cooker, burnt, binned, 9, gameplay::GameEvent::Revive_No_Abandon));
+        ASSERT_NO_FATAL_FAILURE(BurnReviveAndBin(*cooker, 9, gameplay::GameEvent::Revive_No_Abandon));
 
         // Burnt again, then the visitor is served: nothing of it is left.
         Start(c);
