@@ -5,6 +5,7 @@
 // gains. Frames are drawn offscreen, so a test can keep a picture.
 
 #include "engine/render/draw_fixture.h"
+#include "support/step_frames.h"
 #include "support/temporary_folder.h"
 
 #include "meta/economy/economy_hooks.h"
@@ -185,15 +186,9 @@ protected:
         return found;
     }
 
-    void Frames(int count, double seconds = 1.0 / 60) {
-        for (int i = 0; i < count; ++i) world.Step(seconds);
-    }
+    void Frames(int count, double seconds = 1.0 / 60) { StepFrames(world, count, seconds); }
     bool RunUntil(const std::function<bool()>& done, int maxFrames = 600) {
-        for (int i = 0; i < maxFrames; ++i) {
-            if (done()) return true;
-            world.Step(1.0 / 60);
-        }
-        return done();
+        return StepUntil(world, done, maxFrames);
     }
     framework::ui::PopManager& Pops() {
         return *dynamic_cast<framework::ui::BaseStage*>(framework::SystemManager::GetStage())->PopMgr;
