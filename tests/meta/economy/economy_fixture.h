@@ -42,6 +42,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sqlite3.h>
+
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -138,16 +140,48 @@ protected:
     // open meanwhile. False when the event never came. Relaunch then reads
     // what it left.
     bool KilledWhen(std::string_view event, const std::function<void()>& act) {
+        return RunUntilKilled(event, act, false);
+    }
+    // The same, but the copy lives on past `event` until the next write lands
+    // on the disk and dies at once: what that write (or transaction) stored
+    // stays, whatever the game meant to store after it does not.
+    bool KilledOnceStoredAfter(std::string_view event, const std::function<void()>& act) {
+        return RunUntilKilled(event, act, true);
+    }
+
+    // Closes the data folder's store, if open, and opens it again, as a later run would.
+    void OpenStore() {
+        framework::SetPreferences(nullptr);
+        store.reset();
+        store = std::make_unique<engine::PrefStore>(folder.path() / "data");
+        framework::SetPreferences(store.get());
+    }
+
+    bool RunUntilKilled(std::string_view event, const std::function<void()>& act, bool atNextCommit) {
         constexpr int kKilled = 42;
         framework::SetPreferences(nullptr);
         store.reset();
         pid_t child = fork();
         if (child == 0) {
+            static bool armed = false;
+            // Every commit of the child's store passes here, once it is on the disk.
+            sqlite3_auto_extension(reinterpret_cast<void (*)()>(+[](sqlite3* db, char**, const void*) {
+                auto committed = [](void*, sqlite3*, const char*, int) -> int {
+                    if (armed) _exit(kKilled);
+                    return SQLITE_OK;
+                };
+                sqlite3_wal_hook(db, committed, nullptr);
+                return SQLITE_OK;
+            }));
             engine::PrefStore own(folder.path() / "data");
             framework::SetPreferences(&own);
             auto kill = std::make_shared<gameplay::GameEventHandler>();
             kill->eventID = std::string(event);
-            kill->handler = [](const gameplay::EventPayload&) -> bool { _exit(kKilled); };
+            kill->handler = [atNextCommit](const gameplay::EventPayload&) -> bool {
+                if (!atNextCommit) _exit(kKilled);
+                armed = true;
+                return false;
+            };
             gameplay::GameDriver::Instance().AddHandler(kill);
             act();
             _exit(1);
@@ -157,14 +191,6 @@ protected:
             waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == kKilled;
         OpenStore();
         return killed;
-    }
-
-    // Closes the data folder's store, if open, and opens it again, as a later run would.
-    void OpenStore() {
-        framework::SetPreferences(nullptr);
-        store.reset();
-        store = std::make_unique<engine::PrefStore>(folder.path() / "data");
-        framework::SetPreferences(store.get());
     }
 
     // The map's top bar and its layer for gains, on a canvas below the pop-ups.
