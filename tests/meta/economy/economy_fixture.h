@@ -164,13 +164,18 @@ protected:
         pid_t child = fork();
         if (child == 0) {
             static bool armed = false;
-            // Every commit of the child's store passes here, once it is on the disk.
+            // Every statement of the child's store passes here once it has run: a
+            // commit, or a write outside a transaction, has landed by then.
             sqlite3_auto_extension(reinterpret_cast<void (*)()>(+[](sqlite3* db, char**, const void*) {
-                auto committed = [](void*, sqlite3*, const char*, int) -> int {
-                    if (armed) _exit(kKilled);
-                    return SQLITE_OK;
+                auto finished = [](unsigned, void*, void* statement, void*) -> int {
+                    auto* ran = static_cast<sqlite3_stmt*>(statement);
+                    sqlite3* store = sqlite3_db_handle(ran);
+                    bool landed = std::string_view(sqlite3_sql(ran)).starts_with("COMMIT") ||
+                                  (!sqlite3_stmt_readonly(ran) && sqlite3_get_autocommit(store));
+                    if (armed && landed) _exit(kKilled);
+                    return 0;
                 };
-                sqlite3_wal_hook(db, committed, nullptr);
+                sqlite3_trace_v2(db, SQLITE_TRACE_PROFILE, finished, nullptr);
                 return SQLITE_OK;
             }));
             engine::PrefStore own(folder.path() / "data");
