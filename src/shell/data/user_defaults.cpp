@@ -77,7 +77,7 @@ bool UserDefaults::Save() { return Store() && Report(Store()->Save()); }
 bool UserDefaults::DeleteAll() { return Store() && Report(Store()->DeleteAll()); }
 
 bool UserDefaults::WriteTogether(const std::function<void()>& writes) {
-    if (!Store()) return NoStore("a transaction");
+    if (!Store()) return NoStore("(any of a transaction)");
     int errors = engine::log::ErrorCount();
     return Report(Store()->WriteTogether([&]() -> engine::PrefStatus {
         writes();
