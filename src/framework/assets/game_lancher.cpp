@@ -35,7 +35,6 @@ void AssetChecker::Init() {
             }
         }
     }
-    _assemblyCrc = 0;
     _complete = true;
 }
 
