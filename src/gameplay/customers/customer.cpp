@@ -101,8 +101,16 @@ bool CustomerBase::OneFoodReceived() {
     }
     GameLogic::Count("Service_Any_Customer");
     GameLogic::Count("Service_Many_Customer");
+    // Nothing is left to ask for: the bubble goes now, not when the customer
+    // walks off. Paying and the like still come as the customer leaves.
+    if (orderRoot) orderRoot->object().SetActive(false);
     AfterAllFoodReceived();
     return true;
+}
+
+void CustomerBase::DishClosed(kit::NeedBase&) {
+    if (CustomerOrder* bubble = order(); bubble && bubble->object().activeInHierarchy())
+        bubble->FitToDishes();
 }
 
 void CustomerBase::AfterAllFoodReceived() {

@@ -49,6 +49,11 @@ class Station : public gameplay::GameEventBehaviour {
     COMPONENT(Station, gameplay::GameEventBehaviour)
 
 public:
+    // Lock badges over the slots, in slot order, for a station that leaves
+    // room for the cookers of higher grades.
+    std::vector<engine::Ref<engine::Object>> slotLocks;
+    FIELDS(slotLocks)
+
     virtual StationPlan Describe() const = 0;
 
     // The cookers of the shown slots, in slot order.
@@ -64,7 +69,9 @@ protected:
     void OnStart() override;
     // The cooker slots in their order on the counter, and their lock overlays.
     virtual const std::vector<engine::Ref<engine::Object>>& Slots() const = 0;
-    virtual const std::vector<engine::Ref<engine::Object>>* Locks() const { return nullptr; }
+    virtual const std::vector<engine::Ref<engine::Object>>* Locks() const {
+        return slotLocks.empty() ? nullptr : &slotLocks;
+    }
     virtual void OnNpcDianCan();
     virtual void OnAllFoodReceived();
     virtual void OnGameEnd();

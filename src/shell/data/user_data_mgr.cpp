@@ -200,7 +200,7 @@ std::string UserDataMgr::GetStoreName(StoreNumber store) const {
 void UserDataMgr::SetStoreName(StoreNumber store, std::string_view newName) {
     const StoreKeys* keys = FindStoreKeys(store);
     if (!keys || !keys->nameIndex) {
-        engine::log::Error("SetStoreName：未知店铺类型{}", StoreName(store));
+        engine::log::Error("Cannot name store {}: it is not a known store", StoreName(store));
         return;
     }
     UD::SetString(UD::StoreNameKey(keys->nameIndex), newName);
@@ -264,7 +264,8 @@ void UserDataMgr::SetFlag(std::string_view key, bool value) { UD::SetBool(key, v
 std::string UserDataMgr::GetEndlessLevelBestScoreKey(StoreNumber store) const {
     const StoreKeys* keys = FindStoreKeys(store);
     if (!keys) {
-        engine::log::Error("获取无尽关纪录Key失败，gameType:{}", StoreName(store));
+        engine::log::Error("No endless-level record key for store {}: it is not a known store",
+                           StoreName(store));
         return "Unknown";
     }
     return std::string(UD::Endless_Level_Best_Score_) + std::string(keys->endlessSuffix);
@@ -296,12 +297,12 @@ bool UserDataMgr::GetIsLogined() const {
 
 int UserDataMgr::GetGameDataVersion() const {
     int version = UD::GetInt(UD::Game_Data_Version);
-    engine::log::Info("获取游戏数据版本号：{}", version);
+    engine::log::Info("Game data version read: {}", version);
     return version;
 }
 
 void UserDataMgr::SetGameDataVersion(int version) {
-    engine::log::Info("更新游戏数据版本号：{}", version);
+    engine::log::Info("Game data version set to {}", version);
     UD::SetInt(UD::Game_Data_Version, version);
 }
 

@@ -54,6 +54,16 @@ TEST_F(PlayerData, KeysKeepTheirStoredNames) {
     EXPECT_EQ(errors.messages.size(), 1u);
 }
 
+// A store that is not on the street keeps no name, and the log says which one in English.
+TEST_F(PlayerData, NamingAnUnknownStoreIsRefusedAndNamesIt) {
+    test::ExpectErrors errors;
+    data.SetStoreName(StoreNumber{999}, "Ann");
+    EXPECT_EQ(data.GetStoreName(StoreNumber{999}), "");
+    ASSERT_EQ(errors.messages.size(), 1u);
+    EXPECT_NE(errors.messages[0].find("999"), std::string::npos) << errors.messages[0];
+    EXPECT_NE(errors.messages[0].find("not a known store"), std::string::npos) << errors.messages[0];
+}
+
 TEST_F(PlayerData, BooleansAreTrueOnlyForAStoredOne) {
     UserDefaults::SetInt("flag", 2);
     EXPECT_FALSE(UserDefaults::GetBool("flag", true));

@@ -70,6 +70,7 @@ TEST_F(Counter, ServedCustomerPaysForEveryDishAndLikesIt) {
         if (pot->curState == kit::CommonMakeState::Done) Tap(pot->object());
     Wait(0.3);
     EXPECT_TRUE(dishes[0]->isReceived && dishes[1]->isReceived);
+    EXPECT_FALSE(customer.isOrderShowing()) << "an empty bubble does not wait for the customer to leave";
     EXPECT_TRUE(paid.empty()) << "the customer pays as it leaves, half a second after the last dish";
     Wait(0.5);
     EXPECT_EQ(paid, std::vector<int>{30}) << "two cobs at grade 3";
@@ -78,6 +79,25 @@ TEST_F(Counter, ServedCustomerPaysForEveryDishAndLikesIt) {
     EXPECT_EQ(customer.skeletonAnim->CurrentClip(), "happy_leave");
     Wait(8);
     EXPECT_TRUE(mgr.Customers().empty()) << "gone off screen";
+}
+
+TEST_F(Counter, ABubbleShrinksToTheDishesStillWanted) {
+    CustomerMgr& mgr = OpenCounter(30, 1000, 3);  // two corn cobs
+    Tap(Find("corn/source"));
+    Wait(10);
+    ASSERT_EQ(mgr.Customers().size(), 1u);
+    NormalCustomer& customer = *mgr.Customers()[0];
+    auto* bubble = customer.order()->object().rect();
+    float full = bubble->size().y;
+    float tail = bubble->offsetMin().y;
+    for (kit::Cooker* pot : Find("corn").Get<jianbing::MakeYuMi>()->Cookers())
+        if (pot->curState == kit::CommonMakeState::Done) Tap(pot->object());
+    Wait(1);
+    ASSERT_EQ(customer.order()->Dishes(false).size(), 1u);
+    EXPECT_TRUE(customer.isOrderShowing());
+    EXPECT_LT(bubble->size().y, full) << "no empty room where the served cob was";
+    EXPECT_GE(bubble->size().y, gameplay::CustomerOrder::kLeastHeight);
+    EXPECT_EQ(bubble->offsetMin().y, tail) << "the tail still points at the customer";
 }
 
 TEST_F(Counter, WithTheDoubleCoinPropAServedCustomerPaysTwice) {

@@ -44,6 +44,25 @@ TEST_F(BunKitchen, TheGriddleFriesInFourStepsAndAGradeSpeedsThemUp) {
     }
 }
 
+// Room left for the griddles of higher grades shows a lock, so that each
+// grade looks better than the last.
+TEST_F(BunKitchen, EverySlotShowsAGriddleOrALockNeverBoth) {
+    for (int grade : {1, 2, 3}) {
+        SCOPED_TRACE(grade);
+        grades[311] = grade;
+        if (kitchen) world.DestroyNow(*kitchen);
+        Open(326);
+        int locks = 0;
+        for (int slot = 0; slot < 3; ++slot) {
+            bool griddle = Find("buns/cooker_" + std::to_string(slot)).activeSelf();
+            bool lock = Find("buns/lock_" + std::to_string(slot)).activeSelf();
+            EXPECT_NE(griddle, lock) << "slot " << slot;
+            locks += lock;
+        }
+        EXPECT_EQ(locks, 3 - grade);
+    }
+}
+
 TEST_F(BunKitchen, TheFirstChopIsShortAndLaterOnesChopInFourStages) {
     Open(326);
     Tap(Find("sources/board"));
