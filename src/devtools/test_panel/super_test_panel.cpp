@@ -205,6 +205,6 @@ void SuperTestPanel::OnSetNameBtn() {
     pop->show();
 }
 
-void SuperTestPanel::OnMaxBtn() { engine::log::Info("Max 不支持该平台"); }
+void SuperTestPanel::OnMaxBtn() { engine::log::Info("Max is not supported on this platform"); }
 
 }  // namespace devtools

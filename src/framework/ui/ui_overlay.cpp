@@ -63,18 +63,18 @@ float UIOverlay::RowOf(int anchor) {
 
 void UIOverlay::ShowCommonTips(std::string_view text, int anchor, float duration) {
     if (text.empty()) {
-        engine::log::Error("UIOverlay 尝试展示空串");
+        engine::log::Error("UIOverlay: asked to show an empty tip");
         return;
     }
     engine::Tooltip* tips = simpleTips_.get();
     if (!tips) {
-        engine::log::Warning("UIOverlay 资源尚未加载好");
+        engine::log::Warning("UIOverlay: tip not loaded yet, \"{}\" is not shown", text);
         SimpleTips();
         return;
     }
     engine::Camera* camera = MainCamera();
     if (!camera) {
-        engine::log::Warning("UIOverlay 当前Camera.main为null");
+        engine::log::Warning("UIOverlay: no main camera, \"{}\" is not shown", text);
         return;
     }
     glm::ivec2 pixels = camera->targetTexture
