@@ -30,11 +30,13 @@ bool IsLoadable(std::string_view kind) {
 bool EngineAssetRequest::isDone() {
     if (done_) return true;
     done_ = true;
+    // The finished request may be kept with its asset; it must not keep the whole bundle in memory.
+    std::shared_ptr<const engine::BundleFile> file = std::move(file_);
     engine::AssetLibrary* library = Library();
-    if (!library || !file_) return true;
+    if (!library || !file) return true;
     try {
         if (all_) {
-            for (const auto& entry : file_->entries()) {
+            for (const auto& entry : file->entries()) {
                 if (!IsLoadable(entry.kind) || (!type_.IsAny() && entry.kind != type_.kind)) continue;
                 if (auto asset = library->LoadFrom(bundle_, entry.name, entry.kind);
                     asset && type_.isA(*asset))
@@ -42,7 +44,7 @@ bool EngineAssetRequest::isDone() {
             }
             return true;
         }
-        const auto* entry = file_->Find(asset_);
+        const auto* entry = file->Find(asset_);
         if (!entry) throw engine::AssetError(fmt::format("bundle {} has no asset '{}'", bundle_, asset_));
         auto asset =
             library->LoadFrom(bundle_, asset_, type_.IsAny() ? std::string_view(entry->kind) : type_.kind);

@@ -1,6 +1,7 @@
 // The asset service and the bundle manager on packed bundles, in a world that steps frames.
 #include "asset_fixture.h"
 
+#include "engine/assets/asset_library.h"
 #include "engine/assets/text_asset.h"
 #include "engine/scene/template.h"
 #include "framework/core/system_manager.h"
@@ -155,9 +156,11 @@ TEST_F(Service, ALoadHoldsItsBundleUntilDoneAndTheBundlesItNeedsUntilDisposed) {
     Step();
     EXPECT_EQ(BundleCount("prefab/util"), 1);
     EXPECT_EQ(BundleCount("kit"), 1);
+    std::weak_ptr<const engine::BundleFile> file = manager().loadedBundles().at("prefab/util").m_AssetBundle;
     Step(5);
     ASSERT_TRUE(panel->IsLoaded());
     EXPECT_EQ(BundleCount("prefab/util"), 0) << "closed once loaded";
+    EXPECT_TRUE(file.expired()) << "the finished load keeps no copy of the closed bundle";
     EXPECT_EQ(BundleCount("kit"), 1);
     EXPECT_EQ(panel->RefCount(), 1) << "the cache's";
 
@@ -222,6 +225,22 @@ TEST_F(Service, ADisposedAssetComesBackWithItsObjectUntilTheEngineUnloadsIt) {
     service->LoadAsset<Template>("kit", "lamp", {}, false);
     Step(5);
     EXPECT_TRUE(handle->IsLoaded()) << "loaded anew";
+}
+
+TEST_F(Service, TheEnginesUnloadAlsoForgetsWhatTheWorldsOwnLibraryResolved) {
+    // As in the game: the launch scene's library resolves templates, the manager has its own.
+    engine::AssetLibrary launch(package);
+    world.SetAssets(&launch);
+    Start();
+    ASSERT_NE(&manager().library(), &launch);
+    std::weak_ptr<const engine::Asset> resolved = launch.Find(engine::bundle::kTemplate, "kit|lamp", {});
+    ASSERT_FALSE(resolved.expired());
+    service->RequestUnloadEngineUnusedAsset();
+    EXPECT_TRUE(StepUntil([&] { return !service->AssetUnloading(); }));
+    EXPECT_TRUE(resolved.expired()) << "a store left behind would keep its pictures";
+    EXPECT_NE(launch.Find(engine::bundle::kTemplate, "kit|lamp", {}), nullptr)
+        << "found again, from a bundle opened anew";
+    world.SetAssets(nullptr);
 }
 
 TEST_F(Service, AScenesLoadIsReportedAndAFailedOneSaysWhy) {
