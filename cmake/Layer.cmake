@@ -49,7 +49,9 @@ function(ll_tests name dir)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
   ll_link(${name} PRIVATE ${ARGN} ll_test_main GTest::gtest GTest::gmock)
   include(GoogleTest)
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ENVIRONMENT "LL_SHARE_DIR=${LL_SHARE_DIR}")
+  # Listed when CTest runs rather than after each link, so a rebuild runs none of them.
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
+                       PROPERTIES ENVIRONMENT "LL_SHARE_DIR=${LL_SHARE_DIR}")
 endfunction()
 
 # Writes the layers, their folders and the layers each links to a CMake file

@@ -11,6 +11,7 @@
 #include "engine/scene/world.h"
 
 #include <fmt/format.h>
+#include <nlohmann/json.hpp>
 
 namespace platform {
 namespace {

@@ -26,7 +26,8 @@ std::vector<float> ReadSamples(const std::filesystem::path& path) {
 Sound Encode(const std::vector<float>& samples, int channels, const std::string& shown, const Tools& tools) {
     Sound sound;
     sound.channels = channels;
-    sound.seconds = double(samples.size() / size_t(channels)) / kSampleRate;
+    const size_t frames = samples.size() / size_t(channels);
+    sound.seconds = double(frames) / kSampleRate;
     sound.peakDb = PeakDb(samples);
     if (samples.empty()) Fail(shown, "makes no sound");
     if (sound.peakDb > kLoudestPeakDb)

@@ -48,6 +48,7 @@ void StoryTextJoin::Add(const fs::path& folder, const fs::path& path, const std:
 Json StoryTextJoin::Finish(const std::string& opencc) const {
     const size_t simplified = 0, traditional = 1;
     std::vector<std::string> chinese;
+    chinese.reserve(texts_.size());
     for (const auto& [key, text] : texts_) chinese.push_back(text.strs[simplified]);
     std::vector<std::string> converted = ToTraditional(chinese, opencc);
     // Per key: the number of texts as one byte, the key and the texts, each ended by a NUL.

@@ -19,10 +19,11 @@ namespace {
 constexpr double kPopSettle = 1.0;  // the entry animation takes 0.4 s; lists and counters fill after it
 constexpr int kBlankColours = 6;    // fewer colours than this in the sample: nothing was drawn
 
-// Distinct colours among a sample of the pixels: a flat picture has one or two.
+// Distinct colours among a sample of the pixels (every 97th): a flat picture has one or two.
 int Colours(const std::vector<uint8_t>& pixels) {
+    constexpr size_t kBytesPerPixel = 4, kPixelStep = 97;
     std::set<uint32_t> seen;
-    for (size_t i = 0; i + 3 < pixels.size() && seen.size() < 64; i += 4 * 97) {
+    for (size_t i = 0; i + 3 < pixels.size() && seen.size() < 64; i += kBytesPerPixel * kPixelStep) {
         seen.insert(uint32_t(pixels[i]) << 24 | uint32_t(pixels[i + 1]) << 16 | uint32_t(pixels[i + 2]) << 8 |
                     pixels[i + 3]);
     }

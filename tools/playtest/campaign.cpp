@@ -47,7 +47,7 @@ public:
 
     void Run(Session& session) override {
         if (sittingClock_) {
-            Sit(session);
+            Sit(session, *sittingClock_);
             return;
         }
         if (CampaignLevels(until_).empty()) {
@@ -80,9 +80,9 @@ private:
         return save;
     }
 
-    // One sitting: launches the game and plays; the last line says how it ended.
-    void Sit(Session& session) {
-        session.SetWallClock(*sittingClock_);
+    // One sitting at the given wall clock: launches the game and plays; the last line says how it ended.
+    void Sit(Session& session, double wallClock) {
+        session.SetWallClock(wallClock);
         if (!session.Launch()) return;
         Player player(session, until_, playsPerSitting_);
         player.onPlay = [&session](const PlayResult& result, int coins) {

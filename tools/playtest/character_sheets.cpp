@@ -27,6 +27,7 @@ namespace playtest {
 namespace {
 
 constexpr int kColumns = 7, kRows = 3;
+constexpr size_t kCells = size_t(kColumns) * kRows;  // on one board
 constexpr float kDesignWidth = 1334, kDesignHeight = 750;
 const engine::Color kBoard{1.0f, 0.98f, 0.94f, 1};  // the palette's cream
 const engine::Color kInk{0.29f, 0.16f, 0.10f, 1};
@@ -51,8 +52,8 @@ public:
     // The centre of cell i's figure, feet at its bottom, in the board's units.
     static glm::vec2 Cell(int i) {
         float w = kDesignWidth / kColumns, h = kDesignHeight / kRows;
-        return {-kDesignWidth / 2 + w * (float(i % kColumns) + 0.5f),
-                kDesignHeight / 2 - h * float(i / kColumns + 1)};
+        int column = i % kColumns, row = i / kColumns;
+        return {-kDesignWidth / 2 + w * (float(column) + 0.5f), kDesignHeight / 2 - h * float(row + 1)};
     }
 
     void Label(int i, std::string text) {
@@ -118,7 +119,7 @@ void CustomerSheet(Album& album) {
     LaunchWithSave(album, 102);
     using gameplay::NormalCustomerType;
     std::vector<NormalCustomerType> kinds;
-    for (int n = 1; engine::EnumName(NormalCustomerType(n)) != ""; ++n)
+    for (int n = 1; !engine::EnumName(NormalCustomerType(n)).empty(); ++n)
         kinds.push_back(NormalCustomerType(n));
     // Three customers a picture, one row each, in every mood.
     for (size_t first = 0; first < kinds.size(); first += kRows) {
@@ -168,12 +169,11 @@ void VisitorSheets(Album& album) {
                     std::find(shown.begin(), shown.end(), t.trigger) == shown.end())
                     shown.push_back(t.trigger);
         }
-        for (size_t page = 0; page * kColumns * kRows < shown.size(); ++page) {
+        for (size_t page = 0; page * kCells < shown.size(); ++page) {
             Board board(album.world());
             board.Title(std::string(engine::EnumName(type)));
-            for (size_t i = page * kColumns * kRows;
-                 i < std::min(shown.size(), (page + 1) * kColumns * kRows); ++i) {
-                int cell = int(i % (kColumns * kRows));
+            for (size_t i = page * kCells; i < std::min(shown.size(), (page + 1) * kCells); ++i) {
+                int cell = int(i % kCells);
                 engine::Object& model = board.Place(*source, cell, 0.62f, {0, 44});
                 auto* animator = model.GetInChildren<engine::Animator>();
                 if (shown[i][0] == '#') {

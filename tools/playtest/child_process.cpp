@@ -24,6 +24,7 @@ std::optional<ChildProcess> ChildProcess::Start(const std::vector<std::string>& 
     std::vector<std::string> args{"/proc/self/exe"};
     args.insert(args.end(), arguments.begin(), arguments.end());
     std::vector<char*> argv;
+    argv.reserve(args.size() + 1);
     for (auto& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);
     pid_t pid = 0;

@@ -72,25 +72,26 @@ Json DescribeLevel(gameplay::StoreLevel& level) {
 
 // The bundles as the game finds them, without showing anything; none (and a failed run) when they are
 // missing.
-bool OpenBundles(Session& session, std::string_view what, std::optional<platform::GameBundles>& bundles) {
+platform::GameBundles* OpenBundles(Session& session, std::string_view what,
+                                   std::optional<platform::GameBundles>& bundles) {
     try {
-        bundles.emplace(session.world(),
-                        platform::BundleFolder(platform::ShareFolder(platform::ProcessEnvironment())));
+        return &bundles.emplace(
+            session.world(), platform::BundleFolder(platform::ShareFolder(platform::ProcessEnvironment())));
     } catch (const platform::StartupError& e) {
         session.Print({{"dump", what}, {"ok", false}, {"error", e.what()}});
         session.Fail();
-        return false;
+        return nullptr;
     }
-    return true;
 }
 
 // Runs `dump`, reporting a fault in the data as a failed run.
 void Guarded(Session& session, std::string_view what,
              const std::function<void(engine::AssetLibrary&)>& dump) {
     std::optional<platform::GameBundles> bundles;
-    if (!OpenBundles(session, what, bundles)) return;
+    auto* opened = OpenBundles(session, what, bundles);
+    if (!opened) return;
     try {
-        dump(bundles->library());
+        dump(opened->library());
     } catch (const std::exception& e) {
         session.Print({{"dump", what}, {"ok", false}, {"error", e.what()}});
         session.Fail();
@@ -144,8 +145,9 @@ void DumpTerms(Session& session, engine::AssetLibrary& library) {
 
 void DumpLevels(Session& session) {
     std::optional<platform::GameBundles> bundles;
-    if (!OpenBundles(session, "levels", bundles)) return;
-    gameplay::LevelFactory::UseLibrary(&bundles->library());
+    auto* opened = OpenBundles(session, "levels", bundles);
+    if (!opened) return;
+    gameplay::LevelFactory::UseLibrary(&opened->library());
     int built = 0;
     for (auto number : gameplay::LevelFactory::GetAllLevelIndexs()) {
         auto level = gameplay::LevelFactory::CreateLevelConfig(number);

@@ -164,9 +164,9 @@ private:
     // slot, and a level may lock any prop.
     std::optional<std::string> PropNotOffered(int level) const {
         auto prop = engine::ParseEnum<gameplay::PropType>(prop_);
-        auto config =
-            prop ? gameplay::LevelFactory::CreateLevelConfig(gameplay::LevelNumber{level}) : nullptr;
-        if (!config) return std::nullopt;  // the play itself says what is wrong
+        if (!prop) return std::nullopt;  // the play itself says what is wrong
+        auto config = gameplay::LevelFactory::CreateLevelConfig(gameplay::LevelNumber{level});
+        if (!config) return std::nullopt;
         using gameplay::PropType;
         if (config->levelType == gameplay::LevelType::Endless && *prop == PropType::Double_Coin)
             return "the endless level's start panel has no Double_Coin slot";
@@ -193,6 +193,7 @@ private:
     // Each level in a child, at most `jobs_` at once, printed in level order.
     void RunInChildren(Session& session, const std::vector<int>& levels) {
         std::vector<ChildRun> runs;
+        runs.reserve(levels.size());
         for (int level : levels) runs.push_back({ChildArguments(session, level), {{"level", level}}});
         playtest::RunInChildren(session, runs, jobs_);
     }

@@ -41,7 +41,11 @@ namespace {
 
 constexpr int kRoundFrames = 30000;  // about eight minutes of play a process
 constexpr double kWayToMapSeconds = 120;
-constexpr int kActsPerLook = 4;  // moves between two looks at what is on screen
+constexpr int kActsPerLook = 4;  // moves between two looks at the screen's name
+// Moves between two searches for what a finger can reach while the screen
+// stays the same; a new screen or pop-up is searched at once. Searching costs
+// many times more than a move, most of all under the sanitizers.
+constexpr int kActsPerSearch = 16;
 constexpr gameplay::LevelNumber kFirstLevel{101};
 constexpr gameplay::LevelNumber kLastAdvancedLevel{230};  // past the guest's last level, 208
 
@@ -145,10 +149,15 @@ private:
         return {Between(0, size.x - 1) + 0.5f, Between(0, size.y - 1) + 0.5f};
     }
 
-    // What a finger could reach a few moves ago: finding it anew each move
-    // would cost the run most of its time.
+    // What a finger could reach a few moves ago, or as soon as the screen
+    // changed: finding it anew each move would cost the run most of its time.
     const std::vector<Tappable>& Reachable() {
-        if (sinceLook_++ % kActsPerLook == 0) reachable_ = FindTappables(session_.world());
+        std::string screen = ScreenName(session_.world());
+        if (screen != searchedOn_ || sinceSearch_++ % kActsPerSearch == 0) {
+            reachable_ = FindTappables(session_.world());
+            searchedOn_ = std::move(screen);
+            sinceSearch_ = 1;
+        }
         return reachable_;
     }
 
@@ -196,7 +205,8 @@ private:
     Finger finger_;
     bool quit_ = false;
     std::vector<Tappable> reachable_;
-    int sinceLook_ = 0;
+    std::string searchedOn_;
+    int sinceSearch_ = 0;
 };
 
 class Monkey : public Command {

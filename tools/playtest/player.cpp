@@ -399,8 +399,9 @@ int Player::Reserve() const {
     return cheapest.value_or(0);
 }
 
-bool Player::OnStartPanel(meta::levels::LevelDetailPanel* panel, int level, engine::Ref<engine::Button> start,
-                          engine::Ref<engine::Button> close) {
+bool Player::OnStartPanel(meta::levels::LevelDetailPanel* panel, int level,
+                          const engine::Ref<engine::Button>& start,
+                          const engine::Ref<engine::Button>& close) {
     Goal goal = NextGoal();
     bool shopping = panel && Retrying() && goal.level.value == level + 1 && shoppedLevel_ != goal.level.value;
     if (goal.kind != Goal::Play || (goal.level.value != level && !shopping)) return Press(close);

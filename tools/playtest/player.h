@@ -79,8 +79,8 @@ private:
     bool AnswerPopUps();
     bool OnMap(meta::map::MainPanel& map);
     bool OnLevelList(meta::levels::LevelListPanel& list);
-    bool OnStartPanel(meta::levels::LevelDetailPanel* panel, int level, engine::Ref<engine::Button> start,
-                      engine::Ref<engine::Button> close);
+    bool OnStartPanel(meta::levels::LevelDetailPanel* panel, int level,
+                      const engine::Ref<engine::Button>& start, const engine::Ref<engine::Button>& close);
     bool OnUpgrades(meta::upgrades::UpgradePanel& panel);
     bool OnUnlock(meta::map::UnlockStorePanel& panel);
     bool OnFairUnlock(meta::map::UnlockFestivalStorePanel& panel);

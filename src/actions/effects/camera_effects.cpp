@@ -5,6 +5,8 @@
 #include "engine/scene/object.h"
 #include "engine/scene/world.h"
 
+#include <nlohmann/json.hpp>
+
 namespace effects {
 namespace {
 

@@ -65,7 +65,6 @@ int ProfilerItemOverdrawChecker::ApplySettings() {
         graphic->SetVerticesDirty();
     }
     PutBackdrop(overlay);
-    applied_ = true;
     return int(matSetCache_.size());
 }
 
@@ -102,7 +101,6 @@ void ProfilerItemOverdrawChecker::revertSettings() {
         graphic->SetVerticesDirty();
     }
     savedUIMats_.clear();
-    applied_ = false;
 }
 
 void ProfilerItemOverdrawChecker::doSwitch(bool on) {

@@ -39,7 +39,6 @@ public:
     // Switches the view; on returns the number of distinct materials met.
     int ApplySettings();
     void revertSettings();
-    bool applied() const { return applied_; }
 
 protected:
     void OnStart() override;
@@ -53,7 +52,6 @@ private:
     std::shared_ptr<engine::Material> Overdraw(const std::string& shader, int queue) const;
 
     std::string itemName_;
-    bool applied_ = false;
     std::vector<std::pair<engine::Ref<engine::Drawable>, std::shared_ptr<const engine::Material>>>
         savedRenderMats_;
     std::vector<std::pair<engine::Ref<engine::Graphic>, std::shared_ptr<const engine::Material>>>

@@ -15,6 +15,7 @@
 
 #include "framework/core/string_util.h"
 #include "framework/ui/dialog.h"
+#include "framework/ui/panel_steps.h"
 #include "framework/ui/pop_layout.h"
 #include "framework/ui/ui_overlay.h"
 
@@ -198,11 +199,7 @@ void SuperTestPanel::Dispose() {
 void SuperTestPanel::OnSetNameBtn() {
     Dispose();
     meta::map::SetNamePanel::sGameType = StoreNumber(101);
-    auto pop =
-        std::make_shared<framework::ui::PopLayout>("prefab/main/set_name", "set_name_panel", "", true, false);
-    pop->isBlurBackGround = false;
-    pop->isAlphaMask = true;
-    pop->show();
+    framework::ui::OpenPop("prefab/main/set_name", "set_name_panel");
 }
 
 void SuperTestPanel::OnMaxBtn() { engine::log::Info("Max is not supported on this platform"); }

@@ -53,8 +53,6 @@ public:
     void Gesture(std::string_view name);
 
     bool blinking() const { return blinkUntil_ > time_; }
-    // How far the look is switched on, from 0 to 1; it eases in and out.
-    float lookWeight() const { return lookWeight_; }
 
 protected:
     void OnStart() override;

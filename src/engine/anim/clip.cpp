@@ -2,6 +2,8 @@
 
 #include "engine/anim/data_reading.h"
 
+#include <nlohmann/json.hpp>
+
 #include <algorithm>
 
 namespace engine {
@@ -141,8 +143,7 @@ AnimationClip AnimationClip::FromJson(std::string name, const Json& node) {
             for (auto& [bone, lines] : bones.items()) {
                 if (IsNote(bone)) continue;
                 Within(bone, [&] {
-                    // NOLINTNEXTLINE(clang-analyzer-core.CallAndMessage): the analyser loses a structured
-                    // binding
+                    // NOLINTNEXTLINE(clang-analyzer-core.CallAndMessage): the analyser loses the binding
                     ExpectMap(lines, "a bone's keys");
                     BoneTrack track;
                     track.bone = bone;
@@ -167,8 +168,7 @@ AnimationClip AnimationClip::FromJson(std::string name, const Json& node) {
             for (auto& [slot, lines] : slots.items()) {
                 if (IsNote(slot)) continue;
                 Within(slot, [&] {
-                    // NOLINTNEXTLINE(clang-analyzer-core.CallAndMessage): the analyser loses a structured
-                    // binding
+                    // NOLINTNEXTLINE(clang-analyzer-core.CallAndMessage): the analyser loses the binding
                     ExpectMap(lines, "a slot's keys");
                     SlotTrack track;
                     track.slot = slot;
@@ -219,8 +219,7 @@ std::shared_ptr<ClipSet> ClipSet::FromJson(std::string name, const Json& root, s
             for (auto& [clipName, node] : clips.items()) {
                 if (IsNote(clipName)) continue;
                 set->clips.push_back(
-                    // NOLINTNEXTLINE(clang-analyzer-core.CallAndMessage): the analyser loses a structured
-                    // binding
+                    // NOLINTNEXTLINE(clang-analyzer-core.CallAndMessage): the analyser loses the binding
                     Within(clipName, [&] { return AnimationClip::FromJson(clipName, node); }));
             }
         });

@@ -1,5 +1,7 @@
 #include "engine/anim/data_reading.h"
 
+#include <nlohmann/json.hpp>
+
 namespace engine::anim_data {
 
 const Json& Member(const Json& map, std::string_view key) {

@@ -2,6 +2,8 @@
 
 #include "engine/anim/data_reading.h"
 
+#include <nlohmann/json.hpp>
+
 namespace engine {
 
 using namespace anim_data;

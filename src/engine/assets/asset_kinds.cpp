@@ -3,6 +3,8 @@
 #include "engine/assets/bundle_format.h"
 #include "engine/scene/template.h"
 
+#include <nlohmann/json.hpp>
+
 #include <map>
 
 namespace engine {

@@ -19,7 +19,7 @@ class AssetLibrary;
 class DataAsset : public Asset {
 public:
     static constexpr std::string_view kKind = "data";
-    Json root;
+    JsonBox root;
     std::string file;
 };
 

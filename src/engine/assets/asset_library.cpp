@@ -12,6 +12,7 @@
 
 #include <fmt/format.h>
 #include <zlib.h>
+#include <nlohmann/json.hpp>
 
 #include <cstdlib>
 #include <fstream>

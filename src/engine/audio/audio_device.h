@@ -44,7 +44,6 @@ public:
 
     // Volumes in [0, 1] applied over every source's own volume.
     float musicVolume() const { return musicVolume_; }
-    float effectsVolume() const { return effectsVolume_; }
     void SetMusicVolume(float volume);
     void SetEffectsVolume(float volume);
 

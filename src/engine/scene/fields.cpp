@@ -2,12 +2,20 @@
 
 #include "engine/scene/object.h"
 
+#include <nlohmann/json.hpp>
+
 namespace engine {
 
 std::string Describe(const Json& value) {
     std::string text = value.dump();
     if (text.size() > 60) text = text.substr(0, 57) + "...";
     return text;
+}
+
+Json FieldOps::save(const void* field) const {
+    Json out;
+    saveInto(field, out);
+    return out;
 }
 
 const FieldInfo* FindField(const FieldList& fields, std::string_view name) {
@@ -34,11 +42,142 @@ void LoadFields(const FieldList& fields, void* owner, const Json& value, LoadCon
     }
 }
 
+void SaveFields(const FieldList& fields, const void* owner, Json& out) {
+    out = Json::object();
+    for (auto& f : fields) f.ops->saveInto(f.address(const_cast<void*>(owner)), out[std::string(f.name)]);
+}
+
 Json SaveFields(const FieldList& fields, const void* owner) {
-    Json out = Json::object();
-    for (auto& f : fields) out[std::string(f.name)] = f.ops->save(f.address(const_cast<void*>(owner)));
+    Json out;
+    SaveFields(fields, owner, out);
     return out;
 }
+
+size_t ListLength(const Json& v) {
+    if (!v.is_array()) throw DataError("expected a list, found " + Describe(v));
+    return v.size();
+}
+
+const Json& ListItem(const Json& list, size_t index) { return list[index]; }
+
+void MakeList(Json& out) { out = Json::array(); }
+
+Json& AddListItem(Json& list) {
+    list.push_back(Json());
+    return list.back();
+}
+
+long long LoadEnumValue(const Json& v, const EnumTable& names) {
+    if (v.is_number_integer()) return v.get<long long>();
+    if (v.is_string()) {
+        if (auto value = names.ValueOf(v.get<std::string>())) return *value;
+    }
+    throw DataError("not a value of this enumeration: " + Describe(v));
+}
+
+void SaveEnumValue(long long value, const EnumTable& names, Json& out) {
+    auto name = names.NameOf(value);
+    if (name.empty()) {
+        out = value;
+    } else {
+        out = std::string(name);
+    }
+}
+
+Object* LoadObjectPath(const Json& v, LoadContext& context, std::string& path) {
+    if (v.is_null()) return nullptr;
+    if (!v.is_string()) throw DataError("expected a path to an object, found " + Describe(v));
+    path = v.get<std::string>();
+    Object* object = context.FindObject(path);
+    if (!object) throw DataError("no object at '" + path + "'");
+    return object;
+}
+
+void SaveObjectPath(const Object* object, Json& out) { out = object ? Json(object->Path()) : Json(); }
+
+std::optional<std::string> LoadAssetName(const Json& v, std::string_view kind) {
+    if (v.is_null()) return std::nullopt;
+    if (!v.is_string()) throw DataError("expected the name of a " + std::string(kind));
+    return v.get<std::string>();
+}
+
+void SaveAssetName(const Asset* asset, Json& out) { out = asset ? Json(asset->name) : Json(); }
+
+template <class T>
+void FieldTraits<T, std::enable_if_t<std::is_arithmetic_v<T>>>::Load(T& out, const Json& v, LoadContext&) {
+    if constexpr (std::is_same_v<T, bool>) {
+        if (!v.is_boolean()) throw DataError("expected true or false, found " + Describe(v));
+        out = v.get<bool>();
+    } else if constexpr (std::is_integral_v<T>) {
+        if (v.is_number_float() && v.get<double>() == double(static_cast<long long>(v.get<double>()))) {
+            out = static_cast<T>(v.get<double>());
+        } else if (!v.is_number_integer()) {
+            throw DataError("expected a whole number, found " + Describe(v));
+        } else {
+            out = v.get<T>();
+        }
+    } else {
+        if (!v.is_number()) throw DataError("expected a number, found " + Describe(v));
+        out = v.get<T>();
+    }
+}
+
+template <class T>
+void FieldTraits<T, std::enable_if_t<std::is_arithmetic_v<T>>>::Save(const T& value, Json& out) {
+    out = value;
+}
+
+template struct FieldTraits<bool>;
+template struct FieldTraits<char>;
+template struct FieldTraits<signed char>;
+template struct FieldTraits<unsigned char>;
+template struct FieldTraits<short>;
+template struct FieldTraits<unsigned short>;
+template struct FieldTraits<int>;
+template struct FieldTraits<unsigned>;
+template struct FieldTraits<long>;
+template struct FieldTraits<unsigned long>;
+template struct FieldTraits<long long>;
+template struct FieldTraits<unsigned long long>;
+template struct FieldTraits<float>;
+template struct FieldTraits<double>;
+
+void FieldTraits<std::string>::Load(std::string& out, const Json& v, LoadContext&) {
+    if (v.is_string()) {
+        out = v.get<std::string>();
+    } else if (v.is_number()) {
+        out = v.dump();  // a level table's "11*100" may be written without quotes as 13
+    } else {
+        throw DataError("expected a text, found " + Describe(v));
+    }
+}
+
+void FieldTraits<std::string>::Save(const std::string& value, Json& out) { out = value; }
+
+template <int N>
+void FieldTraits<glm::vec<N, float, glm::defaultp>>::Load(V& out, const Json& v, LoadContext&) {
+    if (v.is_number() && N == 2) {  // "scale: 2" means the same on both axes
+        out = V(v.get<float>());
+        return;
+    }
+    if (!v.is_array() || v.size() != size_t(N)) {
+        throw DataError("expected a list of " + std::to_string(N) + " numbers, found " + Describe(v));
+    }
+    for (int i = 0; i < N; ++i) {
+        if (!v[i].is_number()) throw DataError("expected a number, found " + Describe(v[i]));
+        out[i] = v[i].get<float>();
+    }
+}
+
+template <int N>
+void FieldTraits<glm::vec<N, float, glm::defaultp>>::Save(const V& value, Json& out) {
+    out = Json::array();
+    for (int i = 0; i < N; ++i) out.push_back(value[i]);
+}
+
+template struct FieldTraits<glm::vec2>;
+template struct FieldTraits<glm::vec3>;
+template struct FieldTraits<glm::vec4>;
 
 void FieldTraits<Color>::Load(Color& out, const Json& v, LoadContext&) {
     if (v.is_string()) {
@@ -57,21 +196,14 @@ void FieldTraits<Color>::Load(Color& out, const Json& v, LoadContext&) {
     throw DataError("expected a colour like \"#ffa53d\", found " + Describe(v));
 }
 
-Json FieldTraits<Color>::Save(const Color& c) { return Json::array({c.r, c.g, c.b, c.a}); }
+void FieldTraits<Color>::Save(const Color& c, Json& out) { out = Json::array({c.r, c.g, c.b, c.a}); }
 
 void FieldTraits<Ref<Object>>::Load(Ref<Object>& out, const Json& v, LoadContext& context) {
-    if (v.is_null()) {
-        out.Reset();
-        return;
-    }
-    if (!v.is_string()) throw DataError("expected a path to an object, found " + Describe(v));
-    auto path = v.get<std::string>();
-    Object* object = context.FindObject(path);
-    if (!object) throw DataError("no object at '" + path + "'");
-    out.Reset(object);
+    std::string path;
+    out.Reset(LoadObjectPath(v, context, path));
 }
 
-Json FieldTraits<Ref<Object>>::Save(const Ref<Object>& value) { return value ? Json(value->Path()) : Json(); }
+void FieldTraits<Ref<Object>>::Save(const Ref<Object>& value, Json& out) { SaveObjectPath(value.get(), out); }
 
 void FieldTraits<Ref<Object>>::Remap(Ref<Object>& value, const RemapContext& context) {
     if (value) value.Reset(context.Map(value.get()));

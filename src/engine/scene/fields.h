@@ -9,19 +9,23 @@
 // Loading from templates, cloning, binding and the inspector all read that
 // list. A field's type says how its value is read from and written to data
 // (FieldTraits below); types of other modules add their own specialisations.
+//
+// Nearly every file of the game sees this header, so the traits' bodies that
+// look inside a value live in fields.cpp (see json_value.h).
 
 #include "engine/scene/color.h"
 #include "engine/scene/enum_names.h"
 #include "engine/scene/for_each.h"
+#include "engine/scene/json_value.h"
 #include "engine/scene/ref.h"
 
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
-#include <nlohmann/json.hpp>
 
 #include <any>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -31,7 +35,6 @@
 
 namespace engine {
 
-using Json = nlohmann::json;
 class Object;
 class Component;
 
@@ -77,7 +80,7 @@ public:
 };
 
 template <class T, class = void>
-struct FieldTraits;  // Load(T&, const Json&, LoadContext&), Save(const T&); Remap optional
+struct FieldTraits;  // Load(T&, const Json&, LoadContext&), Save(const T&, Json& out); Remap optional
 
 // What a field holds, for code that reads and writes fields by name as typed
 // values. A named enumeration also gives its names and how to make a value.
@@ -104,12 +107,14 @@ const ValueType& ValueTypeOf() {
 // for any other.
 struct FieldOps {
     void (*load)(void* field, const Json& value, LoadContext& context);
-    Json (*save)(const void* field);
+    void (*saveInto)(const void* field, Json& out);
     void (*copy)(void* field, const void* source);
     void (*remap)(void* field, const RemapContext& context);
     const ValueType& (*type)();
     std::any (*get)(const void* field);
     void (*set)(void* field, const std::any& value);
+
+    Json save(const void* field) const;  // saveInto a fresh value
 };
 
 template <class T>
@@ -120,7 +125,7 @@ template <class T>
 const FieldOps& OpsFor() {
     static const FieldOps ops{
         [](void* f, const Json& v, LoadContext& c) { FieldTraits<T>::Load(*static_cast<T*>(f), v, c); },
-        [](const void* f) -> Json { return FieldTraits<T>::Save(*static_cast<const T*>(f)); },
+        [](const void* f, Json& out) { FieldTraits<T>::Save(*static_cast<const T*>(f), out); },
         [](void* f, const void* s) { *static_cast<T*>(f) = *static_cast<const T*>(s); },
         [](void* f, const RemapContext& c) {
             if constexpr (Remappable<T>) FieldTraits<T>::Remap(*static_cast<T*>(f), c);
@@ -160,6 +165,7 @@ FieldInfo MakeField(std::string_view name) {
 void LoadFields(const FieldList& fields, void* owner, const Json& value, LoadContext& context,
                 std::string_view ownerName);
 Json SaveFields(const FieldList& fields, const void* owner);
+void SaveFields(const FieldList& fields, const void* owner, Json& out);
 const FieldInfo* FindField(const FieldList& fields, std::string_view name);
 
 // The value's text for messages: short, on one line.
@@ -171,98 +177,89 @@ concept HasFields = requires {
 };
 
 // ---- Field types of the engine ----
+// Each reads and writes values through the helpers below, which are defined
+// where the JSON type is complete.
+
+// A list's length; throws a DataError for any other value.
+size_t ListLength(const Json& v);
+const Json& ListItem(const Json& list, size_t index);
+// Makes `out` an empty list, and adds a null item to it for the caller to fill.
+void MakeList(Json& out);
+Json& AddListItem(Json& list);
+
+// A named enumeration's value from its number or its name.
+long long LoadEnumValue(const Json& v, const EnumTable& names);
+// The value's name, or its number when it has none.
+void SaveEnumValue(long long value, const EnumTable& names, Json& out);
+
+// The object that a path names, or null for a null value; `path` receives the
+// path for messages. Throws a DataError for anything else that finds no object.
+Object* LoadObjectPath(const Json& v, LoadContext& context, std::string& path);
+// The object's path, or null when there is none.
+void SaveObjectPath(const Object* object, Json& out);
+
+// An asset's name, or nothing for a null value; throws a DataError for any other.
+std::optional<std::string> LoadAssetName(const Json& v, std::string_view kind);
+// The asset's name, or null when there is none.
+void SaveAssetName(const Asset* asset, Json& out);
 
 template <class T>
 struct FieldTraits<T, std::enable_if_t<std::is_arithmetic_v<T>>> {
-    static void Load(T& out, const Json& v, LoadContext&) {
-        if constexpr (std::is_same_v<T, bool>) {
-            if (!v.is_boolean()) throw DataError("expected true or false, found " + Describe(v));
-            out = v.get<bool>();
-        } else if constexpr (std::is_integral_v<T>) {
-            if (v.is_number_float() && v.get<double>() == double(static_cast<long long>(v.get<double>()))) {
-                out = static_cast<T>(v.get<double>());
-            } else if (!v.is_number_integer()) {
-                throw DataError("expected a whole number, found " + Describe(v));
-            } else {
-                out = v.get<T>();
-            }
-        } else {
-            if (!v.is_number()) throw DataError("expected a number, found " + Describe(v));
-            out = v.get<T>();
-        }
-    }
-    static Json Save(const T& value) { return value; }
+    static void Load(T& out, const Json& v, LoadContext&);
+    static void Save(const T& value, Json& out);
 };
+// The number types that fields.cpp instantiates; a field of any other fails to link.
+extern template struct FieldTraits<bool>;
+extern template struct FieldTraits<char>;
+extern template struct FieldTraits<signed char>;
+extern template struct FieldTraits<unsigned char>;
+extern template struct FieldTraits<short>;
+extern template struct FieldTraits<unsigned short>;
+extern template struct FieldTraits<int>;
+extern template struct FieldTraits<unsigned>;
+extern template struct FieldTraits<long>;
+extern template struct FieldTraits<unsigned long>;
+extern template struct FieldTraits<long long>;
+extern template struct FieldTraits<unsigned long long>;
+extern template struct FieldTraits<float>;
+extern template struct FieldTraits<double>;
 
 template <>
 struct FieldTraits<std::string> {
-    static void Load(std::string& out, const Json& v, LoadContext&) {
-        if (v.is_string()) {
-            out = v.get<std::string>();
-        } else if (v.is_number()) {
-            out = v.dump();  // a level table's "11*100" may be written without quotes as 13
-        } else {
-            throw DataError("expected a text, found " + Describe(v));
-        }
-    }
-    static Json Save(const std::string& value) { return value; }
+    static void Load(std::string& out, const Json& v, LoadContext&);
+    static void Save(const std::string& value, Json& out);
 };
 
 template <NamedEnum E>
 struct FieldTraits<E> {
     static void Load(E& out, const Json& v, LoadContext&) {
-        if (v.is_number_integer()) {
-            out = static_cast<E>(v.get<long long>());
-            return;
-        }
-        if (v.is_string()) {
-            if (auto parsed = ParseEnum<E>(v.get<std::string>())) {
-                out = *parsed;
-                return;
-            }
-        }
-        throw DataError("not a value of this enumeration: " + Describe(v));
+        out = static_cast<E>(LoadEnumValue(v, TableOf<E>()));
     }
-    static Json Save(const E& value) {
-        auto name = EnumName(value);
-        if (name.empty()) return static_cast<long long>(value);
-        return std::string(name);
+    static void Save(const E& value, Json& out) {
+        SaveEnumValue(static_cast<long long>(value), TableOf<E>(), out);
     }
 };
 
 template <int N>
 struct FieldTraits<glm::vec<N, float, glm::defaultp>> {
     using V = glm::vec<N, float, glm::defaultp>;
-    static void Load(V& out, const Json& v, LoadContext&) {
-        if (v.is_number() && N == 2) {  // "scale: 2" means the same on both axes
-            out = V(v.get<float>());
-            return;
-        }
-        if (!v.is_array() || v.size() != size_t(N)) {
-            throw DataError("expected a list of " + std::to_string(N) + " numbers, found " + Describe(v));
-        }
-        for (int i = 0; i < N; ++i) {
-            if (!v[i].is_number()) throw DataError("expected a number, found " + Describe(v[i]));
-            out[i] = v[i].get<float>();
-        }
-    }
-    static Json Save(const V& value) {
-        Json out = Json::array();
-        for (int i = 0; i < N; ++i) out.push_back(value[i]);
-        return out;
-    }
+    static void Load(V& out, const Json& v, LoadContext&);
+    static void Save(const V& value, Json& out);
 };
+extern template struct FieldTraits<glm::vec2>;
+extern template struct FieldTraits<glm::vec3>;
+extern template struct FieldTraits<glm::vec4>;
 
 template <>
 struct FieldTraits<Color> {
     static void Load(Color& out, const Json& v, LoadContext&);
-    static Json Save(const Color& value);
+    static void Save(const Color& value, Json& out);
 };
 
 template <>
 struct FieldTraits<Ref<Object>> {
     static void Load(Ref<Object>& out, const Json& v, LoadContext& context);
-    static Json Save(const Ref<Object>& value);
+    static void Save(const Ref<Object>& value, Json& out);
     static void Remap(Ref<Object>& value, const RemapContext& context);
 };
 
@@ -271,28 +268,27 @@ template <class T>
     requires std::is_class_v<T> && (!std::is_same_v<T, Object>)
 struct FieldTraits<Ref<T>> {
     static void Load(Ref<T>& out, const Json& v, LoadContext& context);
-    static Json Save(const Ref<T>& value);
+    static void Save(const Ref<T>& value, Json& out);
     static void Remap(Ref<T>& value, const RemapContext& context);
 };
 
 template <class T>
 struct FieldTraits<std::vector<T>> {
     static void Load(std::vector<T>& out, const Json& v, LoadContext& context) {
-        if (!v.is_array()) throw DataError("expected a list, found " + Describe(v));
+        size_t length = ListLength(v);
         out.clear();
-        out.resize(v.size());
-        for (size_t i = 0; i < v.size(); ++i) {
+        out.resize(length);
+        for (size_t i = 0; i < length; ++i) {
             try {
-                FieldTraits<T>::Load(out[i], v[i], context);
+                FieldTraits<T>::Load(out[i], ListItem(v, i), context);
             } catch (const DataError& e) {
                 throw DataError("[" + std::to_string(i) + "]: " + e.what());
             }
         }
     }
-    static Json Save(const std::vector<T>& value) {
-        Json out = Json::array();
-        for (auto& item : value) out.push_back(FieldTraits<T>::Save(item));
-        return out;
+    static void Save(const std::vector<T>& value, Json& out) {
+        MakeList(out);
+        for (auto& item : value) FieldTraits<T>::Save(item, AddListItem(out));
     }
     static void Remap(std::vector<T>& value, const RemapContext& context) {
         if constexpr (Remappable<T>) {
@@ -306,16 +302,15 @@ template <class T>
     requires std::is_base_of_v<Asset, T>
 struct FieldTraits<std::shared_ptr<const T>> {
     static void Load(std::shared_ptr<const T>& out, const Json& v, LoadContext& context) {
-        if (v.is_null()) {
+        auto name = LoadAssetName(v, T::kKind);
+        if (!name) {
             out.reset();
             return;
         }
-        if (!v.is_string()) throw DataError(std::string("expected the name of a ") + T::kKind.data());
-        auto name = v.get<std::string>();
-        out = std::dynamic_pointer_cast<const T>(context.FindAsset(T::kKind, name));
-        if (!out) throw DataError(std::string("no ") + T::kKind.data() + " named '" + name + "'");
+        out = std::dynamic_pointer_cast<const T>(context.FindAsset(T::kKind, *name));
+        if (!out) throw DataError(std::string("no ") + T::kKind.data() + " named '" + *name + "'");
     }
-    static Json Save(const std::shared_ptr<const T>& value) { return value ? Json(value->name) : Json(); }
+    static void Save(const std::shared_ptr<const T>& value, Json& out) { SaveAssetName(value.get(), out); }
 };
 
 // A record with fields of its own (STRUCT_FIELDS), read from a map.
@@ -325,7 +320,7 @@ struct FieldTraits<T> {
     static void Load(T& out, const Json& v, LoadContext& context) {
         LoadFields(T::DeclaredFields(), &out, v, context, "");
     }
-    static Json Save(const T& value) { return SaveFields(T::DeclaredFields(), &value); }
+    static void Save(const T& value, Json& out) { SaveFields(T::DeclaredFields(), &value, out); }
     static void Remap(T& value, const RemapContext& context) {
         for (auto& field : T::DeclaredFields()) field.ops->remap(field.address(&value), context);
     }

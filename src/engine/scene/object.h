@@ -159,14 +159,12 @@ private:
 template <class T>
     requires std::is_class_v<T> && (!std::is_same_v<T, Object>)
 void FieldTraits<Ref<T>>::Load(Ref<T>& out, const Json& v, LoadContext& context) {
-    if (v.is_null()) {
+    std::string path;
+    Object* object = LoadObjectPath(v, context, path);
+    if (!object) {
         out.Reset();
         return;
     }
-    if (!v.is_string()) throw DataError("expected a path to an object, found " + Describe(v));
-    auto path = v.get<std::string>();
-    Object* object = context.FindObject(path);
-    if (!object) throw DataError("no object at '" + path + "'");
     T* component = object->Get<T>();
     if (!component) throw DataError("the object at '" + path + "' has no such component");
     out.Reset(component);
@@ -174,9 +172,9 @@ void FieldTraits<Ref<T>>::Load(Ref<T>& out, const Json& v, LoadContext& context)
 
 template <class T>
     requires std::is_class_v<T> && (!std::is_same_v<T, Object>)
-Json FieldTraits<Ref<T>>::Save(const Ref<T>& value) {
+void FieldTraits<Ref<T>>::Save(const Ref<T>& value, Json& out) {
     auto* component = dynamic_cast<Component*>(value.get());
-    return component ? Json(component->object().Path()) : Json();
+    SaveObjectPath(component ? &component->object() : nullptr, out);
 }
 
 template <class T>

@@ -3,6 +3,8 @@
 #include "engine/scene/log.h"
 #include "engine/scene/world.h"
 
+#include <nlohmann/json.hpp>
+
 #include <cctype>
 #include <map>
 #include <unordered_map>
@@ -395,7 +397,8 @@ Scene& World::LoadScene(const Template& source, bool additive) {
         while (scenes_.size() > 1) DropScene(*scenes_.back());
     }
     Scene& scene = CreateScene(source.name);
-    if (auto children = source.root.find("children"); children != source.root.end() && children->is_array()) {
+    if (auto children = source.root->find("children");
+        children != source.root->end() && children->is_array()) {
         for (auto& node : *children) {
             auto part = Template::FromJson(source.name, node, source.file);
             Instantiate(*part, nullptr);

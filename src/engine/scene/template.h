@@ -32,7 +32,7 @@ class Object;
 class Template : public Asset {
 public:
     static constexpr std::string_view kKind = "template";
-    Json root;
+    JsonBox root;
     std::string file;  // the source file, for messages
 
     // Parses a template from its JSON form (tests and tools write them inline).

@@ -1,45 +1,16 @@
 #include "engine/text/markup.h"
 
+#include "engine/ui/utf8.h"
+
 #include <array>
 #include <charconv>
 
 namespace engine {
 namespace {
 
-constexpr char32_t kReplacement = 0xFFFD;
 constexpr char32_t kBoxPlaceholder = 0xFFFC;
 constexpr int kLongestTag = 128;  // code points between '<' and '>'
 constexpr float kLargestSize = 1000;
-
-// Decodes UTF-8, taking each byte that does not start a valid sequence as U+FFFD.
-std::vector<char32_t> DecodeUtf8(std::string_view text) {
-    std::vector<char32_t> out;
-    out.reserve(text.size());
-    size_t i = 0;
-    while (i < text.size()) {
-        auto byte = uint8_t(text[i]);
-        int length = byte < 0x80           ? 1
-                     : (byte >> 5) == 0x6  ? 2
-                     : (byte >> 4) == 0xE  ? 3
-                     : (byte >> 3) == 0x1E ? 4
-                                           : 0;
-        char32_t cp = length == 1   ? byte
-                      : length == 2 ? byte & 0x1F
-                      : length == 3 ? byte & 0x0F
-                                    : byte & 0x07;
-        bool valid = length > 0 && i + length <= text.size();
-        for (int k = 1; valid && k < length; ++k) {
-            auto next = uint8_t(text[i + k]);
-            valid = (next & 0xC0) == 0x80;
-            cp = (cp << 6) | (next & 0x3F);
-        }
-        static constexpr std::array<char32_t, 5> kSmallest{0, 0, 0x80, 0x800, 0x10000};
-        if (valid) valid = cp >= kSmallest[length] && cp <= 0x10FFFF && !(cp >= 0xD800 && cp <= 0xDFFF);
-        out.push_back(valid ? cp : kReplacement);
-        i += valid ? length : 1;
-    }
-    return out;
-}
 
 enum class TagKind { Bold, Color, Size, Box };
 
@@ -129,14 +100,14 @@ bool ParseTag(std::string_view body, Tag& tag) {
     return false;
 }
 
-std::vector<Tag> FindTags(const std::vector<char32_t>& text) {
+std::vector<Tag> FindTags(const std::u32string& text) {
     std::vector<Tag> tags;
     for (int i = 0; i < int(text.size()); ++i) {
         if (text[i] != '<') continue;
         std::string body;
         int j = i + 1;
         for (; j < int(text.size()) && j - i <= kLongestTag && text[j] != '>' && text[j] != '<'; ++j)
-            AppendUtf8(body, text[j]);
+            utf8::Append(body, text[j]);
         if (j >= int(text.size()) || text[j] != '>') continue;
         Tag tag;
         if (!ParseTag(body, tag)) continue;
@@ -164,26 +135,8 @@ std::vector<Tag> FindTags(const std::vector<char32_t>& text) {
 
 }  // namespace
 
-void AppendUtf8(std::string& out, char32_t cp) {
-    if (cp < 0x80) {
-        out += char(cp);
-    } else if (cp < 0x800) {
-        out += char(0xC0 | (cp >> 6));
-        out += char(0x80 | (cp & 0x3F));
-    } else if (cp < 0x10000) {
-        out += char(0xE0 | (cp >> 12));
-        out += char(0x80 | ((cp >> 6) & 0x3F));
-        out += char(0x80 | (cp & 0x3F));
-    } else {
-        out += char(0xF0 | (cp >> 18));
-        out += char(0x80 | ((cp >> 12) & 0x3F));
-        out += char(0x80 | ((cp >> 6) & 0x3F));
-        out += char(0x80 | (cp & 0x3F));
-    }
-}
-
 Markup ParseMarkup(std::string_view source, bool rich) {
-    std::vector<char32_t> text = DecodeUtf8(source);
+    std::u32string text = utf8::DecodeReplacing(source);
     std::vector<Tag> tags = rich ? FindTags(text) : std::vector<Tag>{};
 
     Markup out;
@@ -201,7 +154,7 @@ Markup ParseMarkup(std::string_view source, bool rich) {
     };
     auto addVisible = [&](char32_t cp) {
         int begin = int(out.visible.size());
-        AppendUtf8(out.visible, cp);
+        utf8::Append(out.visible, cp);
         TextStyle style = current();
         if (!out.runs.empty() && out.runs.back().style == style && out.runs.back().end == begin) {
             out.runs.back().end = int(out.visible.size());

@@ -53,7 +53,4 @@ struct Markup {
 // Reads the tags of `source`; with `rich` off every character is shown as written.
 Markup ParseMarkup(std::string_view source, bool rich = true);
 
-// Appends the UTF-8 form of a code point.
-void AppendUtf8(std::string& out, char32_t codePoint);
-
 }  // namespace engine

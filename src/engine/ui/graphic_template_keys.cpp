@@ -10,6 +10,8 @@
 #include "engine/scene/template.h"
 #include "engine/ui/image.h"
 
+#include <nlohmann/json.hpp>
+
 namespace engine {
 namespace {
 

@@ -44,8 +44,6 @@ public:
     // Replaces the text (cut to the character limit), keeping the caret inside it.
     void SetText(std::string_view value, bool notify = true);
     bool editing() const { return editing_; }
-    size_t caretIndex() const { return caret_; }
-    const std::string& composition() const { return composition_; }
     // What the label shows: the text with any composition at the caret.
     std::string DisplayedText() const;
     // The character that validation lets in at `index`, or 0.

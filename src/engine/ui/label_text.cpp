@@ -3,6 +3,8 @@
 #include "engine/scene/log.h"
 #include "engine/scene/object.h"
 
+#include <nlohmann/json.hpp>
+
 namespace engine {
 
 namespace {

@@ -158,15 +158,14 @@ void ScrollRect::LateUpdate() {
     if (!dragging_ && (offset != glm::vec2(0) || velocity_ != glm::vec2(0))) {
         glm::vec2 position = current;
         for (int axis = 0; axis < 2; ++axis) {
-            if (!Moves(axis)) {
-                velocity_[axis] = 0;
-            } else if (movementType == MovementType::Elastic && offset[axis] != 0) {
+            bool moves = Moves(axis);
+            if (moves && movementType == MovementType::Elastic && offset[axis] != 0) {
                 float speed = velocity_[axis];
                 float target = current[axis] + offset[axis];
                 position[axis] = SpringTowards(current[axis], target, speed, elasticity, dt);
                 if (std::abs(position[axis] - target) < 0.01f) position[axis] = target;
                 velocity_[axis] = std::abs(speed) < 1 ? 0 : speed;
-            } else if (inertia) {
+            } else if (moves && inertia) {
                 velocity_[axis] *= std::pow(decelerationRate, dt);
                 if (std::abs(velocity_[axis]) < 1) velocity_[axis] = 0;
                 position[axis] += velocity_[axis] * dt;

@@ -7,6 +7,8 @@
 #include "engine/text/font_library.h"
 #include "engine/text/glyph_cache.h"
 
+#include <nlohmann/json.hpp>
+
 #include <algorithm>
 #include <cmath>
 

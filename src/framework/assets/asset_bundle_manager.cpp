@@ -10,6 +10,7 @@
 #include "framework/core/file_utils.h"
 
 #include <fmt/format.h>
+#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <cctype>

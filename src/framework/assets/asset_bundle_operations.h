@@ -71,8 +71,6 @@ public:
     // Polled by the manager once a frame; false lets the operation leave its list.
     virtual bool Update() = 0;
     virtual bool IsDone() = 0;
-    // For routines: true while not done.
-    bool MoveNext() { return !IsDone(); }
 };
 
 class AssetBundleLoadAssetOperation : public AssetBundleLoadOperation {

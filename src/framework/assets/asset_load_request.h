@@ -49,7 +49,6 @@ public:
     virtual void OnLoadFailed() {}
     virtual void Dispose() {}
     virtual void DoDoneAction() {}
-    virtual void RequestUnloadAssetbundle() {}
 
 protected:
     bool _isDone = false;
@@ -61,7 +60,6 @@ public:
     void SetUp(std::string bundlePath, std::string assetName, AssetType type, AnyAssetCallback callback,
                const std::shared_ptr<LoadedAsset>& asset);
     std::shared_ptr<LoadedAsset> Asset() const { return asset_.lock(); }
-    size_t callbackCount() const { return m_cb.size(); }
 
     engine::Connection AddObjectCallback(AnyAssetCallback callback) override;
     void OnLoadSuccessful() override;
@@ -82,7 +80,6 @@ public:
     [[nodiscard]] engine::Connection CB(AssetBundleLoadCallback callback) {
         return _cb.Add(std::move(callback));
     }
-    const std::shared_ptr<const engine::BundleFile>& AB() const { return ab_; }
 
     std::shared_ptr<AssetBundleLoadAssetOperation> RequestLoad() override;
     void OnLoadSuccessful() override;

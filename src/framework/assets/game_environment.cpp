@@ -5,6 +5,8 @@
 #include "engine/scene/world.h"
 #include "framework/config/app_context.h"
 
+#include <nlohmann/json.hpp>
+
 namespace framework {
 
 GameEnvironment GameEnvironment::Instance() {

@@ -7,6 +7,8 @@
 #include "framework/core/file_utils.h"
 #include "framework/core/string_util.h"
 
+#include <nlohmann/json.hpp>
+
 #include <fstream>
 
 namespace framework {
@@ -35,7 +37,6 @@ void AssetChecker::Init() {
             }
         }
     }
-    _assemblyCrc = 0;
     _complete = true;
 }
 
@@ -109,7 +110,7 @@ void GameLancher::LoadAppFromPkg() {
         return;
     }
     // The first key of the template that names a component class.
-    for (const auto& [key, value] : app->root.items()) {
+    for (const auto& [key, value] : app->root->items()) {
         if (const engine::ComponentClass* cls = engine::FindComponentClass(key); cls && cls->create) {
             StartGame(*cls);
             return;

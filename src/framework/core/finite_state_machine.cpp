@@ -6,6 +6,8 @@
 #include "engine/scene/world.h"
 #include "framework/assets/asset_service.h"
 
+#include <nlohmann/json.hpp>
+
 #include <algorithm>
 #include <utility>
 

@@ -1,5 +1,7 @@
 #include "framework/core/string_util.h"
 
+#include "engine/ui/utf8.h"
+
 #include <fmt/format.h>
 
 #include <algorithm>
@@ -121,36 +123,7 @@ std::string StringUtil::NumberToString(int64_t number, int dot) {
     return Grouped(float(number) / 1024.0f / 1024.0f, dot) + "M";
 }
 
-std::u32string StringUtil::DecodeUtf8(std::string_view text) {
-    std::u32string out;
-    size_t i = 0;
-    while (i < text.size()) {
-        auto byte = static_cast<unsigned char>(text[i]);
-        int length = byte < 0x80           ? 1
-                     : (byte >> 5) == 0x6  ? 2
-                     : (byte >> 4) == 0xE  ? 3
-                     : (byte >> 3) == 0x1E ? 4
-                                           : 0;
-        char32_t c = length == 1 ? byte : length == 2 ? byte & 0x1F : length == 3 ? byte & 0x0F : byte & 0x07;
-        bool valid = length > 0 && i + length <= text.size();
-        for (int k = 1; valid && k < length; ++k) {
-            auto next = static_cast<unsigned char>(text[i + k]);
-            valid = (next & 0xC0) == 0x80;
-            c = (c << 6) | (next & 0x3F);
-        }
-        // Overlong forms, surrogates and values past U+10FFFF are malformed too.
-        static constexpr char32_t kSmallest[] = {0, 0, 0x80, 0x800, 0x10000};
-        if (valid && (c < kSmallest[length] || (c >= 0xD800 && c <= 0xDFFF) || c > 0x10FFFF)) valid = false;
-        if (!valid) {
-            out += U'\uFFFD';
-            ++i;
-            continue;
-        }
-        out += c;
-        i += length;
-    }
-    return out;
-}
+std::u32string StringUtil::DecodeUtf8(std::string_view text) { return engine::utf8::DecodeReplacing(text); }
 
 std::optional<bool> StringUtil::ParseBool(std::string_view text) {
     text = Trim(text);

@@ -48,8 +48,8 @@ public:
     static std::string_view Trim(std::string_view text);
     // Splits at any of `separators`, keeping empty parts.
     static std::vector<std::string_view> Split(std::string_view text, std::string_view separators);
-    // The code points of UTF-8 text; each byte of a malformed sequence gives U+FFFD
-    // (engine::utf8 drops them instead; a measure must count them).
+    // The code points of UTF-8 text; each byte of a malformed sequence gives
+    // U+FFFD, as a measure must count them.
     static std::u32string DecodeUtf8(std::string_view text);
 
     // The whole of `text` (blanks around it allowed) as a decimal number of type T.

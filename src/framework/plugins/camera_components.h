@@ -30,7 +30,6 @@ public:
     // A short shake of a set size; values outside the enumeration do nothing.
     void SetShake(ShakeAmplitude amplitude);
     void SetTarget(engine::Object* target);
-    glm::vec3 originalPosition() const { return originalPos; }
 
 protected:
     void OnCreate() override;

@@ -2,6 +2,8 @@
 
 #include "engine/scene/log.h"
 
+#include <nlohmann/json.hpp>
+
 namespace framework::plugins {
 
 engine::Object* GameObjectList::Find(std::string_view name) const {
@@ -43,7 +45,7 @@ void engine::FieldTraits<framework::plugins::AnyAsset>::Load(framework::plugins:
     if (!out.asset) throw DataError("no " + out.kind + " named '" + name + "'");
 }
 
-engine::Json engine::FieldTraits<framework::plugins::AnyAsset>::Save(
-    const framework::plugins::AnyAsset& value) {
-    return value.asset ? Json(value.kind + ":" + value.asset->name) : Json();
+void engine::FieldTraits<framework::plugins::AnyAsset>::Save(const framework::plugins::AnyAsset& value,
+                                                             Json& out) {
+    out = value.asset ? Json(value.kind + ":" + value.asset->name) : Json();
 }

@@ -76,5 +76,5 @@ public:
 template <>
 struct engine::FieldTraits<framework::plugins::AnyAsset> {
     static void Load(framework::plugins::AnyAsset& out, const Json& v, LoadContext& context);
-    static Json Save(const framework::plugins::AnyAsset& value);
+    static void Save(const framework::plugins::AnyAsset& value, Json& out);
 };

@@ -108,7 +108,6 @@ public:
 
     // The proxy, made by the factory on first use; none while there is no factory.
     IScriptBehaviourProxy* proxy();
-    int ReleaseFrame() const { return 0; }
 
     void OnPooledAlloc(engine::Component* spawner) {
         Forward([&](auto& p) { p.OnPooledAlloc(spawner); });

@@ -63,12 +63,6 @@ public:
     static int StringToHash(std::string_view text);
     static std::string FullPath(std::string_view stateName) { return "Base Layer." + std::string(stateName); }
 
-    const std::string& GetAction() const { return action; }
-    int GetActionHash() const { return StringToHash(action); }
-    int GetParamInt() const { return paramInt; }
-    float GetParamFloat() const { return paramFloat; }
-    const std::string& GetParamString() const { return paramString; }
-    int GetParamStringHash() const { return StringToHash(paramString); }
     // The state last entered or left.
     const engine::AnimatorState& currentStateInfo() const { return currentStateInfo_; }
 

@@ -31,8 +31,6 @@ public:
     engine::Object* Content();
     engine::Object* ViewPort();
     engine::ScrollRect* scrollRect();
-    bool isVertical() const { return isVertical_; }
-    void SetVertical(bool vertical) { isVertical_ = vertical; }
 
     // Replaces every item. The items replaced are detached, and destroyed when
     // the previous call asked for that.
@@ -55,8 +53,6 @@ public:
     // (horizontal) starts the viewport, as far as the content reaches.
     void ScrollItemToViewPort(int itemIndex, int itemsPerRow);
 
-    void DisableGridLayout() { SetGridEnabled(false); }
-    void EnableGridLayout() { SetGridEnabled(true); }
     void DisableScroll() { SetScrollEnabled(false); }
     void EnableScroll() { SetScrollEnabled(true); }
 

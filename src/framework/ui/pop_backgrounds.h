@@ -43,9 +43,7 @@ public:
     void Init();
     void Blur();
     void Blur(BlurComplete done, void* param);
-    bool hasShader() const { return material_ != nullptr; }
     // The last blurred picture, or none.
-    const std::shared_ptr<engine::Texture>& rawTexture() const { return rawTexture_; }
     void ClearTexture();
 
     // Captures only the camera of targetCameraObj, blurs it and shows the

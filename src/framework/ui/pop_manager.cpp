@@ -103,8 +103,8 @@ void PopManager::RemovePopPanel(PopLayout* popLayout) {
     auto found = std::find_if(popPanelList.begin(), popPanelList.end(),
                               [popLayout](const auto& pop) { return pop.get() == popLayout; });
     if (!popLayout || found == popPanelList.end()) return;
-    // NOLINTNEXTLINE(performance-unnecessary-copy-initialization): a copy keeps it alive through its
-    // callbacks
+    // A copy: the list's entry is erased below, and the pop-up must outlive its callbacks.
+    // NOLINTNEXTLINE(performance-unnecessary-copy-initialization)
     std::shared_ptr<PopLayout> pop = *found;
     bool wasBlurred = pop->isBlurBackGround;
     engine::Object* layout = pop->layout_GameObject.get();

@@ -75,7 +75,6 @@ public:
     void SetupiPad();
     // Gives the scaler the kept match value back and the root no offsets.
     void RestoreSetup();
-    void SetupiPhoneX() {}
     static float matchWidthOrHeight();
 
 protected:

@@ -87,14 +87,12 @@ public:
     static constexpr std::string_view kStageTemplateName = "StageObject";
 
     IStage* CurrentStage() const override;
-    BaseStage* currentBaseStage() const { return currentStage_.get(); }
     void ShowStage(const engine::ComponentClass& stageType, std::string sceneName, bool needloadScene,
                    StageCallback addStageCallBack) override;
     void ReleaseGameStage() override;
     void PushStage();
     void PopStage();
     void ClearSavedStage();
-    size_t savedStageCount() const { return stageStack_.size(); }
     // A fresh instance of the stage template, or null without one.
     engine::Object* CreateStageObject();
     bool loading() const { return loading_; }

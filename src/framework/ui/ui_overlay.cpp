@@ -1,6 +1,5 @@
 #include "framework/ui/ui_overlay.h"
 
-#include "engine/render/camera.h"
 #include "engine/render/render_texture.h"
 #include "engine/scene/log.h"
 #include "engine/scene/world.h"
@@ -8,19 +7,6 @@
 #include "framework/ui/ui_hooks.h"
 
 namespace framework::ui {
-namespace {
-
-// The main camera: the active camera drawn last that draws to the screen.
-engine::Camera* MainCamera() {
-    if (!engine::World::HasCurrent()) return nullptr;
-    engine::Camera* main = nullptr;
-    for (engine::Camera* camera : engine::Camera::SortedCameras(engine::World::Current())) {
-        if (!camera->targetTexture) main = camera;
-    }
-    return main;
-}
-
-}  // namespace
 
 UIOverlay& UIOverlay::Instance() {
     static UIOverlay overlay;
@@ -31,7 +17,7 @@ void UIOverlay::SetTopCanvas(engine::Canvas* canvas) {
     topCanvas_.Reset(canvas);
     if (!canvas) return;
     engine::Object* child = canvas->object().Find("ImageTips");
-    if (child && UiHooks::addImageTips) imageTips_.Reset(UiHooks::addImageTips(*child));
+    if (child && UiHooks::addImageTips) UiHooks::addImageTips(*child);
 }
 
 engine::Tooltip* UIOverlay::SimpleTips() {
@@ -72,14 +58,9 @@ void UIOverlay::ShowCommonTips(std::string_view text, int anchor, float duration
         SimpleTips();
         return;
     }
-    engine::Camera* camera = MainCamera();
-    if (!camera) {
-        engine::log::Warning("UIOverlay: no main camera, \"{}\" is not shown", text);
-        return;
-    }
-    glm::ivec2 pixels = camera->targetTexture
-                            ? glm::ivec2(camera->targetTexture->width(), camera->targetTexture->height())
-                            : engine::ScreenSize();
+    // Placed in screen pixels: the stages draw their canvases straight to the
+    // screen, most of them with no camera at all.
+    glm::ivec2 pixels = engine::ScreenSize();
     tips->object().SetAsLastSibling();
     // Rows count from the bottom; the tooltip takes pixels from the top.
     float fromBottom = RowOf(anchor) * float(pixels.y);

@@ -26,7 +26,6 @@ public:
         simpleTips_.Reset(tips);
         loading_ = false;
     }
-    engine::Component* IamgeTips() const { return imageTips_.get(); }
 
     // Shows `text` for `duration` seconds at the row of the anchor code.
     void ShowCommonTips(std::string_view text, int anchor, float duration);
@@ -38,7 +37,6 @@ public:
 private:
     engine::Ref<engine::Canvas> topCanvas_;
     engine::Ref<engine::Tooltip> simpleTips_;
-    engine::Ref<engine::Component> imageTips_;
     bool loading_ = false;
 };
 

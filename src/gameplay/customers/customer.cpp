@@ -3,6 +3,7 @@
 #include "gameplay/bus/game_event.h"
 #include "gameplay/customers/customer_mgr.h"
 #include "gameplay/customers/customer_order.h"
+#include "gameplay/customers/customer_steps.h"
 #include "gameplay/customers/normal_customer_timer.h"
 #include "gameplay/customers/template_loading.h"
 #include "gameplay/kit/need_base.h"
@@ -23,17 +24,6 @@
 #include <glm/gtc/quaternion.hpp>
 
 namespace gameplay {
-
-namespace {
-
-std::shared_ptr<actions::CCFiniteTimeAction> Call(const engine::Ref<CustomerBase>& self,
-                                                  void (CustomerBase::*step)()) {
-    return std::make_shared<actions::CCCallFunc>([self, step] {
-        if (self) (self.get()->*step)();
-    });
-}
-
-}  // namespace
 
 // ---- walking and the common order of events ----
 
@@ -62,12 +52,11 @@ void CustomerBase::PlayEntryAnimtion() {
     actionNode->CombineGameObject(&object());
     glm::vec3 at = object().transform().localPosition();
     float seconds = entrySpeed > 0 ? std::abs(seat.targetPosX - at.x) / entrySpeed : 0;
-    engine::Ref<CustomerBase> self(this);
     actionNode->RunAction(actions::CCSequence::Create(
         std::make_shared<actions::CCMoveTo>(seconds, actions::CCPoint(seat.targetPosX, at.y), true),
-        Call(self, &CustomerBase::EntryMoveEnd),
+        CallStep(*this, &CustomerBase::EntryMoveEnd),
         std::make_shared<actions::CCMoveTo>(0.1f, actions::CCPoint(seat.targetPosX, at.y)),
-        std::make_shared<actions::CCDelayTime>(0.8f), Call(self, &CustomerBase::EntryFinished)));
+        std::make_shared<actions::CCDelayTime>(0.8f), CallStep(*this, &CustomerBase::EntryFinished)));
     if (engine::TweenPosition* bob = walkAnim.get()) {
         float y = bob->object().transform().localPosition().y;
         bob->from = {0, y, 0};
@@ -113,12 +102,7 @@ void CustomerBase::DishClosed(kit::NeedBase&) {
         bubble->FitToDishes();
 }
 
-void CustomerBase::AfterAllFoodReceived() {
-    engine::Ref<CustomerBase> self(this);
-    Invoke(0.5, [self] {
-        if (self) self->Exit();
-    });
-}
+void CustomerBase::AfterAllFoodReceived() { StepAfter(*this, 0.5, &CustomerBase::Exit); }
 
 void CustomerBase::Exit() {
     if (orderRoot) orderRoot->object().SetActive(false);
@@ -139,7 +123,7 @@ void CustomerBase::PlayExitAnimation() {
     float seconds = exitSpeed > 0 ? distance / exitSpeed : 0;
     actionNode->RunAction(actions::CCSequence::Create(
         std::make_shared<actions::CCMoveTo>(seconds, actions::CCPoint(exitX, entryExitPosY)),
-        Call(engine::Ref<CustomerBase>(this), &CustomerBase::ExitFinished)));
+        CallStep(*this, &CustomerBase::ExitFinished)));
 }
 
 void CustomerBase::ExitFinished() {

@@ -21,8 +21,6 @@ public:
     virtual void OneFoodReceived(NeedBase& dish) = 0;
     // A served dish has faded out of the bubble and left its column.
     virtual void DishClosed(NeedBase&) {}
-    // A story visitor that does not pay shows a heart in place of a coin.
-    virtual bool PaysMoney() const { return true; }
 };
 
 }  // namespace kit

@@ -23,7 +23,8 @@ public:
     void OnTap() override;
     void OnDoubleTap() override;
 
-    virtual bool IsWhole() const = 0;
+    // A plate with food is whole, unless its dish needs more before it is served.
+    virtual bool IsWhole() const { return HasFood(); }
     virtual bool HasFood() const = 0;
 
 protected:

@@ -15,7 +15,6 @@ class ToppedPlate : public HeldPlate {
     COMPONENT(ToppedPlate, HeldPlate)
 
 public:
-    bool IsWhole() const override { return HasFood(); }
     bool HasFood() const override { return Holds(Base()); }
     // The holder can be tapped again, and every part is gone.
     void Reset() override;

@@ -35,5 +35,7 @@ struct engine::FieldTraits<gameplay::Number<Tag>> {
     static void Load(gameplay::Number<Tag>& out, const Json& v, LoadContext& context) {
         FieldTraits<int>::Load(out.value, v, context);
     }
-    static Json Save(const gameplay::Number<Tag>& value) { return value.value; }
+    static void Save(const gameplay::Number<Tag>& value, Json& out) {
+        FieldTraits<int>::Save(value.value, out);
+    }
 };

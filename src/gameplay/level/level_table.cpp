@@ -5,6 +5,7 @@
 #include "engine/assets/asset_kinds.h"
 
 #include <fmt/format.h>
+#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <charconv>

@@ -97,7 +97,7 @@ struct EndlessOrders {
 // A field of a customer's patience timer set when the timer starts, until a step is done.
 struct TimerStart {
     std::string field;
-    engine::Json value;
+    engine::JsonBox value;
     int untilGuideDone = 0;
 };
 

@@ -5,6 +5,7 @@
 #include "engine/scene/fields.h"
 
 #include <fmt/format.h>
+#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <cmath>

@@ -85,7 +85,6 @@ public:
 
     void OnTryAgainBtn();
     void OnCloseBtn();
-    void OnLeaderboardBtn() {}
     void OnShareBtn();
 
 protected:

@@ -13,15 +13,6 @@
 
 namespace meta {
 
-std::shared_ptr<framework::ui::PopLayout> OpenPop(std::string bundle, std::string name) {
-    auto pop =
-        std::make_shared<framework::ui::PopLayout>(std::move(bundle), std::move(name), "", true, false);
-    pop->isBlurBackGround = false;
-    pop->isAlphaMask = true;
-    pop->show();
-    return pop;
-}
-
 namespace {
 
 framework::ui::PopLayout* PopOf(const engine::Component& panel) {

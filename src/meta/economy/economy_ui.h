@@ -6,33 +6,21 @@
 #include "engine/scene/object.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
+#include "framework/ui/panel_steps.h"
 
 #include <memory>
 #include <string>
 #include <string_view>
 
-namespace framework::ui {
-class PopLayout;
-}
-
 namespace meta {
 
-// A modal pop-up (a touch outside does not close it), dimmed, unblurred, above the stage.
-std::shared_ptr<framework::ui::PopLayout> OpenPop(std::string bundle, std::string name);
+using framework::ui::Bind;
+using framework::ui::OpenPop;
+
 // Disposes, with its exit animation unless told not to, the pop-up that holds `panel`. A panel
 // that closes while it is being created has no pop-up yet: it closes in the
 // next frame. False when it is in no pop-up.
 bool ClosePop(engine::Component& panel, bool needAnim = true);
-
-// Calls `handler` on the owner while it lives, whenever the button is tapped.
-template <class Owner>
-engine::Connection Bind(const engine::Ref<engine::Button>& button, Owner& owner, void (Owner::*handler)()) {
-    if (!button) return {};
-    engine::Ref<Owner> self(&owner);
-    return button->onClick.Connect([self, handler] {
-        if (self) (self.get()->*handler)();
-    });
-}
 
 void SetShown(const engine::Component* part, bool shown);
 void SetShown(engine::Object* part, bool shown);

@@ -110,12 +110,16 @@ void EnergyPanel::OnBuyBtn() {
     }
     // The price and the energy are stored together: a game killed or a write
     // failing midway leaves both as they were.
+    EnergyMgr* energy = EnergyMgr::Instance();
+    EnergyMgr::RestoreClock clock = energy ? energy->restoreClock() : EnergyMgr::RestoreClock{};
     bool stored = StoreTogether([&] {
         data.UpdateUserDiamond(-kRefillPrice, true);
         data.UpdateUserEnergy(EnergyMgr::MaxEnergyCount);
     });
     if (!stored) {
-        // The restore clock and the bar were told of energy that is not there.
+        // The restore clock stopped for a full energy that is not there: it goes
+        // on from where it stood, and the bar is told the stored count.
+        if (energy) energy->PutBack(clock);
         gameplay::GameDriver::Instance().ExecHandlers(GameEvent::Energy_Update, data.GetUserEnergy());
         return;
     }

@@ -149,19 +149,13 @@ std::string_view AddInfiniteEnergyAnim::RequestEvent() const {
 }
 std::string_view AddPropAnim::RequestEvent() const { return GameEvent::Request_Add_Prop_Anim; }
 
-void AddCoinAnim::Go(float x, float y, float z) {
-    targetCoinCount = shell::UserDataMgr::Instance().GetUserCoin();
-    Launch({x, y, z});
-}
+void AddCoinAnim::Go(float x, float y, float z) { Launch({x, y, z}); }
 
 void AddCoinAnim::Landed() {
     ExecHandlers(GameEvent::Coin_Update_UI, shell::UserDataMgr::Instance().GetUserCoin());
 }
 
-void AddDiamondAnim::Go(float x, float y, float z) {
-    targetDiamondCount = shell::UserDataMgr::Instance().GetUserDiamond();
-    Launch({x, y, z});
-}
+void AddDiamondAnim::Go(float x, float y, float z) { Launch({x, y, z}); }
 
 void AddDiamondAnim::Landed() {
     ExecHandlers(GameEvent::Diamond_Update_UI, shell::UserDataMgr::Instance().GetUserDiamond());

@@ -160,7 +160,6 @@ void UserAssetsUI::OnAddCoinBtn() {
 void UserAssetsUI::OnAddDiamondBtn() { GetDiamond(); }
 
 void UserAssetsUI::SlideIn() {
-    slidOut_ = false;
     StopRoutine(slide_);
     slide_ = StartRoutine(Slide(shownY_));
 }
@@ -169,7 +168,6 @@ void UserAssetsUI::SlideIn() {
 void UserAssetsUI::SlideOut() {
     int store = UserDataMgr::Instance().curChooseGameType.value;
     if ((store == kChunJie || store == kN2) && object().transform().localPosition().y > 0) return;
-    slidOut_ = true;
     StopRoutine(slide_);
     slide_ = StartRoutine(Slide(shownY_ + hiddenOffset));
 }

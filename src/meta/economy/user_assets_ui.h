@@ -38,7 +38,6 @@ public:
     void OnAddDiamondBtn();
     void SlideIn();
     void SlideOut();
-    bool shownOnScreen() const { return !slidOut_; }
 
 protected:
     void OnCreate() override;
@@ -55,7 +54,6 @@ private:
     std::vector<engine::Connection> connections_;
     engine::RoutineHandle slide_;
     float shownY_ = 0;
-    bool slidOut_ = false;
 };
 
 }  // namespace meta

@@ -41,9 +41,7 @@ constexpr PropUse kPropUses[] = {
 }  // namespace
 
 bool CheckEnergy() {
-    shell::UserDataMgr& data = shell::UserDataMgr::Instance();
-    shell::EnergyMgr* energy = shell::EnergyMgr::Instance();
-    if (data.GetUserEnergy() >= 1 || (energy && energy->infiniteLeftTime >= 1)) return true;
+    if (shell::CanStartLevel()) return true;
     OpenPop("prefab/main/energy", "energy_panel");
     RefuseTip("tips_not_enough_energy");
     effects::AnalyticsEvent::Post("tips_not_enough_energy");

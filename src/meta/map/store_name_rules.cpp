@@ -47,8 +47,6 @@ bool IsControl(char32_t c) {
 
 }  // namespace
 
-std::span<const std::string_view> BannedWords() { return kBanned; }
-
 bool CheckSensitive(std::string_view name) {
     return std::any_of(kBanned.begin(), kBanned.end(),
                        [&](std::string_view word) { return name.find(word) != std::string_view::npos; });

@@ -17,6 +17,5 @@ enum class NameProblem { None, Empty, BadText, TooLong, Banned };
 NameProblem CheckStoreName(std::string_view name);
 // True when the name holds a banned word as a substring (exact, case-sensitive).
 bool CheckSensitive(std::string_view name);
-std::span<const std::string_view> BannedWords();
 
 }  // namespace meta::map

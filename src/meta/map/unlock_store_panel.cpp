@@ -79,8 +79,8 @@ void UnlockPanelBase::GoToShopCoin() {
     RefuseTip("tips_not_enough_coin");
 }
 
-// The store and its price are stored together: a game killed or a write
-// failing midway leaves both as they were.
+// The store, its price and the mark of the store in progress are stored
+// together: a game killed or a write failing midway leaves all as they were.
 bool UnlockPanelBase::Buy(int coins) {
     if (isDisposed || isUnlocked) return false;
     if (!HasKitchen(gameType)) {
@@ -94,6 +94,7 @@ bool UnlockPanelBase::Buy(int coins) {
     }
     if (!StoreTogether([&] {
             data.SetStoreUnlocked(gameType);
+            data.SetCurInProcessStore(gameType);
             data.UpdateUserCoin(-coins, true);
         }))
         return false;
@@ -105,7 +106,6 @@ bool UnlockPanelBase::Buy(int coins) {
 void UnlockPanelBase::UnlockSuccess() {
     UserDataMgr& data = UserDataMgr::Instance();
     StoreNumber store = gameType;
-    data.SetCurInProcessStore(store);
     gameplay::GameDriver::Instance().ExecHandlers(GameEvent::Unlock_Store_Success, store);
     Dispose(false);
     data.curChooseGameType = store;

@@ -1,6 +1,7 @@
 #include "meta/rewards/store_together.h"
 
 #include "shell/data/user_data_mgr.h"
+#include "shell/data/user_defaults.h"
 
 #include "engine/prefs/pref_store.h"
 #include "engine/scene/log.h"
@@ -16,14 +17,7 @@ bool StoreTogether(const std::function<void()>& writes) {
         engine::log::Error("no preference store: nothing was granted or bought");
         return false;
     }
-    // Every failed write logs an error, which is how one inside is noticed.
-    int errors = engine::log::ErrorCount();
-    engine::PrefStatus stored = prefs->WriteTogether([&]() -> engine::PrefStatus {
-        writes();
-        if (engine::log::ErrorCount() != errors) return {"a write of the transaction failed"};
-        return {};
-    });
-    if (stored) return true;
+    if (shell::UserDefaults::WriteTogether(writes)) return true;
     shell::UserDataMgr& data = shell::UserDataMgr::Instance();
     auto& bus = gameplay::GameDriver::Instance();
     bus.ExecHandlers(gameplay::GameEvent::Coin_Update_UI, data.GetUserCoin());

@@ -6,6 +6,7 @@
 #include "engine/assets/asset_library.h"
 
 #include <fmt/format.h>
+#include <nlohmann/json.hpp>
 
 #include <cmath>
 

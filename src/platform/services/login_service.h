@@ -57,10 +57,9 @@ public:
     int Authorize(int platform) override;
     bool IsClientValid(int platform) const override { return Offers(platform); }
     std::optional<AuthTable> StoredAuthInfo(int platform) const override;
-    void SubmitPolicyGrant(bool granted) override { policyGranted_ = granted; }
+    void SubmitPolicyGrant(bool) override {}
     void Poll() override;
 
-    bool policyGranted() const { return policyGranted_; }
     static constexpr const char* kFileName = "local_accounts";
 
 private:
@@ -68,7 +67,6 @@ private:
     std::map<int, std::string> ReadIds() const;
 
     std::filesystem::path file_;
-    bool policyGranted_ = false;
     int nextRequest_ = 1;
     struct Pending {
         int request, platform;

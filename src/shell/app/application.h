@@ -30,7 +30,6 @@ public:
     // context and the canvas that system pop-ups stack on.
     static Application& Create(engine::World& world);
 
-    LumoGameSystem* gameSystem() const { return gameSystem_.get(); }
     bool initialized() const { return initialized_; }
 
     static void Confirm_Quit();

@@ -1,9 +1,6 @@
 #include "shell/components/anim_event_components.h"
 
-#include "engine/audio/audio_clip.h"
-#include "engine/scene/template.h"
 #include "engine/scene/world.h"
-#include "framework/plugins/audio_components.h"
 
 #include <glm/gtc/quaternion.hpp>
 
@@ -60,37 +57,6 @@ void AnimEventReciver::RegistAnimationEvent(std::string_view stateName, std::str
     if (!clip || clip->name != stateName) return;
     if (std::ranges::find(clip->events, functionName, &engine::ClipEvent::name) != clip->events.end()) return;
     skeleton->AddClipEvent(stateName, {0, std::string(functionName)});
-}
-
-void AnimEventReciver::PlaySound(const AnimEventArgs& args) {
-    // A state named "random" picks its own sounds.
-    if (_animator && _animator->currentState() == "random") return;
-    if (auto clip = std::dynamic_pointer_cast<const engine::AudioClip>(args.object)) {
-        auto* player = object().Get<framework::plugins::AudioPlay>();
-        if (!player) player = &object().Add<framework::plugins::AudioPlay>();
-        player->PlayAudioClip(clip, 0);
-        return;
-    }
-    size_t bar = args.text.find('|');
-    if (bar == std::string::npos || args.text.find('|', bar + 1) != std::string::npos) return;
-    framework::plugins::SoundSources bank;
-    bank.bankName = args.text.substr(0, bar);
-    bank.str_wise_eventName = args.text.substr(bar + 1);
-    bank.PlayBank(object(), false);
-}
-
-engine::Object* AnimEventReciver::PlayEffect(const AnimEventArgs& args) {
-    auto source = std::dynamic_pointer_cast<const engine::Template>(args.object);
-    if (!source || !IsPlayEffect) return nullptr;
-    engine::Object& effect = world().Instantiate(*source);
-    effect.transform().SetPosition(object().transform().position());
-    effect.transform().SetRotation(object().transform().rotation());
-    if (args.integer == 0) {
-        effect.SetParent(&object(), true);
-        effect.transform().SetLocalScale(1);
-    }
-    world().Destroy(effect, kEffectLifetime);
-    return &effect;
 }
 
 // ---- Pose blend ----

@@ -76,6 +76,16 @@ bool UserDefaults::Save() { return Store() && Report(Store()->Save()); }
 
 bool UserDefaults::DeleteAll() { return Store() && Report(Store()->DeleteAll()); }
 
+bool UserDefaults::WriteTogether(const std::function<void()>& writes) {
+    if (!Store()) return NoStore("(any of a transaction)");
+    int errors = engine::log::ErrorCount();
+    return Report(Store()->WriteTogether([&]() -> engine::PrefStatus {
+        writes();
+        if (engine::log::ErrorCount() != errors) return {"a write of the transaction failed"};
+        return {};
+    }));
+}
+
 void UserDefaults::CheckUserDefaults() {
     struct FirstRun {
         std::string_view key;

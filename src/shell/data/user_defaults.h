@@ -8,6 +8,7 @@
 // reads as true. Every write is committed before the setter returns.
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -97,6 +98,9 @@ struct UserDefaults {
     // Flushes every write so far to the disk; the save points of the game.
     static bool Save();
     static bool DeleteAll();
+    // Runs `writes` as one transaction: true when all of them landed; else
+    // (a write failed, which it tells by the error it logs) none did.
+    static bool WriteTogether(const std::function<void()>& writes);
 
     // Writes the first-run values of the keys still absent and moves the old
     // single store name into the first seven names. Runs at every start.

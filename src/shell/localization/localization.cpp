@@ -6,6 +6,7 @@
 #include "framework/ui/term_label.h"
 
 #include <SDL.h>
+#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <cctype>
@@ -34,7 +35,7 @@ Localization::Texts ReadTexts(engine::AssetLibrary& library, std::string_view la
     std::string name = "text/terms/" + std::string(language);
     auto asset =
         std::static_pointer_cast<const engine::DataAsset>(library.Load(engine::DataAsset::kKind, name));
-    const engine::Json* terms = asset->root.contains("terms") ? &asset->root["terms"] : nullptr;
+    const engine::Json* terms = asset->root->contains("terms") ? &(*asset->root)["terms"] : nullptr;
     if (!terms || !terms->is_object())
         throw engine::DataError(fmt::format("{}: no map of terms under 'terms'", asset->file));
     Localization::Texts texts;

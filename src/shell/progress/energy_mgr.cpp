@@ -85,16 +85,22 @@ void EnergyMgr::Init() {
         if (count < MaxEnergyCount) {
             int64_t progress = elapsed + UD::GetInt(UD::Last_Energy_Restore_Process);
             int restored = 0;
+            int carried = static_cast<int>(progress % EnergyRestoreTime);
             if (progress >= EnergyRestoreTime) {
                 int64_t points = std::min<int64_t>(progress / EnergyRestoreTime, MaxEnergyCount);
                 restored = std::min(count + static_cast<int>(points), MaxEnergyCount);
-                data.SetUserEnergy(restored);
-                // Mark the closed time as counted at once: a game killed before the next
-                // save would otherwise pay the same hours again on its next start.
-                UD::SetInt(UD::Last_Energy_Restore_Process, static_cast<int>(progress % EnergyRestoreTime));
-                UD::SetInt64(UD::Last_Close_Time, now);
+                // Mark the closed time as counted with the points it paid: a game killed
+                // before the next save would otherwise pay the same hours again on its next start.
+                if (!StoreRestored(restored, carried, restoreClock(),
+                                   [now] { UD::SetInt64(UD::Last_Close_Time, now); })) {
+                    // Nothing was stored: the clock carries the whole time (five points'
+                    // worth fills any count) and pays it on its next tick.
+                    restored = count;
+                    carried =
+                        static_cast<int>(std::min<int64_t>(progress, MaxEnergyCount * EnergyRestoreTime));
+                }
             }
-            if (restored < MaxEnergyCount) StartRestore(now, static_cast<int>(progress % EnergyRestoreTime));
+            if (restored < MaxEnergyCount) StartRestore(now, carried);
         }
     }
     saveDataTimeOld = now;
@@ -110,6 +116,27 @@ void EnergyMgr::StartRestore(int64_t now, int progress) {
 void EnergyMgr::StopRestore() {
     restoreProcess = false;
     curTimeProcess = 0;
+}
+
+void EnergyMgr::PutBack(const RestoreClock& clock) {
+    restoreProcess = clock.running;
+    restoreProcessTimeOld = clock.since;
+    curTimeProcess = clock.progress;
+}
+
+bool EnergyMgr::StoreRestored(int count, int progress, const RestoreClock& before,
+                              const std::function<void()>& alsoWrite) {
+    UserDataMgr& data = UserDataMgr::Instance();
+    bool stored = UD::WriteTogether([&] {
+        UD::SetInt(UD::Last_Energy_Restore_Process, progress);
+        if (alsoWrite) alsoWrite();
+        data.SetUserEnergy(count);
+    });
+    if (stored) return true;
+    PutBack(before);
+    // Those who heard of the points are told the stored count again.
+    Fire(GameEvent::Energy_Update, data.GetUserEnergy());
+    return false;
 }
 
 // Spending a point while the clock runs keeps the progress toward the next one.
@@ -163,19 +190,22 @@ void EnergyMgr::Update() {
     }
     if (!restoreProcess || now - restoreProcessTimeOld < 1) return;
 
+    RestoreClock before = restoreClock();
     int64_t progress = curTimeProcess + (now - restoreProcessTimeOld);
     restoreProcessTimeOld = now;
     curTimeProcess = static_cast<int>(progress % EnergyRestoreTime);
     Fire(GameEvent::Energy_Restore_Time_Update, curTimeProcess);
-    UD::SetInt(UD::Last_Energy_Restore_Process, curTimeProcess);
-    if (progress >= EnergyRestoreTime) {
-        // A long frame (the device slept) can bring back several points at once.
-        UserDataMgr& data = UserDataMgr::Instance();
-        int64_t points = std::min<int64_t>(progress / EnergyRestoreTime, MaxEnergyCount);
-        int count = data.GetUserEnergy() + static_cast<int>(points);
-        data.SetUserEnergy(std::min(count, MaxEnergyCount));
-        if (count >= MaxEnergyCount) StopRestore();
+    if (progress < EnergyRestoreTime) {
+        UD::SetInt(UD::Last_Energy_Restore_Process, curTimeProcess);
+        return;
     }
+    // A long frame (the device slept) can bring back several points at once.
+    UserDataMgr& data = UserDataMgr::Instance();
+    int64_t points = std::min<int64_t>(progress / EnergyRestoreTime, MaxEnergyCount);
+    int count = data.GetUserEnergy() + static_cast<int>(points);
+    // A write that fails leaves the clock where it was: the next tick pays the points.
+    if (StoreRestored(std::min(count, MaxEnergyCount), curTimeProcess, before) && count >= MaxEnergyCount)
+        StopRestore();
 }
 
 void EnergyMgr::OnLogOut(int curEnergyCount) {

@@ -13,6 +13,7 @@
 #include "engine/scene/routine.h"
 
 #include <cstdint>
+#include <functional>
 
 namespace shell {
 
@@ -37,6 +38,16 @@ public:
     // Forgets all progress and infinite energy, then sets the count.
     void OnLogOut(int curEnergyCount);
 
+    // The clock toward the next point. A transaction that writes the count
+    // moves it; one that fails puts it back, so no time counted is lost.
+    struct RestoreClock {
+        bool running = false;
+        int64_t since = 0;
+        int progress = 0;
+    };
+    RestoreClock restoreClock() const { return {restoreProcess, restoreProcessTimeOld, curTimeProcess}; }
+    void PutBack(const RestoreClock& clock);
+
     bool restoreProcess = false;
     int64_t restoreProcessTimeOld = 0;  // clock seconds counted so far
     int curTimeProcess = 0;             // seconds toward the next point
@@ -55,6 +66,11 @@ private:
     bool OnEnergyUpdate(int count);
     void StartRestore(int64_t now, int progress);
     void StopRestore();
+    // Stores the count the points brought with the progress left toward the
+    // next one; false, with nothing stored and the clock as `before`, when a
+    // write failed.
+    bool StoreRestored(int count, int progress, const RestoreClock& before,
+                       const std::function<void()>& alsoWrite = {});
 
     engine::RoutineHandle infiniteCostRoutine;
 };

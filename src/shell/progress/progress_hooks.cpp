@@ -1,11 +1,8 @@
 #include "shell/progress/progress_hooks.h"
 
-#include "shell/progress/achievement_mgr.h"
 #include "shell/progress/energy_mgr.h"
 #include "shell/progress/server_time_mgr.h"
 #include "shell/progress/task_mgr.h"
-
-#include "engine/scene/world.h"
 
 namespace shell {
 
@@ -20,14 +17,6 @@ void AddProgressHooks(PlayerDataHooks& hooks) {
             UserDataMgr::Instance().SetUserEnergy(keptEnergy);
     };
     hooks.gameClockNow = [] { return GameClockNow(); };
-}
-
-void AddProgressManagers(engine::Object& root) {
-    engine::World& world = root.world();
-    world.CreateObject("ServerTimeMgrRoot", &root).Add<ServerTimeMgr>();
-    world.CreateObject("EnergyMgr", &root).Add<EnergyMgr>();
-    world.CreateObject("AchievementMgr", &root).Add<AchievementMgr>();
-    world.CreateObject("TaskMgr", &root).Add<TaskMgr>();
 }
 
 }  // namespace shell

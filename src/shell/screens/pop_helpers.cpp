@@ -6,15 +6,6 @@
 
 namespace shell::screens {
 
-std::shared_ptr<framework::ui::PopLayout> OpenPop(std::string bundle, std::string name) {
-    auto pop =
-        std::make_shared<framework::ui::PopLayout>(std::move(bundle), std::move(name), "", true, false);
-    pop->isBlurBackGround = false;
-    pop->isAlphaMask = true;
-    pop->show();
-    return pop;
-}
-
 bool ClosePop(engine::Component& panel) {
     auto* holder = panel.object().GetInParent<framework::ui::PopLayoutHolder>(true);
     framework::ui::PopLayout* pop = holder ? holder->GetPopLayout() : nullptr;

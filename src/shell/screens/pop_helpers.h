@@ -6,6 +6,7 @@
 #include "engine/scene/component.h"
 #include "engine/scene/object.h"
 #include "engine/ui/button.h"
+#include "framework/ui/panel_steps.h"
 
 #include <functional>
 #include <memory>
@@ -13,26 +14,13 @@
 #include <string_view>
 #include <vector>
 
-namespace framework::ui {
-class PopLayout;
-}
-
 namespace shell::screens {
 
-// A pop-up that a touch outside does not close, dimmed, unblurred, above the stage.
-std::shared_ptr<framework::ui::PopLayout> OpenPop(std::string bundle, std::string name);
+using framework::ui::Bind;
+using framework::ui::OpenPop;
+
 // Disposes, with its exit animation, the pop-up that holds `panel`; false without one.
 bool ClosePop(engine::Component& panel);
-
-// Calls `handler` on the owner while it lives, whenever the button is tapped.
-template <class Owner>
-engine::Connection Bind(const engine::Ref<engine::Button>& button, Owner& owner, void (Owner::*handler)()) {
-    if (!button) return {};
-    engine::Ref<Owner> self(&owner);
-    return button->onClick.Connect([self, handler] {
-        if (self) (self.get()->*handler)();
-    });
-}
 
 // Shows the button only when it has a link to open, and opens it when tapped.
 engine::Connection BindLink(const engine::Ref<engine::Button>& button, const std::string& link);

@@ -13,6 +13,7 @@
 
 #include "engine/scene/transform.h"
 #include "engine/scene/world.h"
+#include "framework/ui/panel_steps.h"
 #include "framework/ui/ui_overlay.h"
 
 #include <fmt/format.h>
@@ -56,14 +57,8 @@ void ShowTip(std::string_view text) {
 
 void StoryBookNpcIcon::OnStart() {
     engine::Ref<StoryBookNpcIcon> self(this);
-    if (headBtn)
-        clicks_.push_back(headBtn->onClick.Connect([self] {
-            if (self) self->OnHeadBtn();
-        }));
-    if (lockBtn)
-        clicks_.push_back(lockBtn->onClick.Connect([self] {
-            if (self) self->OnLockBtn();
-        }));
+    clicks_.push_back(framework::ui::Bind(headBtn, *this, &StoryBookNpcIcon::OnHeadBtn));
+    clicks_.push_back(framework::ui::Bind(lockBtn, *this, &StoryBookNpcIcon::OnLockBtn));
     AddHandler(GameEvent::Story_Out_Game_Updated, [self](const auto&) {
         if (self && NpcDataMgr::Instance().IsUnlock(self->type)) self->UpdateNewTips();
         return false;
@@ -113,10 +108,7 @@ void StoryBookChapterItem::Init(const ChapterItemData& row, bool unlock) {
 
 void StoryBookChapterItem::OnStart() {
     engine::Ref<StoryBookChapterItem> self(this);
-    if (button)
-        click_ = button->onClick.Connect([self] {
-            if (self) self->OnItem();
-        });
+    click_ = framework::ui::Bind(button, *this, &StoryBookChapterItem::OnItem);
     AddHandler(GameEvent::Story_Out_Game_Updated, [self](const auto&) {
         if (self && self->isUnlock) self->UpdateNewTips();
         return false;

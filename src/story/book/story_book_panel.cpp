@@ -9,6 +9,7 @@
 #include "actions/instant_actions.h"
 #include "actions/motion_actions.h"
 #include "framework/audio/audio_play_manager.h"
+#include "framework/ui/panel_steps.h"
 #include "framework/ui/pop_layout.h"
 #include "gameplay/kit/sound.h"
 #include "gameplay/kit/tap_item.h"
@@ -54,10 +55,7 @@ void StoryBookPanel::OnDestroy() {
 void StoryBookPanel::OnStart() {
     engine::Ref<StoryBookPanel> self(this);
     auto wire = [&](const engine::Ref<engine::Button>& button, void (StoryBookPanel::*step)()) {
-        if (button)
-            clicks_.push_back(button->onClick.Connect([self, step] {
-                if (self) (self.get()->*step)();
-            }));
+        clicks_.push_back(framework::ui::Bind(button, *this, step));
     };
     wire(backBtn, &StoryBookPanel::OnBackBtn);
     wire(nextPageBtn, &StoryBookPanel::OnNextPageBtn);

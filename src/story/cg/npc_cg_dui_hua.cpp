@@ -17,6 +17,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "framework/ui/panel_steps.h"
 
 namespace story {
 
@@ -32,13 +33,7 @@ std::shared_ptr<const engine::Sprite> VisitorHead(engine::Component& owner, NpcT
     }
 }
 
-void NpcCgDuiHua::OnCreate() {
-    engine::Ref<NpcCgDuiHua> self(this);
-    if (backBtn)
-        backClick_ = backBtn->onClick.Connect([self] {
-            if (self) self->OnBackBtn();
-        });
-}
+void NpcCgDuiHua::OnCreate() { backClick_ = framework::ui::Bind(backBtn, *this, &NpcCgDuiHua::OnBackBtn); }
 
 void NpcCgDuiHua::InitCgRoot(NpcType npcType, std::function<void()> tapCb, bool isNeedBackBtn,
                              const std::string& cgNameOfScene) {

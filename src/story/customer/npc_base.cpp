@@ -5,6 +5,7 @@
 
 #include "gameplay/bus/game_event.h"
 #include "gameplay/customers/customer_order.h"
+#include "gameplay/customers/customer_steps.h"
 #include "gameplay/customers/template_loading.h"
 #include "gameplay/kit/need_base.h"
 #include "gameplay/level/game_level.h"
@@ -99,13 +100,10 @@ bool NpcBase::OnNpcGoFront() {
     actionNode->CombineGameObject(&object());
     actionNode->StopAllActions();
     float scale = GetDuiHuaScale();
-    engine::Ref<NpcBase> self(this);
     actionNode->RunAction(actions::CCSequence::Create(
         actions::CCSpawn::Create(std::make_shared<actions::CCMoveTo>(0.5f, GetFrontPos()),
                                  std::make_shared<actions::CCScaleTo3D>(0.5f, scale, scale, scale)),
-        std::make_shared<actions::CCDelayTime>(0.6f), std::make_shared<actions::CCCallFunc>([self] {
-            if (self) self->GoFrontFinished();
-        })));
+        std::make_shared<actions::CCDelayTime>(0.6f), gameplay::CallStep(*this, &NpcBase::GoFrontFinished)));
     return false;
 }
 
@@ -131,23 +129,15 @@ bool NpcBase::OnDuiHuaFinished() {
 bool NpcBase::OnNpcGoBack() {
     if (!actionNode) return false;
     actionNode->StopAllActions();
-    engine::Ref<NpcBase> self(this);
     actionNode->RunAction(actions::CCSequence::Create(
         actions::CCSpawn::Create(
             std::make_shared<actions::CCMoveTo>(0.5f, actions::CCPoint(oriPos.x, oriPos.y)),
             std::make_shared<actions::CCScaleTo3D>(0.5f, 1.f, 1.f, 1.f)),
-        std::make_shared<actions::CCDelayTime>(0.2f), std::make_shared<actions::CCCallFunc>([self] {
-            if (self) self->GoBackFinished();
-        })));
+        std::make_shared<actions::CCDelayTime>(0.2f), gameplay::CallStep(*this, &NpcBase::GoBackFinished)));
     return false;
 }
 
-void NpcBase::Later(void (NpcBase::*step)()) {
-    engine::Ref<NpcBase> self(this);
-    Invoke(0.5, [self, step] {
-        if (self) (self.get()->*step)();
-    });
-}
+void NpcBase::Later(void (NpcBase::*step)()) { gameplay::StepAfter(*this, 0.5, step); }
 
 void NpcBase::GoBackFinished() {
     if (npcGameState != NpcGameState::Before_Meal) {
@@ -220,12 +210,9 @@ void NpcBase::PlayExitAnimation() {
     actionNode->StopAllActions();
     glm::vec3 at = transform().localPosition();
     float seconds = glm::length(glm::vec2(exitX, entryExitPosY) - glm::vec2(at)) / exitSpeed;
-    engine::Ref<NpcBase> self(this);
     actionNode->RunAction(actions::CCSequence::Create(
         std::make_shared<actions::CCMoveTo>(seconds, actions::CCPoint(exitX, entryExitPosY)),
-        std::make_shared<actions::CCCallFunc>([self] {
-            if (self) self->ExitFinished();
-        })));
+        gameplay::CallStep(*this, &NpcBase::ExitFinished)));
     object().SetAsFirstSibling();
 }
 

@@ -1,5 +1,6 @@
 #include "story/customer/npc_kinds.h"
 
+#include "gameplay/customers/customer_steps.h"
 #include "gameplay/kit/sound.h"
 #include "gameplay/level/game_level.h"
 #include "gameplay/running/game_logic.h"
@@ -35,11 +36,6 @@ Step EaseIn(float rate, const Step& move) {
                                                rate);
 }
 Step Pause(float seconds) { return std::make_shared<actions::CCDelayTime>(seconds); }
-Step Call(const engine::Ref<NpcBase>& self, void (gameplay::CustomerBase::*step)()) {
-    return std::make_shared<actions::CCCallFunc>([self, step] {
-        if (self) (self.get()->*step)();
-    });
-}
 
 }  // namespace
 
@@ -73,7 +69,7 @@ void RisingNpc::PlayEntryAnimtion() {
     actionNode = std::make_unique<actions::CCNode>();
     actionNode->CombineGameObject(&object());
     std::vector<Step> steps = EntrySteps();
-    steps.push_back(Call(engine::Ref<NpcBase>(this), &gameplay::CustomerBase::EntryFinished));
+    steps.push_back(gameplay::CallStep(*this, &gameplay::CustomerBase::EntryFinished));
     actionNode->RunAction(std::make_shared<actions::CCSequence>(steps));
 }
 
@@ -82,7 +78,7 @@ void RisingNpc::PlayExitAnimation() {
     actionNode->CombineGameObject(&object());
     actionNode->StopAllActions();
     std::vector<Step> steps = ExitSteps();
-    steps.push_back(Call(engine::Ref<NpcBase>(this), &gameplay::CustomerBase::ExitFinished));
+    steps.push_back(gameplay::CallStep(*this, &gameplay::CustomerBase::ExitFinished));
     actionNode->RunAction(std::make_shared<actions::CCSequence>(steps));
     object().SetAsFirstSibling();
 }
@@ -116,10 +112,7 @@ std::vector<Step> NpcDog::ExitSteps() {
 void NpcWoman::PlayEntryAnimtion() {
     NpcBase::PlayEntryAnimtion();
     float seconds = std::max(0.f, std::abs(seat.targetPosX - transform().localPosition().x) / entrySpeed);
-    engine::Ref<NpcWoman> self(this);
-    Invoke(seconds, [self] {
-        if (self) self->SwitchToStandby();
-    });
+    gameplay::StepAfter(*this, seconds, &NpcWoman::SwitchToStandby);
 }
 
 void NpcWoman::SwitchToStandby() {

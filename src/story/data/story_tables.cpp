@@ -4,6 +4,7 @@
 #include "engine/assets/asset_library.h"
 
 #include <fmt/format.h>
+#include <nlohmann/json.hpp>
 
 #include <set>
 

@@ -3,6 +3,7 @@
 #include "engine/scene/log.h"
 
 #include <fmt/format.h>
+#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <array>

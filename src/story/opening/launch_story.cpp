@@ -5,6 +5,7 @@
 
 #include "framework/audio/audio_play_manager.h"
 #include "framework/ui/dialog.h"
+#include "framework/ui/panel_steps.h"
 #include "gameplay/bus/game_event.h"
 #include "gameplay/kit/tap_item.h"
 #include "shell/data/user_defaults.h"
@@ -71,10 +72,7 @@ engine::Routine LaunchStoryPage::ExitProcess() {
 
 void LaunchStoryUI::OnStart() {
     engine::Ref<LaunchStoryUI> self(this);
-    if (skipBtn)
-        skipClick_ = skipBtn->onClick.Connect([self] {
-            if (self) self->OnSkipBtn();
-        });
+    skipClick_ = framework::ui::Bind(skipBtn, *this, &LaunchStoryUI::OnSkipBtn);
     AddHandler(GameEvent::On_Launch_Story_Finished,
                [self](const auto&) { return self && self->OnFinished(); });
 }

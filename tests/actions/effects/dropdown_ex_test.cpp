@@ -4,6 +4,8 @@
 #include "engine/ui/label_text.h"
 #include "support/ui_fixture.h"
 
+#include <nlohmann/json.hpp>
+
 namespace {
 
 constexpr const char* kDropdown = R"({

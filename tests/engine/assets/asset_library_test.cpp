@@ -9,6 +9,7 @@
 #include "support/expect_errors.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <cstdlib>
 #include <fstream>
@@ -126,7 +127,7 @@ TEST_F(Library, ClipsTextsShadersAndTreesOfEveryKind) {
 
     auto levels = library.Load<engine::DataAsset>("data/levels");
     EXPECT_EQ(levels->file, "assets/data/levels.yaml");
-    EXPECT_EQ(levels->root["levels"][0]["level"], 107);
+    EXPECT_EQ((*levels->root)["levels"][0]["level"], 107);
     auto recipe = library.Load<Recipe>("data/recipe");
     EXPECT_EQ(recipe->dish, "ChaoFan");
     EXPECT_EQ(recipe->cookSeconds, (std::vector<int>{7, 5, 3}));

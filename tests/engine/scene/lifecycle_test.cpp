@@ -4,6 +4,7 @@
 #include "support/expect_errors.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 namespace {
 

@@ -3,6 +3,7 @@
 #include "recorder.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <map>
 
@@ -95,6 +96,31 @@ TEST_F(Templates, FieldsOfEveryKindAndReferencesAnywhereInTheTree) {
     EXPECT_EQ(pot.rect()->size(), glm::vec2(120, 110));
     EXPECT_EQ(pot.Find("content")->rect()->anchoredPosition(), glm::vec2(0, 20))
         << "children of a rectangle are rectangles";
+}
+
+TEST_F(Templates, FieldsSaveToTheValuesTheyWereReadFrom) {
+    library.Add("kit/plate", R"({"name": "plate"})");
+    Object& pot = Build(R"({"name": "pot",
+        "Pot": {"cookSeconds": 5.5, "servings": 3, "label": "corn", "doneness": "Burnt", "offset": [1, 2],
+                "tint": [1, 0.5, 0.25], "content": "content", "recorder": "content", "spots": [".", "content"],
+                "plate": "kit/plate"},
+        "children": [{"name": "content", "Recorder": {}}]})");
+    auto* p = pot.Get<Pot>();
+    ASSERT_TRUE(p);
+    Json saved = engine::SaveFields(Pot::DeclaredFields(), p);
+    EXPECT_EQ(saved, Json::parse(R"({"cookSeconds": 5.5, "servings": 3, "label": "corn", "doneness": "Burnt",
+        "offset": [1.0, 2.0], "tint": [1.0, 0.5, 0.25, 1.0], "content": "pot/content", "recorder": "pot/content",
+        "spots": ["pot", "pot/content"], "plate": "kit/plate"})"));
+
+    p->doneness = static_cast<Doneness>(3);
+    p->content.Reset();
+    p->recorder.Reset();
+    p->spots.clear();
+    p->plate.reset();
+    saved = engine::SaveFields(Pot::DeclaredFields(), p);
+    EXPECT_EQ(saved["doneness"], 3) << "a value without a name saves as its number";
+    for (const char* empty : {"content", "recorder", "plate"}) EXPECT_TRUE(saved[empty].is_null()) << empty;
+    EXPECT_EQ(saved["spots"], Json::array());
 }
 
 TEST_F(Templates, UseIncludesATemplateAndTheNodeOverridesIt) {

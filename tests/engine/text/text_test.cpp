@@ -5,6 +5,7 @@
 #include "engine/text/glyph_cache.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <chrono>
 #include <cstdio>

@@ -6,6 +6,8 @@
 #include "support/expect_errors.h"
 #include "support/ui_fixture.h"
 
+#include <nlohmann/json.hpp>
+
 namespace {
 
 using engine::Object;

@@ -5,6 +5,7 @@
 #include "support/expect_errors.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 namespace {
 

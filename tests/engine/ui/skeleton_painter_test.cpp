@@ -2,6 +2,8 @@
 #include "engine/render/sprite_renderer.h"
 #include "ui_fixture.h"
 
+#include <nlohmann/json.hpp>
+
 namespace {
 
 using namespace engine;

@@ -6,6 +6,7 @@
 #include "framework/assets/external_prefab.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 namespace {
 

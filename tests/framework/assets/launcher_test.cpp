@@ -8,6 +8,7 @@
 #include "support/expect_errors.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <cstdlib>
 #include <ctime>
@@ -58,11 +59,11 @@ TEST_F(Launcher, TheStorageLayoutFollowsTheEnvironmentAsset) {
     EXPECT_EQ(GameEnvironment::GameRootPath(), "Game/");
 
     auto asset = std::make_shared<engine::DataAsset>();
-    asset->root = {{"kind", "data"}, {"assetRootFolder", "Res/"}};
+    *asset->root = {{"kind", "data"}, {"assetRootFolder", "Res/"}};
     assets.assets["data:GameEnvironment"] = asset;
     EXPECT_EQ(GameEnvironment::AssetConfigPath(), (root / "cache").string() + "/Res/AssetDatabase.manifest");
 
-    asset->root = {{"assetRootFolders", "Res/"}};
+    *asset->root = {{"assetRootFolders", "Res/"}};
     asset->file = "assets/env.yaml";
     test::ExpectErrors errors;
     EXPECT_EQ(GameEnvironment::Instance().assetRootFolder, "Assets/");

@@ -6,6 +6,7 @@
 #include "support/expect_errors.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 namespace framework::plugins {
 namespace {

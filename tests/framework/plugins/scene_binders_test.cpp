@@ -6,6 +6,8 @@
 #include "binding_fixture.h"
 #include "engine/scene/template.h"
 
+#include <nlohmann/json.hpp>
+
 namespace framework::plugins {
 namespace {
 

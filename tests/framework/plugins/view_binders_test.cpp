@@ -5,6 +5,8 @@
 #include "binding_fixture.h"
 #include "support/expect_errors.h"
 
+#include <algorithm>
+
 namespace framework::plugins {
 namespace {
 

@@ -1,4 +1,3 @@
-#include "engine/render/camera.h"
 #include "engine/render/graphics_device.h"
 #include "engine/render/render_texture.h"
 #include "engine/ui/text.h"
@@ -23,8 +22,8 @@ protected:
         }
         engine::Object& top = PopCanvas(500);
         top.rect()->SetSizeDelta({1334, 750});
+        // No camera, as on the game's stages: their canvases draw straight to the screen.
         overlay.SetTopCanvas(top.Get<engine::Canvas>());
-        world.CreateObject("main camera").Add<engine::Camera>();
     }
     void TearDown() override { engine::SetScreenTarget(nullptr); }
     UIOverlay& overlay = UIOverlay::Instance();

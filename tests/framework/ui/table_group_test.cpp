@@ -4,6 +4,8 @@
 #include "support/expect_errors.h"
 #include "support/ui_fixture.h"
 
+#include <nlohmann/json.hpp>
+
 namespace {
 
 using framework::ui::TableGroup;

@@ -2,6 +2,8 @@
 // A world that reads the game's own bundles, with the framework's system
 // manager brought up on demand, and a pop-up layer to stack pop-ups on.
 
+#include "support/step_frames.h"
+
 #include "engine/assets/asset_library.h"
 #include "engine/scene/world.h"
 #include "engine/ui/canvas.h"
@@ -36,16 +38,10 @@ protected:
         framework::ui::UIOverlay::Instance().SetSimpleTips(nullptr);
     }
 
-    void Frames(int count, double seconds = 1.0 / 60) {
-        for (int i = 0; i < count; ++i) world.Step(seconds);
-    }
+    void Frames(int count, double seconds = 1.0 / 60) { StepFrames(world, count, seconds); }
     // Steps frames until `done`; false when it never came.
     bool RunUntil(const std::function<bool()>& done, int maxFrames = 600) {
-        for (int i = 0; i < maxFrames; ++i) {
-            if (done()) return true;
-            world.Step(1.0 / 60);
-        }
-        return done();
+        return StepUntil(world, done, maxFrames);
     }
     // The system manager with the framework's own services and the asset
     // service over the game's bundles, started.

@@ -9,6 +9,8 @@
 #include "framework/ui/special_list.h"
 #include "framework/ui/table_group.h"
 
+#include <nlohmann/json.hpp>
+
 namespace {
 
 constexpr uint32_t kCream = 0xfffaf0ff, kWood = 0xd99a5bff, kOutline = 0x4a2a1aff;

@@ -2,6 +2,7 @@
 #include "gameplay/level/level_fixture.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <map>
 

@@ -5,6 +5,7 @@
 // gains. Frames are drawn offscreen, so a test can keep a picture.
 
 #include "engine/render/draw_fixture.h"
+#include "support/step_frames.h"
 #include "support/temporary_folder.h"
 
 #include "meta/economy/economy_hooks.h"
@@ -40,6 +41,8 @@
 #include "gameplay/bus/game_event.h"
 
 #include <gtest/gtest.h>
+
+#include <sqlite3.h>
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -137,16 +140,53 @@ protected:
     // open meanwhile. False when the event never came. Relaunch then reads
     // what it left.
     bool KilledWhen(std::string_view event, const std::function<void()>& act) {
+        return RunUntilKilled(event, act, false);
+    }
+    // The same, but the copy lives on past `event` until the next write lands
+    // on the disk and dies at once: what that write (or transaction) stored
+    // stays, whatever the game meant to store after it does not.
+    bool KilledOnceStoredAfter(std::string_view event, const std::function<void()>& act) {
+        return RunUntilKilled(event, act, true);
+    }
+
+    // Closes the data folder's store, if open, and opens it again, as a later run would.
+    void OpenStore() {
+        framework::SetPreferences(nullptr);
+        store.reset();
+        store = std::make_unique<engine::PrefStore>(folder.path() / "data");
+        framework::SetPreferences(store.get());
+    }
+
+    bool RunUntilKilled(std::string_view event, const std::function<void()>& act, bool atNextCommit) {
         constexpr int kKilled = 42;
         framework::SetPreferences(nullptr);
         store.reset();
         pid_t child = fork();
         if (child == 0) {
+            static bool armed = false;
+            // Every statement of the child's store passes here once it has run: a
+            // commit, or a write outside a transaction, has landed by then.
+            sqlite3_auto_extension(reinterpret_cast<void (*)()>(+[](sqlite3* db, char**, const void*) {
+                auto finished = [](unsigned, void*, void* statement, void*) -> int {
+                    auto* ran = static_cast<sqlite3_stmt*>(statement);
+                    sqlite3* store = sqlite3_db_handle(ran);
+                    bool landed = std::string_view(sqlite3_sql(ran)).starts_with("COMMIT") ||
+                                  (!sqlite3_stmt_readonly(ran) && sqlite3_get_autocommit(store));
+                    if (armed && landed) _exit(kKilled);
+                    return 0;
+                };
+                sqlite3_trace_v2(db, SQLITE_TRACE_PROFILE, finished, nullptr);
+                return SQLITE_OK;
+            }));
             engine::PrefStore own(folder.path() / "data");
             framework::SetPreferences(&own);
             auto kill = std::make_shared<gameplay::GameEventHandler>();
             kill->eventID = std::string(event);
-            kill->handler = [](const gameplay::EventPayload&) -> bool { _exit(kKilled); };
+            kill->handler = [atNextCommit](const gameplay::EventPayload&) -> bool {
+                if (!atNextCommit) _exit(kKilled);
+                armed = true;
+                return false;
+            };
             gameplay::GameDriver::Instance().AddHandler(kill);
             act();
             _exit(1);
@@ -156,14 +196,6 @@ protected:
             waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == kKilled;
         OpenStore();
         return killed;
-    }
-
-    // Closes the data folder's store, if open, and opens it again, as a later run would.
-    void OpenStore() {
-        framework::SetPreferences(nullptr);
-        store.reset();
-        store = std::make_unique<engine::PrefStore>(folder.path() / "data");
-        framework::SetPreferences(store.get());
     }
 
     // The map's top bar and its layer for gains, on a canvas below the pop-ups.
@@ -185,15 +217,9 @@ protected:
         return found;
     }
 
-    void Frames(int count, double seconds = 1.0 / 60) {
-        for (int i = 0; i < count; ++i) world.Step(seconds);
-    }
+    void Frames(int count, double seconds = 1.0 / 60) { StepFrames(world, count, seconds); }
     bool RunUntil(const std::function<bool()>& done, int maxFrames = 600) {
-        for (int i = 0; i < maxFrames; ++i) {
-            if (done()) return true;
-            world.Step(1.0 / 60);
-        }
-        return done();
+        return StepUntil(world, done, maxFrames);
     }
     framework::ui::PopManager& Pops() {
         return *dynamic_cast<framework::ui::BaseStage*>(framework::SystemManager::GetStage())->PopMgr;

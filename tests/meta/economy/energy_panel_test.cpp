@@ -50,10 +50,15 @@ TEST_F(EconomyScreens, ARefillTakesOneHundredDiamondsOnceHoweverFastTheTaps) {
 }
 
 // A write that fails midway (the disk is full) undoes the whole refill: the
-// diamonds stay, the energy stays, and the panel shows what is stored.
+// diamonds stay, the energy stays, the time toward the next point is kept,
+// and the panel shows what is stored.
 TEST_F(EconomyScreens, ARefillWhoseWriteFailsMidwayStoresNothing) {
     data.SetUserEnergy(2);
     data.SetUserDiamond(250);
+    // Closed with 700 seconds toward the third point, and started again at once.
+    shell::UserDefaults::SetInt(shell::UserDefaults::Last_Energy_Restore_Process, 700);
+    shell::UserDefaults::SetInt64(shell::UserDefaults::Last_Close_Time, clock->curTime());
+    Relaunch(0);
     shell::PlayerDataHooks failing;
     failing.diamondsSpent = [](int) { engine::log::Error("cannot write: the disk is full"); };
     data.SetHooks(failing);
@@ -69,6 +74,8 @@ TEST_F(EconomyScreens, ARefillWhoseWriteFailsMidwayStoresNothing) {
     EXPECT_TRUE(panel.buyBtn->interactable);
     EXPECT_EQ(diskFull.messages.size(), 1u);
     EXPECT_TRUE(energy->restoreProcess) << "the energy still comes back with time";
+    EXPECT_GE(energy->curTimeProcess, 700);
+    EXPECT_GE(shell::UserDefaults::GetInt(shell::UserDefaults::Last_Energy_Restore_Process), 700);
 }
 
 // The game killed between the price and the energy: started again on the

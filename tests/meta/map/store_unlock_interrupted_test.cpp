@@ -101,6 +101,7 @@ protected:
         EXPECT_EQ(data.GetUserCoin(), way.coins);
         EXPECT_FALSE(data.GetStoreUnlocked(StoreNumber(way.store)));
         EXPECT_EQ(data.GetLevelState(LevelNumber(way.firstLevel)), firstLevelBefore);
+        EXPECT_NE(data.GetCurInProcessStore(), StoreNumber(way.store));
         EXPECT_TRUE(Shown(Padlock(map)));
     }
     void ExpectBought() {
@@ -109,16 +110,20 @@ protected:
         EXPECT_EQ(data.GetLevelState(LevelNumber(way.firstLevel)), 0);  // its first level opens
     }
 
-    // Taps the offer in a copy of the game killed when `event` fires, then
-    // starts the game again on what that copy stored. False when it never fired.
-    bool TapKilledWhen(std::string_view event) {
+    // Taps the offer in a copy of the game killed when `event` fires (or, `stored`,
+    // at the first write to land after it), then starts the game again on what
+    // that copy stored. False when it never fired.
+    bool TapKilledWhen(std::string_view event, bool stored = false) {
         meta::map::MainPanel& before = OpenOffer();
-        bool killed = KilledWhen(event, [&] { TapUnlock(); });
+        auto tap = [&] { TapUnlock(); };
+        bool killed = stored ? KilledOnceStoredAfter(event, tap) : KilledWhen(event, tap);
         CloseOffer();
         CloseMap(before);
         Relaunch(60);
         return killed;
     }
+
+    void ExpectBoughtWholeAfterAKill(std::string_view event, bool atNextWrite);
 
     int firstLevelBefore = 0;
 };
@@ -144,15 +149,23 @@ TEST_P(StoreUnlockInterrupted, AGameKilledMidPurchaseStoresNeitherPriceNorStore)
     Settle(6);
 }
 
-// Killed as the store opens, before its celebration: the next start finds it
-// bought whole, paid once and the store in progress.
-TEST_P(StoreUnlockInterrupted, AGameKilledOnceItIsBoughtFindsItBoughtWhole) {
+// Killed once the purchase is stored: the next start finds the store bought
+// whole, paid once and the one in progress, its padlock gone.
+void StoreUnlockInterrupted::ExpectBoughtWholeAfterAKill(std::string_view event, bool atNextWrite) {
     Prepare();
-    ASSERT_TRUE(TapKilledWhen(gameplay::GameEvent::Unlock_Store_Success)) << "the store never opened";
+    ASSERT_TRUE(TapKilledWhen(event, atNextWrite)) << "the store never opened";
     ExpectBought();
     EXPECT_EQ(data.GetCurInProcessStore(), StoreNumber(way.store));
     meta::map::MainPanel& map = Map();
     EXPECT_FALSE(Shown(Padlock(map)));
+}
+
+TEST_P(StoreUnlockInterrupted, AGameKilledTheMomentThePurchaseLandsFindsItBoughtWhole) {
+    ExpectBoughtWholeAfterAKill(gameplay::GameEvent::Coin_Update_UI, true);
+}
+
+TEST_P(StoreUnlockInterrupted, AGameKilledAsTheStoreOpensFindsItBoughtWhole) {
+    ExpectBoughtWholeAfterAKill(gameplay::GameEvent::Unlock_Store_Success, false);
 }
 
 // The disk fails on the way (full): neither is stored, the offer stays open,

@@ -6,6 +6,7 @@
 #include "engine/scene/world.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 namespace {
 

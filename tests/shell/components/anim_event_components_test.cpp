@@ -3,6 +3,7 @@
 #include "engine/scene/world.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <glm/gtc/quaternion.hpp>
 

@@ -10,6 +10,28 @@ using Progress = test::Progress;
 
 constexpr int64_t kNow = 1794614400;
 
+// The disk is full for the next write of the energy count: the write logs its
+// error, as a failed one does, and what was written with it is undone.
+class DiskFullForTheNextCount {
+public:
+    DiskFullForTheNextCount() {
+        record_->eventID = std::string(gameplay::GameEvent::Energy_Update);
+        record_->handler = [this](const gameplay::EventPayload&) {
+            if (full_) engine::log::Error("cannot write: the disk is full");
+            full_ = false;
+            return false;
+        };
+        gameplay::GameDriver::Instance().AddHandler(record_);
+    }
+    ~DiskFullForTheNextCount() { gameplay::GameDriver::Instance().RemoveHandler(record_); }
+    size_t failures() const { return errors_.messages.size(); }
+
+private:
+    test::ExpectErrors errors_;
+    bool full_ = true;
+    gameplay::HandlerRecord record_ = std::make_shared<gameplay::GameEventHandler>();
+};
+
 // What the game stored when it was closed, and how long it stayed closed.
 struct Closed {
     int energy;
@@ -28,11 +50,14 @@ struct Expected {
 class EnergyCatchUp : public Progress {
 protected:
     void Open(const Closed& closed) {
+        Close(closed);
+        run->Enter(kNow);
+    }
+    void Close(const Closed& closed) {
         data.SetUserEnergy(closed.energy);
         UserDefaults::SetInt(UserDefaults::Last_Energy_Restore_Process, closed.progress);
         UserDefaults::SetInt(UserDefaults::Infinite_Energy_Left_Time, closed.infinite);
         UserDefaults::SetInt64(UserDefaults::Last_Close_Time, kNow - closed.elapsed);
-        run->Enter(kNow);
     }
     void Expect(const Expected& want) {
         EnergyMgr& energy = run->energy;
@@ -71,6 +96,24 @@ TEST_F(EnergyCatchUp, AGameKilledRightAfterItsStartPaysTheClosedTimeOnce) {
     Expect({4, true, 1100, 0});
 }
 
+// The points for the closed time fail to store: nothing of the catch-up is
+// written, and the clock, carrying the whole time, pays it on its next tick.
+TEST_F(EnergyCatchUp, APointForTheClosedTimeThatFailsToStoreComesOnTheNextTick) {
+    Close({2, 300, 0, 4000});
+    {
+        DiskFullForTheNextCount disk;
+        run->Enter(kNow);
+        EXPECT_EQ(disk.failures(), 1u);
+    }
+    EXPECT_EQ(data.GetUserEnergy(), 2);
+    EXPECT_EQ(UserDefaults::GetInt(UserDefaults::Last_Energy_Restore_Process), 300);
+    EXPECT_EQ(UserDefaults::GetInt64(UserDefaults::Last_Close_Time), kNow - 4000);
+    EXPECT_TRUE(run->energy.restoreProcess);
+    run->Run(1);
+    Expect({4, true, 1101, 0});
+    EXPECT_EQ(UserDefaults::GetInt(UserDefaults::Last_Energy_Restore_Process), 1101);
+}
+
 TEST_F(EnergyCatchUp, AStoredInfiniteTimeAboveAnHourIsCutToAnHour) {
     test::ExpectErrors errors;
     Open({3, 0, 5000, 0});
@@ -101,6 +144,28 @@ TEST_F(Progress, SpendingRestartsTheClockOnlyFromFull) {
     run->Run(1600);
     EXPECT_EQ(data.GetUserEnergy(), 5);
     EXPECT_FALSE(run->energy.restoreProcess);
+}
+
+// The point fails to store as it comes back: the count and the progress stay
+// as stored, and the clock goes on from where it stood, so the point comes
+// with the disk back and no second of the progress is lost.
+TEST_F(Progress, APointThatFailsToStoreComesBackOnTheNextTick) {
+    run->Enter(kNow);
+    data.SetUserEnergy(2);
+    run->Run(1599);
+    {
+        DiskFullForTheNextCount disk;
+        run->Run(1);
+        EXPECT_EQ(disk.failures(), 1u);
+    }
+    EXPECT_EQ(data.GetUserEnergy(), 2);
+    EXPECT_EQ(UserDefaults::GetInt(UserDefaults::Last_Energy_Restore_Process), 1599);
+    EXPECT_TRUE(run->energy.restoreProcess);
+    EXPECT_EQ(run->energy.curTimeProcess, 1599);
+    run->Run(11);
+    EXPECT_EQ(data.GetUserEnergy(), 3);
+    EXPECT_EQ(run->energy.curTimeProcess, 11);
+    EXPECT_EQ(UserDefaults::GetInt(UserDefaults::Last_Energy_Restore_Process), 11);
 }
 
 TEST_F(Progress, ALongFrameRestoresSeveralPointsAtOnce) {

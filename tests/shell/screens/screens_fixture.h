@@ -6,6 +6,7 @@
 
 #include "engine/render/draw_fixture.h"
 #include "support/counting_haptics.h"
+#include "support/step_frames.h"
 #include "support/temporary_folder.h"
 
 #include "engine/assets/asset_library.h"
@@ -148,15 +149,9 @@ protected:
         }));
     }
 
-    void Frames(int count, double seconds = 1.0 / 60) {
-        for (int i = 0; i < count; ++i) world.Step(seconds);
-    }
+    void Frames(int count, double seconds = 1.0 / 60) { StepFrames(world, count, seconds); }
     bool RunUntil(const std::function<bool()>& done, int maxFrames = 600) {
-        for (int i = 0; i < maxFrames; ++i) {
-            if (done()) return true;
-            world.Step(1.0 / 60);
-        }
-        return done();
+        return StepUntil(world, done, maxFrames);
     }
 
     framework::ui::PopManager& Pops() {

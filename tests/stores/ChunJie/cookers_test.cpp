@@ -7,11 +7,9 @@
 
 #include "stores/ChunJie/chun_jie_kitchen.h"
 
-#include "gameplay/kit/dao_ji_shi.h"
+#include "stores/cooker_checks.h"
 
 namespace {
-
-using kit::CommonMakeState;
 
 struct StationCase {
     const char* name;
@@ -30,24 +28,16 @@ const StationCase kCases[] = {
     {"la_rou", "la_rou", 1, 7.2, false},
 };
 
-class FairCookers : public test::ChunJieKitchen {
+class FairCookers : public test::CookerChecks<test::ChunJieKitchen> {
 protected:
-    kit::Cooker* FirstCooker(std::string_view station) {
-        if (auto* pot = Find(station).Get<kit::Cooker>()) return pot;
-        auto* found = Find(station).Get<kit::Station>();
-        return found && !found->Cookers().empty() ? found->Cookers()[0] : nullptr;
-    }
     // Dishes the station holds for the customers.
     size_t DishesOut(std::string_view station) {
-        auto count = [](const auto& plates) {
-            return size_t(std::count_if(plates.begin(), plates.end(), [](auto* p) { return p->HasFood(); }));
-        };
-        if (station == "chao_cai") return count(StirFry().Plates());
-        if (station == "kao_ji") return count(Chickens().Plates());
-        if (station == "la_rou") return count(Board().Plates());
+        if (station == "chao_cai") return WithFood(StirFry().Plates());
+        if (station == "kao_ji") return WithFood(Chickens().Plates());
+        if (station == "la_rou") return WithFood(Board().Plates());
         if (station == "nian_gao") {
             size_t n = 0;
-            for (kit::Cooker* pan : RiceCakes().Cookers()) n += pan->curState == CommonMakeState::Done;
+            for (kit::Cooker* pan : RiceCakes().Cookers()) n += pan->curState == State::Done;
             return n;
         }
         return 0;
@@ -55,14 +45,9 @@ protected:
 };
 
 TEST_F(FairCookers, BurnBinReviveAndTheVisitorsMealOnEveryStation) {
-    auto& burnt = Hear(gameplay::GameEvent::Kao_Hu_Le);
-    auto& binned = Hear(gameplay::GameEvent::Request_Abandon_Food);
     for (const StationCase& c : kCases) {
         SCOPED_TRACE(c.name);
-        if (kitchen) world.DestroyNow(*kitchen);
-        Open(kEveryStation);
-        burnt.clear();
-        binned.clear();
+        Reopen(kEveryStation);
         TapTimes(c.source, c.taps);
         Wait(c.cookSeconds);
         if (!c.burns) {
@@ -76,36 +61,19 @@ TEST_F(FairCookers, BurnBinReviveAndTheVisitorsMealOnEveryStation) {
         }
         kit::Cooker* cooker = FirstCooker(c.name);
         ASSERT_NE(cooker, nullptr);
-        ASSERT_EQ(cooker->curState, CommonMakeState::Done);
-        Wait(6.2);
-        ASSERT_EQ(cooker->curState, CommonMakeState::Hu) << "done food burns after six seconds";
-        ASSERT_EQ(burnt.size(), 1u);
-
-        Send(gameplay::GameEvent::Revive_No_Kao_Hu);
-        EXPECT_EQ(cooker->curState, CommonMakeState::Done) << "a revive brings the food back";
-        EXPECT_TRUE(cooker->daoJiShi->IsCounting());
-        Wait(6.2);
-        ASSERT_EQ(cooker->curState, CommonMakeState::Hu) << "with a fresh six seconds";
-
-        DoubleTap(cooker->tapArea->object());
-        EXPECT_EQ(cooker->curState, CommonMakeState::Reset);
-        ASSERT_EQ(binned.size(), 1u) << "the burnt food goes to the bin";
+        ASSERT_NO_FATAL_FAILURE(BurnReviveAndBin(*cooker, 6));
 
         // Burnt again, then the visitor is served: nothing of it is left.
         Wait(0.5);
         TapTimes(c.source, c.taps);
         Wait(c.cookSeconds + 6.4);
-        ASSERT_EQ(cooker->curState, CommonMakeState::Hu);
+        ASSERT_EQ(cooker->curState, State::Hu);
         engine::Ref<engine::Object> second(burnt.back());
         Send(gameplay::GameEvent::NPC_All_Food_Received);
         Wait(0.3);
-        EXPECT_EQ(cooker->curState, CommonMakeState::Reset);
-        EXPECT_TRUE(cooker->isCanFill);
+        ExpectEmptyAndReady(*cooker);
         EXPECT_TRUE(!second || second->destroying() || !second->activeInHierarchy())
             << "the burnt food is gone with the reset";
-        EXPECT_FALSE(cooker->daoJiShi->object().activeSelf()) << "and so is the ring";
-        for (auto* smoke : {&cooker->smokeMake, &cooker->smokeDone, &cooker->smokeHu})
-            EXPECT_FALSE(*smoke && (*smoke)->activeSelf());
     }
 }
 
@@ -114,15 +82,9 @@ TEST_F(FairCookers, TheInstantCookFlashGoesWithTheReset) {
     Open(kEveryStation);
     for (const char* station : {"chao_cai", "kao_ji"}) {
         SCOPED_TRACE(station);
-        kit::Cooker* cooker = FirstCooker(station);
-        size_t before = cooker->object().childCount();
-        Tap(Find(std::string("sources/") + station + (std::string(station) == "chao_cai" ? "_1" : "")));
-        Wait(0.2);
-        ASSERT_EQ(cooker->curState, CommonMakeState::Done) << "done at once";
-        EXPECT_EQ(cooker->object().childCount(), before + 1) << "the flash";
-        Send(gameplay::GameEvent::NPC_All_Food_Received);
-        Frame();
-        EXPECT_EQ(cooker->object().childCount(), before);
+        ASSERT_NO_FATAL_FAILURE(InstantFlashGoesWithTheReset(
+            *FirstCooker(station),
+            std::string("sources/") + station + (std::string(station) == "chao_cai" ? "_1" : ""), 0.2));
     }
 }
 

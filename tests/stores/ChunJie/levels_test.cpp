@@ -3,10 +3,10 @@
 // nothing, and the endless level's drawn orders, pace and first reward.
 
 #include "stores/ChunJie/chun_jie_kitchen.h"
+#include "stores/store_levels.h"
 
 #include "stores/ChunJie/stations/chun_jie_config.h"
 
-#include "gameplay/level/level_factory.h"
 #include "shell/data/user_defaults.h"
 
 #include <map>
@@ -16,12 +16,7 @@ namespace {
 using gameplay::FoodType;
 using gameplay::LevelNumber;
 
-class ChunJieLevels : public test::ChunJieKitchen {
-protected:
-    std::unique_ptr<gameplay::GameLevel> Level(int number) {
-        return gameplay::LevelFactory::CreateLevelConfig(LevelNumber{number});
-    }
-};
+using ChunJieLevels = test::StoreLevels<test::ChunJieKitchen>;
 
 TEST_F(ChunJieLevels, OrderItemsReadKindsAndOptionsFromTheirDigits) {
     auto level = Level(380);
@@ -64,46 +59,36 @@ TEST_F(ChunJieLevels, TheFairStandsOutsideTheChainOfStores) {
 
 TEST_F(ChunJieLevels, TheEndlessLevelDrawsFromItsBagWithTheKindsAndOptionsOfEachDish) {
     auto level = Level(387);
-    std::map<FoodType, int> drawn;
     std::map<int, int> cakeKinds, stirFryKinds;
     int sauces = 0, meats = 0;
-    std::vector<float> patience, perDish;
-    for (int customer = 0; customer < 400; ++customer) {
-        auto order = level->GetNormalCustomerOrder(customer);
-        ASSERT_EQ(order.size(), 3u);
-        for (auto& food : order) {
-            if (customer < 4) ++drawn[food.type];
-            if (food.type == FoodType::NianGao)
-                ++cakeKinds[chunjie::NianGaoConfig::From(food.config.get()).type];
-            if (food.type == FoodType::ChunJieChaoCai)
-                ++stirFryKinds[chunjie::ChunJieChaoCaiConfig::From(food.config.get()).type];
-            if (food.type == FoodType::LaRou) {
-                auto meat = chunjie::LaRouConfig::From(food.config.get());
-                ++meats;
-                sauces += meat.haveJiang1 + meat.haveJiang2;
-            }
+    test::EndlessDraw draw = DrawEndless(*level, 400, [&](const gameplay::FoodConfig& food) {
+        if (food.type == FoodType::NianGao) ++cakeKinds[chunjie::NianGaoConfig::From(food.config.get()).type];
+        if (food.type == FoodType::ChunJieChaoCai)
+            ++stirFryKinds[chunjie::ChunJieChaoCaiConfig::From(food.config.get()).type];
+        if (food.type == FoodType::LaRou) {
+            auto meat = chunjie::LaRouConfig::From(food.config.get());
+            ++meats;
+            sauces += meat.haveJiang1 + meat.haveJiang2;
         }
-        patience.push_back(level->customerTimerTotal);
-        perDish.push_back(level->endlessFoodAddTime);
-    }
-    EXPECT_EQ(drawn, (std::map<FoodType, int>{{FoodType::PenCai, 3},
-                                              {FoodType::NianGao, 3},
-                                              {FoodType::ChunJieChaoCai, 3},
-                                              {FoodType::LaRou, 2},
-                                              {FoodType::KaoJi, 1}}))
+    });
+    EXPECT_EQ(draw.firstFour, (std::map<FoodType, int>{{FoodType::PenCai, 3},
+                                                       {FoodType::NianGao, 3},
+                                                       {FoodType::ChunJieChaoCai, 3},
+                                                       {FoodType::LaRou, 2},
+                                                       {FoodType::KaoJi, 1}}))
         << "one bag of twelve in four orders";
     EXPECT_EQ(cakeKinds.size(), 2u) << "rice cakes of kinds 1 and 2 only";
     EXPECT_TRUE(cakeKinds.contains(1) && cakeKinds.contains(2));
     EXPECT_EQ(stirFryKinds.size(), 3u) << "stir-fries of kinds 1 to 3";
     EXPECT_NEAR(double(sauces) / (2 * meats), 0.25, 0.06) << "each sauce one time in four";
-    EXPECT_FLOAT_EQ(patience[0], 19.5f);
-    EXPECT_FLOAT_EQ(patience[16], 12);
-    EXPECT_FLOAT_EQ(patience[21], 12);
-    EXPECT_FLOAT_EQ(patience[22], 10);
-    EXPECT_FLOAT_EQ(patience[46], 6);
-    EXPECT_FLOAT_EQ(perDish[18], 1);
-    EXPECT_FLOAT_EQ(perDish[19], 0.9f);
-    EXPECT_FLOAT_EQ(perDish[43], 0.5f);
+    EXPECT_FLOAT_EQ(draw.patience[0], 19.5f);
+    EXPECT_FLOAT_EQ(draw.patience[16], 12);
+    EXPECT_FLOAT_EQ(draw.patience[21], 12);
+    EXPECT_FLOAT_EQ(draw.patience[22], 10);
+    EXPECT_FLOAT_EQ(draw.patience[46], 6);
+    EXPECT_FLOAT_EQ(draw.perDish[18], 1);
+    EXPECT_FLOAT_EQ(draw.perDish[19], 0.9f);
+    EXPECT_FLOAT_EQ(draw.perDish[43], 0.5f);
     EXPECT_FLOAT_EQ(level->customerInterval, 3);
 }
 

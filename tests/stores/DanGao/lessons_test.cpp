@@ -2,7 +2,7 @@
 // with a fried egg step by step in level 401, the bacon chain of 416, and
 // the coffee step of 403 holding the customers' patience.
 
-#include "stores/JianBing/guided_kitchen.h"
+#include "stores/guided_kitchen.h"
 
 #include "stores/DanGao/stations/dan_gao.h"
 #include "stores/DanGao/stations/ka_fei.h"
@@ -13,7 +13,6 @@ namespace {
 class CakeLessons : public test::GuidedKitchen {
 protected:
     CakeLessons() { store = "DanGao"; }
-    static bool Done(int id) { return shell::UserDataMgr::Instance().GetGuideIdIsDone(id); }
     dangao::MakeMianBao& Bread() { return *Find("bread").Get<dangao::MakeMianBao>(); }
     kit::Cooker& Griddle() { return *Bread().Cookers().at(0); }
 };

@@ -3,8 +3,7 @@
 // endless level's drawn orders and quickening pace.
 
 #include "stores/DanGao/dan_gao_kitchen.h"
-
-#include "gameplay/level/level_factory.h"
+#include "stores/store_levels.h"
 
 #include <map>
 
@@ -15,12 +14,7 @@ using dangao::MianBaoConfig;
 using gameplay::FoodType;
 using gameplay::LevelNumber;
 
-class DanGaoLevels : public test::DanGaoKitchen {
-protected:
-    std::unique_ptr<gameplay::GameLevel> Level(int number) {
-        return gameplay::LevelFactory::CreateLevelConfig(LevelNumber{number});
-    }
-};
+using DanGaoLevels = test::StoreLevels<test::DanGaoKitchen>;
 
 TEST_F(DanGaoLevels, OrderItemsReadTheirDigitsAsOptions) {
     auto level = Level(436);
@@ -83,31 +77,21 @@ TEST_F(DanGaoLevels, TheEndlessLevelDrawsEveryDishThreeTimesInFourOrdersAndQuick
     auto level = Level(437);
     EXPECT_EQ(level->endlessTargetCount, 20);
     EXPECT_FLOAT_EQ(level->endlessInitTime, 16);
-    std::map<FoodType, int> drawn;
-    std::vector<float> patience, interval, foodAdd;
-    for (int customer = 0; customer < 52; ++customer) {
-        auto order = level->GetNormalCustomerOrder(customer);
-        ASSERT_EQ(order.size(), 3u);
-        if (customer < 4)
-            for (auto& food : order) ++drawn[food.type];
-        patience.push_back(level->customerTimerTotal);
-        interval.push_back(level->customerInterval);
-        foodAdd.push_back(level->endlessFoodAddTime);
-    }
+    test::EndlessDraw draw = DrawEndless(*level, 52);
     EXPECT_EQ(
-        drawn,
+        draw.firstFour,
         (std::map<FoodType, int>{
             {FoodType::MianBao, 3}, {FoodType::KaFei, 3}, {FoodType::DanGao, 3}, {FoodType::ShaLa, 3}}));
-    EXPECT_FLOAT_EQ(patience[0], 19.5f);
-    EXPECT_FLOAT_EQ(patience[15], 12);
-    EXPECT_FLOAT_EQ(patience[18], 12) << "no shrink at the floor";
-    EXPECT_FLOAT_EQ(patience[19], 10);
-    EXPECT_FLOAT_EQ(patience[51], 6);
-    EXPECT_FLOAT_EQ(interval[14], 3);
-    EXPECT_FLOAT_EQ(interval[15], 2);
-    EXPECT_FLOAT_EQ(foodAdd[19], 1);
-    EXPECT_FLOAT_EQ(foodAdd[20], 0.9f);
-    EXPECT_FLOAT_EQ(foodAdd[51], 0.5f);
+    EXPECT_FLOAT_EQ(draw.patience[0], 19.5f);
+    EXPECT_FLOAT_EQ(draw.patience[15], 12);
+    EXPECT_FLOAT_EQ(draw.patience[18], 12) << "no shrink at the floor";
+    EXPECT_FLOAT_EQ(draw.patience[19], 10);
+    EXPECT_FLOAT_EQ(draw.patience[51], 6);
+    EXPECT_FLOAT_EQ(draw.interval[14], 3);
+    EXPECT_FLOAT_EQ(draw.interval[15], 2);
+    EXPECT_FLOAT_EQ(draw.perDish[19], 1);
+    EXPECT_FLOAT_EQ(draw.perDish[20], 0.9f);
+    EXPECT_FLOAT_EQ(draw.perDish[51], 0.5f);
 }
 
 }  // namespace

@@ -6,12 +6,10 @@
 
 #include "stores/DanGao/dan_gao_kitchen.h"
 
-#include "gameplay/kit/dao_ji_shi.h"
 #include "gameplay/kit/poses.h"
+#include "stores/cooker_checks.h"
 
 namespace {
-
-using kit::CommonMakeState;
 
 struct StationCase {
     const char* name;
@@ -27,12 +25,8 @@ const StationCase kCases[] = {
     {"salad", "salad", "salad/machine", 7.36, false},
 };
 
-class Stations : public test::DanGaoKitchen {
+class Stations : public test::CookerChecks<test::DanGaoKitchen> {
 protected:
-    kit::Cooker* FirstCooker(std::string_view station) {
-        auto* found = Find(station).Get<kit::Station>();
-        return found && !found->Cookers().empty() ? found->Cookers()[0] : nullptr;
-    }
     void Start(const StationCase& c) {
         if (*c.source)
             Tap(Find(c.source));
@@ -41,78 +35,38 @@ protected:
     }
     // What the station holds for the customers, or in its trays.
     size_t Waiting(std::string_view station) {
-        size_t n = 0;
-        if (station == "bread") {
-            for (auto* plate : Bread().Plates()) n += plate->HasFood();
-            return n + EggTray().Count() + BaconTray().Count();
-        }
-        if (station == "cakes") {
-            for (auto* plate : Cakes().Plates()) n += plate->HasFood();
-            return n;
-        }
-        if (station == "coffee") {
-            for (kit::Cooker* machine : Coffee().Cookers()) n += machine->contentRoot->childCount();
-            return n;
-        }
-        for (auto& place : Salad().itemRoots) n += place->childCount();
-        return n;
+        if (station == "bread") return WithFood(Bread().Plates()) + EggTray().Count() + BaconTray().Count();
+        if (station == "cakes") return WithFood(Cakes().Plates());
+        if (station == "coffee") return InMachines(Coffee());
+        return Standing(Salad().itemRoots);
     }
 };
 
 TEST_F(Stations, BurnBinReviveAndTheVisitorsMealOnEveryStation) {
-    auto& burnt = Hear(gameplay::GameEvent::Kao_Hu_Le);
-    auto& binned = Hear(gameplay::GameEvent::Request_Abandon_Food);
     for (const StationCase& c : kCases) {
         SCOPED_TRACE(c.name);
-        if (kitchen) world.DestroyNow(*kitchen);
-        Open(424);  // every station and topping stands, and burning breaks no rule
-        burnt.clear();
-        binned.clear();
+        Reopen(424);  // every station and topping stands, and burning breaks no rule
         Start(c);
         Wait(c.cookSeconds + 0.2);
         if (!c.burns) {
-            EXPECT_EQ(Waiting(c.station), 1u) << "the dish waits where it was made";
-            Wait(20);
-            EXPECT_TRUE(burnt.empty()) << "it never burns";
-            Send(gameplay::GameEvent::NPC_All_Food_Received);
-            Frame();
-            EXPECT_EQ(Waiting(c.station), 0u) << "the visitor's meal clears it";
+            NeverBurnsAndTheMealClears([&] { return Waiting(c.station); });
             continue;
         }
         kit::Cooker* cooker = FirstCooker(c.station);
         ASSERT_NE(cooker, nullptr);
-        ASSERT_EQ(cooker->curState, CommonMakeState::Done);
-        Wait(9.2);
-        ASSERT_EQ(cooker->curState, CommonMakeState::Hu) << "done food burns after nine seconds";
-        ASSERT_EQ(burnt.size(), 1u);
-        Tap(cooker->tapArea->object());
-        EXPECT_EQ(cooker->curState, CommonMakeState::Hu) << "a single tap does nothing to burnt food";
-
-        Send(gameplay::GameEvent::Revive_No_Kao_Hu);
-        EXPECT_EQ(cooker->curState, CommonMakeState::Done) << "a revive brings the food back";
-        EXPECT_TRUE(cooker->daoJiShi->IsCounting());
-        Wait(9.2);
-        ASSERT_EQ(cooker->curState, CommonMakeState::Hu) << "with a fresh nine seconds";
-
-        DoubleTap(cooker->tapArea->object());
-        EXPECT_EQ(cooker->curState, CommonMakeState::Reset);
-        ASSERT_EQ(binned.size(), 1u) << "the burnt food goes to the bin";
+        ASSERT_NO_FATAL_FAILURE(BurnReviveAndBin(*cooker, 9));
 
         // Burnt again beside a served dish in the making, then the visitor is
         // served: nothing of either is left.
         Start(c);
         Tap(Find(c.station == std::string_view("bread") ? "sources/bread" : "sources/cake"));
         Wait(c.cookSeconds + 9.4);
-        ASSERT_EQ(cooker->curState, CommonMakeState::Hu);
+        ASSERT_EQ(cooker->curState, State::Hu);
         engine::Ref<engine::Object> second(burnt.back());
         Send(gameplay::GameEvent::NPC_All_Food_Received);
         Frame();
-        EXPECT_EQ(cooker->curState, CommonMakeState::Reset);
-        EXPECT_TRUE(cooker->isCanFill);
+        ExpectEmptyAndReady(*cooker);
         EXPECT_TRUE(!second || second->destroying()) << "the burnt food is gone with the reset";
-        EXPECT_FALSE(cooker->daoJiShi->object().activeSelf()) << "and so is the ring";
-        for (auto* smoke : {&cooker->smokeMake, &cooker->smokeDone, &cooker->smokeHu})
-            EXPECT_FALSE(*smoke && (*smoke)->activeSelf());
         EXPECT_EQ(Waiting(c.station), 0u) << "plates and trays are empty";
     }
 }
@@ -122,15 +76,8 @@ TEST_F(Stations, TheInstantCookFlashGoesWithTheReset) {
     Open(424);
     for (const char* source : {"sources/egg", "sources/cake"}) {
         SCOPED_TRACE(source);
-        kit::Cooker* cooker = FirstCooker(source == std::string_view("sources/egg") ? "bread" : "cakes");
-        size_t before = cooker->object().childCount();
-        Tap(Find(source));
-        ASSERT_EQ(cooker->curState, CommonMakeState::Done) << "done at the tap";
-        EXPECT_TRUE(cooker->daoJiShi->IsCounting());
-        EXPECT_EQ(cooker->object().childCount(), before + 1) << "the flash";
-        Send(gameplay::GameEvent::NPC_All_Food_Received);
-        Frame();
-        EXPECT_EQ(cooker->object().childCount(), before);
+        ASSERT_NO_FATAL_FAILURE(InstantFlashGoesWithTheReset(
+            *FirstCooker(source == std::string_view("sources/egg") ? "bread" : "cakes"), source));
     }
 }
 

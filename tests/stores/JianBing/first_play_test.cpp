@@ -2,7 +2,7 @@
 // played by touch from the story visitor's order to the last pancake; then
 // left half-way and started again, and replayed once passed.
 
-#include "stores/JianBing/guided_kitchen.h"
+#include "stores/guided_kitchen.h"
 
 #include "stores/JianBing/stations/done_jian_bing.h"
 

@@ -2,7 +2,7 @@
 // layer: each step comes up on the station's own part and ends on the tap
 // that the player would make there, which reaches the station.
 
-#include "stores/JianBing/guided_kitchen.h"
+#include "stores/guided_kitchen.h"
 
 #include "stores/JianBing/stations/bao_zi.h"
 #include "stores/JianBing/stations/dou_jiang.h"
@@ -14,7 +14,6 @@ using kit::CommonMakeState;
 
 class LevelGuides : public test::GuidedKitchen {
 protected:
-    static bool Done(int id) { return shell::UserDataMgr::Instance().GetGuideIdIsDone(id); }
     // Whether the shown tip's board lies over the middle of the object.
     bool TipCovers(const engine::Object& object) const {
         const engine::Image* board = overlay->Get<gameplay::Guide>()->tipsBoard.get();

@@ -6,11 +6,9 @@
 
 #include "stores/MiXian/mi_xian_kitchen.h"
 
-#include "gameplay/kit/dao_ji_shi.h"
+#include "stores/cooker_checks.h"
 
 namespace {
-
-using kit::CommonMakeState;
 
 struct StationCase {
     const char* name;
@@ -26,79 +24,39 @@ const StationCase kCases[] = {
     {"cakes", "cakes/machine", 7.0, false},
 };
 
-class Cookers : public test::MiXianKitchen {
+class Cookers : public test::CookerChecks<test::MiXianKitchen> {
 protected:
-    kit::Cooker* FirstCooker(std::string_view station) {
-        auto* found = Find(station).Get<kit::Station>();
-        return found && !found->Cookers().empty() ? found->Cookers()[0] : nullptr;
-    }
     // What the station holds for the customers: bowls, plates or waiting dishes.
     size_t DishesOut(std::string_view station) {
-        if (station == "noodles") {
-            auto bowls = Noodles().Bowls();
-            return std::count_if(bowls.begin(), bowls.end(), [](auto* b) { return b->HasFood(); });
-        }
-        if (station == "dumplings") {
-            auto plates = Dumplings().Plates();
-            return std::count_if(plates.begin(), plates.end(), [](auto* p) { return p->HasFood(); });
-        }
-        size_t n = 0;
-        for (auto& place : Find(station).Get<kit::BatchStation>()->itemRoots) n += place->childCount();
-        return n;
+        if (station == "noodles") return WithFood(Noodles().Plates());
+        if (station == "dumplings") return WithFood(Dumplings().Plates());
+        return Standing(Find(station).Get<kit::BatchStation>()->itemRoots);
     }
 };
 
 TEST_F(Cookers, BurnBinReviveAndTheVisitorsMealOnEveryStation) {
-    auto& burnt = Hear(gameplay::GameEvent::Kao_Hu_Le);
-    auto& binned = Hear(gameplay::GameEvent::Request_Abandon_Food);
     for (const StationCase& c : kCases) {
         SCOPED_TRACE(c.name);
-        if (kitchen) world.DestroyNow(*kitchen);
-        Open(224);  // every station stands, and burning breaks no rule
-        burnt.clear();
-        binned.clear();
+        Reopen(224);  // every station stands, and burning breaks no rule
         Tap(Find(c.source));
         Wait(c.cookSeconds + 0.2);
         kit::Cooker* cooker = FirstCooker(c.name);
         if (!c.burns) {
-            EXPECT_EQ(DishesOut(c.name), 1u) << "the batch is in its place";
-            Wait(20);
-            EXPECT_TRUE(burnt.empty()) << "batch food never burns";
-            Send(gameplay::GameEvent::NPC_All_Food_Received);
-            Frame();
-            EXPECT_EQ(DishesOut(c.name), 0u) << "the visitor's meal clears the places";
+            NeverBurnsAndTheMealClears([&] { return DishesOut(c.name); });
             continue;
         }
         ASSERT_NE(cooker, nullptr);
-        ASSERT_EQ(cooker->curState, CommonMakeState::Done);
-        Wait(9.2);
-        ASSERT_EQ(cooker->curState, CommonMakeState::Hu) << "done food burns after nine seconds";
-        ASSERT_EQ(burnt.size(), 1u);
-        engine::Ref<engine::Object> ash(burnt[0]);
-
-        Send(gameplay::GameEvent::Revive_No_Kao_Hu);
-        EXPECT_EQ(cooker->curState, CommonMakeState::Done) << "a revive brings the food back";
-        EXPECT_TRUE(cooker->daoJiShi->IsCounting());
-        Wait(9.2);
-        ASSERT_EQ(cooker->curState, CommonMakeState::Hu) << "with a fresh nine seconds";
-
-        DoubleTap(cooker->tapArea->object());
-        EXPECT_EQ(cooker->curState, CommonMakeState::Reset);
-        ASSERT_EQ(binned.size(), 1u) << "the burnt food goes to the bin";
+        ASSERT_NO_FATAL_FAILURE(BurnReviveAndBin(*cooker, 9));
 
         // Burnt again, then the visitor is served: nothing of it is left.
         Tap(Find(c.source));
         Wait(c.cookSeconds + 9.4);
-        ASSERT_EQ(cooker->curState, CommonMakeState::Hu);
+        ASSERT_EQ(cooker->curState, State::Hu);
         engine::Ref<engine::Object> second(burnt.back());
         Send(gameplay::GameEvent::NPC_All_Food_Received);
         Frame();
-        EXPECT_EQ(cooker->curState, CommonMakeState::Reset);
-        EXPECT_TRUE(cooker->isCanFill);
+        ExpectEmptyAndReady(*cooker);
         EXPECT_TRUE(!second || second->destroying()) << "the burnt food is gone with the reset";
-        EXPECT_FALSE(cooker->daoJiShi->object().activeSelf()) << "and so is the ring";
-        for (auto* smoke : {&cooker->smokeMake, &cooker->smokeDone, &cooker->smokeHu})
-            EXPECT_FALSE(*smoke && (*smoke)->activeSelf());
         EXPECT_EQ(DishesOut(c.name), 0u);
     }
 }
@@ -108,15 +66,8 @@ TEST_F(Cookers, TheInstantCookFlashGoesWithTheReset) {
     Open(224);
     for (const char* station : {"noodles", "dumplings"}) {
         SCOPED_TRACE(station);
-        kit::Cooker* cooker = FirstCooker(station);
-        size_t before = cooker->object().childCount();
-        Tap(Find(std::string("sources/") + station));
-        ASSERT_EQ(cooker->curState, CommonMakeState::Done) << "done at the tap";
-        EXPECT_TRUE(cooker->daoJiShi->IsCounting());
-        EXPECT_EQ(cooker->object().childCount(), before + 1) << "the flash";
-        Send(gameplay::GameEvent::NPC_All_Food_Received);
-        Frame();
-        EXPECT_EQ(cooker->object().childCount(), before);
+        ASSERT_NO_FATAL_FAILURE(
+            InstantFlashGoesWithTheReset(*FirstCooker(station), std::string("sources/") + station));
     }
 }
 

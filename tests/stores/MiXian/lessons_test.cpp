@@ -2,7 +2,7 @@
 // noodle bowl step by step in level 201, and each later station or option
 // asked for the first time it can be used, under the ids the lessons carry.
 
-#include "stores/JianBing/guided_kitchen.h"
+#include "stores/guided_kitchen.h"
 
 #include "stores/MiXian/stations/ba_ba.h"
 #include "stores/MiXian/stations/jian_jiao.h"
@@ -13,9 +13,8 @@ namespace {
 class Lessons : public test::GuidedKitchen {
 protected:
     Lessons() { store = "MiXian"; }
-    static bool Done(int id) { return shell::UserDataMgr::Instance().GetGuideIdIsDone(id); }
     kit::Cooker& Strainer() { return *Find("noodles").Get<mixian::MakeMiXian>()->Cookers().at(0); }
-    mixian::DoneMiXian& Bowl() { return *Find("noodles").Get<mixian::MakeMiXian>()->Bowls().at(0); }
+    mixian::DoneMiXian& Bowl() { return *Find("noodles").Get<mixian::MakeMiXian>()->Plates().at(0); }
 };
 
 TEST_F(Lessons, TheFirstBowlIsTaughtFromTheNoodlesToTheCustomer) {

@@ -3,10 +3,9 @@
 // drawn orders and quickening pace.
 
 #include "stores/MiXian/mi_xian_kitchen.h"
+#include "stores/store_levels.h"
 
 #include "stores/MiXian/stations/mi_xian_config.h"
-
-#include "gameplay/level/level_factory.h"
 
 #include <map>
 
@@ -15,12 +14,7 @@ namespace {
 using gameplay::FoodType;
 using gameplay::LevelNumber;
 
-class MiXianLevels : public test::MiXianKitchen {
-protected:
-    std::unique_ptr<gameplay::GameLevel> Level(int number) {
-        return gameplay::LevelFactory::CreateLevelConfig(LevelNumber{number});
-    }
-};
+using MiXianLevels = test::StoreLevels<test::MiXianKitchen>;
 
 TEST_F(MiXianLevels, OrderItemsReadTheirDigitsAsOptions) {
     auto level = Level(224);
@@ -58,22 +52,14 @@ TEST_F(MiXianLevels, PassesLeadOnToTheNextStoreAndTheEndlessLevelLeadsNowhere) {
 
 TEST_F(MiXianLevels, TheEndlessLevelDrawsEveryDishThreeTimesInFourOrdersAndQuickens) {
     auto level = Level(233);
-    std::map<FoodType, int> drawn;
-    std::vector<float> patience;
-    for (int customer = 0; customer < 52; ++customer) {
-        auto order = level->GetNormalCustomerOrder(customer);
-        ASSERT_EQ(order.size(), 3u);
-        if (customer < 4)
-            for (auto& food : order) ++drawn[food.type];
-        patience.push_back(level->customerTimerTotal);
-    }
-    EXPECT_EQ(drawn,
+    test::EndlessDraw draw = DrawEndless(*level, 52);
+    EXPECT_EQ(draw.firstFour,
               (std::map<FoodType, int>{
                   {FoodType::MiXian, 3}, {FoodType::Zhou, 3}, {FoodType::JianJiao, 3}, {FoodType::BaBa, 3}}));
-    EXPECT_FLOAT_EQ(patience[0], 19.5f);
-    EXPECT_FLOAT_EQ(patience[16], 12);
-    EXPECT_FLOAT_EQ(patience[19], 10);
-    EXPECT_FLOAT_EQ(patience[51], 6);
+    EXPECT_FLOAT_EQ(draw.patience[0], 19.5f);
+    EXPECT_FLOAT_EQ(draw.patience[16], 12);
+    EXPECT_FLOAT_EQ(draw.patience[19], 10);
+    EXPECT_FLOAT_EQ(draw.patience[51], 6);
     EXPECT_FLOAT_EQ(level->customerInterval, 2);
     EXPECT_FLOAT_EQ(level->endlessFoodAddTime, 0.5f);
 }

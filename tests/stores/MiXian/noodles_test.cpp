@@ -16,7 +16,7 @@ using mixian::DoneMiXian;
 
 class NoodleStation : public test::MiXianKitchen {
 protected:
-    std::vector<DoneMiXian*> Bowls() { return Noodles().Bowls(); }
+    std::vector<DoneMiXian*> Bowls() { return Noodles().Plates(); }
     kit::Cooker& Strainer(size_t i) { return *Noodles().Cookers().at(i); }
     std::string_view Pot() { return kit::ShownPose(Noodles().guoZhuMianAnim); }
     void Cook() {

@@ -8,11 +8,9 @@
 
 #include "stores/RouJiaMo/rou_jia_mo_kitchen.h"
 
-#include "gameplay/kit/dao_ji_shi.h"
+#include "stores/cooker_checks.h"
 
 namespace {
-
-using kit::CommonMakeState;
 
 struct StationCase {
     const char* name;
@@ -28,12 +26,8 @@ const StationCase kCases[] = {
     {"sausages", "sausages/machine", 7.0, false},
 };
 
-class BunStallCookers : public test::RouJiaMoKitchen {
+class BunStallCookers : public test::CookerChecks<test::RouJiaMoKitchen> {
 protected:
-    kit::Cooker* FirstCooker(std::string_view station) {
-        auto* found = Find(station).Get<kit::Station>();
-        return found && !found->Cookers().empty() ? found->Cookers()[0] : nullptr;
-    }
     void Start(const StationCase& c) {
         if (*c.start)
             Tap(Find(c.start));
@@ -42,74 +36,36 @@ protected:
     }
     // What the station holds for the customers: plates with food, cups or sausages.
     size_t DishesOut(std::string_view station) {
-        if (station == "buns") {
-            auto plates = Buns().Plates();
-            return std::count_if(plates.begin(), plates.end(), [](auto* p) { return p->HasFood(); });
-        }
-        if (station == "rice") {
-            auto plates = Rice().Plates();
-            return std::count_if(plates.begin(), plates.end(), [](auto* p) { return p->HasFood(); });
-        }
-        size_t n = 0;
-        if (station == "drinks") {
-            for (kit::Cooker* machine : Drinks().Cookers()) n += machine->contentRoot->childCount();
-            return n;
-        }
-        for (auto& place : Sausages().itemRoots) n += place->childCount();
-        return n;
+        if (station == "buns") return WithFood(Buns().Plates());
+        if (station == "rice") return WithFood(Rice().Plates());
+        if (station == "drinks") return InMachines(Drinks());
+        return Standing(Sausages().itemRoots);
     }
 };
 
 TEST_F(BunStallCookers, BurnBinReviveAndTheVisitorsMealOnEveryStation) {
-    auto& burnt = Hear(gameplay::GameEvent::Kao_Hu_Le);
-    auto& binned = Hear(gameplay::GameEvent::Request_Abandon_Food);
     for (const StationCase& c : kCases) {
         SCOPED_TRACE(c.name);
-        if (kitchen) world.DestroyNow(*kitchen);
-        Open(326);  // every station stands, and burning breaks no rule
-        burnt.clear();
-        binned.clear();
+        Reopen(326);  // every station stands, and burning breaks no rule
         Start(c);
         Wait(c.cookSeconds + 0.2);
         if (!c.burns) {
-            EXPECT_EQ(DishesOut(c.name), 1u) << "the first dish is in its place";
-            Wait(20);
-            EXPECT_TRUE(burnt.empty()) << "it never burns";
-            Send(gameplay::GameEvent::NPC_All_Food_Received);
-            Frame();
-            EXPECT_EQ(DishesOut(c.name), 0u) << "the visitor's meal clears it";
+            NeverBurnsAndTheMealClears([&] { return DishesOut(c.name); });
             continue;
         }
         kit::Cooker* cooker = FirstCooker(c.name);
         ASSERT_NE(cooker, nullptr);
-        ASSERT_EQ(cooker->curState, CommonMakeState::Done);
-        Wait(9.2);
-        ASSERT_EQ(cooker->curState, CommonMakeState::Hu) << "done food burns after nine seconds";
-        ASSERT_EQ(burnt.size(), 1u);
-
-        Send(gameplay::GameEvent::Revive_No_Abandon);
-        EXPECT_EQ(cooker->curState, CommonMakeState::Done) << "a revive brings the food back";
-        EXPECT_TRUE(cooker->daoJiShi->IsCounting());
-        Wait(9.2);
-        ASSERT_EQ(cooker->curState, CommonMakeState::Hu) << "with a fresh nine seconds";
-
-        DoubleTap(cooker->tapArea->object());
-        EXPECT_EQ(cooker->curState, CommonMakeState::Reset);
-        ASSERT_EQ(binned.size(), 1u) << "the burnt food goes to the bin";
+        ASSERT_NO_FATAL_FAILURE(BurnReviveAndBin(*cooker, 9, gameplay::GameEvent::Revive_No_Abandon));
 
         // Burnt again, then the visitor is served: nothing of it is left.
         Start(c);
         Wait(c.cookSeconds + 9.4);
-        ASSERT_EQ(cooker->curState, CommonMakeState::Hu);
+        ASSERT_EQ(cooker->curState, State::Hu);
         engine::Ref<engine::Object> second(burnt.back());
         Send(gameplay::GameEvent::NPC_All_Food_Received);
         Frame();
-        EXPECT_EQ(cooker->curState, CommonMakeState::Reset);
-        EXPECT_TRUE(cooker->isCanFill);
+        ExpectEmptyAndReady(*cooker);
         EXPECT_TRUE(!second || second->destroying()) << "the burnt food is gone with the reset";
-        EXPECT_FALSE(cooker->daoJiShi->object().activeSelf()) << "and so is the ring";
-        for (auto* smoke : {&cooker->smokeMake, &cooker->smokeDone, &cooker->smokeHu})
-            EXPECT_FALSE(*smoke && (*smoke)->activeSelf());
         EXPECT_EQ(DishesOut(c.name), 0u);
     }
 }
@@ -135,15 +91,9 @@ TEST_F(BunStallCookers, TheInstantCookFlashGoesWithTheReset) {
     Open(326);
     for (const char* station : {"buns", "rice"}) {
         SCOPED_TRACE(station);
-        kit::Cooker* cooker = FirstCooker(station);
-        size_t before = cooker->object().childCount();
-        Tap(Find(std::string("sources/") + (station == std::string("buns") ? "dough" : "rice")));
-        ASSERT_EQ(cooker->curState, CommonMakeState::Done) << "done at the tap";
-        EXPECT_TRUE(cooker->daoJiShi->IsCounting());
-        EXPECT_EQ(cooker->object().childCount(), before + 1) << "the flash";
-        Send(gameplay::GameEvent::NPC_All_Food_Received);
-        Frame();
-        EXPECT_EQ(cooker->object().childCount(), before);
+        ASSERT_NO_FATAL_FAILURE(InstantFlashGoesWithTheReset(
+            *FirstCooker(station),
+            std::string("sources/") + (station == std::string("buns") ? "dough" : "rice")));
     }
 }
 

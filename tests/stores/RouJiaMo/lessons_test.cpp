@@ -2,7 +2,7 @@
 // step by step in level 301 with the chopping board asleep until its step,
 // the drink lesson waiting for a cup, and the garnish lesson learnt alone.
 
-#include "stores/JianBing/guided_kitchen.h"
+#include "stores/guided_kitchen.h"
 
 #include "stores/RouJiaMo/stations/rou_jia_mo.h"
 #include "stores/RouJiaMo/stations/yin_liao.h"
@@ -14,7 +14,6 @@ namespace {
 class BunStallLessons : public test::GuidedKitchen {
 protected:
     BunStallLessons() { store = "RouJiaMo"; }
-    static bool Done(int id) { return shell::UserDataMgr::Instance().GetGuideIdIsDone(id); }
     roujiamo::MakeRouJiaMo& Buns() { return *Find("buns").Get<roujiamo::MakeRouJiaMo>(); }
     kit::Cooker& Griddle() { return *Buns().Cookers().at(0); }
     bool BoardTouchable() { return Find("sources/board").Get<engine::Graphic>()->raycastTarget; }

@@ -3,10 +3,9 @@
 // the endless level's drawn orders and quickening pace.
 
 #include "stores/RouJiaMo/rou_jia_mo_kitchen.h"
+#include "stores/store_levels.h"
 
 #include "stores/RouJiaMo/stations/rou_jia_mo_config.h"
-
-#include "gameplay/level/level_factory.h"
 
 #include <map>
 
@@ -15,12 +14,7 @@ namespace {
 using gameplay::FoodType;
 using gameplay::LevelNumber;
 
-class RouJiaMoLevels : public test::RouJiaMoKitchen {
-protected:
-    std::unique_ptr<gameplay::GameLevel> Level(int number) {
-        return gameplay::LevelFactory::CreateLevelConfig(LevelNumber{number});
-    }
-};
+using RouJiaMoLevels = test::StoreLevels<test::RouJiaMoKitchen>;
 
 TEST_F(RouJiaMoLevels, OrderItemsReadChickenLegBeforeGreens) {
     auto level = Level(330);
@@ -59,32 +53,22 @@ TEST_F(RouJiaMoLevels, PassesLeadOnToTheCakeShopAndTheEndlessLevelLeadsNowhere) 
 
 TEST_F(RouJiaMoLevels, TheEndlessLevelDrawsEveryDishThreeTimesInFourOrdersAndQuickens) {
     auto level = Level(337);
-    std::map<FoodType, int> drawn;
-    std::vector<float> patience, perDish;
-    for (int customer = 0; customer < 64; ++customer) {
-        auto order = level->GetNormalCustomerOrder(customer);
-        ASSERT_EQ(order.size(), 3u);
-        if (customer < 4)
-            for (auto& food : order) ++drawn[food.type];
-        for (auto& food : order)
-            EXPECT_EQ(food.config != nullptr,
-                      food.type == FoodType::RouJiaMo || food.type == FoodType::ChaoFan);
-        patience.push_back(level->customerTimerTotal);
-        perDish.push_back(level->endlessFoodAddTime);
-    }
-    EXPECT_EQ(drawn, (std::map<FoodType, int>{{FoodType::RouJiaMo, 3},
-                                              {FoodType::YinLiao, 3},
-                                              {FoodType::ChaoFan, 3},
-                                              {FoodType::KaoChang, 3}}));
-    EXPECT_FLOAT_EQ(patience[0], 19.5f);
-    EXPECT_FLOAT_EQ(patience[19], 10);
-    EXPECT_FLOAT_EQ(patience[22], 10);
-    EXPECT_FLOAT_EQ(patience[23], 8);
-    EXPECT_FLOAT_EQ(patience[55], 2);
-    EXPECT_FLOAT_EQ(patience[63], 2);
-    EXPECT_FLOAT_EQ(perDish[18], 1);
-    EXPECT_FLOAT_EQ(perDish[19], 0.9f);
-    EXPECT_FLOAT_EQ(perDish[63], 0.4f);
+    test::EndlessDraw draw = DrawEndless(*level, 64, [](const gameplay::FoodConfig& food) {
+        EXPECT_EQ(food.config != nullptr, food.type == FoodType::RouJiaMo || food.type == FoodType::ChaoFan);
+    });
+    EXPECT_EQ(draw.firstFour, (std::map<FoodType, int>{{FoodType::RouJiaMo, 3},
+                                                       {FoodType::YinLiao, 3},
+                                                       {FoodType::ChaoFan, 3},
+                                                       {FoodType::KaoChang, 3}}));
+    EXPECT_FLOAT_EQ(draw.patience[0], 19.5f);
+    EXPECT_FLOAT_EQ(draw.patience[19], 10);
+    EXPECT_FLOAT_EQ(draw.patience[22], 10);
+    EXPECT_FLOAT_EQ(draw.patience[23], 8);
+    EXPECT_FLOAT_EQ(draw.patience[55], 2);
+    EXPECT_FLOAT_EQ(draw.patience[63], 2);
+    EXPECT_FLOAT_EQ(draw.perDish[18], 1);
+    EXPECT_FLOAT_EQ(draw.perDish[19], 0.9f);
+    EXPECT_FLOAT_EQ(draw.perDish[63], 0.4f);
     EXPECT_EQ(level->endlessTargetCount, 60);
     EXPECT_FLOAT_EQ(level->endlessInitTime, 15);
 }

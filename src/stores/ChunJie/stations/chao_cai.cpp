@@ -166,8 +166,7 @@ void DoneChunJieChaoCai::Reset() {
 
 // ---- The ordered stir-fry ----
 
-void NeedChunJieChaoCai::InitUI(const ChunJieChaoCaiConfig& aConfig) {
-    config = aConfig.Copy();
+void NeedChunJieChaoCai::ShowOptions() {
     SetShown(chaoCai1, config.type == 1);
     SetShown(chaoCai2, config.type == 2);
     SetShown(chaoCai3, config.type == 3);

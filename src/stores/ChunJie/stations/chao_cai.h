@@ -8,34 +8,28 @@
 
 #include "gameplay/kit/cooker.h"
 #include "gameplay/kit/held_plate.h"
-#include "gameplay/kit/need_base.h"
+#include "gameplay/kit/options_need.h"
+#include "gameplay/kit/plated_station.h"
 #include "gameplay/kit/src_base.h"
-#include "gameplay/kit/station.h"
 
 namespace chunjie {
 
 class DoneChunJieChaoCai;
 
-class MakeChunJieChaoCai : public kit::Station {
-    COMPONENT(MakeChunJieChaoCai, kit::Station)
+class MakeChunJieChaoCai : public kit::StationWithPlates<DoneChunJieChaoCai> {
+    COMPONENT(MakeChunJieChaoCai, kit::StationWithPlates<DoneChunJieChaoCai>)
 
 public:
-    std::vector<engine::Ref<engine::Object>> makeItemsRoot;  // the woks' places
-    kit::PlateHolders doneItemsRoot;
     engine::Ref<engine::Object> srcChaoCai1, srcChaoCai2, srcChaoCai3;
-    FIELDS(makeItemsRoot, doneItemsRoot, srcChaoCai1, srcChaoCai2, srcChaoCai3)
+    FIELDS(srcChaoCai1, srcChaoCai2, srcChaoCai3)
 
     kit::StationPlan Describe() const override;
-    std::vector<DoneChunJieChaoCai*> Plates() const {
-        return kit::WaitingPlates<DoneChunJieChaoCai>(doneItemsRoot);
-    }
     // A wok's done food onto the first plate that takes it.
     bool OnRequestOutChaoCai(int kind);
     bool CheckIsHaveEmptyPos() const;
 
 protected:
     void OnStart() override;
-    const std::vector<engine::Ref<engine::Object>>& Slots() const override { return makeItemsRoot; }
 };
 
 class MakeChunJieChaoCaiItem : public kit::Cooker {
@@ -74,7 +68,6 @@ public:
     std::string GetSendFoodNotifyID() const override;
     void Reset() override;
     ChunJieChaoCaiConfig GetConfig() const override { return config; }
-    bool IsWhole() const override { return HasFood(); }
     bool HasFood() const override;
     bool AddChaoCai(int kind);
 
@@ -85,26 +78,18 @@ private:
     ChunJieChaoCaiConfig config;
 };
 
-class NeedChunJieChaoCai : public kit::NeedBase, public ChunJieChaoCaiInterFace {
-    COMPONENT(NeedChunJieChaoCai, kit::NeedBase)
+class NeedChunJieChaoCai : public kit::OptionsNeed<DoneChunJieChaoCai> {
+    COMPONENT(NeedChunJieChaoCai, kit::OptionsNeed<DoneChunJieChaoCai>)
 
 public:
     engine::Ref<engine::Object> chaoCai1, chaoCai2, chaoCai3;
     FIELDS(chaoCai1, chaoCai2, chaoCai3)
 
-    void InitUI(const ChunJieChaoCaiConfig& aConfig);
-    void InitUI(const gameplay::FoodOptions* options) override {
-        InitUI(ChunJieChaoCaiConfig::From(options));
-    }
-    ChunJieChaoCaiConfig GetConfig() const override { return config; }
     std::string GetSendFoodNotifyID() const override;
     int GetFoodPrice() const override;
-    bool Matches(const engine::Object& offered) const override {
-        return kit::OffersSame<DoneChunJieChaoCai>(offered, config);
-    }
 
-private:
-    ChunJieChaoCaiConfig config;
+protected:
+    void ShowOptions() override;
 };
 
 // The sources' names keep the spelling the fair's scenes give them.

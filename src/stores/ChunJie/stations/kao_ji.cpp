@@ -141,10 +141,7 @@ void DoneKaoJi::Reset() {
 
 // ---- The ordered chicken ----
 
-void NeedKaoJi::InitUI(const KaoJiConfig& aConfig) {
-    config = aConfig.Copy();
-    SetShown(peiCai, config.havePeiCai);
-}
+void NeedKaoJi::ShowOptions() { SetShown(peiCai, config.havePeiCai); }
 
 std::string NeedKaoJi::GetSendFoodNotifyID() const { return std::string(GameEvent::Request_Send_Kao_ji); }
 

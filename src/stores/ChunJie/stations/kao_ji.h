@@ -8,31 +8,27 @@
 
 #include "gameplay/kit/cooker.h"
 #include "gameplay/kit/held_plate.h"
-#include "gameplay/kit/need_base.h"
+#include "gameplay/kit/options_need.h"
+#include "gameplay/kit/plated_station.h"
 #include "gameplay/kit/src_base.h"
-#include "gameplay/kit/station.h"
 
 namespace chunjie {
 
 class DoneKaoJi;
 
-class MakeKaoJi : public kit::Station {
-    COMPONENT(MakeKaoJi, kit::Station)
+class MakeKaoJi : public kit::StationWithPlates<DoneKaoJi> {
+    COMPONENT(MakeKaoJi, kit::StationWithPlates<DoneKaoJi>)
 
 public:
-    std::vector<engine::Ref<engine::Object>> makeItemsRoot;  // the roasters' places
-    kit::PlateHolders doneItemsRoot;
     engine::Ref<engine::Object> srcKaoJi, srcPeiCai;
-    FIELDS(makeItemsRoot, doneItemsRoot, srcKaoJi, srcPeiCai)
+    FIELDS(srcKaoJi, srcPeiCai)
 
     kit::StationPlan Describe() const override;
-    std::vector<DoneKaoJi*> Plates() const { return kit::WaitingPlates<DoneKaoJi>(doneItemsRoot); }
     bool OnRequestOutKaoJi();
 
 protected:
     void OnCreate() override;
     void OnStart() override;
-    const std::vector<engine::Ref<engine::Object>>& Slots() const override { return makeItemsRoot; }
 };
 
 class MakeKaoJiItem : public kit::Cooker {
@@ -71,7 +67,6 @@ public:
     std::string GetSendFoodNotifyID() const override;
     void Reset() override;
     KaoJiConfig GetConfig() const override;
-    bool IsWhole() const override { return HasFood(); }
     bool HasFood() const override;
     bool AddKaoJi();
     bool AddPeiCai() { return PutTopping(peiCai); }
@@ -81,24 +76,18 @@ protected:
     std::string_view RefillEvent() const override;
 };
 
-class NeedKaoJi : public kit::NeedBase, public KaoJiInterFace {
-    COMPONENT(NeedKaoJi, kit::NeedBase)
+class NeedKaoJi : public kit::OptionsNeed<DoneKaoJi> {
+    COMPONENT(NeedKaoJi, kit::OptionsNeed<DoneKaoJi>)
 
 public:
     engine::Ref<engine::Object> peiCai;
     FIELDS(peiCai)
 
-    void InitUI(const KaoJiConfig& aConfig);
-    void InitUI(const gameplay::FoodOptions* options) override { InitUI(KaoJiConfig::From(options)); }
-    KaoJiConfig GetConfig() const override { return config; }
     std::string GetSendFoodNotifyID() const override;
     int GetFoodPrice() const override;
-    bool Matches(const engine::Object& offered) const override {
-        return kit::OffersSame<DoneKaoJi>(offered, config);
-    }
 
-private:
-    KaoJiConfig config;
+protected:
+    void ShowOptions() override;
 };
 
 class SrcKaoJi : public kit::SrcBase {

@@ -205,8 +205,7 @@ void DoneLaRou::Reset() {
 
 // ---- The ordered meat ----
 
-void NeedLaRou::InitUI(const LaRouConfig& aConfig) {
-    config = aConfig.Copy();
+void NeedLaRou::ShowOptions() {
     SetShown(jiang1, config.haveJiang1);
     SetShown(jiang2, config.haveJiang2);
 }

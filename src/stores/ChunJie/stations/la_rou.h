@@ -8,7 +8,7 @@
 #include "stores/ChunJie/stations/chun_jie_config.h"
 
 #include "gameplay/kit/held_plate.h"
-#include "gameplay/kit/need_base.h"
+#include "gameplay/kit/options_need.h"
 #include "gameplay/kit/src_base.h"
 #include "gameplay/kit/tap_item.h"
 
@@ -86,7 +86,6 @@ public:
     std::string GetSendFoodNotifyID() const override;
     void Reset() override;
     LaRouConfig GetConfig() const override;
-    bool IsWhole() const override { return HasFood(); }
     bool HasFood() const override;
     bool AddLaRou();
     bool AddJiang1() { return PutTopping(jiang1); }
@@ -96,24 +95,18 @@ protected:
     std::string_view RefillEvent() const override;
 };
 
-class NeedLaRou : public kit::NeedBase, public LaRouInterFace {
-    COMPONENT(NeedLaRou, kit::NeedBase)
+class NeedLaRou : public kit::OptionsNeed<DoneLaRou> {
+    COMPONENT(NeedLaRou, kit::OptionsNeed<DoneLaRou>)
 
 public:
     engine::Ref<engine::Object> jiang1, jiang2;
     FIELDS(jiang1, jiang2)
 
-    void InitUI(const LaRouConfig& aConfig);
-    void InitUI(const gameplay::FoodOptions* options) override { InitUI(LaRouConfig::From(options)); }
-    LaRouConfig GetConfig() const override { return config; }
     std::string GetSendFoodNotifyID() const override;
     int GetFoodPrice() const override;
-    bool Matches(const engine::Object& offered) const override {
-        return kit::OffersSame<DoneLaRou>(offered, config);
-    }
 
-private:
-    LaRouConfig config;
+protected:
+    void ShowOptions() override;
 };
 
 class SrcLaRouJiang1 : public kit::SrcBase {

@@ -136,8 +136,7 @@ void DoneNianGao::OnDoubleTap() {
 
 // ---- The ordered cake ----
 
-void NeedNianGao::InitUI(const NianGaoConfig& aConfig) {
-    config = aConfig.Copy();
+void NeedNianGao::ShowOptions() {
     SetShown(type1, config.type == 1);
     SetShown(type2, config.type == 2);
 }

@@ -9,7 +9,7 @@
 
 #include "gameplay/kit/cooker.h"
 #include "gameplay/kit/done_base.h"
-#include "gameplay/kit/need_base.h"
+#include "gameplay/kit/options_need.h"
 #include "gameplay/kit/src_base.h"
 #include "gameplay/kit/station.h"
 
@@ -77,24 +77,18 @@ private:
     engine::Ref<MakeNianGaoItem> makeItem;
 };
 
-class NeedNianGao : public kit::NeedBase, public NianGaoInterFace {
-    COMPONENT(NeedNianGao, kit::NeedBase)
+class NeedNianGao : public kit::OptionsNeed<DoneNianGao> {
+    COMPONENT(NeedNianGao, kit::OptionsNeed<DoneNianGao>)
 
 public:
     engine::Ref<engine::Object> type1, type2;
     FIELDS(type1, type2)
 
-    void InitUI(const NianGaoConfig& aConfig);
-    void InitUI(const gameplay::FoodOptions* options) override { InitUI(NianGaoConfig::From(options)); }
-    NianGaoConfig GetConfig() const override { return config; }
     std::string GetSendFoodNotifyID() const override;
     int GetFoodPrice() const override;
-    bool Matches(const engine::Object& offered) const override {
-        return kit::OffersSame<DoneNianGao>(offered, config);
-    }
 
-private:
-    NianGaoConfig config;
+protected:
+    void ShowOptions() override;
 };
 
 class SrcNianGao1 : public kit::SrcBase {

@@ -79,8 +79,7 @@ bool DoneDanGao::AddNaiYou() {
 
 // ---- The ordered cake ----
 
-void NeedDanGao::InitUI(const DanGaoConfig& aConfig) {
-    config = aConfig.Copy();
+void NeedDanGao::ShowOptions() {
     SetShown(naiYou, config.haveNaiYou);
     SetShown(shuiGuo, config.haveShuiGuo);
 }

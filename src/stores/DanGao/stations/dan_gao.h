@@ -6,33 +6,29 @@
 
 #include "stores/DanGao/stations/dan_gao_config.h"
 
+#include "gameplay/kit/options_need.h"
+#include "gameplay/kit/plated_station.h"
 #include "gameplay/kit/posed_cooker.h"
-#include "gameplay/kit/priced_need.h"
 #include "gameplay/kit/src_base.h"
-#include "gameplay/kit/station.h"
 #include "gameplay/kit/topped_plate.h"
 
 namespace dangao {
 
 class DoneDanGao;
 
-class MakeDanGao : public kit::Station {
-    COMPONENT(MakeDanGao, kit::Station)
+class MakeDanGao : public kit::StationWithPlates<DoneDanGao> {
+    COMPONENT(MakeDanGao, kit::StationWithPlates<DoneDanGao>)
 
 public:
-    std::vector<engine::Ref<engine::Object>> makeItemsRoot;  // the ovens' holders
-    kit::PlateHolders doneItemsRoot;                         // the plates' holders
     engine::Ref<engine::Object> srcDanGao, srcNaiRou, srcShuiGuo;
-    FIELDS(makeItemsRoot, doneItemsRoot, srcDanGao, srcNaiRou, srcShuiGuo)
+    FIELDS(srcDanGao, srcNaiRou, srcShuiGuo)
 
     kit::StationPlan Describe() const override;
-    std::vector<DoneDanGao*> Plates() const { return kit::WaitingPlates<DoneDanGao>(doneItemsRoot); }
     // A baked cake onto the first plate that takes it.
     bool OnRequestOutDanGao();
 
 protected:
     void OnStart() override;
-    const std::vector<engine::Ref<engine::Object>>& Slots() const override { return makeItemsRoot; }
 };
 
 class MakeDanGaoItem : public kit::PosedCooker {
@@ -69,24 +65,18 @@ protected:
     std::vector<engine::Ref<engine::Object>> Toppings() const override { return {naiYou, shuiGuo}; }
 };
 
-class NeedDanGao : public kit::PricedNeed, public DanGaoInterFace {
-    COMPONENT(NeedDanGao, kit::PricedNeed)
+class NeedDanGao : public kit::PricedOptionsNeed<DoneDanGao> {
+    COMPONENT(NeedDanGao, kit::PricedOptionsNeed<DoneDanGao>)
 
 public:
     engine::Ref<engine::Object> naiYou, shuiGuo;
     FIELDS(naiYou, shuiGuo)
 
-    void InitUI(const DanGaoConfig& aConfig);
-    void InitUI(const gameplay::FoodOptions* options) override { InitUI(DanGaoConfig::From(options)); }
-    DanGaoConfig GetConfig() const override { return config; }
     kit::OrderPlan Describe() const override;
     int GetFoodPrice() const override;
-    bool Matches(const engine::Object& offered) const override {
-        return kit::OffersSame<DoneDanGao>(offered, config);
-    }
 
-private:
-    DanGaoConfig config;
+protected:
+    void ShowOptions() override;
 };
 
 class SrcDanGao : public kit::SrcBase {

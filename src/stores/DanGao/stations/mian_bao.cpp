@@ -117,8 +117,7 @@ bool DoneMianBao::AddPeiGen() {
 
 // ---- The ordered bread ----
 
-void NeedMianBao::InitUI(const MianBaoConfig& aConfig) {
-    config = aConfig.Copy();
+void NeedMianBao::ShowOptions() {
     SetShown(jianDan, config.haveJianDan);
     SetShown(peiGen, config.havePeiGen);
 }

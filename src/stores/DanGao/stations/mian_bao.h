@@ -8,10 +8,10 @@
 
 #include "stores/DanGao/stations/dan_gao_config.h"
 
+#include "gameplay/kit/options_need.h"
+#include "gameplay/kit/plated_station.h"
 #include "gameplay/kit/posed_cooker.h"
-#include "gameplay/kit/priced_need.h"
 #include "gameplay/kit/src_base.h"
-#include "gameplay/kit/station.h"
 #include "gameplay/kit/topped_plate.h"
 #include "gameplay/kit/tray_stock.h"
 
@@ -19,23 +19,19 @@ namespace dangao {
 
 class DoneMianBao;
 
-class MakeMianBao : public kit::Station {
-    COMPONENT(MakeMianBao, kit::Station)
+class MakeMianBao : public kit::StationWithPlates<DoneMianBao> {
+    COMPONENT(MakeMianBao, kit::StationWithPlates<DoneMianBao>)
 
 public:
-    std::vector<engine::Ref<engine::Object>> makeItemsRoot;  // the griddle cookers' holders
-    kit::PlateHolders doneItemsRoot;                         // the plates' holders
     engine::Ref<engine::Object> srcMianBao, srcJiDanSheng, srcPeiGenSheng;
-    FIELDS(makeItemsRoot, doneItemsRoot, srcMianBao, srcJiDanSheng, srcPeiGenSheng)
+    FIELDS(srcMianBao, srcJiDanSheng, srcPeiGenSheng)
 
     kit::StationPlan Describe() const override;
-    std::vector<DoneMianBao*> Plates() const { return kit::WaitingPlates<DoneMianBao>(doneItemsRoot); }
     // The first idle cooker starts frying an egg (or bacon); false when none is idle.
     bool StartFrying(bool egg);
 
 protected:
     void OnStart() override;
-    const std::vector<engine::Ref<engine::Object>>& Slots() const override { return makeItemsRoot; }
 };
 
 // One griddle cooker: it fries an egg or a piece of bacon, posed by the
@@ -84,24 +80,18 @@ private:
     void Added(std::string_view hook);
 };
 
-class NeedMianBao : public kit::PricedNeed, public MianBaoInterFace {
-    COMPONENT(NeedMianBao, kit::PricedNeed)
+class NeedMianBao : public kit::PricedOptionsNeed<DoneMianBao> {
+    COMPONENT(NeedMianBao, kit::PricedOptionsNeed<DoneMianBao>)
 
 public:
     engine::Ref<engine::Object> jianDan, peiGen;
     FIELDS(jianDan, peiGen)
 
-    void InitUI(const MianBaoConfig& aConfig);
-    void InitUI(const gameplay::FoodOptions* options) override { InitUI(MianBaoConfig::From(options)); }
-    MianBaoConfig GetConfig() const override { return config; }
     kit::OrderPlan Describe() const override;
     int GetFoodPrice() const override;
-    bool Matches(const engine::Object& offered) const override {
-        return kit::OffersSame<DoneMianBao>(offered, config);
-    }
 
-private:
-    MianBaoConfig config;
+protected:
+    void ShowOptions() override;
 };
 
 class SrcMianBao : public kit::SrcBase {

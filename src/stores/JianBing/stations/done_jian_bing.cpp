@@ -125,10 +125,7 @@ void ContainerDoneJianBing::OnDestroy() {
 
 // ---- The ordered pancake ----
 
-void NeedJianBing::InitUI(const JianBingConfig& options) {
-    config = options.Copy();
-    ShowToppings(config, youTiao, shengCai, xiaoCong);
-}
+void NeedJianBing::ShowOptions() { ShowToppings(config, youTiao, shengCai, xiaoCong); }
 
 std::string NeedJianBing::GetSendFoodNotifyID() const {
     return std::string(GameEvent::Request_Send_JianBing);

@@ -8,7 +8,7 @@
 #include "stores/JianBing/stations/jian_bing_config.h"
 
 #include "gameplay/kit/done_base.h"
-#include "gameplay/kit/need_base.h"
+#include "gameplay/kit/options_need.h"
 
 #include "actions/node.h"
 
@@ -51,25 +51,19 @@ private:
     std::unique_ptr<actions::CCNode> actionNode = std::make_unique<actions::CCNode>();
 };
 
-class NeedJianBing : public kit::NeedBase, public JianBingInterFace {
-    COMPONENT(NeedJianBing, kit::NeedBase)
+class NeedJianBing : public kit::OptionsNeed<DoneJianBing> {
+    COMPONENT(NeedJianBing, kit::OptionsNeed<DoneJianBing>)
 
 public:
     engine::Ref<engine::Object> youTiao, shengCai, xiaoCong;
     FIELDS(youTiao, shengCai, xiaoCong)
 
-    void InitUI(const JianBingConfig& options);
-    void InitUI(const gameplay::FoodOptions* options) override { InitUI(JianBingConfig::From(options)); }
-    JianBingConfig GetConfig() const override { return config; }
     std::string GetSendFoodNotifyID() const override;
     int GetFoodPrice() const override;
-    bool Matches(const engine::Object& offered) const override {
-        return kit::OffersSame<DoneJianBing>(offered, config);
-    }
     std::string Counter() const override { return "Make_Many_JianBing"; }
 
-private:
-    JianBingConfig config;
+protected:
+    void ShowOptions() override;
 };
 
 }  // namespace jianbing

@@ -2,8 +2,6 @@
 
 #include "gameplay/bus/game_event.h"
 #include "gameplay/kit/grade_visuals.h"
-#include "gameplay/level/store_level.h"
-#include "gameplay/running/game_logic.h"
 
 #include "engine/scene/object.h"
 
@@ -14,10 +12,7 @@ void SrcMianTuan::OnTap() { ExecHandlers(GameEvent::Tap_MianTuan); }
 
 void SrcJiDan::OnTap() { ExecHandlers(GameEvent::Tap_JiDan); }
 
-bool SrcTopping::CheckIsUnlock() const {
-    auto* level = dynamic_cast<const gameplay::StoreLevel*>(gameplay::GameLogic::CurrentLevel());
-    return level && level->Flag(Flag());
-}
+bool SrcTopping::CheckIsUnlock() const { return IsFlagOn(Flag()); }
 
 void SrcTopping::OnTap() {
     auto* look = object().Get<kit::KeShengJiItem>();

@@ -88,10 +88,7 @@ bool DoneJianJiao::AddJianJiao() {
 
 // ---- The ordered plate ----
 
-void NeedJianJiao::InitUI(const JianJiaoConfig& aConfig) {
-    config = aConfig.Copy();
-    SetShown(jiang, config.haveJiang);
-}
+void NeedJianJiao::ShowOptions() { SetShown(jiang, config.haveJiang); }
 
 std::string NeedJianJiao::GetSendFoodNotifyID() const {
     return std::string(GameEvent::Request_Send_Jian_Jiao);

@@ -7,32 +7,28 @@
 #include "stores/MiXian/stations/mi_xian_config.h"
 
 #include "gameplay/kit/held_plate.h"
-#include "gameplay/kit/need_base.h"
+#include "gameplay/kit/options_need.h"
+#include "gameplay/kit/plated_station.h"
 #include "gameplay/kit/posed_cooker.h"
 #include "gameplay/kit/src_base.h"
-#include "gameplay/kit/station.h"
 
 namespace mixian {
 
 class DoneJianJiao;
 
-class MakeJianJiao : public kit::Station {
-    COMPONENT(MakeJianJiao, kit::Station)
+class MakeJianJiao : public kit::StationWithPlates<DoneJianJiao> {
+    COMPONENT(MakeJianJiao, kit::StationWithPlates<DoneJianJiao>)
 
 public:
-    std::vector<engine::Ref<engine::Object>> makeItemsRoot;  // the pans' holders
-    kit::PlateHolders doneItemsRoot;                         // the plates' holders
     engine::Ref<engine::Object> srcJianJiao, srcJianJiaoJiang;
-    FIELDS(makeItemsRoot, doneItemsRoot, srcJianJiao, srcJianJiaoJiang)
+    FIELDS(srcJianJiao, srcJianJiaoJiang)
 
     kit::StationPlan Describe() const override;
-    std::vector<DoneJianJiao*> Plates() const { return kit::WaitingPlates<DoneJianJiao>(doneItemsRoot); }
     // The done food of a pan onto the first plate that takes it.
     bool OnRequestOutJianJiao();
 
 protected:
     void OnStart() override;
-    const std::vector<engine::Ref<engine::Object>>& Slots() const override { return makeItemsRoot; }
 };
 
 class MakeJianJiaoItem : public kit::PosedCooker {
@@ -56,7 +52,6 @@ public:
     std::string GetSendFoodNotifyID() const override;
     void Reset() override;
     JianJiaoConfig GetConfig() const override;
-    bool IsWhole() const override { return HasFood(); }
     bool HasFood() const override;
 
     bool AddJianJiao();
@@ -66,25 +61,19 @@ protected:
     std::string_view RefillEvent() const override;
 };
 
-class NeedJianJiao : public kit::NeedBase, public JianJiaoInterFace {
-    COMPONENT(NeedJianJiao, kit::NeedBase)
+class NeedJianJiao : public kit::OptionsNeed<DoneJianJiao> {
+    COMPONENT(NeedJianJiao, kit::OptionsNeed<DoneJianJiao>)
 
 public:
     engine::Ref<engine::Object> jiang;
     FIELDS(jiang)
 
-    void InitUI(const JianJiaoConfig& aConfig);
-    void InitUI(const gameplay::FoodOptions* options) override { InitUI(JianJiaoConfig::From(options)); }
-    JianJiaoConfig GetConfig() const override { return config; }
     std::string GetSendFoodNotifyID() const override;
     int GetFoodPrice() const override;
-    bool Matches(const engine::Object& offered) const override {
-        return kit::OffersSame<DoneJianJiao>(offered, config);
-    }
     std::string Counter() const override { return "Make_Many_JianJiao"; }
 
-private:
-    JianJiaoConfig config;
+protected:
+    void ShowOptions() override;
 };
 
 class SrcJianJiao : public kit::SrcBase {

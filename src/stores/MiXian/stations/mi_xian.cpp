@@ -237,8 +237,7 @@ void DoneMiXian::Splash() {
 
 // ---- The ordered bowl ----
 
-void NeedMiXian::InitUI(const MiXianConfig& aConfig) {
-    config = aConfig.Copy();
+void NeedMiXian::ShowOptions() {
     SetShown(qingCai, config.haveCai);
     SetShown(jiDan, config.haveDan);
 }

@@ -9,9 +9,9 @@
 
 #include "gameplay/kit/cooker.h"
 #include "gameplay/kit/held_plate.h"
-#include "gameplay/kit/need_base.h"
+#include "gameplay/kit/options_need.h"
+#include "gameplay/kit/plated_station.h"
 #include "gameplay/kit/src_base.h"
-#include "gameplay/kit/station.h"
 
 #include "actions/node.h"
 
@@ -20,21 +20,18 @@ namespace mixian {
 class DoneMiXian;
 class MakeMiXianItem;
 
-class MakeMiXian : public kit::Station {
-    COMPONENT(MakeMiXian, kit::Station)
+class MakeMiXian : public kit::StationWithPlates<DoneMiXian> {
+    COMPONENT(MakeMiXian, kit::StationWithPlates<DoneMiXian>)
 
 public:
-    std::vector<engine::Ref<engine::Object>> makeItemsRoot;  // the strainers' holders
-    kit::PlateHolders doneItemsRoot;                         // the bowls' holders
     engine::Ref<engine::Object> srcMiXian, srcJiaoTou, srcCai, srcDan;
     engine::Ref<engine::Object> guoZhuMianAnim;  // the pot, posed as boiling or standing
-    FIELDS(makeItemsRoot, doneItemsRoot, srcMiXian, srcJiaoTou, srcCai, srcDan, guoZhuMianAnim)
+    FIELDS(srcMiXian, srcJiaoTou, srcCai, srcDan, guoZhuMianAnim)
 
     std::string guoZhuMianAnimName, guoStaticAnimName;
     bool isInZhuMian = false;
 
     kit::StationPlan Describe() const override;
-    std::vector<DoneMiXian*> Bowls() const { return kit::WaitingPlates<DoneMiXian>(doneItemsRoot); }
     // Noodles of `cooker` into a bowl; false when no bowl takes them.
     bool OnRequestOutMiXian(MakeMiXianItem& cooker);
     // A bowl has come to hold noodles and topping.
@@ -44,7 +41,6 @@ protected:
     void OnCreate() override;
     void OnStart() override;
     void OnSourceTap() override;
-    const std::vector<engine::Ref<engine::Object>>& Slots() const override { return makeItemsRoot; }
 
 private:
     void OnMiXianChuGuo(const MakeMiXianItem& emptied, DoneMiXian& bowl);
@@ -106,25 +102,19 @@ private:
     void Splash();
 };
 
-class NeedMiXian : public kit::NeedBase, public MiXianInterFace {
-    COMPONENT(NeedMiXian, kit::NeedBase)
+class NeedMiXian : public kit::OptionsNeed<DoneMiXian> {
+    COMPONENT(NeedMiXian, kit::OptionsNeed<DoneMiXian>)
 
 public:
     engine::Ref<engine::Object> qingCai, jiDan;
     FIELDS(qingCai, jiDan)
 
-    void InitUI(const MiXianConfig& aConfig);
-    void InitUI(const gameplay::FoodOptions* options) override { InitUI(MiXianConfig::From(options)); }
-    MiXianConfig GetConfig() const override { return config; }
     std::string GetSendFoodNotifyID() const override;
     int GetFoodPrice() const override;
-    bool Matches(const engine::Object& offered) const override {
-        return kit::OffersSame<DoneMiXian>(offered, config);
-    }
     std::string Counter() const override { return "Make_Many_MiXian"; }
 
-private:
-    MiXianConfig config;
+protected:
+    void ShowOptions() override;
 };
 
 class SrcMiXian : public kit::SrcBase {

@@ -84,8 +84,7 @@ bool DoneChaoFan::AddChaoFan() {
 
 // ---- The ordered rice ----
 
-void NeedChaoFan::InitUI(const ChaoFanConfig& aConfig) {
-    config = aConfig.Copy();
+void NeedChaoFan::ShowOptions() {
     SetShown(jiTui, config.haveJiTui);
     SetShown(qingCai, config.haveQingCai);
 }

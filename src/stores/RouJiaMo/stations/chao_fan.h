@@ -6,30 +6,26 @@
 #include "stores/RouJiaMo/stations/rou_jia_mo_config.h"
 
 #include "gameplay/kit/held_plate.h"
-#include "gameplay/kit/need_base.h"
+#include "gameplay/kit/options_need.h"
+#include "gameplay/kit/plated_station.h"
 #include "gameplay/kit/posed_cooker.h"
 #include "gameplay/kit/src_base.h"
-#include "gameplay/kit/station.h"
 
 namespace roujiamo {
 
 class DoneChaoFan;
 
-class MakeChaoFan : public kit::Station {
-    COMPONENT(MakeChaoFan, kit::Station)
+class MakeChaoFan : public kit::StationWithPlates<DoneChaoFan> {
+    COMPONENT(MakeChaoFan, kit::StationWithPlates<DoneChaoFan>)
 
 public:
-    std::vector<engine::Ref<engine::Object>> makeItemsRoot;  // the woks' holders
-    kit::PlateHolders doneItemsRoot;                         // the plates' holders
     engine::Ref<engine::Object> srcChaoFan, srcJiTui, srcQingCai;
-    FIELDS(makeItemsRoot, doneItemsRoot, srcChaoFan, srcJiTui, srcQingCai)
+    FIELDS(srcChaoFan, srcJiTui, srcQingCai)
 
     kit::StationPlan Describe() const override;
-    std::vector<DoneChaoFan*> Plates() const { return kit::WaitingPlates<DoneChaoFan>(doneItemsRoot); }
 
 protected:
     void OnStart() override;
-    const std::vector<engine::Ref<engine::Object>>& Slots() const override { return makeItemsRoot; }
 
 private:
     bool OnRequestOutChaoFan();
@@ -56,7 +52,6 @@ public:
     std::string GetSendFoodNotifyID() const override;
     void Reset() override;
     ChaoFanConfig GetConfig() const override;
-    bool IsWhole() const override { return HasFood(); }
     bool HasFood() const override;
 
     bool AddChaoFan();
@@ -67,25 +62,19 @@ protected:
     std::string_view RefillEvent() const override;
 };
 
-class NeedChaoFan : public kit::NeedBase, public ChaoFanInterFace {
-    COMPONENT(NeedChaoFan, kit::NeedBase)
+class NeedChaoFan : public kit::OptionsNeed<DoneChaoFan> {
+    COMPONENT(NeedChaoFan, kit::OptionsNeed<DoneChaoFan>)
 
 public:
     engine::Ref<engine::Object> jiTui, qingCai;
     FIELDS(jiTui, qingCai)
 
-    void InitUI(const ChaoFanConfig& aConfig);
-    void InitUI(const gameplay::FoodOptions* options) override { InitUI(ChaoFanConfig::From(options)); }
-    ChaoFanConfig GetConfig() const override { return config; }
     std::string GetSendFoodNotifyID() const override;
     int GetFoodPrice() const override;
-    bool Matches(const engine::Object& offered) const override {
-        return kit::OffersSame<DoneChaoFan>(offered, config);
-    }
     std::string Counter() const override { return "Make_Many_ChaoFan"; }
 
-private:
-    ChaoFanConfig config;
+protected:
+    void ShowOptions() override;
 };
 
 class SrcChaoFan : public kit::SrcBase {

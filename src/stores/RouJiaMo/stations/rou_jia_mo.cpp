@@ -157,10 +157,7 @@ bool DoneRouJiaMo::AddRouXian() {
 
 // ---- The ordered bun ----
 
-void NeedRouJiaMo::InitUI(const RouJiaMoConfig& aConfig) {
-    config = aConfig.Copy();
-    SetShown(dianCai, config.haveDianCai);
-}
+void NeedRouJiaMo::ShowOptions() { SetShown(dianCai, config.haveDianCai); }
 
 std::string NeedRouJiaMo::GetSendFoodNotifyID() const {
     return std::string(GameEvent::Request_Send_Rou_Jia_Mo);

@@ -8,30 +8,26 @@
 
 #include "gameplay/kit/cooker.h"
 #include "gameplay/kit/held_plate.h"
-#include "gameplay/kit/need_base.h"
+#include "gameplay/kit/options_need.h"
+#include "gameplay/kit/plated_station.h"
 #include "gameplay/kit/src_base.h"
-#include "gameplay/kit/station.h"
 
 namespace roujiamo {
 
 class DoneRouJiaMo;
 
-class MakeRouJiaMo : public kit::Station {
-    COMPONENT(MakeRouJiaMo, kit::Station)
+class MakeRouJiaMo : public kit::StationWithPlates<DoneRouJiaMo> {
+    COMPONENT(MakeRouJiaMo, kit::StationWithPlates<DoneRouJiaMo>)
 
 public:
-    std::vector<engine::Ref<engine::Object>> makeItemsRoot;  // the griddles' holders
-    kit::PlateHolders doneItemsRoot;                         // the plates' holders
     engine::Ref<engine::Object> srcMoMo, srcRouXian, srcDianCai;
     engine::Ref<engine::Object> caiBanTapArea;  // the chopping board's tap area, for the first lesson
-    FIELDS(makeItemsRoot, doneItemsRoot, srcMoMo, srcRouXian, srcDianCai, caiBanTapArea)
+    FIELDS(srcMoMo, srcRouXian, srcDianCai, caiBanTapArea)
 
     kit::StationPlan Describe() const override;
-    std::vector<DoneRouJiaMo*> Plates() const { return kit::WaitingPlates<DoneRouJiaMo>(doneItemsRoot); }
 
 protected:
     void OnStart() override;
-    const std::vector<engine::Ref<engine::Object>>& Slots() const override { return makeItemsRoot; }
 
 private:
     bool OnRequestOutMoMo();
@@ -84,25 +80,19 @@ protected:
     std::string_view RefillEvent() const override;
 };
 
-class NeedRouJiaMo : public kit::NeedBase, public RouJiaMoInterFace {
-    COMPONENT(NeedRouJiaMo, kit::NeedBase)
+class NeedRouJiaMo : public kit::OptionsNeed<DoneRouJiaMo> {
+    COMPONENT(NeedRouJiaMo, kit::OptionsNeed<DoneRouJiaMo>)
 
 public:
     engine::Ref<engine::Object> dianCai;
     FIELDS(dianCai)
 
-    void InitUI(const RouJiaMoConfig& aConfig);
-    void InitUI(const gameplay::FoodOptions* options) override { InitUI(RouJiaMoConfig::From(options)); }
-    RouJiaMoConfig GetConfig() const override { return config; }
     std::string GetSendFoodNotifyID() const override;
     int GetFoodPrice() const override;
-    bool Matches(const engine::Object& offered) const override {
-        return kit::OffersSame<DoneRouJiaMo>(offered, config);
-    }
     std::string Counter() const override { return "Make_Many_RouJiaMo"; }
 
-private:
-    RouJiaMoConfig config;
+protected:
+    void ShowOptions() override;
 };
 
 class SrcMoMo : public kit::SrcBase {

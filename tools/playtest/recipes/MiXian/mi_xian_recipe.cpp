@@ -65,7 +65,7 @@ public:
 
 private:
     static std::optional<Move> Noodles(engine::Object& panel, mixian::MakeMiXian& station, Phase phase) {
-        auto bowls = station.Bowls();
+        auto bowls = station.Plates();
         auto assigned = Assign(bowls, Wanted<mixian::NeedMiXian, MiXianConfig>(panel), kWithin);
         if (auto move = PlateRow(station, bowls, assigned, station.srcMiXian, phase)) return move;
         if (phase == Phase::Options) {

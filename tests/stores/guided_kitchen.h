@@ -1,6 +1,7 @@
 #pragma once
-// The pancake stall's real kitchen with the real tutorial layer over it, and
-// ways to read the step on show as the player sees it.
+// A store's real kitchen with the real tutorial layer over it, and ways to
+// read the step on show as the player sees it. It opens the pancake stall
+// unless the test names another in `store`.
 
 #include "stores/kitchen_fixture.h"
 
@@ -44,6 +45,8 @@ protected:
     const engine::Object* ShownTarget() const {
         return overlay->Get<gameplay::Guide>()->guideData()->target.get();
     }
+    // Whether the lesson step `id` has been saved as learnt.
+    static bool Done(int id) { return shell::UserDataMgr::Instance().GetGuideIdIsDone(id); }
     void VisitorOrders() {
         gameplay::GameDriver::Instance().ExecHandlers(gameplay::GameEvent::NPC_Dian_Can);
         Frame();
