@@ -86,7 +86,7 @@ TEST_F(NpcData, AMissingChapterGivesTheFirstAndSaysSo) {
     EXPECT_EQ(npc.GetChapterItem(NpcType::Girl, 8).index, 1);
     EXPECT_EQ(npc.GetChapterItem(NpcType::Dog, 201).index, 1);  // festival off
     ASSERT_EQ(errors.messages.size(), 3u);
-    EXPECT_NE(errors.messages[0].find("NpcType:Dog chapter:9"), std::string::npos);
+    EXPECT_NE(errors.messages[0].find("no story chapter 9 for Dog"), std::string::npos);
     EXPECT_TRUE(npc.GetDuiHuaList(NpcType::Dog, 9, NpcGameState::Before_Meal).empty());
 }
 

@@ -126,7 +126,7 @@ void CheckMaxDoesNothing(Album& album) {
     shell::UserDataMgr& data = shell::UserDataMgr::Instance();
     bool said = false;
     engine::log::SinkScope listen([&said](engine::log::Level level, std::string_view text) {
-        said = said || (level == engine::log::Level::Info && text == "Max 不支持该平台");
+        said = said || (level == engine::log::Level::Info && text == "Max is not supported on this platform");
     });
     // What the other controls write: the counts, the first stall's levels and the save's version.
     auto counts = [&data] {

@@ -50,7 +50,7 @@ void UIEntryAnim::Play() {
 void TabBtn::OnCreate() {
     targeImage_ = object().Get<engine::Image>();
     if (!targeImage_) {
-        engine::log::Error("TabBtn 没有Image组件");
+        engine::log::Error("TabBtn {}: no Image component", object().Path());
         return;
     }
     normalImage = targeImage_->sprite;
@@ -61,7 +61,7 @@ void TabBtn::OnCreate() {
 void TabBtn::AddListener(std::function<void()> call) {
     auto* button = object().Get<engine::Button>();
     if (!button) {
-        engine::log::Error("TabBtn 没有Button组件");
+        engine::log::Error("TabBtn {}: no Button component", object().Path());
         return;
     }
     listeners_.push_back(button->onClick.Connect(std::move(call)));

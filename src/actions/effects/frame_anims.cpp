@@ -17,7 +17,8 @@ namespace effects {
 // ---- SequenceFrameAnimUI ----
 
 void SequenceFrameAnimUI::OnCreate() {
-    if (spritesList.empty()) engine::log::Error("没有添加序列帧！！！");
+    if (spritesList.empty())
+        engine::log::Error("{}: no frames added to the frame animation", object().Path());
 }
 
 void SequenceFrameAnimUI::OnEnable() {
@@ -107,7 +108,8 @@ bool UVanim::Prepare() {
     auto& source = renderer_->mesh;
     size_t count = source.vertices.size();
     if (count != 4 && count != 8) {
-        engine::log::Error("animTX不能挂载在非quad上！    {}", object().Path());
+        engine::log::Error("{}: a texture animation needs a quad mesh, this one has {} vertices",
+                           object().Path(), count);
         return false;
     }
     if (uvAnimationTileX < 1 || uvAnimationTileY < 1) {

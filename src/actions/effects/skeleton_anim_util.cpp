@@ -20,7 +20,7 @@ void SkeletonAnimUtil::PlaySkeletonAnim(const engine::Ref<engine::Skeleton>& gra
                                         std::string_view animName, bool loop, float speedScale,
                                         bool needReset) {
     if (!graphic) {
-        engine::log::Error("要播放动画的Ossin对象为空！");
+        engine::log::Error("no skeleton to play animation {}", animName);
         return;
     }
     if (!graphic->ready()) return;
@@ -35,7 +35,7 @@ void SkeletonAnimUtil::PlaySkeletonAnim(const engine::Ref<engine::Skeleton>& gra
 
 void SkeletonAnimUtil::ResetSkeletonAnim(const engine::Ref<engine::Skeleton>& graphic, bool active) {
     if (!graphic) {
-        engine::log::Error("要重置动画的Ossin对象为空！");
+        engine::log::Error("no skeleton to reset");
         return;
     }
     if (graphic->ready()) graphic->SetToSetupPose();
@@ -45,7 +45,7 @@ void SkeletonAnimUtil::ResetSkeletonAnim(const engine::Ref<engine::Skeleton>& gr
 void SkeletonAnimUtil::AddSkeletonAnim(const engine::Ref<engine::Skeleton>& graphic,
                                        std::string_view animName, bool loop, float delay, float speedScale) {
     if (!graphic) {
-        engine::log::Error("要播放动画的Ossin对象为空！");
+        engine::log::Error("no skeleton to play animation {}", animName);
         return;
     }
     if (!graphic->ready()) return;

@@ -202,6 +202,6 @@ void SuperTestPanel::OnSetNameBtn() {
     framework::ui::OpenPop("prefab/main/set_name", "set_name_panel");
 }
 
-void SuperTestPanel::OnMaxBtn() { engine::log::Info("Max 不支持该平台"); }
+void SuperTestPanel::OnMaxBtn() { engine::log::Info("Max is not supported on this platform"); }
 
 }  // namespace devtools

@@ -9,7 +9,7 @@ namespace {
 
 constexpr double kSourceTail = 0.2;    // a removed source is destroyed this much later
 constexpr float kTrackChangeFade = 2;  // the old track fades while the new one loads
-constexpr std::string_view kAlreadyPlaying = "背景音乐已经在播放，直接返回！";
+constexpr std::string_view kAlreadyPlaying = ": the background music is already playing";
 
 bool PlaysClipNamed(const engine::AudioSource& source, std::string_view name) {
     return source.isPlaying() && source.clip && source.clip->name == name;

@@ -179,7 +179,7 @@ bool SystemManager::IsInMainThead() {
 void SystemManager::PostExpensiveTask(engine::Ref<engine::Object> lifecircleObj, std::string taskName,
                                       std::function<void()> taskAction, int priority) {
     if (std::this_thread::get_id() != ID_MainThread)
-        throw std::logic_error("PostExpensiveTask只能由主线程调用");
+        throw std::logic_error("PostExpensiveTask(" + taskName + ") called off the main thread");
     expensiveTasks_.PostTask(std::move(lifecircleObj), std::move(taskName), std::move(taskAction), priority);
 }
 

@@ -7,7 +7,8 @@
 namespace framework::plugins {
 
 void SequenceFrameAnim::OnCreate() {
-    if (spritesList.empty()) engine::log::Error("没有添加序列帧！！！ ({})", object().Path());
+    if (spritesList.empty())
+        engine::log::Error("{}: no frames added to the frame animation", object().Path());
 }
 
 void SequenceFrameAnim::OnEnable() {

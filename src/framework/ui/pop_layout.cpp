@@ -118,8 +118,8 @@ void PopLayout::ContentLoaded(UIPanel& panel, engine::Object* content) {
     std::shared_ptr<PopLayout> keep = weak_from_this().lock();
     if (isDisposed_ || !keep) return;
     if (!content) {
-        engine::log::Error("PopLayout 加载的资源为空，请检查资源是否异常(path:{} name:{})", contentDesc_.Path,
-                           contentDesc_.Name);
+        engine::log::Error("PopLayout: the loaded content is empty, check the bundle (path:{} name:{})",
+                           contentDesc_.Path, contentDesc_.Name);
         if (UiHooks::fireGameEvent) UiHooks::fireGameEvent(kAssetErrorNeedRestart);
         dispose(false);
         return;
@@ -156,7 +156,7 @@ void PopLayout::RunEntryAnimation(engine::Object& content) {
 void PopLayout::dispose(bool needAnim) {
     engine::log::Info("{}: dispose", resName);
     if (isDisposed_) {
-        engine::log::Info("PopLayout 已经dispose，请勿重复调用");
+        engine::log::Info("PopLayout {}: already disposed", resName);
         return;
     }
     isDisposed_ = true;

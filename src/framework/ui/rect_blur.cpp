@@ -11,7 +11,7 @@
 namespace framework::ui {
 namespace {
 
-constexpr std::string_view kNoLayer = "***************Canvas.renderMode模式不对*****************";
+constexpr std::string_view kNoLayer = "the canvas render mode does not allow a blurred capture";
 
 // The sorting order from which a layer's canvases are left out of a capture
 // taken for `own`: its own canvas and those over it.

@@ -49,12 +49,12 @@ float UIOverlay::RowOf(int anchor) {
 
 void UIOverlay::ShowCommonTips(std::string_view text, int anchor, float duration) {
     if (text.empty()) {
-        engine::log::Error("UIOverlay 尝试展示空串");
+        engine::log::Error("UIOverlay: asked to show an empty tip");
         return;
     }
     engine::Tooltip* tips = simpleTips_.get();
     if (!tips) {
-        engine::log::Warning("UIOverlay 资源尚未加载好");
+        engine::log::Warning("UIOverlay: tip not loaded yet, \"{}\" is not shown", text);
         SimpleTips();
         return;
     }

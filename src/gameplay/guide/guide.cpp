@@ -64,7 +64,7 @@ engine::Routine Guide::Go(std::shared_ptr<GuideData> data) {
         radius_ = half;
         current_ = kWideOpen;
     } else {
-        engine::log::Error("引导设置的目标物体为空！");
+        engine::log::Error("{}: the guide has no target to point at", object().Path());
         center_ = {0, 0};
     }
     SetShaderValues();

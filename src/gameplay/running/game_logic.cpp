@@ -109,7 +109,7 @@ void GameLogic::OnCreate() {
     LevelNumber chosen{data.curChooseLevelIndex};
     engine::log::Info("GameLogic: level {}", chosen.value);
     if (GameLogic* old = current(); old && old != this) {
-        engine::log::Error("存在老的GameLogic未销毁!!!!!!");
+        engine::log::Error("an old GameLogic was not destroyed");
         engine::log::Error("Old GameLogic lvIndex:{}", old->levelIndex().value);
         Current() = {};
         world().DestroyNow(*old);
@@ -160,7 +160,7 @@ void GameLogic::OnGameStageLoaded() { StartRoutine(ReadyToStart()); }
 
 engine::Routine GameLogic::ReadyToStart() {
     co_await engine::NextFrame();
-    engine::log::Info("隐藏Loading，开始游戏");
+    engine::log::Info("loading screen hidden, level {} starts", levelIndex().value);
     if (GameLoading* loading = GameLoading::Instance()) loading->Hide();
     PostLevelEvent("__Start");
 }
@@ -229,10 +229,10 @@ void GameLogic::CountStoreStars() const {
 engine::Routine GameLogic::ShowBalanceWin() {
     // The god of wealth's rain shows the win itself once the envelopes are in.
     if (isCaiShenSendGift) {
-        engine::log::Info("胜利结算被财神红包中断");
+        engine::log::Info("win screen held back for the god of wealth's envelopes");
         co_return;
     }
-    engine::log::Info("展示胜利结算");
+    engine::log::Info("showing the win screen of level {}", levelIndex().value);
     StopAllSounds();
     PlayOnce("audio|level_win");
     co_await engine::Wait(1.5);
@@ -240,7 +240,7 @@ engine::Routine GameLogic::ShowBalanceWin() {
 }
 
 engine::Routine GameLogic::ShowBalanceLose() {
-    engine::log::Info("展示失败结算");
+    engine::log::Info("showing the lose screen of level {}", levelIndex().value);
     co_await engine::Wait(1);
     StopAllSounds();
     PlayOnce("audio|level_lose");
@@ -249,7 +249,7 @@ engine::Routine GameLogic::ShowBalanceLose() {
 }
 
 engine::Routine GameLogic::ShowEndlessBalance() {
-    engine::log::Info("展示无尽模式结算");
+    engine::log::Info("showing the endless result of level {}", levelIndex().value);
     StopAllSounds();
     if (levelState == LevelState::Star3) {
         PlayOnce("audio|level_win");
@@ -281,7 +281,7 @@ engine::Routine GameLogic::CaiShenBalanceWinProcess() {
 void GameLogic::ShowCaiShenBalanceWin() {
     // A level lost during the envelope rain has shown its lose screen; it gets no win screen as well.
     if (isGameEnded && !isGamePassed) return;
-    engine::log::Info("展示财神发红包后的胜利结算");
+    engine::log::Info("showing the win screen of level {} after the envelopes", levelIndex().value);
     StopAllSounds();
     PlayOnce("audio|level_win");
     ShowResult("win", "win");

@@ -77,7 +77,7 @@ void AchievementItemUI::Init() {
 
 void AchievementItemUI::UpdateUI(const shell::AchievementItem* item) {
     if (!item) {
-        engine::log::Error("成就项数据未设置，不能刷新UI");
+        engine::log::Error("{}: no achievement set, the row is not refreshed", object().Path());
         return;
     }
     data = item->id;

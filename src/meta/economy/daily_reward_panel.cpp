@@ -35,7 +35,7 @@ void DailyRewardPanel::OnCreate() {
     close_ = Bind(closeBtn, *this, &DailyRewardPanel::Dispose);
     int index = UD::GetInt(UD::Daily_Reward_Index);
     if (index < 1 || index > 7) {
-        engine::log::Error("每日登录奖励索引非法，关闭页面并重置");
+        engine::log::Error("daily reward day {} is out of 1..7: panel closed and the day reset", index);
         UD::SetInt(UD::Daily_Reward_Index, 0);
         Dispose();
         return;

@@ -42,7 +42,7 @@ glm::vec3 WorldOf(const engine::Object& object) { return object.transform().posi
 
 engine::Object* MakeGainObject(const TemplateRef& source, engine::Object& near) {
     if (!source) {
-        engine::log::Error("奖励动画模板未设置");
+        engine::log::Error("{}: no template for the reward animation", near.Path());
         return nullptr;
     }
     AddItemAnimRoot* root = AddItemAnimRoot::curent();

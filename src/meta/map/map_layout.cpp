@@ -26,7 +26,7 @@ using shell::UserDataMgr;
 glm::vec3 MapInitPosAdapter::GetLocationShopPos(StoreNumber store, bool tallScreen) {
     const MapPosition* at = FindMapPosition(store);
     if (!at) {
-        engine::log::Warning("地图无法定位该店铺：{}", shell::StoreName(store));
+        engine::log::Warning("the map has no place for store {}", shell::StoreName(store));
         return glm::vec3(0);
     }
     return {static_cast<float>(tallScreen ? at->xTall : at->x), static_cast<float>(at->y), 0};

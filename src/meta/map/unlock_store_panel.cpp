@@ -213,7 +213,8 @@ void UnlockHiddenStorePanel::OnCreate() {
     gameType = data.curChooseGameType;
     const HiddenOffer* offer = FindHiddenOffer(gameType);
     if (!offer) {
-        engine::log::Error("UnlockHiddenStorePanel 店铺类型不合法：{}", shell::StoreName(gameType));
+        engine::log::Error("UnlockHiddenStorePanel: store {} has no unlock offer",
+                           shell::StoreName(gameType));
         Dispose(true);
         return;
     }

@@ -242,14 +242,15 @@ std::string WriteCloudSave(UserDataMgr& data) {
 bool ServerSaveIsAhead(UserDataMgr& data, std::string_view serverData) {
     if (serverData.empty()) {
         UD::SetBool(UD::Is_Checked_Server_Process, true);
-        engine::log::Info("新玩家服务器无记录，则认为客户端进度更前。");
+        engine::log::Info("the server has no save for this new player: the device is ahead");
         return false;
     }
     std::string error;
     std::optional<CloudSave> save = ReadCloudSave(serverData, error);
     if (!save) {
         // An unreadable copy is a failed fetch, not an empty one: nothing is compared.
-        engine::log::Warning("服务器存档无法读取，用户ID：{}：{}", ShortUserId(data.GetLoginUserID()), error);
+        engine::log::Warning("the cloud save of {} cannot be read: {}", ShortUserId(data.GetLoginUserID()),
+                             error);
         return false;
     }
     UD::SetBool(UD::Is_Checked_Server_Process, true);
@@ -259,24 +260,29 @@ bool ServerSaveIsAhead(UserDataMgr& data, std::string_view serverData) {
         auto [level, serverState] = save->levels.back();
         int deviceState = data.GetLevelState(LevelNumber{level});
         if (deviceState < serverState) {
-            engine::log::Info("客户端关卡状态 < 服务器最大关卡状态，则说明服务器进度更前");
+            engine::log::Info("level {}: device state {} < server state {}, the server is ahead", level,
+                              deviceState, serverState);
             return true;
         }
         if (deviceState > serverState) {
-            engine::log::Info("客户端关卡状态 > 服务器最大关卡状态，则说明客户端进度更前");
+            engine::log::Info("level {}: device state {} > server state {}, the device is ahead", level,
+                              deviceState, serverState);
             return false;
         }
-        engine::log::Info("客户端关卡状态 = 服务器最大关卡状态时，需要检查是否客户端通关进度更前");
+        engine::log::Info(
+            "level {}: device and server both at state {}, checking whether the device has passed it", level,
+            deviceState);
         auto definition = gameplay::LevelFactory::CreateLevelConfig(LevelNumber{level});
         if (definition && definition->nextLevelIndex != gameplay::kNoLevel &&
             data.GetLevelState(definition->nextLevelIndex) >= 1) {
-            engine::log::Info("客户端通关进度更前，则说明客户端进度更前");
+            engine::log::Info("the device has passed level {}: the device is ahead", level);
             return false;
         }
     }
     if (!save->dataVersion) return false;
     if (data.GetGameDataVersion() < *save->dataVersion) {
-        engine::log::Info("客户端数据版本 < 服务端数据版本，说明服务器进度更前");
+        engine::log::Info("device data version {} < server data version {}, the server is ahead",
+                          data.GetGameDataVersion(), *save->dataVersion);
         return true;
     }
     return false;
@@ -345,7 +351,7 @@ void Apply(UserDataMgr& data, const CloudSave& save) {
     }
     UD::SetInt(UD::N1_Leaderboard_Reset_Year, *save.resetYear);
     gameplay::GameDriver::Instance().ExecHandlers(gameplay::GameEvent::Game_Data_Reset);
-    engine::log::Info("玩家数据恢复成功！");
+    engine::log::Info("player data restored from the cloud save");
 }
 
 }  // namespace
@@ -355,7 +361,7 @@ bool RestoreCloudSave(UserDataMgr& data, std::string_view serverData, std::strin
     std::optional<CloudSave> save = ReadCloudSave(serverData, why);
     if (!save) {
         if (serverData.empty())
-            engine::log::Info("玩家云端记录为空，无需进行客户端数据恢复。");
+            engine::log::Info("the cloud save is empty: nothing to restore");
         else
             engine::log::Error("cloud save refused, nothing restored: {}", why);
         if (error) *error = why;

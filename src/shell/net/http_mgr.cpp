@@ -47,7 +47,7 @@ struct Pending {
 
 void PrintError(std::string_view title, const BackendResult& result) {
     if (result.error.empty() && result.status < 400) {
-        engine::log::Info("{}错误信息为空（可能是本身无数据返回，例如拉取新玩家数据）", title);
+        engine::log::Info("{}no error message (perhaps nothing to return, as for a new player)", title);
     } else {
         engine::log::Warning("{}{} responseCode:{}", title, result.error, result.status);
     }
@@ -106,7 +106,8 @@ void HttpMgr::OnDestroy() {
 
 engine::Routine HttpMgr::TryRestoreOrPostUserData() {
     std::optional<std::string> id =
-        LoggedInId("玩家未登录，取消恢复或覆盖玩家数据", "未设置用户ID，取消恢复或覆盖玩家数据");
+        LoggedInId("player not logged in: cloud save neither restored nor overwritten",
+                   "no user id: cloud save neither restored nor overwritten");
     if (!id) co_return;
     platform::backend::BackendClient* client = Client();
     if (!client) {
@@ -115,17 +116,17 @@ engine::Routine HttpMgr::TryRestoreOrPostUserData() {
     }
     engine::Ref<HttpMgr> self(this);
     auto pending = std::make_shared<Pending>();
-    engine::log::Info("拉取玩家云端数据：开始");
+    engine::log::Info("fetching the cloud save of {}: start", ShortUserId(*id));
     client->FetchSave(*id, [pending](const BackendResult& result) {
         pending->result = result;
         pending->done = true;
     });
     co_await engine::WaitUntil([pending] { return pending->done; });
-    engine::log::Info("拉取玩家云端数据：结束");
+    engine::log::Info("fetching the cloud save of {}: done", ShortUserId(*id));
     if (!self) co_return;
     if (!pending->result.ok) {
         // Nothing is compared, so nothing is restored or uploaded over the server's copy.
-        PrintError("重试拉取玩家云端存档异常：", pending->result);
+        PrintError("fetching the cloud save failed: ", pending->result);
         co_return;
     }
     OnRestoreOrPostUserData(pending->result.text);
@@ -143,7 +144,7 @@ bool HttpMgr::OnRestoreOrPostUserData(std::string_view serverData) {
         }
     }
     if (ServerSaveIsAhead(data, serverData)) {
-        engine::log::Info("服务器进度更前，则使用服务器数据恢复客户端");
+        engine::log::Info("the server is ahead: restoring the device from the cloud save");
         std::string error;
         if (!RestoreCloudSave(data, serverData, &error)) {
             engine::log::Warning("the cloud save could not be restored, the device keeps its progress: {}",
@@ -152,7 +153,7 @@ bool HttpMgr::OnRestoreOrPostUserData(std::string_view serverData) {
         }
         return true;
     }
-    engine::log::Info("服务器和客户端进度相等或客户端更前，则上传客户端进度");
+    engine::log::Info("the device is level with or ahead of the server: uploading its progress");
     PostDataToServer(true, {});
     return true;
 }
@@ -160,7 +161,7 @@ bool HttpMgr::OnRestoreOrPostUserData(std::string_view serverData) {
 // ---- Upload ----
 
 void HttpMgr::TrySaveUserDataToServer(bool isForcePost, Answer answer) {
-    if (!LoggedInId("玩家未登录，取消上传玩家数据", "未设置用户ID，取消上传玩家数据")) {
+    if (!LoggedInId("player not logged in: save not uploaded", "no user id: save not uploaded")) {
         Tell(answer, false);
         return;
     }
@@ -179,14 +180,14 @@ void HttpMgr::PostDataToServer(bool isForcePost, Answer answer) {
 
 engine::Routine HttpMgr::DoPost(Answer answer) {
     if (!UserDefaults::GetBool(UserDefaults::Is_Checked_Server_Process)) {
-        engine::log::Info("未和服务器进行过进度对比：取消上传玩家数据");
+        engine::log::Info("progress not yet compared with the server: save not uploaded");
         Tell(answer, false);
         co_return;
     }
     UserDataMgr& data = UserDataMgr::Instance();
     std::string id = data.GetLoginUserID();
     if (id.empty()) {
-        engine::log::Info("上传玩家数据失败：用户ID长度异常");
+        engine::log::Info("no user id: save not uploaded");
         Tell(answer, false);
         co_return;
     }
@@ -198,17 +199,17 @@ engine::Routine HttpMgr::DoPost(Answer answer) {
         co_return;
     }
     auto pending = std::make_shared<Pending>();
-    engine::log::Info("上传玩家数据：开始");
+    engine::log::Info("uploading the save of {}: start", ShortUserId(id));
     client->UploadSave(id, WriteCloudSave(data), [pending](const BackendResult& result) {
         pending->result = result;
         pending->done = true;
     });
     co_await engine::WaitUntil([pending] { return pending->done; });
-    engine::log::Info("上传玩家数据：结束");
+    engine::log::Info("uploading the save of {}: done", ShortUserId(id));
     if (pending->result.ok)
-        engine::log::Info("上传玩家数据成功！");
+        engine::log::Info("save of {} uploaded", ShortUserId(id));
     else
-        PrintError("重试上传玩家存档异常：", pending->result);
+        PrintError("uploading the save failed: ", pending->result);
     Tell(answer, pending->result.ok);
 }
 
@@ -216,7 +217,7 @@ engine::Routine HttpMgr::DoPost(Answer answer) {
 
 void HttpMgr::TryDeleteUserAccount(Answer answer) {
     std::optional<std::string> id =
-        LoggedInId("玩家未登录，取消删除玩家账号", "未设置用户ID，取消删除玩家账号");
+        LoggedInId("player not logged in: account not deleted", "no user id: account not deleted");
     if (!id) {
         Tell(answer, false);
         return;
@@ -239,9 +240,9 @@ engine::Routine HttpMgr::DoDelete(Answer answer) {
     });
     co_await engine::WaitUntil([pending] { return pending->done; });
     if (pending->result.ok)
-        engine::log::Info("删除玩家账号成功！");
+        engine::log::Info("account {} deleted", ShortUserId(id));
     else
-        PrintError("重试删除玩家账号异常：", pending->result);
+        PrintError("deleting the account failed: ", pending->result);
     Tell(answer, pending->result.ok);
 }
 

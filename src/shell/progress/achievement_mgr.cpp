@@ -178,7 +178,7 @@ AchievementItem::AchievementItem(AchievementID ID, int target, std::string sTitl
     UpdateTranslation();
 }
 
-void AchievementItem::UpdateTranslation() { Translate("成就项标题Key：", "成就项描述Key："); }
+void AchievementItem::UpdateTranslation() { Translate("achievement title", "achievement description"); }
 
 std::string AchievementItem::GetKeyString() const { return "Achievement_" + IdName(id); }
 
@@ -212,7 +212,7 @@ void AchievementMgr::Init() {
 
 void AchievementMgr::AddItem(AchievementID ID, int target, std::string sTitle, std::string sDes, int reward) {
     if (index_.contains(ID)) {
-        engine::log::Error("重复添加成就项：{}", IdName(ID));
+        engine::log::Error("achievement {} added twice, the first one is kept", IdName(ID));
         return;
     }
     index_[ID] = items_.size();
@@ -232,7 +232,7 @@ const AchievementItem* AchievementMgr::Find(AchievementID ID) const {
 void AchievementMgr::UpdateProcess(AchievementID ID, int addCount) {
     const AchievementItem* item = Find(ID);
     if (!item) {
-        engine::log::Error("当前字典不存在成就项：{}", IdName(ID));
+        engine::log::Error("no achievement {}", IdName(ID));
         return;
     }
     int before = item->GetCurCount();
@@ -243,7 +243,7 @@ void AchievementMgr::UpdateProcess(AchievementID ID, int addCount) {
 void AchievementMgr::SetProcess(AchievementID ID, int v) {
     const AchievementItem* item = Find(ID);
     if (!item) {
-        engine::log::Error("当前字典不存在成就项：{}", IdName(ID));
+        engine::log::Error("no achievement {}", IdName(ID));
         return;
     }
     int before = item->GetCurCount();
@@ -257,14 +257,14 @@ void AchievementMgr::Advance(const AchievementItem& item, int before, int after,
     ExecHandlers(gameplay::GameEvent::Check_Achievement_Red_Dot);
     if (!NoticeReady()) return;
     PlayProgressSound("audio|achievement_done");
-    ShowProgressTip(ProgressTerm("achi_reached_tips_title", "成就项标题Key：") + item.title,
+    ShowProgressTip(ProgressTerm("achi_reached_tips_title", "achievement title") + item.title,
                     engine::Alignment::UpperCenter, tipSeconds);
 }
 
 int AchievementMgr::GetProcess(AchievementID ID) const {
     const AchievementItem* item = Find(ID);
     if (!item) {
-        engine::log::Error("当前字典不存在成就项：{}", IdName(ID));
+        engine::log::Error("no achievement {}", IdName(ID));
         return 0;
     }
     return item->GetCurCount();
@@ -289,7 +289,7 @@ AchievementID AchievementMgr::GetStoreStarAchiID(gameplay::StoreNumber gameType)
     for (const auto& [store, id] : kStoreStars)
         if (store == gameType.value) return id;
     if (gameType.value != kChunJie && gameType.value != kN2)
-        engine::log::Error("缺少店铺和星星数成就之间的映射：{}", StoreName(gameType));
+        engine::log::Error("store {} has no star-count achievement", StoreName(gameType));
     return AchievementID::Unknown;
 }
 

@@ -70,7 +70,8 @@ void EnergyMgr::Init() {
     int64_t now = GameClockNow();
     int left = UD::GetInt(UD::Infinite_Energy_Left_Time);
     if (left > MaxInfiniteTime) {
-        engine::log::Error("保存数据超出最大限制时间");
+        engine::log::Error("saved unlimited-energy time {} s is over the limit of {} s, cut to the limit",
+                           left, MaxInfiniteTime);
         left = MaxInfiniteTime;
     }
     // A clock that went back counts the same as one that went forward.

@@ -14,7 +14,7 @@ std::string ProgressTerm(std::string_view term, std::string_view what) {
     const Localization* terms = Localization::Active();
     if (!terms) return {};
     if (!terms->Has(terms->language(), term) && !terms->Has(kFallbackLanguage, term)) {
-        engine::log::Error("{}{}有误，找不到对应的翻译", what, term);
+        engine::log::Error("{} key {} has no translation", what, term);
         return {};
     }
     return terms->Text(term);

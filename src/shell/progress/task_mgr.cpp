@@ -51,7 +51,7 @@ TaskItem::TaskItem(TaskID ID, int target, std::string sTitle, std::string sDes, 
     UpdateTranslation();
 }
 
-void TaskItem::UpdateTranslation() { Translate("任务项标题Key：", "任务项描述Key："); }
+void TaskItem::UpdateTranslation() { Translate("task title", "task description"); }
 
 std::string TaskItem::GetKeyString() const { return "Task_" + std::string(engine::EnumName(id)); }
 int TaskItem::GetIndex() const { return UD::GetInt(GetKeyString() + "_In_Use", -1); }
@@ -147,14 +147,14 @@ void TaskMgr::UpdateProcess(TaskID ID, int addCount) {
     ExecHandlers(GameEvent::Check_Task_Red_Dot);
     if (!NoticeReady()) return;
     PlayProgressSound("audio|task_done");
-    ShowProgressTip(ProgressTerm("task_finish_tips_title", "任务项标题Key：") + item.title,
+    ShowProgressTip(ProgressTerm("task_finish_tips_title", "task title") + item.title,
                     engine::Alignment::UpperCenter, 1.0f);
 }
 
 void TaskMgr::RefreshTaskItem(const TaskItem& item) {
     auto found = std::find(inUse_.begin(), inUse_.end(), &item);
     if (found == inUse_.end() || spare_.empty()) {
-        engine::log::Error("未找到需刷新任务项对应的数据");
+        engine::log::Error("task {} to refresh is not in use or no spare task is left", item.GetKeyString());
         return;
     }
     // The refreshed task is not yet among the spares, so the new one always differs.

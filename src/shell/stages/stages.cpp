@@ -133,8 +133,8 @@ engine::Routine GameStage::buildUI() {
     StoreNumber store = data.curChooseGameType;
     gameplay::LevelNumber level(data.curChooseLevelIndex);
     if (store != data.GetLevelGameType(level)) {
-        engine::log::Error("GameStage：游戏类型({})和关卡索引({})不匹配，则回退到主界面", StoreName(store),
-                           level.value);
+        engine::log::Error("GameStage: store {} does not match level {}, going back to the map",
+                           StoreName(store), level.value);
         OnErrorBackHome();
         co_return;
     }
@@ -144,17 +144,17 @@ engine::Routine GameStage::buildUI() {
 
     const ScreenPanel* screen = PanelRepository::StoreScreen(store);
     if (!screen) {
-        engine::log::Error("GameStage：未知店铺类型({})，则回退到主界面", StoreName(store));
+        engine::log::Error("GameStage: unknown store {}, going back to the map", StoreName(store));
         OnErrorBackHome();
         co_return;
     }
-    engine::log::Info("预加载当前店铺资源：{}", screen->descriptor.Path);
+    engine::log::Info("loading the store bundle {}", screen->descriptor.Path);
     co_await LoadBundle(screen->descriptor.Path);
     if (!self) co_return;
     co_await LoadBundle(kResultBundle);
     if (!self) co_return;
 
-    engine::log::Info("加载店铺主UI面板：{}", StoreName(store));
+    engine::log::Info("showing the main panel of store {}", StoreName(store));
     engine::Ref<UIPanel> panel(ShowScreen(*this, *screen));
     while (panel && !panel->Loaded) co_await engine::NextFrame();
     if (!self) co_return;

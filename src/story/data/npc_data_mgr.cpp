@@ -107,7 +107,7 @@ ChapterItemData NpcDataMgr::GetChapterItem(NpcType type, int chapter) const {
     std::vector<ChapterItemData> list = GetChapterList(type);
     for (ChapterItemData& row : list)
         if (row.index == chapter) return row;
-    engine::log::Error("未找到指定的剧情章节，NpcType:{} chapter:{}", Member(type), chapter);
+    engine::log::Error("no story chapter {} for {}, the first chapter is used", chapter, Member(type));
     return list.empty() ? ChapterItemData() : list.front();
 }
 

@@ -49,7 +49,8 @@ void StoryText::Index(std::string_view file) {
         std::string_view key = next();
         Span span{uint32_t(texts_.size()), count};
         for (uint32_t i = 0; i < count; ++i) texts_.push_back(next());
-        if (!index_.emplace(key, span).second) engine::log::Error("剧本数据key重复添加：{}", key);
+        if (!index_.emplace(key, span).second)
+            engine::log::Error("story text key {} appears twice, the first one is kept", key);
     }
 }
 

@@ -6,7 +6,7 @@ namespace story {
 
 engine::Animator* VisitorModel::CheckAnimator(const engine::Object& owner) {
     if (!animator_) animator_.Reset(owner.GetInChildren<engine::Animator>(true));
-    if (!animator_) engine::log::Error("NPC资源尚未加载，不能执行动画操作！");
+    if (!animator_) engine::log::Error("{}: character not loaded yet, no animation is played", owner.Path());
     return animator_.get();
 }
 
@@ -21,7 +21,7 @@ void VisitorModel::PlayAnim(const engine::Object& owner, std::string_view trigge
 void VisitorModel::SetLookEnable(const engine::Object& owner, bool enable) {
     if (!lookController_) lookController_.Reset(owner.GetInChildren<engine::CharacterModel>(true));
     if (!lookController_) {
-        engine::log::Error("NPC资源尚未加载，不能执行跟随操作！");
+        engine::log::Error("{}: character not loaded yet, its gaze cannot follow", owner.Path());
         return;
     }
     lookController_->SetLookEnabled(enable);

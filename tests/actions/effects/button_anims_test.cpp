@@ -166,7 +166,8 @@ TEST_F(ButtonAnimTest, TabSwitchesItsLookAndIgnoresFocusWhileHidden) {
     test::ExpectErrors errors;
     Object& bare = Box("bare", {0, 0}, {10, 10}, nullptr, false);
     bare.Add<TabBtn>().AddListener([] {});
-    EXPECT_EQ(errors.messages, (std::vector<std::string>{"TabBtn 没有Image组件", "TabBtn 没有Button组件"}));
+    EXPECT_EQ(errors.messages, (std::vector<std::string>{"TabBtn canvas/bare: no Image component",
+                                                         "TabBtn canvas/bare: no Button component"}));
 }
 
 }  // namespace

@@ -84,7 +84,7 @@ TEST_F(FrameAnimTest, AnEmptyFrameListIsReportedAndStaysIdle) {
     Run(5);
     anim.Play(3);
     EXPECT_EQ(anim.curFrame, 0);
-    EXPECT_EQ(errors.messages, (std::vector<std::string>{"没有添加序列帧！！！"}));
+    EXPECT_EQ(errors.messages, (std::vector<std::string>{"empty: no frames added to the frame animation"}));
 }
 
 class UvAnimTest : public FrameAnimTest {
@@ -150,7 +150,8 @@ TEST_F(UvAnimTest, QuadsOfOneLookShareFramesWhileEitherLives) {
     line.Add<UVanim>();
     Run(1);
     ASSERT_EQ(errors.messages.size(), 1u);
-    EXPECT_NE(errors.messages[0].find("animTX不能挂载在非quad上！"), std::string::npos);
+    EXPECT_NE(errors.messages[0].find("a texture animation needs a quad mesh, this one has 3 vertices"),
+              std::string::npos);
 }
 
 }  // namespace

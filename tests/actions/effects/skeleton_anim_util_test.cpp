@@ -68,8 +68,8 @@ TEST_F(SkeletonAnimTest, AMissingSkeletonIsReportedAndOneWithoutItsRigIsLeftAlon
     SkeletonAnimUtil::AddSkeletonAnim(nullptr, "wave", true);
     SkeletonAnimUtil::ResetSkeletonAnim(gone, true);
     EXPECT_EQ(errors.messages,
-              (std::vector<std::string>{"要播放动画的Ossin对象为空！", "要播放动画的Ossin对象为空！",
-                                        "要重置动画的Ossin对象为空！"}));
+              (std::vector<std::string>{"no skeleton to play animation wave",
+                                        "no skeleton to play animation wave", "no skeleton to reset"}));
 
     Object& bare = world.CreateObject("bare");
     bare.SetActive(false);

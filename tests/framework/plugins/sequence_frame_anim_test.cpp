@@ -69,7 +69,7 @@ TEST_F(FrameAnim, NoFramesIsReported) {
     world.CreateObject("empty").Add<SequenceFrameAnim>();
     world.Step(0.05);
     ASSERT_EQ(errors.messages.size(), 1u);
-    EXPECT_EQ(errors.messages[0], "没有添加序列帧！！！ (empty)");
+    EXPECT_EQ(errors.messages[0], "empty: no frames added to the frame animation");
 }
 
 TEST(DictList, KeepsValuesPerKeyInOrder) {

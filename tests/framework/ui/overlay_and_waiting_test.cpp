@@ -67,7 +67,7 @@ TEST_F(OverlayTest, TheAnchorCodeChoosesTheRowAndEmptyTextIsRefused) {
     EXPECT_NEAR(lower, (0.275f - 0.5f) * height, 1);
     test::ExpectErrors errors;
     overlay.ShowCommonTips("", 11, 2);
-    EXPECT_EQ(errors.messages, (std::vector<std::string>{"UIOverlay 尝试展示空串"}));
+    EXPECT_EQ(errors.messages, (std::vector<std::string>{"UIOverlay: asked to show an empty tip"}));
 }
 
 class WaitingTest : public test::UiWorld {

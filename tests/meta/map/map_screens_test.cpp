@@ -49,6 +49,32 @@ TEST_F(MapScreens, TheStreetStandsWithEveryStoreAndScrollsToEach) {
     }
 }
 
+// Where the map opens for the first stores, each "coming soon" plank stands
+// wholly on the 1334-unit screen or wholly off it, never cut by its edge.
+TEST_F(MapScreens, TheFirstStoresOpenTheStreetWithNoPlankCutByTheScreensEdge) {
+    MainPanel& map = Map();
+    engine::Object& canvas = *map.object().parent();
+    for (int store : {101, 201, 301, 401}) {
+        SCOPED_TRACE(store);
+        ScrollTo(map, store);
+        int signs = 0;
+        for (auto* stall : map.object().Find("map/content")->GetAllInChildren<MapStoreBtn>()) {
+            engine::Object* sign = stall->comingSoon.get();
+            if (!Shown(sign)) continue;
+            float left = 1e9f, right = -1e9f;
+            for (const glm::vec3& corner : sign->rect()->WorldCorners()) {
+                float x = canvas.transform().InverseTransformPoint(corner).x + 1334 / 2.0f;
+                left = std::min(left, x);
+                right = std::max(right, x);
+            }
+            bool whole = left >= 0 && right <= 1334, away = right <= 0 || left >= 1334;
+            EXPECT_TRUE(whole || away) << stall->object().name() << " spans " << left << " to " << right;
+            ++signs;
+        }
+        EXPECT_GT(signs, 0) << "the stores without a kitchen show their planks";
+    }
+}
+
 // The walkers never stand as one: each keeps a lane of its own as it walks,
 // and the one nearer the viewer is drawn over the one behind.
 TEST_F(MapScreens, EachWalkerKeepsALaneOfItsOwnDrawnBackToFront) {

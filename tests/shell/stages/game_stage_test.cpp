@@ -45,7 +45,8 @@ TEST_F(GameStageTest, AStoreThatDoesNotOwnTheLevelGoesBackToTheMapWithThePropsGi
     shell::ShowGameStage();
     ASSERT_TRUE(RunUntilStage<shell::MainStage>());
     ASSERT_FALSE(errors.messages.empty());
-    EXPECT_NE(errors.messages.front().find("不匹配"), std::string::npos) << errors.messages.front();
+    EXPECT_NE(errors.messages.front().find("does not match level"), std::string::npos)
+        << errors.messages.front();
     EXPECT_EQ(D::GetInt(D::Prop_Double_Coin), doubleCoins + 1);
     EXPECT_EQ(D::GetInt(D::Prop_Auto_Send), autoSends + 1);
     EXPECT_EQ(D::GetInt(D::Prop_No_Kao_Hu), noBurns);
