@@ -124,6 +124,9 @@ WayToMap FindWayToMap(Session& session, Finger& finger, double maxSeconds) {
             acted = pressButton(endless->closeBtn);
         } else if (auto* pause = Shown<shell::PausePanel>(world)) {
             acted = pressButton(pause->exitBtn);
+        } else if (SystemPopUpOpen()) {
+            // A system pop-up (the quit question, say) stands above any talk or
+            // tutorial step: it is left first, through the leave words below.
         } else if (engine::Object* talk = TalkTapArea(world)) {
             acted = press(*talk);
         } else if (gameplay::Guide* guide = ShownGuide(world)) {
