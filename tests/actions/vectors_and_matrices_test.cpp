@@ -70,7 +70,10 @@ TEST(Vectors, ArrayTransformsCheckTheirRangesBeforeWriting) {
         }
         return std::string("no error");
     };
-    std::vector<CCVector3> source3{{1, 1, 1}}, short3;
+    std::vector<CCVector3> source3{{1, 1, 1}}, short3, wide3(3);
+    CCVector3::Transform(&source3, 0, move, &wide3, 2, 1);
+    EXPECT_EQ(wide3[2], CCVector3(11, 21, 1));
+    EXPECT_EQ(wide3[0], CCVector3()) << "only the counted range is written";
     EXPECT_EQ(message([&] { CCVector3::Transform(nullptr, move, &short3); }), "sourceArray");
     EXPECT_EQ(message([&] { CCVector3::TransformNormal(&source3, move, nullptr); }), "destinationArray");
     EXPECT_EQ(message([&] { CCVector3::Transform(&source3, move, &short3); }),
