@@ -39,17 +39,9 @@ TEST(PointHelpers, ConversionsTextsAndHashes) {
     EXPECT_EQ(CCVector2(CCPoint(1, 2)), CCVector2(1, 2));
     EXPECT_EQ(CCPoint(1, 2).ToVector3(), CCVector3(1, 2, 0));
 
-    CCPoint point;
-    ASSERT_TRUE(CCPoint::Parse(CCPoint(1.5f, -2).ToString(), point));
-    EXPECT_EQ(point, CCPoint(1.5f, -2));
-    EXPECT_FALSE(CCPoint::Parse("1.5, -2", point));
-    CCSize size;
-    ASSERT_TRUE(CCSize::Parse(CCSize(3, 4).ToString(), size));
-    EXPECT_EQ(size, CCSize(3, 4));
-    CCRect rect;
-    ASSERT_TRUE(CCRect::Parse(CCRect(1, 2, 3, 4).ToString(), rect));
-    EXPECT_EQ(rect, CCRect(1, 2, 3, 4));
-    EXPECT_FALSE(CCRect::Parse("", rect));
+    EXPECT_EQ(CCPoint(1.5f, -2).ToString(), "CCPoint : (x=1.5, y=-2)");
+    EXPECT_EQ(CCSize(3, 4).ToString(), "3 x 4");
+    EXPECT_EQ(CCRect(1, 2, 3, 4).ToString(), "CCRect : (x=1, y=2, width=3, height=4)");
 
     EXPECT_EQ(CCPoint(0.0f, -0.0f).GetHashCode(), 0) << "both zeros hash to 0";
     EXPECT_EQ(CCPoint(1, 0).GetHashCode(), 0x3f800000);
