@@ -1,5 +1,6 @@
 #include "actions/cc_color.h"
 #include "actions/cc_macros.h"
+#include "actions/cc_point.h"
 #include "actions/cc_random.h"
 #include "actions/cc_spline_math.h"
 #include "actions/cc_vector.h"
@@ -102,6 +103,26 @@ TEST(CachedTrigonometry, AnswersTheLastAngleAgain) {
     EXPECT_EQ(CCMathHelper::Sin(1.5707964f), CCMathHelper::Sin(1.5707964f));
     EXPECT_FLOAT_EQ(CCMathHelper::Cos(3.1415927f), -1);
     EXPECT_FLOAT_EQ(CCMathHelper::Sin(0.5f), std::sin(0.5f));
+}
+
+TEST(LibraryFactories, ColoursRecordsAndConversions) {
+    EXPECT_EQ(CCTypes::CreateColor(1, 2, 3), CCColor3B(1, 2, 3));
+    EXPECT_EQ(CCTypes::CreateColor(1, 2, 3, 4), CCColor4B(1, 2, 3, 4));
+    EXPECT_EQ(CCTypes::CreateColor(CCColor3B(255, 0, 0)), CCColor4F(1, 0, 0, 1));
+    EXPECT_EQ(CCTypes::CreateColor(CCColor4B(0, 255, 0, 0)), CCColor4F(0, 1, 0, 0));
+    EXPECT_TRUE(CCTypes::ColorsAreEqual({1, 0, 0, 1}, {1, 0, 0, 1}));
+    EXPECT_FALSE(CCTypes::ColorsAreEqual({1, 0, 0, 1}, {1, 0, 0, 0.5f}));
+    EXPECT_EQ(CCTypes::Vertex3(1, 2, 3).Z, 3);
+    EXPECT_EQ(CCTypes::Vertex2(1, 2).Y, 2);
+    EXPECT_EQ(CCTypes::Tex2(0.5f, 1).U, 0.5f);
+    EXPECT_FLOAT_EQ(CCMacros::CCDegreesToRadians(180), 3.1415927f);
+    EXPECT_FLOAT_EQ(CCMacros::CCRadiansToDegrees(3.1415927f), 180);
+    EXPECT_EQ(CCMacros::CCRectMake(1, 2, 3, 4), CCRect(1, 2, 3, 4));
+    EXPECT_EQ(CCMacros::CCPointMake(1, 2), CCPoint(1, 2));
+    EXPECT_EQ(CCMacros::CCSizeMake(3, 4), CCSize(3, 4));
+    int a = 1, b = 2;
+    CCMacros::CCSwap(a, b);
+    EXPECT_EQ(a * 10 + b, 21);
 }
 
 }  // namespace

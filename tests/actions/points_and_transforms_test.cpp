@@ -131,4 +131,21 @@ TEST(AffineTransforms, ScalesRotationsAndLerps) {
     EXPECT_EQ(half, CCAffineTransform(2, 1, 1, 2, 5, -5));
 }
 
+TEST(PointHelpers, ComplexProductsPerpendicularsAndFlips) {
+    CCPoint p(3, 4), q(0, 1);
+    EXPECT_EQ(CCPoint::Unrotate(CCPoint::Rotate(p, q), q), p) << "unrotating undoes a rotation by a unit";
+    EXPECT_EQ(CCPoint::CrossProduct({1, 0}, {0, 1}), 1);
+    EXPECT_EQ(CCPoint::PerpendicularClockwise({1, 2}), CCPoint(2, -1));
+    EXPECT_EQ(CCPoint::Midpoint({0, 0}, {2, 4}), CCPoint(1, 2));
+    EXPECT_EQ(CCPoint(1, 2).InvertY(), CCPoint(1, -2));
+    EXPECT_EQ(CCPoint::ComputationOperation({1.5f, -2.5f}, [](float v) { return std::floor(v); }),
+              CCPoint(1, -3));
+    EXPECT_EQ(CCSize(1, 2).Inverted(), CCSize(2, 1));
+    EXPECT_EQ(CCRect(5, 6, 1, 2).InvertedSize(), CCRect(5, 6, 2, 1));
+    CCAffineTransform t;
+    t.ConcatTranslation(1, 2);
+    t.ConcatTranslation(1, 2);
+    EXPECT_EQ(t.Transform(CCPoint(0, 0)), CCPoint(2, 4));
+}
+
 }  // namespace

@@ -243,4 +243,28 @@ TEST(Planes, NormaliseTransformHashAndText) {
     EXPECT_EQ(p.ToString(), "{Normal:{X:0 Y:1 Z:0} D:2}");
 }
 
+TEST(ScalarMath, PowersOfTwoBarycentricWeightsAndEmptiness) {
+    EXPECT_TRUE(MathHelper::IsPowerOfTwo(1));
+    EXPECT_TRUE(MathHelper::IsPowerOfTwo(1024));
+    EXPECT_FALSE(MathHelper::IsPowerOfTwo(0));
+    EXPECT_FALSE(MathHelper::IsPowerOfTwo(-8));
+    EXPECT_FALSE(MathHelper::IsPowerOfTwo(12));
+    EXPECT_FLOAT_EQ(MathHelper::ToDegrees(kPi), 180);
+    EXPECT_EQ(CCVector2::Barycentric({0, 0}, {10, 0}, {0, 10}, 0.5f, 0.25f), CCVector2(5, 2.5f));
+    EXPECT_TRUE(Rectangle().IsEmpty());
+    EXPECT_FALSE(Rectangle(1, 0, 0, 0).IsEmpty()) << "empty only when all four are 0";
+}
+
+TEST(Quaternions, ConjugateConcatenateAndDivide) {
+    CCQuaternion q(1, 2, 3, 4);
+    EXPECT_EQ(CCQuaternion::Conjugate(q), CCQuaternion(-1, -2, -3, 4));
+    EXPECT_EQ(CCQuaternion::Concatenate(CCQuaternion(1, 0, 0, 0), CCQuaternion(0, 1, 0, 0)),
+              CCQuaternion(0, 1, 0, 0) * CCQuaternion(1, 0, 0, 0))
+        << "the first rotation, then the second";
+    ExpectNear(CCQuaternion::Divide(kQuarterZ, kQuarterZ), CCQuaternion::Identity);
+    Plane floor(CCVector3(0, 1, 0), 2);
+    EXPECT_EQ(floor.DotCoordinate({5, 3, 5}), 5);
+    EXPECT_EQ(floor.DotNormal({5, 3, 5}), 3);
+}
+
 }  // namespace
