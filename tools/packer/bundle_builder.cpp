@@ -26,6 +26,7 @@ namespace {
 struct PageLayout {
     bool perSheet = false;            // each sheet's pictures on pages of their own
     std::vector<std::string> shared;  // ...but pictures named so share pages, whatever their sheet
+    std::string where;                // bundle.yaml, for messages
 };
 
 // A picture's own name against a pattern where '*' stands for any run of characters.
@@ -42,6 +43,7 @@ bool MatchesPattern(std::string_view pattern, std::string_view name) {
 PageLayout ReadPageLayout(const Json& options) {
     PageLayout layout;
     const std::string& where = options["#src"].get_ref<const std::string&>();
+    layout.where = where;
     if (auto pages = options.find("pages"); pages != options.end()) {
         if (*pages != "per_sheet" && *pages != "shared")
             Fail(where, "pages: expected per_sheet or shared, not {}", pages->dump());
@@ -120,6 +122,12 @@ public:
             auto bytes = Json::to_cbor(storyTexts_.Finish(job_.tools.opencc));
             auto memory = uint32_t(bytes.size() * 2);
             AddEntry(kStoryTextKind, storyText_, folder, Shown(job_.folder), std::move(bytes), memory);
+        }
+        for (auto& pattern : pages_.shared) {
+            bool named = std::any_of(pictures_.begin(), pictures_.end(),
+                                     [&](const Picture& p) { return MatchesPattern(pattern, p.name); });
+            if (!named)
+                Fail(pages_.where, "shared_pages: '{}' names no picture of bundle {}", pattern, bundle_);
         }
         Atlas atlas = PackAtlas(pictures_, pictureGroups_);
         for (size_t n = 0; n < atlas.pages.size(); ++n) {
