@@ -3,8 +3,7 @@
 #include "pack_error.h"
 
 #include <algorithm>
-#include <cmath>
-#include <numeric>
+#include <map>
 
 namespace packer {
 namespace {
@@ -25,22 +24,16 @@ void Blit(const Picture& picture, AtlasPage& page, int cellX, int cellY) {
     }
 }
 
-}  // namespace
-
-Atlas PackAtlas(const std::vector<Picture>& pictures) {
-    Atlas atlas;
-    atlas.placements.resize(pictures.size());
-    if (pictures.empty()) return atlas;
-
+// Packs the pictures of one group onto pages of their own, appended to the atlas.
+void PackGroup(const std::vector<Picture>& pictures, std::vector<size_t> order, Atlas& atlas) {
     // Tallest first on shelves; the page width follows the total area.
-    std::vector<size_t> order(pictures.size());
-    std::iota(order.begin(), order.end(), 0);
     std::sort(order.begin(), order.end(), [&](size_t a, size_t b) {
         return pictures[a].height != pictures[b].height ? pictures[a].height > pictures[b].height : a < b;
     });
     double area = 0;
     int widest = 0;
-    for (auto& p : pictures) {
+    for (size_t index : order) {
+        const Picture& p = pictures[index];
         int w = p.width + 2 * kPadding, h = p.height + 2 * kPadding;
         if (w > kMaxPage || h > kMaxPage)
             Fail(p.where, "'{}' is {} x {} pixels, more than an atlas page holds", p.name, p.width, p.height);
@@ -89,12 +82,22 @@ Atlas PackAtlas(const std::vector<Picture>& pictures) {
             Blit(p, page, spot.x, spot.y);
             float left = float(spot.x + kPadding), top = float(spot.y + kPadding);
             atlas.placements[spot.picture] = {
-                int(n),
+                int(atlas.pages.size()),
                 {left / page.width, top / page.height, (left + p.width) / page.width,
                  (top + p.height) / page.height}};
         }
         atlas.pages.push_back(std::move(page));
     }
+}
+
+}  // namespace
+
+Atlas PackAtlas(const std::vector<Picture>& pictures, const std::vector<int>& groups) {
+    Atlas atlas;
+    atlas.placements.resize(pictures.size());
+    std::map<int, std::vector<size_t>> members;
+    for (size_t i = 0; i < pictures.size(); ++i) members[groups.empty() ? 0 : groups.at(i)].push_back(i);
+    for (auto& [group, indices] : members) PackGroup(pictures, std::move(indices), atlas);
     return atlas;
 }
 

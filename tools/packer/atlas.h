@@ -1,7 +1,9 @@
 #pragma once
 // Packs a bundle's pictures into atlas pages of at most 2048 pixels square.
 // Each picture keeps 2 pixels of padding filled with copies of its edge, so
-// that filtering at its border never reads a neighbour.
+// that filtering at its border never reads a neighbour. Pictures may be put
+// in groups that never share a page, so that showing one group unpacks no
+// page of another.
 
 #include "svg_sheet.h"
 
@@ -30,7 +32,9 @@ struct Atlas {
     std::vector<Placement> placements;  // one per picture, in the order given
 };
 
-// Throws PackError for a picture too large for a page.
-Atlas PackAtlas(const std::vector<Picture>& pictures);
+// `groups` gives each picture's group (all in one when empty); the pages
+// follow the groups in the order of their numbers. Throws PackError for a
+// picture too large for a page.
+Atlas PackAtlas(const std::vector<Picture>& pictures, const std::vector<int>& groups = {});
 
 }  // namespace packer

@@ -21,11 +21,52 @@ namespace fs = std::filesystem;
 namespace format = engine::bundle;
 namespace {
 
+// How a bundle's pictures are laid on its atlas pages (bundle.yaml's `pages`
+// and `shared_pages`).
+struct PageLayout {
+    bool perSheet = false;            // each sheet's pictures on pages of their own
+    std::vector<std::string> shared;  // ...but pictures named so share pages, whatever their sheet
+    std::string where;                // bundle.yaml, for messages
+};
+
+// A picture's own name against a pattern where '*' stands for any run of characters.
+bool MatchesPattern(std::string_view pattern, std::string_view name) {
+    size_t star = pattern.find('*');
+    if (star == std::string_view::npos) return pattern == name;
+    std::string_view head = pattern.substr(0, star), rest = pattern.substr(star + 1);
+    if (!name.starts_with(head)) return false;
+    for (size_t at = head.size(); at <= name.size(); ++at)
+        if (MatchesPattern(rest, name.substr(at))) return true;
+    return false;
+}
+
+PageLayout ReadPageLayout(const Json& options) {
+    PageLayout layout;
+    const std::string& where = options["#src"].get_ref<const std::string&>();
+    layout.where = where;
+    if (auto pages = options.find("pages"); pages != options.end()) {
+        if (*pages != "per_sheet" && *pages != "shared")
+            Fail(where, "pages: expected per_sheet or shared, not {}", pages->dump());
+        layout.perSheet = *pages == "per_sheet";
+    }
+    if (auto shared = options.find("shared_pages"); shared != options.end()) {
+        if (!layout.perSheet) Fail(where, "shared_pages: only a bundle with pages: per_sheet has them");
+        if (!shared->is_array()) Fail(where, "shared_pages: expected a list of picture names");
+        for (auto& pattern : *shared) {
+            if (!pattern.is_string() || pattern.get_ref<const std::string&>().empty())
+                Fail(where, "shared_pages: expected picture names ('*' for any characters), not {}",
+                     pattern.dump());
+            layout.shared.push_back(pattern);
+        }
+    }
+    return layout;
+}
+
 // What one bundle is being made of, and what its trees name.
 class Packing {
 public:
-    Packing(const BundleJob& job, std::string bundle, std::string storyText)
-        : job_(job), bundle_(std::move(bundle)), storyText_(std::move(storyText)) {}
+    Packing(const BundleJob& job, std::string bundle, std::string storyText, PageLayout pages)
+        : job_(job), bundle_(std::move(bundle)), storyText_(std::move(storyText)), pages_(std::move(pages)) {}
 
     void Add(const fs::path& path) {
         std::string shown = Shown(path);
@@ -82,7 +123,13 @@ public:
             auto memory = uint32_t(bytes.size() * 2);
             AddEntry(kStoryTextKind, storyText_, folder, Shown(job_.folder), std::move(bytes), memory);
         }
-        Atlas atlas = PackAtlas(pictures_);
+        for (auto& pattern : pages_.shared) {
+            bool named = std::any_of(pictures_.begin(), pictures_.end(),
+                                     [&](const Picture& p) { return MatchesPattern(pattern, p.name); });
+            if (!named)
+                Fail(pages_.where, "shared_pages: '{}' names no picture of bundle {}", pattern, bundle_);
+        }
+        Atlas atlas = PackAtlas(pictures_, pictureGroups_);
         for (size_t n = 0; n < atlas.pages.size(); ++n) {
             const AtlasPage& page = atlas.pages[n];
             std::vector<uint8_t> bytes;
@@ -121,6 +168,14 @@ private:
     }
     static std::string PageName(size_t n) { return "#atlas" + std::to_string(n); }
 
+    // Group 0 shares its pages with the whole bundle; with pages of their own, each sheet is a group.
+    int PageGroup(const std::string& picture, int sheet) const {
+        if (!pages_.perSheet) return 0;
+        for (auto& pattern : pages_.shared)
+            if (MatchesPattern(pattern, picture)) return 0;
+        return sheet;
+    }
+
     void AddEntry(std::string_view kind, const std::string& own, const std::string& folder,
                   const std::string& where, std::vector<uint8_t> bytes, uint32_t memory) {
         if (!engine::names::IsValidOwnName(own))
@@ -136,7 +191,9 @@ private:
     void AddSheet(const fs::path& path, const std::string& shown, const std::string& folder) {
         auto pictures = RenderSheet(path, shown);
         if (pictures.empty()) Fail(shown, "has no top-level <g id=\"...\">, so no picture");
+        int sheet = ++sheets_;
         for (auto& p : pictures) {
+            pictureGroups_.push_back(PageGroup(p.name, sheet));
             pictureEntries_.push_back(entries_.size());
             AddEntry(format::kSprite, p.name, folder, p.where, {}, uint32_t(p.width * p.height * 4));
             pictures_.push_back(std::move(p));
@@ -197,7 +254,10 @@ private:
     StoryTextJoin storyTexts_;
     std::vector<BundleEntry> entries_;
     std::map<std::string, std::string> owners_;  // own name -> where it was defined
+    PageLayout pages_;
+    int sheets_ = 0;
     std::vector<Picture> pictures_;
+    std::vector<int> pictureGroups_;
     std::vector<size_t> pictureEntries_;
     Json provides_ = Json::array();
     Json refs_ = Json::array();
@@ -213,7 +273,8 @@ std::string ReadBundleName(const fs::path& bundleYaml, const std::string& shown)
     if (!name.is_string() || !std::regex_match(name.get<std::string>(), bundleName))
         Fail(tree["#src"].get<std::string>(), "bundle: expected a lower-case name with '/' between parts");
     for (auto& [key, value] : tree.items()) {
-        if (key != "bundle" && key != "story_text" && key != "#src")
+        if (key != "bundle" && key != "story_text" && key != "pages" && key != "shared_pages" &&
+            key != "#src")
             Fail(tree["#src"].get<std::string>(), "{}: no such key", key);
     }
     return name.get<std::string>();
@@ -249,7 +310,8 @@ Json PackBundle(const BundleJob& job) {
         fs::relative(normal.folder / "bundle.yaml", assets.parent_path()).generic_string();
     Json options = ReadYaml(normal.folder / "bundle.yaml", shownYaml);
     std::string storyText = options.value("story_text", "");
-    Packing packing(normal, ReadBundleName(normal.folder / "bundle.yaml", shownYaml), storyText);
+    Packing packing(normal, ReadBundleName(normal.folder / "bundle.yaml", shownYaml), storyText,
+                    ReadPageLayout(options));
     for (auto& path : BundleSources(normal.folder)) packing.Add(path);
     return packing.Finish();
 }

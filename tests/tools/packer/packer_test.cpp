@@ -212,3 +212,67 @@ TEST(ShaderParts, AreWrittenIntoTheShadersThatIncludeThemAndNotPackedAlone) {
 }
 
 }  // namespace
+
+namespace {
+
+// The page each picture of the bundle lies on, by own name.
+std::map<std::string, std::string> PagesOf(const BundleFile& file) {
+    std::map<std::string, std::string> pages;
+    for (auto& entry : file.entries()) {
+        if (entry.kind != "sprite") continue;
+        auto bytes = file.Bytes(entry);
+        pages[entry.name] = Json::from_cbor(bytes.begin(), bytes.end())["page"];
+    }
+    return pages;
+}
+
+std::string Sheet(const std::string& first, const std::string& second) {
+    return "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 100 100\">\n"
+           "  <g id=\"" +
+           first +
+           "\"><rect x=\"0\" y=\"0\" width=\"20\" height=\"20\" fill=\"#f00\"/></g>\n"
+           "  <g id=\"" +
+           second +
+           "\"><rect x=\"40\" y=\"0\" width=\"10\" height=\"10\" fill=\"#00f\"/></g>\n"
+           "</svg>\n";
+}
+
+TEST(PageLayout, PerSheetKeepsEachSheetApartButSharedPicturesTogether) {
+    struct Case {
+        const char* options;
+        // Pictures that must share a page, and pictures that must not.
+        std::vector<std::pair<std::string, std::string>> together, apart;
+    };
+    const Case cases[] = {
+        {"", {{"girl_body", "boy_body"}, {"girl_body", "girl_icon"}}, {}},
+        {"pages: per_sheet\n",
+         {{"girl_body", "girl_icon"}},
+         {{"girl_body", "boy_body"}, {"girl_icon", "boy_icon"}}},
+        {"pages: per_sheet\nshared_pages: [\"*_icon\"]\n",
+         {{"girl_icon", "boy_icon"}},
+         {{"girl_body", "boy_body"}, {"girl_body", "girl_icon"}, {"boy_body", "boy_icon"}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.options);
+        test::TempFolder folder;
+        test::Write(folder / "assets/v/bundle.yaml", std::string("bundle: v\n") + c.options);
+        test::Write(folder / "assets/v/girl.svg", Sheet("girl_body", "girl_icon"));
+        test::Write(folder / "assets/v/boy.svg", Sheet("boy_body", "boy_icon"));
+        test::PackAll(folder / "assets", folder / "out", folder / "work");
+        auto file = BundleFile::Open(folder / "out/v", 0, "v");
+        auto pages = PagesOf(*file);
+        ASSERT_EQ(pages.size(), 4u);
+        for (auto& [a, b] : c.together) EXPECT_EQ(pages[a], pages[b]) << a << " and " << b;
+        for (auto& [a, b] : c.apart) EXPECT_NE(pages[a], pages[b]) << a << " and " << b;
+        // Every page is a real one, and each picture still finds its pixels there.
+        for (auto& [name, page] : pages) {
+            Page pixels = ReadPage(*file, page);
+            auto bytes = file->Bytes(*file->Find(name));
+            auto uv = Json::from_cbor(bytes.begin(), bytes.end())["uv"].get<std::vector<float>>();
+            int x = int(uv[0] * float(pixels.width)) + 1, y = int(uv[1] * float(pixels.height)) + 1;
+            EXPECT_EQ(pixels.At(x, y)[3], 255) << name << " on " << page;
+        }
+    }
+}
+
+}  // namespace
