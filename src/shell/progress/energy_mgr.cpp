@@ -97,7 +97,7 @@ void EnergyMgr::Init() {
                     // worth fills any count) and pays it on its next tick.
                     restored = count;
                     carried =
-                        static_cast<int>(std::min<int64_t>(progress, MaxEnergyCount * EnergyRestoreTime));
+                        static_cast<int>(std::min(progress, int64_t{MaxEnergyCount} * EnergyRestoreTime));
                 }
             }
             if (restored < MaxEnergyCount) StartRestore(now, carried);
