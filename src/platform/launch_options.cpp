@@ -49,7 +49,7 @@ CLI::Option* AddSizeOption(CLI::App& app, std::optional<glm::ivec2>& size) {
         ->type_name("WxH");
 }
 
-CLI::Option* AddPathOption(CLI::App& app, const std::string& name, std::filesystem::path& path,
+CLI::Option* AddPathOption(CLI::App& app, const char* name, std::filesystem::path& path,
                            const std::string& description) {
     return app
         .add_option_function<std::string>(
@@ -59,7 +59,7 @@ CLI::Option* AddPathOption(CLI::App& app, const std::string& name, std::filesyst
                 path = std::filesystem::absolute(text).lexically_normal();
             },
             description)
-        ->type_name(name == "--settings" ? "FILE" : "DIR");
+        ->type_name(std::string_view(name) == "--settings" ? "FILE" : "DIR");
 }
 
 CommandLine ParseLaunchOptions(int argc, const char* const* argv, const Environment& env) {

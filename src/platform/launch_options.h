@@ -45,8 +45,9 @@ std::optional<glm::ivec2> ParseWindowSize(std::string_view text);
 
 // `--size WxH`, shared with the tools that run the game.
 CLI::Option* AddSizeOption(CLI::App& app, std::optional<glm::ivec2>& size);
-// A path option that refuses an empty value and is made absolute.
-CLI::Option* AddPathOption(CLI::App& app, const std::string& name, std::filesystem::path& path,
+// A path option that refuses an empty value and is made absolute. `name` is a
+// literal: the check keeps the pointer.
+CLI::Option* AddPathOption(CLI::App& app, const char* name, std::filesystem::path& path,
                            const std::string& description);
 
 }  // namespace platform

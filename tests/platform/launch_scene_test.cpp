@@ -21,7 +21,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-fs::path BuiltBundles() { return fs::path(std::getenv("LL_SHARE_DIR")) / "AssetBundles" / "Linux"; }
+fs::path BuiltBundles() { return fs::path(LL_GAME_SHARE_DIR) / "AssetBundles" / "Linux"; }
 
 TEST(LaunchScene, TheBuiltBundlesShowTheLaunchScreen) {
     engine::World world;

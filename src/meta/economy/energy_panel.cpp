@@ -87,7 +87,7 @@ void EnergyPanel::ShowAdButton(bool loaded) {
 
 void EnergyPanel::ShowRestoreTime(int progress) {
     SetText(energyRestoreTime,
-            Term("energy_time_title") + MinutesSeconds(EnergyMgr::EnergyRestoreTime - progress));
+            Term("energy_time_title") + MinutesSeconds(EnergyMgr::SecondsToNextPoint(progress)));
 }
 
 void EnergyPanel::DrawCount(int count) {

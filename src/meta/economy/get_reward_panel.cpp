@@ -82,14 +82,14 @@ void GetRewardPanel::Collect() {
     if (diamondValue >= 1) fly(diamond, [&](glm::vec3 p) { StartDiamondGain(diamondAnim, object(), p); });
     using gameplay::PropType;
     struct PropGain {
-        int value;
         const engine::Ref<engine::Object>* icon;
+        int value;
         PropType type;
     };
-    const PropGain props[] = {{noKaoHuValue, &noKaoHu, PropType::No_Kao_Hu},
-                              {liKeShuValue, &liKeShu, PropType::Li_Ke_Shu},
-                              {danGaoValue, &danGao, PropType::Dan_Gao},
-                              {doubleCoinValue, &doubleCoin, PropType::Double_Coin}};
+    const PropGain props[] = {{&noKaoHu, noKaoHuValue, PropType::No_Kao_Hu},
+                              {&liKeShu, liKeShuValue, PropType::Li_Ke_Shu},
+                              {&danGao, danGaoValue, PropType::Dan_Gao},
+                              {&doubleCoin, doubleCoinValue, PropType::Double_Coin}};
     for (const PropGain& prop : props) {
         if (prop.value < 1) continue;
         const int type = static_cast<int>(prop.type);

@@ -127,7 +127,7 @@ void UserAssetsUI::DrawEnergy() {
 void UserAssetsUI::ShowRestoreTime(int progress) {
     EnergyMgr* energy = EnergyMgr::Instance();
     if (energy && energy->infiniteLeftTime >= 1) return;
-    SetText(energyRestoreTime, MinutesSeconds(EnergyMgr::EnergyRestoreTime - progress) + "\n+1");
+    SetText(energyRestoreTime, MinutesSeconds(EnergyMgr::SecondsToNextPoint(progress)) + "\n+1");
 }
 
 void UserAssetsUI::ShowInfinite(int seconds) {

@@ -7,6 +7,7 @@
 #include <fmt/format.h>
 
 #include <climits>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -14,6 +15,20 @@ namespace shell {
 namespace {
 
 PrefJournal* g_journal = nullptr;
+
+// The follow-ups of the transaction being written, if one is.
+struct FollowUps;
+FollowUps* g_followUps = nullptr;
+
+struct FollowUps {
+    FollowUps() : outer(std::exchange(g_followUps, this)) {}
+    ~FollowUps() { g_followUps = outer; }
+    FollowUps(const FollowUps&) = delete;
+    FollowUps& operator=(const FollowUps&) = delete;
+
+    std::vector<std::function<void()>> stored, undone;
+    FollowUps* outer;
+};
 
 void NoteWrite(std::string_view key) {
     if (g_journal) g_journal->Note(key);
@@ -79,11 +94,29 @@ bool UserDefaults::DeleteAll() { return Store() && Report(Store()->DeleteAll());
 bool UserDefaults::WriteTogether(const std::function<void()>& writes) {
     if (!Store()) return NoStore("(any of a transaction)");
     int errors = engine::log::ErrorCount();
-    return Report(Store()->WriteTogether([&]() -> engine::PrefStatus {
+    FollowUps followUps;
+    bool stored = Report(Store()->WriteTogether([&]() -> engine::PrefStatus {
         writes();
         if (engine::log::ErrorCount() != errors) return {"a write of the transaction failed"};
         return {};
     }));
+    g_followUps = followUps.outer;  // what follows writes at once, outside the transaction
+    if (stored) {
+        for (const auto& then : followUps.stored) then();
+    } else {
+        // Latest first, as each put back what the one before it had seen.
+        for (auto then = followUps.undone.rbegin(); then != followUps.undone.rend(); ++then) (*then)();
+    }
+    return stored;
+}
+
+void UserDefaults::AfterWrites(std::function<void()> stored, std::function<void()> undone) {
+    if (!g_followUps) {
+        if (stored) stored();
+        return;
+    }
+    if (stored) g_followUps->stored.push_back(std::move(stored));
+    if (undone) g_followUps->undone.push_back(std::move(undone));
 }
 
 void UserDefaults::CheckUserDefaults() {

@@ -101,6 +101,10 @@ struct UserDefaults {
     // Runs `writes` as one transaction: true when all of them landed; else
     // (a write failed, which it tells by the error it logs) none did.
     static bool WriteTogether(const std::function<void()>& writes);
+    // What a write changes besides the store (a countdown, a clock) must follow
+    // the transaction it is part of: inside one, `stored` runs once it landed
+    // and `undone` once it was rolled back; outside one, `stored` runs now.
+    static void AfterWrites(std::function<void()> stored, std::function<void()> undone = {});
 
     // Writes the first-run values of the keys still absent and moves the old
     // single store name into the first seven names. Runs at every start.

@@ -97,7 +97,7 @@ void EnergyMgr::Init() {
                     // worth fills any count) and pays it on its next tick.
                     restored = count;
                     carried =
-                        static_cast<int>(std::min<int64_t>(progress, MaxEnergyCount * EnergyRestoreTime));
+                        static_cast<int>(std::min(progress, int64_t{MaxEnergyCount} * EnergyRestoreTime));
                 }
             }
             if (restored < MaxEnergyCount) StartRestore(now, carried);
@@ -116,6 +116,10 @@ void EnergyMgr::StartRestore(int64_t now, int progress) {
 void EnergyMgr::StopRestore() {
     restoreProcess = false;
     curTimeProcess = 0;
+}
+
+int EnergyMgr::SecondsToNextPoint(int progress) {
+    return std::clamp(EnergyRestoreTime - progress, 0, EnergyRestoreTime);
 }
 
 void EnergyMgr::PutBack(const RestoreClock& clock) {
@@ -149,11 +153,25 @@ bool EnergyMgr::OnEnergyUpdate(int count) {
 }
 
 void EnergyMgr::StartInfiniteEnergy(int time) {
+    RestoreClock before = restoreClock();
     UD::SetInt(UD::Infinite_Energy_Left_Time, time);
     UserDataMgr::Instance().SetUserEnergy(MaxEnergyCount);
-    infiniteLeftTime = time;
-    StopRoutine(infiniteCostRoutine);
-    infiniteCostRoutine = StartRoutine(InfiniteCountdown());
+    // Granted with other writes (a box's contents), it counts down only once
+    // they all landed: the countdown would store the seconds again each tick.
+    engine::Ref<EnergyMgr> self(this);
+    UD::AfterWrites(
+        [self, time] {
+            if (!self) return;
+            self->infiniteLeftTime = time;
+            self->StopRoutine(self->infiniteCostRoutine);
+            self->infiniteCostRoutine = self->StartRoutine(self->InfiniteCountdown());
+        },
+        [self, before] {
+            if (!self) return;
+            // The full count that stopped the clock was not stored either.
+            self->PutBack(before);
+            Fire(GameEvent::Energy_Update, UserDataMgr::Instance().GetUserEnergy());
+        });
 }
 
 void EnergyMgr::GrantInfiniteEnergy(int time) {

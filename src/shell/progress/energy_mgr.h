@@ -29,7 +29,8 @@ public:
 
     // Catches up on the time since the game last ran; once per run, after the clock started.
     void Init();
-    // Starts or restarts infinite energy with `time` seconds left.
+    // Starts or restarts infinite energy with `time` seconds left. Inside a
+    // transaction it runs once that landed; one that fails leaves none.
     void StartInfiniteEnergy(int time);
     // Adds a reward of `time` seconds to what is left, up to the hour, and
     // stores it at once: a reward is the player's as soon as it is granted,
@@ -46,6 +47,10 @@ public:
         int progress = 0;
     };
     RestoreClock restoreClock() const { return {restoreProcess, restoreProcessTimeOld, curTimeProcess}; }
+    // The wait for the next point with `progress` seconds counted toward it.
+    // The clock may carry more than a point (a start whose catch-up failed to
+    // store) until its next tick pays them: then no time is left, never less.
+    static int SecondsToNextPoint(int progress);
     void PutBack(const RestoreClock& clock);
 
     bool restoreProcess = false;

@@ -4,6 +4,7 @@
 
 #include "meta/economy/energy_panel.h"
 
+#include "support/disk_full.h"
 #include "support/expect_errors.h"
 
 namespace {
@@ -76,6 +77,26 @@ TEST_F(EconomyScreens, ARefillWhoseWriteFailsMidwayStoresNothing) {
     EXPECT_TRUE(energy->restoreProcess) << "the energy still comes back with time";
     EXPECT_GE(energy->curTimeProcess, 700);
     EXPECT_GE(shell::UserDefaults::GetInt(shell::UserDefaults::Last_Energy_Restore_Process), 700);
+}
+
+// The points for the time the game was closed fail to store at the start:
+// the clock carries more than a point until its next tick pays them, and the
+// top bar opened meanwhile shows no time left, not a negative one.
+TEST_F(EconomyScreens, AStartWhosePointsFailToStoreShowsNoNegativeWait) {
+    data.SetUserEnergy(2);
+    shell::UserDefaults::SetInt(shell::UserDefaults::Last_Energy_Restore_Process, 300);
+    shell::UserDefaults::SetInt64(shell::UserDefaults::Last_Close_Time, clock->curTime());
+    {
+        test::DiskFullForTheNextCount disk;
+        Relaunch(4000);
+        EXPECT_EQ(disk.failures(), 1u);
+    }
+    meta::UserAssetsUI& bar = TopBar();
+    EXPECT_EQ(TextOf(bar.energyValue), "2/5");
+    EXPECT_EQ(TextOf(bar.energyRestoreTime), "00:00\n+1");
+    Settle(1);
+    EXPECT_EQ(TextOf(bar.energyValue), "4/5");
+    EXPECT_EQ(TextOf(bar.energyRestoreTime).find('-'), std::string::npos) << TextOf(bar.energyRestoreTime);
 }
 
 // The game killed between the price and the energy: started again on the

@@ -11,6 +11,8 @@
 
 #include "actions/effects/web_link.h"
 
+#include "support/disk_full.h"
+
 namespace {
 
 using meta::BoxContents;
@@ -63,6 +65,38 @@ TEST_F(RewardScreens, TheFirstBoxIsFreeCannotBeClosedAndOpensOnce) {
     // Shown, not granted a second time; a second or so has run down since.
     int left = UserDefaults::GetInt(UserDefaults::Infinite_Energy_Left_Time);
     EXPECT_TRUE(left >= 897 && left <= 900) << left;
+}
+
+// The box's write fails (the disk is full): nothing of it is given, infinite
+// energy included, the top bar shows what is stored, and the box waits to be
+// opened once the disk is back.
+TEST_F(RewardScreens, AFirstBoxWhoseWriteFailsGivesNothingAndStaysShut) {
+    meta::UserAssetsUI& bar = TopBar();
+    data.SetUserEnergy(2);
+    auto& box = Open<SmbxPanel>(std::string(SmbxPanel::kBundle), std::string(SmbxPanel::kName));
+    Settle(0.6);
+    {
+        test::DiskFullForTheNextCount disk;
+        Tap(box.firstOpenBtn);
+        EXPECT_EQ(disk.failures(), 1u);
+    }
+    Settle(2);
+    EXPECT_FALSE(UserDefaults::GetBool(UserDefaults::Is_Had_Opened_Smbx));
+    EXPECT_EQ(UserDefaults::GetInt(UserDefaults::Infinite_Energy_Left_Time), 0);
+    EXPECT_EQ(energy->infiniteLeftTime, 0);
+    EXPECT_EQ(data.GetUserEnergy(), 2);
+    EXPECT_TRUE(energy->restoreProcess) << "the energy still comes back with time";
+    EXPECT_EQ(data.GetUserCoin(), 0);
+    EXPECT_EQ(TextOf(bar.energyValue), "2/5");
+    EXPECT_EQ(TextOf(bar.coinValue), "0");
+    EXPECT_FALSE(IsOpen<meta::GetRewardPanel>());
+    ASSERT_TRUE(IsOpen<SmbxPanel>());
+    EXPECT_TRUE(Shown(&box.firstOpenBtn->object()));
+
+    Tap(box.firstOpenBtn);
+    EXPECT_TRUE(UserDefaults::GetBool(UserDefaults::Is_Had_Opened_Smbx));
+    EXPECT_EQ(energy->infiniteLeftTime, 900);
+    EXPECT_GE(data.GetUserCoin(), 100);
 }
 
 TEST_F(RewardScreens, ALaterBoxOpensForItsVideoAndCannotBeClosedWhileOpening) {

@@ -1,5 +1,6 @@
 #include "progress_fixture.h"
 
+#include "support/disk_full.h"
 #include "support/expect_errors.h"
 
 namespace {
@@ -8,29 +9,9 @@ using shell::EnergyMgr;
 using shell::UserDefaults;
 using Progress = test::Progress;
 
+using test::DiskFullForTheNextCount;
+
 constexpr int64_t kNow = 1794614400;
-
-// The disk is full for the next write of the energy count: the write logs its
-// error, as a failed one does, and what was written with it is undone.
-class DiskFullForTheNextCount {
-public:
-    DiskFullForTheNextCount() {
-        record_->eventID = std::string(gameplay::GameEvent::Energy_Update);
-        record_->handler = [this](const gameplay::EventPayload&) {
-            if (full_) engine::log::Error("cannot write: the disk is full");
-            full_ = false;
-            return false;
-        };
-        gameplay::GameDriver::Instance().AddHandler(record_);
-    }
-    ~DiskFullForTheNextCount() { gameplay::GameDriver::Instance().RemoveHandler(record_); }
-    size_t failures() const { return errors_.messages.size(); }
-
-private:
-    test::ExpectErrors errors_;
-    bool full_ = true;
-    gameplay::HandlerRecord record_ = std::make_shared<gameplay::GameEventHandler>();
-};
 
 // What the game stored when it was closed, and how long it stayed closed.
 struct Closed {
@@ -193,6 +174,34 @@ TEST_F(Progress, InfiniteEnergyIsStoredWhenGrantedAndCappedAtAnHour) {
     UserDefaults::SetInt64(UserDefaults::Last_Close_Time, kNow + 100);
     run->Enter(kNow + 160);
     EXPECT_EQ(run->energy.infiniteLeftTime, 3540);
+}
+
+// Infinite energy granted with other writes that fail to store: nothing of it
+// runs, so no countdown stores its seconds later, and the clock toward the
+// next point goes on from where it stood.
+TEST_F(Progress, InfiniteEnergyGrantedInAFailedTransactionIsNotGranted) {
+    run->Enter(kNow);
+    data.SetUserEnergy(2);
+    run->Run(700);
+    {
+        DiskFullForTheNextCount disk;
+        EXPECT_FALSE(UserDefaults::WriteTogether([&] {
+            data.SetUserCoin(300);
+            run->energy.GrantInfiniteEnergy(900);
+        }));
+        EXPECT_EQ(disk.failures(), 1u);
+    }
+    run->Run(3);
+    EXPECT_EQ(run->energy.infiniteLeftTime, 0);
+    EXPECT_EQ(UserDefaults::GetInt(UserDefaults::Infinite_Energy_Left_Time), 0);
+    EXPECT_EQ(data.GetUserEnergy(), 2);
+    EXPECT_TRUE(run->energy.restoreProcess);
+    EXPECT_EQ(run->energy.curTimeProcess, 703);
+
+    ASSERT_TRUE(UserDefaults::WriteTogether([&] { run->energy.GrantInfiniteEnergy(900); }));
+    run->Run(3, 0.25);
+    EXPECT_EQ(run->energy.infiniteLeftTime, 897);
+    EXPECT_EQ(UserDefaults::GetInt(UserDefaults::Infinite_Energy_Left_Time), 897);
 }
 
 TEST_F(Progress, InfiniteEnergyStopsWhilePausedAndEndsAtZero) {
