@@ -1,5 +1,6 @@
 #include "platform/desktop_native_bridge.h"
 
+#include "engine/process/spawn_arguments.h"
 #include "engine/scene/log.h"
 
 #include <SDL.h>
@@ -67,10 +68,7 @@ std::optional<fs::space_info> SpaceOf(const fs::path& path) {
 }
 
 std::string ExecProcess(const fs::path& program, const std::vector<std::string>& arguments) {
-    std::vector<char*> argv;
-    argv.reserve(arguments.size() + 1);
-    for (const auto& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
-    argv.push_back(nullptr);
+    std::vector<char*> argv = engine::process::ArgumentVector(arguments);
     std::fflush(nullptr);
     execv(program.c_str(), argv.data());
     return std::strerror(errno);
