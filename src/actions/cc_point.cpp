@@ -9,7 +9,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 
 namespace actions {
 
@@ -114,10 +113,6 @@ int32_t CCPoint::GetHashCode() const { return HashSum({X, Y}); }
 
 std::string CCPoint::ToString() const { return fmt::format("CCPoint : (x={}, y={})", X, Y); }
 
-bool CCPoint::Parse(const std::string& text, CCPoint& out) {
-    return std::sscanf(text.c_str(), "CCPoint : (x=%f, y=%f)", &out.X, &out.Y) == 2;
-}
-
 // ---- CCSize ----
 
 CCSize CCSize::Clamp(CCSize max) const { return {std::min(Width, max.Width), std::min(Height, max.Height)}; }
@@ -129,10 +124,6 @@ CCRect CCSize::AsRect() const { return CCRect(*this); }
 int32_t CCSize::GetHashCode() const { return HashSum({Width, Height}); }
 
 std::string CCSize::ToString() const { return fmt::format("{} x {}", Width, Height); }
-
-bool CCSize::Parse(const std::string& text, CCSize& out) {
-    return std::sscanf(text.c_str(), "%f x %f", &out.Width, &out.Height) == 2;
-}
 
 // ---- CCRect ----
 
@@ -168,11 +159,6 @@ int32_t CCRect::GetHashCode() const { return HashSum({Origin.X, Origin.Y, Size.W
 std::string CCRect::ToString() const {
     return fmt::format("CCRect : (x={}, y={}, width={}, height={})", Origin.X, Origin.Y, Size.Width,
                        Size.Height);
-}
-
-bool CCRect::Parse(const std::string& text, CCRect& out) {
-    return std::sscanf(text.c_str(), "CCRect : (x=%f, y=%f, width=%f, height=%f)", &out.Origin.X,
-                       &out.Origin.Y, &out.Size.Width, &out.Size.Height) == 4;
 }
 
 // ---- Integer types ----

@@ -85,8 +85,6 @@ struct CCPoint {
     static CCPoint IntersectPoint(CCPoint A, CCPoint B, CCPoint C, CCPoint D);
     static CCPoint FromSize(const CCSize& s);
     static bool Equal(CCPoint a, CCPoint b) { return a == b; }
-    // Reads back the text of ToString; nothing on failure.
-    static bool Parse(const std::string& text, CCPoint& out);
 
     operator CCVector2() const;
     CCVector3 ToVector3() const;
@@ -118,7 +116,6 @@ struct CCSize {
         return a.Width == b.Width && a.Height == b.Height;
     }
     static bool Equal(CCSize a, CCSize b) { return a == b; }
-    static bool Parse(const std::string& text, CCSize& out);
 
     int32_t GetHashCode() const;
     std::string ToString() const;
@@ -160,7 +157,6 @@ struct CCRect {
         return a.Origin == b.Origin && a.Size == b.Size;
     }
     static bool Equal(const CCRect& a, const CCRect& b) { return a == b; }
-    static bool Parse(const std::string& text, CCRect& out);
 
     int32_t GetHashCode() const;
     std::string ToString() const;

@@ -16,7 +16,6 @@ void CCCallFunc::CopyInto(CCAction& zone) const {
     auto& call = ZoneAs<CCCallFunc>(zone);
     CCActionInstant::CopyInto(zone);
     call.m_pCallFunc = m_pCallFunc;
-    call.m_scriptFuncName = m_scriptFuncName;
     call.m_owner = m_owner;
 }
 

@@ -13,7 +13,6 @@
 
 #include <any>
 #include <functional>
-#include <string>
 
 namespace actions {
 
@@ -26,8 +25,6 @@ public:
     void Update(float) override;
     // Invokes the call-back, when there is one and its owner still exists.
     virtual void Execute();
-    const std::string& ScriptFuncName() const { return m_scriptFuncName; }
-    void SetScriptFuncName(std::string name) { m_scriptFuncName = std::move(name); }
     std::shared_ptr<CCFiniteTimeAction> Reverse() override { return AsFinite(Copy()); }
 
 protected:
@@ -36,7 +33,6 @@ protected:
     bool OwnerGone() const { return m_owner.IsStale(); }
 
     std::function<void()> m_pCallFunc;
-    std::string m_scriptFuncName;
     engine::Ref<engine::Tracked> m_owner;
 };
 

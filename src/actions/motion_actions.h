@@ -142,7 +142,6 @@ public:
     void StartWithTarget(CCNode* target) override;
     void Update(float t) override;
     std::shared_ptr<CCFiniteTimeAction> Reverse() override;
-    const Points& GetPoints() const { return m_pPoints; }
 
 protected:
     CC_ACTION_COPY(CCCardinalSplineTo)

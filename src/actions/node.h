@@ -283,7 +283,6 @@ public:
     void GetCenterXyz(float& x, float& y, float& z) const;
     void GetUpXyz(float& x, float& y, float& z) const;
     bool Dirty() const { return m_bDirty; }
-    void SetDirty(bool dirty) { m_bDirty = dirty; }
     // Rebuilds the look-at matrix when dirty.
     void Locate();
     const Matrix& LookupMatrix() const { return m_lookupMatrix; }

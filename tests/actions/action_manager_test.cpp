@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -125,6 +126,24 @@ TEST_F(ActionManagerTest, SequenceStoppingItsOwnNodeFromItsCallBackEndsCleanly) 
     Frames(4, 0.1);
     EXPECT_EQ(first.updates.back(), 1);
     EXPECT_EQ(node.NumberOfRunningActions(), 0);
+}
+
+TEST_F(ActionManagerTest, PausingAllReturnsOnlyTheTargetsItPausedAndResumesThem) {
+    CCNode already, other;
+    node.RunAction(std::make_shared<Probe>(1.0f, first));
+    other.RunAction(std::make_shared<Probe>(1.0f, second));
+    already.RunAction(std::make_shared<Probe>(1.0f, first));
+    auto* manager = ZuvActionBehaviour::GetActionManagerInstance();
+    manager->PauseTarget(&already);
+    auto paused = manager->PauseAllRunningActions();
+    EXPECT_EQ(paused.size(), 2u) << "the target paused before is not in the list";
+    EXPECT_EQ(std::count(paused.begin(), paused.end(), &already), 0);
+    Frames(3, 0.1);
+    EXPECT_EQ(second.updates.size(), 0u) << "paused targets are not stepped";
+    manager->ResumeTargets(paused);
+    Frames(2, 0.1);
+    EXPECT_EQ(second.updates.size(), 2u);
+    manager->ResumeTarget(&already);
 }
 
 }  // namespace

@@ -92,4 +92,30 @@ TEST_F(ActionModel, IntervalWithoutItsOwnReverseRefusesAndAmplitudeIsInert) {
     EXPECT_EQ(plain.AmplitudeRate(), 0);
 }
 
+TEST_F(ActionModel, BareActionsCopyAsTheirOwnClassAndDoNothing) {
+    auto bare = std::make_shared<CCAction>();
+    bare->SetTag(4);
+    bare->StartWithTarget(&node);
+    bare->Step(1);
+    bare->Update(1);
+    EXPECT_TRUE(bare->IsDone());
+    auto copy = bare->Copy();
+    ASSERT_NE(copy, nullptr);
+    const CCAction& copied = *copy;
+    EXPECT_EQ(typeid(copied), typeid(CCAction));
+    EXPECT_EQ(copy->Tag(), 4);
+    EXPECT_EQ(copy->OriginalTarget(), &node);
+    bare->Stop();
+    EXPECT_EQ(bare->Target(), nullptr);
+    EXPECT_EQ(bare->OriginalTarget(), &node) << "the original target outlives the stop";
+
+    auto instant = std::make_shared<CCActionInstant>();
+    auto instantCopy = instant->Copy();
+    const CCAction& instantCopied = *instantCopy;
+    EXPECT_EQ(typeid(instantCopied), typeid(CCActionInstant));
+    auto reversed = instant->Reverse();
+    const CCAction& reversedRef = *reversed;
+    EXPECT_EQ(typeid(reversedRef), typeid(CCActionInstant)) << "an instant reverses to a copy";
+}
+
 }  // namespace

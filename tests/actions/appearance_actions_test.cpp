@@ -1,6 +1,8 @@
 #include "actions/appearance_actions.h"
 #include "action_test_support.h"
+#include "actions/composite_actions.h"
 #include "actions/eases.h"
+#include "actions/motion_actions.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/graphic.h"
 
@@ -136,6 +138,78 @@ TEST_F(Appearance, TweenHandsItsValueToTheCallBack) {
     Frame(0.5);
     Frame(0.5);
     EXPECT_EQ(values, (std::vector<float>{10, 15, 20}));
+}
+
+TEST_F(Appearance, TintByAddsItsDeltasAndReversesToTheNegatedDeltas) {
+    node.SetColor({100, 200, 50});
+    auto tint = std::make_shared<CCTintBy>(1.0f, int16_t(100), int16_t(-100), int16_t(10));
+    node.RunAction(tint);
+    Frame(0.1);
+    Frame(0.5);
+    EXPECT_EQ(node.Color(), (CCColor3B{150, 150, 55}));
+    Frame(0.5);
+    EXPECT_EQ(node.Color(), (CCColor3B{200, 100, 60}));
+    node.RunAction(tint->Reverse());
+    Frames(3, 0.5);
+    EXPECT_EQ(node.Color(), (CCColor3B{100, 200, 50})) << "the reverse takes the deltas back";
+    EXPECT_NE(std::dynamic_pointer_cast<CCTintBy>(tint->Copy()), nullptr);
+}
+
+TEST_F(Appearance, ProgressActionsOnlyTakeTime) {
+    auto to = std::make_shared<CCProgressTo>(0.5f, 80.0f);
+    auto fromTo = std::make_shared<CCProgressFromTo>(0.5f, 20.0f, 80.0f);
+    node.CombineGameObject(&object);
+    node.RunAction(to);
+    node.RunAction(fromTo);
+    Frames(3, 0.3);
+    EXPECT_TRUE(to->IsDone());
+    EXPECT_TRUE(fromTo->IsDone());
+    EXPECT_EQ(node.NumberOfRunningActions(), 0);
+    EXPECT_NE(std::dynamic_pointer_cast<CCProgressFromTo>(fromTo->Reverse()), nullptr);
+    EXPECT_FLOAT_EQ(std::dynamic_pointer_cast<CCProgressTo>(to->Copy())->Duration(), 0.5f);
+}
+
+// No action reacts to the amplitude, so each wrapper runs its action as it would run alone.
+TEST_F(Appearance, AmplitudeWrappersRunTheirActionAndReverseAsTheirOwnKind) {
+    auto check = [&]<class Amplitude>(const char* name) {
+        CCNode moved;
+        auto amplitude = std::make_shared<Amplitude>(std::make_shared<CCMoveBy>(1.0f, CCPoint(10, 0)), 1.0f);
+        amplitude->SetRate(3);
+        moved.RunAction(amplitude);
+        Frame(0.1);
+        Frame(0.5);
+        EXPECT_FLOAT_EQ(moved.PositionX(), 5) << name;
+        Frame(0.5);
+        EXPECT_FLOAT_EQ(moved.PositionX(), 10) << name;
+        auto back = std::dynamic_pointer_cast<Amplitude>(amplitude->Reverse());
+        ASSERT_NE(back, nullptr) << name;
+        EXPECT_FLOAT_EQ(back->Rate(), 1) << name << ": a reverse starts at rate 1";
+        moved.RunAction(back);
+        Frames(3, 0.5);
+        EXPECT_FLOAT_EQ(moved.PositionX(), 0) << name;
+    };
+    check.operator()<CCAccelAmplitude>("accelerating");
+    check.operator()<CCDeccelAmplitude>("decelerating");
+    check.operator()<CCAccelDeccelAmplitude>("both");
+}
+
+TEST_F(Appearance, OrbitCameraMovesTheEyeOnASphereAroundTheCentre) {
+    auto camera = std::make_shared<CCCamera>();
+    node.SetCamera(camera);
+    // Radius 2 from the z axis, a quarter turn of the zenith: the eye ends on the x axis.
+    auto orbit = std::make_shared<CCOrbitCamera>(1.0f, 2.0f, 0.0f, 0.0f, 90.0f, 0.0f, 0.0f);
+    node.RunAction(orbit);
+    Frame(0.1);
+    Frames(2, 0.5);
+    float x = 0, y = 0, z = 0;
+    camera->GetEyeXyz(x, y, z);
+    float zEye = CCCamera::GetZEye();
+    EXPECT_NEAR(x / zEye, 2, 1e-4f);
+    EXPECT_NEAR(y / zEye, 0, 1e-4f);
+    EXPECT_NEAR(z / zEye, 0, 1e-4f);
+    EXPECT_TRUE(camera->Dirty());
+    EXPECT_NE(std::dynamic_pointer_cast<CCReverseTime>(orbit->Reverse()), nullptr);
+    EXPECT_NE(std::dynamic_pointer_cast<CCOrbitCamera>(orbit->Copy()), nullptr);
 }
 
 }  // namespace

@@ -1,9 +1,12 @@
 #include "actions/composite_actions.h"
 #include "action_test_support.h"
+#include "actions/cc_macros.h"
 #include "actions/instant_actions.h"
 #include "actions/motion_actions.h"
 
 #include <gtest/gtest.h>
+
+#include <any>
 
 namespace {
 
@@ -234,6 +237,93 @@ TEST_F(Composites, CopiesOwnTheirInnerActions) {
     EXPECT_EQ(log.starts, 2);
     EXPECT_EQ(other.starts, 2);
     EXPECT_EQ(node.NumberOfRunningActions() + twin.NumberOfRunningActions(), 0);
+}
+
+TEST_F(Composites, ParallelPadsEveryChildToTheLongestAndReversesEach) {
+    Probe::Log shortest;
+    node.RunAction(std::make_shared<CCParallel>(FiniteActions{std::make_shared<Probe>(1.0f, log),
+                                                              std::make_shared<Probe>(0.5f, other),
+                                                              std::make_shared<Probe>(0.25f, shortest)}));
+    Frame(0.1);
+    Frame(0.5);
+    EXPECT_FLOAT_EQ(log.updates.back(), 0.5f);
+    EXPECT_FLOAT_EQ(other.updates.back(), 1) << "the half-length child has ended and waits";
+    EXPECT_EQ(shortest.stops, 1);
+    Frame(0.5);
+    EXPECT_FLOAT_EQ(log.updates.back(), 1);
+    EXPECT_EQ(node.NumberOfRunningActions(), 0);
+    EXPECT_EQ(other.stops, 1);
+
+    auto moves = std::make_shared<CCParallel>(FiniteActions{std::make_shared<CCMoveBy>(1.0f, CCPoint(10, 0)),
+                                                            std::make_shared<CCMoveBy>(0.5f, CCPoint(0, 4))});
+    EXPECT_FLOAT_EQ(moves->Duration(), 1);
+    node.RunAction(moves);
+    Frames(3, 0.5);
+    EXPECT_FLOAT_EQ(node.PositionX(), 10);
+    EXPECT_FLOAT_EQ(node.PositionY(), 4);
+    auto back = std::dynamic_pointer_cast<CCParallel>(moves->Reverse());
+    ASSERT_NE(back, nullptr);
+    node.RunAction(back);
+    Frames(3, 0.5);
+    EXPECT_NEAR(node.PositionX(), 0, 1e-5f);
+    EXPECT_NEAR(node.PositionY(), 0, 1e-5f);
+    auto copy = std::dynamic_pointer_cast<CCParallel>(moves->Copy());
+    ASSERT_NE(copy, nullptr);
+    EXPECT_FLOAT_EQ(copy->Duration(), 1);
+    EXPECT_FLOAT_EQ(CCParallel(FiniteActions{}).Duration(), CCMacros::kFltEpsilon)
+        << "an empty parallel takes no time";
+}
+
+TEST_F(Composites, SpeedReversesItsInnerActionAtTheSameSpeed) {
+    auto speed = std::make_shared<CCSpeed>(std::make_shared<CCMoveBy>(1.0f, CCPoint(10, 0)), 2.0f);
+    auto back = speed->Reverse();
+    ASSERT_NE(back, nullptr);
+    EXPECT_FLOAT_EQ(back->Speed(), 2);
+    node.SetPosition(10, 0);
+    node.RunAction(back);
+    Frame(0.1);
+    Frame(0.25);
+    EXPECT_FLOAT_EQ(node.PositionX(), 5);
+}
+
+TEST_F(Composites, CallBacksWithDataOrAnObjectHandItOverAndCopyIt) {
+    CCNode* seenNode = nullptr;
+    int seenData = 0, seenObject = 0;
+    auto withData = std::make_shared<CCCallFuncND>(
+        [&](CCNode* n, const std::any& data) {
+            seenNode = n;
+            seenData = std::any_cast<int>(data);
+        },
+        std::any(7));
+    auto withObject = std::make_shared<CCCallFuncO>(
+        [&](const std::any& o) { seenObject = std::any_cast<int>(o); }, std::any(9));
+    node.RunAction(CCSequence::Create(std::make_shared<CCDelayTime>(0.1f), withData));
+    node.RunAction(withObject);
+    Frames(3, 0.1);
+    EXPECT_EQ(seenNode, &node);
+    EXPECT_EQ(seenData, 7);
+    EXPECT_EQ(seenObject, 9);
+    EXPECT_EQ(std::any_cast<int>(withObject->Object()), 9);
+
+    seenData = seenObject = 0;
+    node.RunAction(withData->Copy());
+    auto objectCopy = std::dynamic_pointer_cast<CCCallFuncO>(withObject->Reverse());
+    ASSERT_NE(objectCopy, nullptr);
+    node.RunAction(objectCopy);
+    Frames(2, 0.1);
+    EXPECT_EQ(seenData, 7) << "a copy carries the data";
+    EXPECT_EQ(seenObject, 9) << "a reverse is a copy with the object";
+}
+
+TEST_F(Composites, RemoveSelfLeavesTheNodeAndCopiesAsItself) {
+    node.SetPosition(3, 4);
+    auto remove = std::make_shared<CCRemoveSelf>(false);
+    node.RunAction(remove);
+    Frames(2, 0.1);
+    EXPECT_TRUE(remove->IsDone());
+    EXPECT_EQ(node.Position(), CCPoint(3, 4));
+    EXPECT_NE(std::dynamic_pointer_cast<CCRemoveSelf>(remove->Copy()), nullptr);
+    EXPECT_NE(std::dynamic_pointer_cast<CCRemoveSelf>(remove->Reverse()), nullptr);
 }
 
 }  // namespace

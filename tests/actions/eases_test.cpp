@@ -1,5 +1,6 @@
 #include "actions/eases.h"
 #include "action_test_support.h"
+#include "actions/composite_actions.h"
 #include "actions/motion_actions.h"
 
 #include <gtest/gtest.h>
@@ -106,6 +107,62 @@ TEST_F(Eases, ReversesAndCopiesKeepTheirParameters) {
     auto elasticBack = std::dynamic_pointer_cast<CCEaseElasticOut>(elastic->Reverse());
     ASSERT_NE(elasticBack, nullptr);
     EXPECT_FLOAT_EQ(elasticBack->Period(), 0.4f);
+}
+
+// Each curve class passes its curve to the inner action and reverses to its partner over the
+// reversed inner action.
+template <class Ease, class Partner>
+void ExpectEase(const char* name, const std::function<float(float)>& curve) {
+    Probe::Log log;
+    auto ease = std::make_shared<Ease>(std::make_shared<Probe>(1.0f, log));
+    for (float t : {0.0f, 0.3f, 0.5f, 0.8f, 1.0f}) {
+        ease->Update(t);
+        ASSERT_FALSE(log.updates.empty());
+        EXPECT_NEAR(log.updates.back(), curve(t), 1e-5f) << name << " at " << t;
+    }
+    auto move = std::make_shared<Ease>(std::make_shared<CCMoveBy>(1.0f, CCPoint(1, 0)));
+    auto partner = std::dynamic_pointer_cast<Partner>(move->Reverse());
+    ASSERT_NE(partner, nullptr) << name << " reverses to the wrong class";
+    auto innerBack = std::dynamic_pointer_cast<CCMoveBy>(partner->InnerAction());
+    ASSERT_NE(innerBack, nullptr) << name;
+    EXPECT_NE(innerBack, move->InnerAction()) << name << " wraps the inner action's reverse";
+    EXPECT_NE(std::dynamic_pointer_cast<Ease>(move->Copy()), nullptr) << name << " copies as itself";
+}
+
+TEST(EaseClasses, EachPassesItsCurveAndReversesToItsPartner) {
+    auto move = [] { return std::make_shared<CCMoveBy>(1.0f, CCPoint(1, 0)); };
+    ExpectEase<CCEaseSineIn, CCEaseSineOut>("sine in", CCEaseMath::SineIn);
+    ExpectEase<CCEaseSineOut, CCEaseSineIn>("sine out", CCEaseMath::SineOut);
+    ExpectEase<CCEaseSineInOut, CCEaseSineInOut>("sine in-out", CCEaseMath::SineInOut);
+    ExpectEase<CCEaseExponentialIn, CCEaseExponentialOut>("exponential in", CCEaseMath::ExponentialIn);
+    ExpectEase<CCEaseExponentialOut, CCEaseExponentialIn>("exponential out", CCEaseMath::ExponentialOut);
+    ExpectEase<CCEaseExponentialInOut, CCEaseExponentialInOut>("exponential in-out",
+                                                               CCEaseMath::ExponentialInOut);
+    ExpectEase<CCEaseBackIn, CCEaseBackOut>("back in", CCEaseMath::BackIn);
+    ExpectEase<CCEaseBackInOut, CCEaseBackInOut>("back in-out", CCEaseMath::BackInOut);
+    ExpectEase<CCEaseBounceIn, CCEaseBounceOut>("bounce in", CCEaseMath::BounceIn);
+    ExpectEase<CCEaseBounceOut, CCEaseBounceIn>("bounce out", CCEaseMath::BounceOut);
+    ExpectEase<CCEaseBounceInOut, CCEaseBounceInOut>("bounce in-out", CCEaseMath::BounceInOut);
+    ExpectEase<CCEaseElasticInOut, CCEaseElasticInOut>(
+        "elastic in-out", [](float t) { return CCEaseMath::ElasticInOut(t, 0.3f); });
+
+    EXPECT_EQ(CCEaseElastic(move()).Reverse(), nullptr) << "the elastic base has no reverse";
+    auto rate = std::make_shared<CCEaseRateAction>(move(), 4.0f);
+    auto rateBack = std::dynamic_pointer_cast<CCEaseRateAction>(rate->Reverse());
+    ASSERT_NE(rateBack, nullptr);
+    EXPECT_FLOAT_EQ(rateBack->Rate(), 0.25f);
+    EXPECT_NE(std::dynamic_pointer_cast<CCEaseRateAction>(rate->Copy()), nullptr);
+}
+
+TEST_F(Eases, CustomEaseAppliesItsFunctionAndRunsBackwardsReversed) {
+    auto square = [](float t) { return t * t; };
+    EXPECT_EQ(Passed([&](auto p) { return std::make_shared<CCEaseCustom>(p, square); }),
+              (std::vector<float>{0.0625f, 0.25f, 0.5625f, 1}));
+    auto custom = std::make_shared<CCEaseCustom>(std::make_shared<CCMoveBy>(1.0f, CCPoint(1, 0)), square);
+    auto copy = std::dynamic_pointer_cast<CCEaseCustom>(custom->Copy());
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->EaseFunc()(0.5f), 0.25f) << "the copy carries the function";
+    EXPECT_NE(std::dynamic_pointer_cast<CCReverseTime>(custom->Reverse()), nullptr);
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace {
 
 using namespace actions;
@@ -149,6 +151,25 @@ TEST_F(Motion, ScaleByAndSkewBy) {
     EXPECT_FLOAT_EQ(node.ScaleY(), 1);
     EXPECT_FLOAT_EQ(node.SkewX(), 20);
     EXPECT_FLOAT_EQ(node.SkewY(), -10);
+}
+
+TEST_F(Motion, QuaternionByTurnsThroughTheRotationAndBack) {
+    const float half = std::sqrt(0.5f);  // a quarter turn about z
+    auto turn = std::make_shared<CCQuaternionBy>(1.0f, 0.0f, 0.0f, half, half);
+    node.RunAction(turn);
+    Frame(0.1);
+    Frame(0.5);
+    EXPECT_NEAR(node.RotationZ(), 45, 1e-3f);
+    Frame(0.5);
+    EXPECT_NEAR(node.RotationZ(), 90, 1e-3f);
+    EXPECT_NEAR(std::fmod(node.RotationX() + 180, 360) - 180, 0, 1e-3f);
+
+    auto back = std::dynamic_pointer_cast<CCQuaternionBy>(turn->Reverse());
+    ASSERT_NE(back, nullptr);
+    node.RunAction(back);
+    Frames(3, 0.5);
+    EXPECT_NEAR(std::fmod(node.RotationZ() + 180, 360) - 180, 0, 1e-3f) << "the inverse turns it back";
+    EXPECT_NE(std::dynamic_pointer_cast<CCQuaternionBy>(turn->Copy()), nullptr);
 }
 
 }  // namespace

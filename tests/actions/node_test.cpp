@@ -1,6 +1,9 @@
 #include "action_test_support.h"
+#include "actions/action_manager.h"
+#include "actions/cc_matrix.h"
 #include "actions/instant_actions.h"
 #include "actions/motion_actions.h"
+#include "actions/scheduler.h"
 #include "engine/ui/canvas_group.h"
 
 #include <gtest/gtest.h>
@@ -103,6 +106,112 @@ TEST_F(NodeTest, FlipNeedsASprite) {
     EXPECT_THROW(plain.RunAction(std::make_shared<CCFlipX>(true)), std::logic_error);
     EXPECT_THROW(plain.RunAction(std::make_shared<CCFlipY>(true)), std::bad_cast);
     EXPECT_EQ(plain.NumberOfRunningActions(), 0);  // a refused action is not kept
+}
+
+// Reads the transform bookkeeping that nothing else shows.
+struct InspectedNode : CCNode {
+    using CCNode::m_bAdditionalTransformDirty;
+    using CCNode::m_bTransformDirty;
+    using CCNode::m_sTransform;
+};
+
+TEST_F(NodeTest, TagsOrderAndTransformsAreKeptForTheNode) {
+    CCNode parent, child;
+    parent.ChangedChildTag(&child, CCNode::kCCNodeTagInvalid, 5);
+    EXPECT_EQ(parent.GetChildByTag(5), &child);
+    parent.ChangedChildTag(&child, 5, 7);
+    EXPECT_EQ(parent.GetChildByTag(5), nullptr);
+    EXPECT_EQ(parent.GetChildByTag(7), &child);
+    parent.ChangedChildTag(&child, 7, CCNode::kCCNodeTagInvalid);
+    EXPECT_EQ(parent.GetChildByTag(7), nullptr) << "an invalid tag is not listed";
+
+    child.SetZOrder(3);
+    EXPECT_EQ(child.ZOrder(), 3);
+
+    InspectedNode inspected;
+    inspected.SetAdditionalTransform(CCAffineTransform::Identity);
+    EXPECT_TRUE(inspected.m_bTransformDirty);
+    EXPECT_TRUE(inspected.m_bAdditionalTransformDirty);
+    CCAffineTransform moved = CCAffineTransform::Identity;
+    moved.SetTranslation(4, 5);
+    inspected.SetTransform(moved);
+    EXPECT_FALSE(inspected.m_bTransformDirty);
+    EXPECT_EQ(inspected.m_sTransform, moved);
+}
+
+TEST_F(NodeTest, SwitchingManagersOrCleaningUpDropsWhatRanBefore) {
+    test::Probe::Log log;
+    int fired = 0;
+    CCNode moved;
+    moved.RunAction(std::make_shared<test::Probe>(1.0f, log));
+    CCActionManager own;
+    moved.SetActionManager(&own);
+    EXPECT_EQ(ZuvActionBehaviour::GetActionManagerInstance()->NumberOfRunningActionsInTarget(&moved), 0)
+        << "the old manager's actions are dropped first";
+    EXPECT_EQ(moved.ActionManager(), &own);
+    moved.RunAction(std::make_shared<test::Probe>(1.0f, log));
+    EXPECT_EQ(own.NumberOfRunningActionsInTarget(&moved), 1);
+    moved.SetActionManager(ZuvActionBehaviour::GetActionManagerInstance());
+
+    moved.Schedule(Selector([&](float) { ++fired; }), 0.1f);
+    CCScheduler ownScheduler;
+    moved.SetScheduler(&ownScheduler);
+    Frames(3, 0.2);
+    EXPECT_EQ(fired, 0) << "the old scheduler's timers are gone";
+    moved.SetScheduler(ZuvActionBehaviour::GetSchedulerInstance());
+
+    moved.Schedule(Selector([&](float) { ++fired; }), 0.1f);
+    moved.RunAction(std::make_shared<test::Probe>(1.0f, log));
+    moved.Cleanup();
+    Frames(3, 0.2);
+    EXPECT_EQ(fired, 0);
+    EXPECT_EQ(moved.NumberOfRunningActions(), 0);
+}
+
+TEST(Camera, KeepsItsVectorsAndLooksAtTheCentreWhenDirty) {
+    CCCamera camera;
+    float x = -1, y = -1, z = -1;
+    camera.GetEyeXyz(x, y, z);
+    EXPECT_EQ(z, CCCamera::GetZEye());
+    camera.GetUpXyz(x, y, z);
+    EXPECT_EQ(y, 1);
+    EXPECT_FALSE(camera.Dirty());
+
+    camera.SetEyeXyz(0, 0, 1);
+    camera.SetCenterXyz(0, 0, 0);
+    camera.SetUpXyz(0, 1, 0);
+    EXPECT_TRUE(camera.Dirty());
+    camera.Locate();
+    EXPECT_FALSE(camera.Dirty());
+    Matrix want = Matrix::Identity;
+    want.M43 = -1;
+    EXPECT_EQ(camera.LookupMatrix(), want);
+    camera.SetCenterXyz(1, 2, 3);
+    camera.GetCenterXyz(x, y, z);
+    EXPECT_EQ(CCPoint(x, y), CCPoint(1, 2));
+    EXPECT_EQ(camera.ToString(), "<CCCamera | center = (1,2,3)>");
+    camera.Restore();
+    camera.GetCenterXyz(x, y, z);
+    EXPECT_EQ(x + y + z, 0);
+    EXPECT_EQ(camera.LookupMatrix(), Matrix::Identity);
+}
+
+TEST(BlendFactors, MapTheGraphicsCodesAndDefaultToOne) {
+    const std::pair<int, Blend> cases[] = {
+        {CCOGLES::GL_ZERO, Blend::Zero},
+        {CCOGLES::GL_SRC_COLOR, Blend::SourceColor},
+        {CCOGLES::GL_ONE_MINUS_SRC_COLOR, Blend::InverseSourceColor},
+        {CCOGLES::GL_SRC_ALPHA, Blend::SourceAlpha},
+        {CCOGLES::GL_ONE_MINUS_SRC_ALPHA, Blend::InverseSourceAlpha},
+        {CCOGLES::GL_DST_ALPHA, Blend::DestinationAlpha},
+        {CCOGLES::GL_ONE_MINUS_DST_ALPHA, Blend::InverseDestinationAlpha},
+        {CCOGLES::GL_DST_COLOR, Blend::DestinationColor},
+        {CCOGLES::GL_ONE_MINUS_DST_COLOR, Blend::InverseDestinationColor},
+        {CCOGLES::GL_SRC_ALPHA_SATURATE, Blend::SourceAlphaSaturation},
+        {CCOGLES::GL_ONE, Blend::One},
+        {12345, Blend::One},
+    };
+    for (auto [code, blend] : cases) EXPECT_EQ(CCOGLES::GetBlendFactor(code), blend) << code;
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 namespace {
 
 using namespace actions;
@@ -128,6 +130,41 @@ TEST_F(SchedulerTest, GoneNodeTakesItsTimersAlong) {
     }
     Frames(3, 0.1);
     EXPECT_EQ(calls, 0);
+}
+
+TEST_F(SchedulerTest, PausingAllFromAPriorityLeavesLowerUpdatesRunning) {
+    struct Counter : ICCSelectorProtocol {
+        int calls = 0;
+        void Update(float) override { ++calls; }
+    } low, high;
+    CCScheduler scheduler;
+    scheduler.ScheduleUpdateForTarget(&low, -5, false);
+    scheduler.ScheduleUpdateForTarget(&high, 5, false);
+    scheduler.ScheduleSelector(Record(), &node, 0, CCScheduler::kCCRepeatForever, 0, false);
+    auto paused = scheduler.PauseAllTargetsWithMinPriority(0);
+    EXPECT_EQ(paused.size(), 2u) << "the timer's target and the update at priority 5";
+    EXPECT_TRUE(scheduler.IsTargetPaused(&high));
+    EXPECT_TRUE(scheduler.IsTargetPaused(&node));
+    EXPECT_FALSE(scheduler.IsTargetPaused(&low));
+    for (int i = 0; i < 3; ++i) scheduler.update(0.1f);
+    EXPECT_EQ(low.calls, 3);
+    EXPECT_EQ(high.calls, 0);
+    EXPECT_TRUE(fired.empty());
+    scheduler.ResumeTargets(paused);
+    scheduler.update(0.1f);
+    EXPECT_EQ(high.calls, 1);
+    scheduler.UnscheduleAll();
+}
+
+TEST_F(SchedulerTest, TimerCallsItsSelectorAndSwallowsWhatItThrows) {
+    CCTimer timer(nullptr, &node, Record(), 0.5f);
+    EXPECT_FLOAT_EQ(timer.Interval, 0.5f);
+    timer.ExecuteSelector();
+    ASSERT_EQ(fired.size(), 1u);
+    EXPECT_EQ(fired[0], -1) << "no time has passed before its first update";
+    CCTimer throwing(nullptr, &node, Selector([](float) { throw std::runtime_error("boom"); }), 0, 0, 0);
+    EXPECT_NO_THROW(throwing.ExecuteSelector());
+    EXPECT_TRUE(CCTimer(nullptr, &node, Record()).ToString().starts_with("Timer["));
 }
 
 }  // namespace

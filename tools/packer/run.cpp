@@ -2,6 +2,8 @@
 
 #include "pack_error.h"
 
+#include "engine/process/spawn_arguments.h"
+
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -22,17 +24,12 @@ void Run(const std::vector<std::string>& args, const std::string& what) {
     posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, log.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
                                      0644);
     posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
-    std::vector<char*> argv;
-    argv.reserve(args.size() + 1);
-    for (auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(nullptr);
+    std::vector<char*> argv = engine::process::ArgumentVector(args);
     pid_t pid = 0;
     int spawned = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
     if (spawned != 0) throw PackError(fmt::format("{}: cannot run {}", what, args[0]));
-    int status = 0;
-    while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
-    }
+    int status = engine::process::WaitForChild(pid);
     if (WIFEXITED(status) && WEXITSTATUS(status) == 0) return;
     auto output = ReadFile(log);
     std::string text(output.begin(), output.end());

@@ -12,10 +12,12 @@
 #include "engine/anim/animator.h"
 #include "engine/anim/skeleton.h"
 #include "engine/assets/asset_library.h"
+#include "engine/render/render_texture.h"
 #include "engine/scene/enum_names.h"
 #include "engine/scene/template.h"
 #include "engine/scene/world.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/canvas_scaler.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 
@@ -28,17 +30,26 @@ namespace {
 
 constexpr int kColumns = 7, kRows = 3;
 constexpr size_t kCells = size_t(kColumns) * kRows;  // on one board
-constexpr float kDesignWidth = 1334, kDesignHeight = 750;
+constexpr glm::vec2 kDesign{1334, 750};
 const engine::Color kBoard{1.0f, 0.98f, 0.94f, 1};  // the palette's cream
 const engine::Color kInk{0.29f, 0.16f, 0.10f, 1};
 
 // A board over every screen, with cells of a grid; destroyed with the sheet.
+// The design fits the screen whole, as the game's own canvases fit it, and
+// the grid spans the board's real width and height, so that a squarer or a
+// longer screen cuts off no column.
 class Board {
 public:
     explicit Board(engine::World& world) : world_(world) {
         root_ = &world.CreateObject("character sheet", nullptr, true);
+        auto& scaler = root_->Add<engine::CanvasScaler>();
+        scaler.referenceResolution = kDesign;
+        glm::vec2 screen(engine::ScreenSize());
+        scaler.match = screen.x * kDesign.y < screen.y * kDesign.x ? 0.0f : 1.0f;  // fit the tighter side
         auto& canvas = root_->Add<engine::Canvas>();
         canvas.sortingOrder = 30000;
+        canvas.FitScreen();
+        size_ = root_->rect()->sizeDelta();
         auto& back = world.CreateObject("board", root_, true);
         back.rect()->SetAnchors({0, 0}, {1, 1});
         back.rect()->SetSizeDelta({0, 0});
@@ -50,15 +61,15 @@ public:
     engine::Object& root() { return *root_; }
 
     // The centre of cell i's figure, feet at its bottom, in the board's units.
-    static glm::vec2 Cell(int i) {
-        float w = kDesignWidth / kColumns, h = kDesignHeight / kRows;
+    glm::vec2 Cell(int i) const {
+        glm::vec2 cell = CellSize();
         int column = i % kColumns, row = i / kColumns;
-        return {-kDesignWidth / 2 + w * (float(column) + 0.5f), kDesignHeight / 2 - h * float(row + 1)};
+        return {-size_.x / 2 + cell.x * (float(column) + 0.5f), size_.y / 2 - cell.y * float(row + 1)};
     }
 
     void Label(int i, std::string text) {
         auto& object = world_.CreateObject("label", root_, true);
-        object.rect()->SetSizeDelta({kDesignWidth / kColumns - 6, 24});
+        object.rect()->SetSizeDelta({CellSize().x - 6, 24});
         object.rect()->SetAnchoredPosition(Cell(i) + glm::vec2(0, 14));
         auto& label = object.Add<engine::Text>();
         label.fontSize = 17;
@@ -70,8 +81,8 @@ public:
 
     void Title(std::string text) {
         auto& object = world_.CreateObject("title", root_, true);
-        object.rect()->SetSizeDelta({kDesignWidth, 30});
-        object.rect()->SetAnchoredPosition({0, kDesignHeight / 2 - 18});
+        object.rect()->SetSizeDelta({size_.x, 30});
+        object.rect()->SetAnchoredPosition({0, size_.y / 2 - 18});
         auto& label = object.Add<engine::Text>();
         label.fontSize = 22;
         label.color = kInk;
@@ -79,6 +90,7 @@ public:
         label.SetText(std::move(text));
     }
 
+    // Places a figure in cell i at `scale` of its own size.
     engine::Object& Place(const engine::Template& source, int i, float scale, glm::vec2 shift = {0, 40}) {
         engine::Object& made = world_.Instantiate(source, root_);
         if (auto* rect = made.rect())
@@ -90,8 +102,11 @@ public:
     }
 
 private:
+    glm::vec2 CellSize() const { return {size_.x / kColumns, size_.y / kRows}; }
+
     engine::World& world_;
     engine::Object* root_ = nullptr;
+    glm::vec2 size_ = kDesign;  // the board in its own units: the design, widened or deepened to the screen
 };
 
 std::shared_ptr<const engine::Template> LoadTemplate(Album& album, std::string_view bundle,

@@ -1,12 +1,13 @@
 #include "child_process.h"
 
+#include "engine/process/spawn_arguments.h"
+
 #include <fmt/format.h>
 
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
-#include <cerrno>
 
 #include <utility>
 
@@ -23,10 +24,7 @@ std::optional<ChildProcess> ChildProcess::Start(const std::vector<std::string>& 
     posix_spawn_file_actions_addclose(&actions, pipeEnds[0]);
     std::vector<std::string> args{"/proc/self/exe"};
     args.insert(args.end(), arguments.begin(), arguments.end());
-    std::vector<char*> argv;
-    argv.reserve(args.size() + 1);
-    for (auto& a : args) argv.push_back(a.data());
-    argv.push_back(nullptr);
+    std::vector<char*> argv = engine::process::ArgumentVector(args);
     pid_t pid = 0;
     int status = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
@@ -77,8 +75,7 @@ std::string ChildProcess::ReadAll() {
 
 int ChildProcess::Wait() {
     if (!waited_) {
-        while (waitpid(pid_, &status_, 0) < 0 && errno == EINTR) {
-        }
+        status_ = engine::process::WaitForChild(pid_);
         waited_ = true;
     }
     return status_;

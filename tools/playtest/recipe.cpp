@@ -24,10 +24,4 @@ std::unique_ptr<Recipe> MakeRecipe(std::string_view store) {
     return found == all.end() ? nullptr : found->make();
 }
 
-std::vector<std::string_view> RecipeStores() {
-    std::vector<std::string_view> stores;
-    for (const auto& info : Registry()) stores.push_back(info.store);
-    return stores;
-}
-
 }  // namespace playtest

@@ -57,7 +57,6 @@ inline engine::Object* TapTarget(kit::DoneBase& food) {
 }
 // The recipe of a store, or null when it has none.
 std::unique_ptr<Recipe> MakeRecipe(std::string_view store);
-std::vector<std::string_view> RecipeStores();
 
 }  // namespace playtest
 

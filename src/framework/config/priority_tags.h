@@ -17,6 +17,11 @@ struct PriorityTags {
     struct Priority3 : Priority2 {};
     struct Priority4 : Priority3 {};
     struct Priority5 : Priority4 {};
+
+private:
+    // Only the owner derives from its own tags, so no class can borrow another's.
+    PriorityTags() = default;
+    friend Owner;
 };
 
 }  // namespace framework

@@ -13,8 +13,10 @@ public:
         return *instance;
     }
 
-protected:
+private:
+    // Only T itself derives from Singleton<T>, so no class can take over another's instance.
     Singleton() = default;
+    friend T;
 };
 
 }  // namespace framework

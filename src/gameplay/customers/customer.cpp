@@ -91,7 +91,7 @@ bool CustomerBase::OneFoodReceived() {
     GameLogic::Count("Service_Any_Customer");
     GameLogic::Count("Service_Many_Customer");
     // Nothing is left to ask for: the bubble goes now, not when the customer
-    // walks off. Paying and the like still come as the customer leaves.
+    // walks off. Paying still comes as the customer leaves.
     if (orderRoot) orderRoot->object().SetActive(false);
     AfterAllFoodReceived();
     return true;
@@ -220,6 +220,9 @@ void NormalCustomer::AfterAllFoodReceived() {
     CustomerBase::AfterAllFoodReceived();
     ShowMood("eating");
     Queue("eat", false);
+    // The like counts as the bubble with its heart goes, not half a second
+    // later as the customer walks off.
+    GiveLikeWhenEarned(CountBill());
     if (NormalCustomerTimer* bar = timer()) bar->Stop();
 }
 
@@ -250,11 +253,17 @@ bool NormalCustomer::PayAndThank() {
         if (running) running->AddCoin(coins);
         ExecHandlers(GameEvent::Customer_Pay_Money, coins);
     }
-    bool allReceived = bill.dishes > 0 && bill.received == bill.dishes;
+    GiveLikeWhenEarned(bill);
+    return bill.dishes > 0 && bill.received == bill.dishes;
+}
+
+void NormalCustomer::GiveLikeWhenEarned(const Bill& bill) {
+    if (likeDecided_ || bill.dishes == 0 || bill.received != bill.dishes) return;
+    likeDecided_ = true;
+    GameLogic* running = GameLogic::current();
     NormalCustomerTimer* bar = timer();
-    if (allReceived && !(running && running->isGameEnded) && bar && bar->IsCanGetZan())
+    if (!(running && running->isGameEnded) && bar && bar->IsCanGetZan())
         ExecHandlers(GameEvent::Customer_Give_Zan);
-    return allReceived;
 }
 
 void NormalCustomer::LeaveCounter(bool allReceived) {

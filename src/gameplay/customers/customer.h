@@ -100,7 +100,8 @@ public:
 protected:
     void OnStart() override;
 
-    // Pays for what arrived and gives a like when it is earned; true when every dish came.
+    // Pays for what arrived, and gives the like if the last dish has not given it yet; true
+    // when every dish came.
     bool PayAndThank();
     // The leave clip, then the bar goes and the walk out begins.
     void LeaveCounter(bool allReceived);
@@ -115,6 +116,10 @@ private:
         int coins = 0;
     };
     Bill CountBill() const;
+    // Gives the like once, when every dish has come with patience to spare.
+    void GiveLikeWhenEarned(const Bill& bill);
+
+    bool likeDecided_ = false;
 };
 
 }  // namespace gameplay

@@ -25,7 +25,7 @@ const PatienceSource* PatienceOf(const engine::Component& dish) {
 
 void DoneBase::OnStart() {
     if (!tapItem) {
-        engine::log::Error("{}：缺少TapItem组件", object().name());
+        engine::log::Error("{}: no TapItem component", object().Path());
         return;
     }
     engine::Ref<DoneBase> self(this);

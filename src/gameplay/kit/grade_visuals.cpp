@@ -12,7 +12,8 @@ int GradeVisual::GetLevel() const { return type ? Grade(*type) : 1; }
 void GradeVisual::OnCreate() {
     type = UpgradeItemNamed(typeStr);
     if (!type) {
-        engine::log::Error("{} 升级类型解析失败：{}", GetClass().name, typeStr);
+        engine::log::Error("{} on {}: unknown upgrade item \"{}\"", GetClass().name, object().Path(),
+                           typeStr);
         return;
     }
     int grade = GetLevel();
@@ -27,7 +28,8 @@ void GradeVisual::OnCreate() {
 void KeShengJiItem::Apply(int index) {
     const auto& sprite = sprites[size_t(index)];
     if (!sprite) {
-        engine::log::Info("!!!!!!可升级项用到的精灵为空，则隐藏该节点：{}", object().name());
+        engine::log::Info("{}: no sprite for upgrade grade {}, the object is hidden", object().Path(),
+                          index + 1);
         object().SetActive(false);
         return;
     }

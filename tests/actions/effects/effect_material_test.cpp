@@ -169,4 +169,28 @@ TEST_F(EffectMaterialTest, EqualSettingsNameTheSamePreparedMaterial) {
     EXPECT_NE(key, b.PreparedMaterialKey());
 }
 
+TEST_F(EffectMaterialTest, PauseHoldsTheFramesAndResetStartsThemAgain) {
+    auto& script = Effect([](EffectMaterialScript& s) {
+        s.tileCol = 4;
+        s.seqValue = 0.25f;
+    });
+    for (int i = 0; i < 10 && script.tile == 0; ++i) Run(1);
+    int before = script.tile;
+    ASSERT_EQ(before, 1);
+    script.Pause(true);
+    Run(10);
+    EXPECT_EQ(script.tile, before) << "no frame changes while paused";
+    script.Pause(false);
+    Run(1);
+    EXPECT_EQ(script.tile, before) << "the paused time does not count towards the next frame";
+    Run(3);
+    EXPECT_NE(script.tile, before);
+
+    script.ResetEffectMaterialScript();
+    EXPECT_EQ(script.tile, 0);
+    EXPECT_FALSE(script.bUvAnimEnd);
+    script.SetRenderQueue(2999);
+    EXPECT_EQ(script.renderQueue(), 2999);
+}
+
 }  // namespace

@@ -145,6 +145,8 @@ TEST(ScriptableTableTest, ReadsCellsByNumberOrNameAndEmptyWhereMissing) {
     EXPECT_EQ(row["name"], "bun");
     EXPECT_EQ(row.GetInt("id"), 7);
     EXPECT_FLOAT_EQ(row.GetFloat(1), 2.5f);
+    EXPECT_EQ(row.GetInt(0), 7);
+    EXPECT_FLOAT_EQ(row.GetFloat("price"), 2.5f);
     EXPECT_EQ(row.GetString("colour"), "");
     EXPECT_EQ(row.GetInt("colour"), 0);
     EXPECT_EQ(row.GetString(-1), "");
@@ -167,6 +169,34 @@ TEST_F(SceneComponentsTest, PlatformSwitchAndRenderQueue) {
     Frame();
     EXPECT_FALSE(android.activeSelf());
     EXPECT_EQ(mesh.renderQueue(), 2401);
+}
+
+TEST_F(SceneComponentsTest, FadeoutCallRestartsTheFadeAndTheLoadingSceneShowsAndCloses) {
+    Object& effect = world.CreateObject("smoke");
+    auto& mesh = world.CreateObject("puff", &effect).Add<MeshRenderer>();
+    auto& fade = effect.Add<RenderFadeout>();
+    Frame();
+    auto alpha = [&] {
+        auto colour = mesh.material->vectors.find("_Color");
+        return colour == mesh.material->vectors.end() ? 1.0f : colour->second.a;
+    };
+    fade.Fadeout(1, 0.5f);
+    Run(2);
+    EXPECT_FLOAT_EQ(alpha(), 1) << "still waiting";
+    Run(2);
+    EXPECT_FLOAT_EQ(alpha(), 0.5f);
+
+    Object& scene = world.CreateObject("scene");
+    scene.SetActive(false);
+    auto& control = world.CreateObject("loading").Add<LodingSceneControl>();
+    control.ObjScene = &scene;
+    control.ShowScene();
+    EXPECT_TRUE(scene.activeSelf());
+    Ref<Object> kept = &scene, own = &control.object();
+    control.CloseScene();
+    Frame();
+    EXPECT_FALSE(kept);
+    EXPECT_FALSE(own);
 }
 
 }  // namespace

@@ -59,6 +59,7 @@ TEST(Pair, EqualityHashAndText) {
 
 struct Request {
     int uses = 0;
+    int mark = 0;
 };
 
 TEST(ObjectPool, ReusesReleasedElementsAndCounts) {
@@ -70,10 +71,11 @@ TEST(ObjectPool, ReusesReleasedElementsAndCounts) {
     EXPECT_EQ(pool.countActive(), 0);
 
     auto first = pool.Get();
-    Request* kept = first.get();
+    // A mark, not the address: a freed and remade element could land at the same address.
+    first->mark = 7;
     pool.Release(std::move(first));
     auto again = pool.Get();
-    EXPECT_EQ(again.get(), kept);
+    EXPECT_EQ(again->mark, 7);
     EXPECT_EQ(again->uses, 2);
     for (int i = 0; i < 3; ++i) pool.Release(pool.Get());
     auto a = pool.Get(), b = pool.Get(), c = pool.Get();  // one more than is idle

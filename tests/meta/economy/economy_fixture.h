@@ -4,8 +4,7 @@
 // the progress managers on a clock the test moves, a top bar and a layer for
 // gains. Frames are drawn offscreen, so a test can keep a picture.
 
-#include "engine/render/draw_fixture.h"
-#include "support/step_frames.h"
+#include "support/pop_up_screens.h"
 #include "support/temporary_folder.h"
 
 #include "meta/economy/economy_hooks.h"
@@ -54,7 +53,7 @@
 
 namespace test {
 
-class EconomyScreens : public DrawTest {
+class EconomyScreens : public PopUpScreens {
 protected:
     static constexpr int64_t kNow = 1794614400;  // 2026-11-14 00:00 UTC
 
@@ -217,55 +216,9 @@ protected:
         return found;
     }
 
-    void Frames(int count, double seconds = 1.0 / 60) { StepFrames(world, count, seconds); }
-    bool RunUntil(const std::function<bool()>& done, int maxFrames = 600) {
-        return StepUntil(world, done, maxFrames);
-    }
-    framework::ui::PopManager& Pops() {
-        return *dynamic_cast<framework::ui::BaseStage*>(framework::SystemManager::GetStage())->PopMgr;
-    }
-    // The content component of the topmost pop-up, once it has loaded.
-    template <class T>
-    T* Top() {
-        if (!RunUntil([&] {
-                auto* pop = Pops().GetTopPopLayout();
-                return pop && pop->IsInited() && pop->prefab_GameObject && pop->prefab_GameObject->Get<T>();
-            }))
-            return nullptr;
-        return Pops().GetTopPopLayout()->prefab_GameObject->Get<T>();
-    }
     bool AnyPopOpen() {
         auto* pop = Pops().GetTopPopLayout();
         return pop && !pop->IsDisposed();
-    }
-    // Opens a pop-up as the map would and waits for its panel; `loaded` runs in the pop-up's loaded callback.
-    template <class T>
-    T& Open(std::string bundle, std::string name, std::function<void(T&)> loaded = {}) {
-        auto pop =
-            std::make_shared<framework::ui::PopLayout>(std::move(bundle), std::move(name), "", true, false);
-        pop->isBlurBackGround = false;
-        std::weak_ptr<framework::ui::PopLayout> weak = pop;
-        if (loaded)
-            pop->AddNotifyLoadedCB([weak, loaded] {
-                if (auto p = weak.lock())
-                    if (auto* panel = p->GetScript<T>()) loaded(*panel);
-            });
-        pop->show();
-        T* panel = Top<T>();
-        EXPECT_TRUE(panel) << "no " << T::StaticClass().name << " in the pop-up";
-        return *panel;
-    }
-    // The text of the tip shown now, or empty.
-    std::string Tip() {
-        engine::Tooltip* tips = framework::ui::UIOverlay::Instance().SimpleTips();
-        if (!tips || !tips->shown()) return {};
-        auto* text = dynamic_cast<engine::Text*>(tips->label.get());
-        return text ? text->text : std::string();
-    }
-    static void Tap(const engine::Ref<engine::Button>& button) {
-        ASSERT_TRUE(button);
-        ASSERT_TRUE(button->object().activeInHierarchy()) << button->object().Path() << " is hidden";
-        if (button->interactable) button->onClick();
     }
     static bool Shown(const engine::Object* part) { return part && part->activeInHierarchy(); }
     static std::string TextOf(const engine::Ref<engine::Text>& label) {

@@ -69,11 +69,6 @@ protected:
     void FireClosed() {
         gameplay::GameDriver::Instance().ExecHandlers(gameplay::GameEvent::Reward_Ad_Closed_And_Need_Reward);
     }
-    framework::ui::Dialog* SystemDialog() {
-        auto& pops = framework::SystemManager::getInstance()->PopManager();
-        RunUntil([&] { return pops.GetTopPopLayout() && pops.GetTopPopLayout()->IsInited(); }, 120);
-        return dynamic_cast<framework::ui::Dialog*>(pops.GetTopPopLayout());
-    }
     template <class T>
     bool IsOpen() {
         auto* pop = Pops().GetTopPopLayout();

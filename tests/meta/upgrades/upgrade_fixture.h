@@ -21,18 +21,6 @@ protected:
         layer.rect()->SetSizeDelta({1334, 750});
         framework::SystemManager::getInstance()->PopManager().Initialize(layer);
     }
-    // The content of the topmost system dialog, once it has loaded.
-    template <class T>
-    T* SystemTop() {
-        auto& pops = framework::SystemManager::getInstance()->PopManager();
-        auto top = [&]() -> T* {
-            auto* pop = pops.GetTopPopLayout();
-            if (!pop || pop->IsDisposed() || !pop->IsInited() || !pop->prefab_GameObject) return nullptr;
-            return pop->prefab_GameObject->Get<T>();
-        };
-        RunUntil([&] { return top() != nullptr; }, 120);
-        return top();
-    }
     void TearDown() override {
         kit::InstallGradeReader({});
         MapScreens::TearDown();

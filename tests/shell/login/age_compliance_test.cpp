@@ -43,11 +43,6 @@ protected:
         framework::ZuvApplication::QuitHandle = nullptr;
         ScreensTest::TearDown();
     }
-    framework::ui::Dialog* SystemDialog() {
-        auto& pops = framework::SystemManager::getInstance()->PopManager();
-        RunUntil([&] { return pops.GetTopPopLayout() && pops.GetTopPopLayout()->IsInited(); }, 120);
-        return dynamic_cast<framework::ui::Dialog*>(pops.GetTopPopLayout());
-    }
     ScriptedAgeCheck* ages = nullptr;
     int quitCode = -1;
 };

@@ -4,9 +4,8 @@
 // preference store, the desktop login and a cloud save whose answers the
 // test gives. Frames are drawn offscreen, so a test can keep a picture.
 
-#include "engine/render/draw_fixture.h"
 #include "support/counting_haptics.h"
-#include "support/step_frames.h"
+#include "support/pop_up_screens.h"
 #include "support/temporary_folder.h"
 
 #include "engine/assets/asset_library.h"
@@ -77,7 +76,7 @@ struct ScriptedCloud {
     }
 };
 
-class ScreensTest : public DrawTest {
+class ScreensTest : public PopUpScreens {
 protected:
     void SetUp() override {
         SetScreen(1334, 750);
@@ -149,51 +148,6 @@ protected:
         }));
     }
 
-    void Frames(int count, double seconds = 1.0 / 60) { StepFrames(world, count, seconds); }
-    bool RunUntil(const std::function<bool()>& done, int maxFrames = 600) {
-        return StepUntil(world, done, maxFrames);
-    }
-
-    framework::ui::PopManager& Pops() {
-        return *dynamic_cast<framework::ui::BaseStage*>(framework::SystemManager::GetStage())->PopMgr;
-    }
-    // The content component of the topmost pop-up, once it has loaded.
-    template <class T>
-    T* Top() {
-        if (!RunUntil([&] {
-                auto* pop = Pops().GetTopPopLayout();
-                return pop && pop->IsInited() && pop->prefab_GameObject;
-            }))
-            return nullptr;
-        return Pops().GetTopPopLayout()->prefab_GameObject->Get<T>();
-    }
-    template <class T>
-    T& Open(std::string bundle, std::string name) {
-        auto pop =
-            std::make_shared<framework::ui::PopLayout>(std::move(bundle), std::move(name), "", true, false);
-        pop->isBlurBackGround = false;
-        pop->show();
-        T* panel = Top<T>();
-        EXPECT_TRUE(panel) << "no " << T::StaticClass().name << " in the pop-up";
-        return *panel;
-    }
-    // The text dialog on top, or null.
-    framework::ui::Dialog* TopDialog() {
-        RunUntil([&] { return Pops().GetTopPopLayout() && Pops().GetTopPopLayout()->IsInited(); }, 60);
-        return dynamic_cast<framework::ui::Dialog*>(Pops().GetTopPopLayout());
-    }
-    // The text of the tip shown now, or empty.
-    std::string Tip() {
-        engine::Tooltip* tips = framework::ui::UIOverlay::Instance().SimpleTips();
-        if (!tips || !tips->shown()) return {};
-        auto* text = dynamic_cast<engine::Text*>(tips->label.get());
-        return text ? text->text : std::string();
-    }
-    static void Tap(const engine::Ref<engine::Button>& button) {
-        ASSERT_TRUE(button);
-        ASSERT_TRUE(button->object().activeInHierarchy()) << button->object().Path() << " is hidden";
-        if (button->interactable) button->onClick();
-    }
     static bool Shown(const engine::Ref<engine::Button>& button) {
         return button && button->object().activeInHierarchy();
     }

@@ -71,14 +71,32 @@ TEST_F(Counter, ServedCustomerPaysForEveryDishAndLikesIt) {
     Wait(0.3);
     EXPECT_TRUE(dishes[0]->isReceived && dishes[1]->isReceived);
     EXPECT_FALSE(customer.isOrderShowing()) << "an empty bubble does not wait for the customer to leave";
+    EXPECT_EQ(likes, 1) << "the like counts as the bubble and its heart go";
     EXPECT_TRUE(paid.empty()) << "the customer pays as it leaves, half a second after the last dish";
     Wait(0.5);
     EXPECT_EQ(paid, std::vector<int>{30}) << "two cobs at grade 3";
-    EXPECT_EQ(likes, 1);
+    EXPECT_EQ(likes, 1) << "and only once";
     EXPECT_TRUE(customer.isInExit);
     EXPECT_EQ(customer.skeletonAnim->CurrentClip(), "happy_leave");
     Wait(8);
     EXPECT_TRUE(mgr.Customers().empty()) << "gone off screen";
+}
+
+TEST_F(Counter, ACustomerServedWithLittlePatienceLeftGivesNoLike) {
+    CustomerMgr& mgr = OpenCounter(30, 1000, 3);  // two corn cobs
+    Tap(Find("corn/source"));
+    Tap(Find("corn/source"));
+    Wait(10);
+    ASSERT_EQ(mgr.Customers().size(), 1u);
+    NormalCustomer& customer = *mgr.Customers()[0];
+    // The first cob gives back a third, which still leaves the bar under the like's share.
+    customer.timer()->leftTime = customer.timer()->getLifeTime() * 0.22f;
+    for (kit::Cooker* pot : Find("corn").Get<jianbing::MakeYuMi>()->Cookers())
+        if (pot->curState == kit::CommonMakeState::Done) Tap(pot->object());
+    Wait(1);
+    EXPECT_TRUE(customer.isInExit);
+    EXPECT_EQ(paid, std::vector<int>{30});
+    EXPECT_EQ(likes, 0);
 }
 
 TEST_F(Counter, ABubbleShrinksToTheDishesStillWanted) {

@@ -1,6 +1,7 @@
 // The pancake stall's kitchen as a finger meets it: at every grade each thing
 // that takes a tap is big enough to hit, lies wholly on the screen and
-// overlaps no other.
+// overlaps no other; and as an eye meets it: the griddle's steam stays off
+// the basket's plates.
 
 #include "stores/kitchen_fixture.h"
 
@@ -35,6 +36,17 @@ bool TakesTaps(const engine::Object& object) {
 
 class KitchenLayout : public test::KitchenFixture {
 protected:
+    TapTarget Box(const engine::Object& object) const {
+        TapTarget box{PathOf(object, *kitchen), glm::vec2(1e9f), glm::vec2(-1e9f)};
+        // In the canvas's own units, which span the 1334 x 750 design whatever the window.
+        for (const glm::vec3& corner : object.rect()->WorldCorners()) {
+            glm::vec2 at = glm::vec2(canvasObject->transform().InverseTransformPoint(corner)) +
+                           glm::vec2(1334, 750) / 2.0f;
+            box.low = glm::min(box.low, at);
+            box.high = glm::max(box.high, at);
+        }
+        return box;
+    }
     std::vector<TapTarget> Targets() const {
         std::vector<TapTarget> found;
         Collect(*kitchen, found);
@@ -42,17 +54,7 @@ protected:
     }
     void Collect(const engine::Object& object, std::vector<TapTarget>& found) const {
         if (!object.activeInHierarchy()) return;
-        if (const auto* rect = object.rect(); rect && TakesTaps(object)) {
-            TapTarget target{PathOf(object, *kitchen), glm::vec2(1e9f), glm::vec2(-1e9f)};
-            // In the canvas's own units, which span the 1334 x 750 design whatever the window.
-            for (const glm::vec3& corner : rect->WorldCorners()) {
-                glm::vec2 at = glm::vec2(canvasObject->transform().InverseTransformPoint(corner)) +
-                               glm::vec2(1334, 750) / 2.0f;
-                target.low = glm::min(target.low, at);
-                target.high = glm::max(target.high, at);
-            }
-            found.push_back(target);
-        }
+        if (object.rect() && TakesTaps(object)) found.push_back(Box(object));
         for (const auto& child : object.children()) Collect(*child, found);
     }
 };
@@ -63,9 +65,13 @@ TEST_F(KitchenLayout, EveryTapTargetIsBigOnScreenAndApartAtEveryGrade) {
         SCOPED_TRACE("grade " + std::to_string(grade));
         for (int item = 111; item <= 159; ++item) grades[item] = grade;  // every item of the stall
         Open(125);
-        Wait(0.5);
+        Send(gameplay::GameEvent::Rush_Time_Started);
+        Wait(7.5);  // the soy-milk machines have filled their cups at every grade
         std::vector<TapTarget> targets = Targets();
         ASSERT_GE(targets.size(), 8u) << "the sources, the griddle, the side stations and the bin";
+        ASSERT_TRUE(std::any_of(targets.begin(), targets.end(), [](const TapTarget& t) {
+            return t.path.ends_with("content/cup");
+        })) << "a full soy-milk cup is among the targets";
         for (size_t i = 0; i < targets.size(); ++i) {
             const TapTarget& a = targets[i];
             glm::vec2 size = a.high - a.low;
@@ -78,6 +84,25 @@ TEST_F(KitchenLayout, EveryTapTargetIsBigOnScreenAndApartAtEveryGrade) {
                     a.high.x <= b.low.x || b.high.x <= a.low.x || a.high.y <= b.low.y || b.high.y <= a.low.y;
                 EXPECT_TRUE(apart) << a.path << " overlaps " << b.path;
             }
+        }
+    }
+}
+
+TEST_F(KitchenLayout, TheGriddlesSteamStaysOffTheBasketsPlates) {
+    for (int grade = 1; grade <= 3; ++grade) {
+        SCOPED_TRACE("grade " + std::to_string(grade));
+        grades[111] = grade;  // the griddle
+        Open(125);
+        Wait(0.5);
+        TapTarget rack = Box(Find("basket/rack"));
+        for (const char* puff : {"smoke", "smoke_done", "smoke_burnt"}) {
+            engine::Object& steam = Find(std::string("griddle_station/griddle/") + puff);
+            steam.SetActive(true);
+            TapTarget box = Box(steam);
+            bool apart = box.high.x <= rack.low.x || rack.high.x <= box.low.x || box.high.y <= rack.low.y ||
+                         rack.high.y <= box.low.y;
+            EXPECT_TRUE(apart) << puff << " rises over the basket's plates";
+            steam.SetActive(false);
         }
     }
 }

@@ -92,7 +92,7 @@ engine::Routine MakeChunJieChaoCaiItem::Fry(bool instant) {
     engine::Ref<engine::Object> picked = kind == 1 ? chaoCaiAnim1 : kind == 2 ? chaoCaiAnim2 : chaoCaiAnim3;
     const kit::GradeValues* price = PriceOfKind(kind);
     if (!price) {
-        engine::log::Error("未知炒菜类型：{}", kind);
+        engine::log::Error("{}: unknown stir-fry kind {}", object().Path(), kind);
         RestoreMake();
         co_return;
     }

@@ -48,7 +48,8 @@ void DoneJianBing::OnTap() {
     }
     if (isInContainer) return;
     if (!ExecHandlers(GameEvent::Check_Done_JianBing_Pos)) {
-        engine::log::Info("篮子里的煎饼已满，无处可放");
+        engine::log::Info("{}: the basket of finished pancakes is full, nowhere to put this one",
+                          object().Path());
         return;
     }
     isInContainer = true;
