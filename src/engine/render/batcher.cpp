@@ -13,7 +13,12 @@
 namespace engine {
 namespace {
 
-uint8_t ToByte(float v) { return uint8_t(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
+// Rounds half away from zero like std::lround, without its call (every vertex of every frame comes
+// through here): the sum is exact in double. Nothing, and not a number, is 0.
+uint8_t ToByte(float v) {
+    if (!(v > 0)) return 0;
+    return uint8_t(double(std::min(v, 1.0f) * 255.0f) + 0.5);
+}
 
 void SetBlend(BlendMode blend) {
     if (blend == BlendMode::Opaque) {
@@ -47,6 +52,12 @@ Batcher& Batcher::Shared() {
 
 void Batcher::Begin(RenderTexture* target, glm::ivec2 size, const glm::mat4& viewProjection) {
     Flush();
+    // Pointers are compared by serial: a target made where a released one was has an unknown stencil.
+    uint64_t serial = target ? target->serial() : 0;
+    if (serial != targetSerial_ || size != size_ || targetGeneration_ != GraphicsDevice::Generation())
+        stencilClear_ = false;
+    targetSerial_ = serial;
+    targetGeneration_ = GraphicsDevice::Generation();
     target_ = target;
     size_ = size;
     if (target) {
@@ -231,6 +242,7 @@ void Batcher::Flush() {
         glActiveTexture(GL_TEXTURE0);
     }
     glDrawElements(GL_TRIANGLES, GLsizei(indices_.size()), GL_UNSIGNED_INT, nullptr);
+    if (stencil_.write != StencilState::Write::Keep) stencilClear_ = false;
     ++stats.drawCalls;
     stats.triangles += int(indices_.size() / 3);
     vertices_.clear();
@@ -242,6 +254,9 @@ void Batcher::Clear(std::optional<glm::vec4> color) {
     if (!GraphicsDevice::Current()) return;
     // Only the viewport is cleared: cameras that share the target keep the rest.
     bool partial = viewport_ != glm::ivec4(0, 0, size_.x, size_.y);
+    // Clearing a whole target costs a pass over all its pixels on a software rasteriser; a stencil
+    // that nothing has written since it was cleared needs none.
+    if (!color && !partial && stencilClear_) return;
     if (partial) {
         glEnable(GL_SCISSOR_TEST);
         glScissor(viewport_.x, viewport_.y, viewport_.z, viewport_.w);
@@ -257,6 +272,7 @@ void Batcher::Clear(std::optional<glm::vec4> color) {
         bits |= GL_COLOR_BUFFER_BIT;
     }
     glClear(bits);
+    if (!partial) stencilClear_ = true;
     ApplyClip();
     ApplyStencil();
 }

@@ -98,6 +98,8 @@ private:
     glm::ivec4 viewport_{0};
     glm::mat4 viewProjection_{1};
     float time_ = 0;
+    uint64_t targetSerial_ = 0, targetGeneration_ = 0;
+    bool stencilClear_ = false;  // the whole target's stencil and depth hold their cleared values
     unsigned vertexArray_ = 0, vertexBuffer_ = 0, indexBuffer_ = 0;
     uint64_t generation_ = 0;
 };

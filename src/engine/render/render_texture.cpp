@@ -33,7 +33,9 @@ std::vector<uint8_t> ReadBound(int width, int height, bool flip) {
 }  // namespace
 
 std::shared_ptr<RenderTexture> RenderTexture::Create(int width, int height, Texture::Filter filter) {
+    static uint64_t made = 0;
     std::shared_ptr<RenderTexture> target(new RenderTexture);
+    target->serial_ = ++made;
     target->width_ = std::max(width, 1);
     target->height_ = std::max(height, 1);
     target->color_ = Texture::OnDevice(target->width_, target->height_, filter);

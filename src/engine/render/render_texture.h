@@ -28,6 +28,8 @@ public:
     int width() const { return width_; }
     int height() const { return height_; }
     const std::shared_ptr<Texture>& texture() const { return color_; }
+    // A number that no other render texture of this run has, even one made where this one was.
+    uint64_t serial() const { return serial_; }
 
     // Binds it for drawing (making it on first use); false without a device.
     bool Bind();
@@ -48,6 +50,7 @@ private:
     std::shared_ptr<Texture> color_;
     unsigned framebuffer_ = 0, depthStencil_ = 0;
     uint64_t generation_ = 0;
+    uint64_t serial_ = 0;
 };
 
 // The screen: the window's framebuffer, unless drawing is sent into a render

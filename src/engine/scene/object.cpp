@@ -229,6 +229,7 @@ void Object::Attach(std::unique_ptr<Component> component) {
     Component* c = component.get();
     c->owner_ = this;
     components_.push_back(std::move(component));
+    ++componentsVersion_;
     world_.Register(*c);
     if (!activeInHierarchy_ || destroying_) return;
     c->created_ = true;

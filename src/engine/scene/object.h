@@ -7,6 +7,7 @@
 #include "engine/scene/ref.h"
 #include "engine/scene/transform.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -71,6 +72,9 @@ public:
     }
     Component& Add(const ComponentClass& cls);
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+    // Changes whenever a component is added or taken away, so that what was
+    // found among them can be kept until then.
+    uint64_t componentsVersion() const { return componentsVersion_; }
     Component* Get(const ComponentClass& cls) const;
 
     // The first component of class or interface T on this object.
@@ -149,6 +153,7 @@ private:
     bool destroying_ = false;
     std::unique_ptr<Transform> transform_;
     std::vector<std::unique_ptr<Component>> components_;
+    uint64_t componentsVersion_ = 0;
     Object* parent_ = nullptr;
     Scene* scene_ = nullptr;  // set on roots only
     std::vector<std::unique_ptr<Object>> children_;

@@ -95,6 +95,7 @@ void World::DestroyNow(Component& c) {
     if (it != list.end()) {
         Bury(std::move(*it));
         list.erase(it);
+        ++c.owner_->componentsVersion_;
     }
 }
 

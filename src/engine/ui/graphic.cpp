@@ -41,17 +41,24 @@ glm::vec4 Graphic::LocalRect() const {
 const MeshBuilder& Graphic::Mesh() {
     glm::vec4 area = LocalRect();
     size_t key = MeshKey();
-    std::vector<MeshModifier*> modifiers;
-    for (auto& c : object().components()) {
-        auto* modifier = dynamic_cast<MeshModifier*>(c.get());
-        if (!modifier || !c->isActiveAndEnabled()) continue;
-        modifiers.push_back(modifier);
+    // Looking for modifiers casts every component, so the finds are kept until the components change.
+    if (modifiersVersion_ != object().componentsVersion() + 1) {
+        modifiers_.clear();
+        for (auto& c : object().components())
+            if (auto* modifier = dynamic_cast<MeshModifier*>(c.get()))
+                modifiers_.emplace_back(c.get(), modifier);
+        modifiersVersion_ = object().componentsVersion() + 1;
+    }
+    modifiersInUse_.clear();
+    for (auto [component, modifier] : modifiers_) {
+        if (!component->isActiveAndEnabled()) continue;
+        modifiersInUse_.push_back(modifier);
         key = key * 31 + modifier->ModifierKey() + 1;
     }
     if (builtVersion_ != meshVersion_ || area != builtRect_ || !(color == builtColor_) || key != builtKey_) {
         mesh_.Clear();
         PopulateMesh(mesh_);
-        for (MeshModifier* modifier : modifiers) modifier->ModifyMesh(*this, mesh_);
+        for (MeshModifier* modifier : modifiersInUse_) modifier->ModifyMesh(*this, mesh_);
         builtVersion_ = meshVersion_;
         builtRect_ = area;
         builtColor_ = color;

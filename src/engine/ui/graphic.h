@@ -13,6 +13,7 @@
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
 
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -103,6 +104,10 @@ private:
     Color builtColor_;
     size_t builtKey_ = 0;
     MeshBuilder mesh_;
+    // The modifiers among the object's components as of modifiersVersion_ (its components' version + 1).
+    std::vector<std::pair<Component*, MeshModifier*>> modifiers_;
+    uint64_t modifiersVersion_ = 0;
+    std::vector<MeshModifier*> modifiersInUse_;
 };
 
 }  // namespace engine

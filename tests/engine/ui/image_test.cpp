@@ -23,6 +23,16 @@ std::pair<float, glm::vec2> AreaAndCentre(const MeshBuilder& mesh) {
 
 class ImageTest : public test::UiTest {};
 
+// Moves the mesh it is given by a fixed step.
+class Shift : public Component, public MeshModifier {
+    COMPONENT(Shift, Component)
+
+public:
+    void ModifyMesh(const Graphic&, MeshBuilder& mesh) override {
+        for (UiVertex& v : mesh.vertices) v.position.x += 10;
+    }
+};
+
 struct FillCase {
     FillMethod method;
     int origin;
@@ -170,6 +180,21 @@ TEST_F(ImageTest, MeshesAreRebuiltOnlyWhenSomethingChanged) {
     image.rect()->SetSizeDelta({50, 50});
     DrawFrame();
     EXPECT_EQ(image.meshBuilds(), 3u);
+}
+
+// Modifiers are found once and kept, so one added or taken away later must still count.
+TEST_F(ImageTest, AModifierAddedOrTakenAwayLaterReworksTheMesh) {
+    Object& canvas = MakeCanvas();
+    Image& image = Box(canvas, {0, 0}, {100, 100});
+    EXPECT_NEAR(AreaAndCentre(image.Mesh()).second.x, 0, 0.01f);
+    Shift& shift = image.object().Add<Shift>();
+    EXPECT_NEAR(AreaAndCentre(image.Mesh()).second.x, 10, 0.01f);
+    shift.SetEnabled(false);
+    EXPECT_NEAR(AreaAndCentre(image.Mesh()).second.x, 0, 0.01f) << "a disabled modifier does nothing";
+    shift.SetEnabled(true);
+    EXPECT_NEAR(AreaAndCentre(image.Mesh()).second.x, 10, 0.01f);
+    world.DestroyNow(shift);
+    EXPECT_NEAR(AreaAndCentre(image.Mesh()).second.x, 0, 0.01f);
 }
 
 }  // namespace
