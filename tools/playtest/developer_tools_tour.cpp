@@ -221,7 +221,7 @@ void CheckTestPanel(Album& album) {
     // A guest's upload is skipped, and the panel says it failed.
     album.PressNamed("actions/upload");
     album.Wait(0.5);
-    ExpectStatus(album, "保存数据失败", "a guest's upload");
+    ExpectStatus(album, "Saving the data failed", "a guest's upload");
     album.Shot("devtools_test_panel_upload");
     album.Wait(3);  // the tip goes
     CheckFetchAndUpload(album);

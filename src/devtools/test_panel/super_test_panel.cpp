@@ -168,7 +168,7 @@ void SuperTestPanel::SetTiLiCount() {
 
 void SuperTestPanel::OnSaveUserDataToServer() {
     UploadForced([self = engine::Ref(this)](bool stored) {
-        if (self) self->Tip(stored ? "保存数据成功" : "保存数据失败");
+        if (self) self->Tip(stored ? "保存数据成功" : "Saving the data failed");
     });
 }
 

@@ -18,6 +18,9 @@ void GuideInNormalUI::InstallHighFrameRate(std::function<void()> ask) { HighFram
 
 void GuideInNormalUI::ShowGuide(std::shared_ptr<GuideData> data, float delayTime) {
     if (!data) return;
+    // A hidden panel (the map under a level, a pop-up already closing) shows
+    // no step; its mask would otherwise wait there for one and take the taps.
+    if (!object().activeInHierarchy()) return;
     if (HighFrameRate()) HighFrameRate()();
     if (eventMask) eventMask->SetActive(true);
     StartRoutine(Show(std::move(data), delayTime));

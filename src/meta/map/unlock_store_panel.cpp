@@ -51,9 +51,26 @@ void ClosePopAtOnce(engine::Component& panel) {
 
 }  // namespace
 
-void Grey(engine::Object& root) {
+void Grey(engine::Object& root, const std::shared_ptr<const engine::Sprite>& greyButton) {
+    // Dimmed, not faded: the words keep their full contrast so that the
+    // price still reads, and the buttons turn grey so that none looks pressable.
+    constexpr engine::Color kDim{0.82f, 0.8f, 0.78f, 1};
+    constexpr engine::Color kGreyWords{0.45f, 0.41f, 0.38f, 1};
+    constexpr engine::Color kGreyOutline{0.42f, 0.39f, 0.36f, 1};
     for (engine::Graphic* graphic : root.GetAllInChildren<engine::Graphic>(true)) {
-        graphic->SetColor(graphic->color * engine::Color{0.62f, 0.62f, 0.62f, 1});
+        if (auto* text = dynamic_cast<engine::Text*>(graphic)) {
+            if (text->outlineWidth > 0)
+                text->outlineColor = kGreyOutline;
+            else
+                text->SetColor(kGreyWords);
+            continue;
+        }
+        auto* image = dynamic_cast<engine::Image*>(graphic);
+        if (image && greyButton && image->object().Get<engine::Button>()) {
+            image->sprite = greyButton;
+            continue;
+        }
+        graphic->SetColor(graphic->color * kDim);
     }
 }
 
@@ -136,10 +153,9 @@ void UnlockStorePanel::OnCreate() {
     // The stars won read green once they are enough, red while short.
     if (ownStarsCount && curStarsCount >= needStarsCount) ownStarsCount->SetColor({0.25f, 0.55f, 0.17f, 1});
     if (curStarsCount >= needStarsCount && item2) {
-        item2->alpha = 0.5f;
         item2->interactable = false;
         item2->blocksRaycasts = false;
-        Grey(item2->object());
+        Grey(item2->object(), greyButton);
     }
     SetText(needStarsCountTxt1, std::to_string(needStarsCount));
     SetText(needStarsCountTxt2, std::to_string(needStarsCount));
@@ -232,7 +248,7 @@ void UnlockHiddenStorePanel::OnCreate() {
     isCanUnlock = std::all_of(levels.begin(), levels.end(),
                               [&](int level) { return data.GetLevelState(LevelNumber(level)) >= 3; });
     SetText(unlockCoinStr, CoinsLabel(needCoinsCount));
-    if (!isCanUnlock && unlockBtn) Grey(unlockBtn->object());  // still answers, with a tip
+    if (!isCanUnlock && unlockBtn) Grey(unlockBtn->object(), greyButton);  // still answers, with a tip
     connections_.push_back(Bind(unlockBtn, *this, &UnlockHiddenStorePanel::OnUnlockBtn));
     connections_.push_back(Bind(closeBtn, *this, &UnlockHiddenStorePanel::OnCloseBtn));
 }

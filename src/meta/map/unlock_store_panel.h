@@ -56,8 +56,9 @@ public:
     engine::Ref<StoreIcons> storeIcons;
     engine::Ref<engine::Text> storeName;
     engine::Ref<engine::CanvasGroup> item2;
+    std::shared_ptr<const engine::Sprite> greyButton;  // the dearer offer's button while it is not for taking
     FIELDS(ownStarsCount, needStarsCountTxt1, needStarsCountTxt2, needCoinsTxt1, needCoinsTxt2, unlockBtn1,
-           unlockBtn2, closeBtn, storeIcons, storeName, item2)
+           unlockBtn2, closeBtn, storeIcons, storeName, item2, greyButton)
 
     int curStarsCount = 0, needStarsCount = 0, needCoinsCount1 = 0, needCoinsCount2 = 0;
 
@@ -119,7 +120,9 @@ public:
     engine::Ref<engine::Button> unlockBtn, closeBtn;
     engine::Ref<engine::Text> unlockCoinStr;
     engine::Ref<StoreIcons> storeIcons;
-    FIELDS(itemsRoot, itemPrefab, unlockBtn, closeBtn, unlockCoinStr, storeIcons)
+    // The unlock button until the six levels have their stars.
+    std::shared_ptr<const engine::Sprite> greyButton;
+    FIELDS(itemsRoot, itemPrefab, unlockBtn, closeBtn, unlockCoinStr, storeIcons, greyButton)
 
     std::vector<int> levels;
     int needCoinsCount = 50000;
@@ -157,6 +160,7 @@ private:
 };
 
 // Greys every picture and text under `root`: an offer the player cannot take.
-void Grey(engine::Object& root);
+// Its buttons take `greyButton` when given.
+void Grey(engine::Object& root, const std::shared_ptr<const engine::Sprite>& greyButton);
 
 }  // namespace meta::map

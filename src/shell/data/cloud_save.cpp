@@ -291,7 +291,8 @@ bool ServerSaveIsAhead(UserDataMgr& data, std::string_view serverData) {
 namespace {
 
 // Writes the save over the device's data; levels, grades and records only rise.
-void Apply(UserDataMgr& data, const CloudSave& save) {
+// Answers whether the save held every section.
+bool Apply(UserDataMgr& data, const CloudSave& save) {
     if (const auto& diamonds = save.counts[0]) {
         if (*diamonds < 0) engine::log::Error("user_diamond_error");
         data.SetUserDiamond(*diamonds);
@@ -299,13 +300,13 @@ void Apply(UserDataMgr& data, const CloudSave& save) {
     if (const auto& coins = save.counts[1]) data.SetUserCoin(*coins);
     for (size_t i = 0; i < std::size(kPropOrder); ++i)
         if (const auto& count = save.counts[i + 2]) data.SetGamePropCount(kPropOrder[i], *count);
-    if (save.sections <= Stores) return;
+    if (save.sections <= Stores) return false;
 
     for (int store : save.stores) {
         data.SetStoreUnlocked(StoreNumber{store});
         data.SetCurInProcessStore(StoreNumber{store});
     }
-    if (save.sections <= Levels) return;
+    if (save.sections <= Levels) return false;
 
     for (auto [number, state] : save.levels) {
         auto level = gameplay::LevelFactory::CreateLevelConfig(LevelNumber{number});
@@ -316,13 +317,13 @@ void Apply(UserDataMgr& data, const CloudSave& save) {
         if (level->npcType != gameplay::NpcType::None)
             data.SetStoryReadStateOutGame(level->npcType, level->npcDuiHuaChapter, true);
     }
-    if (save.sections <= Upgrades) return;
+    if (save.sections <= Upgrades) return false;
 
     for (auto [item, grade] : save.upgrades) {
         data.SetItemOpenUpgrade(UpgradeItem{item});
         data.UpdateUpgradeItemGrade(UpgradeItem{item}, grade);
     }
-    if (save.sections <= Achievements) return;
+    if (save.sections <= Achievements) return false;
 
     if (AchievementRecords* records = data.achievements()) {
         for (const CloudSave::Achievement& each : save.achievements) {
@@ -331,27 +332,26 @@ void Apply(UserDataMgr& data, const CloudSave& save) {
             records->SetIsGotReward(each.id, each.rewardTaken);
         }
     }
-    if (save.sections <= Version) return;
+    if (save.sections <= Version) return false;
 
     if (save.dataVersion) data.SetGameDataVersion(*save.dataVersion);
-    if (save.sections <= Endless) return;
+    if (save.sections <= Endless) return false;
 
     for (auto [store, best] : save.endless) data.SetEndlessLevelBestScore(StoreNumber{store}, best);
-    if (save.sections <= Customers) return;
+    if (save.sections <= Customers) return false;
 
     if (save.customers)
         for (size_t i = 0; i < std::size(kCustomerOrder); ++i)
             if ((*save.customers)[i]) UD::SetBool(kCustomerOrder[i], true);
-    if (save.sections <= Box) return;
+    if (save.sections <= Box) return false;
 
     if (save.mysteryBoxOpened) UD::SetBool(UD::Is_Had_Opened_Smbx, *save.mysteryBoxOpened);
     if (!save.resetYear) {
         UD::SetInt(UD::N1_Leaderboard_Reset_Year, 0);
-        return;
+        return false;
     }
     UD::SetInt(UD::N1_Leaderboard_Reset_Year, *save.resetYear);
-    gameplay::GameDriver::Instance().ExecHandlers(gameplay::GameEvent::Game_Data_Reset);
-    engine::log::Info("player data restored from the cloud save");
+    return true;
 }
 
 }  // namespace
@@ -368,7 +368,7 @@ bool RestoreCloudSave(UserDataMgr& data, std::string_view serverData, std::strin
         return false;
     }
     PrefJournal journal;
-    Apply(data, *save);
+    bool whole = Apply(data, *save);
     if (journal.failed()) {
         why = "a value could not be stored; the device's data is put back as it was";
         engine::log::Error("cloud save restore failed: {}", why);
@@ -377,6 +377,11 @@ bool RestoreCloudSave(UserDataMgr& data, std::string_view serverData, std::strin
         return false;
     }
     UD::Save();
+    // Screens already open show what was stored before; a short save that
+    // changed anything must refresh them as well as a whole one.
+    if (whole || journal.Changed())
+        gameplay::GameDriver::Instance().ExecHandlers(gameplay::GameEvent::Game_Data_Reset);
+    if (whole) engine::log::Info("player data restored from the cloud save");
     return true;
 }
 

@@ -150,10 +150,28 @@ void UserDefaults::CheckUserDefaults() {
     Save();
 }
 
+namespace {
+
+using StoredValue = std::variant<std::monostate, int64_t, float, std::string>;
+
+StoredValue ReadStored(std::string_view key) {
+    engine::PrefStore* store = UserDefaults::Store();
+    if (!store || !store->HasKey(key)) return std::monostate{};
+    // The store answers a read of another type with the fallback, so two
+    // different fallbacks tell which type the key holds.
+    int64_t asInt = store->GetInt64(key, INT64_MIN);
+    float asFloat = store->GetFloat(key, -1.0f);
+    if (asInt != INT64_MIN || store->GetInt64(key, INT64_MAX) != INT64_MAX) return asInt;
+    if (asFloat != -1.0f || store->GetFloat(key, 1.0f) != 1.0f) return asFloat;
+    return store->GetString(key);
+}
+
+}  // namespace
+
 // The old value of one key: absent, a whole number, a decimal or a text.
 struct PrefJournal::Entry {
     std::string key;
-    std::variant<std::monostate, int64_t, float, std::string> value;
+    StoredValue value;
 };
 
 struct PrefJournal::Entries {
@@ -170,21 +188,13 @@ PrefJournal::~PrefJournal() {
 void PrefJournal::Note(std::string_view key) {
     for (const Entry& each : entries_->list)
         if (each.key == key) return;
-    Entry entry{std::string(key), std::monostate{}};
-    engine::PrefStore* store = UserDefaults::Store();
-    if (store && store->HasKey(key)) {
-        // The store answers a read of another type with the fallback, so two
-        // different fallbacks tell which type the key holds.
-        int64_t asInt = store->GetInt64(key, INT64_MIN);
-        float asFloat = store->GetFloat(key, -1.0f);
-        if (asInt != INT64_MIN || store->GetInt64(key, INT64_MAX) != INT64_MAX)
-            entry.value = asInt;
-        else if (asFloat != -1.0f || store->GetFloat(key, 1.0f) != 1.0f)
-            entry.value = asFloat;
-        else
-            entry.value = store->GetString(key);
-    }
-    entries_->list.push_back(std::move(entry));
+    entries_->list.push_back(Entry{std::string(key), ReadStored(key)});
+}
+
+bool PrefJournal::Changed() const {
+    for (const Entry& each : entries_->list)
+        if (ReadStored(each.key) != each.value) return true;
+    return false;
 }
 
 bool PrefJournal::Rollback() {

@@ -125,6 +125,8 @@ public:
     // A write under this journal did not reach the store.
     void MarkFailed() { failed_ = true; }
     bool failed() const { return failed_; }
+    // Some key written under this journal now holds another value than before.
+    bool Changed() const;
     bool Rollback();
 
 private:

@@ -121,8 +121,8 @@ TEST_F(TestPanel, SavedIsShownOnlyForAnUploadThatWasStored) {
     // A guest has nothing uploaded.
     Tap(panel->saveUserDataToServer);
     Frames(2);
-    EXPECT_EQ(Tip(), "保存数据失败");
-    EXPECT_EQ(panel->status->text, "保存数据失败") << "the panel repeats its tips";
+    EXPECT_EQ(Tip(), "Saving the data failed");
+    EXPECT_EQ(panel->status->text, "Saving the data failed") << "the panel repeats its tips";
 }
 
 TEST_F(TestPanel, WipingClearsTheDataToFirstRunValuesAndSaysSo) {

@@ -315,6 +315,18 @@ TEST_F(GuideOverlay, AMenuStepComesAfterAFrameAndItsDelayWhileAMaskTakesTouches)
     EXPECT_FALSE(mask.activeSelf());
     Frame(1.0);
     EXPECT_FALSE(showing());
+
+    // A host that is already hidden starts nothing and raises no mask, so the
+    // panel answers taps again when it comes back.
+    engine::log::SinkScope warnings([&](engine::log::Level level, std::string_view text) {
+        if (level == engine::log::Level::Warning) ADD_FAILURE() << text;
+    });
+    menu.ShowGuide(Step(GuideEventType::Tap, true), 0.5f);
+    EXPECT_FALSE(mask.activeSelf());
+    menu.object().SetActive(true);
+    Frame(1.0);
+    EXPECT_FALSE(showing());
+    EXPECT_FALSE(mask.activeSelf());
     gameplay::GuideInNormalUI::InstallHighFrameRate({});
 }
 

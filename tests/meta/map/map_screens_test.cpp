@@ -137,7 +137,12 @@ TEST_F(MapScreens, StarsWonUnlockTheNextStoreForTheLowPriceOnce) {
     Settle(0.6);
     EXPECT_EQ(TextOf(panel->ownStarsCount), "72");
     EXPECT_EQ(TextOf(panel->needCoinsTxt1), "800 Unlock");
-    EXPECT_FLOAT_EQ(panel->item2->alpha, 0.5f);
+    // The dearer offer is out of reach but still reads: not faded, its button grey.
+    EXPECT_FALSE(panel->item2->interactable);
+    EXPECT_FALSE(panel->item2->blocksRaycasts);
+    EXPECT_FLOAT_EQ(panel->item2->alpha, 1.f);
+    ASSERT_TRUE(panel->greyButton);
+    EXPECT_EQ(panel->unlockBtn2->object().Get<engine::Image>()->sprite, panel->greyButton);
     DrawFrame();
     Keep("map_unlock_store");
 

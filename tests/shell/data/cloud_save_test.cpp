@@ -150,18 +150,28 @@ TEST_F(CloudSave, RestoreNeverLowersStarsOrGradesButReplacesCoins) {
     EXPECT_EQ(data.GetUserCoin(), 200);
 }
 
-TEST_F(CloudSave, AShortSaveStopsWithoutTheResetEvent) {
-    bool reset = false;
+// Open screens redraw on the reset event, so it must follow every restore that
+// changed stored data, a short one included, and only those short ones.
+TEST_F(CloudSave, TheResetEventFollowsEveryRestoreThatChangedData) {
+    int resets = 0;
     auto handler = std::make_shared<gameplay::GameEventHandler>();
     handler->eventID = "Game_Data_Reset";
-    handler->handler = [&](const gameplay::EventPayload&) { return reset = true; };
+    handler->handler = [&](const gameplay::EventPayload&) {
+        ++resets;
+        return false;
+    };
     gameplay::GameDriver::Instance().AddHandler(handler);
 
-    ASSERT_TRUE(data.RestoreClientByServerData("1i2i3i4i5i6i7ia101ia101v2ia"));
+    constexpr std::string_view kShort = "1i2i3i4i5i6i7ia101ia101v2ia";
+    ASSERT_TRUE(data.RestoreClientByServerData(kShort));
     EXPECT_EQ(data.GetLevelState(LevelNumber{101}), 2);
-    EXPECT_FALSE(reset);
+    EXPECT_EQ(resets, 1);
+    ASSERT_TRUE(data.RestoreClientByServerData(kShort));
+    EXPECT_EQ(resets, 1) << "the same short save again changes nothing";
     ASSERT_TRUE(data.RestoreClientByServerData(kWorkedExample));
-    EXPECT_TRUE(reset);
+    EXPECT_EQ(resets, 2);
+    ASSERT_TRUE(data.RestoreClientByServerData(kWorkedExample));
+    EXPECT_EQ(resets, 3) << "a whole save always ends in the event";
 }
 
 TEST_F(CloudSave, ComparesTheServersLastPassedLevelThenTheVersion) {
