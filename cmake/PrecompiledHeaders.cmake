@@ -2,8 +2,9 @@
 # files include are parsed once per build instead of once per file. Each file
 # still includes what it uses, so the build is the same with LL_PCH off.
 #
-# Of our own headers only the scene's core is listed, which nearly every file
-# includes already: a change to it rebuilds everything either way.
+# Only headers from outside the repository are listed: they never change
+# between builds, so the compiler cache still finds the files it compiled
+# before (ccache is told to accept precompiled headers in CMakeLists.txt).
 option(LL_PCH "Precompile the common standard-library and library headers" ON)
 
 set(LL_PCH_HEADERS
@@ -12,8 +13,7 @@ set(LL_PCH_HEADERS
   <string_view> <unordered_map> <utility> <vector>
   <fmt/format.h> <nlohmann/json_fwd.hpp>
   <glm/vec2.hpp> <glm/vec3.hpp> <glm/vec4.hpp> <glm/geometric.hpp> <glm/gtc/quaternion.hpp>
-  <glm/gtc/matrix_transform.hpp>
-  ${PROJECT_SOURCE_DIR}/src/engine/scene/world.h ${PROJECT_SOURCE_DIR}/src/engine/scene/log.h)
+  <glm/gtc/matrix_transform.hpp>)
 
 # The test programs add the test framework and the whole JSON library, which
 # most of their files read.
@@ -24,6 +24,9 @@ set(LL_TEST_PCH_HEADERS ${LL_PCH_HEADERS} <gtest/gtest.h> <gmock/gmock.h> <nlohm
 function(ll_pch_own target)
   if(LL_PCH)
     target_precompile_headers(${target} PRIVATE ${ARGN})
+    # Without its build time inside, the same headers give the same file,
+    # which the compiler cache needs to reuse what was compiled against it.
+    target_compile_options(${target} PRIVATE -Xclang -fno-pch-timestamp)
   endif()
 endfunction()
 
