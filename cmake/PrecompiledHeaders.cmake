@@ -1,10 +1,12 @@
 # Precompiled headers: the standard library and the outside headers that most
-# files include are parsed once per build instead of once per file. Each file
-# still includes what it uses, so the build is the same with LL_PCH off.
+# files include are parsed once per build instead of once per file. Files
+# still include what they use; a build with LL_PCH off shows one that does not.
 #
 # Only headers from outside the repository are listed: they never change
-# between builds, so the compiler cache still finds the files it compiled
-# before (ccache is told to accept precompiled headers in CMakeLists.txt).
+# between builds, so the compiler cache still finds the files this build
+# folder compiled before (ccache is told to accept precompiled headers in
+# CMakeLists.txt). The header file holds its folder's path, so another
+# checkout compiles afresh; configure it with -DLL_PCH=OFF to share the cache.
 option(LL_PCH "Precompile the common standard-library and library headers" ON)
 
 set(LL_PCH_HEADERS
