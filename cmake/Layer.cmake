@@ -36,10 +36,24 @@ function(ll_layer name dirs)
   endif()
   add_library(${name} STATIC ${sources})
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+  # The lowest layer compiles the common headers; every layer above links it
+  # and so is compiled with its flags.
+  if(name STREQUAL "engine")
+    ll_pch_own(${name} ${LL_PCH_HEADERS})
+  else()
+    ll_pch_share(${name} engine)
+  endif()
   set_property(GLOBAL APPEND PROPERTY LL_LAYERS ${name})
   set_property(GLOBAL PROPERTY LL_LAYER_DIRS_${name} ${dirs})
   set_property(GLOBAL PROPERTY LL_LAYER_DEPS_${name} ${layer_UNPARSED_ARGUMENTS} ${layer_DEPS})
   ll_link(${name} PUBLIC ${layer_UNPARSED_ARGUMENTS} ${layer_DEPS})
+endfunction()
+
+# Flags of the test programs' own files. They are glue around the layers,
+# which keep their optimisation, and unoptimised they compile in half the
+# time; the test main is built alike, as its precompiled headers must match.
+function(ll_test_code target)
+  target_compile_options(${target} PRIVATE $<$<CONFIG:RelWithDebInfo>:-O0>)
 endfunction()
 
 # A test binary, its tests registered one by one with CTest.
@@ -47,6 +61,8 @@ function(ll_tests name dir)
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${dir}/*.cpp)
   add_executable(${name} ${sources})
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
+  ll_test_code(${name})
+  ll_pch_share(${name} ll_test_main)
   ll_link(${name} PRIVATE ${ARGN} ll_test_main GTest::gtest GTest::gmock)
   include(GoogleTest)
   # Listed when CTest runs rather than after each link, so a rebuild runs none of them.
