@@ -12,10 +12,7 @@ std::shared_ptr<Texture> Texture::FromPixels(int width, int height, std::vector<
         log::Error("texture of {}x{} pixels given {} bytes", width, height, premultipliedRgba.size());
         return nullptr;
     }
-    std::shared_ptr<Texture> texture(new Texture);
-    texture->width_ = width;
-    texture->height_ = height;
-    texture->filter_ = filter;
+    std::shared_ptr<Texture> texture(new Texture(width, height, filter));
     texture->pixels_ = std::move(premultipliedRgba);
     return texture;
 }
@@ -25,10 +22,7 @@ std::shared_ptr<Texture> Texture::FromSource(int width, int height, PixelSource 
         log::Error("texture of {}x{} pixels given no source of them", width, height);
         return nullptr;
     }
-    std::shared_ptr<Texture> texture(new Texture);
-    texture->width_ = width;
-    texture->height_ = height;
-    texture->filter_ = filter;
+    std::shared_ptr<Texture> texture(new Texture(width, height, filter));
     texture->source_ = std::move(source);
     return texture;
 }
@@ -50,10 +44,7 @@ Texture& Texture::White() {
 }
 
 std::shared_ptr<Texture> Texture::OnDevice(int width, int height, Filter filter) {
-    std::shared_ptr<Texture> texture(new Texture);
-    texture->width_ = std::max(width, 1);
-    texture->height_ = std::max(height, 1);
-    texture->filter_ = filter;
+    std::shared_ptr<Texture> texture(new Texture(std::max(width, 1), std::max(height, 1), filter));
     texture->onDevice_ = true;
     return texture;
 }

@@ -54,7 +54,7 @@ public:
     unsigned DeviceHandle();
 
 private:
-    Texture() = default;
+    Texture(int width, int height, Filter filter) : width_(width), height_(height), filter_(filter) {}
     // Reads the pixels from the source if it has not given them yet or they were let go.
     void Restore() const;
     size_t byteSize() const { return size_t(width_) * size_t(height_) * 4; }
