@@ -285,12 +285,15 @@ std::shared_ptr<Texture> AssetLibrary::Page(const std::shared_ptr<const BundleFi
     uint32_t width = ReadU32(bytes, 0), height = ReadU32(bytes, 4);
     if (width == 0 || height == 0 || width > 16384 || height > 16384)
         throw AssetError(fmt::format("bundle {}: atlas page '{}' is {} x {}", bundle, page, width, height));
-    std::vector<uint8_t> pixels = UnpackPage(bytes, width, height);
-    if (pixels.empty()) throw AssetError(fmt::format("bundle {}: atlas page '{}' is corrupt", bundle, page));
-    // The page holds its bundle, so its pixels can be unpacked again once the card has them.
-    auto texture =
-        Texture::FromSource(int(width), int(height), std::move(pixels),
-                            [file, bytes, width, height] { return UnpackPage(bytes, width, height); });
+    // Unpacked when first drawn or read; the page holds its bundle for that,
+    // and to unpack it again once the card has it.
+    auto texture = Texture::FromSource(
+        int(width), int(height),
+        [file, bytes, width, height, where = fmt::format("bundle {}: atlas page '{}'", bundle, page)] {
+            std::vector<uint8_t> pixels = UnpackPage(bytes, width, height);
+            if (pixels.empty()) log::Error("{} is corrupt; it shows clear", where);
+            return pixels;
+        });
     pages_[key] = texture;
     return texture;
 }

@@ -12,18 +12,18 @@ std::shared_ptr<Texture> Texture::FromPixels(int width, int height, std::vector<
         log::Error("texture of {}x{} pixels given {} bytes", width, height, premultipliedRgba.size());
         return nullptr;
     }
-    std::shared_ptr<Texture> texture(new Texture);
-    texture->width_ = width;
-    texture->height_ = height;
-    texture->filter_ = filter;
+    std::shared_ptr<Texture> texture(new Texture(width, height, filter));
     texture->pixels_ = std::move(premultipliedRgba);
     return texture;
 }
 
-std::shared_ptr<Texture> Texture::FromSource(int width, int height, std::vector<uint8_t> premultipliedRgba,
-                                             PixelSource source, Filter filter) {
-    auto texture = FromPixels(width, height, std::move(premultipliedRgba), filter);
-    if (texture) texture->source_ = std::move(source);
+std::shared_ptr<Texture> Texture::FromSource(int width, int height, PixelSource source, Filter filter) {
+    if (width <= 0 || height <= 0 || !source) {
+        log::Error("texture of {}x{} pixels given no source of them", width, height);
+        return nullptr;
+    }
+    std::shared_ptr<Texture> texture(new Texture(width, height, filter));
+    texture->source_ = std::move(source);
     return texture;
 }
 
@@ -44,10 +44,7 @@ Texture& Texture::White() {
 }
 
 std::shared_ptr<Texture> Texture::OnDevice(int width, int height, Filter filter) {
-    std::shared_ptr<Texture> texture(new Texture);
-    texture->width_ = std::max(width, 1);
-    texture->height_ = std::max(height, 1);
-    texture->filter_ = filter;
+    std::shared_ptr<Texture> texture(new Texture(std::max(width, 1), std::max(height, 1), filter));
     texture->onDevice_ = true;
     return texture;
 }
@@ -59,8 +56,12 @@ Texture::~Texture() {
 void Texture::Restore() const {
     if (!pixels_.empty() || !source_) return;
     pixels_ = source_();
-    if (pixels_.size() != size_t(width_) * size_t(height_) * 4)
+    if (pixels_.size() == byteSize()) return;
+    // An empty answer was logged by the source, which knows what it reads.
+    if (!pixels_.empty())
         log::Error("the source of a texture of {}x{} pixels gave {} bytes", width_, height_, pixels_.size());
+    pixels_.assign(byteSize(), 0);
+    source_ = nullptr;
 }
 
 const std::vector<uint8_t>& Texture::pixels() const {
@@ -76,8 +77,7 @@ std::vector<uint8_t>& Texture::mutablePixels() {
 
 uint32_t Texture::PixelAt(int x, int y) const {
     const std::vector<uint8_t>& all = pixels();
-    if (x < 0 || y < 0 || x >= width_ || y >= height_ || all.size() < size_t(width_) * size_t(height_) * 4)
-        return 0;
+    if (x < 0 || y < 0 || x >= width_ || y >= height_ || all.size() < byteSize()) return 0;
     const uint8_t* p = &all[(size_t(y) * size_t(width_) + size_t(x)) * 4];
     return uint32_t(p[0]) << 24 | uint32_t(p[1]) << 16 | uint32_t(p[2]) << 8 | p[3];
 }
@@ -95,7 +95,7 @@ unsigned Texture::DeviceHandle() {
     }
     if (!fresh && uploadedVersion_ == version_) return handle_;
     if (!onDevice_) Restore();
-    if (!onDevice_ && pixels_.size() != size_t(width_) * size_t(height_) * 4) {
+    if (!onDevice_ && pixels_.size() != byteSize()) {
         log::Error("texture of {}x{} pixels now holds {} bytes; keeping what the card has", width_, height_,
                    pixels_.size());
         uploadedVersion_ = version_;

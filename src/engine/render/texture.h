@@ -2,8 +2,10 @@
 // A picture in memory. The pixels are premultiplied RGBA8, rows from the top.
 // A texture reaches the graphics card the first time it is drawn, so the game
 // can load and run everything without a window. One made from a source of its
-// pixels (an atlas page in its bundle) lets go of them once the card has them,
-// and asks the source again if they are read or a new card needs them.
+// pixels (an atlas page in its bundle) asks the source only when it is first
+// drawn or read, lets go of them once the card has them, and asks again if
+// they are read or a new card needs them: a level loads many pages it never
+// shows, and the card keeps its own copy of those it does.
 
 #include <cstdint>
 #include <functional>
@@ -19,10 +21,12 @@ public:
     // Pixels must hold width * height * 4 bytes; anything else is refused (logged, none returned).
     static std::shared_ptr<Texture> FromPixels(int width, int height, std::vector<uint8_t> premultipliedRgba,
                                                Filter filter = Filter::Linear);
-    // Pixels already read from a source that gives the same ones each time it is asked.
+    // Pixels from a source that gives the same ones each time it is asked. A
+    // source that cannot give them returns none, having logged why; the
+    // texture is then clear from that moment on.
     using PixelSource = std::function<std::vector<uint8_t>()>;
-    static std::shared_ptr<Texture> FromSource(int width, int height, std::vector<uint8_t> premultipliedRgba,
-                                               PixelSource source, Filter filter = Filter::Linear);
+    static std::shared_ptr<Texture> FromSource(int width, int height, PixelSource source,
+                                               Filter filter = Filter::Linear);
     // A plain texture of one colour, for editing.
     static std::shared_ptr<Texture> Filled(int width, int height, uint32_t premultipliedRgba = 0);
     // One white pixel: graphics without a picture draw with it, so plain colour batches like pictures.
@@ -50,15 +54,16 @@ public:
     unsigned DeviceHandle();
 
 private:
-    Texture() = default;
-    // Reads the pixels from the source again if they were let go.
+    Texture(int width, int height, Filter filter) : width_(width), height_(height), filter_(filter) {}
+    // Reads the pixels from the source if it has not given them yet or they were let go.
     void Restore() const;
+    size_t byteSize() const { return size_t(width_) * size_t(height_) * 4; }
 
     int width_ = 0, height_ = 0;
     Filter filter_ = Filter::Linear;
     mutable std::vector<uint8_t> pixels_;
-    PixelSource source_;
-    bool edited_ = false;  // changed in memory: the source no longer gives these pixels
+    mutable PixelSource source_;  // forgotten once it fails, so the clear pixels stay
+    bool edited_ = false;         // changed in memory: the source no longer gives these pixels
     uint64_t version_ = 1;
     uint64_t uploadedVersion_ = 0;
     unsigned handle_ = 0;

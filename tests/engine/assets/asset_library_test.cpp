@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 
@@ -115,6 +116,29 @@ TEST_F(Library, SpritesOfAPageShareOneTextureThatOutlivesTheCache) {
     EXPECT_EQ(lid->texture, pot->texture) << "a page still in use is not loaded twice";
     EXPECT_NE(library.Load<Sprite>("kit/pot"), pot) << "a dropped asset is made afresh";
     EXPECT_EQ(library.LoadAll("kit", "sprite").size(), 3u);
+}
+
+// A page whose pixels do not unpack (a fault of the packer that the bundle's
+// CRC cannot see) loads, is named when it is first wanted, and shows clear.
+TEST_F(Library, APageThatDoesNotUnpackIsNamedWhenFirstWantedAndShowsClear) {
+    std::ifstream in(Bundles() / "kit", std::ios::binary);
+    std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(in), {}};
+    auto intact = engine::BundleFile::FromBytes(bytes, 0, "kit");
+    auto page = intact->Bytes(*intact->Find("#atlas0"));
+    size_t at = size_t(std::search(bytes.begin(), bytes.end(), page.begin(), page.end()) - bytes.begin());
+    ASSERT_LT(at, bytes.size());
+    bytes[at + page.size() / 2] ^= 0x5a;
+    library.AdoptBundle("kit", engine::BundleFile::FromBytes(std::move(bytes), 0, "kit"));
+
+    auto pot = library.Load<Sprite>("kit/pot");
+    test::ExpectErrors errors;
+    int x = int((pot->uv.x + pot->uv.z) / 2 * pot->texture->width());
+    int y = int((pot->uv.y + pot->uv.w) / 2 * pot->texture->height());
+    EXPECT_EQ(pot->texture->PixelAt(x, y), 0u);
+    EXPECT_EQ(pot->texture->PixelAt(x, y), 0u);
+    EXPECT_EQ(errors.messages,
+              (std::vector<std::string>{"bundle kit: atlas page '#atlas0' is corrupt; it shows clear"}))
+        << "said once";
 }
 
 TEST_F(Library, ClipsTextsShadersAndTreesOfEveryKind) {

@@ -53,31 +53,54 @@ TEST_F(RenderTextureTest, AppliedEditsReachTheCard) {
     EXPECT_EQ(target->ReadPixels()[0], 0);
 }
 
-// A page from a source holds no pixels while the card has them, reads them
-// again when asked, and keeps them from the first edit on.
-TEST_F(RenderTextureTest, APageFromASourceLetsGoOfItsPixelsOnceTheCardHasThem) {
+// A page from a source asks it only when first drawn, holds no pixels while
+// the card has them, reads them again when asked, and keeps them from the
+// first edit on.
+TEST_F(RenderTextureTest, APageFromASourceReadsItsPixelsWhenDrawnAndLetsGoOnceTheCardHasThem) {
     int reads = 0;
-    auto texture = Texture::FromSource(5, 3, Checker(5, 3), [&reads] {
+    auto texture = Texture::FromSource(5, 3, [&reads] {
         ++reads;
         return Checker(5, 3);
     });
+    EXPECT_EQ(reads, 0) << "nothing is unpacked before it is wanted";
     auto target = RenderTexture::Create(5, 3, Texture::Filter::Nearest);
     Blit(*texture, target.get());
     EXPECT_EQ(target->ReadPixels(), Checker(5, 3));
-    EXPECT_EQ(reads, 0) << "the pixels given were sent";
+    EXPECT_EQ(reads, 1);
 
     EXPECT_EQ(texture->pixels(), Checker(5, 3));
-    EXPECT_EQ(reads, 1) << "let go after sending, read again when asked";
+    EXPECT_EQ(reads, 2) << "let go after sending, read again when asked";
     Blit(*texture, target.get());
     EXPECT_EQ(texture->PixelAt(1, 0), 0x001e00ffu);
-    EXPECT_EQ(reads, 1) << "nothing was sent again, so the pixels read stay";
+    EXPECT_EQ(reads, 2) << "nothing was sent again, so the pixels read stay";
 
     texture->mutablePixels()[0] = 7;
     texture->Apply();
     Blit(*texture, target.get());
     EXPECT_EQ(target->ReadPixels()[0], 7);
     EXPECT_EQ(texture->pixels()[0], 7) << "an edited page keeps its own pixels";
-    EXPECT_EQ(reads, 1);
+    EXPECT_EQ(reads, 2);
+}
+
+// A source that gives nothing (it said why) or the wrong amount leaves the
+// page clear, and is not asked again each time the page is wanted.
+TEST_F(RenderTextureTest, APageWhoseSourceFailsShowsClearAndIsNotAskedAgain) {
+    for (size_t given : {size_t(0), size_t(7)}) {
+        SCOPED_TRACE(given);
+        test::ExpectErrors errors;
+        int reads = 0;
+        auto texture = Texture::FromSource(2, 2, [&reads, given] {
+            ++reads;
+            return std::vector<uint8_t>(given, 255);
+        });
+        auto target = RenderTexture::Create(2, 2, Texture::Filter::Nearest);
+        Blit(*texture, target.get());
+        EXPECT_EQ(target->ReadPixels(), std::vector<uint8_t>(16, 0));
+        EXPECT_EQ(texture->PixelAt(1, 1), 0u);
+        EXPECT_EQ(texture->pixels().size(), 16u);
+        EXPECT_EQ(reads, 1);
+        EXPECT_EQ(errors.messages.size(), given == 0 ? 0u : 1u) << "an empty answer was logged by the source";
+    }
 }
 
 TEST_F(RenderTextureTest, RefusesPixelsThatDoNotFitTheSize) {
