@@ -64,15 +64,15 @@ TEST_F(Eases, RateEasesRemapTheInnerProgress) {
         ASSERT_EQ(got.size(), want.size()) << name;
         for (size_t i = 0; i < got.size(); ++i) EXPECT_NEAR(got[i], want[i], 1e-4f) << name << " #" << i;
     };
-    expectNear(Passed([](auto p) { return std::make_shared<CCEaseIn>(p, 1.0f); }), {0.25f, 0.5f, 0.75f, 1},
-               "in 1");
-    expectNear(Passed([](auto p) { return std::make_shared<CCEaseIn>(p, 2.0f); }),
+    expectNear(Passed([](const auto& p) { return std::make_shared<CCEaseIn>(p, 1.0f); }),
+               {0.25f, 0.5f, 0.75f, 1}, "in 1");
+    expectNear(Passed([](const auto& p) { return std::make_shared<CCEaseIn>(p, 2.0f); }),
                {0.0625f, 0.25f, 0.5625f, 1}, "in 2");
-    expectNear(Passed([](auto p) { return std::make_shared<CCEaseOut>(p, 2.0f); }),
+    expectNear(Passed([](const auto& p) { return std::make_shared<CCEaseOut>(p, 2.0f); }),
                {0.5f, 0.7071068f, 0.8660254f, 1}, "out 2");
-    expectNear(Passed([](auto p) { return std::make_shared<CCEaseInOut>(p, 2.0f); }),
+    expectNear(Passed([](const auto& p) { return std::make_shared<CCEaseInOut>(p, 2.0f); }),
                {0.125f, 0.5f, 0.875f, 1}, "in-out 2");
-    expectNear(Passed([](auto p) { return std::make_shared<CCEaseCubicIn>(p); }),
+    expectNear(Passed([](const auto& p) { return std::make_shared<CCEaseCubicIn>(p); }),
                {0.015625f, 0.125f, 0.421875f, 1}, "cubic in");
 }
 
@@ -156,7 +156,7 @@ TEST(EaseClasses, EachPassesItsCurveAndReversesToItsPartner) {
 
 TEST_F(Eases, CustomEaseAppliesItsFunctionAndRunsBackwardsReversed) {
     auto square = [](float t) { return t * t; };
-    EXPECT_EQ(Passed([&](auto p) { return std::make_shared<CCEaseCustom>(p, square); }),
+    EXPECT_EQ(Passed([&](const auto& p) { return std::make_shared<CCEaseCustom>(p, square); }),
               (std::vector<float>{0.0625f, 0.25f, 0.5625f, 1}));
     auto custom = std::make_shared<CCEaseCustom>(std::make_shared<CCMoveBy>(1.0f, CCPoint(1, 0)), square);
     auto copy = std::dynamic_pointer_cast<CCEaseCustom>(custom->Copy());

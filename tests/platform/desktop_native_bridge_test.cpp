@@ -1,4 +1,5 @@
 #include "platform/desktop_native_bridge.h"
+#include "support/assert_value.h"
 #include "support/expect_errors.h"
 
 #include <gtest/gtest.h>
@@ -32,7 +33,7 @@ TEST(DesktopFacts, MemoryFromTheRollupTable) {
     auto facts = ParseMemoryFacts(
         "55d0-7ffe ---p 00000000 00:00 0 [rollup]\nRss:  1632 kB\nPss:   186 kB\nPss_Dirty: 112 kB\n"
         "Pss_Anon:  112 kB\nPss_File:   74 kB\n");
-    ASSERT_TRUE(facts);
+    ASSERT_HAS_VALUE(facts);
     EXPECT_EQ(facts->totalPss, 186);
     EXPECT_EQ(facts->nativePss, 112);  // not Pss_Dirty, which shares the prefix
     EXPECT_EQ(facts->otherPss, 74);

@@ -115,6 +115,7 @@ TEST_F(EventTranslatorTest, KeysGiveBackAndTheEditingKeys) {
     auto out = Feed({Key(SDLK_ESCAPE), Key(SDLK_ESCAPE, true), Key(SDLK_AC_BACK), Key(SDLK_BACKSPACE),
                      Key(SDLK_BACKSPACE, true), Key(SDLK_KP_ENTER), Key(SDLK_a), editing, text});
     std::vector<std::pair<Kind, std::string>> got;
+    got.reserve(out.size());
     for (auto& e : out) got.emplace_back(e.kind, e.text);
     std::vector<std::pair<Kind, std::string>> expected{{Kind::Back, ""},
                                                        {Kind::Back, ""},

@@ -1,6 +1,7 @@
 #include "platform/launch_options.h"
 
 #include "platform/fake_environment.h"
+#include "support/assert_value.h"
 
 #include <gtest/gtest.h>
 
@@ -9,6 +10,7 @@ namespace {
 platform::CommandLine Parse(std::vector<std::string> args) {
     args.insert(args.begin(), "lantern-lane");
     std::vector<const char*> argv;
+    argv.reserve(args.size());
     for (auto& arg : args) argv.push_back(arg.c_str());
     return platform::ParseLaunchOptions(int(argv.size()), argv.data(),
                                         test::FakeEnvironment({{"HOME", "/home/cook"}}));
@@ -47,7 +49,7 @@ TEST(LaunchOptions, RefusesBadValuesWithOneLineNamingThem) {
 TEST(LaunchOptions, ReadsGoodValues) {
     auto result = Parse({"--size", "1280x720", "--fullscreen", "--developer", "--data-dir", "/tmp/x/../saves",
                          "--settings", "/tmp/s.db"});
-    ASSERT_TRUE(result.options) << result.output;
+    ASSERT_HAS_VALUE(result.options) << result.output;
     EXPECT_EQ(result.options->windowSize, glm::ivec2(1280, 720));
     EXPECT_TRUE(result.options->fullscreen);
     EXPECT_TRUE(result.options->developer);
@@ -55,13 +57,13 @@ TEST(LaunchOptions, ReadsGoodValues) {
     EXPECT_EQ(result.options->settingsFile, "/tmp/s.db");
 
     auto relative = Parse({"--data-dir", "saves"});
-    ASSERT_TRUE(relative.options);
+    ASSERT_HAS_VALUE(relative.options);
     EXPECT_EQ(relative.options->dataDir, std::filesystem::current_path() / "saves");
 }
 
 TEST(LaunchOptions, DefaultsComeFromTheUserFolders) {
     auto result = Parse({});
-    ASSERT_TRUE(result.options) << result.output;
+    ASSERT_HAS_VALUE(result.options) << result.output;
     EXPECT_EQ(result.options->dataDir, "/home/cook/.local/share/lantern-lane");
     EXPECT_EQ(result.options->settingsFile, "/home/cook/.config/lantern-lane/settings.ini");
     EXPECT_FALSE(result.options->windowSize);

@@ -1,7 +1,8 @@
 #pragma once
 // What every screen test does with pop-ups: steps frames until one has
 // loaded, finds its panel or dialog on the stage's stack or on the system's,
-// opens one as a screen would, reads the tip and taps buttons.
+// opens one as a screen would, reads the tip and taps buttons. The lookups
+// on a pop-up stack also stand alone, for fixtures that draw nothing.
 
 #include "engine/render/draw_fixture.h"
 #include "support/step_frames.h"
@@ -21,8 +22,30 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 
 namespace test {
+
+// The topmost pop-up of `pops` while it stands (not yet disposed), or null.
+inline framework::ui::PopLayout* StandingPop(framework::ui::PopManager& pops) {
+    framework::ui::PopLayout* pop = pops.GetTopPopLayout();
+    return pop && !pop->IsDisposed() ? pop : nullptr;
+}
+
+// The content component of the topmost pop-up as it stands now, or null.
+template <class T>
+T* ShownPanel(framework::ui::PopManager& pops) {
+    framework::ui::PopLayout* pop = StandingPop(pops);
+    return pop && pop->prefab_GameObject ? pop->prefab_GameObject->Get<T>() : nullptr;
+}
+
+// Steps frames until the topmost pop-up of `pops` has loaded; null when none does in time.
+inline framework::ui::PopLayout* LoadedPop(engine::World& world, framework::ui::PopManager& pops,
+                                           int maxFrames) {
+    StepUntil(world, [&] { return pops.GetTopPopLayout() && pops.GetTopPopLayout()->IsInited(); }, maxFrames);
+    framework::ui::PopLayout* pop = pops.GetTopPopLayout();
+    return pop && pop->IsInited() ? pop : nullptr;
+}
 
 class PopUpScreens : public DrawTest {
 protected:
@@ -61,7 +84,7 @@ protected:
         pop->isBlurBackGround = false;
         std::weak_ptr<framework::ui::PopLayout> weak = pop;
         if (loaded)
-            pop->AddNotifyLoadedCB([weak, loaded] {
+            pop->AddNotifyLoadedCB([weak, loaded = std::move(loaded)] {
                 if (auto p = weak.lock())
                     if (auto* panel = p->GetScript<T>()) loaded(*panel);
             });
@@ -88,16 +111,14 @@ private:
     template <class T>
     T* TopOf(framework::ui::PopManager& pops, int maxFrames) {
         auto top = [&]() -> T* {
-            auto* pop = pops.GetTopPopLayout();
-            if (!pop || pop->IsDisposed() || !pop->IsInited() || !pop->prefab_GameObject) return nullptr;
-            return pop->prefab_GameObject->Get<T>();
+            framework::ui::PopLayout* pop = StandingPop(pops);
+            return pop && pop->IsInited() ? ShownPanel<T>(pops) : nullptr;
         };
         RunUntil([&] { return top() != nullptr; }, maxFrames);
         return top();
     }
     framework::ui::Dialog* DialogOf(framework::ui::PopManager& pops, int maxFrames) {
-        RunUntil([&] { return pops.GetTopPopLayout() && pops.GetTopPopLayout()->IsInited(); }, maxFrames);
-        return dynamic_cast<framework::ui::Dialog*>(pops.GetTopPopLayout());
+        return dynamic_cast<framework::ui::Dialog*>(LoadedPop(world, pops, maxFrames));
     }
 };
 

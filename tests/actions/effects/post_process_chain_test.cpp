@@ -62,18 +62,18 @@ TEST_F(PostProcessTest, BloomRunsTwoBlurPassesPerIterationOnAQuarterSizedPicture
     EXPECT_EQ(chain->bloomTexture()->width(), 320);
     EXPECT_EQ(chain->bloomTexture()->height(), 180);
     // The sprite, the bright pass, six blur passes and the composition.
-    EXPECT_EQ(renderer->lastStats().drawCalls, 9);
+    EXPECT_EQ(Stats().drawCalls, 9);
     EXPECT_NE(Pixel(320, 360), 0xff0000ffu) << "tone mapped";
     EXPECT_GT(Pixel(320, 360) >> 24, Pixel(320, 360) >> 8 & 0xff) << "still red";
     EXPECT_FLOAT_EQ(chain->material()->vectors.at("_bloomParameter").x, 0.5f * 3.18f + 2.5f);
 
     chain->bloomBlurIterations = 0;
     DrawFrame();
-    EXPECT_EQ(renderer->lastStats().drawCalls, 3);
+    EXPECT_EQ(Stats().drawCalls, 3);
     EXPECT_EQ(chain->material()->textures.count("_BloomTex"), 0u) << "no bloom texture without blur";
     chain->fastBloom = false;
     DrawFrame();
-    EXPECT_EQ(renderer->lastStats().drawCalls, 2);
+    EXPECT_EQ(Stats().drawCalls, 2);
     EXPECT_TRUE(chain->material()->keywords.contains("BLOOM_OFF"));
 }
 

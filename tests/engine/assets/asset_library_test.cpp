@@ -6,6 +6,7 @@
 #include "engine/render/sprite.h"
 #include "engine/scene/template.h"
 #include "engine/scene/world.h"
+#include "support/assert_value.h"
 #include "support/expect_errors.h"
 
 #include <gtest/gtest.h>
@@ -162,7 +163,7 @@ TEST_F(Library, KnowsWhereEachAssetLivesAndWhatEachBundleNeeds) {
     EXPECT_EQ(library.Dependencies("menu"), (std::vector<std::string>{"kit", "ui"}));
     EXPECT_TRUE(library.Dependencies("kit").empty());
     auto where = library.Locate("template", "ui/menu/menu_panel");
-    ASSERT_TRUE(where);
+    ASSERT_HAS_VALUE(where);
     EXPECT_EQ(where->bundle, "menu");
     EXPECT_EQ(where->name, "menu_panel");
     EXPECT_EQ(library.manifest().Find("kit")->crc, library.OpenBundle("kit")->crc());

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <fstream>
 
 namespace {
@@ -92,10 +93,11 @@ TEST(BundleFile, NoCutOrDamagedIndexReadsOutsideTheFile) {
         }
     };
     for (size_t cut = 0; cut < bytes.size(); ++cut) {
-        std::vector<uint8_t> part(bytes.begin(), bytes.begin() + cut);
+        std::vector<uint8_t> part(bytes.begin(), bytes.begin() + std::ptrdiff_t(cut));
         EXPECT_THROW(BundleFile::FromBytes(part, 0, "kit"), AssetError) << "cut at " << cut;
     }
     size_t indexEnd = 200;
+    int refused = 0;
     for (size_t at = engine::bundle::kHeaderSize; at < indexEnd; ++at) {
         for (uint8_t flip : {0x01, 0x80, 0xff}) {
             auto damaged = bytes;
@@ -104,9 +106,11 @@ TEST(BundleFile, NoCutOrDamagedIndexReadsOutsideTheFile) {
                 auto file = BundleFile::FromBytes(damaged, 0, "kit");
                 inBounds(*file, damaged.size());
             } catch (const AssetError&) {
+                ++refused;
             }
         }
     }
+    EXPECT_GT(refused, 0) << "no damage to the index was noticed";
 }
 
 }  // namespace

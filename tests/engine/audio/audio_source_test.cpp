@@ -98,6 +98,7 @@ TEST_P(AudioTest, TwoSourcesShareOneDecodedClipAndManyPlayAtOnce) {
 
     // More effects at once than the mixer starts with.
     std::vector<engine::AudioSource*> crowd;
+    crowd.reserve(60);
     for (int i = 0; i < 60; ++i) crowd.push_back(&Source(clip));
     for (auto* source : crowd) source->Play();
     EXPECT_EQ(ChannelsInUse(), mixing() ? 61 : 0);

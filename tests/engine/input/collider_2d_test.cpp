@@ -53,7 +53,7 @@ TEST(Collider2D, RaysAndPointsFollowTheObjectsPlacement) {
     for (auto& r : rays) {
         auto got = r.shape->Raycast(r.origin, r.direction, 1000);
         ASSERT_EQ(got.has_value(), r.distance.has_value()) << r.origin.x << "," << r.origin.y;
-        if (got) EXPECT_NEAR(*got, *r.distance, 0.01f);
+        if (got && r.distance) EXPECT_NEAR(*got, *r.distance, 0.01f);
     }
     EXPECT_FALSE(box.Raycast({0, 0}, {1, 0}, 100));  // beyond the maximum distance
     EXPECT_TRUE(box.OverlapPoint({200, 45}));

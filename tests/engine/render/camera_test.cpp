@@ -68,7 +68,7 @@ TEST_F(CameraTest, CamerasDrawByDepthIntoTheirTargets) {
     DrawFrame();
     EXPECT_EQ(At(8, 0), 0x000000ffu) << "the lower camera now draws into its texture";
     auto captured = target->ReadPixels();
-    EXPECT_EQ(captured[(5 * 20 + 10) * 4], 255);  // red in its middle
+    EXPECT_EQ(captured[size_t(5 * 20 + 10) * 4], 255);  // red in its middle
 }
 
 TEST_F(CameraTest, ACameraDrawsAndClearsOnlyItsRectangle) {

@@ -53,6 +53,10 @@ protected:
         renderer.emplace(world);
     }
 
+    // What the last drawn frame cost; nothing while frames are stepped undrawn.
+    engine::DrawStats Stats() const { return renderer ? renderer->lastStats() : engine::DrawStats{}; }
+    double DrawMilliseconds() const { return renderer ? renderer->lastMilliseconds() : 0; }
+
     // 0xRRGGBBAA at a pixel counted from the top left.
     uint32_t Pixel(int x, int y) const {
         const uint8_t* p = &pixels[(size_t(y) * size_t(screen->width()) + size_t(x)) * 4];

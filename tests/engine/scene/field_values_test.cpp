@@ -1,4 +1,5 @@
 #include "engine/scene/fields.h"
+#include "support/assert_value.h"
 
 #include <gtest/gtest.h>
 
@@ -26,7 +27,9 @@ TEST(FieldValues, FieldsReadAndWriteAsTypedValues) {
 
     auto& type = shade->ops->type();
     ASSERT_NE(type.names, nullptr);
-    shade->ops->set(shade->address(&lamp), type.fromNumber(*type.names->ValueOf("Dark")));
+    auto dark = type.names->ValueOf("Dark");
+    ASSERT_HAS_VALUE(dark);
+    shade->ops->set(shade->address(&lamp), type.fromNumber(*dark));
     EXPECT_EQ(lamp.shade, Shade::Dark);
 }
 

@@ -1,5 +1,6 @@
 #include "engine/ui/text.h"
 #include "engine/ui/ui_fixture.h"
+#include "support/assert_value.h"
 
 namespace {
 
@@ -30,7 +31,7 @@ TEST_F(TextDrawing, DrawsLatinAndChineseOnScreen) {
         return ink;
     };
     auto han = label.CharacterRect(13);
-    ASSERT_TRUE(han.has_value());
+    ASSERT_HAS_VALUE(han);
     int split = int(han->x + float(screen->width()) / 2);
     EXPECT_GT(inkBetween(0, split), 600);
     EXPECT_GT(inkBetween(split, screen->width()), 600);

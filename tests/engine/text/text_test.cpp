@@ -3,6 +3,7 @@
 #include "engine/scene/template.h"
 #include "engine/scene/world.h"
 #include "engine/text/glyph_cache.h"
+#include "support/assert_value.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -205,7 +206,9 @@ TEST_F(TextTest, CountsCodePointsOfChineseText) {
     Text& label = Label("<b>\xE7\x82\x92\xE9\xA5\xAD</b>ok");  // 炒饭
     EXPECT_EQ(label.length(), 3 + 2 + 4 + 2);
     auto first = label.CharacterRect(3), second = label.CharacterRect(4), o = label.CharacterRect(9);
-    ASSERT_TRUE(first && second && o);
+    ASSERT_HAS_VALUE(first);
+    ASSERT_HAS_VALUE(second);
+    ASSERT_HAS_VALUE(o);
     EXPECT_NEAR(second->x, first->x + first->z, 0.01f);
     EXPECT_NEAR(first->z, second->z, 0.01f);
     EXPECT_GT(first->z, o->z);  // an ideograph is wider than a letter

@@ -40,13 +40,13 @@ TEST_F(BatchingTest, PicturesOfOneAtlasShareADrawCall) {
     for (int i = 0; i < 50; ++i)
         Box(canvas, {i % 10 * 10 - 50, i / 10 * 10 - 20}, {30, 30}).SetSprite(sprites[i % 4]);
     DrawFrame();
-    EXPECT_EQ(renderer->lastStats().drawCalls, 1);
+    EXPECT_EQ(Stats().drawCalls, 1);
 
     Box(canvas, {0, 0}, {10, 10});  // another texture
     Box(canvas, {0, 0}, {10, 10}).SetSprite(sprites[0]);
     DrawFrame();
-    EXPECT_EQ(renderer->lastStats().drawCalls, 3);
-    EXPECT_EQ(renderer->lastStats().stateChanges[0], 2);
+    EXPECT_EQ(Stats().drawCalls, 3);
+    EXPECT_EQ(Stats().stateChanges[0], 2);
 }
 
 TEST_F(BatchingTest, FullScreenLayers) {
@@ -60,7 +60,8 @@ TEST_F(BatchingTest, FullScreenLayers) {
         back.SetSprite(panel);
         back.SetColor(Color{1, 1, 1, 0.6f});
         for (int i = 0; i < 100; ++i) {
-            Image& item = Box(canvas, {float(i % 20) * 66 - 630, float(i / 20) * 140 - 300}, {120, 110});
+            int row = i / 20, column = i % 20;
+            Image& item = Box(canvas, {float(column) * 66 - 630, float(row) * 140 - 300}, {120, 110});
             item.SetSprite(sprites[i % 4]);
             if (i % 5 == 0) item.type = ImageType::Filled, item.fillAmount = 0.7f;
         }
@@ -72,18 +73,17 @@ TEST_F(BatchingTest, FullScreenLayers) {
     for (int i = 0; i < frames; ++i) {
         world.Step(1.0 / 60);
         glFinish();  // the frame is drawn, not only sent
-        submitting += renderer->lastMilliseconds();
+        submitting += DrawMilliseconds();
     }
     double total =
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     std::printf(
         "303 images over 3 full-screen layers at 1334x750: %d draw calls, %d triangles, "
         "%.2f ms to build and send, %.2f ms a finished frame\n",
-        renderer->lastStats().drawCalls, renderer->lastStats().triangles, submitting / frames,
-        total / frames);
+        Stats().drawCalls, Stats().triangles, submitting / frames, total / frames);
     pixels = screen->ReadPixels();
     Keep("full_screen_layers");
-    EXPECT_LE(renderer->lastStats().drawCalls, 6);
+    EXPECT_LE(Stats().drawCalls, 6);
 }
 
 }  // namespace

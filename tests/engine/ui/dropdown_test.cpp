@@ -52,6 +52,7 @@ TEST_F(DropdownTest, TappingARowChoosesItsOptionAndClosesTheList) {
     auto rows = dropdown->Rows();
     ASSERT_EQ(rows.size(), 3u);
     std::vector<std::string> texts;
+    texts.reserve(rows.size());
     for (Object* row : rows) texts.push_back(RowText(*row));
     EXPECT_EQ(texts, (std::vector<std::string>{"Easy", "Normal", "Hard"}));
     EXPECT_TRUE(rows[1]->Get<engine::Toggle>()->isOn) << "the chosen option's row is checked";

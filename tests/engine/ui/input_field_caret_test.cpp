@@ -1,5 +1,6 @@
 #include "engine/ui/input_field.h"
 #include "engine/ui/text.h"
+#include "support/assert_value.h"
 #include "support/ui_fixture.h"
 
 namespace {
@@ -37,7 +38,9 @@ TEST_F(CaretTest, StandsBetweenTheLettersAsTheyAreDrawn) {
     float full = label->preferredWidth();
     // Narrow letters before it, wide ones after: a count of letters would put it halfway.
     EXPECT_LT(CaretX() - left, 0.35f * full);
-    EXPECT_NEAR(CaretX() - left, label->CharacterRect(3)->x - label->rect()->rect().x, 0.01f);
+    auto fourth = label->CharacterRect(3);
+    ASSERT_HAS_VALUE(fourth);
+    EXPECT_NEAR(CaretX() - left, fourth->x - label->rect()->rect().x, 0.01f);
 }
 
 TEST_F(CaretTest, FollowsTheAlignmentOfTheLabel) {

@@ -155,6 +155,7 @@ TEST_F(LayoutTest, GridFillsRowsOrColumnsWithinItsConstraint) {
         grid.constraint = c.constraint;
         grid.constraintCount = c.count;
         std::vector<Object*> children;
+        children.reserve(5);
         for (int i = 0; i < 5; ++i) children.push_back(&Box("cell", {0, 0}, {1, 1}, &panel, false));
         grid.ForceRebuild();
         for (size_t i = 0; i < children.size(); ++i) {

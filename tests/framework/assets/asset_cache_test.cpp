@@ -33,6 +33,7 @@ protected:
 
 TEST_F(Cache, TheFortyFirstAssetEvictsTheLeastRecentlyVisited) {
     std::vector<std::shared_ptr<LoadedAsset>> assets;
+    assets.reserve(40);
     for (int i = 0; i < 40; ++i) assets.push_back(Visit("ui", "icon" + std::to_string(i)));
     cache.AddAssetToCache(assets[0]);  // visited again: icon1 is now the oldest
     EXPECT_EQ(cache.cachePool.size(), 40u) << "no second entry";

@@ -2,6 +2,7 @@
 // each bundle is opened from.
 #include "framework/assets/asset_bundle_manager.h"
 #include "framework/assets/zuv_asset_database.h"
+#include "support/assert_value.h"
 #include "support/temporary_folder.h"
 
 #include <gtest/gtest.h>
@@ -69,11 +70,15 @@ TEST_F(Database, AssetLinesSkipBadEntriesAndABadBundleLineEndsTheReading) {
                                   "after|14|" + kHash + "\ny,1\n"));
     const auto* ui = database.GetAssetbundleDesc("ui", false);
     ASSERT_NE(ui, nullptr);
+    ASSERT_HAS_VALUE(ui->Assets);
     ASSERT_EQ(ui->Assets->size(), 2u);
     EXPECT_EQ((*ui->Assets)[0].AssetName, "icon");
     EXPECT_EQ((*ui->Assets)[0].MemorySize, 0);
     EXPECT_EQ((*ui->Assets)[1].MemorySize, 2048);
-    EXPECT_TRUE(database.GetAssetbundleDesc("empty", false)->Assets->empty());
+    const auto* empty = database.GetAssetbundleDesc("empty", false);
+    ASSERT_NE(empty, nullptr);
+    ASSERT_HAS_VALUE(empty->Assets);
+    EXPECT_TRUE(empty->Assets->empty());
     EXPECT_EQ(database.GetAssetbundleDesc("broken", false), nullptr);
     EXPECT_EQ(database.GetAssetbundleDesc("after", false), nullptr);
     const auto* platform = database.GetAssetbundleDesc("Linux", false);

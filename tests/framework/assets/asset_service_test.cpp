@@ -13,7 +13,6 @@ namespace {
 
 using engine::Template;
 using framework::AssetBundleManager;
-using framework::AssetTypeOf;
 using framework::LoadedAsset;
 namespace fs = std::filesystem;
 
@@ -32,7 +31,7 @@ TEST_F(Service, ACallbackRunsAtTheNextDeliveryNeverInsideTheCall) {
     std::vector<std::string> heard;
     auto load = [&] {
         return service->LoadAsset<Template>(
-            "kit", "lamp", [&](std::shared_ptr<const Template> lamp, const std::string& bundle) {
+            "kit", "lamp", [&](const std::shared_ptr<const Template>& lamp, const std::string& bundle) {
                 heard.push_back((lamp ? lamp->name : "none") + " from " + bundle);
             });
     };
@@ -52,8 +51,8 @@ TEST_F(Service, ACallbackRunsAtTheNextDeliveryNeverInsideTheCall) {
 TEST_F(Service, TwoLoadsOfOneAssetShareOneRequestAndEachCallbackRunsOnce) {
     Start();
     int first = 0, second = 0;
-    auto a = service->LoadAsset<Template>("kit", "lamp", [&](auto, const std::string&) { ++first; });
-    auto b = service->LoadAsset<Template>("kit", "lamp", [&](auto, const std::string&) { ++second; });
+    auto a = service->LoadAsset<Template>("kit", "lamp", [&](const auto&, const std::string&) { ++first; });
+    auto b = service->LoadAsset<Template>("kit", "lamp", [&](const auto&, const std::string&) { ++second; });
     EXPECT_EQ(a, b);
     EXPECT_EQ(service->queued(), 1u);
     Step(5);
@@ -65,7 +64,7 @@ TEST_F(Service, AnEmptyPathIsToldSoAtTheNextDelivery) {
     Start();
     std::string heard = "nothing";
     auto handle = service->LoadAsset<Template>(
-        "kit", "", [&](std::shared_ptr<const Template> asset, const std::string& text) {
+        "kit", "", [&](const std::shared_ptr<const Template>& asset, const std::string& text) {
             heard = asset ? "an asset" : text;
         });
     EXPECT_EQ(handle, nullptr);
@@ -77,11 +76,11 @@ TEST_F(Service, AnEmptyPathIsToldSoAtTheNextDelivery) {
 TEST_F(Service, AFailingCallbackIsLoggedAndTheOthersStillRun) {
     Start();
     int ran = 0;
-    service->LoadAsset<Template>("kit", "lamp", [&](auto, const std::string&) {
+    service->LoadAsset<Template>("kit", "lamp", [&](const auto&, const std::string&) {
         ++ran;
         throw std::runtime_error("the lamp fell");
     });
-    service->LoadAsset<Template>("kit", "lamp", [&](auto, const std::string&) { ++ran; });
+    service->LoadAsset<Template>("kit", "lamp", [&](const auto&, const std::string&) { ++ran; });
     test::ExpectErrors errors;
     Step(5);
     EXPECT_EQ(ran, 2);
@@ -99,11 +98,11 @@ TEST_F(Service, ACallbackOfAnotherKindIsRefusedAndOneOfAnyKindTakesTheAsset) {
     ASSERT_TRUE(handle->IsLoaded());
     std::string heard;
     service->LoadAsset<engine::Asset>("kit", "lamp",
-                                      [&](auto asset, const std::string&) { heard += asset->name; });
+                                      [&](const auto& asset, const std::string&) { heard += asset->name; });
     {
         test::ExpectErrors errors;
         service->LoadAsset<engine::TextAsset>("kit", "lamp",
-                                              [&](auto, const std::string&) { heard += "text"; });
+                                              [&](const auto&, const std::string&) { heard += "text"; });
         EXPECT_EQ(errors.messages.size(), 1u);
     }
     Step();
@@ -116,11 +115,11 @@ TEST_F(Service, FailedLoadsAreReported) {
     std::string bundleHeard, assetBundle = "nothing";
     bool assetHeard = false;
     service->LoadAssetBundle("nowhere", [&](const std::string& text) { bundleHeard = text; });
-    service->LoadAsset<Template>("kit", "no_such_lamp",
-                                 [&](std::shared_ptr<const Template> asset, const std::string& bundle) {
-                                     assetHeard = !asset;
-                                     assetBundle = bundle;
-                                 });
+    service->LoadAsset<Template>(
+        "kit", "no_such_lamp", [&](const std::shared_ptr<const Template>& asset, const std::string& bundle) {
+            assetHeard = !asset;
+            assetBundle = bundle;
+        });
     Step(5);
     EXPECT_EQ(bundleHeard, "Error");
     EXPECT_TRUE(assetHeard);
@@ -193,7 +192,7 @@ TEST_F(Service, UnloadingUnusedAssetsLeavesLoadsUnderWay) {
     Start();
     bool heard = false;
     auto handle = service->LoadAsset<Template>(
-        "kit", "lamp", [&](auto lamp, const std::string&) { heard = lamp != nullptr; }, false);
+        "kit", "lamp", [&](const auto& lamp, const std::string&) { heard = lamp != nullptr; }, false);
     EXPECT_EQ(handle->RefCount(), 0);
     service->UnloadUnusedLoadedAsset();
     Step(5);
@@ -296,7 +295,8 @@ TEST_F(Damaged, ACorruptBundleIsRefusedOnRetryAndOpensOnceRepaired) {
     bool empty = false;
     {
         test::ExpectErrors errors;
-        service->LoadAsset<Template>("kit", "lamp", [&](auto lamp, const std::string&) { empty = !lamp; });
+        service->LoadAsset<Template>("kit", "lamp",
+                                     [&](const auto& lamp, const std::string&) { empty = !lamp; });
         Step(5);
         EXPECT_TRUE(empty) << "the retry checks the same CRC";
         EXPECT_EQ(manager().errors().at("kit"), " assetbundle null... ");
@@ -309,7 +309,7 @@ TEST_F(Damaged, ACorruptBundleIsRefusedOnRetryAndOpensOnceRepaired) {
     test::WriteText(copy.path() / "kit", good);
     bool loaded = false;
     service->LoadAsset<Template>("kit", "lamp",
-                                 [&](auto lamp, const std::string&) { loaded = lamp != nullptr; });
+                                 [&](const auto& lamp, const std::string&) { loaded = lamp != nullptr; });
     Step(5);
     EXPECT_TRUE(loaded);
     EXPECT_FALSE(manager().errors().contains("kit")) << "a successful open clears the error";

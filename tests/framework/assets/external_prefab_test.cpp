@@ -104,7 +104,7 @@ TEST_F(Placeholder, AContainerFindsItsItemByAssetNameAndRemembersIt) {
     std::string heard;
     container.LoadAssetByAssetName<engine::Template>(
         "loading_anim",
-        [&](auto anim, const std::string& bundle) { heard = anim->name + " from " + bundle; });
+        [&](const auto& anim, const std::string& bundle) { heard = anim->name + " from " + bundle; });
     EXPECT_EQ(container.rememberedCount(), 1u);
     EXPECT_EQ(container.LoadAssetByAssetName<engine::Template>("missing", {}), nullptr);
     EXPECT_EQ(container.LoadAssetByIndex<engine::Template>(5, {}), nullptr);

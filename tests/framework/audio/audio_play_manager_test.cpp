@@ -1,6 +1,7 @@
 #include "framework/audio/audio_play_manager.h"
 #include "engine/audio/audio_device.h"
 #include "engine/scene/world.h"
+#include "support/assert_value.h"
 #include "support/expect_errors.h"
 #include "support/tone.h"
 
@@ -152,7 +153,7 @@ TEST_F(AudioManagerTest, AOneShotWithoutAClipIsRemovedAndReported) {
 
 TEST_F(AudioManagerTest, SplitPathWantsExactlyOneBar) {
     auto split = ZuvAudioPlayManager::SplitPath("audio|bgm_main");
-    ASSERT_TRUE(split);
+    ASSERT_HAS_VALUE(split);
     EXPECT_EQ(split->bundlePath, "audio");
     EXPECT_EQ(split->assetName, "bgm_main");
     EXPECT_TRUE(ZuvAudioPlayManager::SplitPath("|"));

@@ -1,4 +1,5 @@
 #include "framework/core/math_util.h"
+#include "support/assert_value.h"
 
 #include <gtest/gtest.h>
 
@@ -32,12 +33,12 @@ TEST(MathUtil, ClosestPointsOnLinesSegmentsAndRays) {
 
 TEST(MathUtil, IntersectionsAndParallels) {
     auto crossing = MathUtil::LineLineIntersection({0, 0}, {2, 2}, {0, 2}, {2, 0});
-    ASSERT_TRUE(crossing);
+    ASSERT_HAS_VALUE(crossing);
     ExpectNear(*crossing, {1, 1});
     EXPECT_FALSE(MathUtil::LineLineIntersection({0, 0}, {1, 0}, {0, 1}, {1, 1}));
 
     auto hit = MathUtil::LinePlaneIntersection({0, 5, 0}, {0, -2, 0}, {0, 1, 0}, {0, 1, 0});
-    ASSERT_TRUE(hit);
+    ASSERT_HAS_VALUE(hit);
     EXPECT_NEAR(hit->y, 1, 1e-5f);
     EXPECT_FALSE(MathUtil::LinePlaneIntersection({0, 5, 0}, {1, 0, 0}, {0, 1, 0}, {0, 1, 0}));
 }

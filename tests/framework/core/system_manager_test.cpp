@@ -19,6 +19,7 @@
 #include <fmt/format.h>
 
 #include <thread>
+#include <utility>
 
 namespace {
 
@@ -47,7 +48,7 @@ protected:
 };
 
 StartupServices::AddService Fake(std::string name, int frames, bool fails = false) {
-    return [name, frames, fails](engine::Object& system) -> ServiceBehaviour& {
+    return [name = std::move(name), frames, fails](engine::Object& system) -> ServiceBehaviour& {
         auto& service = system.Add<FakeService>();
         service.name = name;
         service.frames = frames;

@@ -16,7 +16,7 @@ using namespace framework;
 class TaskQueueTest : public testing::Test {
 protected:
     void TearDown() override { FrameRate::SetTarget(-1); }
-    void Post(std::string name, int priority, double takes = 0, engine::Object* owner = nullptr) {
+    void Post(const std::string& name, int priority, double takes = 0, engine::Object* owner = nullptr) {
         queue.PostTask(
             owner ? owner : &keeper, name,
             [this, name, takes] {

@@ -11,6 +11,7 @@ namespace {
 
 TEST(ZuvApplication, ThePathsAreTheApplicationsFolders) {
     test::TemporaryFolder folder;
+    // NOLINTNEXTLINE(performance-unnecessary-copy-initialization): a copy, as SetAppFolders replaces the original
     AppFolders saved = GetAppFolders();
     SetAppFolders({folder.path() / "data", folder.path() / "cache"});
     AssetBundleManager::SetFolders({folder.path() / "bundles", folder.path() / "updates"});

@@ -18,7 +18,8 @@ protected:
         Table::PlayAudioClipBackMusicFunc = [this](const ClipRef& c, ZuvAudioPlayManagerType t) {
             calls.push_back("music clip " + c->name + " " + std::string(engine::EnumName(t)));
         };
-        Table::PlayAudioClipFunc = [this](const ClipRef& c, ZuvAudioPlayManagerType t, bool, AudioFinished) {
+        Table::PlayAudioClipFunc = [this](const ClipRef& c, ZuvAudioPlayManagerType t, bool,
+                                          const AudioFinished&) {
             calls.push_back("play clip " + c->name + " " + std::string(engine::EnumName(t)));
             return 1u;
         };
@@ -26,7 +27,7 @@ protected:
             calls.push_back("music " + n + " " + std::string(engine::EnumName(t)));
         };
         Table::PlayAssetAudioFunc = [this](const std::string& n, ZuvAudioPlayManagerType t, bool,
-                                           AudioFinished, float volume) {
+                                           const AudioFinished&, float volume) {
             calls.push_back("play " + n + " " + std::string(engine::EnumName(t)) + " " +
                             std::to_string(int(volume)));
             return 2u;
@@ -88,7 +89,8 @@ TEST_F(AudioComponents, AClipWinsOverTheNameAndAMalformedNameStaysArmed) {
 }
 
 TEST_F(AudioComponents, FailuresAndMissingBindingsAreSkipped) {
-    Table::PlayAudioClipFunc = [](const ClipRef&, ZuvAudioPlayManagerType, bool, AudioFinished) -> uint32_t {
+    Table::PlayAudioClipFunc = [](const ClipRef&, ZuvAudioPlayManagerType, bool,
+                                  const AudioFinished&) -> uint32_t {
         throw std::runtime_error("device lost");
     };
     auto& player = Player("");

@@ -154,6 +154,7 @@ TEST_F(SceneBinders, EventBinderFiresTemplateCallsOnChange) {
 TEST(BindingCatalogue, ModelAndProviderClassesSortedByShortName) {
     auto& types = BindingContext::ModelTypes();
     std::vector<std::string> names;
+    names.reserve(types.size());
     for (auto* cls : types) names.push_back(cls->shortName);
     EXPECT_TRUE(std::ranges::is_sorted(names));
     for (std::string wanted : {"Kitchen", "Menu", "ObservableObject", "Pantry"}) {

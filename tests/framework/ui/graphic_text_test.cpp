@@ -1,6 +1,7 @@
 #include "framework/ui/graphic_text.h"
 
 #include "engine/scene/world.h"
+#include "support/assert_value.h"
 #include "support/ui_fixture.h"
 
 namespace {
@@ -44,7 +45,7 @@ TEST_F(GraphicTextTest, EachKnownTagShowsItsSpriteOverItsBox) {
     EXPECT_NEAR(size.x, 36.21f, 0.01f);
     EXPECT_NEAR(size.y, size.x / 2, 0.01f) << "the sprite keeps its shape";
     auto box = label.CharacterRect(3);
-    ASSERT_TRUE(box);
+    ASSERT_HAS_VALUE(box);
     EXPECT_FLOAT_EQ(shown[0]->object().rect()->anchoredPosition().x, box->x);
     EXPECT_FLOAT_EQ(shown[0]->object().rect()->anchoredPosition().y + size.y / 2, box->y + box->w / 2);
 }

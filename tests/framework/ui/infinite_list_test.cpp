@@ -37,6 +37,7 @@ protected:
 
     static std::vector<std::any> Entries(int count) {
         std::vector<std::any> data;
+        data.reserve(size_t(count));
         for (int i = 0; i < count; ++i) data.emplace_back(i);
         return data;
     }

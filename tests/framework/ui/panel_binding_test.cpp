@@ -3,6 +3,8 @@
 #include "framework/ui/ui_panel.h"
 #include "ui_fixture.h"
 
+#include <utility>
+
 namespace {
 
 using namespace framework::ui;
@@ -15,9 +17,9 @@ public:
     engine::Ref<engine::Object> frame;
     engine::Ref<engine::Text> title;
     engine::Ref<engine::Text> notAText;
-    void SetFrame(engine::Ref<engine::Object> o) { frame = o; }
-    void SetTitle(engine::Ref<engine::Text> t) { title = t; }
-    void SetNotAText(engine::Ref<engine::Text> t) { notAText = t; }
+    void SetFrame(engine::Ref<engine::Object> o) { frame = std::move(o); }
+    void SetTitle(engine::Ref<engine::Text> t) { title = std::move(t); }
+    void SetNotAText(engine::Ref<engine::Text> t) { notAText = std::move(t); }
     MEMBERS(m) {
         m.WriteOnly<&Self::SetFrame, engine::Ref<engine::Object>>("frame", UIObject<engine::Object>("frame"));
         m.WriteOnly<&Self::SetTitle, engine::Ref<engine::Text>>("title", UIObject<engine::Text>("title"));

@@ -4,6 +4,7 @@
 #include "engine/input/collider_2d.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/ui/ui_fixture.h"
+#include "support/assert_value.h"
 
 namespace {
 
@@ -43,7 +44,7 @@ TEST_F(Container3DTest, FitsTheContentsBoundsToTheRectangle) {
     EXPECT_FLOAT_EQ(scale.y, 2.5f);   // 50 / 20
     EXPECT_FLOAT_EQ(scale.z, 6.25f);  // halfway between them
     auto bounds = fit.ContentBounds();
-    ASSERT_TRUE(bounds);
+    ASSERT_HAS_VALUE(bounds);
     EXPECT_NEAR(bounds->size().x, 100, 1e-3);
     EXPECT_NEAR(bounds->size().y, 50, 1e-3);
     EXPECT_NEAR(bounds->centre().x, 200, 1e-3) << "centred on the box";
@@ -53,13 +54,16 @@ TEST_F(Container3DTest, FitsTheContentsBoundsToTheRectangle) {
     fit.ZOffsetRatio = 0.5f;
     fit.UpdateContent();
     bounds = fit.ContentBounds();
+    ASSERT_HAS_VALUE(bounds);
     EXPECT_NEAR(bounds->centre().z, 5 + 0.5f * bounds->size().z, 1e-3);
 
     // Resizing the box after it has started fits again.
     world.Step(1.0 / 60);
     fit.object().rect()->SetSizeDelta({200, 50});
     world.Step(1.0 / 60);
-    EXPECT_NEAR(fit.ContentBounds()->size().x, 200, 1e-3);
+    auto resized = fit.ContentBounds();
+    ASSERT_HAS_VALUE(resized);
+    EXPECT_NEAR(resized->size().x, 200, 1e-3);
 }
 
 TEST_F(Container3DTest, LeavesTheContainerAloneWithNothingToFitOrNowhereToFitIt) {
@@ -92,7 +96,9 @@ TEST_F(Container3DTest, MeasuresCollidersOrOnlyTheMarkedOnes) {
 
     fit.alignMode = AlignMode::ByCollider;
     fit.AddObject(model);
-    EXPECT_NEAR(fit.ContentBounds()->size().x, 100, 1e-3) << "both colliders, the circle widest";
+    auto both = fit.ContentBounds();
+    ASSERT_HAS_VALUE(both);
+    EXPECT_NEAR(both->size().x, 100, 1e-3) << "both colliders, the circle widest";
 
     fit.alignMode = AlignMode::ByContainer3DCollider;
     model.Add<effects::Container3DCollider>();

@@ -9,8 +9,10 @@
 #include "support/expect_errors.h"
 #include "ui_fixture.h"
 
+#include <cmath>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -41,7 +43,7 @@ protected:
         return ids;
     }
     // Real seconds pass for the pop-ups' tweens and exits.
-    void Seconds(double seconds) { Frames(int(seconds * 60 + 0.5)); }
+    void Seconds(double seconds) { Frames(int(std::lround(seconds * 60))); }
 
     PopManager manager;
 };
@@ -253,7 +255,7 @@ protected:
         opener = &world.CreateObject("opener").Add<PopLayoutStackMgr>();
     }
     PopLayoutStackMgr::Factory Opening(std::string id) {
-        return [this, id] {
+        return [this, id = std::move(id)] {
             opened.push_back(id);
             return Shown(0, id);
         };

@@ -84,7 +84,7 @@ TEST_F(StageRunnerTest, AStageFromTheTemplateLoadsItsSceneAndScreenBeforeItIsSho
     EXPECT_TRUE(stage->Stage_Loaded());
     EXPECT_TRUE(stage->UIList() && stage->PopList() && stage->StageScene());
     // The scene came from its bundle; the stage is visible again once loaded.
-    EXPECT_TRUE(world.activeScene().roots().size() > 0);
+    EXPECT_FALSE(world.activeScene().roots().empty());
     EXPECT_EQ(stage->object().Get<engine::CanvasGroup>(), nullptr);
     ASSERT_TRUE(stage->screen && stage->screen->content());
     EXPECT_EQ(stage->screen->object().name(), "[UIScreen] positive_confirm_dialog");

@@ -9,7 +9,6 @@
 namespace {
 
 using framework::ui::TableGroup;
-using framework::ui::TablePage;
 
 std::shared_ptr<engine::Template> PageTemplate() {
     return engine::Template::FromJson(

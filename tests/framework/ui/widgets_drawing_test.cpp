@@ -43,9 +43,8 @@ TEST_F(WidgetsDrawingTest, TheBookShowsOnlyItsCurrentPage) {
     auto hide = [](engine::Object& page, int) { page.SetActive(false); };
     group.InitDelegate(
         [this](engine::Object& item, int index) {
-            int k = index % 8;
-            item.rect()->SetAnchoredPosition(
-                {-195.0f + 130.0f * float(k % 4), 65.0f - 130.0f * float(k / 4)});
+            int row = index % 8 / 4, column = index % 4;
+            item.rect()->SetAnchoredPosition({-195.0f + 130.0f * float(column), 65.0f - 130.0f * float(row)});
             if (item.childCount() == 0) Tile(item, {0, 0}, 110, kPalette[index % 6]);
         },
         show, show, show, hide);
@@ -83,6 +82,7 @@ TEST_F(WidgetsDrawingTest, TheCarouselGrowsItemsTowardsTheMiddle) {
                                                                         engine::Ref<engine::Object>(&slots)};
     auto& list = carousel.Add<framework::ui::SpecialList>();
     std::vector<engine::Object*> tiles;
+    tiles.reserve(5);
     for (int i = 0; i < 5; ++i) tiles.push_back(&Tile(canvas, {0, 0}, 160, kPalette[i]));
     list.SetItem(tiles, 0);
     DrawFrame();

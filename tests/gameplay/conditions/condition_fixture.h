@@ -23,8 +23,10 @@
 #include "framework/config/app_context.h"
 #include "shell/data/user_data_mgr.h"
 
+#include <cmath>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace test {
@@ -71,7 +73,7 @@ protected:
                 bool answer = false) {
         auto record = std::make_shared<gameplay::GameEventHandler>();
         record->eventID = std::string(id);
-        record->handler = [heard, answer](const gameplay::EventPayload& p) {
+        record->handler = [heard = std::move(heard), answer](const gameplay::EventPayload& p) {
             heard(p);
             return answer;
         };
@@ -84,7 +86,7 @@ protected:
     void Frames(int count) {
         for (int i = 0; i < count; ++i) Frame();
     }
-    void Seconds(double seconds) { Frames(int(seconds * 60 + 0.5)); }
+    void Seconds(double seconds) { Frames(int(std::lround(seconds * 60))); }
     bool paused() const { return world.clock().timeScale == 0; }
 
     gameplay::RevivePanel* Offer() { return pops.Offer(); }

@@ -88,7 +88,7 @@ protected:
         gameplay::GameDriver::Instance().ExecHandlers(gameplay::GameEvent::Notify_Guide_In_Game, step);
     }
     // Shows a step and waits out its first second.
-    void Show(std::shared_ptr<GuideData> step) {
+    void Show(const std::shared_ptr<GuideData>& step) {
         Notify(step);
         Frame();
         Frame(1.0);

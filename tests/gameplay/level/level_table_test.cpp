@@ -26,6 +26,7 @@ TEST(JianBingLevels, OrdersAskOnlyForOpenDishesAndToppings) {
     for (int n = 101; n <= 124; ++n) {
         auto level = test::Level(n);
         std::vector<std::vector<gameplay::FoodConfig>> orders;
+        orders.reserve(level->GetNormalCustomerOrders().size() + 1);
         for (size_t k = 0; k < level->GetNormalCustomerOrders().size(); ++k)
             orders.push_back(level->GetNormalCustomerOrder(static_cast<int>(k)));
         orders.push_back(level->GetNpcOrder());

@@ -3,6 +3,7 @@
 // buttons are pressed as a finger would.
 
 #include "gameplay/conditions/condition_fixture.h"
+#include "support/pop_up_screens.h"
 
 #include "framework/core/system_manager.h"
 #include "framework/ui/pop_layout.h"
@@ -198,13 +199,8 @@ protected:
     }
     // The confirm dialog's button once the dialog has loaded.
     engine::Object* DialogButton(std::string_view name) {
-        for (int i = 0; i < 120; ++i) {
-            if (framework::ui::PopLayout* top = system->PopManager().GetTopPopLayout();
-                top && top->IsInited())
-                return top->prefab_GameObject->FindDeep(name);
-            Frame();
-        }
-        return nullptr;
+        framework::ui::PopLayout* top = test::LoadedPop(world, system->PopManager(), 120);
+        return top ? top->prefab_GameObject->FindDeep(name) : nullptr;
     }
     framework::SystemManager* system = nullptr;
 };

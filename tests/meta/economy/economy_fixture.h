@@ -50,6 +50,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 
 namespace test {
 
@@ -210,16 +211,14 @@ protected:
 
     std::shared_ptr<const engine::Template> Template(std::string_view bundle, std::string_view name) {
         std::shared_ptr<const engine::Template> found;
-        framework::ui::UiAssets::LoadTemplate(bundle, name, [&](framework::ui::TemplatePtr t) { found = t; });
+        framework::ui::UiAssets::LoadTemplate(bundle, name,
+                                              [&](framework::ui::TemplatePtr t) { found = std::move(t); });
         RunUntil([&] { return found != nullptr; });
         EXPECT_TRUE(found) << bundle << "|" << name;
         return found;
     }
 
-    bool AnyPopOpen() {
-        auto* pop = Pops().GetTopPopLayout();
-        return pop && !pop->IsDisposed();
-    }
+    bool AnyPopOpen() { return StandingPop(Pops()) != nullptr; }
     static bool Shown(const engine::Object* part) { return part && part->activeInHierarchy(); }
     static std::string TextOf(const engine::Ref<engine::Text>& label) {
         return label ? label->text : "<none>";

@@ -170,11 +170,11 @@ TEST_F(EconomyScreens, TheLoginGiftPaysItsDayOnceAndClosesOnce) {
 // The login gift waits for the next day of UTC+8: a launch later the same
 // evening offers nothing, one just past midnight there offers the next day.
 TEST_F(EconomyScreens, TheLoginGiftMovesOnAtMidnightInUtcPlusEight) {
-    auto launch = [&](int64_t away) {
-        Relaunch(away);
+    auto launchMinutesLater = [&](int64_t minutes) {
+        Relaunch(minutes * 60);
         shell::UpdateDailyCounters(clock->curTime(), {.dailyRewardOpen = true});
     };
-    launch(15 * 3600 + 30 * 60);  // from 08:00 in UTC+8 to 23:30
+    launchMinutesLater(15 * 60 + 30);  // from 08:00 in UTC+8 to 23:30
     ASSERT_EQ(UD::GetInt(UD::Daily_Reward_Index), 1);
     UD::SetInt(UD::Da_Zhuan_Pan_Free_Count, 0);  // the day's free spin, spun
     auto& first = Open<meta::DailyRewardPanel>("prefab/main/daily_reward", "daily_reward_panel");
@@ -183,10 +183,10 @@ TEST_F(EconomyScreens, TheLoginGiftMovesOnAtMidnightInUtcPlusEight) {
     Settle(2);
     EXPECT_FALSE(AnyPopOpen());
 
-    launch(20 * 60);  // 23:50, the same day
+    launchMinutesLater(20);  // 23:50, the same day
     EXPECT_EQ(UD::GetInt(UD::Daily_Reward_Index), -1) << "today's gift is taken";
     EXPECT_EQ(UD::GetInt(UD::Da_Zhuan_Pan_Free_Count), 0);
-    launch(40 * 60);  // 00:30, the next day, though not yet midnight in UTC
+    launchMinutesLater(40);  // 00:30, the next day, though not yet midnight in UTC
     ASSERT_EQ(UD::GetInt(UD::Daily_Reward_Index), 2);
     auto& next = Open<meta::DailyRewardPanel>("prefab/main/daily_reward", "daily_reward_panel");
     Settle(0.6);

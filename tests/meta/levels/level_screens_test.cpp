@@ -319,11 +319,7 @@ TEST_F(LevelScreens, TheEndlessWarningShowsOnceAndOnlyWithABooster) {
     EndlessLevelDetailPanel& again = OpenEndless();
     Tap(again.noKaoHuProp->eventBtn);
     Tap(again.startBtn);
-    framework::ui::Dialog* dialog = nullptr;
-    RunUntil([&] {
-        dialog = dynamic_cast<framework::ui::Dialog*>(Pops().GetTopPopLayout());
-        return dialog && dialog->IsInited();
-    });
+    framework::ui::Dialog* dialog = TopDialog();
     EXPECT_TRUE(UD::GetBool(UD::Is_Hinted_Endless_Prop_Effective_Time));
     EXPECT_EQ(kitchens, 1) << "the warning waits for an answer";
     ASSERT_TRUE(dialog);

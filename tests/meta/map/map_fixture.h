@@ -94,8 +94,8 @@ protected:
         Frames(2);
     }
     std::string TopPopName() {
-        auto* pop = Pops().GetTopPopLayout();
-        return pop && !pop->IsDisposed() ? pop->resName : std::string();
+        framework::ui::PopLayout* pop = StandingPop(Pops());
+        return pop ? pop->resName : std::string();
     }
 };
 

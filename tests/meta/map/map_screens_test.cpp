@@ -212,7 +212,8 @@ TEST_F(MapScreens, AFestivalStoreIsBoughtForCoinsAloneWhileItsFestivalIsOn) {
 
     shell::ServerConfig.newYearOpen = true;
     constexpr int64_t kFestivalEnd = 1803744000;  // the map's end date for both festivals
-    clock->InitWithServerTime(kFestivalEnd - 3 * 86400 - 50);
+    constexpr int64_t kDay = 86400;
+    clock->InitWithServerTime(kFestivalEnd - 3 * kDay - 50);
     GiveKitchen("ChunJie");
     Pass(101, 336, 1);
     data.SetUserCoin(20000);

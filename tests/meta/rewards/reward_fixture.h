@@ -71,8 +71,7 @@ protected:
     }
     template <class T>
     bool IsOpen() {
-        auto* pop = Pops().GetTopPopLayout();
-        return pop && !pop->IsDisposed() && pop->prefab_GameObject && pop->prefab_GameObject->Get<T>();
+        return ShownPanel<T>(Pops()) != nullptr;
     }
 
     ScriptedVideo* video = nullptr;

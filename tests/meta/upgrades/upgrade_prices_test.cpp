@@ -15,6 +15,7 @@
 #include <fmt/format.h>
 
 #include <map>
+#include <optional>
 #include <set>
 
 namespace {
@@ -58,7 +59,12 @@ struct Kitchen {
         return it == grades.end() ? 1 : it->second;
     }
     int Price(const std::string& item) const {
-        auto values = kit::GradeValuesOf(kit::ValueKind::Price, *kit::UpgradeItemNamed(item));
+        auto named = kit::UpgradeItemNamed(item);
+        if (!named) {
+            ADD_FAILURE() << "no upgrade item is named " << item;
+            return 0;
+        }
+        auto values = kit::GradeValuesOf(kit::ValueKind::Price, *named);
         return values ? int(values->At(Grade(item))) : 0;
     }
 };
@@ -129,6 +135,15 @@ protected:
         kitchen = Kitchen{pricedBy, {}, {}};
     }
     const gameplay::LevelRow& Row(int level) { return *levels->Find(gameplay::LevelNumber{level}); }
+    // The coins a level's pass recommends for the next step; a failure when it recommends none.
+    int Recommended(int level) {
+        const std::optional<int>& recommended = Row(level).onPass.recommendCoins;
+        if (!recommended) {
+            ADD_FAILURE() << "level " << level << " recommends no step";
+            return -1;
+        }
+        return *recommended;
+    }
 
     bool Buy(const std::string& item, int level) {
         int price = table->StepPrice(kitchen.Grade(item));
@@ -181,7 +196,7 @@ protected:
             }
             coins += ThreeStarPay(row, kitchen);
             for (gameplay::UpgradeItem item : row.onPass.open)
-                kitchen.open.insert(shell::FindUpgradeItem(item)->name.data());
+                kitchen.open.emplace(shell::FindUpgradeItem(item)->name);
             log += fmt::format("{}: {} coins,{} bought, {} after the level\n", level, had, bought, coins);
         }
         std::set<std::string> every;
@@ -203,8 +218,7 @@ TEST_F(UpgradePrices, TheFirstStoreIsAffordableLevelByLevelAndEndsMostlyUpgraded
     Use("JianBing", kPancakeStall);
     coins = data.GetUserCoin();
     EXPECT_EQ(coins, 1000);
-    EXPECT_EQ(table->StepPrice(1), *Row(101).onPass.recommendCoins)
-        << "the first level recommends the first step";
+    EXPECT_EQ(table->StepPrice(1), Recommended(101)) << "the first level recommends the first step";
     // The griddle tutorial pays from the starting coins.
     std::cout << Walk(101, 124, {{103, "Jian_Bing_Guo"}});
 }
@@ -213,7 +227,7 @@ TEST_F(UpgradePrices, TheFirstStoreIsAffordableLevelByLevelAndEndsMostlyUpgraded
 // its money levels need, from the recommended noodle pot on.
 TEST_F(UpgradePrices, TheSecondStoreIsAffordableFromNothing) {
     Use("MiXian", kNoodleStall);
-    EXPECT_EQ(table->StepPrice(1), *Row(201).onPass.recommendCoins);
+    EXPECT_EQ(table->StepPrice(1), Recommended(201));
     coins = 0;
     std::cout << Walk(201, 232, {});
 }
@@ -221,7 +235,7 @@ TEST_F(UpgradePrices, TheSecondStoreIsAffordableFromNothing) {
 // The same for the third store, from its recommended griddle on.
 TEST_F(UpgradePrices, TheThirdStoreIsAffordableFromNothing) {
     Use("RouJiaMo", kBunStall);
-    EXPECT_EQ(table->StepPrice(1), *Row(301).onPass.recommendCoins);
+    EXPECT_EQ(table->StepPrice(1), Recommended(301));
     coins = 0;
     std::cout << Walk(301, 336, {});
 }
@@ -229,7 +243,7 @@ TEST_F(UpgradePrices, TheThirdStoreIsAffordableFromNothing) {
 // The cake shop too, from the recommended griddle on.
 TEST_F(UpgradePrices, TheCakeShopIsAffordableFromNothing) {
     Use("DanGao", kCakeShop);
-    EXPECT_EQ(table->StepPrice(1), *Row(401).onPass.recommendCoins);
+    EXPECT_EQ(table->StepPrice(1), Recommended(401));
     coins = 0;
     std::cout << Walk(401, 436, {});
 }

@@ -1,6 +1,7 @@
 #include "platform/backend/backend_settings.h"
 #include "platform/startup_error.h"
 
+#include "support/assert_value.h"
 #include "support/temporary_folder.h"
 
 #include <fmt/format.h>
@@ -37,14 +38,14 @@ TEST_F(BackendSettings, NamesTheBackendAndItsPhrases) {
         ReadBackendSettings(Write("# deployment\n[backend]\norigin = https://play.example.net\n"
                                   "retry_origin = https://play-2.example.net:8443\n\n" +
                                   Phrases() + "[display]\nanything = goes\n"));
-    ASSERT_TRUE(settings);
+    ASSERT_HAS_VALUE(settings);
     EXPECT_EQ(settings->endpoints.origin, "https://play.example.net");
     EXPECT_EQ(settings->endpoints.retryOrigin, "https://play-2.example.net:8443");
     EXPECT_EQ(*settings->phrases.Find("p1"), "settings-phrase-0001");
     EXPECT_EQ(*settings->phrases.Find("p28"), "settings-phrase-0028");
 
     settings = ReadBackendSettings(Write("[backend]\norigin = http://127.0.0.1:8080\n" + Phrases()));
-    ASSERT_TRUE(settings);
+    ASSERT_HAS_VALUE(settings);
     EXPECT_EQ(settings->endpoints.retryOrigin, "http://127.0.0.1:8080");  // the origin serves again
 }
 

@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <utility>
 
 namespace {
 
@@ -29,7 +30,7 @@ const std::string kSave =
 int Mode(const fs::path& path) {
     struct stat info{};
     stat(path.c_str(), &info);
-    return info.st_mode & 0777;
+    return int(info.st_mode & 0777);
 }
 
 // The game's client against the local backend, exactly as the game wires them.
@@ -47,13 +48,13 @@ protected:
     void SetUp() override { Open(); }
 
     BackendResult Fetch(const std::string& id) {
-        return test::Exchange(*web, [&](auto done) { client->FetchSave(id, done); });
+        return test::Exchange(*web, [&](auto done) { client->FetchSave(id, std::move(done)); });
     }
     BackendResult Upload(const std::string& id, const std::string& save) {
-        return test::Exchange(*web, [&](auto done) { client->UploadSave(id, save, done); });
+        return test::Exchange(*web, [&](auto done) { client->UploadSave(id, save, std::move(done)); });
     }
     BackendResult Delete(const std::string& id) {
-        return test::Exchange(*web, [&](auto done) { client->DeleteAccount(id, done); });
+        return test::Exchange(*web, [&](auto done) { client->DeleteAccount(id, std::move(done)); });
     }
 
     test::TemporaryFolder data{"local-backend"};
@@ -66,7 +67,7 @@ protected:
 TEST_F(LocalBackendTest, ServesTheDevicesTimeAndTurnsTheFeaturesOn) {
     for (std::string name : {"p1", "p17"}) {
         storedName = name;
-        auto result = test::Exchange(*web, [&](auto done) { client->ReadConfiguration(done); });
+        auto result = test::Exchange(*web, [&](auto done) { client->ReadConfiguration(std::move(done)); });
         ASSERT_TRUE(result.ok) << result.error;
         EXPECT_EQ(
             result.text,
@@ -118,9 +119,9 @@ TEST_F(LocalBackendTest, KeepsItsPhrasesAndSavesFromOtherUsers) {
 }
 
 TEST_F(LocalBackendTest, RefusedIdsSendNothing) {
-    for (std::string id :
+    for (const std::string& id :
          {std::string(), std::string("config"), std::string("two\nlines"), std::string("nul\0", 4)}) {
-        for (auto result : {Fetch(id), Upload(id, kSave), Delete(id)}) {
+        for (const auto& result : {Fetch(id), Upload(id, kSave), Delete(id)}) {
             EXPECT_FALSE(result.ok);
             EXPECT_EQ(result.status, 0);
             EXPECT_FALSE(result.error.empty());
@@ -134,7 +135,7 @@ TEST_F(LocalBackendTest, AnUploadItCannotReadKeepsTheSaveItHas) {
     auto post = [&](std::vector<platform::web::FormField> form) {
         return backend->Answer({.method = platform::web::Method::Post,
                                 .url = LocalBackend::kOrigin,
-                                .form = form,
+                                .form = std::move(form),
                                 .timeout = {}});
     };
     const std::string& p1 = *backend->phrases().Find("p1");
@@ -176,7 +177,7 @@ TEST_F(LocalBackendTest, NothingSecretReachesTheLog) {
     const std::string id = "fb_secret_4242";
 
     storedName = "p40";  // unknown: logged, and p28 serves
-    test::Exchange(*web, [&](auto done) { client->ReadConfiguration(done); });
+    test::Exchange(*web, [&](auto done) { client->ReadConfiguration(std::move(done)); });
     Upload(id, kSave);
     Fetch(id);
     backend->Answer({.method = platform::web::Method::Post,

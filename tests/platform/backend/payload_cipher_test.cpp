@@ -62,7 +62,7 @@ TEST(PayloadCipher, AgreesWithTheOpensslCommandLine) {
 
         Bytes ours = EncryptPayload(text, kPhrase);
         std::ofstream(folder / "ours", std::ios::binary)
-            .write(reinterpret_cast<const char*>(ours.data()), ours.size());
+            .write(reinterpret_cast<const char*>(ours.data()), std::streamsize(ours.size()));
         Shell(fmt::format("openssl enc -d -aes-128-cbc -K {} -iv {} -in {} -out {}", key, vector,
                           (folder / "ours").string(), (folder / "back").string()));
         auto back = ReadFile(folder / "back");

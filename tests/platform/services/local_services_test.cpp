@@ -5,6 +5,7 @@
 #include "platform/services/login_service.h"
 #include "platform/services/share.h"
 
+#include "support/assert_value.h"
 #include "support/expect_errors.h"
 #include "support/temporary_folder.h"
 
@@ -35,22 +36,37 @@ std::vector<Answer> SignIn(LocalLoginService& service, int platform) {
     return answers;
 }
 
+// The id a sign-in's one successful answer carries; empty, with a failure, when it has none.
+std::string SignedInId(LocalLoginService& service, int platform) {
+    std::vector<Answer> answers = SignIn(service, platform);
+    if (answers.size() != 1) {
+        ADD_FAILURE() << answers.size() << " answers to one sign-in";
+        return {};
+    }
+    const Answer& answer = answers.front();
+    EXPECT_EQ(answer.result, AuthResult::Success);
+    if (!answer.table) {
+        ADD_FAILURE() << "the answer carries no account";
+        return {};
+    }
+    return answer.table->at("id");
+}
+
 TEST(LocalLoginTest, EachPlatformKeepsItsIdAcrossRuns) {
     test::TemporaryFolder folder("accounts");
     std::string lumo, kelvra;
     {
         LocalLoginService service(folder.path());
-        auto answers = SignIn(service, int(LoginPlatform::Lumo));
-        ASSERT_EQ(answers.size(), 1u);
-        EXPECT_EQ(answers[0].result, AuthResult::Success);
-        lumo = answers[0].table->at("id");
-        kelvra = SignIn(service, int(LoginPlatform::Kelvra))[0].table->at("id");
+        lumo = SignedInId(service, int(LoginPlatform::Lumo));
+        kelvra = SignedInId(service, int(LoginPlatform::Kelvra));
     }
     EXPECT_EQ(lumo.rfind("UID_", 0), 0u) << lumo;
     EXPECT_NE(lumo, kelvra);
     LocalLoginService again(folder.path());
-    EXPECT_EQ(SignIn(again, int(LoginPlatform::Lumo))[0].table->at("id"), lumo);
-    EXPECT_EQ(again.StoredAuthInfo(int(LoginPlatform::Kelvra))->at("uid"), kelvra);
+    EXPECT_EQ(SignedInId(again, int(LoginPlatform::Lumo)), lumo);
+    auto stored = again.StoredAuthInfo(int(LoginPlatform::Kelvra));
+    ASSERT_HAS_VALUE(stored);
+    EXPECT_EQ(stored->at("uid"), kelvra);
 }
 
 TEST(LocalLoginTest, OnlyTheTwoWorkingPlatformsSignIn) {

@@ -17,6 +17,7 @@
 #include <map>
 #include <mutex>
 #include <thread>
+#include <utility>
 
 namespace {
 
@@ -40,16 +41,16 @@ protected:
             web, {origin, retryOrigin}, test::TestPhrases(), [] { return std::string("p1"); }, 314, timeouts);
     }
     BackendResult Config(BackendClient& client) {
-        return test::Exchange(web, [&](auto done) { client.ReadConfiguration(done); });
+        return test::Exchange(web, [&](auto done) { client.ReadConfiguration(std::move(done)); });
     }
     BackendResult Fetch(BackendClient& client, const std::string& id) {
-        return test::Exchange(web, [&](auto done) { client.FetchSave(id, done); });
+        return test::Exchange(web, [&](auto done) { client.FetchSave(id, std::move(done)); });
     }
     BackendResult Upload(BackendClient& client, const std::string& id, const std::string& save) {
-        return test::Exchange(web, [&](auto done) { client.UploadSave(id, save, done); });
+        return test::Exchange(web, [&](auto done) { client.UploadSave(id, save, std::move(done)); });
     }
     BackendResult Delete(BackendClient& client, const std::string& id) {
-        return test::Exchange(web, [&](auto done) { client.DeleteAccount(id, done); });
+        return test::Exchange(web, [&](auto done) { client.DeleteAccount(id, std::move(done)); });
     }
 
     platform::web::CurlWebClient web;
@@ -118,7 +119,7 @@ TEST_F(CurlBackendTest, FailuresOnBothOriginsAreReportedAsFailures) {
     };
     for (const auto& c : cases) {
         backend.mode = c.mode;
-        for (auto result : {Config(client), Fetch(client, "fb_1"), Fetch(client, "fb_new")}) {
+        for (const auto& result : {Config(client), Fetch(client, "fb_1"), Fetch(client, "fb_new")}) {
             EXPECT_FALSE(result.ok) << int(c.mode);
             EXPECT_EQ(result.status, c.status) << int(c.mode);
             EXPECT_EQ(result.serverError(), c.serverError) << int(c.mode);

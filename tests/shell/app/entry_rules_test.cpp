@@ -5,7 +5,6 @@
 
 namespace {
 
-using shell::UserDefaults;
 using D = shell::UserDefaults;
 
 // 2026-03-10 12:00 in UTC+8.

@@ -20,7 +20,7 @@ class StartupTest : public test::ShellWorld {
 protected:
     // A configuration request that always fails.
     void FailConfig(bool serverError) {
-        LumoGameSystem::requestConfig = [serverError](std::function<void(shell::ConfigAnswer)> done) {
+        LumoGameSystem::requestConfig = [serverError](const std::function<void(shell::ConfigAnswer)>& done) {
             done({.ok = false, .text = "", .serverError = serverError});
         };
     }
@@ -106,7 +106,7 @@ TEST_F(StartupTest, OfflinePlayStartsTheClockFromTheLastCloseAndRunsOn) {
 
 TEST_F(StartupTest, ARetryThatSucceedsEntersOnce) {
     int requests = 0;
-    LumoGameSystem::requestConfig = [&](std::function<void(shell::ConfigAnswer)> done) {
+    LumoGameSystem::requestConfig = [&](const std::function<void(shell::ConfigAnswer)>& done) {
         done({.ok = ++requests > 1, .text = "time|1773115200", .serverError = false});
     };
     Launch();
@@ -121,7 +121,7 @@ TEST_F(StartupTest, ARetryThatSucceedsEntersOnce) {
 }
 
 TEST_F(StartupTest, AMinimumVersionAboveTheBuildStopsAtTheUpdateDialogAndKeepsApplyingOffline) {
-    LumoGameSystem::requestConfig = [](std::function<void(shell::ConfigAnswer)> done) {
+    LumoGameSystem::requestConfig = [](const std::function<void(shell::ConfigAnswer)>& done) {
         done({.ok = true, .text = "minV|320", .serverError = false});
     };
     Launch();

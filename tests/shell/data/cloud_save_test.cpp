@@ -100,11 +100,10 @@ TEST_F(CloudSave, RefusesTextThatIsNoSaveAndChangesNothing) {
         "12i1500i2i1i0i3i2ia101i",                  // cut short inside a section
         "12i1500i2i1i0i3i2ia101i201ia101v3i102v2",  // cut short inside an item
         "12i1500i2i1i0i3i2ia101ia a0a8a",           // a space
-        "12i1500i2i1i0i3i2ia101ia\xe4\xb8\xad"
-        "a",                             // a letter of another script
-        "12i15x0i2i1i0i3i2ia101ia",      // a letter that separates nothing
-        "0a0a0a0a0a0a0a0a0a0a0a0a",      // twelve sections
-        "<html>502 Bad Gateway</html>",  // an error page in place of the save
+        "12i1500i2i1i0i3i2ia101ia\u4e2da",          // a letter of another script
+        "12i15x0i2i1i0i3i2ia101ia",                 // a letter that separates nothing
+        "0a0a0a0a0a0a0a0a0a0a0a0a",                 // twelve sections
+        "<html>502 Bad Gateway</html>",             // an error page in place of the save
     };
     for (std::string_view text : refused) {
         int coins = data.GetUserCoin(), version = data.GetGameDataVersion();

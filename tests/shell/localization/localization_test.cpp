@@ -54,8 +54,8 @@ public:
     }
     ~LocaleEnvironment() {
         for (size_t i = 0; i < std::size(kNames); ++i) {
-            if (saved_[i])
-                setenv(kNames[i], saved_[i]->c_str(), 1);
+            if (const std::optional<std::string>& value = saved_[i])
+                setenv(kNames[i], value->c_str(), 1);
             else
                 unsetenv(kNames[i]);
         }

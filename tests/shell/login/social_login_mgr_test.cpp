@@ -46,7 +46,7 @@ protected:
                                            }}));
         }
     }
-    void Answer(AuthResult result, int platform, std::optional<AuthTable> table) {
+    void Answer(AuthResult result, int platform, const std::optional<AuthTable>& table) {
         logins->AuthResultHandler(1, result, platform, table);
         Frames(1);
     }

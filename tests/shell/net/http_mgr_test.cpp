@@ -13,6 +13,7 @@
 #include "platform/backend/loopback_backend.h"
 #include "platform/web/curl_web_client.h"
 #include "shell/data/player_data_fixture.h"
+#include "support/assert_value.h"
 
 #include "engine/scene/world.h"
 
@@ -103,10 +104,11 @@ TEST_F(HttpMgrTest, ANewPlayersProgressIsUploadedAndAnAheadServerCopyIsRestored)
     LogIn();
     data.ForceSetLevelState(LevelNumber{101}, LevelState::Star2);
     RestoreOrPost();
-    ASSERT_TRUE(ServerSave()) << "an empty answer means no save: the device uploads";
+    std::optional<std::string> stored = ServerSave();
+    ASSERT_HAS_VALUE(stored) << "an empty answer means no save: the device uploads";
     EXPECT_TRUE(UserDefaults::GetBool(UserDefaults::Is_Checked_Server_Process));
     std::string error;
-    auto uploaded = shell::ReadCloudSave(*ServerSave(), error);
+    auto uploaded = shell::ReadCloudSave(*stored, error);
     ASSERT_TRUE(uploaded) << error;
 
     // Another device got further; this one has lost its stars.

@@ -60,7 +60,7 @@ TEST_F(EnergyCatchUp, PointsComeBackForTheTimeTheGameWasClosed) {
         {"infinite energy goes on", {3, 0, 1000, 400}, {5, false, 0, 600}},
         {"infinite energy ran out exactly", {2, 0, 1000, 1000}, {2, true, 1000, 0}},
         {"a clock that went back counts forward", {2, 1100, 0, -600}, {3, true, 100, 0}},
-        {"a long absence fills at most five", {0, 0, 0, 1600 * 40}, {5, false, 0, 0}},
+        {"a long absence fills at most five", {0, 0, 0, int64_t{1600} * 40}, {5, false, 0, 0}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

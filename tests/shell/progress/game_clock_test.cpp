@@ -7,17 +7,18 @@ using Progress = test::Progress;
 
 // 2026-11-14 00:00:00 UTC.
 constexpr int64_t kNov14 = 1794614400;
+constexpr int64_t kHour = 3600, kMinute = 60;
 
 TEST(GameClock, DaysAreCountedInUtcPlusEight) {
     struct Case {
         int64_t time;
         int day;
     } cases[] = {
-        {0, 1},                              // 1970-01-01 08:00 in UTC+8
-        {kNov14 + 22 * 3600 + 13 * 60, 15},  // 22:13 UTC is already the next morning
-        {kNov14 + 16 * 3600, 15},            // the first second of day 15
-        {kNov14 + 16 * 3600 - 1, 14},
-        {4102444800 + 16 * 3600, 2},  // 2100-01-01 16:00 UTC, far past 32-bit seconds
+        {0, 1},                                    // 1970-01-01 08:00 in UTC+8
+        {kNov14 + 22 * kHour + 13 * kMinute, 15},  // 22:13 UTC is already the next morning
+        {kNov14 + 16 * kHour, 15},                 // the first second of day 15
+        {kNov14 + 16 * kHour - 1, 14},
+        {4102444800 + 16 * kHour, 2},  // 2100-01-01 16:00 UTC, far past 32-bit seconds
     };
     test::GameRun run;
     for (const Case& c : cases) {

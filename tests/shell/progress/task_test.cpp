@@ -19,6 +19,7 @@ std::vector<TaskID> InUse(const TaskMgr& tasks) {
     std::sort(list.begin(), list.end(),
               [](TaskItem* a, TaskItem* b) { return a->GetIndex() < b->GetIndex(); });
     std::vector<TaskID> ids;
+    ids.reserve(list.size());
     for (TaskItem* item : list) ids.push_back(item->id);
     return ids;
 }
@@ -79,7 +80,7 @@ TEST_F(Progress, APeriodEndsAfterADayOfClockWhetherOpenOrClosed) {
     EXPECT_NE(Slot(run->tasks, 0).id, TaskID::Finish_Some_Video);
 
     Restart();
-    run->Enter(kNow + 2 * 86400 + 10);  // closed past the next period
+    run->Enter(kNow + int64_t{2} * 86400 + 10);  // closed past the next period
     EXPECT_EQ(run->tasks.GetResetLeftTime(), 86400);
 }
 

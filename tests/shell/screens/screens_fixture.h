@@ -38,7 +38,6 @@
 
 #include <functional>
 #include <memory>
-#include <optional>
 #include <string>
 
 namespace test {
@@ -85,7 +84,7 @@ protected:
         store = std::make_unique<engine::PrefStore>(folder.path() / "data");
         framework::SetPreferences(store.get());
         shell::UserDefaults::CheckUserDefaults();
-        bundles.emplace(world, engine::AssetLibrary::DefaultFolder());
+        bundles = std::make_unique<platform::GameBundles>(world, engine::AssetLibrary::DefaultFolder());
         texts = std::make_unique<shell::Localization>(shell::Localization::Read(library()), "en");
         texts->MakeActive();
 
@@ -165,7 +164,7 @@ protected:
 
     TemporaryFolder folder{"screens"};
     std::unique_ptr<engine::PrefStore> store;
-    std::optional<platform::GameBundles> bundles;  // with the rigs and clips known
+    std::unique_ptr<platform::GameBundles> bundles;  // with the rigs and clips known
     engine::AssetLibrary& library() { return bundles->library(); }
     std::unique_ptr<shell::Localization> texts;
     ScriptedCloud cloud;

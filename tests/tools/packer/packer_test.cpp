@@ -5,6 +5,7 @@
 #include "packer_support.h"
 #include "run.h"
 #include "sound.h"
+#include "support/assert_value.h"
 
 #include <gtest/gtest.h>
 #include <zlib.h>
@@ -124,7 +125,7 @@ TEST_F(PackedFixture, TreesKeepTypesAndNameTheirSourceLineInEveryMap) {
 TEST_F(PackedFixture, ManifestListsEveryBundleWithItsCrcHashAndAssets) {
     std::string text = test::Read(*folder / "out/AssetDatabase.manifest");
     auto manifest = engine::Manifest::Parse(text);
-    ASSERT_TRUE(manifest);
+    ASSERT_HAS_VALUE(manifest);
     EXPECT_EQ(manifest->version, 100005);
     EXPECT_EQ(manifest->Write(text.substr(text.find('\n') + 1,
                                           text.find('\n', text.find('\n') + 1) - text.find('\n') - 1)),
@@ -140,7 +141,9 @@ TEST_F(PackedFixture, ManifestListsEveryBundleWithItsCrcHashAndAssets) {
     EXPECT_EQ(names, (std::vector<std::string>{"audio", "data", "kit", "menu", "scene/main", "ui"}))
         << "the platform bundle is not listed";
     auto* kit = manifest->Find("kit");
+    ASSERT_TRUE(kit);
     std::vector<std::pair<std::string, int>> assets;
+    assets.reserve(kit->assets.size());
     for (auto& a : kit->assets) assets.emplace_back(a.name, a.memorySize);
     EXPECT_EQ(assets.size(), 5u) << "atlas pages are not assets of their own";
     EXPECT_NE(std::find(assets.begin(), assets.end(), std::pair<std::string, int>{"pot", 60 * 30 * 4}),

@@ -18,7 +18,9 @@ namespace {
 using Json = nlohmann::json;
 
 TEST(PlaytestBench, PrintsEveryFigureOnceWithItsUnitAndAPlausibleValue) {
-    std::string command = "LL_SHARE_DIR='" + std::string(std::getenv("LL_SHARE_DIR")) +
+    const char* share = std::getenv("LL_SHARE_DIR");
+    ASSERT_NE(share, nullptr) << "the test runner sets LL_SHARE_DIR to the built bundles";
+    std::string command = "LL_SHARE_DIR='" + std::string(share) +
                           "' '" PLAYTEST_PATH
                           "' bench --levels 12 --kitchen-seconds 5 --sim-seconds 10 2>/dev/null";
     FILE* pipe = popen(command.c_str(), "r");
