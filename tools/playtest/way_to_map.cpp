@@ -88,11 +88,14 @@ WayToMap FindWayToMap(Session& session, Finger& finger, double maxSeconds) {
     engine::World& world = session.world();
     WayToMap way;
     int pressesBefore = finger.presses();
-    // How often each thing was pressed on the way, so that the bot tries another when one leads nowhere.
-    std::map<engine::Object*, int> pressed;
+    // How often each thing was pressed on the way, so that the bot tries another
+    // when one leads nowhere. Counted by path: a question that comes back after
+    // its cancel (skipping the opening story, say) is a new object each time,
+    // and is then answered with its other button.
+    std::map<std::string, int> pressed;
     auto press = [&](engine::Object& target) {
         if (!finger.Press(target)) return false;
-        ++pressed[&target];
+        ++pressed[target.Path()];
         return true;
     };
     auto pressButton = [&](const engine::Ref<engine::Button>& button) {
@@ -144,7 +147,7 @@ WayToMap FindWayToMap(Session& session, Finger& finger, double maxSeconds) {
             for (const auto& t : FindTappables(world)) {
                 auto rank = LeaveRank(t.object->name());
                 if (!rank) continue;
-                std::pair<int, size_t> key{pressed[t.object], *rank};
+                std::pair<int, size_t> key{pressed[t.object->Path()], *rank};
                 if (!best || key < bestKey) {
                     best = t.object;
                     bestKey = key;
