@@ -3,6 +3,7 @@
 #include "engine/render/shader.h"
 #include "support/expect_errors.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 
@@ -51,6 +52,37 @@ TEST_F(RenderTextureTest, AppliedEditsReachTheCard) {
     texture->Apply();
     Blit(*texture, target.get());
     EXPECT_EQ(target->ReadPixels()[0], 0);
+}
+
+// Applying a rectangle sends only the pixels inside the rectangles applied
+// since the last draw (and what lies between them); the rest keep what the card has.
+TEST_F(RenderTextureTest, AnAppliedRectangleSendsOnlyItsPixels) {
+    auto texture = Texture::FromPixels(6, 4, Checker(6, 4), Texture::Filter::Nearest);
+    auto target = RenderTexture::Create(6, 4, Texture::Filter::Nearest);
+    Blit(*texture, target.get());
+    std::vector<uint8_t> onCard = texture->pixels();
+
+    auto paint = [&](int x, int y) {
+        std::fill_n(&texture->mutablePixels()[(size_t(y) * 6 + size_t(x)) * 4], 4, uint8_t(7));
+    };
+    paint(2, 0);
+    paint(5, 3);
+    paint(0, 3);  // changed in memory, outside what is applied
+    texture->Apply(2, 0, 1, 1);
+    texture->Apply(4, 2, 5, 5);    // reaches past the edge: cut to the texture
+    texture->Apply(-3, -3, 2, 2);  // wholly outside: nothing
+    Blit(*texture, target.get());
+
+    std::vector<uint8_t> expected = texture->pixels();
+    std::copy_n(&onCard[(3 * 6 + 0) * 4], 4, &expected[(3 * 6 + 0) * 4]);
+    EXPECT_EQ(target->ReadPixels(), expected);
+
+    // Once sent, the next rectangle starts afresh.
+    paint(0, 0);
+    texture->Apply(0, 0, 1, 1);
+    Blit(*texture, target.get());
+    std::copy_n(&texture->pixels()[0], 4, &expected[0]);
+    EXPECT_EQ(target->ReadPixels(), expected);
 }
 
 // A page from a source holds no pixels while the card has them, reads them
