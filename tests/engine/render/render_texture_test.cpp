@@ -223,4 +223,50 @@ TEST_F(RenderTextureTest, AStencilClearIsSkippedOnlyWhileTheStencilIsUntouched) 
     }
 }
 
+// Consecutive draws of one shader share its program; a draw sets only the uniforms and blend that
+// differ from the draw before, so each change must still reach the device, in a pass and across passes.
+TEST_F(RenderTextureTest, EachDrawGetsItsOwnUniformsAndBlendInOnePass) {
+    ShaderLibrary::Add(Shader::FromSource("test/flat", R"(
+#ifdef VERTEX
+layout(location = 0) in vec3 aPosition;
+uniform mat4 uViewProjection;
+void main() { gl_Position = uViewProjection * vec4(aPosition, 1.0); }
+#endif
+#ifdef FRAGMENT
+precision mediump float;
+uniform vec4 _Tint;
+out vec4 fragColor;
+void main() { fragColor = _Tint; }
+#endif
+)"));
+    auto Half = [](float x0, float x1) {
+        return std::vector<DrawVertex>{{{x0, -1, 0}, {0, 1}, glm::u8vec4(255)},
+                                       {{x0, 1, 0}, {0, 0}, glm::u8vec4(255)},
+                                       {{x1, 1, 0}, {1, 0}, glm::u8vec4(255)},
+                                       {{x1, -1, 0}, {1, 1}, glm::u8vec4(255)}};
+    };
+    const uint32_t indices[6] = {0, 1, 2, 0, 2, 3};
+    auto red = Material::Make("test/flat");
+    red->vectors["_Tint"] = {1, 0, 0, 1};
+    red->blend = BlendMode::Opaque;
+    auto green = Material::Make("test/flat");
+    green->vectors["_Tint"] = {0, 0.5f, 0, 0.5f};
+    green->blend = BlendMode::Additive;
+    auto target = RenderTexture::Create(2, 1);
+    Batcher& batcher = Batcher::Shared();
+    auto Draw = [&] {
+        batcher.Begin(target.get(), {2, 1}, glm::mat4(1));
+        batcher.Clear(glm::vec4(0, 0, 1, 1));
+        batcher.Add(Half(-1, 0), indices, nullptr, red.get());
+        batcher.Add(Half(0, 1), indices, nullptr, green.get());
+        batcher.End();
+        return target->ReadPixels();
+    };
+
+    EXPECT_EQ(Draw(), (std::vector<uint8_t>{255, 0, 0, 255, 0, 128, 255, 255}));
+    red->vectors["_Tint"] = {1, 1, 1, 1};
+    green->blend = BlendMode::Opaque;
+    EXPECT_EQ(Draw(), (std::vector<uint8_t>{255, 255, 255, 255, 0, 128, 0, 128}));
+}
+
 }  // namespace
