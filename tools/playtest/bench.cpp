@@ -50,6 +50,9 @@ using Clock = std::chrono::steady_clock;
 constexpr int kLevelLoads = 5;
 constexpr double kRushStart = 40;  // game seconds into a level before its kitchen counts as full
 constexpr double kSecondsInEachLevel = 3;
+// Kitchen frames drawn before the timed ones: the first draws of each shader make the driver
+// compile it, which would otherwise land in the timed frames and depend on its disk cache.
+constexpr int kUntimedKitchenFrames = 5;
 
 double Milliseconds(Clock::time_point since) {
     return std::chrono::duration<double, std::milli>(Clock::now() - since).count();
@@ -98,7 +101,8 @@ public:
             ->check(CLI::Range(1.0, 3600.0))
             ->capture_default_str();
         app.add_flag("--kitchen-only", kitchenOnly_,
-                     "Measure only the kitchen frames (for profiling them alone)");
+                     "Measure only the kitchen frames (for profiling them alone; a few untimed frames "
+                     "are drawn first)");
     }
 
     void Run(Session& session) override {
@@ -182,11 +186,15 @@ private:
         return recipe;
     }
 
-    // The bot plays into the rush, then each frame of the next stretch is timed.
+    // The bot plays into the rush, a few frames are drawn untimed, then each frame of the next
+    // stretch is timed.
     void MeasureKitchen(Session& session, Finger& finger, int level) {
         auto recipe = RecipeOf(level);
         EnterLevel(session, level);
         PlayLevel(session, finger, *recipe, kRushStart, AtResult::Stay);
+        StartDrawing(session);
+        session.Frames(kUntimedKitchenFrames);
+        glFinish();
         std::vector<double> cpu, total, calls;
         TimeKitchenFrames(session, finger, *recipe, cpu, total, calls);
         if (cpu.empty()) throw std::runtime_error("bench: no kitchen frame was measured");
@@ -201,7 +209,6 @@ private:
     [[gnu::noinline]] void TimeKitchenFrames(Session& session, Finger& finger, Recipe& recipe,
                                              std::vector<double>& cpu, std::vector<double>& total,
                                              std::vector<double>& calls) {
-        StartDrawing(session);
         session.afterFrame = [&](double stepped) {
             auto finishing = Clock::now();
             glFinish();

@@ -74,6 +74,9 @@ void Batcher::Begin(RenderTexture* target, glm::ivec2 size, const glm::mat4& vie
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    // Program and blend are set again once a pass, in case anything else touched them.
+    boundProgram_.reset();
+    blend_.reset();
     SetViewProjection(viewProjection);
 }
 
@@ -181,6 +184,8 @@ void Batcher::Flush() {
     }
     if (!vertexArray_ || generation_ != GraphicsDevice::Generation()) {
         generation_ = GraphicsDevice::Generation();
+        boundProgram_.reset();
+        blend_.reset();
         glGenVertexArrays(1, &vertexArray_);
         glGenBuffers(1, &vertexBuffer_);
         glGenBuffers(1, &indexBuffer_);
@@ -218,25 +223,32 @@ void Batcher::Flush() {
     }
     ShaderProgram& program = ShaderLibrary::Program(
         material_ ? std::string_view(material_->shader) : ShaderLibrary::kDefault, pass_, *keywords);
-    glUseProgram(program.handle());
-    glUniformMatrix4fv(program.Uniform("uViewProjection"), 1, GL_FALSE, glm::value_ptr(viewProjection_));
-    glUniform1f(program.Uniform("_Time"), time_);
+    if (program.handle() != boundProgram_) {
+        glUseProgram(program.handle());
+        boundProgram_ = program.handle();
+    }
+    program.Set(program.Uniform("uViewProjection"), viewProjection_);
+    program.Set(program.Uniform("_Time"), time_);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, texture_->DeviceHandle());
-    glUniform1i(program.Uniform("_MainTex"), 0);
-    glUniform4f(program.Uniform("_MainTex_TexelSize"), 1.0f / float(texture_->width()),
-                1.0f / float(texture_->height()), float(texture_->width()), float(texture_->height()));
-    SetBlend(material_ ? material_->blend : BlendMode::Premultiplied);
+    program.SetSampler(program.Uniform("_MainTex"), 0);
+    program.Set(program.Uniform("_MainTex_TexelSize"),
+                glm::vec4(1.0f / float(texture_->width()), 1.0f / float(texture_->height()),
+                          float(texture_->width()), float(texture_->height())));
+    BlendMode blend = material_ ? material_->blend : BlendMode::Premultiplied;
+    if (blend != blend_) {
+        SetBlend(blend);
+        blend_ = blend;
+    }
     if (material_) {
-        for (auto& [name, value] : material_->floats) glUniform1f(program.Uniform(name), value);
-        for (auto& [name, value] : material_->vectors)
-            glUniform4fv(program.Uniform(name), 1, glm::value_ptr(value));
+        for (auto& [name, value] : material_->floats) program.Set(program.Uniform(name), value);
+        for (auto& [name, value] : material_->vectors) program.Set(program.Uniform(name), value);
         int unit = 1;
         for (auto& [name, texture] : material_->textures) {
             if (!texture || name == "_MainTex") continue;
             glActiveTexture(GLenum(GL_TEXTURE0 + unit));
             glBindTexture(GL_TEXTURE_2D, texture->DeviceHandle());
-            glUniform1i(program.Uniform(name), unit);
+            program.SetSampler(program.Uniform(name), unit);
             ++unit;
         }
         glActiveTexture(GL_TEXTURE0);

@@ -102,6 +102,9 @@ private:
     bool stencilClear_ = false;  // the whole target's stencil and depth hold their cleared values
     unsigned vertexArray_ = 0, vertexBuffer_ = 0, indexBuffer_ = 0;
     uint64_t generation_ = 0;
+    // What the device has, so that a draw sets only what differs from the one before.
+    std::optional<unsigned> boundProgram_;
+    std::optional<BlendMode> blend_;
 };
 
 }  // namespace engine

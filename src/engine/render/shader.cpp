@@ -5,9 +5,11 @@
 #include "engine/scene/log.h"
 
 #include <fmt/format.h>
+#include <glm/gtc/type_ptr.hpp>
 
+#include <algorithm>
+#include <cstring>
 #include <map>
-#include <tuple>
 
 namespace engine {
 namespace {
@@ -43,13 +45,41 @@ void main() {
 #endif
 )";
 
+// A compiled variant: shader name, pass, keywords. Every draw looks its program up, so a lookup
+// compares the caller's name and keywords where they are, without copying them into a key.
+struct VariantKey {
+    std::string name;
+    int pass = 0;
+    std::set<std::string> keywords;
+};
+
+struct VariantView {
+    std::string_view name;
+    int pass = 0;
+    const std::set<std::string>* keywords = nullptr;
+};
+
+VariantView View(const VariantKey& key) { return {key.name, key.pass, &key.keywords}; }
+VariantView View(const VariantView& view) { return view; }
+
+struct VariantOrder {
+    using is_transparent = void;
+    template <class A, class B>
+    bool operator()(const A& a, const B& b) const {
+        VariantView x = View(a), y = View(b);
+        if (x.name != y.name) return x.name < y.name;
+        if (x.pass != y.pass) return x.pass < y.pass;
+        return std::lexicographical_compare(x.keywords->begin(), x.keywords->end(), y.keywords->begin(),
+                                            y.keywords->end());
+    }
+};
+
 struct Registry {
     std::map<std::string, std::shared_ptr<const Shader>, std::less<>> shaders;
     ShaderLibrary::Finder finder;
-    // Compiled variants: shader name, pass, keywords.
-    std::map<std::tuple<std::string, int, std::string>, std::unique_ptr<ShaderProgram>> programs;
-    std::set<std::string, std::less<>> reported;                 // names already logged as missing or broken
-    std::set<std::tuple<std::string, int, std::string>> broken;  // variants that draw with the default
+    std::map<VariantKey, std::unique_ptr<ShaderProgram>, VariantOrder> programs;
+    std::set<std::string, std::less<>> reported;  // names already logged as missing or broken
+    std::set<VariantKey, VariantOrder> broken;    // variants that draw with the default
 };
 
 Registry& registry() {
@@ -139,12 +169,39 @@ int ShaderProgram::Uniform(std::string_view name) {
     return location;
 }
 
+bool ShaderProgram::Changed(int location, const float* values, size_t count) {
+    auto [it, added] = values_.try_emplace(location);
+    if (!added && std::memcmp(it->second.data(), values, count * sizeof(float)) == 0) return false;
+    std::copy_n(values, count, it->second.data());
+    return true;
+}
+
+void ShaderProgram::Set(int location, float value) {
+    if (location >= 0 && Changed(location, &value, 1)) glUniform1f(location, value);
+}
+
+void ShaderProgram::Set(int location, const glm::vec4& value) {
+    if (location >= 0 && Changed(location, glm::value_ptr(value), 4))
+        glUniform4fv(location, 1, glm::value_ptr(value));
+}
+
+void ShaderProgram::Set(int location, const glm::mat4& value) {
+    if (location >= 0 && Changed(location, glm::value_ptr(value), 16))
+        glUniformMatrix4fv(location, 1, GL_FALSE, glm::value_ptr(value));
+}
+
+void ShaderProgram::SetSampler(int location, int unit) {
+    // Kept with the floats: a unit number is exact as a float.
+    auto asFloat = float(unit);
+    if (location >= 0 && Changed(location, &asFloat, 1)) glUniform1i(location, unit);
+}
+
 void ShaderLibrary::Add(std::shared_ptr<const Shader> shader) {
     auto& r = registry();
     std::string name = shader->name;
-    std::erase_if(r.programs, [&](auto& entry) { return std::get<0>(entry.first) == name; });
+    std::erase_if(r.programs, [&](auto& entry) { return entry.first.name == name; });
     r.reported.erase(name);
-    std::erase_if(r.broken, [&](auto& key) { return std::get<0>(key) == name; });
+    std::erase_if(r.broken, [&](auto& key) { return key.name == name; });
     r.shaders[name] = std::move(shader);
 }
 
@@ -162,12 +219,11 @@ std::shared_ptr<const Shader> ShaderLibrary::Find(std::string_view name) {
 ShaderProgram& ShaderLibrary::Program(std::string_view name, int pass,
                                       const std::set<std::string>& keywords) {
     auto& r = registry();
-    std::string keywordKey;
-    for (auto& k : keywords) keywordKey += k + " ";
-    auto key = std::make_tuple(std::string(name), pass, keywordKey);
-    auto it = r.programs.find(key);
+    VariantView view{name, pass, &keywords};
+    auto it = r.programs.find(view);
     if (it != r.programs.end() && it->second->generation_ == GraphicsDevice::Generation()) return *it->second;
-    if (r.broken.contains(key)) return Program(kDefault);
+    if (r.broken.contains(view)) return Program(kDefault);
+    VariantKey key{std::string(name), pass, keywords};
 
     auto shader = Find(name);
     std::string error = "no shader of that name";

@@ -17,6 +17,10 @@
 
 #include "engine/scene/fields.h"
 
+#include <glm/mat4x4.hpp>
+#include <glm/vec4.hpp>
+
+#include <array>
 #include <functional>
 #include <map>
 #include <memory>
@@ -43,6 +47,12 @@ public:
     unsigned handle() const { return handle_; }
     // The uniform's location, or -1 when the program has none of that name.
     int Uniform(std::string_view name);
+    // Set a uniform of this program, which must be in use, only when the value differs from the one
+    // last set here: the driver revalidates its state after every uniform call, same value or not.
+    void Set(int location, float value);
+    void Set(int location, const glm::vec4& value);
+    void Set(int location, const glm::mat4& value);
+    void SetSampler(int location, int unit);
 
 private:
     friend class ShaderLibrary;
@@ -50,6 +60,9 @@ private:
     unsigned handle_ = 0;
     uint64_t generation_ = 0;
     std::map<std::string, int, std::less<>> uniforms_;
+    // Whether the value differs from the last one stored for the location; stores it.
+    bool Changed(int location, const float* values, size_t count);
+    std::map<int, std::array<float, 16>> values_;
 };
 
 // Shaders by name. The built-in "ui/default" draws textured, tinted,

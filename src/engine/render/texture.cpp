@@ -4,6 +4,8 @@
 #include "engine/render/graphics_device.h"
 #include "engine/scene/log.h"
 
+#include <algorithm>
+
 namespace engine {
 
 std::shared_ptr<Texture> Texture::FromPixels(int width, int height, std::vector<uint8_t> premultipliedRgba,
@@ -75,6 +77,25 @@ std::vector<uint8_t>& Texture::mutablePixels() {
     return pixels_;
 }
 
+void Texture::Apply() { Apply(0, 0, width_, height_); }
+
+void Texture::Apply(int x, int y, int width, int height) {
+    int x0 = std::max(x, 0), y0 = std::max(y, 0);
+    int x1 = std::min(x + width, width_), y1 = std::min(y + height, height_);
+    if (x0 >= x1 || y0 >= y1) return;
+    if (changed_[0] < changed_[2]) {
+        x0 = std::min(x0, changed_[0]);
+        y0 = std::min(y0, changed_[1]);
+        x1 = std::max(x1, changed_[2]);
+        y1 = std::max(y1, changed_[3]);
+    }
+    changed_[0] = x0;
+    changed_[1] = y0;
+    changed_[2] = x1;
+    changed_[3] = y1;
+    ++version_;
+}
+
 uint32_t Texture::PixelAt(int x, int y) const {
     const std::vector<uint8_t>& all = pixels();
     if (x < 0 || y < 0 || x >= width_ || y >= height_ || all.size() < byteSize()) return 0;
@@ -116,8 +137,16 @@ unsigned Texture::DeviceHandle() {
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width_, height_, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                      pixels_.data());
     } else {
-        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, width_, height_, GL_RGBA, GL_UNSIGNED_BYTE, pixels_.data());
+        // Only what changed: a glyph or two in a large atlas is a few rows, not the whole picture.
+        bool part = changed_[0] < changed_[2];
+        int x0 = part ? changed_[0] : 0, y0 = part ? changed_[1] : 0;
+        int x1 = part ? changed_[2] : width_, y1 = part ? changed_[3] : height_;
+        glPixelStorei(GL_UNPACK_ROW_LENGTH, width_);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, x0, y0, x1 - x0, y1 - y0, GL_RGBA, GL_UNSIGNED_BYTE,
+                        &pixels_[(size_t(y0) * size_t(width_) + size_t(x0)) * 4]);
+        glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
     }
+    std::fill(std::begin(changed_), std::end(changed_), 0);
     uploadedVersion_ = version_;
     // The card has them now; the source gives them again when they are wanted.
     if (source_ && !edited_) std::vector<uint8_t>().swap(pixels_);

@@ -45,9 +45,13 @@ public:
     // One pixel as 0xRRGGBBAA; x from the left, y from the top.
     uint32_t PixelAt(int x, int y) const;
 
-    // Editable textures: change pixels, then Apply() to send them again.
+    // Editable textures: change pixels, then Apply() to send them again, or
+    // Apply(x, y, width, height) to send only the rectangle that changed (x, y
+    // from the top left). Rectangles applied before the next draw are sent as
+    // the one rectangle that holds them all.
     std::vector<uint8_t>& mutablePixels();
-    void Apply() { ++version_; }
+    void Apply();
+    void Apply(int x, int y, int width, int height);
     uint64_t version() const { return version_; }
 
     // The graphics card's name for it, made or refreshed on demand; drawing code only.
@@ -66,6 +70,8 @@ private:
     bool edited_ = false;         // changed in memory: the source no longer gives these pixels
     uint64_t version_ = 1;
     uint64_t uploadedVersion_ = 0;
+    // What changed since the card was last sent pixels: x0, y0, x1, y1, or empty when x0 >= x1.
+    int changed_[4] = {0, 0, 0, 0};
     unsigned handle_ = 0;
     uint64_t deviceGeneration_ = 0;  // the context the handle belongs to
     bool onDevice_ = false;

@@ -18,6 +18,7 @@
 #include <functional>
 #include <memory>
 #include <string_view>
+#include <type_traits>
 
 namespace engine {
 
@@ -103,8 +104,27 @@ private:
     uint64_t order_ = 0;  // creation order, for starts and updates
 };
 
+// A class that declares itself with COMPONENT, as opposed to one that only
+// inherits a declaration or an interface that is no component.
+template <class T>
+concept DeclaredComponent = std::is_base_of_v<Component, T> && std::is_same_v<typename T::Self, T>;
+
+// The component as T, or null. A declared class is told by its description,
+// a few pointer compares, since a cast compares type names base by base and
+// lookups run over every component many times a frame; interfaces are cast.
+template <class T>
+T* ComponentAs(Component* component) {
+    if constexpr (DeclaredComponent<T>) {
+        return component->GetClass().IsA(T::StaticClass()) ? static_cast<T*>(component) : nullptr;
+    } else {
+        return dynamic_cast<T*>(component);
+    }
+}
+
 template <class C>
 ComponentClass DescribeComponent(std::string_view name) {
+    // Lookups by description cast down along this chain, so it must be the class's own.
+    static_assert(std::is_base_of_v<typename C::Super, C>, "a component's declared base must be its base");
     ComponentClass cls;
     cls.name = name;
     cls.base = &C::Super::StaticClass();

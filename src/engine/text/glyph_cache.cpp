@@ -101,7 +101,7 @@ AtlasGlyph GlyphCache::Rasterise(PangoFont* font, uint32_t glyph, float outline)
         }
     }
     cairo_surface_destroy(surface);
-    texture_->Apply();
+    texture_->Apply(out.x, out.y, out.width, out.height);
     return out;
 }
 

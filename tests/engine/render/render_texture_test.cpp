@@ -3,6 +3,7 @@
 #include "engine/render/shader.h"
 #include "support/expect_errors.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 
@@ -51,6 +52,37 @@ TEST_F(RenderTextureTest, AppliedEditsReachTheCard) {
     texture->Apply();
     Blit(*texture, target.get());
     EXPECT_EQ(target->ReadPixels()[0], 0);
+}
+
+// Applying a rectangle sends only the pixels inside the rectangles applied
+// since the last draw (and what lies between them); the rest keep what the card has.
+TEST_F(RenderTextureTest, AnAppliedRectangleSendsOnlyItsPixels) {
+    auto texture = Texture::FromPixels(6, 4, Checker(6, 4), Texture::Filter::Nearest);
+    auto target = RenderTexture::Create(6, 4, Texture::Filter::Nearest);
+    Blit(*texture, target.get());
+    std::vector<uint8_t> onCard = texture->pixels();
+
+    auto paint = [&](int x, int y) {
+        std::fill_n(&texture->mutablePixels()[(size_t(y) * 6 + size_t(x)) * 4], 4, uint8_t(7));
+    };
+    paint(2, 0);
+    paint(5, 3);
+    paint(0, 3);  // changed in memory, outside what is applied
+    texture->Apply(2, 0, 1, 1);
+    texture->Apply(4, 2, 5, 5);    // reaches past the edge: cut to the texture
+    texture->Apply(-3, -3, 2, 2);  // wholly outside: nothing
+    Blit(*texture, target.get());
+
+    std::vector<uint8_t> expected = texture->pixels();
+    std::copy_n(&onCard[(3 * 6 + 0) * 4], 4, &expected[(3 * 6 + 0) * 4]);
+    EXPECT_EQ(target->ReadPixels(), expected);
+
+    // Once sent, the next rectangle starts afresh.
+    paint(0, 0);
+    texture->Apply(0, 0, 1, 1);
+    Blit(*texture, target.get());
+    std::copy_n(&texture->pixels()[0], 4, &expected[0]);
+    EXPECT_EQ(target->ReadPixels(), expected);
 }
 
 // A page from a source asks it only when first drawn, holds no pixels while
@@ -212,6 +244,52 @@ TEST_F(RenderTextureTest, AStencilClearIsSkippedOnlyWhileTheStencilIsUntouched) 
         batcher.End();
         EXPECT_EQ(target->ReadPixels()[0], 0);
     }
+}
+
+// Consecutive draws of one shader share its program; a draw sets only the uniforms and blend that
+// differ from the draw before, so each change must still reach the device, in a pass and across passes.
+TEST_F(RenderTextureTest, EachDrawGetsItsOwnUniformsAndBlendInOnePass) {
+    ShaderLibrary::Add(Shader::FromSource("test/flat", R"(
+#ifdef VERTEX
+layout(location = 0) in vec3 aPosition;
+uniform mat4 uViewProjection;
+void main() { gl_Position = uViewProjection * vec4(aPosition, 1.0); }
+#endif
+#ifdef FRAGMENT
+precision mediump float;
+uniform vec4 _Tint;
+out vec4 fragColor;
+void main() { fragColor = _Tint; }
+#endif
+)"));
+    auto Half = [](float x0, float x1) {
+        return std::vector<DrawVertex>{{{x0, -1, 0}, {0, 1}, glm::u8vec4(255)},
+                                       {{x0, 1, 0}, {0, 0}, glm::u8vec4(255)},
+                                       {{x1, 1, 0}, {1, 0}, glm::u8vec4(255)},
+                                       {{x1, -1, 0}, {1, 1}, glm::u8vec4(255)}};
+    };
+    const uint32_t indices[6] = {0, 1, 2, 0, 2, 3};
+    auto red = Material::Make("test/flat");
+    red->vectors["_Tint"] = {1, 0, 0, 1};
+    red->blend = BlendMode::Opaque;
+    auto green = Material::Make("test/flat");
+    green->vectors["_Tint"] = {0, 0.5f, 0, 0.5f};
+    green->blend = BlendMode::Additive;
+    auto target = RenderTexture::Create(2, 1);
+    Batcher& batcher = Batcher::Shared();
+    auto Draw = [&] {
+        batcher.Begin(target.get(), {2, 1}, glm::mat4(1));
+        batcher.Clear(glm::vec4(0, 0, 1, 1));
+        batcher.Add(Half(-1, 0), indices, nullptr, red.get());
+        batcher.Add(Half(0, 1), indices, nullptr, green.get());
+        batcher.End();
+        return target->ReadPixels();
+    };
+
+    EXPECT_EQ(Draw(), (std::vector<uint8_t>{255, 0, 0, 255, 0, 128, 255, 255}));
+    red->vectors["_Tint"] = {1, 1, 1, 1};
+    green->blend = BlendMode::Opaque;
+    EXPECT_EQ(Draw(), (std::vector<uint8_t>{255, 255, 255, 255, 0, 128, 0, 128}));
 }
 
 }  // namespace

@@ -93,6 +93,50 @@ TEST(Objects, AParentCannotMoveUnderItsOwnChild) {
     EXPECT_EQ(a.parent(), nullptr);
 }
 
+// Lookups by class: a base finds its subclasses, never the other way round,
+// and a class that only inherits a declaration, or an interface, is found by
+// what it is. Loud puts an interface before its component base, so finding it
+// must move the pointer.
+class Greeter {
+public:
+    virtual ~Greeter() = default;
+};
+class Cook : public engine::Component {
+    COMPONENT(Cook, engine::Component)
+};
+class Chef : public Cook {
+    COMPONENT(Chef, Cook)
+};
+class Apprentice : public Chef {};  // declares no class of its own
+class Loud : public Greeter, public Cook {
+    COMPONENT(Loud, Cook)
+};
+
+TEST(Objects, ComponentsAreFoundByClassAndByInterface) {
+    World world;
+    Object& kitchen = world.CreateObject("kitchen");
+    auto& cook = kitchen.Add<Cook>();
+    auto& chef = kitchen.Add<Chef>();
+    auto& apprentice = kitchen.Add<Apprentice>();
+    auto& loud = kitchen.Add<Loud>();
+
+    EXPECT_EQ(kitchen.Get<Cook>(), &cook);
+    EXPECT_EQ(kitchen.Get<Chef>(), &chef);
+    EXPECT_EQ(kitchen.Get<Apprentice>(), &apprentice);
+    EXPECT_EQ(kitchen.Get<Loud>(), &loud);
+    EXPECT_EQ(kitchen.Get<Greeter>(), static_cast<Greeter*>(&loud));
+    EXPECT_EQ(kitchen.GetAll<Cook>(), (std::vector<Cook*>{&cook, &chef, &apprentice, &loud}));
+    EXPECT_EQ(kitchen.GetAll<Chef>(), (std::vector<Chef*>{&chef, &apprentice}));
+
+    Object& alone = world.CreateObject("alone");
+    alone.Add<Cook>();
+    EXPECT_EQ(alone.Get<Chef>(), nullptr) << "a base is not its subclass";
+    EXPECT_EQ(alone.Get<Loud>(), nullptr);
+    EXPECT_EQ(alone.Get<Greeter>(), nullptr);
+    alone.Add<Chef>();
+    EXPECT_EQ(alone.Get<Apprentice>(), nullptr) << "a class without a declaration of its own";
+}
+
 TEST(Transforms, HalfTurnAboutYMirrorsAndAnglesReadBackInRange) {
     World world;
     Object& o = world.CreateObject("o");
