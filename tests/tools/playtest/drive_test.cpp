@@ -3,6 +3,7 @@
 
 #include "platform/data_folder.h"
 
+#include "built_share.h"
 #include "support/temporary_folder.h"
 
 #include <nlohmann/json.hpp>
@@ -37,7 +38,7 @@ protected:
     // Runs with an empty share folder, or with the build's own bundles.
     Outcome Playtest(const std::string& arguments, const std::string& script, bool realBundles = false) {
         std::ofstream(work / "script") << script;
-        fs::path share = realBundles ? fs::path(std::getenv("LL_SHARE_DIR")) : work / "share";
+        fs::path share = realBundles ? fs::path(test::BuiltShareDir()) : work / "share";
         std::string command = "LL_SHARE_DIR='" + share.string() + "' '" PLAYTEST_PATH "' " + arguments +
                               " <'" + (work / "script").string() + "' >'" + (work / "out").string() +
                               "' 2>'" + (work / "err").string() + "'";
