@@ -199,9 +199,12 @@ TEST_F(DriveTest, ADataFolderInUseIsRefused) {
     ASSERT_GE(holder, 0);
     if (holder == 0) {
         close(stop[1]);
-        auto held = platform::DataFolder::Open(work / "data");
-        char ignored;
-        [[maybe_unused]] auto n = read(stop[0], &ignored, 1);
+        {
+            // Held until the parent closes its end, then let go before the child leaves.
+            auto held = platform::DataFolder::Open(work / "data");
+            char ignored;
+            [[maybe_unused]] auto n = read(stop[0], &ignored, 1);
+        }
         _exit(0);
     }
     close(stop[0]);
