@@ -114,6 +114,7 @@ TEST_F(ActionManagerTest, NodeThatGoesTakesItsActionsAlong) {
     CCNode* key = doomed.get();
     doomed->RunAction(probe);
     doomed.reset();
+    // NOLINTNEXTLINE(clang-analyzer-cplusplus.NewDelete): the gone node's address is only looked up, not read
     EXPECT_EQ(manager->NumberOfRunningActionsInTarget(key), 0);
     Frame(0.1);
     EXPECT_TRUE(first.updates.empty());

@@ -17,6 +17,7 @@
 #include "engine/text/text_layout.h"
 #include "engine/ui/button.h"
 #include "engine/ui/utf8.h"
+#include "support/assert_value.h"
 
 #include <fmt/format.h>
 
@@ -272,9 +273,10 @@ TEST_F(StoryWords, TheChaptersAndTapsAreThoseTheBookLists) {
     };
     ASSERT_EQ(std::size(chapters), npc.GetNpcTypes().size());
     for (const auto& [name, rows] : chapters) {
-        NpcType type = *engine::ParseEnum<NpcType>(name);
+        auto type = engine::ParseEnum<NpcType>(name);
+        ASSERT_HAS_VALUE(type);
         std::vector<std::string> written;
-        for (const story::ChapterItemData& row : npc.GetChapterList(type)) {
+        for (const story::ChapterItemData& row : npc.GetChapterList(*type)) {
             EXPECT_FALSE(row.title.empty()) << name << " " << row.index;
             std::string marks = fmt::format("{} {}", row.index, row.unlockLevelStr);
             if (row.npcEntryStandbyIndex != 1) marks += fmt::format(" st{}", row.npcEntryStandbyIndex);
@@ -286,8 +288,10 @@ TEST_F(StoryWords, TheChaptersAndTapsAreThoseTheBookLists) {
         EXPECT_EQ(listed, rows) << name;
     }
     for (const auto& [name, list] : taps) {
+        auto type = engine::ParseEnum<NpcType>(name);
+        ASSERT_HAS_VALUE(type);
         std::string written;
-        for (const std::string& tap : npc.GetAnimConfigList(*engine::ParseEnum<NpcType>(name)))
+        for (const std::string& tap : npc.GetAnimConfigList(*type))
             written += (written.empty() ? "" : " ") + tap;
         EXPECT_EQ(written, list) << name;
     }

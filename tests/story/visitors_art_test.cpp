@@ -268,6 +268,13 @@ protected:
 
     static constexpr int kWidth = 1334, kHeight = 750, kColumns = 7, kRows = 3;
     static constexpr float kCellW = float(kWidth) / kColumns, kCellH = float(kHeight) / kRows;
+
+    // The column and row of the i-th cell, counted from the upper left.
+    static glm::vec2 GridPlace(size_t i) {
+        size_t row = i / kColumns, column = i % kColumns;
+        return {float(column), float(row)};
+    }
+
     engine::FrameRenderer renderer{world};
     std::shared_ptr<engine::RenderTexture> screen;
 };
@@ -282,8 +289,9 @@ TEST_F(VisitorLook, EveryPoseAndGestureDrawsInsideItsCell) {
         ASSERT_LE(shown.size(), size_t(kColumns * kRows));
         std::vector<engine::Object*> figures;
         for (size_t i = 0; i < shown.size(); ++i) {
-            glm::vec2 cell(-kWidth / 2.0f + kCellW * (float(i % kColumns) + 0.5f),
-                           kHeight / 2.0f - kCellH * float(i / kColumns + 1) + 14);
+            glm::vec2 at = GridPlace(i);
+            glm::vec2 cell(-kWidth / 2.0f + kCellW * (at.x + 0.5f),
+                           kHeight / 2.0f - kCellH * (at.y + 1) + 14);
             engine::Object& npc = Load(v, cell, 0.62f);
             engine::Animator& animator = AnimatorOf(npc);
             if (shown[i][0] == '#') {
@@ -298,8 +306,9 @@ TEST_F(VisitorLook, EveryPoseAndGestureDrawsInsideItsCell) {
         std::vector<uint8_t> pixels = screen->ReadPixels();
         engine::WritePng("visitor_" + v.word + ".png", kWidth, kHeight, pixels);
         for (size_t i = 0; i < shown.size(); ++i) {
-            int x0 = int(kCellW * float(i % kColumns)), y0 = int(kCellH * float(i / kColumns));
-            int x1 = int(kCellW * float(i % kColumns + 1)), y1 = int(kCellH * float(i / kColumns + 1));
+            glm::vec2 at = GridPlace(i);
+            int x0 = int(kCellW * at.x), y0 = int(kCellH * at.y);
+            int x1 = int(kCellW * (at.x + 1)), y1 = int(kCellH * (at.y + 1));
             EXPECT_GT(Inked(pixels, x0, y0, x1, y1), 2500) << shown[i] << " draws a figure";
             int edge = Inked(pixels, x0, y0, x1, y0 + 2) + Inked(pixels, x0, y0, x0 + 2, y1) +
                        Inked(pixels, x1 - 2, y0, x1, y1);
@@ -317,8 +326,9 @@ TEST_F(VisitorLook, EveryVisitorHasAHeadBadge) {
         auto badge = library.Load<engine::Sprite>("story/visitors/" + kVisitors[i].word + "_icon");
         ASSERT_TRUE(badge) << kVisitors[i].word;
         engine::Object& head = world.CreateObject(kVisitors[i].word, canvasObject, true);
-        head.rect()->SetAnchoredPosition({-kWidth / 2.0f + kCellW * (float(i % kColumns) + 0.5f),
-                                          kHeight / 2.0f - kCellH * (float(i / kColumns) + 0.5f)});
+        glm::vec2 at = GridPlace(i);
+        head.rect()->SetAnchoredPosition(
+            {-kWidth / 2.0f + kCellW * (at.x + 0.5f), kHeight / 2.0f - kCellH * (at.y + 0.5f)});
         auto& image = head.Add<engine::Image>();
         image.SetSprite(badge);
         image.SetNativeSize();
@@ -328,7 +338,8 @@ TEST_F(VisitorLook, EveryVisitorHasAHeadBadge) {
     std::vector<uint8_t> pixels = screen->ReadPixels();
     engine::WritePng("visitor_heads.png", kWidth, kHeight, pixels);
     for (size_t i = 0; i < kVisitors.size(); ++i) {
-        int x = int(kCellW * (float(i % kColumns) + 0.5f)), y = int(kCellH * (float(i / kColumns) + 0.5f));
+        glm::vec2 at = GridPlace(i);
+        int x = int(kCellW * (at.x + 0.5f)), y = int(kCellH * (at.y + 0.5f));
         EXPECT_GT(Inked(pixels, x - 40, y - 40, x + 40, y + 40), 5000)
             << kVisitors[i].word << "'s badge shows";
     }

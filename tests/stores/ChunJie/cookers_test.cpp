@@ -14,8 +14,8 @@ namespace {
 struct StationCase {
     const char* name;
     const char* source;  // what starts cooking
-    int taps;            // how many taps it takes
     double cookSeconds;  // from the last tap to done food, at grade 1
+    int taps;            // how many taps it takes
     bool burns;
 };
 
@@ -23,9 +23,9 @@ struct StationCase {
 constexpr int kEveryStation = 380;
 
 const StationCase kCases[] = {
-    {"pen_cai", "sources/pen_cai", 3, 8.0, true}, {"chao_cai", "sources/chao_cai_1", 1, 7.0, true},
-    {"kao_ji", "sources/kao_ji", 1, 7.0, true},   {"nian_gao", "sources/nian_gao_1", 1, 7.0, false},
-    {"la_rou", "la_rou", 1, 7.2, false},
+    {"pen_cai", "sources/pen_cai", 8.0, 3, true}, {"chao_cai", "sources/chao_cai_1", 7.0, 1, true},
+    {"kao_ji", "sources/kao_ji", 7.0, 1, true},   {"nian_gao", "sources/nian_gao_1", 7.0, 1, false},
+    {"la_rou", "la_rou", 7.2, 1, false},
 };
 
 class FairCookers : public test::CookerChecks<test::ChunJieKitchen> {

@@ -6,8 +6,6 @@
 
 namespace {
 
-using kit::CommonMakeState;
-
 class FairDishes : public test::ChunJieKitchen {
 protected:
     static int Shown(const std::vector<engine::Ref<engine::Object>>& places) {

@@ -13,6 +13,7 @@
 #include "stores/JianBing/stations/yu_mi.h"
 
 #include <set>
+#include <utility>
 
 namespace {
 
@@ -41,7 +42,7 @@ protected:
     void Listen(std::string_view id, std::function<void(const gameplay::EventPayload&)> heard) {
         auto record = std::make_shared<gameplay::GameEventHandler>();
         record->eventID = std::string(id);
-        record->handler = [heard](const gameplay::EventPayload& p) {
+        record->handler = [heard = std::move(heard)](const gameplay::EventPayload& p) {
             heard(p);
             return false;
         };

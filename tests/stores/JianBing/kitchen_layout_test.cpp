@@ -22,7 +22,7 @@ struct TapTarget {
 std::string PathOf(const engine::Object& object, const engine::Object& root) {
     std::string path = object.name();
     for (const engine::Object* up = object.parent(); up && up != &root; up = up->parent())
-        path = up->name() + "/" + path;
+        path.insert(0, "/").insert(0, up->name());
     return path;
 }
 

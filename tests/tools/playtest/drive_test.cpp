@@ -3,6 +3,7 @@
 
 #include "platform/data_folder.h"
 
+#include "built_share.h"
 #include "support/temporary_folder.h"
 
 #include <nlohmann/json.hpp>
@@ -37,7 +38,7 @@ protected:
     // Runs with an empty share folder, or with the build's own bundles.
     Outcome Playtest(const std::string& arguments, const std::string& script, bool realBundles = false) {
         std::ofstream(work / "script") << script;
-        fs::path share = realBundles ? fs::path(std::getenv("LL_SHARE_DIR")) : work / "share";
+        fs::path share = realBundles ? fs::path(test::BuiltShareDir()) : work / "share";
         std::string command = "LL_SHARE_DIR='" + share.string() + "' '" PLAYTEST_PATH "' " + arguments +
                               " <'" + (work / "script").string() + "' >'" + (work / "out").string() +
                               "' 2>'" + (work / "err").string() + "'";
@@ -198,9 +199,12 @@ TEST_F(DriveTest, ADataFolderInUseIsRefused) {
     ASSERT_GE(holder, 0);
     if (holder == 0) {
         close(stop[1]);
-        auto held = platform::DataFolder::Open(work / "data");
-        char ignored;
-        [[maybe_unused]] auto n = read(stop[0], &ignored, 1);
+        {
+            // Held until the parent closes its end, then let go before the child leaves.
+            auto held = platform::DataFolder::Open(work / "data");
+            char ignored;
+            [[maybe_unused]] auto n = read(stop[0], &ignored, 1);
+        }
         _exit(0);
     }
     close(stop[0]);

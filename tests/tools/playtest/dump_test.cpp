@@ -2,6 +2,8 @@
 // JSON line each, with its fields by name and enumerations as numbers; every
 // chapter of the story with its lines; every story text and every term.
 
+#include "built_share.h"
+
 #include <nlohmann/json.hpp>
 
 #include <gtest/gtest.h>
@@ -23,8 +25,8 @@ using Json = nlohmann::json;
 
 // The lines `playtest dump WHAT` prints, each parsed; a run that fails gives none.
 std::vector<Json> Dump(const std::string& what) {
-    std::string command = "LL_SHARE_DIR='" + std::string(std::getenv("LL_SHARE_DIR")) +
-                          "' '" PLAYTEST_PATH "' dump " + what + " 2>/dev/null";
+    std::string command =
+        "LL_SHARE_DIR='" + test::BuiltShareDir() + "' '" PLAYTEST_PATH "' dump " + what + " 2>/dev/null";
     FILE* pipe = popen(command.c_str(), "r");
     std::vector<Json> lines;
     if (!pipe) return lines;

@@ -2,6 +2,7 @@
 // bundles: the bot plays a level to its result by touch, at a finger's pace,
 // and a new player gets from the first launch into the levels by touch alone.
 
+#include "built_share.h"
 #include "support/temporary_folder.h"
 
 #include <nlohmann/json.hpp>
@@ -28,9 +29,8 @@ struct Played {
 
 // Runs the tool over the real bundles; `input` goes to its standard input.
 Played Playtest(const std::string& arguments, const std::string& input = "") {
-    std::string command = "printf '" + input + "' | LL_SHARE_DIR='" +
-                          std::string(std::getenv("LL_SHARE_DIR")) + "' '" PLAYTEST_PATH "' " + arguments +
-                          " 2>/dev/null";
+    std::string command = "printf '" + input + "' | LL_SHARE_DIR='" + test::BuiltShareDir() +
+                          "' '" PLAYTEST_PATH "' " + arguments + " 2>/dev/null";
     Played run;
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe) return run;
