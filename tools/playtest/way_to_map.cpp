@@ -94,8 +94,9 @@ WayToMap FindWayToMap(Session& session, Finger& finger, double maxSeconds) {
     // and is then answered with its other button.
     std::map<std::string, int> pressed;
     auto press = [&](engine::Object& target) {
+        std::string path = target.Path();  // the press may close what holds the target
         if (!finger.Press(target)) return false;
-        ++pressed[target.Path()];
+        ++pressed[path];
         return true;
     };
     auto pressButton = [&](const engine::Ref<engine::Button>& button) {
