@@ -125,6 +125,17 @@ std::optional<glm::vec2> PointReaching(engine::World& world, Object& target, boo
     });
 }
 
+bool OnTop(engine::World& world, engine::Object& target, const engine::Object& cover) {
+    if (!target.activeInHierarchy()) return false;
+    auto rect = ScreenRect(target);
+    if (!rect) return false;
+    auto landsUnder = FirstPixel(*rect, [&](glm::vec2 pixel) {
+        auto hit = engine::RaycastTop(world, pixel);
+        return hit && (hit.object->IsChildOf(target) || hit.object->IsChildOf(cover));
+    });
+    return landsUnder.has_value();
+}
+
 Json Describe(const Tappable& tappable) {
     auto round = [](float v) { return std::round(v * 10) / 10; };
     const glm::vec4& r = tappable.rect;

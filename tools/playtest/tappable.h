@@ -30,6 +30,10 @@ std::vector<Tappable> FindTappables(engine::World& world);
 // away or not on screen.
 std::optional<glm::vec2> PointReaching(engine::World& world, engine::Object& target,
                                        bool underOverlay = false);
+// Whether some press inside `target`'s rectangle lands on it or on `cover` (a
+// tutorial overlay that hands presses on), rather than on something drawn
+// above both, such as a pop-up opened over the screen that holds them.
+bool OnTop(engine::World& world, engine::Object& target, const engine::Object& cover);
 Json Describe(const Tappable& tappable);
 
 }  // namespace playtest

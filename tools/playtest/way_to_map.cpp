@@ -133,8 +133,10 @@ WayToMap FindWayToMap(Session& session, Finger& finger, double maxSeconds) {
             // tutorial step: it is left first, through the leave words below.
         } else if (engine::Object* talk = TalkTapArea(world)) {
             acted = press(*talk);
-        } else if (gameplay::Guide* guide = ShownGuide(world)) {
+        } else if (gameplay::Guide* guide = ShownGuide(world);
+                   guide && OnTop(world, *guide->guideData()->target, guide->object())) {
             // A tutorial step lets nothing else through: the player does what it asks.
+            // One on a screen under a pop-up waits until the pop-up has been left.
             const auto& step = *guide->guideData();
             bool twice = step.eventType == gameplay::GuideEventType::DoubleTap, forced = step.isForceGuide;
             engine::Ref<gameplay::Guide> held(guide);
