@@ -310,6 +310,25 @@ void EndlessScreens(Album& album) {
     album.Shot("screen_endless_result");
 }
 
+// The first secret store's unlock offer, on a save past the level that
+// reveals it: two of its six levels short of three stars, so the panel shows
+// both the done marks and the ways there, and the unlock button greyed. No
+// touch opens it while the store has no kitchen (the map refuses with a tip),
+// so the tour opens it as the map's button would.
+void SecretStoreScreens(Album& album) {
+    constexpr gameplay::StoreNumber kSecretStore{402};
+    LaunchWithSave(album, 437);
+    UserDataMgr& data = UserDataMgr::Instance();
+    data.ForceSetLevelState(LevelNumber(335), LevelState::Star1);
+    data.ForceSetLevelState(LevelNumber(436), LevelState::Star2);
+    size_t before = album.Pops().size();
+    meta::map::OpenUnlockPanel(kSecretStore);
+    RunUntil(album.session(), [&] { return album.Pops().size() > before; }, 5);
+    if (album.Pops().size() <= before) throw Lost("the secret store's unlock offer did not open");
+    album.Wait(1.5);
+    album.Shot("popup_unlock_secret_store");
+}
+
 // A level of the store with every item at `grade`, some way into its rush.
 void Kitchen(Album& album, const gameplay::StoreLevels& store, int grade) {
     // Late in the store's levels, where most of its dishes are ordered, but short of the endless one.
@@ -402,9 +421,13 @@ void LaunchWithSave(Album& album, int level, Greeting greeting) {
 
 std::vector<Tour> Tours() {
     std::vector<Tour> tours{
-        {"first_launch", false, FirstLaunch}, {"map_screens", false, MapScreens},
-        {"rating", false, RatingPrompt},      {"level_screens", false, LevelScreens},
-        {"win", false, WinScreens},           {"endless", false, EndlessScreens},
+        {"first_launch", false, FirstLaunch},
+        {"map_screens", false, MapScreens},
+        {"rating", false, RatingPrompt},
+        {"level_screens", false, LevelScreens},
+        {"win", false, WinScreens},
+        {"endless", false, EndlessScreens},
+        {"secret_store", false, SecretStoreScreens},
     };
     for (const auto& store : gameplay::AllStores()) {
         if (!MakeRecipe(store.key)) continue;  // no kitchen yet: the bot plays every store that has one

@@ -5,6 +5,7 @@
 #include "framework/core/system_manager.h"
 #include "framework/plugins/object_lists.h"
 #include "framework/ui/pop_manager.h"
+#include "framework/ui/term_label.h"
 
 namespace framework::ui {
 namespace {
@@ -75,6 +76,16 @@ void Dialog::NotifyLoaded() {
         SetLocalX(*confirmButton, only_confirm ? 0 : kConfirmBesideCancelX);
     }
     if (cancelButton) cancelButton->SetActive(!only_confirm);
+    if (only_confirm)
+        for (auto* label : prefab_GameObject->GetAllInChildren<ConfirmAloneLabel>(true)) label->Apply();
+}
+
+void ConfirmAloneLabel::Apply() {
+    if (auto* label = object().Get<engine::Text>()) label->SetText(text);
+    if (auto* translated = object().Get<TermLabel>()) {
+        translated->term = term;
+        translated->Refresh();
+    }
 }
 
 void DepthLayout::Update() {

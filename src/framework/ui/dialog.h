@@ -47,6 +47,20 @@ private:
     bool only_confirm = false;
 };
 
+// A label of a dialog template that reads otherwise when the confirm button
+// stands alone: a question's "Are you sure?" and "Yes" become a notice's
+// title and "OK" when there is nothing to choose.
+class ConfirmAloneLabel : public engine::Component {
+    COMPONENT(ConfirmAloneLabel, engine::Component)
+
+public:
+    std::string term;  // followed in the player's language
+    std::string text;  // until the game installs its terms
+    FIELDS(term, text)
+
+    void Apply();
+};
+
 // Makes a layout child's local z follow its sibling index.
 class DepthLayout : public engine::Component {
     COMPONENT(DepthLayout, engine::Component)

@@ -13,6 +13,7 @@
 #include "framework/ui/base_stage.h"
 #include "framework/ui/pop_backgrounds.h"
 #include "framework/ui/pop_manager.h"
+#include "framework/ui/screen_adapter.h"
 #include "framework/ui/ui_hooks.h"
 #include "framework/ui/ui_scheduler.h"
 
@@ -79,6 +80,7 @@ void PopLayout::show(PopManager* popContainer) {
     engine::Object& layout = *layout_GameObject;
     if (layout.parent() != popContainer->PopRoot()) layout.SetParent(popContainer->PopRoot(), false);
     plugins::TransformExtension::AnchorToCorners(layout.rect());
+    if (!layout.Get<SafeAreaRootAdapter>()) layout.Add<SafeAreaRootAdapter>();
     std::shared_ptr<PopLayout> self = weak_from_this().lock();
     if (!self) {
         engine::log::Error("{}: a pop-up is stacked only when made with std::make_shared", resName);

@@ -5,6 +5,7 @@
 #include "framework/core/engine_coroutine.h"
 #include "framework/core/system_manager.h"
 #include "framework/plugins/extensions.h"
+#include "framework/ui/screen_adapter.h"
 
 #include <algorithm>
 #include <cctype>
@@ -172,6 +173,8 @@ UIPanel* PanelManager::AddPanel(const engine::ComponentClass& panelType, const P
         panelGo->SetParent(uiRoot_.get(), false);
         plugins::TransformExtension::AnchorToCorners(panelGo->rect());
     }
+    // Every screen panel adapts its canvas to the screen's shape.
+    if (!panelGo->Get<SafeAreaRootAdapter>()) panelGo->Add<SafeAreaRootAdapter>();
     return ShowPanel(panelType, panelDesc, *panelGo, {});
 }
 

@@ -34,8 +34,9 @@ TEST_F(DialogTest, TheTextGivenBeforeTheLoadAppearsAndTheButtonsFollowOnlyConfir
         bool onlyConfirm;
         float confirmX;
         bool cancelShown;
+        std::string_view title, confirmLabel;  // a lone confirm asks nothing
     };
-    for (Case c : {Case{true, 0, false}, Case{false, 138, true}}) {
+    for (Case c : {Case{true, 0, false, "Notice", "OK"}, Case{false, 138, true, "Are you sure?", "Yes"}}) {
         if (!system->PopManager().PopRoot()) BindSystemLayer();
         auto dialog = Show(c.onlyConfirm);
         ASSERT_TRUE(RunUntil([&] { return dialog->IsInited(); }));
@@ -43,6 +44,8 @@ TEST_F(DialogTest, TheTextGivenBeforeTheLoadAppearsAndTheButtonsFollowOnlyConfir
         EXPECT_EQ(Part(*dialog, "content")->Get<engine::Text>()->text, "Leave the kitchen?");
         EXPECT_FLOAT_EQ(Part(*dialog, "confirm")->transform().localPosition().x, c.confirmX);
         EXPECT_EQ(Part(*dialog, "cancel")->activeSelf(), c.cancelShown);
+        EXPECT_EQ(dialog->prefab_GameObject->Find("ribbon/title")->Get<engine::Text>()->text, c.title);
+        EXPECT_EQ(Part(*dialog, "confirm")->Find("label")->Get<engine::Text>()->text, c.confirmLabel);
         dialog->setText("Changed");
         EXPECT_EQ(Part(*dialog, "content")->Get<engine::Text>()->text, "Changed");
         dialog->dispose(false);

@@ -4,6 +4,7 @@
 #include "engine/ui/image.h"
 #include "framework/ui/deform_image.h"
 #include "framework/ui/screen_ui_scaler.h"
+#include "framework/ui/ui_panel.h"
 #include "support/ui_fixture.h"
 
 namespace {
@@ -80,6 +81,22 @@ TEST_F(ScreenAdapterTest, AnAdaptedCanvasShowsTheDesignWidthOnATablet) {
     EXPECT_FLOAT_EQ(scaler.ScaleFor(tablet), 768.0f / 750) << "by height, before adapting";
     framework::ui::AdaptCanvasToScreenShape(*canvasObject);
     EXPECT_FLOAT_EQ(scaler.ScaleFor(tablet), 1024.0f / 1334);
+}
+
+// A screen panel's root adapts its canvas itself, without a template's help:
+// a kitchen shown on a 4:3 screen keeps the design's whole width.
+TEST_F(ScreenAdapterTest, AScreenPanelAdaptsItsCanvasToATablet) {
+    const glm::vec2 tablet{1024, 768};
+    engine::Input().screenSize = tablet;
+    auto& scaler = canvasObject->Add<engine::CanvasScaler>();
+    framework::ui::PanelManager panels;
+    panels.Initialize(*canvasObject);
+    auto* panel = panels.ShowScreenPanel<framework::ui::UIScreen>(nullptr);
+    ASSERT_TRUE(panel);
+    EXPECT_TRUE(panel->object().Get<SafeAreaRootAdapter>());
+    EXPECT_FLOAT_EQ(scaler.ScaleFor(tablet), 1024.0f / 1334);
+    panels.ShowScreenPanel<framework::ui::UIScreen>(nullptr);
+    EXPECT_EQ(canvasObject->GetAllInChildren<SafeAreaRootAdapter>().size(), 1u) << "one for the one screen";
 }
 
 TEST_F(ScreenAdapterTest, TheDebugToggleWidensBackgroundsAndRestoresThem) {
