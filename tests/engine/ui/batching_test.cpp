@@ -97,17 +97,13 @@ TEST_F(BatchingTest, PicturesOfAPageBatchAcrossOthersThatDoNotCoverThem) {
 
 // A texture released while its triangles wait (a glyph page replaced as labels are built) is drawn first.
 TEST_F(BatchingTest, ATextureReleasedBeforeTheSendIsDrawnWhileItLives) {
-    const DrawVertex quad[4] = {{{-1, -1, 0}, {0, 1}, glm::u8vec4(255)},
-                                {{-1, 1, 0}, {0, 0}, glm::u8vec4(255)},
-                                {{1, 1, 0}, {1, 0}, glm::u8vec4(255)},
-                                {{1, -1, 0}, {1, 1}, glm::u8vec4(255)}};
-    const uint32_t indices[6] = {0, 1, 2, 0, 2, 3};
+    const test::ClipSpaceQuad quad;
     auto target = RenderTexture::Create(2, 2);
     auto texture = Texture::FromPixels(1, 1, {0, 255, 0, 255});
     Batcher& batcher = Batcher::Shared();
     batcher.Begin(target.get(), {2, 2}, glm::mat4(1));
     batcher.Clear(glm::vec4(0, 0, 0, 1));
-    batcher.Add(quad, indices, texture.get(), nullptr);
+    batcher.Add(quad.vertices, quad.indices, texture.get(), nullptr);
     texture.reset();
     batcher.End();
     std::vector<uint8_t> green;
