@@ -9,6 +9,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
+#include <set>
+#include <string>
 
 namespace engine {
 namespace {
@@ -29,6 +32,8 @@ void SetBlend(BlendMode blend) {
     glBlendFunc(GL_ONE, blend == BlendMode::Additive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA);
 }
 
+Batcher* shared = nullptr;  // while it lives
+
 }  // namespace
 
 glm::u8vec4 Premultiply(float r, float g, float b, float a) {
@@ -39,6 +44,7 @@ glm::u8vec4 Premultiply(float r, float g, float b, float a) {
 Batcher::Batcher() = default;
 
 Batcher::~Batcher() {
+    if (shared == this) shared = nullptr;
     if (!vertexArray_ || generation_ != GraphicsDevice::Generation()) return;
     glDeleteVertexArrays(1, &vertexArray_);
     glDeleteBuffers(1, &vertexBuffer_);
@@ -47,7 +53,18 @@ Batcher::~Batcher() {
 
 Batcher& Batcher::Shared() {
     static Batcher batcher;
+    shared = &batcher;
     return batcher;
+}
+
+void Batcher::Forget(const Texture& texture) {
+    if (!shared) return;
+    for (size_t i = 0; i < shared->used_; ++i) {
+        if (shared->batches_[i].state.texture == &texture) {
+            shared->Flush();
+            return;
+        }
+    }
 }
 
 void Batcher::Begin(RenderTexture* target, glm::ivec2 size, const glm::mat4& viewProjection) {
@@ -74,9 +91,13 @@ void Batcher::Begin(RenderTexture* target, glm::ivec2 size, const glm::mat4& vie
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    deviceClip_ = std::optional<glm::vec4>();
+    deviceStencil_ = StencilState{};
     // Program and blend are set again once a pass, in case anything else touched them.
     boundProgram_.reset();
     blend_.reset();
+    lastDrawn_.reset();
+    viewProjection_ = glm::mat4(0);  // so that the one given is taken whatever it is
     SetViewProjection(viewProjection);
 }
 
@@ -84,33 +105,36 @@ void Batcher::SetViewport(glm::ivec4 pixels) {
     Flush();
     viewport_ = pixels;
     glViewport(pixels.x, pixels.y, pixels.z, pixels.w);
-    if (clip_) ApplyClip();
+    deviceClip_.reset();
 }
 
 void Batcher::SetViewProjection(const glm::mat4& viewProjection) {
-    Flush();
     // A render texture keeps its rows from the top, like textures in memory,
     // so that drawing it again or reading it back needs no flip.
-    viewProjection_ =
+    glm::mat4 matrix =
         target_ ? glm::scale(glm::mat4(1), glm::vec3(1, -1, 1)) * viewProjection : viewProjection;
-    if (clip_) ApplyClip();
-}
-
-void Batcher::SetClip(std::optional<glm::vec4> worldRect) {
-    if (worldRect == clip_) return;
+    // Canvases mostly share one view: what they add may then batch together.
+    if (matrix == viewProjection_) return;
     Flush();
-    ++stats.stateChanges[2];
-    clip_ = worldRect;
-    ApplyClip();
+    viewProjection_ = matrix;
+    deviceClip_.reset();
 }
 
-void Batcher::ApplyClip() {
-    if (!clip_) {
+void Batcher::SetTime(float seconds) {
+    if (seconds == time_) return;
+    Flush();
+    time_ = seconds;
+}
+
+void Batcher::ApplyClip(const std::optional<glm::vec4>& clip) {
+    if (deviceClip_ && *deviceClip_ == clip) return;
+    deviceClip_ = clip;
+    if (!clip) {
         glDisable(GL_SCISSOR_TEST);
         return;
     }
     glm::vec2 low(1e9f), high(-1e9f);
-    for (glm::vec2 corner : {glm::vec2(clip_->x, clip_->y), glm::vec2(clip_->z, clip_->w)}) {
+    for (glm::vec2 corner : {glm::vec2(clip->x, clip->y), glm::vec2(clip->z, clip->w)}) {
         glm::vec4 ndc = viewProjection_ * glm::vec4(corner, 0, 1);
         glm::vec2 pixel = glm::vec2(viewport_.x, viewport_.y) +
                           (glm::vec2(ndc) / ndc.w * 0.5f + 0.5f) * glm::vec2(viewport_.z, viewport_.w);
@@ -122,38 +146,63 @@ void Batcher::ApplyClip() {
     glScissor(a.x, a.y, std::max(0, b.x - a.x), std::max(0, b.y - a.y));
 }
 
-void Batcher::SetStencil(const StencilState& state) {
-    if (state == stencil_) return;
-    Flush();
-    ++stats.stateChanges[3];
-    stencil_ = state;
-    ApplyStencil();
-}
-
-void Batcher::ApplyStencil() {
-    bool color = stencil_.colorWrite;
+void Batcher::ApplyStencil(const StencilState& stencil) {
+    if (deviceStencil_ && *deviceStencil_ == stencil) return;
+    deviceStencil_ = stencil;
+    bool color = stencil.colorWrite;
     glColorMask(color, color, color, color);
-    if (stencil_.depth == 0 && stencil_.write == StencilState::Write::Keep) {
+    if (stencil.depth == 0 && stencil.write == StencilState::Write::Keep) {
         glDisable(GL_STENCIL_TEST);
         return;
     }
     glEnable(GL_STENCIL_TEST);
     glStencilMask(0xff);
-    switch (stencil_.write) {
+    switch (stencil.write) {
         case StencilState::Write::Keep:
-            glStencilFunc(GL_EQUAL, stencil_.depth, 0xff);
+            glStencilFunc(GL_EQUAL, stencil.depth, 0xff);
             glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
             break;
         case StencilState::Write::Increment:
-            glStencilFunc(GL_EQUAL, stencil_.depth - 1, 0xff);
+            glStencilFunc(GL_EQUAL, stencil.depth - 1, 0xff);
             glStencilOp(GL_KEEP, GL_KEEP, GL_INCR);
             break;
         case StencilState::Write::Decrement:
-            glStencilFunc(GL_EQUAL, stencil_.depth, 0xff);
+            glStencilFunc(GL_EQUAL, stencil.depth, 0xff);
             glStencilOp(GL_KEEP, GL_KEEP, GL_DECR);
             break;
     }
 }
+
+// The pixels of the target that the vertices may touch, a pixel wider on each side than their
+// corners; everything when any of them lies behind the eye or is not a number.
+glm::vec4 Batcher::PixelBounds(std::span<const DrawVertex> vertices) const {
+    constexpr float kAll = std::numeric_limits<float>::infinity();
+    glm::vec2 low(kAll), high(-kAll);
+    for (const DrawVertex& v : vertices) {
+        glm::vec4 clip = viewProjection_ * glm::vec4(v.position, 1);
+        if (!(clip.w > 1e-6f)) return {-kAll, -kAll, kAll, kAll};
+        glm::vec2 ndc = glm::vec2(clip) / clip.w;
+        if (!std::isfinite(ndc.x) || !std::isfinite(ndc.y)) return {-kAll, -kAll, kAll, kAll};
+        low = glm::min(low, ndc);
+        high = glm::max(high, ndc);
+    }
+    glm::vec2 origin(viewport_.x, viewport_.y), scale = glm::vec2(viewport_.z, viewport_.w) * 0.5f;
+    low = origin + (low + 1.0f) * scale - 1.0f;
+    high = origin + (high + 1.0f) * scale + 1.0f;
+    return {low, high};
+}
+
+namespace {
+
+bool Overlap(const glm::vec4& a, const glm::vec4& b) {
+    return a.x <= b.z && b.x <= a.z && a.y <= b.w && b.y <= a.w;
+}
+
+glm::vec4 Union(const glm::vec4& a, const glm::vec4& b) {
+    return {glm::min(glm::vec2(a), glm::vec2(b)), glm::max(glm::vec2(a.z, a.w), glm::vec2(b.z, b.w))};
+}
+
+}  // namespace
 
 void Batcher::Add(std::span<const DrawVertex> vertices, std::span<const uint32_t> indices, Texture* texture,
                   const Material* material, int pass) {
@@ -163,25 +212,101 @@ void Batcher::Add(std::span<const DrawVertex> vertices, std::span<const uint32_t
             texture = it->second.get();
     }
     if (!texture) texture = &Texture::White();
-    if (!indices_.empty() && (texture != texture_ || material != material_ || pass != pass_)) {
-        ++stats.stateChanges[texture != texture_ ? 0 : 1];
-        Flush();
+    DrawState state{texture, material, pass, clip_, stencil_};
+    glm::vec4 bounds = PixelBounds(vertices);
+
+    // The latest batch of this state joins, unless a batch drawn after it covers one of these pixels.
+    Batch* batch = nullptr;
+    for (size_t i = used_; i-- > 0;) {
+        if (batches_[i].state == state) {
+            batch = &batches_[i];
+            break;
+        }
+        if (Overlap(batches_[i].bounds, bounds)) break;
     }
-    texture_ = texture;
-    material_ = material;
-    pass_ = pass;
-    auto base = uint32_t(vertices_.size());
-    vertices_.insert(vertices_.end(), vertices.begin(), vertices.end());
-    for (uint32_t index : indices) indices_.push_back(base + index);
+    if (batch) {
+        batch->bounds = Union(batch->bounds, bounds);
+    } else {
+        if (used_ == batches_.size()) batches_.emplace_back();
+        batch = &batches_[used_++];
+        batch->state = state;
+        batch->bounds = bounds;
+        batch->vertices.clear();
+        batch->indices.clear();
+        batch->mergedInto = -1;
+    }
+    auto base = uint32_t(batch->vertices.size());
+    batch->vertices.insert(batch->vertices.end(), vertices.begin(), vertices.end());
+    for (uint32_t index : indices) batch->indices.push_back(base + index);
+}
+
+// A batch may also wait for a later one of its state, when no batch between covers its pixels.
+void Batcher::MergeForward() {
+    for (size_t i = 0; i < used_; ++i) {
+        Batch& early = batches_[i];
+        for (size_t j = i + 1; j < used_; ++j) {
+            Batch& later = batches_[j];
+            if (later.mergedInto >= 0) continue;
+            if (later.state == early.state) {
+                early.mergedInto = int(j);
+                later.bounds = Union(later.bounds, early.bounds);
+                break;
+            }
+            if (Overlap(later.bounds, early.bounds)) break;
+        }
+    }
 }
 
 void Batcher::Flush() {
-    if (indices_.empty()) return;
+    if (used_ == 0) return;
     if (!GraphicsDevice::Current()) {
-        vertices_.clear();
-        indices_.clear();
+        used_ = 0;
         return;
     }
+    MergeForward();
+    // Each batch that draws gathers the indices of those merged into it, in the order they were added.
+    sentVertices_.clear();
+    sentIndices_.clear();
+    std::vector<std::pair<size_t, size_t>> ranges(used_);  // first index and count in sentIndices_
+    std::vector<int> firstMerged(used_, -1), nextMerged(used_, -1), lastMerged(used_, -1);
+    for (size_t i = 0; i < used_; ++i) {
+        int into = batches_[i].mergedInto;
+        while (into >= 0 && batches_[size_t(into)].mergedInto >= 0) into = batches_[size_t(into)].mergedInto;
+        if (into < 0) continue;
+        auto target = size_t(into);
+        if (lastMerged[target] < 0) {
+            firstMerged[target] = int(i);
+        } else {
+            nextMerged[size_t(lastMerged[target])] = int(i);
+        }
+        lastMerged[target] = int(i);
+    }
+    for (size_t i = 0; i < used_; ++i) {
+        if (batches_[i].mergedInto >= 0) continue;
+        size_t first = sentIndices_.size();
+        for (int m = firstMerged[i]; m >= 0; m = nextMerged[size_t(m)]) Send(batches_[size_t(m)]);
+        Send(batches_[i]);
+        ranges[i] = {first, sentIndices_.size() - first};
+    }
+
+    SetupBuffers();
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(sentVertices_.size() * sizeof(DrawVertex)), sentVertices_.data(),
+                 GL_STREAM_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(sentIndices_.size() * sizeof(uint32_t)),
+                 sentIndices_.data(), GL_STREAM_DRAW);
+    for (size_t i = 0; i < used_; ++i) {
+        if (batches_[i].mergedInto < 0) Draw(batches_[i].state, ranges[i].first, ranges[i].second);
+    }
+    used_ = 0;
+}
+
+void Batcher::Send(const Batch& batch) {
+    auto base = uint32_t(sentVertices_.size());
+    sentVertices_.insert(sentVertices_.end(), batch.vertices.begin(), batch.vertices.end());
+    for (uint32_t index : batch.indices) sentIndices_.push_back(base + index);
+}
+
+void Batcher::SetupBuffers() {
     if (!vertexArray_ || generation_ != GraphicsDevice::Generation()) {
         generation_ = GraphicsDevice::Generation();
         boundProgram_.reset();
@@ -207,58 +332,70 @@ void Batcher::Flush() {
     }
     glBindVertexArray(vertexArray_);
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
-    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(vertices_.size() * sizeof(DrawVertex)), vertices_.data(),
-                 GL_STREAM_DRAW);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(indices_.size() * sizeof(uint32_t)), indices_.data(),
-                 GL_STREAM_DRAW);
+}
+
+void Batcher::Draw(const DrawState& state, size_t firstIndex, size_t count) {
+    if (lastDrawn_) {
+        const DrawState& last = *lastDrawn_;
+        stats.stateChanges[0] += int(state.texture != last.texture);
+        stats.stateChanges[1] += int(state.material != last.material || state.pass != last.pass);
+        stats.stateChanges[2] += int(state.clip != last.clip);
+        stats.stateChanges[3] += int(state.stencil != last.stencil);
+    }
+    lastDrawn_ = state;
+    ApplyClip(state.clip);
+    ApplyStencil(state.stencil);
+    const Material* material = state.material;
+    bool writesStencil = state.stencil.write != StencilState::Write::Keep;
 
     static const std::set<std::string> kNoKeywords;
-    const std::set<std::string>* keywords = material_ ? &material_->keywords : &kNoKeywords;
+    const std::set<std::string>* keywords = material ? &material->keywords : &kNoKeywords;
     std::set<std::string> withShape;
-    if (stencil_.write != StencilState::Write::Keep) {
+    if (writesStencil) {
         withShape = *keywords;
         withShape.insert("STENCIL_SHAPE");
         keywords = &withShape;
     }
     ShaderProgram& program = ShaderLibrary::Program(
-        material_ ? std::string_view(material_->shader) : ShaderLibrary::kDefault, pass_, *keywords);
+        material ? std::string_view(material->shader) : ShaderLibrary::kDefault, state.pass, *keywords);
     if (program.handle() != boundProgram_) {
         glUseProgram(program.handle());
         boundProgram_ = program.handle();
     }
     program.Set(program.Uniform("uViewProjection"), viewProjection_);
     program.Set(program.Uniform("_Time"), time_);
+    Texture& texture = *state.texture;
     glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, texture_->DeviceHandle());
+    glBindTexture(GL_TEXTURE_2D, texture.DeviceHandle());
     program.SetSampler(program.Uniform("_MainTex"), 0);
     program.Set(program.Uniform("_MainTex_TexelSize"),
-                glm::vec4(1.0f / float(texture_->width()), 1.0f / float(texture_->height()),
-                          float(texture_->width()), float(texture_->height())));
-    BlendMode blend = material_ ? material_->blend : BlendMode::Premultiplied;
+                glm::vec4(1.0f / float(texture.width()), 1.0f / float(texture.height()),
+                          float(texture.width()), float(texture.height())));
+    BlendMode blend = material ? material->blend : BlendMode::Premultiplied;
     if (blend != blend_) {
         SetBlend(blend);
         blend_ = blend;
     }
-    if (material_) {
-        for (auto& [name, value] : material_->floats) program.Set(program.Uniform(name), value);
-        for (auto& [name, value] : material_->vectors) program.Set(program.Uniform(name), value);
+    if (material) {
+        for (auto& [name, value] : material->floats) program.Set(program.Uniform(name), value);
+        for (auto& [name, value] : material->vectors) program.Set(program.Uniform(name), value);
         int unit = 1;
-        for (auto& [name, texture] : material_->textures) {
-            if (!texture || name == "_MainTex") continue;
+        for (auto& [name, extra] : material->textures) {
+            if (!extra || name == "_MainTex") continue;
             glActiveTexture(GLenum(GL_TEXTURE0 + unit));
-            glBindTexture(GL_TEXTURE_2D, texture->DeviceHandle());
+            glBindTexture(GL_TEXTURE_2D, extra->DeviceHandle());
             program.SetSampler(program.Uniform(name), unit);
             ++unit;
         }
         glActiveTexture(GL_TEXTURE0);
     }
-    glDrawElements(GL_TRIANGLES, GLsizei(indices_.size()), GL_UNSIGNED_INT, nullptr);
-    if (stencil_.write != StencilState::Write::Keep) stencilClear_ = false;
+    // GL takes the offset into the bound index buffer as a pointer.
+    // NOLINTNEXTLINE(performance-no-int-to-ptr)
+    glDrawElements(GL_TRIANGLES, GLsizei(count), GL_UNSIGNED_INT, (void*)(firstIndex * sizeof(uint32_t)));
+    if (writesStencil) stencilClear_ = false;
     ++stats.drawCalls;
-    stats.triangles += int(indices_.size() / 3);
-    vertices_.clear();
-    indices_.clear();
+    stats.triangles += int(count / 3);
 }
 
 void Batcher::Clear(std::optional<glm::vec4> color) {
@@ -285,14 +422,18 @@ void Batcher::Clear(std::optional<glm::vec4> color) {
     }
     glClear(bits);
     if (!partial) stencilClear_ = true;
-    ApplyClip();
-    ApplyStencil();
+    deviceClip_.reset();
+    deviceStencil_.reset();
 }
 
 void Batcher::End() {
     Flush();
-    SetClip(std::nullopt);
-    SetStencil({});
+    clip_.reset();
+    stencil_ = {};
+    if (GraphicsDevice::Current()) {
+        ApplyClip(std::nullopt);
+        ApplyStencil({});
+    }
 }
 
 }  // namespace engine

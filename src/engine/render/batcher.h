@@ -1,9 +1,12 @@
 #pragma once
 // Collects triangles that share a texture, material, clip rectangle and
 // stencil state into one draw call. Callers add vertices in world space with
-// premultiplied colour; a change of any of those four states sends what has
-// been collected. Every draw call of a frame goes through here, so the counts
-// say what a frame cost.
+// premultiplied colour, in drawing order. Each draw call costs a software
+// rasteriser far more than its triangles do, so what is added is held until
+// the target, view or viewport changes, and an addition joins an earlier batch
+// of the same state when nothing between them covers any of its pixels; the
+// picture is the same as if each had been drawn in turn. Every draw call of a
+// frame goes through here, so the counts say what a frame cost.
 
 #include "engine/render/material.h"
 #include "engine/render/render_texture.h"
@@ -41,7 +44,8 @@ struct StencilState {
 struct DrawStats {
     int drawCalls = 0;
     int triangles = 0;
-    int stateChanges[4] = {0, 0, 0, 0};  // texture, material, clip, stencil: why batches broke
+    // Texture, material, clip, stencil: how often each differed from the draw before.
+    int stateChanges[4] = {0, 0, 0, 0};
 };
 
 // Converts a straight-alpha colour to the premultiplied bytes vertices carry.
@@ -56,6 +60,8 @@ public:
 
     // The batcher that the frame draws with.
     static Batcher& Shared();
+    // Sends what waits to be drawn with a texture that is going away.
+    static void Forget(const Texture& texture);
 
     // Starts drawing into a render texture, or the window when none.
     void Begin(RenderTexture* target, glm::ivec2 size, const glm::mat4& viewProjection);
@@ -64,11 +70,14 @@ public:
     void SetViewport(glm::ivec4 pixels);
     void SetViewProjection(const glm::mat4& viewProjection);
     // A rectangle in world space (x0, y0, x1, y1) outside which nothing draws.
-    void SetClip(std::optional<glm::vec4> worldRect);
-    void SetStencil(const StencilState& state);
-    void SetTime(float seconds) { time_ = seconds; }
+    // Clip and stencil apply to what is added after them.
+    void SetClip(std::optional<glm::vec4> worldRect) { clip_ = worldRect; }
+    void SetStencil(const StencilState& state) { stencil_ = state; }
+    void SetTime(float seconds);
+    // Textures and materials must stay as they are until what was added is sent.
     void Add(std::span<const DrawVertex> vertices, std::span<const uint32_t> indices, Texture* texture,
              const Material* material, int pass = 0);
+    // Sends everything added so far.
     void Flush();
     void End();
     // Clears the stencil of the bound target, and its colour when one is given (straight alpha).
@@ -83,16 +92,44 @@ public:
     const glm::mat4& viewProjection() const { return viewProjection_; }
 
 private:
-    void ApplyClip();
-    void ApplyStencil();
+    // What a draw call holds fixed.
+    struct DrawState {
+        Texture* texture = nullptr;
+        const Material* material = nullptr;
+        int pass = 0;
+        std::optional<glm::vec4> clip;
+        StencilState stencil;
+        friend bool operator==(const DrawState&, const DrawState&) = default;
+    };
+    // Triangles of one state waiting to be sent, and the pixels they may touch (x0, y0, x1, y1).
+    struct Batch {
+        DrawState state;
+        glm::vec4 bounds;
+        std::vector<DrawVertex> vertices;
+        std::vector<uint32_t> indices;  // into vertices
+        int mergedInto = -1;            // a later batch of the same state that draws these first
+    };
 
-    std::vector<DrawVertex> vertices_;
-    std::vector<uint32_t> indices_;
-    Texture* texture_ = nullptr;
-    const Material* material_ = nullptr;
-    int pass_ = 0;
+    glm::vec4 PixelBounds(std::span<const DrawVertex> vertices) const;
+    void MergeForward();
+    void Send(const Batch& batch);
+    void Draw(const DrawState& state, size_t firstIndex, size_t count);
+    void SetupBuffers();
+    void ApplyClip(const std::optional<glm::vec4>& clip);
+    void ApplyStencil(const StencilState& stencil);
+
+    std::vector<Batch> batches_;  // the first used_ are waiting; the rest keep their storage
+    size_t used_ = 0;
+    // One send, in drawing order: each draw's vertices lie together, since the device prepares
+    // every vertex between the lowest and highest index a draw uses.
+    std::vector<DrawVertex> sentVertices_;
+    std::vector<uint32_t> sentIndices_;
     std::optional<glm::vec4> clip_;
     StencilState stencil_;
+    // The clip and stencil the device has; none when unknown.
+    std::optional<std::optional<glm::vec4>> deviceClip_;
+    std::optional<StencilState> deviceStencil_;
+    std::optional<DrawState> lastDrawn_;
     RenderTexture* target_ = nullptr;
     glm::ivec2 size_{0};
     glm::ivec4 viewport_{0};

@@ -1,5 +1,6 @@
 #include "engine/render/texture.h"
 
+#include "engine/render/batcher.h"
 #include "engine/render/gl.h"
 #include "engine/render/graphics_device.h"
 #include "engine/scene/log.h"
@@ -52,6 +53,7 @@ std::shared_ptr<Texture> Texture::OnDevice(int width, int height, Filter filter)
 }
 
 Texture::~Texture() {
+    Batcher::Forget(*this);
     if (handle_ && deviceGeneration_ == GraphicsDevice::Generation()) glDeleteTextures(1, &handle_);
 }
 

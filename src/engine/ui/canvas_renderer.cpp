@@ -143,10 +143,16 @@ private:
         if (mesh.indices.empty()) return;
         const glm::mat4& toWorld = graphic.transform().localToWorld();
         scratch_.resize(mesh.vertices.size());
+        // The vertices of a mesh mostly share one colour: it is premultiplied once.
+        std::optional<Color> straight;
+        glm::u8vec4 premultiplied(0);
         for (size_t i = 0; i < mesh.vertices.size(); ++i) {
             const UiVertex& v = mesh.vertices[i];
-            scratch_[i] = {glm::vec3(toWorld * glm::vec4(v.position, 1)), v.uv,
-                           Premultiply(v.color.r, v.color.g, v.color.b, v.color.a * state.alpha), v.uv1};
+            if (v.color != straight) {
+                straight = v.color;
+                premultiplied = Premultiply(v.color.r, v.color.g, v.color.b, v.color.a * state.alpha);
+            }
+            scratch_[i] = {glm::vec3(toWorld * glm::vec4(v.position, 1)), v.uv, premultiplied, v.uv1};
         }
         batcher_.SetClip(state.clip);
         batcher_.SetStencil(stencil);

@@ -3,6 +3,7 @@
 // whole test binary, and a world whose screen is a render texture of the size
 // a test asks for, so pixels can be read back and checked.
 
+#include "engine/render/batcher.h"
 #include "engine/render/frame_renderer.h"
 #include "engine/render/graphics_device.h"
 #include "engine/render/render_texture.h"
@@ -91,5 +92,14 @@ inline std::shared_ptr<engine::Sprite> MakeSprite(int width, int height, const s
 inline std::shared_ptr<engine::Sprite> SolidSprite(uint32_t rgba, glm::vec2 size = {10, 10}) {
     return MakeSprite(1, 1, {rgba}, size);
 }
+
+// Two white triangles over the whole target in clip space, for drawing through the batcher itself.
+struct ClipSpaceQuad {
+    engine::DrawVertex vertices[4] = {{{-1, -1, 0}, {0, 1}, glm::u8vec4(255)},
+                                      {{-1, 1, 0}, {0, 0}, glm::u8vec4(255)},
+                                      {{1, 1, 0}, {1, 0}, glm::u8vec4(255)},
+                                      {{1, -1, 0}, {1, 1}, glm::u8vec4(255)}};
+    uint32_t indices[6] = {0, 1, 2, 0, 2, 3};
+};
 
 }  // namespace test

@@ -219,11 +219,7 @@ TEST_F(RenderTextureTest, WritesAPngOrSaysWhyNot) {
 // A clear of the stencil alone may be skipped while nothing has written the
 // stencil since the target was last cleared whole, and only then.
 TEST_F(RenderTextureTest, AStencilClearIsSkippedOnlyWhileTheStencilIsUntouched) {
-    const DrawVertex quad[4] = {{{-1, -1, 0}, {0, 1}, glm::u8vec4(255)},
-                                {{-1, 1, 0}, {0, 0}, glm::u8vec4(255)},
-                                {{1, 1, 0}, {1, 0}, glm::u8vec4(255)},
-                                {{1, -1, 0}, {1, 1}, glm::u8vec4(255)}};
-    const uint32_t indices[6] = {0, 1, 2, 0, 2, 3};
+    const test::ClipSpaceQuad quad;
     Batcher& batcher = Batcher::Shared();
     auto target = RenderTexture::Create(4, 4);
     for (bool masked : {false, true}) {
@@ -232,7 +228,7 @@ TEST_F(RenderTextureTest, AStencilClearIsSkippedOnlyWhileTheStencilIsUntouched) 
         batcher.Clear(glm::vec4(0, 0, 0, 1));
         if (masked) {
             batcher.SetStencil({1, StencilState::Write::Increment, false});
-            batcher.Add(quad, indices, nullptr, nullptr);
+            batcher.Add(quad.vertices, quad.indices, nullptr, nullptr);
         }
         batcher.End();
 
@@ -240,7 +236,7 @@ TEST_F(RenderTextureTest, AStencilClearIsSkippedOnlyWhileTheStencilIsUntouched) 
         batcher.Begin(target.get(), {4, 4}, glm::mat4(1));
         batcher.Clear(std::nullopt);
         batcher.SetStencil({1});
-        batcher.Add(quad, indices, nullptr, nullptr);
+        batcher.Add(quad.vertices, quad.indices, nullptr, nullptr);
         batcher.End();
         EXPECT_EQ(target->ReadPixels()[0], 0);
     }

@@ -49,6 +49,68 @@ TEST_F(BatchingTest, PicturesOfOneAtlasShareADrawCall) {
     EXPECT_EQ(Stats().stateChanges[0], 2);
 }
 
+// Pictures of two pages, in tree order: a picture joins a batch of its page drawn earlier or later
+// only where no picture drawn between covers it, so each stays above what it was drawn over.
+TEST_F(BatchingTest, PicturesOfAPageBatchAcrossOthersThatDoNotCoverThem) {
+    struct Case {
+        const char* name;
+        std::vector<std::pair<bool, glm::vec4>> boxes;  // the first page or the second; x, y, width, height
+        int drawCalls;
+        std::vector<std::pair<glm::vec2, uint32_t>> seen;  // what shows at a point
+    };
+    const uint32_t red = 0xff0000ff, blue = 0x0000ffff;
+    const std::vector<Case> cases = {
+        {"apart",
+         {{true, {-60, 0, 20, 20}}, {false, {0, 0, 20, 20}}, {true, {60, 0, 20, 20}}},
+         2,
+         {{{-60, 0}, red}, {{0, 0}, blue}, {{60, 0}, red}}},
+        // The first waits to be drawn with the last, which lies over the one between.
+        {"waiting for a later one",
+         {{false, {-60, 0, 20, 20}}, {true, {0, 0, 40, 40}}, {false, {15, 0, 20, 20}}},
+         2,
+         {{{-60, 0}, blue}, {{0, 0}, red}, {{15, 0}, blue}}},
+        {"under and over",
+         {{false, {0, 0, 20, 20}}, {true, {5, 0, 20, 20}}, {false, {10, 0, 20, 20}}},
+         3,
+         {{{-8, 0}, blue}, {{-3, 0}, red}, {{18, 0}, blue}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        World fresh;
+        renderer.emplace(fresh);
+        Object& canvas = fresh.CreateObject("canvas", nullptr, true);
+        canvas.Add<Canvas>();
+        auto first = test::SolidSprite(red), second = test::SolidSprite(blue);
+        for (auto [onFirst, box] : c.boxes) {
+            Object& node = fresh.CreateObject("box", &canvas, true);
+            node.rect()->SetSizeDelta({box.z, box.w});
+            node.rect()->SetAnchoredPosition({box.x, box.y});
+            node.Add<Image>().SetSprite(onFirst ? first : second);
+        }
+        fresh.Step(1.0 / 60);
+        pixels = screen->ReadPixels();
+        EXPECT_EQ(Stats().drawCalls, c.drawCalls);
+        for (auto [at, rgba] : c.seen) EXPECT_EQ(At(at.x, at.y), rgba) << at.x << ", " << at.y;
+    }
+    renderer.emplace(world);
+}
+
+// A texture released while its triangles wait (a glyph page replaced as labels are built) is drawn first.
+TEST_F(BatchingTest, ATextureReleasedBeforeTheSendIsDrawnWhileItLives) {
+    const test::ClipSpaceQuad quad;
+    auto target = RenderTexture::Create(2, 2);
+    auto texture = Texture::FromPixels(1, 1, {0, 255, 0, 255});
+    Batcher& batcher = Batcher::Shared();
+    batcher.Begin(target.get(), {2, 2}, glm::mat4(1));
+    batcher.Clear(glm::vec4(0, 0, 0, 1));
+    batcher.Add(quad.vertices, quad.indices, texture.get(), nullptr);
+    texture.reset();
+    batcher.End();
+    std::vector<uint8_t> green;
+    for (int i = 0; i < 4; ++i) green.insert(green.end(), {0, 255, 0, 255});
+    EXPECT_EQ(target->ReadPixels(), green);
+}
+
 TEST_F(BatchingTest, FullScreenLayers) {
     SetScreen(1334, 750);
     auto sprites = Atlas();
