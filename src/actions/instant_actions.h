@@ -136,7 +136,7 @@ protected:
 class CCPlace : public CCActionInstant {
 public:
     CCPlace() = default;
-    CCPlace(float x, float y) { InitWithPosition(CCPoint(x, y)); }
+    CCPlace(float x, float y) { CCPlace::InitWithPosition(CCPoint(x, y)); }
     virtual bool InitWithPosition(CCPoint position) {
         m_tPosition = position;
         return true;

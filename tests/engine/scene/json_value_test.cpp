@@ -19,7 +19,8 @@ TEST(JsonBox, BehavesAsAPlainValue) {
 
     JsonBox moved = std::move(box);
     EXPECT_EQ((*moved)["level"], 107);
-    EXPECT_TRUE(box->is_null()) << "a box moved from reads as null";  // NOLINT(bugprone-use-after-move)
+    // NOLINTNEXTLINE(bugprone-use-after-move,clang-analyzer-cplusplus.Move): a moved-from box is defined to read as null
+    EXPECT_TRUE(box->is_null()) << "a box moved from reads as null";
     box = copy;
     EXPECT_EQ((*box)["level"], 108) << "and takes a new value";
 

@@ -81,6 +81,7 @@ protected:
     void TapOn(engine::Ref<engine::Button> Panel::* button) {
         Panel* panel = Top<Panel>();
         ASSERT_TRUE(panel) << "no offer open";
+        // NOLINTNEXTLINE(clang-analyzer-core.NonNullParamChecker): panel is asserted above; the checker reads the member pointer as null
         Tap(panel->*button);
     }
     void CloseOffer() {

@@ -108,14 +108,14 @@ TEST_F(CurlBackendTest, FailuresOnBothOriginsAreReportedAsFailures) {
     auto client = Client(backend.Origin(), backend.Origin());
     ASSERT_TRUE(Upload(client, "fb_1", "kept").ok);
     struct Case {
-        FakeBackend::Mode mode;
         long status;
+        FakeBackend::Mode mode;
         bool serverError;
     };
     const Case cases[] = {
-        {FakeBackend::Mode::Status500, 500, true}, {FakeBackend::Mode::Status503, 503, true},
-        {FakeBackend::Mode::Garbage, 200, false},  {FakeBackend::Mode::Slow, 0, false},
-        {FakeBackend::Mode::Huge, 0, false},
+        {500, FakeBackend::Mode::Status500, true}, {503, FakeBackend::Mode::Status503, true},
+        {200, FakeBackend::Mode::Garbage, false},  {0, FakeBackend::Mode::Slow, false},
+        {0, FakeBackend::Mode::Huge, false},
     };
     for (const auto& c : cases) {
         backend.mode = c.mode;
