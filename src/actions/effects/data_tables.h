@@ -1,6 +1,5 @@
 #pragma once
-// Data records that scenes and templates carry: one camera focus move for the
-// camera manager, and a table of strings with named columns.
+// A table of strings with named columns, as scenes and templates carry it.
 #include "engine/scene/fields.h"
 
 #include <string>
@@ -8,16 +7,6 @@
 #include <vector>
 
 namespace effects {
-
-NAMED_ENUM(ECameraCtrlType, int, ECam_Focus, ECam_FocusNoDir)
-
-// The camera manager waits `delay` seconds, then runs the focus move `camCtrl` names.
-struct ZuvCameraParams {
-    ECameraCtrlType camCtrl = ECameraCtrlType::ECam_Focus;
-    float delay = 0, lifeTime = 0, enterTime = 0, exitTime = 0;
-    float distance = 0, xAngle = 0, yAngle = 0;  // world units and degrees
-    STRUCT_FIELDS(ZuvCameraParams, camCtrl, delay, lifeTime, enterTime, exitTime, distance, xAngle, yAngle)
-};
 
 struct ScriptableTable;
 
