@@ -331,7 +331,7 @@ void SecretStoreScreens(Album& album) {
 }
 
 // Starts a level from its start panel with every booster the panel lets the
-// player take, and cakes in stock, so that the whole prop column shows.
+// player take, and cakes in stock, so that the whole prop bar shows.
 void StartLevelWithAllProps(Album& album, int level) {
     UserDataMgr& data = UserDataMgr::Instance();
     data.SetUserEnergy(UserDataMgr::kMaxEnergy);
@@ -344,7 +344,6 @@ void StartLevelWithAllProps(Album& album, int level) {
     engine::Ref<meta::levels::LevelDetailPanel> shown(panel);
     RunUntil(album.session(), [&shown] { return !shown || shown->started(); }, 1);
     if (!shown) throw Lost(fmt::format("level {}: its start panel closed by itself", level));
-    int taken = 0;
     for (const auto& slot :
          {shown->noKaoHuProp, shown->liKeShuProp, shown->doubleCoinProp, shown->autoSendProp}) {
         if (!slot || !slot->isOpen) continue;
@@ -352,9 +351,10 @@ void StartLevelWithAllProps(Album& album, int level) {
         slot->UpdatePropCount();
         if (!slot->isChosen && slot->eventBtn)
             album.Press(&slot->eventBtn->object(), "a booster of the start panel");
-        if (slot->isChosen) ++taken;
+        if (!slot->isChosen)
+            throw Lost(
+                fmt::format("level {}: the start panel took no {}", level, engine::EnumName(slot->type)));
     }
-    if (taken == 0) throw Lost(fmt::format("level {}: its start panel took no booster", level));
     PressStart(album.session(), album.finger(), level, std::nullopt);
 }
 
