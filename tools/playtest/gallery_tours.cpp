@@ -16,6 +16,7 @@
 #include "meta/economy/user_assets_ui.h"
 #include "meta/levels/level_detail_panel.h"
 #include "meta/levels/level_list_panel.h"
+#include "meta/levels/prop_choose_ui.h"
 #include "meta/map/main_panel.h"
 #include "meta/map/map_store_btn.h"
 #include "meta/map/set_name_panel.h"
@@ -329,8 +330,37 @@ void SecretStoreScreens(Album& album) {
     album.Shot("popup_unlock_secret_store");
 }
 
-// A level of the store with every item at `grade`, some way into its rush.
-void Kitchen(Album& album, const gameplay::StoreLevels& store, int grade) {
+// Starts a level from its start panel with every booster the panel lets the
+// player take, and cakes in stock, so that the whole prop bar shows.
+void StartLevelWithAllProps(Album& album, int level) {
+    UserDataMgr& data = UserDataMgr::Instance();
+    data.SetUserEnergy(UserDataMgr::kMaxEnergy);
+    data.SetGamePropCount(UserDataMgr::PropKey(gameplay::PropType::Dan_Gao), 3);
+    auto* map = ReachMap(album.session(), album.finger());
+    if (!map) throw Lost("the map did not come up");
+    map->ShowLevelDetailPanle(level);
+    auto* panel = RunUntilShown<meta::levels::LevelDetailPanel>(album.session());
+    if (!panel) throw Lost(fmt::format("level {}: its start panel did not open", level));
+    engine::Ref<meta::levels::LevelDetailPanel> shown(panel);
+    RunUntil(album.session(), [&shown] { return !shown || shown->started(); }, 1);
+    if (!shown) throw Lost(fmt::format("level {}: its start panel closed by itself", level));
+    for (const auto& slot :
+         {shown->noKaoHuProp, shown->liKeShuProp, shown->doubleCoinProp, shown->autoSendProp}) {
+        if (!slot || !slot->isOpen) continue;
+        data.SetGamePropCount(UserDataMgr::PropKey(slot->type), 1);
+        slot->UpdatePropCount();
+        if (!slot->isChosen && slot->eventBtn)
+            album.Press(&slot->eventBtn->object(), "a booster of the start panel");
+        if (!slot->isChosen)
+            throw Lost(
+                fmt::format("level {}: the start panel took no {}", level, engine::EnumName(slot->type)));
+    }
+    PressStart(album.session(), album.finger(), level, std::nullopt);
+}
+
+// A level of the store with every item at `grade`, some way into its rush;
+// with `allProps`, every booster taken into it.
+void Kitchen(Album& album, const gameplay::StoreLevels& store, int grade, bool allProps) {
     // Late in the store's levels, where most of its dishes are ordered, but short of the endless one.
     int level = std::max(store.first.value, store.last.value - 4);
     LaunchWithSave(album, level);
@@ -340,9 +370,13 @@ void Kitchen(Album& album, const gameplay::StoreLevels& store, int grade) {
         data.SetItemOpenUpgrade(item);
         data.UpdateUpgradeItemGrade(item, grade);
     }
-    StartLevel(album, level);
+    if (allProps)
+        StartLevelWithAllProps(album, level);
+    else
+        StartLevel(album, level);
     PlayLevel(album.session(), album.finger(), *recipe, kRushSeconds, AtResult::Stay);
-    album.Shot(fmt::format("kitchen_{}_grade{}", store.key, grade));
+    album.Shot(allProps ? fmt::format("kitchen_{}_props", store.key)
+                        : fmt::format("kitchen_{}_grade{}", store.key, grade));
 }
 
 // Consent, the guest login and its warning (photographed once), then the map.
@@ -433,7 +467,9 @@ std::vector<Tour> Tours() {
         if (!MakeRecipe(store.key)) continue;  // no kitchen yet: the bot plays every store that has one
         for (int grade : {1, 3})
             tours.push_back({fmt::format("kitchen_{}_grade{}", store.key, grade), false,
-                             [&store, grade](Album& album) { Kitchen(album, store, grade); }});
+                             [&store, grade](Album& album) { Kitchen(album, store, grade, false); }});
+        tours.push_back({fmt::format("kitchen_{}_props", store.key), false,
+                         [&store](Album& album) { Kitchen(album, store, 3, true); }});
     }
     tours.push_back({"developer_tools", true, DeveloperToolsTour});
     tours.push_back({"customers", false, CustomerSheet});

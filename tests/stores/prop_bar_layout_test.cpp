@@ -1,0 +1,144 @@
+// The level's prop bar with every prop taken and the cake button, in each
+// kitchen, at its lowest and highest grade, on the three screen shapes the game
+// meets (16:9, 4:3 and 21:9, in the canvas's units): it lies on the screen and
+// apart from the last seat's order bubble, the pause button, the goal row and
+// everything that stands on the counter.
+
+#include "stores/kitchen_fixture.h"
+
+#include "gameplay/customers/customer.h"
+#include "gameplay/customers/customer_mgr.h"
+#include "gameplay/panel/in_use_prop_ui.h"
+
+#include "engine/ui/graphic.h"
+
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Area {
+    std::string what;
+    glm::vec2 low{1e9f}, high{-1e9f};  // corners from the canvas's centre
+
+    bool Apart(const Area& other) const {
+        return high.x <= other.low.x || other.high.x <= low.x || high.y <= other.low.y ||
+               other.high.y <= low.y;
+    }
+};
+
+struct Kitchen {
+    const char* store;
+    const char* panel;
+    int level;  // one where every prop may be taken
+};
+
+// Late in each store, where the gallery photographs its kitchen.
+constexpr Kitchen kKitchens[] = {
+    {"JianBing", "game_jian_bing", 121},  {"MiXian", "game_mi_xian", 229},
+    {"RouJiaMo", "game_rou_jia_mo", 333}, {"ChunJie", "game_chun_jie", 383},
+    {"DanGao", "game_dan_gao", 433},
+};
+
+class PropBarLayout : public test::KitchenFixture {
+protected:
+    Area AreaOf(const engine::Object& object, std::string what) const {
+        Area box{std::move(what)};
+        for (const glm::vec3& corner : object.rect()->WorldCorners()) {
+            glm::vec2 at(canvasObject->transform().InverseTransformPoint(corner));
+            box.low = glm::min(box.low, at);
+            box.high = glm::max(box.high, at);
+        }
+        return box;
+    }
+
+    // The store's panel for the level, as the game stage loads it, at rush time
+    // with the four boosters taken.
+    engine::Object& OpenPanel(const Kitchen& kitchenOf, glm::vec2 canvasSize) {
+        canvasObject->rect()->SetSizeDelta(canvasSize);
+        store = kitchenOf.store;
+        shell::UserDataMgr::Instance().curChooseLevelIndex = kitchenOf.level;
+        engine::Object& made = world.Instantiate(
+            *library.Load<engine::Template>("stores/" + store + "/kitchen/" + kitchenOf.panel), canvasObject);
+        game = made.Get<gameplay::GameLogic>();
+        kitchen = made.Find("kitchen");
+        game->isBuHuiKaoHu = game->isInstantMake = game->isDoubleCoin = game->isAutoSend = true;
+        game->OnGameStageLoaded();
+        Frame();
+        Send(gameplay::GameEvent::Rush_Time_Started);
+        Wait(1);  // the bar has slid in
+        return made;
+    }
+
+    // The order bubble of a customer seated at the last seat, at its tallest.
+    Area LastSeatBubble(engine::Object& panel) {
+        auto* row = panel.Find("customers")->Get<gameplay::CustomerMgr>();
+        engine::Object& made =
+            world.Instantiate(*library.Load<engine::Template>("customers/util/boy"), &row->object());
+        auto* customer = made.Get<gameplay::NormalCustomer>();
+        made.transform().SetLocalPosition({row->customerSeats.back().targetPosX, customer->entryExitPosY, 0});
+        engine::Object& bubble = customer->orderRoot->object();
+        bubble.SetActive(true);
+        return AreaOf(bubble, "the last seat's order bubble");
+    }
+
+    // What stands on the counter: every picture of the kitchen but the counter's own.
+    void CounterThings(const engine::Object& object, std::vector<Area>& found) const {
+        if (!object.activeInHierarchy() || object.name() == "counter") return;
+        if (const auto* graphic = object.Get<engine::Graphic>(); graphic && object.rect())
+            found.push_back(AreaOf(object, object.name()));
+        for (const auto& child : object.children()) CounterThings(*child, found);
+    }
+};
+
+TEST_F(PropBarLayout, EveryPropAndTheCakeStayClearOfBubblesButtonsAndCountersOnEveryShape) {
+    for (const Kitchen& kitchenOf : kKitchens) {
+        for (glm::vec2 shape : {glm::vec2(1334, 750), glm::vec2(1334, 1000), glm::vec2(1750, 750)}) {
+            for (int grade : {1, 3}) {
+                SCOPED_TRACE(std::string(kitchenOf.store) + " at " + std::to_string(int(shape.x)) + "x" +
+                             std::to_string(int(shape.y)) + ", grade " + std::to_string(grade));
+                grades.clear();
+                for (int item = 0; item < 1000; ++item) grades[item] = grade;
+                engine::Object& panel = OpenPanel(kitchenOf, shape);
+                auto* bar = panel.GetInChildren<gameplay::InUsePropUI>();
+                ASSERT_NE(bar, nullptr);
+                std::vector<Area> props;
+                for (const auto& item : {bar->buKaoHu, bar->liKeShu, bar->doubleCoin, bar->autoSend}) {
+                    ASSERT_TRUE(item && item->activeInHierarchy());
+                    // A prop that lasts the whole level keeps still, and so its place.
+                    auto* shown = item->Get<gameplay::InUsePropItem>();
+                    EXPECT_FALSE(shown && shown->tweenScale && shown->tweenScale->enabled())
+                        << item->name() << " pulses in a normal level";
+                    props.push_back(AreaOf(*item, item->name()));
+                }
+                ASSERT_TRUE(bar->danGaoBtn && bar->danGaoBtn->object().activeInHierarchy());
+                props.push_back(AreaOf(bar->danGaoBtn->object(), "cake"));
+                props.push_back(AreaOf(*panel.Find("layer/props/cake/badge"), "cake count"));
+
+                // The goal row where it comes to rest once the level's goals are loaded.
+                engine::Object& goals = *panel.Find("layer/conditions/bar");
+                goals.rect()->SetAnchoredPosition({0, -52});
+                std::vector<Area> others{LastSeatBubble(panel),
+                                         AreaOf(*panel.Find("layer/common/pause"), "pause"),
+                                         AreaOf(goals, "goal row")};
+                CounterThings(*kitchen, others);
+                for (size_t i = 0; i < props.size(); ++i) {
+                    const Area& prop = props[i];
+                    EXPECT_TRUE(glm::all(glm::greaterThanEqual(prop.low, -shape / 2.0f)) &&
+                                glm::all(glm::lessThanEqual(prop.high, shape / 2.0f)))
+                        << prop.what << " runs off the screen";
+                    // The count sits on the cake button, on purpose.
+                    for (size_t j = i + 1; j + 1 < props.size(); ++j)
+                        EXPECT_TRUE(prop.Apart(props[j])) << prop.what << " overlaps " << props[j].what;
+                    for (const Area& other : others)
+                        EXPECT_TRUE(prop.Apart(other)) << prop.what << " overlaps " << other.what;
+                }
+                world.DestroyNow(panel);
+                game = nullptr;
+                Frame();
+            }
+        }
+    }
+}
+
+}  // namespace
