@@ -18,6 +18,9 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+
+#include <unistd.h>
 
 namespace playtest {
 namespace {
@@ -163,7 +166,16 @@ bool Session::Screenshot(const std::string& path, std::vector<uint8_t>* pixels) 
     engine::FrameRenderer renderer(world_);
     renderer.backgroundColor = platform::Window::kBackground;
     renderer.Draw();
-    bool saved = engine::SaveScreenshot(path);
+    // Tours taken at once may photograph the same screen: each picture is
+    // written aside and moved into place whole, so none is read half written.
+    std::string part = fmt::format("{}.part-{}", path, getpid());
+    bool saved = engine::SaveScreenshot(part);
+    std::error_code moved;
+    if (saved) std::filesystem::rename(part, path, moved);
+    if (moved) {
+        std::filesystem::remove(part, moved);
+        saved = false;
+    }
     if (pixels) *pixels = target->ReadPixels();
     engine::SetScreenTarget(nullptr);
     return saved;
