@@ -150,7 +150,7 @@ TEST_F(RenderTextureTest, APageWithBandsReachesTheCardBandByBand) {
             ++bandReads;
             auto all = Checker(5, 3);
             band(0, 2, all.data());
-            band(2, 1, all.data() + 5 * 2 * 4);
+            band(2, 1, all.data() + size_t(2) * 5 * 4);
             return true;
         });
     auto target = RenderTexture::Create(5, 3, Texture::Filter::Nearest);
@@ -188,7 +188,7 @@ TEST_F(RenderTextureTest, BandsThatFailOrDoNotTileThePageLeaveItClear) {
             [&reads, &c](const Texture::Band& band) {
                 ++reads;
                 auto all = Checker(5, 4);
-                for (auto [first, rows] : c.bands) band(first, rows, all.data() + first * 5 * 4);
+                for (auto [first, rows] : c.bands) band(first, rows, all.data() + size_t(first) * 5 * 4);
                 return c.given;
             });
         auto target = RenderTexture::Create(5, 3, Texture::Filter::Nearest);
