@@ -14,6 +14,7 @@
 #include <zlib.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -41,6 +42,41 @@ std::vector<uint8_t> UnpackPage(std::span<const uint8_t> bytes, uint32_t width, 
     int status = uncompress(pixels.data(), &unpacked, bytes.data() + 8, bytes.size() - 8);
     if (status != Z_OK || unpacked != pixels.size()) return {};
     return pixels;
+}
+
+// The same a band of rows at a time, for the graphics card: a few hundred
+// kilobytes at once instead of the whole page. False when they do not unpack
+// to the size it gives, as the whole unpack finds, even if bands were given.
+bool UnpackPageInBands(std::span<const uint8_t> bytes, uint32_t width, uint32_t height,
+                       const Texture::Band& band) {
+    constexpr uint32_t kBandRows = 64;
+    z_stream stream{};
+    if (inflateInit(&stream) != Z_OK) return false;
+    stream.next_in = const_cast<Bytef*>(bytes.data() + 8);
+    stream.avail_in = uInt(bytes.size() - 8);
+    const size_t rowBytes = size_t(width) * 4;
+    std::vector<uint8_t> buffer(rowBytes * std::min(kBandRows, height));
+    int status = Z_OK;
+    uint32_t row = 0;
+    while (row < height) {
+        uint32_t rows = std::min(kBandRows, height - row);
+        stream.next_out = buffer.data();
+        stream.avail_out = uInt(rowBytes * rows);
+        while (stream.avail_out > 0 && status == Z_OK) status = inflate(&stream, Z_NO_FLUSH);
+        if (stream.avail_out > 0) break;  // ended or failed short of the band
+        band(int(row), int(rows), buffer.data());
+        row += rows;
+    }
+    // Every row is out: the packed pixels must end here, not go on.
+    if (row == height && status == Z_OK) {
+        uint8_t beyond = 0;
+        stream.next_out = &beyond;
+        stream.avail_out = 1;
+        status = inflate(&stream, Z_FINISH);
+        if (stream.avail_out == 0) status = Z_DATA_ERROR;
+    }
+    inflateEnd(&stream);
+    return row == height && status == Z_STREAM_END;
 }
 
 template <int N>
@@ -287,12 +323,19 @@ std::shared_ptr<Texture> AssetLibrary::Page(const std::shared_ptr<const BundleFi
         throw AssetError(fmt::format("bundle {}: atlas page '{}' is {} x {}", bundle, page, width, height));
     // Unpacked when first drawn or read; the page holds its bundle for that,
     // and to unpack it again once the card has it.
+    std::string where = fmt::format("bundle {}: atlas page '{}'", bundle, page);
     auto texture = Texture::FromSource(
         int(width), int(height),
-        [file, bytes, width, height, where = fmt::format("bundle {}: atlas page '{}'", bundle, page)] {
+        [file, bytes, width, height, where] {
             std::vector<uint8_t> pixels = UnpackPage(bytes, width, height);
             if (pixels.empty()) log::Error("{} is corrupt; it shows clear", where);
             return pixels;
+        },
+        Texture::Filter::Linear,
+        [file, bytes, width, height, where](const Texture::Band& band) {
+            bool unpacked = UnpackPageInBands(bytes, width, height, band);
+            if (!unpacked) log::Error("{} is corrupt; it shows clear", where);
+            return unpacked;
         });
     pages_[key] = texture;
     return texture;

@@ -20,13 +20,15 @@ std::shared_ptr<Texture> Texture::FromPixels(int width, int height, std::vector<
     return texture;
 }
 
-std::shared_ptr<Texture> Texture::FromSource(int width, int height, PixelSource source, Filter filter) {
+std::shared_ptr<Texture> Texture::FromSource(int width, int height, PixelSource source, Filter filter,
+                                             BandSource bands) {
     if (width <= 0 || height <= 0 || !source) {
         log::Error("texture of {}x{} pixels given no source of them", width, height);
         return nullptr;
     }
     std::shared_ptr<Texture> texture(new Texture(width, height, filter));
     texture->source_ = std::move(source);
+    texture->bands_ = std::move(bands);
     return texture;
 }
 
@@ -64,8 +66,34 @@ void Texture::Restore() const {
     // An empty answer was logged by the source, which knows what it reads.
     if (!pixels_.empty())
         log::Error("the source of a texture of {}x{} pixels gave {} bytes", width_, height_, pixels_.size());
+    MakeClear();
+}
+
+void Texture::MakeClear() const {
     pixels_.assign(byteSize(), 0);
     source_ = nullptr;
+    bands_ = nullptr;
+}
+
+bool Texture::SendBands() {
+    int next = 0;
+    bool inOrder = true;
+    bool given = bands_([&](int firstRow, int rows, const uint8_t* band) {
+        if (!inOrder || firstRow != next || rows <= 0 || rows > height_ - next) {
+            inOrder = false;
+            return;
+        }
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, firstRow, width_, rows, GL_RGBA, GL_UNSIGNED_BYTE, band);
+        next += rows;
+    });
+    if (given && inOrder && next == height_) return true;
+    // A failed source has said why; bands that do not tile the picture are this side's to name.
+    if (given)
+        log::Error("the source of a texture of {}x{} pixels gave its rows out of order or short", width_,
+                   height_);
+    MakeClear();
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, width_, height_, GL_RGBA, GL_UNSIGNED_BYTE, pixels_.data());
+    return false;
 }
 
 const std::vector<uint8_t>& Texture::pixels() const {
@@ -117,8 +145,10 @@ unsigned Texture::DeviceHandle() {
         deviceGeneration_ = GraphicsDevice::Generation();
     }
     if (!fresh && uploadedVersion_ == version_) return handle_;
-    if (!onDevice_) Restore();
-    if (!onDevice_ && pixels_.size() != byteSize()) {
+    // Whole pictures from a band source go to the card without being held whole here.
+    bool inBands = !onDevice_ && (fresh || uploadedVersion_ == 0) && pixels_.empty() && bands_ && !edited_;
+    if (!onDevice_ && !inBands) Restore();
+    if (!onDevice_ && !inBands && pixels_.size() != byteSize()) {
         log::Error("texture of {}x{} pixels now holds {} bytes; keeping what the card has", width_, height_,
                    pixels_.size());
         uploadedVersion_ = version_;
@@ -135,6 +165,9 @@ unsigned Texture::DeviceHandle() {
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     if (onDevice_) {
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width_, height_, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    } else if (inBands) {
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width_, height_, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+        SendBands();
     } else if (fresh || uploadedVersion_ == 0) {
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width_, height_, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                      pixels_.data());

@@ -5,7 +5,9 @@
 // pixels (an atlas page in its bundle) asks the source only when it is first
 // drawn or read, lets go of them once the card has them, and asks again if
 // they are read or a new card needs them: a level loads many pages it never
-// shows, and the card keeps its own copy of those it does.
+// shows, and the card keeps its own copy of those it does. A source that can
+// also give its pixels a band of rows at a time sends them to the card that
+// way, so a page on its way there is never held whole beside the card's copy.
 
 #include <cstdint>
 #include <functional>
@@ -25,8 +27,13 @@ public:
     // source that cannot give them returns none, having logged why; the
     // texture is then clear from that moment on.
     using PixelSource = std::function<std::vector<uint8_t>()>;
+    // The same pixels in bands of whole rows, top first: `band` is called with
+    // each band's first row, its row count and its pixels. False when they
+    // cannot be had, having logged why, even if some bands were given.
+    using Band = std::function<void(int firstRow, int rows, const uint8_t* pixels)>;
+    using BandSource = std::function<bool(const Band& band)>;
     static std::shared_ptr<Texture> FromSource(int width, int height, PixelSource source,
-                                               Filter filter = Filter::Linear);
+                                               Filter filter = Filter::Linear, BandSource bands = {});
     // A plain texture of one colour, for editing.
     static std::shared_ptr<Texture> Filled(int width, int height, uint32_t premultipliedRgba = 0);
     // One white pixel: graphics without a picture draw with it, so plain colour batches like pictures.
@@ -61,12 +68,17 @@ private:
     Texture(int width, int height, Filter filter) : width_(width), height_(height), filter_(filter) {}
     // Reads the pixels from the source if it has not given them yet or they were let go.
     void Restore() const;
+    // Sends the source's pixels band by band into the card's new texture; false when they
+    // fail, which leaves the texture clear.
+    bool SendBands();
+    void MakeClear() const;
     size_t byteSize() const { return size_t(width_) * size_t(height_) * 4; }
 
     int width_ = 0, height_ = 0;
     Filter filter_ = Filter::Linear;
     mutable std::vector<uint8_t> pixels_;
     mutable PixelSource source_;  // forgotten once it fails, so the clear pixels stay
+    mutable BandSource bands_;    // forgotten with it
     bool edited_ = false;         // changed in memory: the source no longer gives these pixels
     uint64_t version_ = 1;
     uint64_t uploadedVersion_ = 0;

@@ -3,6 +3,8 @@
 #include "engine/assets/asset_kinds.h"
 #include "engine/assets/text_asset.h"
 #include "engine/audio/audio_clip.h"
+#include "engine/render/draw_fixture.h"
+#include "engine/render/render_texture.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/template.h"
 #include "engine/scene/world.h"
@@ -119,9 +121,9 @@ TEST_F(Library, SpritesOfAPageShareOneTextureThatOutlivesTheCache) {
     EXPECT_EQ(library.LoadAll("kit", "sprite").size(), 3u);
 }
 
-// A page whose pixels do not unpack (a fault of the packer that the bundle's
-// CRC cannot see) loads, is named when it is first wanted, and shows clear.
-TEST_F(Library, APageThatDoesNotUnpackIsNamedWhenFirstWantedAndShowsClear) {
+// Makes the library's kit bundle one whose page does not unpack: a fault of
+// the packer that the bundle's CRC cannot see.
+void SpoilKitPage(AssetLibrary& library) {
     std::ifstream in(Bundles() / "kit", std::ios::binary);
     std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(in), {}};
     auto intact = engine::BundleFile::FromBytes(bytes, 0, "kit");
@@ -130,16 +132,51 @@ TEST_F(Library, APageThatDoesNotUnpackIsNamedWhenFirstWantedAndShowsClear) {
     ASSERT_LT(at, bytes.size());
     bytes[at + page.size() / 2] ^= 0x5a;
     library.AdoptBundle("kit", engine::BundleFile::FromBytes(std::move(bytes), 0, "kit"));
+}
 
+const std::vector<std::string> kSpoiltPage{"bundle kit: atlas page '#atlas0' is corrupt; it shows clear"};
+
+// A page that does not unpack loads, is named when it is first wanted, and shows clear.
+TEST_F(Library, APageThatDoesNotUnpackIsNamedWhenFirstWantedAndShowsClear) {
+    SpoilKitPage(library);
     auto pot = library.Load<Sprite>("kit/pot");
     test::ExpectErrors errors;
     int x = int((pot->uv.x + pot->uv.z) / 2 * pot->texture->width());
     int y = int((pot->uv.y + pot->uv.w) / 2 * pot->texture->height());
     EXPECT_EQ(pot->texture->PixelAt(x, y), 0u);
     EXPECT_EQ(pot->texture->PixelAt(x, y), 0u);
-    EXPECT_EQ(errors.messages,
-              (std::vector<std::string>{"bundle kit: atlas page '#atlas0' is corrupt; it shows clear"}))
-        << "said once";
+    EXPECT_EQ(errors.messages, kSpoiltPage) << "said once";
+}
+
+// Drawn before it is read, a page goes to the card a band of rows at a time:
+// the card holds the same pixels as the whole unpack, or clear ones for a
+// page that does not unpack, named once.
+class DrawnPage : public test::DrawTest {
+protected:
+    // The page as the card has it, drawn onto a target of its size.
+    std::vector<uint8_t> OnTheCard(engine::Texture& page) {
+        auto target =
+            engine::RenderTexture::Create(page.width(), page.height(), engine::Texture::Filter::Nearest);
+        engine::Blit(page, target.get());
+        return target->ReadPixels();
+    }
+    AssetLibrary library{Bundles()};
+};
+
+TEST_F(DrawnPage, ReachesTheCardAsItUnpacksWhole) {
+    auto page = library.Load<Sprite>("kit/pot")->texture;
+    ASSERT_GT(page->height(), 64) << "the fixture's page spans more than one band";
+    auto drawn = OnTheCard(*page);
+    EXPECT_EQ(drawn, page->pixels());
+}
+
+TEST_F(DrawnPage, ThatDoesNotUnpackShowsClearOnTheCard) {
+    SpoilKitPage(library);
+    auto page = library.Load<Sprite>("kit/pot")->texture;
+    test::ExpectErrors errors;
+    EXPECT_EQ(OnTheCard(*page), std::vector<uint8_t>(size_t(page->width()) * page->height() * 4, 0));
+    EXPECT_EQ(page->PixelAt(0, 0), 0u);
+    EXPECT_EQ(errors.messages, kSpoiltPage) << "said once";
 }
 
 TEST_F(Library, ClipsTextsShadersAndTreesOfEveryKind) {

@@ -135,6 +135,71 @@ TEST_F(RenderTextureTest, APageWhoseSourceFailsShowsClearAndIsNotAskedAgain) {
     }
 }
 
+// A page that can give its rows in bands goes to the card that way, never
+// whole: the whole source is asked only when the pixels are read.
+TEST_F(RenderTextureTest, APageWithBandsReachesTheCardBandByBand) {
+    int wholeReads = 0, bandReads = 0;
+    auto texture = Texture::FromSource(
+        5, 3,
+        [&wholeReads] {
+            ++wholeReads;
+            return Checker(5, 3);
+        },
+        Texture::Filter::Linear,
+        [&bandReads](const Texture::Band& band) {
+            ++bandReads;
+            auto all = Checker(5, 3);
+            band(0, 2, all.data());
+            band(2, 1, all.data() + size_t(2) * 5 * 4);
+            return true;
+        });
+    auto target = RenderTexture::Create(5, 3, Texture::Filter::Nearest);
+    Blit(*texture, target.get());
+    EXPECT_EQ(target->ReadPixels(), Checker(5, 3));
+    EXPECT_EQ(bandReads, 1);
+    EXPECT_EQ(wholeReads, 0);
+    EXPECT_EQ(texture->pixels(), Checker(5, 3));
+    EXPECT_EQ(wholeReads, 1);
+}
+
+// Bands that fail part-way (the source said why), stop short, come out of
+// order or run past the last row leave the page clear, on the card and in
+// memory, and the source is not asked again.
+TEST_F(RenderTextureTest, BandsThatFailOrDoNotTileThePageLeaveItClear) {
+    struct Case {
+        const char* what;
+        std::vector<std::pair<int, int>> bands;  // first row, rows
+        bool given;
+        size_t errors;
+    };
+    for (const Case& c : {Case{"failed part-way", {{0, 2}}, false, 0}, Case{"short", {{0, 2}}, true, 1},
+                          Case{"out of order", {{1, 2}, {0, 1}}, true, 1},
+                          Case{"past the last row", {{0, 2}, {2, 2}}, true, 1}}) {
+        SCOPED_TRACE(c.what);
+        test::ExpectErrors errors;
+        int reads = 0;
+        auto texture = Texture::FromSource(
+            5, 3,
+            [&reads] {
+                ++reads;
+                return Checker(5, 3);
+            },
+            Texture::Filter::Linear,
+            [&reads, &c](const Texture::Band& band) {
+                ++reads;
+                auto all = Checker(5, 4);
+                for (auto [first, rows] : c.bands) band(first, rows, all.data() + size_t(first) * 5 * 4);
+                return c.given;
+            });
+        auto target = RenderTexture::Create(5, 3, Texture::Filter::Nearest);
+        Blit(*texture, target.get());
+        EXPECT_EQ(target->ReadPixels(), std::vector<uint8_t>(60, 0));
+        EXPECT_EQ(texture->pixels(), std::vector<uint8_t>(60, 0));
+        EXPECT_EQ(reads, 1);
+        EXPECT_EQ(errors.messages.size(), c.errors);
+    }
+}
+
 TEST_F(RenderTextureTest, RefusesPixelsThatDoNotFitTheSize) {
     test::ExpectErrors errors;
     EXPECT_EQ(Texture::FromPixels(4, 4, std::vector<uint8_t>(10)), nullptr);
