@@ -3,8 +3,8 @@
 #
 # One build step per bundle (a folder under ASSETS with a bundle.yaml) and a
 # final step for the platform bundle and the manifest. A bundle's sources are
-# found by glob, so editing one repacks that bundle alone, and adding a file
-# needs no edit here.
+# found by glob, so editing, adding or deleting one repacks that bundle alone,
+# and needs no edit here.
 
 find_program(LL_SOX sox REQUIRED)
 find_program(LL_ABC2MIDI abc2midi REQUIRED)
@@ -54,12 +54,17 @@ function(ll_pack_bundles target)
 
     set(bundle_file ${arg_OUTPUT}/${name})
     set(index ${arg_WORK}/${name}.index.json)
+    # The list of sources, rewritten only when it changes: a deleted source
+    # repacks its bundle too, which a dependency on the sources alone misses.
+    set(source_list ${arg_WORK}/${name}.sources)
+    string(REPLACE ";" "\n" source_lines "${sources}")
+    file(CONFIGURE OUTPUT ${source_list} CONTENT "${source_lines}\n" @ONLY)
     add_custom_command(
       OUTPUT ${bundle_file} ${index}
       COMMAND ${arg_PACKER} bundle --assets ${arg_ASSETS} --folder ${dir} --output ${bundle_file} --index ${index}
               --sox ${LL_SOX} --abc2midi ${LL_ABC2MIDI} --fluidsynth ${LL_FLUIDSYNTH} --soundfont ${LL_GM_SOUNDFONT}
               --opencc ${LL_OPENCC}
-      DEPENDS ${sources} ${arg_PACKER}
+      DEPENDS ${sources} ${source_list} ${arg_PACKER}
       COMMENT "Packing bundle ${name}"
       VERBATIM)
     list(APPEND indexes ${index})

@@ -12,7 +12,7 @@ namespace fs = std::filesystem;
 
 int Shell(const std::string& command) { return std::system((command + " > /dev/null 2>&1").c_str()); }
 
-TEST(BundleRules, EditingOneSheetRepacksOnlyItsBundleAndRemovedBundlesGo) {
+TEST(BundleRules, EditingOrDeletingOneSourceRepacksOnlyItsBundleAndRemovedBundlesGo) {
     test::TempFolder folder;
     fs::copy(test::FixtureAssets(), folder / "assets", fs::copy_options::recursive);
     test::Write(folder / "CMakeLists.txt",
@@ -49,6 +49,15 @@ TEST(BundleRules, EditingOneSheetRepacksOnlyItsBundleAndRemovedBundlesGo) {
         }
     }
     EXPECT_NE(test::Read(out / "AssetDatabase.manifest"), manifestBefore) << "the kit's CRC changed";
+
+    // A deleted source leaves no stale asset behind, though no file it
+    // depends on was touched.
+    auto menuTime = fs::last_write_time(out / "menu");
+    ASSERT_NE(test::Read(out / "AssetDatabase.manifest").find("hello,"), std::string::npos);
+    fs::remove(folder / "assets/ui/hello.txt");
+    ASSERT_EQ(Shell("cmake --build " + dir + "/build"), 0);
+    EXPECT_EQ(test::Read(out / "AssetDatabase.manifest").find("hello,"), std::string::npos);
+    EXPECT_EQ(fs::last_write_time(out / "menu"), menuTime) << "menu was repacked";
 
     fs::remove_all(folder / "assets/data");
     ASSERT_EQ(Shell("cmake --build " + dir + "/build"), 0);
