@@ -1,6 +1,7 @@
 #include "platform/desktop_native_bridge.h"
 #include "support/assert_value.h"
 #include "support/expect_errors.h"
+#include "support/temporary_folder.h"
 
 #include <gtest/gtest.h>
 #include <sys/wait.h>
@@ -17,16 +18,12 @@ namespace fs = std::filesystem;
 
 class TempFolder : public testing::Test {
 protected:
-    TempFolder() {
-        std::string pattern = (fs::temp_directory_path() / "native-XXXXXX").string();
-        root = mkdtemp(pattern.data());
-    }
-    ~TempFolder() override { fs::remove_all(root); }
     void Write(const fs::path& path, std::string_view text) {
         fs::create_directories(path.parent_path());
         std::ofstream(path, std::ios::binary) << text;
     }
-    fs::path root;
+    test::TemporaryFolder temporary_{"native"};
+    fs::path root = temporary_.path();
 };
 
 TEST(DesktopFacts, MemoryFromTheRollupTable) {

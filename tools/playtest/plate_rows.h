@@ -1,9 +1,8 @@
 #pragma once
-// What the recipes of stalls with cookers and plates share: the options the
-// waiting orders ask for, which plate becomes which order, and the phases in
-// which the bot looks at a row of cookers and their plates, or at a batch
-// machine and its places.
+// The phases in which the recipes of stalls with cookers and plates look at a
+// row of cookers and their plates, or at a batch machine and its places.
 
+#include "cooker_moves.h"
 #include "recipe.h"
 
 #include "gameplay/kit/cooker.h"
@@ -19,73 +18,11 @@ namespace playtest {
 
 using kit::CommonMakeState;
 
-inline std::optional<Move> Shown(const engine::Ref<engine::Object>& object) {
-    if (object && object->activeInHierarchy()) return Move{object.get()};
-    return std::nullopt;
-}
-
-// The options the waiting orders of a dish ask for, one entry a dish.
-template <class Need, class Config>
-std::vector<Config> Wanted(engine::Object& panel) {
-    std::vector<Config> open;
-    for (Need* need : Active<Need>(panel))
-        if (Waiting(*need)) open.push_back(need->GetConfig());
-    return open;
-}
-
-// Pairs each plate holding food with an order it can still become, the
-// exact ones first (`within` tells whether what a plate holds can still
-// grow into an order); the plates left over cannot be used.
-template <class Plate, class Config, class Within>
-std::vector<std::pair<Plate*, std::optional<Config>>> Assign(const std::vector<Plate*>& plates,
-                                                             std::vector<Config> open, Within within) {
-    std::vector<std::pair<Plate*, std::optional<Config>>> out;
-    for (Plate* plate : plates) {
-        if (!plate->HasFood()) continue;
-        out.emplace_back(plate, std::nullopt);
-    }
-    for (bool exact : {true, false}) {
-        for (auto& [plate, want] : out) {
-            if (want) continue;
-            Config have = plate->GetConfig();
-            auto match = std::find_if(open.begin(), open.end(),
-                                      [&](const Config& c) { return exact ? c == have : within(have, c); });
-            if (match == open.end()) continue;
-            want = *match;
-            open.erase(match);
-        }
-    }
-    return out;
-}
-
 // What the bot does first: burnt food out, ready dishes served, cookers
 // emptied and unusable dishes binned, options added, and only then new
 // cooking started.
 enum class Phase { Burnt, Serve, Clear, Options, Start };
 inline constexpr Phase kPhases[] = {Phase::Burnt, Phase::Serve, Phase::Clear, Phase::Options, Phase::Start};
-
-inline std::optional<Move> Burnt(kit::Station& station) {
-    for (kit::Cooker* cooker : station.Cookers())
-        if (cooker->curState == CommonMakeState::Hu && cooker->tapArea)
-            return Move{&cooker->tapArea->object(), true};
-    return std::nullopt;
-}
-
-// A done cooker is emptied onto a plate when one can take its food.
-inline std::optional<Move> Lift(kit::Station& station, bool room) {
-    if (!room) return std::nullopt;
-    for (kit::Cooker* cooker : station.Cookers())
-        if (cooker->curState == CommonMakeState::Done && cooker->tapArea)
-            return Move{&cooker->tapArea->object()};
-    return std::nullopt;
-}
-
-// A dish that no waiting order takes goes to the bin only when it carries an
-// option (a plain one suits any later order) and the level allows throwing away.
-inline bool Binnable(bool hasOption) {
-    const auto* level = gameplay::GameLogic::CurrentLevel();
-    return hasOption && level && !level->noAbandon;
-}
 
 // How many of the station's cookers are cooking or done, and whether one is free.
 inline std::pair<size_t, bool> Busy(kit::Station& station) {

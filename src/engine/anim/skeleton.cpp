@@ -346,12 +346,6 @@ std::string Skeleton::SlotPicture(std::string_view slot) const {
     return shownPictures_[size_t(index)];
 }
 
-Color Skeleton::SlotColor(std::string_view slot) const {
-    int index = rig ? rig->FindSlot(slot) : -1;
-    if (index < 0 || size_t(index) >= pose_.colors.size()) return Color::White();
-    return pose_.colors[size_t(index)];
-}
-
 std::vector<std::string> Skeleton::DrawOrder() const {
     std::vector<std::string> names;
     if (!rig) return names;

@@ -100,9 +100,8 @@ public:
     const Pose& pose() const { return pose_; }
     Object* Bone(std::string_view name) const;
     Object* Slot(std::string_view name) const;
-    // The picture a slot shows (empty when hidden), its colour, and the slots back to front.
+    // The picture a slot shows (empty when hidden) and the slots back to front.
     std::string SlotPicture(std::string_view slot) const;
-    Color SlotColor(std::string_view slot) const;
     std::vector<std::string> DrawOrder() const;
 
     // Named events of the clips, as playing passes them.

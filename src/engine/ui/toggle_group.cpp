@@ -48,10 +48,4 @@ Toggle* ToggleGroup::ActiveToggle() const {
     return nullptr;
 }
 
-void ToggleGroup::SetAllTogglesOff(bool notify) {
-    for (Toggle* t : toggles()) {
-        if (t->isOn) t->Switch(false, notify);
-    }
-}
-
 }  // namespace engine

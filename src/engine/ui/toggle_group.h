@@ -25,7 +25,6 @@ public:
     bool CanSwitchOff(const Toggle& toggle) const;
     bool AnyTogglesOn() const;
     Toggle* ActiveToggle() const;
-    void SetAllTogglesOff(bool notify = true);
     std::vector<Toggle*> toggles() const;
 
 private:

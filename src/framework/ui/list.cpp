@@ -187,10 +187,6 @@ void List::Update() {
     }
 }
 
-void List::SetGridEnabled(bool enabled) {
-    if (auto* grid = Grid()) grid->SetEnabled(enabled);
-}
-
 void List::SetScrollEnabled(bool enabled) {
     if (auto* scroll = scrollRect_.get()) scroll->SetEnabled(enabled);
 }

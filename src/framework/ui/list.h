@@ -66,7 +66,6 @@ private:
     void Adopt(engine::Object& item, engine::Object& content);
     // Cells that fit across an axis of the content (1 when fewer than two fit).
     int ItemsAcross(int axis);
-    void SetGridEnabled(bool enabled);
     void SetScrollEnabled(bool enabled);
 
     engine::Ref<engine::Object> content_;

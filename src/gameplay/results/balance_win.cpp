@@ -1,6 +1,7 @@
 #include "gameplay/results/balance_win.h"
 
 #include "gameplay/bus/game_event.h"
+#include "gameplay/kit/sound.h"
 #include "gameplay/results/result_hooks.h"
 #include "gameplay/running/game_logic.h"
 #include "shell/data/user_data_mgr.h"
@@ -10,7 +11,6 @@
 #include "engine/prefs/pref_store.h"
 #include "engine/scene/object.h"
 #include "engine/scene/world.h"
-#include "framework/audio/audio_play_manager.h"
 #include "framework/config/app_context.h"
 #include "framework/ui/pop_layout.h"
 #include "framework/ui/ui_overlay.h"
@@ -23,10 +23,6 @@ namespace {
 
 constexpr int kMiddleCentre = 4;
 constexpr float kTipSeconds = 2.6f;
-
-void PlayOnce(std::string_view sound) {
-    if (auto* audio = framework::ZuvAudioPlayManager::instance()) audio->Play(sound);
-}
 
 void SetShown(const engine::Ref<engine::Button>& button, bool shown) {
     if (button) button->object().SetActive(shown);
@@ -182,7 +178,7 @@ void BalanceWin::DoRewardDoubleCoin() {
     } else {
         OnCoinGrownDone();
     }
-    PlayOnce("audio|add_coin");
+    kit::PlayOnce("audio|add_coin");
     effects::AnalyticsEvent::Post("double_coin_reward_success");
 }
 
@@ -208,7 +204,7 @@ void BalanceWin::OnShareBtn() {
 
 void BalanceWin::PlayCaiDaiEffect() {
     if (caiDaiEffect) caiDaiEffect->SetActive(true);
-    PlayOnce("audio|huan_hu");
+    kit::PlayOnce("audio|huan_hu");
 }
 
 void BalanceWin::CheckRate() {

@@ -1,5 +1,6 @@
 #include "gameplay/results/endless_balance.h"
 
+#include "gameplay/kit/sound.h"
 #include "gameplay/level/stores.h"
 #include "gameplay/results/balance_win.h"
 #include "gameplay/results/result_hooks.h"
@@ -10,7 +11,6 @@
 
 #include "engine/scene/object.h"
 #include "engine/ui/layout_rebuilder.h"
-#include "framework/audio/audio_play_manager.h"
 #include "framework/ui/pop_layout.h"
 
 #include <string>
@@ -54,10 +54,6 @@ void ShowReward(EndlessRewardType reward, const engine::Ref<engine::Object>& gir
     txt->SetText(IsCustomerReward(reward) ? shell::ScriptLocalization::new_customer()
                  : diamonds > 0           ? std::to_string(diamonds)
                                           : "");
-}
-
-void PlayOnce(std::string_view sound) {
-    if (auto* audio = framework::ZuvAudioPlayManager::instance()) audio->Play(sound);
 }
 
 }  // namespace
@@ -120,7 +116,7 @@ engine::Routine EndlessRewardAnimPanel::Go() {
     SetShown(lightAnim, true);
     co_await engine::Wait(0.2);
     SetShown(caiDaiRoot, true);
-    PlayOnce("audio|huan_hu");
+    kit::PlayOnce("audio|huan_hu");
     co_await engine::Wait(kShowSeconds);
     Dispose();
 }

@@ -16,17 +16,7 @@ constexpr uid_t kNobody = 65534;
 
 }  // namespace
 
-PrefFolder::PrefFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "prefs-XXXXXX").string();
-    folder = mkdtemp(pattern.data());
-    file = folder / engine::PrefStore::kFileName;
-}
-
-PrefFolder::~PrefFolder() {
-    std::filesystem::permissions(folder, std::filesystem::perms::owner_all,
-                                 std::filesystem::perm_options::add);
-    std::filesystem::remove_all(folder);
-}
+PrefFolder::PrefFolder() : file(folder / engine::PrefStore::kFileName) {}
 
 std::string RunUnprivileged(const std::filesystem::path& folder, const std::function<std::string()>& body) {
     bool root = geteuid() == 0;

@@ -3,6 +3,8 @@
 // a child process: killed on purpose, or without the rights of root, who
 // would otherwise write through every read-only folder.
 
+#include "support/temporary_folder.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -14,9 +16,12 @@ namespace test {
 class PrefFolder : public testing::Test {
 protected:
     PrefFolder();
-    ~PrefFolder() override;
 
-    std::filesystem::path folder;
+private:
+    TemporaryFolder temporary_{"prefs"};
+
+protected:
+    std::filesystem::path folder = temporary_.path();
     std::filesystem::path file;  // the store's database in `folder`
 };
 

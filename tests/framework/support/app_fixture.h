@@ -4,6 +4,7 @@
 
 #include "engine/prefs/pref_store.h"
 #include "framework/config/app_context.h"
+#include "support/temporary_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -16,15 +17,12 @@ namespace test {
 class AppFolder : public testing::Test {
 protected:
     AppFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "framework-XXXXXX").string();
-        root = mkdtemp(pattern.data());
         framework::SetAppFolders({root / "data", root / "cache"});
         OpenStore();
     }
     ~AppFolder() override {
         framework::SetPreferences(nullptr);
         store.reset();
-        std::filesystem::remove_all(root);
     }
     // Closes and opens the store again, as a later run of the game would.
     void OpenStore() {
@@ -34,7 +32,11 @@ protected:
         framework::SetPreferences(store.get());
     }
 
-    std::filesystem::path root;
+private:
+    TemporaryFolder temporary_{"framework"};
+
+protected:
+    std::filesystem::path root = temporary_.path();
     std::unique_ptr<engine::PrefStore> store;
 };
 

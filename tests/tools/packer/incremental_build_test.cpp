@@ -13,7 +13,7 @@ namespace fs = std::filesystem;
 int Shell(const std::string& command) { return std::system((command + " > /dev/null 2>&1").c_str()); }
 
 TEST(BundleRules, EditingOrDeletingOneSourceRepacksOnlyItsBundleAndRemovedBundlesGo) {
-    test::TempFolder folder;
+    test::TemporaryFolder folder;
     fs::copy(test::FixtureAssets(), folder / "assets", fs::copy_options::recursive);
     test::Write(folder / "CMakeLists.txt",
                 std::string("cmake_minimum_required(VERSION 3.25)\n"

@@ -86,7 +86,7 @@ class FaultySource : public testing::TestWithParam<Fault> {};
 
 TEST_P(FaultySource, StopsThePackWithFileAndLine) {
     const Fault& fault = GetParam();
-    test::TempFolder folder;
+    test::TemporaryFolder folder;
     test::Write(folder / "assets/b/bundle.yaml", "bundle: b\n");
     for (auto& [name, text] : fault.files) test::Write(folder / "assets/b" / name, text);
     try {
@@ -104,7 +104,7 @@ INSTANTIATE_TEST_SUITE_P(Sources, FaultySource, testing::ValuesIn(kFaults), [](c
 });
 
 TEST(Packer, EveryNameThatNamesNothingIsReportedAtOnce) {
-    test::TempFolder folder;
+    test::TemporaryFolder folder;
     test::Write(folder / "assets/b/bundle.yaml", "bundle: b\n");
     test::Write(folder / "assets/b/a.yaml", "name: a\nchildren:\n  - {use: one}\n  - {use: two}\n");
     try {

@@ -4,6 +4,7 @@
 
 #include "bundle_builder.h"
 #include "link_step.h"
+#include "support/temporary_folder.h"
 
 #include <filesystem>
 #include <map>
@@ -11,17 +12,10 @@
 
 namespace test {
 
-// A temporary folder, removed at the end of the test.
-class TempFolder {
-public:
-    TempFolder();
-    ~TempFolder();
-    const std::filesystem::path& path() const { return path_; }
-    std::filesystem::path operator/(const std::string& name) const { return path_ / name; }
-
-private:
-    std::filesystem::path path_;
-};
+// The packer's tests name the files of a scratch tree by joining onto it.
+inline std::filesystem::path operator/(const TemporaryFolder& folder, const std::string& name) {
+    return folder.path() / name;
+}
 
 void Write(const std::filesystem::path& path, const std::string& text);
 std::string Read(const std::filesystem::path& path);

@@ -21,7 +21,7 @@ using packer::Json;
 class PackedFixture : public testing::Test {
 protected:
     static void SetUpTestSuite() {
-        folder = new test::TempFolder;
+        folder = new test::TemporaryFolder;
         test::PackAll(test::FixtureAssets(), *folder / "out", *folder / "work");
     }
     static void TearDownTestSuite() {
@@ -36,9 +36,9 @@ protected:
         auto bytes = file->Bytes(*file->Find(name));
         return Json::from_cbor(bytes.begin(), bytes.end());
     }
-    static test::TempFolder* folder;
+    static test::TemporaryFolder* folder;
 };
-test::TempFolder* PackedFixture::folder = nullptr;
+test::TemporaryFolder* PackedFixture::folder = nullptr;
 
 struct Page {
     int width, height;
@@ -202,7 +202,7 @@ TEST_F(PackedFixture, SoundsAreMixedLayersAndTunesLoopWithoutAJump) {
 namespace {
 
 TEST(ShaderParts, AreWrittenIntoTheShadersThatIncludeThemAndNotPackedAlone) {
-    test::TempFolder folder;
+    test::TemporaryFolder folder;
     test::Write(folder / "assets/b/bundle.yaml", "bundle: b\n");
     test::Write(folder / "assets/b/_stage.glsl", "void stage() {}\n");
     test::Write(folder / "assets/b/glow.glsl", "// glow\n  #include \"_stage.glsl\"  \nvoid main() {}\n");
@@ -257,7 +257,7 @@ TEST(PageLayout, PerSheetKeepsEachSheetApartButSharedPicturesTogether) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.options);
-        test::TempFolder folder;
+        test::TemporaryFolder folder;
         test::Write(folder / "assets/v/bundle.yaml", std::string("bundle: v\n") + c.options);
         test::Write(folder / "assets/v/girl.svg", Sheet("girl_body", "girl_icon"));
         test::Write(folder / "assets/v/boy.svg", Sheet("boy_body", "boy_icon"));

@@ -6,6 +6,7 @@
 // chickens are started for the orders waiting that nothing on the counter
 // answers yet; the board chops whenever a plate of it is empty.
 
+#include "cooker_moves.h"
 #include "recipe.h"
 
 #include "stores/ChunJie/stations/chao_cai.h"
@@ -30,20 +31,6 @@ using kit::CommonMakeState;
 enum class Phase { Burnt, Serve, Clear, Options, Start, Ahead };
 constexpr Phase kPhases[] = {Phase::Burnt,   Phase::Serve, Phase::Clear,
                              Phase::Options, Phase::Start, Phase::Ahead};
-
-std::optional<Move> Shown(const engine::Ref<engine::Object>& object) {
-    if (object && object->activeInHierarchy()) return Move{object.get()};
-    return std::nullopt;
-}
-
-// The options every waiting order of a dish asks for, one entry a dish.
-template <class Need>
-auto Wanted(engine::Object& panel) {
-    std::vector<decltype(std::declval<Need>().GetConfig())> open;
-    for (Need* need : Active<Need>(panel))
-        if (Waiting(*need)) open.push_back(need->GetConfig());
-    return open;
-}
 
 template <class Need>
 bool AnyWaiting(engine::Object& panel) {
@@ -85,25 +72,6 @@ int MissingKind(std::string_view dish, const std::map<int, int>& onCounter) {
     return 0;
 }
 
-bool Binnable() {
-    const auto* level = gameplay::GameLogic::CurrentLevel();
-    return level && !level->noAbandon;
-}
-
-std::optional<Move> Burnt(kit::Station& station) {
-    for (kit::Cooker* cooker : station.Cookers())
-        if (cooker->curState == CommonMakeState::Hu && cooker->tapArea)
-            return Move{&cooker->tapArea->object(), true};
-    return std::nullopt;
-}
-
-std::optional<Move> Lift(kit::Station& station) {
-    for (kit::Cooker* cooker : station.Cookers())
-        if (cooker->curState == CommonMakeState::Done && cooker->tapArea)
-            return Move{&cooker->tapArea->object()};
-    return std::nullopt;
-}
-
 // Cookers at work or done, by kind, and whether one is free.
 std::pair<std::map<int, int>, bool> Cooking(kit::Station& station) {
     std::map<int, int> busy;
@@ -120,29 +88,6 @@ std::pair<std::map<int, int>, bool> Cooking(kit::Station& station) {
 template <class Plate>
 size_t EmptyPlates(const std::vector<Plate*>& plates) {
     return size_t(std::count_if(plates.begin(), plates.end(), [](Plate* p) { return !p->HasFood(); }));
-}
-
-// Pairs each plate holding food with a waiting order it is or can still
-// become (`within`: what it holds is part of the order), the exact ones
-// first; a plate paired with nothing cannot be used.
-template <class Plate, class Config, class Within>
-std::vector<std::pair<Plate*, std::optional<Config>>> Assign(const std::vector<Plate*>& plates,
-                                                             std::vector<Config>& open, Within within) {
-    std::vector<std::pair<Plate*, std::optional<Config>>> assigned;
-    for (Plate* plate : plates)
-        if (plate->HasFood()) assigned.emplace_back(plate, std::nullopt);
-    for (bool exact : {true, false}) {
-        for (auto& [plate, want] : assigned) {
-            if (want) continue;
-            Config have = plate->GetConfig();
-            auto match = std::find_if(open.begin(), open.end(),
-                                      [&](const Config& c) { return exact ? c == have : within(have, c); });
-            if (match == open.end()) continue;
-            want = *match;
-            open.erase(match);
-        }
-    }
-    return assigned;
 }
 
 class ChunJieRecipe : public Recipe {
@@ -291,10 +236,10 @@ private:
         auto plates = station.Plates();
         if (phase == Phase::Burnt) return Burnt(station);
         // A plain chicken may still become one with the side dish.
-        auto assigned =
-            Assign(plates, open, [](const chunjie::KaoJiConfig& have, const chunjie::KaoJiConfig& want) {
-                return !have.havePeiCai && want.havePeiCai;
-            });
+        auto assigned = AssignTaking(plates, open,
+                                     [](const chunjie::KaoJiConfig& have, const chunjie::KaoJiConfig& want) {
+                                         return !have.havePeiCai && want.havePeiCai;
+                                     });
         switch (phase) {
             case Phase::Serve:
                 for (auto& [plate, want] : assigned)
@@ -336,8 +281,8 @@ private:
     static std::optional<Move> CuredMeat(engine::Object& panel, chunjie::MakeLaRou& board, Phase phase) {
         auto open = Wanted<chunjie::NeedLaRou>(panel);
         auto plates = board.Plates();
-        auto assigned =
-            Assign(plates, open, [](const chunjie::LaRouConfig& have, const chunjie::LaRouConfig& want) {
+        auto assigned = AssignTaking(
+            plates, open, [](const chunjie::LaRouConfig& have, const chunjie::LaRouConfig& want) {
                 return (!have.haveJiang1 || want.haveJiang1) && (!have.haveJiang2 || want.haveJiang2);
             });
         switch (phase) {

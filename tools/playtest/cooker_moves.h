@@ -1,0 +1,88 @@
+#pragma once
+// The moves every recipe with cookers and plates makes alike: tapping a shown
+// source, reading the options the waiting orders ask for, pairing plates with
+// orders, taking burnt food out, lifting done food and binning a dish no
+// order takes.
+
+#include "recipe.h"
+
+#include "gameplay/kit/cooker.h"
+#include "gameplay/kit/station.h"
+#include "gameplay/running/game_logic.h"
+
+#include <algorithm>
+#include <optional>
+#include <utility>
+#include <vector>
+
+namespace playtest {
+
+inline std::optional<Move> Shown(const engine::Ref<engine::Object>& object) {
+    if (object && object->activeInHierarchy()) return Move{object.get()};
+    return std::nullopt;
+}
+
+// The options the waiting orders of a dish ask for, one entry a dish.
+template <class Need, class Config = decltype(std::declval<Need>().GetConfig())>
+std::vector<Config> Wanted(engine::Object& panel) {
+    std::vector<Config> open;
+    for (Need* need : Active<Need>(panel))
+        if (Waiting(*need)) open.push_back(need->GetConfig());
+    return open;
+}
+
+// Pairs each plate holding food with an order of `open` it can still become,
+// the exact ones first (`within` tells whether what a plate holds can still
+// grow into an order), and takes the paired orders out of `open`; the plates
+// left over cannot be used.
+template <class Plate, class Config, class Within>
+std::vector<std::pair<Plate*, std::optional<Config>>> AssignTaking(const std::vector<Plate*>& plates,
+                                                                   std::vector<Config>& open, Within within) {
+    std::vector<std::pair<Plate*, std::optional<Config>>> out;
+    for (Plate* plate : plates)
+        if (plate->HasFood()) out.emplace_back(plate, std::nullopt);
+    for (bool exact : {true, false}) {
+        for (auto& [plate, want] : out) {
+            if (want) continue;
+            Config have = plate->GetConfig();
+            auto match = std::find_if(open.begin(), open.end(),
+                                      [&](const Config& c) { return exact ? c == have : within(have, c); });
+            if (match == open.end()) continue;
+            want = *match;
+            open.erase(match);
+        }
+    }
+    return out;
+}
+
+// The same pairing, leaving the caller's orders as they are.
+template <class Plate, class Config, class Within>
+std::vector<std::pair<Plate*, std::optional<Config>>> Assign(const std::vector<Plate*>& plates,
+                                                             std::vector<Config> open, Within within) {
+    return AssignTaking(plates, open, within);
+}
+
+inline std::optional<Move> Burnt(kit::Station& station) {
+    for (kit::Cooker* cooker : station.Cookers())
+        if (cooker->curState == kit::CommonMakeState::Hu && cooker->tapArea)
+            return Move{&cooker->tapArea->object(), true};
+    return std::nullopt;
+}
+
+// A done cooker is emptied onto a plate when one can take its food.
+inline std::optional<Move> Lift(kit::Station& station, bool room = true) {
+    if (!room) return std::nullopt;
+    for (kit::Cooker* cooker : station.Cookers())
+        if (cooker->curState == kit::CommonMakeState::Done && cooker->tapArea)
+            return Move{&cooker->tapArea->object()};
+    return std::nullopt;
+}
+
+// A dish that no waiting order takes goes to the bin only when it carries an
+// option (a plain one suits any later order) and the level allows throwing away.
+inline bool Binnable(bool hasOption = true) {
+    const auto* level = gameplay::GameLogic::CurrentLevel();
+    return hasOption && level && !level->noAbandon;
+}
+
+}  // namespace playtest
