@@ -30,6 +30,8 @@
 #include "shell/screens/setting_login_panel.h"
 #include "shell/screens/setting_panel.h"
 #include "shell/stages/pause_panel.h"
+#include "story/book/story_book_pages.h"
+#include "story/book/story_dui_hua_list.h"
 #include "story/opening/launch_story.h"
 
 #include "framework/config/app_context.h"
@@ -169,6 +171,12 @@ void MapScreens(Album& album) {
     auto& book = album.Open(ObjectOf(map.storyBookBtn), "the story book");
     album.Wait(1);
     album.Shot("popup_story_book");
+    // The first visitor's page: its model, its name and its chapters.
+    if (auto* head = book.object().GetInChildren<story::StoryBookNpcIcon>(); head && head->headBtn) {
+        album.Press(&head->headBtn->object(), "the first visitor's head in the story book");
+        album.Wait(1.5);
+        album.Shot("popup_story_book_visitor");
+    }
     album.Close(book);
 
     // The energy panel offers more only when some has been spent.

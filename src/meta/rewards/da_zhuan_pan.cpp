@@ -13,6 +13,8 @@
 #include "gameplay/bus/game_driver.h"
 #include "gameplay/bus/game_event.h"
 
+#include <glm/trigonometric.hpp>
+
 #include <cmath>
 
 namespace meta {
@@ -48,6 +50,7 @@ void DaZhuanPan::Reset() {
 }
 
 void DaZhuanPan::OnEnable() {
+    KeepAmountsReadable();
     if (isFinished) {
         StopRoutine(lightRoutine_);
         lightRoutine_ = StartRoutine(Lights());
@@ -57,6 +60,20 @@ void DaZhuanPan::OnEnable() {
 void DaZhuanPan::Turn(float degrees) {
     curAngle += degrees;
     if (zhuanZhou) zhuanZhou->transform().SetLocalEulerAngles({0, 0, curAngle});
+    KeepAmountsReadable();
+}
+
+// A count on the lower half of the disc, more than a quarter turn from
+// upright, would read upside down; turned half round on its own centre it
+// reads upright and keeps its place in the slot.
+void DaZhuanPan::KeepAmountsReadable() {
+    for (auto& amount : amountList) {
+        if (!amount) continue;
+        engine::Transform* slot = amount->transform().parent();
+        float onScreen = curAngle + (slot ? slot->localEulerAngles().z : 0.0f);
+        bool upsideDown = std::cos(glm::radians(onScreen)) < -1e-3f;
+        amount->transform().SetLocalEulerAngles({0, 0, upsideDown ? 180.0f : 0.0f});
+    }
 }
 
 // One tick of the rolling sound for every slot turned.

@@ -44,7 +44,9 @@ public:
 
     engine::Ref<engine::Object> zhuanZhou;
     std::vector<engine::Ref<engine::Object>> lightList;
-    FIELDS(zhuanZhou, lightList)
+    // Each slot's prize count, turned half round wherever the disc would show it upside down.
+    std::vector<engine::Ref<engine::Object>> amountList;
+    FIELDS(zhuanZhou, lightList, amountList)
 
     std::function<void()> startCallback;
     std::function<void(int slot)> finishedCallback;
@@ -65,6 +67,7 @@ private:
     engine::Routine Lights();
     void OnFinished(int slot);
     void Turn(float degrees);
+    void KeepAmountsReadable();
     void Tick(float& distance, float step);
 
     engine::RoutineHandle rollRoutine_, lightRoutine_;

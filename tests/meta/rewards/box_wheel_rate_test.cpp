@@ -143,7 +143,26 @@ protected:
     void SpinToEnd(DaZhuanPanPanel& wheel) {
         ASSERT_TRUE(RunUntil([&] { return !wheel.daZhuanPan->rolling(); }, 60 * 12));
     }
+    // Every prize count's up direction on screen points up or at most sideways.
+    static void ExpectAmountsReadable(const meta::DaZhuanPan& disc) {
+        ASSERT_EQ(disc.amountList.size(), 8u);
+        for (const auto& amount : disc.amountList) {
+            ASSERT_TRUE(amount);
+            glm::vec3 up = amount->transform().rotation() * glm::vec3(0, 1, 0);
+            EXPECT_GT(up.y, -1e-3f) << amount->transform().parent()->object().name() << " at "
+                                    << disc.curAngle;
+        }
+    }
 };
+
+TEST_F(WheelScreens, ThePrizeCountsReadUprightBeforeAndAfterASpin) {
+    UserDefaults::SetInt(UserDefaults::Da_Zhuan_Pan_Free_Count, 1);
+    auto& wheel = OpenWheel();
+    ExpectAmountsReadable(*wheel.daZhuanPan);
+    Tap(wheel.freeBtn);
+    SpinToEnd(wheel);
+    ExpectAmountsReadable(*wheel.daZhuanPan);
+}
 
 TEST_F(WheelScreens, TheFreeSpinPaysItsSlotOnceADayAndVideosSpinAgain) {
     UserDefaults::SetInt(UserDefaults::Da_Zhuan_Pan_Free_Count, 1);
