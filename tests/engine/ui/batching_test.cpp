@@ -1,6 +1,7 @@
 // How many draw calls a screen costs, and how long it takes, with the offscreen driver.
 #include "engine/render/batcher.h"
 #include "engine/render/gl.h"
+#include "engine/render/shader.h"
 #include "engine/ui/canvas_scaler.h"
 #include "engine/ui/mask.h"
 #include "ui_fixture.h"
@@ -109,6 +110,26 @@ TEST_F(BatchingTest, ATextureReleasedBeforeTheSendIsDrawnWhileItLives) {
     std::vector<uint8_t> green;
     for (int i = 0; i < 4; ++i) green.insert(green.end(), {0, 255, 0, 255});
     EXPECT_EQ(target->ReadPixels(), green);
+}
+
+// So is a material released while its triangles wait (an effect's own copy dropped mid-frame).
+TEST_F(BatchingTest, AMaterialReleasedBeforeTheSendIsDrawnWhileItLives) {
+    const test::ClipSpaceQuad quad;
+    auto target = RenderTexture::Create(2, 2);
+    auto texture = Texture::FromPixels(1, 1, {0, 255, 0, 255});
+    auto material = Material::Make(std::string(ShaderLibrary::kDefault));
+    material->blend = BlendMode::Additive;
+    Batcher& batcher = Batcher::Shared();
+    batcher.Begin(target.get(), {2, 2}, glm::mat4(1));
+    batcher.Clear(glm::vec4(0, 0, 1, 1));
+    batcher.ResetStats();
+    batcher.Add(quad.vertices, quad.indices, texture.get(), material.get());
+    material.reset();
+    EXPECT_EQ(batcher.stats.drawCalls, 1);  // sent before the material went
+    batcher.End();
+    std::vector<uint8_t> added;
+    for (int i = 0; i < 4; ++i) added.insert(added.end(), {0, 255, 255, 255});
+    EXPECT_EQ(target->ReadPixels(), added);
 }
 
 TEST_F(BatchingTest, FullScreenLayers) {
