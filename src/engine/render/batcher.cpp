@@ -188,14 +188,30 @@ void Batcher::ApplyStencil(const StencilState& stencil) {
 // corners; everything when any of them lies behind the eye or is not a number.
 glm::vec4 Batcher::PixelBounds(std::span<const DrawVertex> vertices) const {
     constexpr float kAll = std::numeric_limits<float>::infinity();
+    constexpr glm::vec4 kEverything{-kAll, -kAll, kAll, kAll};
+    const glm::mat4& m = viewProjection_;
     glm::vec2 low(kAll), high(-kAll);
-    for (const DrawVertex& v : vertices) {
-        glm::vec4 clip = viewProjection_ * glm::vec4(v.position, 1);
-        if (!(clip.w > 1e-6f)) return {-kAll, -kAll, kAll, kAll};
-        glm::vec2 ndc = glm::vec2(clip) / clip.w;
-        if (!std::isfinite(ndc.x) || !std::isfinite(ndc.y)) return {-kAll, -kAll, kAll, kAll};
-        low = glm::min(low, ndc);
-        high = glm::max(high, ndc);
+    if (m[0][3] == 0 && m[1][3] == 0 && m[2][3] == 0 && m[3][3] == 1) {
+        // A flat view (every canvas's) keeps w at 1: no divide. A vertex that is not a number, or
+        // infinite, makes the sum so, which is checked once.
+        glm::vec2 x(m[0]), y(m[1]), z(m[2]), offset(m[3]);
+        float sum = 0;
+        for (const DrawVertex& v : vertices) {
+            glm::vec2 ndc = offset + x * v.position.x + y * v.position.y + z * v.position.z;
+            sum += ndc.x + ndc.y;
+            low = glm::min(low, ndc);
+            high = glm::max(high, ndc);
+        }
+        if (!std::isfinite(sum)) return kEverything;
+    } else {
+        for (const DrawVertex& v : vertices) {
+            glm::vec4 clip = m * glm::vec4(v.position, 1);
+            if (!(clip.w > 1e-6f)) return kEverything;
+            glm::vec2 ndc = glm::vec2(clip) / clip.w;
+            if (!std::isfinite(ndc.x) || !std::isfinite(ndc.y)) return kEverything;
+            low = glm::min(low, ndc);
+            high = glm::max(high, ndc);
+        }
     }
     glm::vec2 origin(viewport_.x, viewport_.y), scale = glm::vec2(viewport_.z, viewport_.w) * 0.5f;
     low = origin + (low + 1.0f) * scale - 1.0f;

@@ -8,6 +8,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <limits>
 
 namespace {
 
@@ -110,6 +111,28 @@ TEST_F(BatchingTest, ATextureReleasedBeforeTheSendIsDrawnWhileItLives) {
     std::vector<uint8_t> green;
     for (int i = 0; i < 4; ++i) green.insert(green.end(), {0, 255, 0, 255});
     EXPECT_EQ(target->ReadPixels(), green);
+}
+
+// A picture with a vertex that is not a number may cover anything, so nothing batches across it.
+TEST_F(BatchingTest, APictureWithAVertexThatIsNotANumberKeepsLaterOnesFromJoiningAcrossIt) {
+    auto quadAt = [](float from, float to) {
+        test::ClipSpaceQuad quad;
+        for (auto& v : quad.vertices) v.position.x = v.position.x < 0 ? from : to;
+        return quad;
+    };
+    test::ClipSpaceQuad left = quadAt(-1, -0.5f), right = quadAt(0.5f, 1), broken = quadAt(-0.2f, 0);
+    broken.vertices[2].position.y = std::numeric_limits<float>::quiet_NaN();
+    auto target = RenderTexture::Create(32, 8);
+    auto red = Texture::FromPixels(1, 1, {255, 0, 0, 255}),
+         blue = Texture::FromPixels(1, 1, {0, 0, 255, 255});
+    Batcher& batcher = Batcher::Shared();
+    batcher.Begin(target.get(), {32, 8}, glm::mat4(1));
+    batcher.ResetStats();
+    batcher.Add(left.vertices, left.indices, red.get(), nullptr);
+    batcher.Add(broken.vertices, broken.indices, blue.get(), nullptr);
+    batcher.Add(right.vertices, right.indices, red.get(), nullptr);
+    batcher.End();
+    EXPECT_EQ(batcher.stats.drawCalls, 3);
 }
 
 // So is a material released while its triangles wait (an effect's own copy dropped mid-frame).
