@@ -74,7 +74,7 @@ TEST_F(RenderTextureTest, AnAppliedRectangleSendsOnlyItsPixels) {
     Blit(*texture, target.get());
 
     std::vector<uint8_t> expected = texture->pixels();
-    constexpr size_t kUnapplied = (3 * 6 + 0) * 4;  // the byte of pixel (0, 3)
+    constexpr size_t kUnapplied = (size_t(3) * 6 + 0) * 4;  // the byte of pixel (0, 3)
     std::copy_n(&onCard[kUnapplied], 4, &expected[kUnapplied]);
     EXPECT_EQ(target->ReadPixels(), expected);
 
