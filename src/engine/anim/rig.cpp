@@ -120,7 +120,7 @@ int Rig::FindSlot(std::string_view name) const {
     return -1;
 }
 
-std::string Rig::Picture(int slot, std::string_view key, std::string_view skin) const {
+std::string_view Rig::Picture(int slot, std::string_view key, std::string_view skin) const {
     const SlotSetup& setup = slots[size_t(slot)];
     bool isSetup = key == setup.picture;
     if (auto s = skins.find(skin); s != skins.end()) {
@@ -132,7 +132,7 @@ std::string Rig::Picture(int slot, std::string_view key, std::string_view skin) 
         }
     }
     if (auto p = setup.pictures.find(key); p != setup.pictures.end()) return p->second;
-    return std::string(key);
+    return key;
 }
 
 }  // namespace engine

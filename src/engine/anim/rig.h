@@ -75,8 +75,9 @@ public:
     int FindBone(std::string_view name) const;  // -1 when missing
     int FindSlot(std::string_view name) const;
     bool HasSkin(std::string_view skin) const { return skin.empty() || skins.contains(skin); }
-    // The picture's name that a slot shows for a key under a skin; empty for none.
-    std::string Picture(int slot, std::string_view key, std::string_view skin) const;
+    // The picture's name that a slot shows for a key under a skin; empty for none. It lives as long
+    // as the rig and the key.
+    std::string_view Picture(int slot, std::string_view key, std::string_view skin) const;
 };
 
 }  // namespace engine

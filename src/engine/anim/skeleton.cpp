@@ -282,7 +282,7 @@ void Skeleton::Refresh() {
     Show();
 }
 
-std::shared_ptr<const Sprite> Skeleton::FindPicture(const std::string& name) {
+std::shared_ptr<const Sprite> Skeleton::FindPicture(std::string_view name) {
     if (name.empty()) return nullptr;
     if (auto it = pictures_.find(name); it != pictures_.end()) return it->second;
     std::shared_ptr<const Sprite> sprite;
@@ -292,7 +292,7 @@ std::shared_ptr<const Sprite> Skeleton::FindPicture(const std::string& name) {
             log::Error("{}: rig {} shows a picture that does not exist: '{}'", object().Path(), rig->file,
                        name);
     }
-    pictures_[name] = sprite;
+    pictures_.emplace(name, sprite);
     return sprite;
 }
 
@@ -314,8 +314,9 @@ void Skeleton::Show() {
         slot->transform().SetLocalPosition({place.position, 0});
         slot->transform().SetLocalEulerAngles({0, 0, place.rotation});
         slot->transform().SetLocalScale({place.scale, 1});
-        std::string picture =
-            pose_.pictures[i].empty() ? std::string() : rig->Picture(int(i), pose_.pictures[i], pose_.skin);
+        std::string_view picture = pose_.pictures[i].empty()
+                                       ? std::string_view()
+                                       : rig->Picture(int(i), pose_.pictures[i], pose_.skin);
         if (picture != shownPictures_[i]) {
             slot->SetActive(!picture.empty());
             shownPictures_[i] = picture;

@@ -144,7 +144,7 @@ private:
     void Evaluate();
     void Show();
     const ClipBinding& BindingFor(const AnimationClip& clip);
-    std::shared_ptr<const Sprite> FindPicture(const std::string& name);
+    std::shared_ptr<const Sprite> FindPicture(std::string_view name);
 
     Track tracks_[kTracks];
     Pose pose_;

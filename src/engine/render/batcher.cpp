@@ -20,6 +20,8 @@ namespace {
 // through here): the sum is exact in double. Nothing, and not a number, is 0.
 uint8_t ToByte(float v) {
     if (!(v > 0)) return 0;
+    // v is positive here, so truncating after adding a half rounds half away from zero.
+    // NOLINTNEXTLINE(bugprone-incorrect-roundings)
     return uint8_t(double(std::min(v, 1.0f) * 255.0f) + 0.5);
 }
 
@@ -57,14 +59,23 @@ Batcher& Batcher::Shared() {
     return batcher;
 }
 
-void Batcher::Forget(const Texture& texture) {
+template <class Uses>
+void Batcher::FlushIfWaiting(Uses uses) {
     if (!shared) return;
     for (size_t i = 0; i < shared->used_; ++i) {
-        if (shared->batches_[i].state.texture == &texture) {
+        if (uses(shared->batches_[i].state)) {
             shared->Flush();
             return;
         }
     }
+}
+
+void Batcher::Forget(const Texture& texture) {
+    FlushIfWaiting([&](const DrawState& state) { return state.texture == &texture; });
+}
+
+void Batcher::Forget(const Material& material) {
+    FlushIfWaiting([&](const DrawState& state) { return state.material == &material; });
 }
 
 void Batcher::Begin(RenderTexture* target, glm::ivec2 size, const glm::mat4& viewProjection) {
@@ -177,14 +188,30 @@ void Batcher::ApplyStencil(const StencilState& stencil) {
 // corners; everything when any of them lies behind the eye or is not a number.
 glm::vec4 Batcher::PixelBounds(std::span<const DrawVertex> vertices) const {
     constexpr float kAll = std::numeric_limits<float>::infinity();
+    constexpr glm::vec4 kEverything{-kAll, -kAll, kAll, kAll};
+    const glm::mat4& m = viewProjection_;
     glm::vec2 low(kAll), high(-kAll);
-    for (const DrawVertex& v : vertices) {
-        glm::vec4 clip = viewProjection_ * glm::vec4(v.position, 1);
-        if (!(clip.w > 1e-6f)) return {-kAll, -kAll, kAll, kAll};
-        glm::vec2 ndc = glm::vec2(clip) / clip.w;
-        if (!std::isfinite(ndc.x) || !std::isfinite(ndc.y)) return {-kAll, -kAll, kAll, kAll};
-        low = glm::min(low, ndc);
-        high = glm::max(high, ndc);
+    if (m[0][3] == 0 && m[1][3] == 0 && m[2][3] == 0 && m[3][3] == 1) {
+        // A flat view (every canvas's) keeps w at 1: no divide. A vertex that is not a number, or
+        // infinite, makes the sum so, which is checked once.
+        glm::vec2 x(m[0]), y(m[1]), z(m[2]), offset(m[3]);
+        float sum = 0;
+        for (const DrawVertex& v : vertices) {
+            glm::vec2 ndc = offset + x * v.position.x + y * v.position.y + z * v.position.z;
+            sum += ndc.x + ndc.y;
+            low = glm::min(low, ndc);
+            high = glm::max(high, ndc);
+        }
+        if (!std::isfinite(sum)) return kEverything;
+    } else {
+        for (const DrawVertex& v : vertices) {
+            glm::vec4 clip = m * glm::vec4(v.position, 1);
+            if (!(clip.w > 1e-6f)) return kEverything;
+            glm::vec2 ndc = glm::vec2(clip) / clip.w;
+            if (!std::isfinite(ndc.x) || !std::isfinite(ndc.y)) return kEverything;
+            low = glm::min(low, ndc);
+            high = glm::max(high, ndc);
+        }
     }
     glm::vec2 origin(viewport_.x, viewport_.y), scale = glm::vec2(viewport_.z, viewport_.w) * 0.5f;
     low = origin + (low + 1.0f) * scale - 1.0f;
@@ -267,26 +294,27 @@ void Batcher::Flush() {
     // Each batch that draws gathers the indices of those merged into it, in the order they were added.
     sentVertices_.clear();
     sentIndices_.clear();
-    std::vector<std::pair<size_t, size_t>> ranges(used_);  // first index and count in sentIndices_
-    std::vector<int> firstMerged(used_, -1), nextMerged(used_, -1), lastMerged(used_, -1);
+    for (size_t i = 0; i < used_; ++i)
+        batches_[i].firstMerged = batches_[i].nextMerged = batches_[i].lastMerged = -1;
     for (size_t i = 0; i < used_; ++i) {
         int into = batches_[i].mergedInto;
         while (into >= 0 && batches_[size_t(into)].mergedInto >= 0) into = batches_[size_t(into)].mergedInto;
         if (into < 0) continue;
-        auto target = size_t(into);
-        if (lastMerged[target] < 0) {
-            firstMerged[target] = int(i);
+        Batch& target = batches_[size_t(into)];
+        if (target.lastMerged < 0) {
+            target.firstMerged = int(i);
         } else {
-            nextMerged[size_t(lastMerged[target])] = int(i);
+            batches_[size_t(target.lastMerged)].nextMerged = int(i);
         }
-        lastMerged[target] = int(i);
+        target.lastMerged = int(i);
     }
     for (size_t i = 0; i < used_; ++i) {
-        if (batches_[i].mergedInto >= 0) continue;
-        size_t first = sentIndices_.size();
-        for (int m = firstMerged[i]; m >= 0; m = nextMerged[size_t(m)]) Send(batches_[size_t(m)]);
-        Send(batches_[i]);
-        ranges[i] = {first, sentIndices_.size() - first};
+        Batch& batch = batches_[i];
+        if (batch.mergedInto >= 0) continue;
+        batch.firstIndex = sentIndices_.size();
+        for (int m = batch.firstMerged; m >= 0; m = batches_[size_t(m)].nextMerged) Send(batches_[size_t(m)]);
+        Send(batch);
+        batch.indexCount = sentIndices_.size() - batch.firstIndex;
     }
 
     SetupBuffers();
@@ -295,7 +323,8 @@ void Batcher::Flush() {
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(sentIndices_.size() * sizeof(uint32_t)),
                  sentIndices_.data(), GL_STREAM_DRAW);
     for (size_t i = 0; i < used_; ++i) {
-        if (batches_[i].mergedInto < 0) Draw(batches_[i].state, ranges[i].first, ranges[i].second);
+        const Batch& batch = batches_[i];
+        if (batch.mergedInto < 0) Draw(batch.state, batch.firstIndex, batch.indexCount);
     }
     used_ = 0;
 }

@@ -60,8 +60,9 @@ public:
 
     // The batcher that the frame draws with.
     static Batcher& Shared();
-    // Sends what waits to be drawn with a texture that is going away.
+    // Sends what waits to be drawn with a texture or material that is going away.
     static void Forget(const Texture& texture);
+    static void Forget(const Material& material);
 
     // Starts drawing into a render texture, or the window when none.
     void Begin(RenderTexture* target, glm::ivec2 size, const glm::mat4& viewProjection);
@@ -108,8 +109,14 @@ private:
         std::vector<DrawVertex> vertices;
         std::vector<uint32_t> indices;  // into vertices
         int mergedInto = -1;            // a later batch of the same state that draws these first
+        // While sending: the batches merged into this one, as a list in the order they were added,
+        int firstMerged = -1, nextMerged = -1, lastMerged = -1;
+        // and where its draw's indices lie among those sent.
+        size_t firstIndex = 0, indexCount = 0;
     };
 
+    template <class Uses>
+    static void FlushIfWaiting(Uses uses);
     glm::vec4 PixelBounds(std::span<const DrawVertex> vertices) const;
     void MergeForward();
     void Send(const Batch& batch);

@@ -21,6 +21,12 @@ class Material : public Asset {
 public:
     static constexpr std::string_view kKind = "material";
 
+    // Sends what still waits to be drawn with this material first.
+    ~Material() override;
+    Material() = default;
+    Material(const Material&) = default;
+    Material& operator=(const Material&) = default;
+
     static std::shared_ptr<Material> Make(std::string shader) {
         auto material = std::make_shared<Material>();
         material->shader = std::move(shader);

@@ -26,8 +26,10 @@ glm::vec3 WrapAngles(glm::vec3 radians) {
 // Rotation from angles in degrees, applied z, then x, then y.
 glm::quat FromEuler(glm::vec3 degrees) {
     glm::vec3 r = glm::radians(degrees);
-    return glm::angleAxis(r.y, glm::vec3(0, 1, 0)) * glm::angleAxis(r.x, glm::vec3(1, 0, 0)) *
-           glm::angleAxis(r.z, glm::vec3(0, 0, 1));
+    glm::quat z = glm::angleAxis(r.z, glm::vec3(0, 0, 1));
+    // Pictures turn in their plane alone, every animated bone every frame: no identity turns then.
+    if (r.x == 0 && r.y == 0) return z;
+    return glm::angleAxis(r.y, glm::vec3(0, 1, 0)) * glm::angleAxis(r.x, glm::vec3(1, 0, 0)) * z;
 }
 
 glm::vec3 ToEuler(glm::quat q) {
@@ -146,9 +148,10 @@ glm::vec4 RectTransform::ParentRect() const {
 }
 
 // Children's positions follow this rectangle, and their matrices follow ours.
-void RectTransform::Changed() {
+void RectTransform::Changed() { Changed(size()); }
+
+void RectTransform::Changed(glm::vec2 now) {
     Invalidate();
-    glm::vec2 now = size();
     if (now == toldSize_) return;
     toldSize_ = now;
     TellHandlers<RectChangeHandler>(owner_,
@@ -186,8 +189,9 @@ void RectTransform::SetSizeDelta(glm::vec2 value) {
     Changed();
 }
 
-glm::vec2 RectTransform::size() const {
-    glm::vec4 parent = ParentRect();
+glm::vec2 RectTransform::size() const { return SizeIn(ParentRect()); }
+
+glm::vec2 RectTransform::SizeIn(const glm::vec4& parent) const {
     return (anchorMax_ - anchorMin_) * glm::vec2(parent.z, parent.w) + sizeDelta_;
 }
 
@@ -221,8 +225,9 @@ void RectTransform::SetOffsetMax(glm::vec2 value) {
     Changed();
 }
 
-glm::vec3 RectTransform::localPosition() const {
-    glm::vec4 parent = ParentRect();
+glm::vec3 RectTransform::localPosition() const { return LocalPositionIn(ParentRect()); }
+
+glm::vec3 RectTransform::LocalPositionIn(const glm::vec4& parent) const {
     glm::vec2 parentMin(parent.x, parent.y), parentSize(parent.z, parent.w);
     glm::vec2 anchorLow = parentMin + anchorMin_ * parentSize;
     glm::vec2 anchorHigh = parentMin + anchorMax_ * parentSize;
@@ -232,10 +237,11 @@ glm::vec3 RectTransform::localPosition() const {
 }
 
 void RectTransform::SetLocalPosition(glm::vec3 position) {
-    glm::vec3 current = localPosition();
+    glm::vec4 parent = ParentRect();
+    glm::vec3 current = LocalPositionIn(parent);
     anchoredPosition_ += glm::vec2(position.x - current.x, position.y - current.y);
     localPosition_.z = position.z;
-    Changed();
+    Changed(SizeIn(parent));
 }
 
 std::array<glm::vec3, 4> RectTransform::WorldCorners() const {

@@ -111,7 +111,11 @@ public:
 private:
     // The parent's rectangle (x, y, w, h), or an empty one at the origin.
     glm::vec4 ParentRect() const;
+    // Finding the parent's rectangle walks up to the root, so callers that need it twice pass it.
+    glm::vec2 SizeIn(const glm::vec4& parent) const;
+    glm::vec3 LocalPositionIn(const glm::vec4& parent) const;
     void Changed();
+    void Changed(glm::vec2 size);
 
     glm::vec2 toldSize_{100};  // the size handlers last heard of
     glm::vec2 anchorMin_{0.5f};

@@ -74,7 +74,8 @@ TEST_F(RenderTextureTest, AnAppliedRectangleSendsOnlyItsPixels) {
     Blit(*texture, target.get());
 
     std::vector<uint8_t> expected = texture->pixels();
-    std::copy_n(&onCard[(3 * 6 + 0) * 4], 4, &expected[(3 * 6 + 0) * 4]);
+    constexpr size_t kUnapplied = (size_t(3) * 6 + 0) * 4;  // the byte of pixel (0, 3)
+    std::copy_n(&onCard[kUnapplied], 4, &expected[kUnapplied]);
     EXPECT_EQ(target->ReadPixels(), expected);
 
     // Once sent, the next rectangle starts afresh.

@@ -1,12 +1,14 @@
 // How many draw calls a screen costs, and how long it takes, with the offscreen driver.
 #include "engine/render/batcher.h"
 #include "engine/render/gl.h"
+#include "engine/render/shader.h"
 #include "engine/ui/canvas_scaler.h"
 #include "engine/ui/mask.h"
 #include "ui_fixture.h"
 
 #include <chrono>
 #include <cstdio>
+#include <limits>
 
 namespace {
 
@@ -109,6 +111,48 @@ TEST_F(BatchingTest, ATextureReleasedBeforeTheSendIsDrawnWhileItLives) {
     std::vector<uint8_t> green;
     for (int i = 0; i < 4; ++i) green.insert(green.end(), {0, 255, 0, 255});
     EXPECT_EQ(target->ReadPixels(), green);
+}
+
+// A picture with a vertex that is not a number may cover anything, so nothing batches across it.
+TEST_F(BatchingTest, APictureWithAVertexThatIsNotANumberKeepsLaterOnesFromJoiningAcrossIt) {
+    auto quadAt = [](float from, float to) {
+        test::ClipSpaceQuad quad;
+        for (auto& v : quad.vertices) v.position.x = v.position.x < 0 ? from : to;
+        return quad;
+    };
+    test::ClipSpaceQuad left = quadAt(-1, -0.5f), right = quadAt(0.5f, 1), broken = quadAt(-0.2f, 0);
+    broken.vertices[2].position.y = std::numeric_limits<float>::quiet_NaN();
+    auto target = RenderTexture::Create(32, 8);
+    auto red = Texture::FromPixels(1, 1, {255, 0, 0, 255}),
+         blue = Texture::FromPixels(1, 1, {0, 0, 255, 255});
+    Batcher& batcher = Batcher::Shared();
+    batcher.Begin(target.get(), {32, 8}, glm::mat4(1));
+    batcher.ResetStats();
+    batcher.Add(left.vertices, left.indices, red.get(), nullptr);
+    batcher.Add(broken.vertices, broken.indices, blue.get(), nullptr);
+    batcher.Add(right.vertices, right.indices, red.get(), nullptr);
+    batcher.End();
+    EXPECT_EQ(batcher.stats.drawCalls, 3);
+}
+
+// So is a material released while its triangles wait (an effect's own copy dropped mid-frame).
+TEST_F(BatchingTest, AMaterialReleasedBeforeTheSendIsDrawnWhileItLives) {
+    const test::ClipSpaceQuad quad;
+    auto target = RenderTexture::Create(2, 2);
+    auto texture = Texture::FromPixels(1, 1, {0, 255, 0, 255});
+    auto material = Material::Make(std::string(ShaderLibrary::kDefault));
+    material->blend = BlendMode::Additive;
+    Batcher& batcher = Batcher::Shared();
+    batcher.Begin(target.get(), {2, 2}, glm::mat4(1));
+    batcher.Clear(glm::vec4(0, 0, 1, 1));
+    batcher.ResetStats();
+    batcher.Add(quad.vertices, quad.indices, texture.get(), material.get());
+    material.reset();
+    EXPECT_EQ(batcher.stats.drawCalls, 1);  // sent before the material went
+    batcher.End();
+    std::vector<uint8_t> added;
+    for (int i = 0; i < 4; ++i) added.insert(added.end(), {0, 255, 255, 255});
+    EXPECT_EQ(target->ReadPixels(), added);
 }
 
 TEST_F(BatchingTest, FullScreenLayers) {
