@@ -1,8 +1,8 @@
 // The level's prop bar with every prop taken and the cake button, in each
 // kitchen, at its lowest and highest grade, on the three screen shapes the game
 // meets (16:9, 4:3 and 21:9, in the canvas's units): it lies on the screen and
-// apart from the last seat's order bubble, the pause button, the goal row and
-// everything that stands on the counter.
+// apart from the last seat's customer and order bubble, the pause button, the
+// goal row and everything that stands on the counter.
 
 #include "stores/kitchen_fixture.h"
 
@@ -70,8 +70,8 @@ protected:
         return made;
     }
 
-    // The order bubble of a customer seated at the last seat, at its tallest.
-    Area LastSeatBubble(engine::Object& panel) {
+    // A customer seated at the last seat, and its order bubble at its tallest.
+    void LastSeat(engine::Object& panel, std::vector<Area>& found) {
         auto* row = panel.Find("customers")->Get<gameplay::CustomerMgr>();
         engine::Object& made =
             world.Instantiate(*library.Load<engine::Template>("customers/util/boy"), &row->object());
@@ -79,7 +79,8 @@ protected:
         made.transform().SetLocalPosition({row->customerSeats.back().targetPosX, customer->entryExitPosY, 0});
         engine::Object& bubble = customer->orderRoot->object();
         bubble.SetActive(true);
-        return AreaOf(bubble, "the last seat's order bubble");
+        found.push_back(AreaOf(bubble, "the last seat's order bubble"));
+        found.push_back(AreaOf(made, "the last seat's customer"));
     }
 
     // What stands on the counter: every picture of the kitchen but the counter's own.
@@ -118,9 +119,9 @@ TEST_F(PropBarLayout, EveryPropAndTheCakeStayClearOfBubblesButtonsAndCountersOnE
                 // The goal row where it comes to rest once the level's goals are loaded.
                 engine::Object& goals = *panel.Find("layer/conditions/bar");
                 goals.rect()->SetAnchoredPosition({0, -52});
-                std::vector<Area> others{LastSeatBubble(panel),
-                                         AreaOf(*panel.Find("layer/common/pause"), "pause"),
+                std::vector<Area> others{AreaOf(*panel.Find("layer/common/pause"), "pause"),
                                          AreaOf(goals, "goal row")};
+                LastSeat(panel, others);
                 CounterThings(*kitchen, others);
                 for (size_t i = 0; i < props.size(); ++i) {
                     const Area& prop = props[i];

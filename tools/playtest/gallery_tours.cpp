@@ -14,6 +14,7 @@
 #include "gameplay/revive/revive_panel.h"
 #include "gameplay/running/game_logic.h"
 #include "meta/economy/user_assets_ui.h"
+#include "meta/levels/endless_level_detail_panel.h"
 #include "meta/levels/level_detail_panel.h"
 #include "meta/levels/level_list_panel.h"
 #include "meta/levels/prop_choose_ui.h"
@@ -339,21 +340,32 @@ void SecretStoreScreens(Album& album) {
 }
 
 // Starts a level from its start panel with every booster the panel lets the
-// player take, and cakes in stock, so that the whole prop bar shows.
-void StartLevelWithAllProps(Album& album, int level) {
+// player take, and cakes in stock, so that the whole prop bar shows; an
+// endless level's panel offers three of the four. With `panelShot`, the panel
+// is photographed with the boosters taken.
+void StartLevelWithAllProps(Album& album, int level, std::string_view panelShot = {}) {
     UserDataMgr& data = UserDataMgr::Instance();
     data.SetUserEnergy(UserDataMgr::kMaxEnergy);
     data.SetGamePropCount(UserDataMgr::PropKey(gameplay::PropType::Dan_Gao), 3);
     auto* map = ReachMap(album.session(), album.finger());
     if (!map) throw Lost("the map did not come up");
     map->ShowLevelDetailPanle(level);
-    auto* panel = RunUntilShown<meta::levels::LevelDetailPanel>(album.session());
-    if (!panel) throw Lost(fmt::format("level {}: its start panel did not open", level));
-    engine::Ref<meta::levels::LevelDetailPanel> shown(panel);
+    meta::levels::LevelDetailPanel* normal = nullptr;
+    meta::levels::EndlessLevelDetailPanel* endless = nullptr;
+    RunUntil(album.session(), [&] {
+        normal = Shown<meta::levels::LevelDetailPanel>(album.world());
+        endless = normal ? nullptr : Shown<meta::levels::EndlessLevelDetailPanel>(album.world());
+        return normal || endless;
+    });
+    if (!normal && !endless) throw Lost(fmt::format("level {}: its start panel did not open", level));
+    engine::Ref<meta::levels::StartPanel> shown(normal ? static_cast<meta::levels::StartPanel*>(normal)
+                                                       : endless);
     RunUntil(album.session(), [&shown] { return !shown || shown->started(); }, 1);
     if (!shown) throw Lost(fmt::format("level {}: its start panel closed by itself", level));
-    for (const auto& slot :
-         {shown->noKaoHuProp, shown->liKeShuProp, shown->doubleCoinProp, shown->autoSendProp}) {
+    auto slots = normal ? std::vector{normal->noKaoHuProp, normal->liKeShuProp, normal->doubleCoinProp,
+                                      normal->autoSendProp}
+                        : std::vector{endless->noKaoHuProp, endless->liKeShuProp, endless->autoSendProp};
+    for (const auto& slot : slots) {
         if (!slot || !slot->isOpen) continue;
         data.SetGamePropCount(UserDataMgr::PropKey(slot->type), 1);
         slot->UpdatePropCount();
@@ -363,7 +375,24 @@ void StartLevelWithAllProps(Album& album, int level) {
             throw Lost(
                 fmt::format("level {}: the start panel took no {}", level, engine::EnumName(slot->type)));
     }
+    if (!panelShot.empty()) {
+        album.Wait(0.5);
+        album.Shot(panelShot);
+    }
     PressStart(album.session(), album.finger(), level, std::nullopt);
+}
+
+// The endless level with every booster it allows, some way into its rush:
+// the prop bar's timers run there, where a normal level's props last.
+void EndlessWithProps(Album& album) {
+    const gameplay::StoreLevels& first = gameplay::AllStores().front();
+    LaunchWithSave(album, first.last.value);
+    ShootGreeters(album, 1);  // the invitation to the endless level
+    auto recipe = MakeRecipe(first.key);
+    if (!recipe) throw Lost("the first stall has no recipe");
+    StartLevelWithAllProps(album, first.last.value, "popup_start_panel_endless");
+    PlayLevel(album.session(), album.finger(), *recipe, kRushSeconds, AtResult::Stay);
+    album.Shot("screen_level_endless_props");
 }
 
 // A level of the store with every item at `grade`, some way into its rush;
@@ -469,6 +498,7 @@ std::vector<Tour> Tours() {
         {"level_screens", false, LevelScreens},
         {"win", false, WinScreens},
         {"endless", false, EndlessScreens},
+        {"endless_props", false, EndlessWithProps},
         {"secret_store", false, SecretStoreScreens},
     };
     for (const auto& store : gameplay::AllStores()) {

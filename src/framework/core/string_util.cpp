@@ -11,18 +11,22 @@
 namespace framework {
 namespace {
 
-// A decimal with `decimals` digits after the point and a comma between thousands.
-std::string Grouped(double value, int decimals) {
-    std::string plain = fmt::format("{:.{}f}", value, decimals);
+// Puts a comma between the thousands of the whole part of a plain decimal ("-1234.5").
+std::string CommaThousands(std::string_view plain) {
     size_t point = plain.find('.');
-    size_t integerEnd = point == std::string::npos ? plain.size() : point;
+    size_t integerEnd = point == std::string_view::npos ? plain.size() : point;
     size_t digitsStart = plain.starts_with('-') ? 1 : 0;
-    std::string out = plain.substr(0, digitsStart);
+    std::string out(plain.substr(0, digitsStart));
     for (size_t i = digitsStart; i < integerEnd; ++i) {
         if (i > digitsStart && (integerEnd - i) % 3 == 0) out += ',';
         out += plain[i];
     }
-    return out + plain.substr(integerEnd);
+    return out += plain.substr(integerEnd);
+}
+
+// A decimal with `decimals` digits after the point and a comma between thousands.
+std::string Grouped(double value, int decimals) {
+    return CommaThousands(fmt::format("{:.{}f}", value, decimals));
 }
 
 template <class Map>
@@ -122,6 +126,8 @@ std::string StringUtil::NumberToString(int64_t number, int dot) {
     if (number < 1048576) return Grouped(float(number) / 1024.0f, dot) + "K";
     return Grouped(float(number) / 1024.0f / 1024.0f, dot) + "M";
 }
+
+std::string StringUtil::GroupDigits(int64_t number) { return CommaThousands(fmt::format("{}", number)); }
 
 std::u32string StringUtil::DecodeUtf8(std::string_view text) { return engine::utf8::DecodeReplacing(text); }
 

@@ -43,6 +43,8 @@ public:
     static std::string BytesToString(std::span<const uint8_t> byteList, char separator);
     // 1023, "1.5K" for (1536, 1), "3M" for (3145728, 0); thousands grouped.
     static std::string NumberToString(int64_t number, int dot);
+    // A count the player reads, with a comma between thousands: "50,000".
+    static std::string GroupDigits(int64_t number);
 
     // ---- Shared helpers ----
     static std::string_view Trim(std::string_view text);

@@ -83,7 +83,7 @@ void SpecialScreenAdapter::SetScreenTypeByDebugCanvas(engine::Object& overlay, T
 
 SpecialScreenAdapter::DebugToggle SpecialScreenAdapter::ScreenDebugToggle(engine::Object& overlay) {
     engine::Ref<engine::Object> target(&overlay);
-    return {"适配/iPhone X", GetScreenType() == Type::iPhone_X, [target](bool on) {
+    return {"Screen shape/iPhone X", GetScreenType() == Type::iPhone_X, [target](bool on) {
                 if (engine::Object* o = target.get())
                     SetScreenTypeByDebugCanvas(*o, on ? Type::iPhone_X : Type::Normal);
             }};

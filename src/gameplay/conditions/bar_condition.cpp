@@ -6,6 +6,7 @@
 
 #include "actions/composite_actions.h"
 #include "actions/motion_actions.h"
+#include "framework/core/string_util.h"
 
 #include <algorithm>
 #include <string>
@@ -30,7 +31,7 @@ void BarConditionBase::OnDestroy() {
 
 void BarConditionBase::OnValueChange(int delta) {
     curValue += delta;
-    if (curValueText) curValueText->SetText(std::to_string(curValue));
+    if (curValueText) curValueText->SetText(framework::StringUtil::GroupDigits(curValue));
     OnCounted();
     StopRoutine(barAnim_);
     barAnim_ = StartRoutine(AnimateBar(curValue));

@@ -8,6 +8,7 @@
 
 #include "actions/effects/hooks.h"
 #include "engine/scene/object.h"
+#include "framework/core/string_util.h"
 #include "framework/ui/pop_layout.h"
 
 #include <array>
@@ -83,8 +84,8 @@ void LoseTargetItem::Init(LevelConditionType conditionType, int curCount, int ta
     SetShown(food, type == LevelConditionType::Food_Count);
     SetShown(zan, type == LevelConditionType::Zan_Count);
     SetShown(coin, type == LevelConditionType::Money);
-    if (curCountTxt) curCountTxt->SetText(std::to_string(curCount));
-    if (targetCountTxt) targetCountTxt->SetText(std::to_string(target));
+    if (curCountTxt) curCountTxt->SetText(framework::StringUtil::GroupDigits(curCount));
+    if (targetCountTxt) targetCountTxt->SetText(framework::StringUtil::GroupDigits(target));
     SetShown(fail, curCount < target);
     SetShown(pass, curCount >= target);
 }
@@ -111,7 +112,7 @@ void BalanceLose::OnStart() {
 
     if (GameLogic* game = GameLogic::current()) {
         int coins = CreditCoins(*game);
-        if (coinCount) coinCount->SetText(std::to_string(coins));
+        if (coinCount) coinCount->SetText(framework::StringUtil::GroupDigits(coins));
     }
     FillConditionLines();
 

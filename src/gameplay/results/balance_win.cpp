@@ -12,6 +12,7 @@
 #include "engine/scene/object.h"
 #include "engine/scene/world.h"
 #include "framework/config/app_context.h"
+#include "framework/core/string_util.h"
 #include "framework/ui/pop_layout.h"
 #include "framework/ui/ui_overlay.h"
 
@@ -92,7 +93,7 @@ void BalanceWin::OnStart() {
     }
 
     earned_ = CreditCoins(*game);
-    if (coinCount) coinCount->SetText(std::to_string(earned_));
+    if (coinCount) coinCount->SetText(framework::StringUtil::GroupDigits(earned_));
 
     if (game->gameLevel && game->gameLevel->balanceDoubleCoinEnabled) SetUpDoubleCoin();
 
@@ -187,14 +188,16 @@ engine::Routine BalanceWin::CountUp(int from) {
     while (elapsed < kCountUpSeconds) {
         co_await engine::NextFrame();
         elapsed += world().clock().deltaTime;
-        if (coinCount) coinCount->SetText(std::to_string(from + int(elapsed * from / kCountUpSeconds)));
+        if (coinCount)
+            coinCount->SetText(
+                framework::StringUtil::GroupDigits(from + int(elapsed * from / kCountUpSeconds)));
     }
     OnCoinGrownDone();
 }
 
 void BalanceWin::OnCoinGrownDone() {
     StopRoutine(countUp_);
-    if (coinCount) coinCount->SetText(std::to_string(targetDoubleCoin));
+    if (coinCount) coinCount->SetText(framework::StringUtil::GroupDigits(targetDoubleCoin));
 }
 
 void BalanceWin::OnShareBtn() {

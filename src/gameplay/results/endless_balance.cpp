@@ -11,6 +11,7 @@
 
 #include "engine/scene/object.h"
 #include "engine/ui/layout_rebuilder.h"
+#include "framework/core/string_util.h"
 #include "framework/ui/pop_layout.h"
 
 #include <string>
@@ -155,14 +156,14 @@ void EndlessBalance::OnStart() {
     if (reached && newRecord) {
         SetShown(newRecordRoot, true);
         SetShown(curScoreRoot, false);
-        if (newRecordTxt) newRecordTxt->SetText(std::to_string(score));
+        if (newRecordTxt) newRecordTxt->SetText(framework::StringUtil::GroupDigits(score));
         GameLogic::Count("Endless_Record");
     } else {
         SetShown(curScoreRoot, true);
         SetShown(newRecordRoot, false);
-        if (curScoreTxt) curScoreTxt->SetText(std::to_string(score));
+        if (curScoreTxt) curScoreTxt->SetText(framework::StringUtil::GroupDigits(score));
     }
-    if (historyRecordTxt) historyRecordTxt->SetText(std::to_string(best));
+    if (historyRecordTxt) historyRecordTxt->SetText(framework::StringUtil::GroupDigits(best));
 
     SetShown(winTitle, reached);
     SetShown(rewardRoot, reached);

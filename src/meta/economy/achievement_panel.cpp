@@ -6,6 +6,7 @@
 #include "engine/scene/log.h"
 #include "engine/scene/object.h"
 #include "engine/ui/scroll_rect.h"
+#include "framework/core/string_util.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -87,7 +88,7 @@ void AchievementItemUI::UpdateUI(const shell::AchievementItem* item) {
         SetShown(part, false);
     SetText(title, item->title);
     SetText(description, item->description);
-    SetText(rewardCount, std::to_string(std::abs(item->rewardCount)));
+    SetText(rewardCount, framework::StringUtil::GroupDigits(std::abs(item->rewardCount)));
     SetShown(rewardCount.get(), true);
     SetShown(item->rewardCount < 1 ? coinIcon.get() : diamondIcon.get(), true);
 
@@ -95,7 +96,8 @@ void AchievementItemUI::UpdateUI(const shell::AchievementItem* item) {
     if (count < item->targetCount) {
         SetShown(processBoard.get(), true);
         if (bgBoard && normalBoard) bgBoard->SetSprite(normalBoard);
-        SetText(processTxt, std::to_string(count) + "/" + std::to_string(item->targetCount));
+        SetText(processTxt, framework::StringUtil::GroupDigits(count) + "/" +
+                                framework::StringUtil::GroupDigits(item->targetCount));
         if (curProcess) curProcess->SetFillAmount(std::min(float(count) / float(item->targetCount), 1.0f));
         return;
     }

@@ -6,6 +6,7 @@
 #include "shell/progress/energy_mgr.h"
 
 #include "engine/scene/object.h"
+#include "framework/core/string_util.h"
 
 #include <algorithm>
 
@@ -43,8 +44,12 @@ void GetRewardPanel::ShowRow(const engine::Ref<engine::Object>& row, int& field,
     UpdateScale();
 }
 
-void GetRewardPanel::SetCoin(int v, bool) { ShowRow(coin, coinValue, v, std::to_string(v)); }
-void GetRewardPanel::SetDiamond(int v, bool) { ShowRow(diamond, diamondValue, v, std::to_string(v)); }
+void GetRewardPanel::SetCoin(int v, bool) {
+    ShowRow(coin, coinValue, v, framework::StringUtil::GroupDigits(v));
+}
+void GetRewardPanel::SetDiamond(int v, bool) {
+    ShowRow(diamond, diamondValue, v, framework::StringUtil::GroupDigits(v));
+}
 void GetRewardPanel::SetNoKaoHu(int v) { ShowRow(noKaoHu, noKaoHuValue, v, std::to_string(v)); }
 void GetRewardPanel::SetLiKeShu(int v) { ShowRow(liKeShu, liKeShuValue, v, std::to_string(v)); }
 void GetRewardPanel::SetDanGao(int v) { ShowRow(danGao, danGaoValue, v, std::to_string(v)); }

@@ -10,6 +10,7 @@
 #include "engine/scene/object.h"
 #include "engine/scene/world.h"
 #include "engine/ui/layout_group.h"
+#include "framework/core/string_util.h"
 #include "framework/ui/pop_layout.h"
 #include "gameplay/bus/game_event.h"
 
@@ -72,7 +73,8 @@ void TaskItemUI::InitUI(const TaskItem& theData) {
     SetShown(rwardBtn.get(), finished && !theData.GetIsGotReward());
     SetShown(finishedIcon.get(), finished && theData.GetIsGotReward());
     SetText(processTxt, finished ? Term("task_item_finished")
-                                 : std::to_string(count) + "/" + std::to_string(theData.targetCount));
+                                 : framework::StringUtil::GroupDigits(count) + "/" +
+                                       framework::StringUtil::GroupDigits(theData.targetCount));
     if (curProcess) curProcess->SetFillAmount(std::min(float(count) / float(theData.targetCount), 1.0f));
 }
 

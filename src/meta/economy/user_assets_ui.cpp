@@ -11,6 +11,7 @@
 #include "engine/scene/object.h"
 #include "engine/scene/world.h"
 #include "engine/ui/layout_rebuilder.h"
+#include "framework/core/string_util.h"
 #include "gameplay/bus/game_event.h"
 
 #include <any>
@@ -38,8 +39,8 @@ void UserAssetsUI::OnCreate() { shownY_ = object().transform().localPosition().y
 
 void UserAssetsUI::OnStart() {
     DrawEnergy();
-    SetText(coinValue, std::to_string(UserDataMgr::Instance().GetUserCoin()));
-    SetText(diamondValue, std::to_string(UserDataMgr::Instance().GetUserDiamond()));
+    SetText(coinValue, framework::StringUtil::GroupDigits(UserDataMgr::Instance().GetUserCoin()));
+    SetText(diamondValue, framework::StringUtil::GroupDigits(UserDataMgr::Instance().GetUserDiamond()));
     connections_.push_back(Bind(addEnergyBtn, *this, &UserAssetsUI::OnAddEnergyBtn));
     connections_.push_back(Bind(addCoinBtn, *this, &UserAssetsUI::OnAddCoinBtn));
     connections_.push_back(Bind(addDiamondBtn, *this, &UserAssetsUI::OnAddDiamondBtn));
@@ -51,13 +52,14 @@ void UserAssetsUI::OnStart() {
     });
     AddHandler(GameEvent::Coin_Update_UI, [self](const gameplay::EventPayload& payload) {
         if (self)
-            SetText(self->coinValue, std::to_string(IntOf(payload, UserDataMgr::Instance().GetUserCoin())));
+            SetText(self->coinValue, framework::StringUtil::GroupDigits(
+                                         IntOf(payload, UserDataMgr::Instance().GetUserCoin())));
         return false;
     });
     AddHandler(GameEvent::Diamond_Update_UI, [self](const gameplay::EventPayload& payload) {
         if (self)
-            SetText(self->diamondValue,
-                    std::to_string(IntOf(payload, UserDataMgr::Instance().GetUserDiamond())));
+            SetText(self->diamondValue, framework::StringUtil::GroupDigits(
+                                            IntOf(payload, UserDataMgr::Instance().GetUserDiamond())));
         return false;
     });
     AddHandler(GameEvent::Energy_Restore_Time_Update, [self](const gameplay::EventPayload& payload) {
@@ -71,8 +73,9 @@ void UserAssetsUI::OnStart() {
     AddHandler(GameEvent::Game_Data_Reset, [self](const gameplay::EventPayload&) {
         if (!self) return false;
         self->DrawEnergy();
-        SetText(self->coinValue, std::to_string(UserDataMgr::Instance().GetUserCoin()));
-        SetText(self->diamondValue, std::to_string(UserDataMgr::Instance().GetUserDiamond()));
+        SetText(self->coinValue, framework::StringUtil::GroupDigits(UserDataMgr::Instance().GetUserCoin()));
+        SetText(self->diamondValue,
+                framework::StringUtil::GroupDigits(UserDataMgr::Instance().GetUserDiamond()));
         return false;
     });
     AnswerTarget(GameEvent::Request_Add_Coin_Anim, &UserAssetsUI::coinIcon);

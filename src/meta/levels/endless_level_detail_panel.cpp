@@ -11,6 +11,7 @@
 #include "shell/data/user_defaults.h"
 
 #include "engine/scene/object.h"
+#include "framework/core/string_util.h"
 #include "framework/ui/dialog.h"
 #include "gameplay/level/level_factory.h"
 
@@ -33,7 +34,8 @@ void EndlessLevelDetailPanel::OnCreate() {
     const shell::StoreKeys* keys = shell::FindStoreKeys(store);
     SetText(titleTxt, Term("endless_title") + " " + std::string(keys ? keys->titlePrefix : ""));
     if (storeIcon) storeIcon->InitUI(store);
-    SetText(recordTxt, Term("endless_best") + std::to_string(data.GetEndlessLevelBestScore(store)));
+    SetText(recordTxt,
+            Term("endless_best") + framework::StringUtil::GroupDigits(data.GetEndlessLevelBestScore(store)));
 
     std::unique_ptr<gameplay::GameLevel> definition = gameplay::LevelFactory::CreateLevelConfig(level);
     if (definition) {

@@ -3,6 +3,7 @@
 #include "meta/economy/economy_ui.h"
 
 #include "engine/scene/object.h"
+#include "framework/core/string_util.h"
 
 namespace meta::levels {
 
@@ -32,7 +33,7 @@ void StartPanel::ShowGoal(const std::shared_ptr<const engine::Sprite>& icon, con
                           int count) {
     if (countConditionImage && icon) countConditionImage->SetSprite(icon);
     BindTip(countCondition, tipTerm);
-    SetText(countConditionTxt, std::to_string(count));
+    SetText(countConditionTxt, framework::StringUtil::GroupDigits(count));
 }
 
 void StartPanel::ShowRules(const gameplay::GameLevel& level, bool timed) {

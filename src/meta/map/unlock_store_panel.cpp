@@ -17,6 +17,7 @@
 #include "engine/ui/layout_group.h"
 #include "engine/ui/text.h"
 #include "engine/ui/utf8.h"
+#include "framework/core/string_util.h"
 #include "framework/ui/pop_layout.h"
 #include "gameplay/bus/game_driver.h"
 #include "gameplay/bus/game_event.h"
@@ -33,7 +34,7 @@ using shell::UserDataMgr;
 
 namespace {
 
-std::string CoinsLabel(int coins) { return std::to_string(coins) + " " + Term("unlock"); }
+std::string CoinsLabel(int coins) { return framework::StringUtil::GroupDigits(coins) + " " + Term("unlock"); }
 
 void SetInteractable(const engine::Ref<engine::Button>& button, bool on) {
     if (button) button->interactable = on;

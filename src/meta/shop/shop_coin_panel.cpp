@@ -10,6 +10,7 @@
 #include "shell/app/server_config.h"
 #include "shell/data/user_data_mgr.h"
 
+#include "framework/core/string_util.h"
 #include "framework/ui/dialog.h"
 #include "gameplay/bus/game_event.h"
 
@@ -21,7 +22,7 @@ using shell::UserDataMgr;
 void ShopCoinPanel::OnStart() {
     offer.watch = freeGetBtn;
     offer.loading = freeLoaingBtn;
-    SetText(itemFreeCount, "x" + std::to_string(shell::ServerConfig.adRewardCoinCount));
+    SetText(itemFreeCount, "x" + framework::StringUtil::GroupDigits(shell::ServerConfig.adRewardCoinCount));
     offer.ShowButtons(IsRewardAdLoaded());
     engine::Ref<ShopCoinPanel> self(this);
     connections_.push_back(Bind(freeGetBtn, *this, &ShopCoinPanel::OnFreeTile));

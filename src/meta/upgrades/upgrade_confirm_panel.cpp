@@ -13,6 +13,7 @@
 #include "engine/scene/log.h"
 #include "engine/scene/object.h"
 #include "engine/ui/linear_layout.h"
+#include "framework/core/string_util.h"
 #include "framework/ui/pop_layout.h"
 #include "gameplay/level/guide_data.h"
 
@@ -30,7 +31,7 @@ template <class T>
 std::string At(const std::vector<T>& list, int index) {
     if (index < 0 || size_t(index) >= list.size()) return "";
     if constexpr (std::is_floating_point_v<T>) return ShortDecimal(list[size_t(index)]);
-    return std::to_string(list[size_t(index)]);
+    return framework::StringUtil::GroupDigits(list[size_t(index)]);
 }
 
 }  // namespace
@@ -76,7 +77,7 @@ void UpgradeConfirmPanel::Init(UpgradeItem* item, const std::shared_ptr<framewor
         }
     }
     coinNeed = item->GetCurNeedCoin();
-    SetText(coinNeedTxt, std::to_string(coinNeed));
+    SetText(coinNeedTxt, framework::StringUtil::GroupDigits(coinNeed));
     CheckGuideUpgrade();
 }
 

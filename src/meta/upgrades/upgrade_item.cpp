@@ -9,6 +9,7 @@
 #include "engine/scene/log.h"
 #include "engine/scene/object.h"
 #include "engine/ui/layout_group.h"
+#include "framework/core/string_util.h"
 #include "framework/ui/pop_layout.h"
 #include "gameplay/kit/grades.h"
 
@@ -61,7 +62,7 @@ void UpgradeItem::UpdateUI() {
     }
     for (size_t i = 0; i < starList.size(); ++i) SetShown(starList[i].get(), open && int(i) < grade);
     bool top = IsMaxLevel();
-    SetText(needCoinTxt, top ? "" : std::to_string(GetCurNeedCoin()));
+    SetText(needCoinTxt, top ? "" : framework::StringUtil::GroupDigits(GetCurNeedCoin()));
     SetShown(upgradeBtn.get(), open && !top);
     SetShown(maxLevel.get(), open && top);
 }

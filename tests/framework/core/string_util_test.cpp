@@ -38,6 +38,17 @@ TEST(StringUtil, NumbersInShortForm) {
     EXPECT_EQ(StringUtil::NumberToString(int64_t(5000) * 1048576, 1), "5,000.0M");
 }
 
+TEST(StringUtil, CountsGroupTheirThousands) {
+    struct Case {
+        int64_t number;
+        const char* shown;
+    };
+    for (Case c : {Case{0, "0"}, Case{999, "999"}, Case{1000, "1,000"}, Case{50000, "50,000"},
+                   Case{123456789, "123,456,789"}, Case{-1234, "-1,234"}, Case{-999, "-999"},
+                   Case{INT64_MIN, "-9,223,372,036,854,775,808"}})
+        EXPECT_EQ(StringUtil::GroupDigits(c.number), c.shown) << c.number;
+}
+
 TEST(StringUtil, NumbersParseWholeAndWithoutTheLocale) {
     EXPECT_EQ(StringUtil::ParseNumber<int>(" +42 "), 42);
     EXPECT_EQ(StringUtil::ParseNumber<int>("42x"), std::nullopt);

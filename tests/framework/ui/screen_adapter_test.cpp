@@ -116,7 +116,7 @@ TEST_F(ScreenAdapterTest, TheDebugToggleWidensBackgroundsAndRestoresThem) {
     bg.rect()->SetOffsetMax({5, 3});
 
     auto toggle = SpecialScreenAdapter::ScreenDebugToggle(overlay);
-    EXPECT_EQ(toggle.path, "适配/iPhone X");
+    EXPECT_EQ(toggle.path, "Screen shape/iPhone X");
     EXPECT_FALSE(toggle.on);
     for (int round = 0; round < 2; ++round) {
         toggle.onChanged(true);

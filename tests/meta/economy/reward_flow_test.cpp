@@ -99,12 +99,12 @@ TEST_F(EconomyScreens, ARewardIsFilledBetweenCreationAndStartAndFliesOnCollect) 
     Keep("economy_reward_popup");
 
     Tap(panel.okBtn);
-    panel.Collect();                           // a second tap collects nothing more
-    EXPECT_EQ(TextOf(bar.coinValue), "1000");  // the coins are still in the air
-    data.UpdateUserCoin(-50, true);            // a purchase made meanwhile
+    panel.Collect();                            // a second tap collects nothing more
+    EXPECT_EQ(TextOf(bar.coinValue), "1,000");  // the coins are still in the air
+    data.UpdateUserCoin(-50, true);             // a purchase made meanwhile
     Frames(20);
     Settle(1.5);
-    EXPECT_EQ(TextOf(bar.coinValue), "1070");  // the stored total when they land
+    EXPECT_EQ(TextOf(bar.coinValue), "1,070");  // the stored total when they land
     EXPECT_EQ(data.GetUserDiamond(), 10);
     EXPECT_EQ(energy->infiniteLeftTime > 800, true);
     EXPECT_FALSE(AnyPopOpen());

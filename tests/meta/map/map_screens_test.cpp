@@ -226,7 +226,7 @@ TEST_F(MapScreens, AFestivalStoreIsBoughtForCoinsAloneWhileItsFestivalIsOn) {
     Tap(fair.tapArea);
     UnlockFestivalStorePanel* panel = Top<UnlockFestivalStorePanel>();
     ASSERT_TRUE(panel);
-    EXPECT_EQ(TextOf(panel->needCoinsTxt), "20000 Unlock");
+    EXPECT_EQ(TextOf(panel->needCoinsTxt), "20,000 Unlock");
     panel->OnUnlockBtn();
     panel->OnUnlockBtn();
     EXPECT_EQ(data.GetUserCoin(), 0);

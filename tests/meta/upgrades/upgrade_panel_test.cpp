@@ -235,7 +235,8 @@ TEST_F(UpgradeScreens, Pictures) {
 
 // The start panel opens the upgrade pop-up of the chosen stall. Every stall
 // with a kitchen has one, with a card per item of its table, each card inside
-// the frame and clear of the others; the noodle stall's is kept for a look.
+// the frame, under the title's ribbon and its tails and clear of the others;
+// the noodle stall's is kept for a look.
 TEST_F(UpgradeScreens, EveryStallWithAKitchenHasItsPopUpWithEveryCardInside) {
     auto box = [](const engine::Object& object) {
         auto corners = object.rect()->WorldCorners();
@@ -257,10 +258,12 @@ TEST_F(UpgradeScreens, EveryStallWithAKitchenHasItsPopUpWithEveryCardInside) {
         ASSERT_EQ(panel.items.size(), table->items.size());
         Settle(1);
         glm::vec4 frame = box(panel.object());
+        glm::vec4 ribbon = box(*panel.object().Find("ribbon"));
         for (size_t i = 0; i < panel.items.size(); ++i) {
             glm::vec4 card = box(panel.items[i]->object());
             EXPECT_TRUE(card.x >= frame.x && card.y >= frame.y && card.z <= frame.z && card.w <= frame.w)
                 << panel.items[i]->typeStr << " reaches out of the frame";
+            EXPECT_LT(card.w, ribbon.y) << panel.items[i]->typeStr << " touches the ribbon's tails";
             for (size_t j = 0; j < i; ++j) {
                 glm::vec4 other = box(panel.items[j]->object());
                 bool apart = card.z <= other.x || other.z <= card.x || card.w <= other.y || other.w <= card.y;
