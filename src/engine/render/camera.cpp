@@ -89,4 +89,6 @@ std::vector<Camera*> Camera::SortedCameras(World& world) {
     return cameras;
 }
 
+template const FieldOps& OpsFor<ClearMode>();
+
 }  // namespace engine

@@ -22,6 +22,8 @@ namespace engine {
 class Batcher;
 
 NAMED_ENUM(ClearMode, int, SolidColor, Nothing)
+// Their field operations are compiled once, in camera.cpp, for every file that sees a camera.
+extern template const FieldOps& OpsFor<ClearMode>();
 
 class Camera : public Component {
     COMPONENT(Camera, Component)

@@ -47,4 +47,7 @@ public:
     }
 };
 
+// Compiled once, in asset_fields.cpp, for the many components that hold one.
+extern template const FieldOps& OpsFor<std::shared_ptr<const Material>>();
+
 }  // namespace engine

@@ -9,6 +9,7 @@
 #include <glm/vec4.hpp>
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 namespace engine {
@@ -29,5 +30,8 @@ public:
     std::vector<glm::vec2> polygonUv;
     std::vector<uint32_t> polygonTriangles;
 };
+
+// Compiled once, in asset_fields.cpp, for the many components that hold one.
+extern template const FieldOps& OpsFor<std::shared_ptr<const Sprite>>();
 
 }  // namespace engine

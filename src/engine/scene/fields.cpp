@@ -209,4 +209,14 @@ void FieldTraits<Ref<Object>>::Remap(Ref<Object>& value, const RemapContext& con
     if (value) value.Reset(context.Map(value.get()));
 }
 
+template const FieldOps& OpsFor<bool>();
+template const FieldOps& OpsFor<int>();
+template const FieldOps& OpsFor<float>();
+template const FieldOps& OpsFor<std::string>();
+template const FieldOps& OpsFor<Color>();
+template const FieldOps& OpsFor<glm::vec2>();
+template const FieldOps& OpsFor<glm::vec3>();
+template const FieldOps& OpsFor<glm::vec4>();
+template const FieldOps& OpsFor<Ref<Object>>();
+
 }  // namespace engine

@@ -326,6 +326,18 @@ struct FieldTraits<T> {
     }
 };
 
+// The operations of the commonest field types are compiled once, in
+// fields.cpp, rather than in every file that sees a component holding one.
+extern template const FieldOps& OpsFor<bool>();
+extern template const FieldOps& OpsFor<int>();
+extern template const FieldOps& OpsFor<float>();
+extern template const FieldOps& OpsFor<std::string>();
+extern template const FieldOps& OpsFor<Color>();
+extern template const FieldOps& OpsFor<glm::vec2>();
+extern template const FieldOps& OpsFor<glm::vec3>();
+extern template const FieldOps& OpsFor<glm::vec4>();
+extern template const FieldOps& OpsFor<Ref<Object>>();
+
 }  // namespace engine
 
 #define ENGINE_FIELD_ENTRY(field) ::engine::MakeField<&Self::field>(#field),

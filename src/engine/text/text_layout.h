@@ -9,10 +9,14 @@
 #include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
 
-#include <pango/pango.h>
-
 #include <cstdint>
 #include <vector>
+
+// The shaping library's handles, named as its own headers name them: every
+// file that shows text sees this header, and only text_layout.cpp and the
+// font and glyph code need to look inside them.
+using PangoFont = struct _PangoFont;
+using PangoLayout = struct _PangoLayout;
 
 namespace engine {
 

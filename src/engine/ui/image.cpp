@@ -150,4 +150,7 @@ void Image::PopulateMesh(MeshBuilder& mesh) {
     }
 }
 
+template const FieldOps& OpsFor<ImageType>();
+template const FieldOps& OpsFor<FillMethod>();
+
 }  // namespace engine

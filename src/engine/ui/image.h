@@ -17,6 +17,9 @@ NAMED_ENUM(ImageType, int, Simple, Sliced, Tiled, Filled)
 // Radial180 the middle of the edge 0 bottom, 1 left, 2 top, 3 right;
 // Radial360 the centre, starting towards 0 bottom, 1 right, 2 top, 3 left.
 NAMED_ENUM(FillMethod, int, Horizontal, Vertical, Radial90, Radial180, Radial360)
+// Their field operations are compiled once, in image.cpp, for every file that sees a picture.
+extern template const FieldOps& OpsFor<ImageType>();
+extern template const FieldOps& OpsFor<FillMethod>();
 
 class Image : public Graphic, public LayoutSource {
     COMPONENT(Image, Graphic)

@@ -112,4 +112,7 @@ void Selectable::Apply() {
     }
 }
 
+template const FieldOps& OpsFor<Transition>();
+template const FieldOps& OpsFor<ColorBlock>();
+
 }  // namespace engine

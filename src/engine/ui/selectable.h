@@ -28,6 +28,10 @@ struct ColorBlock {
     Color Of(SelectionState state) const;
 };
 
+// Their field operations are compiled once, in selectable.cpp, for every button and toggle.
+extern template const FieldOps& OpsFor<Transition>();
+extern template const FieldOps& OpsFor<ColorBlock>();
+
 class Selectable : public Component,
                    public PointerEnterHandler,
                    public PointerExitHandler,

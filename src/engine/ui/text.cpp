@@ -208,4 +208,9 @@ std::vector<glm::vec4> Text::SpanRects(int begin, int end) const {
     return rects;
 }
 
+template const FieldOps& OpsFor<TextAnchor>();
+template const FieldOps& OpsFor<FontStyle>();
+template const FieldOps& OpsFor<HorizontalOverflow>();
+template const FieldOps& OpsFor<VerticalOverflow>();
+
 }  // namespace engine

@@ -32,6 +32,11 @@ NAMED_ENUM(TextAnchor, int, UpperLeft, UpperCenter, UpperRight, MiddleLeft, Midd
 NAMED_ENUM(FontStyle, int, Normal, Bold)
 NAMED_ENUM(HorizontalOverflow, int, Wrap, Overflow)
 NAMED_ENUM(VerticalOverflow, int, Truncate, Overflow)
+// Their field operations are compiled once, in text.cpp, for every file that sees a label.
+extern template const FieldOps& OpsFor<TextAnchor>();
+extern template const FieldOps& OpsFor<FontStyle>();
+extern template const FieldOps& OpsFor<HorizontalOverflow>();
+extern template const FieldOps& OpsFor<VerticalOverflow>();
 
 class Text : public Graphic, public LayoutSource {
     COMPONENT(Text, Graphic)
