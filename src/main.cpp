@@ -42,7 +42,8 @@ int main(int argc, char** argv) {
 
     try {
         auto dataFolder = platform::DataFolder::Open(options.dataDir);
-        auto bundleFolder = platform::BundleFolder(platform::ShareFolder(env));
+        auto shareFolder = platform::ShareFolder(env);
+        auto bundleFolder = platform::BundleFolder(shareFolder);
         auto backend = platform::backend::ConnectBackend(options.settingsFile, options.dataDir);
         if (options.developer) {
             engine::log::Info("data folder {}, settings {}, bundles {}, backend {}", options.dataDir.string(),
@@ -51,8 +52,10 @@ int main(int argc, char** argv) {
 
         engine::World world;
         auto pollBackend = world.inputPhase.Connect([&backend] { backend.web->Poll(); });
-        auto window = platform::Window::Open(
-            {.size = options.windowSize, .fullscreen = options.fullscreen, .logInput = options.developer});
+        auto window = platform::Window::Open({.size = options.windowSize,
+                                              .fullscreen = options.fullscreen,
+                                              .logInput = options.developer,
+                                              .icon = platform::WindowIconFile(shareFolder)});
 
         // The player's progress. A damaged file was kept under another name: say so, and go on
         // with a fresh one; a store that cannot be written at all would lose progress, so stop.

@@ -16,4 +16,8 @@ std::filesystem::path BundleFolder(const std::filesystem::path& shareFolder) {
     return shareFolder / "AssetBundles" / "Linux";
 }
 
+std::filesystem::path WindowIconFile(const std::filesystem::path& shareFolder) {
+    return shareFolder / "window_icon.png";
+}
+
 }  // namespace platform

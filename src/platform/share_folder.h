@@ -12,6 +12,8 @@ namespace platform {
 std::filesystem::path ShareFolder(const Environment& env);
 // Where the bundles and their manifest are, inside the share folder.
 std::filesystem::path BundleFolder(const std::filesystem::path& shareFolder);
+// The PNG the desktop shows for the game's window.
+std::filesystem::path WindowIconFile(const std::filesystem::path& shareFolder);
 
 constexpr const char* kManifestName = "AssetDatabase.manifest";
 

@@ -55,6 +55,9 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options) {
 
     std::unique_ptr<Window> window(new Window);
     window->logInput_ = options.logInput;
+    // Read before the device opens, so that a warning about it is not hushed below.
+    std::optional<engine::PngPicture> icon;
+    if (!options.icon.empty()) icon = engine::ReadPng(options.icon.string());
     {
         // The device logs why it cannot open; the player gets that reason in the one line of the error.
         std::string reason;
@@ -67,8 +70,9 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options) {
                                           .size = options.size.value_or(FittingSize()),
                                           .visible = true,
                                           .resizable = true,
-                                          .vsync = true});  // the frame cap sleeps too, so
-                                                            // a fast screen does not set the pace
+                                          // the frame cap sleeps too, so a fast screen does not set the pace
+                                          .vsync = true,
+                                          .icon = std::move(icon)});
         engine::log::SetQuiet(false);
         if (!window->device_)
             throw StartupError(fmt::format("this display cannot draw the game, which needs OpenGL ES 3 ({})",

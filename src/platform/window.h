@@ -12,6 +12,7 @@
 
 #include <glm/ext/vector_int2.hpp>
 
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -28,6 +29,7 @@ struct WindowOptions {
     bool fullscreen = false;
     bool logInput = false;  // one log line per input event
     std::string title = "Lantern Lane";
+    std::filesystem::path icon{};  // a PNG; when unset or unreadable the desktop shows its own
 };
 
 class Window {

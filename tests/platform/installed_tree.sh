@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the build into a fresh prefix and runs the installed game there: it
-# must answer --help, and find its bundles beside its own bin folder and run
-# its frames until it is told to stop.
+# must answer --help, and find its bundles and window icon beside its own bin
+# folder and run its frames until it is told to stop.
 # Usage: installed_tree.sh BUILD-FOLDER
 set -u
 build=$1
@@ -29,6 +29,10 @@ cat "$prefix/log"
 [ $status -eq 0 ] || { echo "the installed game exited with $status"; exit 1; }
 grep -qF "bundles $prefix/share/lantern-lane/AssetBundles/Linux" "$prefix/log" ||
     { echo "the installed game did not use the installed bundles"; exit 1; }
+if grep -qF "window_icon.png" "$prefix/log"; then
+    echo "the installed game could not read its window icon"
+    exit 1
+fi
 if grep -q "lantern-lane:\|\[error\]" "$prefix/log"; then
     echo "the installed game reported an error"
     exit 1

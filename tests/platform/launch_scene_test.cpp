@@ -1,5 +1,6 @@
 #include "platform/launch_scene.h"
 
+#include "platform/share_folder.h"
 #include "platform/startup_error.h"
 
 #include "engine/assets/asset_library.h"
@@ -91,6 +92,8 @@ TEST(LaunchScene, TheGameStopsWithOneLineWhenItsBundlesAreDamaged) {
     fs::path share = temporary.path() / "share";
     fs::create_directories(share / "AssetBundles");
     fs::copy(BuiltBundles(), share / "AssetBundles" / "Linux", fs::copy_options::recursive);
+    // The rest of the share folder whole, so that the cut bundle is all the game has to say.
+    fs::copy(platform::WindowIconFile(LL_GAME_SHARE_DIR), platform::WindowIconFile(share));
     Truncate(share / "AssetBundles" / "Linux" / "scene" / "launch");
     std::string command =
         "env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy "

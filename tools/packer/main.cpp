@@ -2,6 +2,7 @@
 //
 //   packer bundle --assets assets --folder assets/kit --output .../kit --index kit.index.json
 //   packer link --output .../AssetBundles/Linux --version 100000 kit.index.json ...
+//   packer icon --svg assets/icon/window_icon.svg --size 64 --output .../window_icon.png
 //
 // The build runs one `bundle` per bundle, in parallel, then one `link`.
 
@@ -9,6 +10,7 @@
 #include "link_step.h"
 #include "pack_error.h"
 #include "run.h"
+#include "window_icon.h"
 
 #include <CLI/CLI.hpp>
 
@@ -37,12 +39,20 @@ int main(int argc, char** argv) {
     linking->add_option("--version", link.version, "the manifest's resource version")->required();
     linking->add_option("indexes", link.indexes, "the bundles' indexes");
 
+    packer::IconJob icon;
+    auto* drawing = app.add_subcommand("icon", "draw the window's icon into a PNG");
+    drawing->add_option("--svg", icon.source, "the square SVG of the icon")->required();
+    drawing->add_option("--output", icon.output, "the PNG to write")->required();
+    drawing->add_option("--size", icon.size, "pixels across");
+
     CLI11_PARSE(app, argc, argv);
     try {
         if (*pack) {
             auto index = packer::PackBundle(bundle).dump(1);
             std::filesystem::create_directories(std::filesystem::absolute(indexPath).parent_path());
             packer::WriteFile(indexPath, index.data(), index.size());
+        } else if (*drawing) {
+            packer::RenderWindowIcon(icon);
         } else {
             packer::LinkBundles(link);
         }

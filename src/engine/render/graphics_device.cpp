@@ -11,6 +11,19 @@ namespace {
 GraphicsDevice* current = nullptr;
 uint64_t generation = 1;
 
+// The window system copies the pixels, so the surface can go at once.
+void SetIcon(SDL_Window* window, const PngPicture& icon) {
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(icon.rgba.data()), icon.width, icon.height,
+                                           32, icon.width * 4, SDL_PIXELFORMAT_RGBA32);
+    if (!surface) {
+        log::Warning("the window goes without its icon: {}", SDL_GetError());
+        return;
+    }
+    SDL_SetWindowIcon(window, surface);
+    SDL_FreeSurface(surface);
+}
+
 }  // namespace
 
 std::unique_ptr<GraphicsDevice> GraphicsDevice::Open(const DeviceOptions& options) {
@@ -42,6 +55,7 @@ std::unique_ptr<GraphicsDevice> GraphicsDevice::Open(const DeviceOptions& option
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return nullptr;
     }
+    if (options.icon) SetIcon(window, *options.icon);
     SDL_GLContext context = SDL_GL_CreateContext(window);
     if (!context) {
         log::Error("cannot make an OpenGL ES 3 context: {}", SDL_GetError());

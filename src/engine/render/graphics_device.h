@@ -4,10 +4,13 @@
 // which under the offscreen video driver needs no display at all. One device
 // is current at a time, and textures made in it die with it.
 
+#include "engine/render/png.h"
+
 #include <glm/vec2.hpp>
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 struct SDL_Window;
@@ -20,6 +23,7 @@ struct DeviceOptions {
     bool visible = false;
     bool resizable = false;
     bool vsync = false;
+    std::optional<PngPicture> icon{};  // what the desktop shows for the window
 };
 
 class GraphicsDevice {
