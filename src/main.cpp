@@ -99,7 +99,7 @@ int main(int argc, char** argv) {
                 return 1;
             }
         }
-        platform::RunFrames(*window, world);
+        platform::RunFrames(*window, world, renderer);
     } catch (const platform::StartupError& e) {
         fmt::print(stderr, "lantern-lane: {}\n", e.what());
         return 1;

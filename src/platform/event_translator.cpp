@@ -156,6 +156,7 @@ void EventTranslator::Translate(const SDL_Event& event, std::vector<engine::Inpu
                     changes.focused = false;
                     break;
                 case SDL_WINDOWEVENT_SIZE_CHANGED: changes.resized = true; break;
+                case SDL_WINDOWEVENT_EXPOSED: changes.exposed = true; break;
                 case SDL_WINDOWEVENT_MINIMIZED:
                     minimised_ = true;
                     changes.paused = true;

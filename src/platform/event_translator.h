@@ -22,6 +22,7 @@ namespace platform {
 struct WindowChanges {
     bool quit = false;
     bool resized = false;
+    bool exposed = false;         // the window system lost what the window showed
     std::optional<bool> focused;  // the last focus change, if any
     std::optional<bool> paused;   // minimised or sent to the background, and back
 };

@@ -4,14 +4,16 @@
 // the frame rate the game asks for.
 
 namespace engine {
+class FrameRenderer;
 class World;
-}
+}  // namespace engine
 
 namespace platform {
 
 class Window;
 
-// Runs until the player closes the window.
-void RunFrames(Window& window, engine::World& world);
+// Runs until the player closes the window. A frame that changed nothing on
+// the screen is not shown again: the window still holds it.
+void RunFrames(Window& window, engine::World& world, engine::FrameRenderer& renderer);
 
 }  // namespace platform

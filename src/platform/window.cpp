@@ -112,12 +112,14 @@ bool Window::Pump(engine::World& world) {
         if (changes.resized) {
             UpdateGeometry();
             changes.resized = false;
+            lostPixels_ = true;
         }
     }
     for (auto& input : events) {
         if (logInput_) engine::log::Info("input: {}", Describe(input));
         engine::Input().Push(std::move(input));
     }
+    if (changes.exposed) lostPixels_ = true;
     if (changes.focused) world.SendFocus(*changes.focused);
     if (changes.paused) world.SendPause(*changes.paused);
     return !changes.quit;

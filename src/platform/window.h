@@ -16,6 +16,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
 namespace engine {
 class GraphicsDevice;
@@ -50,6 +51,8 @@ public:
     bool Pump(engine::World& world);
     // Shows the frame that was drawn.
     void Present();
+    // True once after the window's pixels were lost or resized, so that the next frame is shown whole.
+    bool TakeLostPixels() { return std::exchange(lostPixels_, false); }
     // A message box over the window that waits for the player.
     void ShowMessage(const std::string& title, const std::string& text);
 
@@ -60,6 +63,7 @@ private:
     std::unique_ptr<engine::GraphicsDevice> device_;
     EventTranslator translator_;
     bool logInput_ = false;
+    bool lostPixels_ = true;
 };
 
 // Breaks text into lines of at most `width` characters at spaces, and long

@@ -149,6 +149,9 @@ TEST_F(EventTranslatorTest, MinimisingPausesAndRestoringResumes) {
     Feed({WindowEvent(SDL_WINDOWEVENT_RESTORED), WindowEvent(SDL_WINDOWEVENT_SIZE_CHANGED)});
     EXPECT_EQ(changes.paused, false);
     EXPECT_TRUE(changes.resized);
+    EXPECT_FALSE(changes.exposed);
+    Feed({WindowEvent(SDL_WINDOWEVENT_EXPOSED)});
+    EXPECT_TRUE(changes.exposed) << "a window whose pixels were lost is not drawn again";
     SDL_Event quit{};
     quit.type = SDL_QUIT;
     Feed({quit});

@@ -62,10 +62,20 @@ Batcher& Batcher::Shared() {
 template <class Uses>
 void Batcher::FlushIfWaiting(Uses uses) {
     if (!shared) return;
+    // Another one may later take the same address: the next held frame is drawn whole.
+    shared->heldBroken_ = true;
     for (size_t i = 0; i < shared->used_; ++i) {
         if (uses(shared->batches_[i].state)) {
             shared->Flush();
             return;
+        }
+    }
+    for (const HeldStep& step : shared->heldSteps_) {
+        for (const HeldDraw& draw : step.draws) {
+            if (uses(draw.state)) {
+                shared->Flush();
+                return;
+            }
         }
     }
 }
@@ -79,7 +89,7 @@ void Batcher::Forget(const Material& material) {
 }
 
 void Batcher::Begin(RenderTexture* target, glm::ivec2 size, const glm::mat4& viewProjection) {
-    Flush();
+    Gather();
     // Pointers are compared by serial: a target made where a released one was has an unknown stencil.
     uint64_t serial = target ? target->serial() : 0;
     if (serial != targetSerial_ || size != size_ || targetGeneration_ != GraphicsDevice::Generation())
@@ -88,15 +98,26 @@ void Batcher::Begin(RenderTexture* target, glm::ivec2 size, const glm::mat4& vie
     targetGeneration_ = GraphicsDevice::Generation();
     target_ = target;
     size_ = size;
-    if (target) {
-        target->Bind();
+    if (held_ && target && target != held_) drawnThisFrame_.push_back(target->texture().get());
+    viewport_ = {0, 0, size.x, size.y};
+    clip_.reset();
+    stencil_ = {};
+    if (Holding()) {
+        HeldAt(HeldStep::Kind::Begin);
+    } else {
+        BindTarget();
+    }
+    viewProjection_ = glm::mat4(0);  // so that the one given is taken whatever it is
+    SetViewProjection(viewProjection);
+}
+
+void Batcher::BindTarget() {
+    if (target_) {
+        target_->Bind();
     } else {
         BindScreen();
     }
-    viewport_ = {0, 0, size.x, size.y};
-    glViewport(0, 0, size.x, size.y);
-    clip_.reset();
-    stencil_ = {};
+    glViewport(viewport_.x, viewport_.y, viewport_.z, viewport_.w);
     glDisable(GL_SCISSOR_TEST);
     glDisable(GL_STENCIL_TEST);
     glDisable(GL_DEPTH_TEST);
@@ -108,14 +129,12 @@ void Batcher::Begin(RenderTexture* target, glm::ivec2 size, const glm::mat4& vie
     boundProgram_.reset();
     blend_.reset();
     lastDrawn_.reset();
-    viewProjection_ = glm::mat4(0);  // so that the one given is taken whatever it is
-    SetViewProjection(viewProjection);
 }
 
 void Batcher::SetViewport(glm::ivec4 pixels) {
-    Flush();
+    Gather();
     viewport_ = pixels;
-    glViewport(pixels.x, pixels.y, pixels.z, pixels.w);
+    if (!Holding()) glViewport(pixels.x, pixels.y, pixels.z, pixels.w);
     deviceClip_.reset();
 }
 
@@ -126,35 +145,45 @@ void Batcher::SetViewProjection(const glm::mat4& viewProjection) {
         target_ ? glm::scale(glm::mat4(1), glm::vec3(1, -1, 1)) * viewProjection : viewProjection;
     // Canvases mostly share one view: what they add may then batch together.
     if (matrix == viewProjection_) return;
-    Flush();
+    Gather();
     viewProjection_ = matrix;
     deviceClip_.reset();
 }
 
 void Batcher::SetTime(float seconds) {
     if (seconds == time_) return;
-    Flush();
+    Gather();
     time_ = seconds;
 }
 
 void Batcher::ApplyClip(const std::optional<glm::vec4>& clip) {
     if (deviceClip_ && *deviceClip_ == clip) return;
     deviceClip_ = clip;
-    if (!clip) {
+    if (!clip && !sendingOnly_) {
         glDisable(GL_SCISSOR_TEST);
         return;
     }
+    glm::ivec2 a(viewport_.x, viewport_.y), b = a + glm::ivec2(viewport_.z, viewport_.w);
+    if (clip) ClipToPixels(*clip, a, b);
+    if (sendingOnly_) {
+        a = glm::max(a, glm::ivec2(sendingOnly_->x, sendingOnly_->y));
+        b = glm::min(b, glm::ivec2(sendingOnly_->z, sendingOnly_->w));
+    }
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(a.x, a.y, std::max(0, b.x - a.x), std::max(0, b.y - a.y));
+}
+
+void Batcher::ClipToPixels(const glm::vec4& clip, glm::ivec2& a, glm::ivec2& b) const {
     glm::vec2 low(1e9f), high(-1e9f);
-    for (glm::vec2 corner : {glm::vec2(clip->x, clip->y), glm::vec2(clip->z, clip->w)}) {
+    for (glm::vec2 corner : {glm::vec2(clip.x, clip.y), glm::vec2(clip.z, clip.w)}) {
         glm::vec4 ndc = viewProjection_ * glm::vec4(corner, 0, 1);
         glm::vec2 pixel = glm::vec2(viewport_.x, viewport_.y) +
                           (glm::vec2(ndc) / ndc.w * 0.5f + 0.5f) * glm::vec2(viewport_.z, viewport_.w);
         low = glm::min(low, pixel);
         high = glm::max(high, pixel);
     }
-    glm::ivec2 a = glm::ivec2(glm::round(low)), b = glm::ivec2(glm::round(high));
-    glEnable(GL_SCISSOR_TEST);
-    glScissor(a.x, a.y, std::max(0, b.x - a.x), std::max(0, b.y - a.y));
+    a = glm::ivec2(glm::round(low));
+    b = glm::ivec2(glm::round(high));
 }
 
 void Batcher::ApplyStencil(const StencilState& stencil) {
@@ -241,6 +270,7 @@ void Batcher::Add(std::span<const DrawVertex> vertices, std::span<const uint32_t
     if (!texture) texture = &Texture::White();
     DrawState state{texture, material, pass, clip_, stencil_};
     glm::vec4 bounds = PixelBounds(vertices);
+    if (Holding()) changes_.Mark(DigestOf(vertices, indices, state), bounds);
 
     // The latest batch of this state joins, unless a batch drawn after it covers one of these pixels.
     Batch* batch = nullptr;
@@ -285,6 +315,13 @@ void Batcher::MergeForward() {
 }
 
 void Batcher::Flush() {
+    Gather();
+    if (heldSteps_.empty()) return;
+    heldBroken_ = true;
+    SendHeld({});
+}
+
+void Batcher::Gather() {
     if (used_ == 0) return;
     if (!GraphicsDevice::Current()) {
         used_ = 0;
@@ -317,6 +354,17 @@ void Batcher::Flush() {
         batch.indexCount = sentIndices_.size() - batch.firstIndex;
     }
 
+    if (Holding()) {
+        HeldStep& step = HeldAt(HeldStep::Kind::Draws);
+        step.vertices = sentVertices_;
+        step.indices = sentIndices_;
+        for (size_t i = 0; i < used_; ++i) {
+            const Batch& batch = batches_[i];
+            if (batch.mergedInto < 0) step.draws.push_back({batch.state, batch.firstIndex, batch.indexCount});
+        }
+        used_ = 0;
+        return;
+    }
     SetupBuffers();
     glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(sentVertices_.size() * sizeof(DrawVertex)), sentVertices_.data(),
                  GL_STREAM_DRAW);
@@ -428,16 +476,37 @@ void Batcher::Draw(const DrawState& state, size_t firstIndex, size_t count) {
 }
 
 void Batcher::Clear(std::optional<glm::vec4> color) {
-    Flush();
+    Gather();
     if (!GraphicsDevice::Current()) return;
+    if (Holding()) {
+        Digest digest;
+        digest.Add(viewport_);
+        digest.Add(color.has_value());
+        if (color) digest.Add(*color);
+        changes_.Mark(digest.value(), glm::vec4(viewport_.x, viewport_.y, viewport_.x + viewport_.z,
+                                                viewport_.y + viewport_.w));
+        HeldAt(HeldStep::Kind::Clear).color = color;
+        return;
+    }
+    ClearNow(color);
+}
+
+void Batcher::ClearNow(const std::optional<glm::vec4>& color) {
     // Only the viewport is cleared: cameras that share the target keep the rest.
-    bool partial = viewport_ != glm::ivec4(0, 0, size_.x, size_.y);
+    glm::ivec4 area = viewport_;
+    if (sendingOnly_) {
+        glm::ivec2 a = glm::max(glm::ivec2(area.x, area.y), glm::ivec2(sendingOnly_->x, sendingOnly_->y));
+        glm::ivec2 b = glm::min(glm::ivec2(area.x + area.z, area.y + area.w),
+                                glm::ivec2(sendingOnly_->z, sendingOnly_->w));
+        area = {a, glm::max(glm::ivec2(0), b - a)};
+    }
+    bool partial = area != glm::ivec4(0, 0, size_.x, size_.y);
     // Clearing a whole target costs a pass over all its pixels on a software rasteriser; a stencil
     // that nothing has written since it was cleared needs none.
     if (!color && !partial && stencilClear_) return;
     if (partial) {
         glEnable(GL_SCISSOR_TEST);
-        glScissor(viewport_.x, viewport_.y, viewport_.z, viewport_.w);
+        glScissor(area.x, area.y, area.z, area.w);
     } else {
         glDisable(GL_SCISSOR_TEST);
     }
@@ -456,12 +525,148 @@ void Batcher::Clear(std::optional<glm::vec4> color) {
 }
 
 void Batcher::End() {
-    Flush();
+    Gather();
     clip_.reset();
     stencil_ = {};
-    if (GraphicsDevice::Current()) {
+    if (GraphicsDevice::Current() && !Holding()) {
         ApplyClip(std::nullopt);
         ApplyStencil({});
+    }
+}
+
+}  // namespace engine
+
+namespace engine {
+
+Batcher::HeldStep& Batcher::HeldAt(HeldStep::Kind kind) {
+    HeldStep& step = heldSteps_.emplace_back();
+    step.kind = kind;
+    step.viewProjection = viewProjection_;
+    step.viewport = viewport_;
+    step.time = time_;
+    return step;
+}
+
+void Batcher::HoldFrame(RenderTexture& target) {
+    Gather();
+    if (target.serial() != heldSerial_ || heldGeneration_ != GraphicsDevice::Generation()) heldBroken_ = true;
+    held_ = &target;
+    heldSerial_ = target.serial();
+    heldGeneration_ = GraphicsDevice::Generation();
+    heldSteps_.clear();
+    drawnThisFrame_.clear();
+    ++frameCount_;
+}
+
+std::vector<FrameChanges::Rect> Batcher::SendHeldFrame(bool everything) {
+    Gather();
+    if (!held_) return {};
+    glm::ivec2 size(held_->width(), held_->height());
+    auto changed = changes_.Finish(size, everything || heldBroken_);
+    bool whole = changed.size() == 1 && changed[0] == FrameChanges::Rect(0, 0, size);
+    if (!changed.empty() && GraphicsDevice::Current())
+        SendHeld(whole ? std::span<const FrameChanges::Rect>() : std::span(changed));
+    heldSteps_.clear();
+    held_ = nullptr;
+    heldBroken_ = false;
+    return changed;
+}
+
+uint64_t Batcher::DigestOf(std::span<const DrawVertex> vertices, std::span<const uint32_t> indices,
+                           const DrawState& state) const {
+    Digest digest;
+    auto addTexture = [&](const Texture* texture) {
+        digest.Add(texture);
+        digest.Add(texture ? texture->version() : 0);
+        // What was drawn into it this frame is new, whatever its version says.
+        if (std::find(drawnThisFrame_.begin(), drawnThisFrame_.end(), texture) != drawnThisFrame_.end())
+            digest.Add(frameCount_);
+    };
+    addTexture(state.texture);
+    digest.Add(state.material);
+    digest.Add(state.pass);
+    digest.Add(state.clip.has_value());
+    if (state.clip) digest.Add(*state.clip);
+    digest.Add(state.stencil.depth);
+    digest.Add(state.stencil.write);
+    digest.Add(state.stencil.colorWrite);
+    digest.Add(viewProjection_);
+    digest.Add(viewport_);
+    if (const Material* material = state.material) {
+        digest.Add(time_);  // its shader may move with time
+        digest.Add(material->blend);
+        digest.Add(material->shader.data(), material->shader.size());
+        for (const auto& [name, value] : material->floats) {
+            digest.Add(name.data(), name.size());
+            digest.Add(value);
+        }
+        for (const auto& [name, value] : material->vectors) {
+            digest.Add(name.data(), name.size());
+            digest.Add(value);
+        }
+        for (const auto& [name, texture] : material->textures) {
+            digest.Add(name.data(), name.size());
+            addTexture(texture.get());
+        }
+        for (const auto& keyword : material->keywords) digest.Add(keyword.data(), keyword.size());
+    }
+    digest.AddAll(vertices);
+    digest.AddAll(indices);
+    return digest.value();
+}
+
+void Batcher::SendHeld(std::span<const FrameChanges::Rect> only) {
+    // What the caller has bound stays as it was.
+    RenderTexture* target = target_;
+    glm::ivec2 size = size_;
+    glm::ivec4 viewport = viewport_;
+    glm::mat4 viewProjection = viewProjection_;
+    float time = time_;
+    std::vector<HeldStep> steps = std::move(heldSteps_);
+    heldSteps_.clear();
+
+    target_ = held_;
+    size_ = {held_->width(), held_->height()};
+    viewport_ = {0, 0, size_};
+    BindTarget();
+    for (size_t pass = 0; pass < std::max<size_t>(only.size(), 1); ++pass) {
+        sendingOnly_.reset();
+        if (!only.empty()) sendingOnly_ = only[pass];
+        for (const HeldStep& step : steps) {
+            viewProjection_ = step.viewProjection;
+            viewport_ = step.viewport;
+            time_ = step.time;
+            if (step.kind == HeldStep::Kind::Begin) {
+                BindTarget();
+                stencilClear_ = false;  // its stencil may have been left by an earlier send
+            } else {
+                glViewport(viewport_.x, viewport_.y, viewport_.z, viewport_.w);
+            }
+            deviceClip_.reset();
+            if (step.kind == HeldStep::Kind::Clear) ClearNow(step.color);
+            if (step.kind != HeldStep::Kind::Draws) continue;
+            SetupBuffers();
+            glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(step.vertices.size() * sizeof(DrawVertex)),
+                         step.vertices.data(), GL_STREAM_DRAW);
+            glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(step.indices.size() * sizeof(uint32_t)),
+                         step.indices.data(), GL_STREAM_DRAW);
+            for (const HeldDraw& draw : step.draws) Draw(draw.state, draw.firstIndex, draw.count);
+        }
+    }
+    sendingOnly_.reset();
+    deviceClip_.reset();
+    ApplyClip(std::nullopt);
+    ApplyStencil({});
+
+    target_ = target;
+    size_ = size;
+    viewport_ = viewport;
+    viewProjection_ = viewProjection;
+    time_ = time;
+    if (target_ != held_) {
+        BindTarget();
+    } else {
+        glViewport(viewport_.x, viewport_.y, viewport_.z, viewport_.w);
     }
 }
 

@@ -8,6 +8,7 @@
 // picture is the same as if each had been drawn in turn. Every draw call of a
 // frame goes through here, so the counts say what a frame cost.
 
+#include "engine/render/frame_changes.h"
 #include "engine/render/material.h"
 #include "engine/render/render_texture.h"
 #include "engine/render/texture.h"
@@ -84,6 +85,15 @@ public:
     // Clears the stencil of the bound target, and its colour when one is given (straight alpha).
     void Clear(std::optional<glm::vec4> color);
 
+    // Holds what this frame draws into `target` until SendHeldFrame, which sends only what lies
+    // where the picture differs from the last held frame of the same target: the rest of the
+    // target keeps the last frame's pixels. Anything that needs the target's pixels before then
+    // (a flush, a read, a texture or material going away) sends the whole frame at once.
+    void HoldFrame(RenderTexture& target);
+    // Sends the held frame and returns the rectangles that changed (x0, y0, x1, y1 from the lower
+    // left), none when the picture is the same; `everything` redraws the whole target.
+    std::vector<FrameChanges::Rect> SendHeldFrame(bool everything = false);
+
     // Counts since the last reset.
     DrawStats stats;
     void ResetStats() { stats = {}; }
@@ -115,14 +125,43 @@ private:
         size_t firstIndex = 0, indexCount = 0;
     };
 
+    // A step of a held frame, sent once the frame is known: binding the target, a clear, or the
+    // draws of one send with the view they were made in.
+    struct HeldDraw {
+        DrawState state;
+        size_t firstIndex = 0, count = 0;
+    };
+    struct HeldStep {
+        enum class Kind { Begin, Clear, Draws } kind = Kind::Begin;
+        glm::mat4 viewProjection{1};
+        glm::ivec4 viewport{0};
+        float time = 0;
+        std::optional<glm::vec4> color;  // for a clear
+        std::vector<DrawVertex> vertices;
+        std::vector<uint32_t> indices;
+        std::vector<HeldDraw> draws;
+    };
+
     template <class Uses>
     static void FlushIfWaiting(Uses uses);
+    bool Holding() const { return held_ && target_ == held_; }
+    void Gather();
+    void BindTarget();
+    void ClearNow(const std::optional<glm::vec4>& color);
+    uint64_t DigestOf(std::span<const DrawVertex> vertices, std::span<const uint32_t> indices,
+                      const DrawState& state) const;
+    // Sends the held steps once for each rectangle, limited to it; once, whole, for none.
+    void SendHeld(std::span<const FrameChanges::Rect> only);
+    // A new step of the held frame, in the current view.
+    HeldStep& HeldAt(HeldStep::Kind kind);
     glm::vec4 PixelBounds(std::span<const DrawVertex> vertices) const;
     void MergeForward();
     void Send(const Batch& batch);
     void Draw(const DrawState& state, size_t firstIndex, size_t count);
     void SetupBuffers();
     void ApplyClip(const std::optional<glm::vec4>& clip);
+    // The pixels (lower left a, upper right b) of a world rectangle in the current view.
+    void ClipToPixels(const glm::vec4& clip, glm::ivec2& a, glm::ivec2& b) const;
     void ApplyStencil(const StencilState& stencil);
 
     std::vector<Batch> batches_;  // the first used_ are waiting; the rest keep their storage
@@ -149,6 +188,17 @@ private:
     // What the device has, so that a draw sets only what differs from the one before.
     std::optional<unsigned> boundProgram_;
     std::optional<BlendMode> blend_;
+    // The held frame: its target, its steps, and what changed on the target since the last one.
+    RenderTexture* held_ = nullptr;
+    uint64_t heldSerial_ = 0, heldGeneration_ = 0;
+    std::vector<HeldStep> heldSteps_;
+    FrameChanges changes_;
+    bool heldBroken_ = false;  // sent early: the whole frame counts as changed
+    // Textures drawn into this frame, whose drawings therefore change whatever else stays.
+    std::vector<const Texture*> drawnThisFrame_;
+    uint64_t frameCount_ = 0;
+    // While a held frame is sent: the pixels it is limited to.
+    std::optional<FrameChanges::Rect> sendingOnly_;
 };
 
 }  // namespace engine

@@ -2,6 +2,8 @@
 
 #include "engine/render/camera.h"
 #include "engine/render/graphics_device.h"
+#include "engine/render/render_texture.h"
+#include "engine/render/shader.h"
 #include "engine/scene/world.h"
 
 #include <chrono>
@@ -35,11 +37,34 @@ FrameRenderer::FrameRenderer(World& world) : world_(world) {
     connection_ = world.drawPhase.Connect([this] { Draw(); });
 }
 
+FrameRenderer::~FrameRenderer() {
+    if (picture_ && ScreenTarget() == picture_.get()) SetScreenTarget(nullptr);
+}
+
+RenderTexture* FrameRenderer::KeptPicture() {
+    if (!drawOnlyChanges) return nullptr;
+    RenderTexture* screen = ScreenTarget();
+    if (screen && screen != picture_.get()) return nullptr;  // a screenshot or test draws elsewhere
+    glm::ivec2 size = GraphicsDevice::Current()->drawableSize();
+    if (size.x <= 0 || size.y <= 0) return nullptr;
+    if (!picture_ || picture_->width() != size.x || picture_->height() != size.y) {
+        if (screen) SetScreenTarget(nullptr);
+        // Copied to the window pixel for pixel: nearest is exact there, and cheapest.
+        picture_ = RenderTexture::Create(size.x, size.y, Texture::Filter::Nearest);
+        if (!picture_) return nullptr;
+        redrawAll_ = true;
+    }
+    if (!screen) SetScreenTarget(picture_);
+    return picture_.get();
+}
+
 void FrameRenderer::Draw() {
     if (!GraphicsDevice::Current()) return;
     auto start = std::chrono::steady_clock::now();
     Batcher& batcher = Batcher::Shared();
     batcher.ResetStats();
+    RenderTexture* picture = KeptPicture();
+    if (picture) batcher.HoldFrame(*picture);
 
     auto cameras = Camera::SortedCameras(world_);
     bool screenCleared = false;
@@ -53,6 +78,19 @@ void FrameRenderer::Draw() {
     for (Camera* camera : cameras) camera->Render();
 
     DrawScreenCanvases(world_, ScreenTarget(), size);
+    if (picture) {
+        frameChanged_ = !batcher.SendHeldFrame(redrawAll_).empty();
+        redrawAll_ = false;
+        if (frameChanged_) {
+            if (!copy_) {
+                copy_ = Material::Make(std::string(ShaderLibrary::kDefault));
+                copy_->blend = BlendMode::Opaque;
+            }
+            Blit(*picture->texture(), nullptr, copy_.get());
+        }
+    } else {
+        frameChanged_ = true;
+    }
 
     lastStats_ = batcher.stats;
     lastMilliseconds_ =

@@ -7,6 +7,7 @@
 #include "engine/scene/signal.h"
 
 #include <functional>
+#include <memory>
 
 namespace engine {
 
@@ -25,6 +26,7 @@ public:
     static void DrawScreenCanvases(World& world, RenderTexture* target, glm::ivec2 size);
 
     explicit FrameRenderer(World& world);
+    ~FrameRenderer();
     FrameRenderer(const FrameRenderer&) = delete;
     FrameRenderer& operator=(const FrameRenderer&) = delete;
 
@@ -32,13 +34,28 @@ public:
     void Draw();
     Color backgroundColor = Color::Black();  // fills the screen when no camera draws there
 
+    // A window's frames are drawn into a picture that outlives them, and only where they differ
+    // from the last are they drawn again: a still screen costs next to nothing. The window then
+    // needs the picture only when a frame changed it (frameChanged) or the window lost its pixels
+    // (RedrawAll). Off, every frame is drawn whole into the screen.
+    bool drawOnlyChanges = false;
+    bool frameChanged() const { return frameChanged_; }
+    void RedrawAll() { redrawAll_ = true; }
+
     // What the last frame cost.
     const DrawStats& lastStats() const { return lastStats_; }
     double lastMilliseconds() const { return lastMilliseconds_; }
 
 private:
+    // The screen's picture while only changes are drawn; none while something else is the screen.
+    RenderTexture* KeptPicture();
+
     World& world_;
     Connection connection_;
+    std::shared_ptr<RenderTexture> picture_;
+    std::shared_ptr<Material> copy_;  // the picture onto the window, replacing what was there
+    bool frameChanged_ = true;
+    bool redrawAll_ = true;
     DrawStats lastStats_;
     double lastMilliseconds_ = 0;
 };

@@ -170,15 +170,8 @@ void Blit(Texture& source, RenderTexture* destination, const Material* material,
                                 {{1, 1, 0}, {1, 0}, white},
                                 {{1, -1, 0}, {1, 1}, white}};
     const uint32_t indices[6] = {0, 1, 2, 0, 2, 3};
-    if (!material || material->blend != BlendMode::Opaque) {
-        // Replaces rather than blends: clear first.
-        if (destination) {
-            destination->Clear({0, 0, 0, 0});
-        } else if (GraphicsDevice::Current()) {
-            glClearColor(0, 0, 0, 0);
-            glClear(GL_COLOR_BUFFER_BIT);
-        }
-    }
+    // Replaces rather than blends: clear first, in order with what the batcher holds for the target.
+    if (!material || material->blend != BlendMode::Opaque) batcher.Clear(glm::vec4(0));
     batcher.Add(quad, indices, &source, material, pass);
     batcher.End();
 }

@@ -30,14 +30,42 @@ glm::vec2 Direction(float degrees) {
     return {std::cos(r), std::sin(r)};
 }
 
+// Whether b carries on a's stretch of the sprite at the same scale, so that one quad draws both
+// with the same picture.
+bool Continues(const MeshSpan& a, const MeshSpan& b) {
+    if (a.to != b.from || a.spriteTo != b.spriteFrom) return false;
+    float da = a.to - a.from, db = b.to - b.from;
+    float sa = a.spriteTo - a.spriteFrom, sb = b.spriteTo - b.spriteFrom;
+    if (da <= 0 || db <= 0 || sa <= 0 || sb <= 0) return false;
+    return std::abs(da * sb - db * sa) <= 1e-5f * std::max(da * sb, db * sa);
+}
+
+// Neighbouring spans at one scale joined: each triangle costs a software rasteriser its setup.
+std::vector<MeshSpan> Joined(const std::vector<MeshSpan>& spans) {
+    std::vector<MeshSpan> out;
+    for (const MeshSpan& span : spans) {
+        if (!out.empty() && Continues(out.back(), span)) {
+            out.back().to = span.to;
+            out.back().spriteTo = span.spriteTo;
+            out.back().middle |= span.middle;
+        } else {
+            out.push_back(span);
+        }
+    }
+    return out;
+}
+
 }  // namespace
 
 glm::vec2 SpriteUv(const glm::vec4& uv, glm::vec2 fraction) {
     return {uv.x + (uv.z - uv.x) * fraction.x, uv.w + (uv.y - uv.w) * fraction.y};
 }
 
-void AddGrid(MeshBuilder& mesh, const std::vector<MeshSpan>& xs, const std::vector<MeshSpan>& ys,
+void AddGrid(MeshBuilder& mesh, const std::vector<MeshSpan>& spansX, const std::vector<MeshSpan>& spansY,
              const glm::vec4& uv, Color color, bool skipMiddle) {
+    // A hollow middle must stay its own quad to be left out.
+    const std::vector<MeshSpan>& xs = skipMiddle ? spansX : Joined(spansX);
+    const std::vector<MeshSpan>& ys = skipMiddle ? spansY : Joined(spansY);
     for (const MeshSpan& y : ys) {
         for (const MeshSpan& x : xs) {
             if (skipMiddle && x.middle && y.middle) continue;

@@ -20,7 +20,8 @@ struct MeshSpan {
 // Maps a fraction of the sprite (from its lower left) to atlas coordinates.
 glm::vec2 SpriteUv(const glm::vec4& uv, glm::vec2 fraction);
 
-// Adds every cell of the grid the spans make, or all but the middle ones.
+// Adds every cell of the grid the spans make, or all but the middle ones;
+// neighbouring cells that map the sprite at one scale are drawn as one.
 void AddGrid(MeshBuilder& mesh, const std::vector<MeshSpan>& xs, const std::vector<MeshSpan>& ys,
              const glm::vec4& uv, Color color, bool skipMiddle = false);
 

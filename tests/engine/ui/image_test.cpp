@@ -126,6 +126,26 @@ TEST_F(ImageTest, SlicedCornersKeepTheirSize) {
     EXPECT_EQ(At(-59.5f, 0), 0x00ff00ffu);
 }
 
+// Along an axis drawn at the sprite's own size the slices map it at one scale: one quad draws them,
+// with the same pixels. A hollow middle keeps its cells apart, to be left out.
+TEST_F(ImageTest, SlicesAtTheSpritesOwnScaleDrawAsOneQuad) {
+    Object& canvas = MakeCanvas();
+    Image& image = Box(canvas, {0, 0.5f}, {120, 9});  // rows of whole pixels, -4 to 5
+    image.SetSprite(NineSlice());
+    image.type = ImageType::Sliced;
+    EXPECT_EQ(image.Mesh().indices.size(), 3u * 6u) << "three columns of one row";
+    DrawFrame();
+    for (float x : {-59.5f, -57.5f, -56.5f, 0.0f, 56.5f, 59.5f}) {
+        SCOPED_TRACE(x);
+        bool corner = x < -57 || x > 57;
+        EXPECT_EQ(At(x, 4.5f), corner ? 0xff0000ffu : 0x00ff00ffu);
+        EXPECT_EQ(At(x, -3.5f), corner ? 0xff0000ffu : 0x00ff00ffu);
+        EXPECT_EQ(At(x, 0.5f), corner ? 0x00ff00ffu : 0x0000ffffu);
+    }
+    image.fillCenter = false;
+    EXPECT_EQ(image.Mesh().indices.size(), 8u * 6u);
+}
+
 TEST_F(ImageTest, SlicesSmallerThanTheirBordersShrinkTheBordersInsteadOfOverlapping) {
     Object& canvas = MakeCanvas();
     Image& image = Box(canvas, {0, 0}, {4, 30});

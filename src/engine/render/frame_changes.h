@@ -1,0 +1,60 @@
+#pragma once
+// What changed on a target between two frames. Each drawing added to the
+// target, and each clear, leaves a mark: a digest of everything that decides
+// its pixels, and the pixels it may touch. When both frames left as many
+// marks, only the marks that differ changed the picture, in their old and
+// their new place; otherwise the whole target did. Changes far apart stay
+// apart, as a few rectangles, so that two small movements at opposite corners
+// do not redraw all that lies between them.
+
+#include <glm/vec2.hpp>
+#include <glm/vec4.hpp>
+
+#include <cstdint>
+#include <cstring>
+#include <span>
+#include <vector>
+
+namespace engine {
+
+// A 64-bit digest built up from plain bytes.
+class Digest {
+public:
+    void Add(const void* bytes, size_t size);
+    template <class T>
+    void Add(const T& value) {
+        Add(&value, sizeof(T));
+    }
+    template <class T>
+    void AddAll(std::span<const T> values) {
+        Add(values.data(), values.size_bytes());
+    }
+    uint64_t value() const { return state_; }
+
+private:
+    uint64_t state_ = 0x9e3779b97f4a7c15ull;
+};
+
+class FrameChanges {
+public:
+    // Pixels x0, y0, x1, y1 from the lower left, ends excluded.
+    using Rect = glm::ivec4;
+
+    void Mark(uint64_t digest, const glm::vec4& pixelBounds) { marks_.push_back({digest, pixelBounds}); }
+    static constexpr size_t kMostRects = 4;
+    static constexpr size_t kManyRects = 64;
+
+    // Ends the frame: the rectangles of `size` whose pixels may differ from the last frame's (at
+    // most kMostRects, not overlapping), none when nothing changed. `everything` makes it the
+    // whole target.
+    std::vector<Rect> Finish(glm::ivec2 size, bool everything);
+
+private:
+    struct Entry {
+        uint64_t digest;
+        glm::vec4 bounds;
+    };
+    std::vector<Entry> marks_, last_;
+};
+
+}  // namespace engine

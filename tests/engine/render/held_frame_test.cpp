@@ -1,0 +1,226 @@
+// Frames held until they are known whole, and sent only where they changed.
+
+#include "engine/render/batcher.h"
+#include "engine/render/draw_fixture.h"
+#include "engine/render/frame_changes.h"
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include <cmath>
+#include <limits>
+
+namespace {
+
+using namespace engine;
+using Rect = FrameChanges::Rect;
+
+class HeldFrameTest : public test::DrawTest {
+protected:
+    static constexpr int kWidth = 32, kHeight = 4;
+
+    // A full-height bar of one colour from x0 to x1, in pixels.
+    struct Bar {
+        float x0, x1;
+        glm::u8vec4 color;
+    };
+
+    // Draws a frame of bars over a blue ground into `target`, held or not.
+    void DrawBars(RenderTexture& target, const std::vector<Bar>& bars, bool held) {
+        Batcher& batcher = Batcher::Shared();
+        if (held) batcher.HoldFrame(target);
+        batcher.Begin(&target, {kWidth, kHeight}, glm::ortho(0.0f, float(kWidth), 0.0f, float(kHeight)));
+        batcher.Clear(glm::vec4(0, 0, 1, 1));
+        for (const Bar& bar : bars) {
+            const DrawVertex quad[4] = {{{bar.x0, 0, 0}, {0, 1}, bar.color},
+                                        {{bar.x0, kHeight, 0}, {0, 0}, bar.color},
+                                        {{bar.x1, kHeight, 0}, {1, 0}, bar.color},
+                                        {{bar.x1, 0, 0}, {1, 1}, bar.color}};
+            const uint32_t indices[6] = {0, 1, 2, 0, 2, 3};
+            batcher.Add(quad, indices, nullptr, nullptr);
+        }
+        batcher.End();
+    }
+
+    std::vector<Rect> HeldFrame(const std::vector<Bar>& bars) {
+        DrawBars(*held, bars, true);
+        Batcher::Shared().ResetStats();
+        auto changed = Batcher::Shared().SendHeldFrame();
+        sentDraws = Batcher::Shared().stats.drawCalls;
+        return changed;
+    }
+
+    // The same frame drawn whole into a target of its own (kept: a texture going away makes the
+    // next held frame whole).
+    std::vector<uint8_t> DrawnWhole(const std::vector<Bar>& bars) {
+        DrawBars(*whole, bars, false);
+        return whole->ReadPixels();
+    }
+
+    static constexpr glm::u8vec4 kRed{255, 0, 0, 255}, kGreen{0, 255, 0, 255};
+    std::shared_ptr<RenderTexture> held = RenderTexture::Create(kWidth, kHeight);
+    std::shared_ptr<RenderTexture> whole = RenderTexture::Create(kWidth, kHeight);
+    int sentDraws = 0;
+};
+
+TEST_F(HeldFrameTest, AStillFrameSendsNothingAndKeepsItsPixels) {
+    std::vector<Bar> bars{{2, 6, kRed}, {20, 24, kGreen}};
+    EXPECT_EQ(HeldFrame(bars), std::vector<Rect>{Rect(0, 0, kWidth, kHeight)});
+    EXPECT_EQ(held->ReadPixels(), DrawnWhole(bars));
+
+    EXPECT_TRUE(HeldFrame(bars).empty());
+    EXPECT_EQ(sentDraws, 0);
+    EXPECT_EQ(held->ReadPixels(), DrawnWhole(bars));
+}
+
+TEST_F(HeldFrameTest, AMovedDrawingIsRedrawnOnlyWhereItWasAndIs) {
+    HeldFrame({{2, 6, kRed}, {20, 24, kGreen}});
+    // A mark left on the target between frames shows what a frame did not draw over.
+    Batcher& batcher = Batcher::Shared();
+    batcher.Begin(held.get(), {kWidth, kHeight}, glm::mat4(1));
+    batcher.SetViewport({30, 0, 2, kHeight});
+    batcher.Clear(glm::vec4(1, 1, 1, 1));
+    batcher.End();
+
+    std::vector<Bar> moved{{4, 8, kRed}, {20, 24, kGreen}};
+    auto changed = HeldFrame(moved);
+    ASSERT_EQ(changed.size(), 1u);
+    EXPECT_LE(changed[0].x, 2);
+    EXPECT_GE(changed[0].z, 8);
+    EXPECT_LT(changed[0].z, 20);  // the green bar, which stayed, is not drawn again
+    auto pixels = held->ReadPixels(), whole = DrawnWhole(moved);
+    for (int x = 0; x < 30; ++x) {
+        SCOPED_TRACE(x);
+        EXPECT_EQ(pixels[size_t(x) * 4 + 0], whole[size_t(x) * 4 + 0]);
+        EXPECT_EQ(pixels[size_t(x) * 4 + 1], whole[size_t(x) * 4 + 1]);
+        EXPECT_EQ(pixels[size_t(x) * 4 + 2], whole[size_t(x) * 4 + 2]);
+    }
+    EXPECT_EQ(pixels[30 * 4 + 1], 255) << "the mark outside the change was drawn over";
+}
+
+TEST_F(HeldFrameTest, ChangesFarApartAreSentApart) {
+    HeldFrame({{0, 2, kRed}, {30, 32, kGreen}});
+    std::vector<Bar> moved{{1, 3, kRed}, {29, 31, kGreen}};
+    auto changed = HeldFrame(moved);
+    ASSERT_EQ(changed.size(), 2u);
+    EXPECT_EQ(held->ReadPixels(), DrawnWhole(moved));
+}
+
+TEST_F(HeldFrameTest, ATextureGoingAwayMakesTheNextFrameWhole) {
+    std::vector<Bar> bars{{2, 6, kRed}};
+    HeldFrame(bars);
+    Texture::FromPixels(1, 1, {0, 0, 0, 0}).reset();
+    EXPECT_EQ(HeldFrame(bars), std::vector<Rect>{Rect(0, 0, kWidth, kHeight)});
+}
+
+TEST_F(HeldFrameTest, ANewTextureVersionIsAChange) {
+    auto texture = Texture::FromPixels(1, 1, {255, 0, 0, 255});
+    auto frame = [&] {
+        Batcher& batcher = Batcher::Shared();
+        batcher.HoldFrame(*held);
+        batcher.Begin(held.get(), {kWidth, kHeight}, glm::mat4(1));
+        const test::ClipSpaceQuad quad;
+        batcher.Add(quad.vertices, quad.indices, texture.get(), nullptr);
+        batcher.End();
+        return batcher.SendHeldFrame();
+    };
+    frame();
+    EXPECT_TRUE(frame().empty());
+    texture->mutablePixels() = {0, 255, 0, 255};
+    texture->Apply();
+    EXPECT_FALSE(frame().empty());
+    EXPECT_EQ(held->ReadPixels()[1], 255);
+}
+
+// Whatever needs the target's pixels before the frame ends gets the whole frame, and the frame
+// then counts as changed everywhere.
+TEST_F(HeldFrameTest, ReadingTheTargetMidFrameSendsItWhole) {
+    std::vector<Bar> bars{{2, 6, kRed}};
+    HeldFrame(bars);
+    DrawBars(*held, {{2, 6, kGreen}}, true);
+    auto midFrame = held->ReadPixels();
+    EXPECT_EQ(midFrame, DrawnWhole({{2, 6, kGreen}}));
+    EXPECT_EQ(Batcher::Shared().SendHeldFrame(), std::vector<Rect>{Rect(0, 0, kWidth, kHeight)});
+}
+
+// A window's frames: drawn into a kept picture and copied to the window only when they changed.
+TEST_F(HeldFrameTest, AWindowIsGivenOnlyFramesThatChanged) {
+    SetScreenTarget(nullptr);
+    renderer->drawOnlyChanges = true;
+    renderer->backgroundColor = Color{1, 0, 0, 1};
+    world.Step(1.0 / 60);
+    EXPECT_TRUE(renderer->frameChanged());
+    EXPECT_EQ(ReadScreenPixels()[0], 255);
+    world.Step(1.0 / 60);
+    EXPECT_FALSE(renderer->frameChanged());
+
+    renderer->backgroundColor = Color{0, 1, 0, 1};
+    world.Step(1.0 / 60);
+    EXPECT_TRUE(renderer->frameChanged());
+    auto pixels = ReadScreenPixels();
+    EXPECT_EQ(pixels[0], 0);
+    EXPECT_EQ(pixels[1], 255);
+
+    // The window lost its pixels: the next frame is given whole even though it did not change.
+    renderer->RedrawAll();
+    world.Step(1.0 / 60);
+    EXPECT_TRUE(renderer->frameChanged());
+    renderer.reset();
+    EXPECT_EQ(ScreenTarget(), nullptr) << "the kept picture outlived its renderer as the screen";
+}
+
+TEST(FrameChangesTest, SaysWhereTwoFramesDiffer) {
+    constexpr float kNan = std::numeric_limits<float>::quiet_NaN();
+    const glm::ivec2 size(100, 50);
+    const Rect whole(0, 0, 100, 50);
+    struct Case {
+        const char* name;
+        std::vector<std::pair<uint64_t, glm::vec4>> first, second;
+        std::vector<Rect> changed;
+    };
+    const Case cases[] = {
+        {"the same", {{1, {0, 0, 10, 10}}}, {{1, {0, 0, 10, 10}}}, {}},
+        {"moved: old and new place", {{1, {0, 0, 10, 10}}}, {{2, {5, 0, 15, 10}}}, {{0, 0, 15, 10}}},
+        {"far apart stay apart",
+         {{1, {0, 0, 2, 2}}, {2, {90, 40, 92, 42}}},
+         {{3, {0, 0, 2, 2}}, {4, {90, 40, 92, 42}}},
+         {{0, 0, 2, 2}, {90, 40, 92, 42}}},
+        {"one more drawing: everything",
+         {{1, {0, 0, 2, 2}}},
+         {{1, {0, 0, 2, 2}}, {2, {4, 4, 6, 6}}},
+         {whole}},
+        {"not a number: everything", {{1, {0, 0, 2, 2}}}, {{2, {kNan, 0, 2, 2}}}, {whole}},
+        {"outside the target: nothing", {{1, {200, 0, 210, 2}}}, {{2, {220, 0, 230, 2}}}, {}},
+        {"fractions widen to whole pixels",
+         {{1, {0.5f, 1.5f, 2.5f, 3.5f}}},
+         {{2, {0.5f, 1.5f, 2.5f, 3.5f}}},
+         {{0, 1, 3, 4}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FrameChanges changes;
+        for (auto& [digest, bounds] : c.first) changes.Mark(digest, bounds);
+        changes.Finish(size, false);
+        for (auto& [digest, bounds] : c.second) changes.Mark(digest, bounds);
+        EXPECT_EQ(changes.Finish(size, false), c.changed);
+    }
+}
+
+TEST(FrameChangesTest, ManyChangesBecomeAFewRectanglesThatHoldThemAll) {
+    FrameChanges changes;
+    const glm::ivec2 size(1000, 10);
+    for (int i = 0; i < 10; ++i) changes.Mark(uint64_t(i), glm::vec4(i * 100, 0, i * 100 + 5, 5));
+    changes.Finish(size, false);
+    for (int i = 0; i < 10; ++i) changes.Mark(uint64_t(i + 100), glm::vec4(i * 100, 0, i * 100 + 5, 5));
+    auto rects = changes.Finish(size, false);
+    EXPECT_LE(rects.size(), FrameChanges::kMostRects);
+    for (int i = 0; i < 10; ++i) {
+        bool held = false;
+        for (const Rect& r : rects) held |= r.x <= i * 100 && r.z >= i * 100 + 5;
+        EXPECT_TRUE(held) << i;
+    }
+    for (size_t a = 0; a < rects.size(); ++a)
+        for (size_t b = a + 1; b < rects.size(); ++b)
+            EXPECT_FALSE(rects[a].x < rects[b].z && rects[b].x < rects[a].z) << "rectangles overlap";
+}
+
+}  // namespace
