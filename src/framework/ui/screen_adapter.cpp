@@ -5,6 +5,8 @@
 #include "engine/scene/world.h"
 #include "engine/ui/canvas_scaler.h"
 
+#include <optional>
+
 namespace framework::ui {
 
 namespace {
@@ -14,7 +16,8 @@ using Type = SpecialScreenAdapter::SpecialScreenType;
 struct ScreenState {
     Type type = Type::Unknow;
     std::map<Type, SpecialScreenAdapter::SafeArea> config;
-    float matchWidthOrHeight = 0;
+    std::optional<float>
+        matchWidthOrHeight;  // the scalers' own match, kept while a tablet set-up overrides it
     ScreenState() { config[Type::iPhone_X] = {61, 61}; }
 };
 
@@ -91,18 +94,21 @@ SpecialScreenAdapter::DebugToggle SpecialScreenAdapter::ScreenDebugToggle(engine
 
 // ---- Panel and pop-up roots ----
 
-float SafeAreaRootAdapter::matchWidthOrHeight() { return State().matchWidthOrHeight; }
+float SafeAreaRootAdapter::matchWidthOrHeight() { return State().matchWidthOrHeight.value_or(0); }
 
 void SafeAreaRootAdapter::SetupiPad() {
     if (auto* scaler = object().GetInParent<engine::CanvasScaler>(true)) {
-        State().matchWidthOrHeight = scaler->match;
+        // Only the first set-up sees the scaler's own value; a second root under it would see the override.
+        if (!State().matchWidthOrHeight) State().matchWidthOrHeight = scaler->match;
         scaler->match = 0;
     }
 }
 
+// With nothing saved the scaler keeps its own match: on the design shape
+// width and height agree, but a window later stretched wider must still fit its height.
 void SafeAreaRootAdapter::RestoreSetup() {
-    if (auto* scaler = object().GetInParent<engine::CanvasScaler>(true))
-        scaler->match = State().matchWidthOrHeight;
+    if (auto* scaler = object().GetInParent<engine::CanvasScaler>(true); scaler && State().matchWidthOrHeight)
+        scaler->match = *State().matchWidthOrHeight;
     if (auto* r = rect()) {
         r->SetOffsetMin({0, 0});
         r->SetOffsetMax({0, 0});

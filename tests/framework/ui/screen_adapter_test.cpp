@@ -60,10 +60,12 @@ TEST_F(ScreenAdapterTest, PanelRootsScaleByWidthOnTabletsAndGiveTheMatchBack) {
     scaler.match = 0.5f;
     engine::Object& panel = Box("panel", {0, 0}, {100, 100});
     panel.Add<SafeAreaRootAdapter>();
-    EXPECT_FLOAT_EQ(scaler.match, 0) << "the design shape restores the value no tablet set-up saved";
+    EXPECT_FLOAT_EQ(scaler.match, 0.5f)
+        << "the design shape keeps the scaler's own match, so a wider window fits its height";
 
-    scaler.match = 0.5f;
     SpecialScreenAdapter::SetScreenType(SpecialScreenType::iPad);
+    EXPECT_FLOAT_EQ(scaler.match, 0);
+    Box("second panel", {0, 0}, {100, 100}).Add<SafeAreaRootAdapter>();
     EXPECT_FLOAT_EQ(scaler.match, 0);
     SpecialScreenAdapter::SetScreenType(SpecialScreenType::iPhone_X);
     EXPECT_FLOAT_EQ(scaler.match, 0) << "the tall shape leaves the root alone";
