@@ -15,6 +15,7 @@ using Type = SpecialScreenAdapter::SpecialScreenType;
 
 struct ScreenState {
     Type type = Type::Unknow;
+    glm::ivec2 detectedFor{0};  // the screen size the shape was detected for
     std::map<Type, SpecialScreenAdapter::SafeArea> config;
     std::optional<float>
         matchWidthOrHeight;  // the scalers' own match, kept while a tablet set-up overrides it
@@ -35,7 +36,10 @@ SpecialScreenAdapter::SafeArea AreaOf(Type type) {
 }  // namespace
 
 Type SpecialScreenAdapter::GetScreenType() {
-    if (State().type == Type::Unknow) State().type = GetScreenTypeFromSystem();
+    if (State().type == Type::Unknow) {
+        State().type = GetScreenTypeFromSystem();
+        State().detectedFor = engine::Input().screenSize;
+    }
     return State().type;
 }
 
@@ -122,8 +126,17 @@ void AdaptCanvasToScreenShape(engine::Object& canvas) {
     shape.Add<SafeAreaRootAdapter>();
 }
 
+void SafeAreaRootAdapter::Update() {
+    glm::ivec2 screen = engine::Input().screenSize;
+    if (State().type == Type::Unknow || screen == State().detectedFor || screen.x <= 0 || screen.y <= 0)
+        return;
+    State().detectedFor = screen;
+    SetScreenType(GetScreenTypeFromSystem());
+}
+
+// The tall shape, like the design one, covers the whole screen and fits its
+// height; only a tablet scales by width.
 void SafeAreaRootAdapter::ProcessSpecialScreen(Type type, SafeArea) {
-    if (type == Type::iPhone_X) return;  // the root keeps covering the whole screen
     if (type == Type::iPad) {
         SetupiPad();
     } else {
