@@ -11,14 +11,14 @@
 namespace framework {
 namespace {
 
-// Puts a comma between the thousands of the whole part of a plain decimal ("-1234.5").
-std::string CommaThousands(std::string_view plain) {
+// Puts `separator` between the thousands of the whole part of a plain decimal ("-1234.5").
+std::string GroupThousands(std::string_view plain, std::string_view separator) {
     size_t point = plain.find('.');
     size_t integerEnd = point == std::string_view::npos ? plain.size() : point;
     size_t digitsStart = plain.starts_with('-') ? 1 : 0;
     std::string out(plain.substr(0, digitsStart));
     for (size_t i = digitsStart; i < integerEnd; ++i) {
-        if (i > digitsStart && (integerEnd - i) % 3 == 0) out += ',';
+        if (i > digitsStart && (integerEnd - i) % 3 == 0) out += separator;
         out += plain[i];
     }
     return out += plain.substr(integerEnd);
@@ -26,7 +26,7 @@ std::string CommaThousands(std::string_view plain) {
 
 // A decimal with `decimals` digits after the point and a comma between thousands.
 std::string Grouped(double value, int decimals) {
-    return CommaThousands(fmt::format("{:.{}f}", value, decimals));
+    return GroupThousands(fmt::format("{:.{}f}", value, decimals), ",");
 }
 
 template <class Map>
@@ -127,7 +127,9 @@ std::string StringUtil::NumberToString(int64_t number, int dot) {
     return Grouped(float(number) / 1024.0f / 1024.0f, dot) + "M";
 }
 
-std::string StringUtil::GroupDigits(int64_t number) { return CommaThousands(fmt::format("{}", number)); }
+std::string StringUtil::GroupDigits(int64_t number) {
+    return GroupThousands(fmt::format("{}", number), thousandsSeparator ? thousandsSeparator() : ",");
+}
 
 std::u32string StringUtil::DecodeUtf8(std::string_view text) { return engine::utf8::DecodeReplacing(text); }
 

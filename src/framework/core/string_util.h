@@ -4,6 +4,7 @@
 
 #include <charconv>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <optional>
 #include <span>
@@ -43,8 +44,12 @@ public:
     static std::string BytesToString(std::span<const uint8_t> byteList, char separator);
     // 1023, "1.5K" for (1536, 1), "3M" for (3145728, 0); thousands grouped.
     static std::string NumberToString(int64_t number, int dot);
-    // A count the player reads, with a comma between thousands: "50,000".
+    // A count the player reads, its thousands marked the way the player's
+    // language writes them: "50,000", "50.000" or "50 000".
     static std::string GroupDigits(int64_t number);
+    // The mark GroupDigits puts between thousands; the localisation installs
+    // its current language's, and until then it is ",".
+    static inline std::function<std::string_view()> thousandsSeparator;
 
     // ---- Shared helpers ----
     static std::string_view Trim(std::string_view text);

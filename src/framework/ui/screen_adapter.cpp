@@ -5,6 +5,8 @@
 #include "engine/scene/world.h"
 #include "engine/ui/canvas_scaler.h"
 
+#include <optional>
+
 namespace framework::ui {
 
 namespace {
@@ -13,8 +15,10 @@ using Type = SpecialScreenAdapter::SpecialScreenType;
 
 struct ScreenState {
     Type type = Type::Unknow;
+    glm::ivec2 detectedFor{0};  // the screen size the shape was detected for
     std::map<Type, SpecialScreenAdapter::SafeArea> config;
-    float matchWidthOrHeight = 0;
+    std::optional<float>
+        matchWidthOrHeight;  // the scalers' own match, kept while a tablet set-up overrides it
     ScreenState() { config[Type::iPhone_X] = {61, 61}; }
 };
 
@@ -32,7 +36,10 @@ SpecialScreenAdapter::SafeArea AreaOf(Type type) {
 }  // namespace
 
 Type SpecialScreenAdapter::GetScreenType() {
-    if (State().type == Type::Unknow) State().type = GetScreenTypeFromSystem();
+    if (State().type == Type::Unknow) {
+        State().type = GetScreenTypeFromSystem();
+        State().detectedFor = engine::Input().screenSize;
+    }
     return State().type;
 }
 
@@ -91,18 +98,21 @@ SpecialScreenAdapter::DebugToggle SpecialScreenAdapter::ScreenDebugToggle(engine
 
 // ---- Panel and pop-up roots ----
 
-float SafeAreaRootAdapter::matchWidthOrHeight() { return State().matchWidthOrHeight; }
+float SafeAreaRootAdapter::matchWidthOrHeight() { return State().matchWidthOrHeight.value_or(0); }
 
 void SafeAreaRootAdapter::SetupiPad() {
     if (auto* scaler = object().GetInParent<engine::CanvasScaler>(true)) {
-        State().matchWidthOrHeight = scaler->match;
+        // Only the first set-up sees the scaler's own value; a second root under it would see the override.
+        if (!State().matchWidthOrHeight) State().matchWidthOrHeight = scaler->match;
         scaler->match = 0;
     }
 }
 
+// With nothing saved the scaler keeps its own match: on the design shape
+// width and height agree, but a window later stretched wider must still fit its height.
 void SafeAreaRootAdapter::RestoreSetup() {
-    if (auto* scaler = object().GetInParent<engine::CanvasScaler>(true))
-        scaler->match = State().matchWidthOrHeight;
+    if (auto* scaler = object().GetInParent<engine::CanvasScaler>(true); scaler && State().matchWidthOrHeight)
+        scaler->match = *State().matchWidthOrHeight;
     if (auto* r = rect()) {
         r->SetOffsetMin({0, 0});
         r->SetOffsetMax({0, 0});
@@ -116,8 +126,17 @@ void AdaptCanvasToScreenShape(engine::Object& canvas) {
     shape.Add<SafeAreaRootAdapter>();
 }
 
+void SafeAreaRootAdapter::Update() {
+    glm::ivec2 screen = engine::Input().screenSize;
+    if (State().type == Type::Unknow || screen == State().detectedFor || screen.x <= 0 || screen.y <= 0)
+        return;
+    State().detectedFor = screen;
+    SetScreenType(GetScreenTypeFromSystem());
+}
+
+// The tall shape, like the design one, covers the whole screen and fits its
+// height; only a tablet scales by width.
 void SafeAreaRootAdapter::ProcessSpecialScreen(Type type, SafeArea) {
-    if (type == Type::iPhone_X) return;  // the root keeps covering the whole screen
     if (type == Type::iPad) {
         SetupiPad();
     } else {

@@ -1,8 +1,9 @@
 #pragma once
 // Sorts the screen into one of three shapes by its aspect ratio (the 1334 x
 // 750 design shape, a longer tall-phone shape and a squarer tablet shape) and
-// lets small components adapt the UI to it. The shape is detected once and
-// kept for the process; the debug overlay can force another at run time.
+// lets small components adapt the UI to it. The shape is detected on the
+// first request and again when the window is resized to another shape; the
+// debug overlay can force another at run time.
 //
 //   SafeAreaRootAdapter  on the root of every screen panel and pop-up: on the
 //                        tablet shape its canvas scales by width
@@ -78,6 +79,8 @@ public:
     static float matchWidthOrHeight();
 
 protected:
+    // Detects the shape again when the window's size has changed.
+    void Update() override;
     void ProcessSpecialScreen(SpecialScreenType type, SafeArea area) override;
 };
 

@@ -2,6 +2,7 @@
 
 #include "engine/scene/object.h"
 #include "engine/ui/text.h"
+#include "framework/core/string_util.h"
 
 namespace framework::ui {
 
@@ -21,5 +22,9 @@ void TermLabel::OnEnable() {
 }
 
 void TermLabel::OnDisable() { languageChanged_.Disconnect(); }
+
+void CountLabel::Refresh() {
+    if (auto* text = object().Get<engine::Text>()) text->SetText(StringUtil::GroupDigits(count));
+}
 
 }  // namespace framework::ui

@@ -24,7 +24,7 @@ public:
     // The signal of a language switch, or none while no language is chosen.
     static inline std::function<engine::Signal<const std::string&>*()> languageSwitch;
 
-    void Refresh();
+    virtual void Refresh();
 
 protected:
     void OnEnable() override;
@@ -32,6 +32,18 @@ protected:
 
 private:
     engine::Connection languageChanged_;
+};
+
+// A fixed count of a template (a shop pack's "1000 coins"), shown with its
+// thousands grouped the way the player's language writes them.
+class CountLabel : public TermLabel {
+    COMPONENT(CountLabel, TermLabel)
+
+public:
+    int count = 0;
+    FIELDS(count)
+
+    void Refresh() override;
 };
 
 }  // namespace framework::ui

@@ -5,6 +5,8 @@
 #include "engine/scene/object.h"
 #include "framework/core/string_util.h"
 
+#include <algorithm>
+
 namespace meta::levels {
 
 void StartPanel::OnCreate() {
@@ -12,12 +14,38 @@ void StartPanel::OnCreate() {
     connections_.push_back(Bind(tipsUI, *this, &StartPanel::HideTips));
 }
 
+namespace {
+// How far the tail's point reaches under the bubble, the room kept to the
+// panel's frame on either side, and the tail's least distance from a rounded corner.
+constexpr float kTailReach = 16;
+constexpr float kFrameMargin = 40;
+constexpr float kTailFromCorner = 40;
+}  // namespace
+
+// The bubble stands over the tapped badge, as close as its tail allows, and
+// slides sideways to stay inside the panel; the tail then moves along the
+// lower edge so that it still points at the badge.
 void StartPanel::ShowTips(engine::Object& target, const std::string& text) {
     if (!tipsUI) return;
     engine::Object& bubble = tipsUI->object();
     SetText(tipsTxt, text);
     bubble.SetActive(true);
-    bubble.transform().SetPosition(target.transform().position() + glm::vec3(0, 90, 0));
+    engine::RectTransform* box = bubble.transform().AsRect();
+    engine::RectTransform* badge = target.transform().AsRect();
+    engine::Transform* panel = bubble.transform().parent();
+    if (!box || !badge || !panel || !panel->AsRect()) return;
+    auto corners = badge->WorldCorners();
+    glm::vec3 top = panel->InverseTransformPoint((corners[1] + corners[2]) * 0.5f);
+    glm::vec2 size = box->size();
+    glm::vec4 frame = panel->AsRect()->rect();
+    float low = frame.x + kFrameMargin + size.x / 2, high = frame.x + frame.z - kFrameMargin - size.x / 2;
+    float x = low < high ? std::clamp(top.x, low, high) : frame.x + frame.z / 2;
+    box->SetLocalPosition({x, top.y + kTailReach + size.y / 2, 0});
+    if (engine::Object* tail = bubble.Find("tail")) {
+        engine::Transform& place = tail->transform();
+        float reach = size.x / 2 - kTailFromCorner;
+        place.SetLocalPosition({std::clamp(top.x - x, -reach, reach), place.localPosition().y, 0});
+    }
 }
 
 void StartPanel::HideTips() { SetShown(tipsUI.get(), false); }

@@ -3,6 +3,7 @@
 #include "engine/assets/asset_kinds.h"
 #include "engine/assets/asset_library.h"
 #include "engine/scene/log.h"
+#include "framework/core/string_util.h"
 #include "framework/ui/term_label.h"
 
 #include <SDL.h>
@@ -61,6 +62,12 @@ std::string_view LanguageForLocale(std::string_view locale) {
     return kFallbackLanguage;
 }
 
+std::string_view ThousandsSeparator(std::string_view language) {
+    if (language == "de" || language == "es" || language == "pt") return ".";
+    if (language == "fr") return "\u00A0";  // the Latin font has no narrow no-break space
+    return ",";
+}
+
 std::string_view SystemLanguage() {
     if (SDL_Locale* locales = SDL_GetPreferredLocales()) {
         std::string first;
@@ -96,6 +103,9 @@ void Localization::MakeActive() {
     };
     framework::ui::TermLabel::languageSwitch = []() -> engine::Signal<const std::string&>* {
         return active_ ? &active_->languageChanged : nullptr;
+    };
+    framework::StringUtil::thousandsSeparator = []() -> std::string_view {
+        return ThousandsSeparator(active_ ? active_->language() : kFallbackLanguage);
     };
 }
 

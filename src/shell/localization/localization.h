@@ -26,6 +26,9 @@ inline constexpr std::string_view kFallbackLanguage = "en";
 
 // One of kLanguages for a locale such as "zh_TW.UTF-8", "pt-BR" or "de"; English for any other.
 std::string_view LanguageForLocale(std::string_view locale);
+// The mark between thousands in a count: "." where a comma is the decimal point
+// (German, Spanish, Portuguese), a no-break space in French, else ",".
+std::string_view ThousandsSeparator(std::string_view language);
 // The language of the system's preferred locales, else of LC_ALL, LC_MESSAGES or LANG, else English.
 std::string_view SystemLanguage();
 

@@ -60,16 +60,40 @@ TEST_F(ScreenAdapterTest, PanelRootsScaleByWidthOnTabletsAndGiveTheMatchBack) {
     scaler.match = 0.5f;
     engine::Object& panel = Box("panel", {0, 0}, {100, 100});
     panel.Add<SafeAreaRootAdapter>();
-    EXPECT_FLOAT_EQ(scaler.match, 0) << "the design shape restores the value no tablet set-up saved";
+    EXPECT_FLOAT_EQ(scaler.match, 0.5f)
+        << "the design shape keeps the scaler's own match, so a wider window fits its height";
 
-    scaler.match = 0.5f;
     SpecialScreenAdapter::SetScreenType(SpecialScreenType::iPad);
     EXPECT_FLOAT_EQ(scaler.match, 0);
+    Box("second panel", {0, 0}, {100, 100}).Add<SafeAreaRootAdapter>();
+    EXPECT_FLOAT_EQ(scaler.match, 0);
     SpecialScreenAdapter::SetScreenType(SpecialScreenType::iPhone_X);
-    EXPECT_FLOAT_EQ(scaler.match, 0) << "the tall shape leaves the root alone";
+    EXPECT_FLOAT_EQ(scaler.match, 0.5f) << "the tall shape fits the height too";
+    SpecialScreenAdapter::SetScreenType(SpecialScreenType::iPad);
     SpecialScreenAdapter::SetScreenType(SpecialScreenType::Normal);
     EXPECT_FLOAT_EQ(scaler.match, 0.5f);
     EXPECT_EQ(panel.rect()->offsetMin(), glm::vec2(0));
+}
+
+// A window dragged from a tablet's shape to a long one lays its screens out
+// again: the canvas fits the height, and a pop-up as tall as the design keeps
+// inside the screen.
+TEST_F(ScreenAdapterTest, AResizedWindowTakesItsNewShape) {
+    auto& scaler = canvasObject->Add<engine::CanvasScaler>();
+    engine::Input().screenSize = {1024, 768};
+    Box("panel", {0, 0}, {100, 100}).Add<SafeAreaRootAdapter>();
+    EXPECT_EQ(SpecialScreenAdapter::GetScreenType(), SpecialScreenType::iPad);
+    EXPECT_FLOAT_EQ(scaler.match, 0);
+    Frame();
+    EXPECT_EQ(SpecialScreenAdapter::GetScreenType(), SpecialScreenType::iPad) << "no resize, no change";
+    engine::Input().screenSize = {1400, 600};
+    Frame();
+    EXPECT_EQ(SpecialScreenAdapter::GetScreenType(), SpecialScreenType::iPhone_X);
+    EXPECT_FLOAT_EQ(scaler.match, 1);
+    engine::Input().screenSize = {1600, 900};
+    Frame();
+    EXPECT_EQ(SpecialScreenAdapter::GetScreenType(), SpecialScreenType::Normal);
+    EXPECT_FLOAT_EQ(scaler.match, 1);
 }
 
 // A canvas made in code, like the system dialogs' one, shows the whole design

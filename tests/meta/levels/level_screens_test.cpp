@@ -289,6 +289,46 @@ TEST_F(LevelScreens, TheGoalAndRulesAreThoseOfTheLevel) {
     EXPECT_FALSE(Shown(&panel.tipsUI->object()));
 }
 
+// A booster's tip points its tail at the booster tapped, whichever it is,
+// stays inside the panel and leaves the goal and the rules in sight.
+TEST_F(LevelScreens, ABoostersTipPointsAtItAndHidesNoRule) {
+    Win(101, 124, 1);
+    for (auto key : {UD::Prop_No_Kao_Hu, UD::Prop_Li_Ke_Shu, UD::Prop_Auto_Send}) UD::SetInt(key, 1);
+    EndlessLevelDetailPanel& panel = OpenEndless();
+    Settle(1);
+    struct Box {
+        float left, bottom, right, top;
+    };
+    auto box = [](const engine::Object& o) {
+        auto c = o.rect()->WorldCorners();
+        return Box{c[0].x, c[0].y, c[2].x, c[2].y};
+    };
+    auto overlap = [](Box a, Box b) {
+        return a.left < b.right && b.left < a.right && a.bottom < b.top && b.bottom < a.top;
+    };
+    const engine::Object& bubble = panel.tipsUI->object();
+    ASSERT_TRUE(bubble.Find("tail"));
+    std::vector<const engine::Object*> keepInSight{&panel.countCondition->object()};
+    for (auto* rule : {&panel.noKaoHuCD, &panel.noTimeOutCD, &panel.noAbandonCD, &panel.timeLimitCD})
+        if (*rule && Shown(&(*rule)->object())) keepInSight.push_back(&(*rule)->object());
+    ASSERT_GE(keepInSight.size(), 2u) << "the endless level has rules";
+    Box frame = box(bubble.transform().parent()->object());
+    for (auto* slot : {&panel.noKaoHuProp, &panel.liKeShuProp, &panel.autoSendProp}) {
+        SCOPED_TRACE((*slot)->object().name());
+        Tap((*slot)->eventBtn);
+        ASSERT_TRUE(Shown(&bubble));
+        Box tip = box(bubble), booster = box((*slot)->object());
+        float tail = bubble.Find("tail")->transform().position().x;
+        EXPECT_GT(tail, booster.left + 20);
+        EXPECT_LT(tail, booster.right - 20);
+        EXPECT_GE(tip.bottom, booster.top);
+        EXPECT_LT(tip.bottom, booster.top + 30) << "the tail reaches the booster";
+        EXPECT_GE(tip.left, frame.left);
+        EXPECT_LE(tip.right, frame.right);
+        for (const engine::Object* kept : keepInSight) EXPECT_FALSE(overlap(tip, box(*kept))) << kept->name();
+    }
+}
+
 TEST_F(LevelScreens, TheUpgradeButtonWobblesWhenTheRecommendedStepIsAffordable) {
     Win(101, 109, 1);
     data.SetItemOpenUpgrade(gameplay::UpgradeItem{115});

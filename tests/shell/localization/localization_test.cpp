@@ -1,6 +1,7 @@
 #include "shell/localization/localization.h"
 
 #include "engine/scene/log.h"
+#include "framework/core/string_util.h"
 #include "support/expect_errors.h"
 
 #include <gtest/gtest.h>
@@ -123,6 +124,34 @@ TEST(Lookup, EnglishIsRequiredAndUnknownStartFallsBack) {
     Localization texts({{"en", {{"greet", "Hello"}}}}, "xx");
     engine::log::SetQuiet(false);
     EXPECT_EQ(texts.language(), "en");
+}
+
+TEST(Lookup, CountsGroupThousandsAsTheCurrentLanguageWrites) {
+    Localization::Languages languages;
+    for (std::string_view tag : shell::kLanguages) languages[std::string(tag)] = {{"greet", "Hi"}};
+    {
+        Localization texts(std::move(languages));
+        texts.MakeActive();
+        struct Case {
+            const char* language;
+            const char* shown;
+        };
+        for (Case c : {Case{"en", "-1,234,567"},
+                       {"zh-Hans", "-1,234,567"},
+                       {"zh-Hant", "-1,234,567"},
+                       {"ja", "-1,234,567"},
+                       {"ko", "-1,234,567"},
+                       {"de", "-1.234.567"},
+                       {"es", "-1.234.567"},
+                       {"pt", "-1.234.567"},
+                       {"fr", "-1\u00A0234\u00A0567"}}) {
+            ASSERT_TRUE(texts.SetLanguage(c.language));
+            EXPECT_EQ(framework::StringUtil::GroupDigits(-1234567), c.shown) << c.language;
+        }
+        EXPECT_EQ(framework::StringUtil::GroupDigits(999), "999");
+    }
+    // With no lookup active the game's first language marks them.
+    EXPECT_EQ(framework::StringUtil::GroupDigits(50000), "50,000");
 }
 
 }  // namespace
