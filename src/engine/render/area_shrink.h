@@ -27,13 +27,12 @@ public:
     bool done() const { return rowsIn_ == from_.y; }
 
 private:
-    // How one new pixel (or row) is made of old ones: the first old one, and
-    // each one's share in 1/4096ths, adding up to 4096.
+    // How each new pixel (or row) is made of `width` old ones in a line: the
+    // first of them, and each one's share in 1/4096ths, adding up to 4096.
     struct Taps {
+        int width = 0;
         std::vector<int> first;
-        std::vector<int> count;
-        std::vector<int> start;  // where each one's shares begin in `share`
-        std::vector<uint16_t> share;
+        std::vector<uint16_t> share;  // `width` for each new pixel
     };
     static Taps TapsFor(int from, int to);
     void Emit();
