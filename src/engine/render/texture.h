@@ -71,7 +71,6 @@ public:
 
     // Pixels per design unit; 0 (the default) for a texture always sent whole.
     void SetPixelsPerUnit(float pixelsPerUnit) { pixelsPerUnit_ = pixelsPerUnit; }
-    float pixelsPerUnit() const { return pixelsPerUnit_; }
     // Screen pixels per design unit in what is drawn now, which the frame renderer sets before it
     // draws; 0 when it is not known, and then every texture goes whole.
     static void SetScreenPixelsPerUnit(float pixelsPerUnit);
