@@ -1,7 +1,9 @@
 #pragma once
 // An SVG sheet rendered into pictures. Each top-level <g id> is one picture,
-// its extent taken from what it draws (or from data-box), rasterised at 1.5
-// pixels per design unit into premultiplied RGBA.
+// its extent taken from what it draws (or from data-box), rasterised at the
+// atlas pages' pixels per design unit into premultiplied RGBA.
+
+#include "engine/assets/bundle_format.h"
 
 #include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
@@ -13,7 +15,7 @@
 
 namespace packer {
 
-inline constexpr double kPixelsPerUnit = 1.5;
+inline constexpr double kPixelsPerUnit = engine::bundle::kAtlasPixelsPerUnit;
 
 struct Picture {
     std::string name;

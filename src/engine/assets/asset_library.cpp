@@ -337,6 +337,7 @@ std::shared_ptr<Texture> AssetLibrary::Page(const std::shared_ptr<const BundleFi
             if (!unpacked) log::Error("{} is corrupt; it shows clear", where);
             return unpacked;
         });
+    texture->SetPixelsPerUnit(float(bundle::kAtlasPixelsPerUnit));
     pages_[key] = texture;
     return texture;
 }

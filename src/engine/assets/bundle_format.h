@@ -35,6 +35,10 @@ inline constexpr std::string_view kPlatform = "Linux";
 inline constexpr std::string_view kDependenciesEntry = "AssetBundleManifest";
 inline constexpr std::string_view kCatalogEntry = "catalog";
 
+// Atlas pages hold this many pixels per design unit, so that pictures stay
+// sharp on screens larger than the design.
+inline constexpr double kAtlasPixelsPerUnit = 1.5;
+
 // Kinds that the packer makes from files other than YAML; a YAML file cannot claim them.
 inline constexpr std::string_view kSprite = "sprite";
 inline constexpr std::string_view kAtlas = "atlas";

@@ -4,8 +4,10 @@
 #include "engine/render/graphics_device.h"
 #include "engine/render/render_texture.h"
 #include "engine/render/shader.h"
+#include "engine/render/texture.h"
 #include "engine/scene/world.h"
 
+#include <algorithm>
 #include <chrono>
 
 namespace engine {
@@ -16,9 +18,29 @@ FrameRenderer::CanvasPass& InstalledPass() {
     return pass;
 }
 
+FrameRenderer::CanvasScale& InstalledScale() {
+    static FrameRenderer::CanvasScale scale;
+    return scale;
+}
+
+// The most screen pixels per design unit of what a frame draws: the canvases'
+// and each orthographic camera's (a perspective one's varies across its view).
+float MostPixelsPerUnit(const World& world, const std::vector<Camera*>& cameras, glm::ivec2 screen) {
+    float most = InstalledScale() ? InstalledScale()(world, screen) : 0;
+    for (const Camera* camera : cameras) {
+        if (!camera->orthographic || camera->orthographicSize <= 0) continue;
+        const RenderTexture* target = camera->targetTexture.get();
+        glm::ivec2 size = target ? glm::ivec2(target->width(), target->height()) : screen;
+        most = std::max(most, float(camera->Viewport(size).w) / (2 * camera->orthographicSize));
+    }
+    return most;
+}
+
 }  // namespace
 
 void FrameRenderer::SetCanvasPass(CanvasPass pass) { InstalledPass() = std::move(pass); }
+
+void FrameRenderer::SetCanvasScale(CanvasScale scale) { InstalledScale() = std::move(scale); }
 
 void FrameRenderer::RunCanvasPass(World& world, Camera* camera, Batcher& batcher) {
     if (InstalledPass()) InstalledPass()(world, camera, batcher);
@@ -37,7 +59,9 @@ FrameRenderer::FrameRenderer(World& world) : world_(world) {
     connection_ = world.drawPhase.Connect([this] { Draw(); });
 }
 
+// With no frames drawn, nothing says what the screen shows: textures go whole again.
 FrameRenderer::~FrameRenderer() {
+    Texture::SetScreenPixelsPerUnit(0);
     if (picture_ && ScreenTarget() == picture_.get()) SetScreenTarget(nullptr);
 }
 
@@ -71,6 +95,7 @@ void FrameRenderer::Draw() {
     for (Camera* camera : cameras)
         screenCleared |= !camera->targetTexture && camera->clear == ClearMode::SolidColor;
     glm::ivec2 size = ScreenSize();
+    Texture::SetScreenPixelsPerUnit(MostPixelsPerUnit(world_, cameras, size));
     if (!screenCleared) {
         batcher.Begin(ScreenTarget(), size, glm::mat4(1));
         batcher.Clear(glm::vec4(backgroundColor.r, backgroundColor.g, backgroundColor.b, backgroundColor.a));

@@ -21,6 +21,11 @@ public:
     using CanvasPass = std::function<void(World& world, Camera* camera, Batcher& batcher)>;
     static void SetCanvasPass(CanvasPass pass);
     static void RunCanvasPass(World& world, Camera* camera, Batcher& batcher);
+    // The most screen pixels per design unit that the canvases show on a
+    // screen of that size, 0 when none is scaled to it; the UI installs it
+    // with its pass. Each frame tells textures what the screen shows (see Texture).
+    using CanvasScale = std::function<float(const World& world, glm::ivec2 screen)>;
+    static void SetCanvasScale(CanvasScale scale);
     // Draws the canvases that no camera draws into `target` over what it holds,
     // laid out for the screen: the last step of a frame, or a capture of it.
     static void DrawScreenCanvases(World& world, RenderTexture* target, glm::ivec2 size);

@@ -1,13 +1,58 @@
 #include "engine/render/texture.h"
 
+#include "engine/render/area_shrink.h"
 #include "engine/render/batcher.h"
 #include "engine/render/gl.h"
 #include "engine/render/graphics_device.h"
 #include "engine/scene/log.h"
 
 #include <algorithm>
+#include <cmath>
+#include <optional>
 
 namespace engine {
+namespace {
+
+struct ScreenDetail {
+    float pixelsPerUnit = 0;
+    uint64_t generation = 1;  // counts changes, so each texture sees a change once
+};
+
+ScreenDetail& Screen() {
+    static ScreenDetail screen;
+    return screen;
+}
+
+// The card may spread a pixel over up to 4% more of the screen, which no one
+// sees: a 1024 x 768 screen shares the pages of a 1334 x 750 one.
+constexpr float kSpread = 1.04f;
+// Sizes go in twelfths of the whole, so a window dragged wider sends pages
+// again a few times, not at every pixel; and a page shrinks only when it
+// loses at least a sixth each way, as less would blur it for little gain.
+constexpr int kSteps = 12;
+constexpr int kMostStepsShrunk = 10;
+
+}  // namespace
+
+void Texture::SetScreenPixelsPerUnit(float pixelsPerUnit) {
+    if (!(pixelsPerUnit > 0)) pixelsPerUnit = 0;
+    if (pixelsPerUnit == Screen().pixelsPerUnit) return;
+    Screen().pixelsPerUnit = pixelsPerUnit;
+    ++Screen().generation;
+}
+
+float Texture::ScreenPixelsPerUnit() { return Screen().pixelsPerUnit; }
+
+glm::ivec2 Texture::CardSize() const {
+    glm::ivec2 whole(width_, height_);
+    // Only pictures that come again from their source can be sent smaller: edits stay exact.
+    float screen = Screen().pixelsPerUnit;
+    if (pixelsPerUnit_ <= 0 || screen <= 0 || onDevice_ || edited_ || !source_) return whole;
+    int steps = int(std::ceil(screen / pixelsPerUnit_ / kSpread * kSteps));
+    if (steps > kMostStepsShrunk) return whole;
+    steps = std::max(steps, 1);
+    return glm::max(glm::ivec2(1), (whole * steps + kSteps / 2) / kSteps);
+}
 
 std::shared_ptr<Texture> Texture::FromPixels(int width, int height, std::vector<uint8_t> premultipliedRgba,
                                              Filter filter) {
@@ -75,7 +120,12 @@ void Texture::MakeClear() const {
     bands_ = nullptr;
 }
 
-bool Texture::SendBands() {
+bool Texture::SendBands(glm::ivec2 card) {
+    auto toCard = [card](int firstRow, int rows, const uint8_t* band) {
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, firstRow, card.x, rows, GL_RGBA, GL_UNSIGNED_BYTE, band);
+    };
+    std::optional<AreaShrink> shrink;
+    if (card != glm::ivec2(width_, height_)) shrink.emplace(glm::ivec2(width_, height_), card, toCard);
     int next = 0;
     bool inOrder = true;
     bool given = bands_([&](int firstRow, int rows, const uint8_t* band) {
@@ -83,7 +133,10 @@ bool Texture::SendBands() {
             inOrder = false;
             return;
         }
-        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, firstRow, width_, rows, GL_RGBA, GL_UNSIGNED_BYTE, band);
+        if (shrink)
+            shrink->Add(rows, band);
+        else
+            toCard(firstRow, rows, band);
         next += rows;
     });
     if (given && inOrder && next == height_) return true;
@@ -91,8 +144,8 @@ bool Texture::SendBands() {
     if (given)
         log::Error("the source of a texture of {}x{} pixels gave its rows out of order or short", width_,
                    height_);
-    MakeClear();
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, width_, height_, GL_RGBA, GL_UNSIGNED_BYTE, pixels_.data());
+    MakeClear();  // no smaller than the card's size, and clear all through
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, card.x, card.y, GL_RGBA, GL_UNSIGNED_BYTE, pixels_.data());
     return false;
 }
 
@@ -140,13 +193,19 @@ unsigned Texture::DeviceHandle() {
         uploadedVersion_ = 0;
     }
     bool fresh = handle_ == 0;
+    bool screenChanged = pixelsPerUnit_ > 0 && screenGeneration_ != Screen().generation;
+    if (!fresh && uploadedVersion_ == version_ && !screenChanged) return handle_;
     if (fresh) {
         glGenTextures(1, &handle_);
         deviceGeneration_ = GraphicsDevice::Generation();
     }
-    if (!fresh && uploadedVersion_ == version_) return handle_;
+    screenGeneration_ = Screen().generation;
+    glm::ivec2 card = CardSize();
+    // A new size on the card takes the whole picture, as a new texture does.
+    bool whole = fresh || uploadedVersion_ == 0 || card != onCard_;
+    if (!whole && uploadedVersion_ == version_) return handle_;  // the screen changed, not its size here
     // Whole pictures from a band source go to the card without being held whole here.
-    bool inBands = !onDevice_ && (fresh || uploadedVersion_ == 0) && pixels_.empty() && bands_ && !edited_;
+    bool inBands = !onDevice_ && whole && pixels_.empty() && bands_ && !edited_;
     if (!onDevice_ && !inBands) Restore();
     if (!onDevice_ && !inBands && pixels_.size() != byteSize()) {
         log::Error("texture of {}x{} pixels now holds {} bytes; keeping what the card has", width_, height_,
@@ -166,9 +225,12 @@ unsigned Texture::DeviceHandle() {
     if (onDevice_) {
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width_, height_, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
     } else if (inBands) {
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width_, height_, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-        SendBands();
-    } else if (fresh || uploadedVersion_ == 0) {
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, card.x, card.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+        SendBands(card);
+    } else if (whole && card != glm::ivec2(width_, height_)) {
+        std::vector<uint8_t> shrunk = ShrinkByArea({width_, height_}, card, pixels_);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, card.x, card.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, shrunk.data());
+    } else if (whole) {
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width_, height_, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                      pixels_.data());
     } else {
@@ -181,6 +243,7 @@ unsigned Texture::DeviceHandle() {
                         &pixels_[(size_t(y0) * size_t(width_) + size_t(x0)) * 4]);
         glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
     }
+    onCard_ = card;
     std::fill(std::begin(changed_), std::end(changed_), 0);
     uploadedVersion_ = version_;
     // The card has them now; the source gives them again when they are wanted.

@@ -8,6 +8,14 @@
 // shows, and the card keeps its own copy of those it does. A source that can
 // also give its pixels a band of rows at a time sends them to the card that
 // way, so a page on its way there is never held whole beside the card's copy.
+//
+// A texture that knows its detail (pixels per design unit: atlas pages) goes
+// to the card with fewer pixels when the screen shows fewer than it holds,
+// each new pixel the average of the area it covers; texture coordinates are
+// fractions of the picture, so they stay the same. When the screen grows, it
+// goes again at its own detail the next time it is drawn.
+
+#include <glm/vec2.hpp>
 
 #include <cstdint>
 #include <functional>
@@ -61,6 +69,16 @@ public:
     void Apply(int x, int y, int width, int height);
     uint64_t version() const { return version_; }
 
+    // Pixels per design unit; 0 (the default) for a texture always sent whole.
+    void SetPixelsPerUnit(float pixelsPerUnit) { pixelsPerUnit_ = pixelsPerUnit; }
+    // Screen pixels per design unit in what is drawn now, which the frame renderer sets before it
+    // draws; 0 when it is not known, and then every texture goes whole.
+    static void SetScreenPixelsPerUnit(float pixelsPerUnit);
+    static float ScreenPixelsPerUnit();
+    // The pixels it has (or would have) on the card at the screen's present detail: its own size
+    // unless it may be shrunk and the screen shows a clear margin fewer.
+    glm::ivec2 CardSize() const;
+
     // The graphics card's name for it, made or refreshed on demand; drawing code only.
     unsigned DeviceHandle();
 
@@ -70,7 +88,7 @@ private:
     void Restore() const;
     // Sends the source's pixels band by band into the card's new texture; false when they
     // fail, which leaves the texture clear.
-    bool SendBands();
+    bool SendBands(glm::ivec2 card);
     void MakeClear() const;
     size_t byteSize() const { return size_t(width_) * size_t(height_) * 4; }
 
@@ -84,6 +102,9 @@ private:
     uint64_t uploadedVersion_ = 0;
     // What changed since the card was last sent pixels: x0, y0, x1, y1, or empty when x0 >= x1.
     int changed_[4] = {0, 0, 0, 0};
+    float pixelsPerUnit_ = 0;
+    glm::ivec2 onCard_{0};           // the size last sent to the card
+    uint64_t screenGeneration_ = 0;  // the screen detail that size was chosen for
     unsigned handle_ = 0;
     uint64_t deviceGeneration_ = 0;  // the context the handle belongs to
     bool onDevice_ = false;

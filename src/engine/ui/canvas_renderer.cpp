@@ -5,6 +5,7 @@
 #include "engine/scene/world.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/canvas_scaler.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/mask.h"
 
@@ -176,6 +177,9 @@ void PaintCanvases(World& world, Camera* camera, Batcher& batcher) {
 
 [[maybe_unused]] const bool installed = [] {
     FrameRenderer::SetCanvasPass(PaintCanvases);
+    FrameRenderer::SetCanvasScale([](const World& world, glm::ivec2 screen) {
+        return CanvasScaler::MostFor(world, glm::vec2(screen));
+    });
     return true;
 }();
 

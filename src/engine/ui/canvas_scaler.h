@@ -19,6 +19,12 @@ public:
 
     // Screen pixels per design unit for a screen of that size.
     float ScaleFor(glm::vec2 screenPixels) const;
+    // The most that any scaler at work in `world` gives a screen of that size; 0 when none is.
+    static float MostFor(const World& world, glm::vec2 screenPixels);
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
 };
 
 }  // namespace engine

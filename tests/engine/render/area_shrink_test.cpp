@@ -1,0 +1,190 @@
+#include "engine/render/area_shrink.h"
+#include "engine/render/draw_fixture.h"
+#include "engine/render/texture.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/canvas_scaler.h"
+
+#include <gtest/gtest.h>
+
+#include <numeric>
+
+namespace {
+
+using namespace engine;
+
+// Premultiplied RGBA bytes of 0xRRGGBBAA pixels.
+std::vector<uint8_t> Bytes(const std::vector<uint32_t>& rgba) {
+    std::vector<uint8_t> bytes;
+    for (uint32_t c : rgba)
+        bytes.insert(bytes.end(), {uint8_t(c >> 24), uint8_t(c >> 16), uint8_t(c >> 8), uint8_t(c)});
+    return bytes;
+}
+
+// A picture with something different in every pixel: see-through in places, colour never above alpha.
+std::vector<uint8_t> Busy(glm::ivec2 size) {
+    std::vector<uint8_t> p;
+    for (int y = 0; y < size.y; ++y) {
+        for (int x = 0; x < size.x; ++x) {
+            uint8_t a = uint8_t((x * 37 + y * 91) % 256);
+            p.insert(p.end(), {uint8_t(a * (x % 3) / 2), uint8_t(a / 3), uint8_t(a * (y % 2)), a});
+        }
+    }
+    return p;
+}
+
+TEST(AreaShrink, EachNewPixelAveragesTheAreaItCovers) {
+    // Two thirds: each new pixel takes one old pixel whole and half of the next.
+    EXPECT_EQ(ShrinkByArea({3, 1}, {2, 1}, Bytes({0xff0000ff, 0x00000000, 0x0000ffff})),
+              Bytes({0xaa0000aa, 0x0000aaaa}));
+    // A one-pixel line across a picture halved still shows, at half strength.
+    EXPECT_EQ(ShrinkByArea({2, 2}, {1, 1}, Bytes({0xffffffff, 0xffffffff, 0, 0})), Bytes({0x80808080}));
+}
+
+TEST(AreaShrink, KeepsPlainColourAndAddsUpToTheSameAtAnySize) {
+    struct Case {
+        glm::ivec2 from, to;
+    };
+    for (Case c : {Case{{9, 6}, {6, 4}}, Case{{7, 5}, {3, 2}}, Case{{1334, 3}, {889, 2}},
+                   Case{{5, 5}, {1, 1}}, Case{{4, 130}, {4, 87}}, Case{{8, 8}, {8, 8}}}) {
+        SCOPED_TRACE(testing::Message() << c.from.x << "x" << c.from.y << " to " << c.to.x << "x" << c.to.y);
+        size_t from = size_t(c.from.x) * size_t(c.from.y), to = size_t(c.to.x) * size_t(c.to.y);
+        auto plain = ShrinkByArea(c.from, c.to, Bytes(std::vector<uint32_t>(from, 0x40608099)));
+        EXPECT_EQ(plain, Bytes(std::vector<uint32_t>(to, 0x40608099)));
+
+        // Each channel's sum over the picture, per pixel, stays within rounding.
+        auto busy = Busy(c.from);
+        auto shrunk = ShrinkByArea(c.from, c.to, busy);
+        ASSERT_EQ(shrunk.size(), to * 4);
+        for (int channel = 0; channel < 4; ++channel) {
+            double before = 0, after = 0;
+            for (size_t i = size_t(channel); i < busy.size(); i += 4) before += busy[i];
+            for (size_t i = size_t(channel); i < shrunk.size(); i += 4) after += shrunk[i];
+            EXPECT_NEAR(after / double(to), before / double(from), 0.6) << "channel " << channel;
+        }
+    }
+}
+
+TEST(AreaShrink, SeeThroughEdgesKeepTheirColourAndNeverGoDark) {
+    // Opaque orange beside clear: the blended pixel is orange, only fainter, and no colour exceeds its alpha.
+    auto edge = ShrinkByArea({3, 1}, {2, 1}, Bytes({0xff8000ff, 0xff8000ff, 0x00000000}));
+    ASSERT_EQ(edge.size(), 8u);
+    EXPECT_EQ(edge[3], 255);
+    EXPECT_EQ(edge[4], edge[7]) << "red as strong as alpha: full red once unpremultiplied";
+    EXPECT_EQ(edge[5], (edge[7] + 1) / 2);
+    EXPECT_EQ(edge[6], 0);
+    auto busy = ShrinkByArea({31, 17}, {20, 11}, Busy({31, 17}));
+    for (size_t i = 0; i < busy.size(); i += 4) {
+        for (int c = 0; c < 3; ++c) ASSERT_LE(busy[i + size_t(c)], busy[i + 3]) << "pixel " << i / 4;
+    }
+}
+
+TEST(AreaShrink, BandsInOfAnyHeightGiveTheSamePictureInBandsOut) {
+    glm::ivec2 from{45, 200}, to{30, 133};
+    auto busy = Busy(from);
+    auto whole = ShrinkByArea(from, to, busy);
+    for (int bandRows : {1, 7, 64, 200}) {
+        SCOPED_TRACE(bandRows);
+        std::vector<uint8_t> out;
+        int next = 0;
+        AreaShrink shrink(from, to, [&](int firstRow, int rows, const uint8_t* pixels) {
+            EXPECT_EQ(firstRow, next) << "bands go out in order, each after the last";
+            EXPECT_LE(rows, 64);
+            next += rows;
+            out.insert(out.end(), pixels, pixels + size_t(rows) * size_t(to.x) * 4);
+        });
+        for (int row = 0; row < from.y; row += bandRows) {
+            EXPECT_FALSE(shrink.done());
+            shrink.Add(std::min(bandRows, from.y - row), &busy[size_t(row) * size_t(from.x) * 4]);
+        }
+        EXPECT_TRUE(shrink.done());
+        EXPECT_EQ(next, to.y);
+        EXPECT_EQ(out, whole);
+    }
+}
+
+// A page-like texture: pixels from a source, in bands too, at the atlas pages' detail.
+class ShrunkOnTheCard : public test::DrawTest {
+protected:
+    static constexpr glm::ivec2 kSize{60, 150};
+
+    std::shared_ptr<Texture> Page(bool inBands) {
+        auto texture = Texture::FromSource(
+            kSize.x, kSize.y, [] { return Busy(kSize); }, Texture::Filter::Linear,
+            inBands ? Texture::BandSource([](const Texture::Band& band) {
+                auto all = Busy(kSize);
+                for (int row = 0; row < kSize.y; row += 64)
+                    band(row, std::min(64, kSize.y - row), &all[size_t(row) * kSize.x * 4]);
+                return true;
+            })
+                    : Texture::BandSource());
+        texture->SetPixelsPerUnit(1.5f);
+        return texture;
+    }
+
+    // What the card holds, drawn onto a target of the card's size.
+    std::vector<uint8_t> OnTheCard(Texture& texture) {
+        glm::ivec2 card = texture.CardSize();
+        auto target = RenderTexture::Create(card.x, card.y, Texture::Filter::Nearest);
+        Blit(texture, target.get());
+        return target->ReadPixels();
+    }
+};
+
+TEST_F(ShrunkOnTheCard, TakesTheScreensDetailAndComesBackWholeWhenTheScreenGrows) {
+    for (bool inBands : {true, false}) {
+        SCOPED_TRACE(inBands ? "in bands" : "whole");
+        auto page = Page(inBands);
+        Texture::SetScreenPixelsPerUnit(1.0f);
+        EXPECT_EQ(page->CardSize(), glm::ivec2(40, 100));
+        EXPECT_EQ(OnTheCard(*page), ShrinkByArea(kSize, {40, 100}, Busy(kSize)));
+        EXPECT_EQ(page->pixels(), Busy(kSize)) << "read back, it is whole";
+
+        Texture::SetScreenPixelsPerUnit(1.5f);
+        EXPECT_EQ(page->CardSize(), kSize);
+        EXPECT_EQ(OnTheCard(*page), Busy(kSize));
+        Texture::SetScreenPixelsPerUnit(0);
+    }
+}
+
+TEST_F(ShrunkOnTheCard, OnlyAClearMarginSmallerAndNeverWhatWasEdited) {
+    auto page = Page(true);
+    struct Case {
+        float screen;
+        glm::ivec2 card;
+    };
+    // Twelfths of the whole, allowing the card's pixels to spread 4% wider on the screen.
+    for (Case c : {Case{0, kSize}, Case{1.5f, kSize}, Case{1.35f, kSize}, Case{1.2f, {50, 125}},
+                   Case{1.024f, {40, 100}}, Case{0.768f, {30, 75}}, Case{0.01f, {5, 13}}}) {
+        Texture::SetScreenPixelsPerUnit(c.screen);
+        EXPECT_EQ(page->CardSize(), c.card) << c.screen;
+    }
+    auto plain = Texture::FromSource(kSize.x, kSize.y, [] { return Busy(kSize); });
+    EXPECT_EQ(plain->CardSize(), kSize) << "a texture of no known detail goes whole";
+
+    Texture::SetScreenPixelsPerUnit(1.0f);
+    OnTheCard(*page);
+    page->mutablePixels()[0] = 255;
+    page->Apply(0, 0, 1, 1);
+    EXPECT_EQ(page->CardSize(), kSize);
+    auto drawn = OnTheCard(*page);
+    EXPECT_EQ(drawn[0], 255);
+    EXPECT_EQ(drawn, page->pixels()) << "an edited picture goes whole, with its edit";
+    Texture::SetScreenPixelsPerUnit(0);
+}
+
+TEST_F(ShrunkOnTheCard, FollowsTheCanvasScaleOfEachFrame) {
+    Object& canvas = world.CreateObject("canvas", nullptr, true);
+    canvas.Add<Canvas>();
+    canvas.Add<CanvasScaler>();
+    SetScreen(667, 375);
+    DrawFrame();
+    EXPECT_FLOAT_EQ(Texture::ScreenPixelsPerUnit(), 0.5f);
+    SetScreen(1334, 750);
+    DrawFrame();
+    EXPECT_FLOAT_EQ(Texture::ScreenPixelsPerUnit(), 1.0f);
+    canvas.Get<CanvasScaler>()->SetEnabled(false);
+    DrawFrame();
+    EXPECT_FLOAT_EQ(Texture::ScreenPixelsPerUnit(), 0) << "no scaled canvas: nothing says";
+}
+
+}  // namespace
