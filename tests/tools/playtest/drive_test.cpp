@@ -169,8 +169,9 @@ TEST_F(DriveTest, LevelEntersAStoresPanelWhereAFingerReachesTheKitchen) {
 }
 
 // The tool's frames take far less time than a server's answer: it holds the
-// game's time until the answer is in, so a finger on Play finds the game ready.
-TEST_F(DriveTest, PlayWaitsForALateRemoteBackendAndReachesTheLoginScreen) {
+// game's time until the answer is in, so the game leaves its launch screen as
+// it would in a real window instead of waiting there through every command.
+TEST_F(DriveTest, ALateRemoteBackendIsWaitedForAndTheGameReachesItsLoginScreen) {
     test::FakeBackend backend;
     backend.mode = test::FakeBackend::Mode::Late;
     fs::path settings = work / "settings.ini";
@@ -182,12 +183,10 @@ TEST_F(DriveTest, PlayWaitsForALateRemoteBackendAndReachesTheLoginScreen) {
     }
     fs::permissions(settings, fs::perms::owner_read | fs::perms::owner_write, fs::perm_options::replace);
 
-    auto run = Playtest("--settings '" + settings.string() + "' drive",
-                        "wait 1\ntap play\nwait 2\ntappable\n", true);
-    ASSERT_EQ(run.lines.size(), 3u) << run.errors;
-    EXPECT_EQ(run.lines[1]["ok"], true) << run.lines[1].dump();
+    auto run = Playtest("--settings '" + settings.string() + "' drive", "wait 5\ntappable\n", true);
+    ASSERT_EQ(run.lines.size(), 2u) << run.errors;
     std::vector<std::string> names;
-    for (const Json& t : run.lines[2]["tappable"]) names.push_back(t["name"]);
+    for (const Json& t : run.lines[1]["tappable"]) names.push_back(t["name"]);
     EXPECT_THAT(names, testing::Contains("agree")) << "the login screen asks for consent";
     EXPECT_THAT(names, testing::Not(testing::Contains("play"))) << "the launch screen has gone";
     std::lock_guard guard(backend.lock);
