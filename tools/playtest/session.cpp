@@ -27,6 +27,9 @@ namespace {
 
 constexpr int kDragFramesPerLeg = 6;  // a brisk finger: 0.1 s from point to point
 constexpr size_t kErrorsKept = 5;
+// Longer than any request's own time-out: a server that never answers ends
+// the request first, and the game sees that as it would in a real window.
+constexpr std::chrono::seconds kLongestHold{120};
 
 std::filesystem::path MakeTemporaryFolder() {
     auto pattern = (std::filesystem::temp_directory_path() / "playtest-XXXXXX").string();
@@ -114,6 +117,7 @@ bool Session::Launch() {
 
 void Session::Frames(int count) {
     for (int i = 0; i < count; ++i) {
+        HoldForTheBackend();
         if (!afterFrame) {
             world_.Step(1.0 / kFramesPerSecond);
             continue;
@@ -123,6 +127,10 @@ void Session::Frames(int count) {
         afterFrame(
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
     }
+}
+
+void Session::HoldForTheBackend() {
+    if (backend_ && backend_->web->pending() > 0) backend_->web->AwaitAnswer(kLongestHold);
 }
 
 void Session::RunFor(double seconds) { Frames(int(std::ceil(seconds * kFramesPerSecond - 1e-9))); }

@@ -1,9 +1,10 @@
 #pragma once
 // One run of the real game under the tool's control. The tool steps the
 // clocks itself, 60 frames a second, so a run takes as long as the computer
-// needs and gives the same game for the same seed and the same touches. It
-// keeps its own data folder (a fresh temporary one unless told otherwise),
-// counts the errors the engine logs, and prints one JSON object a line.
+// needs and gives the same game for the same seed and the same touches. While
+// a request to a remote backend is out the clocks stand still. It keeps its
+// own data folder (a fresh temporary one unless told otherwise), counts the
+// errors the engine logs, and prints one JSON object a line.
 
 #include "platform/backend/backend_connection.h"
 #include "platform/data_folder.h"
@@ -108,6 +109,10 @@ public:
     int ExitCode() const { return failed_ || unexpectedErrors_ > 0 ? 1 : 0; }
 
 private:
+    // Game time runs far faster than a server answers: this waits for the
+    // answer, so the next frame sees it as if it had come at once.
+    void HoldForTheBackend();
+
     CommonOptions options_;
     bool temporaryData_ = false;
     double wallClockStart_ = 0;

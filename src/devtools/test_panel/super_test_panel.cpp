@@ -31,7 +31,6 @@ using gameplay::LevelNumber;
 using gameplay::LevelState;
 using gameplay::StoreNumber;
 
-constexpr int kMiddleCentre = 4;
 constexpr int kWipedEnergy = 5;
 constexpr std::string_view kLevelRangeTip = "输入错误，请输入101-1746范围的数字";
 constexpr std::string_view kStarRangeTip = "输入错误，请输入-1到3范围的数字";
@@ -94,7 +93,7 @@ std::optional<int> SuperTestPanel::Read(const engine::Ref<engine::InputField>& f
 
 void SuperTestPanel::Tip(std::string_view text) {
     if (status) status->SetText(std::string(text));
-    framework::ui::UIOverlay::Instance().ShowCommonTips(text, kMiddleCentre, kTipSeconds);
+    framework::ui::UIOverlay::Instance().ShowTip(text);
 }
 
 void SuperTestPanel::OnSetLevelStar() {

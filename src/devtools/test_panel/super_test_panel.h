@@ -22,7 +22,6 @@ class SuperTestPanel : public engine::Component {
 public:
     static constexpr int kFirstLevel = 101;
     static constexpr int kLastLevel = 1746;
-    static constexpr float kTipSeconds = 2.6f;
 
     engine::Ref<engine::Button> saveUserDataToServer;
     engine::Ref<engine::Button> downloadUserData;

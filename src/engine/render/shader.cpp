@@ -76,7 +76,6 @@ struct VariantOrder {
 
 struct Registry {
     std::map<std::string, std::shared_ptr<const Shader>, std::less<>> shaders;
-    ShaderLibrary::Finder finder;
     std::map<VariantKey, std::unique_ptr<ShaderProgram>, VariantOrder> programs;
     std::set<std::string, std::less<>> reported;  // names already logged as missing or broken
     std::set<VariantKey, VariantOrder> broken;    // variants that draw with the default
@@ -205,15 +204,10 @@ void ShaderLibrary::Add(std::shared_ptr<const Shader> shader) {
     r.shaders[name] = std::move(shader);
 }
 
-void ShaderLibrary::SetFinder(Finder finder) { registry().finder = std::move(finder); }
-
 std::shared_ptr<const Shader> ShaderLibrary::Find(std::string_view name) {
     auto& r = registry();
-    if (auto it = r.shaders.find(name); it != r.shaders.end()) return it->second;
-    if (!r.finder) return nullptr;
-    auto found = r.finder(name);
-    if (found) r.shaders[std::string(name)] = found;
-    return found;
+    auto it = r.shaders.find(name);
+    return it != r.shaders.end() ? it->second : nullptr;
 }
 
 ShaderProgram& ShaderLibrary::Program(std::string_view name, int pass,

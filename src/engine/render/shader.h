@@ -21,7 +21,6 @@
 #include <glm/vec4.hpp>
 
 #include <array>
-#include <functional>
 #include <map>
 #include <memory>
 #include <set>
@@ -66,14 +65,10 @@ private:
 };
 
 // Shaders by name. The built-in "ui/default" draws textured, tinted,
-// premultiplied quads; the asset library adds the rest, either by adding them
-// or by installing a finder that is asked for a name not yet known.
+// premultiplied quads; the asset library adds the rest.
 class ShaderLibrary {
 public:
-    using Finder = std::function<std::shared_ptr<const Shader>(std::string_view name)>;
-
     static void Add(std::shared_ptr<const Shader> shader);
-    static void SetFinder(Finder finder);
     static std::shared_ptr<const Shader> Find(std::string_view name);
 
     // The program for a pass of the named shader; an unknown shader or one

@@ -54,12 +54,6 @@ const ComponentClass* FindComponentClass(std::string_view name) {
     return it == ClassTable().end() ? nullptr : it->second;
 }
 
-std::vector<const ComponentClass*> AllComponentClasses() {
-    std::vector<const ComponentClass*> out;
-    for (auto& [name, cls] : ClassTable()) out.push_back(cls);
-    return out;
-}
-
 const ComponentClass& Component::StaticClass() {
     static const ComponentClass cls{.name = "Component", .self = [](Component* c) -> void* { return c; }};
     return cls;

@@ -46,7 +46,6 @@ struct ComponentClass {
 // same name is a programming error and stops the program.
 bool RegisterComponentClass(const ComponentClass& cls);
 const ComponentClass* FindComponentClass(std::string_view name);
-std::vector<const ComponentClass*> AllComponentClasses();
 
 class Component : public Tracked {
 public:

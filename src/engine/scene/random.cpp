@@ -44,13 +44,6 @@ float Random::Range(float min, float max) { return min + (max - min) * Value(); 
 
 bool Random::Chance(float probability) { return Value() < probability; }
 
-glm::vec2 Random::InsideUnitCircle() {
-    while (true) {
-        glm::vec2 p(Range(-1.0f, 1.0f), Range(-1.0f, 1.0f));
-        if (glm::dot(p, p) <= 1.0f) return p;
-    }
-}
-
 glm::vec3 Random::InsideUnitSphere() {
     while (true) {
         glm::vec3 p(Range(-1.0f, 1.0f), Range(-1.0f, 1.0f), Range(-1.0f, 1.0f));

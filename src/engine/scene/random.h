@@ -2,7 +2,6 @@
 // The engine's seeded generator (xoshiro256**). The same seed gives the same
 // numbers on every machine, which the standard distributions do not promise.
 
-#include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
 #include <cstdint>
@@ -21,7 +20,6 @@ public:
     float Range(float min, float max);
     float Value();  // [0, 1]
     bool Chance(float probability);
-    glm::vec2 InsideUnitCircle();
     glm::vec3 InsideUnitSphere();
 
 private:

@@ -159,12 +159,6 @@ Scene& World::CreateScene(std::string name) {
     return *scenes_.back();
 }
 
-void World::UnloadScene(Scene& scene) {
-    if (scene.persistent_) return;
-    DropScene(scene);
-    if (scenes_.size() == 1) scenes_.push_back(std::make_unique<Scene>("empty"));
-}
-
 void World::DropScene(Scene& scene) {
     while (!scene.roots_.empty()) {
         Object& root = *scene.roots_.back();

@@ -76,7 +76,6 @@ public:
     // children become its roots.
     Scene& LoadScene(const Template& source, bool additive = false);
     Scene& CreateScene(std::string name);
-    void UnloadScene(Scene& scene);
     // Moves a root object into the persistent scene.
     void KeepAcrossLoads(Object& object);
     Signal<Scene&> sceneLoaded;

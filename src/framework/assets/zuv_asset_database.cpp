@@ -113,8 +113,6 @@ std::string& Variant() {
 
 void ResourceVariante::SetVarianteName(std::string variant) { Variant() = std::move(variant); }
 
-const std::string& ResourceVariante::VarianteName() { return Variant(); }
-
 bool ResourceVariante::CheckAssetVariante(std::string& bundle, std::string& asset) {
     const std::string& suffix = Variant();
     if (suffix.empty()) return false;

@@ -74,7 +74,6 @@ private:
 class ResourceVariante {
 public:
     static void SetVarianteName(std::string variant);
-    static const std::string& VarianteName();
     // Appends the suffix to both names when a bundle of the suffixed name is listed.
     static bool CheckAssetVariante(std::string& bundle, std::string& asset);
 };

@@ -40,13 +40,6 @@ MemberInfo FieldMember(const engine::FieldInfo& field, const ClassInfo& owner,
 
 }  // namespace
 
-bool ClassInfo::IsSubclassOf(const ClassInfo& other) const {
-    for (const ClassInfo* c = this; c; c = c->base) {
-        if (c == &other) return true;
-    }
-    return false;
-}
-
 std::string QualifiedNameFromSignature(std::string_view signature) {
     auto start = signature.find("T = ");
     if (start == std::string_view::npos) return std::string(signature);

@@ -88,7 +88,6 @@ public:
     std::function<bool(const engine::Tracked&)> isInstance;
 
     bool IsInstance(const engine::Tracked* value) const { return value && isInstance(*value); }
-    bool IsSubclassOf(const ClassInfo& other) const;
 };
 
 // The description of the object's own class, or none for an object that is

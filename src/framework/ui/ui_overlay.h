@@ -4,6 +4,7 @@
 // child. The text tip's template loads on first use.
 
 #include "engine/ui/canvas.h"
+#include "engine/ui/layout_group.h"
 #include "engine/ui/tooltip.h"
 
 #include <string_view>
@@ -27,8 +28,15 @@ public:
         loading_ = false;
     }
 
+    // How long a tip stays up when its caller has no reason to differ.
+    static constexpr float kTipSeconds = 2.6f;
+    // The anchor code of the middle row, where most tips go.
+    static constexpr int kMiddleRow = int(engine::Alignment::MiddleCenter);
+
     // Shows `text` for `duration` seconds at the row of the anchor code.
     void ShowCommonTips(std::string_view text, int anchor, float duration);
+    // Shows `text` in the middle row for the usual time.
+    void ShowTip(std::string_view text) { ShowCommonTips(text, kMiddleRow, kTipSeconds); }
     void HideCommonTips();
 
     // The fraction of the screen height, from the bottom, of an anchor code's row.

@@ -16,9 +16,6 @@ namespace gameplay {
 
 namespace {
 
-constexpr int kMiddleCentre = 4;
-constexpr float kTipSeconds = 2.6f;
-
 bool LevelLost() {
     GameLogic* game = GameLogic::current();
     return game && game->isGameEnded && !game->isGamePassed;
@@ -70,8 +67,7 @@ engine::Routine CustomerCaiShen::HongBaoProcess() {
     object().SetAsLastSibling();
     co_await engine::Wait(0.5);
 
-    framework::ui::UIOverlay::Instance().ShowCommonTips(shell::ScriptLocalization::tips_tap_hong_bao(),
-                                                        kMiddleCentre, kTipSeconds);
+    framework::ui::UIOverlay::Instance().ShowTip(shell::ScriptLocalization::tips_tap_hong_bao());
     ExecHandlers(GameEvent::Notify_Lv_Condition_UI_Exit);
     ExecHandlers(GameEvent::Notify_Lv_In_Use_Prop_UI_Exit);
     if (hongBaoLogic) hongBaoLogic->StartRoutine(hongBaoLogic->UpProcess());

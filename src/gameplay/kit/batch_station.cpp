@@ -5,6 +5,7 @@
 #include "gameplay/level/game_level.h"
 #include "gameplay/running/game_logic.h"
 
+#include "engine/scene/shown.h"
 #include "engine/scene/world.h"
 
 #include <algorithm>

@@ -4,14 +4,11 @@
 #include "gameplay/kit/done_base.h"
 #include "gameplay/running/game_logic.h"
 
+#include "engine/scene/shown.h"
 #include "engine/scene/world.h"
 
 namespace kit {
 namespace GameEvent = gameplay::GameEvent;
-
-void SetShown(const engine::Ref<engine::Object>& object, bool shown) {
-    if (object) object->SetActive(shown);
-}
 
 void Cooker::OnStart() {
     recipe = Describe();

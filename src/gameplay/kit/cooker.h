@@ -100,7 +100,6 @@ protected:
     Recipe recipe;
 };
 
-void SetShown(const engine::Ref<engine::Object>& object, bool shown);
 // Whether `object` is there and shown itself.
 inline bool Shown(const engine::Ref<engine::Object>& object) { return object && object->activeSelf(); }
 

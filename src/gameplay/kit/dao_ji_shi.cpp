@@ -4,6 +4,7 @@
 #include "gameplay/level/store_level.h"
 #include "gameplay/running/game_logic.h"
 
+#include "engine/scene/shown.h"
 #include "engine/scene/world.h"
 
 namespace kit {
@@ -11,10 +12,6 @@ namespace GameEvent = gameplay::GameEvent;
 namespace {
 
 bool NoBurnProp() { return gameplay::GameLogic::Is(&gameplay::GameLogic::isBuHuiKaoHu); }
-
-void Show(const engine::Ref<engine::Image>& image, bool shown) {
-    if (image) image->object().SetActive(shown);
-}
 
 // Tutorial steps stop the ring of the station they point at.
 [[maybe_unused]] const bool installed = [] {
@@ -37,9 +34,9 @@ void DaoJiShi::OnCreate() {
 
 void DaoJiShi::OnEnable() {
     bool noBurn = NoBurnProp();
-    Show(board, !noBurn);
-    Show(process, !noBurn);
-    Show(noKaoHuSprite, noBurn);
+    SetShown(board, !noBurn);
+    SetShown(process, !noBurn);
+    SetShown(noKaoHuSprite, noBurn);
 }
 
 void DaoJiShi::ResetDaoJiShi(float total, float left, std::function<void()> callback, bool autoClose) {

@@ -4,6 +4,8 @@
 #include "gameplay/kit/sound.h"
 #include "gameplay/kit/station.h"
 
+#include "engine/scene/shown.h"
+
 namespace kit {
 
 void HeldPlate::Replace() {

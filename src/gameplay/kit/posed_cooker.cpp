@@ -2,6 +2,8 @@
 
 #include "gameplay/kit/poses.h"
 
+#include "engine/scene/shown.h"
+
 namespace kit {
 
 engine::Routine PosedCooker::Making() {

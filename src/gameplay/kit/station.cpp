@@ -7,6 +7,7 @@
 #include "gameplay/running/game_logic.h"
 
 #include "engine/scene/object.h"
+#include "engine/scene/shown.h"
 
 #include <algorithm>
 

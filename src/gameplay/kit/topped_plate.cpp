@@ -2,6 +2,8 @@
 
 #include "gameplay/kit/cooker.h"
 
+#include "engine/scene/shown.h"
+
 namespace kit {
 
 void ToppedPlate::Reset() {

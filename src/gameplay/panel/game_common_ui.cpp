@@ -8,15 +8,12 @@
 #include "shell/localization/script_localization.h"
 
 #include "engine/scene/object.h"
+#include "engine/scene/shown.h"
 #include "framework/ui/dialog.h"
 
 namespace gameplay {
 
 namespace {
-
-void SetShown(const engine::Ref<engine::Button>& button, bool shown) {
-    if (button) button->object().SetActive(shown);
-}
 
 bool StoryVisitorPending(const GameLevel& level) {
     const auto& unread = CustomerMgr::opening().isChapterUnread;

@@ -8,6 +8,7 @@
 
 #include "actions/effects/hooks.h"
 #include "engine/scene/object.h"
+#include "engine/scene/shown.h"
 #include "engine/scene/world.h"
 #include "framework/audio/audio_play_manager.h"
 #include "framework/ui/ui_overlay.h"
@@ -17,16 +18,7 @@
 
 namespace gameplay {
 
-namespace {
-
-constexpr int kMiddleCentre = 4;  // the common tips' anchor code for the middle of the screen
-constexpr float kTipSeconds = 2.6f;
-
-void SetShown(const engine::Ref<engine::Object>& object, bool shown) {
-    if (object) object->SetActive(shown);
-}
-
-}  // namespace
+namespace {}  // namespace
 
 void InUsePropItem::OnStart() {
     GameLogic* game = GameLogic::current();
@@ -124,8 +116,7 @@ void InUsePropUI::ShowCakeCount() {
 void InUsePropUI::OnDanGaoBtn() {
     shell::UserDataMgr& data = shell::UserDataMgr::Instance();
     if (data.GetGamePropCount(PropType::Dan_Gao) < 1) {
-        framework::ui::UIOverlay::Instance().ShowCommonTips(
-            shell::ScriptLocalization::tips_no_dan_gao_can_use(), kMiddleCentre, kTipSeconds);
+        framework::ui::UIOverlay::Instance().ShowTip(shell::ScriptLocalization::tips_no_dan_gao_can_use());
         return;
     }
     isUseDanGaoSuccess = false;

@@ -8,6 +8,7 @@
 
 #include "actions/effects/hooks.h"
 #include "engine/scene/object.h"
+#include "engine/scene/shown.h"
 #include "framework/core/string_util.h"
 #include "framework/ui/pop_layout.h"
 
@@ -16,10 +17,6 @@
 namespace gameplay {
 
 namespace {
-
-void SetShown(const engine::Ref<engine::Object>& object, bool shown) {
-    if (object) object->SetActive(shown);
-}
 
 BalanceLose* ScreenAbove(const engine::Component& line) {
     return line.object().GetInParent<BalanceLose>(true);

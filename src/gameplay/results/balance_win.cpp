@@ -10,6 +10,7 @@
 #include "actions/effects/hooks.h"
 #include "engine/prefs/pref_store.h"
 #include "engine/scene/object.h"
+#include "engine/scene/shown.h"
 #include "engine/scene/world.h"
 #include "framework/config/app_context.h"
 #include "framework/core/string_util.h"
@@ -21,13 +22,6 @@
 namespace gameplay {
 
 namespace {
-
-constexpr int kMiddleCentre = 4;
-constexpr float kTipSeconds = 2.6f;
-
-void SetShown(const engine::Ref<engine::Button>& button, bool shown) {
-    if (button) button->object().SetActive(shown);
-}
 
 int ShareRewardCoins() {
     auto& hooks = InstalledResultHooks();
@@ -163,8 +157,7 @@ void BalanceWin::OnDoubleCoinBtn() {
 }
 
 void BalanceWin::OnDoubleCoinLoadingBtn() {
-    framework::ui::UIOverlay::Instance().ShowCommonTips(shell::ScriptLocalization::loading_ad_tips(),
-                                                        kMiddleCentre, kTipSeconds);
+    framework::ui::UIOverlay::Instance().ShowTip(shell::ScriptLocalization::loading_ad_tips());
 }
 
 void BalanceWin::DoRewardDoubleCoin() {

@@ -10,6 +10,7 @@
 #include "shell/localization/script_localization.h"
 
 #include "engine/scene/object.h"
+#include "engine/scene/shown.h"
 #include "engine/ui/layout_rebuilder.h"
 #include "framework/core/string_util.h"
 #include "framework/ui/pop_layout.h"
@@ -21,15 +22,6 @@ namespace gameplay {
 namespace {
 
 using R = EndlessRewardType;
-
-void SetShown(const engine::Ref<engine::Object>& object, bool shown) {
-    if (object) object->SetActive(shown);
-}
-
-template <class T>
-void SetShown(const engine::Ref<T>& component, bool shown) {
-    if (component) component->object().SetActive(shown);
-}
 
 std::string_view UnlockKeyOf(EndlessRewardType reward) {
     switch (reward) {

@@ -22,7 +22,6 @@ namespace {
 
 using shell::ScriptLocalization;
 
-constexpr int kMiddleCentre = 4;
 constexpr int kDefaultForbiddenPrice = 100;
 
 struct Offer {
@@ -63,10 +62,6 @@ bool IsRuleRevive(ReviveType type) {
 }
 
 int Call(const std::function<int()>& f, int fallback) { return f ? f() : fallback; }
-
-void ShowTip(const std::string& text) {
-    framework::ui::UIOverlay::Instance().ShowCommonTips(text, kMiddleCentre, RevivePanel::kTipSeconds);
-}
 
 }  // namespace
 
@@ -164,7 +159,7 @@ bool RevivePanel::OnRewardAdLoading(const EventPayload&) {
 void RevivePanel::OnReviveBtn() {
     if (disposed_) return;
     if (!shell::UserDataMgr::Instance().CheckUserDiamondIsEnough(needDiamond)) {
-        ShowTip(ScriptLocalization::tips_not_enough_diamond());
+        framework::ui::UIOverlay::Instance().ShowTip(ScriptLocalization::tips_not_enough_diamond());
         GoToDiamondShop();
         return;
     }
@@ -200,7 +195,9 @@ void RevivePanel::OnAdBtn() {
     if (services.showVideo && services.showVideo()) curAdIndex = Call(services.currentVideoIndex, -1);
 }
 
-void RevivePanel::OnAdLoadingBtn() { ShowTip(ScriptLocalization::loading_ad_tips()); }
+void RevivePanel::OnAdLoadingBtn() {
+    framework::ui::UIOverlay::Instance().ShowTip(ScriptLocalization::loading_ad_tips());
+}
 
 bool RevivePanel::OnRewardAdClosedAndNeedReward(const EventPayload&) {
     // Only the reward of the video this offer started.

@@ -21,7 +21,6 @@ class RevivePanel : public GameEventBehaviour {
 
 public:
     static constexpr int kLimitPrice = 100;
-    static constexpr float kTipSeconds = 2.6f;
 
     engine::Ref<engine::Button> reviveBtn, adBtn, adLodingBtn, diamondBtn, closeBtn;
     engine::Ref<engine::Object> reasonRoot;

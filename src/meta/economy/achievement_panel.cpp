@@ -5,6 +5,7 @@
 
 #include "engine/scene/log.h"
 #include "engine/scene/object.h"
+#include "engine/scene/shown.h"
 #include "engine/ui/scroll_rect.h"
 #include "framework/core/string_util.h"
 

@@ -9,6 +9,7 @@
 
 #include "engine/scene/log.h"
 #include "engine/scene/object.h"
+#include "engine/scene/shown.h"
 #include "engine/scene/world.h"
 #include "gameplay/bus/game_driver.h"
 #include "gameplay/bus/game_event.h"

@@ -36,14 +36,6 @@ bool ClosePop(engine::Component& panel, bool needAnim) {
     return false;
 }
 
-void SetShown(const engine::Component* part, bool shown) {
-    if (part) part->object().SetActive(shown);
-}
-
-void SetShown(engine::Object* part, bool shown) {
-    if (part) part->SetActive(shown);
-}
-
 void SetText(const engine::Ref<engine::Text>& label, std::string text) {
     if (label) label->SetText(std::move(text));
 }
@@ -58,9 +50,7 @@ void Tip(std::string_view text, int anchor, float seconds) {
     framework::ui::UIOverlay::Instance().ShowCommonTips(text, anchor, seconds);
 }
 
-void RefuseTip(std::string_view term) {
-    Tip(Term(term), static_cast<int>(engine::Alignment::MiddleCenter), 2.6f);
-}
+void RefuseTip(std::string_view term) { Tip(Term(term)); }
 
 void PlaySound(std::string_view sound) {
     if (auto* audio = framework::ZuvAudioPlayManager::instance()) audio->Play(sound);

@@ -7,6 +7,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "framework/ui/panel_steps.h"
+#include "framework/ui/ui_overlay.h"
 
 #include <memory>
 #include <string>
@@ -22,15 +23,15 @@ using framework::ui::OpenPop;
 // next frame. False when it is in no pop-up.
 bool ClosePop(engine::Component& panel, bool needAnim = true);
 
-void SetShown(const engine::Component* part, bool shown);
-void SetShown(engine::Object* part, bool shown);
 void SetText(const engine::Ref<engine::Text>& label, std::string text);
 
 // The term's text in the player's language (empty while no language is loaded).
 std::string Term(std::string_view term);
 // A refused tap: the tip at the middle of the screen for 2.6 seconds.
 void RefuseTip(std::string_view term);
-void Tip(std::string_view text, int anchor, float seconds);
+// A tip, in the middle row for the usual time unless told otherwise; empty text shows nothing.
+void Tip(std::string_view text, int anchor = framework::ui::UIOverlay::kMiddleRow,
+         float seconds = framework::ui::UIOverlay::kTipSeconds);
 void PlaySound(std::string_view sound);
 
 // "05:07": minutes and seconds, two digits each.

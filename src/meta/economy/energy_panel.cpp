@@ -9,6 +9,7 @@
 #include "shell/progress/energy_mgr.h"
 
 #include "engine/scene/object.h"
+#include "engine/scene/shown.h"
 #include "engine/scene/world.h"
 #include "engine/ui/layout_group.h"
 #include "gameplay/bus/game_driver.h"

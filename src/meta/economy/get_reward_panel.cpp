@@ -6,6 +6,7 @@
 #include "shell/progress/energy_mgr.h"
 
 #include "engine/scene/object.h"
+#include "engine/scene/shown.h"
 #include "framework/core/string_util.h"
 
 #include <algorithm>

@@ -8,6 +8,7 @@
 #include "shell/data/user_data_mgr.h"
 
 #include "engine/scene/object.h"
+#include "engine/scene/shown.h"
 #include "engine/scene/world.h"
 #include "engine/ui/layout_group.h"
 #include "framework/core/string_util.h"
@@ -101,7 +102,7 @@ void TaskItemUI::OnRefreshBtnBtn() {
         RefuseTip("tips_not_enough_diamond");
         return;
     }
-    Tip(Term("task_refresh_success"), static_cast<int>(engine::Alignment::UpperCenter), 2.6f);
+    Tip(Term("task_refresh_success"), static_cast<int>(engine::Alignment::UpperCenter));
 }
 
 // The panel

@@ -6,12 +6,14 @@
 #include "meta/economy/economy_ui.h"
 
 #include "shell/app/server_config.h"
+#include "shell/data/guide_ids.h"
 #include "shell/data/store_keys.h"
 #include "shell/data/user_data_mgr.h"
 
 #include "actions/effects/hooks.h"
 #include "engine/scene/log.h"
 #include "engine/scene/object.h"
+#include "engine/scene/shown.h"
 #include "engine/scene/world.h"
 #include "gameplay/guide/guide_in_normal_ui.h"
 #include "gameplay/level/guide_data.h"
@@ -27,9 +29,9 @@ namespace {
 using gameplay::LevelConditionType;
 using gameplay::LevelNumber;
 using gameplay::PropType;
+using shell::kGuideUpgradeGriddle;
 using shell::UserDataMgr;
 
-constexpr int kGuideUpgradeGriddle = 1011;
 constexpr gameplay::UpgradeItem kGriddle{114};
 
 }  // namespace

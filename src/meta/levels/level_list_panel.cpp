@@ -5,6 +5,7 @@
 #include "meta/map/set_name_panel.h"
 #include "meta/map/store_icons.h"
 
+#include "shell/data/guide_ids.h"
 #include "shell/data/user_data_mgr.h"
 #include "shell/data/user_defaults.h"
 #include "shell/progress/achievement_mgr.h"
@@ -13,6 +14,7 @@
 #include "actions/effects/hooks.h"
 #include "engine/scene/log.h"
 #include "engine/scene/object.h"
+#include "engine/scene/shown.h"
 #include "engine/scene/world.h"
 #include "framework/ui/list.h"
 #include "gameplay/guide/guide_in_normal_ui.h"
@@ -31,7 +33,6 @@ using gameplay::StoreNumber;
 using shell::UserDataMgr;
 using UD = shell::UserDefaults;
 
-constexpr int kGuideTapEndlessLevel = 1041;
 constexpr int kFestivalResetYear = 2025;
 
 int State(LevelNumber level) { return UserDataMgr::Instance().GetLevelState(level); }
@@ -208,7 +209,7 @@ void LevelListPanel::CheckGuideEndlessLevel(engine::Object& endless) {
     if (!data.isNeedGuideTapEndlessLevel || !guideUI) return;
     data.isNeedGuideTapEndlessLevel = false;
     auto step = std::make_shared<gameplay::GuideData>();
-    step->id = kGuideTapEndlessLevel;
+    step->id = shell::kGuideTapEndlessLevel;
     step->target = engine::Ref<engine::Object>(&endless);
     step->eventType = gameplay::GuideEventType::Click;
     step->isForceGuide = true;

@@ -6,6 +6,7 @@
 #include "shell/data/user_data_mgr.h"
 
 #include "engine/scene/object.h"
+#include "engine/scene/shown.h"
 #include "gameplay/bus/game_event.h"
 
 namespace meta::levels {

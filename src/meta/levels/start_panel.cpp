@@ -3,6 +3,7 @@
 #include "meta/economy/economy_ui.h"
 
 #include "engine/scene/object.h"
+#include "engine/scene/shown.h"
 #include "framework/core/string_util.h"
 
 #include <algorithm>

@@ -8,6 +8,7 @@
 #include "shell/app/application.h"
 #include "shell/app/game_system.h"
 #include "shell/app/server_config.h"
+#include "shell/data/guide_ids.h"
 #include "shell/data/user_data_mgr.h"
 #include "shell/data/user_defaults.h"
 #include "shell/localization/localization.h"
@@ -17,6 +18,7 @@
 #include "actions/effects/web_link.h"
 #include "engine/scene/log.h"
 #include "engine/scene/object.h"
+#include "engine/scene/shown.h"
 #include "engine/scene/world.h"
 #include "framework/audio/audio_play_manager.h"
 #include "framework/ui/dialog.h"
@@ -34,13 +36,15 @@ namespace meta::map {
 namespace GameEvent = gameplay::GameEvent;
 using gameplay::LevelNumber;
 using gameplay::StoreNumber;
+using shell::kGuideAchievementReward;
+using shell::kGuideFirstGame;
+using shell::kGuideStoryBook;
+using shell::kGuideTaskReward;
 using shell::MainEntryType;
 using shell::ServerConfig;
 using shell::UserDataMgr;
 
 namespace {
-
-constexpr int kFirstGameGuide = 1000, kStoryBookGuide = 1012, kTaskGuide = 1031, kAchievementGuide = 1032;
 
 int LevelState(int level) { return UserDataMgr::Instance().GetLevelState(LevelNumber(level)); }
 bool GuideDone(int id) { return UserDataMgr::Instance().GetGuideIdIsDone(id); }
@@ -120,7 +124,7 @@ void MainPanel::InitUI() {
         connections_.push_back(storyBookBtn->onClick.Connect([self] {
             if (!self) return;
             self->Open("prefab/main/story_book/panel", "story_book_panel");
-            UserDataMgr::Instance().UpdateGuideIdDone(kStoryBookGuide);
+            UserDataMgr::Instance().UpdateGuideIdDone(kGuideStoryBook);
         }));
     }
     if (shopBtn) {
@@ -194,7 +198,7 @@ engine::Routine MainPanel::PlayLaunchStory() {
 }
 
 void MainPanel::AfterCover() {
-    if (!GuideDone(kFirstGameGuide))
+    if (!GuideDone(kGuideFirstGame))
         OnCheckGuideFirstGame();
     else if (!CheckDailyReward() && !CheckEndlessHint())
         ShowLauchItems();
@@ -351,37 +355,37 @@ bool MainPanel::ShowGuide(int id, engine::Object* target, float delay) {
     step->eventType = gameplay::GuideEventType::Click;
     step->isForceGuide = true;
     // The first game's step is marked done by the tap that starts the first level.
-    step->isAutoSaveData = id != kFirstGameGuide;
+    step->isAutoSaveData = id != kGuideFirstGame;
     guideUI->ShowGuide(step, delay);
     return true;
 }
 
 bool MainPanel::CheckGuideStoryBook() {
-    if (LevelState(114) != 0 || GuideDone(kStoryBookGuide)) return false;
-    return ShowGuide(kStoryBookGuide, storyBookBtn ? &storyBookBtn->object() : nullptr, 0.5f);
+    if (LevelState(114) != 0 || GuideDone(kGuideStoryBook)) return false;
+    return ShowGuide(kGuideStoryBook, storyBookBtn ? &storyBookBtn->object() : nullptr, 0.5f);
 }
 
 bool MainPanel::CheckGuideTask() {
     shell::TaskMgr* tasks = shell::TaskMgr::current();
     if (!taskBtn || !taskBtn->object().activeInHierarchy() ||
         UserDataMgr::Instance().GetCurInProcessStore().value > 400 || !tasks ||
-        !tasks->IsExistCanGetReward() || GuideDone(kTaskGuide))
+        !tasks->IsExistCanGetReward() || GuideDone(kGuideTaskReward))
         return false;
-    return ShowGuide(kTaskGuide, &taskBtn->object(), 0.5f);
+    return ShowGuide(kGuideTaskReward, &taskBtn->object(), 0.5f);
 }
 
 bool MainPanel::CheckGuideAchievement() {
     shell::AchievementMgr* achievements = shell::AchievementMgr::current();
     if (UserDataMgr::Instance().GetCurInProcessStore().value > 400 || !achievements ||
-        !achievements->IsExistCanGetReward() || GuideDone(kAchievementGuide))
+        !achievements->IsExistCanGetReward() || GuideDone(kGuideAchievementReward))
         return false;
-    return ShowGuide(kAchievementGuide, achievementBtn ? &achievementBtn->object() : nullptr, 0.5f);
+    return ShowGuide(kGuideAchievementReward, achievementBtn ? &achievementBtn->object() : nullptr, 0.5f);
 }
 
 bool MainPanel::OnCheckGuideFirstGame() {
-    if (GuideDone(kFirstGameGuide) || !jianBingBtn || !jianBingBtn->tapArea) return false;
+    if (GuideDone(kGuideFirstGame) || !jianBingBtn || !jianBingBtn->tapArea) return false;
     opened.push_back("first_game_guide");
-    return ShowGuide(kFirstGameGuide, &jianBingBtn->tapArea->object(), 0);
+    return ShowGuide(kGuideFirstGame, &jianBingBtn->tapArea->object(), 0);
 }
 
 // ---- Free diamonds ----

@@ -14,6 +14,7 @@
 #include "shell/stages/stages.h"
 
 #include "engine/scene/object.h"
+#include "engine/scene/shown.h"
 #include "engine/scene/world.h"
 #include "gameplay/bus/game_event.h"
 #include "gameplay/panel/game_loading.h"
@@ -30,8 +31,6 @@ using gameplay::StoreNumber;
 using shell::UserDataMgr;
 
 namespace {
-
-constexpr int kFirstGameGuide = 1000;
 
 bool LevelPassed(LevelNumber level) { return UserDataMgr::Instance().GetLevelState(level) >= 1; }
 
@@ -136,12 +135,12 @@ bool MapStoreBtn::CheckIsCanUnlock() const {
 
 void MapStoreBtn::OnClick() {
     UserDataMgr& data = UserDataMgr::Instance();
-    if (gameType.value == 101 && !data.GetGuideIdIsDone(kFirstGameGuide)) {
+    if (gameType.value == 101 && !data.GetGuideIdIsDone(shell::kGuideFirstGame)) {
         data.curChooseGameType = gameType;
         data.curChooseLevelIndex = 101;
         if (auto* loading = gameplay::GameLoading::Instance()) loading->Show();
         shell::ShowGameStage();
-        data.UpdateGuideIdDone(kFirstGameGuide);
+        data.UpdateGuideIdDone(shell::kGuideFirstGame);
         return;
     }
     if (data.GetStoreUnlocked(gameType)) {

@@ -11,6 +11,7 @@
 #include "framework/ui/term_label.h"
 
 #include "engine/scene/object.h"
+#include "engine/scene/shown.h"
 #include "engine/ui/utf8.h"
 #include "gameplay/bus/game_driver.h"
 #include "gameplay/bus/game_event.h"

@@ -12,6 +12,7 @@
 
 #include "engine/scene/log.h"
 #include "engine/scene/object.h"
+#include "engine/scene/shown.h"
 #include "engine/scene/world.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/layout_group.h"
@@ -173,8 +174,7 @@ void UnlockStorePanel::SetButtonsInteractable(bool on) {
 void UnlockStorePanel::OnUnlockBtn1() {
     if (curStarsCount < needStarsCount) {
         PlaySound("audio|click");
-        Tip(Term("unlock_store_stars_count_tips") + std::to_string(needStarsCount),
-            static_cast<int>(engine::Alignment::MiddleCenter), 2.6f);
+        Tip(Term("unlock_store_stars_count_tips") + std::to_string(needStarsCount));
         return;
     }
     Buy(needCoinsCount1);
@@ -312,7 +312,7 @@ engine::Routine UnlockStoreAnimPanel::Go() {
         if (label) label->SetText(engine::utf8::Encode(std::u32string_view(characters).substr(0, i + 1)));
         co_await engine::Wait(step);
     }
-    Tip(Term("unlock_store_success"), static_cast<int>(engine::Alignment::LowerCenter), 2.6f);
+    Tip(Term("unlock_store_success"), static_cast<int>(engine::Alignment::LowerCenter));
     co_await engine::Wait(3.0);
     Dispose();
     if (IsHiddenStore(store)) {

@@ -9,6 +9,7 @@
 #include "shell/data/user_data_mgr.h"
 #include "shell/data/user_defaults.h"
 
+#include "engine/scene/shown.h"
 #include "engine/scene/world.h"
 #include "gameplay/bus/game_driver.h"
 #include "gameplay/bus/game_event.h"

@@ -10,6 +10,7 @@
 #include "shell/data/user_defaults.h"
 #include "shell/progress/energy_mgr.h"
 
+#include "engine/scene/shown.h"
 #include "engine/scene/world.h"
 
 #include <algorithm>

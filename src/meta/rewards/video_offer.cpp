@@ -3,6 +3,8 @@
 #include "meta/economy/economy_hooks.h"
 #include "meta/economy/economy_ui.h"
 
+#include "engine/scene/shown.h"
+
 namespace meta {
 
 void VideoOffer::ShowButtons(bool loaded) const {

@@ -7,11 +7,13 @@
 #include "meta/economy/economy_hooks.h"
 #include "meta/economy/economy_ui.h"
 
+#include "shell/data/guide_ids.h"
 #include "shell/data/user_data_mgr.h"
 #include "shell/progress/task_mgr.h"
 
 #include "engine/scene/log.h"
 #include "engine/scene/object.h"
+#include "engine/scene/shown.h"
 #include "engine/ui/linear_layout.h"
 #include "framework/core/string_util.h"
 #include "framework/ui/pop_layout.h"
@@ -82,12 +84,11 @@ void UpgradeConfirmPanel::Init(UpgradeItem* item, const std::shared_ptr<framewor
 }
 
 void UpgradeConfirmPanel::CheckGuideUpgrade() {
-    constexpr int kGuideUpgradeGriddle = 1011;
     if (!guideUI || !upgradeBtn || !upgradeItem || upgradeItem->typeStr != "Jian_Bing_Guo" || curLevel > 1 ||
-        shell::UserDataMgr::Instance().GetGuideIdIsDone(kGuideUpgradeGriddle))
+        shell::UserDataMgr::Instance().GetGuideIdIsDone(shell::kGuideUpgradeGriddle))
         return;
     auto step = std::make_shared<gameplay::GuideData>();
-    step->id = kGuideUpgradeGriddle;
+    step->id = shell::kGuideUpgradeGriddle;
     step->target = engine::Ref<engine::Object>(&upgradeBtn->object());
     step->eventType = gameplay::GuideEventType::Click;
     step->isForceGuide = true;

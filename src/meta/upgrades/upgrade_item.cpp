@@ -8,6 +8,7 @@
 
 #include "engine/scene/log.h"
 #include "engine/scene/object.h"
+#include "engine/scene/shown.h"
 #include "engine/ui/layout_group.h"
 #include "framework/core/string_util.h"
 #include "framework/ui/pop_layout.h"
@@ -70,8 +71,7 @@ void UpgradeItem::UpdateUI() {
 void UpgradeItem::OnClick() {
     if (type.value == 0) return;
     if (!IsOpen()) {
-        Tip(Term("level_reach") + " " + unlockLevelIndex + " " + Term("level_to_unlock"),
-            static_cast<int>(engine::Alignment::MiddleCenter), 2.6f);
+        Tip(Term("level_reach") + " " + unlockLevelIndex + " " + Term("level_to_unlock"));
         PlaySound("audio|click");
     } else if (IsMaxLevel()) {
         RefuseTip("upgrage_max_level");

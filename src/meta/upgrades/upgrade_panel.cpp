@@ -4,6 +4,7 @@
 
 #include "meta/economy/economy_ui.h"
 
+#include "shell/data/guide_ids.h"
 #include "shell/data/user_data_mgr.h"
 
 #include "actions/effects/entry_anims.h"
@@ -18,7 +19,7 @@
 namespace meta::upgrades {
 namespace {
 
-constexpr int kGuideUpgradeGriddle = 1011;
+using shell::kGuideUpgradeGriddle;
 constexpr std::string_view kGriddle = "Jian_Bing_Guo";
 
 }  // namespace

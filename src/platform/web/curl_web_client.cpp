@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <chrono>
 #include <mutex>
 #include <optional>
 #include <stdexcept>
@@ -127,6 +128,27 @@ std::shared_ptr<const Response> CurlWebClient::Send(Request request, Callback on
         return refuse("libcurl cannot start the transfer");
     transfers_.push_back(std::move(transfer));
     return response;
+}
+
+bool CurlWebClient::AwaitAnswer(std::chrono::milliseconds limit) {
+    using Clock = std::chrono::steady_clock;
+    constexpr std::chrono::milliseconds kLongestSleep{100};
+    auto deadline = Clock::now() + limit;
+    while (true) {
+        int inFlight = 0;
+        for (const auto& transfer : transfers_) {
+            if (transfer->refused) return true;
+            ++inFlight;
+        }
+        if (inFlight == 0) return true;
+        // A transfer that ends here leaves its message queued for Poll.
+        int running = 0;
+        curl_multi_perform(Multi(multi_), &running);
+        if (running < inFlight) return true;
+        auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
+        if (left.count() <= 0) return false;
+        curl_multi_poll(Multi(multi_), nullptr, 0, int(std::min(left, kLongestSleep).count()), nullptr);
+    }
 }
 
 void CurlWebClient::Poll() {

@@ -20,6 +20,7 @@ public:
     std::shared_ptr<const Response> Send(Request request, Callback onDone = {}) override;
     void Poll() override;
     std::size_t pending() const override { return transfers_.size(); }
+    bool AwaitAnswer(std::chrono::milliseconds limit) override;
 
     struct Transfer;  // one request in flight
 

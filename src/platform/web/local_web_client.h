@@ -19,6 +19,8 @@ public:
     // Answers what was sent before this call; what a callback sends waits for the next one.
     void Poll() override;
     std::size_t pending() const override { return queue_.size(); }
+    // Every queued request is answered by the next Poll.
+    bool AwaitAnswer(std::chrono::milliseconds) override { return true; }
 
 private:
     struct Queued {

@@ -78,6 +78,10 @@ public:
     virtual void Poll() = 0;
     // Requests sent and not yet reported.
     virtual std::size_t pending() const = 0;
+    // Waits, for at most `limit`, until a request has an answer for the next
+    // Poll to report; true once one has or when none is pending. For a caller
+    // that steps the game's time itself and must not run ahead of a server.
+    virtual bool AwaitAnswer(std::chrono::milliseconds limit) = 0;
 };
 
 }  // namespace platform::web

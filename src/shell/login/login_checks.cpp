@@ -12,8 +12,6 @@
 namespace shell::login {
 namespace {
 
-constexpr float kTipSeconds = 2.6f;
-
 const platform::services::Links& Links() { return platform::services::CurrentServiceSettings().links; }
 
 }  // namespace
@@ -24,8 +22,7 @@ bool IsLanguageCN() {
 }
 
 void ShowTip(std::string_view term) {
-    framework::ui::UIOverlay::Instance().ShowCommonTips(ScriptLocalization::Term(term),
-                                                        int(engine::TextAnchor::MiddleCenter), kTipSeconds);
+    framework::ui::UIOverlay::Instance().ShowTip(ScriptLocalization::Term(term));
 }
 
 const std::string& TermsLink() { return IsLanguageCN() ? Links().termsCn : Links().terms; }

@@ -8,6 +8,7 @@
 
 #include "engine/scene/log.h"
 #include "engine/scene/world.h"
+#include "framework/ui/ui_overlay.h"
 #include "gameplay/bus/game_event.h"
 
 #include <cctype>
@@ -248,7 +249,7 @@ void AchievementMgr::SetProcess(AchievementID ID, int v) {
     }
     int before = item->GetCurCount();
     item->SetCurCount(v);
-    Advance(*item, before, v, 2.6f);
+    Advance(*item, before, v, framework::ui::UIOverlay::kTipSeconds);
 }
 
 // The crossing happens once: a count already at its target shows nothing more.

@@ -5,6 +5,8 @@
 
 #include "platform/services/service_settings.h"
 
+#include "engine/scene/shown.h"
+
 namespace shell {
 namespace {
 
@@ -15,9 +17,9 @@ const platform::services::Links& Links() { return platform::services::CurrentSer
 bool ConnectionPanel::HasAnyLink() { return !Links().community.empty() || !Links().help.empty(); }
 
 void ConnectionPanel::OnCreate() {
-    screens::SetShown(communityBtn, !Links().community.empty());
-    screens::SetShown(helpBtn, !Links().help.empty());
-    screens::SetShown(emptyNote, !HasAnyLink());
+    SetShown(communityBtn, !Links().community.empty());
+    SetShown(helpBtn, !Links().help.empty());
+    SetShown(emptyNote, !HasAnyLink());
     connections_.push_back(screens::Bind(communityBtn, *this, &ConnectionPanel::OnCommunityBtn));
     connections_.push_back(screens::Bind(helpBtn, *this, &ConnectionPanel::OnHelpBtn));
     connections_.push_back(screens::Bind(closeBtn, *this, &ConnectionPanel::Dispose));

@@ -7,6 +7,8 @@
 
 #include "gameplay/bus/game_event.h"
 
+#include "engine/scene/shown.h"
+
 namespace shell {
 
 std::string_view LanguageSettingPanel::LanguageOf(int code) {
@@ -39,7 +41,7 @@ void LanguageSettingPanel::OnLanguageBtn(int code) {
 }
 
 engine::Routine LanguageSettingPanel::SwitchProcess() {
-    screens::SetShown(eventMask, true);
+    SetShown(eventMask, true);
     co_await engine::NextFrame();
     co_await engine::WaitFrames(2);
     login::ShowTip("setting_set_language_tips");

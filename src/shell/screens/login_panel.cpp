@@ -21,6 +21,7 @@
 
 #include "actions/effects/hooks.h"
 #include "engine/scene/log.h"
+#include "engine/scene/shown.h"
 #include "engine/scene/world.h"
 #include "engine/ui/layout_rebuilder.h"
 
@@ -31,10 +32,6 @@ using framework::ui::DialogUtils::DialogType;
 namespace GE = gameplay::GameEvent;
 
 constexpr gameplay::LevelNumber kGuestLastLevel{208};
-
-void Show(const engine::Ref<engine::Skeleton>& anim) {
-    if (anim) anim->object().SetActive(true);
-}
 
 }  // namespace
 
@@ -75,11 +72,11 @@ engine::Routine LoginPanel::EntryAnimation() {
         audio->PlayBackMusic("audio|bgm_login", framework::ZuvAudioPlayManagerType::LOOP);
     if (NeedsPrivacyConsent()) screens::OpenPop("prefab/gd", "gd_privacy_panel");
 
-    Show(bgAnim);
+    SetShown(bgAnim, true);
     if (bgAnim) bgAnim->Play("comeout", false, 0);
     co_await engine::Wait(0.6);
     if (bgAnim) bgAnim->Play("standby", true, 0);
-    Show(logoAnim);
+    SetShown(logoAnim, true);
     if (logoAnim && logoTitle)
         if (engine::Object* sign = logoAnim->object().Find("bones/root/sign"))
             logoTitle->SetParent(sign, false);
@@ -90,9 +87,9 @@ engine::Routine LoginPanel::EntryAnimation() {
     if (auto* audio = framework::ZuvAudioPlayManager::instance()) audio->Play("audio|login_logo_show");
     co_await engine::Wait(0.8);
 
-    screens::SetShown(startBtn, UserDataMgr::Instance().GetLevelState(kGuestLastLevel) == -1);
-    screens::SetShown(loginBtn, true);
-    screens::SetShown(termsAndPrivacyRoot, true);
+    SetShown(startBtn, UserDataMgr::Instance().GetLevelState(kGuestLastLevel) == -1);
+    SetShown(loginBtn, true);
+    SetShown(termsAndPrivacyRoot, true);
     if (termsAndPrivacyLayout) engine::LayoutRebuilder::ForceRebuild(*termsAndPrivacyLayout);
     ready_ = true;
 }

@@ -4,6 +4,8 @@
 
 #include "framework/ui/pop_layout.h"
 
+#include "engine/scene/shown.h"
+
 namespace shell::screens {
 
 bool ClosePop(engine::Component& panel) {
@@ -32,14 +34,6 @@ void BindLegalLinks(std::vector<engine::Connection>& connections, const engine::
 void CloseOnce(const engine::Ref<engine::Button>& closeButton, engine::Component& panel) {
     if (closeButton) closeButton->interactable = false;
     ClosePop(panel);
-}
-
-void SetShown(const engine::Ref<engine::Button>& button, bool shown) {
-    if (button) button->object().SetActive(shown);
-}
-
-void SetShown(const engine::Ref<engine::Object>& object, bool shown) {
-    if (object) object->SetActive(shown);
 }
 
 }  // namespace shell::screens

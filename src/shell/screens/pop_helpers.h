@@ -33,7 +33,4 @@ void BindLegalLinks(std::vector<engine::Connection>& connections, const engine::
 // Closes the panel's pop-up once: the close button stops answering first.
 void CloseOnce(const engine::Ref<engine::Button>& closeButton, engine::Component& panel);
 
-void SetShown(const engine::Ref<engine::Button>& button, bool shown);
-void SetShown(const engine::Ref<engine::Object>& object, bool shown);
-
 }  // namespace shell::screens

@@ -6,6 +6,7 @@
 
 #include "gameplay/bus/game_event.h"
 
+#include "engine/scene/shown.h"
 #include "engine/ui/layout_rebuilder.h"
 
 namespace shell {
@@ -25,9 +26,9 @@ bool Offered(int platform) {
 
 void SettingLoginPanel::OnCreate() {
     // Apple, Google and Facebook sign nobody in here: their buttons stay hidden.
-    for (auto* button : {&appleBtn, &googleBtn, &facebookBtn}) screens::SetShown(*button, false);
-    screens::SetShown(lumoBtn, Offered(SocialLoginMgr::kLumo));
-    screens::SetShown(kelvraBtn, Offered(SocialLoginMgr::kKelvra));
+    for (auto* button : {&appleBtn, &googleBtn, &facebookBtn}) SetShown(*button, false);
+    SetShown(lumoBtn, Offered(SocialLoginMgr::kLumo));
+    SetShown(kelvraBtn, Offered(SocialLoginMgr::kKelvra));
     if (loginBtnsRoot) engine::LayoutRebuilder::ForceRebuild(*loginBtnsRoot);
     connections_.push_back(screens::Bind(lumoBtn, *this, &SettingLoginPanel::OnLumoBtn));
     connections_.push_back(screens::Bind(kelvraBtn, *this, &SettingLoginPanel::OnKelvraBtn));

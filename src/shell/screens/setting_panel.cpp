@@ -14,6 +14,7 @@
 
 #include "actions/effects/hooks.h"
 #include "engine/scene/log.h"
+#include "engine/scene/shown.h"
 #include "engine/ui/layout_rebuilder.h"
 #include "platform/services/device_services.h"
 #include "platform/services/service_settings.h"
@@ -27,8 +28,8 @@ namespace GE = gameplay::GameEvent;
 
 // Shows the button of the switch's state: the open-state one while on.
 void ShowSwitch(const engine::Ref<engine::Button>& open, const engine::Ref<engine::Button>& close, bool on) {
-    screens::SetShown(open, on);
-    screens::SetShown(close, !on);
+    SetShown(open, on);
+    SetShown(close, !on);
 }
 
 void Store(bool& field, bool value) {
@@ -50,7 +51,7 @@ void SettingPanel::OnCreate() {
     ShowSwitch(soundOpenStateBtn, soundCloseStateBtn, Setting::Sound);
     ShowSwitch(musicOpenStateBtn, musicCloseStateBtn, Setting::Music);
     ShowSwitch(vibrationOpenStateBtn, vibrationCloseStateBtn, Setting::Vibration);
-    screens::SetShown(vibrationRow, CanVibrate());
+    SetShown(vibrationRow, CanVibrate());
     ShowLoggedIn(UserDataMgr::Instance().GetLoginType() != LoginType::None);
     if (versionTxt) {
         versionTxt->SetText(fmt::format("v{}", framework::VersionInfo::Version));
@@ -86,7 +87,7 @@ void SettingPanel::OnCreate() {
         });
     }
     AddHandler(GE::Swith_Language, [self](const gameplay::EventPayload&) {
-        if (self) screens::SetShown(self->bottomRoot, false);
+        if (self) SetShown(self->bottomRoot, false);
         return false;
     });
 }
@@ -94,8 +95,8 @@ void SettingPanel::OnCreate() {
 void SettingPanel::OnEnable() { UpdateBottomRoot(); }
 
 void SettingPanel::ShowLoggedIn(bool loggedIn) {
-    screens::SetShown(logOnBtn, loggedIn);
-    screens::SetShown(logOffBtn, !loggedIn);
+    SetShown(logOnBtn, loggedIn);
+    SetShown(logOffBtn, !loggedIn);
 }
 
 void SettingPanel::UpdateBottomRoot() {
@@ -106,7 +107,7 @@ void SettingPanel::UpdateBottomRoot() {
     screens::BindLegalLinks(linkConnections_, termsBtn, privacyBtn, kidsPrivacyBtn);
     linkConnections_.push_back(screens::BindLink(icpBtn, cn ? links.icp : std::string()));
     if (privacyLayout) privacyLayout->spacing = cn ? kSpacingCn : kSpacing;
-    screens::SetShown(bottomRoot, true);
+    SetShown(bottomRoot, true);
     if (bottomRoot) engine::LayoutRebuilder::ForceRebuild(*bottomRoot);
 }
 

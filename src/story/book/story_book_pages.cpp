@@ -23,9 +23,6 @@ namespace {
 
 namespace GameEvent = gameplay::GameEvent;
 
-constexpr int kMiddleCentre = 4;  // the overlay's anchor code for the middle of the screen
-constexpr float kTipSeconds = 2.6f;
-
 std::string Term(std::string_view term) {
     const shell::Localization* terms = shell::Localization::Active();
     return terms ? terms->Text(term) : std::string(term);
@@ -47,10 +44,6 @@ StoryBookPanel* PanelOf(const engine::Component& part) {
 
 std::string LockedTip(std::string_view level) {
     return fmt::format("{} {} {}", Term("level_reach"), level, Term("level_to_unlock"));
-}
-
-void ShowTip(std::string_view text) {
-    framework::ui::UIOverlay::Instance().ShowCommonTips(text, kMiddleCentre, kTipSeconds);
 }
 
 // ---- heads ----
@@ -82,11 +75,11 @@ void StoryBookNpcIcon::OnHeadBtn() {
 
 void StoryBookNpcIcon::OnLockBtn() {
     if (!IsVisitor(type)) {
-        ShowTip(Term("tips_come_soon"));
+        framework::ui::UIOverlay::Instance().ShowTip(Term("tips_come_soon"));
         return;
     }
     std::vector<ChapterItemData> rows = NpcDataMgr::Instance().GetChapterList(type);
-    ShowTip(LockedTip(rows.empty() ? "" : rows.front().unlockLevelStr));
+    framework::ui::UIOverlay::Instance().ShowTip(LockedTip(rows.empty() ? "" : rows.front().unlockLevelStr));
 }
 
 // ---- chapter entries ----
@@ -124,7 +117,7 @@ void StoryBookChapterItem::UpdateNewTips() {
 
 void StoryBookChapterItem::OnItem() {
     if (!isUnlock) {
-        ShowTip(LockedTip(data.unlockLevelStr));
+        framework::ui::UIOverlay::Instance().ShowTip(LockedTip(data.unlockLevelStr));
         return;
     }
     if (StoryBookPanel* panel = PanelOf(*this)) panel->EntryStory(data.index);

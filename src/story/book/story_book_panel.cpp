@@ -14,6 +14,7 @@
 #include "gameplay/kit/sound.h"
 #include "gameplay/kit/tap_item.h"
 
+#include "engine/scene/shown.h"
 #include "engine/scene/transform.h"
 #include "engine/scene/world.h"
 
@@ -79,9 +80,6 @@ void StoryBookPanel::StopAllActions() {
         if (node) node->StopAllActions();
 }
 
-void StoryBookPanel::Show(const engine::Ref<engine::Button>& button, bool shown) {
-    if (button) button->object().SetActive(shown);
-}
 void StoryBookPanel::Interactable(const engine::Ref<engine::Button>& button, bool on) {
     if (button) button->interactable = on;
 }
@@ -125,24 +123,24 @@ void StoryBookPanel::ShowSpread(bool first) {
     engine::Ref<StoryBookPanel> self(this);
     const engine::Ref<engine::Button>& shown = first ? nextPageBtn : prePageBtn;
     ScaleIn(entryPage.get(), *entryPageNode_, [self, shown] {
-        if (self) self->Show(shown, true);
+        if (self) SetShown(shown, true);
     });
 }
 
 void StoryBookPanel::ShowEntryPage1() {
     Interactable(backBtn, true);
-    Show(backBtn, false);
+    SetShown(backBtn, false);
     ShowSpread(true);
 }
 
 void StoryBookPanel::ShowEntryPage2() {
-    Show(nextPageBtn, false);
+    SetShown(nextPageBtn, false);
     ShowSpread(false);
 }
 
 void StoryBookPanel::OnNextPageBtn() {
     if (curState != StoryBookState::NpcList) return;
-    Show(nextPageBtn, false);
+    SetShown(nextPageBtn, false);
     TurnLeaf();
     engine::Ref<StoryBookPanel> self(this);
     Invoke(0.5, [self] {
@@ -154,7 +152,7 @@ void StoryBookPanel::OnNextPageBtn() {
 
 void StoryBookPanel::OnPrePageBtn() {
     if (curState != StoryBookState::NpcList) return;
-    Show(prePageBtn, false);
+    SetShown(prePageBtn, false);
     PlayBook(rootSkeletonAnim, "fan1");
     kit::PlayOnce(kPageSound);
     engine::Ref<StoryBookPanel> self(this);
@@ -164,8 +162,8 @@ void StoryBookPanel::OnPrePageBtn() {
 }
 
 void StoryBookPanel::OnTapNpcIcon(NpcType type) {
-    Show(prePageBtn, false);
-    Show(nextPageBtn, false);
+    SetShown(prePageBtn, false);
+    SetShown(nextPageBtn, false);
     Interactable(backBtn, false);
     TurnLeaf();
     if (detailPage) detailPage->ReloadPage(type);
@@ -184,7 +182,7 @@ void StoryBookPanel::ShowDetailPage() {
     ScaleIn(detailPage ? &detailPage->object() : nullptr, *detailPageNode_, [self] {
         if (!self) return;
         self->Interactable(self->backBtn, true);
-        self->Show(self->backBtn, true);
+        SetShown(self->backBtn, true);
     });
 }
 
@@ -197,7 +195,7 @@ void StoryBookPanel::OnBackBtn() {
     engine::Ref<StoryBookPanel> self(this);
     if (curState == StoryBookState::ChapterList) {
         curState = StoryBookState::NpcList;
-        Show(backBtn, false);
+        SetShown(backBtn, false);
         PlayBook(rootSkeletonAnim, "fan1");
         kit::PlayOnce(kPageSound);
         ScaleOut(detailPage ? &detailPage->object() : nullptr, *detailPageNode_, [self] {

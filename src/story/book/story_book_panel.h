@@ -58,7 +58,6 @@ private:
     void ScaleIn(engine::Object* page, actions::CCNode& node, std::function<void()> then);
     void ScaleOut(engine::Object* page, actions::CCNode& node, std::function<void()> then);
     void TurnLeaf();
-    void Show(const engine::Ref<engine::Button>& button, bool shown);
     void Interactable(const engine::Ref<engine::Button>& button, bool on);
 
     std::unique_ptr<actions::CCNode> rootNode_, entryPageNode_, detailPageNode_;

@@ -1,7 +1,7 @@
 #pragma once
 // A backend on 127.0.0.1 for tests: it speaks the game's protocol in a thread
 // of its own, keeps the saves it is sent, and misbehaves when told (server
-// errors, garbage, slowness, a huge body).
+// errors, garbage, slowness, a late answer, a huge body).
 
 #include "platform/backend/backend_client.h"
 #include "platform/backend/payload_cipher.h"
@@ -73,7 +73,8 @@ private:
 // A backend that speaks the game's protocol, or misbehaves as told.
 class FakeBackend {
 public:
-    enum class Mode { Normal, Status500, Status503, Garbage, Slow, Huge };
+    // Slow gives nothing back after a pause; Late gives the normal answer after it.
+    enum class Mode { Normal, Status500, Status503, Garbage, Slow, Late, Huge };
     std::atomic<Mode> mode = Mode::Normal;
     std::string configuration = "time|1700000000,dailyReward|true,pt|p3";
 
@@ -101,6 +102,7 @@ private:
             targets.push_back(request.method + " " + request.target);
         }
         switch (mode.load()) {
+            case Mode::Late: std::this_thread::sleep_for(kPause); [[fallthrough]];
             case Mode::Normal: {
                 auto [status, body] = normal();
                 response.status = status;
@@ -112,7 +114,7 @@ private:
             case Mode::Garbage:
                 response.set_content(std::string(48, '\x5a'), "application/octet-stream");
                 return;
-            case Mode::Slow: std::this_thread::sleep_for(600ms); return;
+            case Mode::Slow: std::this_thread::sleep_for(kPause); return;
             case Mode::Huge: response.set_content(std::string(9 << 20, 'x'), "text/plain"); return;
         }
     }
@@ -147,6 +149,7 @@ private:
         return {200, {}};
     }
 
+    static constexpr auto kPause = 600ms;
     PhraseTable phrases_ = test::TestPhrases();
     LoopbackServer server_;
 };

@@ -163,6 +163,35 @@ TEST_F(CurlBackendTest, ATimeOutEndsTheRequestWithoutBlockingAFrame) {
     EXPECT_EQ(web.pending(), 0u);
 }
 
+// A caller that steps time itself waits here for the answer; the answer is
+// still reported by a poll, and a wait that runs out leaves the request going.
+TEST_F(CurlBackendTest, AwaitAnswerWaitsForALateAnswerThatTheNextPollReports) {
+    EXPECT_TRUE(web.AwaitAnswer(0ms)) << "nothing is pending";
+    backend.mode = FakeBackend::Mode::Late;
+    auto response = web.Send({.method = platform::web::Method::Get,
+                              .url = backend.Origin() + "/?config&p1&314",
+                              .form = {},
+                              .timeout = 10s});
+    EXPECT_FALSE(web.AwaitAnswer(50ms));
+    EXPECT_FALSE(response->done());
+
+    auto start = std::chrono::steady_clock::now();
+    EXPECT_TRUE(web.AwaitAnswer(10s));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 5s);
+    EXPECT_FALSE(response->done()) << "only a poll reports";
+    web.Poll();
+    ASSERT_TRUE(response->done());
+    EXPECT_EQ(response->status, 200);
+    const auto phrases = test::TestPhrases();
+    EXPECT_EQ(DecryptPayload(response->body, *phrases.Find("p1")), backend.configuration);
+
+    auto refused =
+        web.Send({.method = platform::web::Method::Get, .url = "http://play.example.invalid/", .form = {}});
+    EXPECT_TRUE(web.AwaitAnswer(0ms)) << "a refusal is ready at once";
+    web.Poll();
+    EXPECT_TRUE(refused->done());
+}
+
 TEST(CurlWebClient, RefusesPlainHttpToOtherMachinesBeforeConnecting) {
     platform::web::CurlWebClient web;
     bool called = false;

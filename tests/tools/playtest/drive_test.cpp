@@ -4,10 +4,12 @@
 #include "platform/data_folder.h"
 
 #include "built_share.h"
+#include "platform/backend/loopback_backend.h"
 #include "support/temporary_folder.h"
 
 #include <nlohmann/json.hpp>
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
@@ -164,6 +166,32 @@ TEST_F(DriveTest, LevelEntersAStoresPanelWhereAFingerReachesTheKitchen) {
     EXPECT_NE(run.lines[3]["error"].get<std::string>().find("99"), std::string::npos);
     EXPECT_EQ(run.lines[4]["ok"], false);
     EXPECT_EQ(run.exitCode, 1);
+}
+
+// The tool's frames take far less time than a server's answer: it holds the
+// game's time until the answer is in, so the game leaves its launch screen as
+// it would in a real window instead of waiting there through every command.
+TEST_F(DriveTest, ALateRemoteBackendIsWaitedForAndTheGameReachesItsLoginScreen) {
+    test::FakeBackend backend;
+    backend.mode = test::FakeBackend::Mode::Late;
+    fs::path settings = work / "settings.ini";
+    {
+        std::ofstream file(settings);
+        file << "[backend]\norigin = " << backend.Origin() << "\n[phrases]\n";
+        for (int i = 1; i <= platform::backend::PhraseTable::kSize; ++i)
+            file << fmt::format("p{} = test-phrase-{:08d}\n", i, i);
+    }
+    fs::permissions(settings, fs::perms::owner_read | fs::perms::owner_write, fs::perm_options::replace);
+
+    auto run = Playtest("--settings '" + settings.string() + "' drive", "wait 5\ntappable\n", true);
+    ASSERT_EQ(run.lines.size(), 2u) << run.errors;
+    std::vector<std::string> names;
+    for (const Json& t : run.lines[1]["tappable"]) names.push_back(t["name"]);
+    EXPECT_THAT(names, testing::Contains("agree")) << "the login screen asks for consent";
+    EXPECT_THAT(names, testing::Not(testing::Contains("play"))) << "the launch screen has gone";
+    std::lock_guard guard(backend.lock);
+    EXPECT_THAT(backend.targets, testing::Contains(testing::StartsWith("GET /?config&p1&")));
+    EXPECT_EQ(run.exitCode, 0) << run.errors;
 }
 
 TEST_F(DriveTest, PreferencesKeepTheirTypeAndStayInTheDataFolder) {

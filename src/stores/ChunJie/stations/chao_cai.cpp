@@ -11,10 +11,10 @@
 
 #include "engine/scene/enum_names.h"
 #include "engine/scene/log.h"
+#include "engine/scene/shown.h"
 
 namespace chunjie {
 namespace GameEvent = gameplay::GameEvent;
-using kit::SetShown;
 using kit::Shown;
 
 namespace {

@@ -9,6 +9,7 @@
 #include "gameplay/level/level_table.h"
 #include "gameplay/running/game_logic.h"
 
+#include "engine/scene/shown.h"
 #include "engine/scene/world.h"
 
 #include <fmt/format.h>
@@ -16,7 +17,6 @@
 namespace chunjie {
 namespace GameEvent = gameplay::GameEvent;
 using gameplay::GameLogic;
-using kit::SetShown;
 using kit::Shown;
 
 namespace {

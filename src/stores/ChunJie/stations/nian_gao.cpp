@@ -8,11 +8,12 @@
 #include "gameplay/kit/sound.h"
 #include "gameplay/running/game_logic.h"
 
+#include "engine/scene/shown.h"
+
 #include <fmt/format.h>
 
 namespace chunjie {
 namespace GameEvent = gameplay::GameEvent;
-using kit::SetShown;
 
 namespace {
 

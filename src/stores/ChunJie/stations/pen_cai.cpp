@@ -8,6 +8,7 @@
 #include "gameplay/kit/sound.h"
 #include "gameplay/running/game_logic.h"
 
+#include "engine/scene/shown.h"
 #include "engine/scene/world.h"
 
 #include <fmt/format.h>
@@ -15,7 +16,6 @@
 namespace chunjie {
 namespace GameEvent = gameplay::GameEvent;
 using gameplay::GameLogic;
-using kit::SetShown;
 
 namespace {
 

@@ -9,9 +9,10 @@
 #include "gameplay/kit/sound.h"
 #include "gameplay/running/game_logic.h"
 
+#include "engine/scene/shown.h"
+
 namespace dangao {
 namespace GameEvent = gameplay::GameEvent;
-using kit::SetShown;
 
 // ---- The station ----
 

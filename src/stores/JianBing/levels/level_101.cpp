@@ -6,6 +6,8 @@
 #include "gameplay/level/level_progress.h"
 #include "gameplay/running/game_logic.h"
 
+#include "engine/scene/shown.h"
+
 namespace jianbing {
 namespace {
 
@@ -14,10 +16,6 @@ namespace {
     [](std::shared_ptr<const gameplay::LevelTable> table, const gameplay::LevelRow& row) {
         return std::make_unique<Level101>(std::move(table), row);
     });
-
-void Show(const engine::Ref<engine::Object>& object, bool shown) {
-    if (object) object->SetActive(shown);
-}
 
 }  // namespace
 
@@ -33,9 +31,9 @@ void Level101::OnStationHook(std::string_view hook, engine::Component* station, 
         }
         if (!Done(kEggStep)) isGuidedAddDan_ = true;
     } else if (griddle && hook == "OnJianBingHu") {
-        if (!Done(kBurnTipStep)) Show(griddle->daojishiGuideArea, true);
+        if (!Done(kBurnTipStep)) SetShown(griddle->daojishiGuideArea, true);
     } else if (griddle && hook == "GuideDiuQi") {
-        Show(griddle->daojishiGuideArea, false);
+        SetShown(griddle->daojishiGuideArea, false);
         if (griddle->daoJiShi) griddle->daoJiShi->Stop();
         if (!Done(kThrowAwayStep) && griddle->tapArea) griddle->tapArea->ResetTapState();
     }

@@ -5,6 +5,7 @@
 #include "gameplay/bus/game_event.h"
 #include "gameplay/kit/cook_sounds.h"
 
+#include "engine/scene/shown.h"
 #include "engine/scene/world.h"
 
 namespace jianbing {
@@ -31,19 +32,19 @@ engine::Routine MakeBaoZiItem::Making() {
     co_await engine::Wait(0.2);
 
     engine::Object* lid = PutLid(gaiZiInTemplate);
-    kit::SetShown(smokeMake, true);
+    SetShown(smokeMake, true);
     co_await engine::Wait(0.5);
 
     if (lid) world().Destroy(*lid);
-    kit::SetShown(guoStatic, false);
-    kit::SetShown(guoAnimation, true);
+    SetShown(guoStatic, false);
+    SetShown(guoAnimation, true);
     StartWorkingSound();
     co_await engine::Wait(cookTime);
 
     StopWorkingSound();
     kit::PlayOnce(recipe.sounds.done);
-    kit::SetShown(guoStatic, true);
-    kit::SetShown(guoAnimation, false);
+    SetShown(guoStatic, true);
+    SetShown(guoAnimation, false);
     PutIn(doneBaoZiTemplate);
     if (raw) world().Destroy(*raw);
     lid = PutLid(gaiZiOutTemplate);
@@ -67,8 +68,8 @@ engine::Routine MakeBaoZiItem::MakingInstant() {
 
 void MakeBaoZiItem::RestoreMake() {
     Cooker::RestoreMake();
-    kit::SetShown(guoAnimation, false);
-    kit::SetShown(guoStatic, true);
+    SetShown(guoAnimation, false);
+    SetShown(guoStatic, true);
     if (gaiZiRoot)
         for (auto& child : gaiZiRoot->children()) world().Destroy(*child);
 }

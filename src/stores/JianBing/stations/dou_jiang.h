@@ -6,6 +6,8 @@
 #include "gameplay/kit/dispenser.h"
 #include "gameplay/kit/priced_need.h"
 
+#include "engine/scene/shown.h"
+
 namespace jianbing {
 
 class MakeDouJiang : public kit::DispenserStation {
@@ -34,7 +36,7 @@ public:
 
 protected:
     const std::shared_ptr<const engine::Template>& CupTemplate() const override { return douJiangTemplate; }
-    void ShowPouring(bool pouring) override { kit::SetShown(jiQiAnimation, pouring); }
+    void ShowPouring(bool pouring) override { SetShown(jiQiAnimation, pouring); }
 };
 
 class DoneDouJiang : public kit::DispensedFood {

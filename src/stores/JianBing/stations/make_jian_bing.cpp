@@ -12,24 +12,17 @@
 #include "actions/composite_actions.h"
 #include "actions/motion_actions.h"
 
+#include "engine/scene/shown.h"
 #include "engine/scene/world.h"
 #include "engine/ui/canvas_group.h"
 
 namespace jianbing {
 namespace GameEvent = gameplay::GameEvent;
-using kit::SetShown;
 using Step = MakeJianBingStep;
 
 namespace {
 
 constexpr std::string_view kWorking = "audio|bbq_working";
-
-template <class T>
-void Show(const engine::Ref<T>& ref, bool shown) {
-    if (ref) ref->object().SetActive(shown);
-}
-
-void Show(const engine::Ref<engine::Object>& ref, bool shown) { SetShown(ref, shown); }
 
 void SetLook(const engine::Ref<engine::Image>& image,
              const std::vector<std::shared_ptr<const engine::Sprite>>& looks, size_t index) {
@@ -132,27 +125,27 @@ void MakeJianBing::OnNotifyAddMianTuan() {
         return;
     }
     ShowInstantEffect();
-    Show(mianTuanShu, true);
+    SetShown(mianTuanShu, true);
     MianTuanFinished();
 }
 
 engine::Routine MakeJianBing::TanMianTuan() {
     // The ladle keeps its own pace whatever the griddle's grade.
-    Show(yaoMianAnim, true);
+    SetShown(yaoMianAnim, true);
     co_await engine::Wait(0.29);
 
-    Show(mianTuan, true);
+    SetShown(mianTuan, true);
     kit::PlayOnce("audio|bbq_begin");
     co_await engine::Wait(0.2);
 
-    Show(yaoMianAnim, false);
-    Show(smokeNormal, true);
-    Show(ganMianAnim, true);
+    SetShown(yaoMianAnim, false);
+    SetShown(smokeNormal, true);
+    SetShown(ganMianAnim, true);
     co_await Spread(mianTuanTan);
 
-    Show(ganMianAnim, false);
-    Show(mianTuan, false);
-    Show(mianTuanShu, true);
+    SetShown(ganMianAnim, false);
+    SetShown(mianTuan, false);
+    SetShown(mianTuanShu, true);
     MianTuanFinished();
 }
 
@@ -160,7 +153,7 @@ void MakeJianBing::MianTuanFinished() {
     SetStep(Step::Add_Ji_Dan);
     StartCountdown();
     kit::PlayLooped(kWorking);
-    Show(smokeNormal, true);
+    SetShown(smokeNormal, true);
     Hook("OnTanMianFinished");
 }
 
@@ -193,15 +186,15 @@ void MakeJianBing::OnNotifyAddJiDan() {
     if (daoJiShi) daoJiShi->Stop();
     if (!gameplay::GameLogic::Is(&gameplay::GameLogic::isInstantMake)) {
         SetLook(jiDanDaAnim, jiDanLooks, danLevel_ >= 3 ? 1 : 0);
-        Show(jiDanDaAnim, true);
+        SetShown(jiDanDaAnim, true);
         SetStep(Step::Tan_Ji_Dan);
         StartRoutine(TanJiDan());
         return;
     }
     ShowInstantEffect();
     kit::PlayOnce("audio|add_egg");
-    Show(jiDanShu, true);
-    Show(mianTuanShu, false);
+    SetShown(jiDanShu, true);
+    SetShown(mianTuanShu, false);
     JiDanFinished();
 }
 
@@ -209,14 +202,14 @@ engine::Routine MakeJianBing::TanJiDan() {
     kit::PlayOnce("audio|add_egg");
     co_await engine::Wait(0.8 / ts_);
 
-    Show(ganMianAnim, true);
+    SetShown(ganMianAnim, true);
     co_await Spread(jiDanTan);
 
-    Show(ganMianAnim, false);
-    Show(jiDanShu, true);
-    Show(mianTuanTan, false);
-    Show(mianTuanShu, false);
-    Show(jiDanDaAnim, false);
+    SetShown(ganMianAnim, false);
+    SetShown(jiDanShu, true);
+    SetShown(mianTuanTan, false);
+    SetShown(mianTuanShu, false);
+    SetShown(jiDanDaAnim, false);
     JiDanFinished();
 }
 
@@ -236,7 +229,7 @@ void MakeJianBing::OnNotifyAddYouTiao(int grade) {
             youTiao->transform().SetLocalPosition({60, kHeights[grade - 1], 0});
             youTiao->object().SetAsLastSibling();
         }
-        Show(youTiao, true);
+        SetShown(youTiao, true);
         kit::PlayOnce("audio|add_pei_liao");
         config_.haveYouTiao = true;
     }
@@ -252,7 +245,7 @@ void MakeJianBing::OnNotifyAddShengCai(int grade) {
             shengCai->transform().SetLocalPosition({0, kHeights[grade - 1], 0});
             shengCai->object().SetAsLastSibling();
         }
-        Show(shengCai, true);
+        SetShown(shengCai, true);
     }
     kit::PlayOnce("audio|add_pei_liao");
     config_.haveShengCai = true;
@@ -261,7 +254,7 @@ void MakeJianBing::OnNotifyAddShengCai(int grade) {
 void MakeJianBing::OnNotifyAddXiaoCong() {
     if (curStep_ != Step::Add_Pei_Liao) return;
     if (!config_.haveCong && xiaoCong) xiaoCong->SetAsLastSibling();
-    Show(xiaoCong, true);
+    SetShown(xiaoCong, true);
     kit::PlayOnce("audio|add_pei_liao");
     config_.haveCong = true;
 }
@@ -276,17 +269,17 @@ void MakeJianBing::OnTap() {
     if (curStep_ != Step::Add_Pei_Liao) return;
     if (daoJiShi) daoJiShi->Stop();
     SetStep(Step::Shua_Jiang);
-    Show(smokeNormal, false);
-    Show(smokeDone, true);
+    SetShown(smokeNormal, false);
+    SetShown(smokeDone, true);
     if (!gameplay::GameLogic::Is(&gameplay::GameLogic::isInstantMake)) {
         StartRoutine(ShuaJiangProcess());
         return;
     }
-    Show(jiDanTan, false);
-    Show(jiDanShu, false);
-    Show(xiaoCong, false);
+    SetShown(jiDanTan, false);
+    SetShown(jiDanShu, false);
+    SetShown(xiaoCong, false);
     ShowInstantEffect();
-    Show(peiLiaoAndJiangRoot, false);
+    SetShown(peiLiaoAndJiangRoot, false);
     Finish();
 }
 
@@ -296,17 +289,17 @@ engine::Routine MakeJianBing::ShuaJiangProcess() {
     SetLook(zheDieAnimTop, foldLooks, eggs * 2 + 1);
     if (zheDieAnimTop)
         zheDieAnimTop->transform().SetLocalPosition(eggs ? glm::vec3(-2, -9, 0) : glm::vec3(0, -11.5f, 0));
-    Show(zheDieAnimBottom, true);
-    Show(zheDieAnimTop, true);
+    SetShown(zheDieAnimBottom, true);
+    SetShown(zheDieAnimTop, true);
     co_await engine::NextFrame();
 
-    Show(jiDanTan, false);
-    Show(jiDanShu, false);
-    if (xiaoCong && xiaoCong->activeSelf()) Show(congAnimTop, true);
-    Show(xiaoCong, false);
+    SetShown(jiDanTan, false);
+    SetShown(jiDanShu, false);
+    if (xiaoCong && xiaoCong->activeSelf()) SetShown(congAnimTop, true);
+    SetShown(xiaoCong, false);
     co_await engine::Wait(0.5 / ts_);
 
-    Show(shuaJiangAnim, true);
+    SetShown(shuaJiangAnim, true);
     co_await engine::Wait(1.0 / ts_);
 
     co_await MakeEnd();
@@ -323,7 +316,7 @@ engine::Routine MakeJianBing::MakeEnd() {
     }
     co_await engine::Wait(0.4 / (1.2 * ts_));
     publicActionNode->StopAllActions();
-    Show(peiLiaoAndJiangRoot, false);
+    SetShown(peiLiaoAndJiangRoot, false);
     Finish();
 }
 
@@ -332,10 +325,10 @@ void MakeJianBing::Finish() {
         peiLiaoAndJiangRoot->transform().SetLocalPosition({0, 0, 0});
         peiLiaoAndJiangRoot->transform().SetLocalScale({1, 1, 1});
     }
-    Show(zheDieAnimBottom, false);
-    Show(zheDieAnimTop, false);
-    Show(congAnimTop, false);
-    Show(shuaJiangAnim, false);
+    SetShown(zheDieAnimBottom, false);
+    SetShown(zheDieAnimTop, false);
+    SetShown(congAnimTop, false);
+    SetShown(shuaJiangAnim, false);
     if (donePrefab && doneRoot) {
         engine::Object& pancake = world().Instantiate(*donePrefab, doneRoot.get());
         if (auto* squash = pancake.Get<kit::FoodAddAnim>())
@@ -358,9 +351,9 @@ void MakeJianBing::Finish() {
 void MakeJianBing::MianTuanHuLe() {
     if (mianTuanHuLe && doneRoot && !burnt_)
         burnt_ = engine::Ref<engine::Object>(world().Instantiate(*mianTuanHuLe, doneRoot.get()));
-    Show(smokeHu, true);
-    for (auto* layer : {&mianTuanTan, &jiDanTan, &youTiao, &shengCai}) Show(*layer, false);
-    for (auto* layer : {&mianTuanShu, &jiDanShu, &smokeNormal, &xiaoCong}) Show(*layer, false);
+    SetShown(smokeHu, true);
+    for (auto* layer : {&mianTuanTan, &jiDanTan, &youTiao, &shengCai}) SetShown(*layer, false);
+    for (auto* layer : {&mianTuanShu, &jiDanShu, &smokeNormal, &xiaoCong}) SetShown(*layer, false);
     if (burnt_) ExecHandlers(GameEvent::Kao_Hu_Le, burnt_.get());
     Hook("OnJianBingHu");
     preKaoHuStep_ = curStep_;
@@ -387,17 +380,17 @@ void MakeJianBing::CheckRestoreDoneState() {
     SetStep(preKaoHuStep_);
     preKaoHuStep_ = Step::None;
     StartCountdown();
-    Show(smokeHu, false);
-    Show(smokeNormal, true);
+    SetShown(smokeHu, false);
+    SetShown(smokeNormal, true);
     if (curStep_ == Step::Add_Pei_Liao) {
-        Show(jiDanTan, true);
-        Show(jiDanShu, true);
-        Show(youTiao, config_.haveYouTiao);
-        Show(shengCai, config_.haveShengCai);
-        Show(xiaoCong, config_.haveCong);
+        SetShown(jiDanTan, true);
+        SetShown(jiDanShu, true);
+        SetShown(youTiao, config_.haveYouTiao);
+        SetShown(shengCai, config_.haveShengCai);
+        SetShown(xiaoCong, config_.haveCong);
     } else if (curStep_ == Step::Add_Ji_Dan) {
-        Show(mianTuanTan, true);
-        Show(mianTuanShu, true);
+        SetShown(mianTuanTan, true);
+        SetShown(mianTuanShu, true);
     }
 }
 
@@ -406,14 +399,14 @@ void MakeJianBing::RestoreMake() {
     StopAllRoutines();
     for (auto* layer : {&mianTuan, &ganMianAnim, &mianTuanShu, &jiDanShu, &yaoMianAnim, &xiaoCong,
                         &congAnimTop, &shuaJiangAnim, &smokeNormal, &smokeHu, &smokeDone})
-        Show(*layer, false);
+        SetShown(*layer, false);
     for (auto* layer : {&mianTuanTan, &jiDanTan}) {
         if (*layer) (*layer)->SetFillAmount(0);
-        Show(*layer, false);
+        SetShown(*layer, false);
     }
     for (auto* layer : {&jiDanDaAnim, &youTiao, &shengCai, &zheDieAnimBottom, &zheDieAnimTop})
-        Show(*layer, false);
-    Show(peiLiaoAndJiangRoot, true);
+        SetShown(*layer, false);
+    SetShown(peiLiaoAndJiangRoot, true);
     if (daoJiShi) daoJiShi->Stop();
     if (doneRoot)
         for (auto& child : doneRoot->children()) world().Destroy(*child);

@@ -5,6 +5,7 @@
 #include "gameplay/bus/game_event.h"
 #include "gameplay/kit/cook_sounds.h"
 
+#include "engine/scene/shown.h"
 #include "engine/scene/world.h"
 
 namespace jianbing {
@@ -23,9 +24,9 @@ kit::Recipe MakeYuMiItem::Describe() const {
 engine::Routine MakeYuMiItem::Making() {
     BeginMaking();
     StartWorkingSound();
-    kit::SetShown(guoStatic, false);
-    kit::SetShown(smokeMake, true);
-    kit::SetShown(guoAnimation, true);
+    SetShown(guoStatic, false);
+    SetShown(smokeMake, true);
+    SetShown(guoAnimation, true);
     co_await engine::Wait(cookTime);
 
     // The corn is lifted out half a second after the boil ends.
@@ -42,8 +43,8 @@ engine::Routine MakeYuMiItem::MakingInstant() {
     // before then finds no corn and is ignored.
     curState = kit::CommonMakeState::Done;
     isCanFill = false;
-    kit::SetShown(guoStatic, false);
-    kit::SetShown(guoAnimation, true);
+    SetShown(guoStatic, false);
+    SetShown(guoAnimation, true);
     co_await engine::Wait(0.5);
     PutIn(yuMiTemplate);
     MakeDone();
@@ -51,8 +52,8 @@ engine::Routine MakeYuMiItem::MakingInstant() {
 
 void MakeYuMiItem::RestoreMake() {
     Cooker::RestoreMake();
-    kit::SetShown(guoStatic, true);
-    kit::SetShown(guoAnimation, false);
+    SetShown(guoStatic, true);
+    SetShown(guoAnimation, false);
 }
 
 std::string DoneYuMi::GetSendFoodNotifyID() const { return std::string(GameEvent::Request_Send_YuMi); }

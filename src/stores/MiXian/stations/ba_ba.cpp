@@ -7,9 +7,10 @@
 
 #include "actions/motion_actions.h"
 
+#include "engine/scene/shown.h"
+
 namespace mixian {
 namespace GameEvent = gameplay::GameEvent;
-using kit::SetShown;
 
 // ---- The machine ----
 

@@ -11,11 +11,11 @@
 
 #include "actions/motion_actions.h"
 
+#include "engine/scene/shown.h"
 #include "engine/scene/world.h"
 
 namespace mixian {
 namespace GameEvent = gameplay::GameEvent;
-using kit::SetShown;
 using kit::Shown;
 
 namespace {

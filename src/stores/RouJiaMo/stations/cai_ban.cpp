@@ -13,6 +13,7 @@
 
 #include "engine/prefs/pref_store.h"
 #include "engine/scene/log.h"
+#include "engine/scene/shown.h"
 
 #include <algorithm>
 
@@ -87,7 +88,7 @@ void RouXianCaiBan::OnTapBoard() {
 
 void RouXianCaiBan::ShowKnife(std::string_view pose) {
     if (pose.empty()) {
-        kit::SetShown(daoSkeletonAnim, false);
+        SetShown(daoSkeletonAnim, false);
         return;
     }
     kit::ShowPose(daoSkeletonAnim, pose);

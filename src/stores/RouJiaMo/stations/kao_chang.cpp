@@ -6,9 +6,10 @@
 #include "gameplay/kit/cooker.h"
 #include "gameplay/kit/poses.h"
 
+#include "engine/scene/shown.h"
+
 namespace roujiamo {
 namespace GameEvent = gameplay::GameEvent;
-using kit::SetShown;
 
 // ---- The machine ----
 
