@@ -22,4 +22,6 @@ void TermLabel::OnEnable() {
 
 void TermLabel::OnDisable() { languageChanged_.Disconnect(); }
 
+DEFINE_COMPONENT(TermLabel);
+
 }  // namespace framework::ui

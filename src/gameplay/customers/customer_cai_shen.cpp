@@ -120,4 +120,7 @@ void CustomerCaiShen::ShowHongBaoBalance() {
     pop->show();
 }
 
+DEFINE_COMPONENT(RedEnvelopeRain);
+DEFINE_COMPONENT(CustomerCaiShen);
+
 }  // namespace gameplay

@@ -172,4 +172,6 @@ void Cooker::OnDestroy() {
     StopWorkingSound();
 }
 
+DEFINE_COMPONENT(Cooker);
+
 }  // namespace kit

@@ -82,4 +82,6 @@ engine::Routine DaoJiShi::Go() {
     if (isAutoClose) object().SetActive(false);
 }
 
+DEFINE_COMPONENT(DaoJiShi);
+
 }  // namespace kit

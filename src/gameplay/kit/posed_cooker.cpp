@@ -47,4 +47,6 @@ void PosedCooker::RestoreMake() {
     ShowPose(skeletonAnim, "");
 }
 
+DEFINE_COMPONENT(PosedCooker);
+
 }  // namespace kit

@@ -18,4 +18,6 @@ void SlotStock::OnTap() {
     if (ExecHandlers(OfferEvent())) SetShown(*first, false);
 }
 
+DEFINE_COMPONENT(SlotStock);
+
 }  // namespace kit

@@ -111,4 +111,6 @@ void Station::OnGameEnd() {
     for (Cooker* cooker : Cookers()) cooker->Freeze();
 }
 
+DEFINE_COMPONENT(Station);
+
 }  // namespace kit

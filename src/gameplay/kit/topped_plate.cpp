@@ -16,4 +16,6 @@ bool ToppedPlate::PutBase() {
     return true;
 }
 
+DEFINE_COMPONENT(ToppedPlate);
+
 }  // namespace kit

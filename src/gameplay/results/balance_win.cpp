@@ -225,4 +225,6 @@ void BalanceWin::OnDestroy() {
     CancelInvokes();
 }
 
+DEFINE_COMPONENT(BalanceWin);
+
 }  // namespace gameplay

@@ -192,4 +192,6 @@ void EnergyPanel::Dispose() {
     ClosePop(*this);
 }
 
+DEFINE_COMPONENT(EnergyPanel);
+
 }  // namespace meta

@@ -105,4 +105,6 @@ bool PropChooseUI::UpdatePropCount() {
     return false;
 }
 
+DEFINE_COMPONENT(PropChooseUI);
+
 }  // namespace meta::levels

@@ -403,4 +403,6 @@ void MainPanel::OnFreeDiamondReward() {
     });
 }
 
+DEFINE_COMPONENT(MainPanel);
+
 }  // namespace meta::map

@@ -193,4 +193,6 @@ void SmbxPanel::Dispose(bool needAnim) {
     SetLowFrameRate(kIdleFps, false);
 }
 
+DEFINE_COMPONENT(SmbxPanel);
+
 }  // namespace meta

@@ -135,4 +135,6 @@ void UpgradeConfirmPanel::Dispose() {
         ClosePop(*this);
 }
 
+DEFINE_COMPONENT(UpgradeConfirmPanel);
+
 }  // namespace meta::upgrades

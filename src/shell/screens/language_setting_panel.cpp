@@ -61,4 +61,6 @@ void LanguageSettingPanel::Dispose() {
     if (screens::ClosePop(*this)) isDisposed = true;
 }
 
+DEFINE_COMPONENT(LanguageSettingPanel);
+
 }  // namespace shell

@@ -141,4 +141,6 @@ void LoginPanel::GotoMainScene() {
     ShowMainStage();
 }
 
+DEFINE_COMPONENT(LoginPanel);
+
 }  // namespace shell

@@ -181,4 +181,6 @@ void SettingPanel::OnVersionTxt() {
 
 void SettingPanel::OnCloseBtn() { screens::CloseOnce(closeBtn, *this); }
 
+DEFINE_COMPONENT(SettingPanel);
+
 }  // namespace shell

@@ -220,4 +220,8 @@ void StoryBookDetailPage::BackToChapterList() {
     }
 }
 
+DEFINE_COMPONENT(StoryBookNpcIcon);
+DEFINE_COMPONENT(StoryBookChapterItem);
+DEFINE_COMPONENT(StoryBookDetailPage);
+
 }  // namespace story

@@ -249,4 +249,6 @@ void StoryBookPanel::OnCloseBtn() {
     StopAllActions();
 }
 
+DEFINE_COMPONENT(StoryBookPanel);
+
 }  // namespace story

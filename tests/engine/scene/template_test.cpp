@@ -35,6 +35,7 @@ public:
     std::shared_ptr<const Template> plate;
     FIELDS(cookSeconds, servings, label, doneness, offset, tint, content, recorder, spots, plate)
 };
+DEFINE_COMPONENT(Pot);
 
 // Templates by name, as the asset library would give them.
 class Library : public engine::AssetResolver {

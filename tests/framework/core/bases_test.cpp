@@ -84,12 +84,15 @@ class MarkedPanel : public ZuvRegistBehaviour, public plugins::ICammandProvider 
     COMPONENT(MarkedPanel, ZuvRegistBehaviour)
     MEMBERS(m) { m.Mark(plugins::ObjectRegistAttribute()); }
 };
+DEFINE_COMPONENT(MarkedPanel);
 class MarkedPanelChild : public MarkedPanel {
     COMPONENT(MarkedPanelChild, MarkedPanel)
 };
+DEFINE_COMPONENT(MarkedPanelChild);
 class PlainPanel : public ZuvRegistBehaviour, public plugins::ICammandProvider {
     COMPONENT(PlainPanel, ZuvRegistBehaviour)
 };
+DEFINE_COMPONENT(PlainPanel);
 
 class MarkedModel : public ZuvRegistObject, public plugins::ICammandProvider {
     REFLECTED(MarkedModel, ZuvRegistObject)

@@ -46,6 +46,7 @@ protected:
         journal->push_back(name + " ready" + (system->rawWidth() ? " after the resolution" : ""));
     }
 };
+DEFINE_COMPONENT(FakeService);
 
 StartupServices::AddService Fake(std::string name, int frames, bool fails = false) {
     return [name = std::move(name), frames, fails](engine::Object& system) -> ServiceBehaviour& {

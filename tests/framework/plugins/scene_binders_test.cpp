@@ -37,6 +37,7 @@ protected:
         Watch.Action = [this](const Value& v) { seen.push_back(TextOf(v)); };
     }
 };
+DEFINE_COMPONENT(CountingBinder);
 
 struct Lines {
     std::vector<std::string> all;

@@ -38,10 +38,12 @@ protected:
         Note(object().name() + " built");
     }
 };
+DEFINE_COMPONENT(NotingStage);
 
 class OtherStage : public NotingStage {
     COMPONENT(OtherStage, NotingStage)
 };
+DEFINE_COMPONENT(OtherStage);
 
 class RecordingTransition : public ITransition {
 public:

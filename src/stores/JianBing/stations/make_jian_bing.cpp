@@ -436,4 +436,6 @@ void MakeJianBing::OnDestroy() {
     if (publicActionNode) publicActionNode->StopAllActions();
 }
 
+DEFINE_COMPONENT(MakeJianBing);
+
 }  // namespace jianbing
