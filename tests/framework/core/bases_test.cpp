@@ -99,7 +99,7 @@ class MarkedModel : public ZuvRegistObject, public plugins::ICammandProvider {
     MEMBERS(m) { m.Mark(plugins::ObjectRegistAttribute()); }
 };
 
-plugins::ObjectRegistorEntry& Registry() { return *plugins::ObjectRegistor::CmdObjsResistor(); }
+plugins::ObjectRegistorEntry& CommandRegistry() { return *plugins::ObjectRegistor::CmdObjsResistor(); }
 
 TEST(BaseBehaviours, AMarkedBehaviourIsRegisteredWhileItLivesAndGivesBackItsAssets) {
     engine::World world;
@@ -107,23 +107,23 @@ TEST(BaseBehaviours, AMarkedBehaviourIsRegisteredWhileItLivesAndGivesBackItsAsse
     auto& panel = object.Add<MarkedPanelChild>();  // the mark is inherited
     auto& plain = object.Add<PlainPanel>();
     EXPECT_TRUE(panel.registerState());
-    EXPECT_EQ(Registry().GetInstance<MarkedPanelChild>("MarkedPanelChild"), &panel);
+    EXPECT_EQ(CommandRegistry().GetInstance<MarkedPanelChild>("MarkedPanelChild"), &panel);
     EXPECT_FALSE(plain.registerState());
-    EXPECT_FALSE(Registry().ObjectDict().contains("PlainPanel"));
+    EXPECT_FALSE(CommandRegistry().ObjectDict().contains("PlainPanel"));
     plain.UnRegisterFromObjectRegistor();  // not registered: nothing happens
 
     auto asset = std::make_shared<Counted>();
     addToReleaseList(panel, asset);
     world.DestroyNow(object);
     EXPECT_EQ(asset->disposed, 1);
-    EXPECT_FALSE(Registry().ObjectDict().contains("MarkedPanelChild"));
+    EXPECT_FALSE(CommandRegistry().ObjectDict().contains("MarkedPanelChild"));
 }
 
 TEST(BaseBehaviours, ARegisteringObjectEntersTheRegistryWhenMade) {
     auto model = ZuvRegistObject::Make<MarkedModel>();
-    EXPECT_EQ(Registry().GetInstance<MarkedModel>("MarkedModel"), model.get());
+    EXPECT_EQ(CommandRegistry().GetInstance<MarkedModel>("MarkedModel"), model.get());
     auto plain = ZuvRegistObject::Make<ZuvRegistObject>();
-    EXPECT_FALSE(Registry().ObjectDict().contains("ZuvRegistObject"));
+    EXPECT_FALSE(CommandRegistry().ObjectDict().contains("ZuvRegistObject"));
 }
 
 struct Made : Singleton<Made> {
