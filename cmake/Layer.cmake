@@ -56,10 +56,21 @@ function(ll_test_code target)
   target_compile_options(${target} PRIVATE $<$<CONFIG:RelWithDebInfo>:-O0>)
 endfunction()
 
+# Test files are compiled a batch at a time, so the helpers in their unnamed
+# namespaces need names of their own within a test program. A build with
+# LL_UNITY_TESTS off compiles each file alone, which shows one that misses an
+# include.
+option(LL_UNITY_TESTS "Compile the test programs' files in batches" ON)
+
 # A test binary, its tests registered one by one with CTest.
 function(ll_tests name dir)
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${dir}/*.cpp)
   add_executable(${name} ${sources})
+  if(LL_UNITY_TESTS)
+    # Each batch of test files parses the game's headers and instantiates the
+    # test framework's templates once instead of once a file.
+    set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
+  endif()
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
   ll_test_code(${name})
   ll_pch_share(${name} ll_test_main)

@@ -84,4 +84,6 @@ void ZuvActionBehaviour::Update() {
 
 void ZuvActionBehaviour::LateUpdate() { LateUpdateActions().Drain(); }
 
+DEFINE_COMPONENT(ZuvActionBehaviour);
+
 }  // namespace actions

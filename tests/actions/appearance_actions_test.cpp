@@ -84,6 +84,7 @@ class Swatch : public engine::Graphic {
 public:
     void PopulateMesh(engine::MeshBuilder& mesh) override { mesh.Clear(); }
 };
+DEFINE_COMPONENT(Swatch);
 
 TEST_F(Appearance, TintReachesEveryGraphicBelowFullyOpaque) {
     auto& child = world.CreateObject("label", &object, true);

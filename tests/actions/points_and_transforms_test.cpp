@@ -2,6 +2,8 @@
 #include "actions/cc_point.h"
 #include "actions/cc_vector.h"
 
+#include "value_checks.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -11,12 +13,8 @@ namespace {
 
 using namespace actions;
 
-constexpr float kPi = 3.1415927f;
-
-void ExpectNear(CCPoint got, CCPoint want, float eps = 1e-5f) {
-    EXPECT_NEAR(got.X, want.X, eps);
-    EXPECT_NEAR(got.Y, want.Y, eps);
-}
+using test::ExpectNear;
+using test::kPi;
 
 TEST(PointHelpers, AnglesPivotsClampsAndTolerances) {
     ExpectNear(CCPoint::ForAngle(kPi / 2), {0, 1});

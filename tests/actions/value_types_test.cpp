@@ -7,6 +7,8 @@
 #include "actions/cc_random.h"
 #include "actions/cc_spline_math.h"
 
+#include "value_checks.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -15,12 +17,8 @@ namespace {
 
 using namespace actions;
 
-constexpr float kPi = 3.1415927f;
-
-void ExpectNear(CCPoint got, CCPoint want, float eps = 1e-5f) {
-    EXPECT_NEAR(got.X, want.X, eps);
-    EXPECT_NEAR(got.Y, want.Y, eps);
-}
+using test::ExpectNear;
+using test::kPi;
 
 TEST(Points, NormaliseGuardsOnlyTheInstanceForm) {
     CCPoint tiny(1e-39f, 0);

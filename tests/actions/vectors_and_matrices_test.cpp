@@ -4,6 +4,8 @@
 #include "actions/cc_vector.h"
 #include "actions/math_helper.h"
 
+#include "value_checks.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -15,7 +17,7 @@ namespace {
 
 using namespace actions;
 
-constexpr float kPi = 3.1415927f;
+using test::kPi;
 
 template <class V>
 void ExpectNear(const V& got, const V& want, const char* what = "") {

@@ -32,7 +32,6 @@
 #include "engine/render/render_texture.h"
 
 #include <fmt/format.h>
-#include <CLI/CLI.hpp>
 
 #include <algorithm>
 #include <chrono>
@@ -90,19 +89,19 @@ std::vector<int> PlayableLevels() {
 
 class Bench : public Command {
 public:
-    void AddOptions(CLI::App& app) override {
-        app.add_option("--levels", levels_, "Levels played in one process for the memory figures")
-            ->check(CLI::Range(2, 1000))
-            ->capture_default_str();
-        app.add_option("--kitchen-seconds", kitchenSeconds_, "Game seconds of kitchen frames timed")
-            ->check(CLI::Range(1.0, 600.0))
-            ->capture_default_str();
-        app.add_option("--sim-seconds", simSeconds_, "Game seconds played for the simulation speed")
-            ->check(CLI::Range(1.0, 3600.0))
-            ->capture_default_str();
-        app.add_flag("--kitchen-only", kitchenOnly_,
-                     "Measure only the kitchen frames (for profiling them alone; a few untimed frames "
-                     "are drawn first)");
+    void AddOptions(Options& options) override {
+        options.Add("--levels", levels_, "Levels played in one process for the memory figures")
+            .Range(2, 1000)
+            .ShowDefault();
+        options.Add("--kitchen-seconds", kitchenSeconds_, "Game seconds of kitchen frames timed")
+            .Range(1.0, 600.0)
+            .ShowDefault();
+        options.Add("--sim-seconds", simSeconds_, "Game seconds played for the simulation speed")
+            .Range(1.0, 3600.0)
+            .ShowDefault();
+        options.Add("--kitchen-only", kitchenOnly_,
+                    "Measure only the kitchen frames (for profiling them alone; a few untimed frames "
+                    "are drawn first)");
     }
 
     void Run(Session& session) override {

@@ -19,7 +19,6 @@
 #include "engine/prefs/pref_store.h"
 
 #include <fmt/format.h>
-#include <CLI/CLI.hpp>
 
 #include <algorithm>
 #include <cmath>
@@ -35,14 +34,14 @@ constexpr double kEnergySeconds = 5 * 1600;  // a full refill of energy
 
 class Campaign : public Command {
 public:
-    void AddOptions(CLI::App& app) override {
-        app.add_option("--until", until_, "The last level to play")->capture_default_str();
-        app.add_option("--plays-per-sitting", playsPerSitting_,
-                       "Plays before the game is closed and started again")
-            ->check(CLI::Range(1, 1000))
-            ->capture_default_str();
+    void AddOptions(Options& options) override {
+        options.Add("--until", until_, "The last level to play").ShowDefault();
+        options
+            .Add("--plays-per-sitting", playsPerSitting_, "Plays before the game is closed and started again")
+            .Range(1, 1000)
+            .ShowDefault();
         // One sitting in this process, started by the campaign itself.
-        app.add_option("--sitting-clock", sittingClock_, "")->group("");
+        options.Add("--sitting-clock", sittingClock_, "").Hidden();
     }
 
     void Run(Session& session) override {

@@ -3,13 +3,11 @@
 // command is one file that registers itself with PLAYTEST_COMMAND, so adding
 // one touches nothing else.
 
+#include "options.h"
+
 #include <memory>
 #include <string_view>
 #include <vector>
-
-namespace CLI {
-class App;
-}
 
 namespace playtest {
 
@@ -18,7 +16,7 @@ class Session;
 class Command {
 public:
     virtual ~Command() = default;
-    virtual void AddOptions(CLI::App& /*app*/) {}
+    virtual void AddOptions(Options& /*options*/) {}
     // Prints its results; marks the session failed when something went wrong.
     virtual void Run(Session& session) = 0;
 };

@@ -25,8 +25,6 @@
 
 #include "engine/assets/asset_library.h"
 
-#include <CLI/CLI.hpp>
-
 #include <functional>
 #include <map>
 #include <optional>
@@ -165,10 +163,10 @@ void DumpLevels(Session& session) {
 
 class Dump : public Command {
 public:
-    void AddOptions(CLI::App& app) override {
-        app.add_option("what", what_, "What to print")
-            ->required()
-            ->check(CLI::IsMember({"levels", "dialogue", "story", "terms"}));
+    void AddOptions(Options& options) override {
+        options.Add("what", what_, "What to print")
+            .Required()
+            .OneOf({"levels", "dialogue", "story", "terms"});
     }
     void Run(Session& session) override {
         if (what_ == "levels") DumpLevels(session);

@@ -12,7 +12,6 @@
 #include "session.h"
 
 #include <fmt/format.h>
-#include <CLI/CLI.hpp>
 
 #include <filesystem>
 
@@ -21,14 +20,14 @@ namespace {
 
 class Gallery : public Command {
 public:
-    void AddOptions(CLI::App& app) override {
-        app.add_option("dir", folder_, "Folder for the pictures (made when missing)")->required();
-        app.add_option("--only", only_, "Only the tours whose names hold one of these words");
-        app.add_option("--jobs", jobs_, "Tours taken at once, each in its own process")
-            ->check(CLI::Range(1, 64))
-            ->capture_default_str();
+    void AddOptions(Options& options) override {
+        options.Add("dir", folder_, "Folder for the pictures (made when missing)").Required();
+        options.Add("--only", only_, "Only the tours whose names hold one of these words");
+        options.Add("--jobs", jobs_, "Tours taken at once, each in its own process")
+            .Range(1, 64)
+            .ShowDefault();
         // How a tour's own process is told which tour it takes.
-        app.add_option("--tour", tour_)->group("");
+        options.Add("--tour", tour_).Hidden();
     }
 
     void Run(Session& session) override {

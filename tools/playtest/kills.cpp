@@ -25,7 +25,6 @@
 #include "actions/effects/web_link.h"
 
 #include <fmt/format.h>
-#include <CLI/CLI.hpp>
 
 #include <signal.h>
 
@@ -102,10 +101,10 @@ Json Best(Json best, const Json& seen) {
 
 class Kills : public Command {
 public:
-    void AddOptions(CLI::App& app) override {
-        app.add_option("--count", count_, "Kills in all")->check(CLI::PositiveNumber)->capture_default_str();
-        app.add_option("--play", moment_, "Play in this process towards this moment, to be killed")
-            ->check(CLI::IsMember(MomentNames()));
+    void AddOptions(Options& options) override {
+        options.Add("--count", count_, "Kills in all").Positive().ShowDefault();
+        options.Add("--play", moment_, "Play in this process towards this moment, to be killed")
+            .OneOf(MomentNames());
     }
 
     void Run(Session& session) override {

@@ -19,7 +19,6 @@
 #include "engine/scene/enum_names.h"
 
 #include <fmt/format.h>
-#include <CLI/CLI.hpp>
 
 #include <algorithm>
 #include <chrono>
@@ -44,22 +43,20 @@ std::vector<std::string> PropNames() {
 
 class Levels : public Command {
 public:
-    void AddOptions(CLI::App& app) override {
-        app.add_option("--store", store_, "Store whose levels to play (default: every store with a recipe)");
-        app.add_option("--level", level_, "Play only this level");
-        app.add_option("--grade", grade_, "Grade of every upgrade item")
-            ->check(CLI::Range(1, 3))
-            ->capture_default_str();
-        app.add_option("--prop", prop_, "The one prop to use")->check(CLI::IsMember(PropNames()));
-        app.add_option("--jobs", jobs_, "Levels played at once, each in its own process")
-            ->check(CLI::Range(1, 64))
-            ->capture_default_str();
-        app.add_option("--min-stars", minStars_, "Fewer stars than this on an ordinary level fail the run")
-            ->check(CLI::Range(0, 3))
-            ->capture_default_str();
+    void AddOptions(Options& options) override {
+        options.Add("--store", store_, "Store whose levels to play (default: every store with a recipe)");
+        options.Add("--level", level_, "Play only this level");
+        options.Add("--grade", grade_, "Grade of every upgrade item").Range(1, 3).ShowDefault();
+        options.Add("--prop", prop_, "The one prop to use").OneOf(PropNames());
+        options.Add("--jobs", jobs_, "Levels played at once, each in its own process")
+            .Range(1, 64)
+            .ShowDefault();
+        options.Add("--min-stars", minStars_, "Fewer stars than this on an ordinary level fail the run")
+            .Range(0, 3)
+            .ShowDefault();
         // Set for the levels of a sweep played one to a process.
-        app.add_flag("--in-sweep", inSweep_, "A level whose start panel offers no such prop is skipped")
-            ->group("");
+        options.Add("--in-sweep", inSweep_, "A level whose start panel offers no such prop is skipped")
+            .Hidden();
     }
 
     void Run(Session& session) override {

@@ -11,6 +11,41 @@
 #include <CLI/CLI.hpp>
 
 #include <cstdlib>
+#include <type_traits>
+#include <variant>
+
+namespace {
+
+// Hands one of a command's options to the parser, with its checks.
+void AddToParser(CLI::App& app, const playtest::Option& option) {
+    CLI::Option* added = std::visit(
+        [&](auto* target) -> CLI::Option* {
+            using Target = std::remove_pointer_t<decltype(target)>;
+            CLI::Option* made = nullptr;
+            if constexpr (std::is_same_v<Target, bool>) {
+                made = app.add_flag(option.name, *target, option.help);
+            } else {
+                made = app.add_option(option.name, *target, option.help);
+            }
+            if (option.range) {
+                auto [low, high] = *option.range;
+                if constexpr (std::is_same_v<Target, int> || std::is_same_v<Target, std::optional<int>>) {
+                    made->check(CLI::Range(static_cast<int>(low), static_cast<int>(high)));
+                } else {
+                    made->check(CLI::Range(low, high));
+                }
+            }
+            return made;
+        },
+        option.target);
+    if (option.required) added->required();
+    if (option.positive) added->check(CLI::PositiveNumber);
+    if (!option.choices.empty()) added->check(CLI::IsMember(option.choices));
+    if (option.showDefault) added->capture_default_str();
+    if (option.hidden) added->group("");
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     // The tool draws only offscreen and plays no sound, whatever machine it is on.
@@ -35,7 +70,9 @@ int main(int argc, char** argv) {
     for (const auto& info : playtest::Commands()) {
         auto* sub = app.add_subcommand(std::string(info.name), std::string(info.summary));
         auto command = info.make();
-        command->AddOptions(*sub);
+        playtest::Options options;
+        command->AddOptions(options);
+        for (const auto& option : options.all()) AddToParser(*sub, option);
         commands.emplace_back(sub, std::move(command));
     }
     app.require_subcommand(1);

@@ -28,7 +28,6 @@
 #include "actions/effects/web_link.h"
 
 #include <fmt/format.h>
-#include <CLI/CLI.hpp>
 
 #include <algorithm>
 #include <cstdlib>
@@ -211,13 +210,15 @@ private:
 
 class Monkey : public Command {
 public:
-    void AddOptions(CLI::App& app) override {
-        app.add_option("--frames", frames_, "Frames to play in all")->required()->check(CLI::PositiveNumber);
-        app.add_option("--check-every", checkEvery_, "Frames between two checks that the map can be reached")
-            ->check(CLI::PositiveNumber)
-            ->capture_default_str();
-        app.add_option("--round", round_, "Play one round in this process on this save (new, advanced, kept)")
-            ->check(CLI::IsMember(SaveKinds()));
+    void AddOptions(Options& options) override {
+        options.Add("--frames", frames_, "Frames to play in all").Required().Positive();
+        options.Add("--check-every", checkEvery_, "Frames between two checks that the map can be reached")
+            .Positive()
+            .ShowDefault();
+        std::vector<std::string> kinds;
+        for (const auto& [name, kind] : SaveKinds()) kinds.push_back(name);
+        options.Add("--round", round_, "Play one round in this process on this save (new, advanced, kept)")
+            .OneOf(kinds);
     }
 
     void Run(Session& session) override {

@@ -44,4 +44,6 @@ engine::Routine ZuvCameraEffectsProxy::Shake() {
     if (shaker) SetField(*shaker, "decreaseFactor", 1);
 }
 
+DEFINE_COMPONENT(ZuvCameraEffectsProxy);
+
 }  // namespace effects

@@ -29,4 +29,6 @@ void ClickBehaviour::OnPointerClick(engine::PointerEvent& event) {
     }
 }
 
+DEFINE_COMPONENT(ClickBehaviour);
+
 }  // namespace effects

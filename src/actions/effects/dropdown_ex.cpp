@@ -27,4 +27,7 @@ void DropdownExRow::OnPointerClick(engine::PointerEvent&) {
     if (dropdown) dropdown->OnOptionSelected(object());
 }
 
+DEFINE_COMPONENT(DropdownEx);
+DEFINE_COMPONENT(DropdownExRow);
+
 }  // namespace effects

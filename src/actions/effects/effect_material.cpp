@@ -359,4 +359,6 @@ std::string EffectMaterialScript::PreparedMaterialKey() const {
     return key.Md5Hex();
 }
 
+DEFINE_COMPONENT(EffectMaterialScript);
+
 }  // namespace effects

@@ -105,4 +105,7 @@ TweenSpriteColor& TweenSpriteColor::Begin(engine::Object& object, float duration
     return Begin(object, duration, end);
 }
 
+DEFINE_COMPONENT(TweenRenderValue);
+DEFINE_COMPONENT(TweenSpriteColor);
+
 }  // namespace effects

@@ -75,4 +75,7 @@ void TabBtn::SetFocus(bool focused) {
     if (outline) outline->SetEnabled(!focused);
 }
 
+DEFINE_COMPONENT(UIEntryAnim);
+DEFINE_COMPONENT(TabBtn);
+
 }  // namespace effects

@@ -168,4 +168,7 @@ void UVanim::OnDestroy() {
     if (auto it = table.find(meshType_); it != table.end() && it->second.expired()) table.erase(it);
 }
 
+DEFINE_COMPONENT(SequenceFrameAnimUI);
+DEFINE_COMPONENT(UVanim);
+
 }  // namespace effects

@@ -269,4 +269,6 @@ void HyperText::OnPointerUp(engine::PointerEvent&) {
     _focused = false;
 }
 
+DEFINE_COMPONENT(HyperText);
+
 }  // namespace effects

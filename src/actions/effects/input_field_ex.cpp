@@ -21,4 +21,6 @@ void InputFieldEx::OnCreate() {
     AddEmojiFilter(*this);
 }
 
+DEFINE_COMPONENT(InputFieldEx);
+
 }  // namespace effects

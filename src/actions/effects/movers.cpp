@@ -167,4 +167,15 @@ void AnimatorMove::OnStart() {
     if (animator && animType != AnimatorMoveType::None) animator->SetTrigger(engine::EnumName(animType));
 }
 
+DEFINE_COMPONENT(MoveBase);
+DEFINE_COMPONENT(LinerMove);
+DEFINE_COMPONENT(LinerMoveAcceleration);
+DEFINE_COMPONENT(LinerMoveRangeX);
+DEFINE_COMPONENT(LinerMoveRangeY);
+DEFINE_COMPONENT(RandLinerMove);
+DEFINE_COMPONENT(RandLinerMoveAcceleration);
+DEFINE_COMPONENT(PureRandMove);
+DEFINE_COMPONENT(AnimatorMove);
+DEFINE_COMPONENT(PathMove);
+
 }  // namespace effects

@@ -71,4 +71,7 @@ void NoBlockClickHandler::OnNoBlockPointerUp() {
     clickListener();
 }
 
+DEFINE_COMPONENT(NoBlockPointerHandler);
+DEFINE_COMPONENT(NoBlockClickHandler);
+
 }  // namespace effects

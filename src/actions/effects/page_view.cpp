@@ -80,4 +80,6 @@ void PageView::GetIndex(int index) {
     }
 }
 
+DEFINE_COMPONENT(PageView);
+
 }  // namespace effects

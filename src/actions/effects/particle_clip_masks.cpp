@@ -43,4 +43,7 @@ void ClipRectPusher::PushIfResized(engine::Object& mask) {
     if (rect && rect->size() != size_) Push(mask);
 }
 
+DEFINE_COMPONENT(MaskEx);
+DEFINE_COMPONENT(RectMask2dEx);
+
 }  // namespace effects

@@ -57,4 +57,7 @@ void TestAlpha::Update() {
     }
 }
 
+DEFINE_COMPONENT(PolygonImage);
+DEFINE_COMPONENT(TestAlpha);
+
 }  // namespace effects

@@ -157,4 +157,7 @@ void PostProcessChainInternal::OnEnable() {
     }
 }
 
+DEFINE_COMPONENT(PostProcessChain);
+DEFINE_COMPONENT(PostProcessChainInternal);
+
 }  // namespace effects

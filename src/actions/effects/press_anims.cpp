@@ -55,4 +55,9 @@ void PressScaleAnim::SwitchTo(const engine::Ref<engine::Object>& target, glm::ve
     oriScale = restScale;
 }
 
+DEFINE_COMPONENT(PressScaleAnim);
+DEFINE_COMPONENT(BtnCommonAnim);
+DEFINE_COMPONENT(BtnCustomAnim);
+DEFINE_COMPONENT(TapCommonAnim);
+
 }  // namespace effects

@@ -84,4 +84,12 @@ void DelayRotateUtilShow::Update() {
     if (auto* spinner = object().Get<RotateForever>()) spinner->SetEnabled(true);
 }
 
+DEFINE_COMPONENT(RotateForever);
+DEFINE_COMPONENT(RotateForeverAcceleration);
+DEFINE_COMPONENT(RandRotateForever);
+DEFINE_COMPONENT(MachineRotateForever);
+DEFINE_COMPONENT(RotateRange);
+DEFINE_COMPONENT(RandScaleXY);
+DEFINE_COMPONENT(DelayRotateUtilShow);
+
 }  // namespace effects

@@ -89,4 +89,10 @@ void SetRenderQueue::Update() {
     }
 }
 
+DEFINE_COMPONENT(RenderFadeout);
+DEFINE_COMPONENT(TouchListener);
+DEFINE_COMPONENT(TouchBlend);
+DEFINE_COMPONENT(QSWater);
+DEFINE_COMPONENT(SetRenderQueue);
+
 }  // namespace effects

@@ -29,4 +29,8 @@ void ScrollBgWithAcceleration::Update() {
     ScrollTiles(sprite1.get(), sprite2.get(), speed * dt, 1136);
 }
 
+DEFINE_COMPONENT(ScrollBg);
+DEFINE_COMPONENT(ScrollBgFreeSize);
+DEFINE_COMPONENT(ScrollBgWithAcceleration);
+
 }  // namespace effects

@@ -97,4 +97,8 @@ void MutilAnimControler::Update() {
     }
 }
 
+DEFINE_COMPONENT(SkeletonPlayAnimUI);
+DEFINE_COMPONENT(SkeletonUIAnimInterval);
+DEFINE_COMPONENT(MutilAnimControler);
+
 }  // namespace effects

@@ -106,4 +106,9 @@ void ImageAspectFix::LateUpdate() {
     if (parent->rect()->size() != fittedParent_ || aspect != fittedAspect_) Fit();
 }
 
+DEFINE_COMPONENT(LodingSceneControl);
+DEFINE_COMPONENT(PlatformEnabled);
+DEFINE_COMPONENT(Container3DCollider);
+DEFINE_COMPONENT(ImageAspectFix);
+
 }  // namespace effects

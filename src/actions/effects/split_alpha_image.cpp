@@ -289,4 +289,6 @@ void ImageEx::SetNativeSize() {
     SetVerticesDirty();
 }
 
+DEFINE_COMPONENT(ImageEx);
+
 }  // namespace effects

@@ -60,4 +60,10 @@ void DragItem::Update() {
     if (camera) lastMousePosition = ScreenToWorldPoint(*camera, down[0]->position);
 }
 
+DEFINE_COMPONENT(Italic);
+DEFINE_COMPONENT(AutoDestroyIfNoChild);
+DEFINE_COMPONENT(ConstScrollbarSize);
+DEFINE_COMPONENT(AutoInvalid);
+DEFINE_COMPONENT(DragItem);
+
 }  // namespace effects

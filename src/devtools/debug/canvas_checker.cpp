@@ -116,4 +116,7 @@ void ProfilerItemCanvasChecker::openCanvas(bool on) {
     }
 }
 
+DEFINE_COMPONENT(CanvasBlinker);
+DEFINE_COMPONENT(ProfilerItemCanvasChecker);
+
 }  // namespace devtools

@@ -175,4 +175,8 @@ void DebugCanvas::updateState() {
     }
 }
 
+DEFINE_COMPONENT(ItemPrefabs);
+DEFINE_COMPONENT(BuiltinItem);
+DEFINE_COMPONENT(DebugCanvas);
+
 }  // namespace devtools

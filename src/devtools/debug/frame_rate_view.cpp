@@ -61,4 +61,6 @@ void FrameRateView::updateReport() {
     deltaCounter = 0;
 }
 
+DEFINE_COMPONENT(FrameRateView);
+
 }  // namespace devtools

@@ -254,4 +254,18 @@ std::shared_ptr<const engine::Material> TreeItemRenderShader::Made(
     return made;
 }
 
+DEFINE_COMPONENT(BuiltinItems);
+DEFINE_COMPONENT(NodeItemBase);
+DEFINE_COMPONENT(NodeItemCounter);
+DEFINE_COMPONENT(TreeItemGameObjectSt);
+DEFINE_COMPONENT(TreeItemCanvasRenderSt);
+DEFINE_COMPONENT(TreeItemRenderSt);
+DEFINE_COMPONENT(NodeItemCap);
+DEFINE_COMPONENT(TreeItemRenderCap);
+DEFINE_COMPONENT(TreeItemUICap);
+DEFINE_COMPONENT(NodeItemSelector);
+DEFINE_COMPONENT(TreeItemImageMat);
+DEFINE_COMPONENT(TreeItemTextMat);
+DEFINE_COMPONENT(TreeItemRenderShader);
+
 }  // namespace devtools

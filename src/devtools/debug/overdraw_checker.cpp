@@ -113,4 +113,6 @@ void ProfilerItemOverdrawChecker::doSwitch(bool on) {
     }
 }
 
+DEFINE_COMPONENT(ProfilerItemOverdrawChecker);
+
 }  // namespace devtools

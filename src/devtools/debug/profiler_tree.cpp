@@ -177,4 +177,9 @@ void ProfilerTreeItem::openTree(bool on) {
     if (tree_) tree_->object().SetActive(on);
 }
 
+DEFINE_COMPONENT(ProfilerScenePanel);
+DEFINE_COMPONENT(ProfilerTreeNode);
+DEFINE_COMPONENT(ProfilerSceneTree);
+DEFINE_COMPONENT(ProfilerTreeItem);
+
 }  // namespace devtools

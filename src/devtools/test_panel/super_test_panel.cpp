@@ -203,4 +203,6 @@ void SuperTestPanel::OnSetNameBtn() {
 
 void SuperTestPanel::OnMaxBtn() { engine::log::Info("Max is not supported on this platform"); }
 
+DEFINE_COMPONENT(SuperTestPanel);
+
 }  // namespace devtools

@@ -125,4 +125,6 @@ float Animator::normalizedTime() const {
     return skeleton_->TrackTime(0) / clip->length;
 }
 
+DEFINE_COMPONENT(Animator);
+
 }  // namespace engine

@@ -97,4 +97,6 @@ void CharacterModel::Modify(Pose& pose) {
     }
 }
 
+DEFINE_COMPONENT(CharacterModel);
+
 }  // namespace engine

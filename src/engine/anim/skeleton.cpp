@@ -354,4 +354,6 @@ std::vector<std::string> Skeleton::DrawOrder() const {
     return names;
 }
 
+DEFINE_COMPONENT(Skeleton);
+
 }  // namespace engine

@@ -114,4 +114,6 @@ void Tween::Finish() {
     if (destroyOnFinish && !enabled()) world().Destroy(*this);
 }
 
+DEFINE_COMPONENT(Tween);
+
 }  // namespace engine

@@ -100,4 +100,11 @@ void TweenColor::SetValue(Color color) {
 
 void TweenColor::Apply(float factor) { SetValue(Mix(from, to, factor)); }
 
+DEFINE_COMPONENT(TweenPosition);
+DEFINE_COMPONENT(TweenAnchoredPosition);
+DEFINE_COMPONENT(TweenRotation);
+DEFINE_COMPONENT(TweenScale);
+DEFINE_COMPONENT(TweenAlpha);
+DEFINE_COMPONENT(TweenColor);
+
 }  // namespace engine

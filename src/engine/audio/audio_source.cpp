@@ -172,4 +172,6 @@ void AudioSource::StopOutput(bool halt) {
     device_ = 0;
 }
 
+DEFINE_COMPONENT(AudioSource);
+
 }  // namespace engine

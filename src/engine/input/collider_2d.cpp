@@ -202,4 +202,8 @@ Collider2D::WorldShape CircleCollider2D::Shape() const {
     return shape;
 }
 
+DEFINE_COMPONENT(Collider2D);
+DEFINE_COMPONENT(BoxCollider2D);
+DEFINE_COMPONENT(CircleCollider2D);
+
 }  // namespace engine

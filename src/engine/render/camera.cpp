@@ -91,4 +91,6 @@ std::vector<Camera*> Camera::SortedCameras(World& world) {
 
 template const FieldOps& OpsFor<ClearMode>();
 
+DEFINE_COMPONENT(Camera);
+
 }  // namespace engine

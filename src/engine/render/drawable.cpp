@@ -43,4 +43,6 @@ void AddQuad(Batcher& batcher, const glm::vec3 (&corners)[4], const glm::vec4& u
     batcher.Add(vertices, kIndices, texture, material);
 }
 
+DEFINE_COMPONENT(Drawable);
+
 }  // namespace engine

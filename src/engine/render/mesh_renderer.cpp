@@ -36,4 +36,6 @@ void MeshRenderer::Draw(Batcher& batcher) {
     batcher.Add(scratch_, mesh.indices, texture.get(), material.get());
 }
 
+DEFINE_COMPONENT(MeshRenderer);
+
 }  // namespace engine

@@ -81,4 +81,6 @@ void ParticleEmitter::Draw(Batcher& batcher) {
     }
 }
 
+DEFINE_COMPONENT(ParticleEmitter);
+
 }  // namespace engine

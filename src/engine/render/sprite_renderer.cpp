@@ -30,4 +30,6 @@ void SpriteRenderer::Draw(Batcher& batcher) {
             sprite->texture.get(), material.get());
 }
 
+DEFINE_COMPONENT(SpriteRenderer);
+
 }  // namespace engine

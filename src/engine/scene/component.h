@@ -9,7 +9,8 @@
 //   OnFocus, OnPause     when the window gains or loses focus, or the game is paused
 //
 // A component class declares itself with COMPONENT(Class, Base) and its fields
-// with FIELDS(...); it can then be named in templates.
+// with FIELDS(...), and its source file adds DEFINE_COMPONENT(Class); it can
+// then be named in templates.
 
 #include "engine/scene/fields.h"
 #include "engine/scene/ref.h"
@@ -120,6 +121,12 @@ T* ComponentAs(Component* component) {
     }
 }
 
+// A class's name in templates: the last part of its qualified name.
+constexpr std::string_view UnqualifiedName(std::string_view name) {
+    auto colons = name.rfind("::");
+    return colons == std::string_view::npos ? name : name.substr(colons + 2);
+}
+
 template <class C>
 ComponentClass DescribeComponent(std::string_view name) {
     // Lookups by description cast down along this chain, so it must be the class's own.
@@ -138,17 +145,26 @@ ComponentClass DescribeComponent(std::string_view name) {
 }  // namespace engine
 
 // Declares a component class: its name for templates, its base, and Self for
-// FIELDS. Registration happens at start-up, in any translation unit that
-// includes the class.
-#define COMPONENT(Class, Base)                                                                  \
-public:                                                                                         \
-    using Self = Class;                                                                         \
-    using Super = Base;                                                                         \
-    static const ::engine::ComponentClass& StaticClass() {                                      \
-        static const ::engine::ComponentClass cls = ::engine::DescribeComponent<Class>(#Class); \
-        return cls;                                                                             \
-    }                                                                                           \
-    const ::engine::ComponentClass& GetClass() const override { return StaticClass(); }         \
-                                                                                                \
-private:                                                                                        \
-    [[maybe_unused]] inline static const bool registered_ = ::engine::RegisterComponentClass(StaticClass());
+// FIELDS. The class's own source file defines it with DEFINE_COMPONENT, so its
+// description and registration are compiled there once rather than in every
+// file that includes the class; a class without that definition fails to link.
+#define COMPONENT(Class, Base)                                 \
+public:                                                        \
+    using Self = Class;                                        \
+    using Super = Base;                                        \
+    static const ::engine::ComponentClass& StaticClass();      \
+    const ::engine::ComponentClass& GetClass() const override; \
+                                                               \
+private:                                                       \
+    static const bool registered_;
+
+// Defines what COMPONENT declares, in the class's namespace or with its
+// qualified name. Registration happens at start-up.
+#define DEFINE_COMPONENT(Class)                                                       \
+    const ::engine::ComponentClass& Class::StaticClass() {                            \
+        static const ::engine::ComponentClass cls =                                   \
+            ::engine::DescribeComponent<Class>(::engine::UnqualifiedName(#Class));    \
+        return cls;                                                                   \
+    }                                                                                 \
+    const ::engine::ComponentClass& Class::GetClass() const { return StaticClass(); } \
+    const bool Class::registered_ = ::engine::RegisterComponentClass(Class::StaticClass())

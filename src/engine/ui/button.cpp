@@ -8,4 +8,6 @@ void Button::Press() {
     if (isActiveAndEnabled() && IsInteractable()) onClick();
 }
 
+DEFINE_COMPONENT(Button);
+
 }  // namespace engine

@@ -81,4 +81,6 @@ std::vector<Canvas*> Canvas::SortedCanvases(World& world) {
     return canvases;
 }
 
+DEFINE_COMPONENT(Canvas);
+
 }  // namespace engine

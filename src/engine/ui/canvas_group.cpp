@@ -37,4 +37,6 @@ bool CanvasGroup::BlocksRaycastsOf(const Object& object) {
     return result;
 }
 
+DEFINE_COMPONENT(CanvasGroup);
+
 }  // namespace engine

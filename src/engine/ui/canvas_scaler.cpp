@@ -39,4 +39,6 @@ float CanvasScaler::ScaleFor(glm::vec2 screenPixels) const {
     return std::exp2(byWidth + (byHeight - byWidth) * m);
 }
 
+DEFINE_COMPONENT(CanvasScaler);
+
 }  // namespace engine

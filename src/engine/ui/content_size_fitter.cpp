@@ -19,4 +19,6 @@ void ContentSizeFitter::ApplyLayout(bool force) {
     if (size != own->size()) own->SetSize(size);
 }
 
+DEFINE_COMPONENT(ContentSizeFitter);
+
 }  // namespace engine

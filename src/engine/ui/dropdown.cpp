@@ -181,4 +181,7 @@ void DropdownRow::OnPointerClick(PointerEvent&) {
     }
 }
 
+DEFINE_COMPONENT(Dropdown);
+DEFINE_COMPONENT(DropdownRow);
+
 }  // namespace engine

@@ -68,4 +68,6 @@ const MeshBuilder& Graphic::Mesh() {
     return mesh_;
 }
 
+DEFINE_COMPONENT(Graphic);
+
 }  // namespace engine

@@ -79,4 +79,6 @@ std::vector<LayoutGroup::Placement> GridLayout::Arrange(glm::vec2 size) const {
     return out;
 }
 
+DEFINE_COMPONENT(GridLayout);
+
 }  // namespace engine

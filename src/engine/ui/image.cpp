@@ -153,4 +153,6 @@ void Image::PopulateMesh(MeshBuilder& mesh) {
 template const FieldOps& OpsFor<ImageType>();
 template const FieldOps& OpsFor<FillMethod>();
 
+DEFINE_COMPONENT(Image);
+
 }  // namespace engine

@@ -202,4 +202,6 @@ void InputField::Redraw() {
     mark->transform().SetPosition(at);
 }
 
+DEFINE_COMPONENT(InputField);
+
 }  // namespace engine

@@ -37,4 +37,6 @@ void PlaceChild(RectTransform& child, glm::vec2 upperLeft, glm::vec2 size) {
     child.SetAnchoredPosition({upperLeft.x + size.x * pivot.x, -(upperLeft.y + size.y * (1 - pivot.y))});
 }
 
+DEFINE_COMPONENT(LayoutGroup);
+
 }  // namespace engine

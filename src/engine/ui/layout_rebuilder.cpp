@@ -89,4 +89,6 @@ void ForceRebuild(Object& object) { Rebuild(LayoutRoot(object), true); }
 
 }  // namespace LayoutRebuilder
 
+DEFINE_COMPONENT(LayoutController);
+
 }  // namespace engine

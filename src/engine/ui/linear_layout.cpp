@@ -76,4 +76,8 @@ std::vector<LayoutGroup::Placement> LinearLayout::Arrange(glm::vec2 size) const 
     return out;
 }
 
+DEFINE_COMPONENT(LinearLayout);
+DEFINE_COMPONENT(HorizontalLayout);
+DEFINE_COMPONENT(VerticalLayout);
+
 }  // namespace engine

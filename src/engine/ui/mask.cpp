@@ -39,4 +39,7 @@ bool RectMask::AllowsHit(glm::vec2 worldPoint) const {
            worldPoint.y <= clip.w;
 }
 
+DEFINE_COMPONENT(Mask);
+DEFINE_COMPONENT(RectMask);
+
 }  // namespace engine

@@ -25,4 +25,6 @@ void RawImage::PopulateMesh(MeshBuilder& mesh) {
     AddGrid(mesh, {{r.x, r.x + r.z, 0, 1}}, {{r.y, r.y + r.w, 0, 1}}, uv, color);
 }
 
+DEFINE_COMPONENT(RawImage);
+
 }  // namespace engine

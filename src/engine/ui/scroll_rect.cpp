@@ -241,4 +241,6 @@ void ScrollRect::Changed() {
     onValueChanged(normalized);
 }
 
+DEFINE_COMPONENT(ScrollRect);
+
 }  // namespace engine

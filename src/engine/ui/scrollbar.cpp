@@ -77,4 +77,6 @@ void Scrollbar::FollowPointer(glm::vec2 screen) {
     SetValue(reversed() ? 1 - fraction : fraction);
 }
 
+DEFINE_COMPONENT(Scrollbar);
+
 }  // namespace engine

@@ -115,4 +115,6 @@ void Selectable::Apply() {
 template const FieldOps& OpsFor<Transition>();
 template const FieldOps& OpsFor<ColorBlock>();
 
+DEFINE_COMPONENT(Selectable);
+
 }  // namespace engine

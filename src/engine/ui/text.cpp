@@ -213,4 +213,6 @@ template const FieldOps& OpsFor<FontStyle>();
 template const FieldOps& OpsFor<HorizontalOverflow>();
 template const FieldOps& OpsFor<VerticalOverflow>();
 
+DEFINE_COMPONENT(Text);
+
 }  // namespace engine

@@ -52,4 +52,6 @@ void Toggle::ShowCheck() {
     }
 }
 
+DEFINE_COMPONENT(Toggle);
+
 }  // namespace engine

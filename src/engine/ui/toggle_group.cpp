@@ -48,4 +48,6 @@ Toggle* ToggleGroup::ActiveToggle() const {
     return nullptr;
 }
 
+DEFINE_COMPONENT(ToggleGroup);
+
 }  // namespace engine

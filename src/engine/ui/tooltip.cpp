@@ -45,4 +45,6 @@ void Tooltip::Update() {
     if (hideAt_ >= 0 && world().clock().realTime >= hideAt_) Hide();
 }
 
+DEFINE_COMPONENT(Tooltip);
+
 }  // namespace engine

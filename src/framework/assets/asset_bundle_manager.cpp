@@ -451,4 +451,6 @@ const std::vector<std::string>& BundleDependencyTable::GetAllDependencies(std::s
     return it == lists_.end() ? none : it->second;
 }
 
+DEFINE_COMPONENT(AssetBundleManager);
+
 }  // namespace framework

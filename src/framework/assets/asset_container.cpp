@@ -24,4 +24,6 @@ bool AssetContainer::IsContainedKind(const AssetType& type) {
            type.kind == "shader" || type.kind == engine::Material::kKind;
 }
 
+DEFINE_COMPONENT(AssetContainer);
+
 }  // namespace framework

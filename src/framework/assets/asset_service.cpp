@@ -414,4 +414,7 @@ void AssetService::UpdateLoadingScene() {
     if (!_EngineCoro.IsRunning()) step_ = Step::LoadingAssets;
 }
 
+DEFINE_COMPONENT(BaseLoader);
+DEFINE_COMPONENT(AssetService);
+
 }  // namespace framework

@@ -127,4 +127,6 @@ void ExternalPrefab::FillRectTransform(engine::RectTransform& rect) {
     rect.SetOffsetMax(glm::vec2(0));
 }
 
+DEFINE_COMPONENT(ExternalPrefab);
+
 }  // namespace framework

@@ -124,4 +124,8 @@ void GameLancher::StartGame(const engine::ComponentClass& type) {
     world().Destroy(*this);
 }
 
+DEFINE_COMPONENT(AssetChecker);
+DEFINE_COMPONENT(AssemblyLoader);
+DEFINE_COMPONENT(GameLancher);
+
 }  // namespace framework

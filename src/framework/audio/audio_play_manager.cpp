@@ -333,4 +333,6 @@ void ZuvAudioPlayManager::Update() {
     }
 }
 
+DEFINE_COMPONENT(ZuvAudioPlayManager);
+
 }  // namespace framework

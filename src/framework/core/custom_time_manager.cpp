@@ -114,4 +114,6 @@ engine::Routine CustomTimeManager::RecoverTime(float delay) {
     }
 }
 
+DEFINE_COMPONENT(CustomTimeManager);
+
 }  // namespace framework

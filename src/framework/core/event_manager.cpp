@@ -17,4 +17,6 @@ engine::Routine EventManager::BindService() {
     co_return;
 }
 
+DEFINE_COMPONENT(EventManager);
+
 }  // namespace framework

@@ -234,4 +234,7 @@ void VisualFSM::NotifyListener(std::string_view methodName, std::string_view sta
     (*_eventRaise)(*this, EventRaiseEventArgs(raised));
 }
 
+DEFINE_COMPONENT(VisualFSMHandler);
+DEFINE_COMPONENT(VisualFSM);
+
 }  // namespace framework

@@ -13,4 +13,6 @@ void GraphicLevelBehaviour::OnCreate() {
     if (performer && !performer->QueryActivityByGraphicLevel(*this)) object().SetActive(false);
 }
 
+DEFINE_COMPONENT(GraphicLevelBehaviour);
+
 }  // namespace framework

@@ -40,4 +40,6 @@ bool SceneLoader::Loading() const {
     return service && service->Loading();
 }
 
+DEFINE_COMPONENT(SceneLoader);
+
 }  // namespace framework

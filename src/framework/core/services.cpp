@@ -52,4 +52,6 @@ engine::Routine ServiceBehaviour::Initialize() {
 
 engine::Routine ServiceBehaviour::BindService() { co_return; }
 
+DEFINE_COMPONENT(ServiceBehaviour);
+
 }  // namespace framework

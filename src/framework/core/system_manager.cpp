@@ -262,4 +262,6 @@ void SystemManager::LowerFrameRateWhenIdle() {
     if (FrameRate::Target() != lowFrameRate) FrameRate::SetTarget(lowFrameRate);
 }
 
+DEFINE_COMPONENT(SystemManager);
+
 }  // namespace framework

@@ -58,4 +58,6 @@ void Timer::Update() {
     fDeltaTime = 0;
 }
 
+DEFINE_COMPONENT(Timer);
+
 }  // namespace framework

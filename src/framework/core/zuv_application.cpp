@@ -27,4 +27,6 @@ void ZuvApplication::Quit(int exitCode) {
         engine::log::Error("the program could not be asked to quit: {}", SDL_GetError());
 }
 
+DEFINE_COMPONENT(ZuvApplication);
+
 }  // namespace framework

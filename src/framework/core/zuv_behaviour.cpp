@@ -32,4 +32,7 @@ void ZuvRegistBehaviour::OnDestroy() {
     ZuvBehaviour::OnDestroy();
 }
 
+DEFINE_COMPONENT(ZuvBehaviour);
+DEFINE_COMPONENT(ZuvRegistBehaviour);
+
 }  // namespace framework

@@ -129,4 +129,7 @@ void ClickAudioPlay::ClickPlayAudioSource() {
     }
 }
 
+DEFINE_COMPONENT(AudioPlay);
+DEFINE_COMPONENT(ClickAudioPlay);
+
 }  // namespace framework::plugins

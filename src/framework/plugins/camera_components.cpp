@@ -61,4 +61,7 @@ void CameraLookAt::Update() {
     transform().SetRotation(q);
 }
 
+DEFINE_COMPONENT(CameraShake);
+DEFINE_COMPONENT(CameraLookAt);
+
 }  // namespace framework::plugins

@@ -38,4 +38,7 @@ void ClickArea::CreateNonDrawingGraphic() {
     rect->SetOffsetMax({float(EdgeWith), yOffset + float(EdgeHeight)});
 }
 
+DEFINE_COMPONENT(NonDrawingGraphic);
+DEFINE_COMPONENT(ClickArea);
+
 }  // namespace framework::plugins

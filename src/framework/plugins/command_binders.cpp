@@ -28,4 +28,8 @@ void ZuvCommandBridge::Execute(std::string_view name) {
     }
 }
 
+DEFINE_COMPONENT(ZuvCammandBinder);
+DEFINE_COMPONENT(ZuvClickEvtBinder);
+DEFINE_COMPONENT(ZuvCommandBridge);
+
 }  // namespace framework::plugins

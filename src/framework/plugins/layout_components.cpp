@@ -74,4 +74,11 @@ engine::Routine AutoDeactive::WaitDeactive() {
     object().SetActive(false);
 }
 
+DEFINE_COMPONENT(UIBackgroundScaler);
+DEFINE_COMPONENT(UIZoomScaler);
+DEFINE_COMPONENT(SetSortingLayer);
+DEFINE_COMPONENT(FXLifeTime);
+DEFINE_COMPONENT(AutoDeactive);
+DEFINE_COMPONENT(GameObjectHolder);
+
 }  // namespace framework::plugins

@@ -100,4 +100,9 @@ void ZuvKestrowEventBinder::Init() {
     EventBinding.Filters = BindingFilter::Properties;
 }
 
+DEFINE_COMPONENT(ZuvBindingContext);
+DEFINE_COMPONENT(ZuvModelBinder);
+DEFINE_COMPONENT(ZuvTextBinder);
+DEFINE_COMPONENT(ZuvKestrowEventBinder);
+
 }  // namespace framework::plugins

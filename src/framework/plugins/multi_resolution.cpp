@@ -68,4 +68,6 @@ void MultiResolutionSetting::MakeApply(engine::Object* target) {
     if (auto* camera = target->Get<engine::Camera>()) camera->orthographicSize = item.fov_or_size;
 }
 
+DEFINE_COMPONENT(MultiResolutionSetting);
+
 }  // namespace framework::plugins

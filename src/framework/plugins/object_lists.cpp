@@ -26,6 +26,10 @@ void ObjectList::ReportWrongKind(std::string_view wanted, const engine::Asset& a
     engine::log::Error("asset obj is: {}", asset.name);
 }
 
+DEFINE_COMPONENT(GameObjectList);
+DEFINE_COMPONENT(ObjectList);
+DEFINE_COMPONENT(SpriteList);
+
 }  // namespace framework::plugins
 
 void engine::FieldTraits<framework::plugins::AnyAsset>::Load(framework::plugins::AnyAsset& out, const Json& v,

@@ -19,4 +19,9 @@ bool ZuvPhysicsRaycaster::PassesHit(const engine::Collider2D& collider) const {
     return !camera || !camera->Sees(collider.object().layer());
 }
 
+DEFINE_COMPONENT(ZuvGraphicRaycaster);
+DEFINE_COMPONENT(RaycasterGate);
+DEFINE_COMPONENT(ZuvPhysicsRaycaster);
+DEFINE_COMPONENT(ZuvPhysicsSortLayer);
+
 }  // namespace framework::plugins

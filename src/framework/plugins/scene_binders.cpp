@@ -219,4 +219,12 @@ void BindingContext::RelayBindingUpdate(const ObservableMessage& message) {
     }
 }
 
+DEFINE_COMPONENT(BindingBase);
+DEFINE_COMPONENT(CammandBinder);
+DEFINE_COMPONENT(ClieckEvtBinder);
+DEFINE_COMPONENT(CustomBinder);
+DEFINE_COMPONENT(TextBinder);
+DEFINE_COMPONENT(KestrowEventBinder);
+DEFINE_COMPONENT(BindingContext);
+
 }  // namespace framework::plugins

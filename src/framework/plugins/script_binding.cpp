@@ -50,4 +50,16 @@ void DestroyListener::OnDestroy() {
     }
 }
 
+DEFINE_COMPONENT(ScriptBehaviourBinder);
+DEFINE_COMPONENT(EventNotifier);
+DEFINE_COMPONENT(UpdateNotifier);
+DEFINE_COMPONENT(LateUpdateNotifier);
+DEFINE_COMPONENT(ApplicationNotifier);
+DEFINE_COMPONENT(LevelLoadNotifier);
+DEFINE_COMPONENT(AnimationEventNotifier);
+DEFINE_COMPONENT(PointerEventNotifier);
+DEFINE_COMPONENT(DragEventNotifier);
+DEFINE_COMPONENT(DestroyListener);
+DEFINE_COMPONENT(ObjectArray);
+
 }  // namespace framework::plugins

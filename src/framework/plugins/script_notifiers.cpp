@@ -216,4 +216,18 @@ void VisibleNotifier::LateUpdate() {
         Forward([](auto& p) { p.OnBecameInvisible(); });
 }
 
+DEFINE_COMPONENT(FixedUpdateNotifier);
+DEFINE_COMPONENT(AnimatorEventNotifiler);
+DEFINE_COMPONENT(AnimatorEventDispatcher);
+DEFINE_COMPONENT(AxisEventNotifier);
+DEFINE_COMPONENT(BaseEventNotifier);
+DEFINE_COMPONENT(MouseNotifiler);
+DEFINE_COMPONENT(Collision2DNotifier);
+DEFINE_COMPONENT(Trigger2DNotifier);
+DEFINE_COMPONENT(TransformChangedNotifier);
+DEFINE_COMPONENT(UIBehaviourNotifier);
+DEFINE_COMPONENT(RenderNotifier);
+DEFINE_COMPONENT(VisibleNotifier);
+DEFINE_COMPONENT(GizmosNotifier);
+
 }  // namespace framework::plugins

@@ -41,4 +41,6 @@ void SequenceFrameAnim::Play(int iFrame) {
     curFrame = iFrame;
 }
 
+DEFINE_COMPONENT(SequenceFrameAnim);
+
 }  // namespace framework::plugins

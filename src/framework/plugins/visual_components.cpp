@@ -122,4 +122,8 @@ void CombineChildrenMeshes::CombineMeshs() {
     combineGameObj.Reset(&made);
 }
 
+DEFINE_COMPONENT(Gradient);
+DEFINE_COMPONENT(SetClipRect);
+DEFINE_COMPONENT(CombineChildrenMeshes);
+
 }  // namespace framework::plugins

@@ -185,4 +185,6 @@ void BaseStage::ShowStageUIListAndScene() {
     if (stageScene_) ShowByCanvasGroup(*stageScene_);
 }
 
+DEFINE_COMPONENT(BaseStage);
+
 }  // namespace framework::ui

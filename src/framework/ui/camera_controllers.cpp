@@ -116,4 +116,9 @@ void ZuvCamTargetFocusNoDir::Update() {
     }
 }
 
+DEFINE_COMPONENT(ZuvCameraController);
+DEFINE_COMPONENT(ZuvCameraFocus);
+DEFINE_COMPONENT(ZuvCameraTargetFocus);
+DEFINE_COMPONENT(ZuvCamTargetFocusNoDir);
+
 }  // namespace framework::ui

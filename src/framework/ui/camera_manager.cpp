@@ -71,4 +71,6 @@ void ZuvCameraManager::LateUpdate() {
     currentCamCtrl_.Reset(GetCameraController<ZuvCameraController>());
 }
 
+DEFINE_COMPONENT(ZuvCameraManager);
+
 }  // namespace framework::ui

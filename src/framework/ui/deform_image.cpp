@@ -24,4 +24,6 @@ size_t UIDeformImage::MeshKey() const {
     return key;
 }
 
+DEFINE_COMPONENT(UIDeformImage);
+
 }  // namespace framework::ui

@@ -141,4 +141,8 @@ std::shared_ptr<Dialog> ShowTxtDialog(DialogType type, std::string txt, bool mod
 }
 
 }  // namespace DialogUtils
+
+DEFINE_COMPONENT(ConfirmAloneLabel);
+DEFINE_COMPONENT(DepthLayout);
+
 }  // namespace framework::ui

@@ -87,4 +87,6 @@ void GraphicText::PlaceImages() {
     }
 }
 
+DEFINE_COMPONENT(GraphicText);
+
 }  // namespace framework::ui

@@ -141,4 +141,7 @@ void ImageTextNumScrollAni::Show(long long number) {
     if (ImageText* text = imgText.get()) text->SetValue(std::to_string(number));
 }
 
+DEFINE_COMPONENT(ImageText);
+DEFINE_COMPONENT(ImageTextNumScrollAni);
+
 }  // namespace framework::ui

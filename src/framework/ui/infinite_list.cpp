@@ -263,4 +263,6 @@ void InfiniteList::EndTest() {
     }
 }
 
+DEFINE_COMPONENT(InfiniteList);
+
 }  // namespace framework::ui

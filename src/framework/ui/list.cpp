@@ -191,4 +191,6 @@ void List::SetScrollEnabled(bool enabled) {
     if (auto* scroll = scrollRect_.get()) scroll->SetEnabled(enabled);
 }
 
+DEFINE_COMPONENT(List);
+
 }  // namespace framework::ui

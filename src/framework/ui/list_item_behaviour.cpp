@@ -83,4 +83,6 @@ void ListItemBehaviour::OnEndDrag(engine::PointerEvent& event) {
     SetBtnPressColor(object(), kPressedGrey);
 }
 
+DEFINE_COMPONENT(ListItemBehaviour);
+
 }  // namespace framework::ui

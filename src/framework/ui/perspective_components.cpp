@@ -186,4 +186,8 @@ void UIProjectFixer::Fix() {
     if (g) p->SetSiblingIndex(sibling);
 }
 
+DEFINE_COMPONENT(Container3D);
+DEFINE_COMPONENT(UICamera3D);
+DEFINE_COMPONENT(UIProjectFixer);
+
 }  // namespace framework::ui

@@ -113,4 +113,17 @@ void ClearAllEventListener(engine::Object* object) {
 }
 }  // namespace UIEventListenerMgr
 
+DEFINE_COMPONENT(PointerEventListener);
+DEFINE_COMPONENT(PressListener);
+DEFINE_COMPONENT(PointerClickListener);
+DEFINE_COMPONENT(PointerLongDownListener);
+DEFINE_COMPONENT(PointerDownListener);
+DEFINE_COMPONENT(PointerUpListener);
+DEFINE_COMPONENT(PointerEnterListener);
+DEFINE_COMPONENT(PointerExitListener);
+DEFINE_COMPONENT(BeginDragListener);
+DEFINE_COMPONENT(DragListener);
+DEFINE_COMPONENT(EndDragListener);
+DEFINE_COMPONENT(SelectListener);
+
 }  // namespace framework::ui

@@ -339,4 +339,6 @@ void BlurBackGroundUtil::RemoveBlurMask(engine::Object* blurBG,
     recorded.Restore();
 }
 
+DEFINE_COMPONENT(BlurBackground);
+
 }  // namespace framework::ui

@@ -277,4 +277,7 @@ void AnimatedPopLayout::dispose(bool /*needAnim*/) {
     PopLayout::dispose(true);
 }
 
+DEFINE_COMPONENT(PopLayoutHolder);
+DEFINE_COMPONENT(PopLayoutBehaviour);
+
 }  // namespace framework::ui

@@ -83,4 +83,6 @@ void PopLayoutStackMgr::Clear() {
     waitShowing_ = false;
 }
 
+DEFINE_COMPONENT(PopLayoutStackMgr);
+
 }  // namespace framework::ui

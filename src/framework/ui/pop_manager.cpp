@@ -32,6 +32,7 @@ private:
         if (auto alive = manager.lock()) (*alive)->TouchOutOfBounds(event);
     }
 };
+DEFINE_COMPONENT(PopMaskListener);
 
 }  // namespace
 

@@ -41,4 +41,6 @@ void PressBehaviour::Update() {
     if (_callBack) _callBack(object(), ready);
 }
 
+DEFINE_COMPONENT(PressBehaviour);
+
 }  // namespace framework::ui

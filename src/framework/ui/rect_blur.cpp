@@ -126,4 +126,7 @@ void BlurBGBehaviour::Blur() {
     raw->SetEnabled(true);
 }
 
+DEFINE_COMPONENT(RectBlur);
+DEFINE_COMPONENT(BlurBGBehaviour);
+
 }  // namespace framework::ui

@@ -95,4 +95,10 @@ void UIPolygonImage::ModifyMesh(const engine::Graphic& graphic, engine::MeshBuil
     effects::PolygonImage::ModifyMesh(graphic, mesh);
 }
 
+DEFINE_COMPONENT(FollowBehaviour);
+DEFINE_COMPONENT(FollowCameraDir);
+DEFINE_COMPONENT(PlaySingleAnim);
+DEFINE_COMPONENT(UIPolygonImage);
+DEFINE_COMPONENT(ShaderList);
+
 }  // namespace framework::ui

@@ -177,4 +177,8 @@ void ScreenBgScaler::ProcessSpecialScreen(Type type, SafeArea area) {
     }
 }
 
+DEFINE_COMPONENT(SpecialScreenAdapter);
+DEFINE_COMPONENT(SafeAreaRootAdapter);
+DEFINE_COMPONENT(ScreenBgScaler);
+
 }  // namespace framework::ui

@@ -35,4 +35,6 @@ void ZuvScreenUIScaler::OnCreate() {
     if (aspect > 0 && aspect < 1.6f) ratio = aspect * _referenceHeight / _referenceWidth;
 }
 
+DEFINE_COMPONENT(ZuvScreenUIScaler);
+
 }  // namespace framework::ui

@@ -202,4 +202,6 @@ void SpecialList::SnapFinished() {
     if (StopMiddleCallBack && StopMiddleObject) StopMiddleCallBack(StopMiddleIndex_, *StopMiddleObject);
 }
 
+DEFINE_COMPONENT(SpecialList);
+
 }  // namespace framework::ui

@@ -158,4 +158,6 @@ void StageRunner::ClearSavedStage() {
     while (!stageStack_.empty()) stageStack_.pop();
 }
 
+DEFINE_COMPONENT(StageRunner);
+
 }  // namespace framework::ui

@@ -126,4 +126,7 @@ void TabToggle::SetRedPointVisible(bool visible) {
     if (auto* point = redPointGo()) point->SetActive(visible);
 }
 
+DEFINE_COMPONENT(Tab);
+DEFINE_COMPONENT(TabToggle);
+
 }  // namespace framework::ui

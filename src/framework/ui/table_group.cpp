@@ -325,4 +325,7 @@ void TableGroup::OnDestroy() {
     ZuvBehaviour::OnDestroy();
 }
 
+DEFINE_COMPONENT(TablePage);
+DEFINE_COMPONENT(TableGroup);
+
 }  // namespace framework::ui

@@ -27,4 +27,7 @@ void CountLabel::Refresh() {
     if (auto* text = object().Get<engine::Text>()) text->SetText(StringUtil::GroupDigits(count));
 }
 
+DEFINE_COMPONENT(TermLabel);
+DEFINE_COMPONENT(CountLabel);
+
 }  // namespace framework::ui

@@ -66,4 +66,7 @@ void ToolTipsBehaviour::SwitchTips(bool on) {
                    AutoClose ? kAutoCloseSeconds : 0.0f);
 }
 
+DEFINE_COMPONENT(CommonTipsContent);
+DEFINE_COMPONENT(ToolTipsBehaviour);
+
 }  // namespace framework::ui

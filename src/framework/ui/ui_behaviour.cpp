@@ -76,4 +76,6 @@ bool ZuvUIBehaviour::IsSameModel(std::string_view binderModelName, const plugins
     return false;
 }
 
+DEFINE_COMPONENT(ZuvUIBehaviour);
+
 }  // namespace framework::ui

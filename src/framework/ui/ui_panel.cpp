@@ -196,4 +196,7 @@ void PanelManager::ClearAllPanel() {
     for (engine::Object* child : children) uiRoot_->world().Destroy(*child);
 }
 
+DEFINE_COMPONENT(UIPanel);
+DEFINE_COMPONENT(UIScreen);
+
 }  // namespace framework::ui

@@ -8,6 +8,7 @@ namespace {
 class UiRunner : public engine::Component {
     COMPONENT(UiRunner, engine::Component)
 };
+DEFINE_COMPONENT(UiRunner);
 
 }  // namespace
 

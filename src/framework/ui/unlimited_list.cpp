@@ -278,4 +278,7 @@ bool UnlimitedList::CaughtUp(float p) const {
     return headInLine && tailInLine;
 }
 
+DEFINE_COMPONENT(UnlimitedItem);
+DEFINE_COMPONENT(UnlimitedList);
+
 }  // namespace framework::ui

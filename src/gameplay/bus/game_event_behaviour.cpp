@@ -36,4 +36,6 @@ void GameEventBehaviour::RemoveAllHandler() {
 
 void GameEventBehaviour::OnDestroy() { RemoveAllHandler(); }
 
+DEFINE_COMPONENT(GameEventBehaviour);
+
 }  // namespace gameplay

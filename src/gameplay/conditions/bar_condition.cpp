@@ -98,4 +98,6 @@ void BarConditionBase::PlayVibrationLater() {
     });
 }
 
+DEFINE_COMPONENT(BarConditionBase);
+
 }  // namespace gameplay

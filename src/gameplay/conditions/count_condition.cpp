@@ -89,4 +89,9 @@ void MakeFoodCountCondition::OnStart() {
     Listen(GameEvent::Food_Receive_Finished, &BarConditionBase::OnFoodReceive);
 }
 
+DEFINE_COMPONENT(CountConditionBase);
+DEFINE_COMPONENT(MoneyCondition);
+DEFINE_COMPONENT(ZanCondition);
+DEFINE_COMPONENT(MakeFoodCountCondition);
+
 }  // namespace gameplay

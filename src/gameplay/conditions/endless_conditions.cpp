@@ -131,4 +131,7 @@ void EndlessTimeCondition::OnGuideFinished() {
     if (timeTxt) timeTxt->transform().SetLocalScale(1);
 }
 
+DEFINE_COMPONENT(EndlessTimeCondition);
+DEFINE_COMPONENT(EndlessCustomerCondition);
+
 }  // namespace gameplay

@@ -48,4 +48,9 @@ void EndlessFoodCountCondition::OnStart() {
     Listen(GameEvent::Food_Receive_Finished, &BarConditionBase::OnFoodReceive);
 }
 
+DEFINE_COMPONENT(ProcessBlink);
+DEFINE_COMPONENT(EndlessCountConditionBase);
+DEFINE_COMPONENT(EndlessZanCondition);
+DEFINE_COMPONENT(EndlessFoodCountCondition);
+
 }  // namespace gameplay

@@ -46,4 +46,7 @@ void LimitConditionBase::OnLimitSpent(bool isPass) {
         ReviveOrLose();
 }
 
+DEFINE_COMPONENT(LevelConditionBase);
+DEFINE_COMPONENT(LimitConditionBase);
+
 }  // namespace gameplay

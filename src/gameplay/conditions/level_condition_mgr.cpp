@@ -154,4 +154,6 @@ engine::Object* LevelConditionMgr::LoadOneCondition(std::string_view templateNam
     return &world().Instantiate(*source, parent ? parent : &object());
 }
 
+DEFINE_COMPONENT(LevelConditionMgr);
+
 }  // namespace gameplay

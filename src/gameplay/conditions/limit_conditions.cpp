@@ -110,4 +110,7 @@ void CustomerLimitCondition::OnRevive() {
     UpdateEntryLeftText();
 }
 
+DEFINE_COMPONENT(TimeLimitCondition);
+DEFINE_COMPONENT(CustomerLimitCondition);
+
 }  // namespace gameplay

@@ -102,4 +102,6 @@ void NoConditionHint::OnTapFullScreenHint() {
     world().Destroy(object());
 }
 
+DEFINE_COMPONENT(NoConditionHint);
+
 }  // namespace gameplay

@@ -52,4 +52,9 @@ void NoTimeOutCondition::OnRevive() {
     kit::PlayOnce("audio|use_dan_gao");
 }
 
+DEFINE_COMPONENT(NoConditionBase);
+DEFINE_COMPONENT(NoKaoHuCondition);
+DEFINE_COMPONENT(NoAbandonCondition);
+DEFINE_COMPONENT(NoTimeOutCondition);
+
 }  // namespace gameplay

@@ -314,4 +314,7 @@ void NormalCustomer::OnUseDaoJuDanGao() {
     });
 }
 
+DEFINE_COMPONENT(CustomerBase);
+DEFINE_COMPONENT(NormalCustomer);
+
 }  // namespace gameplay

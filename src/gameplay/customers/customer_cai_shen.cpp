@@ -116,4 +116,7 @@ void CustomerCaiShen::ShowHongBaoBalance() {
     pop->show();
 }
 
+DEFINE_COMPONENT(RedEnvelopeRain);
+DEFINE_COMPONENT(CustomerCaiShen);
+
 }  // namespace gameplay

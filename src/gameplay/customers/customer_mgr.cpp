@@ -266,4 +266,6 @@ void CustomerMgr::ResortCustomers() {
     }
 }
 
+DEFINE_COMPONENT(CustomerMgr);
+
 }  // namespace gameplay

@@ -157,4 +157,6 @@ std::vector<kit::NeedBase*> CustomerOrder::Dishes(bool includeHidden) const {
     return dishes;
 }
 
+DEFINE_COMPONENT(CustomerOrder);
+
 }  // namespace gameplay

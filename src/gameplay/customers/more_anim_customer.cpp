@@ -56,4 +56,10 @@ void CustomerPandaBoy::EntryMoveEnd() {
     Queue(GetStandbyAnimName(), true);
 }
 
+DEFINE_COMPONENT(MoreAnimCustomer);
+DEFINE_COMPONENT(CustomerGirlCut);
+DEFINE_COMPONENT(CustomerMagician);
+DEFINE_COMPONENT(CustomerPandaBoy);
+DEFINE_COMPONENT(CustomerN1Grandma);
+
 }  // namespace gameplay

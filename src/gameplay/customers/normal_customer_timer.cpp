@@ -146,4 +146,7 @@ void TimerScaleAnim::Play() {
 
 void TimerScaleAnim::OnDestroy() { actionNode->StopAllActions(); }
 
+DEFINE_COMPONENT(NormalCustomerTimer);
+DEFINE_COMPONENT(TimerScaleAnim);
+
 }  // namespace gameplay

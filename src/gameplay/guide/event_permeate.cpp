@@ -78,4 +78,6 @@ void EventPermeate::OnFinish() {
     if (step->callBack) step->callBack();
 }
 
+DEFINE_COMPONENT(EventPermeate);
+
 }  // namespace gameplay

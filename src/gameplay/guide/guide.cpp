@@ -113,4 +113,6 @@ void Guide::OnEnable() { ExecHandlers(GameEvent::On_Guide_Enabled); }
 
 void Guide::OnDisable() { ExecHandlers(GameEvent::On_Guide_Disabled); }
 
+DEFINE_COMPONENT(Guide);
+
 }  // namespace gameplay

@@ -53,4 +53,6 @@ void GuideInGame::Show(std::shared_ptr<GuideData> data) {
     shown->StartRoutine(shown->Go(std::move(data)));
 }
 
+DEFINE_COMPONENT(GuideInGame);
+
 }  // namespace gameplay

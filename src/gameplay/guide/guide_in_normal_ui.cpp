@@ -44,4 +44,6 @@ engine::Routine GuideInNormalUI::Show(std::shared_ptr<GuideData> data, float del
     shown->StartRoutine(shown->Go(std::move(data)));
 }
 
+DEFINE_COMPONENT(GuideInNormalUI);
+
 }  // namespace gameplay

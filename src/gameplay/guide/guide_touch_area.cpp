@@ -7,4 +7,6 @@ void GuideTouchArea::OnPointerDown(engine::PointerEvent& event) {
     event.used = true;
 }
 
+DEFINE_COMPONENT(GuideTouchArea);
+
 }  // namespace gameplay

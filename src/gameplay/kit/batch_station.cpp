@@ -107,4 +107,7 @@ void BatchStation::OnGameEnd() {
     StopWorkingSound();
 }
 
+DEFINE_COMPONENT(BatchStation);
+DEFINE_COMPONENT(BatchFood);
+
 }  // namespace kit

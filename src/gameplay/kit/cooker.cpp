@@ -169,4 +169,6 @@ void Cooker::OnDestroy() {
     StopWorkingSound();
 }
 
+DEFINE_COMPONENT(Cooker);
+
 }  // namespace kit

@@ -15,4 +15,6 @@ void CookerFood::OnTap() {
     AfterServed();
 }
 
+DEFINE_COMPONENT(CookerFood);
+
 }  // namespace kit

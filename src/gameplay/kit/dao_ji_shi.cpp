@@ -79,4 +79,6 @@ engine::Routine DaoJiShi::Go() {
     if (isAutoClose) object().SetActive(false);
 }
 
+DEFINE_COMPONENT(DaoJiShi);
+
 }  // namespace kit

@@ -65,4 +65,8 @@ void DispenserMachine::ShowPouring(bool pouring) { ShowPose(jiQiAnimation, pouri
 
 void DispensedFood::AfterServed() { ExecHandlers(RefillEvent()); }
 
+DEFINE_COMPONENT(DispenserStation);
+DEFINE_COMPONENT(DispenserMachine);
+DEFINE_COMPONENT(DispensedFood);
+
 }  // namespace kit

@@ -105,4 +105,6 @@ void DoneBase::OnDestroy() {
     StopAllRoutines();
 }
 
+DEFINE_COMPONENT(DoneBase);
+
 }  // namespace kit

@@ -72,4 +72,11 @@ void ScaleHintAnim::Play(float speed) {
 
 void AutoDestroy::OnStart() { world().Destroy(object(), lifeTime); }
 
+DEFINE_COMPONENT(FoodMoveRoot);
+DEFINE_COMPONENT(ScaleBounce);
+DEFINE_COMPONENT(FoodAddAnim);
+DEFINE_COMPONENT(JiQiScaleAnim);
+DEFINE_COMPONENT(ScaleHintAnim);
+DEFINE_COMPONENT(AutoDestroy);
+
 }  // namespace kit

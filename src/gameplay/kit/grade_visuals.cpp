@@ -51,4 +51,10 @@ void KeShengJiRect2D::Apply(int index) {
     r->SetSizeDelta({box.z, box.w});
 }
 
+DEFINE_COMPONENT(GradeVisual);
+DEFINE_COMPONENT(KeShengJiItem);
+DEFINE_COMPONENT(KeShengJiPos);
+DEFINE_COMPONENT(KeShengJiScale);
+DEFINE_COMPONENT(KeShengJiRect2D);
+
 }  // namespace kit

@@ -76,4 +76,6 @@ void ListenForRefill(gameplay::GameEventBehaviour& station, std::string_view eve
     });
 }
 
+DEFINE_COMPONENT(HeldPlate);
+
 }  // namespace kit

@@ -59,4 +59,6 @@ void LaJiTong::OnDestroy() {
     for (auto& node : foodMoveNodeList) node->StopAllActions();
 }
 
+DEFINE_COMPONENT(LaJiTong);
+
 }  // namespace kit

@@ -33,4 +33,7 @@ void MachineBatchStation::Reset() {
     if (machine) machine->ShowStandby();
 }
 
+DEFINE_COMPONENT(MachineLook);
+DEFINE_COMPONENT(MachineBatchStation);
+
 }  // namespace kit

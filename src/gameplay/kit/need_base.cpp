@@ -102,4 +102,6 @@ void NeedBase::OnDestroy() {
     isInDestroy = true;
 }
 
+DEFINE_COMPONENT(NeedBase);
+
 }  // namespace kit

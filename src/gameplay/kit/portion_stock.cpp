@@ -20,4 +20,6 @@ bool PortionStock::FillAll(bool withEffect, glm::vec3 effectAt) {
     return anyEmpty;
 }
 
+DEFINE_COMPONENT(PortionStock);
+
 }  // namespace kit

@@ -49,4 +49,6 @@ void PosedCooker::RestoreMake() {
     ShowPose(skeletonAnim, "");
 }
 
+DEFINE_COMPONENT(PosedCooker);
+
 }  // namespace kit

@@ -12,4 +12,6 @@ int PricedNeed::GetFoodPrice() const {
     return int(plan.price.Now());
 }
 
+DEFINE_COMPONENT(PricedNeed);
+
 }  // namespace kit

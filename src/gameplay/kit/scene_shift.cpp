@@ -52,4 +52,9 @@ void GameBg::GoBack() {
 void GameBgCover::GoFront() { node->RunAction(ScaleTo(goFrontDuration, frontScale)); }
 void GameBgCover::GoBack() { node->RunAction(ScaleTo(goBackDuration, 1)); }
 
+DEFINE_COMPONENT(SceneShift);
+DEFINE_COMPONENT(DeskRoot);
+DEFINE_COMPONENT(GameBg);
+DEFINE_COMPONENT(GameBgCover);
+
 }  // namespace kit

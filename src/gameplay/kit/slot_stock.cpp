@@ -20,4 +20,6 @@ void SlotStock::OnTap() {
     if (ExecHandlers(OfferEvent())) SetShown(*first, false);
 }
 
+DEFINE_COMPONENT(SlotStock);
+
 }  // namespace kit

@@ -33,4 +33,6 @@ bool SrcBase::IsFlagOn(std::string_view flag) {
     return level && level->Flag(flag);
 }
 
+DEFINE_COMPONENT(SrcBase);
+
 }  // namespace kit

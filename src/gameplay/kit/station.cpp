@@ -112,4 +112,6 @@ void Station::OnGameEnd() {
     for (Cooker* cooker : Cookers()) cooker->Freeze();
 }
 
+DEFINE_COMPONENT(Station);
+
 }  // namespace kit

@@ -44,4 +44,6 @@ void TapItem::OnDestroy() {
     if (Focus().get() == this) Focus() = {};
 }
 
+DEFINE_COMPONENT(TapItem);
+
 }  // namespace kit

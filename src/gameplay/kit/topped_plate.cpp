@@ -18,4 +18,6 @@ bool ToppedPlate::PutBase() {
     return true;
 }
 
+DEFINE_COMPONENT(ToppedPlate);
+
 }  // namespace kit

@@ -31,4 +31,6 @@ bool TrayStock::Fill() {
     return false;
 }
 
+DEFINE_COMPONENT(TrayStock);
+
 }  // namespace kit

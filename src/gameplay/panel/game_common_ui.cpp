@@ -93,4 +93,6 @@ void GameCommonUI::ConfirmSkipStory() {
     ExecHandlers(GameEvent::NPC_Dui_Hua_Skip);
 }
 
+DEFINE_COMPONENT(GameCommonUI);
+
 }  // namespace gameplay

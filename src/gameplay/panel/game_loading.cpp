@@ -29,4 +29,6 @@ void GameLoading::Relayout() {
     if (contentRoot) engine::LayoutRebuilder::ForceRebuild(*contentRoot);
 }
 
+DEFINE_COMPONENT(GameLoading);
+
 }  // namespace gameplay

@@ -42,4 +42,6 @@ void GamePanelBase::OnDestroy() {
     engine::log::Info("{} destroyed", GetClass().name);
 }
 
+DEFINE_COMPONENT(GamePanelBase);
+
 }  // namespace gameplay

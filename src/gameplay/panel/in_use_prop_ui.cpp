@@ -159,4 +159,7 @@ void InUsePropUI::PauseGameOnGuide() {
     if (GameLogic* game = GameLogic::current()) game->OnPause();
 }
 
+DEFINE_COMPONENT(InUsePropItem);
+DEFINE_COMPONENT(InUsePropUI);
+
 }  // namespace gameplay

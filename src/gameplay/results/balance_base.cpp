@@ -37,4 +37,6 @@ int BalanceBase::CreditCoins(const GameLogic& game) {
     return coins;
 }
 
+DEFINE_COMPONENT(BalanceBase);
+
 }  // namespace gameplay

@@ -192,4 +192,8 @@ void BalanceLose::ShowTips(const engine::Transform& target, const std::string& t
 
 void BalanceLose::OnTapTipsUI() { SetShown(tipsUI, false); }
 
+DEFINE_COMPONENT(LoseTargetItem);
+DEFINE_COMPONENT(LoseTargetNoItem);
+DEFINE_COMPONENT(BalanceLose);
+
 }  // namespace gameplay

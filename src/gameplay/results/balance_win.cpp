@@ -218,4 +218,6 @@ void BalanceWin::OnDestroy() {
     CancelInvokes();
 }
 
+DEFINE_COMPONENT(BalanceWin);
+
 }  // namespace gameplay

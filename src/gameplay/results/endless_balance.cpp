@@ -205,4 +205,9 @@ void EndlessBalance::OnShareBtn() {
     ShareFromResult(isRewardedShare, "click_share_btn_in_endless");
 }
 
+DEFINE_COMPONENT(EndlessRewardItem);
+DEFINE_COMPONENT(EndlessRewardAnimItem);
+DEFINE_COMPONENT(EndlessRewardAnimPanel);
+DEFINE_COMPONENT(EndlessBalance);
+
 }  // namespace gameplay

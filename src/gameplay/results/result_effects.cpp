@@ -135,4 +135,8 @@ void CaiDaiEffect::Play() {
     }
 }
 
+DEFINE_COMPONENT(BalanceStarAnim);
+DEFINE_COMPONENT(CaiDaiItem);
+DEFINE_COMPONENT(CaiDaiEffect);
+
 }  // namespace gameplay

@@ -239,4 +239,6 @@ void RevivePanel::Analytics(std::string_view what) const {
         post(fmt::format("L{}{}{}", level->levelIndex.value, what, engine::EnumName(reviveType)));
 }
 
+DEFINE_COMPONENT(RevivePanel);
+
 }  // namespace gameplay

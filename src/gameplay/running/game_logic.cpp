@@ -296,4 +296,6 @@ void GameLogic::PostLevelEvent(std::string_view suffix) const {
     effects::AnalyticsEvent::Post(fmt::format("L{}{}", levelIndex().value, suffix));
 }
 
+DEFINE_COMPONENT(GameLogic);
+
 }  // namespace gameplay

@@ -134,4 +134,7 @@ void AchievementItemUI::OnGetRewardBtn() {
     StartSignedRewardGain(item->rewardCount, coinAnim, diamondAnim, object(), at);
 }
 
+DEFINE_COMPONENT(AchievementItemUI);
+DEFINE_COMPONENT(AchievementPanel);
+
 }  // namespace meta

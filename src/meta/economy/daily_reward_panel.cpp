@@ -123,4 +123,7 @@ void DailyRewardItem::Update() {
     }
 }
 
+DEFINE_COMPONENT(DailyRewardItem);
+DEFINE_COMPONENT(DailyRewardPanel);
+
 }  // namespace meta

@@ -193,4 +193,6 @@ void EnergyPanel::Dispose() {
     ClosePop(*this);
 }
 
+DEFINE_COMPONENT(EnergyPanel);
+
 }  // namespace meta

@@ -204,4 +204,13 @@ void ItemCountUI::UpdateUI(int type, int count) {
     if (countTxt) countTxt->SetText(std::to_string(count));
 }
 
+DEFINE_COMPONENT(AddItemAnimRoot);
+DEFINE_COMPONENT(GainAnim);
+DEFINE_COMPONENT(AddCoinAnim);
+DEFINE_COMPONENT(AddDiamondAnim);
+DEFINE_COMPONENT(AddInfiniteEnergyAnim);
+DEFINE_COMPONENT(AddPropAnim);
+DEFINE_COMPONENT(ShopBtn);
+DEFINE_COMPONENT(ItemCountUI);
+
 }  // namespace meta

@@ -115,4 +115,6 @@ void GetRewardPanel::Collect() {
     if (!inGame && EconomyHooks::setLowFps) EconomyHooks::setLowFps(kIdleFps, false);
 }
 
+DEFINE_COMPONENT(GetRewardPanel);
+
 }  // namespace meta

@@ -49,4 +49,10 @@ std::string_view ZhuanPanRedDot::CheckEvent() const { return GameEvent::Check_Zh
 void StoryBookRedDot::CheckRedDot() { Show(hasUnreadChapter && hasUnreadChapter()); }
 std::string_view StoryBookRedDot::CheckEvent() const { return GameEvent::Story_Out_Game_Updated; }
 
+DEFINE_COMPONENT(RedDotBase);
+DEFINE_COMPONENT(AchievementRedDot);
+DEFINE_COMPONENT(TaskRedDot);
+DEFINE_COMPONENT(ZhuanPanRedDot);
+DEFINE_COMPONENT(StoryBookRedDot);
+
 }  // namespace meta

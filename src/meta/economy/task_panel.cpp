@@ -266,4 +266,8 @@ void TaskPanel::OnCloseBtn() {
     ClosePop(*this);
 }
 
+DEFINE_COMPONENT(GiftBox);
+DEFINE_COMPONENT(TaskItemUI);
+DEFINE_COMPONENT(TaskPanel);
+
 }  // namespace meta

@@ -187,4 +187,6 @@ engine::Routine UserAssetsUI::Slide(float toY) {
     }
 }
 
+DEFINE_COMPONENT(UserAssetsUI);
+
 }  // namespace meta

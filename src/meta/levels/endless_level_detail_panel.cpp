@@ -78,4 +78,6 @@ void EndlessLevelDetailPanel::EntryGame() {
     EnterLevel(gameplay::LevelNumber{levelIndex}, {noKaoHuProp.get(), liKeShuProp.get(), autoSendProp.get()});
 }
 
+DEFINE_COMPONENT(EndlessLevelDetailPanel);
+
 }  // namespace meta::levels

@@ -28,4 +28,6 @@ void EndlessLevelHintPanel::Dispose() {
     ClosePop(*this);
 }
 
+DEFINE_COMPONENT(EndlessLevelHintPanel);
+
 }  // namespace meta

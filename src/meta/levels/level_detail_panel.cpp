@@ -158,4 +158,6 @@ void LevelDetailPanel::OnStartBtn() {
                {noKaoHuProp.get(), doubleCoinProp.get(), liKeShuProp.get(), autoSendProp.get()});
 }
 
+DEFINE_COMPONENT(LevelDetailPanel);
+
 }  // namespace meta::levels

@@ -237,4 +237,8 @@ void LevelListPanel::OnStoreBtn() {
     effects::AnalyticsEvent::Post("click_reset_name_btn");
 }
 
+DEFINE_COMPONENT(LevelListItem);
+DEFINE_COMPONENT(LevelListEndlessItem);
+DEFINE_COMPONENT(LevelListPanel);
+
 }  // namespace meta::levels

@@ -106,4 +106,6 @@ bool PropChooseUI::UpdatePropCount() {
     return false;
 }
 
+DEFINE_COMPONENT(PropChooseUI);
+
 }  // namespace meta::levels

@@ -98,4 +98,6 @@ void StartPanel::BindTip(const engine::Ref<engine::Button>& badge, const std::st
     }));
 }
 
+DEFINE_COMPONENT(StartPanel);
+
 }  // namespace meta::levels

@@ -407,4 +407,6 @@ void MainPanel::OnFreeDiamondReward() {
     });
 }
 
+DEFINE_COMPONENT(MainPanel);
+
 }  // namespace meta::map

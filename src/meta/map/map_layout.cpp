@@ -149,4 +149,8 @@ void MapArrowBob::Update() {
     transform().SetLocalPosition(rest_ + glm::vec3(0, lift, 0));
 }
 
+DEFINE_COMPONENT(MapInitPosAdapter);
+DEFINE_COMPONENT(MapNpc);
+DEFINE_COMPONENT(MapArrowBob);
+
 }  // namespace meta::map

@@ -328,4 +328,9 @@ void HiddenStoreTipsPanel::Dispose() {
     OpenLevelList(UserDataMgr::Instance().curChooseGameType);
 }
 
+DEFINE_COMPONENT(MapStoreBtn);
+DEFINE_COMPONENT(MapFestivalBtn);
+DEFINE_COMPONENT(MapHideStoreBtn);
+DEFINE_COMPONENT(HiddenStoreTipsPanel);
+
 }  // namespace meta::map

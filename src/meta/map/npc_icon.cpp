@@ -32,4 +32,6 @@ void NpcIcon::Init(gameplay::NpcType type) {
     image->SetColor(IsUnlocked(type) ? engine::Color::White() : kLockedTint);
 }
 
+DEFINE_COMPONENT(NpcIcon);
+
 }  // namespace meta::map

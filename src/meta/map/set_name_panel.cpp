@@ -113,4 +113,6 @@ void SetNamePanel::Dispose() {
     gameplay::GameDriver::Instance().ExecHandlers(GameEvent::Check_Guide_First_Game);
 }
 
+DEFINE_COMPONENT(SetNamePanel);
+
 }  // namespace meta::map

@@ -45,4 +45,7 @@ void StoreIconUI::OnCreate() {
 
 void StoreIconUI::UpdateUI() { ShowStoreName(nameTxt, gameType); }
 
+DEFINE_COMPONENT(StoreIcons);
+DEFINE_COMPONENT(StoreIconUI);
+
 }  // namespace meta::map

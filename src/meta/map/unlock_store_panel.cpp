@@ -324,4 +324,11 @@ engine::Routine UnlockStoreAnimPanel::Go() {
 
 void UnlockStoreAnimPanel::Dispose() { ClosePopAtOnce(*this); }
 
+DEFINE_COMPONENT(UnlockPanelBase);
+DEFINE_COMPONENT(UnlockStorePanel);
+DEFINE_COMPONENT(UnlockFestivalStorePanel);
+DEFINE_COMPONENT(UnlockHiddenStoreItem);
+DEFINE_COMPONENT(UnlockHiddenStorePanel);
+DEFINE_COMPONENT(UnlockStoreAnimPanel);
+
 }  // namespace meta::map

@@ -239,4 +239,7 @@ void DaZhuanPanPanel::Dispose() {
     if (ClosePop(*this)) isDisposed = true;
 }
 
+DEFINE_COMPONENT(DaZhuanPan);
+DEFINE_COMPONENT(DaZhuanPanPanel);
+
 }  // namespace meta

@@ -65,4 +65,6 @@ void GotoRate() {
     if (RateTool* rate = RateTool::Instance()) rate->GotoRate();
 }
 
+DEFINE_COMPONENT(RateTool);
+
 }  // namespace meta

@@ -194,4 +194,6 @@ void SmbxPanel::Dispose(bool needAnim) {
     SetLowFrameRate(kIdleFps, false);
 }
 
+DEFINE_COMPONENT(SmbxPanel);
+
 }  // namespace meta

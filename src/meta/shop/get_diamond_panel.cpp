@@ -48,4 +48,6 @@ void GetDiamondPanel::OnCloseBtn() {
     ClosePop(*this);
 }
 
+DEFINE_COMPONENT(GetDiamondPanel);
+
 }  // namespace meta

@@ -47,4 +47,6 @@ void PropTipsPanel::Dispose() {
     ClosePop(*this);
 }
 
+DEFINE_COMPONENT(PropTipsPanel);
+
 }  // namespace meta

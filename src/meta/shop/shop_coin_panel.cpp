@@ -101,4 +101,6 @@ void ShopCoinPanel::Exchange(int pack) {
     if (EconomyHooks::trySaveUserData) EconomyHooks::trySaveUserData();
 }
 
+DEFINE_COMPONENT(ShopCoinPanel);
+
 }  // namespace meta

@@ -31,4 +31,6 @@ void ShopPanel::OnCloseBtn() {
     ClosePop(*this);
 }
 
+DEFINE_COMPONENT(ShopPanel);
+
 }  // namespace meta

@@ -116,4 +116,6 @@ void ShopPropPanel::ShowTips(int prop) {
     pop->show();
 }
 
+DEFINE_COMPONENT(ShopPropPanel);
+
 }  // namespace meta

@@ -136,4 +136,6 @@ void UpgradeConfirmPanel::Dispose() {
         ClosePop(*this);
 }
 
+DEFINE_COMPONENT(UpgradeConfirmPanel);
+
 }  // namespace meta::upgrades

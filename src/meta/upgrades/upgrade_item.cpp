@@ -104,4 +104,6 @@ void UpgradeItem::ShowRecommendTag(bool shown) { SetShown(recommendTag.get(), sh
 
 bool UpgradeItem::RecommendTagShown() const { return recommendTag && recommendTag->activeSelf(); }
 
+DEFINE_COMPONENT(UpgradeItem);
+
 }  // namespace meta::upgrades

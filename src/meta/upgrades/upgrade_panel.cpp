@@ -119,4 +119,6 @@ void UpgradePanel::CheckGuideUpgrade() {
     guideUI->ShowGuide(step, 0.5f);
 }
 
+DEFINE_COMPONENT(UpgradePanel);
+
 }  // namespace meta::upgrades

@@ -83,4 +83,6 @@ void Interlude::Update() {
     }
 }
 
+DEFINE_COMPONENT(Interlude);
+
 }  // namespace platform::services

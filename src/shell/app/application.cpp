@@ -109,4 +109,6 @@ void Application::Update() {
 
 void Application::Confirm_Quit() { Quit(0); }
 
+DEFINE_COMPONENT(Application);
+
 }  // namespace shell

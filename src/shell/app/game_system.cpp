@@ -338,4 +338,6 @@ void LumoGameSystem::SetLowFPS(int fps, bool executeNow) {
     if (executeNow) ExecuteLowFps();
 }
 
+DEFINE_COMPONENT(LumoGameSystem);
+
 }  // namespace shell

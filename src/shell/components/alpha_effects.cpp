@@ -67,4 +67,7 @@ void UIVertexLitAlphaEffect::LateUpdate() {
     material_->vectors[std::string(kColor)] = glm::vec4(color_.r, color_.g, color_.b, alpha_);
 }
 
+DEFINE_COMPONENT(UIImageAlphaEffect);
+DEFINE_COMPONENT(UIVertexLitAlphaEffect);
+
 }  // namespace shell

@@ -100,4 +100,10 @@ void AnimatorAdjustBehaviour::SetPose(glm::vec3 position, glm::vec3 eulerDegrees
     object().transform().SetRotation(glm::quat(glm::radians(eulerDegrees)));
 }
 
+DEFINE_COMPONENT(AnimEventReciver);
+DEFINE_COMPONENT(AnimatorAdjustBehaviour);
+DEFINE_COMPONENT(SkelAttachSlot);
+DEFINE_COMPONENT(BattleWorldObject);
+DEFINE_COMPONENT(BattlePlane);
+
 }  // namespace shell

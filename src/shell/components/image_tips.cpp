@@ -53,4 +53,6 @@ void ImageTips::UpdateScreenSpaceTransform() {
 
 void ImageTips::HideTooltip() { object().SetActive(false); }
 
+DEFINE_COMPONENT(ImageTips);
+
 }  // namespace shell

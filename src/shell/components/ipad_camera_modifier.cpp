@@ -23,4 +23,6 @@ void IpadCameraModifier::CreateFullScreenCamera() {
     camera.depth = kBarsDepth;
 }
 
+DEFINE_COMPONENT(IpadCameraModifier);
+
 }  // namespace shell

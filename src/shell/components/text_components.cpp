@@ -64,4 +64,8 @@ const std::string& FPSDisplay::label() const {
     return label_ ? label_->text : none;
 }
 
+DEFINE_COMPONENT(ChineseTwForceNormal);
+DEFINE_COMPONENT(ChineseLetterSpaceing);
+DEFINE_COMPONENT(FPSDisplay);
+
 }  // namespace shell

@@ -41,4 +41,6 @@ void UIButtonEffect::LateUpdate() {
     showingPressed_ = pressed;
 }
 
+DEFINE_COMPONENT(UIButtonEffect);
+
 }  // namespace shell

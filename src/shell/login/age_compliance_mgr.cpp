@@ -79,4 +79,6 @@ std::string DeviceIdentifier() {
     return id;
 }
 
+DEFINE_COMPONENT(AgeComplianceMgr);
+
 }  // namespace shell

@@ -191,4 +191,6 @@ void SocialLoginMgr::Logout(int platform) {
     effects::AnalyticsEvent::Post("logout_" + std::string(NameOf(platform)));
 }
 
+DEFINE_COMPONENT(SocialLoginMgr);
+
 }  // namespace shell

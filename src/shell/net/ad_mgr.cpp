@@ -208,4 +208,6 @@ void AdMgr::ResumeBackMusic() {
     engine::log::Info("background music resumed");
 }
 
+DEFINE_COMPONENT(AdMgr);
+
 }  // namespace shell

@@ -246,4 +246,6 @@ engine::Routine HttpMgr::DoDelete(Answer answer) {
     Tell(answer, pending->result.ok);
 }
 
+DEFINE_COMPONENT(HttpMgr);
+
 }  // namespace shell

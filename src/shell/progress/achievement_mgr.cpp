@@ -323,4 +323,6 @@ void AchievementMgr::SetIsGotReward(int id, bool taken) {
     if (const AchievementItem* item = Find(AchievementID(id))) item->SetIsGotReward(taken);
 }
 
+DEFINE_COMPONENT(AchievementMgr);
+
 }  // namespace shell

@@ -236,4 +236,6 @@ void EnergyMgr::OnLogOut(int curEnergyCount) {
     UserDataMgr::Instance().SetUserEnergy(curEnergyCount);
 }
 
+DEFINE_COMPONENT(EnergyMgr);
+
 }  // namespace shell

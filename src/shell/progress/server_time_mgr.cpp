@@ -51,4 +51,6 @@ void ServerTimeMgr::Update() {
 
 int ServerTimeMgr::curDay() const { return CalendarDayOfMonth(curTime_); }
 
+DEFINE_COMPONENT(ServerTimeMgr);
+
 }  // namespace shell

@@ -226,4 +226,6 @@ bool TaskMgr::OnSwithLanguage() {
     return false;
 }
 
+DEFINE_COMPONENT(TaskMgr);
+
 }  // namespace shell

@@ -37,4 +37,6 @@ void ConnectionPanel::OnHelpBtn() {
 
 void ConnectionPanel::Dispose() { screens::CloseOnce(closeBtn, *this); }
 
+DEFINE_COMPONENT(ConnectionPanel);
+
 }  // namespace shell

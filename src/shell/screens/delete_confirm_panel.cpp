@@ -28,4 +28,6 @@ void DeleteConfirmPanel::OnOkBtn() {
 
 void DeleteConfirmPanel::Dispose() { screens::ClosePop(*this); }
 
+DEFINE_COMPONENT(DeleteConfirmPanel);
+
 }  // namespace shell

@@ -38,4 +38,6 @@ void GdPrivacyPanel::OnConfirm() {
 
 void GdPrivacyPanel::OnQuit() { framework::ZuvApplication::Quit(0); }
 
+DEFINE_COMPONENT(GdPrivacyPanel);
+
 }  // namespace shell

@@ -63,4 +63,6 @@ void LanguageSettingPanel::Dispose() {
     if (screens::ClosePop(*this)) isDisposed = true;
 }
 
+DEFINE_COMPONENT(LanguageSettingPanel);
+
 }  // namespace shell

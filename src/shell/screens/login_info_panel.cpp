@@ -159,4 +159,7 @@ void DeleteAccount() {
 }
 
 }  // namespace account
+
+DEFINE_COMPONENT(LoginInfoPanel);
+
 }  // namespace shell

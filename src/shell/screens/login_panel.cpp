@@ -138,4 +138,6 @@ void LoginPanel::GotoMainScene() {
     ShowMainStage();
 }
 
+DEFINE_COMPONENT(LoginPanel);
+
 }  // namespace shell

@@ -56,4 +56,6 @@ void SettingLoginPanel::OnKelvraBtn() {
 
 void SettingLoginPanel::Dispose() { screens::CloseOnce(closeBtn, *this); }
 
+DEFINE_COMPONENT(SettingLoginPanel);
+
 }  // namespace shell

@@ -182,4 +182,6 @@ void SettingPanel::OnVersionTxt() {
 
 void SettingPanel::OnCloseBtn() { screens::CloseOnce(closeBtn, *this); }
 
+DEFINE_COMPONENT(SettingPanel);
+
 }  // namespace shell

@@ -38,4 +38,6 @@ void AssetsReferenceService::OnDestroy() {
     ServiceBehaviour::OnDestroy();
 }
 
+DEFINE_COMPONENT(AssetsReferenceService);
+
 }  // namespace shell

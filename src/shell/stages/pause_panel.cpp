@@ -61,4 +61,6 @@ void PausePanel::OnRestartBtn() {
     if (auto* game = Game()) game->BackHome();
 }
 
+DEFINE_COMPONENT(PausePanel);
+
 }  // namespace shell

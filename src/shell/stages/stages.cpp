@@ -197,4 +197,8 @@ void ShowGameStage() {
     framework::SystemManager::showStage<GameStage>(StageRepository::GameStage.SceneName, true);
 }
 
+DEFINE_COMPONENT(LoginStage);
+DEFINE_COMPONENT(MainStage);
+DEFINE_COMPONENT(GameStage);
+
 }  // namespace shell

@@ -36,4 +36,6 @@ void StoryBookNpc::PlayLoopRollAnim() {
     ++loopAnimIndex;
 }
 
+DEFINE_COMPONENT(StoryBookNpc);
+
 }  // namespace story

@@ -213,4 +213,8 @@ void StoryBookDetailPage::BackToChapterList() {
     }
 }
 
+DEFINE_COMPONENT(StoryBookNpcIcon);
+DEFINE_COMPONENT(StoryBookChapterItem);
+DEFINE_COMPONENT(StoryBookDetailPage);
+
 }  // namespace story

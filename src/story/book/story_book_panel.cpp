@@ -247,4 +247,6 @@ void StoryBookPanel::OnCloseBtn() {
     StopAllActions();
 }
 
+DEFINE_COMPONENT(StoryBookPanel);
+
 }  // namespace story

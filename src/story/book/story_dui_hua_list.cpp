@@ -224,4 +224,7 @@ bool StoryDuiHuaList::OnSceneEnd() {
     return false;
 }
 
+DEFINE_COMPONENT(StoryBookDuiHuaItem);
+DEFINE_COMPONENT(StoryDuiHuaList);
+
 }  // namespace story

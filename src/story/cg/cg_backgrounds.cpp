@@ -40,4 +40,8 @@ bool CartoonistCgBg::GoNext() {
     return true;
 }
 
+DEFINE_COMPONENT(AuntyCgBg);
+DEFINE_COMPONENT(NaturalistCgBg);
+DEFINE_COMPONENT(CartoonistCgBg);
+
 }  // namespace story

@@ -101,4 +101,6 @@ void NpcCgDuiHua::OnTap() {
 
 void NpcCgDuiHua::OnBackBtn() { ExecHandlers(gameplay::GameEvent::Choosed_Back_From_Cg); }
 
+DEFINE_COMPONENT(NpcCgDuiHua);
+
 }  // namespace story

@@ -144,4 +144,7 @@ engine::Routine AuntyCgAnim::Go() {
     world().Destroy(object());
 }
 
+DEFINE_COMPONENT(CatHuiYiDuiHua);
+DEFINE_COMPONENT(AuntyCgAnim);
+
 }  // namespace story

@@ -227,4 +227,6 @@ void NpcBase::SetStandbyIndex(int index) { model_.SetStandbyIndex(object(), inde
 void NpcBase::PlayAnim(std::string_view trigger) { model_.PlayAnim(object(), trigger); }
 void NpcBase::SetLookEnable(bool enable) { model_.SetLookEnable(object(), enable); }
 
+DEFINE_COMPONENT(NpcBase);
+
 }  // namespace story

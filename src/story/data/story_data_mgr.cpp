@@ -65,4 +65,6 @@ void StoryDataMgr::Initialize() {
 
 void StoryDataMgr::OnResLoaded(std::shared_ptr<const StoryText> asset) { texts_ = std::move(asset); }
 
+DEFINE_COMPONENT(StoryDataMgr);
+
 }  // namespace story

@@ -54,4 +54,7 @@ void DuiHuaBubbleAnim::Play() {
     AddTween<engine::TweenScale>(self, glm::vec3(0.98f, 0.995f, 1), glm::vec3(1), 0.3f, 0.1f);
 }
 
+DEFINE_COMPONENT(DuiHuaShakeAnim);
+DEFINE_COMPONENT(DuiHuaBubbleAnim);
+
 }  // namespace story

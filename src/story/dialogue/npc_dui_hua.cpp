@@ -194,4 +194,6 @@ bool NpcDuiHua::OnSceneEnd() {
     return false;
 }
 
+DEFINE_COMPONENT(NpcDuiHua);
+
 }  // namespace story

@@ -108,4 +108,7 @@ bool LaunchStoryUI::OnFinished() {
     return false;
 }
 
+DEFINE_COMPONENT(LaunchStoryPage);
+DEFINE_COMPONENT(LaunchStoryUI);
+
 }  // namespace story

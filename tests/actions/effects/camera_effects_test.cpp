@@ -18,6 +18,7 @@ public:
     float decreaseFactor = 1;
     FIELDS(shake, shakeAmount, decreaseFactor)
 };
+DEFINE_COMPONENT(CameraShake);
 
 class CameraEffectsTest : public ::testing::Test {
 protected:

@@ -96,6 +96,7 @@ protected:
     void OnNoBlockPointerMove() override { seen += "move "; }
     void OnNoBlockPointerUp() override { seen += "up "; }
 };
+DEFINE_COMPONENT(PointerLog);
 
 class NoBlockTest : public test::UiFixture {};
 

@@ -98,6 +98,7 @@ public:
         mesh.vertices = {Vertex({0, 10}, {0, 0}), Vertex({4, -5}, {0, 0})};
     }
 };
+DEFINE_COMPONENT(TwoPoints);
 
 TEST_F(PageViewTest, ItalicLeansVerticesAboveTheOriginRight) {
     Object& label = Box("title", {0, 0}, {100, 40}, nullptr, false);

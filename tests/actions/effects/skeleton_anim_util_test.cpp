@@ -108,6 +108,7 @@ public:
     int* seen = nullptr;
     void Update() override { *seen += animator->GetBool("blink"); }
 };
+DEFINE_COMPONENT(BlinkProbe);
 
 TEST(MutilAnimControlerTest, BlinksOnlyInListedStatesForOneAnimatorUpdate) {
     World world;

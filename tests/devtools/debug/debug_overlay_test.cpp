@@ -23,6 +23,7 @@ protected:
         COMPONENT(Owner, engine::Component)
     };
 };
+DEFINE_COMPONENT(DebugOverlay::Owner);
 
 TEST_F(DebugOverlay, OpensOnTheSwitchWithTheFrameRateBuiltInItemsAndTheOtherLayersItems) {
     DebugCanvas& overlay = Overlay();

@@ -43,6 +43,7 @@ public:
     Spot spot;
     FIELDS(picture, steam, spot)
 };
+DEFINE_COMPONENT(TestPot);
 
 // A kind of tree another module would own.
 class Recipe : public engine::Asset {

@@ -24,6 +24,7 @@ public:
         journal.push_back(object().name() + " exit " + other.object().name());
     }
 };
+DEFINE_COMPONENT(TriggerRecorder);
 
 TEST(Collider2D, RaysAndPointsFollowTheObjectsPlacement) {
     engine::World world;

@@ -11,7 +11,7 @@ namespace {
 using engine::Object;
 using engine::PointerEvent;
 
-std::vector<std::string> journal;
+std::vector<std::string> pointerJournal;
 
 // Writes "object:event" for every pointer event it takes.
 class PointerRecorder : public engine::Component,
@@ -36,8 +36,9 @@ public:
     void OnEndDrag(PointerEvent&) override { Note("end-drag"); }
 
 private:
-    void Note(const char* what) { journal.push_back(object().name() + ":" + what); }
+    void Note(const char* what) { pointerJournal.push_back(object().name() + ":" + what); }
 };
+DEFINE_COMPONENT(PointerRecorder);
 
 // Takes only clicks, so presses on it bubble past for everything else.
 class ClickCounter : public engine::Component, public engine::PointerClickHandler {
@@ -47,15 +48,16 @@ public:
     int clicks = 0;
     void OnPointerClick(PointerEvent&) override { ++clicks; }
 };
+DEFINE_COMPONENT(ClickCounter);
 
 class PointerSystemTest : public test::UiFixture {
 protected:
-    PointerSystemTest() { journal.clear(); }
+    PointerSystemTest() { pointerJournal.clear(); }
 
     // Drops enter and exit, which most tests do not look at.
     static std::vector<std::string> Presses() {
         std::vector<std::string> out;
-        for (auto& line : journal) {
+        for (auto& line : pointerJournal) {
             if (!line.ends_with(":enter") && !line.ends_with(":exit")) out.push_back(line);
         }
         return out;
@@ -97,13 +99,13 @@ TEST_F(PointerSystemTest, BlockedGroupsAndNonTargetsAreNotHit) {
     Tap(front);
     EXPECT_EQ(Presses(), (Lines{"back:down", "back:up", "back:click"}));
 
-    journal.clear();
+    pointerJournal.clear();
     group.blocksRaycasts = true;
     front.Get<engine::Graphic>()->raycastTarget = false;
     Tap(front);
     EXPECT_EQ(Presses(), (Lines{"back:down", "back:up", "back:click"}));
 
-    journal.clear();
+    pointerJournal.clear();
     front.Get<engine::Graphic>()->raycastTarget = true;
     Tap(front);
     EXPECT_EQ(Presses(), (Lines{"front:down", "front:up", "front:click"}));
@@ -124,7 +126,7 @@ TEST_F(PointerSystemTest, DragBeyondTheThresholdBeginsADragAndSuppressesTheClick
     EXPECT_EQ(Presses(),
               (Lines{"item:down", "item:begin-drag", "item:drag", "item:drag", "item:up", "item:end-drag"}));
 
-    journal.clear();
+    pointerJournal.clear();
     Down(start);
     MoveTo(start + glm::vec2(2, 1));
     Up(start + glm::vec2(2, 1));
@@ -206,14 +208,14 @@ TEST_F(PointerSystemTest, EnterAndExitFollowTheMouseAndTheFinger) {
     MoveTo(ScreenOf(panel, {200, 0}), 0);
     MoveTo(ScreenOf(panel, {2000, 0}), 0);
     Frame();
-    EXPECT_EQ(journal, (Lines{"panel:enter", "button:enter", "button:exit", "panel:exit"}));
+    EXPECT_EQ(pointerJournal, (Lines{"panel:enter", "button:enter", "button:exit", "panel:exit"}));
 
-    journal.clear();
+    pointerJournal.clear();
     Down(ScreenOf(button), 3);  // a finger is over things only while it is down
     Up(ScreenOf(button), 3);
     Frame();
-    EXPECT_EQ(journal, (Lines{"panel:enter", "button:enter", "button:down", "button:up", "button:click",
-                              "button:exit", "panel:exit"}));
+    EXPECT_EQ(pointerJournal, (Lines{"panel:enter", "button:enter", "button:down", "button:up",
+                                     "button:click", "button:exit", "panel:exit"}));
 }
 
 TEST_F(PointerSystemTest, RaycastAllListsEverythingTopmostFirstAndExecuteRunsOnAChosenObject) {
@@ -237,7 +239,7 @@ TEST_F(PointerSystemTest, RaycastAllListsEverythingTopmostFirstAndExecuteRunsOnA
     PointerEvent event;
     EXPECT_TRUE(engine::Execute(c, engine::PointerEventKind::Click, event));
     EXPECT_FALSE(engine::Execute(b, engine::PointerEventKind::Click, event));
-    EXPECT_EQ(journal, (Lines{"c:click"}));
+    EXPECT_EQ(pointerJournal, (Lines{"c:click"}));
 }
 
 TEST_F(PointerSystemTest, WorldCollidersTakePressesUnderTheUi) {
@@ -253,7 +255,7 @@ TEST_F(PointerSystemTest, WorldCollidersTakePressesUnderTheUi) {
     Frame();
     EXPECT_EQ(Presses(), (Lines{"stall:down", "stall:up", "stall:click"}));
 
-    journal.clear();
+    pointerJournal.clear();
     Object& cover = Box("cover", {0, 0}, {200, 200});
     cover.Add<PointerRecorder>();
     cover.transform().SetPosition(glm::vec3(canvas->ScreenToWorld(centre), 0));

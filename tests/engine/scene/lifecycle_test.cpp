@@ -111,6 +111,7 @@ protected:
         }
     }
 };
+DEFINE_COMPONENT(PhaseProbe);
 
 TEST_F(LifeCycle, AFrameRunsItsPhasesInOrder) {
     auto input = world.inputPhase.Connect([] { Journal().push_back("input"); });
@@ -128,6 +129,7 @@ class Thrower : public engine::Component {
 protected:
     void Update() override { throw std::runtime_error("boom"); }
 };
+DEFINE_COMPONENT(Thrower);
 
 TEST_F(LifeCycle, AnExceptionEndsOneHookAndIsLogged) {
     test::ExpectErrors errors;

@@ -104,13 +104,16 @@ public:
 class Cook : public engine::Component {
     COMPONENT(Cook, engine::Component)
 };
+DEFINE_COMPONENT(Cook);
 class Chef : public Cook {
     COMPONENT(Chef, Cook)
 };
+DEFINE_COMPONENT(Chef);
 class Apprentice : public Chef {};  // declares no class of its own
 class Loud : public Greeter, public Cook {
     COMPONENT(Loud, Cook)
 };
+DEFINE_COMPONENT(Loud);
 
 TEST(Objects, ComponentsAreFoundByClassAndByInterface) {
     World world;

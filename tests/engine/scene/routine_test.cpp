@@ -68,6 +68,7 @@ public:
         }
     }
 };
+DEFINE_COMPONENT(Runner);
 
 class Routines : public testing::Test {
 protected:

@@ -35,9 +35,10 @@ public:
     std::shared_ptr<const Template> plate;
     FIELDS(cookSeconds, servings, label, doneness, offset, tint, content, recorder, spots, plate)
 };
+DEFINE_COMPONENT(Pot);
 
 // Templates by name, as the asset library would give them.
-class Library : public engine::AssetResolver {
+class AssetTable : public engine::AssetResolver {
 public:
     void Add(const std::string& name, const char* json) {
         templates[name] = Template::FromJson(name, Json::parse(json), "assets/" + name + ".yaml");
@@ -66,7 +67,7 @@ protected:
         }
         return "no error";
     }
-    Library library;
+    AssetTable library;
     World world;
 };
 

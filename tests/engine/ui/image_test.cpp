@@ -32,6 +32,7 @@ public:
         for (UiVertex& v : mesh.vertices) v.position.x += 10;
     }
 };
+DEFINE_COMPONENT(Shift);
 
 struct FillCase {
     FillMethod method;

@@ -24,6 +24,7 @@ namespace fs = std::filesystem;
 class LaunchedGame : public engine::Component {
     COMPONENT(LaunchedGame, engine::Component)
 };
+DEFINE_COMPONENT(LaunchedGame);
 
 // Assets by kind and name, as the bundles would give them.
 class FakeAssets : public engine::AssetResolver {

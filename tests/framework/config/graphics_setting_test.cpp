@@ -14,6 +14,7 @@ namespace {
 class ResolutionRunner : public engine::Component {
     COMPONENT(ResolutionRunner, engine::Component)
 };
+DEFINE_COMPONENT(ResolutionRunner);
 
 class Performers : public test::AppFolder {
 protected:

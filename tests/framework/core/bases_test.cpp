@@ -84,19 +84,22 @@ class MarkedPanel : public ZuvRegistBehaviour, public plugins::ICammandProvider 
     COMPONENT(MarkedPanel, ZuvRegistBehaviour)
     MEMBERS(m) { m.Mark(plugins::ObjectRegistAttribute()); }
 };
+DEFINE_COMPONENT(MarkedPanel);
 class MarkedPanelChild : public MarkedPanel {
     COMPONENT(MarkedPanelChild, MarkedPanel)
 };
+DEFINE_COMPONENT(MarkedPanelChild);
 class PlainPanel : public ZuvRegistBehaviour, public plugins::ICammandProvider {
     COMPONENT(PlainPanel, ZuvRegistBehaviour)
 };
+DEFINE_COMPONENT(PlainPanel);
 
 class MarkedModel : public ZuvRegistObject, public plugins::ICammandProvider {
     REFLECTED(MarkedModel, ZuvRegistObject)
     MEMBERS(m) { m.Mark(plugins::ObjectRegistAttribute()); }
 };
 
-plugins::ObjectRegistorEntry& Registry() { return *plugins::ObjectRegistor::CmdObjsResistor(); }
+plugins::ObjectRegistorEntry& CommandRegistry() { return *plugins::ObjectRegistor::CmdObjsResistor(); }
 
 TEST(BaseBehaviours, AMarkedBehaviourIsRegisteredWhileItLivesAndGivesBackItsAssets) {
     engine::World world;
@@ -104,23 +107,23 @@ TEST(BaseBehaviours, AMarkedBehaviourIsRegisteredWhileItLivesAndGivesBackItsAsse
     auto& panel = object.Add<MarkedPanelChild>();  // the mark is inherited
     auto& plain = object.Add<PlainPanel>();
     EXPECT_TRUE(panel.registerState());
-    EXPECT_EQ(Registry().GetInstance<MarkedPanelChild>("MarkedPanelChild"), &panel);
+    EXPECT_EQ(CommandRegistry().GetInstance<MarkedPanelChild>("MarkedPanelChild"), &panel);
     EXPECT_FALSE(plain.registerState());
-    EXPECT_FALSE(Registry().ObjectDict().contains("PlainPanel"));
+    EXPECT_FALSE(CommandRegistry().ObjectDict().contains("PlainPanel"));
     plain.UnRegisterFromObjectRegistor();  // not registered: nothing happens
 
     auto asset = std::make_shared<Counted>();
     addToReleaseList(panel, asset);
     world.DestroyNow(object);
     EXPECT_EQ(asset->disposed, 1);
-    EXPECT_FALSE(Registry().ObjectDict().contains("MarkedPanelChild"));
+    EXPECT_FALSE(CommandRegistry().ObjectDict().contains("MarkedPanelChild"));
 }
 
 TEST(BaseBehaviours, ARegisteringObjectEntersTheRegistryWhenMade) {
     auto model = ZuvRegistObject::Make<MarkedModel>();
-    EXPECT_EQ(Registry().GetInstance<MarkedModel>("MarkedModel"), model.get());
+    EXPECT_EQ(CommandRegistry().GetInstance<MarkedModel>("MarkedModel"), model.get());
     auto plain = ZuvRegistObject::Make<ZuvRegistObject>();
-    EXPECT_FALSE(Registry().ObjectDict().contains("ZuvRegistObject"));
+    EXPECT_FALSE(CommandRegistry().ObjectDict().contains("ZuvRegistObject"));
 }
 
 struct Made : Singleton<Made> {

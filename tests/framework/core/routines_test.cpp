@@ -21,6 +21,7 @@ public:
         *framesTaken = int(world().clock().frame - start);
     }
 };
+DEFINE_COMPONENT(Host);
 
 class RoutinesTest : public testing::Test {
 protected:

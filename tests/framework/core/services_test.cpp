@@ -23,6 +23,7 @@ protected:
         Services::AddService<IClock>(*this);
     }
 };
+DEFINE_COMPONENT(SlowClock);
 
 class ServicesTest : public testing::Test {
 protected:

@@ -25,7 +25,7 @@ namespace {
 
 using namespace framework;
 
-std::vector<std::string>* journal = nullptr;
+std::vector<std::string>* managerJournal = nullptr;
 
 // A service that takes `frames` frames to start and notes when it is added,
 // ready, and whether the raw resolution was known by then.
@@ -39,13 +39,14 @@ public:
 
 protected:
     engine::Routine BindService() override {
-        journal->push_back(name + " added");
+        managerJournal->push_back(name + " added");
         for (int i = 0; i < frames; ++i) co_await engine::NextFrame();
         if (fails) throw std::runtime_error(name + " broke");
         auto* system = SystemManager::getInstance();
-        journal->push_back(name + " ready" + (system->rawWidth() ? " after the resolution" : ""));
+        managerJournal->push_back(name + " ready" + (system->rawWidth() ? " after the resolution" : ""));
     }
 };
+DEFINE_COMPONENT(FakeService);
 
 StartupServices::AddService Fake(std::string name, int frames, bool fails = false) {
     return [name = std::move(name), frames, fails](engine::Object& system) -> ServiceBehaviour& {
@@ -61,12 +62,12 @@ StartupServices::AddService Fake(std::string name, int frames, bool fails = fals
 class SystemManagerTest : public test::AssetWorld {
 protected:
     void SetUp() override {
-        journal = &log;
+        managerJournal = &log;
         engine::Input().screenSize = {1080, 1920};
         AssetBundleManager::SetFolders({package, downloads.path()});
     }
     void TearDown() override {
-        journal = nullptr;
+        managerJournal = nullptr;
         engine::Input().screenSize = {1334, 750};
         FrameRate::SetTarget(-1);
     }

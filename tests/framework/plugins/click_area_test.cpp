@@ -9,7 +9,7 @@
 namespace framework::plugins {
 namespace {
 
-class ClickAreaTest : public testing::Test {
+class ClickAreaTest : public ::testing::Test {
 protected:
     ClickAreaTest() {
         auto& system = world.CreateObject("system").Add<SystemManager>();
@@ -38,7 +38,7 @@ TEST_F(ClickAreaTest, TheAreaCoversTheElementPlusItsMarginsBehindTheOtherChildre
         glm::vec4 corners;  // lower left and upper right, from the element's centre
     };
     for (const Case& c : {Case{20, 10, 0, {-70, -30, 70, 30}}, Case{5, 0, 8, {-55, -12, 55, 28}}}) {
-        SCOPED_TRACE(testing::Message() << c.edgeWith << " x " << c.edgeHeight << " up " << c.yOffset);
+        SCOPED_TRACE(::testing::Message() << c.edgeWith << " x " << c.edgeHeight << " up " << c.yOffset);
         engine::Object& element = Element(c.edgeWith, c.edgeHeight, c.yOffset).object();
         EXPECT_EQ(element.childCount(), 1u) << "not before the task queue runs";
         world.Step(1.0 / 60);

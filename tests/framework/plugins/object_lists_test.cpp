@@ -14,6 +14,7 @@ namespace {
 class Marker : public engine::Component {
     COMPONENT(Marker, engine::Component)
 };
+DEFINE_COMPONENT(Marker);
 
 class Assets : public engine::AssetResolver {
 public:

@@ -147,6 +147,7 @@ public:
     }
     MEMBERS(m) { m.Method<&Self::Count>("Count"); }
 };
+DEFINE_COMPONENT(Runner);
 
 TEST(ModelBinderOnComponents, StartsRoutineMethodsAndWritesFields) {
     engine::World world;

@@ -37,8 +37,9 @@ protected:
         Watch.Action = [this](const Value& v) { seen.push_back(TextOf(v)); };
     }
 };
+DEFINE_COMPONENT(CountingBinder);
 
-struct Lines {
+struct BoundLines {
     std::vector<std::string> all;
     engine::log::SinkScope sink{
         [this](engine::log::Level, std::string_view text) { all.emplace_back(text); }};
@@ -120,7 +121,7 @@ TEST_F(SceneBinders, ReplacingTheProviderRunsOnlyTheNewCommands) {
 }
 
 TEST_F(SceneBinders, WithoutModelBindersWarnOnlyWhenAskedDirectly) {
-    Lines lines;
+    BoundLines lines;
     auto& title = *panel->Find("title")->Get<TextBinder>();
     title.OnBindingRefresh();
     EXPECT_TRUE(lines.all.empty());

@@ -108,6 +108,7 @@ class Shape : public engine::Drawable {
 public:
     void Draw(engine::Batcher&) override {}
 };
+DEFINE_COMPONENT(Shape);
 
 TEST(SetSortingLayer, SetsOrAddsTheOrder) {
     engine::World world;

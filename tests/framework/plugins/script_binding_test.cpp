@@ -66,6 +66,7 @@ TEST_F(ScriptBinding, TheProxyIsMadeAtTheFirstForwardedEvent) {
 class Owner : public engine::Component {
     COMPONENT(Owner, engine::Component)
 };
+DEFINE_COMPONENT(Owner);
 
 TEST(DestroyListener, RunsCallbacksInOrderUnlessTakenOut) {
     engine::World world;

@@ -9,9 +9,9 @@ namespace framework::plugins {
 namespace {
 
 // Writes down what reaches it, by name.
-class Recorder : public IScriptBehaviourProxy {
+class NotifierRecorder : public IScriptBehaviourProxy {
 public:
-    explicit Recorder(std::vector<std::string>& log) : log(log) {}
+    explicit NotifierRecorder(std::vector<std::string>& log) : log(log) {}
     void FixedUpdate() override { log.push_back("fixed"); }
     void OnAnimatorStateEnter(engine::Component&, int hash, float speed) override {
         log.push_back("enter " + std::to_string(hash) + " " + std::to_string(int(speed)));
@@ -56,7 +56,7 @@ class ScriptNotifiers : public test::UiFixture {
 protected:
     ScriptNotifiers() {
         ScriptBehaviourBinder::proxyCreator = [this](ScriptBehaviourBinder&) {
-            return std::make_unique<Recorder>(log);
+            return std::make_unique<NotifierRecorder>(log);
         };
     }
     ~ScriptNotifiers() override { ScriptBehaviourBinder::proxyCreator = nullptr; }

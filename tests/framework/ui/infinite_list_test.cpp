@@ -19,6 +19,7 @@ public:
     }
     void RefreshItemUI() override { ++refreshed; }
 };
+DEFINE_COMPONENT(NumberItem);
 
 class InfiniteListTest : public test::UiFixture {
 protected:

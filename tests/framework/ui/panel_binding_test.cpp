@@ -27,6 +27,7 @@ public:
                                                                    UIObject<engine::Text>("icon"));
     }
 };
+DEFINE_COMPONENT(ScorePanel);
 
 class PanelBindingTest : public test::UiWorld {
 protected:

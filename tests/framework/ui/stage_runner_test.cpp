@@ -13,10 +13,10 @@ namespace {
 using namespace framework;
 using namespace framework::ui;
 
-std::vector<std::string>* journal = nullptr;
+std::vector<std::string>* stageJournal = nullptr;
 
-void Note(std::string line) {
-    if (journal) journal->push_back(std::move(line));
+void RecordStep(std::string line) {
+    if (stageJournal) stageJournal->push_back(std::move(line));
 }
 
 // A stage that notes its steps and shows a real screen panel, waiting for it
@@ -25,23 +25,25 @@ class NotingStage : public BaseStage {
     COMPONENT(NotingStage, BaseStage)
 
 public:
-    void Enter() override { Note(object().name() + " entered"); }
-    void Leave() override { Note(object().name() + " left"); }
+    void Enter() override { RecordStep(object().name() + " entered"); }
+    void Leave() override { RecordStep(object().name() + " left"); }
     UIPanel* screen = nullptr;
 
 protected:
     engine::Routine buildUI() override {
-        Note(object().name() + " building");
+        RecordStep(object().name() + " building");
         PanelDescriptor screenDesc("Prefab/Util", "positive_confirm_dialog");
         screen = PanelMgr.ShowScreenPanel<UIScreen>(&screenDesc);
         while (screen && !screen->Loaded) co_await engine::NextFrame();
-        Note(object().name() + " built");
+        RecordStep(object().name() + " built");
     }
 };
+DEFINE_COMPONENT(NotingStage);
 
 class OtherStage : public NotingStage {
     COMPONENT(OtherStage, NotingStage)
 };
+DEFINE_COMPONENT(OtherStage);
 
 class RecordingTransition : public ITransition {
 public:
@@ -58,12 +60,12 @@ public:
 class StageRunnerTest : public test::UiWorld {
 protected:
     void SetUp() override {
-        journal = &notes;
+        stageJournal = &notes;
         system = &StartSystem();
         runner = Services::GetService<IStageRunner>();
         ASSERT_TRUE(runner);
     }
-    void TearDown() override { journal = nullptr; }
+    void TearDown() override { stageJournal = nullptr; }
 
     StageRunner& stageRunner() { return *dynamic_cast<StageRunner*>(runner); }
     bool Idle() { return !stageRunner().loading() && runner->CurrentStage(); }

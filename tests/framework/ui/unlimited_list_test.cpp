@@ -16,6 +16,7 @@ public:
     int redraws = 0;
     void UpdateUI() override { ++redraws; }
 };
+DEFINE_COMPONENT(SizedItem);
 
 class UnlimitedListTest : public test::UiFixture {
 protected:

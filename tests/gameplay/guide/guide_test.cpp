@@ -34,6 +34,7 @@ public:
     void OnPointerUp(engine::PointerEvent&) override { got.push_back(Kind::Up); }
     void OnPointerClick(engine::PointerEvent&) override { got.push_back(Kind::Click); }
 };
+DEFINE_COMPONENT(Target);
 
 class GuideOverlay : public test::UiFixture {
 protected:

@@ -25,6 +25,7 @@ public:
     engine::Ref<Object> tapArea;
     FIELDS(tapArea)
 };
+DEFINE_COMPONENT(HookedGriddle);
 
 // Level 102 of the real table with two more steps: the first points at the
 // hook's pancake when nothing serves by itself, and holds patience until the

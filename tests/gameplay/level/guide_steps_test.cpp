@@ -22,24 +22,29 @@ public:
     Ref<engine::Component> tapArea;  // a component handle, as the real tap area is
     FIELDS(srcJiDan, srcYouTiao, daoJiShi, daojishiGuideArea, tapArea)
 };
+DEFINE_COMPONENT(Griddle);
 class MakeDouJiang : public engine::Component {
     COMPONENT(MakeDouJiang, engine::Component)
 };
+DEFINE_COMPONENT(MakeDouJiang);
 class MakeDouJiangItem : public engine::Component {
     COMPONENT(MakeDouJiangItem, engine::Component)
 public:
     Ref<Object> contentRoot;
     FIELDS(contentRoot)
 };
+DEFINE_COMPONENT(MakeDouJiangItem);
 class DoneDouJiang : public engine::Component {
     COMPONENT(DoneDouJiang, engine::Component)
 };
+DEFINE_COMPONENT(DoneDouJiang);
 class PatienceTimer : public engine::Component {
     COMPONENT(PatienceTimer, engine::Component)
 public:
     float leftTime = 90;
     FIELDS(leftTime)
 };
+DEFINE_COMPONENT(PatienceTimer);
 
 class GuideSteps : public testing::Test {
 protected:

@@ -6,7 +6,7 @@ namespace {
 
 // 2024-01-31 16:00:00 UTC is 2024-02-01 00:00:00 in UTC+8.
 constexpr int64_t kFebFirstMidnight = 1706716800;
-constexpr int64_t kDay = 86400;
+constexpr int64_t kDaySeconds = 86400;
 
 TEST(CalendarDays, CountInUtcPlusEight) {
     EXPECT_EQ(shell::CalendarDateOf(kFebFirstMidnight), (shell::CalendarDate{2024, 2, 1}));
@@ -22,14 +22,16 @@ TEST(CalendarDays, ANewDayIsAnyOtherDateLaterOn) {
         bool isNew;
     };
     const Case cases[] = {
-        {kFebFirstMidnight - 1, kFebFirstMidnight, true},          // across a month's end
-        {kFebFirstMidnight, kFebFirstMidnight + kDay - 1, false},  // the same day
-        {kFebFirstMidnight, kFebFirstMidnight + 29 * kDay, true},  // 1 March: same day number after a month
-        {kFebFirstMidnight + 14 * kDay, kFebFirstMidnight + 43 * kDay, true},  // 15 Feb to 15 Mar
-        {1704038399, 1704038400, true},                                        // across the year's end
-        {1704038400, 1704038400 + 366 * kDay, true},                           // the same date a year on
-        {kFebFirstMidnight + kDay, kFebFirstMidnight, false},                  // the clock went back
-        {-1, kFebFirstMidnight, true},                                         // never opened
+        {kFebFirstMidnight - 1, kFebFirstMidnight, true},                 // across a month's end
+        {kFebFirstMidnight, kFebFirstMidnight + kDaySeconds - 1, false},  // the same day
+        {kFebFirstMidnight, kFebFirstMidnight + 29 * kDaySeconds,
+         true},  // 1 March: same day number after a month
+        {kFebFirstMidnight + 14 * kDaySeconds, kFebFirstMidnight + 43 * kDaySeconds,
+         true},                                                       // 15 Feb to 15 Mar
+        {1704038399, 1704038400, true},                               // across the year's end
+        {1704038400, 1704038400 + 366 * kDaySeconds, true},           // the same date a year on
+        {kFebFirstMidnight + kDaySeconds, kFebFirstMidnight, false},  // the clock went back
+        {-1, kFebFirstMidnight, true},                                // never opened
     };
     for (const Case& c : cases)
         EXPECT_EQ(shell::IsNewCalendarDay(c.last, c.now), c.isNew) << c.last << " " << c.now;

@@ -12,7 +12,7 @@ using shell::TaskMgr;
 using shell::UserDefaults;
 using Progress = test::Progress;
 
-constexpr int64_t kNow = 1794614400;
+constexpr int64_t kTaskNow = 1794614400;
 
 std::vector<TaskID> InUse(const TaskMgr& tasks) {
     std::vector<TaskItem*> list = tasks.inUseTasksList();
@@ -39,7 +39,7 @@ void ExpectThreeDifferent(const TaskMgr& tasks) {
 }
 
 TEST_F(Progress, FirstRunDrawsTheVideoTaskAndTwoOthers) {
-    run->Enter(kNow);
+    run->Enter(kTaskNow);
     ExpectThreeDifferent(run->tasks);
     EXPECT_EQ(Slot(run->tasks, 0).id, TaskID::Finish_Some_Video);
     EXPECT_EQ(run->tasks.GetResetLeftTime(), 86400);
@@ -51,7 +51,7 @@ TEST_F(Progress, FirstRunOfflineStillHasThreeTasks) {
 }
 
 TEST_F(Progress, APeriodSurvivesARestartWithItsCountsAndClaims) {
-    run->Enter(kNow);
+    run->Enter(kTaskNow);
     TaskItem& first = Slot(run->tasks, 0);
     first.SetCurCount(5);
     ASSERT_TRUE(run->tasks.ClaimReward(first));
@@ -59,7 +59,7 @@ TEST_F(Progress, APeriodSurvivesARestartWithItsCountsAndClaims) {
     std::vector<TaskID> before = InUse(run->tasks);
 
     Restart();
-    run->Enter(kNow + 86399);
+    run->Enter(kTaskNow + 86399);
     EXPECT_EQ(InUse(run->tasks), before);
     EXPECT_TRUE(Slot(run->tasks, 0).GetIsGotReward());
     EXPECT_EQ(Slot(run->tasks, 1).GetCurCount(), 1);
@@ -67,7 +67,7 @@ TEST_F(Progress, APeriodSurvivesARestartWithItsCountsAndClaims) {
 }
 
 TEST_F(Progress, APeriodEndsAfterADayOfClockWhetherOpenOrClosed) {
-    run->Enter(kNow);
+    run->Enter(kTaskNow);
     Slot(run->tasks, 1).SetCurCount(3);
     run->Run(86399);
     EXPECT_EQ(Fired("Task_Auto_Reset"), 0);
@@ -80,22 +80,22 @@ TEST_F(Progress, APeriodEndsAfterADayOfClockWhetherOpenOrClosed) {
     EXPECT_NE(Slot(run->tasks, 0).id, TaskID::Finish_Some_Video);
 
     Restart();
-    run->Enter(kNow + int64_t{2} * 86400 + 10);  // closed past the next period
+    run->Enter(kTaskNow + int64_t{2} * 86400 + 10);  // closed past the next period
     EXPECT_EQ(run->tasks.GetResetLeftTime(), 86400);
 }
 
 TEST_F(Progress, AClockBeforeTheLastResetWaitsAWholePeriod) {
-    UserDefaults::SetInt64(UserDefaults::Last_Reset_In_Use_Task_Time, kNow);
+    UserDefaults::SetInt64(UserDefaults::Last_Reset_In_Use_Task_Time, kTaskNow);
     for (auto [name, slot] : {std::pair{"Pass_Any_Level", 0}, {"Get_Some_Zan", 1}, {"Make_Some_Food", 2}})
         UserDefaults::SetInt(std::string("Task_") + name + "_In_Use", slot);
-    run->Enter(kNow - 5000);
+    run->Enter(kTaskNow - 5000);
     EXPECT_EQ(InUse(run->tasks),
               (std::vector{TaskID::Pass_Any_Level, TaskID::Get_Some_Zan, TaskID::Make_Some_Food}));
     EXPECT_EQ(run->tasks.GetResetLeftTime(), 86400);
 }
 
 TEST_F(Progress, ProgressFinishesATaskOnceAndIgnoresSpareTasks) {
-    run->Enter(kNow);
+    run->Enter(kTaskNow);
     TaskItem& video = Slot(run->tasks, 0);
     run->tasks.UpdateProcess(video.id, 4);
     EXPECT_EQ(Fired("Check_Task_Red_Dot"), 0);
@@ -111,7 +111,7 @@ TEST_F(Progress, ProgressFinishesATaskOnceAndIgnoresSpareTasks) {
 }
 
 TEST_F(Progress, EachRewardAndTheBigGiftPayOnce) {
-    run->Enter(kNow);
+    run->Enter(kTaskNow);
     data.SetUserDiamond(0);
     data.SetUserCoin(0);
     TaskItem& a = Slot(run->tasks, 0);
@@ -137,7 +137,7 @@ TEST_F(Progress, EachRewardAndTheBigGiftPayOnce) {
 }
 
 TEST_F(Progress, AnExchangeCostsFiveDiamondsAndNeverOverdraws) {
-    run->Enter(kNow);
+    run->Enter(kTaskNow);
     data.SetUserDiamond(12);
     TaskItem& old = Slot(run->tasks, 2);
     old.SetCurCount(3);
@@ -152,11 +152,11 @@ TEST_F(Progress, AnExchangeCostsFiveDiamondsAndNeverOverdraws) {
 }
 
 TEST_F(Progress, ExchangingTheDiamondTaskCountsTheDiamondsFirst) {
-    UserDefaults::SetInt64(UserDefaults::Last_Reset_In_Use_Task_Time, kNow);
+    UserDefaults::SetInt64(UserDefaults::Last_Reset_In_Use_Task_Time, kTaskNow);
     for (auto [name, slot] : {std::pair{"Use_Some_Diamond", 0}, {"Get_Some_Zan", 1}, {"Make_Some_Food", 2}})
         UserDefaults::SetInt(std::string("Task_") + name + "_In_Use", slot);
     UserDefaults::SetInt("Task_Use_Some_Diamond_Cur_Count", 198);
-    run->Enter(kNow);
+    run->Enter(kTaskNow);
     data.SetUserDiamond(5);
     EXPECT_TRUE(run->tasks.ExchangeTask(Slot(run->tasks, 0)));
     EXPECT_EQ(Fired("Check_Task_Red_Dot"), 1);  // it finished on the way out
@@ -165,7 +165,7 @@ TEST_F(Progress, ExchangingTheDiamondTaskCountsTheDiamondsFirst) {
 }
 
 TEST_F(Progress, ATaskNotInUseCannotBeExchanged) {
-    run->Enter(kNow);
+    run->Enter(kTaskNow);
     data.SetUserDiamond(50);
     test::ExpectErrors errors;
     run->tasks.RefreshTaskItem(*run->tasks.notUseTasksList().front());

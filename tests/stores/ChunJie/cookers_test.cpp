@@ -11,7 +11,7 @@
 
 namespace {
 
-struct StationCase {
+struct ChunJieCase {
     const char* name;
     const char* source;  // what starts cooking
     double cookSeconds;  // from the last tap to done food, at grade 1
@@ -22,7 +22,7 @@ struct StationCase {
 // A level with every station and source, and no rule against burning.
 constexpr int kEveryStation = 380;
 
-const StationCase kCases[] = {
+const ChunJieCase kChunJieCases[] = {
     {"pen_cai", "sources/pen_cai", 8.0, 3, true}, {"chao_cai", "sources/chao_cai_1", 7.0, 1, true},
     {"kao_ji", "sources/kao_ji", 7.0, 1, true},   {"nian_gao", "sources/nian_gao_1", 7.0, 1, false},
     {"la_rou", "la_rou", 7.2, 1, false},
@@ -45,7 +45,7 @@ protected:
 };
 
 TEST_F(FairCookers, BurnBinReviveAndTheVisitorsMealOnEveryStation) {
-    for (const StationCase& c : kCases) {
+    for (const ChunJieCase& c : kChunJieCases) {
         SCOPED_TRACE(c.name);
         Reopen(kEveryStation);
         TapTimes(c.source, c.taps);

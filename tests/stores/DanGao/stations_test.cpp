@@ -11,7 +11,7 @@
 
 namespace {
 
-struct StationCase {
+struct DanGaoCase {
     const char* name;
     const char* station;
     const char* source;  // what starts cooking; empty: the machines fill by themselves
@@ -19,7 +19,7 @@ struct StationCase {
     bool burns;
 };
 
-const StationCase kCases[] = {
+const DanGaoCase kDanGaoCases[] = {
     {"egg", "bread", "sources/egg", 7.27, true},      {"bacon", "bread", "sources/bacon", 7.27, true},
     {"cake", "cakes", "sources/cake", 7.13, true},    {"coffee", "coffee", "", 7.2, false},
     {"salad", "salad", "salad/machine", 7.36, false},
@@ -27,7 +27,7 @@ const StationCase kCases[] = {
 
 class Stations : public test::CookerChecks<test::DanGaoKitchen> {
 protected:
-    void Start(const StationCase& c) {
+    void Start(const DanGaoCase& c) {
         if (*c.source)
             Tap(Find(c.source));
         else
@@ -43,7 +43,7 @@ protected:
 };
 
 TEST_F(Stations, BurnBinReviveAndTheVisitorsMealOnEveryStation) {
-    for (const StationCase& c : kCases) {
+    for (const DanGaoCase& c : kDanGaoCases) {
         SCOPED_TRACE(c.name);
         Reopen(424);  // every station and topping stands, and burning breaks no rule
         Start(c);

@@ -10,14 +10,14 @@
 
 namespace {
 
-struct StationCase {
+struct MiXianCase {
     const char* name;
     const char* source;  // what starts cooking
     double cookSeconds;  // from the tap to done food, at grade 1
     bool burns;
 };
 
-const StationCase kCases[] = {
+const MiXianCase kMiXianCases[] = {
     {"noodles", "sources/noodles", 7.73, true},
     {"dumplings", "sources/dumplings", 7.5, true},
     {"porridge", "porridge", 7.5, false},
@@ -35,7 +35,7 @@ protected:
 };
 
 TEST_F(Cookers, BurnBinReviveAndTheVisitorsMealOnEveryStation) {
-    for (const StationCase& c : kCases) {
+    for (const MiXianCase& c : kMiXianCases) {
         SCOPED_TRACE(c.name);
         Reopen(224);  // every station stands, and burning breaks no rule
         Tap(Find(c.source));

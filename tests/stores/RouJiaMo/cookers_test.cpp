@@ -12,14 +12,14 @@
 
 namespace {
 
-struct StationCase {
+struct RouJiaMoCase {
     const char* name;
     const char* start;   // what starts cooking; empty: the machines fill by themselves
     double cookSeconds;  // from the start to done food, at grade 1
     bool burns;
 };
 
-const StationCase kCases[] = {
+const RouJiaMoCase kRouJiaMoCases[] = {
     {"buns", "sources/dough", 8.867, true},
     {"rice", "sources/rice", 7.0, true},
     {"drinks", "", 7.2, false},
@@ -28,7 +28,7 @@ const StationCase kCases[] = {
 
 class BunStallCookers : public test::CookerChecks<test::RouJiaMoKitchen> {
 protected:
-    void Start(const StationCase& c) {
+    void Start(const RouJiaMoCase& c) {
         if (*c.start)
             Tap(Find(c.start));
         else
@@ -44,7 +44,7 @@ protected:
 };
 
 TEST_F(BunStallCookers, BurnBinReviveAndTheVisitorsMealOnEveryStation) {
-    for (const StationCase& c : kCases) {
+    for (const RouJiaMoCase& c : kRouJiaMoCases) {
         SCOPED_TRACE(c.name);
         Reopen(326);  // every station stands, and burning breaks no rule
         Start(c);

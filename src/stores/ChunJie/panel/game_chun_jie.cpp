@@ -116,4 +116,8 @@ void N1FireworkItem::OnNext(int frame) {
     if (target) target->SetSprite(spritesList[size_t(frame)]);
 }
 
+DEFINE_COMPONENT(GameChunJie);
+DEFINE_COMPONENT(N1FireworkAnim);
+DEFINE_COMPONENT(N1FireworkItem);
+
 }  // namespace chunjie

@@ -166,4 +166,11 @@ void N1HongBaoBalancePanel::Dispose() {
     if (GameLogic* game = GameLogic::current()) game->StartCaiShenBalanceWinProcess();
 }
 
+DEFINE_COMPONENT(N1HongBaoLogic);
+DEFINE_COMPONENT(N1HongBaoMove);
+DEFINE_COMPONENT(N1HongBaoRotate);
+DEFINE_COMPONENT(N1HongBaoUpItem);
+DEFINE_COMPONENT(N1HongBaoDownItem);
+DEFINE_COMPONENT(N1HongBaoBalancePanel);
+
 }  // namespace chunjie

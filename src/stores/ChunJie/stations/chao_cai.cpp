@@ -190,4 +190,12 @@ void SrcChuanJieChaoCai1::OnTap() { ExecHandlers(GameEvent::Tap_Src_Chun_Jie_Cha
 void SrcChuanJieChaoCai2::OnTap() { ExecHandlers(GameEvent::Tap_Src_Chun_Jie_Chao_Cai_2); }
 void SrcChuanJieChaoCai3::OnTap() { ExecHandlers(GameEvent::Tap_Src_Chun_Jie_Chao_Cai_3); }
 
+DEFINE_COMPONENT(MakeChunJieChaoCai);
+DEFINE_COMPONENT(MakeChunJieChaoCaiItem);
+DEFINE_COMPONENT(DoneChunJieChaoCai);
+DEFINE_COMPONENT(NeedChunJieChaoCai);
+DEFINE_COMPONENT(SrcChuanJieChaoCai1);
+DEFINE_COMPONENT(SrcChuanJieChaoCai2);
+DEFINE_COMPONENT(SrcChuanJieChaoCai3);
+
 }  // namespace chunjie

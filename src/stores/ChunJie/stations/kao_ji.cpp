@@ -156,4 +156,11 @@ bool SrcKaoJi::CheckIsUnlock() const { return IsDishOpen(int(gameplay::FoodType:
 void SrcKaoJi::OnTap() { ExecHandlers(GameEvent::Tap_Src_Kao_Ji); }
 void SrcKaoJiPeiCai::OnTap() { ExecHandlers(GameEvent::Tap_Src_Kao_Ji_Pei_Cai); }
 
+DEFINE_COMPONENT(MakeKaoJi);
+DEFINE_COMPONENT(MakeKaoJiItem);
+DEFINE_COMPONENT(DoneKaoJi);
+DEFINE_COMPONENT(NeedKaoJi);
+DEFINE_COMPONENT(SrcKaoJi);
+DEFINE_COMPONENT(SrcKaoJiPeiCai);
+
 }  // namespace chunjie

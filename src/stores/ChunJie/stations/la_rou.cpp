@@ -221,4 +221,11 @@ int NeedLaRou::GetFoodPrice() const {
 void SrcLaRouJiang1::OnTap() { ExecHandlers(GameEvent::Tap_Src_La_Rou_Jiang_1); }
 void SrcLaRouJiang2::OnTap() { ExecHandlers(GameEvent::Tap_Src_La_Rou_Jiang_2); }
 
+DEFINE_COMPONENT(LaRouCaiBan);
+DEFINE_COMPONENT(MakeLaRou);
+DEFINE_COMPONENT(DoneLaRou);
+DEFINE_COMPONENT(NeedLaRou);
+DEFINE_COMPONENT(SrcLaRouJiang1);
+DEFINE_COMPONENT(SrcLaRouJiang2);
+
 }  // namespace chunjie

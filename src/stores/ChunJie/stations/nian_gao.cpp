@@ -154,4 +154,11 @@ bool SrcNianGao1::CheckIsUnlock() const { return IsDishOpen(int(gameplay::FoodTy
 void SrcNianGao1::OnTap() { ExecHandlers(GameEvent::Tap_Src_Nian_Gao_1); }
 void SrcNianGao2::OnTap() { ExecHandlers(GameEvent::Tap_Src_Nian_Gao_2); }
 
+DEFINE_COMPONENT(MakeNianGao);
+DEFINE_COMPONENT(MakeNianGaoItem);
+DEFINE_COMPONENT(DoneNianGao);
+DEFINE_COMPONENT(NeedNianGao);
+DEFINE_COMPONENT(SrcNianGao1);
+DEFINE_COMPONENT(SrcNianGao2);
+
 }  // namespace chunjie

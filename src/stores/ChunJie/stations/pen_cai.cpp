@@ -314,4 +314,12 @@ kit::OrderPlan NeedPenCai::Describe() const {
 
 void SrcPenCai::OnTap() { ExecHandlers(GameEvent::Tap_Src_Pen_Cai); }
 
+DEFINE_COMPONENT(PenCaiGaiZi);
+DEFINE_COMPONENT(PenCaiAddJiangAnim);
+DEFINE_COMPONENT(MakePenCaiHintAnim);
+DEFINE_COMPONENT(MakePenCai);
+DEFINE_COMPONENT(DonePenCai);
+DEFINE_COMPONENT(NeedPenCai);
+DEFINE_COMPONENT(SrcPenCai);
+
 }  // namespace chunjie

@@ -105,4 +105,12 @@ void SrcDanGao::OnTap() { ExecHandlers(GameEvent::Tap_Src_Dan_Gao); }
 void SrcDanGaoNaiYou::OnTap() { ExecHandlers(GameEvent::Tap_Src_Nai_You); }
 void SrcDanGaoShuiGuo::OnTap() { ExecHandlers(GameEvent::Tap_Src_Shui_Guo); }
 
+DEFINE_COMPONENT(MakeDanGao);
+DEFINE_COMPONENT(MakeDanGaoItem);
+DEFINE_COMPONENT(DoneDanGao);
+DEFINE_COMPONENT(NeedDanGao);
+DEFINE_COMPONENT(SrcDanGao);
+DEFINE_COMPONENT(SrcDanGaoNaiYou);
+DEFINE_COMPONENT(SrcDanGaoShuiGuo);
+
 }  // namespace dangao

@@ -53,4 +53,9 @@ kit::OrderPlan NeedKaFei::Describe() const {
             .counter = "Make_Many_KaFei"};
 }
 
+DEFINE_COMPONENT(MakeKaFei);
+DEFINE_COMPONENT(MakeKaFeiItem);
+DEFINE_COMPONENT(DoneKaFei);
+DEFINE_COMPONENT(NeedKaFei);
+
 }  // namespace dangao

@@ -166,4 +166,14 @@ kit::TrayPlan SrcMianBaoPeiGen::Describe() const {
             .filledHook = "OnPeiGenChuGuoDone"};
 }
 
+DEFINE_COMPONENT(MakeMianBao);
+DEFINE_COMPONENT(MakeMianBaoItem);
+DEFINE_COMPONENT(DoneMianBao);
+DEFINE_COMPONENT(NeedMianBao);
+DEFINE_COMPONENT(SrcMianBao);
+DEFINE_COMPONENT(SrcMianBaoDanSheng);
+DEFINE_COMPONENT(SrcMianBaoPeiGenSheng);
+DEFINE_COMPONENT(SrcMianBaoDan);
+DEFINE_COMPONENT(SrcMianBaoPeiGen);
+
 }  // namespace dangao

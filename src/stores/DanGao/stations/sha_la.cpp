@@ -76,4 +76,10 @@ void ShaLaJiDecorate::OnCreate() {
     object().SetActive(open);
 }
 
+DEFINE_COMPONENT(ShaLaMachine);
+DEFINE_COMPONENT(MakeShaLa);
+DEFINE_COMPONENT(DoneShaLa);
+DEFINE_COMPONENT(NeedShaLa);
+DEFINE_COMPONENT(ShaLaJiDecorate);
+
 }  // namespace dangao

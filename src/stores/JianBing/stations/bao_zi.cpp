@@ -86,4 +86,10 @@ bool SrcBaoZi::CheckIsUnlock() const { return IsDishOpen(int(FoodType::BaoZi)); 
 
 void SrcBaoZi::OnTap() { ExecHandlers(GameEvent::Tap_Src_BaoZi); }
 
+DEFINE_COMPONENT(MakeBaoZi);
+DEFINE_COMPONENT(MakeBaoZiItem);
+DEFINE_COMPONENT(DoneBaoZi);
+DEFINE_COMPONENT(NeedBaoZi);
+DEFINE_COMPONENT(SrcBaoZi);
+
 }  // namespace jianbing

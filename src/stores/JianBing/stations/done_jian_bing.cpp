@@ -140,4 +140,8 @@ int NeedJianBing::GetFoodPrice() const {
     return int(price);
 }
 
+DEFINE_COMPONENT(DoneJianBing);
+DEFINE_COMPONENT(ContainerDoneJianBing);
+DEFINE_COMPONENT(NeedJianBing);
+
 }  // namespace jianbing

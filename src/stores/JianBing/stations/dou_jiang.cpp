@@ -31,4 +31,9 @@ kit::OrderPlan NeedDouJiang::Describe() const {
             .counter = "Make_Many_DouJiang"};
 }
 
+DEFINE_COMPONENT(MakeDouJiang);
+DEFINE_COMPONENT(MakeDouJiangItem);
+DEFINE_COMPONENT(DoneDouJiang);
+DEFINE_COMPONENT(NeedDouJiang);
+
 }  // namespace jianbing

@@ -429,4 +429,6 @@ void MakeJianBing::OnDestroy() {
     if (publicActionNode) publicActionNode->StopAllActions();
 }
 
+DEFINE_COMPONENT(MakeJianBing);
+
 }  // namespace jianbing

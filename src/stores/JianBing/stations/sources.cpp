@@ -23,4 +23,11 @@ std::string_view SrcYouTiao::Event() const { return GameEvent::Tap_YouTiao; }
 std::string_view SrcShengCai::Event() const { return GameEvent::Tap_ShengCai; }
 std::string_view SrcXiaoCong::Event() const { return GameEvent::Tap_XiaoCong; }
 
+DEFINE_COMPONENT(SrcMianTuan);
+DEFINE_COMPONENT(SrcJiDan);
+DEFINE_COMPONENT(SrcTopping);
+DEFINE_COMPONENT(SrcYouTiao);
+DEFINE_COMPONENT(SrcShengCai);
+DEFINE_COMPONENT(SrcXiaoCong);
+
 }  // namespace jianbing

@@ -68,4 +68,10 @@ bool SrcYuMi::CheckIsUnlock() const { return IsDishOpen(int(FoodType::YuMi)); }
 
 void SrcYuMi::OnTap() { ExecHandlers(GameEvent::Tap_Src_YuMi); }
 
+DEFINE_COMPONENT(MakeYuMi);
+DEFINE_COMPONENT(MakeYuMiItem);
+DEFINE_COMPONENT(DoneYuMi);
+DEFINE_COMPONENT(NeedYuMi);
+DEFINE_COMPONENT(SrcYuMi);
+
 }  // namespace jianbing

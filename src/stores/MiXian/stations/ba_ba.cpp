@@ -122,4 +122,9 @@ kit::OrderPlan NeedBaBa::Describe() const {
             .counter = "Make_Many_BaBa"};
 }
 
+DEFINE_COMPONENT(BaBaMachine);
+DEFINE_COMPONENT(MakeBaBa);
+DEFINE_COMPONENT(DoneBaBa);
+DEFINE_COMPONENT(NeedBaBa);
+
 }  // namespace mixian

@@ -107,4 +107,11 @@ bool SrcJianJiao::CheckIsUnlock() const { return IsDishOpen(int(gameplay::FoodTy
 void SrcJianJiao::OnTap() { ExecHandlers(GameEvent::Tap_Jian_Jiao); }
 void SrcJianJiaoJiang::OnTap() { ExecHandlers(GameEvent::Tap_Jian_Jiao_Jiang); }
 
+DEFINE_COMPONENT(MakeJianJiao);
+DEFINE_COMPONENT(MakeJianJiaoItem);
+DEFINE_COMPONENT(DoneJianJiao);
+DEFINE_COMPONENT(NeedJianJiao);
+DEFINE_COMPONENT(SrcJianJiao);
+DEFINE_COMPONENT(SrcJianJiaoJiang);
+
 }  // namespace mixian

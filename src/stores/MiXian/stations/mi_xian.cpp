@@ -258,4 +258,13 @@ void SrcMiXianJiaoTou::OnTap() { ExecHandlers(GameEvent::Tap_Mi_Xian_Jiao_Tou); 
 void SrcMiXianCai::OnTap() { ExecHandlers(GameEvent::Tap_Mi_Xian_Cai); }
 void SrcMiXianDan::OnTap() { ExecHandlers(GameEvent::Tap_Mi_Xian_Dan); }
 
+DEFINE_COMPONENT(MakeMiXian);
+DEFINE_COMPONENT(MakeMiXianItem);
+DEFINE_COMPONENT(DoneMiXian);
+DEFINE_COMPONENT(NeedMiXian);
+DEFINE_COMPONENT(SrcMiXian);
+DEFINE_COMPONENT(SrcMiXianJiaoTou);
+DEFINE_COMPONENT(SrcMiXianCai);
+DEFINE_COMPONENT(SrcMiXianDan);
+
 }  // namespace mixian

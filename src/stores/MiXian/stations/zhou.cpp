@@ -71,4 +71,8 @@ kit::OrderPlan NeedZhou::Describe() const {
             .counter = "Make_Many_Zhou"};
 }
 
+DEFINE_COMPONENT(MakeZhou);
+DEFINE_COMPONENT(DoneZhou);
+DEFINE_COMPONENT(NeedZhou);
+
 }  // namespace mixian

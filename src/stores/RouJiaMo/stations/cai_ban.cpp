@@ -188,4 +188,7 @@ void SrcMoMoRouXian::Fill(bool instant) {
 
 std::string SrcMoMoRouXian::OfferEvent() const { return std::string(GameEvent::Tap_Src_Rou_Xian); }
 
+DEFINE_COMPONENT(RouXianCaiBan);
+DEFINE_COMPONENT(SrcMoMoRouXian);
+
 }  // namespace roujiamo

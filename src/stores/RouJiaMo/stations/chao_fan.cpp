@@ -105,4 +105,12 @@ void SrcChaoFan::OnTap() { ExecHandlers(GameEvent::Tap_Src_Chao_Fan); }
 void SrcChaoFanJiTui::OnTap() { ExecHandlers(GameEvent::Tap_Src_Chao_Fan_Ji_Tui); }
 void SrcChaoFanCai::OnTap() { ExecHandlers(GameEvent::Tap_Src_Chao_Fan_Cai); }
 
+DEFINE_COMPONENT(MakeChaoFan);
+DEFINE_COMPONENT(MakeChaoFanItem);
+DEFINE_COMPONENT(DoneChaoFan);
+DEFINE_COMPONENT(NeedChaoFan);
+DEFINE_COMPONENT(SrcChaoFan);
+DEFINE_COMPONENT(SrcChaoFanJiTui);
+DEFINE_COMPONENT(SrcChaoFanCai);
+
 }  // namespace roujiamo

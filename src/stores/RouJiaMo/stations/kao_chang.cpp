@@ -54,4 +54,9 @@ kit::OrderPlan NeedKaoChang::Describe() const {
             .counter = "Make_Many_KaoChang"};
 }
 
+DEFINE_COMPONENT(KaoChangMachine);
+DEFINE_COMPONENT(MakeKaoChang);
+DEFINE_COMPONENT(DoneKaoChang);
+DEFINE_COMPONENT(NeedKaoChang);
+
 }  // namespace roujiamo

@@ -175,4 +175,11 @@ int NeedRouJiaMo::GetFoodPrice() const {
 void SrcMoMo::OnTap() { ExecHandlers(GameEvent::Tap_Src_Mo_Mo); }
 void SrcMoMoDianCai::OnTap() { ExecHandlers(GameEvent::Tap_Src_Dian_Cai); }
 
+DEFINE_COMPONENT(MakeRouJiaMo);
+DEFINE_COMPONENT(MakeRouJiaMoItem);
+DEFINE_COMPONENT(DoneRouJiaMo);
+DEFINE_COMPONENT(NeedRouJiaMo);
+DEFINE_COMPONENT(SrcMoMo);
+DEFINE_COMPONENT(SrcMoMoDianCai);
+
 }  // namespace roujiamo

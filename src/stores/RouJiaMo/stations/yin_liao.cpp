@@ -28,4 +28,9 @@ kit::OrderPlan NeedYinLiao::Describe() const {
             .counter = "Make_Many_YinLiao"};
 }
 
+DEFINE_COMPONENT(MakeYinLiao);
+DEFINE_COMPONENT(MakeYinLiaoItem);
+DEFINE_COMPONENT(DoneYinLiao);
+DEFINE_COMPONENT(NeedYinLiao);
+
 }  // namespace roujiamo

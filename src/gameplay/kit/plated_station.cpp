@@ -1,0 +1,7 @@
+#include "gameplay/kit/plated_station.h"
+
+namespace kit {
+
+DEFINE_COMPONENT(PlatedStation);
+
+}  // namespace kit

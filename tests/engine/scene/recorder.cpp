@@ -1,0 +1,7 @@
+#include "recorder.h"
+
+namespace test {
+
+DEFINE_COMPONENT(Recorder);
+
+}  // namespace test
