@@ -145,7 +145,8 @@ TEST_F(HeldFrameTest, ReadingTheTargetMidFrameSendsItWhole) {
 // A window's frames: drawn into a kept picture and copied to the window only when they changed.
 TEST_F(HeldFrameTest, AWindowIsGivenOnlyFramesThatChanged) {
     SetScreenTarget(nullptr);
-    engine::FrameRenderer& frames = renderer.value();
+    if (!renderer) GTEST_FAIL() << "the fixture makes a renderer";
+    engine::FrameRenderer& frames = *renderer;
     frames.drawOnlyChanges = true;
     frames.backgroundColor = Color{1, 0, 0, 1};
     world.Step(1.0 / 60);
