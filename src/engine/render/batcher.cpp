@@ -576,14 +576,16 @@ uint64_t Batcher::DigestOf(std::span<const DrawVertex> vertices, std::span<const
                            const DrawState& state) const {
     Digest digest;
     auto addTexture = [&](const Texture* texture) {
-        digest.Add(texture);
+        // By address: freeing one makes the next held frame whole, so a texture later made at
+        // the same address is never taken for it.
+        digest.Add(reinterpret_cast<uintptr_t>(texture));
         digest.Add(texture ? texture->version() : 0);
         // What was drawn into it this frame is new, whatever its version says.
         if (std::find(drawnThisFrame_.begin(), drawnThisFrame_.end(), texture) != drawnThisFrame_.end())
             digest.Add(frameCount_);
     };
     addTexture(state.texture);
-    digest.Add(state.material);
+    digest.Add(reinterpret_cast<uintptr_t>(state.material));
     digest.Add(state.pass);
     digest.Add(state.clip.has_value());
     if (state.clip) digest.Add(*state.clip);

@@ -111,8 +111,9 @@ void SafeAreaRootAdapter::SetupiPad() {
 // With nothing saved the scaler keeps its own match: on the design shape
 // width and height agree, but a window later stretched wider must still fit its height.
 void SafeAreaRootAdapter::RestoreSetup() {
-    if (auto* scaler = object().GetInParent<engine::CanvasScaler>(true); scaler && State().matchWidthOrHeight)
-        scaler->match = *State().matchWidthOrHeight;
+    const auto& savedMatch = State().matchWidthOrHeight;
+    if (auto* scaler = object().GetInParent<engine::CanvasScaler>(true); scaler && savedMatch)
+        scaler->match = *savedMatch;
     if (auto* r = rect()) {
         r->SetOffsetMin({0, 0});
         r->SetOffsetMax({0, 0});

@@ -145,25 +145,27 @@ TEST_F(HeldFrameTest, ReadingTheTargetMidFrameSendsItWhole) {
 // A window's frames: drawn into a kept picture and copied to the window only when they changed.
 TEST_F(HeldFrameTest, AWindowIsGivenOnlyFramesThatChanged) {
     SetScreenTarget(nullptr);
-    renderer->drawOnlyChanges = true;
-    renderer->backgroundColor = Color{1, 0, 0, 1};
+    if (!renderer) GTEST_FAIL() << "the fixture makes a renderer";
+    engine::FrameRenderer& frames = *renderer;
+    frames.drawOnlyChanges = true;
+    frames.backgroundColor = Color{1, 0, 0, 1};
     world.Step(1.0 / 60);
-    EXPECT_TRUE(renderer->frameChanged());
+    EXPECT_TRUE(frames.frameChanged());
     EXPECT_EQ(ReadScreenPixels()[0], 255);
     world.Step(1.0 / 60);
-    EXPECT_FALSE(renderer->frameChanged());
+    EXPECT_FALSE(frames.frameChanged());
 
-    renderer->backgroundColor = Color{0, 1, 0, 1};
+    frames.backgroundColor = Color{0, 1, 0, 1};
     world.Step(1.0 / 60);
-    EXPECT_TRUE(renderer->frameChanged());
+    EXPECT_TRUE(frames.frameChanged());
     auto pixels = ReadScreenPixels();
     EXPECT_EQ(pixels[0], 0);
     EXPECT_EQ(pixels[1], 255);
 
     // The window lost its pixels: the next frame is given whole even though it did not change.
-    renderer->RedrawAll();
+    frames.RedrawAll();
     world.Step(1.0 / 60);
-    EXPECT_TRUE(renderer->frameChanged());
+    EXPECT_TRUE(frames.frameChanged());
     renderer.reset();
     EXPECT_EQ(ScreenTarget(), nullptr) << "the kept picture outlived its renderer as the screen";
 }
@@ -210,7 +212,7 @@ TEST(FrameChangesTest, ManyChangesBecomeAFewRectanglesThatHoldThemAll) {
     const glm::ivec2 size(1000, 10);
     for (int i = 0; i < 10; ++i) changes.Mark(uint64_t(i), glm::vec4(i * 100, 0, i * 100 + 5, 5));
     changes.Finish(size, false);
-    for (int i = 0; i < 10; ++i) changes.Mark(uint64_t(i + 100), glm::vec4(i * 100, 0, i * 100 + 5, 5));
+    for (int i = 0; i < 10; ++i) changes.Mark(uint64_t(i) + 100, glm::vec4(i * 100, 0, i * 100 + 5, 5));
     auto rects = changes.Finish(size, false);
     EXPECT_LE(rects.size(), FrameChanges::kMostRects);
     for (int i = 0; i < 10; ++i) {
