@@ -578,6 +578,8 @@ uint64_t Batcher::DigestOf(std::span<const DrawVertex> vertices, std::span<const
     auto addTexture = [&](const Texture* texture) {
         digest.Add(texture);
         digest.Add(texture ? texture->version() : 0);
+        // A page sent again at another detail shows other pixels under the same version.
+        digest.Add(texture ? texture->CardSize() : glm::ivec2(0));
         // What was drawn into it this frame is new, whatever its version says.
         if (std::find(drawnThisFrame_.begin(), drawnThisFrame_.end(), texture) != drawnThisFrame_.end())
             digest.Add(frameCount_);

@@ -131,6 +131,31 @@ TEST_F(HeldFrameTest, ANewTextureVersionIsAChange) {
     EXPECT_EQ(held->ReadPixels()[1], 255);
 }
 
+// A page sent again at another detail shows other pixels with the same version and coordinates.
+TEST_F(HeldFrameTest, ATextureSentAtAnotherDetailIsAChange) {
+    constexpr glm::u8vec4 kColumns[4] = {kRed, kGreen, kRed, kGreen};
+    auto texture = Texture::FromSource(
+        4, 1, [&] { return std::vector<uint8_t>(&kColumns[0].x, &kColumns[0].x + sizeof(kColumns)); });
+    texture->SetPixelsPerUnit(4);
+    auto frame = [&](RenderTexture& target, bool hold) {
+        Batcher& batcher = Batcher::Shared();
+        if (hold) batcher.HoldFrame(target);
+        batcher.Begin(&target, {kWidth, kHeight}, glm::mat4(1));
+        const test::ClipSpaceQuad quad;
+        batcher.Add(quad.vertices, quad.indices, texture.get(), nullptr);
+        batcher.End();
+        return hold ? batcher.SendHeldFrame() : std::vector<Rect>{};
+    };
+    frame(*held, true);
+    // The screen shows a quarter of the page's detail: it goes to the card as one averaged pixel.
+    Texture::SetScreenPixelsPerUnit(1);
+    ASSERT_EQ(texture->CardSize(), glm::ivec2(1, 1));
+    EXPECT_FALSE(frame(*held, true).empty());
+    frame(*whole, false);
+    EXPECT_EQ(held->ReadPixels(), whole->ReadPixels());
+    Texture::SetScreenPixelsPerUnit(0);
+}
+
 // Whatever needs the target's pixels before the frame ends gets the whole frame, and the frame
 // then counts as changed everywhere.
 TEST_F(HeldFrameTest, ReadingTheTargetMidFrameSendsItWhole) {
