@@ -62,16 +62,18 @@ int main(int argc, char** argv) {
                             "Settings file (default: in the data folder)");
     platform::AddSizeOption(app, common.size);
     app.add_flag("--developer", common.developer, "With the developer tools, as the game's --developer");
-    app.add_option("--check-frames", common.frameCheck.every,
-                   "Draw every frame as a window does, only where it changed, and every N frames compare it "
-                   "with the same frame drawn whole")
-        ->check(CLI::PositiveNumber);
+    CLI::Option* checkFrames = app.add_option(
+        "--check-frames", common.frameCheck.every,
+        "Draw every frame as a window does, only where it changed, and every N frames compare it with "
+        "the same frame drawn whole");
+    checkFrames->check(CLI::Range(1, 1000000));
     platform::AddPathOption(app, "--check-frames-dir", common.frameCheck.folder,
-                            "Where the two pictures of the first differing frame go")
-        ->capture_default_str();
+                            "Where the two pictures of the first differing frame go (default: frame-check)")
+        ->needs(checkFrames);
     app.add_option("--resize-at", common.frameCheck.resizeAt,
                    "With --check-frames: the window changes size after this many frames")
-        ->check(CLI::PositiveNumber);
+        ->check(CLI::Range(1, 100000000))
+        ->needs(checkFrames);
     app.add_option_function<std::string>(
            "--resize-to",
            [&common](const std::string& text) {
@@ -83,7 +85,8 @@ int main(int argc, char** argv) {
                common.frameCheck.resizeTo = *size;
            },
            "The size --resize-at changes to (default 1024x768)")
-        ->type_name("WxH");
+        ->type_name("WxH")
+        ->needs(checkFrames);
     app.add_option("--language", common.language, "Language of the game's texts")
         ->check(CLI::IsMember(playtest::Languages()))
         ->capture_default_str();
