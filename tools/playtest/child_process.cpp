@@ -89,6 +89,15 @@ std::vector<std::string> CommonArguments(const CommonOptions& common, bool withD
     std::vector<std::string> args{"--seed", std::to_string(common.seed), "--language", common.language};
     if (common.size)
         args.insert(args.end(), {"--size", fmt::format("{}x{}", common.size->x, common.size->y)});
+    // Children check their frames as the parent was asked to.
+    const FrameCheckOptions& check = common.frameCheck;
+    if (check.every > 0) {
+        args.insert(args.end(), {"--check-frames", std::to_string(check.every), "--check-frames-dir",
+                                 check.folder.string()});
+        if (check.resizeAt)
+            args.insert(args.end(), {"--resize-at", std::to_string(*check.resizeAt), "--resize-to",
+                                     fmt::format("{}x{}", check.resizeTo.x, check.resizeTo.y)});
+    }
     if (withDataDir) args.insert(args.end(), {"--data-dir", common.dataDir.string()});
     return args;
 }

@@ -62,6 +62,31 @@ int main(int argc, char** argv) {
                             "Settings file (default: in the data folder)");
     platform::AddSizeOption(app, common.size);
     app.add_flag("--developer", common.developer, "With the developer tools, as the game's --developer");
+    CLI::Option* checkFrames = app.add_option(
+        "--check-frames", common.frameCheck.every,
+        "Draw every frame as a window does, only where it changed, and every N frames compare it with "
+        "the same frame drawn whole");
+    checkFrames->check(CLI::Range(1, 1000000));
+    platform::AddPathOption(app, "--check-frames-dir", common.frameCheck.folder,
+                            "Where the two pictures of the first differing frame go (default: frame-check)")
+        ->needs(checkFrames);
+    app.add_option("--resize-at", common.frameCheck.resizeAt,
+                   "With --check-frames: the window changes size after this many frames")
+        ->check(CLI::Range(1, 100000000))
+        ->needs(checkFrames);
+    app.add_option_function<std::string>(
+           "--resize-to",
+           [&common](const std::string& text) {
+               auto size = platform::ParseWindowSize(text);
+               if (!size)
+                   throw CLI::ValidationError(
+                       "--resize-to",
+                       fmt::format("'{}' is not a window size: give WIDTHxHEIGHT, as 1024x768", text));
+               common.frameCheck.resizeTo = *size;
+           },
+           "The size --resize-at changes to (default 1024x768)")
+        ->type_name("WxH")
+        ->needs(checkFrames);
     app.add_option("--language", common.language, "Language of the game's texts")
         ->check(CLI::IsMember(playtest::Languages()))
         ->capture_default_str();

@@ -278,6 +278,11 @@ private:
             while (auto text = process->ReadLine()) {
                 Json parsed = Json::parse(*text, nullptr, false);
                 if (!parsed.is_discarded() && parsed.contains("round")) line = parsed;
+                // What a round's frame check found is the whole run's.
+                if (!parsed.is_discarded() && parsed.contains("frameCheck")) {
+                    session.Print(parsed);
+                    if (parsed["frameCheck"] == "differs") session.Fail();
+                }
             }
             int status = process->Wait();
             bool clean = WIFEXITED(status) && WEXITSTATUS(status) <= 1;

@@ -77,6 +77,7 @@ Session::Session(CommonOptions options)
 }
 
 Session::~Session() {
+    frameCheck_.reset();
     game_.reset();
     pollBackend_ = {};
     backend_.reset();
@@ -107,6 +108,11 @@ bool Session::Launch() {
         game_ =
             game::StartGame(world_, bundles_->library(), *backend_,
                             {options_.dataDir, options_.settingsFile, options_.developer}, options_.language);
+        if (options_.frameCheck.every > 0) {
+            if (!device_) device_ = engine::GraphicsDevice::Open({.title = "playtest", .size = screenSize()});
+            if (!device_) throw platform::StartupError("no graphics device to check frames with");
+            frameCheck_ = std::make_unique<FrameCheck>(*this, options_.frameCheck);
+        }
         return true;
     } catch (const platform::StartupError& e) {
         Print({{"launch", platform::kLaunchScene}, {"ok", false}, {"error", e.what()}});
@@ -120,10 +126,12 @@ void Session::Frames(int count) {
         HoldForTheBackend();
         if (!afterFrame) {
             world_.Step(1.0 / kFramesPerSecond);
+            if (frameCheck_) frameCheck_->AfterFrame();
             continue;
         }
         auto start = std::chrono::steady_clock::now();
         world_.Step(1.0 / kFramesPerSecond);
+        if (frameCheck_) frameCheck_->AfterFrame();
         afterFrame(
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
     }

@@ -6,6 +6,8 @@
 // own data folder (a fresh temporary one unless told otherwise), counts the
 // errors the engine logs, and prints one JSON object a line.
 
+#include "frame_check.h"
+
 #include "platform/backend/backend_connection.h"
 #include "platform/data_folder.h"
 #include "platform/launch_scene.h"
@@ -45,6 +47,7 @@ struct CommonOptions {
     std::optional<glm::ivec2> size;
     std::string language = "en";
     bool developer = false;  // the game's developer tools
+    FrameCheckOptions frameCheck;
 };
 
 // The languages the game's texts come in.
@@ -124,6 +127,7 @@ private:
     engine::Connection pollBackend_;
     std::unique_ptr<shell::GameBoot> game_;
     std::unique_ptr<engine::GraphicsDevice> device_;
+    std::unique_ptr<FrameCheck> frameCheck_;  // draws every frame once the game runs, when asked
     std::unique_ptr<engine::PrefStore> prefs_;
     engine::log::SinkScope errorCounter_;
     int unexpectedErrors_ = 0;

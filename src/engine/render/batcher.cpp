@@ -82,6 +82,7 @@ void Batcher::FlushIfWaiting(Uses uses) {
 
 void Batcher::Forget(const Texture& texture) {
     FlushIfWaiting([&](const DrawState& state) { return state.texture == &texture; });
+    if (shared) shared->drawnInto_.erase(&texture);
 }
 
 void Batcher::Forget(const Material& material) {
@@ -98,7 +99,7 @@ void Batcher::Begin(RenderTexture* target, glm::ivec2 size, const glm::mat4& vie
     targetGeneration_ = GraphicsDevice::Generation();
     target_ = target;
     size_ = size;
-    if (held_ && target && target != held_) drawnThisFrame_.push_back(target->texture().get());
+    if (target && target != held_) ++drawnInto_[target->texture().get()];
     viewport_ = {0, 0, size.x, size.y};
     clip_.reset();
     stencil_ = {};
@@ -554,8 +555,6 @@ void Batcher::HoldFrame(RenderTexture& target) {
     heldSerial_ = target.serial();
     heldGeneration_ = GraphicsDevice::Generation();
     heldSteps_.clear();
-    drawnThisFrame_.clear();
-    ++frameCount_;
 }
 
 std::vector<FrameChanges::Rect> Batcher::SendHeldFrame(bool everything) {
@@ -580,9 +579,11 @@ uint64_t Batcher::DigestOf(std::span<const DrawVertex> vertices, std::span<const
         // the same address is never taken for it.
         digest.Add(reinterpret_cast<uintptr_t>(texture));
         digest.Add(texture ? texture->version() : 0);
-        // What was drawn into it this frame is new, whatever its version says.
-        if (std::find(drawnThisFrame_.begin(), drawnThisFrame_.end(), texture) != drawnThisFrame_.end())
-            digest.Add(frameCount_);
+        // A page sent again at another detail shows other pixels under the same version.
+        digest.Add(texture ? texture->CardSize() : glm::ivec2(0));
+        // What was drawn into it is new, whatever its version says.
+        auto drawn = drawnInto_.find(texture);
+        digest.Add(drawn != drawnInto_.end() ? drawn->second : 0);
     };
     addTexture(state.texture);
     digest.Add(reinterpret_cast<uintptr_t>(state.material));

@@ -20,6 +20,7 @@
 
 #include <optional>
 #include <span>
+#include <unordered_map>
 #include <vector>
 
 namespace engine {
@@ -194,9 +195,9 @@ private:
     std::vector<HeldStep> heldSteps_;
     FrameChanges changes_;
     bool heldBroken_ = false;  // sent early: the whole frame counts as changed
-    // Textures drawn into this frame, whose drawings therefore change whatever else stays.
-    std::vector<const Texture*> drawnThisFrame_;
-    uint64_t frameCount_ = 0;
+    // How often each render texture was drawn into, in a frame or between frames: a drawing that
+    // shows one changes whenever its count does, whatever else stays.
+    std::unordered_map<const Texture*, uint64_t> drawnInto_;
     // While a held frame is sent: the pixels it is limited to.
     std::optional<FrameChanges::Rect> sendingOnly_;
 };

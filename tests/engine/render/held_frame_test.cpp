@@ -131,6 +131,65 @@ TEST_F(HeldFrameTest, ANewTextureVersionIsAChange) {
     EXPECT_EQ(held->ReadPixels()[1], 255);
 }
 
+// A page sent again at another detail shows other pixels with the same version and coordinates.
+TEST_F(HeldFrameTest, ATextureSentAtAnotherDetailIsAChange) {
+    constexpr glm::u8vec4 kColumns[4] = {kRed, kGreen, kRed, kGreen};
+    auto texture = Texture::FromSource(
+        4, 1, [&] { return std::vector<uint8_t>(&kColumns[0].x, &kColumns[0].x + sizeof(kColumns)); });
+    texture->SetPixelsPerUnit(4);
+    auto frame = [&](RenderTexture& target, bool hold) {
+        Batcher& batcher = Batcher::Shared();
+        if (hold) batcher.HoldFrame(target);
+        batcher.Begin(&target, {kWidth, kHeight}, glm::mat4(1));
+        const test::ClipSpaceQuad quad;
+        batcher.Add(quad.vertices, quad.indices, texture.get(), nullptr);
+        batcher.End();
+        return hold ? batcher.SendHeldFrame() : std::vector<Rect>{};
+    };
+    frame(*held, true);
+    // The screen shows a quarter of the page's detail: it goes to the card as one averaged pixel.
+    Texture::SetScreenPixelsPerUnit(1);
+    ASSERT_EQ(texture->CardSize(), glm::ivec2(1, 1));
+    EXPECT_FALSE(frame(*held, true).empty());
+    frame(*whole, false);
+    EXPECT_EQ(held->ReadPixels(), whole->ReadPixels());
+    Texture::SetScreenPixelsPerUnit(0);
+}
+
+// A render texture drawn into between frames (a pop-up's captured background) or after a frame
+// showed it: the next frame that shows it shows its new pixels.
+TEST_F(HeldFrameTest, ARenderTextureDrawnOutsideTheFrameIsAChange) {
+    auto picture = RenderTexture::Create(2, 2);
+    auto fill = [&](glm::vec4 color) {
+        Batcher& batcher = Batcher::Shared();
+        batcher.Begin(picture.get(), {2, 2}, glm::mat4(1));
+        batcher.Clear(color);
+        batcher.End();
+    };
+    auto show = [&](RenderTexture& target, bool hold, bool fillAfter = false) {
+        Batcher& batcher = Batcher::Shared();
+        if (hold) batcher.HoldFrame(target);
+        batcher.Begin(&target, {kWidth, kHeight}, glm::mat4(1));
+        const test::ClipSpaceQuad quad;
+        batcher.Add(quad.vertices, quad.indices, picture->texture().get(), nullptr);
+        batcher.End();
+        if (fillAfter) fill(glm::vec4(0, 0, 1, 1));
+        return hold ? batcher.SendHeldFrame() : std::vector<Rect>{};
+    };
+    fill(glm::vec4(1, 0, 0, 1));
+    show(*held, true);
+    EXPECT_TRUE(show(*held, true).empty());
+    fill(glm::vec4(0, 1, 0, 1));
+    EXPECT_FALSE(show(*held, true).empty());
+    show(*whole, false);
+    EXPECT_EQ(held->ReadPixels(), whole->ReadPixels());
+
+    show(*held, true, true);  // the frame shows green, then paints the picture blue
+    EXPECT_FALSE(show(*held, true).empty());
+    show(*whole, false);
+    EXPECT_EQ(held->ReadPixels(), whole->ReadPixels());
+}
+
 // Whatever needs the target's pixels before the frame ends gets the whole frame, and the frame
 // then counts as changed everywhere.
 TEST_F(HeldFrameTest, ReadingTheTargetMidFrameSendsItWhole) {
