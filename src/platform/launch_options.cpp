@@ -32,18 +32,18 @@ std::optional<glm::ivec2> ParseWindowSize(std::string_view text) {
     return glm::ivec2(*width, *height);
 }
 
+std::string NotAWindowSize(std::string_view text) {
+    return fmt::format("'{}' is not a window size: give WIDTHxHEIGHT in pixels, each side {} to {}", text,
+                       kMinSide, kMaxSide);
+}
+
 CLI::Option* AddSizeOption(CLI::App& app, std::optional<glm::ivec2>& size) {
     return app
         .add_option_function<std::string>(
             "--size",
             [&size](const std::string& text) {
                 size = ParseWindowSize(text);
-                if (!size)
-                    throw CLI::ValidationError(
-                        "--size",
-                        fmt::format("'{}' is not a window size: give WIDTHxHEIGHT in pixels, each side "
-                                    "{} to {}, as 1334x750",
-                                    text, kMinSide, kMaxSide));
+                if (!size) throw CLI::ValidationError("--size", NotAWindowSize(text) + ", as 1334x750");
             },
             "Window size in pixels, as 1334x750")
         ->type_name("WxH");

@@ -42,6 +42,8 @@ std::string VersionText();
 constexpr int kMinSide = 100;
 constexpr int kMaxSide = 16384;
 std::optional<glm::ivec2> ParseWindowSize(std::string_view text);
+// Why `text` is no window size, with the sides allowed.
+std::string NotAWindowSize(std::string_view text);
 
 // `--size WxH`, shared with the tools that run the game.
 CLI::Option* AddSizeOption(CLI::App& app, std::optional<glm::ivec2>& size);

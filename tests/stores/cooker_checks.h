@@ -77,6 +77,18 @@ protected:
         EXPECT_EQ(dishesOut(), 0u) << "the visitor's meal clears it";
     }
 
+    // Food burnt a second time, then the visitor is served: the cooker is empty
+    // and ready, and nothing of the food is left.
+    void TheMealTakesTheBurntFood(kit::Cooker& cooker, const std::function<size_t()>& dishesOut) {
+        ASSERT_EQ(cooker.curState, State::Hu);
+        engine::Ref<engine::Object> second(burnt.back());
+        this->Send(gameplay::GameEvent::NPC_All_Food_Received);
+        this->Frame();
+        ExpectEmptyAndReady(cooker);
+        EXPECT_TRUE(!second || second->destroying()) << "the burnt food is gone with the reset";
+        EXPECT_EQ(dishesOut(), 0u) << "no dish of it waits for the customers";
+    }
+
     // How many of `plates` hold food.
     template <class Plate>
     static size_t WithFood(const std::vector<Plate*>& plates) {

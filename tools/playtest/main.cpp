@@ -78,10 +78,7 @@ int main(int argc, char** argv) {
            "--resize-to",
            [&common](const std::string& text) {
                auto size = platform::ParseWindowSize(text);
-               if (!size)
-                   throw CLI::ValidationError(
-                       "--resize-to",
-                       fmt::format("'{}' is not a window size: give WIDTHxHEIGHT, as 1024x768", text));
+               if (!size) throw CLI::ValidationError("--resize-to", platform::NotAWindowSize(text));
                common.frameCheck.resizeTo = *size;
            },
            "The size --resize-at changes to (default 1024x768)")

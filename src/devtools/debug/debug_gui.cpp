@@ -1,8 +1,8 @@
 #include "devtools/debug/debug_gui.h"
 
-#include "engine/ui/image.h"
+#include "framework/core/string_util.h"
 
-#include <fmt/format.h>
+#include "engine/ui/image.h"
 
 namespace devtools::DebugGUI {
 namespace {
@@ -69,22 +69,13 @@ engine::Toggle& createItemToggle(engine::World& world, const std::string& name) 
     return toggle;
 }
 
-std::string Grouped(double value, int decimals) {
-    std::string plain = fmt::format("{:.{}f}", value, decimals);
-    size_t start = plain[0] == '-' ? 1 : 0;
-    size_t point = plain.find('.');
-    if (point == std::string::npos) point = plain.size();
-    for (size_t at = point; at > start + 3; at -= 3) plain.insert(at - 3, ",");
-    return plain;
-}
-
 std::string NumberToString(int64_t number) {
     constexpr int64_t kPlainBelow = 10000;
     constexpr int64_t kThousandsBelow = kPlainBelow * 1024;
     if (number < kPlainBelow) return std::to_string(number);
     float value = float(number) * (1.0f / 1024);
-    if (number < kThousandsBelow) return Grouped(value, 3) + "K";
-    return Grouped(value * (1.0f / 1024), 3) + "M";
+    if (number < kThousandsBelow) return framework::StringUtil::Grouped(value, 3) + "K";
+    return framework::StringUtil::Grouped(value * (1.0f / 1024), 3) + "M";
 }
 
 }  // namespace devtools::DebugGUI

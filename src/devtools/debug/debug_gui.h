@@ -45,7 +45,4 @@ engine::Toggle& createItemToggle(engine::World& world, const std::string& name);
 // decimals and "K" (12345 is "12.056K"); above, millions of 1024² with "M".
 std::string NumberToString(int64_t number);
 
-// `value` with `decimals` decimals and a comma between every three digits before the point.
-std::string Grouped(double value, int decimals);
-
 }  // namespace devtools::DebugGUI

@@ -3,6 +3,7 @@
 #include "devtools/debug/debug_gui.h"
 
 #include "framework/core/frame_rate.h"
+#include "framework/core/string_util.h"
 
 #include "engine/scene/world.h"
 
@@ -53,10 +54,11 @@ void FrameRateView::resetOverInfo() {
 void FrameRateView::updateReport() {
     float fps = 1.0f / (deltaTime / float(deltaCounter));
     float meanOverMs = overFrameCounter > 0 ? overTime / float(overFrameCounter) * 1000 : 0;
-    if (txt_fps) txt_fps->SetText(DebugGUI::Grouped(fps, 1) + " fps");
+    if (txt_fps) txt_fps->SetText(framework::StringUtil::Grouped(fps, 1) + " fps");
     if (txt_over)
-        txt_over->SetText(DebugGUI::Grouped(overTime, 1) + "#" + DebugGUI::Grouped(meanOverMs, 2) + "#" +
-                          DebugGUI::Grouped(maxOverTime, 2));
+        txt_over->SetText(framework::StringUtil::Grouped(overTime, 1) + "#" +
+                          framework::StringUtil::Grouped(meanOverMs, 2) + "#" +
+                          framework::StringUtil::Grouped(maxOverTime, 2));
     deltaTime = 0;
     deltaCounter = 0;
 }

@@ -4,6 +4,8 @@
 #include "devtools/debug/scene_profiler.h"
 #include "devtools/debug/scene_query.h"
 
+#include "framework/core/string_util.h"
+
 #include "engine/render/camera.h"
 #include "engine/scene/world.h"
 #include "engine/ui/image.h"
@@ -125,11 +127,11 @@ engine::Routine NodeItemCap::doTestThread(int steps) {
     for (int i = 0; i < steps; ++i) {
         if (!target()) co_return;  // the object went during the test
         float value = doTestStep(texture);
-        if (txt_test) txt_test->SetText(DebugGUI::Grouped(value, 3));
+        if (txt_test) txt_test->SetText(framework::StringUtil::Grouped(value, 3));
         total += value;
         co_await engine::NextFrame();
     }
-    if (txt_test) txt_test->SetText(DebugGUI::Grouped(total / float(steps), 3));
+    if (txt_test) txt_test->SetText(framework::StringUtil::Grouped(total / float(steps), 3));
 }
 
 engine::RenderTexture& NodeItemCap::getTexture() {

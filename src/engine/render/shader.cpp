@@ -33,9 +33,16 @@ precision mediump float;
 in vec2 vUv;
 in vec4 vColor;
 uniform sampler2D _MainTex;
+#ifdef WHITE_FILL
+uniform float _FillAlpha;
+#endif
 out vec4 fragColor;
 void main() {
     fragColor = texture(_MainTex, vUv) * vColor;
+#ifdef WHITE_FILL
+    // Premultiplied white is the alpha in every channel; the alpha stays the picture's.
+    fragColor.rgb = mix(fragColor.rgb, vec3(fragColor.a), _FillAlpha);
+#endif
 #ifdef STENCIL_SHAPE
     // A mask's stencil takes the shape of its picture. Only masks pay for
     // this: discarding slows every pixel of a software rasteriser.

@@ -65,7 +65,8 @@ private:
 };
 
 // Shaders by name. The built-in "ui/default" draws textured, tinted,
-// premultiplied quads; the asset library adds the rest.
+// premultiplied quads; with the keyword WHITE_FILL its "_FillAlpha" paints
+// them white, 1 all white and 0 as drawn. The asset library adds the rest.
 class ShaderLibrary {
 public:
     static void Add(std::shared_ptr<const Shader> shader);
@@ -76,6 +77,7 @@ public:
     static ShaderProgram& Program(std::string_view name, int pass = 0,
                                   const std::set<std::string>& keywords = {});
     static constexpr std::string_view kDefault = "ui/default";
+    static constexpr std::string_view kWhiteFill = "WHITE_FILL";
 };
 
 }  // namespace engine

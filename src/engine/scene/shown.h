@@ -1,6 +1,6 @@
 #pragma once
-// Showing and hiding through a handle or pointer that may be empty: panels
-// keep many optional parts, and a part a template leaves out is simply skipped.
+// Showing and hiding through a handle that may be empty: panels keep many
+// optional parts, and a part a template leaves out is simply skipped.
 
 #include "engine/scene/component.h"
 #include "engine/scene/object.h"
@@ -17,14 +17,6 @@ inline void SetShown(const Ref<Object>& object, bool shown) {
 // Shows or hides the object the component sits on.
 template <std::derived_from<Component> T>
 void SetShown(const Ref<T>& part, bool shown) {
-    if (part) part->object().SetActive(shown);
-}
-
-inline void SetShown(Object* object, bool shown) {
-    if (object) object->SetActive(shown);
-}
-
-inline void SetShown(const Component* part, bool shown) {
     if (part) part->object().SetActive(shown);
 }
 

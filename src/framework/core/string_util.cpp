@@ -24,11 +24,6 @@ std::string GroupThousands(std::string_view plain, std::string_view separator) {
     return out += plain.substr(integerEnd);
 }
 
-// A decimal with `decimals` digits after the point and a comma between thousands.
-std::string Grouped(double value, int decimals) {
-    return GroupThousands(fmt::format("{:.{}f}", value, decimals), ",");
-}
-
 template <class Map>
 std::string JoinPairs(const Map& map, char separator1, char separator2) {
     std::string out;
@@ -125,6 +120,10 @@ std::string StringUtil::NumberToString(int64_t number, int dot) {
     dot = std::clamp(dot, 0, 15);
     if (number < 1048576) return Grouped(float(number) / 1024.0f, dot) + "K";
     return Grouped(float(number) / 1024.0f / 1024.0f, dot) + "M";
+}
+
+std::string StringUtil::Grouped(double value, int decimals) {
+    return GroupThousands(fmt::format("{:.{}f}", value, decimals), ",");
 }
 
 std::string StringUtil::GroupDigits(int64_t number) {

@@ -43,7 +43,12 @@ public:
     static std::string Concat(std::span<const std::string> words, char seperator);
     static std::string BytesToString(std::span<const uint8_t> byteList, char separator);
     // 1023, "1.5K" for (1536, 1), "3M" for (3145728, 0); thousands grouped.
+    // Its marks are English whatever the language: no screen the player reads
+    // uses it, and a count shown to the player goes through GroupDigits.
     static std::string NumberToString(int64_t number, int dot);
+    // `value` with `decimals` decimals and a comma between every three digits
+    // before the point, in English marks, for numbers that only developers read.
+    static std::string Grouped(double value, int decimals);
     // A count the player reads, its thousands marked the way the player's
     // language writes them: "50,000", "50.000" or "50 000".
     static std::string GroupDigits(int64_t number);

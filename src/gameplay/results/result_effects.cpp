@@ -9,27 +9,16 @@
 #include "engine/scene/object.h"
 #include "engine/scene/world.h"
 #include "framework/audio/audio_play_manager.h"
-#include "framework/ui/ui_assets.h"
 
 namespace gameplay {
 
 void BalanceStarAnim::OnStart() {
-    auto* image = object().Get<engine::Image>();
     // Each star flashes on its own, so each has its own material.
-    size_t bar = flashShader.find('|');
-    if (bar != std::string::npos && image) {
-        engine::Ref<BalanceStarAnim> self(this);
-        framework::ui::UiAssets::LoadShader(
-            flashShader.substr(0, bar), flashShader.substr(bar + 1),
-            [self](const framework::ui::ShaderPtr& shader) {
-                auto* star = self ? self->object().Get<engine::Image>() : nullptr;
-                if (!shader || !star) return;
-                engine::ShaderLibrary::Add(shader);
-                self->useMaterial = engine::Material::Make(shader->name);
-                self->SetFill(self->whiteAnimPlay ? float(self->whiteAnimIndex) * 0.1f : 0);
-                star->material = self->useMaterial;
-            },
-            {engine::Ref<engine::Tracked>(this), nullptr});
+    if (auto* image = object().Get<engine::Image>()) {
+        useMaterial = engine::Material::Make(std::string(engine::ShaderLibrary::kDefault));
+        useMaterial->keywords.emplace(engine::ShaderLibrary::kWhiteFill);
+        SetFill(0);
+        image->material = useMaterial;
     }
     engine::Transform& t = transform();
     endPos = t.localPosition();

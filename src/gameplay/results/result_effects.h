@@ -13,7 +13,6 @@
 #include "actions/node.h"
 
 #include <memory>
-#include <string>
 #include <vector>
 
 namespace gameplay {
@@ -26,8 +25,7 @@ public:
     glm::vec3 fromPos{0};
     engine::Ref<engine::Object> bombEffect;
     engine::Ref<engine::CanvasGroup> group;
-    std::string flashShader;  // "bundle|name" of the star's shader; its "_FillAlpha" whitens the star
-    FIELDS(delayTime, fromPos, bombEffect, group, flashShader)
+    FIELDS(delayTime, fromPos, bombEffect, group)
 
     static constexpr float kFlightSeconds = 0.4f;
     static constexpr float kStartScale = 6;

@@ -90,12 +90,12 @@ void AchievementItemUI::UpdateUI(const shell::AchievementItem* item) {
     SetText(title, item->title);
     SetText(description, item->description);
     SetText(rewardCount, framework::StringUtil::GroupDigits(std::abs(item->rewardCount)));
-    SetShown(rewardCount.get(), true);
-    SetShown(item->rewardCount < 1 ? coinIcon.get() : diamondIcon.get(), true);
+    SetShown(rewardCount, true);
+    SetShown(item->rewardCount < 1 ? coinIcon : diamondIcon, true);
 
     int count = item->GetCurCount();
     if (count < item->targetCount) {
-        SetShown(processBoard.get(), true);
+        SetShown(processBoard, true);
         if (bgBoard && normalBoard) bgBoard->SetSprite(normalBoard);
         SetText(processTxt, framework::StringUtil::GroupDigits(count) + "/" +
                                 framework::StringUtil::GroupDigits(item->targetCount));
@@ -104,12 +104,12 @@ void AchievementItemUI::UpdateUI(const shell::AchievementItem* item) {
     }
     if (bgBoard && doneBoard) bgBoard->SetSprite(doneBoard);
     if (item->GetIsGotReward()) {
-        SetShown(rewardCount.get(), false);
-        SetShown(coinIcon.get(), false);
-        SetShown(diamondIcon.get(), false);
-        SetShown(rewardedIcon.get(), true);
+        SetShown(rewardCount, false);
+        SetShown(coinIcon, false);
+        SetShown(diamondIcon, false);
+        SetShown(rewardedIcon, true);
     } else {
-        SetShown(rwardBtn.get(), true);
+        SetShown(rwardBtn, true);
     }
 }
 
@@ -125,11 +125,11 @@ void AchievementItemUI::OnGetRewardBtn() {
     // The claim and the prize are stored together, and paid once however fast the taps.
     bool claimed = false;
     if (!StoreTogether([&] { claimed = manager->ClaimReward(data); }) || !claimed) return;
-    SetShown(rewardCount.get(), false);
-    SetShown(coinIcon.get(), false);
-    SetShown(diamondIcon.get(), false);
-    SetShown(rewardedIcon.get(), true);
-    SetShown(rwardBtn.get(), false);
+    SetShown(rewardCount, false);
+    SetShown(coinIcon, false);
+    SetShown(diamondIcon, false);
+    SetShown(rewardedIcon, true);
+    SetShown(rwardBtn, false);
     glm::vec3 at = rwardBtn ? WorldOf(rwardBtn->object()) : WorldOf(object());
     StartSignedRewardGain(item->rewardCount, coinAnim, diamondAnim, object(), at);
 }

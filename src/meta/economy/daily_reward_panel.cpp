@@ -61,10 +61,10 @@ void DailyRewardItem::InitUI(int curDay) {
     const shell::Localization* terms = shell::Localization::Active();
     SetText(title, DayTitle(terms ? terms->language() : std::string_view("en"), dayIndex));
     if (dayIndex == curDay) {
-        SetShown(getRewardBtn.get(), true);
+        SetShown(getRewardBtn, true);
         if (board && todayBoard) board->SetSprite(todayBoard);
     } else if (dayIndex < curDay) {
-        SetShown(doneFlag.get(), true);
+        SetShown(doneFlag, true);
         SetDark();
     }
 }
@@ -93,9 +93,9 @@ void DailyRewardItem::OnGetRewardBtn() {
         }))
         return;
     SetDark();
-    SetShown(getRewardBtn.get(), false);
-    SetShown(doneFlag.get(), true);
-    SetShown(getRewardAnim.get(), true);
+    SetShown(getRewardBtn, false);
+    SetShown(doneFlag, true);
+    SetShown(getRewardAnim, true);
 
     engine::Object& from = icon ? icon->object() : object();
     glm::vec3 at = WorldOf(from);

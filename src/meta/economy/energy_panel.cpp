@@ -82,8 +82,8 @@ void EnergyPanel::OnDestroy() {
 
 void EnergyPanel::ShowAdButton(bool loaded) {
     RaiseFrameRate();
-    SetShown(freeBtn.get(), loaded);
-    SetShown(freeLoaingBtn.get(), !loaded);
+    SetShown(freeBtn, loaded);
+    SetShown(freeLoaingBtn, !loaded);
 }
 
 void EnergyPanel::ShowRestoreTime(int progress) {

@@ -70,9 +70,9 @@ void TaskItemUI::InitUI(const TaskItem& theData) {
                               std::abs(theData.rewardCount));
     int count = theData.GetCurCount();
     bool finished = count >= theData.targetCount;
-    SetShown(refreshBtn.get(), !finished);
-    SetShown(rwardBtn.get(), finished && !theData.GetIsGotReward());
-    SetShown(finishedIcon.get(), finished && theData.GetIsGotReward());
+    SetShown(refreshBtn, !finished);
+    SetShown(rwardBtn, finished && !theData.GetIsGotReward());
+    SetShown(finishedIcon, finished && theData.GetIsGotReward());
     SetText(processTxt, finished ? Term("task_item_finished")
                                  : framework::StringUtil::GroupDigits(count) + "/" +
                                        framework::StringUtil::GroupDigits(theData.targetCount));
@@ -85,8 +85,8 @@ void TaskItemUI::OnGetRewardBtn() {
     // The claim and the prize are stored together, and each task pays once.
     bool claimed = false;
     if (!StoreTogether([&] { claimed = tasks->ClaimReward(*data); }) || !claimed) return;
-    SetShown(rwardBtn.get(), false);
-    SetShown(finishedIcon.get(), true);
+    SetShown(rwardBtn, false);
+    SetShown(finishedIcon, true);
     glm::vec3 at = rwardBtn ? WorldOf(rwardBtn->object()) : WorldOf(object());
     StartSignedRewardGain(data->rewardCount, coinAnim, diamondAnim, object(), at);
 }
@@ -176,19 +176,19 @@ void TaskPanel::ReloadUI(const TaskItem* refreshItem) {
     }
 
     int n = tasks->GetFinishedAndRewardedCount();
-    SetShown(giftTipsTxt.get(), true);
-    SetShown(giftProcessRoot.get(), true);
+    SetShown(giftTipsTxt, true);
+    SetShown(giftProcessRoot, true);
     if (n < TaskMgr::Big_Gift_Need_Finish_Count) {
         for (auto* mark : {&taskFinish1, &taskFinishProcess12, &taskFinish2, &taskFinishProcess23})
-            SetShown(mark->get(), false);
+            SetShown(*mark, false);
         if (n == 1) {
             Mark(taskFinish1, false);
             Mark(taskFinishProcess12, false);
         }
-        SetShown(giftSkeletonAnim.get(), true);
-        SetShown(giftOpened.get(), false);
+        SetShown(giftSkeletonAnim, true);
+        SetShown(giftOpened, false);
         if (giftSkeletonAnim) giftSkeletonAnim->Play("standby");
-        SetShown(getGiftBtn.get(), false);
+        SetShown(getGiftBtn, false);
         SetText(giftTipsTxt, Term("task_gift_not_reach"));
     } else if (tasks->GetIsGotBigGift()) {
         ShowGiftOpened();
@@ -200,20 +200,20 @@ void TaskPanel::ReloadUI(const TaskItem* refreshItem) {
 }
 
 void TaskPanel::ShowGiftReady() {
-    SetShown(giftSkeletonAnim.get(), true);
-    SetShown(getGiftBtn.get(), true);
-    SetShown(giftOpened.get(), false);
+    SetShown(giftSkeletonAnim, true);
+    SetShown(getGiftBtn, true);
+    SetShown(giftOpened, false);
     if (giftSkeletonAnim) giftSkeletonAnim->Play("beforeopen");
-    SetShown(giftTipsTxt.get(), false);
+    SetShown(giftTipsTxt, false);
 }
 
 void TaskPanel::ShowGiftOpened() {
-    SetShown(giftProcessRoot.get(), false);
+    SetShown(giftProcessRoot, false);
     SetText(giftTipsTxt, Term("task_gift_opened"));
-    SetShown(giftTipsTxt.get(), true);
-    SetShown(giftSkeletonAnim.get(), false);
-    SetShown(getGiftBtn.get(), false);
-    SetShown(giftOpened.get(), true);
+    SetShown(giftTipsTxt, true);
+    SetShown(giftSkeletonAnim, false);
+    SetShown(getGiftBtn, false);
+    SetShown(giftOpened, true);
 }
 
 void TaskPanel::OnTaskItemGetReward() {
@@ -242,9 +242,9 @@ void TaskPanel::OnGiftSkeletonAnim() {
     if (!StoreTogether([&] { opened = tasks->OpenBigGift(); })) return;  // the flag and the gift together
     if (!opened) {                                                       // already opened
         RefuseTip("task_gift_opened");
-        SetShown(giftSkeletonAnim.get(), false);
-        SetShown(getGiftBtn.get(), false);
-        SetShown(giftOpened.get(), true);
+        SetShown(giftSkeletonAnim, false);
+        SetShown(getGiftBtn, false);
+        SetShown(giftOpened, true);
         PlaySound("audio|click");
         return;
     }

@@ -56,8 +56,8 @@ void LevelDetailPanel::OnCreate() {
     SetText(levelIndexTxt, gameplay::LevelTitle(level));
     std::unique_ptr<gameplay::GameLevel> definition = gameplay::LevelFactory::CreateLevelConfig(level);
     int state = data.GetLevelState(level);
-    for (size_t i = 0; i < stars.size(); ++i) SetShown(stars[i].get(), int(i) < state);
-    SetShown(diamondReward.get(), state != 3);
+    for (size_t i = 0; i < stars.size(); ++i) SetShown(stars[i], int(i) < state);
+    SetShown(diamondReward, state != 3);
     connections_.push_back(diamondReward ? diamondReward->onClick.Connect([this] {
         ShowTips(diamondReward->object(), Term("level_diamond_reward_tips"));
     })
@@ -66,8 +66,8 @@ void LevelDetailPanel::OnCreate() {
     int replayAt = int(shell::ServerConfig.replayStarConfig);
     if (replayAt != 2 && replayAt != 3) replayAt = 1;
     bool firstPlay = state < replayAt;
-    SetShown(startBtn.get(), firstPlay);
-    SetShown(restartBtn.get(), !firstPlay);
+    SetShown(startBtn, firstPlay);
+    SetShown(restartBtn, !firstPlay);
     data.curIsRepeatPlayLevel = !firstPlay;
 
     if (definition) {
@@ -126,7 +126,7 @@ void LevelDetailPanel::UpdateUpgradeHint() {
     gameplay::UpgradeItem item{data.GetUpgradeRecommendItem(store)};
     if (item.value == 0 || !data.GetItemIsOpenUpgrade(item) || data.GetUpgradeItemGrade(item) > 2) return;
     wobble_ = StartRoutine(Wobble());
-    SetShown(upgrdeHint.get(), data.CheckUserCoinIsEnough(data.GetUpgradeRecommendCoin(store)));
+    SetShown(upgrdeHint, data.CheckUserCoinIsEnough(data.GetUpgradeRecommendCoin(store)));
 }
 
 engine::Routine LevelDetailPanel::Wobble() {
@@ -145,7 +145,7 @@ void LevelDetailPanel::OnUpgradeBtn() {
     std::string bundle, name;
     if (GetUpgradeResStr(bundle, name)) {
         OpenPop(bundle, name);
-        SetShown(upgrdeHint.get(), false);
+        SetShown(upgrdeHint, false);
     }
     effects::AnalyticsEvent::Post("click_upgrade_btn_in_level_detail");
 }

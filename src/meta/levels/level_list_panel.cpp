@@ -75,19 +75,19 @@ void LevelListItem::Init(LevelNumber level) {
         return;
     }
     int state = State(level);
-    SetShown(lockIcon.get(), state < 0);
+    SetShown(lockIcon, state < 0);
     if (state >= 0) {
-        SetShown(star1.get(), state >= 1);
-        SetShown(star2.get(), state >= 2);
-        SetShown(star3.get(), state >= 3);
-        SetShown(nameTxt.get(), true);
+        SetShown(star1, state >= 1);
+        SetShown(star2, state >= 2);
+        SetShown(star3, state >= 3);
+        SetShown(nameTxt, true);
         SetText(nameTxt, std::to_string(gameplay::LevelNameNumber(level)));
         if (board && openSprite) board->SetSprite(openSprite);
     } else {
         // A locked level shows that a story visitor comes in it.
         if (npcIcon && definition->npcType != gameplay::NpcType::None) {
             npcIcon->Init(definition->npcType);
-            SetShown(&npcIcon->object(), true);
+            SetShown(npcIcon, true);
         }
     }
 }
@@ -103,10 +103,10 @@ void LevelListEndlessItem::Init(LevelNumber level) {
     levelIndex = level;
     if (!tap_.connected()) tap_ = Bind(button, *this, &LevelListEndlessItem::OnClick);
     bool open = IsOpen();
-    SetShown(lockIcon.get(), !open);
+    SetShown(lockIcon, !open);
     if (!open) return;
     if (board && openSprite) board->SetSprite(openSprite);
-    SetShown(rewardIcon.get(), State(level) <= 2);
+    SetShown(rewardIcon, State(level) <= 2);
 }
 
 void LevelListEndlessItem::OnClick() {
@@ -178,11 +178,11 @@ void LevelListPanel::OnCreate() {
         levelsList->ScrollItemToViewPort(focus, kPerRow);
     }
 
-    SetShown(shareBtn.get(), true);
+    SetShown(shareBtn, true);
     bool nameable = !map::IsHiddenStore(gameType) && !map::IsFestivalStore(gameType);
     if (nameable && (!UD::GetBool(UD::Is_Hinted_Change_Name) || data.isNeedAutoHintChangeName)) {
-        SetShown(shopIconRootAnim.get(), true);
-        SetShown(changeNameTips.get(), true);
+        SetShown(shopIconRootAnim, true);
+        SetShown(changeNameTips, true);
         data.isNeedAutoHintChangeName = false;
         UD::SetBool(UD::Is_Hinted_Change_Name, true);
     }
@@ -229,7 +229,7 @@ void LevelListPanel::OnCloseBtn() {
 }
 
 void LevelListPanel::OnStoreBtn() {
-    SetShown(changeNameTips.get(), false);
+    SetShown(changeNameTips, false);
     if (map::IsHiddenStore(gameType)) return RefuseTip("tips_hidden_store_no_name");
     if (map::IsFestivalStore(gameType)) return RefuseTip("tips_n1_no_name");
     map::SetNamePanel::sGameType = gameType;

@@ -49,20 +49,20 @@ void PropChooseUI::InitUI(PropType propType, bool open, bool isRecommend, std::f
     isOpen = open;
     hideTipsCb = std::move(hideTips);
     showTipsCb = std::move(showTips);
-    SetShown(iconLock.get(), !open);
+    SetShown(iconLock, !open);
     for (auto* part :
          {iconHighlight.get(), iconGray.get(), iconAdd.get(), recommendTips.get(), iconChosen.get()})
         SetShown(part, false);
-    SetShown(curCount.get(), false);
+    SetShown(curCount, false);
     if (!open) return;
-    SetShown(recommendTips.get(), isRecommend);
+    SetShown(recommendTips, isRecommend);
     int owned = Owned();
     SetText(curCount, std::to_string(owned));
-    SetShown(owned < 1 ? iconGray.get() : iconHighlight.get(), true);
+    SetShown(owned < 1 ? iconGray : iconHighlight, true);
     if (owned < 1)
-        SetShown(iconAdd.get(), true);
+        SetShown(iconAdd, true);
     else
-        SetShown(curCount.get(), true);
+        SetShown(curCount, true);
 }
 
 void PropChooseUI::OnClick() {
@@ -72,8 +72,8 @@ void PropChooseUI::OnClick() {
         PlaySound("audio|click");
     } else if (isChosen) {
         isChosen = false;
-        SetShown(iconChosen.get(), false);
-        SetShown(curCount.get(), true);
+        SetShown(iconChosen, false);
+        SetShown(curCount, true);
         if (hideTipsCb) hideTipsCb();
         PlaySound("audio|click");
     } else if (Owned() < 1) {
@@ -81,8 +81,8 @@ void PropChooseUI::OnClick() {
         RefuseTip("tips_not_enough_prop");
     } else {
         isChosen = true;
-        SetShown(iconChosen.get(), true);
-        SetShown(curCount.get(), false);
+        SetShown(iconChosen, true);
+        SetShown(curCount, false);
         std::string text = Term(DetailTerm(type));
         if (isEndlessMode) text += Term("tips_endless_prop");
         if (showTipsCb) showTipsCb(object(), text);
@@ -96,11 +96,11 @@ bool PropChooseUI::UpdatePropCount() {
     int owned = Owned();
     SetText(curCount, std::to_string(owned));
     if (owned > 0) {
-        SetShown(iconGray.get(), false);
-        SetShown(iconHighlight.get(), true);
+        SetShown(iconGray, false);
+        SetShown(iconHighlight, true);
         if (!isChosen) {
-            SetShown(iconAdd.get(), false);
-            SetShown(curCount.get(), true);
+            SetShown(iconAdd, false);
+            SetShown(curCount, true);
         }
     }
     return false;

@@ -49,7 +49,7 @@ void StartPanel::ShowTips(engine::Object& target, const std::string& text) {
     }
 }
 
-void StartPanel::HideTips() { SetShown(tipsUI.get(), false); }
+void StartPanel::HideTips() { SetShown(tipsUI, false); }
 
 void StartPanel::Dispose() {
     if (disposed_) return;
@@ -66,10 +66,10 @@ void StartPanel::ShowGoal(const std::shared_ptr<const engine::Sprite>& icon, con
 }
 
 void StartPanel::ShowRules(const gameplay::GameLevel& level, bool timed) {
-    SetShown(noKaoHuCD.get(), level.noKaoHu);
-    SetShown(noTimeOutCD.get(), level.noTimeOut);
-    SetShown(noAbandonCD.get(), level.noAbandon);
-    SetShown(timeLimitCD.get(), timed);
+    SetShown(noKaoHuCD, level.noKaoHu);
+    SetShown(noTimeOutCD, level.noTimeOut);
+    SetShown(noAbandonCD, level.noAbandon);
+    SetShown(timeLimitCD, timed);
     BindTip(noKaoHuCD, "level_conditon_no_kao_hu_tips");
     BindTip(noTimeOutCD, "level_conditon_no_timeout_tips");
     BindTip(noAbandonCD, "level_conditon_no_abandon_tips");

@@ -71,11 +71,11 @@ void MainPanel::OnStart() {
     engine::Ref<MainPanel> self(this);
     AddHandler(GameEvent::Reward_Ad_Loaded, [self](const gameplay::EventPayload&) {
         RaiseFrameRate();
-        if (self) SetShown(self->freeDiamondBtn.get(), true);
+        if (self) SetShown(self->freeDiamondBtn, true);
         return false;
     });
     AddHandler(GameEvent::Reward_Ad_Loading, [self](const gameplay::EventPayload&) {
-        if (self) SetShown(self->freeDiamondBtn.get(), false);
+        if (self) SetShown(self->freeDiamondBtn, false);
         return false;
     });
     AddHandler(GameEvent::Reward_Ad_Closed_And_Need_Reward, [self](const gameplay::EventPayload&) {
@@ -135,8 +135,8 @@ void MainPanel::InitUI() {
     if (comeSoonBtn)
         connections_.push_back(comeSoonBtn->onClick.Connect([] { RefuseTip("tips_come_soon"); }));
     connections_.push_back(Bind(freeDiamondBtn, *this, &MainPanel::OnFreeDiamondBtn));
-    SetShown(daZhuanPanBtn.get(), ServerConfig.zhuanPanOpen);
-    SetShown(freeDiamondBtn.get(), IsRewardAdLoaded());
+    SetShown(daZhuanPanBtn, ServerConfig.zhuanPanOpen);
+    SetShown(freeDiamondBtn, IsRewardAdLoaded());
 }
 
 // ---- The entry sequence ----

@@ -104,14 +104,14 @@ void MapStoreBtn::OnDestroy() {
 void MapStoreBtn::UpdateUI() {
     UserDataMgr& data = UserDataMgr::Instance();
     bool unlocked = data.GetStoreUnlocked(gameType);
-    SetShown(lockAnim.get(), !unlocked);
-    SetShown(comingSoon.get(), !HasKitchen(gameType));
+    SetShown(lockAnim, !unlocked);
+    SetShown(comingSoon, !HasKitchen(gameType));
     Tint(shopAnim, unlocked);
     StopRoutine(sway_);
     if (lockAnim) lockAnim->transform().SetLocalEulerAngles(glm::vec3(0));
     lockState_ = unlocked ? LockState::None : CheckIsCanUnlock() ? LockState::Ready : LockState::Standby;
     if (lockState_ == LockState::Ready && object().activeInHierarchy()) sway_ = StartRoutine(SwayLock());
-    SetShown(arrowAnim.get(), data.GetCurInProcessStore() == gameType);
+    SetShown(arrowAnim, data.GetCurInProcessStore() == gameType);
 
     ShowStoreName(nameTxt, gameType);
     if (nameTxt) nameTxt->object().SetActive(unlocked);
@@ -166,7 +166,7 @@ bool MapFestivalBtn::FestivalOn() const {
 
 void MapFestivalBtn::StartStep() {
     bool on = FestivalOn();
-    SetShown(offCover.get(), !on);
+    SetShown(offCover, !on);
     if (!on) {
         object().SetActive(false);
         return;
@@ -220,19 +220,19 @@ void MapHideStoreBtn::OnDestroy() {
 void MapHideStoreBtn::UpdateUI() {
     UserDataMgr& data = UserDataMgr::Instance();
     bool unlocked = data.GetStoreUnlocked(gameType);
-    SetShown(hiddenAnim.get(), !unlocked);
-    SetShown(shopAnim.get(), unlocked);
-    SetShown(arrowAnim.get(), false);
-    SetShown(comingSoon.get(), !unlocked && CheckIsCanUnlock() && !HasKitchen(gameType));
+    SetShown(hiddenAnim, !unlocked);
+    SetShown(shopAnim, unlocked);
+    SetShown(arrowAnim, false);
+    SetShown(comingSoon, !unlocked && CheckIsCanUnlock() && !HasKitchen(gameType));
     if (unlocked) {
         StopRoutine(reveal_);
-        SetShown(topEventMask.get(), false);
-        SetShown(lockAnim.get(), false);
-        SetShown(arrowAnim.get(), data.GetCurInProcessStore() == gameType);
+        SetShown(topEventMask, false);
+        SetShown(lockAnim, false);
+        SetShown(arrowAnim, data.GetCurInProcessStore() == gameType);
         state_ = State::Unlocked;
         return;
     }
-    SetShown(lockAnim.get(), true);
+    SetShown(lockAnim, true);
     if (!CheckIsCanUnlock()) {
         SetScale(lockAnim, 0);
         state_ = State::Hidden;
@@ -254,7 +254,7 @@ void MapHideStoreBtn::UpdateUI() {
 // The cover lifts after two seconds and the padlock pops in, with taps held off the map.
 engine::Routine MapHideStoreBtn::Reveal() {
     if (EconomyHooks::setLowFps) EconomyHooks::setLowFps(60, true);
-    SetShown(topEventMask.get(), true);
+    SetShown(topEventMask, true);
     SetScale(lockAnim, 0);
     co_await engine::Wait(2.0);
     if (hiddenAnim) hiddenAnim->SetActive(false);
@@ -273,7 +273,7 @@ engine::Routine MapHideStoreBtn::Reveal() {
             SetScale(lockAnim, from + (step.to - from) * static_cast<float>(std::min(t / step.seconds, 1.0)));
         }
     }
-    SetShown(topEventMask.get(), false);
+    SetShown(topEventMask, false);
     if (EconomyHooks::setLowFps) EconomyHooks::setLowFps(30, false);
     state_ = State::Appeared;
 }

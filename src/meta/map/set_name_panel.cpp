@@ -25,8 +25,8 @@ void SetNamePanel::OnCreate() {
     if (storeIcons) storeIcons->InitUI(sGameType);
     ShowStoreName(curStoreTxt, sGameType);
     bool named = !UserDataMgr::Instance().GetStoreName(sGameType).empty();
-    SetShown(okBtn.get(), !named);
-    SetShown(resetOkBtn.get(), named);
+    SetShown(okBtn, !named);
+    SetShown(resetOkBtn, named);
     connections_.push_back(Bind(okBtn, *this, &SetNamePanel::OnOkBtn));
     connections_.push_back(Bind(resetOkBtn, *this, &SetNamePanel::OnResetOkBtn));
     connections_.push_back(Bind(closeBtn, *this, &SetNamePanel::OnCloseBtn));

@@ -210,10 +210,10 @@ void UnlockHiddenStoreItem::InitUI(int levelIndex) {
     SetText(indexStr, gameplay::LevelTitle(level));
     if (storeIcons) storeIcons->InitUI(data.GetLevelGameType(level));
     int state = data.GetLevelState(level);
-    for (size_t i = 0; i < stars.size(); ++i) SetShown(stars[i].get(), static_cast<int>(i) < state);
+    for (size_t i = 0; i < stars.size(); ++i) SetShown(stars[i], static_cast<int>(i) < state);
     bool done = state >= 3;
-    SetShown(gotoBtn.get(), !done);
-    SetShown(doneImg.get(), done);
+    SetShown(gotoBtn, !done);
+    SetShown(doneImg, done);
     goto_.Disconnect();
     if (!done) goto_ = Bind(gotoBtn, *this, &UnlockHiddenStoreItem::OnGoToBtn);
 }
@@ -300,7 +300,7 @@ engine::Routine UnlockStoreAnimPanel::Go() {
         label->SetColor(colour.WithAlpha(0));
     }
     co_await engine::Wait(0.5);
-    SetShown(caiDaiRoot.get(), true);
+    SetShown(caiDaiRoot, true);
     PlaySound("audio|huan_hu");
     std::u32string characters = engine::utf8::Decode(target);
     if (label) {

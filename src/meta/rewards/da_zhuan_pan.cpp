@@ -47,7 +47,7 @@ void DaZhuanPan::Reset() {
     isFinished = false;
     StopRoutine(rollRoutine_);
     StopRoutine(lightRoutine_);
-    for (auto& light : lightList) SetShown(light.get(), false);
+    for (auto& light : lightList) SetShown(light, false);
 }
 
 void DaZhuanPan::OnEnable() {
@@ -151,10 +151,10 @@ void DaZhuanPan::OnFinished(int slot) {
 
 engine::Routine DaZhuanPan::Lights() {
     for (int i = 0; i < kLightSteps; ++i) {
-        for (size_t k = 0; k < lightList.size(); ++k) SetShown(lightList[k].get(), (k + i) % 2 == 0);
+        for (size_t k = 0; k < lightList.size(); ++k) SetShown(lightList[k], (k + i) % 2 == 0);
         co_await engine::Wait(kLightStep);
     }
-    for (auto& light : lightList) SetShown(light.get(), false);
+    for (auto& light : lightList) SetShown(light, false);
 }
 
 // The panel
@@ -195,7 +195,7 @@ void DaZhuanPanPanel::OnDestroy() {
 
 void DaZhuanPanPanel::UpdateUI() {
     bool free = UserDefaults::GetInt(UserDefaults::Da_Zhuan_Pan_Free_Count) >= 1;
-    SetShown(freeBtn.get(), free);
+    SetShown(freeBtn, free);
     if (free)
         offer.Hide();
     else
@@ -217,7 +217,7 @@ void DaZhuanPanPanel::OnRewardLoadingBtn() { RefuseTip("loading_ad_tips"); }
 // A spin paid for by a video cannot be closed before it pays; a free spin
 // closed midway is offered again, as the free count falls only when a spin ends.
 void DaZhuanPanPanel::Roll(bool paid) {
-    SetShown(freeBtn.get(), false);
+    SetShown(freeBtn, false);
     offer.Hide();
     if (paid && closeBtn) closeBtn->interactable = false;
     if (daZhuanPan) daZhuanPan->StartRoll();

@@ -51,7 +51,7 @@ void SmbxPanel::OnStart() {
     offer.loading = loadingBtn;
     engine::Ref<SmbxPanel> self(this);
     if (UserDefaults::GetBool(UserDefaults::Is_Had_Opened_Smbx)) {
-        SetShown(firstOpenBtn.get(), false);
+        SetShown(firstOpenBtn, false);
         bool loaded = IsRewardAdLoaded();
         offer.ShowButtons(loaded);
         if (!loaded) adCheckRoutine = StartRoutine(CheckAdProcess());
@@ -71,8 +71,8 @@ void SmbxPanel::OnStart() {
     } else {
         // The first box cannot be closed unopened.
         offer.Hide();
-        SetShown(firstOpenBtn.get(), true);
-        SetShown(closeBtn.get(), false);
+        SetShown(firstOpenBtn, true);
+        SetShown(closeBtn, false);
     }
     connections_.push_back(Bind(firstOpenBtn, *this, &SmbxPanel::OnFirstOpenBtn));
     connections_.push_back(Bind(openBtn, *this, &SmbxPanel::OnOpenBtn));
@@ -121,7 +121,7 @@ void SmbxPanel::OnOpenBtn() {
 
 void SmbxPanel::OnFirstOpenBtn() {
     if (isGotReward) return;
-    SetShown(firstOpenBtn.get(), false);
+    SetShown(firstOpenBtn, false);
     Open();
 }
 
@@ -163,7 +163,7 @@ void SmbxPanel::Open() {
         if (openedBefore)
             offer.ShowButtons(IsRewardAdLoaded());
         else
-            SetShown(firstOpenBtn.get(), true);
+            SetShown(firstOpenBtn, true);
         return;
     }
     StartRoutine(OpenProcess(contents));

@@ -8,13 +8,13 @@
 namespace meta {
 
 void VideoOffer::ShowButtons(bool loaded) const {
-    SetShown(watch.get(), loaded);
-    SetShown(loading.get(), !loaded);
+    SetShown(watch, loaded);
+    SetShown(loading, !loaded);
 }
 
 void VideoOffer::Hide() const {
-    SetShown(watch.get(), false);
-    SetShown(loading.get(), false);
+    SetShown(watch, false);
+    SetShown(loading, false);
 }
 
 bool VideoOffer::watchShown() const { return watch && watch->object().activeSelf(); }

@@ -24,7 +24,7 @@ namespace {
 
 void ShowChange(const engine::Ref<engine::Object>& row, const engine::Ref<engine::Text>& from,
                 const engine::Ref<engine::Text>& to, std::string now, std::string next) {
-    SetShown(row.get(), true);
+    SetShown(row, true);
     SetText(from, std::move(now));
     SetText(to, std::move(next));
 }

@@ -55,17 +55,17 @@ int UpgradeItem::GetCurNeedCoin() const {
 
 void UpgradeItem::UpdateUI() {
     bool open = IsOpen();
-    SetShown(lockRoot.get(), !open);
+    SetShown(lockRoot, !open);
     int grade = std::min(Grade(), maxGrade);
     if (target && grade >= 1 && size_t(grade) <= targetSprites.size()) {
         target->SetSprite(targetSprites[size_t(grade - 1)]);
         target->SetColor(open ? engine::Color::White() : engine::Color{0.55f, 0.5f, 0.48f, 1});
     }
-    for (size_t i = 0; i < starList.size(); ++i) SetShown(starList[i].get(), open && int(i) < grade);
+    for (size_t i = 0; i < starList.size(); ++i) SetShown(starList[i], open && int(i) < grade);
     bool top = IsMaxLevel();
     SetText(needCoinTxt, top ? "" : framework::StringUtil::GroupDigits(GetCurNeedCoin()));
-    SetShown(upgradeBtn.get(), open && !top);
-    SetShown(maxLevel.get(), open && top);
+    SetShown(upgradeBtn, open && !top);
+    SetShown(maxLevel, open && top);
 }
 
 void UpgradeItem::OnClick() {
@@ -100,7 +100,7 @@ void UpgradeItem::OnUpgradeBtn() {
     pop->show();
 }
 
-void UpgradeItem::ShowRecommendTag(bool shown) { SetShown(recommendTag.get(), shown); }
+void UpgradeItem::ShowRecommendTag(bool shown) { SetShown(recommendTag, shown); }
 
 bool UpgradeItem::RecommendTagShown() const { return recommendTag && recommendTag->activeSelf(); }
 

@@ -20,13 +20,6 @@ TEST(NumberToString, PlainBelowTenThousandThenThousandsAndMillionsOf1024) {
     }
 }
 
-TEST(Grouped, PutsACommaBetweenEveryThreeDigitsBeforeThePoint) {
-    using devtools::DebugGUI::Grouped;
-    EXPECT_EQ(Grouped(1234567.891, 2), "1,234,567.89");
-    EXPECT_EQ(Grouped(-1234.5, 1), "-1,234.5");
-    EXPECT_EQ(Grouped(999, 0), "999");
-}
-
 TEST(DebugGUI, ItemsAreLabelledAndSizedAndOnlyExactClassesGetTheDefaultLook) {
     engine::World world;
     engine::Toggle& toggle = devtools::DebugGUI::createItemToggle(world, "Slow motion");

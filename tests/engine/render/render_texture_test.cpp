@@ -4,6 +4,7 @@
 #include "support/expect_errors.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <fstream>
 
@@ -251,6 +252,28 @@ void main() {
     EXPECT_EQ(first(), (std::vector<uint8_t>{128, 64, 0, 128}));
     Blit(Texture::White(), target.get(), material.get(), 1);
     EXPECT_EQ(first(), (std::vector<uint8_t>{0, 255, 0, 255}));
+}
+
+// The result stars flash white through the default shader's WHITE_FILL variant:
+// each channel moves from the picture's towards its alpha, and the alpha stays.
+TEST_F(RenderTextureTest, TheDefaultShaderPaintsWhiteByItsFill) {
+    auto picture = Texture::Filled(1, 1, 0x40200080);  // premultiplied, half covered
+    auto target = RenderTexture::Create(1, 1);
+    auto material = Material::Make(std::string(ShaderLibrary::kDefault));
+    material->keywords.emplace(ShaderLibrary::kWhiteFill);
+    material->blend = BlendMode::Opaque;
+    struct Case {
+        float fill;
+        std::array<int, 4> shown;
+    };
+    for (const Case& c :
+         {Case{0, {64, 32, 0, 128}}, Case{0.5f, {96, 80, 64, 128}}, Case{1, {128, 128, 128, 128}}}) {
+        SCOPED_TRACE(c.fill);
+        material->floats["_FillAlpha"] = c.fill;
+        Blit(*picture, target.get(), material.get());
+        auto pixel = target->ReadPixels();
+        for (size_t i = 0; i < 4; ++i) EXPECT_NEAR(pixel[i], c.shown[i], 1) << "channel " << i;
+    }
 }
 
 TEST_F(RenderTextureTest, ABrokenShaderIsReportedOnceAndDrawsWithTheDefault) {

@@ -30,6 +30,12 @@ TEST(StringUtil, TextIsMeasuredByCodePoint) {
     EXPECT_EQ(back, "ok煎饼😀");
 }
 
+TEST(StringUtil, GroupedPutsACommaBetweenEveryThreeDigitsBeforeThePoint) {
+    EXPECT_EQ(StringUtil::Grouped(1234567.891, 2), "1,234,567.89");
+    EXPECT_EQ(StringUtil::Grouped(-1234.5, 1), "-1,234.5");
+    EXPECT_EQ(StringUtil::Grouped(999, 0), "999");
+}
+
 TEST(StringUtil, NumbersInShortForm) {
     EXPECT_EQ(StringUtil::NumberToString(1023, 2), "1023");
     EXPECT_EQ(StringUtil::NumberToString(1536, 1), "1.5K");

@@ -61,13 +61,7 @@ TEST_F(Stations, BurnBinReviveAndTheVisitorsMealOnEveryStation) {
         Start(c);
         Tap(Find(c.station == std::string_view("bread") ? "sources/bread" : "sources/cake"));
         Wait(c.cookSeconds + 9.4);
-        ASSERT_EQ(cooker->curState, State::Hu);
-        engine::Ref<engine::Object> second(burnt.back());
-        Send(gameplay::GameEvent::NPC_All_Food_Received);
-        Frame();
-        ExpectEmptyAndReady(*cooker);
-        EXPECT_TRUE(!second || second->destroying()) << "the burnt food is gone with the reset";
-        EXPECT_EQ(Waiting(c.station), 0u) << "plates and trays are empty";
+        TheMealTakesTheBurntFood(*cooker, [&] { return Waiting(c.station); });
     }
 }
 

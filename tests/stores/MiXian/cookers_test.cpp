@@ -51,13 +51,7 @@ TEST_F(Cookers, BurnBinReviveAndTheVisitorsMealOnEveryStation) {
         // Burnt again, then the visitor is served: nothing of it is left.
         Tap(Find(c.source));
         Wait(c.cookSeconds + 9.4);
-        ASSERT_EQ(cooker->curState, State::Hu);
-        engine::Ref<engine::Object> second(burnt.back());
-        Send(gameplay::GameEvent::NPC_All_Food_Received);
-        Frame();
-        ExpectEmptyAndReady(*cooker);
-        EXPECT_TRUE(!second || second->destroying()) << "the burnt food is gone with the reset";
-        EXPECT_EQ(DishesOut(c.name), 0u);
+        TheMealTakesTheBurntFood(*cooker, [&] { return DishesOut(c.name); });
     }
 }
 

@@ -249,11 +249,20 @@ TEST_F(DriveTest, ADataFolderInUseIsRefused) {
 }
 
 TEST_F(DriveTest, BadCommonOptionsAreRefusedBeforeAnythingRuns) {
-    for (const char* arguments : {"--size abc drive", "--language xx drive", "drive --bogus", ""}) {
-        SCOPED_TRACE(arguments);
-        auto run = Playtest(arguments, "tree\n");
+    struct Case {
+        const char* arguments;
+        const char* error;  // a part of what it says
+    };
+    for (const Case& c : {Case{"--size abc drive", "'abc' is not a window size"},
+                          Case{"--check-frames 5 --resize-to 99x600 drive", "'99x600' is not a window size"},
+                          Case{"--check-frames 5 --resize-to 800x20000 drive", "each side 100 to 16384"},
+                          Case{"--language xx drive", "--language"}, Case{"drive --bogus", "--bogus"},
+                          Case{"", "subcommand"}}) {
+        SCOPED_TRACE(c.arguments);
+        auto run = Playtest(c.arguments, "tree\n");
         EXPECT_NE(run.exitCode, 0);
         EXPECT_TRUE(run.lines.empty());
+        EXPECT_NE(run.errors.find(c.error), std::string::npos) << run.errors;
     }
 }
 
