@@ -172,6 +172,34 @@ TEST_F(Conditions, APaymentRaisesTheStarsAtOnceAndTheBarLightsThemInOrder) {
     EXPECT_EQ(goal.star2->siblingIndex(), 2) << "a lit star is drawn on top";
 }
 
+// The first star stands anywhere from about two fifths of the bar on; the
+// count must stay readable beside it, however many digits it has.
+TEST_F(Conditions, TheCountIsNeverHiddenUnderAStar) {
+    struct Case {
+        int star1, star2, star3, paid;
+    };
+    const Case cases[] = {
+        {8, 12, 16, 0}, {3, 5, 7, 6}, {18, 25, 32, 33}, {45, 60, 100, 99}, {900, 1500, 2000, 1999}};
+    for (const Case& c : cases) {
+        SetGoal(LevelConditionType::Money, c.star1, c.star2, c.star3);
+        Open();
+        CountConditionBase& goal = Goal();
+        if (c.paid) Pay(c.paid);
+        Frames(2);
+        engine::Text& count = *goal.curValueText;
+        auto box = count.rect()->WorldCorners();
+        float scale = (box[3].x - box[0].x) / count.rect()->rect().z;
+        float middle = (box[0].x + box[3].x) / 2, half = count.preferredWidth() * scale / 2;
+        for (const auto& star : {goal.star1, goal.star2, goal.star3}) {
+            auto corners = star->rect()->WorldCorners();
+            EXPECT_TRUE(middle + half <= corners[0].x || middle - half >= corners[3].x)
+                << "\"" << count.text << "\" under the star at " << star->rect()->anchoredPosition().x
+                << " of the bar, goal " << c.star1 << "/" << c.star3;
+        }
+        world.DestroyNow(*row);
+    }
+}
+
 TEST_F(Conditions, ASecondPaymentRestartsTheBarFromWhereItStandsAndNoStarLightsTwice) {
     SetGoal(LevelConditionType::Money, 10, 20, 30);
     Open();
