@@ -45,6 +45,25 @@ protected:
     const engine::Object* ShownTarget() const {
         return overlay->Get<gameplay::Guide>()->guideData()->target.get();
     }
+    // How far the shown tip's arrow stops short of its target's near edge, in the
+    // board's own units: negative when the board lies over the target.
+    float TipGap(const engine::Object& target) const {
+        const auto* guide = overlay->Get<gameplay::Guide>();
+        const engine::RectTransform& board = *guide->tipsBoard->object().rect();
+        auto b = board.WorldCorners();
+        auto t = target.rect()->WorldCorners();
+        float scale = (b[3].x - b[0].x) / board.rect().z;
+        float gap = guide->guideData()->isPointToLeft ? b[0].x - t[3].x : t[0].x - b[3].x;
+        return gap / scale;
+    }
+    // The shown tip stands beside its target, its arrow close to it and clear of it.
+    void ExpectTipBeside() const {
+        constexpr float kNear = 60;
+        float gap = TipGap(*ShownTarget());
+        int step = overlay->Get<gameplay::Guide>()->guideData()->id;
+        EXPECT_GE(gap, 0) << "step " << step << "'s tip hides its target";
+        EXPECT_LE(gap, kNear) << "step " << step << "'s tip points " << gap << " units short of its target";
+    }
     // Whether the lesson step `id` has been saved as learnt.
     static bool Done(int id) { return shell::UserDataMgr::Instance().GetGuideIdIsDone(id); }
     void VisitorOrders() {

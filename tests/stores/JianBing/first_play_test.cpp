@@ -62,23 +62,28 @@ TEST_F(FirstPlay, TheTutorialTeachesThePancakeAndTheBurnByTouchAlone) {
     EXPECT_EQ(griddle().curStep(), Step::Add_Mian_Tuan) << "touches wait for the step's first second";
     ASSERT_EQ(Shown(), 101001);
     EXPECT_EQ(ShownTarget(), &Find("sources/batter"));
+    // The eggs stand right beside the batter, so its tip points past them; the spotlight tells which.
+    EXPECT_GE(TipGap(Find("sources/eggs")), 0) << "the batter's tip hides the eggs";
     Tap(Find("sources/eggs"));
     Tap(Find("sources/batter"));
     EXPECT_EQ(griddle().curStep(), Step::Tan_Mian_Tuan);
 
     Wait(1.6);
     ASSERT_EQ(Shown(), 101002);
+    ExpectTipBeside();
     EXPECT_EQ(ShownTarget(), &Find("sources/eggs"));
     Wait(12);
     EXPECT_EQ(griddle().curStep(), Step::Add_Ji_Dan) << "the batter never burns while the player reads";
     Tap(Find("sources/eggs"));
     Wait(2.0);
     ASSERT_EQ(Shown(), 101003);
+    ExpectTipBeside();
     Wait(12);
     EXPECT_EQ(griddle().curStep(), Step::Add_Pei_Liao);
     Tap(griddleArea());
     Wait(2.0);
     ASSERT_EQ(Shown(), 101004);
+    ExpectTipBeside();
     Tap(griddleArea());
     Wait(0.5);
     EXPECT_TRUE(first.Get<jianbing::NeedJianBing>()->isReceived);
@@ -93,12 +98,14 @@ TEST_F(FirstPlay, TheTutorialTeachesThePancakeAndTheBurnByTouchAlone) {
     Wait(0.5);
     ASSERT_EQ(griddle().curStep(), Step::Kao_Hu_Le);
     ASSERT_EQ(Shown(), 101005);
+    ExpectTipBeside();
     engine::Object& area = Find("griddle_station/griddle/ring_guide");
     EXPECT_EQ(ShownTarget(), &area);
     Tap(area);
     EXPECT_FALSE(area.activeSelf());
     EXPECT_FALSE(Find("griddle_station/griddle/ring").activeSelf());
     ASSERT_EQ(Shown(), 101006);
+    ExpectTipBeside();
     Tap(griddleArea());
     Frame(0.3);
     EXPECT_EQ(Shown(), 101006) << "one tap does not throw it away";

@@ -14,12 +14,6 @@ using kit::CommonMakeState;
 
 class LevelGuides : public test::GuidedKitchen {
 protected:
-    // Whether the shown tip's board lies over the middle of the object.
-    bool TipCovers(const engine::Object& object) const {
-        const engine::Image* board = overlay->Get<gameplay::Guide>()->tipsBoard.get();
-        if (!board || !board->object().activeInHierarchy()) return false;
-        return board->object().rect()->Contains(glm::vec2(object.transform().position()));
-    }
     void BatterAndEgg() {
         Tap(Find("sources/batter"));
         Wait(1.6);
@@ -41,7 +35,7 @@ TEST_F(LevelGuides, EachNewToppingIsAskedForAfterTheEgg) {
         BatterAndEgg();
         ASSERT_EQ(Shown(), c.step);
         EXPECT_EQ(ShownTarget(), &Find(c.source));
-        EXPECT_FALSE(TipCovers(Find(c.source))) << "the tip hides the source it asks for";
+        if (overlay->Get<gameplay::Guide>()->tipsBoard->object().activeSelf()) ExpectTipBeside();
         Tap(Find(c.source));
         EXPECT_FALSE(overlay->activeSelf());
     }
