@@ -172,8 +172,8 @@ TEST_F(Conditions, APaymentRaisesTheStarsAtOnceAndTheBarLightsThemInOrder) {
     EXPECT_EQ(goal.star2->siblingIndex(), 2) << "a lit star is drawn on top";
 }
 
-// The first star stands anywhere from about two fifths of the bar on; the
-// count must stay readable beside it, however many digits it has.
+// The first star stands anywhere from a third of the bar on; the count must
+// stay readable beside it, however many digits it has.
 TEST_F(Conditions, TheCountIsNeverHiddenUnderAStar) {
     struct Case {
         int star1, star2, star3, paid;
