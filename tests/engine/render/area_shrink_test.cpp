@@ -188,6 +188,27 @@ TEST_F(ShrunkOnTheCard, TakesTheScreensDetailAndComesBackWholeWhenTheScreenGrows
     }
 }
 
+TEST_F(ShrunkOnTheCard, PreloadedItGoesAtTheScreensDetailAndItsFirstDrawSendsNothing) {
+    int asked = 0;
+    auto page = Texture::FromSource(
+        kSize.x, kSize.y, [] { return Busy(kSize); }, Texture::Filter::Linear,
+        [&asked](const Texture::Band& band) {
+            ++asked;
+            auto all = Busy(kSize);
+            band(0, kSize.y, all.data());
+            return true;
+        });
+    page->SetPixelsPerUnit(1.5f);
+    page->Preload();
+    EXPECT_EQ(asked, 0) << "while nothing says what the screen shows, nothing is drawn";
+    Texture::SetScreenPixelsPerUnit(1.0f);
+    page->Preload();
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(OnTheCard(*page), ShrinkByArea(kSize, {40, 100}, Busy(kSize)));
+    EXPECT_EQ(asked, 1) << "drawn, it is on the card already";
+    Texture::SetScreenPixelsPerUnit(0);
+}
+
 TEST_F(ShrunkOnTheCard, OnlyAClearMarginSmallerAndNeverWhatWasEdited) {
     auto page = Page(true);
     struct Case {
