@@ -245,6 +245,22 @@ std::shared_ptr<const Asset> AssetLibrary::Find(std::string_view kind, std::stri
 
 void AssetLibrary::DropCache() { cache_.clear(); }
 
+std::vector<std::shared_ptr<Texture>> AssetLibrary::PreloadPages(std::string_view bundle) {
+    std::vector<std::string> bundles = Dependencies(bundle);
+    bundles.emplace_back(bundle);
+    std::vector<std::shared_ptr<Texture>> pages;
+    for (const std::string& name : bundles) {
+        // Opened as a picture of it would open it, if nothing has yet.
+        auto file = OpenBundle(name);
+        for (const BundleFile::Entry& entry : file->entries()) {
+            if (entry.kind != bundle::kAtlas) continue;
+            pages.push_back(Page(file, name, entry.name));
+            pages.back()->Preload();
+        }
+    }
+    return pages;
+}
+
 std::shared_ptr<const Asset> AssetLibrary::Make(const std::shared_ptr<const BundleFile>& file,
                                                 const BundleFile::Entry& entry, std::string_view bundle) {
     std::span<const uint8_t> bytes = file->Bytes(entry);

@@ -4,6 +4,11 @@
 // see-through edges keep their colour (premultiplied pixels average without
 // dark fringes). The rows go in a band at a time, top first, and come out the
 // same way, so neither size of the picture is ever held whole.
+//
+// Each old row is added, scaled by its share, into the one or two new rows it
+// covers as it comes in, a whole row at a time; a new row is shrunk across
+// once its last old row is in. All in whole numbers, so the order of the sums
+// never changes a pixel.
 
 #include <glm/vec2.hpp>
 
@@ -35,14 +40,20 @@ private:
         std::vector<uint16_t> share;  // `width` for each new pixel
     };
     static Taps TapsFor(int from, int to);
+    // Adds the next old row into the new rows that take a share of it, and sends those it completes.
+    void AddRow(const uint8_t* row);
     void Emit();
 
     glm::ivec2 from_, to_;
     Band out_;
     Taps across_, down_;
-    // The old rows that new rows still need, already shrunk across: old row y is kept at y % size.
-    std::vector<std::vector<uint32_t>> kept_;
-    std::vector<const uint32_t*> rows_;  // the kept rows one new row is made of
+    // The old rows each new row takes a share of, [begin, end), leaving out those with none.
+    std::vector<int> rowsBegin_, rowsEnd_;
+    // Old rows summed down, before they are shrunk across: new row y is at y % 2, and
+    // nothing is in it yet while empty_[y % 2]. No old row has a share in more than two
+    // new rows, as no new row is smaller than an old one.
+    std::vector<uint32_t> sums_[2];
+    bool empty_[2] = {true, true};
     int rowsIn_ = 0;
     int rowsOut_ = 0;
     std::vector<uint8_t> band_;  // new rows waiting to go out

@@ -186,6 +186,10 @@ uint32_t Texture::PixelAt(int x, int y) const {
     return uint32_t(p[0]) << 24 | uint32_t(p[1]) << 16 | uint32_t(p[2]) << 8 | p[3];
 }
 
+void Texture::Preload() {
+    if (GraphicsDevice::Current() && Screen().pixelsPerUnit > 0) DeviceHandle();
+}
+
 unsigned Texture::DeviceHandle() {
     if (!GraphicsDevice::Current()) return 0;
     if (deviceGeneration_ != GraphicsDevice::Generation()) {

@@ -81,6 +81,10 @@ public:
 
     // The graphics card's name for it, made or refreshed on demand; drawing code only.
     unsigned DeviceHandle();
+    // Sends it to the card now, as its first draw would, so that the frame that first shows it
+    // does not pay for that: a loading cover can hide the time instead. Nothing goes without a
+    // card, or while no frame has said what the screen shows, as then nothing is being drawn.
+    void Preload();
 
 private:
     Texture(int width, int height, Filter filter) : width_(width), height_(height), filter_(filter) {}

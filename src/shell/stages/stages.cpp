@@ -14,7 +14,9 @@
 #include "framework/core/services.h"
 #include "framework/core/system_manager.h"
 
+#include "engine/assets/asset_library.h"
 #include "engine/input/pointer_system.h"
+#include "engine/render/texture.h"
 #include "engine/scene/log.h"
 
 #include <array>
@@ -116,6 +118,7 @@ void GameStage::OnCreate() {
 
 void GameStage::OnDestroy() {
     BaseStage::OnDestroy();
+    pages_.clear();
     if (auto* system = LumoGameSystem::Instance()) system->SetLowFPS(30, false);
     if (auto* pointers = engine::PointerSystem::Of(world())) pointers->multiTouch = false;
 }
@@ -160,10 +163,21 @@ engine::Routine GameStage::buildUI() {
     if (!self) co_return;
     // The store's panel brings the running level; without one there is nothing to start.
     if (gameplay::GameLogic* game = panel ? gameplay::GameLogic::current() : nullptr) {
+        PreloadPages(screen->descriptor.Path);
         game->OnGameStageLoaded();
     } else {
         engine::log::Error("the level {} has no running level in its screen; back to the map", level.value);
         OnErrorBackHome();
+    }
+}
+
+void GameStage::PreloadPages(std::string_view storeBundle) {
+    auto* library = dynamic_cast<engine::AssetLibrary*>(world().assets());
+    if (!library) return;
+    try {
+        pages_ = library->PreloadPages(storeBundle);
+    } catch (const engine::AssetError& e) {
+        engine::log::Error("{}; the level goes on", e.what());
     }
 }
 

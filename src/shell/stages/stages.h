@@ -4,14 +4,23 @@
 // until the panel is loaded; a panel that cannot be made is logged and the
 // stage goes on. The game stage first checks the level choice and loads the
 // bundles of the level's store; a choice it cannot build goes back to the map
-// with the chosen props given back.
+// with the chosen props given back. Before the loading cover lifts, it sends
+// the store's atlas pages to the graphics card and keeps them there while the
+// level runs, so that no kitchen frame stops for a page: not the first, nor
+// the one where the first customer walks in.
 
 #include "framework/ui/base_stage.h"
 #include "framework/ui/ui_panel.h"
 #include "gameplay/level/level_numbers.h"
 
+#include <memory>
 #include <span>
 #include <string_view>
+#include <vector>
+
+namespace engine {
+class Texture;
+}
 
 namespace shell {
 
@@ -68,7 +77,10 @@ protected:
 
 private:
     engine::Routine LoadBundle(std::string_view path);
+    void PreloadPages(std::string_view storeBundle);
     void OnErrorBackHome();
+
+    std::vector<std::shared_ptr<engine::Texture>> pages_;
 };
 
 void ShowLoginStage();

@@ -180,6 +180,23 @@ TEST_F(DrawnPage, ThatDoesNotUnpackShowsClearOnTheCard) {
     EXPECT_EQ(errors.messages, kSpoiltPage) << "said once";
 }
 
+// A screen's pages, preloaded: those of its bundle and of the bundles it needs, unpacked for
+// the card there and then (the spoilt page says so), and shared with their pictures.
+TEST_F(DrawnPage, PreloadedForAScreenReachTheCardBeforeAnyIsDrawn) {
+    SpoilKitPage(library);
+    test::ExpectErrors errors;
+    EXPECT_EQ(library.PreloadPages("menu").size(), 1u);
+    EXPECT_TRUE(errors.messages.empty()) << "while no frame says what the screen shows, nothing goes";
+
+    engine::Texture::SetScreenPixelsPerUnit(1.0f);
+    auto pages = library.PreloadPages("menu");
+    EXPECT_EQ(errors.messages, kSpoiltPage);
+    ASSERT_EQ(pages.size(), 1u);
+    EXPECT_EQ(library.Load<Sprite>("kit/pot")->texture, pages[0]);
+    EXPECT_THROW(library.PreloadPages("no/such/bundle"), AssetError);
+    engine::Texture::SetScreenPixelsPerUnit(0);
+}
+
 TEST_F(Library, ClipsTextsShadersAndTreesOfEveryKind) {
     auto blip = library.Load<engine::AudioClip>("ui/blip");
     EXPECT_NEAR(blip->seconds, 0.09, 1e-3);

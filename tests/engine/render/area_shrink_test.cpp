@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <numeric>
 
 namespace {
@@ -60,6 +61,47 @@ TEST(AreaShrink, KeepsPlainColourAndAddsUpToTheSameAtAnySize) {
             for (size_t i = size_t(channel); i < busy.size(); i += 4) before += busy[i];
             for (size_t i = size_t(channel); i < shrunk.size(); i += 4) after += shrunk[i];
             EXPECT_NEAR(after / double(to), before / double(from), 0.6) << "channel " << channel;
+        }
+    }
+}
+
+// How much of old pixel k new pixel i covers, in old pixels, along one side of `from` made `to`.
+double Overlap(int i, int k, int from, int to) {
+    double begin = double(i) * from / to, end = double(i + 1) * from / to;
+    return std::max(0.0, std::min(end, k + 1.0) - std::max(begin, double(k)));
+}
+
+TEST(AreaShrink, EveryNewPixelIsTheAverageOfTheAreaItCovers) {
+    struct Case {
+        glm::ivec2 from, to;
+    };
+    // Near two thirds (each new pixel takes two or three old ones), plain halves, a new pixel of
+    // almost one old one, all to one pixel, and tall pictures whose rows come in several bands.
+    for (Case c :
+         {Case{{61, 47}, {41, 31}}, Case{{100, 9}, {67, 6}}, Case{{13, 300}, {9, 200}},
+          Case{{40, 20}, {20, 10}}, Case{{7, 7}, {6, 6}}, Case{{50, 50}, {1, 1}}, Case{{9, 131}, {2, 129}}}) {
+        SCOPED_TRACE(testing::Message() << c.from.x << "x" << c.from.y << " to " << c.to.x << "x" << c.to.y);
+        auto busy = Busy(c.from);
+        auto shrunk = ShrinkByArea(c.from, c.to, busy);
+        ASSERT_EQ(shrunk.size(), size_t(c.to.x) * size_t(c.to.y) * 4);
+        double area = double(c.from.x) / c.to.x * c.from.y / c.to.y;
+        for (int y = 0; y < c.to.y; ++y) {
+            for (int x = 0; x < c.to.x; ++x) {
+                double exact[4] = {};
+                for (int oy = 0; oy < c.from.y; ++oy) {
+                    double down = Overlap(y, oy, c.from.y, c.to.y);
+                    for (int ox = 0; down > 0 && ox < c.from.x; ++ox) {
+                        double share = down * Overlap(x, ox, c.from.x, c.to.x) / area;
+                        for (int ch = 0; ch < 4; ++ch)
+                            exact[ch] +=
+                                share * busy[(size_t(oy) * size_t(c.from.x) + size_t(ox)) * 4 + size_t(ch)];
+                    }
+                }
+                for (int ch = 0; ch < 4; ++ch)
+                    ASSERT_NEAR(shrunk[(size_t(y) * size_t(c.to.x) + size_t(x)) * 4 + size_t(ch)], exact[ch],
+                                1.0)
+                        << "pixel " << x << ", " << y << " channel " << ch;
+            }
         }
     }
 }
@@ -144,6 +186,27 @@ TEST_F(ShrunkOnTheCard, TakesTheScreensDetailAndComesBackWholeWhenTheScreenGrows
         EXPECT_EQ(OnTheCard(*page), Busy(kSize));
         Texture::SetScreenPixelsPerUnit(0);
     }
+}
+
+TEST_F(ShrunkOnTheCard, PreloadedItGoesAtTheScreensDetailAndItsFirstDrawSendsNothing) {
+    int asked = 0;
+    auto page = Texture::FromSource(
+        kSize.x, kSize.y, [] { return Busy(kSize); }, Texture::Filter::Linear,
+        [&asked](const Texture::Band& band) {
+            ++asked;
+            auto all = Busy(kSize);
+            band(0, kSize.y, all.data());
+            return true;
+        });
+    page->SetPixelsPerUnit(1.5f);
+    page->Preload();
+    EXPECT_EQ(asked, 0) << "while nothing says what the screen shows, nothing is drawn";
+    Texture::SetScreenPixelsPerUnit(1.0f);
+    page->Preload();
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(OnTheCard(*page), ShrinkByArea(kSize, {40, 100}, Busy(kSize)));
+    EXPECT_EQ(asked, 1) << "drawn, it is on the card already";
+    Texture::SetScreenPixelsPerUnit(0);
 }
 
 TEST_F(ShrunkOnTheCard, OnlyAClearMarginSmallerAndNeverWhatWasEdited) {
