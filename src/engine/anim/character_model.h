@@ -11,6 +11,7 @@
 // model's own generator, so a seed and a time give one pose.
 
 #include "engine/scene/component.h"
+#include "engine/scene/object.h"
 #include "engine/scene/random.h"
 #include "engine/scene/signal.h"
 

@@ -12,8 +12,8 @@ class Object;
 
 class Scene {
 public:
-    explicit Scene(std::string name, bool persistent = false)
-        : name_(std::move(name)), persistent_(persistent) {}
+    // Both are defined where Object is complete: the members' clean-up needs it.
+    explicit Scene(std::string name, bool persistent = false);
     ~Scene();
     Scene(const Scene&) = delete;
     Scene& operator=(const Scene&) = delete;

@@ -12,6 +12,7 @@ World* current = nullptr;
 
 }  // namespace
 
+Scene::Scene(std::string name, bool persistent) : name_(std::move(name)), persistent_(persistent) {}
 Scene::~Scene() = default;
 
 World::World() : previous_(current) {

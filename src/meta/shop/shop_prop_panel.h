@@ -2,6 +2,8 @@
 // The shop's prop page: one prop per tap for diamonds, with the owned counts
 // and each prop's tips. The prop the player came for bounces.
 
+#include "meta/shop/shop_panel.h"
+
 #include "gameplay/bus/game_event_behaviour.h"
 #include "gameplay/kit/effects.h"
 
@@ -15,8 +17,6 @@
 #include <vector>
 
 namespace meta {
-
-class ShopPanel;
 
 class ShopPropPanel : public gameplay::GameEventBehaviour {
     COMPONENT(ShopPropPanel, gameplay::GameEventBehaviour)

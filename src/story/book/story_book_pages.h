@@ -5,6 +5,7 @@
 // for reading once it was played in a level, and both carry a "new" mark
 // until every played chapter has been opened in the book.
 
+#include "story/book/story_dui_hua_list.h"
 #include "story/data/story_types.h"
 
 #include "gameplay/bus/game_event_behaviour.h"
@@ -21,7 +22,6 @@
 namespace story {
 
 class StoryBookNpc;
-class StoryDuiHuaList;
 
 // "Reach level 3-30 to unlock", from the two terms around the level's name.
 std::string LockedTip(std::string_view level);
