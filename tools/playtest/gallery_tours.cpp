@@ -339,6 +339,8 @@ void SecretStoreScreens(Album& album) {
     UserDataMgr& data = UserDataMgr::Instance();
     data.ForceSetLevelState(LevelNumber(335), LevelState::Star1);
     data.ForceSetLevelState(LevelNumber(436), LevelState::Star2);
+    album.Wait(1);
+    album.Shot("screen_map_secret_store");
     size_t before = album.Pops().size();
     meta::map::OpenUnlockPanel(kSecretStore);
     RunUntil(album.session(), [&] { return album.Pops().size() > before; }, 5);
