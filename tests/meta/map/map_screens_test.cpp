@@ -75,6 +75,36 @@ TEST_F(MapScreens, TheFirstStoresOpenTheStreetWithNoPlankCutByTheScreensEdge) {
     }
 }
 
+// Past the cake shop's last level the secret store beside it shows its plank
+// too; the street opens with neither it nor the next store's plank cut by the
+// screen's edge.
+TEST_F(MapScreens, TheStreetOpensWithNoPlankCutOnceTheSecretStoreShows) {
+    Pass(101, 436, 1);
+    for (int store : {101, 201, 301, 401}) data.SetStoreUnlocked(StoreNumber(store));
+    data.SetCurInProcessStore(StoreNumber(401));
+    MainPanel& map = Map();
+    engine::Object& canvas = *map.object().parent();
+    ASSERT_TRUE(Shown(Stall<MapHideStoreBtn>(map, "TangHua").comingSoon.get()));
+    engine::Object& content = *map.object().Find("map/content");
+    std::vector<engine::Object*> planks;
+    for (auto* stall : content.GetAllInChildren<MapStoreBtn>()) planks.push_back(stall->comingSoon.get());
+    for (auto* stall : content.GetAllInChildren<MapHideStoreBtn>()) planks.push_back(stall->comingSoon.get());
+    int whole = 0;
+    for (engine::Object* sign : planks) {
+        if (!Shown(sign)) continue;
+        float left = 1e9f, right = -1e9f;
+        for (const glm::vec3& corner : sign->rect()->WorldCorners()) {
+            float x = canvas.transform().InverseTransformPoint(corner).x + 1334 / 2.0f;
+            left = std::min(left, x);
+            right = std::max(right, x);
+        }
+        bool inView = left >= 0 && right <= 1334, away = right <= 0 || left >= 1334;
+        EXPECT_TRUE(inView || away) << sign->parent()->name() << " spans " << left << " to " << right;
+        whole += inView;
+    }
+    EXPECT_GE(whole, 2) << "the secret store's plank and the next store's";
+}
+
 // The walkers never stand as one: each keeps a lane of its own as it walks,
 // and the one nearer the viewer is drawn over the one behind.
 TEST_F(MapScreens, EachWalkerKeepsALaneOfItsOwnDrawnBackToFront) {
