@@ -2,7 +2,8 @@
 // kitchen, at its lowest and highest grade, on the three screen shapes the game
 // meets (16:9, 4:3 and 21:9, in the canvas's units): it lies on the screen and
 // apart from the last seat's customer and order bubble, the pause button, the
-// goal row and everything that stands on the counter.
+// goal row and everything that stands on the counter; on the squarer screen
+// the props keep apart from a customer leaving past the bar too.
 
 #include "stores/kitchen_fixture.h"
 
@@ -83,6 +84,17 @@ protected:
         found.push_back(AreaOf(made, "the last seat's customer"));
     }
 
+    // A customer on its way out to the right, right under the props.
+    void LeavingPastTheBar(engine::Object& panel, const engine::Object& bar, std::vector<Area>& found) {
+        auto* row = panel.Find("customers")->Get<gameplay::CustomerMgr>();
+        engine::Object& made =
+            world.Instantiate(*library.Load<engine::Template>("customers/util/boy"), &row->object());
+        auto* customer = made.Get<gameplay::NormalCustomer>();
+        float barX = row->object().transform().InverseTransformPoint(bar.transform().position()).x;
+        made.transform().SetLocalPosition({barX, customer->entryExitPosY, 0});
+        found.push_back(AreaOf(made, "a customer leaving past the bar"));
+    }
+
     // What stands on the counter: every picture of the kitchen but the counter's own.
     void CounterThings(const engine::Object& object, std::vector<Area>& found) const {
         if (!object.activeInHierarchy() || object.name() == "counter") return;
@@ -122,6 +134,13 @@ TEST_F(PropBarLayout, EveryPropAndTheCakeStayClearOfBubblesButtonsAndCountersOnE
                 std::vector<Area> others{AreaOf(*panel.Find("layer/common/pause"), "pause"),
                                          AreaOf(goals, "goal row")};
                 LastSeat(panel, others);
+                // A squarer screen has room for the props above the heads of those who
+                // leave; the cake stands on the counter, in front of their legs.
+                std::vector<Area> leaving;
+                if (shape.y > 750) LeavingPastTheBar(panel, bar->object(), leaving);
+                for (size_t i = 0; i < 4; ++i)
+                    for (const Area& other : leaving)
+                        EXPECT_TRUE(props[i].Apart(other)) << props[i].what << " overlaps " << other.what;
                 CounterThings(*kitchen, others);
                 for (size_t i = 0; i < props.size(); ++i) {
                     const Area& prop = props[i];

@@ -22,6 +22,7 @@
 #include "meta/map/map_store_btn.h"
 #include "meta/map/set_name_panel.h"
 #include "meta/shop/shop_panel.h"
+#include "meta/shop/shop_prop_panel.h"
 #include "meta/upgrades/upgrade_item.h"
 #include "meta/upgrades/upgrade_panel.h"
 #include "shell/data/user_data_mgr.h"
@@ -199,6 +200,13 @@ void MapScreens(Album& album) {
     auto& start = album.Open(open, "the open level in the list");
     album.Shot("popup_start_panel");
     auto* detail = start.object().GetInChildren<meta::levels::LevelDetailPanel>();
+    // A locked booster's tip says where it opens.
+    if (detail && detail->autoSendProp && !detail->autoSendProp->isOpen && detail->autoSendProp->eventBtn) {
+        album.Press(&detail->autoSendProp->eventBtn->object(), "a locked booster");
+        album.Wait(0.5);
+        album.Shot("tip_start_panel_locked");
+        if (detail->tipsUI) album.Press(&detail->tipsUI->object(), "the locked booster's tip");
+    }
     auto& upgrades =
         album.Open(detail ? ObjectOf(detail->upgradeBtn) : nullptr, "the start panel's upgrades");
     album.Shot("popup_upgrades");
@@ -331,6 +339,8 @@ void SecretStoreScreens(Album& album) {
     UserDataMgr& data = UserDataMgr::Instance();
     data.ForceSetLevelState(LevelNumber(335), LevelState::Star1);
     data.ForceSetLevelState(LevelNumber(436), LevelState::Star2);
+    album.Wait(1);
+    album.Shot("screen_map_secret_store");
     size_t before = album.Pops().size();
     meta::map::OpenUnlockPanel(kSecretStore);
     RunUntil(album.session(), [&] { return album.Pops().size() > before; }, 5);
@@ -380,6 +390,74 @@ void StartLevelWithAllProps(Album& album, int level, std::string_view panelShot 
         album.Shot(panelShot);
     }
     PressStart(album.session(), album.finger(), level, std::nullopt);
+}
+
+// A booster as the pictures name it.
+std::string_view BoosterName(gameplay::PropType type) {
+    switch (type) {
+        case gameplay::PropType::No_Kao_Hu: return "no_burn";
+        case gameplay::PropType::Double_Coin: return "double_coin";
+        case gameplay::PropType::Li_Ke_Shu: return "clock_tree";
+        case gameplay::PropType::Auto_Send: return "auto_send";
+        default: return "cake";
+    }
+}
+
+// Taps each booster of a start panel, one at a time, and photographs its tip
+// as `<name>_<booster>`; a second tap puts the booster back and hides the tip.
+void ShootBoosterTips(Album& album, const std::vector<engine::Ref<meta::levels::PropChooseUI>>& slots,
+                      std::string_view name) {
+    UserDataMgr& data = UserDataMgr::Instance();
+    for (const auto& slot : slots) {
+        if (!slot || !slot->isOpen || !slot->eventBtn) continue;
+        data.SetGamePropCount(UserDataMgr::PropKey(slot->type), 1);
+        slot->UpdatePropCount();
+        album.Press(&slot->eventBtn->object(), "a booster of the start panel");
+        album.Wait(0.5);
+        album.Shot(fmt::format("{}_{}", name, BoosterName(slot->type)));
+        album.Press(&slot->eventBtn->object(), "the chosen booster");
+    }
+}
+
+// What each booster says of itself: its tip on a normal and on an endless
+// start panel, and its page in the shop.
+void BoosterTips(Album& album) {
+    const gameplay::StoreLevels& first = gameplay::AllStores().front();
+    int level = first.last.value - 2;  // every booster is open there, and the level has two rules
+    LaunchWithSave(album, level);
+    auto& map = Map(album);
+    map.ShowLevelDetailPanle(level);
+    auto* normal = RunUntilShown<meta::levels::LevelDetailPanel>(album.session());
+    if (!normal) throw Lost(fmt::format("level {}: its start panel did not open", level));
+    album.Wait(1);
+    ShootBoosterTips(album,
+                     {normal->noKaoHuProp, normal->doubleCoinProp, normal->liKeShuProp, normal->autoSendProp},
+                     "tip_start_panel");
+    album.Close(*album.Pops().back());
+
+    UserDataMgr& data = UserDataMgr::Instance();
+    for (int passed = level; passed < first.last.value; ++passed)
+        data.ForceSetLevelState(LevelNumber(passed), LevelState::Star3);
+    map.ShowLevelDetailPanle(first.last.value);
+    auto* endless = RunUntilShown<meta::levels::EndlessLevelDetailPanel>(album.session());
+    if (!endless) throw Lost("the endless level's start panel did not open");
+    album.Wait(1);
+    ShootBoosterTips(album, {endless->noKaoHuProp, endless->liKeShuProp, endless->autoSendProp},
+                     "tip_start_panel_endless");
+    album.Close(*album.Pops().back());
+
+    auto& shop = album.Open(ObjectOf(map.shopBtn), "the shop");
+    auto* page = shop.object().GetInChildren<meta::ShopPropPanel>();
+    if (!page) throw Lost("the shop has no booster page");
+    const std::pair<const engine::Ref<engine::Button>*, std::string_view> helps[] = {
+        {&page->noKaoHuTipsBtn2, "no_burn"},
+        {&page->zhaoCaiMaoTipsBtn2, "double_coin"},
+        {&page->liKeShuTipsBtn2, "clock_tree"},
+        {&page->autoSendTipsBtn2, "auto_send"},
+        {&page->danGaoTipsBtn2, "cake"}};
+    for (const auto& [help, prop] : helps)
+        album.OpenShotClose(ObjectOf(*help), fmt::format("popup_prop_tips_{}", prop));
+    album.Close(shop);
 }
 
 // The endless level with every booster it allows, some way into its rush:
@@ -500,6 +578,7 @@ std::vector<Tour> Tours() {
         {"endless", false, EndlessScreens},
         {"endless_props", false, EndlessWithProps},
         {"secret_store", false, SecretStoreScreens},
+        {"booster_tips", false, BoosterTips},
     };
     for (const auto& store : gameplay::AllStores()) {
         if (!MakeRecipe(store.key)) continue;  // no kitchen yet: the bot plays every store that has one

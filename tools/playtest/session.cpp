@@ -10,6 +10,7 @@
 
 #include "engine/render/frame_renderer.h"
 #include "engine/render/render_texture.h"
+#include "engine/ui/canvas.h"
 
 #include <fmt/format.h>
 
@@ -124,6 +125,10 @@ bool Session::Launch() {
 void Session::Frames(int count) {
     for (int i = 0; i < count; ++i) {
         HoldForTheBackend();
+        // Drawing fits the canvases to the screen; between pictures nothing is
+        // drawn, so they are fitted here, lest the game lay out for a stale size.
+        for (engine::Canvas* canvas : engine::Canvas::SortedCanvases(world_))
+            canvas->rootCanvas().FitScreen();
         if (!afterFrame) {
             world_.Step(1.0 / kFramesPerSecond);
             if (frameCheck_) frameCheck_->AfterFrame();

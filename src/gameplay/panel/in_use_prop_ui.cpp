@@ -86,6 +86,22 @@ void InUsePropUI::OnStart() {
     });
 }
 
+// Placed again whenever the screen's height changes, as a resized window's does.
+void InUsePropUI::LateUpdate() {
+    engine::Transform* screen = transform().parent();
+    engine::RectTransform* group = items ? items->transform().AsRect() : nullptr;
+    if (!screen || !screen->AsRect() || !group) return;
+    float height = screen->AsRect()->rect().w;
+    if (height == fittedHeight_) return;
+    if (fittedHeight_ == 0) itemsLowY_ = group->localPosition().y;
+    fittedHeight_ = height;
+    float barY = transform().localPosition().y, half = group->size().y / 2;
+    float risen = height / 2 - underTop - half - barY;
+    bool room = underTop > 0 && barY + risen - half >= headroom;
+    glm::vec3 at = group->localPosition();
+    group->SetLocalPosition({at.x, room ? risen : itemsLowY_, at.z});
+}
+
 void InUsePropUI::OnDestroy() {
     GameEventBehaviour::OnDestroy();
     CancelInvokes();

@@ -43,7 +43,14 @@ public:
     engine::Ref<engine::Text> curDanGaoCount;
     engine::Ref<engine::Tween> entryAnim1;  // slides the bar in
     engine::Ref<engine::Tween> entryAnim2;  // fades the cake button in
-    FIELDS(danGaoBtn, buKaoHu, liKeShu, doubleCoin, autoSend, curDanGaoCount, entryAnim1, entryAnim2)
+    // The four props' group. Where the screen leaves room above the customers
+    // (a squarer one), it rises to stand `underTop` under the screen's top edge,
+    // clear of those leaving past the bar; `headroom` is how high above the
+    // screen's middle the customers and their order bubbles reach.
+    engine::Ref<engine::Object> items;
+    float headroom = 0, underTop = 0;
+    FIELDS(danGaoBtn, buKaoHu, liKeShu, doubleCoin, autoSend, curDanGaoCount, entryAnim1, entryAnim2, items,
+           headroom, underTop)
 
     bool isUseDanGaoSuccess = false;  // set by every patience bar that took the cake
 
@@ -57,9 +64,12 @@ public:
 
 protected:
     void OnStart() override;
+    void LateUpdate() override;
     void OnDestroy() override;
 
 private:
+    float fittedHeight_ = 0;  // the screen height the props' group was placed for
+    float itemsLowY_ = 0;     // the group's place beside the last seat, as laid out
     bool OnRushTimeStarted();
     bool OnCustomerWillTimeOut();
     void ShowCakeCount();

@@ -25,12 +25,15 @@ constexpr float kTailFromCorner = 40;
 
 // The bubble stands over the tapped badge, as close as its tail allows, and
 // slides sideways to stay inside the panel; the tail then moves along the
-// lower edge so that it still points at the badge.
+// lower edge so that it still points at the badge. Over a booster it stands
+// where the boosters' heading is, which steps aside meanwhile: the tail of any
+// booster but the outer ones would cross its words.
 void StartPanel::ShowTips(engine::Object& target, const std::string& text) {
     if (!tipsUI) return;
     engine::Object& bubble = tipsUI->object();
     SetText(tipsTxt, text);
     bubble.SetActive(true);
+    SetShown(boostersHeading, !target.Get<PropChooseUI>());
     engine::RectTransform* box = bubble.transform().AsRect();
     engine::RectTransform* badge = target.transform().AsRect();
     engine::Transform* panel = bubble.transform().parent();
@@ -49,7 +52,10 @@ void StartPanel::ShowTips(engine::Object& target, const std::string& text) {
     }
 }
 
-void StartPanel::HideTips() { SetShown(tipsUI, false); }
+void StartPanel::HideTips() {
+    SetShown(tipsUI, false);
+    SetShown(boostersHeading, true);
+}
 
 void StartPanel::Dispose() {
     if (disposed_) return;

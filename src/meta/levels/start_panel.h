@@ -27,8 +27,10 @@ public:
     std::shared_ptr<const engine::Sprite> zanIcon, foodIcon;
     engine::Ref<engine::Button> countCondition, noKaoHuCD, noTimeOutCD, noAbandonCD, timeLimitCD;
     engine::Ref<engine::Button> closeBtn, tipsUI;
+    // The heading over the boosters: a booster's tip takes its place while it shows.
+    engine::Ref<engine::Object> boostersHeading;
     FIELDS(countConditionTxt, tipsTxt, countConditionImage, zanIcon, foodIcon, countCondition, noKaoHuCD,
-           noTimeOutCD, noAbandonCD, timeLimitCD, closeBtn, tipsUI)
+           noTimeOutCD, noAbandonCD, timeLimitCD, closeBtn, tipsUI, boostersHeading)
 
     int levelIndex = 0;
 

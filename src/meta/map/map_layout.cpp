@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <vector>
 
 namespace meta::map {
 
@@ -74,6 +75,33 @@ void MapInitPosAdapter::KeepInView(StoreNumber store) {
     at.x += std::clamp(onScreen, -limit, limit) - onScreen;
     float reach = std::max(content->rect().z / 2 - halfView, 0.0f);
     at.x = std::clamp(at.x, -reach, reach);
+    // No plank of a kitchen to come stands cut by the screen's edge: the street
+    // moves on until the plank is whole, as long as the store stays in view.
+    std::vector<glm::vec2> planks;  // each plank's left and right along the street
+    auto addPlank = [&](const engine::Ref<engine::Object>& plank) {
+        if (!plank || !plank->activeInHierarchy() || !plank->rect()) return;
+        glm::vec2 span(1e9f, -1e9f);
+        for (const glm::vec3& corner : plank->rect()->WorldCorners()) {
+            float x = transform().InverseTransformPoint(corner).x;
+            span = {std::min(span.x, x), std::max(span.y, x)};
+        }
+        planks.push_back(span);
+    };
+    for (auto* stall : object().GetAllInChildren<MapStoreBtn>()) addPlank(stall->comingSoon);
+    for (auto* stall : object().GetAllInChildren<MapHideStoreBtn>()) addPlank(stall->comingSoon);
+    constexpr float kSlack = 0.5f;  // a plank this close to the edge counts as whole
+    for (int pass = 0; pass < 8; ++pass) {
+        float shift = 0;
+        for (glm::vec2 plank : planks) {
+            float left = at.x + plank.x, right = at.x + plank.y;
+            if (left < halfView - kSlack && right > halfView + kSlack) shift = halfView - right;
+            if (left < -halfView - kSlack && right > -halfView + kSlack) shift = -halfView - left;
+            if (shift != 0) break;
+        }
+        float moved = at.x + shift;
+        if (shift == 0 || std::abs(moved + *stallX) > limit || std::abs(moved) > reach) break;
+        at.x = moved;
+    }
     transform().SetLocalPosition(at);
 }
 

@@ -62,6 +62,8 @@ protected:
             data.ForceSetLevelState(LevelNumber{level}, LevelState(stars));
     }
     int Props(std::string_view key) { return data.GetGamePropCount(key); }
+    void ExpectBoosterTipsInPlace(meta::levels::StartPanel& panel,
+                                  std::initializer_list<engine::Ref<meta::levels::PropChooseUI>> slots);
     // A finger's press and release over the middle of the object, as the screen reports them.
     void Touch(const engine::Object& object) {
         auto corners = object.rect()->WorldCorners();
@@ -290,12 +292,11 @@ TEST_F(LevelScreens, TheGoalAndRulesAreThoseOfTheLevel) {
 }
 
 // A booster's tip points its tail at the booster tapped, whichever it is,
-// stays inside the panel and leaves the goal and the rules in sight.
-TEST_F(LevelScreens, ABoostersTipPointsAtItAndHidesNoRule) {
-    Win(101, 124, 1);
-    for (auto key : {UD::Prop_No_Kao_Hu, UD::Prop_Li_Ke_Shu, UD::Prop_Auto_Send}) UD::SetInt(key, 1);
-    EndlessLevelDetailPanel& panel = OpenEndless();
-    Settle(1);
+// stays inside the panel and leaves the goal and the rules in sight. It takes
+// the place of the boosters' heading, which would show through under its tail,
+// and the heading comes back with the booster put back.
+void LevelScreens::ExpectBoosterTipsInPlace(
+    meta::levels::StartPanel& panel, std::initializer_list<engine::Ref<meta::levels::PropChooseUI>> slots) {
     struct Box {
         float left, bottom, right, top;
     };
@@ -308,16 +309,18 @@ TEST_F(LevelScreens, ABoostersTipPointsAtItAndHidesNoRule) {
     };
     const engine::Object& bubble = panel.tipsUI->object();
     ASSERT_TRUE(bubble.Find("tail"));
+    ASSERT_TRUE(panel.boostersHeading && Shown(panel.boostersHeading.get()));
     std::vector<const engine::Object*> keepInSight{&panel.countCondition->object()};
     for (auto* rule : {&panel.noKaoHuCD, &panel.noTimeOutCD, &panel.noAbandonCD, &panel.timeLimitCD})
         if (*rule && Shown(&(*rule)->object())) keepInSight.push_back(&(*rule)->object());
-    ASSERT_GE(keepInSight.size(), 2u) << "the endless level has rules";
+    ASSERT_GE(keepInSight.size(), 2u) << "the level has rules";
     Box frame = box(bubble.transform().parent()->object());
-    for (auto* slot : {&panel.noKaoHuProp, &panel.liKeShuProp, &panel.autoSendProp}) {
-        SCOPED_TRACE((*slot)->object().name());
-        Tap((*slot)->eventBtn);
+    for (const auto& slot : slots) {
+        SCOPED_TRACE(slot->object().name());
+        ASSERT_TRUE(slot->isOpen);
+        Tap(slot->eventBtn);
         ASSERT_TRUE(Shown(&bubble));
-        Box tip = box(bubble), booster = box((*slot)->object());
+        Box tip = box(bubble), booster = box(slot->object());
         float tail = bubble.Find("tail")->transform().position().x;
         EXPECT_GT(tail, booster.left + 20);
         EXPECT_LT(tail, booster.right - 20);
@@ -326,7 +329,34 @@ TEST_F(LevelScreens, ABoostersTipPointsAtItAndHidesNoRule) {
         EXPECT_GE(tip.left, frame.left);
         EXPECT_LE(tip.right, frame.right);
         for (const engine::Object* kept : keepInSight) EXPECT_FALSE(overlap(tip, box(*kept))) << kept->name();
+        EXPECT_FALSE(Shown(panel.boostersHeading.get()));
+        Tap(slot->eventBtn);
+        EXPECT_FALSE(Shown(&bubble));
+        EXPECT_TRUE(Shown(panel.boostersHeading.get()));
     }
+    // The goal's tip stands over the goal and leaves the heading where it is.
+    Tap(panel.countCondition);
+    ASSERT_TRUE(Shown(&bubble));
+    EXPECT_TRUE(Shown(panel.boostersHeading.get()));
+}
+
+TEST_F(LevelScreens, ABoostersTipPointsAtItAndHidesNoRule) {
+    Win(101, 124, 1);
+    for (auto key : {UD::Prop_No_Kao_Hu, UD::Prop_Double_Coin, UD::Prop_Li_Ke_Shu, UD::Prop_Auto_Send})
+        UD::SetInt(key, 1);
+    {
+        SCOPED_TRACE("endless");
+        EndlessLevelDetailPanel& panel = OpenEndless();
+        Settle(1);
+        ExpectBoosterTipsInPlace(panel, {panel.noKaoHuProp, panel.liKeShuProp, panel.autoSendProp});
+        panel.Dispose();
+        Settle(1);
+    }
+    SCOPED_TRACE("normal");
+    LevelDetailPanel& panel = OpenDetail(123);  // against the clock, nothing may burn
+    Settle(1);
+    ExpectBoosterTipsInPlace(
+        panel, {panel.noKaoHuProp, panel.doubleCoinProp, panel.liKeShuProp, panel.autoSendProp});
 }
 
 TEST_F(LevelScreens, TheUpgradeButtonWobblesWhenTheRecommendedStepIsAffordable) {

@@ -49,30 +49,54 @@ TEST_F(MapScreens, TheStreetStandsWithEveryStoreAndScrollsToEach) {
     }
 }
 
-// Where the map opens for the first stores, each "coming soon" plank stands
-// wholly on the 1334-unit screen or wholly off it, never cut by its edge.
+// Checks that each "coming soon" plank shown on the street stands wholly on
+// the 1334-unit screen or wholly off it, never cut by its edge; counts those
+// shown and those on the screen.
+struct Planks {
+    int shown = 0, inView = 0;
+};
+Planks ExpectNoPlankCut(MainPanel& map) {
+    engine::Object& canvas = *map.object().parent();
+    engine::Object& content = *map.object().Find("map/content");
+    std::vector<engine::Object*> signs;
+    for (auto* stall : content.GetAllInChildren<MapStoreBtn>()) signs.push_back(stall->comingSoon.get());
+    for (auto* stall : content.GetAllInChildren<MapHideStoreBtn>()) signs.push_back(stall->comingSoon.get());
+    Planks counted;
+    for (engine::Object* sign : signs) {
+        if (!sign || !sign->activeInHierarchy()) continue;
+        float left = 1e9f, right = -1e9f;
+        for (const glm::vec3& corner : sign->rect()->WorldCorners()) {
+            float x = canvas.transform().InverseTransformPoint(corner).x + 1334 / 2.0f;
+            left = std::min(left, x);
+            right = std::max(right, x);
+        }
+        bool inView = left >= 0 && right <= 1334, away = right <= 0 || left >= 1334;
+        EXPECT_TRUE(inView || away) << sign->parent()->name() << " spans " << left << " to " << right;
+        ++counted.shown;
+        counted.inView += inView;
+    }
+    return counted;
+}
+
+// Where the map opens for the first stores, no plank is cut by the screen's edge.
 TEST_F(MapScreens, TheFirstStoresOpenTheStreetWithNoPlankCutByTheScreensEdge) {
     MainPanel& map = Map();
-    engine::Object& canvas = *map.object().parent();
     for (int store : {101, 201, 301, 401}) {
         SCOPED_TRACE(store);
         ScrollTo(map, store);
-        int signs = 0;
-        for (auto* stall : map.object().Find("map/content")->GetAllInChildren<MapStoreBtn>()) {
-            engine::Object* sign = stall->comingSoon.get();
-            if (!Shown(sign)) continue;
-            float left = 1e9f, right = -1e9f;
-            for (const glm::vec3& corner : sign->rect()->WorldCorners()) {
-                float x = canvas.transform().InverseTransformPoint(corner).x + 1334 / 2.0f;
-                left = std::min(left, x);
-                right = std::max(right, x);
-            }
-            bool whole = left >= 0 && right <= 1334, away = right <= 0 || left >= 1334;
-            EXPECT_TRUE(whole || away) << stall->object().name() << " spans " << left << " to " << right;
-            ++signs;
-        }
-        EXPECT_GT(signs, 0) << "the stores without a kitchen show their planks";
+        EXPECT_GT(ExpectNoPlankCut(map).shown, 0) << "the stores without a kitchen show their planks";
     }
+}
+
+// Past the cake shop's last level the secret store beside it shows its plank
+// too; the street opens with neither it nor the next store's plank cut.
+TEST_F(MapScreens, TheStreetOpensWithNoPlankCutOnceTheSecretStoreShows) {
+    Pass(101, 436, 1);
+    for (int store : {101, 201, 301, 401}) data.SetStoreUnlocked(StoreNumber(store));
+    data.SetCurInProcessStore(StoreNumber(401));
+    MainPanel& map = Map();
+    ASSERT_TRUE(Shown(Stall<MapHideStoreBtn>(map, "TangHua").comingSoon.get()));
+    EXPECT_GE(ExpectNoPlankCut(map).inView, 2) << "the secret store's plank and the next store's";
 }
 
 // The walkers never stand as one: each keeps a lane of its own as it walks,
