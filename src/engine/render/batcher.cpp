@@ -550,25 +550,35 @@ Batcher::HeldStep& Batcher::HeldAt(HeldStep::Kind kind) {
 
 void Batcher::HoldFrame(RenderTexture& target) {
     Gather();
-    if (target.serial() != heldSerial_ || heldGeneration_ != GraphicsDevice::Generation()) heldBroken_ = true;
+    // A finished frame that was never sent left the target behind what its marks say.
+    if (target.serial() != heldSerial_ || heldGeneration_ != GraphicsDevice::Generation() || heldFinished_)
+        heldBroken_ = true;
     held_ = &target;
     heldSerial_ = target.serial();
     heldGeneration_ = GraphicsDevice::Generation();
     heldSteps_.clear();
+    heldFinished_ = false;
 }
 
-std::vector<FrameChanges::Rect> Batcher::SendHeldFrame(bool everything) {
+std::vector<FrameChanges::Rect> Batcher::FinishHeldFrame(bool everything) {
     Gather();
     if (!held_) return {};
+    auto changed = changes_.Finish({held_->width(), held_->height()}, everything || heldBroken_);
+    heldBroken_ = false;
+    heldFinished_ = true;
+    return changed;
+}
+
+void Batcher::SendHeldFrame(std::span<const FrameChanges::Rect> changed) {
+    Gather();
+    if (!held_) return;
     glm::ivec2 size(held_->width(), held_->height());
-    auto changed = changes_.Finish(size, everything || heldBroken_);
     bool whole = changed.size() == 1 && changed[0] == FrameChanges::Rect(0, 0, size);
     if (!changed.empty() && GraphicsDevice::Current())
-        SendHeld(whole ? std::span<const FrameChanges::Rect>() : std::span(changed));
+        SendHeld(whole ? std::span<const FrameChanges::Rect>() : changed);
     heldSteps_.clear();
     held_ = nullptr;
-    heldBroken_ = false;
-    return changed;
+    heldFinished_ = false;
 }
 
 uint64_t Batcher::DigestOf(std::span<const DrawVertex> vertices, std::span<const uint32_t> indices,

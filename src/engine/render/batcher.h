@@ -91,9 +91,11 @@ public:
     // target keeps the last frame's pixels. Anything that needs the target's pixels before then
     // (a flush, a read, a texture or material going away) sends the whole frame at once.
     void HoldFrame(RenderTexture& target);
-    // Sends the held frame and returns the rectangles that changed (x0, y0, x1, y1 from the lower
-    // left), none when the picture is the same; `everything` redraws the whole target.
-    std::vector<FrameChanges::Rect> SendHeldFrame(bool everything = false);
+    // Ends the held frame: the rectangles where its picture differs from the last held frame's
+    // (x0, y0, x1, y1 from the lower left), none when it is the same; `everything` makes it the
+    // whole target. Nothing has gone to the device yet: SendHeldFrame sends them.
+    std::vector<FrameChanges::Rect> FinishHeldFrame(bool everything = false);
+    void SendHeldFrame(std::span<const FrameChanges::Rect> changed);
 
     // Counts since the last reset.
     DrawStats stats;
@@ -194,7 +196,8 @@ private:
     uint64_t heldSerial_ = 0, heldGeneration_ = 0;
     std::vector<HeldStep> heldSteps_;
     FrameChanges changes_;
-    bool heldBroken_ = false;  // sent early: the whole frame counts as changed
+    bool heldBroken_ = false;    // sent early: the whole frame counts as changed
+    bool heldFinished_ = false;  // finished and not sent yet
     // How often each render texture was drawn into, in a frame or between frames: a drawing that
     // shows one changes whenever its count does, whatever else stays.
     std::unordered_map<const Texture*, uint64_t> drawnInto_;

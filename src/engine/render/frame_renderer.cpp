@@ -109,9 +109,11 @@ void FrameRenderer::Draw() {
     DrawScreenCanvases(world_, ScreenTarget(), size);
     lastSendMilliseconds_ = 0;
     if (picture) {
-        auto sending = Clock::now();
-        frameChanged_ = !batcher.SendHeldFrame(redrawAll_).empty();
+        auto changed = batcher.FinishHeldFrame(redrawAll_);
         redrawAll_ = false;
+        frameChanged_ = !changed.empty();
+        auto sending = Clock::now();
+        batcher.SendHeldFrame(changed);
         if (frameChanged_) {
             if (!copy_) {
                 copy_ = Material::Make(std::string(ShaderLibrary::kDefault));
