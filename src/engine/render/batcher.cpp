@@ -12,6 +12,7 @@
 #include <limits>
 #include <set>
 #include <string>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -70,8 +71,8 @@ void Batcher::FlushIfWaiting(Uses uses) {
             return;
         }
     }
-    for (const HeldStep& step : shared->heldSteps_) {
-        for (const HeldDraw& draw : step.draws) {
+    for (size_t i = 0; i < shared->heldUsed_; ++i) {
+        for (const HeldDraw& draw : shared->heldSteps_[i].draws) {
             if (uses(draw.state)) {
                 shared->Flush();
                 return;
@@ -317,7 +318,7 @@ void Batcher::MergeForward() {
 
 void Batcher::Flush() {
     Gather();
-    if (heldSteps_.empty()) return;
+    if (heldUsed_ == 0) return;
     heldBroken_ = true;
     SendHeld({});
 }
@@ -356,9 +357,10 @@ void Batcher::Gather() {
     }
 
     if (Holding()) {
+        // Swapped rather than copied: both keep their storage from frame to frame.
         HeldStep& step = HeldAt(HeldStep::Kind::Draws);
-        step.vertices = sentVertices_;
-        step.indices = sentIndices_;
+        std::swap(step.vertices, sentVertices_);
+        std::swap(step.indices, sentIndices_);
         for (size_t i = 0; i < used_; ++i) {
             const Batch& batch = batches_[i];
             if (batch.mergedInto < 0) step.draws.push_back({batch.state, batch.firstIndex, batch.indexCount});
@@ -540,8 +542,11 @@ void Batcher::End() {
 namespace engine {
 
 Batcher::HeldStep& Batcher::HeldAt(HeldStep::Kind kind) {
-    HeldStep& step = heldSteps_.emplace_back();
+    if (heldUsed_ == heldSteps_.size()) heldSteps_.emplace_back();
+    HeldStep& step = heldSteps_[heldUsed_++];
     step.kind = kind;
+    step.color.reset();
+    step.draws.clear();
     step.viewProjection = viewProjection_;
     step.viewport = viewport_;
     step.time = time_;
@@ -556,7 +561,7 @@ void Batcher::HoldFrame(RenderTexture& target) {
     held_ = &target;
     heldSerial_ = target.serial();
     heldGeneration_ = GraphicsDevice::Generation();
-    heldSteps_.clear();
+    heldUsed_ = 0;
     heldFinished_ = false;
 }
 
@@ -576,7 +581,7 @@ void Batcher::SendHeldFrame(std::span<const FrameChanges::Rect> changed) {
     bool whole = changed.size() == 1 && changed[0] == FrameChanges::Rect(0, 0, size);
     if (!changed.empty() && GraphicsDevice::Current())
         SendHeld(whole ? std::span<const FrameChanges::Rect>() : changed);
-    heldSteps_.clear();
+    heldUsed_ = 0;
     held_ = nullptr;
     heldFinished_ = false;
 }
@@ -635,7 +640,9 @@ void Batcher::SendHeld(std::span<const FrameChanges::Rect> only) {
     glm::ivec4 viewport = viewport_;
     glm::mat4 viewProjection = viewProjection_;
     float time = time_;
+    // Taken out while they are sent, in case sending them starts another frame; given back after.
     std::vector<HeldStep> steps = std::move(heldSteps_);
+    size_t stepCount = std::exchange(heldUsed_, 0);
     heldSteps_.clear();
 
     target_ = held_;
@@ -645,7 +652,7 @@ void Batcher::SendHeld(std::span<const FrameChanges::Rect> only) {
     for (size_t pass = 0; pass < std::max<size_t>(only.size(), 1); ++pass) {
         sendingOnly_.reset();
         if (!only.empty()) sendingOnly_ = only[pass];
-        for (const HeldStep& step : steps) {
+        for (const HeldStep& step : std::span(steps).first(stepCount)) {
             viewProjection_ = step.viewProjection;
             viewport_ = step.viewport;
             time_ = step.time;
@@ -670,6 +677,7 @@ void Batcher::SendHeld(std::span<const FrameChanges::Rect> only) {
     deviceClip_.reset();
     ApplyClip(std::nullopt);
     ApplyStencil({});
+    if (heldSteps_.empty()) heldSteps_ = std::move(steps);
 
     target_ = target;
     size_ = size;

@@ -194,7 +194,8 @@ private:
     // The held frame: its target, its steps, and what changed on the target since the last one.
     RenderTexture* held_ = nullptr;
     uint64_t heldSerial_ = 0, heldGeneration_ = 0;
-    std::vector<HeldStep> heldSteps_;
+    std::vector<HeldStep> heldSteps_;  // the first heldUsed_ are this frame's; the rest keep their storage
+    size_t heldUsed_ = 0;
     FrameChanges changes_;
     bool heldBroken_ = false;    // sent early: the whole frame counts as changed
     bool heldFinished_ = false;  // finished and not sent yet
