@@ -363,7 +363,8 @@ void Batcher::Gather() {
         std::swap(step.indices, sentIndices_);
         for (size_t i = 0; i < used_; ++i) {
             const Batch& batch = batches_[i];
-            if (batch.mergedInto < 0) step.draws.push_back({batch.state, batch.firstIndex, batch.indexCount});
+            if (batch.mergedInto < 0)
+                step.draws.push_back({batch.state, batch.firstIndex, batch.indexCount, batch.bounds});
         }
         used_ = 0;
         return;
@@ -649,28 +650,43 @@ void Batcher::SendHeld(std::span<const FrameChanges::Rect> only) {
     size_ = {held_->width(), held_->height()};
     viewport_ = {0, 0, size_};
     BindTarget();
-    for (size_t pass = 0; pass < std::max<size_t>(only.size(), 1); ++pass) {
-        sendingOnly_.reset();
-        if (!only.empty()) sendingOnly_ = only[pass];
-        for (const HeldStep& step : std::span(steps).first(stepCount)) {
-            viewProjection_ = step.viewProjection;
-            viewport_ = step.viewport;
-            time_ = step.time;
-            if (step.kind == HeldStep::Kind::Begin) {
-                BindTarget();
-                stencilClear_ = false;  // its stencil may have been left by an earlier send
-            } else {
-                glViewport(viewport_.x, viewport_.y, viewport_.z, viewport_.w);
-            }
-            deviceClip_.reset();
-            if (step.kind == HeldStep::Kind::Clear) ClearNow(step.color);
-            if (step.kind != HeldStep::Kind::Draws) continue;
+    // The rectangles do not overlap, so each step can be sent into all of them before the next:
+    // its vertices go to the device once.
+    std::vector<std::optional<FrameChanges::Rect>> areas(only.begin(), only.end());
+    if (areas.empty()) areas.emplace_back();
+    auto touches = [](const HeldDraw& draw, const std::optional<FrameChanges::Rect>& area) {
+        return !area || (draw.bounds.x < float(area->z) && float(area->x) < draw.bounds.z &&
+                         draw.bounds.y < float(area->w) && float(area->y) < draw.bounds.w);
+    };
+    for (const HeldStep& step : std::span(steps).first(stepCount)) {
+        viewProjection_ = step.viewProjection;
+        viewport_ = step.viewport;
+        time_ = step.time;
+        if (step.kind == HeldStep::Kind::Begin) {
+            BindTarget();
+            stencilClear_ = false;  // its stencil may have been left by an earlier send
+        } else {
+            glViewport(viewport_.x, viewport_.y, viewport_.z, viewport_.w);
+        }
+        if (step.kind == HeldStep::Kind::Draws) {
+            bool any = std::any_of(step.draws.begin(), step.draws.end(), [&](const HeldDraw& draw) {
+                return std::any_of(areas.begin(), areas.end(),
+                                   [&](const auto& area) { return touches(draw, area); });
+            });
+            if (!any) continue;
             SetupBuffers();
             glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(step.vertices.size() * sizeof(DrawVertex)),
                          step.vertices.data(), GL_STREAM_DRAW);
             glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(step.indices.size() * sizeof(uint32_t)),
                          step.indices.data(), GL_STREAM_DRAW);
-            for (const HeldDraw& draw : step.draws) Draw(draw.state, draw.firstIndex, draw.count);
+        }
+        for (const auto& area : areas) {
+            sendingOnly_ = area;
+            deviceClip_.reset();
+            if (step.kind == HeldStep::Kind::Clear) ClearNow(step.color);
+            if (step.kind != HeldStep::Kind::Draws) continue;
+            for (const HeldDraw& draw : step.draws)
+                if (touches(draw, area)) Draw(draw.state, draw.firstIndex, draw.count);
         }
     }
     sendingOnly_.reset();

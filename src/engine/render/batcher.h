@@ -133,6 +133,7 @@ private:
     struct HeldDraw {
         DrawState state;
         size_t firstIndex = 0, count = 0;
+        glm::vec4 bounds{0};  // the pixels it may touch, as a batch's
     };
     struct HeldStep {
         enum class Kind { Begin, Clear, Draws } kind = Kind::Begin;
@@ -153,7 +154,8 @@ private:
     void ClearNow(const std::optional<glm::vec4>& color);
     uint64_t DigestOf(std::span<const DrawVertex> vertices, std::span<const uint32_t> indices,
                       const DrawState& state) const;
-    // Sends the held steps once for each rectangle, limited to it; once, whole, for none.
+    // Sends the held steps limited to each rectangle in turn, each draw only where it may touch
+    // pixels; once, whole, for none.
     void SendHeld(std::span<const FrameChanges::Rect> only);
     // A new step of the held frame, in the current view.
     HeldStep& HeldAt(HeldStep::Kind kind);

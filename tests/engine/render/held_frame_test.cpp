@@ -30,6 +30,7 @@ protected:
     struct Bar {
         float x0, x1;
         glm::u8vec4 color;
+        Texture* texture = nullptr;  // white when none; bars of other textures are drawn apart
     };
 
     // Draws a frame of bars over a blue ground into `target`, held or not.
@@ -44,7 +45,7 @@ protected:
                                         {{bar.x1, kHeight, 0}, {1, 0}, bar.color},
                                         {{bar.x1, 0, 0}, {1, 1}, bar.color}};
             const uint32_t indices[6] = {0, 1, 2, 0, 2, 3};
-            batcher.Add(quad, indices, nullptr, nullptr);
+            batcher.Add(quad, indices, bar.texture, nullptr);
         }
         batcher.End();
     }
@@ -110,6 +111,19 @@ TEST_F(HeldFrameTest, ChangesFarApartAreSentApart) {
     std::vector<Bar> moved{{1, 3, kRed}, {29, 31, kGreen}};
     auto changed = HeldFrame(moved);
     ASSERT_EQ(changed.size(), 2u);
+    EXPECT_EQ(held->ReadPixels(), DrawnWhole(moved));
+}
+
+// Each rectangle is sent only the draws that may touch it: one that stayed between two changes is
+// not sent at all.
+TEST_F(HeldFrameTest, OnlyTheDrawsInAChangedRectangleAreSent) {
+    auto white = [] { return Texture::FromPixels(1, 1, {255, 255, 255, 255}); };
+    auto left = white(), middle = white(), right = white();
+    HeldFrame({{0, 2, kRed, left.get()}, {14, 18, kGreen, middle.get()}, {30, 32, kGreen, right.get()}});
+    std::vector<Bar> moved{
+        {1, 3, kRed, left.get()}, {14, 18, kGreen, middle.get()}, {29, 31, kGreen, right.get()}};
+    ASSERT_EQ(HeldFrame(moved).size(), 2u);
+    EXPECT_EQ(sentDraws, 2);
     EXPECT_EQ(held->ReadPixels(), DrawnWhole(moved));
 }
 
