@@ -263,7 +263,7 @@ glm::vec4 Union(const glm::vec4& a, const glm::vec4& b) {
 }  // namespace
 
 void Batcher::Add(std::span<const DrawVertex> vertices, std::span<const uint32_t> indices, Texture* texture,
-                  const Material* material, int pass) {
+                  const Material* material, int pass, std::optional<uint64_t> shape) {
     if (vertices.empty() || indices.empty()) return;
     if (!texture && material) {
         if (auto it = material->textures.find("_MainTex"); it != material->textures.end())
@@ -272,7 +272,7 @@ void Batcher::Add(std::span<const DrawVertex> vertices, std::span<const uint32_t
     if (!texture) texture = &Texture::White();
     DrawState state{texture, material, pass, clip_, stencil_};
     glm::vec4 bounds = PixelBounds(vertices);
-    if (Holding()) changes_.Mark(DigestOf(vertices, indices, state), bounds);
+    if (Holding()) changes_.Mark(DigestOf(vertices, indices, shape, state), bounds);
 
     // The latest batch of this state joins, unless a batch drawn after it covers one of these pixels.
     Batch* batch = nullptr;
@@ -588,7 +588,7 @@ void Batcher::SendHeldFrame(std::span<const FrameChanges::Rect> changed) {
 }
 
 uint64_t Batcher::DigestOf(std::span<const DrawVertex> vertices, std::span<const uint32_t> indices,
-                           const DrawState& state) const {
+                           std::optional<uint64_t> shape, const DrawState& state) const {
     Digest digest;
     auto addTexture = [&](const Texture* texture) {
         // By address: freeing one makes the next held frame whole, so a texture later made at
@@ -629,8 +629,12 @@ uint64_t Batcher::DigestOf(std::span<const DrawVertex> vertices, std::span<const
         }
         for (const auto& keyword : material->keywords) digest.Add(keyword.data(), keyword.size());
     }
-    digest.AddAll(vertices);
-    digest.AddAll(indices);
+    if (shape) {
+        digest.Add(*shape);
+    } else {
+        digest.AddAll(vertices);
+        digest.AddAll(indices);
+    }
     return digest.value();
 }
 

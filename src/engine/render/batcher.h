@@ -77,9 +77,12 @@ public:
     void SetClip(std::optional<glm::vec4> worldRect) { clip_ = worldRect; }
     void SetStencil(const StencilState& state) { stencil_ = state; }
     void SetTime(float seconds);
-    // Textures and materials must stay as they are until what was added is sent.
+    // Textures and materials must stay as they are until what was added is sent. A caller that
+    // knows what its vertices and indices are made from may give a digest of that as `shape`, so
+    // that a held frame need not read them all: the same shape must mean the same vertices and
+    // indices.
     void Add(std::span<const DrawVertex> vertices, std::span<const uint32_t> indices, Texture* texture,
-             const Material* material, int pass = 0);
+             const Material* material, int pass = 0, std::optional<uint64_t> shape = std::nullopt);
     // Sends everything added so far.
     void Flush();
     void End();
@@ -153,7 +156,7 @@ private:
     void BindTarget();
     void ClearNow(const std::optional<glm::vec4>& color);
     uint64_t DigestOf(std::span<const DrawVertex> vertices, std::span<const uint32_t> indices,
-                      const DrawState& state) const;
+                      std::optional<uint64_t> shape, const DrawState& state) const;
     // Sends the held steps limited to each rectangle in turn, each draw only where it may touch
     // pixels; once, whole, for none.
     void SendHeld(std::span<const FrameChanges::Rect> only);
