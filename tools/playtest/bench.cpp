@@ -4,13 +4,17 @@
 //
 //   first_frame_ms     from the start to the first frame drawn and finished
 //   level_load_ms      from the map's choice to the running kitchen (median of several)
-//   frame_cpu_ms       game step plus building and sending the draw list, in a full kitchen
+//   frame_cpu_ms       game step plus building the frame's draw list, in a full kitchen
 //   frame_cpu_p99_ms   the same, the 99th percentile
-//   frame_total_ms     the frame drawn and finished
+//   frame_total_ms     the frame drawn and finished: the above, then sending it to the driver,
+//                      the driver's drawing and the copy to the window
 //   draw_calls         a kitchen frame's draw calls
 //   peak_rss_mb        the most memory the process held
 //   rss_growth_mb      what 100 levels (--levels) in one process add once every store has loaded
 //   sim_speed          game seconds a second, without drawing
+//
+// Kitchen frames are drawn as the window draws them: held whole in memory, then sent where they
+// changed from the last into a picture kept between frames, which is copied to the window.
 
 #include "bot.h"
 #include "command.h"
@@ -102,6 +106,9 @@ public:
         options.Add("--kitchen-only", kitchenOnly_,
                     "Measure only the kitchen frames (for profiling them alone; a few untimed frames "
                     "are drawn first)");
+        options.Add("--whole-frames", wholeFrames_,
+                    "Draw each kitchen frame whole, sent to the driver while it is built (as a "
+                    "screenshot is), so that frame_cpu_ms counts the sending too");
     }
 
     void Run(Session& session) override {
@@ -192,6 +199,11 @@ private:
         EnterLevel(session, level);
         PlayLevel(session, finger, *recipe, kRushStart, AtResult::Stay);
         StartDrawing(session);
+        if (!wholeFrames_) {
+            // The window's way: the renderer keeps the screen's picture itself.
+            engine::SetScreenTarget(nullptr);
+            renderer_->drawOnlyChanges = true;
+        }
         session.Frames(kUntimedKitchenFrames);
         glFinish();
         std::vector<double> cpu, total, calls;
@@ -211,7 +223,8 @@ private:
         session.afterFrame = [&](double stepped) {
             auto finishing = Clock::now();
             glFinish();
-            cpu.push_back(stepped);
+            // What the step spent sending the built frame belongs to the drawing, not to the CPU figure.
+            cpu.push_back(stepped - renderer_->lastSendMilliseconds());
             total.push_back(stepped + Milliseconds(finishing));
             calls.push_back(renderer_->lastStats().drawCalls);
         };
@@ -252,6 +265,7 @@ private:
     }
 
     bool kitchenOnly_ = false;
+    bool wholeFrames_ = false;
     int levels_ = 100;
     double kitchenSeconds_ = 30;
     double simSeconds_ = 120;

@@ -12,6 +12,7 @@
 #include <limits>
 #include <set>
 #include <string>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -70,8 +71,8 @@ void Batcher::FlushIfWaiting(Uses uses) {
             return;
         }
     }
-    for (const HeldStep& step : shared->heldSteps_) {
-        for (const HeldDraw& draw : step.draws) {
+    for (size_t i = 0; i < shared->heldUsed_; ++i) {
+        for (const HeldDraw& draw : shared->heldSteps_[i].draws) {
             if (uses(draw.state)) {
                 shared->Flush();
                 return;
@@ -262,7 +263,7 @@ glm::vec4 Union(const glm::vec4& a, const glm::vec4& b) {
 }  // namespace
 
 void Batcher::Add(std::span<const DrawVertex> vertices, std::span<const uint32_t> indices, Texture* texture,
-                  const Material* material, int pass) {
+                  const Material* material, int pass, std::optional<uint64_t> shape) {
     if (vertices.empty() || indices.empty()) return;
     if (!texture && material) {
         if (auto it = material->textures.find("_MainTex"); it != material->textures.end())
@@ -271,7 +272,7 @@ void Batcher::Add(std::span<const DrawVertex> vertices, std::span<const uint32_t
     if (!texture) texture = &Texture::White();
     DrawState state{texture, material, pass, clip_, stencil_};
     glm::vec4 bounds = PixelBounds(vertices);
-    if (Holding()) changes_.Mark(DigestOf(vertices, indices, state), bounds);
+    if (Holding()) changes_.Mark(DigestOf(vertices, indices, shape, state), bounds);
 
     // The latest batch of this state joins, unless a batch drawn after it covers one of these pixels.
     Batch* batch = nullptr;
@@ -317,7 +318,7 @@ void Batcher::MergeForward() {
 
 void Batcher::Flush() {
     Gather();
-    if (heldSteps_.empty()) return;
+    if (heldUsed_ == 0) return;
     heldBroken_ = true;
     SendHeld({});
 }
@@ -356,12 +357,14 @@ void Batcher::Gather() {
     }
 
     if (Holding()) {
+        // Swapped rather than copied: both keep their storage from frame to frame.
         HeldStep& step = HeldAt(HeldStep::Kind::Draws);
-        step.vertices = sentVertices_;
-        step.indices = sentIndices_;
+        std::swap(step.vertices, sentVertices_);
+        std::swap(step.indices, sentIndices_);
         for (size_t i = 0; i < used_; ++i) {
             const Batch& batch = batches_[i];
-            if (batch.mergedInto < 0) step.draws.push_back({batch.state, batch.firstIndex, batch.indexCount});
+            if (batch.mergedInto < 0)
+                step.draws.push_back({batch.state, batch.firstIndex, batch.indexCount, batch.bounds});
         }
         used_ = 0;
         return;
@@ -540,8 +543,11 @@ void Batcher::End() {
 namespace engine {
 
 Batcher::HeldStep& Batcher::HeldAt(HeldStep::Kind kind) {
-    HeldStep& step = heldSteps_.emplace_back();
+    if (heldUsed_ == heldSteps_.size()) heldSteps_.emplace_back();
+    HeldStep& step = heldSteps_[heldUsed_++];
     step.kind = kind;
+    step.color.reset();
+    step.draws.clear();
     step.viewProjection = viewProjection_;
     step.viewport = viewport_;
     step.time = time_;
@@ -550,29 +556,39 @@ Batcher::HeldStep& Batcher::HeldAt(HeldStep::Kind kind) {
 
 void Batcher::HoldFrame(RenderTexture& target) {
     Gather();
-    if (target.serial() != heldSerial_ || heldGeneration_ != GraphicsDevice::Generation()) heldBroken_ = true;
+    // A finished frame that was never sent left the target behind what its marks say.
+    if (target.serial() != heldSerial_ || heldGeneration_ != GraphicsDevice::Generation() || heldFinished_)
+        heldBroken_ = true;
     held_ = &target;
     heldSerial_ = target.serial();
     heldGeneration_ = GraphicsDevice::Generation();
-    heldSteps_.clear();
+    heldUsed_ = 0;
+    heldFinished_ = false;
 }
 
-std::vector<FrameChanges::Rect> Batcher::SendHeldFrame(bool everything) {
+std::vector<FrameChanges::Rect> Batcher::FinishHeldFrame(bool everything) {
     Gather();
     if (!held_) return {};
-    glm::ivec2 size(held_->width(), held_->height());
-    auto changed = changes_.Finish(size, everything || heldBroken_);
-    bool whole = changed.size() == 1 && changed[0] == FrameChanges::Rect(0, 0, size);
-    if (!changed.empty() && GraphicsDevice::Current())
-        SendHeld(whole ? std::span<const FrameChanges::Rect>() : std::span(changed));
-    heldSteps_.clear();
-    held_ = nullptr;
+    auto changed = changes_.Finish({held_->width(), held_->height()}, everything || heldBroken_);
     heldBroken_ = false;
+    heldFinished_ = true;
     return changed;
 }
 
+void Batcher::SendHeldFrame(std::span<const FrameChanges::Rect> changed) {
+    Gather();
+    if (!held_) return;
+    glm::ivec2 size(held_->width(), held_->height());
+    bool whole = changed.size() == 1 && changed[0] == FrameChanges::Rect(0, 0, size);
+    if (!changed.empty() && GraphicsDevice::Current())
+        SendHeld(whole ? std::span<const FrameChanges::Rect>() : changed);
+    heldUsed_ = 0;
+    held_ = nullptr;
+    heldFinished_ = false;
+}
+
 uint64_t Batcher::DigestOf(std::span<const DrawVertex> vertices, std::span<const uint32_t> indices,
-                           const DrawState& state) const {
+                           std::optional<uint64_t> shape, const DrawState& state) const {
     Digest digest;
     auto addTexture = [&](const Texture* texture) {
         // By address: freeing one makes the next held frame whole, so a texture later made at
@@ -613,8 +629,12 @@ uint64_t Batcher::DigestOf(std::span<const DrawVertex> vertices, std::span<const
         }
         for (const auto& keyword : material->keywords) digest.Add(keyword.data(), keyword.size());
     }
-    digest.AddAll(vertices);
-    digest.AddAll(indices);
+    if (shape) {
+        digest.Add(*shape);
+    } else {
+        digest.AddAll(vertices);
+        digest.AddAll(indices);
+    }
     return digest.value();
 }
 
@@ -625,41 +645,59 @@ void Batcher::SendHeld(std::span<const FrameChanges::Rect> only) {
     glm::ivec4 viewport = viewport_;
     glm::mat4 viewProjection = viewProjection_;
     float time = time_;
+    // Taken out while they are sent, in case sending them starts another frame; given back after.
     std::vector<HeldStep> steps = std::move(heldSteps_);
+    size_t stepCount = std::exchange(heldUsed_, 0);
     heldSteps_.clear();
 
     target_ = held_;
     size_ = {held_->width(), held_->height()};
     viewport_ = {0, 0, size_};
     BindTarget();
-    for (size_t pass = 0; pass < std::max<size_t>(only.size(), 1); ++pass) {
-        sendingOnly_.reset();
-        if (!only.empty()) sendingOnly_ = only[pass];
-        for (const HeldStep& step : steps) {
-            viewProjection_ = step.viewProjection;
-            viewport_ = step.viewport;
-            time_ = step.time;
-            if (step.kind == HeldStep::Kind::Begin) {
-                BindTarget();
-                stencilClear_ = false;  // its stencil may have been left by an earlier send
-            } else {
-                glViewport(viewport_.x, viewport_.y, viewport_.z, viewport_.w);
-            }
-            deviceClip_.reset();
-            if (step.kind == HeldStep::Kind::Clear) ClearNow(step.color);
-            if (step.kind != HeldStep::Kind::Draws) continue;
+    // The rectangles do not overlap, so each step can be sent into all of them before the next:
+    // its vertices go to the device once.
+    std::vector<std::optional<FrameChanges::Rect>> areas(only.begin(), only.end());
+    if (areas.empty()) areas.emplace_back();
+    auto touches = [](const HeldDraw& draw, const std::optional<FrameChanges::Rect>& area) {
+        return !area || (draw.bounds.x < float(area->z) && float(area->x) < draw.bounds.z &&
+                         draw.bounds.y < float(area->w) && float(area->y) < draw.bounds.w);
+    };
+    for (const HeldStep& step : std::span(steps).first(stepCount)) {
+        viewProjection_ = step.viewProjection;
+        viewport_ = step.viewport;
+        time_ = step.time;
+        if (step.kind == HeldStep::Kind::Begin) {
+            BindTarget();
+            stencilClear_ = false;  // its stencil may have been left by an earlier send
+        } else {
+            glViewport(viewport_.x, viewport_.y, viewport_.z, viewport_.w);
+        }
+        if (step.kind == HeldStep::Kind::Draws) {
+            bool any = std::any_of(step.draws.begin(), step.draws.end(), [&](const HeldDraw& draw) {
+                return std::any_of(areas.begin(), areas.end(),
+                                   [&](const auto& area) { return touches(draw, area); });
+            });
+            if (!any) continue;
             SetupBuffers();
             glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(step.vertices.size() * sizeof(DrawVertex)),
                          step.vertices.data(), GL_STREAM_DRAW);
             glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(step.indices.size() * sizeof(uint32_t)),
                          step.indices.data(), GL_STREAM_DRAW);
-            for (const HeldDraw& draw : step.draws) Draw(draw.state, draw.firstIndex, draw.count);
+        }
+        for (const auto& area : areas) {
+            sendingOnly_ = area;
+            deviceClip_.reset();
+            if (step.kind == HeldStep::Kind::Clear) ClearNow(step.color);
+            if (step.kind != HeldStep::Kind::Draws) continue;
+            for (const HeldDraw& draw : step.draws)
+                if (touches(draw, area)) Draw(draw.state, draw.firstIndex, draw.count);
         }
     }
     sendingOnly_.reset();
     deviceClip_.reset();
     ApplyClip(std::nullopt);
     ApplyStencil({});
+    if (heldSteps_.empty()) heldSteps_ = std::move(steps);
 
     target_ = target;
     size_ = size;

@@ -77,9 +77,12 @@ public:
     void SetClip(std::optional<glm::vec4> worldRect) { clip_ = worldRect; }
     void SetStencil(const StencilState& state) { stencil_ = state; }
     void SetTime(float seconds);
-    // Textures and materials must stay as they are until what was added is sent.
+    // Textures and materials must stay as they are until what was added is sent. A caller that
+    // knows what its vertices and indices are made from may give a digest of that as `shape`, so
+    // that a held frame need not read them all: the same shape must mean the same vertices and
+    // indices.
     void Add(std::span<const DrawVertex> vertices, std::span<const uint32_t> indices, Texture* texture,
-             const Material* material, int pass = 0);
+             const Material* material, int pass = 0, std::optional<uint64_t> shape = std::nullopt);
     // Sends everything added so far.
     void Flush();
     void End();
@@ -91,9 +94,11 @@ public:
     // target keeps the last frame's pixels. Anything that needs the target's pixels before then
     // (a flush, a read, a texture or material going away) sends the whole frame at once.
     void HoldFrame(RenderTexture& target);
-    // Sends the held frame and returns the rectangles that changed (x0, y0, x1, y1 from the lower
-    // left), none when the picture is the same; `everything` redraws the whole target.
-    std::vector<FrameChanges::Rect> SendHeldFrame(bool everything = false);
+    // Ends the held frame: the rectangles where its picture differs from the last held frame's
+    // (x0, y0, x1, y1 from the lower left), none when it is the same; `everything` makes it the
+    // whole target. Nothing has gone to the device yet: SendHeldFrame sends them.
+    std::vector<FrameChanges::Rect> FinishHeldFrame(bool everything = false);
+    void SendHeldFrame(std::span<const FrameChanges::Rect> changed);
 
     // Counts since the last reset.
     DrawStats stats;
@@ -131,6 +136,7 @@ private:
     struct HeldDraw {
         DrawState state;
         size_t firstIndex = 0, count = 0;
+        glm::vec4 bounds{0};  // the pixels it may touch, as a batch's
     };
     struct HeldStep {
         enum class Kind { Begin, Clear, Draws } kind = Kind::Begin;
@@ -150,8 +156,9 @@ private:
     void BindTarget();
     void ClearNow(const std::optional<glm::vec4>& color);
     uint64_t DigestOf(std::span<const DrawVertex> vertices, std::span<const uint32_t> indices,
-                      const DrawState& state) const;
-    // Sends the held steps once for each rectangle, limited to it; once, whole, for none.
+                      std::optional<uint64_t> shape, const DrawState& state) const;
+    // Sends the held steps limited to each rectangle in turn, each draw only where it may touch
+    // pixels; once, whole, for none.
     void SendHeld(std::span<const FrameChanges::Rect> only);
     // A new step of the held frame, in the current view.
     HeldStep& HeldAt(HeldStep::Kind kind);
@@ -192,9 +199,11 @@ private:
     // The held frame: its target, its steps, and what changed on the target since the last one.
     RenderTexture* held_ = nullptr;
     uint64_t heldSerial_ = 0, heldGeneration_ = 0;
-    std::vector<HeldStep> heldSteps_;
+    std::vector<HeldStep> heldSteps_;  // the first heldUsed_ are this frame's; the rest keep their storage
+    size_t heldUsed_ = 0;
     FrameChanges changes_;
-    bool heldBroken_ = false;  // sent early: the whole frame counts as changed
+    bool heldBroken_ = false;    // sent early: the whole frame counts as changed
+    bool heldFinished_ = false;  // finished and not sent yet
     // How often each render texture was drawn into, in a frame or between frames: a drawing that
     // shows one changes whenever its count does, whatever else stays.
     std::unordered_map<const Texture*, uint64_t> drawnInto_;

@@ -8,22 +8,38 @@
 
 namespace engine {
 
+namespace {
+
+// One word into a digest's state: for a given state a different word always gives a different
+// state, and for a given word a different state does too, so a change anywhere moves the value.
+uint64_t Mix(uint64_t state, uint64_t word) {
+    state ^= word * 0xff51afd7ed558ccdull;
+    return (state << 29 | state >> 35) * 0xc4ceb9fe1a85ec53ull;
+}
+
+uint64_t WordAt(const unsigned char* p) {
+    uint64_t word;
+    std::memcpy(&word, p, 8);
+    return word;
+}
+
+}  // namespace
+
 void Digest::Add(const void* bytes, size_t size) {
-    // Eight bytes a step, each word mixed in with a multiply and a rotation: fast enough for every
-    // vertex of a frame, and a change anywhere moves the whole value.
     const auto* p = static_cast<const unsigned char*>(bytes);
-    auto mix = [this](uint64_t word) {
-        state_ ^= word * 0xff51afd7ed558ccdull;
-        state_ = (state_ << 29 | state_ >> 35) * 0xc4ceb9fe1a85ec53ull;
-    };
-    for (; size >= 8; p += 8, size -= 8) {
-        uint64_t word;
-        std::memcpy(&word, p, 8);
-        mix(word);
+    // Long runs (every vertex of a frame comes through here) go 32 bytes a step, into four lanes
+    // that do not wait on each other's multiplies, and then into the state in order.
+    if (size >= 32) {
+        uint64_t lanes[4] = {state_, state_ + 1, state_ + 2, state_ + 3};
+        for (; size >= 32; p += 32, size -= 32) {
+            for (size_t i = 0; i < 4; ++i) lanes[i] = Mix(lanes[i], WordAt(p + 8 * i));
+        }
+        for (uint64_t lane : lanes) state_ = Mix(state_, lane);
     }
+    for (; size >= 8; p += 8, size -= 8) state_ = Mix(state_, WordAt(p));
     uint64_t tail = size;
     for (size_t i = 0; i < size; ++i) tail |= uint64_t(p[i]) << (8 * (i + 1));
-    mix(tail);
+    state_ = Mix(state_, tail);
 }
 
 namespace {

@@ -84,7 +84,11 @@ RenderTexture* FrameRenderer::KeptPicture() {
 
 void FrameRenderer::Draw() {
     if (!GraphicsDevice::Current()) return;
-    auto start = std::chrono::steady_clock::now();
+    using Clock = std::chrono::steady_clock;
+    auto since = [](Clock::time_point start) {
+        return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+    };
+    auto start = Clock::now();
     Batcher& batcher = Batcher::Shared();
     batcher.ResetStats();
     RenderTexture* picture = KeptPicture();
@@ -103,9 +107,13 @@ void FrameRenderer::Draw() {
     for (Camera* camera : cameras) camera->Render();
 
     DrawScreenCanvases(world_, ScreenTarget(), size);
+    lastSendMilliseconds_ = 0;
     if (picture) {
-        frameChanged_ = !batcher.SendHeldFrame(redrawAll_).empty();
+        auto changed = batcher.FinishHeldFrame(redrawAll_);
         redrawAll_ = false;
+        frameChanged_ = !changed.empty();
+        auto sending = Clock::now();
+        batcher.SendHeldFrame(changed);
         if (frameChanged_) {
             if (!copy_) {
                 copy_ = Material::Make(std::string(ShaderLibrary::kDefault));
@@ -113,13 +121,13 @@ void FrameRenderer::Draw() {
             }
             Blit(*picture->texture(), nullptr, copy_.get());
         }
+        lastSendMilliseconds_ = since(sending);
     } else {
         frameChanged_ = true;
     }
 
     lastStats_ = batcher.stats;
-    lastMilliseconds_ =
-        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    lastMilliseconds_ = since(start);
 }
 
 }  // namespace engine

@@ -47,9 +47,12 @@ public:
     bool frameChanged() const { return frameChanged_; }
     void RedrawAll() { redrawAll_ = true; }
 
-    // What the last frame cost.
+    // What the last frame cost: its draw calls, all of Draw, and the part of that spent sending a
+    // held frame to the device and copying the picture to the window once the frame was built
+    // (none when the frame went to the device as it was built).
     const DrawStats& lastStats() const { return lastStats_; }
     double lastMilliseconds() const { return lastMilliseconds_; }
+    double lastSendMilliseconds() const { return lastSendMilliseconds_; }
 
 private:
     // The screen's picture while only changes are drawn; none while something else is the screen.
@@ -63,6 +66,7 @@ private:
     bool redrawAll_ = true;
     DrawStats lastStats_;
     double lastMilliseconds_ = 0;
+    double lastSendMilliseconds_ = 0;
 };
 
 }  // namespace engine

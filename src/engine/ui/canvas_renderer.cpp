@@ -155,9 +155,14 @@ private:
             }
             scratch_[i] = {glm::vec3(toWorld * glm::vec4(v.position, 1)), v.uv, premultiplied, v.uv1};
         }
+        // The vertices are the mesh placed and tinted: its serial, placing and alpha say what they are.
+        Digest shape;
+        shape.Add(graphic.meshSerial());
+        shape.Add(toWorld);
+        shape.Add(state.alpha);
         batcher_.SetClip(state.clip);
         batcher_.SetStencil(stencil);
-        batcher_.Add(scratch_, mesh.indices, graphic.mainTexture(), graphic.material.get());
+        batcher_.Add(scratch_, mesh.indices, graphic.mainTexture(), graphic.material.get(), 0, shape.value());
     }
 
     Batcher& batcher_;

@@ -64,6 +64,8 @@ const MeshBuilder& Graphic::Mesh() {
         builtColor_ = color;
         builtKey_ = key;
         ++meshBuilds_;
+        static uint64_t lastSerial = 0;
+        meshSerial_ = ++lastSerial;
     }
     return mesh_;
 }

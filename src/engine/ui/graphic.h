@@ -86,6 +86,8 @@ public:
     const MeshBuilder& Mesh();
     // How many times the mesh was built (to see that clean graphics are not rebuilt).
     uint64_t meshBuilds() const { return meshBuilds_; }
+    // Which build of any graphic's mesh in the process this one's is: the same serial is the same mesh.
+    uint64_t meshSerial() const { return meshSerial_; }
 
 protected:
     // A digest of the settings the mesh is made from, so that a field changed
@@ -100,6 +102,7 @@ private:
     uint64_t meshVersion_ = 1;
     uint64_t builtVersion_ = 0;
     uint64_t meshBuilds_ = 0;
+    uint64_t meshSerial_ = 0;
     glm::vec4 builtRect_{0};
     Color builtColor_;
     size_t builtKey_ = 0;

@@ -14,6 +14,14 @@ namespace {
 using namespace engine;
 using Rect = FrameChanges::Rect;
 
+// Ends the held frame and sends it, as the frame renderer does: what changed.
+std::vector<Rect> FinishAndSend() {
+    Batcher& batcher = Batcher::Shared();
+    auto changed = batcher.FinishHeldFrame();
+    batcher.SendHeldFrame(changed);
+    return changed;
+}
+
 class HeldFrameTest : public test::DrawTest {
 protected:
     static constexpr int kWidth = 32, kHeight = 4;
@@ -22,6 +30,7 @@ protected:
     struct Bar {
         float x0, x1;
         glm::u8vec4 color;
+        Texture* texture = nullptr;  // white when none; bars of other textures are drawn apart
     };
 
     // Draws a frame of bars over a blue ground into `target`, held or not.
@@ -36,7 +45,7 @@ protected:
                                         {{bar.x1, kHeight, 0}, {1, 0}, bar.color},
                                         {{bar.x1, 0, 0}, {1, 1}, bar.color}};
             const uint32_t indices[6] = {0, 1, 2, 0, 2, 3};
-            batcher.Add(quad, indices, nullptr, nullptr);
+            batcher.Add(quad, indices, bar.texture, nullptr);
         }
         batcher.End();
     }
@@ -44,7 +53,7 @@ protected:
     std::vector<Rect> HeldFrame(const std::vector<Bar>& bars) {
         DrawBars(*held, bars, true);
         Batcher::Shared().ResetStats();
-        auto changed = Batcher::Shared().SendHeldFrame();
+        auto changed = FinishAndSend();
         sentDraws = Batcher::Shared().stats.drawCalls;
         return changed;
     }
@@ -105,6 +114,19 @@ TEST_F(HeldFrameTest, ChangesFarApartAreSentApart) {
     EXPECT_EQ(held->ReadPixels(), DrawnWhole(moved));
 }
 
+// Each rectangle is sent only the draws that may touch it: one that stayed between two changes is
+// not sent at all.
+TEST_F(HeldFrameTest, OnlyTheDrawsInAChangedRectangleAreSent) {
+    auto white = [] { return Texture::FromPixels(1, 1, {255, 255, 255, 255}); };
+    auto left = white(), middle = white(), right = white();
+    HeldFrame({{0, 2, kRed, left.get()}, {14, 18, kGreen, middle.get()}, {30, 32, kGreen, right.get()}});
+    std::vector<Bar> moved{
+        {1, 3, kRed, left.get()}, {14, 18, kGreen, middle.get()}, {29, 31, kGreen, right.get()}};
+    ASSERT_EQ(HeldFrame(moved).size(), 2u);
+    EXPECT_EQ(sentDraws, 2);
+    EXPECT_EQ(held->ReadPixels(), DrawnWhole(moved));
+}
+
 TEST_F(HeldFrameTest, ATextureGoingAwayMakesTheNextFrameWhole) {
     std::vector<Bar> bars{{2, 6, kRed}};
     HeldFrame(bars);
@@ -121,7 +143,7 @@ TEST_F(HeldFrameTest, ANewTextureVersionIsAChange) {
         const test::ClipSpaceQuad quad;
         batcher.Add(quad.vertices, quad.indices, texture.get(), nullptr);
         batcher.End();
-        return batcher.SendHeldFrame();
+        return FinishAndSend();
     };
     frame();
     EXPECT_TRUE(frame().empty());
@@ -144,7 +166,7 @@ TEST_F(HeldFrameTest, ATextureSentAtAnotherDetailIsAChange) {
         const test::ClipSpaceQuad quad;
         batcher.Add(quad.vertices, quad.indices, texture.get(), nullptr);
         batcher.End();
-        return hold ? batcher.SendHeldFrame() : std::vector<Rect>{};
+        return hold ? FinishAndSend() : std::vector<Rect>{};
     };
     frame(*held, true);
     // The screen shows a quarter of the page's detail: it goes to the card as one averaged pixel.
@@ -174,7 +196,7 @@ TEST_F(HeldFrameTest, ARenderTextureDrawnOutsideTheFrameIsAChange) {
         batcher.Add(quad.vertices, quad.indices, picture->texture().get(), nullptr);
         batcher.End();
         if (fillAfter) fill(glm::vec4(0, 0, 1, 1));
-        return hold ? batcher.SendHeldFrame() : std::vector<Rect>{};
+        return hold ? FinishAndSend() : std::vector<Rect>{};
     };
     fill(glm::vec4(1, 0, 0, 1));
     show(*held, true);
@@ -190,6 +212,16 @@ TEST_F(HeldFrameTest, ARenderTextureDrawnOutsideTheFrameIsAChange) {
     EXPECT_EQ(held->ReadPixels(), whole->ReadPixels());
 }
 
+// A frame finished but never sent leaves the target behind: the next one is sent whole.
+TEST_F(HeldFrameTest, AFrameNeverSentMakesTheNextWhole) {
+    HeldFrame({{2, 6, kRed}});
+    DrawBars(*held, {{20, 24, kRed}}, true);
+    EXPECT_FALSE(Batcher::Shared().FinishHeldFrame().empty());
+    std::vector<Bar> moved{{20, 24, kRed}};
+    EXPECT_EQ(HeldFrame(moved), std::vector<Rect>{Rect(0, 0, kWidth, kHeight)});
+    EXPECT_EQ(held->ReadPixels(), DrawnWhole(moved));
+}
+
 // Whatever needs the target's pixels before the frame ends gets the whole frame, and the frame
 // then counts as changed everywhere.
 TEST_F(HeldFrameTest, ReadingTheTargetMidFrameSendsItWhole) {
@@ -198,7 +230,7 @@ TEST_F(HeldFrameTest, ReadingTheTargetMidFrameSendsItWhole) {
     DrawBars(*held, {{2, 6, kGreen}}, true);
     auto midFrame = held->ReadPixels();
     EXPECT_EQ(midFrame, DrawnWhole({{2, 6, kGreen}}));
-    EXPECT_EQ(Batcher::Shared().SendHeldFrame(), std::vector<Rect>{Rect(0, 0, kWidth, kHeight)});
+    EXPECT_EQ(FinishAndSend(), std::vector<Rect>{Rect(0, 0, kWidth, kHeight)});
 }
 
 // A window's frames: drawn into a kept picture and copied to the window only when they changed.

@@ -4,6 +4,8 @@
 #include "engine/ui/canvas_scaler.h"
 #include "ui_fixture.h"
 
+#include <functional>
+
 namespace {
 
 using namespace engine;
@@ -137,6 +139,43 @@ TEST_F(CanvasTest, EveryGraphicOfAnObjectDrawsInTheOrderAddedBeneathItsChildren)
     DrawFrame();
     EXPECT_EQ(At(15, 15), 0x000000ffu);
     EXPECT_EQ(At(0, 0), 0x00ff00ffu);
+}
+
+// A window's frames are drawn only where they changed: every way a picture can change reaches
+// the kept picture, and a frame where none did is not drawn at all.
+TEST_F(CanvasTest, AWindowSeesEveryChangeToAPicture) {
+    SetScreenTarget(nullptr);
+    renderer->drawOnlyChanges = true;
+    Object& canvas = MakeCanvas();
+    Image& box = Box(canvas, {0, 0}, {10, 10}, 0xff0000ff);
+    auto& group = canvas.Add<CanvasGroup>();
+    auto still = [&] {
+        world.Step(1.0 / 60);
+        return !renderer->frameChanged();
+    };
+    world.Step(1.0 / 60);
+    EXPECT_TRUE(still());
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        {"moved", [&] { box.object().rect()->SetAnchoredPosition({3, 0}); }},
+        {"recoloured", [&] { box.SetColor(Color{0, 1, 0, 1}); }},
+        {"faded by its group", [&] { group.alpha = 0.5f; }},
+        {"another picture", [&] { box.SetSprite(test::SolidSprite(0x0000ffff)); }},
+    };
+    for (const auto& [name, change] : changes) {
+        SCOPED_TRACE(name);
+        change();
+        EXPECT_FALSE(still());
+        EXPECT_TRUE(still());
+    }
+    // The kept picture is the screen between frames; the same frame drawn whole matches it.
+    ASSERT_NE(ScreenTarget(), nullptr);
+    std::vector<uint8_t> kept = ScreenTarget()->ReadPixels();
+    glm::ivec2 size = GraphicsDevice::Current()->drawableSize();
+    auto whole = RenderTexture::Create(size.x, size.y);
+    SetScreenTarget(whole);
+    renderer->drawOnlyChanges = false;
+    world.Step(1.0 / 60);
+    EXPECT_EQ(kept, whole->ReadPixels());
 }
 
 TEST_F(CanvasTest, HitsUseTheRectangleAndItsPadding) {
