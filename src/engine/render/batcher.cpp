@@ -612,7 +612,8 @@ uint64_t Batcher::DigestOf(std::span<const DrawVertex> vertices, std::span<const
     digest.Add(viewProjection_);
     digest.Add(viewport_);
     if (const Material* material = state.material) {
-        digest.Add(time_);  // its shader may move with time
+        // Only a shader that reads the time moves with it: a still spotlight stays still.
+        if (ShaderLibrary::ReadsTime(material->shader)) digest.Add(time_);
         digest.Add(material->blend);
         digest.Add(material->shader.data(), material->shader.size());
         for (const auto& [name, value] : material->floats) {

@@ -84,8 +84,9 @@ struct VariantOrder {
 struct Registry {
     std::map<std::string, std::shared_ptr<const Shader>, std::less<>> shaders;
     std::map<VariantKey, std::unique_ptr<ShaderProgram>, VariantOrder> programs;
-    std::set<std::string, std::less<>> reported;  // names already logged as missing or broken
-    std::set<VariantKey, VariantOrder> broken;    // variants that draw with the default
+    std::set<std::string, std::less<>> reported;         // names already logged as missing or broken
+    std::set<VariantKey, VariantOrder> broken;           // variants that draw with the default
+    std::map<std::string, bool, std::less<>> readsTime;  // by shader name, filled when asked
 };
 
 Registry& registry() {
@@ -208,7 +209,18 @@ void ShaderLibrary::Add(std::shared_ptr<const Shader> shader) {
     std::erase_if(r.programs, [&](auto& entry) { return entry.first.name == name; });
     r.reported.erase(name);
     std::erase_if(r.broken, [&](auto& key) { return key.name == name; });
+    r.readsTime.erase(name);
     r.shaders[name] = std::move(shader);
+}
+
+bool ShaderLibrary::ReadsTime(std::string_view name) {
+    auto& r = registry();
+    auto it = r.readsTime.find(name);
+    if (it != r.readsTime.end()) return it->second;
+    auto shader = Find(name);
+    bool reads = shader && shader->source.find("_Time") != std::string::npos;
+    r.readsTime.emplace(std::string(name), reads);
+    return reads;
 }
 
 std::shared_ptr<const Shader> ShaderLibrary::Find(std::string_view name) {

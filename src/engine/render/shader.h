@@ -71,6 +71,9 @@ class ShaderLibrary {
 public:
     static void Add(std::shared_ptr<const Shader> shader);
     static std::shared_ptr<const Shader> Find(std::string_view name);
+    // Whether the named shader's text names _Time, so that its pixels may change from frame to
+    // frame with nothing else changed. A shader not known (yet) does not.
+    static bool ReadsTime(std::string_view name);
 
     // The program for a pass of the named shader; an unknown shader or one
     // that does not compile is logged once and draws with "ui/default".

@@ -3,6 +3,8 @@
 #include "engine/render/batcher.h"
 #include "engine/render/draw_fixture.h"
 #include "engine/render/frame_changes.h"
+#include "engine/render/material.h"
+#include "engine/render/shader.h"
 
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -31,6 +33,7 @@ protected:
         float x0, x1;
         glm::u8vec4 color;
         Texture* texture = nullptr;  // white when none; bars of other textures are drawn apart
+        const Material* material = nullptr;
     };
 
     // Draws a frame of bars over a blue ground into `target`, held or not.
@@ -45,7 +48,7 @@ protected:
                                         {{bar.x1, kHeight, 0}, {1, 0}, bar.color},
                                         {{bar.x1, 0, 0}, {1, 1}, bar.color}};
             const uint32_t indices[6] = {0, 1, 2, 0, 2, 3};
-            batcher.Add(quad, indices, bar.texture, nullptr);
+            batcher.Add(quad, indices, bar.texture, bar.material);
         }
         batcher.End();
     }
@@ -151,6 +154,37 @@ TEST_F(HeldFrameTest, ANewTextureVersionIsAChange) {
     texture->Apply();
     EXPECT_FALSE(frame().empty());
     EXPECT_EQ(held->ReadPixels()[1], 255);
+}
+
+// The clock moves only what a shader draws with it: a still dimming over the whole screen must
+// not make every frame whole.
+TEST_F(HeldFrameTest, TheClockChangesOnlyDrawingsWhoseShaderReadsIt) {
+    std::string source = ShaderLibrary::Find(ShaderLibrary::kDefault)->source;
+    auto replace = [&](std::string_view from, std::string_view to) {
+        auto at = source.find(from);
+        ASSERT_NE(at, std::string::npos) << from;
+        source.replace(at, from.size(), to);
+    };
+    replace("uniform sampler2D _MainTex;", "uniform sampler2D _MainTex;\nuniform float _Time;");
+    replace("fragColor = texture(_MainTex, vUv) * vColor;",
+            "fragColor = texture(_MainTex, vUv) * vColor * (0.5 + 0.5 * cos(_Time));");
+    ShaderLibrary::Add(Shader::FromSource("test/pulse", source));
+    auto still = Material::Make(std::string(ShaderLibrary::kDefault));
+    auto pulse = Material::Make("test/pulse");
+
+    std::vector<Bar> bars{{2, 6, kRed}, {20, 24, kGreen}};
+    bars[0].material = still.get();
+    bars[1].material = pulse.get();
+    Batcher& batcher = Batcher::Shared();
+    batcher.SetTime(0);
+    HeldFrame(bars);
+    batcher.SetTime(1);
+    auto changed = HeldFrame(bars);
+    ASSERT_EQ(changed.size(), 1u);
+    EXPECT_GE(changed[0].x, 6) << "the still bar was drawn again";
+    EXPECT_LE(changed[0].x, 20);
+    EXPECT_GE(changed[0].z, 24);
+    EXPECT_EQ(held->ReadPixels(), DrawnWhole(bars));
 }
 
 // A page sent again at another detail shows other pixels with the same version and coordinates.
