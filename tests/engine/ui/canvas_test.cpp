@@ -144,14 +144,16 @@ TEST_F(CanvasTest, EveryGraphicOfAnObjectDrawsInTheOrderAddedBeneathItsChildren)
 // A window's frames are drawn only where they changed: every way a picture can change reaches
 // the kept picture, and a frame where none did is not drawn at all.
 TEST_F(CanvasTest, AWindowSeesEveryChangeToAPicture) {
+    if (!renderer) GTEST_FAIL() << "the fixture makes a renderer";
+    FrameRenderer& drawer = *renderer;
     SetScreenTarget(nullptr);
-    renderer->drawOnlyChanges = true;
+    drawer.drawOnlyChanges = true;
     Object& canvas = MakeCanvas();
     Image& box = Box(canvas, {0, 0}, {10, 10}, 0xff0000ff);
     auto& group = canvas.Add<CanvasGroup>();
     auto still = [&] {
         world.Step(1.0 / 60);
-        return !renderer->frameChanged();
+        return !drawer.frameChanged();
     };
     world.Step(1.0 / 60);
     EXPECT_TRUE(still());
@@ -173,7 +175,7 @@ TEST_F(CanvasTest, AWindowSeesEveryChangeToAPicture) {
     glm::ivec2 size = GraphicsDevice::Current()->drawableSize();
     auto whole = RenderTexture::Create(size.x, size.y);
     SetScreenTarget(whole);
-    renderer->drawOnlyChanges = false;
+    drawer.drawOnlyChanges = false;
     world.Step(1.0 / 60);
     EXPECT_EQ(kept, whole->ReadPixels());
 }
