@@ -126,9 +126,10 @@ private:
     }
 
     // Draws each frame the session steps into the screen's picture from here on.
-    void StartDrawing(Session& session) {
-        renderer_.emplace(session.world());
-        renderer_->backgroundColor = platform::Window::kBackground;
+    engine::FrameRenderer& StartDrawing(Session& session) {
+        engine::FrameRenderer& renderer = renderer_.emplace(session.world());
+        renderer.backgroundColor = platform::Window::kBackground;
+        return renderer;
     }
 
     void Measure(Session& session) {
@@ -198,11 +199,11 @@ private:
         auto recipe = RecipeOf(level);
         EnterLevel(session, level);
         PlayLevel(session, finger, *recipe, kRushStart, AtResult::Stay);
-        StartDrawing(session);
+        engine::FrameRenderer& renderer = StartDrawing(session);
         if (!wholeFrames_) {
             // The window's way: the renderer keeps the screen's picture itself.
             engine::SetScreenTarget(nullptr);
-            renderer_->drawOnlyChanges = true;
+            renderer.drawOnlyChanges = true;
         }
         session.Frames(kUntimedKitchenFrames);
         glFinish();
