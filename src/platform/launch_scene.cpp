@@ -23,23 +23,20 @@ using engine::Json;
 
 }  // namespace
 
-void RegisterAnimationKinds() {
-    engine::RegisterAssetKind(
-        std::string(engine::Rig::kKind), [](const Json& tree, const AssetSource& source) {
-            return engine::Rig::FromJson(std::string(source.name), tree, std::string(source.file));
-        });
-    engine::RegisterAssetKind(
-        std::string(engine::ClipSet::kKind), [](const Json& tree, const AssetSource& source) {
-            return engine::ClipSet::FromJson(std::string(source.name), tree, std::string(source.file));
-        });
-}
+AnimationKinds::AnimationKinds()
+    : rigs_(std::string(engine::Rig::kKind),
+            [](const Json& tree, const AssetSource& source) {
+                return engine::Rig::FromJson(std::string(source.name), tree, std::string(source.file));
+            }),
+      clipSets_(std::string(engine::ClipSet::kKind), [](const Json& tree, const AssetSource& source) {
+          return engine::ClipSet::FromJson(std::string(source.name), tree, std::string(source.file));
+      }) {}
 
 GameBundles::GameBundles(engine::World& world, const std::filesystem::path& folder) : world_(world) {
     auto manifest = folder / kManifestName;
     if (!std::filesystem::exists(manifest))
         throw StartupError(fmt::format("the game's bundles are missing: {} was not found ({})",
                                        manifest.string(), kRebuild));
-    RegisterAnimationKinds();
     try {
         library_ = std::make_unique<engine::AssetLibrary>(folder);
     } catch (const engine::AssetError& e) {

@@ -2,6 +2,8 @@
 // The game's bundles and the first thing it shows from them: the scene
 // `scene/launch`. The screens that follow it are the game's own.
 
+#include "engine/assets/asset_kinds.h"
+
 #include <filesystem>
 #include <memory>
 
@@ -13,6 +15,15 @@ class World;
 namespace platform {
 
 constexpr const char* kLaunchScene = "scene/launch";
+
+// Lets rigs and clip sets load from packed trees while it lives.
+class AnimationKinds {
+public:
+    AnimationKinds();
+
+private:
+    engine::ScopedAssetKind rigs_, clipSets_;
+};
 
 // The asset library over the bundle folder, installed as the world's asset
 // resolver while it lives, with the loaders of the kinds that the engine's
@@ -29,13 +40,12 @@ public:
 
 private:
     engine::World& world_;
+    AnimationKinds animationKinds_;  // outlives the library, whose assets were made with it
     std::unique_ptr<engine::AssetLibrary> library_;
 };
 
 // Loads the launch scene into the world. Throws StartupError, worded for the
 // player, naming the bundle that is missing or damaged or what cannot be built.
 void ShowLaunchScene(engine::World& world, GameBundles& bundles);
-// Lets rigs and clip sets load from the bundles; opening the game's bundles does it too.
-void RegisterAnimationKinds();
 
 }  // namespace platform

@@ -56,12 +56,13 @@ T* Find(engine::World& world) {
 class RoadTest : public test::ShellWorld {
 protected:
     RoadTest() {
-        platform::RegisterAnimationKinds();
         shell::GameSystemHooks::addManagers = {};  // each layer adds its managers anew, for this world
         shell::login::InstallDeviceServices(world, dataFolder, folder.path() / "no-settings.ini");
         game::InstallServiceHooks();
     }
     ~RoadTest() override { platform::services::InstallServices({}); }
+
+    platform::AnimationKinds animationKinds;  // the rigs and clips load as the game's start-up lets them
 
     // From the first launch to the map, as a guest.
     void ToTheMainStage() {

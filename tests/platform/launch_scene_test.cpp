@@ -3,6 +3,9 @@
 #include "platform/share_folder.h"
 #include "platform/startup_error.h"
 
+#include "engine/anim/clip.h"
+#include "engine/anim/rig.h"
+#include "engine/assets/asset_kinds.h"
 #include "engine/assets/asset_library.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/world.h"
@@ -33,6 +36,19 @@ TEST(LaunchScene, TheBuiltBundlesShowTheLaunchScreen) {
     ASSERT_EQ(roots.size(), 1u);
     EXPECT_NE(roots[0]->Find("play"), nullptr);
     EXPECT_NE(roots[0]->Find("logo/title"), nullptr);
+}
+
+// Rigs and clips load while the bundles are open; closed, they leave nothing
+// behind for whatever opens next in the same process.
+TEST(LaunchScene, TheBundlesLetRigsAndClipsLoadOnlyWhileTheyAreOpen) {
+    {
+        engine::World world;
+        platform::GameBundles bundles(world, BuiltBundles());
+        EXPECT_NE(engine::FindAssetKind(engine::Rig::kKind), nullptr);
+        EXPECT_NE(engine::FindAssetKind(engine::ClipSet::kKind), nullptr);
+    }
+    EXPECT_EQ(engine::FindAssetKind(engine::Rig::kKind), nullptr);
+    EXPECT_EQ(engine::FindAssetKind(engine::ClipSet::kKind), nullptr);
 }
 
 // A copy of the built bundles with one thing done to it; the error must name what was damaged.

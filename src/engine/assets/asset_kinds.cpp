@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include <map>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -32,6 +33,18 @@ void RegisterAssetKind(std::string kind, AssetLoader loader) {
 const AssetLoader* FindAssetKind(std::string_view kind) {
     auto it = Loaders().find(kind);
     return it == Loaders().end() ? nullptr : &it->second;
+}
+
+ScopedAssetKind::ScopedAssetKind(std::string kind, AssetLoader loader) : kind_(std::move(kind)) {
+    if (const AssetLoader* before = FindAssetKind(kind_)) previous_ = *before;
+    RegisterAssetKind(kind_, std::move(loader));
+}
+
+ScopedAssetKind::~ScopedAssetKind() {
+    if (previous_)
+        Loaders()[kind_] = std::move(previous_);
+    else
+        Loaders().erase(kind_);
 }
 
 std::string SourceFileOf(const Json& tree) {

@@ -39,6 +39,22 @@ void RegisterAssetKind(std::string kind, AssetLoader loader);
 // The loader for a kind, or null.
 const AssetLoader* FindAssetKind(std::string_view kind);
 
+// A loader registered only while this lives: it then gives the kind back the
+// loader it had before, or none. For owners that come and go within one
+// process (a set of bundles opened, used and closed), so that what the next
+// owner finds does not depend on who came before.
+class ScopedAssetKind {
+public:
+    ScopedAssetKind(std::string kind, AssetLoader loader);
+    ~ScopedAssetKind();
+    ScopedAssetKind(const ScopedAssetKind&) = delete;
+    ScopedAssetKind& operator=(const ScopedAssetKind&) = delete;
+
+private:
+    std::string kind_;
+    AssetLoader previous_;  // empty when the kind had none
+};
+
 // "assets/kit/pot.yaml" from a tree's "#src": "assets/kit/pot.yaml:1".
 std::string SourceFileOf(const Json& tree);
 

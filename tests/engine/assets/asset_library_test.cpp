@@ -214,6 +214,27 @@ TEST_F(Library, ClipsTextsShadersAndTreesOfEveryKind) {
     EXPECT_EQ(recipe->name, "data/recipe");
 }
 
+// A loader lent for a while serves its kind while it lasts; then the kind
+// loads as it did before, and one that had no loader has none again.
+TEST(ScopedAssetKind, ServesWhileItLastsThenGivesTheKindBackAsItWas) {
+    auto dishOf = [] { return AssetLibrary(Bundles()).Load<Recipe>("data/recipe")->dish; };
+    {
+        engine::ScopedAssetKind lent("recipe", [](const engine::Json&, const engine::AssetSource&) {
+            auto recipe = std::make_shared<Recipe>();
+            recipe->dish = "lent";
+            return recipe;
+        });
+        engine::ScopedAssetKind fresh("no module's kind",
+                                      [](const engine::Json&, const engine::AssetSource&) {
+                                          return std::make_shared<engine::DataAsset>();
+                                      });
+        EXPECT_EQ(dishOf(), "lent");
+        EXPECT_NE(engine::FindAssetKind("no module's kind"), nullptr);
+    }
+    EXPECT_EQ(dishOf(), "ChaoFan");
+    EXPECT_EQ(engine::FindAssetKind("no module's kind"), nullptr);
+}
+
 TEST_F(Library, KnowsWhereEachAssetLivesAndWhatEachBundleNeeds) {
     EXPECT_EQ(library.Dependencies("menu"), (std::vector<std::string>{"kit", "ui"}));
     EXPECT_TRUE(library.Dependencies("kit").empty());
