@@ -9,14 +9,65 @@
 
 #include "framework/core/zuv_application.h"
 
+#include "engine/scene/object.h"
+#include "engine/scene/transform.h"
 #include "engine/ui/layout_rebuilder.h"
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
 namespace shell {
+
+namespace {
+
+bool AnyChildShown(const engine::Object& parent) {
+    return std::ranges::any_of(parent.children(), [](const auto& child) { return child->activeSelf(); });
+}
+
+// Edges of a rectangle anchored at its parent's middle, from that middle.
+float Top(const engine::RectTransform& part) {
+    return part.anchoredPosition().y + (1 - part.pivot().y) * part.size().y;
+}
+float Bottom(const engine::RectTransform& part) {
+    return part.anchoredPosition().y - part.pivot().y * part.size().y;
+}
+bool AnchoredAtMiddle(const engine::RectTransform& part) {
+    return part.anchorMin().y == 0.5f && part.anchorMax().y == 0.5f;
+}
+
+}  // namespace
 
 void GdPrivacyPanel::OnCreate() {
     screens::BindLegalLinks(connections_, termsBtn, privacyBtn, kidsPrivacyBtn);
     connections_.push_back(screens::Bind(comfirmBtn, *this, &GdPrivacyPanel::OnConfirm));
     connections_.push_back(screens::Bind(quitBtn, *this, &GdPrivacyPanel::OnQuit));
+    CloseUpOverHiddenLinks();
+}
+
+// With no address to open, every link hides itself. Rather than leave their
+// row empty, the pop-up loses the row and the gap above it: the frame shrinks
+// about its middle, what stood above the row comes down by half of that and
+// what stood below rises by half.
+void GdPrivacyPanel::CloseUpOverHiddenLinks() {
+    engine::RectTransform* frame = transform().AsRect();
+    engine::RectTransform* row = linkRoot ? linkRoot->transform().AsRect() : nullptr;
+    if (!frame || !row || AnyChildShown(*linkRoot)) return;
+    linkRoot->SetActive(false);
+    std::vector<engine::RectTransform*> parts;
+    float aboveBottom = std::numeric_limits<float>::infinity();  // of the lowest part above the row
+    for (const auto& child : object().children()) {
+        engine::RectTransform* part = child->transform().AsRect();
+        if (!part || part == row || !child->activeSelf() || !AnchoredAtMiddle(*part)) continue;
+        parts.push_back(part);
+        if (Bottom(*part) >= Top(*row)) aboveBottom = std::min(aboveBottom, Bottom(*part));
+    }
+    float band = std::isinf(aboveBottom) ? row->size().y : aboveBottom - Bottom(*row);
+    frame->SetSizeDelta(frame->sizeDelta() - glm::vec2(0, band));
+    for (engine::RectTransform* part : parts) {
+        float shift = part->anchoredPosition().y > row->anchoredPosition().y ? -band / 2 : band / 2;
+        part->SetAnchoredPosition(part->anchoredPosition() + glm::vec2(0, shift));
+    }
 }
 
 void GdPrivacyPanel::OnStart() {

@@ -30,6 +30,8 @@ protected:
     void OnStart() override;
 
 private:
+    void CloseUpOverHiddenLinks();
+
     std::vector<engine::Connection> connections_;
 };
 

@@ -4,11 +4,14 @@
 #include "shell/app/application.h"
 #include "shell/login/age_compliance_mgr.h"
 #include "shell/screens/gd_privacy_panel.h"
+#include "shell/screens/pop_helpers.h"
 #include "shell/screens/setting_login_panel.h"
 
 #include "engine/scene/template.h"
 #include "gameplay/bus/game_event.h"
 #include "support/expect_errors.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -134,6 +137,46 @@ TEST_F(LoginScreenTest, AgreeingStartsWhatWaitedForConsentOnce) {
     EXPECT_TRUE(platform::services::Services().ageCheck->initialised());
     EXPECT_TRUE(UserDefaults::GetBool(UserDefaults::Is_Gd_Privacy_Done));
     EXPECT_TRUE(RunUntil([&] { return Pops().getPopCount() == 0; }));
+}
+
+// Where no address is set the links hide themselves, and the pop-up closes up
+// over their row: the buttons keep the space they had under the row, now under
+// the text, and the frame is shorter by what went.
+TEST_F(LoginScreenTest, TheConsentPopUpClosesUpOverItsLinksWhenNoneIsSet) {
+    struct Look {
+        bool rowShown;
+        float frameHeight, spaceAboveButtons, textToTop;
+    };
+    auto look = [&](bool linkSet) {
+        platform::services::ServiceSettings settings;
+        if (linkSet) settings.links.privacy = "https://example.net/privacy";
+        platform::services::InstallServiceSettings(settings);
+        auto& consent = Open<shell::GdPrivacyPanel>("prefab/gd", "gd_privacy_panel");
+        auto top = [](const engine::Object& part) {
+            return part.rect()->anchoredPosition().y + part.rect()->size().y / 2;
+        };
+        auto bottom = [](const engine::Object& part) {
+            return part.rect()->anchoredPosition().y - part.rect()->size().y / 2;
+        };
+        const engine::Object& text = *consent.object().Find("body");
+        const engine::Object& row = *consent.linkRoot;
+        bool anyLink =
+            std::ranges::any_of(row.children(), [](const auto& link) { return link->activeSelf(); });
+        const engine::Object& above = anyLink ? row : text;
+        float frameHeight = consent.object().rect()->size().y;
+        Look seen{row.activeInHierarchy(), frameHeight, bottom(above) - top(consent.quitBtn->object()),
+                  frameHeight / 2 - top(text)};
+        shell::screens::ClosePop(consent);
+        EXPECT_TRUE(RunUntil([&] { return Pops().getPopCount() == 0; }));
+        return seen;
+    };
+    Look withLink = look(true), without = look(false);
+    platform::services::InstallServiceSettings({});
+    EXPECT_TRUE(withLink.rowShown);
+    EXPECT_FALSE(without.rowShown) << "an empty row leaves no band";
+    EXPECT_FLOAT_EQ(without.spaceAboveButtons, withLink.spaceAboveButtons);
+    EXPECT_FLOAT_EQ(without.textToTop, withLink.textToTop) << "the text stays under the ribbon";
+    EXPECT_LT(without.frameHeight, withLink.frameHeight - 56) << "shorter by at least the row";
 }
 
 }  // namespace
