@@ -172,6 +172,8 @@ void MapFestivalBtn::StartStep() {
         return;
     }
     MapStoreBtn::StartStep();
+    // A stall that cannot open yet counts no days down beside its "coming soon" plank.
+    SetShown(timeBtn, HasKitchen(gameType));
     timeConnection_ = Bind(timeBtn, *this, &MapFestivalBtn::OnTimeBtn);
     engine::Ref<MapFestivalBtn> self(this);
     AddHandler(GameEvent::Swith_Language, [self](const gameplay::EventPayload&) {

@@ -57,7 +57,8 @@ private:
 };
 
 // A festival store's button: it stands only while its festival is on, with
-// the days left on a label; a tap on the label explains the time limit.
+// the days left on a label (unless its kitchen is still to come); a tap on
+// the label explains the time limit.
 class MapFestivalBtn : public MapStoreBtn {
     COMPONENT(MapFestivalBtn, MapStoreBtn)
 

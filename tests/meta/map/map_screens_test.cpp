@@ -42,6 +42,14 @@ TEST_F(MapScreens, TheStreetStandsWithEveryStoreAndScrollsToEach) {
     EXPECT_FALSE(Shown(Stall(map, "RouJiaMo").comingSoon.get()));  // and the bun kitchen
     EXPECT_TRUE(Shown(Stall(map, "LengMian").comingSoon.get()));
     EXPECT_EQ(second.lockState(), MapStoreBtn::LockState::Standby);
+    // A festival stall counts its days down only when it can open; one still to
+    // come shows its plank alone.
+    MapFestivalBtn& fair = Stall<MapFestivalBtn>(map, "ChunJie");
+    EXPECT_FALSE(Shown(fair.comingSoon.get()));
+    EXPECT_TRUE(Shown(&fair.timeBtn->object()));
+    MapFestivalBtn& toCome = Stall<MapFestivalBtn>(map, "N2");
+    EXPECT_TRUE(Shown(toCome.comingSoon.get()));
+    EXPECT_FALSE(Shown(&toCome.timeBtn->object()));
     for (int store : {101, 301, 601, 1001, 1401, 1701}) {
         ScrollTo(map, store);
         DrawFrame();
