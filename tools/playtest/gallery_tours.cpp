@@ -19,6 +19,7 @@
 #include "meta/levels/level_list_panel.h"
 #include "meta/levels/prop_choose_ui.h"
 #include "meta/map/main_panel.h"
+#include "meta/map/map_layout.h"
 #include "meta/map/map_store_btn.h"
 #include "meta/map/set_name_panel.h"
 #include "meta/shop/shop_panel.h"
@@ -349,6 +350,22 @@ void SecretStoreScreens(Album& album) {
     album.Shot("popup_unlock_secret_store");
 }
 
+// The street past the cake shop, as far as a player gets: at each festival
+// and secret store, whether it can open yet, is hidden or waits for its kitchen.
+void StreetScreens(Album& album) {
+    LaunchWithSave(album, 437);
+    UserDataMgr::Instance().ForceSetLevelState(LevelNumber(436), LevelState::Star2);
+    album.Wait(4);  // the secret store beside the cake shop shows itself
+    engine::Object* content = Map(album).object().Find("map/content");
+    if (!content) throw Lost("the map has no street");
+    for (int store : {302, 402, 802, 702, 1002, 1302, 1602}) {
+        content->transform().SetLocalPosition(
+            meta::map::MapInitPosAdapter::GetLocationShopPos(gameplay::StoreNumber(store)));
+        album.Wait(0.5);
+        album.Shot(fmt::format("screen_map_street_{}", store));
+    }
+}
+
 // Starts a level from its start panel with every booster the panel lets the
 // player take, and cakes in stock, so that the whole prop bar shows; an
 // endless level's panel offers three of the four. With `panelShot`, the panel
@@ -578,6 +595,7 @@ std::vector<Tour> Tours() {
         {"endless", false, EndlessScreens},
         {"endless_props", false, EndlessWithProps},
         {"secret_store", false, SecretStoreScreens},
+        {"street", false, StreetScreens},
         {"booster_tips", false, BoosterTips},
     };
     for (const auto& store : gameplay::AllStores()) {
