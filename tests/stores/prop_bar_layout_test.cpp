@@ -2,8 +2,8 @@
 // kitchen, at its lowest and highest grade, on the three screen shapes the game
 // meets (16:9, 4:3 and 21:9, in the canvas's units): it lies on the screen and
 // apart from the last seat's customer and order bubble, the pause button, the
-// goal row and everything that stands on the counter; on the squarer screen
-// the props keep apart from a customer leaving past the bar too.
+// goal row and everything that stands on the counter; on the squarer and the
+// wider screen the props keep apart from a customer leaving past the bar too.
 
 #include "stores/kitchen_fixture.h"
 
@@ -135,9 +135,10 @@ TEST_F(PropBarLayout, EveryPropAndTheCakeStayClearOfBubblesButtonsAndCountersOnE
                                          AreaOf(goals, "goal row")};
                 LastSeat(panel, others);
                 // A squarer screen has room for the props above the heads of those who
-                // leave; the cake stands on the counter, in front of their legs.
+                // leave, a wider one beside the kitchen, in front of the counter; the
+                // cake stands on the counter, in front of their legs.
                 std::vector<Area> leaving;
-                if (shape.y > 750) LeavingPastTheBar(panel, bar->object(), leaving);
+                if (shape != glm::vec2(1334, 750)) LeavingPastTheBar(panel, bar->object(), leaving);
                 for (size_t i = 0; i < 4; ++i)
                     for (const Area& other : leaving)
                         EXPECT_TRUE(props[i].Apart(other)) << props[i].what << " overlaps " << other.what;

@@ -91,15 +91,19 @@ void InUsePropUI::LateUpdate() {
     engine::Transform* screen = transform().parent();
     engine::RectTransform* group = items ? items->transform().AsRect() : nullptr;
     if (!screen || !screen->AsRect() || !group) return;
-    float height = screen->AsRect()->rect().w;
-    if (height == fittedHeight_) return;
-    if (fittedHeight_ == 0) itemsLowY_ = group->localPosition().y;
-    fittedHeight_ = height;
+    glm::vec2 size = screen->AsRect()->size();
+    if (size == fittedSize_) return;
+    if (fittedSize_ == glm::vec2(0)) itemsLowY_ = group->localPosition().y;
+    fittedSize_ = size;
     float barY = transform().localPosition().y, half = group->size().y / 2;
-    float risen = height / 2 - underTop - half - barY;
-    bool room = underTop > 0 && barY + risen - half >= headroom;
+    float risen = size.y / 2 - underTop - half - barY;
+    float y = itemsLowY_;
+    if (wideFrom > 0 && size.x >= wideFrom)
+        y = besideKitchenY;
+    else if (underTop > 0 && barY + risen - half >= headroom)
+        y = risen;
     glm::vec3 at = group->localPosition();
-    group->SetLocalPosition({at.x, room ? risen : itemsLowY_, at.z});
+    group->SetLocalPosition({at.x, y, at.z});
 }
 
 void InUsePropUI::OnDestroy() {

@@ -11,6 +11,8 @@
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 
+#include <glm/vec2.hpp>
+
 namespace gameplay {
 
 class InUsePropItem : public engine::Component {
@@ -43,14 +45,17 @@ public:
     engine::Ref<engine::Text> curDanGaoCount;
     engine::Ref<engine::Tween> entryAnim1;  // slides the bar in
     engine::Ref<engine::Tween> entryAnim2;  // fades the cake button in
-    // The four props' group. Where the screen leaves room above the customers
-    // (a squarer one), it rises to stand `underTop` under the screen's top edge,
-    // clear of those leaving past the bar; `headroom` is how high above the
-    // screen's middle the customers and their order bubbles reach.
+    // The four props' group stands clear of the customers leaving past the bar
+    // where the screen leaves room. On a squarer screen, whose room is above the
+    // customers, it rises to stand `underTop` under the screen's top edge;
+    // `headroom` is how high above the screen's middle the customers and their
+    // order bubbles reach. On a screen at least `wideFrom` wide, the bar's
+    // corner lies beside the kitchen, and the group steps down in front of the
+    // counter there, to `besideKitchenY` in the bar.
     engine::Ref<engine::Object> items;
-    float headroom = 0, underTop = 0;
+    float headroom = 0, underTop = 0, wideFrom = 0, besideKitchenY = 0;
     FIELDS(danGaoBtn, buKaoHu, liKeShu, doubleCoin, autoSend, curDanGaoCount, entryAnim1, entryAnim2, items,
-           headroom, underTop)
+           headroom, underTop, wideFrom, besideKitchenY)
 
     bool isUseDanGaoSuccess = false;  // set by every patience bar that took the cake
 
@@ -68,8 +73,8 @@ protected:
     void OnDestroy() override;
 
 private:
-    float fittedHeight_ = 0;  // the screen height the props' group was placed for
-    float itemsLowY_ = 0;     // the group's place beside the last seat, as laid out
+    glm::vec2 fittedSize_{0};  // the screen size the props' group was placed for
+    float itemsLowY_ = 0;      // the group's place beside the last seat, as laid out
     bool OnRushTimeStarted();
     bool OnCustomerWillTimeOut();
     void ShowCakeCount();
