@@ -9,6 +9,9 @@
 
 #include "engine/scene/object.h"
 
+#include <algorithm>
+#include <optional>
+
 namespace gameplay {
 
 void CountConditionBase::OnStart() {
@@ -18,16 +21,28 @@ void CountConditionBase::OnStart() {
         star2Count = level->star2Count;
         star3Count = level->star3Count;
     }
-    // The markers stand along the bar at their thresholds' share of the third star.
+    PlaceStars();
+    Listen(GameEvent::Check_Count_Condition_Reach_3_Star, &CountConditionBase::CheckIsReachStar3Count);
+}
+
+void CountConditionBase::PlaceStars() {
+    if (star3Count <= 0) return;
+    // Each marker stands at its threshold's share of the third star. Thresholds
+    // close together would pile the stars up at the bar's end, so, from the
+    // third star back, each keeps at least a marker's width from the next one:
+    // it moves left, never past its threshold, and the order stays.
     float width = BarWidth();
     const std::pair<engine::Object*, int> markers[] = {
-        {star1.get(), star1Count}, {star2.get(), star2Count}, {star3.get(), star3Count}};
+        {star3.get(), star3Count}, {star2.get(), star2Count}, {star1.get(), star1Count}};
+    std::optional<float> nextAt;
     for (auto [marker, count] : markers) {
-        if (!marker || star3Count <= 0) continue;
+        if (!marker) continue;
         engine::RectTransform& r = *marker->rect();
-        r.SetAnchoredPosition({float(count) / float(star3Count) * width, r.anchoredPosition().y});
+        float at = float(count) / float(star3Count) * width;
+        if (nextAt) at = std::min(at, *nextAt - r.rect().z);
+        r.SetAnchoredPosition({at, r.anchoredPosition().y});
+        nextAt = at;
     }
-    Listen(GameEvent::Check_Count_Condition_Reach_3_Star, &CountConditionBase::CheckIsReachStar3Count);
 }
 
 void CountConditionBase::OnCounted() {

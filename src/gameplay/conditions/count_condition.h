@@ -28,6 +28,9 @@ protected:
     void OnStart() override;
     void OnCounted() override;
     void OnBarShows(float value) override;
+
+private:
+    void PlaceStars();
 };
 
 // Coins paid by customers; coins count even after the end.

@@ -172,15 +172,20 @@ TEST_F(Conditions, APaymentRaisesTheStarsAtOnceAndTheBarLightsThemInOrder) {
     EXPECT_EQ(goal.star2->siblingIndex(), 2) << "a lit star is drawn on top";
 }
 
-// The first star stands anywhere from a third of the bar on; the count must
-// stay readable beside it, however many digits it has.
-TEST_F(Conditions, TheCountIsNeverHiddenUnderAStar) {
+// The first star stands anywhere from a third of the bar on, and the three
+// thresholds may lie close together: the count stays readable beside the
+// stars, however many digits it has, and no star covers another. A star that
+// had to make room stands short of its threshold, never past it.
+TEST_F(Conditions, TheCountAndEachStarStayReadableOnTheBar) {
     struct Case {
         int star1, star2, star3, paid;
     };
     const Case cases[] = {
-        {8, 12, 16, 0}, {3, 5, 7, 6}, {18, 25, 32, 33}, {45, 60, 100, 99}, {900, 1500, 2000, 1999}};
+        {8, 12, 16, 0},          {3, 5, 7, 6},         {18, 25, 32, 33},     {45, 60, 100, 99},
+        {900, 1500, 2000, 1999}, {210, 260, 290, 280}, {650, 700, 728, 728}, {35, 40, 45, 0},
+        {100, 100, 100, 0}};
     for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "goal " << c.star1 << "/" << c.star2 << "/" << c.star3);
         SetGoal(LevelConditionType::Money, c.star1, c.star2, c.star3);
         Open();
         CountConditionBase& goal = Goal();
@@ -190,12 +195,20 @@ TEST_F(Conditions, TheCountIsNeverHiddenUnderAStar) {
         auto box = count.rect()->WorldCorners();
         float scale = (box[3].x - box[0].x) / count.rect()->rect().z;
         float middle = (box[0].x + box[3].x) / 2, half = count.preferredWidth() * scale / 2;
-        for (const auto& star : {goal.star1, goal.star2, goal.star3}) {
-            auto corners = star->rect()->WorldCorners();
+        const engine::Ref<engine::Object> stars[] = {goal.star1, goal.star2, goal.star3};
+        const int thresholds[] = {c.star1, c.star2, c.star3};
+        float width = goal.curProcess->rect()->sizeDelta().x;
+        for (int i = 0; i < 3; ++i) {
+            auto corners = stars[i]->rect()->WorldCorners();
+            float at = stars[i]->rect()->anchoredPosition().x;
             EXPECT_TRUE(middle + half <= corners[0].x || middle - half >= corners[3].x)
-                << "\"" << count.text << "\" under the star at " << star->rect()->anchoredPosition().x
-                << " of the bar, goal " << c.star1 << "/" << c.star3;
+                << "\"" << count.text << "\" under the star at " << at << " of the bar";
+            EXPECT_LE(at, float(thresholds[i]) / float(c.star3) * width + 0.01f) << "star " << i + 1;
+            if (i == 0) continue;
+            EXPECT_LE(stars[i - 1]->rect()->WorldCorners()[3].x, corners[0].x + 0.01f)
+                << "star " << i << " covers star " << i + 1;
         }
+        EXPECT_FLOAT_EQ(goal.star3->rect()->anchoredPosition().x, width) << "the third star ends the bar";
         world.DestroyNow(*row);
     }
 }
