@@ -366,6 +366,12 @@ void StreetScreens(Album& album) {
     }
 }
 
+// The street as it opens once the first stall is finished, at the second one.
+void SecondStall(Album& album) {
+    LaunchWithSave(album, 201);
+    album.Shot("screen_map_second_stall");
+}
+
 // Starts a level from its start panel with every booster the panel lets the
 // player take, and cakes in stock, so that the whole prop bar shows; an
 // endless level's panel offers three of the four. With `panelShot`, the panel
@@ -596,6 +602,7 @@ std::vector<Tour> Tours() {
         {"endless_props", false, EndlessWithProps},
         {"secret_store", false, SecretStoreScreens},
         {"street", false, StreetScreens},
+        {"second_stall", false, SecondStall},
         {"booster_tips", false, BoosterTips},
     };
     for (const auto& store : gameplay::AllStores()) {

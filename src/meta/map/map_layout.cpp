@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <tuple>
 #include <vector>
 
 namespace meta::map {
@@ -57,6 +58,55 @@ void MapInitPosAdapter::LateUpdate() {
     KeepInView(OpeningStore());
 }
 
+namespace {
+
+// The street's positions at which nothing along it is cut by the screen's
+// edge: each thing stands whole in view or wholly out of it.
+class UncutPlaces {
+public:
+    UncutPlaces(float lowest, float highest, float halfView) : halfView_(halfView) {
+        if (lowest <= highest) places_.push_back({lowest, highest});
+    }
+
+    // Keeps only the places where the span [left, right] of the street stands
+    // whole in view, or else wholly out of it; when neither is left, the span
+    // is cut, and the places stay.
+    void KeepWhole(glm::vec2 span) {
+        constexpr float kFar = 1e9f;
+        glm::vec2 inView(-halfView_ - span.x, halfView_ - span.y);
+        if (Keep({inView})) return;
+        Keep({{-kFar, -halfView_ - span.y}, inView, {halfView_ - span.x, kFar}});
+    }
+
+    // The place nearest to x, or x when there is none.
+    float Nearest(float x) const {
+        std::optional<float> best;
+        for (glm::vec2 place : places_) {
+            float at = std::clamp(x, place.x, place.y);
+            if (!best || std::abs(at - x) < std::abs(*best - x)) best = at;
+        }
+        return best.value_or(x);
+    }
+
+private:
+    bool Keep(std::initializer_list<glm::vec2> ranges) {
+        std::vector<glm::vec2> kept;
+        for (glm::vec2 place : places_)
+            for (glm::vec2 range : ranges) {
+                glm::vec2 both(std::max(place.x, range.x), std::min(place.y, range.y));
+                if (both.x <= both.y) kept.push_back(both);
+            }
+        if (kept.empty()) return false;
+        places_ = std::move(kept);
+        return true;
+    }
+
+    float halfView_;
+    std::vector<glm::vec2> places_;
+};
+
+}  // namespace
+
 void MapInitPosAdapter::KeepInView(StoreNumber store) {
     constexpr float kStallHalfWidth = 150;  // half a stall and a little street
     engine::Object* viewport = object().parent();
@@ -75,33 +125,38 @@ void MapInitPosAdapter::KeepInView(StoreNumber store) {
     at.x += std::clamp(onScreen, -limit, limit) - onScreen;
     float reach = std::max(content->rect().z / 2 - halfView, 0.0f);
     at.x = std::clamp(at.x, -reach, reach);
-    // No plank of a kitchen to come stands cut by the screen's edge: the street
-    // moves on until the plank is whole, as long as the store stays in view.
-    std::vector<glm::vec2> planks;  // each plank's left and right along the street
-    auto addPlank = [&](const engine::Ref<engine::Object>& plank) {
-        if (!plank || !plank->activeInHierarchy() || !plank->rect()) return;
+
+    // Neither a stall the player has opened nor a plank of a kitchen to come
+    // stands cut by the screen's edge, as far as the store stays in view. Where
+    // not all can be whole, those nearer the store come first: bringing one
+    // plank in cuts the next, and a walk from plank to plank would carry the
+    // finished stalls off the other edge.
+    struct Thing {
+        glm::vec2 span;  // left and right along the street
+        float distance;  // from the store
+    };
+    std::vector<Thing> things;
+    auto add = [&](const engine::Object* thing) {
+        if (!thing || !thing->activeInHierarchy() || !thing->rect()) return;
         glm::vec2 span(1e9f, -1e9f);
-        for (const glm::vec3& corner : plank->rect()->WorldCorners()) {
+        for (const glm::vec3& corner : thing->rect()->WorldCorners()) {
             float x = transform().InverseTransformPoint(corner).x;
             span = {std::min(span.x, x), std::max(span.y, x)};
         }
-        planks.push_back(span);
+        things.push_back({span, std::abs((span.x + span.y) / 2 - *stallX)});
     };
-    for (auto* stall : object().GetAllInChildren<MapStoreBtn>()) addPlank(stall->comingSoon);
-    for (auto* stall : object().GetAllInChildren<MapHideStoreBtn>()) addPlank(stall->comingSoon);
-    constexpr float kSlack = 0.5f;  // a plank this close to the edge counts as whole
-    for (int pass = 0; pass < 8; ++pass) {
-        float shift = 0;
-        for (glm::vec2 plank : planks) {
-            float left = at.x + plank.x, right = at.x + plank.y;
-            if (left < halfView - kSlack && right > halfView + kSlack) shift = halfView - right;
-            if (left < -halfView - kSlack && right > -halfView + kSlack) shift = -halfView - left;
-            if (shift != 0) break;
-        }
-        float moved = at.x + shift;
-        if (shift == 0 || std::abs(moved + *stallX) > limit || std::abs(moved) > reach) break;
-        at.x = moved;
+    UserDataMgr& data = UserDataMgr::Instance();
+    for (auto* stall : object().GetAllInChildren<MapStoreBtn>()) {
+        add(stall->comingSoon.get());
+        if (data.GetStoreUnlocked(stall->gameType)) add(&stall->object());
     }
+    for (auto* stall : object().GetAllInChildren<MapHideStoreBtn>()) add(stall->comingSoon.get());
+    std::sort(things.begin(), things.end(), [](const Thing& a, const Thing& b) {
+        return std::tie(a.distance, a.span.x) < std::tie(b.distance, b.span.x);
+    });
+    UncutPlaces places(std::max(-*stallX - limit, -reach), std::min(-*stallX + limit, reach), halfView);
+    for (const Thing& thing : things) places.KeepWhole(thing.span);
+    at.x = places.Nearest(at.x);
     transform().SetLocalPosition(at);
 }
 

@@ -58,27 +58,34 @@ TEST_F(MapScreens, TheStreetStandsWithEveryStoreAndScrollsToEach) {
 }
 
 // Checks that each "coming soon" plank shown on the street stands wholly on
-// the 1334-unit screen or wholly off it, never cut by its edge; counts those
-// shown and those on the screen.
+// the screen or wholly off it, never cut by its edge; counts those shown and
+// those on the screen.
 struct Planks {
     int shown = 0, inView = 0;
 };
+// Where the thing stands across the screen, in units from its left edge.
+glm::vec2 SpanOnScreen(const engine::Object& canvas, const engine::Object& thing) {
+    float width = canvas.rect()->rect().z;
+    glm::vec2 span(1e9f, -1e9f);
+    for (const glm::vec3& corner : thing.rect()->WorldCorners()) {
+        float x = canvas.transform().InverseTransformPoint(corner).x + width / 2;
+        span = {std::min(span.x, x), std::max(span.y, x)};
+    }
+    return span;
+}
 Planks ExpectNoPlankCut(MainPanel& map) {
     engine::Object& canvas = *map.object().parent();
     engine::Object& content = *map.object().Find("map/content");
+    float width = canvas.rect()->rect().z;
     std::vector<engine::Object*> signs;
     for (auto* stall : content.GetAllInChildren<MapStoreBtn>()) signs.push_back(stall->comingSoon.get());
     for (auto* stall : content.GetAllInChildren<MapHideStoreBtn>()) signs.push_back(stall->comingSoon.get());
     Planks counted;
     for (engine::Object* sign : signs) {
         if (!sign || !sign->activeInHierarchy()) continue;
-        float left = 1e9f, right = -1e9f;
-        for (const glm::vec3& corner : sign->rect()->WorldCorners()) {
-            float x = canvas.transform().InverseTransformPoint(corner).x + 1334 / 2.0f;
-            left = std::min(left, x);
-            right = std::max(right, x);
-        }
-        bool inView = left >= 0 && right <= 1334, away = right <= 0 || left >= 1334;
+        glm::vec2 span = SpanOnScreen(canvas, *sign);
+        float left = span.x, right = span.y;
+        bool inView = left >= 0 && right <= width, away = right <= 0 || left >= width;
         EXPECT_TRUE(inView || away) << sign->parent()->name() << " spans " << left << " to " << right;
         ++counted.shown;
         counted.inView += inView;
@@ -105,6 +112,31 @@ TEST_F(MapScreens, TheStreetOpensWithNoPlankCutOnceTheSecretStoreShows) {
     MainPanel& map = Map();
     ASSERT_TRUE(Shown(Stall<MapHideStoreBtn>(map, "TangHua").comingSoon.get()));
     EXPECT_GE(ExpectNoPlankCut(map).inView, 2) << "the secret store's plank and the next store's";
+}
+
+// Once the first stall is finished the street opens at the second with the
+// first one whole beside it, on every screen shape: the planks of the
+// kitchens to come do not carry it off the left edge. On the widest screen
+// the festival stall's plank, farthest from the store, is the one left cut.
+TEST_F(MapScreens, TheStreetOpensAtTheSecondStallWithTheFinishedFirstOneWholeBesideIt) {
+    shell::ServerConfig.newYearOpen = shell::ServerConfig.n2Open = true;
+    Pass(101, 125);
+    data.SetStoreUnlocked(StoreNumber(201));
+    data.SetCurInProcessStore(StoreNumber(201));
+    for (int width : {1334, 1000, 1778}) {  // 16:9, 4:3 and 21:9, each 750 tall
+        SCOPED_TRACE(width);
+        SetScreen(width, 750);
+        MainPanel& map = Map();
+        ASSERT_TRUE(Shown(Stall<MapFestivalBtn>(map, "N2").comingSoon.get()));
+        engine::Object& canvas = *map.object().parent();
+        for (std::string_view key : {"JianBing", "MiXian"}) {
+            glm::vec2 span = SpanOnScreen(canvas, Stall(map, key).object());
+            EXPECT_TRUE(span.x >= 0 && span.y <= float(width))
+                << key << " spans " << span.x << " to " << span.y;
+        }
+        if (width < 1778) ExpectNoPlankCut(map);
+        CloseMap(map);
+    }
 }
 
 // The walkers never stand as one: each keeps a lane of its own as it walks,
