@@ -7,6 +7,7 @@
 #include "framework/core/string_util.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace meta::levels {
 
@@ -40,8 +41,16 @@ void StartPanel::ShowTips(engine::Object& target, const std::string& text) {
     if (!box || !badge || !panel || !panel->AsRect()) return;
     auto corners = badge->WorldCorners();
     glm::vec3 top = panel->InverseTransformPoint((corners[1] + corners[2]) * 0.5f);
-    glm::vec2 size = box->size();
     glm::vec4 frame = panel->AsRect()->rect();
+    // Over a booster the bubble may grow up to the goal and rule badges above it.
+    float tallest = frame.w;
+    if (target.Get<PropChooseUI>())
+        for (const auto* above : {&countCondition, &noKaoHuCD, &noTimeOutCD, &noAbandonCD, &timeLimitCD}) {
+            if (!*above || !(*above)->object().activeInHierarchy() || !(*above)->rect()) continue;
+            float bottom = panel->InverseTransformPoint((*above)->rect()->WorldCorners()[0]).y;
+            if (bottom > top.y) tallest = std::min(tallest, bottom - top.y - kTailReach);
+        }
+    glm::vec2 size = FitTipToText(*box, {frame.z - 2 * kFrameMargin, tallest});
     float low = frame.x + kFrameMargin + size.x / 2, high = frame.x + frame.z - kFrameMargin - size.x / 2;
     float x = low < high ? std::clamp(top.x, low, high) : frame.x + frame.z / 2;
     box->SetLocalPosition({x, top.y + kTailReach + size.y / 2, 0});
@@ -50,6 +59,27 @@ void StartPanel::ShowTips(engine::Object& target, const std::string& text) {
         float reach = size.x / 2 - kTailFromCorner;
         place.SetLocalPosition({std::clamp(top.x - x, -reach, reach), place.localPosition().y, 0});
     }
+}
+
+// The bubble keeps its own size for a short tip and grows, as far as `most`,
+// until a longer one reads at the text's full size: a booster's description
+// with the endless mode's line under it would shrink to a size unreadable
+// beside the other tips.
+glm::vec2 StartPanel::FitTipToText(engine::RectTransform& box, glm::vec2 most) {
+    if (!tipsSize_) tipsSize_ = box.sizeDelta();
+    glm::vec2 size = *tipsSize_;
+    most = glm::max(most, size);
+    if (tipsTxt) {
+        glm::vec2 room = -tipsTxt->rect()->sizeDelta();  // the text fills the bubble less this
+        constexpr float kBreath = 24;  // a grown bubble's lines keep off its sides a little more
+        size.x = std::clamp(tipsTxt->preferredWidth() + room.x + kBreath, size.x, most.x);
+        // Given all the height it could want, the text shows at the size it can
+        // have at this width, and measures its lines at that size.
+        box.SetSizeDelta({size.x, most.x});
+        size.y = std::clamp(std::ceil(tipsTxt->preferredHeight()) + room.y, size.y, most.y);
+    }
+    box.SetSizeDelta(size);
+    return size;
 }
 
 void StartPanel::HideTips() {

@@ -13,6 +13,7 @@
 #include "engine/ui/text.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -52,6 +53,12 @@ protected:
 
     bool started_ = false, disposed_ = false;
     std::vector<engine::Connection> connections_;
+
+private:
+    // Sizes the bubble for its text, at most `most` (but never under its own
+    // size); answers the size.
+    glm::vec2 FitTipToText(engine::RectTransform& box, glm::vec2 most);
+    std::optional<glm::vec2> tipsSize_;  // the bubble's own size
 };
 
 }  // namespace meta::levels

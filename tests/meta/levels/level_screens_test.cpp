@@ -329,6 +329,7 @@ void LevelScreens::ExpectBoosterTipsInPlace(
         EXPECT_GE(tip.left, frame.left);
         EXPECT_LE(tip.right, frame.right);
         for (const engine::Object* kept : keepInSight) EXPECT_FALSE(overlap(tip, box(*kept))) << kept->name();
+        EXPECT_GE(panel.tipsTxt->shownFontSize(), 22) << "as readable as a tip of one line";
         EXPECT_FALSE(Shown(panel.boostersHeading.get()));
         Tap(slot->eventBtn);
         EXPECT_FALSE(Shown(&bubble));
@@ -344,14 +345,17 @@ TEST_F(LevelScreens, ABoostersTipPointsAtItAndHidesNoRule) {
     Win(101, 124, 1);
     for (auto key : {UD::Prop_No_Kao_Hu, UD::Prop_Double_Coin, UD::Prop_Li_Ke_Shu, UD::Prop_Auto_Send})
         UD::SetInt(key, 1);
-    {
-        SCOPED_TRACE("endless");
+    // The endless panel's tips add a line; the German and French ones are the longest.
+    for (const char* language : {"en", "de", "fr"}) {
+        SCOPED_TRACE(std::string("endless, ") + language);
+        ASSERT_TRUE(texts->SetLanguage(language));
         EndlessLevelDetailPanel& panel = OpenEndless();
         Settle(1);
         ExpectBoosterTipsInPlace(panel, {panel.noKaoHuProp, panel.liKeShuProp, panel.autoSendProp});
         panel.Dispose();
         Settle(1);
     }
+    ASSERT_TRUE(texts->SetLanguage("en"));
     SCOPED_TRACE("normal");
     LevelDetailPanel& panel = OpenDetail(123);  // against the clock, nothing may burn
     Settle(1);
