@@ -47,8 +47,9 @@ void GdPrivacyPanel::OnCreate() {
 
 // With no address to open, every link hides itself. Rather than leave their
 // row empty, the pop-up loses the row and the gap above it: the frame shrinks
-// about its middle, what stood above the row comes down by half of that and
-// what stood below rises by half.
+// from the bottom, what stood below the row rises by that and what stood above
+// stays. Its top edge and ribbon stay where they cover the login screen's
+// awning, which would otherwise show as a dark rod just above the frame.
 void GdPrivacyPanel::CloseUpOverHiddenLinks() {
     engine::RectTransform* frame = transform().AsRect();
     engine::RectTransform* row = linkRoot ? linkRoot->transform().AsRect() : nullptr;
@@ -64,6 +65,7 @@ void GdPrivacyPanel::CloseUpOverHiddenLinks() {
     }
     float band = std::isinf(aboveBottom) ? row->size().y : aboveBottom - Bottom(*row);
     frame->SetSizeDelta(frame->sizeDelta() - glm::vec2(0, band));
+    frame->SetAnchoredPosition(frame->anchoredPosition() + glm::vec2(0, band / 2));
     for (engine::RectTransform* part : parts) {
         float shift = part->anchoredPosition().y > row->anchoredPosition().y ? -band / 2 : band / 2;
         part->SetAnchoredPosition(part->anchoredPosition() + glm::vec2(0, shift));

@@ -141,11 +141,12 @@ TEST_F(LoginScreenTest, AgreeingStartsWhatWaitedForConsentOnce) {
 
 // Where no address is set the links hide themselves, and the pop-up closes up
 // over their row: the buttons keep the space they had under the row, now under
-// the text, and the frame is shorter by what went.
+// the text, and the frame is shorter by what went. Its top edge stays, so the
+// ribbon keeps covering what stands behind it on the login screen.
 TEST_F(LoginScreenTest, TheConsentPopUpClosesUpOverItsLinksWhenNoneIsSet) {
     struct Look {
         bool rowShown;
-        float frameHeight, spaceAboveButtons, textToTop;
+        float frameHeight, frameTop, spaceAboveButtons, textToTop;
     };
     auto look = [&](bool linkSet) {
         platform::services::ServiceSettings settings;
@@ -164,8 +165,8 @@ TEST_F(LoginScreenTest, TheConsentPopUpClosesUpOverItsLinksWhenNoneIsSet) {
             std::ranges::any_of(row.children(), [](const auto& link) { return link->activeSelf(); });
         const engine::Object& above = anyLink ? row : text;
         float frameHeight = consent.object().rect()->size().y;
-        Look seen{row.activeInHierarchy(), frameHeight, bottom(above) - top(consent.quitBtn->object()),
-                  frameHeight / 2 - top(text)};
+        Look seen{row.activeInHierarchy(), frameHeight, top(consent.object()),
+                  bottom(above) - top(consent.quitBtn->object()), frameHeight / 2 - top(text)};
         shell::screens::ClosePop(consent);
         EXPECT_TRUE(RunUntil([&] { return Pops().getPopCount() == 0; }));
         return seen;
@@ -177,6 +178,7 @@ TEST_F(LoginScreenTest, TheConsentPopUpClosesUpOverItsLinksWhenNoneIsSet) {
     EXPECT_FLOAT_EQ(without.spaceAboveButtons, withLink.spaceAboveButtons);
     EXPECT_FLOAT_EQ(without.textToTop, withLink.textToTop) << "the text stays under the ribbon";
     EXPECT_LT(without.frameHeight, withLink.frameHeight - 56) << "shorter by at least the row";
+    EXPECT_FLOAT_EQ(without.frameTop, withLink.frameTop) << "shorter from the bottom";
 }
 
 }  // namespace
