@@ -6,7 +6,7 @@
 #include "gameplay/kit/sound.h"
 #include "gameplay/level/game_level.h"
 #include "gameplay/level/guide_data.h"
-#include "gameplay/level/level_numbers.h"
+#include "gameplay/level/stores.h"
 
 #include "engine/scene/object.h"
 #include "engine/scene/world.h"
@@ -98,8 +98,9 @@ void EndlessTimeCondition::OnRevive() {
 
 void EndlessTimeCondition::CheckGuide() {
     shell::UserDataMgr& data = shell::UserDataMgr::Instance();
+    // Three stars on the first stall's endless level: the clock is known.
     if (isShowedGuide || data.GetGuideIdIsDone(kClockGuideId) ||
-        data.GetLevelState(LevelNumber{kFirstEndlessLevel}) > 2)
+        data.GetLevelState(AllStores().front().last) > 2)
         return;
     isShowedGuide = true;
     if (guideScaleAnim) guideScaleAnim->Restart();

@@ -24,7 +24,6 @@ public:
     static constexpr float kWarningSeconds = 3;
     static constexpr float kWarningEndSeconds = 0.5f;
     static constexpr int kClockGuideId = 1042;
-    static constexpr int kFirstEndlessLevel = 125;
     static constexpr double kGuidePauseDelay = 0.7;
 
     engine::Ref<engine::Text> timeTxt;

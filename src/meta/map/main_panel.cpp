@@ -29,6 +29,7 @@
 #include "gameplay/level/game_level.h"
 #include "gameplay/level/guide_data.h"
 #include "gameplay/level/level_factory.h"
+#include "gameplay/level/stores.h"
 #include "gameplay/panel/game_loading.h"
 
 namespace meta::map {
@@ -290,7 +291,11 @@ bool MainPanel::CheckDailyReward() {
 }
 
 bool MainPanel::CheckEndlessHint() {
-    if (LevelState(124) != 3 || LevelState(125) > 2 || Flag("Endless_Level_Hint")) return false;
+    // Offered once the first stall's last ordinary level has three stars and
+    // its endless level has not.
+    LevelNumber endless = gameplay::AllStores().front().last;
+    if (LevelState(endless.value - 1) != 3 || LevelState(endless.value) > 2 || Flag("Endless_Level_Hint"))
+        return false;
     SetFlag("Endless_Level_Hint");
     Open("prefab/main/endless_level_hint", "endless_level_hint_panel");
     return true;
