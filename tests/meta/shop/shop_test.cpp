@@ -5,6 +5,7 @@
 
 #include "meta/economy/get_reward_panel.h"
 #include "meta/shop/get_diamond_panel.h"
+#include "meta/shop/prop_tips_panel.h"
 #include "meta/shop/shop_coin_panel.h"
 #include "meta/shop/shop_panel.h"
 #include "meta/shop/shop_prop_panel.h"
@@ -127,6 +128,48 @@ TEST_F(ShopScreens, ABoosterCostsItsPriceAndTheCountsFollow) {
     EXPECT_EQ(Tip(), "Purchase complete!");
     EXPECT_EQ(data.GetUserDiamond(), 0);
     EXPECT_EQ(data.GetGamePropCount(gameplay::PropType::Auto_Send), autoSend + 1);
+}
+
+// A booster's description wraps to two lines in some languages; every letter
+// stays on the frame's cream board, under the card with the booster's picture.
+TEST_F(ShopScreens, EachBoostersTipKeepsItsWordsOnTheBoard) {
+    // The board lies this far inside the frame's edges: the frame is deeper at the foot.
+    constexpr float kSide = 22, kFoot = 38;
+    auto& shop = OpenShop(ShopEntryType::Prop);
+    meta::PropTipsPanel* previous = nullptr;
+    for (const char* language : {"en", "de", "zh-Hans"}) {
+        texts->SetLanguage(language);
+        for (int prop = 0; prop < 5; ++prop) {
+            SCOPED_TRACE(std::string(language) + " booster " + std::to_string(prop));
+            // Each opens over the last, as a system dialog over the shop.
+            Props(shop).ShowTips(prop);
+            meta::PropTipsPanel* tips = nullptr;
+            ASSERT_TRUE(RunUntil([&] {
+                tips = test::ShownPanel<meta::PropTipsPanel>(SystemPops());
+                return tips && tips != previous && test::StandingPop(SystemPops())->IsInited();
+            }));
+            previous = tips;
+            Frames(1);
+            engine::RectTransform& frame = *tips->object().rect();
+            glm::vec4 edge = frame.rect();
+            float cardFoot =
+                frame.InverseTransformPoint(tips->icon->object().parent()->rect()->WorldCorners()[0]).y;
+            auto lines = tips->tips->SpanRects(0, tips->tips->length());
+            EXPECT_FALSE(lines.empty());
+            for (const glm::vec4& line : lines) {
+                for (glm::vec2 corner :
+                     {glm::vec2(line.x, line.y), glm::vec2(line.x + line.z, line.y + line.w)}) {
+                    glm::vec3 at = frame.InverseTransformPoint(
+                        tips->tips->object().transform().TransformPoint({corner, 0}));
+                    EXPECT_GE(at.x, edge.x + kSide);
+                    EXPECT_LE(at.x, edge.x + edge.z - kSide);
+                    EXPECT_GE(at.y, edge.y + kFoot) << "a line runs onto the frame's foot";
+                    EXPECT_LE(at.y, cardFoot) << "a line runs under the card";
+                }
+            }
+        }
+    }
+    texts->SetLanguage("en");
 }
 
 // A write that fails midway (the disk is full) undoes the whole purchase, as
