@@ -224,6 +224,8 @@ void MapHideStoreBtn::UpdateUI() {
     bool unlocked = data.GetStoreUnlocked(gameType);
     SetShown(hiddenAnim, !unlocked);
     SetShown(shopAnim, unlocked);
+    Tint(shopAnim, true);
+    if (engine::Object* name = object().Find("name")) name->SetActive(unlocked);
     SetShown(arrowAnim, false);
     SetShown(comingSoon, !unlocked && CheckIsCanUnlock() && !HasKitchen(gameType));
     if (unlocked) {
@@ -243,7 +245,7 @@ void MapHideStoreBtn::UpdateUI() {
     if (state_ == State::Revealing) return;
     if (shell::UserDefaults::GetBool(RevealKey(gameType))) {
         SetScale(lockAnim, 0.8f);
-        if (hiddenAnim) hiddenAnim->SetActive(false);
+        ShowLockedStall();
         state_ = State::Appeared;
         return;
     }
@@ -253,13 +255,21 @@ void MapHideStoreBtn::UpdateUI() {
     reveal_ = StartRoutine(Reveal());
 }
 
+// Once its cover has lifted, a secret store still locked stands as any locked
+// store does: its stall dimmed under the padlock, the chain over its name.
+void MapHideStoreBtn::ShowLockedStall() {
+    if (hiddenAnim) hiddenAnim->SetActive(false);
+    SetShown(shopAnim, true);
+    Tint(shopAnim, false);
+}
+
 // The cover lifts after two seconds and the padlock pops in, with taps held off the map.
 engine::Routine MapHideStoreBtn::Reveal() {
     if (EconomyHooks::setLowFps) EconomyHooks::setLowFps(60, true);
     SetShown(topEventMask, true);
     SetScale(lockAnim, 0);
     co_await engine::Wait(2.0);
-    if (hiddenAnim) hiddenAnim->SetActive(false);
+    ShowLockedStall();
     co_await engine::Wait(0.52);
     PlaySound("audio|hidden_show");
     co_await engine::Wait(0.2);

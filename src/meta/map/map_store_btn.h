@@ -120,6 +120,7 @@ protected:
 
 private:
     engine::Routine Reveal();
+    void ShowLockedStall();
 
     State state_ = State::Hidden;
     engine::RoutineHandle reveal_;

@@ -308,10 +308,20 @@ TEST_F(MapScreens, ASecretStoreRevealsOnceThenWantsSixLevelsAtThreeStars) {
     EXPECT_EQ(sugar.state(), MapHideStoreBtn::State::Revealing);
     EXPECT_TRUE(Shown(sugar.topEventMask.get()));
     EXPECT_TRUE(shell::UserDefaults::GetBool(MapHideStoreBtn::RevealKey(StoreNumber(402))));
+    EXPECT_TRUE(Shown(sugar.hiddenAnim.get()));
+    EXPECT_FALSE(Shown(sugar.shopAnim.get()));
     Settle(3.5);
     EXPECT_EQ(sugar.state(), MapHideStoreBtn::State::Appeared);
     EXPECT_FALSE(Shown(sugar.topEventMask.get()));
     EXPECT_NEAR(sugar.lockAnim->transform().localScale().x, 0.8f, 1e-3);
+    // Uncovered, it stands as a locked stall under its padlock, not as a padlock alone.
+    auto expectLockedStall = [](MapHideStoreBtn& store) {
+        EXPECT_FALSE(Shown(store.hiddenAnim.get()));
+        EXPECT_TRUE(Shown(store.shopAnim.get()));
+        EXPECT_LT(store.shopAnim->Get<engine::Graphic>()->color.r, 1);  // dimmed
+        EXPECT_FALSE(Shown(store.object().Find("name")));               // the chain closes its plank
+    };
+    expectLockedStall(sugar);
     EXPECT_EQ(Stall<MapHideStoreBtn>(first, "ShaoKao").state(), MapHideStoreBtn::State::Hidden);
     CloseMap(first);
 
@@ -323,6 +333,7 @@ TEST_F(MapScreens, ASecretStoreRevealsOnceThenWantsSixLevelsAtThreeStars) {
     MainPanel& map = Map();
     MapHideStoreBtn& again = Stall<MapHideStoreBtn>(map, "TangHua");
     EXPECT_EQ(again.state(), MapHideStoreBtn::State::Appeared);  // no second reveal
+    expectLockedStall(again);
     Tap(again.tapArea);
     UnlockHiddenStorePanel* panel = Top<UnlockHiddenStorePanel>();
     ASSERT_TRUE(panel);
@@ -354,6 +365,8 @@ TEST_F(MapScreens, ASecretStoreRevealsOnceThenWantsSixLevelsAtThreeStars) {
     EXPECT_EQ(data.GetUserCoin(), 10000);
     EXPECT_TRUE(data.GetStoreUnlocked(StoreNumber(402)));
     EXPECT_EQ(again.state(), MapHideStoreBtn::State::Unlocked);
+    EXPECT_EQ(again.shopAnim->Get<engine::Graphic>()->color.r, 1);
+    EXPECT_TRUE(Shown(again.object().Find("name")));
     EXPECT_FALSE(data.isNeedAutoHintChangeName);
     test::ExpectErrors noLevelListYet;
     Settle(6);
