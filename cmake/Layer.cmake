@@ -47,6 +47,7 @@ function(ll_layer name dirs)
   set_property(GLOBAL PROPERTY LL_LAYER_DIRS_${name} ${dirs})
   set_property(GLOBAL PROPERTY LL_LAYER_DEPS_${name} ${layer_UNPARSED_ARGUMENTS} ${layer_DEPS})
   ll_link(${name} PUBLIC ${layer_UNPARSED_ARGUMENTS} ${layer_DEPS})
+  ll_check_headers(${name} ${PROJECT_SOURCE_DIR}/src "${dirs}" LIKE ${name} EXCLUDE ${layer_EXCLUDE})
 endfunction()
 
 # Flags of the test programs' own files. They are glue around the layers,
@@ -74,6 +75,7 @@ function(ll_tests name dir)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
   ll_test_code(${name})
   ll_pch_share(${name} ll_test_main)
+  ll_check_headers(${name} ${PROJECT_SOURCE_DIR}/tests ${dir} LIKE ${name})
   ll_link(${name} PRIVATE ${ARGN} ll_test_main GTest::gtest GTest::gmock)
   include(GoogleTest)
   # Listed when CTest runs rather than after each link, so a rebuild runs none of them.
