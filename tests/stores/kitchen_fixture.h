@@ -6,7 +6,6 @@
 // may hear what the bus carries. A fixture opens the pancake stall unless it
 // names another in `store`.
 
-#include "support/character_kinds.h"
 #include "support/ui_fixture.h"
 
 #include "gameplay/bus/game_driver.h"
@@ -18,13 +17,11 @@
 #include "support/temporary_folder.h"
 
 #include "actions/action_ticker.h"
-#include "engine/anim/clip.h"
-#include "engine/anim/rig.h"
-#include "engine/assets/asset_kinds.h"
 #include "engine/assets/asset_library.h"
 #include "engine/prefs/pref_store.h"
 #include "engine/scene/template.h"
 #include "framework/config/app_context.h"
+#include "platform/launch_scene.h"
 
 #include <map>
 #include <vector>
@@ -36,7 +33,6 @@ protected:
     KitchenFixture() : prefs(std::make_unique<engine::PrefStore>(prefsFolder.path())) {
         framework::SetPreferences(prefs.get());
         shell::UserDataMgr::Instance().ResetTempState();
-        RegisterCharacterKinds();
         world.SetAssets(&library);
         world.CreateObject("actions").Add<actions::ZuvActionBehaviour>();
         gameplay::LevelFactory::UseLibrary(&library);
@@ -119,6 +115,7 @@ protected:
     std::string store = "JianBing";
     TemporaryFolder prefsFolder{"kitchen"};
     std::unique_ptr<engine::PrefStore> prefs;
+    platform::AnimationKinds animationKinds;  // the customers' rigs and clips, as the game loads them
     engine::AssetLibrary library;
     std::map<int, int> grades;
     gameplay::GameLogic* game = nullptr;

@@ -16,7 +16,6 @@
 #include "engine/input/pointer_event.h"
 #include "engine/scene/enum_names.h"
 #include "engine/ui/button.h"
-#include "support/character_kinds.h"
 
 namespace {
 
@@ -26,7 +25,6 @@ using story::StoryBookState;
 class StoryBook : public test::Dialogue {
 protected:
     StoryBook() {
-        test::RegisterCharacterKinds();
         world.CreateObject("actions").Add<actions::ZuvActionBehaviour>();  // the book's page turns and zoom
         npc.isFestivalOpen = [](std::string_view) { return true; };
     }

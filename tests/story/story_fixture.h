@@ -10,8 +10,8 @@
 #include "engine/prefs/pref_store.h"
 #include "framework/config/app_context.h"
 #include "gameplay/bus/game_driver.h"
+#include "platform/launch_scene.h"
 #include "shell/localization/localization.h"
-#include "support/character_kinds.h"
 #include "support/temporary_folder.h"
 
 #include <gtest/gtest.h>
@@ -27,7 +27,6 @@ protected:
         if (!library_) {
             library_ = std::make_unique<engine::AssetLibrary>();
             story::RegisterStoryTextKind();
-            test::RegisterCharacterKinds();  // the visitors' models, as the game's start-up registers them
             tables_ = story::StoryTables::Read(*library_);
             texts_ = std::static_pointer_cast<const story::StoryText>(library_->LoadFrom(
                 story::StoryDataMgr::kBundle, story::StoryDataMgr::kAsset, story::StoryText::kKind));
@@ -46,6 +45,7 @@ protected:
     static const story::StoryText& texts() { return *texts_; }
     void Speak(std::string_view language) { terms.SetLanguage(language); }
 
+    platform::AnimationKinds animationKinds;  // the visitors' rigs and clips, as the game loads them
     TemporaryFolder folder{"story"};
     std::unique_ptr<engine::PrefStore> store;
     shell::Localization terms{shell::Localization::Languages{{"en", {}},

@@ -4,7 +4,6 @@
 // of each visitor kept beside the test binary for a person to look at.
 
 #include "engine/render/draw_fixture.h"
-#include "support/character_kinds.h"
 
 #include "story/book/story_book_npc.h"
 #include "story/data/story_types.h"
@@ -22,6 +21,7 @@
 #include "engine/scene/world.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
+#include "platform/launch_scene.h"
 
 #include <gtest/gtest.h>
 
@@ -142,7 +142,6 @@ std::string TriggerOf(const std::string& tap) { return tap.substr(0, tap.find('|
 class VisitorArt : public testing::Test {
 protected:
     VisitorArt() {
-        test::RegisterCharacterKinds();
         world.SetAssets(&library);
         engine::Input().screenSize = {1334, 750};
         canvasObject = &world.CreateObject("canvas", nullptr, true);
@@ -171,6 +170,7 @@ protected:
         for (double t = 0; t < seconds; t += 1.0 / 30) world.Step(1.0 / 30);
     }
 
+    platform::AnimationKinds animationKinds;  // the visitors' rigs and clips, as the game loads them
     engine::AssetLibrary library;
     engine::World world;
     engine::Object* canvasObject = nullptr;

@@ -43,7 +43,6 @@ using Step = jianbing::MakeJianBingStep;
 class LevelPlay : public test::KitchenFixture {
 protected:
     LevelPlay() : texts(shell::Localization::Read(library)) {
-        test::RegisterCharacterKinds();
         texts.MakeActive();
         pops.Initialize(world.CreateObject("pops", canvasObject, true));
         GameLogic::hooks().popManager = [this] { return &pops; };

@@ -28,10 +28,7 @@ using Step = jianbing::MakeJianBingStep;
 
 class LevelScreen : public test::KitchenFixture {
 protected:
-    LevelScreen() {
-        test::RegisterCharacterKinds();
-        shell::UserDataMgr::Instance().SetUserDiamond(300);
-    }
+    LevelScreen() { shell::UserDataMgr::Instance().SetUserDiamond(300); }
 
     // The level's kitchen, its counter and over them the condition row, as its panel stacks them.
     void Play(int levelNumber, const std::function<void(gameplay::GameLevel&)>& adjust = {}) {
