@@ -3,6 +3,7 @@
 
 #include "engine/render/draw_fixture.h"
 #include "engine/ui/raw_image.h"
+#include "framework/assets/asset_bundle_manager.h"
 #include "framework/ui/dialog.h"
 #include "framework/ui/waiting.h"
 #include "ui_fixture.h"

@@ -3,12 +3,11 @@
 // manager brought up on demand, and a pop-up layer to stack pop-ups on.
 
 #include "support/step_frames.h"
+#include "support/system_start.h"
 
 #include "engine/assets/asset_library.h"
 #include "engine/scene/world.h"
 #include "engine/ui/canvas.h"
-#include "framework/assets/asset_bundle_manager.h"
-#include "framework/assets/asset_service.h"
 #include "framework/core/system_manager.h"
 #include "framework/ui/pop_manager.h"
 #include "framework/ui/ui_overlay.h"
@@ -45,19 +44,7 @@ protected:
     }
     // The system manager with the framework's own services and the asset
     // service over the game's bundles, started.
-    framework::SystemManager& StartSystem() {
-        framework::AssetBundleManager::SetFolders({GameBundles(), NoUpdates()});
-        // The application keeps its object across scene loads.
-        engine::Object& holder = world.CreateObject("system");
-        world.KeepAcrossLoads(holder);
-        auto& system = holder.Add<framework::SystemManager>();
-        system.startup.addAssetService = [](engine::Object& object) -> framework::ServiceBehaviour& {
-            return object.Add<framework::AssetService>();
-        };
-        EXPECT_TRUE(
-            RunUntil([&] { return system.startupState() == framework::SystemManager::StartupState::Done; }));
-        return system;
-    }
+    framework::SystemManager& StartSystem() { return StartSystemManager(world, GameBundles(), NoUpdates()); }
     // A canvas to hold pop-ups, as the game's pop-up canvas does.
     engine::Object& PopCanvas(int sortingOrder = 100) {
         engine::Object& root = world.CreateObject("pop canvas", nullptr, true);

@@ -5,6 +5,7 @@
 // gains. Frames are drawn offscreen, so a test can keep a picture.
 
 #include "support/pop_up_screens.h"
+#include "support/system_start.h"
 #include "support/temporary_folder.h"
 
 #include "meta/economy/economy_hooks.h"
@@ -26,8 +27,6 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/text.h"
 #include "engine/ui/tooltip.h"
-#include "framework/assets/asset_bundle_manager.h"
-#include "framework/assets/asset_service.h"
 #include "framework/config/app_context.h"
 #include "framework/core/system_manager.h"
 #include "framework/ui/base_stage.h"
@@ -118,19 +117,8 @@ protected:
     }
 
     void StartSystem() {
-        framework::AssetBundleManager::SetFolders({library.folder(), folder.path() / "updates"});
-        engine::Object& holder = world.CreateObject("system");
-        world.KeepAcrossLoads(holder);
-        auto& system = holder.Add<framework::SystemManager>();
-        system.startup.addAssetService = [](engine::Object& object) -> framework::ServiceBehaviour& {
-            return object.Add<framework::AssetService>();
-        };
-        ASSERT_TRUE(
-            RunUntil([&] { return system.startupState() == framework::SystemManager::StartupState::Done; }));
-        engine::Object& top = world.CreateObject("top canvas", nullptr, true);
-        world.KeepAcrossLoads(top);
-        top.Add<engine::Canvas>().sortingOrder = 500;
-        framework::ui::UIOverlay::Instance().SetTopCanvas(top.Get<engine::Canvas>());
+        StartSystemManager(world, library.folder(), folder.path() / "updates");
+        AddTopCanvas(world);
         framework::SystemManager::showStage<framework::ui::BaseStage>("launch", true);
         ASSERT_TRUE(RunUntil([] { return framework::SystemManager::GetStage() != nullptr; }));
     }

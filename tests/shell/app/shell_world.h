@@ -18,6 +18,7 @@
 
 #include "engine/input/pointer_system.h"
 #include "engine/prefs/pref_store.h"
+#include "framework/assets/asset_bundle_manager.h"
 #include "framework/config/app_context.h"
 #include "gameplay/bus/game_driver.h"
 #include "gameplay/running/game_logic.h"

@@ -6,6 +6,7 @@
 
 #include "support/counting_haptics.h"
 #include "support/pop_up_screens.h"
+#include "support/system_start.h"
 #include "support/temporary_folder.h"
 
 #include "engine/assets/asset_library.h"
@@ -14,8 +15,6 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/text.h"
-#include "framework/assets/asset_bundle_manager.h"
-#include "framework/assets/asset_service.h"
 #include "framework/config/app_context.h"
 #include "framework/core/system_manager.h"
 #include "framework/ui/base_stage.h"
@@ -118,22 +117,11 @@ protected:
     }
 
     void StartSystem() {
-        framework::AssetBundleManager::SetFolders({library().folder(), folder.path() / "updates"});
-        engine::Object& holder = world.CreateObject("system");
-        world.KeepAcrossLoads(holder);
-        auto& system = holder.Add<framework::SystemManager>();
-        system.startup.addAssetService = [](engine::Object& object) -> framework::ServiceBehaviour& {
-            return object.Add<framework::AssetService>();
-        };
-        ASSERT_TRUE(
-            RunUntil([&] { return system.startupState() == framework::SystemManager::StartupState::Done; }));
+        StartSystemManager(world, library().folder(), folder.path() / "updates");
         engine::Object& camera = world.CreateObject("main camera");
         world.KeepAcrossLoads(camera);
         camera.Add<engine::Camera>();
-        engine::Object& top = world.CreateObject("top canvas", nullptr, true);
-        world.KeepAcrossLoads(top);
-        top.Add<engine::Canvas>().sortingOrder = 500;
-        framework::ui::UIOverlay::Instance().SetTopCanvas(top.Get<engine::Canvas>());
+        AddTopCanvas(world);
         // The tip loads on first use; a tip asked for before it is there is dropped.
         ASSERT_TRUE(RunUntil([] { return framework::ui::UIOverlay::Instance().SimpleTips() != nullptr; }));
         StartStage();
