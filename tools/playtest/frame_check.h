@@ -33,7 +33,6 @@ public:
 
     // After each frame the session steps.
     void AfterFrame();
-    int differences() const { return differences_; }
 
 private:
     void Compare();

@@ -122,7 +122,6 @@ private:
     engine::Ref<PopLayoutHolder> holder_;
     std::vector<std::function<void()>> loadedCallbacks_;
     PanelDescriptor contentDesc_{"", ""};
-    engine::Connection loadedConnection_;
 };
 
 // A pop whose disposal can wait: it runs a delegate at the start of dispose
