@@ -17,18 +17,25 @@ function(ll_link target scope)
   target_link_libraries(${target} ${scope} ${items})
 endfunction()
 
+# ll_glob_folders(out extension dirs [subdirs...]): the files of that extension
+# under dirs (one folder or a ;-list), less those under the subfolders named.
+function(ll_glob_folders out extension dirs)
+  set(files)
+  foreach(dir IN LISTS dirs)
+    file(GLOB_RECURSE found CONFIGURE_DEPENDS ${dir}/*.${extension})
+    list(APPEND files ${found})
+  endforeach()
+  foreach(sub IN LISTS ARGN)
+    list(FILTER files EXCLUDE REGEX "/${sub}/")
+  endforeach()
+  set(${out} ${files} PARENT_SCOPE)
+endfunction()
+
 # ll_layer(name dirs [EXCLUDE subdirs... DEPS] deps...): dirs is one folder or
 # a ;-list of folders; EXCLUDE leaves out subfolders that form a lower layer.
 function(ll_layer name dirs)
   cmake_parse_arguments(PARSE_ARGV 2 layer "" "" "EXCLUDE;DEPS")
-  set(sources)
-  foreach(dir IN LISTS dirs)
-    file(GLOB_RECURSE found CONFIGURE_DEPENDS ${dir}/*.cpp)
-    list(APPEND sources ${found})
-  endforeach()
-  foreach(sub IN LISTS layer_EXCLUDE)
-    list(FILTER sources EXCLUDE REGEX "/${sub}/")
-  endforeach()
+  ll_glob_folders(sources cpp "${dirs}" ${layer_EXCLUDE})
   if(NOT sources)
     # A layer whose folders are still empty links as an empty library.
     set(sources ${CMAKE_CURRENT_BINARY_DIR}/${name}_empty.cpp)
