@@ -7,7 +7,7 @@
 # The target `headers` builds them all; it is left out of the default build,
 # where a change to a low header would compile hundreds of them again each
 # time, and CI builds it on its own. Without optimisation or debug
-# information the whole set takes about 16 CPU-minutes.
+# information the whole set takes 15 to 20 CPU-minutes.
 add_custom_target(headers)
 
 # ll_check_headers(name root dirs LIKE target [EXCLUDE subdirs...]): the
