@@ -6,10 +6,14 @@
 #include "meta/economy/get_reward_panel.h"
 #include "meta/levels/endless_level_hint_panel.h"
 #include "meta/levels/level_list_panel.h"
+#include "meta/map/map_tables.h"
 #include "meta/map/set_name_panel.h"
 #include "meta/map/unlock_store_panel.h"
 
+#include "shell/data/store_keys.h"
+
 #include "actions/effects/web_link.h"
+#include "engine/ui/image.h"
 #include "framework/assets/asset_bundle_manager.h"
 #include "gameplay/bus/game_driver.h"
 #include "support/temporary_folder.h"
@@ -299,6 +303,58 @@ TEST_F(MapScreens, AFestivalStoreIsBoughtForCoinsAloneWhileItsFestivalIsOn) {
     EXPECT_FALSE(data.isNeedAutoHintChangeName);         // festival stores keep their name
     test::ExpectErrors noLevelListYet;
     Settle(6);
+}
+
+// The box a part covers in the world.
+struct Box {
+    glm::vec2 low{1e9f}, high{-1e9f};
+};
+Box WorldBox(const engine::Object& part) {
+    Box box;
+    for (const glm::vec3& corner : part.rect()->WorldCorners()) {
+        box.low = glm::min(box.low, glm::vec2(corner));
+        box.high = glm::max(box.high, glm::vec2(corner));
+    }
+    return box;
+}
+
+// Every stall on the street, the secret ones uncovered, shows the picture of
+// its own store; on each locked one the padlock's chain closes the name plank
+// from edge to edge, the secret stores' smaller padlock included.
+TEST_F(MapScreens, EachStallStandsAsItsOwnStoreWithItsPlankChainedWhileLocked) {
+    shell::ServerConfig.newYearOpen = shell::ServerConfig.n2Open = true;
+    for (const auto& store : gameplay::AllStores()) {
+        if (!IsHiddenStore(store.number)) continue;
+        data.ForceSetLevelState(HiddenAppearLevel(store.number), gameplay::LevelState(1));
+        shell::UserDefaults::SetBool(MapHideStoreBtn::RevealKey(store.number), true);
+    }
+    MainPanel& map = Map();
+    struct Drawn {
+        engine::Object* button;
+        StoreNumber store;
+        engine::Object *picture, *lock;
+    };
+    std::vector<Drawn> stalls;
+    engine::Object& content = *map.object().Find("map/content");
+    for (auto* stall : content.GetAllInChildren<MapStoreBtn>())
+        stalls.push_back({&stall->object(), stall->gameType, stall->shopAnim.get(), stall->lockAnim.get()});
+    for (auto* stall : content.GetAllInChildren<MapHideStoreBtn>()) {
+        EXPECT_EQ(stall->state(), MapHideStoreBtn::State::Appeared);
+        stalls.push_back({&stall->object(), stall->gameType, stall->shopAnim.get(), stall->lockAnim.get()});
+    }
+    ASSERT_EQ(stalls.size(), 24u);
+    for (const Drawn& stall : stalls) {
+        SCOPED_TRACE(shell::StoreName(stall.store));
+        auto* image = stall.picture ? stall.picture->Get<engine::Image>() : nullptr;
+        ASSERT_TRUE(image && image->sprite);
+        EXPECT_EQ(image->sprite->name, "meta/map/art/stall_" + shell::StoreName(stall.store));
+        if (!Shown(stall.lock)) continue;
+        stall.lock->transform().SetLocalEulerAngles(glm::vec3(0));  // a padlock that may open sways
+        Box chain = WorldBox(*stall.lock->Find("chain")), plank = WorldBox(*stall.button->Find("name"));
+        EXPECT_LE(chain.low.x, plank.low.x);
+        EXPECT_GE(chain.high.x, plank.high.x);
+        EXPECT_NEAR((chain.low.y + chain.high.y) / 2, (plank.low.y + plank.high.y) / 2, 2);
+    }
 }
 
 TEST_F(MapScreens, ASecretStoreRevealsOnceThenWantsSixLevelsAtThreeStars) {
