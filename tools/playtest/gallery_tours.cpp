@@ -21,6 +21,7 @@
 #include "meta/map/main_panel.h"
 #include "meta/map/map_layout.h"
 #include "meta/map/map_store_btn.h"
+#include "meta/map/map_tables.h"
 #include "meta/map/set_name_panel.h"
 #include "meta/shop/shop_panel.h"
 #include "meta/shop/shop_prop_panel.h"
@@ -366,6 +367,28 @@ void StreetScreens(Album& album) {
     }
 }
 
+// Every secret store uncovered and still locked, each as the map redraws it
+// once the level before it is passed: a dimmed stall under its padlock.
+void SecretStreet(Album& album) {
+    LaunchWithSave(album, 437);
+    UserDataMgr& data = UserDataMgr::Instance();
+    for (int store : {702, 1002, 1302, 1602})
+        data.ForceSetLevelState(meta::map::HiddenAppearLevel(gameplay::StoreNumber(store)),
+                                LevelState::Star1);
+    engine::Object* content = Map(album).object().Find("map/content");
+    if (!content) throw Lost("the map has no street");
+    // The cake shop's neighbour is uncovering itself already; the others are redrawn as the map would be.
+    for (auto* store : content->GetAllInChildren<meta::map::MapHideStoreBtn>())
+        if (store->state() == meta::map::MapHideStoreBtn::State::Hidden) store->UpdateUI();
+    album.Wait(4);  // each uncovers itself
+    for (int store : {402, 702, 1002, 1302, 1602}) {
+        content->transform().SetLocalPosition(
+            meta::map::MapInitPosAdapter::GetLocationShopPos(gameplay::StoreNumber(store)));
+        album.Wait(0.5);
+        album.Shot(fmt::format("screen_map_secret_{}", store));
+    }
+}
+
 // The street as it opens once the first stall is finished, at the second one.
 void SecondStall(Album& album) {
     LaunchWithSave(album, 201);
@@ -602,6 +625,7 @@ std::vector<Tour> Tours() {
         {"endless_props", false, EndlessWithProps},
         {"secret_store", false, SecretStoreScreens},
         {"street", false, StreetScreens},
+        {"secret_street", false, SecretStreet},
         {"second_stall", false, SecondStall},
         {"booster_tips", false, BoosterTips},
     };
