@@ -222,6 +222,9 @@ void MapHideStoreBtn::OnDestroy() {
 void MapHideStoreBtn::UpdateUI() {
     UserDataMgr& data = UserDataMgr::Instance();
     bool unlocked = data.GetStoreUnlocked(gameType);
+    // A reveal under way shows the cover, then the stall, as it goes: a redraw
+    // meanwhile (another store's unlock) must not bring the lifted cover back.
+    if (!unlocked && state_ == State::Revealing && CheckIsCanUnlock()) return;
     SetShown(hiddenAnim, !unlocked);
     SetShown(shopAnim, unlocked);
     Tint(shopAnim, true);
@@ -242,7 +245,6 @@ void MapHideStoreBtn::UpdateUI() {
         state_ = State::Hidden;
         return;
     }
-    if (state_ == State::Revealing) return;
     if (shell::UserDefaults::GetBool(RevealKey(gameType))) {
         SetScale(lockAnim, 0.8f);
         ShowLockedStall();

@@ -366,7 +366,11 @@ TEST_F(MapScreens, ASecretStoreRevealsOnceThenWantsSixLevelsAtThreeStars) {
     EXPECT_TRUE(shell::UserDefaults::GetBool(MapHideStoreBtn::RevealKey(StoreNumber(402))));
     EXPECT_TRUE(Shown(sugar.hiddenAnim.get()));
     EXPECT_FALSE(Shown(sugar.shopAnim.get()));
-    Settle(3.5);
+    Settle(2.2);
+    sugar.UpdateUI();  // a redraw once the cover has lifted, as another store's unlock makes
+    EXPECT_FALSE(Shown(sugar.hiddenAnim.get()));
+    EXPECT_TRUE(Shown(sugar.shopAnim.get()));
+    Settle(1.3);
     EXPECT_EQ(sugar.state(), MapHideStoreBtn::State::Appeared);
     EXPECT_FALSE(Shown(sugar.topEventMask.get()));
     EXPECT_NEAR(sugar.lockAnim->transform().localScale().x, 0.8f, 1e-3);
