@@ -82,6 +82,23 @@ RenderTexture* FrameRenderer::KeptPicture() {
     return picture_.get();
 }
 
+// A software rasteriser pays for every pixel of the copy: where the window still shows the last
+// frame, only the rectangles that changed are copied over it.
+void FrameRenderer::CopyToWindow(RenderTexture& picture, std::span<const FrameChanges::Rect> changed) {
+    glm::ivec2 size(picture.width(), picture.height());
+    bool whole = changed.size() == 1 && changed[0] == FrameChanges::Rect(0, 0, size);
+    if (whole || !windowKeepsFrame_ || !GraphicsDevice::Current()->KeepsShownFrame()) {
+        Blit(*picture.texture(), nullptr, copy_.get());
+        windowKeepsFrame_ = true;
+        return;
+    }
+    // The picture's rows run from the top, so its rectangles are turned upside down on the window.
+    std::vector<glm::ivec4> onWindow;
+    for (const FrameChanges::Rect& rect : changed)
+        onWindow.emplace_back(rect.x, size.y - rect.w, rect.z, size.y - rect.y);
+    Blit(*picture.texture(), nullptr, copy_.get(), 0, onWindow);
+}
+
 void FrameRenderer::Draw() {
     if (!GraphicsDevice::Current()) return;
     using Clock = std::chrono::steady_clock;
@@ -119,11 +136,12 @@ void FrameRenderer::Draw() {
                 copy_ = Material::Make(std::string(ShaderLibrary::kDefault));
                 copy_->blend = BlendMode::Opaque;
             }
-            Blit(*picture->texture(), nullptr, copy_.get());
+            CopyToWindow(*picture, changed);
         }
         lastSendMilliseconds_ = since(sending);
     } else {
         frameChanged_ = true;
+        windowKeepsFrame_ = false;
     }
 
     lastStats_ = batcher.stats;

@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <memory>
+#include <span>
 
 namespace engine {
 
@@ -57,6 +58,7 @@ public:
 private:
     // The screen's picture while only changes are drawn; none while something else is the screen.
     RenderTexture* KeptPicture();
+    void CopyToWindow(RenderTexture& picture, std::span<const FrameChanges::Rect> changed);
 
     World& world_;
     Connection connection_;
@@ -64,6 +66,7 @@ private:
     std::shared_ptr<Material> copy_;  // the picture onto the window, replacing what was there
     bool frameChanged_ = true;
     bool redrawAll_ = true;
+    bool windowKeepsFrame_ = false;  // the window holds the picture: no frame was drawn there directly
     DrawStats lastStats_;
     double lastMilliseconds_ = 0;
     double lastSendMilliseconds_ = 0;

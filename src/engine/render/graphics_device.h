@@ -26,6 +26,8 @@ struct DeviceOptions {
     std::optional<PngPicture> icon{};  // what the desktop shows for the window
 };
 
+struct BufferAge;
+
 class GraphicsDevice {
 public:
     // Opens a window with an ES 3 context; logs the reason and returns none
@@ -45,11 +47,18 @@ public:
     glm::ivec2 drawableSize() const;
     // Shows what was drawn into the window's own framebuffer.
     void Present();
+    // Whether the window's framebuffer still holds the frame last shown, so that the next frame
+    // need only draw what changed over it. Asked of the driver where it can say, frame by frame;
+    // otherwise found once when the device opens, by showing two colours and reading back.
+    bool KeepsShownFrame() const;
 
 private:
     GraphicsDevice() = default;
+    bool ProbeKeepsShownFrame();
     SDL_Window* window_ = nullptr;
     void* context_ = nullptr;
+    std::unique_ptr<BufferAge> bufferAge_;
+    bool keptWhenProbed_ = false;
 };
 
 }  // namespace engine

@@ -157,7 +157,8 @@ bool SaveScreenshot(const std::string& path) {
     return WritePng(path, size.x, size.y, pixels);
 }
 
-void Blit(Texture& source, RenderTexture* destination, const Material* material, int pass) {
+void Blit(Texture& source, RenderTexture* destination, const Material* material, int pass,
+          std::span<const glm::ivec4> only) {
     Batcher& batcher = Batcher::Shared();
     glm::ivec2 size = destination                 ? glm::ivec2(destination->width(), destination->height())
                       : GraphicsDevice::Current() ? GraphicsDevice::Current()->drawableSize()
@@ -171,8 +172,18 @@ void Blit(Texture& source, RenderTexture* destination, const Material* material,
                                 {{1, -1, 0}, {1, 1}, white}};
     const uint32_t indices[6] = {0, 1, 2, 0, 2, 3};
     // Replaces rather than blends: clear first, in order with what the batcher holds for the target.
-    if (!material || material->blend != BlendMode::Opaque) batcher.Clear(glm::vec4(0));
-    batcher.Add(quad, indices, &source, material, pass);
+    if (only.empty()) {
+        if (!material || material->blend != BlendMode::Opaque) batcher.Clear(glm::vec4(0));
+        batcher.Add(quad, indices, &source, material, pass);
+    } else {
+        // Each rectangle clips the whole quad; clip space runs from -1 to 1 over the pixels.
+        glm::vec4 toClip = 2.0f / glm::vec4(size, size);
+        for (const glm::ivec4& rect : only) {
+            batcher.SetClip(glm::vec4(rect) * toClip - 1.0f);
+            batcher.Add(quad, indices, &source, material, pass);
+        }
+        batcher.SetClip(std::nullopt);
+    }
     batcher.End();
 }
 

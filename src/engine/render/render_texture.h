@@ -10,6 +10,7 @@
 #include <glm/vec4.hpp>
 
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -69,8 +70,11 @@ std::vector<uint8_t> ReadScreenPixels();
 bool SaveScreenshot(const std::string& path);
 
 // Draws `source` over the whole of `destination` (the screen when none)
-// through a pass of a material, replacing what was there.
-void Blit(Texture& source, RenderTexture* destination, const Material* material = nullptr, int pass = 0);
+// through a pass of a material, replacing what was there. With `only`, just
+// those rectangles of it (pixels x0, y0, x1, y1 from the lower left) are
+// drawn, through an opaque material.
+void Blit(Texture& source, RenderTexture* destination, const Material* material = nullptr, int pass = 0,
+          std::span<const glm::ivec4> only = {});
 
 // Writes premultiplied RGBA rows from the top as a PNG; logs and returns false
 // when the file cannot be written.

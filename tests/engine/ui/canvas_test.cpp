@@ -149,7 +149,8 @@ TEST_F(CanvasTest, AWindowSeesEveryChangeToAPicture) {
     SetScreenTarget(nullptr);
     drawer.drawOnlyChanges = true;
     Object& canvas = MakeCanvas();
-    Image& box = Box(canvas, {0, 0}, {10, 10}, 0xff0000ff);
+    // Off the middle in both directions, so that a copy turned upside down or sideways misses it.
+    Image& box = Box(canvas, {-15, 20}, {10, 10}, 0xff0000ff);
     auto& group = canvas.Add<CanvasGroup>();
     auto still = [&] {
         world.Step(1.0 / 60);
@@ -158,7 +159,7 @@ TEST_F(CanvasTest, AWindowSeesEveryChangeToAPicture) {
     world.Step(1.0 / 60);
     EXPECT_TRUE(still());
     const std::pair<const char*, std::function<void()>> changes[] = {
-        {"moved", [&] { box.object().rect()->SetAnchoredPosition({3, 0}); }},
+        {"moved", [&] { box.object().rect()->SetAnchoredPosition({-12, 20}); }},
         {"recoloured", [&] { box.SetColor(Color{0, 1, 0, 1}); }},
         {"faded by its group", [&] { group.alpha = 0.5f; }},
         {"another picture", [&] { box.SetSprite(test::SolidSprite(0x0000ffff)); }},
@@ -167,6 +168,10 @@ TEST_F(CanvasTest, AWindowSeesEveryChangeToAPicture) {
         SCOPED_TRACE(name);
         change();
         EXPECT_FALSE(still());
+        // Where the window keeps its last frame it is given only the changed part: it must
+        // still show exactly the kept picture.
+        ASSERT_NE(ScreenTarget(), nullptr);
+        EXPECT_EQ(ReadScreenPixels(), ScreenTarget()->ReadPixels());
         EXPECT_TRUE(still());
     }
     // The kept picture is the screen between frames; the same frame drawn whole matches it.
