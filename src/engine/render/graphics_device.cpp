@@ -182,13 +182,13 @@ bool GraphicsDevice::KeepsShownFrame() const {
     return bufferAge_->known() ? bufferAge_->Now() == 1 : keptWhenProbed_;
 }
 
-// Shows black, then a dark blue, and reads the framebuffer: the blue when it keeps what it
-// showed, the black when it swaps between two, anything else when it keeps nothing.
+// Shows black, then a blue too dark to tell from it, and reads the framebuffer: the blue when it
+// keeps what it showed, the black when it swaps between two, anything else when it keeps nothing.
 bool GraphicsDevice::ProbeKeepsShownFrame() {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glDisable(GL_SCISSOR_TEST);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-    constexpr uint8_t kBlue = 0x40;
+    constexpr uint8_t kBlue = 0x08;
     for (float blue : {0.0f, kBlue / 255.0f}) {
         glClearColor(0, 0, blue, 1);
         glClear(GL_COLOR_BUFFER_BIT);
