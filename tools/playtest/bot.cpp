@@ -226,7 +226,7 @@ void PressStart(Session& session, Finger& finger, int level, std::optional<gamep
 }
 
 PlayResult PlayLevel(Session& session, Finger& finger, Recipe& recipe, double maxRealSeconds,
-                     AtResult atResult) {
+                     AtResult atResult, const std::function<bool()>& enough) {
     PlayResult result;
     gameplay::GameLogic* game = gameplay::GameLogic::current();
     if (!game) return result;
@@ -241,7 +241,7 @@ PlayResult PlayLevel(Session& session, Finger& finger, Recipe& recipe, double ma
     // Real time bounds the play: a paused level's game time stands still.
     double realStart = world.clock().realTime;
     auto inTime = [&] { return world.clock().realTime - realStart < maxRealSeconds; };
-    while (running && inTime()) {
+    while (running && inTime() && !(enough && enough())) {
         if (running->isGameEnded &&
             (Shown<gameplay::BalanceBase>(world) || Shown<gameplay::EndlessBalance>(world))) {
             result.ended = true;
@@ -274,6 +274,22 @@ PlayResult PlayLevel(Session& session, Finger& finger, Recipe& recipe, double ma
     result.gameSeconds = world.clock().time - start;
     if (result.ended && atResult == AtResult::Leave) LeaveResult(session, finger, running, inTime);
     return result;
+}
+
+bool PlayIntoRush(Session& session, Finger& finger, Recipe& recipe, double seconds, double rushSeconds,
+                  double maxRealSeconds) {
+    const engine::Clock& clock = session.world().clock();
+    const double start = clock.time;
+    std::optional<double> rushSince;
+    auto farEnough = [&] {
+        const auto* game = gameplay::GameLogic::current();
+        if (!game || !game->isRushTimeStarted) return false;
+        if (!rushSince) rushSince = clock.time;
+        return clock.time - start >= seconds && clock.time - *rushSince >= rushSeconds;
+    };
+    PlayLevel(session, finger, recipe, maxRealSeconds, AtResult::Stay, farEnough);
+    const auto* game = gameplay::GameLogic::current();
+    return game && !game->isGameEnded && farEnough();
 }
 
 }  // namespace playtest

@@ -10,6 +10,7 @@
 
 #include "gameplay/level/level_enums.h"
 
+#include <functional>
 #include <optional>
 
 namespace gameplay {
@@ -76,8 +77,16 @@ void PressStart(Session& session, Finger& finger, int level, std::optional<gamep
 
 // Plays the level that is on screen until its result shows and, with Leave,
 // closes the result back to the map; for at most `maxRealSeconds` of the
-// clock that runs on while the game is paused.
+// clock that runs on while the game is paused. A play given `enough` stops
+// as soon as that answers true.
 PlayResult PlayLevel(Session& session, Finger& finger, Recipe& recipe, double maxRealSeconds,
-                     AtResult atResult);
+                     AtResult atResult, const std::function<bool()>& enough = {});
+
+// Plays the level on screen until it has run `seconds` of game time, and its
+// rush at least `rushSeconds`: a story visitor's visit holds the rush back,
+// as long as the kitchen takes to serve it. False when the level ended
+// first, or when `maxRealSeconds` went by.
+bool PlayIntoRush(Session& session, Finger& finger, Recipe& recipe, double seconds, double rushSeconds,
+                  double maxRealSeconds);
 
 }  // namespace playtest

@@ -53,10 +53,12 @@ using gameplay::LevelState;
 using shell::UserDataMgr;
 using shell::UserDefaults;
 
-constexpr int kFirstGameGuide = 1000;  // the map's pointer to the first stall, shown until it is followed
-constexpr int kSavedLevel = 110;       // where the screens' save stands: the first stall well under way
-constexpr int kTimedLevel = 109;       // played against the clock, with no visitor
-constexpr double kRushSeconds = 40;    // a kitchen's picture is taken this far into the level
+constexpr int kFirstGameGuide = 1000;     // the map's pointer to the first stall, shown until it is followed
+constexpr int kSavedLevel = 110;          // where the screens' save stands: the first stall well under way
+constexpr int kTimedLevel = 109;          // played against the clock, with no visitor
+constexpr double kRushSeconds = 40;       // a kitchen's picture is taken this far into the level,
+constexpr double kLeastRushSeconds = 15;  // and at least this far into its rush
+constexpr double kLongestVisit = 300;     // seconds a story visitor may hold the rush back
 constexpr double kStoryPageSeconds = 4;
 
 // Photographs and closes each pop-up that opens by itself, `count` of them,
@@ -506,6 +508,15 @@ void BoosterTips(Album& album) {
     album.Close(shop);
 }
 
+// Plays the level on screen some way into its rush. The rush waits for a
+// story visitor's visit, which takes longest in a kitchen of grade 1.
+void PlayToMidRush(Album& album, Recipe& recipe, int level) {
+    if (!PlayIntoRush(album.session(), album.finger(), recipe, kRushSeconds, kLeastRushSeconds,
+                      kRushSeconds + kLongestVisit))
+        throw Lost(
+            fmt::format("level {}: the kitchen did not get {} s into its rush", level, kLeastRushSeconds));
+}
+
 // The endless level with every booster it allows, some way into its rush:
 // the prop bar's timers run there, where a normal level's props last.
 void EndlessWithProps(Album& album) {
@@ -515,7 +526,7 @@ void EndlessWithProps(Album& album) {
     auto recipe = MakeRecipe(first.key);
     if (!recipe) throw Lost("the first stall has no recipe");
     StartLevelWithAllProps(album, first.last.value, "popup_start_panel_endless");
-    PlayLevel(album.session(), album.finger(), *recipe, kRushSeconds, AtResult::Stay);
+    PlayToMidRush(album, *recipe, first.last.value);
     album.Shot("screen_level_endless_props");
 }
 
@@ -535,7 +546,7 @@ void Kitchen(Album& album, const gameplay::StoreLevels& store, int grade, bool a
         StartLevelWithAllProps(album, level);
     else
         StartLevel(album, level);
-    PlayLevel(album.session(), album.finger(), *recipe, kRushSeconds, AtResult::Stay);
+    PlayToMidRush(album, *recipe, level);
     album.Shot(allProps ? fmt::format("kitchen_{}_props", store.key)
                         : fmt::format("kitchen_{}_grade{}", store.key, grade));
 }
