@@ -61,12 +61,21 @@ void CustomerBase::PlayEntryAnimtion() {
         float y = bob->object().transform().localPosition().y;
         bob->from = {0, y, 0};
         bob->to = {0, y - 10, 0};
-        bob->SetEnabled(true);
     }
+    SetBobbing(true);
+}
+
+void CustomerBase::SetBobbing(bool on) {
+    engine::TweenPosition* bob = walkAnim.get();
+    if (!bob) return;
+    // The bob is part of the walk, so it keeps the level's time like the move
+    // it goes with: under the pause pop-up the customer stands still.
+    bob->scaledTime = true;
+    bob->SetEnabled(on);
 }
 
 void CustomerBase::EntryMoveEnd() {
-    if (engine::TweenPosition* bob = walkAnim.get()) bob->SetEnabled(false);
+    SetBobbing(false);
     Mirror(false);
     ExecHandlers(GameEvent::Customer_Entry_Move_Finished, this);
 }
@@ -112,7 +121,7 @@ void CustomerBase::Exit() {
 }
 
 void CustomerBase::PlayExitAnimation() {
-    if (engine::TweenPosition* bob = walkAnim.get()) bob->SetEnabled(true);
+    SetBobbing(true);
     float exitX = CustomerSeat::GetEntryOrExitPosX(world().random());
     Mirror(exitX > seat.targetPosX);
     if (!actionNode) actionNode = std::make_unique<actions::CCNode>();

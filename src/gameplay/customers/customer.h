@@ -58,6 +58,8 @@ public:
 protected:
     void OnDestroy() override;
     void Mirror(bool mirrored);
+    // Starts or stops the walking bob, on the level's clock.
+    void SetBobbing(bool on);
 };
 
 class NormalCustomer : public CustomerBase {

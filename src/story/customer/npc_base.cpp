@@ -203,7 +203,7 @@ void NpcBase::Exit() {
 }
 
 void NpcBase::PlayExitAnimation() {
-    if (engine::TweenPosition* bob = walkAnim.get()) bob->SetEnabled(true);
+    SetBobbing(true);
     float exitX = gameplay::CustomerSeat::GetEntryOrExitPosXForNpc(world().random(), type, false);
     if (!actionNode) actionNode = std::make_unique<actions::CCNode>();
     actionNode->CombineGameObject(&object());

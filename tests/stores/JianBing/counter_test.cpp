@@ -3,6 +3,7 @@
 // the cookers, pay and like, or run out of patience and stomp off.
 
 #include "stores/kitchen_fixture.h"
+#include "support/step_frames.h"
 
 #include "gameplay/customers/customer.h"
 #include "gameplay/customers/customer_mgr.h"
@@ -166,6 +167,37 @@ TEST_F(Counter, FourSeatsFillAndTheCustomersWait) {
     EXPECT_EQ(mgr.entryIndex, 4);
     Wait(5);
     EXPECT_EQ(mgr.Customers().size(), 4u) << "nobody comes while every seat is taken";
+}
+
+TEST_F(Counter, APausedLevelHoldsAWalkingCustomerWhereItStands) {
+    CustomerMgr& mgr = OpenCounter(6, 1000, 3);
+    ASSERT_TRUE(test::StepUntil(world, [&] { return !mgr.Customers().empty(); }, 900));
+    NormalCustomer& customer = *mgr.Customers()[0];
+    engine::Transform& body = customer.walkAnim->object().transform();
+    auto holdsStillUnderThePause = [&](const char* walk) {
+        Wait(0.2);  // well into the bob's swing
+        game->OnPause();
+        glm::vec3 at = customer.transform().localPosition();
+        glm::vec3 bob = body.localPosition();
+        Wait(1);
+        EXPECT_EQ(customer.transform().localPosition(), at) << walk;
+        EXPECT_EQ(body.localPosition(), bob) << walk << ": the bob swings on under the pop-up";
+        game->OnResume();
+        Wait(0.2);
+        EXPECT_NE(customer.transform().localPosition().x, at.x) << walk << " goes on after the pause";
+        EXPECT_NE(body.localPosition(), bob) << walk;
+    };
+    holdsStillUnderThePause("walking in");
+    ASSERT_TRUE(test::StepUntil(
+        world,
+        [&] {
+            return customer.isInExit && customer.transform().localPosition().x != customer.seat.targetPosX;
+        },
+        900))
+        << "out of patience, it walks off";
+    holdsStillUnderThePause("walking out");
+    Wait(8);
+    EXPECT_TRUE(mgr.Customers().empty()) << "gone off screen";
 }
 
 }  // namespace
