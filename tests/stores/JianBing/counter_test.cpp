@@ -200,4 +200,26 @@ TEST_F(Counter, APausedLevelHoldsAWalkingCustomerWhereItStands) {
     EXPECT_TRUE(mgr.Customers().empty()) << "gone off screen";
 }
 
+TEST_F(Counter, TheCakeOverAPausedCustomersHeadWaitsForTheLevel) {
+    CustomerMgr& mgr = OpenCounter(30, 1000, 3);
+    Wait(10);
+    ASSERT_EQ(mgr.Customers().size(), 1u);
+    NormalCustomer& customer = *mgr.Customers()[0];
+    customer.OnUseDaoJuDanGao();
+    engine::Object& head = *customer.toolEffectArea;
+    ASSERT_TRUE(test::StepUntil(world, [&] { return head.childCount() > 0; }, 60));
+    engine::Object& cake = *head.child(0);
+    engine::Transform& sparkle = cake.Find("sparkle_left")->transform();
+    Wait(0.3);
+    game->OnPause();
+    glm::vec3 at = cake.transform().localPosition();
+    glm::vec3 twinkle = sparkle.localScale();
+    Wait(2);
+    EXPECT_EQ(cake.transform().localPosition(), at) << "the cake rises on under the pop-up";
+    EXPECT_EQ(sparkle.localScale(), twinkle);
+    game->OnResume();
+    Wait(1.5);
+    EXPECT_EQ(head.childCount(), 0u) << "gone by itself";
+}
+
 }  // namespace
