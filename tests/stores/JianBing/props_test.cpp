@@ -8,6 +8,8 @@
 #include "stores/JianBing/stations/done_jian_bing.h"
 #include "stores/JianBing/stations/make_jian_bing.h"
 
+#include "engine/anim/tweens.h"
+
 namespace {
 
 using jianbing::MakeJianBing;
@@ -52,6 +54,23 @@ TEST_F(Props, WithAutoServeAFinishedPancakeGoesToItsOrderWithoutATap) {
     Wait(1.0);
     EXPECT_EQ(Find("basket/slot_0").childCount(), 1u);
     EXPECT_EQ(griddle().curStep(), Step::Add_Mian_Tuan);
+}
+
+TEST_F(Props, AnEndlessPropsLastSecondsPulseOnlyWhileTheLevelRuns) {
+    Open(125);
+    ASSERT_TRUE(game->IsEndless());
+    engine::Object& item =
+        world.Instantiate(*library.Load<engine::Template>("gameplay/common/prop_item"), canvasObject);
+    Wait(59);  // into the last four seconds of its 62
+    auto* pulse = item.Get<engine::TweenScale>();
+    ASSERT_TRUE(pulse && pulse->playing());
+    game->OnPause();
+    glm::vec3 size = item.transform().localScale();
+    Wait(1);
+    EXPECT_EQ(item.transform().localScale(), size) << "the pulse beats on under the pop-up";
+    game->OnResume();
+    Wait(0.1);
+    EXPECT_NE(item.transform().localScale(), size);
 }
 
 }  // namespace
