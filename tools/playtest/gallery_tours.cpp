@@ -123,6 +123,10 @@ void FirstLaunch(Album& album) {
     if (!naming) throw Lost("the naming of the stall did not come up");
     album.Wait(1);
     album.Shot("screen_naming");
+    // A name is asked for before the stall can be named.
+    album.Press(ObjectOf(naming->okBtn), "the naming's confirm button, with no name typed");
+    album.Wait(0.5);
+    album.Shot("tip_naming_empty");
     album.TypeInto("input", "Lantern Cakes");
     album.Press(ObjectOf(naming->okBtn), "the naming's confirm button");
 

@@ -480,6 +480,44 @@ TEST_F(MapScreens, NamingIsFreeOnceThenCostsTwentyDiamondsAndShowsAsTyped) {
     Settle(1);
 }
 
+// A refused name's tip shows in the middle of the screen; on every screen
+// shape it leaves the stall, its plank, the name box and the button in view.
+TEST_F(MapScreens, ARefusedNamesTipCoversNeitherTheStallNorWhereTheNameGoes) {
+    struct Box {
+        glm::vec2 low{1e9f}, high{-1e9f};
+        explicit Box(const engine::Object& object) {
+            for (const glm::vec3& corner : object.rect()->WorldCorners()) {
+                low = glm::min(low, glm::vec2(corner));
+                high = glm::max(high, glm::vec2(corner));
+            }
+        }
+        bool Apart(const Box& other) const {
+            return high.x <= other.low.x || other.high.x <= low.x || high.y <= other.low.y ||
+                   other.high.y <= low.y;
+        }
+    };
+    for (int width : {1334, 1000, 1778}) {  // 16:9, 4:3 and 21:9, each 750 tall
+        SCOPED_TRACE(width);
+        SetScreen(width, 750);
+        MainPanel& map = Map();
+        SetNamePanel::sGameType = StoreNumber(101);
+        SetNamePanel& panel = Open<SetNamePanel>("prefab/main/set_name", "set_name_panel");
+        Settle(0.6);
+        panel.OnOkBtn();
+        Frames(1);
+        engine::Tooltip* tip = framework::ui::UIOverlay::Instance().SimpleTips();
+        ASSERT_TRUE(tip && tip->shown());
+        Box bubble(tip->object());
+        const engine::Object* things[] = {&panel.storeIcons->object(), panel.curStoreTxt->object().parent(),
+                                          &panel.inputField->object(), &panel.okBtn->object()};
+        for (const engine::Object* thing : things)
+            EXPECT_TRUE(bubble.Apart(Box(*thing))) << "the tip covers " << thing->name();
+        Tap(panel.closeBtn);
+        Settle(1);
+        CloseMap(map);
+    }
+}
+
 // A rename whose write fails midway (the disk is full) stores neither the
 // price nor the new name, as a game killed there would find it.
 TEST_F(MapScreens, ARenameWhoseWriteFailsMidwayStoresNothing) {
