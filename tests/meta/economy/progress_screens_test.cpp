@@ -167,6 +167,39 @@ TEST_F(EconomyScreens, TheLoginGiftPaysItsDayOnceAndClosesOnce) {
     EXPECT_EQ(data.GetGamePropCount(gameplay::PropType::Dan_Gao), cakes + 1);
 }
 
+// The waiting day's claim button stands inside its card, with room to spare
+// under it and above it, where the amount is.
+TEST_F(EconomyScreens, EachDaysClaimButtonKeepsClearOfItsCardsEdgeAndItsAmount) {
+    constexpr float kRoom = 12;  // canvas units
+    for (int day = 1; day <= 7; ++day) {
+        SCOPED_TRACE(day);
+        UD::SetInt(UD::Daily_Reward_Index, day);
+        auto& panel = Open<meta::DailyRewardPanel>("prefab/main/daily_reward", "daily_reward_panel");
+        Settle(0.6);
+        meta::DailyRewardItem& card = *panel.items[size_t(day - 1)];
+        ASSERT_TRUE(card.getRewardBtn && Shown(&card.getRewardBtn->object()));
+        // Low and high corners in the card's own units.
+        auto span = [&card](const engine::Object& object) {
+            glm::vec2 low(1e9f), high(-1e9f);
+            for (const glm::vec3& corner : object.rect()->WorldCorners()) {
+                glm::vec2 at(card.transform().InverseTransformPoint(corner));
+                low = glm::min(low, at);
+                high = glm::max(high, at);
+            }
+            return std::pair{low, high};
+        };
+        auto [cardLow, cardHigh] = span(card.object());
+        auto [claimLow, claimHigh] = span(card.getRewardBtn->object());
+        auto [countLow, countHigh] = span(card.count->object());
+        EXPECT_GE(claimLow.y - cardLow.y, kRoom) << "under the claim button";
+        EXPECT_GE(countLow.y - claimHigh.y, kRoom) << "between the amount and the claim button";
+        EXPECT_GE(claimLow.x, cardLow.x);
+        EXPECT_LE(claimHigh.x, cardHigh.x);
+        panel.Dispose();
+        Settle(1);
+    }
+}
+
 // The login gift waits for the next day of UTC+8: a launch later the same
 // evening offers nothing, one just past midnight there offers the next day.
 TEST_F(EconomyScreens, TheLoginGiftMovesOnAtMidnightInUtcPlusEight) {
