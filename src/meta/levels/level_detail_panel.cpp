@@ -15,6 +15,7 @@
 #include "engine/scene/object.h"
 #include "engine/scene/shown.h"
 #include "engine/scene/world.h"
+#include "framework/core/string_util.h"
 #include "gameplay/guide/guide_in_normal_ui.h"
 #include "gameplay/level/guide_data.h"
 #include "gameplay/level/level_factory.h"
@@ -71,6 +72,7 @@ void LevelDetailPanel::OnCreate() {
     data.curIsRepeatPlayLevel = !firstPlay;
 
     if (definition) {
+        SetText(diamondRewardTxt, framework::StringUtil::GroupDigits(definition->star3RewardDiamondCount));
         if (definition->countConditionType == LevelConditionType::Zan_Count)
             ShowGoal(zanIcon, "level_target_zan_tips", definition->star3Count);
         else if (definition->countConditionType == LevelConditionType::Food_Count)

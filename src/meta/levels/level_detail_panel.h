@@ -19,14 +19,16 @@ class LevelDetailPanel : public StartPanel {
 
 public:
     engine::Ref<engine::Text> levelIndexTxt;
+    // Beside the first-three-star diamond badge: how many diamonds it gives.
+    engine::Ref<engine::Text> diamondRewardTxt;
     std::vector<engine::Ref<engine::Object>> stars;
     std::shared_ptr<const engine::Sprite> coinIcon;
     engine::Ref<PropChooseUI> noKaoHuProp, doubleCoinProp, liKeShuProp, autoSendProp;
     engine::Ref<engine::Button> upgradeBtn, startBtn, restartBtn, diamondReward;
     engine::Ref<gameplay::GuideInNormalUI> guideUI;
     engine::Ref<engine::Object> upgrdeHint;
-    FIELDS(levelIndexTxt, stars, coinIcon, noKaoHuProp, doubleCoinProp, liKeShuProp, autoSendProp, upgradeBtn,
-           startBtn, restartBtn, diamondReward, guideUI, upgrdeHint)
+    FIELDS(levelIndexTxt, diamondRewardTxt, stars, coinIcon, noKaoHuProp, doubleCoinProp, liKeShuProp,
+           autoSendProp, upgradeBtn, startBtn, restartBtn, diamondReward, guideUI, upgrdeHint)
 
     void OnStartBtn();
     void OnUpgradeBtn();

@@ -16,6 +16,8 @@
 
 #include "shell/app/server_config.h"
 
+#include "gameplay/level/level_factory.h"
+
 #include "framework/ui/dialog.h"
 
 #include "engine/input/input_events.h"
@@ -274,6 +276,10 @@ TEST_F(LevelScreens, AStarOrMoreMakesAReplayByTheServerSetting) {
         EXPECT_EQ(Shown(&panel.startBtn->object()), !c.replay);
         EXPECT_EQ(data.curIsRepeatPlayLevel, c.replay);
         EXPECT_EQ(Shown(&panel.diamondReward->object()), c.stars != 3);
+        // The badge says how many diamonds the first three-star win gives.
+        EXPECT_EQ(TextOf(panel.diamondRewardTxt),
+                  std::to_string(
+                      gameplay::LevelFactory::CreateLevelConfig(LevelNumber{104})->star3RewardDiamondCount));
         Tap(panel.closeBtn);
         Settle(1);
     }
