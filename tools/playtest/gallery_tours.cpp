@@ -215,6 +215,13 @@ void MapScreens(Album& album) {
         album.Shot("tip_start_panel_locked");
         if (detail->tipsUI) album.Press(&detail->tipsUI->object(), "the locked booster's tip");
     }
+    // The diamond badge's tip says what earns them.
+    if (detail && detail->diamondReward) {
+        album.Press(ObjectOf(detail->diamondReward), "the start panel's diamond badge");
+        album.Wait(0.5);
+        album.Shot("tip_start_panel_diamonds");
+        if (detail->tipsUI) album.Press(&detail->tipsUI->object(), "the diamond badge's tip");
+    }
     auto& upgrades =
         album.Open(detail ? ObjectOf(detail->upgradeBtn) : nullptr, "the start panel's upgrades");
     album.Shot("popup_upgrades");
