@@ -10,8 +10,8 @@
 
 #include "engine/input/pointer_event.h"
 
+#include "engine/render/draw_fixture.h"
 #include "engine/render/frame_renderer.h"
-#include "engine/render/graphics_device.h"
 #include "engine/render/render_texture.h"
 
 #include "actions/action_ticker.h"
@@ -20,12 +20,8 @@ namespace {
 
 class DialoguePicture : public test::Dialogue {
 protected:
-    static void SetUpTestSuite() {
-        if (engine::GraphicsDevice::Current()) return;
-        setenv("SDL_VIDEODRIVER", "offscreen", 0);
-        static auto device = engine::GraphicsDevice::Open({.size = {64, 64}});
-        ASSERT_TRUE(device) << "no OpenGL ES 3 context";
-    }
+    static void SetUpTestSuite() { ASSERT_TRUE(test::OpenTestGraphicsDevice()) << "no OpenGL ES 3 context"; }
+    static void TearDownTestSuite() { test::CloseTestGraphicsDevice(); }
     void TearDown() override { engine::SetScreenTarget(nullptr); }
 
     // 0xRRGGBBAA at a design point, counted from the screen's centre.

@@ -249,6 +249,7 @@ TEST_F(VisitorArt, GesturesReturnToThePoseThatStandbyIndexNames) {
 class VisitorLook : public VisitorArt {
 protected:
     static void SetUpTestSuite() { ASSERT_TRUE(test::OpenTestGraphicsDevice()) << "no OpenGL ES 3 context"; }
+    static void TearDownTestSuite() { test::CloseTestGraphicsDevice(); }
     VisitorLook() {
         screen = engine::RenderTexture::Create(kWidth, kHeight);
         engine::SetScreenTarget(screen);

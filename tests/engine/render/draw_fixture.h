@@ -1,6 +1,6 @@
 #pragma once
-// Draws real frames without a display: one offscreen graphics device for the
-// whole test binary, and a world whose screen is a render texture of the size
+// Draws real frames without a display: an offscreen graphics device for each
+// suite that draws, and a world whose screen is a render texture of the size
 // a test asks for, so pixels can be read back and checked.
 
 #include "engine/render/batcher.h"
@@ -20,17 +20,28 @@
 
 namespace test {
 
-// Opens the binary's one offscreen graphics device, once; false when there is no OpenGL ES 3 context.
+inline std::unique_ptr<engine::GraphicsDevice>& TestGraphicsDevice() {
+    static std::unique_ptr<engine::GraphicsDevice> device;
+    return device;
+}
+
+// Opens an offscreen graphics device unless one is open; false when there is no OpenGL ES 3 context.
 inline bool OpenTestGraphicsDevice() {
     if (engine::GraphicsDevice::Current()) return true;
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    static std::unique_ptr<engine::GraphicsDevice> device = engine::GraphicsDevice::Open({.size = {64, 64}});
-    return device != nullptr;
+    TestGraphicsDevice() = engine::GraphicsDevice::Open({.size = {64, 64}});
+    return TestGraphicsDevice() != nullptr;
 }
+
+// Closes the device a suite opened: while one is open the screen is its
+// window, so tests that follow without one would see a 64x64 screen rather
+// than the size they give the input queue.
+inline void CloseTestGraphicsDevice() { TestGraphicsDevice().reset(); }
 
 class DrawTest : public testing::Test {
 protected:
     static void SetUpTestSuite() { ASSERT_TRUE(OpenTestGraphicsDevice()) << "no OpenGL ES 3 context"; }
+    static void TearDownTestSuite() { CloseTestGraphicsDevice(); }
 
     void SetUp() override { SetScreen(200, 100); }
     void TearDown() override { engine::SetScreenTarget(nullptr); }

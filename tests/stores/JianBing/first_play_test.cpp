@@ -178,6 +178,7 @@ TEST_F(FirstPlay, OnTheLevelsPanelTheStepCoversTheButtonsAndLetsTheBatterThrough
 class SpotlightLook : public FirstPlay {
 protected:
     static void SetUpTestSuite() { ASSERT_TRUE(test::OpenTestGraphicsDevice()) << "no OpenGL ES 3 context"; }
+    static void TearDownTestSuite() { test::CloseTestGraphicsDevice(); }
     SpotlightLook() : texts(shell::Localization::Read(library)) {
         texts.MakeActive();
         screen = engine::RenderTexture::Create(1334, 750);

@@ -365,6 +365,7 @@ TEST_F(LevelPlay, ATutorialLevelStartsEachPatienceBarWhereItsDataSays) {
 class LevelLook : public LevelPlay {
 protected:
     static void SetUpTestSuite() { ASSERT_TRUE(test::OpenTestGraphicsDevice()) << "no OpenGL ES 3 context"; }
+    static void TearDownTestSuite() { test::CloseTestGraphicsDevice(); }
     LevelLook() { engine::SetScreenTarget(screen); }
     ~LevelLook() override { engine::SetScreenTarget(nullptr); }
 

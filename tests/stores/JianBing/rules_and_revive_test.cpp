@@ -73,6 +73,7 @@ using RulesInTheKitchen = LevelScreen;
 class ConditionPictures : public LevelScreen {
 protected:
     static void SetUpTestSuite() { ASSERT_TRUE(test::OpenTestGraphicsDevice()) << "no OpenGL ES 3 context"; }
+    static void TearDownTestSuite() { test::CloseTestGraphicsDevice(); }
     ConditionPictures() { engine::SetScreenTarget(screen); }
     ~ConditionPictures() override { engine::SetScreenTarget(nullptr); }
 
