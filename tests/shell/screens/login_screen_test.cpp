@@ -9,6 +9,7 @@
 
 #include "engine/scene/template.h"
 #include "gameplay/bus/game_event.h"
+#include "platform/services/service_settings.h"
 #include "support/expect_errors.h"
 
 #include <algorithm>
