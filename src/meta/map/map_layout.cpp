@@ -69,13 +69,16 @@ public:
     }
 
     // Keeps only the places where the span [left, right] of the street stands
-    // whole in view, or else wholly out of it; when neither is left, the span
-    // is cut, and the places stay.
+    // whole in view; when there are none, those where it stands wholly out of
+    // view; when neither is left, the span is cut, and the places stay.
     void KeepWhole(glm::vec2 span) {
+        if (!Keep({InView(span)})) KeepUncut(span);
+    }
+    // Keeps only the places where the span stands whole in view or wholly out
+    // of it, neither preferred; when none is left, the span is cut.
+    void KeepUncut(glm::vec2 span) {
         constexpr float kFar = 1e9f;
-        glm::vec2 inView(-halfView_ - span.x, halfView_ - span.y);
-        if (Keep({inView})) return;
-        Keep({{-kFar, -halfView_ - span.y}, inView, {halfView_ - span.x, kFar}});
+        Keep({{-kFar, -halfView_ - span.y}, InView(span), {halfView_ - span.x, kFar}});
     }
 
     // The place nearest to x, or x when there is none.
@@ -89,6 +92,8 @@ public:
     }
 
 private:
+    glm::vec2 InView(glm::vec2 span) const { return {-halfView_ - span.x, halfView_ - span.y}; }
+
     bool Keep(std::initializer_list<glm::vec2> ranges) {
         std::vector<glm::vec2> kept;
         for (glm::vec2 place : places_)
@@ -128,34 +133,43 @@ void MapInitPosAdapter::KeepInView(StoreNumber store) {
 
     // Neither a stall the player has opened nor a plank of a kitchen to come
     // stands cut by the screen's edge, as far as the store stays in view. Where
-    // not all can be whole, those nearer the store come first: bringing one
-    // plank in cuts the next, and a walk from plank to plank would carry the
-    // finished stalls off the other edge.
+    // not all can be, those nearer the store come first. An opened stall is
+    // kept whole where it can be, as the player's own; a plank only needs not
+    // to be cut, since bringing one in may cut the one behind it where leaving
+    // both out cuts none.
     struct Thing {
         glm::vec2 span;  // left and right along the street
         float distance;  // from the store
+        bool opened;
     };
     std::vector<Thing> things;
-    auto add = [&](const engine::Object* thing) {
+    auto add = [&](const engine::Object* thing, bool opened) {
         if (!thing || !thing->activeInHierarchy() || !thing->rect()) return;
         glm::vec2 span(1e9f, -1e9f);
         for (const glm::vec3& corner : thing->rect()->WorldCorners()) {
             float x = transform().InverseTransformPoint(corner).x;
             span = {std::min(span.x, x), std::max(span.y, x)};
         }
-        things.push_back({span, std::abs((span.x + span.y) / 2 - *stallX)});
+        things.push_back({span, std::abs((span.x + span.y) / 2 - *stallX), opened});
     };
-    UserDataMgr& data = UserDataMgr::Instance();
-    for (auto* stall : object().GetAllInChildren<MapStoreBtn>()) {
-        add(stall->comingSoon.get());
-        if (data.GetStoreUnlocked(stall->gameType)) add(&stall->object());
-    }
-    for (auto* stall : object().GetAllInChildren<MapHideStoreBtn>()) add(stall->comingSoon.get());
+    auto addStalls = [&](const auto& stalls) {
+        for (auto* stall : stalls) {
+            add(stall->comingSoon.get(), false);
+            if (UserDataMgr::Instance().GetStoreUnlocked(stall->gameType)) add(&stall->object(), true);
+        }
+    };
+    addStalls(object().GetAllInChildren<MapStoreBtn>());
+    addStalls(object().GetAllInChildren<MapHideStoreBtn>());
     std::sort(things.begin(), things.end(), [](const Thing& a, const Thing& b) {
         return std::tie(a.distance, a.span.x) < std::tie(b.distance, b.span.x);
     });
     UncutPlaces places(std::max(-*stallX - limit, -reach), std::min(-*stallX + limit, reach), halfView);
-    for (const Thing& thing : things) places.KeepWhole(thing.span);
+    for (const Thing& thing : things) {
+        if (thing.opened)
+            places.KeepWhole(thing.span);
+        else
+            places.KeepUncut(thing.span);
+    }
     at.x = places.Nearest(at.x);
     transform().SetLocalPosition(at);
 }

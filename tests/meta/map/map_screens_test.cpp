@@ -118,28 +118,43 @@ TEST_F(MapScreens, TheStreetOpensWithNoPlankCutOnceTheSecretStoreShows) {
     EXPECT_GE(ExpectNoPlankCut(map).inView, 2) << "the secret store's plank and the next store's";
 }
 
-// Once the first stall is finished the street opens at the second with the
-// first one whole beside it, on every screen shape: the planks of the
-// kitchens to come do not carry it off the left edge. On the widest screen
-// the festival stall's plank, farthest from the store, is the one left cut.
-TEST_F(MapScreens, TheStreetOpensAtTheSecondStallWithTheFinishedFirstOneWholeBesideIt) {
+// The street opens with the stalls finished so far whole beside the one in
+// progress and no plank cut, on every screen shape: the planks of the
+// kitchens to come carry neither a finished stall off the left edge nor one
+// another off the right.
+TEST_F(MapScreens, TheStreetOpensWithTheFinishedStallsWholeBesideTheOneInProgress) {
+    struct Opening {
+        const char* what;
+        int lastPassed;
+        std::vector<int> unlocked;
+        std::vector<std::string_view> whole;
+        bool secretShows;
+        std::vector<int> widths;  // 16:9, 4:3 and 21:9, each 750 tall
+    };
+    const Opening openings[] = {
+        {"at the second stall", 125, {201}, {"JianBing", "MiXian"}, false, {1334, 1000, 1778}},
+    };
     shell::ServerConfig.newYearOpen = shell::ServerConfig.n2Open = true;
-    Pass(101, 125);
-    data.SetStoreUnlocked(StoreNumber(201));
-    data.SetCurInProcessStore(StoreNumber(201));
-    for (int width : {1334, 1000, 1778}) {  // 16:9, 4:3 and 21:9, each 750 tall
-        SCOPED_TRACE(width);
-        SetScreen(width, 750);
-        MainPanel& map = Map();
-        ASSERT_TRUE(Shown(Stall<MapFestivalBtn>(map, "N2").comingSoon.get()));
-        engine::Object& canvas = *map.object().parent();
-        for (std::string_view key : {"JianBing", "MiXian"}) {
-            glm::vec2 span = SpanOnScreen(canvas, Stall(map, key).object());
-            EXPECT_TRUE(span.x >= 0 && span.y <= float(width))
-                << key << " spans " << span.x << " to " << span.y;
+    for (const Opening& opening : openings) {
+        SCOPED_TRACE(opening.what);
+        Pass(101, opening.lastPassed);
+        for (int store : opening.unlocked) data.SetStoreUnlocked(StoreNumber(store));
+        data.SetCurInProcessStore(StoreNumber(opening.unlocked.back()));
+        for (int width : opening.widths) {
+            SCOPED_TRACE(width);
+            SetScreen(width, 750);
+            MainPanel& map = Map();
+            ASSERT_TRUE(Shown(Stall<MapFestivalBtn>(map, "N2").comingSoon.get()));
+            ASSERT_EQ(Shown(Stall<MapHideStoreBtn>(map, "TangHua").comingSoon.get()), opening.secretShows);
+            engine::Object& canvas = *map.object().parent();
+            for (std::string_view key : opening.whole) {
+                glm::vec2 span = SpanOnScreen(canvas, Stall(map, key).object());
+                EXPECT_TRUE(span.x >= 0 && span.y <= float(width))
+                    << key << " spans " << span.x << " to " << span.y;
+            }
+            ExpectNoPlankCut(map);
+            CloseMap(map);
         }
-        if (width < 1778) ExpectNoPlankCut(map);
-        CloseMap(map);
     }
 }
 
