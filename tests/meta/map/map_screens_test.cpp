@@ -121,7 +121,8 @@ TEST_F(MapScreens, TheStreetOpensWithNoPlankCutOnceTheSecretStoreShows) {
 // The street opens with the stalls finished so far whole beside the one in
 // progress and no plank cut, on every screen shape: the planks of the
 // kitchens to come carry neither a finished stall off the left edge nor one
-// another off the right.
+// another off the right. A 4:3 screen shows the map as wide as 16:9, so the
+// cake shop's case has no 1000-unit one.
 TEST_F(MapScreens, TheStreetOpensWithTheFinishedStallsWholeBesideTheOneInProgress) {
     struct Opening {
         const char* what;
@@ -133,6 +134,12 @@ TEST_F(MapScreens, TheStreetOpensWithTheFinishedStallsWholeBesideTheOneInProgres
     };
     const Opening openings[] = {
         {"at the second stall", 125, {201}, {"JianBing", "MiXian"}, false, {1334, 1000, 1778}},
+        {"at the cake shop, its secret neighbour showing",
+         436,
+         {201, 301, 302, 401},
+         {"JianBing", "MiXian", "RouJiaMo", "ChunJie", "DanGao"},
+         true,
+         {1334, 1778}},
     };
     shell::ServerConfig.newYearOpen = shell::ServerConfig.n2Open = true;
     for (const Opening& opening : openings) {
