@@ -99,11 +99,12 @@ Planks ExpectNoPlankCut(MainPanel& map) {
 
 // Where the map opens for the first stores, no plank is cut by the screen's edge.
 TEST_F(MapScreens, TheFirstStoresOpenTheStreetWithNoPlankCutByTheScreensEdge) {
-    MainPanel& map = Map();
     for (int store : {101, 201, 301, 401}) {
         SCOPED_TRACE(store);
-        ScrollTo(map, store);
+        data.SetCurInProcessStore(StoreNumber(store));
+        MainPanel& map = Map();
         EXPECT_GT(ExpectNoPlankCut(map).shown, 0) << "the stores without a kitchen show their planks";
+        CloseMap(map);
     }
 }
 
