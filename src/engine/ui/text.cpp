@@ -158,8 +158,7 @@ float Text::preferredWidth() const {
         float size = bestFit ? std::max(maxSize, kSmallestSize) : std::max(fontSize, kSmallestSize);
         // NOLINTNEXTLINE(bugprone-unchecked-optional-access): Place() has just set the shape
         float wrapWidth = horizontalOverflow == HorizontalOverflow::Wrap ? placedShape_->rect.z : 0;
-        p.preferred = glm::vec2(LayOut(size, 0)->size().x,
-                                bestFit ? p.layout->size().y : LayOut(size, wrapWidth)->size().y);
+        p.preferred = glm::vec2(LayOut(size, 0)->size().x, LayOut(size, wrapWidth)->size().y);
     }
     return p.preferred->x;
 }

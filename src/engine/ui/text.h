@@ -66,7 +66,8 @@ public:
     Texture* mainTexture() const override;
 
     // Layouts: the width of the text on one line and its height when wrapped
-    // at the current width, at fontSize (maxSize with best fit).
+    // at the current width, at fontSize (maxSize with best fit): the room the
+    // text wants to show at its full size, whatever size it is shrunk to now.
     float preferredWidth() const override;
     float preferredHeight() const override;
 

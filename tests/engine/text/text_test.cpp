@@ -139,6 +139,12 @@ TEST_F(TextTest, BestFitTakesTheLargestSizeThatFits) {
     EXPECT_LT(fitted, 60);
     glm::vec4 b = Bounds(Mesh(label));
     EXPECT_LE(b.w - b.y, 60 + 1);
+    // Layouts are told the room the text wants at its largest size, not the
+    // room it takes shrunk: the same text at 60 without best fit.
+    Text& full = Label(label.text, {240, 60});
+    full.fontSize = 60;
+    EXPECT_EQ(label.preferredHeight(), full.preferredHeight());
+    EXPECT_GT(label.preferredHeight(), 60);
     // One size up does not fit.
     label.bestFit = false;
     label.fontSize = fitted + 1;
