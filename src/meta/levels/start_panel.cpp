@@ -17,48 +17,145 @@ void StartPanel::OnCreate() {
 }
 
 namespace {
-// How far the tail's point reaches under the bubble, the room kept to the
-// panel's frame on either side, and the tail's least distance from a rounded corner.
-constexpr float kTailReach = 16;
+// The room kept to the panel's frame: beside the wooden sides and over its
+// border above and below; and the tail's least distance from a rounded corner.
 constexpr float kFrameMargin = 40;
+constexpr float kFrameBorder = 30;
 constexpr float kTailFromCorner = 40;
+// The tail's point lies this far past the bubble's outline, which lies inside
+// the bubble's rectangle by the inset of its edge: its drop shadow makes the
+// lower and the right edge deeper.
+constexpr float kTailLength = 24;
+
+// A rectangle in the panel's space.
+struct Box {
+    float left, bottom, right, top;
+    bool Overlaps(const Box& other) const {
+        return left < other.right && other.left < right && bottom < other.top && other.bottom < top;
+    }
+};
+
+Box BoxIn(const engine::Transform& panel, const engine::RectTransform& rect) {
+    auto corners = rect.WorldCorners();
+    glm::vec3 low = panel.InverseTransformPoint(corners[0]), high = panel.InverseTransformPoint(corners[2]);
+    return {std::min(low.x, high.x), std::min(low.y, high.y), std::max(low.x, high.x),
+            std::max(low.y, high.y)};
+}
+
+// The sides of its target a bubble may stand on, in the order they are tried,
+// with the edge its tail leaves by: where the outline lies inside the bubble,
+// where the tail is anchored and how far it turns from pointing down.
+struct Side {
+    glm::vec2 away;  // from the target towards the bubble
+    float inset;
+    glm::vec2 anchor;
+    float turn;
+};
+constexpr Side kAbove{{0, 1}, 8, {0.5f, 0}, 0};
+constexpr Side kSides[] = {
+    kAbove, {{0, -1}, 2, {0.5f, 1}, 180}, {{-1, 0}, 4, {1, 0.5f}, 90}, {{1, 0}, 2, {0, 0.5f}, -90}};
+float Reach(const Side& side) { return kTailLength - side.inset; }
+
+// What a tip must leave in sight: the panel's title and every button of the
+// panel but the one it points at.
+std::vector<Box> KeptInSight(const engine::Transform& panel, const engine::Object& target,
+                             const engine::Object* title, const engine::Object& bubble) {
+    std::vector<Box> kept;
+    if (title && title->rect()) kept.push_back(BoxIn(panel, *title->rect()));
+    for (const engine::Button* button : panel.object().GetAllInChildren<engine::Button>()) {
+        const engine::Object& object = button->object();
+        if (object.IsChildOf(target) || object.IsChildOf(bubble) || !object.rect()) continue;
+        kept.push_back(BoxIn(panel, *object.rect()));
+    }
+    return kept;
+}
 }  // namespace
 
 // The bubble stands over the tapped badge, as close as its tail allows, and
-// slides sideways to stay inside the panel; the tail then moves along the
-// lower edge so that it still points at the badge. Over a booster it stands
-// where the boosters' heading is, which steps aside meanwhile: the tail of any
-// booster but the outer ones would cross its words.
+// slides along the badge to stay inside the panel; the tail then moves along
+// its edge so that it still points at the badge. Where it would cover the
+// panel's title or another of its buttons, it hangs below the badge instead,
+// or stands beside it. Over a booster it may grow up to the goal and rule
+// badges.
 void StartPanel::ShowTips(engine::Object& target, const std::string& text) {
     if (!tipsUI) return;
     engine::Object& bubble = tipsUI->object();
     SetText(tipsTxt, text);
     bubble.SetActive(true);
-    SetShown(boostersHeading, !target.Get<PropChooseUI>());
     engine::RectTransform* box = bubble.transform().AsRect();
     engine::RectTransform* badge = target.transform().AsRect();
     engine::Transform* panel = bubble.transform().parent();
     if (!box || !badge || !panel || !panel->AsRect()) return;
-    auto corners = badge->WorldCorners();
-    glm::vec3 top = panel->InverseTransformPoint((corners[1] + corners[2]) * 0.5f);
-    glm::vec4 frame = panel->AsRect()->rect();
+    Box aim = BoxIn(*panel, *badge);
+    glm::vec4 rect = panel->AsRect()->rect();
+    Box frame{rect.x + kFrameMargin, rect.y + kFrameBorder, rect.x + rect.z - kFrameMargin,
+              rect.y + rect.w - kFrameBorder};
     // Over a booster the bubble may grow up to the goal and rule badges above it.
-    float tallest = frame.w;
+    float tallest = frame.top - aim.top - Reach(kAbove);
     if (target.Get<PropChooseUI>())
         for (const auto* above : {&countCondition, &noKaoHuCD, &noTimeOutCD, &noAbandonCD, &timeLimitCD}) {
             if (!*above || !(*above)->object().activeInHierarchy() || !(*above)->rect()) continue;
-            float bottom = panel->InverseTransformPoint((*above)->rect()->WorldCorners()[0]).y;
-            if (bottom > top.y) tallest = std::min(tallest, bottom - top.y - kTailReach);
+            float bottom = BoxIn(*panel, *(*above)->rect()).bottom;
+            if (bottom > aim.top) tallest = std::min(tallest, bottom - aim.top - Reach(kAbove));
         }
-    glm::vec2 size = FitTipToText(*box, {frame.z - 2 * kFrameMargin, tallest});
-    float low = frame.x + kFrameMargin + size.x / 2, high = frame.x + frame.z - kFrameMargin - size.x / 2;
-    float x = low < high ? std::clamp(top.x, low, high) : frame.x + frame.z / 2;
-    box->SetLocalPosition({x, top.y + kTailReach + size.y / 2, 0});
-    if (engine::Object* tail = bubble.Find("tail")) {
-        engine::Transform& place = tail->transform();
-        float reach = size.x / 2 - kTailFromCorner;
-        place.SetLocalPosition({std::clamp(top.x - x, -reach, reach), place.localPosition().y, 0});
+    std::vector<Box> kept = KeptInSight(*panel, target, titleRibbon.get(), bubble);
+
+    const Side* chosen = nullptr;
+    glm::vec2 centre{0}, size{0};
+    for (const Side& side : kSides) {
+        float across = frame.right - frame.left, upright = frame.top - frame.bottom;
+        if (side.away.y > 0) upright = tallest;
+        if (side.away.y < 0) upright = aim.bottom - Reach(side) - frame.bottom;
+        if (side.away.x < 0) across = aim.left - Reach(side) - frame.left;
+        if (side.away.x > 0) across = frame.right - aim.right - Reach(side);
+        size = FitTipToText(*box, {across, upright});
+        glm::vec2 half = size / 2.0f, mid{(aim.left + aim.right) / 2, (aim.top + aim.bottom) / 2};
+        glm::vec2 edge = mid + side.away * (glm::vec2(aim.right - aim.left, aim.top - aim.bottom) / 2.0f);
+        centre = edge + side.away * (Reach(side) + glm::abs(side.away) * half);
+        // Along the badge the bubble slides to stay inside the frame.
+        int along = side.away.x != 0 ? 1 : 0;
+        float low = (along ? frame.bottom : frame.left) + half[along];
+        float high = (along ? frame.top : frame.right) - half[along];
+        centre[along] = low < high ? std::clamp(mid[along], low, high) : (low + high) / 2;
+        Box place{centre.x - half.x, centre.y - half.y, centre.x + half.x, centre.y + half.y};
+        bool inside = place.left >= frame.left - 0.5f && place.right <= frame.right + 0.5f &&
+                      place.bottom >= frame.bottom - 0.5f && place.top <= frame.top + 0.5f;
+        if (inside &&
+            std::none_of(kept.begin(), kept.end(), [&](const Box& b) { return b.Overlaps(place); })) {
+            chosen = &side;
+            break;
+        }
     }
+    if (!chosen) {  // nowhere clear: over the badge, as close as it goes
+        chosen = &kAbove;
+        size = FitTipToText(*box, {frame.right - frame.left, tallest});
+        float low = frame.left + size.x / 2, high = frame.right - size.x / 2;
+        float x = (aim.left + aim.right) / 2;
+        centre = {low < high ? std::clamp(x, low, high) : (low + high) / 2,
+                  aim.top + Reach(kAbove) + size.y / 2};
+    }
+    box->SetLocalPosition({centre, 0});
+    if (engine::Object* tail = bubble.Find("tail"); tail && tail->transform().AsRect()) {
+        engine::RectTransform& place = *tail->transform().AsRect();
+        int along = chosen->away.x != 0 ? 1 : 0;
+        float reach = size[along] / 2 - kTailFromCorner;
+        float mid = along ? (aim.top + aim.bottom) / 2 : (aim.left + aim.right) / 2;
+        glm::vec2 at = chosen->away * chosen->inset;  // on the outline, inside the rectangle
+        at[along] = std::clamp(mid - centre[along], -std::max(reach, 0.0f), std::max(reach, 0.0f));
+        place.SetAnchors(chosen->anchor, chosen->anchor);
+        place.SetAnchoredPosition(at);
+        place.SetLocalEulerAngles({0, 0, chosen->turn});
+    }
+    // What only labels the panel steps aside while the bubble, or its tail's
+    // point, covers it: the boosters' heading and the stars.
+    Box covered = BoxIn(*panel, *box);
+    float reach = Reach(*chosen);
+    if (chosen->away.y > 0) covered.bottom -= reach;
+    if (chosen->away.y < 0) covered.top += reach;
+    if (chosen->away.x > 0) covered.left -= reach;
+    if (chosen->away.x < 0) covered.right += reach;
+    for (const auto* label : {&boostersHeading, &starRow})
+        if (*label && (*label)->rect()) SetShown(*label, !BoxIn(*panel, *(*label)->rect()).Overlaps(covered));
 }
 
 // The bubble keeps its own size for a short tip and grows, as far as `most`,
@@ -73,9 +170,7 @@ glm::vec2 StartPanel::FitTipToText(engine::RectTransform& box, glm::vec2 most) {
         glm::vec2 room = -tipsTxt->rect()->sizeDelta();  // the text fills the bubble less this
         constexpr float kBreath = 24;  // a grown bubble's lines keep off its sides a little more
         size.x = std::clamp(tipsTxt->preferredWidth() + room.x + kBreath, size.x, most.x);
-        // Given all the height it could want, the text shows at the size it can
-        // have at this width, and measures its lines at that size.
-        box.SetSizeDelta({size.x, most.x});
+        box.SetSizeDelta(size);  // the text's lines at its full size wrap at this width
         size.y = std::clamp(std::ceil(tipsTxt->preferredHeight()) + room.y, size.y, most.y);
     }
     box.SetSizeDelta(size);
@@ -85,6 +180,7 @@ glm::vec2 StartPanel::FitTipToText(engine::RectTransform& box, glm::vec2 most) {
 void StartPanel::HideTips() {
     SetShown(tipsUI, false);
     SetShown(boostersHeading, true);
+    SetShown(starRow, true);
 }
 
 void StartPanel::Dispose() {

@@ -28,10 +28,13 @@ public:
     std::shared_ptr<const engine::Sprite> zanIcon, foodIcon;
     engine::Ref<engine::Button> countCondition, noKaoHuCD, noTimeOutCD, noAbandonCD, timeLimitCD;
     engine::Ref<engine::Button> closeBtn, tipsUI;
-    // The heading over the boosters: a booster's tip takes its place while it shows.
-    engine::Ref<engine::Object> boostersHeading;
+    // The heading over the boosters and the row of stars won: a tip that
+    // covers them takes their place while it shows.
+    engine::Ref<engine::Object> boostersHeading, starRow;
+    // The ribbon with the panel's title, which a tip leaves in sight.
+    engine::Ref<engine::Object> titleRibbon;
     FIELDS(countConditionTxt, tipsTxt, countConditionImage, zanIcon, foodIcon, countCondition, noKaoHuCD,
-           noTimeOutCD, noAbandonCD, timeLimitCD, closeBtn, tipsUI, boostersHeading)
+           noTimeOutCD, noAbandonCD, timeLimitCD, closeBtn, tipsUI, boostersHeading, starRow, titleRibbon)
 
     int levelIndex = 0;
 

@@ -66,6 +66,18 @@ protected:
     int Props(std::string_view key) { return data.GetGamePropCount(key); }
     void ExpectBoosterTipsInPlace(meta::levels::StartPanel& panel,
                                   std::initializer_list<engine::Ref<meta::levels::PropChooseUI>> slots);
+    void ExpectBadgeTipsClear(meta::levels::StartPanel& panel,
+                              std::initializer_list<engine::Ref<engine::Button>> badges);
+    struct Box {
+        float left, bottom, right, top;
+        explicit Box(const engine::Object& o) {
+            auto c = o.rect()->WorldCorners();
+            left = c[0].x, bottom = c[0].y, right = c[2].x, top = c[2].y;
+        }
+        bool Overlaps(const Box& b) const {
+            return left < b.right && b.left < right && bottom < b.top && b.bottom < top;
+        }
+    };
     // A finger's press and release over the middle of the object, as the screen reports them.
     void Touch(const engine::Object& object) {
         auto corners = object.rect()->WorldCorners();
@@ -303,16 +315,6 @@ TEST_F(LevelScreens, TheGoalAndRulesAreThoseOfTheLevel) {
 // and the heading comes back with the booster put back.
 void LevelScreens::ExpectBoosterTipsInPlace(
     meta::levels::StartPanel& panel, std::initializer_list<engine::Ref<meta::levels::PropChooseUI>> slots) {
-    struct Box {
-        float left, bottom, right, top;
-    };
-    auto box = [](const engine::Object& o) {
-        auto c = o.rect()->WorldCorners();
-        return Box{c[0].x, c[0].y, c[2].x, c[2].y};
-    };
-    auto overlap = [](Box a, Box b) {
-        return a.left < b.right && b.left < a.right && a.bottom < b.top && b.bottom < a.top;
-    };
     const engine::Object& bubble = panel.tipsUI->object();
     ASSERT_TRUE(bubble.Find("tail"));
     ASSERT_TRUE(panel.boostersHeading && Shown(panel.boostersHeading.get()));
@@ -320,13 +322,13 @@ void LevelScreens::ExpectBoosterTipsInPlace(
     for (auto* rule : {&panel.noKaoHuCD, &panel.noTimeOutCD, &panel.noAbandonCD, &panel.timeLimitCD})
         if (*rule && Shown(&(*rule)->object())) keepInSight.push_back(&(*rule)->object());
     ASSERT_GE(keepInSight.size(), 2u) << "the level has rules";
-    Box frame = box(bubble.transform().parent()->object());
+    Box frame(*bubble.parent());
     for (const auto& slot : slots) {
         SCOPED_TRACE(slot->object().name());
         ASSERT_TRUE(slot->isOpen);
         Tap(slot->eventBtn);
         ASSERT_TRUE(Shown(&bubble));
-        Box tip = box(bubble), booster = box(slot->object());
+        Box tip(bubble), booster(slot->object());
         float tail = bubble.Find("tail")->transform().position().x;
         EXPECT_GT(tail, booster.left + 20);
         EXPECT_LT(tail, booster.right - 20);
@@ -334,7 +336,7 @@ void LevelScreens::ExpectBoosterTipsInPlace(
         EXPECT_LT(tip.bottom, booster.top + 30) << "the tail reaches the booster";
         EXPECT_GE(tip.left, frame.left);
         EXPECT_LE(tip.right, frame.right);
-        for (const engine::Object* kept : keepInSight) EXPECT_FALSE(overlap(tip, box(*kept))) << kept->name();
+        for (const engine::Object* kept : keepInSight) EXPECT_FALSE(tip.Overlaps(Box(*kept))) << kept->name();
         EXPECT_GE(panel.tipsTxt->shownFontSize(), 22) << "as readable as a tip of one line";
         EXPECT_FALSE(Shown(panel.boostersHeading.get()));
         Tap(slot->eventBtn);
@@ -367,6 +369,68 @@ TEST_F(LevelScreens, ABoostersTipPointsAtItAndHidesNoRule) {
     Settle(1);
     ExpectBoosterTipsInPlace(
         panel, {panel.noKaoHuProp, panel.doubleCoinProp, panel.liKeShuProp, panel.autoSendProp});
+}
+
+// The tip of a goal, rule or diamond badge stays inside the panel with its
+// tail at the badge, and leaves the title and every other button in sight:
+// where there is no room over the badge it hangs under it or stands beside it.
+void LevelScreens::ExpectBadgeTipsClear(meta::levels::StartPanel& panel,
+                                        std::initializer_list<engine::Ref<engine::Button>> badges) {
+    const engine::Object& bubble = panel.tipsUI->object();
+    Box frame(*bubble.parent());
+    ASSERT_TRUE(panel.titleRibbon);
+    for (const auto& badge : badges) {
+        if (!badge || !Shown(&badge->object())) continue;
+        SCOPED_TRACE(badge->object().name());
+        Tap(badge);
+        ASSERT_TRUE(Shown(&bubble));
+        Box tip(bubble), aim(badge->object());
+        EXPECT_GE(tip.left, frame.left);
+        EXPECT_LE(tip.right, frame.right);
+        EXPECT_GE(tip.bottom, frame.bottom);
+        EXPECT_LE(tip.top, frame.top);
+        EXPECT_FALSE(tip.Overlaps(aim));
+        EXPECT_FALSE(tip.Overlaps(Box(*panel.titleRibbon))) << "the title";
+        for (const engine::Button* other : panel.object().GetAllInChildren<engine::Button>())
+            if (&other->object() != &badge->object() && &other->object() != &bubble)
+                EXPECT_FALSE(tip.Overlaps(Box(other->object()))) << other->object().Path();
+        // The tail's root lies on the bubble's edge that faces the badge, its point a little in.
+        glm::vec3 root = bubble.Find("tail")->transform().position();
+        float gapX = std::max({aim.left - root.x, root.x - aim.right, 0.0f});
+        float gapY = std::max({aim.bottom - root.y, root.y - aim.top, 0.0f});
+        EXPECT_LT(std::max(gapX, gapY), 30) << "the tail reaches the badge";
+        EXPECT_LT(std::min(gapX, gapY), 1) << "the tail points at the badge";
+        EXPECT_GE(panel.tipsTxt->shownFontSize(), 22);
+        Tap(panel.tipsUI);
+        EXPECT_FALSE(Shown(&bubble));
+    }
+}
+
+TEST_F(LevelScreens, ABadgesTipLeavesTheTitleAndTheButtonsInSight) {
+    Win(101, 124, 1);
+    for (const char* language : {"en", "de", "zh-Hans"}) {
+        SCOPED_TRACE(language);
+        ASSERT_TRUE(texts->SetLanguage(language));
+        LevelDetailPanel& panel = OpenDetail(123);  // against the clock, nothing may burn
+        Settle(1);
+        ASSERT_TRUE(Shown(&panel.diamondReward->object()));
+        ExpectBadgeTipsClear(panel,
+                             {panel.countCondition, panel.noKaoHuCD, panel.timeLimitCD, panel.diamondReward});
+        // A tip that covers the stars takes their place until it is put away.
+        Tap(panel.diamondReward);
+        EXPECT_FALSE(Shown(panel.starRow.get()));
+        Tap(panel.tipsUI);
+        EXPECT_TRUE(Shown(panel.starRow.get()));
+        panel.Dispose();
+        Settle(1);
+        EndlessLevelDetailPanel& endless = OpenEndless();
+        Settle(1);
+        ExpectBadgeTipsClear(endless, {endless.countCondition, endless.noKaoHuCD, endless.noTimeOutCD,
+                                       endless.noAbandonCD, endless.timeLimitCD});
+        endless.Dispose();
+        Settle(1);
+    }
+    ASSERT_TRUE(texts->SetLanguage("en"));
 }
 
 TEST_F(LevelScreens, TheUpgradeButtonWobblesWhenTheRecommendedStepIsAffordable) {
