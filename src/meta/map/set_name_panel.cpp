@@ -9,19 +9,29 @@
 #include "shell/data/user_data_mgr.h"
 
 #include "framework/ui/term_label.h"
+#include "framework/ui/ui_overlay.h"
 
 #include "engine/scene/object.h"
 #include "engine/scene/shown.h"
+#include "engine/ui/tooltip.h"
 #include "engine/ui/utf8.h"
 #include "gameplay/bus/game_driver.h"
 #include "gameplay/bus/game_event.h"
+
+#include <algorithm>
 
 namespace meta::map {
 
 namespace GameEvent = gameplay::GameEvent;
 using shell::UserDataMgr;
 
+namespace {
+constexpr float kTipClearance = 6;  // between the tip and what steps out of its way
+}  // namespace
+
 void SetNamePanel::OnCreate() {
+    if (upper) upperHome_ = upper->transform().localPosition();
+    if (lower) lowerHome_ = lower->transform().localPosition();
     if (storeIcons) storeIcons->InitUI(sGameType);
     ShowStoreName(curStoreTxt, sGameType);
     bool named = !UserDataMgr::Instance().GetStoreName(sGameType).empty();
@@ -47,6 +57,7 @@ void SetNamePanel::OnCreate() {
 
 void SetNamePanel::OnDestroy() {
     for (auto& connection : connections_) connection.Disconnect();
+    tipHidden_.Disconnect();
     GameEventBehaviour::OnDestroy();
 }
 
@@ -57,16 +68,58 @@ void SetNamePanel::OnInput(const std::string& text) {
     curStoreTxt->SetText(text);
 }
 
-std::string SetNamePanel::AcceptedName() const {
+std::string SetNamePanel::AcceptedName() {
     std::string name = inputField ? inputField->text : std::string();
     switch (CheckStoreName(name)) {
         case NameProblem::None: return name;
-        case NameProblem::Empty: RefuseTip("tips_set_name_null"); break;
-        case NameProblem::BadText: RefuseTip("tips_set_name_bad_text"); break;
-        case NameProblem::TooLong: RefuseTip("tips_set_name_too_long"); break;
-        case NameProblem::Banned: RefuseTip("tips_set_name_sensitive"); break;
+        case NameProblem::Empty: Refuse("tips_set_name_null"); break;
+        case NameProblem::BadText: Refuse("tips_set_name_bad_text"); break;
+        case NameProblem::TooLong: Refuse("tips_set_name_too_long"); break;
+        case NameProblem::Banned: Refuse("tips_set_name_sensitive"); break;
     }
     return {};
+}
+
+void SetNamePanel::Refuse(std::string_view term) {
+    RefuseTip(term);
+    engine::Tooltip* tip = framework::ui::UIOverlay::Instance().SimpleTips();
+    if (!tip || !tip->shown()) return;
+    MakeRoomFor(tip->object());
+    tipHidden_.Disconnect();
+    engine::Ref<SetNamePanel> self(this);
+    tipHidden_ = tip->onHidden.Connect([self] {
+        if (self) self->CloseUp();
+    });
+}
+
+// The stall and its plank rise until the plank clears the tip, and the box
+// with the buttons sinks until the box does; whatever is clear already stays.
+void SetNamePanel::MakeRoomFor(const engine::Object& tip) {
+    CloseUp();
+    engine::Object* plank = curStoreTxt ? curStoreTxt->object().parent() : nullptr;
+    if (!upper || !lower || !plank || !plank->rect() || !inputField || !inputField->rect() || !tip.rect())
+        return;
+    const engine::Transform& panel = object().transform();
+    auto span = [&](const engine::RectTransform& rect) {  // lowest and highest y in the panel's space
+        float low = 1e9f, high = -1e9f;
+        for (const glm::vec3& corner : rect.WorldCorners()) {
+            float y = panel.InverseTransformPoint(corner).y;
+            low = std::min(low, y);
+            high = std::max(high, y);
+        }
+        return glm::vec2(low, high);
+    };
+    glm::vec2 band = span(*tip.rect()), sign = span(*plank->rect()), box = span(*inputField->rect());
+    if (band.y < box.x || band.x > sign.y) return;  // a tip above or below them all parts nothing
+    float rise = std::max(0.0f, band.y + kTipClearance - sign.x);
+    float sink = std::max(0.0f, box.y - (band.x - kTipClearance));
+    upper->transform().SetLocalPosition(upperHome_ + glm::vec3(0, rise, 0));
+    lower->transform().SetLocalPosition(lowerHome_ - glm::vec3(0, sink, 0));
+}
+
+void SetNamePanel::CloseUp() {
+    if (upper) upper->transform().SetLocalPosition(upperHome_);
+    if (lower) lower->transform().SetLocalPosition(lowerHome_);
 }
 
 void SetNamePanel::OnOkBtn() {
@@ -83,7 +136,7 @@ void SetNamePanel::OnResetOkBtn() {
     UserDataMgr& data = UserDataMgr::Instance();
     if (!data.CheckUserDiamondIsEnough(kRenamePrice)) {
         GetDiamond();
-        RefuseTip("tips_not_enough_diamond");
+        Refuse("tips_not_enough_diamond");
         return;
     }
     // The name and its price are stored together, or neither is.

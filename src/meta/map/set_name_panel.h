@@ -14,6 +14,7 @@
 #include "engine/ui/text.h"
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace meta::map {
@@ -30,7 +31,9 @@ public:
     engine::Ref<engine::InputField> inputField;
     engine::Ref<StoreIcons> storeIcons;
     engine::Ref<engine::Text> curStoreTxt;  // the name on the signboard
-    FIELDS(okBtn, resetOkBtn, closeBtn, inputField, storeIcons, curStoreTxt)
+    // The stall with its plank, and the box with the buttons under them.
+    engine::Ref<engine::Object> upper, lower;
+    FIELDS(okBtn, resetOkBtn, closeBtn, inputField, storeIcons, curStoreTxt, upper, lower)
 
     bool isDisposed = false;
 
@@ -46,10 +49,17 @@ protected:
 
 private:
     // The typed name, or empty after a refusal tip.
-    std::string AcceptedName() const;
+    std::string AcceptedName();
+    // The refusal's tip, with the stall and the box stepping out of its way
+    // until it goes.
+    void Refuse(std::string_view term);
+    void MakeRoomFor(const engine::Object& tip);
+    void CloseUp();
     void OnSetName(const std::string& name);
 
     std::vector<engine::Connection> connections_;
+    engine::Connection tipHidden_;
+    glm::vec3 upperHome_{0}, lowerHome_{0};
 };
 
 }  // namespace meta::map

@@ -505,6 +505,7 @@ TEST_F(MapScreens, NamingIsFreeOnceThenCostsTwentyDiamondsAndShowsAsTyped) {
 
 // A refused name's tip shows in the middle of the screen; on every screen
 // shape it leaves the stall, its plank, the name box and the button in view.
+// Without the tip the plank and the box stand close, with no empty band.
 TEST_F(MapScreens, ARefusedNamesTipCoversNeitherTheStallNorWhereTheNameGoes) {
     struct Box {
         glm::vec2 low{1e9f}, high{-1e9f};
@@ -526,6 +527,12 @@ TEST_F(MapScreens, ARefusedNamesTipCoversNeitherTheStallNorWhereTheNameGoes) {
         SetNamePanel::sGameType = StoreNumber(101);
         SetNamePanel& panel = Open<SetNamePanel>("prefab/main/set_name", "set_name_panel");
         Settle(0.6);
+        auto band = [&] {
+            return Box(*panel.curStoreTxt->object().parent()).low.y - Box(panel.inputField->object()).high.y;
+        };
+        float composed = band();
+        EXPECT_GT(composed, 20);
+        EXPECT_LT(composed, 50);
         panel.OnOkBtn();
         Frames(1);
         engine::Tooltip* tip = framework::ui::UIOverlay::Instance().SimpleTips();
@@ -535,6 +542,9 @@ TEST_F(MapScreens, ARefusedNamesTipCoversNeitherTheStallNorWhereTheNameGoes) {
                                           &panel.inputField->object(), &panel.okBtn->object()};
         for (const engine::Object* thing : things)
             EXPECT_TRUE(bubble.Apart(Box(*thing))) << "the tip covers " << thing->name();
+        Settle(3);
+        ASSERT_FALSE(tip->shown());
+        EXPECT_FLOAT_EQ(band(), composed) << "closed up again once the tip is gone";
         Tap(panel.closeBtn);
         Settle(1);
         CloseMap(map);
