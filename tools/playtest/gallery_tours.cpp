@@ -478,8 +478,26 @@ void ShootBoosterTips(Album& album, const std::vector<engine::Ref<meta::levels::
     }
 }
 
+// The tips of a start panel's goal badge, of its first rule badge and, on a
+// normal panel, of its diamond badge.
+void ShootBadgeTips(Album& album, meta::levels::StartPanel& panel, engine::Button* diamonds,
+                    std::string_view name) {
+    engine::Button* rule = nullptr;
+    for (const auto* badge : {&panel.noKaoHuCD, &panel.noTimeOutCD, &panel.noAbandonCD, &panel.timeLimitCD})
+        if (!rule && *badge && (*badge)->object().activeInHierarchy()) rule = badge->get();
+    const std::pair<engine::Button*, std::string_view> badges[] = {
+        {panel.countCondition.get(), "goal"}, {rule, "rule"}, {diamonds, "diamonds_rules"}};
+    for (const auto& [badge, what] : badges) {
+        if (!badge || !badge->object().activeInHierarchy()) continue;
+        album.Press(&badge->object(), "a badge of the start panel");
+        album.Wait(0.5);
+        album.Shot(fmt::format("{}_{}", name, what));
+        if (panel.tipsUI) album.Press(&panel.tipsUI->object(), "the badge's tip");
+    }
+}
+
 // What each booster says of itself: its tip on a normal and on an endless
-// start panel, and its page in the shop.
+// start panel, and its page in the shop; and the tips of the panels' badges.
 void BoosterTips(Album& album) {
     const gameplay::StoreLevels& first = gameplay::AllStores().front();
     int level = first.last.value - 2;  // every booster is open there, and the level has two rules
@@ -492,6 +510,7 @@ void BoosterTips(Album& album) {
     ShootBoosterTips(album,
                      {normal->noKaoHuProp, normal->doubleCoinProp, normal->liKeShuProp, normal->autoSendProp},
                      "tip_start_panel");
+    ShootBadgeTips(album, *normal, normal->diamondReward.get(), "tip_start_panel");
     album.Close(*album.Pops().back());
 
     UserDataMgr& data = UserDataMgr::Instance();
@@ -503,6 +522,7 @@ void BoosterTips(Album& album) {
     album.Wait(1);
     ShootBoosterTips(album, {endless->noKaoHuProp, endless->liKeShuProp, endless->autoSendProp},
                      "tip_start_panel_endless");
+    ShootBadgeTips(album, *endless, nullptr, "tip_start_panel_endless");
     album.Close(*album.Pops().back());
 
     auto& shop = album.Open(ObjectOf(map.shopBtn), "the shop");

@@ -147,15 +147,18 @@ void StartPanel::ShowTips(engine::Object& target, const std::string& text) {
         place.SetLocalEulerAngles({0, 0, chosen->turn});
     }
     // What only labels the panel steps aside while the bubble, or its tail's
-    // point, covers it: the boosters' heading and the stars.
+    // point, covers it.
     Box covered = BoxIn(*panel, *box);
     float reach = Reach(*chosen);
     if (chosen->away.y > 0) covered.bottom -= reach;
     if (chosen->away.y < 0) covered.top += reach;
     if (chosen->away.x > 0) covered.left -= reach;
     if (chosen->away.x < 0) covered.right += reach;
-    for (const auto* label : {&boostersHeading, &starRow})
-        if (*label && (*label)->rect()) SetShown(*label, !BoxIn(*panel, *(*label)->rect()).Overlaps(covered));
+    auto stepAside = [&](const engine::Ref<engine::Object>& label) {
+        if (label && label->rect()) SetShown(label, !BoxIn(*panel, *label->rect()).Overlaps(covered));
+    };
+    stepAside(boostersHeading);
+    for (const auto& label : asides) stepAside(label);
 }
 
 // The bubble keeps its own size for a short tip and grows, as far as `most`,
@@ -180,7 +183,7 @@ glm::vec2 StartPanel::FitTipToText(engine::RectTransform& box, glm::vec2 most) {
 void StartPanel::HideTips() {
     SetShown(tipsUI, false);
     SetShown(boostersHeading, true);
-    SetShown(starRow, true);
+    for (const auto& label : asides) SetShown(label, true);
 }
 
 void StartPanel::Dispose() {

@@ -28,13 +28,15 @@ public:
     std::shared_ptr<const engine::Sprite> zanIcon, foodIcon;
     engine::Ref<engine::Button> countCondition, noKaoHuCD, noTimeOutCD, noAbandonCD, timeLimitCD;
     engine::Ref<engine::Button> closeBtn, tipsUI;
-    // The heading over the boosters and the row of stars won: a tip that
-    // covers them takes their place while it shows.
-    engine::Ref<engine::Object> boostersHeading, starRow;
+    // The heading over the boosters, and the panel's other headings and
+    // pictures (the stars won, the stall): a tip that covers one takes its
+    // place while it shows, rather than let it peep out around the bubble.
+    engine::Ref<engine::Object> boostersHeading;
+    std::vector<engine::Ref<engine::Object>> asides;
     // The ribbon with the panel's title, which a tip leaves in sight.
     engine::Ref<engine::Object> titleRibbon;
     FIELDS(countConditionTxt, tipsTxt, countConditionImage, zanIcon, foodIcon, countCondition, noKaoHuCD,
-           noTimeOutCD, noAbandonCD, timeLimitCD, closeBtn, tipsUI, boostersHeading, starRow, titleRibbon)
+           noTimeOutCD, noAbandonCD, timeLimitCD, closeBtn, tipsUI, boostersHeading, asides, titleRibbon)
 
     int levelIndex = 0;
 

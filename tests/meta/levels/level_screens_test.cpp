@@ -417,10 +417,12 @@ TEST_F(LevelScreens, ABadgesTipLeavesTheTitleAndTheButtonsInSight) {
         ExpectBadgeTipsClear(panel,
                              {panel.countCondition, panel.noKaoHuCD, panel.timeLimitCD, panel.diamondReward});
         // A tip that covers the stars takes their place until it is put away.
+        const engine::Object* stars = panel.object().Find("stars");
+        ASSERT_TRUE(stars);
         Tap(panel.diamondReward);
-        EXPECT_FALSE(Shown(panel.starRow.get()));
+        EXPECT_FALSE(Shown(stars));
         Tap(panel.tipsUI);
-        EXPECT_TRUE(Shown(panel.starRow.get()));
+        EXPECT_TRUE(Shown(stars));
         panel.Dispose();
         Settle(1);
         EndlessLevelDetailPanel& endless = OpenEndless();
