@@ -11,7 +11,9 @@ namespace {
 
 struct FactoryState {
     engine::AssetLibrary* library = nullptr;
-    std::map<std::string, std::shared_ptr<const LevelTable>, std::less<>> tables;  // by store key
+    // By store key; null for a store whose table the library lacks or could not
+    // read, so a broken table is reported once and not again for each level.
+    std::map<std::string, std::shared_ptr<const LevelTable>, std::less<>> tables;
     std::map<LevelNumber, LevelFactory::Script> scripts;
 };
 
@@ -42,7 +44,7 @@ std::shared_ptr<const LevelTable> LevelFactory::TableOf(const StoreLevels& store
     if (!state.library) return nullptr;
     auto asset = state.library->Find(LevelTable::kKind, fmt::format("stores/{}/levels", store.key), {});
     auto table = std::dynamic_pointer_cast<const LevelTable>(asset);
-    if (table) state.tables[std::string(store.key)] = table;
+    state.tables[std::string(store.key)] = table;
     return table;
 }
 

@@ -30,7 +30,8 @@ public:
     static void Reset();
 
     // The level of that number, or null for a number that is no level or whose
-    // store has no table; a broken table is logged as an error.
+    // store has no table; a broken table is logged as an error, once for each
+    // library given.
     static std::unique_ptr<GameLevel> CreateLevelConfig(LevelNumber level);
     // Every level number, store by store in play order.
     static std::vector<LevelNumber> GetAllLevelIndexs();

@@ -1,8 +1,20 @@
 #include "gameplay/level/level_factory.h"
 #include "gameplay/level/level_fixture.h"
 #include "gameplay/level/stores.h"
+#include "support/expect_errors.h"
+#include "support/temporary_folder.h"
 
+#include "engine/assets/asset_library.h"
+
+#include "bundle_builder.h"
+#include "link_step.h"
+
+#include <fmt/format.h>
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
 
 namespace {
 
@@ -219,6 +231,41 @@ TEST_F(Factory, NumbersOutsideTheStoresGiveNothingAndEveryCallAFreshLevel) {
     a->reviveCount = 0;
     EXPECT_EQ(b->customerInterval, 6);
     EXPECT_EQ(test::Level(103)->reviveCount, 2);
+}
+
+// The game reads the tables from its bundles: a broken one gives no level of
+// its store, and its fault is told once, not for each level asked for.
+TEST(FactoryOnBundles, ABrokenTableIsReportedOnceNamingItsFileAndLine) {
+    namespace fs = std::filesystem;
+    test::TemporaryFolder folder;
+    fs::path assets = folder.path() / "assets", store = assets / "stores/JianBing";
+    fs::create_directories(store);
+    std::ofstream(store / "bundle.yaml") << "bundle: levels\n";
+    std::stringstream source;
+    source << std::ifstream(fs::path(LL_SOURCE_DIR) / test::kJianBingLevels).rdbuf();
+    std::string text = source.str();
+    const std::string whole = "goal: {Money: [18, 25, 32]}";  // the second level's
+    auto goal = text.find(whole);
+    ASSERT_NE(goal, std::string::npos);
+    text.replace(goal, whole.size(), "goal: {Money: [18, 25]}");
+    auto line = 1 + std::count(text.begin(), text.begin() + std::ptrdiff_t(goal), '\n');
+    std::ofstream(store / "levels.yaml") << text;
+    fs::path bundles = folder.path() / "bundles", index = folder.path() / "levels.json";
+    std::ofstream(index) << packer::PackBundle({assets, store, bundles / "levels", {}}).dump();
+    packer::LinkBundles({{index}, bundles, 1});
+
+    engine::AssetLibrary library(bundles);
+    LevelFactory::UseLibrary(&library);
+    test::ExpectErrors errors;
+    for (int level = 101; level <= 125; ++level)
+        EXPECT_EQ(LevelFactory::CreateLevelConfig(LevelNumber{level}), nullptr) << level;
+    EXPECT_EQ(LevelFactory::TableOf(*gameplay::StoreByKey("JianBing")), nullptr);
+    LevelFactory::Reset();
+    ASSERT_EQ(errors.messages.size(), 1u);
+    EXPECT_NE(
+        errors.messages[0].find(fmt::format("{}:{}: levels[1].goal.Money", test::kJianBingLevels, line)),
+        std::string::npos)
+        << errors.messages[0];
 }
 
 TEST_F(Factory, ListsEveryLevelStoreByStore) {
