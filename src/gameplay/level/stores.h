@@ -15,6 +15,9 @@ struct StoreLevels {
     StoreNumber number;
     LevelNumber first, last;     // last is the endless level
     std::string_view titleHead;  // "N1-" for the stores whose levels start at a half hundred
+
+    // The level before the endless one, which finishes the store's ordinary levels.
+    constexpr LevelNumber lastOrdinary() const { return LevelNumber{last.value - 1}; }
 };
 
 // In play order.

@@ -7,6 +7,7 @@
 
 #include "shell/app/server_config.h"
 #include "shell/data/guide_ids.h"
+#include "shell/data/lesson_levels.h"
 #include "shell/data/store_keys.h"
 #include "shell/data/user_data_mgr.h"
 
@@ -31,6 +32,7 @@ using gameplay::LevelConditionType;
 using gameplay::LevelNumber;
 using gameplay::PropType;
 using shell::kGuideUpgradeGriddle;
+namespace lessons = shell::lessons;
 using shell::UserDataMgr;
 
 constexpr gameplay::UpgradeItem kGriddle{114};
@@ -97,14 +99,24 @@ void LevelDetailPanel::OnCreate() {
 
 void LevelDetailPanel::OnStart() {
     UserDataMgr& data = UserDataMgr::Instance();
-    auto targetOf = [](const engine::Ref<PropChooseUI>& slot) { return slot ? &slot->object() : nullptr; };
+    // The slot of a booster; the cake has none on this panel.
+    auto slotOf = [this](PropType booster) -> engine::Object* {
+        auto object = [](const engine::Ref<PropChooseUI>& slot) { return slot ? &slot->object() : nullptr; };
+        switch (booster) {
+            case PropType::No_Kao_Hu: return object(noKaoHuProp);
+            case PropType::Double_Coin: return object(doubleCoinProp);
+            case PropType::Li_Ke_Shu: return object(liKeShuProp);
+            case PropType::Auto_Send: return object(autoSendProp);
+            default: return nullptr;
+        }
+    };
     bool shown = false;
-    if (levelIndex == 103 && data.GetUpgradeItemGrade(kGriddle) <= 1)
+    if (levelIndex == lessons::kUpgradeGriddle.value && data.GetUpgradeItemGrade(kGriddle) <= 1)
         shown = ShowGuide(kGuideUpgradeGriddle, upgradeBtn ? &upgradeBtn->object() : nullptr, false);
-    if (!shown && levelIndex == 105) shown = ShowGuide(1022, targetOf(liKeShuProp), true);
-    if (!shown && levelIndex == 108) shown = ShowGuide(1024, targetOf(noKaoHuProp), true);
-    if (!shown && levelIndex == 112) shown = ShowGuide(1023, targetOf(doubleCoinProp), true);
-    if (!shown && levelIndex == 115) shown = ShowGuide(1025, targetOf(autoSendProp), true);
+    for (const lessons::BoosterLesson& lesson : lessons::kBoosterLessons) {
+        if (!shown && levelIndex == lesson.level.value)
+            shown = ShowGuide(lesson.guide, slotOf(lesson.booster), true);
+    }
     if (!shown) UpdateUpgradeHint();
 }
 
@@ -122,7 +134,7 @@ bool LevelDetailPanel::ShowGuide(int id, engine::Object* target, bool autoSave) 
 
 // The recommended upgrade of the store, when it is open and not yet at the top.
 void LevelDetailPanel::UpdateUpgradeHint() {
-    if (levelIndex < 104) return;
+    if (levelIndex < lessons::kFirstUpgradeHint.value) return;
     UserDataMgr& data = UserDataMgr::Instance();
     gameplay::StoreNumber store = data.curChooseGameType;
     gameplay::UpgradeItem item{data.GetUpgradeRecommendItem(store)};

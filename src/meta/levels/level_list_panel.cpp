@@ -6,6 +6,7 @@
 #include "meta/map/store_icons.h"
 
 #include "shell/data/guide_ids.h"
+#include "shell/data/store_keys.h"
 #include "shell/data/user_data_mgr.h"
 #include "shell/data/user_defaults.h"
 #include "shell/progress/achievement_mgr.h"
@@ -125,9 +126,7 @@ int LevelListPanel::FullStars(StoreNumber store) {
 void LevelListPanel::OnCreate() {
     UserDataMgr& data = UserDataMgr::Instance();
     gameType = data.curChooseGameType;
-    const gameplay::StoreLevels* store = nullptr;
-    for (const auto& each : gameplay::AllStores())
-        if (each.number == gameType) store = &each;
+    const gameplay::StoreLevels* store = shell::StoreLevelsOf(gameType);
     if (!store) {
         engine::log::Error("the level list has no store {}", gameType.value);
         return;

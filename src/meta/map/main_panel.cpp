@@ -9,6 +9,7 @@
 #include "shell/app/game_system.h"
 #include "shell/app/server_config.h"
 #include "shell/data/guide_ids.h"
+#include "shell/data/lesson_levels.h"
 #include "shell/data/user_data_mgr.h"
 #include "shell/data/user_defaults.h"
 #include "shell/localization/localization.h"
@@ -37,6 +38,7 @@ namespace meta::map {
 namespace GameEvent = gameplay::GameEvent;
 using gameplay::LevelNumber;
 using gameplay::StoreNumber;
+namespace lessons = shell::lessons;
 using shell::kGuideAchievementReward;
 using shell::kGuideFirstGame;
 using shell::kGuideStoryBook;
@@ -47,7 +49,7 @@ using shell::UserDataMgr;
 
 namespace {
 
-int LevelState(int level) { return UserDataMgr::Instance().GetLevelState(LevelNumber(level)); }
+int LevelState(LevelNumber level) { return UserDataMgr::Instance().GetLevelState(level); }
 bool GuideDone(int id) { return UserDataMgr::Instance().GetGuideIdIsDone(id); }
 bool Flag(std::string_view key) { return shell::UserDefaults::GetBool(key); }
 void SetFlag(std::string_view key) { shell::UserDefaults::SetBool(key, true); }
@@ -195,7 +197,8 @@ engine::Routine MainPanel::PlayLaunchStory() {
     }
     if (MapHooks::startLaunchStory) MapHooks::startLaunchStory(*made);
     PlayMainMusic("audio|bgm_launch_story");
-    if (MapHooks::checkAgeCompliance && LevelState(101) < 1) MapHooks::checkAgeCompliance();
+    if (MapHooks::checkAgeCompliance && LevelState(gameplay::AllStores().front().first) < 1)
+        MapHooks::checkAgeCompliance();
 }
 
 void MainPanel::AfterCover() {
@@ -223,7 +226,7 @@ void MainPanel::ShowLauchItems() {
 }
 
 bool MainPanel::ChekRate() {
-    if (shell::Build::IsInConfirm() || LevelState(104) < 3 || Flag("Is_Hinted_Rate_App") ||
+    if (shell::Build::IsInConfirm() || LevelState(lessons::kRateTheGame) < 3 || Flag("Is_Hinted_Rate_App") ||
         !MapHooks::gotoRate)
         return false;
     opened.push_back("rate");
@@ -293,8 +296,8 @@ bool MainPanel::CheckDailyReward() {
 bool MainPanel::CheckEndlessHint() {
     // Offered once the first stall's last ordinary level has three stars and
     // its endless level has not.
-    LevelNumber endless = gameplay::AllStores().front().last;
-    if (LevelState(endless.value - 1) != 3 || LevelState(endless.value) > 2 || Flag("Endless_Level_Hint"))
+    const gameplay::StoreLevels& first = gameplay::AllStores().front();
+    if (LevelState(first.lastOrdinary()) != 3 || LevelState(first.last) > 2 || Flag("Endless_Level_Hint"))
         return false;
     SetFlag("Endless_Level_Hint");
     Open("prefab/main/endless_level_hint", "endless_level_hint_panel");
@@ -304,7 +307,7 @@ bool MainPanel::CheckEndlessHint() {
 void MainPanel::CheckSmbx() {
     UserDataMgr& data = UserDataMgr::Instance();
     int interval = ServerConfig.smbxInterval;
-    if (interval < 1 || LevelState(105) < 1 || data.smbxCheckCounter < interval) return;
+    if (interval < 1 || LevelState(lessons::kMysteryBox) < 1 || data.smbxCheckCounter < interval) return;
     Open("prefab/main/smbx_panel", "smbx_panel");
     data.smbxCheckCounter = 0;
 }
@@ -320,7 +323,7 @@ bool MainPanel::CheckAutoJumpLevel() {
     }
     StoreNumber store = data.GetLevelGameType(LevelNumber(n));
     if (data.GetStoreUnlocked(store)) {
-        if (LevelState(n) == 0)
+        if (LevelState(LevelNumber(n)) == 0)
             ShowLevelDetailPanle(n);
         else
             ShowLevelListPanel(n);
@@ -366,7 +369,7 @@ bool MainPanel::ShowGuide(int id, engine::Object* target, float delay) {
 }
 
 bool MainPanel::CheckGuideStoryBook() {
-    if (LevelState(114) != 0 || GuideDone(kGuideStoryBook)) return false;
+    if (LevelState(lessons::kStoryBook) != 0 || GuideDone(kGuideStoryBook)) return false;
     return ShowGuide(kGuideStoryBook, storyBookBtn ? &storyBookBtn->object() : nullptr, 0.5f);
 }
 

@@ -10,6 +10,7 @@
 #include "engine/scene/log.h"
 #include "engine/scene/object.h"
 #include "engine/scene/world.h"
+#include "gameplay/level/stores.h"
 
 #include <glm/geometric.hpp>
 
@@ -37,12 +38,17 @@ glm::vec3 MapInitPosAdapter::GetLocationShopPos(StoreNumber store, bool tallScre
 StoreNumber MapInitPosAdapter::OpeningStore() {
     UserDataMgr& data = UserDataMgr::Instance();
     StoreNumber store = data.GetCurInProcessStore();
-    if (data.GetLevelState(LevelNumber(1745)) >= 1) {
-        if (!data.GetStoreUnlocked(StoreNumber(302)) && shell::ServerConfig.newYearOpen)
-            return StoreNumber(302);
-        if (data.GetLevelState(LevelNumber(386)) >= 1 && !data.GetStoreUnlocked(StoreNumber(802)) &&
-            shell::ServerConfig.n2Open)
-            return StoreNumber(802);
+    // Once the main line is played through (its last store stands last in play
+    // order), the map opens at a festival still to unlock: the spring one
+    // first, the other once the spring one's ordinary levels are passed.
+    constexpr StoreNumber kSpringFestival(302), kSecondFestival(802);
+    if (data.GetLevelState(gameplay::AllStores().back().lastOrdinary()) >= 1) {
+        if (!data.GetStoreUnlocked(kSpringFestival) && shell::ServerConfig.newYearOpen)
+            return kSpringFestival;
+        const gameplay::StoreLevels* spring = shell::StoreLevelsOf(kSpringFestival);
+        if (spring && data.GetLevelState(spring->lastOrdinary()) >= 1 &&
+            !data.GetStoreUnlocked(kSecondFestival) && shell::ServerConfig.n2Open)
+            return kSecondFestival;
     }
     return store;
 }

@@ -17,6 +17,7 @@
 #include "engine/scene/shown.h"
 #include "engine/scene/world.h"
 #include "gameplay/bus/game_event.h"
+#include "gameplay/level/stores.h"
 #include "gameplay/panel/game_loading.h"
 
 #include <algorithm>
@@ -135,9 +136,11 @@ bool MapStoreBtn::CheckIsCanUnlock() const {
 
 void MapStoreBtn::OnClick() {
     UserDataMgr& data = UserDataMgr::Instance();
-    if (gameType.value == 101 && !data.GetGuideIdIsDone(shell::kGuideFirstGame)) {
+    // The first tap on the first stall starts its first level at once.
+    const gameplay::StoreLevels& first = gameplay::AllStores().front();
+    if (gameType == first.number && !data.GetGuideIdIsDone(shell::kGuideFirstGame)) {
         data.curChooseGameType = gameType;
-        data.curChooseLevelIndex = 101;
+        data.curChooseLevelIndex = first.first.value;
         if (auto* loading = gameplay::GameLoading::Instance()) loading->Show();
         shell::ShowGameStage();
         data.UpdateGuideIdDone(shell::kGuideFirstGame);

@@ -11,19 +11,6 @@
 namespace meta::map {
 namespace {
 
-struct StoreLevelPair {
-    int store, level;
-};
-
-// store -> the level whose pass lets it be unlocked
-constexpr StoreLevelPair kCanUnlockLevels[] = {
-    {201, 124},   {301, 232},   {302, 336},   {401, 336},   {501, 436},   {601, 540},
-    {701, 640},   {801, 745},   {802, 845},   {901, 845},   {1001, 945},  {1101, 1045},
-    {1201, 1145}, {1301, 1245}, {1401, 1345}, {1501, 1445}, {1601, 1545}, {1701, 1645},
-};
-constexpr StoreLevelPair kHiddenAppearLevels[] = {
-    {402, 436}, {702, 745}, {1002, 1045}, {1302, 1345}, {1602, 1645},
-};
 constexpr MapPosition kMapPositions[] = {
     {101, 2519, 2368, 0},     {201, 2519, 2368, -42},    {301, 2519, 2368, -42},   {401, 2519, 2368, -42},
     {302, 2519, 2368, 42},    {402, 2180, 2267, -42},    {501, 1850, 1982, -42},   {601, 1560, 1810, -42},
@@ -69,20 +56,36 @@ const Row* FindRow(const Row (&rows)[N], StoreNumber store) {
     return found == std::end(rows) ? nullptr : &*found;
 }
 
+// Passing the last ordinary level of the main-line store listed before a store
+// lets it be unlocked, or makes it appear if it is a secret one; none for the
+// first store or a number that is no store.
+std::optional<LevelNumber> MainLineLevelBefore(StoreNumber store) {
+    const gameplay::StoreLevels* before = nullptr;
+    for (const gameplay::StoreLevels& levels : gameplay::AllStores()) {
+        if (levels.number == store) return before ? std::optional(before->lastOrdinary()) : std::nullopt;
+        if (IsMainLineStore(levels.number)) before = &levels;
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 std::optional<LevelNumber> CanUnlockLevel(StoreNumber store) {
-    if (store.value == 101) return std::nullopt;
-    const StoreLevelPair* row = FindRow(kCanUnlockLevels, store);
-    return LevelNumber(row ? row->level : 124);
+    const gameplay::StoreLevels& first = gameplay::AllStores().front();
+    if (store == first.number) return std::nullopt;
+    // A secret store, or a number that is no store, waits as the second store does.
+    std::optional<LevelNumber> level = IsHiddenStore(store) ? std::nullopt : MainLineLevelBefore(store);
+    return level.value_or(first.lastOrdinary());
 }
 
 LevelNumber HiddenAppearLevel(StoreNumber store) {
-    const StoreLevelPair* row = FindRow(kHiddenAppearLevels, store);
-    return LevelNumber(row ? row->level : 436);
+    // Any other number appears as the first secret store does.
+    if (!IsHiddenStore(store)) store = StoreNumber(kHiddenOffers[0].store);
+    // Every secret store comes after a main-line one; the first store's level is never needed.
+    return MainLineLevelBefore(store).value_or(gameplay::AllStores().front().lastOrdinary());
 }
 
-bool IsHiddenStore(StoreNumber store) { return FindRow(kHiddenAppearLevels, store) != nullptr; }
+bool IsHiddenStore(StoreNumber store) { return FindRow(kHiddenOffers, store) != nullptr; }
 
 bool IsFestivalStore(StoreNumber store) { return gameplay::IsFestivalStore(store); }
 
@@ -96,10 +99,8 @@ std::string StoreTerm(StoreNumber store) {
 }
 
 bool HasKitchen(StoreNumber store) {
-    for (const gameplay::StoreLevels& levels : gameplay::AllStores()) {
-        if (levels.number == store) return gameplay::LevelFactory::TableOf(levels) != nullptr;
-    }
-    return false;
+    const gameplay::StoreLevels* levels = shell::StoreLevelsOf(store);
+    return levels && gameplay::LevelFactory::TableOf(*levels) != nullptr;
 }
 
 const UnlockOffer* FindUnlockOffer(StoreNumber store) { return FindRow(kUnlockOffers, store); }

@@ -1,7 +1,7 @@
 #pragma once
-// The map's fixed tables: which level opens each store for unlocking, when a
-// secret store appears, where the map scrolls to for each store, what each
-// unlock costs, and where the walkers start. A store stands on the map
+// The map's fixed tables: what each unlock costs, where the map scrolls to for
+// each store and where the walkers start; and, from the stores' level ranges,
+// which level opens each store for unlocking and when a secret store appears. A store stands on the map
 // whether or not its kitchen is in the game; only a store whose level table
 // is present can be bought or entered.
 
@@ -17,9 +17,12 @@ namespace meta::map {
 using gameplay::LevelNumber;
 using gameplay::StoreNumber;
 
-// The level whose pass lets a regular store be unlocked; none for the first store.
+// The level whose pass lets a regular store be unlocked: the last ordinary level
+// of the main-line store before it (a festival store shares its neighbour's).
+// None for the first store.
 std::optional<LevelNumber> CanUnlockLevel(StoreNumber store);
-// The level whose pass makes a secret store appear (436 for any other value).
+// The level whose pass makes a secret store appear, found as for a regular
+// store; any other value is taken for the first secret store.
 LevelNumber HiddenAppearLevel(StoreNumber store);
 // The five secret stores, which are also the five season stores.
 bool IsHiddenStore(StoreNumber store);

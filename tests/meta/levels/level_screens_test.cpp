@@ -266,6 +266,30 @@ TEST_F(LevelScreens, ABoosterLessonLetsOnlyItsBoosterBeTappedUntilFollowed) {
     EXPECT_EQ(TopPopName(), "") << "and the panel answers at once";
 }
 
+// Each booster's lesson comes on its own level and points at that booster's slot.
+TEST_F(LevelScreens, EachBoosterLessonPointsAtItsOwnBooster) {
+    struct Case {
+        int level, guide;
+        engine::Ref<meta::levels::PropChooseUI> LevelDetailPanel::* slot;
+    };
+    for (auto [level, guide, slot] :
+         {Case{105, 1022, &LevelDetailPanel::liKeShuProp}, Case{108, 1024, &LevelDetailPanel::noKaoHuProp},
+          Case{112, 1023, &LevelDetailPanel::doubleCoinProp},
+          Case{115, 1025, &LevelDetailPanel::autoSendProp}}) {
+        SCOPED_TRACE(level);
+        Win(101, level - 1, 3);
+        LevelDetailPanel& panel = OpenDetail(level);
+        Settle(1.6);
+        ASSERT_TRUE(panel.guideUI->guide->object().activeSelf());
+        EXPECT_FALSE(data.GetGuideIdIsDone(guide));
+        Touch((panel.*slot)->object());
+        EXPECT_TRUE(data.GetGuideIdIsDone(guide));
+        EXPECT_TRUE((panel.*slot)->isChosen);
+        Touch(panel.closeBtn->object());
+        Settle(1);
+    }
+}
+
 TEST_F(LevelScreens, UnlimitedEnergyStartsWithNoPointsLeft) {
     data.SetUserEnergy(0);
     energy->infiniteLeftTime = 600;

@@ -58,15 +58,22 @@ TEST(StoreTables, SeasonAndSecretStoresAreTheSameFive) {
     EXPECT_EQ(UnlockOffers().size(), 16u);
 }
 
-TEST(StoreTables, SharedUnlockLevels) {
+TEST(StoreTables, EachStoreOpensAfterTheLevelThatFinishesTheStoreBeforeIt) {
     EXPECT_FALSE(CanUnlockLevel(StoreNumber(101)));
-    EXPECT_EQ(CanUnlockLevel(StoreNumber(201)), LevelNumber(124));
-    EXPECT_EQ(CanUnlockLevel(StoreNumber(302)), CanUnlockLevel(StoreNumber(401)));
-    EXPECT_EQ(CanUnlockLevel(StoreNumber(802)), LevelNumber(845));
-    EXPECT_EQ(CanUnlockLevel(StoreNumber(901)), LevelNumber(845));
-    EXPECT_EQ(HiddenAppearLevel(StoreNumber(402)), LevelNumber(436));
-    EXPECT_EQ(HiddenAppearLevel(StoreNumber(1602)), LevelNumber(1645));
-    EXPECT_EQ(HiddenAppearLevel(StoreNumber(999)), LevelNumber(436));
+    // A festival store shares its neighbour's level; the secret stores and
+    // numbers that are no store wait as the second store does.
+    const std::pair<int, int> unlocks[] = {
+        {201, 124},   {301, 232},   {302, 336},   {401, 336},   {501, 436},   {601, 540},   {701, 640},
+        {801, 745},   {802, 845},   {901, 845},   {1001, 945},  {1101, 1045}, {1201, 1145}, {1301, 1245},
+        {1401, 1345}, {1501, 1445}, {1601, 1545}, {1701, 1645}, {402, 124},   {999, 124},
+    };
+    for (auto [store, level] : unlocks)
+        EXPECT_EQ(CanUnlockLevel(StoreNumber(store)), LevelNumber(level)) << store;
+    const std::pair<int, int> appears[] = {
+        {402, 436}, {702, 745}, {1002, 1045}, {1302, 1345}, {1602, 1645}, {201, 436}, {999, 436},
+    };
+    for (auto [store, level] : appears)
+        EXPECT_EQ(HiddenAppearLevel(StoreNumber(store)), LevelNumber(level)) << store;
 }
 
 TEST(FestivalLabel, DaysLeftAreWholeAndBounded) {

@@ -198,6 +198,24 @@ TEST_F(MapScreens, TheStoreInProgressStandsWholeOnANarrowScreen) {
     }
 }
 
+// With the main line played through, the map opens at a festival still to
+// unlock: the spring one, then the second once the spring one is finished.
+TEST_F(MapScreens, AFinishedMainLineOpensTheMapAtAFestivalStillToUnlock) {
+    using meta::map::MapInitPosAdapter;
+    shell::ServerConfig.newYearOpen = shell::ServerConfig.n2Open = true;
+    data.SetCurInProcessStore(StoreNumber(1701));
+    Pass(1744, 1744);
+    EXPECT_EQ(MapInitPosAdapter::OpeningStore(), StoreNumber(1701));
+    Pass(1745, 1745, 1);
+    EXPECT_EQ(MapInitPosAdapter::OpeningStore(), StoreNumber(302));
+    data.SetStoreUnlocked(StoreNumber(302));
+    EXPECT_EQ(MapInitPosAdapter::OpeningStore(), StoreNumber(1701));
+    Pass(386, 386, 1);
+    EXPECT_EQ(MapInitPosAdapter::OpeningStore(), StoreNumber(802));
+    shell::ServerConfig.n2Open = false;
+    EXPECT_EQ(MapInitPosAdapter::OpeningStore(), StoreNumber(1701));
+}
+
 TEST_F(MapScreens, AStoreWithoutItsKitchenTakesNoCoins) {
     Pass(101, 124);
     for (auto [store, first, last] : {std::tuple{201, 201, 232}, {301, 301, 336}, {401, 401, 436}}) {
