@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <optional>
 
 namespace engine {
@@ -65,6 +66,90 @@ std::optional<FrameChanges::Rect> Pixels(const glm::vec4& bounds, glm::ivec2 siz
     return FrameChanges::Rect(glm::ivec2(glm::floor(low)), glm::ivec2(glm::ceil(high)));
 }
 
+// More rectangles than are worth weighing pair by pair, strewn apart: those whose middles share
+// a cell of a grid over the target join first.
+void JoinByCell(std::vector<FrameChanges::Rect>& rects, glm::ivec2 size) {
+    constexpr int kCells = 16;
+    std::vector<std::optional<FrameChanges::Rect>> cells(kCells * kCells);
+    for (const FrameChanges::Rect& r : rects) {
+        glm::ivec2 middle = (glm::ivec2(r.x, r.y) + glm::ivec2(r.z, r.w)) / 2;
+        glm::ivec2 cell = glm::clamp(middle * kCells / glm::max(size, 1), 0, kCells - 1);
+        auto& joined = cells[size_t(cell.y * kCells + cell.x)];
+        joined = joined ? Union(*joined, r) : r;
+    }
+    rects.clear();
+    for (const auto& cell : cells)
+        if (cell) rects.push_back(*cell);
+}
+
+// Overlapping rectangles join, or what lies in both would be drawn twice. Changes mostly pile up
+// where something moved, so this leaves far fewer to weigh pair by pair.
+void JoinOverlapping(std::vector<FrameChanges::Rect>& rects) {
+    for (size_t i = 0; i < rects.size(); ++i) {
+        for (size_t j = i + 1; j < rects.size();) {
+            if (!Overlap(rects[i], rects[j])) {
+                ++j;
+                continue;
+            }
+            rects[i] = Union(rects[i], rects[j]);
+            rects.erase(rects.begin() + std::ptrdiff_t(j));
+            j = i + 1;  // grown, it may now overlap those it missed
+        }
+    }
+}
+
+// Two rectangles cost their own pixels and a pass over the draws that touch each; joined, one
+// pass but also the pixels between them. Rectangles that come to overlap by a join join too.
+void JoinWhereCheaper(std::vector<FrameChanges::Rect>& rects, int64_t pixelsPerRect, size_t most) {
+    constexpr int64_t kMustJoin = std::numeric_limits<int64_t>::min();
+    constexpr size_t kNone = std::numeric_limits<size_t>::max();
+    auto cost = [&](size_t a, size_t b) {
+        if (Overlap(rects[a], rects[b])) return kMustJoin;
+        return Area(Union(rects[a], rects[b])) - Area(rects[a]) - Area(rects[b]);
+    };
+    // Each rectangle's cheapest partner, kept up to date as they join.
+    std::vector<bool> joined(rects.size(), false);
+    std::vector<size_t> partner(rects.size(), kNone);
+    std::vector<int64_t> partnerCost(rects.size(), std::numeric_limits<int64_t>::max());
+    auto findPartner = [&](size_t a) {
+        partner[a] = kNone;
+        partnerCost[a] = std::numeric_limits<int64_t>::max();
+        for (size_t b = 0; b < rects.size(); ++b) {
+            if (b == a || joined[b]) continue;
+            if (int64_t c = cost(a, b); c < partnerCost[a]) {
+                partnerCost[a] = c;
+                partner[a] = b;
+            }
+        }
+    };
+    for (size_t a = 0; a < rects.size(); ++a) findPartner(a);
+    for (size_t left = rects.size(); left > 1; --left) {
+        size_t a = kNone;
+        for (size_t i = 0; i < rects.size(); ++i)
+            if (!joined[i] && (a == kNone || partnerCost[i] < partnerCost[a])) a = i;
+        if (partnerCost[a] != kMustJoin && partnerCost[a] >= pixelsPerRect && left <= most) break;
+        // The earlier keeps the pair, so that rectangles stay in the order they came.
+        size_t b = partner[a];
+        if (b < a) std::swap(a, b);
+        rects[a] = Union(rects[a], rects[b]);
+        joined[b] = true;
+        findPartner(a);
+        for (size_t i = 0; i < rects.size(); ++i) {
+            if (joined[i] || i == a) continue;
+            if (partner[i] == a || partner[i] == b) {
+                findPartner(i);
+            } else if (int64_t c = cost(i, a); c < partnerCost[i]) {
+                partnerCost[i] = c;
+                partner[i] = a;
+            }
+        }
+    }
+    size_t kept = 0;
+    for (size_t i = 0; i < rects.size(); ++i)
+        if (!joined[i]) rects[kept++] = rects[i];
+    rects.resize(kept);
+}
+
 }  // namespace
 
 std::vector<FrameChanges::Rect> FrameChanges::Finish(glm::ivec2 size, bool everything) {
@@ -84,32 +169,23 @@ std::vector<FrameChanges::Rect> FrameChanges::Finish(glm::ivec2 size, bool every
     std::swap(marks_, last_);
     marks_.clear();
 
-    // Many changes: one rectangle round them all, without weighing every pair.
     if (rects.size() > kManyRects) {
-        for (size_t i = 1; i < rects.size(); ++i) rects[0] = Union(rects[0], rects[i]);
-        rects.resize(1);
-    }
-    // Overlapping rectangles join; then, while too many remain, the pair that grows least by joining.
-    while (rects.size() > 1) {
-        size_t bestA = 0, bestB = 0;
-        int64_t bestGrowth = -1;
-        bool overlapping = false;
-        for (size_t i = 0; i < rects.size() && !overlapping; ++i) {
-            for (size_t j = i + 1; j < rects.size(); ++j) {
-                overlapping = Overlap(rects[i], rects[j]);
-                int64_t growth = Area(Union(rects[i], rects[j])) - Area(rects[i]) - Area(rects[j]);
-                if (overlapping || bestGrowth < 0 || growth < bestGrowth) {
-                    bestGrowth = growth;
-                    bestA = i;
-                    bestB = j;
-                }
-                if (overlapping) break;
-            }
+        // Piled up where something large moved, they fill most of the one rectangle round them
+        // all (counting what overlaps more than once), and it costs the least to weigh.
+        Rect all = rects[0];
+        int64_t sum = 0;
+        for (const Rect& r : rects) {
+            all = Union(all, r);
+            sum += Area(r);
         }
-        if (!overlapping && rects.size() <= kMostRects) break;
-        rects[bestA] = Union(rects[bestA], rects[bestB]);
-        rects.erase(rects.begin() + std::ptrdiff_t(bestB));
+        if (sum * 2 >= Area(all)) {
+            rects.assign(1, all);
+        } else {
+            JoinByCell(rects, size);
+        }
     }
+    JoinOverlapping(rects);
+    JoinWhereCheaper(rects, int64_t(size.x) * size.y / kRectsWorthTheWhole, kMostRects);
     return rects;
 }
 

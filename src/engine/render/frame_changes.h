@@ -4,8 +4,9 @@
 // its pixels, and the pixels it may touch. When both frames left as many
 // marks, only the marks that differ changed the picture, in their old and
 // their new place; otherwise the whole target did. Changes far apart stay
-// apart, as a few rectangles, so that two small movements at opposite corners
-// do not redraw all that lies between them.
+// apart, as rectangles of their own, so that two small movements at opposite
+// corners, or confetti strewn over the screen, do not redraw all that lies
+// between them.
 
 #include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
@@ -41,7 +42,12 @@ public:
     using Rect = glm::ivec4;
 
     void Mark(uint64_t digest, const glm::vec4& pixelBounds) { marks_.push_back({digest, pixelBounds}); }
-    static constexpr size_t kMostRects = 4;
+    // Each rectangle sends the draws that touch it once more, and joining two sends what lies
+    // between them. Two join when that adds less than this share of the target's pixels, and
+    // always beyond kMostRects; more than kManyRects are first joined roughly, by where they
+    // lie, or into one when they fill most of what they span.
+    static constexpr int64_t kRectsWorthTheWhole = 512;
+    static constexpr size_t kMostRects = 32;
     static constexpr size_t kManyRects = 64;
 
     // Ends the frame: the rectangles of `size` whose pixels may differ from the last frame's (at

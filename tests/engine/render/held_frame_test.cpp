@@ -317,6 +317,24 @@ TEST(FrameChangesTest, SaysWhereTwoFramesDiffer) {
          {whole}},
         {"not a number: everything", {{1, {0, 0, 2, 2}}}, {{2, {kNan, 0, 2, 2}}}, {whole}},
         {"outside the target: nothing", {{1, {200, 0, 210, 2}}}, {{2, {220, 0, 230, 2}}}, {}},
+        {"close ones join where that adds little",
+         {{1, {0, 0, 10, 4}}},
+         {{2, {11, 0, 21, 4}}},
+         {{0, 0, 21, 4}}},
+        {"more than a few far apart stay apart",
+         {{1, {0, 0, 2, 2}},
+          {2, {30, 0, 32, 2}},
+          {3, {60, 0, 62, 2}},
+          {4, {90, 0, 92, 2}},
+          {5, {0, 40, 2, 42}},
+          {6, {90, 40, 92, 42}}},
+         {{11, {0, 0, 2, 2}},
+          {12, {30, 0, 32, 2}},
+          {13, {60, 0, 62, 2}},
+          {14, {90, 0, 92, 2}},
+          {15, {0, 40, 2, 42}},
+          {16, {90, 40, 92, 42}}},
+         {{0, 0, 2, 2}, {30, 0, 32, 2}, {60, 0, 62, 2}, {90, 0, 92, 2}, {0, 40, 2, 42}, {90, 40, 92, 42}}},
         {"fractions widen to whole pixels",
          {{1, {0.5f, 1.5f, 2.5f, 3.5f}}},
          {{2, {0.5f, 1.5f, 2.5f, 3.5f}}},
@@ -348,6 +366,39 @@ TEST(FrameChangesTest, ManyChangesBecomeAFewRectanglesThatHoldThemAll) {
     for (size_t a = 0; a < rects.size(); ++a)
         for (size_t b = a + 1; b < rects.size(); ++b)
             EXPECT_FALSE(rects[a].x < rects[b].z && rects[b].x < rects[a].z) << "rectangles overlap";
+}
+
+// Confetti: a hundred small pieces strewn over the screen, each moved a little. They are sent as
+// rectangles that hold every piece, do not overlap and cover a small part of the screen.
+TEST(FrameChangesTest, ManyChangesStrewnApartStayAFewSmallRectangles) {
+    const glm::ivec2 size(1000, 500);
+    auto piece = [](int i, float moved) {
+        glm::vec2 at(float(i % 10 * 100 + 20), float(i / 10 * 50 + 10));
+        return glm::vec4(at + moved, at + moved + 6.0f);
+    };
+    FrameChanges changes;
+    for (int i = 0; i < 100; ++i) changes.Mark(uint64_t(i), piece(i, 0));
+    changes.Finish(size, false);
+    for (int i = 0; i < 100; ++i) changes.Mark(uint64_t(i) + 100, piece(i, 1));
+    auto rects = changes.Finish(size, false);
+
+    EXPECT_LE(rects.size(), FrameChanges::kMostRects);
+    int64_t area = 0;
+    for (const Rect& r : rects) area += int64_t(r.z - r.x) * (r.w - r.y);
+    EXPECT_LT(area, int64_t(size.x) * size.y / 10) << rects.size() << " rectangles";
+    for (int i = 0; i < 100; ++i) {
+        glm::vec4 both(glm::vec2(piece(i, 0)), piece(i, 1).z, piece(i, 1).w);
+        bool held = false;
+        for (const Rect& r : rects)
+            held |=
+                float(r.x) <= both.x && float(r.y) <= both.y && float(r.z) >= both.z && float(r.w) >= both.w;
+        EXPECT_TRUE(held) << "piece " << i;
+    }
+    for (size_t a = 0; a < rects.size(); ++a)
+        for (size_t b = a + 1; b < rects.size(); ++b)
+            EXPECT_FALSE(rects[a].x < rects[b].z && rects[b].x < rects[a].z && rects[a].y < rects[b].w &&
+                         rects[b].y < rects[a].w)
+                << "rectangles " << a << " and " << b << " overlap";
 }
 
 }  // namespace
