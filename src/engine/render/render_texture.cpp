@@ -176,13 +176,20 @@ void Blit(Texture& source, RenderTexture* destination, const Material* material,
         if (!material || material->blend != BlendMode::Opaque) batcher.Clear(glm::vec4(0));
         batcher.Add(quad, indices, &source, material, pass);
     } else {
-        // Each rectangle clips the whole quad; clip space runs from -1 to 1 over the pixels.
-        glm::vec4 toClip = 2.0f / glm::vec4(size, size);
+        // A quad of each rectangle, all in one draw: they do not overlap, and each is given the
+        // part of the source that the whole quad would give it. Clip space runs from -1 to 1
+        // over the pixels; the source's rows run from the top.
+        std::vector<DrawVertex> quads;
+        std::vector<uint32_t> quadIndices;
+        glm::vec2 toUv = 1.0f / glm::vec2(size);
         for (const glm::ivec4& rect : only) {
-            batcher.SetClip(glm::vec4(rect) * toClip - 1.0f);
-            batcher.Add(quad, indices, &source, material, pass);
+            glm::vec2 low = glm::vec2(rect.x, rect.y) * toUv, high = glm::vec2(rect.z, rect.w) * toUv;
+            auto base = uint32_t(quads.size());
+            for (glm::vec2 corner : {low, glm::vec2(low.x, high.y), high, glm::vec2(high.x, low.y)})
+                quads.push_back({{corner * 2.0f - 1.0f, 0}, {corner.x, 1 - corner.y}, white});
+            for (uint32_t index : indices) quadIndices.push_back(base + index);
         }
-        batcher.SetClip(std::nullopt);
+        batcher.Add(quads, quadIndices, &source, material, pass);
     }
     batcher.End();
 }

@@ -71,8 +71,8 @@ bool SaveScreenshot(const std::string& path);
 
 // Draws `source` over the whole of `destination` (the screen when none)
 // through a pass of a material, replacing what was there. With `only`, just
-// those rectangles of it (pixels x0, y0, x1, y1 from the lower left) are
-// drawn, through an opaque material.
+// those rectangles of it (pixels x0, y0, x1, y1 from the lower left, not
+// overlapping) are drawn, in one draw, through an opaque material.
 void Blit(Texture& source, RenderTexture* destination, const Material* material = nullptr, int pass = 0,
           std::span<const glm::ivec4> only = {});
 

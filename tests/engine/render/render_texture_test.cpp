@@ -41,6 +41,36 @@ TEST_F(RenderTextureTest, BlitRoundTripsPixelsAndKeepsRowsFromTheTop) {
     EXPECT_EQ(copy->pixels(), source->pixels());
 }
 
+// The window is given only the rectangles that changed (pixels from the lower left), all in one
+// draw: each shows exactly its part of the picture, and the rest keeps what was there.
+TEST_F(RenderTextureTest, BlitOfRectanglesCopiesOnlyThoseInOneDraw) {
+    glm::ivec2 size = GraphicsDevice::Current()->drawableSize();
+    auto picture = Texture::FromPixels(size.x, size.y, Checker(size.x, size.y), Texture::Filter::Nearest);
+    auto ground = Texture::Filled(size.x, size.y, 0x000000ff);
+    auto opaque = Material::Make(std::string(ShaderLibrary::kDefault));
+    opaque->blend = BlendMode::Opaque;
+    SetScreenTarget(nullptr);
+    Blit(*ground, nullptr, opaque.get());
+    const glm::ivec4 rects[] = {{0, 0, 3, 2}, {5, size.y - 4, 9, size.y}, {20, 10, 21, 30}};
+    Batcher::Shared().ResetStats();
+    Blit(*picture, nullptr, opaque.get(), 0, rects);
+    std::vector<uint8_t> shown = ReadScreenPixels();
+    EXPECT_EQ(Batcher::Shared().stats.drawCalls, 1);
+
+    ASSERT_EQ(shown.size(), picture->pixels().size());
+    for (int row = 0; row < size.y; ++row) {
+        for (int x = 0; x < size.x; ++x) {
+            int y = size.y - 1 - row;  // rows are read from the top
+            bool inside = std::any_of(std::begin(rects), std::end(rects), [&](const glm::ivec4& r) {
+                return x >= r.x && x < r.z && y >= r.y && y < r.w;
+            });
+            size_t at = (size_t(row) * size_t(size.x) + size_t(x)) * 4;
+            const std::vector<uint8_t>& expected = inside ? picture->pixels() : ground->pixels();
+            ASSERT_TRUE(std::equal(&shown[at], &shown[at] + 4, &expected[at])) << x << ", " << y;
+        }
+    }
+}
+
 TEST_F(RenderTextureTest, AppliedEditsReachTheCard) {
     auto texture = Texture::Filled(2, 2, 0xff0000ff);
     auto target = RenderTexture::Create(2, 2);
