@@ -73,15 +73,11 @@ std::optional<glm::vec2> FirstPixel(glm::vec4 rect, Test test) {
 
 // A pixel where the hit test gives a taker that `accept`s.
 template <class Accept>
-std::optional<glm::vec2> FirstPoint(engine::World& world, glm::vec4 rect, Accept accept) {
+std::optional<glm::vec2> FirstPoint(const engine::HitTest& hits, glm::vec4 rect, Accept accept) {
     return FirstPixel(rect, [&](glm::vec2 pixel) {
-        auto hit = engine::RaycastTop(world, pixel);
+        auto hit = hits.Top(pixel);
         return hit && accept(Taker(*hit.object));
     });
-}
-
-std::optional<glm::vec2> ReachablePoint(engine::World& world, Object& taker, glm::vec4 rect) {
-    return FirstPoint(world, rect, [&taker](Object* found) { return found == &taker; });
 }
 
 }  // namespace
@@ -98,11 +94,13 @@ std::vector<Tappable> FindTappables(engine::World& world) {
                 takers.push_back(taker);
         }
     }
+    // Nothing changes while the points are tried, so what can be hit is gathered once.
+    engine::HitTest hits(world);
     std::vector<Tappable> found;
     for (Object* taker : takers) {
         auto rect = ScreenRect(*taker);
         if (!rect) continue;
-        auto point = ReachablePoint(world, *taker, *rect);
+        auto point = FirstPoint(hits, *rect, [taker](Object* found) { return found == taker; });
         if (!point) continue;  // covered, or clipped away
         found.push_back({taker, Labels(*taker), *rect, *point});
     }
@@ -113,14 +111,15 @@ std::optional<glm::vec2> PointReaching(engine::World& world, Object& target, boo
     if (!target.activeInHierarchy()) return std::nullopt;
     auto rect = ScreenRect(target);
     if (!rect) return std::nullopt;
+    engine::HitTest hits(world);
     if (underOverlay) {
-        return FirstPixel(*rect, [&world, &target](glm::vec2 pixel) {
-            auto hits = engine::RaycastAll(world, pixel);
-            return std::any_of(hits.begin(), hits.end(),
+        return FirstPixel(*rect, [&hits, &target](glm::vec2 pixel) {
+            auto all = hits.All(pixel);
+            return std::any_of(all.begin(), all.end(),
                                [&target](const auto& hit) { return hit.object == &target; });
         });
     }
-    return FirstPoint(world, *rect, [&target](Object* found) {
+    return FirstPoint(hits, *rect, [&target](Object* found) {
         return found && (found->IsChildOf(target) || target.IsChildOf(*found));
     });
 }
@@ -129,8 +128,9 @@ bool OnTop(engine::World& world, engine::Object& target, const engine::Object& c
     if (!target.activeInHierarchy()) return false;
     auto rect = ScreenRect(target);
     if (!rect) return false;
+    engine::HitTest hits(world);
     auto landsUnder = FirstPixel(*rect, [&](glm::vec2 pixel) {
-        auto hit = engine::RaycastTop(world, pixel);
+        auto hit = hits.Top(pixel);
         return hit && (hit.object->IsChildOf(target) || hit.object->IsChildOf(cover));
     });
     return landsUnder.has_value();

@@ -24,14 +24,13 @@ bool GatesPass(const Collider2D& collider) {
                        [&](const ColliderHitGate* gate) { return gate->PassesHit(collider); });
 }
 
-void SetOrder(RaycastHit& hit) {
-    for (auto& c : hit.object->components()) {
-        if (auto* order = dynamic_cast<const ColliderHitOrder*>(c.get())) {
-            hit.sortingLayer = order->hitSortingLayer();
-            hit.sortingOrder = order->hitSortingOrder();
-            return;
-        }
+// The sorting layer and order its object declares for a collider's hits, else 0 and 0.
+std::pair<int, int> HitOrderOf(const Object& object) {
+    for (auto& c : object.components()) {
+        if (auto* order = dynamic_cast<const ColliderHitOrder*>(c.get()))
+            return {order->hitSortingLayer(), order->hitSortingOrder()};
     }
+    return {0, 0};
 }
 
 bool FiltersAllow(const Object& object, glm::vec2 worldPoint) {
@@ -55,65 +54,97 @@ const Canvas* SortedCanvasOf(const Object& object, const std::unordered_set<cons
     return nullptr;
 }
 
-void HitCanvas(Canvas& canvas, const std::unordered_set<const Canvas*>& sorted, glm::vec2 screenPixel,
-               std::vector<RaycastHit>& out) {
-    glm::vec2 point = canvas.ScreenToWorld(screenPixel);
-    auto graphics = canvas.object().GetAllInChildren<Graphic>();
-    // Later graphics draw over earlier ones.
-    for (auto it = graphics.rbegin(); it != graphics.rend(); ++it) {
-        Graphic& g = **it;
-        if (!g.isActiveAndEnabled() || !g.raycastTarget) continue;
-        if (SortedCanvasOf(g.object(), sorted) != &canvas) continue;  // drawn with a canvas of its own
-        if (!g.IsHit(point) || !CanvasGroup::BlocksRaycastsOf(g.object())) continue;
-        if (!FiltersAllow(g.object(), point)) continue;
-        RaycastHit& hit = out.emplace_back();
-        hit.object = &g.object();
-        hit.graphic = &g;
-        hit.canvas = &canvas;
-        hit.worldPoint = point;
-    }
-}
-
 }  // namespace
 
-std::vector<RaycastHit> RaycastAll(World& world, glm::vec2 screenPixel) {
-    std::vector<RaycastHit> hits;
+HitTest::HitTest(World& world) {
     auto canvases = Canvas::SortedCanvases(world);
     std::unordered_set<const Canvas*> sorted(canvases.begin(), canvases.end());
     // The last canvas draws on top; stable among equal orders, like the drawing.
     for (auto it = canvases.rbegin(); it != canvases.rend(); ++it) {
-        if ((*it)->isActiveAndEnabled()) HitCanvas(**it, sorted, screenPixel, hits);
+        Canvas& canvas = **it;
+        if (!canvas.isActiveAndEnabled()) continue;
+        size_t index = canvases_.size();
+        canvases_.push_back(&canvas);
+        auto graphics = canvas.object().GetAllInChildren<Graphic>();
+        // Later graphics draw over earlier ones.
+        for (auto g = graphics.rbegin(); g != graphics.rend(); ++g) {
+            Graphic& graphic = **g;
+            if (!graphic.isActiveAndEnabled() || !graphic.raycastTarget) continue;
+            if (SortedCanvasOf(graphic.object(), sorted) != &canvas)
+                continue;  // drawn with a canvas of its own
+            if (!CanvasGroup::BlocksRaycastsOf(graphic.object())) continue;
+            graphics_.push_back({&graphic, index});
+        }
     }
 
-    std::vector<RaycastHit> solid;
     auto colliders = ActiveColliders(world);
     for (auto it = colliders.rbegin(); it != colliders.rend(); ++it) {
         if ((*it)->isTrigger || !GatesPass(**it)) continue;
-        glm::vec2 point = (*it)->ScreenToWorld(screenPixel);
-        if ((*it)->OverlapPoint(point)) {
-            RaycastHit& hit = solid.emplace_back();
-            hit.object = &(*it)->object();
-            hit.collider = *it;
-            hit.worldPoint = point;
-            SetOrder(hit);
-        }
+        auto [layer, order] = HitOrderOf((*it)->object());
+        colliders_.push_back({*it, layer, order});
     }
     // Higher layers and orders first.
-    SortKeepingOrder(solid, [](const RaycastHit& h) {
-        return std::pair(-int64_t(h.sortingLayer), -int64_t(h.sortingOrder));
+    SortKeepingOrder(colliders_, [](const Solid& s) {
+        return std::pair(-int64_t(s.sortingLayer), -int64_t(s.sortingOrder));
     });
-    hits.insert(hits.end(), solid.begin(), solid.end());
+}
+
+template <class Found>
+void HitTest::ForEachHit(glm::vec2 screenPixel, Found found) const {
+    std::vector<glm::vec2> points;
+    points.reserve(canvases_.size());
+    for (Canvas* canvas : canvases_) points.push_back(canvas->ScreenToWorld(screenPixel));
+    for (const Target& target : graphics_) {
+        Graphic& g = *target.graphic;
+        glm::vec2 point = points[target.canvas];
+        if (!g.IsHit(point) || !FiltersAllow(g.object(), point)) continue;
+        RaycastHit hit;
+        hit.object = &g.object();
+        hit.graphic = &g;
+        hit.canvas = canvases_[target.canvas];
+        hit.worldPoint = point;
+        if (!found(hit)) return;
+    }
+    for (const Solid& solid : colliders_) {
+        glm::vec2 point = solid.collider->ScreenToWorld(screenPixel);
+        if (!solid.collider->OverlapPoint(point)) continue;
+        RaycastHit hit;
+        hit.object = &solid.collider->object();
+        hit.collider = solid.collider;
+        hit.worldPoint = point;
+        hit.sortingLayer = solid.sortingLayer;
+        hit.sortingOrder = solid.sortingOrder;
+        if (!found(hit)) return;
+    }
+}
+
+std::vector<RaycastHit> HitTest::All(glm::vec2 screenPixel) const {
+    std::vector<RaycastHit> hits;
+    ForEachHit(screenPixel, [&hits](const RaycastHit& hit) {
+        hits.push_back(hit);
+        return true;
+    });
     return hits;
+}
+
+RaycastHit HitTest::Top(glm::vec2 screenPixel) const {
+    RaycastHit top;
+    ForEachHit(screenPixel, [&top](const RaycastHit& hit) {
+        top = hit;
+        return false;
+    });
+    return top;
+}
+
+std::vector<RaycastHit> RaycastAll(World& world, glm::vec2 screenPixel) {
+    return HitTest(world).All(screenPixel);
 }
 
 ColliderHitGate::ColliderHitGate() { Gates().push_back(this); }
 
 ColliderHitGate::~ColliderHitGate() { std::erase(Gates(), this); }
 
-RaycastHit RaycastTop(World& world, glm::vec2 screenPixel) {
-    auto hits = RaycastAll(world, screenPixel);
-    return hits.empty() ? RaycastHit{} : hits.front();
-}
+RaycastHit RaycastTop(World& world, glm::vec2 screenPixel) { return HitTest(world).Top(screenPixel); }
 
 glm::vec2 ScreenToLocal(const Object& object, glm::vec2 screenPixel) {
     glm::vec2 world;

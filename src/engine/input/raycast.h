@@ -15,7 +15,9 @@
 
 namespace engine {
 
+class Canvas;
 class Collider2D;
+class Graphic;
 class World;
 
 // A component that limits where the graphics below it can be hit, such as a
@@ -44,6 +46,37 @@ public:
     ColliderHitGate(const ColliderHitGate&) = delete;
     ColliderHitGate& operator=(const ColliderHitGate&) = delete;
     virtual bool PassesHit(const Collider2D& collider) const = 0;
+};
+
+// What can be hit in a world as it stands, gathered once: everything about a
+// graphic or a collider that does not depend on the point. Asking it about
+// many points while the world stays the same (a search over the screen)
+// spares walking every canvas and collider again for each point. It holds
+// plain pointers, so it must not outlive a change to the scene.
+class HitTest {
+public:
+    explicit HitTest(World& world);
+
+    std::vector<RaycastHit> All(glm::vec2 screenPixel) const;
+    // The topmost hit, or an empty one; it stops at the first.
+    RaycastHit Top(glm::vec2 screenPixel) const;
+
+private:
+    struct Target {
+        Graphic* graphic;
+        size_t canvas;  // into canvases_
+    };
+    struct Solid {
+        Collider2D* collider;
+        int sortingLayer, sortingOrder;
+    };
+    // Calls `found` with each hit, topmost first, until it answers false.
+    template <class Found>
+    void ForEachHit(glm::vec2 screenPixel, Found found) const;
+
+    std::vector<Canvas*> canvases_;
+    std::vector<Target> graphics_;  // topmost first
+    std::vector<Solid> colliders_;  // topmost first
 };
 
 std::vector<RaycastHit> RaycastAll(World& world, glm::vec2 screenPixel);
