@@ -59,6 +59,18 @@ bool Reachable(Session& session, const engine::Ref<engine::Button>& button) {
            PointReaching(session.world(), button->object());
 }
 
+// The tutorial step that the topmost system pop-up holds, if any: such a
+// pop-up (an upgrade's confirmation, say) may lead through a step of its own
+// whose overlay covers its close button.
+gameplay::Guide* SystemPopUpStep() {
+    auto* system = shell::LumoGameSystem::Instance();
+    auto* top = system ? system->PopManager().GetTopPopLayout() : nullptr;
+    if (!top || !top->layout_GameObject) return nullptr;
+    for (auto* guide : top->layout_GameObject->GetAllInChildren<gameplay::Guide>())
+        if (guide->isActiveAndEnabled() && guide->guideData() && guide->guideData()->target) return guide;
+    return nullptr;
+}
+
 }  // namespace
 
 bool MapShows(Session& session) {
@@ -102,6 +114,13 @@ WayToMap FindWayToMap(Session& session, Finger& finger, double maxSeconds) {
     auto pressButton = [&](const engine::Ref<engine::Button>& button) {
         return Reachable(session, button) && press(button->object());
     };
+    // A tutorial step lets nothing else through: the player does what it asks.
+    auto followStep = [&](gameplay::Guide& guide) {
+        const auto& step = *guide.guideData();
+        bool twice = step.eventType == gameplay::GuideEventType::DoubleTap, forced = step.isForceGuide;
+        engine::Ref<gameplay::Guide> held(&guide);
+        return finger.Press(*step.target, twice, true) || (held && !forced && finger.Press(held->object()));
+    };
     double start = world.clock().realTime;
     while (world.clock().realTime - start < maxSeconds) {
         if (MapShows(session)) {
@@ -130,18 +149,15 @@ WayToMap FindWayToMap(Session& session, Finger& finger, double maxSeconds) {
             acted = pressButton(pause->exitBtn);
         } else if (SystemPopUpOpen()) {
             // A system pop-up (the quit question, say) stands above any talk or
-            // tutorial step: it is left first, through the leave words below.
+            // tutorial step under it: it is left first, through the leave words
+            // below, unless a step of its own asks for something.
+            if (gameplay::Guide* guide = SystemPopUpStep()) acted = followStep(*guide);
         } else if (engine::Object* talk = TalkTapArea(world)) {
             acted = press(*talk);
         } else if (gameplay::Guide* guide = ShownGuide(world);
                    guide && OnTop(world, *guide->guideData()->target, guide->object())) {
-            // A tutorial step lets nothing else through: the player does what it asks.
             // One on a screen under a pop-up waits until the pop-up has been left.
-            const auto& step = *guide->guideData();
-            bool twice = step.eventType == gameplay::GuideEventType::DoubleTap, forced = step.isForceGuide;
-            engine::Ref<gameplay::Guide> held(guide);
-            acted =
-                finger.Press(*step.target, twice, true) || (held && !forced && finger.Press(held->object()));
+            acted = followStep(*guide);
         }
         if (!acted) {
             // Whatever reads as leaving, the surest word first and the least tried first.
