@@ -364,6 +364,16 @@ void SecretStoreScreens(Album& album) {
     album.Shot("popup_unlock_secret_store");
 }
 
+// Places the street as the map opens at a store: at the store's place in the
+// table, then moved so that nothing along the street stands cut.
+void OpenStreetAt(engine::Object& content, int store) {
+    gameplay::StoreNumber number(store);
+    content.transform().SetLocalPosition(meta::map::MapInitPosAdapter::GetLocationShopPos(number));
+    auto* opening = content.Get<meta::map::MapInitPosAdapter>();
+    if (!opening) throw Lost("the street has no opening place");
+    opening->KeepInView(number);
+}
+
 // The street past the cake shop, as far as a player gets: at each festival
 // and secret store, whether it can open yet, is hidden or waits for its kitchen.
 void StreetScreens(Album& album) {
@@ -373,8 +383,7 @@ void StreetScreens(Album& album) {
     engine::Object* content = Map(album).object().Find("map/content");
     if (!content) throw Lost("the map has no street");
     for (int store : {302, 402, 802, 702, 1002, 1302, 1602}) {
-        content->transform().SetLocalPosition(
-            meta::map::MapInitPosAdapter::GetLocationShopPos(gameplay::StoreNumber(store)));
+        OpenStreetAt(*content, store);
         album.Wait(0.5);
         album.Shot(fmt::format("screen_map_street_{}", store));
     }
@@ -395,8 +404,7 @@ void SecretStreet(Album& album) {
         if (store->state() == meta::map::MapHideStoreBtn::State::Hidden) store->UpdateUI();
     album.Wait(4);  // each uncovers itself
     for (int store : {402, 702, 1002, 1302, 1602}) {
-        content->transform().SetLocalPosition(
-            meta::map::MapInitPosAdapter::GetLocationShopPos(gameplay::StoreNumber(store)));
+        OpenStreetAt(*content, store);
         album.Wait(0.5);
         album.Shot(fmt::format("screen_map_secret_{}", store));
     }
