@@ -27,6 +27,7 @@
 #include "meta/shop/shop_prop_panel.h"
 #include "meta/upgrades/upgrade_item.h"
 #include "meta/upgrades/upgrade_panel.h"
+#include "shell/data/lesson_levels.h"
 #include "shell/data/user_data_mgr.h"
 #include "shell/data/user_defaults.h"
 #include "shell/screens/gd_privacy_panel.h"
@@ -504,6 +505,18 @@ void ShootBadgeTips(Album& album, meta::levels::StartPanel& panel, engine::Butto
     }
 }
 
+// The start panel of the first booster lesson: the panel dimmed around the
+// booster it points at.
+void BoosterLesson(Album& album) {
+    const int level = shell::lessons::kBoosterLessons[0].level.value;
+    LaunchWithSave(album, level);
+    Map(album).ShowLevelDetailPanle(level);
+    if (!RunUntilShown<meta::levels::LevelDetailPanel>(album.session()))
+        throw Lost(fmt::format("level {}: its start panel did not open", level));
+    album.Wait(1.5);
+    album.Shot("popup_start_panel_lesson");
+}
+
 // What each booster says of itself: its tip on a normal and on an endless
 // start panel, and its page in the shop; and the tips of the panels' badges.
 void BoosterTips(Album& album) {
@@ -678,6 +691,7 @@ std::vector<Tour> Tours() {
         {"secret_street", false, SecretStreet},
         {"second_stall", false, SecondStall},
         {"booster_tips", false, BoosterTips},
+        {"booster_lesson", false, BoosterLesson},
     };
     for (const auto& store : gameplay::AllStores()) {
         if (!MakeRecipe(store.key)) continue;  // no kitchen yet: the bot plays every store that has one

@@ -290,6 +290,39 @@ TEST_F(LevelScreens, EachBoosterLessonPointsAtItsOwnBooster) {
     }
 }
 
+// The boosters' heading keeps off the slots by more than a lesson's spotlight
+// reaches past a slot's top, its soft rim included, so neither the light nor a
+// slot's star runs into the words.
+TEST_F(LevelScreens, TheBoostersHeadingStandsClearOfALessonsSpotlight) {
+    constexpr float kRim = 10;  // the spotlight's rim beyond its radius, in slot units of 130
+    Win(101, 124, 1);
+    auto expectClear = [&](meta::levels::StartPanel& panel,
+                           std::initializer_list<engine::Ref<meta::levels::PropChooseUI>> slots) {
+        ASSERT_TRUE(panel.boostersHeading);
+        Box heading(*panel.boostersHeading);
+        for (const auto& slot : slots) {
+            SCOPED_TRACE(slot->object().name());
+            Box lit(slot->object());
+            EXPECT_GE(heading.bottom, lit.top + (lit.top - lit.bottom) * kRim / 130);
+        }
+        Touch(panel.closeBtn->object());
+        Settle(1);
+    };
+    {
+        SCOPED_TRACE("a level's panel");
+        LevelDetailPanel& panel = OpenDetail(105);
+        Settle(1.6);
+        ASSERT_TRUE(panel.guideUI->guide->object().activeSelf()) << "the lesson shows";
+        expectClear(panel, {panel.noKaoHuProp, panel.doubleCoinProp, panel.liKeShuProp, panel.autoSendProp});
+    }
+    {
+        SCOPED_TRACE("the endless panel");
+        EndlessLevelDetailPanel& panel = OpenEndless();
+        Settle(1);
+        expectClear(panel, {panel.noKaoHuProp, panel.liKeShuProp, panel.autoSendProp});
+    }
+}
+
 TEST_F(LevelScreens, UnlimitedEnergyStartsWithNoPointsLeft) {
     data.SetUserEnergy(0);
     energy->infiniteLeftTime = 600;
