@@ -88,7 +88,9 @@ void SetNamePanel::Refuse(std::string_view term) {
     tipHidden_.Disconnect();
     engine::Ref<SetNamePanel> self(this);
     tipHidden_ = tip->onHidden.Connect([self] {
-        if (self) self->CloseUp();
+        if (!self) return;
+        self->CloseUp();
+        self->tipHidden_.Disconnect();
     });
 }
 
@@ -159,6 +161,10 @@ void SetNamePanel::OnCloseBtn() { Dispose(); }
 void SetNamePanel::Dispose() {
     if (isDisposed) return;
     isDisposed = true;
+    // A refusal speaks of this panel's box; it does not stay over the screen below.
+    if (tipHidden_.connected())
+        if (engine::Tooltip* tip = framework::ui::UIOverlay::Instance().SimpleTips(); tip && tip->shown())
+            tip->Hide();
     for (auto* button : {okBtn.get(), resetOkBtn.get(), closeBtn.get()}) {
         if (button) button->interactable = false;
     }

@@ -493,7 +493,10 @@ TEST_F(MapScreens, NamingIsFreeOnceThenCostsTwentyDiamondsAndShowsAsTyped) {
     Settle(0.6);
     DrawFrame();
     Keep("map_set_name");
+    engine::Tooltip* tip = framework::ui::UIOverlay::Instance().SimpleTips();
+    ASSERT_TRUE(tip && tip->shown()) << "the last refusal still shows";
     panel.OnOkBtn();
+    EXPECT_FALSE(tip->shown()) << "a refusal does not outlive the naming, over the map";
     panel.OnOkBtn();
     EXPECT_EQ(data.GetStoreName(StoreNumber(101)), "<b>Lu</b>'s");
     EXPECT_EQ(data.GetUserDiamond(), 0);
