@@ -145,6 +145,9 @@ void StartPanel::ShowTips(engine::Object& target, const std::string& text) {
         place.SetAnchors(chosen->anchor, chosen->anchor);
         place.SetAnchoredPosition(at);
         place.SetLocalEulerAngles({0, 0, chosen->turn});
+        size_t way = chosen == &kAbove ? 0 : static_cast<size_t>(chosen - kSides);
+        if (auto* image = tail->Get<engine::Image>(); image && way < tipTails.size() && tipTails[way])
+            image->SetSprite(tipTails[way]);
     }
     // What only labels the panel steps aside while the bubble, or its tail's
     // point, covers it.

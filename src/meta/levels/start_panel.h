@@ -35,8 +35,12 @@ public:
     std::vector<engine::Ref<engine::Object>> asides;
     // The ribbon with the panel's title, which a tip leaves in sight.
     engine::Ref<engine::Object> titleRibbon;
+    // The tip's tail as it points down, up, right and left, each with its shade
+    // under it as the bubble's falls.
+    std::vector<std::shared_ptr<const engine::Sprite>> tipTails;
     FIELDS(countConditionTxt, tipsTxt, countConditionImage, zanIcon, foodIcon, countCondition, noKaoHuCD,
-           noTimeOutCD, noAbandonCD, timeLimitCD, closeBtn, tipsUI, boostersHeading, asides, titleRibbon)
+           noTimeOutCD, noAbandonCD, timeLimitCD, closeBtn, tipsUI, boostersHeading, asides, titleRibbon,
+           tipTails)
 
     int levelIndex = 0;
 

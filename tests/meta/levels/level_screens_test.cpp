@@ -457,6 +457,10 @@ void LevelScreens::ExpectBadgeTipsClear(meta::levels::StartPanel& panel,
         float gapY = std::max({aim.bottom - root.y, root.y - aim.top, 0.0f});
         EXPECT_LT(std::max(gapX, gapY), 30) << "the tail reaches the badge";
         EXPECT_LT(std::min(gapX, gapY), 1) << "the tail points at the badge";
+        // Its picture is the one drawn for the way it points, with the shade under it.
+        size_t way = aim.bottom >= tip.top ? 1 : aim.top <= tip.bottom ? 0 : aim.left >= tip.right ? 2 : 3;
+        ASSERT_EQ(panel.tipTails.size(), 4u);
+        EXPECT_EQ(bubble.Find("tail")->Get<engine::Image>()->sprite, panel.tipTails[way]) << "way " << way;
         EXPECT_GE(panel.tipsTxt->shownFontSize(), 22);
         Tap(panel.tipsUI);
         EXPECT_FALSE(Shown(&bubble));
