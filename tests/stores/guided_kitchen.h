@@ -45,24 +45,34 @@ protected:
     const engine::Object* ShownTarget() const {
         return overlay->Get<gameplay::Guide>()->guideData()->target.get();
     }
-    // How far the shown tip's arrow stops short of its target's near edge, in the
-    // board's own units: negative when the board lies over the target.
-    float TipGap(const engine::Object& target) const {
-        const auto* guide = overlay->Get<gameplay::Guide>();
-        const engine::RectTransform& board = *guide->tipsBoard->object().rect();
-        auto b = board.WorldCorners();
-        auto t = target.rect()->WorldCorners();
-        float scale = (b[3].x - b[0].x) / board.rect().z;
-        float gap = guide->guideData()->isPointToLeft ? b[0].x - t[3].x : t[0].x - b[3].x;
-        return gap / scale;
+    // A rectangle's world box: lowest corner, highest corner.
+    static std::pair<glm::vec2, glm::vec2> WorldBox(const engine::Object& o) {
+        auto c = o.rect()->WorldCorners();
+        glm::vec2 low(c[0]), high(c[0]);
+        for (const glm::vec3& corner : c) {
+            low = glm::min(low, glm::vec2(corner));
+            high = glm::max(high, glm::vec2(corner));
+        }
+        return {low, high};
     }
-    // The shown tip stands beside its target, its arrow close to it and clear of it.
-    void ExpectTipBeside() const {
-        constexpr float kNear = 60;
-        float gap = TipGap(*ShownTarget());
-        int step = overlay->Get<gameplay::Guide>()->guideData()->id;
-        EXPECT_GE(gap, 0) << "step " << step << "'s tip hides its target";
-        EXPECT_LE(gap, kNear) << "step " << step << "'s tip points " << gap << " units short of its target";
+    // Whether the shown tip's board lies over some of `o`.
+    bool BoardCovers(const engine::Object& o) const {
+        auto [bLow, bHigh] = WorldBox(overlay->Get<gameplay::Guide>()->tipsBoard->object());
+        auto [low, high] = WorldBox(o);
+        return bLow.x < high.x && low.x < bHigh.x && bLow.y < high.y && low.y < bHigh.y;
+    }
+    // The shown tip's tail ends over its target, and its board leaves the target in sight.
+    void ExpectTipPointsAtTarget() const {
+        const auto* guide = overlay->Get<gameplay::Guide>();
+        int step = guide->guideData()->id;
+        ASSERT_TRUE(guide->tipTail && guide->tipTail->object().activeInHierarchy()) << "step " << step;
+        glm::vec2 point(
+            guide->tipTail->object().rect()->TransformPoint(glm::vec3(gameplay::Guide::kTailPoint, 0)));
+        auto [low, high] = WorldBox(*ShownTarget());
+        EXPECT_TRUE(point.x >= low.x && point.x <= high.x && point.y >= low.y && point.y <= high.y)
+            << "step " << step << "'s tail points at (" << point.x << ", " << point.y << "), off its target ("
+            << low.x << ", " << low.y << ") to (" << high.x << ", " << high.y << ")";
+        EXPECT_FALSE(BoardCovers(*ShownTarget())) << "step " << step << "'s board hides its target";
     }
     // Whether the lesson step `id` has been saved as learnt.
     static bool Done(int id) { return shell::UserDataMgr::Instance().GetGuideIdIsDone(id); }

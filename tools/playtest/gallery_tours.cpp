@@ -4,6 +4,7 @@
 #include "screens.h"
 
 #include "gameplay/conditions/no_condition_hint.h"
+#include "gameplay/guide/guide.h"
 #include "gameplay/level/game_level.h"
 #include "gameplay/level/level_factory.h"
 #include "gameplay/level/stores.h"
@@ -45,6 +46,8 @@
 #include <fmt/format.h>
 
 #include <fstream>
+#include <set>
+#include <tuple>
 
 namespace playtest {
 namespace {
@@ -517,6 +520,35 @@ void BoosterLesson(Album& album) {
     album.Shot("popup_start_panel_lesson");
 }
 
+// A lesson level of the first stall played by the bot from its start, each
+// step with a tip photographed as `lesson_<step>` once its spotlight has
+// closed in, before the bot follows it.
+void Lesson(Album& album, int level, size_t tips) {
+    LaunchWithSave(album, level);
+    StartLevel(album, level);
+    auto recipe = MakeRecipe("JianBing");
+    if (!recipe) throw Lost("the first stall has no recipe");
+    constexpr double kClosedIn = 0.9;  // real seconds; the bot waits a little longer
+    std::set<int> shot;
+    int waiting = 0;
+    double since = 0;
+    auto tipUp = [&] {
+        gameplay::Guide* guide = ShownGuide(album.world());
+        int id = guide && !guide->guideData()->tips.empty() ? guide->guideData()->id : 0;
+        if (id == 0 || shot.contains(id)) return false;
+        double now = album.world().clock().realTime;
+        if (id != waiting) std::tie(waiting, since) = std::pair(id, now);
+        return now - since >= kClosedIn;
+    };
+    while (shot.size() < tips) {
+        PlayLevel(album.session(), album.finger(), *recipe, 5 * 60, AtResult::Stay, tipUp);
+        if (!tipUp())
+            throw Lost(fmt::format("level {}: {} of its {} tips came up", level, shot.size(), tips));
+        album.Shot(fmt::format("lesson_{}", waiting));
+        shot.insert(waiting);
+    }
+}
+
 // What each booster says of itself: its tip on a normal and on an endless
 // start panel, and its page in the shop; and the tips of the panels' badges.
 void BoosterTips(Album& album) {
@@ -692,6 +724,8 @@ std::vector<Tour> Tours() {
         {"second_stall", false, SecondStall},
         {"booster_tips", false, BoosterTips},
         {"booster_lesson", false, BoosterLesson},
+        {"lesson_101", false, [](Album& album) { Lesson(album, 101, 6); }},
+        {"lesson_104", false, [](Album& album) { Lesson(album, 104, 1); }},
     };
     for (const auto& store : gameplay::AllStores()) {
         if (!MakeRecipe(store.key)) continue;  // no kitchen yet: the bot plays every store that has one

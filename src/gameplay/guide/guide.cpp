@@ -11,8 +11,11 @@
 #include "engine/ui/canvas.h"
 
 #include <glm/common.hpp>
+#include <glm/trigonometric.hpp>
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 
 namespace gameplay {
 namespace {
@@ -30,22 +33,91 @@ engine::Image* Guide::Darkening() const {
     return object().Get<engine::Image>();
 }
 
-bool Guide::Measure(glm::vec2& centre, float& halfWidth) const {
+bool Guide::TargetCorners(const engine::Object& onto, glm::vec2 (&corners)[4]) const {
     engine::Object* target = guideData_ ? guideData_->target.get() : nullptr;
-    engine::Image* dark = Darkening();
-    if (!target || !dark) return false;
-    const engine::Object& onto = dark->object();
+    if (!target) return false;
     if (auto* r = target->rect()) {
-        auto corners = r->WorldCorners();
-        glm::vec2 local[4];
-        for (int i = 0; i < 4; ++i) local[i] = engine::ScreenToLocal(onto, ToScreen(*target, corners[i]));
-        centre = (local[0] + local[1] + local[2] + local[3]) / 4.0f;
-        halfWidth = glm::length(local[3] - local[0]) / 2;
+        auto world = r->WorldCorners();
+        for (int i = 0; i < 4; ++i) corners[i] = engine::ScreenToLocal(onto, ToScreen(*target, world[i]));
     } else {
-        centre = engine::ScreenToLocal(onto, ToScreen(*target, target->transform().position()));
-        halfWidth = 50;
+        glm::vec2 at = engine::ScreenToLocal(onto, ToScreen(*target, target->transform().position()));
+        for (glm::vec2& corner : corners) corner = at;
     }
     return true;
+}
+
+bool Guide::Measure(glm::vec2& centre, float& halfWidth) const {
+    engine::Image* dark = Darkening();
+    glm::vec2 local[4];
+    if (!dark || !TargetCorners(dark->object(), local)) return false;
+    centre = (local[0] + local[1] + local[2] + local[3]) / 4.0f;
+    // A target without a rectangle is a point: the spotlight keeps a hand's width round it.
+    halfWidth = guideData_->target->rect() ? glm::length(local[3] - local[0]) / 2 : 50;
+    return true;
+}
+
+namespace {
+
+// How far the board's outline lies inside its rectangle at each edge, in the
+// order below, above, right, left: its shade makes the lower and the right
+// edge deeper. The rounded corners keep the tail this far off them.
+constexpr float kOutlineInset[] = {12, 2, 8, 6};
+constexpr float kTailFromCorner = 40;
+
+// The ways the tail points, in the order of its pictures, and how far each
+// turns it from pointing down.
+struct TailWay {
+    glm::vec2 out;
+    float turn;
+};
+constexpr TailWay kTailWays[] = {{{0, -1}, 0}, {{0, 1}, 180}, {{1, 0}, 90}, {{-1, 0}, -90}};
+
+glm::vec2 Turned(glm::vec2 v, float degrees) {
+    float a = glm::radians(degrees), c = std::cos(a), s = std::sin(a);
+    return {v.x * c - v.y * s, v.x * s + v.y * c};
+}
+
+}  // namespace
+
+// The board stands where the step says; the tail goes to the edge past which
+// the target lies furthest, and along it to the target's middle. A target
+// under the board itself is pointed at from the side the step names.
+void Guide::PlaceTail() {
+    engine::RectTransform* tail = tipTail ? tipTail->object().rect() : nullptr;
+    engine::RectTransform* board = tipsBoard->object().rect();
+    glm::vec2 corners[4];
+    if (!tail || !board || !TargetCorners(tipsBoard->object(), corners)) {
+        if (tipTail) tipTail->object().SetActive(false);
+        return;
+    }
+    glm::vec4 r = board->rect();
+    glm::vec2 half{r.z / 2, r.w / 2}, mid = glm::vec2(r.x, r.y) + half;
+    glm::vec2 low = corners[0] - mid, high = low;
+    for (const glm::vec2& corner : corners) {
+        low = glm::min(low, corner - mid);
+        high = glm::max(high, corner - mid);
+    }
+    const float past[] = {-half.y - high.y, low.y - half.y, low.x - half.x, -half.x - high.x};
+    size_t way = guideData_->isPointToLeft ? 3 : 2;
+    float furthest = 0;
+    for (size_t i = 0; i < std::size(past); ++i) {
+        if (past[i] > furthest) {
+            furthest = past[i];
+            way = i;
+        }
+    }
+    const TailWay& chosen = kTailWays[way];
+    int along = chosen.out.x != 0 ? 1 : 0, across = 1 - along;
+    glm::vec2 at{0};
+    at[across] = chosen.out[across] * (half[across] - kOutlineInset[way]);
+    float reach = std::max(half[along] - kTailFromCorner, 0.0f);
+    float aim = (low[along] + high[along]) / 2 - Turned(kTailPoint, chosen.turn)[along];
+    at[along] = std::clamp(aim, -reach, reach);
+    tail->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+    tail->SetAnchoredPosition(at);
+    tail->SetLocalEulerAngles({0, 0, chosen.turn});
+    if (way < tipTails.size() && tipTails[way]) tipTail->SetSprite(tipTails[way]);
+    tipTail->object().SetActive(true);
 }
 
 engine::Routine Guide::Go(std::shared_ptr<GuideData> data) {
@@ -78,6 +150,7 @@ engine::Routine Guide::Go(std::shared_ptr<GuideData> data) {
             }
             tipsBoard->transform().SetLocalPosition(guideData_->tipsPos);
             tipsBoard->SetSprite(guideData_->isPointToLeft ? leftSprite : rightSprite);
+            PlaceTail();
         }
         tipsBoard->object().SetActive(shown);
     }

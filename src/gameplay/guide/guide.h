@@ -1,8 +1,10 @@
 #pragma once
 // The tutorial overlay. It darkens the screen but for a round spotlight on the
 // step's target, shows the tip board and the pointing hand, and closes the
-// spotlight in from wide open to the target's size. Which touches get through
-// to the target is the business of the EventPermeate beside it.
+// spotlight in from wide open to the target's size. The board stands where
+// the step puts it; its tail leaves by the edge that faces the target and
+// slides along that edge to point at it. Which touches get through to the
+// target is the business of the EventPermeate beside it.
 //
 // The darkening image draws with a material whose "_Center" (the spotlight's
 // centre in the image's local units) and "_Silder" (its radius) this
@@ -19,6 +21,7 @@
 #include "engine/ui/text.h"
 
 #include <memory>
+#include <vector>
 
 namespace gameplay {
 
@@ -31,12 +34,20 @@ public:
 
     engine::Ref<engine::Image> tipsBoard;
     std::shared_ptr<const engine::Sprite> leftSprite, rightSprite;
+    // The board's tail, a child of it, and its pictures as it points down, up,
+    // right and left, each with its shade falling as the board's does.
+    engine::Ref<engine::Image> tipTail;
+    std::vector<std::shared_ptr<const engine::Sprite>> tipTails;
     engine::Ref<engine::Text> tipsTxt;
     engine::Ref<engine::Object> handAnim;
     engine::Ref<engine::Image> bgImage;  // the darkening; this object's own image when unset
     std::shared_ptr<const engine::ShaderSource>
         spotlight;  // cuts the hole; without it the darkening is whole
-    FIELDS(tipsBoard, leftSprite, rightSprite, tipsTxt, handAnim, bgImage, spotlight)
+    FIELDS(tipsBoard, leftSprite, rightSprite, tipTail, tipTails, tipsTxt, handAnim, bgImage, spotlight)
+
+    // Where the tail's point lies from its pivot, which sits on the board's
+    // outline, in the tail's own units as it points down.
+    static constexpr glm::vec2 kTailPoint{-4, -24};
 
     // Where a finished step is marked done; the hosts set it.
     LevelProgress* progress = nullptr;
@@ -58,6 +69,9 @@ private:
     engine::Image* Darkening() const;
     // The target's centre in the darkening's local units, and half its width there.
     bool Measure(glm::vec2& centre, float& halfWidth) const;
+    // The target's corners in the local units of `onto`; false without a target.
+    bool TargetCorners(const engine::Object& onto, glm::vec2 (&corners)[4]) const;
+    void PlaceTail();
     void SetShaderValues();
 
     std::shared_ptr<GuideData> guideData_;

@@ -35,7 +35,7 @@ TEST_F(LevelGuides, EachNewToppingIsAskedForAfterTheEgg) {
         BatterAndEgg();
         ASSERT_EQ(Shown(), c.step);
         EXPECT_EQ(ShownTarget(), &Find(c.source));
-        if (overlay->Get<gameplay::Guide>()->tipsBoard->object().activeSelf()) ExpectTipBeside();
+        if (overlay->Get<gameplay::Guide>()->tipsBoard->object().activeSelf()) ExpectTipPointsAtTarget();
         Tap(Find(c.source));
         EXPECT_FALSE(overlay->activeSelf());
     }

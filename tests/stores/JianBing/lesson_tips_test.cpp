@@ -1,0 +1,56 @@
+// Every tip of the stall's lessons points at what its step asks to be tapped,
+// on a narrow, the usual and a wide screen: the tail ends over the target and
+// the board leaves it in sight, wherever the step places the board.
+
+#include "stores/guided_kitchen.h"
+
+#include "gameplay/level/store_level.h"
+
+#include <functional>
+
+namespace {
+
+class LessonTips : public test::GuidedKitchen {
+protected:
+    void Hook(std::string_view name) {
+        static_cast<gameplay::StoreLevel*>(level)->OnStationHook(name, &griddle());
+    }
+};
+
+TEST_F(LessonTips, EachTailEndsOverItsTarget) {
+    struct Case {
+        int level;
+        int step;
+        std::function<void()> bringUp;
+    };
+    auto hook = [this](std::string_view name) { return [this, name] { Hook(name); }; };
+    const Case cases[] = {
+        {101, 101001, [this] { VisitorOrders(); }},
+        {101, 101002, hook("OnTanMianFinished")},
+        {101, 101003, hook("OnTanJiDan1Finished")},
+        {101, 101004, hook("OnJianBingDone")},
+        {101, 101005, hook("OnJianBingHu")},
+        {101, 101006, hook("GuideDiuQi")},
+        {102, 102001, hook("OnTanJiDan1Finished")},
+        {102, 102002, hook("OnAddYouTiaoFinished")},
+        // The soy milk's step waits for the first full cup.
+        {104, 104001,
+         [this] {
+             VisitorOrders();
+             Send(gameplay::GameEvent::Rush_Time_Started);
+             Wait(7.3);
+         }},
+    };
+    for (glm::vec2 screen : {glm::vec2(1334, 750), glm::vec2(1000, 750), glm::vec2(1778, 750)}) {
+        canvasObject->rect()->SetSizeDelta(screen);
+        for (const Case& c : cases) {
+            SCOPED_TRACE(testing::Message() << "step " << c.step << " on " << screen.x << " x " << screen.y);
+            Play(c.level);
+            c.bringUp();
+            ASSERT_EQ(Shown(), c.step);
+            ExpectTipPointsAtTarget();
+        }
+    }
+}
+
+}  // namespace
