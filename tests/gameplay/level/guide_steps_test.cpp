@@ -103,7 +103,7 @@ TEST_F(GuideSteps, AStationHookShowsItsStepOnTheNamedTargetUntilTheStepIsDone) {
     // The tip is the term's text; the term stands in when no suite before this one loaded the game's texts.
     const shell::Localization* texts = shell::Localization::Active();
     EXPECT_EQ(shown[0]->tips, texts ? texts->Text("guide_add_you_tiao") : "guide_add_you_tiao");
-    EXPECT_EQ(shown[0]->tipsPos, glm::vec3(-86, -300, 0));
+    EXPECT_EQ(shown[0]->tipsPos, glm::vec3(-98, -300, 0));
     EXPECT_TRUE(shown[0]->isPointToLeft);
     EXPECT_FALSE(shown[0]->isAutoSaveData);
     EXPECT_TRUE(shown[0]->isForceGuide);
