@@ -70,11 +70,11 @@ std::optional<FrameChanges::Rect> Pixels(const glm::vec4& bounds, glm::ivec2 siz
 // a cell of a grid over the target join first.
 void JoinByCell(std::vector<FrameChanges::Rect>& rects, glm::ivec2 size) {
     constexpr int kCells = 16;
-    std::vector<std::optional<FrameChanges::Rect>> cells(kCells * kCells);
+    std::vector<std::optional<FrameChanges::Rect>> cells(size_t{kCells} * kCells);
     for (const FrameChanges::Rect& r : rects) {
         glm::ivec2 middle = (glm::ivec2(r.x, r.y) + glm::ivec2(r.z, r.w)) / 2;
         glm::ivec2 cell = glm::clamp(middle * kCells / glm::max(size, 1), 0, kCells - 1);
-        auto& joined = cells[size_t(cell.y * kCells + cell.x)];
+        auto& joined = cells[(size_t(cell.y) * kCells) + size_t(cell.x)];
         joined = joined ? Union(*joined, r) : r;
     }
     rects.clear();
