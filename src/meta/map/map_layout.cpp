@@ -2,6 +2,7 @@
 
 #include "meta/map/map_store_btn.h"
 #include "meta/map/map_tables.h"
+#include "meta/map/street_places.h"
 
 #include "shell/app/server_config.h"
 #include "shell/data/store_keys.h"
@@ -66,55 +67,38 @@ void MapInitPosAdapter::LateUpdate() {
 
 namespace {
 
-// The street's positions at which nothing along it is cut by the screen's
-// edge: each thing stands whole in view or wholly out of it.
-class UncutPlaces {
-public:
-    UncutPlaces(float lowest, float highest, float halfView) : halfView_(halfView) {
-        if (lowest <= highest) places_.push_back({lowest, highest});
-    }
-
-    // Keeps only the places where the span [left, right] of the street stands
-    // whole in view; when there are none, those where it stands wholly out of
-    // view; when neither is left, the span is cut, and the places stay.
-    void KeepWhole(glm::vec2 span) {
-        if (!Keep({InView(span)})) KeepUncut(span);
-    }
-    // Keeps only the places where the span stands whole in view or wholly out
-    // of it, neither preferred; when none is left, the span is cut.
-    void KeepUncut(glm::vec2 span) {
-        constexpr float kFar = 1e9f;
-        Keep({{-kFar, -halfView_ - span.y}, InView(span), {halfView_ - span.x, kFar}});
-    }
-
-    // The place nearest to x, or x when there is none.
-    float Nearest(float x) const {
-        std::optional<float> best;
-        for (glm::vec2 place : places_) {
-            float at = std::clamp(x, place.x, place.y);
-            if (!best || std::abs(at - x) < std::abs(*best - x)) best = at;
+// The stalls on the street and their planks, nearest the store's place first.
+std::vector<StreetThing> StreetThingsNearestFirst(const engine::Object& content, float storeX) {
+    struct Near {
+        float distance;
+        StreetThing thing;
+    };
+    std::vector<Near> things;
+    auto add = [&](const engine::Object* thing, StreetThing::Kind kind) {
+        if (!thing || !thing->activeInHierarchy() || !thing->rect()) return;
+        glm::vec2 span(1e9f, -1e9f);
+        for (const glm::vec3& corner : thing->rect()->WorldCorners()) {
+            float x = content.transform().InverseTransformPoint(corner).x;
+            span = {std::min(span.x, x), std::max(span.y, x)};
         }
-        return best.value_or(x);
-    }
-
-private:
-    glm::vec2 InView(glm::vec2 span) const { return {-halfView_ - span.x, halfView_ - span.y}; }
-
-    bool Keep(std::initializer_list<glm::vec2> ranges) {
-        std::vector<glm::vec2> kept;
-        for (glm::vec2 place : places_)
-            for (glm::vec2 range : ranges) {
-                glm::vec2 both(std::max(place.x, range.x), std::min(place.y, range.y));
-                if (both.x <= both.y) kept.push_back(both);
-            }
-        if (kept.empty()) return false;
-        places_ = std::move(kept);
-        return true;
-    }
-
-    float halfView_;
-    std::vector<glm::vec2> places_;
-};
+        things.push_back({std::abs((span.x + span.y) / 2 - storeX), {span, kind}});
+    };
+    auto addStalls = [&](const auto& buttons) {
+        for (auto* button : buttons) {
+            bool opened = UserDataMgr::Instance().GetStoreUnlocked(button->gameType);
+            add(&button->object(), opened ? StreetThing::Kind::OpenedStall : StreetThing::Kind::Stall);
+            add(button->comingSoon.get(), StreetThing::Kind::Plank);
+        }
+    };
+    addStalls(content.GetAllInChildren<MapStoreBtn>());
+    addStalls(content.GetAllInChildren<MapHideStoreBtn>());
+    std::sort(things.begin(), things.end(), [](const Near& a, const Near& b) {
+        return std::tie(a.distance, a.thing.span.x) < std::tie(b.distance, b.thing.span.x);
+    });
+    std::vector<StreetThing> nearestFirst;
+    for (const Near& near : things) nearestFirst.push_back(near.thing);
+    return nearestFirst;
+}
 
 }  // namespace
 
@@ -137,46 +121,12 @@ void MapInitPosAdapter::KeepInView(StoreNumber store) {
     float reach = std::max(content->rect().z / 2 - halfView, 0.0f);
     at.x = std::clamp(at.x, -reach, reach);
 
-    // Neither a stall the player has opened nor a plank of a kitchen to come
-    // stands cut by the screen's edge, as far as the store stays in view. Where
-    // not all can be, those nearer the store come first. An opened stall is
-    // kept whole where it can be, as the player's own; a plank only needs not
-    // to be cut, since bringing one in may cut the one behind it where leaving
-    // both out cuts none.
-    struct Thing {
-        glm::vec2 span;  // left and right along the street
-        float distance;  // from the store
-        bool opened;
-    };
-    std::vector<Thing> things;
-    auto add = [&](const engine::Object* thing, bool opened) {
-        if (!thing || !thing->activeInHierarchy() || !thing->rect()) return;
-        glm::vec2 span(1e9f, -1e9f);
-        for (const glm::vec3& corner : thing->rect()->WorldCorners()) {
-            float x = transform().InverseTransformPoint(corner).x;
-            span = {std::min(span.x, x), std::max(span.y, x)};
-        }
-        things.push_back({span, std::abs((span.x + span.y) / 2 - *stallX), opened});
-    };
-    auto addStalls = [&](const auto& stalls) {
-        for (auto* stall : stalls) {
-            add(stall->comingSoon.get(), false);
-            if (UserDataMgr::Instance().GetStoreUnlocked(stall->gameType)) add(&stall->object(), true);
-        }
-    };
-    addStalls(object().GetAllInChildren<MapStoreBtn>());
-    addStalls(object().GetAllInChildren<MapHideStoreBtn>());
-    std::sort(things.begin(), things.end(), [](const Thing& a, const Thing& b) {
-        return std::tie(a.distance, a.span.x) < std::tie(b.distance, b.span.x);
-    });
-    UncutPlaces places(std::max(-*stallX - limit, -reach), std::min(-*stallX + limit, reach), halfView);
-    for (const Thing& thing : things) {
-        if (thing.opened)
-            places.KeepWhole(thing.span);
-        else
-            places.KeepUncut(thing.span);
-    }
-    at.x = places.Nearest(at.x);
+    // What the screen's edges meet looks meant (see StreetOpening), while the
+    // store stays near the middle of the screen, or no farther out than its
+    // usual place.
+    float band = std::min(limit, std::max(halfView / 2, std::abs(at.x + *stallX)));
+    at.x = StreetOpening(std::max(-*stallX - band, -reach), std::min(-*stallX + band, reach), halfView,
+                         StreetThingsNearestFirst(object(), *stallX), at.x);
     transform().SetLocalPosition(at);
 }
 

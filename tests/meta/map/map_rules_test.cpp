@@ -1,15 +1,19 @@
 // The map's rules that need no screen: store names, the store tables, the
-// festival label, the walkers' draw and the celebration's typing pace.
+// festival label, the walkers' draw, where the street opens against the
+// screen's edges and the celebration's typing pace.
 
 #include "meta/map/map_layout.h"
 #include "meta/map/map_store_btn.h"
 #include "meta/map/map_tables.h"
 #include "meta/map/store_name_rules.h"
+#include "meta/map/street_places.h"
 #include "meta/map/unlock_store_panel.h"
 
 #include "shell/data/store_keys.h"
 
 #include <gtest/gtest.h>
+
+#include <vector>
 
 namespace {
 
@@ -95,6 +99,56 @@ TEST(Walkers, DrawFollowsTheWeights) {
     EXPECT_EQ(&WalkerWeights(StoreNumber(802)), &WalkerWeights(StoreNumber(601)));
     EXPECT_EQ(WalkerWeights(StoreNumber(802)).weights[2], 50);
     EXPECT_EQ(WalkerWeights(StoreNumber(1701)).weights[6], 60);
+}
+
+// On a screen 1000 wide the street would stand at 0; each case puts stalls
+// (boxes 260 wide, their pictures 220) and planks (210) along it, nearer the
+// store first, within the store's own limits, and says where the street
+// stands instead.
+TEST(StreetOpening, WhatTheEdgesMeetIsWholeAwayOrFairlyCut) {
+    using enum StreetThing::Kind;
+    struct Thing {
+        StreetThing::Kind kind;
+        float left;
+    };
+    struct Case {
+        const char* what;
+        float lowest, highest;
+        std::vector<Thing> things;
+        float expected;
+    } cases[] = {
+        {"a stall half cut stays so", -1000, 1000, {{Stall, 370}}, 0},
+        {"a sliver goes off the screen, box and all", -1000, 1000, {{Stall, 460}}, 40},
+        {"a sliver on the left too", -1000, 1000, {{Stall, -720}}, -40},
+        {"one missing a strip comes in with street beside it", -1000, 1000, {{Stall, 270}}, -18},
+        {"one touching the edge moves off it", -1000, 1000, {{Stall, 260}}, -8},
+        {"one with just enough street stays", -1000, 1000, {{Stall, 252}}, 0},
+        {"a cut showing too little grows to two fifths", -1000, 10, {{Stall, 440}}, 500 - 460 - 220 * 0.4f},
+        {"a cut hiding too little grows to a fifth", -10, 1000, {{Stall, 280}}, 500 - 300 - 220 * 0.8f},
+        {"an opened stall comes in whole", -1000, 1000, {{OpenedStall, 370}}, -118},
+        {"an opened stall that cannot be whole is fairly cut", -100, 1000, {{OpenedStall, 370}}, 0},
+        {"an opened stall is first of all tidy", -100, 1000, {{OpenedStall, 460}}, 40},
+        {"the nearer of two stalls that cannot both be tidy wins",
+         -30,
+         30,
+         {{Stall, -545}, {Stall, 470}},
+         -19},
+        {"and the other way round", -30, 30, {{Stall, 470}, {Stall, -545}}, 30},
+        {"a farther stall's tidiness comes before an opened stall whole",
+         -150,
+         1000,
+         {{OpenedStall, 370}, {Stall, -600}},
+         0},
+        {"a plank comes in whole, with its stall", -1000, 1000, {{Stall, 340}, {Plank, 365}}, -88},
+        {"a plank stays cut where the stalls leave no other way", -30, 30, {{Stall, 340}, {Plank, 365}}, 0},
+        {"with no place in the store's limits the street stays", 10, -10, {{Stall, 480}}, 0},
+    };
+    for (const Case& c : cases) {
+        std::vector<StreetThing> things;
+        for (Thing thing : c.things)
+            things.push_back({{thing.left, thing.left + (thing.kind == Plank ? 210 : 260)}, thing.kind});
+        EXPECT_NEAR(StreetOpening(c.lowest, c.highest, 500, things, 0), c.expected, 0.01f) << c.what;
+    }
 }
 
 TEST(UnlockCelebration, TypingPaceIsCapped) {

@@ -8,6 +8,7 @@
 #include "meta/levels/level_list_panel.h"
 #include "meta/map/map_tables.h"
 #include "meta/map/set_name_panel.h"
+#include "meta/map/street_places.h"
 #include "meta/map/unlock_store_panel.h"
 
 #include "shell/data/store_keys.h"
@@ -97,13 +98,41 @@ Planks ExpectNoPlankCut(MainPanel& map) {
     return counted;
 }
 
-// Where the map opens for the first stores, no plank is cut by the screen's edge.
+bool WhollyOnScreen(glm::vec2 span, float width, float gap = 0) {
+    return span.x >= gap - 0.5f && span.y <= width - gap + 0.5f;
+}
+// Checks what the screen's edges meet: each stall's picture on the street
+// stands whole with some street beside it, wholly off the screen with its
+// box, or cut across its middle, never to a sliver nor missing only a strip.
+void ExpectTidyEdges(MainPanel& map) {
+    engine::Object& canvas = *map.object().parent();
+    engine::Object& content = *map.object().Find("map/content");
+    float width = canvas.rect()->rect().z;
+    auto check = [&](const auto& buttons) {
+        for (auto* button : buttons) {
+            glm::vec2 box = SpanOnScreen(canvas, button->object());
+            glm::vec2 picture = box + glm::vec2(kStallArtInset, -kStallArtInset);
+            float wide = picture.y - picture.x;
+            float shown = std::min(picture.y, width) - std::max(picture.x, 0.0f);
+            bool away = box.y <= 0.5f || box.x >= width - 0.5f;
+            bool fairlyCut = shown >= kLeastShown * wide - 0.5f && shown <= (1 - kLeastHidden) * wide + 0.5f;
+            EXPECT_TRUE(WhollyOnScreen(picture, width, kEdgeGap) || away || fairlyCut)
+                << button->object().name() << " spans " << box.x << " to " << box.y;
+        }
+    };
+    check(content.GetAllInChildren<MapStoreBtn>());
+    check(content.GetAllInChildren<MapHideStoreBtn>());
+}
+
+// Where the map opens for the first stores, no plank is cut by the screen's
+// edge, nor any stall badly.
 TEST_F(MapScreens, TheFirstStoresOpenTheStreetWithNoPlankCutByTheScreensEdge) {
     for (int store : {101, 201, 301, 401}) {
         SCOPED_TRACE(store);
         data.SetCurInProcessStore(StoreNumber(store));
         MainPanel& map = Map();
         EXPECT_GT(ExpectNoPlankCut(map).shown, 0) << "the stores without a kitchen show their planks";
+        ExpectTidyEdges(map);
         CloseMap(map);
     }
 }
@@ -117,13 +146,14 @@ TEST_F(MapScreens, TheStreetOpensWithNoPlankCutOnceTheSecretStoreShows) {
     MainPanel& map = Map();
     ASSERT_TRUE(Shown(Stall<MapHideStoreBtn>(map, "TangHua").comingSoon.get()));
     EXPECT_GE(ExpectNoPlankCut(map).inView, 2) << "the secret store's plank and the next store's";
+    ExpectTidyEdges(map);
 }
 
 // The street opens with the stalls finished so far whole beside the one in
-// progress and no plank cut, on every screen shape: the planks of the
-// kitchens to come carry neither a finished stall off the left edge nor one
-// another off the right. A 4:3 screen shows the map as wide as 16:9, so the
-// cake shop's case has no 1000-unit one.
+// progress, no plank cut and no stall cut badly, on every screen shape: the
+// planks of the kitchens to come carry neither a finished stall off the left
+// edge nor one another off the right. A 4:3 screen shows the map as wide as
+// 16:9, so the cake shop's case has no 1000-unit one.
 TEST_F(MapScreens, TheStreetOpensWithTheFinishedStallsWholeBesideTheOneInProgress) {
     struct Opening {
         const char* what;
@@ -161,6 +191,43 @@ TEST_F(MapScreens, TheStreetOpensWithTheFinishedStallsWholeBesideTheOneInProgres
                     << key << " spans " << span.x << " to " << span.y;
             }
             ExpectNoPlankCut(map);
+            ExpectTidyEdges(map);
+            CloseMap(map);
+        }
+    }
+}
+
+// Wherever the map opens, on every screen shape, the screen's edges cut no
+// stall badly, and the store itself stands whole.
+TEST_F(MapScreens, AtEachStoreTheScreensEdgesCutNoStallBadly) {
+    struct Save {
+        const char* what;
+        int lastPassed;
+        bool allOpened;
+    };
+    const Save saves[] = {{"at the cake shop, its secret neighbour showing", 436, false},
+                          {"with the whole street played and opened", 1745, true}};
+    shell::ServerConfig.newYearOpen = shell::ServerConfig.n2Open = true;
+    for (const Save& save : saves) {
+        SCOPED_TRACE(save.what);
+        Pass(101, save.lastPassed);
+        for (const shell::StoreKeys& keys : shell::AllStoreKeys())
+            if (save.allOpened || keys.number <= 401) data.SetStoreUnlocked(StoreNumber(keys.number));
+        for (int width : {1334, 1000, 1778}) {
+            SetScreen(width, 750);
+            MainPanel& map = Map();
+            engine::Object& canvas = *map.object().parent();
+            engine::Object& content = *map.object().Find("map/content");
+            for (const shell::StoreKeys& keys : shell::AllStoreKeys()) {
+                SCOPED_TRACE(testing::Message() << width << " wide at " << keys.number);
+                StoreNumber store(keys.number);
+                content.transform().SetLocalPosition(MapInitPosAdapter::GetLocationShopPos(store));
+                content.Get<MapInitPosAdapter>()->KeepInView(store);
+                ExpectTidyEdges(map);
+                const engine::Object* own = content.Find(std::string(shell::StoreName(store)));
+                ASSERT_TRUE(own);
+                EXPECT_TRUE(WhollyOnScreen(SpanOnScreen(canvas, *own), float(width))) << "the store itself";
+            }
             CloseMap(map);
         }
     }
