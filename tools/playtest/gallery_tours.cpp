@@ -29,6 +29,7 @@
 #include "meta/upgrades/upgrade_item.h"
 #include "meta/upgrades/upgrade_panel.h"
 #include "shell/data/lesson_levels.h"
+#include "shell/data/store_keys.h"
 #include "shell/data/user_data_mgr.h"
 #include "shell/data/user_defaults.h"
 #include "shell/screens/gd_privacy_panel.h"
@@ -369,7 +370,7 @@ void SecretStoreScreens(Album& album) {
 }
 
 // Places the street as the map opens at a store: at the store's place in the
-// table, then moved so that nothing along the street stands cut.
+// table, then moved so that the screen's edges cut no stall badly.
 void OpenStreetAt(engine::Object& content, int store) {
     gameplay::StoreNumber number(store);
     content.transform().SetLocalPosition(meta::map::MapInitPosAdapter::GetLocationShopPos(number));
@@ -378,18 +379,19 @@ void OpenStreetAt(engine::Object& content, int store) {
     opening->KeepInView(number);
 }
 
-// The street past the cake shop, as far as a player gets: at each festival
-// and secret store, whether it can open yet, is hidden or waits for its kitchen.
+// The street past the cake shop, as far as a player gets, opened at each
+// store: the festival and secret stores whether they can open yet, are hidden
+// or wait for their kitchens, and what the screen's edges meet on the way.
 void StreetScreens(Album& album) {
     LaunchWithSave(album, 437);
     UserDataMgr::Instance().ForceSetLevelState(LevelNumber(436), LevelState::Star2);
     album.Wait(4);  // the secret store beside the cake shop shows itself
     engine::Object* content = Map(album).object().Find("map/content");
     if (!content) throw Lost("the map has no street");
-    for (int store : {302, 402, 802, 702, 1002, 1302, 1602}) {
-        OpenStreetAt(*content, store);
+    for (const shell::StoreKeys& store : shell::AllStoreKeys()) {
+        OpenStreetAt(*content, store.number);
         album.Wait(0.5);
-        album.Shot(fmt::format("screen_map_street_{}", store));
+        album.Shot(fmt::format("screen_map_street_{}", store.number));
     }
 }
 
