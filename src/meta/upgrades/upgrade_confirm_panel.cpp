@@ -43,6 +43,11 @@ void UpgradeConfirmPanel::OnCreate() {
     connections_.push_back(Bind(closeBtn, *this, &UpgradeConfirmPanel::Dispose));
 }
 
+// The panel's title comes back once this one has gone, exit animation and all.
+void UpgradeConfirmPanel::OnDestroy() {
+    if (over_) over_->SetUnderConfirmation(false);
+}
+
 void UpgradeConfirmPanel::Init(UpgradeItem* item, const std::shared_ptr<framework::ui::PopLayout>& pop) {
     pop_ = pop;
     upgradeItem = engine::Ref<UpgradeItem>(item);
@@ -52,6 +57,8 @@ void UpgradeConfirmPanel::Init(UpgradeItem* item, const std::shared_ptr<framewor
         Dispose();
         return;
     }
+    over_ = UpgradePanel::Above(*item);
+    if (over_) over_->SetUnderConfirmation(true);
     const ItemValues& values = item->values;
     if (auto* layout = content ? content->Get<engine::VerticalLayout>() : nullptr) {
         if (values.changes.size() == 3) layout->spacing = 6;

@@ -21,6 +21,8 @@ class PopLayout;
 
 namespace meta::upgrades {
 
+class UpgradePanel;
+
 class UpgradeConfirmPanel : public engine::Component {
     COMPONENT(UpgradeConfirmPanel, engine::Component)
 
@@ -45,12 +47,14 @@ public:
 
 protected:
     void OnCreate() override;
+    void OnDestroy() override;
 
 private:
     // The griddle tutorial's last step: pay for the first upgrade.
     void CheckGuideUpgrade();
 
     std::weak_ptr<framework::ui::PopLayout> pop_;
+    engine::Ref<UpgradePanel> over_;  // the panel whose title this one stands in for
     bool answered_ = false;
     std::vector<engine::Connection> connections_;
 };

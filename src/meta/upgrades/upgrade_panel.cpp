@@ -11,6 +11,7 @@
 #include "actions/effects/hooks.h"
 #include "engine/scene/log.h"
 #include "engine/scene/object.h"
+#include "engine/scene/shown.h"
 #include "engine/scene/world.h"
 #include "gameplay/guide/guide_in_normal_ui.h"
 #include "gameplay/kit/grades.h"
@@ -97,6 +98,8 @@ void UpgradePanel::OnCloseBtn() {
     if (closeBtn) closeBtn->interactable = false;
     ClosePop(*this);
 }
+
+void UpgradePanel::SetUnderConfirmation(bool under) { SetShown(ribbon, !under); }
 
 UpgradePanel* UpgradePanel::Above(const UpgradeItem& item) {
     for (engine::Object* at = item.object().parent(); at; at = at->parent())

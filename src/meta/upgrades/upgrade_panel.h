@@ -27,9 +27,9 @@ public:
     gameplay::StoreNumber gameType;
     std::shared_ptr<const UpgradeTable> table;
     std::shared_ptr<const engine::Template> itemTemplate, upgradeEffect;
-    engine::Ref<engine::Object> itemsRoot;
+    engine::Ref<engine::Object> itemsRoot, ribbon;
     engine::Ref<gameplay::GuideInNormalUI> guideUI;
-    FIELDS(closeBtn, gameType, table, itemTemplate, upgradeEffect, itemsRoot, guideUI)
+    FIELDS(closeBtn, gameType, table, itemTemplate, upgradeEffect, itemsRoot, ribbon, guideUI)
 
     std::vector<engine::Ref<UpgradeItem>> items;
 
@@ -37,6 +37,9 @@ public:
     UpgradeItem* GetRecommendItem();
     void OnUpgradeSuccess(UpgradeItem& item);
     void OnCloseBtn();
+    // A confirmation over the panel brings its own title ribbon; the panel's
+    // would show as a second one just above it.
+    void SetUnderConfirmation(bool under);
     // The item of that name on this panel, or null.
     UpgradeItem* ItemNamed(std::string_view name) const;
 

@@ -141,6 +141,7 @@ TEST_F(UpgradeScreens, APurchaseIsPaidOnceHoweverFastThePlayerTaps) {
     EXPECT_FALSE(Shown(griddle.recommendTag.get()));
     EXPECT_TRUE(Shown(Card(panel, "Jian_Bing_Dan").recommendTag.get()));
     EXPECT_EQ(data.GetUpgradeRecommendItem(gameplay::StoreNumber{101}), 115);
+    EXPECT_TRUE(Shown(panel.object().Find("ribbon"))) << "the panel's title is back once the step is paid";
 }
 
 // The game killed between the coins and the new grade: started again on the
@@ -199,6 +200,39 @@ TEST_F(UpgradeScreens, AtTheTopGradeNothingIsRecommendedAndTheCardSaysSo) {
     EXPECT_EQ(data.GetUpgradeRecommendCoin(gameplay::StoreNumber{101}), 0);
     Tap(Card(panel, "Bao_Zi").tapBtn);
     EXPECT_EQ(Tip(), "Fully upgraded!");
+}
+
+// Over any stall's panel the confirmation's ribbon is the one title on
+// screen: the panel's own, just above it, read as a doubled ribbon.
+TEST_F(UpgradeScreens, WhileAConfirmationShowsThePanelsTitleStepsAside) {
+    int stalls = 0;
+    for (const auto& store : gameplay::AllStores()) {
+        if (!meta::map::HasKitchen(store.number)) continue;
+        SCOPED_TRACE(store.key);
+        ++stalls;
+        data.curChooseGameType = store.number;
+        std::string bundle, name;
+        ASSERT_TRUE(meta::levels::LevelDetailPanel::GetUpgradeResStr(bundle, name));
+        auto table =
+            library.Load<meta::upgrades::UpgradeTable>("stores/" + std::string(store.key) + "/upgrades");
+        ASSERT_TRUE(table && !table->items.empty());
+        const std::string& first = table->items.front().item;
+        OpenItems({first});
+        UpgradePanel& panel = Open<UpgradePanel>(bundle, name);
+        engine::Object* title = panel.object().Find("ribbon");
+        ASSERT_TRUE(title);
+        UpgradeConfirmPanel* confirm = Confirm(Card(panel, first));
+        ASSERT_TRUE(confirm);
+        Settle(1);
+        EXPECT_FALSE(Shown(title)) << "the panel's title shows behind the confirmation's";
+        EXPECT_TRUE(Shown(confirm->object().Find("ribbon")));
+        Tap(confirm->closeBtn);
+        Settle(1);
+        EXPECT_TRUE(Shown(title)) << "the panel's title did not come back";
+        Tap(panel.closeBtn);
+        Settle(1);
+    }
+    EXPECT_GE(stalls, 2);
 }
 
 // Pictures of the panel on a fresh kitchen and on a finished one, of a
