@@ -230,10 +230,14 @@ void MapScreens(Album& album) {
     auto& upgrades =
         album.Open(detail ? ObjectOf(detail->upgradeBtn) : nullptr, "the start panel's upgrades");
     album.Shot("popup_upgrades");
-    if (auto* panel = upgrades.object().GetInChildren<meta::upgrades::UpgradePanel>();
-        panel && !panel->items.empty()) {
-        auto& item = panel->items.front();
-        if (item && item->tapBtn) album.OpenShotClose(&item->tapBtn->object(), "popup_upgrade_confirm");
+    // The confirmation of the open item that changes the most, so that its rows show too.
+    if (auto* panel = upgrades.object().GetInChildren<meta::upgrades::UpgradePanel>()) {
+        meta::upgrades::UpgradeItem* fullest = nullptr;
+        for (auto& item : panel->items)
+            if (item && item->tapBtn && item->IsOpen() && !item->IsMaxLevel() &&
+                (!fullest || item->values.changes.size() > fullest->values.changes.size()))
+                fullest = item.get();
+        if (fullest) album.OpenShotClose(&fullest->tapBtn->object(), "popup_upgrade_confirm");
     }
     album.Close(upgrades);
     album.Close(start);
