@@ -48,6 +48,16 @@ protected:
         for (auto name : names) data.SetItemOpenUpgrade(Item(name));
     }
     int Grade(std::string_view name) { return data.GetUpgradeItemGrade(Item(name)); }
+    // The stall's pop-up as its start panel opens it.
+    UpgradePanel& OpenStallPanel(const gameplay::StoreLevels& store) {
+        data.curChooseGameType = store.number;
+        std::string bundle, name;
+        EXPECT_TRUE(meta::levels::LevelDetailPanel::GetUpgradeResStr(bundle, name));
+        return Open<UpgradePanel>(bundle, name);
+    }
+    auto TableOf(const gameplay::StoreLevels& store) {
+        return library.Load<meta::upgrades::UpgradeTable>("stores/" + std::string(store.key) + "/upgrades");
+    }
 };
 
 TEST_F(UpgradeScreens, CardsFollowTheTableAndTheRecommendationIsTheFirstCheapestOpenItem) {
@@ -210,15 +220,11 @@ TEST_F(UpgradeScreens, WhileAConfirmationShowsThePanelsTitleStepsAside) {
         if (!meta::map::HasKitchen(store.number)) continue;
         SCOPED_TRACE(store.key);
         ++stalls;
-        data.curChooseGameType = store.number;
-        std::string bundle, name;
-        ASSERT_TRUE(meta::levels::LevelDetailPanel::GetUpgradeResStr(bundle, name));
-        auto table =
-            library.Load<meta::upgrades::UpgradeTable>("stores/" + std::string(store.key) + "/upgrades");
+        auto table = TableOf(store);
         ASSERT_TRUE(table && !table->items.empty());
         const std::string& first = table->items.front().item;
         OpenItems({first});
-        UpgradePanel& panel = Open<UpgradePanel>(bundle, name);
+        UpgradePanel& panel = OpenStallPanel(store);
         engine::Object* title = panel.object().Find("ribbon");
         ASSERT_TRUE(title);
         UpgradeConfirmPanel* confirm = Confirm(Card(panel, first));
@@ -281,12 +287,8 @@ TEST_F(UpgradeScreens, EveryStallWithAKitchenHasItsPopUpWithEveryCardInside) {
         if (!meta::map::HasKitchen(store.number)) continue;
         SCOPED_TRACE(store.key);
         ++stalls;
-        data.curChooseGameType = store.number;
-        std::string bundle, name;
-        ASSERT_TRUE(meta::levels::LevelDetailPanel::GetUpgradeResStr(bundle, name));
-        UpgradePanel& panel = Open<UpgradePanel>(bundle, name);
-        auto table =
-            library.Load<meta::upgrades::UpgradeTable>("stores/" + std::string(store.key) + "/upgrades");
+        UpgradePanel& panel = OpenStallPanel(store);
+        auto table = TableOf(store);
         ASSERT_TRUE(table);
         EXPECT_EQ(panel.gameType, store.number);
         ASSERT_EQ(panel.items.size(), table->items.size());
