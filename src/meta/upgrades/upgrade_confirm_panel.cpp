@@ -61,7 +61,10 @@ void UpgradeConfirmPanel::Init(UpgradeItem* item, const std::shared_ptr<framewor
     if (over_) over_->SetUnderConfirmation(true);
     const ItemValues& values = item->values;
     if (auto* layout = content ? content->Get<engine::VerticalLayout>() : nullptr) {
-        if (values.changes.size() == 3) layout->spacing = 6;
+        if (values.changes.size() == 3) {
+            layout->spacing = 6;
+            content->transform().SetLocalPosition({0, -32, 0});
+        }
         if (values.changes.size() == 2) layout->spacing = 8;
     }
     int now = curLevel - 1;

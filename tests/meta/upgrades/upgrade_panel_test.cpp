@@ -13,6 +13,8 @@
 #include "meta/map/map_tables.h"
 #include "meta/upgrades/upgrade_table.h"
 
+#include "engine/ui/linear_layout.h"
+
 #include "shell/data/upgrade_items.h"
 
 #include "gameplay/level/stores.h"
@@ -239,6 +241,30 @@ TEST_F(UpgradeScreens, WhileAConfirmationShowsThePanelsTitleStepsAside) {
         Settle(1);
     }
     EXPECT_GE(stalls, 2);
+}
+
+// No item changes three values today, but a confirmation that shows three
+// rows packs them closer and lower, still clear of the price button.
+TEST_F(UpgradeScreens, ThreeRowsStandCloserAndLowerAboveTheButton) {
+    OpenItems({"Bao_Zi_Long"});
+    UpgradePanel& panel = OpenPanel();
+    UpgradeItem& card = Card(panel, "Bao_Zi_Long");
+    using Change = meta::upgrades::UpgradeItemChangeType;
+    card.values.changes = {Change::PriceChange, Change::GuoZiChange, Change::TimeChange};
+    card.values.price = {5, 6, 7};
+    UpgradeConfirmPanel* confirm = Confirm(card);
+    ASSERT_TRUE(confirm);
+    Settle(1);
+    EXPECT_EQ(confirm->content->Get<engine::VerticalLayout>()->spacing, 6);
+    EXPECT_EQ(glm::vec2(confirm->content->transform().localPosition()), glm::vec2(0, -32));
+    float buttonTop = confirm->upgradeBtn->object().rect()->WorldCorners()[2].y;
+    for (engine::Object* row :
+         {confirm->priceChange.get(), confirm->guoZiChange.get(), confirm->timeChange.get()}) {
+        ASSERT_TRUE(Shown(row));
+        EXPECT_GT(row->rect()->WorldCorners()[0].y, buttonTop) << row->name();
+    }
+    DrawFrame();
+    Keep("upgrade_confirm_three_rows");
 }
 
 // Pictures of the panel on a fresh kitchen and on a finished one, of a
