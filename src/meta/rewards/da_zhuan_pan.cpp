@@ -14,8 +14,6 @@
 #include "gameplay/bus/game_driver.h"
 #include "gameplay/bus/game_event.h"
 
-#include <glm/trigonometric.hpp>
-
 #include <cmath>
 
 namespace meta {
@@ -64,16 +62,15 @@ void DaZhuanPan::Turn(float degrees) {
     KeepAmountsReadable();
 }
 
-// A count on the lower half of the disc, more than a quarter turn from
-// upright, would read upside down; turned half round on its own centre it
-// reads upright and keeps its place in the slot.
+// A count turned with its slot reads sideways or upside down on most of the
+// disc; turned back on its own centre by as much as the disc and its slot
+// turn it, it stands level wherever the slot is and keeps its place there.
 void DaZhuanPan::KeepAmountsReadable() {
     for (auto& amount : amountList) {
         if (!amount) continue;
         engine::Transform* slot = amount->transform().parent();
         float onScreen = curAngle + (slot ? slot->localEulerAngles().z : 0.0f);
-        bool upsideDown = std::cos(glm::radians(onScreen)) < -1e-3f;
-        amount->transform().SetLocalEulerAngles({0, 0, upsideDown ? 180.0f : 0.0f});
+        amount->transform().SetLocalEulerAngles({0, 0, -onScreen});
     }
 }
 

@@ -44,7 +44,7 @@ public:
 
     engine::Ref<engine::Object> zhuanZhou;
     std::vector<engine::Ref<engine::Object>> lightList;
-    // Each slot's prize count, turned half round wherever the disc would show it upside down.
+    // Each slot's prize count, kept level on screen however the disc stands.
     std::vector<engine::Ref<engine::Object>> amountList;
     FIELDS(zhuanZhou, lightList, amountList)
 

@@ -143,23 +143,27 @@ protected:
     void SpinToEnd(DaZhuanPanPanel& wheel) {
         ASSERT_TRUE(RunUntil([&] { return !wheel.daZhuanPan->rolling(); }, 60 * 12));
     }
-    // Every prize count's up direction on screen points up or at most sideways.
+    // Every prize count stands level on screen, its up direction straight up.
     static void ExpectAmountsReadable(const meta::DaZhuanPan& disc) {
         ASSERT_EQ(disc.amountList.size(), 8u);
         for (const auto& amount : disc.amountList) {
             ASSERT_TRUE(amount);
             glm::vec3 up = amount->transform().rotation() * glm::vec3(0, 1, 0);
-            EXPECT_GT(up.y, -1e-3f) << amount->transform().parent()->object().name() << " at "
+            EXPECT_GT(up.y, 0.999f) << amount->transform().parent()->object().name() << " at "
                                     << disc.curAngle;
         }
     }
 };
 
-TEST_F(WheelScreens, ThePrizeCountsReadUprightBeforeAndAfterASpin) {
+TEST_F(WheelScreens, ThePrizeCountsReadUprightBeforeDuringAndAfterASpin) {
     UserDefaults::SetInt(UserDefaults::Da_Zhuan_Pan_Free_Count, 1);
     auto& wheel = OpenWheel();
     ExpectAmountsReadable(*wheel.daZhuanPan);
     Tap(wheel.freeBtn);
+    Settle(0.7);  // at speed, the disc between two slots
+    ASSERT_TRUE(wheel.daZhuanPan->rolling());
+    ASSERT_NE(std::fmod(wheel.daZhuanPan->curAngle, 45.0f), 0.0f);
+    ExpectAmountsReadable(*wheel.daZhuanPan);
     SpinToEnd(wheel);
     ExpectAmountsReadable(*wheel.daZhuanPan);
 }
