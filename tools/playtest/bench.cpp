@@ -237,13 +237,20 @@ private:
     void MeasureSimulation(Session& session, Finger& finger, int level) {
         auto recipe = RecipeOf(level);
         EnterLevel(session, level);
-        double stepped = 0, gameStart = session.world().clock().time;
-        session.afterFrame = [&](double milliseconds) { stepped += milliseconds; };
-        PlayLevel(session, finger, *recipe, simSeconds_, AtResult::Leave);
-        session.afterFrame = {};
+        double gameStart = session.world().clock().time;
+        double stepped = TimeSimulation(session, finger, *recipe);
         double gameSeconds = session.world().clock().time - gameStart;
         Figure(session, "sim_speed", stepped > 0 ? gameSeconds / (stepped / 1000) : 0, "x");
         LeaveForMap(session, finger);
+    }
+
+    // The milliseconds spent stepping the game; kept apart so that a profiler can count only these.
+    [[gnu::noinline]] double TimeSimulation(Session& session, Finger& finger, Recipe& recipe) {
+        double stepped = 0;
+        session.afterFrame = [&](double milliseconds) { stepped += milliseconds; };
+        PlayLevel(session, finger, recipe, simSeconds_, AtResult::Leave);
+        session.afterFrame = {};
+        return stepped;
     }
 
     void MeasureMemory(Session& session, Finger& finger, const std::vector<int>& levels) {
