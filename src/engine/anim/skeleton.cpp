@@ -89,6 +89,7 @@ bool Skeleton::Build() {
     for (auto& slot : rig->slots) slotObjects_.emplace_back(&world().CreateObject(slot.name, &slots, ui));
     shownOrder_.clear();
     shownPictures_.assign(rig->slots.size(), "\n");  // nothing shown yet
+    shownSprites_.assign(rig->slots.size(), nullptr);
     built_ = true;
     Refresh();
     return true;
@@ -320,8 +321,9 @@ void Skeleton::Show() {
         if (picture != shownPictures_[i]) {
             slot->SetActive(!picture.empty());
             shownPictures_[i] = picture;
+            shownSprites_[i] = FindPicture(picture);
         }
-        if (Painter()) Painter()(*slot, FindPicture(picture), pose_.colors[i]);
+        if (Painter()) Painter()(*slot, shownSprites_[i], pose_.colors[i]);
     }
     if (pose_.drawOrder != shownOrder_) {
         for (size_t i = 0; i < pose_.drawOrder.size(); ++i) {

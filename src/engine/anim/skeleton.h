@@ -153,6 +153,7 @@ private:
     std::vector<Ref<Object>> boneObjects_, slotObjects_;
     std::vector<int> shownOrder_;
     std::vector<std::string> shownPictures_;
+    std::vector<std::shared_ptr<const Sprite>> shownSprites_;  // the pictures of shownPictures_
     std::map<const AnimationClip*, ClipBinding> bindings_;
     std::map<std::string, std::shared_ptr<const Sprite>, std::less<>> pictures_;
 };

@@ -28,13 +28,18 @@ const char* kPuppet = R"({
             {"name": "head", "bone": "head", "picture": "puppet/blue", "color": "#ffffff80"}]
 })";
 
+const char* kSwaps = R"({
+  "clips": {"swap": {"length": 1, "slots": {"body": {"picture": [[0, "puppet/blue"], [0.5, "puppet/red"]]}}}}
+})";
+
 class SkeletonPainterTest : public test::UiTest {
 protected:
     Skeleton& Puppet(Object* parent, bool rect) {
         world.SetAssets(&pictures);
         Object& puppet = world.CreateObject("puppet", parent, rect);
         auto& skeleton = puppet.Add<Skeleton>();
-        skeleton.SetRig(Rig::FromJson("puppet", Json::parse(kPuppet)), nullptr);
+        skeleton.SetRig(Rig::FromJson("puppet", Json::parse(kPuppet)),
+                        ClipSet::FromJson("puppet", Json::parse(kSwaps)));
         return skeleton;
     }
     TwoPictures pictures;
@@ -60,6 +65,20 @@ TEST_F(SkeletonPainterTest, ARigInTheWorldGetsSpriteRenderers) {
     ASSERT_NE(body, nullptr);
     EXPECT_EQ(body->sprite->texture->PixelAt(0, 0), 0xff0000ffu);
     EXPECT_EQ(puppet.Slot("head")->Get<SpriteRenderer>()->color.a, 128.f / 255);
+}
+
+// The painter is handed the picture a clip swaps in, frame by frame, and the first one again.
+TEST_F(SkeletonPainterTest, ASlotShowsEachPictureAClipSwapsIn) {
+    Skeleton& puppet = Puppet(nullptr, false);
+    puppet.Play("swap");
+    auto bodyPixel = [&] {
+        world.Step(0.3);
+        return puppet.Slot("body")->Get<SpriteRenderer>()->sprite->texture->PixelAt(0, 0);
+    };
+    EXPECT_EQ(bodyPixel(), 0x0000ffffu);
+    EXPECT_EQ(bodyPixel(), 0xff0000ffu);
+    puppet.Play("swap");
+    EXPECT_EQ(bodyPixel(), 0x0000ffffu);
 }
 
 }  // namespace
