@@ -189,7 +189,12 @@ void RectTransform::SetSizeDelta(glm::vec2 value) {
     Changed();
 }
 
-glm::vec2 RectTransform::size() const { return SizeIn(ParentRect()); }
+// With the anchors at one point the parent's size drops out: no walk up the tree for its
+// rectangle, which animated bones, nested deep, would pay for at every move.
+glm::vec2 RectTransform::size() const {
+    if (anchorMin_ == anchorMax_) return sizeDelta_;
+    return SizeIn(ParentRect());
+}
 
 glm::vec2 RectTransform::SizeIn(const glm::vec4& parent) const {
     return (anchorMax_ - anchorMin_) * glm::vec2(parent.z, parent.w) + sizeDelta_;
