@@ -10,6 +10,21 @@ namespace {
 
 World* current = nullptr;
 
+// The guard without a std::function around the action, for the calls made on every component
+// every frame.
+template <class Action>
+bool Guarded(std::string_view what, const Action& action) {
+    try {
+        action();
+        return true;
+    } catch (const std::exception& e) {
+        log::Error("{}: {}", what, e.what());
+    } catch (...) {
+        log::Error("{}: unknown exception", what);
+    }
+    return false;
+}
+
 }  // namespace
 
 Scene::Scene(std::string name, bool persistent) : name_(std::move(name)), persistent_(persistent) {}
@@ -43,15 +58,7 @@ World& World::Current() { return *current; }
 bool World::HasCurrent() { return current != nullptr; }
 
 bool World::Guard(std::string_view what, const std::function<void()>& action) {
-    try {
-        action();
-        return true;
-    } catch (const std::exception& e) {
-        log::Error("{}: {}", what, e.what());
-    } catch (...) {
-        log::Error("{}: unknown exception", what);
-    }
-    return false;
+    return Guarded(what, action);
 }
 
 // ---- Objects ----
@@ -201,13 +208,15 @@ void World::Step(double realSeconds) {
 
 void World::RunStarts() {
     // Components made during a start wait for the next frame.
-    auto batch = std::move(pendingStarts_);
-    pendingStarts_.clear();
+    std::vector<Ref<Component>> batch;
+    batch.swap(pendingStarts_);
+    // Hidden components wait here frame after frame: moved back, not copied, into room made once.
+    pendingStarts_.reserve(batch.size());
     for (auto& ref : batch) {
         Component* c = ref.get();
         if (!c || c->started_) continue;
         if (!c->isActiveAndEnabled()) {
-            pendingStarts_.push_back(ref);
+            pendingStarts_.push_back(std::move(ref));
             continue;
         }
         c->started_ = true;
@@ -221,9 +230,9 @@ void World::RunUpdates(bool late) {
         Component* c = live_[i];
         if (!c || !c->started_ || !c->isActiveAndEnabled()) continue;
         if (late) {
-            Guard(c->GetClass().name, [c] { c->LateUpdate(); });
+            Guarded(c->GetClass().name, [c] { c->LateUpdate(); });
         } else {
-            Guard(c->GetClass().name, [c] { c->Update(); });
+            Guarded(c->GetClass().name, [c] { c->Update(); });
         }
     }
 }
