@@ -89,6 +89,7 @@ bool Skeleton::Build() {
     for (auto& slot : rig->slots) slotObjects_.emplace_back(&world().CreateObject(slot.name, &slots, ui));
     shownOrder_.clear();
     shownPictures_.assign(rig->slots.size(), "\n");  // nothing shown yet
+    shownKeys_.assign(rig->slots.size(), "\n");
     shownSprites_.assign(rig->slots.size(), nullptr);
     built_ = true;
     Refresh();
@@ -299,6 +300,9 @@ std::shared_ptr<const Sprite> Skeleton::FindPicture(std::string_view name) {
 
 void Skeleton::Show() {
     auto matrices = pose_.BoneMatrices(*rig);
+    // A slot's picture follows from its key and the skin: it is looked up again only when either changes.
+    bool sameSkin = pose_.skin == shownSkin_;
+    if (!sameSkin) shownSkin_ = pose_.skin;
     for (size_t i = 0; i < boneObjects_.size(); ++i) {
         Object* bone = boneObjects_[i].get();
         if (!bone) continue;
@@ -315,13 +319,16 @@ void Skeleton::Show() {
         slot->transform().SetLocalPosition({place.position, 0});
         slot->transform().SetLocalEulerAngles({0, 0, place.rotation});
         slot->transform().SetLocalScale({place.scale, 1});
-        std::string_view picture = pose_.pictures[i].empty()
-                                       ? std::string_view()
-                                       : rig->Picture(int(i), pose_.pictures[i], pose_.skin);
-        if (picture != shownPictures_[i]) {
-            slot->SetActive(!picture.empty());
-            shownPictures_[i] = picture;
-            shownSprites_[i] = FindPicture(picture);
+        const std::string& key = pose_.pictures[i];
+        if (!sameSkin || key != shownKeys_[i]) {
+            shownKeys_[i] = key;
+            std::string_view picture =
+                key.empty() ? std::string_view() : rig->Picture(int(i), key, pose_.skin);
+            if (picture != shownPictures_[i]) {
+                slot->SetActive(!picture.empty());
+                shownPictures_[i] = picture;
+                shownSprites_[i] = FindPicture(picture);
+            }
         }
         if (Painter()) Painter()(*slot, shownSprites_[i], pose_.colors[i]);
     }

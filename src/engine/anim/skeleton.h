@@ -153,6 +153,8 @@ private:
     std::vector<Ref<Object>> boneObjects_, slotObjects_;
     std::vector<int> shownOrder_;
     std::vector<std::string> shownPictures_;
+    std::vector<std::string> shownKeys_;                       // the pose's keys that gave shownPictures_
+    std::string shownSkin_;                                    // and the skin
     std::vector<std::shared_ptr<const Sprite>> shownSprites_;  // the pictures of shownPictures_
     std::map<const AnimationClip*, ClipBinding> bindings_;
     std::map<std::string, std::shared_ptr<const Sprite>, std::less<>> pictures_;
