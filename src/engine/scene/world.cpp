@@ -11,16 +11,16 @@ namespace {
 World* current = nullptr;
 
 // The guard without a std::function around the action, for the calls made on every component
-// every frame.
-template <class Action>
-bool Guarded(std::string_view what, const Action& action) {
+// every frame; `what` names the caller only once something has gone wrong.
+template <class What, class Action>
+bool Guarded(const What& what, const Action& action) {
     try {
         action();
         return true;
     } catch (const std::exception& e) {
-        log::Error("{}: {}", what, e.what());
+        log::Error("{}: {}", what(), e.what());
     } catch (...) {
-        log::Error("{}: unknown exception", what);
+        log::Error("{}: unknown exception", what());
     }
     return false;
 }
@@ -58,7 +58,7 @@ World& World::Current() { return *current; }
 bool World::HasCurrent() { return current != nullptr; }
 
 bool World::Guard(std::string_view what, const std::function<void()>& action) {
-    return Guarded(what, action);
+    return Guarded([what] { return what; }, action);
 }
 
 // ---- Objects ----
@@ -229,10 +229,11 @@ void World::RunUpdates(bool late) {
     for (size_t i = 0; i < count; ++i) {
         Component* c = live_[i];
         if (!c || !c->started_ || !c->isActiveAndEnabled()) continue;
+        auto what = [c] { return c->GetClass().name; };
         if (late) {
-            Guarded(c->GetClass().name, [c] { c->LateUpdate(); });
+            Guarded(what, [c] { c->LateUpdate(); });
         } else {
-            Guarded(c->GetClass().name, [c] { c->Update(); });
+            Guarded(what, [c] { c->Update(); });
         }
     }
 }

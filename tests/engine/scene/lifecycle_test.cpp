@@ -140,6 +140,7 @@ TEST_F(LifeCycle, AnExceptionEndsOneHookAndIsLogged) {
     world.Step(0.016);
     ASSERT_EQ(errors.messages.size(), 2u);
     EXPECT_NE(errors.messages[0].find("boom"), std::string::npos);
+    EXPECT_NE(errors.messages[0].find("Thrower"), std::string::npos) << "the error names the component";
     EXPECT_EQ(std::count(Journal().begin(), Journal().end(), "after.update"), 2);
 }
 
