@@ -138,6 +138,8 @@ void EndlessBalance::OnStart() {
     }
     const StoreLevels* store = StoreOfLevel(level);
     StoreNumber storeNumber = store ? store->number : data.curChooseGameType;
+    if (engine::Object* icon = store && storeIcon ? storeIcon->Find(store->key) : nullptr)
+        icon->SetActive(true);
     int best = data.GetEndlessLevelBestScore(storeNumber);
     bool newRecord = best < score;
     if (newRecord) {

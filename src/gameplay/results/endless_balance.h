@@ -1,7 +1,7 @@
 #pragma once
 // The endless level's screens: the reward show, which pays the endless reward
-// when the target was reached, and the result, which shows this play's score
-// against the store's best and stores a new best.
+// when the target was reached, and the result, which shows the store and this
+// play's score against the store's best and stores a new best.
 
 #include "gameplay/bus/game_event_behaviour.h"
 #include "gameplay/level/level_enums.h"
@@ -75,11 +75,13 @@ public:
     engine::Ref<engine::Button> tryAgainBtn, closeBtn, leaderboardBtn, shareBtn;
     engine::Ref<engine::Text> titleTxt, curScoreTxt, newRecordTxt, historyRecordTxt, shareTips;
     engine::Ref<engine::Object> winTitle;
+    // The set of store pictures, one child per store named by its key; the store's own is shown.
+    engine::Ref<engine::Object> storeIcon;
     engine::Ref<EndlessRewardItem> rewardItem;
     engine::Ref<engine::Object> layoutRoot, curScoreRoot, newRecordRoot, historyRecordRoot, rewardRoot;
     FIELDS(tryAgainBtn, closeBtn, leaderboardBtn, shareBtn, titleTxt, curScoreTxt, newRecordTxt,
-           historyRecordTxt, shareTips, winTitle, rewardItem, layoutRoot, curScoreRoot, newRecordRoot,
-           historyRecordRoot, rewardRoot)
+           historyRecordTxt, shareTips, winTitle, storeIcon, rewardItem, layoutRoot, curScoreRoot,
+           newRecordRoot, historyRecordRoot, rewardRoot)
 
     bool isRewardedShare = false;
 

@@ -1,0 +1,67 @@
+// The endless level's result on its real template: the store it belongs to,
+// and the buttons centred whichever of them the outcome shows.
+
+#include "gameplay/conditions/condition_fixture.h"
+
+#include "gameplay/results/endless_balance.h"
+
+#include "engine/scene/object.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using gameplay::EndlessBalance;
+using gameplay::LevelState;
+
+class EndlessResult : public test::ConditionFixture {
+protected:
+    // The result of the first store's endless level, its target reached or not.
+    EndlessBalance& Show(bool reached) {
+        shell::UserDataMgr::Instance().curChooseLevelIndex = 125;
+        game.levelState = reached ? LevelState::Star3 : LevelState::Star1;
+        engine::Object& panel = world.Instantiate(
+            *library.Load<engine::Template>("gameplay/balance/endless_balance"), canvasObject);
+        Frames(3);
+        return *panel.Get<EndlessBalance>();
+    }
+    // An object's centre across the panel, from the panel's centre.
+    static float CentreX(const EndlessBalance& result, const engine::Object& part) {
+        float low = 1e9f, high = -1e9f;
+        for (const glm::vec3& corner : part.rect()->WorldCorners()) {
+            float x = result.transform().InverseTransformPoint(corner).x;
+            low = std::min(low, x);
+            high = std::max(high, x);
+        }
+        return (low + high) / 2;
+    }
+};
+
+TEST_F(EndlessResult, TheButtonsShownStandCentredOnThePanel) {
+    EndlessBalance& missed = Show(false);
+    ASSERT_TRUE(missed.tryAgainBtn && missed.shareBtn);
+    EXPECT_FALSE(missed.shareBtn->object().activeInHierarchy());
+    EXPECT_NEAR(CentreX(missed, missed.tryAgainBtn->object()), 0, 1) << "retry alone";
+    world.DestroyNow(missed.object());
+
+    EndlessBalance& reached = Show(true);
+    ASSERT_TRUE(reached.shareBtn->object().activeInHierarchy());
+    float share = CentreX(reached, reached.shareBtn->object());
+    float retry = CentreX(reached, reached.tryAgainBtn->object());
+    EXPECT_LT(share, retry);
+    EXPECT_NEAR(share + retry, 0, 1) << "share and retry side by side";
+    EXPECT_FALSE(reached.leaderboardBtn->object().activeInHierarchy());
+}
+
+TEST_F(EndlessResult, ShowsTheStallOfTheLevelsStoreAlone) {
+    EndlessBalance& result = Show(false);
+    ASSERT_TRUE(result.storeIcon);
+    int shown = 0;
+    for (const auto& stall : result.storeIcon->children()) shown += stall->activeSelf();
+    EXPECT_EQ(shown, 1);
+    engine::Object* own = result.storeIcon->Find("JianBing");
+    ASSERT_TRUE(own);
+    EXPECT_TRUE(own->activeInHierarchy());
+}
+
+}  // namespace
