@@ -4,6 +4,7 @@
 
 #include "meta/economy/achievement_panel.h"
 #include "meta/economy/daily_reward_panel.h"
+#include "meta/economy/energy_panel.h"
 #include "meta/economy/get_reward_panel.h"
 #include "meta/economy/red_dots.h"
 #include "meta/economy/task_panel.h"
@@ -12,6 +13,7 @@
 #include "shell/app/entry_rules.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -165,6 +167,58 @@ TEST_F(EconomyScreens, TheLoginGiftPaysItsDayOnceAndClosesOnce) {
     Settle(1.5);
     EXPECT_EQ(disposed, 1);
     EXPECT_EQ(data.GetGamePropCount(gameplay::PropType::Dan_Gao), cakes + 1);
+}
+
+// The contrast of two colours as the web's accessibility rules measure it: 1 to 21.
+double ContrastRatio(const engine::Color& x, const engine::Color& y) {
+    auto luminance = [](const engine::Color& c) {
+        auto linear = [](double v) { return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+        return 0.2126 * linear(c.r) + 0.7152 * linear(c.g) + 0.0722 * linear(c.b);
+    };
+    double a = luminance(x), b = luminance(y);
+    return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
+}
+
+// The counts over the progress bars of the task rows, the achievement rows and
+// the energy pop-up are drawn large, and their outline sets them off from the
+// digits strongly enough to read over a full bar and an empty one alike.
+TEST_F(EconomyScreens, TheCountsOverTheProgressBarsCanBeRead) {
+    static constexpr float kLeast = 24;  // design units: about 18 pixels on a phone held sideways
+    auto expectReadable = [](const engine::Ref<engine::Text>& count, std::string_view where) {
+        SCOPED_TRACE(where);
+        ASSERT_TRUE(count);
+        EXPECT_FALSE(count->text.empty());
+        EXPECT_GE(count->shownFontSize(), kLeast);
+        EXPECT_GE(count->outlineWidth, 2);
+        EXPECT_GE(ContrastRatio(count->color, count->outlineColor), 7);
+    };
+    auto& tasksPanel = Open<meta::TaskPanel>("prefab/main/task", "task_panel");
+    Settle(0.6);
+    ASSERT_FALSE(tasksPanel.rows().empty());
+    DrawFrame();
+    expectReadable(tasksPanel.rows().front()->processTxt, "a task");
+    tasksPanel.OnCloseBtn();
+    ASSERT_TRUE(RunUntil([this] { return !AnyPopOpen(); }));
+
+    auto& achievementPanel = Open<meta::AchievementPanel>("prefab/main/achievement", "achievement_panel");
+    Settle(0.6);
+    DrawFrame();
+    bool seen = false;
+    for (const auto& item : achievementPanel.itemsList->GetListItemGroup())
+        if (auto* row = item ? item->Get<meta::AchievementItemUI>() : nullptr;
+            !seen && row && row->processTxt && row->processTxt->object().activeInHierarchy()) {
+            expectReadable(row->processTxt, "an achievement");
+            seen = true;
+        }
+    EXPECT_TRUE(seen) << "no achievement shows its progress";
+    achievementPanel.OnCloseBtn();
+    ASSERT_TRUE(RunUntil([this] { return !AnyPopOpen(); }));
+
+    data.SetUserEnergy(2);  // full energy closes the pop-up
+    auto& energyPanel = Open<meta::EnergyPanel>("prefab/main/energy", "energy_panel");
+    Settle(0.6);
+    DrawFrame();
+    expectReadable(energyPanel.countTxt, "the energy");
 }
 
 // The waiting day's claim button stands inside its card, with room to spare
