@@ -496,6 +496,27 @@ TEST_F(LevelScreens, ABadgesTipLeavesTheTitleAndTheButtonsInSight) {
     ASSERT_TRUE(texts->SetLanguage("en"));
 }
 
+// The invitation to share stands on one line beside the star bar, large
+// enough to read, in the longer languages too.
+TEST_F(LevelScreens, TheShareButtonsWordsStandOnOneLine) {
+    for (const char* language : {"en", "de", "fr", "zh-Hans"}) {
+        SCOPED_TRACE(language);
+        ASSERT_TRUE(texts->SetLanguage(language));
+        LevelListPanel& list = OpenList(101);
+        Settle(1);
+        ASSERT_TRUE(list.shareBtn && Shown(&list.shareBtn->object()));
+        auto* label = list.shareBtn->object().GetInChildren<engine::Text>();
+        ASSERT_TRUE(label);
+        EXPECT_EQ(label->shownLineCount(), 1) << label->text;
+        EXPECT_GE(label->shownFontSize(), 18);
+        EXPECT_FALSE(Box(list.shareBtn->object()).Overlaps(Box(*list.starsProcess->object().parent())))
+            << "the star bar";
+        list.OnCloseBtn();
+        Settle(1);
+    }
+    ASSERT_TRUE(texts->SetLanguage("en"));
+}
+
 TEST_F(LevelScreens, TheUpgradeButtonWobblesWhenTheRecommendedStepIsAffordable) {
     Win(101, 109, 1);
     data.SetItemOpenUpgrade(gameplay::UpgradeItem{115});
