@@ -5,12 +5,21 @@
 
 #include "platform/services/service_settings.h"
 
+#include "engine/scene/object.h"
 #include "engine/scene/shown.h"
 
 namespace shell {
 namespace {
 
 const platform::services::Links& Links() { return platform::services::CurrentServiceSettings().links; }
+
+// The frame keeps the margins it has round the buttons' block, so with the
+// note in that block's place it shrinks to the note instead of standing empty.
+void FitFrameToNote(engine::Object& frame, const engine::Object& buttons, const engine::Object& note) {
+    glm::vec2 size = frame.rect()->sizeDelta();
+    size.y += note.rect()->sizeDelta().y - buttons.rect()->sizeDelta().y;
+    frame.rect()->SetSizeDelta(size);
+}
 
 }  // namespace
 
@@ -20,6 +29,8 @@ void ConnectionPanel::OnCreate() {
     SetShown(communityBtn, !Links().community.empty());
     SetShown(helpBtn, !Links().help.empty());
     SetShown(emptyNote, !HasAnyLink());
+    engine::Object* buttons = communityBtn ? communityBtn->object().parent() : nullptr;
+    if (!HasAnyLink() && emptyNote && buttons) FitFrameToNote(object(), *buttons, *emptyNote);
     connections_.push_back(screens::Bind(communityBtn, *this, &ConnectionPanel::OnCommunityBtn));
     connections_.push_back(screens::Bind(helpBtn, *this, &ConnectionPanel::OnHelpBtn));
     connections_.push_back(screens::Bind(closeBtn, *this, &ConnectionPanel::Dispose));

@@ -151,6 +151,7 @@ TEST_F(AccountPanelsTest, TheCommunityShowsOnlyLinksThatAreSet) {
     EXPECT_FALSE(Shown(empty.communityBtn));
     EXPECT_FALSE(Shown(empty.helpBtn));
     EXPECT_TRUE(empty.emptyNote->activeSelf());
+    float emptyHeight = empty.object().rect()->sizeDelta().y;
     empty.Dispose();
     Frames(30);
     platform::services::ServiceSettings settings;
@@ -160,6 +161,11 @@ TEST_F(AccountPanelsTest, TheCommunityShowsOnlyLinksThatAreSet) {
     EXPECT_FALSE(Shown(panel.communityBtn));
     EXPECT_TRUE(Shown(panel.helpBtn));
     EXPECT_FALSE(panel.emptyNote->activeSelf());
+    // With only the note to show, the frame shrinks by the room the buttons take.
+    float buttonsHeight = panel.helpBtn->object().parent()->rect()->sizeDelta().y;
+    float noteHeight = panel.emptyNote->rect()->sizeDelta().y;
+    EXPECT_FLOAT_EQ(emptyHeight, panel.object().rect()->sizeDelta().y - buttonsHeight + noteHeight);
+    EXPECT_LT(noteHeight, buttonsHeight);
     platform::services::InstallServiceSettings({});
 }
 
