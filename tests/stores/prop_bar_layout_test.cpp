@@ -5,72 +5,21 @@
 // goal row and everything that stands on the counter; on the squarer and the
 // wider screen the props keep apart from a customer leaving past the bar too.
 
-#include "stores/kitchen_fixture.h"
+#include "stores/panel_layout.h"
 
 #include "gameplay/customers/customer.h"
 #include "gameplay/customers/customer_mgr.h"
 #include "gameplay/panel/in_use_prop_ui.h"
-
-#include "engine/ui/graphic.h"
 
 #include <string>
 #include <vector>
 
 namespace {
 
-struct Area {
-    std::string what;
-    glm::vec2 low{1e9f}, high{-1e9f};  // corners from the canvas's centre
+using test::Area;
 
-    bool Apart(const Area& other) const {
-        return high.x <= other.low.x || other.high.x <= low.x || high.y <= other.low.y ||
-               other.high.y <= low.y;
-    }
-};
-
-struct Kitchen {
-    const char* store;
-    const char* panel;
-    int level;  // one where every prop may be taken
-};
-
-// Late in each store, where the gallery photographs its kitchen.
-constexpr Kitchen kKitchens[] = {
-    {"JianBing", "game_jian_bing", 121},  {"MiXian", "game_mi_xian", 229},
-    {"RouJiaMo", "game_rou_jia_mo", 333}, {"ChunJie", "game_chun_jie", 383},
-    {"DanGao", "game_dan_gao", 433},
-};
-
-class PropBarLayout : public test::KitchenFixture {
+class PropBarLayout : public test::PanelLayoutFixture {
 protected:
-    Area AreaOf(const engine::Object& object, std::string what) const {
-        Area box{std::move(what)};
-        for (const glm::vec3& corner : object.rect()->WorldCorners()) {
-            glm::vec2 at(canvasObject->transform().InverseTransformPoint(corner));
-            box.low = glm::min(box.low, at);
-            box.high = glm::max(box.high, at);
-        }
-        return box;
-    }
-
-    // The store's panel for the level, as the game stage loads it, at rush time
-    // with the four boosters taken.
-    engine::Object& OpenPanel(const Kitchen& kitchenOf, glm::vec2 canvasSize) {
-        canvasObject->rect()->SetSizeDelta(canvasSize);
-        store = kitchenOf.store;
-        shell::UserDataMgr::Instance().curChooseLevelIndex = kitchenOf.level;
-        engine::Object& made = world.Instantiate(
-            *library.Load<engine::Template>("stores/" + store + "/kitchen/" + kitchenOf.panel), canvasObject);
-        game = made.Get<gameplay::GameLogic>();
-        kitchen = made.Find("kitchen");
-        game->isBuHuiKaoHu = game->isInstantMake = game->isDoubleCoin = game->isAutoSend = true;
-        game->OnGameStageLoaded();
-        Frame();
-        Send(gameplay::GameEvent::Rush_Time_Started);
-        Wait(1);  // the bar has slid in
-        return made;
-    }
-
     // A customer seated at the last seat, and its order bubble at its tallest.
     void LastSeat(engine::Object& panel, std::vector<Area>& found) {
         auto* row = panel.Find("customers")->Get<gameplay::CustomerMgr>();
@@ -94,18 +43,10 @@ protected:
         made.transform().SetLocalPosition({barX, customer->entryExitPosY, 0});
         found.push_back(AreaOf(made, "a customer leaving past the bar"));
     }
-
-    // What stands on the counter: every picture of the kitchen but the counter's own.
-    void CounterThings(const engine::Object& object, std::vector<Area>& found) const {
-        if (!object.activeInHierarchy() || object.name() == "counter") return;
-        if (const auto* graphic = object.Get<engine::Graphic>(); graphic && object.rect())
-            found.push_back(AreaOf(object, object.name()));
-        for (const auto& child : object.children()) CounterThings(*child, found);
-    }
 };
 
 TEST_F(PropBarLayout, EveryPropAndTheCakeStayClearOfBubblesButtonsAndCountersOnEveryShape) {
-    for (const Kitchen& kitchenOf : kKitchens) {
+    for (const test::StallPanel& kitchenOf : test::kStallPanels) {
         for (glm::vec2 shape : {glm::vec2(1334, 750), glm::vec2(1334, 1000), glm::vec2(1750, 750)}) {
             for (int grade : {1, 3}) {
                 SCOPED_TRACE(std::string(kitchenOf.store) + " at " + std::to_string(int(shape.x)) + "x" +
@@ -154,9 +95,7 @@ TEST_F(PropBarLayout, EveryPropAndTheCakeStayClearOfBubblesButtonsAndCountersOnE
                     for (const Area& other : others)
                         EXPECT_TRUE(prop.Apart(other)) << prop.what << " overlaps " << other.what;
                 }
-                world.DestroyNow(panel);
-                game = nullptr;
-                Frame();
+                ClosePanel(panel);
             }
         }
     }

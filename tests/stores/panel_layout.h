@@ -1,0 +1,160 @@
+#pragma once
+// A stall's whole in-game panel, opened as the game stage loads it, and the
+// boxes its pieces take on the screen, measured from the canvas's centre, for
+// tests of how the panel lays out on the screen shapes the game meets.
+
+#include "stores/kitchen_fixture.h"
+
+#include "engine/ui/graphic.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace test {
+
+struct Area {
+    explicit Area(std::string what = {}, glm::vec2 low = glm::vec2(1e9f), glm::vec2 high = glm::vec2(-1e9f))
+        : what(std::move(what)), low(low), high(high) {}
+
+    std::string what;
+    glm::vec2 low, high;  // corners from the canvas's centre
+    // A turned picture's own four corners, when it should be told apart by
+    // them rather than by the box around them (an arm flung out on the slant).
+    std::vector<glm::vec2> outline;
+
+    bool Apart(const Area& other) const {
+        if (high.x <= other.low.x || other.high.x <= low.x || high.y <= other.low.y || other.high.y <= low.y)
+            return true;
+        if (outline.empty() && other.outline.empty()) return false;
+        // Two convex outlines are apart when some edge's normal separates them.
+        const std::vector<glm::vec2> mine = Corners(), theirs = other.Corners();
+        for (const auto* shape : {&mine, &theirs}) {
+            for (size_t i = 0; i < shape->size(); ++i) {
+                glm::vec2 edge = (*shape)[(i + 1) % shape->size()] - (*shape)[i];
+                glm::vec2 normal(-edge.y, edge.x);
+                auto span = [normal](const std::vector<glm::vec2>& points) {
+                    glm::vec2 range(1e18f, -1e18f);
+                    for (glm::vec2 p : points) {
+                        float along = glm::dot(p, normal);
+                        range = {std::min(range.x, along), std::max(range.y, along)};
+                    }
+                    return range;
+                };
+                glm::vec2 a = span(mine), b = span(theirs);
+                if (a.y <= b.x || b.y <= a.x) return true;
+            }
+        }
+        return false;
+    }
+    std::vector<glm::vec2> Corners() const {
+        if (!outline.empty()) return outline;
+        return {low, {high.x, low.y}, high, {low.x, high.y}};
+    }
+    bool Inside(glm::vec2 screen) const {
+        return glm::all(glm::greaterThanEqual(low, -screen / 2.0f)) &&
+               glm::all(glm::lessThanEqual(high, screen / 2.0f));
+    }
+    bool Outside(glm::vec2 screen) const { return Apart(Area("", -screen / 2.0f, screen / 2.0f)); }
+    // For failure messages: what it is and where.
+    std::string Where() const {
+        return what + " (" + std::to_string(int(low.x)) + ".." + std::to_string(int(high.x)) + ", " +
+               std::to_string(int(low.y)) + ".." + std::to_string(int(high.y)) + ")";
+    }
+    void Add(const Area& other) {
+        low = glm::min(low, other.low);
+        high = glm::max(high, other.high);
+        outline.clear();
+    }
+};
+
+struct StallPanel {
+    const char* store;
+    const char* panel;
+    int level;  // late in the stall, where every prop may be taken and most dishes are ordered
+};
+
+// Where the gallery photographs each kitchen.
+inline constexpr StallPanel kStallPanels[] = {
+    {"JianBing", "game_jian_bing", 121},  {"MiXian", "game_mi_xian", 229},
+    {"RouJiaMo", "game_rou_jia_mo", 333}, {"ChunJie", "game_chun_jie", 383},
+    {"DanGao", "game_dan_gao", 433},
+};
+
+// The canvas in units on a 16:9 screen, a 4:3 one (fitted by width) and a 21:9 one.
+inline constexpr glm::vec2 kScreenShapes[] = {{1334, 750}, {1334, 1000}, {1778, 750}};
+
+inline std::string ShapeName(glm::vec2 shape) {
+    return std::to_string(int(shape.x)) + "x" + std::to_string(int(shape.y));
+}
+
+class PanelLayoutFixture : public KitchenFixture {
+protected:
+    Area AreaOf(const engine::Object& object, std::string what) const {
+        Area box{std::move(what)};
+        for (const glm::vec3& corner : object.rect()->WorldCorners()) {
+            glm::vec2 at(canvasObject->transform().InverseTransformPoint(corner));
+            box.low = glm::min(box.low, at);
+            box.high = glm::max(box.high, at);
+        }
+        return box;
+    }
+
+    // The boxes of the pictures `object` shows, one by one.
+    std::vector<Area> DrawnParts(const engine::Object& object, const std::string& what) const {
+        std::vector<Area> parts;
+        AddDrawn(object, what, parts);
+        return parts;
+    }
+
+    // The same, together in one box.
+    Area DrawnArea(const engine::Object& object, std::string what) const {
+        Area box{std::move(what)};
+        for (const Area& part : DrawnParts(object, "")) box.Add(part);
+        return box;
+    }
+
+    // The stall's panel for the level at rush time, with the four boosters taken
+    // when `withProps`.
+    engine::Object& OpenPanel(const StallPanel& stall, glm::vec2 canvasSize, bool withProps = true) {
+        canvasObject->rect()->SetSizeDelta(canvasSize);
+        store = stall.store;
+        shell::UserDataMgr::Instance().curChooseLevelIndex = stall.level;
+        engine::Object& made = world.Instantiate(
+            *library.Load<engine::Template>("stores/" + store + "/kitchen/" + stall.panel), canvasObject);
+        game = made.Get<gameplay::GameLogic>();
+        kitchen = made.Find("kitchen");
+        if (withProps)
+            game->isBuHuiKaoHu = game->isInstantMake = game->isDoubleCoin = game->isAutoSend = true;
+        game->OnGameStageLoaded();
+        Frame();
+        Send(gameplay::GameEvent::Rush_Time_Started);
+        Wait(1);  // the prop bar has slid in
+        return made;
+    }
+
+    void ClosePanel(engine::Object& panel) {
+        world.DestroyNow(panel);
+        game = nullptr;
+        Frame();
+    }
+
+    // What stands on the counter: every picture of the kitchen but the counter's own.
+    void CounterThings(const engine::Object& object, std::vector<Area>& found) const {
+        if (!object.activeInHierarchy() || object.name() == "counter") return;
+        if (const auto* graphic = object.Get<engine::Graphic>(); graphic && object.rect())
+            found.push_back(AreaOf(object, object.name()));
+        for (const auto& child : object.children()) CounterThings(*child, found);
+    }
+
+private:
+    void AddDrawn(const engine::Object& object, const std::string& what, std::vector<Area>& parts) const {
+        if (!object.activeInHierarchy()) return;
+        if (const auto* graphic = object.Get<engine::Graphic>();
+            graphic && graphic->enabled() && object.rect())
+            parts.push_back(AreaOf(object, what + "'s " + object.name()));
+        for (const auto& child : object.children()) AddDrawn(*child, what, parts);
+    }
+};
+
+}  // namespace test
