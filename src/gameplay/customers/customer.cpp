@@ -30,7 +30,7 @@ namespace gameplay {
 void CustomerBase::InitWithSeat(const CustomerSeat& given, engine::Transform& parent) {
     seat = given;
     object().SetParent(&parent.object(), false);
-    float x = CustomerSeat::GetEntryOrExitPosX(world().random());
+    float x = CustomerSeat::OffScreen(CustomerSeat::GetEntryOrExitPosX(world().random()), object());
     object().transform().SetLocalPosition({x, entryExitPosY, 0});
     // Walking from the left means walking rightwards: the rig faces left, so turn it round.
     Mirror(x < seat.targetPosX);
@@ -122,7 +122,7 @@ void CustomerBase::Exit() {
 
 void CustomerBase::PlayExitAnimation() {
     SetBobbing(true);
-    float exitX = CustomerSeat::GetEntryOrExitPosX(world().random());
+    float exitX = CustomerSeat::OffScreen(CustomerSeat::GetEntryOrExitPosX(world().random()), object());
     Mirror(exitX > seat.targetPosX);
     if (!actionNode) actionNode = std::make_unique<actions::CCNode>();
     actionNode->CombineGameObject(&object());

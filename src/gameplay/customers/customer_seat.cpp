@@ -1,7 +1,10 @@
 #include "gameplay/customers/customer_seat.h"
 
+#include "engine/scene/object.h"
 #include "engine/scene/random.h"
+#include "engine/ui/canvas.h"
 
+#include <algorithm>
 #include <array>
 
 namespace gameplay {
@@ -49,6 +52,21 @@ float CustomerSeat::GetEntryOrExitPosX(engine::Random& random) {
 float CustomerSeat::GetEntryOrExitPosXForNpc(engine::Random& random, NpcType type, bool isEntry) {
     if (type == NpcType::Naturalist) return isEntry ? kOffScreenX : -kOffScreenX;
     return GetEntryOrExitPosX(random);
+}
+
+float CustomerSeat::OffScreen(float sideX, const engine::Object& walker) {
+    const engine::Transform* row = walker.transform().parent();
+    const auto* canvas = walker.GetInParent<engine::Canvas>(true);
+    const engine::RectTransform* screen = canvas ? canvas->rootCanvas().object().rect() : nullptr;
+    if (!row || !screen) return sideX;
+    float left = 1e9f, right = -1e9f;
+    for (const glm::vec3& corner : screen->WorldCorners()) {
+        float x = row->InverseTransformPoint(corner).x;
+        left = std::min(left, x);
+        right = std::max(right, x);
+    }
+    float width = walker.rect() ? walker.rect()->rect().z : 0;
+    return sideX < 0 ? std::min(sideX, left - width) : std::max(sideX, right + width);
 }
 
 }  // namespace gameplay

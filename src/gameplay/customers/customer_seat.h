@@ -9,6 +9,7 @@
 #include <string>
 
 namespace engine {
+class Object;
 class Random;
 class Transform;
 }  // namespace engine
@@ -39,6 +40,10 @@ struct CustomerSeat {
     static float GetEntryOrExitPosX(engine::Random& random);
     // The naturalist always comes from the right and leaves to the left.
     static float GetEntryOrExitPosXForNpc(engine::Random& random, NpcType type, bool isEntry);
+    // That side's x for `walker`, already on its row: the row's reach of 1000
+    // clears a screen as wide as the design's, but a wider one shows its ends,
+    // so there the walker starts and stops its own width past the edge.
+    static float OffScreen(float sideX, const engine::Object& walker);
 };
 
 // What the manager needs of a story visitor's component once its template is made.

@@ -78,7 +78,8 @@ void NpcBase::OnDestroy() {
 void NpcBase::InitWithSeat(const gameplay::CustomerSeat& given, engine::Transform& root) {
     seat = given;
     object().SetParent(&root.object(), false);
-    float x = gameplay::CustomerSeat::GetEntryOrExitPosXForNpc(world().random(), type, true);
+    float x = gameplay::CustomerSeat::OffScreen(
+        gameplay::CustomerSeat::GetEntryOrExitPosXForNpc(world().random(), type, true), object());
     transform().SetLocalPosition({x, entryExitPosY, 0});
     entrySpeed = exitSpeed = kSpeed;
     Entry();
@@ -204,7 +205,8 @@ void NpcBase::Exit() {
 
 void NpcBase::PlayExitAnimation() {
     SetBobbing(true);
-    float exitX = gameplay::CustomerSeat::GetEntryOrExitPosXForNpc(world().random(), type, false);
+    float exitX = gameplay::CustomerSeat::OffScreen(
+        gameplay::CustomerSeat::GetEntryOrExitPosXForNpc(world().random(), type, false), object());
     if (!actionNode) actionNode = std::make_unique<actions::CCNode>();
     actionNode->CombineGameObject(&object());
     actionNode->StopAllActions();
