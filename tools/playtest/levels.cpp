@@ -54,6 +54,9 @@ public:
         options.Add("--min-stars", minStars_, "Fewer stars than this on an ordinary level fail the run")
             .Range(0, 3)
             .ShowDefault();
+        options.Add("--third-star-by-luck", thirdStarByLuck_,
+                    "Levels whose third star needs every customer served, so that the seat the last one "
+                    "happens to walk to can deny it: two stars pass there");
         // Set for the levels of a sweep played one to a process.
         options.Add("--in-sweep", inSweep_, "A level whose start panel offers no such prop is skipped")
             .Hidden();
@@ -147,7 +150,7 @@ private:
                 line["game_errors"] = std::vector<std::string>(
                     kept.begin() + long(std::min(size_t(errorsBefore), kept.size())), kept.end());
             }
-            bool enough = result.endless || result.stars >= minStars_;
+            bool enough = result.endless || result.stars >= MinStars(level);
             if (!result.passed || !enough) session.Fail();
         } catch (const std::runtime_error& e) {
             line["error"] = e.what();
@@ -179,10 +182,15 @@ private:
         return std::nullopt;
     }
 
+    int MinStars(int level) const {
+        bool byLuck = std::ranges::find(thirdStarByLuck_, std::to_string(level)) != thirdStarByLuck_.end();
+        return byLuck ? std::min(minStars_, 2) : minStars_;
+    }
+
     std::vector<std::string> ChildArguments(const Session& session, int level) const {
         auto args = CommonArguments(session.options(), false);
         args.insert(args.end(), {"levels", "--level", std::to_string(level), "--grade",
-                                 std::to_string(grade_), "--min-stars", std::to_string(minStars_)});
+                                 std::to_string(grade_), "--min-stars", std::to_string(MinStars(level))});
         if (!prop_.empty()) args.insert(args.end(), {"--prop", prop_, "--in-sweep"});
         return args;
     }
@@ -201,6 +209,7 @@ private:
     std::string prop_;
     int jobs_ = 1;
     int minStars_ = 1;
+    std::vector<std::string> thirdStarByLuck_;
     bool inSweep_ = false;
 };
 
