@@ -233,6 +233,83 @@ TEST_F(MapScreens, AtEachStoreTheScreensEdgesCutNoStallBadly) {
     }
 }
 
+// The box a part covers in the world.
+struct Box {
+    glm::vec2 low{1e9f}, high{-1e9f};
+};
+Box WorldBox(const engine::Object& part) {
+    Box box;
+    for (const glm::vec3& corner : part.rect()->WorldCorners()) {
+        box.low = glm::min(box.low, glm::vec2(corner));
+        box.high = glm::max(box.high, glm::vec2(corner));
+    }
+    return box;
+}
+
+bool Overlap(const Box& a, const Box& b) {
+    constexpr float kTouch = 0.5f;  // edges that meet do not cover one another
+    return a.low.x < b.high.x - kTouch && b.low.x < a.high.x - kTouch && a.low.y < b.high.y - kTouch &&
+           b.low.y < a.high.y - kTouch;
+}
+// What a stall shows that must not be hidden: its box, its name plank and the
+// plank of a kitchen still to come.
+std::vector<engine::Object*> StallParts(engine::Object& content) {
+    std::vector<engine::Object*> parts;
+    auto add = [&](engine::Object* part) {
+        if (part && part->activeInHierarchy()) parts.push_back(part);
+    };
+    auto addAll = [&](const auto& buttons) {
+        for (auto* button : buttons) {
+            add(&button->object());
+            add(button->object().Find("name"));
+            add(button->comingSoon.get());
+        }
+    };
+    addAll(content.GetAllInChildren<MapStoreBtn>());
+    addAll(content.GetAllInChildren<MapHideStoreBtn>());
+    return parts;
+}
+
+// The round buttons along the bottom stand on the pavement below the street:
+// wherever the map opens, on every screen shape, none covers a stall or a
+// plank of either row.
+TEST_F(MapScreens, TheBottomButtonsCoverNoStallNorPlank) {
+    struct Save {
+        const char* what;
+        int lastPassed;
+        bool allOpened;
+    };
+    const Save saves[] = {{"with the first stores opened and the rest locked", 436, false},
+                          {"with the whole street played and opened", 1745, true}};
+    shell::ServerConfig.newYearOpen = shell::ServerConfig.n2Open = shell::ServerConfig.zhuanPanOpen = true;
+    for (const Save& save : saves) {
+        SCOPED_TRACE(save.what);
+        Pass(101, save.lastPassed);
+        for (const shell::StoreKeys& keys : shell::AllStoreKeys())
+            if (save.allOpened || keys.number <= 401) data.SetStoreUnlocked(StoreNumber(keys.number));
+        for (int width : {1334, 1000, 1778}) {  // 16:9, 4:3 and 21:9, each 750 tall
+            SetScreen(width, 750);
+            MainPanel& map = Map();
+            engine::Object& content = *map.object().Find("map/content");
+            std::vector<engine::Object*> buttons;
+            for (const auto& button : map.object().Find("buttons")->children())
+                if (button->activeInHierarchy()) buttons.push_back(button.get());
+            ASSERT_GE(buttons.size(), 8u);
+            for (const shell::StoreKeys& keys : shell::AllStoreKeys()) {
+                StoreNumber store(keys.number);
+                content.transform().SetLocalPosition(MapInitPosAdapter::GetLocationShopPos(store));
+                content.Get<MapInitPosAdapter>()->KeepInView(store);
+                for (engine::Object* part : StallParts(content))
+                    for (engine::Object* button : buttons)
+                        EXPECT_FALSE(Overlap(WorldBox(*button), WorldBox(*part)))
+                            << width << " wide at " << keys.number << ": " << button->name() << " covers "
+                            << part->parent()->name() << "/" << part->name();
+            }
+            CloseMap(map);
+        }
+    }
+}
+
 // The walkers never stand as one: each keeps a lane of its own as it walks,
 // and the one nearer the viewer is drawn over the one behind.
 TEST_F(MapScreens, EachWalkerKeepsALaneOfItsOwnDrawnBackToFront) {
@@ -249,6 +326,46 @@ TEST_F(MapScreens, EachWalkerKeepsALaneOfItsOwnDrawnBackToFront) {
             EXPECT_LT(walkers[i]->object().siblingIndex(), walkers[i + 1]->object().siblingIndex());
         }
         StepUndrawn(60 * 20);  // twenty seconds: some have started again elsewhere
+    }
+}
+
+// No walker ever passes over a stall's name plank or its plank of a kitchen to
+// come, whichever shows: wherever its walks from each starting point lead, a
+// plank in its way belongs to a stall drawn over the walker.
+TEST_F(MapScreens, NoWalkerWalksOverAPlank) {
+    shell::ServerConfig.newYearOpen = shell::ServerConfig.n2Open = true;
+    MainPanel& map = Map();
+    engine::Object& content = *map.object().Find("map/content");
+    struct Plank {
+        engine::Object *stall, *plank;
+    };
+    std::vector<Plank> planks;
+    auto addAll = [&](const auto& buttons) {
+        for (auto* button : buttons)
+            for (engine::Object* plank : {button->object().Find("name"), button->comingSoon.get()})
+                if (plank) planks.push_back({&button->object(), plank});
+    };
+    addAll(content.GetAllInChildren<MapStoreBtn>());
+    addAll(content.GetAllInChildren<MapHideStoreBtn>());
+    std::vector<MapNpc*> walkers = content.GetAllInChildren<MapNpc>();
+    ASSERT_EQ(walkers.size(), 3u);
+    for (MapNpc* walker : walkers) {
+        ASSERT_EQ(walker->bornPos.size(), walker->maxMoveDistance.size());
+        glm::vec2 direction = glm::normalize(walker->speed);
+        for (size_t i = 0; i < walker->bornPos.size(); ++i) {
+            Box walked;
+            for (glm::vec2 at :
+                 {walker->bornPos[i], walker->bornPos[i] + walker->maxMoveDistance[i] * direction}) {
+                walker->transform().SetLocalPosition({at.x, at.y, 0});
+                Box box = WorldBox(*walker->figure);
+                walked = {glm::min(walked.low, box.low), glm::max(walked.high, box.high)};
+            }
+            for (const Plank& plank : planks)
+                if (Overlap(walked, WorldBox(*plank.plank)))
+                    EXPECT_LT(walker->object().siblingIndex(), plank.stall->siblingIndex())
+                        << walker->object().name() << " from point " << i + 1 << " walks over "
+                        << plank.stall->name() << "/" << plank.plank->name();
+        }
     }
 }
 
@@ -411,19 +528,6 @@ TEST_F(MapScreens, AFestivalStoreIsBoughtForCoinsAloneWhileItsFestivalIsOn) {
     EXPECT_FALSE(data.isNeedAutoHintChangeName);         // festival stores keep their name
     test::ExpectErrors noLevelListYet;
     Settle(6);
-}
-
-// The box a part covers in the world.
-struct Box {
-    glm::vec2 low{1e9f}, high{-1e9f};
-};
-Box WorldBox(const engine::Object& part) {
-    Box box;
-    for (const glm::vec3& corner : part.rect()->WorldCorners()) {
-        box.low = glm::min(box.low, glm::vec2(corner));
-        box.high = glm::max(box.high, glm::vec2(corner));
-    }
-    return box;
 }
 
 // Every stall on the street, the secret ones uncovered, shows the picture of
