@@ -197,18 +197,21 @@ TEST_F(MapScreens, TheStreetOpensWithTheFinishedStallsWholeBesideTheOneInProgres
     }
 }
 
+// Two saves to open the map in: the first stores opened and the rest locked,
+// and the whole street opened.
+struct Save {
+    const char* what;
+    int lastPassed;
+    bool allOpened;
+};
+constexpr Save kSaves[] = {{"at the cake shop, its secret neighbour showing", 436, false},
+                           {"with the whole street played and opened", 1745, true}};
+
 // Wherever the map opens, on every screen shape, the screen's edges cut no
 // stall badly, and the store itself stands whole.
 TEST_F(MapScreens, AtEachStoreTheScreensEdgesCutNoStallBadly) {
-    struct Save {
-        const char* what;
-        int lastPassed;
-        bool allOpened;
-    };
-    const Save saves[] = {{"at the cake shop, its secret neighbour showing", 436, false},
-                          {"with the whole street played and opened", 1745, true}};
     shell::ServerConfig.newYearOpen = shell::ServerConfig.n2Open = true;
-    for (const Save& save : saves) {
+    for (const Save& save : kSaves) {
         SCOPED_TRACE(save.what);
         Pass(101, save.lastPassed);
         for (const shell::StoreKeys& keys : shell::AllStoreKeys())
@@ -274,15 +277,8 @@ std::vector<engine::Object*> StallParts(engine::Object& content) {
 // wherever the map opens, on every screen shape, none covers a stall or a
 // plank of either row.
 TEST_F(MapScreens, TheBottomButtonsCoverNoStallNorPlank) {
-    struct Save {
-        const char* what;
-        int lastPassed;
-        bool allOpened;
-    };
-    const Save saves[] = {{"with the first stores opened and the rest locked", 436, false},
-                          {"with the whole street played and opened", 1745, true}};
     shell::ServerConfig.newYearOpen = shell::ServerConfig.n2Open = shell::ServerConfig.zhuanPanOpen = true;
-    for (const Save& save : saves) {
+    for (const Save& save : kSaves) {
         SCOPED_TRACE(save.what);
         Pass(101, save.lastPassed);
         for (const shell::StoreKeys& keys : shell::AllStoreKeys())
