@@ -290,7 +290,8 @@ void LevelScreens(Album& album) {
     // and the culprit, and a tap on the hint brings the revive offer.
     auto* hint = RunUntilShown<gameplay::NoConditionHint>(album.session(), 5 * 60);
     if (!hint) throw Lost("no broken rule was pointed out while nobody was served");
-    album.Wait(1);
+    // The hint ignores taps until it has stood for a moment; the press comes after that.
+    album.Wait(gameplay::NoConditionHint::kTapGuard + 0.25);
     album.Shot("screen_rule_broken");
     album.Press(hint->hintTapItem ? &hint->hintTapItem->object() : &hint->object(), "the rule's hint");
     auto* revive = RunUntilShown<gameplay::RevivePanel>(album.session());
