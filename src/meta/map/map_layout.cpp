@@ -96,6 +96,7 @@ std::vector<StreetThing> StreetThingsNearestFirst(const engine::Object& content,
         return std::tie(a.distance, a.thing.span.x) < std::tie(b.distance, b.thing.span.x);
     });
     std::vector<StreetThing> nearestFirst;
+    nearestFirst.reserve(things.size());
     for (const Near& near : things) nearestFirst.push_back(near.thing);
     return nearestFirst;
 }
