@@ -6,12 +6,17 @@
 #include "gameplay/results/endless_balance.h"
 
 #include "engine/scene/object.h"
+#include "engine/ui/image.h"
+
+#include <set>
+#include <string>
 
 #include <gtest/gtest.h>
 
 namespace {
 
 using gameplay::EndlessBalance;
+using gameplay::EndlessRewardType;
 using gameplay::LevelState;
 
 class EndlessResult : public test::ConditionFixture {
@@ -62,6 +67,33 @@ TEST_F(EndlessResult, ShowsTheStallOfTheLevelsStoreAlone) {
     engine::Object* own = result.storeIcon->Find("JianBing");
     ASSERT_TRUE(own);
     EXPECT_TRUE(own->activeInHierarchy());
+}
+
+// A won customer is shown by a picture of that customer alone, so that the
+// player sees whom they won; one picture for several would say nothing.
+TEST_F(EndlessResult, EachCustomerRewardShowsAPortraitOfItsOwn) {
+    EndlessBalance& result = Show(true);
+    ASSERT_TRUE(result.rewardItem);
+    gameplay::EndlessRewardItem& item = *result.rewardItem;
+    const std::pair<EndlessRewardType, const engine::Ref<engine::Object>*> rewards[] = {
+        {EndlessRewardType::Customer_Girl_Cut, &item.girlCut},
+        {EndlessRewardType::Customer_N1_Grandma, &item.n1Grandma},
+        {EndlessRewardType::Customer_Magician, &item.magician},
+        {EndlessRewardType::Customer_Panda_Boy, &item.pandaBoy},
+    };
+    std::set<std::string> pictures;
+    for (const auto& [reward, face] : rewards) {
+        item.InitUI(reward);
+        ASSERT_TRUE(*face);
+        EXPECT_TRUE((*face)->activeSelf());
+        int shown = 0;
+        for (const auto& [other, otherFace] : rewards) shown += (*otherFace)->activeSelf();
+        EXPECT_EQ(shown, 1) << "one face at a time";
+        auto* image = (*face)->Get<engine::Image>();
+        ASSERT_TRUE(image && image->sprite);
+        pictures.insert(image->sprite->name);
+    }
+    EXPECT_EQ(pictures.size(), std::size(rewards));
 }
 
 }  // namespace
