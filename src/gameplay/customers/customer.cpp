@@ -94,8 +94,12 @@ bool CustomerBase::isOrderShowing() const {
 
 bool CustomerBase::OneFoodReceived() {
     if (CustomerOrder* bubble = order()) {
-        for (kit::NeedBase* dish : bubble->Dishes(false))
-            if (!dish->isReceived) return false;
+        for (kit::NeedBase* dish : bubble->Dishes(false)) {
+            if (dish->isReceived) continue;
+            // The served dish's room goes as it lands, not when it closes.
+            bubble->FitToDishes();
+            return false;
+        }
     }
     GameLogic::Count("Service_Any_Customer");
     GameLogic::Count("Service_Many_Customer");
@@ -104,11 +108,6 @@ bool CustomerBase::OneFoodReceived() {
     if (orderRoot) orderRoot->object().SetActive(false);
     AfterAllFoodReceived();
     return true;
-}
-
-void CustomerBase::DishClosed(kit::NeedBase&) {
-    if (CustomerOrder* bubble = order(); bubble && bubble->object().activeInHierarchy())
-        bubble->FitToDishes();
 }
 
 void CustomerBase::AfterAllFoodReceived() { StepAfter(*this, 0.5, &CustomerBase::Exit); }

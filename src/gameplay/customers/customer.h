@@ -48,8 +48,6 @@ public:
     virtual void ExitFinished();
 
     void OneFoodReceived(kit::NeedBase&) override { OneFoodReceived(); }
-    // The bubble shrinks to the dishes still wanted.
-    void DishClosed(kit::NeedBase&) override;
 
     // The bubble, once the placeholder has made it; null before.
     CustomerOrder* order() const;

@@ -8,6 +8,7 @@
 #include "engine/scene/transform.h"
 #include "engine/scene/world.h"
 #include "engine/ui/image.h"
+#include "engine/ui/layout_element.h"
 #include "engine/ui/layout_group.h"
 #include "framework/assets/external_prefab.h"
 
@@ -90,8 +91,14 @@ void CustomerOrder::InitOrder(const std::vector<FoodConfig>& foods, bool needTim
         }
     }
     engine::Object* row = needsRoot ? needsRoot.get() : &object();
+    float room = row->rect() ? row->rect()->size().x : 0;
     for (auto food = foods.rbegin(); food != foods.rend(); ++food) {
-        if (engine::Object* item = LoadOneNeedFood(*food)) item->SetParent(row, false);
+        engine::Object* item = LoadOneNeedFood(*food);
+        if (!item) continue;
+        item->SetParent(row, false);
+        // A dish wider than the column would spill over the bubble's edge or the bar.
+        if (auto* r = item->rect(); r && room > 0 && r->size().x > room)
+            ScaleNeedFoodSize(*item, room / r->size().x);
     }
     FitToDishes();
 }
@@ -100,6 +107,13 @@ void CustomerOrder::FitToDishes() {
     auto* bubble = object().rect();
     auto* column = needsRoot ? needsRoot->Get<engine::LayoutGroup>() : nullptr;
     if (!bubble || !column) return;
+    // A served dish fades out where it stands, but takes no more room in the column.
+    for (kit::NeedBase* dish : Dishes(false)) {
+        if (!dish->isReceived) continue;
+        auto* element = dish->object().Get<engine::LayoutElement>();
+        if (!element) element = &dish->object().Add<engine::LayoutElement>();
+        element->ignoreLayout = true;
+    }
     float change = std::max(kLeastHeight, column->preferredHeight() + kDishMargin) - bubble->size().y;
     // The top edge moves; the bottom, where the tail points at the customer, stays.
     bubble->SetOffsetMax(bubble->offsetMax() + glm::vec2(0, change));

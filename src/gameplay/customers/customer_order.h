@@ -35,7 +35,7 @@ public:
     // The dish's ordered-dish template made and prepared, not yet parented; null without a template.
     engine::Object* LoadOneNeedFood(const FoodConfig& food);
     static void ScaleNeedFoodSize(engine::Object& item, float factor);
-    // Makes the bubble as tall as its dishes need, its tail where it was.
+    // Makes the bubble as tall as the dishes still wanted need, its tail where it was.
     void FitToDishes();
     // The size factor of a dish's item in the bubble, and whether its options are set up.
     static float NeedFoodScale(FoodType type);

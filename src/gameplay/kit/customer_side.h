@@ -19,8 +19,6 @@ class FoodReceiver {
 public:
     virtual ~FoodReceiver() = default;
     virtual void OneFoodReceived(NeedBase& dish) = 0;
-    // A served dish has faded out of the bubble and left its column.
-    virtual void DishClosed(NeedBase&) {}
 };
 
 }  // namespace kit

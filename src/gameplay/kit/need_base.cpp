@@ -89,10 +89,7 @@ void NeedBase::foodMoveFinished(engine::Object& food) {
     Invoke(0.5, [this] { Close(); });
 }
 
-void NeedBase::Close() {
-    object().SetActive(false);
-    if (auto* customer = object().GetInParent<FoodReceiver>(true)) customer->DishClosed(*this);
-}
+void NeedBase::Close() { object().SetActive(false); }
 
 void NeedBase::OnDestroy() {
     GameEventBehaviour::OnDestroy();
