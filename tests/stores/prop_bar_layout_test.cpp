@@ -56,7 +56,7 @@ TEST_F(PropBarLayout, EveryPropAndTheCakeStayClearOfBubblesButtonsAndCountersOnE
                 engine::Object& panel = OpenPanel(kitchenOf, shape);
                 auto* bar = panel.GetInChildren<gameplay::InUsePropUI>();
                 ASSERT_NE(bar, nullptr);
-                std::vector<Area> props;
+                std::vector<Area> props, seconds;
                 for (const auto& item : {bar->buKaoHu, bar->liKeShu, bar->doubleCoin, bar->autoSend}) {
                     ASSERT_TRUE(item && item->activeInHierarchy());
                     // A prop that lasts the whole level keeps still, and so its place.
@@ -64,6 +64,10 @@ TEST_F(PropBarLayout, EveryPropAndTheCakeStayClearOfBubblesButtonsAndCountersOnE
                     EXPECT_FALSE(shown && shown->tweenScale && shown->tweenScale->enabled())
                         << item->name() << " pulses in a normal level";
                     props.push_back(AreaOf(*item, item->name()));
+                    // The seconds an endless level's prop has left, as it shows them.
+                    ASSERT_TRUE(shown && shown->timeTxt);
+                    shown->timeTxt->object().SetActive(true);
+                    seconds.push_back(AreaOf(shown->timeTxt->object(), item->name() + "'s seconds"));
                 }
                 ASSERT_TRUE(bar->danGaoBtn && bar->danGaoBtn->object().activeInHierarchy());
                 props.push_back(AreaOf(bar->danGaoBtn->object(), "cake"));
@@ -84,6 +88,16 @@ TEST_F(PropBarLayout, EveryPropAndTheCakeStayClearOfBubblesButtonsAndCountersOnE
                     for (const Area& other : leaving)
                         EXPECT_TRUE(props[i].Apart(other)) << props[i].what << " overlaps " << other.what;
                 CounterThings(*kitchen, others);
+                // Each prop's seconds stand on its own plate, clear of every other prop.
+                for (size_t i = 0; i < seconds.size(); ++i) {
+                    EXPECT_TRUE(glm::all(glm::greaterThanEqual(seconds[i].low, props[i].low)) &&
+                                glm::all(glm::lessThanEqual(seconds[i].high, props[i].high)))
+                        << seconds[i].what << " run off its plate";
+                    for (size_t j = 0; j < props.size(); ++j)
+                        if (j != i)
+                            EXPECT_TRUE(seconds[i].Apart(props[j]))
+                                << seconds[i].what << " overlap " << props[j].what;
+                }
                 for (size_t i = 0; i < props.size(); ++i) {
                     const Area& prop = props[i];
                     EXPECT_TRUE(glm::all(glm::greaterThanEqual(prop.low, -shape / 2.0f)) &&
