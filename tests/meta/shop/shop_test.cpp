@@ -130,6 +130,36 @@ TEST_F(ShopScreens, ABoosterCostsItsPriceAndTheCountsFollow) {
     EXPECT_EQ(data.GetGamePropCount(gameplay::PropType::Auto_Send), autoSend + 1);
 }
 
+// On a 4:3 screen the pop-up is drawn at three quarters of its size, so the
+// coin amounts and the owned counts must not be fitted smaller than the
+// prices beside them, in any language.
+TEST_F(ShopScreens, TheAmountsAndCountsAreNotShrunk) {
+    for (const char* language : {"en", "de", "zh-Hans"}) {
+        SCOPED_TRACE(language);
+        texts->SetLanguage(language);
+        auto& coinShop = OpenShop(ShopEntryType::Coin);
+        auto& coins = Coins(coinShop);
+        for (const auto& tile :
+             {coins.itemFree, coins.item1, coins.item2, coins.item3, coins.item4, coins.item5}) {
+            auto* amount = tile->object().Find("amount")->Get<engine::Text>();
+            EXPECT_FALSE(amount->text.empty());
+            EXPECT_GE(amount->shownFontSize(), 36) << amount->text;
+        }
+        Tap(coinShop.closeBtn);
+        Settle(1);
+        auto& propShop = OpenShop(ShopEntryType::Prop);
+        auto& props = Props(propShop);
+        for (const auto& count : {props.noKaoHuCount, props.zhaoCaiMaoCount, props.liKeShuCount,
+                                  props.autoSendCount, props.danGaoCount}) {
+            EXPECT_FALSE(count->text.empty());
+            EXPECT_GE(count->shownFontSize(), 28) << count->text;
+        }
+        Tap(propShop.closeBtn);
+        Settle(1);
+    }
+    texts->SetLanguage("en");
+}
+
 // A booster's description wraps to two lines in some languages; every letter
 // stays on the frame's cream board, under the card with the booster's picture.
 TEST_F(ShopScreens, EachBoostersTipKeepsItsWordsOnTheBoard) {
