@@ -496,8 +496,8 @@ TEST_F(LevelScreens, ABadgesTipLeavesTheTitleAndTheButtonsInSight) {
     ASSERT_TRUE(texts->SetLanguage("en"));
 }
 
-// The invitation to share stands on one line beside the star bar, large
-// enough to read, in the longer languages too.
+// The invitation to share stands on one line beside the star bar, nearly as
+// large as the other buttons' words, in the longer languages too.
 TEST_F(LevelScreens, TheShareButtonsWordsStandOnOneLine) {
     for (const char* language : {"en", "de", "fr", "zh-Hans"}) {
         SCOPED_TRACE(language);
@@ -508,7 +508,7 @@ TEST_F(LevelScreens, TheShareButtonsWordsStandOnOneLine) {
         auto* label = list.shareBtn->object().GetInChildren<engine::Text>();
         ASSERT_TRUE(label);
         EXPECT_EQ(label->shownLineCount(), 1) << label->text;
-        EXPECT_GE(label->shownFontSize(), 18);
+        EXPECT_GE(label->shownFontSize(), 28);
         EXPECT_FALSE(Box(list.shareBtn->object()).Overlaps(Box(*list.starsProcess->object().parent())))
             << "the star bar";
         list.OnCloseBtn();
