@@ -528,7 +528,8 @@ TEST_F(MapScreens, AFestivalStoreIsBoughtForCoinsAloneWhileItsFestivalIsOn) {
 
 // Every stall on the street, the secret ones uncovered, shows the picture of
 // its own store; on each locked one the padlock's chain closes the name plank
-// from edge to edge, the secret stores' smaller padlock included.
+// from edge to edge, the secret stores' smaller padlock included, and the
+// padlock hangs clear under a plank of a kitchen still to come.
 TEST_F(MapScreens, EachStallStandsAsItsOwnStoreWithItsPlankChainedWhileLocked) {
     shell::ServerConfig.newYearOpen = shell::ServerConfig.n2Open = true;
     for (const auto& store : gameplay::AllStores()) {
@@ -540,15 +541,17 @@ TEST_F(MapScreens, EachStallStandsAsItsOwnStoreWithItsPlankChainedWhileLocked) {
     struct Drawn {
         engine::Object* button;
         StoreNumber store;
-        engine::Object *picture, *lock;
+        engine::Object *picture, *lock, *soon;
     };
     std::vector<Drawn> stalls;
     engine::Object& content = *map.object().Find("map/content");
     for (auto* stall : content.GetAllInChildren<MapStoreBtn>())
-        stalls.push_back({&stall->object(), stall->gameType, stall->shopAnim.get(), stall->lockAnim.get()});
+        stalls.push_back({&stall->object(), stall->gameType, stall->shopAnim.get(), stall->lockAnim.get(),
+                          stall->comingSoon.get()});
     for (auto* stall : content.GetAllInChildren<MapHideStoreBtn>()) {
         EXPECT_EQ(stall->state(), MapHideStoreBtn::State::Appeared);
-        stalls.push_back({&stall->object(), stall->gameType, stall->shopAnim.get(), stall->lockAnim.get()});
+        stalls.push_back({&stall->object(), stall->gameType, stall->shopAnim.get(), stall->lockAnim.get(),
+                          stall->comingSoon.get()});
     }
     ASSERT_EQ(stalls.size(), 24u);
     for (const Drawn& stall : stalls) {
@@ -562,6 +565,7 @@ TEST_F(MapScreens, EachStallStandsAsItsOwnStoreWithItsPlankChainedWhileLocked) {
         EXPECT_LE(chain.low.x, plank.low.x);
         EXPECT_GE(chain.high.x, plank.high.x);
         EXPECT_NEAR((chain.low.y + chain.high.y) / 2, (plank.low.y + plank.high.y) / 2, 2);
+        if (Shown(stall.soon)) EXPECT_FALSE(Overlap(WorldBox(*stall.lock), WorldBox(*stall.soon)));
     }
 }
 
