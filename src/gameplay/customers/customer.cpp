@@ -42,6 +42,7 @@ void CustomerBase::Mirror(bool mirrored) {
 }
 
 void CustomerBase::Entry() {
+    walking_ = true;
     PlayEntryAnimtion();
     object().SetAsFirstSibling();
     ExecHandlers(GameEvent::Customer_Entry_Start);
@@ -75,12 +76,32 @@ void CustomerBase::SetBobbing(bool on) {
 }
 
 void CustomerBase::EntryMoveEnd() {
+    walking_ = false;
+    StandInFrontOfWalkers();
     SetBobbing(false);
     Mirror(false);
     ExecHandlers(GameEvent::Customer_Entry_Move_Finished, this);
 }
 
-void CustomerBase::EntryFinished() { ExecHandlers(GameEvent::Customer_Entry_Finished, this); }
+// Walkers go behind the counter's customers, and each walker went to the back
+// as it set off; so one that set off before this customer did still stands in
+// front of it. At its seat it now steps in front of every walker, and keeps
+// its place among the others at the counter.
+void CustomerBase::StandInFrontOfWalkers() {
+    engine::Object* row = object().parent();
+    if (!row) return;
+    int lastWalker = -1;
+    for (size_t i = 0; i < row->childCount(); ++i) {
+        auto* other = row->child(i)->Get<CustomerBase>();
+        if (other && other != this && other->walking_) lastWalker = int(i);
+    }
+    if (lastWalker > object().siblingIndex()) object().SetSiblingIndex(lastWalker);
+}
+
+void CustomerBase::EntryFinished() {
+    walking_ = false;  // entries that rise in place end here without a walk
+    ExecHandlers(GameEvent::Customer_Entry_Finished, this);
+}
 
 CustomerOrder* CustomerBase::order() const {
     if (!orderRoot) return nullptr;
@@ -114,12 +135,14 @@ void CustomerBase::AfterAllFoodReceived() { StepAfter(*this, 0.5, &CustomerBase:
 
 void CustomerBase::Exit() {
     if (orderRoot) orderRoot->object().SetActive(false);
+    walking_ = true;  // also for visitors whose own walk out replaces the one below
     PlayExitAnimation();
     object().SetAsFirstSibling();
     ExecHandlers(GameEvent::Customer_Exit_Start);
 }
 
 void CustomerBase::PlayExitAnimation() {
+    walking_ = true;
     SetBobbing(true);
     float exitX = CustomerSeat::OffScreen(CustomerSeat::GetEntryOrExitPosX(world().random()), object());
     Mirror(exitX > seat.targetPosX);

@@ -58,6 +58,11 @@ protected:
     void Mirror(bool mirrored);
     // Starts or stops the walking bob, on the level's clock.
     void SetBobbing(bool on);
+
+private:
+    void StandInFrontOfWalkers();
+
+    bool walking_ = false;  // on the way in to its seat or out
 };
 
 class NormalCustomer : public CustomerBase {

@@ -13,7 +13,11 @@
 #include "gameplay/kit/need_base.h"
 #include "stores/JianBing/stations/yu_mi.h"
 
+#include <algorithm>
+#include <cmath>
+#include <map>
 #include <set>
+#include <string>
 #include <utility>
 
 namespace {
@@ -199,6 +203,91 @@ TEST_F(Counter, APausedLevelHoldsAWalkingCustomerWhereItStands) {
     Wait(8);
     EXPECT_TRUE(mgr.Customers().empty()) << "gone off screen";
 }
+
+// A busy rush with short patience, on several seeds: customers come from
+// both sides and leave to both sides while others stand at the counter.
+class CounterCrossings : public Counter, public testing::WithParamInterface<uint64_t> {
+protected:
+    // Where a customer is and what it shows; a change of any of these may
+    // rightly change whom it is drawn over.
+    struct Look {
+        bool seated = false;   // at its seat, not leaving
+        bool walking = false;  // on the way in or out
+        bool ordering = false;
+        float left = 0, right = 0;
+        bool operator==(const Look& o) const {
+            return seated == o.seated && walking == o.walking && ordering == o.ordering;
+        }
+        bool Overlaps(const Look& o) const { return left < o.right && o.left < right; }
+    };
+
+    static Look LookOf(const NormalCustomer& customer) {
+        Look look;
+        float x = customer.transform().localPosition().x;
+        bool atSeat = std::abs(x - customer.seat.targetPosX) < 0.5f;
+        look.seated = atSeat && !customer.isInExit;
+        look.walking = !atSeat;
+        look.ordering = customer.isOrderShowing();
+        look.left = 1e9f;
+        look.right = -1e9f;
+        for (const glm::vec3& corner : customer.object().rect()->WorldCorners()) {
+            look.left = std::min(look.left, corner.x);
+            look.right = std::max(look.right, corner.x);
+        }
+        return look;
+    }
+};
+
+// The row's children are its drawing order, first drawn first. Whoever walks
+// in or out passes behind everyone standing at the counter, also in the
+// moment between reaching the seat and ordering; and two customers that
+// overlap keep their order while neither changes what it does.
+TEST_P(CounterCrossings, WalkersPassBehindTheCustomersAtTheCounter) {
+    world.random().Seed(GetParam());
+    CustomerMgr& mgr = OpenCounter(4, 1, 0);
+    struct Seen {
+        Look look;
+        size_t place = 0;
+    };
+    std::map<int, Seen> before;  // by the customer's running number, the frame before
+    int crossings = 0, failures = 0;
+    for (int frame = 0; frame < 60 * 60 && failures < 5; ++frame) {
+        Frame();
+        std::vector<NormalCustomer*> row = mgr.Customers();
+        std::map<int, Seen> now;
+        for (size_t i = 0; i < row.size(); ++i) now[row[i]->entryIndex] = {LookOf(*row[i]), i};
+        for (size_t back = 0; back < row.size(); ++back) {
+            for (size_t front = back + 1; front < row.size(); ++front) {
+                const Look& b = now[row[back]->entryIndex].look;
+                const Look& f = now[row[front]->entryIndex].look;
+                if (!b.Overlaps(f)) continue;
+                if (b.walking != f.walking) ++crossings;
+                std::string who = "frame " + std::to_string(frame) + ": " + row[front]->object().name() +
+                                  " for seat " + std::to_string(row[front]->seat.index) + " and " +
+                                  row[back]->object().name() + " at seat " +
+                                  std::to_string(row[back]->seat.index);
+                if (f.walking && b.seated) {
+                    ADD_FAILURE() << who << (b.ordering ? ", ordering" : ", not yet ordering")
+                                  << ": the walker is drawn in front";
+                    ++failures;
+                }
+                auto wasBack = before.find(row[back]->entryIndex);
+                auto wasFront = before.find(row[front]->entryIndex);
+                if (wasBack == before.end() || wasFront == before.end()) continue;
+                const Seen& pb = wasBack->second;
+                const Seen& pf = wasFront->second;
+                if (pb.look == b && pf.look == f && pb.look.Overlaps(pf.look) && pb.place > pf.place) {
+                    ADD_FAILURE() << who << " swap places in the drawing";
+                    ++failures;
+                }
+            }
+        }
+        before = std::move(now);
+    }
+    EXPECT_GT(crossings, 0) << "the rush has walkers pass customers at the counter";
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, CounterCrossings, testing::Values(1, 2, 3, 4));
 
 TEST_F(Counter, TheCakeOverAPausedCustomersHeadWaitsForTheLevel) {
     CustomerMgr& mgr = OpenCounter(30, 1000, 3);
