@@ -19,6 +19,8 @@ class FoodReceiver {
 public:
     virtual ~FoodReceiver() = default;
     virtual void OneFoodReceived(NeedBase& dish) = 0;
+    // A story visitor may eat for free; its dishes then land with a heart, not a coin.
+    virtual bool PaysForFood() const { return true; }
 };
 
 }  // namespace kit

@@ -1,15 +1,18 @@
 #include "gameplay/kit/need_base.h"
 
 #include "gameplay/bus/game_event.h"
+#include "gameplay/customers/template_loading.h"
 #include "gameplay/kit/customer_side.h"
 #include "gameplay/running/game_logic.h"
 
 #include "actions/composite_actions.h"
 #include "actions/eases.h"
+#include "actions/effects/skeleton_anim_util.h"
 #include "actions/instant_actions.h"
 #include "actions/motion_actions.h"
 
 #include "engine/scene/object.h"
+#include "engine/scene/template.h"
 #include "engine/scene/world.h"
 #include "engine/ui/canvas_group.h"
 
@@ -77,16 +80,43 @@ void NeedBase::foodMoveFinished(engine::Object& food) {
     if (isInDestroy) return;
     isReceived = true;
     flying_ = {};
-    if (auto* customer = object().GetInParent<FoodReceiver>(true)) customer->OneFoodReceived(*this);
+    auto* customer = object().GetInParent<FoodReceiver>(true);
+    std::string_view clip = customer && !customer->PaysForFood() ? "heart" : "coin";
+    if (customer) customer->OneFoodReceived(*this);
     ExecHandlers(GameEvent::Food_Receive_Finished, &food);
     world().Destroy(food);
     gameplay::GameLogic::Count("Make_Some_Food");
     gameplay::GameLogic::Count("Make_Many_Food");
-    // The dish fades out of the bubble and closes a moment later.
+    // The burst arrives later, as a template load delivers; a dish gone by then shows none.
+    Invoke(0, [this, clip] {
+        OnAnimLoaded(gameplay::LoadTemplateNow(*this, kBurstBundle, kBurstName).get(), clip);
+    });
+}
+
+void NeedBase::OnAnimLoaded(const engine::Template* burst, std::string_view clip) {
+    if (isInDestroy) return;
+    if (burst) PlayBurst(*burst, clip);
+    // Without its burst the dish still leaves the bubble, rather than stand there served.
     auto* group = object().Get<engine::CanvasGroup>();
     if (!group) group = &object().Add<engine::CanvasGroup>();
     group->alpha = 0;
     Invoke(0.5, [this] { Close(); });
+}
+
+void NeedBase::PlayBurst(const engine::Template& burst, std::string_view clip) {
+    engine::Transform* parent = transform().parent();
+    // The bubble goes as soon as its last dish lands; that burst shows on what held the bubble.
+    engine::Transform* shown = parent;
+    while (shown && !shown->object().activeInHierarchy()) shown = shown->parent();
+    if (!shown) return;
+    float scale = kBurstScale;
+    if (float held = shown->lossyScale().x; shown != parent && held != 0)
+        scale *= parent->lossyScale().x / held;
+    engine::Object& made = world().Instantiate(burst, &shown->object());
+    made.transform().SetLocalScale(scale);
+    made.transform().SetPosition(transform().position());
+    effects::SkeletonAnimUtil::PlaySkeletonAnim(engine::Ref<engine::Skeleton>(made.Get<engine::Skeleton>()),
+                                                clip);
 }
 
 void NeedBase::Close() { object().SetActive(false); }

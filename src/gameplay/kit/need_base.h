@@ -11,6 +11,11 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
+
+namespace engine {
+class Template;
+}
 
 namespace kit {
 
@@ -19,6 +24,10 @@ class NeedBase : public gameplay::GameEventBehaviour {
 
 public:
     static constexpr float kFlightSpeed = 4000;  // units per second
+    // The burst a landing dish shows, and its size beside the dish.
+    static constexpr std::string_view kBurstBundle = "prefab/game/util";
+    static constexpr std::string_view kBurstName = "receive_food_bomb";
+    static constexpr float kBurstScale = 0.6f;
 
     bool isReceived = false;
     bool isInDestroy = false;
@@ -45,11 +54,16 @@ public:
 protected:
     void OnStart() override;
     void OnDestroy() override;
+    // The burst has arrived (null when it could not be had): it plays its clip
+    // over the dish, which hides and closes soon after either way.
+    void OnAnimLoaded(const engine::Template* burst, std::string_view clip);
 
     gameplay::HandlerRecord sendFoodhandler;
     std::unique_ptr<actions::CCNode> foodMoveNode;
 
 private:
+    void PlayBurst(const engine::Template& burst, std::string_view clip);
+
     engine::Ref<engine::Object> flying_;
 };
 

@@ -43,6 +43,7 @@ public:
     void Exit() override;
     void PlayExitAnimation() override;
     void ExitFinished() override;
+    bool PaysForFood() const override { return isNeedPayMoney; }
 
     virtual actions::CCPoint GetFrontPos() { return {-260, -80}; }
     virtual float GetDuiHuaScale() { return 2; }
