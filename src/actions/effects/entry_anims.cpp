@@ -5,6 +5,7 @@
 #include "engine/scene/object.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
+#include "engine/ui/text.h"
 
 namespace effects {
 namespace {
@@ -56,6 +57,8 @@ void TabBtn::OnCreate() {
     normalImage = targeImage_->sprite;
     if (txt) normalColor = txt->color;
     highlightColor = {0.6901961f, 0.44705883f, 0.2f, 1};
+    if (auto* label = txt ? txt->object().rect() : nullptr) labelAt_ = label->anchoredPosition();
+    if (auto* text = dynamic_cast<engine::Text*>(txt.get())) labelOutline_ = text->outlineWidth;
 }
 
 void TabBtn::AddListener(std::function<void()> call) {
@@ -71,6 +74,9 @@ void TabBtn::SetFocus(bool focused) {
     if (!object().activeInHierarchy()) return;
     if (targeImage_) targeImage_->SetSprite(focused ? highlightImage : normalImage);
     if (txt) txt->SetColor(focused ? highlightColor : normalColor);
+    if (auto* label = txt ? txt->object().rect() : nullptr)
+        label->SetAnchoredPosition(labelAt_ + glm::vec2(0, focused ? focusedRise : 0));
+    if (auto* text = dynamic_cast<engine::Text*>(txt.get())) text->outlineWidth = focused ? 0 : labelOutline_;
     if (contentPanel) contentPanel->SetActive(focused);
     if (outline) outline->SetEnabled(!focused);
 }

@@ -11,6 +11,7 @@
 #include "engine/ui/graphic.h"
 
 #include <functional>
+#include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 #include <vector>
 
@@ -44,7 +45,8 @@ protected:
 };
 
 // One tab of a row: focused, it shows its highlight sprite, a warm label
-// colour without outline, and its page.
+// colour without outline, and its page. A highlight that stands taller than
+// the resting picture lifts the label by `focusedRise` onto its face.
 class TabBtn : public engine::Component {
     COMPONENT(TabBtn, engine::Component)
 public:
@@ -52,7 +54,8 @@ public:
     engine::Ref<engine::Graphic> txt;
     engine::Ref<engine::Object> contentPanel;
     engine::Ref<engine::Component> outline;  // shown only while the tab has no focus
-    FIELDS(highlightImage, txt, contentPanel, outline)
+    float focusedRise = 0;
+    FIELDS(highlightImage, txt, contentPanel, outline, focusedRise)
 
     std::shared_ptr<const engine::Sprite> normalImage;
     engine::Color normalColor;
@@ -68,6 +71,8 @@ protected:
 private:
     engine::Ref<engine::Image> targeImage_;
     std::vector<engine::Connection> listeners_;
+    glm::vec2 labelAt_{0};    // the label's place without focus
+    float labelOutline_ = 0;  // the label's outline width without focus
 };
 
 }  // namespace effects

@@ -5,6 +5,7 @@
 #include "engine/anim/tween.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
+#include "engine/ui/text.h"
 #include "support/expect_errors.h"
 #include "support/ui_fixture.h"
 
@@ -168,6 +169,26 @@ TEST_F(ButtonAnimTest, TabSwitchesItsLookAndIgnoresFocusWhileHidden) {
     bare.Add<TabBtn>().AddListener([] {});
     EXPECT_EQ(errors.messages, (std::vector<std::string>{"TabBtn canvas/bare: no Image component",
                                                          "TabBtn canvas/bare: no Button component"}));
+}
+
+TEST_F(ButtonAnimTest, FocusLiftsATextLabelOntoTheTallerFaceWithoutItsOutline) {
+    Object& tab = Box("tab", {0, 0}, {200, 84}, nullptr, false);
+    tab.Add<Image>();
+    Object& label = Box("label", {0, -8}, {170, 34}, &tab, false);
+    auto& text = label.Add<Text>();
+    tab.SetActive(false);  // the template sets the fields before the tab is created
+    text.outlineWidth = 3;
+    auto& tabButton = tab.Add<TabBtn>();
+    tabButton.txt = &text;
+    tabButton.focusedRise = 8;
+    tab.SetActive(true);
+
+    // Twice each way: the rise is from the resting place, never added up.
+    for (bool focused : {true, true, false, false, true}) {
+        tabButton.SetFocus(focused);
+        EXPECT_EQ(label.rect()->anchoredPosition(), glm::vec2(0, focused ? 0 : -8));
+        EXPECT_EQ(text.outlineWidth, focused ? 0 : 3);
+    }
 }
 
 }  // namespace
