@@ -93,7 +93,11 @@ std::optional<int> SuperTestPanel::Read(const engine::Ref<engine::InputField>& f
 
 void SuperTestPanel::Tip(std::string_view text) {
     if (status) status->SetText(std::string(text));
-    framework::ui::UIOverlay::Instance().ShowTip(text);
+    auto& overlay = framework::ui::UIOverlay::Instance();
+    if (title)
+        overlay.ShowTipOver(text, *title);
+    else
+        overlay.ShowTip(text);
 }
 
 void SuperTestPanel::OnSetLevelStar() {

@@ -3,8 +3,8 @@
 // stars, every level below a given one (unlocking the stores on the way), the
 // coin, diamond and energy counts; it uploads or fetches the cloud save,
 // wipes all local data and opens the store-naming pop-up. It is the content
-// of a pop-up, which its close button closes. Its messages are short tips in
-// the middle of the screen.
+// of a pop-up, which its close button closes. Its messages are short tips
+// over its title, the one place they hide no field.
 
 #include "engine/scene/component.h"
 #include "engine/ui/button.h"
@@ -42,9 +42,10 @@ public:
     engine::Ref<engine::Button> closeBtn;
     // Repeats the last tip, which screens without a main camera (a level's) cannot show.
     engine::Ref<engine::Text> status;
+    engine::Ref<engine::Object> title;  // where the tips show; without it, the middle of the screen
     FIELDS(saveUserDataToServer, downloadUserData, resetUserDefault, levelProcess, levelProcessBtn, coinCount,
            coinCountBtn, diamondCount, diamondCountBtn, tiLiCount, tiLiCountBtn, levelIndex, levelStar,
-           levelStarSetBtn, setNameBtn, maxBtn, closeBtn, status)
+           levelStarSetBtn, setNameBtn, maxBtn, closeBtn, status, title)
 
     void OnSaveUserDataToServer();
     void OnDownloadUserData();

@@ -48,6 +48,30 @@ float UIOverlay::RowOf(int anchor) {
 }
 
 void UIOverlay::ShowCommonTips(std::string_view text, int anchor, float duration) {
+    // Placed in screen pixels: the stages draw their canvases straight to the
+    // screen, most of them with no camera at all.
+    glm::ivec2 pixels = engine::ScreenSize();
+    // Rows count from the bottom; the tooltip takes pixels from the top.
+    float fromBottom = RowOf(anchor) * float(pixels.y);
+    // NOLINTNEXTLINE(bugprone-integer-division): the tooltip centres on a whole pixel
+    glm::vec2 point{float(pixels.x / 2), float(pixels.y) - fromBottom};
+    int code = anchor >= 0 && anchor <= 8 ? anchor : int(engine::Alignment::MiddleCenter);
+    ShowAt(text, point, engine::Alignment(code), duration);
+}
+
+void UIOverlay::ShowTipOver(std::string_view text, const engine::Object& place) {
+    const engine::RectTransform* box = place.rect();
+    const auto* canvas = place.GetInParent<engine::Canvas>();
+    if (!box || !canvas) {
+        ShowTip(text);
+        return;
+    }
+    glm::vec4 r = box->rect();
+    glm::vec3 centre = box->TransformPoint(glm::vec3(r.x + r.z / 2, r.y + r.w / 2, 0));
+    ShowAt(text, canvas->WorldToScreen(glm::vec2(centre)), engine::Alignment::MiddleCenter, kTipSeconds);
+}
+
+void UIOverlay::ShowAt(std::string_view text, glm::vec2 point, engine::Alignment anchor, float duration) {
     if (text.empty()) {
         engine::log::Error("UIOverlay: asked to show an empty tip");
         return;
@@ -58,16 +82,8 @@ void UIOverlay::ShowCommonTips(std::string_view text, int anchor, float duration
         SimpleTips();
         return;
     }
-    // Placed in screen pixels: the stages draw their canvases straight to the
-    // screen, most of them with no camera at all.
-    glm::ivec2 pixels = engine::ScreenSize();
     tips->object().SetAsLastSibling();
-    // Rows count from the bottom; the tooltip takes pixels from the top.
-    float fromBottom = RowOf(anchor) * float(pixels.y);
-    // NOLINTNEXTLINE(bugprone-integer-division): the tooltip centres on a whole pixel
-    glm::vec2 point{float(pixels.x / 2), float(pixels.y) - fromBottom};
-    int code = anchor >= 0 && anchor <= 8 ? anchor : int(engine::Alignment::MiddleCenter);
-    tips->Show(text, point, engine::Alignment(code), duration);
+    tips->Show(text, point, anchor, duration);
 }
 
 void UIOverlay::HideCommonTips() {

@@ -37,12 +37,19 @@ public:
     void ShowCommonTips(std::string_view text, int anchor, float duration);
     // Shows `text` in the middle row for the usual time.
     void ShowTip(std::string_view text) { ShowCommonTips(text, kMiddleRow, kTipSeconds); }
+    // Shows `text` for the usual time centred on `place`, for a panel whose
+    // middle is all fields and which keeps a spot (its title) that a tip may
+    // cover. A place on no canvas falls back to the middle row.
+    void ShowTipOver(std::string_view text, const engine::Object& place);
     void HideCommonTips();
 
     // The fraction of the screen height, from the bottom, of an anchor code's row.
     static float RowOf(int anchor);
 
 private:
+    // Shows `text` with the tip's `anchor` on the screen pixel `point`.
+    void ShowAt(std::string_view text, glm::vec2 point, engine::Alignment anchor, float duration);
+
     engine::Ref<engine::Canvas> topCanvas_;
     engine::Ref<engine::Tooltip> simpleTips_;
     bool loading_ = false;

@@ -70,6 +70,26 @@ TEST_F(OverlayTest, TheAnchorCodeChoosesTheRowAndEmptyTextIsRefused) {
     EXPECT_EQ(errors.messages, (std::vector<std::string>{"UIOverlay: asked to show an empty tip"}));
 }
 
+TEST_F(OverlayTest, ATipOverAPlaceCentresOnItAndOnePlacedOnNoCanvasTakesTheMiddleRow) {
+    overlay.SimpleTips();
+    Frames(2);
+    overlay.TopCanvas()->FitScreen();
+    engine::Object& title = world.CreateObject("title", &overlay.TopCanvas()->object(), true);
+    title.rect()->SetAnchoredPosition({300, 250});
+    title.rect()->SetSizeDelta({200, 50});
+    engine::Object& loose = world.CreateObject("loose", nullptr, true);
+    loose.rect()->SetAnchoredPosition({300, 250});
+    for (auto [place, expected] :
+         {std::pair{&title, glm::vec2(300, 250)}, std::pair{&loose, glm::vec2(0, 0)}}) {
+        overlay.ShowTipOver("Saved", *place);
+        engine::Tooltip& tips = *overlay.SimpleTips();
+        EXPECT_TRUE(tips.shown());
+        glm::vec2 at(tips.object().transform().position());
+        EXPECT_NEAR(at.x, expected.x, 1) << place->name();
+        EXPECT_NEAR(at.y, expected.y, 1) << place->name();
+    }
+}
+
 class WaitingTest : public test::UiWorld {
 protected:
     void SetUp() override {
