@@ -301,8 +301,9 @@ TEST_F(UpgradeScreens, Pictures) {
 
 // The start panel opens the upgrade pop-up of the chosen stall. Every stall
 // with a kitchen has one, with a card per item of its table, each card inside
-// the frame, under the title's ribbon and its tails and clear of the others;
-// the noodle stall's is kept for a look.
+// the frame with a margin clear of its border, under the title's ribbon and
+// its tails and clear of the others, its stars clear above its price; the
+// noodle stall's is kept for a look.
 TEST_F(UpgradeScreens, EveryStallWithAKitchenHasItsPopUpWithEveryCardInside) {
     auto box = [](const engine::Object& object) {
         auto corners = object.rect()->WorldCorners();
@@ -319,13 +320,18 @@ TEST_F(UpgradeScreens, EveryStallWithAKitchenHasItsPopUpWithEveryCardInside) {
         EXPECT_EQ(panel.gameType, store.number);
         ASSERT_EQ(panel.items.size(), table->items.size());
         Settle(1);
-        glm::vec4 frame = box(panel.object());
+        // The frame's border is some 36 units deep at its foot.
+        constexpr float kMargin = 40;
+        glm::vec4 frame = box(panel.object()) + glm::vec4(kMargin, kMargin, -kMargin, -kMargin);
         glm::vec4 ribbon = box(*panel.object().Find("ribbon"));
         for (size_t i = 0; i < panel.items.size(); ++i) {
             glm::vec4 card = box(panel.items[i]->object());
             EXPECT_TRUE(card.x >= frame.x && card.y >= frame.y && card.z <= frame.z && card.w <= frame.w)
-                << panel.items[i]->typeStr << " reaches out of the frame";
+                << panel.items[i]->typeStr << " reaches onto the frame's border";
             EXPECT_LT(card.w, ribbon.y) << panel.items[i]->typeStr << " touches the ribbon's tails";
+            EXPECT_GE(box(*panel.items[i]->object().Find("stars")).y,
+                      box(panel.items[i]->upgradeBtn->object()).w + 4)
+                << panel.items[i]->typeStr << "'s stars touch its price";
             for (size_t j = 0; j < i; ++j) {
                 glm::vec4 other = box(panel.items[j]->object());
                 bool apart = card.z <= other.x || other.z <= card.x || card.w <= other.y || other.w <= card.y;
