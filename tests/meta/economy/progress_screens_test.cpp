@@ -180,8 +180,9 @@ double ContrastRatio(const engine::Color& x, const engine::Color& y) {
 }
 
 // The counts over the progress bars of the task rows, the achievement rows and
-// the energy pop-up are drawn large, and their outline sets them off from the
-// digits strongly enough to read over a full bar and an empty one alike.
+// the energy pop-up are drawn large, yet inside the bar's dark groove, and
+// their outline sets them off from the digits strongly enough to read over a
+// full bar and an empty one alike.
 TEST_F(EconomyScreens, TheCountsOverTheProgressBarsCanBeRead) {
     static constexpr float kLeast = 24;  // design units: about 18 pixels on a phone held sideways
     auto expectReadable = [](const engine::Ref<engine::Text>& count, std::string_view where) {
@@ -191,6 +192,11 @@ TEST_F(EconomyScreens, TheCountsOverTheProgressBarsCanBeRead) {
         EXPECT_GE(count->shownFontSize(), kLeast);
         EXPECT_GE(count->outlineWidth, 2);
         EXPECT_GE(ContrastRatio(count->color, count->outlineColor), 7);
+        // Digits stand some 0.72 of the font size tall; the bar's rims take 22
+        // units of its height (10 above the groove, 12 below with the shadow).
+        float groove = count->object().parent()->rect()->rect().w - 22;
+        EXPECT_LE(0.72f * count->shownFontSize() + 2 * count->outlineWidth, groove)
+            << "spills out of the bar";
     };
     auto& tasksPanel = Open<meta::TaskPanel>("prefab/main/task", "task_panel");
     Settle(0.6);
@@ -219,6 +225,31 @@ TEST_F(EconomyScreens, TheCountsOverTheProgressBarsCanBeRead) {
     Settle(0.6);
     DrawFrame();
     expectReadable(energyPanel.countTxt, "the energy");
+}
+
+// Every task's description reads on a small screen in the longest languages:
+// a long one wraps onto a second line rather than shrinking away.
+TEST_F(EconomyScreens, EveryTasksDescriptionIsDrawnLargeEnoughToRead) {
+    static constexpr float kLeast = 22;  // design units: some 17 pixels at 1024 x 768
+    std::vector<const shell::TaskItem*> all(tasks->inUseTasksList().begin(), tasks->inUseTasksList().end());
+    all.insert(all.end(), tasks->notUseTasksList().begin(), tasks->notUseTasksList().end());
+    ASSERT_GT(all.size(), 3u);
+    for (const char* language : {"en", "de", "fr"}) {
+        SCOPED_TRACE(language);
+        ASSERT_TRUE(texts->SetLanguage(language));
+        auto& panel = Open<meta::TaskPanel>("prefab/main/task", "task_panel");
+        Settle(0.6);
+        ASSERT_FALSE(panel.rows().empty());
+        meta::TaskItemUI& row = *panel.rows().front();
+        for (const shell::TaskItem* task : all) {
+            row.InitUI(*task);
+            DrawFrame();
+            EXPECT_GE(row.description->shownFontSize(), kLeast) << row.description->text;
+            EXPECT_LE(row.description->shownLineCount(), 2) << row.description->text;
+        }
+        panel.OnCloseBtn();
+        ASSERT_TRUE(RunUntil([this] { return !AnyPopOpen(); }));
+    }
 }
 
 // The waiting day's claim button stands inside its card, with room to spare
