@@ -163,8 +163,9 @@ TEST_F(ShopScreens, TheAmountsAndCountsAreNotShrunk) {
 // A booster's description wraps to two lines in some languages; every letter
 // stays on the frame's cream board, under the card with the booster's picture.
 TEST_F(ShopScreens, EachBoostersTipKeepsItsWordsOnTheBoard) {
-    // The board lies this far inside the frame's edges: the frame is deeper at the foot.
-    constexpr float kSide = 22, kFoot = 38;
+    // The board lies this far inside the frame's edges: the frame is deeper at
+    // the foot, and the words keep a margin above it.
+    constexpr float kSide = 22, kFoot = 38, kMargin = 12;
     auto& shop = OpenShop(ShopEntryType::Prop);
     meta::PropTipsPanel* previous = nullptr;
     for (const char* language : {"en", "de", "zh-Hans"}) {
@@ -193,7 +194,7 @@ TEST_F(ShopScreens, EachBoostersTipKeepsItsWordsOnTheBoard) {
                         tips->tips->object().transform().TransformPoint({corner, 0}));
                     EXPECT_GE(at.x, edge.x + kSide);
                     EXPECT_LE(at.x, edge.x + edge.z - kSide);
-                    EXPECT_GE(at.y, edge.y + kFoot) << "a line runs onto the frame's foot";
+                    EXPECT_GE(at.y, edge.y + kFoot + kMargin) << "a line runs onto the frame's foot";
                     EXPECT_LE(at.y, cardFoot) << "a line runs under the card";
                 }
             }
