@@ -45,6 +45,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <memory>
@@ -52,6 +53,16 @@
 #include <utility>
 
 namespace test {
+
+// The contrast of two colours as the web's accessibility rules measure it: 1 to 21.
+inline double ContrastRatio(const engine::Color& x, const engine::Color& y) {
+    auto luminance = [](const engine::Color& c) {
+        auto linear = [](double v) { return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+        return 0.2126 * linear(c.r) + 0.7152 * linear(c.g) + 0.0722 * linear(c.b);
+    };
+    double a = luminance(x), b = luminance(y);
+    return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
+}
 
 class EconomyScreens : public PopUpScreens {
 protected:

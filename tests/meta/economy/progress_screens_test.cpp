@@ -18,6 +18,7 @@
 namespace {
 
 using shell::AchievementID;
+using test::ContrastRatio;
 using test::EconomyScreens;
 namespace GameEvent = gameplay::GameEvent;
 using UD = shell::UserDefaults;
@@ -167,16 +168,6 @@ TEST_F(EconomyScreens, TheLoginGiftPaysItsDayOnceAndClosesOnce) {
     Settle(1.5);
     EXPECT_EQ(disposed, 1);
     EXPECT_EQ(data.GetGamePropCount(gameplay::PropType::Dan_Gao), cakes + 1);
-}
-
-// The contrast of two colours as the web's accessibility rules measure it: 1 to 21.
-double ContrastRatio(const engine::Color& x, const engine::Color& y) {
-    auto luminance = [](const engine::Color& c) {
-        auto linear = [](double v) { return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
-        return 0.2126 * linear(c.r) + 0.7152 * linear(c.g) + 0.0722 * linear(c.b);
-    };
-    double a = luminance(x), b = luminance(y);
-    return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
 }
 
 // The counts over the progress bars of the task rows, the achievement rows and
