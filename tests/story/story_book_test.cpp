@@ -186,6 +186,30 @@ TEST_F(StoryBook, AVisitorsPageOpensOnItsFirstChapter) {
     EXPECT_TRUE(chapters.front()->isUnlock);
 }
 
+// Each visitor's page shows its figure drawn larger than its model, standing
+// near the page's foot and well under the name plate.
+TEST_F(StoryBook, EachVisitorStandsLargeBetweenThePagesFootAndItsNamePlate) {
+    for (int type = 1; type <= story::kVisitorCount; ++type) MeetInALevel(NpcType(type), 1);
+    Open();
+    for (int type = 1; type <= story::kVisitorCount; ++type) {
+        SCOPED_TRACE(type);
+        panel->OnTapNpcIcon(NpcType(type));
+        Wait(1.5);
+        ASSERT_EQ(panel->curState, StoryBookState::ChapterList);
+        story::StoryBookNpc* model = panel->detailPage->Model();
+        ASSERT_NE(model, nullptr);
+        auto figure = model->object().rect()->WorldCorners();
+        float plate = panel->detailPage->npcName->object().parent()->rect()->WorldCorners()[0].y;
+        float foot = panel->root->rect()->WorldCorners()[0].y;
+        EXPECT_LE(figure[1].y, plate - 30) << "the figure reaches the name plate";
+        EXPECT_GE(figure[0].y, foot + 40) << "the figure stands on the book's edge";
+        EXPECT_GE(figure[1].y - figure[0].y, 1.2f * model->object().rect()->rect().w)
+            << "the figure is drawn small";
+        panel->OnBackBtn();
+        Wait(1.5);
+    }
+}
+
 // As the reading grows past its page, it scrolls so that the newest line shows whole.
 TEST_F(StoryBook, TheNewestLineShowsWhole) {
     MeetInALevel(NpcType::Grandpa, 1);
