@@ -8,6 +8,7 @@
 #include "shell/data/user_defaults.h"
 #include "shell/progress/energy_mgr.h"
 
+#include "actions/effects/hooks.h"
 #include "engine/scene/object.h"
 #include "engine/scene/world.h"
 #include "engine/ui/layout_rebuilder.h"
@@ -150,17 +151,22 @@ void UserAssetsUI::OnAddEnergyBtn() {
     if (!infinite &&
         shell::UserDefaults::GetInt(shell::UserDefaults::User_Energy_Count) < EnergyMgr::MaxEnergyCount) {
         OpenPop(std::string(kEnergyBundle), std::string(kEnergyPanel));
-        return;
+    } else {
+        RefuseTip("energy_full_tips");
+        PlaySound("audio|click");
     }
-    RefuseTip("energy_full_tips");
-    PlaySound("audio|click");
+    effects::AnalyticsEvent::Post("click_add_energy_btn");
 }
 
 void UserAssetsUI::OnAddCoinBtn() {
     if (EconomyHooks::showCoinShop) EconomyHooks::showCoinShop();
+    effects::AnalyticsEvent::Post("click_add_coin_btn");
 }
 
-void UserAssetsUI::OnAddDiamondBtn() { GetDiamond(); }
+void UserAssetsUI::OnAddDiamondBtn() {
+    GetDiamond();
+    effects::AnalyticsEvent::Post("click_add_diamond_btn");
+}
 
 void UserAssetsUI::SlideIn() {
     StopRoutine(slide_);

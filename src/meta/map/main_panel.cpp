@@ -16,6 +16,7 @@
 #include "shell/progress/achievement_mgr.h"
 #include "shell/progress/task_mgr.h"
 
+#include "actions/effects/hooks.h"
 #include "actions/effects/web_link.h"
 #include "engine/scene/log.h"
 #include "engine/scene/object.h"
@@ -112,27 +113,31 @@ void MainPanel::Open(std::string bundle, std::string name) {
 void MainPanel::InitUI() {
     engine::Ref<MainPanel> self(this);
     auto open = [&](const engine::Ref<engine::Button>& button, const std::string& bundle,
-                    const std::string& name) {
+                    const std::string& name, std::string_view event) {
         if (!button) return;
-        connections_.push_back(button->onClick.Connect([self, bundle, name] {
-            if (self) self->Open(bundle, name);
+        connections_.push_back(button->onClick.Connect([self, bundle, name, event] {
+            if (!self) return;
+            self->Open(bundle, name);
+            if (!event.empty()) effects::AnalyticsEvent::Post(event);
         }));
     };
-    open(achievementBtn, "prefab/main/achievement", "achievement_panel");
-    open(taskBtn, "prefab/main/task", "task_panel");
-    open(communityBtn, "prefab/main/connection", "connection_panel");
-    open(settingBtn, "prefab/main/setting", "setting_panel");
-    open(daZhuanPanBtn, "prefab/main/zhuan_pan", "da_zhuan_pan_panel");
+    open(achievementBtn, "prefab/main/achievement", "achievement_panel", "click_achievement_btn");
+    open(taskBtn, "prefab/main/task", "task_panel", "click_task_btn");
+    open(communityBtn, "prefab/main/connection", "connection_panel", {});
+    open(settingBtn, "prefab/main/setting", "setting_panel", {});
+    open(daZhuanPanBtn, "prefab/main/zhuan_pan", "da_zhuan_pan_panel", "click_zhuan_pan_btn");
     if (storyBookBtn) {
         connections_.push_back(storyBookBtn->onClick.Connect([self] {
             if (!self) return;
             self->Open("prefab/main/story_book/panel", "story_book_panel");
             UserDataMgr::Instance().UpdateGuideIdDone(kGuideStoryBook);
+            effects::AnalyticsEvent::Post("click_story_book_btn");
         }));
     }
     if (shopBtn) {
         connections_.push_back(shopBtn->onClick.Connect([] {
             if (MapHooks::showShop) MapHooks::showShop();
+            effects::AnalyticsEvent::Post("click_shop_btn");
         }));
     }
     if (comeSoonBtn)
@@ -400,6 +405,7 @@ bool MainPanel::OnCheckGuideFirstGame() {
 
 void MainPanel::OnFreeDiamondBtn() {
     if (ShowRewardAd()) curAdIndex = CurShowRewardAdIndex();
+    effects::AnalyticsEvent::Post("click_free_diamond_btn");
 }
 
 void MainPanel::OnFreeDiamondReward() {
