@@ -8,6 +8,7 @@
 #include "shell/data/user_defaults.h"
 #include "shell/progress/energy_mgr.h"
 
+#include "actions/effects/hooks.h"
 #include "engine/scene/object.h"
 #include "engine/scene/shown.h"
 #include "engine/scene/world.h"
@@ -62,6 +63,7 @@ void EnergyPanel::OnStart() {
         if (self && self->curAdIndex >= 0 && self->curAdIndex == CurShowRewardAdIndex()) {
             self->curAdIndex = -1;
             UserDataMgr::Instance().UpdateUserEnergy(1);
+            effects::AnalyticsEvent::Post("energy_panel_get_for_free");
         }
         return false;
     });
@@ -73,6 +75,7 @@ void EnergyPanel::OnStart() {
     DrawCount(UserDataMgr::Instance().GetUserEnergy());
     EnergyMgr* energy = EnergyMgr::Instance();
     ShowRestoreTime(energy ? energy->curTimeProcess : 0);
+    effects::AnalyticsEvent::Post("energy_panel_show");
 }
 
 void EnergyPanel::OnDestroy() {
@@ -126,6 +129,7 @@ void EnergyPanel::OnBuyBtn() {
     }
     if (buyBtn) buyBtn->interactable = false;
     PlaySound("audio|click");
+    effects::AnalyticsEvent::Post("energy_panel_get_for_diamond");
 }
 
 void EnergyPanel::OnFreeBtn() {

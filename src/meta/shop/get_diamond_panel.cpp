@@ -8,6 +8,7 @@
 #include "shell/app/server_config.h"
 #include "shell/data/user_data_mgr.h"
 
+#include "actions/effects/hooks.h"
 #include "gameplay/bus/game_event.h"
 
 namespace meta {
@@ -35,11 +36,15 @@ void GetDiamondPanel::OnStart() {
         int diamonds = shell::ServerConfig.adRewardDiamondCount;
         shell::UserDataMgr::Instance().UpdateUserDiamond(diamonds, false);
         ShowReward([diamonds](GetRewardPanel& panel) { panel.SetDiamond(diamonds, true); });
+        effects::AnalyticsEvent::Post("free_diamond_panel_got");
         return false;
     });
+    effects::AnalyticsEvent::Post("free_diamond_panel_show");
 }
 
-void GetDiamondPanel::OnFreeGetBtn() { offer.Start(); }
+void GetDiamondPanel::OnFreeGetBtn() {
+    if (offer.Start()) effects::AnalyticsEvent::Post("free_diamond_panel_to_get");
+}
 
 void GetDiamondPanel::OnFreeLoadingBtn() { RefuseTip("loading_ad_tips"); }
 

@@ -10,6 +10,7 @@
 #include "shell/app/server_config.h"
 #include "shell/data/user_data_mgr.h"
 
+#include "actions/effects/hooks.h"
 #include "framework/core/string_util.h"
 #include "framework/ui/dialog.h"
 #include "gameplay/bus/game_event.h"
@@ -63,7 +64,7 @@ void ShopCoinPanel::OnFreeTile() {
         RefuseTip("loading_ad_tips");
         return;
     }
-    offer.Start();
+    if (offer.Start()) effects::AnalyticsEvent::Post("click_free_coin_btn_in_shop");
 }
 
 void ShopCoinPanel::Buy(int pack) {
@@ -98,6 +99,7 @@ void ShopCoinPanel::Exchange(int pack) {
     if (!stored) return;
     int coins = bought.coins;
     ShowReward([coins](GetRewardPanel& panel) { panel.SetCoin(coins, false); });
+    effects::AnalyticsEvent::Post("Buy_Success_Coin_" + std::to_string(coins));
     if (EconomyHooks::trySaveUserData) EconomyHooks::trySaveUserData();
 }
 

@@ -9,6 +9,7 @@
 #include "shell/data/user_data_mgr.h"
 
 #include "actions/effects/entry_anims.h"
+#include "actions/effects/hooks.h"
 #include "engine/ui/layout_group.h"
 #include "framework/ui/pop_layout.h"
 #include "gameplay/bus/game_event.h"
@@ -102,6 +103,7 @@ void ShopPropPanel::Buy(int prop) {
     });
     if (!stored) return;
     Tip(Term("tips_purchase_success"), static_cast<int>(engine::Alignment::MiddleCenter), kSuccessTipSeconds);
+    effects::AnalyticsEvent::Post("Buy_Success_" + std::string(offer.key));
     auto rows = Rows();
     if (auto& tips = *rows[prop].tips; tips) PlayEntryPop(&tips->object());
     if (auto& count = *rows[prop].count; count) PlayEntryPop(&count->object());
