@@ -8,6 +8,7 @@
 
 #include "shell/data/user_data_mgr.h"
 
+#include "actions/effects/hooks.h"
 #include "framework/ui/term_label.h"
 #include "framework/ui/ui_overlay.h"
 
@@ -129,6 +130,7 @@ void SetNamePanel::OnOkBtn() {
     std::string name = AcceptedName();
     if (name.empty()) return;
     OnSetName(name);
+    effects::AnalyticsEvent::Post("set_name_ok_free");
 }
 
 void SetNamePanel::OnResetOkBtn() {
@@ -148,6 +150,7 @@ void SetNamePanel::OnResetOkBtn() {
         }))
         return;
     OnSetName(name);
+    effects::AnalyticsEvent::Post("set_name_ok_diamond");
 }
 
 void SetNamePanel::OnSetName(const std::string& name) {
@@ -156,7 +159,11 @@ void SetNamePanel::OnSetName(const std::string& name) {
     Dispose();
 }
 
-void SetNamePanel::OnCloseBtn() { Dispose(); }
+void SetNamePanel::OnCloseBtn() {
+    if (!isDisposed && okBtn && okBtn->object().activeSelf())
+        effects::AnalyticsEvent::Post("set_name_give_up_free");
+    Dispose();
+}
 
 void SetNamePanel::Dispose() {
     if (isDisposed) return;

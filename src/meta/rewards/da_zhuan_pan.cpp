@@ -9,6 +9,7 @@
 #include "shell/data/user_data_mgr.h"
 #include "shell/data/user_defaults.h"
 
+#include "actions/effects/hooks.h"
 #include "engine/scene/shown.h"
 #include "engine/scene/world.h"
 #include "gameplay/bus/game_driver.h"
@@ -202,11 +203,15 @@ void DaZhuanPanPanel::UpdateUI() {
 void DaZhuanPanPanel::OnFreeBtn() {
     if (daZhuanPan && daZhuanPan->rolling()) return;
     Roll(false);
+    effects::AnalyticsEvent::Post("click_zhuan_pan_free_rool");
 }
 
 void DaZhuanPanPanel::OnRewardBtn() {
     if (daZhuanPan && daZhuanPan->rolling()) return;
-    if (!offer.Start()) offer.ShowButtons(false);
+    if (offer.Start())
+        effects::AnalyticsEvent::Post("click_zhuan_pan_reward_ad_rool");
+    else
+        offer.ShowButtons(false);
 }
 
 void DaZhuanPanPanel::OnRewardLoadingBtn() { RefuseTip("loading_ad_tips"); }

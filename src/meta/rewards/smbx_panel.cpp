@@ -10,6 +10,7 @@
 #include "shell/data/user_defaults.h"
 #include "shell/progress/energy_mgr.h"
 
+#include "actions/effects/hooks.h"
 #include "engine/scene/shown.h"
 #include "engine/scene/world.h"
 
@@ -64,6 +65,7 @@ void SmbxPanel::OnStart() {
         AddHandler(GameEvent::Reward_Ad_Closed_And_Need_Reward, [self](const gameplay::EventPayload&) {
             if (self && !self->isGotReward && self->offer.TakeReward()) {
                 self->offer.Hide();
+                effects::AnalyticsEvent::Post("smbx_panel_ad_got");
                 self->Open();
             }
             return false;
@@ -78,6 +80,7 @@ void SmbxPanel::OnStart() {
     connections_.push_back(Bind(openBtn, *this, &SmbxPanel::OnOpenBtn));
     connections_.push_back(Bind(loadingBtn, *this, &SmbxPanel::OnLoadingBtn));
     connections_.push_back(Bind(closeBtn, *this, &SmbxPanel::OnCloseBtn));
+    effects::AnalyticsEvent::Post("smbx_panel_show");
     SetLowFrameRate(kHighFps, true);
     StartRoutine(Sway());
 }
@@ -116,19 +119,22 @@ engine::Routine SmbxPanel::CheckAdProcess() {
 }
 
 void SmbxPanel::OnOpenBtn() {
-    if (!isGotReward) offer.Start();
+    if (!isGotReward && offer.Start()) effects::AnalyticsEvent::Post("smbx_panel_ad_show");
 }
 
 void SmbxPanel::OnFirstOpenBtn() {
     if (isGotReward) return;
     SetShown(firstOpenBtn, false);
+    effects::AnalyticsEvent::Post("smbx_panel_first_got");
     Open();
 }
 
 void SmbxPanel::OnLoadingBtn() { RefuseTip("loading_ad_tips"); }
 
 void SmbxPanel::OnCloseBtn() {
-    if (!isGotReward) Dispose(true);
+    if (isGotReward) return;
+    effects::AnalyticsEvent::Post("smbx_panel_to_close");
+    Dispose(true);
 }
 
 // Once the box is paid for, its contents are drawn and stored at once, all
