@@ -9,6 +9,7 @@
 #include "gameplay/kit/sound.h"
 #include "gameplay/kit/tap_item.h"
 
+#include "actions/effects/hooks.h"
 #include "engine/anim/animator.h"
 #include "engine/anim/tweens.h"
 #include "engine/scene/log.h"
@@ -168,6 +169,7 @@ void NpcDuiHua::CheckNext() {
         return;
     }
     Finish();
+    effects::AnalyticsEvent::Post("npc_dui_hua_finished_" + std::string(engine::EnumName(npcGameState)));
 }
 
 void NpcDuiHua::Finish() {
@@ -178,6 +180,7 @@ void NpcDuiHua::Finish() {
 // The player confirmed the skip: the model takes the pose the whole dialogue would have left it in.
 bool NpcDuiHua::OnNpcDuiHuaSkip() {
     if (!object().activeSelf() || duiHuaData.empty()) return false;
+    effects::AnalyticsEvent::Post("npc_dui_hua_skiped_" + std::string(engine::EnumName(npcGameState)));
     const DuiHuaItem& last = duiHuaData.back();
     if (last.nextStandbyIndex != 0 && animator) {
         animator->SetInteger("standby_index", last.nextStandbyIndex);

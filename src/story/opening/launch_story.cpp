@@ -11,6 +11,7 @@
 #include "shell/data/user_defaults.h"
 #include "shell/localization/localization.h"
 
+#include "actions/effects/hooks.h"
 #include "engine/scene/world.h"
 
 #include <fmt/format.h>
@@ -54,6 +55,7 @@ void LaunchStoryPage::Exit() {
         StartRoutine(ExitProcess());
         return;
     }
+    effects::AnalyticsEvent::Post("launch_story_finished");
     ExecHandlers(GameEvent::On_Launch_Story_Finished);
 }
 
@@ -96,7 +98,10 @@ void LaunchStoryUI::OnSkipBtn() {
         {}, true, false, false);
 }
 
-void LaunchStoryUI::OnSkipConfirm() { OnFinished(); }
+void LaunchStoryUI::OnSkipConfirm() {
+    effects::AnalyticsEvent::Post("launch_story_skiped");
+    OnFinished();
+}
 
 bool LaunchStoryUI::OnFinished() {
     if (isFinished) return false;
