@@ -17,8 +17,6 @@
 #include "framework/ui/pop_layout.h"
 #include "framework/ui/ui_overlay.h"
 
-#include <fmt/format.h>
-
 namespace gameplay {
 
 namespace {
@@ -34,7 +32,7 @@ void OpenShareSheet() {
 
 }  // namespace
 
-void ShareFromResult(bool& isRewardedShare, std::string_view event) {
+void ShareFromResult(bool& isRewardedShare, std::string_view event, std::string_view rewardEvent) {
     int reward = ShareRewardCoins();
     if (reward < 1 || isRewardedShare) {
         isRewardedShare = true;
@@ -49,7 +47,7 @@ void ShareFromResult(bool& isRewardedShare, std::string_view event) {
     pop->isBlurBackGround = false;
     pop->DisposeCallback = OpenShareSheet;
     pop->show();
-    effects::AnalyticsEvent::Post(fmt::format("{}_reward", event));
+    effects::AnalyticsEvent::Post(rewardEvent);
 }
 
 void BalanceWin::OnStart() {
@@ -195,7 +193,7 @@ void BalanceWin::OnCoinGrownDone() {
 
 void BalanceWin::OnShareBtn() {
     if (shareTips && shareTips->object().parent()) shareTips->object().parent()->SetActive(false);
-    ShareFromResult(isRewardedShare, "click_share_btn_in_win");
+    ShareFromResult(isRewardedShare, "click_share_btn_in_win", "click_share_btn_in_win_reward");
 }
 
 void BalanceWin::PlayCaiDaiEffect() {

@@ -204,7 +204,7 @@ void EndlessBalance::OnCloseBtn() {
 
 void EndlessBalance::OnShareBtn() {
     if (shareTips && shareTips->object().parent()) shareTips->object().parent()->SetActive(false);
-    ShareFromResult(isRewardedShare, "click_share_btn_in_endless");
+    ShareFromResult(isRewardedShare, "click_share_btn_in_endless", "click_share_btn_in_endless_reward");
 }
 
 DEFINE_COMPONENT(EndlessRewardItem);

@@ -1,12 +1,11 @@
 #pragma once
 // Opening the revive offer, and what it needs of the rest of the game: the
-// server's prices and video switches, the reward videos, the diamond shop and
-// the analytics hook. The meta-game installs these; without them the offer
-// uses the built-in defaults (100 diamonds, no video revive) and the diamond
-// button only shows the tip.
+// server's prices and video switches, the reward videos and the diamond shop.
+// The meta-game installs these; without them the offer uses the built-in
+// defaults (100 diamonds, no video revive) and the diamond button only shows
+// the tip.
 
 #include <functional>
-#include <string>
 #include <string_view>
 
 namespace framework::ui {
@@ -23,7 +22,6 @@ struct ReviveServices {
     std::function<bool()> showVideo;         // starts one; false when none started
     std::function<int()> currentVideoIndex;  // the number of the video shown last
     std::function<void()> openDiamondShop;
-    std::function<void(const std::string& event)> analytics;
 
     static ReviveServices& Installed();
 };

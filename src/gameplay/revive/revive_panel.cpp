@@ -5,6 +5,7 @@
 #include "gameplay/level/game_level.h"
 #include "gameplay/revive/revive_offer.h"
 
+#include "actions/effects/hooks.h"
 #include "engine/scene/object.h"
 #include "engine/ui/layout_rebuilder.h"
 #include "framework/ui/dialog.h"
@@ -233,10 +234,9 @@ void RevivePanel::Dispose() {
 }
 
 void RevivePanel::Analytics(std::string_view what) const {
-    const auto& post = ReviveServices::Installed().analytics;
-    GameLevel* level = level_flow::Level();
-    if (post && level)
-        post(fmt::format("L{}{}{}", level->levelIndex.value, what, engine::EnumName(reviveType)));
+    if (GameLevel* level = level_flow::Level())
+        effects::AnalyticsEvent::Post(
+            fmt::format("L{}{}{}", level->levelIndex.value, what, engine::EnumName(reviveType)));
 }
 
 DEFINE_COMPONENT(RevivePanel);
