@@ -10,8 +10,12 @@
 #include "meta/shop/shop_panel.h"
 #include "meta/shop/shop_prop_panel.h"
 
+#include "engine/ui/utf8.h"
 #include "gameplay/kit/effects.h"
+#include "shell/localization/localization.h"
 #include "support/expect_errors.h"
+
+#include <optional>
 
 namespace {
 
@@ -158,6 +162,40 @@ TEST_F(ShopScreens, TheAmountsAndCountsAreNotShrunk) {
         Settle(1);
     }
     texts->SetLanguage("en");
+}
+
+// A booster's name on its card stays large on a 4:3 screen: a name too long
+// for one line takes two, broken between its words or at a hyphen, never
+// inside a word, in every language.
+TEST_F(ShopScreens, EachBoostersNameIsLargeAndBreaksOnlyBetweenWords) {
+    for (std::string_view language : shell::kLanguages) {
+        SCOPED_TRACE(language);
+        ASSERT_TRUE(texts->SetLanguage(language));
+        auto& shop = OpenShop(ShopEntryType::Prop);
+        for (const char* row : {"no_kao_hu", "double_coin", "li_ke_shu", "auto_send", "dan_gao"}) {
+            auto* title = shop.object().Find(std::string("prop_page/") + row + "/title")->Get<engine::Text>();
+            std::u32string letters = engine::utf8::Decode(title->text);
+            ASSERT_FALSE(letters.empty()) << row;
+            EXPECT_GE(title->shownFontSize(), 26) << title->text;
+            EXPECT_LE(title->shownLineCount(), 2) << title->text;
+            std::optional<float> line;
+            for (int i = 0; i < int(letters.size()); ++i) {
+                auto rect = title->CharacterRect(i);
+                if (!rect || rect->z <= 0) continue;
+                if (line && rect->y < *line - 1) {
+                    // Scripts written without spaces may break between any two signs.
+                    char32_t before = letters[size_t(i) - 1], after = letters[size_t(i)];
+                    bool unspaced = before >= U'\u1100' || after >= U'\u1100';
+                    EXPECT_TRUE(unspaced || before == U' ' || before == U'-' || before == U'\u00AD')
+                        << title->text << " breaks before letter " << i;
+                }
+                line = rect->y;
+            }
+        }
+        Tap(shop.closeBtn);
+        Settle(1);
+    }
+    ASSERT_TRUE(texts->SetLanguage("en"));
 }
 
 // A booster's description wraps to two lines in some languages; every letter
