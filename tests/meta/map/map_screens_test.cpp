@@ -306,6 +306,74 @@ TEST_F(MapScreens, TheBottomButtonsCoverNoStallNorPlank) {
     }
 }
 
+// The boards each stall on the street carries: its name plank or, while
+// locked, the chain across it; the plank of a kitchen still to come; a
+// festival's days left.
+struct Boards {
+    engine::Object* stall;
+    std::vector<engine::Object*> boards;
+};
+std::vector<Boards> StallBoards(engine::Object& content) {
+    std::vector<Boards> street;
+    auto add = [&](engine::Object& stall, engine::Object* soon, engine::Object* days) {
+        Boards& carried = street.emplace_back(Boards{&stall, {}});
+        for (engine::Object* board : {stall.Find("name"), stall.Find("lock/chain"), soon, days})
+            if (board && board->activeInHierarchy()) carried.boards.push_back(board);
+    };
+    for (auto* button : content.GetAllInChildren<MapStoreBtn>()) {
+        auto* festival = dynamic_cast<MapFestivalBtn*>(button);
+        add(button->object(), button->comingSoon.get(), festival ? &festival->timeBtn->object() : nullptr);
+    }
+    for (auto* button : content.GetAllInChildren<MapHideStoreBtn>())
+        add(button->object(), button->comingSoon.get(), nullptr);
+    return street;
+}
+
+// On every screen shape, with the festivals on and the street locked or all
+// opened, no stall's boards run into those of a neighbour or of the other
+// row, and their words stay large enough to read on a 4:3 screen.
+TEST_F(MapScreens, TheStallsBoardsStandClearOfEachOtherWithTheirWordsLarge) {
+    shell::ServerConfig.newYearOpen = shell::ServerConfig.n2Open = true;
+    for (const Save& save : kSaves) {
+        SCOPED_TRACE(save.what);
+        Pass(101, save.lastPassed);
+        for (const shell::StoreKeys& keys : shell::AllStoreKeys())
+            if (save.allOpened || keys.number <= 401) data.SetStoreUnlocked(StoreNumber(keys.number));
+        for (const char* language : {"en", "de", "zh-Hans"}) {
+            ASSERT_TRUE(texts->SetLanguage(language));
+            for (int width : {1334, 1000, 1778}) {
+                SCOPED_TRACE(testing::Message() << language << ", " << width << " wide");
+                SetScreen(width, 750);
+                MainPanel& map = Map();
+                std::vector<Boards> street = StallBoards(*map.object().Find("map/content"));
+                for (const Boards& stall : street) {
+                    for (const Boards& other : street)
+                        for (engine::Object* board : stall.boards)
+                            for (engine::Object* near : other.boards)
+                                if (other.stall != stall.stall)
+                                    EXPECT_FALSE(Overlap(WorldBox(*board), WorldBox(*near)))
+                                        << stall.stall->name() << "/" << board->name() << " runs into "
+                                        << other.stall->name() << "/" << near->name();
+                    // The longest names fit their plank only a little smaller.
+                    struct Words {
+                        const char* label;
+                        float least;
+                    };
+                    for (const Words& words : {Words{"name", 16}, Words{"soon/label", 26}}) {
+                        engine::Object* label = stall.stall->Find(words.label);
+                        if (!label || !label->activeInHierarchy()) continue;
+                        auto* text = label->Get<engine::Text>();
+                        EXPECT_EQ(text->shownLineCount(), 1) << text->text;
+                        EXPECT_GE(text->shownFontSize(), words.least) << text->text;
+                    }
+                }
+                CloseMap(map);
+            }
+        }
+    }
+    ASSERT_TRUE(texts->SetLanguage("en"));
+}
+
 // The walkers never stand as one: each keeps a lane of its own as it walks,
 // and the one nearer the viewer is drawn over the one behind.
 TEST_F(MapScreens, EachWalkerKeepsALaneOfItsOwnDrawnBackToFront) {
