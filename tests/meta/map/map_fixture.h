@@ -16,6 +16,7 @@
 #include "gameplay/level/stores.h"
 
 #include "shell/app/server_config.h"
+#include "shell/data/store_keys.h"
 
 #include "engine/render/camera.h"
 
@@ -78,6 +79,13 @@ protected:
     void Pass(int first, int last, int stars = 3) {
         for (int level = first; level <= last; ++level)
             data.ForceSetLevelState(gameplay::LevelNumber(level), gameplay::LevelState(stars));
+    }
+    // Every level up to `last` passed at three stars, and the first four
+    // stores opened, or all of them.
+    void PlayUpTo(int last, bool allOpened) {
+        Pass(101, last);
+        for (const shell::StoreKeys& keys : shell::AllStoreKeys())
+            if (allOpened || keys.number <= 401) data.SetStoreUnlocked(gameplay::StoreNumber(keys.number));
     }
     // Counts the event on the bus; the fixture's tear-down clears the bus.
     static void Listen(std::string_view id, int& heard) {

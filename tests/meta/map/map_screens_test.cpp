@@ -10,6 +10,7 @@
 #include "meta/map/set_name_panel.h"
 #include "meta/map/street_places.h"
 #include "meta/map/unlock_store_panel.h"
+#include "meta/rewards/smbx_panel.h"
 
 #include "shell/data/store_keys.h"
 
@@ -18,6 +19,9 @@
 #include "framework/assets/asset_bundle_manager.h"
 #include "gameplay/bus/game_driver.h"
 #include "support/temporary_folder.h"
+
+#include <functional>
+#include <type_traits>
 
 namespace {
 
@@ -213,9 +217,7 @@ TEST_F(MapScreens, AtEachStoreTheScreensEdgesCutNoStallBadly) {
     shell::ServerConfig.newYearOpen = shell::ServerConfig.n2Open = true;
     for (const Save& save : kSaves) {
         SCOPED_TRACE(save.what);
-        Pass(101, save.lastPassed);
-        for (const shell::StoreKeys& keys : shell::AllStoreKeys())
-            if (save.allOpened || keys.number <= 401) data.SetStoreUnlocked(StoreNumber(keys.number));
+        PlayUpTo(save.lastPassed, save.allOpened);
         for (int width : {1334, 1000, 1778}) {
             SetScreen(width, 750);
             MainPanel& map = Map();
@@ -280,9 +282,7 @@ TEST_F(MapScreens, TheBottomButtonsCoverNoStallNorPlank) {
     shell::ServerConfig.newYearOpen = shell::ServerConfig.n2Open = shell::ServerConfig.zhuanPanOpen = true;
     for (const Save& save : kSaves) {
         SCOPED_TRACE(save.what);
-        Pass(101, save.lastPassed);
-        for (const shell::StoreKeys& keys : shell::AllStoreKeys())
-            if (save.allOpened || keys.number <= 401) data.SetStoreUnlocked(StoreNumber(keys.number));
+        PlayUpTo(save.lastPassed, save.allOpened);
         for (int width : {1334, 1000, 1778}) {  // 16:9, 4:3 and 21:9, each 750 tall
             SetScreen(width, 750);
             MainPanel& map = Map();
@@ -336,9 +336,7 @@ TEST_F(MapScreens, TheStallsBoardsStandClearOfEachOtherWithTheirWordsLarge) {
     shell::ServerConfig.newYearOpen = shell::ServerConfig.n2Open = true;
     for (const Save& save : kSaves) {
         SCOPED_TRACE(save.what);
-        Pass(101, save.lastPassed);
-        for (const shell::StoreKeys& keys : shell::AllStoreKeys())
-            if (save.allOpened || keys.number <= 401) data.SetStoreUnlocked(StoreNumber(keys.number));
+        PlayUpTo(save.lastPassed, save.allOpened);
         for (const char* language : {"en", "de", "zh-Hans"}) {
             ASSERT_TRUE(texts->SetLanguage(language));
             for (int width : {1334, 1000, 1778}) {
@@ -369,6 +367,50 @@ TEST_F(MapScreens, TheStallsBoardsStandClearOfEachOtherWithTheirWordsLarge) {
                 }
                 CloseMap(map);
             }
+        }
+    }
+    ASSERT_TRUE(texts->SetLanguage("en"));
+}
+
+// The smaller words of the unlock, naming and mystery box pop-ups are fitted
+// large enough to read on a 4:3 screen, on at most three lines, in the
+// languages with the longest and the shortest words.
+TEST_F(MapScreens, ThePopUpsSmallerWordsStayLarge) {
+    struct Words {
+        int store;  // the store the pop-up is about
+        std::function<engine::Object&()> open;
+        const char* label;
+        float least;
+    };
+    auto opens = [this]<class Panel>(std::type_identity<Panel>, const char* bundle, const char* panel) {
+        return [this, bundle, panel]() -> engine::Object& { return Open<Panel>(bundle, panel).object(); };
+    };
+    const Words kWords[] = {
+        {201, opens(std::type_identity<UnlockStorePanel>{}, "prefab/main/unlock_store", "unlock_store_panel"),
+         "offer2/alone", 27},
+        {402,
+         opens(std::type_identity<UnlockHiddenStorePanel>{}, "prefab/main/unlock_store",
+               "unlock_hidden_store_panel"),
+         "hint", 28},
+        {101, opens(std::type_identity<SetNamePanel>{}, "prefab/main/set_name", "set_name_panel"),
+         "lower/input/hint", 32},
+        {101, opens(std::type_identity<meta::SmbxPanel>{}, "prefab/main/smbx_panel", "smbx_panel"), "tips",
+         26},
+    };
+    for (const char* language : {"en", "de", "zh-Hans"}) {
+        ASSERT_TRUE(texts->SetLanguage(language));
+        for (const Words& words : kWords) {
+            SCOPED_TRACE(testing::Message() << language << ", " << words.label);
+            data.curChooseGameType = SetNamePanel::sGameType = StoreNumber(words.store);
+            engine::Object& panel = words.open();
+            engine::Object* label = panel.Find(words.label);
+            ASSERT_TRUE(label && label->activeInHierarchy());
+            auto* text = label->Get<engine::Text>();
+            EXPECT_FALSE(text->text.empty());
+            EXPECT_GE(text->shownFontSize(), words.least) << text->text;
+            EXPECT_LE(text->shownLineCount(), 3) << text->text;
+            Pops().RemoveAllDialog();
+            Settle(1);
         }
     }
     ASSERT_TRUE(texts->SetLanguage("en"));
