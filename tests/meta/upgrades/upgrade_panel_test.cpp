@@ -19,6 +19,10 @@
 
 #include "gameplay/level/stores.h"
 
+#include <algorithm>
+#include <optional>
+#include <vector>
+
 namespace {
 
 using meta::upgrades::UpgradeConfirmPanel;
@@ -243,28 +247,67 @@ TEST_F(UpgradeScreens, WhileAConfirmationShowsThePanelsTitleStepsAside) {
     EXPECT_GE(stalls, 2);
 }
 
-// No item changes three values today, but a confirmation that shows three
-// rows packs them closer and lower, still clear of the price button.
-TEST_F(UpgradeScreens, ThreeRowsStandCloserAndLowerAboveTheButton) {
-    OpenItems({"Bao_Zi_Long"});
-    UpgradePanel& panel = OpenPanel();
-    UpgradeItem& card = Card(panel, "Bao_Zi_Long");
+// However many values a step changes, its rows stand between the tip and the
+// price button with as much room above as below, and each row keeps its
+// label and values in from its rounded ends. No item changes three values
+// today, but such a confirmation packs its rows closer and lower.
+TEST_F(UpgradeScreens, TheRowsStandBalancedBetweenTheTipAndTheButton) {
     using Change = meta::upgrades::UpgradeItemChangeType;
-    card.values.changes = {Change::PriceChange, Change::GuoZiChange, Change::TimeChange};
-    card.values.price = {5, 6, 7};
-    UpgradeConfirmPanel* confirm = Confirm(card);
-    ASSERT_TRUE(confirm);
-    Settle(1);
-    EXPECT_EQ(confirm->content->Get<engine::VerticalLayout>()->spacing, 6);
-    EXPECT_EQ(glm::vec2(confirm->content->transform().localPosition()), glm::vec2(0, -32));
-    float buttonTop = confirm->upgradeBtn->object().rect()->WorldCorners()[2].y;
-    for (engine::Object* row :
-         {confirm->priceChange.get(), confirm->guoZiChange.get(), confirm->timeChange.get()}) {
-        ASSERT_TRUE(Shown(row));
-        EXPECT_GT(row->rect()->WorldCorners()[0].y, buttonTop) << row->name();
+    struct Case {
+        std::vector<Change> changes;
+        std::optional<float> spacing;  // none: the template's own
+        const char* picture;
+    };
+    const Case cases[] = {
+        {{Change::PriceChange}, {}, "upgrade_confirm_one_row"},
+        {{Change::GuoZiChange, Change::TimeChange}, 8, nullptr},
+        {{Change::PriceChange, Change::GuoZiChange, Change::TimeChange}, 6, "upgrade_confirm_three_rows"},
+    };
+    OpenItems({"Bao_Zi_Long"});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.changes.size());
+        UpgradePanel& panel = OpenPanel();
+        UpgradeItem& card = Card(panel, "Bao_Zi_Long");
+        card.values.changes = c.changes;
+        card.values.price = {5, 6, 7};
+        UpgradeConfirmPanel* confirm = Confirm(card);
+        ASSERT_TRUE(confirm);
+        Settle(1);
+        if (c.spacing) EXPECT_EQ(confirm->content->Get<engine::VerticalLayout>()->spacing, *c.spacing);
+        if (c.changes.size() == 3)
+            EXPECT_EQ(glm::vec2(confirm->content->transform().localPosition()), glm::vec2(0, -32));
+
+        // Lengths in the panel's own units, whatever the screen's scale.
+        engine::RectTransform* frame = confirm->object().rect();
+        float unit = (frame->WorldCorners()[1].y - frame->WorldCorners()[0].y) / frame->size().y;
+        std::vector<engine::Object*> shown;
+        for (engine::Object* row :
+             {confirm->priceChange.get(), confirm->guoZiChange.get(), confirm->timeChange.get()})
+            if (Shown(row)) shown.push_back(row);
+        ASSERT_EQ(shown.size(), c.changes.size());
+        float tipBottom = confirm->tips->object().rect()->WorldCorners()[0].y;
+        float buttonTop = confirm->upgradeBtn->object().rect()->WorldCorners()[2].y;
+        float above = (tipBottom - shown.front()->rect()->WorldCorners()[1].y) / unit;
+        float below = (shown.back()->rect()->WorldCorners()[0].y - buttonTop) / unit;
+        EXPECT_GE(std::min(above, below), 24) << "rows crowd the tip or the button";
+        EXPECT_NEAR(above, below, 4) << "the rows sit off the middle between the tip and the button";
+        for (engine::Object* row : shown) {
+            SCOPED_TRACE(row->name());
+            auto edges = row->rect()->WorldCorners();
+            float labelLeft = row->Find("label")->rect()->WorldCorners()[0].x;
+            float valueRight = row->Find("to")->rect()->WorldCorners()[2].x;
+            EXPECT_GE((labelLeft - edges[0].x) / unit, 20) << "the label touches the row's left end";
+            EXPECT_GE((edges[2].x - valueRight) / unit, 20) << "the new value touches the row's right end";
+        }
+        if (c.picture) {
+            DrawFrame();
+            Keep(c.picture);
+        }
+        Tap(confirm->closeBtn);
+        Settle(1);
+        Tap(panel.closeBtn);
+        Settle(1);
     }
-    DrawFrame();
-    Keep("upgrade_confirm_three_rows");
 }
 
 // Pictures of the panel on a fresh kitchen and on a finished one, of a
