@@ -22,10 +22,11 @@ namespace {
 
 constexpr float kExitSeconds = 0.3f;
 
-void Scale(engine::Object& object, glm::vec3 from, glm::vec3 to, float delay, float duration) {
+engine::TweenScale& Scale(engine::Object& object, glm::vec3 from, glm::vec3 to, float delay, float duration) {
     auto& tween = engine::AddTweenOnce<engine::TweenScale>(object, duration, delay);
     tween.from = from;
     tween.to = to;
+    return tween;
 }
 
 void Dim(engine::Object& layout, float from, float to, float delay, float duration) {
@@ -42,6 +43,17 @@ void PlaySound(std::string_view name) {
 }
 
 BaseStage* CurrentBaseStage() { return dynamic_cast<BaseStage*>(SystemManager::GetStage()); }
+
+// Content made during a frame's updates or routines starts only in the next
+// frame, and until then it stands as its template was saved: full size, fully
+// dimmed, not yet filled in. So the layout shows once the entry's first tween
+// has started and written its first value; the content's own components,
+// made before it, have started by then too. Run on the UI runner, since the
+// layout may be hidden under a newer pop meanwhile.
+engine::Routine ShowOnceEntryStarted(engine::Ref<engine::Object> layout, engine::Ref<engine::Tween> entry) {
+    co_await engine::WaitUntil([layout, entry] { return !layout || !entry || entry->started(); });
+    if (layout) BaseStage::ShowByCanvasGroup(*layout);
+}
 
 }  // namespace
 
@@ -139,20 +151,27 @@ void PopLayout::ContentLoaded(UIPanel& panel, engine::Object* content) {
     isInited_ = true;
     NotifyLoaded();
     if (OnShowCB) OnShowCB();
-    if (engine::Object* shown = panel.content()) RunEntryAnimation(*shown);
+    engine::Ref<engine::Tween> entry;
+    if (engine::Object* shown = panel.content()) entry.Reset(&RunEntryAnimation(*shown));
     if (PopManager* owner = manager()) owner->HandPreDialogState();
-    if (layout_GameObject) BaseStage::ShowByCanvasGroup(*layout_GameObject);
+    if (!layout_GameObject) return;
+    if (entry) {
+        UiScheduler::Runner().StartRoutine(ShowOnceEntryStarted(layout_GameObject, entry));
+    } else {
+        BaseStage::ShowByCanvasGroup(*layout_GameObject);
+    }
 }
 
-void PopLayout::RunEntryAnimation(engine::Object& content) {
+engine::Tween& PopLayout::RunEntryAnimation(engine::Object& content) {
     if (engine::Object* layout = content.parent()) Dim(*layout, 0, AlphaMask, 0, 0.3f);
-    Scale(content, {0.6f, 0.9f, 1}, {1.04f, 1.02f, 1}, 0, 0.15f);
+    auto& grow = Scale(content, {0.6f, 0.9f, 1}, {1.04f, 1.02f, 1}, 0, 0.15f);
     auto& fade = engine::AddTweenOnce<engine::TweenAlpha>(content, 0.15f, 0);
     fade.from = 0.5f;
     fade.to = 1;
     Scale(content, {1.04f, 1.02f, 1}, {0.98f, 0.995f, 1}, 0.15f, 0.15f);
     Scale(content, {0.98f, 0.995f, 1}, {1, 1, 1}, 0.3f, 0.1f);
     PlaySound("audio|panel_show");
+    return grow;
 }
 
 void PopLayout::dispose(bool needAnim) {

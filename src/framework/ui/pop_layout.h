@@ -21,6 +21,10 @@
 #include <string>
 #include <vector>
 
+namespace engine {
+class Tween;
+}
+
 namespace framework::ui {
 
 class PopManager;
@@ -109,7 +113,8 @@ protected:
 private:
     friend class PopManager;
     void ContentLoaded(UIPanel& panel, engine::Object* content);
-    void RunEntryAnimation(engine::Object& content);
+    // Starts the entry tweens; returns the first, which plays at once.
+    engine::Tween& RunEntryAnimation(engine::Object& content);
     void RunExitAnimation();
 
     bool isDisposed_ = false;

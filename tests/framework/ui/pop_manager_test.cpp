@@ -1,4 +1,5 @@
 #include "framework/ui/pop_manager.h"
+#include "engine/anim/tweens.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/raw_image.h"
@@ -6,6 +7,7 @@
 #include "framework/ui/pop_layout.h"
 #include "framework/ui/pop_layout_stack.h"
 #include "framework/ui/ui_hooks.h"
+#include "framework/ui/ui_scheduler.h"
 #include "support/expect_errors.h"
 #include "ui_fixture.h"
 
@@ -77,6 +79,8 @@ TEST_F(PopManagerTest, APopStaysInvisibleUntilItsContentHasLoadedThenDimsItsLaye
     pop->AddNotifyLoadedCB([&] { loadedBeforeShow = pop->IsInited(); });
     ASSERT_TRUE(RunUntil([&] { return pop->IsInited(); }));
     EXPECT_TRUE(loadedBeforeShow);
+    // Shown once the entry has started, in the next frame.
+    Frames(1);
     EXPECT_EQ(pop->layout_GameObject->Get<engine::CanvasGroup>(), nullptr);
     EXPECT_EQ(pop->layout_GameObject->name(), "[UIPanel] positive_confirm_dialog");
     ASSERT_TRUE(pop->Holder());
@@ -90,6 +94,53 @@ TEST_F(PopManagerTest, APopStaysInvisibleUntilItsContentHasLoadedThenDimsItsLaye
     bool atOnce = false;
     pop->AddNotifyLoadedCB([&] { atOnce = true; });
     EXPECT_TRUE(atOnce);
+}
+
+// Pop-ups mostly open from inside a frame, from the game's routines and
+// delayed calls, where what they make starts only in the next frame.
+TEST_F(PopManagerTest, ThePopsFirstDrawnFrameShowsTheStartOfItsEntryNotTheBareTemplate) {
+    auto pop = Pop(0);
+    UiScheduler::After(0, true, [&] { pop->show(&manager); });
+    auto drawn = [&] {
+        return pop->layout_GameObject && pop->layout_GameObject->activeInHierarchy() &&
+               engine::CanvasGroup::AlphaOf(*pop->layout_GameObject) > 0;
+    };
+    ASSERT_TRUE(RunUntil(drawn));
+    ASSERT_TRUE(pop->IsInited());
+    engine::Object& content = *pop->panel()->content();
+    // One frame into the entry: still near its start of (0.6, 0.9) and alpha
+    // 0.5, the dim only beginning, and the content's own parts started.
+    glm::vec3 scale = content.transform().localScale();
+    EXPECT_GE(scale.x, 0.6f);
+    EXPECT_LT(scale.x, 0.7f);
+    EXPECT_LT(scale.y, 0.93f);
+    auto* fade = content.Get<engine::TweenAlpha>();
+    ASSERT_TRUE(fade);
+    EXPECT_LT(fade->value(), 0.6f);
+    auto* dim = pop->layout_GameObject->Get<engine::Image>();
+    ASSERT_TRUE(dim);
+    EXPECT_LT(dim->color.a, 0.1f);
+    std::vector<std::string> unstarted;
+    for (auto* part : content.GetAllInChildren<engine::Component>()) {
+        if (!part->started())
+            unstarted.push_back(part->object().Path() + " " + std::string(part->GetClass().name));
+    }
+    EXPECT_EQ(unstarted, std::vector<std::string>{});
+}
+
+TEST_F(PopManagerTest, APopCoveredInTheFrameItLoadsIsShownWhenItsCoverGoes) {
+    auto lower = Pop(0, "lower");
+    auto upper = Pop(0, "upper");
+    UiScheduler::After(0, true, [&] {
+        lower->show(&manager);
+        upper->show(&manager);
+    });
+    ASSERT_TRUE(RunUntil([&] { return lower->IsInited() && upper->IsInited(); }));
+    Frames(2);
+    upper->dispose(false);
+    Frames(2);
+    ASSERT_TRUE(lower->layout_GameObject->activeInHierarchy());
+    EXPECT_GT(engine::CanvasGroup::AlphaOf(*lower->layout_GameObject), 0) << "the pop below never showed";
 }
 
 TEST_F(PopManagerTest, ANewerPopHidesTheOnesBelowThatAskForItUntilItGoes) {
