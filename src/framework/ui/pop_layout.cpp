@@ -48,11 +48,12 @@ BaseStage* CurrentBaseStage() { return dynamic_cast<BaseStage*>(SystemManager::G
 // frame, and until then it stands as its template was saved: full size, fully
 // dimmed, not yet filled in. So the layout shows once the entry's first tween
 // has started and written its first value; the content's own components,
-// made before it, have started by then too. Run on the UI runner, since the
+// made before it, have started by then too. A pop closed before that (its
+// exit removes the entry) is never shown. Run on the UI runner, since the
 // layout may be hidden under a newer pop meanwhile.
 engine::Routine ShowOnceEntryStarted(engine::Ref<engine::Object> layout, engine::Ref<engine::Tween> entry) {
     co_await engine::WaitUntil([layout, entry] { return !layout || !entry || entry->started(); });
-    if (layout) BaseStage::ShowByCanvasGroup(*layout);
+    if (layout && entry) BaseStage::ShowByCanvasGroup(*layout);
 }
 
 }  // namespace

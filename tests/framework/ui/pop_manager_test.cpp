@@ -143,6 +143,18 @@ TEST_F(PopManagerTest, APopCoveredInTheFrameItLoadsIsShownWhenItsCoverGoes) {
     EXPECT_GT(engine::CanvasGroup::AlphaOf(*lower->layout_GameObject), 0) << "the pop below never showed";
 }
 
+TEST_F(PopManagerTest, APopClosedBeforeItsEntryStartedIsNeverSeen) {
+    auto pop = Pop(0);
+    UiScheduler::After(0, true, [&] { pop->show(&manager); });
+    ASSERT_TRUE(RunUntil([&] { return pop->IsInited(); }));
+    pop->dispose(true);
+    for (int frame = 0; frame < 30 && pop->layout_GameObject; ++frame) {
+        EXPECT_EQ(engine::CanvasGroup::AlphaOf(*pop->layout_GameObject), 0) << "frame " << frame;
+        Frames(1);
+    }
+    EXPECT_EQ(manager.getPopCount(), 0);
+}
+
 TEST_F(PopManagerTest, ANewerPopHidesTheOnesBelowThatAskForItUntilItGoes) {
     auto lower = Shown(0, "lower");
     int hidden = 0, shown = 0;
