@@ -15,6 +15,8 @@
 #include "meta/levels/endless_level_detail_panel.h"
 #include "meta/levels/level_detail_panel.h"
 #include "meta/map/main_panel.h"
+#include "meta/upgrades/upgrade_confirm_panel.h"
+#include "meta/upgrades/upgrade_panel.h"
 #include "shell/data/user_data_mgr.h"
 #include "shell/screens/gd_privacy_panel.h"
 #include "shell/screens/login_panel.h"
@@ -28,6 +30,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <optional>
 #include <stdexcept>
 
 namespace playtest {
@@ -61,18 +64,48 @@ void LeaveResult(Session& session, Finger& finger, const engine::Ref<gameplay::G
 
 // The start panel's lesson masks the panel while it comes up and then lets
 // through only taps on its target: the player follows it before anything else.
-void FollowPanelLesson(Session& session, Finger& finger, const engine::Ref<gameplay::GuideInNormalUI>& host) {
+// The upgrade lesson goes on in the panels it opens (the kitchen's upgrades,
+// the step's confirmation) and ends once the step is paid; the player then
+// closes the upgrades, back to the start panel.
+void FollowPanelLesson(Session& session, Finger& finger, const engine::Ref<gameplay::GuideInNormalUI>& host,
+                       int level) {
+    engine::World& world = session.world();
     TutorialSteps lesson;
-    for (int frame = 0; host && frame < kLongestStart * Session::kFramesPerSecond; frame += kThinkFrames) {
-        gameplay::Guide* guide = host->guide.get();
-        if (guide && guide->object().activeInHierarchy() && guide->guideData() &&
-            guide->guideData()->target) {
+    std::optional<int> lessonId;  // once its first step has shown
+    engine::Ref<meta::upgrades::UpgradePanel> closing;
+    // Its first step shows on the panel's own host, the later ones wherever it leads; other
+    // lessons (the map's, below the panel) are not followed.
+    auto step = [&]() -> gameplay::Guide* {
+        if (!lessonId) {
+            gameplay::Guide* guide = host ? host->guide.get() : nullptr;
+            bool shown = guide && guide->object().activeInHierarchy() && guide->guideData() &&
+                         guide->guideData()->target;
+            return shown ? guide : nullptr;
+        }
+        return Shown<gameplay::Guide>(world, [&](const gameplay::Guide& guide) {
+            return guide.guideData() && guide.guideData()->target && guide.guideData()->id == *lessonId;
+        });
+    };
+    for (int frame = 0; frame < kLongestStart * Session::kFramesPerSecond; frame += kThinkFrames) {
+        if (gameplay::Guide* guide = step()) {
+            lessonId = guide->guideData()->id;
             if (lesson.Press(session, finger, *guide)) continue;
-        } else if (!host->eventMask || !host->eventMask->activeSelf()) {
-            return;
+        } else if (!lessonId) {
+            if (!host || !host->eventMask || !host->eventMask->activeSelf()) return;  // the panel has none
+        } else if (shell::UserDataMgr::Instance().GetGuideIdIsDone(*lessonId)) {
+            if (Shown<meta::upgrades::UpgradeConfirmPanel>(world)) {
+                // It closes by itself once paid.
+            } else if (auto* upgrades = Shown<meta::upgrades::UpgradePanel>(world)) {
+                if (!closing && upgrades->closeBtn && finger.Press(upgrades->closeBtn->object()))
+                    closing = engine::Ref<meta::upgrades::UpgradePanel>(upgrades);
+            } else {
+                return;
+            }
         }
         session.Frames(kThinkFrames);
     }
+    throw std::runtime_error(
+        fmt::format("level {}: the start panel's lesson did not come to its end", level));
 }
 
 }  // namespace
@@ -182,7 +215,7 @@ void PressStart(Session& session, Finger& finger, int level, std::optional<gamep
         // The panel puts its lesson up as it starts.
         engine::Ref<meta::levels::LevelDetailPanel> shown(panel);
         RunUntil(session, [&shown] { return !shown || shown->started(); }, 1);
-        if (shown) FollowPanelLesson(session, finger, shown->guideUI);
+        if (shown) FollowPanelLesson(session, finger, shown->guideUI, level);
     }
 
     if (prop) {

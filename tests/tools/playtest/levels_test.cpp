@@ -73,6 +73,22 @@ TEST(PlaytestLevels, TheBotAgreesToTheEndlessWarningOfABoosterAndPlaysOn) {
     EXPECT_EQ(run.lines[0]["passed"], true);
 }
 
+// Level 103's start panel holds the start back until its upgrade lesson is
+// followed: the bot buys the griddle step by touch, closes the upgrades and plays.
+TEST(PlaytestLevels, TheBotFollowsTheStartPanelsUpgradeLessonBeforeStarting) {
+    test::TemporaryFolder data{"levels"};
+    std::string dataDir = " --data-dir '" + data.path().string() + "' ";
+    Played run = Playtest(dataDir + "levels --level 103 --grade 1 --min-stars 0");
+    ASSERT_EQ(run.lines.size(), 1u);
+    SCOPED_TRACE(run.lines[0].dump());
+    EXPECT_FALSE(run.lines[0].contains("error"));
+    EXPECT_EQ(run.lines[0]["passed"], true);
+    EXPECT_EQ(run.exitCode, 0);
+    Played lesson = Playtest(dataDir + "drive", "pref Guide_ID_Updrade_Jian_Bing_Guo\\n");
+    ASSERT_EQ(lesson.lines.size(), 1u);
+    EXPECT_EQ(lesson.lines[0]["value"], 1) << "the lesson ends once its step is paid";
+}
+
 TEST(PlaytestLevels, RefusesWhatItCannotPlayNamingIt) {
     struct Case {
         const char* arguments;
