@@ -159,6 +159,8 @@ std::string WrapLines(const std::string& text, size_t width) {
     return out;
 }
 
+void EndOnStopSignals() { SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1"); }
+
 bool OpenSoundDevice() {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) return true;
     engine::log::Warning("no sound device ({}); the game runs silent", SDL_GetError());

@@ -70,6 +70,11 @@ private:
 // paths after a slash, for message boxes that do not wrap by themselves.
 std::string WrapLines(const std::string& text, size_t width);
 
+// Leaves SIGINT and SIGTERM their usual effect of ending the process, for a
+// program that reads no window events: otherwise, once a window has opened,
+// they only ask its frame loop to quit. Call before the first window opens.
+void EndOnStopSignals();
+
 // Makes the sound device ready; false (with one warning) when there is none,
 // and the game then runs silent.
 bool OpenSoundDevice();

@@ -6,6 +6,7 @@
 
 #include "platform/launch_options.h"
 #include "platform/startup_error.h"
+#include "platform/window.h"
 
 #include <fmt/format.h>
 #include <CLI/CLI.hpp>
@@ -51,6 +52,8 @@ int main(int argc, char** argv) {
     // The tool draws only offscreen and plays no sound, whatever machine it is on.
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
+    // Nothing here reads the window's events, where a stop signal would wait unseen.
+    platform::EndOnStopSignals();
 
     CLI::App app("Drives Lantern Lane without a window: one JSON object a line on standard output.",
                  "playtest");

@@ -15,7 +15,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <csignal>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -246,6 +249,46 @@ TEST_F(DriveTest, ADataFolderInUseIsRefused) {
     EXPECT_TRUE(run.lines.empty());
     EXPECT_NE(run.errors.find("already running on the data folder"), std::string::npos) << run.errors;
     EXPECT_NE(run.errors.find("process " + std::to_string(holder)), std::string::npos) << run.errors;
+}
+
+// A run with its picture device open, busy in a long wait, still ends at once
+// on a stop signal, with a status that says it did not finish.
+TEST_F(DriveTest, AStopSignalEndsABusyRunAtOnce) {
+    std::ofstream(work / "script") << "shot " << (work / "a.png").string() << "\nlevel 125\nwait 80000\n";
+    const std::string share = test::BuiltShareDir();
+    for (int signal : {SIGTERM, SIGINT}) {
+        SCOPED_TRACE(strsignal(signal));
+        fs::path out = work / "out";
+        pid_t tool = fork();
+        ASSERT_GE(tool, 0);
+        if (tool == 0) {
+            std::signal(SIGINT, SIG_DFL);  // as a terminal starts it
+            setenv("LL_SHARE_DIR", share.c_str(), 1);
+            freopen((work / "script").c_str(), "r", stdin);
+            freopen(out.c_str(), "w", stdout);
+            freopen("/dev/null", "w", stderr);
+            std::string data = (work / ("data" + std::to_string(signal))).string();
+            execl(PLAYTEST_PATH, PLAYTEST_PATH, "--data-dir", data.c_str(), "drive", nullptr);
+            _exit(127);
+        }
+        // Once the level is in, the tool is in its wait.
+        auto lines = [&out] {
+            std::ifstream in(out);
+            return std::count(std::istreambuf_iterator<char>(in), {}, '\n');
+        };
+        for (int i = 0; i < 600 && lines() < 2; ++i) usleep(50000);
+        ASSERT_EQ(lines(), 2) << "the shot and the level are answered";
+        kill(tool, signal);
+        int status = 0;
+        pid_t ended = 0;
+        for (int i = 0; i < 100 && (ended = waitpid(tool, &status, WNOHANG)) == 0; ++i) usleep(20000);
+        if (ended == 0) {
+            kill(tool, SIGKILL);
+            waitpid(tool, &status, 0);
+            ADD_FAILURE() << "still running two seconds after the signal";
+        }
+        EXPECT_TRUE(WIFSIGNALED(status) || WEXITSTATUS(status) != 0);
+    }
 }
 
 TEST_F(DriveTest, BadCommonOptionsAreRefusedBeforeAnythingRuns) {
