@@ -66,16 +66,16 @@ constexpr double kLeastRushSeconds = 15;  // and at least this far into its rush
 constexpr double kLongestVisit = 300;     // seconds a story visitor may hold the rush back
 constexpr double kStoryPageSeconds = 4;
 
-// Photographs and closes each pop-up that opens by itself, `count` of them,
-// named by its template ("popup_daily_reward_panel").
-void ShootGreeters(Album& album, int count) {
+// Closes each pop-up that opens by itself, `count` of them; with Take it is
+// photographed first, named by its template ("popup_daily_reward_panel").
+void CloseGreeters(Album& album, int count, Shots shots) {
     for (int i = 0; i < count; ++i) {
         RunUntil(album.session(), [&] { return !album.Pops().empty(); }, 5);
         auto pops = album.Pops();
         if (pops.empty()) throw Lost(fmt::format("only {} of {} pop-ups greeted the player", i, count));
         album.Wait(1);
         framework::ui::PopLayout* pop = pops.back()->GetPopLayout();
-        album.Shot("popup_" + (pop ? pop->resName : std::string("greeting")));
+        if (shots == Shots::Take) album.Shot("popup_" + (pop ? pop->resName : std::string("greeting")));
         album.Close(*pops.back());
     }
 }
@@ -153,10 +153,10 @@ void FirstLaunch(Album& album) {
 
 // The map and every pop-up that its buttons open, on a save well into the first stall.
 void MapScreens(Album& album) {
-    LaunchWithSave(album, kSavedLevel, Greeting::NewDay);
+    LaunchWithSave(album, kSavedLevel, Greeting::NewDay, Shots::Take);  // a guest, warned at the login
     engine::World& world = album.world();
     // A new day greets the player with the login reward, and the wheel's free spin after it.
-    ShootGreeters(album, 2);
+    CloseGreeters(album, 2, Shots::Take);
     album.Shot("screen_map");
 
     meta::map::MainPanel& map = Map(album);
@@ -179,7 +179,7 @@ void MapScreens(Album& album) {
     if (auto* panel = settings.object().GetInChildren<shell::SettingPanel>()) {
         album.OpenShotClose(ObjectOf(panel->languageBtn), "popup_language");
         if (panel->logOnBtn && panel->logOnBtn->object().activeInHierarchy())
-            album.OpenShotClose(ObjectOf(panel->logOnBtn), "popup_login_choice");
+            album.OpenShotClose(ObjectOf(panel->logOnBtn), "popup_login_info");
     }
     album.Close(settings);
 
@@ -257,7 +257,7 @@ void MapScreens(Album& album) {
 // On a day already greeted, a player who has done well is asked for a rating.
 void RatingPrompt(Album& album) {
     LaunchWithSave(album, kSavedLevel, Greeting::RateAsked);
-    ShootGreeters(album, 1);
+    CloseGreeters(album, 1, Shots::Take);
 }
 
 // A recipe that serves nobody: the bot then only takes the level's talk and tutorial.
@@ -333,7 +333,7 @@ void WinScreens(Album& album) {
 void EndlessScreens(Album& album) {
     const gameplay::StoreLevels& first = gameplay::AllStores().front();
     LaunchWithSave(album, first.last.value);
-    ShootGreeters(album, 1);  // the invitation to the endless level
+    CloseGreeters(album, 1, Shots::Take);  // the invitation to the endless level
     // The first stall done but for its endless level, the next one offers itself.
     for (auto* button : Map(album).object().GetAllInChildren<meta::map::MapStoreBtn>()) {
         if (button->gameType == gameplay::AllStores()[1].number && button->tapArea) {
@@ -360,7 +360,7 @@ void EndlessScreens(Album& album) {
 // so the tour opens it as the map's button would.
 void SecretStoreScreens(Album& album) {
     constexpr gameplay::StoreNumber kSecretStore{402};
-    LaunchWithSave(album, 437);
+    LaunchWithSave(album, 437, Greeting::None, Shots::Take);  // past the guest's last level: a login
     UserDataMgr& data = UserDataMgr::Instance();
     data.ForceSetLevelState(LevelNumber(335), LevelState::Star1);
     data.ForceSetLevelState(LevelNumber(436), LevelState::Star2);
@@ -613,7 +613,7 @@ void PlayToMidRush(Album& album, Recipe& recipe, int level) {
 void EndlessWithProps(Album& album) {
     const gameplay::StoreLevels& first = gameplay::AllStores().front();
     LaunchWithSave(album, first.last.value);
-    ShootGreeters(album, 1);  // the invitation to the endless level
+    CloseGreeters(album, 1, Shots::Pass);  // the invitation to the endless level, taken on the endless tour
     auto recipe = MakeRecipe(first.key);
     if (!recipe) throw Lost("the first stall has no recipe");
     StartLevelWithAllProps(album, first.last.value, "popup_start_panel_endless");
@@ -642,8 +642,9 @@ void Kitchen(Album& album, const gameplay::StoreLevels& store, int grade, bool a
                         : fmt::format("kitchen_{}_grade{}", store.key, grade));
 }
 
-// Consent, the guest login and its warning (photographed once), then the map.
-void ReachSeededMap(Album& album) {
+// Consent, the guest login and its warning, or the login past the guest's
+// last level, then the map.
+void ReachSeededMap(Album& album, Shots login) {
     engine::World& world = album.world();
     bool warned = false;
     bool reached = RunUntil(album.session(), [&] {
@@ -654,17 +655,17 @@ void ReachSeededMap(Album& album) {
         };
         if (auto* consent = Shown<shell::GdPrivacyPanel>(world)) {
             press(consent->comfirmBtn);
-        } else if (auto* login = Shown<shell::LoginPanel>(world); login && album.Pops().empty()) {
+        } else if (auto* screen = Shown<shell::LoginPanel>(world); screen && album.Pops().empty()) {
             // Past the first stall a guest must log in.
-            bool guest = login->startBtn && login->startBtn->object().activeInHierarchy();
-            press(guest ? login->startBtn : login->loginBtn);
-        } else if (login && Shown<shell::SettingLoginPanel>(world)) {
+            bool guest = screen->startBtn && screen->startBtn->object().activeInHierarchy();
+            press(guest ? screen->startBtn : screen->loginBtn);
+        } else if (screen && Shown<shell::SettingLoginPanel>(world)) {
             album.Wait(1);
-            album.Shot("popup_login_choice");
+            if (login == Shots::Take) album.Shot("popup_login_choice");
             album.PressNamed("lumo");
-        } else if (!album.Pops().empty() && login) {
+        } else if (!album.Pops().empty() && screen) {
             album.Wait(1);
-            if (!warned) album.Shot("popup_guest_warning");
+            if (login == Shots::Take && !warned) album.Shot("popup_guest_warning");
             warned = true;
             album.PressNamed("confirm");
         }
@@ -676,7 +677,7 @@ void ReachSeededMap(Album& album) {
 
 }  // namespace
 
-void LaunchWithSave(Album& album, int level, Greeting greeting) {
+void LaunchWithSave(Album& album, int level, Greeting greeting, Shots login) {
     Session& session = album.session();
     // The game asks for a rating only where it has a store page to send the player to.
     if (greeting == Greeting::RateAsked)
@@ -713,7 +714,7 @@ void LaunchWithSave(Album& album, int level, Greeting greeting) {
     data.UpdateLevelState(LevelNumber(level), LevelState::Open);
     data.SetUserCoin(2400);
     data.SetUserDiamond(60);
-    ReachSeededMap(album);
+    ReachSeededMap(album, login);
 }
 
 std::vector<Tour> Tours() {

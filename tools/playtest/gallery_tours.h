@@ -28,11 +28,17 @@ enum class Greeting {
     RateAsked,  // the game asks for a rating
 };
 
+// Whether a tour photographs a pop-up it meets on its way. Several tours
+// pass the same ones (a login's, a greeting); one of them takes each picture.
+enum class Shots { Pass, Take };
+
 // Launches the game on a save that has played the first stores up to
 // `level` (each level below it with three stars, the opening story and the
 // map's first guide seen) and waits for the map; throws Lost when it does
-// not come. `level` 0 launches a new player's game and waits for nothing.
-void LaunchWithSave(Album& album, int level, Greeting greeting = Greeting::None);
+// not come. On the way, `login` says whether the login's pop-up is
+// photographed: its warning to a guest, or past the guest's last level its
+// choice of platforms. `level` 0 launches a new player's game and waits for nothing.
+void LaunchWithSave(Album& album, int level, Greeting greeting = Greeting::None, Shots login = Shots::Pass);
 
 // The character sheets: customers, and each story visitor in its poses and gestures.
 void CustomerSheet(Album& album);

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Takes some tours of the gallery and checks each picture it names: the file
-# is there, is a PNG of the screen's size and is not of one flat colour.
+# is there, is a PNG of the screen's size and is not of one flat colour, and
+# no two tours take the same one.
 # Usage: gallery_check.sh PATH-TO-playtest TOUR...
 set -u
 playtest=$1; shift
@@ -18,6 +19,8 @@ cat "$work/out"
 grep -q '"error"' "$work/out" && { echo "the gallery reported an error"; exit 1; }
 files=$(sed -n 's/.*"file":"\([^"]*\)".*/\1/p' "$work/out")
 [ -n "$files" ] || { echo "the gallery named no picture"; exit 1; }
+twice=$(echo "$files" | sort | uniq -d)
+[ -z "$twice" ] || { echo "taken more than once: $twice"; exit 1; }
 for file in $files; do
     [ -f "$file" ] || { echo "missing: $file"; exit 1; }
     read -r size colours <<<"$(identify -format '%wx%h %k' "$file")"
