@@ -45,6 +45,15 @@ Played Playtest(const std::string& arguments, const std::string& input = "") {
     return run;
 }
 
+// One level played and passed, and nothing failed on the way.
+void ExpectOnePassedLevel(const Played& run) {
+    ASSERT_EQ(run.lines.size(), 1u);
+    SCOPED_TRACE(run.lines[0].dump());
+    EXPECT_FALSE(run.lines[0].contains("error"));
+    EXPECT_EQ(run.lines[0]["passed"], true);
+    EXPECT_EQ(run.exitCode, 0);
+}
+
 TEST(PlaytestLevels, TheBotPassesTheFirstTutorialWithThreeStarsByTouch) {
     Played run = Playtest("levels --level 101 --min-stars 3");
     ASSERT_EQ(run.lines.size(), 1u);
@@ -78,12 +87,7 @@ TEST(PlaytestLevels, TheBotAgreesToTheEndlessWarningOfABoosterAndPlaysOn) {
 TEST(PlaytestLevels, TheBotFollowsTheStartPanelsUpgradeLessonBeforeStarting) {
     test::TemporaryFolder data{"levels"};
     std::string dataDir = " --data-dir '" + data.path().string() + "' ";
-    Played run = Playtest(dataDir + "levels --level 103 --grade 1 --min-stars 0");
-    ASSERT_EQ(run.lines.size(), 1u);
-    SCOPED_TRACE(run.lines[0].dump());
-    EXPECT_FALSE(run.lines[0].contains("error"));
-    EXPECT_EQ(run.lines[0]["passed"], true);
-    EXPECT_EQ(run.exitCode, 0);
+    ExpectOnePassedLevel(Playtest(dataDir + "levels --level 103 --grade 1 --min-stars 0"));
     Played lesson = Playtest(dataDir + "drive", "pref Guide_ID_Updrade_Jian_Bing_Guo\\n");
     ASSERT_EQ(lesson.lines.size(), 1u);
     EXPECT_EQ(lesson.lines[0]["value"], 1) << "the lesson ends once its step is paid";
@@ -143,12 +147,7 @@ TEST(PlaytestLevels, PastTheGuestsLastLevelTheBotLogsInWhereTheGuestButtonHasGon
     ASSERT_EQ(passed.lines.size(), 2u);
     ASSERT_EQ(passed.lines[0]["value"], 3);
 
-    Played run = Playtest(dataDir + "levels --level 209");
-    ASSERT_EQ(run.lines.size(), 1u);
-    SCOPED_TRACE(run.lines[0].dump());
-    EXPECT_FALSE(run.lines[0].contains("error"));
-    EXPECT_EQ(run.lines[0]["passed"], true);
-    EXPECT_EQ(run.exitCode, 0);
+    ExpectOnePassedLevel(Playtest(dataDir + "levels --level 209"));
 }
 
 // Consent, the opening story, naming, the first-game guide and the griddle
