@@ -8,13 +8,7 @@
 #include "engine/render/shader.h"
 #include "engine/scene/object.h"
 #include "engine/scene/world.h"
-#include "engine/ui/canvas.h"
 #include "framework/audio/audio_play_manager.h"
-
-#include <glm/common.hpp>
-
-#include <limits>
-#include <utility>
 
 namespace gameplay {
 
@@ -109,29 +103,6 @@ void CaiDaiItem::Update() {
     }
     glm::vec3 at = transform().localPosition();
     transform().SetLocalPosition({at.x + xMove * dt, at.y + yMove * dt, 0});
-    if (GoneForGood()) world().Destroy(object());
-}
-
-// A piece never turns, so once it lies wholly beyond an edge of the screen it is moving away
-// from, it cannot come back: kept, it would still be moved and sent for drawing every frame
-// for as long as the win screen stays up.
-bool CaiDaiItem::GoneForGood() const {
-    const auto* canvas = object().GetInParent<engine::Canvas>();
-    const engine::RectTransform* screen = canvas ? canvas->rootCanvas().object().rect() : nullptr;
-    const engine::RectTransform* piece = object().rect();
-    if (!screen || !piece) return false;
-    auto bounds = [](const engine::RectTransform& rect) {
-        glm::vec2 low(std::numeric_limits<float>::max()), high(std::numeric_limits<float>::lowest());
-        for (const glm::vec3& corner : rect.WorldCorners()) {
-            low = glm::min(low, glm::vec2(corner));
-            high = glm::max(high, glm::vec2(corner));
-        }
-        return std::pair(low, high);
-    };
-    auto [low, high] = bounds(*piece);
-    auto [screenLow, screenHigh] = bounds(*screen);
-    return (xMove > 0 && low.x >= screenHigh.x) || (xMove < 0 && high.x <= screenLow.x) ||
-           (yMove > 0 && low.y >= screenHigh.y) || (yMove < 0 && high.y <= screenLow.y);
 }
 
 void CaiDaiEffect::OnStart() {

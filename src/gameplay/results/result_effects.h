@@ -64,9 +64,6 @@ public:
     float slowdownTimeLeft = 0;
     float xMoveOri = 0, xMove = 0, yMoveOri = 0, yMove = 0, xMoveOffset = 0, yMoveOffset = 0;
 
-    // True once the piece lies wholly beyond an edge of the screen and moves further out.
-    bool GoneForGood() const;
-
 protected:
     void OnCreate() override;
     void Update() override;
