@@ -36,6 +36,18 @@ std::string At(const std::vector<T>& list, int index) {
     return framework::StringUtil::GroupDigits(list[size_t(index)]);
 }
 
+// The frame is made for three rows. With fewer it closes up by the room they
+// leave, so that the band between the tip and the button keeps the margin
+// over and under its rows that it keeps over three.
+void FitFrameToRows(engine::Object& frame, engine::Object& rows, const engine::VerticalLayout& layout) {
+    engine::Object* band = rows.parent();
+    if (!band || !band->rect() || !rows.rect() || !frame.rect()) return;
+    float margin = -rows.rect()->anchoredPosition().y;
+    float change = 2 * margin + layout.preferredHeight() - band->rect()->size().y;
+    for (engine::RectTransform* box : {frame.rect(), band->rect()})
+        box->SetSize(box->size() + glm::vec2(0, change));
+}
+
 }  // namespace
 
 void UpgradeConfirmPanel::OnCreate() {
@@ -60,7 +72,8 @@ void UpgradeConfirmPanel::Init(UpgradeItem* item, const std::shared_ptr<framewor
     over_ = UpgradePanel::Above(*item);
     if (over_) over_->SetUnderConfirmation(true);
     const ItemValues& values = item->values;
-    if (auto* layout = content ? content->Get<engine::VerticalLayout>() : nullptr) {
+    auto* layout = content ? content->Get<engine::VerticalLayout>() : nullptr;
+    if (layout) {
         if (values.changes.size() == 3) {
             layout->spacing = 6;
             content->transform().SetLocalPosition({0, -32, 0});
@@ -90,13 +103,14 @@ void UpgradeConfirmPanel::Init(UpgradeItem* item, const std::shared_ptr<framewor
     }
     coinNeed = item->GetCurNeedCoin();
     SetText(coinNeedTxt, framework::StringUtil::GroupDigits(coinNeed));
-    CheckGuideUpgrade();
+    // The lesson's tip stands in the band between the rows and the button.
+    if (!CheckGuideUpgrade() && layout) FitFrameToRows(object(), *content, *layout);
 }
 
-void UpgradeConfirmPanel::CheckGuideUpgrade() {
+bool UpgradeConfirmPanel::CheckGuideUpgrade() {
     if (!guideUI || !upgradeBtn || !upgradeItem || upgradeItem->typeStr != "Jian_Bing_Guo" || curLevel > 1 ||
         shell::UserDataMgr::Instance().GetGuideIdIsDone(shell::kGuideUpgradeGriddle))
-        return;
+        return false;
     auto step = std::make_shared<gameplay::GuideData>();
     step->id = shell::kGuideUpgradeGriddle;
     step->target = engine::Ref<engine::Object>(&upgradeBtn->object());
@@ -107,6 +121,7 @@ void UpgradeConfirmPanel::CheckGuideUpgrade() {
     step->isPointToLeft = false;
     step->isAutoSaveData = true;  // paying for the griddle ends the tutorial
     guideUI->ShowGuide(step, 0.5f);
+    return true;
 }
 
 // Pays at most once; the buttons go off before anything is written.

@@ -50,8 +50,9 @@ protected:
     void OnDestroy() override;
 
 private:
-    // The griddle tutorial's last step: pay for the first upgrade.
-    void CheckGuideUpgrade();
+    // The griddle tutorial's last step: pay for the first upgrade. True when
+    // the step is to show.
+    bool CheckGuideUpgrade();
 
     std::weak_ptr<framework::ui::PopLayout> pop_;
     engine::Ref<UpgradePanel> over_;  // the panel whose title this one stands in for

@@ -248,20 +248,27 @@ TEST_F(UpgradeScreens, WhileAConfirmationShowsThePanelsTitleStepsAside) {
 }
 
 // However many values a step changes, its rows stand between the tip and the
-// price button with as much room above as below, and each row keeps its
-// label and values in from its rounded ends. No item changes three values
-// today, but such a confirmation packs its rows closer and lower.
-TEST_F(UpgradeScreens, TheRowsStandBalancedBetweenTheTipAndTheButton) {
+// price button with the same room above and below whatever their number: the
+// frame closes up on fewer rows rather than leave them in an empty band. The
+// button keeps its place over the frame's foot, and each row keeps its label
+// and values in from its rounded ends. No item changes three values today,
+// but such a confirmation packs its rows closer and lower.
+TEST_F(UpgradeScreens, TheFrameClosesUpOnItsRowsBetweenTheTipAndTheButton) {
     using Change = meta::upgrades::UpgradeItemChangeType;
     struct Case {
         std::vector<Change> changes;
         std::optional<float> spacing;  // none: the template's own
+        float frameHeight;
         const char* picture;
     };
     const Case cases[] = {
-        {{Change::PriceChange}, {}, "upgrade_confirm_one_row"},
-        {{Change::GuoZiChange, Change::TimeChange}, 8, nullptr},
-        {{Change::PriceChange, Change::GuoZiChange, Change::TimeChange}, 6, "upgrade_confirm_three_rows"},
+        {{Change::PriceChange}, {}, 388, "upgrade_confirm_one_row"},
+        {{Change::TimeChange}, {}, 388, nullptr},
+        {{Change::GuoZiChange, Change::TimeChange}, 8, 456, "upgrade_confirm_two_rows"},
+        {{Change::PriceChange, Change::GuoZiChange, Change::TimeChange},
+         6,
+         520,
+         "upgrade_confirm_three_rows"},
     };
     OpenItems({"Bao_Zi_Long"});
     for (const Case& c : cases) {
@@ -289,8 +296,12 @@ TEST_F(UpgradeScreens, TheRowsStandBalancedBetweenTheTipAndTheButton) {
         float buttonTop = confirm->upgradeBtn->object().rect()->WorldCorners()[2].y;
         float above = (tipBottom - shown.front()->rect()->WorldCorners()[1].y) / unit;
         float below = (shown.back()->rect()->WorldCorners()[0].y - buttonTop) / unit;
-        EXPECT_GE(std::min(above, below), 24) << "rows crowd the tip or the button";
-        EXPECT_NEAR(above, below, 4) << "the rows sit off the middle between the tip and the button";
+        EXPECT_NEAR(above, 32, 2) << "the rows crowd the tip or stand in an empty band under it";
+        EXPECT_NEAR(below, 32, 2) << "the rows crowd the button or stand in an empty band over it";
+        EXPECT_NEAR(frame->size().y, c.frameHeight, 1) << "the frame does not fit its rows";
+        float foot =
+            (confirm->upgradeBtn->object().rect()->WorldCorners()[0].y - frame->WorldCorners()[0].y) / unit;
+        EXPECT_GE(foot, 45) << "the button reaches onto the frame's border";
         for (engine::Object* row : shown) {
             SCOPED_TRACE(row->name());
             auto edges = row->rect()->WorldCorners();
@@ -308,6 +319,26 @@ TEST_F(UpgradeScreens, TheRowsStandBalancedBetweenTheTipAndTheButton) {
         Tap(panel.closeBtn);
         Settle(1);
     }
+}
+
+// The griddle lesson's tip stands in the band between the confirmation's one
+// row and its button, so while the lesson shows the frame keeps its full
+// height, and the tip stays clear of the row.
+TEST_F(UpgradeScreens, TheGriddleLessonKeepsTheBandForItsTip) {
+    OpenItems({"Jian_Bing_Guo"});
+    UpgradePanel& panel = OpenPanel();
+    UpgradeConfirmPanel* confirm = Confirm(Card(panel, "Jian_Bing_Guo"));
+    ASSERT_TRUE(confirm);
+    Settle(1);  // the step shows after half a second
+    ASSERT_TRUE(confirm->guideUI && confirm->guideUI->guide && confirm->guideUI->guide->tipsBoard);
+    engine::Object& tip = confirm->guideUI->guide->tipsBoard->object();
+    ASSERT_TRUE(Shown(&tip)) << "the lesson's step did not show";
+    EXPECT_EQ(confirm->object().rect()->size().y, 520);
+    float tipTop = tip.rect()->WorldCorners()[1].y;
+    float rowBottom = confirm->timeChange->rect()->WorldCorners()[0].y;
+    EXPECT_LT(tipTop, rowBottom) << "the lesson's tip covers the row";
+    DrawFrame();
+    Keep("upgrade_confirm_lesson");
 }
 
 // Pictures of the panel on a fresh kitchen and on a finished one, of a
