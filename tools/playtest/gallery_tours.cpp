@@ -65,6 +65,7 @@ constexpr double kRushSeconds = 40;       // a kitchen's picture is taken this f
 constexpr double kLeastRushSeconds = 15;  // and at least this far into its rush
 constexpr double kLongestVisit = 300;     // seconds a story visitor may hold the rush back
 constexpr double kStoryPageSeconds = 4;
+constexpr double kMapReachedBy = 12;  // seconds from the launch: the longest way to the map takes 9.4
 
 // Closes each pop-up that opens by itself, `count` of them; with Take it is
 // photographed first, named by its template ("popup_daily_reward_panel").
@@ -643,29 +644,33 @@ void Kitchen(Album& album, const gameplay::StoreLevels& store, int grade, bool a
 }
 
 // Consent, the guest login and its warning, or the login past the guest's
-// last level, then the map.
+// last level, then the map. In simplified Chinese the login first shows a
+// notice against playing one account on several devices: no guest's warning,
+// it has a picture of its own.
 void ReachSeededMap(Album& album, Shots login) {
     engine::World& world = album.world();
+    bool loggingIn = false;  // the login button was pressed: a dialog now is the notice
     bool warned = false;
     bool reached = RunUntil(album.session(), [&] {
         if (Shown<meta::map::MainPanel>(world)) return true;
         // Each is pressed once it can be reached: the launch cover lies over them for a moment.
         auto press = [&](const engine::Ref<engine::Button>& button) {
-            if (button) album.finger().Press(button->object());
+            return button && album.finger().Press(button->object());
         };
         if (auto* consent = Shown<shell::GdPrivacyPanel>(world)) {
             press(consent->comfirmBtn);
         } else if (auto* screen = Shown<shell::LoginPanel>(world); screen && album.Pops().empty()) {
             // Past the first stall a guest must log in.
             bool guest = screen->startBtn && screen->startBtn->object().activeInHierarchy();
-            press(guest ? screen->startBtn : screen->loginBtn);
+            if (press(guest ? screen->startBtn : screen->loginBtn)) loggingIn = !guest;
         } else if (screen && Shown<shell::SettingLoginPanel>(world)) {
             album.Wait(1);
             if (login == Shots::Take) album.Shot("popup_login_choice");
             album.PressNamed("lumo");
         } else if (!album.Pops().empty() && screen) {
             album.Wait(1);
-            if (login == Shots::Take && !warned) album.Shot("popup_guest_warning");
+            if (login == Shots::Take && !warned)
+                album.Shot(loggingIn ? "popup_one_device_notice" : "popup_guest_warning");
             warned = true;
             album.PressNamed("confirm");
         }
@@ -673,6 +678,13 @@ void ReachSeededMap(Album& album, Shots login) {
     });
     if (!reached) throw Lost("the map did not come up");
     album.Wait(2);
+    // The notice makes the way here longer in one language, and what follows
+    // hangs on the moment it starts: the screens' effects draw random numbers
+    // every frame, and the kitchen's timings shift with the game clock. Going
+    // on at a set moment with the seed drawn afresh, every language goes on alike.
+    Session& session = album.session();
+    while (world.clock().realTime < kMapReachedBy) session.Frames(1);
+    world.random().Seed(session.options().seed);
 }
 
 }  // namespace

@@ -37,7 +37,9 @@ enum class Shots { Pass, Take };
 // map's first guide seen) and waits for the map; throws Lost when it does
 // not come. On the way, `login` says whether the login's pop-up is
 // photographed: its warning to a guest, or past the guest's last level its
-// choice of platforms. `level` 0 launches a new player's game and waits for nothing.
+// choice of platforms (and in simplified Chinese the notice before it). What
+// follows the map is the same in every language. `level` 0 launches a new
+// player's game and waits for nothing.
 void LaunchWithSave(Album& album, int level, Greeting greeting = Greeting::None, Shots login = Shots::Pass);
 
 // The character sheets: customers, and each story visitor in its poses and gestures.
