@@ -32,14 +32,6 @@ constexpr size_t kErrorsKept = 5;
 // the request first, and the game sees that as it would in a real window.
 constexpr std::chrono::seconds kLongestHold{120};
 
-std::filesystem::path MakeTemporaryFolder() {
-    auto pattern = (std::filesystem::temp_directory_path() / "playtest-XXXXXX").string();
-    if (!mkdtemp(pattern.data()))
-        throw platform::StartupError("cannot make a temporary data folder in " +
-                                     std::filesystem::temp_directory_path().string());
-    return pattern;
-}
-
 engine::InputEvent Pointer(engine::InputEvent::Kind kind, glm::vec2 position, glm::vec2 delta = {}) {
     engine::InputEvent event;
     event.kind = kind;
@@ -63,8 +55,8 @@ Session::Session(CommonOptions options)
           if (errorTexts_.size() < kErrorsKept) errorTexts_.emplace_back(text);
       }) {
     if (options_.dataDir.empty()) {
-        options_.dataDir = MakeTemporaryFolder();
-        temporaryData_ = true;
+        temporaryData_.emplace();
+        options_.dataDir = temporaryData_->path();
     }
     if (options_.settingsFile.empty()) options_.settingsFile = options_.dataDir / "settings.ini";
     dataFolder_ = platform::DataFolder::Open(options_.dataDir);
@@ -85,10 +77,7 @@ Session::~Session() {
     framework::SetPreferences(nullptr);
     prefs_.reset();
     dataFolder_.reset();
-    if (temporaryData_) {
-        std::error_code ignored;
-        std::filesystem::remove_all(options_.dataDir, ignored);
-    }
+    temporaryData_.reset();
 }
 
 bool Session::Launch() {

@@ -7,6 +7,7 @@
 // errors the engine logs, and prints one JSON object a line.
 
 #include "frame_check.h"
+#include "temporary_data_folder.h"
 
 #include "platform/backend/backend_connection.h"
 #include "platform/data_folder.h"
@@ -117,7 +118,7 @@ private:
     void HoldForTheBackend();
 
     CommonOptions options_;
-    bool temporaryData_ = false;
+    std::optional<TemporaryDataFolder> temporaryData_;
     double wallClockStart_ = 0;
     std::optional<platform::DataFolder> dataFolder_;
     engine::World world_;

@@ -252,23 +252,27 @@ TEST_F(DriveTest, ADataFolderInUseIsRefused) {
 }
 
 // A run with its picture device open, busy in a long wait, still ends at once
-// on a stop signal, with a status that says it did not finish.
+// on a stop signal, with a status that says it did not finish, and takes its
+// temporary data folder with it.
 TEST_F(DriveTest, AStopSignalEndsABusyRunAtOnce) {
     std::ofstream(work / "script") << "shot " << (work / "a.png").string() << "\nlevel 125\nwait 80000\n";
     const std::string share = test::BuiltShareDir();
     for (int signal : {SIGTERM, SIGINT}) {
         SCOPED_TRACE(strsignal(signal));
-        fs::path out = work / "out";
+        fs::path out =
+            work / ("out" + std::to_string(signal));  // not the last round's, read before it is made
+        fs::path temporary = work / ("tmp" + std::to_string(signal));  // where its data folder is made
+        fs::create_directory(temporary);
         pid_t tool = fork();
         ASSERT_GE(tool, 0);
         if (tool == 0) {
             std::signal(SIGINT, SIG_DFL);  // as a terminal starts it
             setenv("LL_SHARE_DIR", share.c_str(), 1);
+            setenv("TMPDIR", temporary.c_str(), 1);
             freopen((work / "script").c_str(), "r", stdin);
             freopen(out.c_str(), "w", stdout);
             freopen("/dev/null", "w", stderr);
-            std::string data = (work / ("data" + std::to_string(signal))).string();
-            execl(PLAYTEST_PATH, PLAYTEST_PATH, "--data-dir", data.c_str(), "drive", nullptr);
+            execl(PLAYTEST_PATH, PLAYTEST_PATH, "drive", nullptr);
             _exit(127);
         }
         // Once the level is in, the tool is in its wait.
@@ -278,6 +282,7 @@ TEST_F(DriveTest, AStopSignalEndsABusyRunAtOnce) {
         };
         for (int i = 0; i < 600 && lines() < 2; ++i) usleep(50000);
         ASSERT_EQ(lines(), 2) << "the shot and the level are answered";
+        EXPECT_FALSE(fs::is_empty(temporary)) << "the run keeps its data in a folder made there";
         kill(tool, signal);
         int status = 0;
         pid_t ended = 0;
@@ -287,7 +292,9 @@ TEST_F(DriveTest, AStopSignalEndsABusyRunAtOnce) {
             waitpid(tool, &status, 0);
             ADD_FAILURE() << "still running two seconds after the signal";
         }
-        EXPECT_TRUE(WIFSIGNALED(status) || WEXITSTATUS(status) != 0);
+        EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == signal)
+            << "ended with status " << status << ", not by the signal";
+        EXPECT_TRUE(fs::is_empty(temporary)) << "the temporary data folder is left behind";
     }
 }
 
