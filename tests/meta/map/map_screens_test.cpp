@@ -352,17 +352,19 @@ TEST_F(MapScreens, TheStallsBoardsStandClearOfEachOtherWithTheirWordsLarge) {
                                     EXPECT_FALSE(Overlap(WorldBox(*board), WorldBox(*near)))
                                         << stall.stall->name() << "/" << board->name() << " runs into "
                                         << other.stall->name() << "/" << near->name();
-                    // The longest names fit their plank only a little smaller.
+                    // The longest names take two lines on their plank rather than shrink.
                     struct Words {
                         const char* label;
                         float least;
+                        int lines;
                     };
-                    for (const Words& words : {Words{"name", 16}, Words{"soon/label", 26}}) {
+                    for (const Words& words : {Words{"name", 28, 2}, Words{"soon/label", 28, 1}}) {
                         engine::Object* label = stall.stall->Find(words.label);
                         if (!label || !label->activeInHierarchy()) continue;
                         auto* text = label->Get<engine::Text>();
-                        EXPECT_EQ(text->shownLineCount(), 1) << text->text;
-                        EXPECT_GE(text->shownFontSize(), words.least) << text->text;
+                        EXPECT_LE(text->shownLineCount(), words.lines) << text->text;
+                        EXPECT_GE(text->shownFontSize(), words.least)
+                            << text->text << " lines " << text->shownLineCount();
                     }
                 }
                 CloseMap(map);
@@ -387,7 +389,7 @@ TEST_F(MapScreens, ThePopUpsSmallerWordsStayLarge) {
     };
     const Words kWords[] = {
         {201, opens(std::type_identity<UnlockStorePanel>{}, "prefab/main/unlock_store", "unlock_store_panel"),
-         "offer2/alone", 27},
+         "offer2/alone", 32},
         {402,
          opens(std::type_identity<UnlockHiddenStorePanel>{}, "prefab/main/unlock_store",
                "unlock_hidden_store_panel"),
@@ -395,7 +397,7 @@ TEST_F(MapScreens, ThePopUpsSmallerWordsStayLarge) {
         {101, opens(std::type_identity<SetNamePanel>{}, "prefab/main/set_name", "set_name_panel"),
          "lower/input/hint", 32},
         {101, opens(std::type_identity<meta::SmbxPanel>{}, "prefab/main/smbx_panel", "smbx_panel"), "tips",
-         26},
+         32},
     };
     for (const char* language : {"en", "de", "zh-Hans"}) {
         ASSERT_TRUE(texts->SetLanguage(language));
@@ -407,7 +409,8 @@ TEST_F(MapScreens, ThePopUpsSmallerWordsStayLarge) {
             ASSERT_TRUE(label && label->activeInHierarchy());
             auto* text = label->Get<engine::Text>();
             EXPECT_FALSE(text->text.empty());
-            EXPECT_GE(text->shownFontSize(), words.least) << text->text;
+            EXPECT_GE(text->shownFontSize(), words.least)
+                << text->text << " lines " << text->shownLineCount();
             EXPECT_LE(text->shownLineCount(), 3) << text->text;
             Pops().RemoveAllDialog();
             Settle(1);
