@@ -3,7 +3,8 @@
 // meets (16:9, 4:3 and 21:9, in the canvas's units): it lies on the screen and
 // apart from the last seat's customer and order bubble, the pause button, the
 // goal row and everything that stands on the counter; on the squarer and the
-// wider screen the props keep apart from a customer leaving past the bar too.
+// wider screen the props keep apart from a customer leaving past the bar too,
+// and an endless level's seconds on them stay as large as on a 16:9 screen.
 
 #include "stores/panel_layout.h"
 
@@ -68,6 +69,10 @@ TEST_F(PropBarLayout, EveryPropAndTheCakeStayClearOfBubblesButtonsAndCountersOnE
                     ASSERT_TRUE(shown && shown->timeTxt);
                     shown->timeTxt->object().SetActive(true);
                     seconds.push_back(AreaOf(shown->timeTxt->object(), item->name() + "'s seconds"));
+                    // As large as a 16:9 screen draws them, though a squarer one shows the level smaller.
+                    float scale = item->transform().lossyScale().x / panel.transform().lossyScale().x;
+                    EXPECT_GE(shown->timeTxt->fontSize * scale * 750 / shape.y, 21)
+                        << item->name() << "'s seconds";
                 }
                 ASSERT_TRUE(bar->danGaoBtn && bar->danGaoBtn->object().activeInHierarchy());
                 props.push_back(AreaOf(bar->danGaoBtn->object(), "cake"));

@@ -93,17 +93,36 @@ void InUsePropUI::LateUpdate() {
     if (!screen || !screen->AsRect() || !group) return;
     glm::vec2 size = screen->AsRect()->size();
     if (size == fittedSize_) return;
-    if (fittedSize_ == glm::vec2(0)) itemsLowY_ = group->localPosition().y;
+    std::array<engine::Object*, 4> props{buKaoHu.get(), liKeShu.get(), doubleCoin.get(), autoSend.get()};
+    if (fittedSize_ == glm::vec2(0)) {
+        itemsLow_ = group->localPosition();
+        for (size_t i = 0; i < props.size(); ++i)
+            if (props[i]) propPlaces_[i] = props[i]->transform().localPosition();
+    }
     fittedSize_ = size;
-    float barY = transform().localPosition().y, half = group->size().y / 2;
-    float risen = size.y / 2 - underTop - half - barY;
-    float y = itemsLowY_;
-    if (wideFrom > 0 && size.x >= wideFrom)
-        y = besideKitchenY;
-    else if (underTop > 0 && barY + risen - half >= headroom)
-        y = risen;
-    glm::vec3 at = group->localPosition();
-    group->SetLocalPosition({at.x, y, at.z});
+    // Risen, the two rows of two stand as one row, which leaves the height to
+    // draw them larger; its right end stays where the upper row's was.
+    const glm::vec3 &left = propPlaces_[0], &right = propPlaces_[1];
+    float pitch = right.x - left.x, propHalf = props[1] ? props[1]->rect()->size().y / 2 : 0;
+    float barY = transform().localPosition().y;
+    float risen = size.y / 2 - underTop - propHalf * risenScale - barY;
+    bool wide = wideFrom > 0 && size.x >= wideFrom;
+    bool rises = !wide && underTop > 0 && barY + risen - propHalf * risenScale >= headroom;
+    glm::vec2 at(itemsLow_.x, wide ? besideKitchenY : itemsLow_.y);
+    float scale = 1;
+    if (rises) {
+        scale = risenScale;
+        float rightEdge = right.x + propHalf;
+        at = {at.x - rightEdge * (scale - 1), risen};
+    }
+    for (size_t i = 0; i < props.size(); ++i) {
+        if (!props[i]) continue;
+        glm::vec3 place = propPlaces_[i];
+        if (rises) place = {right.x - float(props.size() - 1 - i) * pitch, 0, place.z};
+        props[i]->transform().SetLocalPosition(place);
+    }
+    group->SetLocalPosition({at, itemsLow_.z});
+    group->SetLocalScale({scale, scale, 1});
 }
 
 void InUsePropUI::OnDestroy() {

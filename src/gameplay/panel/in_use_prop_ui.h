@@ -12,6 +12,9 @@
 #include "engine/ui/text.h"
 
 #include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
+
+#include <array>
 
 namespace gameplay {
 
@@ -51,11 +54,13 @@ public:
     // `headroom` is how high above the screen's middle the customers and their
     // order bubbles reach. On a screen at least `wideFrom` wide, the bar's
     // corner lies beside the kitchen, and the group steps down in front of the
-    // counter there, to `besideKitchenY` in the bar.
+    // counter there, to `besideKitchenY` in the bar. Risen, the props stand in
+    // one row drawn `risenScale` times larger, as a squarer screen shows the
+    // whole level smaller.
     engine::Ref<engine::Object> items;
-    float headroom = 0, underTop = 0, wideFrom = 0, besideKitchenY = 0;
+    float headroom = 0, underTop = 0, wideFrom = 0, besideKitchenY = 0, risenScale = 1;
     FIELDS(danGaoBtn, buKaoHu, liKeShu, doubleCoin, autoSend, curDanGaoCount, entryAnim1, entryAnim2, items,
-           headroom, underTop, wideFrom, besideKitchenY)
+           headroom, underTop, wideFrom, besideKitchenY, risenScale)
 
     bool isUseDanGaoSuccess = false;  // set by every patience bar that took the cake
 
@@ -73,8 +78,9 @@ protected:
     void OnDestroy() override;
 
 private:
-    glm::vec2 fittedSize_{0};  // the screen size the props' group was placed for
-    float itemsLowY_ = 0;      // the group's place beside the last seat, as laid out
+    glm::vec2 fittedSize_{0};                // the screen size the props' group was placed for
+    glm::vec3 itemsLow_{0};                  // the group's place beside the last seat, as laid out
+    std::array<glm::vec3, 4> propPlaces_{};  // each prop's place in the group, as laid out
     bool OnRushTimeStarted();
     bool OnCustomerWillTimeOut();
     void ShowCakeCount();
