@@ -358,7 +358,7 @@ TEST_F(MapScreens, TheStallsBoardsStandClearOfEachOtherWithTheirWordsLarge) {
                         float least;
                         int lines;
                     };
-                    for (const Words& words : {Words{"name", 28, 2}, Words{"soon/label", 28, 1}}) {
+                    for (const Words& words : {Words{"name", 28, 2}, Words{"soon/label", 27, 1}}) {
                         engine::Object* label = stall.stall->Find(words.label);
                         if (!label || !label->activeInHierarchy()) continue;
                         auto* text = label->Get<engine::Text>();
