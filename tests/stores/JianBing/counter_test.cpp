@@ -11,26 +11,33 @@
 #include "gameplay/customers/normal_customer_timer.h"
 #include "gameplay/kit/cooker.h"
 #include "gameplay/kit/need_base.h"
+#include "gameplay/level/stores.h"
 #include "stores/JianBing/stations/yu_mi.h"
+
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/graphic.h"
 
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
+#include <tuple>
 #include <utility>
 
 namespace {
 
 using gameplay::CustomerMgr;
 using gameplay::NormalCustomer;
+using gameplay::NormalCustomerType;
 
 class Counter : public test::KitchenFixture {
 protected:
     // The kitchen of a level and the counter's row above it; `orderFrom` picks the first order.
-    CustomerMgr& OpenCounter(float patience, float interval, int orderFrom) {
+    CustomerMgr& OpenCounter(float patience, float interval, int orderFrom, int levelNumber = 116) {
         for (int item : {131, 132}) grades[item] = 3;  // three corn pots, ready in 3 s
-        Open(116);
+        Open(levelNumber);
         level->customerTimerTotal = patience;
         level->customerInterval = interval;
         engine::Object& row =
@@ -204,10 +211,19 @@ TEST_F(Counter, APausedLevelHoldsAWalkingCustomerWhereItStands) {
     EXPECT_TRUE(mgr.Customers().empty()) << "gone off screen";
 }
 
-// A busy rush with short patience, on several seeds: customers come from
-// both sides and leave to both sides while others stand at the counter.
-class CounterCrossings : public Counter, public testing::WithParamInterface<uint64_t> {
+// A busy rush with short patience, in several stalls and on several seeds:
+// customers of every kind, the ones that linger at the counter before they
+// go included, come from both sides and leave to both sides while others
+// stand at the counter.
+class CounterCrossings : public Counter,
+                         public testing::WithParamInterface<std::tuple<const char*, uint64_t>> {
 protected:
+    CounterCrossings() {
+        store = std::get<0>(GetParam());
+        CustomerMgr::opening().isUnlocked = [](std::string_view) { return true; };
+    }
+    ~CounterCrossings() override { CustomerMgr::opening() = {}; }
+
     // Where a customer is and what it shows; a change of any of these may
     // rightly change whom it is drawn over.
     struct Look {
@@ -225,8 +241,11 @@ protected:
         Look look;
         float x = customer.transform().localPosition().x;
         bool atSeat = std::abs(x - customer.seat.targetPosX) < 0.5f;
+        // Some linger at the seat before they go: one leaving sets off as its walk starts.
+        bool settingOff =
+            customer.isInExit && customer.actionNode && customer.actionNode->NumberOfRunningActions() > 0;
         look.seated = atSeat && !customer.isInExit;
-        look.walking = !atSeat;
+        look.walking = !atSeat || settingOff;
         look.ordering = customer.isOrderShowing();
         look.left = 1e9f;
         look.right = -1e9f;
@@ -236,48 +255,113 @@ protected:
         }
         return look;
     }
+
+    // One picture the canvas paints for a customer: its body's parts, its
+    // bubble and the dishes in it, a burst over it.
+    struct Painted {
+        size_t turn = 0;  // in the order the canvas paints
+        const engine::Graphic* graphic = nullptr;
+        glm::vec2 min{0}, max{0};
+        bool Overlaps(const Painted& o) const {
+            return min.x < o.max.x && o.min.x < max.x && min.y < o.max.y && o.min.y < max.y;
+        }
+    };
+
+    // What the canvas paints under `object`, as it walks it: an object before
+    // its children, inactive objects, hidden graphics and see-through groups
+    // left out; each customer's pictures are listed under it.
+    void Paint(engine::Object& object, float alpha, NormalCustomer* owner,
+               std::map<NormalCustomer*, std::vector<Painted>>& out, size_t& turn) {
+        if (!object.activeInHierarchy()) return;
+        for (engine::CanvasGroup* group : object.GetAll<engine::CanvasGroup>())
+            if (group->enabled()) alpha = group->ignoreParentGroups ? group->alpha : alpha * group->alpha;
+        if (alpha <= 0) return;
+        if (auto* customer = object.Get<NormalCustomer>()) owner = customer;
+        for (engine::Graphic* graphic : object.GetAll<engine::Graphic>()) {
+            if (!graphic->enabled() || graphic->color.a <= 0) continue;
+            const auto& mesh = graphic->Mesh();
+            if (mesh.indices.empty()) continue;
+            Painted painted{turn++, graphic, glm::vec2(1e9f), glm::vec2(-1e9f)};
+            const glm::mat4& toWorld = graphic->transform().localToWorld();
+            for (const engine::UiVertex& v : mesh.vertices) {
+                glm::vec2 at(toWorld * glm::vec4(v.position, 1));
+                painted.min = glm::min(painted.min, at);
+                painted.max = glm::max(painted.max, at);
+            }
+            if (owner) out[owner].push_back(painted);
+        }
+        for (auto& child : object.children()) Paint(*child, alpha, owner, out, turn);
+    }
+
+    // The first picture of `walker` painted over one of `seated`, if any.
+    static std::optional<std::pair<Painted, Painted>> PaintedOver(const std::vector<Painted>& walker,
+                                                                  const std::vector<Painted>& seated) {
+        for (const Painted& w : walker)
+            for (const Painted& s : seated)
+                if (w.turn > s.turn && w.Overlaps(s)) return std::pair{w, s};
+        return std::nullopt;
+    }
 };
 
-// The row's children are its drawing order, first drawn first. Whoever walks
-// in or out passes behind everyone standing at the counter, also in the
-// moment between reaching the seat and ordering; and two customers that
-// overlap keep their order while neither changes what it does.
+// Whoever walks in or out passes behind everyone standing at the counter,
+// the order bubble and what shows on it included, also in the moment between
+// reaching the seat and ordering; this is checked on what the canvas paints.
+// And two customers that overlap keep their order in the row while neither
+// changes what it does.
 TEST_P(CounterCrossings, WalkersPassBehindTheCustomersAtTheCounter) {
-    world.random().Seed(GetParam());
-    CustomerMgr& mgr = OpenCounter(4, 1, 0);
+    world.random().Seed(std::get<1>(GetParam()));
+    const gameplay::StoreLevels* stall = gameplay::StoreByKey(store);
+    ASSERT_NE(stall, nullptr) << store;
+    CustomerMgr& mgr = OpenCounter(4, 1, 0, stall->first.value + 1);
     struct Seen {
         Look look;
         size_t place = 0;
     };
     std::map<int, Seen> before;  // by the customer's running number, the frame before
     int crossings = 0, failures = 0;
+    std::set<NormalCustomerType> kinds;
     for (int frame = 0; frame < 60 * 60 && failures < 5; ++frame) {
         Frame();
         std::vector<NormalCustomer*> row = mgr.Customers();
+        std::map<NormalCustomer*, std::vector<Painted>> painted;
+        size_t turn = 0;
+        Paint(mgr.object(), 1, nullptr, painted, turn);
         std::map<int, Seen> now;
-        for (size_t i = 0; i < row.size(); ++i) now[row[i]->entryIndex] = {LookOf(*row[i]), i};
+        for (size_t i = 0; i < row.size(); ++i) {
+            now[row[i]->entryIndex] = {LookOf(*row[i]), i};
+            kinds.insert(row[i]->type);
+        }
+        for (NormalCustomer* walker : row) {
+            if (!now[walker->entryIndex].look.walking) continue;
+            for (NormalCustomer* seated : row) {
+                const Look& s = now[seated->entryIndex].look;
+                if (!s.seated) continue;
+                auto over = PaintedOver(painted[walker], painted[seated]);
+                if (over) {
+                    ADD_FAILURE() << "frame " << frame << ": " << walker->object().name()
+                                  << (walker->isInExit ? ", leaving," : ", coming in,") << " is painted ("
+                                  << over->first.graphic->object().name() << ") over "
+                                  << seated->object().name() << " at seat " << seated->seat.index
+                                  << (s.ordering ? ", ordering" : ", not yet ordering") << " ("
+                                  << over->second.graphic->object().name() << ")";
+                    ++failures;
+                }
+            }
+        }
         for (size_t back = 0; back < row.size(); ++back) {
             for (size_t front = back + 1; front < row.size(); ++front) {
                 const Look& b = now[row[back]->entryIndex].look;
                 const Look& f = now[row[front]->entryIndex].look;
                 if (!b.Overlaps(f)) continue;
                 if (b.walking != f.walking) ++crossings;
-                std::string who = "frame " + std::to_string(frame) + ": " + row[front]->object().name() +
-                                  " for seat " + std::to_string(row[front]->seat.index) + " and " +
-                                  row[back]->object().name() + " at seat " +
-                                  std::to_string(row[back]->seat.index);
-                if (f.walking && b.seated) {
-                    ADD_FAILURE() << who << (b.ordering ? ", ordering" : ", not yet ordering")
-                                  << ": the walker is drawn in front";
-                    ++failures;
-                }
                 auto wasBack = before.find(row[back]->entryIndex);
                 auto wasFront = before.find(row[front]->entryIndex);
                 if (wasBack == before.end() || wasFront == before.end()) continue;
                 const Seen& pb = wasBack->second;
                 const Seen& pf = wasFront->second;
                 if (pb.look == b && pf.look == f && pb.look.Overlaps(pf.look) && pb.place > pf.place) {
-                    ADD_FAILURE() << who << " swap places in the drawing";
+                    ADD_FAILURE() << "frame " << frame << ": " << row[front]->object().name() << " and "
+                                  << row[back]->object().name() << " swap places in the drawing";
                     ++failures;
                 }
             }
@@ -285,9 +369,16 @@ TEST_P(CounterCrossings, WalkersPassBehindTheCustomersAtTheCounter) {
         before = std::move(now);
     }
     EXPECT_GT(crossings, 0) << "the rush has walkers pass customers at the counter";
+    EXPECT_TRUE(kinds.contains(NormalCustomerType::More_Anim_Grandma)) << "one lingers at the counter";
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, CounterCrossings, testing::Values(1, 2, 3, 4));
+INSTANTIATE_TEST_SUITE_P(StallsAndSeeds, CounterCrossings,
+                         testing::Combine(testing::Values("JianBing", "ChunJie", "DanGao"),
+                                          testing::Values(1, 2, 3, 4)),
+                         [](const auto& info) {
+                             return std::string(std::get<0>(info.param)) + "_" +
+                                    std::to_string(std::get<1>(info.param));
+                         });
 
 TEST_F(Counter, TheCakeOverAPausedCustomersHeadWaitsForTheLevel) {
     CustomerMgr& mgr = OpenCounter(30, 1000, 3);
