@@ -1,6 +1,7 @@
 // Customers on the real counter row and the pancake stall's real kitchen:
 // they walk in to free seats, order from the level, are served by taps on
-// the cookers, pay and like, or run out of patience and stomp off.
+// the cookers, pay and like, or run out of patience and stomp off. Who is
+// drawn over whom is also watched in two more stalls' kitchens.
 
 #include "stores/kitchen_fixture.h"
 #include "support/step_frames.h"
@@ -369,7 +370,8 @@ TEST_P(CounterCrossings, WalkersPassBehindTheCustomersAtTheCounter) {
         before = std::move(now);
     }
     EXPECT_GT(crossings, 0) << "the rush has walkers pass customers at the counter";
-    EXPECT_TRUE(kinds.contains(NormalCustomerType::More_Anim_Grandma)) << "one lingers at the counter";
+    // Out of patience, the panda boy stamps at his seat before he goes.
+    EXPECT_TRUE(kinds.contains(NormalCustomerType::More_Anim_Panda_Boy)) << "one lingers at the counter";
 }
 
 INSTANTIATE_TEST_SUITE_P(StallsAndSeeds, CounterCrossings,
