@@ -242,6 +242,9 @@ void CustomerMgr::LoadOneNormalCustomer(const CustomerSeat& seat) {
 }
 
 void CustomerMgr::OnNormalCustomerLoaded(const engine::Template& source, const CustomerSeat& seat) {
+    // The load was asked for just before the level ended: the customers have
+    // already left, so this one would walk in to an empty, finished stall.
+    if (GameLogic::Is(&GameLogic::isGameEnded)) return;
     engine::Object& made = world().Instantiate(source, &object());
     auto* customer = made.Get<NormalCustomer>();
     if (!customer) {

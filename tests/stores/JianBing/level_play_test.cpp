@@ -259,6 +259,17 @@ TEST_F(LevelPlay, ALostLevelShowsOnlyTheLoseScreenWhichStillPaysTheCoins) {
     EXPECT_EQ(backHomes, 1);
 }
 
+// An endless level ends on its clock in the frame's updates, which may fall
+// between a customer being asked for and its template arriving.
+TEST_F(LevelPlay, ACustomerStillOnItsWayInWhenTheLevelEndsNeverComes) {
+    OpenPanel(125);
+    counter().LoadOneNormalCustomer(counter().customerSeats.front());
+    game->OnGameEnd(false);
+    Wait(2);
+    for (gameplay::NormalCustomer* customer : counter().Customers())
+        EXPECT_TRUE(customer->isInExit) << customer->object().name() << " walks in to a finished level";
+}
+
 TEST_F(LevelPlay, PauseStopsTheKitchenAndLeavingThePanelUnfreezesTheGame) {
     OpenPanel(103);
     Wait(1);
