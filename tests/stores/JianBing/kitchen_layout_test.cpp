@@ -1,7 +1,7 @@
 // The pancake stall's kitchen as a finger meets it: at every grade each thing
 // that takes a tap is big enough to hit, lies wholly on the screen and
 // overlaps no other; and as an eye meets it: the griddle's steam stays off
-// the basket's plates.
+// the basket's plates and the corn pots' steam off the bin.
 
 #include "stores/kitchen_fixture.h"
 
@@ -18,6 +18,10 @@ struct TapTarget {
     std::string path;
     glm::vec2 low, high;  // corners on the design's 1334 x 750 screen, from its lower left
 };
+
+bool Apart(const TapTarget& a, const TapTarget& b) {
+    return a.high.x <= b.low.x || b.high.x <= a.low.x || a.high.y <= b.low.y || b.high.y <= a.low.y;
+}
 
 std::string PathOf(const engine::Object& object, const engine::Object& root) {
     std::string path = object.name();
@@ -79,30 +83,39 @@ TEST_F(KitchenLayout, EveryTapTargetIsBigOnScreenAndApartAtEveryGrade) {
             EXPECT_TRUE(a.low.x >= 0 && a.low.y >= 0 && a.high.x <= 1334 && a.high.y <= 750)
                 << a.path << " runs off the screen";
             for (size_t j = i + 1; j < targets.size(); ++j) {
-                const TapTarget& b = targets[j];
-                bool apart =
-                    a.high.x <= b.low.x || b.high.x <= a.low.x || a.high.y <= b.low.y || b.high.y <= a.low.y;
-                EXPECT_TRUE(apart) << a.path << " overlaps " << b.path;
+                EXPECT_TRUE(Apart(a, targets[j])) << a.path << " overlaps " << targets[j].path;
             }
         }
     }
 }
 
-TEST_F(KitchenLayout, TheGriddlesSteamStaysOffTheBasketsPlates) {
+TEST_F(KitchenLayout, SteamStaysOffWhatStandsBehindIt) {
+    struct Case {
+        std::string thing;                 // what must stay clear
+        std::vector<std::string> cookers;  // the cookers whose steam rises towards it
+        std::vector<std::string> puffs;
+    };
+    const Case cases[] = {
+        {"basket/rack", {"griddle_station/griddle"}, {"smoke", "smoke_done", "smoke_burnt"}},
+        {"bin", {"corn/slot_0/pot", "corn/slot_1/pot", "corn/slot_2/pot"}, {"steam", "done_steam"}},
+    };
     for (int grade = 1; grade <= 3; ++grade) {
         SCOPED_TRACE("grade " + std::to_string(grade));
-        grades[111] = grade;  // the griddle
+        for (int item = 111; item <= 159; ++item) grades[item] = grade;
         Open(125);
         Wait(0.5);
-        TapTarget rack = Box(Find("basket/rack"));
-        for (const char* puff : {"smoke", "smoke_done", "smoke_burnt"}) {
-            engine::Object& steam = Find(std::string("griddle_station/griddle/") + puff);
-            steam.SetActive(true);
-            TapTarget box = Box(steam);
-            bool apart = box.high.x <= rack.low.x || rack.high.x <= box.low.x || box.high.y <= rack.low.y ||
-                         rack.high.y <= box.low.y;
-            EXPECT_TRUE(apart) << puff << " rises over the basket's plates";
-            steam.SetActive(false);
+        for (const Case& c : cases) {
+            TapTarget thing = Box(Find(c.thing));
+            for (const std::string& cooker : c.cookers) {
+                if (!Find(cooker).activeInHierarchy()) continue;  // not yet bought at this grade
+                for (const std::string& puff : c.puffs) {
+                    engine::Object& steam = Find(cooker + "/" + puff);
+                    steam.SetActive(true);
+                    TapTarget box = Box(steam);
+                    EXPECT_TRUE(Apart(box, thing)) << box.path << " rises over " << c.thing;
+                    steam.SetActive(false);
+                }
+            }
         }
     }
 }
