@@ -10,6 +10,8 @@
 #include "gameplay/customers/customer_order.h"
 #include "gameplay/kit/need_base.h"
 
+#include "engine/anim/skeleton.h"
+
 #include <string>
 #include <vector>
 
@@ -38,6 +40,19 @@ protected:
         return -1;
     }
 
+    // A customer at the first seat showing the order of `entry`.
+    gameplay::NormalCustomer* OrderingCustomer(engine::Object& panel, int entry) {
+        auto* row = panel.Find("customers")->Get<gameplay::CustomerMgr>();
+        auto* customer =
+            world.Instantiate(*library.Load<engine::Template>("customers/util/girl"), &row->object())
+                .Get<gameplay::NormalCustomer>();
+        customer->entryIndex = entry;
+        customer->InitWithSeat(row->customerSeats.front(), row->object().transform());
+        for (int frame = 0; frame < 20 * 60 && !customer->isOrderShowing(); ++frame) Frame();
+        EXPECT_TRUE(customer->isOrderShowing());
+        return customer;
+    }
+
     static bool Within(const test::Area& inner, const test::Area& outer) {
         return glm::all(glm::greaterThanEqual(inner.low, outer.low)) &&
                glm::all(glm::lessThanEqual(inner.high, outer.high));
@@ -50,13 +65,7 @@ TEST_F(OrderBubble, FitsTheDishesStillWantedAsEachIsServed) {
         engine::Object& panel = OpenPanel(stall, test::kScreenShapes[0], false);
         int entry = FirstOrderOfThree();
         ASSERT_GE(entry, 0) << "level " << stall.level << " orders no three dishes at once";
-        auto* row = panel.Find("customers")->Get<gameplay::CustomerMgr>();
-        auto* customer =
-            world.Instantiate(*library.Load<engine::Template>("customers/util/girl"), &row->object())
-                .Get<gameplay::NormalCustomer>();
-        customer->entryIndex = entry;
-        customer->InitWithSeat(row->customerSeats.front(), row->object().transform());
-        for (int frame = 0; frame < 20 * 60 && !customer->isOrderShowing(); ++frame) Frame();
+        gameplay::NormalCustomer* customer = OrderingCustomer(panel, entry);
         ASSERT_TRUE(customer->isOrderShowing());
 
         CustomerOrder& bubble = *customer->order();
@@ -94,6 +103,52 @@ TEST_F(OrderBubble, FitsTheDishesStillWantedAsEachIsServed) {
         }
         ClosePanel(panel);
     }
+}
+
+// Two dishes served at once land in the same frame: the first to land shrinks
+// the bubble round the other, and the other's landing takes the bubble away;
+// each burst still pops where its dish stood as the food arrived, at the size
+// of the first dish's burst.
+TEST_F(OrderBubble, DishesLandingTogetherBurstWhereTheyStood) {
+    engine::Object& panel = OpenPanel(test::kStallPanels[0], test::kScreenShapes[0], false);
+    int entry = FirstOrderOfThree();
+    ASSERT_GE(entry, 0);
+    gameplay::NormalCustomer* customer = OrderingCustomer(panel, entry);
+    ASSERT_TRUE(customer->isOrderShowing());
+    std::vector<kit::NeedBase*> dishes = customer->order()->Dishes(false);
+    ASSERT_EQ(dishes.size(), 3u);
+    auto bursts = [this] {
+        std::vector<engine::Object*> found;
+        for (engine::Skeleton* s : canvasObject->GetAllInChildren<engine::Skeleton>(true))
+            if (s->object().name() == kit::NeedBase::kBurstName) found.push_back(&s->object());
+        return found;
+    };
+    dishes[0]->DoReceive(world.CreateObject("food", canvasObject, true));
+    for (int frame = 0; frame < 60 && !dishes[0]->isReceived; ++frame) Frame();
+    Frame();
+    ASSERT_EQ(bursts().size(), 1u);
+    float size = bursts()[0]->transform().lossyScale().x;
+    Wait(0.8);
+
+    for (size_t i : {1, 2}) dishes[i]->DoReceive(world.CreateObject("food", canvasObject, true));
+    std::vector<glm::vec3> stood(3);
+    for (int frame = 0; frame < 60 && !dishes[2]->isReceived; ++frame) {
+        for (size_t i : {1, 2}) stood[i] = dishes[i]->transform().position();
+        Frame();
+    }
+    ASSERT_TRUE(dishes[1]->isReceived && dishes[2]->isReceived) << "both flew the same way in one frame";
+    ASSERT_FALSE(customer->isOrderShowing());
+    Frame();
+    std::vector<engine::Object*> popped = bursts();
+    ASSERT_EQ(popped.size(), 2u);
+    for (size_t i : {1, 2}) {
+        engine::Object& burst = *popped[i - 1];
+        EXPECT_TRUE(burst.activeInHierarchy());
+        EXPECT_NEAR(glm::distance(glm::vec2(burst.transform().position()), glm::vec2(stood[i])), 0, 0.5f)
+            << "dish " << i;
+        EXPECT_NEAR(burst.transform().lossyScale().x, size, 1e-4f) << "dish " << i;
+    }
+    ClosePanel(panel);
 }
 
 }  // namespace

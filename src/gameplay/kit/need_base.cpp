@@ -18,9 +18,23 @@
 
 #include <glm/geometric.hpp>
 
+#include <array>
+
 namespace kit {
 
 namespace GameEvent = gameplay::GameEvent;
+
+namespace {
+
+// The middle of what `object` shows, in world space; its place when it has no rectangle.
+glm::vec3 CentreOf(const engine::Object& object) {
+    const auto* r = object.rect();
+    if (!r) return object.transform().position();
+    std::array<glm::vec3, 4> corners = r->WorldCorners();
+    return (corners[0] + corners[2]) / 2.0f;
+}
+
+}  // namespace
 
 void FlyFood(actions::CCNode& node, engine::Object& food, const engine::Object& to, bool ease,
              std::function<void()> arrived) {
@@ -80,6 +94,9 @@ void NeedBase::foodMoveFinished(engine::Object& food) {
     if (isInDestroy) return;
     isReceived = true;
     flying_ = {};
+    // Where the food came down, not where the dish stands now: a dish that
+    // landed in the same frame may have shrunk the bubble and moved this one.
+    glm::vec3 landed = CentreOf(food);
     auto* customer = object().GetInParent<FoodReceiver>(true);
     std::string_view clip = customer && !customer->PaysForFood() ? "heart" : "coin";
     if (customer) customer->OneFoodReceived(*this);
@@ -88,14 +105,14 @@ void NeedBase::foodMoveFinished(engine::Object& food) {
     gameplay::GameLogic::Count("Make_Some_Food");
     gameplay::GameLogic::Count("Make_Many_Food");
     // The burst arrives later, as a template load delivers; a dish gone by then shows none.
-    Invoke(0, [this, clip] {
-        OnAnimLoaded(gameplay::LoadTemplateNow(*this, kBurstBundle, kBurstName).get(), clip);
+    Invoke(0, [this, clip, landed] {
+        OnAnimLoaded(gameplay::LoadTemplateNow(*this, kBurstBundle, kBurstName).get(), clip, landed);
     });
 }
 
-void NeedBase::OnAnimLoaded(const engine::Template* burst, std::string_view clip) {
+void NeedBase::OnAnimLoaded(const engine::Template* burst, std::string_view clip, glm::vec3 landed) {
     if (isInDestroy) return;
-    if (burst) PlayBurst(*burst, clip);
+    if (burst) PlayBurst(*burst, clip, landed);
     // Without its burst the dish still leaves the bubble, rather than stand there served.
     auto* group = object().Get<engine::CanvasGroup>();
     if (!group) group = &object().Add<engine::CanvasGroup>();
@@ -103,7 +120,7 @@ void NeedBase::OnAnimLoaded(const engine::Template* burst, std::string_view clip
     Invoke(0.5, [this] { Close(); });
 }
 
-void NeedBase::PlayBurst(const engine::Template& burst, std::string_view clip) {
+void NeedBase::PlayBurst(const engine::Template& burst, std::string_view clip, glm::vec3 landed) {
     engine::Transform* parent = transform().parent();
     // The bubble goes as soon as its last dish lands; that burst shows on what held the bubble.
     engine::Transform* shown = parent;
@@ -114,7 +131,7 @@ void NeedBase::PlayBurst(const engine::Template& burst, std::string_view clip) {
         scale *= parent->lossyScale().x / held;
     engine::Object& made = world().Instantiate(burst, &shown->object());
     made.transform().SetLocalScale(scale);
-    made.transform().SetPosition(transform().position());
+    made.transform().SetPosition(landed);
     effects::SkeletonAnimUtil::PlaySkeletonAnim(engine::Ref<engine::Skeleton>(made.Get<engine::Skeleton>()),
                                                 clip);
 }

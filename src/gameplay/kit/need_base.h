@@ -9,6 +9,8 @@
 #include "actions/node.h"
 #include "gameplay/food/food_config.h"
 
+#include <glm/vec3.hpp>
+
 #include <memory>
 #include <string>
 #include <string_view>
@@ -55,14 +57,15 @@ protected:
     void OnStart() override;
     void OnDestroy() override;
     // The burst has arrived (null when it could not be had): it plays its clip
-    // over the dish, which hides and closes soon after either way.
-    void OnAnimLoaded(const engine::Template* burst, std::string_view clip);
+    // where the food came down, and the dish hides and closes soon after
+    // either way.
+    void OnAnimLoaded(const engine::Template* burst, std::string_view clip, glm::vec3 landed);
 
     gameplay::HandlerRecord sendFoodhandler;
     std::unique_ptr<actions::CCNode> foodMoveNode;
 
 private:
-    void PlayBurst(const engine::Template& burst, std::string_view clip);
+    void PlayBurst(const engine::Template& burst, std::string_view clip, glm::vec3 landed);
 
     engine::Ref<engine::Object> flying_;
 };
