@@ -120,6 +120,17 @@ void Guide::PlaceTail() {
     tipTail->object().SetActive(true);
 }
 
+// A long tip, or one in a language of long words, makes the board taller
+// rather than shrinking its words below those of the other tips.
+void Guide::FitBoardToTip() {
+    engine::RectTransform* board = tipsBoard->object().rect();
+    engine::RectTransform* text = tipsTxt->object().rect();
+    if (!board || !text) return;
+    if (!boardHeight_) boardHeight_ = board->size().y;
+    float margin = board->size().y - text->size().y;
+    board->SetSize({board->size().x, std::max(*boardHeight_, tipsTxt->preferredHeight() + margin)});
+}
+
 engine::Routine Guide::Go(std::shared_ptr<GuideData> data) {
     guideData_ = std::move(data);
     if (auto* permeate = object().Get<EventPermeate>()) permeate->Reset(guideData_);
@@ -147,6 +158,7 @@ engine::Routine Guide::Go(std::shared_ptr<GuideData> data) {
             if (tipsTxt) {
                 tipsTxt->SetText(guideData_->tips);
                 tipsTxt->transform().SetLocalPosition({guideData_->isPointToLeft ? 6.0f : -6.0f, 0, 0});
+                FitBoardToTip();
             }
             tipsBoard->transform().SetLocalPosition(guideData_->tipsPos);
             tipsBoard->SetSprite(guideData_->isPointToLeft ? leftSprite : rightSprite);

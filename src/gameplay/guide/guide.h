@@ -21,6 +21,7 @@
 #include "engine/ui/text.h"
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace gameplay {
@@ -72,6 +73,7 @@ private:
     // The target's corners in the local units of `onto`; false without a target.
     bool TargetCorners(const engine::Object& onto, glm::vec2 (&corners)[4]) const;
     void PlaceTail();
+    void FitBoardToTip();
     void SetShaderValues();
 
     std::shared_ptr<GuideData> guideData_;
@@ -79,6 +81,7 @@ private:
     float current_ = kWideOpen;
     float yVelocity_ = 0;
     glm::vec2 center_{0};
+    std::optional<float> boardHeight_;            // the template's, the least the board keeps
     std::shared_ptr<engine::Material> material_;  // the darkening's own copy
 };
 

@@ -8,6 +8,11 @@
 #include "stores/JianBing/stations/dou_jiang.h"
 #include "stores/JianBing/stations/yu_mi.h"
 
+#include "shell/localization/localization.h"
+#include "shell/localization/script_localization.h"
+
+#include "engine/text/font_library.h"
+
 namespace {
 
 using kit::CommonMakeState;
@@ -101,6 +106,29 @@ TEST_F(LevelGuides, TheCornAndBunLessonsPointAtTheSourceAndThenAtTheDonePot) {
         EXPECT_EQ(pot->curState, CommonMakeState::Reset) << "the tap took the food out";
         EXPECT_TRUE(Done(c.first) && Done(c.first + 1));
     }
+}
+
+// Every tip, in the languages of the longest and the shortest words, shows at
+// the board's full size: a long one makes the board taller instead.
+TEST_F(LevelGuides, EveryTipKeepsItsFullSizeInEveryLanguage) {
+    shell::Localization texts(shell::Localization::Read(library));
+    Play(101);
+    const auto* guide = overlay->Get<gameplay::Guide>();
+    for (const char* language : {"en", "de", "zh-Hans"}) {
+        ASSERT_TRUE(texts.SetLanguage(language));
+        engine::FontLibrary::Get().SetLanguage(language);
+        for (std::string_view term : shell::kTerms) {
+            if (!term.starts_with("guide_")) continue;
+            auto step = std::make_shared<gameplay::GuideData>();
+            step->target = &griddleArea();
+            step->tips = texts.Text(term);
+            step->isExecuteImmediately = true;
+            gameplay::GameDriver::Instance().ExecHandlers(gameplay::GameEvent::Notify_Guide_In_Game, step);
+            Frame();
+            EXPECT_EQ(guide->tipsTxt->shownFontSize(), guide->tipsTxt->maxSize) << language << ": " << term;
+        }
+    }
+    engine::FontLibrary::Get().SetLanguage("en");
 }
 
 }  // namespace
