@@ -52,6 +52,41 @@ void ReportMissing(gunichar character) {
         log::Warning("no font has a glyph for U+{:04X}", uint32_t(character));
 }
 
+// Whether a wrapped paragraph ends on a line of at most two characters, as a
+// Chinese sentence does that leaves its last sign and full stop alone.
+bool EndsOnAStray(PangoLayout* layout) {
+    const char* text = pango_layout_get_text(layout);
+    for (GSList* item = pango_layout_get_lines_readonly(layout); item; item = item->next) {
+        auto* line = static_cast<PangoLayoutLine*>(item->data);
+        bool lastOfParagraph =
+            !item->next || static_cast<PangoLayoutLine*>(item->next->data)->is_paragraph_start;
+        if (!lastOfParagraph || line->is_paragraph_start) continue;
+        const char* begin = text + line->start_index;
+        const char* end = begin + line->length;
+        int characters = 0;
+        for (const char* c = begin; c < end; c = g_utf8_next_char(c))
+            if (!g_unichar_isspace(g_utf8_get_char(c))) ++characters;
+        if (characters <= 2) return true;
+    }
+    return false;
+}
+
+// Narrows the wrap width as far as the text keeps its number of lines, which
+// evens the lines out and brings words down to the stray line.
+void Balance(PangoLayout* layout) {
+    int lines = pango_layout_get_line_count(layout);
+    int wide = pango_layout_get_width(layout), narrow = wide / 2;
+    while (narrow < wide) {
+        int middle = narrow + (wide - narrow) / 2;
+        pango_layout_set_width(layout, middle);
+        if (pango_layout_get_line_count(layout) == lines)
+            wide = middle;
+        else
+            narrow = middle + 1;
+    }
+    pango_layout_set_width(layout, wide);
+}
+
 }  // namespace
 
 TextLayout::TextLayout(const Markup& markup, const LayoutOptions& options) : options_(options) {
@@ -70,6 +105,7 @@ TextLayout::TextLayout(const Markup& markup, const LayoutOptions& options) : opt
     pango_layout_set_attributes(layout_, attributes);
     pango_attr_list_unref(attributes);
     pango_layout_set_text(layout_, markup.visible.data(), int(markup.visible.size()));
+    if (options.wrapWidth > 0 && EndsOnAStray(layout_)) Balance(layout_);
     ReadLines();
     ReadGlyphs();
 }

@@ -76,6 +76,28 @@ TEST(TextLayout, BreaksChineseAndJapaneseBetweenCharacters) {
     }
 }
 
+// A wrapped paragraph whose last line would hold one sign and its full stop
+// is evened out over the same number of lines instead.
+TEST(TextLayout, AParagraphDoesNotEndOnALoneSign) {
+    FontLibrary::Get().SetLanguage("zh-Hans");
+    // 温馨提示：由于目前偏单机，建议不要多个设备登录一个号玩哦。 at the size and
+    // width of a dialog's text, which fill two lines and leave 哦。 on a third.
+    const std::string text =
+        "\xE6\xB8\xA9\xE9\xA6\xA8\xE6\x8F\x90\xE7\xA4\xBA\xEF\xBC\x9A"
+        "\xE7\x94\xB1\xE4\xBA\x8E\xE7\x9B\xAE\xE5\x89\x8D\xE5\x81\x8F"
+        "\xE5\x8D\x95\xE6\x9C\xBA\xEF\xBC\x8C\xE5\xBB\xBA\xE8\xAE\xAE"
+        "\xE4\xB8\x8D\xE8\xA6\x81\xE5\xA4\x9A\xE4\xB8\xAA\xE8\xAE\xBE"
+        "\xE5\xA4\x87\xE7\x99\xBB\xE5\xBD\x95\xE4\xB8\x80\xE4\xB8\xAA"
+        "\xE5\x8F\xB7\xE7\x8E\xA9\xE5\x93\xA6\xE3\x80\x82";
+    TextLayout wrapped = Lay(text, 38, 560);
+    ASSERT_EQ(wrapped.lines().size(), 3u);
+    for (const auto& line : wrapped.lines()) {
+        EXPECT_LE(line.width, 560.01f);
+        EXPECT_GE(line.endByte - line.beginByte, 3 * 3) << "a line of fewer than three signs";
+    }
+    FontLibrary::Get().SetLanguage("en");
+}
+
 TEST(TextLayout, LineSpacingScalesTheDistanceBetweenBaselines) {
     LayoutOptions options;
     options.wrapWidth = 10;  // a word a line
