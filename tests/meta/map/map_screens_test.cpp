@@ -376,7 +376,8 @@ TEST_F(MapScreens, TheStallsBoardsStandClearOfEachOtherWithTheirWordsLarge) {
 
 // The smaller words of the unlock, naming and mystery box pop-ups are fitted
 // large enough to read on a 4:3 screen, on at most three lines, in the
-// languages with the longest and the shortest words.
+// languages with the longest and the shortest words; the naming pop-up's
+// title keeps the full size of the other ribbons' titles.
 TEST_F(MapScreens, ThePopUpsSmallerWordsStayLarge) {
     struct Words {
         int store;  // the store the pop-up is about
@@ -396,6 +397,8 @@ TEST_F(MapScreens, ThePopUpsSmallerWordsStayLarge) {
          "hint", 28},
         {101, opens(std::type_identity<SetNamePanel>{}, "prefab/main/set_name", "set_name_panel"),
          "lower/input/hint", 32},
+        {101, opens(std::type_identity<SetNamePanel>{}, "prefab/main/set_name", "set_name_panel"),
+         "ribbon/title", 33},  // a ribbon's full size for Chinese, whose signs stand taller
         {101, opens(std::type_identity<meta::SmbxPanel>{}, "prefab/main/smbx_panel", "smbx_panel"), "tips",
          32},
     };

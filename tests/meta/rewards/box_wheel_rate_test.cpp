@@ -10,6 +10,7 @@
 #include "shell/app/server_config.h"
 
 #include "actions/effects/web_link.h"
+#include "engine/ui/utf8.h"
 
 #include "support/disk_full.h"
 
@@ -277,6 +278,30 @@ TEST_F(RateScreens, WithoutTheRewardAReturnPaysNothingAndCancellingStillCounts) 
     Settle(1);
     EXPECT_FALSE(rate->isInWriteReview);
     EXPECT_TRUE(UserDefaults::GetBool(UserDefaults::Is_Hinted_Rate_App));
+}
+
+// The question, as long as a sentence, keeps the full size of the other
+// ribbons' titles in the languages of the longest and the shortest words.
+TEST_F(RateScreens, TheQuestionsTitleIsAsLargeAsTheOtherTitles) {
+    for (const char* language : {"en", "de", "zh-Hans"}) {
+        SCOPED_TRACE(language);
+        ASSERT_TRUE(texts->SetLanguage(language));
+        UserDefaults::SetBool(UserDefaults::Is_Hinted_Rate_App, false);
+        rate->GotoRate();
+        auto* dialog = SystemDialog();
+        ASSERT_TRUE(dialog);
+        Settle(0.6);
+        auto* title = dialog->prefab_GameObject->Find("ribbon/title")->Get<engine::Text>();
+        std::string question = title->text;
+        EXPECT_EQ(question, texts->Text("dialog_rate_title"));
+        float shown = title->shownFontSize();
+        // A title of its first letter alone takes the ribbon's full size.
+        title->SetText(engine::utf8::Encode(engine::utf8::Decode(question).substr(0, 1)));
+        EXPECT_EQ(shown, title->shownFontSize()) << question;
+        dialog->cancel();
+        Settle(1);
+    }
+    ASSERT_TRUE(texts->SetLanguage("en"));
 }
 
 // Settings that name no store page leave nowhere to rate: the question is
