@@ -176,11 +176,12 @@ TEST_F(EconomyScreens, TheLoginGiftPaysItsDayOnceAndClosesOnce) {
 // full bar and an empty one alike.
 TEST_F(EconomyScreens, TheCountsOverTheProgressBarsCanBeRead) {
     static constexpr float kLeast = 24;  // design units: about 18 pixels on a phone held sideways
-    auto expectReadable = [](const engine::Ref<engine::Text>& count, std::string_view where) {
+    auto expectReadable = [](const engine::Ref<engine::Text>& count, std::string_view where,
+                             float least = kLeast) {
         SCOPED_TRACE(where);
         ASSERT_TRUE(count);
         EXPECT_FALSE(count->text.empty());
-        EXPECT_GE(count->shownFontSize(), kLeast);
+        EXPECT_GE(count->shownFontSize(), least);
         EXPECT_GE(count->outlineWidth, 2);
         EXPECT_GE(ContrastRatio(count->color, count->outlineColor), 7);
         // Digits stand some 0.72 of the font size tall; the bar's rims take 22
@@ -193,7 +194,8 @@ TEST_F(EconomyScreens, TheCountsOverTheProgressBarsCanBeRead) {
     Settle(0.6);
     ASSERT_FALSE(tasksPanel.rows().empty());
     DrawFrame();
-    expectReadable(tasksPanel.rows().front()->processTxt, "a task");
+    // A task row gives its bar room for larger digits, as a 4:3 screen draws them smaller.
+    expectReadable(tasksPanel.rows().front()->processTxt, "a task", 28);
     tasksPanel.OnCloseBtn();
     ASSERT_TRUE(RunUntil([this] { return !AnyPopOpen(); }));
 

@@ -20,8 +20,9 @@ TEST_F(EconomyScreens, TheTopBarCountsDownEnergyAndShowsInfiniteEnergy) {
     EXPECT_EQ(TextOf(bar.energyRestoreTime), "26:40\n+1");
     for (int i = 0; i < 5; ++i) Frames(60);  // five seconds of clock
     EXPECT_EQ(TextOf(bar.energyRestoreTime), "26:35\n+1");
-    // The countdown reads at a glance on the cream pill.
-    EXPECT_GE(bar.energyRestoreTime->shownFontSize(), 24);
+    // The countdown reads at a glance on the cream pill, even where a 4:3
+    // screen draws the bar smaller.
+    EXPECT_GE(bar.energyRestoreTime->shownFontSize(), 28);
     engine::Color cream;
     ASSERT_TRUE(engine::Color::FromHex("#fffaf0", cream));
     EXPECT_GE(test::ContrastRatio(bar.energyRestoreTime->color, cream), 4.5);
