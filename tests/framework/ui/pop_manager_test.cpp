@@ -297,14 +297,22 @@ TEST_F(PopManagerTest, DestroyingAStageWithOpenPopsLeavesNothingBehind) {
     engine::Object& stageObject = world.CreateObject("stage", nullptr, true);
     auto& stage = stageObject.Add<BaseStage>();
     stage.Initialize();
-    auto pop = Pop(0);
-    pop->show(stage.PopMgr.get());
-    ASSERT_TRUE(RunUntil([&] { return pop->IsInited(); }));
-    int disposed = 0;
-    pop->DisposeCallback = [&] { ++disposed; };
+    auto open = Pop(0, "open");
+    auto closing = Pop(0, "closing");
+    for (const auto& pop : {open, closing}) pop->show(stage.PopMgr.get());
+    ASSERT_TRUE(RunUntil([&] { return open->IsInited() && closing->IsInited(); }));
+    int openDisposed = 0, closingDisposed = 0;
+    open->DisposeCallback = [&] { ++openDisposed; };
+    closing->DisposeCallback = [&] { ++closingDisposed; };
+    // A button that closes its pop-up and then leaves the stage: the stage
+    // goes while the pop's exit still runs, its fade going with it.
+    closing->dispose(true);
     world.DestroyNow(stageObject);
     Seconds(0.5);
-    EXPECT_EQ(disposed, 1);
+    EXPECT_EQ(openDisposed, 1);
+    EXPECT_EQ(closingDisposed, 1);
+    EXPECT_FALSE(open->layout_GameObject);
+    EXPECT_FALSE(closing->layout_GameObject);
 }
 
 }  // namespace
