@@ -24,7 +24,7 @@ void TermLabel::OnEnable() {
 void TermLabel::OnDisable() { languageChanged_.Disconnect(); }
 
 void CountLabel::Refresh() {
-    if (auto* text = object().Get<engine::Text>()) text->SetText(StringUtil::GroupDigits(count));
+    if (auto* text = object().Get<engine::Text>()) text->SetText(prefix + StringUtil::GroupDigits(count));
 }
 
 DEFINE_COMPONENT(TermLabel);

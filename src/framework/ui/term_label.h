@@ -35,13 +35,15 @@ private:
 };
 
 // A fixed count of a template (a shop pack's "1000 coins"), shown with its
-// thousands grouped the way the player's language writes them.
+// thousands grouped the way the player's language writes them, after its
+// prefix (the "x" of an amount beside a picture of it).
 class CountLabel : public TermLabel {
     COMPONENT(CountLabel, TermLabel)
 
 public:
     int count = 0;
-    FIELDS(count)
+    std::string prefix;
+    FIELDS(count, prefix)
 
     void Refresh() override;
 };

@@ -29,18 +29,20 @@ TEST_F(CountLabelTest, AFixedCountFollowsTheLanguagesThousandsMark) {
     engine::Object& label = world.CreateObject("amount", canvasObject, true);
     label.SetActive(false);
     auto& text = label.Add<engine::Text>();
-    label.Add<CountLabel>().count = 12000;
+    auto& count = label.Add<CountLabel>();
+    count.count = 12000;
+    count.prefix = "x";
     label.SetActive(true);
-    EXPECT_EQ(text.text, "12,000");
+    EXPECT_EQ(text.text, "x12,000");
     mark = ".";
     switched("de");
-    EXPECT_EQ(text.text, "12.000");
+    EXPECT_EQ(text.text, "x12.000");
     label.SetActive(false);
     mark = ",";
     switched("en");
-    EXPECT_EQ(text.text, "12.000") << "a hidden label waits";
+    EXPECT_EQ(text.text, "x12.000") << "a hidden label waits";
     label.SetActive(true);
-    EXPECT_EQ(text.text, "12,000");
+    EXPECT_EQ(text.text, "x12,000");
 }
 
 }  // namespace
