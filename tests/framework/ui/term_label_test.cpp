@@ -19,7 +19,8 @@ protected:
 };
 
 // A fixed count of a template, such as a shop pack's coins, is grouped the
-// way the language writes it, and again when the player switches language.
+// way the language writes it, after its prefix, and again when the player
+// switches language.
 TEST_F(CountLabelTest, AFixedCountFollowsTheLanguagesThousandsMark) {
     std::string mark = ",";
     engine::Signal<const std::string&> switched;

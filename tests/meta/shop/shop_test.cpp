@@ -136,8 +136,9 @@ TEST_F(ShopScreens, ABoosterCostsItsPriceAndTheCountsFollow) {
 
 // On a 4:3 screen the pop-up is drawn at three quarters of its size, so the
 // coin amounts and the owned counts must not be fitted smaller than the
-// prices beside them, in any language.
-TEST_F(ShopScreens, TheAmountsAndCountsAreNotShrunk) {
+// prices beside them, in any language. The free coins and the packs write
+// their amounts alike.
+TEST_F(ShopScreens, TheAmountsReadAlikeAndAreNotShrunk) {
     for (const char* language : {"en", "de", "zh-Hans"}) {
         SCOPED_TRACE(language);
         texts->SetLanguage(language);
@@ -146,7 +147,7 @@ TEST_F(ShopScreens, TheAmountsAndCountsAreNotShrunk) {
         for (const auto& tile :
              {coins.itemFree, coins.item1, coins.item2, coins.item3, coins.item4, coins.item5}) {
             auto* amount = tile->object().Find("amount")->Get<engine::Text>();
-            EXPECT_FALSE(amount->text.empty());
+            EXPECT_EQ(amount->text.substr(0, 1), "x") << amount->text;
             EXPECT_GE(amount->shownFontSize(), 36) << amount->text;
         }
         Tap(coinShop.closeBtn);
