@@ -56,12 +56,13 @@ constexpr Side kSides[] = {
     kAbove, {{0, -1}, 2, {0.5f, 1}, 180}, {{-1, 0}, 4, {1, 0.5f}, 90}, {{1, 0}, 2, {0, 0.5f}, -90}};
 float Reach(const Side& side) { return kTailLength - side.inset; }
 
-// What a tip must leave in sight: the panel's title and every button of the
-// panel but the one it points at.
+// What a tip must leave in sight: the panel's title, its pictures and their
+// headings, and every button of the panel but the one it points at.
 std::vector<Box> KeptInSight(const engine::Transform& panel, const engine::Object& target,
-                             const engine::Object* title, const engine::Object& bubble) {
+                             const std::vector<const engine::Object*>& labels, const engine::Object& bubble) {
     std::vector<Box> kept;
-    if (title && title->rect()) kept.push_back(BoxIn(panel, *title->rect()));
+    for (const engine::Object* label : labels)
+        if (label && label->rect()) kept.push_back(BoxIn(panel, *label->rect()));
     for (const engine::Button* button : panel.object().GetAllInChildren<engine::Button>()) {
         const engine::Object& object = button->object();
         if (object.IsChildOf(target) || object.IsChildOf(bubble) || !object.rect()) continue;
@@ -74,12 +75,13 @@ std::vector<Box> KeptInSight(const engine::Transform& panel, const engine::Objec
 // The bubble stands over the tapped badge, as close as its tail allows, and
 // slides along the badge to stay inside the panel; the tail then moves along
 // its edge so that it still points at the badge. Where it would cover the
-// panel's title or another of its buttons, it hangs below the badge instead,
-// or stands beside it. Over a booster it may grow up to the goal and rule
-// badges.
+// panel's title, its pictures or another of its buttons, it hangs below the
+// badge instead, or stands beside it. Over a booster it may grow up to what
+// stands above it.
 void StartPanel::ShowTips(engine::Object& target, const std::string& text) {
     if (!tipsUI) return;
     engine::Object& bubble = tipsUI->object();
+    ShowLabels();  // what the last tip covered is back in its place
     SetText(tipsTxt, text);
     bubble.SetActive(true);
     engine::RectTransform* box = bubble.transform().AsRect();
@@ -90,15 +92,14 @@ void StartPanel::ShowTips(engine::Object& target, const std::string& text) {
     glm::vec4 rect = panel->AsRect()->rect();
     Box frame{rect.x + kFrameMargin, rect.y + kFrameBorder, rect.x + rect.z - kFrameMargin,
               rect.y + rect.w - kFrameBorder};
-    // Over a booster the bubble may grow up to the goal and rule badges above it.
+    std::vector<const engine::Object*> labels{titleRibbon.get()};
+    for (const auto& aside : asides) labels.push_back(aside.get());
+    std::vector<Box> kept = KeptInSight(*panel, target, labels, bubble);
+    // Over a booster the bubble may grow up to whatever stands above it.
     float tallest = frame.top - aim.top - Reach(kAbove);
     if (target.Get<PropChooseUI>())
-        for (const auto* above : {&countCondition, &noKaoHuCD, &noTimeOutCD, &noAbandonCD, &timeLimitCD}) {
-            if (!*above || !(*above)->object().activeInHierarchy() || !(*above)->rect()) continue;
-            float bottom = BoxIn(*panel, *(*above)->rect()).bottom;
-            if (bottom > aim.top) tallest = std::min(tallest, bottom - aim.top - Reach(kAbove));
-        }
-    std::vector<Box> kept = KeptInSight(*panel, target, titleRibbon.get(), bubble);
+        for (const Box& above : kept)
+            if (above.bottom > aim.top) tallest = std::min(tallest, above.bottom - aim.top - Reach(kAbove));
 
     const Side* chosen = nullptr;
     glm::vec2 centre{0}, size{0};
@@ -149,8 +150,8 @@ void StartPanel::ShowTips(engine::Object& target, const std::string& text) {
         if (auto* image = tail->Get<engine::Image>(); image && way < tipTails.size() && tipTails[way])
             image->SetSprite(tipTails[way]);
     }
-    // What only labels the panel steps aside while the bubble, or its tail's
-    // point, covers it.
+    // The boosters' heading steps aside while the bubble, or its tail's point,
+    // covers it; so do the pictures and headings where no place was clear.
     Box covered = BoxIn(*panel, *box);
     float reach = Reach(*chosen);
     if (chosen->away.y > 0) covered.bottom -= reach;
@@ -185,6 +186,10 @@ glm::vec2 StartPanel::FitTipToText(engine::RectTransform& box, glm::vec2 most) {
 
 void StartPanel::HideTips() {
     SetShown(tipsUI, false);
+    ShowLabels();
+}
+
+void StartPanel::ShowLabels() {
     SetShown(boostersHeading, true);
     for (const auto& label : asides) SetShown(label, true);
 }

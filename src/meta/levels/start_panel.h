@@ -28,9 +28,10 @@ public:
     std::shared_ptr<const engine::Sprite> zanIcon, foodIcon;
     engine::Ref<engine::Button> countCondition, noKaoHuCD, noTimeOutCD, noAbandonCD, timeLimitCD;
     engine::Ref<engine::Button> closeBtn, tipsUI;
-    // The heading over the boosters, and the panel's other headings and
-    // pictures (the stars won, the stall): a tip that covers one takes its
-    // place while it shows, rather than let it peep out around the bubble.
+    // The heading over the boosters: a tip that covers it takes its place
+    // while it shows, rather than let it peep out around the bubble. The
+    // panel's other headings and pictures (the stars won, the stall), which a
+    // tip leaves in sight.
     engine::Ref<engine::Object> boostersHeading;
     std::vector<engine::Ref<engine::Object>> asides;
     // The ribbon with the panel's title, which a tip leaves in sight.
@@ -67,6 +68,8 @@ private:
     // Sizes the bubble for its text, at most `most` (but never under its own
     // size); answers the size.
     glm::vec2 FitTipToText(engine::RectTransform& box, glm::vec2 most);
+    // Brings back the headings and pictures that a tip put aside.
+    void ShowLabels();
     std::optional<glm::vec2> tipsSize_;  // the bubble's own size
 };
 

@@ -400,9 +400,11 @@ void LevelScreens::ExpectBoosterTipsInPlace(
         EXPECT_FALSE(Shown(&bubble));
         EXPECT_TRUE(Shown(panel.boostersHeading.get()));
     }
-    // The goal's tip stands over the goal and leaves the heading where it is.
+    // The goal's tip hangs under the goal, in the boosters' heading's place.
     Tap(panel.countCondition);
     ASSERT_TRUE(Shown(&bubble));
+    EXPECT_FALSE(Shown(panel.boostersHeading.get()));
+    Tap(panel.tipsUI);
     EXPECT_TRUE(Shown(panel.boostersHeading.get()));
 }
 
@@ -429,8 +431,9 @@ TEST_F(LevelScreens, ABoostersTipPointsAtItAndHidesNoRule) {
 }
 
 // The tip of a goal, rule or diamond badge stays inside the panel with its
-// tail at the badge, and leaves the title and every other button in sight:
-// where there is no room over the badge it hangs under it or stands beside it.
+// tail at the badge, and leaves the title, the panel's pictures and headings
+// (the stars its words may speak of) and every other button in sight: where
+// there is no room over the badge it hangs under it or stands beside it.
 void LevelScreens::ExpectBadgeTipsClear(meta::levels::StartPanel& panel,
                                         std::initializer_list<engine::Ref<engine::Button>> badges) {
     const engine::Object& bubble = panel.tipsUI->object();
@@ -448,6 +451,10 @@ void LevelScreens::ExpectBadgeTipsClear(meta::levels::StartPanel& panel,
         EXPECT_LE(tip.top, frame.top);
         EXPECT_FALSE(tip.Overlaps(aim));
         EXPECT_FALSE(tip.Overlaps(Box(*panel.titleRibbon))) << "the title";
+        for (const auto& aside : panel.asides) {
+            EXPECT_TRUE(Shown(aside.get())) << aside->Path();
+            EXPECT_FALSE(tip.Overlaps(Box(*aside))) << aside->Path();
+        }
         for (const engine::Button* other : panel.object().GetAllInChildren<engine::Button>())
             if (&other->object() != &badge->object() && &other->object() != &bubble)
                 EXPECT_FALSE(tip.Overlaps(Box(other->object()))) << other->object().Path();
@@ -472,28 +479,41 @@ TEST_F(LevelScreens, ABadgesTipLeavesTheTitleAndTheButtonsInSight) {
     for (const char* language : {"en", "de", "zh-Hans"}) {
         SCOPED_TRACE(language);
         ASSERT_TRUE(texts->SetLanguage(language));
-        LevelDetailPanel& panel = OpenDetail(123);  // against the clock, nothing may burn
-        Settle(1);
-        ASSERT_TRUE(Shown(&panel.diamondReward->object()));
-        ExpectBadgeTipsClear(panel,
-                             {panel.countCondition, panel.noKaoHuCD, panel.timeLimitCD, panel.diamondReward});
-        // A tip that covers the stars takes their place until it is put away.
-        const engine::Object* stars = panel.object().Find("stars");
-        ASSERT_TRUE(stars);
-        Tap(panel.diamondReward);
-        EXPECT_FALSE(Shown(stars));
-        Tap(panel.tipsUI);
-        EXPECT_TRUE(Shown(stars));
-        panel.Dispose();
-        Settle(1);
+        // Against the clock with nothing to burn, and with no rule at all.
+        for (int level : {123, 110}) {
+            SCOPED_TRACE(level);
+            LevelDetailPanel& panel = OpenDetail(level);
+            Settle(1);
+            ASSERT_TRUE(Shown(&panel.diamondReward->object()));
+            ASSERT_EQ(panel.asides.size(), 2u) << "the stars and the goal's heading";
+            ExpectBadgeTipsClear(
+                panel, {panel.countCondition, panel.noKaoHuCD, panel.timeLimitCD, panel.diamondReward});
+            panel.Dispose();
+            Settle(1);
+        }
         EndlessLevelDetailPanel& endless = OpenEndless();
         Settle(1);
+        ASSERT_EQ(endless.asides.size(), 3u) << "the stall, the best score and the goal's heading";
         ExpectBadgeTipsClear(endless, {endless.countCondition, endless.noKaoHuCD, endless.noTimeOutCD,
                                        endless.noAbandonCD, endless.timeLimitCD});
         endless.Dispose();
         Settle(1);
     }
     ASSERT_TRUE(texts->SetLanguage("en"));
+}
+
+// The stall's column and the level grid keep the same room to the frame's
+// sides, and the grid keeps clear of the stall and its name.
+TEST_F(LevelScreens, TheGridAndTheStallKeepTheSameRoomToTheFrame) {
+    LevelListPanel& list = OpenList(101);
+    Settle(1);
+    Box panel(list.object());
+    float grid = -1e9f;
+    for (const auto& item : list.items) grid = std::max(grid, Box(item->object()).right);
+    Box sign(list.storeBtn->object()), hint(list.changeNameTips->object());
+    float column = std::min(sign.left, hint.left);
+    EXPECT_NEAR(panel.right - grid, column - panel.left, 8);
+    EXPECT_LT(std::max(sign.right, hint.right) + 10, Box(list.items[0]->object()).left);
 }
 
 // The invitation to share stands on one line beside the star bar, nearly as
