@@ -373,53 +373,97 @@ TEST_F(UpgradeScreens, Pictures) {
     Keep("upgrade_panel_grade3");
 }
 
+// The smallest names and prices a card may show: 17 pixels on a 1024 x 768
+// screen, where a design unit is drawn 0.77 pixels high. The top-grade mark,
+// white on its red pill, may be a little smaller.
+constexpr float kReadableSize = 23, kReadableMarkSize = 21;
+
+// A card's label shows every character inside its own box, at a readable size.
+void ExpectReadable(const engine::Text& text, float scale, float least, std::string_view what) {
+    EXPECT_GE(text.shownFontSize() * scale, least) << what << " is too small: " << text.text;
+    if (text.length() == 0) return;
+    EXPECT_TRUE(text.CharacterRect(text.length() - 1)) << what << " is cut off: " << text.text;
+    glm::vec4 own = text.object().rect()->rect();
+    for (glm::vec4 line : text.SpanRects(0, text.length()))
+        EXPECT_TRUE(line.x >= own.x - 0.5f && line.x + line.z <= own.x + own.z + 0.5f)
+            << what << " runs out of its box: " << text.text;
+}
+
 // The start panel opens the upgrade pop-up of the chosen stall. Every stall
 // with a kitchen has one, with a card per item of its table, each card inside
 // the frame with a margin clear of its border, under the title's ribbon and
-// its tails and clear of the others, its stars clear above its price; the
-// noodle stall's is kept for a look.
+// its tails and clear of the others, its stars clear above its price, its
+// picture inside it and clear of its name, its name and price or top-grade
+// mark whole and readable on a small screen in the languages with the longest
+// names and with the widest characters; the noodle stall's is kept for a look.
 TEST_F(UpgradeScreens, EveryStallWithAKitchenHasItsPopUpWithEveryCardInside) {
     auto box = [](const engine::Object& object) {
         auto corners = object.rect()->WorldCorners();
         return glm::vec4(corners[0].x, corners[0].y, corners[2].x, corners[2].y);  // left, bottom, right, top
     };
-    int stalls = 0;
-    for (const auto& store : gameplay::AllStores()) {
-        if (!meta::map::HasKitchen(store.number)) continue;
-        SCOPED_TRACE(store.key);
-        ++stalls;
-        UpgradePanel& panel = OpenStallPanel(store);
-        auto table = TableOf(store);
-        ASSERT_TRUE(table);
-        EXPECT_EQ(panel.gameType, store.number);
-        ASSERT_EQ(panel.items.size(), table->items.size());
-        Settle(1);
-        // The frame's border is some 36 units deep at its foot.
-        constexpr float kMargin = 40;
-        glm::vec4 frame = box(panel.object()) + glm::vec4(kMargin, kMargin, -kMargin, -kMargin);
-        glm::vec4 ribbon = box(*panel.object().Find("ribbon"));
-        for (size_t i = 0; i < panel.items.size(); ++i) {
-            glm::vec4 card = box(panel.items[i]->object());
-            EXPECT_TRUE(card.x >= frame.x && card.y >= frame.y && card.z <= frame.z && card.w <= frame.w)
-                << panel.items[i]->typeStr << " reaches onto the frame's border";
-            EXPECT_LT(card.w, ribbon.y) << panel.items[i]->typeStr << " touches the ribbon's tails";
-            EXPECT_GE(box(*panel.items[i]->object().Find("stars")).y,
-                      box(panel.items[i]->upgradeBtn->object()).w + 4)
-                << panel.items[i]->typeStr << "'s stars touch its price";
-            for (size_t j = 0; j < i; ++j) {
-                glm::vec4 other = box(panel.items[j]->object());
-                bool apart = card.z <= other.x || other.z <= card.x || card.w <= other.y || other.w <= card.y;
-                EXPECT_TRUE(apart) << panel.items[i]->typeStr << " overlaps " << panel.items[j]->typeStr;
-            }
-        }
-        if (store.key == "MiXian") {
-            DrawFrame();
-            Keep("upgrade_panel_mi_xian");
-        }
-        Tap(panel.closeBtn);
-        Settle(1);
+    auto inside = [](glm::vec4 inner, glm::vec4 outer) {
+        return inner.x >= outer.x && inner.y >= outer.y && inner.z <= outer.z && inner.w <= outer.w;
+    };
+    auto apart = [](glm::vec4 a, glm::vec4 b) {
+        return a.z <= b.x || b.z <= a.x || a.w <= b.y || b.w <= a.y;
+    };
+    // Every other item at its top grade, so that cards show both a price and the top-grade mark.
+    for (const auto& item : shell::AllUpgradeItems()) {
+        data.SetItemOpenUpgrade(gameplay::UpgradeItem{item.number});
+        if (item.number % 2) data.UpdateUpgradeItemGrade(gameplay::UpgradeItem{item.number}, 3);
     }
-    EXPECT_GE(stalls, 2);
+    int stalls = 0;
+    for (const char* language : {"en", "de", "zh-Hans"}) {
+        ASSERT_TRUE(texts->SetLanguage(language));
+        for (const auto& store : gameplay::AllStores()) {
+            if (!meta::map::HasKitchen(store.number)) continue;
+            SCOPED_TRACE(std::string(store.key) + ", " + language);
+            ++stalls;
+            UpgradePanel& panel = OpenStallPanel(store);
+            auto table = TableOf(store);
+            ASSERT_TRUE(table);
+            EXPECT_EQ(panel.gameType, store.number);
+            ASSERT_EQ(panel.items.size(), table->items.size());
+            Settle(1);
+            // The frame's border is some 36 units deep at its foot.
+            constexpr float kMargin = 40;
+            glm::vec4 frame = box(panel.object()) + glm::vec4(kMargin, kMargin, -kMargin, -kMargin);
+            glm::vec4 ribbon = box(*panel.object().Find("ribbon"));
+            float unit = panel.object().transform().lossyScale().x;
+            for (size_t i = 0; i < panel.items.size(); ++i) {
+                const UpgradeItem& item = *panel.items[i];
+                const std::string& name = item.typeStr;
+                glm::vec4 card = box(item.object());
+                EXPECT_TRUE(inside(card, frame)) << name << " reaches onto the frame's border";
+                EXPECT_LT(card.w, ribbon.y) << name << " touches the ribbon's tails";
+                glm::vec4 stars = box(*item.object().Find("stars"));
+                EXPECT_GE(stars.y, box(item.upgradeBtn->object()).w + 4)
+                    << name << "'s stars touch its price";
+                glm::vec4 picture = box(item.target->object());
+                EXPECT_TRUE(inside(picture, card)) << name << "'s picture sticks out of its card";
+                glm::vec4 label = box(item.nameTxt->object());
+                EXPECT_TRUE(apart(label, picture) && apart(label, stars)) << name << "'s name overlaps";
+                float scale = item.nameTxt->object().transform().lossyScale().x / unit;
+                ExpectReadable(*item.nameTxt, scale, kReadableSize, name + "'s name");
+                if (const auto* mark = item.maxLevel->GetInChildren<engine::Text>();
+                    item.IsMaxLevel() && mark)
+                    ExpectReadable(*mark, scale, kReadableMarkSize, name + "'s mark");
+                else
+                    ExpectReadable(*item.needCoinTxt, scale, kReadableSize, name + "'s price");
+                for (size_t j = 0; j < i; ++j)
+                    EXPECT_TRUE(apart(card, box(panel.items[j]->object())))
+                        << name << " overlaps " << panel.items[j]->typeStr;
+            }
+            if (store.key == "MiXian" && language == std::string_view("de")) {
+                DrawFrame();
+                Keep("upgrade_panel_mi_xian");
+            }
+            Tap(panel.closeBtn);
+            Settle(1);
+        }
+    }
+    ASSERT_TRUE(texts->SetLanguage("en"));
+    EXPECT_GE(stalls, 2 * 3);  // two or more in each language
 }
 
 // The bun shop's panel: every one of its fourteen items has a card, each
