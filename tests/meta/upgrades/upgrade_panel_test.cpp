@@ -440,7 +440,9 @@ TEST_F(UpgradeScreens, EveryStallWithAKitchenHasItsPopUpWithEveryCardInside) {
                 EXPECT_GE(stars.y, box(item.upgradeBtn->object()).w + 4)
                     << name << "'s stars touch its price";
                 glm::vec4 picture = box(item.target->object());
-                EXPECT_TRUE(inside(picture, card)) << name << "'s picture sticks out of its card";
+                // Clear of the card's rim, some 6 units deep with its stroke.
+                EXPECT_TRUE(inside(picture, card + glm::vec4(6, 6, -6, -6)))
+                    << name << "'s picture reaches over its card's edge";
                 glm::vec4 label = box(item.nameTxt->object());
                 EXPECT_TRUE(apart(label, picture) && apart(label, stars)) << name << "'s name overlaps";
                 float scale = item.nameTxt->object().transform().lossyScale().x / unit;
