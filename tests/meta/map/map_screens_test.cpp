@@ -358,7 +358,8 @@ TEST_F(MapScreens, TheStallsBoardsStandClearOfEachOtherWithTheirWordsLarge) {
                         float least;
                         int lines;
                     };
-                    for (const Words& words : {Words{"name", 28, 2}, Words{"soon/label", 27, 1}}) {
+                    for (const Words& words :
+                         {Words{"name", 28, 2}, Words{"soon/label", 27, 1}, Words{"time/label", 21, 1}}) {
                         engine::Object* label = stall.stall->Find(words.label);
                         if (!label || !label->activeInHierarchy()) continue;
                         auto* text = label->Get<engine::Text>();
@@ -441,21 +442,29 @@ TEST_F(MapScreens, EachWalkerKeepsALaneOfItsOwnDrawnBackToFront) {
     }
 }
 
-// No walker ever passes over a stall's name plank or its plank of a kitchen to
-// come, whichever shows: wherever its walks from each starting point lead, a
-// plank in its way belongs to a stall drawn over the walker.
-TEST_F(MapScreens, NoWalkerWalksOverAPlank) {
+// No walker ever seems to stand on a plank or sign: wherever its walks from
+// each starting point lead, a board it passes belongs to a stall drawn over
+// it, and either that stall hides all of the walker that rises above the
+// board, or the walker's feet show below the board or stand clear above it.
+// Every board counts, whichever stores have their kitchens or festivals on.
+TEST_F(MapScreens, NoWalkerStandsOnAPlank) {
+    constexpr float kFeetClear = 8;  // units between the feet and a board's top below them
+    constexpr float kStep = 10;      // units walked between two looks
     shell::ServerConfig.newYearOpen = shell::ServerConfig.n2Open = true;
     MainPanel& map = Map();
     engine::Object& content = *map.object().Find("map/content");
-    struct Plank {
-        engine::Object *stall, *plank;
+    struct Board {
+        engine::Object *stall, *board;
     };
-    std::vector<Plank> planks;
+    std::vector<Board> boards;
     auto addAll = [&](const auto& buttons) {
-        for (auto* button : buttons)
-            for (engine::Object* plank : {button->object().Find("name"), button->comingSoon.get()})
-                if (plank) planks.push_back({&button->object(), plank});
+        for (auto* button : buttons) {
+            std::vector<engine::Object*> carried = {button->object().Find("name"), button->comingSoon.get()};
+            if (auto* festival = dynamic_cast<MapFestivalBtn*>(button))
+                carried.push_back(&festival->timeBtn->object());
+            for (engine::Object* board : carried)
+                if (board) boards.push_back({&button->object(), board});
+        }
     };
     addAll(content.GetAllInChildren<MapStoreBtn>());
     addAll(content.GetAllInChildren<MapHideStoreBtn>());
@@ -464,20 +473,31 @@ TEST_F(MapScreens, NoWalkerWalksOverAPlank) {
     for (MapNpc* walker : walkers) {
         ASSERT_EQ(walker->bornPos.size(), walker->maxMoveDistance.size());
         glm::vec2 direction = glm::normalize(walker->speed);
-        for (size_t i = 0; i < walker->bornPos.size(); ++i) {
-            Box walked;
-            for (glm::vec2 at :
-                 {walker->bornPos[i], walker->bornPos[i] + walker->maxMoveDistance[i] * direction}) {
-                walker->transform().SetLocalPosition({at.x, at.y, 0});
-                Box box = WorldBox(*walker->figure);
-                walked = {glm::min(walked.low, box.low), glm::max(walked.high, box.high)};
-            }
-            for (const Plank& plank : planks)
-                if (Overlap(walked, WorldBox(*plank.plank)))
-                    EXPECT_LT(walker->object().siblingIndex(), plank.stall->siblingIndex())
-                        << walker->object().name() << " from point " << i + 1 << " walks over "
-                        << plank.stall->name() << "/" << plank.plank->name();
-        }
+        for (size_t i = 0; i < walker->bornPos.size(); ++i)
+            for (const Board& board : boards)
+                for (float walked = 0; walked <= walker->maxMoveDistance[i]; walked += kStep) {
+                    glm::vec2 at = walker->bornPos[i] + walked * direction;
+                    walker->transform().SetLocalPosition({at.x, at.y, 0});
+                    Box figure = WorldBox(*walker->figure), box = WorldBox(*board.board);
+                    Box stall = WorldBox(*board.stall);
+                    if (figure.high.x <= box.low.x || box.high.x <= figure.low.x ||
+                        figure.high.y <= box.low.y || figure.low.y >= box.high.y + kFeetClear)
+                        continue;
+                    SCOPED_TRACE(testing::Message()
+                                 << walker->object().name() << " from point " << i + 1 << " at " << at.x
+                                 << " by " << board.stall->name() << "/" << board.board->name());
+                    bool behind = walker->object().siblingIndex() < board.stall->siblingIndex();
+                    EXPECT_TRUE(behind) << "walks over it";
+                    // Where the board crosses it, the stall stands over all of it that rises above.
+                    bool hidden = figure.high.y <= stall.high.y &&
+                                  stall.low.x <= std::max(figure.low.x, box.low.x) &&
+                                  std::min(figure.high.x, box.high.x) <= stall.high.x;
+                    // A board across its middle, its feet showing below, does not hold it up.
+                    bool feetShow = figure.low.y < box.low.y;
+                    EXPECT_TRUE(hidden || feetShow)
+                        << "stands on it: feet at " << figure.low.y << ", its top at " << box.high.y;
+                    if (!behind || (!hidden && !feetShow)) break;  // one report for each walk
+                }
     }
 }
 
