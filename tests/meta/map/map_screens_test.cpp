@@ -375,10 +375,10 @@ TEST_F(MapScreens, TheStallsBoardsStandClearOfEachOtherWithTheirWordsLarge) {
     ASSERT_TRUE(texts->SetLanguage("en"));
 }
 
-// The smaller words of the unlock, naming and mystery box pop-ups are fitted
-// large enough to read on a 4:3 screen, on at most three lines, in the
-// languages with the longest and the shortest words; the naming pop-up's
-// title keeps the full size of the other ribbons' titles.
+// The smaller words of the unlock, naming and mystery box pop-ups, and the
+// unlock buttons' prices, are fitted large enough to read on a 4:3 screen, on
+// at most three lines, in the languages with the longest and the shortest
+// words; the naming pop-up's title keeps the full size of the other ribbons' titles.
 TEST_F(MapScreens, ThePopUpsSmallerWordsStayLarge) {
     struct Words {
         int store;  // the store the pop-up is about
@@ -400,6 +400,19 @@ TEST_F(MapScreens, ThePopUpsSmallerWordsStayLarge) {
          "lower/input/hint", 32},
         {101, opens(std::type_identity<SetNamePanel>{}, "prefab/main/set_name", "set_name_panel"),
          "ribbon/title", 33},  // a ribbon's full size for Chinese, whose signs stand taller
+        // The price and the word on each unlock button, as large as the offer's other words.
+        {201, opens(std::type_identity<UnlockStorePanel>{}, "prefab/main/unlock_store", "unlock_store_panel"),
+         "offer1/buy/label", 30},
+        {201, opens(std::type_identity<UnlockStorePanel>{}, "prefab/main/unlock_store", "unlock_store_panel"),
+         "offer2/buy/label", 30},
+        {402,
+         opens(std::type_identity<UnlockHiddenStorePanel>{}, "prefab/main/unlock_store",
+               "unlock_hidden_store_panel"),
+         "buy/label", 30},
+        {302,
+         opens(std::type_identity<UnlockFestivalStorePanel>{}, "prefab/main/unlock_store",
+               "unlock_chun_jie_store_panel"),
+         "buy/label", 30},
         {101, opens(std::type_identity<meta::SmbxPanel>{}, "prefab/main/smbx_panel", "smbx_panel"), "tips",
          32},
     };
