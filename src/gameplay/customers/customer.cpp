@@ -182,6 +182,9 @@ void NormalCustomer::OnStart() {
             (*list)->push_back(self.get());
         return false;
     });
+    // Made in the frame before the level ended, it has missed the end's call:
+    // it walks out now like the others.
+    if (GameLogic::Is(&GameLogic::isGameEnded)) Exit();
 }
 
 void NormalCustomer::Play(std::string_view clip, bool loop) {

@@ -269,6 +269,38 @@ TEST_F(LevelPlay, ACustomerStillOnItsWayInWhenTheLevelEndsNeverComes) {
         EXPECT_TRUE(customer->isInExit) << customer->object().name() << " walks in to a finished level";
 }
 
+// A tap between two frames (the revive offer's close button, the broken
+// rule's hint) ends the level before anything of the next frame has run: a
+// customer made in the frame before has not started yet. Each moment of a
+// window around the first customer's arrival, and one while it orders,
+// leaves nobody at the counter, on an ordinary and on the endless level.
+TEST_F(LevelPlay, EveryCustomerLeavesWhateverFrameTheLevelEndsIn) {
+    for (int levelNumber : {103, 125}) {
+        // The frame of the first customer's arrival; a later play may see it a frame apart.
+        OpenPanel(levelNumber);
+        int arrival = 0;
+        for (; counter().Customers().empty() && arrival < 600; ++arrival) Frame();
+        ASSERT_LT(arrival, 600) << "no customer came in level " << levelNumber;
+        world.DestroyNow(*panel);
+
+        for (int endAt : {arrival - 2, arrival - 1, arrival, arrival + 1, arrival + 2, arrival + 90}) {
+            SCOPED_TRACE(testing::Message() << "level " << levelNumber << " ended after frame " << endAt
+                                            << "; the first customer arrived in frame " << arrival);
+            OpenPanel(levelNumber);
+            for (int frame = 0; frame < endAt; ++frame) Frame();
+            game->OnGameEnd(false);
+            size_t atEnd = counter().Customers().size();
+            Wait(0.9);  // before any result screen
+            std::vector<gameplay::NormalCustomer*> customers = counter().Customers();
+            EXPECT_LE(customers.size(), atEnd) << "a customer came after the end";
+            for (gameplay::NormalCustomer* customer : customers)
+                EXPECT_TRUE(customer->isInExit)
+                    << customer->object().name() << " stays at the finished counter";
+            world.DestroyNow(*panel);
+        }
+    }
+}
+
 TEST_F(LevelPlay, PauseStopsTheKitchenAndLeavingThePanelUnfreezesTheGame) {
     OpenPanel(103);
     Wait(1);
