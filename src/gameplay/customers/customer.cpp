@@ -34,6 +34,7 @@ void CustomerBase::InitWithSeat(const CustomerSeat& given, engine::Transform& pa
     object().transform().SetLocalPosition({x, entryExitPosY, 0});
     // Walking from the left means walking rightwards: the rig faces left, so turn it round.
     Mirror(x < seat.targetPosX);
+    comingFrom_ = x;
     Entry();
 }
 
@@ -77,6 +78,7 @@ void CustomerBase::SetBobbing(bool on) {
 
 void CustomerBase::EntryMoveEnd() {
     walking_ = false;
+    comingFrom_.reset();
     StandInFrontOfWalkers();
     SetBobbing(false);
     Mirror(false);
@@ -100,6 +102,7 @@ void CustomerBase::StandInFrontOfWalkers() {
 
 void CustomerBase::EntryFinished() {
     walking_ = false;  // entries that rise in place end here without a walk
+    comingFrom_.reset();
     ExecHandlers(GameEvent::Customer_Entry_Finished, this);
 }
 
@@ -144,7 +147,11 @@ void CustomerBase::Exit() {
 void CustomerBase::PlayExitAnimation() {
     walking_ = true;
     SetBobbing(true);
-    float exitX = CustomerSeat::OffScreen(CustomerSeat::GetEntryOrExitPosX(world().random()), object());
+    // Sent away on its way in (the level has ended), it turns back rather
+    // than walk past the counter of a finished stall.
+    float exitX = comingFrom_
+                      ? *comingFrom_
+                      : CustomerSeat::OffScreen(CustomerSeat::GetEntryOrExitPosX(world().random()), object());
     Mirror(exitX > seat.targetPosX);
     if (!actionNode) actionNode = std::make_unique<actions::CCNode>();
     actionNode->CombineGameObject(&object());

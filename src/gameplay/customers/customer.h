@@ -13,6 +13,7 @@
 #include "framework/assets/external_prefab.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace gameplay {
@@ -62,7 +63,8 @@ protected:
 private:
     void StandInFrontOfWalkers();
 
-    bool walking_ = false;  // on the way in to its seat or out
+    bool walking_ = false;             // on the way in to its seat or out
+    std::optional<float> comingFrom_;  // the x it set off from, until it reaches its seat
 };
 
 class NormalCustomer : public CustomerBase {

@@ -33,6 +33,7 @@
 
 #include <algorithm>
 #include <array>
+#include <map>
 
 namespace {
 
@@ -271,10 +272,14 @@ TEST_F(LevelPlay, ACustomerStillOnItsWayInWhenTheLevelEndsNeverComes) {
 
 // A tap between two frames (the revive offer's close button, the broken
 // rule's hint) ends the level before anything of the next frame has run: a
-// customer made in the frame before has not started yet. Each moment of a
-// window around the first customer's arrival, and one while it orders,
-// leaves nobody at the counter, on an ordinary and on the endless level.
+// customer made in the frame before has not started yet. Ended at each frame
+// of a window around the first customer's arrival, on its way in and while it
+// orders, the level leaves nobody at the counter and nobody walks up to it,
+// on an ordinary and on the endless level.
 TEST_F(LevelPlay, EveryCustomerLeavesWhateverFrameTheLevelEndsIn) {
+    auto fromSeat = [](const gameplay::NormalCustomer* customer) {
+        return std::abs(customer->object().transform().localPosition().x - customer->seat.targetPosX);
+    };
     for (int levelNumber : {103, 125}) {
         // The frame of the first customer's arrival; a later play may see it a frame apart.
         OpenPanel(levelNumber);
@@ -283,19 +288,23 @@ TEST_F(LevelPlay, EveryCustomerLeavesWhateverFrameTheLevelEndsIn) {
         ASSERT_LT(arrival, 600) << "no customer came in level " << levelNumber;
         world.DestroyNow(*panel);
 
-        for (int endAt : {arrival - 2, arrival - 1, arrival, arrival + 1, arrival + 2, arrival + 90}) {
+        for (int endAt :
+             {arrival - 2, arrival - 1, arrival, arrival + 1, arrival + 2, arrival + 90, arrival + 480}) {
             SCOPED_TRACE(testing::Message() << "level " << levelNumber << " ended after frame " << endAt
                                             << "; the first customer arrived in frame " << arrival);
             OpenPanel(levelNumber);
             for (int frame = 0; frame < endAt; ++frame) Frame();
             game->OnGameEnd(false);
-            size_t atEnd = counter().Customers().size();
+            std::map<gameplay::NormalCustomer*, float> atEnd;
+            for (gameplay::NormalCustomer* customer : counter().Customers())
+                atEnd[customer] = fromSeat(customer);
             Wait(0.9);  // before any result screen
-            std::vector<gameplay::NormalCustomer*> customers = counter().Customers();
-            EXPECT_LE(customers.size(), atEnd) << "a customer came after the end";
-            for (gameplay::NormalCustomer* customer : customers)
-                EXPECT_TRUE(customer->isInExit)
-                    << customer->object().name() << " stays at the finished counter";
+            for (gameplay::NormalCustomer* customer : counter().Customers()) {
+                std::string name = customer->object().name();
+                ASSERT_TRUE(atEnd.contains(customer)) << name << " came after the end";
+                EXPECT_TRUE(customer->isInExit) << name << " stays at the finished counter";
+                EXPECT_GT(fromSeat(customer), atEnd[customer]) << name << " walks up to the finished counter";
+            }
             world.DestroyNow(*panel);
         }
     }
