@@ -124,7 +124,11 @@ void EndlessTimeCondition::CheckGuide() {
     });
 }
 
-void EndlessTimeCondition::PauseGameOnGuide() { level_flow::Pause(); }
+void EndlessTimeCondition::PauseGameOnGuide() {
+    // A level that ended meanwhile stays running: paused, its customers would
+    // stand at the counter and its result would never come.
+    if (!level_flow::HasEnded()) level_flow::Pause();
+}
 
 void EndlessTimeCondition::OnGuideFinished() {
     level_flow::Resume();

@@ -195,7 +195,8 @@ bool InUsePropUI::OnCustomerWillTimeOut() {
 }
 
 void InUsePropUI::PauseGameOnGuide() {
-    if (GameLogic* game = GameLogic::current()) game->OnPause();
+    // As the endless clock's guide: a level that ended meanwhile is not paused.
+    if (GameLogic* game = GameLogic::current(); game && !game->isGameEnded) game->OnPause();
 }
 
 DEFINE_COMPONENT(InUsePropItem);

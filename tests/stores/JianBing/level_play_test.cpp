@@ -401,6 +401,25 @@ TEST_F(LevelPlay, TheGodOfWealthsRainHoldsTheWinScreenAndALostLevelGetsNone) {
     }
 }
 
+// A guide pauses the level 0.7 s after it shows: the cake's, on the tutorial
+// level, when a customer grows impatient; the clock's, on the endless level,
+// at the first dish. A level that has ended in between is not paused, or its
+// customers would stand at the counter and its result would never come.
+TEST_F(LevelPlay, AGuideDueAfterTheLevelEndedDoesNotPauseIt) {
+    for (auto [levelNumber, event] : {std::pair{104, gameplay::GameEvent::Customer_Will_Time_Out},
+                                      std::pair{125, gameplay::GameEvent::Food_Receive_Finished}}) {
+        SCOPED_TRACE(levelNumber);
+        OpenPanel(levelNumber);
+        ASSERT_NE(FirstPatienceBar(), nullptr) << "no customer came";
+        Send(event);
+        Wait(0.3);
+        game->OnGameEnd(false);
+        Wait(0.6);
+        EXPECT_FALSE(game->IsPaused());
+        world.DestroyNow(*panel);
+    }
+}
+
 // The tutorial level gives its customers a shorter patience until its guide is done.
 TEST_F(LevelPlay, ATutorialLevelStartsEachPatienceBarWhereItsDataSays) {
     OpenPanel(104);
