@@ -1,0 +1,25 @@
+#include "stores/JianBing/levels/level_102.h"
+
+#include "stores/JianBing/stations/make_jian_bing.h"
+
+#include "gameplay/level/level_factory.h"
+
+namespace jianbing {
+namespace {
+
+[[maybe_unused]] const bool registered = gameplay::LevelFactory::RegisterScript(
+    gameplay::LevelNumber{102},
+    [](std::shared_ptr<const gameplay::LevelTable> table, const gameplay::LevelRow& row) {
+        return std::make_unique<Level102>(std::move(table), row);
+    });
+
+}  // namespace
+
+void Level102::OnStationHook(std::string_view hook, engine::Component* station, engine::Object* object) {
+    auto* griddle = dynamic_cast<MakeJianBing*>(station);
+    if (griddle && hook == "OnAddYouTiaoFinished" && griddle->curStep() != MakeJianBingStep::Add_Pei_Liao)
+        return;
+    StoreLevel::OnStationHook(hook, station, object);
+}
+
+}  // namespace jianbing
