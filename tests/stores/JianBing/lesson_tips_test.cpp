@@ -32,7 +32,15 @@ TEST_F(LessonTips, EachTailEndsOverItsTarget) {
         {101, 101005, hook("OnJianBingHu")},
         {101, 101006, hook("GuideDiuQi")},
         {102, 102001, hook("OnTanJiDan1Finished")},
-        {102, 102002, hook("OnAddYouTiaoFinished")},
+        // The fold is asked for once the dough stick lies on the cooked egg.
+        {102, 102002,
+         [this] {
+             Tap(Find("sources/batter"));
+             Wait(1.6);
+             Tap(Find("sources/eggs"));
+             Wait(3.1);
+             Tap(Find("sources/youtiao"));
+         }},
         // The soy milk's step waits for the first full cup.
         {104, 104001,
          [this] {

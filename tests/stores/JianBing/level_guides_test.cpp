@@ -62,6 +62,50 @@ TEST_F(LevelGuides, TheFriedDoughStickLessonHoldsTheRingAndMarksBothStepsAtTheFo
     EXPECT_TRUE(Done(102001) && Done(102002));
 }
 
+// A dough stick tapped before the egg is cooked asks for no fold: the
+// pancake keeps its burn ring, a tap on the griddle leaves the lesson
+// unlearnt, and after the egg the lesson runs whole.
+TEST_F(LevelGuides, ADoughStickTappedTooEarlyLeavesThePancakeAndTheLessonToGoOn) {
+    struct Case {
+        const char* when;
+        bool egg;      // the egg tapped before the dough stick
+        double stick;  // seconds from the batter (or the egg) to the dough stick
+        double fold;   // seconds from the dough stick to the tap on the griddle
+    };
+    for (const Case& c :
+         {Case{"the batter spreads", false, 0.5, 1.2}, Case{"the batter is done", false, 1.5, 1.2},
+          Case{"later", false, 2.2, 1.2}, Case{"later, quick griddle tap", false, 2.2, 0.5},
+          Case{"the egg spreads", true, 0.2, 1.2}}) {
+        SCOPED_TRACE(c.when);
+        (void)prefs->DeleteAll();  // each case a first play of the lesson
+        Play(102);
+        Tap(Find("sources/batter"));
+        if (c.egg) {
+            Wait(1.6);
+            Tap(Find("sources/eggs"));
+        }
+        Wait(c.stick);
+        Tap(Find("sources/youtiao"));
+        Wait(c.fold);
+        Tap(griddleArea());
+        Wait(0.3);
+        EXPECT_FALSE(Done(102001) || Done(102002)) << "nothing was folded";
+        if (!c.egg) {
+            Wait(1.6);
+            ASSERT_EQ(griddle().curStep(), Step::Add_Ji_Dan);
+            EXPECT_TRUE(griddle().daoJiShi->IsCounting()) << "the waiting batter can still burn";
+            Tap(Find("sources/eggs"));
+        }
+        Wait(2.0);
+        ASSERT_EQ(Shown(), 102001);
+        Tap(Find("sources/youtiao"));
+        ASSERT_EQ(Shown(), 102002);
+        Tap(griddleArea());
+        EXPECT_EQ(griddle().curStep(), Step::Shua_Jiang);
+        EXPECT_TRUE(Done(102001) && Done(102002));
+    }
+}
+
 TEST_F(LevelGuides, TheSoyMilkLessonWaitsForTheFirstFullCup) {
     Play(104);
     engine::Object& order = Order("need_dou_jiang");
