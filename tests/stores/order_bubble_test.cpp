@@ -2,6 +2,7 @@
 // served one by one: as each dish lands, the bubble is as tall as one made
 // for the dishes still wanted, its tail stays where it points, and those
 // dishes stand inside it, apart from each other and from the patience bar.
+// The tallest order of each store keeps under the top bar on every screen shape.
 
 #include "stores/panel_layout.h"
 
@@ -9,9 +10,12 @@
 #include "gameplay/customers/customer_mgr.h"
 #include "gameplay/customers/customer_order.h"
 #include "gameplay/kit/need_base.h"
+#include "gameplay/level/level_factory.h"
+#include "gameplay/level/stores.h"
 
 #include "engine/anim/skeleton.h"
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -51,6 +55,29 @@ protected:
         for (int frame = 0; frame < 20 * 60 && !customer->isOrderShowing(); ++frame) Frame();
         EXPECT_TRUE(customer->isOrderShowing());
         return customer;
+    }
+
+    // Of all the orders of the store's levels, and of the first draws of its
+    // endless level, the one that makes the tallest bubble.
+    std::vector<FoodConfig> TallestOrder(const char* storeKey) {
+        const gameplay::StoreLevels* store = gameplay::StoreByKey(storeKey);
+        std::vector<FoodConfig> tallest;
+        float most = 0;
+        std::map<std::vector<gameplay::FoodType>, float> measured;
+        for (int number = store->first.value; number <= store->last.value; ++number) {
+            auto level = gameplay::LevelFactory::CreateLevelConfig(gameplay::LevelNumber{number});
+            if (!level) continue;
+            int orders = number == store->last.value ? 40 : int(level->GetNormalCustomerOrders().size());
+            for (int entry = 0; entry < orders; ++entry) {
+                std::vector<FoodConfig> order = level->GetNormalCustomerOrder(entry);
+                std::vector<gameplay::FoodType> dishes;
+                for (const FoodConfig& food : order) dishes.push_back(food.type);
+                auto [at, isNew] = measured.try_emplace(dishes, 0.0f);
+                if (isNew) at->second = FreshHeight(order);
+                if (at->second > most) most = at->second, tallest = order;
+            }
+        }
+        return tallest;
     }
 
     static bool Within(const test::Area& inner, const test::Area& outer) {
@@ -102,6 +129,46 @@ TEST_F(OrderBubble, FitsTheDishesStillWantedAsEachIsServed) {
             }
         }
         ClosePanel(panel);
+    }
+}
+
+TEST_F(OrderBubble, TheTallestOrderKeepsUnderTheTopBarOnEveryShape) {
+    for (const test::StallPanel& stall : test::kStallPanels) {
+        std::vector<FoodConfig> tallest = TallestOrder(stall.store);
+        ASSERT_EQ(tallest.size(), 3u) << stall.store;
+        for (glm::vec2 shape : test::kScreenShapes) {
+            SCOPED_TRACE(std::string(stall.store) + " at " + test::ShapeName(shape));
+            engine::Object& panel = OpenPanel(stall, shape, false);
+            engine::Object& goals = *panel.Find("layer/conditions/bar");
+            goals.rect()->SetAnchoredPosition({0, -52});  // where the row comes to rest
+            std::vector<test::Area> topBar{AreaOf(goals, "the goal row"),
+                                           AreaOf(*panel.Find("layer/common/pause"), "the pause button")};
+            auto* row = panel.Find("customers")->Get<gameplay::CustomerMgr>();
+            for (const auto* seat : {&row->customerSeats.front(), &row->customerSeats.back()}) {
+                engine::Object& made =
+                    world.Instantiate(*library.Load<engine::Template>("customers/util/girl"), &row->object());
+                auto* customer = made.Get<gameplay::NormalCustomer>();
+                made.transform().SetLocalPosition({seat->targetPosX, customer->entryExitPosY, 0});
+                customer->orderRoot->object().SetActive(true);
+                customer->orderRoot->CheckInstance();
+                customer->order()->InitOrder(tallest, true);
+                // A window resized from this shape to a wide one moves the screen's top edge down.
+                std::vector<glm::vec2> shown{shape};
+                if (shape.y > 750) shown.push_back(test::kScreenShapes[2]);
+                for (glm::vec2 size : shown) {
+                    canvasObject->rect()->SetSizeDelta(size);
+                    Frame();
+                    test::Area bubble = AreaOf(customer->order()->object(), "the bubble");
+                    for (const test::Area& bar : topBar)
+                        EXPECT_TRUE(bubble.Apart(bar)) << bubble.Where() << " runs under " << bar.Where();
+                    test::Area body = AreaOf(made, "her");
+                    EXPECT_TRUE(bubble.low.y > body.low.y && bubble.low.y < body.high.y)
+                        << "the tail of " << bubble.Where() << " points past " << body.Where();
+                }
+                world.DestroyNow(made);
+            }
+            ClosePanel(panel);
+        }
     }
 }
 

@@ -7,6 +7,7 @@
 #include "engine/scene/object.h"
 #include "engine/scene/transform.h"
 #include "engine/scene/world.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/layout_element.h"
 #include "engine/ui/layout_group.h"
@@ -55,6 +56,12 @@ constexpr std::array<F, 9> kPlain = {F::BaoZi,  F::MaLaTangMian, F::KaoDouFu,   
 
 constexpr int kFirstDish = 11;
 constexpr int kLastDish = 173;
+
+// The root canvas's rectangle, which covers the screen.
+engine::RectTransform* ScreenOf(const engine::Object& object) {
+    auto* canvas = object.GetInParent<engine::Canvas>(true);
+    return canvas ? canvas->rootCanvas().object().rect() : nullptr;
+}
 
 bool Scaled(F type) {
     return std::any_of(kScales.begin(), kScales.end(),
@@ -120,6 +127,29 @@ void CustomerOrder::FitToDishes() {
     for (engine::Object* part : {needsRoot.get(), timerRoot ? &timerRoot->object() : nullptr}) {
         if (auto* r = part ? part->rect() : nullptr) r->SetSize(r->size() + glm::vec2(0, change));
     }
+    KeepUnderTopBar();
+}
+
+// A bubble of three dishes on a screen no squarer than 16:9 would grow up under
+// the top bar; it moves down instead, its tail still at the customer's side.
+// It never moves back up, so a served dish only lowers its top.
+void CustomerOrder::KeepUnderTopBar() {
+    auto* bubble = object().rect();
+    engine::RectTransform* screen = ScreenOf(object());
+    if (!bubble || !screen || underTop <= 0) return;
+    fittedScreen_ = screen->size();
+    float limit = screen->WorldCorners()[1].y - underTop * screen->lossyScale().y;
+    float over = bubble->WorldCorners()[1].y - limit;
+    engine::Transform* parent = transform().parent();
+    float parentScale = parent ? parent->lossyScale().y : 1;
+    if (over <= 0 || parentScale <= 0) return;
+    bubble->SetAnchoredPosition(bubble->anchoredPosition() - glm::vec2(0, over / parentScale));
+}
+
+// A resized window moves the screen's top edge.
+void CustomerOrder::LateUpdate() {
+    engine::RectTransform* screen = ScreenOf(object());
+    if (screen && fittedScreen_ != glm::vec2(0) && screen->size() != fittedScreen_) KeepUnderTopBar();
 }
 
 engine::Object* CustomerOrder::LoadOneNeedFood(const FoodConfig& food) {

@@ -23,7 +23,10 @@ class CustomerOrder : public engine::Component {
 public:
     engine::Ref<engine::Object> needsRoot;
     engine::Ref<framework::ExternalPrefab> timerRoot;
-    FIELDS(needsRoot, timerRoot)
+    // How far below the screen's top edge the bubble's top keeps, clear of the
+    // goal row and the pause button there; 0 leaves the bubble where it grows.
+    float underTop = 0;
+    FIELDS(needsRoot, timerRoot, underTop)
 
     static constexpr float kTimerRoom = 9;  // the dishes step aside for the bar
     // Room above and below the column of dishes, and the least height that
@@ -35,7 +38,8 @@ public:
     // The dish's ordered-dish template made and prepared, not yet parented; null without a template.
     engine::Object* LoadOneNeedFood(const FoodConfig& food);
     static void ScaleNeedFoodSize(engine::Object& item, float factor);
-    // Makes the bubble as tall as the dishes still wanted need, its tail where it was.
+    // Makes the bubble as tall as the dishes still wanted need, its tail where
+    // it was unless the top would reach under the top bar.
     void FitToDishes();
     // The size factor of a dish's item in the bubble, and whether its options are set up.
     static float NeedFoodScale(FoodType type);
@@ -46,6 +50,13 @@ public:
 
     // The ordered dishes, the ones already served and closed too when asked.
     std::vector<kit::NeedBase*> Dishes(bool includeHidden) const;
+
+protected:
+    void LateUpdate() override;
+
+private:
+    glm::vec2 fittedScreen_{0};  // the screen size the bubble was last kept under the top bar for
+    void KeepUnderTopBar();
 };
 
 }  // namespace gameplay
