@@ -5,6 +5,7 @@
 // goal row and everything that stands on the counter; on the squarer and the
 // wider screen the props keep apart from a customer leaving past the bar too,
 // and an endless level's seconds on them stay as large as on a 16:9 screen.
+// Fewer props close up in their order, leaving no place empty between them.
 
 #include "stores/panel_layout.h"
 
@@ -12,6 +13,7 @@
 #include "gameplay/customers/customer_mgr.h"
 #include "gameplay/panel/in_use_prop_ui.h"
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -117,6 +119,37 @@ TEST_F(PropBarLayout, EveryPropAndTheCakeStayClearOfBubblesButtonsAndCountersOnE
                 ClosePanel(panel);
             }
         }
+    }
+}
+
+TEST_F(PropBarLayout, TheShownPropsCloseUpInTheirOrderOnEveryShape) {
+    // Which of no-burn, instant-make, double-coin and auto-serve are taken; an
+    // endless level never offers double coins.
+    const std::vector<std::array<bool, 4>> taken{{true, true, true, true},
+                                                 {true, true, false, true},
+                                                 {false, true, false, true},
+                                                 {false, false, false, true}};
+    for (glm::vec2 shape : test::kScreenShapes) {
+        engine::Object& panel = OpenPanel(test::kStallPanels[0], shape);
+        auto* bar = panel.GetInChildren<gameplay::InUsePropUI>();
+        ASSERT_NE(bar, nullptr);
+        const std::array<engine::Object*, 4> props{bar->buKaoHu.get(), bar->liKeShu.get(),
+                                                   bar->doubleCoin.get(), bar->autoSend.get()};
+        std::vector<glm::vec3> places;  // where all four stand, in order
+        for (engine::Object* prop : props) places.push_back(prop->transform().position());
+        for (const auto& chosen : taken) {
+            for (size_t i = 0; i < props.size(); ++i) props[i]->SetActive(chosen[i]);
+            Frame();
+            std::vector<glm::vec3> shown;
+            for (size_t i = 0; i < props.size(); ++i)
+                if (chosen[i]) shown.push_back(props[i]->transform().position());
+            // On one row the props keep to its right end, under the pause button.
+            size_t first = places[0].y == places[3].y ? places.size() - shown.size() : 0;
+            for (size_t k = 0; k < shown.size(); ++k)
+                EXPECT_NEAR(glm::distance(shown[k], places[first + k]), 0, 0.01f)
+                    << test::ShapeName(shape) << ": prop " << k << " of " << shown.size() << " stands apart";
+        }
+        ClosePanel(panel);
     }
 }
 

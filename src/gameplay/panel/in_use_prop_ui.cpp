@@ -13,12 +13,11 @@
 #include "framework/audio/audio_play_manager.h"
 #include "framework/ui/ui_overlay.h"
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
 namespace gameplay {
-
-namespace {}  // namespace
 
 void InUsePropItem::OnStart() {
     GameLogic* game = GameLogic::current();
@@ -86,20 +85,24 @@ void InUsePropUI::OnStart() {
     });
 }
 
-// Placed again whenever the screen's height changes, as a resized window's does.
+// Placed again whenever the screen's size changes, as a resized window's does,
+// and whenever a prop is shown or runs out.
 void InUsePropUI::LateUpdate() {
     engine::Transform* screen = transform().parent();
     engine::RectTransform* group = items ? items->transform().AsRect() : nullptr;
     if (!screen || !screen->AsRect() || !group) return;
     glm::vec2 size = screen->AsRect()->size();
-    if (size == fittedSize_) return;
     std::array<engine::Object*, 4> props{buKaoHu.get(), liKeShu.get(), doubleCoin.get(), autoSend.get()};
+    std::array<bool, 4> shown{};
+    for (size_t i = 0; i < props.size(); ++i) shown[i] = props[i] && props[i]->activeSelf();
+    if (size == fittedSize_ && shown == fittedShown_) return;
     if (fittedSize_ == glm::vec2(0)) {
         itemsLow_ = group->localPosition();
         for (size_t i = 0; i < props.size(); ++i)
             if (props[i]) propPlaces_[i] = props[i]->transform().localPosition();
     }
     fittedSize_ = size;
+    fittedShown_ = shown;
     // Risen, the two rows of two stand as one row, which leaves the height to
     // draw them larger; its right end stays where the upper row's was.
     const glm::vec3 &left = propPlaces_[0], &right = propPlaces_[1];
@@ -115,11 +118,15 @@ void InUsePropUI::LateUpdate() {
         float rightEdge = right.x + propHalf;
         at = {at.x - rightEdge * (scale - 1), risen};
     }
-    for (size_t i = 0; i < props.size(); ++i) {
-        if (!props[i]) continue;
-        glm::vec3 place = propPlaces_[i];
-        if (rises) place = {right.x - float(props.size() - 1 - i) * pitch, 0, place.z};
+    // The props shown close up in their order, leaving no place empty between
+    // them: in the two rows from the upper left, in the one row towards its right end.
+    size_t count = size_t(std::count(shown.begin(), shown.end(), true));
+    for (size_t i = 0, slot = 0; i < props.size(); ++i) {
+        if (!shown[i]) continue;
+        glm::vec3 place = propPlaces_[slot];
+        if (rises) place = {right.x - float(count - 1 - slot) * pitch, 0, place.z};
         props[i]->transform().SetLocalPosition(place);
+        ++slot;
     }
     group->SetLocalPosition({at, itemsLow_.z});
     group->SetLocalScale({scale, scale, 1});

@@ -80,7 +80,8 @@ protected:
 private:
     glm::vec2 fittedSize_{0};                // the screen size the props' group was placed for
     glm::vec3 itemsLow_{0};                  // the group's place beside the last seat, as laid out
-    std::array<glm::vec3, 4> propPlaces_{};  // each prop's place in the group, as laid out
+    std::array<glm::vec3, 4> propPlaces_{};  // the group's four places, as laid out, in order
+    std::array<bool, 4> fittedShown_{};      // which props were shown when they were placed
     bool OnRushTimeStarted();
     bool OnCustomerWillTimeOut();
     void ShowCakeCount();
