@@ -52,34 +52,65 @@ void ReportMissing(gunichar character) {
         log::Warning("no font has a glyph for U+{:04X}", uint32_t(character));
 }
 
-// Whether a wrapped paragraph ends on a line of at most two characters, as a
-// Chinese sentence does that leaves its last sign and full stop alone.
+// Whether the last line of a wrapped paragraph holds one word alone. Where
+// words are spaced, that is a line without a space after a break at a space;
+// where they are not, a line of at most two signs, such as a Chinese
+// sentence's last sign and its full stop.
+bool IsStray(const char* text, const PangoLayoutLine* line) {
+    const char* begin = text + line->start_index;
+    const char* end = begin + line->length;
+    while (end > begin && g_unichar_isspace(g_utf8_get_char(g_utf8_prev_char(end))))
+        end = g_utf8_prev_char(end);
+    int characters = 0;
+    bool spaced = false;
+    for (const char* c = begin; c < end; c = g_utf8_next_char(c)) {
+        if (g_unichar_isspace(g_utf8_get_char(c)))
+            spaced = true;
+        else
+            ++characters;
+    }
+    if (characters <= 2) return true;
+    bool brokeAtSpace = g_unichar_isspace(g_utf8_get_char(g_utf8_prev_char(begin)));
+    return brokeAtSpace && !spaced;
+}
+
 bool EndsOnAStray(PangoLayout* layout) {
     const char* text = pango_layout_get_text(layout);
     for (GSList* item = pango_layout_get_lines_readonly(layout); item; item = item->next) {
         auto* line = static_cast<PangoLayoutLine*>(item->data);
         bool lastOfParagraph =
             !item->next || static_cast<PangoLayoutLine*>(item->next->data)->is_paragraph_start;
-        if (!lastOfParagraph || line->is_paragraph_start) continue;
-        const char* begin = text + line->start_index;
-        const char* end = begin + line->length;
-        int characters = 0;
-        for (const char* c = begin; c < end; c = g_utf8_next_char(c))
-            if (!g_unichar_isspace(g_utf8_get_char(c))) ++characters;
-        if (characters <= 2) return true;
+        if (lastOfParagraph && !line->is_paragraph_start && IsStray(text, line)) return true;
     }
     return false;
 }
 
-// Narrows the wrap width as far as the text keeps its number of lines, which
-// evens the lines out and brings words down to the stray line.
+// How many lines begin inside a word, where a word too long for the width had
+// to be cut.
+int CutWords(PangoLayout* layout) {
+    const char* text = pango_layout_get_text(layout);
+    int count = 0;
+    const PangoLogAttr* attributes = pango_layout_get_log_attrs_readonly(layout, &count);
+    int cuts = 0;
+    for (GSList* item = pango_layout_get_lines_readonly(layout); item; item = item->next) {
+        auto* line = static_cast<PangoLayoutLine*>(item->data);
+        if (line->is_paragraph_start) continue;
+        long character = g_utf8_pointer_to_offset(text, text + line->start_index);
+        if (character < count && !attributes[character].is_line_break) ++cuts;
+    }
+    return cuts;
+}
+
+// Narrows the wrap width as far as the text keeps its number of lines and cuts
+// no further word, which evens the lines out and brings words down to the stray
+// line.
 void Balance(PangoLayout* layout) {
-    int lines = pango_layout_get_line_count(layout);
+    int lines = pango_layout_get_line_count(layout), cuts = CutWords(layout);
     int wide = pango_layout_get_width(layout), narrow = wide / 2;
     while (narrow < wide) {
         int middle = narrow + (wide - narrow) / 2;
         pango_layout_set_width(layout, middle);
-        if (pango_layout_get_line_count(layout) == lines)
+        if (pango_layout_get_line_count(layout) == lines && CutWords(layout) <= cuts)
             wide = middle;
         else
             narrow = middle + 1;

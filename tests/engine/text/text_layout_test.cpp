@@ -76,24 +76,54 @@ TEST(TextLayout, BreaksChineseAndJapaneseBetweenCharacters) {
     }
 }
 
-// A wrapped paragraph whose last line would hold one sign and its full stop
-// is evened out over the same number of lines instead.
+// A wrapped paragraph whose last line would hold one word, or one sign and its
+// full stop, is evened out over the same number of lines instead.
 TEST(TextLayout, AParagraphDoesNotEndOnALoneSign) {
-    FontLibrary::Get().SetLanguage("zh-Hans");
     // 温馨提示：由于目前偏单机，建议不要多个设备登录一个号玩哦。 at the size and
     // width of a dialog's text, which fill two lines and leave 哦。 on a third.
-    const std::string text =
+    const char* chinese =
         "\xE6\xB8\xA9\xE9\xA6\xA8\xE6\x8F\x90\xE7\xA4\xBA\xEF\xBC\x9A"
         "\xE7\x94\xB1\xE4\xBA\x8E\xE7\x9B\xAE\xE5\x89\x8D\xE5\x81\x8F"
         "\xE5\x8D\x95\xE6\x9C\xBA\xEF\xBC\x8C\xE5\xBB\xBA\xE8\xAE\xAE"
         "\xE4\xB8\x8D\xE8\xA6\x81\xE5\xA4\x9A\xE4\xB8\xAA\xE8\xAE\xBE"
         "\xE5\xA4\x87\xE7\x99\xBB\xE5\xBD\x95\xE4\xB8\x80\xE4\xB8\xAA"
         "\xE5\x8F\xB7\xE7\x8E\xA9\xE5\x93\xA6\xE3\x80\x82";
-    TextLayout wrapped = Lay(text, 38, 560);
-    ASSERT_EQ(wrapped.lines().size(), 3u);
-    for (const auto& line : wrapped.lines()) {
-        EXPECT_LE(line.width, 560.01f);
-        EXPECT_GE(line.endByte - line.beginByte, 3 * 3) << "a line of fewer than three signs";
+    struct {
+        const char* language;
+        std::string text;
+        float size;
+        std::string widthOf;  // the wrap width is this text's, and a little more
+        float width;          // or this, when widthOf is empty
+        size_t lines;
+        std::string lastLine;  // empty where the lines are to be evened out
+    } cases[] = {
+        {"de", "Doppelt so viele M\xC3\xBCnzen in diesem Level.", 26,
+         "Doppelt so viele M\xC3\xBCnzen in diesem", 0, 2, ""},
+        {"en", "Log in to keep your progress safe.", 34, "Log in to keep your progress", 0, 2, ""},
+        {"zh-Hans", chinese, 38, "", 560, 3, ""},
+        {"en", "Log in to keep your progress safe.", 34, "", 2000, 1, "Log in to keep your progress safe."},
+        // Narrower, the long word would be cut, or the last line would hold two
+        // long words and overflow onto a third.
+        {"de", "Donaudampfschifffahrtsgesellschaft Level.", 26, "Donaudampfschifffahrtsgesellschaft", 0, 2,
+         "Level."},
+        {"de", "Am Weihnachtsmarkt Weihnachtsmarkt.", 26, "Am Weihnachtsmarkt", 0, 2, "Weihnachtsmarkt."},
+    };
+    for (const auto& c : cases) {
+        FontLibrary::Get().SetLanguage(c.language);
+        float width = c.widthOf.empty() ? c.width : Lay(c.widthOf, c.size).size().x + 1;
+        TextLayout wrapped = Lay(c.text, c.size, width);
+        ASSERT_EQ(wrapped.lines().size(), c.lines) << c.text;
+        for (const auto& line : wrapped.lines()) EXPECT_LE(line.width, width + 0.01f) << c.text;
+        const auto& last = wrapped.lines().back();
+        std::string lastLine = c.text.substr(size_t(last.beginByte));
+        if (!c.lastLine.empty()) {
+            EXPECT_EQ(lastLine, c.lastLine);
+        } else if (c.text.find(' ') != std::string::npos) {
+            EXPECT_NE(lastLine.find(' '), std::string::npos) << "a lone word: " << lastLine;
+        } else {
+            for (const auto& line : wrapped.lines())
+                EXPECT_GE(line.endByte - line.beginByte, 3 * 3) << "a line of fewer than three signs";
+        }
     }
     FontLibrary::Get().SetLanguage("en");
 }
