@@ -502,6 +502,45 @@ TEST_F(LevelScreens, ABadgesTipLeavesTheTitleAndTheButtonsInSight) {
     ASSERT_TRUE(texts->SetLanguage("en"));
 }
 
+// The goal's heading stands between the goal's box and the pictures over it
+// (the stars, or the stall), with a clear gap to the box in every script.
+TEST_F(LevelScreens, TheGoalsHeadingKeepsAGapOverTheGoal) {
+    auto expectClear = [&](meta::levels::StartPanel& panel, std::vector<const engine::Object*> above) {
+        const engine::Object& heading = *panel.asides.back();
+        ASSERT_EQ(heading.name(), "label");
+        auto* text = heading.Get<engine::Text>();
+        ASSERT_TRUE(text && text->length() > 0);
+        engine::Transform& place = heading.transform();
+        Box goal(panel.countCondition->object());
+        float unit = (goal.top - goal.bottom) / panel.countCondition->object().rect()->rect().w;
+        for (glm::vec4 line : text->SpanRects(0, text->length())) {
+            glm::vec3 low = place.TransformPoint({line.x, line.y, 0});
+            glm::vec3 high = place.TransformPoint({line.x + line.z, line.y + line.w, 0});
+            EXPECT_GE(low.y - goal.top, 4 * unit) << text->text << ": on the box's edge";
+            for (const engine::Object* picture : above) {
+                Box over(*picture);
+                bool across = low.x < over.right && over.left < high.x;
+                EXPECT_FALSE(across && high.y > over.bottom) << text->text << " under " << picture->Path();
+            }
+        }
+    };
+    for (const char* language : {"en", "de", "zh-Hans"}) {
+        SCOPED_TRACE(language);
+        ASSERT_TRUE(texts->SetLanguage(language));
+        LevelDetailPanel& panel = OpenDetail(110);
+        Settle(1);
+        expectClear(panel, {panel.object().Find("stars/dim1"), panel.object().Find("stars/dim2")});
+        panel.Dispose();
+        Settle(1);
+        EndlessLevelDetailPanel& endless = OpenEndless();
+        Settle(1);
+        expectClear(endless, {&endless.storeIcon->object()});
+        endless.Dispose();
+        Settle(1);
+    }
+    ASSERT_TRUE(texts->SetLanguage("en"));
+}
+
 // The stall's column and the level grid keep the same room to the frame's
 // sides, and the grid keeps clear of the stall and its name.
 TEST_F(LevelScreens, TheGridAndTheStallKeepTheSameRoomToTheFrame) {
