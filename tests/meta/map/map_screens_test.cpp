@@ -378,7 +378,8 @@ TEST_F(MapScreens, TheStallsBoardsStandClearOfEachOtherWithTheirWordsLarge) {
 // The smaller words of the unlock, naming and mystery box pop-ups, and the
 // unlock buttons' prices, are fitted large enough to read on a 4:3 screen, on
 // at most three lines, in the languages with the longest and the shortest
-// words; the naming pop-up's title keeps the full size of the other ribbons' titles.
+// words; the naming pop-up's title keeps the full size of the other ribbons'
+// titles, its ribbon's tail clear of the close button by more than a thin line.
 TEST_F(MapScreens, ThePopUpsSmallerWordsStayLarge) {
     struct Words {
         int store;  // the store the pop-up is about
@@ -429,6 +430,13 @@ TEST_F(MapScreens, ThePopUpsSmallerWordsStayLarge) {
             EXPECT_GE(text->shownFontSize(), words.least)
                 << text->text << " lines " << text->shownLineCount();
             EXPECT_LE(text->shownLineCount(), 3) << text->text;
+            if (std::string_view(words.label) == "ribbon/title") {
+                auto frame = panel.rect()->WorldCorners(),
+                     ribbon = panel.Find("ribbon")->rect()->WorldCorners(),
+                     close = panel.Find("close")->rect()->WorldCorners();
+                float unit = (frame[2].x - frame[0].x) / panel.rect()->rect().z;
+                EXPECT_GE(close[0].x - ribbon[2].x, 16 * unit) << "the ribbon's tail meets the close button";
+            }
             Pops().RemoveAllDialog();
             Settle(1);
         }
