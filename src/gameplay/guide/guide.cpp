@@ -33,26 +33,40 @@ engine::Image* Guide::Darkening() const {
     return object().Get<engine::Image>();
 }
 
+namespace {
+
+// The corners of `of` in the local units of `onto`; all four at its position when it has no rectangle.
+void Corners(const engine::Object& of, const engine::Object& onto, glm::vec2 (&corners)[4]) {
+    if (auto* r = of.rect()) {
+        auto world = r->WorldCorners();
+        for (int i = 0; i < 4; ++i) corners[i] = engine::ScreenToLocal(onto, ToScreen(of, world[i]));
+    } else {
+        glm::vec2 at = engine::ScreenToLocal(onto, ToScreen(of, of.transform().position()));
+        for (glm::vec2& corner : corners) corner = at;
+    }
+}
+
+}  // namespace
+
 bool Guide::TargetCorners(const engine::Object& onto, glm::vec2 (&corners)[4]) const {
     engine::Object* target = guideData_ ? guideData_->target.get() : nullptr;
     if (!target) return false;
-    if (auto* r = target->rect()) {
-        auto world = r->WorldCorners();
-        for (int i = 0; i < 4; ++i) corners[i] = engine::ScreenToLocal(onto, ToScreen(*target, world[i]));
-    } else {
-        glm::vec2 at = engine::ScreenToLocal(onto, ToScreen(*target, target->transform().position()));
-        for (glm::vec2& corner : corners) corner = at;
-    }
+    Corners(*target, onto, corners);
     return true;
 }
 
-bool Guide::Measure(glm::vec2& centre, float& halfWidth) const {
+bool Guide::Measure(glm::vec2& centre, float& radius) const {
     engine::Image* dark = Darkening();
     glm::vec2 local[4];
     if (!dark || !TargetCorners(dark->object(), local)) return false;
+    const engine::Object* lit = guideData_->lit.get();
+    bool whole = lit && lit->rect();
+    if (whole) Corners(*lit, dark->object(), local);
     centre = (local[0] + local[1] + local[2] + local[3]) / 4.0f;
-    // A target without a rectangle is a point: the spotlight keeps a hand's width round it.
-    halfWidth = guideData_->target->rect() ? glm::length(local[3] - local[0]) / 2 : 50;
+    if (whole)
+        radius = glm::length(local[2] - local[0]) / 2;
+    else  // a target without a rectangle is a point: the spotlight keeps a hand's width round it
+        radius = guideData_->target->rect() ? glm::length(local[3] - local[0]) / 2 : 50;
     return true;
 }
 

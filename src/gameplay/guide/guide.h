@@ -68,8 +68,9 @@ protected:
 
 private:
     engine::Image* Darkening() const;
-    // The target's centre in the darkening's local units, and half its width there.
-    bool Measure(glm::vec2& centre, float& halfWidth) const;
+    // The spotlight's centre and radius in the darkening's local units: the
+    // step's lit box, corners and all, or else the target's width.
+    bool Measure(glm::vec2& centre, float& radius) const;
     // The target's corners in the local units of `onto`; false without a target.
     bool TargetCorners(const engine::Object& onto, glm::vec2 (&corners)[4]) const;
     void PlaceTail();

@@ -18,6 +18,10 @@ NAMED_ENUM(GuideEventType, int, None = 0, Tap = 1, DoubleTap = 2, Up = 3, Click 
 struct GuideData {
     int id = 0;  // level number x 1000 + step, or one of the fixed menu ids; names the done flag
     engine::Ref<engine::Object> target;
+    // What the spotlight holds whole, corners and all, where the target's
+    // box leaves out what the player should see; unset, the spotlight is as
+    // wide as the target.
+    engine::Ref<engine::Object> lit;
     GuideEventType eventType = GuideEventType::None;
     std::string tips;  // empty hides the tip board
     glm::vec3 tipsPos{0};

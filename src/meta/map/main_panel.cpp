@@ -358,13 +358,14 @@ void MainPanel::ShowLevelListPanel(int level) {
 
 // ---- Guides ----
 
-bool MainPanel::ShowGuide(int id, engine::Object* target, float delay) {
+bool MainPanel::ShowGuide(int id, engine::Object* target, float delay, engine::Object* lit) {
     if (!target) return false;
     if (MapHooks::showGuide) return MapHooks::showGuide(id, target, delay);
     if (!guideUI) return false;
     auto step = std::make_shared<gameplay::GuideData>();
     step->id = id;
     step->target = engine::Ref<engine::Object>(target);
+    step->lit = engine::Ref<engine::Object>(lit);
     step->eventType = gameplay::GuideEventType::Click;
     step->isForceGuide = true;
     // The first game's step is marked done by the tap that starts the first level.
@@ -398,7 +399,10 @@ bool MainPanel::CheckGuideAchievement() {
 bool MainPanel::OnCheckGuideFirstGame() {
     if (GuideDone(kGuideFirstGame) || !jianBingBtn || !jianBingBtn->tapArea) return false;
     opened.push_back("first_game_guide");
-    return ShowGuide(kGuideFirstGame, &jianBingBtn->tapArea->object(), 0);
+    // The light takes in the whole stall with its name plank; a circle as wide
+    // as the tap area would leave the plank's lower corners in the dark.
+    return ShowGuide(kGuideFirstGame, &jianBingBtn->tapArea->object(), 0,
+                     jianBingBtn->object().Find("drawn"));
 }
 
 // ---- Free diamonds ----

@@ -80,7 +80,8 @@ protected:
 
 private:
     void InitUI();
-    bool ShowGuide(int id, engine::Object* target, float delay);
+    // `lit`, when given, is what the spotlight holds whole in place of the target's width.
+    bool ShowGuide(int id, engine::Object* target, float delay, engine::Object* lit = nullptr);
     engine::Routine HandleEntryProcess();
     engine::Routine RemoveEntryCover();
     engine::Routine PlayLaunchStory();

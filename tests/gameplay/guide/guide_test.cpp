@@ -276,6 +276,23 @@ TEST_F(GuideOverlay, TheSpotlightClosesInOnTheTargetAndStandsStillWhilePaused) {
     EXPECT_FALSE(tip->activeSelf()) << "an empty tip hides the board";
 }
 
+// A step may light more than its target: the spotlight then holds that box
+// whole, corners and all, while the touch still goes to the target alone.
+TEST_F(GuideOverlay, ALitBoxIsHeldWholeWhileOnlyTheTargetTakesTheTouch) {
+    engine::Object& stall = Box("stall", {-100, 150}, {120, 90}, kitchen, false);
+    auto step = Step(GuideEventType::Tap, true);
+    step->lit = &stall;
+    Show(step);
+    EXPECT_EQ(guide->center(), glm::vec2(-100, 150));
+    EXPECT_FLOAT_EQ(guide->radius(), 75);  // half the diagonal of 120 by 90
+    Press(stall);
+    EXPECT_TRUE(showing()) << "the lit box is not the target";
+    Frame(0.5);  // past the double tap
+    Press(*target);
+    EXPECT_FALSE(showing());
+    EXPECT_EQ(finished, 1);
+}
+
 TEST_F(GuideOverlay, AStepWithoutATargetIsReportedAndAnyTouchEndsIt) {
     test::ExpectErrors errors;
     auto step = Step(GuideEventType::Tap, true);
