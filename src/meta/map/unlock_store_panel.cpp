@@ -54,10 +54,11 @@ void ClosePopAtOnce(engine::Component& panel) {
 }  // namespace
 
 void Grey(engine::Object& root, const std::shared_ptr<const engine::Sprite>& greyButton) {
-    // Dimmed, not faded: the words keep their full contrast so that the
-    // price still reads, and the buttons turn grey so that none looks pressable.
+    // Dimmed, not faded: the words turn a dark grey that still reads on the
+    // dimmed card (5:1 on its cream), and the buttons turn grey so that none
+    // looks pressable.
     constexpr engine::Color kDim{0.82f, 0.8f, 0.78f, 1};
-    constexpr engine::Color kGreyWords{0.45f, 0.41f, 0.38f, 1};
+    constexpr engine::Color kGreyWords{0.29f, 0.26f, 0.24f, 1};
     constexpr engine::Color kGreyOutline{0.42f, 0.39f, 0.36f, 1};
     for (engine::Graphic* graphic : root.GetAllInChildren<engine::Graphic>(true)) {
         if (auto* text = dynamic_cast<engine::Text*>(graphic)) {
