@@ -18,8 +18,13 @@
 #include "engine/ui/image.h"
 #include "framework/assets/asset_bundle_manager.h"
 #include "gameplay/bus/game_driver.h"
+#include "gameplay/guide/guide.h"
 #include "support/temporary_folder.h"
 
+#include <glm/common.hpp>
+#include <glm/geometric.hpp>
+
+#include <array>
 #include <functional>
 #include <type_traits>
 
@@ -375,6 +380,38 @@ TEST_F(MapScreens, TheStallsBoardsStandClearOfEachOtherWithTheirWordsLarge) {
     ASSERT_TRUE(texts->SetLanguage("en"));
 }
 
+// Whichever store of the front row is in progress, its arrow, at the top of
+// its bob as at its foot, runs into no board of a stall of the back row.
+TEST_F(MapScreens, TheArrowOverAStoreInProgressStandsClearOfTheBackRow) {
+    shell::ServerConfig.newYearOpen = shell::ServerConfig.n2Open = true;
+    MainPanel& map = Map();
+    engine::Object& content = *map.object().Find("map/content");
+    std::vector<engine::Object*> backBoards;
+    auto addBack = [&](engine::Object& stall, engine::Object* days) {
+        for (engine::Object* board : {stall.Find("name"), stall.Find("lock/chain"), days})
+            if (board) backBoards.push_back(board);
+    };
+    for (auto* festival : content.GetAllInChildren<MapFestivalBtn>())
+        addBack(festival->object(), &festival->timeBtn->object());
+    for (auto* secret : content.GetAllInChildren<MapHideStoreBtn>()) addBack(secret->object(), nullptr);
+    ASSERT_EQ(backBoards.size(), 7u * 2 + 2);
+    for (auto* stall : content.GetAllInChildren<MapStoreBtn>()) {
+        if (dynamic_cast<MapFestivalBtn*>(stall)) continue;
+        SCOPED_TRACE(shell::StoreName(stall->gameType));
+        auto* bob = stall->arrowAnim->Get<MapArrowBob>();
+        ASSERT_TRUE(bob);
+        Box foot = WorldBox(*stall->arrowAnim), top = foot;
+        float lift =
+            bob->height * stall->object().transform().lossyScale().y;  // the bob's units are the stall's
+        top.low.y += lift;
+        top.high.y += lift;
+        for (engine::Object* board : backBoards)
+            for (const Box& arrow : {foot, top})
+                EXPECT_FALSE(Overlap(arrow, WorldBox(*board)))
+                    << board->parent()->name() << "/" << board->name();
+    }
+}
+
 // The smaller words of the unlock, naming and mystery box pop-ups, and the
 // unlock buttons' prices, are fitted large enough to read on a 4:3 screen, on
 // at most three lines, in the languages with the longest and the shortest
@@ -589,6 +626,14 @@ TEST_F(MapScreens, StarsWonUnlockTheNextStoreForTheLowPriceOnce) {
     EXPECT_FLOAT_EQ(panel->item2->alpha, 1.f);
     ASSERT_TRUE(panel->greyButton);
     EXPECT_EQ(panel->unlockBtn2->object().Get<engine::Image>()->sprite, panel->greyButton);
+    engine::Color cream;  // the card's own fill, which its image tints
+    ASSERT_TRUE(engine::Color::FromHex("#f5e4c8", cream));
+    engine::Color card = cream * panel->item2->object().Get<engine::Image>()->color;
+    for (engine::Text* words : panel->item2->object().GetAllInChildren<engine::Text>()) {
+        if (words->outlineWidth > 0 || !words->object().activeInHierarchy()) continue;
+        EXPECT_GE(test::ContrastRatio(words->color, card), 4.5)
+            << words->object().name() << " is hard to read";
+    }
     DrawFrame();
     Keep("map_unlock_store");
 
@@ -948,17 +993,45 @@ TEST_F(MapScreens, WithoutItsOpeningStoryTheFirstLaunchGoesOnToTheMap) {
     }
 }
 
+// The corners of a part's box in the local units of `onto`, grown by `grow` units of the part's own.
+std::array<glm::vec2, 4> CornersIn(const engine::Object& onto, const engine::Object& part, float grow = 0) {
+    glm::vec4 r = part.rect()->rect();
+    glm::vec2 low = glm::vec2(r.x, r.y) - grow, high = glm::vec2(r.x + r.z, r.y + r.w) + grow;
+    std::array<glm::vec2, 4> corners{low, {low.x, high.y}, high, {high.x, low.y}};
+    for (glm::vec2& corner : corners)
+        corner = glm::vec2(
+            onto.transform().InverseTransformPoint(part.rect()->TransformPoint(glm::vec3(corner, 0))));
+    return corners;
+}
+
+// On every screen shape the first game's spotlight holds the first stall
+// down to its name plank's lower corners, and lights no neighbour's plank.
 TEST_F(MapScreens, TheFirstGameGuideShowsOnTheMapsOwnHost) {
     shell::UserDefaults::SetBool(shell::UserDefaults::Is_Played_Game_Story, true);
-    MainPanel& map = Map(shell::MainEntryType::Launch_Game);
-    Settle(4.5);
-    ASSERT_TRUE(map.guideUI && map.guideUI->guide);
-    EXPECT_TRUE(Shown(&map.guideUI->guide->object()));
-    const auto& step = map.guideUI->guide->guideData();
-    ASSERT_TRUE(step);
-    EXPECT_EQ(step->id, 1000);
-    EXPECT_EQ(step->target.get(), &Stall(map, "JianBing").tapArea->object());
-    EXPECT_FALSE(step->isAutoSaveData) << "the tap that starts the first level marks it done";
+    for (int width : {1334, 1000, 1778}) {  // 16:9, 4:3 and 21:9, each 750 tall
+        SCOPED_TRACE(width);
+        SetScreen(width, 750);
+        MainPanel& map = Map(shell::MainEntryType::Launch_Game);
+        Settle(4.5);
+        ASSERT_TRUE(map.guideUI && map.guideUI->guide);
+        gameplay::Guide& guide = *map.guideUI->guide;
+        EXPECT_TRUE(Shown(&guide.object()));
+        const auto& step = guide.guideData();
+        ASSERT_TRUE(step);
+        EXPECT_EQ(step->id, 1000);
+        MapStoreBtn& first = Stall(map, "JianBing");
+        EXPECT_EQ(step->target.get(), &first.tapArea->object());
+        EXPECT_FALSE(step->isAutoSaveData) << "the tap that starts the first level marks it done";
+
+        const engine::Object& dark = guide.bgImage ? guide.bgImage->object() : guide.object();
+        constexpr float kPlankEdge = 4;  // the plank's drawn edge round the box of its words
+        for (glm::vec2 corner : CornersIn(dark, *first.object().Find("name"), kPlankEdge))
+            EXPECT_LE(glm::length(corner - guide.center()), guide.radius()) << "a corner of the plank is dim";
+        auto neighbour = CornersIn(dark, *Stall(map, "MiXian").object().Find("name"));
+        glm::vec2 nearest = glm::clamp(guide.center(), neighbour[0], neighbour[2]);
+        EXPECT_GT(glm::length(nearest - guide.center()), guide.radius()) << "the next stall's plank is lit";
+        CloseMap(map);
+    }
 }
 
 // The map's free-diamond video pays once, and only for the video the map showed.
