@@ -10,14 +10,13 @@
 # information the whole set takes 15 to 20 CPU-minutes.
 add_custom_target(headers)
 
-# ll_check_headers(name root dirs LIKE target [EXCLUDE subdirs...]): the
-# headers under dirs (one folder or a ;-list, relative to the calling folder),
-# named from root as their includers name them, compiled as `target` compiles
-# its own files.
-function(ll_check_headers name root dirs)
-  cmake_parse_arguments(PARSE_ARGV 3 check "" "LIKE" "EXCLUDE")
+# ll_check_headers(name root dir LIKE target): the headers under dir
+# (relative to the calling folder), named from root as their includers name
+# them, compiled as `target` compiles its own files.
+function(ll_check_headers name root dir)
+  cmake_parse_arguments(PARSE_ARGV 3 check "" "LIKE" "")
   set(target ${check_LIKE})
-  ll_glob_folders(headers h "${dirs}" ${check_EXCLUDE})
+  ll_glob_folders(headers h ${dir})
   if(NOT headers)
     return()
   endif()

@@ -17,27 +17,18 @@ function(ll_link target scope)
   target_link_libraries(${target} ${scope} ${items})
 endfunction()
 
-# ll_glob_folders(out extension dirs [subdirs...]): the files of that extension
-# under dirs (one folder or a ;-list), less those under the subfolders named.
-function(ll_glob_folders out extension dirs)
-  set(files)
-  foreach(dir IN LISTS dirs)
-    file(GLOB_RECURSE found CONFIGURE_DEPENDS ${dir}/*.${extension})
-    list(APPEND files ${found})
-  endforeach()
-  foreach(sub IN LISTS ARGN)
-    list(FILTER files EXCLUDE REGEX "/${sub}/")
-  endforeach()
-  set(${out} ${files} PARENT_SCOPE)
+# ll_glob_folders(out extension dir): the files of that extension under dir.
+function(ll_glob_folders out extension dir)
+  file(GLOB_RECURSE found CONFIGURE_DEPENDS ${dir}/*.${extension})
+  set(${out} ${found} PARENT_SCOPE)
 endfunction()
 
-# ll_layer(name dirs [EXCLUDE subdirs... DEPS] deps...): dirs is one folder or
-# a ;-list of folders; EXCLUDE leaves out subfolders that form a lower layer.
-function(ll_layer name dirs)
-  cmake_parse_arguments(PARSE_ARGV 2 layer "" "" "EXCLUDE;DEPS")
-  ll_glob_folders(sources cpp "${dirs}" ${layer_EXCLUDE})
+# ll_layer(name dir deps...): the layer's sources are the folder dir of src/,
+# and it links the layers and libraries that follow.
+function(ll_layer name dir)
+  ll_glob_folders(sources cpp ${dir})
   if(NOT sources)
-    # A layer whose folders are still empty links as an empty library.
+    # A layer whose folder is still empty links as an empty library.
     set(sources ${CMAKE_CURRENT_BINARY_DIR}/${name}_empty.cpp)
     file(WRITE ${sources} "// The ${name} layer has no sources yet.\n")
   endif()
@@ -51,10 +42,10 @@ function(ll_layer name dirs)
     ll_pch_share(${name} engine)
   endif()
   set_property(GLOBAL APPEND PROPERTY LL_LAYERS ${name})
-  set_property(GLOBAL PROPERTY LL_LAYER_DIRS_${name} ${dirs})
-  set_property(GLOBAL PROPERTY LL_LAYER_DEPS_${name} ${layer_UNPARSED_ARGUMENTS} ${layer_DEPS})
-  ll_link(${name} PUBLIC ${layer_UNPARSED_ARGUMENTS} ${layer_DEPS})
-  ll_check_headers(${name} ${PROJECT_SOURCE_DIR}/src "${dirs}" LIKE ${name} EXCLUDE ${layer_EXCLUDE})
+  set_property(GLOBAL PROPERTY LL_LAYER_DIRS_${name} ${dir})
+  set_property(GLOBAL PROPERTY LL_LAYER_DEPS_${name} ${ARGN})
+  ll_link(${name} PUBLIC ${ARGN})
+  ll_check_headers(${name} ${PROJECT_SOURCE_DIR}/src ${dir} LIKE ${name})
 endfunction()
 
 # Flags of the test programs' own files. They are glue around the layers,

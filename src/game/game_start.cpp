@@ -15,14 +15,14 @@
 #include "story/opening/launch_story.h"
 #include "story/start/story_start.h"
 
+#include "playerdata/data/user_defaults.h"
+#include "playerdata/progress/achievement_mgr.h"
 #include "shell/app/game_system.h"
 #include "shell/app/server_config.h"
 #include "shell/app/shell_hooks.h"
-#include "shell/data/user_defaults.h"
 #include "shell/login/device_setup.h"
 #include "shell/net/ad_mgr.h"
 #include "shell/net/http_mgr.h"
-#include "shell/progress/achievement_mgr.h"
 
 #include "gameplay/customers/customer_mgr.h"
 #include "gameplay/results/result_hooks.h"

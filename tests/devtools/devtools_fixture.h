@@ -10,7 +10,7 @@
 #include "devtools/debug/debug_canvas.h"
 #include "devtools/developer_tools.h"
 
-#include "gameplay/level/level_factory.h"
+#include "gamecore/level/level_factory.h"
 
 #include "engine/render/camera.h"
 #include "engine/scene/scene.h"

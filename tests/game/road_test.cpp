@@ -6,9 +6,9 @@
 
 #include "game/game_start.h"
 
+#include "playerdata/data/user_data_mgr.h"
 #include "shell/app/game_system.h"
 #include "shell/app/shell_hooks.h"
-#include "shell/data/user_data_mgr.h"
 #include "shell/net/ad_mgr.h"
 #include "shell/net/http_mgr.h"
 #include "shell/screens/login_panel.h"

@@ -6,10 +6,10 @@
 
 #include "stores/panel_layout.h"
 
+#include "gamecore/level/game_level.h"
+#include "gamecore/level/level_enums.h"
 #include "gameplay/customers/customer_mgr.h"
 #include "gameplay/customers/customer_seat.h"
-#include "gameplay/level/game_level.h"
-#include "gameplay/level/level_enums.h"
 #include "gameplay/running/game_logic.h"
 #include "story/data/npc_data_mgr.h"
 

@@ -6,11 +6,11 @@
 // burnt food, smoke or ring behind; and the instant-cook flash goes with the
 // reset. A store's table says what starts its cookers and what it serves.
 
-#include "gameplay/bus/game_event.h"
+#include "gamecore/bus/game_event.h"
 #include "gameplay/kit/cooker.h"
 #include "gameplay/kit/dao_ji_shi.h"
 #include "gameplay/kit/station.h"
-#include "shell/data/user_data_mgr.h"
+#include "playerdata/data/user_data_mgr.h"
 
 #include <gtest/gtest.h>
 

@@ -8,12 +8,12 @@
 
 #include "support/ui_fixture.h"
 
-#include "gameplay/bus/game_driver.h"
-#include "gameplay/bus/game_event.h"
+#include "gamecore/bus/game_driver.h"
+#include "gamecore/bus/game_event.h"
+#include "gamecore/level/level_factory.h"
 #include "gameplay/kit/grades.h"
-#include "gameplay/level/level_factory.h"
 #include "gameplay/running/game_logic.h"
-#include "shell/data/user_data_mgr.h"
+#include "playerdata/data/user_data_mgr.h"
 #include "support/temporary_folder.h"
 
 #include "actions/action_ticker.h"

@@ -6,12 +6,12 @@
 
 #include "stores/panel_layout.h"
 
+#include "gamecore/level/level_factory.h"
+#include "gamecore/level/stores.h"
 #include "gameplay/customers/customer.h"
 #include "gameplay/customers/customer_mgr.h"
 #include "gameplay/customers/customer_order.h"
 #include "gameplay/kit/need_base.h"
-#include "gameplay/level/level_factory.h"
-#include "gameplay/level/stores.h"
 
 #include "engine/anim/skeleton.h"
 

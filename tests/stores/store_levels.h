@@ -2,9 +2,9 @@
 // A store's levels as the factory builds them from its table, on the store's
 // kitchen fixture, and its endless level's customers drawn one after another.
 
-#include "gameplay/food/food_type.h"
-#include "gameplay/level/game_level.h"
-#include "gameplay/level/level_factory.h"
+#include "gamecore/food/food_type.h"
+#include "gamecore/level/game_level.h"
+#include "gamecore/level/level_factory.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 
 #include "story_fixture.h"
 
-#include "gameplay/bus/game_event.h"
+#include "gamecore/bus/game_event.h"
 
 #include "engine/anim/animator.h"
 #include "engine/scene/template.h"

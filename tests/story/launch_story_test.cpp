@@ -3,7 +3,7 @@
 #include "story/opening/launch_story.h"
 
 #include "gameplay/kit/tap_item.h"
-#include "shell/data/user_defaults.h"
+#include "playerdata/data/user_defaults.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 
 #include "story/dialogue/npc_dui_hua_data.h"
 
-#include "gameplay/bus/game_event.h"
-#include "shell/data/user_defaults.h"
+#include "gamecore/bus/game_event.h"
+#include "playerdata/data/user_defaults.h"
 #include "support/expect_errors.h"
 
 #include <set>

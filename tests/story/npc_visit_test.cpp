@@ -6,10 +6,10 @@
 #include "story/customer/npc_kinds.h"
 #include "story/dialogue/npc_dui_hua.h"
 
-#include "gameplay/level/game_level.h"
-#include "gameplay/level/level_factory.h"
+#include "gamecore/level/game_level.h"
+#include "gamecore/level/level_factory.h"
 #include "gameplay/running/game_logic.h"
-#include "shell/data/user_data_mgr.h"
+#include "playerdata/data/user_data_mgr.h"
 
 #include "actions/action_ticker.h"
 #include "engine/anim/character_model.h"

@@ -9,9 +9,9 @@
 #include "engine/assets/asset_library.h"
 #include "engine/prefs/pref_store.h"
 #include "framework/config/app_context.h"
-#include "gameplay/bus/game_driver.h"
+#include "gamecore/bus/game_driver.h"
 #include "platform/launch_scene.h"
-#include "shell/localization/localization.h"
+#include "playerdata/localization/localization.h"
 #include "support/temporary_folder.h"
 
 #include <gtest/gtest.h>

@@ -4,8 +4,8 @@
 
 #include "support/expect_errors.h"
 
-#include "gameplay/bus/game_driver.h"
-#include "gameplay/bus/game_event.h"
+#include "gamecore/bus/game_driver.h"
+#include "gamecore/bus/game_event.h"
 
 #include <memory>
 #include <string>

@@ -1,6 +1,6 @@
 // A cloud save's text as the server sends it: read whole, it is a save or an
 // error, never a crash.
-#include "shell/data/cloud_save.h"
+#include "playerdata/data/cloud_save.h"
 
 #include <cstdint>
 #include <string>

@@ -1,7 +1,7 @@
 // A store's level table as a bundle carries it, a packed tree (given here as
 // JSON text, which the corpus can be made from): it reads as a table or
 // throws a DataError naming the place, and a read table answers its lookups.
-#include "gameplay/level/level_table.h"
+#include "gamecore/level/level_table.h"
 
 #include <nlohmann/json.hpp>
 

@@ -22,10 +22,10 @@
 #include "session.h"
 #include "way_to_map.h"
 
-#include "gameplay/level/stores.h"
+#include "gamecore/level/stores.h"
 #include "gameplay/running/game_logic.h"
-#include "shell/data/user_data_mgr.h"
-#include "shell/data/user_defaults.h"
+#include "playerdata/data/user_data_mgr.h"
+#include "playerdata/data/user_defaults.h"
 
 #include "framework/config/app_context.h"
 #include "platform/window.h"

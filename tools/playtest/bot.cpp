@@ -17,7 +17,7 @@
 #include "meta/map/main_panel.h"
 #include "meta/upgrades/upgrade_confirm_panel.h"
 #include "meta/upgrades/upgrade_panel.h"
-#include "shell/data/user_data_mgr.h"
+#include "playerdata/data/user_data_mgr.h"
 #include "shell/screens/gd_privacy_panel.h"
 #include "shell/screens/login_panel.h"
 #include "shell/screens/setting_login_panel.h"

@@ -8,7 +8,7 @@
 #include "recipe.h"
 #include "session.h"
 
-#include "gameplay/level/level_enums.h"
+#include "gamecore/level/level_enums.h"
 
 #include <functional>
 #include <optional>

@@ -13,8 +13,8 @@
 #include "player.h"
 #include "session.h"
 
-#include "shell/data/user_data_mgr.h"
-#include "shell/data/user_defaults.h"
+#include "playerdata/data/user_data_mgr.h"
+#include "playerdata/data/user_defaults.h"
 
 #include "engine/prefs/pref_store.h"
 

@@ -4,9 +4,9 @@
 
 #include "gallery_tours.h"
 
+#include "gamecore/level/level_enums.h"
 #include "gameplay/customers/customer.h"
 #include "gameplay/customers/customer_seat.h"
-#include "gameplay/level/level_enums.h"
 #include "story/data/story_types.h"
 
 #include "engine/anim/animator.h"

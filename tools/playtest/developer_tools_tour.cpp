@@ -11,10 +11,10 @@
 #include "devtools/debug/debug_canvas.h"
 #include "devtools/debug/profiler_tree.h"
 #include "devtools/test_panel/super_test_panel.h"
-#include "gameplay/level/stores.h"
+#include "gamecore/level/stores.h"
 #include "gameplay/panel/game_common_ui.h"
-#include "shell/data/user_data_mgr.h"
-#include "shell/data/user_defaults.h"
+#include "playerdata/data/user_data_mgr.h"
+#include "playerdata/data/user_defaults.h"
 #include "shell/login/social_login_mgr.h"
 #include "shell/stages/pause_panel.h"
 

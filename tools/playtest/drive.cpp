@@ -12,7 +12,7 @@
 #include "session.h"
 #include "tappable.h"
 
-#include "gameplay/level/stores.h"
+#include "gamecore/level/stores.h"
 #include "gameplay/running/game_logic.h"
 
 #include <fmt/format.h>

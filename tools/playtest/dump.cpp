@@ -12,8 +12,8 @@
 #include "command.h"
 #include "session.h"
 
-#include "gameplay/level/level_factory.h"
-#include "shell/localization/localization.h"
+#include "gamecore/level/level_factory.h"
+#include "playerdata/localization/localization.h"
 #include "story/data/npc_data_mgr.h"
 #include "story/data/story_data_mgr.h"
 #include "story/data/story_tables.h"

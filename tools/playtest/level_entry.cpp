@@ -1,9 +1,9 @@
 #include "level_entry.h"
 
-#include "gameplay/level/stores.h"
+#include "gamecore/level/stores.h"
 #include "gameplay/running/game_logic.h"
+#include "playerdata/data/user_data_mgr.h"
 #include "shell/app/game_system.h"
-#include "shell/data/user_data_mgr.h"
 #include "shell/stages/stages.h"
 
 #include <fmt/format.h>

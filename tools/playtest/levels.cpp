@@ -9,10 +9,10 @@
 #include "command.h"
 #include "session.h"
 
-#include "gameplay/level/level_factory.h"
-#include "gameplay/level/stores.h"
-#include "shell/data/user_data_mgr.h"
-#include "shell/data/user_defaults.h"
+#include "gamecore/level/level_factory.h"
+#include "gamecore/level/stores.h"
+#include "playerdata/data/user_data_mgr.h"
+#include "playerdata/data/user_defaults.h"
 
 #include "framework/config/app_context.h"
 

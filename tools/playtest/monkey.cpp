@@ -13,10 +13,10 @@
 #include "tappable.h"
 #include "way_to_map.h"
 
-#include "gameplay/level/stores.h"
+#include "gamecore/level/stores.h"
 #include "gameplay/running/game_logic.h"
-#include "shell/data/user_data_mgr.h"
-#include "shell/data/user_defaults.h"
+#include "playerdata/data/user_data_mgr.h"
+#include "playerdata/data/user_defaults.h"
 
 #include "framework/config/app_context.h"
 #include "framework/core/zuv_application.h"

@@ -9,7 +9,7 @@
 #include "bot.h"
 #include "session.h"
 
-#include "gameplay/level/level_numbers.h"
+#include "gamecore/level/level_numbers.h"
 
 #include "engine/ui/button.h"
 

@@ -2,16 +2,16 @@
 
 #include "meta/map/set_name_panel.h"
 
-#include "shell/data/user_data_mgr.h"
-#include "shell/data/user_defaults.h"
+#include "playerdata/data/user_data_mgr.h"
+#include "playerdata/data/user_defaults.h"
+#include "playerdata/progress/energy_mgr.h"
 #include "shell/net/http_mgr.h"
-#include "shell/progress/energy_mgr.h"
 
-#include "gameplay/bus/game_driver.h"
-#include "gameplay/bus/game_event.h"
-#include "gameplay/level/game_level.h"
-#include "gameplay/level/level_factory.h"
-#include "gameplay/level/stores.h"
+#include "gamecore/bus/game_driver.h"
+#include "gamecore/bus/game_event.h"
+#include "gamecore/level/game_level.h"
+#include "gamecore/level/level_factory.h"
+#include "gamecore/level/stores.h"
 
 #include "framework/core/string_util.h"
 #include "framework/ui/dialog.h"

@@ -1,11 +1,11 @@
 #include "gameplay/conditions/count_condition.h"
 
-#include "gameplay/bus/game_event.h"
+#include "gamecore/bus/game_event.h"
+#include "gamecore/level/game_level.h"
 #include "gameplay/conditions/level_flow.h"
 #include "gameplay/customers/customer.h"
 #include "gameplay/customers/customer_mgr.h"
 #include "gameplay/kit/sound.h"
-#include "gameplay/level/game_level.h"
 
 #include "engine/scene/object.h"
 

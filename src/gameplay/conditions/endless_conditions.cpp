@@ -1,17 +1,17 @@
 #include "gameplay/conditions/endless_conditions.h"
 
-#include "gameplay/bus/game_event.h"
+#include "gamecore/bus/game_event.h"
+#include "gamecore/level/game_level.h"
+#include "gamecore/level/guide_data.h"
+#include "gamecore/level/stores.h"
 #include "gameplay/conditions/level_flow.h"
 #include "gameplay/conditions/limit_conditions.h"
 #include "gameplay/kit/sound.h"
-#include "gameplay/level/game_level.h"
-#include "gameplay/level/guide_data.h"
-#include "gameplay/level/stores.h"
 
 #include "engine/scene/object.h"
 #include "engine/scene/world.h"
-#include "shell/data/user_data_mgr.h"
-#include "shell/localization/script_localization.h"
+#include "playerdata/data/user_data_mgr.h"
+#include "playerdata/localization/script_localization.h"
 
 #include <algorithm>
 #include <memory>

@@ -1,8 +1,8 @@
 #include "gameplay/conditions/endless_count_condition.h"
 
-#include "gameplay/bus/game_event.h"
+#include "gamecore/bus/game_event.h"
+#include "gamecore/level/game_level.h"
 #include "gameplay/conditions/level_flow.h"
-#include "gameplay/level/game_level.h"
 
 #include "engine/scene/object.h"
 

@@ -1,13 +1,13 @@
 #include "gameplay/conditions/level_condition_base.h"
 
+#include "gamecore/level/game_level.h"
 #include "gameplay/conditions/count_condition.h"
 #include "gameplay/conditions/level_condition_mgr.h"
 #include "gameplay/conditions/level_flow.h"
-#include "gameplay/level/game_level.h"
 #include "gameplay/revive/revive_offer.h"
 
 #include "engine/scene/object.h"
-#include "shell/data/user_data_mgr.h"
+#include "playerdata/data/user_data_mgr.h"
 
 namespace gameplay {
 

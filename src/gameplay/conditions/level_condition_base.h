@@ -5,8 +5,8 @@
 // level has revives left (the level, not the widget, holds that budget) and
 // otherwise ends the level.
 
-#include "gameplay/bus/game_event_behaviour.h"
-#include "gameplay/level/level_enums.h"
+#include "gamecore/bus/game_event_behaviour.h"
+#include "gamecore/level/level_enums.h"
 
 #include <string_view>
 

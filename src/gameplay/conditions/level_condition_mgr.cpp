@@ -1,6 +1,7 @@
 #include "gameplay/conditions/level_condition_mgr.h"
 
-#include "gameplay/bus/game_event.h"
+#include "gamecore/bus/game_event.h"
+#include "gamecore/level/game_level.h"
 #include "gameplay/conditions/count_condition.h"
 #include "gameplay/conditions/endless_conditions.h"
 #include "gameplay/conditions/endless_count_condition.h"
@@ -9,7 +10,6 @@
 #include "gameplay/conditions/rule_conditions.h"
 #include "gameplay/customers/customer_mgr.h"
 #include "gameplay/customers/template_loading.h"
-#include "gameplay/level/game_level.h"
 #include "gameplay/results/result_hooks.h"
 
 #include "engine/scene/object.h"

@@ -4,7 +4,7 @@
 // bundle and under its container, then slides the row in and announces it.
 // One manager lives per level screen; a second one removes itself.
 
-#include "gameplay/bus/game_event_behaviour.h"
+#include "gamecore/bus/game_event_behaviour.h"
 
 #include "engine/anim/tweens.h"
 

@@ -1,7 +1,7 @@
 #include "gameplay/conditions/level_flow.h"
 
-#include "gameplay/bus/game_driver.h"
-#include "gameplay/bus/game_event.h"
+#include "gamecore/bus/game_driver.h"
+#include "gamecore/bus/game_event.h"
 #include "gameplay/running/game_logic.h"
 
 namespace gameplay::level_flow {

@@ -5,7 +5,7 @@
 // so every countdown of the level stands still while a hint or an offer is
 // open.
 
-#include "gameplay/level/level_enums.h"
+#include "gamecore/level/level_enums.h"
 
 namespace gameplay {
 

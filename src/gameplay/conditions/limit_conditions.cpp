@@ -1,6 +1,6 @@
 #include "gameplay/conditions/limit_conditions.h"
 
-#include "gameplay/bus/game_event.h"
+#include "gamecore/bus/game_event.h"
 #include "gameplay/conditions/level_flow.h"
 #include "gameplay/kit/sound.h"
 #include "gameplay/running/game_logic.h"

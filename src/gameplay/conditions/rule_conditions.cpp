@@ -1,6 +1,6 @@
 #include "gameplay/conditions/rule_conditions.h"
 
-#include "gameplay/bus/game_event.h"
+#include "gamecore/bus/game_event.h"
 #include "gameplay/conditions/level_condition_mgr.h"
 #include "gameplay/conditions/level_flow.h"
 #include "gameplay/conditions/no_condition_hint.h"

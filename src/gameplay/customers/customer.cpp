@@ -1,6 +1,7 @@
 #include "gameplay/customers/customer.h"
 
-#include "gameplay/bus/game_event.h"
+#include "gamecore/bus/game_event.h"
+#include "gamecore/level/game_level.h"
 #include "gameplay/customers/customer_mgr.h"
 #include "gameplay/customers/customer_order.h"
 #include "gameplay/customers/customer_steps.h"
@@ -8,7 +9,6 @@
 #include "gameplay/customers/template_loading.h"
 #include "gameplay/kit/need_base.h"
 #include "gameplay/kit/sound.h"
-#include "gameplay/level/game_level.h"
 #include "gameplay/running/game_logic.h"
 
 #include "actions/composite_actions.h"

@@ -3,7 +3,7 @@
 // and walks out to a random side; NormalCustomer is the paying customer with
 // a body that plays clips and shows its mood, a patience bar and a bill.
 
-#include "gameplay/bus/game_event_behaviour.h"
+#include "gamecore/bus/game_event_behaviour.h"
 #include "gameplay/customers/customer_seat.h"
 #include "gameplay/kit/customer_side.h"
 

@@ -1,10 +1,10 @@
 #include "gameplay/customers/customer_cai_shen.h"
 
-#include "gameplay/bus/game_event.h"
+#include "gamecore/bus/game_event.h"
 #include "gameplay/customers/customer_mgr.h"
 #include "gameplay/customers/normal_customer_timer.h"
 #include "gameplay/running/game_logic.h"
-#include "shell/localization/script_localization.h"
+#include "playerdata/localization/script_localization.h"
 
 #include "engine/scene/log.h"
 #include "engine/scene/object.h"

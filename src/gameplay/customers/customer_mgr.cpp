@@ -1,11 +1,11 @@
 #include "gameplay/customers/customer_mgr.h"
 
-#include "gameplay/bus/game_event.h"
+#include "gamecore/bus/game_event.h"
+#include "gamecore/level/game_level.h"
+#include "gamecore/level/stores.h"
 #include "gameplay/customers/customer.h"
 #include "gameplay/customers/template_loading.h"
 #include "gameplay/kit/sound.h"
-#include "gameplay/level/game_level.h"
-#include "gameplay/level/stores.h"
 #include "gameplay/running/game_logic.h"
 
 #include "engine/scene/log.h"

@@ -5,7 +5,7 @@
 // ends. Customers of a kind already at the counter are avoided, and over a
 // level the kinds come about equally often.
 
-#include "gameplay/bus/game_event_behaviour.h"
+#include "gamecore/bus/game_event_behaviour.h"
 #include "gameplay/customers/customer_seat.h"
 
 #include "engine/scene/routine.h"

@@ -3,7 +3,7 @@
 // last dish first, and the patience bar beside them when the customer has
 // one. It flashes red when patience runs low.
 
-#include "gameplay/food/food_config.h"
+#include "gamecore/food/food_config.h"
 
 #include "engine/scene/component.h"
 #include "engine/scene/routine.h"

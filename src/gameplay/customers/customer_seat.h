@@ -1,7 +1,7 @@
 #pragma once
 // The places at the counter and the kinds of people who sit there.
 
-#include "gameplay/level/level_enums.h"
+#include "gamecore/level/level_enums.h"
 
 #include "engine/scene/enum_names.h"
 #include "engine/scene/fields.h"

@@ -1,6 +1,6 @@
 #include "gameplay/customers/more_anim_customer.h"
 
-#include "gameplay/bus/game_event.h"
+#include "gamecore/bus/game_event.h"
 #include "gameplay/customers/normal_customer_timer.h"
 
 #include "engine/scene/object.h"

@@ -1,9 +1,9 @@
 #include "gameplay/customers/normal_customer_timer.h"
 
-#include "gameplay/bus/game_event.h"
+#include "gamecore/bus/game_event.h"
+#include "gamecore/level/game_level.h"
 #include "gameplay/customers/customer.h"
 #include "gameplay/customers/customer_order.h"
-#include "gameplay/level/game_level.h"
 #include "gameplay/running/game_logic.h"
 
 #include "actions/composite_actions.h"

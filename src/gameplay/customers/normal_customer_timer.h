@@ -4,7 +4,7 @@
 // tells it when none is. Each dish served gives back a third; the cake prop
 // refills every bar on the counter.
 
-#include "gameplay/bus/game_event_behaviour.h"
+#include "gamecore/bus/game_event_behaviour.h"
 #include "gameplay/kit/customer_side.h"
 
 #include "actions/node.h"

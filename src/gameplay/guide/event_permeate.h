@@ -6,7 +6,7 @@
 // lets nothing through, so that a player already tapping does not skip a
 // step unread; that second runs on real time, also while the game is paused.
 
-#include "gameplay/level/guide_data.h"
+#include "gamecore/level/guide_data.h"
 
 #include "engine/input/pointer_event.h"
 #include "engine/scene/component.h"

@@ -1,6 +1,6 @@
 #include "gameplay/guide/guide.h"
 
-#include "gameplay/bus/game_event.h"
+#include "gamecore/bus/game_event.h"
 #include "gameplay/guide/event_permeate.h"
 
 #include "engine/anim/ease.h"

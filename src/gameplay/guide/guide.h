@@ -10,9 +10,9 @@
 // centre in the image's local units) and "_Silder" (its radius) this
 // component keeps up to date.
 
-#include "gameplay/bus/game_event_behaviour.h"
-#include "gameplay/level/guide_data.h"
-#include "gameplay/level/level_progress.h"
+#include "gamecore/bus/game_event_behaviour.h"
+#include "gamecore/level/guide_data.h"
+#include "gamecore/level/level_progress.h"
 
 #include "engine/assets/text_asset.h"
 #include "engine/render/sprite.h"

@@ -1,7 +1,7 @@
 #include "gameplay/guide/guide_in_game.h"
 
-#include "gameplay/bus/game_event.h"
-#include "gameplay/level/game_level.h"
+#include "gamecore/bus/game_event.h"
+#include "gamecore/level/game_level.h"
 #include "gameplay/running/game_logic.h"
 
 #include "engine/scene/log.h"

@@ -4,7 +4,7 @@
 // frame later (at once when the step says so). While the overlay is up the
 // running level knows a step is playing, and the burn rings hold still.
 
-#include "gameplay/bus/game_event_behaviour.h"
+#include "gamecore/bus/game_event_behaviour.h"
 #include "gameplay/guide/guide.h"
 
 namespace gameplay {

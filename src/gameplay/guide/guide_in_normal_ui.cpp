@@ -1,6 +1,6 @@
 #include "gameplay/guide/guide_in_normal_ui.h"
 
-#include "shell/data/user_data_mgr.h"
+#include "playerdata/data/user_data_mgr.h"
 
 #include "engine/scene/log.h"
 

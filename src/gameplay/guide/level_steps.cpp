@@ -2,12 +2,12 @@
 // in the player's language, the customers' patience held while a step plays,
 // and the conditions a step may name in `when`.
 
+#include "gamecore/level/level_table.h"
+#include "gamecore/level/store_level.h"
 #include "gameplay/kit/station.h"
-#include "gameplay/level/level_table.h"
-#include "gameplay/level/store_level.h"
 #include "gameplay/running/game_logic.h"
 
-#include "shell/localization/localization.h"
+#include "playerdata/localization/localization.h"
 
 namespace gameplay {
 namespace {

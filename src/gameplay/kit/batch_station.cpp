@@ -1,8 +1,8 @@
 #include "gameplay/kit/batch_station.h"
 
-#include "gameplay/bus/game_event.h"
+#include "gamecore/bus/game_event.h"
+#include "gamecore/level/game_level.h"
 #include "gameplay/kit/cooker.h"
-#include "gameplay/level/game_level.h"
 #include "gameplay/running/game_logic.h"
 
 #include "engine/scene/shown.h"

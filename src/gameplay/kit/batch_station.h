@@ -5,8 +5,8 @@
 // store's machine describes its dish and grades and writes its cooking steps
 // as two routines that end by filling the places.
 
-#include "gameplay/bus/game_event_behaviour.h"
-#include "gameplay/food/food_type.h"
+#include "gamecore/bus/game_event_behaviour.h"
+#include "gamecore/food/food_type.h"
 #include "gameplay/kit/cooker_food.h"
 #include "gameplay/kit/grades.h"
 #include "gameplay/kit/sound.h"

@@ -1,6 +1,6 @@
 #include "gameplay/kit/cooker.h"
 
-#include "gameplay/bus/game_event.h"
+#include "gamecore/bus/game_event.h"
 #include "gameplay/kit/done_base.h"
 #include "gameplay/running/game_logic.h"
 

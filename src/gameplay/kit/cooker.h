@@ -10,7 +10,7 @@
 // a routine; the kit does the rest: starting, the instant-cook prop, the
 // burn and revive road, taps, and emptying.
 
-#include "gameplay/bus/game_event_behaviour.h"
+#include "gamecore/bus/game_event_behaviour.h"
 #include "gameplay/kit/dao_ji_shi.h"
 #include "gameplay/kit/grades.h"
 #include "gameplay/kit/sound.h"

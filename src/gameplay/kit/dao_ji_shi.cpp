@@ -1,7 +1,7 @@
 #include "gameplay/kit/dao_ji_shi.h"
 
-#include "gameplay/bus/game_event.h"
-#include "gameplay/level/store_level.h"
+#include "gamecore/bus/game_event.h"
+#include "gamecore/level/store_level.h"
 #include "gameplay/running/game_logic.h"
 
 #include "engine/scene/shown.h"

@@ -5,7 +5,7 @@
 // level, and never runs while the no-burn prop is on (the ring then shows the
 // no-burn picture instead).
 
-#include "gameplay/bus/game_event_behaviour.h"
+#include "gamecore/bus/game_event_behaviour.h"
 
 #include "engine/ui/image.h"
 

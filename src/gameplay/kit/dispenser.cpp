@@ -1,6 +1,6 @@
 #include "gameplay/kit/dispenser.h"
 
-#include "gameplay/bus/game_event.h"
+#include "gamecore/bus/game_event.h"
 #include "gameplay/kit/poses.h"
 
 namespace kit {

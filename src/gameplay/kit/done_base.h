@@ -5,7 +5,7 @@
 // there. A store's holder says which serve event it answers to and what a tap
 // and a double tap do.
 
-#include "gameplay/bus/game_event_behaviour.h"
+#include "gamecore/bus/game_event_behaviour.h"
 #include "gameplay/kit/tap_item.h"
 
 #include "actions/node.h"

@@ -1,6 +1,6 @@
 #include "gameplay/kit/effects.h"
 
-#include "gameplay/bus/game_event.h"
+#include "gamecore/bus/game_event.h"
 
 #include "actions/composite_actions.h"
 #include "actions/motion_actions.h"

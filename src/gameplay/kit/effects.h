@@ -4,7 +4,7 @@
 // thump of a machine, a pulse asking for a tap, and a one-shot effect that
 // removes itself. They carry no game rules.
 
-#include "gameplay/bus/game_event_behaviour.h"
+#include "gamecore/bus/game_event_behaviour.h"
 
 #include "actions/node.h"
 

@@ -5,7 +5,7 @@
 // write "Jian_Bing_Guo" and the per-grade values of an item (a price, a cook
 // time) are written once and read by both the station and the upgrade panel.
 
-#include "gameplay/level/level_numbers.h"
+#include "gamecore/level/level_numbers.h"
 
 #include <algorithm>
 #include <array>

@@ -1,6 +1,6 @@
 #include "gameplay/kit/held_plate.h"
 
-#include "gameplay/bus/game_event.h"
+#include "gamecore/bus/game_event.h"
 #include "gameplay/kit/sound.h"
 #include "gameplay/kit/station.h"
 

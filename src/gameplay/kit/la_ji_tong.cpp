@@ -1,6 +1,6 @@
 #include "gameplay/kit/la_ji_tong.h"
 
-#include "gameplay/bus/game_event.h"
+#include "gamecore/bus/game_event.h"
 #include "gameplay/kit/need_base.h"
 #include "gameplay/kit/sound.h"
 

@@ -4,7 +4,7 @@
 // closes it. It answers the throw-away event with false, so the rule that
 // forbids throwing food away hears it too.
 
-#include "gameplay/bus/game_event_behaviour.h"
+#include "gamecore/bus/game_event_behaviour.h"
 
 #include "actions/node.h"
 #include "engine/render/sprite.h"

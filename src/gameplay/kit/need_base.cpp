@@ -1,6 +1,6 @@
 #include "gameplay/kit/need_base.h"
 
-#include "gameplay/bus/game_event.h"
+#include "gamecore/bus/game_event.h"
 #include "gameplay/customers/template_loading.h"
 #include "gameplay/kit/customer_side.h"
 #include "gameplay/running/game_logic.h"

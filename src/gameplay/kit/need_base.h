@@ -4,10 +4,10 @@
 // on arrival tells its customer, counts the dish and disappears behind a
 // burst. A store's dish says which serve event it answers and what it pays.
 
-#include "gameplay/bus/game_event_behaviour.h"
+#include "gamecore/bus/game_event_behaviour.h"
 
 #include "actions/node.h"
-#include "gameplay/food/food_config.h"
+#include "gamecore/food/food_config.h"
 
 #include <glm/vec3.hpp>
 

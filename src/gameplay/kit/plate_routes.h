@@ -4,7 +4,7 @@
 // of it one frame later; a topping's tap goes to the first plate that takes
 // it; the visitor's finished meal clears every plate.
 
-#include "gameplay/bus/game_event_behaviour.h"
+#include "gamecore/bus/game_event_behaviour.h"
 #include "gameplay/kit/held_plate.h"
 
 #include "engine/scene/routine.h"

@@ -4,7 +4,7 @@
 // zooms in; all return when the visitor steps back. A new move starts over
 // one still running, and the object ends where the later move ends.
 
-#include "gameplay/bus/game_event_behaviour.h"
+#include "gamecore/bus/game_event_behaviour.h"
 
 #include "actions/node.h"
 

@@ -1,6 +1,6 @@
 #include "gameplay/kit/sound.h"
 
-#include "shell/data/game_setting.h"
+#include "playerdata/data/game_setting.h"
 
 #include "framework/audio/audio_play_manager.h"
 #include "platform/services/device_services.h"

@@ -1,9 +1,9 @@
 #include "gameplay/kit/src_base.h"
 
-#include "gameplay/level/store_level.h"
+#include "gamecore/level/store_level.h"
 
+#include "gamecore/level/game_level.h"
 #include "gameplay/kit/sound.h"
-#include "gameplay/level/game_level.h"
 #include "gameplay/running/game_logic.h"
 
 #include "engine/scene/object.h"

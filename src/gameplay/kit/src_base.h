@@ -4,7 +4,7 @@
 // only while the level lets the player cook. A store's source says which
 // event it fires.
 
-#include "gameplay/bus/game_event_behaviour.h"
+#include "gamecore/bus/game_event_behaviour.h"
 
 #include "engine/input/pointer_event.h"
 

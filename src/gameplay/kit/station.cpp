@@ -2,8 +2,8 @@
 
 #include "gameplay/kit/plate_routes.h"
 
-#include "gameplay/bus/game_event.h"
-#include "gameplay/level/game_level.h"
+#include "gamecore/bus/game_event.h"
+#include "gamecore/level/game_level.h"
 #include "gameplay/running/game_logic.h"
 
 #include "engine/scene/object.h"

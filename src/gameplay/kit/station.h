@@ -7,8 +7,8 @@
 // event and clears the plates with the cookers. A store's station names its
 // dish, its source event, its slots and plates and how the grades open them.
 
-#include "gameplay/bus/game_event_behaviour.h"
-#include "gameplay/food/food_type.h"
+#include "gamecore/bus/game_event_behaviour.h"
+#include "gamecore/food/food_type.h"
 #include "gameplay/kit/cooker.h"
 #include "gameplay/kit/grades.h"
 

@@ -1,6 +1,6 @@
 #include "gameplay/kit/tray_stock.h"
 
-#include "gameplay/bus/game_event.h"
+#include "gamecore/bus/game_event.h"
 #include "gameplay/kit/cooker.h"
 #include "gameplay/running/game_logic.h"
 

@@ -1,11 +1,11 @@
 #include "gameplay/panel/game_common_ui.h"
 
-#include "gameplay/bus/game_event.h"
+#include "gamecore/bus/game_event.h"
+#include "gamecore/level/stores.h"
 #include "gameplay/customers/customer_mgr.h"
-#include "gameplay/level/stores.h"
 #include "gameplay/panel/game_panel_base.h"
 #include "gameplay/running/game_logic.h"
-#include "shell/localization/script_localization.h"
+#include "playerdata/localization/script_localization.h"
 
 #include "engine/scene/object.h"
 #include "engine/scene/shown.h"

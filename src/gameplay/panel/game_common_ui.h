@@ -3,7 +3,7 @@
 // talks, skip-story in its place; and the player's assets bar, shown while a
 // visitor is still to come.
 
-#include "gameplay/bus/game_event_behaviour.h"
+#include "gamecore/bus/game_event_behaviour.h"
 
 #include "engine/scene/ref.h"
 #include "engine/ui/button.h"

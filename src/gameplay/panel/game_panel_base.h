@@ -3,7 +3,7 @@
 // window loses focus, and when the panel goes away it puts the time scale
 // back to 1 so that leaving a paused level never freezes the next screen.
 
-#include "gameplay/bus/game_event_behaviour.h"
+#include "gamecore/bus/game_event_behaviour.h"
 
 namespace gameplay {
 

@@ -1,10 +1,10 @@
 #include "gameplay/panel/in_use_prop_ui.h"
 
-#include "gameplay/bus/game_event.h"
-#include "gameplay/level/guide_data.h"
+#include "gamecore/bus/game_event.h"
+#include "gamecore/level/guide_data.h"
 #include "gameplay/running/game_logic.h"
-#include "shell/data/user_data_mgr.h"
-#include "shell/localization/script_localization.h"
+#include "playerdata/data/user_data_mgr.h"
+#include "playerdata/localization/script_localization.h"
 
 #include "actions/effects/hooks.h"
 #include "engine/scene/object.h"

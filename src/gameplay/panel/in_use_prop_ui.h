@@ -3,8 +3,8 @@
 // the cake button refills the patience of every waiting customer. An endless
 // level's props run out after a minute of play.
 
-#include "gameplay/bus/game_event_behaviour.h"
-#include "gameplay/level/level_enums.h"
+#include "gamecore/bus/game_event_behaviour.h"
+#include "gamecore/level/level_enums.h"
 
 #include "engine/anim/tweens.h"
 #include "engine/scene/ref.h"

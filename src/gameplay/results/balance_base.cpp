@@ -1,9 +1,9 @@
 #include "gameplay/results/balance_base.h"
 
-#include "gameplay/level/stores.h"
+#include "gamecore/level/stores.h"
 #include "gameplay/results/result_hooks.h"
 #include "gameplay/running/game_logic.h"
-#include "shell/data/user_data_mgr.h"
+#include "playerdata/data/user_data_mgr.h"
 
 #include "engine/scene/object.h"
 #include "engine/ui/layout_rebuilder.h"

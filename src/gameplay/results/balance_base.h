@@ -2,8 +2,8 @@
 // What the win and lose screens share: the level's title and the close
 // button, which goes back to the map.
 
-#include "gameplay/bus/game_event_behaviour.h"
-#include "gameplay/level/level_numbers.h"
+#include "gamecore/bus/game_event_behaviour.h"
+#include "gamecore/level/level_numbers.h"
 
 #include "engine/scene/ref.h"
 #include "engine/ui/button.h"

@@ -1,10 +1,10 @@
 #include "gameplay/results/balance_lose.h"
 
-#include "gameplay/level/stores.h"
+#include "gamecore/level/stores.h"
 #include "gameplay/results/result_hooks.h"
 #include "gameplay/running/game_logic.h"
-#include "shell/data/user_data_mgr.h"
-#include "shell/localization/script_localization.h"
+#include "playerdata/data/user_data_mgr.h"
+#include "playerdata/localization/script_localization.h"
 
 #include "actions/effects/hooks.h"
 #include "engine/scene/object.h"

@@ -3,7 +3,7 @@
 // shows which goal fell short and which rule was broken, suggests a kitchen
 // upgrade, and offers to try again.
 
-#include "gameplay/level/level_enums.h"
+#include "gamecore/level/level_enums.h"
 #include "gameplay/results/balance_base.h"
 
 #include "engine/anim/skeleton.h"

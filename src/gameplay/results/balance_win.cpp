@@ -1,11 +1,11 @@
 #include "gameplay/results/balance_win.h"
 
-#include "gameplay/bus/game_event.h"
+#include "gamecore/bus/game_event.h"
 #include "gameplay/kit/sound.h"
 #include "gameplay/results/result_hooks.h"
 #include "gameplay/running/game_logic.h"
-#include "shell/data/user_data_mgr.h"
-#include "shell/localization/script_localization.h"
+#include "playerdata/data/user_data_mgr.h"
+#include "playerdata/localization/script_localization.h"
 
 #include "actions/effects/hooks.h"
 #include "engine/prefs/pref_store.h"

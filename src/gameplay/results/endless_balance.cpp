@@ -1,13 +1,13 @@
 #include "gameplay/results/endless_balance.h"
 
+#include "gamecore/level/stores.h"
 #include "gameplay/kit/sound.h"
-#include "gameplay/level/stores.h"
 #include "gameplay/results/balance_win.h"
 #include "gameplay/results/result_hooks.h"
 #include "gameplay/running/game_logic.h"
-#include "shell/data/user_data_mgr.h"
-#include "shell/data/user_defaults.h"
-#include "shell/localization/script_localization.h"
+#include "playerdata/data/user_data_mgr.h"
+#include "playerdata/data/user_defaults.h"
+#include "playerdata/localization/script_localization.h"
 
 #include "engine/scene/object.h"
 #include "engine/scene/shown.h"

@@ -3,8 +3,8 @@
 // when the target was reached, and the result, which shows the store and this
 // play's score against the store's best and stores a new best.
 
-#include "gameplay/bus/game_event_behaviour.h"
-#include "gameplay/level/level_enums.h"
+#include "gamecore/bus/game_event_behaviour.h"
+#include "gamecore/level/level_enums.h"
 
 #include "engine/scene/ref.h"
 #include "engine/scene/routine.h"

@@ -5,7 +5,7 @@
 // the screens do without it: no condition lines, no video ready, no sharing
 // reward.
 
-#include "gameplay/level/level_enums.h"
+#include "gamecore/level/level_enums.h"
 
 #include "engine/scene/object.h"
 

@@ -1,8 +1,8 @@
 #include "gameplay/revive/revive_panel.h"
 
-#include "gameplay/bus/game_event.h"
+#include "gamecore/bus/game_event.h"
+#include "gamecore/level/game_level.h"
 #include "gameplay/conditions/level_flow.h"
-#include "gameplay/level/game_level.h"
 #include "gameplay/revive/revive_offer.h"
 
 #include "actions/effects/hooks.h"
@@ -11,9 +11,9 @@
 #include "framework/ui/dialog.h"
 #include "framework/ui/pop_layout.h"
 #include "framework/ui/ui_overlay.h"
-#include "shell/data/user_data_mgr.h"
-#include "shell/data/user_defaults.h"
-#include "shell/localization/script_localization.h"
+#include "playerdata/data/user_data_mgr.h"
+#include "playerdata/data/user_defaults.h"
+#include "playerdata/localization/script_localization.h"
 
 #include <fmt/format.h>
 

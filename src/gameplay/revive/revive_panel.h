@@ -5,8 +5,8 @@
 // fires the revive event of the widget that asked, which restores its
 // resource before the offer closes; giving up loses the level.
 
-#include "gameplay/bus/game_event_behaviour.h"
-#include "gameplay/level/level_enums.h"
+#include "gamecore/bus/game_event_behaviour.h"
+#include "gamecore/level/level_enums.h"
 
 #include "engine/scene/signal.h"
 #include "engine/ui/button.h"

@@ -7,8 +7,8 @@
 // the end of the level: the `Game_End` broadcast, progress, counters and the
 // one result pop-up.
 
-#include "gameplay/bus/game_event_behaviour.h"
-#include "gameplay/level/game_level.h"
+#include "gamecore/bus/game_event_behaviour.h"
+#include "gamecore/level/game_level.h"
 
 #include "engine/scene/routine.h"
 

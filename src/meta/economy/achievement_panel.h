@@ -5,7 +5,7 @@
 
 #include "meta/economy/gain_anims.h"
 
-#include "shell/progress/achievement_mgr.h"
+#include "playerdata/progress/achievement_mgr.h"
 
 #include "engine/render/sprite.h"
 #include "engine/ui/button.h"

@@ -3,16 +3,16 @@
 #include "meta/economy/economy_ui.h"
 #include "meta/rewards/store_together.h"
 
-#include "shell/data/user_data_mgr.h"
-#include "shell/data/user_defaults.h"
-#include "shell/localization/localization.h"
+#include "playerdata/data/user_data_mgr.h"
+#include "playerdata/data/user_defaults.h"
+#include "playerdata/localization/localization.h"
 
 #include "engine/scene/log.h"
 #include "engine/scene/object.h"
 #include "engine/scene/shown.h"
 #include "engine/scene/world.h"
-#include "gameplay/bus/game_driver.h"
-#include "gameplay/bus/game_event.h"
+#include "gamecore/bus/game_driver.h"
+#include "gamecore/bus/game_event.h"
 
 namespace meta {
 

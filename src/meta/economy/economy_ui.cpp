@@ -2,7 +2,7 @@
 
 #include "meta/economy/economy_hooks.h"
 
-#include "shell/localization/localization.h"
+#include "playerdata/localization/localization.h"
 
 #include "engine/ui/layout_group.h"
 #include "framework/audio/audio_play_manager.h"

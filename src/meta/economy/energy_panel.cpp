@@ -4,17 +4,17 @@
 #include "meta/economy/economy_ui.h"
 #include "meta/rewards/store_together.h"
 
-#include "shell/data/user_data_mgr.h"
-#include "shell/data/user_defaults.h"
-#include "shell/progress/energy_mgr.h"
+#include "playerdata/data/user_data_mgr.h"
+#include "playerdata/data/user_defaults.h"
+#include "playerdata/progress/energy_mgr.h"
 
 #include "actions/effects/hooks.h"
 #include "engine/scene/object.h"
 #include "engine/scene/shown.h"
 #include "engine/scene/world.h"
 #include "engine/ui/layout_group.h"
-#include "gameplay/bus/game_driver.h"
-#include "gameplay/bus/game_event.h"
+#include "gamecore/bus/game_driver.h"
+#include "gamecore/bus/game_event.h"
 
 #include <any>
 

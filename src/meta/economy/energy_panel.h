@@ -3,7 +3,7 @@
 // point, a refill to five for 100 diamonds and one point for a reward video.
 // It closes itself as soon as the energy is full.
 
-#include "gameplay/bus/game_event_behaviour.h"
+#include "gamecore/bus/game_event_behaviour.h"
 
 #include "engine/scene/routine.h"
 #include "engine/ui/button.h"

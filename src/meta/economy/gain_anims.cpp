@@ -1,12 +1,12 @@
 #include "meta/economy/gain_anims.h"
 
-#include "shell/data/user_data_mgr.h"
+#include "playerdata/data/user_data_mgr.h"
 
 #include "engine/scene/log.h"
 #include "engine/scene/object.h"
 #include "engine/scene/world.h"
 #include "framework/audio/audio_play_manager.h"
-#include "gameplay/bus/game_event.h"
+#include "gamecore/bus/game_event.h"
 
 #include <any>
 

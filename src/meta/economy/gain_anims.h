@@ -10,8 +10,8 @@
 // shows it. When it lands, the counter shows the stored total of that moment,
 // so a payment made during the flight is never hidden.
 
-#include "gameplay/bus/game_event_behaviour.h"
-#include "gameplay/level/level_enums.h"
+#include "gamecore/bus/game_event_behaviour.h"
+#include "gamecore/level/level_enums.h"
 
 #include "engine/render/sprite.h"
 #include "engine/scene/object.h"

@@ -3,7 +3,7 @@
 #include "meta/economy/economy_hooks.h"
 #include "meta/economy/economy_ui.h"
 
-#include "shell/progress/energy_mgr.h"
+#include "playerdata/progress/energy_mgr.h"
 
 #include "engine/scene/object.h"
 #include "engine/scene/shown.h"

@@ -1,11 +1,11 @@
 #include "meta/economy/red_dots.h"
 
-#include "shell/data/user_defaults.h"
-#include "shell/progress/achievement_mgr.h"
-#include "shell/progress/task_mgr.h"
+#include "playerdata/data/user_defaults.h"
+#include "playerdata/progress/achievement_mgr.h"
+#include "playerdata/progress/task_mgr.h"
 
 #include "engine/scene/object.h"
-#include "gameplay/bus/game_event.h"
+#include "gamecore/bus/game_event.h"
 
 namespace meta {
 

@@ -4,7 +4,7 @@
 // the story. Each tests when it starts and again on its two events; it keeps
 // no state of its own.
 
-#include "gameplay/bus/game_event_behaviour.h"
+#include "gamecore/bus/game_event_behaviour.h"
 
 #include <functional>
 #include <string_view>

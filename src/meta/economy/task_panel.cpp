@@ -5,7 +5,7 @@
 #include "meta/economy/get_reward_panel.h"
 #include "meta/rewards/store_together.h"
 
-#include "shell/data/user_data_mgr.h"
+#include "playerdata/data/user_data_mgr.h"
 
 #include "engine/scene/object.h"
 #include "engine/scene/shown.h"
@@ -13,7 +13,7 @@
 #include "engine/ui/layout_group.h"
 #include "framework/core/string_util.h"
 #include "framework/ui/pop_layout.h"
-#include "gameplay/bus/game_event.h"
+#include "gamecore/bus/game_event.h"
 
 #include <fmt/format.h>
 

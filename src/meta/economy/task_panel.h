@@ -5,9 +5,9 @@
 
 #include "meta/economy/gain_anims.h"
 
-#include "shell/progress/task_mgr.h"
+#include "playerdata/progress/task_mgr.h"
 
-#include "gameplay/bus/game_event_behaviour.h"
+#include "gamecore/bus/game_event_behaviour.h"
 
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"

@@ -4,7 +4,7 @@
 // the landing place of the coin, diamond and infinite-energy gains, and
 // slides out of the way while a level or a story visitor has the screen.
 
-#include "gameplay/bus/game_event_behaviour.h"
+#include "gamecore/bus/game_event_behaviour.h"
 
 #include "engine/render/sprite.h"
 #include "engine/scene/routine.h"

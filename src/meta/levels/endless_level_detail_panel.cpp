@@ -6,14 +6,14 @@
 #include "meta/economy/economy_ui.h"
 #include "meta/map/store_icons.h"
 
-#include "shell/data/store_keys.h"
-#include "shell/data/user_data_mgr.h"
-#include "shell/data/user_defaults.h"
+#include "playerdata/data/store_keys.h"
+#include "playerdata/data/user_data_mgr.h"
+#include "playerdata/data/user_defaults.h"
 
 #include "engine/scene/object.h"
 #include "framework/core/string_util.h"
 #include "framework/ui/dialog.h"
-#include "gameplay/level/level_factory.h"
+#include "gamecore/level/level_factory.h"
 
 namespace meta::levels {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "meta/economy/economy_ui.h"
 
-#include "shell/data/user_data_mgr.h"
+#include "playerdata/data/user_data_mgr.h"
 
 namespace meta {
 

@@ -5,11 +5,11 @@
 
 #include "meta/economy/economy_ui.h"
 
+#include "playerdata/data/guide_ids.h"
+#include "playerdata/data/lesson_levels.h"
+#include "playerdata/data/store_keys.h"
+#include "playerdata/data/user_data_mgr.h"
 #include "shell/app/server_config.h"
-#include "shell/data/guide_ids.h"
-#include "shell/data/lesson_levels.h"
-#include "shell/data/store_keys.h"
-#include "shell/data/user_data_mgr.h"
 
 #include "actions/effects/hooks.h"
 #include "engine/scene/log.h"
@@ -17,10 +17,10 @@
 #include "engine/scene/shown.h"
 #include "engine/scene/world.h"
 #include "framework/core/string_util.h"
+#include "gamecore/level/guide_data.h"
+#include "gamecore/level/level_factory.h"
+#include "gamecore/level/stores.h"
 #include "gameplay/guide/guide_in_normal_ui.h"
-#include "gameplay/level/guide_data.h"
-#include "gameplay/level/level_factory.h"
-#include "gameplay/level/stores.h"
 
 #include <cctype>
 #include <cmath>

@@ -5,11 +5,11 @@
 #include "meta/map/set_name_panel.h"
 #include "meta/map/store_icons.h"
 
-#include "shell/data/guide_ids.h"
-#include "shell/data/store_keys.h"
-#include "shell/data/user_data_mgr.h"
-#include "shell/data/user_defaults.h"
-#include "shell/progress/achievement_mgr.h"
+#include "playerdata/data/guide_ids.h"
+#include "playerdata/data/store_keys.h"
+#include "playerdata/data/user_data_mgr.h"
+#include "playerdata/data/user_defaults.h"
+#include "playerdata/progress/achievement_mgr.h"
 
 #include "actions/effects/entry_anims.h"
 #include "actions/effects/hooks.h"
@@ -18,10 +18,10 @@
 #include "engine/scene/shown.h"
 #include "engine/scene/world.h"
 #include "framework/ui/list.h"
+#include "gamecore/level/guide_data.h"
+#include "gamecore/level/level_factory.h"
+#include "gamecore/level/stores.h"
 #include "gameplay/guide/guide_in_normal_ui.h"
-#include "gameplay/level/guide_data.h"
-#include "gameplay/level/level_factory.h"
-#include "gameplay/level/stores.h"
 #include "platform/services/share.h"
 
 #include <algorithm>

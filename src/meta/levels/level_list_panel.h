@@ -7,8 +7,8 @@
 #include "meta/map/npc_icon.h"
 #include "meta/map/store_icons.h"
 
+#include "gamecore/level/level_numbers.h"
 #include "gameplay/guide/guide_in_normal_ui.h"
-#include "gameplay/level/level_numbers.h"
 
 #include "framework/ui/list.h"
 

@@ -4,10 +4,10 @@
 
 #include "meta/economy/economy_ui.h"
 
-#include "shell/data/user_data_mgr.h"
-#include "shell/progress/achievement_mgr.h"
-#include "shell/progress/energy_mgr.h"
-#include "shell/progress/task_mgr.h"
+#include "playerdata/data/user_data_mgr.h"
+#include "playerdata/progress/achievement_mgr.h"
+#include "playerdata/progress/energy_mgr.h"
+#include "playerdata/progress/task_mgr.h"
 #include "shell/stages/stages.h"
 
 #include "actions/effects/hooks.h"

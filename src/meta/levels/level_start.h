@@ -3,7 +3,7 @@
 // take the chosen boosters, note the play's choices and go to the kitchen.
 // No energy is taken here; the running level spends it when rush time starts.
 
-#include "gameplay/level/level_numbers.h"
+#include "gamecore/level/level_numbers.h"
 
 #include <functional>
 #include <vector>

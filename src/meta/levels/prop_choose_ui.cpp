@@ -3,11 +3,11 @@
 #include "meta/economy/economy_hooks.h"
 #include "meta/economy/economy_ui.h"
 
-#include "shell/data/user_data_mgr.h"
+#include "playerdata/data/user_data_mgr.h"
 
 #include "engine/scene/object.h"
 #include "engine/scene/shown.h"
-#include "gameplay/bus/game_event.h"
+#include "gamecore/bus/game_event.h"
 
 namespace meta::levels {
 

@@ -4,8 +4,8 @@
 // otherwise, and marked once chosen. Choosing takes nothing; the booster is
 // taken when the level starts.
 
-#include "gameplay/bus/game_event_behaviour.h"
-#include "gameplay/level/level_enums.h"
+#include "gamecore/bus/game_event_behaviour.h"
+#include "gamecore/level/level_enums.h"
 
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"

@@ -4,7 +4,7 @@
 
 #include "meta/levels/prop_choose_ui.h"
 
-#include "gameplay/level/game_level.h"
+#include "gamecore/level/game_level.h"
 
 #include "engine/render/sprite.h"
 #include "engine/scene/component.h"

@@ -9,7 +9,7 @@
 
 #include "shell/app/shell_hooks.h"
 
-#include "gameplay/bus/game_event_behaviour.h"
+#include "gamecore/bus/game_event_behaviour.h"
 #include "gameplay/guide/guide_in_normal_ui.h"
 
 #include "engine/scene/routine.h"

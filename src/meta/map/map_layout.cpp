@@ -4,14 +4,14 @@
 #include "meta/map/map_tables.h"
 #include "meta/map/street_places.h"
 
+#include "playerdata/data/store_keys.h"
+#include "playerdata/data/user_data_mgr.h"
 #include "shell/app/server_config.h"
-#include "shell/data/store_keys.h"
-#include "shell/data/user_data_mgr.h"
 
 #include "engine/scene/log.h"
 #include "engine/scene/object.h"
 #include "engine/scene/world.h"
-#include "gameplay/level/stores.h"
+#include "gamecore/level/stores.h"
 
 #include <glm/geometric.hpp>
 

@@ -3,7 +3,7 @@
 // to the store in progress when the map is built, and the walkers stroll
 // from starting points that follow the player's progress.
 
-#include "gameplay/level/level_numbers.h"
+#include "gamecore/level/level_numbers.h"
 
 #include "engine/scene/component.h"
 #include "engine/scene/routine.h"

@@ -5,19 +5,19 @@
 #include "meta/map/map_tables.h"
 #include "meta/map/store_icons.h"
 
+#include "playerdata/data/guide_ids.h"
+#include "playerdata/data/store_keys.h"
+#include "playerdata/data/user_data_mgr.h"
+#include "playerdata/data/user_defaults.h"
+#include "playerdata/progress/server_time_mgr.h"
 #include "shell/app/server_config.h"
-#include "shell/data/guide_ids.h"
-#include "shell/data/store_keys.h"
-#include "shell/data/user_data_mgr.h"
-#include "shell/data/user_defaults.h"
-#include "shell/progress/server_time_mgr.h"
 #include "shell/stages/stages.h"
 
 #include "engine/scene/object.h"
 #include "engine/scene/shown.h"
 #include "engine/scene/world.h"
-#include "gameplay/bus/game_event.h"
-#include "gameplay/level/stores.h"
+#include "gamecore/bus/game_event.h"
+#include "gamecore/level/stores.h"
 #include "gameplay/panel/game_loading.h"
 
 #include <algorithm>

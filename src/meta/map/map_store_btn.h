@@ -6,8 +6,8 @@
 // and stand only while their festival is on. A store whose kitchen is not in
 // the game yet stands locked under a "coming soon" sign and takes no coins.
 
-#include "gameplay/bus/game_event_behaviour.h"
-#include "gameplay/level/level_numbers.h"
+#include "gamecore/bus/game_event_behaviour.h"
+#include "gamecore/level/level_numbers.h"
 
 #include "engine/scene/routine.h"
 #include "engine/ui/button.h"

@@ -1,9 +1,9 @@
 #include "meta/map/map_tables.h"
 
-#include "shell/data/store_keys.h"
+#include "playerdata/data/store_keys.h"
 
-#include "gameplay/level/level_factory.h"
-#include "gameplay/level/stores.h"
+#include "gamecore/level/level_factory.h"
+#include "gamecore/level/stores.h"
 
 #include <algorithm>
 #include <cctype>

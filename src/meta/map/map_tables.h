@@ -5,7 +5,7 @@
 // whether or not its kitchen is in the game; only a store whose level table
 // is present can be bought or entered.
 
-#include "gameplay/level/level_numbers.h"
+#include "gamecore/level/level_numbers.h"
 
 #include <array>
 #include <optional>

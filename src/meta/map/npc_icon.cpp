@@ -1,6 +1,6 @@
 #include "meta/map/npc_icon.h"
 
-#include "shell/data/user_defaults.h"
+#include "playerdata/data/user_defaults.h"
 
 #include "engine/scene/enum_names.h"
 #include "engine/scene/object.h"

@@ -3,7 +3,7 @@
 // outline of it before. The level list shows it on the locked level that
 // brings the visitor.
 
-#include "gameplay/level/level_enums.h"
+#include "gamecore/level/level_enums.h"
 
 #include "engine/render/sprite.h"
 #include "engine/scene/component.h"

@@ -6,7 +6,7 @@
 #include "meta/map/store_name_rules.h"
 #include "meta/rewards/store_together.h"
 
-#include "shell/data/user_data_mgr.h"
+#include "playerdata/data/user_data_mgr.h"
 
 #include "actions/effects/hooks.h"
 #include "framework/ui/term_label.h"
@@ -16,8 +16,8 @@
 #include "engine/scene/shown.h"
 #include "engine/ui/tooltip.h"
 #include "engine/ui/utf8.h"
-#include "gameplay/bus/game_driver.h"
-#include "gameplay/bus/game_event.h"
+#include "gamecore/bus/game_driver.h"
+#include "gamecore/bus/game_event.h"
 
 #include <algorithm>
 

@@ -6,8 +6,8 @@
 
 #include "meta/map/store_icons.h"
 
-#include "gameplay/bus/game_event_behaviour.h"
-#include "gameplay/level/level_numbers.h"
+#include "gamecore/bus/game_event_behaviour.h"
+#include "gamecore/level/level_numbers.h"
 
 #include "engine/ui/button.h"
 #include "engine/ui/input_field.h"

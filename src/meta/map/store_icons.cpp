@@ -3,11 +3,11 @@
 #include "framework/ui/term_label.h"
 #include "meta/map/map_tables.h"
 
-#include "shell/data/store_keys.h"
-#include "shell/data/user_data_mgr.h"
+#include "playerdata/data/store_keys.h"
+#include "playerdata/data/user_data_mgr.h"
 
 #include "engine/scene/object.h"
-#include "gameplay/bus/game_event.h"
+#include "gamecore/bus/game_event.h"
 
 namespace meta::map {
 

@@ -3,8 +3,8 @@
 // child named by the store's key, "JianBing"), and a store-name label that
 // follows the player's name for the store.
 
-#include "gameplay/bus/game_event_behaviour.h"
-#include "gameplay/level/level_numbers.h"
+#include "gamecore/bus/game_event_behaviour.h"
+#include "gamecore/level/level_numbers.h"
 
 #include "engine/ui/text.h"
 

@@ -7,8 +7,8 @@
 #include "meta/map/map_tables.h"
 #include "meta/rewards/store_together.h"
 
-#include "shell/data/store_keys.h"
-#include "shell/data/user_data_mgr.h"
+#include "playerdata/data/store_keys.h"
+#include "playerdata/data/user_data_mgr.h"
 
 #include "engine/scene/log.h"
 #include "engine/scene/object.h"
@@ -20,9 +20,9 @@
 #include "engine/ui/utf8.h"
 #include "framework/core/string_util.h"
 #include "framework/ui/pop_layout.h"
-#include "gameplay/bus/game_driver.h"
-#include "gameplay/bus/game_event.h"
-#include "gameplay/level/stores.h"
+#include "gamecore/bus/game_driver.h"
+#include "gamecore/bus/game_event.h"
+#include "gamecore/level/stores.h"
 
 #include <algorithm>
 

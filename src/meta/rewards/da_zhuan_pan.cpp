@@ -6,14 +6,14 @@
 #include "meta/rewards/reward_pop.h"
 #include "meta/rewards/store_together.h"
 
-#include "shell/data/user_data_mgr.h"
-#include "shell/data/user_defaults.h"
+#include "playerdata/data/user_data_mgr.h"
+#include "playerdata/data/user_defaults.h"
 
 #include "actions/effects/hooks.h"
 #include "engine/scene/shown.h"
 #include "engine/scene/world.h"
-#include "gameplay/bus/game_driver.h"
-#include "gameplay/bus/game_event.h"
+#include "gamecore/bus/game_driver.h"
+#include "gamecore/bus/game_event.h"
 
 #include <cmath>
 

@@ -4,10 +4,10 @@
 #include "meta/economy/get_reward_panel.h"
 #include "meta/rewards/reward_pop.h"
 
+#include "playerdata/data/user_data_mgr.h"
+#include "playerdata/data/user_defaults.h"
+#include "playerdata/progress/live_instance.h"
 #include "shell/app/server_config.h"
-#include "shell/data/user_data_mgr.h"
-#include "shell/data/user_defaults.h"
-#include "shell/progress/live_instance.h"
 
 #include "actions/effects/web_link.h"
 #include "framework/ui/dialog.h"

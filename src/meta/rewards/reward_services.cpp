@@ -8,7 +8,7 @@
 #include "shell/app/shell_hooks.h"
 
 #include "engine/scene/world.h"
-#include "gameplay/level/level_enums.h"
+#include "gamecore/level/level_enums.h"
 
 namespace meta {
 namespace {

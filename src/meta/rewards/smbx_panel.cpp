@@ -6,9 +6,9 @@
 #include "meta/rewards/reward_pop.h"
 #include "meta/rewards/store_together.h"
 
-#include "shell/data/user_data_mgr.h"
-#include "shell/data/user_defaults.h"
-#include "shell/progress/energy_mgr.h"
+#include "playerdata/data/user_data_mgr.h"
+#include "playerdata/data/user_defaults.h"
+#include "playerdata/progress/energy_mgr.h"
 
 #include "actions/effects/hooks.h"
 #include "engine/scene/shown.h"
@@ -16,7 +16,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include "gameplay/bus/game_event.h"
+#include "gamecore/bus/game_event.h"
 
 namespace meta {
 

@@ -6,7 +6,7 @@
 
 #include "meta/rewards/video_offer.h"
 
-#include "gameplay/bus/game_event_behaviour.h"
+#include "gamecore/bus/game_event_behaviour.h"
 
 #include "engine/scene/routine.h"
 #include "engine/ui/button.h"

@@ -1,13 +1,13 @@
 #include "meta/rewards/store_together.h"
 
-#include "shell/data/user_data_mgr.h"
-#include "shell/data/user_defaults.h"
+#include "playerdata/data/user_data_mgr.h"
+#include "playerdata/data/user_defaults.h"
 
 #include "engine/prefs/pref_store.h"
 #include "engine/scene/log.h"
 #include "framework/config/app_context.h"
-#include "gameplay/bus/game_driver.h"
-#include "gameplay/bus/game_event.h"
+#include "gamecore/bus/game_driver.h"
+#include "gamecore/bus/game_event.h"
 
 namespace meta {
 

@@ -5,11 +5,11 @@
 #include "meta/economy/get_reward_panel.h"
 #include "meta/rewards/reward_pop.h"
 
+#include "playerdata/data/user_data_mgr.h"
 #include "shell/app/server_config.h"
-#include "shell/data/user_data_mgr.h"
 
 #include "actions/effects/hooks.h"
-#include "gameplay/bus/game_event.h"
+#include "gamecore/bus/game_event.h"
 
 namespace meta {
 

@@ -4,7 +4,7 @@
 
 #include "meta/rewards/video_offer.h"
 
-#include "gameplay/bus/game_event_behaviour.h"
+#include "gamecore/bus/game_event_behaviour.h"
 
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"

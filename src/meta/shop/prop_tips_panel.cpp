@@ -2,8 +2,8 @@
 
 #include "meta/economy/economy_ui.h"
 
-#include "shell/data/user_data_mgr.h"
-#include "shell/data/user_defaults.h"
+#include "playerdata/data/user_data_mgr.h"
+#include "playerdata/data/user_defaults.h"
 
 #include "engine/scene/log.h"
 

@@ -7,13 +7,13 @@
 #include "meta/rewards/store_together.h"
 #include "meta/shop/shop_mgr.h"
 
+#include "playerdata/data/user_data_mgr.h"
 #include "shell/app/server_config.h"
-#include "shell/data/user_data_mgr.h"
 
 #include "actions/effects/hooks.h"
 #include "framework/core/string_util.h"
 #include "framework/ui/dialog.h"
-#include "gameplay/bus/game_event.h"
+#include "gamecore/bus/game_event.h"
 
 namespace meta {
 

@@ -6,13 +6,13 @@
 #include "meta/shop/shop_mgr.h"
 #include "meta/shop/shop_panel.h"
 
-#include "shell/data/user_data_mgr.h"
+#include "playerdata/data/user_data_mgr.h"
 
 #include "actions/effects/entry_anims.h"
 #include "actions/effects/hooks.h"
 #include "engine/ui/layout_group.h"
 #include "framework/ui/pop_layout.h"
-#include "gameplay/bus/game_event.h"
+#include "gamecore/bus/game_event.h"
 #include "gameplay/kit/effects.h"
 
 #include <utility>

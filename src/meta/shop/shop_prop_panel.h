@@ -4,7 +4,7 @@
 
 #include "meta/shop/shop_panel.h"
 
-#include "gameplay/bus/game_event_behaviour.h"
+#include "gamecore/bus/game_event_behaviour.h"
 #include "gameplay/kit/effects.h"
 
 #include "engine/scene/routine.h"

@@ -7,9 +7,9 @@
 #include "meta/economy/economy_hooks.h"
 #include "meta/economy/economy_ui.h"
 
-#include "shell/data/guide_ids.h"
-#include "shell/data/user_data_mgr.h"
-#include "shell/progress/task_mgr.h"
+#include "playerdata/data/guide_ids.h"
+#include "playerdata/data/user_data_mgr.h"
+#include "playerdata/progress/task_mgr.h"
 
 #include "engine/scene/log.h"
 #include "engine/scene/object.h"
@@ -17,7 +17,7 @@
 #include "engine/ui/linear_layout.h"
 #include "framework/core/string_util.h"
 #include "framework/ui/pop_layout.h"
-#include "gameplay/level/guide_data.h"
+#include "gamecore/level/guide_data.h"
 
 namespace meta::upgrades {
 namespace {

@@ -4,7 +4,7 @@
 
 #include "meta/economy/economy_ui.h"
 
-#include "shell/data/user_data_mgr.h"
+#include "playerdata/data/user_data_mgr.h"
 
 #include "engine/scene/log.h"
 #include "engine/scene/object.h"

@@ -4,8 +4,8 @@
 
 #include "meta/economy/economy_ui.h"
 
-#include "shell/data/guide_ids.h"
-#include "shell/data/user_data_mgr.h"
+#include "playerdata/data/guide_ids.h"
+#include "playerdata/data/user_data_mgr.h"
 
 #include "actions/effects/entry_anims.h"
 #include "actions/effects/hooks.h"
@@ -13,9 +13,9 @@
 #include "engine/scene/object.h"
 #include "engine/scene/shown.h"
 #include "engine/scene/world.h"
+#include "gamecore/level/guide_data.h"
 #include "gameplay/guide/guide_in_normal_ui.h"
 #include "gameplay/kit/grades.h"
-#include "gameplay/level/guide_data.h"
 
 namespace meta::upgrades {
 namespace {

@@ -8,7 +8,7 @@
 
 #include "gameplay/guide/guide_in_normal_ui.h"
 
-#include "gameplay/level/level_numbers.h"
+#include "gamecore/level/level_numbers.h"
 
 #include "engine/scene/component.h"
 #include "engine/scene/template.h"

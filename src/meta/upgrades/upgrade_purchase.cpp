@@ -1,11 +1,11 @@
 #include "meta/upgrades/upgrade_purchase.h"
 
-#include "shell/data/user_data_mgr.h"
+#include "playerdata/data/user_data_mgr.h"
 
 #include "engine/prefs/pref_store.h"
 #include "framework/config/app_context.h"
-#include "gameplay/bus/game_driver.h"
-#include "gameplay/bus/game_event.h"
+#include "gamecore/bus/game_driver.h"
+#include "gamecore/bus/game_event.h"
 
 namespace meta::upgrades {
 

@@ -4,7 +4,7 @@
 // game is killed in the middle; a step already bought, or one the coins do
 // not cover, is refused with nothing changed, however often it is asked for.
 
-#include "gameplay/level/level_numbers.h"
+#include "gamecore/level/level_numbers.h"
 
 namespace meta::upgrades {
 

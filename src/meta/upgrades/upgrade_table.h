@@ -5,7 +5,7 @@
 // how fast) and by how much is not written here: it is read from the values
 // the stations themselves use (kit/grades.h).
 
-#include "gameplay/level/level_numbers.h"
+#include "gamecore/level/level_numbers.h"
 
 #include "engine/render/sprite.h"
 #include "engine/scene/fields.h"

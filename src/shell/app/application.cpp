@@ -1,10 +1,10 @@
 #include "shell/app/application.h"
 
+#include "playerdata/data/user_defaults.h"
+#include "playerdata/localization/script_localization.h"
 #include "shell/app/entry_rules.h"
 #include "shell/app/game_system.h"
 #include "shell/app/shell_hooks.h"
-#include "shell/data/user_defaults.h"
-#include "shell/localization/script_localization.h"
 
 #include "shell/components/anim_event_components.h"
 #include "shell/components/image_tips.h"
@@ -14,8 +14,8 @@
 #include "framework/ui/pop_manager.h"
 #include "framework/ui/screen_adapter.h"
 #include "framework/ui/ui_hooks.h"
-#include "gameplay/bus/game_driver.h"
-#include "gameplay/bus/game_event.h"
+#include "gamecore/bus/game_driver.h"
+#include "gamecore/bus/game_event.h"
 
 #include "engine/input/pointer_system.h"
 #include "engine/scene/log.h"

@@ -1,6 +1,6 @@
 #include "shell/app/backend_config.h"
 
-#include "shell/data/user_defaults.h"
+#include "playerdata/data/user_defaults.h"
 
 #include "platform/backend/backend_client.h"
 #include "platform/backend/phrase_table.h"

@@ -1,8 +1,8 @@
 #include "shell/app/entry_rules.h"
 
-#include "shell/data/game_util.h"
-#include "shell/data/user_data_mgr.h"
-#include "shell/data/user_defaults.h"
+#include "playerdata/data/game_util.h"
+#include "playerdata/data/user_data_mgr.h"
+#include "playerdata/data/user_defaults.h"
 
 #include <algorithm>
 #include <cstdlib>

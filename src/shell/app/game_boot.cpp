@@ -1,13 +1,13 @@
 #include "shell/app/game_boot.h"
 
+#include "playerdata/data/user_data_mgr.h"
 #include "shell/app/backend_config.h"
 #include "shell/app/game_system.h"
 #include "shell/app/server_config.h"
-#include "shell/data/user_data_mgr.h"
 #include "shell/net/http_mgr.h"
 
+#include "gamecore/level/level_factory.h"
 #include "gameplay/kit/grades.h"
-#include "gameplay/level/level_factory.h"
 
 #include "platform/startup_error.h"
 

@@ -4,8 +4,8 @@
 // the application object that carries the start-up. The program keeps one
 // while its frame loop runs; so does a test that starts the real game.
 
+#include "playerdata/localization/localization.h"
 #include "shell/app/application.h"
-#include "shell/localization/localization.h"
 
 #include "platform/backend/backend_client.h"
 #include "platform/backend/backend_connection.h"

@@ -1,7 +1,7 @@
 #include "shell/app/server_config.h"
 
-#include "shell/data/game_util.h"
-#include "shell/data/user_defaults.h"
+#include "playerdata/data/game_util.h"
+#include "playerdata/data/user_defaults.h"
 
 #include <algorithm>
 #include <cctype>

@@ -1,6 +1,6 @@
 #include "shell/components/text_components.h"
 
-#include "shell/localization/localization.h"
+#include "playerdata/localization/localization.h"
 
 #include "engine/input/input_events.h"
 #include "engine/scene/world.h"

@@ -3,7 +3,7 @@
 // check for the player, and does not let the player skip it: leaving the
 // check unfinished asks whether to quit or to try again.
 
-#include "gameplay/bus/game_event_behaviour.h"
+#include "gamecore/bus/game_event_behaviour.h"
 
 #include <string>
 

@@ -1,8 +1,8 @@
 #include "shell/login/device_setup.h"
 
+#include "playerdata/data/user_data_mgr.h"
+#include "playerdata/localization/script_localization.h"
 #include "shell/app/shell_hooks.h"
-#include "shell/data/user_data_mgr.h"
-#include "shell/localization/script_localization.h"
 #include "shell/login/age_compliance_mgr.h"
 #include "shell/login/login_checks.h"
 #include "shell/login/social_login_mgr.h"

@@ -1,7 +1,7 @@
 #include "shell/login/login_checks.h"
 
-#include "shell/localization/localization.h"
-#include "shell/localization/script_localization.h"
+#include "playerdata/localization/localization.h"
+#include "playerdata/localization/script_localization.h"
 
 #include "framework/ui/ui_overlay.h"
 

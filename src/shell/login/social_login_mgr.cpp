@@ -1,10 +1,10 @@
 #include "shell/login/social_login_mgr.h"
 
-#include "shell/data/user_data_mgr.h"
+#include "playerdata/data/user_data_mgr.h"
 #include "shell/login/login_checks.h"
 
-#include "gameplay/bus/game_driver.h"
-#include "gameplay/bus/game_event.h"
+#include "gamecore/bus/game_driver.h"
+#include "gamecore/bus/game_event.h"
 
 #include "actions/effects/hooks.h"
 #include "engine/scene/log.h"

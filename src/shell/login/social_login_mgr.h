@@ -8,7 +8,7 @@
 //
 // Nothing here writes a token, a result table or a whole user id to the log.
 
-#include "gameplay/bus/game_event.h"
+#include "gamecore/bus/game_event.h"
 #include "platform/services/login_service.h"
 
 #include "engine/scene/component.h"

@@ -1,15 +1,15 @@
 #include "shell/net/ad_mgr.h"
 
-#include "shell/progress/achievement_mgr.h"
-#include "shell/progress/live_instance.h"
-#include "shell/progress/task_mgr.h"
+#include "playerdata/progress/achievement_mgr.h"
+#include "playerdata/progress/live_instance.h"
+#include "playerdata/progress/task_mgr.h"
 
 #include "engine/scene/log.h"
 #include "engine/scene/world.h"
 #include "framework/audio/audio_play_manager.h"
 #include "framework/core/system_manager.h"
-#include "gameplay/bus/game_driver.h"
-#include "gameplay/bus/game_event.h"
+#include "gamecore/bus/game_driver.h"
+#include "gamecore/bus/game_event.h"
 #include "platform/services/device_services.h"
 #include "platform/services/service_settings.h"
 

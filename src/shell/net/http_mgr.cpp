@@ -1,11 +1,11 @@
 #include "shell/net/http_mgr.h"
 
+#include "playerdata/data/cloud_save.h"
+#include "playerdata/data/user_data_mgr.h"
+#include "playerdata/data/user_defaults.h"
+#include "playerdata/progress/live_instance.h"
 #include "shell/app/server_config.h"
-#include "shell/data/cloud_save.h"
-#include "shell/data/user_data_mgr.h"
-#include "shell/data/user_defaults.h"
 #include "shell/login/cloud_save_link.h"
-#include "shell/progress/live_instance.h"
 
 #include "platform/backend/backend_client.h"
 

@@ -1,6 +1,6 @@
 #include "shell/screens/delete_confirm_panel.h"
 
-#include "shell/localization/script_localization.h"
+#include "playerdata/localization/script_localization.h"
 #include "shell/login/login_checks.h"
 #include "shell/screens/login_info_panel.h"
 #include "shell/screens/pop_helpers.h"

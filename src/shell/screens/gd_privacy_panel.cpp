@@ -1,7 +1,7 @@
 #include "shell/screens/gd_privacy_panel.h"
 
+#include "playerdata/data/user_defaults.h"
 #include "shell/app/shell_hooks.h"
-#include "shell/data/user_defaults.h"
 #include "shell/login/age_compliance_mgr.h"
 #include "shell/login/login_checks.h"
 #include "shell/login/social_login_mgr.h"

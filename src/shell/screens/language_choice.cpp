@@ -1,6 +1,6 @@
 #include "shell/screens/language_choice.h"
 
-#include "shell/localization/localization.h"
+#include "playerdata/localization/localization.h"
 
 #include "framework/config/app_context.h"
 

@@ -1,11 +1,11 @@
 #include "shell/screens/language_setting_panel.h"
 
-#include "shell/localization/localization.h"
+#include "playerdata/localization/localization.h"
 #include "shell/login/login_checks.h"
 #include "shell/screens/language_choice.h"
 #include "shell/screens/pop_helpers.h"
 
-#include "gameplay/bus/game_event.h"
+#include "gamecore/bus/game_event.h"
 
 #include "engine/scene/shown.h"
 

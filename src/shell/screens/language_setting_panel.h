@@ -3,7 +3,7 @@
 // shows at once, blocks input for three frames while the game follows it,
 // says so, tells the bus and closes the chooser.
 
-#include "gameplay/bus/game_event_behaviour.h"
+#include "gamecore/bus/game_event_behaviour.h"
 
 #include "engine/scene/routine.h"
 #include "engine/ui/button.h"

@@ -1,18 +1,18 @@
 #include "shell/screens/login_panel.h"
 
+#include "playerdata/data/user_data_mgr.h"
+#include "playerdata/data/user_defaults.h"
+#include "playerdata/localization/script_localization.h"
 #include "shell/app/application.h"
 #include "shell/app/entry_rules.h"
 #include "shell/app/game_system.h"
-#include "shell/data/user_data_mgr.h"
-#include "shell/data/user_defaults.h"
-#include "shell/localization/script_localization.h"
 #include "shell/login/cloud_save_link.h"
 #include "shell/login/login_checks.h"
 #include "shell/login/social_login_mgr.h"
 #include "shell/screens/pop_helpers.h"
 #include "shell/stages/stages.h"
 
-#include "gameplay/bus/game_event.h"
+#include "gamecore/bus/game_event.h"
 #include "gameplay/panel/game_loading.h"
 
 #include "framework/audio/audio_play_manager.h"

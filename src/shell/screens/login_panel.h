@@ -8,7 +8,7 @@
 
 #include "shell/app/shell_hooks.h"
 
-#include "gameplay/bus/game_event_behaviour.h"
+#include "gamecore/bus/game_event_behaviour.h"
 
 #include "engine/anim/skeleton.h"
 #include "engine/scene/routine.h"

@@ -4,7 +4,7 @@
 #include "shell/login/social_login_mgr.h"
 #include "shell/screens/pop_helpers.h"
 
-#include "gameplay/bus/game_event.h"
+#include "gamecore/bus/game_event.h"
 
 #include "engine/scene/shown.h"
 #include "engine/ui/layout_rebuilder.h"

@@ -2,7 +2,7 @@
 // The login platform chooser. Only the platforms that can sign anybody in
 // here show their buttons; it closes itself after any successful login.
 
-#include "gameplay/bus/game_event_behaviour.h"
+#include "gamecore/bus/game_event_behaviour.h"
 
 #include "engine/ui/button.h"
 

@@ -1,13 +1,13 @@
 #include "shell/screens/setting_panel.h"
 
-#include "shell/data/game_setting.h"
-#include "shell/data/user_data_mgr.h"
+#include "playerdata/data/game_setting.h"
+#include "playerdata/data/user_data_mgr.h"
 #include "shell/login/cloud_save_link.h"
 #include "shell/login/login_checks.h"
 #include "shell/login/social_login_mgr.h"
 #include "shell/screens/pop_helpers.h"
 
-#include "gameplay/bus/game_event.h"
+#include "gamecore/bus/game_event.h"
 
 #include "framework/audio/audio_play_manager.h"
 #include "framework/plugins/version_info.h"

@@ -3,7 +3,7 @@
 // login state, the version and the legal links. It follows logins, log-outs
 // and language switches while it is open.
 
-#include "gameplay/bus/game_event_behaviour.h"
+#include "gamecore/bus/game_event_behaviour.h"
 
 #include "engine/ui/button.h"
 #include "engine/ui/linear_layout.h"

@@ -1,7 +1,7 @@
 #include "shell/stages/pause_panel.h"
 
-#include "shell/data/user_data_mgr.h"
-#include "shell/localization/script_localization.h"
+#include "playerdata/data/user_data_mgr.h"
+#include "playerdata/localization/script_localization.h"
 
 #include "framework/ui/pop_layout.h"
 #include "gameplay/running/game_logic.h"

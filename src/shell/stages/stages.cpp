@@ -1,10 +1,10 @@
 #include "shell/stages/stages.h"
 
+#include "playerdata/data/store_keys.h"
+#include "playerdata/data/user_data_mgr.h"
+#include "playerdata/data/user_defaults.h"
 #include "shell/app/game_system.h"
 #include "shell/app/shell_hooks.h"
-#include "shell/data/store_keys.h"
-#include "shell/data/user_data_mgr.h"
-#include "shell/data/user_defaults.h"
 
 #include "gameplay/panel/game_loading.h"
 #include "gameplay/running/game_logic.h"

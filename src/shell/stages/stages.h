@@ -11,7 +11,7 @@
 
 #include "framework/ui/base_stage.h"
 #include "framework/ui/ui_panel.h"
-#include "gameplay/level/level_numbers.h"
+#include "gamecore/level/level_numbers.h"
 
 #include <memory>
 #include <span>

@@ -6,10 +6,10 @@
 #include "story/data/npc_data_mgr.h"
 
 #include "actions/effects/entry_anims.h"
-#include "gameplay/bus/game_event.h"
+#include "gamecore/bus/game_event.h"
 #include "gameplay/customers/template_loading.h"
 #include "gameplay/kit/tap_item.h"
-#include "shell/localization/localization.h"
+#include "playerdata/localization/localization.h"
 
 #include "engine/scene/transform.h"
 #include "engine/scene/world.h"

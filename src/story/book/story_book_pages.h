@@ -8,7 +8,7 @@
 #include "story/book/story_dui_hua_list.h"
 #include "story/data/story_types.h"
 
-#include "gameplay/bus/game_event_behaviour.h"
+#include "gamecore/bus/game_event_behaviour.h"
 
 #include "engine/scene/object.h"
 #include "engine/scene/template.h"

@@ -6,7 +6,7 @@
 
 #include "story/book/story_book_pages.h"
 
-#include "gameplay/bus/game_event_behaviour.h"
+#include "gamecore/bus/game_event_behaviour.h"
 
 #include "actions/node.h"
 #include "engine/anim/skeleton.h"

@@ -6,7 +6,7 @@
 #include "story/dialogue/npc_dui_hua.h"
 #include "story/dialogue/typewriter.h"
 
-#include "gameplay/bus/game_event.h"
+#include "gamecore/bus/game_event.h"
 
 #include "actions/composite_actions.h"
 #include "actions/instant_actions.h"

@@ -12,7 +12,7 @@
 
 #include "story/data/story_types.h"
 
-#include "gameplay/bus/game_event_behaviour.h"
+#include "gamecore/bus/game_event_behaviour.h"
 
 #include "actions/node.h"
 #include "engine/input/pointer_event.h"

@@ -1,6 +1,6 @@
 #include "story/cg/cg_backgrounds.h"
 
-#include "gameplay/bus/game_event.h"
+#include "gamecore/bus/game_event.h"
 
 #include "engine/scene/object.h"
 #include "engine/ui/image.h"

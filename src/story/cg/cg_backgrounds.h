@@ -4,7 +4,7 @@
 // naturalist's swaps its picture, and the cartoonist's shows its panels one
 // by one as further lines of the scene come.
 
-#include "gameplay/bus/game_event_behaviour.h"
+#include "gamecore/bus/game_event_behaviour.h"
 
 #include <memory>
 #include <string_view>

@@ -5,7 +5,7 @@
 #include "story/dialogue/npc_dui_hua.h"
 #include "story/dialogue/typewriter.h"
 
-#include "gameplay/bus/game_event.h"
+#include "gamecore/bus/game_event.h"
 #include "gameplay/customers/template_loading.h"
 #include "gameplay/kit/tap_item.h"
 

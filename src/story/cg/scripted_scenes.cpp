@@ -6,7 +6,7 @@
 #include "story/dialogue/typewriter.h"
 
 #include "actions/effects/skeleton_anim_util.h"
-#include "gameplay/bus/game_event.h"
+#include "gamecore/bus/game_event.h"
 #include "gameplay/kit/tap_item.h"
 
 #include "engine/anim/tween.h"

@@ -3,15 +3,15 @@
 #include "story/data/npc_data_mgr.h"
 #include "story/dialogue/npc_dui_hua.h"
 
-#include "gameplay/bus/game_event.h"
+#include "gamecore/bus/game_event.h"
+#include "gamecore/level/game_level.h"
 #include "gameplay/customers/customer_order.h"
 #include "gameplay/customers/customer_steps.h"
 #include "gameplay/customers/template_loading.h"
 #include "gameplay/kit/need_base.h"
-#include "gameplay/level/game_level.h"
 #include "gameplay/panel/game_common_ui.h"
 #include "gameplay/running/game_logic.h"
-#include "shell/data/user_data_mgr.h"
+#include "playerdata/data/user_data_mgr.h"
 
 #include "actions/composite_actions.h"
 #include "actions/instant_actions.h"

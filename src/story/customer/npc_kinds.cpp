@@ -1,10 +1,10 @@
 #include "story/customer/npc_kinds.h"
 
+#include "gamecore/level/game_level.h"
 #include "gameplay/customers/customer_steps.h"
 #include "gameplay/kit/sound.h"
-#include "gameplay/level/game_level.h"
 #include "gameplay/running/game_logic.h"
-#include "shell/data/user_data_mgr.h"
+#include "playerdata/data/user_data_mgr.h"
 
 #include "actions/composite_actions.h"
 #include "actions/eases.h"

@@ -3,10 +3,10 @@
 #include "story/data/story_data_mgr.h"
 #include "story/dialogue/npc_dui_hua_data.h"
 
-#include "gameplay/bus/game_driver.h"
-#include "shell/data/user_data_mgr.h"
-#include "shell/data/user_defaults.h"
-#include "shell/localization/localization.h"
+#include "gamecore/bus/game_driver.h"
+#include "playerdata/data/user_data_mgr.h"
+#include "playerdata/data/user_defaults.h"
+#include "playerdata/localization/localization.h"
 
 #include "engine/scene/log.h"
 

@@ -2,7 +2,7 @@
 // The words the whole story shares: which half of a chapter is playing, one
 // dialogue line as the players show it, and one chapter as the book lists it.
 
-#include "gameplay/level/level_enums.h"
+#include "gamecore/level/level_enums.h"
 
 #include "engine/scene/enum_names.h"
 

@@ -5,7 +5,7 @@
 #include "story/dialogue/dui_hua_box_anims.h"
 #include "story/dialogue/typewriter.h"
 
-#include "gameplay/bus/game_event.h"
+#include "gamecore/bus/game_event.h"
 #include "gameplay/kit/sound.h"
 #include "gameplay/kit/tap_item.h"
 

@@ -9,7 +9,7 @@
 
 #include "story/data/story_types.h"
 
-#include "gameplay/bus/game_event_behaviour.h"
+#include "gamecore/bus/game_event_behaviour.h"
 
 #include "engine/scene/routine.h"
 

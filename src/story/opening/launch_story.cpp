@@ -6,10 +6,10 @@
 #include "framework/audio/audio_play_manager.h"
 #include "framework/ui/dialog.h"
 #include "framework/ui/panel_steps.h"
-#include "gameplay/bus/game_event.h"
+#include "gamecore/bus/game_event.h"
 #include "gameplay/kit/tap_item.h"
-#include "shell/data/user_defaults.h"
-#include "shell/localization/localization.h"
+#include "playerdata/data/user_defaults.h"
+#include "playerdata/localization/localization.h"
 
 #include "actions/effects/hooks.h"
 #include "engine/scene/world.h"

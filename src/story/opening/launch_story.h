@@ -4,7 +4,7 @@
 // skip, stores that the story was seen, turns to the map's music and opens
 // the naming of the first store.
 
-#include "gameplay/bus/game_event_behaviour.h"
+#include "gamecore/bus/game_event_behaviour.h"
 
 #include "engine/anim/tweens.h"
 #include "engine/scene/object.h"

@@ -9,7 +9,7 @@
 
 #include "framework/ui/dialog.h"
 
-#include "gameplay/level/level_enums.h"
+#include "gamecore/level/level_enums.h"
 
 namespace {
 

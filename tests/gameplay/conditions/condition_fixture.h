@@ -7,13 +7,13 @@
 #include "support/temporary_folder.h"
 #include "support/ui_fixture.h"
 
-#include "gameplay/bus/game_driver.h"
-#include "gameplay/bus/game_event.h"
+#include "gamecore/bus/game_driver.h"
+#include "gamecore/bus/game_event.h"
+#include "gamecore/level/game_level.h"
+#include "gamecore/level/level_factory.h"
 #include "gameplay/conditions/level_condition_mgr.h"
 #include "gameplay/conditions/level_flow.h"
 #include "gameplay/conditions/revive_layer.h"
-#include "gameplay/level/game_level.h"
-#include "gameplay/level/level_factory.h"
 #include "gameplay/running/game_logic.h"
 
 #include "actions/action_ticker.h"
@@ -21,7 +21,7 @@
 #include "engine/prefs/pref_store.h"
 #include "engine/scene/template.h"
 #include "framework/config/app_context.h"
-#include "shell/data/user_data_mgr.h"
+#include "playerdata/data/user_data_mgr.h"
 
 #include <cmath>
 #include <memory>

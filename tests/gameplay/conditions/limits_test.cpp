@@ -4,10 +4,10 @@
 
 #include "gameplay/conditions/condition_fixture.h"
 
+#include "gamecore/level/guide_data.h"
 #include "gameplay/conditions/count_condition.h"
 #include "gameplay/conditions/endless_conditions.h"
 #include "gameplay/conditions/limit_conditions.h"
-#include "gameplay/level/guide_data.h"
 
 namespace {
 

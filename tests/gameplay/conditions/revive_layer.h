@@ -10,7 +10,7 @@
 #include "engine/scene/world.h"
 #include "engine/ui/canvas.h"
 #include "framework/ui/pop_manager.h"
-#include "shell/localization/localization.h"
+#include "playerdata/localization/localization.h"
 
 namespace test {
 

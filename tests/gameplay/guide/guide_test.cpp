@@ -3,13 +3,13 @@
 // spotlight closing in on the target and the tip board.
 
 #include "gameplay/guide/guide.h"
-#include "gameplay/bus/game_event.h"
+#include "gamecore/bus/game_event.h"
+#include "gamecore/level/level_fixture.h"
 #include "gameplay/guide/event_permeate.h"
 #include "gameplay/guide/guide_in_game.h"
 #include "gameplay/guide/guide_in_normal_ui.h"
-#include "gameplay/level/level_fixture.h"
 #include "gameplay/running/game_logic.h"
-#include "shell/data/user_data_mgr.h"
+#include "playerdata/data/user_data_mgr.h"
 
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"

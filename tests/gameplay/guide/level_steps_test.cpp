@@ -2,11 +2,11 @@
 // hook brought, a step that holds the customers' patience until another step
 // ends, and a step that waits for a condition of the running game.
 
-#include "gameplay/bus/game_event.h"
-#include "gameplay/bus/game_event_behaviour.h"
-#include "gameplay/level/level_fixture.h"
+#include "gamecore/bus/game_event.h"
+#include "gamecore/bus/game_event_behaviour.h"
+#include "gamecore/level/level_fixture.h"
 #include "gameplay/running/game_logic.h"
-#include "shell/data/user_data_mgr.h"
+#include "playerdata/data/user_data_mgr.h"
 
 #include "engine/scene/world.h"
 

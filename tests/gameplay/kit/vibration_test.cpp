@@ -1,6 +1,6 @@
 #include "gameplay/kit/sound.h"
 
-#include "shell/data/game_setting.h"
+#include "playerdata/data/game_setting.h"
 
 #include "platform/services/device_services.h"
 #include "support/counting_haptics.h"

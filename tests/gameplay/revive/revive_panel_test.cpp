@@ -7,8 +7,8 @@
 
 #include "framework/core/system_manager.h"
 #include "framework/ui/pop_layout.h"
-#include "shell/data/user_defaults.h"
-#include "shell/localization/script_localization.h"
+#include "playerdata/data/user_defaults.h"
+#include "playerdata/localization/script_localization.h"
 
 namespace {
 

@@ -3,13 +3,13 @@
 // has, the replacement of a level left behind, and the pause on focus loss.
 
 #include "gameplay/running/game_logic.h"
-#include "gameplay/bus/game_driver.h"
-#include "gameplay/bus/game_event.h"
-#include "gameplay/level/level_factory.h"
+#include "gamecore/bus/game_driver.h"
+#include "gamecore/bus/game_event.h"
+#include "gamecore/level/level_factory.h"
 #include "gameplay/panel/game_panel_base.h"
 #include "gameplay/panel/in_use_prop_ui.h"
-#include "shell/data/player_data_fixture.h"
-#include "shell/data/user_data_mgr.h"
+#include "playerdata/data/player_data_fixture.h"
+#include "playerdata/data/user_data_mgr.h"
 #include "support/expect_errors.h"
 
 #include "engine/scene/world.h"

@@ -12,14 +12,14 @@
 #include "meta/economy/gain_anims.h"
 #include "meta/economy/user_assets_ui.h"
 
-#include "shell/data/user_data_mgr.h"
-#include "shell/data/user_defaults.h"
-#include "shell/localization/localization.h"
-#include "shell/progress/achievement_mgr.h"
-#include "shell/progress/energy_mgr.h"
-#include "shell/progress/progress_hooks.h"
-#include "shell/progress/server_time_mgr.h"
-#include "shell/progress/task_mgr.h"
+#include "playerdata/data/user_data_mgr.h"
+#include "playerdata/data/user_defaults.h"
+#include "playerdata/localization/localization.h"
+#include "playerdata/progress/achievement_mgr.h"
+#include "playerdata/progress/energy_mgr.h"
+#include "playerdata/progress/progress_hooks.h"
+#include "playerdata/progress/server_time_mgr.h"
+#include "playerdata/progress/task_mgr.h"
 
 #include "engine/assets/asset_library.h"
 #include "engine/prefs/pref_store.h"
@@ -35,8 +35,8 @@
 #include "framework/ui/ui_assets.h"
 #include "framework/ui/ui_overlay.h"
 #include "framework/ui/waiting.h"
-#include "gameplay/bus/game_driver.h"
-#include "gameplay/bus/game_event.h"
+#include "gamecore/bus/game_driver.h"
+#include "gamecore/bus/game_event.h"
 
 #include <gtest/gtest.h>
 

@@ -16,7 +16,7 @@
 
 #include "shell/app/server_config.h"
 
-#include "gameplay/level/level_factory.h"
+#include "gamecore/level/level_factory.h"
 
 #include "framework/ui/dialog.h"
 

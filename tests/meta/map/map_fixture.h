@@ -11,12 +11,12 @@
 #include "meta/map/map_layout.h"
 #include "meta/map/map_store_btn.h"
 
-#include "gameplay/level/level_factory.h"
-#include "gameplay/level/level_table.h"
-#include "gameplay/level/stores.h"
+#include "gamecore/level/level_factory.h"
+#include "gamecore/level/level_table.h"
+#include "gamecore/level/stores.h"
 
+#include "playerdata/data/store_keys.h"
 #include "shell/app/server_config.h"
-#include "shell/data/store_keys.h"
 
 #include "engine/render/camera.h"
 

@@ -9,7 +9,7 @@
 #include "meta/map/street_places.h"
 #include "meta/map/unlock_store_panel.h"
 
-#include "shell/data/store_keys.h"
+#include "playerdata/data/store_keys.h"
 
 #include <gtest/gtest.h>
 

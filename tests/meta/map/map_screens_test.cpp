@@ -12,12 +12,12 @@
 #include "meta/map/unlock_store_panel.h"
 #include "meta/rewards/smbx_panel.h"
 
-#include "shell/data/store_keys.h"
+#include "playerdata/data/store_keys.h"
 
 #include "actions/effects/web_link.h"
 #include "engine/ui/image.h"
 #include "framework/assets/asset_bundle_manager.h"
-#include "gameplay/bus/game_driver.h"
+#include "gamecore/bus/game_driver.h"
 #include "gameplay/guide/guide.h"
 #include "support/temporary_folder.h"
 

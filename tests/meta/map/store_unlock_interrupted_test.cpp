@@ -6,8 +6,8 @@
 #include "meta/map/unlock_store_panel.h"
 
 #include "engine/scene/log.h"
-#include "gameplay/bus/game_driver.h"
-#include "gameplay/bus/game_event.h"
+#include "gamecore/bus/game_driver.h"
+#include "gamecore/bus/game_event.h"
 
 #include <ostream>
 

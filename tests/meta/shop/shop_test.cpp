@@ -12,7 +12,7 @@
 
 #include "engine/ui/utf8.h"
 #include "gameplay/kit/effects.h"
-#include "shell/localization/localization.h"
+#include "playerdata/localization/localization.h"
 #include "support/expect_errors.h"
 
 #include <optional>

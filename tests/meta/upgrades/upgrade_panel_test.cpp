@@ -15,9 +15,9 @@
 
 #include "engine/ui/linear_layout.h"
 
-#include "shell/data/upgrade_items.h"
+#include "playerdata/data/upgrade_items.h"
 
-#include "gameplay/level/stores.h"
+#include "gamecore/level/stores.h"
 
 #include <algorithm>
 #include <optional>

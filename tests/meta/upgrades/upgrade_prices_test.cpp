@@ -6,11 +6,11 @@
 
 #include "upgrade_fixture.h"
 
-#include "shell/data/upgrade_items.h"
+#include "playerdata/data/upgrade_items.h"
 
 #include "meta/upgrades/upgrade_table.h"
 
-#include "gameplay/level/stores.h"
+#include "gamecore/level/stores.h"
 
 #include <fmt/format.h>
 

@@ -1,7 +1,7 @@
 #include "shell/app/server_config.h"
 
-#include "shell/data/player_data_fixture.h"
-#include "shell/data/user_defaults.h"
+#include "playerdata/data/player_data_fixture.h"
+#include "playerdata/data/user_defaults.h"
 
 namespace {
 

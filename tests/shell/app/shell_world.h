@@ -7,11 +7,11 @@
 #include "framework/ui/ui_fixture.h"
 #include "support/temporary_folder.h"
 
+#include "playerdata/data/user_data_mgr.h"
 #include "shell/app/game_boot.h"
 #include "shell/app/game_system.h"
 #include "shell/app/server_config.h"
 #include "shell/app/shell_hooks.h"
-#include "shell/data/user_data_mgr.h"
 #include "shell/stages/stages.h"
 
 #include "platform/backend/backend_connection.h"
@@ -20,7 +20,7 @@
 #include "engine/prefs/pref_store.h"
 #include "framework/assets/asset_bundle_manager.h"
 #include "framework/config/app_context.h"
-#include "gameplay/bus/game_driver.h"
+#include "gamecore/bus/game_driver.h"
 #include "gameplay/running/game_logic.h"
 
 #include <memory>

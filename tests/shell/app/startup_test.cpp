@@ -1,14 +1,14 @@
 #include "shell/app/shell_world.h"
 
-#include "shell/data/game_util.h"
-#include "shell/data/user_defaults.h"
-#include "shell/progress/server_time_mgr.h"
+#include "playerdata/data/game_util.h"
+#include "playerdata/data/user_defaults.h"
+#include "playerdata/progress/server_time_mgr.h"
 #include "support/expect_errors.h"
 
 #include "framework/core/frame_rate.h"
 #include "framework/ui/pop_layout.h"
 #include "framework/ui/pop_manager.h"
-#include "gameplay/bus/game_event.h"
+#include "gamecore/bus/game_event.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include "shell/components/text_components.h"
 #include "shell/components/ui_button_effect.h"
 
-#include "shell/localization/localization.h"
+#include "playerdata/localization/localization.h"
 
 #include "actions/action_ticker.h"
 #include "engine/render/camera.h"

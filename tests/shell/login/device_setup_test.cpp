@@ -1,7 +1,7 @@
 // What the game gets from the device's services at start-up.
 #include "shell/login/device_setup.h"
 
-#include "shell/data/user_data_mgr.h"
+#include "playerdata/data/user_data_mgr.h"
 #include "shell/login/cloud_save_link.h"
 
 #include "shell/app/shell_hooks.h"

@@ -2,7 +2,7 @@
 // that cannot name a player.
 #include "shell/screens/screens_fixture.h"
 
-#include "gameplay/bus/game_event.h"
+#include "gamecore/bus/game_event.h"
 #include "support/expect_errors.h"
 
 namespace {

@@ -3,8 +3,8 @@
 
 #include "shell/net/ad_mgr.h"
 
-#include "gameplay/bus/game_driver.h"
-#include "gameplay/bus/game_event.h"
+#include "gamecore/bus/game_driver.h"
+#include "gamecore/bus/game_event.h"
 
 #include "engine/scene/world.h"
 #include "platform/backend/ini_text.h"

@@ -6,13 +6,13 @@
 
 #include "shell/net/http_mgr.h"
 
-#include "shell/data/cloud_save.h"
-#include "shell/data/user_defaults.h"
+#include "playerdata/data/cloud_save.h"
+#include "playerdata/data/user_defaults.h"
 #include "shell/login/cloud_save_link.h"
 
 #include "platform/backend/loopback_backend.h"
 #include "platform/web/curl_web_client.h"
-#include "shell/data/player_data_fixture.h"
+#include "playerdata/data/player_data_fixture.h"
 #include "support/assert_value.h"
 
 #include "engine/scene/world.h"

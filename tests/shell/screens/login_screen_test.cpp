@@ -8,7 +8,7 @@
 #include "shell/screens/setting_login_panel.h"
 
 #include "engine/scene/template.h"
-#include "gameplay/bus/game_event.h"
+#include "gamecore/bus/game_event.h"
 #include "platform/services/service_settings.h"
 #include "support/expect_errors.h"
 

@@ -1,13 +1,13 @@
 // The settings, the language chooser and the login chooser.
 #include "screens_fixture.h"
 
-#include "shell/data/game_setting.h"
+#include "playerdata/data/game_setting.h"
 #include "shell/screens/language_choice.h"
 #include "shell/screens/language_setting_panel.h"
 #include "shell/screens/setting_login_panel.h"
 #include "shell/screens/setting_panel.h"
 
-#include "gameplay/bus/game_event.h"
+#include "gamecore/bus/game_event.h"
 #include "platform/services/service_settings.h"
 
 #include <fstream>

@@ -1,6 +1,6 @@
 #include "shell/app/shell_world.h"
 
-#include "shell/data/user_defaults.h"
+#include "playerdata/data/user_defaults.h"
 #include "support/expect_errors.h"
 
 #include "framework/core/frame_rate.h"

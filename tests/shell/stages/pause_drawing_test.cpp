@@ -1,7 +1,7 @@
 // Draws the pause pop-up over the launch screen as a player would see it and
 // keeps the picture beside the test binary.
 
-#include "shell/localization/localization.h"
+#include "playerdata/localization/localization.h"
 #include "shell/stages/pause_panel.h"
 
 #include "engine/render/draw_fixture.h"

@@ -1,6 +1,6 @@
 #include "gameplay/running/game_logic.h"
-#include "shell/data/user_data_mgr.h"
-#include "shell/localization/localization.h"
+#include "playerdata/data/user_data_mgr.h"
+#include "playerdata/localization/localization.h"
 #include "shell/stages/assets_reference_service.h"
 #include "shell/stages/pause_panel.h"
 #include "shell/stages/stages.h"

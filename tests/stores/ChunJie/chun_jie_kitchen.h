@@ -9,8 +9,8 @@
 #include "stores/ChunJie/stations/pen_cai.h"
 #include "stores/kitchen_fixture.h"
 
-#include "gameplay/bus/game_driver.h"
-#include "gameplay/bus/game_event.h"
+#include "gamecore/bus/game_driver.h"
+#include "gamecore/bus/game_event.h"
 
 namespace test {
 

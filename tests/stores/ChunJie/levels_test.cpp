@@ -7,7 +7,7 @@
 
 #include "stores/ChunJie/stations/chun_jie_config.h"
 
-#include "shell/data/user_defaults.h"
+#include "playerdata/data/user_defaults.h"
 
 #include <map>
 

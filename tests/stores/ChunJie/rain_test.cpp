@@ -12,7 +12,7 @@
 #include "gameplay/customers/customer_cai_shen.h"
 #include "gameplay/customers/customer_mgr.h"
 #include "gameplay/running/game_logic.h"
-#include "shell/data/user_data_mgr.h"
+#include "playerdata/data/user_data_mgr.h"
 
 namespace {
 

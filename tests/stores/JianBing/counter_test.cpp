@@ -6,13 +6,13 @@
 #include "stores/kitchen_fixture.h"
 #include "support/step_frames.h"
 
+#include "gamecore/level/stores.h"
 #include "gameplay/customers/customer.h"
 #include "gameplay/customers/customer_mgr.h"
 #include "gameplay/customers/customer_order.h"
 #include "gameplay/customers/normal_customer_timer.h"
 #include "gameplay/kit/cooker.h"
 #include "gameplay/kit/need_base.h"
-#include "gameplay/level/stores.h"
 #include "stores/JianBing/stations/yu_mi.h"
 
 #include "engine/ui/canvas_group.h"

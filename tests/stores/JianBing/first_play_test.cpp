@@ -6,7 +6,7 @@
 
 #include "stores/JianBing/stations/done_jian_bing.h"
 
-#include "shell/localization/localization.h"
+#include "playerdata/localization/localization.h"
 
 #include "engine/render/draw_fixture.h"
 

@@ -4,7 +4,7 @@
 
 #include "stores/guided_kitchen.h"
 
-#include "gameplay/level/store_level.h"
+#include "gamecore/level/store_level.h"
 
 #include <functional>
 

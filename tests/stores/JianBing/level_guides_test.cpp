@@ -8,8 +8,8 @@
 #include "stores/JianBing/stations/dou_jiang.h"
 #include "stores/JianBing/stations/yu_mi.h"
 
-#include "shell/localization/localization.h"
-#include "shell/localization/script_localization.h"
+#include "playerdata/localization/localization.h"
+#include "playerdata/localization/script_localization.h"
 
 #include "engine/text/font_library.h"
 

@@ -20,7 +20,7 @@
 #include "gameplay/results/balance_lose.h"
 #include "gameplay/results/balance_win.h"
 #include "gameplay/results/result_hooks.h"
-#include "shell/localization/localization.h"
+#include "playerdata/localization/localization.h"
 #include "stores/JianBing/stations/done_jian_bing.h"
 #include "stores/JianBing/stations/jian_bing_config.h"
 #include "stores/JianBing/stations/make_jian_bing.h"

@@ -1,9 +1,9 @@
 // The fair's endless level as its table writes it, but for its first reward:
 // the grandmother customer, or 200 diamonds for a player who already has her.
 
-#include "gameplay/level/level_factory.h"
-#include "gameplay/level/store_level.h"
-#include "shell/data/user_defaults.h"
+#include "gamecore/level/level_factory.h"
+#include "gamecore/level/store_level.h"
+#include "playerdata/data/user_defaults.h"
 
 namespace chunjie {
 namespace {

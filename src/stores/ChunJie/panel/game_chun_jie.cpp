@@ -2,7 +2,7 @@
 
 #include "stores/ChunJie/panel/hong_bao.h"
 
-#include "gameplay/bus/game_event.h"
+#include "gamecore/bus/game_event.h"
 #include "gameplay/customers/customer_cai_shen.h"
 #include "gameplay/customers/customer_mgr.h"
 #include "gameplay/kit/sound.h"

@@ -1,11 +1,11 @@
 #include "stores/ChunJie/panel/hong_bao.h"
 
-#include "gameplay/bus/game_driver.h"
-#include "gameplay/bus/game_event.h"
+#include "gamecore/bus/game_driver.h"
+#include "gamecore/bus/game_event.h"
 #include "gameplay/kit/sound.h"
 #include "gameplay/results/result_hooks.h"
 #include "gameplay/running/game_logic.h"
-#include "shell/data/user_data_mgr.h"
+#include "playerdata/data/user_data_mgr.h"
 
 #include "engine/scene/log.h"
 #include "engine/scene/world.h"

@@ -5,7 +5,7 @@
 // coins. A result panel shows the sum and credits it once, on collecting;
 // then the ordinary win screen follows.
 
-#include "gameplay/bus/game_event_behaviour.h"
+#include "gamecore/bus/game_event_behaviour.h"
 #include "gameplay/customers/customer_cai_shen.h"
 #include "gameplay/kit/effects.h"
 

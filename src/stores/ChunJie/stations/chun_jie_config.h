@@ -4,7 +4,7 @@
 // roast chicken. An order item and a finished dish each hold their own copy
 // and compare them field by field; the basin feast has none.
 
-#include "gameplay/food/food_config.h"
+#include "gamecore/food/food_config.h"
 #include "gameplay/kit/dish_options.h"
 
 namespace chunjie {

@@ -2,11 +2,11 @@
 
 #include "stores/ChunJie/stations/items.h"
 
-#include "gameplay/bus/game_event.h"
+#include "gamecore/bus/game_event.h"
+#include "gamecore/level/level_table.h"
 #include "gameplay/kit/plate_routes.h"
 #include "gameplay/kit/poses.h"
 #include "gameplay/kit/sound.h"
-#include "gameplay/level/level_table.h"
 #include "gameplay/running/game_logic.h"
 
 #include "engine/scene/shown.h"

@@ -2,7 +2,7 @@
 
 #include "stores/ChunJie/stations/items.h"
 
-#include "gameplay/bus/game_event.h"
+#include "gamecore/bus/game_event.h"
 #include "gameplay/kit/grade_visuals.h"
 #include "gameplay/kit/poses.h"
 #include "gameplay/kit/sound.h"

@@ -3,7 +3,7 @@
 // on the bread, cream and fruit on the cake. An order item and a finished
 // plate each hold their own copy and compare them.
 
-#include "gameplay/food/food_config.h"
+#include "gamecore/food/food_config.h"
 #include "gameplay/kit/dish_options.h"
 
 namespace dangao {

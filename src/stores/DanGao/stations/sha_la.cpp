@@ -2,9 +2,9 @@
 
 #include "stores/DanGao/stations/items.h"
 
-#include "gameplay/bus/game_event.h"
+#include "gamecore/bus/game_event.h"
+#include "gamecore/level/game_level.h"
 #include "gameplay/kit/poses.h"
-#include "gameplay/level/game_level.h"
 #include "gameplay/running/game_logic.h"
 
 #include "engine/scene/object.h"

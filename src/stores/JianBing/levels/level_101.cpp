@@ -2,8 +2,8 @@
 
 #include "stores/JianBing/stations/make_jian_bing.h"
 
-#include "gameplay/level/level_factory.h"
-#include "gameplay/level/level_progress.h"
+#include "gamecore/level/level_factory.h"
+#include "gamecore/level/level_progress.h"
 #include "gameplay/running/game_logic.h"
 
 #include "engine/scene/shown.h"

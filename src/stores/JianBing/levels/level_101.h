@@ -9,7 +9,7 @@
 // No step saves itself, so leaving the level before the lesson ends brings
 // the whole tutorial back on the next try.
 
-#include "gameplay/level/store_level.h"
+#include "gamecore/level/store_level.h"
 
 namespace jianbing {
 

@@ -2,7 +2,7 @@
 
 #include "stores/JianBing/stations/make_jian_bing.h"
 
-#include "gameplay/level/level_factory.h"
+#include "gamecore/level/level_factory.h"
 
 namespace jianbing {
 namespace {

@@ -6,7 +6,7 @@
 // Shown earlier it would stop the burn ring of a pancake still waiting for
 // its egg and end, as learnt, on a tap that does nothing.
 
-#include "gameplay/level/store_level.h"
+#include "gamecore/level/store_level.h"
 
 namespace jianbing {
 

@@ -2,7 +2,7 @@
 
 #include "stores/JianBing/stations/items.h"
 
-#include "gameplay/bus/game_event.h"
+#include "gamecore/bus/game_event.h"
 #include "gameplay/kit/effects.h"
 #include "gameplay/running/game_logic.h"
 

@@ -2,7 +2,7 @@
 // The pancake's options: which of the three toppings it carries. An order
 // item and a finished pancake each keep their own copy and compare them.
 
-#include "gameplay/food/food_config.h"
+#include "gamecore/food/food_config.h"
 #include "gameplay/kit/dish_options.h"
 
 namespace jianbing {

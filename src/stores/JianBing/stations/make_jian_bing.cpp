@@ -3,7 +3,7 @@
 #include "stores/JianBing/stations/done_jian_bing.h"
 #include "stores/JianBing/stations/items.h"
 
-#include "gameplay/bus/game_event.h"
+#include "gamecore/bus/game_event.h"
 #include "gameplay/kit/cooker.h"
 #include "gameplay/kit/effects.h"
 #include "gameplay/kit/sound.h"

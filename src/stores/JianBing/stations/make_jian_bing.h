@@ -8,7 +8,7 @@
 
 #include "stores/JianBing/stations/jian_bing_config.h"
 
-#include "gameplay/bus/game_event_behaviour.h"
+#include "gamecore/bus/game_event_behaviour.h"
 #include "gameplay/kit/dao_ji_shi.h"
 #include "gameplay/kit/tap_item.h"
 

@@ -1,6 +1,6 @@
 #include "stores/JianBing/stations/sources.h"
 
-#include "gameplay/bus/game_event.h"
+#include "gamecore/bus/game_event.h"
 #include "gameplay/kit/grade_visuals.h"
 
 #include "engine/scene/object.h"

@@ -2,7 +2,7 @@
 
 #include "stores/MiXian/stations/items.h"
 
-#include "gameplay/bus/game_event.h"
+#include "gamecore/bus/game_event.h"
 #include "gameplay/kit/cooker.h"
 
 #include "actions/motion_actions.h"

@@ -3,7 +3,7 @@
 // rice noodles, sauce on the fried dumplings. An order item and a finished
 // dish each hold their own copy and compare them.
 
-#include "gameplay/food/food_config.h"
+#include "gamecore/food/food_config.h"
 #include "gameplay/kit/dish_options.h"
 
 namespace mixian {

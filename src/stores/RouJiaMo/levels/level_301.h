@@ -4,7 +4,7 @@
 // order until the first bun lies on a plate the board takes no touches, so
 // the meat cannot be chopped before its step.
 
-#include "gameplay/level/store_level.h"
+#include "gamecore/level/store_level.h"
 
 namespace roujiamo {
 

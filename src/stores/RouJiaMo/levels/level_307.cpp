@@ -2,8 +2,8 @@
 
 #include "stores/RouJiaMo/stations/rou_jia_mo.h"
 
-#include "gameplay/level/level_factory.h"
-#include "gameplay/level/level_progress.h"
+#include "gamecore/level/level_factory.h"
+#include "gamecore/level/level_progress.h"
 
 namespace roujiamo {
 namespace {

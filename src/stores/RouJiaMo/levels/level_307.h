@@ -3,7 +3,7 @@
 // been filled. A player who already put garnish on that bun has found it
 // alone, so the lesson is marked learnt without being shown.
 
-#include "gameplay/level/store_level.h"
+#include "gamecore/level/store_level.h"
 
 namespace roujiamo {
 

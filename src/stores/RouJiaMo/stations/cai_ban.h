@@ -8,7 +8,7 @@
 #include "gameplay/kit/portion_stock.h"
 #include "gameplay/kit/tap_item.h"
 
-#include "gameplay/bus/game_event_behaviour.h"
+#include "gamecore/bus/game_event_behaviour.h"
 
 namespace roujiamo {
 

@@ -4,7 +4,7 @@
 // the rice itself are no options: a plate cannot be served without them. An
 // order item and a finished dish each hold their own copy and compare them.
 
-#include "gameplay/food/food_config.h"
+#include "gamecore/food/food_config.h"
 #include "gameplay/kit/dish_options.h"
 
 namespace roujiamo {

@@ -1,0 +1,75 @@
+#include "gamecore/level/level_factory.h"
+
+#include "engine/assets/asset_library.h"
+
+#include <fmt/format.h>
+
+#include <map>
+
+namespace gameplay {
+namespace {
+
+struct FactoryState {
+    engine::AssetLibrary* library = nullptr;
+    // By store key; null for a store whose table the library lacks or could not
+    // read, so a broken table is reported once and not again for each level.
+    std::map<std::string, std::shared_ptr<const LevelTable>, std::less<>> tables;
+    std::map<LevelNumber, LevelFactory::Script> scripts;
+};
+
+FactoryState& State() {
+    static FactoryState state;
+    return state;
+}
+
+}  // namespace
+
+void LevelFactory::UseLibrary(engine::AssetLibrary* library) {
+    State().library = library;
+    State().tables.clear();
+}
+
+void LevelFactory::UseTable(std::shared_ptr<const LevelTable> table) {
+    if (table && table->store) State().tables[std::string(table->store->key)] = std::move(table);
+}
+
+void LevelFactory::Reset() {
+    State().library = nullptr;
+    State().tables.clear();
+}
+
+std::shared_ptr<const LevelTable> LevelFactory::TableOf(const StoreLevels& store) {
+    auto& state = State();
+    if (auto known = state.tables.find(store.key); known != state.tables.end()) return known->second;
+    if (!state.library) return nullptr;
+    auto asset = state.library->Find(LevelTable::kKind, fmt::format("stores/{}/levels", store.key), {});
+    auto table = std::dynamic_pointer_cast<const LevelTable>(asset);
+    state.tables[std::string(store.key)] = table;
+    return table;
+}
+
+std::unique_ptr<GameLevel> LevelFactory::CreateLevelConfig(LevelNumber level) {
+    const StoreLevels* store = StoreOfLevel(level);
+    if (!store) return nullptr;
+    auto table = TableOf(*store);
+    const LevelRow* row = table ? table->Find(level) : nullptr;
+    if (!row) return nullptr;
+    auto& scripts = State().scripts;
+    if (auto script = scripts.find(level); script != scripts.end()) return script->second(table, *row);
+    return std::make_unique<StoreLevel>(table, *row);
+}
+
+std::vector<LevelNumber> LevelFactory::GetAllLevelIndexs() {
+    std::vector<LevelNumber> all;
+    for (auto& store : AllStores()) {
+        for (int n = store.first.value; n <= store.last.value; ++n) all.push_back(LevelNumber{n});
+    }
+    return all;
+}
+
+bool LevelFactory::RegisterScript(LevelNumber level, Script make) {
+    State().scripts[level] = std::move(make);
+    return true;
+}
+
+}  // namespace gameplay

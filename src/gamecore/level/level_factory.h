@@ -1,0 +1,45 @@
+#pragma once
+// Builds a level from its number: a fresh object every time, so that what one
+// play changes never reaches another. Each store's levels come from its table
+// (assets/stores/<Key>/levels.yaml); a level whose script needs code
+// registers its own class, built from the same row.
+
+#include "gamecore/level/level_table.h"
+#include "gamecore/level/store_level.h"
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace engine {
+class AssetLibrary;
+}
+
+namespace gameplay {
+
+class LevelFactory {
+public:
+    using Script =
+        std::function<std::unique_ptr<StoreLevel>(std::shared_ptr<const LevelTable>, const LevelRow&)>;
+
+    // Where the stores' tables are read from; the game passes its asset library.
+    static void UseLibrary(engine::AssetLibrary* library);
+    // A store's table given directly, in place of the library's (tests and tools).
+    static void UseTable(std::shared_ptr<const LevelTable> table);
+    // Forgets the tables read so far and the ones given.
+    static void Reset();
+
+    // The level of that number, or null for a number that is no level or whose
+    // store has no table; a broken table is logged as an error, once for each
+    // library given.
+    static std::unique_ptr<GameLevel> CreateLevelConfig(LevelNumber level);
+    // Every level number, store by store in play order.
+    static std::vector<LevelNumber> GetAllLevelIndexs();
+    // The table of a store, or null.
+    static std::shared_ptr<const LevelTable> TableOf(const StoreLevels& store);
+
+    // A level with code of its own; returns true so it can run at start-up.
+    static bool RegisterScript(LevelNumber level, Script make);
+};
+
+}  // namespace gameplay

@@ -1,0 +1,195 @@
+#include "gamecore/bus/game_event.h"
+#include "gamecore/bus/game_event_behaviour.h"
+#include "gamecore/level/level_fixture.h"
+
+#include "engine/scene/world.h"
+#include "playerdata/localization/localization.h"
+#include "support/expect_errors.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using engine::Object;
+using engine::Ref;
+using gameplay::GuideData;
+
+// Stand-ins for the stall's stations, with the fields the steps point at.
+class Griddle : public engine::Component {
+    COMPONENT(Griddle, engine::Component)
+public:
+    Ref<Object> srcJiDan, srcYouTiao, daoJiShi, daojishiGuideArea;
+    Ref<engine::Component> tapArea;  // a component handle, as the real tap area is
+    FIELDS(srcJiDan, srcYouTiao, daoJiShi, daojishiGuideArea, tapArea)
+};
+DEFINE_COMPONENT(Griddle);
+class MakeDouJiang : public engine::Component {
+    COMPONENT(MakeDouJiang, engine::Component)
+};
+DEFINE_COMPONENT(MakeDouJiang);
+class MakeDouJiangItem : public engine::Component {
+    COMPONENT(MakeDouJiangItem, engine::Component)
+public:
+    Ref<Object> contentRoot;
+    FIELDS(contentRoot)
+};
+DEFINE_COMPONENT(MakeDouJiangItem);
+class DoneDouJiang : public engine::Component {
+    COMPONENT(DoneDouJiang, engine::Component)
+};
+DEFINE_COMPONENT(DoneDouJiang);
+class PatienceTimer : public engine::Component {
+    COMPONENT(PatienceTimer, engine::Component)
+public:
+    float leftTime = 90;
+    FIELDS(leftTime)
+};
+DEFINE_COMPONENT(PatienceTimer);
+
+class GuideSteps : public testing::Test {
+protected:
+    void SetUp() override {
+        gameplay::GameDriver::Instance().Clear();
+        auto& host = world.CreateObject("guide host").Add<gameplay::GameEventBehaviour>();
+        host.AddHandler(gameplay::GameEvent::Notify_Guide_In_Game,
+                        [this](const gameplay::EventPayload& payload) {
+                            shown.push_back(std::any_cast<std::shared_ptr<GuideData>>(payload));
+                            return true;
+                        });
+        host.AddHandler(gameplay::GameEvent::Stop_All_Kao_Hu_Dao_Ji_Shi,
+                        [this](const gameplay::EventPayload&) {
+                            ++allStopped;
+                            return false;
+                        });
+        gameplay::StoreLevel::InstallCountdownStop(
+            [this](Object& countdown) { stopped.push_back(&countdown); });
+
+        Object& kitchen = world.CreateObject("kitchen");
+        Object& g = world.CreateObject("griddle", &kitchen);
+        griddle = &g.Add<Griddle>();
+        griddle->srcJiDan = world.CreateObject("egg", &g);
+        griddle->srcYouTiao = world.CreateObject("dough stick", &g);
+        griddle->daoJiShi = world.CreateObject("countdown", &g);
+        griddle->daojishiGuideArea = world.CreateObject("countdown area", &g);
+        griddle->tapArea = &world.CreateObject("tap", &g).Add<PatienceTimer>();
+    }
+    void TearDown() override {
+        gameplay::StoreLevel::InstallCountdownStop({});
+        gameplay::GameDriver::Instance().Clear();
+    }
+
+    std::unique_ptr<gameplay::StoreLevel> Level(int number) {
+        auto level = test::Level(number);
+        level->SetProgress(&data);
+        return level;
+    }
+
+    test::WithJianBing jianBing;
+    test::MemoryProgress data;
+    engine::World world;
+    Griddle* griddle = nullptr;
+    std::vector<std::shared_ptr<GuideData>> shown;
+    std::vector<Object*> stopped;
+    int allStopped = 0;
+};
+
+TEST_F(GuideSteps, AStationHookShowsItsStepOnTheNamedTargetUntilTheStepIsDone) {
+    auto level = Level(102);
+    level->OnStationHook("OnTanJiDan1Finished", griddle);
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0]->id, 102001);
+    EXPECT_EQ(shown[0]->target.get(), griddle->srcYouTiao.get());
+    EXPECT_EQ(shown[0]->eventType, gameplay::GuideEventType::Tap);
+    // The tip is the term's text; the term stands in when no suite before this one loaded the game's texts.
+    const shell::Localization* texts = shell::Localization::Active();
+    EXPECT_EQ(shown[0]->tips, texts ? texts->Text("guide_add_you_tiao") : "guide_add_you_tiao");
+    EXPECT_EQ(shown[0]->tipsPos, glm::vec3(-98, -300, 0));
+    EXPECT_TRUE(shown[0]->isPointToLeft);
+    EXPECT_FALSE(shown[0]->isAutoSaveData);
+    EXPECT_TRUE(shown[0]->isForceGuide);
+    EXPECT_EQ(stopped, (std::vector<Object*>{griddle->daoJiShi.get()}));
+
+    level->OnStationHook("OnAddYouTiaoFinished", griddle);
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_EQ(shown[1]->target.get(), &griddle->tapArea->object());  // through the component handle
+    ASSERT_TRUE(shown[1]->callBack);
+    shown[1]->callBack();
+    EXPECT_EQ(data.guidesDone, (std::set<int>{102001, 102002}));
+
+    level->OnStationHook("OnTanJiDan1Finished", griddle);
+    level->OnStationHook("OnAddYouTiaoFinished", griddle);
+    EXPECT_EQ(shown.size(), 2u);
+}
+
+TEST_F(GuideSteps, AStepWaitsForItsTargetAndOnlyForItsStation) {
+    auto level = Level(104);
+    Object& machine = world.CreateObject("soy milk");
+    auto& station = machine.Add<MakeDouJiang>();
+    level->OnNpcDianCan(griddle);   // not the soy-milk station: ignored
+    level->OnNpcDianCan(&station);  // no cup yet: the step waits
+    EXPECT_TRUE(shown.empty());
+
+    Object& slot = world.CreateObject("slot", &machine);
+    auto& item = slot.Add<MakeDouJiangItem>();
+    item.contentRoot = world.CreateObject("content", &slot);
+    level->OnStationHook("OnDouJiangDone", &item);  // still no cup: nothing, and it keeps waiting
+    EXPECT_TRUE(shown.empty());
+    Object& cup = world.CreateObject("cup", item.contentRoot.get());
+    cup.Add<DoneDouJiang>();
+    level->OnStationHook("OnDouJiangDone", &item);
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0]->id, 104001);
+    EXPECT_EQ(shown[0]->target.get(), &cup);
+    level->OnStationHook("OnDouJiangDone", &item);  // shown once per waiting
+    EXPECT_EQ(shown.size(), 1u);
+}
+
+TEST_F(GuideSteps, TheFirstPlayTeachesTheEggOnceAndChainsTheBurnLesson) {
+    auto level = Level(101);
+    level->OnStationHook("OnTanMianFinished", griddle);
+    level->OnStationHook("OnTanMianFinished", griddle);  // the second pancake: no egg guide again
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0]->target.get(), griddle->srcJiDan.get());
+    EXPECT_EQ(allStopped, 1);
+
+    level->OnStationHook("OnJianBingHu", griddle);
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_EQ(shown[1]->id, 101005);
+    shown[1]->callBack();  // finishing the burn tip asks for the double tap
+    ASSERT_EQ(shown.size(), 3u);
+    EXPECT_EQ(shown[2]->id, 101006);
+    EXPECT_EQ(shown[2]->eventType, gameplay::GuideEventType::DoubleTap);
+    shown[2]->callBack();
+    EXPECT_EQ(data.guidesDone, (std::set<int>{101001, 101002, 101003, 101004, 101005, 101006}));
+
+    auto callBack = shown[2]->callBack;
+    level.reset();
+    callBack();  // a step that ends after its level is gone does nothing
+}
+
+TEST_F(GuideSteps, TheCakeLessonShortensPatienceUntilItIsDone) {
+    auto level = Level(104);
+    auto& timer = world.CreateObject("timer").Add<PatienceTimer>();
+    level->OnNormalCustomerTimerStart(&timer);
+    EXPECT_EQ(timer.leftTime, 26);
+    data.UpdateGuideIdDone(1021);
+    timer.leftTime = 90;
+    level->OnNormalCustomerTimerStart(&timer);
+    EXPECT_EQ(timer.leftTime, 90);
+    test::Level(105)->OnNormalCustomerTimerStart(&timer);
+    EXPECT_EQ(timer.leftTime, 90);
+}
+
+TEST_F(GuideSteps, WithoutPlayerDataOrAStationNoStepShowsAndAnUnknownHookIsAFault) {
+    auto level = test::Level(102);
+    level->OnStationHook("OnTanJiDan1Finished", griddle);
+    Level(102)->OnStationHook("OnTanJiDan1Finished", nullptr);
+    EXPECT_TRUE(shown.empty());
+
+    test::ExpectErrors errors;
+    Level(102)->OnStationHook("OnTanJiDanFinished", griddle);
+    ASSERT_EQ(errors.messages.size(), 1u);
+    EXPECT_NE(errors.messages[0].find("OnTanJiDanFinished"), std::string::npos);
+}
+
+}  // namespace

@@ -1,0 +1,125 @@
+#include "gamecore/level/level_table.h"
+#include "gamecore/level/level_fixture.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <map>
+
+namespace {
+
+using engine::Json;
+using gameplay::LevelTable;
+
+TEST(JianBingLevels, EveryLevelOfTheStoreIsWrittenAndChecked) {
+    auto table = test::JianBingTable();
+    ASSERT_EQ(table->rows.size(), 25u);
+    for (int n = 101; n <= 125; ++n) EXPECT_TRUE(table->Find(gameplay::LevelNumber{n})) << n;
+    EXPECT_EQ(table->store->number.value, 101);
+}
+
+// A pancake may only ask for toppings whose sources stand in its level.
+TEST(JianBingLevels, OrdersAskOnlyForOpenDishesAndToppings) {
+    test::WithJianBing jianBing;
+    const std::map<std::string, std::string> sourceOf = {
+        {"haveYouTiao", "youTiaoIsOpen"}, {"haveShengCai", "shengCaiIsOpen"}, {"haveCong", "congIsOpen"}};
+    for (int n = 101; n <= 124; ++n) {
+        auto level = test::Level(n);
+        std::vector<std::vector<gameplay::FoodConfig>> orders;
+        orders.reserve(level->GetNormalCustomerOrders().size() + 1);
+        for (size_t k = 0; k < level->GetNormalCustomerOrders().size(); ++k)
+            orders.push_back(level->GetNormalCustomerOrder(static_cast<int>(k)));
+        orders.push_back(level->GetNpcOrder());
+        for (auto& order : orders) {
+            for (auto& dish : order) {
+                EXPECT_NE(std::find(level->openFoodTypes.begin(), level->openFoodTypes.end(), dish.type),
+                          level->openFoodTypes.end())
+                    << n;
+                if (!dish.config) continue;
+                for (auto& [option, source] : sourceOf) {
+                    if (dish.config->Has(option)) EXPECT_TRUE(level->Flag(source)) << n << " " << option;
+                }
+            }
+        }
+    }
+}
+
+TEST(LevelTableFaults, SurplusOptionDigitsAreAllowedAndNotRead) {
+    Json table = test::ReadSource(test::kJianBingLevels);
+    table["levels"][1]["orders"][0] = "11*10010";
+    auto read = LevelTable::FromJson(table, test::kJianBingLevels);
+    auto dish = read->ParseItem(read->Find(gameplay::LevelNumber{102})->orders[0]);
+    EXPECT_EQ(dish.config->values, (std::vector<int>{1, 0, 0}));
+}
+
+// Each fault in a copy of the real table, with the key its message must name.
+TEST(LevelTableFaults, NameTheFileTheLineAndTheKey) {
+    struct Case {
+        const char* what;
+        void (*spoil)(Json&);
+        const char* key;
+    };
+    const Case cases[] = {
+        {"unknown store", [](Json& t) { t["store"] = "Nowhere"; }, "store"},
+        {"unknown key", [](Json& t) { t["levels"][3]["speed"] = 2; }, "levels[3].speed"},
+        {"level outside the store", [](Json& t) { t["levels"][1]["level"] = 126; }, "levels[1].level"},
+        {"level twice", [](Json& t) { t["levels"][2]["level"] = 102; }, "levels[2].level"},
+        {"missing next", [](Json& t) { t["levels"][4].erase("next"); }, "levels[4].next"},
+        {"no such next level", [](Json& t) { t["levels"][4]["next"] = 130; }, "levels[4].next"},
+        {"dish of no store", [](Json& t) { t["levels"][0]["dishes"][0] = 15; }, "levels[0].dishes[0]"},
+        {"two limits", [](Json& t) { t["levels"][0]["limit"]["seconds"] = 30; }, "levels[0].limit"},
+        {"falling stars", [](Json& t) { t["levels"][0]["goal"]["Money"][2] = 1; }, "levels[0].goal.Money"},
+        {"endless goal on a normal level",
+         [](Json& t) { t["levels"][0]["goal"] = {{"Endless_Food_Count", 3}}; },
+         "levels[0].goal.Endless_Food_Count"},
+        {"unknown prop", [](Json& t) { t["levels"][0]["props"]["Lock"][0] = "Magic"; },
+         "levels[0].props.Lock[0]"},
+        {"unknown rule", [](Json& t) { t["levels"][5]["rules"][0] = "noSmiling"; }, "levels[5].rules[0]"},
+        {"order of a closed dish", [](Json& t) { t["levels"][1]["orders"][0] = "13"; },
+         "levels[1].orders[0]"},
+        {"order without its digits", [](Json& t) { t["levels"][1]["orders"][2] = "11*10"; },
+         "levels[1].orders[2]"},
+        {"order with letters", [](Json& t) { t["levels"][1]["orders"][2] = "11*1a0"; },
+         "levels[1].orders[2]"},
+        {"order that is no number", [](Json& t) { t["levels"][1]["orders"][2] = "eleven"; },
+         "levels[1].orders[2]"},
+        {"no orders", [](Json& t) { t["levels"][2]["orders"] = Json::array(); }, "levels[2].orders"},
+        {"visitor nobody", [](Json& t) { t["levels"][1]["visitor"]["npc"] = "None"; },
+         "levels[1].visitor.npc"},
+        {"visitor order", [](Json& t) { t["levels"][1]["visitor"]["order"] = "11*1;"; },
+         "levels[1].visitor.order"},
+        {"hook of no station", [](Json& t) { t["levels"][1]["guides"][0]["on"] = "OnNothing"; },
+         "levels[1].guides[0].on"},
+        {"guide touch", [](Json& t) { t["levels"][0]["guides"][5]["touch"] = "Shake"; },
+         "levels[0].guides[5].touch"},
+        {"foreign upgrade item", [](Json& t) { t["levels"][1]["on_pass"]["open"][0] = 211; },
+         "levels[1].on_pass.open[0]"},
+        {"flag of no source", [](Json& t) { t["levels"][1]["flags"][0] = "chiliIsOpen"; },
+         "levels[1].flags[0]"},
+        {"endless without a bag", [](Json& t) { t["levels"][24]["endless"]["bag"] = Json::array(); },
+         "levels[24].endless.bag"},
+        {"endless chance", [](Json& t) { t["levels"][24]["endless"]["toppingChance"] = 101; },
+         "levels[24].endless.toppingChance"},
+        {"endless ramp backwards", [](Json& t) { t["levels"][24]["endless"]["ramp"][1]["customer"] = 1; },
+         "levels[24].endless.ramp[1]"},
+        {"last level not endless", [](Json& t) { t["levels"][24].erase("endless"); }, "levels[24]"},
+        {"zero interval", [](Json& t) { t["levels"][6]["interval"] = 0; }, "levels[6].interval"},
+    };
+    const Json real = test::ReadSource(test::kJianBingLevels);
+    for (auto& c : cases) {
+        Json spoilt = real;
+        c.spoil(spoilt);
+        try {
+            LevelTable::FromJson(spoilt, test::kJianBingLevels);
+            ADD_FAILURE() << c.what << ": accepted";
+        } catch (const engine::DataError& e) {
+            std::string message = e.what();
+            EXPECT_EQ(message.rfind("assets/stores/JianBing/levels.yaml:", 0), 0u)
+                << c.what << ": " << message;
+            EXPECT_NE(message.find(std::string(": ") + c.key + ": "), std::string::npos)
+                << c.what << ": " << message;
+        }
+    }
+}
+
+}  // namespace

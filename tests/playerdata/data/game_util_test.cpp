@@ -1,0 +1,73 @@
+#include "playerdata/data/game_util.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// 2024-01-31 16:00:00 UTC is 2024-02-01 00:00:00 in UTC+8.
+constexpr int64_t kFebFirstMidnight = 1706716800;
+constexpr int64_t kDaySeconds = 86400;
+
+TEST(CalendarDays, CountInUtcPlusEight) {
+    EXPECT_EQ(shell::CalendarDateOf(kFebFirstMidnight), (shell::CalendarDate{2024, 2, 1}));
+    EXPECT_EQ(shell::CalendarDateOf(kFebFirstMidnight - 1), (shell::CalendarDate{2024, 1, 31}));
+    // 2023-12-31 16:00 UTC is already the new year.
+    EXPECT_EQ(shell::CalendarDateOf(1704038400), (shell::CalendarDate{2024, 1, 1}));
+    EXPECT_EQ(shell::CalendarDateOf(1704038399), (shell::CalendarDate{2023, 12, 31}));
+}
+
+TEST(CalendarDays, ANewDayIsAnyOtherDateLaterOn) {
+    struct Case {
+        int64_t last, now;
+        bool isNew;
+    };
+    const Case cases[] = {
+        {kFebFirstMidnight - 1, kFebFirstMidnight, true},                 // across a month's end
+        {kFebFirstMidnight, kFebFirstMidnight + kDaySeconds - 1, false},  // the same day
+        {kFebFirstMidnight, kFebFirstMidnight + 29 * kDaySeconds,
+         true},  // 1 March: same day number after a month
+        {kFebFirstMidnight + 14 * kDaySeconds, kFebFirstMidnight + 43 * kDaySeconds,
+         true},                                                       // 15 Feb to 15 Mar
+        {1704038399, 1704038400, true},                               // across the year's end
+        {1704038400, 1704038400 + 366 * kDaySeconds, true},           // the same date a year on
+        {kFebFirstMidnight + kDaySeconds, kFebFirstMidnight, false},  // the clock went back
+        {-1, kFebFirstMidnight, true},                                // never opened
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(shell::IsNewCalendarDay(c.last, c.now), c.isNew) << c.last << " " << c.now;
+}
+
+TEST(TimeTexts, PadEachFieldAndLeaveHoursUnlimited) {
+    EXPECT_EQ(shell::FormatTime(59), "00:00:59");
+    EXPECT_EQ(shell::FormatTime(360000), "100:00:00");
+    EXPECT_EQ(shell::FormatLeftTime(3599), "59:59");
+    EXPECT_EQ(shell::FormatLeftTime(3600), "01:00:00");
+}
+
+TEST(Numbers, ReadOnlyWholeDecimalNumbers) {
+    EXPECT_EQ(shell::ReadInt("-42"), -42);
+    for (const char* bad : {"", "+1", " 1", "1 ", "1.5", "0x10", "2147483648", "1e3"})
+        EXPECT_FALSE(shell::ReadInt(bad)) << bad;
+    EXPECT_EQ(shell::ParseInt("x", 7), 7);
+}
+
+TEST(TextFilters, MaskNameMarksAndDropEmoji) {
+    EXPECT_EQ(shell::DoFilterName("a[b]#c|d=e"), "a*b**c*d*e");
+    EXPECT_EQ(shell::RemoveEmoji("好\xF0\x9F\x98\x80吃"), "好吃");
+    EXPECT_EQ(shell::GetStringLen("a\xC3\xA9"), 3);  // é counts two
+}
+
+TEST(Hashes, Md5IsLowerCaseHex) {
+    EXPECT_EQ(shell::GetMD5Hash(""), "d41d8cd98f00b204e9800998ecf8427e");
+    EXPECT_EQ(shell::GetMD5Hash("abc"), "900150983cd24fb0d6963f7d28e17f72");
+}
+
+TEST(ServerClock, CarriesTheServerTimeForwardOnTheWallClock) {
+    shell::ServerClock::SetCurrServiceTime(1'000'000'000'000);
+    int64_t now = shell::ServerClock::CurrServiceTime();
+    EXPECT_GE(now, 1'000'000'000'000);
+    EXPECT_LT(now, 1'000'000'010'000);
+    EXPECT_EQ(shell::ServerClock::ServerTimeSec(), static_cast<int>(now / 1000));
+}
+
+}  // namespace
