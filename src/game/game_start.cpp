@@ -51,8 +51,8 @@ int LastVideo() {
 
 // Videos watched to the end, as the achievement counts them.
 int VideosWatched() {
-    shell::AchievementMgr* achievements = shell::AchievementMgr::current();
-    return achievements ? achievements->GetCurCount(int(shell::AchievementID::Finish_Many_Video)) : 0;
+    playerdata::AchievementMgr* achievements = playerdata::AchievementMgr::current();
+    return achievements ? achievements->GetCurCount(int(playerdata::AchievementID::Finish_Many_Video)) : 0;
 }
 
 // The map tells the opening story at the first launch; its end names the first stall.
@@ -61,7 +61,7 @@ void JoinOpeningStory() {
         if (auto* opening = made.Get<story::LaunchStoryUI>()) opening->Go();
     };
     story::LaunchStoryUI::openStoreNaming = [] {
-        meta::map::SetNamePanel::sGameType = gameplay::StoreNumber{101};
+        meta::map::SetNamePanel::sGameType = gamecore::StoreNumber{101};
         meta::OpenPop("prefab/main/set_name", "set_name_panel");
     };
 }
@@ -108,7 +108,7 @@ void InstallServiceHooks() {
 
     // The customer looks a player has unlocked join the counter's crowd.
     gameplay::CustomerMgr::opening().isUnlocked = [](std::string_view key) {
-        return shell::UserDefaults::GetBool(key, false);
+        return playerdata::UserDefaults::GetBool(key, false);
     };
 
     gameplay::ResultHooks& results = gameplay::InstalledResultHooks();

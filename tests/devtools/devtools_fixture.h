@@ -21,14 +21,14 @@ class DevtoolsScreens : public EconomyScreens {
 protected:
     void SetUp() override {
         EconomyScreens::SetUp();
-        gameplay::LevelFactory::UseLibrary(&library);
+        gamecore::LevelFactory::UseLibrary(&library);
         world.CreateObject("camera").Add<engine::Camera>();
         engine::Object* top = &framework::ui::UIOverlay::Instance().TopCanvas()->object();
         engine::Object& tips = world.Instantiate(*Template("prefab/util", "simple_tips"), top);
         framework::ui::UIOverlay::Instance().SetSimpleTips(tips.Get<engine::Tooltip>());
     }
     void TearDown() override {
-        gameplay::LevelFactory::Reset();
+        gamecore::LevelFactory::Reset();
         EconomyScreens::TearDown();
     }
 

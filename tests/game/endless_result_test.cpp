@@ -15,15 +15,15 @@
 
 namespace {
 
+using gamecore::EndlessRewardType;
+using gamecore::LevelState;
 using gameplay::EndlessBalance;
-using gameplay::EndlessRewardType;
-using gameplay::LevelState;
 
 class EndlessResult : public test::ConditionFixture {
 protected:
     // The result of the first store's endless level, its target reached or not.
     EndlessBalance& Show(bool reached) {
-        shell::UserDataMgr::Instance().curChooseLevelIndex = 125;
+        playerdata::UserDataMgr::Instance().curChooseLevelIndex = 125;
         game.levelState = reached ? LevelState::Star3 : LevelState::Star1;
         engine::Object& panel = world.Instantiate(
             *library.Load<engine::Template>("gameplay/balance/endless_balance"), canvasObject);

@@ -38,8 +38,8 @@
 
 namespace {
 
+using gamecore::LevelNumber;
 using gameplay::GameLogic;
-using gameplay::LevelNumber;
 
 // The first active component of a kind in any scene.
 template <class T>
@@ -75,9 +75,9 @@ protected:
         ASSERT_TRUE(RunUntilStage<shell::MainStage>());
     }
     void ChooseLevel(int number) {
-        shell::UserDataMgr& player = shell::UserDataMgr::Instance();
+        playerdata::UserDataMgr& player = playerdata::UserDataMgr::Instance();
         player.curChooseLevelIndex = number;
-        player.curChooseGameType = gameplay::StoreNumber(101);
+        player.curChooseGameType = gamecore::StoreNumber(101);
         player.curChooseLevelState = player.GetLevelState(LevelNumber{number});
     }
     // Only the level's sounds and the map's screen may be missing from this build.
@@ -152,7 +152,7 @@ TEST_F(RoadTest, TheFirstLevelOpensWithTheDogWhoseOrderStartsTheTutorial) {
     story::NpcBase* dog = nullptr;
     ASSERT_TRUE(RunUntil([&] { return (dog = Find<story::NpcBase>(world)) != nullptr; }))
         << "the level brings its visitor";
-    EXPECT_EQ(dog->type, gameplay::NpcType::Dog);
+    EXPECT_EQ(dog->type, gamecore::NpcType::Dog);
     EXPECT_FALSE(GameLogic::current()->isCanCooking()) << "nothing cooks while the visitor talks";
 
     story::NpcDuiHua* talk = nullptr;

@@ -66,12 +66,12 @@ TEST_F(BackdropCover, EveryVisitorsCounterAtTheFrontReachesTheSidesAndTheBottom)
         auto* row = panel.Find("customers")->Get<gameplay::CustomerMgr>();
         ASSERT_TRUE(row && row->customerSeats.size() >= 2);
         for (int kind = 1;; ++kind) {
-            gameplay::VisitorTemplate where = gameplay::StoryVisitorTemplate(gameplay::NpcType(kind));
+            gameplay::VisitorTemplate where = gameplay::StoryVisitorTemplate(gamecore::NpcType(kind));
             if (where.asset.empty()) break;
             SCOPED_TRACE(where.asset + " at " + test::ShapeName(shape));
             // The level tells the visitor which of its chapters it comes for.
             std::vector<story::ChapterItemData> chapters =
-                story::NpcDataMgr::Instance().GetChapterList(gameplay::NpcType(kind));
+                story::NpcDataMgr::Instance().GetChapterList(gamecore::NpcType(kind));
             ASSERT_FALSE(chapters.empty());
             game->gameLevel->npcDuiHuaChapter = chapters.front().index;
             auto made = library.LoadFrom(where.bundle, where.asset, engine::Template::kKind);
@@ -94,7 +94,7 @@ TEST_F(BackdropCover, EveryVisitorsCounterAtTheFrontReachesTheSidesAndTheBottom)
             Area board = DrawnArea(*counter, "counter");
             EXPECT_EQ(ShortOf(board, shape, false, true), "") << board.Where();
             world.DestroyNow(visitor);
-            Send(gameplay::GameEvent::NPC_Go_Back);  // the stall's counter back for the next
+            Send(gamecore::GameEvent::NPC_Go_Back);  // the stall's counter back for the next
             Wait(1);
         }
         ClosePanel(panel);

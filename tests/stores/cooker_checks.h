@@ -27,8 +27,8 @@ protected:
     using State = kit::CommonMakeState;
 
     CookerChecks()
-        : burnt(this->Hear(gameplay::GameEvent::Kao_Hu_Le)),
-          binned(this->Hear(gameplay::GameEvent::Request_Abandon_Food)) {}
+        : burnt(this->Hear(gamecore::GameEvent::Kao_Hu_Le)),
+          binned(this->Hear(gamecore::GameEvent::Request_Abandon_Food)) {}
 
     // A fresh kitchen for `level`, with nothing burnt or binned yet.
     void Reopen(int level) {
@@ -47,7 +47,7 @@ protected:
 
     // From done food to the bin, through a burn, a revive and a second burn.
     void BurnReviveAndBin(kit::Cooker& cooker, double burnSeconds,
-                          std::string_view revive = gameplay::GameEvent::Revive_No_Kao_Hu) {
+                          std::string_view revive = gamecore::GameEvent::Revive_No_Kao_Hu) {
         ASSERT_EQ(cooker.curState, State::Done);
         this->Wait(burnSeconds + 0.2);
         ASSERT_EQ(cooker.curState, State::Hu) << "done food burns after " << burnSeconds << " seconds";
@@ -72,7 +72,7 @@ protected:
         EXPECT_EQ(dishesOut(), 1u) << "the first dish is in its place";
         this->Wait(20);
         EXPECT_TRUE(burnt.empty()) << "it never burns";
-        this->Send(gameplay::GameEvent::NPC_All_Food_Received);
+        this->Send(gamecore::GameEvent::NPC_All_Food_Received);
         this->Frame();
         EXPECT_EQ(dishesOut(), 0u) << "the visitor's meal clears it";
     }
@@ -82,7 +82,7 @@ protected:
     void TheMealTakesTheBurntFood(kit::Cooker& cooker, const std::function<size_t()>& dishesOut) {
         ASSERT_EQ(cooker.curState, State::Hu);
         engine::Ref<engine::Object> second(burnt.back());
-        this->Send(gameplay::GameEvent::NPC_All_Food_Received);
+        this->Send(gamecore::GameEvent::NPC_All_Food_Received);
         this->Frame();
         ExpectEmptyAndReady(cooker);
         EXPECT_TRUE(!second || second->destroying()) << "the burnt food is gone with the reset";
@@ -125,7 +125,7 @@ protected:
         ASSERT_EQ(cooker.curState, State::Done) << "done at once";
         EXPECT_TRUE(cooker.daoJiShi->IsCounting());
         EXPECT_EQ(cooker.object().childCount(), before + 1) << "the flash";
-        this->Send(gameplay::GameEvent::NPC_All_Food_Received);
+        this->Send(gamecore::GameEvent::NPC_All_Food_Received);
         this->Frame();
         EXPECT_EQ(cooker.object().childCount(), before);
     }

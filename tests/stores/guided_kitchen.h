@@ -75,9 +75,9 @@ protected:
         EXPECT_FALSE(BoardCovers(*ShownTarget())) << "step " << step << "'s board hides its target";
     }
     // Whether the lesson step `id` has been saved as learnt.
-    static bool Done(int id) { return shell::UserDataMgr::Instance().GetGuideIdIsDone(id); }
+    static bool Done(int id) { return playerdata::UserDataMgr::Instance().GetGuideIdIsDone(id); }
     void VisitorOrders() {
-        gameplay::GameDriver::Instance().ExecHandlers(gameplay::GameEvent::NPC_Dian_Can);
+        gamecore::GameDriver::Instance().ExecHandlers(gamecore::GameEvent::NPC_Dian_Can);
         Frame();
     }
 

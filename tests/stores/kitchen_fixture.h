@@ -32,29 +32,29 @@ class KitchenFixture : public UiFixture {
 protected:
     KitchenFixture() : prefs(std::make_unique<engine::PrefStore>(prefsFolder.path())) {
         framework::SetPreferences(prefs.get());
-        shell::UserDataMgr::Instance().ResetTempState();
+        playerdata::UserDataMgr::Instance().ResetTempState();
         world.SetAssets(&library);
         world.CreateObject("actions").Add<actions::ZuvActionBehaviour>();
-        gameplay::LevelFactory::UseLibrary(&library);
-        kit::InstallGradeReader([this](gameplay::UpgradeItem item) {
+        gamecore::LevelFactory::UseLibrary(&library);
+        kit::InstallGradeReader([this](gamecore::UpgradeItem item) {
             auto it = grades.find(item.value);
             return it == grades.end() ? 1 : it->second;
         });
     }
     ~KitchenFixture() override {
-        for (auto& record : heard_) gameplay::GameDriver::Instance().RemoveHandler(record);
+        for (auto& record : heard_) gamecore::GameDriver::Instance().RemoveHandler(record);
         // The level may have left already (back home); end only the one still running.
         if (auto* running = gameplay::GameLogic::current()) world.DestroyNow(running->object());
         kit::InstallGradeReader({});
-        gameplay::GameDriver::Instance().Clear();
-        gameplay::LevelFactory::Reset();
-        shell::UserDataMgr::Instance().ResetTempState();
+        gamecore::GameDriver::Instance().Clear();
+        gamecore::LevelFactory::Reset();
+        playerdata::UserDataMgr::Instance().ResetTempState();
         framework::SetPreferences(nullptr);
     }
 
     // Starts the level and builds its kitchen; set `grades` and the chosen props before.
     engine::Object& Open(int levelNumber) {
-        shell::UserDataMgr::Instance().curChooseLevelIndex = levelNumber;
+        playerdata::UserDataMgr::Instance().curChooseLevelIndex = levelNumber;
         // A test that opens several levels ends the one before, as leaving its stage would.
         if (game) world.DestroyNow(game->object());
         game = &world.CreateObject("game").Add<gameplay::GameLogic>();
@@ -93,21 +93,21 @@ protected:
         for (double t = 0; t < seconds; t += 1.0 / 60) Frame();
     }
 
-    void Send(std::string_view event, const gameplay::EventPayload& payload = {}) {
-        gameplay::GameDriver::Instance().ExecHandlers(event, payload);
+    void Send(std::string_view event, const gamecore::EventPayload& payload = {}) {
+        gamecore::GameDriver::Instance().ExecHandlers(event, payload);
     }
 
     // The objects an event carried, from now on.
     std::vector<engine::Object*>& Hear(std::string_view event) {
         auto& got = heardObjects_[std::string(event)];
-        auto record = std::make_shared<gameplay::GameEventHandler>();
+        auto record = std::make_shared<gamecore::GameEventHandler>();
         record->eventID = std::string(event);
-        record->handler = [&got](const gameplay::EventPayload& payload) {
+        record->handler = [&got](const gamecore::EventPayload& payload) {
             if (auto* object = std::any_cast<engine::Object*>(&payload)) got.push_back(*object);
             return false;
         };
         record->priority = 100;
-        gameplay::GameDriver::Instance().AddHandler(record);
+        gamecore::GameDriver::Instance().AddHandler(record);
         heard_.push_back(record);
         return got;
     }
@@ -119,11 +119,11 @@ protected:
     engine::AssetLibrary library;
     std::map<int, int> grades;
     gameplay::GameLogic* game = nullptr;
-    gameplay::GameLevel* level = nullptr;
+    gamecore::GameLevel* level = nullptr;
     engine::Object* kitchen = nullptr;
 
 private:
-    std::vector<gameplay::HandlerRecord> heard_;
+    std::vector<gamecore::HandlerRecord> heard_;
     std::map<std::string, std::vector<engine::Object*>> heardObjects_;
 };
 

@@ -21,8 +21,8 @@
 
 namespace {
 
+using gamecore::FoodConfig;
 using gameplay::CustomerOrder;
-using gameplay::FoodConfig;
 
 class OrderBubble : public test::PanelLayoutFixture {
 protected:
@@ -38,7 +38,7 @@ protected:
 
     // The first order of the running level that asks for three dishes.
     int FirstOrderOfThree() const {
-        gameplay::GameLevel& level = *game->gameLevel;
+        gamecore::GameLevel& level = *game->gameLevel;
         for (int entry = 0; entry < int(level.GetNormalCustomerOrders().size()); ++entry)
             if (level.GetNormalCustomerOrder(entry).size() == 3) return entry;
         return -1;
@@ -60,17 +60,17 @@ protected:
     // Of all the orders of the store's levels, and of the first draws of its
     // endless level, the one that makes the tallest bubble.
     std::vector<FoodConfig> TallestOrder(const char* storeKey) {
-        const gameplay::StoreLevels* store = gameplay::StoreByKey(storeKey);
+        const gamecore::StoreLevels* store = gamecore::StoreByKey(storeKey);
         std::vector<FoodConfig> tallest;
         float most = 0;
-        std::map<std::vector<gameplay::FoodType>, float> measured;
+        std::map<std::vector<gamecore::FoodType>, float> measured;
         for (int number = store->first.value; number <= store->last.value; ++number) {
-            auto level = gameplay::LevelFactory::CreateLevelConfig(gameplay::LevelNumber{number});
+            auto level = gamecore::LevelFactory::CreateLevelConfig(gamecore::LevelNumber{number});
             if (!level) continue;
             int orders = number == store->last.value ? 40 : int(level->GetNormalCustomerOrders().size());
             for (int entry = 0; entry < orders; ++entry) {
                 std::vector<FoodConfig> order = level->GetNormalCustomerOrder(entry);
-                std::vector<gameplay::FoodType> dishes;
+                std::vector<gamecore::FoodType> dishes;
                 for (const FoodConfig& food : order) dishes.push_back(food.type);
                 auto [at, isNew] = measured.try_emplace(dishes, 0.0f);
                 if (isNew) at->second = FreshHeight(order);

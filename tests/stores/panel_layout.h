@@ -119,7 +119,7 @@ protected:
     engine::Object& OpenPanel(const StallPanel& stall, glm::vec2 canvasSize, bool withProps = true) {
         canvasObject->rect()->SetSizeDelta(canvasSize);
         store = stall.store;
-        shell::UserDataMgr::Instance().curChooseLevelIndex = stall.level;
+        playerdata::UserDataMgr::Instance().curChooseLevelIndex = stall.level;
         engine::Object& made = world.Instantiate(
             *library.Load<engine::Template>("stores/" + store + "/kitchen/" + stall.panel), canvasObject);
         game = made.Get<gameplay::GameLogic>();
@@ -128,7 +128,7 @@ protected:
             game->isBuHuiKaoHu = game->isInstantMake = game->isDoubleCoin = game->isAutoSend = true;
         game->OnGameStageLoaded();
         Frame();
-        Send(gameplay::GameEvent::Rush_Time_Started);
+        Send(gamecore::GameEvent::Rush_Time_Started);
         Wait(1);  // the prop bar has slid in
         return made;
     }

@@ -18,20 +18,20 @@ namespace test {
 // What the first customers of an endless level ordered, and the level's pace
 // after each of them.
 struct EndlessDraw {
-    std::map<gameplay::FoodType, int> firstFour;  // the dishes of the first four orders: one bag
+    std::map<gamecore::FoodType, int> firstFour;  // the dishes of the first four orders: one bag
     std::vector<float> patience, interval, perDish;
 };
 
 template <class Kitchen>
 class StoreLevels : public Kitchen {
 protected:
-    static std::unique_ptr<gameplay::GameLevel> Level(int number) {
-        return gameplay::LevelFactory::CreateLevelConfig(gameplay::LevelNumber{number});
+    static std::unique_ptr<gamecore::GameLevel> Level(int number) {
+        return gamecore::LevelFactory::CreateLevelConfig(gamecore::LevelNumber{number});
     }
 
     // Draws `customers` orders of three dishes each; `eachDish` sees every dish drawn.
-    static EndlessDraw DrawEndless(gameplay::GameLevel& level, int customers,
-                                   const std::function<void(const gameplay::FoodConfig&)>& eachDish = {}) {
+    static EndlessDraw DrawEndless(gamecore::GameLevel& level, int customers,
+                                   const std::function<void(const gamecore::FoodConfig&)>& eachDish = {}) {
         EndlessDraw draw;
         for (int customer = 0; customer < customers; ++customer) {
             auto order = level.GetNormalCustomerOrder(customer);

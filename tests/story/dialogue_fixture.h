@@ -24,7 +24,7 @@ protected:
         canvas = &world.CreateObject("canvas", nullptr, true);
         canvas->Add<engine::Canvas>();
         canvas->rect()->SetSizeDelta({1334, 750});
-        Listen(gameplay::GameEvent::NPC_Dui_Hua_Finished, finished);
+        Listen(gamecore::GameEvent::NPC_Dui_Hua_Finished, finished);
     }
 
     engine::Object& Make(std::string_view name) {
@@ -37,13 +37,13 @@ protected:
 
     // Counts the firings of an event on the bus.
     void Listen(std::string_view event, int& count) {
-        auto record = std::make_shared<gameplay::GameEventHandler>();
+        auto record = std::make_shared<gamecore::GameEventHandler>();
         record->eventID = std::string(event);
-        record->handler = [&count](const gameplay::EventPayload&) {
+        record->handler = [&count](const gamecore::EventPayload&) {
             ++count;
             return false;
         };
-        gameplay::GameDriver::Instance().AddHandler(record);
+        gamecore::GameDriver::Instance().AddHandler(record);
     }
 
     static story::DuiHuaItem Line(std::string content, bool isNpc = true) {

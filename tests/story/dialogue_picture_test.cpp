@@ -37,7 +37,7 @@ TEST_F(DialoguePicture, TheVisitorsBoxShowsTheLineAndTheName) {
     engine::SetScreenTarget(screen);
     auto& player = *Make("npc_dui_hua").Get<story::NpcDuiHua>();
     player.StartDuiHua(nullptr, {Line("Woof! Something here smells like breakfast. Is it pancakes?")},
-                       gameplay::NpcType::Dog, story::NpcGameState::Before_Meal);
+                       gamecore::NpcType::Dog, story::NpcGameState::Before_Meal);
     Wait(3);
     engine::FrameRenderer renderer(world);
     renderer.backgroundColor = {0.55f, 0.75f, 0.85f, 1};
@@ -56,15 +56,15 @@ TEST_F(DialoguePicture, TheBookListsAVisitorsChaptersAndReadsOne) {
     auto screen = engine::RenderTexture::Create(1334, 750);
     engine::SetScreenTarget(screen);
     world.CreateObject("actions").Add<actions::ZuvActionBehaviour>();  // pages turn by timed actions
-    npc.SetStoryReadStateInGame(gameplay::NpcType::Dog, 1, true);
-    npc.SetStoryReadStateInGame(gameplay::NpcType::Dog, 2, true);
+    npc.SetStoryReadStateInGame(gamecore::NpcType::Dog, 1, true);
+    npc.SetStoryReadStateInGame(gamecore::NpcType::Dog, 2, true);
     auto made = std::static_pointer_cast<const engine::Template>(
         library().LoadFrom("prefab/main/story_book/panel", "story_book_panel", engine::Template::kKind));
     engine::Object& book = world.Instantiate(*made, canvas);
     auto* panel = book.Get<story::StoryBookPanel>();
     ASSERT_NE(panel, nullptr);
     Frame();
-    panel->OnTapNpcIcon(gameplay::NpcType::Dog);
+    panel->OnTapNpcIcon(gamecore::NpcType::Dog);
     Wait(1.5);
     engine::FrameRenderer renderer(world);
     renderer.backgroundColor = {0.55f, 0.75f, 0.85f, 1};
@@ -74,7 +74,7 @@ TEST_F(DialoguePicture, TheBookListsAVisitorsChaptersAndReadsOne) {
 
     panel->EntryStory(1);
     Wait(0.5);
-    EXPECT_TRUE(npc.GetStoryReadStateOutGame(gameplay::NpcType::Dog, 1));
+    EXPECT_TRUE(npc.GetStoryReadStateOutGame(gamecore::NpcType::Dog, 1));
     auto* list = panel->detailPage->duiHuaList.get();
     for (int tap = 0; tap < 3; ++tap) {
         engine::PointerEvent up{};
@@ -86,7 +86,7 @@ TEST_F(DialoguePicture, TheBookListsAVisitorsChaptersAndReadsOne) {
     EXPECT_EQ(list->contentRoot->children().size(), 4u);
     auto* model = book.GetInChildren<story::StoryBookNpc>();
     ASSERT_NE(model, nullptr) << "the dog's model stands on its page";
-    EXPECT_EQ(model->type, gameplay::NpcType::Dog);
+    EXPECT_EQ(model->type, gamecore::NpcType::Dog);
     actions::ZuvActionBehaviour::Clear();
 }
 

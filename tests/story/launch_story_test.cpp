@@ -35,7 +35,7 @@ protected:
         if (auto& tap = pages[size_t(i)]->tapArea->Get<kit::TapItem>()->tapCallBack) tap();
     }
 
-    shell::Localization pageTexts{
+    playerdata::Localization pageTexts{
         {{"en", {{"lauch_story_1", "Grandma's stall"}, {"lauch_story_2", "An apron"}}}}};
     story::LaunchStoryUI* ui = nullptr;
     std::vector<story::LaunchStoryPage*> pages;
@@ -53,18 +53,18 @@ TEST_F(OpeningStory, PagesCannotBeHurriedAndTheLastTapEndsTheStoryOnce) {
     EXPECT_TRUE(pages[0]->isExited);
     Wait(3);
     EXPECT_EQ(pages[1]->storyTxt->text, "An apron");
-    EXPECT_FALSE(shell::UserDefaults::GetBool(shell::UserDefaults::Is_Played_Game_Story));
+    EXPECT_FALSE(playerdata::UserDefaults::GetBool(playerdata::UserDefaults::Is_Played_Game_Story));
     TapPage(1);
     TapPage(1);
     EXPECT_EQ(namings, 1);
-    EXPECT_TRUE(shell::UserDefaults::GetBool(shell::UserDefaults::Is_Played_Game_Story));
+    EXPECT_TRUE(playerdata::UserDefaults::GetBool(playerdata::UserDefaults::Is_Played_Game_Story));
 }
 
 TEST_F(OpeningStory, ASkipEndsItTooAndTheLastPageThenChangesNothing) {
     ui->Go();
     ui->OnSkipConfirm();
     EXPECT_EQ(namings, 1);
-    EXPECT_TRUE(shell::UserDefaults::GetBool(shell::UserDefaults::Is_Played_Game_Story));
+    EXPECT_TRUE(playerdata::UserDefaults::GetBool(playerdata::UserDefaults::Is_Played_Game_Story));
     ui->OnFinished();
     EXPECT_EQ(namings, 1);
 }

@@ -10,7 +10,7 @@
 
 namespace {
 
-using gameplay::NpcType;
+using gamecore::NpcType;
 using story::NpcGameState;
 
 class NpcData : public test::StoryData {};
@@ -93,7 +93,7 @@ TEST_F(NpcData, AMissingChapterGivesTheFirstAndSaysSo) {
 }
 
 TEST_F(NpcData, FlagsLiveUnderTheirKeys) {
-    using shell::UserDefaults;
+    using playerdata::UserDefaults;
     npc.SetStoryReadStateInGame(NpcType::Little_Boy, 101, true);
     npc.SetStoryReadStateInGame(NpcType::LittleC, 1, true);
     npc.SetUnlock(NpcType::Cat, true);
@@ -105,13 +105,13 @@ TEST_F(NpcData, FlagsLiveUnderTheirKeys) {
     EXPECT_TRUE(npc.IsUnlock(NpcType::Cat));
 
     int fired = 0;
-    auto record = std::make_shared<gameplay::GameEventHandler>();
-    record->eventID = gameplay::GameEvent::Story_Out_Game_Updated;
-    record->handler = [&](const gameplay::EventPayload&) {
+    auto record = std::make_shared<gamecore::GameEventHandler>();
+    record->eventID = gamecore::GameEvent::Story_Out_Game_Updated;
+    record->handler = [&](const gamecore::EventPayload&) {
         ++fired;
         return false;
     };
-    gameplay::GameDriver::Instance().AddHandler(record);
+    gamecore::GameDriver::Instance().AddHandler(record);
     npc.SetStoryReadStateOutGame(NpcType::Dog, 1, true);
     npc.SetStoryReadStateOutGame(NpcType::Dog, 1, true);
     EXPECT_EQ(fired, 2);

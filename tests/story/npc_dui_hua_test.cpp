@@ -35,7 +35,7 @@ protected:
 };
 
 TEST_F(DialoguePlayer, TypesEachLineAndWaitsForATap) {
-    player.StartDuiHua(model, {Line("Woof, 说!"), Line("Hello there", false)}, gameplay::NpcType::Dog,
+    player.StartDuiHua(model, {Line("Woof, 说!"), Line("Hello there", false)}, gamecore::NpcType::Dog,
                        story::NpcGameState::Before_Meal);
     ASSERT_TRUE(player.object().activeSelf());
     EXPECT_TRUE(player.npcRoot->activeSelf());
@@ -65,7 +65,7 @@ TEST_F(DialoguePlayer, TypesEachLineAndWaitsForATap) {
 TEST_F(DialoguePlayer, AutoPlayLinesGoOnByThemselvesAndIgnoreTaps) {
     story::DuiHuaItem hurried = Line("Quick!");
     hurried.isAutoPlayNext = true;
-    player.StartDuiHua(model, {hurried, Line("Done", false)}, gameplay::NpcType::Dog,
+    player.StartDuiHua(model, {hurried, Line("Done", false)}, gamecore::NpcType::Dog,
                        story::NpcGameState::Before_Meal);
     Wait(0.3);
     player.OnTapDuiHua();
@@ -80,7 +80,7 @@ TEST_F(DialoguePlayer, TheDogCutsInUnlessTheVisitorSpeaks) {
     dog.isDogCutIn = true;
     story::DuiHuaItem both = Line("Mine", true);
     both.isDogCutIn = true;
-    player.StartDuiHua(model, {dog, both}, gameplay::NpcType::Boss, story::NpcGameState::Before_Meal);
+    player.StartDuiHua(model, {dog, both}, gamecore::NpcType::Boss, story::NpcGameState::Before_Meal);
     EXPECT_TRUE(player.dogCutInRoot->activeSelf());
     Wait(1);
     player.OnTapDuiHua();
@@ -94,7 +94,7 @@ TEST_F(DialoguePlayer, LinesMoveTheModel) {
     story::DuiHuaItem gesture = Line("b");
     gesture.animName = "dian_tou";
     gesture.nextStandbyIndex = 3;
-    player.StartDuiHua(model, {posed, gesture}, gameplay::NpcType::Dog, story::NpcGameState::Before_Meal);
+    player.StartDuiHua(model, {posed, gesture}, gamecore::NpcType::Dog, story::NpcGameState::Before_Meal);
     EXPECT_EQ(model->GetInteger("standby_index"), 2);
     Wait(1);
     player.OnTapDuiHua();
@@ -104,21 +104,21 @@ TEST_F(DialoguePlayer, LinesMoveTheModel) {
 TEST_F(DialoguePlayer, ASkipEndsAtOnceInTheLastLinesPose) {
     story::DuiHuaItem last = Line("end");
     last.nextStandbyIndex = 3;
-    player.StartDuiHua(model, {Line("one"), Line("two"), last}, gameplay::NpcType::Dog,
+    player.StartDuiHua(model, {Line("one"), Line("two"), last}, gamecore::NpcType::Dog,
                        story::NpcGameState::Before_Meal);
-    gameplay::GameDriver::Instance().ExecHandlers(gameplay::GameEvent::NPC_Dui_Hua_Skip);
+    gamecore::GameDriver::Instance().ExecHandlers(gamecore::GameEvent::NPC_Dui_Hua_Skip);
     EXPECT_EQ(finished, 1);
     EXPECT_EQ(model->GetInteger("standby_index"), 3);
     EXPECT_FALSE(player.object().activeSelf());
     // A second skip, with the dialogue already gone, sends the visitor back no second time.
-    gameplay::GameDriver::Instance().ExecHandlers(gameplay::GameEvent::NPC_Dui_Hua_Skip);
+    gamecore::GameDriver::Instance().ExecHandlers(gamecore::GameEvent::NPC_Dui_Hua_Skip);
     EXPECT_EQ(finished, 1);
 }
 
 TEST_F(DialoguePlayer, TheCatsMemoryHoldsTapsUntilItEnds) {
     story::DuiHuaItem memory = Line("");
     memory.cgName = "cat_hui_yi";
-    player.StartDuiHua(model, {Line("before"), memory, Line("after", false)}, gameplay::NpcType::Cat,
+    player.StartDuiHua(model, {Line("before"), memory, Line("after", false)}, gamecore::NpcType::Cat,
                        story::NpcGameState::Before_Meal);
     Wait(1);
     player.OnTapDuiHua();
@@ -149,7 +149,7 @@ TEST_F(DialoguePlayer, TheCartoonistsPictureLinesLayHisPanelsOneByOne) {
         lines.push_back(Line(words));
         lines.back().cgName = "cg";
     }
-    player.StartDuiHua(model, lines, gameplay::NpcType::Cartoonist, story::NpcGameState::Before_Meal);
+    player.StartDuiHua(model, lines, gamecore::NpcType::Cartoonist, story::NpcGameState::Before_Meal);
     ASSERT_NE(player.cgRoot->instance(), nullptr);
     auto* cg = player.cgRoot->instance()->Get<story::NpcCgDuiHua>();
     ASSERT_NE(cg, nullptr);
@@ -194,7 +194,7 @@ TEST_F(DialoguePlayer, EveryChapterPlaysToItsEndInALevel) {
         return false;
     };
     int halves = 0, shown = 0;
-    for (gameplay::NpcType type : npc.GetNpcTypes())
+    for (gamecore::NpcType type : npc.GetNpcTypes())
         for (const story::ChapterItemData& row : npc.GetChapterList(type))
             for (auto state : {story::NpcGameState::Before_Meal, story::NpcGameState::After_Meal}) {
                 auto lines = npc.GetDuiHuaList(type, row.index, state);

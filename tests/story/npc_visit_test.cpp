@@ -17,22 +17,22 @@
 
 namespace {
 
-using gameplay::NpcType;
-namespace GameEvent = gameplay::GameEvent;
+using gamecore::NpcType;
+namespace GameEvent = gamecore::GameEvent;
 
 class NpcVisit : public test::Dialogue {
 protected:
     NpcVisit() {
         world.CreateObject("actions").Add<actions::ZuvActionBehaviour>();
-        gameplay::LevelFactory::UseLibrary(&library());  // the running level builds level 101 from its table
-        shell::UserDataMgr::Instance().curChooseLevelIndex = 101;
+        gamecore::LevelFactory::UseLibrary(&library());  // the running level builds level 101 from its table
+        playerdata::UserDataMgr::Instance().curChooseLevelIndex = 101;
         game = &world.CreateObject("game").Add<gameplay::GameLogic>();
-        game->gameLevel = std::make_unique<gameplay::GameLevel>();
+        game->gameLevel = std::make_unique<gamecore::GameLevel>();
         level = game->gameLevel.get();
         level->npcType = NpcType::Dog;
         level->npcDuiHuaChapter = 1;
-        level->levelIndex = gameplay::LevelNumber(101);
-        level->SetProgress(&shell::UserDataMgr::Instance());
+        level->levelIndex = gamecore::LevelNumber(101);
+        level->SetProgress(&playerdata::UserDataMgr::Instance());
         game->SetIsCanCooking(false);  // as the customer manager leaves it for a visitor
         for (auto* event :
              {&GameEvent::NPC_Dui_Hua_Start, &GameEvent::NPC_Dian_Can, &GameEvent::NPC_Exit_Finished})
@@ -40,7 +40,7 @@ protected:
     }
     ~NpcVisit() override {
         actions::ZuvActionBehaviour::Clear();
-        gameplay::LevelFactory::UseLibrary(nullptr);
+        gamecore::LevelFactory::UseLibrary(nullptr);
     }
 
     // A visitor of the given kind with a model and the real dialogue under its dialogue holder.
@@ -78,7 +78,7 @@ protected:
 
     story::NpcDataMgr& npc_ = story::NpcDataMgr::Instance();
     gameplay::GameLogic* game = nullptr;
-    gameplay::GameLevel* level = nullptr;
+    gamecore::GameLevel* level = nullptr;
     std::map<std::string, int, std::less<>> counts;
 };
 
@@ -120,7 +120,7 @@ TEST_F(NpcVisit, ASkippedStoryOrdersAndLeavesWithoutTheSecondHalf) {
     npc.InitWithSeat({.index = 1, .targetPosX = 0}, canvas->transform());
     Wait(6);
     level->isSkipStorySetted = true;
-    gameplay::GameDriver::Instance().ExecHandlers(GameEvent::NPC_Dui_Hua_Skip);
+    gamecore::GameDriver::Instance().ExecHandlers(GameEvent::NPC_Dui_Hua_Skip);
     Wait(1.5);
     EXPECT_EQ(counts[std::string(GameEvent::NPC_Dian_Can)], 1);
     npc.AfterAllFoodReceived();

@@ -19,7 +19,7 @@
 
 namespace {
 
-using gameplay::NpcType;
+using gamecore::NpcType;
 using story::StoryBookState;
 
 class StoryBook : public test::Dialogue {

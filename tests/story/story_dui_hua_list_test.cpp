@@ -10,7 +10,7 @@
 
 namespace {
 
-using gameplay::NpcType;
+using gamecore::NpcType;
 
 class ReadingList : public test::Dialogue {
 protected:

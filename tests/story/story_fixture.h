@@ -38,7 +38,7 @@ protected:
     }
     ~StoryData() override {
         framework::SetPreferences(nullptr);
-        gameplay::GameDriver::Instance().Clear();
+        gamecore::GameDriver::Instance().Clear();
     }
 
     static engine::AssetLibrary& library() { return *library_; }
@@ -48,14 +48,14 @@ protected:
     platform::AnimationKinds animationKinds;  // the visitors' rigs and clips, as the game loads them
     TemporaryFolder folder{"story"};
     std::unique_ptr<engine::PrefStore> store;
-    shell::Localization terms{shell::Localization::Languages{{"en", {}},
-                                                             {"zh-Hans", {}},
-                                                             {"zh-Hant", {}},
-                                                             {"ja", {}},
-                                                             {"ko", {}},
-                                                             {"es", {}},
-                                                             {"fr", {}},
-                                                             {"de", {}}}};
+    playerdata::Localization terms{playerdata::Localization::Languages{{"en", {}},
+                                                                       {"zh-Hans", {}},
+                                                                       {"zh-Hant", {}},
+                                                                       {"ja", {}},
+                                                                       {"ko", {}},
+                                                                       {"es", {}},
+                                                                       {"fr", {}},
+                                                                       {"de", {}}}};
     story::NpcDataMgr& npc = story::NpcDataMgr::Instance();
 
 private:

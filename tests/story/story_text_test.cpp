@@ -34,7 +34,7 @@ TEST_F(PackedStory, EveryKeyHasSevenTextsAndTraditionalChineseIsConverted) {
     EXPECT_EQ(boss[0], "王老板");
     EXPECT_EQ(boss[1], "王老闆");
     Speak("zh-Hant");
-    EXPECT_EQ(npc.GetName(gameplay::NpcType::Boss), "王老闆");
+    EXPECT_EQ(npc.GetName(gamecore::NpcType::Boss), "王老闆");
 }
 
 // The texts load at start-up; the tables wait for the first chapter list (a level or the book).

@@ -27,7 +27,7 @@
 
 namespace {
 
-using gameplay::NpcType;
+using gamecore::NpcType;
 using story::StoryText;
 
 // Where a key is shown: a line in its speech box, a chapter title on its tab,

@@ -15,15 +15,15 @@ namespace test {
 class DiskFullForTheNextCount {
 public:
     DiskFullForTheNextCount() {
-        record_->eventID = std::string(gameplay::GameEvent::Energy_Update);
-        record_->handler = [this](const gameplay::EventPayload&) {
+        record_->eventID = std::string(gamecore::GameEvent::Energy_Update);
+        record_->handler = [this](const gamecore::EventPayload&) {
             if (full_) engine::log::Error("cannot write: the disk is full");
             full_ = false;
             return false;
         };
-        gameplay::GameDriver::Instance().AddHandler(record_);
+        gamecore::GameDriver::Instance().AddHandler(record_);
     }
-    ~DiskFullForTheNextCount() { gameplay::GameDriver::Instance().RemoveHandler(record_); }
+    ~DiskFullForTheNextCount() { gamecore::GameDriver::Instance().RemoveHandler(record_); }
     DiskFullForTheNextCount(const DiskFullForTheNextCount&) = delete;
     DiskFullForTheNextCount& operator=(const DiskFullForTheNextCount&) = delete;
     size_t failures() const { return errors_.messages.size(); }
@@ -31,7 +31,7 @@ public:
 private:
     ExpectErrors errors_;
     bool full_ = true;
-    gameplay::HandlerRecord record_ = std::make_shared<gameplay::GameEventHandler>();
+    gamecore::HandlerRecord record_ = std::make_shared<gamecore::GameEventHandler>();
 };
 
 }  // namespace test

@@ -8,6 +8,6 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::string error;
-    (void)shell::ReadCloudSave(std::string_view(reinterpret_cast<const char*>(data), size), error);
+    (void)playerdata::ReadCloudSave(std::string_view(reinterpret_cast<const char*>(data), size), error);
     return 0;
 }

@@ -13,7 +13,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     auto tree = engine::Json::parse(text, nullptr, /*allow_exceptions=*/false);
     if (tree.is_discarded()) return 0;
     try {
-        auto table = gameplay::LevelTable::FromJson(tree, "levels.yaml");
+        auto table = gamecore::LevelTable::FromJson(tree, "levels.yaml");
         for (const auto& row : table->rows) {
             (void)table->Find(row.fields.levelIndex);
             for (const auto& order : row.orders) (void)table->ParseItem(order);

@@ -84,7 +84,7 @@ double Mean(const std::vector<double>& values) {
 // The levels with a kitchen that the bot plays, first store first.
 std::vector<int> PlayableLevels() {
     std::vector<int> levels;
-    for (const auto& store : gameplay::AllStores()) {
+    for (const auto& store : gamecore::AllStores()) {
         if (!MakeRecipe(store.key)) continue;
         for (int n = store.first.value; n < store.last.value; ++n) levels.push_back(n);
     }
@@ -146,8 +146,8 @@ private:
 
         // A player who has seen the opening and the first level's lessons: no story between the levels.
         renderer_.reset();
-        shell::UserDefaults::SetBool(shell::UserDefaults::Is_Gd_Privacy_Done, true);
-        shell::UserDefaults::SetBool(shell::UserDefaults::Is_Played_Game_Story, true);
+        playerdata::UserDefaults::SetBool(playerdata::UserDefaults::Is_Gd_Privacy_Done, true);
+        playerdata::UserDefaults::SetBool(playerdata::UserDefaults::Is_Played_Game_Story, true);
         Finger finger(session);
         auto levels = PlayableLevels();
         if (levels.size() < size_t(kLevelLoads) + 3)
@@ -182,10 +182,10 @@ private:
     }
 
     std::unique_ptr<Recipe> RecipeOf(int level) {
-        const auto* store = gameplay::StoreOfLevel(gameplay::LevelNumber{level});
+        const auto* store = gamecore::StoreOfLevel(gamecore::LevelNumber{level});
         auto recipe = store ? MakeRecipe(store->key) : nullptr;
         if (!recipe) throw std::runtime_error(fmt::format("bench: no recipe plays level {}", level));
-        shell::UserDataMgr& data = shell::UserDataMgr::Instance();
+        playerdata::UserDataMgr& data = playerdata::UserDataMgr::Instance();
         for (auto item : recipe->Items()) {
             data.SetItemOpenUpgrade(item);
             data.UpdateUpgradeItemGrade(item, 3);
@@ -258,8 +258,8 @@ private:
         // Memory grows freely until every store has loaded once; what comes after is growth.
         int lastStoreStarts = 0;
         for (size_t i = 1; i < levels.size(); ++i)
-            if (gameplay::StoreOfLevel(gameplay::LevelNumber{levels[i]}) !=
-                gameplay::StoreOfLevel(gameplay::LevelNumber{levels[i - 1]}))
+            if (gamecore::StoreOfLevel(gamecore::LevelNumber{levels[i]}) !=
+                gamecore::StoreOfLevel(gamecore::LevelNumber{levels[i - 1]}))
                 lastStoreStarts = int(i);
         int baselineLevel = std::min(lastStoreStarts + 1, levels_ / 2);
         for (int i = 0; i < levels_; ++i) {

@@ -92,7 +92,7 @@ void FollowPanelLesson(Session& session, Finger& finger, const engine::Ref<gamep
             if (lesson.Press(session, finger, *guide)) continue;
         } else if (!lessonId) {
             if (!host || !host->eventMask || !host->eventMask->activeSelf()) return;  // the panel has none
-        } else if (shell::UserDataMgr::Instance().GetGuideIdIsDone(*lessonId)) {
+        } else if (playerdata::UserDataMgr::Instance().GetGuideIdIsDone(*lessonId)) {
             if (Shown<meta::upgrades::UpgradeConfirmPanel>(world)) {
                 // It closes by itself once paid.
             } else if (auto* upgrades = Shown<meta::upgrades::UpgradePanel>(world)) {
@@ -124,7 +124,7 @@ bool TutorialSteps::Press(Session& session, Finger& finger, gameplay::Guide& gui
     }
     // The overlay lets nothing through for a moment after a step starts.
     if (world.clock().realTime - shownAt_ < kStepGuard) return false;
-    bool twice = step.eventType == gameplay::GuideEventType::DoubleTap;
+    bool twice = step.eventType == gamecore::GuideEventType::DoubleTap;
     if (finger.Press(*step.target, twice, true)) return true;
     // A step that takes any touch ends on one anywhere on its overlay.
     return !step.isForceGuide && finger.Press(guide.object());
@@ -193,7 +193,7 @@ bool Finger::Press(engine::Object& target, bool twice, bool anywhere) {
     return true;
 }
 
-void StartFromPanel(Session& session, Finger& finger, int level, std::optional<gameplay::PropType> prop) {
+void StartFromPanel(Session& session, Finger& finger, int level, std::optional<gamecore::PropType> prop) {
     auto* map = ReachMap(session, finger);
     if (!map) throw std::runtime_error(fmt::format("level {}: the map did not come up", level));
     map->ShowLevelDetailPanle(level);
@@ -203,7 +203,7 @@ void StartFromPanel(Session& session, Finger& finger, int level, std::optional<g
     PressStart(session, finger, level, prop);
 }
 
-void PressStart(Session& session, Finger& finger, int level, std::optional<gameplay::PropType> prop) {
+void PressStart(Session& session, Finger& finger, int level, std::optional<gamecore::PropType> prop) {
     engine::World& world = session.world();
     auto fail = [level](std::string_view why) {
         throw std::runtime_error(fmt::format("level {}: {}", level, why));
@@ -219,8 +219,8 @@ void PressStart(Session& session, Finger& finger, int level, std::optional<gamep
     }
 
     if (prop) {
-        using gameplay::PropType;
-        shell::UserDataMgr::Instance().SetGamePropCount(shell::UserDataMgr::PropKey(*prop), 1);
+        using gamecore::PropType;
+        playerdata::UserDataMgr::Instance().SetGamePropCount(playerdata::UserDataMgr::PropKey(*prop), 1);
         engine::Ref<meta::levels::PropChooseUI> slot;
         switch (*prop) {
             case PropType::No_Kao_Hu: slot = panel ? panel->noKaoHuProp : endless->noKaoHuProp; break;
@@ -300,7 +300,7 @@ PlayResult PlayLevel(Session& session, Finger& finger, Recipe& recipe, double ma
     }
     if (running) {
         result.stars = std::max(0, int(running->levelState));
-        result.passed = result.ended && (result.endless ? running->levelState == gameplay::LevelState::Star3
+        result.passed = result.ended && (result.endless ? running->levelState == gamecore::LevelState::Star3
                                                         : running->isGamePassed);
     }
     result.presses = finger.presses() - pressesBefore;

@@ -13,9 +13,12 @@
 #include <functional>
 #include <optional>
 
+namespace gamecore {
+struct GuideData;
+}  // namespace gamecore
+
 namespace gameplay {
 class Guide;
-struct GuideData;
 }  // namespace gameplay
 
 namespace playtest {
@@ -51,7 +54,7 @@ public:
     bool Press(Session& session, Finger& finger, gameplay::Guide& guide);
 
 private:
-    const gameplay::GuideData* seen_ = nullptr;
+    const gamecore::GuideData* seen_ = nullptr;
     double shownAt_ = 0;
 };
 
@@ -71,9 +74,9 @@ enum class AtResult { Stay, Leave };
 // does, chooses the booster `prop` if one is named (the player is given one)
 // and presses start; then waits for the kitchen. Throws std::runtime_error,
 // naming the level, when it gets nowhere.
-void StartFromPanel(Session& session, Finger& finger, int level, std::optional<gameplay::PropType> prop);
+void StartFromPanel(Session& session, Finger& finger, int level, std::optional<gamecore::PropType> prop);
 // The same from the level's start panel, open on screen.
-void PressStart(Session& session, Finger& finger, int level, std::optional<gameplay::PropType> prop);
+void PressStart(Session& session, Finger& finger, int level, std::optional<gamecore::PropType> prop);
 
 // Plays the level that is on screen until its result shows and, with Leave,
 // closes the result back to the map; for at most `maxRealSeconds` of the

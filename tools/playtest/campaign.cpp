@@ -68,14 +68,14 @@ private:
         std::set<int> won;
     };
     static SaveSoFar ReadSave(const std::filesystem::path& dataDir,
-                              const std::vector<gameplay::LevelNumber>& way) {
-        using shell::UserDefaults;
+                              const std::vector<gamecore::LevelNumber>& way) {
+        using playerdata::UserDefaults;
         engine::PrefStore prefs(dataDir);
         SaveSoFar save;
         save.lastSitting = double(std::max(prefs.GetInt64(UserDefaults::Last_Open_Time, 0),
                                            prefs.GetInt64(UserDefaults::Last_Close_Time, 0)));
         for (auto level : way)
-            if (prefs.GetInt(shell::LevelStateKey(level), 0) >= 1) save.won.insert(level.value);
+            if (prefs.GetInt(playerdata::LevelStateKey(level), 0) >= 1) save.won.insert(level.value);
         return save;
     }
 

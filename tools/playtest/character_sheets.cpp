@@ -165,7 +165,7 @@ void CustomerSheet(Album& album) {
 void VisitorSheets(Album& album) {
     LaunchWithSave(album, 102);
     for (int n = 1; n <= story::kVisitorCount; ++n) {
-        auto type = gameplay::NpcType(n);
+        auto type = gamecore::NpcType(n);
         std::string word(story::TextWord(type));
         auto source = LoadTemplate(album, "prefab/main/story_book/" + word, "story_book_npc_" + word);
         // What the model can show: its standby poses by index, then every gesture by its trigger.

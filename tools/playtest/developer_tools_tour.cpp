@@ -123,7 +123,7 @@ void ExpectStatus(Album& album, std::string_view expected, std::string_view afte
 
 // "Max" has nothing to do on this platform: it says so in the log and leaves the player's data alone.
 void CheckMaxDoesNothing(Album& album) {
-    shell::UserDataMgr& data = shell::UserDataMgr::Instance();
+    playerdata::UserDataMgr& data = playerdata::UserDataMgr::Instance();
     bool said = false;
     engine::log::SinkScope listen([&said](engine::log::Level level, std::string_view text) {
         said = said || (level == engine::log::Level::Info && text == "Max is not supported on this platform");
@@ -131,11 +131,11 @@ void CheckMaxDoesNothing(Album& album) {
     // What the other controls write: the counts, the first stall's levels and the save's version.
     auto counts = [&data] {
         std::vector<int> read{data.GetUserCoin(), data.GetUserDiamond(),
-                              shell::UserDefaults::GetInt(shell::UserDefaults::User_Energy_Count),
+                              playerdata::UserDefaults::GetInt(playerdata::UserDefaults::User_Energy_Count),
                               data.GetGameDataVersion()};
-        const auto& first = gameplay::AllStores().front();
+        const auto& first = gamecore::AllStores().front();
         for (int level = first.first.value; level <= first.last.value; ++level)
-            read.push_back(data.GetLevelState(gameplay::LevelNumber(level)));
+            read.push_back(data.GetLevelState(gamecore::LevelNumber(level)));
         return read;
     };
     auto before = counts();
@@ -148,8 +148,8 @@ void CheckMaxDoesNothing(Album& album) {
 // Logged in, "Fetch save" first sends the device's progress to an empty cloud, and later brings it
 // back over a device that has lost some; "Upload save" then succeeds and says so.
 void CheckFetchAndUpload(Album& album) {
-    shell::UserDataMgr& data = shell::UserDataMgr::Instance();
-    using gameplay::LevelNumber;
+    playerdata::UserDataMgr& data = playerdata::UserDataMgr::Instance();
+    using gamecore::LevelNumber;
     // The login that the settings offer; the level goes on under it.
     if (auto* logins = shell::SocialLoginMgr::instance()) logins->Login(shell::SocialLoginMgr::kLumo);
     RunUntil(album.session(), [&] { return data.GetIsLogined(); }, 10);
@@ -189,15 +189,15 @@ struct PanelControl {
 };
 
 void CheckTestPanel(Album& album) {
-    shell::UserDataMgr& data = shell::UserDataMgr::Instance();
-    using gameplay::LevelNumber;
+    playerdata::UserDataMgr& data = playerdata::UserDataMgr::Instance();
+    using gamecore::LevelNumber;
     const PanelControl controls[] = {
         {{{"coins/count", "12345"}}, "coins/set", [&] { return data.GetUserCoin(); }, 12345},
         {{{"diamonds/count", "77"}}, "diamonds/set", [&] { return data.GetUserDiamond(); }, 77},
         // Stored past the cap of five that the game's own writes keep, as entered.
         {{{"energy/count", "99"}},
          "energy/set",
-         [] { return shell::UserDefaults::GetInt(shell::UserDefaults::User_Energy_Count); },
+         [] { return playerdata::UserDefaults::GetInt(playerdata::UserDefaults::User_Energy_Count); },
          99},
         {{{"stars/level", "105"}, {"stars/stars", "-1"}},
          "stars/set",
@@ -264,7 +264,7 @@ void CheckLeavesSceneAsFound(Album& album) {
 void DeveloperToolsTour(Album& album) {
     constexpr int kLevel = 110;
     LaunchWithSave(album, kLevel);
-    shell::UserDataMgr::Instance().SetUserEnergy(shell::UserDataMgr::kMaxEnergy);
+    playerdata::UserDataMgr::Instance().SetUserEnergy(playerdata::UserDataMgr::kMaxEnergy);
     StartFromPanel(album.session(), album.finger(), kLevel, std::nullopt);
     // The visitor's talk first; the bot takes it and serves the customers a while.
     auto recipe = MakeRecipe("JianBing");

@@ -267,7 +267,7 @@ const std::map<std::string, Handler>& Handlers() {
                  throw Refusal(fmt::format("bot: {} seconds is outside 0 to {}", seconds, kLongestWait));
              auto* game = gameplay::GameLogic::current();
              if (!game) throw Refusal("bot: no level is running; enter one with level N");
-             const auto* store = gameplay::StoreOfLevel(game->levelIndex());
+             const auto* store = gamecore::StoreOfLevel(game->levelIndex());
              auto recipe = store ? MakeRecipe(store->key) : nullptr;
              if (!recipe)
                  throw Refusal(fmt::format("bot: no recipe plays level {}", game->levelIndex().value));

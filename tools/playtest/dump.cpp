@@ -40,15 +40,15 @@ Json NumberedValue(const engine::FieldInfo& field, const void* address) {
                 [](const void* at) { return Json(static_cast<int>(*static_cast<const E*>(at))); }};
     };
     static const std::map<const engine::FieldOps*, Numbered> numbered = {
-        enumeration(static_cast<gameplay::LevelType*>(nullptr)),
-        enumeration(static_cast<gameplay::NpcType*>(nullptr)),
-        enumeration(static_cast<gameplay::PropState*>(nullptr)),
-        enumeration(static_cast<gameplay::LevelConditionType*>(nullptr)),
-        enumeration(static_cast<gameplay::EndlessRewardType*>(nullptr)),
-        {&engine::OpsFor<std::vector<gameplay::FoodType>>(),
+        enumeration(static_cast<gamecore::LevelType*>(nullptr)),
+        enumeration(static_cast<gamecore::NpcType*>(nullptr)),
+        enumeration(static_cast<gamecore::PropState*>(nullptr)),
+        enumeration(static_cast<gamecore::LevelConditionType*>(nullptr)),
+        enumeration(static_cast<gamecore::EndlessRewardType*>(nullptr)),
+        {&engine::OpsFor<std::vector<gamecore::FoodType>>(),
          [](const void* at) {
              Json out = Json::array();
-             for (auto dish : *static_cast<const std::vector<gameplay::FoodType>*>(at))
+             for (auto dish : *static_cast<const std::vector<gamecore::FoodType>*>(at))
                  out.push_back(static_cast<int>(dish));
              return out;
          }},
@@ -57,10 +57,10 @@ Json NumberedValue(const engine::FieldInfo& field, const void* address) {
     return field.ops->save(address);
 }
 
-Json DescribeLevel(gameplay::StoreLevel& level) {
+Json DescribeLevel(gamecore::StoreLevel& level) {
     Json line;
-    auto& fields = static_cast<gameplay::LevelFields&>(level);
-    for (auto& field : gameplay::LevelFields::DeclaredFields())
+    auto& fields = static_cast<gamecore::LevelFields&>(level);
+    for (auto& field : gamecore::LevelFields::DeclaredFields())
         line[field.name] = NumberedValue(field, field.address(&fields));
     for (auto& flag : level.table().flags) line[flag] = level.Flag(flag);
     line["npcOrder"] = level.NpcOrder();
@@ -105,7 +105,7 @@ void DumpDialogue(Session& session, engine::AssetLibrary& library) {
     story::NpcDataMgr& npc = story::NpcDataMgr::Instance();
     npc.UseTables(story::StoryTables::Read(library));
     npc.isFestivalOpen = [](std::string_view) { return true; };
-    for (gameplay::NpcType type : npc.GetNpcTypes()) {
+    for (gamecore::NpcType type : npc.GetNpcTypes()) {
         for (const story::ChapterItemData& row : npc.GetChapterList(type)) {
             Json before = Json::array(), after = Json::array();
             for (auto& line : npc.GetDuiHuaList(type, row.index, story::NpcGameState::Before_Meal))
@@ -127,11 +127,11 @@ void DumpStory(Session& session, engine::AssetLibrary& library) {
 }
 
 void DumpTerms(Session& session, engine::AssetLibrary& library) {
-    shell::Localization::Languages languages = shell::Localization::Read(library);
+    playerdata::Localization::Languages languages = playerdata::Localization::Read(library);
     std::map<std::string, Json> terms;
-    for (const auto& [term, text] : languages.at(std::string(shell::kFallbackLanguage)))
+    for (const auto& [term, text] : languages.at(std::string(playerdata::kFallbackLanguage)))
         terms[term] = Json::array();
-    for (std::string_view language : shell::kLanguages) {
+    for (std::string_view language : playerdata::kLanguages) {
         const auto& texts = languages.at(std::string(language));
         for (auto& [term, strs] : terms) {
             auto found = texts.find(term);
@@ -145,16 +145,16 @@ void DumpLevels(Session& session) {
     std::optional<platform::GameBundles> bundles;
     auto* opened = OpenBundles(session, "levels", bundles);
     if (!opened) return;
-    gameplay::LevelFactory::UseLibrary(&opened->library());
+    gamecore::LevelFactory::UseLibrary(&opened->library());
     int built = 0;
-    for (auto number : gameplay::LevelFactory::GetAllLevelIndexs()) {
-        auto level = gameplay::LevelFactory::CreateLevelConfig(number);
-        auto* storeLevel = dynamic_cast<gameplay::StoreLevel*>(level.get());
+    for (auto number : gamecore::LevelFactory::GetAllLevelIndexs()) {
+        auto level = gamecore::LevelFactory::CreateLevelConfig(number);
+        auto* storeLevel = dynamic_cast<gamecore::StoreLevel*>(level.get());
         if (!storeLevel) continue;  // a store whose levels are not written yet
         session.Print(DescribeLevel(*storeLevel));
         ++built;
     }
-    gameplay::LevelFactory::UseLibrary(nullptr);
+    gamecore::LevelFactory::UseLibrary(nullptr);
     if (built == 0) {
         session.Print({{"dump", "levels"}, {"ok", false}, {"error", "no store's level table was found"}});
         session.Fail();

@@ -53,10 +53,10 @@
 namespace playtest {
 namespace {
 
-using gameplay::LevelNumber;
-using gameplay::LevelState;
-using shell::UserDataMgr;
-using shell::UserDefaults;
+using gamecore::LevelNumber;
+using gamecore::LevelState;
+using playerdata::UserDataMgr;
+using playerdata::UserDefaults;
 
 constexpr int kFirstGameGuide = 1000;     // the map's pointer to the first stall, shown until it is followed
 constexpr int kSavedLevel = 110;          // where the screens' save stands: the first stall well under way
@@ -264,7 +264,7 @@ void RatingPrompt(Album& album) {
 // A recipe that serves nobody: the bot then only takes the level's talk and tutorial.
 class Idle : public Recipe {
 public:
-    std::vector<gameplay::UpgradeItem> Items() const override { return {}; }
+    std::vector<gamecore::UpgradeItem> Items() const override { return {}; }
     std::optional<Move> Next(engine::Object&) override { return std::nullopt; }
 };
 
@@ -332,12 +332,12 @@ void WinScreens(Album& album) {
 
 // The endless level to its result.
 void EndlessScreens(Album& album) {
-    const gameplay::StoreLevels& first = gameplay::AllStores().front();
+    const gamecore::StoreLevels& first = gamecore::AllStores().front();
     LaunchWithSave(album, first.last.value);
     CloseGreeters(album, 1, Shots::Take);  // the invitation to the endless level
     // The first stall done but for its endless level, the next one offers itself.
     for (auto* button : Map(album).object().GetAllInChildren<meta::map::MapStoreBtn>()) {
-        if (button->gameType == gameplay::AllStores()[1].number && button->tapArea) {
+        if (button->gameType == gamecore::AllStores()[1].number && button->tapArea) {
             album.OpenShotClose(&button->tapArea->object(), "popup_unlock_store");
             break;
         }
@@ -360,7 +360,7 @@ void EndlessScreens(Album& album) {
 // touch opens it while the store has no kitchen (the map refuses with a tip),
 // so the tour opens it as the map's button would.
 void SecretStoreScreens(Album& album) {
-    constexpr gameplay::StoreNumber kSecretStore{402};
+    constexpr gamecore::StoreNumber kSecretStore{402};
     LaunchWithSave(album, 437, Greeting::None, Shots::Take);  // past the guest's last level: a login
     UserDataMgr& data = UserDataMgr::Instance();
     data.ForceSetLevelState(LevelNumber(335), LevelState::Star1);
@@ -378,7 +378,7 @@ void SecretStoreScreens(Album& album) {
 // Places the street as the map opens at a store: at the store's place in the
 // table, then moved so that the screen's edges cut no stall badly.
 void OpenStreetAt(engine::Object& content, int store) {
-    gameplay::StoreNumber number(store);
+    gamecore::StoreNumber number(store);
     content.transform().SetLocalPosition(meta::map::MapInitPosAdapter::GetLocationShopPos(number));
     auto* opening = content.Get<meta::map::MapInitPosAdapter>();
     if (!opening) throw Lost("the street has no opening place");
@@ -394,7 +394,7 @@ void StreetScreens(Album& album) {
     album.Wait(4);  // the secret store beside the cake shop shows itself
     engine::Object* content = Map(album).object().Find("map/content");
     if (!content) throw Lost("the map has no street");
-    for (const shell::StoreKeys& store : shell::AllStoreKeys()) {
+    for (const playerdata::StoreKeys& store : playerdata::AllStoreKeys()) {
         OpenStreetAt(*content, store.number);
         album.Wait(0.5);
         album.Shot(fmt::format("screen_map_street_{}", store.number));
@@ -407,7 +407,7 @@ void SecretStreet(Album& album) {
     LaunchWithSave(album, 437);
     UserDataMgr& data = UserDataMgr::Instance();
     for (int store : {702, 1002, 1302, 1602})
-        data.ForceSetLevelState(meta::map::HiddenAppearLevel(gameplay::StoreNumber(store)),
+        data.ForceSetLevelState(meta::map::HiddenAppearLevel(gamecore::StoreNumber(store)),
                                 LevelState::Star1);
     engine::Object* content = Map(album).object().Find("map/content");
     if (!content) throw Lost("the map has no street");
@@ -435,7 +435,7 @@ void SecondStall(Album& album) {
 void StartLevelWithAllProps(Album& album, int level, std::string_view panelShot = {}) {
     UserDataMgr& data = UserDataMgr::Instance();
     data.SetUserEnergy(UserDataMgr::kMaxEnergy);
-    data.SetGamePropCount(UserDataMgr::PropKey(gameplay::PropType::Dan_Gao), 3);
+    data.SetGamePropCount(UserDataMgr::PropKey(gamecore::PropType::Dan_Gao), 3);
     auto* map = ReachMap(album.session(), album.finger());
     if (!map) throw Lost("the map did not come up");
     map->ShowLevelDetailPanle(level);
@@ -472,12 +472,12 @@ void StartLevelWithAllProps(Album& album, int level, std::string_view panelShot 
 }
 
 // A booster as the pictures name it.
-std::string_view BoosterName(gameplay::PropType type) {
+std::string_view BoosterName(gamecore::PropType type) {
     switch (type) {
-        case gameplay::PropType::No_Kao_Hu: return "no_burn";
-        case gameplay::PropType::Double_Coin: return "double_coin";
-        case gameplay::PropType::Li_Ke_Shu: return "clock_tree";
-        case gameplay::PropType::Auto_Send: return "auto_send";
+        case gamecore::PropType::No_Kao_Hu: return "no_burn";
+        case gamecore::PropType::Double_Coin: return "double_coin";
+        case gamecore::PropType::Li_Ke_Shu: return "clock_tree";
+        case gamecore::PropType::Auto_Send: return "auto_send";
         default: return "cake";
     }
 }
@@ -519,7 +519,7 @@ void ShootBadgeTips(Album& album, meta::levels::StartPanel& panel, engine::Butto
 // The start panel of the first booster lesson: the panel dimmed around the
 // booster it points at.
 void BoosterLesson(Album& album) {
-    const int level = shell::lessons::kBoosterLessons[0].level.value;
+    const int level = playerdata::lessons::kBoosterLessons[0].level.value;
     LaunchWithSave(album, level);
     Map(album).ShowLevelDetailPanle(level);
     if (!RunUntilShown<meta::levels::LevelDetailPanel>(album.session()))
@@ -560,7 +560,7 @@ void Lesson(Album& album, int level, size_t tips) {
 // What each booster says of itself: its tip on a normal and on an endless
 // start panel, and its page in the shop; and the tips of the panels' badges.
 void BoosterTips(Album& album) {
-    const gameplay::StoreLevels& first = gameplay::AllStores().front();
+    const gamecore::StoreLevels& first = gamecore::AllStores().front();
     int level = first.last.value - 2;  // every booster is open there, and the level has two rules
     LaunchWithSave(album, level);
     auto& map = Map(album);
@@ -612,7 +612,7 @@ void PlayToMidRush(Album& album, Recipe& recipe, int level) {
 // The endless level with every booster it allows, some way into its rush:
 // the prop bar's timers run there, where a normal level's props last.
 void EndlessWithProps(Album& album) {
-    const gameplay::StoreLevels& first = gameplay::AllStores().front();
+    const gamecore::StoreLevels& first = gamecore::AllStores().front();
     LaunchWithSave(album, first.last.value);
     CloseGreeters(album, 1, Shots::Pass);  // the invitation to the endless level, taken on the endless tour
     auto recipe = MakeRecipe(first.key);
@@ -624,7 +624,7 @@ void EndlessWithProps(Album& album) {
 
 // A level of the store with every item at `grade`, some way into its rush;
 // with `allProps`, every booster taken into it.
-void Kitchen(Album& album, const gameplay::StoreLevels& store, int grade, bool allProps) {
+void Kitchen(Album& album, const gamecore::StoreLevels& store, int grade, bool allProps) {
     // Late in the store's levels, where most of its dishes are ordered, but short of the endless one.
     int level = std::max(store.first.value, store.last.value - 4);
     LaunchWithSave(album, level);
@@ -708,11 +708,11 @@ void LaunchWithSave(Album& album, int level, Greeting greeting, Shots login) {
         UserDefaults::SetInt64(UserDefaults::Last_Open_Time, int64_t(session.world().clock().wallClock()));
         UserDefaults::SetInt(UserDefaults::Da_Zhuan_Pan_Free_Count, 0);
     }
-    std::map<int, gameplay::StoreNumber> opens;
-    for (const auto& store : gameplay::AllStores()) opens[store.first.value] = store.number;
-    for (LevelNumber number : gameplay::LevelFactory::GetAllLevelIndexs()) {
+    std::map<int, gamecore::StoreNumber> opens;
+    for (const auto& store : gamecore::AllStores()) opens[store.first.value] = store.number;
+    for (LevelNumber number : gamecore::LevelFactory::GetAllLevelIndexs()) {
         if (number.value >= level) break;
-        auto config = gameplay::LevelFactory::CreateLevelConfig(number);
+        auto config = gamecore::LevelFactory::CreateLevelConfig(number);
         if (!config) continue;
         config->SetProgress(&data);
         data.UpdateLevelState(number, LevelState::Star3);
@@ -747,7 +747,7 @@ std::vector<Tour> Tours() {
         {"lesson_101", false, [](Album& album) { Lesson(album, 101, 6); }},
         {"lesson_104", false, [](Album& album) { Lesson(album, 104, 1); }},
     };
-    for (const auto& store : gameplay::AllStores()) {
+    for (const auto& store : gamecore::AllStores()) {
         if (!MakeRecipe(store.key)) continue;  // no kitchen yet: the bot plays every store that has one
         for (int grade : {1, 3})
             tours.push_back({fmt::format("kitchen_{}_grade{}", store.key, grade), false,

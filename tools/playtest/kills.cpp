@@ -54,14 +54,14 @@ std::vector<std::string> MomentNames() {
 }
 
 // The progress that must never go back: each level's stars, the unlocked stores, the upgrades.
-Json Progress(const std::vector<gameplay::UpgradeItem>& items) {
-    shell::UserDataMgr& data = shell::UserDataMgr::Instance();
+Json Progress(const std::vector<gamecore::UpgradeItem>& items) {
+    playerdata::UserDataMgr& data = playerdata::UserDataMgr::Instance();
     Json levels = Json::object(), stores = Json::array(), grades = Json::object();
-    for (const auto& store : gameplay::AllStores()) {
+    for (const auto& store : gamecore::AllStores()) {
         if (!MakeRecipe(store.key)) continue;
         if (data.GetStoreUnlocked(store.number)) stores.push_back(store.number.value);
         for (int n = store.first.value; n <= store.last.value; ++n)
-            if (int state = data.GetLevelState(gameplay::LevelNumber{n}); state > 0)
+            if (int state = data.GetLevelState(gamecore::LevelNumber{n}); state > 0)
                 levels[std::to_string(n)] = state;
     }
     // An item's grade counts once the item is open: only then does the cloud save keep it.
@@ -121,14 +121,14 @@ private:
         framework::ZuvApplication::QuitHandle = [](int) {};
         effects::webLinkOpener = [](const std::string&) { return true; };
         if (!session.Launch()) return;
-        shell::UserDefaults::SetBool(shell::UserDefaults::Is_Played_Game_Story, true);
+        playerdata::UserDefaults::SetBool(playerdata::UserDefaults::Is_Played_Game_Story, true);
         Finger finger(session);
         if (!ReachMapLoggedIn(session, finger)) return;
-        auto recipe = MakeRecipe(gameplay::AllStores().front().key);
+        auto recipe = MakeRecipe(gamecore::AllStores().front().key);
         session.Print({{"started", true}, {"progress", Progress(recipe->Items())}});
 
         auto phase = [&session](std::string_view name) { session.Print({{"phase", name}}); };
-        shell::UserDataMgr& data = shell::UserDataMgr::Instance();
+        playerdata::UserDataMgr& data = playerdata::UserDataMgr::Instance();
         if (moment_ == "level" || moment_ == "result") {
             int level = NextLevel();
             EnterLevel(session, level);
@@ -164,9 +164,9 @@ private:
 
     // The first level of the first store not yet won.
     static int NextLevel() {
-        const auto& store = gameplay::AllStores().front();
+        const auto& store = gamecore::AllStores().front();
         for (int n = store.first.value; n < store.last.value; ++n)
-            if (shell::UserDataMgr::Instance().GetLevelState(gameplay::LevelNumber{n}) <= 0) return n;
+            if (playerdata::UserDataMgr::Instance().GetLevelState(gamecore::LevelNumber{n}) <= 0) return n;
         return store.first.value;
     }
 
@@ -176,7 +176,7 @@ private:
             session.Fail();
             return false;
         }
-        shell::UserDataMgr& data = shell::UserDataMgr::Instance();
+        playerdata::UserDataMgr& data = playerdata::UserDataMgr::Instance();
         if (data.GetIsLogined()) return true;
         // A guest logs in as the settings offer it, and the cloud save is brought up to date.
         auto* logins = shell::SocialLoginMgr::instance();

@@ -29,8 +29,8 @@ bool RunUntil(Session& session, Ready ready) {
 }  // namespace
 
 Json EnterLevel(Session& session, int levelNumber) {
-    gameplay::LevelNumber number{levelNumber};
-    const gameplay::StoreLevels* store = gameplay::StoreOfLevel(number);
+    gamecore::LevelNumber number{levelNumber};
+    const gamecore::StoreLevels* store = gamecore::StoreOfLevel(number);
     if (!store) throw std::runtime_error(fmt::format("level: {} is no level of a store", levelNumber));
     const shell::ScreenPanel* screen = shell::PanelRepository::StoreScreen(store->number);
     if (!screen) throw std::runtime_error(fmt::format("level: store {} has no screen", store->key));
@@ -45,7 +45,7 @@ Json EnterLevel(Session& session, int levelNumber) {
     if (!entered)
         throw std::runtime_error("level: the game has not entered its first stage (is a dialog open?)");
 
-    shell::UserDataMgr& data = shell::UserDataMgr::Instance();
+    playerdata::UserDataMgr& data = playerdata::UserDataMgr::Instance();
     data.curChooseLevelIndex = levelNumber;
     data.curChooseGameType = store->number;
     data.curChooseLevelState = data.GetLevelState(number);

@@ -35,8 +35,8 @@ constexpr double kLongestPlay = 20 * 60;  // seconds before a level counts as st
 // The boosters a play may take, by the names the command line uses.
 std::vector<std::string> PropNames() {
     std::vector<std::string> names;
-    for (auto type : {gameplay::PropType::No_Kao_Hu, gameplay::PropType::Li_Ke_Shu,
-                      gameplay::PropType::Double_Coin, gameplay::PropType::Auto_Send})
+    for (auto type : {gamecore::PropType::No_Kao_Hu, gamecore::PropType::Li_Ke_Shu,
+                      gamecore::PropType::Double_Coin, gamecore::PropType::Auto_Send})
         names.emplace_back(engine::EnumName(type));
     return names;
 }
@@ -80,7 +80,7 @@ public:
         }
         if (!session.Launch()) return;
         // The opening story belongs to a new game's first launch, not to any level.
-        shell::UserDefaults::SetBool("Is_Played_Game_Story", true);
+        playerdata::UserDefaults::SetBool("Is_Played_Game_Story", true);
         // A level's play ends at its result; the bot closes it, as a player
         // does, only to go on to the next one.
         Finger finger(session);
@@ -91,13 +91,13 @@ public:
 private:
     // The level numbers to play, checked against the stores and their recipes.
     std::vector<int> Chosen() const {
-        std::vector<const gameplay::StoreLevels*> stores;
+        std::vector<const gamecore::StoreLevels*> stores;
         if (!store_.empty()) {
-            const auto* store = gameplay::StoreByKey(store_);
+            const auto* store = gamecore::StoreByKey(store_);
             if (!store) throw std::runtime_error(fmt::format("levels: there is no store {}", store_));
             stores.push_back(store);
         } else {
-            for (const auto& store : gameplay::AllStores())
+            for (const auto& store : gamecore::AllStores())
                 if (MakeRecipe(store.key)) stores.push_back(&store);
         }
         std::vector<int> levels;
@@ -116,7 +116,7 @@ private:
 
     void Play(Session& session, Finger& finger, int level, AtResult atResult) {
         auto started = std::chrono::steady_clock::now();
-        const auto* store = gameplay::StoreOfLevel(gameplay::LevelNumber{level});
+        const auto* store = gamecore::StoreOfLevel(gamecore::LevelNumber{level});
         auto recipe = store ? MakeRecipe(store->key) : nullptr;
         Json line{{"level", level}};
         int errorsBefore = session.unexpectedErrors();
@@ -127,14 +127,14 @@ private:
                 return;
             }
             framework::SetPreferences(&session.prefs());  // where the player data keeps the grades
-            shell::UserDataMgr& data = shell::UserDataMgr::Instance();
+            playerdata::UserDataMgr& data = playerdata::UserDataMgr::Instance();
             for (auto item : recipe->Items()) {
                 data.SetItemOpenUpgrade(item);
                 data.UpdateUpgradeItemGrade(item, grade_);
             }
-            data.SetUserEnergy(shell::UserDataMgr::kMaxEnergy);  // energy is not what is played here
+            data.SetUserEnergy(playerdata::UserDataMgr::kMaxEnergy);  // energy is not what is played here
             StartFromPanel(session, finger, level,
-                           prop_.empty() ? std::nullopt : engine::ParseEnum<gameplay::PropType>(prop_));
+                           prop_.empty() ? std::nullopt : engine::ParseEnum<gamecore::PropType>(prop_));
             PlayResult result = PlayLevel(session, finger, *recipe, kLongestPlay, atResult);
             auto wall = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started);
             line.update({{"endless", result.endless},
@@ -163,14 +163,14 @@ private:
     // player, or nothing when it does: the endless panel has no double-coin
     // slot, and a level may lock any prop.
     std::optional<std::string> PropNotOffered(int level) const {
-        auto prop = engine::ParseEnum<gameplay::PropType>(prop_);
+        auto prop = engine::ParseEnum<gamecore::PropType>(prop_);
         if (!prop) return std::nullopt;  // the play itself says what is wrong
-        auto config = gameplay::LevelFactory::CreateLevelConfig(gameplay::LevelNumber{level});
+        auto config = gamecore::LevelFactory::CreateLevelConfig(gamecore::LevelNumber{level});
         if (!config) return std::nullopt;
-        using gameplay::PropType;
-        if (config->levelType == gameplay::LevelType::Endless && *prop == PropType::Double_Coin)
+        using gamecore::PropType;
+        if (config->levelType == gamecore::LevelType::Endless && *prop == PropType::Double_Coin)
             return "the endless level's start panel has no Double_Coin slot";
-        gameplay::PropState state = gameplay::PropState::Open;
+        gamecore::PropState state = gamecore::PropState::Open;
         switch (*prop) {
             case PropType::No_Kao_Hu: state = config->propNoKaoHuState; break;
             case PropType::Double_Coin: state = config->propDoubleCoinState; break;
@@ -178,7 +178,7 @@ private:
             case PropType::Auto_Send: state = config->propAutoSendState; break;
             case PropType::Dan_Gao: state = config->propDanGaoState; break;
         }
-        if (state == gameplay::PropState::Lock) return fmt::format("the level locks the prop {}", prop_);
+        if (state == gamecore::PropState::Lock) return fmt::format("the level locks the prop {}", prop_);
         return std::nullopt;
     }
 

@@ -45,8 +45,8 @@ constexpr int kActsPerLook = 4;  // moves between two looks at the screen's name
 // stays the same; a new screen or pop-up is searched at once. Searching costs
 // many times more than a move, most of all under the sanitizers.
 constexpr int kActsPerSearch = 16;
-constexpr gameplay::LevelNumber kFirstLevel{101};
-constexpr gameplay::LevelNumber kLastAdvancedLevel{230};  // past the guest's last level, 208
+constexpr gamecore::LevelNumber kFirstLevel{101};
+constexpr gamecore::LevelNumber kLastAdvancedLevel{230};  // past the guest's last level, 208
 
 enum class SaveKind { New, Advanced, Kept };
 
@@ -62,27 +62,27 @@ const std::map<std::string, SaveKind>& SaveKinds() {
 // to spend.
 void WriteAdvancedSave(Session& session, std::mt19937_64& random) {
     framework::SetPreferences(&session.prefs());
-    shell::UserDataMgr& data = shell::UserDataMgr::Instance();
-    std::vector<gameplay::LevelNumber> levels;
-    for (const auto& store : gameplay::AllStores())
+    playerdata::UserDataMgr& data = playerdata::UserDataMgr::Instance();
+    std::vector<gamecore::LevelNumber> levels;
+    for (const auto& store : gamecore::AllStores())
         for (int n = store.first.value; n < store.last.value && n <= kLastAdvancedLevel.value; ++n)
-            if (n > kFirstLevel.value + 1) levels.push_back(gameplay::LevelNumber{n});
+            if (n > kFirstLevel.value + 1) levels.push_back(gamecore::LevelNumber{n});
     auto reached = levels[std::uniform_int_distribution<size_t>(0, levels.size() - 1)(random)];
-    for (const auto& store : gameplay::AllStores()) {
+    for (const auto& store : gamecore::AllStores()) {
         if (store.first.value > reached.value) break;
         data.SetStoreUnlocked(store.number);
         data.SetStoreName(store.number, "Monkey");
         data.SetCurInProcessStore(store.number);
         for (int n = store.first.value; n < store.last.value && n < reached.value; ++n) {
             int stars = std::uniform_int_distribution<int>(1, 3)(random);
-            data.UpdateLevelState(gameplay::LevelNumber{n}, gameplay::LevelState(stars));
+            data.UpdateLevelState(gamecore::LevelNumber{n}, gamecore::LevelState(stars));
         }
     }
-    data.UpdateLevelState(reached, gameplay::LevelState::Open);
+    data.UpdateLevelState(reached, gamecore::LevelState::Open);
     data.SetUserCoin(std::uniform_int_distribution<int>(0, 20000)(random));
     data.SetUserDiamond(std::uniform_int_distribution<int>(0, 300)(random));
-    shell::UserDefaults::SetBool(shell::UserDefaults::Is_Played_Game_Story, true);
-    shell::UserDefaults::SetBool(shell::UserDefaults::Is_Gd_Privacy_Done, true);
+    playerdata::UserDefaults::SetBool(playerdata::UserDefaults::Is_Played_Game_Story, true);
+    playerdata::UserDefaults::SetBool(playerdata::UserDefaults::Is_Gd_Privacy_Done, true);
 }
 
 // A name for the screen as it stands: the stage, and the pop-up on top of it.

@@ -47,9 +47,9 @@
 namespace playtest {
 namespace {
 
-using gameplay::LevelNumber;
-using gameplay::StoreNumber;
-using shell::UserDataMgr;
+using gamecore::LevelNumber;
+using gamecore::StoreNumber;
+using playerdata::UserDataMgr;
 
 constexpr int kMaxDrags = 8;
 constexpr double kSettleSeconds = 1;   // longer than a tutorial step's delay
@@ -98,7 +98,7 @@ std::string_view SittingEndName(SittingEnd end) {
 
 std::vector<LevelNumber> CampaignLevels(int until) {
     std::vector<LevelNumber> way;
-    for (const auto& store : gameplay::AllStores()) {
+    for (const auto& store : gamecore::AllStores()) {
         // A store the bot has a recipe for has its kitchen in the game.
         bool onTheWay = meta::map::IsMainLineStore(store.number) || meta::map::IsFestivalStore(store.number);
         if (!onTheWay || !MakeRecipe(store.key)) continue;
@@ -134,7 +134,7 @@ Player::Goal Player::NextGoal() const {
     // Short of coins alone: the player earns them again in the last level won that pays.
     if (saving && CanBuy(saving->store))
         for (auto level = way_.rbegin(); level != way_.rend(); ++level) {
-            const auto* store = gameplay::StoreOfLevel(*level);
+            const auto* store = gamecore::StoreOfLevel(*level);
             if (data.GetLevelState(*level) >= 1 && store && *level != store->last)
                 return {Goal::Play, *level, store->number};
         }
@@ -323,7 +323,7 @@ bool Player::OnMap(meta::map::MainPanel& map) {
     engine::World& world = session_.world();
     if (!Settled(&map.object())) return false;
     // Gifts waiting on the task board are collected first, once between two plays.
-    if (auto* tasks = shell::TaskMgr::current();
+    if (auto* tasks = playerdata::TaskMgr::current();
         tasks && tasks->IsExistCanGetReward() && tasksSeenAt_ != plays_ && Reachable(world, map.taskBtn)) {
         tasksSeenAt_ = plays_;
         return Press(map.taskBtn);
@@ -385,7 +385,7 @@ int Player::Reserve() const {
     // Once the store played now is mostly won, the coins for the cheapest locked store of the way
     // are kept back: a dearer one waits while the player goes on there.
     UserDataMgr& data = UserDataMgr::Instance();
-    const auto* store = gameplay::StoreOfLevel(NextGoal().level);
+    const auto* store = gamecore::StoreOfLevel(NextGoal().level);
     if (!store) return 0;
     int won = 0, all = store->last.value - store->first.value + 1;
     for (int n = store->first.value; n <= store->last.value; ++n)
@@ -472,7 +472,7 @@ bool Player::OnFairUnlock(meta::map::UnlockFestivalStorePanel& panel) {
 }
 
 bool Player::Play(int level) {
-    const auto* store = gameplay::StoreOfLevel(LevelNumber{level});
+    const auto* store = gamecore::StoreOfLevel(LevelNumber{level});
     auto recipe = store ? MakeRecipe(store->key) : nullptr;
     if (!recipe) {
         why_ = fmt::format("no recipe plays level {}", level);

@@ -48,7 +48,7 @@ std::string_view SittingEndName(SittingEnd end);
 // The levels the campaign goes through, in order: every main-line and
 // festival store that the bot has a recipe for, up to and including `until`.
 // A store the player cannot buy yet waits while a later one is open to it.
-std::vector<gameplay::LevelNumber> CampaignLevels(int until);
+std::vector<gamecore::LevelNumber> CampaignLevels(int until);
 
 class Player {
 public:
@@ -65,14 +65,14 @@ private:
     // What the player is after now.
     struct Goal {
         enum Kind { Done, Play, Unlock } kind = Done;
-        gameplay::LevelNumber level{};
-        gameplay::StoreNumber store{};
+        gamecore::LevelNumber level{};
+        gamecore::StoreNumber store{};
     };
     Goal NextGoal() const;
     // Whether the level that opens the store for buying is won.
-    static bool CanBuy(gameplay::StoreNumber store);
+    static bool CanBuy(gamecore::StoreNumber store);
     // The coins the store's unlock asks: with the stars, where the player has them.
-    static int UnlockCoins(gameplay::StoreNumber store);
+    static int UnlockCoins(gamecore::StoreNumber store);
 
     // One look at the screen and at most one action; false when nothing was done.
     bool Step();
@@ -101,7 +101,7 @@ private:
 
     Session& session_;
     Finger finger_;
-    std::vector<gameplay::LevelNumber> way_;
+    std::vector<gamecore::LevelNumber> way_;
     int maxPlays_;
     int plays_ = 0;
     std::optional<SittingEnd> end_;

@@ -26,7 +26,7 @@ class Recipe {
 public:
     virtual ~Recipe() = default;
     // The store's upgrade items, which a sweep sets to one grade.
-    virtual std::vector<gameplay::UpgradeItem> Items() const = 0;
+    virtual std::vector<gamecore::UpgradeItem> Items() const = 0;
     // The next press in the kitchen under `panel`, or none while it is best to wait.
     virtual std::optional<Move> Next(engine::Object& panel) = 0;
 };

@@ -117,7 +117,7 @@ WayToMap FindWayToMap(Session& session, Finger& finger, double maxSeconds) {
     // A tutorial step lets nothing else through: the player does what it asks.
     auto followStep = [&](gameplay::Guide& guide) {
         const auto& step = *guide.guideData();
-        bool twice = step.eventType == gameplay::GuideEventType::DoubleTap, forced = step.isForceGuide;
+        bool twice = step.eventType == gamecore::GuideEventType::DoubleTap, forced = step.isForceGuide;
         engine::Ref<gameplay::Guide> held(&guide);
         return finger.Press(*step.target, twice, true) || (held && !forced && finger.Press(held->object()));
     };

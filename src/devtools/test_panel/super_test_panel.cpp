@@ -26,23 +26,23 @@
 namespace devtools {
 namespace {
 
-namespace GameEvent = gameplay::GameEvent;
-using gameplay::LevelNumber;
-using gameplay::LevelState;
-using gameplay::StoreNumber;
+namespace GameEvent = gamecore::GameEvent;
+using gamecore::LevelNumber;
+using gamecore::LevelState;
+using gamecore::StoreNumber;
 
 constexpr int kWipedEnergy = 5;
 constexpr std::string_view kLevelRangeTip = "输入错误，请输入101-1746范围的数字";
 constexpr std::string_view kStarRangeTip = "输入错误，请输入-1到3范围的数字";
 
-void Fire(std::string_view event, const gameplay::EventPayload& payload = {}) {
-    gameplay::GameDriver::Instance().ExecHandlers(event, payload);
+void Fire(std::string_view event, const gamecore::EventPayload& payload = {}) {
+    gamecore::GameDriver::Instance().ExecHandlers(event, payload);
 }
 
 // The stores whose first level opens them, by that level; the first store is open from the start.
 std::map<int, StoreNumber> StoreFirstLevels() {
     std::map<int, StoreNumber> first;
-    auto stores = gameplay::AllStores();
+    auto stores = gamecore::AllStores();
     for (size_t i = 1; i < stores.size(); ++i) first[stores[i].first.value] = stores[i].number;
     return first;
 }
@@ -105,7 +105,7 @@ void SuperTestPanel::OnSetLevelStar() {
     if (!level) return;
     // A number in range that names no level would store a state for nothing.
     if (*level < kFirstLevel || *level > kLastLevel ||
-        !gameplay::LevelFactory::CreateLevelConfig(LevelNumber(*level))) {
+        !gamecore::LevelFactory::CreateLevelConfig(LevelNumber(*level))) {
         Tip(kLevelRangeTip);
         return;
     }
@@ -115,7 +115,7 @@ void SuperTestPanel::OnSetLevelStar() {
         Tip(kStarRangeTip);
         return;
     }
-    shell::UserDataMgr::Instance().ForceSetLevelState(LevelNumber(*level), LevelState(*stars));
+    playerdata::UserDataMgr::Instance().ForceSetLevelState(LevelNumber(*level), LevelState(*stars));
     Tip("设置关卡星级成功");
 }
 
@@ -126,11 +126,11 @@ void SuperTestPanel::SetLevelProcess() {
         Tip(kLevelRangeTip);
         return;
     }
-    shell::UserDataMgr& data = shell::UserDataMgr::Instance();
+    playerdata::UserDataMgr& data = playerdata::UserDataMgr::Instance();
     auto opens = StoreFirstLevels();
-    for (LevelNumber level : gameplay::LevelFactory::GetAllLevelIndexs()) {
+    for (LevelNumber level : gamecore::LevelFactory::GetAllLevelIndexs()) {
         if (level.value >= *target) break;
-        auto config = gameplay::LevelFactory::CreateLevelConfig(level);
+        auto config = gamecore::LevelFactory::CreateLevelConfig(level);
         if (!config) continue;
         config->SetProgress(&data);
         data.UpdateLevelState(level, LevelState::Star3);
@@ -149,24 +149,24 @@ void SuperTestPanel::SetCount(const engine::Ref<engine::InputField>& field, cons
     auto value = Read(field, count.what);
     if (!value) return;
     // Straight into the store, past any cap that the game's own writes keep (energy's five).
-    shell::UserDefaults::SetInt(count.key, *value);
+    playerdata::UserDefaults::SetInt(count.key, *value);
     Fire(count.event, *value);
     Tip(count.tip);
 }
 
 void SuperTestPanel::SetCoinCount() {
-    SetCount(coinCount, {"coin count", shell::UserDefaults::User_Coin_Count, GameEvent::Coin_Update_UI,
+    SetCount(coinCount, {"coin count", playerdata::UserDefaults::User_Coin_Count, GameEvent::Coin_Update_UI,
                          "设置金币数成功"});
 }
 
 void SuperTestPanel::SetDiamondCount() {
-    SetCount(diamondCount, {"diamond count", shell::UserDefaults::User_Diamond_Count,
+    SetCount(diamondCount, {"diamond count", playerdata::UserDefaults::User_Diamond_Count,
                             GameEvent::Diamond_Update_UI, "设置钻石数成功"});
 }
 
 void SuperTestPanel::SetTiLiCount() {
-    SetCount(tiLiCount, {"energy count", shell::UserDefaults::User_Energy_Count, GameEvent::Energy_Update,
-                         "设置体力数成功"});
+    SetCount(tiLiCount, {"energy count", playerdata::UserDefaults::User_Energy_Count,
+                         GameEvent::Energy_Update, "设置体力数成功"});
 }
 
 void SuperTestPanel::OnSaveUserDataToServer() {
@@ -181,9 +181,9 @@ void SuperTestPanel::OnDownloadUserData() {
 }
 
 void SuperTestPanel::OnResetUserDefault() {
-    shell::UserDefaults::DeleteAll();
-    shell::UserDefaults::CheckUserDefaults();
-    if (shell::EnergyMgr* energy = shell::EnergyMgr::Instance()) energy->OnLogOut(kWipedEnergy);
+    playerdata::UserDefaults::DeleteAll();
+    playerdata::UserDefaults::CheckUserDefaults();
+    if (playerdata::EnergyMgr* energy = playerdata::EnergyMgr::Instance()) energy->OnLogOut(kWipedEnergy);
     Fire(GameEvent::Game_Data_Reset);
     UploadForced();
     using framework::ui::DialogUtils::DialogType;

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace gameplay {
+namespace gamecore {
 
 GameDriver& GameDriver::Instance() {
     static GameDriver bus;
@@ -73,4 +73,4 @@ void GameDriver::Clear() {
     for (auto& entry : handlersDic_) entry.second.clear();
 }
 
-}  // namespace gameplay
+}  // namespace gamecore

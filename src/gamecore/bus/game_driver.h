@@ -19,7 +19,7 @@
 #include <string_view>
 #include <vector>
 
-namespace gameplay {
+namespace gamecore {
 
 // What an event carries: nothing, a boxed value, or a pointer to a scene
 // object or another record; each handler takes out the type it expects.
@@ -63,4 +63,4 @@ private:
     std::map<std::string, std::vector<HandlerRecord>, std::less<>> handlersDic_;
 };
 
-}  // namespace gameplay
+}  // namespace gamecore

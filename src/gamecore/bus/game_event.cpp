@@ -1,6 +1,6 @@
 #include "gamecore/bus/game_event.h"
 
-namespace gameplay::GameEvent {
+namespace gamecore::GameEvent {
 namespace {
 
 #define LL_GAME_EVENT_ENTRY(name) name,
@@ -11,4 +11,4 @@ constexpr std::string_view kAll[] = {LL_GAME_EVENT_IDS(LL_GAME_EVENT_ENTRY)};
 
 std::span<const std::string_view> All() { return kAll; }
 
-}  // namespace gameplay::GameEvent
+}  // namespace gamecore::GameEvent

@@ -668,7 +668,7 @@
     X(Request_Send_Tao_Pian)                 \
     X(Request_Fill_Tao_Pian_Pan)
 
-namespace gameplay::GameEvent {
+namespace gamecore::GameEvent {
 
 #define LL_GAME_EVENT_CONSTANT(name) inline constexpr std::string_view name = #name;
 LL_GAME_EVENT_IDS(LL_GAME_EVENT_CONSTANT)
@@ -677,4 +677,4 @@ LL_GAME_EVENT_IDS(LL_GAME_EVENT_CONSTANT)
 // Every id, in the order above.
 std::span<const std::string_view> All();
 
-}  // namespace gameplay::GameEvent
+}  // namespace gamecore::GameEvent

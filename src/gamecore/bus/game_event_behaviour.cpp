@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-namespace gameplay {
+namespace gamecore {
 
 HandlerRecord GameEventBehaviour::AddHandler(std::string_view eventID, EventCallback callback) {
     auto record = std::make_shared<GameEventHandler>();
@@ -38,4 +38,4 @@ void GameEventBehaviour::OnDestroy() { RemoveAllHandler(); }
 
 DEFINE_COMPONENT(GameEventBehaviour);
 
-}  // namespace gameplay
+}  // namespace gamecore

@@ -8,7 +8,7 @@
 
 #include "engine/scene/component.h"
 
-namespace gameplay {
+namespace gamecore {
 
 class GameEventBehaviour : public engine::Component {
     COMPONENT(GameEventBehaviour, engine::Component)
@@ -30,4 +30,4 @@ private:
     std::vector<HandlerRecord> handlers_;
 };
 
-}  // namespace gameplay
+}  // namespace gamecore

@@ -1,6 +1,6 @@
 #include "gamecore/food/food_config.h"
 
-namespace gameplay {
+namespace gamecore {
 
 int FoodOptions::Get(std::string_view name) const {
     if (!names) return 0;
@@ -10,4 +10,4 @@ int FoodOptions::Get(std::string_view name) const {
     return 0;
 }
 
-}  // namespace gameplay
+}  // namespace gamecore

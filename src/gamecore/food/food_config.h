@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-namespace gameplay {
+namespace gamecore {
 
 struct FoodOptions {
     std::shared_ptr<const std::vector<std::string>> names;  // shared with the store's table
@@ -28,4 +28,4 @@ struct FoodConfig {
     std::shared_ptr<const FoodOptions> config;  // null for a dish without options
 };
 
-}  // namespace gameplay
+}  // namespace gamecore

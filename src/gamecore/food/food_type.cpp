@@ -2,7 +2,7 @@
 
 #include <cctype>
 
-namespace gameplay {
+namespace gamecore {
 namespace {
 
 struct StoreDishes {
@@ -72,4 +72,4 @@ std::string FoodTypeHelper::GetResName(FoodType type) {
     return Words(engine::EnumName(type));
 }
 
-}  // namespace gameplay
+}  // namespace gamecore

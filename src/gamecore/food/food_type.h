@@ -7,7 +7,7 @@
 
 #include <string>
 
-namespace gameplay {
+namespace gamecore {
 
 NAMED_ENUM(FoodType, int, None = 0, JianBing = 11, DouJiang = 12, YuMi = 13, BaoZi = 14, MiXian = 21,
            Zhou = 22, JianJiao = 23, BaBa = 24, RouJiaMo = 31, YinLiao = 32, ChaoFan = 33, KaoChang = 34,
@@ -34,4 +34,4 @@ struct FoodTypeHelper {
     static std::string GetResName(FoodType type);
 };
 
-}  // namespace gameplay
+}  // namespace gamecore

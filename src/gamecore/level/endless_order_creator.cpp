@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace gameplay {
+namespace gamecore {
 
 void EndlessOrderCreator::Init(std::vector<FoodType> dishes) {
     canUseSet_ = std::move(dishes);
@@ -19,4 +19,4 @@ FoodType EndlessOrderCreator::GetRandFoodType(engine::Random& random) {
     return drawn;
 }
 
-}  // namespace gameplay
+}  // namespace gamecore

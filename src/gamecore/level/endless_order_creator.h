@@ -9,7 +9,7 @@
 
 #include <vector>
 
-namespace gameplay {
+namespace gamecore {
 
 class EndlessOrderCreator {
 public:
@@ -22,4 +22,4 @@ private:
     std::vector<FoodType> inUseSet_;   // drawn since the last refill, in order
 };
 
-}  // namespace gameplay
+}  // namespace gamecore

@@ -4,7 +4,7 @@
 
 #include "engine/scene/log.h"
 
-namespace gameplay {
+namespace gamecore {
 
 std::vector<FoodConfig> GameLevel::ParseOrder(std::string_view order) const {
     std::vector<FoodConfig> dishes;
@@ -54,4 +54,4 @@ void GameLevel::SaveNpcStoryProcess() {
     progress_->SetStoryReadStateInGame(npcType, npcDuiHuaChapter, true);
 }
 
-}  // namespace gameplay
+}  // namespace gamecore

@@ -23,7 +23,7 @@ namespace engine {
 class Component;
 }
 
-namespace gameplay {
+namespace gamecore {
 
 class LevelProgress;
 
@@ -109,4 +109,4 @@ private:
     bool ordersMade_ = false;
 };
 
-}  // namespace gameplay
+}  // namespace gamecore

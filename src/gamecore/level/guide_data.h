@@ -10,7 +10,7 @@
 #include <functional>
 #include <string>
 
-namespace gameplay {
+namespace gamecore {
 
 // The touch that ends a step; None lets any touch anywhere end it.
 NAMED_ENUM(GuideEventType, int, None = 0, Tap = 1, DoubleTap = 2, Up = 3, Click = 4, Submit = 5)
@@ -34,4 +34,4 @@ struct GuideData {
     bool isExecuteImmediately = false;
 };
 
-}  // namespace gameplay
+}  // namespace gamecore

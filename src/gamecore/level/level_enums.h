@@ -4,7 +4,7 @@
 
 #include "engine/scene/enum_names.h"
 
-namespace gameplay {
+namespace gamecore {
 
 NAMED_ENUM(LevelType, int, Normal = 0, Endless = 1)
 
@@ -41,4 +41,4 @@ NAMED_ENUM(NpcType, int, None = 0, Dog = 1, Girl = 2, Boss = 3, IT = 4, Woman = 
            RockGirl = 15, Twins = 16, Fisher = 17, Astronaut = 18, Driver = 19, Naturalist = 20,
            Reporter = 21)
 
-}  // namespace gameplay
+}  // namespace gamecore

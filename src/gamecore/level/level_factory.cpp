@@ -6,7 +6,7 @@
 
 #include <map>
 
-namespace gameplay {
+namespace gamecore {
 namespace {
 
 struct FactoryState {
@@ -72,4 +72,4 @@ bool LevelFactory::RegisterScript(LevelNumber level, Script make) {
     return true;
 }
 
-}  // namespace gameplay
+}  // namespace gamecore

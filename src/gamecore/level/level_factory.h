@@ -15,7 +15,7 @@ namespace engine {
 class AssetLibrary;
 }
 
-namespace gameplay {
+namespace gamecore {
 
 class LevelFactory {
 public:
@@ -42,4 +42,4 @@ public:
     static bool RegisterScript(LevelNumber level, Script make);
 };
 
-}  // namespace gameplay
+}  // namespace gamecore

@@ -8,7 +8,7 @@
 #include <compare>
 #include <string>
 
-namespace gameplay {
+namespace gamecore {
 
 template <class Tag>
 struct Number {
@@ -28,14 +28,14 @@ using UpgradeItem = Number<UpgradeItemTag>;
 
 inline constexpr LevelNumber kNoLevel{-1};
 
-}  // namespace gameplay
+}  // namespace gamecore
 
 template <class Tag>
-struct engine::FieldTraits<gameplay::Number<Tag>> {
-    static void Load(gameplay::Number<Tag>& out, const Json& v, LoadContext& context) {
+struct engine::FieldTraits<gamecore::Number<Tag>> {
+    static void Load(gamecore::Number<Tag>& out, const Json& v, LoadContext& context) {
         FieldTraits<int>::Load(out.value, v, context);
     }
-    static void Save(const gameplay::Number<Tag>& value, Json& out) {
+    static void Save(const gamecore::Number<Tag>& value, Json& out) {
         FieldTraits<int>::Save(value.value, out);
     }
 };

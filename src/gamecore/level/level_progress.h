@@ -8,7 +8,7 @@
 
 #include <string_view>
 
-namespace gameplay {
+namespace gamecore {
 
 class LevelProgress {
 public:
@@ -29,4 +29,4 @@ public:
     virtual void SetFlag(std::string_view key, bool value) = 0;
 };
 
-}  // namespace gameplay
+}  // namespace gamecore

@@ -12,7 +12,7 @@
 #include <cmath>
 #include <set>
 
-namespace gameplay {
+namespace gamecore {
 namespace {
 
 using engine::Json;
@@ -562,4 +562,4 @@ FoodConfig LevelTable::ParseItem(std::string_view item) const {
     return out;
 }
 
-}  // namespace gameplay
+}  // namespace gamecore

@@ -22,7 +22,7 @@
 #include <string>
 #include <vector>
 
-namespace gameplay {
+namespace gamecore {
 
 // A test a tutorial step may need besides its hook, such as "a cooker of the
 // station is free"; the game registers each by name before tables are read.
@@ -138,4 +138,4 @@ public:
 // The level hooks every level has, which tutorial steps may wait on.
 bool IsLevelHook(std::string_view name);
 
-}  // namespace gameplay
+}  // namespace gamecore

@@ -10,7 +10,7 @@
 
 #include <algorithm>
 
-namespace gameplay {
+namespace gamecore {
 namespace {
 
 std::function<void(engine::Object&)>& CountdownStop() {
@@ -258,4 +258,4 @@ void StoreLevel::StepEnded(const GuideStep& step, engine::Component* station) {
     if (!step.then.empty() && station) OnStationHook(step.then, station);
 }
 
-}  // namespace gameplay
+}  // namespace gamecore

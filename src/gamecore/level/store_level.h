@@ -20,7 +20,7 @@ namespace engine {
 class Object;
 }
 
-namespace gameplay {
+namespace gamecore {
 
 class StoreLevel : public GameLevel {
 public:
@@ -85,4 +85,4 @@ private:
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);  // for step callbacks
 };
 
-}  // namespace gameplay
+}  // namespace gamecore

@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-namespace gameplay {
+namespace gamecore {
 namespace {
 
 constexpr StoreLevels kStores[] = {
@@ -63,4 +63,4 @@ std::string LevelTitle(LevelNumber level) {
     return fmt::format("{}-{}", level.value / 100, level.value % 100);
 }
 
-}  // namespace gameplay
+}  // namespace gamecore

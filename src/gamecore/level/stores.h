@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-namespace gameplay {
+namespace gamecore {
 
 struct StoreLevels {
     std::string_view key;  // "JianBing"; its levels lie in assets/stores/<key>/levels.yaml
@@ -34,4 +34,4 @@ std::string LevelTitle(LevelNumber level);
 // The number part of the title: 1 for level 101 and for 351.
 int LevelNameNumber(LevelNumber level);
 
-}  // namespace gameplay
+}  // namespace gamecore

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-namespace gameplay::table {
+namespace gamecore::table {
 
 using engine::DataError;
 using engine::Json;
@@ -120,4 +120,4 @@ private:
     std::string where_;
 };
 
-}  // namespace gameplay::table
+}  // namespace gamecore::table

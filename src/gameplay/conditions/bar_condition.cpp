@@ -75,7 +75,7 @@ void BarConditionBase::PlayVibration() {
     kit::Vibrate(kit::Impact::Light);
 }
 
-bool BarConditionBase::OnCustomerGiveZan(const EventPayload&) {
+bool BarConditionBase::OnCustomerGiveZan(const gamecore::EventPayload&) {
     if (!level_flow::IsCounting()) return false;
     OnValueChange(1);
     GameLogic::Count("Get_Some_Zan");
@@ -84,7 +84,7 @@ bool BarConditionBase::OnCustomerGiveZan(const EventPayload&) {
     return false;
 }
 
-bool BarConditionBase::OnFoodReceive(const EventPayload&) {
+bool BarConditionBase::OnFoodReceive(const gamecore::EventPayload&) {
     if (!level_flow::IsCounting()) return false;
     kit::PlayOnce("audio|add_food_count");
     OnValueChange(1);

@@ -37,8 +37,8 @@ public:
     void PlayIconAnim();
     void PlayVibration();
     // Likes and dishes, for the goals and the endless goals that count them.
-    bool OnCustomerGiveZan(const EventPayload& payload);
-    bool OnFoodReceive(const EventPayload& payload);
+    bool OnCustomerGiveZan(const gamecore::EventPayload& payload);
+    bool OnFoodReceive(const gamecore::EventPayload& payload);
     // The bar's full length in counted units (3 stars, or the endless target).
     virtual int BarLength() const = 0;
 

@@ -16,13 +16,14 @@ namespace gameplay {
 
 void CountConditionBase::OnStart() {
     BarConditionBase::OnStart();
-    if (GameLevel* level = level_flow::Level()) {
+    if (gamecore::GameLevel* level = level_flow::Level()) {
         star1Count = level->star1Count;
         star2Count = level->star2Count;
         star3Count = level->star3Count;
     }
     PlaceStars();
-    Listen(GameEvent::Check_Count_Condition_Reach_3_Star, &CountConditionBase::CheckIsReachStar3Count);
+    Listen(gamecore::GameEvent::Check_Count_Condition_Reach_3_Star,
+           &CountConditionBase::CheckIsReachStar3Count);
 }
 
 void CountConditionBase::PlaceStars() {
@@ -46,13 +47,13 @@ void CountConditionBase::PlaceStars() {
 }
 
 void CountConditionBase::OnCounted() {
-    LevelState state = LevelState::Open;
+    gamecore::LevelState state = gamecore::LevelState::Open;
     if (curValue >= star3Count)
-        state = LevelState::Star3;
+        state = gamecore::LevelState::Star3;
     else if (curValue >= star2Count)
-        state = LevelState::Star2;
+        state = gamecore::LevelState::Star2;
     else if (curValue >= star1Count)
-        state = LevelState::Star1;
+        state = gamecore::LevelState::Star1;
     // Counts only grow, so the state never falls.
     if (state > level_flow::StarState()) level_flow::SetStarState(state);
 }
@@ -73,10 +74,10 @@ void CountConditionBase::OnBarShows(float value) {
 
 void MoneyCondition::OnStart() {
     CountConditionBase::OnStart();
-    Listen(GameEvent::Customer_Pay_Money, &MoneyCondition::OnPayMoney);
+    Listen(gamecore::GameEvent::Customer_Pay_Money, &MoneyCondition::OnPayMoney);
 }
 
-bool MoneyCondition::OnPayMoney(const EventPayload& payload) {
+bool MoneyCondition::OnPayMoney(const gamecore::EventPayload& payload) {
     const int* coins = std::any_cast<int>(&payload);
     if (!coins) return false;
     OnValueChange(*coins);
@@ -96,12 +97,12 @@ bool MoneyCondition::CheckIsReachStar1Count() const {
 
 void ZanCondition::OnStart() {
     CountConditionBase::OnStart();
-    Listen(GameEvent::Customer_Give_Zan, &BarConditionBase::OnCustomerGiveZan);
+    Listen(gamecore::GameEvent::Customer_Give_Zan, &BarConditionBase::OnCustomerGiveZan);
 }
 
 void MakeFoodCountCondition::OnStart() {
     CountConditionBase::OnStart();
-    Listen(GameEvent::Food_Receive_Finished, &BarConditionBase::OnFoodReceive);
+    Listen(gamecore::GameEvent::Food_Receive_Finished, &BarConditionBase::OnFoodReceive);
 }
 
 DEFINE_COMPONENT(CountConditionBase);

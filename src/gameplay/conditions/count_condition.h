@@ -21,7 +21,7 @@ public:
 
     // Whether the first star is won; a spent limit passes the level on it.
     virtual bool CheckIsReachStar1Count() const { return curValue >= star1Count; }
-    bool CheckIsReachStar3Count(const EventPayload&) { return curValue >= star3Count; }
+    bool CheckIsReachStar3Count(const gamecore::EventPayload&) { return curValue >= star3Count; }
     int BarLength() const override { return star3Count; }
 
 protected:
@@ -40,7 +40,7 @@ class MoneyCondition : public CountConditionBase {
 public:
     // Also counts what seated customers owe for dishes they already have.
     bool CheckIsReachStar1Count() const override;
-    bool OnPayMoney(const EventPayload& payload);
+    bool OnPayMoney(const gamecore::EventPayload& payload);
 
 protected:
     void OnStart() override;

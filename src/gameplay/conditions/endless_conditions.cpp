@@ -24,10 +24,10 @@ constexpr std::string_view kTick = "audio|timer_click";
 
 void EndlessTimeCondition::OnStart() {
     timeLeft = timeLimit;
-    Listen(GameEvent::Revive_Endless_Time_Limit, &LevelConditionBase::OnReviveSuccess);
-    Listen(GameEvent::Check_Level_Time_Run_Out, &EndlessTimeCondition::OnCheckLevelTimeRunOut);
-    Listen(GameEvent::Food_Receive_Finished, &EndlessTimeCondition::OnFoodReceive);
-    Listen(GameEvent::Game_End, &EndlessTimeCondition::OnNotifyGameEnd);
+    Listen(gamecore::GameEvent::Revive_Endless_Time_Limit, &LevelConditionBase::OnReviveSuccess);
+    Listen(gamecore::GameEvent::Check_Level_Time_Run_Out, &EndlessTimeCondition::OnCheckLevelTimeRunOut);
+    Listen(gamecore::GameEvent::Food_Receive_Finished, &EndlessTimeCondition::OnFoodReceive);
+    Listen(gamecore::GameEvent::Game_End, &EndlessTimeCondition::OnNotifyGameEnd);
     ShowSeconds(timeTxt.get(), timeLeft);
     UpdateProcess();
 }
@@ -72,11 +72,11 @@ void EndlessTimeCondition::UpdateProcess() {
 
 void EndlessTimeCondition::ResetClockAnim() { StopRocking(clockAnim.get()); }
 
-bool EndlessTimeCondition::OnFoodReceive(const EventPayload&) {
+bool EndlessTimeCondition::OnFoodReceive(const gamecore::EventPayload&) {
     if (!level_flow::IsCounting()) return false;
     CheckGuide();
     float addTime = 0;
-    if (GameLevel* level = level_flow::Level()) addTime = level->endlessFoodAddTime;
+    if (gamecore::GameLevel* level = level_flow::Level()) addTime = level->endlessFoodAddTime;
     timeLeft = std::min(timeLeft + addTime, timeLimit);
     if (timeLeft > kWarningSeconds) isTimeWillOut = false;
     if (addTimeAnim1) addTimeAnim1->Play(1);
@@ -84,7 +84,7 @@ bool EndlessTimeCondition::OnFoodReceive(const EventPayload&) {
     return false;
 }
 
-bool EndlessTimeCondition::OnNotifyGameEnd(const EventPayload&) {
+bool EndlessTimeCondition::OnNotifyGameEnd(const gamecore::EventPayload&) {
     ResetClockAnim();
     return false;
 }
@@ -97,18 +97,18 @@ void EndlessTimeCondition::OnRevive() {
 }
 
 void EndlessTimeCondition::CheckGuide() {
-    shell::UserDataMgr& data = shell::UserDataMgr::Instance();
+    playerdata::UserDataMgr& data = playerdata::UserDataMgr::Instance();
     // Three stars on the first stall's endless level: the clock is known.
     if (isShowedGuide || data.GetGuideIdIsDone(kClockGuideId) ||
-        data.GetLevelState(AllStores().front().last) > 2)
+        data.GetLevelState(gamecore::AllStores().front().last) > 2)
         return;
     isShowedGuide = true;
     if (guideScaleAnim) guideScaleAnim->Restart();
-    auto guide = std::make_shared<GuideData>();
+    auto guide = std::make_shared<gamecore::GuideData>();
     guide->id = kClockGuideId;
     if (guideBtn) guide->target = &guideBtn->object();
-    guide->eventType = GuideEventType::Click;
-    guide->tips = shell::ScriptLocalization::guide_endless_add_time();
+    guide->eventType = gamecore::GuideEventType::Click;
+    guide->tips = playerdata::ScriptLocalization::guide_endless_add_time();
     guide->tipsPos = {98, 320, 0};
     guide->isNeedHandAnim = true;
     guide->handAnimPos = {-130, 285, 0};
@@ -118,7 +118,7 @@ void EndlessTimeCondition::CheckGuide() {
     guide->callBack = [self] {
         if (self) self->OnGuideFinished();
     };
-    ExecHandlers(GameEvent::Notify_Guide_In_Game, guide);
+    ExecHandlers(gamecore::GameEvent::Notify_Guide_In_Game, guide);
     Invoke(kGuidePauseDelay, [self] {
         if (self) self->PauseGameOnGuide();
     });

@@ -40,10 +40,10 @@ public:
     bool isTimeWillOut = false;
     bool isShowedGuide = false;
 
-    bool OnCheckLevelTimeRunOut(const EventPayload&) { return timeLeft <= 0; }
-    bool OnFoodReceive(const EventPayload& payload);
-    bool OnNotifyGameEnd(const EventPayload& payload);
-    ReviveType GetReviveType() const override { return ReviveType::Endless_Time_Limit; }
+    bool OnCheckLevelTimeRunOut(const gamecore::EventPayload&) { return timeLeft <= 0; }
+    bool OnFoodReceive(const gamecore::EventPayload& payload);
+    bool OnNotifyGameEnd(const gamecore::EventPayload& payload);
+    gamecore::ReviveType GetReviveType() const override { return gamecore::ReviveType::Endless_Time_Limit; }
     void OnRevive() override;
 
     void UpdateProcess();

@@ -22,12 +22,12 @@ void ProcessBlink::AutoInvalid() { object().SetActive(false); }
 
 void EndlessCountConditionBase::OnStart() {
     BarConditionBase::OnStart();
-    if (GameLevel* level = level_flow::Level()) targetCount = level->endlessTargetCount;
+    if (gamecore::GameLevel* level = level_flow::Level()) targetCount = level->endlessTargetCount;
 }
 
 void EndlessCountConditionBase::OnCounted() {
     if (curValue < targetCount) return;
-    level_flow::SetStarState(LevelState::Star3);
+    level_flow::SetStarState(gamecore::LevelState::Star3);
     if (processBlink) processBlink->Go();
 }
 
@@ -40,12 +40,12 @@ void EndlessCountConditionBase::OnBarShows(float value) {
 
 void EndlessZanCondition::OnStart() {
     EndlessCountConditionBase::OnStart();
-    Listen(GameEvent::Customer_Give_Zan, &BarConditionBase::OnCustomerGiveZan);
+    Listen(gamecore::GameEvent::Customer_Give_Zan, &BarConditionBase::OnCustomerGiveZan);
 }
 
 void EndlessFoodCountCondition::OnStart() {
     EndlessCountConditionBase::OnStart();
-    Listen(GameEvent::Food_Receive_Finished, &BarConditionBase::OnFoodReceive);
+    Listen(gamecore::GameEvent::Food_Receive_Finished, &BarConditionBase::OnFoodReceive);
 }
 
 DEFINE_COMPONENT(ProcessBlink);

@@ -13,7 +13,7 @@ namespace gameplay {
 
 void LevelConditionBase::OnRequestRevive() {
     level_flow::Pause();
-    shell::UserDataMgr::Instance().curReviveType = GetReviveType();
+    playerdata::UserDataMgr::Instance().curReviveType = GetReviveType();
     OpenReviveOffer();
 }
 
@@ -22,7 +22,7 @@ void LevelConditionBase::OnRevive() { level_flow::Resume(); }
 void LevelConditionBase::OnGameEnd(bool isPass) { level_flow::End(isPass); }
 
 void LevelConditionBase::ReviveOrLose() {
-    GameLevel* level = level_flow::Level();
+    gamecore::GameLevel* level = level_flow::Level();
     if (!level || level->reviveCount < 1) {
         OnGameEnd(false);
         return;

@@ -12,20 +12,20 @@
 
 namespace gameplay {
 
-class LevelConditionBase : public GameEventBehaviour {
+class LevelConditionBase : public gamecore::GameEventBehaviour {
     COMPONENT(LevelConditionBase, GameEventBehaviour)
 
 public:
-    LevelConditionType type = LevelConditionType::None;  // set on the template
+    gamecore::LevelConditionType type = gamecore::LevelConditionType::None;  // set on the template
     FIELDS(type)
 
     // Pauses the level and opens the revive offer for this widget's kind of revive.
     virtual void OnRequestRevive();
-    virtual ReviveType GetReviveType() const { return ReviveType::None; }
+    virtual gamecore::ReviveType GetReviveType() const { return gamecore::ReviveType::None; }
     // The revive came through: the level runs again; subclasses then restore their resource.
     virtual void OnRevive();
     // The handler of the widget's revive event.
-    bool OnReviveSuccess(const EventPayload&) {
+    bool OnReviveSuccess(const gamecore::EventPayload&) {
         OnRevive();
         return false;
     }
@@ -37,9 +37,9 @@ public:
 protected:
     // Registers a member function for an event, skipped once this widget is gone.
     template <class T>
-    void Listen(std::string_view eventID, bool (T::*handler)(const EventPayload&)) {
+    void Listen(std::string_view eventID, bool (T::*handler)(const gamecore::EventPayload&)) {
         engine::Ref<T> self(static_cast<T*>(this));
-        AddHandler(eventID, [self, handler](const EventPayload& payload) {
+        AddHandler(eventID, [self, handler](const gamecore::EventPayload& payload) {
             return self && (self.get()->*handler)(payload);
         });
     }

@@ -25,19 +25,20 @@ engine::Ref<LevelConditionMgr>& Live() {
     return live;
 }
 
-std::string_view GoalTemplate(LevelConditionType type) {
+std::string_view GoalTemplate(gamecore::LevelConditionType type) {
     switch (type) {
-        case LevelConditionType::Money: return "money_condition";
-        case LevelConditionType::Zan_Count: return "zan_condition";
-        case LevelConditionType::Food_Count: return "food_count_condition";
-        case LevelConditionType::Endless_Zan_Count: return "endless_zan_condition";
-        case LevelConditionType::Endless_Food_Count: return "endless_food_count_condition";
+        case gamecore::LevelConditionType::Money: return "money_condition";
+        case gamecore::LevelConditionType::Zan_Count: return "zan_condition";
+        case gamecore::LevelConditionType::Food_Count: return "food_count_condition";
+        case gamecore::LevelConditionType::Endless_Zan_Count: return "endless_zan_condition";
+        case gamecore::LevelConditionType::Endless_Food_Count: return "endless_food_count_condition";
         default: return {};
     }
 }
 
-bool IsEndlessGoal(LevelConditionType type) {
-    return type == LevelConditionType::Endless_Zan_Count || type == LevelConditionType::Endless_Food_Count;
+bool IsEndlessGoal(gamecore::LevelConditionType type) {
+    return type == gamecore::LevelConditionType::Endless_Zan_Count ||
+           type == gamecore::LevelConditionType::Endless_Food_Count;
 }
 
 // The component of a widget just built, or null when it was not built.
@@ -95,18 +96,18 @@ void LevelConditionMgr::OnDestroy() {
 void LevelConditionMgr::OnStart() {
     if (current() != this) return;
     engine::Ref<LevelConditionMgr> self(this);
-    AddHandler(GameEvent::Notify_Lv_Condition_UI_Entry,
-               [self](const EventPayload& payload) { return self && self->OnUiEntry(payload); });
-    AddHandler(GameEvent::Notify_Lv_Condition_UI_Exit,
-               [self](const EventPayload& payload) { return self && self->OnUiExit(payload); });
+    AddHandler(gamecore::GameEvent::Notify_Lv_Condition_UI_Entry,
+               [self](const gamecore::EventPayload& payload) { return self && self->OnUiEntry(payload); });
+    AddHandler(gamecore::GameEvent::Notify_Lv_Condition_UI_Exit,
+               [self](const gamecore::EventPayload& payload) { return self && self->OnUiExit(payload); });
 }
 
-bool LevelConditionMgr::OnUiEntry(const EventPayload&) {
+bool LevelConditionMgr::OnUiEntry(const gamecore::EventPayload&) {
     if (entryAnim) entryAnim->Restart();
     return false;
 }
 
-bool LevelConditionMgr::OnUiExit(const EventPayload&) {
+bool LevelConditionMgr::OnUiExit(const gamecore::EventPayload&) {
     if (entryAnim) entryAnim->PlayReverse();
     return false;
 }
@@ -119,8 +120,8 @@ void LevelConditionMgr::LoadConditions() {
 }
 
 void LevelConditionMgr::OnBundleLoaded() {
-    if (GameLevel* level = level_flow::Level()) {
-        LevelConditionType goal = level->countConditionType;
+    if (gamecore::GameLevel* level = level_flow::Level()) {
+        gamecore::LevelConditionType goal = level->countConditionType;
         if (!IsEndlessGoal(goal) && !GoalTemplate(goal).empty())
             LoadOneCondition(GoalTemplate(goal), rootCount.get());
         if (level->noTimeOut) LoadOneCondition("no_time_out_condition", rootForbidden.get());
@@ -145,7 +146,7 @@ void LevelConditionMgr::OnBundleLoaded() {
         if (level->endlessCustomer) LoadOneCondition("endless_customer_condition", rootLimit.get());
     }
     if (entryAnim) entryAnim->SetEnabled(true);
-    ExecHandlers(GameEvent::Level_Conditons_Loaded);
+    ExecHandlers(gamecore::GameEvent::Level_Conditons_Loaded);
 }
 
 engine::Object* LevelConditionMgr::LoadOneCondition(std::string_view templateName, engine::Object* parent) {

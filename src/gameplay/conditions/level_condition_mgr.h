@@ -13,7 +13,7 @@
 
 namespace gameplay {
 
-class LevelConditionMgr : public GameEventBehaviour {
+class LevelConditionMgr : public gamecore::GameEventBehaviour {
     COMPONENT(LevelConditionMgr, GameEventBehaviour)
 
 public:
@@ -41,8 +41,8 @@ protected:
     void OnDestroy() override;
 
 private:
-    bool OnUiEntry(const EventPayload& payload);
-    bool OnUiExit(const EventPayload& payload);
+    bool OnUiEntry(const gamecore::EventPayload& payload);
+    bool OnUiExit(const gamecore::EventPayload& payload);
 };
 
 }  // namespace gameplay

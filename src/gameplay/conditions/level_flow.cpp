@@ -6,7 +6,7 @@
 
 namespace gameplay::level_flow {
 
-GameLevel* Level() { return GameLogic::CurrentLevel(); }
+gamecore::GameLevel* Level() { return GameLogic::CurrentLevel(); }
 
 bool HasEnded() { return GameLogic::Is(&GameLogic::isGameEnded); }
 
@@ -25,16 +25,18 @@ void End(bool isPass) {
     }
 }
 
-LevelState StarState() {
+gamecore::LevelState StarState() {
     GameLogic* game = GameLogic::current();
-    return game ? game->levelState : LevelState::Open;
+    return game ? game->levelState : gamecore::LevelState::Open;
 }
 
-void SetStarState(LevelState state) {
+void SetStarState(gamecore::LevelState state) {
     if (GameLogic* game = GameLogic::current()) game->levelState = state;
 }
 
-bool IsTimeRunOut() { return GameDriver::Instance().ExecHandlers(GameEvent::Check_Level_Time_Run_Out); }
+bool IsTimeRunOut() {
+    return gamecore::GameDriver::Instance().ExecHandlers(gamecore::GameEvent::Check_Level_Time_Run_Out);
+}
 
 bool IsCounting() { return !HasEnded() && !IsTimeRunOut(); }
 

@@ -7,22 +7,24 @@
 
 #include "gamecore/level/level_enums.h"
 
-namespace gameplay {
-
+namespace gamecore {
 class GameLevel;
+}  // namespace gamecore
+
+namespace gameplay {
 
 namespace level_flow {
 
 // The definition of the level being played; null outside a level.
-GameLevel* Level();
+gamecore::GameLevel* Level();
 bool HasEnded();
 void Pause();
 void Resume();
 // Resumes the level and ends it as passed or lost; the running level ignores every call after the first.
 void End(bool isPass);
 
-LevelState StarState();
-void SetStarState(LevelState state);
+gamecore::LevelState StarState();
+void SetStarState(gamecore::LevelState state);
 // Whether the level's clock has run out (asked over the bus; false without a clock).
 bool IsTimeRunOut();
 // Likes and dishes count only while the clock runs and the level goes on.

@@ -35,8 +35,8 @@ void StopRocking(effects::RotateRange* clock) {
 
 void TimeLimitCondition::OnStart() {
     timeLeft = timeLimit;
-    Listen(GameEvent::Revive_Time_Limit, &LevelConditionBase::OnReviveSuccess);
-    Listen(GameEvent::Check_Level_Time_Run_Out, &TimeLimitCondition::OnCheckLevelTimeRunOut);
+    Listen(gamecore::GameEvent::Revive_Time_Limit, &LevelConditionBase::OnReviveSuccess);
+    Listen(gamecore::GameEvent::Check_Level_Time_Run_Out, &TimeLimitCondition::OnCheckLevelTimeRunOut);
     ShowSeconds(timeTxt.get(), timeLeft);
 }
 
@@ -70,9 +70,9 @@ void TimeLimitCondition::OnRevive() {
 }
 
 void CustomerLimitCondition::OnStart() {
-    Listen(GameEvent::Customer_Entry_Start, &CustomerLimitCondition::OnCustomerEntryStart);
-    Listen(GameEvent::Customer_Exit_Start, &CustomerLimitCondition::OnCustomerExitStart);
-    Listen(GameEvent::Revive_Customer_Limit, &LevelConditionBase::OnReviveSuccess);
+    Listen(gamecore::GameEvent::Customer_Entry_Start, &CustomerLimitCondition::OnCustomerEntryStart);
+    Listen(gamecore::GameEvent::Customer_Exit_Start, &CustomerLimitCondition::OnCustomerExitStart);
+    Listen(gamecore::GameEvent::Revive_Customer_Limit, &LevelConditionBase::OnReviveSuccess);
     entryLeft = exitLeft = customerLimit;
     UpdateEntryLeftText();
 }
@@ -82,7 +82,7 @@ void CustomerLimitCondition::OnDestroy() {
     LimitConditionBase::OnDestroy();
 }
 
-bool CustomerLimitCondition::OnCustomerEntryStart(const EventPayload&) {
+bool CustomerLimitCondition::OnCustomerEntryStart(const gamecore::EventPayload&) {
     if (--entryLeft <= 0) SetCustomerEntryPaused(true);
     // The number changes as the customer arrives, not as it sets off.
     engine::Ref<CustomerLimitCondition> self(this);
@@ -92,7 +92,7 @@ bool CustomerLimitCondition::OnCustomerEntryStart(const EventPayload&) {
     return false;
 }
 
-bool CustomerLimitCondition::OnCustomerExitStart(const EventPayload&) {
+bool CustomerLimitCondition::OnCustomerExitStart(const gamecore::EventPayload&) {
     if (--exitLeft > 0 || level_flow::HasEnded()) return false;
     isPass = CheckOnLimitResourceEmpty();
     OnLimitSpent(isPass);

@@ -29,8 +29,8 @@ public:
     bool isTimeWillOut = false;
     bool isTimeWillOutShort = false;
 
-    bool OnCheckLevelTimeRunOut(const EventPayload&) { return timeLeft <= 0; }
-    ReviveType GetReviveType() const override { return ReviveType::Time_Limit; }
+    bool OnCheckLevelTimeRunOut(const gamecore::EventPayload&) { return timeLeft <= 0; }
+    gamecore::ReviveType GetReviveType() const override { return gamecore::ReviveType::Time_Limit; }
     void OnRevive() override;
 
 protected:
@@ -53,10 +53,10 @@ public:
     int exitLeft = 0;       // customers that must still leave before the limit is spent
     bool isPass = false;
 
-    bool OnCustomerEntryStart(const EventPayload& payload);
-    bool OnCustomerExitStart(const EventPayload& payload);
+    bool OnCustomerEntryStart(const gamecore::EventPayload& payload);
+    bool OnCustomerExitStart(const gamecore::EventPayload& payload);
     void UpdateEntryLeftText();
-    ReviveType GetReviveType() const override { return ReviveType::Customer_Limit; }
+    gamecore::ReviveType GetReviveType() const override { return gamecore::ReviveType::Customer_Limit; }
     void OnRevive() override;
 
 protected:

@@ -17,7 +17,7 @@ void NoConditionBase::OnStart() {
     Listen(ReviveEvent(), &LevelConditionBase::OnReviveSuccess);
 }
 
-bool NoConditionBase::OnFireForbidden(const EventPayload& payload) {
+bool NoConditionBase::OnFireForbidden(const gamecore::EventPayload& payload) {
     if (level_flow::HasEnded() || isInRevive) return true;
     isFiredForbidden = true;
     isInRevive = true;
@@ -39,16 +39,18 @@ void NoConditionBase::OnRevive() {
     isInRevive = false;
 }
 
-std::string_view NoKaoHuCondition::ForbiddenEvent() const { return GameEvent::Kao_Hu_Le; }
-std::string_view NoKaoHuCondition::ReviveEvent() const { return GameEvent::Revive_No_Kao_Hu; }
-std::string_view NoAbandonCondition::ForbiddenEvent() const { return GameEvent::Request_Abandon_Food; }
-std::string_view NoAbandonCondition::ReviveEvent() const { return GameEvent::Revive_No_Abandon; }
-std::string_view NoTimeOutCondition::ForbiddenEvent() const { return GameEvent::Customer_Time_Out; }
-std::string_view NoTimeOutCondition::ReviveEvent() const { return GameEvent::Revive_No_Time_Out; }
+std::string_view NoKaoHuCondition::ForbiddenEvent() const { return gamecore::GameEvent::Kao_Hu_Le; }
+std::string_view NoKaoHuCondition::ReviveEvent() const { return gamecore::GameEvent::Revive_No_Kao_Hu; }
+std::string_view NoAbandonCondition::ForbiddenEvent() const {
+    return gamecore::GameEvent::Request_Abandon_Food;
+}
+std::string_view NoAbandonCondition::ReviveEvent() const { return gamecore::GameEvent::Revive_No_Abandon; }
+std::string_view NoTimeOutCondition::ForbiddenEvent() const { return gamecore::GameEvent::Customer_Time_Out; }
+std::string_view NoTimeOutCondition::ReviveEvent() const { return gamecore::GameEvent::Revive_No_Time_Out; }
 
 void NoTimeOutCondition::OnRevive() {
     NoConditionBase::OnRevive();
-    ExecHandlers(GameEvent::Use_Dao_Ju_Dan_Gao);
+    ExecHandlers(gamecore::GameEvent::Use_Dao_Ju_Dan_Gao);
     kit::PlayOnce("audio|use_dan_gao");
 }
 

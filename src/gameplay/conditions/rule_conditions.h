@@ -24,7 +24,7 @@ public:
     bool isInRevive = false;        // a hint or revive offer of this rule is open
 
     // Takes the forbidden event (the answer is always yes) and, the first time, shows the hint.
-    virtual bool OnFireForbidden(const EventPayload& payload);
+    virtual bool OnFireForbidden(const gamecore::EventPayload& payload);
     void OnRevive() override;
 
 protected:
@@ -37,7 +37,7 @@ class NoKaoHuCondition : public NoConditionBase {
     COMPONENT(NoKaoHuCondition, NoConditionBase)
 
 public:
-    ReviveType GetReviveType() const override { return ReviveType::No_Kao_Hu; }
+    gamecore::ReviveType GetReviveType() const override { return gamecore::ReviveType::No_Kao_Hu; }
 
 protected:
     std::string_view ForbiddenEvent() const override;
@@ -48,7 +48,7 @@ class NoAbandonCondition : public NoConditionBase {
     COMPONENT(NoAbandonCondition, NoConditionBase)
 
 public:
-    ReviveType GetReviveType() const override { return ReviveType::No_Abandon; }
+    gamecore::ReviveType GetReviveType() const override { return gamecore::ReviveType::No_Abandon; }
 
 protected:
     std::string_view ForbiddenEvent() const override;
@@ -60,7 +60,7 @@ class NoTimeOutCondition : public NoConditionBase {
     COMPONENT(NoTimeOutCondition, NoConditionBase)
 
 public:
-    ReviveType GetReviveType() const override { return ReviveType::No_Time_Out; }
+    gamecore::ReviveType GetReviveType() const override { return gamecore::ReviveType::No_Time_Out; }
     void OnRevive() override;
 
 protected:

@@ -46,7 +46,7 @@ void CustomerBase::Entry() {
     walking_ = true;
     PlayEntryAnimtion();
     object().SetAsFirstSibling();
-    ExecHandlers(GameEvent::Customer_Entry_Start);
+    ExecHandlers(gamecore::GameEvent::Customer_Entry_Start);
 }
 
 void CustomerBase::PlayEntryAnimtion() {
@@ -82,7 +82,7 @@ void CustomerBase::EntryMoveEnd() {
     StandInFrontOfWalkers();
     SetBobbing(false);
     Mirror(false);
-    ExecHandlers(GameEvent::Customer_Entry_Move_Finished, this);
+    ExecHandlers(gamecore::GameEvent::Customer_Entry_Move_Finished, this);
 }
 
 // Walkers go behind the counter's customers, and each walker went to the back
@@ -103,7 +103,7 @@ void CustomerBase::StandInFrontOfWalkers() {
 void CustomerBase::EntryFinished() {
     walking_ = false;  // entries that rise in place end here without a walk
     comingFrom_.reset();
-    ExecHandlers(GameEvent::Customer_Entry_Finished, this);
+    ExecHandlers(gamecore::GameEvent::Customer_Entry_Finished, this);
 }
 
 CustomerOrder* CustomerBase::order() const {
@@ -141,7 +141,7 @@ void CustomerBase::Exit() {
     walking_ = true;  // also for visitors whose own walk out replaces the one below
     PlayExitAnimation();
     object().SetAsFirstSibling();
-    ExecHandlers(GameEvent::Customer_Exit_Start);
+    ExecHandlers(gamecore::GameEvent::Customer_Exit_Start);
 }
 
 void CustomerBase::PlayExitAnimation() {
@@ -166,7 +166,7 @@ void CustomerBase::PlayExitAnimation() {
 
 void CustomerBase::ExitFinished() {
     if (actionNode) actionNode->StopAllActions();
-    ExecHandlers(GameEvent::Customer_Exit_Finished);
+    ExecHandlers(gamecore::GameEvent::Customer_Exit_Finished);
     world().Destroy(object());
 }
 
@@ -180,15 +180,16 @@ void CustomerBase::OnDestroy() {
 
 void NormalCustomer::OnStart() {
     engine::Ref<NormalCustomer> self(this);
-    AddHandler(GameEvent::Game_End, [self](const EventPayload&) {
+    AddHandler(gamecore::GameEvent::Game_End, [self](const gamecore::EventPayload&) {
         if (self) self->Exit();
         return false;
     });
-    AddHandler(GameEvent::Collect_Normal_Customer_Types, [self](const EventPayload& payload) {
-        if (auto* list = std::any_cast<std::vector<NormalCustomer*>*>(&payload); self && list && *list)
-            (*list)->push_back(self.get());
-        return false;
-    });
+    AddHandler(
+        gamecore::GameEvent::Collect_Normal_Customer_Types, [self](const gamecore::EventPayload& payload) {
+            if (auto* list = std::any_cast<std::vector<NormalCustomer*>*>(&payload); self && list && *list)
+                (*list)->push_back(self.get());
+            return false;
+        });
     // Made in the frame before the level ended, it has missed the end's call:
     // it walks out now like the others.
     if (GameLogic::Is(&GameLogic::isGameEnded)) Exit();
@@ -237,13 +238,13 @@ void NormalCustomer::StartDianCan() {
     Play("order", false);
     Queue(GetStandbyAnimName(), true);
     if (CustomerOrder* bubble = order()) {
-        GameLevel* level = GameLogic::CurrentLevel();
-        bubble->InitOrder(level ? level->GetNormalCustomerOrder(entryIndex) : std::vector<FoodConfig>{},
-                          true);
+        gamecore::GameLevel* level = GameLogic::CurrentLevel();
+        bubble->InitOrder(
+            level ? level->GetNormalCustomerOrder(entryIndex) : std::vector<gamecore::FoodConfig>{}, true);
     }
     if (CustomerMgr* mgr = CustomerMgr::current()) mgr->ResortCustomers();
     // The stations that hear it tell the level, each as itself.
-    ExecHandlers(GameEvent::Customer_Dian_Can, this);
+    ExecHandlers(gamecore::GameEvent::Customer_Dian_Can, this);
 }
 
 bool NormalCustomer::OneFoodReceived() {
@@ -292,7 +293,7 @@ bool NormalCustomer::PayAndThank() {
     if (bill.coins > 0) {
         int coins = running && running->isDoubleCoin ? bill.coins << 1 : bill.coins;
         if (running) running->AddCoin(coins);
-        ExecHandlers(GameEvent::Customer_Pay_Money, coins);
+        ExecHandlers(gamecore::GameEvent::Customer_Pay_Money, coins);
     }
     GiveLikeWhenEarned(bill);
     return bill.dishes > 0 && bill.received == bill.dishes;
@@ -304,7 +305,7 @@ void NormalCustomer::GiveLikeWhenEarned(const Bill& bill) {
     GameLogic* running = GameLogic::current();
     NormalCustomerTimer* bar = timer();
     if (!(running && running->isGameEnded) && bar && bar->IsCanGetZan())
-        ExecHandlers(GameEvent::Customer_Give_Zan);
+        ExecHandlers(gamecore::GameEvent::Customer_Give_Zan);
 }
 
 void NormalCustomer::LeaveCounter(bool allReceived) {
@@ -332,11 +333,11 @@ void NormalCustomer::OnWillTimeOut() {
     ShowMood("angry");
     Play("unhappy", true);
     if (!angryAudio.empty()) kit::PlayOnce(angryAudio);
-    ExecHandlers(GameEvent::Customer_Will_Time_Out, headArea.get());
+    ExecHandlers(gamecore::GameEvent::Customer_Will_Time_Out, headArea.get());
 }
 
 void NormalCustomer::OnTimeOut() {
-    if (!ExecHandlers(GameEvent::Customer_Time_Out, headArea.get())) Exit();
+    if (!ExecHandlers(gamecore::GameEvent::Customer_Time_Out, headArea.get())) Exit();
 }
 
 void NormalCustomer::OnUseDaoJuDanGao() {

@@ -21,7 +21,7 @@ namespace gameplay {
 class CustomerOrder;
 class NormalCustomerTimer;
 
-class CustomerBase : public GameEventBehaviour, public kit::FoodReceiver {
+class CustomerBase : public gamecore::GameEventBehaviour, public kit::FoodReceiver {
     COMPONENT(CustomerBase, GameEventBehaviour)
 
 public:

@@ -26,7 +26,7 @@ bool LevelLost() {
 void CustomerCaiShen::OnStart() {
     NormalCustomer::OnStart();
     engine::Ref<CustomerCaiShen> self(this);
-    AddHandler(GameEvent::Game_End, [self](const EventPayload& payload) {
+    AddHandler(gamecore::GameEvent::Game_End, [self](const gamecore::EventPayload& payload) {
         auto* passed = std::any_cast<bool>(&payload);
         if (self && passed && !*passed) self->StopRain();
         return false;
@@ -45,7 +45,8 @@ void CustomerCaiShen::Exit() {
     if (isInExit) return;
     isInExit = true;
     bool allReceived = PayAndThank();
-    bool threeStars = GameDriver::Instance().ExecHandlers(GameEvent::Check_Count_Condition_Reach_3_Star);
+    bool threeStars = gamecore::GameDriver::Instance().ExecHandlers(
+        gamecore::GameEvent::Check_Count_Condition_Reach_3_Star);
     if (!allReceived || !threeStars || !AllCustomersLeaving() || LevelLost()) {
         LeaveCounter(allReceived);
         return;
@@ -55,7 +56,7 @@ void CustomerCaiShen::Exit() {
     rain_ = StartRoutine(HongBaoProcess());
     if (NormalCustomerTimer* bar = timer()) world().Destroy(bar->object());
     if (orderRoot) orderRoot->object().SetActive(false);
-    ExecHandlers(GameEvent::Customer_Exit_Start);
+    ExecHandlers(gamecore::GameEvent::Customer_Exit_Start);
 }
 
 engine::Routine CustomerCaiShen::HongBaoProcess() {
@@ -67,9 +68,9 @@ engine::Routine CustomerCaiShen::HongBaoProcess() {
     object().SetAsLastSibling();
     co_await engine::Wait(0.5);
 
-    framework::ui::UIOverlay::Instance().ShowTip(shell::ScriptLocalization::tips_tap_hong_bao());
-    ExecHandlers(GameEvent::Notify_Lv_Condition_UI_Exit);
-    ExecHandlers(GameEvent::Notify_Lv_In_Use_Prop_UI_Exit);
+    framework::ui::UIOverlay::Instance().ShowTip(playerdata::ScriptLocalization::tips_tap_hong_bao());
+    ExecHandlers(gamecore::GameEvent::Notify_Lv_Condition_UI_Exit);
+    ExecHandlers(gamecore::GameEvent::Notify_Lv_In_Use_Prop_UI_Exit);
     if (hongBaoLogic) hongBaoLogic->StartRoutine(hongBaoLogic->UpProcess());
     if (auto* audio = framework::ZuvAudioPlayManager::instance())
         timerSound_ = audio->Play("audio|hong_bao_timer", framework::ZuvAudioPlayManagerType::LOOP);
@@ -91,12 +92,12 @@ engine::Routine CustomerCaiShen::HongBaoProcess() {
     game = GameLogic::current();
     if (!game || LevelLost()) co_return;
     if (game->caiShenGiftCount < 1) {
-        ExecHandlers(GameEvent::Notify_Lv_Condition_UI_Entry);
-        ExecHandlers(GameEvent::Notify_Lv_In_Use_Prop_UI_Entry);
+        ExecHandlers(gamecore::GameEvent::Notify_Lv_Condition_UI_Entry);
+        ExecHandlers(gamecore::GameEvent::Notify_Lv_In_Use_Prop_UI_Entry);
         game->ShowCaiShenBalanceWin();
         co_return;
     }
-    ExecHandlers(GameEvent::Notify_User_Assets_UI_Entry);
+    ExecHandlers(gamecore::GameEvent::Notify_User_Assets_UI_Entry);
     ShowHongBaoBalance();
 }
 

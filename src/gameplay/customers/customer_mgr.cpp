@@ -25,12 +25,12 @@ engine::Ref<CustomerMgr>& Live() {
 }
 
 constexpr int kShaoKao = 702;
-bool FestivalStore(int gameType) { return IsFestivalStore(StoreNumber{gameType}); }
+bool FestivalStore(int gameType) { return IsFestivalStore(gamecore::StoreNumber{gameType}); }
 
 // The store of the running level; without one, the store the opening names.
 int PlayedStore() {
-    const GameLevel* level = GameLogic::CurrentLevel();
-    const StoreLevels* store = level ? StoreOfLevel(level->levelIndex) : nullptr;
+    const gamecore::GameLevel* level = GameLogic::CurrentLevel();
+    const gamecore::StoreLevels* store = level ? StoreOfLevel(level->levelIndex) : nullptr;
     return store ? store->number.value : CustomerMgr::opening().gameType;
 }
 
@@ -74,13 +74,15 @@ void CustomerMgr::Init() {
 void CustomerMgr::OnStart() {
     if (current() != this) return;
     engine::Ref<CustomerMgr> self(this);
-    AddHandler(GameEvent::NPC_Exit_Finished,
-               [self](const EventPayload& payload) { return self && self->OnNpcExitFinished(payload); });
-    AddHandler(GameEvent::Level_Conditons_Loaded,
-               [self](const EventPayload& payload) { return self && self->OnLevelConditonsLoaded(payload); });
+    AddHandler(gamecore::GameEvent::NPC_Exit_Finished, [self](const gamecore::EventPayload& payload) {
+        return self && self->OnNpcExitFinished(payload);
+    });
+    AddHandler(gamecore::GameEvent::Level_Conditons_Loaded, [self](const gamecore::EventPayload& payload) {
+        return self && self->OnLevelConditonsLoaded(payload);
+    });
 
-    GameLevel* level = GameLogic::CurrentLevel();
-    bool unread = level && level->npcType != NpcType::None && opening().isChapterUnread &&
+    gamecore::GameLevel* level = GameLogic::CurrentLevel();
+    bool unread = level && level->npcType != gamecore::NpcType::None && opening().isChapterUnread &&
                   opening().isChapterUnread(level->npcType, level->npcDuiHuaChapter);
     if (!unread) {
         LoadConditions();
@@ -103,10 +105,10 @@ void CustomerMgr::LoadConditions() {
         opening().loadConditions();
         return;
     }
-    ExecHandlers(GameEvent::Level_Conditons_Loaded);
+    ExecHandlers(gamecore::GameEvent::Level_Conditons_Loaded);
 }
 
-void CustomerMgr::LoadNpc(NpcType type) {
+void CustomerMgr::LoadNpc(gamecore::NpcType type) {
     VisitorTemplate visitor = StoryVisitorTemplate(type);
     engine::Ref<CustomerMgr> self(this);
     LoadTemplateLater(*this, visitor.bundle, visitor.asset, [self](const engine::Template& made) {
@@ -125,12 +127,12 @@ void CustomerMgr::OnNpcLoaded(const engine::Template& visitor) {
     seating->StartEntryStandbyAnim();
 }
 
-bool CustomerMgr::OnNpcExitFinished(const EventPayload&) {
+bool CustomerMgr::OnNpcExitFinished(const gamecore::EventPayload&) {
     LoadConditions();
     return false;
 }
 
-bool CustomerMgr::OnLevelConditonsLoaded(const EventPayload&) {
+bool CustomerMgr::OnLevelConditonsLoaded(const gamecore::EventPayload&) {
     StartRoutine(StartRushTime());
     return false;
 }
@@ -148,9 +150,9 @@ engine::Routine CustomerMgr::StartRushTime() {
               : FestivalStore(hooks.gameType) ? "audio|bgm_game_n"
                                               : "audio|bgm_game");
     if (GameLogic* running = GameLogic::current()) running->OnRushTimeStarted();
-    GameLevel* level = GameLogic::CurrentLevel();
+    gamecore::GameLevel* level = GameLogic::CurrentLevel();
     if (level) level->OnRushTimeStarted(this);
-    ExecHandlers(GameEvent::Rush_Time_Started);
+    ExecHandlers(gamecore::GameEvent::Rush_Time_Started);
     float interval = level ? level->customerInterval : 0;
     double lastEntryTime = world().clock().time - interval;
     while (!GameLogic::Is(&GameLogic::isGameEnded)) {
@@ -194,7 +196,7 @@ CustomerSeat CustomerMgr::GetBestValidSeat(const std::vector<CustomerSeat>& seat
 
 NormalCustomerType CustomerMgr::GetBestCustomerType() {
     std::vector<NormalCustomer*> collected;
-    ExecHandlers(GameEvent::Collect_Normal_Customer_Types, &collected);
+    ExecHandlers(gamecore::GameEvent::Collect_Normal_Customer_Types, &collected);
     std::vector<NormalCustomerType> present, leaving;
     auto addOnce = [](std::vector<NormalCustomerType>& list, NormalCustomerType t) {
         if (std::find(list.begin(), list.end(), t) == list.end()) list.push_back(t);
@@ -231,7 +233,7 @@ void CustomerMgr::LoadOneNormalCustomer(const CustomerSeat& seat) {
     std::string name = CustomerTemplateName(GetBestCustomerType());
     if (FestivalStore(PlayedStore())) {
         int r = world().random().Range(0, 100);
-        GameLevel* level = GameLogic::CurrentLevel();
+        gamecore::GameLevel* level = GameLogic::CurrentLevel();
         if (level && level->customerLimit >= 1 && r <= 79 && entryIndex + 1 == level->customerLimit)
             name = CustomerTemplateName(NormalCustomerType::Cai_Shen);
     }

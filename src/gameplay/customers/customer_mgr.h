@@ -27,8 +27,8 @@ class NormalCustomer;
 // story is in, no chapter counts as unread; until the goals are, the manager
 // announces them loaded itself so that rush time starts.
 struct LevelOpening {
-    std::function<bool(NpcType, int chapter)> isChapterUnread;
-    std::function<std::string(NpcType, int chapter)> chapterMusic;  // "" plays "audio|bgm_story"
+    std::function<bool(gamecore::NpcType, int chapter)> isChapterUnread;
+    std::function<std::string(gamecore::NpcType, int chapter)> chapterMusic;  // "" plays "audio|bgm_story"
     std::function<void()> loadConditions;
     std::function<bool(std::string_view key)> isUnlocked;   // "Is_More_Anim_Magician_Unlock"
     std::function<std::string(std::string_view term)> tip;  // the text of a term, shown for 2.6 s
@@ -36,7 +36,7 @@ struct LevelOpening {
     bool hiddenStore = false;
 };
 
-class CustomerMgr : public GameEventBehaviour {
+class CustomerMgr : public gamecore::GameEventBehaviour {
     COMPONENT(CustomerMgr, GameEventBehaviour)
 
 public:
@@ -53,10 +53,10 @@ public:
     static LevelOpening& opening();
 
     void Init();
-    void LoadNpc(NpcType type);
+    void LoadNpc(gamecore::NpcType type);
     void OnNpcLoaded(const engine::Template& visitor);
-    bool OnNpcExitFinished(const EventPayload& payload);
-    bool OnLevelConditonsLoaded(const EventPayload& payload);
+    bool OnNpcExitFinished(const gamecore::EventPayload& payload);
+    bool OnLevelConditonsLoaded(const gamecore::EventPayload& payload);
     engine::Routine StartRushTime();
     static CustomerSeat GetBestValidSeat(const std::vector<CustomerSeat>& seats, engine::Random& random);
     NormalCustomerType GetBestCustomerType();

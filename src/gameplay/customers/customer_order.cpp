@@ -21,7 +21,7 @@ namespace gameplay {
 
 namespace {
 
-using F = FoodType;
+using F = gamecore::FoodType;
 
 // Dishes drawn smaller than their template in the bubble.
 constexpr std::array<std::pair<F, float>, 23> kScales = {{
@@ -70,13 +70,13 @@ bool Scaled(F type) {
 
 }  // namespace
 
-float CustomerOrder::NeedFoodScale(FoodType type) {
+float CustomerOrder::NeedFoodScale(gamecore::FoodType type) {
     for (const auto& [dish, factor] : kScales)
         if (dish == type && type != F::None) return factor;
     return 1;
 }
 
-bool CustomerOrder::NeedsSetUp(FoodType type) {
+bool CustomerOrder::NeedsSetUp(gamecore::FoodType type) {
     int n = int(type);
     if (n < kFirstDish || n > kLastDish) return false;
     if (std::find(kPlain.begin(), kPlain.end(), type) != kPlain.end()) return false;
@@ -88,7 +88,7 @@ void CustomerOrder::ScaleNeedFoodSize(engine::Object& item, float factor) {
     if (auto* r = item.rect()) r->SetSize(r->size() * factor);
 }
 
-void CustomerOrder::InitOrder(const std::vector<FoodConfig>& foods, bool needTimer) {
+void CustomerOrder::InitOrder(const std::vector<gamecore::FoodConfig>& foods, bool needTimer) {
     if (needTimer && timerRoot) {
         timerRoot->object().SetActive(true);
         timerRoot->CheckInstance();
@@ -152,9 +152,9 @@ void CustomerOrder::LateUpdate() {
     if (screen && fittedScreen_ != glm::vec2(0) && screen->size() != fittedScreen_) KeepUnderTopBar();
 }
 
-engine::Object* CustomerOrder::LoadOneNeedFood(const FoodConfig& food) {
-    std::string bundle = FoodTypeHelper::GetBundleName(food.type);
-    std::string name = FoodTypeHelper::GetResName(food.type);
+engine::Object* CustomerOrder::LoadOneNeedFood(const gamecore::FoodConfig& food) {
+    std::string bundle = gamecore::FoodTypeHelper::GetBundleName(food.type);
+    std::string name = gamecore::FoodTypeHelper::GetResName(food.type);
     if (bundle.empty() || name.empty()) {
         engine::log::Error("no ordered-dish template for dish {}", int(food.type));
         return nullptr;

@@ -34,16 +34,16 @@ public:
     static constexpr float kDishMargin = 36;
     static constexpr float kLeastHeight = 112;
 
-    void InitOrder(const std::vector<FoodConfig>& foods, bool needTimer);
+    void InitOrder(const std::vector<gamecore::FoodConfig>& foods, bool needTimer);
     // The dish's ordered-dish template made and prepared, not yet parented; null without a template.
-    engine::Object* LoadOneNeedFood(const FoodConfig& food);
+    engine::Object* LoadOneNeedFood(const gamecore::FoodConfig& food);
     static void ScaleNeedFoodSize(engine::Object& item, float factor);
     // Makes the bubble as tall as the dishes still wanted need, its tail where
     // it was unless the top would reach under the top bar.
     void FitToDishes();
     // The size factor of a dish's item in the bubble, and whether its options are set up.
-    static float NeedFoodScale(FoodType type);
-    static bool NeedsSetUp(FoodType type);
+    static float NeedFoodScale(gamecore::FoodType type);
+    static bool NeedsSetUp(gamecore::FoodType type);
 
     engine::Routine PlayBlinkAnim();
     void OnWillTimeOut();

@@ -38,7 +38,7 @@ std::string CustomerTemplateName(NormalCustomerType type) {
     }
 }
 
-VisitorTemplate StoryVisitorTemplate(NpcType type) {
+VisitorTemplate StoryVisitorTemplate(gamecore::NpcType type) {
     int n = int(type);
     if (n < 1 || n >= int(kVisitorNames.size())) return {};
     std::string name = kVisitorNames[size_t(n)];
@@ -49,8 +49,8 @@ float CustomerSeat::GetEntryOrExitPosX(engine::Random& random) {
     return random.Range(0, 100) % 2 == 1 ? -kOffScreenX : kOffScreenX;
 }
 
-float CustomerSeat::GetEntryOrExitPosXForNpc(engine::Random& random, NpcType type, bool isEntry) {
-    if (type == NpcType::Naturalist) return isEntry ? kOffScreenX : -kOffScreenX;
+float CustomerSeat::GetEntryOrExitPosXForNpc(engine::Random& random, gamecore::NpcType type, bool isEntry) {
+    if (type == gamecore::NpcType::Naturalist) return isEntry ? kOffScreenX : -kOffScreenX;
     return GetEntryOrExitPosX(random);
 }
 

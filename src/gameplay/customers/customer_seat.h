@@ -29,7 +29,7 @@ struct VisitorTemplate {
     std::string bundle;
     std::string asset;
 };
-VisitorTemplate StoryVisitorTemplate(NpcType type);
+VisitorTemplate StoryVisitorTemplate(gamecore::NpcType type);
 
 struct CustomerSeat {
     int index = 0;
@@ -39,7 +39,7 @@ struct CustomerSeat {
     // Where a walker enters or leaves: left or right off screen, at random.
     static float GetEntryOrExitPosX(engine::Random& random);
     // The naturalist always comes from the right and leaves to the left.
-    static float GetEntryOrExitPosXForNpc(engine::Random& random, NpcType type, bool isEntry);
+    static float GetEntryOrExitPosXForNpc(engine::Random& random, gamecore::NpcType type, bool isEntry);
     // That side's x for `walker`, already on its row: the row's reach of 1000
     // clears a screen as wide as the design's, but a wider one shows its ends,
     // so there the walker starts and stops its own width past the edge.

@@ -19,14 +19,14 @@ namespace gameplay {
 namespace {
 
 float LevelPatience() {
-    GameLevel* level = GameLogic::CurrentLevel();
+    gamecore::GameLevel* level = GameLogic::CurrentLevel();
     return level ? level->customerTimerTotal : 30;
 }
 
 bool CountsLikes() {
-    GameLevel* level = GameLogic::CurrentLevel();
-    return level && (level->countConditionType == LevelConditionType::Zan_Count ||
-                     level->countConditionType == LevelConditionType::Endless_Zan_Count);
+    gamecore::GameLevel* level = GameLogic::CurrentLevel();
+    return level && (level->countConditionType == gamecore::LevelConditionType::Zan_Count ||
+                     level->countConditionType == gamecore::LevelConditionType::Endless_Zan_Count);
 }
 
 }  // namespace
@@ -41,8 +41,9 @@ void NormalCustomerTimer::OnStart() {
     zanShown_ = isGetZanLevel;
     if (zanIcon) zanIcon->SetActive(isGetZanLevel);
     engine::Ref<NormalCustomerTimer> self(this);
-    AddHandler(GameEvent::Use_Dao_Ju_Dan_Gao,
-               [self](const EventPayload& payload) { return self && self->OnUseDaoJuDanGao(payload); });
+    AddHandler(gamecore::GameEvent::Use_Dao_Ju_Dan_Gao, [self](const gamecore::EventPayload& payload) {
+        return self && self->OnUseDaoJuDanGao(payload);
+    });
     StartTimer();
 }
 
@@ -51,7 +52,7 @@ NormalCustomer* NormalCustomerTimer::customer() const { return object().GetInPar
 void NormalCustomerTimer::StartTimer() {
     leftTime = lifeTime;
     running_ = StartRoutine(Go());
-    if (GameLevel* level = GameLogic::CurrentLevel()) level->OnNormalCustomerTimerStart(this);
+    if (gamecore::GameLevel* level = GameLogic::CurrentLevel()) level->OnNormalCustomerTimerStart(this);
 }
 
 engine::Routine NormalCustomerTimer::Go() {
@@ -112,7 +113,7 @@ void NormalCustomerTimer::OneFoodReceived() {
     ShowFill();
 }
 
-bool NormalCustomerTimer::OnUseDaoJuDanGao(const EventPayload& payload) {
+bool NormalCustomerTimer::OnUseDaoJuDanGao(const gamecore::EventPayload& payload) {
     if (!object().activeInHierarchy()) return false;
     // The prop panel learns that its cake found someone.
     if (auto* flag = std::any_cast<bool*>(&payload); flag && *flag) **flag = true;

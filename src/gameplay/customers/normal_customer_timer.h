@@ -17,7 +17,7 @@ namespace gameplay {
 
 class NormalCustomer;
 
-class NormalCustomerTimer : public GameEventBehaviour, public kit::PatienceSource {
+class NormalCustomerTimer : public gamecore::GameEventBehaviour, public kit::PatienceSource {
     COMPONENT(NormalCustomerTimer, GameEventBehaviour)
 
 public:
@@ -39,7 +39,7 @@ public:
     void StartTimer();
     engine::Routine Go();
     void OneFoodReceived();
-    bool OnUseDaoJuDanGao(const EventPayload& payload);
+    bool OnUseDaoJuDanGao(const gamecore::EventPayload& payload);
     void Stop();
 
     float share() const { return lifeTime > 0 ? leftTime / lifeTime : 0; }

@@ -8,7 +8,7 @@
 
 namespace gameplay {
 
-void EventPermeate::Reset(std::shared_ptr<GuideData> data) {
+void EventPermeate::Reset(std::shared_ptr<gamecore::GuideData> data) {
     guideData_ = std::move(data);
     lastTapTime_ = 0;
     isCanTouch_ = false;
@@ -24,9 +24,9 @@ void EventPermeate::Update() {
 void EventPermeate::OnPointerDown(engine::PointerEvent& event) {
     if (!isCanTouch_) return;
     double now = world().clock().realTime;
-    GuideEventType type = GuideEventType::Tap;
+    gamecore::GuideEventType type = gamecore::GuideEventType::Tap;
     if (lastTapTime_ > 0 && now - lastTapTime_ <= kDoubleTapWindow) {
-        type = GuideEventType::DoubleTap;
+        type = gamecore::GuideEventType::DoubleTap;
         lastTapTime_ = 0;
     } else {
         lastTapTime_ = now;
@@ -35,24 +35,25 @@ void EventPermeate::OnPointerDown(engine::PointerEvent& event) {
 }
 
 void EventPermeate::OnPointerUp(engine::PointerEvent& event) {
-    if (isCanTouch_) Pass(event, engine::PointerEventKind::Up, GuideEventType::Up);
+    if (isCanTouch_) Pass(event, engine::PointerEventKind::Up, gamecore::GuideEventType::Up);
 }
 
 void EventPermeate::OnPointerClick(engine::PointerEvent& event) {
-    if (isCanTouch_) Pass(event, engine::PointerEventKind::Click, GuideEventType::Click);
+    if (isCanTouch_) Pass(event, engine::PointerEventKind::Click, gamecore::GuideEventType::Click);
 }
 
-void EventPermeate::Pass(engine::PointerEvent& event, engine::PointerEventKind kind, GuideEventType type) {
+void EventPermeate::Pass(engine::PointerEvent& event, engine::PointerEventKind kind,
+                         gamecore::GuideEventType type) {
     if (!guideData_) return;
     // A step that asks for no particular touch, or whose target is gone, ends on any touch.
     engine::Object* target = guideData_->target.get();
-    if (guideData_->eventType == GuideEventType::None || !target || target->destroying()) {
+    if (guideData_->eventType == gamecore::GuideEventType::None || !target || target->destroying()) {
         OnFinish();
         return;
     }
     // Only the target itself takes the touch, wherever it lies under the
     // finger: neither a picture inside it nor a handler above it stands in.
-    std::shared_ptr<GuideData> step = guideData_;
+    std::shared_ptr<gamecore::GuideData> step = guideData_;
     for (const engine::RaycastHit& hit : engine::RaycastAll(world(), event.position)) {
         if (hit.object != target) continue;
         engine::PointerEvent passed = event;
@@ -66,7 +67,7 @@ void EventPermeate::Pass(engine::PointerEvent& event, engine::PointerEventKind k
 }
 
 void EventPermeate::OnFinish() {
-    std::shared_ptr<GuideData> step = std::exchange(guideData_, nullptr);
+    std::shared_ptr<gamecore::GuideData> step = std::exchange(guideData_, nullptr);
     if (!step) return;
     if (engine::Object* target = step->target.get()) {
         if (auto* tap = target->Get<effects::TapCommonAnim>()) tap->Reset();

@@ -25,7 +25,7 @@ public:
     static constexpr float kTouchGuard = 1;  // real seconds without touches at a step's start
     static constexpr double kDoubleTapWindow = 0.2;
 
-    void Reset(std::shared_ptr<GuideData> data);
+    void Reset(std::shared_ptr<gamecore::GuideData> data);
     // Ends the step: the target back to its size, the done flag, the overlay hidden, the callback.
     void OnFinish();
 
@@ -37,9 +37,9 @@ protected:
     void Update() override;
 
 private:
-    void Pass(engine::PointerEvent& event, engine::PointerEventKind kind, GuideEventType type);
+    void Pass(engine::PointerEvent& event, engine::PointerEventKind kind, gamecore::GuideEventType type);
 
-    std::shared_ptr<GuideData> guideData_;
+    std::shared_ptr<gamecore::GuideData> guideData_;
     double lastTapTime_ = 0;
     bool isCanTouch_ = false;
     float timeLeftToOpenTouch_ = kTouchGuard;

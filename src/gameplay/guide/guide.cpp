@@ -145,7 +145,7 @@ void Guide::FitBoardToTip() {
     board->SetSize({board->size().x, std::max(*boardHeight_, tipsTxt->preferredHeight() + margin)});
 }
 
-engine::Routine Guide::Go(std::shared_ptr<GuideData> data) {
+engine::Routine Guide::Go(std::shared_ptr<gamecore::GuideData> data) {
     guideData_ = std::move(data);
     if (auto* permeate = object().Get<EventPermeate>()) permeate->Reset(guideData_);
 
@@ -208,9 +208,9 @@ void Guide::Update() {
     }
 }
 
-void Guide::OnEnable() { ExecHandlers(GameEvent::On_Guide_Enabled); }
+void Guide::OnEnable() { ExecHandlers(gamecore::GameEvent::On_Guide_Enabled); }
 
-void Guide::OnDisable() { ExecHandlers(GameEvent::On_Guide_Disabled); }
+void Guide::OnDisable() { ExecHandlers(gamecore::GameEvent::On_Guide_Disabled); }
 
 DEFINE_COMPONENT(Guide);
 

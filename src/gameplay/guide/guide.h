@@ -26,7 +26,7 @@
 
 namespace gameplay {
 
-class Guide : public GameEventBehaviour {
+class Guide : public gamecore::GameEventBehaviour {
     COMPONENT(Guide, GameEventBehaviour)
 
 public:
@@ -51,12 +51,12 @@ public:
     static constexpr glm::vec2 kTailPoint{-4, -24};
 
     // Where a finished step is marked done; the hosts set it.
-    LevelProgress* progress = nullptr;
+    gamecore::LevelProgress* progress = nullptr;
 
     // Sets the step up in its first run; the host activates this object first.
-    engine::Routine Go(std::shared_ptr<GuideData> data);
+    engine::Routine Go(std::shared_ptr<gamecore::GuideData> data);
     // The step on show, or none.
-    const std::shared_ptr<GuideData>& guideData() const { return guideData_; }
+    const std::shared_ptr<gamecore::GuideData>& guideData() const { return guideData_; }
     float radius() const { return radius_; }
     float current() const { return current_; }
     glm::vec2 center() const { return center_; }
@@ -77,7 +77,7 @@ private:
     void FitBoardToTip();
     void SetShaderValues();
 
-    std::shared_ptr<GuideData> guideData_;
+    std::shared_ptr<gamecore::GuideData> guideData_;
     float radius_ = kWideOpen;
     float current_ = kWideOpen;
     float yVelocity_ = 0;

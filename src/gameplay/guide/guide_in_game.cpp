@@ -12,9 +12,9 @@ void GuideInGame::OnEnable() {
     if (handlersAdded_) return;
     handlersAdded_ = true;
     engine::Ref<GuideInGame> self(this);
-    AddHandler(GameEvent::Notify_Guide_In_Game, [self](const EventPayload& payload) {
+    AddHandler(gamecore::GameEvent::Notify_Guide_In_Game, [self](const gamecore::EventPayload& payload) {
         if (!self) return false;
-        auto* data = std::any_cast<std::shared_ptr<GuideData>>(&payload);
+        auto* data = std::any_cast<std::shared_ptr<gamecore::GuideData>>(&payload);
         if (!data || !*data) {
             engine::log::Error("Notify_Guide_In_Game came without a tutorial step");
             return false;
@@ -27,27 +27,27 @@ void GuideInGame::OnEnable() {
         return true;
     });
     auto playing = [](bool on) {
-        return [on](const EventPayload&) {
+        return [on](const gamecore::EventPayload&) {
             if (GameLogic* game = GameLogic::current()) game->isGuidePlaying = on;
             return false;
         };
     };
-    AddHandler(GameEvent::On_Guide_Enabled, playing(true));
-    AddHandler(GameEvent::On_Guide_Disabled, playing(false));
+    AddHandler(gamecore::GameEvent::On_Guide_Enabled, playing(true));
+    AddHandler(gamecore::GameEvent::On_Guide_Disabled, playing(false));
 }
 
-engine::Routine GuideInGame::ShowNextFrame(std::shared_ptr<GuideData> data) {
+engine::Routine GuideInGame::ShowNextFrame(std::shared_ptr<gamecore::GuideData> data) {
     co_await engine::NextFrame();
     Show(std::move(data));
 }
 
-void GuideInGame::Show(std::shared_ptr<GuideData> data) {
+void GuideInGame::Show(std::shared_ptr<gamecore::GuideData> data) {
     Guide* shown = guide.get();
     if (!shown) {
         engine::log::Error("the level's tutorial host has no overlay");
         return;
     }
-    GameLevel* level = GameLogic::CurrentLevel();
+    gamecore::GameLevel* level = GameLogic::CurrentLevel();
     shown->progress = progress ? progress : level ? level->progress() : nullptr;
     shown->object().SetActive(true);
     shown->StartRoutine(shown->Go(std::move(data)));

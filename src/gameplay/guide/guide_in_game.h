@@ -9,22 +9,22 @@
 
 namespace gameplay {
 
-class GuideInGame : public GameEventBehaviour {
-    COMPONENT(GuideInGame, GameEventBehaviour)
+class GuideInGame : public gamecore::GameEventBehaviour {
+    COMPONENT(GuideInGame, gamecore::GameEventBehaviour)
 
 public:
     engine::Ref<Guide> guide;
     FIELDS(guide)
 
     // Where steps mark themselves done; the running level's player data when unset.
-    LevelProgress* progress = nullptr;
+    gamecore::LevelProgress* progress = nullptr;
 
 protected:
     void OnEnable() override;
 
 private:
-    void Show(std::shared_ptr<GuideData> data);
-    engine::Routine ShowNextFrame(std::shared_ptr<GuideData> data);
+    void Show(std::shared_ptr<gamecore::GuideData> data);
+    engine::Routine ShowNextFrame(std::shared_ptr<gamecore::GuideData> data);
 
     bool handlersAdded_ = false;
 };

@@ -16,7 +16,7 @@ std::function<void()>& HighFrameRate() {
 
 void GuideInNormalUI::InstallHighFrameRate(std::function<void()> ask) { HighFrameRate() = std::move(ask); }
 
-void GuideInNormalUI::ShowGuide(std::shared_ptr<GuideData> data, float delayTime) {
+void GuideInNormalUI::ShowGuide(std::shared_ptr<gamecore::GuideData> data, float delayTime) {
     if (!data) return;
     // A hidden panel (the map under a level, a pop-up already closing) shows
     // no step; its mask would otherwise wait there for one and take the taps.
@@ -30,7 +30,7 @@ void GuideInNormalUI::OnDisable() {
     if (eventMask) eventMask->SetActive(false);
 }
 
-engine::Routine GuideInNormalUI::Show(std::shared_ptr<GuideData> data, float delayTime) {
+engine::Routine GuideInNormalUI::Show(std::shared_ptr<gamecore::GuideData> data, float delayTime) {
     co_await engine::NextFrame();
     if (delayTime > 0) co_await engine::Wait(delayTime);
     if (eventMask) eventMask->SetActive(false);
@@ -39,7 +39,7 @@ engine::Routine GuideInNormalUI::Show(std::shared_ptr<GuideData> data, float del
         engine::log::Error("the panel's tutorial host has no overlay");
         co_return;
     }
-    shown->progress = progress ? progress : &shell::UserDataMgr::Instance();
+    shown->progress = progress ? progress : &playerdata::UserDataMgr::Instance();
     shown->object().SetActive(true);
     shown->StartRoutine(shown->Go(std::move(data)));
 }

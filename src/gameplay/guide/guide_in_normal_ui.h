@@ -18,9 +18,9 @@ public:
     FIELDS(guide, eventMask)
 
     // Where steps mark themselves done; the player's data when unset.
-    LevelProgress* progress = nullptr;
+    gamecore::LevelProgress* progress = nullptr;
 
-    void ShowGuide(std::shared_ptr<GuideData> data, float delayTime = 0);
+    void ShowGuide(std::shared_ptr<gamecore::GuideData> data, float delayTime = 0);
 
     // How a host asks for the high frame rate while a step comes up; installed by the game system.
     static void InstallHighFrameRate(std::function<void()> ask);
@@ -30,7 +30,7 @@ protected:
     void OnDisable() override;
 
 private:
-    engine::Routine Show(std::shared_ptr<GuideData> data, float delayTime);
+    engine::Routine Show(std::shared_ptr<gamecore::GuideData> data, float delayTime);
 };
 
 }  // namespace gameplay

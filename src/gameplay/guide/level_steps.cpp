@@ -23,20 +23,20 @@ bool HasFreeCooker(engine::Component* station) {
 
 [[maybe_unused]] const bool installed = [] {
     // Before the game's texts are loaded (a tool, a test) the term stands in for its text.
-    StoreLevel::InstallTexts([](std::string_view term) {
-        if (auto* lookup = shell::Localization::Active()) return lookup->Text(term);
+    gamecore::StoreLevel::InstallTexts([](std::string_view term) {
+        if (auto* lookup = playerdata::Localization::Active()) return lookup->Text(term);
         return std::string(term);
     });
-    StoreLevel::InstallPatiencePause([](bool paused) {
+    gamecore::StoreLevel::InstallPatiencePause([](bool paused) {
         if (GameLogic* game = GameLogic::current()) game->isCustomerTimerPaused = paused;
     });
     // A step about serving by hand means nothing while the auto-serve prop serves.
-    RegisterStepCondition("noAutoServe", [](engine::Component*, engine::Object*) {
+    gamecore::RegisterStepCondition("noAutoServe", [](engine::Component*, engine::Object*) {
         return !GameLogic::Is(&GameLogic::isAutoSend);
     });
     // A step that asks for a source tap needs a cooker to take it.
-    RegisterStepCondition("freeCooker",
-                          [](engine::Component* station, engine::Object*) { return HasFreeCooker(station); });
+    gamecore::RegisterStepCondition(
+        "freeCooker", [](engine::Component* station, engine::Object*) { return HasFreeCooker(station); });
     return true;
 }();
 

@@ -11,7 +11,7 @@
 #include <algorithm>
 
 namespace kit {
-namespace GameEvent = gameplay::GameEvent;
+namespace GameEvent = gamecore::GameEvent;
 using gameplay::GameLogic;
 
 void BatchStation::OnCreate() {
@@ -34,15 +34,15 @@ void BatchStation::OnStart() {
         tapArea->tapCallBack = [self] {
             if (self) self->TryStart();
         };
-    AddHandler(GameEvent::NPC_Dian_Can, [self](const gameplay::EventPayload&) {
+    AddHandler(GameEvent::NPC_Dian_Can, [self](const gamecore::EventPayload&) {
         if (auto* game = GameLogic::current(); self && game) game->StationHook("OnNpcDianCan", *self);
         return false;
     });
-    AddHandler(GameEvent::NPC_All_Food_Received, [self](const gameplay::EventPayload&) {
+    AddHandler(GameEvent::NPC_All_Food_Received, [self](const gamecore::EventPayload&) {
         if (self) self->Reset();
         return false;
     });
-    AddHandler(GameEvent::Game_End, [self](const gameplay::EventPayload&) {
+    AddHandler(GameEvent::Game_End, [self](const gamecore::EventPayload&) {
         if (self) self->OnGameEnd();
         return false;
     });

@@ -22,7 +22,7 @@
 namespace kit {
 
 struct BatchPlan {
-    gameplay::FoodType dish = gameplay::FoodType::None;
+    gamecore::FoodType dish = gamecore::FoodType::None;
     GradeValues places{};   // how many output places stand, from the first
     GradeValues seconds{};  // the batch's cooking time
     float loadSeconds = 0;  // a machine that loads before it works: how long, before the cooking time
@@ -35,8 +35,8 @@ struct BatchPlan {
     bool hookEachDish = false;  // the hook comes once for every dish the batch made
 };
 
-class BatchStation : public gameplay::GameEventBehaviour {
-    COMPONENT(BatchStation, gameplay::GameEventBehaviour)
+class BatchStation : public gamecore::GameEventBehaviour {
+    COMPONENT(BatchStation, gamecore::GameEventBehaviour)
 
 public:
     std::vector<engine::Ref<engine::Object>> itemRoots;

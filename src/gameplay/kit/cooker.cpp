@@ -8,7 +8,7 @@
 #include "engine/scene/world.h"
 
 namespace kit {
-namespace GameEvent = gameplay::GameEvent;
+namespace GameEvent = gamecore::GameEvent;
 
 void Cooker::OnStart() {
     recipe = Describe();
@@ -22,7 +22,7 @@ void Cooker::OnStart() {
             if (self) self->OnDoubleTap();
         };
     }
-    auto revive = [self = engine::Ref<Cooker>(this)](const gameplay::EventPayload&) {
+    auto revive = [self = engine::Ref<Cooker>(this)](const gamecore::EventPayload&) {
         if (self) self->Revive();
         return false;
     };

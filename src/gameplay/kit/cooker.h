@@ -36,8 +36,8 @@ struct Recipe {
     std::string doneHook{};  // the level's hook at the done moment, "OnYuMiDone"
 };
 
-class Cooker : public gameplay::GameEventBehaviour {
-    COMPONENT(Cooker, gameplay::GameEventBehaviour)
+class Cooker : public gamecore::GameEventBehaviour {
+    COMPONENT(Cooker, gamecore::GameEventBehaviour)
 
 public:
     engine::Ref<TapItem> tapArea;

@@ -8,14 +8,14 @@
 #include "engine/scene/world.h"
 
 namespace kit {
-namespace GameEvent = gameplay::GameEvent;
+namespace GameEvent = gamecore::GameEvent;
 namespace {
 
 bool NoBurnProp() { return gameplay::GameLogic::Is(&gameplay::GameLogic::isBuHuiKaoHu); }
 
 // Tutorial steps stop the ring of the station they point at.
 [[maybe_unused]] const bool installed = [] {
-    gameplay::StoreLevel::InstallCountdownStop([](engine::Object& station) {
+    gamecore::StoreLevel::InstallCountdownStop([](engine::Object& station) {
         for (DaoJiShi* ring : station.GetAllInChildren<DaoJiShi>(true)) ring->Stop();
     });
     return true;
@@ -24,7 +24,7 @@ bool NoBurnProp() { return gameplay::GameLogic::Is(&gameplay::GameLogic::isBuHui
 }  // namespace
 
 void DaoJiShi::OnCreate() {
-    auto stop = [ref = engine::Ref<DaoJiShi>(this)](const gameplay::EventPayload&) {
+    auto stop = [ref = engine::Ref<DaoJiShi>(this)](const gamecore::EventPayload&) {
         if (ref) ref->Stop();
         return false;
     };

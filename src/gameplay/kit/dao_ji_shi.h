@@ -13,8 +13,8 @@
 
 namespace kit {
 
-class DaoJiShi : public gameplay::GameEventBehaviour {
-    COMPONENT(DaoJiShi, gameplay::GameEventBehaviour)
+class DaoJiShi : public gamecore::GameEventBehaviour {
+    COMPONENT(DaoJiShi, gamecore::GameEventBehaviour)
 
 public:
     engine::Ref<engine::Image> board;

@@ -8,11 +8,11 @@ namespace kit {
 void DispenserStation::OnStart() {
     Station::OnStart();
     engine::Ref<DispenserStation> self(this);
-    auto fill = [self](const gameplay::EventPayload&) {
+    auto fill = [self](const gamecore::EventPayload&) {
         if (self) self->FillAll();
         return false;
     };
-    AddHandler(gameplay::GameEvent::Rush_Time_Started, fill);
+    AddHandler(gamecore::GameEvent::Rush_Time_Started, fill);
     AddHandler(RefillEvent(), fill);
 }
 

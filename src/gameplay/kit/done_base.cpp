@@ -46,7 +46,7 @@ void DoneBase::Reset() {
 
 bool DoneBase::TrySendFood() {
     if (GameLogic::Is(&GameLogic::isGameEnded)) return false;
-    auto answers = gameplay::GameDriver::Instance().GetCanExecHandlers(GetSendFoodNotifyID(), &object());
+    auto answers = gamecore::GameDriver::Instance().GetCanExecHandlers(GetSendFoodNotifyID(), &object());
     NeedBase* chosen = nullptr;
     const PatienceSource* best = nullptr;
     for (auto& answer : answers) {

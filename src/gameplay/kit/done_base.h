@@ -15,8 +15,8 @@
 
 namespace kit {
 
-class DoneBase : public gameplay::GameEventBehaviour {
-    COMPONENT(DoneBase, gameplay::GameEventBehaviour)
+class DoneBase : public gamecore::GameEventBehaviour {
+    COMPONENT(DoneBase, gamecore::GameEventBehaviour)
 
 public:
     engine::Ref<TapItem> tapItem;

@@ -8,11 +8,11 @@
 #include "engine/scene/world.h"
 
 namespace kit {
-namespace GameEvent = gameplay::GameEvent;
+namespace GameEvent = gamecore::GameEvent;
 
 void FoodMoveRoot::OnStart() {
     AddHandler(GameEvent::Food_Request_Change_Show_Order,
-               [self = engine::Ref<FoodMoveRoot>(this)](const gameplay::EventPayload& payload) {
+               [self = engine::Ref<FoodMoveRoot>(this)](const gamecore::EventPayload& payload) {
                    auto* food = std::any_cast<engine::Object*>(&payload);
                    if (!self || !food || !*food) return false;
                    (*food)->SetParent(&self->object(), true);

@@ -13,8 +13,8 @@
 namespace kit {
 
 // Takes every flying food under itself, keeping its place on screen.
-class FoodMoveRoot : public gameplay::GameEventBehaviour {
-    COMPONENT(FoodMoveRoot, gameplay::GameEventBehaviour)
+class FoodMoveRoot : public gamecore::GameEventBehaviour {
+    COMPONENT(FoodMoveRoot, gamecore::GameEventBehaviour)
 
 protected:
     void OnStart() override;

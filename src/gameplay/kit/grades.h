@@ -18,7 +18,7 @@
 
 namespace kit {
 
-using gameplay::UpgradeItem;
+using gamecore::UpgradeItem;
 
 // The grade of an item, 1 to 3 (an item never upgraded is 1).
 int Grade(UpgradeItem item);

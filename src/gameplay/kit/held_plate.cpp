@@ -27,7 +27,7 @@ void HeldPlate::OnDoubleTap() {
     if (!CanTap() || !HasFood()) return;
     if (!root)
         root = engine::Ref<framework::ExternalPrefab>(object().GetInParent<framework::ExternalPrefab>());
-    ExecHandlers(gameplay::GameEvent::Request_Abandon_Food, &object());
+    ExecHandlers(gamecore::GameEvent::Request_Abandon_Food, &object());
     Replace();
 }
 
@@ -68,8 +68,8 @@ std::vector<HeldPlate*> WaitingPlates(const PlateHolders& holders) {
     return plates;
 }
 
-void ListenForRefill(gameplay::GameEventBehaviour& station, std::string_view event) {
-    station.AddHandler(event, [](const gameplay::EventPayload& payload) {
+void ListenForRefill(gamecore::GameEventBehaviour& station, std::string_view event) {
+    station.AddHandler(event, [](const gamecore::EventPayload& payload) {
         auto* holder = std::any_cast<framework::ExternalPrefab*>(&payload);
         if (holder && *holder) (*holder)->CheckInstanceAnyway();
         return true;

@@ -47,7 +47,7 @@ void OpenPlates(const PlateHolders& holders, UpgradeItem item, SlotOrder order =
 // plate is still loading, or has just left, is skipped.
 std::vector<HeldPlate*> WaitingPlates(const PlateHolders& holders);
 // Answers the refill event of `station` by making a fresh plate in the holder.
-void ListenForRefill(gameplay::GameEventBehaviour& station, std::string_view event);
+void ListenForRefill(gamecore::GameEventBehaviour& station, std::string_view event);
 
 template <class T>
 std::vector<T*> WaitingPlates(const PlateHolders& holders) {

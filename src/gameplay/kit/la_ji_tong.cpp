@@ -7,11 +7,11 @@
 #include "engine/scene/world.h"
 
 namespace kit {
-namespace GameEvent = gameplay::GameEvent;
+namespace GameEvent = gamecore::GameEvent;
 
 void LaJiTong::OnStart() {
     AddHandler(GameEvent::Request_Abandon_Food,
-               [self = engine::Ref<LaJiTong>(this)](const gameplay::EventPayload& p) {
+               [self = engine::Ref<LaJiTong>(this)](const gamecore::EventPayload& p) {
                    auto* food = std::any_cast<engine::Object*>(&p);
                    if (self && food && *food) self->OnAbandonHandler(**food);
                    return false;

@@ -15,8 +15,8 @@
 
 namespace kit {
 
-class LaJiTong : public gameplay::GameEventBehaviour {
-    COMPONENT(LaJiTong, gameplay::GameEventBehaviour)
+class LaJiTong : public gamecore::GameEventBehaviour {
+    COMPONENT(LaJiTong, gamecore::GameEventBehaviour)
 
 public:
     engine::Ref<engine::Image> target;

@@ -22,7 +22,7 @@
 
 namespace kit {
 
-namespace GameEvent = gameplay::GameEvent;
+namespace GameEvent = gamecore::GameEvent;
 
 namespace {
 
@@ -58,13 +58,13 @@ void FlyFood(actions::CCNode& node, engine::Object& food, const engine::Object& 
                                                std::make_shared<actions::CCCallFunc>(std::move(arrived))));
 }
 
-void LiftFood(gameplay::GameEventBehaviour& asker, engine::Object& food) {
+void LiftFood(gamecore::GameEventBehaviour& asker, engine::Object& food) {
     asker.ExecHandlers(GameEvent::Food_Request_Change_Show_Order, &food);
 }
 
 void NeedBase::OnStart() {
     engine::Ref<NeedBase> self(this);
-    sendFoodhandler = AddHandler(GetSendFoodNotifyID(), [self](const gameplay::EventPayload& payload) {
+    sendFoodhandler = AddHandler(GetSendFoodNotifyID(), [self](const gamecore::EventPayload& payload) {
         auto* offered = std::any_cast<engine::Object*>(&payload);
         return self && offered && *offered && self->OnCheckIsCanExec(**offered);
     });

@@ -21,8 +21,8 @@ class Template;
 
 namespace kit {
 
-class NeedBase : public gameplay::GameEventBehaviour {
-    COMPONENT(NeedBase, gameplay::GameEventBehaviour)
+class NeedBase : public gamecore::GameEventBehaviour {
+    COMPONENT(NeedBase, gamecore::GameEventBehaviour)
 
 public:
     static constexpr float kFlightSpeed = 4000;  // units per second
@@ -37,7 +37,7 @@ public:
     virtual std::string GetSendFoodNotifyID() const = 0;
     virtual int GetFoodPrice() const = 0;
     // Shows the options the order asks for; a dish without options shows nothing.
-    virtual void InitUI(const gameplay::FoodOptions* /*options*/) {}
+    virtual void InitUI(const gamecore::FoodOptions* /*options*/) {}
     // Whether this dish takes the offered holder: it is shown and the holder matches.
     virtual bool OnCheckIsCanExec(engine::Object& offered);
     // Whether the offered holder is this dish as ordered; a dish with options compares them.
@@ -61,7 +61,7 @@ protected:
     // either way.
     void OnAnimLoaded(const engine::Template* burst, std::string_view clip, glm::vec3 landed);
 
-    gameplay::HandlerRecord sendFoodhandler;
+    gamecore::HandlerRecord sendFoodhandler;
     std::unique_ptr<actions::CCNode> foodMoveNode;
 
 private:
@@ -75,6 +75,6 @@ void FlyFood(actions::CCNode& node, engine::Object& food, const engine::Object& 
              std::function<void()> arrived);
 
 // Asks the screen to lift a flying food above the kitchen; without a taker it keeps its place.
-void LiftFood(gameplay::GameEventBehaviour& asker, engine::Object& food);
+void LiftFood(gamecore::GameEventBehaviour& asker, engine::Object& food);
 
 }  // namespace kit

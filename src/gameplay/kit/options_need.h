@@ -22,7 +22,7 @@ class OptionsNeed : public Base, public OptionsHolder<PlateOptions<Plate>> {
 public:
     using Options = PlateOptions<Plate>;
 
-    void InitUI(const gameplay::FoodOptions* options) override { InitUI(Options::From(options)); }
+    void InitUI(const gamecore::FoodOptions* options) override { InitUI(Options::From(options)); }
     void InitUI(const Options& ordered) {
         config = ordered.Copy();
         ShowOptions();

@@ -17,7 +17,7 @@ namespace kit {
 
 // Calls the level's station hook `hook` one frame from now, with `plate`
 // when one is given; a plate that has gone by then calls nothing.
-engine::Routine HookNextFrame(gameplay::GameEventBehaviour& station, std::string hook,
+engine::Routine HookNextFrame(gamecore::GameEventBehaviour& station, std::string hook,
                               engine::Ref<engine::Object> plate = {});
 
 // The first waiting plate that `add` puts food on; null when none took it.
@@ -31,7 +31,7 @@ Plate* FirstPlateThat(const PlateHolders& holders, Add&& add) {
 // A done cooker's food onto the first waiting plate that takes it, the level
 // told `hook` with that plate a frame later; false when no plate took it.
 template <class Plate, class Add>
-bool EmptyOntoPlate(gameplay::GameEventBehaviour& station, const PlateHolders& holders, Add&& add,
+bool EmptyOntoPlate(gamecore::GameEventBehaviour& station, const PlateHolders& holders, Add&& add,
                     std::string hook) {
     Plate* plate = FirstPlateThat<Plate>(holders, add);
     if (!plate) return false;
@@ -43,11 +43,11 @@ bool EmptyOntoPlate(gameplay::GameEventBehaviour& station, const PlateHolders& h
 // Answers `event` by offering the food to each waiting plate's `add` in turn;
 // the event is taken when a plate took it.
 template <class Plate, class Add>
-void RouteToPlates(gameplay::GameEventBehaviour& station, const PlateHolders& holders, std::string_view event,
+void RouteToPlates(gamecore::GameEventBehaviour& station, const PlateHolders& holders, std::string_view event,
                    Add add) {
-    engine::Ref<gameplay::GameEventBehaviour> self(&station);
+    engine::Ref<gamecore::GameEventBehaviour> self(&station);
     const PlateHolders* shelf = &holders;
-    station.AddHandler(event, [self, shelf, add](const gameplay::EventPayload&) {
+    station.AddHandler(event, [self, shelf, add](const gamecore::EventPayload&) {
         return self && FirstPlateThat<Plate>(*shelf, add) != nullptr;
     });
 }

@@ -8,7 +8,7 @@
 #include "engine/scene/object.h"
 
 namespace kit {
-namespace GameEvent = gameplay::GameEvent;
+namespace GameEvent = gamecore::GameEvent;
 namespace {
 
 std::shared_ptr<actions::CCActionInterval> MoveTo(float seconds, float x, float y) {
@@ -26,11 +26,11 @@ void SceneShift::OnStart() {
     node = std::make_unique<actions::CCNode>();
     node->CombineGameObject(&object());
     engine::Ref<SceneShift> self(this);
-    AddHandler(GameEvent::NPC_Go_Front, [self](const gameplay::EventPayload&) {
+    AddHandler(GameEvent::NPC_Go_Front, [self](const gamecore::EventPayload&) {
         if (self) self->GoFront();
         return false;
     });
-    AddHandler(GameEvent::NPC_Go_Back, [self](const gameplay::EventPayload&) {
+    AddHandler(GameEvent::NPC_Go_Back, [self](const gamecore::EventPayload&) {
         if (self) self->GoBack();
         return false;
     });

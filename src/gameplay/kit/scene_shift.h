@@ -14,8 +14,8 @@
 
 namespace kit {
 
-class SceneShift : public gameplay::GameEventBehaviour {
-    COMPONENT(SceneShift, gameplay::GameEventBehaviour)
+class SceneShift : public gamecore::GameEventBehaviour {
+    COMPONENT(SceneShift, gamecore::GameEventBehaviour)
 
 protected:
     void OnStart() override;

@@ -30,7 +30,7 @@ void StopSound(std::string_view sound) {
 
 void Vibrate(Impact impact) {
     auto* motor = platform::services::Services().haptics.get();
-    if (!shell::Setting::Vibration || !motor || !motor->Available()) return;
+    if (!playerdata::Setting::Vibration || !motor || !motor->Available()) return;
     if (impact == Impact::Medium)
         motor->Medium();
     else

@@ -22,14 +22,14 @@ void SrcBase::OnPointerDown(engine::PointerEvent&) {
 }
 
 bool SrcBase::IsDishOpen(int foodType) {
-    const gameplay::GameLevel* level = gameplay::GameLogic::CurrentLevel();
+    const gamecore::GameLevel* level = gameplay::GameLogic::CurrentLevel();
     if (!level) return false;
     auto& open = level->openFoodTypes;
-    return std::find(open.begin(), open.end(), gameplay::FoodType(foodType)) != open.end();
+    return std::find(open.begin(), open.end(), gamecore::FoodType(foodType)) != open.end();
 }
 
 bool SrcBase::IsFlagOn(std::string_view flag) {
-    auto* level = dynamic_cast<const gameplay::StoreLevel*>(gameplay::GameLogic::CurrentLevel());
+    auto* level = dynamic_cast<const gamecore::StoreLevel*>(gameplay::GameLogic::CurrentLevel());
     return level && level->Flag(flag);
 }
 

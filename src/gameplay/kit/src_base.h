@@ -10,8 +10,8 @@
 
 namespace kit {
 
-class SrcBase : public gameplay::GameEventBehaviour, public engine::PointerDownHandler {
-    COMPONENT(SrcBase, gameplay::GameEventBehaviour)
+class SrcBase : public gamecore::GameEventBehaviour, public engine::PointerDownHandler {
+    COMPONENT(SrcBase, gamecore::GameEventBehaviour)
 
 public:
     bool isCanTap = true;

@@ -12,7 +12,7 @@
 #include <algorithm>
 
 namespace kit {
-namespace GameEvent = gameplay::GameEvent;
+namespace GameEvent = gamecore::GameEvent;
 
 std::vector<size_t> ShownSlots(SlotOrder order, int grade, size_t slotCount) {
     std::vector<size_t> shown;
@@ -50,32 +50,32 @@ void Station::OnStart() {
     StationPlan plan = Describe();
     engine::Ref<Station> self(this);
     if (!plan.sourceEvent.empty()) {
-        AddHandler(plan.sourceEvent, [self](const gameplay::EventPayload&) {
+        AddHandler(plan.sourceEvent, [self](const gamecore::EventPayload&) {
             if (self) self->OnSourceTap();
             return true;
         });
     }
     for (size_t i = 0; i < plan.kindSourceEvents.size(); ++i) {
-        AddHandler(plan.kindSourceEvents[i], [self, kind = int(i) + 1](const gameplay::EventPayload&) {
+        AddHandler(plan.kindSourceEvents[i], [self, kind = int(i) + 1](const gamecore::EventPayload&) {
             if (self) self->StartFirstFree(kind);
             return true;
         });
     }
     if (plan.plates && !plan.refillEvent.empty()) ListenForRefill(*this, plan.refillEvent);
-    AddHandler(GameEvent::NPC_Dian_Can, [self](const gameplay::EventPayload&) {
+    AddHandler(GameEvent::NPC_Dian_Can, [self](const gamecore::EventPayload&) {
         if (self) self->OnNpcDianCan();
         return false;
     });
-    AddHandler(GameEvent::Customer_Dian_Can, [self](const gameplay::EventPayload&) {
+    AddHandler(GameEvent::Customer_Dian_Can, [self](const gamecore::EventPayload&) {
         if (auto* game = gameplay::GameLogic::current(); self && game)
             game->StationHook("OnCustomerDianCan", *self);
         return false;
     });
-    AddHandler(GameEvent::NPC_All_Food_Received, [self](const gameplay::EventPayload&) {
+    AddHandler(GameEvent::NPC_All_Food_Received, [self](const gamecore::EventPayload&) {
         if (self) self->OnAllFoodReceived();
         return false;
     });
-    AddHandler(GameEvent::Game_End, [self](const gameplay::EventPayload&) {
+    AddHandler(GameEvent::Game_End, [self](const gamecore::EventPayload&) {
         if (self) self->OnGameEnd();
         return false;
     });

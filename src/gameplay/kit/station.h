@@ -28,7 +28,7 @@ using PlateHolders = std::vector<engine::Ref<framework::ExternalPrefab>>;
 enum class SlotOrder { MiddleFirst, FromFirst };
 
 struct StationPlan {
-    gameplay::FoodType dish = gameplay::FoodType::None;
+    gamecore::FoodType dish = gamecore::FoodType::None;
     UpgradeItem slotsItem{};
     SlotOrder order = SlotOrder::MiddleFirst;
     std::string sourceEvent{};  // "Tap_Src_BaoZi"; empty when no source feeds it
@@ -45,8 +45,8 @@ struct StationPlan {
 // The slot indices a grade shows.
 std::vector<size_t> ShownSlots(SlotOrder order, int grade, size_t slotCount);
 
-class Station : public gameplay::GameEventBehaviour {
-    COMPONENT(Station, gameplay::GameEventBehaviour)
+class Station : public gamecore::GameEventBehaviour {
+    COMPONENT(Station, gamecore::GameEventBehaviour)
 
 public:
     // Lock badges over the slots, in slot order, for a station that leaves

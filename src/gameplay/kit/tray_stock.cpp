@@ -11,8 +11,8 @@ void TrayStock::OnStart() {
     Empty();
     engine::Ref<TrayStock> self(this);
     TrayPlan plan = Describe();
-    AddHandler(plan.fillEvent, [self](const gameplay::EventPayload&) { return self && self->Fill(); });
-    AddHandler(gameplay::GameEvent::NPC_All_Food_Received, [self](const gameplay::EventPayload&) {
+    AddHandler(plan.fillEvent, [self](const gamecore::EventPayload&) { return self && self->Fill(); });
+    AddHandler(gamecore::GameEvent::NPC_All_Food_Received, [self](const gamecore::EventPayload&) {
         if (self) self->Empty();
         return false;
     });

@@ -15,9 +15,10 @@ namespace gameplay {
 
 namespace {
 
-bool StoryVisitorPending(const GameLevel& level) {
+bool StoryVisitorPending(const gamecore::GameLevel& level) {
     const auto& unread = CustomerMgr::opening().isChapterUnread;
-    return level.npcType != NpcType::None && unread && unread(level.npcType, level.npcDuiHuaChapter);
+    return level.npcType != gamecore::NpcType::None && unread &&
+           unread(level.npcType, level.npcDuiHuaChapter);
 }
 
 }  // namespace
@@ -25,10 +26,12 @@ bool StoryVisitorPending(const GameLevel& level) {
 void GameCommonUI::OnStart() {
     InitUI();
     engine::Ref<GameCommonUI> self(this);
-    AddHandler(GameEvent::NPC_Dui_Hua_Start,
-               [self](const EventPayload& payload) { return self && self->OnNpcDuiHuaStart(payload); });
-    AddHandler(GameEvent::NPC_Dui_Hua_Finished,
-               [self](const EventPayload& payload) { return self && self->OnNpcDuiHuaFinished(payload); });
+    AddHandler(gamecore::GameEvent::NPC_Dui_Hua_Start, [self](const gamecore::EventPayload& payload) {
+        return self && self->OnNpcDuiHuaStart(payload);
+    });
+    AddHandler(gamecore::GameEvent::NPC_Dui_Hua_Finished, [self](const gamecore::EventPayload& payload) {
+        return self && self->OnNpcDuiHuaFinished(payload);
+    });
 }
 
 void GameCommonUI::InitUI() {
@@ -46,10 +49,10 @@ void GameCommonUI::InitUI() {
                 if (self) self->OnSkipStoryBtn();
             })
             .Release();
-    GameLevel* level = GameLogic::CurrentLevel();
+    gamecore::GameLevel* level = GameLogic::CurrentLevel();
     if (!level || !userAssetsRoot) return;
     bool pending = StoryVisitorPending(*level);
-    const StoreLevels* store = StoreOfLevel(level->levelIndex);
+    const gamecore::StoreLevels* store = StoreOfLevel(level->levelIndex);
     if (!store || !IsFestivalStore(store->number)) {
         userAssetsRoot->SetActive(pending);
         return;
@@ -58,13 +61,13 @@ void GameCommonUI::InitUI() {
         userAssetsRoot->children()[0]->transform().SetLocalPosition({0, kFestivalAssetsBarY, 0});
 }
 
-bool GameCommonUI::OnNpcDuiHuaStart(const EventPayload&) {
+bool GameCommonUI::OnNpcDuiHuaStart(const gamecore::EventPayload&) {
     SetShown(pauseBtn, false);
     SetShown(skipStoryBtn, true);
     return false;
 }
 
-bool GameCommonUI::OnNpcDuiHuaFinished(const EventPayload&) {
+bool GameCommonUI::OnNpcDuiHuaFinished(const gamecore::EventPayload&) {
     SetShown(pauseBtn, true);
     SetShown(skipStoryBtn, false);
     return false;
@@ -80,8 +83,8 @@ void GameCommonUI::OnPauseBtn() {
 void GameCommonUI::OnSkipStoryBtn() {
     engine::Ref<GameCommonUI> self(this);
     framework::ui::DialogUtils::ShowTxtDialog(
-        framework::ui::DialogUtils::DialogType::Negative, shell::ScriptLocalization::confirm_skip_story(),
-        true,
+        framework::ui::DialogUtils::DialogType::Negative,
+        playerdata::ScriptLocalization::confirm_skip_story(), true,
         [self] {
             if (self) self->ConfirmSkipStory();
         },
@@ -89,8 +92,8 @@ void GameCommonUI::OnSkipStoryBtn() {
 }
 
 void GameCommonUI::ConfirmSkipStory() {
-    if (GameLevel* level = GameLogic::CurrentLevel()) level->isSkipStorySetted = true;
-    ExecHandlers(GameEvent::NPC_Dui_Hua_Skip);
+    if (gamecore::GameLevel* level = GameLogic::CurrentLevel()) level->isSkipStorySetted = true;
+    ExecHandlers(gamecore::GameEvent::NPC_Dui_Hua_Skip);
 }
 
 DEFINE_COMPONENT(GameCommonUI);

@@ -10,7 +10,7 @@
 
 namespace gameplay {
 
-class GameCommonUI : public GameEventBehaviour {
+class GameCommonUI : public gamecore::GameEventBehaviour {
     COMPONENT(GameCommonUI, GameEventBehaviour)
 
 public:
@@ -20,8 +20,8 @@ public:
     FIELDS(pauseBtn, skipStoryBtn, userAssetsRoot)
 
     virtual void InitUI();
-    virtual bool OnNpcDuiHuaStart(const EventPayload& payload);
-    virtual bool OnNpcDuiHuaFinished(const EventPayload& payload);
+    virtual bool OnNpcDuiHuaStart(const gamecore::EventPayload& payload);
+    virtual bool OnNpcDuiHuaFinished(const gamecore::EventPayload& payload);
     // Ignored once the level has ended: leaving then would lose the result.
     virtual void OnPauseBtn();
     virtual void OnSkipStoryBtn();

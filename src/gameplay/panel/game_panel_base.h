@@ -7,7 +7,7 @@
 
 namespace gameplay {
 
-class GamePanelBase : public GameEventBehaviour {
+class GamePanelBase : public gamecore::GameEventBehaviour {
     COMPONENT(GamePanelBase, GameEventBehaviour)
 
 public:

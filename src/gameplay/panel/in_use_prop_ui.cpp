@@ -44,9 +44,9 @@ void InUsePropItem::Update() {
 void InUsePropItem::RunOut() {
     if (GameLogic* game = GameLogic::current()) {
         switch (propType) {
-            case PropType::Auto_Send: game->isAutoSend = false; break;
-            case PropType::Li_Ke_Shu: game->isInstantMake = false; break;
-            case PropType::No_Kao_Hu: game->isBuHuiKaoHu = false; break;
+            case gamecore::PropType::Auto_Send: game->isAutoSend = false; break;
+            case gamecore::PropType::Li_Ke_Shu: game->isInstantMake = false; break;
+            case gamecore::PropType::No_Kao_Hu: game->isBuHuiKaoHu = false; break;
             default: break;
         }
     }
@@ -61,22 +61,22 @@ void InUsePropUI::OnStart() {
                 if (self) self->OnDanGaoBtn();
             })
             .Release();
-    AddHandler(GameEvent::Game_Prop_Update_UI, [self](const EventPayload&) {
+    AddHandler(gamecore::GameEvent::Game_Prop_Update_UI, [self](const gamecore::EventPayload&) {
         if (self) self->ShowCakeCount();
         return false;
     });
-    AddHandler(GameEvent::Rush_Time_Started,
-               [self](const EventPayload&) { return self && self->OnRushTimeStarted(); });
-    AddHandler(GameEvent::Customer_Will_Time_Out,
-               [self](const EventPayload&) { return self && self->OnCustomerWillTimeOut(); });
-    AddHandler(GameEvent::Notify_Lv_In_Use_Prop_UI_Entry, [self](const EventPayload&) {
+    AddHandler(gamecore::GameEvent::Rush_Time_Started,
+               [self](const gamecore::EventPayload&) { return self && self->OnRushTimeStarted(); });
+    AddHandler(gamecore::GameEvent::Customer_Will_Time_Out,
+               [self](const gamecore::EventPayload&) { return self && self->OnCustomerWillTimeOut(); });
+    AddHandler(gamecore::GameEvent::Notify_Lv_In_Use_Prop_UI_Entry, [self](const gamecore::EventPayload&) {
         if (self && self->entryAnim1) {
             self->entryAnim1->SetEnabled(true);
             self->entryAnim1->Restart();
         }
         return false;
     });
-    AddHandler(GameEvent::Notify_Lv_In_Use_Prop_UI_Exit, [self](const EventPayload&) {
+    AddHandler(gamecore::GameEvent::Notify_Lv_In_Use_Prop_UI_Exit, [self](const gamecore::EventPayload&) {
         if (self && self->entryAnim1) {
             self->entryAnim1->SetEnabled(true);
             self->entryAnim1->PlayReverse();
@@ -145,7 +145,7 @@ bool InUsePropUI::OnRushTimeStarted() {
     SetShown(doubleCoin, game->isDoubleCoin);
     SetShown(autoSend, game->isAutoSend);
     if (entryAnim1) entryAnim1->Restart();
-    if (game->gameLevel && game->gameLevel->propDanGaoState != PropState::Lock && danGaoBtn) {
+    if (game->gameLevel && game->gameLevel->propDanGaoState != gamecore::PropState::Lock && danGaoBtn) {
         danGaoBtn->object().SetActive(true);
         ShowCakeCount();
         if (entryAnim2) entryAnim2->Restart();
@@ -155,22 +155,23 @@ bool InUsePropUI::OnRushTimeStarted() {
 
 void InUsePropUI::ShowCakeCount() {
     if (curDanGaoCount)
-        curDanGaoCount->SetText(
-            std::to_string(shell::UserDataMgr::Instance().GetGamePropCount(PropType::Dan_Gao)));
+        curDanGaoCount->SetText(std::to_string(
+            playerdata::UserDataMgr::Instance().GetGamePropCount(gamecore::PropType::Dan_Gao)));
 }
 
 void InUsePropUI::OnDanGaoBtn() {
-    shell::UserDataMgr& data = shell::UserDataMgr::Instance();
-    if (data.GetGamePropCount(PropType::Dan_Gao) < 1) {
-        framework::ui::UIOverlay::Instance().ShowTip(shell::ScriptLocalization::tips_no_dan_gao_can_use());
+    playerdata::UserDataMgr& data = playerdata::UserDataMgr::Instance();
+    if (data.GetGamePropCount(gamecore::PropType::Dan_Gao) < 1) {
+        framework::ui::UIOverlay::Instance().ShowTip(
+            playerdata::ScriptLocalization::tips_no_dan_gao_can_use());
         return;
     }
     isUseDanGaoSuccess = false;
-    ExecHandlers(GameEvent::Use_Dao_Ju_Dan_Gao, &isUseDanGaoSuccess);
+    ExecHandlers(gamecore::GameEvent::Use_Dao_Ju_Dan_Gao, &isUseDanGaoSuccess);
     if (!isUseDanGaoSuccess) return;  // nobody waited: the cake is kept
     GameLogic::Count("Use_Dan_Gao");
     GameLogic::Count("Use_Some_Tool");
-    data.UpdateGamePropCount(shell::UserDataMgr::PropKey(PropType::Dan_Gao), -1);
+    data.UpdateGamePropCount(playerdata::UserDataMgr::PropKey(gamecore::PropType::Dan_Gao), -1);
     ShowCakeCount();
     if (auto* audio = framework::ZuvAudioPlayManager::instance()) audio->Play("audio|use_dan_gao");
     effects::AnalyticsEvent::Post("use_prop_dan_gao");
@@ -178,13 +179,13 @@ void InUsePropUI::OnDanGaoBtn() {
 
 bool InUsePropUI::OnCustomerWillTimeOut() {
     GameLogic* game = GameLogic::current();
-    if (!game || game->levelIndex() != LevelNumber{kCakeGuideLevel} || !danGaoBtn) return false;
-    if (shell::UserDataMgr::Instance().GetGuideIdIsDone(kCakeGuideId)) return false;
-    auto guide = std::make_shared<GuideData>();
+    if (!game || game->levelIndex() != gamecore::LevelNumber{kCakeGuideLevel} || !danGaoBtn) return false;
+    if (playerdata::UserDataMgr::Instance().GetGuideIdIsDone(kCakeGuideId)) return false;
+    auto guide = std::make_shared<gamecore::GuideData>();
     guide->id = kCakeGuideId;
     guide->target = engine::Ref<engine::Object>(danGaoBtn->object());
-    guide->eventType = GuideEventType::Click;
-    guide->tips = shell::ScriptLocalization::guide_use_dan_gao();
+    guide->eventType = gamecore::GuideEventType::Click;
+    guide->tips = playerdata::ScriptLocalization::guide_use_dan_gao();
     glm::vec3 at = danGaoBtn->transform().localPosition();
     guide->tipsPos = {at.x - kCakeGuideTipLeft, at.y, 0};
     guide->isPointToLeft = false;
@@ -193,7 +194,7 @@ bool InUsePropUI::OnCustomerWillTimeOut() {
     guide->callBack = [running] {
         if (running) running->OnResume();
     };
-    ExecHandlers(GameEvent::Notify_Guide_In_Game, guide);
+    ExecHandlers(gamecore::GameEvent::Notify_Guide_In_Game, guide);
     engine::Ref<InUsePropUI> self(this);
     Invoke(kCakeGuidePauseDelay, [self] {
         if (self) self->PauseGameOnGuide();

@@ -22,7 +22,7 @@ class InUsePropItem : public engine::Component {
     COMPONENT(InUsePropItem, engine::Component)
 
 public:
-    PropType propType = PropType::No_Kao_Hu;
+    gamecore::PropType propType = gamecore::PropType::No_Kao_Hu;
     engine::Ref<engine::Text> timeTxt;
     engine::Ref<engine::TweenScale> tweenScale;  // pulses while the prop runs out
     FIELDS(propType, timeTxt, tweenScale)
@@ -39,7 +39,7 @@ private:
     void RunOut();
 };
 
-class InUsePropUI : public GameEventBehaviour {
+class InUsePropUI : public gamecore::GameEventBehaviour {
     COMPONENT(InUsePropUI, GameEventBehaviour)
 
 public:

@@ -15,8 +15,8 @@ ResultHooks& InstalledResultHooks() {
     return hooks;
 }
 
-LevelNumber BalanceBase::ChosenLevel() {
-    return LevelNumber{shell::UserDataMgr::Instance().curChooseLevelIndex};
+gamecore::LevelNumber BalanceBase::ChosenLevel() {
+    return gamecore::LevelNumber{playerdata::UserDataMgr::Instance().curChooseLevelIndex};
 }
 
 void BalanceBase::OnStart() {
@@ -31,7 +31,7 @@ void BalanceBase::OnCloseBtn() {
 
 int BalanceBase::CreditCoins(const GameLogic& game) {
     int coins = game.curCoin;
-    shell::UserDataMgr::Instance().UpdateUserCoin(coins, true);
+    playerdata::UserDataMgr::Instance().UpdateUserCoin(coins, true);
     GameLogic::Count("Earn_Some_Coin", coins);
     GameLogic::Count("Earn_Many_Coin", coins);
     return coins;

@@ -15,7 +15,7 @@ namespace gameplay {
 
 class GameLogic;
 
-class BalanceBase : public GameEventBehaviour {
+class BalanceBase : public gamecore::GameEventBehaviour {
     COMPONENT(BalanceBase, GameEventBehaviour)
 
 public:
@@ -43,7 +43,7 @@ protected:
             .Release();
     }
     // The level's number as the player data chose it.
-    static LevelNumber ChosenLevel();
+    static gamecore::LevelNumber ChosenLevel();
 };
 
 }  // namespace gameplay

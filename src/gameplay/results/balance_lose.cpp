@@ -23,20 +23,20 @@ BalanceLose* ScreenAbove(const engine::Component& line) {
 }
 
 // The tip of a line, by its condition.
-std::string TipOf(LevelConditionType type) {
-    using T = LevelConditionType;
+std::string TipOf(gamecore::LevelConditionType type) {
+    using T = gamecore::LevelConditionType;
     switch (type) {
-        case T::Food_Count: return shell::ScriptLocalization::level_target_food_count_tips();
-        case T::Zan_Count: return shell::ScriptLocalization::level_target_zan_tips();
-        case T::Money: return shell::ScriptLocalization::level_target_coin_tips();
-        case T::No_Time_Out: return shell::ScriptLocalization::level_conditon_no_timeout_tips();
-        case T::No_Abandon: return shell::ScriptLocalization::level_conditon_no_abandon_tips();
-        case T::No_Kao_Hu: return shell::ScriptLocalization::level_conditon_no_kao_hu_tips();
+        case T::Food_Count: return playerdata::ScriptLocalization::level_target_food_count_tips();
+        case T::Zan_Count: return playerdata::ScriptLocalization::level_target_zan_tips();
+        case T::Money: return playerdata::ScriptLocalization::level_target_coin_tips();
+        case T::No_Time_Out: return playerdata::ScriptLocalization::level_conditon_no_timeout_tips();
+        case T::No_Abandon: return playerdata::ScriptLocalization::level_conditon_no_abandon_tips();
+        case T::No_Kao_Hu: return playerdata::ScriptLocalization::level_conditon_no_kao_hu_tips();
         default: return {};
     }
 }
 
-void ShowTipAt(const engine::Component& line, LevelConditionType type) {
+void ShowTipAt(const engine::Component& line, gamecore::LevelConditionType type) {
     if (BalanceLose* screen = ScreenAbove(line)) screen->ShowTips(line.transform(), TipOf(type));
 }
 
@@ -76,11 +76,11 @@ constexpr std::array kUpgradePanels{
 
 void LoseTargetItem::OnStart() { WireOwnButton(*this); }
 
-void LoseTargetItem::Init(LevelConditionType conditionType, int curCount, int target) {
+void LoseTargetItem::Init(gamecore::LevelConditionType conditionType, int curCount, int target) {
     type = conditionType;
-    SetShown(food, type == LevelConditionType::Food_Count);
-    SetShown(zan, type == LevelConditionType::Zan_Count);
-    SetShown(coin, type == LevelConditionType::Money);
+    SetShown(food, type == gamecore::LevelConditionType::Food_Count);
+    SetShown(zan, type == gamecore::LevelConditionType::Zan_Count);
+    SetShown(coin, type == gamecore::LevelConditionType::Money);
     if (curCountTxt) curCountTxt->SetText(framework::StringUtil::GroupDigits(curCount));
     if (targetCountTxt) targetCountTxt->SetText(framework::StringUtil::GroupDigits(target));
     SetShown(fail, curCount < target);
@@ -91,7 +91,7 @@ void LoseTargetItem::OnClick() { ShowTipAt(*this, type); }
 
 void LoseTargetNoItem::OnStart() { WireOwnButton(*this); }
 
-void LoseTargetNoItem::Init(LevelConditionType conditionType, bool passed) {
+void LoseTargetNoItem::Init(gamecore::LevelConditionType conditionType, bool passed) {
     type = conditionType;
     SetShown(pass, passed);
     SetShown(fail, !passed);
@@ -114,7 +114,7 @@ void BalanceLose::OnStart() {
     FillConditionLines();
 
     if (character && character->Play("1")) {
-        if (shell::UserDataMgr::Instance().curIsRepeatPlayLevel) {
+        if (playerdata::UserDataMgr::Instance().curIsRepeatPlayLevel) {
             character->Queue("4", true);
         } else {
             character->Queue("2");
@@ -135,10 +135,10 @@ void BalanceLose::FillConditionLines() {
             if (countCd) countCd->Init(line.type, line.curValue, line.star3Count);
             continue;
         }
-        LoseTargetNoItem* rule = line.type == LevelConditionType::No_Time_Out  ? noTimeOutCd.get()
-                                 : line.type == LevelConditionType::No_Abandon ? noAbandonCd.get()
-                                 : line.type == LevelConditionType::No_Kao_Hu  ? noKaoHuCd.get()
-                                                                               : nullptr;
+        LoseTargetNoItem* rule = line.type == gamecore::LevelConditionType::No_Time_Out  ? noTimeOutCd.get()
+                                 : line.type == gamecore::LevelConditionType::No_Abandon ? noAbandonCd.get()
+                                 : line.type == gamecore::LevelConditionType::No_Kao_Hu  ? noKaoHuCd.get()
+                                                                                         : nullptr;
         if (!rule) continue;
         rule->object().SetActive(true);
         rule->Init(line.type, line.passed);
@@ -147,13 +147,13 @@ void BalanceLose::FillConditionLines() {
 
 void BalanceLose::UpdateUpgradeHint() {
     if (!upgrdeHint) return;
-    shell::UserDataMgr& data = shell::UserDataMgr::Instance();
-    UpgradeItem item{data.GetUpgradeRecommendItem(data.curChooseGameType)};
+    playerdata::UserDataMgr& data = playerdata::UserDataMgr::Instance();
+    gamecore::UpgradeItem item{data.GetUpgradeRecommendItem(data.curChooseGameType)};
     upgrdeHint->SetActive(item.value != 0 && data.GetItemIsOpenUpgrade(item) &&
                           data.GetUpgradeItemGrade(item) < 3);
 }
 
-bool BalanceLose::GetUpgradeResStr(StoreNumber store, std::string& bundle, std::string& name) {
+bool BalanceLose::GetUpgradeResStr(gamecore::StoreNumber store, std::string& bundle, std::string& name) {
     for (const UpgradePanelKey& entry : kUpgradePanels) {
         if (entry.store != store.value) continue;
         bundle = "prefab/game/upgrade/" + std::string(entry.key);
@@ -167,7 +167,7 @@ bool BalanceLose::GetUpgradeResStr(StoreNumber store, std::string& bundle, std::
 
 void BalanceLose::OnUpgradeBtn() {
     std::string bundle, name;
-    if (GetUpgradeResStr(shell::UserDataMgr::Instance().curChooseGameType, bundle, name)) {
+    if (GetUpgradeResStr(playerdata::UserDataMgr::Instance().curChooseGameType, bundle, name)) {
         auto pop = std::make_shared<framework::ui::PopLayout>(bundle, name, "", true, false);
         pop->isBlurBackGround = false;
         pop->show();
@@ -178,7 +178,7 @@ void BalanceLose::OnUpgradeBtn() {
 
 void BalanceLose::OnTryAgainBtn() {
     GameLogic* game = GameLogic::current();
-    shell::UserDataMgr::Instance().autoJumpLevelIndex = -ChosenLevel().value;
+    playerdata::UserDataMgr::Instance().autoJumpLevelIndex = -ChosenLevel().value;
     if (game) game->BackHome();
 }
 

@@ -23,10 +23,10 @@ public:
     engine::Ref<engine::Object> coin, zan, food;
     engine::Ref<engine::Text> curCountTxt, targetCountTxt;
     engine::Ref<engine::Object> pass, fail;
-    LevelConditionType type = LevelConditionType::None;
+    gamecore::LevelConditionType type = gamecore::LevelConditionType::None;
     FIELDS(coin, zan, food, curCountTxt, targetCountTxt, pass, fail)
 
-    void Init(LevelConditionType conditionType, int curCount, int target);
+    void Init(gamecore::LevelConditionType conditionType, int curCount, int target);
     void OnClick();
 
 protected:
@@ -39,10 +39,10 @@ class LoseTargetNoItem : public engine::Component {
 
 public:
     engine::Ref<engine::Object> pass, fail;
-    LevelConditionType type = LevelConditionType::None;
+    gamecore::LevelConditionType type = gamecore::LevelConditionType::None;
     FIELDS(pass, fail)
 
-    void Init(LevelConditionType conditionType, bool passed);
+    void Init(gamecore::LevelConditionType conditionType, bool passed);
     void OnClick();
 
 protected:
@@ -67,7 +67,7 @@ public:
 
     void UpdateUpgradeHint();
     // The store's upgrade panel; false, with both empty, for a store without one.
-    static bool GetUpgradeResStr(StoreNumber store, std::string& bundle, std::string& name);
+    static bool GetUpgradeResStr(gamecore::StoreNumber store, std::string& bundle, std::string& name);
     void OnUpgradeBtn();
     void OnTryAgainBtn();
     void ShowTips(const engine::Transform& target, const std::string& text);

@@ -41,7 +41,7 @@ void ShareFromResult(bool& isRewardedShare, std::string_view event, std::string_
         return;
     }
     isRewardedShare = true;
-    shell::UserDataMgr::Instance().UpdateUserCoin(reward, true);
+    playerdata::UserDataMgr::Instance().UpdateUserCoin(reward, true);
     auto pop = std::make_shared<framework::ui::PopLayout>("prefab/main/get_reward", "get_reward_panel", "",
                                                           true, false);
     pop->isBlurBackGround = false;
@@ -62,7 +62,7 @@ void BalanceWin::OnStart() {
 
     GameLogic* game = GameLogic::current();
     if (!game) return;
-    shell::UserDataMgr& data = shell::UserDataMgr::Instance();
+    playerdata::UserDataMgr& data = playerdata::UserDataMgr::Instance();
     int starCount = int(game->levelState);
     for (size_t i = 0; i < stars.size(); ++i)
         if (stars[i]) stars[i]->SetActive(int(i) < starCount);
@@ -93,8 +93,8 @@ void BalanceWin::OnStart() {
 
     if (shareTips) {
         bool plain = ShareRewardCoins() < 1;
-        shareTips->SetText(plain ? shell::ScriptLocalization::share_tips_1()
-                                 : shell::ScriptLocalization::share_tips_2());
+        shareTips->SetText(plain ? playerdata::ScriptLocalization::share_tips_1()
+                                 : playerdata::ScriptLocalization::share_tips_2());
         if (plain && world().random().Value() < kShareTipHideChance && shareTips->object().parent())
             shareTips->object().parent()->SetActive(false);
     }
@@ -105,15 +105,15 @@ void BalanceWin::OnStart() {
 
 void BalanceWin::SetUpDoubleCoin() {
     engine::Ref<BalanceWin> self(this);
-    AddHandler(GameEvent::Reward_Ad_Loaded, [self](const EventPayload&) {
+    AddHandler(gamecore::GameEvent::Reward_Ad_Loaded, [self](const gamecore::EventPayload&) {
         if (self && !self->isDoubleCoinRewarded) self->ShowDoubleCoinOffer(true);
         return false;
     });
-    AddHandler(GameEvent::Reward_Ad_Loading, [self](const EventPayload&) {
+    AddHandler(gamecore::GameEvent::Reward_Ad_Loading, [self](const gamecore::EventPayload&) {
         if (self && !self->isDoubleCoinRewarded) self->ShowDoubleCoinOffer(false);
         return false;
     });
-    AddHandler(GameEvent::Reward_Ad_Closed_And_Need_Reward, [self](const EventPayload&) {
+    AddHandler(gamecore::GameEvent::Reward_Ad_Closed_And_Need_Reward, [self](const gamecore::EventPayload&) {
         auto& hooks = InstalledResultHooks();
         if (!self || self->isDoubleCoinRewarded || !hooks.currentRewardAd) return false;
         if (self->curAdIndex != hooks.currentRewardAd()) return false;
@@ -140,8 +140,8 @@ void BalanceWin::ShowDoubleCoinOffer(bool ready) {
 void BalanceWin::OnNextBtn() {
     GameLogic* game = GameLogic::current();
     if (!game) return;
-    shell::UserDataMgr& data = shell::UserDataMgr::Instance();
-    LevelNumber next =
+    playerdata::UserDataMgr& data = playerdata::UserDataMgr::Instance();
+    gamecore::LevelNumber next =
         data.curIsRepeatPlayLevel || !game->gameLevel ? game->levelIndex() : game->gameLevel->nextLevelIndex;
     data.autoJumpLevelIndex = next.value;
     game->BackHome();
@@ -155,12 +155,12 @@ void BalanceWin::OnDoubleCoinBtn() {
 }
 
 void BalanceWin::OnDoubleCoinLoadingBtn() {
-    framework::ui::UIOverlay::Instance().ShowTip(shell::ScriptLocalization::loading_ad_tips());
+    framework::ui::UIOverlay::Instance().ShowTip(playerdata::ScriptLocalization::loading_ad_tips());
 }
 
 void BalanceWin::DoRewardDoubleCoin() {
     int coins = earned_;
-    shell::UserDataMgr::Instance().UpdateUserCoin(coins, false);
+    playerdata::UserDataMgr::Instance().UpdateUserCoin(coins, false);
     SetShown(doubleCoinBtn, false);
     SetShown(doubleCoinLoadingBtn, false);
     if (doubleCoinEffect) doubleCoinEffect->SetActive(true);
@@ -202,9 +202,10 @@ void BalanceWin::PlayCaiDaiEffect() {
 }
 
 void BalanceWin::CheckRate() {
-    shell::UserDataMgr& data = shell::UserDataMgr::Instance();
+    playerdata::UserDataMgr& data = playerdata::UserDataMgr::Instance();
     GameLogic* game = GameLogic::current();
-    if (data.curChooseLevelIndex % 100 != kRateLevelInStore || !game || game->levelState != LevelState::Star3)
+    if (data.curChooseLevelIndex % 100 != kRateLevelInStore || !game ||
+        game->levelState != gamecore::LevelState::Star3)
         return;
     engine::PrefStore* prefs = framework::Preferences();
     if (prefs && prefs->GetInt("Is_Hinted_Rate_App", 0) == 1) return;

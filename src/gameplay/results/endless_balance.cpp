@@ -21,21 +21,21 @@ namespace gameplay {
 
 namespace {
 
-using R = EndlessRewardType;
+using R = gamecore::EndlessRewardType;
 
-std::string_view UnlockKeyOf(EndlessRewardType reward) {
+std::string_view UnlockKeyOf(gamecore::EndlessRewardType reward) {
     switch (reward) {
-        case R::Customer_Girl_Cut: return shell::UserDefaults::Is_More_Anim_Girl_Cut_Unlock;
-        case R::Customer_Panda_Boy: return shell::UserDefaults::Is_More_Anim_Panda_Boy_Unlock;
-        case R::Customer_Magician: return shell::UserDefaults::Is_More_Anim_Magician_Unlock;
-        case R::Customer_N1_Grandma: return shell::UserDefaults::Is_More_Anim_Grandma_Unlock;
+        case R::Customer_Girl_Cut: return playerdata::UserDefaults::Is_More_Anim_Girl_Cut_Unlock;
+        case R::Customer_Panda_Boy: return playerdata::UserDefaults::Is_More_Anim_Panda_Boy_Unlock;
+        case R::Customer_Magician: return playerdata::UserDefaults::Is_More_Anim_Magician_Unlock;
+        case R::Customer_N1_Grandma: return playerdata::UserDefaults::Is_More_Anim_Grandma_Unlock;
         default: return {};
     }
 }
 
 // Shows the one face of the four that the reward names, and its words: "new
 // customer" or the number of diamonds.
-void ShowReward(EndlessRewardType reward, const engine::Ref<engine::Object>& girlCut,
+void ShowReward(gamecore::EndlessRewardType reward, const engine::Ref<engine::Object>& girlCut,
                 const engine::Ref<engine::Object>& n1Grandma, const engine::Ref<engine::Object>& magician,
                 const engine::Ref<engine::Object>& pandaBoy, const engine::Ref<engine::Text>& txt) {
     SetShown(girlCut, reward == R::Customer_Girl_Cut);
@@ -44,21 +44,22 @@ void ShowReward(EndlessRewardType reward, const engine::Ref<engine::Object>& gir
     SetShown(pandaBoy, reward == R::Customer_Panda_Boy);
     if (!txt) return;
     int diamonds = EndlessRewardDiamonds(reward);
-    txt->SetText(IsCustomerReward(reward) ? shell::ScriptLocalization::new_customer()
+    txt->SetText(IsCustomerReward(reward) ? playerdata::ScriptLocalization::new_customer()
                  : diamonds > 0           ? std::to_string(diamonds)
                                           : "");
 }
 
 }  // namespace
 
-EndlessRewardType ChooseEndlessReward() {
-    GameLevel* level = GameLogic::CurrentLevel();
+gamecore::EndlessRewardType ChooseEndlessReward() {
+    gamecore::GameLevel* level = GameLogic::CurrentLevel();
     if (!level) return R::Diamond_10;
-    bool wonBefore = shell::UserDataMgr::Instance().curChooseLevelState == int(LevelState::Star3);
+    bool wonBefore =
+        playerdata::UserDataMgr::Instance().curChooseLevelState == int(gamecore::LevelState::Star3);
     return wonBefore ? level->endlessReward2 : level->endlessReward1;
 }
 
-int EndlessRewardDiamonds(EndlessRewardType reward) {
+int EndlessRewardDiamonds(gamecore::EndlessRewardType reward) {
     switch (reward) {
         case R::Diamond_10: return 10;
         case R::Diamond_20: return 20;
@@ -69,15 +70,15 @@ int EndlessRewardDiamonds(EndlessRewardType reward) {
     }
 }
 
-bool IsCustomerReward(EndlessRewardType reward) { return !UnlockKeyOf(reward).empty(); }
+bool IsCustomerReward(gamecore::EndlessRewardType reward) { return !UnlockKeyOf(reward).empty(); }
 
-void EndlessRewardItem::InitUI(EndlessRewardType reward) {
+void EndlessRewardItem::InitUI(gamecore::EndlessRewardType reward) {
     SetShown(customerIcon, IsCustomerReward(reward));
     SetShown(diamondIcon, EndlessRewardDiamonds(reward) > 0);
     ShowReward(reward, girlCut, n1Grandma, magician, pandaBoy, txt);
 }
 
-void EndlessRewardAnimItem::InitUI(EndlessRewardType reward) {
+void EndlessRewardAnimItem::InitUI(gamecore::EndlessRewardType reward) {
     SetShown(diamond, EndlessRewardDiamonds(reward) > 0);
     ShowReward(reward, girlCut, n1Grandma, magician, pandaBoy, txt);
 }
@@ -95,9 +96,9 @@ void EndlessRewardAnimPanel::OnStart() {
 }
 
 engine::Routine EndlessRewardAnimPanel::Go() {
-    EndlessRewardType reward = ChooseEndlessReward();
+    gamecore::EndlessRewardType reward = ChooseEndlessReward();
     if (rewardItem) rewardItem->InitUI(reward);
-    shell::UserDataMgr& data = shell::UserDataMgr::Instance();
+    playerdata::UserDataMgr& data = playerdata::UserDataMgr::Instance();
     // The reward is stored before anything is shown, so cutting the show short keeps it.
     if (IsCustomerReward(reward)) {
         SetShown(closeBtn, false);
@@ -125,19 +126,19 @@ void EndlessRewardAnimPanel::Dispose() {
 }
 
 void EndlessBalance::OnStart() {
-    shell::UserDataMgr& data = shell::UserDataMgr::Instance();
+    playerdata::UserDataMgr& data = playerdata::UserDataMgr::Instance();
     GameLogic* game = GameLogic::current();
     const auto& readScore = InstalledResultHooks().endlessScore;
     int score = readScore ? readScore() : 0;
-    LevelNumber level{data.curChooseLevelIndex};
+    gamecore::LevelNumber level{data.curChooseLevelIndex};
 
     if (titleTxt) {
         std::string title = LevelTitle(level);
-        titleTxt->SetText(shell::ScriptLocalization::level_list_endless() + " " +
+        titleTxt->SetText(playerdata::ScriptLocalization::level_list_endless() + " " +
                           title.substr(0, title.find('-')));
     }
-    const StoreLevels* store = StoreOfLevel(level);
-    StoreNumber storeNumber = store ? store->number : data.curChooseGameType;
+    const gamecore::StoreLevels* store = StoreOfLevel(level);
+    gamecore::StoreNumber storeNumber = store ? store->number : data.curChooseGameType;
     if (engine::Object* icon = store && storeIcon ? storeIcon->Find(store->key) : nullptr)
         icon->SetActive(true);
     int best = data.GetEndlessLevelBestScore(storeNumber);
@@ -146,7 +147,7 @@ void EndlessBalance::OnStart() {
         best = score;
         data.SetEndlessLevelBestScore(storeNumber, score);
     }
-    bool reached = game && game->levelState == LevelState::Star3;
+    bool reached = game && game->levelState == gamecore::LevelState::Star3;
     if (reached && newRecord) {
         SetShown(newRecordRoot, true);
         SetShown(curScoreRoot, false);
@@ -169,8 +170,8 @@ void EndlessBalance::OnStart() {
         const auto& shareReward = InstalledResultHooks().shareReward;
         bool plain = !shareReward || shareReward() < 1;
         if (shareTips)
-            shareTips->SetText(plain ? shell::ScriptLocalization::share_tips_1()
-                                     : shell::ScriptLocalization::share_tips_2());
+            shareTips->SetText(plain ? playerdata::ScriptLocalization::share_tips_1()
+                                     : playerdata::ScriptLocalization::share_tips_2());
         ++data.smbxCheckCounter;
     }
 
@@ -194,7 +195,8 @@ void EndlessBalance::OnStart() {
 }
 
 void EndlessBalance::OnTryAgainBtn() {
-    shell::UserDataMgr::Instance().autoJumpLevelIndex = -shell::UserDataMgr::Instance().curChooseLevelIndex;
+    playerdata::UserDataMgr::Instance().autoJumpLevelIndex =
+        -playerdata::UserDataMgr::Instance().curChooseLevelIndex;
     if (GameLogic* game = GameLogic::current()) game->BackHome();
 }
 

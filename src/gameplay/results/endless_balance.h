@@ -14,11 +14,11 @@
 namespace gameplay {
 
 // The reward this play earns: the second one once the level had been won before.
-EndlessRewardType ChooseEndlessReward();
+gamecore::EndlessRewardType ChooseEndlessReward();
 // Diamonds of a reward; 0 for a customer or an unknown value.
-int EndlessRewardDiamonds(EndlessRewardType reward);
+int EndlessRewardDiamonds(gamecore::EndlessRewardType reward);
 // True for the four special customers a reward unlocks.
-bool IsCustomerReward(EndlessRewardType reward);
+bool IsCustomerReward(gamecore::EndlessRewardType reward);
 
 // The reward in the result's reward row: a customer's face or the diamonds.
 class EndlessRewardItem : public engine::Component {
@@ -30,7 +30,7 @@ public:
     engine::Ref<engine::Text> txt;
     FIELDS(customerIcon, diamondIcon, girlCut, n1Grandma, magician, pandaBoy, txt)
 
-    void InitUI(EndlessRewardType reward);
+    void InitUI(gamecore::EndlessRewardType reward);
 };
 
 // The reward in the show.
@@ -42,7 +42,7 @@ public:
     engine::Ref<engine::Object> girlCut, n1Grandma, magician, pandaBoy, diamond;
     FIELDS(txt, girlCut, n1Grandma, magician, pandaBoy, diamond)
 
-    void InitUI(EndlessRewardType reward);
+    void InitUI(gamecore::EndlessRewardType reward);
 };
 
 class EndlessRewardAnimPanel : public engine::Component {
@@ -68,7 +68,7 @@ private:
     engine::RoutineHandle show_;
 };
 
-class EndlessBalance : public GameEventBehaviour {
+class EndlessBalance : public gamecore::GameEventBehaviour {
     COMPONENT(EndlessBalance, GameEventBehaviour)
 
 public:

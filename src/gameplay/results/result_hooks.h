@@ -16,7 +16,7 @@ namespace gameplay {
 
 // One line of the lose screen: a goal against its three-star count, or a rule kept or broken.
 struct ConditionLine {
-    LevelConditionType type = LevelConditionType::None;
+    gamecore::LevelConditionType type = gamecore::LevelConditionType::None;
     bool isGoal = false;
     int curValue = 0;
     int star3Count = 0;

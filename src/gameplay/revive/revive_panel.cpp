@@ -21,7 +21,7 @@ namespace gameplay {
 
 namespace {
 
-using shell::ScriptLocalization;
+using playerdata::ScriptLocalization;
 
 constexpr int kDefaultForbiddenPrice = 100;
 
@@ -33,7 +33,7 @@ struct Offer {
 };
 
 // What each kind of revive shows; none for a type outside the table.
-const Offer* OfferOf(ReviveType type) {
+const Offer* OfferOf(gamecore::ReviveType type) {
     using S = ScriptLocalization;
     using P = RevivePanel;
     static const Offer customers{nullptr, &S::revive_reason_no_customer, &S::revive_more_customer,
@@ -48,45 +48,47 @@ const Offer* OfferOf(ReviveType type) {
     static const Offer endless{nullptr, &S::revive_reason_no_time, &S::revive_more_time_endless,
                                &P::addTimeAnim};
     switch (type) {
-        case ReviveType::Customer_Limit: return &customers;
-        case ReviveType::Time_Limit: return &time;
-        case ReviveType::No_Kao_Hu: return &burnt;
-        case ReviveType::No_Abandon: return &abandon;
-        case ReviveType::No_Time_Out: return &timeOut;
-        case ReviveType::Endless_Time_Limit: return &endless;
+        case gamecore::ReviveType::Customer_Limit: return &customers;
+        case gamecore::ReviveType::Time_Limit: return &time;
+        case gamecore::ReviveType::No_Kao_Hu: return &burnt;
+        case gamecore::ReviveType::No_Abandon: return &abandon;
+        case gamecore::ReviveType::No_Time_Out: return &timeOut;
+        case gamecore::ReviveType::Endless_Time_Limit: return &endless;
         default: return nullptr;
     }
 }
 
-bool IsRuleRevive(ReviveType type) {
-    return type == ReviveType::No_Kao_Hu || type == ReviveType::No_Abandon || type == ReviveType::No_Time_Out;
+bool IsRuleRevive(gamecore::ReviveType type) {
+    return type == gamecore::ReviveType::No_Kao_Hu || type == gamecore::ReviveType::No_Abandon ||
+           type == gamecore::ReviveType::No_Time_Out;
 }
 
 int Call(const std::function<int()>& f, int fallback) { return f ? f() : fallback; }
 
 }  // namespace
 
-std::string_view RevivePanel::ReviveEvent(ReviveType type) {
+std::string_view RevivePanel::ReviveEvent(gamecore::ReviveType type) {
     switch (type) {
-        case ReviveType::Customer_Limit: return GameEvent::Revive_Customer_Limit;
-        case ReviveType::Time_Limit: return GameEvent::Revive_Time_Limit;
-        case ReviveType::No_Kao_Hu: return GameEvent::Revive_No_Kao_Hu;
-        case ReviveType::No_Abandon: return GameEvent::Revive_No_Abandon;
-        case ReviveType::No_Time_Out: return GameEvent::Revive_No_Time_Out;
-        case ReviveType::Endless_Time_Limit: return GameEvent::Revive_Endless_Time_Limit;
+        case gamecore::ReviveType::Customer_Limit: return gamecore::GameEvent::Revive_Customer_Limit;
+        case gamecore::ReviveType::Time_Limit: return gamecore::GameEvent::Revive_Time_Limit;
+        case gamecore::ReviveType::No_Kao_Hu: return gamecore::GameEvent::Revive_No_Kao_Hu;
+        case gamecore::ReviveType::No_Abandon: return gamecore::GameEvent::Revive_No_Abandon;
+        case gamecore::ReviveType::No_Time_Out: return gamecore::GameEvent::Revive_No_Time_Out;
+        case gamecore::ReviveType::Endless_Time_Limit: return gamecore::GameEvent::Revive_Endless_Time_Limit;
         default: return {};
     }
 }
 
 void RevivePanel::OnCreate() {
     const ReviveServices& services = ReviveServices::Installed();
-    reviveType = shell::UserDataMgr::Instance().curReviveType;
+    reviveType = playerdata::UserDataMgr::Instance().curReviveType;
     if (IsRuleRevive(reviveType)) {
         needDiamond = Call(services.forbiddenPrice, kDefaultForbiddenPrice);
-        GameLevel* level = level_flow::Level();
-        isCanAdRevive = level && level->reviveCount >= 1 &&
-                        shell::UserDefaults::GetInt(shell::UserDefaults::Ad_Revive_Free_Count, 0) >= 1 &&
-                        Call(services.videosWatched, 0) < Call(services.adReviveLimit, 0);
+        gamecore::GameLevel* level = level_flow::Level();
+        isCanAdRevive =
+            level && level->reviveCount >= 1 &&
+            playerdata::UserDefaults::GetInt(playerdata::UserDefaults::Ad_Revive_Free_Count, 0) >= 1 &&
+            Call(services.videosWatched, 0) < Call(services.adReviveLimit, 0);
     } else {
         needDiamond = kLimitPrice;
         isCanAdRevive = false;
@@ -124,48 +126,51 @@ void RevivePanel::InitUI() {
         if (tips) tips->SetText(offer->tips());
     }
     if (curDiamondCount)
-        curDiamondCount->SetText(std::to_string(shell::UserDataMgr::Instance().GetUserDiamond()));
+        curDiamondCount->SetText(std::to_string(playerdata::UserDataMgr::Instance().GetUserDiamond()));
     if (needDiamondCount) needDiamondCount->SetText(std::to_string(needDiamond));
     Analytics("_Revive_Trigger_");
 }
 
 void RevivePanel::OnStart() {
-    auto listen = [this](std::string_view id, bool (RevivePanel::*handler)(const EventPayload&)) {
+    auto listen = [this](std::string_view id, bool (RevivePanel::*handler)(const gamecore::EventPayload&)) {
         engine::Ref<RevivePanel> self(this);
-        AddHandler(id, [self, handler](const EventPayload& p) { return self && (self.get()->*handler)(p); });
+        AddHandler(id, [self, handler](const gamecore::EventPayload& p) {
+            return self && (self.get()->*handler)(p);
+        });
     };
-    listen(GameEvent::Diamond_Update_UI, &RevivePanel::OnUserDiamondUpdate);
-    listen(GameEvent::Reward_Ad_Loaded, &RevivePanel::OnRewardAdLoaded);
-    listen(GameEvent::Reward_Ad_Loading, &RevivePanel::OnRewardAdLoading);
-    listen(GameEvent::Reward_Ad_Closed_And_Need_Reward, &RevivePanel::OnRewardAdClosedAndNeedReward);
+    listen(gamecore::GameEvent::Diamond_Update_UI, &RevivePanel::OnUserDiamondUpdate);
+    listen(gamecore::GameEvent::Reward_Ad_Loaded, &RevivePanel::OnRewardAdLoaded);
+    listen(gamecore::GameEvent::Reward_Ad_Loading, &RevivePanel::OnRewardAdLoading);
+    listen(gamecore::GameEvent::Reward_Ad_Closed_And_Need_Reward,
+           &RevivePanel::OnRewardAdClosedAndNeedReward);
     if (reasonRoot) engine::LayoutRebuilder::ForceRebuild(*reasonRoot);
 }
 
-bool RevivePanel::OnUserDiamondUpdate(const EventPayload& payload) {
+bool RevivePanel::OnUserDiamondUpdate(const gamecore::EventPayload& payload) {
     if (const int* diamonds = std::any_cast<int>(&payload); diamonds && curDiamondCount)
         curDiamondCount->SetText(std::to_string(*diamonds));
     return false;
 }
 
-bool RevivePanel::OnRewardAdLoaded(const EventPayload&) {
+bool RevivePanel::OnRewardAdLoaded(const gamecore::EventPayload&) {
     if (isCanAdRevive) ShowVideoButton(true);
     return false;
 }
 
-bool RevivePanel::OnRewardAdLoading(const EventPayload&) {
+bool RevivePanel::OnRewardAdLoading(const gamecore::EventPayload&) {
     if (isCanAdRevive) ShowVideoButton(false);
     return false;
 }
 
 void RevivePanel::OnReviveBtn() {
     if (disposed_) return;
-    if (!shell::UserDataMgr::Instance().CheckUserDiamondIsEnough(needDiamond)) {
+    if (!playerdata::UserDataMgr::Instance().CheckUserDiamondIsEnough(needDiamond)) {
         framework::ui::UIOverlay::Instance().ShowTip(ScriptLocalization::tips_not_enough_diamond());
         GoToDiamondShop();
         return;
     }
-    GameLevel* level = level_flow::Level();
-    if (level && level->levelType == LevelType::Endless) {
+    gamecore::GameLevel* level = level_flow::Level();
+    if (level && level->levelType == gamecore::LevelType::Endless) {
         engine::Ref<RevivePanel> self(this);
         framework::ui::DialogUtils::ShowTxtDialog(
             framework::ui::DialogUtils::DialogType::Positive, ScriptLocalization::revive_confirm(), true,
@@ -183,7 +188,7 @@ void RevivePanel::OnReviveBtn() {
 
 void RevivePanel::ConfirmDiamondRevive() {
     if (disposed_) return;
-    shell::UserDataMgr::Instance().UpdateUserDiamond(-needDiamond, true);
+    playerdata::UserDataMgr::Instance().UpdateUserDiamond(-needDiamond, true);
     OnReviveSuccess();
 }
 
@@ -200,11 +205,11 @@ void RevivePanel::OnAdLoadingBtn() {
     framework::ui::UIOverlay::Instance().ShowTip(ScriptLocalization::loading_ad_tips());
 }
 
-bool RevivePanel::OnRewardAdClosedAndNeedReward(const EventPayload&) {
+bool RevivePanel::OnRewardAdClosedAndNeedReward(const gamecore::EventPayload&) {
     // Only the reward of the video this offer started.
     if (disposed_ || curAdIndex < 0 || curAdIndex != Call(ReviveServices::Installed().currentVideoIndex, -1))
         return false;
-    using UD = shell::UserDefaults;
+    using UD = playerdata::UserDefaults;
     UD::SetInt(UD::Ad_Revive_Free_Count, UD::GetInt(UD::Ad_Revive_Free_Count, 0) - 1);
     OnReviveSuccess();
     return false;
@@ -234,7 +239,7 @@ void RevivePanel::Dispose() {
 }
 
 void RevivePanel::Analytics(std::string_view what) const {
-    if (GameLevel* level = level_flow::Level())
+    if (gamecore::GameLevel* level = level_flow::Level())
         effects::AnalyticsEvent::Post(
             fmt::format("L{}{}{}", level->levelIndex.value, what, engine::EnumName(reviveType)));
 }

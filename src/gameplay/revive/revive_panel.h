@@ -16,7 +16,7 @@
 
 namespace gameplay {
 
-class RevivePanel : public GameEventBehaviour {
+class RevivePanel : public gamecore::GameEventBehaviour {
     COMPONENT(RevivePanel, GameEventBehaviour)
 
 public:
@@ -31,7 +31,7 @@ public:
            noAbandonIcon, noConditionAnim, addCustomerAnim, addTimeAnim, reasonTxt, tips, curDiamondCount,
            needDiamondCount)
 
-    ReviveType reviveType = ReviveType::None;
+    gamecore::ReviveType reviveType = gamecore::ReviveType::None;
     int needDiamond = kLimitPrice;
     bool isCanAdRevive = false;
     int curAdIndex = -1;
@@ -46,13 +46,13 @@ public:
     void OnCloseBtn();
     void Dispose();
 
-    bool OnUserDiamondUpdate(const EventPayload& payload);
-    bool OnRewardAdLoaded(const EventPayload& payload);
-    bool OnRewardAdLoading(const EventPayload& payload);
-    bool OnRewardAdClosedAndNeedReward(const EventPayload& payload);
+    bool OnUserDiamondUpdate(const gamecore::EventPayload& payload);
+    bool OnRewardAdLoaded(const gamecore::EventPayload& payload);
+    bool OnRewardAdLoading(const gamecore::EventPayload& payload);
+    bool OnRewardAdClosedAndNeedReward(const gamecore::EventPayload& payload);
 
     // The revive event a type fires on success; empty for none.
-    static std::string_view ReviveEvent(ReviveType type);
+    static std::string_view ReviveEvent(gamecore::ReviveType type);
 
 protected:
     void OnCreate() override;

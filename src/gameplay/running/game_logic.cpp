@@ -81,20 +81,20 @@ GameLogic* GameLogic::current() { return Current().get(); }
 static RunningLevelHooks ProgressCounters() {
     RunningLevelHooks counters;
     counters.unlimitedEnergyLeft = [] {
-        shell::EnergyMgr* energy = shell::EnergyMgr::Instance();
+        playerdata::EnergyMgr* energy = playerdata::EnergyMgr::Instance();
         return energy ? double(energy->infiniteLeftTime) : 0.0;
     };
     counters.addCount = [](std::string_view name, int amount) {
-        if (auto task = engine::ParseEnum<shell::TaskID>(name); task && shell::TaskMgr::current())
-            shell::TaskMgr::current()->UpdateProcess(*task, amount);
-        if (auto achievement = engine::ParseEnum<shell::AchievementID>(name);
-            achievement && shell::AchievementMgr::current())
-            shell::AchievementMgr::current()->UpdateProcess(*achievement, amount);
+        if (auto task = engine::ParseEnum<playerdata::TaskID>(name); task && playerdata::TaskMgr::current())
+            playerdata::TaskMgr::current()->UpdateProcess(*task, amount);
+        if (auto achievement = engine::ParseEnum<playerdata::AchievementID>(name);
+            achievement && playerdata::AchievementMgr::current())
+            playerdata::AchievementMgr::current()->UpdateProcess(*achievement, amount);
     };
     counters.setAchievement = [](std::string_view name, int value) {
-        if (auto achievement = engine::ParseEnum<shell::AchievementID>(name);
-            achievement && shell::AchievementMgr::current())
-            shell::AchievementMgr::current()->SetProcess(*achievement, value);
+        if (auto achievement = engine::ParseEnum<playerdata::AchievementID>(name);
+            achievement && playerdata::AchievementMgr::current())
+            playerdata::AchievementMgr::current()->SetProcess(*achievement, value);
     };
     return counters;
 }
@@ -105,8 +105,8 @@ RunningLevelHooks& GameLogic::hooks() {
 }
 
 void GameLogic::OnCreate() {
-    shell::UserDataMgr& data = shell::UserDataMgr::Instance();
-    LevelNumber chosen{data.curChooseLevelIndex};
+    playerdata::UserDataMgr& data = playerdata::UserDataMgr::Instance();
+    gamecore::LevelNumber chosen{data.curChooseLevelIndex};
     engine::log::Info("GameLogic: level {}", chosen.value);
     if (GameLogic* old = current(); old && old != this) {
         engine::log::Error("an old GameLogic was not destroyed");
@@ -119,12 +119,13 @@ void GameLogic::OnCreate() {
     isInstantMake = data.isInstantMake;
     isDoubleCoin = data.isDoubleCoin;
     isAutoSend = data.isAutoSend;
-    gameLevel = LevelFactory::CreateLevelConfig(chosen);
+    gameLevel = gamecore::LevelFactory::CreateLevelConfig(chosen);
     if (!gameLevel)
         engine::log::Error("GameLogic: {} is no level", chosen.value);
     else
         gameLevel->SetProgress(&data);
-    if (auto* store = dynamic_cast<StoreLevel*>(gameLevel.get())) store->SetRandom(world().random());
+    if (auto* store = dynamic_cast<gamecore::StoreLevel*>(gameLevel.get()))
+        store->SetRandom(world().random());
 }
 
 void GameLogic::OnDestroy() {
@@ -135,7 +136,7 @@ void GameLogic::OnDestroy() {
 
 void GameLogic::SetIsCanCooking(bool value) {
     isCanCooking_ = value;
-    ExecHandlers(GameEvent::Is_Can_Cooking_Change, value);
+    ExecHandlers(gamecore::GameEvent::Is_Can_Cooking_Change, value);
 }
 
 void GameLogic::Count(std::string_view counter, int amount) {
@@ -152,7 +153,7 @@ void GameLogic::StationHook(std::string_view hook, engine::Component& station, e
         gameLevel->OnCustomerDianCan(&station);
         return;
     }
-    if (auto* store = dynamic_cast<StoreLevel*>(gameLevel.get()))
+    if (auto* store = dynamic_cast<gamecore::StoreLevel*>(gameLevel.get()))
         store->OnStationHook(hook, &station, object);
 }
 
@@ -168,7 +169,7 @@ engine::Routine GameLogic::ReadyToStart() {
 void GameLogic::OnRushTimeStarted() {
     isRushTimeStarted = true;
     bool unlimited = hooks().unlimitedEnergyLeft && hooks().unlimitedEnergyLeft() >= 1;
-    if (!unlimited) shell::UserDataMgr::Instance().UpdateUserEnergy(-1);
+    if (!unlimited) playerdata::UserDataMgr::Instance().UpdateUserEnergy(-1);
 }
 
 void GameLogic::OnPause() {
@@ -193,19 +194,19 @@ void GameLogic::OnGameEnd(bool isPass) {
 }
 
 engine::Routine GameLogic::GameEndProcess(bool isPass) {
-    ExecHandlers(GameEvent::Game_End, isPass);
+    ExecHandlers(gamecore::GameEvent::Game_End, isPass);
     co_await engine::NextFrame();
-    shell::UserDataMgr& data = shell::UserDataMgr::Instance();
+    playerdata::UserDataMgr& data = playerdata::UserDataMgr::Instance();
     data.isBuHuiKaoHu = data.isInstantMake = data.isDoubleCoin = data.isAutoSend = false;
     if (!gameLevel) co_return;
 
     if (IsEndless()) {
         gameLevel->OnLevelPass(levelState);
-        PostLevelEvent(levelState == LevelState::Star3 ? "_Pass_Star3" : "_Lose");
+        PostLevelEvent(levelState == gamecore::LevelState::Star3 ? "_Pass_Star3" : "_Lose");
         StartRoutine(ShowEndlessBalance());
     } else if (isPass) {
         gameLevel->OnLevelPass(levelState);
-        if (levelState == LevelState::Star3) Count("Get_Some_3_Star");
+        if (levelState == gamecore::LevelState::Star3) Count("Get_Some_3_Star");
         Count("Pass_Any_Level");
         CountStoreStars();
         PostLevelEvent(fmt::format("_Pass_{}", engine::EnumName(levelState)));
@@ -219,8 +220,8 @@ engine::Routine GameLogic::GameEndProcess(bool isPass) {
 
 void GameLogic::CountStoreStars() const {
     if (!hooks().setAchievement) return;
-    shell::UserDataMgr& data = shell::UserDataMgr::Instance();
-    StoreNumber store = data.GetLevelGameType(levelIndex());
+    playerdata::UserDataMgr& data = playerdata::UserDataMgr::Instance();
+    gamecore::StoreNumber store = data.GetLevelGameType(levelIndex());
     for (const StoreStarsAchievement& entry : kStoreStars)
         if (entry.store == store.value)
             hooks().setAchievement(entry.achievement, data.GetStoreStarsCount(store));
@@ -251,7 +252,7 @@ engine::Routine GameLogic::ShowBalanceLose() {
 engine::Routine GameLogic::ShowEndlessBalance() {
     engine::log::Info("showing the endless result of level {}", levelIndex().value);
     StopAllSounds();
-    if (levelState == LevelState::Star3) {
+    if (levelState == gamecore::LevelState::Star3) {
         PlayOnce("audio|level_win");
         auto pop = ShowResult("endless_reward_anim_panel", "", true);
         engine::Ref<GameLogic> self(this);
@@ -272,9 +273,9 @@ void GameLogic::StartCaiShenBalanceWinProcess() { StartRoutine(CaiShenBalanceWin
 engine::Routine GameLogic::CaiShenBalanceWinProcess() {
     co_await engine::Wait(1.5);
     if (isGameEnded && !isGamePassed) co_return;
-    ExecHandlers(GameEvent::Notify_User_Assets_UI_Exit);
-    ExecHandlers(GameEvent::Notify_Lv_Condition_UI_Entry);
-    ExecHandlers(GameEvent::Notify_Lv_In_Use_Prop_UI_Entry);
+    ExecHandlers(gamecore::GameEvent::Notify_User_Assets_UI_Exit);
+    ExecHandlers(gamecore::GameEvent::Notify_Lv_Condition_UI_Entry);
+    ExecHandlers(gamecore::GameEvent::Notify_Lv_In_Use_Prop_UI_Entry);
     ShowCaiShenBalanceWin();
 }
 

@@ -36,7 +36,7 @@ struct RunningLevelHooks {
     std::function<framework::ui::PopManager*()> popManager;
 };
 
-class GameLogic : public GameEventBehaviour {
+class GameLogic : public gamecore::GameEventBehaviour {
     COMPONENT(GameLogic, GameEventBehaviour)
 
 public:
@@ -49,7 +49,7 @@ public:
         return game && game->*flag;
     }
     // The running level's definition, or null outside a level.
-    static GameLevel* CurrentLevel() {
+    static gamecore::GameLevel* CurrentLevel() {
         GameLogic* game = current();
         return game ? game->gameLevel.get() : nullptr;
     }
@@ -58,8 +58,8 @@ public:
     bool isPauseCustomerEntry = false;  // the customer limit is used up until a revive
     bool isGameEnded = false;
     bool isGamePassed = false;  // how the level ended, once isGameEnded is set
-    std::unique_ptr<GameLevel> gameLevel;
-    LevelState levelState = LevelState::Open;
+    std::unique_ptr<gamecore::GameLevel> gameLevel;
+    gamecore::LevelState levelState = gamecore::LevelState::Open;
     // The props chosen for this level, copied from the player data when created.
     bool isBuHuiKaoHu = false;
     bool isInstantMake = false;
@@ -75,8 +75,10 @@ public:
     // Fires `Is_Can_Cooking_Change` every time, also with an unchanged value.
     void SetIsCanCooking(bool value);
 
-    LevelNumber levelIndex() const { return gameLevel ? gameLevel->levelIndex : kNoLevel; }
-    bool IsEndless() const { return gameLevel && gameLevel->levelType == LevelType::Endless; }
+    gamecore::LevelNumber levelIndex() const {
+        return gameLevel ? gameLevel->levelIndex : gamecore::kNoLevel;
+    }
+    bool IsEndless() const { return gameLevel && gameLevel->levelType == gamecore::LevelType::Endless; }
 
     void AddCoin(int amount) { curCoin += amount; }
     // Adds one to a daily-task or achievement counter ("Make_Many_JianBing").

@@ -14,15 +14,16 @@
 
 namespace meta {
 
-using shell::AchievementID;
-using shell::AchievementMgr;
+using playerdata::AchievementID;
+using playerdata::AchievementMgr;
 
 // The panel
 
 void AchievementPanel::OnCreate() {
     AchievementMgr* manager = AchievementMgr::current();
     if (manager)
-        for (const shell::AchievementItem& item : manager->achievementsDic()) achiKeys.push_back(item.id);
+        for (const playerdata::AchievementItem& item : manager->achievementsDic())
+            achiKeys.push_back(item.id);
     close_ = Bind(closeBtn, *this, &AchievementPanel::OnCloseBtn);
     if (!itemsList) return;
 
@@ -37,7 +38,7 @@ void AchievementPanel::OnCreate() {
     firstShown_ = 0;
     if (manager) {
         for (size_t i = 0; i < achiKeys.size(); ++i) {
-            const shell::AchievementItem* item = manager->Find(achiKeys[i]);
+            const playerdata::AchievementItem* item = manager->Find(achiKeys[i]);
             if (item && item->IsReached() && !item->GetIsGotReward()) {
                 firstShown_ = static_cast<int>(i);
                 break;
@@ -77,7 +78,7 @@ void AchievementItemUI::Init() {
     click_ = Bind(rwardBtn, *this, &AchievementItemUI::OnGetRewardBtn);
 }
 
-void AchievementItemUI::UpdateUI(const shell::AchievementItem* item) {
+void AchievementItemUI::UpdateUI(const playerdata::AchievementItem* item) {
     if (!item) {
         engine::log::Error("{}: no achievement set, the row is not refreshed", object().Path());
         return;
@@ -120,7 +121,7 @@ void AchievementItemUI::RefreshItemUI() {
 
 void AchievementItemUI::OnGetRewardBtn() {
     AchievementMgr* manager = AchievementMgr::current();
-    const shell::AchievementItem* item = manager ? manager->Find(data) : nullptr;
+    const playerdata::AchievementItem* item = manager ? manager->Find(data) : nullptr;
     if (!item) return;
     // The claim and the prize are stored together, and paid once however fast the taps.
     bool claimed = false;

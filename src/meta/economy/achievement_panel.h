@@ -30,10 +30,10 @@ public:
     FIELDS(bgBoard, curProcess, normalBoard, doneBoard, diamondIcon, coinIcon, processBoard, rewardedIcon,
            title, description, processTxt, rewardCount, rwardBtn, coinAnim, diamondAnim)
 
-    shell::AchievementID data = shell::AchievementID::Unknown;
+    playerdata::AchievementID data = playerdata::AchievementID::Unknown;
 
     void Init();
-    void UpdateUI(const shell::AchievementItem* theData);
+    void UpdateUI(const playerdata::AchievementItem* theData);
     void OnGetRewardBtn();
 
     // The panel binds each row itself; a refresh redraws the row's achievement.
@@ -56,7 +56,7 @@ public:
     engine::Ref<engine::Button> closeBtn;
     FIELDS(itemsList, closeBtn)
 
-    std::vector<shell::AchievementID> achiKeys;
+    std::vector<playerdata::AchievementID> achiKeys;
 
     // The row of this index, bound to its achievement; none outside the list.
     AchievementItemUI* OnGetItemByIndex(int index, engine::Object& row);

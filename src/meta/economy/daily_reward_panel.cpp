@@ -16,7 +16,7 @@
 
 namespace meta {
 
-using UD = shell::UserDefaults;
+using UD = playerdata::UserDefaults;
 
 std::string DayTitle(std::string_view language, int day) {
     std::string n = std::to_string(day);
@@ -50,7 +50,7 @@ void DailyRewardPanel::Dispose() {
     disposed_ = true;
     if (closeBtn) closeBtn->interactable = false;
     ClosePop(*this);
-    gameplay::GameDriver::Instance().ExecHandlers(gameplay::GameEvent::Daily_Reward_Disposed);
+    gamecore::GameDriver::Instance().ExecHandlers(gamecore::GameEvent::Daily_Reward_Disposed);
 }
 
 // A day's card
@@ -58,7 +58,7 @@ void DailyRewardPanel::Dispose() {
 void DailyRewardItem::OnCreate() { click_ = Bind(getRewardBtn, *this, &DailyRewardItem::OnGetRewardBtn); }
 
 void DailyRewardItem::InitUI(int curDay) {
-    const shell::Localization* terms = shell::Localization::Active();
+    const playerdata::Localization* terms = playerdata::Localization::Active();
     SetText(title, DayTitle(terms ? terms->language() : std::string_view("en"), dayIndex));
     if (dayIndex == curDay) {
         SetShown(getRewardBtn, true);
@@ -81,7 +81,7 @@ void DailyRewardItem::SetDark() {
 void DailyRewardItem::OnGetRewardBtn() {
     if (isCanClose || UD::GetInt(UD::Daily_Reward_Index) != dayIndex) return;
     // The day taken and its gift are stored together.
-    shell::UserDataMgr& data = shell::UserDataMgr::Instance();
+    playerdata::UserDataMgr& data = playerdata::UserDataMgr::Instance();
     if (!StoreTogether([&] {
             UD::SetInt(UD::Daily_Reward_Index, -dayIndex);
             if (coin >= 1)
@@ -89,7 +89,7 @@ void DailyRewardItem::OnGetRewardBtn() {
             else if (diamond > 0)
                 data.UpdateUserDiamond(diamond, false);
             else if (dangao > 0)
-                data.UpdateGamePropCount(shell::UserDefaults::Prop_Dan_Gao, dangao);
+                data.UpdateGamePropCount(playerdata::UserDefaults::Prop_Dan_Gao, dangao);
         }))
         return;
     SetDark();
@@ -105,7 +105,7 @@ void DailyRewardItem::OnGetRewardBtn() {
         StartDiamondGain(diamondAnim, object(), at);
     } else if (dangao > 0) {
         if (auto* a = MakeGain<AddPropAnim>(propAnim, object()))
-            a->Go(static_cast<int>(gameplay::PropType::Dan_Gao), at.x, at.y, at.z);
+            a->Go(static_cast<int>(gamecore::PropType::Dan_Gao), at.x, at.y, at.z);
     }
     isCanClose = true;
 }

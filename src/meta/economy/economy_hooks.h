@@ -17,7 +17,7 @@ struct EconomyHooks {
     // The shop: the ways to get diamonds; the coin page.
     static inline std::function<void()> getDiamond;
     static inline std::function<void()> showCoinShop;
-    // The booster page, focused on a booster kind (gameplay::PropType).
+    // The booster page, focused on a booster kind (gamecore::PropType).
     static inline std::function<void(int propType)> showPropShop;
     // Animated pop-ups ask for the high frame rate while they run.
     static inline std::function<void()> executeHighFps;

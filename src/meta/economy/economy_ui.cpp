@@ -41,7 +41,7 @@ void SetText(const engine::Ref<engine::Text>& label, std::string text) {
 }
 
 std::string Term(std::string_view term) {
-    const shell::Localization* terms = shell::Localization::Active();
+    const playerdata::Localization* terms = playerdata::Localization::Active();
     return terms ? terms->Text(term) : std::string();
 }
 

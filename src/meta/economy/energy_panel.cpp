@@ -20,13 +20,13 @@
 
 namespace meta {
 
-namespace GameEvent = gameplay::GameEvent;
-using shell::EnergyMgr;
-using shell::UserDataMgr;
+namespace GameEvent = gamecore::GameEvent;
+using playerdata::EnergyMgr;
+using playerdata::UserDataMgr;
 
 namespace {
 
-int StoredEnergy() { return shell::UserDefaults::GetInt(shell::UserDefaults::User_Energy_Count); }
+int StoredEnergy() { return playerdata::UserDefaults::GetInt(playerdata::UserDefaults::User_Energy_Count); }
 
 bool EnergyFull() {
     EnergyMgr* energy = EnergyMgr::Instance();
@@ -41,25 +41,25 @@ void EnergyPanel::OnEnable() {
 
 void EnergyPanel::OnStart() {
     engine::Ref<EnergyPanel> self(this);
-    AddHandler(GameEvent::Energy_Restore_Time_Update, [self](const gameplay::EventPayload& payload) {
+    AddHandler(GameEvent::Energy_Restore_Time_Update, [self](const gamecore::EventPayload& payload) {
         const int* progress = std::any_cast<int>(&payload);
         if (self && progress) self->ShowRestoreTime(*progress);
         return false;
     });
-    AddHandler(GameEvent::Energy_Update, [self](const gameplay::EventPayload&) {
+    AddHandler(GameEvent::Energy_Update, [self](const gamecore::EventPayload&) {
         if (self) self->OnEnergyUpdate();
         return false;
     });
-    AddHandler(GameEvent::Reward_Ad_Loaded, [self](const gameplay::EventPayload&) {
+    AddHandler(GameEvent::Reward_Ad_Loaded, [self](const gamecore::EventPayload&) {
         if (self) self->ShowAdButton(true);
         return false;
     });
-    AddHandler(GameEvent::Reward_Ad_Loading, [self](const gameplay::EventPayload&) {
+    AddHandler(GameEvent::Reward_Ad_Loading, [self](const gamecore::EventPayload&) {
         if (self) self->ShowAdButton(false);
         return false;
     });
     // Only a video this panel started pays here.
-    AddHandler(GameEvent::Reward_Ad_Closed_And_Need_Reward, [self](const gameplay::EventPayload&) {
+    AddHandler(GameEvent::Reward_Ad_Closed_And_Need_Reward, [self](const gamecore::EventPayload&) {
         if (self && self->curAdIndex >= 0 && self->curAdIndex == CurShowRewardAdIndex()) {
             self->curAdIndex = -1;
             UserDataMgr::Instance().UpdateUserEnergy(1);
@@ -124,7 +124,7 @@ void EnergyPanel::OnBuyBtn() {
         // The restore clock stopped for a full energy that is not there: it goes
         // on from where it stood, and the bar is told the stored count.
         if (energy) energy->PutBack(clock);
-        gameplay::GameDriver::Instance().ExecHandlers(GameEvent::Energy_Update, data.GetUserEnergy());
+        gamecore::GameDriver::Instance().ExecHandlers(GameEvent::Energy_Update, data.GetUserEnergy());
         return;
     }
     if (buyBtn) buyBtn->interactable = false;

@@ -14,8 +14,8 @@
 
 namespace meta {
 
-class EnergyPanel : public gameplay::GameEventBehaviour {
-    COMPONENT(EnergyPanel, gameplay::GameEventBehaviour)
+class EnergyPanel : public gamecore::GameEventBehaviour {
+    COMPONENT(EnergyPanel, gamecore::GameEventBehaviour)
 
 public:
     static constexpr int kRefillPrice = 100;  // diamonds

@@ -12,7 +12,7 @@
 
 namespace meta {
 
-namespace GameEvent = gameplay::GameEvent;
+namespace GameEvent = gamecore::GameEvent;
 
 namespace {
 
@@ -152,13 +152,13 @@ std::string_view AddPropAnim::RequestEvent() const { return GameEvent::Request_A
 void AddCoinAnim::Go(float x, float y, float z) { Launch({x, y, z}); }
 
 void AddCoinAnim::Landed() {
-    ExecHandlers(GameEvent::Coin_Update_UI, shell::UserDataMgr::Instance().GetUserCoin());
+    ExecHandlers(GameEvent::Coin_Update_UI, playerdata::UserDataMgr::Instance().GetUserCoin());
 }
 
 void AddDiamondAnim::Go(float x, float y, float z) { Launch({x, y, z}); }
 
 void AddDiamondAnim::Landed() {
-    ExecHandlers(GameEvent::Diamond_Update_UI, shell::UserDataMgr::Instance().GetUserDiamond());
+    ExecHandlers(GameEvent::Diamond_Update_UI, playerdata::UserDataMgr::Instance().GetUserDiamond());
 }
 
 void AddInfiniteEnergyAnim::Go(float x, float y, float z, int t) {
@@ -167,7 +167,7 @@ void AddInfiniteEnergyAnim::Go(float x, float y, float z, int t) {
 }
 
 void AddPropAnim::Go(int type, float x, float y, float z) {
-    using gameplay::PropType;
+    using gamecore::PropType;
     std::shared_ptr<const engine::Sprite> sprite;
     switch (static_cast<PropType>(type)) {
         case PropType::No_Kao_Hu: sprite = noKaoHu; break;
@@ -185,7 +185,7 @@ void AddPropAnim::Go(int type, float x, float y, float z) {
 
 void ShopBtn::OnStart() {
     engine::Ref<ShopBtn> self(this);
-    AddHandler(GameEvent::Request_Add_Prop_Anim, [self](const gameplay::EventPayload& payload) {
+    AddHandler(GameEvent::Request_Add_Prop_Anim, [self](const gamecore::EventPayload& payload) {
         auto* anim = std::any_cast<GainAnim*>(&payload);
         if (!self || !anim || !*anim) return false;
         (*anim)->target = engine::Ref<engine::Object>(&self->object());

@@ -38,8 +38,8 @@ protected:
     void OnCreate() override;
 };
 
-class GainAnim : public gameplay::GameEventBehaviour {
-    COMPONENT(GainAnim, gameplay::GameEventBehaviour)
+class GainAnim : public gamecore::GameEventBehaviour {
+    COMPONENT(GainAnim, gamecore::GameEventBehaviour)
 
 public:
     static constexpr double kShowSeconds = 0.2;
@@ -151,8 +151,8 @@ protected:
 };
 
 // The map's shop button: props fly to it.
-class ShopBtn : public gameplay::GameEventBehaviour {
-    COMPONENT(ShopBtn, gameplay::GameEventBehaviour)
+class ShopBtn : public gamecore::GameEventBehaviour {
+    COMPONENT(ShopBtn, gamecore::GameEventBehaviour)
 
 protected:
     void OnStart() override;

@@ -61,7 +61,7 @@ void GetRewardPanel::SetInfiniteEnergy(int s, bool granted) {
     if (granted) grantedInfinite_ = std::max(grantedInfinite_, s);
     // Granted once: a second call grants only what it adds.
     if (s > grantedInfinite_) {
-        if (shell::EnergyMgr* energy = shell::EnergyMgr::Instance())
+        if (playerdata::EnergyMgr* energy = playerdata::EnergyMgr::Instance())
             energy->GrantInfiniteEnergy(s - grantedInfinite_);
         grantedInfinite_ = s;
     }
@@ -86,7 +86,7 @@ void GetRewardPanel::Collect() {
     };
     if (coinValue >= 1) fly(coin, [&](glm::vec3 p) { StartCoinGain(coinAnim, object(), p); });
     if (diamondValue >= 1) fly(diamond, [&](glm::vec3 p) { StartDiamondGain(diamondAnim, object(), p); });
-    using gameplay::PropType;
+    using gamecore::PropType;
     struct PropGain {
         const engine::Ref<engine::Object>* icon;
         int value;

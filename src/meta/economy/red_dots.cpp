@@ -9,14 +9,14 @@
 
 namespace meta {
 
-namespace GameEvent = gameplay::GameEvent;
+namespace GameEvent = gamecore::GameEvent;
 
 void RedDotBase::OnStart() {
     CheckRedDot();
     engine::Ref<RedDotBase> self(this);
     for (std::string_view event : {CheckEvent(), std::string_view(GameEvent::Game_Data_Reset)}) {
         if (event.empty()) continue;
-        AddHandler(event, [self](const gameplay::EventPayload&) { return self && self->OnCheckRedDot(); });
+        AddHandler(event, [self](const gamecore::EventPayload&) { return self && self->OnCheckRedDot(); });
     }
 }
 
@@ -30,19 +30,19 @@ void RedDotBase::Show(bool shown) {
 }
 
 void AchievementRedDot::CheckRedDot() {
-    shell::AchievementMgr* achievements = shell::AchievementMgr::current();
+    playerdata::AchievementMgr* achievements = playerdata::AchievementMgr::current();
     Show(achievements && achievements->IsExistCanGetReward());
 }
 std::string_view AchievementRedDot::CheckEvent() const { return GameEvent::Check_Achievement_Red_Dot; }
 
 void TaskRedDot::CheckRedDot() {
-    shell::TaskMgr* tasks = shell::TaskMgr::current();
+    playerdata::TaskMgr* tasks = playerdata::TaskMgr::current();
     Show(tasks && tasks->IsExistCanGetReward());
 }
 std::string_view TaskRedDot::CheckEvent() const { return GameEvent::Check_Task_Red_Dot; }
 
 void ZhuanPanRedDot::CheckRedDot() {
-    Show(shell::UserDefaults::GetInt(shell::UserDefaults::Da_Zhuan_Pan_Free_Count) > 0);
+    Show(playerdata::UserDefaults::GetInt(playerdata::UserDefaults::Da_Zhuan_Pan_Free_Count) > 0);
 }
 std::string_view ZhuanPanRedDot::CheckEvent() const { return GameEvent::Check_Zhuan_Pan_Red_Dot; }
 

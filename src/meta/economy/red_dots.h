@@ -11,8 +11,8 @@
 
 namespace meta {
 
-class RedDotBase : public gameplay::GameEventBehaviour {
-    COMPONENT(RedDotBase, gameplay::GameEventBehaviour)
+class RedDotBase : public gamecore::GameEventBehaviour {
+    COMPONENT(RedDotBase, gamecore::GameEventBehaviour)
 
 public:
     engine::Ref<engine::Object> icon;

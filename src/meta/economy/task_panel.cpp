@@ -22,9 +22,9 @@
 
 namespace meta {
 
-namespace GameEvent = gameplay::GameEvent;
-using shell::TaskItem;
-using shell::TaskMgr;
+namespace GameEvent = gamecore::GameEvent;
+using playerdata::TaskItem;
+using playerdata::TaskMgr;
 
 std::string TaskTimeLeft(int64_t left) {
     left = std::max<int64_t>(left, 0);
@@ -112,16 +112,16 @@ void TaskPanel::OnCreate() {
     connections_.push_back(Bind(giftSkeletonBtn, *this, &TaskPanel::OnGiftSkeletonAnim));
     connections_.push_back(Bind(closeBtn, *this, &TaskPanel::OnCloseBtn));
     engine::Ref<TaskPanel> self(this);
-    AddHandler(GameEvent::Task_Auto_Reset, [self](const gameplay::EventPayload&) {
+    AddHandler(GameEvent::Task_Auto_Reset, [self](const gamecore::EventPayload&) {
         if (self) self->ReloadUI(nullptr);
         return false;
     });
-    AddHandler(GameEvent::Task_Refresh, [self](const gameplay::EventPayload& payload) {
+    AddHandler(GameEvent::Task_Refresh, [self](const gamecore::EventPayload& payload) {
         TaskItem* const* item = std::any_cast<TaskItem*>(&payload);
         if (self) self->ReloadUI(item ? *item : nullptr);
         return false;
     });
-    AddHandler(GameEvent::Task_Item_Get_Reward, [self](const gameplay::EventPayload&) {
+    AddHandler(GameEvent::Task_Item_Get_Reward, [self](const gamecore::EventPayload&) {
         if (self) self->OnTaskItemGetReward();
         return false;
     });

@@ -34,8 +34,8 @@ private:
     double time_ = 0;
 };
 
-class TaskItemUI : public gameplay::GameEventBehaviour {
-    COMPONENT(TaskItemUI, gameplay::GameEventBehaviour)
+class TaskItemUI : public gamecore::GameEventBehaviour {
+    COMPONENT(TaskItemUI, gamecore::GameEventBehaviour)
 
 public:
     engine::Ref<ItemCountUI> itemCountUI;
@@ -47,9 +47,9 @@ public:
     FIELDS(itemCountUI, title, description, processTxt, curProcess, rwardBtn, refreshBtn, finishedIcon,
            coinAnim, diamondAnim)
 
-    const shell::TaskItem* data = nullptr;
+    const playerdata::TaskItem* data = nullptr;
 
-    void InitUI(const shell::TaskItem& theData);
+    void InitUI(const playerdata::TaskItem& theData);
     void OnGetRewardBtn();
     void OnRefreshBtnBtn();
 
@@ -60,8 +60,8 @@ private:
     std::vector<engine::Connection> connections_;
 };
 
-class TaskPanel : public gameplay::GameEventBehaviour {
-    COMPONENT(TaskPanel, gameplay::GameEventBehaviour)
+class TaskPanel : public gamecore::GameEventBehaviour {
+    COMPONENT(TaskPanel, gamecore::GameEventBehaviour)
 
 public:
     static constexpr std::string_view kBundle = "prefab/main/task";
@@ -80,7 +80,7 @@ public:
            closeBtn)
 
     // Rebuilds the rows; with `refreshItem` only that row pops in.
-    void ReloadUI(const shell::TaskItem* refreshItem);
+    void ReloadUI(const playerdata::TaskItem* refreshItem);
     void OnGiftSkeletonAnim();
     void OnCloseBtn();
     std::vector<engine::Ref<TaskItemUI>> rows() const { return rows_; }

@@ -19,9 +19,9 @@
 
 namespace meta {
 
-namespace GameEvent = gameplay::GameEvent;
-using shell::EnergyMgr;
-using shell::UserDataMgr;
+namespace GameEvent = gamecore::GameEvent;
+using playerdata::EnergyMgr;
+using playerdata::UserDataMgr;
 
 namespace {
 
@@ -29,7 +29,7 @@ constexpr int kChunJie = 302;
 constexpr int kN2 = 802;
 constexpr double kSlideSeconds = 0.3;
 
-int IntOf(const gameplay::EventPayload& payload, int fallback) {
+int IntOf(const gamecore::EventPayload& payload, int fallback) {
     const int* value = std::any_cast<int>(&payload);
     return value ? *value : fallback;
 }
@@ -47,31 +47,31 @@ void UserAssetsUI::OnStart() {
     connections_.push_back(Bind(addDiamondBtn, *this, &UserAssetsUI::OnAddDiamondBtn));
 
     engine::Ref<UserAssetsUI> self(this);
-    AddHandler(GameEvent::Energy_Update, [self](const gameplay::EventPayload&) {
+    AddHandler(GameEvent::Energy_Update, [self](const gamecore::EventPayload&) {
         if (self) self->DrawEnergy();
         return false;
     });
-    AddHandler(GameEvent::Coin_Update_UI, [self](const gameplay::EventPayload& payload) {
+    AddHandler(GameEvent::Coin_Update_UI, [self](const gamecore::EventPayload& payload) {
         if (self)
             SetText(self->coinValue, framework::StringUtil::GroupDigits(
                                          IntOf(payload, UserDataMgr::Instance().GetUserCoin())));
         return false;
     });
-    AddHandler(GameEvent::Diamond_Update_UI, [self](const gameplay::EventPayload& payload) {
+    AddHandler(GameEvent::Diamond_Update_UI, [self](const gamecore::EventPayload& payload) {
         if (self)
             SetText(self->diamondValue, framework::StringUtil::GroupDigits(
                                             IntOf(payload, UserDataMgr::Instance().GetUserDiamond())));
         return false;
     });
-    AddHandler(GameEvent::Energy_Restore_Time_Update, [self](const gameplay::EventPayload& payload) {
+    AddHandler(GameEvent::Energy_Restore_Time_Update, [self](const gamecore::EventPayload& payload) {
         if (self) self->ShowRestoreTime(IntOf(payload, 0));
         return false;
     });
-    AddHandler(GameEvent::Energy_Infinite_Time_Update, [self](const gameplay::EventPayload& payload) {
+    AddHandler(GameEvent::Energy_Infinite_Time_Update, [self](const gamecore::EventPayload& payload) {
         if (self) self->ShowInfinite(IntOf(payload, 0));
         return false;
     });
-    AddHandler(GameEvent::Game_Data_Reset, [self](const gameplay::EventPayload&) {
+    AddHandler(GameEvent::Game_Data_Reset, [self](const gamecore::EventPayload&) {
         if (!self) return false;
         self->DrawEnergy();
         SetText(self->coinValue, framework::StringUtil::GroupDigits(UserDataMgr::Instance().GetUserCoin()));
@@ -81,7 +81,7 @@ void UserAssetsUI::OnStart() {
     });
     AnswerTarget(GameEvent::Request_Add_Coin_Anim, &UserAssetsUI::coinIcon);
     AnswerTarget(GameEvent::Request_Add_Diamond_Anim, &UserAssetsUI::diamondIcon);
-    AddHandler(GameEvent::Request_Add_Infinite_Energy_Anim, [self](const gameplay::EventPayload& payload) {
+    AddHandler(GameEvent::Request_Add_Infinite_Energy_Anim, [self](const gamecore::EventPayload& payload) {
         auto* anim = std::any_cast<GainAnim*>(&payload);
         if (!self || !anim || !*anim || !self->energyIcon) return false;
         (*anim)->target = engine::Ref<engine::Object>(&self->energyIcon->object());
@@ -96,7 +96,7 @@ void UserAssetsUI::OnStart() {
 
 void UserAssetsUI::AnswerTarget(std::string_view event, engine::Ref<engine::Object> UserAssetsUI::* icon) {
     engine::Ref<UserAssetsUI> self(this);
-    AddHandler(event, [self, icon](const gameplay::EventPayload& payload) {
+    AddHandler(event, [self, icon](const gamecore::EventPayload& payload) {
         auto* anim = std::any_cast<GainAnim*>(&payload);
         if (!self || !anim || !*anim || !(self.get()->*icon)) return false;
         (*anim)->target = self.get()->*icon;
@@ -106,7 +106,7 @@ void UserAssetsUI::AnswerTarget(std::string_view event, engine::Ref<engine::Obje
 
 void UserAssetsUI::Listen(std::string_view event, void (UserAssetsUI::*action)()) {
     engine::Ref<UserAssetsUI> self(this);
-    AddHandler(event, [self, action](const gameplay::EventPayload&) {
+    AddHandler(event, [self, action](const gamecore::EventPayload&) {
         if (self) (self.get()->*action)();
         return false;
     });
@@ -148,8 +148,8 @@ void UserAssetsUI::ShowInfinite(int seconds) {
 void UserAssetsUI::OnAddEnergyBtn() {
     EnergyMgr* energy = EnergyMgr::Instance();
     bool infinite = energy && energy->infiniteLeftTime >= 1;
-    if (!infinite &&
-        shell::UserDefaults::GetInt(shell::UserDefaults::User_Energy_Count) < EnergyMgr::MaxEnergyCount) {
+    if (!infinite && playerdata::UserDefaults::GetInt(playerdata::UserDefaults::User_Energy_Count) <
+                         EnergyMgr::MaxEnergyCount) {
         OpenPop(std::string(kEnergyBundle), std::string(kEnergyPanel));
     } else {
         RefuseTip("energy_full_tips");

@@ -17,8 +17,8 @@
 
 namespace meta {
 
-class UserAssetsUI : public gameplay::GameEventBehaviour {
-    COMPONENT(UserAssetsUI, gameplay::GameEventBehaviour)
+class UserAssetsUI : public gamecore::GameEventBehaviour {
+    COMPONENT(UserAssetsUI, gamecore::GameEventBehaviour)
 
 public:
     static constexpr std::string_view kEnergyBundle = "prefab/main/energy";

@@ -18,10 +18,10 @@
 namespace meta::levels {
 namespace {
 
-using gameplay::LevelConditionType;
-using gameplay::PropType;
-using shell::UserDataMgr;
-using UD = shell::UserDefaults;
+using gamecore::LevelConditionType;
+using gamecore::PropType;
+using playerdata::UserDataMgr;
+using UD = playerdata::UserDefaults;
 
 }  // namespace
 
@@ -29,15 +29,15 @@ void EndlessLevelDetailPanel::OnCreate() {
     StartPanel::OnCreate();
     UserDataMgr& data = UserDataMgr::Instance();
     levelIndex = data.curChooseLevelIndex;
-    gameplay::LevelNumber level{levelIndex};
-    gameplay::StoreNumber store = data.GetLevelGameType(level);
-    const shell::StoreKeys* keys = shell::FindStoreKeys(store);
+    gamecore::LevelNumber level{levelIndex};
+    gamecore::StoreNumber store = data.GetLevelGameType(level);
+    const playerdata::StoreKeys* keys = playerdata::FindStoreKeys(store);
     SetText(titleTxt, Term("endless_title") + " " + std::string(keys ? keys->titlePrefix : ""));
     if (storeIcon) storeIcon->InitUI(store);
     SetText(recordTxt,
             Term("endless_best") + framework::StringUtil::GroupDigits(data.GetEndlessLevelBestScore(store)));
 
-    std::unique_ptr<gameplay::GameLevel> definition = gameplay::LevelFactory::CreateLevelConfig(level);
+    std::unique_ptr<gamecore::GameLevel> definition = gamecore::LevelFactory::CreateLevelConfig(level);
     if (definition) {
         bool likes = definition->countConditionType == LevelConditionType::Endless_Zan_Count;
         ShowGoal(likes ? zanIcon : foodIcon, likes ? "level_target_zan_tips" : "level_target_food_count_tips",
@@ -75,7 +75,7 @@ void EndlessLevelDetailPanel::OnStartBtn() {
 void EndlessLevelDetailPanel::EntryGame() {
     if (started_ || disposed_) return;
     started_ = true;
-    EnterLevel(gameplay::LevelNumber{levelIndex}, {noKaoHuProp.get(), liKeShuProp.get(), autoSendProp.get()});
+    EnterLevel(gamecore::LevelNumber{levelIndex}, {noKaoHuProp.get(), liKeShuProp.get(), autoSendProp.get()});
 }
 
 DEFINE_COMPONENT(EndlessLevelDetailPanel);

@@ -15,8 +15,8 @@ void EndlessLevelHintPanel::OnCreate() {
 void EndlessLevelHintPanel::OnStartBtn() {
     if (disposed_) return;
     Dispose();
-    shell::UserDataMgr& data = shell::UserDataMgr::Instance();
-    data.curChooseGameType = gameplay::StoreNumber{101};
+    playerdata::UserDataMgr& data = playerdata::UserDataMgr::Instance();
+    data.curChooseGameType = gamecore::StoreNumber{101};
     data.isNeedGuideTapEndlessLevel = true;
     OpenPop("prefab/main/level_list", "level_list_panel");
 }

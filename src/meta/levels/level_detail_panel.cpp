@@ -28,21 +28,21 @@
 namespace meta::levels {
 namespace {
 
-using gameplay::LevelConditionType;
-using gameplay::LevelNumber;
-using gameplay::PropType;
-using shell::kGuideUpgradeGriddle;
-namespace lessons = shell::lessons;
-using shell::UserDataMgr;
+using gamecore::LevelConditionType;
+using gamecore::LevelNumber;
+using gamecore::PropType;
+using playerdata::kGuideUpgradeGriddle;
+namespace lessons = playerdata::lessons;
+using playerdata::UserDataMgr;
 
-constexpr gameplay::UpgradeItem kGriddle{114};
+constexpr gamecore::UpgradeItem kGriddle{114};
 
 }  // namespace
 
 bool LevelDetailPanel::GetUpgradeResStr(std::string& bundle, std::string& name) {
     bundle.clear();
     name.clear();
-    const shell::StoreKeys* keys = shell::FindStoreKeys(UserDataMgr::Instance().curChooseGameType);
+    const playerdata::StoreKeys* keys = playerdata::FindStoreKeys(UserDataMgr::Instance().curChooseGameType);
     if (!keys) return false;
     std::string word(keys->recommendWord);
     for (char& c : word) c = char(std::tolower(static_cast<unsigned char>(c)));
@@ -56,8 +56,8 @@ void LevelDetailPanel::OnCreate() {
     UserDataMgr& data = UserDataMgr::Instance();
     levelIndex = data.curChooseLevelIndex;
     LevelNumber level{levelIndex};
-    SetText(levelIndexTxt, gameplay::LevelTitle(level));
-    std::unique_ptr<gameplay::GameLevel> definition = gameplay::LevelFactory::CreateLevelConfig(level);
+    SetText(levelIndexTxt, gamecore::LevelTitle(level));
+    std::unique_ptr<gamecore::GameLevel> definition = gamecore::LevelFactory::CreateLevelConfig(level);
     int state = data.GetLevelState(level);
     for (size_t i = 0; i < stars.size(); ++i) SetShown(stars[i], int(i) < state);
     SetShown(diamondReward, state != 3);
@@ -122,10 +122,10 @@ void LevelDetailPanel::OnStart() {
 
 bool LevelDetailPanel::ShowGuide(int id, engine::Object* target, bool autoSave) {
     if (!guideUI || !target || UserDataMgr::Instance().GetGuideIdIsDone(id)) return false;
-    auto step = std::make_shared<gameplay::GuideData>();
+    auto step = std::make_shared<gamecore::GuideData>();
     step->id = id;
     step->target = engine::Ref<engine::Object>(target);
-    step->eventType = gameplay::GuideEventType::Click;
+    step->eventType = gamecore::GuideEventType::Click;
     step->isForceGuide = true;
     step->isAutoSaveData = autoSave;
     guideUI->ShowGuide(step, 0.5f);
@@ -136,8 +136,8 @@ bool LevelDetailPanel::ShowGuide(int id, engine::Object* target, bool autoSave) 
 void LevelDetailPanel::UpdateUpgradeHint() {
     if (levelIndex < lessons::kFirstUpgradeHint.value) return;
     UserDataMgr& data = UserDataMgr::Instance();
-    gameplay::StoreNumber store = data.curChooseGameType;
-    gameplay::UpgradeItem item{data.GetUpgradeRecommendItem(store)};
+    gamecore::StoreNumber store = data.curChooseGameType;
+    gamecore::UpgradeItem item{data.GetUpgradeRecommendItem(store)};
     if (item.value == 0 || !data.GetItemIsOpenUpgrade(item) || data.GetUpgradeItemGrade(item) > 2) return;
     wobble_ = StartRoutine(Wobble());
     SetShown(upgrdeHint, data.CheckUserCoinIsEnough(data.GetUpgradeRecommendCoin(store)));

@@ -29,10 +29,10 @@
 namespace meta::levels {
 namespace {
 
-using gameplay::LevelNumber;
-using gameplay::StoreNumber;
-using shell::UserDataMgr;
-using UD = shell::UserDefaults;
+using gamecore::LevelNumber;
+using gamecore::StoreNumber;
+using playerdata::UserDataMgr;
+using UD = playerdata::UserDefaults;
 
 constexpr int kFestivalResetYear = 2025;
 
@@ -58,7 +58,7 @@ void OpenLevelDetail(LevelNumber level) {
     UserDataMgr& data = UserDataMgr::Instance();
     data.curChooseLevelIndex = level.value;
     data.curChooseGameType = data.GetLevelGameType(level);
-    const gameplay::StoreLevels* store = gameplay::StoreOfLevel(level);
+    const gamecore::StoreLevels* store = gamecore::StoreOfLevel(level);
     if (store && store->last == level)
         OpenPop("prefab/main/endless_level_detail", "endless_level_detail_panel");
     else
@@ -70,7 +70,7 @@ void OpenLevelDetail(LevelNumber level) {
 void LevelListItem::Init(LevelNumber level) {
     levelIndex = level;
     if (!tap_.connected()) tap_ = Bind(button, *this, &LevelListItem::OnClick);
-    std::unique_ptr<gameplay::GameLevel> definition = gameplay::LevelFactory::CreateLevelConfig(level);
+    std::unique_ptr<gamecore::GameLevel> definition = gamecore::LevelFactory::CreateLevelConfig(level);
     if (!definition) {
         engine::log::Error("no level {} in its store's table", level.value);
         return;
@@ -82,11 +82,11 @@ void LevelListItem::Init(LevelNumber level) {
         SetShown(star2, state >= 2);
         SetShown(star3, state >= 3);
         SetShown(nameTxt, true);
-        SetText(nameTxt, std::to_string(gameplay::LevelNameNumber(level)));
+        SetText(nameTxt, std::to_string(gamecore::LevelNameNumber(level)));
         if (board && openSprite) board->SetSprite(openSprite);
     } else {
         // A locked level shows that a story visitor comes in it.
-        if (npcIcon && definition->npcType != gameplay::NpcType::None) {
+        if (npcIcon && definition->npcType != gamecore::NpcType::None) {
             npcIcon->Init(definition->npcType);
             SetShown(npcIcon, true);
         }
@@ -126,7 +126,7 @@ int LevelListPanel::FullStars(StoreNumber store) {
 void LevelListPanel::OnCreate() {
     UserDataMgr& data = UserDataMgr::Instance();
     gameType = data.curChooseGameType;
-    const gameplay::StoreLevels* store = shell::StoreLevelsOf(gameType);
+    const gamecore::StoreLevels* store = playerdata::StoreLevelsOf(gameType);
     if (!store) {
         engine::log::Error("the level list has no store {}", gameType.value);
         return;
@@ -138,9 +138,9 @@ void LevelListPanel::OnCreate() {
     int stars = data.GetStoreStarsCount(gameType);
     if (starsProcess) starsProcess->fillAmount = std::min(float(stars) / float(FullStars(gameType)), 1.0f);
     SetText(processTxt, std::to_string(stars));
-    if (auto* achievements = shell::AchievementMgr::current()) {
-        auto id = shell::AchievementMgr::GetStoreStarAchiID(gameType);
-        if (id != shell::AchievementID::Unknown && achievements->GetProcess(id) < stars)
+    if (auto* achievements = playerdata::AchievementMgr::current()) {
+        auto id = playerdata::AchievementMgr::GetStoreStarAchiID(gameType);
+        if (id != playerdata::AchievementID::Unknown && achievements->GetProcess(id) < stars)
             achievements->SetProcess(id, stars);
     }
 
@@ -197,7 +197,7 @@ void LevelListPanel::CheckResetNewYearEndlessLevle() {
     UserDataMgr& data = UserDataMgr::Instance();
     for (auto [level, store] : {std::pair{387, 302}, std::pair{887, 802}}) {
         if (State(LevelNumber{level}) < 0) continue;
-        data.ForceSetLevelState(LevelNumber{level}, gameplay::LevelState::Open);
+        data.ForceSetLevelState(LevelNumber{level}, gamecore::LevelState::Open);
         UD::SetInt(data.GetEndlessLevelBestScoreKey(StoreNumber{store}), 0);
     }
     UD::SetInt(UD::N1_Leaderboard_Reset_Year, kFestivalResetYear);
@@ -207,10 +207,10 @@ void LevelListPanel::CheckGuideEndlessLevel(engine::Object& endless) {
     UserDataMgr& data = UserDataMgr::Instance();
     if (!data.isNeedGuideTapEndlessLevel || !guideUI) return;
     data.isNeedGuideTapEndlessLevel = false;
-    auto step = std::make_shared<gameplay::GuideData>();
-    step->id = shell::kGuideTapEndlessLevel;
+    auto step = std::make_shared<gamecore::GuideData>();
+    step->id = playerdata::kGuideTapEndlessLevel;
     step->target = engine::Ref<engine::Object>(&endless);
-    step->eventType = gameplay::GuideEventType::Click;
+    step->eventType = gamecore::GuideEventType::Click;
     step->isForceGuide = true;
     guideUI->ShowGuide(step, 0.2f);
 }

@@ -37,8 +37,8 @@ public:
     engine::Ref<engine::Button> button;
     FIELDS(board, openSprite, star1, star2, star3, npcIcon, lockIcon, nameTxt, button)
 
-    gameplay::LevelNumber levelIndex;
-    void Init(gameplay::LevelNumber level);
+    gamecore::LevelNumber levelIndex;
+    void Init(gamecore::LevelNumber level);
     void OnClick();
 
 private:
@@ -56,8 +56,8 @@ public:
     engine::Ref<engine::Button> button;
     FIELDS(board, openSprite, rewardIcon, lockIcon, button)
 
-    gameplay::LevelNumber levelIndex;
-    void Init(gameplay::LevelNumber level);
+    gamecore::LevelNumber levelIndex;
+    void Init(gamecore::LevelNumber level);
     void OnClick();
     bool IsOpen() const;
 
@@ -83,7 +83,7 @@ public:
     FIELDS(levelsList, listItem, listEndlessItem, closeBtn, storeBtn, shareBtn, changeNameTips, storeIcons,
            storeNameTxt, starsProcess, processTxt, shopIconRootAnim, guideUI)
 
-    gameplay::StoreNumber gameType;
+    gamecore::StoreNumber gameType;
     std::vector<engine::Ref<LevelListItem>> items;
     engine::Ref<LevelListEndlessItem> endlessItem;
     int focus = -1;  // the entry the list opened on
@@ -95,7 +95,7 @@ public:
     void OnStoreBtn();
 
     // The star count at which a store's bar is full.
-    static int FullStars(gameplay::StoreNumber store);
+    static int FullStars(gamecore::StoreNumber store);
 
 protected:
     void OnCreate() override;
@@ -106,6 +106,6 @@ private:
 };
 
 // The pop-ups of a level: its start panel, or the endless one.
-void OpenLevelDetail(gameplay::LevelNumber level);
+void OpenLevelDetail(gamecore::LevelNumber level);
 
 }  // namespace meta::levels

@@ -16,51 +16,51 @@
 namespace meta::levels {
 namespace {
 
-using gameplay::PropType;
-using shell::AchievementID;
+using gamecore::PropType;
+using playerdata::AchievementID;
 
 // NOLINTNEXTLINE(clang-analyzer-optin.performance.Padding): four rows, in reading order
 struct PropUse {
     PropType type;
-    bool shell::UserDataMgr::* flag;
+    bool playerdata::UserDataMgr::* flag;
     AchievementID achievement;
     const char* analytics;
 };
 
 constexpr PropUse kPropUses[] = {
-    {PropType::No_Kao_Hu, &shell::UserDataMgr::isBuHuiKaoHu, AchievementID::Use_No_Kao_Hu,
+    {PropType::No_Kao_Hu, &playerdata::UserDataMgr::isBuHuiKaoHu, AchievementID::Use_No_Kao_Hu,
      "use_prop_no_kao_hu"},
-    {PropType::Double_Coin, &shell::UserDataMgr::isDoubleCoin, AchievementID::Use_Zhao_Cai_Mao,
+    {PropType::Double_Coin, &playerdata::UserDataMgr::isDoubleCoin, AchievementID::Use_Zhao_Cai_Mao,
      "use_prop_double_coin"},
-    {PropType::Li_Ke_Shu, &shell::UserDataMgr::isInstantMake, AchievementID::Use_Li_Ke_Shu,
+    {PropType::Li_Ke_Shu, &playerdata::UserDataMgr::isInstantMake, AchievementID::Use_Li_Ke_Shu,
      "use_prop_li_ke_shu"},
-    {PropType::Auto_Send, &shell::UserDataMgr::isAutoSend, AchievementID::Use_Auto_Send,
+    {PropType::Auto_Send, &playerdata::UserDataMgr::isAutoSend, AchievementID::Use_Auto_Send,
      "use_prop_auto_send"},
 };
 
 }  // namespace
 
 bool CheckEnergy() {
-    if (shell::CanStartLevel()) return true;
+    if (playerdata::CanStartLevel()) return true;
     OpenPop("prefab/main/energy", "energy_panel");
     RefuseTip("tips_not_enough_energy");
     effects::AnalyticsEvent::Post("tips_not_enough_energy");
     return false;
 }
 
-void EnterLevel(gameplay::LevelNumber level, const std::vector<PropChooseUI*>& slots) {
-    shell::UserDataMgr& data = shell::UserDataMgr::Instance();
+void EnterLevel(gamecore::LevelNumber level, const std::vector<PropChooseUI*>& slots) {
+    playerdata::UserDataMgr& data = playerdata::UserDataMgr::Instance();
     for (const PropUse& use : kPropUses) data.*use.flag = false;
     data.curChooseLevelState = data.GetLevelState(level);
     for (const PropUse& use : kPropUses) {
         for (PropChooseUI* slot : slots) {
             if (!slot || slot->type != use.type || !slot->GetIsChosen()) continue;
             data.*use.flag = true;
-            data.UpdateGamePropCount(shell::UserDataMgr::PropKey(use.type), -1);
-            if (auto* achievements = shell::AchievementMgr::current())
+            data.UpdateGamePropCount(playerdata::UserDataMgr::PropKey(use.type), -1);
+            if (auto* achievements = playerdata::AchievementMgr::current())
                 achievements->UpdateProcess(use.achievement, 1);
-            if (auto* tasks = shell::TaskMgr::current())
-                tasks->UpdateProcess(shell::TaskID::Use_Some_Tool, 1);
+            if (auto* tasks = playerdata::TaskMgr::current())
+                tasks->UpdateProcess(playerdata::TaskID::Use_Some_Tool, 1);
             effects::AnalyticsEvent::Post(use.analytics);
         }
     }

@@ -18,7 +18,7 @@ bool CheckEnergy();
 
 // Takes one of each chosen booster in slot order, sets its flag for the play,
 // counts it for its achievement and the booster task, and shows the game.
-void EnterLevel(gameplay::LevelNumber level, const std::vector<PropChooseUI*>& slots);
+void EnterLevel(gamecore::LevelNumber level, const std::vector<PropChooseUI*>& slots);
 
 // How the panels go to the kitchen: the game stage, unless something else is
 // installed (a screen test that stays on the menus).

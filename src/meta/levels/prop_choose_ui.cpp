@@ -11,7 +11,7 @@
 
 namespace meta::levels {
 
-using gameplay::PropType;
+using gamecore::PropType;
 
 std::string PropChooseUI::LockedLabel(PropType propType) {
     switch (propType) {
@@ -33,12 +33,12 @@ std::string PropChooseUI::DetailTerm(PropType propType) {
     }
 }
 
-int PropChooseUI::Owned() const { return shell::UserDataMgr::Instance().GetGamePropCount(type); }
+int PropChooseUI::Owned() const { return playerdata::UserDataMgr::Instance().GetGamePropCount(type); }
 
 void PropChooseUI::OnStart() {
     engine::Ref<PropChooseUI> self(this);
-    AddHandler(gameplay::GameEvent::Game_Prop_Update_UI,
-               [self](const gameplay::EventPayload&) { return self ? self->UpdatePropCount() : false; });
+    AddHandler(gamecore::GameEvent::Game_Prop_Update_UI,
+               [self](const gamecore::EventPayload&) { return self ? self->UpdatePropCount() : false; });
 }
 
 void PropChooseUI::InitUI(PropType propType, bool open, bool isRecommend, std::function<void()> hideTips,

@@ -15,8 +15,8 @@
 
 namespace meta::levels {
 
-class PropChooseUI : public gameplay::GameEventBehaviour {
-    COMPONENT(PropChooseUI, gameplay::GameEventBehaviour)
+class PropChooseUI : public gamecore::GameEventBehaviour {
+    COMPONENT(PropChooseUI, gamecore::GameEventBehaviour)
 
 public:
     engine::Ref<engine::Button> eventBtn;
@@ -27,21 +27,21 @@ public:
     FIELDS(eventBtn, iconHighlight, iconGray, recommendTips, iconAdd, curCount, iconChosen, iconLock,
            isEndlessMode)
 
-    gameplay::PropType type = gameplay::PropType::No_Kao_Hu;
+    gamecore::PropType type = gamecore::PropType::No_Kao_Hu;
     bool isOpen = false;
     bool isChosen = false;
     std::function<void()> hideTipsCb;
     std::function<void(engine::Object&, const std::string&)> showTipsCb;
 
-    void InitUI(gameplay::PropType propType, bool open, bool isRecommend, std::function<void()> hideTips,
+    void InitUI(gamecore::PropType propType, bool open, bool isRecommend, std::function<void()> hideTips,
                 std::function<void(engine::Object&, const std::string&)> showTips);
     void OnClick();
     bool UpdatePropCount();
     bool GetIsChosen() const { return isChosen; }
 
     // What the booster table says of a kind: the level that opens its slot, its description term.
-    static std::string LockedLabel(gameplay::PropType propType);
-    static std::string DetailTerm(gameplay::PropType propType);
+    static std::string LockedLabel(gamecore::PropType propType);
+    static std::string DetailTerm(gamecore::PropType propType);
 
 protected:
     void OnStart() override;

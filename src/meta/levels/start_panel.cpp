@@ -208,7 +208,7 @@ void StartPanel::ShowGoal(const std::shared_ptr<const engine::Sprite>& icon, con
     SetText(countConditionTxt, framework::StringUtil::GroupDigits(count));
 }
 
-void StartPanel::ShowRules(const gameplay::GameLevel& level, bool timed) {
+void StartPanel::ShowRules(const gamecore::GameLevel& level, bool timed) {
     SetShown(noKaoHuCD, level.noKaoHu);
     SetShown(noTimeOutCD, level.noTimeOut);
     SetShown(noAbandonCD, level.noAbandon);
@@ -219,12 +219,12 @@ void StartPanel::ShowRules(const gameplay::GameLevel& level, bool timed) {
     BindTip(timeLimitCD, "level_conditon_time_limit");
 }
 
-void StartPanel::InitSlot(const engine::Ref<PropChooseUI>& slot, gameplay::PropType type,
-                          gameplay::PropState state) {
+void StartPanel::InitSlot(const engine::Ref<PropChooseUI>& slot, gamecore::PropType type,
+                          gamecore::PropState state) {
     if (!slot) return;
     engine::Ref<StartPanel> self(this);
     slot->InitUI(
-        type, state != gameplay::PropState::Lock, state == gameplay::PropState::Recommend,
+        type, state != gamecore::PropState::Lock, state == gamecore::PropState::Recommend,
         [self] {
             if (self) self->HideTips();
         },

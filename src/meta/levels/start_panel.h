@@ -55,9 +55,9 @@ protected:
     // The goal badge: its picture, the tip its tap shows and the count.
     void ShowGoal(const std::shared_ptr<const engine::Sprite>& icon, const std::string& tipTerm, int count);
     // A badge per rule the level has; `timed` for a level against the clock.
-    void ShowRules(const gameplay::GameLevel& level, bool timed);
+    void ShowRules(const gamecore::GameLevel& level, bool timed);
     // Fills a slot for a booster as the level allows it.
-    void InitSlot(const engine::Ref<PropChooseUI>& slot, gameplay::PropType type, gameplay::PropState state);
+    void InitSlot(const engine::Ref<PropChooseUI>& slot, gamecore::PropType type, gamecore::PropState state);
     // A badge whose tap shows the term's text over it.
     void BindTip(const engine::Ref<engine::Button>& badge, const std::string& term);
 

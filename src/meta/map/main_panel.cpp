@@ -36,24 +36,24 @@
 
 namespace meta::map {
 
-namespace GameEvent = gameplay::GameEvent;
-using gameplay::LevelNumber;
-using gameplay::StoreNumber;
-namespace lessons = shell::lessons;
-using shell::kGuideAchievementReward;
-using shell::kGuideFirstGame;
-using shell::kGuideStoryBook;
-using shell::kGuideTaskReward;
+namespace GameEvent = gamecore::GameEvent;
+using gamecore::LevelNumber;
+using gamecore::StoreNumber;
+namespace lessons = playerdata::lessons;
+using playerdata::kGuideAchievementReward;
+using playerdata::kGuideFirstGame;
+using playerdata::kGuideStoryBook;
+using playerdata::kGuideTaskReward;
+using playerdata::UserDataMgr;
 using shell::MainEntryType;
 using shell::ServerConfig;
-using shell::UserDataMgr;
 
 namespace {
 
 int LevelState(LevelNumber level) { return UserDataMgr::Instance().GetLevelState(level); }
 bool GuideDone(int id) { return UserDataMgr::Instance().GetGuideIdIsDone(id); }
-bool Flag(std::string_view key) { return shell::UserDefaults::GetBool(key); }
-void SetFlag(std::string_view key) { shell::UserDefaults::SetBool(key, true); }
+bool Flag(std::string_view key) { return playerdata::UserDefaults::GetBool(key); }
+void SetFlag(std::string_view key) { playerdata::UserDefaults::SetBool(key, true); }
 
 void PlayMainMusic(std::string_view tune) {
     if (auto* audio = framework::ZuvAudioPlayManager::instance()) audio->PlayBackMusic(tune);
@@ -73,22 +73,22 @@ void InstallMapHooks() {
 
 void MainPanel::OnStart() {
     engine::Ref<MainPanel> self(this);
-    AddHandler(GameEvent::Reward_Ad_Loaded, [self](const gameplay::EventPayload&) {
+    AddHandler(GameEvent::Reward_Ad_Loaded, [self](const gamecore::EventPayload&) {
         RaiseFrameRate();
         if (self) SetShown(self->freeDiamondBtn, true);
         return false;
     });
-    AddHandler(GameEvent::Reward_Ad_Loading, [self](const gameplay::EventPayload&) {
+    AddHandler(GameEvent::Reward_Ad_Loading, [self](const gamecore::EventPayload&) {
         if (self) SetShown(self->freeDiamondBtn, false);
         return false;
     });
-    AddHandler(GameEvent::Reward_Ad_Closed_And_Need_Reward, [self](const gameplay::EventPayload&) {
+    AddHandler(GameEvent::Reward_Ad_Closed_And_Need_Reward, [self](const gamecore::EventPayload&) {
         if (self) self->OnFreeDiamondReward();
         return false;
     });
     AddHandler(GameEvent::Check_Guide_First_Game,
-               [self](const gameplay::EventPayload&) { return self && self->OnCheckGuideFirstGame(); });
-    AddHandler(GameEvent::Daily_Reward_Disposed, [self](const gameplay::EventPayload&) {
+               [self](const gamecore::EventPayload&) { return self && self->OnCheckGuideFirstGame(); });
+    AddHandler(GameEvent::Daily_Reward_Disposed, [self](const gamecore::EventPayload&) {
         if (self) self->ShowLauchItems();
         return false;
     });
@@ -202,7 +202,7 @@ engine::Routine MainPanel::PlayLaunchStory() {
     }
     if (MapHooks::startLaunchStory) MapHooks::startLaunchStory(*made);
     PlayMainMusic("audio|bgm_launch_story");
-    if (MapHooks::checkAgeCompliance && LevelState(gameplay::AllStores().front().first) < 1)
+    if (MapHooks::checkAgeCompliance && LevelState(gamecore::AllStores().front().first) < 1)
         MapHooks::checkAgeCompliance();
 }
 
@@ -218,7 +218,7 @@ engine::Routine MainPanel::RemoveEntryCover() {
     if (entryType == MainEntryType::Launch_Game) {
         double shown = world().clock().time - shell::Application::EntryEndTime;
         if (shown < 3.0) co_await engine::Wait(3.0 - shown);
-        gameplay::GameDriver::Instance().ExecHandlers(GameEvent::Notify_Launch_Screen_Exit);
+        gamecore::GameDriver::Instance().ExecHandlers(GameEvent::Notify_Launch_Screen_Exit);
         co_await engine::Wait(0.6);
     } else if (entryType != MainEntryType::Normal_Back) {
         if (auto* loading = gameplay::GameLoading::Instance()) loading->Hide();
@@ -226,7 +226,7 @@ engine::Routine MainPanel::RemoveEntryCover() {
 }
 
 void MainPanel::ShowLauchItems() {
-    if (shell::UserDefaults::GetInt("Cur_Launch_Count") < 2) return;
+    if (playerdata::UserDefaults::GetInt("Cur_Launch_Count") < 2) return;
     if (!ChekRate() && !CheckUpdate() && !ChekLaunchHint()) CheckDaZhuanPan();
 }
 
@@ -264,9 +264,10 @@ const std::string& MainPanel::LaunchHintText(std::string_view language) {
 
 bool MainPanel::ChekLaunchHint() {
     int id = ServerConfig.lauchHintID;
-    if (id == -1 || shell::Build::IsInConfirm() || shell::UserDefaults::GetInt("Launch_Hint_Id", -1) == id)
+    if (id == -1 || shell::Build::IsInConfirm() ||
+        playerdata::UserDefaults::GetInt("Launch_Hint_Id", -1) == id)
         return false;
-    const shell::Localization* terms = shell::Localization::Active();
+    const playerdata::Localization* terms = playerdata::Localization::Active();
     std::string text = LaunchHintText(terms ? std::string_view(terms->language()) : "en");
     bool withLink = ServerConfig.lauchHintUrl.size() > 6;
     engine::Ref<MainPanel> self(this);
@@ -276,7 +277,7 @@ bool MainPanel::ChekLaunchHint() {
                })
                         : nullptr);
     opened.push_back("launch_hint");
-    shell::UserDefaults::SetInt("Launch_Hint_Id", id);
+    playerdata::UserDefaults::SetInt("Launch_Hint_Id", id);
     return true;
 }
 
@@ -286,14 +287,15 @@ void MainPanel::LaunchHintConfirm() { effects::OpenWebLink(ServerConfig.lauchHin
 
 bool MainPanel::CheckDaZhuanPan() {
     if (shell::Build::IsInConfirm() || !ServerConfig.zhuanPanOpen ||
-        shell::UserDefaults::GetInt("Da_Zhuan_Pan_Free_Count") <= 0)
+        playerdata::UserDefaults::GetInt("Da_Zhuan_Pan_Free_Count") <= 0)
         return false;
     Open("prefab/main/zhuan_pan", "da_zhuan_pan_panel");
     return true;
 }
 
 bool MainPanel::CheckDailyReward() {
-    if (!ServerConfig.dailyRewardOpen || shell::UserDefaults::GetInt("Daily_Reward_Index") < 1) return false;
+    if (!ServerConfig.dailyRewardOpen || playerdata::UserDefaults::GetInt("Daily_Reward_Index") < 1)
+        return false;
     Open("prefab/main/daily_reward", "daily_reward_panel");
     return true;
 }
@@ -301,7 +303,7 @@ bool MainPanel::CheckDailyReward() {
 bool MainPanel::CheckEndlessHint() {
     // Offered once the first stall's last ordinary level has three stars and
     // its endless level has not.
-    const gameplay::StoreLevels& first = gameplay::AllStores().front();
+    const gamecore::StoreLevels& first = gamecore::AllStores().front();
     if (LevelState(first.lastOrdinary()) != 3 || LevelState(first.last) > 2 || Flag("Endless_Level_Hint"))
         return false;
     SetFlag("Endless_Level_Hint");
@@ -343,8 +345,8 @@ void MainPanel::ShowLevelDetailPanle(int level) {
     UserDataMgr& data = UserDataMgr::Instance();
     data.curChooseLevelIndex = level;
     data.curChooseGameType = data.GetLevelGameType(LevelNumber(level));
-    auto made = gameplay::LevelFactory::CreateLevelConfig(LevelNumber(level));
-    if (made && made->levelType == gameplay::LevelType::Endless)
+    auto made = gamecore::LevelFactory::CreateLevelConfig(LevelNumber(level));
+    if (made && made->levelType == gamecore::LevelType::Endless)
         Open("prefab/main/endless_level_detail", "endless_level_detail_panel");
     else
         Open("prefab/main/level_detail", "level_detail_panel");
@@ -362,11 +364,11 @@ bool MainPanel::ShowGuide(int id, engine::Object* target, float delay, engine::O
     if (!target) return false;
     if (MapHooks::showGuide) return MapHooks::showGuide(id, target, delay);
     if (!guideUI) return false;
-    auto step = std::make_shared<gameplay::GuideData>();
+    auto step = std::make_shared<gamecore::GuideData>();
     step->id = id;
     step->target = engine::Ref<engine::Object>(target);
     step->lit = engine::Ref<engine::Object>(lit);
-    step->eventType = gameplay::GuideEventType::Click;
+    step->eventType = gamecore::GuideEventType::Click;
     step->isForceGuide = true;
     // The first game's step is marked done by the tap that starts the first level.
     step->isAutoSaveData = id != kGuideFirstGame;
@@ -380,7 +382,7 @@ bool MainPanel::CheckGuideStoryBook() {
 }
 
 bool MainPanel::CheckGuideTask() {
-    shell::TaskMgr* tasks = shell::TaskMgr::current();
+    playerdata::TaskMgr* tasks = playerdata::TaskMgr::current();
     if (!taskBtn || !taskBtn->object().activeInHierarchy() ||
         UserDataMgr::Instance().GetCurInProcessStore().value > 400 || !tasks ||
         !tasks->IsExistCanGetReward() || GuideDone(kGuideTaskReward))
@@ -389,7 +391,7 @@ bool MainPanel::CheckGuideTask() {
 }
 
 bool MainPanel::CheckGuideAchievement() {
-    shell::AchievementMgr* achievements = shell::AchievementMgr::current();
+    playerdata::AchievementMgr* achievements = playerdata::AchievementMgr::current();
     if (UserDataMgr::Instance().GetCurInProcessStore().value > 400 || !achievements ||
         !achievements->IsExistCanGetReward() || GuideDone(kGuideAchievementReward))
         return false;

@@ -36,8 +36,8 @@ struct MapHooks {
     static inline std::function<void()> saveUserDataToServer;
 };
 
-class MainPanel : public gameplay::GameEventBehaviour {
-    COMPONENT(MainPanel, gameplay::GameEventBehaviour)
+class MainPanel : public gamecore::GameEventBehaviour {
+    COMPONENT(MainPanel, gamecore::GameEventBehaviour)
 
 public:
     static inline shell::MainEntryType entryType = shell::MainEntryType::Launch_Game;

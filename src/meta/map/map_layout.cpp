@@ -23,14 +23,14 @@
 
 namespace meta::map {
 
-using gameplay::LevelNumber;
-using gameplay::StoreNumber;
-using shell::UserDataMgr;
+using gamecore::LevelNumber;
+using gamecore::StoreNumber;
+using playerdata::UserDataMgr;
 
 glm::vec3 MapInitPosAdapter::GetLocationShopPos(StoreNumber store, bool tallScreen) {
     const MapPosition* at = FindMapPosition(store);
     if (!at) {
-        engine::log::Warning("the map has no place for store {}", shell::StoreName(store));
+        engine::log::Warning("the map has no place for store {}", playerdata::StoreName(store));
         return glm::vec3(0);
     }
     return {static_cast<float>(tallScreen ? at->xTall : at->x), static_cast<float>(at->y), 0};
@@ -43,10 +43,10 @@ StoreNumber MapInitPosAdapter::OpeningStore() {
     // order), the map opens at a festival still to unlock: the spring one
     // first, the other once the spring one's ordinary levels are passed.
     constexpr StoreNumber kSpringFestival(302), kSecondFestival(802);
-    if (data.GetLevelState(gameplay::AllStores().back().lastOrdinary()) >= 1) {
+    if (data.GetLevelState(gamecore::AllStores().back().lastOrdinary()) >= 1) {
         if (!data.GetStoreUnlocked(kSpringFestival) && shell::ServerConfig.newYearOpen)
             return kSpringFestival;
-        const gameplay::StoreLevels* spring = shell::StoreLevelsOf(kSpringFestival);
+        const gamecore::StoreLevels* spring = playerdata::StoreLevelsOf(kSpringFestival);
         if (spring && data.GetLevelState(spring->lastOrdinary()) >= 1 &&
             !data.GetStoreUnlocked(kSecondFestival) && shell::ServerConfig.n2Open)
             return kSecondFestival;

@@ -21,12 +21,12 @@ class MapInitPosAdapter : public engine::Component {
 
 public:
     // The content position for a store; the zero point, with a warning, for one not on the map.
-    static glm::vec3 GetLocationShopPos(gameplay::StoreNumber store, bool tallScreen = false);
+    static glm::vec3 GetLocationShopPos(gamecore::StoreNumber store, bool tallScreen = false);
     // The store the map opens at: the one in progress, or a festival store on offer at the end of the line.
-    static gameplay::StoreNumber OpeningStore();
+    static gamecore::StoreNumber OpeningStore();
 
     // Moves the street so that the store's stall stands whole in view, as far as the street reaches.
-    void KeepInView(gameplay::StoreNumber store);
+    void KeepInView(gamecore::StoreNumber store);
 
 protected:
     void OnCreate() override;

@@ -26,10 +26,10 @@
 
 namespace meta::map {
 
-namespace GameEvent = gameplay::GameEvent;
-using gameplay::LevelNumber;
-using gameplay::StoreNumber;
-using shell::UserDataMgr;
+namespace GameEvent = gamecore::GameEvent;
+using gamecore::LevelNumber;
+using gamecore::StoreNumber;
+using playerdata::UserDataMgr;
 
 namespace {
 
@@ -60,7 +60,7 @@ template <class Button>
 void RefreshOn(Button& button, std::initializer_list<std::string_view> events) {
     engine::Ref<Button> self(&button);
     for (std::string_view event : events) {
-        button.AddHandler(event, [self](const gameplay::EventPayload&) {
+        button.AddHandler(event, [self](const gamecore::EventPayload&) {
             if (self) self->UpdateUI();
             return false;
         });
@@ -137,13 +137,13 @@ bool MapStoreBtn::CheckIsCanUnlock() const {
 void MapStoreBtn::OnClick() {
     UserDataMgr& data = UserDataMgr::Instance();
     // The first tap on the first stall starts its first level at once.
-    const gameplay::StoreLevels& first = gameplay::AllStores().front();
-    if (gameType == first.number && !data.GetGuideIdIsDone(shell::kGuideFirstGame)) {
+    const gamecore::StoreLevels& first = gamecore::AllStores().front();
+    if (gameType == first.number && !data.GetGuideIdIsDone(playerdata::kGuideFirstGame)) {
         data.curChooseGameType = gameType;
         data.curChooseLevelIndex = first.first.value;
         if (auto* loading = gameplay::GameLoading::Instance()) loading->Show();
         shell::ShowGameStage();
-        data.UpdateGuideIdDone(shell::kGuideFirstGame);
+        data.UpdateGuideIdDone(playerdata::kGuideFirstGame);
         return;
     }
     if (data.GetStoreUnlocked(gameType)) {
@@ -179,7 +179,7 @@ void MapFestivalBtn::StartStep() {
     SetShown(timeBtn, HasKitchen(gameType));
     timeConnection_ = Bind(timeBtn, *this, &MapFestivalBtn::OnTimeBtn);
     engine::Ref<MapFestivalBtn> self(this);
-    AddHandler(GameEvent::Swith_Language, [self](const gameplay::EventPayload&) {
+    AddHandler(GameEvent::Swith_Language, [self](const gamecore::EventPayload&) {
         if (self) self->UpdateTimeTxt();
         return false;
     });
@@ -193,7 +193,7 @@ int MapFestivalBtn::LeftDays(int64_t endTime, int64_t now) {
 }
 
 void MapFestivalBtn::UpdateTimeTxt() {
-    shell::ServerTimeMgr* clock = shell::ServerTimeMgr::Instance();
+    playerdata::ServerTimeMgr* clock = playerdata::ServerTimeMgr::Instance();
     leftDay = LeftDays(endTime, clock ? clock->curTime() : 0);
     SetText(timeTxt, LeftDaysText(leftDay));
 }
@@ -208,7 +208,7 @@ void MapFestivalBtn::OnTimeBtn() { RefuseTip("tips_n1_time_limite"); }
 // ---- Secret store ----
 
 std::string MapHideStoreBtn::RevealKey(StoreNumber store) {
-    return "Hidden_Store_Chu_Xian_" + shell::StoreName(store);
+    return "Hidden_Store_Chu_Xian_" + playerdata::StoreName(store);
 }
 
 void MapHideStoreBtn::OnStart() {
@@ -248,14 +248,14 @@ void MapHideStoreBtn::UpdateUI() {
         state_ = State::Hidden;
         return;
     }
-    if (shell::UserDefaults::GetBool(RevealKey(gameType))) {
+    if (playerdata::UserDefaults::GetBool(RevealKey(gameType))) {
         SetScale(lockAnim, 0.8f);
         ShowLockedStall();
         state_ = State::Appeared;
         return;
     }
     // Stored before the reveal plays, so that it plays once even if the map is left meanwhile.
-    shell::UserDefaults::SetBool(RevealKey(gameType), true);
+    playerdata::UserDefaults::SetBool(RevealKey(gameType), true);
     state_ = State::Revealing;
     reveal_ = StartRoutine(Reveal());
 }

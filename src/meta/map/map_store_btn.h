@@ -20,15 +20,15 @@
 
 namespace meta::map {
 
-class MapStoreBtn : public gameplay::GameEventBehaviour {
-    COMPONENT(MapStoreBtn, gameplay::GameEventBehaviour)
+class MapStoreBtn : public gamecore::GameEventBehaviour {
+    COMPONENT(MapStoreBtn, gamecore::GameEventBehaviour)
 
 public:
     engine::Ref<engine::Object> shopAnim;    // the stall
     engine::Ref<engine::Object> lockAnim;    // the padlock over a locked stall
     engine::Ref<engine::Object> arrowAnim;   // the arrow over the store in progress
     engine::Ref<engine::Object> comingSoon;  // the sign over a stall without a kitchen
-    gameplay::StoreNumber gameType;
+    gamecore::StoreNumber gameType;
     engine::Ref<engine::Text> nameTxt;
     engine::Ref<engine::Button> tapArea;
     FIELDS(shopAnim, lockAnim, arrowAnim, comingSoon, gameType, nameTxt, tapArea)
@@ -88,8 +88,8 @@ private:
 // A secret store: a placeholder until the last normal level of the store
 // before it is passed, then a reveal played once, then a store unlocked for
 // coins once six named levels have three stars.
-class MapHideStoreBtn : public gameplay::GameEventBehaviour {
-    COMPONENT(MapHideStoreBtn, gameplay::GameEventBehaviour)
+class MapHideStoreBtn : public gamecore::GameEventBehaviour {
+    COMPONENT(MapHideStoreBtn, gamecore::GameEventBehaviour)
 
 public:
     engine::Ref<engine::Object> hiddenAnim;  // the covered placeholder
@@ -97,7 +97,7 @@ public:
     engine::Ref<engine::Object> lockAnim;
     engine::Ref<engine::Object> arrowAnim;
     engine::Ref<engine::Object> comingSoon;
-    gameplay::StoreNumber gameType;
+    gamecore::StoreNumber gameType;
     engine::Ref<engine::Object> topEventMask;  // keeps taps off the map during the reveal
     engine::Ref<engine::Button> tapArea;
     FIELDS(hiddenAnim, shopAnim, lockAnim, arrowAnim, comingSoon, gameType, topEventMask, tapArea)
@@ -112,7 +112,7 @@ public:
     void ShowLevelListPanel();
     void ShowUnlockStorePanel();
 
-    static std::string RevealKey(gameplay::StoreNumber store);
+    static std::string RevealKey(gamecore::StoreNumber store);
 
 protected:
     void OnStart() override;
@@ -147,7 +147,7 @@ private:
 };
 
 // The pop-ups a map button opens; each sets the chosen store first.
-void OpenLevelList(gameplay::StoreNumber store);
-void OpenUnlockPanel(gameplay::StoreNumber store);
+void OpenLevelList(gamecore::StoreNumber store);
+void OpenUnlockPanel(gamecore::StoreNumber store);
 
 }  // namespace meta::map

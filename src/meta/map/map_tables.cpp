@@ -60,8 +60,8 @@ const Row* FindRow(const Row (&rows)[N], StoreNumber store) {
 // lets it be unlocked, or makes it appear if it is a secret one; none for the
 // first store or a number that is no store.
 std::optional<LevelNumber> MainLineLevelBefore(StoreNumber store) {
-    const gameplay::StoreLevels* before = nullptr;
-    for (const gameplay::StoreLevels& levels : gameplay::AllStores()) {
+    const gamecore::StoreLevels* before = nullptr;
+    for (const gamecore::StoreLevels& levels : gamecore::AllStores()) {
         if (levels.number == store) return before ? std::optional(before->lastOrdinary()) : std::nullopt;
         if (IsMainLineStore(levels.number)) before = &levels;
     }
@@ -71,7 +71,7 @@ std::optional<LevelNumber> MainLineLevelBefore(StoreNumber store) {
 }  // namespace
 
 std::optional<LevelNumber> CanUnlockLevel(StoreNumber store) {
-    const gameplay::StoreLevels& first = gameplay::AllStores().front();
+    const gamecore::StoreLevels& first = gamecore::AllStores().front();
     if (store == first.number) return std::nullopt;
     // A secret store, or a number that is no store, waits as the second store does.
     std::optional<LevelNumber> level = IsHiddenStore(store) ? std::nullopt : MainLineLevelBefore(store);
@@ -82,25 +82,25 @@ LevelNumber HiddenAppearLevel(StoreNumber store) {
     // Any other number appears as the first secret store does.
     if (!IsHiddenStore(store)) store = StoreNumber(kHiddenOffers[0].store);
     // Every secret store comes after a main-line one; the first store's level is never needed.
-    return MainLineLevelBefore(store).value_or(gameplay::AllStores().front().lastOrdinary());
+    return MainLineLevelBefore(store).value_or(gamecore::AllStores().front().lastOrdinary());
 }
 
 bool IsHiddenStore(StoreNumber store) { return FindRow(kHiddenOffers, store) != nullptr; }
 
-bool IsFestivalStore(StoreNumber store) { return gameplay::IsFestivalStore(store); }
+bool IsFestivalStore(StoreNumber store) { return gamecore::IsFestivalStore(store); }
 
 bool IsMainLineStore(StoreNumber store) { return store.value >= 101 && store.value % 100 == 1; }
 
 std::string StoreTerm(StoreNumber store) {
-    const shell::StoreKeys* keys = shell::FindStoreKeys(store);
+    const playerdata::StoreKeys* keys = playerdata::FindStoreKeys(store);
     std::string word(keys ? keys->recommendWord : "Jian_Bing");
     std::transform(word.begin(), word.end(), word.begin(), [](unsigned char c) { return std::tolower(c); });
     return "store_name_" + word;
 }
 
 bool HasKitchen(StoreNumber store) {
-    const gameplay::StoreLevels* levels = shell::StoreLevelsOf(store);
-    return levels && gameplay::LevelFactory::TableOf(*levels) != nullptr;
+    const gamecore::StoreLevels* levels = playerdata::StoreLevelsOf(store);
+    return levels && gamecore::LevelFactory::TableOf(*levels) != nullptr;
 }
 
 const UnlockOffer* FindUnlockOffer(StoreNumber store) { return FindRow(kUnlockOffers, store); }

@@ -14,8 +14,8 @@
 
 namespace meta::map {
 
-using gameplay::LevelNumber;
-using gameplay::StoreNumber;
+using gamecore::LevelNumber;
+using gamecore::StoreNumber;
 
 // The level whose pass lets a regular store be unlocked: the last ordinary level
 // of the main-line store before it (a festival store shares its neighbour's).

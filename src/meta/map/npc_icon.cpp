@@ -15,16 +15,16 @@ namespace {
 constexpr engine::Color kLockedTint{0.29f, 0.16f, 0.10f, 0.85f};
 }  // namespace
 
-bool NpcIcon::IsUnlocked(gameplay::NpcType type) {
-    return shell::UserDefaults::GetBool(
-        fmt::format("{}_{}", shell::UserDefaults::Is_Npc_Unlock, engine::EnumName(type)));
+bool NpcIcon::IsUnlocked(gamecore::NpcType type) {
+    return playerdata::UserDefaults::GetBool(
+        fmt::format("{}_{}", playerdata::UserDefaults::Is_Npc_Unlock, engine::EnumName(type)));
 }
 
-void NpcIcon::Init(gameplay::NpcType type) {
+void NpcIcon::Init(gamecore::NpcType type) {
     int number = static_cast<int>(type);
     if (number < 2 || number > static_cast<int>(icons.size())) {
         number = 1;
-        type = gameplay::NpcType::Dog;
+        type = gamecore::NpcType::Dog;
     }
     auto* image = object().Get<engine::Image>();
     if (!image || icons.empty()) return;

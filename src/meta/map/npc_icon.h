@@ -23,8 +23,8 @@ public:
 
     // Puts the visitor's head into the image on this object, at the size the
     // layout gives it; a number outside the visitors shows the dog.
-    void Init(gameplay::NpcType type);
-    static bool IsUnlocked(gameplay::NpcType type);
+    void Init(gamecore::NpcType type);
+    static bool IsUnlocked(gamecore::NpcType type);
 };
 
 }  // namespace meta::map

@@ -23,8 +23,8 @@
 
 namespace meta::map {
 
-namespace GameEvent = gameplay::GameEvent;
-using shell::UserDataMgr;
+namespace GameEvent = gamecore::GameEvent;
+using playerdata::UserDataMgr;
 
 namespace {
 constexpr float kTipClearance = 6;  // between the tip and what steps out of its way
@@ -155,7 +155,7 @@ void SetNamePanel::OnResetOkBtn() {
 
 void SetNamePanel::OnSetName(const std::string& name) {
     UserDataMgr::Instance().SetStoreName(sGameType, name);
-    gameplay::GameDriver::Instance().ExecHandlers(GameEvent::Name_Set_Finished, name);
+    gamecore::GameDriver::Instance().ExecHandlers(GameEvent::Name_Set_Finished, name);
     Dispose();
 }
 
@@ -176,7 +176,7 @@ void SetNamePanel::Dispose() {
         if (button) button->interactable = false;
     }
     ClosePop(*this);
-    gameplay::GameDriver::Instance().ExecHandlers(GameEvent::Check_Guide_First_Game);
+    gamecore::GameDriver::Instance().ExecHandlers(GameEvent::Check_Guide_First_Game);
 }
 
 DEFINE_COMPONENT(SetNamePanel);

@@ -19,13 +19,13 @@
 
 namespace meta::map {
 
-class SetNamePanel : public gameplay::GameEventBehaviour {
-    COMPONENT(SetNamePanel, gameplay::GameEventBehaviour)
+class SetNamePanel : public gamecore::GameEventBehaviour {
+    COMPONENT(SetNamePanel, gamecore::GameEventBehaviour)
 
 public:
     static constexpr int kRenamePrice = 20;  // diamonds
     // The store to name; every opener sets it first.
-    static inline gameplay::StoreNumber sGameType{101};
+    static inline gamecore::StoreNumber sGameType{101};
 
     engine::Ref<engine::Button> okBtn, resetOkBtn, closeBtn;
     engine::Ref<engine::InputField> inputField;

@@ -11,10 +11,10 @@
 
 namespace meta::map {
 
-void ShowStoreName(const engine::Ref<engine::Text>& label, gameplay::StoreNumber store) {
+void ShowStoreName(const engine::Ref<engine::Text>& label, gamecore::StoreNumber store) {
     if (!label) return;
     label->richText = false;  // a typed name is shown as typed, never read as markup
-    std::string name = IsMainLineStore(store) ? shell::UserDataMgr::Instance().GetStoreName(store) : "";
+    std::string name = IsMainLineStore(store) ? playerdata::UserDataMgr::Instance().GetStoreName(store) : "";
     auto* term = label->object().Get<framework::ui::TermLabel>();
     if (!term) term = &label->object().Add<framework::ui::TermLabel>();
     term->term = StoreTerm(store);
@@ -25,19 +25,19 @@ void ShowStoreName(const engine::Ref<engine::Text>& label, gameplay::StoreNumber
         label->SetText(name);
 }
 
-engine::Object* StoreIcons::IconOf(gameplay::StoreNumber store) const {
-    if (!shell::FindStoreKeys(store)) return nullptr;
-    return object().Find(shell::StoreName(store));
+engine::Object* StoreIcons::IconOf(gamecore::StoreNumber store) const {
+    if (!playerdata::FindStoreKeys(store)) return nullptr;
+    return object().Find(playerdata::StoreName(store));
 }
 
-void StoreIcons::InitUI(gameplay::StoreNumber store) {
+void StoreIcons::InitUI(gamecore::StoreNumber store) {
     if (engine::Object* icon = IconOf(store)) icon->SetActive(true);
 }
 
 void StoreIconUI::OnCreate() {
     UpdateUI();
     engine::Ref<StoreIconUI> self(this);
-    AddHandler(gameplay::GameEvent::Name_Set_Finished, [self](const gameplay::EventPayload&) {
+    AddHandler(gamecore::GameEvent::Name_Set_Finished, [self](const gamecore::EventPayload&) {
         if (self) self->UpdateUI();
         return false;
     });

@@ -10,20 +10,20 @@
 
 namespace meta::map {
 
-class StoreIcons : public gameplay::GameEventBehaviour {
-    COMPONENT(StoreIcons, gameplay::GameEventBehaviour)
+class StoreIcons : public gamecore::GameEventBehaviour {
+    COMPONENT(StoreIcons, gamecore::GameEventBehaviour)
 
 public:
     // Shows the store's picture; the others are left as they are.
-    void InitUI(gameplay::StoreNumber store);
-    engine::Object* IconOf(gameplay::StoreNumber store) const;
+    void InitUI(gamecore::StoreNumber store);
+    engine::Object* IconOf(gamecore::StoreNumber store) const;
 };
 
-class StoreIconUI : public gameplay::GameEventBehaviour {
-    COMPONENT(StoreIconUI, gameplay::GameEventBehaviour)
+class StoreIconUI : public gamecore::GameEventBehaviour {
+    COMPONENT(StoreIconUI, gamecore::GameEventBehaviour)
 
 public:
-    gameplay::StoreNumber gameType;
+    gamecore::StoreNumber gameType;
     engine::Ref<engine::Text> nameTxt;
     FIELDS(gameType, nameTxt)
 
@@ -35,6 +35,6 @@ protected:
 
 // Puts the store's name on a label: the player's name drawn literally, or
 // the store's own name in the player's language through the label's term.
-void ShowStoreName(const engine::Ref<engine::Text>& label, gameplay::StoreNumber store);
+void ShowStoreName(const engine::Ref<engine::Text>& label, gamecore::StoreNumber store);
 
 }  // namespace meta::map

@@ -28,10 +28,10 @@
 
 namespace meta::map {
 
-namespace GameEvent = gameplay::GameEvent;
-using gameplay::LevelNumber;
-using gameplay::StoreNumber;
-using shell::UserDataMgr;
+namespace GameEvent = gamecore::GameEvent;
+using gamecore::LevelNumber;
+using gamecore::StoreNumber;
+using playerdata::UserDataMgr;
 
 namespace {
 
@@ -126,7 +126,7 @@ bool UnlockPanelBase::Buy(int coins) {
 void UnlockPanelBase::UnlockSuccess() {
     UserDataMgr& data = UserDataMgr::Instance();
     StoreNumber store = gameType;
-    gameplay::GameDriver::Instance().ExecHandlers(GameEvent::Unlock_Store_Success, store);
+    gamecore::GameDriver::Instance().ExecHandlers(GameEvent::Unlock_Store_Success, store);
     Dispose(false);
     data.curChooseGameType = store;
     if (AsksForName()) data.isNeedAutoHintChangeName = true;
@@ -208,7 +208,7 @@ void UnlockHiddenStoreItem::InitUI(int levelIndex) {
     index = levelIndex;
     UserDataMgr& data = UserDataMgr::Instance();
     LevelNumber level(levelIndex);
-    SetText(indexStr, gameplay::LevelTitle(level));
+    SetText(indexStr, gamecore::LevelTitle(level));
     if (storeIcons) storeIcons->InitUI(data.GetLevelGameType(level));
     int state = data.GetLevelState(level);
     for (size_t i = 0; i < stars.size(); ++i) SetShown(stars[i], static_cast<int>(i) < state);
@@ -232,7 +232,7 @@ void UnlockHiddenStorePanel::OnCreate() {
     const HiddenOffer* offer = FindHiddenOffer(gameType);
     if (!offer) {
         engine::log::Error("UnlockHiddenStorePanel: store {} has no unlock offer",
-                           shell::StoreName(gameType));
+                           playerdata::StoreName(gameType));
         Dispose(true);
         return;
     }

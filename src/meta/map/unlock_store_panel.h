@@ -23,11 +23,11 @@ namespace meta::map {
 
 // What every unlock pop-up does once paid: the store opens and becomes the
 // one in progress, the map hears of it, and the celebration follows.
-class UnlockPanelBase : public gameplay::GameEventBehaviour {
-    COMPONENT(UnlockPanelBase, gameplay::GameEventBehaviour)
+class UnlockPanelBase : public gamecore::GameEventBehaviour {
+    COMPONENT(UnlockPanelBase, gamecore::GameEventBehaviour)
 
 public:
-    gameplay::StoreNumber gameType;
+    gamecore::StoreNumber gameType;
     bool isDisposed = false;
     bool isUnlocked = false;
 

@@ -19,8 +19,8 @@
 
 namespace meta {
 
-namespace GameEvent = gameplay::GameEvent;
-using shell::UserDefaults;
+namespace GameEvent = gamecore::GameEvent;
+using playerdata::UserDefaults;
 
 namespace {
 
@@ -133,7 +133,7 @@ engine::Routine DaZhuanPan::Roll() {
 void DaZhuanPan::OnFinished(int slot) {
     isFinished = true;
     const WheelPrize& prize = kPrizes[slot - 1];
-    shell::UserDataMgr& data = shell::UserDataMgr::Instance();
+    playerdata::UserDataMgr& data = playerdata::UserDataMgr::Instance();
     bool stored = StoreTogether([&] {
         data.UpdateUserDiamond(prize.diamonds, false);
         data.UpdateGamePropCount(UserDefaults::Prop_Dan_Gao, prize.danGao);
@@ -161,13 +161,13 @@ void DaZhuanPanPanel::OnStart() {
     offer.watch = rewardBtn;
     offer.loading = rewardLoadingBtn;
     engine::Ref<DaZhuanPanPanel> self(this);
-    AddHandler(GameEvent::Reward_Ad_Loaded, [self](const gameplay::EventPayload&) {
+    AddHandler(GameEvent::Reward_Ad_Loaded, [self](const gamecore::EventPayload&) {
         RaiseFrameRate();
         if (self && self->rewardLoadingBtn && self->rewardLoadingBtn->object().activeSelf())
             self->offer.ShowButtons(true);
         return false;
     });
-    AddHandler(GameEvent::Reward_Ad_Closed_And_Need_Reward, [self](const gameplay::EventPayload&) {
+    AddHandler(GameEvent::Reward_Ad_Closed_And_Need_Reward, [self](const gamecore::EventPayload&) {
         if (self && self->offer.TakeReward()) self->Roll(true);
         return false;
     });
@@ -231,7 +231,7 @@ void DaZhuanPanPanel::OnRollFinished(int) {
     UserDefaults::SetInt(UserDefaults::Da_Zhuan_Pan_Free_Count, 0);
     if (closeBtn) closeBtn->interactable = true;
     UpdateUI();
-    gameplay::GameDriver::Instance().ExecHandlers(GameEvent::Check_Zhuan_Pan_Red_Dot);
+    gamecore::GameDriver::Instance().ExecHandlers(GameEvent::Check_Zhuan_Pan_Red_Dot);
     SetLowFrameRate(kIdleFps, false);
 }
 

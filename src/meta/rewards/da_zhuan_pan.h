@@ -73,8 +73,8 @@ private:
     engine::RoutineHandle rollRoutine_, lightRoutine_;
 };
 
-class DaZhuanPanPanel : public gameplay::GameEventBehaviour {
-    COMPONENT(DaZhuanPanPanel, gameplay::GameEventBehaviour)
+class DaZhuanPanPanel : public gamecore::GameEventBehaviour {
+    COMPONENT(DaZhuanPanPanel, gamecore::GameEventBehaviour)
 
 public:
     static constexpr std::string_view kBundle = "prefab/main/zhuan_pan";

@@ -17,22 +17,22 @@ namespace meta {
 
 using framework::ui::DialogUtils::DialogType;
 
-RateTool* RateTool::Instance() { return shell::LiveInstance<RateTool>().get(); }
+RateTool* RateTool::Instance() { return playerdata::LiveInstance<RateTool>().get(); }
 
 void RateTool::OnCreate() {
-    shell::LiveInstance<RateTool>().Reset(this);
+    playerdata::LiveInstance<RateTool>().Reset(this);
     rateUrl = platform::services::CurrentServiceSettings().links.storePage;
 }
 
 void RateTool::OnDestroy() {
-    if (Instance() == this) shell::LiveInstance<RateTool>().Reset(nullptr);
+    if (Instance() == this) playerdata::LiveInstance<RateTool>().Reset(nullptr);
 }
 
 // Without a store page there is nowhere to rate: the question counts as
 // asked and is not shown.
 void RateTool::GotoRate() {
     if (rateUrl.empty()) {
-        shell::UserDefaults::SetBool(shell::UserDefaults::Is_Hinted_Rate_App, true);
+        playerdata::UserDefaults::SetBool(playerdata::UserDefaults::Is_Hinted_Rate_App, true);
         return;
     }
     bool reward = shell::ServerConfig.rateReward;
@@ -46,7 +46,7 @@ void RateTool::GotoRate() {
             if (self) self->RateGiveUp();
         },
         true, false, false);
-    shell::UserDefaults::SetBool(shell::UserDefaults::Is_Hinted_Rate_App, true);
+    playerdata::UserDefaults::SetBool(playerdata::UserDefaults::Is_Hinted_Rate_App, true);
 }
 
 // Only a player who was sent to the store page is owed the reward on return.
@@ -57,7 +57,7 @@ void RateTool::RateGiveUp() { isInWriteReview = false; }
 void RateTool::OnFocus(bool focused) {
     if (!focused || !isInWriteReview || !shell::ServerConfig.rateReward) return;
     isInWriteReview = false;  // once per confirmation
-    shell::UserDataMgr::Instance().UpdateUserDiamond(kRewardDiamonds, false);
+    playerdata::UserDataMgr::Instance().UpdateUserDiamond(kRewardDiamonds, false);
     ShowReward([](GetRewardPanel& panel) { panel.SetDiamond(kRewardDiamonds); });
 }
 

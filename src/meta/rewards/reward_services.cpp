@@ -14,12 +14,12 @@ namespace meta {
 namespace {
 
 // The prop chooser names a booster; the shop points at it, the cake has no pointer.
-ShopEntryFocusType FocusOf(gameplay::PropType prop) {
+ShopEntryFocusType FocusOf(gamecore::PropType prop) {
     switch (prop) {
-        case gameplay::PropType::No_Kao_Hu: return ShopEntryFocusType::No_Kao_Hu;
-        case gameplay::PropType::Double_Coin: return ShopEntryFocusType::Double_Coin;
-        case gameplay::PropType::Li_Ke_Shu: return ShopEntryFocusType::Li_Ke_Shu;
-        case gameplay::PropType::Auto_Send: return ShopEntryFocusType::Auto_Send;
+        case gamecore::PropType::No_Kao_Hu: return ShopEntryFocusType::No_Kao_Hu;
+        case gamecore::PropType::Double_Coin: return ShopEntryFocusType::Double_Coin;
+        case gamecore::PropType::Li_Ke_Shu: return ShopEntryFocusType::Li_Ke_Shu;
+        case gamecore::PropType::Auto_Send: return ShopEntryFocusType::Auto_Send;
         default: return ShopEntryFocusType::None;
     }
 }
@@ -35,7 +35,7 @@ void InstallShopsAndRewards() {
     };
     ShopMgr::InstallHooks();
     EconomyHooks::showPropShop = [](int prop) {
-        ShopMgr::ShowShop(ShopEntryType::Prop, FocusOf(static_cast<gameplay::PropType>(prop)));
+        ShopMgr::ShowShop(ShopEntryType::Prop, FocusOf(static_cast<gamecore::PropType>(prop)));
     };
     map::MapHooks::showShop = [] { ShopMgr::ShowShop(ShopEntryType::Prop, ShopEntryFocusType::None); };
     map::MapHooks::gotoRate = GotoRate;

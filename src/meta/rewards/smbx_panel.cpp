@@ -20,8 +20,8 @@
 
 namespace meta {
 
-namespace GameEvent = gameplay::GameEvent;
-using shell::UserDefaults;
+namespace GameEvent = gamecore::GameEvent;
+using playerdata::UserDefaults;
 
 namespace {
 
@@ -58,11 +58,11 @@ void SmbxPanel::OnStart() {
         if (!loaded) adCheckRoutine = StartRoutine(CheckAdProcess());
         for (bool ready : {true, false})
             AddHandler(ready ? GameEvent::Reward_Ad_Loaded : GameEvent::Reward_Ad_Loading,
-                       [self, ready](const gameplay::EventPayload&) {
+                       [self, ready](const gamecore::EventPayload&) {
                            if (self && !self->isGotReward) self->offer.ShowButtons(ready);
                            return false;
                        });
-        AddHandler(GameEvent::Reward_Ad_Closed_And_Need_Reward, [self](const gameplay::EventPayload&) {
+        AddHandler(GameEvent::Reward_Ad_Closed_And_Need_Reward, [self](const gamecore::EventPayload&) {
             if (self && !self->isGotReward && self->offer.TakeReward()) {
                 self->offer.Hide();
                 effects::AnalyticsEvent::Post("smbx_panel_ad_got");
@@ -151,12 +151,12 @@ void SmbxPanel::Open() {
     int coins = random.Range(100, 300);
     int diamonds = random.Range(5, 15);
     BoxContents contents = DrawBox(openedBefore, r, coins, diamonds);
-    shell::UserDataMgr& data = shell::UserDataMgr::Instance();
+    playerdata::UserDataMgr& data = playerdata::UserDataMgr::Instance();
     bool stored = StoreTogether([&] {
         if (contents.danGao) data.UpdateGamePropCount(UserDefaults::Prop_Dan_Gao, contents.danGao);
         if (contents.noKaoHu) data.UpdateGamePropCount(UserDefaults::Prop_No_Kao_Hu, contents.noKaoHu);
         if (contents.liKeShu) data.UpdateGamePropCount(UserDefaults::Prop_Li_Ke_Shu, contents.liKeShu);
-        if (shell::EnergyMgr* energy = shell::EnergyMgr::Instance())
+        if (playerdata::EnergyMgr* energy = playerdata::EnergyMgr::Instance())
             energy->GrantInfiniteEnergy(contents.infiniteSeconds);
         data.UpdateUserCoin(contents.coins, false);
         data.UpdateUserDiamond(contents.diamonds, false);

@@ -30,8 +30,8 @@ struct BoxContents {
 };
 BoxContents DrawBox(bool openedBefore, int r, int coins, int diamonds);
 
-class SmbxPanel : public gameplay::GameEventBehaviour {
-    COMPONENT(SmbxPanel, gameplay::GameEventBehaviour)
+class SmbxPanel : public gamecore::GameEventBehaviour {
+    COMPONENT(SmbxPanel, gamecore::GameEventBehaviour)
 
 public:
     static constexpr std::string_view kBundle = "prefab/main/smbx_panel";

@@ -17,12 +17,12 @@ bool StoreTogether(const std::function<void()>& writes) {
         engine::log::Error("no preference store: nothing was granted or bought");
         return false;
     }
-    if (shell::UserDefaults::WriteTogether(writes)) return true;
-    shell::UserDataMgr& data = shell::UserDataMgr::Instance();
-    auto& bus = gameplay::GameDriver::Instance();
-    bus.ExecHandlers(gameplay::GameEvent::Coin_Update_UI, data.GetUserCoin());
-    bus.ExecHandlers(gameplay::GameEvent::Diamond_Update_UI, data.GetUserDiamond());
-    bus.ExecHandlers(gameplay::GameEvent::Game_Prop_Update_UI);
+    if (playerdata::UserDefaults::WriteTogether(writes)) return true;
+    playerdata::UserDataMgr& data = playerdata::UserDataMgr::Instance();
+    auto& bus = gamecore::GameDriver::Instance();
+    bus.ExecHandlers(gamecore::GameEvent::Coin_Update_UI, data.GetUserCoin());
+    bus.ExecHandlers(gamecore::GameEvent::Diamond_Update_UI, data.GetUserDiamond());
+    bus.ExecHandlers(gamecore::GameEvent::Game_Prop_Update_UI);
     return false;
 }
 

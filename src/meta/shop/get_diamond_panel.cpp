@@ -13,7 +13,7 @@
 
 namespace meta {
 
-namespace GameEvent = gameplay::GameEvent;
+namespace GameEvent = gamecore::GameEvent;
 
 void GetDiamondPanel::OnStart() {
     offer.watch = freeGetBtn;
@@ -26,15 +26,15 @@ void GetDiamondPanel::OnStart() {
     engine::Ref<GetDiamondPanel> self(this);
     for (bool loaded : {true, false})
         AddHandler(loaded ? GameEvent::Reward_Ad_Loaded : GameEvent::Reward_Ad_Loading,
-                   [self, loaded](const gameplay::EventPayload&) {
+                   [self, loaded](const gamecore::EventPayload&) {
                        RaiseFrameRate();
                        if (self) self->offer.ShowButtons(loaded);
                        return false;
                    });
-    AddHandler(GameEvent::Reward_Ad_Closed_And_Need_Reward, [self](const gameplay::EventPayload&) {
+    AddHandler(GameEvent::Reward_Ad_Closed_And_Need_Reward, [self](const gamecore::EventPayload&) {
         if (!self || !self->offer.TakeReward()) return false;
         int diamonds = shell::ServerConfig.adRewardDiamondCount;
-        shell::UserDataMgr::Instance().UpdateUserDiamond(diamonds, false);
+        playerdata::UserDataMgr::Instance().UpdateUserDiamond(diamonds, false);
         ShowReward([diamonds](GetRewardPanel& panel) { panel.SetDiamond(diamonds, true); });
         effects::AnalyticsEvent::Post("free_diamond_panel_got");
         return false;

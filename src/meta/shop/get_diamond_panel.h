@@ -13,8 +13,8 @@
 
 namespace meta {
 
-class GetDiamondPanel : public gameplay::GameEventBehaviour {
-    COMPONENT(GetDiamondPanel, gameplay::GameEventBehaviour)
+class GetDiamondPanel : public gamecore::GameEventBehaviour {
+    COMPONENT(GetDiamondPanel, gamecore::GameEventBehaviour)
 
 public:
     engine::Ref<engine::Button> freeGetBtn, freeLoaingBtn;

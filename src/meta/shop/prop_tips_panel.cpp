@@ -11,7 +11,7 @@
 
 namespace meta {
 
-using shell::UserDefaults;
+using playerdata::UserDefaults;
 
 void PropTipsPanel::OnStart() {
     connections_.push_back(Bind(closeBtn, *this, &PropTipsPanel::Dispose));
@@ -25,7 +25,7 @@ void PropTipsPanel::OnStart() {
                                         {UserDefaults::Prop_Li_Ke_Shu, &liKeShu, "prop_li_ke_shu"},
                                         {UserDefaults::Prop_Auto_Send, &autoSend, "prop_auto_send"},
                                         {UserDefaults::Prop_Dan_Gao, &danGao, "prop_dan_gao"}}};
-    const std::string& chosen = shell::UserDataMgr::Instance().curChoosePropID;
+    const std::string& chosen = playerdata::UserDataMgr::Instance().curChoosePropID;
     for (const Prop& prop : props) {
         if (prop.key != chosen) continue;
         SetText(title, Term(prop.term));

@@ -17,8 +17,8 @@
 
 namespace meta {
 
-namespace GameEvent = gameplay::GameEvent;
-using shell::UserDataMgr;
+namespace GameEvent = gamecore::GameEvent;
+using playerdata::UserDataMgr;
 
 void ShopCoinPanel::OnStart() {
     offer.watch = freeGetBtn;
@@ -38,18 +38,18 @@ void ShopCoinPanel::OnStart() {
                 connections_.push_back((*button)->onClick.Connect([self, pack] {
                     if (self) self->Buy(pack);
                 }));
-    AddHandler(GameEvent::Reward_Ad_Loaded, [self](const gameplay::EventPayload&) {
+    AddHandler(GameEvent::Reward_Ad_Loaded, [self](const gamecore::EventPayload&) {
         if (self) {
             self->offer.ShowButtons(true);
             if (self->freeGetBtnAnim) self->freeGetBtnAnim->Play();
         }
         return false;
     });
-    AddHandler(GameEvent::Reward_Ad_Loading, [self](const gameplay::EventPayload&) {
+    AddHandler(GameEvent::Reward_Ad_Loading, [self](const gamecore::EventPayload&) {
         if (self) self->offer.ShowButtons(false);
         return false;
     });
-    AddHandler(GameEvent::Reward_Ad_Closed_And_Need_Reward, [self](const gameplay::EventPayload&) {
+    AddHandler(GameEvent::Reward_Ad_Closed_And_Need_Reward, [self](const gamecore::EventPayload&) {
         if (!self || !self->offer.TakeReward()) return false;
         int coins = shell::ServerConfig.adRewardCoinCount;
         UserDataMgr::Instance().UpdateUserCoin(coins, false);

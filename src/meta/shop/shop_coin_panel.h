@@ -19,8 +19,8 @@ struct CoinPack {
     int diamonds, coins;
 };
 
-class ShopCoinPanel : public gameplay::GameEventBehaviour {
-    COMPONENT(ShopCoinPanel, gameplay::GameEventBehaviour)
+class ShopCoinPanel : public gamecore::GameEventBehaviour {
+    COMPONENT(ShopCoinPanel, gamecore::GameEventBehaviour)
 
 public:
     static constexpr std::array<CoinPack, 5> kPacks = {

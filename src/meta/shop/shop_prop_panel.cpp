@@ -19,8 +19,8 @@
 
 namespace meta {
 
-namespace GameEvent = gameplay::GameEvent;
-using shell::UserDataMgr;
+namespace GameEvent = gamecore::GameEvent;
+using playerdata::UserDataMgr;
 
 namespace {
 
@@ -58,7 +58,7 @@ void ShopPropPanel::OnStart() {
         connect(rows[prop].tips, &ShopPropPanel::ShowTips);
         connect(rows[prop].tips2, &ShopPropPanel::ShowTips);
     }
-    AddHandler(GameEvent::Game_Prop_Update_UI, [self](const gameplay::EventPayload&) {
+    AddHandler(GameEvent::Game_Prop_Update_UI, [self](const gamecore::EventPayload&) {
         if (self) self->DrawCounts();
         return false;
     });

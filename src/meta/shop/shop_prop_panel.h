@@ -18,8 +18,8 @@
 
 namespace meta {
 
-class ShopPropPanel : public gameplay::GameEventBehaviour {
-    COMPONENT(ShopPropPanel, gameplay::GameEventBehaviour)
+class ShopPropPanel : public gamecore::GameEventBehaviour {
+    COMPONENT(ShopPropPanel, gamecore::GameEventBehaviour)
 
 public:
     struct Offer {

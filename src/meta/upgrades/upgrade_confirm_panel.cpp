@@ -109,12 +109,12 @@ void UpgradeConfirmPanel::Init(UpgradeItem* item, const std::shared_ptr<framewor
 
 bool UpgradeConfirmPanel::CheckGuideUpgrade() {
     if (!guideUI || !upgradeBtn || !upgradeItem || upgradeItem->typeStr != "Jian_Bing_Guo" || curLevel > 1 ||
-        shell::UserDataMgr::Instance().GetGuideIdIsDone(shell::kGuideUpgradeGriddle))
+        playerdata::UserDataMgr::Instance().GetGuideIdIsDone(playerdata::kGuideUpgradeGriddle))
         return false;
-    auto step = std::make_shared<gameplay::GuideData>();
-    step->id = shell::kGuideUpgradeGriddle;
+    auto step = std::make_shared<gamecore::GuideData>();
+    step->id = playerdata::kGuideUpgradeGriddle;
     step->target = engine::Ref<engine::Object>(&upgradeBtn->object());
-    step->eventType = gameplay::GuideEventType::Click;
+    step->eventType = gamecore::GuideEventType::Click;
     step->isForceGuide = true;
     step->tips = Term("guide_coin_important");
     step->tipsPos = glm::vec3(-290, -70, 0);
@@ -135,8 +135,8 @@ void UpgradeConfirmPanel::OnUpgradeBtn() {
             PlaySound("audio|upgrade");
             if (auto* panel = UpgradePanel::Above(item)) {
                 panel->OnUpgradeSuccess(item);
-                if (auto* tasks = shell::TaskMgr::current())
-                    tasks->UpdateProcess(shell::TaskID::Use_Coin_To_Upgrade, coinNeed);
+                if (auto* tasks = playerdata::TaskMgr::current())
+                    tasks->UpdateProcess(playerdata::TaskID::Use_Coin_To_Upgrade, coinNeed);
             } else {
                 item.UpdateUI();
             }

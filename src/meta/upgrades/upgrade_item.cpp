@@ -27,7 +27,7 @@ std::weak_ptr<framework::ui::PopLayout>& OpenConfirm() {
 
 void UpgradeItem::SetUp(const UpgradeRow& row, const UpgradeTable& table) {
     typeStr = row.item;
-    std::optional<gameplay::UpgradeItem> named = kit::UpgradeItemNamed(typeStr);
+    std::optional<gamecore::UpgradeItem> named = kit::UpgradeItemNamed(typeStr);
     if (!named) {
         engine::log::Error("no upgrade item named {}", typeStr);
         return;
@@ -44,8 +44,8 @@ void UpgradeItem::SetUp(const UpgradeRow& row, const UpgradeTable& table) {
     UpdateUI();
 }
 
-int UpgradeItem::Grade() const { return shell::UserDataMgr::Instance().GetUpgradeItemGrade(type); }
-bool UpgradeItem::IsOpen() const { return shell::UserDataMgr::Instance().GetItemIsOpenUpgrade(type); }
+int UpgradeItem::Grade() const { return playerdata::UserDataMgr::Instance().GetUpgradeItemGrade(type); }
+bool UpgradeItem::IsOpen() const { return playerdata::UserDataMgr::Instance().GetItemIsOpenUpgrade(type); }
 
 int UpgradeItem::GetCurNeedCoin() const {
     int grade = Grade();

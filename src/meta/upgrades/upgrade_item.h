@@ -36,7 +36,7 @@ public:
 
     // Filled from the store's table when the panel makes the item.
     std::string typeStr;
-    gameplay::UpgradeItem type{};
+    gamecore::UpgradeItem type{};
     std::vector<std::shared_ptr<const engine::Sprite>> targetSprites;
     std::vector<int> needCoinList;  // entry g: the step from grade g; entry 0 unused
     ItemValues values;

@@ -20,7 +20,7 @@
 namespace meta::upgrades {
 namespace {
 
-using shell::kGuideUpgradeGriddle;
+using playerdata::kGuideUpgradeGriddle;
 constexpr std::string_view kGriddle = "Jian_Bing_Guo";
 
 }  // namespace
@@ -68,10 +68,10 @@ UpgradeItem* UpgradePanel::GetRecommendItem() {
 }
 
 void UpgradePanel::UpdateRecommendTag() {
-    shell::UserDataMgr& data = shell::UserDataMgr::Instance();
+    playerdata::UserDataMgr& data = playerdata::UserDataMgr::Instance();
     UpgradeItem* best = GetRecommendItem();
     if (!best) {
-        data.SetUpgradeRecommendItem(gameType, gameplay::UpgradeItem{0});
+        data.SetUpgradeRecommendItem(gameType, gamecore::UpgradeItem{0});
         data.SetUpgradeRecommendCoin(gameType, 0);
         return;
     }
@@ -108,15 +108,15 @@ UpgradePanel* UpgradePanel::Above(const UpgradeItem& item) {
 }
 
 void UpgradePanel::CheckGuideUpgrade() {
-    shell::UserDataMgr& data = shell::UserDataMgr::Instance();
+    playerdata::UserDataMgr& data = playerdata::UserDataMgr::Instance();
     UpgradeItem* griddle = ItemNamed(kGriddle);
     if (!griddle || !guideUI || !griddle->IsOpen() || griddle->Grade() > 1 ||
         data.GetGuideIdIsDone(kGuideUpgradeGriddle))
         return;
-    auto step = std::make_shared<gameplay::GuideData>();
+    auto step = std::make_shared<gamecore::GuideData>();
     step->id = kGuideUpgradeGriddle;
     step->target = engine::Ref<engine::Object>(&griddle->object());
-    step->eventType = gameplay::GuideEventType::Click;
+    step->eventType = gamecore::GuideEventType::Click;
     step->isForceGuide = true;
     step->isAutoSaveData = false;  // done only once the step is paid for
     guideUI->ShowGuide(step, 0.5f);

@@ -24,7 +24,7 @@ class UpgradePanel : public engine::Component {
 
 public:
     engine::Ref<engine::Button> closeBtn;
-    gameplay::StoreNumber gameType;
+    gamecore::StoreNumber gameType;
     std::shared_ptr<const UpgradeTable> table;
     std::shared_ptr<const engine::Template> itemTemplate, upgradeEffect;
     engine::Ref<engine::Object> itemsRoot, ribbon;

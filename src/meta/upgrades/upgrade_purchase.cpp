@@ -9,8 +9,8 @@
 
 namespace meta::upgrades {
 
-Purchase BuyUpgradeStep(gameplay::UpgradeItem item, int fromGrade, int price) {
-    shell::UserDataMgr& data = shell::UserDataMgr::Instance();
+Purchase BuyUpgradeStep(gamecore::UpgradeItem item, int fromGrade, int price) {
+    playerdata::UserDataMgr& data = playerdata::UserDataMgr::Instance();
     engine::PrefStore* prefs = framework::Preferences();
     if (!prefs || price < 0) return Purchase::Failed;
     if (data.GetUpgradeItemGrade(item) != fromGrade) return Purchase::AlreadyBought;
@@ -26,7 +26,7 @@ Purchase BuyUpgradeStep(gameplay::UpgradeItem item, int fromGrade, int price) {
     });
     if (written) return Purchase::Bought;
     // The top bar was told of the coins taken; tell it they are back.
-    gameplay::GameDriver::Instance().ExecHandlers(gameplay::GameEvent::Coin_Update_UI, data.GetUserCoin());
+    gamecore::GameDriver::Instance().ExecHandlers(gamecore::GameEvent::Coin_Update_UI, data.GetUserCoin());
     return Purchase::Failed;
 }
 

@@ -11,6 +11,6 @@ namespace meta::upgrades {
 enum class Purchase { Bought, NotEnoughCoins, AlreadyBought, Failed };
 
 // Raises `item` from `fromGrade` to the next grade for `price` coins.
-Purchase BuyUpgradeStep(gameplay::UpgradeItem item, int fromGrade, int price);
+Purchase BuyUpgradeStep(gamecore::UpgradeItem item, int fromGrade, int price);
 
 }  // namespace meta::upgrades

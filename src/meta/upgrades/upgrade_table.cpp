@@ -61,13 +61,13 @@ int UpgradeTable::StepPrice(int grade) const {
     return stepPrices[size_t(grade - 1)];
 }
 
-const UpgradeRow* UpgradeTable::Find(gameplay::UpgradeItem item) const {
+const UpgradeRow* UpgradeTable::Find(gamecore::UpgradeItem item) const {
     for (const UpgradeRow& row : items)
         if (kit::UpgradeItemNamed(row.item) == item) return &row;
     return nullptr;
 }
 
-ItemValues ValuesOf(gameplay::UpgradeItem item) {
+ItemValues ValuesOf(gamecore::UpgradeItem item) {
     using kit::ValueKind;
     ItemValues values;
     if (auto price = kit::GradeValuesOf(ValueKind::Price, item)) {

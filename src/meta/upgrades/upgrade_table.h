@@ -41,7 +41,7 @@ public:
     // The price of the step up from `grade`; -1 at the top grade.
     int StepPrice(int grade) const;
     // The row of that item, or null.
-    const UpgradeRow* Find(gameplay::UpgradeItem item) const;
+    const UpgradeRow* Find(gamecore::UpgradeItem item) const;
 };
 
 // What a grade of an item gives, in the station's own values; entry g - 1 for grade g.
@@ -50,7 +50,7 @@ struct ItemValues {
     std::vector<int> price, pots;
     std::vector<float> time;
 };
-ItemValues ValuesOf(gameplay::UpgradeItem item);
+ItemValues ValuesOf(gamecore::UpgradeItem item);
 
 // "7", "2.5": a value as the confirmation writes it.
 std::string ShortDecimal(float value);

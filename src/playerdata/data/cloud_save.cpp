@@ -15,12 +15,12 @@
 
 #include <fmt/format.h>
 
-namespace shell {
+namespace playerdata {
 
-using gameplay::LevelNumber;
-using gameplay::LevelState;
-using gameplay::StoreNumber;
-using gameplay::UpgradeItem;
+using gamecore::LevelNumber;
+using gamecore::LevelState;
+using gamecore::StoreNumber;
+using gamecore::UpgradeItem;
 using UD = UserDefaults;
 
 namespace {
@@ -80,7 +80,7 @@ void ReadItems(std::string_view section, size_t fieldCount, int& skipped, Read r
     }
 }
 
-bool IsLevel(int level) { return gameplay::StoreOfLevel(LevelNumber{level}) != nullptr; }
+bool IsLevel(int level) { return gamecore::StoreOfLevel(LevelNumber{level}) != nullptr; }
 bool IsStore(int store) { return FindStoreKeys(StoreNumber{store}) != nullptr; }
 
 }  // namespace
@@ -197,7 +197,7 @@ std::string WriteCloudSave(UserDataMgr& data) {
     out += 'a';
 
     // Each store's passed levels up to the first it has not passed.
-    for (const gameplay::StoreLevels& store : gameplay::AllStores()) {
+    for (const gamecore::StoreLevels& store : gamecore::AllStores()) {
         for (int level = store.first.value; level <= store.last.value; ++level) {
             int state = data.GetLevelState(LevelNumber{level});
             if (state < 1) break;
@@ -272,8 +272,8 @@ bool ServerSaveIsAhead(UserDataMgr& data, std::string_view serverData) {
         engine::log::Info(
             "level {}: device and server both at state {}, checking whether the device has passed it", level,
             deviceState);
-        auto definition = gameplay::LevelFactory::CreateLevelConfig(LevelNumber{level});
-        if (definition && definition->nextLevelIndex != gameplay::kNoLevel &&
+        auto definition = gamecore::LevelFactory::CreateLevelConfig(LevelNumber{level});
+        if (definition && definition->nextLevelIndex != gamecore::kNoLevel &&
             data.GetLevelState(definition->nextLevelIndex) >= 1) {
             engine::log::Info("the device has passed level {}: the device is ahead", level);
             return false;
@@ -309,12 +309,12 @@ bool Apply(UserDataMgr& data, const CloudSave& save) {
     if (save.sections <= Levels) return false;
 
     for (auto [number, state] : save.levels) {
-        auto level = gameplay::LevelFactory::CreateLevelConfig(LevelNumber{number});
+        auto level = gamecore::LevelFactory::CreateLevelConfig(LevelNumber{number});
         if (!level) continue;
         data.UpdateLevelState(LevelNumber{number}, static_cast<LevelState>(state));
         level->SetProgress(&data);
         level->OnLevelPass(static_cast<LevelState>(state));
-        if (level->npcType != gameplay::NpcType::None)
+        if (level->npcType != gamecore::NpcType::None)
             data.SetStoryReadStateOutGame(level->npcType, level->npcDuiHuaChapter, true);
     }
     if (save.sections <= Upgrades) return false;
@@ -380,9 +380,9 @@ bool RestoreCloudSave(UserDataMgr& data, std::string_view serverData, std::strin
     // Screens already open show what was stored before; a short save that
     // changed anything must refresh them as well as a whole one.
     if (whole || journal.Changed())
-        gameplay::GameDriver::Instance().ExecHandlers(gameplay::GameEvent::Game_Data_Reset);
+        gamecore::GameDriver::Instance().ExecHandlers(gamecore::GameEvent::Game_Data_Reset);
     if (whole) engine::log::Info("player data restored from the cloud save");
     return true;
 }
 
-}  // namespace shell
+}  // namespace playerdata

@@ -20,7 +20,7 @@
 #include <string_view>
 #include <vector>
 
-namespace shell {
+namespace playerdata {
 
 class UserDataMgr;
 
@@ -64,4 +64,4 @@ bool RestoreCloudSave(UserDataMgr& data, std::string_view serverData, std::strin
 // The first characters of a user id, enough to tell players apart in a log.
 std::string ShortUserId(std::string_view id);
 
-}  // namespace shell
+}  // namespace playerdata

@@ -4,7 +4,7 @@
 
 #include "framework/config/setting_base.h"
 
-namespace shell {
+namespace playerdata {
 
 class Setting : public framework::SettingBase<Setting> {
 public:
@@ -23,4 +23,4 @@ public:
     }
 };
 
-}  // namespace shell
+}  // namespace playerdata

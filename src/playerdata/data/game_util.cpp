@@ -13,7 +13,7 @@
 #include <cmath>
 #include <stdexcept>
 
-namespace shell {
+namespace playerdata {
 namespace {
 
 int64_t g_synchServiceTime = 0;
@@ -104,4 +104,4 @@ int GetStringLen(std::string_view text) {
     return width;
 }
 
-}  // namespace shell
+}  // namespace playerdata

@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-namespace shell {
+namespace playerdata {
 
 // A whole decimal number with an optional leading "-", read the same in every
 // locale; nothing for any other text or a number beyond 32 bits.
@@ -51,4 +51,4 @@ std::string RemoveEmoji(std::string_view text);
 // Display width: 1 for each UTF-16 unit up to 127, 2 for any other.
 int GetStringLen(std::string_view text);
 
-}  // namespace shell
+}  // namespace playerdata

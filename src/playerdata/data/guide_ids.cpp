@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <iterator>
 
-namespace shell {
+namespace playerdata {
 namespace {
 
 struct GuideName {
@@ -491,4 +491,4 @@ std::string GuideIdKey(int id) {
     return name.empty() ? fmt::format("Guide_ID_{}", id) : fmt::format("Guide_ID_{}", name);
 }
 
-}  // namespace shell
+}  // namespace playerdata

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-namespace shell {
+namespace playerdata {
 
 // The steps of the map and its panels that more than one screen checks or sets.
 inline constexpr int kGuideFirstGame = 1000;  // the first tap on the first stall
@@ -21,4 +21,4 @@ std::string_view GuideIdName(int id);
 // "Guide_ID_Add_Jian_Bing_Mian" for 101001; an id without a name gives its digits.
 std::string GuideIdKey(int id);
 
-}  // namespace shell
+}  // namespace playerdata

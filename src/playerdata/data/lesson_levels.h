@@ -7,9 +7,9 @@
 #include "gamecore/level/level_enums.h"
 #include "gamecore/level/level_numbers.h"
 
-namespace shell::lessons {
+namespace playerdata::lessons {
 
-using gameplay::LevelNumber;
+using gamecore::LevelNumber;
 
 // The start panel points at the kitchen upgrade while the griddle is at its first grade.
 inline constexpr LevelNumber kUpgradeGriddle{103};
@@ -26,13 +26,13 @@ inline constexpr LevelNumber kStoryBook{114};
 struct BoosterLesson {
     LevelNumber level;
     int guide;  // the tutorial step shown once
-    gameplay::PropType booster;
+    gamecore::PropType booster;
 };
 inline constexpr BoosterLesson kBoosterLessons[] = {
-    {LevelNumber{105}, 1022, gameplay::PropType::Li_Ke_Shu},
-    {LevelNumber{108}, 1024, gameplay::PropType::No_Kao_Hu},
-    {LevelNumber{112}, 1023, gameplay::PropType::Double_Coin},
-    {LevelNumber{115}, 1025, gameplay::PropType::Auto_Send},
+    {LevelNumber{105}, 1022, gamecore::PropType::Li_Ke_Shu},
+    {LevelNumber{108}, 1024, gamecore::PropType::No_Kao_Hu},
+    {LevelNumber{112}, 1023, gamecore::PropType::Double_Coin},
+    {LevelNumber{115}, 1025, gamecore::PropType::Auto_Send},
 };
 
-}  // namespace shell::lessons
+}  // namespace playerdata::lessons

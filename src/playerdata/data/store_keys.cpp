@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <iterator>
 
-namespace shell {
+namespace playerdata {
 namespace {
 
 constexpr StoreKeys kStores[] = {
@@ -25,21 +25,21 @@ constexpr StoreKeys kStores[] = {
 
 std::span<const StoreKeys> AllStoreKeys() { return kStores; }
 
-const StoreKeys* FindStoreKeys(gameplay::StoreNumber store) {
+const StoreKeys* FindStoreKeys(gamecore::StoreNumber store) {
     auto it = std::find_if(std::begin(kStores), std::end(kStores),
                            [&](const StoreKeys& each) { return each.number == store.value; });
     return it != std::end(kStores) ? &*it : nullptr;
 }
 
-const gameplay::StoreLevels* StoreLevelsOf(gameplay::StoreNumber store) {
-    for (const gameplay::StoreLevels& each : gameplay::AllStores())
+const gamecore::StoreLevels* StoreLevelsOf(gamecore::StoreNumber store) {
+    for (const gamecore::StoreLevels& each : gamecore::AllStores())
         if (each.number == store) return &each;
     return nullptr;
 }
 
-std::string StoreName(gameplay::StoreNumber store) {
-    const gameplay::StoreLevels* levels = StoreLevelsOf(store);
+std::string StoreName(gamecore::StoreNumber store) {
+    const gamecore::StoreLevels* levels = StoreLevelsOf(store);
     return levels ? std::string(levels->key) : std::to_string(store.value);
 }
 
-}  // namespace shell
+}  // namespace playerdata

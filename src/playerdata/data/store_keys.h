@@ -11,7 +11,7 @@
 #include <string>
 #include <string_view>
 
-namespace shell {
+namespace playerdata {
 
 struct StoreKeys {
     int number;
@@ -25,10 +25,10 @@ struct StoreKeys {
 // The 24 stores in ascending order of their numbers.
 std::span<const StoreKeys> AllStoreKeys();
 // Null for a number that is no store (also 0, the unknown store).
-const StoreKeys* FindStoreKeys(gameplay::StoreNumber store);
+const StoreKeys* FindStoreKeys(gamecore::StoreNumber store);
 // The store's levels, or null.
-const gameplay::StoreLevels* StoreLevelsOf(gameplay::StoreNumber store);
+const gamecore::StoreLevels* StoreLevelsOf(gamecore::StoreNumber store);
 // "JianBing" for 101; a number that is no store gives its digits.
-std::string StoreName(gameplay::StoreNumber store);
+std::string StoreName(gamecore::StoreNumber store);
 
-}  // namespace shell
+}  // namespace playerdata

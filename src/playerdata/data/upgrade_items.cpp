@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace shell {
+namespace playerdata {
 namespace {
 
 constexpr UpgradeItemInfo kItems[] = {
@@ -362,7 +362,7 @@ constexpr UpgradeItemInfo kItems[] = {
 
 std::span<const UpgradeItemInfo> AllUpgradeItems() { return kItems; }
 
-const UpgradeItemInfo* FindUpgradeItem(gameplay::UpgradeItem item) {
+const UpgradeItemInfo* FindUpgradeItem(gamecore::UpgradeItem item) {
     auto it = std::lower_bound(std::begin(kItems), std::end(kItems), item.value,
                                [](const UpgradeItemInfo& each, int number) { return each.number < number; });
     return it != std::end(kItems) && it->number == item.value ? &*it : nullptr;
@@ -374,4 +374,4 @@ const UpgradeItemInfo* FindUpgradeItem(std::string_view name) {
     return it != std::end(kItems) ? &*it : nullptr;
 }
 
-}  // namespace shell
+}  // namespace playerdata

@@ -9,7 +9,7 @@
 #include <span>
 #include <string_view>
 
-namespace shell {
+namespace playerdata {
 
 struct UpgradeItemInfo {
     int number;
@@ -20,11 +20,11 @@ struct UpgradeItemInfo {
 // Every item in ascending order of its number.
 std::span<const UpgradeItemInfo> AllUpgradeItems();
 // The item of that number, or null (also for the empty item 0).
-const UpgradeItemInfo* FindUpgradeItem(gameplay::UpgradeItem item);
+const UpgradeItemInfo* FindUpgradeItem(gamecore::UpgradeItem item);
 const UpgradeItemInfo* FindUpgradeItem(std::string_view name);
 
 // Grades run from 1 (as bought) to 5; stations read 1 to 3.
 inline constexpr int kFirstUpgradeGrade = 1;
 inline constexpr int kLastUpgradeGrade = 5;
 
-}  // namespace shell
+}  // namespace playerdata

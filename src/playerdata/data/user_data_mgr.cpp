@@ -15,13 +15,13 @@
 
 #include <algorithm>
 
-namespace shell {
+namespace playerdata {
 
-using gameplay::GameDriver;
-using gameplay::LevelNumber;
-using gameplay::LevelState;
-using gameplay::StoreNumber;
-using gameplay::UpgradeItem;
+using gamecore::GameDriver;
+using gamecore::LevelNumber;
+using gamecore::LevelState;
+using gamecore::StoreNumber;
+using gamecore::UpgradeItem;
 using UD = UserDefaults;
 
 namespace {
@@ -34,12 +34,12 @@ std::string UpgradeItemName(UpgradeItem item) {
     return info ? std::string(info->name) : std::to_string(item.value);
 }
 
-std::string NpcName(gameplay::NpcType npc) {
+std::string NpcName(gamecore::NpcType npc) {
     std::string_view name = engine::EnumName(npc);
     return name.empty() ? std::to_string(static_cast<int>(npc)) : std::string(name);
 }
 
-void Fire(std::string_view event, const gameplay::EventPayload& payload = {}) {
+void Fire(std::string_view event, const gamecore::EventPayload& payload = {}) {
     GameDriver::Instance().ExecHandlers(event, payload);
 }
 
@@ -61,7 +61,7 @@ void UserDataMgr::ResetTempState() {
     curIsRepeatPlayLevel = false;
     isBuHuiKaoHu = isInstantMake = isDoubleCoin = isAutoSend = false;
     curChooseLevelState = -1;
-    curReviveType = gameplay::ReviveType::None;
+    curReviveType = gamecore::ReviveType::None;
     autoJumpLevelIndex = -1;
     isCanShowHiddenStoreTipsPanel = true;
     isNeedAutoHintChangeName = false;
@@ -76,25 +76,25 @@ int UserDataMgr::GetUserDiamond() const { return UD::GetInt(UD::User_Diamond_Cou
 
 void UserDataMgr::SetUserCoin(int newCount) {
     UD::SetInt(UD::User_Coin_Count, newCount);
-    Fire(gameplay::GameEvent::Coin_Update_UI, newCount);
+    Fire(gamecore::GameEvent::Coin_Update_UI, newCount);
 }
 
 void UserDataMgr::SetUserDiamond(int newCount) {
     UD::SetInt(UD::User_Diamond_Count, newCount);
-    Fire(gameplay::GameEvent::Diamond_Update_UI, newCount);
+    Fire(gamecore::GameEvent::Diamond_Update_UI, newCount);
 }
 
 void UserDataMgr::UpdateUserCoin(int changeCount, bool isImmediatelyUpdateUI) {
     int total = GetUserCoin() + changeCount;
     UD::SetInt(UD::User_Coin_Count, total);
-    if (isImmediatelyUpdateUI) Fire(gameplay::GameEvent::Coin_Update_UI, total);
+    if (isImmediatelyUpdateUI) Fire(gamecore::GameEvent::Coin_Update_UI, total);
 }
 
 void UserDataMgr::UpdateUserDiamond(int changeCount, bool isImmediatelyUpdateUI) {
     if (changeCount < 0 && hooks_.diamondsSpent) hooks_.diamondsSpent(-changeCount);
     int total = GetUserDiamond() + changeCount;
     UD::SetInt(UD::User_Diamond_Count, total);
-    if (isImmediatelyUpdateUI) Fire(gameplay::GameEvent::Diamond_Update_UI, total);
+    if (isImmediatelyUpdateUI) Fire(gamecore::GameEvent::Diamond_Update_UI, total);
 }
 
 // Energy
@@ -104,7 +104,7 @@ int UserDataMgr::GetUserEnergy() const { return std::min(UD::GetInt(UD::User_Ene
 void UserDataMgr::SetUserEnergy(int newCount) {
     int stored = std::min(newCount, kMaxEnergy);
     UD::SetInt(UD::User_Energy_Count, stored);
-    Fire(gameplay::GameEvent::Energy_Update, stored);
+    Fire(gamecore::GameEvent::Energy_Update, stored);
 }
 
 void UserDataMgr::UpdateUserEnergy(int changeCount) {
@@ -113,8 +113,8 @@ void UserDataMgr::UpdateUserEnergy(int changeCount) {
 
 // Props
 
-std::string_view UserDataMgr::PropKey(gameplay::PropType type) {
-    using gameplay::PropType;
+std::string_view UserDataMgr::PropKey(gamecore::PropType type) {
+    using gamecore::PropType;
     switch (type) {
         case PropType::No_Kao_Hu: return UD::Prop_No_Kao_Hu;
         case PropType::Double_Coin: return UD::Prop_Double_Coin;
@@ -127,14 +127,14 @@ std::string_view UserDataMgr::PropKey(gameplay::PropType type) {
 
 int UserDataMgr::GetGamePropCount(std::string_view key) const { return UD::GetInt(key); }
 
-int UserDataMgr::GetGamePropCount(gameplay::PropType type) const {
+int UserDataMgr::GetGamePropCount(gamecore::PropType type) const {
     std::string_view key = PropKey(type);
     return key.empty() ? 0 : GetGamePropCount(key);
 }
 
 void UserDataMgr::SetGamePropCount(std::string_view key, int newCount) {
     UD::SetInt(key, newCount);
-    Fire(gameplay::GameEvent::Game_Prop_Update_UI);
+    Fire(gamecore::GameEvent::Game_Prop_Update_UI);
 }
 
 void UserDataMgr::UpdateGamePropCount(std::string_view key, int changeCount) {
@@ -158,12 +158,12 @@ void UserDataMgr::ForceSetLevelState(LevelNumber level, LevelState state) {
 }
 
 StoreNumber UserDataMgr::GetLevelGameType(LevelNumber level) const {
-    const gameplay::StoreLevels* store = gameplay::StoreOfLevel(level);
+    const gamecore::StoreLevels* store = gamecore::StoreOfLevel(level);
     return store ? store->number : StoreNumber{};
 }
 
 int UserDataMgr::GetStoreStarsCount(StoreNumber store) const {
-    const gameplay::StoreLevels* levels = StoreLevelsOf(store);
+    const gamecore::StoreLevels* levels = StoreLevelsOf(store);
     if (!levels) levels = StoreLevelsOf(kJianBing);
     int stars = 0;
     for (int level = levels->first.value; level < levels->last.value; ++level)
@@ -179,7 +179,7 @@ bool UserDataMgr::GetStoreUnlocked(StoreNumber store) const {
 
 void UserDataMgr::SetStoreUnlocked(StoreNumber store) {
     if (store == StoreNumber{}) return;
-    const gameplay::StoreLevels* levels = StoreLevelsOf(store);
+    const gamecore::StoreLevels* levels = StoreLevelsOf(store);
     UD::SetBool(StoreUnlockedKey(store), true);
     UpdateLevelState(levels ? levels->first : kFirstLevel, LevelState::Open);
 }
@@ -244,17 +244,17 @@ void UserDataMgr::UpdateGuideIdDone(int guideId) { UD::SetBool(GuideIdKey(guideI
 
 // Story visitors
 
-void UserDataMgr::SetNpcUnlock(gameplay::NpcType npc, bool unlocked) {
+void UserDataMgr::SetNpcUnlock(gamecore::NpcType npc, bool unlocked) {
     UD::SetBool(fmt::format("{}_{}", UD::Is_Npc_Unlock, NpcName(npc)), unlocked);
 }
 
-void UserDataMgr::SetStoryReadStateInGame(gameplay::NpcType npc, int chapter, bool read) {
+void UserDataMgr::SetStoryReadStateInGame(gamecore::NpcType npc, int chapter, bool read) {
     UD::SetBool(fmt::format("Story_In_Game_{}_{}", NpcName(npc), chapter), read);
 }
 
-void UserDataMgr::SetStoryReadStateOutGame(gameplay::NpcType npc, int chapter, bool read) {
+void UserDataMgr::SetStoryReadStateOutGame(gamecore::NpcType npc, int chapter, bool read) {
     UD::SetBool(fmt::format("Story_Out_Game_{}_{}", NpcName(npc), chapter), read);
-    Fire(gameplay::GameEvent::Story_Out_Game_Updated);
+    Fire(gamecore::GameEvent::Story_Out_Game_Updated);
 }
 
 void UserDataMgr::SetFlag(std::string_view key, bool value) { UD::SetBool(key, value); }
@@ -348,4 +348,4 @@ void UserDataMgr::ResetLocalData() {
     UD::Save();
 }
 
-}  // namespace shell
+}  // namespace playerdata

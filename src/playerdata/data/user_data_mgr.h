@@ -15,7 +15,7 @@
 #include <string_view>
 #include <vector>
 
-namespace shell {
+namespace playerdata {
 
 NAMED_ENUM(LoginType, int, None = 0, Apple = 1, Facebook = 2, Lumo = 3, Kelvra = 4, Mi = 5, Google = 6,
            Huawei = 7)
@@ -41,7 +41,7 @@ struct PlayerDataHooks {
     std::function<int64_t()> gameClockNow;                   // seconds since 1970, as the game counts them
 };
 
-class UserDataMgr final : public gameplay::LevelProgress {
+class UserDataMgr final : public gamecore::LevelProgress {
 public:
     static constexpr int kMaxEnergy = 5;
 
@@ -52,7 +52,7 @@ public:
     void SetHooks(PlayerDataHooks hooks) { hooks_ = std::move(hooks); }
 
     // The play in progress.
-    gameplay::StoreNumber curChooseGameType;
+    gamecore::StoreNumber curChooseGameType;
     int curChooseLevelIndex = 0;
     bool curIsRepeatPlayLevel = false;
     std::string curChoosePropID;
@@ -61,7 +61,7 @@ public:
     bool isDoubleCoin = false;
     bool isAutoSend = false;
     int curChooseLevelState = -1;
-    gameplay::ReviveType curReviveType = gameplay::ReviveType::None;
+    gamecore::ReviveType curReviveType = gamecore::ReviveType::None;
     int autoJumpLevelIndex = -1;
     bool isCanShowHiddenStoreTipsPanel = true;
     bool isNeedAutoHintChangeName = false;
@@ -86,46 +86,46 @@ public:
 
     // Props, by key (Prop_Dan_Gao ...) or kind
     int GetGamePropCount(std::string_view key) const;
-    int GetGamePropCount(gameplay::PropType type) const;
+    int GetGamePropCount(gamecore::PropType type) const;
     void SetGamePropCount(std::string_view key, int newCount);
     void UpdateGamePropCount(std::string_view key, int changeCount);
-    static std::string_view PropKey(gameplay::PropType type);
+    static std::string_view PropKey(gamecore::PropType type);
 
     // Levels and stores
-    int GetLevelState(gameplay::LevelNumber level) const;
-    void UpdateLevelState(gameplay::LevelNumber level, gameplay::LevelState state) override;
-    void ForceSetLevelState(gameplay::LevelNumber level, gameplay::LevelState state);
-    gameplay::StoreNumber GetLevelGameType(gameplay::LevelNumber level) const;
-    int GetStoreStarsCount(gameplay::StoreNumber store) const;
-    bool GetStoreUnlocked(gameplay::StoreNumber store) const;
-    void SetStoreUnlocked(gameplay::StoreNumber store);
-    gameplay::StoreNumber GetCurInProcessStore() const;
-    void SetCurInProcessStore(gameplay::StoreNumber store);
-    std::string GetStoreName(gameplay::StoreNumber store) const;
-    void SetStoreName(gameplay::StoreNumber store, std::string_view newName);
-    int GetUpgradeRecommendItem(gameplay::StoreNumber store) const;
-    int GetUpgradeRecommendCoin(gameplay::StoreNumber store) const;
-    void SetUpgradeRecommendItem(gameplay::StoreNumber store, gameplay::UpgradeItem item) override;
-    void SetUpgradeRecommendCoin(gameplay::StoreNumber store, int coins) override;
+    int GetLevelState(gamecore::LevelNumber level) const;
+    void UpdateLevelState(gamecore::LevelNumber level, gamecore::LevelState state) override;
+    void ForceSetLevelState(gamecore::LevelNumber level, gamecore::LevelState state);
+    gamecore::StoreNumber GetLevelGameType(gamecore::LevelNumber level) const;
+    int GetStoreStarsCount(gamecore::StoreNumber store) const;
+    bool GetStoreUnlocked(gamecore::StoreNumber store) const;
+    void SetStoreUnlocked(gamecore::StoreNumber store);
+    gamecore::StoreNumber GetCurInProcessStore() const;
+    void SetCurInProcessStore(gamecore::StoreNumber store);
+    std::string GetStoreName(gamecore::StoreNumber store) const;
+    void SetStoreName(gamecore::StoreNumber store, std::string_view newName);
+    int GetUpgradeRecommendItem(gamecore::StoreNumber store) const;
+    int GetUpgradeRecommendCoin(gamecore::StoreNumber store) const;
+    void SetUpgradeRecommendItem(gamecore::StoreNumber store, gamecore::UpgradeItem item) override;
+    void SetUpgradeRecommendCoin(gamecore::StoreNumber store, int coins) override;
 
     // Upgrade items and tutorial steps
-    int GetUpgradeItemGrade(gameplay::UpgradeItem item) const;
-    void UpdateUpgradeItemGrade(gameplay::UpgradeItem item, int grade);
-    bool GetItemIsOpenUpgrade(gameplay::UpgradeItem item) const;
-    void SetItemOpenUpgrade(gameplay::UpgradeItem item) override;
+    int GetUpgradeItemGrade(gamecore::UpgradeItem item) const;
+    void UpdateUpgradeItemGrade(gamecore::UpgradeItem item, int grade);
+    bool GetItemIsOpenUpgrade(gamecore::UpgradeItem item) const;
+    void SetItemOpenUpgrade(gamecore::UpgradeItem item) override;
     bool GetGuideIdIsDone(int guideId) override;
     void UpdateGuideIdDone(int guideId) override;
 
     // Story visitors
-    void SetNpcUnlock(gameplay::NpcType npc, bool unlocked) override;
-    void SetStoryReadStateInGame(gameplay::NpcType npc, int chapter, bool read) override;
-    void SetStoryReadStateOutGame(gameplay::NpcType npc, int chapter, bool read);
+    void SetNpcUnlock(gamecore::NpcType npc, bool unlocked) override;
+    void SetStoryReadStateInGame(gamecore::NpcType npc, int chapter, bool read) override;
+    void SetStoryReadStateOutGame(gamecore::NpcType npc, int chapter, bool read);
     void SetFlag(std::string_view key, bool value) override;
 
     // Endless levels
-    std::string GetEndlessLevelBestScoreKey(gameplay::StoreNumber store) const;
-    int GetEndlessLevelBestScore(gameplay::StoreNumber store) const;
-    void SetEndlessLevelBestScore(gameplay::StoreNumber store, int newRecord);
+    std::string GetEndlessLevelBestScoreKey(gamecore::StoreNumber store) const;
+    int GetEndlessLevelBestScore(gamecore::StoreNumber store) const;
+    void SetEndlessLevelBestScore(gamecore::StoreNumber store, int newRecord);
 
     // Login and data version
     LoginType GetLoginType() const;
@@ -154,9 +154,9 @@ private:
 };
 
 // Keys built at run time.
-std::string LevelStateKey(gameplay::LevelNumber level);
-std::string StoreUnlockedKey(gameplay::StoreNumber store);
-std::string UpgradeGradeKey(gameplay::UpgradeItem item);
-std::string UpgradeOpenKey(gameplay::UpgradeItem item);
+std::string LevelStateKey(gamecore::LevelNumber level);
+std::string StoreUnlockedKey(gamecore::StoreNumber store);
+std::string UpgradeGradeKey(gamecore::UpgradeItem item);
+std::string UpgradeOpenKey(gamecore::UpgradeItem item);
 
-}  // namespace shell
+}  // namespace playerdata

@@ -11,7 +11,7 @@
 #include <variant>
 #include <vector>
 
-namespace shell {
+namespace playerdata {
 namespace {
 
 PrefJournal* g_journal = nullptr;
@@ -219,4 +219,4 @@ bool PrefJournal::Rollback() {
     return Report(store->Save()) && ok;
 }
 
-}  // namespace shell
+}  // namespace playerdata

@@ -16,7 +16,7 @@ namespace engine {
 class PrefStore;
 }
 
-namespace shell {
+namespace playerdata {
 
 struct UserDefaults {
     // Account, cloud save and server switches
@@ -137,4 +137,4 @@ private:
     bool failed_ = false;
 };
 
-}  // namespace shell
+}  // namespace playerdata

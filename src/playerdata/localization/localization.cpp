@@ -14,7 +14,7 @@
 #include <cstdlib>
 #include <stdexcept>
 
-namespace shell {
+namespace playerdata {
 namespace {
 
 std::string Lower(std::string_view text) {
@@ -149,4 +149,4 @@ bool Localization::Has(std::string_view language, std::string_view term) const {
     return found != languages_.end() && found->second.contains(term);
 }
 
-}  // namespace shell
+}  // namespace playerdata

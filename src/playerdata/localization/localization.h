@@ -17,7 +17,7 @@ namespace engine {
 class AssetLibrary;
 }
 
-namespace shell {
+namespace playerdata {
 
 // The language tags the game is written in, in the order the settings list them.
 inline constexpr std::array<std::string_view, 9> kLanguages = {"zh-Hans", "zh-Hant", "ja", "ko", "en",
@@ -68,4 +68,4 @@ private:
     static inline Localization* active_ = nullptr;
 };
 
-}  // namespace shell
+}  // namespace playerdata

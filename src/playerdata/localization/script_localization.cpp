@@ -3,7 +3,7 @@
 #include "engine/scene/log.h"
 #include "playerdata/localization/localization.h"
 
-namespace shell {
+namespace playerdata {
 
 const std::string& ScriptLocalization::Term(std::string_view term) {
     if (Localization* lookup = Localization::Active()) return lookup->Text(term);
@@ -12,4 +12,4 @@ const std::string& ScriptLocalization::Term(std::string_view term) {
     return none;
 }
 
-}  // namespace shell
+}  // namespace playerdata

@@ -430,7 +430,7 @@
     X(interlude_title)                  \
     X(game_name)
 
-namespace shell {
+namespace playerdata {
 
 struct ScriptLocalization {
     // The active lookup's text of `term`; empty, with an error in the log, before a lookup is active.
@@ -449,4 +449,4 @@ inline constexpr std::string_view kTerms[] = {
 #undef LL_TERM_NAME
 };
 
-}  // namespace shell
+}  // namespace playerdata

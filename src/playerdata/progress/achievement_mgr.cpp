@@ -13,7 +13,7 @@
 
 #include <cctype>
 
-namespace shell {
+namespace playerdata {
 
 namespace {
 
@@ -207,8 +207,8 @@ void AchievementMgr::Init() {
         AddItem(row.id, row.target, term + "_title", term, row.reward);
     }
     engine::Ref<AchievementMgr> self(this);
-    AddHandler(gameplay::GameEvent::Swith_Language,
-               [self](const gameplay::EventPayload&) { return self && self->OnSwithLanguage(); });
+    AddHandler(gamecore::GameEvent::Swith_Language,
+               [self](const gamecore::EventPayload&) { return self && self->OnSwithLanguage(); });
 }
 
 void AchievementMgr::AddItem(AchievementID ID, int target, std::string sTitle, std::string sDes, int reward) {
@@ -255,7 +255,7 @@ void AchievementMgr::SetProcess(AchievementID ID, int v) {
 // The crossing happens once: a count already at its target shows nothing more.
 void AchievementMgr::Advance(const AchievementItem& item, int before, int after, float tipSeconds) {
     if (before >= item.targetCount || after < item.targetCount) return;
-    ExecHandlers(gameplay::GameEvent::Check_Achievement_Red_Dot);
+    ExecHandlers(gamecore::GameEvent::Check_Achievement_Red_Dot);
     if (!NoticeReady()) return;
     PlayProgressSound("audio|achievement_done");
     ShowProgressTip(ProgressTerm("achi_reached_tips_title", "achievement title") + item.title,
@@ -282,11 +282,11 @@ bool AchievementMgr::ClaimReward(AchievementID ID) {
     if (!item || !item->IsReached() || item->GetIsGotReward()) return false;
     item->SetIsGotReward(true);
     CreditSignedReward(item->rewardCount);
-    ExecHandlers(gameplay::GameEvent::Check_Achievement_Red_Dot);
+    ExecHandlers(gamecore::GameEvent::Check_Achievement_Red_Dot);
     return true;
 }
 
-AchievementID AchievementMgr::GetStoreStarAchiID(gameplay::StoreNumber gameType) {
+AchievementID AchievementMgr::GetStoreStarAchiID(gamecore::StoreNumber gameType) {
     for (const auto& [store, id] : kStoreStars)
         if (store == gameType.value) return id;
     if (gameType.value != kChunJie && gameType.value != kN2)
@@ -325,4 +325,4 @@ void AchievementMgr::SetIsGotReward(int id, bool taken) {
 
 DEFINE_COMPONENT(AchievementMgr);
 
-}  // namespace shell
+}  // namespace playerdata

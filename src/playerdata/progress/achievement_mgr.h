@@ -19,7 +19,7 @@
 #include <string>
 #include <vector>
 
-namespace shell {
+namespace playerdata {
 
 NAMED_ENUM(
     AchievementID, int32_t, Unknown = 0, Make_Many_JianBing = 101, Make_Many_DouJiang = 102,
@@ -60,8 +60,8 @@ struct AchievementItem : ProgressItem {
     bool IsReached() const { return GetCurCount() >= targetCount; }
 };
 
-class AchievementMgr : public gameplay::GameEventBehaviour, public AchievementRecords {
-    COMPONENT(AchievementMgr, gameplay::GameEventBehaviour)
+class AchievementMgr : public gamecore::GameEventBehaviour, public AchievementRecords {
+    COMPONENT(AchievementMgr, gamecore::GameEventBehaviour)
 
 public:
     // The live manager; null before the game system made it.
@@ -77,7 +77,7 @@ public:
     // not reached or already claimed.
     bool ClaimReward(AchievementID ID);
     // The store's star achievement; Unknown for the festival stores.
-    static AchievementID GetStoreStarAchiID(gameplay::StoreNumber gameType);
+    static AchievementID GetStoreStarAchiID(gamecore::StoreNumber gameType);
 
     // In table order, as the panel shows them and the cloud save writes them.
     const std::vector<AchievementItem>& achievementsDic() const { return items_; }
@@ -106,4 +106,4 @@ private:
     std::map<AchievementID, size_t> index_;
 };
 
-}  // namespace shell
+}  // namespace playerdata

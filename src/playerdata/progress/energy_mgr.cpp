@@ -17,14 +17,14 @@
 #include <any>
 #include <cstdlib>
 
-namespace shell {
+namespace playerdata {
 
 namespace {
 
 using UD = UserDefaults;
-namespace GameEvent = gameplay::GameEvent;
+namespace GameEvent = gamecore::GameEvent;
 
-void Fire(std::string_view event, int value) { gameplay::GameDriver::Instance().ExecHandlers(event, value); }
+void Fire(std::string_view event, int value) { gamecore::GameDriver::Instance().ExecHandlers(event, value); }
 
 void ShowRestartDialog() {
     const Localization* terms = Localization::Active();
@@ -58,11 +58,11 @@ void EnergyMgr::OnDestroy() {
 
 void EnergyMgr::Init() {
     engine::Ref<EnergyMgr> self(this);
-    AddHandler(GameEvent::Energy_Update, [self](const gameplay::EventPayload& payload) {
+    AddHandler(GameEvent::Energy_Update, [self](const gamecore::EventPayload& payload) {
         if (const int* count = std::any_cast<int>(&payload); self && count) self->OnEnergyUpdate(*count);
         return false;
     });
-    AddHandler(GameEvent::Asset_Error_Need_Restart, [](const gameplay::EventPayload&) {
+    AddHandler(GameEvent::Asset_Error_Need_Restart, [](const gamecore::EventPayload&) {
         ShowRestartDialog();
         return false;
     });
@@ -238,4 +238,4 @@ void EnergyMgr::OnLogOut(int curEnergyCount) {
 
 DEFINE_COMPONENT(EnergyMgr);
 
-}  // namespace shell
+}  // namespace playerdata

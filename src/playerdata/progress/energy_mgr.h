@@ -15,10 +15,10 @@
 #include <cstdint>
 #include <functional>
 
-namespace shell {
+namespace playerdata {
 
-class EnergyMgr : public gameplay::GameEventBehaviour {
-    COMPONENT(EnergyMgr, gameplay::GameEventBehaviour)
+class EnergyMgr : public gamecore::GameEventBehaviour {
+    COMPONENT(EnergyMgr, gamecore::GameEventBehaviour)
 
 public:
     static constexpr int MaxEnergyCount = 5;
@@ -83,4 +83,4 @@ private:
 // Whether a level may start now: a point to spend, or infinite energy running.
 bool CanStartLevel();
 
-}  // namespace shell
+}  // namespace playerdata

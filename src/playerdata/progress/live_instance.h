@@ -4,7 +4,7 @@
 
 #include "engine/scene/ref.h"
 
-namespace shell {
+namespace playerdata {
 
 template <class T>
 engine::Ref<T>& LiveInstance() {
@@ -12,4 +12,4 @@ engine::Ref<T>& LiveInstance() {
     return live;
 }
 
-}  // namespace shell
+}  // namespace playerdata

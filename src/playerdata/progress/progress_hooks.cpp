@@ -4,7 +4,7 @@
 #include "playerdata/progress/server_time_mgr.h"
 #include "playerdata/progress/task_mgr.h"
 
-namespace shell {
+namespace playerdata {
 
 void AddProgressHooks(PlayerDataHooks& hooks) {
     hooks.diamondsSpent = [](int spent) {
@@ -19,4 +19,4 @@ void AddProgressHooks(PlayerDataHooks& hooks) {
     hooks.gameClockNow = [] { return GameClockNow(); };
 }
 
-}  // namespace shell
+}  // namespace playerdata

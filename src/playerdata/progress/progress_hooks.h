@@ -4,9 +4,9 @@
 
 #include "playerdata/data/user_data_mgr.h"
 
-namespace shell {
+namespace playerdata {
 
 // Fills the progress managers' part of `hooks`; the rest stays as it was.
 void AddProgressHooks(PlayerDataHooks& hooks);
 
-}  // namespace shell
+}  // namespace playerdata

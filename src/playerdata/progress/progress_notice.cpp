@@ -8,7 +8,7 @@
 #include "framework/audio/audio_play_manager.h"
 #include "framework/ui/ui_overlay.h"
 
-namespace shell {
+namespace playerdata {
 
 std::string ProgressTerm(std::string_view term, std::string_view what) {
     const Localization* terms = Localization::Active();
@@ -49,4 +49,4 @@ void PlayProgressSound(std::string_view sound) {
         audio->Play(sound, framework::ZuvAudioPlayManagerType::ONCE, false, {}, 1);
 }
 
-}  // namespace shell
+}  // namespace playerdata

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-namespace shell {
+namespace playerdata {
 
 // What an achievement and a daily task share: a target, a title and a
 // description by term, and a signed reward (above 0 that many diamonds, 0 or
@@ -56,4 +56,4 @@ bool NoticeReady();
 void ShowProgressTip(std::string_view text, engine::Alignment anchor, float seconds);
 void PlayProgressSound(std::string_view sound);
 
-}  // namespace shell
+}  // namespace playerdata

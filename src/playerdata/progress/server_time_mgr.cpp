@@ -10,7 +10,7 @@
 
 #include <cmath>
 
-namespace shell {
+namespace playerdata {
 
 ServerTimeMgr* ServerTimeMgr::Instance() { return LiveInstance<ServerTimeMgr>().get(); }
 
@@ -53,4 +53,4 @@ int ServerTimeMgr::curDay() const { return CalendarDayOfMonth(curTime_); }
 
 DEFINE_COMPONENT(ServerTimeMgr);
 
-}  // namespace shell
+}  // namespace playerdata

@@ -10,10 +10,10 @@
 
 #include <cstdint>
 
-namespace shell {
+namespace playerdata {
 
-class ServerTimeMgr : public gameplay::GameEventBehaviour {
-    COMPONENT(ServerTimeMgr, gameplay::GameEventBehaviour)
+class ServerTimeMgr : public gamecore::GameEventBehaviour {
+    COMPONENT(ServerTimeMgr, gamecore::GameEventBehaviour)
 
 public:
     // The live clock, or null before one is created.
@@ -47,4 +47,4 @@ private:
 // The clock's current value; 0 while there is none.
 int64_t GameClockNow();
 
-}  // namespace shell
+}  // namespace playerdata

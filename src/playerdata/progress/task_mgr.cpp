@@ -15,12 +15,12 @@
 #include <algorithm>
 #include <cctype>
 
-namespace shell {
+namespace playerdata {
 
 namespace {
 
 using UD = UserDefaults;
-namespace GameEvent = gameplay::GameEvent;
+namespace GameEvent = gamecore::GameEvent;
 
 struct Row {
     TaskID id;
@@ -103,7 +103,7 @@ void TaskMgr::Init() {
     }
     engine::Ref<TaskMgr> self(this);
     AddHandler(GameEvent::Swith_Language,
-               [self](const gameplay::EventPayload&) { return self && self->OnSwithLanguage(); });
+               [self](const gamecore::EventPayload&) { return self && self->OnSwithLanguage(); });
     isInited_ = true;
 }
 
@@ -228,4 +228,4 @@ bool TaskMgr::OnSwithLanguage() {
 
 DEFINE_COMPONENT(TaskMgr);
 
-}  // namespace shell
+}  // namespace playerdata

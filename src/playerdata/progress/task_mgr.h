@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-namespace shell {
+namespace playerdata {
 
 NAMED_ENUM(TaskID, int32_t, Pass_Any_Level = 101, Service_Any_Customer = 102, Earn_Some_Coin = 103,
            Use_Coin_To_Upgrade = 104, Use_Some_Tool = 105, Get_Some_3_Star = 106, Get_Some_Zan = 107,
@@ -41,8 +41,8 @@ protected:
     std::string CountKey() const override { return GetKeyString() + "_Cur_Count"; }
 };
 
-class TaskMgr : public gameplay::GameEventBehaviour {
-    COMPONENT(TaskMgr, gameplay::GameEventBehaviour)
+class TaskMgr : public gamecore::GameEventBehaviour {
+    COMPONENT(TaskMgr, gamecore::GameEventBehaviour)
 
 public:
     static constexpr int Reset_Interval_Time = 86400;
@@ -99,4 +99,4 @@ private:
     bool isInited_ = false;
 };
 
-}  // namespace shell
+}  // namespace playerdata

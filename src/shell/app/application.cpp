@@ -74,7 +74,7 @@ void Application::OnStart() {
 
 engine::Routine Application::LaunchGame() {
     for (int i = 0; i < kSettleFrames; ++i) co_await engine::NextFrame();
-    gameplay::GameDriver::Instance().ExecHandlers(gameplay::GameEvent::Notify_Launch_Screen_Entry);
+    gamecore::GameDriver::Instance().ExecHandlers(gamecore::GameEvent::Notify_Launch_Screen_Entry);
     co_await engine::NextFrame();
     EntryEndTime = world().clock().time;
     Initialize();
@@ -84,9 +84,10 @@ void Application::Initialize() {
     if (initialized_) return;
     initialized_ = true;
     if (!object().parent()) world().KeepAcrossLoads(object());
-    UserDefaults::CheckUserDefaults();
-    UserDefaults::SetInt(UserDefaults::Cur_Launch_Count,
-                         UserDefaults::GetInt(UserDefaults::Cur_Launch_Count, 0) + 1);
+    playerdata::UserDefaults::CheckUserDefaults();
+    playerdata::UserDefaults::SetInt(
+        playerdata::UserDefaults::Cur_Launch_Count,
+        playerdata::UserDefaults::GetInt(playerdata::UserDefaults::Cur_Launch_Count, 0) + 1);
     if (!NeedsPrivacyConsent() && GameSystemHooks::startCrashReporter) GameSystemHooks::startCrashReporter();
     gameSystem_.Reset(&object().Add<LumoGameSystem>());
 }
@@ -96,9 +97,9 @@ void Application::OnBackKey() {
     LumoGameSystem* system = gameSystem_.get();
     if (!system || !system->PopManager().PopRoot()) return;
     if (system->PopManager().FindFirstPopLayoutByID(IDFlag_exitDialog)) return;
-    auto dialog = framework::ui::DialogUtils::ShowTxtDialog(framework::ui::DialogUtils::DialogType::Negative,
-                                                            ScriptLocalization::confirm_exit_game(), true,
-                                                            Confirm_Quit, nullptr, true, false, false);
+    auto dialog = framework::ui::DialogUtils::ShowTxtDialog(
+        framework::ui::DialogUtils::DialogType::Negative, playerdata::ScriptLocalization::confirm_exit_game(),
+        true, Confirm_Quit, nullptr, true, false, false);
     if (dialog) dialog->id = std::string(IDFlag_exitDialog);
 }
 

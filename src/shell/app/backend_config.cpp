@@ -8,8 +8,8 @@
 namespace shell {
 
 std::string StoredPhraseName() {
-    return UserDefaults::GetString(UserDefaults::Current_Encryption_Key,
-                                   platform::backend::PhraseTable::kDefaultName);
+    return playerdata::UserDefaults::GetString(playerdata::UserDefaults::Current_Encryption_Key,
+                                               platform::backend::PhraseTable::kDefaultName);
 }
 
 LumoGameSystem::ConfigRequest ConfigurationFrom(platform::backend::BackendClient& client) {

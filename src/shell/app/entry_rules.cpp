@@ -16,9 +16,9 @@ constexpr int kLastRewardDay = 7;
 }  // namespace
 
 bool UpdateDailyCounters(int64_t now, const DailyCounters& config) {
-    using D = UserDefaults;
+    using D = playerdata::UserDefaults;
     int64_t lastOpen = D::GetInt64(D::Last_Open_Time, -1);
-    bool newDay = IsNewCalendarDay(lastOpen, now);
+    bool newDay = playerdata::IsNewCalendarDay(lastOpen, now);
     if (newDay) {
         D::SetInt(D::Da_Zhuan_Pan_Free_Count, 1);
         D::SetInt(D::Ad_Revive_Free_Count, config.adReviveDayCount);
@@ -30,14 +30,14 @@ bool UpdateDailyCounters(int64_t now, const DailyCounters& config) {
         }
     }
     D::SetInt64(D::Last_Open_Time, now);
-    D::SetInt(D::Last_Open_App_Day, CalendarDayOfMonth(now));
+    D::SetInt(D::Last_Open_App_Day, playerdata::CalendarDayOfMonth(now));
     return newDay;
 }
 
 bool NeedsPrivacyConsent() {
-    const UserDataMgr& data = UserDataMgr::Instance();
-    bool loggedIn = data.GetLoginType() != LoginType::None && !data.GetLoginUserID().empty();
-    return !UserDefaults::GetBool(UserDefaults::Is_Gd_Privacy_Done) && !loggedIn;
+    const playerdata::UserDataMgr& data = playerdata::UserDataMgr::Instance();
+    bool loggedIn = data.GetLoginType() != playerdata::LoginType::None && !data.GetLoginUserID().empty();
+    return !playerdata::UserDefaults::GetBool(playerdata::UserDefaults::Is_Gd_Privacy_Done) && !loggedIn;
 }
 
 }  // namespace shell

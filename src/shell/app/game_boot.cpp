@@ -16,9 +16,9 @@
 namespace shell {
 namespace {
 
-Localization::Languages ReadTexts(engine::AssetLibrary& library) {
+playerdata::Localization::Languages ReadTexts(engine::AssetLibrary& library) {
     try {
-        return Localization::Read(library);
+        return playerdata::Localization::Read(library);
     } catch (const std::exception& e) {
         throw platform::StartupError(fmt::format("the game's texts cannot be read: {}", e.what()));
     }
@@ -35,15 +35,16 @@ GameBoot::GameBoot(engine::World& world, engine::AssetLibrary& library,
     LumoGameSystem::requestConfig = ConfigurationFrom(client_);
     HttpMgr::UseClient(&client_);
     // Levels are read from the game's bundles, and the kitchen cooks at the grades the player bought.
-    gameplay::LevelFactory::UseLibrary(&library);
-    kit::InstallGradeReader(
-        [](gameplay::UpgradeItem item) { return UserDataMgr::Instance().GetUpgradeItemGrade(item); });
+    gamecore::LevelFactory::UseLibrary(&library);
+    kit::InstallGradeReader([](gamecore::UpgradeItem item) {
+        return playerdata::UserDataMgr::Instance().GetUpgradeItemGrade(item);
+    });
 }
 
 GameBoot::~GameBoot() {
     LumoGameSystem::requestConfig = {};
     HttpMgr::UseClient(nullptr);
-    gameplay::LevelFactory::UseLibrary(nullptr);
+    gamecore::LevelFactory::UseLibrary(nullptr);
     kit::InstallGradeReader(nullptr);
 }
 

@@ -23,19 +23,20 @@ class GameBoot {
 public:
     // Throws platform::StartupError naming the texts that cannot be read.
     GameBoot(engine::World& world, engine::AssetLibrary& library,
-             platform::backend::BackendConnection& backend, std::string_view language = SystemLanguage());
+             platform::backend::BackendConnection& backend,
+             std::string_view language = playerdata::SystemLanguage());
     ~GameBoot();
     GameBoot(const GameBoot&) = delete;
     GameBoot& operator=(const GameBoot&) = delete;
 
     // Makes the persistent application object; it starts over the next frames.
     Application& Launch();
-    Localization& texts() { return texts_; }
+    playerdata::Localization& texts() { return texts_; }
     platform::backend::BackendClient& client() { return client_; }
 
 private:
     engine::World& world_;
-    Localization texts_;
+    playerdata::Localization texts_;
     platform::backend::BackendClient client_;
 };
 

@@ -48,7 +48,9 @@ using framework::ui::DialogUtils::DialogType;
 
 // Offline the clock goes on from where the energy bookkeeping last stored it;
 // the device's own clock is not asked, so time spent closed counts for nothing.
-int64_t LastCloseTime() { return UserDefaults::GetInt64(UserDefaults::Last_Close_Time, 0); }
+int64_t LastCloseTime() {
+    return playerdata::UserDefaults::GetInt64(playerdata::UserDefaults::Last_Close_Time, 0);
+}
 
 template <class Manager>
 void AddManager(engine::Object& root, std::string name) {
@@ -57,8 +59,8 @@ void AddManager(engine::Object& root, std::string name) {
 
 // The game clock's second: the clock's own once it runs.
 int64_t GameClockSecond() {
-    ServerTimeMgr* clock = ServerTimeMgr::Instance();
-    return clock && clock->isInited() ? clock->curTime() : ServerClock::CurrServiceTime() / 1000;
+    playerdata::ServerTimeMgr* clock = playerdata::ServerTimeMgr::Instance();
+    return clock && clock->isInited() ? clock->curTime() : playerdata::ServerClock::CurrServiceTime() / 1000;
 }
 
 // The plug-in layer's audio components play through the game's audio manager.
@@ -113,10 +115,10 @@ engine::Routine LumoGameSystem::Initialize() {
     // The screen stays awake: the desktop window never asks the display to sleep.
 
     // The player's switches, as the settings panel stored them, apply from the first sound on.
-    Setting::Initialize();
+    playerdata::Setting::Initialize();
     auto& audio = object().Add<framework::ZuvAudioPlayManager>();
-    audio.canPlayBackMusic = Setting::Music;
-    audio.canPlayEffectMusic = Setting::Sound;
+    audio.canPlayBackMusic = playerdata::Setting::Music;
+    audio.canPlayEffectMusic = playerdata::Setting::Sound;
     BindAudioDelegates(audio);
 
     gameContext_.Reset(object().Get<framework::GameContext>());
@@ -141,12 +143,13 @@ engine::Routine LumoGameSystem::Initialize() {
     };
 
     // The player data tells the clock, energy and tasks what concerns them.
-    PlayerDataHooks dataHooks;
+    playerdata::PlayerDataHooks dataHooks;
     AddProgressHooks(dataHooks);
-    UserDataMgr::Instance().SetHooks(std::move(dataHooks));
+    playerdata::UserDataMgr::Instance().SetHooks(std::move(dataHooks));
     // The kitchen cooks, counts and prices by the grades the player bought.
-    kit::InstallGradeReader(
-        [](gameplay::UpgradeItem item) { return UserDataMgr::Instance().GetUpgradeItemGrade(item); });
+    kit::InstallGradeReader([](gamecore::UpgradeItem item) {
+        return playerdata::UserDataMgr::Instance().GetUpgradeItemGrade(item);
+    });
 
     root_.Reset(&world().CreateObject("NorvuHall", &object()));
     AddManager<HttpMgr>(*root_, "HttpMgr");
@@ -154,10 +157,10 @@ engine::Routine LumoGameSystem::Initialize() {
     GameSystemHooks::initAds = [] {
         if (AdMgr* ads = AdMgr::Instance()) ads->Init();
     };
-    AddManager<ServerTimeMgr>(*root_, "ServerTimeMgrRoot");
-    AddManager<EnergyMgr>(*root_, "EnergyMgr");
-    AddManager<AchievementMgr>(*root_, "AchievementMgr");
-    AddManager<TaskMgr>(*root_, "TaskMgr");
+    AddManager<playerdata::ServerTimeMgr>(*root_, "ServerTimeMgrRoot");
+    AddManager<playerdata::EnergyMgr>(*root_, "EnergyMgr");
+    AddManager<playerdata::AchievementMgr>(*root_, "AchievementMgr");
+    AddManager<playerdata::TaskMgr>(*root_, "TaskMgr");
     if (GameSystemHooks::addManagers) GameSystemHooks::addManagers(*root_);
 
     StartGetServerConfig();
@@ -219,7 +222,7 @@ void LumoGameSystem::OnGotServerConfigSuc() {
 
 void LumoGameSystem::OnGotServerConfigFailed(bool isServerError) {
     entryState_ = EntryState::ConfigFailed;
-    bool offlineAllowed = !UserDataMgr::Instance().IsNoOf() || isServerError;
+    bool offlineAllowed = !playerdata::UserDataMgr::Instance().IsNoOf() || isServerError;
     ShowDialog(
         DialogType::Network, "tips_network_retry", [this] { StartGetServerConfig(); },
         offlineAllowed ? std::function<void()>([this] { OnOfflineModeBtn(); }) : nullptr);
@@ -235,7 +238,7 @@ void LumoGameSystem::GoOfflineMode() {
 }
 
 void LumoGameSystem::StartGameClock(int64_t seconds, bool fromServer) {
-    if (ServerTimeMgr* clock = ServerTimeMgr::Instance()) {
+    if (playerdata::ServerTimeMgr* clock = playerdata::ServerTimeMgr::Instance()) {
         if (fromServer) {
             clock->InitWithServerTime(seconds);
         } else {
@@ -243,16 +246,16 @@ void LumoGameSystem::StartGameClock(int64_t seconds, bool fromServer) {
         }
     }
     // The player data's server clock and the framework's keep the same time.
-    ServerClock::SetCurrServiceTime(seconds * 1000);
+    playerdata::ServerClock::SetCurrServiceTime(seconds * 1000);
     SyncServerTime(double(seconds));
 }
 
 void LumoGameSystem::ShowDialog(DialogType type, std::string_view term, std::function<void()> confirm,
                                 std::function<void()> cancel) {
     bool onlyConfirm = !cancel;
-    dialog_ = framework::ui::DialogUtils::ShowTxtDialog(type, ScriptLocalization::Term(term), true,
-                                                        std::move(confirm), std::move(cancel), true, false,
-                                                        onlyConfirm);
+    dialog_ = framework::ui::DialogUtils::ShowTxtDialog(type, playerdata::ScriptLocalization::Term(term),
+                                                        true, std::move(confirm), std::move(cancel), true,
+                                                        false, onlyConfirm);
 }
 
 void LumoGameSystem::GotoUpdate() { effects::OpenWebLink(GameSystemHooks::storePageUrl); }
@@ -265,23 +268,23 @@ engine::Routine LumoGameSystem::EntryGameProcess() {
     DailyCounters daily{.dailyRewardOpen = ServerConfig.dailyRewardOpen,
                         .adReviveDayCount = ServerConfig.adReviveDayCount};
     if (UpdateDailyCounters(GameClockSecond(), daily)) {
-        if (AchievementMgr* achievements = AchievementMgr::current())
-            achievements->UpdateProcess(AchievementID::Use_Many_Days, 1);
+        if (playerdata::AchievementMgr* achievements = playerdata::AchievementMgr::current())
+            achievements->UpdateProcess(playerdata::AchievementID::Use_Many_Days, 1);
     }
-    if (EnergyMgr* energy = EnergyMgr::Instance()) energy->Init();
-    if (TaskMgr* tasks = TaskMgr::current()) tasks->Init();
+    if (playerdata::EnergyMgr* energy = playerdata::EnergyMgr::Instance()) energy->Init();
+    if (playerdata::TaskMgr* tasks = playerdata::TaskMgr::current()) tasks->Init();
     if (!NeedsPrivacyConsent() && GameSystemHooks::initAds) GameSystemHooks::initAds();
 
     if (VersionGateCloses()) {
         entryState_ = EntryState::StoppedAtUpdate;
-        gameplay::GameDriver::Instance().ExecHandlers(gameplay::GameEvent::Notify_Launch_Screen_Exit);
+        gamecore::GameDriver::Instance().ExecHandlers(gamecore::GameEvent::Notify_Launch_Screen_Exit);
         ShowDialog(DialogType::Negative, "tips_need_goto_update", [this] { GotoUpdate(); }, nullptr);
         co_return;
     }
     if (GameSystemHooks::addAgeCompliance && root_) GameSystemHooks::addAgeCompliance(*root_);
 
-    UserDataMgr& data = UserDataMgr::Instance();
-    if (data.GetLoginType() != LoginType::None && !data.GetLoginUserID().empty()) {
+    playerdata::UserDataMgr& data = playerdata::UserDataMgr::Instance();
+    if (data.GetLoginType() != playerdata::LoginType::None && !data.GetLoginUserID().empty()) {
         engine::Ref<LumoGameSystem> self(this);
         if (HttpMgr* http = HttpMgr::Instance()) co_await http->TryRestoreOrPostUserData();
         if (!self) co_return;
@@ -298,11 +301,11 @@ engine::Routine LumoGameSystem::EntryGameProcess() {
 bool LumoGameSystem::VersionGateCloses() {
     int limit = ServerConfig.minVersionLimit;
     if (limit != 0) {
-        UserDefaults::SetInt(UserDefaults::Up_Low_Min, limit);
+        playerdata::UserDefaults::SetInt(playerdata::UserDefaults::Up_Low_Min, limit);
         return Build::Version < limit;
     }
     // A limit once received keeps applying offline.
-    return Build::Version < UserDefaults::GetInt(UserDefaults::Up_Low_Min, 0);
+    return Build::Version < playerdata::UserDefaults::GetInt(playerdata::UserDefaults::Up_Low_Min, 0);
 }
 
 // ---- Frame rate ----

@@ -40,7 +40,7 @@ std::vector<std::string_view> Split(std::string_view text, char separator) {
 using Parts = std::span<const std::string_view>;
 
 void SetInt(int& field, Parts parts, size_t index) {
-    if (parts.size() > index) field = ParseInt(parts[index], field);
+    if (parts.size() > index) field = playerdata::ParseInt(parts[index], field);
 }
 
 using Config = ServerConfigValues;
@@ -54,21 +54,21 @@ void ReviveDiamond(Config& c, Parts p) {
 
 void AdReward(Config& c, Parts p) {
     if (p.size() != 3) return;
-    int diamonds = ParseInt(p[1], 0);
-    int coins = ParseInt(p[2], 0);
+    int diamonds = playerdata::ParseInt(p[1], 0);
+    int coins = playerdata::ParseInt(p[2], 0);
     if (diamonds >= 1 && diamonds <= 20) c.adRewardDiamondCount = diamonds;
     if (coins >= 1 && coins <= 500) c.adRewardCoinCount = coins;
 }
 
 void AdRevive(Config& c, Parts p) {
     if (p.size() != 3) return;
-    c.adReviveLimit = ParseInt(p[1], 0);
-    c.adReviveDayCount = ParseInt(p[2], 0);
+    c.adReviveLimit = playerdata::ParseInt(p[1], 0);
+    c.adReviveDayCount = playerdata::ParseInt(p[2], 0);
 }
 
 void ReplayStar(Config& c, Parts p) {
     if (p.size() < 2) return;
-    int stars = ParseInt(p[1], 1);
+    int stars = playerdata::ParseInt(p[1], 1);
     if (stars >= 1 && stars <= 3) c.replayStarConfig = ReplayStarConfig(stars);
 }
 
@@ -108,11 +108,13 @@ void Boolean(Config& c, Parts p) {
 }
 
 void NoOffline(Config&, Parts p) {
-    if (p.size() > 1) UserDefaults::SetBool(UserDefaults::Is_No_Of, ReadBool(p[1]).value_or(true));
+    if (p.size() > 1)
+        playerdata::UserDefaults::SetBool(playerdata::UserDefaults::Is_No_Of, ReadBool(p[1]).value_or(true));
 }
 
 void PhraseName(Config&, Parts p) {
-    if (p.size() > 1) UserDefaults::SetString(UserDefaults::Current_Encryption_Key, p[1]);
+    if (p.size() > 1)
+        playerdata::UserDefaults::SetString(playerdata::UserDefaults::Current_Encryption_Key, p[1]);
 }
 
 using Apply = void (*)(Config&, Parts);

@@ -13,7 +13,7 @@
 namespace shell {
 
 void ChineseTwForceNormal::OnCreate() {
-    const Localization* texts = Localization::Active();
+    const playerdata::Localization* texts = playerdata::Localization::Active();
     if (!texts || texts->language() != "zh-Hant") return;
     if (auto* text = object().Get<engine::Text>()) {
         text->fontStyle = engine::FontStyle::Normal;
@@ -22,7 +22,7 @@ void ChineseTwForceNormal::OnCreate() {
 }
 
 void ChineseLetterSpaceing::OnCreate() {
-    const Localization* texts = Localization::Active();
+    const playerdata::Localization* texts = playerdata::Localization::Active();
     if (!texts || (texts->language() != "zh-Hans" && texts->language() != "zh-Hant")) return;
     if (auto* text = object().Get<engine::Text>()) text->letterSpacing = space;
 }

@@ -52,8 +52,9 @@ void AgeComplianceMgr::Init() {
 void AgeComplianceMgr::CheckFcm() {
     auto* check = platform::services::Services().ageCheck.get();
     if (!check) return;
-    auto& data = UserDataMgr::Instance();
-    check->Start(data.GetLoginType() != LoginType::None ? data.GetLoginUserID() : DeviceIdentifier());
+    auto& data = playerdata::UserDataMgr::Instance();
+    check->Start(data.GetLoginType() != playerdata::LoginType::None ? data.GetLoginUserID()
+                                                                    : DeviceIdentifier());
 }
 
 void AgeComplianceMgr::OnResult(int code, const std::string& message) {
@@ -61,7 +62,8 @@ void AgeComplianceMgr::OnResult(int code, const std::string& message) {
     if (code != platform::services::AgeCheck::kLeftUnfinished) return;
     engine::Ref<AgeComplianceMgr> self(this);
     framework::ui::DialogUtils::ShowTxtDialog(
-        framework::ui::DialogUtils::DialogType::Negative, ScriptLocalization::tips_age_check_required(), true,
+        framework::ui::DialogUtils::DialogType::Negative,
+        playerdata::ScriptLocalization::tips_age_check_required(), true,
         [] { framework::ZuvApplication::Quit(0); },
         [self] {
             if (self) self->CheckFcm();

@@ -9,8 +9,8 @@
 
 namespace shell {
 
-class AgeComplianceMgr : public gameplay::GameEventBehaviour {
-    COMPONENT(AgeComplianceMgr, gameplay::GameEventBehaviour)
+class AgeComplianceMgr : public gamecore::GameEventBehaviour {
+    COMPONENT(AgeComplianceMgr, gamecore::GameEventBehaviour)
 
 public:
     static AgeComplianceMgr* Instance() { return instance_; }

@@ -26,7 +26,8 @@ void InstallDeviceServices(engine::World& world, const std::filesystem::path& da
         auto* reporter = platform::services::Services().crashReporter.get();
         if (!reporter || reporter->started()) return;
         reporter->Start(platform::services::CurrentServiceSettings().ids.crashReporter, true);
-        reporter->SetUserId(platform::backend::MaskUserId(UserDataMgr::Instance().GetLoginUserID()));
+        reporter->SetUserId(
+            platform::backend::MaskUserId(playerdata::UserDataMgr::Instance().GetLoginUserID()));
     };
     auto addOthers = GameSystemHooks::addManagers;
     GameSystemHooks::addManagers = [addOthers, &world](engine::Object& root) {
@@ -41,7 +42,7 @@ void InstallDeviceServices(engine::World& world, const std::filesystem::path& da
     GameSystemHooks::storePageUrl = platform::services::CurrentServiceSettings().links.storePage;
     // A desktop has no share sheet: the invitation goes to the clipboard, and the player is told.
     gameplay::InstalledResultHooks().share = [] {
-        std::string text = ScriptLocalization::share_content_1();
+        std::string text = playerdata::ScriptLocalization::share_content_1();
         const std::string& page = platform::services::CurrentServiceSettings().links.storePage;
         if (!page.empty()) text += " " + page;
         auto* share = platform::services::Services().share.get();

@@ -17,12 +17,12 @@ const platform::services::Links& Links() { return platform::services::CurrentSer
 }  // namespace
 
 bool IsLanguageCN() {
-    const Localization* lookup = Localization::Active();
+    const playerdata::Localization* lookup = playerdata::Localization::Active();
     return lookup && lookup->language() == "zh-Hans";
 }
 
 void ShowTip(std::string_view term) {
-    framework::ui::UIOverlay::Instance().ShowTip(ScriptLocalization::Term(term));
+    framework::ui::UIOverlay::Instance().ShowTip(playerdata::ScriptLocalization::Term(term));
 }
 
 const std::string& TermsLink() { return IsLanguageCN() ? Links().termsCn : Links().terms; }

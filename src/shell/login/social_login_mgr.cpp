@@ -23,17 +23,17 @@ using platform::services::AuthTable;
 struct PlatformRow {
     int code;
     std::string_view name;
-    LoginType type;
+    playerdata::LoginType type;
     std::string_view loginEvent;
     std::string_view logoutEvent;
 };
 constexpr std::array<PlatformRow, 3> kPlatforms = {{
-    {SocialLoginMgr::kFacebook, "Facebook", LoginType::Facebook, gameplay::GameEvent::Facebook_Login_Success,
-     gameplay::GameEvent::Facebook_Log_Out},
-    {SocialLoginMgr::kKelvra, "Kelvra", LoginType::Kelvra, gameplay::GameEvent::Kelvra_Login_Success,
-     gameplay::GameEvent::Kelvra_Log_Out},
-    {SocialLoginMgr::kLumo, "Lumo", LoginType::Lumo, gameplay::GameEvent::Lumo_Login_Success,
-     gameplay::GameEvent::Lumo_Log_Out},
+    {SocialLoginMgr::kFacebook, "Facebook", playerdata::LoginType::Facebook,
+     gamecore::GameEvent::Facebook_Login_Success, gamecore::GameEvent::Facebook_Log_Out},
+    {SocialLoginMgr::kKelvra, "Kelvra", playerdata::LoginType::Kelvra,
+     gamecore::GameEvent::Kelvra_Login_Success, gamecore::GameEvent::Kelvra_Log_Out},
+    {SocialLoginMgr::kLumo, "Lumo", playerdata::LoginType::Lumo, gamecore::GameEvent::Lumo_Login_Success,
+     gamecore::GameEvent::Lumo_Log_Out},
 }};
 
 const PlatformRow* RowOf(int code) {
@@ -176,17 +176,17 @@ void SocialLoginMgr::OnLoginSuccess(int platform, const std::string& userId) {
     const PlatformRow* row = RowOf(platform);
     if (!row) row = RowOf(kLumo);
     engine::log::Info("login: {} logged in as {}", row->name, platform::backend::MaskUserId(userId));
-    UserDataMgr::Instance().SetLoginType(row->type);
-    UserDataMgr::Instance().SetLoginUserID(userId);
-    gameplay::GameDriver::Instance().ExecHandlers(row->loginEvent, userId);
+    playerdata::UserDataMgr::Instance().SetLoginType(row->type);
+    playerdata::UserDataMgr::Instance().SetLoginUserID(userId);
+    gamecore::GameDriver::Instance().ExecHandlers(row->loginEvent, userId);
     effects::AnalyticsEvent::Post("login_success_" + std::string(row->name));
 }
 
 void SocialLoginMgr::Logout(int platform) {
     engine::log::Info("login: {} logs out", NameOf(platform));
     if (const PlatformRow* row = RowOf(platform))
-        gameplay::GameDriver::Instance().ExecHandlers(row->logoutEvent);
-    UserDataMgr::Instance().SetLoginType(LoginType::None);
+        gamecore::GameDriver::Instance().ExecHandlers(row->logoutEvent);
+    playerdata::UserDataMgr::Instance().SetLoginType(playerdata::LoginType::None);
     login::ShowTip("tips_log_out");
     effects::AnalyticsEvent::Post("logout_" + std::string(NameOf(platform)));
 }

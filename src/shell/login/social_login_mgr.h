@@ -20,15 +20,15 @@ namespace shell {
 
 // Every platform's login success and log-out, as the screens listen for them.
 inline constexpr std::string_view kLoginSuccessEvents[] = {
-    gameplay::GameEvent::Apple_Login_Success,   gameplay::GameEvent::Google_Login_Success,
-    gameplay::GameEvent::Lumo_Login_Success,    gameplay::GameEvent::Kelvra_Login_Success,
-    gameplay::GameEvent::Mi_Login_Success,      gameplay::GameEvent::Huawei_Login_Success,
-    gameplay::GameEvent::Facebook_Login_Success};
+    gamecore::GameEvent::Apple_Login_Success,   gamecore::GameEvent::Google_Login_Success,
+    gamecore::GameEvent::Lumo_Login_Success,    gamecore::GameEvent::Kelvra_Login_Success,
+    gamecore::GameEvent::Mi_Login_Success,      gamecore::GameEvent::Huawei_Login_Success,
+    gamecore::GameEvent::Facebook_Login_Success};
 inline constexpr std::string_view kLogOutEvents[] = {
-    gameplay::GameEvent::Apple_Log_Out,   gameplay::GameEvent::Google_Log_Out,
-    gameplay::GameEvent::Lumo_Log_Out,    gameplay::GameEvent::Kelvra_Log_Out,
-    gameplay::GameEvent::Mi_Log_Out,      gameplay::GameEvent::Huawei_Log_Out,
-    gameplay::GameEvent::Facebook_Log_Out};
+    gamecore::GameEvent::Apple_Log_Out,   gamecore::GameEvent::Google_Log_Out,
+    gamecore::GameEvent::Lumo_Log_Out,    gamecore::GameEvent::Kelvra_Log_Out,
+    gamecore::GameEvent::Mi_Log_Out,      gamecore::GameEvent::Huawei_Log_Out,
+    gamecore::GameEvent::Facebook_Log_Out};
 
 class SocialLoginMgr : public engine::Component {
     COMPONENT(SocialLoginMgr, engine::Component)

@@ -20,11 +20,11 @@
 
 namespace shell {
 
-namespace GameEvent = gameplay::GameEvent;
+namespace GameEvent = gamecore::GameEvent;
 
 namespace {
 
-void Fire(std::string_view event) { gameplay::GameDriver::Instance().ExecHandlers(event); }
+void Fire(std::string_view event) { gamecore::GameDriver::Instance().ExecHandlers(event); }
 
 // The service's callbacks may come from another thread: only the log is
 // written there, everything else waits for the next frame.
@@ -47,15 +47,15 @@ VideoNetworkIds ReadIds() {
 
 }  // namespace
 
-AdMgr* AdMgr::Instance() { return LiveInstance<AdMgr>().get(); }
+AdMgr* AdMgr::Instance() { return playerdata::LiveInstance<AdMgr>().get(); }
 
 void AdMgr::OnCreate() {
     if (AdMgr* other = Instance(); other && other != this) world().Destroy(other->object());
-    LiveInstance<AdMgr>().Reset(this);
+    playerdata::LiveInstance<AdMgr>().Reset(this);
 }
 
 void AdMgr::OnDestroy() {
-    if (Instance() == this) LiveInstance<AdMgr>().Reset(nullptr);
+    if (Instance() == this) playerdata::LiveInstance<AdMgr>().Reset(nullptr);
     if (auto* video = Video()) video->SetCallbacks({});
 }
 
@@ -190,9 +190,10 @@ void AdMgr::OnVideoFailed() {
 void AdMgr::OnRewardEvent() {
     if (world().clock().realTime - curShowRewardAdStartTime < kMinWatchSeconds) return;
     Fire(GameEvent::Reward_Ad_Closed_And_Need_Reward);
-    if (auto* tasks = TaskMgr::current()) tasks->UpdateProcess(TaskID::Finish_Some_Video, 1);
-    if (auto* achievements = AchievementMgr::current())
-        achievements->UpdateProcess(AchievementID::Finish_Many_Video, 1);
+    if (auto* tasks = playerdata::TaskMgr::current())
+        tasks->UpdateProcess(playerdata::TaskID::Finish_Some_Video, 1);
+    if (auto* achievements = playerdata::AchievementMgr::current())
+        achievements->UpdateProcess(playerdata::AchievementID::Finish_Many_Video, 1);
 }
 
 void AdMgr::PauseBackMusic() {

@@ -26,8 +26,8 @@ platform::backend::BackendClient*& Client() {
 
 // The logged-in player's id, or nothing with `why` logged for the exchange that needed it.
 std::optional<std::string> LoggedInId(std::string_view notLoggedIn, std::string_view noId) {
-    UserDataMgr& data = UserDataMgr::Instance();
-    if (data.GetLoginType() == LoginType::None) {
+    playerdata::UserDataMgr& data = playerdata::UserDataMgr::Instance();
+    if (data.GetLoginType() == playerdata::LoginType::None) {
         engine::log::Info("{}", notLoggedIn);
         return std::nullopt;
     }
@@ -59,13 +59,13 @@ void Tell(const HttpMgr::Answer& answer, bool succeeded) {
 
 }  // namespace
 
-HttpMgr* HttpMgr::Instance() { return LiveInstance<HttpMgr>().get(); }
+HttpMgr* HttpMgr::Instance() { return playerdata::LiveInstance<HttpMgr>().get(); }
 
 void HttpMgr::UseClient(platform::backend::BackendClient* client) { Client() = client; }
 
 void HttpMgr::OnCreate() {
     if (HttpMgr* older = Instance(); older && older != this) world().Destroy(older->object());
-    LiveInstance<HttpMgr>() = engine::Ref<HttpMgr>(this);
+    playerdata::LiveInstance<HttpMgr>() = engine::Ref<HttpMgr>(this);
     // The login and account screens reach the backend through the live manager.
     login::CloudSaveLink link;
     link.restoreOrPost = [](login::CloudSaveLink::Done done) {
@@ -97,7 +97,7 @@ void HttpMgr::OnCreate() {
 
 void HttpMgr::OnDestroy() {
     if (Instance() == this) {
-        LiveInstance<HttpMgr>() = {};
+        playerdata::LiveInstance<HttpMgr>() = {};
         login::InstallCloudSaveLink({});
     }
 }
@@ -116,13 +116,13 @@ engine::Routine HttpMgr::TryRestoreOrPostUserData() {
     }
     engine::Ref<HttpMgr> self(this);
     auto pending = std::make_shared<Pending>();
-    engine::log::Info("fetching the cloud save of {}: start", ShortUserId(*id));
+    engine::log::Info("fetching the cloud save of {}: start", playerdata::ShortUserId(*id));
     client->FetchSave(*id, [pending](const BackendResult& result) {
         pending->result = result;
         pending->done = true;
     });
     co_await engine::WaitUntil([pending] { return pending->done; });
-    engine::log::Info("fetching the cloud save of {}: done", ShortUserId(*id));
+    engine::log::Info("fetching the cloud save of {}: done", playerdata::ShortUserId(*id));
     if (!self) co_return;
     if (!pending->result.ok) {
         // Nothing is compared, so nothing is restored or uploaded over the server's copy.
@@ -133,13 +133,13 @@ engine::Routine HttpMgr::TryRestoreOrPostUserData() {
 }
 
 bool HttpMgr::OnRestoreOrPostUserData(std::string_view serverData) {
-    UserDataMgr& data = UserDataMgr::Instance();
+    playerdata::UserDataMgr& data = playerdata::UserDataMgr::Instance();
     if (!serverData.empty()) {
         std::string error;
-        if (!ReadCloudSave(serverData, error)) {
+        if (!playerdata::ReadCloudSave(serverData, error)) {
             // An unreadable copy is a failed fetch: it is neither restored nor overwritten.
             engine::log::Warning("the cloud save of {} cannot be read, so it is left as it is: {}",
-                                 ShortUserId(data.GetLoginUserID()), error);
+                                 playerdata::ShortUserId(data.GetLoginUserID()), error);
             return false;
         }
     }
@@ -179,12 +179,12 @@ void HttpMgr::PostDataToServer(bool isForcePost, Answer answer) {
 }
 
 engine::Routine HttpMgr::DoPost(Answer answer) {
-    if (!UserDefaults::GetBool(UserDefaults::Is_Checked_Server_Process)) {
+    if (!playerdata::UserDefaults::GetBool(playerdata::UserDefaults::Is_Checked_Server_Process)) {
         engine::log::Info("progress not yet compared with the server: save not uploaded");
         Tell(answer, false);
         co_return;
     }
-    UserDataMgr& data = UserDataMgr::Instance();
+    playerdata::UserDataMgr& data = playerdata::UserDataMgr::Instance();
     std::string id = data.GetLoginUserID();
     if (id.empty()) {
         engine::log::Info("no user id: save not uploaded");
@@ -199,15 +199,15 @@ engine::Routine HttpMgr::DoPost(Answer answer) {
         co_return;
     }
     auto pending = std::make_shared<Pending>();
-    engine::log::Info("uploading the save of {}: start", ShortUserId(id));
+    engine::log::Info("uploading the save of {}: start", playerdata::ShortUserId(id));
     client->UploadSave(id, WriteCloudSave(data), [pending](const BackendResult& result) {
         pending->result = result;
         pending->done = true;
     });
     co_await engine::WaitUntil([pending] { return pending->done; });
-    engine::log::Info("uploading the save of {}: done", ShortUserId(id));
+    engine::log::Info("uploading the save of {}: done", playerdata::ShortUserId(id));
     if (pending->result.ok)
-        engine::log::Info("save of {} uploaded", ShortUserId(id));
+        engine::log::Info("save of {} uploaded", playerdata::ShortUserId(id));
     else
         PrintError("uploading the save failed: ", pending->result);
     Tell(answer, pending->result.ok);
@@ -227,7 +227,7 @@ void HttpMgr::TryDeleteUserAccount(Answer answer) {
 
 engine::Routine HttpMgr::DoDelete(Answer answer) {
     co_await engine::NextFrame();
-    std::string id = UserDataMgr::Instance().GetLoginUserID();
+    std::string id = playerdata::UserDataMgr::Instance().GetLoginUserID();
     platform::backend::BackendClient* client = Client();
     if (!client || id.empty()) {
         Tell(answer, false);
@@ -240,7 +240,7 @@ engine::Routine HttpMgr::DoDelete(Answer answer) {
     });
     co_await engine::WaitUntil([pending] { return pending->done; });
     if (pending->result.ok)
-        engine::log::Info("account {} deleted", ShortUserId(id));
+        engine::log::Info("account {} deleted", playerdata::ShortUserId(id));
     else
         PrintError("deleting the account failed: ", pending->result);
     Tell(answer, pending->result.ok);

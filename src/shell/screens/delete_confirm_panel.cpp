@@ -18,8 +18,9 @@ void DeleteConfirmPanel::OnOkBtn() {
     bool right = resultInput && !answer.empty() && resultInput->text == answer;
     if (right) {
         framework::ui::DialogUtils::ShowTxtDialog(
-            framework::ui::DialogUtils::DialogType::Negative, ScriptLocalization::confirm_delete_account(),
-            true, [] { account::DeleteAccount(); }, nullptr, false, false, false);
+            framework::ui::DialogUtils::DialogType::Negative,
+            playerdata::ScriptLocalization::confirm_delete_account(), true, [] { account::DeleteAccount(); },
+            nullptr, false, false, false);
     } else {
         login::ShowTip("tips_delete_confirm_fail");
     }

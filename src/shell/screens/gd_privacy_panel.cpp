@@ -79,8 +79,8 @@ void GdPrivacyPanel::OnStart() {
 void GdPrivacyPanel::OnConfirm() {
     if (comfirmBtn && !comfirmBtn->interactable) return;
     if (SocialLoginMgr* logins = SocialLoginMgr::instance()) logins->SubmitPolicyGrantResult();
-    UserDefaults::SetBool(UserDefaults::Is_Gd_Privacy_Done, true);
-    UserDefaults::Save();
+    playerdata::UserDefaults::SetBool(playerdata::UserDefaults::Is_Gd_Privacy_Done, true);
+    playerdata::UserDefaults::Save();
     if (GameSystemHooks::startCrashReporter) GameSystemHooks::startCrashReporter();
     if (GameSystemHooks::initAds) GameSystemHooks::initAds();
     if (login::IsNeedGdFcm())

@@ -15,7 +15,8 @@ namespace {
 std::filesystem::path ChoiceFile() { return framework::GetAppFolders().persistentData / "language"; }
 
 bool Known(std::string_view language) {
-    return std::find(kLanguages.begin(), kLanguages.end(), language) != kLanguages.end();
+    return std::find(playerdata::kLanguages.begin(), playerdata::kLanguages.end(), language) !=
+           playerdata::kLanguages.end();
 }
 
 }  // namespace
@@ -23,11 +24,11 @@ bool Known(std::string_view language) {
 std::string StartLanguage() {
     std::string stored;
     if (std::ifstream in(ChoiceFile()); in >> stored && Known(stored)) return stored;
-    return std::string(SystemLanguage());
+    return std::string(playerdata::SystemLanguage());
 }
 
 bool ChooseLanguage(std::string_view language) {
-    Localization* lookup = Localization::Active();
+    playerdata::Localization* lookup = playerdata::Localization::Active();
     if (!Known(language) || !lookup || !lookup->SetLanguage(language)) return false;
     std::ofstream out(ChoiceFile(), std::ios::trunc);
     out << language << '\n';

@@ -12,7 +12,8 @@
 namespace shell {
 
 std::string_view LanguageSettingPanel::LanguageOf(int code) {
-    return code >= 1 && code <= int(kLanguages.size()) ? kLanguages[size_t(code - 1)] : std::string_view();
+    return code >= 1 && code <= int(playerdata::kLanguages.size()) ? playerdata::kLanguages[size_t(code - 1)]
+                                                                   : std::string_view();
 }
 
 std::array<engine::Ref<engine::Button>*, 9> LanguageSettingPanel::Buttons() {
@@ -45,16 +46,17 @@ engine::Routine LanguageSettingPanel::SwitchProcess() {
     co_await engine::NextFrame();
     co_await engine::WaitFrames(2);
     login::ShowTip("setting_set_language_tips");
-    ExecHandlers(gameplay::GameEvent::Swith_Language);
+    ExecHandlers(gamecore::GameEvent::Swith_Language);
     Dispose();
 }
 
 void LanguageSettingPanel::SetCurLanguageBtnToFirst() {
-    const Localization* lookup = Localization::Active();
+    const playerdata::Localization* lookup = playerdata::Localization::Active();
     if (!lookup) return;
     auto buttons = Buttons();
     for (size_t i = 0; i < buttons.size(); ++i) {
-        if (kLanguages[i] == lookup->language() && *buttons[i]) (*buttons[i])->object().SetAsFirstSibling();
+        if (playerdata::kLanguages[i] == lookup->language() && *buttons[i])
+            (*buttons[i])->object().SetAsFirstSibling();
     }
 }
 

@@ -14,8 +14,8 @@
 
 namespace shell {
 
-class LanguageSettingPanel : public gameplay::GameEventBehaviour {
-    COMPONENT(LanguageSettingPanel, gameplay::GameEventBehaviour)
+class LanguageSettingPanel : public gamecore::GameEventBehaviour {
+    COMPONENT(LanguageSettingPanel, gamecore::GameEventBehaviour)
 
 public:
     engine::Ref<engine::Button> hanBtn, han2Btn, jpBtn, koBtn, enBtn, esBtn, deBtn, frBtn, ptBtn, closeBtn;

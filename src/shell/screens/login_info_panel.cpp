@@ -40,7 +40,7 @@ void ContinueLogOut(const std::shared_ptr<LogOutState>& state) {
     }
     // The server does not have this device's progress: losing it is the player's call.
     ShowTxtDialog(
-        DialogType::Negative, ScriptLocalization::tips_log_out_upload_failed(), true,
+        DialogType::Negative, playerdata::ScriptLocalization::tips_log_out_upload_failed(), true,
         [] { account::FinishLogOut(); }, nullptr, false, false, false);
 }
 
@@ -56,20 +56,20 @@ std::string LoginInfoPanel::GetTransformedUserID(const std::string& id) {
 }
 
 std::string_view LoginInfoPanel::PlatformName(int loginType) {
-    switch (LoginType(loginType)) {
-        case LoginType::Apple: return "Apple";
-        case LoginType::Facebook: return "FB";
-        case LoginType::Lumo: return "Lumo";
-        case LoginType::Kelvra: return "Kelvra";
-        case LoginType::Mi: return "XiaoMi";
-        case LoginType::Google: return "Google";
-        case LoginType::Huawei: return "HuaWei";
+    switch (playerdata::LoginType(loginType)) {
+        case playerdata::LoginType::Apple: return "Apple";
+        case playerdata::LoginType::Facebook: return "FB";
+        case playerdata::LoginType::Lumo: return "Lumo";
+        case playerdata::LoginType::Kelvra: return "Kelvra";
+        case playerdata::LoginType::Mi: return "XiaoMi";
+        case playerdata::LoginType::Google: return "Google";
+        case playerdata::LoginType::Huawei: return "HuaWei";
         default: return "User";
     }
 }
 
 void LoginInfoPanel::OnCreate() {
-    auto& data = UserDataMgr::Instance();
+    auto& data = playerdata::UserDataMgr::Instance();
     loginID = GetTransformedUserID(data.GetLoginUserID());
     if (infoTxt) infoTxt->SetText(std::string(PlatformName(int(data.GetLoginType()))) + " ID:\n" + loginID);
     connections_.push_back(screens::Bind(copyBtn, *this, &LoginInfoPanel::OnCopyBtn));
@@ -84,14 +84,14 @@ void LoginInfoPanel::OnEnable() { CloseForGuest(); }
 void LoginInfoPanel::OnStart() { CloseForGuest(); }
 
 void LoginInfoPanel::CloseForGuest() {
-    if (UserDataMgr::Instance().GetLoginType() == LoginType::None) Dispose();
+    if (playerdata::UserDataMgr::Instance().GetLoginType() == playerdata::LoginType::None) Dispose();
 }
 
 void LoginInfoPanel::OnCopyBtn() {
     if (platform::services::CopyToClipboard(loginID)) login::ShowTip("tips_copy_success");
     // The whole id stays out of the log; its mask is enough to match a report.
     engine::log::Info("copy_user_id: {}",
-                      platform::backend::MaskUserId(UserDataMgr::Instance().GetLoginUserID()));
+                      platform::backend::MaskUserId(playerdata::UserDataMgr::Instance().GetLoginUserID()));
 }
 
 void LoginInfoPanel::OnLogOutBtn() {
@@ -102,7 +102,7 @@ void LoginInfoPanel::OnLogOutBtn() {
         if (state->confirmed) ContinueLogOut(state);
     });
     ShowTxtDialog(
-        DialogType::Negative, ScriptLocalization::confirm_log_out(), true,
+        DialogType::Negative, playerdata::ScriptLocalization::confirm_log_out(), true,
         [state] {
             state->confirmed = true;
             if (!state->uploading) {
@@ -122,16 +122,16 @@ void LoginInfoPanel::Dispose() { screens::CloseOnce(closeBtn, *this); }
 namespace account {
 
 void FinishLogOut() {
-    auto& data = UserDataMgr::Instance();
+    auto& data = playerdata::UserDataMgr::Instance();
     SocialLoginMgr* logins = SocialLoginMgr::instance();
     switch (data.GetLoginType()) {
-        case LoginType::Lumo:
+        case playerdata::LoginType::Lumo:
             if (logins) logins->Logout(SocialLoginMgr::kLumo);
             break;
-        case LoginType::Kelvra:
+        case playerdata::LoginType::Kelvra:
             if (logins) logins->Logout(SocialLoginMgr::kKelvra);
             break;
-        case LoginType::Facebook:
+        case playerdata::LoginType::Facebook:
             if (logins) logins->Logout(SocialLoginMgr::kFacebook);
             break;
         default: break;
@@ -149,8 +149,8 @@ void DeleteAccount() {
             login::ShowTip("tips_no_network");
             return;
         }
-        auto& data = UserDataMgr::Instance();
-        data.SetLoginType(LoginType::None);
+        auto& data = playerdata::UserDataMgr::Instance();
+        data.SetLoginType(playerdata::LoginType::None);
         login::ShowTip("tips_delete_account_suc");
         effects::AnalyticsEvent::Post("delete_account");
         data.ResetLocalData();

@@ -29,9 +29,9 @@ namespace shell {
 namespace {
 
 using framework::ui::DialogUtils::DialogType;
-namespace GE = gameplay::GameEvent;
+namespace GE = gamecore::GameEvent;
 
-constexpr gameplay::LevelNumber kGuestLastLevel{208};
+constexpr gamecore::LevelNumber kGuestLastLevel{208};
 
 }  // namespace
 
@@ -43,12 +43,12 @@ void LoginPanel::OnStart() {
 
     engine::Ref<LoginPanel> self(this);
     for (std::string_view id : kLoginSuccessEvents) {
-        AddHandler(id, [self](const gameplay::EventPayload&) {
+        AddHandler(id, [self](const gamecore::EventPayload&) {
             if (self) self->StartRoutine(self->AfterLogin());
             return false;  // the settings panels hear it too
         });
     }
-    AddHandler(GE::Gd_Sm_Success, [self](const gameplay::EventPayload&) {
+    AddHandler(GE::Gd_Sm_Success, [self](const gamecore::EventPayload&) {
         if (self) self->GotoMainScene();
         return true;
     });
@@ -87,7 +87,7 @@ engine::Routine LoginPanel::EntryAnimation() {
     if (auto* audio = framework::ZuvAudioPlayManager::instance()) audio->Play("audio|login_logo_show");
     co_await engine::Wait(0.8);
 
-    SetShown(startBtn, UserDataMgr::Instance().GetLevelState(kGuestLastLevel) == -1);
+    SetShown(startBtn, playerdata::UserDataMgr::Instance().GetLevelState(kGuestLastLevel) == -1);
     SetShown(loginBtn, true);
     SetShown(termsAndPrivacyRoot, true);
     if (termsAndPrivacyLayout) engine::LayoutRebuilder::ForceRebuild(*termsAndPrivacyLayout);
@@ -95,13 +95,15 @@ engine::Routine LoginPanel::EntryAnimation() {
 }
 
 void LoginPanel::OnStartBtn() {
-    if (UserDefaults::GetInt(UserDefaults::Cur_Launch_Count) % 2 == 1 || isHintedLogin) {
+    if (playerdata::UserDefaults::GetInt(playerdata::UserDefaults::Cur_Launch_Count) % 2 == 1 ||
+        isHintedLogin) {
         effects::AnalyticsEvent::Post("login_as_visitor");
         GotoMainScene();
         return;
     }
-    framework::ui::DialogUtils::ShowTxtDialog(DialogType::Negative, ScriptLocalization::tips_hint_login(),
-                                              true, nullptr, nullptr, false, false, true);
+    framework::ui::DialogUtils::ShowTxtDialog(DialogType::Negative,
+                                              playerdata::ScriptLocalization::tips_hint_login(), true,
+                                              nullptr, nullptr, false, false, true);
     isHintedLogin = true;
 }
 
@@ -115,8 +117,8 @@ void LoginPanel::OnLoginBtn() {
         if (self) self->OpenPlatformLogin();
     };
     framework::ui::DialogUtils::ShowTxtDialog(DialogType::Negative,
-                                              ScriptLocalization::tips_one_device_login(), true, open, open,
-                                              false, false, true);
+                                              playerdata::ScriptLocalization::tips_one_device_login(), true,
+                                              open, open, false, false, true);
 }
 
 void LoginPanel::OpenPlatformLogin() { screens::OpenPop("prefab/main/setting", "setting_login_panel"); }

@@ -18,8 +18,8 @@
 
 namespace shell {
 
-class LoginPanel : public gameplay::GameEventBehaviour {
-    COMPONENT(LoginPanel, gameplay::GameEventBehaviour)
+class LoginPanel : public gamecore::GameEventBehaviour {
+    COMPONENT(LoginPanel, gamecore::GameEventBehaviour)
 
 public:
     static inline LoginEntryType entryType = LoginEntryType::Launch_Game;

@@ -12,7 +12,7 @@
 namespace shell {
 namespace {
 
-namespace GE = gameplay::GameEvent;
+namespace GE = gamecore::GameEvent;
 constexpr std::string_view kLoginEvents[] = {GE::Apple_Login_Success, GE::Google_Login_Success,
                                              GE::Lumo_Login_Success, GE::Kelvra_Login_Success,
                                              GE::Facebook_Login_Success};
@@ -35,7 +35,7 @@ void SettingLoginPanel::OnCreate() {
     connections_.push_back(screens::Bind(closeBtn, *this, &SettingLoginPanel::Dispose));
     engine::Ref<SettingLoginPanel> self(this);
     for (std::string_view id : kLoginEvents) {
-        AddHandler(id, [self](const gameplay::EventPayload&) {
+        AddHandler(id, [self](const gamecore::EventPayload&) {
             if (self) self->Dispose();
             return false;
         });

@@ -10,8 +10,8 @@
 
 namespace shell {
 
-class SettingLoginPanel : public gameplay::GameEventBehaviour {
-    COMPONENT(SettingLoginPanel, gameplay::GameEventBehaviour)
+class SettingLoginPanel : public gamecore::GameEventBehaviour {
+    COMPONENT(SettingLoginPanel, gamecore::GameEventBehaviour)
 
 public:
     engine::Ref<engine::Button> appleBtn, googleBtn, facebookBtn, lumoBtn, kelvraBtn, closeBtn;

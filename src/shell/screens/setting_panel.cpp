@@ -24,7 +24,7 @@
 namespace shell {
 namespace {
 
-namespace GE = gameplay::GameEvent;
+namespace GE = gamecore::GameEvent;
 
 // Shows the button of the switch's state: the open-state one while on.
 void ShowSwitch(const engine::Ref<engine::Button>& open, const engine::Ref<engine::Button>& close, bool on) {
@@ -34,7 +34,7 @@ void ShowSwitch(const engine::Ref<engine::Button>& open, const engine::Ref<engin
 
 void Store(bool& field, bool value) {
     field = value;
-    Setting::Save();
+    playerdata::Setting::Save();
 }
 
 framework::ZuvAudioPlayManager* Audio() { return framework::ZuvAudioPlayManager::instance(); }
@@ -47,12 +47,12 @@ bool CanVibrate() {
 }  // namespace
 
 void SettingPanel::OnCreate() {
-    Setting::Initialize();
-    ShowSwitch(soundOpenStateBtn, soundCloseStateBtn, Setting::Sound);
-    ShowSwitch(musicOpenStateBtn, musicCloseStateBtn, Setting::Music);
-    ShowSwitch(vibrationOpenStateBtn, vibrationCloseStateBtn, Setting::Vibration);
+    playerdata::Setting::Initialize();
+    ShowSwitch(soundOpenStateBtn, soundCloseStateBtn, playerdata::Setting::Sound);
+    ShowSwitch(musicOpenStateBtn, musicCloseStateBtn, playerdata::Setting::Music);
+    ShowSwitch(vibrationOpenStateBtn, vibrationCloseStateBtn, playerdata::Setting::Vibration);
     SetShown(vibrationRow, CanVibrate());
-    ShowLoggedIn(UserDataMgr::Instance().GetLoginType() != LoginType::None);
+    ShowLoggedIn(playerdata::UserDataMgr::Instance().GetLoginType() != playerdata::LoginType::None);
     if (versionTxt) {
         versionTxt->SetText(fmt::format("v{}", framework::VersionInfo::Version));
         if (auto* button = versionTxt->object().Get<engine::Button>())
@@ -73,7 +73,7 @@ void SettingPanel::OnCreate() {
 
     engine::Ref<SettingPanel> self(this);
     for (std::string_view id : kLoginSuccessEvents) {
-        AddHandler(id, [self](const gameplay::EventPayload&) {
+        AddHandler(id, [self](const gamecore::EventPayload&) {
             if (!self) return false;
             login::RestoreOrPost(nullptr);
             self->ShowLoggedIn(true);
@@ -81,12 +81,12 @@ void SettingPanel::OnCreate() {
         });
     }
     for (std::string_view id : kLogOutEvents) {
-        AddHandler(id, [self](const gameplay::EventPayload&) {
+        AddHandler(id, [self](const gamecore::EventPayload&) {
             if (self) self->ShowLoggedIn(false);
             return false;
         });
     }
-    AddHandler(GE::Swith_Language, [self](const gameplay::EventPayload&) {
+    AddHandler(GE::Swith_Language, [self](const gamecore::EventPayload&) {
         if (self) SetShown(self->bottomRoot, false);
         return false;
     });
@@ -113,21 +113,21 @@ void SettingPanel::UpdateBottomRoot() {
 
 void SettingPanel::OnSoundOpen() {
     ShowSwitch(soundOpenStateBtn, soundCloseStateBtn, true);
-    Store(Setting::Sound, true);
+    Store(playerdata::Setting::Sound, true);
     if (Audio()) Audio()->canPlayEffectMusic = true;
     effects::AnalyticsEvent::Post("click_sound_open_btn");
 }
 
 void SettingPanel::OnSoundClose() {
     ShowSwitch(soundOpenStateBtn, soundCloseStateBtn, false);
-    Store(Setting::Sound, false);
+    Store(playerdata::Setting::Sound, false);
     if (Audio()) Audio()->canPlayEffectMusic = false;
     effects::AnalyticsEvent::Post("click_sound_close_btn");
 }
 
 void SettingPanel::OnMusicOpen() {
     ShowSwitch(musicOpenStateBtn, musicCloseStateBtn, true);
-    Store(Setting::Music, true);
+    Store(playerdata::Setting::Music, true);
     if (auto* audio = Audio()) {
         audio->canPlayBackMusic = true;
         if (!audio->backMusicName().empty())
@@ -138,7 +138,7 @@ void SettingPanel::OnMusicOpen() {
 
 void SettingPanel::OnMusicClose() {
     ShowSwitch(musicOpenStateBtn, musicCloseStateBtn, false);
-    Store(Setting::Music, false);
+    Store(playerdata::Setting::Music, false);
     if (auto* audio = Audio()) {
         audio->canPlayBackMusic = false;
         audio->StopBackMusic();
@@ -148,14 +148,14 @@ void SettingPanel::OnMusicClose() {
 
 void SettingPanel::OnVibrationOpen() {
     ShowSwitch(vibrationOpenStateBtn, vibrationCloseStateBtn, true);
-    Store(Setting::Vibration, true);
+    Store(playerdata::Setting::Vibration, true);
     if (auto* haptics = platform::services::Services().haptics.get()) haptics->Selection();
     effects::AnalyticsEvent::Post("click_vibration_open_btn");
 }
 
 void SettingPanel::OnVibrationClose() {
     ShowSwitch(vibrationOpenStateBtn, vibrationCloseStateBtn, false);
-    Store(Setting::Vibration, false);
+    Store(playerdata::Setting::Vibration, false);
     effects::AnalyticsEvent::Post("click_vibration_close_btn");
 }
 

@@ -13,8 +13,8 @@
 
 namespace shell {
 
-class SettingPanel : public gameplay::GameEventBehaviour {
-    COMPONENT(SettingPanel, gameplay::GameEventBehaviour)
+class SettingPanel : public gamecore::GameEventBehaviour {
+    COMPONENT(SettingPanel, gamecore::GameEventBehaviour)
 
 public:
     static constexpr float kSpacingCn = 28, kSpacing = 58;

@@ -31,8 +31,8 @@ void PausePanel::OnStart() {
             if (self) (self.get()->*action)();
         });
     };
-    Label(resumeBtn.get(), ScriptLocalization::pause_page_resume());
-    Label(exitBtn.get(), ScriptLocalization::pause_page_quit());
+    Label(resumeBtn.get(), playerdata::ScriptLocalization::pause_page_resume());
+    Label(exitBtn.get(), playerdata::ScriptLocalization::pause_page_quit());
     clicks_ = {bind(resumeBtn, &PausePanel::OnResumeBtn), bind(exitBtn, &PausePanel::OnExitBtn),
                bind(restartBtn, &PausePanel::OnRestartBtn)};
 }
@@ -57,7 +57,8 @@ void PausePanel::OnExitBtn() {
 void PausePanel::OnRestartBtn() {
     ClosePop();
     // The map opens this level's detail panel again.
-    UserDataMgr::Instance().autoJumpLevelIndex = -UserDataMgr::Instance().curChooseLevelIndex;
+    playerdata::UserDataMgr::Instance().autoJumpLevelIndex =
+        -playerdata::UserDataMgr::Instance().curChooseLevelIndex;
     if (auto* game = Game()) game->BackHome();
 }
 

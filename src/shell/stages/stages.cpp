@@ -25,7 +25,7 @@ namespace shell {
 namespace {
 
 using framework::ui::UIPanel;
-using gameplay::StoreNumber;
+using gamecore::StoreNumber;
 
 ScreenPanel Store(int number, std::string_view path, std::string name) {
     return {StoreNumber(number), {path, std::move(name)}};
@@ -132,12 +132,12 @@ engine::Routine GameStage::LoadBundle(std::string_view path) {
 
 engine::Routine GameStage::buildUI() {
     engine::Ref<GameStage> self(this);
-    UserDataMgr& data = UserDataMgr::Instance();
+    playerdata::UserDataMgr& data = playerdata::UserDataMgr::Instance();
     StoreNumber store = data.curChooseGameType;
-    gameplay::LevelNumber level(data.curChooseLevelIndex);
+    gamecore::LevelNumber level(data.curChooseLevelIndex);
     if (store != data.GetLevelGameType(level)) {
         engine::log::Error("GameStage: store {} does not match level {}, going back to the map",
-                           StoreName(store), level.value);
+                           playerdata::StoreName(store), level.value);
         OnErrorBackHome();
         co_return;
     }
@@ -147,7 +147,8 @@ engine::Routine GameStage::buildUI() {
 
     const ScreenPanel* screen = PanelRepository::StoreScreen(store);
     if (!screen) {
-        engine::log::Error("GameStage: unknown store {}, going back to the map", StoreName(store));
+        engine::log::Error("GameStage: unknown store {}, going back to the map",
+                           playerdata::StoreName(store));
         OnErrorBackHome();
         co_return;
     }
@@ -157,7 +158,7 @@ engine::Routine GameStage::buildUI() {
     co_await LoadBundle(kResultBundle);
     if (!self) co_return;
 
-    engine::log::Info("showing the main panel of store {}", StoreName(store));
+    engine::log::Info("showing the main panel of store {}", playerdata::StoreName(store));
     engine::Ref<UIPanel> panel(ShowScreen(*this, *screen));
     while (panel && !panel->Loaded) co_await engine::NextFrame();
     if (!self) co_return;
@@ -182,15 +183,15 @@ void GameStage::PreloadPages(std::string_view storeBundle) {
 }
 
 void GameStage::OnErrorBackHome() {
-    UserDataMgr& data = UserDataMgr::Instance();
+    playerdata::UserDataMgr& data = playerdata::UserDataMgr::Instance();
     struct Chosen {
         bool& flag;
         std::string_view prop;
     };
-    Chosen chosen[] = {{data.isBuHuiKaoHu, UserDefaults::Prop_No_Kao_Hu},
-                       {data.isDoubleCoin, UserDefaults::Prop_Double_Coin},
-                       {data.isInstantMake, UserDefaults::Prop_Li_Ke_Shu},
-                       {data.isAutoSend, UserDefaults::Prop_Auto_Send}};
+    Chosen chosen[] = {{data.isBuHuiKaoHu, playerdata::UserDefaults::Prop_No_Kao_Hu},
+                       {data.isDoubleCoin, playerdata::UserDefaults::Prop_Double_Coin},
+                       {data.isInstantMake, playerdata::UserDefaults::Prop_Li_Ke_Shu},
+                       {data.isAutoSend, playerdata::UserDefaults::Prop_Auto_Send}};
     for (Chosen& c : chosen) {
         if (c.flag) data.UpdateGamePropCount(c.prop, 1);
         c.flag = false;

@@ -33,7 +33,7 @@ struct StageRepository {
 // A screen panel: where its template lies. The template carries the screen's
 // own components (the login panel, the map, a store's running level).
 struct ScreenPanel {
-    gameplay::StoreNumber store;  // 0 for the login and main screens
+    gamecore::StoreNumber store;  // 0 for the login and main screens
     framework::ui::PanelDescriptor descriptor;
 };
 
@@ -43,7 +43,7 @@ struct PanelRepository {
     // Every store's in-game screen, in declaration order.
     static std::span<const ScreenPanel> StoreScreens();
     // The screen of one store, or null for a store without one.
-    static const ScreenPanel* StoreScreen(gameplay::StoreNumber store);
+    static const ScreenPanel* StoreScreen(gamecore::StoreNumber store);
 };
 
 // Shows the screen panel on the stage's panel manager; null when it cannot be made.

@@ -21,10 +21,10 @@
 namespace story {
 namespace {
 
-namespace GameEvent = gameplay::GameEvent;
+namespace GameEvent = gamecore::GameEvent;
 
 std::string Term(std::string_view term) {
-    const shell::Localization* terms = shell::Localization::Active();
+    const playerdata::Localization* terms = playerdata::Localization::Active();
     return terms ? terms->Text(term) : std::string(term);
 }
 

@@ -27,8 +27,8 @@ class StoryBookNpc;
 std::string LockedTip(std::string_view level);
 void ShowTip(std::string_view text);
 
-class StoryBookNpcIcon : public gameplay::GameEventBehaviour {
-    COMPONENT(StoryBookNpcIcon, gameplay::GameEventBehaviour)
+class StoryBookNpcIcon : public gamecore::GameEventBehaviour {
+    COMPONENT(StoryBookNpcIcon, gamecore::GameEventBehaviour)
 
 public:
     NpcType type = NpcType::None;  // None holds a place for a visitor still to come
@@ -47,8 +47,8 @@ private:
     std::vector<engine::Connection> clicks_;
 };
 
-class StoryBookChapterItem : public gameplay::GameEventBehaviour {
-    COMPONENT(StoryBookChapterItem, gameplay::GameEventBehaviour)
+class StoryBookChapterItem : public gamecore::GameEventBehaviour {
+    COMPONENT(StoryBookChapterItem, gamecore::GameEventBehaviour)
 
 public:
     engine::Ref<engine::Text> title;

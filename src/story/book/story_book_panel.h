@@ -20,8 +20,8 @@ namespace story {
 
 NAMED_ENUM(StoryBookState, int, None = 0, NpcList = 1, ChapterList = 2, StoryPlay = 3)
 
-class StoryBookPanel : public gameplay::GameEventBehaviour {
-    COMPONENT(StoryBookPanel, gameplay::GameEventBehaviour)
+class StoryBookPanel : public gamecore::GameEventBehaviour {
+    COMPONENT(StoryBookPanel, gamecore::GameEventBehaviour)
 
 public:
     engine::Ref<engine::Object> root;

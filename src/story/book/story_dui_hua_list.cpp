@@ -19,7 +19,7 @@
 
 namespace story {
 
-namespace GameEvent = gameplay::GameEvent;
+namespace GameEvent = gamecore::GameEvent;
 
 // ---- one box ----
 

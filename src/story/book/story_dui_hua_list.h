@@ -49,11 +49,11 @@ private:
     engine::RoutineHandle typing_;
 };
 
-class StoryDuiHuaList : public gameplay::GameEventBehaviour,
+class StoryDuiHuaList : public gamecore::GameEventBehaviour,
                         public engine::PointerDownHandler,
                         public engine::PointerUpHandler,
                         public engine::BeginDragHandler {
-    COMPONENT(StoryDuiHuaList, gameplay::GameEventBehaviour)
+    COMPONENT(StoryDuiHuaList, gamecore::GameEventBehaviour)
 
 public:
     engine::Ref<engine::Object> contentRoot;

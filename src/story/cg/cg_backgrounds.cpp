@@ -28,7 +28,7 @@ void NaturalistCgBg::InitUI(std::string_view cgName) {
 // Registered only once the background has arrived, so the line that opened the scene shows it as it is.
 void CartoonistCgBg::OnStart() {
     engine::Ref<CartoonistCgBg> self(this);
-    AddHandler(gameplay::GameEvent::Cartoonist_Cg_Go_Next,
+    AddHandler(gamecore::GameEvent::Cartoonist_Cg_Go_Next,
                [self](const auto&) { return self && self->GoNext(); });
 }
 

@@ -16,8 +16,8 @@
 
 namespace story {
 
-class AuntyCgBg : public gameplay::GameEventBehaviour {
-    COMPONENT(AuntyCgBg, gameplay::GameEventBehaviour)
+class AuntyCgBg : public gamecore::GameEventBehaviour {
+    COMPONENT(AuntyCgBg, gamecore::GameEventBehaviour)
 
 public:
     engine::Ref<engine::Object> item1, item2, item3;
@@ -28,8 +28,8 @@ public:
     void InitUI(std::string_view cgName);
 };
 
-class NaturalistCgBg : public gameplay::GameEventBehaviour {
-    COMPONENT(NaturalistCgBg, gameplay::GameEventBehaviour)
+class NaturalistCgBg : public gamecore::GameEventBehaviour {
+    COMPONENT(NaturalistCgBg, gamecore::GameEventBehaviour)
 
 public:
     std::shared_ptr<const engine::Sprite> sprite1, sprite2;
@@ -39,8 +39,8 @@ public:
     void InitUI(std::string_view cgName);
 };
 
-class CartoonistCgBg : public gameplay::GameEventBehaviour {
-    COMPONENT(CartoonistCgBg, gameplay::GameEventBehaviour)
+class CartoonistCgBg : public gamecore::GameEventBehaviour {
+    COMPONENT(CartoonistCgBg, gamecore::GameEventBehaviour)
 
 public:
     std::vector<engine::Ref<engine::Object>> imgList;

@@ -99,7 +99,7 @@ void NpcCgDuiHua::OnTap() {
     }
 }
 
-void NpcCgDuiHua::OnBackBtn() { ExecHandlers(gameplay::GameEvent::Choosed_Back_From_Cg); }
+void NpcCgDuiHua::OnBackBtn() { ExecHandlers(gamecore::GameEvent::Choosed_Back_From_Cg); }
 
 DEFINE_COMPONENT(NpcCgDuiHua);
 

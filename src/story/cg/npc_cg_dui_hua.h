@@ -24,8 +24,8 @@
 
 namespace story {
 
-class NpcCgDuiHua : public gameplay::GameEventBehaviour {
-    COMPONENT(NpcCgDuiHua, gameplay::GameEventBehaviour)
+class NpcCgDuiHua : public gamecore::GameEventBehaviour {
+    COMPONENT(NpcCgDuiHua, gamecore::GameEventBehaviour)
 
 public:
     engine::Ref<engine::Object> cgNpcIcon;

@@ -18,11 +18,11 @@
 namespace story {
 namespace {
 
-namespace GameEvent = gameplay::GameEvent;
+namespace GameEvent = gamecore::GameEvent;
 
 // Removes the scene at once on a skip; the dialogue player finishes by itself.
-void RemoveOnSkip(gameplay::GameEventBehaviour& scene) {
-    engine::Ref<gameplay::GameEventBehaviour> self(&scene);
+void RemoveOnSkip(gamecore::GameEventBehaviour& scene) {
+    engine::Ref<gamecore::GameEventBehaviour> self(&scene);
     scene.AddHandler(GameEvent::NPC_Dui_Hua_Skip, [self](const auto&) {
         if (self) self->world().Destroy(self->object());
         return false;

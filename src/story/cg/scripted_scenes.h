@@ -21,8 +21,8 @@
 
 namespace story {
 
-class CatHuiYiDuiHua : public gameplay::GameEventBehaviour {
-    COMPONENT(CatHuiYiDuiHua, gameplay::GameEventBehaviour)
+class CatHuiYiDuiHua : public gamecore::GameEventBehaviour {
+    COMPONENT(CatHuiYiDuiHua, gamecore::GameEventBehaviour)
 
 public:
     engine::Ref<engine::Object> npcRoot, bossRoot;
@@ -58,8 +58,8 @@ private:
                                engine::Ref<engine::TweenAlpha> arrow, DuiHuaItem line);
 };
 
-class AuntyCgAnim : public gameplay::GameEventBehaviour {
-    COMPONENT(AuntyCgAnim, gameplay::GameEventBehaviour)
+class AuntyCgAnim : public gamecore::GameEventBehaviour {
+    COMPONENT(AuntyCgAnim, gamecore::GameEventBehaviour)
 
 public:
     engine::Ref<engine::CanvasGroup> bgRoot;

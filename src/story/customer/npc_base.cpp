@@ -27,9 +27,9 @@
 namespace story {
 namespace {
 
-namespace GameEvent = gameplay::GameEvent;
+namespace GameEvent = gamecore::GameEvent;
 
-gameplay::GameLevel* Level() { return gameplay::GameLogic::CurrentLevel(); }
+gamecore::GameLevel* Level() { return gameplay::GameLogic::CurrentLevel(); }
 
 void SetCooking(bool on) {
     if (gameplay::GameLogic* game = gameplay::GameLogic::current()) game->SetIsCanCooking(on);
@@ -156,7 +156,7 @@ void NpcBase::StartDianCan() {
         orderRoot->CheckInstance();
     }
     if (gameplay::CustomerOrder* bubble = order())
-        bubble->InitOrder(Level() ? Level()->GetNpcOrder() : std::vector<gameplay::FoodConfig>{}, false);
+        bubble->InitOrder(Level() ? Level()->GetNpcOrder() : std::vector<gamecore::FoodConfig>{}, false);
     ExecHandlers(GameEvent::NPC_Dian_Can, this);
     SetCooking(true);
 }
@@ -182,7 +182,7 @@ void NpcBase::Pay() {
         for (kit::NeedBase* dish : bubble->Dishes(true))
             if (dish->isReceived) sum += dish->GetFoodPrice();
     if (gameplay::GameLogic::Is(&gameplay::GameLogic::isDoubleCoin)) sum *= 2;
-    shell::UserDataMgr::Instance().UpdateUserCoin(sum, false);
+    playerdata::UserDataMgr::Instance().UpdateUserCoin(sum, false);
     if (!flyCoins) return;  // the coins are credited; nothing here draws their flight
     engine::Ref<engine::Object> from = payMoneyStartPos;
     gameplay::LoadTemplateLater(

@@ -23,7 +23,7 @@ constexpr int kDogsLastMainChapterLevel = 330;  // the dog leaves quietly there
 constexpr int kSpringFestivalStore = 302;
 
 int LevelNumber() {
-    gameplay::GameLevel* level = gameplay::GameLogic::CurrentLevel();
+    gamecore::GameLevel* level = gameplay::GameLogic::CurrentLevel();
     return level ? level->levelIndex.value : 0;
 }
 
@@ -85,7 +85,8 @@ void RisingNpc::PlayExitAnimation() {
 
 void NpcDog::OnCreate() {
     NpcBase::OnCreate();
-    if (shell::UserDataMgr::Instance().curChooseGameType.value == kSpringFestivalStore) entryExitPosY = 80;
+    if (playerdata::UserDataMgr::Instance().curChooseGameType.value == kSpringFestivalStore)
+        entryExitPosY = 80;
 }
 
 std::vector<Step> NpcDog::EntrySteps() {

@@ -17,7 +17,7 @@
 namespace story {
 namespace {
 
-using shell::UserDefaults;
+using playerdata::UserDefaults;
 
 std::string Member(NpcType type) { return std::string(engine::EnumName(type)); }
 
@@ -35,8 +35,8 @@ bool IsCjk(std::string_view language) {
 }  // namespace
 
 std::string_view CurrentLanguage() {
-    const shell::Localization* terms = shell::Localization::Active();
-    return terms ? std::string_view(terms->language()) : shell::kFallbackLanguage;
+    const playerdata::Localization* terms = playerdata::Localization::Active();
+    return terms ? std::string_view(terms->language()) : playerdata::kFallbackLanguage;
 }
 
 NpcDataMgr& NpcDataMgr::Instance() {
@@ -73,20 +73,20 @@ bool NpcDataMgr::IsUnlock(NpcType type) const {
     return UserDefaults::GetBool(fmt::format("{}_{}", UserDefaults::Is_Npc_Unlock, Member(type)));
 }
 void NpcDataMgr::SetUnlock(NpcType type, bool unlocked) {
-    shell::UserDataMgr::Instance().SetNpcUnlock(type, unlocked);
+    playerdata::UserDataMgr::Instance().SetNpcUnlock(type, unlocked);
 }
 
 bool NpcDataMgr::GetStoryReadStateInGame(NpcType type, int chapter) const {
     return UserDefaults::GetBool(InGameKey(type, chapter));
 }
 void NpcDataMgr::SetStoryReadStateInGame(NpcType type, int chapter, bool read) {
-    shell::UserDataMgr::Instance().SetStoryReadStateInGame(type, chapter, read);
+    playerdata::UserDataMgr::Instance().SetStoryReadStateInGame(type, chapter, read);
 }
 bool NpcDataMgr::GetStoryReadStateOutGame(NpcType type, int chapter) const {
     return UserDefaults::GetBool(OutGameKey(type, chapter));
 }
 void NpcDataMgr::SetStoryReadStateOutGame(NpcType type, int chapter, bool read) {
-    shell::UserDataMgr::Instance().SetStoryReadStateOutGame(type, chapter, read);
+    playerdata::UserDataMgr::Instance().SetStoryReadStateOutGame(type, chapter, read);
 }
 
 std::vector<ChapterItemData> NpcDataMgr::GetChapterList(NpcType type) const {

@@ -11,7 +11,7 @@
 
 namespace story {
 
-using gameplay::NpcType;
+using gamecore::NpcType;
 
 // The meal phase of a visitor in a level; only Before_Meal asks for the lines before the order.
 NAMED_ENUM(NpcGameState, int, None = 0, Before_Meal = 1, In_Meal = 2, After_Meal = 3)

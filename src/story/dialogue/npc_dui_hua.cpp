@@ -21,7 +21,7 @@
 
 namespace story {
 
-namespace GameEvent = gameplay::GameEvent;
+namespace GameEvent = gamecore::GameEvent;
 
 void ApplyLinePose(engine::Animator* animator, const DuiHuaItem& line) {
     if (!animator) return;

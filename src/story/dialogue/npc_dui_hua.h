@@ -30,8 +30,8 @@ void PlayLineSounds(const DuiHuaItem& line);
 // Hides a box's "next" arrow, or shows it and starts its tween again.
 void ShowNextArrow(engine::TweenAlpha* arrow, bool shown);
 
-class NpcDuiHua : public gameplay::GameEventBehaviour {
-    COMPONENT(NpcDuiHua, gameplay::GameEventBehaviour)
+class NpcDuiHua : public gamecore::GameEventBehaviour {
+    COMPONENT(NpcDuiHua, gamecore::GameEventBehaviour)
 
 public:
     engine::Ref<engine::Object> npcRoot;

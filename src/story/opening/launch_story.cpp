@@ -18,10 +18,10 @@
 
 namespace story {
 
-namespace GameEvent = gameplay::GameEvent;
+namespace GameEvent = gamecore::GameEvent;
 
 std::string LaunchStoryPage::getStoryTxt() const {
-    const shell::Localization* terms = shell::Localization::Active();
+    const playerdata::Localization* terms = playerdata::Localization::Active();
     if (!terms || index < 1 || index > 6) return {};
     return terms->Text(fmt::format("lauch_story_{}", index));
 }
@@ -87,7 +87,7 @@ void LaunchStoryUI::Go() {
 }
 
 void LaunchStoryUI::OnSkipBtn() {
-    const shell::Localization* terms = shell::Localization::Active();
+    const playerdata::Localization* terms = playerdata::Localization::Active();
     engine::Ref<LaunchStoryUI> self(this);
     framework::ui::DialogUtils::ShowTxtDialog(
         framework::ui::DialogUtils::DialogType::Negative, terms ? terms->Text("confirm_skip_story") : "",
@@ -106,7 +106,7 @@ void LaunchStoryUI::OnSkipConfirm() {
 bool LaunchStoryUI::OnFinished() {
     if (isFinished) return false;
     isFinished = true;
-    shell::UserDefaults::SetBool(shell::UserDefaults::Is_Played_Game_Story, true);
+    playerdata::UserDefaults::SetBool(playerdata::UserDefaults::Is_Played_Game_Story, true);
     if (auto* audio = framework::ZuvAudioPlayManager::instance()) audio->PlayBackMusic("audio|bgm_main");
     if (openStoreNaming) openStoreNaming();
     world().Destroy(object());

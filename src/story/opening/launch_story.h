@@ -16,8 +16,8 @@
 
 namespace story {
 
-class LaunchStoryPage : public gameplay::GameEventBehaviour {
-    COMPONENT(LaunchStoryPage, gameplay::GameEventBehaviour)
+class LaunchStoryPage : public gamecore::GameEventBehaviour {
+    COMPONENT(LaunchStoryPage, gamecore::GameEventBehaviour)
 
 public:
     int index = 1;
@@ -43,8 +43,8 @@ private:
     engine::Routine ExitProcess();
 };
 
-class LaunchStoryUI : public gameplay::GameEventBehaviour {
-    COMPONENT(LaunchStoryUI, gameplay::GameEventBehaviour)
+class LaunchStoryUI : public gamecore::GameEventBehaviour {
+    COMPONENT(LaunchStoryUI, gamecore::GameEventBehaviour)
 
 public:
     engine::Ref<LaunchStoryPage> firtPage;

@@ -14,7 +14,7 @@
 namespace {
 
 using devtools::SuperTestPanel;
-using gameplay::LevelNumber;
+using gamecore::LevelNumber;
 
 class TestPanel : public test::DevtoolsScreens {
 protected:
@@ -30,14 +30,14 @@ protected:
     // The events of an id fired from now on, with their int payloads (-1 for none).
     std::vector<int>& Listen(std::string_view event) {
         auto& seen = heard[std::string(event)];
-        auto record = std::make_shared<gameplay::GameEventHandler>();
+        auto record = std::make_shared<gamecore::GameEventHandler>();
         record->eventID = std::string(event);
-        record->handler = [&seen](const gameplay::EventPayload& payload) {
+        record->handler = [&seen](const gamecore::EventPayload& payload) {
             const int* value = std::any_cast<int>(&payload);
             seen.push_back(value ? *value : -1);
             return false;
         };
-        gameplay::GameDriver::Instance().AddHandler(record);
+        gamecore::GameDriver::Instance().AddHandler(record);
         return seen;
     }
 
@@ -48,7 +48,7 @@ protected:
 TEST_F(TestPanel, SetsOneLevelsStateAndRefusesNumbersOutOfRangeOrNamingNoLevel) {
     Type(panel->levelIndex, " 105 ");
     Type(panel->levelStar, "-1");
-    data.ForceSetLevelState(LevelNumber(105), gameplay::LevelState::Star3);
+    data.ForceSetLevelState(LevelNumber(105), gamecore::LevelState::Star3);
     Tap(panel->levelStarSetBtn);
     EXPECT_EQ(data.GetLevelState(LevelNumber(105)), -1) << "locked again";
     EXPECT_EQ(Tip(), "设置关卡星级成功");
@@ -83,8 +83,8 @@ TEST_F(TestPanel, AWordInANumberBoxChangesNothingAndShowsNoTip) {
 }
 
 TEST_F(TestPanel, PassesEveryLevelBelowTheOneGivenWithoutLoweringStars) {
-    auto& reset = Listen(gameplay::GameEvent::Game_Data_Reset);
-    data.ForceSetLevelState(LevelNumber(101), gameplay::LevelState::Star3);
+    auto& reset = Listen(gamecore::GameEvent::Game_Data_Reset);
+    data.ForceSetLevelState(LevelNumber(101), gamecore::LevelState::Star3);
     Type(panel->levelProcess, "110");
     Tap(panel->levelProcessBtn);
     for (int level = 101; level < 110; ++level) EXPECT_EQ(data.GetLevelState(LevelNumber(level)), 3) << level;
@@ -98,8 +98,8 @@ TEST_F(TestPanel, PassesEveryLevelBelowTheOneGivenWithoutLoweringStars) {
 }
 
 TEST_F(TestPanel, SetsCoinsDiamondsAndEnergyAsTypedAndTellsTheScreens) {
-    auto& coins = Listen(gameplay::GameEvent::Coin_Update_UI);
-    auto& diamonds = Listen(gameplay::GameEvent::Diamond_Update_UI);
+    auto& coins = Listen(gamecore::GameEvent::Coin_Update_UI);
+    auto& diamonds = Listen(gamecore::GameEvent::Diamond_Update_UI);
     Type(panel->coinCount, "-20");
     Tap(panel->coinCountBtn);
     EXPECT_EQ(data.GetUserCoin(), -20);
@@ -112,7 +112,7 @@ TEST_F(TestPanel, SetsCoinsDiamondsAndEnergyAsTypedAndTellsTheScreens) {
     EXPECT_EQ(Tip(), "设置钻石数成功");
     Type(panel->tiLiCount, "99");
     Tap(panel->tiLiCountBtn);
-    EXPECT_EQ(shell::UserDefaults::GetInt(shell::UserDefaults::User_Energy_Count), 99)
+    EXPECT_EQ(playerdata::UserDefaults::GetInt(playerdata::UserDefaults::User_Energy_Count), 99)
         << "past the usual five";
     EXPECT_EQ(Tip(), "设置体力数成功");
 }
@@ -127,8 +127,8 @@ TEST_F(TestPanel, SavedIsShownOnlyForAnUploadThatWasStored) {
 
 TEST_F(TestPanel, WipingClearsTheDataToFirstRunValuesAndSaysSo) {
     data.SetUserCoin(5);
-    data.ForceSetLevelState(LevelNumber(103), gameplay::LevelState::Star2);
-    auto& reset = Listen(gameplay::GameEvent::Game_Data_Reset);
+    data.ForceSetLevelState(LevelNumber(103), gamecore::LevelState::Star2);
+    auto& reset = Listen(gamecore::GameEvent::Game_Data_Reset);
     auto& system = framework::SystemManager::getInstance()->PopManager();
     engine::Object& layer = world.CreateObject("system pops", nullptr, true);
     layer.Add<engine::Canvas>().sortingOrder = 200;
@@ -144,7 +144,7 @@ TEST_F(TestPanel, WipingClearsTheDataToFirstRunValuesAndSaysSo) {
 
 TEST_F(TestPanel, CloseClosesThePopUpAndNameOpensTheStoreNaming) {
     Tap(panel->setNameBtn);
-    EXPECT_EQ(meta::map::SetNamePanel::sGameType, gameplay::StoreNumber(101));
+    EXPECT_EQ(meta::map::SetNamePanel::sGameType, gamecore::StoreNumber(101));
     ASSERT_NE(Top<meta::map::SetNamePanel>(), nullptr);
     Settle(1);
     panel = &Open<SuperTestPanel>(std::string(devtools::kBundle), std::string(devtools::kTestPanel));

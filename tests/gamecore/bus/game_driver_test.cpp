@@ -10,10 +10,10 @@
 
 namespace {
 
-using gameplay::EventPayload;
-using gameplay::GameDriver;
-using gameplay::GameEventBehaviour;
-using gameplay::HandlerRecord;
+using gamecore::EventPayload;
+using gamecore::GameDriver;
+using gamecore::GameEventBehaviour;
+using gamecore::HandlerRecord;
 
 constexpr std::string_view kTap = "Tap_Src_Test";
 
@@ -67,24 +67,24 @@ TEST_F(Bus, ARequestStopsAtTheFirstTakerAndAQueryAsksEveryone) {
 TEST_F(Bus, PayloadsReachHandlersAsSent) {
     auto& pay = world.CreateObject("goal").Add<GameEventBehaviour>();
     int total = 0;
-    pay.AddHandler(gameplay::GameEvent::Customer_Pay_Money, [&](const EventPayload& payload) {
+    pay.AddHandler(gamecore::GameEvent::Customer_Pay_Money, [&](const EventPayload& payload) {
         if (auto* amount = std::any_cast<int>(&payload)) total += *amount;
         return false;
     });
-    pay.ExecHandlers(gameplay::GameEvent::Customer_Pay_Money, 12);
-    pay.ExecHandlers(gameplay::GameEvent::Customer_Pay_Money);  // nothing: ignored by the goal
+    pay.ExecHandlers(gamecore::GameEvent::Customer_Pay_Money, 12);
+    pay.ExecHandlers(gamecore::GameEvent::Customer_Pay_Money);  // nothing: ignored by the goal
     EXPECT_EQ(total, 12);
 }
 
 TEST_F(Bus, HigherPriorityGoesFirstAndEarlierRecordsBeforeLaterOnes) {
-    auto late = std::make_shared<gameplay::GameEventHandler>();
+    auto late = std::make_shared<gamecore::GameEventHandler>();
     late->eventID = kTap;
     late->time = 5;
     late->handler = [&](const EventPayload&) { return calls.push_back("late"), false; };
-    auto early = std::make_shared<gameplay::GameEventHandler>(*late);
+    auto early = std::make_shared<gamecore::GameEventHandler>(*late);
     early->time = 1;
     early->handler = [&](const EventPayload&) { return calls.push_back("early"), false; };
-    auto urgent = std::make_shared<gameplay::GameEventHandler>(*late);
+    auto urgent = std::make_shared<gamecore::GameEventHandler>(*late);
     urgent->time = 9;
     urgent->priority = 1;
     urgent->handler = [&](const EventPayload&) { return calls.push_back("urgent"), false; };
@@ -160,24 +160,24 @@ TEST_F(Bus, AHandlerMayFireTheSameIdAgainAndRemoveOthersWhileItRuns) {
 
 TEST_F(Bus, DestroyingAComponentTakesAllItsHandlersOffTheBus) {
     auto& a = Listener("a");
-    a.AddHandler(gameplay::GameEvent::Game_End,
+    a.AddHandler(gamecore::GameEvent::Game_End,
                  [&](const EventPayload&) { return calls.push_back("end"), false; });
     Listener("b");
     world.DestroyNow(a.object());
     GameDriver::Instance().ExecHandlers(kTap);
-    GameDriver::Instance().ExecHandlers(gameplay::GameEvent::Game_End);
+    GameDriver::Instance().ExecHandlers(gamecore::GameEvent::Game_End);
     EXPECT_EQ(calls, (std::vector<std::string>{"b"}));
     EXPECT_EQ(GameDriver::Instance().Handlers(kTap).size(), 1u);
 }
 
 TEST(GameEventIds, EveryIdIsItsOwnNameAndNoTwoAreAlike) {
-    auto all = gameplay::GameEvent::All();
+    auto all = gamecore::GameEvent::All();
     EXPECT_EQ(all.size(), 627u);
     std::set<std::string_view> distinct(all.begin(), all.end());
     EXPECT_EQ(distinct.size(), all.size());
-    EXPECT_EQ(gameplay::GameEvent::Level_Conditons_Loaded, "Level_Conditons_Loaded");
-    EXPECT_EQ(gameplay::GameEvent::Revive_No_Time_Out, "Revive_No_Time_Out");
-    EXPECT_NE(gameplay::GameEvent::Tap_Src_Kao_Dou_Fu, gameplay::GameEvent::Tap_Src_Kao_Dou_Fu_Jiang);
+    EXPECT_EQ(gamecore::GameEvent::Level_Conditons_Loaded, "Level_Conditons_Loaded");
+    EXPECT_EQ(gamecore::GameEvent::Revive_No_Time_Out, "Revive_No_Time_Out");
+    EXPECT_NE(gamecore::GameEvent::Tap_Src_Kao_Dou_Fu, gamecore::GameEvent::Tap_Src_Kao_Dou_Fu_Jiang);
 }
 
 }  // namespace

@@ -4,8 +4,8 @@
 
 namespace {
 
-using gameplay::FoodType;
-using gameplay::FoodTypeHelper;
+using gamecore::FoodType;
+using gamecore::FoodTypeHelper;
 
 TEST(FoodTypeHelper, NamesADishsBundleAndResource) {
     struct Case {

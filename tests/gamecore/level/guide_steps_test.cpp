@@ -12,7 +12,7 @@ namespace {
 
 using engine::Object;
 using engine::Ref;
-using gameplay::GuideData;
+using gamecore::GuideData;
 
 // Stand-ins for the stall's stations, with the fields the steps point at.
 class Griddle : public engine::Component {
@@ -49,19 +49,19 @@ DEFINE_COMPONENT(PatienceTimer);
 class GuideSteps : public testing::Test {
 protected:
     void SetUp() override {
-        gameplay::GameDriver::Instance().Clear();
-        auto& host = world.CreateObject("guide host").Add<gameplay::GameEventBehaviour>();
-        host.AddHandler(gameplay::GameEvent::Notify_Guide_In_Game,
-                        [this](const gameplay::EventPayload& payload) {
+        gamecore::GameDriver::Instance().Clear();
+        auto& host = world.CreateObject("guide host").Add<gamecore::GameEventBehaviour>();
+        host.AddHandler(gamecore::GameEvent::Notify_Guide_In_Game,
+                        [this](const gamecore::EventPayload& payload) {
                             shown.push_back(std::any_cast<std::shared_ptr<GuideData>>(payload));
                             return true;
                         });
-        host.AddHandler(gameplay::GameEvent::Stop_All_Kao_Hu_Dao_Ji_Shi,
-                        [this](const gameplay::EventPayload&) {
+        host.AddHandler(gamecore::GameEvent::Stop_All_Kao_Hu_Dao_Ji_Shi,
+                        [this](const gamecore::EventPayload&) {
                             ++allStopped;
                             return false;
                         });
-        gameplay::StoreLevel::InstallCountdownStop(
+        gamecore::StoreLevel::InstallCountdownStop(
             [this](Object& countdown) { stopped.push_back(&countdown); });
 
         Object& kitchen = world.CreateObject("kitchen");
@@ -74,11 +74,11 @@ protected:
         griddle->tapArea = &world.CreateObject("tap", &g).Add<PatienceTimer>();
     }
     void TearDown() override {
-        gameplay::StoreLevel::InstallCountdownStop({});
-        gameplay::GameDriver::Instance().Clear();
+        gamecore::StoreLevel::InstallCountdownStop({});
+        gamecore::GameDriver::Instance().Clear();
     }
 
-    std::unique_ptr<gameplay::StoreLevel> Level(int number) {
+    std::unique_ptr<gamecore::StoreLevel> Level(int number) {
         auto level = test::Level(number);
         level->SetProgress(&data);
         return level;
@@ -99,9 +99,9 @@ TEST_F(GuideSteps, AStationHookShowsItsStepOnTheNamedTargetUntilTheStepIsDone) {
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(shown[0]->id, 102001);
     EXPECT_EQ(shown[0]->target.get(), griddle->srcYouTiao.get());
-    EXPECT_EQ(shown[0]->eventType, gameplay::GuideEventType::Tap);
+    EXPECT_EQ(shown[0]->eventType, gamecore::GuideEventType::Tap);
     // The tip is the term's text; the term stands in when no suite before this one loaded the game's texts.
-    const shell::Localization* texts = shell::Localization::Active();
+    const playerdata::Localization* texts = playerdata::Localization::Active();
     EXPECT_EQ(shown[0]->tips, texts ? texts->Text("guide_add_you_tiao") : "guide_add_you_tiao");
     EXPECT_EQ(shown[0]->tipsPos, glm::vec3(-98, -300, 0));
     EXPECT_TRUE(shown[0]->isPointToLeft);
@@ -158,7 +158,7 @@ TEST_F(GuideSteps, TheFirstPlayTeachesTheEggOnceAndChainsTheBurnLesson) {
     shown[1]->callBack();  // finishing the burn tip asks for the double tap
     ASSERT_EQ(shown.size(), 3u);
     EXPECT_EQ(shown[2]->id, 101006);
-    EXPECT_EQ(shown[2]->eventType, gameplay::GuideEventType::DoubleTap);
+    EXPECT_EQ(shown[2]->eventType, gamecore::GuideEventType::DoubleTap);
     shown[2]->callBack();
     EXPECT_EQ(data.guidesDone, (std::set<int>{101001, 101002, 101003, 101004, 101005, 101006}));
 

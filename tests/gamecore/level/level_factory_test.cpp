@@ -18,13 +18,13 @@
 
 namespace {
 
-using gameplay::FoodType;
-using gameplay::LevelConditionType;
-using gameplay::LevelFactory;
-using gameplay::LevelNumber;
-using gameplay::LevelState;
-using gameplay::NpcType;
-using gameplay::PropState;
+using gamecore::FoodType;
+using gamecore::LevelConditionType;
+using gamecore::LevelFactory;
+using gamecore::LevelNumber;
+using gamecore::LevelState;
+using gamecore::NpcType;
+using gamecore::PropState;
 
 class Factory : public testing::Test {
 protected:
@@ -171,7 +171,7 @@ TEST_F(Factory, BuildsEachLevelWithTheFieldsItsRowGives) {
         SCOPED_TRACE(c.level);
         auto level = test::Level(c.level);
         ASSERT_TRUE(level);
-        EXPECT_EQ(level->levelType, gameplay::LevelType::Normal);
+        EXPECT_EQ(level->levelType, gamecore::LevelType::Normal);
         EXPECT_EQ(level->levelIndex.value, c.level);
         EXPECT_EQ(level->nextLevelIndex.value, c.next);
         EXPECT_EQ(level->npcType, c.npc);
@@ -205,12 +205,12 @@ TEST_F(Factory, BuildsEachLevelWithTheFieldsItsRowGives) {
 TEST_F(Factory, TheEndlessLevelHasNoNextLevelAndItsOwnClock) {
     auto level = test::Level(125);
     ASSERT_TRUE(level);
-    EXPECT_EQ(level->levelType, gameplay::LevelType::Endless);
-    EXPECT_EQ(level->nextLevelIndex, gameplay::kNoLevel);
+    EXPECT_EQ(level->levelType, gamecore::LevelType::Endless);
+    EXPECT_EQ(level->nextLevelIndex, gamecore::kNoLevel);
     EXPECT_EQ(level->countConditionType, LevelConditionType::Endless_Food_Count);
     EXPECT_EQ(level->endlessTargetCount, 20);
-    EXPECT_EQ(level->endlessReward1, gameplay::EndlessRewardType::Customer_Girl_Cut);
-    EXPECT_EQ(level->endlessReward2, gameplay::EndlessRewardType::Diamond_10);
+    EXPECT_EQ(level->endlessReward1, gamecore::EndlessRewardType::Customer_Girl_Cut);
+    EXPECT_EQ(level->endlessReward2, gamecore::EndlessRewardType::Diamond_10);
     EXPECT_EQ(level->endlessInitTime, 20);
     EXPECT_EQ(level->endlessFoodAddTime, 1);
     EXPECT_EQ(level->customerInterval, 3);
@@ -259,7 +259,7 @@ TEST(FactoryOnBundles, ABrokenTableIsReportedOnceNamingItsFileAndLine) {
     test::ExpectErrors errors;
     for (int level = 101; level <= 125; ++level)
         EXPECT_EQ(LevelFactory::CreateLevelConfig(LevelNumber{level}), nullptr) << level;
-    EXPECT_EQ(LevelFactory::TableOf(*gameplay::StoreByKey("JianBing")), nullptr);
+    EXPECT_EQ(LevelFactory::TableOf(*gamecore::StoreByKey("JianBing")), nullptr);
     LevelFactory::Reset();
     ASSERT_EQ(errors.messages.size(), 1u);
     EXPECT_NE(
@@ -282,9 +282,9 @@ TEST_F(Factory, ListsEveryLevelStoreByStore) {
 TEST(LevelTitles, FollowTheStoreOfTheLevel) {
     const std::pair<int, const char*> cases[] = {{101, "1-1"},    {125, "1-25"},  {351, "N1-1"},
                                                  {1046, "10-46"}, {1201, "12-1"}, {1696, "S5-46"}};
-    for (auto [level, title] : cases) EXPECT_EQ(gameplay::LevelTitle(LevelNumber{level}), title) << level;
-    EXPECT_EQ(gameplay::LevelNameNumber(LevelNumber{351}), 1);
-    EXPECT_EQ(gameplay::LevelNameNumber(LevelNumber{1046}), 46);
+    for (auto [level, title] : cases) EXPECT_EQ(gamecore::LevelTitle(LevelNumber{level}), title) << level;
+    EXPECT_EQ(gamecore::LevelNameNumber(LevelNumber{351}), 1);
+    EXPECT_EQ(gamecore::LevelNameNumber(LevelNumber{1046}), 46);
 }
 
 TEST_F(Factory, CustomersTakeTheOrdersInTurnAndTheListWraps) {

@@ -19,37 +19,37 @@ inline engine::Json ReadSource(const std::string& shown) {
     return packer::ReadYaml(std::string(LL_SOURCE_DIR) + "/" + shown, shown);
 }
 
-inline std::shared_ptr<const gameplay::LevelTable> JianBingTable() {
-    static auto table = gameplay::LevelTable::FromJson(ReadSource(kJianBingLevels), kJianBingLevels);
+inline std::shared_ptr<const gamecore::LevelTable> JianBingTable() {
+    static auto table = gamecore::LevelTable::FromJson(ReadSource(kJianBingLevels), kJianBingLevels);
     return table;
 }
 
-class MemoryProgress : public gameplay::LevelProgress {
+class MemoryProgress : public gamecore::LevelProgress {
 public:
-    void UpdateLevelState(gameplay::LevelNumber level, gameplay::LevelState state) override {
+    void UpdateLevelState(gamecore::LevelNumber level, gamecore::LevelState state) override {
         auto [at, added] = states.try_emplace(level.value, state);
         if (!added && static_cast<int>(state) > static_cast<int>(at->second)) at->second = state;
     }
-    void SetNpcUnlock(gameplay::NpcType npc, bool unlocked) override {
+    void SetNpcUnlock(gamecore::NpcType npc, bool unlocked) override {
         if (unlocked) unlockedNpcs.insert(npc);
     }
-    void SetStoryReadStateInGame(gameplay::NpcType npc, int chapter, bool read) override {
+    void SetStoryReadStateInGame(gamecore::NpcType npc, int chapter, bool read) override {
         if (read) readChapters.insert({npc, chapter});
     }
     bool GetGuideIdIsDone(int guideId) override { return guidesDone.contains(guideId); }
     void UpdateGuideIdDone(int guideId) override { guidesDone.insert(guideId); }
-    void SetItemOpenUpgrade(gameplay::UpgradeItem item) override { openItems.insert(item.value); }
-    void SetUpgradeRecommendItem(gameplay::StoreNumber store, gameplay::UpgradeItem item) override {
+    void SetItemOpenUpgrade(gamecore::UpgradeItem item) override { openItems.insert(item.value); }
+    void SetUpgradeRecommendItem(gamecore::StoreNumber store, gamecore::UpgradeItem item) override {
         recommendItem[store.value] = item.value;
     }
-    void SetUpgradeRecommendCoin(gameplay::StoreNumber store, int coins) override {
+    void SetUpgradeRecommendCoin(gamecore::StoreNumber store, int coins) override {
         recommendCoins[store.value] = coins;
     }
     void SetFlag(std::string_view key, bool value) override { flags[std::string(key)] = value; }
 
-    std::map<int, gameplay::LevelState> states;
-    std::set<gameplay::NpcType> unlockedNpcs;
-    std::set<std::pair<gameplay::NpcType, int>> readChapters;
+    std::map<int, gamecore::LevelState> states;
+    std::set<gamecore::NpcType> unlockedNpcs;
+    std::set<std::pair<gamecore::NpcType, int>> readChapters;
     std::set<int> guidesDone;
     std::set<int> openItems;
     std::map<int, int> recommendItem, recommendCoins;
@@ -59,13 +59,13 @@ public:
 // The factory builds from the real table for the length of a test.
 class WithJianBing {
 public:
-    WithJianBing() { gameplay::LevelFactory::UseTable(JianBingTable()); }
-    ~WithJianBing() { gameplay::LevelFactory::Reset(); }
+    WithJianBing() { gamecore::LevelFactory::UseTable(JianBingTable()); }
+    ~WithJianBing() { gamecore::LevelFactory::Reset(); }
 };
 
-inline std::unique_ptr<gameplay::StoreLevel> Level(int number) {
-    auto level = gameplay::LevelFactory::CreateLevelConfig(gameplay::LevelNumber{number});
-    return std::unique_ptr<gameplay::StoreLevel>(dynamic_cast<gameplay::StoreLevel*>(level.release()));
+inline std::unique_ptr<gamecore::StoreLevel> Level(int number) {
+    auto level = gamecore::LevelFactory::CreateLevelConfig(gamecore::LevelNumber{number});
+    return std::unique_ptr<gamecore::StoreLevel>(dynamic_cast<gamecore::StoreLevel*>(level.release()));
 }
 
 }  // namespace test

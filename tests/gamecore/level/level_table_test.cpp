@@ -9,12 +9,12 @@
 namespace {
 
 using engine::Json;
-using gameplay::LevelTable;
+using gamecore::LevelTable;
 
 TEST(JianBingLevels, EveryLevelOfTheStoreIsWrittenAndChecked) {
     auto table = test::JianBingTable();
     ASSERT_EQ(table->rows.size(), 25u);
-    for (int n = 101; n <= 125; ++n) EXPECT_TRUE(table->Find(gameplay::LevelNumber{n})) << n;
+    for (int n = 101; n <= 125; ++n) EXPECT_TRUE(table->Find(gamecore::LevelNumber{n})) << n;
     EXPECT_EQ(table->store->number.value, 101);
 }
 
@@ -25,7 +25,7 @@ TEST(JianBingLevels, OrdersAskOnlyForOpenDishesAndToppings) {
         {"haveYouTiao", "youTiaoIsOpen"}, {"haveShengCai", "shengCaiIsOpen"}, {"haveCong", "congIsOpen"}};
     for (int n = 101; n <= 124; ++n) {
         auto level = test::Level(n);
-        std::vector<std::vector<gameplay::FoodConfig>> orders;
+        std::vector<std::vector<gamecore::FoodConfig>> orders;
         orders.reserve(level->GetNormalCustomerOrders().size() + 1);
         for (size_t k = 0; k < level->GetNormalCustomerOrders().size(); ++k)
             orders.push_back(level->GetNormalCustomerOrder(static_cast<int>(k)));
@@ -48,7 +48,7 @@ TEST(LevelTableFaults, SurplusOptionDigitsAreAllowedAndNotRead) {
     Json table = test::ReadSource(test::kJianBingLevels);
     table["levels"][1]["orders"][0] = "11*10010";
     auto read = LevelTable::FromJson(table, test::kJianBingLevels);
-    auto dish = read->ParseItem(read->Find(gameplay::LevelNumber{102})->orders[0]);
+    auto dish = read->ParseItem(read->Find(gamecore::LevelNumber{102})->orders[0]);
     EXPECT_EQ(dish.config->values, (std::vector<int>{1, 0, 0}));
 }
 

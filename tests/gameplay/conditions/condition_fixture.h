@@ -35,14 +35,14 @@ class ConditionFixture : public UiFixture {
 protected:
     ConditionFixture() {
         world.CreateObject("actions").Add<actions::ZuvActionBehaviour>();
-        Listen(gameplay::GameEvent::Game_End,
-               [this](const gameplay::EventPayload& p) { ends.push_back(std::any_cast<bool>(p)); });
+        Listen(gamecore::GameEvent::Game_End,
+               [this](const gamecore::EventPayload& p) { ends.push_back(std::any_cast<bool>(p)); });
     }
     ~ConditionFixture() override {
         world.DestroyNow(game.object());
-        gameplay::GameDriver::Instance().Clear();
-        gameplay::LevelFactory::Reset();
-        shell::UserDataMgr::Instance().ResetTempState();
+        gamecore::GameDriver::Instance().Clear();
+        gamecore::LevelFactory::Reset();
+        playerdata::UserDataMgr::Instance().ResetTempState();
         framework::SetPreferences(nullptr);
     }
 
@@ -57,7 +57,7 @@ protected:
     }
 
     // The level's goal and its thresholds for one, two and three stars.
-    void SetGoal(gameplay::LevelConditionType type, int star1, int star2, int star3) {
+    void SetGoal(gamecore::LevelConditionType type, int star1, int star2, int star3) {
         level.countConditionType = type;
         level.star1Count = star1;
         level.star2Count = star2;
@@ -69,18 +69,18 @@ protected:
         return row ? row->GetInChildren<T>(true) : nullptr;
     }
 
-    void Listen(std::string_view id, std::function<void(const gameplay::EventPayload&)> heard,
+    void Listen(std::string_view id, std::function<void(const gamecore::EventPayload&)> heard,
                 bool answer = false) {
-        auto record = std::make_shared<gameplay::GameEventHandler>();
+        auto record = std::make_shared<gamecore::GameEventHandler>();
         record->eventID = std::string(id);
-        record->handler = [heard = std::move(heard), answer](const gameplay::EventPayload& p) {
+        record->handler = [heard = std::move(heard), answer](const gamecore::EventPayload& p) {
             heard(p);
             return answer;
         };
-        gameplay::GameDriver::Instance().AddHandler(record);
+        gamecore::GameDriver::Instance().AddHandler(record);
     }
-    bool Fire(std::string_view id, const gameplay::EventPayload& payload = {}) {
-        return gameplay::GameDriver::Instance().ExecHandlers(id, payload);
+    bool Fire(std::string_view id, const gamecore::EventPayload& payload = {}) {
+        return gamecore::GameDriver::Instance().ExecHandlers(id, payload);
     }
 
     void Frames(int count) {
@@ -101,13 +101,13 @@ protected:
     gameplay::GameLogic& StartLevel() {
         world.SetAssets(&library);
         framework::SetPreferences(store.get());
-        shell::UserDataMgr::Instance().ResetTempState();
-        gameplay::LevelFactory::UseLibrary(&library);
-        shell::UserDataMgr::Instance().curChooseLevelIndex = 101;
+        playerdata::UserDataMgr::Instance().ResetTempState();
+        gamecore::LevelFactory::UseLibrary(&library);
+        playerdata::UserDataMgr::Instance().curChooseLevelIndex = 101;
         auto& logic = world.CreateObject("game").Add<gameplay::GameLogic>();
-        logic.gameLevel = std::make_unique<gameplay::GameLevel>();
-        logic.gameLevel->levelIndex = gameplay::LevelNumber{101};
-        logic.gameLevel->SetProgress(&shell::UserDataMgr::Instance());
+        logic.gameLevel = std::make_unique<gamecore::GameLevel>();
+        logic.gameLevel->levelIndex = gamecore::LevelNumber{101};
+        logic.gameLevel->SetProgress(&playerdata::UserDataMgr::Instance());
         return logic;
     }
 
@@ -116,7 +116,7 @@ protected:
     std::unique_ptr<engine::PrefStore> store = std::make_unique<engine::PrefStore>(folder.path());
     gameplay::GameLogic& game = StartLevel();
     ReviveLayer pops{world, library};
-    gameplay::GameLevel& level = *game.gameLevel;
+    gamecore::GameLevel& level = *game.gameLevel;
     engine::Object* row = nullptr;
     std::vector<bool> ends;  // each Game_End: passed or lost
 };

@@ -16,10 +16,10 @@ using namespace gameplay;
 class Limits : public test::ConditionFixture {
 protected:
     void TimeLevel(int seconds, int star1) {
-        SetGoal(LevelConditionType::Money, star1, star1 * 2, star1 * 3);
+        SetGoal(gamecore::LevelConditionType::Money, star1, star1 * 2, star1 * 3);
         level.timeLimit = seconds;
     }
-    void SetDiamonds(int diamonds) { shell::UserDataMgr::Instance().SetUserDiamond(diamonds); }
+    void SetDiamonds(int diamonds) { playerdata::UserDataMgr::Instance().SetUserDiamond(diamonds); }
 };
 
 TEST_F(Limits, TheClockTicksThroughItsLastTenSecondsAndPassesTheLevelOnTheFirstStar) {
@@ -27,7 +27,7 @@ TEST_F(Limits, TheClockTicksThroughItsLastTenSecondsAndPassesTheLevelOnTheFirstS
     Open();
     auto& clock = *Widget<TimeLimitCondition>();
     EXPECT_EQ(clock.timeTxt->text, "60");
-    Fire(GameEvent::Customer_Pay_Money, 20);  // exactly star 1
+    Fire(gamecore::GameEvent::Customer_Pay_Money, 20);  // exactly star 1
     Seconds(49.9);
     EXPECT_FALSE(clock.isTimeWillOut);
     EXPECT_EQ(clock.timeTxt->text, "11");
@@ -36,13 +36,13 @@ TEST_F(Limits, TheClockTicksThroughItsLastTenSecondsAndPassesTheLevelOnTheFirstS
     EXPECT_TRUE(clock.clockAnim->enabled()) << "the clock rocks";
     Seconds(9.5);
     EXPECT_TRUE(clock.isTimeWillOutShort);
-    EXPECT_FALSE(Fire(GameEvent::Check_Level_Time_Run_Out));
+    EXPECT_FALSE(Fire(gamecore::GameEvent::Check_Level_Time_Run_Out));
     Seconds(0.5);
     EXPECT_EQ(clock.timeTxt->text, "0");
     EXPECT_FALSE(clock.clockAnim->enabled());
-    EXPECT_TRUE(Fire(GameEvent::Check_Level_Time_Run_Out));
+    EXPECT_TRUE(Fire(gamecore::GameEvent::Check_Level_Time_Run_Out));
     EXPECT_EQ(ends, std::vector<bool>{true});
-    EXPECT_EQ(level_flow::StarState(), LevelState::Star1);
+    EXPECT_EQ(level_flow::StarState(), gamecore::LevelState::Star1);
     EXPECT_FALSE(OfferOpen());
 }
 
@@ -56,7 +56,7 @@ TEST_F(Limits, ShortOfTheFirstStarTheClockOffersTwoRevivesOfThirtySecondsThenLos
         EXPECT_TRUE(paused());
         RevivePanel* offer = Offer();
         ASSERT_TRUE(offer) << revive;
-        EXPECT_EQ(offer->reviveType, ReviveType::Time_Limit);
+        EXPECT_EQ(offer->reviveType, gamecore::ReviveType::Time_Limit);
         EXPECT_EQ(offer->needDiamondCount->text, "100");
         EXPECT_EQ(level.reviveCount, 2 - revive);
         Press(offer->reviveBtn);
@@ -64,7 +64,7 @@ TEST_F(Limits, ShortOfTheFirstStarTheClockOffersTwoRevivesOfThirtySecondsThenLos
         EXPECT_EQ(clock.timeTxt->text, "30");
         EXPECT_FLOAT_EQ(clock.timeLeft, 30);
         EXPECT_FALSE(clock.isTimeWillOut);
-        EXPECT_EQ(shell::UserDataMgr::Instance().GetUserDiamond(), 250 - 100 * revive);
+        EXPECT_EQ(playerdata::UserDataMgr::Instance().GetUserDiamond(), 250 - 100 * revive);
         Seconds(1);
         EXPECT_FALSE(OfferOpen());
         Seconds(24);
@@ -79,7 +79,7 @@ TEST_F(Limits, TheMoneyGoalCountsWhatSeatedCustomersStillOweAtTheEnd) {
     TimeLevel(1, 20);
     level.reviveCount = 0;
     Open();
-    Fire(GameEvent::Customer_Pay_Money, 19);
+    Fire(gamecore::GameEvent::Customer_Pay_Money, 19);
     EXPECT_FALSE(Widget<MoneyCondition>()->CheckIsReachStar1Count());
     Seconds(1.1);
     EXPECT_EQ(ends, std::vector<bool>{false});
@@ -87,78 +87,80 @@ TEST_F(Limits, TheMoneyGoalCountsWhatSeatedCustomersStillOweAtTheEnd) {
 
 TEST_F(Limits, TheCustomerLimitStopsEntriesAtTheLastCustomerAndEndsWhenItLeaves) {
     level.customerLimit = 10;
-    SetGoal(LevelConditionType::Zan_Count, 1, 2, 3);
+    SetGoal(gamecore::LevelConditionType::Zan_Count, 1, 2, 3);
     SetDiamonds(100);
     Open();
     auto& limit = *Widget<CustomerLimitCondition>();
-    for (int i = 0; i < 9; ++i) Fire(GameEvent::Customer_Entry_Start);
+    for (int i = 0; i < 9; ++i) Fire(gamecore::GameEvent::Customer_Entry_Start);
     EXPECT_FALSE(game.isPauseCustomerEntry);
     EXPECT_EQ(limit.entryLeftTxt->text, "10") << "the number follows when the customer arrives";
     Seconds(2.1);
     EXPECT_EQ(limit.entryLeftTxt->text, "1");
-    Fire(GameEvent::Customer_Entry_Start);
+    Fire(gamecore::GameEvent::Customer_Entry_Start);
     EXPECT_TRUE(game.isPauseCustomerEntry);
-    for (int i = 0; i < 9; ++i) Fire(GameEvent::Customer_Exit_Start);
+    for (int i = 0; i < 9; ++i) Fire(gamecore::GameEvent::Customer_Exit_Start);
     EXPECT_TRUE(ends.empty());
-    Fire(GameEvent::Customer_Exit_Start);  // the tenth starts to leave, with no like won
+    Fire(gamecore::GameEvent::Customer_Exit_Start);  // the tenth starts to leave, with no like won
     EXPECT_FALSE(limit.isPass);
     RevivePanel* offer = Offer();
     ASSERT_TRUE(offer);
-    EXPECT_EQ(offer->reviveType, ReviveType::Customer_Limit);
+    EXPECT_EQ(offer->reviveType, gamecore::ReviveType::Customer_Limit);
     EXPECT_TRUE(offer->addCustomerAnim->activeSelf());
     EXPECT_FALSE(offer->addTimeAnim->activeSelf());
     Press(offer->reviveBtn);
     EXPECT_EQ(limit.entryLeftTxt->text, "3") << "at once";
     EXPECT_FALSE(game.isPauseCustomerEntry);
-    Fire(GameEvent::Customer_Give_Zan);
-    for (int i = 0; i < 3; ++i) Fire(GameEvent::Customer_Entry_Start);
+    Fire(gamecore::GameEvent::Customer_Give_Zan);
+    for (int i = 0; i < 3; ++i) Fire(gamecore::GameEvent::Customer_Entry_Start);
     EXPECT_TRUE(game.isPauseCustomerEntry);
-    for (int i = 0; i < 3; ++i) Fire(GameEvent::Customer_Exit_Start);
+    for (int i = 0; i < 3; ++i) Fire(gamecore::GameEvent::Customer_Exit_Start);
     EXPECT_EQ(ends, std::vector<bool>{true});
 }
 
 TEST_F(Limits, TheEndlessClockIsRefilledByDishesUpToItsStartAndEndsTheLevelWhenEmpty) {
-    level.levelType = LevelType::Endless;
-    level.countConditionType = LevelConditionType::Endless_Food_Count;
+    level.levelType = gamecore::LevelType::Endless;
+    level.countConditionType = gamecore::LevelConditionType::Endless_Food_Count;
     level.endlessTargetCount = 3;
     level.endlessInitTime = 20;
     level.endlessFoodAddTime = 1;
     level.reviveCount = 0;
-    shell::UserDataMgr::Instance().UpdateGuideIdDone(EndlessTimeCondition::kClockGuideId);
+    playerdata::UserDataMgr::Instance().UpdateGuideIdDone(EndlessTimeCondition::kClockGuideId);
     Open();
     auto& clock = *Widget<EndlessTimeCondition>();
     Seconds(0.5);
-    Fire(GameEvent::Food_Receive_Finished, row);
+    Fire(gamecore::GameEvent::Food_Receive_Finished, row);
     EXPECT_FLOAT_EQ(clock.timeLeft, 20) << "never past the start";
     Seconds(10);
-    Fire(GameEvent::Food_Receive_Finished, row);
+    Fire(gamecore::GameEvent::Food_Receive_Finished, row);
     EXPECT_NEAR(clock.timeLeft, 11, 0.05);
     Frame();
     EXPECT_NEAR(clock.process->fillAmount, 11.0f / 20, 0.01f);
     Seconds(8.5);
     EXPECT_TRUE(clock.isTimeWillOut);
     EXPECT_TRUE(clock.clockAnim->enabled());
-    Fire(GameEvent::Food_Receive_Finished, row);  // the third dish reaches the target
+    Fire(gamecore::GameEvent::Food_Receive_Finished, row);  // the third dish reaches the target
     EXPECT_FALSE(clock.isTimeWillOut);
     Seconds(5);
     EXPECT_EQ(clock.timeTxt->text, "0");
     EXPECT_EQ(ends, std::vector<bool>{false});
-    EXPECT_EQ(level_flow::StarState(), LevelState::Star3) << "the result screen treats the level as won";
+    EXPECT_EQ(level_flow::StarState(), gamecore::LevelState::Star3)
+        << "the result screen treats the level as won";
 }
 
 TEST_F(Limits, TheClockGuideShowsOnceOnTheFirstDishAndPausesTheLevel) {
-    level.levelType = LevelType::Endless;
+    level.levelType = gamecore::LevelType::Endless;
     level.endlessInitTime = 30;
     level.endlessFoodAddTime = 1;
     Open();
-    std::vector<std::shared_ptr<GuideData>> guides;
-    Listen(GameEvent::Notify_Guide_In_Game,
-           [&](const EventPayload& p) { guides.push_back(std::any_cast<std::shared_ptr<GuideData>>(p)); });
-    Fire(GameEvent::Food_Receive_Finished, row);
-    Fire(GameEvent::Food_Receive_Finished, row);
+    std::vector<std::shared_ptr<gamecore::GuideData>> guides;
+    Listen(gamecore::GameEvent::Notify_Guide_In_Game, [&](const gamecore::EventPayload& p) {
+        guides.push_back(std::any_cast<std::shared_ptr<gamecore::GuideData>>(p));
+    });
+    Fire(gamecore::GameEvent::Food_Receive_Finished, row);
+    Fire(gamecore::GameEvent::Food_Receive_Finished, row);
     ASSERT_EQ(guides.size(), 1u);
     EXPECT_EQ(guides[0]->id, EndlessTimeCondition::kClockGuideId);
-    EXPECT_EQ(guides[0]->eventType, GuideEventType::Click);
+    EXPECT_EQ(guides[0]->eventType, gamecore::GuideEventType::Click);
     EXPECT_EQ(guides[0]->target.get(), &Widget<EndlessTimeCondition>()->guideBtn->object());
     EXPECT_FALSE(guides[0]->tips.empty());
     EXPECT_FALSE(paused());

@@ -11,8 +11,8 @@
 
 namespace {
 
-using gameplay::LevelConditionType;
-using gameplay::LevelState;
+using gamecore::LevelConditionType;
+using gamecore::LevelState;
 using namespace gameplay;
 
 class Conditions : public test::ConditionFixture {
@@ -23,7 +23,7 @@ protected:
         for (const auto& child : root->children()) names.push_back(child->name());
         return names;
     }
-    void Pay(int coins) { Fire(GameEvent::Customer_Pay_Money, coins); }
+    void Pay(int coins) { Fire(gamecore::GameEvent::Customer_Pay_Money, coins); }
     CountConditionBase& Goal() { return *Widget<CountConditionBase>(); }
 };
 
@@ -99,7 +99,7 @@ TEST_F(Conditions, TheRowHoldsTheWidgetsTheLevelAsksForUnderTheirContainers) {
         level.endlessInitTime = c.endlessTime;
         int loaded = 0;
         bool allThere = false;
-        Listen(GameEvent::Level_Conditons_Loaded, [&](const EventPayload&) {
+        Listen(gamecore::GameEvent::Level_Conditons_Loaded, [&](const gamecore::EventPayload&) {
             ++loaded;
             allThere = Widget<LevelConditionBase>() != nullptr || c.count.empty();
         });
@@ -119,7 +119,7 @@ TEST_F(Conditions, TheRowHoldsTheWidgetsTheLevelAsksForUnderTheirContainers) {
         for (auto* widget : row->GetAllInChildren<LevelConditionBase>(true))
             EXPECT_NE(widget->type, LevelConditionType::None) << widget->object().name();
         world.DestroyNow(*row);
-        gameplay::GameDriver::Instance().Clear();
+        gamecore::GameDriver::Instance().Clear();
     }
 }
 
@@ -138,10 +138,10 @@ TEST_F(Conditions, TheRowSlidesInWhenBuiltAndOutAndBackWhenAsked) {
     auto y = [&] { return mgr.entryAnim->rect()->anchoredPosition().y; };
     Seconds(1);
     EXPECT_FLOAT_EQ(y(), mgr.entryAnim->to.y);
-    Fire(GameEvent::Notify_Lv_Condition_UI_Exit);
+    Fire(gamecore::GameEvent::Notify_Lv_Condition_UI_Exit);
     Seconds(1);
     EXPECT_FLOAT_EQ(y(), mgr.entryAnim->from.y) << "out of sight for the envelope rain";
-    Fire(GameEvent::Notify_Lv_Condition_UI_Entry);
+    Fire(gamecore::GameEvent::Notify_Lv_Condition_UI_Entry);
     Seconds(1);
     EXPECT_FLOAT_EQ(y(), mgr.entryAnim->to.y);
 }
@@ -241,9 +241,9 @@ TEST_F(Conditions, LikesAndDishesCountOnlyWhileTheClockRunsButCoinsAlwaysCount) 
         game.isGameEnded = false;
         Open();
         auto count = [&] {
-            if (goal == LevelConditionType::Money) Fire(GameEvent::Customer_Pay_Money, 1);
-            if (goal == LevelConditionType::Zan_Count) Fire(GameEvent::Customer_Give_Zan);
-            if (goal == LevelConditionType::Food_Count) Fire(GameEvent::Food_Receive_Finished, row);
+            if (goal == LevelConditionType::Money) Fire(gamecore::GameEvent::Customer_Pay_Money, 1);
+            if (goal == LevelConditionType::Zan_Count) Fire(gamecore::GameEvent::Customer_Give_Zan);
+            if (goal == LevelConditionType::Food_Count) Fire(gamecore::GameEvent::Food_Receive_Finished, row);
         };
         count();
         EXPECT_EQ(Goal().curValue, 1);
@@ -252,10 +252,10 @@ TEST_F(Conditions, LikesAndDishesCountOnlyWhileTheClockRunsButCoinsAlwaysCount) 
         count();
         EXPECT_EQ(Goal().curValue, goal == LevelConditionType::Money ? 2 : 1) << engine::EnumName(goal);
         world.DestroyNow(*row);
-        gameplay::GameDriver::Instance().Clear();
+        gamecore::GameDriver::Instance().Clear();
         ends.clear();
-        Listen(GameEvent::Game_End,
-               [this](const EventPayload& p) { ends.push_back(std::any_cast<bool>(p)); });
+        Listen(gamecore::GameEvent::Game_End,
+               [this](const gamecore::EventPayload& p) { ends.push_back(std::any_cast<bool>(p)); });
     }
 }
 
@@ -266,7 +266,7 @@ TEST_F(Conditions, AnEndlessCountWinsThreeStarsAtTheTargetAndBlinksOnEveryCountF
     auto& goal = *Widget<EndlessCountConditionBase>();
     int blinks = 0;
     for (int dish = 1; dish <= 25; ++dish) {
-        Fire(GameEvent::Food_Receive_Finished, row);
+        Fire(gamecore::GameEvent::Food_Receive_Finished, row);
         if (goal.processBlink->object().activeSelf()) ++blinks;
         EXPECT_EQ(level_flow::StarState(), dish >= 20 ? LevelState::Star3 : LevelState::Open) << dish;
         Seconds(0.2);  // the blink has gone again

@@ -17,7 +17,7 @@ namespace test {
 class ReviveLayer {
 public:
     ReviveLayer(engine::World& world, engine::AssetLibrary& library) : world_(world) {
-        static shell::Localization texts(shell::Localization::Read(library));
+        static playerdata::Localization texts(playerdata::Localization::Read(library));
         texts.MakeActive();
         engine::Object& pops = world.CreateObject("pop canvas", nullptr, true);
         pops.Add<engine::Canvas>().sortingOrder = 100;

@@ -26,29 +26,29 @@ protected:
 
 TEST_F(Rules, EachRuleBreaksOnItsEventAndIsForgivenByItsRevive) {
     struct Case {
-        void (*set)(GameLevel&);
+        void (*set)(gamecore::GameLevel&);
         std::string_view forbidden;
         std::string_view revive;
-        ReviveType type;
+        gamecore::ReviveType type;
     };
     const Case cases[] = {
-        {[](GameLevel& l) { l.noKaoHu = true; }, GameEvent::Kao_Hu_Le, GameEvent::Revive_No_Kao_Hu,
-         ReviveType::No_Kao_Hu},
-        {[](GameLevel& l) { l.noAbandon = true; }, GameEvent::Request_Abandon_Food,
-         GameEvent::Revive_No_Abandon, ReviveType::No_Abandon},
-        {[](GameLevel& l) { l.noTimeOut = true; }, GameEvent::Customer_Time_Out,
-         GameEvent::Revive_No_Time_Out, ReviveType::No_Time_Out},
+        {[](gamecore::GameLevel& l) { l.noKaoHu = true; }, gamecore::GameEvent::Kao_Hu_Le,
+         gamecore::GameEvent::Revive_No_Kao_Hu, gamecore::ReviveType::No_Kao_Hu},
+        {[](gamecore::GameLevel& l) { l.noAbandon = true; }, gamecore::GameEvent::Request_Abandon_Food,
+         gamecore::GameEvent::Revive_No_Abandon, gamecore::ReviveType::No_Abandon},
+        {[](gamecore::GameLevel& l) { l.noTimeOut = true; }, gamecore::GameEvent::Customer_Time_Out,
+         gamecore::GameEvent::Revive_No_Time_Out, gamecore::ReviveType::No_Time_Out},
     };
     for (const Case& c : cases) {
         level.noKaoHu = level.noAbandon = level.noTimeOut = false;
         level.reviveCount = 2;
         c.set(level);
-        shell::UserDataMgr::Instance().SetUserDiamond(100);
+        playerdata::UserDataMgr::Instance().SetUserDiamond(100);
         Open();
         auto& rule = *Widget<NoConditionBase>();
         EXPECT_EQ(rule.GetReviveType(), c.type);
         int refills = 0;
-        Listen(GameEvent::Use_Dao_Ju_Dan_Gao, [&](const EventPayload&) { ++refills; });
+        Listen(gamecore::GameEvent::Use_Dao_Ju_Dan_Gao, [&](const gamecore::EventPayload&) { ++refills; });
         engine::Object& culprit = Culprit();
         EXPECT_TRUE(Fire(c.forbidden, &culprit)) << "the rule takes the event: a timed-out customer stays";
         EXPECT_TRUE(paused());
@@ -70,17 +70,17 @@ TEST_F(Rules, EachRuleBreaksOnItsEventAndIsForgivenByItsRevive) {
         EXPECT_EQ(offer->reviveType, c.type);
         EXPECT_TRUE(offer->noConditionAnim->activeSelf());
         int revived = 0;
-        Listen(c.revive, [&](const EventPayload&) { ++revived; });
+        Listen(c.revive, [&](const gamecore::EventPayload&) { ++revived; });
         Press(offer->reviveBtn);
         EXPECT_EQ(revived, 1);
         EXPECT_FALSE(paused());
         EXPECT_FALSE(rule.isFiredForbidden) << "kept again, as the lose screen will say";
         EXPECT_FALSE(rule.isInRevive);
-        EXPECT_EQ(refills, c.type == ReviveType::No_Time_Out ? 1 : 0) << "patience refilled";
+        EXPECT_EQ(refills, c.type == gamecore::ReviveType::No_Time_Out ? 1 : 0) << "patience refilled";
         EXPECT_EQ(level.reviveCount, 1);
         Seconds(1);
         world.DestroyNow(*row);
-        gameplay::GameDriver::Instance().Clear();
+        gamecore::GameDriver::Instance().Clear();
     }
 }
 
@@ -89,8 +89,8 @@ TEST_F(Rules, AHastyTapDoesNothingAndTwoBreaksInOneFrameShowOneHint) {
     Open();
     engine::Object& first = Culprit();
     engine::Object& second = Culprit();
-    Fire(GameEvent::Kao_Hu_Le, &first);
-    EXPECT_TRUE(Fire(GameEvent::Kao_Hu_Le, &second)) << "swallowed, but still taken";
+    Fire(gamecore::GameEvent::Kao_Hu_Le, &first);
+    EXPECT_TRUE(Fire(gamecore::GameEvent::Kao_Hu_Le, &second)) << "swallowed, but still taken";
     Frame();
     EXPECT_EQ(row->GetAllInChildren<NoConditionHint>().size(), 1u);
     Seconds(0.5);
@@ -111,7 +111,7 @@ TEST_F(Rules, WithoutRevivesTheTapOnTheHintLosesAndTheRuleStaysBroken) {
     level.reviveCount = 0;
     Open();
     engine::Object& head = Culprit();
-    Fire(GameEvent::Customer_Time_Out, &head);
+    Fire(gamecore::GameEvent::Customer_Time_Out, &head);
     Seconds(1.2);
     TouchScreen();
     EXPECT_FALSE(OfferOpen());
@@ -119,7 +119,7 @@ TEST_F(Rules, WithoutRevivesTheTapOnTheHintLosesAndTheRuleStaysBroken) {
     EXPECT_FALSE(paused());
     EXPECT_TRUE(Widget<NoConditionBase>()->isFiredForbidden);
     // After the end further breaks are taken and ignored.
-    EXPECT_TRUE(Fire(GameEvent::Customer_Time_Out, &head));
+    EXPECT_TRUE(Fire(gamecore::GameEvent::Customer_Time_Out, &head));
     Frame();
     EXPECT_FALSE(Hint());
 }

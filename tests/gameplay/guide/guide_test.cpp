@@ -18,8 +18,8 @@
 
 namespace {
 
-using gameplay::GuideData;
-using gameplay::GuideEventType;
+using gamecore::GuideData;
+using gamecore::GuideEventType;
 using Kind = engine::PointerEventKind;
 
 // A target that records every pointer event it is handed.
@@ -39,8 +39,8 @@ DEFINE_COMPONENT(Target);
 class GuideOverlay : public test::UiFixture {
 protected:
     GuideOverlay() {
-        gameplay::GameDriver::Instance().Clear();
-        shell::UserDataMgr::Instance().curChooseLevelIndex = 102;
+        gamecore::GameDriver::Instance().Clear();
+        playerdata::UserDataMgr::Instance().curChooseLevelIndex = 102;
         game = &world.CreateObject("game").Add<gameplay::GameLogic>();
 
         // The kitchen first, the tutorial layer over it, as a level's screen has them.
@@ -72,8 +72,8 @@ protected:
     }
     ~GuideOverlay() override {
         world.DestroyNow(game->object());
-        shell::UserDataMgr::Instance().ResetTempState();
-        gameplay::GameDriver::Instance().Clear();
+        playerdata::UserDataMgr::Instance().ResetTempState();
+        gamecore::GameDriver::Instance().Clear();
     }
 
     std::shared_ptr<GuideData> Step(GuideEventType touch, bool forced, engine::Object* on = nullptr) {
@@ -86,7 +86,7 @@ protected:
         return step;
     }
     static void Notify(const std::shared_ptr<GuideData>& step) {
-        gameplay::GameDriver::Instance().ExecHandlers(gameplay::GameEvent::Notify_Guide_In_Game, step);
+        gamecore::GameDriver::Instance().ExecHandlers(gamecore::GameEvent::Notify_Guide_In_Game, step);
     }
     // Shows a step and waits out its first second.
     void Show(const std::shared_ptr<GuideData>& step) {

@@ -17,7 +17,7 @@ namespace {
 
 using engine::Json;
 using engine::Object;
-using gameplay::GuideData;
+using gamecore::GuideData;
 
 class HookedGriddle : public engine::Component {
     COMPONENT(HookedGriddle, engine::Component)
@@ -48,17 +48,17 @@ const Json kRelease = {{"id", 102004}, {"on", "OnBaoZiDone"}, {"target", "tapAre
 class LevelSteps : public testing::Test {
 protected:
     LevelSteps() {
-        gameplay::GameDriver::Instance().Clear();
-        auto& host = world.CreateObject("host").Add<gameplay::GameEventBehaviour>();
-        host.AddHandler(gameplay::GameEvent::Notify_Guide_In_Game, [this](const gameplay::EventPayload& p) {
+        gamecore::GameDriver::Instance().Clear();
+        auto& host = world.CreateObject("host").Add<gamecore::GameEventBehaviour>();
+        host.AddHandler(gamecore::GameEvent::Notify_Guide_In_Game, [this](const gamecore::EventPayload& p) {
             shown.push_back(std::any_cast<std::shared_ptr<GuideData>>(p));
             return true;
         });
-        shell::UserDataMgr::Instance().curChooseLevelIndex = 102;
+        playerdata::UserDataMgr::Instance().curChooseLevelIndex = 102;
         game = &world.CreateObject("game").Add<gameplay::GameLogic>();
-        table = gameplay::LevelTable::FromJson(TableWithSteps(kHeld, kRelease), test::kJianBingLevels);
+        table = gamecore::LevelTable::FromJson(TableWithSteps(kHeld, kRelease), test::kJianBingLevels);
         // The running level owns it, as in the game, so hooks reach it through GameLogic too.
-        auto owned = std::make_unique<gameplay::StoreLevel>(table, *table->Find(gameplay::LevelNumber{102}));
+        auto owned = std::make_unique<gamecore::StoreLevel>(table, *table->Find(gamecore::LevelNumber{102}));
         level = owned.get();
         game->gameLevel = std::move(owned);
         level->SetProgress(&data);
@@ -67,16 +67,16 @@ protected:
     }
     ~LevelSteps() override {
         world.DestroyNow(game->object());
-        shell::UserDataMgr::Instance().ResetTempState();
-        gameplay::GameDriver::Instance().Clear();
+        playerdata::UserDataMgr::Instance().ResetTempState();
+        gamecore::GameDriver::Instance().Clear();
     }
 
     test::WithJianBing jianBing;
     test::MemoryProgress data;
     engine::World world;
     gameplay::GameLogic* game = nullptr;
-    std::shared_ptr<const gameplay::LevelTable> table;
-    gameplay::StoreLevel* level = nullptr;
+    std::shared_ptr<const gamecore::LevelTable> table;
+    gamecore::StoreLevel* level = nullptr;
     HookedGriddle* griddle = nullptr;
     std::vector<std::shared_ptr<GuideData>> shown;
 };
@@ -126,7 +126,7 @@ TEST(LevelStepFaults, NameTheKeyOfABadStep) {
          }) {
         SCOPED_TRACE(c.what);
         try {
-            gameplay::LevelTable::FromJson(TableWithSteps(c.step, kRelease), test::kJianBingLevels);
+            gamecore::LevelTable::FromJson(TableWithSteps(c.step, kRelease), test::kJianBingLevels);
             ADD_FAILURE() << "accepted";
         } catch (const engine::DataError& e) {
             EXPECT_NE(std::string(e.what()).find(c.key), std::string::npos) << e.what();

@@ -14,13 +14,13 @@
 
 namespace {
 
-constexpr gameplay::UpgradeItem kStove{9101};
+constexpr gamecore::UpgradeItem kStove{9101};
 
 class GradeVisuals : public ::testing::Test {
 protected:
     GradeVisuals() {
         kit::RegisterUpgradeItems({{"Test_Stove", kStove}});
-        kit::InstallGradeReader([this](gameplay::UpgradeItem item) { return item == kStove ? grade : 1; });
+        kit::InstallGradeReader([this](gamecore::UpgradeItem item) { return item == kStove ? grade : 1; });
     }
     ~GradeVisuals() override { kit::InstallGradeReader({}); }
 

@@ -16,22 +16,22 @@ TEST(Vibration, KnocksOnlyWithTheSwitchOnAndAMotorPresent) {
     test::CountingHaptics& motor = *owned;
     services.haptics = std::move(owned);
     auto previous = platform::services::InstallServices(std::move(services));
-    bool before = shell::Setting::Vibration;
+    bool before = playerdata::Setting::Vibration;
 
-    shell::Setting::Vibration = true;
+    playerdata::Setting::Vibration = true;
     kit::Vibrate(kit::Impact::Light);
     kit::Vibrate(kit::Impact::Medium);
     EXPECT_EQ(motor.ticks, 1);
     EXPECT_EQ(motor.knocks, 1);
 
-    shell::Setting::Vibration = false;
+    playerdata::Setting::Vibration = false;
     kit::Vibrate(kit::Impact::Medium);
-    shell::Setting::Vibration = true;
+    playerdata::Setting::Vibration = true;
     motor.present = false;
     kit::Vibrate(kit::Impact::Medium);
     EXPECT_EQ(motor.knocks, 1);
 
-    shell::Setting::Vibration = before;
+    playerdata::Setting::Vibration = before;
     platform::services::InstallServices(std::move(previous));
 }
 

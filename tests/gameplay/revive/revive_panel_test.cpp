@@ -13,15 +13,15 @@
 namespace {
 
 using namespace gameplay;
-using UD = shell::UserDefaults;
+using UD = playerdata::UserDefaults;
 
 class ReviveOffer : public test::ConditionFixture {
 protected:
     ReviveOffer() { Open(); }
     // Opens the offer as a widget does: the level pauses first.
-    RevivePanel& Ask(ReviveType type, int diamonds = 500) {
-        shell::UserDataMgr::Instance().SetUserDiamond(diamonds);
-        shell::UserDataMgr::Instance().curReviveType = type;
+    RevivePanel& Ask(gamecore::ReviveType type, int diamonds = 500) {
+        playerdata::UserDataMgr::Instance().SetUserDiamond(diamonds);
+        playerdata::UserDataMgr::Instance().curReviveType = type;
         level_flow::Pause();
         OpenReviveOffer();
         RevivePanel* panel = Offer();
@@ -30,12 +30,12 @@ protected:
     }
     int Heard(std::string_view id) {
         auto count = std::make_shared<int>(0);
-        Listen(id, [count](const EventPayload&) { ++*count; });
+        Listen(id, [count](const gamecore::EventPayload&) { ++*count; });
         counters.push_back(count);
         return int(counters.size()) - 1;
     }
     int Count(int counter) const { return *counters[counter]; }
-    int Diamonds() const { return shell::UserDataMgr::Instance().GetUserDiamond(); }
+    int Diamonds() const { return playerdata::UserDataMgr::Instance().GetUserDiamond(); }
     // The server turns the video revive on; `ready` says whether a video is loaded.
     void AllowVideos(bool ready) {
         UD::SetInt(UD::Ad_Revive_Free_Count, 1);
@@ -52,27 +52,29 @@ protected:
 
 TEST_F(ReviveOffer, EachKindShowsItsReasonGiftAndPrice) {
     struct Case {
-        ReviveType type;
+        gamecore::ReviveType type;
         engine::Ref<engine::Object> RevivePanel::* icon;
         engine::Ref<engine::Object> RevivePanel::* gift;
         std::string_view reason;
     };
     const Case cases[] = {
-        {ReviveType::Customer_Limit, nullptr, &RevivePanel::addCustomerAnim, "revive_reason_no_customer"},
-        {ReviveType::Time_Limit, nullptr, &RevivePanel::addTimeAnim, "revive_reason_no_time"},
-        {ReviveType::No_Kao_Hu, &RevivePanel::noKaoHuIcon, &RevivePanel::noConditionAnim,
+        {gamecore::ReviveType::Customer_Limit, nullptr, &RevivePanel::addCustomerAnim,
+         "revive_reason_no_customer"},
+        {gamecore::ReviveType::Time_Limit, nullptr, &RevivePanel::addTimeAnim, "revive_reason_no_time"},
+        {gamecore::ReviveType::No_Kao_Hu, &RevivePanel::noKaoHuIcon, &RevivePanel::noConditionAnim,
          "revive_reason_kao_hu"},
-        {ReviveType::No_Abandon, &RevivePanel::noAbandonIcon, &RevivePanel::noConditionAnim,
+        {gamecore::ReviveType::No_Abandon, &RevivePanel::noAbandonIcon, &RevivePanel::noConditionAnim,
          "revive_reason_abandon"},
-        {ReviveType::No_Time_Out, &RevivePanel::noTimeOutIcon, &RevivePanel::noConditionAnim,
+        {gamecore::ReviveType::No_Time_Out, &RevivePanel::noTimeOutIcon, &RevivePanel::noConditionAnim,
          "revive_reason_time_out"},
-        {ReviveType::Endless_Time_Limit, nullptr, &RevivePanel::addTimeAnim, "revive_reason_no_time"},
+        {gamecore::ReviveType::Endless_Time_Limit, nullptr, &RevivePanel::addTimeAnim,
+         "revive_reason_no_time"},
     };
     ReviveServices::Installed().forbiddenPrice = [] { return 60; };
     for (const Case& c : cases) {
         RevivePanel& panel = Ask(c.type, 321);
         bool rule = c.icon != nullptr;
-        EXPECT_EQ(panel.reasonTxt->text, shell::ScriptLocalization::Term(c.reason));
+        EXPECT_EQ(panel.reasonTxt->text, playerdata::ScriptLocalization::Term(c.reason));
         EXPECT_FALSE(panel.tips->text.empty());
         EXPECT_EQ(panel.needDiamondCount->text, rule ? "60" : "100") << engine::EnumName(c.type);
         EXPECT_EQ(panel.curDiamondCount->text, "321");
@@ -91,8 +93,8 @@ TEST_F(ReviveOffer, EachKindShowsItsReasonGiftAndPrice) {
 }
 
 TEST_F(ReviveOffer, ADiamondRevivePaysOnceFiresTheWidgetsEventAndResumes) {
-    int revived = Heard(GameEvent::Revive_Time_Limit);
-    RevivePanel& panel = Ask(ReviveType::Time_Limit, 150);
+    int revived = Heard(gamecore::GameEvent::Revive_Time_Limit);
+    RevivePanel& panel = Ask(gamecore::ReviveType::Time_Limit, 150);
     engine::Ref<engine::Button> button = panel.reviveBtn;
     Press(button);
     EXPECT_EQ(Diamonds(), 50);
@@ -100,7 +102,7 @@ TEST_F(ReviveOffer, ADiamondRevivePaysOnceFiresTheWidgetsEventAndResumes) {
     EXPECT_FALSE(paused());
     // A second press while the offer closes pays nothing more.
     if (button) Press(button);
-    Fire(GameEvent::Reward_Ad_Closed_And_Need_Reward);
+    Fire(gamecore::GameEvent::Reward_Ad_Closed_And_Need_Reward);
     Seconds(1);
     EXPECT_EQ(Diamonds(), 50);
     EXPECT_EQ(Count(revived), 1);
@@ -111,8 +113,8 @@ TEST_F(ReviveOffer, ADiamondRevivePaysOnceFiresTheWidgetsEventAndResumes) {
 TEST_F(ReviveOffer, WithoutEnoughDiamondsTheShopOpensAndTheOfferStays) {
     int shops = 0;
     ReviveServices::Installed().openDiamondShop = [&] { ++shops; };
-    int revived = Heard(GameEvent::Revive_No_Kao_Hu);
-    RevivePanel& panel = Ask(ReviveType::No_Kao_Hu, 90);
+    int revived = Heard(gamecore::GameEvent::Revive_No_Kao_Hu);
+    RevivePanel& panel = Ask(gamecore::ReviveType::No_Kao_Hu, 90);
     Press(panel.reviveBtn);
     EXPECT_EQ(shops, 1);
     Press(panel.diamondBtn);
@@ -123,29 +125,29 @@ TEST_F(ReviveOffer, WithoutEnoughDiamondsTheShopOpensAndTheOfferStays) {
     EXPECT_EQ(Count(revived), 0);
     EXPECT_TRUE(paused());
     // Diamonds bought meanwhile show at once.
-    Fire(GameEvent::Diamond_Update_UI, 190);
+    Fire(gamecore::GameEvent::Diamond_Update_UI, 190);
     EXPECT_EQ(panel.curDiamondCount->text, "190");
 }
 
 TEST_F(ReviveOffer, AVideoRevivesOnlyWithItsOwnRewardAndUsesTheDaysCount) {
     AllowVideos(false);
     level.reviveCount = 1;  // one more after this one
-    int revived = Heard(GameEvent::Revive_No_Abandon);
-    RevivePanel& panel = Ask(ReviveType::No_Abandon);
+    int revived = Heard(gamecore::GameEvent::Revive_No_Abandon);
+    RevivePanel& panel = Ask(gamecore::ReviveType::No_Abandon);
     EXPECT_FALSE(panel.adBtn->object().activeSelf());
     EXPECT_TRUE(panel.adLodingBtn->object().activeSelf());
     Press(panel.adLodingBtn);
     EXPECT_EQ(panel.curAdIndex, -1);
-    Fire(GameEvent::Reward_Ad_Loaded);
+    Fire(gamecore::GameEvent::Reward_Ad_Loaded);
     ASSERT_TRUE(panel.adBtn->object().activeSelf());
     EXPECT_FALSE(panel.adLodingBtn->object().activeSelf());
     Press(panel.adBtn);
     EXPECT_EQ(panel.curAdIndex, 7);
     videoIndex = 8;  // another video's reward
-    Fire(GameEvent::Reward_Ad_Closed_And_Need_Reward);
+    Fire(gamecore::GameEvent::Reward_Ad_Closed_And_Need_Reward);
     EXPECT_EQ(Count(revived), 0);
     videoIndex = 7;
-    Fire(GameEvent::Reward_Ad_Closed_And_Need_Reward);
+    Fire(gamecore::GameEvent::Reward_Ad_Closed_And_Need_Reward);
     EXPECT_EQ(Count(revived), 1);
     EXPECT_EQ(UD::GetInt(UD::Ad_Revive_Free_Count), 0);
     EXPECT_EQ(Diamonds(), 500);
@@ -155,7 +157,7 @@ TEST_F(ReviveOffer, AVideoRevivesOnlyWithItsOwnRewardAndUsesTheDaysCount) {
 TEST_F(ReviveOffer, TheLastReviveAndLimitRevivesNeverOfferAVideo) {
     AllowVideos(true);
     for (auto [type, revivesLeft] :
-         {std::pair{ReviveType::No_Kao_Hu, 0}, std::pair{ReviveType::Time_Limit, 1}}) {
+         {std::pair{gamecore::ReviveType::No_Kao_Hu, 0}, std::pair{gamecore::ReviveType::Time_Limit, 1}}) {
         level.reviveCount = revivesLeft;
         RevivePanel& panel = Ask(type);
         EXPECT_FALSE(panel.isCanAdRevive) << engine::EnumName(type);
@@ -166,12 +168,12 @@ TEST_F(ReviveOffer, TheLastReviveAndLimitRevivesNeverOfferAVideo) {
         game.isGameEnded = false;
     }
     level.reviveCount = 1;
-    EXPECT_TRUE(Ask(ReviveType::No_Kao_Hu).adBtn->object().activeSelf());
+    EXPECT_TRUE(Ask(gamecore::ReviveType::No_Kao_Hu).adBtn->object().activeSelf());
 }
 
 TEST_F(ReviveOffer, GivingUpLosesTheLevelWithTheLevelRunningUnderneath) {
-    int revived = Heard(GameEvent::Revive_Customer_Limit);
-    RevivePanel& panel = Ask(ReviveType::Customer_Limit);
+    int revived = Heard(gamecore::GameEvent::Revive_Customer_Limit);
+    RevivePanel& panel = Ask(gamecore::ReviveType::Customer_Limit);
     Press(panel.closeBtn);
     EXPECT_EQ(ends, std::vector<bool>{false});
     EXPECT_FALSE(paused());
@@ -195,7 +197,7 @@ protected:
         layer.Add<engine::Canvas>().sortingOrder = 200;
         layer.rect()->SetSizeDelta({1334, 750});
         system->PopManager().Initialize(layer);
-        level.levelType = LevelType::Endless;
+        level.levelType = gamecore::LevelType::Endless;
     }
     // The confirm dialog's button once the dialog has loaded.
     engine::Object* DialogButton(std::string_view name) {
@@ -207,8 +209,8 @@ protected:
 
 TEST_F(EndlessReviveOffer, ConfirmingPaysAndCancellingGivesUpTheLevel) {
     for (bool confirm : {true, false}) {
-        int revived = Heard(GameEvent::Revive_Endless_Time_Limit);
-        RevivePanel& panel = Ask(ReviveType::Endless_Time_Limit, 300);
+        int revived = Heard(gamecore::GameEvent::Revive_Endless_Time_Limit);
+        RevivePanel& panel = Ask(gamecore::ReviveType::Endless_Time_Limit, 300);
         Press(panel.reviveBtn);
         EXPECT_EQ(Diamonds(), 300) << "nothing is taken before the answer";
         engine::Object* button = DialogButton(confirm ? "confirm" : "cancel");

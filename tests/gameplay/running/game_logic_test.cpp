@@ -22,9 +22,9 @@
 
 namespace {
 
+using gamecore::LevelNumber;
+using gamecore::LevelState;
 using gameplay::GameLogic;
-using gameplay::LevelNumber;
-using gameplay::LevelState;
 
 class RunningLevel : public test::PlayerData {
 protected:
@@ -50,13 +50,13 @@ protected:
         for (double t = 0; t < seconds; t += 1.0 / 60) world.Step(1.0 / 60);
     }
     int Heard(std::string_view id) {
-        auto record = std::make_shared<gameplay::GameEventHandler>();
+        auto record = std::make_shared<gamecore::GameEventHandler>();
         record->eventID = std::string(id);
-        record->handler = [this, key = std::string(id)](const gameplay::EventPayload&) {
+        record->handler = [this, key = std::string(id)](const gamecore::EventPayload&) {
             ++heard[key];
             return false;
         };
-        gameplay::GameDriver::Instance().AddHandler(record);
+        gamecore::GameDriver::Instance().AddHandler(record);
         return 0;
     }
 
@@ -67,7 +67,7 @@ protected:
 
 TEST_F(RunningLevel, SettingTheCookingFlagAlwaysTellsTheStations) {
     GameLogic& game = Start(103);
-    Heard(gameplay::GameEvent::Is_Can_Cooking_Change);
+    Heard(gamecore::GameEvent::Is_Can_Cooking_Change);
     game.SetIsCanCooking(true);
     game.SetIsCanCooking(true);
     EXPECT_EQ(heard["Is_Can_Cooking_Change"], 2);
@@ -128,7 +128,7 @@ TEST_F(RunningLevel, TheEndCountsTasksAndStoresStarsByHowTheLevelEnded) {
 }
 
 TEST_F(RunningLevel, GameEndIsBroadcastOnceAndAnEndlessLevelStoresItsStateEvenWhenLost) {
-    Heard(gameplay::GameEvent::Game_End);
+    Heard(gamecore::GameEvent::Game_End);
     GameLogic& game = Start(125);
     ASSERT_TRUE(game.IsEndless());
     game.levelState = LevelState::Star1;
@@ -178,7 +178,7 @@ TEST_F(RunningLevel, AnEndlessLevelsPropRunsOutAfterAMinuteANormalLevelsNever) {
         data.isAutoSend = true;
         GameLogic& game = Start(level);
         engine::Object& item = world.CreateObject("auto_send");
-        item.Add<gameplay::InUsePropItem>().propType = gameplay::PropType::Auto_Send;
+        item.Add<gameplay::InUsePropItem>().propType = gamecore::PropType::Auto_Send;
         Seconds(61);
         EXPECT_TRUE(game.isAutoSend);
         Seconds(1.5);

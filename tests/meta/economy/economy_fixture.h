@@ -73,12 +73,12 @@ protected:
         std::filesystem::create_directories(folder.path() / "data");
         framework::SetAppFolders({folder.path() / "data", folder.path() / "cache"});
         OpenStore();
-        shell::UserDefaults::CheckUserDefaults();
-        shell::PlayerDataHooks hooks;
-        shell::AddProgressHooks(hooks);
+        playerdata::UserDefaults::CheckUserDefaults();
+        playerdata::PlayerDataHooks hooks;
+        playerdata::AddProgressHooks(hooks);
         data.SetHooks(hooks);
         world.SetAssets(&library);
-        texts = std::make_unique<shell::Localization>(shell::Localization::Read(library), "en");
+        texts = std::make_unique<playerdata::Localization>(playerdata::Localization::Read(library), "en");
         texts->MakeActive();
         StartSystem();
         StartProgress(kNow);
@@ -88,10 +88,10 @@ protected:
     void StartProgress(int64_t now) {
         hall = &world.CreateObject("NorvuHall");
         world.KeepAcrossLoads(*hall);
-        clock = &hall->Add<shell::ServerTimeMgr>();
-        energy = &hall->Add<shell::EnergyMgr>();
-        achievements = &hall->Add<shell::AchievementMgr>();
-        tasks = &hall->Add<shell::TaskMgr>();
+        clock = &hall->Add<playerdata::ServerTimeMgr>();
+        energy = &hall->Add<playerdata::EnergyMgr>();
+        achievements = &hall->Add<playerdata::AchievementMgr>();
+        tasks = &hall->Add<playerdata::TaskMgr>();
         clock->InitWithServerTime(now);
         // The clock adds the real time since the application started; this run starts now.
         clock->SetServerInitTime(now - int64_t(std::floor(world.clock().realTime)));
@@ -119,7 +119,7 @@ protected:
         meta::EconomyHooks::showRewardAd = nullptr;
         meta::EconomyHooks::curShowRewardAdIndex = nullptr;
         meta::EconomyHooks::getDiamond = nullptr;
-        gameplay::GameDriver::Instance().Clear();
+        gamecore::GameDriver::Instance().Clear();
         data.SetHooks({});
         data.ResetTempState();
         world.SetAssets(nullptr);
@@ -179,14 +179,14 @@ protected:
             }));
             engine::PrefStore own(folder.path() / "data");
             framework::SetPreferences(&own);
-            auto kill = std::make_shared<gameplay::GameEventHandler>();
+            auto kill = std::make_shared<gamecore::GameEventHandler>();
             kill->eventID = std::string(event);
-            kill->handler = [atNextCommit](const gameplay::EventPayload&) -> bool {
+            kill->handler = [atNextCommit](const gamecore::EventPayload&) -> bool {
                 if (!atNextCommit) _exit(kKilled);
                 armed = true;
                 return false;
             };
-            gameplay::GameDriver::Instance().AddHandler(kill);
+            gamecore::GameDriver::Instance().AddHandler(kill);
             act();
             _exit(1);
         }
@@ -228,13 +228,13 @@ protected:
     TemporaryFolder folder{"economy"};
     std::unique_ptr<engine::PrefStore> store;
     engine::AssetLibrary library;
-    std::unique_ptr<shell::Localization> texts;
-    shell::UserDataMgr& data = shell::UserDataMgr::Instance();
+    std::unique_ptr<playerdata::Localization> texts;
+    playerdata::UserDataMgr& data = playerdata::UserDataMgr::Instance();
     engine::Object* hall = nullptr;
-    shell::ServerTimeMgr* clock = nullptr;
-    shell::EnergyMgr* energy = nullptr;
-    shell::AchievementMgr* achievements = nullptr;
-    shell::TaskMgr* tasks = nullptr;
+    playerdata::ServerTimeMgr* clock = nullptr;
+    playerdata::EnergyMgr* energy = nullptr;
+    playerdata::AchievementMgr* achievements = nullptr;
+    playerdata::TaskMgr* tasks = nullptr;
 };
 
 }  // namespace test

@@ -25,7 +25,7 @@ struct FakeVideos {
         meta::EconomyHooks::curShowRewardAdIndex = [this] { return shown; };
     }
     static void Finish() {
-        gameplay::GameDriver::Instance().ExecHandlers(gameplay::GameEvent::Reward_Ad_Closed_And_Need_Reward);
+        gamecore::GameDriver::Instance().ExecHandlers(gamecore::GameEvent::Reward_Ad_Closed_And_Need_Reward);
     }
 };
 
@@ -57,10 +57,10 @@ TEST_F(EconomyScreens, ARefillWhoseWriteFailsMidwayStoresNothing) {
     data.SetUserEnergy(2);
     data.SetUserDiamond(250);
     // Closed with 700 seconds toward the third point, and started again at once.
-    shell::UserDefaults::SetInt(shell::UserDefaults::Last_Energy_Restore_Process, 700);
-    shell::UserDefaults::SetInt64(shell::UserDefaults::Last_Close_Time, clock->curTime());
+    playerdata::UserDefaults::SetInt(playerdata::UserDefaults::Last_Energy_Restore_Process, 700);
+    playerdata::UserDefaults::SetInt64(playerdata::UserDefaults::Last_Close_Time, clock->curTime());
     Relaunch(0);
-    shell::PlayerDataHooks failing;
+    playerdata::PlayerDataHooks failing;
     failing.diamondsSpent = [](int) { engine::log::Error("cannot write: the disk is full"); };
     data.SetHooks(failing);
     test::ExpectErrors diskFull;
@@ -76,7 +76,7 @@ TEST_F(EconomyScreens, ARefillWhoseWriteFailsMidwayStoresNothing) {
     EXPECT_EQ(diskFull.messages.size(), 1u);
     EXPECT_TRUE(energy->restoreProcess) << "the energy still comes back with time";
     EXPECT_GE(energy->curTimeProcess, 700);
-    EXPECT_GE(shell::UserDefaults::GetInt(shell::UserDefaults::Last_Energy_Restore_Process), 700);
+    EXPECT_GE(playerdata::UserDefaults::GetInt(playerdata::UserDefaults::Last_Energy_Restore_Process), 700);
 }
 
 // The points for the time the game was closed fail to store at the start:
@@ -84,8 +84,8 @@ TEST_F(EconomyScreens, ARefillWhoseWriteFailsMidwayStoresNothing) {
 // top bar opened meanwhile shows no time left, not a negative one.
 TEST_F(EconomyScreens, AStartWhosePointsFailToStoreShowsNoNegativeWait) {
     data.SetUserEnergy(2);
-    shell::UserDefaults::SetInt(shell::UserDefaults::Last_Energy_Restore_Process, 300);
-    shell::UserDefaults::SetInt64(shell::UserDefaults::Last_Close_Time, clock->curTime());
+    playerdata::UserDefaults::SetInt(playerdata::UserDefaults::Last_Energy_Restore_Process, 300);
+    playerdata::UserDefaults::SetInt64(playerdata::UserDefaults::Last_Close_Time, clock->curTime());
     {
         test::DiskFullForTheNextCount disk;
         Relaunch(4000);
@@ -106,7 +106,7 @@ TEST_F(EconomyScreens, ARefillKilledBetweenItsWritesIsNotMadeAtAll) {
     data.SetUserDiamond(250);
     EnergyPanel& panel = Open<EnergyPanel>(kBundle, kName);
     Settle(2.5);  // long enough for the clock's last value to be stored
-    ASSERT_TRUE(KilledWhen(gameplay::GameEvent::Diamond_Update_UI, [&] { Tap(panel.buyBtn); }))
+    ASSERT_TRUE(KilledWhen(gamecore::GameEvent::Diamond_Update_UI, [&] { Tap(panel.buyBtn); }))
         << "the kill did not fall after the price was written";
     panel.Dispose();
     Settle(1);

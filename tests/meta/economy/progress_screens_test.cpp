@@ -17,16 +17,16 @@
 
 namespace {
 
-using shell::AchievementID;
+using playerdata::AchievementID;
 using test::ContrastRatio;
 using test::EconomyScreens;
-namespace GameEvent = gameplay::GameEvent;
-using UD = shell::UserDefaults;
+namespace GameEvent = gamecore::GameEvent;
+using UD = playerdata::UserDefaults;
 
 TEST_F(EconomyScreens, TheAchievementListOpensAtTheFirstClaimableRowAndPaysItOnce) {
     TopBar();
     const auto& table = achievements->achievementsDic();
-    shell::AchievementID fortieth = table[40].id;
+    playerdata::AchievementID fortieth = table[40].id;
     achievements->SetProcess(fortieth, table[40].targetCount);
     achievements->UpdateProcess(AchievementID::Make_Many_JianBing, 30);
     data.SetUserDiamond(0);
@@ -66,7 +66,7 @@ TEST_F(EconomyScreens, TwoClaimedTasksOpenTheBigGiftOnce) {
     EXPECT_EQ(panel.giftSkeletonAnim->playing(), "standby");
 
     for (int slot = 0; slot < 2; ++slot) {
-        const shell::TaskItem& task = *panel.rows()[size_t(slot)]->data;
+        const playerdata::TaskItem& task = *panel.rows()[size_t(slot)]->data;
         task.SetCurCount(task.targetCount);
     }
     panel.ReloadUI(nullptr);
@@ -108,7 +108,7 @@ TEST_F(EconomyScreens, ATaskExchangeKilledMidwayIsNotMadeAtAll) {
     data.SetUserDiamond(20);
     auto inUse = [&] {
         std::vector<int> ids;
-        for (const shell::TaskItem* task : tasks->inUseTasksList()) ids.push_back(int(task->id));
+        for (const playerdata::TaskItem* task : tasks->inUseTasksList()) ids.push_back(int(task->id));
         std::sort(ids.begin(), ids.end());
         return ids;
     };
@@ -140,16 +140,16 @@ TEST_F(EconomyScreens, ThePeriodEndingWhileTheTaskPanelIsOpenDrawsThreeNewRows) 
 
 TEST_F(EconomyScreens, TheLoginGiftPaysItsDayOnceAndClosesOnce) {
     int disposed = 0;
-    auto record = std::make_shared<gameplay::GameEventHandler>();
+    auto record = std::make_shared<gamecore::GameEventHandler>();
     record->eventID = std::string(GameEvent::Daily_Reward_Disposed);
-    record->handler = [&](const gameplay::EventPayload&) {
+    record->handler = [&](const gamecore::EventPayload&) {
         ++disposed;
         return false;
     };
-    gameplay::GameDriver::Instance().AddHandler(record);
+    gamecore::GameDriver::Instance().AddHandler(record);
     TopBar();
     UD::SetInt(UD::Daily_Reward_Index, 3);
-    int cakes = data.GetGamePropCount(gameplay::PropType::Dan_Gao);
+    int cakes = data.GetGamePropCount(gamecore::PropType::Dan_Gao);
     auto& panel = Open<meta::DailyRewardPanel>("prefab/main/daily_reward", "daily_reward_panel");
     Settle(0.6);
     ASSERT_EQ(panel.items.size(), 7u);
@@ -163,11 +163,11 @@ TEST_F(EconomyScreens, TheLoginGiftPaysItsDayOnceAndClosesOnce) {
     Tap(panel.items[2]->getRewardBtn);
     panel.items[2]->OnGetRewardBtn();
     EXPECT_EQ(UD::GetInt(UD::Daily_Reward_Index), -3);
-    EXPECT_EQ(data.GetGamePropCount(gameplay::PropType::Dan_Gao), cakes + 1);
+    EXPECT_EQ(data.GetGamePropCount(gamecore::PropType::Dan_Gao), cakes + 1);
     panel.Dispose();  // the close button while the card's own close is pending
     Settle(1.5);
     EXPECT_EQ(disposed, 1);
-    EXPECT_EQ(data.GetGamePropCount(gameplay::PropType::Dan_Gao), cakes + 1);
+    EXPECT_EQ(data.GetGamePropCount(gamecore::PropType::Dan_Gao), cakes + 1);
 }
 
 // The counts over the progress bars of the task rows, the achievement rows and
@@ -224,7 +224,8 @@ TEST_F(EconomyScreens, TheCountsOverTheProgressBarsCanBeRead) {
 // a long one wraps onto a second line rather than shrinking away.
 TEST_F(EconomyScreens, EveryTasksDescriptionIsDrawnLargeEnoughToRead) {
     static constexpr float kLeast = 22;  // design units: some 17 pixels at 1024 x 768
-    std::vector<const shell::TaskItem*> all(tasks->inUseTasksList().begin(), tasks->inUseTasksList().end());
+    std::vector<const playerdata::TaskItem*> all(tasks->inUseTasksList().begin(),
+                                                 tasks->inUseTasksList().end());
     all.insert(all.end(), tasks->notUseTasksList().begin(), tasks->notUseTasksList().end());
     ASSERT_GT(all.size(), 3u);
     for (const char* language : {"en", "de", "fr"}) {
@@ -234,7 +235,7 @@ TEST_F(EconomyScreens, EveryTasksDescriptionIsDrawnLargeEnoughToRead) {
         Settle(0.6);
         ASSERT_FALSE(panel.rows().empty());
         meta::TaskItemUI& row = *panel.rows().front();
-        for (const shell::TaskItem* task : all) {
+        for (const playerdata::TaskItem* task : all) {
             row.InitUI(*task);
             DrawFrame();
             EXPECT_GE(row.description->shownFontSize(), kLeast) << row.description->text;
@@ -346,12 +347,12 @@ TEST_F(EconomyScreens, BadgesFollowTheirDataOnTheirEventsAndAfterARestore) {
 
     achievements->UpdateProcess(AchievementID::Lose_Many_Times, 10);  // fires its badge event
     EXPECT_TRUE(a.activeSelf());
-    const shell::TaskItem& task = *tasks->inUseTasksList().front();
+    const playerdata::TaskItem& task = *tasks->inUseTasksList().front();
     tasks->UpdateProcess(task.id, task.targetCount);
     EXPECT_TRUE(t.activeSelf());
     UD::SetInt(UD::Da_Zhuan_Pan_Free_Count, 0);
     EXPECT_TRUE(w.activeSelf());  // nothing told it yet
-    gameplay::GameDriver::Instance().ExecHandlers(GameEvent::Game_Data_Reset);
+    gamecore::GameDriver::Instance().ExecHandlers(GameEvent::Game_Data_Reset);
     EXPECT_FALSE(w.activeSelf());
 }
 

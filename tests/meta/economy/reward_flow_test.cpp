@@ -8,7 +8,7 @@ namespace {
 
 using meta::GetRewardPanel;
 using test::EconomyScreens;
-namespace GameEvent = gameplay::GameEvent;
+namespace GameEvent = gamecore::GameEvent;
 
 TEST_F(EconomyScreens, TheTopBarCountsDownEnergyAndShowsInfiniteEnergy) {
     meta::UserAssetsUI& bar = TopBar();
@@ -97,7 +97,7 @@ TEST_F(EconomyScreens, ARewardIsFilledBetweenCreationAndStartAndFliesOnCollect) 
         });
     EXPECT_TRUE(startedWithRows);
     // Infinite energy is the player's at once, before any flight.
-    EXPECT_EQ(shell::UserDefaults::GetInt(shell::UserDefaults::Infinite_Energy_Left_Time), 900);
+    EXPECT_EQ(playerdata::UserDefaults::GetInt(playerdata::UserDefaults::Infinite_Energy_Left_Time), 900);
     EXPECT_FLOAT_EQ(panel.contentRoot->transform().localScale().x, 1.0f);  // three rows
     Settle(0.6);
     EXPECT_FALSE(panel.okBtn->onClick.empty());
@@ -130,13 +130,13 @@ TEST_F(EconomyScreens, OneOrTwoRowsAreShownLargerAndEmptyValuesShowNothing) {
 
 TEST_F(EconomyScreens, AFlightWithoutATargetStillRedrawsAndAPropFindsTheShopButton) {
     int coinUpdates = 0;
-    auto record = std::make_shared<gameplay::GameEventHandler>();
+    auto record = std::make_shared<gamecore::GameEventHandler>();
     record->eventID = std::string(GameEvent::Coin_Update_UI);
-    record->handler = [&](const gameplay::EventPayload&) {
+    record->handler = [&](const gamecore::EventPayload&) {
         ++coinUpdates;
         return false;
     };
-    gameplay::GameDriver::Instance().AddHandler(record);
+    gamecore::GameDriver::Instance().AddHandler(record);
     engine::Object& holder = world.CreateObject("screen", nullptr, true);
     auto* coins = &world.Instantiate(*Template("prefab/main/economy", "coin_anim"), &holder);
     coins->Get<meta::AddCoinAnim>()->Go(0, 0, 0);
@@ -148,7 +148,7 @@ TEST_F(EconomyScreens, AFlightWithoutATargetStillRedrawsAndAPropFindsTheShopButt
     Frames(1);
     auto* prop =
         world.Instantiate(*Template("prefab/main/economy", "prop_anim"), &holder).Get<meta::AddPropAnim>();
-    prop->Go(static_cast<int>(gameplay::PropType::No_Kao_Hu), 0, 0, 0);
+    prop->Go(static_cast<int>(gamecore::PropType::No_Kao_Hu), 0, 0, 0);
     EXPECT_EQ(prop->target.get(), &shop);
     EXPECT_EQ(prop->icon->sprite, prop->noKaoHu);
     EXPECT_TRUE(prop->flying());

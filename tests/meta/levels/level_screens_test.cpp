@@ -25,14 +25,14 @@
 
 namespace {
 
-using gameplay::LevelNumber;
-using gameplay::LevelState;
-using gameplay::StoreNumber;
+using gamecore::LevelNumber;
+using gamecore::LevelState;
+using gamecore::StoreNumber;
 using meta::levels::EndlessLevelDetailPanel;
 using meta::levels::LevelDetailPanel;
 using meta::levels::LevelListItem;
 using meta::levels::LevelListPanel;
-using UD = shell::UserDefaults;
+using UD = playerdata::UserDefaults;
 
 class LevelScreens : public test::KitchenScreens {
 protected:
@@ -112,7 +112,7 @@ TEST_F(LevelScreens, AFreshListOpensOnTheFirstLevelWithTheRestLocked) {
     EXPECT_FALSE(Shown(&first.npcIcon->object())) << "an open level shows no visitor";
     auto* head = second.npcIcon->object().Get<engine::Image>();
     EXPECT_LT(head->color.r, 0.5f) << "a visitor still to come is a dark outline";
-    EXPECT_EQ(head->sprite, second.npcIcon->icons[size_t(gameplay::NpcType::Boss) - 1])
+    EXPECT_EQ(head->sprite, second.npcIcon->icons[size_t(gamecore::NpcType::Boss) - 1])
         << "level 102 brings the boss";
     EXPECT_EQ(TextOf(list.processTxt), "0");
 
@@ -348,7 +348,7 @@ TEST_F(LevelScreens, AStarOrMoreMakesAReplayByTheServerSetting) {
         // The badge says how many diamonds the first three-star win gives.
         EXPECT_EQ(TextOf(panel.diamondRewardTxt),
                   std::to_string(
-                      gameplay::LevelFactory::CreateLevelConfig(LevelNumber{104})->star3RewardDiamondCount));
+                      gamecore::LevelFactory::CreateLevelConfig(LevelNumber{104})->star3RewardDiamondCount));
         Tap(panel.closeBtn);
         Settle(1);
     }
@@ -578,8 +578,8 @@ TEST_F(LevelScreens, TheShareButtonsWordsStandOnOneLine) {
 
 TEST_F(LevelScreens, TheUpgradeButtonWobblesWhenTheRecommendedStepIsAffordable) {
     Win(101, 109, 1);
-    data.SetItemOpenUpgrade(gameplay::UpgradeItem{115});
-    data.SetUpgradeRecommendItem(StoreNumber{101}, gameplay::UpgradeItem{115});
+    data.SetItemOpenUpgrade(gamecore::UpgradeItem{115});
+    data.SetUpgradeRecommendItem(StoreNumber{101}, gamecore::UpgradeItem{115});
     data.SetUpgradeRecommendCoin(StoreNumber{101}, 200);
     data.SetUserCoin(250);
     LevelDetailPanel& panel = OpenDetail(110);

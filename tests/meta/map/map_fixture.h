@@ -26,10 +26,10 @@ class MapScreens : public EconomyScreens {
 protected:
     void SetUp() override {
         EconomyScreens::SetUp();
-        gameplay::LevelFactory::UseLibrary(&library);
-        data.SetStoreUnlocked(gameplay::StoreNumber(101));
+        gamecore::LevelFactory::UseLibrary(&library);
+        data.SetStoreUnlocked(gamecore::StoreNumber(101));
         // Passing the first store's levels would offer the endless level's hint, a pop-up of another screen.
-        shell::UserDefaults::SetBool("Endless_Level_Hint", true);
+        playerdata::UserDefaults::SetBool("Endless_Level_Hint", true);
         // The tips' overlay, as the application puts it on its top canvas.
         world.CreateObject("camera").Add<engine::Camera>();
         engine::Object* top = framework::ui::UIOverlay::Instance().TopCanvas()
@@ -41,7 +41,7 @@ protected:
     void TearDown() override {
         meta::map::MapHooks::showGuide = nullptr;
         meta::map::MainPanel::entryType = shell::MainEntryType::Normal_Back;
-        gameplay::LevelFactory::Reset();
+        gamecore::LevelFactory::Reset();
         shell::ServerConfig = {};
         EconomyScreens::TearDown();
     }
@@ -66,36 +66,36 @@ protected:
     void ScrollTo(meta::map::MainPanel& map, int store) {
         if (engine::Object* content = map.object().Find("map/content"))
             content->transform().SetLocalPosition(
-                meta::map::MapInitPosAdapter::GetLocationShopPos(gameplay::StoreNumber(store)));
+                meta::map::MapInitPosAdapter::GetLocationShopPos(gamecore::StoreNumber(store)));
         Frames(2);
     }
 
     // A store gets a kitchen: a level table of its own.
     static void GiveKitchen(std::string_view key) {
-        auto table = std::make_shared<gameplay::LevelTable>();
-        table->store = gameplay::StoreByKey(key);
-        gameplay::LevelFactory::UseTable(table);
+        auto table = std::make_shared<gamecore::LevelTable>();
+        table->store = gamecore::StoreByKey(key);
+        gamecore::LevelFactory::UseTable(table);
     }
     void Pass(int first, int last, int stars = 3) {
         for (int level = first; level <= last; ++level)
-            data.ForceSetLevelState(gameplay::LevelNumber(level), gameplay::LevelState(stars));
+            data.ForceSetLevelState(gamecore::LevelNumber(level), gamecore::LevelState(stars));
     }
     // Every level up to `last` passed at three stars, and the first four
     // stores opened, or all of them.
     void PlayUpTo(int last, bool allOpened) {
         Pass(101, last);
-        for (const shell::StoreKeys& keys : shell::AllStoreKeys())
-            if (allOpened || keys.number <= 401) data.SetStoreUnlocked(gameplay::StoreNumber(keys.number));
+        for (const playerdata::StoreKeys& keys : playerdata::AllStoreKeys())
+            if (allOpened || keys.number <= 401) data.SetStoreUnlocked(gamecore::StoreNumber(keys.number));
     }
     // Counts the event on the bus; the fixture's tear-down clears the bus.
     static void Listen(std::string_view id, int& heard) {
-        auto record = std::make_shared<gameplay::GameEventHandler>();
+        auto record = std::make_shared<gamecore::GameEventHandler>();
         record->eventID = std::string(id);
-        record->handler = [&heard](const gameplay::EventPayload&) {
+        record->handler = [&heard](const gamecore::EventPayload&) {
             ++heard;
             return false;
         };
-        gameplay::GameDriver::Instance().AddHandler(record);
+        gamecore::GameDriver::Instance().AddHandler(record);
     }
     void CloseMap(meta::map::MainPanel& map) {
         world.Destroy(*map.object().parent());

@@ -18,8 +18,8 @@
 namespace {
 
 using namespace meta::map;
-using gameplay::LevelNumber;
-using gameplay::StoreNumber;
+using gamecore::LevelNumber;
+using gamecore::StoreNumber;
 
 TEST(StoreNameRules, EachKindOfNameIsJudged) {
     struct Case {
@@ -50,7 +50,7 @@ TEST(StoreNameRules, EachKindOfNameIsJudged) {
 // The season stores of the player data and the secret stores of the map are the same five.
 TEST(StoreTables, SeasonAndSecretStoresAreTheSameFive) {
     int hidden = 0;
-    for (const shell::StoreKeys& keys : shell::AllStoreKeys()) {
+    for (const playerdata::StoreKeys& keys : playerdata::AllStoreKeys()) {
         StoreNumber store(keys.number);
         EXPECT_EQ(keys.hidden, IsHiddenStore(store)) << keys.number;
         EXPECT_EQ(keys.nameIndex != 0, IsMainLineStore(store)) << keys.number;

@@ -31,8 +31,8 @@
 namespace {
 
 using namespace meta::map;
-using gameplay::LevelNumber;
-using gameplay::StoreNumber;
+using gamecore::LevelNumber;
+using gamecore::StoreNumber;
 using test::MapScreens;
 
 int CountStalls(MainPanel& map) {
@@ -228,13 +228,13 @@ TEST_F(MapScreens, AtEachStoreTheScreensEdgesCutNoStallBadly) {
             MainPanel& map = Map();
             engine::Object& canvas = *map.object().parent();
             engine::Object& content = *map.object().Find("map/content");
-            for (const shell::StoreKeys& keys : shell::AllStoreKeys()) {
+            for (const playerdata::StoreKeys& keys : playerdata::AllStoreKeys()) {
                 SCOPED_TRACE(testing::Message() << width << " wide at " << keys.number);
                 StoreNumber store(keys.number);
                 content.transform().SetLocalPosition(MapInitPosAdapter::GetLocationShopPos(store));
                 content.Get<MapInitPosAdapter>()->KeepInView(store);
                 ExpectTidyEdges(map);
-                const engine::Object* own = content.Find(std::string(shell::StoreName(store)));
+                const engine::Object* own = content.Find(std::string(playerdata::StoreName(store)));
                 ASSERT_TRUE(own);
                 EXPECT_TRUE(WhollyOnScreen(SpanOnScreen(canvas, *own), float(width))) << "the store itself";
             }
@@ -296,7 +296,7 @@ TEST_F(MapScreens, TheBottomButtonsCoverNoStallNorPlank) {
             for (const auto& button : map.object().Find("buttons")->children())
                 if (button->activeInHierarchy()) buttons.push_back(button.get());
             ASSERT_GE(buttons.size(), 8u);
-            for (const shell::StoreKeys& keys : shell::AllStoreKeys()) {
+            for (const playerdata::StoreKeys& keys : playerdata::AllStoreKeys()) {
                 StoreNumber store(keys.number);
                 content.transform().SetLocalPosition(MapInitPosAdapter::GetLocationShopPos(store));
                 content.Get<MapInitPosAdapter>()->KeepInView(store);
@@ -397,7 +397,7 @@ TEST_F(MapScreens, TheArrowOverAStoreInProgressStandsClearOfTheBackRow) {
     ASSERT_EQ(backBoards.size(), 7u * 2 + 2);
     for (auto* stall : content.GetAllInChildren<MapStoreBtn>()) {
         if (dynamic_cast<MapFestivalBtn*>(stall)) continue;
-        SCOPED_TRACE(shell::StoreName(stall->gameType));
+        SCOPED_TRACE(playerdata::StoreName(stall->gameType));
         auto* bob = stall->arrowAnim->Get<MapArrowBob>();
         ASSERT_TRUE(bob);
         Box foot = WorldBox(*stall->arrowAnim), top = foot;
@@ -734,10 +734,10 @@ TEST_F(MapScreens, AFestivalStoreIsBoughtForCoinsAloneWhileItsFestivalIsOn) {
 // padlock hangs clear under a plank of a kitchen still to come.
 TEST_F(MapScreens, EachStallStandsAsItsOwnStoreWithItsPlankChainedWhileLocked) {
     shell::ServerConfig.newYearOpen = shell::ServerConfig.n2Open = true;
-    for (const auto& store : gameplay::AllStores()) {
+    for (const auto& store : gamecore::AllStores()) {
         if (!IsHiddenStore(store.number)) continue;
-        data.ForceSetLevelState(HiddenAppearLevel(store.number), gameplay::LevelState(1));
-        shell::UserDefaults::SetBool(MapHideStoreBtn::RevealKey(store.number), true);
+        data.ForceSetLevelState(HiddenAppearLevel(store.number), gamecore::LevelState(1));
+        playerdata::UserDefaults::SetBool(MapHideStoreBtn::RevealKey(store.number), true);
     }
     MainPanel& map = Map();
     struct Drawn {
@@ -757,10 +757,10 @@ TEST_F(MapScreens, EachStallStandsAsItsOwnStoreWithItsPlankChainedWhileLocked) {
     }
     ASSERT_EQ(stalls.size(), 24u);
     for (const Drawn& stall : stalls) {
-        SCOPED_TRACE(shell::StoreName(stall.store));
+        SCOPED_TRACE(playerdata::StoreName(stall.store));
         auto* image = stall.picture ? stall.picture->Get<engine::Image>() : nullptr;
         ASSERT_TRUE(image && image->sprite);
-        EXPECT_EQ(image->sprite->name, "meta/map/art/stall_" + shell::StoreName(stall.store));
+        EXPECT_EQ(image->sprite->name, "meta/map/art/stall_" + playerdata::StoreName(stall.store));
         if (!Shown(stall.lock)) continue;
         stall.lock->transform().SetLocalEulerAngles(glm::vec3(0));  // a padlock that may open sways
         Box chain = WorldBox(*stall.lock->Find("chain")), plank = WorldBox(*stall.button->Find("name"));
@@ -777,7 +777,7 @@ TEST_F(MapScreens, ASecretStoreRevealsOnceThenWantsSixLevelsAtThreeStars) {
     MapHideStoreBtn& sugar = Stall<MapHideStoreBtn>(first, "TangHua");
     EXPECT_EQ(sugar.state(), MapHideStoreBtn::State::Revealing);
     EXPECT_TRUE(Shown(sugar.topEventMask.get()));
-    EXPECT_TRUE(shell::UserDefaults::GetBool(MapHideStoreBtn::RevealKey(StoreNumber(402))));
+    EXPECT_TRUE(playerdata::UserDefaults::GetBool(MapHideStoreBtn::RevealKey(StoreNumber(402))));
     EXPECT_TRUE(Shown(sugar.hiddenAnim.get()));
     EXPECT_FALSE(Shown(sugar.shopAnim.get()));
     Settle(2.2);
@@ -801,8 +801,8 @@ TEST_F(MapScreens, ASecretStoreRevealsOnceThenWantsSixLevelsAtThreeStars) {
 
     GiveKitchen("TangHua");
     for (int level : {124, 232, 335, 336, 435})
-        data.ForceSetLevelState(LevelNumber(level), gameplay::LevelState(3));
-    data.ForceSetLevelState(LevelNumber(436), gameplay::LevelState(2));
+        data.ForceSetLevelState(LevelNumber(level), gamecore::LevelState(3));
+    data.ForceSetLevelState(LevelNumber(436), gamecore::LevelState(2));
     data.SetUserCoin(60000);
     MainPanel& map = Map();
     MapHideStoreBtn& again = Stall<MapHideStoreBtn>(map, "TangHua");
@@ -830,7 +830,7 @@ TEST_F(MapScreens, ASecretStoreRevealsOnceThenWantsSixLevelsAtThreeStars) {
 
     panel->OnCloseBtn();
     Settle(1);
-    data.ForceSetLevelState(LevelNumber(436), gameplay::LevelState(3));
+    data.ForceSetLevelState(LevelNumber(436), gamecore::LevelState(3));
     Tap(again.tapArea);
     panel = Top<UnlockHiddenStorePanel>();
     ASSERT_TRUE(panel);
@@ -848,7 +848,7 @@ TEST_F(MapScreens, ASecretStoreRevealsOnceThenWantsSixLevelsAtThreeStars) {
 
 TEST_F(MapScreens, NamingIsFreeOnceThenCostsTwentyDiamondsAndShowsAsTyped) {
     int guideChecks = 0;
-    Listen(gameplay::GameEvent::Check_Guide_First_Game, guideChecks);
+    Listen(gamecore::GameEvent::Check_Guide_First_Game, guideChecks);
     MainPanel& map = Map();
     data.SetUserDiamond(0);
     SetNamePanel::sGameType = StoreNumber(101);
@@ -951,7 +951,7 @@ TEST_F(MapScreens, ARenameWhoseWriteFailsMidwayStoresNothing) {
     Map();
     data.SetStoreName(StoreNumber(101), "Lu's");
     data.SetUserDiamond(40);
-    shell::PlayerDataHooks failing;
+    playerdata::PlayerDataHooks failing;
     failing.diamondsSpent = [](int) { engine::log::Error("cannot write: the disk is full"); };
     data.SetHooks(failing);
     test::ExpectErrors diskFull;
@@ -972,7 +972,7 @@ TEST_F(MapScreens, WithoutItsOpeningStoryTheFirstLaunchGoesOnToTheMap) {
         return true;
     };
     int coverLifted = 0;
-    Listen(gameplay::GameEvent::Notify_Launch_Screen_Exit, coverLifted);
+    Listen(gamecore::GameEvent::Notify_Launch_Screen_Exit, coverLifted);
     // The game's bundles without the opening story's.
     test::TemporaryFolder damaged("bundles");
     struct Folders {
@@ -1007,7 +1007,7 @@ std::array<glm::vec2, 4> CornersIn(const engine::Object& onto, const engine::Obj
 // On every screen shape the first game's spotlight holds the first stall
 // down to its name plank's lower corners, and lights no neighbour's plank.
 TEST_F(MapScreens, TheFirstGameGuideShowsOnTheMapsOwnHost) {
-    shell::UserDefaults::SetBool(shell::UserDefaults::Is_Played_Game_Story, true);
+    playerdata::UserDefaults::SetBool(playerdata::UserDefaults::Is_Played_Game_Story, true);
     for (int width : {1334, 1000, 1778}) {  // 16:9, 4:3 and 21:9, each 750 tall
         SCOPED_TRACE(width);
         SetScreen(width, 750);
@@ -1041,7 +1041,7 @@ TEST_F(MapScreens, TheFreeDiamondVideoPaysOnceAndOnlyForTheMapsOwnVideo) {
     meta::EconomyHooks::showRewardAd = [&] { return ++shown > 0; };
     meta::EconomyHooks::curShowRewardAdIndex = [&] { return shown; };
     auto videoClosed = [] {
-        gameplay::GameDriver::Instance().ExecHandlers(gameplay::GameEvent::Reward_Ad_Closed_And_Need_Reward);
+        gamecore::GameDriver::Instance().ExecHandlers(gamecore::GameEvent::Reward_Ad_Closed_And_Need_Reward);
     };
     data.SetUserDiamond(0);
     MainPanel& map = Map();
@@ -1076,7 +1076,7 @@ TEST_F(MapScreens, AJumpIntoALockedStoreWithoutItsKitchenOpensNothingButTheBoxSt
     shell::ServerConfig.smbxInterval = 1;
     Pass(101, 105);
     data.smbxCheckCounter = 1;
-    const gameplay::StoreLevels* coldNoodles = gameplay::StoreByKey("LengMian");
+    const gamecore::StoreLevels* coldNoodles = gamecore::StoreByKey("LengMian");
     data.autoJumpLevelIndex = coldNoodles->first.value;
     test::ExpectErrors noBoxPanelHere;
     MainPanel& map = Map();
@@ -1090,25 +1090,25 @@ TEST_F(MapScreens, AJumpIntoALockedStoreWithoutItsKitchenOpensNothingButTheBoxSt
 // endless level, and starting leads to the store's list with its guide pending.
 TEST_F(MapScreens, TheEndlessInvitationComesOnceAndLeadsToTheFirstStoresList) {
     Pass(101, 124);
-    shell::UserDefaults::SetBool("Endless_Level_Hint", false);
+    playerdata::UserDefaults::SetBool("Endless_Level_Hint", false);
     Map();
     auto* hint = Top<meta::EndlessLevelHintPanel>();
     ASSERT_NE(hint, nullptr);
-    EXPECT_TRUE(shell::UserDefaults::GetBool("Endless_Level_Hint", false)) << "asked once per save";
+    EXPECT_TRUE(playerdata::UserDefaults::GetBool("Endless_Level_Hint", false)) << "asked once per save";
     EXPECT_FALSE(TextOf(hint->object().Find("text")->Get<engine::Text>()).empty());
     Tap(hint->startBtn);
     Tap(hint->startBtn);  // a second tap in the closing animation opens nothing more
     auto* list = Top<meta::levels::LevelListPanel>();
     ASSERT_NE(list, nullptr);
-    EXPECT_EQ(shell::UserDataMgr::Instance().curChooseGameType, gameplay::StoreNumber{101});
+    EXPECT_EQ(playerdata::UserDataMgr::Instance().curChooseGameType, gamecore::StoreNumber{101});
 
     // Declined, it only closes.
     meta::EndlessLevelHintPanel& declined =
         Open<meta::EndlessLevelHintPanel>("prefab/main/endless_level_hint", "endless_level_hint_panel");
-    shell::UserDataMgr::Instance().isNeedGuideTapEndlessLevel = false;
+    playerdata::UserDataMgr::Instance().isNeedGuideTapEndlessLevel = false;
     Tap(declined.noBtn);
     Settle(1);
-    EXPECT_FALSE(shell::UserDataMgr::Instance().isNeedGuideTapEndlessLevel);
+    EXPECT_FALSE(playerdata::UserDataMgr::Instance().isNeedGuideTapEndlessLevel);
     EXPECT_EQ(Top<meta::levels::LevelListPanel>(), list);
 }
 

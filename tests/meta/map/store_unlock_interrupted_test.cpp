@@ -14,8 +14,8 @@
 namespace {
 
 using namespace meta::map;
-using gameplay::LevelNumber;
-using gameplay::StoreNumber;
+using gamecore::LevelNumber;
+using gamecore::StoreNumber;
 
 enum class Offer { WithStars, WithoutStars, Festival, Secret };
 
@@ -134,7 +134,7 @@ protected:
 TEST_P(StoreUnlockInterrupted, AGameKilledMidPurchaseStoresNeitherPriceNorStore) {
     Prepare();
     firstLevelBefore = data.GetLevelState(LevelNumber(way.firstLevel));
-    ASSERT_TRUE(TapKilledWhen(gameplay::GameEvent::Coin_Update_UI))
+    ASSERT_TRUE(TapKilledWhen(gamecore::GameEvent::Coin_Update_UI))
         << "the kill did not fall after the price was written";
     meta::map::MainPanel& map = Map();
     if (way.offer == Offer::Secret) Settle(3.5);
@@ -162,11 +162,11 @@ void StoreUnlockInterrupted::ExpectBoughtWholeAfterAKill(std::string_view event,
 }
 
 TEST_P(StoreUnlockInterrupted, AGameKilledTheMomentThePurchaseLandsFindsItBoughtWhole) {
-    ExpectBoughtWholeAfterAKill(gameplay::GameEvent::Coin_Update_UI, true);
+    ExpectBoughtWholeAfterAKill(gamecore::GameEvent::Coin_Update_UI, true);
 }
 
 TEST_P(StoreUnlockInterrupted, AGameKilledAsTheStoreOpensFindsItBoughtWhole) {
-    ExpectBoughtWholeAfterAKill(gameplay::GameEvent::Unlock_Store_Success, false);
+    ExpectBoughtWholeAfterAKill(gamecore::GameEvent::Unlock_Store_Success, false);
 }
 
 // The disk fails on the way (full): neither is stored, the offer stays open,
@@ -176,14 +176,14 @@ TEST_P(StoreUnlockInterrupted, AWriteFailingMidwayStoresNeitherAndTheOfferStaysO
     firstLevelBefore = data.GetLevelState(LevelNumber(way.firstLevel));
     meta::map::MainPanel& map = OpenOffer();
     bool diskFull = true;
-    auto failing = std::make_shared<gameplay::GameEventHandler>();
-    failing->eventID = std::string(gameplay::GameEvent::Coin_Update_UI);
-    failing->handler = [&diskFull](const gameplay::EventPayload&) {
+    auto failing = std::make_shared<gamecore::GameEventHandler>();
+    failing->eventID = std::string(gamecore::GameEvent::Coin_Update_UI);
+    failing->handler = [&diskFull](const gamecore::EventPayload&) {
         if (diskFull) engine::log::Error("cannot write: the disk is full");
         diskFull = false;
         return false;
     };
-    gameplay::GameDriver::Instance().AddHandler(failing);
+    gamecore::GameDriver::Instance().AddHandler(failing);
     {
         test::ExpectErrors full;
         TapUnlock();

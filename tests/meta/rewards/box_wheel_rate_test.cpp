@@ -19,7 +19,7 @@ namespace {
 using meta::BoxContents;
 using meta::DaZhuanPanPanel;
 using meta::SmbxPanel;
-using shell::UserDefaults;
+using playerdata::UserDefaults;
 using test::RewardScreens;
 
 TEST(BoxContents, TheDrawDecidesTheExtraOfALaterBox) {
@@ -183,7 +183,7 @@ TEST_F(WheelScreens, TheFreeSpinPaysItsSlotOnceADayAndVideosSpinAgain) {
     EXPECT_FLOAT_EQ(std::fmod(angle, 45.0f), 0.0f);
     const auto& prize = meta::DaZhuanPan::kPrizes[meta::DaZhuanPan::SlotOf(angle) - 1];
     EXPECT_EQ(data.GetUserDiamond(), prize.diamonds);
-    EXPECT_EQ(data.GetGamePropCount(gameplay::PropType::Dan_Gao), prize.danGao);
+    EXPECT_EQ(data.GetGamePropCount(gamecore::PropType::Dan_Gao), prize.danGao);
     EXPECT_EQ(UserDefaults::GetInt(UserDefaults::Da_Zhuan_Pan_Free_Count), 0);
     auto* reward = Top<meta::GetRewardPanel>();
     ASSERT_TRUE(reward);
@@ -193,7 +193,7 @@ TEST_F(WheelScreens, TheFreeSpinPaysItsSlotOnceADayAndVideosSpinAgain) {
     ASSERT_TRUE(Shown(&wheel.rewardBtn->object()));
 
     // A spin for a video: the close button is off until the prize is paid.
-    int before = data.GetUserDiamond() + data.GetGamePropCount(gameplay::PropType::Dan_Gao);
+    int before = data.GetUserDiamond() + data.GetGamePropCount(gamecore::PropType::Dan_Gao);
     Tap(wheel.rewardBtn);
     Watch(5.1);
     ASSERT_TRUE(wheel.daZhuanPan->rolling());
@@ -201,7 +201,7 @@ TEST_F(WheelScreens, TheFreeSpinPaysItsSlotOnceADayAndVideosSpinAgain) {
     wheel.Dispose();
     EXPECT_FALSE(wheel.isDisposed);
     SpinToEnd(wheel);
-    EXPECT_GT(data.GetUserDiamond() + data.GetGamePropCount(gameplay::PropType::Dan_Gao), before);
+    EXPECT_GT(data.GetUserDiamond() + data.GetGamePropCount(gamecore::PropType::Dan_Gao), before);
     EXPECT_TRUE(wheel.closeBtn->interactable);
     EXPECT_LT(wheel.daZhuanPan->curAngle, angle);  // the angle carries on
 }

@@ -49,8 +49,8 @@ protected:
         ASSERT_TRUE(RunUntil([] { return framework::ui::UIOverlay::Instance().SimpleTips() != nullptr; }));
         // A new player's starting coins and cakes would hide what a screen gave.
         data.SetUserCoin(0);
-        data.UpdateGamePropCount(shell::UserDefaults::Prop_Dan_Gao,
-                                 -data.GetGamePropCount(shell::UserDefaults::Prop_Dan_Gao));
+        data.UpdateGamePropCount(playerdata::UserDefaults::Prop_Dan_Gao,
+                                 -data.GetGamePropCount(playerdata::UserDefaults::Prop_Dan_Gao));
         Frames(1);
     }
     void TearDown() override {
@@ -67,7 +67,7 @@ protected:
         Frames(2);  // the close is handled on the next frame
     }
     void FireClosed() {
-        gameplay::GameDriver::Instance().ExecHandlers(gameplay::GameEvent::Reward_Ad_Closed_And_Need_Reward);
+        gamecore::GameDriver::Instance().ExecHandlers(gamecore::GameEvent::Reward_Ad_Closed_And_Need_Reward);
     }
     template <class T>
     bool IsOpen() {

@@ -29,7 +29,7 @@ TEST_F(RewardScreens, AVideoPaysOnlyAfterFiveSecondsAndOnlyOnce) {
     EXPECT_EQ(data.GetUserDiamond(), 10);
     FireClosed();  // a stray second close event pays nothing more
     EXPECT_EQ(data.GetUserDiamond(), 10);
-    EXPECT_EQ(achievements->GetCurCount(static_cast<int>(shell::AchievementID::Finish_Many_Video)), 1);
+    EXPECT_EQ(achievements->GetCurCount(static_cast<int>(playerdata::AchievementID::Finish_Many_Video)), 1);
     auto* reward = Top<meta::GetRewardPanel>();
     ASSERT_TRUE(reward);
     reward->Collect();

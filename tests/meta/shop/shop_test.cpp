@@ -119,7 +119,7 @@ TEST_F(ShopScreens, ABoosterCostsItsPriceAndTheCountsFollow) {
     Tap(props.danGaoBtn);
     Tap(props.danGaoBtn);  // the second tap finds no diamonds left
     EXPECT_EQ(data.GetUserDiamond(), 0);
-    EXPECT_EQ(data.GetGamePropCount(gameplay::PropType::Dan_Gao), 1);
+    EXPECT_EQ(data.GetGamePropCount(gamecore::PropType::Dan_Gao), 1);
     EXPECT_EQ(TextOf(props.danGaoCount), "Owned: 1");
     EXPECT_EQ(Tip(), "Not enough diamonds.");
     EXPECT_TRUE(Top<meta::GetDiamondPanel>());
@@ -127,11 +127,11 @@ TEST_F(ShopScreens, ABoosterCostsItsPriceAndTheCountsFollow) {
     Top<meta::GetDiamondPanel>()->OnCloseBtn();
     Settle(1);
     data.UpdateUserDiamond(80, true);
-    int autoSend = data.GetGamePropCount(gameplay::PropType::Auto_Send);
+    int autoSend = data.GetGamePropCount(gamecore::PropType::Auto_Send);
     Tap(props.autoSendBtn);
     EXPECT_EQ(Tip(), "Purchase complete!");
     EXPECT_EQ(data.GetUserDiamond(), 0);
-    EXPECT_EQ(data.GetGamePropCount(gameplay::PropType::Auto_Send), autoSend + 1);
+    EXPECT_EQ(data.GetGamePropCount(gamecore::PropType::Auto_Send), autoSend + 1);
 }
 
 // On a 4:3 screen the pop-up is drawn at three quarters of its size, so the
@@ -169,7 +169,7 @@ TEST_F(ShopScreens, TheAmountsReadAlikeAndAreNotShrunk) {
 // for one line takes two, broken between its words or at a hyphen, never
 // inside a word, in every language.
 TEST_F(ShopScreens, EachBoostersNameIsLargeAndBreaksOnlyBetweenWords) {
-    for (std::string_view language : shell::kLanguages) {
+    for (std::string_view language : playerdata::kLanguages) {
         SCOPED_TRACE(language);
         ASSERT_TRUE(texts->SetLanguage(language));
         auto& shop = OpenShop(ShopEntryType::Prop);
@@ -247,10 +247,10 @@ TEST_F(ShopScreens, EachBoostersTipKeepsItsWordsOnTheBoard) {
 TEST_F(ShopScreens, APurchaseWhoseWriteFailsMidwayStoresNothing) {
     data.SetUserCoin(0);
     data.UpdateUserDiamond(600, true);
-    shell::PlayerDataHooks failing;
+    playerdata::PlayerDataHooks failing;
     failing.diamondsSpent = [](int) { engine::log::Error("cannot write: the disk is full"); };
     data.SetHooks(failing);
-    int cakes = data.GetGamePropCount(gameplay::PropType::Dan_Gao);
+    int cakes = data.GetGamePropCount(gamecore::PropType::Dan_Gao);
     test::ExpectErrors diskFull;
 
     auto& shop = OpenShop(ShopEntryType::Prop);
@@ -267,7 +267,7 @@ TEST_F(ShopScreens, APurchaseWhoseWriteFailsMidwayStoresNothing) {
     EXPECT_FALSE(IsOpen<meta::GetRewardPanel>());
     EXPECT_EQ(data.GetUserDiamond(), 600);
     EXPECT_EQ(data.GetUserCoin(), 0);
-    EXPECT_EQ(data.GetGamePropCount(gameplay::PropType::Dan_Gao), cakes);
+    EXPECT_EQ(data.GetGamePropCount(gamecore::PropType::Dan_Gao), cakes);
     EXPECT_EQ(diskFull.messages.size(), 2u);
 }
 

@@ -12,8 +12,8 @@ class KitchenScreens : public MapScreens {
 protected:
     void SetUp() override {
         MapScreens::SetUp();
-        kit::InstallGradeReader([](gameplay::UpgradeItem item) {
-            return shell::UserDataMgr::Instance().GetUpgradeItemGrade(item);
+        kit::InstallGradeReader([](gamecore::UpgradeItem item) {
+            return playerdata::UserDataMgr::Instance().GetUpgradeItemGrade(item);
         });
         engine::Object& layer = world.CreateObject("system dialogs", nullptr, true);
         world.KeepAcrossLoads(layer);

@@ -29,10 +29,10 @@ using meta::upgrades::UpgradeConfirmPanel;
 using meta::upgrades::UpgradeItem;
 using meta::upgrades::UpgradePanel;
 
-gameplay::UpgradeItem Item(std::string_view name) {
+gamecore::UpgradeItem Item(std::string_view name) {
     auto item = kit::UpgradeItemNamed(name);
     EXPECT_TRUE(item) << name;
-    return item.value_or(gameplay::UpgradeItem{0});
+    return item.value_or(gamecore::UpgradeItem{0});
 }
 
 class UpgradeScreens : public test::KitchenScreens {
@@ -55,13 +55,13 @@ protected:
     }
     int Grade(std::string_view name) { return data.GetUpgradeItemGrade(Item(name)); }
     // The stall's pop-up as its start panel opens it.
-    UpgradePanel& OpenStallPanel(const gameplay::StoreLevels& store) {
+    UpgradePanel& OpenStallPanel(const gamecore::StoreLevels& store) {
         data.curChooseGameType = store.number;
         std::string bundle, name;
         EXPECT_TRUE(meta::levels::LevelDetailPanel::GetUpgradeResStr(bundle, name));
         return Open<UpgradePanel>(bundle, name);
     }
-    auto TableOf(const gameplay::StoreLevels& store) {
+    auto TableOf(const gamecore::StoreLevels& store) {
         return library.Load<meta::upgrades::UpgradeTable>("stores/" + std::string(store.key) + "/upgrades");
     }
 };
@@ -80,8 +80,8 @@ TEST_F(UpgradeScreens, CardsFollowTheTableAndTheRecommendationIsTheFirstCheapest
     EXPECT_FALSE(Shown(griddle.starList[1].get()));
     EXPECT_TRUE(Shown(griddle.recommendTag.get()));
     EXPECT_EQ(TextOf(griddle.nameTxt), "Pancake griddle");
-    EXPECT_EQ(data.GetUpgradeRecommendItem(gameplay::StoreNumber{101}), 114);
-    EXPECT_EQ(data.GetUpgradeRecommendCoin(gameplay::StoreNumber{101}), 200);
+    EXPECT_EQ(data.GetUpgradeRecommendItem(gamecore::StoreNumber{101}), 114);
+    EXPECT_EQ(data.GetUpgradeRecommendCoin(gamecore::StoreNumber{101}), 200);
 
     UpgradeItem& youTiao = Card(panel, "You_Tiao");
     EXPECT_TRUE(Shown(youTiao.lockRoot.get()));
@@ -156,7 +156,7 @@ TEST_F(UpgradeScreens, APurchaseIsPaidOnceHoweverFastThePlayerTaps) {
     EXPECT_EQ(TextOf(griddle.needCoinTxt), "800");
     EXPECT_FALSE(Shown(griddle.recommendTag.get()));
     EXPECT_TRUE(Shown(Card(panel, "Jian_Bing_Dan").recommendTag.get()));
-    EXPECT_EQ(data.GetUpgradeRecommendItem(gameplay::StoreNumber{101}), 115);
+    EXPECT_EQ(data.GetUpgradeRecommendItem(gamecore::StoreNumber{101}), 115);
     EXPECT_TRUE(Shown(panel.object().Find("ribbon"))) << "the panel's title is back once the step is paid";
 }
 
@@ -168,7 +168,7 @@ TEST_F(UpgradeScreens, APurchaseKilledBetweenItsWritesIsNotMadeAtAll) {
     UpgradePanel& panel = OpenPanel();
     UpgradeConfirmPanel* confirm = Confirm(Card(panel, "Jian_Bing_Guo"));
     ASSERT_TRUE(confirm);
-    ASSERT_TRUE(KilledWhen(gameplay::GameEvent::Coin_Update_UI, [&] { Tap(confirm->upgradeBtn); }))
+    ASSERT_TRUE(KilledWhen(gamecore::GameEvent::Coin_Update_UI, [&] { Tap(confirm->upgradeBtn); }))
         << "the kill did not fall after the coins were written";
     EXPECT_EQ(data.GetUserCoin(), 1000);
     EXPECT_EQ(Grade("Jian_Bing_Guo"), 1);
@@ -202,18 +202,18 @@ TEST_F(UpgradeScreens, TooFewCoinsOrAStepAlreadyBoughtChangeNothing) {
 }
 
 TEST_F(UpgradeScreens, AtTheTopGradeNothingIsRecommendedAndTheCardSaysSo) {
-    for (const auto& item : shell::AllUpgradeItems()) {
+    for (const auto& item : playerdata::AllUpgradeItems()) {
         if (item.store != "JianBing") continue;
-        data.SetItemOpenUpgrade(gameplay::UpgradeItem{item.number});
-        data.UpdateUpgradeItemGrade(gameplay::UpgradeItem{item.number}, 3);
+        data.SetItemOpenUpgrade(gamecore::UpgradeItem{item.number});
+        data.UpdateUpgradeItemGrade(gamecore::UpgradeItem{item.number}, 3);
     }
     UpgradePanel& panel = OpenPanel();
     for (const auto& card : panel.items) {
         EXPECT_FALSE(Shown(card->recommendTag.get())) << card->typeStr;
         EXPECT_TRUE(Shown(card->maxLevel.get())) << card->typeStr;
     }
-    EXPECT_EQ(data.GetUpgradeRecommendItem(gameplay::StoreNumber{101}), 0);
-    EXPECT_EQ(data.GetUpgradeRecommendCoin(gameplay::StoreNumber{101}), 0);
+    EXPECT_EQ(data.GetUpgradeRecommendItem(gamecore::StoreNumber{101}), 0);
+    EXPECT_EQ(data.GetUpgradeRecommendCoin(gamecore::StoreNumber{101}), 0);
     Tap(Card(panel, "Bao_Zi").tapBtn);
     EXPECT_EQ(Tip(), "Fully upgraded!");
 }
@@ -222,7 +222,7 @@ TEST_F(UpgradeScreens, AtTheTopGradeNothingIsRecommendedAndTheCardSaysSo) {
 // screen: the panel's own, just above it, read as a doubled ribbon.
 TEST_F(UpgradeScreens, WhileAConfirmationShowsThePanelsTitleStepsAside) {
     int stalls = 0;
-    for (const auto& store : gameplay::AllStores()) {
+    for (const auto& store : gamecore::AllStores()) {
         if (!meta::map::HasKitchen(store.number)) continue;
         SCOPED_TRACE(store.key);
         ++stalls;
@@ -362,10 +362,10 @@ TEST_F(UpgradeScreens, Pictures) {
     Tap(fresh.closeBtn);
     Settle(1);
 
-    for (const auto& item : shell::AllUpgradeItems()) {
+    for (const auto& item : playerdata::AllUpgradeItems()) {
         if (item.store != "JianBing") continue;
-        data.SetItemOpenUpgrade(gameplay::UpgradeItem{item.number});
-        data.UpdateUpgradeItemGrade(gameplay::UpgradeItem{item.number}, 3);
+        data.SetItemOpenUpgrade(gamecore::UpgradeItem{item.number});
+        data.UpdateUpgradeItemGrade(gamecore::UpgradeItem{item.number}, 3);
     }
     OpenPanel();
     Settle(1);
@@ -408,14 +408,14 @@ TEST_F(UpgradeScreens, EveryStallWithAKitchenHasItsPopUpWithEveryCardInside) {
         return a.z <= b.x || b.z <= a.x || a.w <= b.y || b.w <= a.y;
     };
     // Every other item at its top grade, so that cards show both a price and the top-grade mark.
-    for (const auto& item : shell::AllUpgradeItems()) {
-        data.SetItemOpenUpgrade(gameplay::UpgradeItem{item.number});
-        if (item.number % 2) data.UpdateUpgradeItemGrade(gameplay::UpgradeItem{item.number}, 3);
+    for (const auto& item : playerdata::AllUpgradeItems()) {
+        data.SetItemOpenUpgrade(gamecore::UpgradeItem{item.number});
+        if (item.number % 2) data.UpdateUpgradeItemGrade(gamecore::UpgradeItem{item.number}, 3);
     }
     int stalls = 0;
     for (const char* language : {"en", "de", "zh-Hans"}) {
         ASSERT_TRUE(texts->SetLanguage(language));
-        for (const auto& store : gameplay::AllStores()) {
+        for (const auto& store : gamecore::AllStores()) {
             if (!meta::map::HasKitchen(store.number)) continue;
             SCOPED_TRACE(std::string(store.key) + ", " + language);
             ++stalls;
@@ -473,9 +473,9 @@ TEST_F(UpgradeScreens, EveryStallWithAKitchenHasItsPopUpWithEveryCardInside) {
 TEST_F(UpgradeScreens, TheBunShopsPanelHoldsEveryItemInsideItsFrame) {
     TopBar();
     std::vector<std::string_view> names;
-    for (const auto& item : shell::AllUpgradeItems()) {
+    for (const auto& item : playerdata::AllUpgradeItems()) {
         if (item.store != "RouJiaMo") continue;
-        data.SetItemOpenUpgrade(gameplay::UpgradeItem{item.number});
+        data.SetItemOpenUpgrade(gamecore::UpgradeItem{item.number});
         names.push_back(item.name);
     }
     ASSERT_EQ(names.size(), 14u);

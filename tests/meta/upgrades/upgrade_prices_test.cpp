@@ -20,7 +20,7 @@
 
 namespace {
 
-using gameplay::LevelConditionType;
+using gamecore::LevelConditionType;
 using meta::upgrades::UpgradeTable;
 
 // What a store's dish is priced by: the dish's item, then one item per option digit.
@@ -97,7 +97,7 @@ int OrderPrice(const std::string& order, const Kitchen& kitchen) {
 int DishCount(const std::string& order) { return int(std::count(order.begin(), order.end(), ';')) + 1; }
 
 // Every customer served the order they come with.
-int BestTakings(const gameplay::LevelRow& row, const Kitchen& kitchen) {
+int BestTakings(const gamecore::LevelRow& row, const Kitchen& kitchen) {
     int takings = 0;
     for (int k = 0; k < row.fields.customerLimit; ++k)
         takings += OrderPrice(row.orders[size_t(k) % row.orders.size()], kitchen);
@@ -105,7 +105,7 @@ int BestTakings(const gameplay::LevelRow& row, const Kitchen& kitchen) {
 }
 
 // What a three-star play pays: the money goal, or its likes or dishes at the level's average prices.
-int ThreeStarPay(const gameplay::LevelRow& row, const Kitchen& kitchen) {
+int ThreeStarPay(const gamecore::LevelRow& row, const Kitchen& kitchen) {
     double orders = 0, dishes = 0;
     for (const auto& order : row.orders) {
         orders += OrderPrice(order, kitchen);
@@ -123,18 +123,18 @@ int ThreeStarPay(const gameplay::LevelRow& row, const Kitchen& kitchen) {
 class UpgradePrices : public test::KitchenScreens {
 protected:
     std::shared_ptr<const UpgradeTable> table;
-    std::shared_ptr<const gameplay::LevelTable> levels;
+    std::shared_ptr<const gamecore::LevelTable> levels;
     Kitchen kitchen;
     int coins = 0, stepsBought = 0;
 
     // The store whose kitchen is bought into.
     void Use(const std::string& store, const PricedBy& pricedBy) {
         table = library.Load<UpgradeTable>("stores/" + store + "/upgrades");
-        levels = gameplay::LevelFactory::TableOf(*gameplay::StoreByKey(store));
+        levels = gamecore::LevelFactory::TableOf(*gamecore::StoreByKey(store));
         ASSERT_TRUE(table && levels);
         kitchen = Kitchen{pricedBy, {}, {}};
     }
-    const gameplay::LevelRow& Row(int level) { return *levels->Find(gameplay::LevelNumber{level}); }
+    const gamecore::LevelRow& Row(int level) { return *levels->Find(gamecore::LevelNumber{level}); }
     // The coins a level's pass recommends for the next step; a failure when it recommends none.
     int Recommended(int level) {
         const std::optional<int>& recommended = Row(level).onPass.recommendCoins;
@@ -174,7 +174,7 @@ protected:
     std::string Walk(int first, int last, const std::map<int, std::string>& before) {
         std::string log;
         for (int level = first; level <= last; ++level) {
-            const gameplay::LevelRow& row = Row(level);
+            const gamecore::LevelRow& row = Row(level);
             int had = coins;
             std::string bought;
             if (auto it = before.find(level); it != before.end()) {
@@ -195,8 +195,8 @@ protected:
                 EXPECT_GE(BestTakings(row, kitchen), row.fields.star1Count) << level;
             }
             coins += ThreeStarPay(row, kitchen);
-            for (gameplay::UpgradeItem item : row.onPass.open)
-                kitchen.open.emplace(shell::FindUpgradeItem(item)->name);
+            for (gamecore::UpgradeItem item : row.onPass.open)
+                kitchen.open.emplace(playerdata::FindUpgradeItem(item)->name);
             log += fmt::format("{}: {} coins,{} bought, {} after the level\n", level, had, bought, coins);
         }
         std::set<std::string> every;
@@ -252,7 +252,7 @@ TEST_F(UpgradePrices, TheCakeShopIsAffordableFromNothing) {
 TEST_F(UpgradePrices, SomeLevelsNeedUpgradesForOneStar) {
     Use("JianBing", kPancakeStall);
     for (int level : {112, 114, 117, 121, 122, 124}) {
-        const gameplay::LevelRow& row = Row(level);
+        const gamecore::LevelRow& row = Row(level);
         EXPECT_LT(BestTakings(row, Kitchen{kPancakeStall, {}, {}}), row.fields.star1Count) << level;
     }
 }

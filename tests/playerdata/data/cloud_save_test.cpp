@@ -8,16 +8,16 @@
 
 namespace {
 
-using gameplay::LevelNumber;
-using gameplay::LevelState;
-using gameplay::StoreNumber;
-using gameplay::UpgradeItem;
-using shell::UserDefaults;
+using gamecore::LevelNumber;
+using gamecore::LevelState;
+using gamecore::StoreNumber;
+using gamecore::UpgradeItem;
+using playerdata::UserDefaults;
 
 constexpr std::string_view kWorkedExample =
     "12i1500i2i1i0i3i2ia101i201ia101v3i102v2i201v1ia114v2i122v1ia502v3v1ia0a8a101v35ia1000a1a2025a";
 
-class Achievements : public shell::AchievementRecords {
+class Achievements : public playerdata::AchievementRecords {
 public:
     std::vector<int> Ids() const override { return {101, 502, 301}; }
     bool Has(int id) const override { return id == 101 || id == 502 || id == 301; }
@@ -73,8 +73,8 @@ TEST_F(CloudSave, ReadsTheWorkedExampleBackIntoAFreshStore) {
     ASSERT_TRUE(data.RestoreClientByServerData(kWorkedExample));
     EXPECT_EQ(data.GetUserDiamond(), 12);
     EXPECT_EQ(data.GetUserCoin(), 1500);
-    EXPECT_EQ(data.GetGamePropCount(gameplay::PropType::Double_Coin), 3);
-    EXPECT_EQ(data.GetGamePropCount(gameplay::PropType::No_Kao_Hu), 1);
+    EXPECT_EQ(data.GetGamePropCount(gamecore::PropType::Double_Coin), 3);
+    EXPECT_EQ(data.GetGamePropCount(gamecore::PropType::No_Kao_Hu), 1);
     EXPECT_TRUE(data.GetStoreUnlocked(StoreNumber{201}));
     EXPECT_EQ(data.GetCurInProcessStore(), StoreNumber{201});
     EXPECT_EQ(data.GetLevelState(LevelNumber{101}), 3);
@@ -153,13 +153,13 @@ TEST_F(CloudSave, RestoreNeverLowersStarsOrGradesButReplacesCoins) {
 // changed stored data, a short one included, and only those short ones.
 TEST_F(CloudSave, TheResetEventFollowsEveryRestoreThatChangedData) {
     int resets = 0;
-    auto handler = std::make_shared<gameplay::GameEventHandler>();
+    auto handler = std::make_shared<gamecore::GameEventHandler>();
     handler->eventID = "Game_Data_Reset";
-    handler->handler = [&](const gameplay::EventPayload&) {
+    handler->handler = [&](const gamecore::EventPayload&) {
         ++resets;
         return false;
     };
-    gameplay::GameDriver::Instance().AddHandler(handler);
+    gamecore::GameDriver::Instance().AddHandler(handler);
 
     constexpr std::string_view kShort = "1i2i3i4i5i6i7ia101ia101v2ia";
     ASSERT_TRUE(data.RestoreClientByServerData(kShort));

@@ -9,11 +9,11 @@ constexpr int64_t kFebFirstMidnight = 1706716800;
 constexpr int64_t kDaySeconds = 86400;
 
 TEST(CalendarDays, CountInUtcPlusEight) {
-    EXPECT_EQ(shell::CalendarDateOf(kFebFirstMidnight), (shell::CalendarDate{2024, 2, 1}));
-    EXPECT_EQ(shell::CalendarDateOf(kFebFirstMidnight - 1), (shell::CalendarDate{2024, 1, 31}));
+    EXPECT_EQ(playerdata::CalendarDateOf(kFebFirstMidnight), (playerdata::CalendarDate{2024, 2, 1}));
+    EXPECT_EQ(playerdata::CalendarDateOf(kFebFirstMidnight - 1), (playerdata::CalendarDate{2024, 1, 31}));
     // 2023-12-31 16:00 UTC is already the new year.
-    EXPECT_EQ(shell::CalendarDateOf(1704038400), (shell::CalendarDate{2024, 1, 1}));
-    EXPECT_EQ(shell::CalendarDateOf(1704038399), (shell::CalendarDate{2023, 12, 31}));
+    EXPECT_EQ(playerdata::CalendarDateOf(1704038400), (playerdata::CalendarDate{2024, 1, 1}));
+    EXPECT_EQ(playerdata::CalendarDateOf(1704038399), (playerdata::CalendarDate{2023, 12, 31}));
 }
 
 TEST(CalendarDays, ANewDayIsAnyOtherDateLaterOn) {
@@ -34,40 +34,40 @@ TEST(CalendarDays, ANewDayIsAnyOtherDateLaterOn) {
         {-1, kFebFirstMidnight, true},                                // never opened
     };
     for (const Case& c : cases)
-        EXPECT_EQ(shell::IsNewCalendarDay(c.last, c.now), c.isNew) << c.last << " " << c.now;
+        EXPECT_EQ(playerdata::IsNewCalendarDay(c.last, c.now), c.isNew) << c.last << " " << c.now;
 }
 
 TEST(TimeTexts, PadEachFieldAndLeaveHoursUnlimited) {
-    EXPECT_EQ(shell::FormatTime(59), "00:00:59");
-    EXPECT_EQ(shell::FormatTime(360000), "100:00:00");
-    EXPECT_EQ(shell::FormatLeftTime(3599), "59:59");
-    EXPECT_EQ(shell::FormatLeftTime(3600), "01:00:00");
+    EXPECT_EQ(playerdata::FormatTime(59), "00:00:59");
+    EXPECT_EQ(playerdata::FormatTime(360000), "100:00:00");
+    EXPECT_EQ(playerdata::FormatLeftTime(3599), "59:59");
+    EXPECT_EQ(playerdata::FormatLeftTime(3600), "01:00:00");
 }
 
 TEST(Numbers, ReadOnlyWholeDecimalNumbers) {
-    EXPECT_EQ(shell::ReadInt("-42"), -42);
+    EXPECT_EQ(playerdata::ReadInt("-42"), -42);
     for (const char* bad : {"", "+1", " 1", "1 ", "1.5", "0x10", "2147483648", "1e3"})
-        EXPECT_FALSE(shell::ReadInt(bad)) << bad;
-    EXPECT_EQ(shell::ParseInt("x", 7), 7);
+        EXPECT_FALSE(playerdata::ReadInt(bad)) << bad;
+    EXPECT_EQ(playerdata::ParseInt("x", 7), 7);
 }
 
 TEST(TextFilters, MaskNameMarksAndDropEmoji) {
-    EXPECT_EQ(shell::DoFilterName("a[b]#c|d=e"), "a*b**c*d*e");
-    EXPECT_EQ(shell::RemoveEmoji("好\xF0\x9F\x98\x80吃"), "好吃");
-    EXPECT_EQ(shell::GetStringLen("a\xC3\xA9"), 3);  // é counts two
+    EXPECT_EQ(playerdata::DoFilterName("a[b]#c|d=e"), "a*b**c*d*e");
+    EXPECT_EQ(playerdata::RemoveEmoji("好\xF0\x9F\x98\x80吃"), "好吃");
+    EXPECT_EQ(playerdata::GetStringLen("a\xC3\xA9"), 3);  // é counts two
 }
 
 TEST(Hashes, Md5IsLowerCaseHex) {
-    EXPECT_EQ(shell::GetMD5Hash(""), "d41d8cd98f00b204e9800998ecf8427e");
-    EXPECT_EQ(shell::GetMD5Hash("abc"), "900150983cd24fb0d6963f7d28e17f72");
+    EXPECT_EQ(playerdata::GetMD5Hash(""), "d41d8cd98f00b204e9800998ecf8427e");
+    EXPECT_EQ(playerdata::GetMD5Hash("abc"), "900150983cd24fb0d6963f7d28e17f72");
 }
 
 TEST(ServerClock, CarriesTheServerTimeForwardOnTheWallClock) {
-    shell::ServerClock::SetCurrServiceTime(1'000'000'000'000);
-    int64_t now = shell::ServerClock::CurrServiceTime();
+    playerdata::ServerClock::SetCurrServiceTime(1'000'000'000'000);
+    int64_t now = playerdata::ServerClock::CurrServiceTime();
     EXPECT_GE(now, 1'000'000'000'000);
     EXPECT_LT(now, 1'000'000'010'000);
-    EXPECT_EQ(shell::ServerClock::ServerTimeSec(), static_cast<int>(now / 1000));
+    EXPECT_EQ(playerdata::ServerClock::ServerTimeSec(), static_cast<int>(now / 1000));
 }
 
 }  // namespace

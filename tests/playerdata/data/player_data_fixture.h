@@ -21,21 +21,21 @@ class PlayerData : public testing::Test {
 protected:
     PlayerData() : store(std::make_unique<engine::PrefStore>(folder.path())) {
         framework::SetPreferences(store.get());
-        static auto table = gameplay::LevelTable::FromJson(
+        static auto table = gamecore::LevelTable::FromJson(
             packer::ReadYaml(std::string(LL_SOURCE_DIR) + "/assets/stores/JianBing/levels.yaml", "levels"),
             "assets/stores/JianBing/levels.yaml");
-        gameplay::LevelFactory::UseTable(table);
+        gamecore::LevelFactory::UseTable(table);
         data.ResetTempState();
     }
     ~PlayerData() override {
         framework::SetPreferences(nullptr);
-        gameplay::LevelFactory::Reset();
-        gameplay::GameDriver::Instance().Clear();
+        gamecore::LevelFactory::Reset();
+        gamecore::GameDriver::Instance().Clear();
     }
 
     TemporaryFolder folder{"playerdata"};
     std::unique_ptr<engine::PrefStore> store;
-    shell::UserDataMgr& data = shell::UserDataMgr::Instance();
+    playerdata::UserDataMgr& data = playerdata::UserDataMgr::Instance();
 };
 
 }  // namespace test

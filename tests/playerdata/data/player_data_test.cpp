@@ -8,11 +8,11 @@
 
 namespace {
 
-using gameplay::LevelNumber;
-using gameplay::LevelState;
-using gameplay::StoreNumber;
-using gameplay::UpgradeItem;
-using shell::UserDefaults;
+using gamecore::LevelNumber;
+using gamecore::LevelState;
+using gamecore::StoreNumber;
+using gamecore::UpgradeItem;
+using playerdata::UserDefaults;
 
 using PlayerData = test::PlayerData;
 
@@ -22,8 +22,8 @@ TEST_F(PlayerData, FirstRunWritesDefaultsOnceAndMovesTheOldName) {
     EXPECT_EQ(data.GetUserCoin(), 1000);
     EXPECT_EQ(data.GetUserDiamond(), 0);
     for (auto prop :
-         {gameplay::PropType::No_Kao_Hu, gameplay::PropType::Double_Coin, gameplay::PropType::Li_Ke_Shu,
-          gameplay::PropType::Dan_Gao, gameplay::PropType::Auto_Send})
+         {gamecore::PropType::No_Kao_Hu, gamecore::PropType::Double_Coin, gamecore::PropType::Li_Ke_Shu,
+          gamecore::PropType::Dan_Gao, gamecore::PropType::Auto_Send})
         EXPECT_EQ(data.GetGamePropCount(prop), 2);
     EXPECT_EQ(data.GetUserEnergy(), 5);
     EXPECT_EQ(data.GetCurInProcessStore(), StoreNumber{101});
@@ -40,13 +40,13 @@ TEST_F(PlayerData, FirstRunWritesDefaultsOnceAndMovesTheOldName) {
 
 TEST_F(PlayerData, KeysKeepTheirStoredNames) {
     EXPECT_EQ(UserDefaults::Is_Hinted_Nomal_Update_V, "Is_Hinted_Nomal_Update_V");
-    EXPECT_EQ(shell::LevelStateKey(LevelNumber{101}), "Level_State_101");
-    EXPECT_EQ(shell::StoreUnlockedKey(StoreNumber{201}), "MiXian_Store_Is_Unlocked");
-    EXPECT_EQ(shell::UpgradeGradeKey(UpgradeItem{114}), "Upgrade_Item_Jian_Bing_Guo");
-    EXPECT_EQ(shell::UpgradeOpenKey(UpgradeItem{114}), "Item_Open_Upgrade_Jian_Bing_Guo");
-    EXPECT_EQ(shell::GuideIdKey(1000), "Guide_ID_Guide_Fisrt_Game");
-    EXPECT_EQ(shell::GuideIdKey(101003), "Guide_ID_Guo_jian_Bing");
-    EXPECT_EQ(shell::GuideIdKey(301302), "Guide_ID_" + std::string(shell::GuideIdName(301302)));
+    EXPECT_EQ(playerdata::LevelStateKey(LevelNumber{101}), "Level_State_101");
+    EXPECT_EQ(playerdata::StoreUnlockedKey(StoreNumber{201}), "MiXian_Store_Is_Unlocked");
+    EXPECT_EQ(playerdata::UpgradeGradeKey(UpgradeItem{114}), "Upgrade_Item_Jian_Bing_Guo");
+    EXPECT_EQ(playerdata::UpgradeOpenKey(UpgradeItem{114}), "Item_Open_Upgrade_Jian_Bing_Guo");
+    EXPECT_EQ(playerdata::GuideIdKey(1000), "Guide_ID_Guide_Fisrt_Game");
+    EXPECT_EQ(playerdata::GuideIdKey(101003), "Guide_ID_Guo_jian_Bing");
+    EXPECT_EQ(playerdata::GuideIdKey(301302), "Guide_ID_" + std::string(playerdata::GuideIdName(301302)));
     EXPECT_EQ(data.GetEndlessLevelBestScoreKey(StoreNumber{302}), "Endless_Level_Best_Score_N");
     EXPECT_EQ(data.GetEndlessLevelBestScoreKey(StoreNumber{1602}), "Endless_Level_Best_Score_S5");
     test::ExpectErrors errors;
@@ -111,7 +111,7 @@ TEST_F(PlayerData, EnergyIsCappedAndGradesOnlyRise) {
 
 TEST_F(PlayerData, SpentDiamondsReachTheDailyTaskBeforeTheCountChanges) {
     int spent = 0, countWhenTold = -1;
-    shell::PlayerDataHooks hooks;
+    playerdata::PlayerDataHooks hooks;
     hooks.diamondsSpent = [&](int amount) {
         spent = amount;
         countWhenTold = data.GetUserDiamond();
@@ -127,7 +127,7 @@ TEST_F(PlayerData, SpentDiamondsReachTheDailyTaskBeforeTheCountChanges) {
 
 TEST_F(PlayerData, ResetLogsOutAndKeepsEnergySpinsAndPassPhrase) {
     UserDefaults::CheckUserDefaults();
-    data.SetLoginType(shell::LoginType::Lumo);
+    data.SetLoginType(playerdata::LoginType::Lumo);
     data.SetLoginUserID("user-1234567");
     data.SetUserEnergy(3);
     data.SetUserCoin(5);
@@ -143,17 +143,17 @@ TEST_F(PlayerData, ResetLogsOutAndKeepsEnergySpinsAndPassPhrase) {
 }
 
 TEST(UpgradeItems, NumbersAscendAndNamesAreUnique) {
-    auto items = shell::AllUpgradeItems();
+    auto items = playerdata::AllUpgradeItems();
     ASSERT_EQ(items.size(), 350u);
     std::set<std::string_view> names;
     for (size_t i = 0; i < items.size(); ++i) {
         if (i) EXPECT_LT(items[i - 1].number, items[i].number);
         EXPECT_TRUE(names.insert(items[i].name).second) << items[i].name;
-        EXPECT_NE(gameplay::StoreByKey(items[i].store), nullptr) << items[i].store;
+        EXPECT_NE(gamecore::StoreByKey(items[i].store), nullptr) << items[i].store;
     }
-    EXPECT_EQ(shell::FindUpgradeItem(UpgradeItem{951})->store, "XinJiang");
-    EXPECT_EQ(shell::FindUpgradeItem("Jian_Bing_Guo")->number, 114);
-    EXPECT_EQ(shell::FindUpgradeItem(UpgradeItem{0}), nullptr);
+    EXPECT_EQ(playerdata::FindUpgradeItem(UpgradeItem{951})->store, "XinJiang");
+    EXPECT_EQ(playerdata::FindUpgradeItem("Jian_Bing_Guo")->number, 114);
+    EXPECT_EQ(playerdata::FindUpgradeItem(UpgradeItem{0}), nullptr);
 }
 
 }  // namespace

@@ -13,8 +13,8 @@
 
 namespace {
 
-using shell::LanguageForLocale;
-using shell::Localization;
+using playerdata::LanguageForLocale;
+using playerdata::Localization;
 
 TEST(LocaleRule, PicksTheGamesLanguageOrEnglish) {
     struct Case {
@@ -69,13 +69,13 @@ private:
 
 TEST(LocaleRule, FirstLaunchFollowsTheSystem) {
     LocaleEnvironment environment;
-    EXPECT_EQ(shell::SystemLanguage(), "en");
+    EXPECT_EQ(playerdata::SystemLanguage(), "en");
     setenv("LANG", "ko_KR.UTF-8", 1);
-    EXPECT_EQ(shell::SystemLanguage(), "ko");
+    EXPECT_EQ(playerdata::SystemLanguage(), "ko");
     setenv("LANG", "zh_TW.UTF-8", 1);
-    EXPECT_EQ(shell::SystemLanguage(), "zh-Hant");
+    EXPECT_EQ(playerdata::SystemLanguage(), "zh-Hant");
     setenv("LANG", "sv_SE.UTF-8", 1);
-    EXPECT_EQ(shell::SystemLanguage(), "en");
+    EXPECT_EQ(playerdata::SystemLanguage(), "en");
 }
 
 Localization Small() {
@@ -128,7 +128,7 @@ TEST(Lookup, EnglishIsRequiredAndUnknownStartFallsBack) {
 
 TEST(Lookup, CountsGroupThousandsAsTheCurrentLanguageWrites) {
     Localization::Languages languages;
-    for (std::string_view tag : shell::kLanguages) languages[std::string(tag)] = {{"greet", "Hi"}};
+    for (std::string_view tag : playerdata::kLanguages) languages[std::string(tag)] = {{"greet", "Hi"}};
     {
         Localization texts(std::move(languages));
         texts.MakeActive();

@@ -15,9 +15,9 @@
 
 namespace {
 
-using shell::kLanguages;
-using shell::Localization;
-using shell::ScriptLocalization;
+using playerdata::kLanguages;
+using playerdata::Localization;
+using playerdata::ScriptLocalization;
 
 // The family of the face that draws `character`, or empty when the chosen
 // face shows it as a missing glyph.
@@ -59,7 +59,7 @@ protected:
 TEST_F(GameTexts, EveryTermIsWrittenInEveryLanguage) {
     for (std::string_view language : kLanguages) {
         ASSERT_TRUE(texts_->SetLanguage(language));
-        for (std::string_view term : shell::kTerms) {
+        for (std::string_view term : playerdata::kTerms) {
             EXPECT_TRUE(texts_->Has(language, term)) << language << ": " << term;
             const std::string& text = texts_->Text(term);
             EXPECT_FALSE(text.find_first_not_of(' ') == std::string::npos) << language << ": " << term;
@@ -78,7 +78,7 @@ TEST_F(GameTexts, EveryCharacterHasAGlyphInTheGamesFonts) {
         texts_->SetLanguage(language);
         fonts.SetLanguage(language);
         std::set<gunichar> seen;
-        for (std::string_view term : shell::kTerms) {
+        for (std::string_view term : playerdata::kTerms) {
             const std::string& text = texts_->Text(term);
             ASSERT_TRUE(g_utf8_validate(text.data(), gssize(text.size()), nullptr))
                 << language << ": " << term;

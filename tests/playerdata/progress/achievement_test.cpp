@@ -12,9 +12,9 @@
 
 namespace {
 
-using shell::AchievementID;
-using shell::AchievementMgr;
-using shell::UserDefaults;
+using playerdata::AchievementID;
+using playerdata::AchievementMgr;
+using playerdata::UserDefaults;
 using Progress = test::Progress;
 
 TEST_F(Progress, TheTableHoldsNinetyOneAchievementsInDisplayOrder) {
@@ -54,13 +54,13 @@ TEST_F(Progress, ReachingATargetLightsTheBadgeOnce) {
 }
 
 TEST_F(Progress, TheCrossingTipWaitsForTheTipToLoad) {
-    shell::Localization terms(
+    playerdata::Localization terms(
         {{"en",
           {{"achi_reached_tips_title", "Achievement: "}, {"achi_lose_many_times_title", "Never Give Up"}}}});
     terms.MakeActive();
     {
         test::ExpectErrors missing;  // the other 90 titles are not in this small table
-        gameplay::GameDriver::Instance().ExecHandlers(gameplay::GameEvent::Swith_Language);
+        gamecore::GameDriver::Instance().ExecHandlers(gamecore::GameEvent::Swith_Language);
         EXPECT_EQ(missing.messages.size(), 2u * 91 - 1);
     }
     EXPECT_EQ(run->achievements.Find(AchievementID::Lose_Many_Times)->title, "Never Give Up");
@@ -95,7 +95,7 @@ TEST_F(Progress, ARewardIsPaidOnceAndOnlyWhenReached) {
 }
 
 TEST_F(Progress, StoresMapToTheirStarAchievement) {
-    using gameplay::StoreNumber;
+    using gamecore::StoreNumber;
     EXPECT_EQ(AchievementMgr::GetStoreStarAchiID(StoreNumber{101}), AchievementID::Shop_Total_Stars_1);
     EXPECT_EQ(AchievementMgr::GetStoreStarAchiID(StoreNumber{402}), AchievementID::Shop_Total_Stars_S1);
     EXPECT_EQ(AchievementMgr::GetStoreStarAchiID(StoreNumber{1701}), AchievementID::Shop_Total_Stars_17);

@@ -5,8 +5,8 @@
 
 namespace {
 
-using shell::EnergyMgr;
-using shell::UserDefaults;
+using playerdata::EnergyMgr;
+using playerdata::UserDefaults;
 using Progress = test::Progress;
 
 using test::DiskFullForTheNextCount;

@@ -2,7 +2,7 @@
 
 namespace {
 
-using shell::UserDefaults;
+using playerdata::UserDefaults;
 using Progress = test::Progress;
 
 // 2026-11-14 00:00:00 UTC.
@@ -54,10 +54,10 @@ TEST_F(Progress, FirstOfflineRunStartsAtZero) {
 }
 
 TEST_F(Progress, ASecondClockLeavesTheFirstInCharge) {
-    auto& second = run->root.Add<shell::ServerTimeMgr>();
+    auto& second = run->root.Add<playerdata::ServerTimeMgr>();
     run->world->Step(0.1);
-    EXPECT_EQ(shell::ServerTimeMgr::Instance(), &run->clock);
-    EXPECT_NE(shell::ServerTimeMgr::Instance(), &second);
+    EXPECT_EQ(playerdata::ServerTimeMgr::Instance(), &run->clock);
+    EXPECT_NE(playerdata::ServerTimeMgr::Instance(), &second);
 }
 
 }  // namespace

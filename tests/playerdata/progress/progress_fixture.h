@@ -29,10 +29,10 @@ namespace test {
 struct GameRun {
     std::unique_ptr<engine::World> world = std::make_unique<engine::World>();
     engine::Object& root = world->CreateObject("NorvuHall");
-    shell::ServerTimeMgr& clock = root.Add<shell::ServerTimeMgr>();
-    shell::EnergyMgr& energy = root.Add<shell::EnergyMgr>();
-    shell::AchievementMgr& achievements = root.Add<shell::AchievementMgr>();
-    shell::TaskMgr& tasks = root.Add<shell::TaskMgr>();
+    playerdata::ServerTimeMgr& clock = root.Add<playerdata::ServerTimeMgr>();
+    playerdata::EnergyMgr& energy = root.Add<playerdata::EnergyMgr>();
+    playerdata::AchievementMgr& achievements = root.Add<playerdata::AchievementMgr>();
+    playerdata::TaskMgr& tasks = root.Add<playerdata::TaskMgr>();
 
     // The entry process: the clock from the server (or the stored time), then energy and tasks.
     void Enter(std::optional<int64_t> serverTime) {
@@ -52,14 +52,14 @@ struct GameRun {
 class Progress : public PlayerData {
 protected:
     Progress() {
-        shell::UserDefaults::CheckUserDefaults();
-        shell::PlayerDataHooks hooks;
-        shell::AddProgressHooks(hooks);
+        playerdata::UserDefaults::CheckUserDefaults();
+        playerdata::PlayerDataHooks hooks;
+        playerdata::AddProgressHooks(hooks);
         data.SetHooks(hooks);
         run = std::make_unique<GameRun>();
-        ListenTo(gameplay::GameEvent::Check_Task_Red_Dot);
-        ListenTo(gameplay::GameEvent::Check_Achievement_Red_Dot);
-        ListenTo(gameplay::GameEvent::Task_Auto_Reset);
+        ListenTo(gamecore::GameEvent::Check_Task_Red_Dot);
+        ListenTo(gamecore::GameEvent::Check_Achievement_Red_Dot);
+        ListenTo(gamecore::GameEvent::Task_Auto_Reset);
     }
     ~Progress() override {
         run.reset();
@@ -84,13 +84,13 @@ protected:
 
 private:
     void ListenTo(std::string_view event) {
-        auto record = std::make_shared<gameplay::GameEventHandler>();
+        auto record = std::make_shared<gamecore::GameEventHandler>();
         record->eventID = std::string(event);
-        record->handler = [this, name = std::string(event)](const gameplay::EventPayload&) {
+        record->handler = [this, name = std::string(event)](const gamecore::EventPayload&) {
             fired.push_back(name);
             return false;
         };
-        gameplay::GameDriver::Instance().AddHandler(record);
+        gamecore::GameDriver::Instance().AddHandler(record);
     }
 };
 

@@ -6,10 +6,10 @@
 
 namespace {
 
-using shell::TaskID;
-using shell::TaskItem;
-using shell::TaskMgr;
-using shell::UserDefaults;
+using playerdata::TaskID;
+using playerdata::TaskItem;
+using playerdata::TaskMgr;
+using playerdata::UserDefaults;
 using Progress = test::Progress;
 
 constexpr int64_t kTaskNow = 1794614400;
@@ -127,7 +127,7 @@ TEST_F(Progress, EachRewardAndTheBigGiftPayOnce) {
     int rewards = 0;
     for (TaskItem* item : {&a, &b}) rewards += item->rewardCount > 0 ? item->rewardCount : 0;
     EXPECT_EQ(data.GetUserDiamond(), rewards);
-    EXPECT_EQ(run->achievements.GetProcess(shell::AchievementID::Finish_Many_Task), 2);
+    EXPECT_EQ(run->achievements.GetProcess(playerdata::AchievementID::Finish_Many_Task), 2);
     EXPECT_TRUE(run->tasks.IsExistCanGetReward());  // the gift
 
     EXPECT_TRUE(run->tasks.OpenBigGift());

@@ -5,7 +5,7 @@
 
 namespace {
 
-using D = shell::UserDefaults;
+using D = playerdata::UserDefaults;
 
 // 2026-03-10 12:00 in UTC+8.
 constexpr int kMarch10 = 1773115200;

@@ -5,8 +5,8 @@
 
 namespace {
 
+using playerdata::UserDefaults;
 using shell::ServerConfig;
-using shell::UserDefaults;
 
 class ServerConfigTest : public test::PlayerData {
 protected:

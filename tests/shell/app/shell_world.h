@@ -34,7 +34,7 @@ protected:
         framework::SetAppFolders({dataFolder, folder.path() / "cache"});
         OpenStore();
         shell::ServerConfig = {};
-        shell::UserDataMgr::Instance().ResetTempState();
+        playerdata::UserDataMgr::Instance().ResetTempState();
         framework::AssetBundleManager::SetFolders({GameBundles(), NoUpdates()});
         pollBackend = world.inputPhase.Connect([this] {
             if (backend.web) backend.web->Poll();
@@ -45,9 +45,9 @@ protected:
         shell::GameSystemHooks::setLoginEntryType = {};
         gameplay::GameLogic::hooks() = {};
         shell::ServerConfig = {};
-        shell::UserDataMgr::Instance().ResetTempState();
-        shell::UserDataMgr::Instance().SetHooks({});
-        gameplay::GameDriver::Instance().Clear();
+        playerdata::UserDataMgr::Instance().ResetTempState();
+        playerdata::UserDataMgr::Instance().SetHooks({});
+        gamecore::GameDriver::Instance().Clear();
         framework::SetPreferences(nullptr);
     }
 

@@ -13,7 +13,7 @@
 namespace {
 
 using shell::LumoGameSystem;
-using D = shell::UserDefaults;
+using D = playerdata::UserDefaults;
 using State = LumoGameSystem::EntryState;
 
 class StartupTest : public test::ShellWorld {
@@ -35,13 +35,13 @@ protected:
 
 TEST_F(StartupTest, AFreshDataFolderReachesTheLoginStageOnTheLocalBackendsClock) {
     bool defaultsBeforeLaunchScreen = true;
-    auto listener = std::make_shared<gameplay::GameEventHandler>();
-    listener->eventID = std::string(gameplay::GameEvent::Notify_Launch_Screen_Entry);
-    listener->handler = [&](const gameplay::EventPayload&) {
+    auto listener = std::make_shared<gamecore::GameEventHandler>();
+    listener->eventID = std::string(gamecore::GameEvent::Notify_Launch_Screen_Entry);
+    listener->handler = [&](const gamecore::EventPayload&) {
         defaultsBeforeLaunchScreen = D::HasKey(D::Cur_Launch_Count);
         return false;
     };
-    gameplay::GameDriver::Instance().AddHandler(listener);
+    gamecore::GameDriver::Instance().AddHandler(listener);
     shell::LoginEntryType entry = shell::LoginEntryType::Log_Out;
     shell::GameSystemHooks::setLoginEntryType = [&](shell::LoginEntryType type) { entry = type; };
 
@@ -58,9 +58,9 @@ TEST_F(StartupTest, AFreshDataFolderReachesTheLoginStageOnTheLocalBackendsClock)
     EXPECT_EQ(System()->entryState(), State::Entered);
     EXPECT_EQ(entry, shell::LoginEntryType::Launch_Game);
     // The local backend gives the device's time.
-    EXPECT_NEAR(shell::GameClockNow(), world.clock().WallNow(), 5);
+    EXPECT_NEAR(playerdata::GameClockNow(), world.clock().WallNow(), 5);
     EXPECT_NEAR(shell::ServerConfig.serverInitTime, world.clock().WallNow(), 5);
-    EXPECT_EQ(D::GetInt(D::Last_Open_Time), shell::GameClockNow());
+    EXPECT_EQ(D::GetInt(D::Last_Open_Time), playerdata::GameClockNow());
     EXPECT_NE(System()->root(), nullptr);
     EXPECT_EQ(System()->root()->name(), "NorvuHall");
     for (const char* manager : {"ServerTimeMgrRoot", "EnergyMgr", "AchievementMgr", "TaskMgr"})
@@ -99,9 +99,9 @@ TEST_F(StartupTest, OfflinePlayStartsTheClockFromTheLastCloseAndRunsOn) {
         test::ExpectErrors missingPanel;
         ASSERT_TRUE(RunUntilStage<shell::LoginStage>());
     }
-    EXPECT_GE(shell::GameClockNow(), kLastClose);
-    EXPECT_LT(shell::GameClockNow(), kLastClose + 60);
-    EXPECT_EQ(D::GetInt(D::Last_Open_Time), shell::GameClockNow());
+    EXPECT_GE(playerdata::GameClockNow(), kLastClose);
+    EXPECT_LT(playerdata::GameClockNow(), kLastClose + 60);
+    EXPECT_EQ(D::GetInt(D::Last_Open_Time), playerdata::GameClockNow());
 }
 
 TEST_F(StartupTest, ARetryThatSucceedsEntersOnce) {

@@ -131,7 +131,8 @@ TEST_F(UiComponentsTest, ChineseTextIsSpacedOutAndTraditionalChineseLosesBold) {
     };
     for (Case c : {Case{"zh-Hans", 6, engine::FontStyle::Bold}, Case{"zh-Hant", 6, engine::FontStyle::Normal},
                    Case{"ja", 0, engine::FontStyle::Bold}}) {
-        Localization texts({{"en", {}}, {"zh-Hans", {}}, {"zh-Hant", {}}, {"ja", {}}}, c.language);
+        playerdata::Localization texts({{"en", {}}, {"zh-Hans", {}}, {"zh-Hant", {}}, {"ja", {}}},
+                                       c.language);
         texts.MakeActive();
         engine::Object& label = world.CreateObject(c.language, nullptr, true);
         auto& text = label.Add<engine::Text>();

@@ -52,7 +52,7 @@ TEST_F(AgeComplianceTest, StartsOnceConsentExistsAndChecksTheLoggedInPlayer) {
     EXPECT_FALSE(ages->initialised()) << "a guest without consent waits for it";
     world.Destroy(guest.object());
     Frames(1);
-    LogIn(shell::LoginType::Lumo, "UID_9");
+    LogIn(playerdata::LoginType::Lumo, "UID_9");
     auto& manager = world.CreateObject("AgeComplianceMgr").Add<shell::AgeComplianceMgr>();
     EXPECT_TRUE(ages->initialised());
     manager.CheckFcm();
@@ -60,7 +60,7 @@ TEST_F(AgeComplianceTest, StartsOnceConsentExistsAndChecksTheLoggedInPlayer) {
 }
 
 TEST_F(AgeComplianceTest, LeavingTheCheckAsksToQuitOrToCheckAgain) {
-    LogIn(shell::LoginType::Kelvra, "kv1");
+    LogIn(playerdata::LoginType::Kelvra, "kv1");
     world.CreateObject("AgeComplianceMgr").Add<shell::AgeComplianceMgr>().CheckFcm();
     ages->Answer(platform::services::AgeCheck::kLeftUnfinished);
     auto* dialog = SystemDialog();

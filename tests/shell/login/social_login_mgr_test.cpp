@@ -9,9 +9,9 @@ namespace {
 
 using platform::services::AuthResult;
 using platform::services::AuthTable;
-using shell::LoginType;
+using playerdata::LoginType;
+using playerdata::UserDataMgr;
 using shell::SocialLoginMgr;
-using shell::UserDataMgr;
 
 TEST(FindUserIdTest, TakesTheFirstUsableKeyOfTheAnswerElseOfTheStoredInfo) {
     struct Case {
@@ -34,10 +34,10 @@ protected:
     void SetUp() override {
         ScreensTest::SetUp();
         for (std::string_view id :
-             {gameplay::GameEvent::Lumo_Login_Success, gameplay::GameEvent::Kelvra_Login_Success,
-              gameplay::GameEvent::Facebook_Log_Out}) {
-            gameplay::GameDriver::Instance().AddHandler(std::make_shared<gameplay::GameEventHandler>(
-                gameplay::GameEventHandler{std::string(id), {}, [this, id](const gameplay::EventPayload& p) {
+             {gamecore::GameEvent::Lumo_Login_Success, gamecore::GameEvent::Kelvra_Login_Success,
+              gamecore::GameEvent::Facebook_Log_Out}) {
+            gamecore::GameDriver::Instance().AddHandler(std::make_shared<gamecore::GameEventHandler>(
+                gamecore::GameEventHandler{std::string(id), {}, [this, id](const gamecore::EventPayload& p) {
                                                heard += std::string(id);
                                                if (auto* s = std::any_cast<std::string>(&p))
                                                    heard += "(" + *s + ")";

@@ -64,10 +64,10 @@ TEST_F(AdMgrTest, TheNetworkIdsAndKeyAreSettingsAndEveryUnreadyPlacementIsAskedT
     EXPECT_EQ(ads.GetLayerName("zz"), "(unknown layer: zz)");
 
     int loading = 0;
-    auto record = std::make_shared<gameplay::GameEventHandler>();
-    record->eventID = std::string(gameplay::GameEvent::Reward_Ad_Loading);
-    record->handler = [&loading](const gameplay::EventPayload&) { return ++loading, false; };
-    gameplay::GameDriver::Instance().AddHandler(record);
+    auto record = std::make_shared<gamecore::GameEventHandler>();
+    record->eventID = std::string(gamecore::GameEvent::Reward_Ad_Loading);
+    record->handler = [&loading](const gamecore::EventPayload&) { return ++loading, false; };
+    gamecore::GameDriver::Instance().AddHandler(record);
 
     video->available = false;
     EXPECT_FALSE(ads.IsRewardAdLoaded());
@@ -84,7 +84,7 @@ TEST_F(AdMgrTest, TheNetworkIdsAndKeyAreSettingsAndEveryUnreadyPlacementIsAskedT
     EXPECT_EQ(video->loads, 7);
     EXPECT_TRUE(ads.ShowRewardAd());
     EXPECT_EQ(ads.curShowRewardAdIndex, 1);
-    gameplay::GameDriver::Instance().RemoveHandler(record);
+    gamecore::GameDriver::Instance().RemoveHandler(record);
 }
 
 }  // namespace

@@ -26,10 +26,10 @@
 namespace {
 
 using namespace std::chrono_literals;
-using gameplay::LevelNumber;
-using gameplay::LevelState;
+using gamecore::LevelNumber;
+using gamecore::LevelState;
+using playerdata::UserDefaults;
 using shell::HttpMgr;
-using shell::UserDefaults;
 using Mode = test::FakeBackend::Mode;
 
 constexpr const char* kId = "kv0123";
@@ -48,7 +48,7 @@ protected:
         HttpMgr::UseClient(&*client);
     }
     void LogIn() {
-        data.SetLoginType(shell::LoginType::Kelvra);
+        data.SetLoginType(playerdata::LoginType::Kelvra);
         data.SetLoginUserID(kId);
     }
     // Steps the world and the web client until `done`, as the frame loop would.
@@ -108,7 +108,7 @@ TEST_F(HttpMgrTest, ANewPlayersProgressIsUploadedAndAnAheadServerCopyIsRestored)
     ASSERT_HAS_VALUE(stored) << "an empty answer means no save: the device uploads";
     EXPECT_TRUE(UserDefaults::GetBool(UserDefaults::Is_Checked_Server_Process));
     std::string error;
-    auto uploaded = shell::ReadCloudSave(*stored, error);
+    auto uploaded = playerdata::ReadCloudSave(*stored, error);
     ASSERT_TRUE(uploaded) << error;
 
     // Another device got further; this one has lost its stars.

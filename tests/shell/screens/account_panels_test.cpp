@@ -12,9 +12,9 @@
 
 namespace {
 
+using playerdata::LoginType;
+using playerdata::UserDataMgr;
 using shell::LoginInfoPanel;
-using shell::LoginType;
-using shell::UserDataMgr;
 
 class AccountPanelsTest : public test::ScreensTest {
 protected:

@@ -16,8 +16,8 @@
 
 namespace {
 
+using playerdata::UserDefaults;
 using shell::LoginPanel;
-using shell::UserDefaults;
 
 class LoginScreenTest : public test::ScreensTest {
 protected:
@@ -42,11 +42,11 @@ TEST_F(LoginScreenTest, TheLaunchScreenStaysItsThreeSecondsThenTheEntryPlays) {
     Consented();
     shell::Application::EntryEndTime = world.clock().time - 1.2;
     double exitAt = -1;
-    gameplay::GameDriver::Instance().AddHandler(
-        std::make_shared<gameplay::GameEventHandler>(gameplay::GameEventHandler{
-            std::string(gameplay::GameEvent::Notify_Launch_Screen_Exit),
+    gamecore::GameDriver::Instance().AddHandler(
+        std::make_shared<gamecore::GameEventHandler>(gamecore::GameEventHandler{
+            std::string(gamecore::GameEvent::Notify_Launch_Screen_Exit),
             {},
-            [&](const gameplay::EventPayload&) { return exitAt = world.clock().time, false; }}));
+            [&](const gamecore::EventPayload&) { return exitAt = world.clock().time, false; }}));
     double start = world.clock().time;
     auto& panel = Screen();
     EXPECT_FALSE(Shown(panel.startBtn));
@@ -86,7 +86,8 @@ TEST_F(LoginScreenTest, EvenLaunchesHintOnceBeforeTheGuestGoesOn) {
 TEST_F(LoginScreenTest, OnceLevel208IsOpenAGuestFindsOnlyTheLoginButton) {
     Consented();
     LoginPanel::entryType = shell::LoginEntryType::Log_Out;
-    shell::UserDataMgr::Instance().ForceSetLevelState(gameplay::LevelNumber{208}, gameplay::LevelState::Open);
+    playerdata::UserDataMgr::Instance().ForceSetLevelState(gamecore::LevelNumber{208},
+                                                           gamecore::LevelState::Open);
     auto& panel = Screen();
     UntilReady(panel);
     EXPECT_FALSE(Shown(panel.startBtn));

@@ -52,7 +52,7 @@ TEST_F(ScreensDrawingTest, EveryScreenOfTheFlowInThreeLanguages) {
     links.terms = links.termsCn = links.privacy = links.privacyCn = links.kidsPrivacyCn = links.icp =
         "https://example.net/";
     platform::services::InstallServiceSettings(settings);
-    shell::UserDefaults::SetBool(shell::UserDefaults::Is_Gd_Privacy_Done, true);
+    playerdata::UserDefaults::SetBool(playerdata::UserDefaults::Is_Gd_Privacy_Done, true);
     shell::LoginPanel::entryType = shell::LoginEntryType::Log_Out;
     ShowScreen();
     for (std::string language : {"en", "de", "zh-Hans"}) {
@@ -77,12 +77,12 @@ TEST_F(ScreensDrawingTest, EveryScreenOfTheFlowInThreeLanguages) {
             Keep(std::string(name) + "_" + language);
             CloseAll();
         }
-        LogIn(shell::LoginType::Lumo, "UID_5f3a9c21");
+        LogIn(playerdata::LoginType::Lumo, "UID_5f3a9c21");
         Pop("prefab/main/login_info", "login_info_panel");
         DrawFrame();
         Keep("login_info_panel_" + language);
         CloseAll();
-        LogIn(shell::LoginType::None, "");
+        LogIn(playerdata::LoginType::None, "");
     }
     platform::services::InstallServiceSettings({});
 }

@@ -82,9 +82,9 @@ protected:
         framework::SetAppFolders({folder.path() / "data", folder.path() / "cache"});
         store = std::make_unique<engine::PrefStore>(folder.path() / "data");
         framework::SetPreferences(store.get());
-        shell::UserDefaults::CheckUserDefaults();
+        playerdata::UserDefaults::CheckUserDefaults();
         bundles = std::make_unique<platform::GameBundles>(world, engine::AssetLibrary::DefaultFolder());
-        texts = std::make_unique<shell::Localization>(shell::Localization::Read(library()), "en");
+        texts = std::make_unique<playerdata::Localization>(playerdata::Localization::Read(library()), "en");
         texts->MakeActive();
 
         platform::services::DeviceServices services;
@@ -109,8 +109,8 @@ protected:
         shell::login::InstallCloudSaveLink({});
         platform::services::InstallServices({});
         shell::LoginPanel::entryType = shell::LoginEntryType::Launch_Game;
-        gameplay::GameDriver::Instance().Clear();
-        shell::UserDataMgr::Instance().ResetTempState();
+        gamecore::GameDriver::Instance().Clear();
+        playerdata::UserDataMgr::Instance().ResetTempState();
         bundles.reset();
         framework::SetPreferences(nullptr);
         DrawTest::TearDown();
@@ -144,8 +144,8 @@ protected:
         return RunUntil([] { return dynamic_cast<T*>(framework::SystemManager::GetStage()) != nullptr; },
                         maxFrames);
     }
-    void LogIn(shell::LoginType type, const std::string& id) {
-        auto& data = shell::UserDataMgr::Instance();
+    void LogIn(playerdata::LoginType type, const std::string& id) {
+        auto& data = playerdata::UserDataMgr::Instance();
         data.SetLoginType(type);
         data.SetLoginUserID(id);
     }
@@ -154,7 +154,7 @@ protected:
     std::unique_ptr<engine::PrefStore> store;
     std::unique_ptr<platform::GameBundles> bundles;  // with the rigs and clips known
     engine::AssetLibrary& library() { return bundles->library(); }
-    std::unique_ptr<shell::Localization> texts;
+    std::unique_ptr<playerdata::Localization> texts;
     ScriptedCloud cloud;
     CountingHaptics* haptics = nullptr;
     shell::SocialLoginMgr* logins = nullptr;

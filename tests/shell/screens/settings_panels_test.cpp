@@ -14,7 +14,7 @@
 
 namespace {
 
-using shell::Setting;
+using playerdata::Setting;
 using shell::SettingPanel;
 
 class SettingsPanelsTest : public test::ScreensTest {
@@ -67,7 +67,7 @@ TEST_F(SettingsPanelsTest, ALoginWhileOpenSwapsTheAccountButtonAndComparesTheSav
     EXPECT_TRUE(Shown(panel.logOnBtn));
     EXPECT_FALSE(Shown(panel.logOffBtn));
     EXPECT_EQ(cloud.restores, 1);
-    gameplay::GameDriver::Instance().ExecHandlers(gameplay::GameEvent::Lumo_Log_Out);
+    gamecore::GameDriver::Instance().ExecHandlers(gamecore::GameEvent::Lumo_Log_Out);
     EXPECT_TRUE(Shown(panel.logOffBtn));
 }
 
@@ -97,10 +97,10 @@ TEST_F(SettingsPanelsTest, AChosenLanguageShowsAtOnceAndOutlivesALogOut) {
     auto& settings = OpenSettings();
     auto& chooser = Open<shell::LanguageSettingPanel>("prefab/main/setting", "language_setting_panel");
     int switches = 0;
-    gameplay::GameDriver::Instance().AddHandler(std::make_shared<gameplay::GameEventHandler>(
-        gameplay::GameEventHandler{std::string(gameplay::GameEvent::Swith_Language),
+    gamecore::GameDriver::Instance().AddHandler(std::make_shared<gamecore::GameEventHandler>(
+        gamecore::GameEventHandler{std::string(gamecore::GameEvent::Swith_Language),
                                    {},
-                                   [&](const gameplay::EventPayload&) { return ++switches, false; }}));
+                                   [&](const gamecore::EventPayload&) { return ++switches, false; }}));
     Tap(chooser.han2Btn);
     EXPECT_EQ(texts->language(), "zh-Hant");
     EXPECT_TRUE(chooser.eventMask->activeSelf()) << "input waits while the game follows";
@@ -114,7 +114,7 @@ TEST_F(SettingsPanelsTest, AChosenLanguageShowsAtOnceAndOutlivesALogOut) {
     auto* title = settings.object().Find("ribbon/title")->Get<engine::Text>();
     EXPECT_EQ(title->text, "設定") << "fixed labels follow, hidden ones when shown again";
 
-    shell::UserDataMgr::Instance().ResetLocalData();
+    playerdata::UserDataMgr::Instance().ResetLocalData();
     EXPECT_EQ(shell::screens::StartLanguage(), "zh-Hant");
 }
 
@@ -138,7 +138,7 @@ TEST_F(SettingsPanelsTest, TheLoginChooserOffersOnlyWhatSignsInAndClosesAfterALo
     EXPECT_TRUE(Shown(chooser.kelvraBtn));
     Tap(chooser.kelvraBtn);
     Frames(2);
-    EXPECT_EQ(shell::UserDataMgr::Instance().GetLoginType(), shell::LoginType::Kelvra);
+    EXPECT_EQ(playerdata::UserDataMgr::Instance().GetLoginType(), playerdata::LoginType::Kelvra);
     EXPECT_TRUE(RunUntil([&] { return Pops().getPopCount() == 0; }));
 }
 

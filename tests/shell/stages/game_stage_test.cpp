@@ -9,8 +9,8 @@
 
 namespace {
 
-using D = shell::UserDefaults;
-using gameplay::StoreNumber;
+using D = playerdata::UserDefaults;
+using gamecore::StoreNumber;
 
 class GameStageTest : public test::ShellWorld {
 protected:
@@ -29,7 +29,7 @@ protected:
         data.curChooseLevelIndex = level;
     }
 
-    shell::UserDataMgr& data = shell::UserDataMgr::Instance();
+    playerdata::UserDataMgr& data = playerdata::UserDataMgr::Instance();
     shell::MainEntryType mainEntry = shell::MainEntryType::None;
     gameplay::GameLoading* loading = nullptr;
 };

@@ -37,7 +37,7 @@ protected:
     }
 
     engine::AssetLibrary library{test::GameBundles()};
-    shell::Localization texts{shell::Localization::Read(library)};
+    playerdata::Localization texts{playerdata::Localization::Read(library)};
     framework::SystemManager* system = nullptr;
 };
 

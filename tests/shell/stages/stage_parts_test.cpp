@@ -57,12 +57,12 @@ TEST(TransitionTest, ItStaysOffAndReportsEveryStepToItsListener) {
 
 TEST(PanelRepositoryTest, EveryStoreHasOneScreenAndOnlyStoresHaveThem) {
     EXPECT_EQ(PanelRepository::StoreScreens().size(), 24u);
-    const ScreenPanel* n2 = PanelRepository::StoreScreen(gameplay::StoreNumber(802));
+    const ScreenPanel* n2 = PanelRepository::StoreScreen(gamecore::StoreNumber(802));
     ASSERT_NE(n2, nullptr);
     EXPECT_EQ(n2->descriptor.Path, "prefab/game/n2");
     EXPECT_EQ(n2->descriptor.Name, "game_n2");
-    EXPECT_EQ(PanelRepository::StoreScreen(gameplay::StoreNumber(0)), nullptr);
-    EXPECT_EQ(PanelRepository::StoreScreen(gameplay::StoreNumber(350)), nullptr);
+    EXPECT_EQ(PanelRepository::StoreScreen(gamecore::StoreNumber(0)), nullptr);
+    EXPECT_EQ(PanelRepository::StoreScreen(gamecore::StoreNumber(350)), nullptr);
 }
 
 class PausePanelTest : public testing::Test {
@@ -82,11 +82,11 @@ protected:
     }
     ~PausePanelTest() override {
         gameplay::GameLogic::hooks() = {};
-        UserDataMgr::Instance().ResetTempState();
+        playerdata::UserDataMgr::Instance().ResetTempState();
     }
 
     engine::AssetLibrary library;
-    Localization texts{Localization::Read(library)};
+    playerdata::Localization texts{playerdata::Localization::Read(library)};
     engine::World world;
     PausePanel* panel = nullptr;
     gameplay::GameLogic* game = nullptr;
@@ -103,10 +103,10 @@ TEST_F(PausePanelTest, TheButtonsResumeLeaveOrLeaveToOpenTheSameLevelAgain) {
     EXPECT_FALSE(game->IsPaused());
     panel->exitBtn->Press();
     EXPECT_EQ(wentHome, 1);
-    UserDataMgr::Instance().curChooseLevelIndex = 305;
+    playerdata::UserDataMgr::Instance().curChooseLevelIndex = 305;
     panel->restartBtn->Press();
     EXPECT_EQ(wentHome, 2);
-    EXPECT_EQ(UserDataMgr::Instance().autoJumpLevelIndex, -305);
+    EXPECT_EQ(playerdata::UserDataMgr::Instance().autoJumpLevelIndex, -305);
 }
 
 }  // namespace

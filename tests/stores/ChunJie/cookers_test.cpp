@@ -54,7 +54,7 @@ TEST_F(FairCookers, BurnBinReviveAndTheVisitorsMealOnEveryStation) {
             EXPECT_GE(DishesOut(c.name), 1u) << "the food is ready";
             Wait(20);
             EXPECT_TRUE(burnt.empty()) << "it never burns";
-            Send(gameplay::GameEvent::NPC_All_Food_Received);
+            Send(gamecore::GameEvent::NPC_All_Food_Received);
             Frame();
             EXPECT_EQ(DishesOut(c.name), 0u) << "the visitor's meal clears it";
             continue;
@@ -69,7 +69,7 @@ TEST_F(FairCookers, BurnBinReviveAndTheVisitorsMealOnEveryStation) {
         Wait(c.cookSeconds + 6.4);
         ASSERT_EQ(cooker->curState, State::Hu);
         engine::Ref<engine::Object> second(burnt.back());
-        Send(gameplay::GameEvent::NPC_All_Food_Received);
+        Send(gamecore::GameEvent::NPC_All_Food_Received);
         Wait(0.3);
         ExpectEmptyAndReady(*cooker);
         EXPECT_TRUE(!second || second->destroying() || !second->activeInHierarchy())
@@ -78,7 +78,7 @@ TEST_F(FairCookers, BurnBinReviveAndTheVisitorsMealOnEveryStation) {
 }
 
 TEST_F(FairCookers, TheInstantCookFlashGoesWithTheReset) {
-    shell::UserDataMgr::Instance().isInstantMake = true;
+    playerdata::UserDataMgr::Instance().isInstantMake = true;
     Open(kEveryStation);
     for (const char* station : {"chao_cai", "kao_ji"}) {
         SCOPED_TRACE(station);

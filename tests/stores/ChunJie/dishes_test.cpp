@@ -47,7 +47,7 @@ TEST_F(FairDishes, StationsOfDishesTheLevelDoesNotOpenStayAway) {
 
 TEST_F(FairDishes, OrdersTakeOnlyTheKindSauceAndSideDishTheyAskFor) {
     Open(380);
-    auto& served = Hear(gameplay::GameEvent::Food_Receive_Finished);
+    auto& served = Hear(gamecore::GameEvent::Food_Receive_Finished);
     // A kind-2 stir-fry: the kind-1 order refuses it, the kind-2 order takes it.
     auto& wantsGreens = Order("need_chun_jie_chao_cai", {-300, 250});
     wantsGreens.Get<chunjie::NeedChunJieChaoCai>()->InitUI(chunjie::ChunJieChaoCaiConfig{1});
@@ -117,10 +117,10 @@ TEST_F(FairDishes, PricesFollowTheGradeOfTheDishesOwnItem) {
                           Case{"39*0", 3, 24}, Case{"39*1", 3, 26}, Case{"39*1", 1, 8}}) {
         SCOPED_TRACE(std::string(c.order) + " at grade " + std::to_string(c.grade));
         for (int item : {362, 363, 373, 374, 375, 381, 392}) grades[item] = c.grade;
-        gameplay::FoodConfig food = level->ParseFoodConfig(c.order);
-        const char* need = food.type == gameplay::FoodType::NianGao          ? "need_nian_gao"
-                           : food.type == gameplay::FoodType::ChunJieChaoCai ? "need_chun_jie_chao_cai"
-                           : food.type == gameplay::FoodType::LaRou          ? "need_la_rou"
+        gamecore::FoodConfig food = level->ParseFoodConfig(c.order);
+        const char* need = food.type == gamecore::FoodType::NianGao          ? "need_nian_gao"
+                           : food.type == gamecore::FoodType::ChunJieChaoCai ? "need_chun_jie_chao_cai"
+                           : food.type == gamecore::FoodType::LaRou          ? "need_la_rou"
                                                                              : "need_kao_ji";
         auto* dish = Order(need).Get<kit::NeedBase>();
         dish->InitUI(food.config.get());

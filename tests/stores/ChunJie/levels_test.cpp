@@ -13,8 +13,8 @@
 
 namespace {
 
-using gameplay::FoodType;
-using gameplay::LevelNumber;
+using gamecore::FoodType;
+using gamecore::LevelNumber;
 
 using ChunJieLevels = test::StoreLevels<test::ChunJieKitchen>;
 
@@ -36,7 +36,7 @@ TEST_F(ChunJieLevels, OrderItemsReadKindsAndOptionsFromTheirDigits) {
           Case{"38*00", FoodType::LaRou, 0, {false, false}, {}},
           Case{"39*0", FoodType::KaoJi, 0, {}, {false}}, Case{"39*2", FoodType::KaoJi, 0, {}, {true}}}) {
         SCOPED_TRACE(c.item);
-        gameplay::FoodConfig food = level->ParseFoodConfig(c.item);
+        gamecore::FoodConfig food = level->ParseFoodConfig(c.item);
         EXPECT_EQ(food.type, c.type);
         EXPECT_EQ(food.config == nullptr, c.type == FoodType::PenCai) << "only the basin feast has no record";
         if (c.type == FoodType::NianGao)
@@ -50,8 +50,8 @@ TEST_F(ChunJieLevels, OrderItemsReadKindsAndOptionsFromTheirDigits) {
 
 TEST_F(ChunJieLevels, TheFairStandsOutsideTheChainOfStores) {
     EXPECT_EQ(Level(351)->nextLevelIndex, LevelNumber{352});
-    EXPECT_EQ(Level(386)->nextLevelIndex, gameplay::kNoLevel) << "the last ordinary level opens nothing";
-    EXPECT_EQ(Level(387)->nextLevelIndex, gameplay::kNoLevel);
+    EXPECT_EQ(Level(386)->nextLevelIndex, gamecore::kNoLevel) << "the last ordinary level opens nothing";
+    EXPECT_EQ(Level(387)->nextLevelIndex, gamecore::kNoLevel);
     EXPECT_EQ(Level(362)->GetNormalCustomerOrders().size(), 15u);
     EXPECT_EQ(Level(351)->customerLimit, 4);
     EXPECT_FALSE(Level(381)->balanceDoubleCoinEnabled);
@@ -61,7 +61,7 @@ TEST_F(ChunJieLevels, TheEndlessLevelDrawsFromItsBagWithTheKindsAndOptionsOfEach
     auto level = Level(387);
     std::map<int, int> cakeKinds, stirFryKinds;
     int sauces = 0, meats = 0;
-    test::EndlessDraw draw = DrawEndless(*level, 400, [&](const gameplay::FoodConfig& food) {
+    test::EndlessDraw draw = DrawEndless(*level, 400, [&](const gamecore::FoodConfig& food) {
         if (food.type == FoodType::NianGao) ++cakeKinds[chunjie::NianGaoConfig::From(food.config.get()).type];
         if (food.type == FoodType::ChunJieChaoCai)
             ++stirFryKinds[chunjie::ChunJieChaoCaiConfig::From(food.config.get()).type];
@@ -93,10 +93,10 @@ TEST_F(ChunJieLevels, TheEndlessLevelDrawsFromItsBagWithTheKindsAndOptionsOfEach
 }
 
 TEST_F(ChunJieLevels, TheEndlessFirstRewardIsTheGrandmotherUnlessSheIsAlreadyThere) {
-    EXPECT_EQ(Level(387)->endlessReward1, gameplay::EndlessRewardType::Customer_N1_Grandma);
-    shell::UserDefaults::SetBool("Is_More_Anim_Grandma_Unlock", true);
-    EXPECT_EQ(Level(387)->endlessReward1, gameplay::EndlessRewardType::Diamond_200);
-    EXPECT_EQ(Level(387)->endlessReward2, gameplay::EndlessRewardType::Diamond_20);
+    EXPECT_EQ(Level(387)->endlessReward1, gamecore::EndlessRewardType::Customer_N1_Grandma);
+    playerdata::UserDefaults::SetBool("Is_More_Anim_Grandma_Unlock", true);
+    EXPECT_EQ(Level(387)->endlessReward1, gamecore::EndlessRewardType::Diamond_200);
+    EXPECT_EQ(Level(387)->endlessReward2, gamecore::EndlessRewardType::Diamond_20);
 }
 
 }  // namespace

@@ -13,18 +13,18 @@ using chunjie::MakePenCaiStep;
 class BasinPot : public test::ChunJieKitchen {
 protected:
     std::vector<MakePenCaiStep>& HearSteps() {
-        auto record = std::make_shared<gameplay::GameEventHandler>();
-        record->eventID = std::string(gameplay::GameEvent::Make_Pen_Cai_Step_Change);
-        record->handler = [this](const gameplay::EventPayload& payload) {
+        auto record = std::make_shared<gamecore::GameEventHandler>();
+        record->eventID = std::string(gamecore::GameEvent::Make_Pen_Cai_Step_Change);
+        record->handler = [this](const gamecore::EventPayload& payload) {
             if (auto* step = std::any_cast<MakePenCaiStep>(&payload)) steps.push_back(*step);
             return false;
         };
-        gameplay::GameDriver::Instance().AddHandler(record);
+        gamecore::GameDriver::Instance().AddHandler(record);
         records.push_back(record);
         return steps;
     }
     ~BasinPot() override {
-        for (auto& record : records) gameplay::GameDriver::Instance().RemoveHandler(record);
+        for (auto& record : records) gamecore::GameDriver::Instance().RemoveHandler(record);
     }
     // Seconds from the third layer until the basin is done.
     double TimeToDone() {
@@ -38,7 +38,7 @@ protected:
     }
 
     std::vector<MakePenCaiStep> steps;
-    std::vector<gameplay::HandlerRecord> records;
+    std::vector<gamecore::HandlerRecord> records;
 };
 
 TEST_F(BasinPot, ThreeLayersStartItAndAFourthTapIsIgnored) {
@@ -61,7 +61,7 @@ TEST_F(BasinPot, TheCookTimeFollowsThePotsGradeAndTheInstantProp) {
     for (const Case& c : {Case{1, false, 8.0}, Case{3, false, 4.0}, Case{1, true, 1.2}}) {
         SCOPED_TRACE(c.grade * 10 + c.instant);
         grades[352] = c.grade;
-        shell::UserDataMgr::Instance().isInstantMake = c.instant;
+        playerdata::UserDataMgr::Instance().isInstantMake = c.instant;
         if (kitchen) world.DestroyNow(*kitchen);
         Open(351);
         EXPECT_NEAR(TimeToDone(), c.seconds, 0.1);
@@ -73,7 +73,7 @@ TEST_F(BasinPot, AFirstTapOpensTheLidThenEachTapServesOnePortion) {
     Order("need_pen_cai", {-200, 250});
     Order("need_pen_cai", {0, 250});
     Order("need_pen_cai", {200, 250});
-    auto& served = Hear(gameplay::GameEvent::Food_Receive_Finished);
+    auto& served = Hear(gamecore::GameEvent::Food_Receive_Finished);
     TimeToDone();
     Tap(Pot().tapArea->object());
     Frame();

@@ -68,7 +68,7 @@ TEST_F(Rain, AnEnvelopeGivesFiveToThirtyCoinsOnceHoweverOftenItIsTouched) {
 TEST_F(Rain, TheResultPanelCreditsTheSumOnceOnCollecting) {
     Open(381);
     game->caiShenGiftCount = 45;
-    shell::UserDataMgr& data = shell::UserDataMgr::Instance();
+    playerdata::UserDataMgr& data = playerdata::UserDataMgr::Instance();
     data.SetUserCoin(100);
     engine::Object& panel = Make("hong_bao_balance_panel");
     auto* result = panel.Get<chunjie::N1HongBaoBalancePanel>();
@@ -86,9 +86,9 @@ TEST_F(Rain, TheResultPanelCreditsTheSumOnceOnCollecting) {
 // The god's own template carries no driver: the fair's panel gives him its
 // own when he walks up, and his envelopes burst up from his hands.
 TEST_F(Rain, TheGodAtTheFairsCounterGetsTheFairsDriverAndHisEnvelopesRiseFromHisHands) {
-    shell::UserDataMgr& data = shell::UserDataMgr::Instance();
+    playerdata::UserDataMgr& data = playerdata::UserDataMgr::Instance();
     data.curChooseLevelIndex = 381;
-    data.curChooseLevelState = data.GetLevelState(gameplay::LevelNumber{381});
+    data.curChooseLevelState = data.GetLevelState(gamecore::LevelNumber{381});
     engine::Object& panel = world.Instantiate(
         *library.Load<engine::Template>("stores/ChunJie/kitchen/game_chun_jie"), canvasObject);
     auto* running = panel.Get<gameplay::GameLogic>();
@@ -114,7 +114,7 @@ TEST_F(Rain, TheGodAtTheFairsCounterGetsTheFairsDriverAndHisEnvelopesRiseFromHis
     EXPECT_GT(rain->upStartPos->childCount(), 0u) << "an envelope bursts up from his hands";
     rain->StopUpProcess();
     world.DestroyNow(panel);
-    gameplay::GameDriver::Instance().Clear();
+    gamecore::GameDriver::Instance().Clear();
 }
 
 }  // namespace

@@ -66,7 +66,7 @@ TEST_F(Dishes, ADoneCookerWaitsWhileItsTrayIsFull) {
 
 TEST_F(Dishes, ACakeGoesOnAnEmptyStandAndCreamAndFruitOnlyOnACake) {
     Open(424);
-    auto& landed = Hear(gameplay::GameEvent::Request_Abandon_Food);
+    auto& landed = Hear(gamecore::GameEvent::Request_Abandon_Food);
     Tap(Find("sources/cream"));
     Tap(Find("sources/cake"));
     Wait(7.3);
@@ -154,7 +154,7 @@ TEST_F(Dishes, TheMachinesLookAsTheirGradesSay) {
         EXPECT_FLOAT_EQ(coffee->cookTime, c.machine == 1 ? 7 : c.machine == 2 ? 5 : 3);
         coffee->doneItemLocalPos.assign(9, {0, 0});
         coffee->doneItemLocalPos[c.cupEntry] = {11, 22};
-        Send(gameplay::GameEvent::Request_Make_Ka_Fei);
+        Send(gamecore::GameEvent::Request_Make_Ka_Fei);
         Wait(coffee->cookTime + 0.3);
         ASSERT_EQ(coffee->contentRoot->childCount(), 1u);
         EXPECT_EQ(coffee->contentRoot->children()[0]->transform().localPosition(), glm::vec3(11, 22, 0))
@@ -174,7 +174,7 @@ TEST_F(Dishes, TheMachinesLookAsTheirGradesSay) {
 TEST_F(Dishes, ABatchOfSaladFillsEveryEmptyPlaceAndALevelWithoutSaladHidesItAll) {
     grades = {{442, 3}};
     Open(424);
-    auto& made = Hear(gameplay::GameEvent::Kao_Hu_Le);  // salad never burns
+    auto& made = Hear(gamecore::GameEvent::Kao_Hu_Le);  // salad never burns
     Tap(Find("salad/machine"));
     Wait(3.36 - 0.1);
     EXPECT_EQ(Salad().itemRoots[0]->childCount(), 0u) << "the batch ends 0.36 s after its making time";

@@ -73,7 +73,7 @@ TEST_F(CakeLessons, TheBaconChainGuidesTheRawPiecesInARowAndOnlyTheBacon) {
 
 TEST_F(CakeLessons, TheFirstCoffeeHoldsThePatienceUntilItIsServed) {
     Play(403);
-    gameplay::GameDriver::Instance().ExecHandlers(gameplay::GameEvent::Rush_Time_Started);
+    gamecore::GameDriver::Instance().ExecHandlers(gamecore::GameEvent::Rush_Time_Started);
     Wait(7.3);
     ASSERT_EQ(Shown(), 403001);
     EXPECT_TRUE(game->isCustomerTimerPaused);

@@ -11,8 +11,8 @@ namespace {
 
 using dangao::DanGaoConfig;
 using dangao::MianBaoConfig;
-using gameplay::FoodType;
-using gameplay::LevelNumber;
+using gamecore::FoodType;
+using gamecore::LevelNumber;
 
 using DanGaoLevels = test::StoreLevels<test::DanGaoKitchen>;
 
@@ -34,7 +34,7 @@ TEST_F(DanGaoLevels, OrderItemsReadTheirDigitsAsOptions) {
           Case{"43*00", FoodType::DanGao, true, {}, {}}, Case{"42", FoodType::KaFei, false, {}, {}},
           Case{"44", FoodType::ShaLa, false, {}, {}}}) {
         SCOPED_TRACE(c.item);
-        gameplay::FoodConfig food = level->ParseFoodConfig(c.item);
+        gamecore::FoodConfig food = level->ParseFoodConfig(c.item);
         EXPECT_EQ(food.type, c.type);
         ASSERT_EQ(food.config != nullptr, c.hasOptions);
         if (c.type == FoodType::MianBao) EXPECT_EQ(MianBaoConfig::From(food.config.get()), c.bread);
@@ -47,7 +47,7 @@ TEST_F(DanGaoLevels, PassesLeadOnToTheNextStoreAndTheEndlessLevelLeadsNowhere) {
     EXPECT_EQ(Level(401)->customerLimit, 2);
     EXPECT_EQ(Level(401)->GetNormalCustomerOrders().size(), 3u) << "one string more than customers";
     EXPECT_EQ(Level(436)->nextLevelIndex, LevelNumber{501});
-    EXPECT_EQ(Level(437)->nextLevelIndex, gameplay::kNoLevel);
+    EXPECT_EQ(Level(437)->nextLevelIndex, gamecore::kNoLevel);
     auto timed = Level(434);
     EXPECT_EQ(timed->timeLimit, 62);
     ASSERT_EQ(timed->GetNormalCustomerOrder(20).size(), 3u)
@@ -56,7 +56,7 @@ TEST_F(DanGaoLevels, PassesLeadOnToTheNextStoreAndTheEndlessLevelLeadsNowhere) {
 }
 
 TEST_F(DanGaoLevels, PassingALevelOpensItsUpgradesAndTheFirstRecommendsTheGriddle) {
-    auto& data = shell::UserDataMgr::Instance();
+    auto& data = playerdata::UserDataMgr::Instance();
     struct Case {
         int level;
         std::vector<int> opened;
@@ -64,11 +64,11 @@ TEST_F(DanGaoLevels, PassingALevelOpensItsUpgradesAndTheFirstRecommendsTheGriddl
     for (const Case& c : {Case{401, {411, 413, 412, 414}}, Case{403, {421, 422}}, Case{416, {415}}}) {
         SCOPED_TRACE(c.level);
         Open(c.level);
-        level->OnLevelPass(gameplay::LevelState::Star1);
-        for (int item : c.opened) EXPECT_TRUE(data.GetItemIsOpenUpgrade(gameplay::UpgradeItem{item})) << item;
+        level->OnLevelPass(gamecore::LevelState::Star1);
+        for (int item : c.opened) EXPECT_TRUE(data.GetItemIsOpenUpgrade(gamecore::UpgradeItem{item})) << item;
     }
-    EXPECT_EQ(data.GetUpgradeRecommendItem(gameplay::StoreNumber{401}), 413);
-    EXPECT_EQ(data.GetUpgradeRecommendCoin(gameplay::StoreNumber{401}), 300);
+    EXPECT_EQ(data.GetUpgradeRecommendItem(gamecore::StoreNumber{401}), 413);
+    EXPECT_EQ(data.GetUpgradeRecommendCoin(gamecore::StoreNumber{401}), 300);
     for (int id : {401001, 401002, 401003, 401004, 401005, 403001, 416001, 416005})
         EXPECT_TRUE(data.GetGuideIdIsDone(id)) << id;
 }

@@ -31,7 +31,7 @@ protected:
         if (*c.source)
             Tap(Find(c.source));
         else
-            Send(gameplay::GameEvent::Request_Make_Ka_Fei);
+            Send(gamecore::GameEvent::Request_Make_Ka_Fei);
     }
     // What the station holds for the customers, or in its trays.
     size_t Waiting(std::string_view station) {
@@ -66,7 +66,7 @@ TEST_F(Stations, BurnBinReviveAndTheVisitorsMealOnEveryStation) {
 }
 
 TEST_F(Stations, TheInstantCookFlashGoesWithTheReset) {
-    shell::UserDataMgr::Instance().isInstantMake = true;
+    playerdata::UserDataMgr::Instance().isInstantMake = true;
     Open(424);
     for (const char* source : {"sources/egg", "sources/cake"}) {
         SCOPED_TRACE(source);

@@ -46,20 +46,20 @@ protected:
         row.transform().SetLocalPosition({0, 40, 0});
         auto* mgr = row.Get<CustomerMgr>();
         mgr->entryIndex = orderFrom;
-        Listen(gameplay::GameEvent::Customer_Pay_Money,
-               [this](const gameplay::EventPayload& p) { paid.push_back(std::any_cast<int>(p)); });
-        Listen(gameplay::GameEvent::Customer_Give_Zan, [this](const gameplay::EventPayload&) { ++likes; });
+        Listen(gamecore::GameEvent::Customer_Pay_Money,
+               [this](const gamecore::EventPayload& p) { paid.push_back(std::any_cast<int>(p)); });
+        Listen(gamecore::GameEvent::Customer_Give_Zan, [this](const gamecore::EventPayload&) { ++likes; });
         return *mgr;
     }
 
-    void Listen(std::string_view id, std::function<void(const gameplay::EventPayload&)> heard) {
-        auto record = std::make_shared<gameplay::GameEventHandler>();
+    void Listen(std::string_view id, std::function<void(const gamecore::EventPayload&)> heard) {
+        auto record = std::make_shared<gamecore::GameEventHandler>();
         record->eventID = std::string(id);
-        record->handler = [heard = std::move(heard)](const gameplay::EventPayload& p) {
+        record->handler = [heard = std::move(heard)](const gamecore::EventPayload& p) {
             heard(p);
             return false;
         };
-        gameplay::GameDriver::Instance().AddHandler(record);
+        gamecore::GameDriver::Instance().AddHandler(record);
     }
 
     std::vector<int> paid;
@@ -133,7 +133,7 @@ TEST_F(Counter, ABubbleShrinksToTheDishesStillWanted) {
 }
 
 TEST_F(Counter, WithTheDoubleCoinPropAServedCustomerPaysTwice) {
-    shell::UserDataMgr::Instance().isDoubleCoin = true;
+    playerdata::UserDataMgr::Instance().isDoubleCoin = true;
     CustomerMgr& mgr = OpenCounter(30, 1000, 3);  // two corn cobs, 30 coins at grade 3
     Tap(Find("corn/source"));
     Tap(Find("corn/source"));
@@ -311,7 +311,7 @@ protected:
 // changes what it does.
 TEST_P(CounterCrossings, WalkersPassBehindTheCustomersAtTheCounter) {
     world.random().Seed(std::get<1>(GetParam()));
-    const gameplay::StoreLevels* stall = gameplay::StoreByKey(store);
+    const gamecore::StoreLevels* stall = gamecore::StoreByKey(store);
     ASSERT_NE(stall, nullptr) << store;
     CustomerMgr& mgr = OpenCounter(4, 1, 0, stall->first.value + 1);
     struct Seen {

@@ -20,14 +20,14 @@ protected:
     static std::set<int> Done() {
         std::set<int> done;
         for (int id : {101001, 101002, 101003, 101004, 101005, 101006, 1000}) {
-            if (shell::UserDataMgr::Instance().GetGuideIdIsDone(id)) done.insert(id);
+            if (playerdata::UserDataMgr::Instance().GetGuideIdIsDone(id)) done.insert(id);
         }
         return done;
     }
 
     // Level 101's own panel, as the game stage loads it, once rush time has begun.
     engine::Object& OpenPanel() {
-        shell::UserDataMgr::Instance().curChooseLevelIndex = 101;
+        playerdata::UserDataMgr::Instance().curChooseLevelIndex = 101;
         engine::Object& panel = world.Instantiate(
             *library.Load<engine::Template>("stores/JianBing/kitchen/game_jian_bing"), canvasObject);
         game = panel.Get<gameplay::GameLogic>();
@@ -142,7 +142,7 @@ TEST_F(FirstPlay, LeavingMidwayBringsTheTutorialBackAndAPassEndsItForGood) {
     Wait(1.6);
     EXPECT_EQ(Shown(), 101002) << "the egg step is new to this play";
 
-    level->OnLevelPass(gameplay::LevelState::Star3);
+    level->OnLevelPass(gamecore::LevelState::Star3);
     std::set<int> withFirstGame = kAllSix;
     withFirstGame.insert(1000);
     EXPECT_EQ(Done(), withFirstGame);
@@ -179,7 +179,7 @@ class SpotlightLook : public FirstPlay {
 protected:
     static void SetUpTestSuite() { ASSERT_TRUE(test::OpenTestGraphicsDevice()) << "no OpenGL ES 3 context"; }
     static void TearDownTestSuite() { test::CloseTestGraphicsDevice(); }
-    SpotlightLook() : texts(shell::Localization::Read(library)) {
+    SpotlightLook() : texts(playerdata::Localization::Read(library)) {
         texts.MakeActive();
         screen = engine::RenderTexture::Create(1334, 750);
         engine::SetScreenTarget(screen);
@@ -195,7 +195,7 @@ protected:
         return pixels[i] + pixels[i + 1] + pixels[i + 2];
     }
 
-    shell::Localization texts;
+    playerdata::Localization texts;
     engine::FrameRenderer renderer{world};
     std::shared_ptr<engine::RenderTexture> screen;
 };

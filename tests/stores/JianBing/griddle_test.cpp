@@ -80,7 +80,7 @@ TEST_F(Griddle, ABurntPancakeIsThrownAwayWithADoubleTap) {
 }
 
 TEST_F(Griddle, AnUnorderedPancakeGoesToTheBasketAndADoubleTapThrowsOneAway) {
-    shell::UserDataMgr::Instance().isInstantMake = true;
+    playerdata::UserDataMgr::Instance().isInstantMake = true;
     Open(116);
     Tap(Find("sources/batter"));
     Tap(Find("sources/eggs"));

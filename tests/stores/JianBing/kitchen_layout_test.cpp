@@ -69,7 +69,7 @@ TEST_F(KitchenLayout, EveryTapTargetIsBigOnScreenAndApartAtEveryGrade) {
         SCOPED_TRACE("grade " + std::to_string(grade));
         for (int item = 111; item <= 159; ++item) grades[item] = grade;  // every item of the stall
         Open(125);
-        Send(gameplay::GameEvent::Rush_Time_Started);
+        Send(gamecore::GameEvent::Rush_Time_Started);
         Wait(7.5);  // the soy-milk machines have filled their cups at every grade
         std::vector<TapTarget> targets = Targets();
         ASSERT_GE(targets.size(), 8u) << "the sources, the griddle, the side stations and the bin";

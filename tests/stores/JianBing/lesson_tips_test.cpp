@@ -13,7 +13,7 @@ namespace {
 class LessonTips : public test::GuidedKitchen {
 protected:
     void Hook(std::string_view name) {
-        static_cast<gameplay::StoreLevel*>(level)->OnStationHook(name, &griddle());
+        static_cast<gamecore::StoreLevel*>(level)->OnStationHook(name, &griddle());
     }
 };
 
@@ -45,7 +45,7 @@ TEST_F(LessonTips, EachTailEndsOverItsTarget) {
         {104, 104001,
          [this] {
              VisitorOrders();
-             Send(gameplay::GameEvent::Rush_Time_Started);
+             Send(gamecore::GameEvent::Rush_Time_Started);
              Wait(7.3);
          }},
     };

@@ -111,7 +111,7 @@ TEST_F(LevelGuides, TheSoyMilkLessonWaitsForTheFirstFullCup) {
     engine::Object& order = Order("need_dou_jiang");
     VisitorOrders();
     EXPECT_EQ(Shown(), 0) << "no cup yet";
-    gameplay::GameDriver::Instance().ExecHandlers(gameplay::GameEvent::Rush_Time_Started);
+    gamecore::GameDriver::Instance().ExecHandlers(gamecore::GameEvent::Rush_Time_Started);
     Wait(7.3);
     ASSERT_EQ(Shown(), 104001);
     kit::Cooker* machine = Find("soy_milk").Get<jianbing::MakeDouJiang>()->Cookers()[0];
@@ -155,19 +155,19 @@ TEST_F(LevelGuides, TheCornAndBunLessonsPointAtTheSourceAndThenAtTheDonePot) {
 // Every tip, in the languages of the longest and the shortest words, shows at
 // the board's full size: a long one makes the board taller instead.
 TEST_F(LevelGuides, EveryTipKeepsItsFullSizeInEveryLanguage) {
-    shell::Localization texts(shell::Localization::Read(library));
+    playerdata::Localization texts(playerdata::Localization::Read(library));
     Play(101);
     const auto* guide = overlay->Get<gameplay::Guide>();
     for (const char* language : {"en", "de", "zh-Hans"}) {
         ASSERT_TRUE(texts.SetLanguage(language));
         engine::FontLibrary::Get().SetLanguage(language);
-        for (std::string_view term : shell::kTerms) {
+        for (std::string_view term : playerdata::kTerms) {
             if (!term.starts_with("guide_")) continue;
-            auto step = std::make_shared<gameplay::GuideData>();
+            auto step = std::make_shared<gamecore::GuideData>();
             step->target = &griddleArea();
             step->tips = texts.Text(term);
             step->isExecuteImmediately = true;
-            gameplay::GameDriver::Instance().ExecHandlers(gameplay::GameEvent::Notify_Guide_In_Game, step);
+            gamecore::GameDriver::Instance().ExecHandlers(gamecore::GameEvent::Notify_Guide_In_Game, step);
             Frame();
             EXPECT_EQ(guide->tipsTxt->shownFontSize(), guide->tipsTxt->maxSize) << language << ": " << term;
         }

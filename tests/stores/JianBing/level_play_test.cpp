@@ -37,26 +37,26 @@
 
 namespace {
 
+using gamecore::LevelState;
 using gameplay::GameLogic;
-using gameplay::LevelState;
 using Step = jianbing::MakeJianBingStep;
 
 class LevelPlay : public test::KitchenFixture {
 protected:
-    LevelPlay() : texts(shell::Localization::Read(library)) {
+    LevelPlay() : texts(playerdata::Localization::Read(library)) {
         texts.MakeActive();
         pops.Initialize(world.CreateObject("pops", canvasObject, true));
         GameLogic::hooks().popManager = [this] { return &pops; };
         GameLogic::hooks().backHome = [this] { ++backHomes; };
-        shell::UserDataMgr::Instance().SetUserEnergy(5);
+        playerdata::UserDataMgr::Instance().SetUserEnergy(5);
     }
     ~LevelPlay() override { GameLogic::hooks() = installed; }
 
     // The store's panel for a level, as the game stage loads it.
     void OpenPanel(int levelNumber) {
-        shell::UserDataMgr::Instance().curChooseLevelIndex = levelNumber;
-        shell::UserDataMgr::Instance().curChooseLevelState =
-            shell::UserDataMgr::Instance().GetLevelState(gameplay::LevelNumber{levelNumber});
+        playerdata::UserDataMgr::Instance().curChooseLevelIndex = levelNumber;
+        playerdata::UserDataMgr::Instance().curChooseLevelState =
+            playerdata::UserDataMgr::Instance().GetLevelState(gamecore::LevelNumber{levelNumber});
         panel = &world.Instantiate(*library.Load<engine::Template>("stores/JianBing/kitchen/game_jian_bing"),
                                    canvasObject);
         panel->SetAsFirstSibling();  // the result pop-ups stack above it
@@ -125,15 +125,15 @@ protected:
 
     // Stands in for the dish goal: every paying customer is one pancake.
     void CountServed(const std::array<int, 3>& stars) {
-        auto record = std::make_shared<gameplay::GameEventHandler>();
-        record->eventID = std::string(gameplay::GameEvent::Customer_Pay_Money);
-        record->handler = [this, stars](const gameplay::EventPayload&) {
+        auto record = std::make_shared<gamecore::GameEventHandler>();
+        record->eventID = std::string(gamecore::GameEvent::Customer_Pay_Money);
+        record->handler = [this, stars](const gamecore::EventPayload&) {
             ++served;
             for (int i = 0; i < 3; ++i)
                 if (served >= stars[size_t(i)]) game->levelState = LevelState(i + 1);
             return false;
         };
-        gameplay::GameDriver::Instance().AddHandler(record);
+        gamecore::GameDriver::Instance().AddHandler(record);
     }
 
     template <class Screen>
@@ -147,7 +147,7 @@ protected:
     size_t PopCount() const { return pops.getPanelList().size(); }
 
     gameplay::RunningLevelHooks installed = GameLogic::hooks();
-    shell::Localization texts;
+    playerdata::Localization texts;
     framework::ui::PopManager pops;
     engine::Object* panel = nullptr;
     int served = 0;
@@ -167,11 +167,11 @@ TEST_F(LevelPlay, ALevelPlayedByTouchesIsWonAndTheWinScreenCreditsItOnce) {
         }
         ~Videos() { hooks = before; }
         static void Finish() {
-            gameplay::GameDriver::Instance().ExecHandlers(
-                gameplay::GameEvent::Reward_Ad_Closed_And_Need_Reward);
+            gamecore::GameDriver::Instance().ExecHandlers(
+                gamecore::GameEvent::Reward_Ad_Closed_And_Need_Reward);
         }
     } videos;
-    shell::UserDataMgr& data = shell::UserDataMgr::Instance();
+    playerdata::UserDataMgr& data = playerdata::UserDataMgr::Instance();
     data.SetUserCoin(100);
     data.SetUserDiamond(0);
     OpenPanel(103);
@@ -205,7 +205,7 @@ TEST_F(LevelPlay, ALevelPlayedByTouchesIsWonAndTheWinScreenCreditsItOnce) {
     int earned = game->curCoin;
     EXPECT_EQ(PopCount(), 1u);
     EXPECT_EQ(Shown<gameplay::BalanceLose>(), nullptr);
-    EXPECT_EQ(data.GetLevelState(gameplay::LevelNumber{103}), int(LevelState::Star3));
+    EXPECT_EQ(data.GetLevelState(gamecore::LevelNumber{103}), int(LevelState::Star3));
     EXPECT_EQ(data.GetUserCoin(), 100 + earned);
     EXPECT_EQ(data.GetUserDiamond(), level->star3RewardDiamondCount) << "first three stars";
     EXPECT_EQ(data.GetUserEnergy(), 5) << "a first pass gives the point back";
@@ -230,11 +230,11 @@ TEST_F(LevelPlay, ALevelPlayedByTouchesIsWonAndTheWinScreenCreditsItOnce) {
 }
 
 TEST_F(LevelPlay, ALostLevelShowsOnlyTheLoseScreenWhichStillPaysTheCoins) {
-    shell::UserDataMgr& data = shell::UserDataMgr::Instance();
+    playerdata::UserDataMgr& data = playerdata::UserDataMgr::Instance();
     data.SetUserCoin(0);
     OpenPanel(103);
     CountServed({2, 4, 6});
-    int stateBefore = data.GetLevelState(gameplay::LevelNumber{103});
+    int stateBefore = data.GetLevelState(gamecore::LevelNumber{103});
     ServeCustomers(1);
     ASSERT_EQ(served, 1);
     // The envelope rain cannot bring a win screen to a lost level.
@@ -254,7 +254,7 @@ TEST_F(LevelPlay, ALostLevelShowsOnlyTheLoseScreenWhichStillPaysTheCoins) {
     EXPECT_EQ(PopCount(), 1u);
     EXPECT_EQ(data.GetUserCoin(), earned);
     EXPECT_EQ(lose->coinCount->text, std::to_string(earned));
-    EXPECT_EQ(data.GetLevelState(gameplay::LevelNumber{103}), stateBefore) << "a loss stores nothing";
+    EXPECT_EQ(data.GetLevelState(gamecore::LevelNumber{103}), stateBefore) << "a loss stores nothing";
     Tap(lose->tryAgainBtn->object());
     EXPECT_EQ(data.autoJumpLevelIndex, -103);
     EXPECT_EQ(backHomes, 1);
@@ -346,8 +346,8 @@ TEST_F(LevelPlay, ThePauseButtonPausesARunningLevelAndIsIgnoredOnceItHasEnded) {
 // The cake on the level's prop bar, tapped: every waiting customer's patience
 // is full again and one cake is spent; with none left the tap changes nothing.
 TEST_F(LevelPlay, TheCakeFillsEveryWaitingPatienceForOneCake) {
-    shell::UserDataMgr& data = shell::UserDataMgr::Instance();
-    data.SetGamePropCount(shell::UserDataMgr::PropKey(gameplay::PropType::Dan_Gao), 1);
+    playerdata::UserDataMgr& data = playerdata::UserDataMgr::Instance();
+    data.SetGamePropCount(playerdata::UserDataMgr::PropKey(gamecore::PropType::Dan_Gao), 1);
     OpenPanel(105);  // a patience of 60 s
     gameplay::NormalCustomerTimer* timer = FirstPatienceBar();
     ASSERT_NE(timer, nullptr) << "no customer came";
@@ -358,12 +358,12 @@ TEST_F(LevelPlay, TheCakeFillsEveryWaitingPatienceForOneCake) {
     ASSERT_TRUE(props && props->danGaoBtn && props->danGaoBtn->object().activeInHierarchy());
     Tap(props->danGaoBtn->object());
     EXPECT_GT(timer->getLeftTime(), 60);
-    EXPECT_EQ(data.GetGamePropCount(gameplay::PropType::Dan_Gao), 0);
+    EXPECT_EQ(data.GetGamePropCount(gamecore::PropType::Dan_Gao), 0);
     Wait(8);
     before = timer->getLeftTime();
     Tap(props->danGaoBtn->object());
     EXPECT_LE(timer->getLeftTime(), before);
-    EXPECT_EQ(data.GetGamePropCount(gameplay::PropType::Dan_Gao), 0);
+    EXPECT_EQ(data.GetGamePropCount(gamecore::PropType::Dan_Gao), 0);
 }
 
 // The god of wealth served at three stars with nobody else waiting throws
@@ -376,10 +376,10 @@ TEST_F(LevelPlay, TheGodOfWealthsRainHoldsTheWinScreenAndALostLevelGetsNone) {
         level->customerInterval = 1000;  // he is the only customer
         counter().customerTypes = {gameplay::NormalCustomerType::Cai_Shen};
         counter().customerUseCountDic = {{gameplay::NormalCustomerType::Cai_Shen, 0}};
-        auto threeStars = std::make_shared<gameplay::GameEventHandler>();
-        threeStars->eventID = std::string(gameplay::GameEvent::Check_Count_Condition_Reach_3_Star);
-        threeStars->handler = [](const gameplay::EventPayload&) { return true; };
-        gameplay::GameDriver::Instance().AddHandler(threeStars);
+        auto threeStars = std::make_shared<gamecore::GameEventHandler>();
+        threeStars->eventID = std::string(gamecore::GameEvent::Check_Count_Condition_Reach_3_Star);
+        threeStars->handler = [](const gamecore::EventPayload&) { return true; };
+        gamecore::GameDriver::Instance().AddHandler(threeStars);
         CountServed({1, 1, 1});
         ServeCustomers(1);
         ASSERT_EQ(served, 1);
@@ -395,7 +395,7 @@ TEST_F(LevelPlay, TheGodOfWealthsRainHoldsTheWinScreenAndALostLevelGetsNone) {
         EXPECT_EQ(Shown<gameplay::BalanceLose>() != nullptr, !passed);
         while (!pops.getPanelList().empty()) pops.RemovePopPanel(pops.getPanelList().back().get());
         world.DestroyNow(*panel);
-        gameplay::GameDriver::Instance().Clear();
+        gamecore::GameDriver::Instance().Clear();
         served = 0;
         Frame();
     }
@@ -406,8 +406,8 @@ TEST_F(LevelPlay, TheGodOfWealthsRainHoldsTheWinScreenAndALostLevelGetsNone) {
 // at the first dish. A level that has ended in between is not paused, or its
 // customers would stand at the counter and its result would never come.
 TEST_F(LevelPlay, AGuideDueAfterTheLevelEndedDoesNotPauseIt) {
-    for (auto [levelNumber, event] : {std::pair{104, gameplay::GameEvent::Customer_Will_Time_Out},
-                                      std::pair{125, gameplay::GameEvent::Food_Receive_Finished}}) {
+    for (auto [levelNumber, event] : {std::pair{104, gamecore::GameEvent::Customer_Will_Time_Out},
+                                      std::pair{125, gamecore::GameEvent::Food_Receive_Finished}}) {
         SCOPED_TRACE(levelNumber);
         OpenPanel(levelNumber);
         ASSERT_NE(FirstPatienceBar(), nullptr) << "no customer came";

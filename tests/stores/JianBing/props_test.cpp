@@ -30,7 +30,7 @@ protected:
 };
 
 TEST_F(Props, WithTheNoBurnPropTheBatterWaitsForItsEggAndStillTakesIt) {
-    shell::UserDataMgr::Instance().isBuHuiKaoHu = true;
+    playerdata::UserDataMgr::Instance().isBuHuiKaoHu = true;
     Open(116);
     Tap(Find("sources/batter"));
     Wait(1.6 + 20);  // well past the burn time
@@ -41,7 +41,7 @@ TEST_F(Props, WithTheNoBurnPropTheBatterWaitsForItsEggAndStillTakesIt) {
 }
 
 TEST_F(Props, WithAutoServeAFinishedPancakeGoesToItsOrderWithoutATap) {
-    shell::UserDataMgr::Instance().isAutoSend = true;
+    playerdata::UserDataMgr::Instance().isAutoSend = true;
     Open(116);
     game->isRushTimeStarted = true;  // the prop serves only once the customers come
     engine::Object& order = Order("need_jian_bing", {-200, 250});

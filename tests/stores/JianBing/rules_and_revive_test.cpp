@@ -23,15 +23,15 @@
 
 namespace {
 
-namespace GameEvent = gameplay::GameEvent;
+namespace GameEvent = gamecore::GameEvent;
 using Step = jianbing::MakeJianBingStep;
 
 class LevelScreen : public test::KitchenFixture {
 protected:
-    LevelScreen() { shell::UserDataMgr::Instance().SetUserDiamond(300); }
+    LevelScreen() { playerdata::UserDataMgr::Instance().SetUserDiamond(300); }
 
     // The level's kitchen, its counter and over them the condition row, as its panel stacks them.
-    void Play(int levelNumber, const std::function<void(gameplay::GameLevel&)>& adjust = {}) {
+    void Play(int levelNumber, const std::function<void(gamecore::GameLevel&)>& adjust = {}) {
         Open(levelNumber);
         if (adjust) adjust(*level);
         counter =
@@ -106,7 +106,7 @@ TEST_F(RulesInTheKitchen, ABurntPancakeBreaksTheNoBurnRuleAndARevivePutsItBackOn
     Tap(offer->reviveBtn->object());
     EXPECT_FALSE(paused());
     EXPECT_EQ(Griddle().curStep(), Step::Add_Ji_Dan) << "the batter waits for its egg again";
-    EXPECT_EQ(shell::UserDataMgr::Instance().GetUserDiamond(), 200);
+    EXPECT_EQ(playerdata::UserDataMgr::Instance().GetUserDiamond(), 200);
     EXPECT_EQ(level->reviveCount, 1);
     EXPECT_FALSE(Rule().isFiredForbidden);
     // Left again, it burns again: the rule holds after the revive.
@@ -116,7 +116,7 @@ TEST_F(RulesInTheKitchen, ABurntPancakeBreaksTheNoBurnRuleAndARevivePutsItBackOn
 }
 
 TEST_F(RulesInTheKitchen, ThrowingABurntPancakeAwayBreaksTheNoThrowRuleAndWithoutRevivesTheLevelIsLost) {
-    Play(111, [](gameplay::GameLevel& l) {
+    Play(111, [](gamecore::GameLevel& l) {
         l.noKaoHu = false;
         l.noAbandon = true;
         l.reviveCount = 0;
@@ -136,12 +136,12 @@ TEST_F(RulesInTheKitchen, ThrowingABurntPancakeAwayBreaksTheNoThrowRuleAndWithou
     EXPECT_FALSE(paused());
     auto lines = gameplay::InstalledResultHooks().conditionLines();
     ASSERT_EQ(lines.size(), 2u);
-    EXPECT_EQ(lines[1].type, gameplay::LevelConditionType::No_Abandon);
+    EXPECT_EQ(lines[1].type, gamecore::LevelConditionType::No_Abandon);
     EXPECT_FALSE(lines[1].passed) << "the lose screen marks the rule broken";
 }
 
 TEST_F(RulesInTheKitchen, ACustomerOutOfPatienceStaysAndARevivePutsEveryonesPatienceBack) {
-    Play(106, [](gameplay::GameLevel& l) {
+    Play(106, [](gamecore::GameLevel& l) {
         l.customerTimerTotal = 6;
         l.customerInterval = 1000;
     });
@@ -169,16 +169,16 @@ TEST_F(RulesInTheKitchen, ACustomerOutOfPatienceStaysAndARevivePutsEveryonesPati
 }
 
 TEST_F(RulesInTheKitchen, RunningOutOfTimeShortOfTheGoalAndGivingUpLosesTheLevel) {
-    Play(108, [](gameplay::GameLevel& l) { l.timeLimit = 3; });
+    Play(108, [](gamecore::GameLevel& l) { l.timeLimit = 3; });
     Wait(3.2);
     gameplay::RevivePanel* offer = pops.Offer();
     ASSERT_TRUE(offer);
-    EXPECT_EQ(offer->reviveType, gameplay::ReviveType::Time_Limit);
+    EXPECT_EQ(offer->reviveType, gamecore::ReviveType::Time_Limit);
     Tap(offer->closeBtn->object());
     EXPECT_TRUE(game->isGameEnded);
     EXPECT_FALSE(paused());
-    EXPECT_EQ(shell::UserDataMgr::Instance().GetUserDiamond(), 300);
-    EXPECT_EQ(game->levelState, gameplay::LevelState::Open);
+    EXPECT_EQ(playerdata::UserDataMgr::Instance().GetUserDiamond(), 300);
+    EXPECT_EQ(game->levelState, gamecore::LevelState::Open);
 }
 
 // Each limit reached short of the goal offers its revive; a touch on the
@@ -187,22 +187,22 @@ TEST_F(RulesInTheKitchen, ALimitReachedShortOfTheGoalIsRevivedByATouchAndTheLeve
     struct Case {
         const char* what;
         int level;
-        std::function<void(gameplay::GameLevel&)> adjust;
-        gameplay::ReviveType offered;
+        std::function<void(gamecore::GameLevel&)> adjust;
+        gamecore::ReviveType offered;
     } cases[] = {
-        {"the clock", 108, [](gameplay::GameLevel& l) { l.timeLimit = 3; }, gameplay::ReviveType::Time_Limit},
+        {"the clock", 108, [](gamecore::GameLevel& l) { l.timeLimit = 3; }, gamecore::ReviveType::Time_Limit},
         {"the customers", 103,
-         [](gameplay::GameLevel& l) {
+         [](gamecore::GameLevel& l) {
              l.customerLimit = 1;
              l.customerTimerTotal = 3;
          },
-         gameplay::ReviveType::Customer_Limit},
+         gamecore::ReviveType::Customer_Limit},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         for (engine::Object* old : {counter, conditions})
             if (old) world.DestroyNow(*old);
-        shell::UserDataMgr::Instance().SetUserDiamond(300);
+        playerdata::UserDataMgr::Instance().SetUserDiamond(300);
         Play(c.level, c.adjust);
         gameplay::RevivePanel* offer = nullptr;
         for (double waited = 0; !offer && waited < 40; waited += 0.25) {
@@ -212,7 +212,7 @@ TEST_F(RulesInTheKitchen, ALimitReachedShortOfTheGoalIsRevivedByATouchAndTheLeve
         ASSERT_TRUE(offer);
         EXPECT_EQ(offer->reviveType, c.offered);
         Tap(offer->reviveBtn->object());
-        EXPECT_EQ(shell::UserDataMgr::Instance().GetUserDiamond(), 200);
+        EXPECT_EQ(playerdata::UserDataMgr::Instance().GetUserDiamond(), 200);
         EXPECT_FALSE(paused());
         auto* mgr = counter->Get<gameplay::CustomerMgr>();
         bool someoneCame = false;
@@ -227,8 +227,8 @@ TEST_F(RulesInTheKitchen, ALimitReachedShortOfTheGoalIsRevivedByATouchAndTheLeve
 
 TEST_F(RulesInTheKitchen, AtTheEndTheMoneyGoalCountsWhatASeatedCustomerStillOwes) {
     for (int item : {131, 132}) grades[item] = 3;  // three corn pots, a cob pays 15
-    Play(116, [](gameplay::GameLevel& l) {
-        l.countConditionType = gameplay::LevelConditionType::Money;
+    Play(116, [](gamecore::GameLevel& l) {
+        l.countConditionType = gamecore::LevelConditionType::Money;
         l.star1Count = 15;
         l.star2Count = 30;
         l.star3Count = 45;
@@ -249,13 +249,13 @@ TEST_F(RulesInTheKitchen, AtTheEndTheMoneyGoalCountsWhatASeatedCustomerStillOwes
     ASSERT_TRUE(game->isGameEnded);
     EXPECT_FALSE(pops.OfferOpen()) << "the coins owed reach the first star";
     EXPECT_EQ(goal->curValue, 15) << "paid as the customer leaves at the end";
-    EXPECT_EQ(game->levelState, gameplay::LevelState::Star1);
+    EXPECT_EQ(game->levelState, gamecore::LevelState::Star1);
 }
 
 TEST_F(ConditionPictures, TheRowSlidesInAtTheTopAndTheOfferDimsTheLevel) {
-    Play(112, [](gameplay::GameLevel& l) { l.timeLimit = 72; });
+    Play(112, [](gamecore::GameLevel& l) { l.timeLimit = 72; });
     Wait(1);
-    gameplay::GameDriver::Instance().ExecHandlers(GameEvent::Customer_Pay_Money, 220);
+    gamecore::GameDriver::Instance().ExecHandlers(GameEvent::Customer_Pay_Money, 220);
     Wait(1);
     auto row = Keep("condition_row");
     // The goal's board is cream at the top of the screen, above its progress track.

@@ -21,7 +21,7 @@ using kit::CommonMakeState;
 class SideStations : public test::KitchenFixture {};
 
 // A level that keeps who told it of the orders shown.
-class HeardOrders : public gameplay::GameLevel {
+class HeardOrders : public gamecore::GameLevel {
 public:
     void OnCustomerDianCan(engine::Component* station) override { tellers.push_back(station); }
     std::vector<engine::Component*> tellers;
@@ -94,7 +94,7 @@ TEST_F(SideStations, ThreeCornTapsOnTwoPotsStartTwo) {
 }
 
 TEST_F(SideStations, InstantCornIgnoresATapBeforeItsCornExists) {
-    shell::UserDataMgr::Instance().isInstantMake = true;
+    playerdata::UserDataMgr::Instance().isInstantMake = true;
     Open(116);
     engine::Object& order = Order("need_yu_mi");
     Tap(Find("corn/source"));
@@ -113,7 +113,7 @@ TEST_F(SideStations, InstantCornIgnoresATapBeforeItsCornExists) {
 TEST_F(SideStations, SoyMilkFillsAtRushTimeAndAgainAfterAServe) {
     Open(116);
     engine::Object& order = Order("need_dou_jiang");
-    gameplay::GameDriver::Instance().ExecHandlers(gameplay::GameEvent::Rush_Time_Started);
+    gamecore::GameDriver::Instance().ExecHandlers(gamecore::GameEvent::Rush_Time_Started);
     kit::Cooker* machine = Find("soy_milk").Get<MakeDouJiang>()->Cookers()[0];
     Wait(7.3);
     engine::Object* cup = machine->contentRoot->child(0);
@@ -138,7 +138,7 @@ TEST_F(SideStations, EachStationTellsTheLevelOfACustomersOrderAsItself) {
     auto heard = std::make_unique<HeardOrders>();
     HeardOrders& level = *heard;
     game->gameLevel = std::move(heard);
-    gameplay::GameDriver::Instance().ExecHandlers(gameplay::GameEvent::Customer_Dian_Can);
+    gamecore::GameDriver::Instance().ExecHandlers(gamecore::GameEvent::Customer_Dian_Can);
     std::set<engine::Component*> tellers(level.tellers.begin(), level.tellers.end());
     EXPECT_EQ(tellers,
               (std::set<engine::Component*>{Find("buns").Get<MakeBaoZi>(), Find("corn").Get<MakeYuMi>(),

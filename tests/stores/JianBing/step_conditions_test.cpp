@@ -10,7 +10,7 @@ namespace {
 class StepConditions : public test::KitchenFixture {
 protected:
     bool Holds(std::string_view name, engine::Component* station) {
-        const gameplay::StepCondition* test = gameplay::FindStepCondition(name);
+        const gamecore::StepCondition* test = gamecore::FindStepCondition(name);
         EXPECT_TRUE(test) << name;
         return test && (*test)(station, nullptr);
     }

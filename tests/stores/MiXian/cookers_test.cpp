@@ -56,7 +56,7 @@ TEST_F(Cookers, BurnBinReviveAndTheVisitorsMealOnEveryStation) {
 }
 
 TEST_F(Cookers, TheInstantCookFlashGoesWithTheReset) {
-    shell::UserDataMgr::Instance().isInstantMake = true;
+    playerdata::UserDataMgr::Instance().isInstantMake = true;
     Open(224);
     for (const char* station : {"noodles", "dumplings"}) {
         SCOPED_TRACE(station);

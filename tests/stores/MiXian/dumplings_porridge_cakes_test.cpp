@@ -17,7 +17,7 @@ TEST_F(DumplingsPorridgeAndCakes, SauceGoesOnTheFirstPlateOfFoodAndTheDishIsServ
     grades[232] = 2;
     grades[234] = 2;
     Open(224);
-    auto& hooks = Hear(gameplay::GameEvent::Kao_Hu_Le);  // none expected
+    auto& hooks = Hear(gamecore::GameEvent::Kao_Hu_Le);  // none expected
     auto* plain = Order("need_jian_jiao", {-300, 250}).Get<mixian::NeedJianJiao>();
     plain->InitUI(mixian::JianJiaoConfig{false});
     auto* sauced = Order("need_jian_jiao", {300, 250}).Get<mixian::NeedJianJiao>();
@@ -91,7 +91,7 @@ TEST_F(DumplingsPorridgeAndCakes, BatchMachinesFillOnlyTheirEmptyPlacesByGrade) 
 }
 
 TEST_F(DumplingsPorridgeAndCakes, TheInstantCookPropFillsEveryPlaceAtOnceWithItsFlash) {
-    shell::UserDataMgr::Instance().isInstantMake = true;
+    playerdata::UserDataMgr::Instance().isInstantMake = true;
     grades[242] = 3;
     Open(224);
     Tap(Find("cakes/machine"));

@@ -11,8 +11,8 @@
 
 namespace {
 
-using gameplay::FoodType;
-using gameplay::LevelNumber;
+using gamecore::FoodType;
+using gamecore::LevelNumber;
 
 using MiXianLevels = test::StoreLevels<test::MiXianKitchen>;
 
@@ -33,7 +33,7 @@ TEST_F(MiXianLevels, OrderItemsReadTheirDigitsAsOptions) {
           Case{"23*1", FoodType::JianJiao, true, {}, {true}}, Case{"22", FoodType::Zhou, false, {}, {}},
           Case{"24", FoodType::BaBa, false, {}, {}}}) {
         SCOPED_TRACE(c.item);
-        gameplay::FoodConfig food = level->ParseFoodConfig(c.item);
+        gamecore::FoodConfig food = level->ParseFoodConfig(c.item);
         EXPECT_EQ(food.type, c.type);
         ASSERT_EQ(food.config != nullptr, c.hasOptions) << "plain noodles still carry a record";
         if (c.type == FoodType::MiXian) EXPECT_EQ(mixian::MiXianConfig::From(food.config.get()), c.noodles);
@@ -45,7 +45,7 @@ TEST_F(MiXianLevels, OrderItemsReadTheirDigitsAsOptions) {
 TEST_F(MiXianLevels, PassesLeadOnToTheNextStoreAndTheEndlessLevelLeadsNowhere) {
     EXPECT_EQ(Level(231)->nextLevelIndex, LevelNumber{232});
     EXPECT_EQ(Level(232)->nextLevelIndex, LevelNumber{301});
-    EXPECT_EQ(Level(233)->nextLevelIndex, gameplay::kNoLevel);
+    EXPECT_EQ(Level(233)->nextLevelIndex, gamecore::kNoLevel);
     EXPECT_EQ(Level(206)->GetNormalCustomerOrders().size(), 12u);
     EXPECT_EQ(Level(232)->GetNormalCustomerOrders().size(), 22u);
 }

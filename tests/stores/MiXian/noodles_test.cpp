@@ -79,7 +79,7 @@ TEST_F(NoodleStation, AWholeBowlWithGreensAndEggGoesOnlyToTheOrderAskingForBoth)
 TEST_F(NoodleStation, ToppingGoesToNoodlesWaitingForItAndAHalfBowlIsOnlyThrownAway) {
     for (int item : {211, 212}) grades[item] = 3;
     Open(224);
-    auto& binned = Hear(gameplay::GameEvent::Request_Abandon_Food);
+    auto& binned = Hear(gamecore::GameEvent::Request_Abandon_Food);
     Cook();  // three strainers: the first one cooks
     Tap(Strainer(0).tapArea->object());
     DoneMiXian* first = Bowls()[0];

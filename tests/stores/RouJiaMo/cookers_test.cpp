@@ -32,7 +32,7 @@ protected:
         if (*c.start)
             Tap(Find(c.start));
         else
-            Send(gameplay::GameEvent::Request_Make_Yin_Liao);
+            Send(gamecore::GameEvent::Request_Make_Yin_Liao);
     }
     // What the station holds for the customers: plates with food, cups or sausages.
     size_t DishesOut(std::string_view station) {
@@ -55,7 +55,7 @@ TEST_F(BunStallCookers, BurnBinReviveAndTheVisitorsMealOnEveryStation) {
         }
         kit::Cooker* cooker = FirstCooker(c.name);
         ASSERT_NE(cooker, nullptr);
-        ASSERT_NO_FATAL_FAILURE(BurnReviveAndBin(*cooker, 9, gameplay::GameEvent::Revive_No_Abandon));
+        ASSERT_NO_FATAL_FAILURE(BurnReviveAndBin(*cooker, 9, gamecore::GameEvent::Revive_No_Abandon));
 
         // Burnt again, then the visitor is served: nothing of it is left.
         Start(c);
@@ -72,7 +72,7 @@ TEST_F(BunStallCookers, TheVisitorsMealStopsTheBoardAndEmptiesTheStock) {
     Tap(Find("sources/board"));
     Wait(1);
     ASSERT_TRUE(Board().isInMake);
-    Send(gameplay::GameEvent::NPC_All_Food_Received);
+    Send(gamecore::GameEvent::NPC_All_Food_Received);
     Frame();
     EXPECT_FALSE(Board().isInMake);
     EXPECT_EQ(Stock().Count(), 0u);
@@ -81,7 +81,7 @@ TEST_F(BunStallCookers, TheVisitorsMealStopsTheBoardAndEmptiesTheStock) {
 }
 
 TEST_F(BunStallCookers, TheInstantCookFlashGoesWithTheReset) {
-    shell::UserDataMgr::Instance().isInstantMake = true;
+    playerdata::UserDataMgr::Instance().isInstantMake = true;
     Open(326);
     for (const char* station : {"buns", "rice"}) {
         SCOPED_TRACE(station);

@@ -11,8 +11,8 @@
 
 namespace {
 
-using gameplay::FoodType;
-using gameplay::LevelNumber;
+using gamecore::FoodType;
+using gamecore::LevelNumber;
 
 using RouJiaMoLevels = test::StoreLevels<test::RouJiaMoKitchen>;
 
@@ -34,7 +34,7 @@ TEST_F(RouJiaMoLevels, OrderItemsReadChickenLegBeforeGreens) {
           Case{"33*01", FoodType::ChaoFan, true, {}, {true, false}},
           Case{"32", FoodType::YinLiao, false, {}, {}}, Case{"34", FoodType::KaoChang, false, {}, {}}}) {
         SCOPED_TRACE(c.item);
-        gameplay::FoodConfig food = level->ParseFoodConfig(c.item);
+        gamecore::FoodConfig food = level->ParseFoodConfig(c.item);
         EXPECT_EQ(food.type, c.type);
         ASSERT_EQ(food.config != nullptr, c.hasOptions);
         if (c.type == FoodType::RouJiaMo) EXPECT_EQ(roujiamo::RouJiaMoConfig::From(food.config.get()), c.bun);
@@ -45,7 +45,7 @@ TEST_F(RouJiaMoLevels, OrderItemsReadChickenLegBeforeGreens) {
 TEST_F(RouJiaMoLevels, PassesLeadOnToTheCakeShopAndTheEndlessLevelLeadsNowhere) {
     EXPECT_EQ(Level(335)->nextLevelIndex, LevelNumber{336});
     EXPECT_EQ(Level(336)->nextLevelIndex, LevelNumber{401});
-    EXPECT_EQ(Level(337)->nextLevelIndex, gameplay::kNoLevel);
+    EXPECT_EQ(Level(337)->nextLevelIndex, gamecore::kNoLevel);
     EXPECT_EQ(Level(301)->GetNormalCustomerOrders().size(), 2u);
     EXPECT_EQ(Level(336)->GetNormalCustomerOrders().size(), 20u);
     EXPECT_EQ(Level(336)->timeLimit, 55);
@@ -53,7 +53,7 @@ TEST_F(RouJiaMoLevels, PassesLeadOnToTheCakeShopAndTheEndlessLevelLeadsNowhere) 
 
 TEST_F(RouJiaMoLevels, TheEndlessLevelDrawsEveryDishThreeTimesInFourOrdersAndQuickens) {
     auto level = Level(337);
-    test::EndlessDraw draw = DrawEndless(*level, 64, [](const gameplay::FoodConfig& food) {
+    test::EndlessDraw draw = DrawEndless(*level, 64, [](const gamecore::FoodConfig& food) {
         EXPECT_EQ(food.config != nullptr, food.type == FoodType::RouJiaMo || food.type == FoodType::ChaoFan);
     });
     EXPECT_EQ(draw.firstFour, (std::map<FoodType, int>{{FoodType::RouJiaMo, 3},

@@ -10,18 +10,18 @@ namespace {
 
 constexpr std::string_view kGrandmaUnlocked = "Is_More_Anim_Grandma_Unlock";
 
-class Level387 : public gameplay::StoreLevel {
+class Level387 : public gamecore::StoreLevel {
 public:
-    Level387(std::shared_ptr<const gameplay::LevelTable> table, const gameplay::LevelRow& row)
+    Level387(std::shared_ptr<const gamecore::LevelTable> table, const gamecore::LevelRow& row)
         : StoreLevel(std::move(table), row) {
-        if (shell::UserDefaults::GetBool(kGrandmaUnlocked, false))
-            endlessReward1 = gameplay::EndlessRewardType::Diamond_200;
+        if (playerdata::UserDefaults::GetBool(kGrandmaUnlocked, false))
+            endlessReward1 = gamecore::EndlessRewardType::Diamond_200;
     }
 };
 
-[[maybe_unused]] const bool registered = gameplay::LevelFactory::RegisterScript(
-    gameplay::LevelNumber{387},
-    [](std::shared_ptr<const gameplay::LevelTable> table, const gameplay::LevelRow& row) {
+[[maybe_unused]] const bool registered = gamecore::LevelFactory::RegisterScript(
+    gamecore::LevelNumber{387},
+    [](std::shared_ptr<const gamecore::LevelTable> table, const gamecore::LevelRow& row) {
         return std::make_unique<Level387>(std::move(table), row);
     });
 

@@ -13,7 +13,7 @@
 #include <algorithm>
 
 namespace chunjie {
-namespace GameEvent = gameplay::GameEvent;
+namespace GameEvent = gamecore::GameEvent;
 
 namespace {
 
@@ -31,12 +31,12 @@ void GameChunJie::OnStart() {
     GamePanelBase::OnStart();
     engine::Ref<GameChunJie> self(this);
     AddHandler(GameEvent::Add_Cai_Shen_Hong_Bao_Down_Item,
-               [self](const gameplay::EventPayload&) { return self && self->AddHongBaoDownItem(); });
-    AddHandler(GameEvent::Customer_Entry_Start, [self](const gameplay::EventPayload&) {
+               [self](const gamecore::EventPayload&) { return self && self->AddHongBaoDownItem(); });
+    AddHandler(GameEvent::Customer_Entry_Start, [self](const gamecore::EventPayload&) {
         if (self) self->GiveRainToGods();
         return false;
     });
-    AddHandler(GameEvent::Rush_Time_Started, [self](const gameplay::EventPayload&) {
+    AddHandler(GameEvent::Rush_Time_Started, [self](const gamecore::EventPayload&) {
         auto* game = gameplay::GameLogic::current();
         if (self && game && game->levelIndex().value == kFirstLevel) {
             kit::StopSound(kFireworkSound);

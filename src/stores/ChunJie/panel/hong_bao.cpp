@@ -13,7 +13,7 @@
 #include "framework/ui/pop_layout.h"
 
 namespace chunjie {
-namespace GameEvent = gameplay::GameEvent;
+namespace GameEvent = gamecore::GameEvent;
 using gameplay::GameLogic;
 
 namespace {
@@ -37,7 +37,7 @@ engine::Routine N1HongBaoLogic::UpProcess() {
 
 engine::Routine N1HongBaoLogic::DownProcess() {
     while (!stopedDownProcess) {
-        gameplay::GameDriver::Instance().ExecHandlers(GameEvent::Add_Cai_Shen_Hong_Bao_Down_Item);
+        gamecore::GameDriver::Instance().ExecHandlers(GameEvent::Add_Cai_Shen_Hong_Bao_Down_Item);
         co_await engine::Wait(kSpawnSeconds);
     }
 }
@@ -143,7 +143,7 @@ void N1HongBaoBalancePanel::OnGetBtn() {
     if (getBtn) getBtn->object().SetActive(false);
     GameLogic* game = GameLogic::current();
     int coins = game ? game->caiShenGiftCount : 0;
-    shell::UserDataMgr::Instance().UpdateUserCoin(coins, false);
+    playerdata::UserDataMgr::Instance().UpdateUserCoin(coins, false);
     auto pop = std::make_shared<framework::ui::PopLayout>("prefab/main/get_reward", "get_reward_panel", "",
                                                           true, false);
     pop->isBlurBackGround = false;

@@ -80,8 +80,8 @@ protected:
 };
 
 // A falling envelope: a touch opens it once and gives its coins.
-class N1HongBaoDownItem : public gameplay::GameEventBehaviour, public engine::PointerDownHandler {
-    COMPONENT(N1HongBaoDownItem, gameplay::GameEventBehaviour)
+class N1HongBaoDownItem : public gamecore::GameEventBehaviour, public engine::PointerDownHandler {
+    COMPONENT(N1HongBaoDownItem, gamecore::GameEventBehaviour)
 
 public:
     engine::Ref<N1HongBaoMove> moveAnim;

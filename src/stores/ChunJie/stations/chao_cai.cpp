@@ -14,7 +14,7 @@
 #include "engine/scene/shown.h"
 
 namespace chunjie {
-namespace GameEvent = gameplay::GameEvent;
+namespace GameEvent = gamecore::GameEvent;
 using kit::Shown;
 
 namespace {
@@ -34,7 +34,7 @@ const kit::GradeValues* PriceOfKind(int kind) {
 // ---- The station ----
 
 kit::StationPlan MakeChunJieChaoCai::Describe() const {
-    return {.dish = gameplay::FoodType::ChunJieChaoCai,
+    return {.dish = gamecore::FoodType::ChunJieChaoCai,
             .slotsItem = kChaoCaiGuo,
             .kindSourceEvents = {std::string(GameEvent::Tap_Src_Chun_Jie_Chao_Cai_1),
                                  std::string(GameEvent::Tap_Src_Chun_Jie_Chao_Cai_2),
@@ -49,7 +49,7 @@ kit::StationPlan MakeChunJieChaoCai::Describe() const {
 void MakeChunJieChaoCai::OnStart() {
     Station::OnStart();
     engine::Ref<MakeChunJieChaoCai> self(this);
-    AddHandler(GameEvent::Request_Out_Chun_Jie_Chao_Cai, [self](const gameplay::EventPayload& payload) {
+    AddHandler(GameEvent::Request_Out_Chun_Jie_Chao_Cai, [self](const gamecore::EventPayload& payload) {
         auto* kind = std::any_cast<int>(&payload);
         return self && kind && self->OnRequestOutChaoCai(*kind);
     });
@@ -184,7 +184,7 @@ int NeedChunJieChaoCai::GetFoodPrice() const {
 // ---- Sources ----
 
 bool SrcChuanJieChaoCai1::CheckIsUnlock() const {
-    return IsDishOpen(int(gameplay::FoodType::ChunJieChaoCai));
+    return IsDishOpen(int(gamecore::FoodType::ChunJieChaoCai));
 }
 void SrcChuanJieChaoCai1::OnTap() { ExecHandlers(GameEvent::Tap_Src_Chun_Jie_Chao_Cai_1); }
 void SrcChuanJieChaoCai2::OnTap() { ExecHandlers(GameEvent::Tap_Src_Chun_Jie_Chao_Cai_2); }

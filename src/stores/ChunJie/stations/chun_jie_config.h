@@ -17,7 +17,7 @@ struct NianGaoConfig {
     bool Compare(const NianGaoConfig& other) const { return *this == other; }
     bool operator==(const NianGaoConfig&) const = default;
 
-    static NianGaoConfig From(const gameplay::FoodOptions* options) {
+    static NianGaoConfig From(const gamecore::FoodOptions* options) {
         return {options ? options->Get("type") : 0};
     }
 };
@@ -30,7 +30,7 @@ struct ChunJieChaoCaiConfig {
     bool Compare(const ChunJieChaoCaiConfig& other) const { return *this == other; }
     bool operator==(const ChunJieChaoCaiConfig&) const = default;
 
-    static ChunJieChaoCaiConfig From(const gameplay::FoodOptions* options) {
+    static ChunJieChaoCaiConfig From(const gamecore::FoodOptions* options) {
         return {options ? options->Get("type") : 0};
     }
 };
@@ -44,7 +44,7 @@ struct LaRouConfig {
     bool Compare(const LaRouConfig& other) const { return *this == other; }
     bool operator==(const LaRouConfig&) const = default;
 
-    static LaRouConfig From(const gameplay::FoodOptions* options) {
+    static LaRouConfig From(const gamecore::FoodOptions* options) {
         if (!options) return {};
         return {options->Has("haveJiang1"), options->Has("haveJiang2")};
     }
@@ -58,7 +58,7 @@ struct KaoJiConfig {
     bool Compare(const KaoJiConfig& other) const { return *this == other; }
     bool operator==(const KaoJiConfig&) const = default;
 
-    static KaoJiConfig From(const gameplay::FoodOptions* options) {
+    static KaoJiConfig From(const gamecore::FoodOptions* options) {
         return {options && options->Has("havePeiCai")};
     }
 };

@@ -7,7 +7,7 @@
 
 namespace chunjie {
 
-using gameplay::UpgradeItem;
+using gamecore::UpgradeItem;
 
 inline constexpr UpgradeItem kPenCai{351};
 inline constexpr UpgradeItem kPenCaiGuo{352};

@@ -12,7 +12,7 @@
 #include "engine/scene/shown.h"
 
 namespace chunjie {
-namespace GameEvent = gameplay::GameEvent;
+namespace GameEvent = gamecore::GameEvent;
 using kit::Shown;
 
 namespace {
@@ -25,7 +25,7 @@ constexpr float kInstantSeconds = 0.12f;
 // ---- The station ----
 
 kit::StationPlan MakeKaoJi::Describe() const {
-    return {.dish = gameplay::FoodType::KaoJi,
+    return {.dish = gamecore::FoodType::KaoJi,
             .slotsItem = kKaoJiGuo,
             .order = kit::SlotOrder::FromFirst,
             .sourceEvent = std::string(GameEvent::Tap_Src_Kao_Ji),
@@ -50,7 +50,7 @@ void MakeKaoJi::OnStart() {
     Station::OnStart();
     engine::Ref<MakeKaoJi> self(this);
     AddHandler(GameEvent::Request_Out_Kao_Ji,
-               [self](const gameplay::EventPayload&) { return self && self->OnRequestOutKaoJi(); });
+               [self](const gamecore::EventPayload&) { return self && self->OnRequestOutKaoJi(); });
     kit::RouteToPlates<DoneKaoJi>(*this, doneItemsRoot, GameEvent::Tap_Src_Kao_Ji_Pei_Cai,
                                   &DoneKaoJi::AddPeiCai);
 }
@@ -152,7 +152,7 @@ int NeedKaoJi::GetFoodPrice() const {
 
 // ---- Sources ----
 
-bool SrcKaoJi::CheckIsUnlock() const { return IsDishOpen(int(gameplay::FoodType::KaoJi)); }
+bool SrcKaoJi::CheckIsUnlock() const { return IsDishOpen(int(gamecore::FoodType::KaoJi)); }
 void SrcKaoJi::OnTap() { ExecHandlers(GameEvent::Tap_Src_Kao_Ji); }
 void SrcKaoJiPeiCai::OnTap() { ExecHandlers(GameEvent::Tap_Src_Kao_Ji_Pei_Cai); }
 

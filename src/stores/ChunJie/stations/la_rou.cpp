@@ -15,7 +15,7 @@
 #include <fmt/format.h>
 
 namespace chunjie {
-namespace GameEvent = gameplay::GameEvent;
+namespace GameEvent = gamecore::GameEvent;
 using gameplay::GameLogic;
 using kit::Shown;
 
@@ -28,7 +28,7 @@ constexpr float kLoopBelowSeconds = 0.5f;
 constexpr float kLeadInSeconds = 0.2f;
 
 [[maybe_unused]] const bool registered = [] {
-    gameplay::RegisterStepCondition("boardIdle", [](engine::Component* station, engine::Object*) {
+    gamecore::RegisterStepCondition("boardIdle", [](engine::Component* station, engine::Object*) {
         auto* board = dynamic_cast<MakeLaRou*>(station);
         return board && board->IsCanGuide();
     });
@@ -90,8 +90,8 @@ void LaRouCaiBan::ResetState() { MakeDone(); }
 
 void MakeLaRou::OnCreate() {
     const auto* level = GameLogic::CurrentLevel();
-    const auto& open = level ? level->openFoodTypes : std::vector<gameplay::FoodType>{};
-    open_ = std::find(open.begin(), open.end(), gameplay::FoodType::LaRou) != open.end();
+    const auto& open = level ? level->openFoodTypes : std::vector<gamecore::FoodType>{};
+    open_ = std::find(open.begin(), open.end(), gamecore::FoodType::LaRou) != open.end();
     if (!open_) {
         object().SetActive(false);
         return;
@@ -102,11 +102,11 @@ void MakeLaRou::OnCreate() {
 
 void MakeLaRou::OnStart() {
     engine::Ref<MakeLaRou> self(this);
-    AddHandler(GameEvent::NPC_Dian_Can, [self](const gameplay::EventPayload&) {
+    AddHandler(GameEvent::NPC_Dian_Can, [self](const gamecore::EventPayload&) {
         if (auto* game = GameLogic::current(); self && game) game->StationHook("OnNpcDianCan", *self);
         return false;
     });
-    AddHandler(GameEvent::Customer_Dian_Can, [self](const gameplay::EventPayload&) {
+    AddHandler(GameEvent::Customer_Dian_Can, [self](const gamecore::EventPayload&) {
         if (auto* game = GameLogic::current(); self && game) game->StationHook("OnCustomerDianCan", *self);
         return false;
     });
@@ -115,11 +115,11 @@ void MakeLaRou::OnStart() {
     kit::RouteToPlates<DoneLaRou>(*this, doneItemsRoot, GameEvent::Tap_Src_La_Rou_Jiang_2,
                                   &DoneLaRou::AddJiang2);
     kit::ListenForRefill(*this, GameEvent::Request_Fill_La_Rou_Pan);
-    AddHandler(GameEvent::NPC_All_Food_Received, [self](const gameplay::EventPayload&) {
+    AddHandler(GameEvent::NPC_All_Food_Received, [self](const gamecore::EventPayload&) {
         if (self) self->Reset();
         return false;
     });
-    AddHandler(GameEvent::Game_End, [self](const gameplay::EventPayload&) {
+    AddHandler(GameEvent::Game_End, [self](const gamecore::EventPayload&) {
         if (!self) return false;
         self->StopAllRoutines();
         if (self->caiBan) self->caiBan->ResetState();

@@ -42,8 +42,8 @@ private:
     void StopAudioProcess();
 };
 
-class MakeLaRou : public gameplay::GameEventBehaviour {
-    COMPONENT(MakeLaRou, gameplay::GameEventBehaviour)
+class MakeLaRou : public gamecore::GameEventBehaviour {
+    COMPONENT(MakeLaRou, gamecore::GameEventBehaviour)
 
 public:
     engine::Ref<LaRouCaiBan> caiBan;

@@ -13,7 +13,7 @@
 #include <fmt/format.h>
 
 namespace chunjie {
-namespace GameEvent = gameplay::GameEvent;
+namespace GameEvent = gamecore::GameEvent;
 
 namespace {
 
@@ -25,7 +25,7 @@ constexpr float kCoverSeconds = 0.667f;
 // ---- The station ----
 
 kit::StationPlan MakeNianGao::Describe() const {
-    return {.dish = gameplay::FoodType::NianGao,
+    return {.dish = gamecore::FoodType::NianGao,
             .slotsItem = kNianGaoGuo,
             .order = kit::SlotOrder::FromFirst,
             .kindSourceEvents = {std::string(GameEvent::Tap_Src_Nian_Gao_1),
@@ -150,7 +150,7 @@ int NeedNianGao::GetFoodPrice() const {
 
 // ---- Sources ----
 
-bool SrcNianGao1::CheckIsUnlock() const { return IsDishOpen(int(gameplay::FoodType::NianGao)); }
+bool SrcNianGao1::CheckIsUnlock() const { return IsDishOpen(int(gamecore::FoodType::NianGao)); }
 void SrcNianGao1::OnTap() { ExecHandlers(GameEvent::Tap_Src_Nian_Gao_1); }
 void SrcNianGao2::OnTap() { ExecHandlers(GameEvent::Tap_Src_Nian_Gao_2); }
 

@@ -14,7 +14,7 @@
 #include <fmt/format.h>
 
 namespace chunjie {
-namespace GameEvent = gameplay::GameEvent;
+namespace GameEvent = gamecore::GameEvent;
 using gameplay::GameLogic;
 
 namespace {
@@ -110,12 +110,12 @@ void MakePenCaiHintAnim::OnStart() {
     GameLogic* game = GameLogic::current();
     if (!game || game->levelIndex().value > 351) return;
     engine::Ref<MakePenCaiHintAnim> self(this);
-    AddHandler(GameEvent::Is_Can_Cooking_Change, [self](const gameplay::EventPayload& payload) {
+    AddHandler(GameEvent::Is_Can_Cooking_Change, [self](const gamecore::EventPayload& payload) {
         auto* can = std::any_cast<bool>(&payload);
         if (self && can) *can ? self->Play() : self->Stop();
         return false;
     });
-    AddHandler(GameEvent::Make_Pen_Cai_Step_Change, [self](const gameplay::EventPayload& payload) {
+    AddHandler(GameEvent::Make_Pen_Cai_Step_Change, [self](const gamecore::EventPayload& payload) {
         auto* step = std::any_cast<MakePenCaiStep>(&payload);
         if (!self || !step) return false;
         bool waiting = *step == MakePenCaiStep::Wait_Src_1 || *step == MakePenCaiStep::Wait_Src_2 ||
@@ -154,19 +154,19 @@ void MakePenCai::SetStep(MakePenCaiStep step) {
 
 void MakePenCai::OnStart() {
     engine::Ref<MakePenCai> self(this);
-    AddHandler(GameEvent::NPC_Dian_Can, [self](const gameplay::EventPayload&) {
+    AddHandler(GameEvent::NPC_Dian_Can, [self](const gamecore::EventPayload&) {
         if (auto* game = GameLogic::current(); self && game) game->StationHook("OnNpcDianCan", *self);
         return false;
     });
-    AddHandler(GameEvent::Tap_Src_Pen_Cai, [self](const gameplay::EventPayload&) {
+    AddHandler(GameEvent::Tap_Src_Pen_Cai, [self](const gamecore::EventPayload&) {
         if (self) self->OnNotifyTapSrc();
         return false;
     });
-    AddHandler(GameEvent::NPC_All_Food_Received, [self](const gameplay::EventPayload&) {
+    AddHandler(GameEvent::NPC_All_Food_Received, [self](const gamecore::EventPayload&) {
         if (self) self->RestoreMake();
         return false;
     });
-    AddHandler(GameEvent::Game_End, [self](const gameplay::EventPayload&) {
+    AddHandler(GameEvent::Game_End, [self](const gamecore::EventPayload&) {
         if (!self) return false;
         self->Freeze();
         kit::StopSound(self->recipe.sounds.burnt);

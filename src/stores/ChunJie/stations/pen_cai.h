@@ -61,8 +61,8 @@ private:
 };
 
 // On the fair's first level the source pulses while the pot waits for layers.
-class MakePenCaiHintAnim : public gameplay::GameEventBehaviour {
-    COMPONENT(MakePenCaiHintAnim, gameplay::GameEventBehaviour)
+class MakePenCaiHintAnim : public gamecore::GameEventBehaviour {
+    COMPONENT(MakePenCaiHintAnim, gamecore::GameEventBehaviour)
 
 public:
     engine::Ref<engine::TweenScale> anim;

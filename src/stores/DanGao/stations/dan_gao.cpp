@@ -12,12 +12,12 @@
 #include "engine/scene/shown.h"
 
 namespace dangao {
-namespace GameEvent = gameplay::GameEvent;
+namespace GameEvent = gamecore::GameEvent;
 
 // ---- The station ----
 
 kit::StationPlan MakeDanGao::Describe() const {
-    return {.dish = gameplay::FoodType::DanGao,
+    return {.dish = gamecore::FoodType::DanGao,
             .slotsItem = kDanGaoGuo,
             .sourceEvent = std::string(GameEvent::Tap_Src_Dan_Gao),
             .hideWhenClosed = true,
@@ -30,7 +30,7 @@ void MakeDanGao::OnStart() {
     Station::OnStart();
     engine::Ref<MakeDanGao> self(this);
     AddHandler(GameEvent::Request_Out_Dan_Gao,
-               [self](const gameplay::EventPayload&) { return self && self->OnRequestOutDanGao(); });
+               [self](const gamecore::EventPayload&) { return self && self->OnRequestOutDanGao(); });
     kit::RouteToPlates<DoneDanGao>(*this, doneItemsRoot, GameEvent::Tap_Src_Nai_You, &DoneDanGao::AddNaiYou);
     kit::RouteToPlates<DoneDanGao>(*this, doneItemsRoot, GameEvent::Tap_Src_Shui_Guo,
                                    &DoneDanGao::AddShuiGuo);
@@ -100,7 +100,7 @@ int NeedDanGao::GetFoodPrice() const {
 
 // ---- Sources ----
 
-bool SrcDanGao::CheckIsUnlock() const { return IsDishOpen(int(gameplay::FoodType::DanGao)); }
+bool SrcDanGao::CheckIsUnlock() const { return IsDishOpen(int(gamecore::FoodType::DanGao)); }
 void SrcDanGao::OnTap() { ExecHandlers(GameEvent::Tap_Src_Dan_Gao); }
 void SrcDanGaoNaiYou::OnTap() { ExecHandlers(GameEvent::Tap_Src_Nai_You); }
 void SrcDanGaoShuiGuo::OnTap() { ExecHandlers(GameEvent::Tap_Src_Shui_Guo); }

@@ -17,7 +17,7 @@ struct MianBaoConfig {
     bool Compare(const MianBaoConfig& other) const { return *this == other; }
     bool operator==(const MianBaoConfig&) const = default;
 
-    static MianBaoConfig From(const gameplay::FoodOptions* options) {
+    static MianBaoConfig From(const gamecore::FoodOptions* options) {
         if (!options) return {};
         return {options->Has("haveJianDan"), options->Has("havePeiGen")};
     }
@@ -32,7 +32,7 @@ struct DanGaoConfig {
     bool Compare(const DanGaoConfig& other) const { return *this == other; }
     bool operator==(const DanGaoConfig&) const = default;
 
-    static DanGaoConfig From(const gameplay::FoodOptions* options) {
+    static DanGaoConfig From(const gamecore::FoodOptions* options) {
         if (!options) return {};
         return {options->Has("haveNaiYou"), options->Has("haveShuiGuo")};
     }

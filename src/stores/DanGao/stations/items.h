@@ -7,7 +7,7 @@
 
 namespace dangao {
 
-using gameplay::UpgradeItem;
+using gamecore::UpgradeItem;
 
 inline constexpr UpgradeItem kMianBao{411};
 inline constexpr UpgradeItem kMianBaoPan{412};

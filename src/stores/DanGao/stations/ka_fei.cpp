@@ -10,10 +10,10 @@
 #include "engine/scene/object.h"
 
 namespace dangao {
-namespace GameEvent = gameplay::GameEvent;
+namespace GameEvent = gamecore::GameEvent;
 
 kit::StationPlan MakeKaFei::Describe() const {
-    return {.dish = gameplay::FoodType::KaFei, .slotsItem = kKaFeiJi, .order = kit::SlotOrder::FromFirst};
+    return {.dish = gamecore::FoodType::KaFei, .slotsItem = kKaFeiJi, .order = kit::SlotOrder::FromFirst};
 }
 
 std::string_view MakeKaFei::RefillEvent() const { return GameEvent::Request_Make_Ka_Fei; }

@@ -12,12 +12,12 @@
 #include "engine/scene/shown.h"
 
 namespace dangao {
-namespace GameEvent = gameplay::GameEvent;
+namespace GameEvent = gamecore::GameEvent;
 
 // ---- The station ----
 
 kit::StationPlan MakeMianBao::Describe() const {
-    return {.dish = gameplay::FoodType::MianBao,
+    return {.dish = gamecore::FoodType::MianBao,
             .slotsItem = kMianBaoGuo,
             .hideWhenClosed = true,
             .plates = &doneItemsRoot,
@@ -36,7 +36,7 @@ void MakeMianBao::OnStart() {
                                     &DoneMianBao::AddPeiGen);
     // A raw piece with every cooker busy is used up without effect.
     auto fry = [this, self](std::string_view event, bool egg) {
-        AddHandler(event, [self, egg](const gameplay::EventPayload&) {
+        AddHandler(event, [self, egg](const gamecore::EventPayload&) {
             if (self) self->StartFrying(egg);
             return true;
         });
@@ -138,7 +138,7 @@ int NeedMianBao::GetFoodPrice() const {
 
 // ---- Sources and trays ----
 
-bool SrcMianBao::CheckIsUnlock() const { return IsDishOpen(int(gameplay::FoodType::MianBao)); }
+bool SrcMianBao::CheckIsUnlock() const { return IsDishOpen(int(gamecore::FoodType::MianBao)); }
 void SrcMianBao::OnTap() { ExecHandlers(GameEvent::Tap_Src_Mian_Bao); }
 void SrcMianBaoDanSheng::OnTap() { ExecHandlers(GameEvent::Tap_Src_Mian_Bao_Dan_Sheng); }
 void SrcMianBaoPeiGenSheng::OnTap() { ExecHandlers(GameEvent::Tap_Src_Mian_Bao_Pei_Gen_Sheng); }

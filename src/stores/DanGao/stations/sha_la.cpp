@@ -12,7 +12,7 @@
 #include <algorithm>
 
 namespace dangao {
-namespace GameEvent = gameplay::GameEvent;
+namespace GameEvent = gamecore::GameEvent;
 
 // ---- The machine ----
 
@@ -47,7 +47,7 @@ void ShaLaMachine::ShowStandby() {
 // ---- The station ----
 
 kit::BatchPlan MakeShaLa::Describe() const {
-    return {.dish = gameplay::FoodType::ShaLa,
+    return {.dish = gamecore::FoodType::ShaLa,
             .places = kSaladCount,
             .seconds = kSaladSeconds,
             .loadSeconds = 0.36f,
@@ -72,7 +72,7 @@ kit::OrderPlan NeedShaLa::Describe() const {
 void ShaLaJiDecorate::OnCreate() {
     const auto* level = gameplay::GameLogic::CurrentLevel();
     bool open = level && std::find(level->openFoodTypes.begin(), level->openFoodTypes.end(),
-                                   gameplay::FoodType::ShaLa) != level->openFoodTypes.end();
+                                   gamecore::FoodType::ShaLa) != level->openFoodTypes.end();
     object().SetActive(open);
 }
 

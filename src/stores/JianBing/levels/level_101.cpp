@@ -11,9 +11,9 @@
 namespace jianbing {
 namespace {
 
-[[maybe_unused]] const bool registered = gameplay::LevelFactory::RegisterScript(
-    gameplay::LevelNumber{101},
-    [](std::shared_ptr<const gameplay::LevelTable> table, const gameplay::LevelRow& row) {
+[[maybe_unused]] const bool registered = gamecore::LevelFactory::RegisterScript(
+    gamecore::LevelNumber{101},
+    [](std::shared_ptr<const gamecore::LevelTable> table, const gamecore::LevelRow& row) {
         return std::make_unique<Level101>(std::move(table), row);
     });
 

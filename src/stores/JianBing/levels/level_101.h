@@ -15,7 +15,7 @@ namespace jianbing {
 
 class MakeJianBing;
 
-class Level101 : public gameplay::StoreLevel {
+class Level101 : public gamecore::StoreLevel {
 public:
     static constexpr int kEggStep = 101002;
     static constexpr int kBurnTipStep = 101005;

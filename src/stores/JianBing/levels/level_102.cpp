@@ -7,9 +7,9 @@
 namespace jianbing {
 namespace {
 
-[[maybe_unused]] const bool registered = gameplay::LevelFactory::RegisterScript(
-    gameplay::LevelNumber{102},
-    [](std::shared_ptr<const gameplay::LevelTable> table, const gameplay::LevelRow& row) {
+[[maybe_unused]] const bool registered = gamecore::LevelFactory::RegisterScript(
+    gamecore::LevelNumber{102},
+    [](std::shared_ptr<const gamecore::LevelTable> table, const gamecore::LevelRow& row) {
         return std::make_unique<Level102>(std::move(table), row);
     });
 

@@ -10,7 +10,7 @@
 
 namespace jianbing {
 
-class Level102 : public gameplay::StoreLevel {
+class Level102 : public gamecore::StoreLevel {
 public:
     using StoreLevel::StoreLevel;
 

@@ -9,8 +9,8 @@
 #include "engine/scene/world.h"
 
 namespace jianbing {
-namespace GameEvent = gameplay::GameEvent;
-using gameplay::FoodType;
+namespace GameEvent = gamecore::GameEvent;
+using gamecore::FoodType;
 
 kit::StationPlan MakeBaoZi::Describe() const {
     return {.dish = FoodType::BaoZi,

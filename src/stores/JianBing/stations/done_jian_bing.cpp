@@ -16,7 +16,7 @@
 #include <glm/geometric.hpp>
 
 namespace jianbing {
-namespace GameEvent = gameplay::GameEvent;
+namespace GameEvent = gamecore::GameEvent;
 
 namespace {
 
@@ -69,14 +69,14 @@ void DoneJianBing::OnDoubleTap() {
 
 void ContainerDoneJianBing::OnStart() {
     engine::Ref<ContainerDoneJianBing> self(this);
-    AddHandler(GameEvent::Add_One_Done_JianBing, [self](const gameplay::EventPayload& payload) {
+    AddHandler(GameEvent::Add_One_Done_JianBing, [self](const gamecore::EventPayload& payload) {
         auto* pancake = std::any_cast<engine::Object*>(&payload);
         if (self && pancake && *pancake) self->OnNotifyAddOne(**pancake);
         return false;
     });
     AddHandler(GameEvent::Check_Done_JianBing_Pos,
-               [self](const gameplay::EventPayload&) { return self && self->HasFreeSlot(); });
-    AddHandler(GameEvent::NPC_All_Food_Received, [self](const gameplay::EventPayload&) {
+               [self](const gamecore::EventPayload&) { return self && self->HasFreeSlot(); });
+    AddHandler(GameEvent::NPC_All_Food_Received, [self](const gamecore::EventPayload&) {
         if (!self) return false;
         for (auto& slot : self->doneJianBingRoots)
             if (slot)

@@ -33,8 +33,8 @@ private:
     JianBingConfig config;
 };
 
-class ContainerDoneJianBing : public gameplay::GameEventBehaviour {
-    COMPONENT(ContainerDoneJianBing, gameplay::GameEventBehaviour)
+class ContainerDoneJianBing : public gamecore::GameEventBehaviour {
+    COMPONENT(ContainerDoneJianBing, gamecore::GameEventBehaviour)
 
 public:
     std::vector<engine::Ref<engine::Object>> doneJianBingRoots;

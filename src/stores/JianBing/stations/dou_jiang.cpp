@@ -6,8 +6,8 @@
 #include "gameplay/kit/cook_sounds.h"
 
 namespace jianbing {
-namespace GameEvent = gameplay::GameEvent;
-using gameplay::FoodType;
+namespace GameEvent = gamecore::GameEvent;
+using gamecore::FoodType;
 
 kit::StationPlan MakeDouJiang::Describe() const {
     return {.dish = FoodType::DouJiang, .slotsItem = kDouJiangJi, .order = kit::SlotOrder::FromFirst};

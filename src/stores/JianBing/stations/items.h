@@ -7,7 +7,7 @@
 
 namespace jianbing {
 
-using gameplay::UpgradeItem;
+using gamecore::UpgradeItem;
 
 inline constexpr UpgradeItem kYouTiao{111};
 inline constexpr UpgradeItem kShengCai{112};

@@ -18,7 +18,7 @@ struct JianBingConfig {
     bool operator==(const JianBingConfig&) const = default;
 
     // From an order's options; none reads as a plain pancake.
-    static JianBingConfig From(const gameplay::FoodOptions* options) {
+    static JianBingConfig From(const gamecore::FoodOptions* options) {
         if (!options) return {};
         return {options->Has("haveYouTiao"), options->Has("haveShengCai"), options->Has("haveCong")};
     }

@@ -17,7 +17,7 @@
 #include "engine/ui/canvas_group.h"
 
 namespace jianbing {
-namespace GameEvent = gameplay::GameEvent;
+namespace GameEvent = gamecore::GameEvent;
 using Step = MakeJianBingStep;
 
 namespace {
@@ -31,7 +31,7 @@ void SetLook(const engine::Ref<engine::Image>& image,
     image->SetNativeSize();
 }
 
-int ToppingGrade(const gameplay::EventPayload& payload) {
+int ToppingGrade(const gamecore::EventPayload& payload) {
     const int* grade = std::any_cast<int>(&payload);
     return grade && (*grade == 2 || *grade == 3) ? *grade : 1;
 }
@@ -41,13 +41,13 @@ int ToppingGrade(const gameplay::EventPayload& payload) {
 void MakeJianBing::OnStart() {
     engine::Ref<MakeJianBing> self(this);
     auto on = [this, self](std::string_view id, bool answer, auto action) {
-        AddHandler(id, [self, answer, action](const gameplay::EventPayload& payload) {
+        AddHandler(id, [self, answer, action](const gamecore::EventPayload& payload) {
             if (self) action(*self, payload);
             return answer;
         });
     };
     on(GameEvent::NPC_Dian_Can, false, [](MakeJianBing& m, auto&) { m.Hook("OnNpcDianCan"); });
-    AddHandler(GameEvent::Is_Jian_Bing_Add_MianTuan_Step, [self](const gameplay::EventPayload&) {
+    AddHandler(GameEvent::Is_Jian_Bing_Add_MianTuan_Step, [self](const gamecore::EventPayload&) {
         return self && self->curStep_ == Step::Add_Mian_Tuan;
     });
     on(GameEvent::Tap_MianTuan, true, [](MakeJianBing& m, auto&) { m.OnNotifyAddMianTuan(); });

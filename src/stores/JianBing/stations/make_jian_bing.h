@@ -26,8 +26,8 @@ class DoneJianBing;
 NAMED_ENUM(MakeJianBingStep, int, None = 0, Add_Mian_Tuan = 1, Tan_Mian_Tuan = 2, Add_Ji_Dan = 3,
            Tan_Ji_Dan = 4, Add_Pei_Liao = 5, Shua_Jiang = 6, Kao_Hu_Le = 7, Done = 8)
 
-class MakeJianBing : public gameplay::GameEventBehaviour {
-    COMPONENT(MakeJianBing, gameplay::GameEventBehaviour)
+class MakeJianBing : public gamecore::GameEventBehaviour {
+    COMPONENT(MakeJianBing, gamecore::GameEventBehaviour)
 
 public:
     static constexpr float kBurnSeconds = 9;

@@ -6,7 +6,7 @@
 #include "engine/scene/object.h"
 
 namespace jianbing {
-namespace GameEvent = gameplay::GameEvent;
+namespace GameEvent = gamecore::GameEvent;
 
 void SrcMianTuan::OnTap() { ExecHandlers(GameEvent::Tap_MianTuan); }
 

@@ -10,7 +10,7 @@
 #include "engine/scene/shown.h"
 
 namespace mixian {
-namespace GameEvent = gameplay::GameEvent;
+namespace GameEvent = gamecore::GameEvent;
 
 // ---- The machine ----
 
@@ -64,7 +64,7 @@ void BaBaMachine::OnDestroy() {
 // ---- The station ----
 
 kit::BatchPlan MakeBaBa::Describe() const {
-    return {.dish = gameplay::FoodType::BaBa,
+    return {.dish = gamecore::FoodType::BaBa,
             .places = kCakeCount,
             .seconds = kSteamSeconds,
             .working = "audio|zheng_working",

@@ -7,7 +7,7 @@
 
 namespace mixian {
 
-using gameplay::UpgradeItem;
+using gamecore::UpgradeItem;
 
 inline constexpr UpgradeItem kMiXianGuo{211};
 inline constexpr UpgradeItem kMiXianWan{212};

@@ -12,13 +12,13 @@
 #include "engine/scene/shown.h"
 
 namespace mixian {
-namespace GameEvent = gameplay::GameEvent;
+namespace GameEvent = gamecore::GameEvent;
 using kit::Shown;
 
 // ---- The station ----
 
 kit::StationPlan MakeJianJiao::Describe() const {
-    return {.dish = gameplay::FoodType::JianJiao,
+    return {.dish = gamecore::FoodType::JianJiao,
             .slotsItem = kJianJiaoGuo,
             .sourceEvent = std::string(GameEvent::Tap_Jian_Jiao),
             .hideWhenClosed = true,
@@ -31,7 +31,7 @@ void MakeJianJiao::OnStart() {
     Station::OnStart();
     engine::Ref<MakeJianJiao> self(this);
     AddHandler(GameEvent::Request_Out_Jian_Jiao,
-               [self](const gameplay::EventPayload&) { return self && self->OnRequestOutJianJiao(); });
+               [self](const gamecore::EventPayload&) { return self && self->OnRequestOutJianJiao(); });
     kit::RouteToPlates<DoneJianJiao>(*this, doneItemsRoot, GameEvent::Tap_Jian_Jiao_Jiang,
                                      &DoneJianJiao::AddJiang);
 }
@@ -103,7 +103,7 @@ int NeedJianJiao::GetFoodPrice() const {
 
 // ---- Sources ----
 
-bool SrcJianJiao::CheckIsUnlock() const { return IsDishOpen(int(gameplay::FoodType::JianJiao)); }
+bool SrcJianJiao::CheckIsUnlock() const { return IsDishOpen(int(gamecore::FoodType::JianJiao)); }
 void SrcJianJiao::OnTap() { ExecHandlers(GameEvent::Tap_Jian_Jiao); }
 void SrcJianJiaoJiang::OnTap() { ExecHandlers(GameEvent::Tap_Jian_Jiao_Jiang); }
 

@@ -15,7 +15,7 @@
 #include "engine/scene/world.h"
 
 namespace mixian {
-namespace GameEvent = gameplay::GameEvent;
+namespace GameEvent = gamecore::GameEvent;
 using kit::Shown;
 
 namespace {
@@ -24,7 +24,7 @@ constexpr float kSplashSeconds = 0.4f;
 
 [[maybe_unused]] const bool registered = [] {
     // The topping step is for a bowl that got its noodles first.
-    gameplay::RegisterStepCondition("bowlWithoutTopping", [](engine::Component*, engine::Object* bowl) {
+    gamecore::RegisterStepCondition("bowlWithoutTopping", [](engine::Component*, engine::Object* bowl) {
         auto* done = bowl ? bowl->Get<DoneMiXian>() : nullptr;
         return done && !done->IsWhole();
     });
@@ -36,7 +36,7 @@ constexpr float kSplashSeconds = 0.4f;
 // ---- The station ----
 
 kit::StationPlan MakeMiXian::Describe() const {
-    return {.dish = gameplay::FoodType::MiXian,
+    return {.dish = gamecore::FoodType::MiXian,
             .slotsItem = kMiXianGuo,
             .sourceEvent = std::string(GameEvent::Tap_Mi_Xian),
             .plates = &doneItemsRoot,
@@ -56,7 +56,7 @@ void MakeMiXian::OnStart() {
     Station::OnStart();
     engine::Ref<MakeMiXian> self(this);
     // Topping goes to a bowl of noodles still without it, else to the first that takes it.
-    AddHandler(GameEvent::Tap_Mi_Xian_Jiao_Tou, [self](const gameplay::EventPayload&) {
+    AddHandler(GameEvent::Tap_Mi_Xian_Jiao_Tou, [self](const gamecore::EventPayload&) {
         if (!self) return false;
         const kit::PlateHolders& bowls = self->doneItemsRoot;
         return kit::FirstPlateThat<DoneMiXian>(
@@ -65,7 +65,7 @@ void MakeMiXian::OnStart() {
     });
     kit::RouteToPlates<DoneMiXian>(*this, doneItemsRoot, GameEvent::Tap_Mi_Xian_Cai, &DoneMiXian::AddQingCai);
     kit::RouteToPlates<DoneMiXian>(*this, doneItemsRoot, GameEvent::Tap_Mi_Xian_Dan, &DoneMiXian::AddJiDan);
-    AddHandler(GameEvent::Request_Out_Mi_Xian, [self](const gameplay::EventPayload& payload) {
+    AddHandler(GameEvent::Request_Out_Mi_Xian, [self](const gamecore::EventPayload& payload) {
         auto* cooker = std::any_cast<MakeMiXianItem*>(&payload);
         return self && cooker && *cooker && self->OnRequestOutMiXian(**cooker);
     });

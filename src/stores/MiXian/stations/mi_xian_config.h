@@ -17,7 +17,7 @@ struct MiXianConfig {
     bool Compare(const MiXianConfig& other) const { return *this == other; }
     bool operator==(const MiXianConfig&) const = default;
 
-    static MiXianConfig From(const gameplay::FoodOptions* options) {
+    static MiXianConfig From(const gamecore::FoodOptions* options) {
         if (!options) return {};
         return {options->Has("haveCai"), options->Has("haveDan")};
     }
@@ -31,7 +31,7 @@ struct JianJiaoConfig {
     bool Compare(const JianJiaoConfig& other) const { return *this == other; }
     bool operator==(const JianJiaoConfig&) const = default;
 
-    static JianJiaoConfig From(const gameplay::FoodOptions* options) {
+    static JianJiaoConfig From(const gamecore::FoodOptions* options) {
         return {options && options->Has("haveJiang")};
     }
 };

@@ -6,10 +6,10 @@
 #include "gameplay/kit/poses.h"
 
 namespace mixian {
-namespace GameEvent = gameplay::GameEvent;
+namespace GameEvent = gamecore::GameEvent;
 
 kit::BatchPlan MakeZhou::Describe() const {
-    return {.dish = gameplay::FoodType::Zhou,
+    return {.dish = gamecore::FoodType::Zhou,
             .places = kPorridgeCount,
             .seconds = kPorridgeSeconds,
             .working = "audio|shala_working",

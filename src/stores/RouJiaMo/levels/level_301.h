@@ -8,7 +8,7 @@
 
 namespace roujiamo {
 
-class Level301 : public gameplay::StoreLevel {
+class Level301 : public gamecore::StoreLevel {
 public:
     static constexpr int kFirstStep = 301001;  // tap the bun source
     static constexpr int kBoardStep = 301303;  // tap the chopping board

@@ -8,9 +8,9 @@
 namespace roujiamo {
 namespace {
 
-[[maybe_unused]] const bool registered = gameplay::LevelFactory::RegisterScript(
-    gameplay::LevelNumber{307},
-    [](std::shared_ptr<const gameplay::LevelTable> table, const gameplay::LevelRow& row) {
+[[maybe_unused]] const bool registered = gamecore::LevelFactory::RegisterScript(
+    gamecore::LevelNumber{307},
+    [](std::shared_ptr<const gamecore::LevelTable> table, const gamecore::LevelRow& row) {
         return std::make_unique<Level307>(std::move(table), row);
     });
 

@@ -7,7 +7,7 @@
 
 namespace roujiamo {
 
-class Level307 : public gameplay::StoreLevel {
+class Level307 : public gamecore::StoreLevel {
 public:
     static constexpr int kGarnishStep = 308001;
 

@@ -18,7 +18,7 @@
 #include <algorithm>
 
 namespace roujiamo {
-namespace GameEvent = gameplay::GameEvent;
+namespace GameEvent = gamecore::GameEvent;
 using gameplay::GameLogic;
 
 namespace {
@@ -69,7 +69,7 @@ void RouXianCaiBan::OnStart() {
     speedScale = kKnifeSpeed.At(GradeOf(kMoMoRouXianCaiBan));
     kit::ShowPose(rouSkeletonAnim, standbyAnimName);
     ShowKnife("");
-    AddHandler(GameEvent::NPC_All_Food_Received, [self](const gameplay::EventPayload&) {
+    AddHandler(GameEvent::NPC_All_Food_Received, [self](const gamecore::EventPayload&) {
         if (self) self->Reset();
         return false;
     });
@@ -168,15 +168,15 @@ void RouXianCaiBan::Reset() {
 void SrcMoMoRouXian::OnStart() {
     PortionStock::OnStart();
     engine::Ref<SrcMoMoRouXian> self(this);
-    AddHandler(GameEvent::Request_Fill_Src_Rou_Xian, [self](const gameplay::EventPayload&) {
+    AddHandler(GameEvent::Request_Fill_Src_Rou_Xian, [self](const gamecore::EventPayload&) {
         if (self) self->Fill(false);
         return false;
     });
-    AddHandler(GameEvent::Request_Fill_Src_Rou_Xian_Instant, [self](const gameplay::EventPayload&) {
+    AddHandler(GameEvent::Request_Fill_Src_Rou_Xian_Instant, [self](const gamecore::EventPayload&) {
         if (self) self->Fill(true);
         return false;
     });
-    AddHandler(GameEvent::NPC_All_Food_Received, [self](const gameplay::EventPayload&) {
+    AddHandler(GameEvent::NPC_All_Food_Received, [self](const gamecore::EventPayload&) {
         if (self) self->Empty();
         return false;
     });

@@ -12,8 +12,8 @@
 
 namespace roujiamo {
 
-class RouXianCaiBan : public gameplay::GameEventBehaviour {
-    COMPONENT(RouXianCaiBan, gameplay::GameEventBehaviour)
+class RouXianCaiBan : public gamecore::GameEventBehaviour {
+    COMPONENT(RouXianCaiBan, gamecore::GameEventBehaviour)
 
 public:
     static constexpr std::string_view kFirstUseKey = "Is_First_Use_Cai_Ban";

@@ -12,13 +12,13 @@
 #include "engine/scene/shown.h"
 
 namespace roujiamo {
-namespace GameEvent = gameplay::GameEvent;
+namespace GameEvent = gamecore::GameEvent;
 using kit::Shown;
 
 // ---- The station ----
 
 kit::StationPlan MakeChaoFan::Describe() const {
-    return {.dish = gameplay::FoodType::ChaoFan,
+    return {.dish = gamecore::FoodType::ChaoFan,
             .slotsItem = kChaoFanGuo,
             .sourceEvent = std::string(GameEvent::Tap_Src_Chao_Fan),
             .hideWhenClosed = true,
@@ -31,7 +31,7 @@ void MakeChaoFan::OnStart() {
     Station::OnStart();
     engine::Ref<MakeChaoFan> self(this);
     AddHandler(GameEvent::Request_Out_Chao_Fan,
-               [self](const gameplay::EventPayload&) { return self && self->OnRequestOutChaoFan(); });
+               [self](const gamecore::EventPayload&) { return self && self->OnRequestOutChaoFan(); });
     kit::RouteToPlates<DoneChaoFan>(*this, doneItemsRoot, GameEvent::Tap_Src_Chao_Fan_Ji_Tui,
                                     &DoneChaoFan::AddJiTui);
     kit::RouteToPlates<DoneChaoFan>(*this, doneItemsRoot, GameEvent::Tap_Src_Chao_Fan_Cai,

@@ -81,7 +81,7 @@ class SrcChaoFan : public kit::SrcBase {
     COMPONENT(SrcChaoFan, kit::SrcBase)
 
 public:
-    bool CheckIsUnlock() const override { return IsDishOpen(int(gameplay::FoodType::ChaoFan)); }
+    bool CheckIsUnlock() const override { return IsDishOpen(int(gamecore::FoodType::ChaoFan)); }
     void OnTap() override;
 };
 

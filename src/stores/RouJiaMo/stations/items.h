@@ -7,7 +7,7 @@
 
 namespace roujiamo {
 
-using gameplay::UpgradeItem;
+using gamecore::UpgradeItem;
 
 inline constexpr UpgradeItem kMoMoGuo{311};
 inline constexpr UpgradeItem kMoMoPan{312};

@@ -9,7 +9,7 @@
 #include "engine/scene/shown.h"
 
 namespace roujiamo {
-namespace GameEvent = gameplay::GameEvent;
+namespace GameEvent = gamecore::GameEvent;
 
 // ---- The machine ----
 
@@ -33,7 +33,7 @@ void KaoChangMachine::ShowStandby() {
 // ---- The station ----
 
 kit::BatchPlan MakeKaoChang::Describe() const {
-    return {.dish = gameplay::FoodType::KaoChang,
+    return {.dish = gamecore::FoodType::KaoChang,
             .places = kSausageCount,
             .seconds = kSausageSeconds,
             .begin = "audio|zheng_begin",

@@ -12,7 +12,7 @@
 #include "engine/scene/shown.h"
 
 namespace roujiamo {
-namespace GameEvent = gameplay::GameEvent;
+namespace GameEvent = gamecore::GameEvent;
 using kit::Shown;
 
 namespace {
@@ -26,7 +26,7 @@ void Hook(std::string_view hook, engine::Component& station, engine::Object* obj
 // ---- The station ----
 
 kit::StationPlan MakeRouJiaMo::Describe() const {
-    return {.dish = gameplay::FoodType::RouJiaMo,
+    return {.dish = gamecore::FoodType::RouJiaMo,
             .slotsItem = kMoMoGuo,
             .sourceEvent = std::string(GameEvent::Tap_Src_Mo_Mo),
             .hideWhenClosed = true,
@@ -39,13 +39,13 @@ void MakeRouJiaMo::OnStart() {
     Station::OnStart();
     engine::Ref<MakeRouJiaMo> self(this);
     AddHandler(GameEvent::Request_Out_Mo_Mo,
-               [self](const gameplay::EventPayload&) { return self && self->OnRequestOutMoMo(); });
+               [self](const gamecore::EventPayload&) { return self && self->OnRequestOutMoMo(); });
     kit::RouteToPlates<DoneRouJiaMo>(*this, doneItemsRoot, GameEvent::Tap_Src_Rou_Xian,
                                      &DoneRouJiaMo::AddRouXian);
     AddHandler(GameEvent::Tap_Src_Dian_Cai,
-               [self](const gameplay::EventPayload&) { return self && self->AddDianCai(); });
+               [self](const gamecore::EventPayload&) { return self && self->AddDianCai(); });
     // The board's fill goes to the stock as well; the station only tells the level.
-    AddHandler(GameEvent::Request_Fill_Src_Rou_Xian, [self](const gameplay::EventPayload&) {
+    AddHandler(GameEvent::Request_Fill_Src_Rou_Xian, [self](const gamecore::EventPayload&) {
         if (self) Hook("OnDuoRouXianDone", *self);
         return false;
     });

@@ -17,7 +17,7 @@ struct RouJiaMoConfig {
     bool Compare(const RouJiaMoConfig& other) const { return *this == other; }
     bool operator==(const RouJiaMoConfig&) const = default;
 
-    static RouJiaMoConfig From(const gameplay::FoodOptions* options) {
+    static RouJiaMoConfig From(const gamecore::FoodOptions* options) {
         return {options && options->Has("haveDianCai")};
     }
 };
@@ -31,7 +31,7 @@ struct ChaoFanConfig {
     bool Compare(const ChaoFanConfig& other) const { return *this == other; }
     bool operator==(const ChaoFanConfig&) const = default;
 
-    static ChaoFanConfig From(const gameplay::FoodOptions* options) {
+    static ChaoFanConfig From(const gamecore::FoodOptions* options) {
         if (!options) return {};
         return {options->Has("haveQingCai"), options->Has("haveJiTui")};
     }

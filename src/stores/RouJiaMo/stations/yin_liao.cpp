@@ -6,10 +6,10 @@
 #include "gameplay/kit/cook_sounds.h"
 
 namespace roujiamo {
-namespace GameEvent = gameplay::GameEvent;
+namespace GameEvent = gamecore::GameEvent;
 
 kit::StationPlan MakeYinLiao::Describe() const {
-    return {.dish = gameplay::FoodType::YinLiao, .slotsItem = kYinLiaoJi, .order = kit::SlotOrder::FromFirst};
+    return {.dish = gamecore::FoodType::YinLiao, .slotsItem = kYinLiaoJi, .order = kit::SlotOrder::FromFirst};
 }
 
 std::string_view MakeYinLiao::RefillEvent() const { return GameEvent::Request_Make_Yin_Liao; }

@@ -92,7 +92,7 @@ size_t EmptyPlates(const std::vector<Plate*>& plates) {
 
 class ChunJieRecipe : public Recipe {
 public:
-    std::vector<gameplay::UpgradeItem> Items() const override {
+    std::vector<gamecore::UpgradeItem> Items() const override {
         using namespace chunjie;
         return {kPenCai,     kPenCaiGuo,   kNianGaoGuo, kNianGao1, kNianGao2,
                 kChaoCaiGuo, kChaoCaiPan,  kChaoCai1,   kChaoCai2, kChaoCai3,

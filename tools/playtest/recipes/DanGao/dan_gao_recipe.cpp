@@ -65,7 +65,7 @@ size_t WithTopping(const std::vector<Plate*>& plates, bool Config::* topping) {
 
 class DanGaoRecipe : public Recipe {
 public:
-    std::vector<gameplay::UpgradeItem> Items() const override {
+    std::vector<gamecore::UpgradeItem> Items() const override {
         using namespace dangao;
         return {kMianBao,   kMianBaoPan, kMianBaoGuo, kMianBaoJianDan, kMianBaoPeiGen, kKaFei, kKaFeiJi,
                 kDanGaoGuo, kDanGaoPan,  kDanGao,     kDanGaoNaiYou,   kDanGaoShuiGuo, kShaLa, kShaLaJi};

@@ -57,7 +57,7 @@ std::optional<Move> SideDish(engine::Object& panel, engine::Ref<engine::Object> 
 
 class JianBingRecipe : public Recipe {
 public:
-    std::vector<gameplay::UpgradeItem> Items() const override {
+    std::vector<gamecore::UpgradeItem> Items() const override {
         using namespace jianbing;
         return {kYouTiao,    kShengCai, kXiaoCong, kJianBingGuo, kJianBingDan, kDouJiang,
                 kDouJiangJi, kYuMi,     kYuMiGuo,  kBaoZi,       kBaoZiLong};

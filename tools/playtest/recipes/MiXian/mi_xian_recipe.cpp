@@ -37,7 +37,7 @@ constexpr auto kWithin = [](const auto& have, const auto& want) { return Within(
 
 class MiXianRecipe : public Recipe {
 public:
-    std::vector<gameplay::UpgradeItem> Items() const override {
+    std::vector<gamecore::UpgradeItem> Items() const override {
         using namespace mixian;
         return {kMiXianGuo, kMiXianWan,     kMiXianJiaoTou, kMiXianQingCai, kMiXianJiDan, kZhou,   kZhouGuo,
                 kJianJiao,  kJianJiaoJiang, kJianJiaoGuo,   kJianJiaoPan,   kBaBa,        kBaBaGuo};

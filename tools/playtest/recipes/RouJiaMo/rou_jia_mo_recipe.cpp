@@ -34,7 +34,7 @@ constexpr auto kWithin = [](const auto& have, const auto& want) { return Within(
 
 class RouJiaMoRecipe : public Recipe {
 public:
-    std::vector<gameplay::UpgradeItem> Items() const override {
+    std::vector<gamecore::UpgradeItem> Items() const override {
         using namespace roujiamo;
         return {kMoMoGuo,      kMoMoPan,    kMoMoRouXian, kMoMoDianCai, kMoMoRouXianCaiBan,
                 kYinLiao,      kYinLiaoJi,  kChaoFan,     kChaoFanGuo,  kChaoFanPan,
