@@ -31,6 +31,13 @@ void NoBlockPointerHandler::Update() {
         }
         return;
     }
+    // A tap that went down and up since the last frame: a press and a release at once.
+    if (!pointers->Released().empty()) {
+        glm::vec2 at = pointers->Released().front().position;
+        Process(State::Down, at);
+        Process(State::Up, at);
+        return;
+    }
     for (int finger = 0; finger < kFingers; ++finger) {
         if (auto* pressed = pointers->Pressed(finger)) {
             wasDown_ = true;

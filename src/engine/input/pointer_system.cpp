@@ -49,6 +49,7 @@ const PointerEvent* PointerSystem::Pressed(int pointer) const {
 
 void PointerSystem::Process() {
     auto events = queue_.Take();
+    released_.clear();
     if (!enabled) return;
     for (auto& raw : events) {
         if (IgnoredFinger(raw)) continue;
@@ -166,6 +167,7 @@ void PointerSystem::Up(const InputEvent& raw) {
         Send(e.dragHandler, PointerEventKind::EndDrag, e);
     }
     e.dragging = false;
+    released_.push_back(e);
 
     // A lifted finger is over nothing; the mouse stays where it is.
     if (raw.pointer != 0) {

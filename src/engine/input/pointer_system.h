@@ -56,6 +56,9 @@ public:
     void Select(Object* object);
     // The state of a finger that is down, or none.
     const PointerEvent* Pressed(int pointer) const;
+    // The releases of the last Process, in order. A quick tap can go down and
+    // up between two frames, so it is never seen by Pressed: it is here.
+    const std::vector<PointerEvent>& Released() const { return released_; }
 
 private:
     struct PointerState {
@@ -79,6 +82,7 @@ private:
     Connection phase_;
     std::map<int, PointerState> pointers_;
     std::set<int> ignored_;  // fingers pressed while multi-touch was off and another was down
+    std::vector<PointerEvent> released_;
     Ref<Object> selected_;
 };
 

@@ -8,6 +8,9 @@
 #include <algorithm>
 #include <cmath>
 #include <set>
+#include <string>
+#include <string_view>
+#include <vector>
 
 namespace engine {
 namespace {
@@ -118,6 +121,44 @@ void Balance(PangoLayout* layout) {
     pango_layout_set_width(layout, wide);
 }
 
+// Whether the text ends a sentence just before the byte at `space`, a blank:
+// after ".", "!", "?" or an ellipsis, maybe inside a closing quote or bracket.
+bool EndsASentence(std::string_view text, size_t space) {
+    size_t end = space;
+    auto last = [&] { return std::string_view(text).substr(0, end); };
+    for (std::string_view closing : {"\"", "'", ")", "\u201D", "\u2019", "\u00BB"}) {
+        if (last().ends_with(closing)) {
+            end -= closing.size();
+            break;
+        }
+    }
+    return end > 0 && (last().ends_with(".") || last().ends_with("!") || last().ends_with("?") ||
+                       last().ends_with("\u2026"));
+}
+
+// A paragraph that wraps onto two lines reads best when its break falls
+// between two sentences: tries the sentence ends nearest the middle first and
+// keeps the first with which the text still takes two lines and cuts no word.
+bool BreakBetweenSentences(PangoLayout* layout, std::string_view visible) {
+    if (pango_layout_get_line_count(layout) != 2 || CutWords(layout) > 0 ||
+        visible.find('\n') != std::string_view::npos)
+        return false;
+    std::vector<size_t> spaces;
+    for (size_t i = visible.find(' '); i != std::string_view::npos; i = visible.find(' ', i + 1))
+        if (EndsASentence(visible, i)) spaces.push_back(i);
+    size_t middle = visible.size() / 2;
+    std::ranges::sort(spaces, {}, [middle](size_t i) { return i > middle ? i - middle : middle - i; });
+    std::string text(visible);
+    for (size_t space : spaces) {
+        text[space] = '\n';  // a byte for a byte: the markup's offsets still hold
+        pango_layout_set_text(layout, text.data(), int(text.size()));
+        if (pango_layout_get_line_count(layout) == 2 && CutWords(layout) == 0) return true;
+        text[space] = ' ';
+    }
+    pango_layout_set_text(layout, visible.data(), int(visible.size()));
+    return false;
+}
+
 }  // namespace
 
 TextLayout::TextLayout(const Markup& markup, const LayoutOptions& options) : options_(options) {
@@ -136,7 +177,8 @@ TextLayout::TextLayout(const Markup& markup, const LayoutOptions& options) : opt
     pango_layout_set_attributes(layout_, attributes);
     pango_attr_list_unref(attributes);
     pango_layout_set_text(layout_, markup.visible.data(), int(markup.visible.size()));
-    if (options.wrapWidth > 0 && EndsOnAStray(layout_)) Balance(layout_);
+    if (options.wrapWidth > 0 && !BreakBetweenSentences(layout_, markup.visible) && EndsOnAStray(layout_))
+        Balance(layout_);
     ReadLines();
     ReadGlyphs();
 }

@@ -148,6 +148,21 @@ TEST_F(NoBlockTest, RepeatedReleasesRaiseTheClickListener) {
     EXPECT_EQ(raised, 3) << "with 0 every release counts";
 }
 
+TEST_F(NoBlockTest, QuickTapsBetweenTwoFramesCount) {
+    auto& area = Box("area", {0, 0}, {400, 400}).Add<PointerLog>();
+    auto& handler = area.object().Add<effects::NoBlockClickHandler>();
+    int raised = 0;
+    auto connection = handler.clickListener.Connect([&] { ++raised; });
+    Frame(1);
+    for (int tap = 0; tap < 2; ++tap) {
+        Down(ScreenOf(area.object()));
+        Up(ScreenOf(area.object()));
+        Frame(0.1);
+    }
+    EXPECT_EQ(area.seen, "down up down up ");
+    EXPECT_EQ(raised, 1) << "a quick double tap opens what a slow one opens";
+}
+
 TEST_F(NoBlockTest, ClickForwarderCallsItsCallbacksAndGoesWithTheLast) {
     Object& o = Box("stall", {0, 0}, {100, 100});
     std::vector<std::string> calls;

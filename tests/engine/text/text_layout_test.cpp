@@ -128,6 +128,36 @@ TEST(TextLayout, AParagraphDoesNotEndOnALoneSign) {
     FontLibrary::Get().SetLanguage("en");
 }
 
+TEST(TextLayout, TwoLinesBreakBetweenSentences) {
+    // A speech box's line: wrapped at its width it would leave "it." alone,
+    // and evened out it would break inside the second sentence.
+    struct {
+        std::string text;
+        std::string widthOf;  // the wrap width is this text's, and a little more
+        std::string secondLine;
+    } cases[] = {
+        {"But I pay in cuteness. Look at this face. Look at it.",
+         "But I pay in cuteness. Look at this face. Look at", "Look at this face. Look at it."},
+        {"And carts don't usually smell this good. Yet here we are.",
+         "And carts don't usually smell this good. Yet here", "Yet here we are."},
+        {"\"Whose cart is this?!\" he shouted at the lane.", "\"Whose cart is this?!\" he shouted at",
+         "he shouted at the lane."},
+        // Without a sentence end the lines are evened out as before.
+        {"Tap the batter and then the griddle to pour one", "Tap the batter and then the griddle to", ""},
+    };
+    for (const auto& c : cases) {
+        float width = Lay(c.widthOf, 36).size().x + 1;
+        TextLayout wrapped = Lay(c.text, 36, width);
+        ASSERT_EQ(wrapped.lines().size(), 2u) << c.text;
+        std::string second = c.text.substr(size_t(wrapped.lines().back().beginByte));
+        if (!c.secondLine.empty()) {
+            EXPECT_EQ(second, c.secondLine);
+        } else {
+            EXPECT_NE(second.find(' '), std::string::npos) << "a lone word: " << second;
+        }
+    }
+}
+
 TEST(TextLayout, LineSpacingScalesTheDistanceBetweenBaselines) {
     LayoutOptions options;
     options.wrapWidth = 10;  // a word a line
