@@ -28,6 +28,8 @@ using playerdata::UserDataMgr;
 
 namespace {
 constexpr float kTipClearance = 6;  // between the tip and what steps out of its way
+// The length's colours: brown while there is room, red once the name is full.
+constexpr engine::Color kLengthRoom{0.549f, 0.439f, 0.345f, 1}, kLengthFull{0.702f, 0.149f, 0.118f, 1};
 }  // namespace
 
 void SetNamePanel::OnCreate() {
@@ -53,6 +55,7 @@ void SetNamePanel::OnCreate() {
         connections_.push_back(inputField->onValueChanged.Connect([self](const std::string& text) {
             if (self) self->OnInput(text);
         }));
+        ShowLength(inputField->text);
     }
 }
 
@@ -63,10 +66,18 @@ void SetNamePanel::OnDestroy() {
 }
 
 void SetNamePanel::OnInput(const std::string& text) {
+    ShowLength(text);
     if (!curStoreTxt) return;
     if (auto* term = curStoreTxt->object().Get<framework::ui::TermLabel>()) term->SetEnabled(false);
     curStoreTxt->richText = false;
     curStoreTxt->SetText(text);
+}
+
+void SetNamePanel::ShowLength(const std::string& text) {
+    if (!lengthTxt) return;
+    size_t length = engine::utf8::Decode(text).size();
+    lengthTxt->SetText(std::to_string(length) + "/" + std::to_string(kStoreNameLimit));
+    lengthTxt->SetColor(length >= size_t(kStoreNameLimit) ? kLengthFull : kLengthRoom);
 }
 
 std::string SetNamePanel::AcceptedName() {

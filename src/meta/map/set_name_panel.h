@@ -31,9 +31,10 @@ public:
     engine::Ref<engine::InputField> inputField;
     engine::Ref<StoreIcons> storeIcons;
     engine::Ref<engine::Text> curStoreTxt;  // the name on the signboard
+    engine::Ref<engine::Text> lengthTxt;    // "7/12": how much of the name's room is used
     // The stall with its plank, and the box with the buttons under them.
     engine::Ref<engine::Object> upper, lower;
-    FIELDS(okBtn, resetOkBtn, closeBtn, inputField, storeIcons, curStoreTxt, upper, lower)
+    FIELDS(okBtn, resetOkBtn, closeBtn, inputField, storeIcons, curStoreTxt, lengthTxt, upper, lower)
 
     bool isDisposed = false;
 
@@ -56,6 +57,7 @@ private:
     void MakeRoomFor(const engine::Object& tip);
     void CloseUp();
     void OnSetName(const std::string& name);
+    void ShowLength(const std::string& text);
 
     std::vector<engine::Connection> connections_;
     engine::Connection tipHidden_;

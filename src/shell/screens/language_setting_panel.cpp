@@ -55,8 +55,11 @@ void LanguageSettingPanel::SetCurLanguageBtnToFirst() {
     if (!lookup) return;
     auto buttons = Buttons();
     for (size_t i = 0; i < buttons.size(); ++i) {
-        if (playerdata::kLanguages[i] == lookup->language() && *buttons[i])
-            (*buttons[i])->object().SetAsFirstSibling();
+        if (!*buttons[i]) continue;
+        bool current = playerdata::kLanguages[i] == lookup->language();
+        if (current) (*buttons[i])->object().SetAsFirstSibling();
+        // The language in use is marked as well as first, so that it reads as chosen.
+        SetShown(engine::Ref<engine::Object>((*buttons[i])->object().Find("current")), current);
     }
 }
 
