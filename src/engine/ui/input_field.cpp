@@ -180,7 +180,8 @@ void InputField::Redraw() {
     std::string shown = DisplayedText();
     Graphic* label = textComponent.get();
     if (label) SetLabelText(*label, shown);
-    if (Object* p = placeholder.get()) p->SetActive(shown.empty());
+    // The hint gives way to the caret once typing starts, so the two never cross.
+    if (Object* p = placeholder.get()) p->SetActive(shown.empty() && !editing_);
     Object* mark = caret.get();
     if (!mark) return;
     mark->SetActive(editing_);
