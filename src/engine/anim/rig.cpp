@@ -24,6 +24,7 @@ BoneSetup ReadBone(const Json& node, const Rig& rig) {
     bone.position = Within("at", [&] { return Vec2(Member(node, "at"), glm::vec2(0)); });
     bone.rotation = Within("rotation", [&] { return Number(Member(node, "rotation"), 0); });
     bone.scale = Within("scale", [&] { return Vec2(Member(node, "scale"), glm::vec2(1)); });
+    bone.objects = Within("objects", [&] { return Text(Member(node, "objects")); });
     return bone;
 }
 

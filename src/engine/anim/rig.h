@@ -22,6 +22,16 @@
 //       face: girl/face_angry    # replaces the slot's setup picture
 //       eye_l: {open: girl/eye_angry}  # replaces named pictures
 //
+// A skeleton that moves its object's children (a station's pictures) needs
+// no slots: each bone moves the children that its `objects` pattern names
+// ('*' any run of characters, '?' one; its own name when left out; "." the
+// skeleton's own object):
+//
+//   bones:
+//     - {name: pot, objects: "pot_?"}
+//     - {name: lid}
+//     - {name: drift, objects: "."}
+//
 // Angles are degrees counter-clockwise; positions are design units, y up,
 // relative to the parent bone. Clips key a slot's pictures by the names in its
 // `pictures` map, so rigs of one skeleton share clips while each shows its own
@@ -46,6 +56,7 @@ struct BoneSetup {
     glm::vec2 position{0};
     float rotation = 0;
     glm::vec2 scale{1};
+    std::string objects;  // the children it moves, in a skeleton that moves children; empty: its name
 };
 
 struct SlotSetup {

@@ -7,6 +7,7 @@
 #include <glm/gtx/matrix_transform_2d.hpp>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace engine {
@@ -51,7 +52,10 @@ void CollectEvents(const AnimationClip& clip, bool loop, double from, double to,
 
 void Skeleton::SetSlotPainter(SlotPainter painter) { Painter() = std::move(painter); }
 
-void Skeleton::OnCreate() { Build(); }
+// Children are bound once the template around them is whole.
+void Skeleton::OnCreate() {
+    if (!movesChildren) Build();
+}
 
 void Skeleton::OnStart() {
     if (!Build()) return;
@@ -64,6 +68,7 @@ void Skeleton::SetRig(std::shared_ptr<const Rig> newRig, std::shared_ptr<const C
     ClearTracks();
     if (auto* b = bonesRoot_.get()) world().DestroyNow(*b);
     if (auto* s = slotsRoot_.get()) world().DestroyNow(*s);
+    ShowSetupOnChildren();
     built_ = false;
     bindings_.clear();
     pictures_.clear();
@@ -76,17 +81,24 @@ bool Skeleton::Build() {
     if (built_) return true;
     if (!rig) return false;
     bool ui = rect() != nullptr;
-    Object& slots = world().CreateObject("slots", &object(), ui);
-    Object& bones = world().CreateObject("bones", &object(), ui);
-    slotsRoot_.Reset(&slots);
-    bonesRoot_.Reset(&bones);
     boneObjects_.clear();
-    for (auto& bone : rig->bones) {
-        Object* parent = bone.parent >= 0 ? boneObjects_[size_t(bone.parent)].get() : &bones;
-        boneObjects_.emplace_back(&world().CreateObject(bone.name, parent, ui));
-    }
     slotObjects_.clear();
-    for (auto& slot : rig->slots) slotObjects_.emplace_back(&world().CreateObject(slot.name, &slots, ui));
+    if (!movesChildren || !rig->slots.empty()) {
+        Object& slots = world().CreateObject("slots", &object(), ui);
+        slotsRoot_.Reset(&slots);
+        if (movesChildren) slots.SetSiblingIndex(0);  // behind the children it moves
+        for (auto& slot : rig->slots) slotObjects_.emplace_back(&world().CreateObject(slot.name, &slots, ui));
+    }
+    if (movesChildren) {
+        BindChildren();
+    } else {
+        Object& bones = world().CreateObject("bones", &object(), ui);
+        bonesRoot_.Reset(&bones);
+        for (auto& bone : rig->bones) {
+            Object* parent = bone.parent >= 0 ? boneObjects_[size_t(bone.parent)].get() : &bones;
+            boneObjects_.emplace_back(&world().CreateObject(bone.name, parent, ui));
+        }
+    }
     shownOrder_.clear();
     shownPictures_.assign(rig->slots.size(), "\n");  // nothing shown yet
     shownKeys_.assign(rig->slots.size(), "\n");
@@ -298,12 +310,75 @@ std::shared_ptr<const Sprite> Skeleton::FindPicture(std::string_view name) {
     return sprite;
 }
 
+void Skeleton::BindChildren() {
+    movedChildren_.clear();
+    boneAway_.assign(rig->bones.size(), {});
+    boneObjects_.assign(rig->bones.size(), {});
+    // The object itself, then its descendants breadth first; "." names the object.
+    std::vector<Object*> below{&object()};
+    for (size_t next = 0; next < below.size(); ++next) {
+        Object* child = below[next];
+        for (auto& grandchild : child->children())
+            if (grandchild.get() != slotsRoot_.get()) below.push_back(grandchild.get());
+        for (size_t bone = 0; bone < rig->bones.size(); ++bone) {
+            const BoneSetup& setup = rig->bones[bone];
+            std::string_view objects = setup.objects.empty() ? std::string_view(setup.name) : setup.objects;
+            bool matches = next == 0 ? objects == "." : MatchesPattern(objects, child->name());
+            if (!matches) continue;
+            movedChildren_.push_back({Ref<Object>(child), int(bone), {}});
+            if (!boneObjects_[bone]) boneObjects_[bone].Reset(child);
+        }
+    }
+}
+
+// Each channel (place, angle, size) is written while a clip holds the bone off
+// its setup value, and once more as it comes back; it sets off from where
+// the child stands as it leaves the setup value, so a child that the game
+// placed meanwhile moves from its new place.
+void Skeleton::ShowMovedChildren() {
+    std::vector<std::array<bool, 3>> away(rig->bones.size());
+    for (size_t i = 0; i < away.size(); ++i) {
+        const BonePose& p = pose_.bones[i];
+        const BoneSetup& setup = rig->bones[i];
+        away[i] = {p.position != setup.position, p.rotation != setup.rotation, p.scale != setup.scale};
+    }
+    for (auto& moved : movedChildren_) {
+        Object* child = moved.object.get();
+        if (!child) continue;
+        size_t bone = size_t(moved.bone);
+        const BonePose& p = pose_.bones[bone];
+        const BoneSetup& setup = rig->bones[bone];
+        Transform& t = child->transform();
+        if (away[bone][0] && !boneAway_[bone][0]) moved.start.position = glm::vec2(t.localPosition());
+        if (away[bone][1] && !boneAway_[bone][1]) moved.start.rotation = t.localEulerAngles().z;
+        if (away[bone][2] && !boneAway_[bone][2]) moved.start.scale = glm::vec2(t.localScale());
+        if (away[bone][0] || boneAway_[bone][0])
+            t.SetLocalPosition({moved.start.position + p.position - setup.position, t.localPosition().z});
+        if (away[bone][1] || boneAway_[bone][1])
+            t.SetLocalEulerAngles({0, 0, moved.start.rotation + p.rotation - setup.rotation});
+        if (away[bone][2] || boneAway_[bone][2]) {
+            glm::vec2 scale = moved.start.scale * p.scale;
+            if (setup.scale.x != 0) scale.x /= setup.scale.x;
+            if (setup.scale.y != 0) scale.y /= setup.scale.y;
+            t.SetLocalScale({scale, t.localScale().z});
+        }
+    }
+    boneAway_ = std::move(away);
+}
+
+void Skeleton::ShowSetupOnChildren() {
+    if (!built_ || !movesChildren) return;
+    pose_.SetToSetup(*rig);
+    ShowMovedChildren();
+}
+
 void Skeleton::Show() {
+    if (movesChildren) ShowMovedChildren();
     auto matrices = pose_.BoneMatrices(*rig);
     // A slot's picture follows from its key and the skin: it is looked up again only when either changes.
     bool sameSkin = pose_.skin == shownSkin_;
     if (!sameSkin) shownSkin_ = pose_.skin;
-    for (size_t i = 0; i < boneObjects_.size(); ++i) {
+    for (size_t i = 0; i < boneObjects_.size() && !movesChildren; ++i) {
         Object* bone = boneObjects_[i].get();
         if (!bone) continue;
         const BonePose& p = pose_.bones[i];

@@ -8,6 +8,12 @@
 // walk. Each track plays one clip and may queue more behind it. Skeletons run
 // on scaled time unless told otherwise.
 //
+// A skeleton that moves children builds no bones of its own: each bone moves
+// the object (or those of its descendants) that it names (see rig.h), its
+// keys adding to where they stood as the clip set off. Such a bone writes its
+// children only while a clip holds it off its setup pose, and once more to
+// put them back, so other movements of those children go on while it rests.
+//
 // The drawing code shows the pictures: it installs a slot painter that gives
 // each slot object its picture and colour. Game rules never wait for a clip.
 
@@ -17,6 +23,7 @@
 #include "engine/scene/component.h"
 #include "engine/scene/signal.h"
 
+#include <array>
 #include <deque>
 #include <functional>
 #include <map>
@@ -48,7 +55,8 @@ public:
     std::string startClip;  // played on the lower track, looping, when it starts
     float speed = 1;
     bool scaledTime = true;
-    FIELDS(rig, clips, skin, startClip, speed, scaledTime)
+    bool movesChildren = false;
+    FIELDS(rig, clips, skin, startClip, speed, scaledTime, movesChildren)
 
     struct PlayOptions {
         bool loop = false;
@@ -139,6 +147,9 @@ private:
     };
 
     bool Build();
+    void BindChildren();
+    void ShowMovedChildren();
+    void ShowSetupOnChildren();  // puts moved children back where they stood
     std::optional<Entry> MakeEntry(std::string_view clip, const PlayOptions& options);
     void AdvanceTrack(int index, double seconds, std::vector<SkeletonEvent>& fired);
     void Evaluate();
@@ -151,6 +162,13 @@ private:
     bool built_ = false;
     Ref<Object> bonesRoot_, slotsRoot_;
     std::vector<Ref<Object>> boneObjects_, slotObjects_;
+    struct MovedChild {
+        Ref<Object> object;
+        int bone = 0;
+        BonePose start;  // where it stood as the clips took it off its setup pose
+    };
+    std::vector<MovedChild> movedChildren_;
+    std::vector<std::array<bool, 3>> boneAway_;  // place, angle, size last shown off the setup pose
     std::vector<int> shownOrder_;
     std::vector<std::string> shownPictures_;
     std::vector<std::string> shownKeys_;                       // the pose's keys that gave shownPictures_

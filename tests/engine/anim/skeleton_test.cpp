@@ -172,6 +172,49 @@ TEST_F(SkeletonTest, UnknownClipsAndBadFilesAreErrorsThatNameThem) {
     }
 }
 
+// A station's look: its own pictures moved by the clips, no bones of its own.
+TEST(SkeletonOnChildren, BonesMoveTheNamedChildrenFromWhereTheyStoodAndLetThemBeWhenStill) {
+    World world;
+    Object& look = world.CreateObject("pot");
+    Object& lid = world.CreateObject("lid", &look);
+    lid.transform().SetLocalPosition({0, 16, 0});
+    Object& small = world.CreateObject("pot_1", &look);
+    Object& big = world.CreateObject("pot_3", &look);
+    big.transform().SetLocalScale({2, 2, 1});
+    auto& skeleton = look.Add<Skeleton>();
+    skeleton.movesChildren = true;
+    skeleton.SetRig(Rig::FromJson("pot", Json::parse(R"({"bones": [{"name": "lid"},
+        {"name": "body", "objects": "pot_?"}, {"name": "self", "objects": "."}]})")),
+                    ClipSet::FromJson("pot", Json::parse(R"({"clips": {
+        "rattle": {"length": 1, "loop": true, "bones": {"lid": {"translate": [[0, [0, 0]], [0.5, [0, 4]], [1, [0, 0]]]},
+                                                       "body": {"scale": [[0, [1, 1]], [1, [1.5, 1]]]},
+                                                       "self": {"rotate": [[0, 0], [1, 10]]}}}}})")));
+    world.Step(0);
+    EXPECT_EQ(look.children().size(), 3u);  // no bones or slots of its own
+
+    skeleton.Play("rattle", true);
+    skeleton.speed = 2;  // a loop in half the time
+    world.Step(0.125);
+    EXPECT_NEAR(lid.transform().localPosition().y, 18, 1e-3);
+    EXPECT_NEAR(small.transform().localScale().x, 1.125, 1e-3);
+    EXPECT_NEAR(big.transform().localScale().x, 2.25, 1e-3);  // every match, from its own scale
+    EXPECT_NEAR(look.transform().localEulerAngles().z, 2.5, 1e-2);
+    world.Step(0.125);
+    EXPECT_NEAR(lid.transform().localPosition().y, 20, 1e-3);
+
+    skeleton.SetToSetupPose();
+    EXPECT_NEAR(lid.transform().localPosition().y, 16, 1e-4);
+    EXPECT_NEAR(big.transform().localScale().x, 2, 1e-4);
+    // At rest the skeleton leaves its children to other movements.
+    lid.transform().SetLocalPosition({5, 5, 0});
+    world.Step(0.1);
+    EXPECT_EQ(lid.transform().localPosition(), glm::vec3(5, 5, 0));
+    skeleton.Play("rattle", true);  // and moves it from where it was put
+    world.Step(0.125);
+    EXPECT_NEAR(lid.transform().localPosition().y, 7, 1e-3);
+    EXPECT_FLOAT_EQ(lid.transform().localPosition().x, 5);
+}
+
 TEST(ClipCurves, BezierAndSteppedKeys) {
     KeyCurve ease{KeyCurve::Kind::Bezier, 0.5f, 0, 0.5f, 1};
     EXPECT_NEAR(ease.Evaluate(0.5f), 0.5f, 1e-4);
