@@ -4,6 +4,11 @@
 #include "gameplay/kit/poses.h"
 
 namespace kit {
+namespace {
+
+constexpr float kInstantSpeed = 10;
+
+}  // namespace
 
 void DispenserStation::OnStart() {
     Station::OnStart();
@@ -42,7 +47,7 @@ engine::Routine DispenserMachine::Making() {
 engine::Routine DispenserMachine::MakingInstant() {
     isCanFill = false;
     curState = CommonMakeState::Making;
-    ShowPouring(true);
+    ShowPouring(true, kInstantSpeed);
     co_await engine::Wait(0.1);
 
     ShowPouring(false);
@@ -61,7 +66,13 @@ void DispenserMachine::RestoreMake() {
     ShowPouring(false);
 }
 
-void DispenserMachine::ShowPouring(bool pouring) { ShowPose(jiQiAnimation, pouring ? "cooking" : ""); }
+void DispenserMachine::ShowPouring(bool pouring, float speed) {
+    if (pouring) {
+        PlayPose(jiQiAnimation, "cooking", {.loop = true, .speed = speed});
+    } else {
+        ResetPose(jiQiAnimation);
+    }
+}
 
 void DispensedFood::AfterServed() { ExecHandlers(RefillEvent()); }
 

@@ -37,7 +37,8 @@ protected:
 };
 
 // One machine: a moment after it starts it pours for its cook time, then
-// puts the cup in. With the instant-cook prop it pours in a blink.
+// puts the cup in. With the instant-cook prop it pours in a blink, its clip
+// ten times as fast.
 class DispenserMachine : public Cooker {
     COMPONENT(DispenserMachine, Cooker)
 
@@ -53,8 +54,9 @@ protected:
     engine::Routine MakingInstant() override;
     // The cup, under the field name the store's templates give it.
     virtual const std::shared_ptr<const engine::Template>& CupTemplate() const = 0;
-    // By default the machine is posed "cooking" while it pours and still otherwise.
-    virtual void ShowPouring(bool pouring);
+    // By default the machine plays "cooking", looped at `speed`, while it
+    // pours, and stands in its set-up pose otherwise.
+    virtual void ShowPouring(bool pouring, float speed = 1);
     // A cup just put in; by default it stands where its template puts it.
     virtual void PlaceCup(engine::Object& /*cup*/) {}
 

@@ -12,15 +12,15 @@ engine::Routine PosedCooker::Making() {
     StartWorkingSound();
     SetShown(smokeMake, true);
     if (!poses.lead.empty()) {
-        ShowPose(skeletonAnim, poses.lead);
+        PlayPose(skeletonAnim, poses.lead);
         co_await engine::Wait(poses.leadSeconds);
     }
-    ShowPose(skeletonAnim, poses.cooking);
+    PlayPose(skeletonAnim, poses.cooking, {.loop = true});
     co_await engine::Wait(cookTime);
 
     StopWorkingSound();
     PlayOnce(recipe.sounds.done);
-    ShowPose(skeletonAnim, poses.done);
+    PlayPose(skeletonAnim, poses.done, {.loop = true});
     MakeDone();
 }
 
@@ -28,17 +28,17 @@ engine::Routine PosedCooker::MakingInstant() {
     poses = NamePoses();
     ShowInstantEffect();
     PlayOnce(recipe.sounds.done);
-    ShowPose(skeletonAnim, poses.done);
+    PlayPose(skeletonAnim, poses.done, {.loop = true});
     MakeDone();
     co_return;
 }
 
 void PosedCooker::OnKaoHu() {
     Cooker::OnKaoHu();
-    ShowPose(skeletonAnim, poses.burnt);
+    PlayPose(skeletonAnim, poses.burnt, {.loop = true});
 }
 
-void PosedCooker::OnRevived() { ShowPose(skeletonAnim, poses.done); }
+void PosedCooker::OnRevived() { PlayPose(skeletonAnim, poses.done, {.loop = true}); }
 
 void PosedCooker::OnTapDone() {
     if (ExecHandlers(OutEvent())) RestoreMake();
@@ -46,7 +46,7 @@ void PosedCooker::OnTapDone() {
 
 void PosedCooker::RestoreMake() {
     Cooker::RestoreMake();
-    ShowPose(skeletonAnim, "");
+    ResetPose(skeletonAnim);
 }
 
 DEFINE_COMPONENT(PosedCooker);

@@ -1,7 +1,8 @@
 #pragma once
 // A cooker whose food is one posed picture: an optional lead-in pose held for
 // a moment (the food going in), the cooking pose, the done pose and the burnt
-// pose. A tap on done food sends the store's out event, and the cooker
+// pose. Each pose plays its clip (see PlayPose): the lead-in once, the others
+// looped. A tap on done food sends the store's out event, and the cooker
 // empties when a plate took it. A store's cooker names its poses (they may
 // follow a grade or what it cooks), its out event and its recipe.
 

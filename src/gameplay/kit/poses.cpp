@@ -1,5 +1,7 @@
 #include "gameplay/kit/poses.h"
 
+#include "engine/anim/skeleton.h"
+
 namespace kit {
 
 void ShowPose(const engine::Ref<engine::Object>& root, std::string_view pose) {
@@ -13,6 +15,16 @@ std::string_view ShownPose(const engine::Ref<engine::Object>& root) {
     for (auto& child : root->children())
         if (child->activeSelf()) return child->name();
     return {};
+}
+
+void PlayPose(const engine::Ref<engine::Object>& root, std::string_view pose, ClipPlay how) {
+    ShowPose(root, pose);
+    if (root && root->Get<engine::Skeleton>()) PlayClip(root, pose, how);
+}
+
+void ResetPose(const engine::Ref<engine::Object>& root) {
+    ShowPose(root, "");
+    if (root && root->Get<engine::Skeleton>()) ResetClips(root);
 }
 
 }  // namespace kit

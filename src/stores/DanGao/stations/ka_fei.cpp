@@ -30,8 +30,8 @@ void MakeKaFeiItem::OnCreate() {
     DispenserMachine::OnCreate();
 }
 
-void MakeKaFeiItem::ShowPouring(bool pouring) {
-    kit::ShowPose(jiQiAnimation, pouring ? cookingAnimName : standbyAnimName);
+void MakeKaFeiItem::ShowPouring(bool pouring, float speed) {
+    kit::PlayPose(jiQiAnimation, pouring ? cookingAnimName : standbyAnimName, {.loop = true, .speed = speed});
 }
 
 void MakeKaFeiItem::PlaceCup(engine::Object& cup) {

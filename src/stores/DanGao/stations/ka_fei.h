@@ -37,7 +37,7 @@ public:
 protected:
     void OnCreate() override;
     const std::shared_ptr<const engine::Template>& CupTemplate() const override { return kaFeiTemplate; }
-    void ShowPouring(bool pouring) override;
+    void ShowPouring(bool pouring, float speed) override;
     void PlaceCup(engine::Object& cup) override;
 };
 
