@@ -21,6 +21,8 @@ using kit::Shown;
 namespace {
 
 constexpr float kSplashSeconds = 0.4f;
+// The pot's clips loop, each from the setup pose.
+constexpr kit::ClipPlay kPotPlay{.loop = true, .reset = true};
 
 [[maybe_unused]] const bool registered = [] {
     // The topping step is for a bowl that got its noodles first.
@@ -69,13 +71,13 @@ void MakeMiXian::OnStart() {
         auto* cooker = std::any_cast<MakeMiXianItem*>(&payload);
         return self && cooker && *cooker && self->OnRequestOutMiXian(**cooker);
     });
-    kit::ShowPose(guoZhuMianAnim, guoStaticAnimName);
+    kit::PlayPose(guoZhuMianAnim, guoStaticAnimName, kPotPlay);
 }
 
 void MakeMiXian::OnSourceTap() {
     if (!StartFirstFree() || isInZhuMian) return;
     isInZhuMian = true;
-    kit::ShowPose(guoZhuMianAnim, guoZhuMianAnimName);
+    kit::PlayPose(guoZhuMianAnim, guoZhuMianAnimName, kPotPlay);
 }
 
 bool MakeMiXian::OnRequestOutMiXian(MakeMiXianItem& cooker) {
@@ -93,7 +95,7 @@ void MakeMiXian::OnMiXianChuGuo(const MakeMiXianItem& emptied, DoneMiXian& bowl)
     for (kit::Cooker* cooker : Cookers())
         if (cooker != &emptied && !cooker->isCanFill) busy = true;
     if (!busy) {
-        kit::ShowPose(guoZhuMianAnim, guoStaticAnimName);
+        kit::PlayPose(guoZhuMianAnim, guoStaticAnimName, kPotPlay);
         isInZhuMian = false;
     }
     if (auto* game = gameplay::GameLogic::current())
@@ -134,16 +136,16 @@ engine::Routine MakeMiXianItem::Making() {
     BeginMaking();
     StartWorkingSound();
     MoveStrainer(-10);
-    kit::ShowPose(louAnim, "fangmian");
+    kit::PlayPose(louAnim, "fangmian", {.speed = skeletonTimeScale});
     co_await engine::Wait(0.33 / skeletonTimeScale);
 
-    kit::ShowPose(louAnim, "zhu");
+    kit::PlayPose(louAnim, "zhu", {.loop = true});
     co_await engine::Wait(cookTime);
 
     StopWorkingSound();
     kit::PlayOnce(recipe.sounds.done);
     MoveStrainer(0);
-    kit::ShowPose(louAnim, "lao");
+    kit::PlayPose(louAnim, "lao", {.speed = skeletonTimeScale});
     co_await engine::Wait(0.4 / skeletonTimeScale);
 
     MakeDone();
@@ -152,17 +154,17 @@ engine::Routine MakeMiXianItem::Making() {
 engine::Routine MakeMiXianItem::MakingInstant() {
     ShowInstantEffect();
     kit::PlayOnce(recipe.sounds.done);
-    kit::ShowPose(louAnim, "lao");
+    kit::PlayPose(louAnim, "lao", {.speed = skeletonTimeScale});
     MakeDone();
     co_return;
 }
 
 void MakeMiXianItem::OnKaoHu() {
     Cooker::OnKaoHu();
-    kit::ShowPose(louAnim, "zhuhu");
+    kit::PlayPose(louAnim, "zhuhu");
 }
 
-void MakeMiXianItem::OnRevived() { kit::ShowPose(louAnim, "lao"); }
+void MakeMiXianItem::OnRevived() { kit::PlayPose(louAnim, "lao", {.speed = skeletonTimeScale}); }
 
 void MakeMiXianItem::OnTapDone() {
     if (ExecHandlers(GameEvent::Request_Out_Mi_Xian, this)) RestoreMake();
@@ -172,7 +174,7 @@ void MakeMiXianItem::RestoreMake() {
     Cooker::RestoreMake();
     if (actionNode) actionNode->StopAllActions();
     if (louAnim) louAnim->transform().SetLocalPosition({0, 0, 0});
-    kit::ShowPose(louAnim, "");
+    kit::ResetPose(louAnim);
 }
 
 void MakeMiXianItem::OnDestroy() {
@@ -229,8 +231,7 @@ bool DoneMiXian::AddJiaoTou() {
 }
 
 void DoneMiXian::Splash() {
-    kit::ShowPose(jiaoTouFeiAnim, "");
-    kit::ShowPose(jiaoTouFeiAnim, "fangmian");
+    kit::PlayPose(jiaoTouFeiAnim, "fangmian", {.reset = true});
     engine::Ref<engine::Object> splash = jiaoTouFeiAnim;
     Invoke(kSplashSeconds, [splash] { kit::ShowPose(splash, ""); });
 }

@@ -31,36 +31,36 @@ void MakeZhou::OnCreate() {
 
 void MakeZhou::OnStart() {
     BatchStation::OnStart();
-    kit::ShowPose(guoAnim, staticAnimName);
+    kit::PlayPose(guoAnim, staticAnimName);
 }
 
 engine::Routine MakeZhou::Making() {
     kit::PlayOnce("audio|make_drink_begin");
-    kit::ShowPose(guoAnim, closeAnimName);
+    kit::PlayPose(guoAnim, closeAnimName);
     co_await engine::Wait(0.5);
 
     StartWorkingSound();
-    kit::ShowPose(guoAnim, zhuAnimName);
+    kit::PlayPose(guoAnim, zhuAnimName, {.loop = true});
     co_await engine::Wait(makeTime);
 
     StopWorkingSound();
     kit::PlayOnce("audio|make_drink_done");
-    kit::ShowPose(guoAnim, openAnimName);
+    kit::PlayPose(guoAnim, openAnimName);
     Fill(false);
 }
 
 engine::Routine MakeZhou::MakingInstant() {
-    kit::ShowPose(guoAnim, closeAnimName);
+    kit::PlayPose(guoAnim, closeAnimName);
     co_await engine::Wait(0.1);
 
-    kit::ShowPose(guoAnim, openAnimName);
+    kit::PlayPose(guoAnim, openAnimName);
     Fill(true);
     kit::PlayOnce("audio|make_drink_done");
 }
 
 void MakeZhou::Reset() {
     BatchStation::Reset();
-    kit::ShowPose(guoAnim, staticAnimName);
+    kit::PlayPose(guoAnim, staticAnimName);
 }
 
 std::string DoneZhou::GetSendFoodNotifyID() const { return std::string(GameEvent::Request_Send_Zhou); }

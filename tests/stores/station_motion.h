@@ -1,0 +1,68 @@
+#pragma once
+// A store's kitchen drawn offscreen, to see its stations move: the picture
+// inside a station's box, taken at two moments of a loop, must differ; the
+// same box after the station was emptied must show its set-up pose again.
+
+#include "engine/render/draw_fixture.h"
+#include "engine/render/frame_renderer.h"
+#include "engine/render/render_texture.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+namespace test {
+
+template <class Kitchen>
+class StationMotion : public Kitchen {
+protected:
+    static void SetUpTestSuite() { ASSERT_TRUE(OpenTestGraphicsDevice()) << "no OpenGL ES 3 context"; }
+    static void TearDownTestSuite() { CloseTestGraphicsDevice(); }
+    StationMotion() { engine::SetScreenTarget(screen); }
+    ~StationMotion() override { engine::SetScreenTarget(nullptr); }
+
+    struct Box {
+        int x0 = 0, y0 = 0, x1 = 0, y1 = 0;  // screen pixels, counted from the top left
+    };
+    // An object's rectangle on the screen, widened by `margin` pixels.
+    Box OnScreen(const engine::Object& object, int margin = 8) const {
+        glm::vec2 low(1e9f), high(-1e9f);
+        for (const glm::vec3& corner : object.rect()->WorldCorners()) {
+            glm::vec2 at = this->canvas->WorldToScreen(glm::vec2(corner));
+            low = glm::min(low, at);
+            high = glm::max(high, at);
+        }
+        return {std::max(0, int(low.x) - margin), std::max(0, int(low.y) - margin),
+                std::min(kWidth, int(high.x) + margin), std::min(kHeight, int(high.y) + margin)};
+    }
+    std::vector<uint8_t> Picture() { return screen->ReadPixels(); }
+    // Pixels of the box where two pictures differ clearly.
+    static int Differing(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b, const Box& box) {
+        int count = 0;
+        for (int y = box.y0; y < box.y1; ++y)
+            for (int x = box.x0; x < box.x1; ++x) {
+                size_t at = (size_t(y) * kWidth + size_t(x)) * 4;
+                int d = 0;
+                for (int c = 0; c < 3; ++c) d += std::abs(int(a[at + c]) - int(b[at + c]));
+                count += d > 24;
+            }
+        return count;
+    }
+    // Two pictures `apart` seconds apart differ inside the object's box.
+    void ExpectMoving(const engine::Object& object, const std::string& what, double apart = 0.2) {
+        Box box = OnScreen(object);
+        std::vector<uint8_t> before = Picture();
+        this->Wait(apart);
+        int moved = Differing(before, Picture(), box);
+        EXPECT_GT(moved, kLeastMotion) << what << " stands still";
+    }
+
+    static constexpr int kWidth = 1334, kHeight = 750;
+    static constexpr int kLeastMotion = 40;  // pixels: a small movement, but more than a flicker
+    std::shared_ptr<engine::RenderTexture> screen = engine::RenderTexture::Create(kWidth, kHeight);
+    engine::FrameRenderer renderer{this->world};
+};
+
+}  // namespace test
