@@ -26,16 +26,24 @@ protected:
     struct Box {
         int x0 = 0, y0 = 0, x1 = 0, y1 = 0;  // screen pixels, counted from the top left
     };
-    // An object's rectangle on the screen, widened by `margin` pixels.
+    // What an object and its shown descendants cover on the screen, widened by `margin` pixels.
     Box OnScreen(const engine::Object& object, int margin = 8) const {
         glm::vec2 low(1e9f), high(-1e9f);
-        for (const glm::vec3& corner : object.rect()->WorldCorners()) {
-            glm::vec2 at = this->canvas->WorldToScreen(glm::vec2(corner));
-            low = glm::min(low, at);
-            high = glm::max(high, at);
-        }
+        Cover(object, low, high);
         return {std::max(0, int(low.x) - margin), std::max(0, int(low.y) - margin),
                 std::min(kWidth, int(high.x) + margin), std::min(kHeight, int(high.y) + margin)};
+    }
+    void Cover(const engine::Object& object, glm::vec2& low, glm::vec2& high) const {
+        if (!object.activeInHierarchy()) return;
+        if (object.rect())
+            for (const glm::vec3& corner : object.rect()->WorldCorners()) {
+                // The canvas spans the screen, its middle at the origin, y up.
+                glm::vec3 local = this->canvasObject->transform().worldToLocal() * glm::vec4(corner, 1);
+                glm::vec2 at(local.x + kWidth / 2.0f, kHeight / 2.0f - local.y);
+                low = glm::min(low, at);
+                high = glm::max(high, at);
+            }
+        for (auto& child : object.children()) Cover(*child, low, high);
     }
     std::vector<uint8_t> Picture() { return screen->ReadPixels(); }
     // Pixels of the box where two pictures differ clearly.

@@ -3,6 +3,7 @@
 #include "stores/JianBing/stations/items.h"
 
 #include "gamecore/bus/game_event.h"
+#include "gameplay/kit/clips.h"
 #include "gameplay/kit/cook_sounds.h"
 
 #include "engine/scene/shown.h"
@@ -37,14 +38,14 @@ engine::Routine MakeBaoZiItem::Making() {
 
     if (lid) world().Destroy(*lid);
     SetShown(guoStatic, false);
-    SetShown(guoAnimation, true);
+    kit::PlayClip(guoAnimation, "animation", {.loop = true});
     StartWorkingSound();
     co_await engine::Wait(cookTime);
 
     StopWorkingSound();
     kit::PlayOnce(recipe.sounds.done);
     SetShown(guoStatic, true);
-    SetShown(guoAnimation, false);
+    kit::ResetClips(guoAnimation, false);
     PutIn(doneBaoZiTemplate);
     if (raw) world().Destroy(*raw);
     lid = PutLid(gaiZiOutTemplate);
@@ -68,7 +69,7 @@ engine::Routine MakeBaoZiItem::MakingInstant() {
 
 void MakeBaoZiItem::RestoreMake() {
     Cooker::RestoreMake();
-    SetShown(guoAnimation, false);
+    kit::ResetClips(guoAnimation, false);
     SetShown(guoStatic, true);
     if (gaiZiRoot)
         for (auto& child : gaiZiRoot->children()) world().Destroy(*child);

@@ -4,6 +4,7 @@
 
 #include "gamecore/bus/game_event.h"
 #include "gameplay/kit/cook_sounds.h"
+#include "gameplay/kit/poses.h"
 
 namespace jianbing {
 namespace GameEvent = gamecore::GameEvent;
@@ -17,6 +18,21 @@ std::string_view MakeDouJiang::RefillEvent() const { return GameEvent::Request_M
 
 kit::Recipe MakeDouJiangItem::Describe() const {
     return {.cookSeconds = kFillSeconds, .sounds = kit::kDrinkSounds, .doneHook = "OnDouJiangDone"};
+}
+
+void MakeDouJiangItem::ShowPouring(bool pouring, float speed) {
+    if (pouring) {
+        kit::PlayPose(jiQiAnimation, "animation", {.loop = true, .speed = speed});
+    } else {
+        kit::ResetPose(jiQiAnimation);
+    }
+}
+
+void DoneDouJiang::OnStart() {
+    kit::DispensedFood::OnStart();
+    int lid = kit::Grade(kDouJiang);
+    kit::PlayClip(skeletonAnim, "gai_doujiang_lv" + std::to_string(lid == 2 || lid == 3 ? lid : 1),
+                  {.speed = kCupLidSpeed.Now()});
 }
 
 std::string DoneDouJiang::GetSendFoodNotifyID() const {

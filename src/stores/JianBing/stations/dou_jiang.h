@@ -24,7 +24,7 @@ protected:
     std::string_view RefillEvent() const override;
 };
 
-// One machine; its stream shows while it fills.
+// One machine; it shakes and its stream pours while it fills.
 class MakeDouJiangItem : public kit::DispenserMachine {
     COMPONENT(MakeDouJiangItem, kit::DispenserMachine)
 
@@ -36,16 +36,21 @@ public:
 
 protected:
     const std::shared_ptr<const engine::Template>& CupTemplate() const override { return douJiangTemplate; }
-    void ShowPouring(bool pouring) override { SetShown(jiQiAnimation, pouring); }
+    void ShowPouring(bool pouring, float speed) override;
 };
 
+// A full cup; its lid goes on as it appears, faster from a better machine.
 class DoneDouJiang : public kit::DispensedFood {
     COMPONENT(DoneDouJiang, kit::DispensedFood)
 
 public:
+    engine::Ref<engine::Object> skeletonAnim;  // the lid
+    FIELDS(skeletonAnim)
+
     std::string GetSendFoodNotifyID() const override;
 
 protected:
+    void OnStart() override;
     std::string_view RefillEvent() const override;
 };
 

@@ -34,6 +34,8 @@ inline constexpr kit::GradeValues kDouJiangPrice{kDouJiang, {3, 6, 10}};
 inline constexpr kit::GradeValues kSteamSeconds{kBaoZiLong, {7, 5, 3}};
 inline constexpr kit::GradeValues kBoilSeconds{kYuMiGuo, {7, 5, 3}};
 inline constexpr kit::GradeValues kFillSeconds{kDouJiangJi, {7, 5, 3}};
+// How fast a full cup's lid goes on.
+inline constexpr kit::GradeValues kCupLidSpeed{kDouJiangJi, {1, 1.5f, 2}};
 // How many steamers, corn pots and soy milk machines stand, by their grade.
 inline constexpr kit::GradeValues kSteamerCount{kBaoZiLong, {1, 2, 3}};
 inline constexpr kit::GradeValues kCornPotCount{kYuMiGuo, {1, 2, 3}};

@@ -4,6 +4,7 @@
 #include "stores/JianBing/stations/items.h"
 
 #include "gamecore/bus/game_event.h"
+#include "gameplay/kit/clips.h"
 #include "gameplay/kit/cooker.h"
 #include "gameplay/kit/effects.h"
 #include "gameplay/kit/sound.h"
@@ -29,6 +30,10 @@ void SetLook(const engine::Ref<engine::Image>& image,
     if (!image || looks.empty()) return;
     image->SetSprite(looks[std::min(index, looks.size() - 1)]);
     image->SetNativeSize();
+}
+
+engine::Ref<engine::Object> LookOf(const engine::Ref<engine::Image>& image) {
+    return engine::Ref<engine::Object>(image ? &image->object() : nullptr);
 }
 
 int ToppingGrade(const gamecore::EventPayload& payload) {
@@ -131,7 +136,7 @@ void MakeJianBing::OnNotifyAddMianTuan() {
 
 engine::Routine MakeJianBing::TanMianTuan() {
     // The ladle keeps its own pace whatever the griddle's grade.
-    SetShown(yaoMianAnim, true);
+    PlayLook(yaoMianAnim, "animation", 1 / ts_);
     co_await engine::Wait(0.29);
 
     SetShown(mianTuan, true);
@@ -140,13 +145,17 @@ engine::Routine MakeJianBing::TanMianTuan() {
 
     SetShown(yaoMianAnim, false);
     SetShown(smokeNormal, true);
-    SetShown(ganMianAnim, true);
+    PlayLook(ganMianAnim, "animation");
     co_await Spread(mianTuanTan);
 
     SetShown(ganMianAnim, false);
     SetShown(mianTuan, false);
     SetShown(mianTuanShu, true);
     MianTuanFinished();
+}
+
+void MakeJianBing::PlayLook(const engine::Ref<engine::Object>& look, std::string_view clip, float factor) {
+    kit::PlayClip(look, clip, {.speed = ts_ * factor, .reset = true});
 }
 
 void MakeJianBing::MianTuanFinished() {
@@ -186,7 +195,7 @@ void MakeJianBing::OnNotifyAddJiDan() {
     if (daoJiShi) daoJiShi->Stop();
     if (!gameplay::GameLogic::Is(&gameplay::GameLogic::isInstantMake)) {
         SetLook(jiDanDaAnim, jiDanLooks, danLevel_ >= 3 ? 1 : 0);
-        SetShown(jiDanDaAnim, true);
+        PlayLook(LookOf(jiDanDaAnim), danLevel_ >= 3 ? "animation2" : "animation");
         SetStep(Step::Tan_Ji_Dan);
         StartRoutine(TanJiDan());
         return;
@@ -202,7 +211,7 @@ engine::Routine MakeJianBing::TanJiDan() {
     kit::PlayOnce("audio|add_egg");
     co_await engine::Wait(0.8 / ts_);
 
-    SetShown(ganMianAnim, true);
+    PlayLook(ganMianAnim, "animation");
     co_await Spread(jiDanTan);
 
     SetShown(ganMianAnim, false);
@@ -229,7 +238,7 @@ void MakeJianBing::OnNotifyAddYouTiao(int grade) {
             youTiao->transform().SetLocalPosition({60, kHeights[grade - 1], 0});
             youTiao->object().SetAsLastSibling();
         }
-        SetShown(youTiao, true);
+        PlayLook(LookOf(youTiao), "youtiao" + std::to_string(grade));
         kit::PlayOnce("audio|add_pei_liao");
         config_.haveYouTiao = true;
     }
@@ -245,7 +254,7 @@ void MakeJianBing::OnNotifyAddShengCai(int grade) {
             shengCai->transform().SetLocalPosition({0, kHeights[grade - 1], 0});
             shengCai->object().SetAsLastSibling();
         }
-        SetShown(shengCai, true);
+        PlayLook(LookOf(shengCai), "cai_" + std::to_string(grade));
     }
     kit::PlayOnce("audio|add_pei_liao");
     config_.haveShengCai = true;
@@ -254,7 +263,7 @@ void MakeJianBing::OnNotifyAddShengCai(int grade) {
 void MakeJianBing::OnNotifyAddXiaoCong() {
     if (curStep_ != Step::Add_Pei_Liao) return;
     if (!config_.haveCong && xiaoCong) xiaoCong->SetAsLastSibling();
-    SetShown(xiaoCong, true);
+    PlayLook(xiaoCong, "animation");
     kit::PlayOnce("audio|add_pei_liao");
     config_.haveCong = true;
 }
@@ -289,17 +298,17 @@ engine::Routine MakeJianBing::ShuaJiangProcess() {
     SetLook(zheDieAnimTop, foldLooks, eggs * 2 + 1);
     if (zheDieAnimTop)
         zheDieAnimTop->transform().SetLocalPosition(eggs ? glm::vec3(-2, -9, 0) : glm::vec3(0, -11.5f, 0));
-    SetShown(zheDieAnimBottom, true);
-    SetShown(zheDieAnimTop, true);
+    PlayLook(LookOf(zheDieAnimBottom), eggs ? "2egg" : "1egg");
+    PlayLook(LookOf(zheDieAnimTop), eggs ? "2eggac" : "1egg");
     co_await engine::NextFrame();
 
     SetShown(jiDanTan, false);
     SetShown(jiDanShu, false);
-    if (xiaoCong && xiaoCong->activeSelf()) SetShown(congAnimTop, true);
+    if (xiaoCong && xiaoCong->activeSelf()) PlayLook(congAnimTop, "cong");
     SetShown(xiaoCong, false);
     co_await engine::Wait(0.5 / ts_);
 
-    SetShown(shuaJiangAnim, true);
+    PlayLook(shuaJiangAnim, "animation", 1.6f);
     co_await engine::Wait(1.0 / ts_);
 
     co_await MakeEnd();

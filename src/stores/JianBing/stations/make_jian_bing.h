@@ -84,6 +84,8 @@ private:
     void Hook(std::string_view name);
     void StartCountdown(bool autoClose = true);
     void ShowInstantEffect();
+    // Shows a look and plays its clip once from the set-up pose, at the griddle's pace times `factor`.
+    void PlayLook(const engine::Ref<engine::Object>& look, std::string_view clip, float factor = 1);
 
     void OnNotifyAddMianTuan();
     void OnNotifyAddJiDan();

@@ -3,6 +3,7 @@
 #include "stores/JianBing/stations/items.h"
 
 #include "gamecore/bus/game_event.h"
+#include "gameplay/kit/clips.h"
 #include "gameplay/kit/cook_sounds.h"
 
 #include "engine/scene/shown.h"
@@ -26,10 +27,11 @@ engine::Routine MakeYuMiItem::Making() {
     StartWorkingSound();
     SetShown(guoStatic, false);
     SetShown(smokeMake, true);
-    SetShown(guoAnimation, true);
+    kit::PlayClip(guoAnimation, "zhuing", {.loop = true});
     co_await engine::Wait(cookTime);
 
     // The corn is lifted out half a second after the boil ends.
+    kit::PlayClip(guoAnimation, "zhuwan");
     co_await engine::Wait(0.5);
     PutIn(yuMiTemplate);
     MakeDone();
@@ -44,7 +46,7 @@ engine::Routine MakeYuMiItem::MakingInstant() {
     curState = kit::CommonMakeState::Done;
     isCanFill = false;
     SetShown(guoStatic, false);
-    SetShown(guoAnimation, true);
+    kit::PlayClip(guoAnimation, "zhuwan");
     co_await engine::Wait(0.5);
     PutIn(yuMiTemplate);
     MakeDone();
@@ -53,7 +55,7 @@ engine::Routine MakeYuMiItem::MakingInstant() {
 void MakeYuMiItem::RestoreMake() {
     Cooker::RestoreMake();
     SetShown(guoStatic, true);
-    SetShown(guoAnimation, false);
+    kit::ResetClips(guoAnimation, false);
 }
 
 std::string DoneYuMi::GetSendFoodNotifyID() const { return std::string(GameEvent::Request_Send_YuMi); }
