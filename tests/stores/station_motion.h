@@ -67,6 +67,34 @@ protected:
         EXPECT_GT(moved, kLeastMotion) << what << " stands still";
     }
 
+    struct State {
+        const char* what;
+        double after;     // seconds after the state before
+        const char* box;  // what should move
+    };
+    struct Station {
+        const char* name;
+        const char* start;  // the object tapped to start it, or the event sent
+        std::vector<State> states;
+    };
+    // Each station on a fresh kitchen of the level: started, then seen in each state.
+    void ExpectEveryStationMoves(int level, const std::vector<Station>& stations) {
+        for (const Station& station : stations) {
+            SCOPED_TRACE(station.name);
+            if (this->kitchen) this->world.DestroyNow(*this->kitchen);
+            this->Open(level);
+            if (engine::Object* tapped = this->kitchen->Find(station.start)) {
+                this->Tap(*tapped);
+            } else {
+                this->Send(station.start);
+            }
+            for (const State& state : station.states) {
+                this->Wait(state.after);
+                ExpectMoving(this->Find(state.box), state.what);
+            }
+        }
+    }
+
     static constexpr int kWidth = 1334, kHeight = 750;
     static constexpr int kLeastMotion = 40;  // pixels: a small movement, but more than a flicker
     std::shared_ptr<engine::RenderTexture> screen = engine::RenderTexture::Create(kWidth, kHeight);

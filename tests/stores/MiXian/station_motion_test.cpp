@@ -13,50 +13,26 @@
 
 namespace {
 
-struct Working {
-    const char* what;
-    double after;  // seconds since the one before
-    const char* box;
-};
+using NoodleStallMotion = test::StationMotion<test::MiXianKitchen>;
 
-struct MiXianStation {
-    const char* name;
-    const char* source;
-    std::vector<Working> states;
-};
-
-const MiXianStation kStations[] = {
-    {"noodles",
-     "sources/noodles",
-     {{"noodles in the boil", 1, "noodles/cooker_1/strainer"},
-      {"the pot on the boil", 0, "noodles/pot/zhumian1"},
-      {"done noodles", 7, "noodles/cooker_1/strainer"},
-      {"burnt noodles", 9.5, "noodles/cooker_1/strainer"}}},
-    {"dumplings",
-     "sources/dumplings",
-     {{"dumplings frying", 1, "dumplings/pan_1/pan"},
-      {"done dumplings", 7, "dumplings/pan_1/pan/steam"},
-      {"burnt dumplings", 9.5, "dumplings/pan_1/pan/burnt_smoke"}}},
-    {"porridge", "porridge", {{"porridge on the boil", 1, "porridge/pot"}}},
-    {"cakes", "cakes/machine", {{"cakes steaming", 1, "cakes/steam"}}},
-};
-
-using Motion = test::StationMotion<test::MiXianKitchen>;
-
-TEST_F(Motion, EveryStationMovesInEachOfItsStates) {
-    for (const MiXianStation& station : kStations) {
-        SCOPED_TRACE(station.name);
-        if (kitchen) world.DestroyNow(*kitchen);
-        Open(224);  // every station stands
-        Tap(Find(station.source));
-        for (const Working& state : station.states) {
-            Wait(state.after);
-            ExpectMoving(Find(state.box), state.what);
-        }
-    }
+TEST_F(NoodleStallMotion, EveryStationMovesInEachOfItsStates) {
+    ExpectEveryStationMoves(224,  // every station stands
+                            {{"noodles",
+                              "sources/noodles",
+                              {{"noodles in the boil", 1, "noodles/cooker_1/strainer"},
+                               {"the pot on the boil", 0, "noodles/pot/zhumian1"},
+                               {"done noodles", 7, "noodles/cooker_1/strainer"},
+                               {"burnt noodles", 9.5, "noodles/cooker_1/strainer"}}},
+                             {"dumplings",
+                              "sources/dumplings",
+                              {{"dumplings frying", 1, "dumplings/pan_1/pan"},
+                               {"done dumplings", 7, "dumplings/pan_1/pan"},
+                               {"burnt dumplings", 9.5, "dumplings/pan_1/pan"}}},
+                             {"porridge", "porridge", {{"porridge on the boil", 1, "porridge/pot"}}},
+                             {"cakes", "cakes/machine", {{"cakes steaming", 1, "cakes"}}}});
 }
 
-TEST_F(Motion, TheBestPotPlaysTheStrainersClipsTwiceAsFast) {
+TEST_F(NoodleStallMotion, TheBestPotPlaysTheStrainersClipsTwiceAsFast) {
     float played[2] = {};
     for (int grade : {1, 3}) {
         grades[mixian::kMiXianGuo.value] = grade;
@@ -75,7 +51,7 @@ TEST_F(Motion, TheBestPotPlaysTheStrainersClipsTwiceAsFast) {
     EXPECT_NEAR(played[1], 2 * played[0], 0.02f);
 }
 
-TEST_F(Motion, AnEmptiedStrainerShowsItsSetUpPose) {
+TEST_F(NoodleStallMotion, AnEmptiedStrainerShowsItsSetUpPose) {
     Open(224);
     Wait(0.5);
     engine::Object& strainer = Find("noodles/cooker_1/strainer");

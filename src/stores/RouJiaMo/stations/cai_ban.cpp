@@ -67,7 +67,7 @@ void RouXianCaiBan::OnStart() {
     daoDuoRouAnimName = "duo_rou1_" + board;
     daoDoneAnimName = "done_rou" + board;
     speedScale = kKnifeSpeed.At(GradeOf(kMoMoRouXianCaiBan));
-    kit::ShowPose(rouSkeletonAnim, standbyAnimName);
+    kit::PlayPose(rouSkeletonAnim, standbyAnimName);
     ShowKnife("");
     AddHandler(GameEvent::NPC_All_Food_Received, [self](const gamecore::EventPayload&) {
         if (self) self->Reset();
@@ -88,29 +88,29 @@ void RouXianCaiBan::OnTapBoard() {
 
 void RouXianCaiBan::ShowKnife(std::string_view pose) {
     if (pose.empty()) {
-        SetShown(daoSkeletonAnim, false);
+        kit::ResetClips(daoSkeletonAnim, false);
         return;
     }
-    kit::ShowPose(daoSkeletonAnim, pose);
+    kit::PlayPose(daoSkeletonAnim, pose, {.loop = pose == daoDuoRouAnimName, .speed = speedScale});
 }
 
 engine::Routine RouXianCaiBan::DuoRou() {
     const float s = speedScale;
     isInMake = true;
-    kit::ShowPose(rouSkeletonAnim, duoRouAnimName1);
+    kit::PlayPose(rouSkeletonAnim, duoRouAnimName1, {.loop = true, .speed = s});
     ShowKnife(daoDuoRouAnimName);
     co_await engine::Wait(1 / s);
 
     if (IsFirstUse()) {
         // The first chop ever goes straight to the last stage.
-        kit::ShowPose(rouSkeletonAnim, duoRouAnimName4);
+        kit::PlayPose(rouSkeletonAnim, duoRouAnimName4, {.loop = true, .speed = s});
         co_await engine::Wait(2 / s);
     } else {
-        kit::ShowPose(rouSkeletonAnim, duoRouAnimName2);
+        kit::PlayPose(rouSkeletonAnim, duoRouAnimName2, {.loop = true, .speed = s});
         co_await engine::Wait(2 / s);
-        kit::ShowPose(rouSkeletonAnim, duoRouAnimName3);
+        kit::PlayPose(rouSkeletonAnim, duoRouAnimName3, {.loop = true, .speed = s});
         co_await engine::Wait(2 / s);
-        kit::ShowPose(rouSkeletonAnim, duoRouAnimName4);
+        kit::PlayPose(rouSkeletonAnim, duoRouAnimName4, {.loop = true, .speed = s});
         co_await engine::Wait(2 / s);
     }
 
@@ -119,16 +119,16 @@ engine::Routine RouXianCaiBan::DuoRou() {
         kit::StopSound(kChopSound);
     }
     qieCaiAudioRoutine = {};
-    kit::ShowPose(rouSkeletonAnim, doneAnimName);
+    kit::PlayPose(rouSkeletonAnim, doneAnimName, {.loop = true, .speed = s});
     ShowKnife(daoDoneAnimName);
     co_await engine::Wait(0.333 / s);
 
     ExecHandlers(GameEvent::Request_Fill_Src_Rou_Xian);
     ShowKnife("");
-    kit::ShowPose(rouSkeletonAnim, entryAnimName);
+    kit::PlayPose(rouSkeletonAnim, entryAnimName, {.speed = s});
     co_await engine::Wait(0.333 / s);
 
-    kit::ShowPose(rouSkeletonAnim, standbyAnimName);
+    kit::PlayPose(rouSkeletonAnim, standbyAnimName);
     isInMake = false;
     MarkUsed();
 }
@@ -136,10 +136,10 @@ engine::Routine RouXianCaiBan::DuoRou() {
 engine::Routine RouXianCaiBan::DuoRouInstant() {
     isInMake = true;
     ExecHandlers(GameEvent::Request_Fill_Src_Rou_Xian_Instant);
-    kit::ShowPose(rouSkeletonAnim, entryAnimName);
+    kit::PlayPose(rouSkeletonAnim, entryAnimName, {.speed = speedScale});
     co_await engine::Wait(0.333 / speedScale);
 
-    kit::ShowPose(rouSkeletonAnim, standbyAnimName);
+    kit::PlayPose(rouSkeletonAnim, standbyAnimName);
     isInMake = false;
     MarkUsed();
 }
@@ -159,7 +159,7 @@ void RouXianCaiBan::Reset() {
     StopAllRoutines();
     qieCaiAudioRoutine = {};
     isInMake = false;
-    kit::ShowPose(rouSkeletonAnim, standbyAnimName);
+    kit::PlayPose(rouSkeletonAnim, standbyAnimName);
     ShowKnife("");
 }
 

@@ -21,13 +21,13 @@ void KaoChangMachine::OnCreate() {
 }
 
 void KaoChangMachine::ShowLoading() {
-    for (auto& look : openItems) kit::ShowPose(look, makeAnimName);
-    kit::ShowPose(skeletonAnim, "animation");
+    for (auto& look : openItems) kit::PlayPose(look, makeAnimName, {.loop = true});
+    kit::PlayPose(skeletonAnim, "animation", {.loop = true});
 }
 
 void KaoChangMachine::ShowStandby() {
-    for (auto& look : openItems) SetShown(look, false);
-    kit::ShowPose(skeletonAnim, "");
+    for (auto& look : openItems) kit::ResetClips(look, false);
+    kit::ResetPose(skeletonAnim);
 }
 
 // ---- The station ----

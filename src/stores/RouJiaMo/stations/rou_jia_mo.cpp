@@ -79,28 +79,28 @@ engine::Routine MakeRouJiaMoItem::Making() {
     const float s = speedScale;
     BeginMaking();
     StartWorkingSound();
-    kit::ShowPose(skeletonAnim, fangAnimName);
+    kit::PlayPose(skeletonAnim, fangAnimName, {.speed = s});
     SetShown(smokeMake, true);
     co_await engine::Wait(0.6 / s);
 
-    kit::ShowPose(skeletonAnim, jianAnimName1);
+    kit::PlayPose(skeletonAnim, jianAnimName1, {.loop = true, .speed = s});
     co_await engine::Wait(cookTime * 0.5);
 
-    kit::ShowPose(skeletonAnim, fanAnimName);
+    kit::PlayPose(skeletonAnim, fanAnimName, {.speed = s});
     co_await engine::Wait(1.267 / s);
 
-    kit::ShowPose(skeletonAnim, jianAnimName2);
+    kit::PlayPose(skeletonAnim, jianAnimName2, {.loop = true, .speed = s});
     co_await engine::Wait(cookTime * 0.5);
 
     StopWorkingSound();
     kit::PlayOnce(recipe.sounds.done);
-    kit::ShowPose(skeletonAnim, shuAnimName);
+    kit::PlayPose(skeletonAnim, shuAnimName, {.loop = true});
     MakeDone();
 }
 
 engine::Routine MakeRouJiaMoItem::MakingInstant() {
     ShowInstantEffect();
-    kit::ShowPose(skeletonAnim, shuAnimName);
+    kit::PlayPose(skeletonAnim, shuAnimName, {.loop = true});
     kit::PlayOnce(recipe.sounds.done);
     MakeDone();
     co_return;
@@ -108,10 +108,10 @@ engine::Routine MakeRouJiaMoItem::MakingInstant() {
 
 void MakeRouJiaMoItem::OnKaoHu() {
     Cooker::OnKaoHu();
-    kit::ShowPose(skeletonAnim, huAnimName);
+    kit::PlayPose(skeletonAnim, huAnimName);
 }
 
-void MakeRouJiaMoItem::OnRevived() { kit::ShowPose(skeletonAnim, shuAnimName); }
+void MakeRouJiaMoItem::OnRevived() { kit::PlayPose(skeletonAnim, shuAnimName, {.loop = true}); }
 
 void MakeRouJiaMoItem::OnTapDone() {
     if (ExecHandlers(GameEvent::Request_Out_Mo_Mo)) RestoreMake();
@@ -119,7 +119,7 @@ void MakeRouJiaMoItem::OnTapDone() {
 
 void MakeRouJiaMoItem::RestoreMake() {
     Cooker::RestoreMake();
-    kit::ShowPose(skeletonAnim, "");
+    kit::ResetPose(skeletonAnim);
 }
 
 // ---- One plate ----

@@ -1,0 +1,66 @@
+// Every station of the meat-bun stall moves while it works: the bun hops on
+// the griddle and flips, the rice is tossed in the wok, the drink machine
+// shakes as it pours, the sausages roll on the grill and the knife chops the
+// meat. The best griddle plays its clips three times as fast, and an emptied
+// griddle shows its set-up pose again.
+
+#include "stores/RouJiaMo/rou_jia_mo_kitchen.h"
+#include "stores/RouJiaMo/stations/items.h"
+
+#include "stores/station_motion.h"
+
+#include "engine/anim/skeleton.h"
+
+namespace {
+
+using BunStallMotion = test::StationMotion<test::RouJiaMoKitchen>;
+
+TEST_F(BunStallMotion, EveryStationMovesInEachOfItsStates) {
+    ExpectEveryStationMoves(
+        326,  // every station stands
+        {{"buns",
+          "sources/dough",
+          {{"the bun frying", 1, "buns/cooker_1/griddle"},
+           {"the bun turning over", 3.5, "buns/cooker_1/griddle"},
+           {"the bun done", 5, "buns/cooker_1/griddle"},
+           {"the bun burnt", 9.5, "buns/cooker_1/griddle"}}},
+         {"rice",
+          "sources/rice",
+          {{"the rice tossed", 1, "rice/wok_1/wok"}, {"the rice done", 7, "rice/wok_1/wok"}}},
+         {"drinks",
+          gamecore::GameEvent::Request_Make_Yin_Liao.data(),
+          {{"the machine pouring", 0.5, "drinks/slot_0/machine"}}},
+         {"sausages", "sausages/machine", {{"the sausages grilling", 1, "sausages/machine"}}},
+         {"board", "sources/board", {{"the knife chopping", 0.5, "sources/board"}}}});
+}
+
+TEST_F(BunStallMotion, TheBestGriddlePlaysItsClipsThreeTimesAsFast) {
+    float played[2] = {};
+    for (int grade : {1, 3}) {
+        grades[roujiamo::kMoMoGuo.value] = grade;
+        if (kitchen) world.DestroyNow(*kitchen);
+        Open(326);
+        Tap(Find("sources/dough"));
+        Wait(0.1);
+        auto* bun = Buns().Cookers().at(0)->object().Find("bun")->Get<engine::Skeleton>();
+        EXPECT_EQ(bun->CurrentClip(), "put");
+        played[grade == 3] = bun->TrackTime();
+    }
+    EXPECT_NEAR(played[1], 3 * played[0], 0.03f);
+}
+
+TEST_F(BunStallMotion, AnEmptiedGriddleShowsItsSetUpPose) {
+    Open(326);
+    Wait(0.5);
+    engine::Object& griddle = Buns().Cookers().at(0)->object();
+    Box box = OnScreen(*griddle.Find("griddle"), 0);
+    std::vector<uint8_t> still = Picture();
+    Tap(Find("sources/dough"));
+    Wait(3);
+    Send(gamecore::GameEvent::NPC_All_Food_Received);
+    Wait(0.5);
+    EXPECT_EQ(griddle.Find("bun")->Get<engine::Skeleton>()->CurrentClip(), "");
+    EXPECT_LT(Differing(still, Picture(), box), kLeastMotion);
+}
+
+}  // namespace
