@@ -76,6 +76,7 @@ protected:
         const char* name;
         const char* start;  // the object tapped to start it, or the event sent
         std::vector<State> states;
+        int taps = 1;
     };
     // Each station on a fresh kitchen of the level: started, then seen in each state.
     void ExpectEveryStationMoves(int level, const std::vector<Station>& stations) {
@@ -84,7 +85,7 @@ protected:
             if (this->kitchen) this->world.DestroyNow(*this->kitchen);
             this->Open(level);
             if (engine::Object* tapped = this->kitchen->Find(station.start)) {
-                this->Tap(*tapped);
+                for (int i = 0; i < station.taps; ++i) this->Tap(*tapped);
             } else {
                 this->Send(station.start);
             }

@@ -86,7 +86,7 @@ void MakeChunJieChaoCaiItem::OnStart() {
 engine::Routine MakeChunJieChaoCaiItem::Fry(bool instant) {
     BeginMaking();
     if (inUse_) {
-        kit::ShowPose(inUse_, "");
+        kit::ResetPose(inUse_);
         inUse_->SetActive(false);
     }
     engine::Ref<engine::Object> picked = kind == 1 ? chaoCaiAnim1 : kind == 2 ? chaoCaiAnim2 : chaoCaiAnim3;
@@ -101,27 +101,27 @@ engine::Routine MakeChunJieChaoCaiItem::Fry(bool instant) {
     shuAnimName = "done" + std::to_string(grade);
     inUse_ = picked;
     SetShown(inUse_, true);
-    kit::ShowPose(inUse_, standbyAnimName);
+    kit::PlayPose(inUse_, standbyAnimName);
     StartWorkingSound();
     SetShown(smokeMake, true);
     if (instant) {
         ShowInstantEffect();
     } else {
-        kit::ShowPose(inUse_, jianAnimName);
+        kit::PlayPose(inUse_, jianAnimName, {.loop = true});
         co_await engine::Wait(cookTime);
     }
     StopWorkingSound();
     kit::PlayOnce(recipe.sounds.done);
-    kit::ShowPose(inUse_, shuAnimName);
+    kit::PlayPose(inUse_, shuAnimName, {.loop = true});
     MakeDone();
 }
 
 void MakeChunJieChaoCaiItem::OnKaoHu() {
     Cooker::OnKaoHu();
-    kit::ShowPose(inUse_, huAnimName);
+    kit::PlayPose(inUse_, huAnimName, {.loop = true});
 }
 
-void MakeChunJieChaoCaiItem::OnRevived() { kit::ShowPose(inUse_, shuAnimName); }
+void MakeChunJieChaoCaiItem::OnRevived() { kit::PlayPose(inUse_, shuAnimName, {.loop = true}); }
 
 void MakeChunJieChaoCaiItem::OnTapDone() {
     if (ExecHandlers(GameEvent::Request_Out_Chun_Jie_Chao_Cai, kind)) RestoreMake();
@@ -130,7 +130,7 @@ void MakeChunJieChaoCaiItem::OnTapDone() {
 void MakeChunJieChaoCaiItem::RestoreMake() {
     Cooker::RestoreMake();
     // The last kind's wok stays on the stove, empty.
-    kit::ShowPose(inUse_, standbyAnimName);
+    kit::PlayPose(inUse_, standbyAnimName);
 }
 
 // ---- One plate ----

@@ -40,6 +40,8 @@ inline constexpr int kSideDishPrice = 2;
 
 // Cook times, by the grade of the cooker.
 inline constexpr kit::GradeValues kPenCaiSeconds{kPenCaiGuo, {7, 5, 3}};
+// How fast the fire under the basin pot flickers.
+inline constexpr kit::GradeValues kStoveSpeed{kPenCaiGuo, {1, 1.4f, 2.33f}};
 inline constexpr kit::GradeValues kNianGaoSeconds{kNianGaoGuo, {7, 5, 3}};
 inline constexpr kit::GradeValues kChaoCaiSeconds{kChaoCaiGuo, {7, 5, 3}};
 inline constexpr kit::GradeValues kChopSeconds{kLaRouCaiBan, {7, 5, 3}};

@@ -81,21 +81,21 @@ engine::Routine MakeKaoJiItem::Roast(bool instant) {
     BeginMaking();
     StartWorkingSound();
     SetShown(smokeMake, true);
-    kit::ShowPose(skeletonAnim, cookingName);
+    kit::PlayPose(skeletonAnim, cookingName, {.loop = true});
     if (instant) ShowInstantEffect();
     co_await engine::Wait(instant ? kInstantSeconds : cookTime);
     StopWorkingSound();
     kit::PlayOnce(recipe.sounds.done);
-    kit::ShowPose(skeletonAnim, doneName);
+    kit::PlayPose(skeletonAnim, doneName);
     MakeDone();
 }
 
 void MakeKaoJiItem::OnKaoHu() {
     Cooker::OnKaoHu();
-    kit::ShowPose(skeletonAnim, huName);
+    kit::PlayPose(skeletonAnim, huName);
 }
 
-void MakeKaoJiItem::OnRevived() { kit::ShowPose(skeletonAnim, doneName); }
+void MakeKaoJiItem::OnRevived() { kit::PlayPose(skeletonAnim, doneName); }
 
 void MakeKaoJiItem::OnTapDone() {
     if (ExecHandlers(GameEvent::Request_Out_Kao_Ji)) RestoreMake();
@@ -103,7 +103,7 @@ void MakeKaoJiItem::OnTapDone() {
 
 void MakeKaoJiItem::RestoreMake() {
     Cooker::RestoreMake();
-    kit::ShowPose(skeletonAnim, standbyName);
+    kit::PlayPose(skeletonAnim, standbyName);
 }
 
 // ---- One plate ----

@@ -50,11 +50,11 @@ void LaRouCaiBan::InitLevel() {
 
 void LaRouCaiBan::OnStart() {
     InitLevel();
-    kit::ShowPose(skeletonAnim, standbyAnimName);
+    kit::PlayPose(skeletonAnim, standbyAnimName);
 }
 
 void LaRouCaiBan::DoMake() {
-    kit::ShowPose(skeletonAnim, makeAnimName);
+    kit::PlayPose(skeletonAnim, makeAnimName, {.loop = true, .speed = animSpeedScale});
     StartAudioProcess();
 }
 
@@ -80,7 +80,7 @@ void LaRouCaiBan::StopAudioProcess() {
 }
 
 void LaRouCaiBan::MakeDone() {
-    kit::ShowPose(skeletonAnim, standbyAnimName);
+    kit::PlayPose(skeletonAnim, standbyAnimName);
     StopAudioProcess();
 }
 

@@ -61,19 +61,18 @@ engine::Routine MakeNianGaoItem::Steam(bool instant) {
     float makingTime = cookTime - 2 * openTime;
 
     BeginMaking();
-    SetShown(guoAnimation, true);
-    kit::ShowPose(guoAnimation, putName);
+    kit::PlayPose(guoAnimation, putName, {.speed = animScale});
     co_await engine::Wait(openTime);
 
     StartWorkingSound();
-    kit::ShowPose(guoAnimation, cookingName);
+    kit::PlayPose(guoAnimation, cookingName, {.loop = true, .speed = animScale});
     SetShown(smokeMake, true);
     if (instant)
         ShowInstantEffect();
     else
         co_await engine::Wait(makingTime);
 
-    kit::ShowPose(guoAnimation, doneName);
+    kit::PlayPose(guoAnimation, doneName, {.speed = animScale});
     co_await engine::Wait(openTime);
 
     if (contentRoot)
@@ -82,7 +81,7 @@ engine::Routine MakeNianGaoItem::Steam(bool instant) {
     engine::Object* made = PutIn(donePrefab);
     auto* plate = made ? made->Get<DoneNianGao>() : nullptr;
     if (plate) plate->InitWithType(kind);
-    kit::ShowPose(guoAnimation, "");
+    kit::ResetPose(guoAnimation);
     SetShown(guoAnimation, false);
     if (tapArea) tapArea->ResetTapState();
     MakeDone();
@@ -101,7 +100,7 @@ void MakeNianGaoItem::OnDoubleTap() {
 
 void MakeNianGaoItem::RestoreMake() {
     Cooker::RestoreMake();
-    kit::ShowPose(guoAnimation, "");
+    kit::ResetPose(guoAnimation);
     SetShown(guoAnimation, false);
     if (tapArea) tapArea->ResetTapState();
 }

@@ -212,7 +212,7 @@ engine::Routine MakePenCai::Cook(bool instant) {
     co_await engine::Wait(0.2);
 
     for (auto* layer : {&sheng1, &sheng2, &sheng3}) SetShown(*layer, false);
-    kit::ShowPose(luAnim, "cooking");
+    kit::PlayPose(luAnim, "cooking", {.loop = true, .speed = kStoveSpeed.Now()});
     kit::PlayOnce("audio|zheng_begin");
     StartWorkingSound();
     SetShown(smokeMake, true);
@@ -225,7 +225,7 @@ engine::Routine MakePenCai::Cook(bool instant) {
 
     StopWorkingSound();
     kit::PlayOnce(recipe.sounds.done);
-    kit::ShowPose(luAnim, "standby");
+    kit::PlayPose(luAnim, "standby");
     Bounce();
     SetStep(MakePenCaiStep::Done);
     MakeDone();
@@ -245,7 +245,7 @@ void MakePenCai::OnTap() {
         case MakePenCaiStep::Done:
             if (gaiZi) gaiZi->Exit();
             SetShown(shuAnim, true);
-            kit::ShowPose(shuAnim, PortionPose(1));
+            kit::PlayPose(shuAnim, PortionPose(1), {.loop = true});
             if (daoJiShi) daoJiShi->Stop();
             // An open pot serves and never burns: the kit sees it as busy, so
             // no revive restarts its countdown.
@@ -255,12 +255,12 @@ void MakePenCai::OnTap() {
             break;
         case MakePenCaiStep::Keep_3:
             if (!TyeSendDonePenCai()) break;
-            kit::ShowPose(shuAnim, PortionPose(2));
+            kit::PlayPose(shuAnim, PortionPose(2), {.loop = true});
             SetStep(MakePenCaiStep::Keep_2);
             break;
         case MakePenCaiStep::Keep_2:
             if (!TyeSendDonePenCai()) break;
-            kit::ShowPose(shuAnim, PortionPose(3));
+            kit::PlayPose(shuAnim, PortionPose(3), {.loop = true});
             SetStep(MakePenCaiStep::Keep_1);
             break;
         case MakePenCaiStep::Keep_1:
@@ -296,9 +296,9 @@ void MakePenCai::RestoreMake() {
     Cooker::RestoreMake();
     SetStep(MakePenCaiStep::Wait_Src_1);
     for (auto* layer : {&sheng1, &sheng2, &sheng3}) SetShown(*layer, false);
-    kit::ShowPose(shuAnim, "");
+    kit::ResetPose(shuAnim);
     SetShown(shuAnim, false);
-    kit::ShowPose(luAnim, "standby");
+    kit::PlayPose(luAnim, "standby");
     if (addJiangAnim) addJiangAnim->Reset();
     if (gaiZi && gaiZi->object().activeSelf()) gaiZi->Exit();
     if (jiQiScaleAnim) jiQiScaleAnim->transform().SetLocalScale(1.0f);

@@ -1,0 +1,68 @@
+// Every station of the spring-festival fair moves while it works: the fire
+// flickers under the basin pot, the dish is tossed in the wok, the chicken
+// turns over glowing coals, the rice-cake cover rattles and the cured meat
+// jumps under the cleaver. The best basin pot's fire runs faster by its
+// grade, and an emptied roaster shows its set-up pose again.
+
+#include "stores/ChunJie/chun_jie_kitchen.h"
+#include "stores/ChunJie/stations/items.h"
+
+#include "stores/station_motion.h"
+
+#include "engine/anim/skeleton.h"
+
+namespace {
+
+constexpr int kFairWithEveryStation = 380;
+
+using FairMotion = test::StationMotion<test::ChunJieKitchen>;
+
+TEST_F(FairMotion, EveryStationMovesInEachOfItsStates) {
+    ExpectEveryStationMoves(
+        kFairWithEveryStation, {{"pen_cai",
+                         "sources/pen_cai",
+                         {{"the feast cooking", 1.5, "pen_cai"}, {"the feast done", 8, "pen_cai"}},
+                         3},
+                        {"chao_cai",
+                         "sources/chao_cai_1",
+                         {{"the dish tossed", 1, "chao_cai"}, {"the dish done", 7, "chao_cai"}}},
+                        {"kao_ji",
+                         "sources/kao_ji",
+                         {{"the chicken roasting", 1, "kao_ji"}, {"the chicken done", 7, "kao_ji"}}},
+                        {"nian_gao",
+                         "sources/nian_gao_1",
+                         {{"the cover going on", 0.05, "nian_gao"}, {"the cake steaming", 1, "nian_gao"}}},
+                        {"la_rou", "la_rou", {{"the meat chopped", 0.5, "la_rou"}}}});
+}
+
+TEST_F(FairMotion, TheBestBasinPotsFireRunsFasterByItsGrade) {
+    float played[2] = {};
+    for (int grade : {1, 3}) {
+        grades[chunjie::kPenCaiGuo.value] = grade;
+        if (kitchen) world.DestroyNow(*kitchen);
+        Open(kFairWithEveryStation);
+        for (int i = 0; i < 3; ++i) Tap(Find("sources/pen_cai"));
+        Wait(1.2);
+        auto* stove = Find("pen_cai/body/stove").Get<engine::Skeleton>();
+        ASSERT_EQ(stove->CurrentClip(), "cooking");
+        float from = stove->TrackTime();
+        Wait(0.5);
+        played[grade == 3] = stove->TrackTime() - from;
+    }
+    EXPECT_NEAR(played[1], 2.33f * played[0], 0.05f);
+}
+
+TEST_F(FairMotion, AnEmptiedRoasterShowsItsSetUpPose) {
+    Open(kFairWithEveryStation);
+    Wait(0.5);
+    engine::Object& roaster = Find("kao_ji/roaster_0/roaster/oven");
+    Box box = OnScreen(roaster, 0);
+    std::vector<uint8_t> still = Picture();
+    Tap(Find("sources/kao_ji"));
+    Wait(3);
+    Send(gamecore::GameEvent::NPC_All_Food_Received);
+    Wait(0.5);
+    EXPECT_LT(Differing(still, Picture(), box), kLeastMotion);
+}
+
+}  // namespace
