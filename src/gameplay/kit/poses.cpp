@@ -18,6 +18,10 @@ std::string_view ShownPose(const engine::Ref<engine::Object>& root) {
 }
 
 void PlayPose(const engine::Ref<engine::Object>& root, std::string_view pose, ClipPlay how) {
+    if (pose.empty()) {
+        ResetPose(root);
+        return;
+    }
     ShowPose(root, pose);
     if (root && root->Get<engine::Skeleton>()) PlayClip(root, pose, how);
 }

@@ -16,7 +16,7 @@ void ShowPose(const engine::Ref<engine::Object>& root, std::string_view pose);
 std::string_view ShownPose(const engine::Ref<engine::Object>& root);
 // Shows the pose and, when the root has a skeleton that moves the poses'
 // pictures, plays the clip of the pose's name on it; without one the pose
-// stands still.
+// stands still. The empty pose is the still pose of ResetPose.
 void PlayPose(const engine::Ref<engine::Object>& root, std::string_view pose, ClipPlay how = {});
 // The still pose, with the root's skeleton (if any) cleared to its setup pose.
 void ResetPose(const engine::Ref<engine::Object>& root);

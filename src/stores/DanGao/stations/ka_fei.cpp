@@ -31,7 +31,11 @@ void MakeKaFeiItem::OnCreate() {
 }
 
 void MakeKaFeiItem::ShowPouring(bool pouring, float speed) {
-    kit::PlayPose(jiQiAnimation, pouring ? cookingAnimName : standbyAnimName, {.loop = true, .speed = speed});
+    if (pouring) {
+        kit::PlayPose(jiQiAnimation, cookingAnimName, {.loop = true, .speed = speed});
+    } else {
+        kit::PlayPose(jiQiAnimation, standbyAnimName);
+    }
 }
 
 void MakeKaFeiItem::PlaceCup(engine::Object& cup) {

@@ -156,7 +156,7 @@ void SrcMianBaoDan::OnStart() {
 }
 
 void SrcMianBaoDan::OnFilled(engine::Object& slot) {
-    kit::ShowPose(engine::Ref<engine::Object>(&slot), houQiAnimName);
+    kit::PlayPose(engine::Ref<engine::Object>(&slot), houQiAnimName);
     kit::PlayOnce("audio|jia_tiao_liao");
 }
 

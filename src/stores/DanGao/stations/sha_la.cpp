@@ -31,17 +31,17 @@ void ShaLaMachine::OnCreate() {
     makeAnimName = salad + "_cooking" + std::to_string(a);
 }
 
-void ShaLaMachine::ShowLoading() { kit::ShowPose(skeletonAnim, putAnimName); }
+void ShaLaMachine::ShowLoading() { kit::PlayPose(skeletonAnim, putAnimName); }
 
 void ShaLaMachine::ShowWorking() {
-    kit::ShowPose(skeletonAnim, makeAnimName);
+    kit::PlayPose(skeletonAnim, makeAnimName, {.loop = true});
     int dressing = kit::Grade(kShaLa);
-    kit::ShowPose(houQiAnim, dressing == 2 ? "cu" : dressing == 3 ? "you" : "");
+    kit::PlayPose(houQiAnim, dressing == 2 ? "cu" : dressing == 3 ? "you" : "");
 }
 
 void ShaLaMachine::ShowStandby() {
-    kit::ShowPose(skeletonAnim, standbyAnimName);
-    kit::ShowPose(houQiAnim, "");
+    kit::PlayPose(skeletonAnim, standbyAnimName);
+    kit::ResetPose(houQiAnim);
 }
 
 // ---- The station ----

@@ -1,0 +1,42 @@
+// Every station of the cake shop moves while it works: the egg and the bacon
+// hop on the griddle, the cake swells in the oven, the coffee stream ripples
+// and the salad is tossed and dressed; done food sits glossy under its steam.
+// An emptied oven shows its set-up pose again.
+
+#include "stores/DanGao/dan_gao_kitchen.h"
+
+#include "stores/station_motion.h"
+
+#include "engine/anim/skeleton.h"
+
+namespace {
+
+constexpr int kShopWithEveryStation = 424;
+
+using ShopMotion = test::StationMotion<test::DanGaoKitchen>;
+
+TEST_F(ShopMotion, EveryStationMovesInEachOfItsStates) {
+    ExpectEveryStationMoves(
+        kShopWithEveryStation,
+        {{"egg", "sources/egg", {{"the egg frying", 1, "bread"}, {"the egg done", 7, "bread"}}},
+         {"bacon", "sources/bacon", {{"the bacon frying", 1, "bread"}}},
+         {"cakes", "sources/cake", {{"the cake baking", 1, "cakes"}, {"the cake done", 7, "cakes"}}},
+         {"coffee", gamecore::GameEvent::Request_Make_Ka_Fei.data(), {{"the coffee pouring", 0.5, "coffee"}}},
+         {"salad", "salad/machine", {{"the salad tossed", 1, "salad"}}}});
+}
+
+TEST_F(ShopMotion, AnEmptiedOvenShowsItsSetUpPose) {
+    Open(kShopWithEveryStation);
+    Wait(0.5);
+    engine::Object& oven = Cakes().Cookers().at(0)->object();
+    Box box = OnScreen(*oven.Find("oven"), 0);
+    std::vector<uint8_t> still = Picture();
+    Tap(Find("sources/cake"));
+    Wait(3);
+    Send(gamecore::GameEvent::NPC_All_Food_Received);
+    Wait(0.5);
+    EXPECT_EQ(oven.Find("cake")->Get<engine::Skeleton>()->CurrentClip(), "");
+    EXPECT_LT(Differing(still, Picture(), box), kLeastMotion);
+}
+
+}  // namespace
