@@ -5,12 +5,15 @@
 
 #include "framework/ui/pop_layout.h"
 
+#include "engine/render/render_texture.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/utf8.h"
 
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <set>
 
 namespace playtest {
@@ -34,6 +37,21 @@ bool Inside(const engine::Object& object, const engine::Object& root) {
     return &object == &root || object.IsChildOf(root);
 }
 
+// What an object and its shown descendants cover, in screen pixels from the top left.
+void CoverOnScreen(const engine::Object& object, const engine::Canvas& canvas, glm::vec2& low,
+                   glm::vec2& high) {
+    if (!object.activeInHierarchy()) return;
+    if (object.rect())
+        for (const glm::vec3& corner : object.rect()->WorldCorners()) {
+            glm::vec2 at = canvas.WorldToScreen(glm::vec2(corner));
+            low = glm::min(low, at);
+            high = glm::max(high, at);
+        }
+    for (auto& child : object.children()) CoverOnScreen(*child, canvas, low, high);
+}
+
+constexpr int kStripMargin = 6;
+
 }  // namespace
 
 void Album::Shot(std::string_view name) {
@@ -45,6 +63,40 @@ void Album::Shot(std::string_view name) {
         session_.Fail();
     } else if (Colours(pixels) < kBlankColours) {
         line["error"] = "the picture is blank";
+        session_.Fail();
+    }
+    session_.Print(line);
+}
+
+void Album::Strip(std::string_view name, const engine::Object& object, int frames, double apart) {
+    auto* canvas = object.GetInParent<engine::Canvas>();
+    glm::vec2 low(1e9f), high(-1e9f);
+    CoverOnScreen(object, *canvas, low, high);
+    glm::ivec2 screen = session_.screenSize();
+    int x0 = std::max(0, int(low.x) - kStripMargin), y0 = std::max(0, int(low.y) - kStripMargin);
+    int x1 = std::min(screen.x, int(high.x) + kStripMargin),
+        y1 = std::min(screen.y, int(high.y) + kStripMargin);
+    std::string file = (folder_ / (std::string(name) + ".png")).string();
+    Json line{{"file", file}};
+    if (x1 <= x0 || y1 <= y0) {
+        line["error"] = "shows nothing on the screen";
+        session_.Fail();
+        session_.Print(line);
+        return;
+    }
+    int w = x1 - x0, h = y1 - y0;
+    std::vector<uint8_t> strip(size_t(w * frames) * size_t(h) * 4);
+    for (int frame = 0; frame < frames; ++frame) {
+        if (frame > 0) Wait(apart);
+        std::vector<uint8_t> pixels;
+        session_.Screenshot((folder_ / ".strip_frame.png").string(), &pixels);
+        for (int y = 0; y < h; ++y)
+            std::copy_n(&pixels[(size_t(y0 + y) * size_t(screen.x) + size_t(x0)) * 4], size_t(w) * 4,
+                        &strip[(size_t(y) * size_t(w * frames) + size_t(frame * w)) * 4]);
+    }
+    std::filesystem::remove(folder_ / ".strip_frame.png");
+    if (!engine::WritePng(file, w * frames, h, strip)) {
+        line["error"] = "could not be written";
         session_.Fail();
     }
     session_.Print(line);

@@ -34,6 +34,10 @@ public:
     // Draws the screen as it stands into NAME.png and prints its `file`;
     // a picture that cannot be drawn, or of one flat colour, fails the run.
     void Shot(std::string_view name);
+    // Takes `frames` pictures `apart` seconds apart of what the object and
+    // its shown descendants cover, and writes them side by side into NAME.png:
+    // a strip that shows how it moves.
+    void Strip(std::string_view name, const engine::Object& object, int frames = 4, double apart = 0.15);
 
     // Presses what a finger reaches of `target`; throws Lost naming `what` when nothing is reached.
     void Press(engine::Object* target, std::string_view what);

@@ -8,6 +8,7 @@
 #include "gamecore/level/stores.h"
 #include "gameplay/conditions/no_condition_hint.h"
 #include "gameplay/guide/guide.h"
+#include "gameplay/kit/station.h"
 #include "gameplay/panel/game_common_ui.h"
 #include "gameplay/results/balance_lose.h"
 #include "gameplay/results/balance_win.h"
@@ -44,6 +45,8 @@
 #include "framework/config/app_context.h"
 #include "framework/ui/pop_layout.h"
 
+#include "engine/anim/skeleton.h"
+
 #include <fmt/format.h>
 
 #include <fstream>
@@ -58,12 +61,13 @@ using gamecore::LevelState;
 using playerdata::UserDataMgr;
 using playerdata::UserDefaults;
 
-constexpr int kFirstGameGuide = 1000;     // the map's pointer to the first stall, shown until it is followed
-constexpr int kSavedLevel = 110;          // where the screens' save stands: the first stall well under way
-constexpr int kTimedLevel = 109;          // played against the clock, with no visitor
-constexpr double kRushSeconds = 40;       // a kitchen's picture is taken this far into the level,
-constexpr double kLeastRushSeconds = 15;  // and at least this far into its rush
-constexpr double kLongestVisit = 300;     // seconds a story visitor may hold the rush back
+constexpr int kFirstGameGuide = 1000;  // the map's pointer to the first stall, shown until it is followed
+constexpr int kSavedLevel = 110;       // where the screens' save stands: the first stall well under way
+constexpr int kTimedLevel = 109;       // played against the clock, with no visitor
+constexpr double kLongestStationWait = 60;  // real seconds of play for a station to get to work
+constexpr double kRushSeconds = 40;         // a kitchen's picture is taken this far into the level,
+constexpr double kLeastRushSeconds = 15;    // and at least this far into its rush
+constexpr double kLongestVisit = 300;       // seconds a story visitor may hold the rush back
 constexpr double kStoryPageSeconds = 4;
 constexpr double kMapReachedBy = 12;  // seconds from the launch: the longest way to the map takes 9.4
 
@@ -643,6 +647,41 @@ void Kitchen(Album& album, const gamecore::StoreLevels& store, int grade, bool a
                         : fmt::format("kitchen_{}_grade{}", store.key, grade));
 }
 
+// Whether a look of the object plays a clip with some length.
+bool Moving(const engine::Object& object) {
+    for (auto* skeleton : object.GetAllInChildren<engine::Skeleton>()) {
+        if (!skeleton->startClip.empty()) continue;  // steam and glints move by themselves
+        const engine::AnimationClip* clip = skeleton->FindClip(skeleton->CurrentClip());
+        if (clip && clip->length > 0 && !skeleton->IsComplete()) return true;
+    }
+    return false;
+}
+
+// Each station of the store's kitchen with every item at grade 3, as a strip
+// of four pictures over a loop of its movement, taken while the bot plays
+// and the station works.
+void StationStrips(Album& album, const gamecore::StoreLevels& store) {
+    int level = std::max(store.first.value, store.last.value - 4);
+    LaunchWithSave(album, level);
+    auto recipe = MakeRecipe(store.key);
+    UserDataMgr& data = UserDataMgr::Instance();
+    for (auto item : recipe->Items()) {
+        data.SetItemOpenUpgrade(item);
+        data.UpdateUpgradeItemGrade(item, 3);
+    }
+    StartLevel(album, level);
+    PlayToMidRush(album, *recipe, level);
+    auto* station = Shown<kit::Station>(album.world());
+    if (!station || !station->object().parent()) throw Lost("the kitchen has no station");
+    // The kitchen's parts that move: its stations, and the sources that hold moving food.
+    for (auto& part : station->object().parent()->children()) {
+        if (!part->activeInHierarchy() || part->GetAllInChildren<engine::Skeleton>(true).empty()) continue;
+        PlayLevel(album.session(), album.finger(), *recipe, kLongestStationWait, AtResult::Stay,
+                  [&part] { return Moving(*part); });
+        album.Strip(fmt::format("strip_{}_{}", store.key, part->name()), *part);
+    }
+}
+
 // Consent, the guest login and its warning, or the login past the guest's
 // last level, then the map. In simplified Chinese the login first shows a
 // notice against playing one account on several devices: no guest's warning,
@@ -754,6 +793,8 @@ std::vector<Tour> Tours() {
                              [&store, grade](Album& album) { Kitchen(album, store, grade, false); }});
         tours.push_back({fmt::format("kitchen_{}_props", store.key), false,
                          [&store](Album& album) { Kitchen(album, store, 3, true); }});
+        tours.push_back({fmt::format("strips_{}", store.key), false,
+                         [&store](Album& album) { StationStrips(album, store); }});
     }
     tours.push_back({"developer_tools", true, DeveloperToolsTour});
     tours.push_back({"customers", false, CustomerSheet});
