@@ -3,6 +3,9 @@
 // inside a station's box, taken at two moments of a loop, must differ; the
 // same box after the station was emptied must show its set-up pose again.
 
+#include "gamecore/bus/game_event.h"
+
+#include "engine/anim/skeleton.h"
 #include "engine/render/draw_fixture.h"
 #include "engine/render/frame_renderer.h"
 #include "engine/render/render_texture.h"
@@ -84,16 +87,40 @@ protected:
             SCOPED_TRACE(station.name);
             if (this->kitchen) this->world.DestroyNow(*this->kitchen);
             this->Open(level);
-            if (engine::Object* tapped = this->kitchen->Find(station.start)) {
-                for (int i = 0; i < station.taps; ++i) this->Tap(*tapped);
-            } else {
-                this->Send(station.start);
-            }
+            Start(station.start, station.taps);
             for (const State& state : station.states) {
                 this->Wait(state.after);
                 ExpectMoving(this->Find(state.box), state.what);
             }
         }
+    }
+
+    // Taps the object of that path, or sends the event of that name.
+    void Start(const char* start, int taps = 1) {
+        if (engine::Object* tapped = this->kitchen->Find(start)) {
+            for (int i = 0; i < taps; ++i) this->Tap(*tapped);
+        } else {
+            this->Send(start);
+        }
+    }
+    // How much of the look's box differs between before the start and after
+    // the visitor's meal emptied the kitchen `working` seconds later: next to
+    // nothing when the set-up pose shows again.
+    int ChangeAfterTheMeal(const engine::Object& look, const char* start, double working = 3) {
+        this->Wait(0.5);
+        Box box = OnScreen(look, 0);
+        std::vector<uint8_t> still = Picture();
+        Start(start);
+        this->Wait(working);
+        this->Send(gamecore::GameEvent::NPC_All_Food_Received);
+        this->Wait(0.5);
+        return Differing(still, Picture(), box);
+    }
+    // Seconds of its clip that the skeleton plays in `seconds` of the game.
+    float Played(const engine::Skeleton& skeleton, double seconds) {
+        float from = skeleton.TrackTime();
+        this->Wait(seconds);
+        return skeleton.TrackTime() - from;
     }
 
     static constexpr int kWidth = 1334, kHeight = 750;

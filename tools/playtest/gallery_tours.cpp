@@ -626,9 +626,10 @@ void EndlessWithProps(Album& album) {
     album.Shot("screen_level_endless_props");
 }
 
-// A level of the store with every item at `grade`, some way into its rush;
-// with `allProps`, every booster taken into it.
-void Kitchen(Album& album, const gamecore::StoreLevels& store, int grade, bool allProps) {
+// Plays a level of the store with every item at `grade` some way into its
+// rush; with `allProps`, every booster taken into it. Gives the bot's recipe.
+std::unique_ptr<Recipe> PlayKitchen(Album& album, const gamecore::StoreLevels& store, int grade,
+                                    bool allProps) {
     // Late in the store's levels, where most of its dishes are ordered, but short of the endless one.
     int level = std::max(store.first.value, store.last.value - 4);
     LaunchWithSave(album, level);
@@ -643,14 +644,26 @@ void Kitchen(Album& album, const gamecore::StoreLevels& store, int grade, bool a
     else
         StartLevel(album, level);
     PlayToMidRush(album, *recipe, level);
+    return recipe;
+}
+
+void Kitchen(Album& album, const gamecore::StoreLevels& store, int grade, bool allProps) {
+    PlayKitchen(album, store, grade, allProps);
     album.Shot(allProps ? fmt::format("kitchen_{}_props", store.key)
                         : fmt::format("kitchen_{}_grade{}", store.key, grade));
+}
+
+// Whether the object has looks that clips move; steam and glints move by themselves.
+bool HasLooks(const engine::Object& object) {
+    for (auto* skeleton : object.GetAllInChildren<engine::Skeleton>(true))
+        if (skeleton->startClip.empty()) return true;
+    return false;
 }
 
 // Whether a look of the object plays a clip with some length.
 bool Moving(const engine::Object& object) {
     for (auto* skeleton : object.GetAllInChildren<engine::Skeleton>()) {
-        if (!skeleton->startClip.empty()) continue;  // steam and glints move by themselves
+        if (!skeleton->startClip.empty()) continue;
         const engine::AnimationClip* clip = skeleton->FindClip(skeleton->CurrentClip());
         if (clip && clip->length > 0 && !skeleton->IsComplete()) return true;
     }
@@ -661,23 +674,15 @@ bool Moving(const engine::Object& object) {
 // of four pictures over a loop of its movement, taken while the bot plays
 // and the station works.
 void StationStrips(Album& album, const gamecore::StoreLevels& store) {
-    int level = std::max(store.first.value, store.last.value - 4);
-    LaunchWithSave(album, level);
-    auto recipe = MakeRecipe(store.key);
-    UserDataMgr& data = UserDataMgr::Instance();
-    for (auto item : recipe->Items()) {
-        data.SetItemOpenUpgrade(item);
-        data.UpdateUpgradeItemGrade(item, 3);
-    }
-    StartLevel(album, level);
-    PlayToMidRush(album, *recipe, level);
+    auto recipe = PlayKitchen(album, store, 3, false);
     auto* station = Shown<kit::Station>(album.world());
     if (!station || !station->object().parent()) throw Lost("the kitchen has no station");
     // The kitchen's parts that move: its stations, and the sources that hold moving food.
     for (auto& part : station->object().parent()->children()) {
         if (!part->activeInHierarchy() || part->GetAllInChildren<engine::Skeleton>(true).empty()) continue;
-        PlayLevel(album.session(), album.finger(), *recipe, kLongestStationWait, AtResult::Stay,
-                  [&part] { return Moving(*part); });
+        if (HasLooks(*part))
+            PlayLevel(album.session(), album.finger(), *recipe, kLongestStationWait, AtResult::Stay,
+                      [&part] { return Moving(*part); });
         album.Strip(fmt::format("strip_{}_{}", store.key, part->name()), *part);
     }
 }

@@ -19,20 +19,21 @@ using FairMotion = test::StationMotion<test::ChunJieKitchen>;
 
 TEST_F(FairMotion, EveryStationMovesInEachOfItsStates) {
     ExpectEveryStationMoves(
-        kFairWithEveryStation, {{"pen_cai",
-                         "sources/pen_cai",
-                         {{"the feast cooking", 1.5, "pen_cai"}, {"the feast done", 8, "pen_cai"}},
-                         3},
-                        {"chao_cai",
-                         "sources/chao_cai_1",
-                         {{"the dish tossed", 1, "chao_cai"}, {"the dish done", 7, "chao_cai"}}},
-                        {"kao_ji",
-                         "sources/kao_ji",
-                         {{"the chicken roasting", 1, "kao_ji"}, {"the chicken done", 7, "kao_ji"}}},
-                        {"nian_gao",
-                         "sources/nian_gao_1",
-                         {{"the cover going on", 0.05, "nian_gao"}, {"the cake steaming", 1, "nian_gao"}}},
-                        {"la_rou", "la_rou", {{"the meat chopped", 0.5, "la_rou"}}}});
+        kFairWithEveryStation,
+        {{"pen_cai",
+          "sources/pen_cai",
+          {{"the feast cooking", 1.5, "pen_cai"}, {"the feast done", 8, "pen_cai"}},
+          3},
+         {"chao_cai",
+          "sources/chao_cai_1",
+          {{"the dish tossed", 1, "chao_cai"}, {"the dish done", 7, "chao_cai"}}},
+         {"kao_ji",
+          "sources/kao_ji",
+          {{"the chicken roasting", 1, "kao_ji"}, {"the chicken done", 7, "kao_ji"}}},
+         {"nian_gao",
+          "sources/nian_gao_1",
+          {{"the cover going on", 0.05, "nian_gao"}, {"the cake steaming", 1, "nian_gao"}}},
+         {"la_rou", "la_rou", {{"the meat chopped", 0.5, "la_rou"}}}});
 }
 
 TEST_F(FairMotion, TheBestBasinPotsFireRunsFasterByItsGrade) {
@@ -45,24 +46,14 @@ TEST_F(FairMotion, TheBestBasinPotsFireRunsFasterByItsGrade) {
         Wait(1.2);
         auto* stove = Find("pen_cai/body/stove").Get<engine::Skeleton>();
         ASSERT_EQ(stove->CurrentClip(), "cooking");
-        float from = stove->TrackTime();
-        Wait(0.5);
-        played[grade == 3] = stove->TrackTime() - from;
+        played[grade == 3] = Played(*stove, 0.5);
     }
     EXPECT_NEAR(played[1], 2.33f * played[0], 0.05f);
 }
 
 TEST_F(FairMotion, AnEmptiedRoasterShowsItsSetUpPose) {
     Open(kFairWithEveryStation);
-    Wait(0.5);
-    engine::Object& roaster = Find("kao_ji/roaster_0/roaster/oven");
-    Box box = OnScreen(roaster, 0);
-    std::vector<uint8_t> still = Picture();
-    Tap(Find("sources/kao_ji"));
-    Wait(3);
-    Send(gamecore::GameEvent::NPC_All_Food_Received);
-    Wait(0.5);
-    EXPECT_LT(Differing(still, Picture(), box), kLeastMotion);
+    EXPECT_LT(ChangeAfterTheMeal(Find("kao_ji/roaster_0/roaster/oven"), "sources/kao_ji"), kLeastMotion);
 }
 
 }  // namespace

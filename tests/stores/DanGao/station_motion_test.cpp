@@ -27,16 +27,9 @@ TEST_F(ShopMotion, EveryStationMovesInEachOfItsStates) {
 
 TEST_F(ShopMotion, AnEmptiedOvenShowsItsSetUpPose) {
     Open(kShopWithEveryStation);
-    Wait(0.5);
     engine::Object& oven = Cakes().Cookers().at(0)->object();
-    Box box = OnScreen(*oven.Find("oven"), 0);
-    std::vector<uint8_t> still = Picture();
-    Tap(Find("sources/cake"));
-    Wait(3);
-    Send(gamecore::GameEvent::NPC_All_Food_Received);
-    Wait(0.5);
+    EXPECT_LT(ChangeAfterTheMeal(*oven.Find("oven"), "sources/cake"), kLeastMotion);
     EXPECT_EQ(oven.Find("cake")->Get<engine::Skeleton>()->CurrentClip(), "");
-    EXPECT_LT(Differing(still, Picture(), box), kLeastMotion);
 }
 
 }  // namespace

@@ -55,31 +55,18 @@ TEST_F(PancakeMotion, TheGriddleMovesAtEveryStepOfAPancake) {
 }
 
 TEST_F(PancakeMotion, SideStationsMoveWhileTheyCookAndWhenDone) {
-    struct SideStation {
-        const char* name;
-        const char* source;  // none: it starts by itself
-        std::vector<std::pair<const char*, double>> states;
-    };
-    const SideStation stations[] = {
-        {"buns", "buns/source", {{"the lid going on", 0.3}, {"the basket steaming", 1}, {"done buns", 7}}},
-        {"corn", "corn/source", {{"the pot bubbling", 1}, {"done corn", 7}}},
-        {"soy_milk", nullptr, {{"the machine pouring", 0}}},
-    };
-    for (const SideStation& station : stations) {
-        SCOPED_TRACE(station.name);
-        if (kitchen) world.DestroyNow(*kitchen);
-        Open(116);
-        if (station.source) {
-            Tap(Find(station.source));
-        } else {
-            gamecore::GameDriver::Instance().ExecHandlers(gamecore::GameEvent::Rush_Time_Started);
-            Wait(0.5);
-        }
-        for (auto& [what, after] : station.states) {
-            Wait(after);
-            ExpectMoving(FirstCooker(station.name), what);
-        }
-    }
+    ExpectEveryStationMoves(
+        116, {{"buns",
+               "buns/source",
+               {{"the lid going on", 0.3, "buns/slot_1/steamer"},
+                {"the basket steaming", 1, "buns/slot_1/steamer"},
+                {"done buns", 7, "buns/slot_1/steamer"}}},
+              {"corn",
+               "corn/source",
+               {{"the pot bubbling", 1, "corn/slot_1/pot"}, {"done corn", 7, "corn/slot_1/pot"}}},
+              {"soy_milk",
+               gamecore::GameEvent::Rush_Time_Started.data(),
+               {{"the machine pouring", 0.5, "soy_milk/slot_0/machine"}}}});
 }
 
 TEST_F(PancakeMotion, TheBestMachinePressesTheLidOnTwiceAsFast) {
@@ -99,25 +86,16 @@ TEST_F(PancakeMotion, TheBestMachinePressesTheLidOnTwiceAsFast) {
         Frame();  // the cup starts
         auto* skeleton = lid->Get<engine::Skeleton>();
         EXPECT_EQ(skeleton->CurrentClip(), "gai_doujiang_lv1");
-        float from = skeleton->TrackTime();
-        Wait(0.1);
-        rate[grade == 3] = (skeleton->TrackTime() - from) / 0.1f;
+        rate[grade == 3] = Played(*skeleton, 0.1);
     }
     EXPECT_NEAR(rate[1], 2 * rate[0], 0.05f);
 }
 
 TEST_F(PancakeMotion, AnEmptiedPotShowsItsSetUpPose) {
     Open(116);
-    Wait(0.5);
     engine::Object& pot = FirstCooker("corn");
-    Box box = OnScreen(*pot.Find("pot"), 0);
-    std::vector<uint8_t> still = Picture();
-    Tap(Find("corn/source"));
-    Wait(3);
-    Send(gamecore::GameEvent::NPC_All_Food_Received);
-    Wait(0.5);
+    EXPECT_LT(ChangeAfterTheMeal(*pot.Find("pot"), "corn/source"), kLeastMotion);
     EXPECT_FALSE(pot.Find("boiling")->activeSelf());
-    EXPECT_LT(Differing(still, Picture(), box), kLeastMotion);
 }
 
 }  // namespace

@@ -51,6 +51,7 @@ TEST_F(NoodleStallMotion, TheBestPotPlaysTheStrainersClipsTwiceAsFast) {
     EXPECT_NEAR(played[1], 2 * played[0], 0.02f);
 }
 
+// Served into a bowl, the noodles leave the strainer as it stood.
 TEST_F(NoodleStallMotion, AnEmptiedStrainerShowsItsSetUpPose) {
     Open(224);
     Wait(0.5);
@@ -59,7 +60,7 @@ TEST_F(NoodleStallMotion, AnEmptiedStrainerShowsItsSetUpPose) {
     std::vector<uint8_t> still = Picture();
     Tap(Find("sources/noodles"));
     Wait(8);
-    Tap(strainer);  // the noodles go to a bowl
+    Tap(strainer);
     Wait(0.5);
     EXPECT_EQ(strainer.Find("basket")->Get<engine::Skeleton>()->CurrentClip(), "");
     EXPECT_LT(Differing(still, Picture(), box), kLeastMotion);

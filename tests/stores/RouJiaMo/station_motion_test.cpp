@@ -51,16 +51,9 @@ TEST_F(BunStallMotion, TheBestGriddlePlaysItsClipsThreeTimesAsFast) {
 
 TEST_F(BunStallMotion, AnEmptiedGriddleShowsItsSetUpPose) {
     Open(326);
-    Wait(0.5);
     engine::Object& griddle = Buns().Cookers().at(0)->object();
-    Box box = OnScreen(*griddle.Find("griddle"), 0);
-    std::vector<uint8_t> still = Picture();
-    Tap(Find("sources/dough"));
-    Wait(3);
-    Send(gamecore::GameEvent::NPC_All_Food_Received);
-    Wait(0.5);
+    EXPECT_LT(ChangeAfterTheMeal(*griddle.Find("griddle"), "sources/dough"), kLeastMotion);
     EXPECT_EQ(griddle.Find("bun")->Get<engine::Skeleton>()->CurrentClip(), "");
-    EXPECT_LT(Differing(still, Picture(), box), kLeastMotion);
 }
 
 }  // namespace
