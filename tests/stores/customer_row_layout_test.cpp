@@ -1,17 +1,25 @@
-// The counter's customers in each kitchen, on the three screen shapes the game
-// meets (16:9, 4:3 and 21:9, in the canvas's units). Every kind, seated at
-// every seat and showing its order, stands whole on the screen and apart from
-// the other seats' customers and bubbles, its bubble clear of what stands on
-// the counter; and every kind walks in from and out to beyond the screen's
-// edge, so that nobody pops up or vanishes in sight.
+// The counter's customers in each kitchen, on the screen shapes the game
+// meets (16:9, 4:3, 21:9 and a window as wide as 1600 x 500, in the canvas's
+// units). Every kind, seated at every seat and showing its order, stands whole
+// on the screen and apart from the other seats' customers; no
+// face or bubble is covered by another seat's, by what stands on the counter
+// or by the props; each bubble stands beside its own customer; every kind
+// walks in from and out to beyond the screen's edge, so that nobody pops up
+// or vanishes in sight; and those walking past, or stepping back to leave, are
+// drawn behind the customers at the counter.
 
 #include "stores/panel_layout.h"
 
 #include "gameplay/customers/customer.h"
 #include "gameplay/customers/customer_mgr.h"
+#include "gameplay/customers/customer_order.h"
+#include "gameplay/customers/normal_customer_timer.h"
+#include "gameplay/kit/need_base.h"
+#include "gameplay/panel/in_use_prop_ui.h"
 
 #include "engine/scene/ref.h"
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -40,16 +48,36 @@ protected:
     // Runs `check` in every stall's panel on every screen shape, once every
     // kind has set off for every seat of the row.
     template <class Check>
-    void OnEveryPanel(Check check) {
+    void OnEveryPanel(Check check, bool withProps = false) {
         for (const test::StallPanel& stall : test::kStallPanels) {
             for (glm::vec2 shape : test::kScreenShapes) {
                 SCOPED_TRACE(std::string(stall.store) + " at " + test::ShapeName(shape));
-                engine::Object& panel = OpenPanel(stall, shape, false);
+                engine::Object& panel = OpenPanel(stall, shape, withProps);
                 row = panel.Find("customers")->Get<gameplay::CustomerMgr>();
-                check(shape, SendEveryKindToEverySeat());
+                check(panel, shape, SendEveryKindToEverySeat());
                 ClosePanel(panel);
             }
         }
+    }
+
+    bool AllOrdering(const Customers& sent) {
+        for (int frame = 0; frame < 20 * 60; ++frame) {
+            bool all = true;
+            for (const auto& customer : sent) all = all && customer && customer->isOrderShowing();
+            if (all) return true;
+            Frame();
+        }
+        return false;
+    }
+
+    // A customer of `kind` sent to `seat`; a fast one is there at the next frame.
+    gameplay::NormalCustomer& Send(const char* kind, const gameplay::CustomerSeat& seat, bool fast = false) {
+        engine::Object& made = world.Instantiate(
+            *library.Load<engine::Template>(std::string("customers/util/") + kind), &row->object());
+        auto* customer = made.Get<gameplay::NormalCustomer>();
+        if (fast) customer->entrySpeed = 1e6f;
+        customer->InitWithSeat(seat, row->object().transform());
+        return *customer;
     }
 
     // Every kind, walking in to every seat of the row, each with an order of its own.
@@ -67,6 +95,24 @@ protected:
             }
         }
         return sent;
+    }
+
+    // What the player must see of a waiting customer: its face.
+    Area FaceOf(const gameplay::NormalCustomer& customer, const std::string& who) const {
+        const engine::Object* head = customer.skeletonAnim->object().Find("slots/head");
+        EXPECT_NE(head, nullptr) << who << " has no head";
+        return head ? DrawnArea(*head, who + "'s face") : Area(who);
+    }
+
+    // The boosters taken into the level and the cake button, drawn over the row.
+    std::vector<Area> PropButtons(engine::Object& panel) const {
+        std::vector<Area> buttons;
+        auto* bar = panel.GetInChildren<gameplay::InUsePropUI>();
+        for (const auto& item : {bar->buKaoHu, bar->liKeShu, bar->doubleCoin, bar->autoSend})
+            if (item && item->activeInHierarchy()) buttons.push_back(DrawnArea(*item, item->name()));
+        if (bar->danGaoBtn && bar->danGaoBtn->object().activeInHierarchy())
+            buttons.push_back(DrawnArea(bar->danGaoBtn->object(), "the cake button"));
+        return buttons;
     }
 
     // Counter things that show: the sauce jar, say, stays unseen until it swings in.
@@ -88,15 +134,10 @@ private:
     }
 };
 
-TEST_F(CustomerRowLayout, SeatedCustomersStandWholeApartAndClearOfTheCounter) {
-    OnEveryPanel([&](glm::vec2 shape, const Customers& sent) {
-        auto allOrdering = [&] {
-            for (const auto& customer : sent)
-                if (!customer || !customer->isOrderShowing()) return false;
-            return true;
-        };
-        for (int frame = 0; frame < 20 * 60 && !allOrdering(); ++frame) Frame();
-        ASSERT_TRUE(allOrdering());
+// How the bubbles lie over the faces, the counter and the other seats is the next test's.
+TEST_F(CustomerRowLayout, SeatedCustomersStandWholeAndApart) {
+    OnEveryPanel([&](engine::Object&, glm::vec2 shape, const Customers& sent) {
+        ASSERT_TRUE(AllOrdering(sent));
 
         // Per seat, the pictures of whichever kind sits there as it orders, and
         // then as it flings its arms out, angry or pleased; and its bubble at its tallest.
@@ -120,8 +161,7 @@ TEST_F(CustomerRowLayout, SeatedCustomersStandWholeApartAndClearOfTheCounter) {
             for (const auto& customer : sent)
                 if (customer->seat.index == row->customerSeats[i].index)
                     bubble.Add(DrawnArea(customer->orderRoot->object(), ""));
-            for (const Area& thing : SeenCounterThings())
-                EXPECT_TRUE(bubble.Apart(thing)) << bubble.Where() << " overlaps " << thing.Where();
+            EXPECT_TRUE(bubble.Inside(shape)) << bubble.Where() << " runs off the screen";
         }
         for (const char* clip : {"unhappy", "happy"}) {
             for (const auto& customer : sent) customer->skeletonAnim->Play(clip, true);
@@ -130,7 +170,6 @@ TEST_F(CustomerRowLayout, SeatedCustomersStandWholeApartAndClearOfTheCounter) {
                 look(std::string(" ") + clip);
             }
         }
-        for (size_t i = 0; i < seats.size(); ++i) seats[i].push_back(bubbles[i]);
         for (size_t i = 0; i < seats.size(); ++i) {
             for (const Area& mine : seats[i]) {
                 EXPECT_TRUE(mine.Inside(shape)) << mine.Where() << " runs off the screen";
@@ -142,8 +181,158 @@ TEST_F(CustomerRowLayout, SeatedCustomersStandWholeApartAndClearOfTheCounter) {
     });
 }
 
+TEST_F(CustomerRowLayout, NoFaceOrBubbleIsCoveredAndEachBubbleIsBesideItsCustomer) {
+    for (int grade : {1, 3}) {
+        SCOPED_TRACE("grade " + std::to_string(grade));
+        grades.clear();
+        for (int item = 0; item < 1000; ++item) grades[item] = grade;
+        OnEveryPanel(
+            [&](engine::Object& panel, glm::vec2, const Customers& sent) {
+                game->isAutoSend = false;  // its bar shows; no dish flies to a bubble past the faces
+                ASSERT_TRUE(AllOrdering(sent));
+                std::vector<Area> over = SeenCounterThings(), props = PropButtons(panel);
+                over.insert(over.end(), props.begin(), props.end());
+                // Per seat: each kind's face as it waits, then angry and pleased; the
+                // bubble at its tallest; and all of each body.
+                const size_t seats = row->customerSeats.size();
+                std::vector<std::vector<Area>> faces(seats), bodies(seats);
+                std::vector<Area> bubbles(seats), centres(seats);
+                auto seatOf = [&](const gameplay::NormalCustomer& c) {
+                    for (size_t i = 0; i < seats; ++i)
+                        if (row->customerSeats[i].index == c.seat.index) return i;
+                    return seats;
+                };
+                auto look = [&](const std::string& how) {
+                    for (const auto& customer : sent) {
+                        size_t i = seatOf(*customer);
+                        std::string who = customer->object().name() + how + " at seat " +
+                                          std::to_string(customer->seat.index);
+                        faces[i].push_back(FaceOf(*customer, who));
+                        auto body = DrawnParts(customer->skeletonAnim->object(), who);
+                        bodies[i].insert(bodies[i].end(), body.begin(), body.end());
+                    }
+                };
+                look(" ordering");
+                std::vector<Area> own;  // each customer's bubble, beside the faces it shows
+                for (const auto& customer : sent) {
+                    size_t i = seatOf(*customer);
+                    bubbles[i].what = "the order bubble at seat " + std::to_string(customer->seat.index);
+                    own.push_back(
+                        DrawnArea(customer->orderRoot->object(), customer->object().name() + "'s bubble"));
+                    bubbles[i].Add(own.back());
+                    centres[i].Add(faces[i].back());
+                }
+                auto ownFacesClear = [&] {
+                    for (size_t k = 0; k < sent.size(); ++k) {
+                        Area face = FaceOf(*sent[k], sent[k]->object().name());
+                        EXPECT_TRUE(own[k].Apart(face)) << own[k].Where() << " covers " << face.Where();
+                    }
+                };
+                ownFacesClear();
+                for (const char* clip : {"unhappy", "happy"}) {
+                    for (const auto& customer : sent) customer->skeletonAnim->Play(clip, true);
+                    for (int step = 0; step < 4; ++step) {
+                        Wait(0.2);
+                        look(std::string(" ") + clip);
+                        ownFacesClear();
+                    }
+                }
+                for (size_t i = 0; i < seats; ++i) {
+                    std::vector<Area> seen = faces[i];
+                    seen.push_back(bubbles[i]);
+                    for (const Area& mine : seen) {
+                        for (const Area& thing : over)
+                            EXPECT_TRUE(mine.Apart(thing)) << thing.Where() << " covers " << mine.Where();
+                        // The seats later in the list are drawn over the earlier ones.
+                        for (size_t j = 0; j < seats; ++j) {
+                            if (j == i) continue;
+                            for (const Area& theirs : bodies[j])
+                                EXPECT_TRUE(j < i || mine.Apart(theirs))
+                                    << theirs.Where() << " covers " << mine.Where();
+                            EXPECT_TRUE(mine.Apart(bubbles[j]))
+                                << bubbles[j].Where() << " covers " << mine.Where();
+                        }
+                    }
+                    // Beside its own customer: level with the faces, off them to one side, and
+                    // nearer to them than to any other seat's.
+                    const Area& bubble = bubbles[i];
+                    float middle = (bubble.low.x + bubble.high.x) / 2;
+                    EXPECT_TRUE(bubble.low.y < centres[i].high.y && centres[i].low.y < bubble.high.y)
+                        << bubble.Where() << " is not level with " << centres[i].Where();
+                    for (size_t j = 0; j < seats; ++j) {
+                        if (j == i) continue;
+                        float mineAway = std::abs(middle - (centres[i].low.x + centres[i].high.x) / 2);
+                        float theirsAway = std::abs(middle - (centres[j].low.x + centres[j].high.x) / 2);
+                        EXPECT_LT(mineAway, theirsAway)
+                            << bubble.Where() << " stands nearer seat " << row->customerSeats[j].index;
+                    }
+                }
+            },
+            true);
+    }
+}
+
+// Someone walking past goes behind the customers waiting at the counter, and
+// so does one stepping back from its seat to leave; whoever takes that seat
+// stands in front of it. Passers-by are drawn a little smaller, as if on the
+// street behind the counter.
+TEST_F(CustomerRowLayout, PassersByAreDrawnBehindTheCounterCustomers) {
+    engine::Object& panel = OpenPanel(test::kStallPanels[0], test::kScreenShapes[0], false);
+    row = panel.Find("customers")->Get<gameplay::CustomerMgr>();
+    const auto& seats = row->customerSeats;
+    Customers waiting;
+    for (size_t i = 0; i + 1 < seats.size(); ++i) waiting.emplace_back(&Send("girl", seats[i]));
+    // The last seat's customer pays before it goes, where it stands.
+    gameplay::NormalCustomer& leaving = Send("more_anim_grandma", seats.back());
+    Customers all = waiting;
+    all.emplace_back(&leaving);
+    ASSERT_TRUE(AllOrdering(all));
+    for (const auto& customer : waiting) customer->timer()->Stop();  // they wait as long as it takes
+    auto drawnBefore = [](const gameplay::NormalCustomer& a, const gameplay::NormalCustomer& b) {
+        return a.object().siblingIndex() < b.object().siblingIndex();
+    };
+    auto size = [](const gameplay::NormalCustomer& c) { return c.skeletonAnim->transform().localScale().x; };
+
+    for (auto* dish : leaving.order()->Dishes(false)) dish->isReceived = true;
+    leaving.Exit();
+    Wait(0.3);
+    ASSERT_FALSE(leaving.isOrderShowing());
+    for (const auto& customer : waiting) EXPECT_TRUE(drawnBefore(leaving, *customer));
+    EXPECT_LT(size(leaving), 0.9f) << "stepping back, it stays its size";
+    gameplay::NormalCustomer& next = Send("boy", seats.back(), true);
+    Wait(0.5);
+    EXPECT_TRUE(drawnBefore(leaving, next)) << "the newcomer stands behind the one leaving its seat";
+    EXPECT_FLOAT_EQ(size(next), 1);
+
+    // Walkers come in to the last seat from either side, and go out to either
+    // side once they have ordered: off their seat, always behind those who wait.
+    std::vector<engine::Ref<gameplay::NormalCustomer>> walkers;
+    bool crossed = false;
+    for (int frame = 0; frame < 40 * 60; ++frame) {
+        if (frame % 120 == 0 && walkers.size() < 6)
+            walkers.emplace_back(&Send(kKinds[walkers.size()], seats.back()));
+        for (const auto& walker : walkers) {
+            if (!walker) continue;
+            if (walker->isOrderShowing()) walker->Exit();
+            float x = walker->transform().localPosition().x;
+            if (std::abs(x - seats.back().targetPosX) < 200) continue;
+            crossed = crossed || x < seats.front().targetPosX;
+            for (const auto& customer : waiting)
+                ASSERT_TRUE(drawnBefore(*walker, *customer))
+                    << "frame " << frame << ": " << walker->object().name() << " at " << x << ", drawn "
+                    << walker->object().siblingIndex() << ", is in front of the customer at seat "
+                    << customer->seat.index << ", drawn " << customer->object().siblingIndex()
+                    << (walker->isInExit ? ", leaving" : ", coming");
+            EXPECT_LT(size(*walker), 0.9f);
+        }
+        Frame();
+    }
+    EXPECT_TRUE(crossed) << "no walker went past the whole row";
+    ClosePanel(panel);
+}
+
 TEST_F(CustomerRowLayout, CustomersComeAndGoBeyondTheScreensEdge) {
-    OnEveryPanel([&](glm::vec2 shape, const Customers& sent) {
+    OnEveryPanel([&](engine::Object&, glm::vec2 shape, const Customers& sent) {
         Frame();
         bool fromLeft = false, fromRight = false;
         for (const auto& customer : sent) {

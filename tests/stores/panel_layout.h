@@ -81,8 +81,9 @@ inline constexpr StallPanel kStallPanels[] = {
     {"DanGao", "game_dan_gao", 433},
 };
 
-// The canvas in units on a 16:9 screen, a 4:3 one (fitted by width) and a 21:9 one.
-inline constexpr glm::vec2 kScreenShapes[] = {{1334, 750}, {1334, 1000}, {1778, 750}};
+// The canvas in units on a 16:9 screen, a 4:3 one (fitted by width), a 21:9
+// one and a window as wide as 1600 x 500.
+inline constexpr glm::vec2 kScreenShapes[] = {{1334, 750}, {1334, 1000}, {1778, 750}, {2400, 750}};
 
 inline std::string ShapeName(glm::vec2 shape) {
     return std::to_string(int(shape.x)) + "x" + std::to_string(int(shape.y));

@@ -93,13 +93,14 @@ TEST_F(PropBarLayout, EveryPropAndTheCakeStayClearOfBubblesButtonsAndCountersOnE
                 if (shape != glm::vec2(1334, 750)) LeavingPastTheBar(panel, bar->object(), leaving);
                 for (size_t i = 0; i < 4; ++i)
                     for (const Area& other : leaving)
-                        EXPECT_TRUE(props[i].Apart(other)) << props[i].what << " overlaps " << other.what;
+                        EXPECT_TRUE(props[i].Apart(other))
+                            << props[i].Where() << " overlaps " << other.Where();
                 CounterThings(*kitchen, others);
                 // Each prop's seconds stand on its own plate, clear of every other prop.
                 for (size_t i = 0; i < seconds.size(); ++i) {
                     EXPECT_TRUE(glm::all(glm::greaterThanEqual(seconds[i].low, props[i].low)) &&
                                 glm::all(glm::lessThanEqual(seconds[i].high, props[i].high)))
-                        << seconds[i].what << " run off its plate";
+                        << seconds[i].Where() << " run off its plate " << props[i].Where();
                     for (size_t j = 0; j < props.size(); ++j)
                         if (j != i)
                             EXPECT_TRUE(seconds[i].Apart(props[j]))
@@ -114,7 +115,7 @@ TEST_F(PropBarLayout, EveryPropAndTheCakeStayClearOfBubblesButtonsAndCountersOnE
                     for (size_t j = i + 1; j + 1 < props.size(); ++j)
                         EXPECT_TRUE(prop.Apart(props[j])) << prop.what << " overlaps " << props[j].what;
                     for (const Area& other : others)
-                        EXPECT_TRUE(prop.Apart(other)) << prop.what << " overlaps " << other.what;
+                        EXPECT_TRUE(prop.Apart(other)) << prop.Where() << " overlaps " << other.Where();
                 }
                 ClosePanel(panel);
             }

@@ -23,7 +23,18 @@
 #include <glm/geometric.hpp>
 #include <glm/gtc/quaternion.hpp>
 
+#include <algorithm>
+#include <cmath>
+
 namespace gameplay {
+
+namespace {
+
+// How large a passer-by is drawn, and how fast it takes that size or its own.
+constexpr float kPasserScale = 0.86f;
+constexpr float kResizeRate = 10;
+
+}  // namespace
 
 // ---- walking and the common order of events ----
 
@@ -35,6 +46,7 @@ void CustomerBase::InitWithSeat(const CustomerSeat& given, engine::Transform& pa
     // Walking from the left means walking rightwards: the rig faces left, so turn it round.
     Mirror(x < seat.targetPosX);
     comingFrom_ = x;
+    if (engine::TweenPosition* bob = walkAnim.get()) bob->object().transform().SetLocalScale(kPasserScale);
     Entry();
 }
 
@@ -79,25 +91,44 @@ void CustomerBase::SetBobbing(bool on) {
 void CustomerBase::EntryMoveEnd() {
     walking_ = false;
     comingFrom_.reset();
-    StandInFrontOfWalkers();
+    StandInFrontOfPassers();
     SetBobbing(false);
     Mirror(false);
     ExecHandlers(gamecore::GameEvent::Customer_Entry_Move_Finished, this);
 }
 
-// Walkers go behind the counter's customers, and each walker went to the back
-// as it set off; so one that set off before this customer did still stands in
-// front of it. At its seat it now steps in front of every walker, and keeps
-// its place among the others at the counter.
-void CustomerBase::StandInFrontOfWalkers() {
+// Passers-by go behind the counter's customers, and each went to the back as
+// it set off or stepped back; so one that did so before this customer set off
+// still stands in front of it. At its seat it now steps in front of every
+// passer-by, the one leaving its seat too, and keeps its place among the
+// others at the counter.
+void CustomerBase::StandInFrontOfPassers() {
     engine::Object* row = object().parent();
     if (!row) return;
-    int lastWalker = -1;
+    int lastPasser = -1;
     for (size_t i = 0; i < row->childCount(); ++i) {
         auto* other = row->child(i)->Get<CustomerBase>();
-        if (other && other != this && other->walking_) lastWalker = int(i);
+        if (other && other != this && other->passing()) lastPasser = int(i);
     }
-    if (lastWalker > object().siblingIndex()) object().SetSiblingIndex(lastWalker);
+    if (lastPasser > object().siblingIndex()) object().SetSiblingIndex(lastPasser);
+}
+
+void CustomerBase::StepBack() {
+    steppedBack_ = true;
+    object().SetAsFirstSibling();
+}
+
+// The body, not the customer, changes size, so the walk keeps its path and
+// the feet stay on the row.
+void CustomerBase::Update() {
+    engine::TweenPosition* bob = walkAnim.get();
+    if (!bob) return;
+    engine::Transform& body = bob->object().transform();
+    float now = body.localScale().x, wanted = passing() ? kPasserScale : 1;
+    if (now == wanted) return;
+    float step = std::min(1.0f, kResizeRate * float(world().clock().deltaTime));
+    float next = std::abs(wanted - now) < 0.002f ? wanted : now + (wanted - now) * step;
+    body.SetLocalScale({next, next, 1});
 }
 
 void CustomerBase::EntryFinished() {
@@ -140,7 +171,7 @@ void CustomerBase::Exit() {
     if (orderRoot) orderRoot->object().SetActive(false);
     walking_ = true;  // also for visitors whose own walk out replaces the one below
     PlayExitAnimation();
-    object().SetAsFirstSibling();
+    StepBack();
     ExecHandlers(gamecore::GameEvent::Customer_Exit_Start);
 }
 

@@ -59,11 +59,19 @@ protected:
     void Mirror(bool mirrored);
     // Starts or stops the walking bob, on the level's clock.
     void SetBobbing(bool on);
+    // Leaving, it steps back from the counter: drawn behind those who stay, as
+    // the passers-by are, while it still stands at its seat.
+    void StepBack();
+    void Update() override;
 
 private:
-    void StandInFrontOfWalkers();
+    // Walking in or out, or stepped back to leave: drawn behind the customers
+    // at the counter, and a little smaller, as if on the street behind them.
+    bool passing() const { return walking_ || steppedBack_; }
+    void StandInFrontOfPassers();
 
     bool walking_ = false;             // on the way in to its seat or out
+    bool steppedBack_ = false;         // leaving, though maybe still at its seat
     std::optional<float> comingFrom_;  // the x it set off from, until it reaches its seat
 };
 

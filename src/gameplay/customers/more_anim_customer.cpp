@@ -15,6 +15,8 @@ engine::Routine MoreAnimCustomer::ExitProcess() {
     if (isInExit) co_return;
     isInExit = true;
     if (orderRoot) orderRoot->object().SetActive(false);
+    // Its seat is free from now on: whoever comes to it stands in front.
+    StepBack();
     bool allReceived = PayAndThank();
     NormalCustomerTimer* bar = timer();
     std::string clip;

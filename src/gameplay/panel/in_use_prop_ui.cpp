@@ -98,33 +98,32 @@ void InUsePropUI::LateUpdate() {
     if (size == fittedSize_ && shown == fittedShown_) return;
     if (fittedSize_ == glm::vec2(0)) {
         itemsLow_ = group->localPosition();
+        itemsLowScale_ = group->localScale().x;
         for (size_t i = 0; i < props.size(); ++i)
             if (props[i]) propPlaces_[i] = props[i]->transform().localPosition();
     }
     fittedSize_ = size;
     fittedShown_ = shown;
-    // Risen, the two rows of two stand as one row, which leaves the height to
-    // draw them larger; its right end stays where the upper row's was.
-    const glm::vec3 &left = propPlaces_[0], &right = propPlaces_[1];
-    float pitch = right.x - left.x, propHalf = props[1] ? props[1]->rect()->size().y / 2 : 0;
+    // Risen, the props stand in one row instead of the column, which leaves
+    // the height to draw them larger.
+    float propHalf = props[1] ? props[1]->rect()->size().y / 2 : 0;
     float barY = transform().localPosition().y;
     float risen = size.y / 2 - underTop - propHalf * risenScale - barY;
     bool wide = wideFrom > 0 && size.x >= wideFrom;
     bool rises = !wide && underTop > 0 && barY + risen - propHalf * risenScale >= headroom;
     glm::vec2 at(itemsLow_.x, wide ? besideKitchenY : itemsLow_.y);
-    float scale = 1;
+    float scale = itemsLowScale_;
     if (rises) {
         scale = risenScale;
-        float rightEdge = right.x + propHalf;
-        at = {at.x - rightEdge * (scale - 1), risen};
+        at = {risenRight - propHalf * scale, risen};
     }
     // The props shown close up in their order, leaving no place empty between
-    // them: in the two rows from the upper left, in the one row towards its right end.
+    // them: down the column from its top, in the one row towards its right end.
     size_t count = size_t(std::count(shown.begin(), shown.end(), true));
     for (size_t i = 0, slot = 0; i < props.size(); ++i) {
         if (!shown[i]) continue;
         glm::vec3 place = propPlaces_[slot];
-        if (rises) place = {right.x - float(count - 1 - slot) * pitch, 0, place.z};
+        if (rises) place = {-float(count - 1 - slot) * risenPitch, 0, place.z};
         props[i]->transform().SetLocalPosition(place);
         ++slot;
     }

@@ -56,11 +56,13 @@ public:
     // corner lies beside the kitchen, and the group steps down in front of the
     // counter there, to `besideKitchenY` in the bar. Risen, the props stand in
     // one row drawn `risenScale` times larger, as a squarer screen shows the
-    // whole level smaller.
+    // whole level smaller, `risenPitch` apart in the group and ending at
+    // `risenRight` in the bar.
     engine::Ref<engine::Object> items;
     float headroom = 0, underTop = 0, wideFrom = 0, besideKitchenY = 0, risenScale = 1;
+    float risenPitch = 0, risenRight = 0;
     FIELDS(danGaoBtn, buKaoHu, liKeShu, doubleCoin, autoSend, curDanGaoCount, entryAnim1, entryAnim2, items,
-           headroom, underTop, wideFrom, besideKitchenY, risenScale)
+           headroom, underTop, wideFrom, besideKitchenY, risenScale, risenPitch, risenRight)
 
     bool isUseDanGaoSuccess = false;  // set by every patience bar that took the cake
 
@@ -80,6 +82,7 @@ protected:
 private:
     glm::vec2 fittedSize_{0};                // the screen size the props' group was placed for
     glm::vec3 itemsLow_{0};                  // the group's place beside the last seat, as laid out
+    float itemsLowScale_ = 1;                // and its size there
     std::array<glm::vec3, 4> propPlaces_{};  // the group's four places, as laid out, in order
     std::array<bool, 4> fittedShown_{};      // which props were shown when they were placed
     bool OnRushTimeStarted();
