@@ -272,10 +272,10 @@ TEST_F(CustomerRowLayout, NoFaceOrBubbleIsCoveredAndEachBubbleIsBesideItsCustome
     }
 }
 
-// Someone walking past goes behind the customers waiting at the counter, and
-// so does one stepping back from its seat to leave; whoever takes that seat
-// stands in front of it. Passers-by are drawn a little smaller, as if on the
-// street behind the counter.
+// One stepping back from its seat to leave goes behind the customers waiting
+// at the counter, as walkers do (the pancake stall's counter tests watch them
+// cross), and whoever takes that seat stands in front of it. Passers-by are
+// drawn a little smaller, as if on the street behind the counter.
 TEST_F(CustomerRowLayout, PassersByAreDrawnBehindTheCounterCustomers) {
     engine::Object& panel = OpenPanel(test::kStallPanels[0], test::kScreenShapes[0], false);
     row = panel.Find("customers")->Get<gameplay::CustomerMgr>();
@@ -304,30 +304,10 @@ TEST_F(CustomerRowLayout, PassersByAreDrawnBehindTheCounterCustomers) {
     EXPECT_TRUE(drawnBefore(leaving, next)) << "the newcomer stands behind the one leaving its seat";
     EXPECT_FLOAT_EQ(size(next), 1);
 
-    // Walkers come in to the last seat from either side, and go out to either
-    // side once they have ordered: off their seat, always behind those who wait.
-    std::vector<engine::Ref<gameplay::NormalCustomer>> walkers;
-    bool crossed = false;
-    for (int frame = 0; frame < 40 * 60; ++frame) {
-        if (frame % 120 == 0 && walkers.size() < 6)
-            walkers.emplace_back(&Send(kKinds[walkers.size()], seats.back()));
-        for (const auto& walker : walkers) {
-            if (!walker) continue;
-            if (walker->isOrderShowing()) walker->Exit();
-            float x = walker->transform().localPosition().x;
-            if (std::abs(x - seats.back().targetPosX) < 200) continue;
-            crossed = crossed || x < seats.front().targetPosX;
-            for (const auto& customer : waiting)
-                ASSERT_TRUE(drawnBefore(*walker, *customer))
-                    << "frame " << frame << ": " << walker->object().name() << " at " << x << ", drawn "
-                    << walker->object().siblingIndex() << ", is in front of the customer at seat "
-                    << customer->seat.index << ", drawn " << customer->object().siblingIndex()
-                    << (walker->isInExit ? ", leaving" : ", coming");
-            EXPECT_LT(size(*walker), 0.9f);
-        }
-        Frame();
-    }
-    EXPECT_TRUE(crossed) << "no walker went past the whole row";
+    // On its way in a customer is drawn smaller, and at its seat its own size.
+    gameplay::NormalCustomer& walker = Send("man", seats.front());
+    Wait(0.5);
+    EXPECT_LT(size(walker), 0.9f) << "walking in, it is as large as those at the counter";
     ClosePanel(panel);
 }
 

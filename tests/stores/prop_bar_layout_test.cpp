@@ -109,9 +109,12 @@ TEST_F(PropBarLayout, EveryPropAndTheCakeStayClearOfBubblesButtonsAndCountersOnE
                 }
                 for (size_t i = 0; i < props.size(); ++i) {
                     const Area& prop = props[i];
-                    EXPECT_TRUE(glm::all(glm::greaterThanEqual(prop.low, -shape / 2.0f)) &&
-                                glm::all(glm::lessThanEqual(prop.high, shape / 2.0f)))
-                        << prop.what << " runs off the screen";
+                    // The cake and its count keep clear of the edge, where a rounded
+                    // corner or the bezel would seem to cut them.
+                    glm::vec2 edge = shape / 2.0f - (i >= 4 ? glm::vec2(10) : glm::vec2(0));
+                    EXPECT_TRUE(glm::all(glm::greaterThanEqual(prop.low, -edge)) &&
+                                glm::all(glm::lessThanEqual(prop.high, edge)))
+                        << prop.Where() << " runs off the screen";
                     // The count sits on the cake button, on purpose.
                     for (size_t j = i + 1; j + 1 < props.size(); ++j)
                         EXPECT_TRUE(prop.Apart(props[j])) << prop.what << " overlaps " << props[j].what;
