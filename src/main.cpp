@@ -19,6 +19,7 @@
 #include "framework/core/frame_rate.h"
 
 #include "engine/input/pointer_system.h"
+#include "engine/input/trigger_system.h"
 #include "engine/prefs/pref_store.h"
 #include "engine/render/frame_renderer.h"
 #include "engine/scene/log.h"
@@ -78,6 +79,7 @@ int main(int argc, char** argv) {
         framework::FrameRate::Connect(platform::TargetFrameRate, platform::SetTargetFrameRate);
         platform::OpenSoundDevice();
         engine::PointerSystem pointers(world);
+        engine::TriggerSystem triggers(world);  // clean-up areas and plants that bend
         engine::FrameRenderer renderer(world);
         renderer.backgroundColor = platform::Window::kBackground;
 

@@ -15,6 +15,7 @@
 
 #include "engine/input/input_events.h"
 #include "engine/input/pointer_system.h"
+#include "engine/input/trigger_system.h"
 #include "engine/prefs/pref_store.h"
 #include "engine/render/graphics_device.h"
 #include "engine/scene/log.h"
@@ -123,6 +124,7 @@ private:
     std::optional<platform::DataFolder> dataFolder_;
     engine::World world_;
     engine::PointerSystem pointers_{world_};
+    engine::TriggerSystem triggers_{world_};
     std::optional<platform::GameBundles> bundles_;
     std::optional<platform::backend::BackendConnection> backend_;
     engine::Connection pollBackend_;

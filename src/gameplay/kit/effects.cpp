@@ -55,6 +55,22 @@ void FoodAddAnim::Play() {
                                                std::make_shared<actions::CCScaleTo>(scaleTime, 1.0f, 1.0f)));
 }
 
+void AutoPlayBounce::OnEnable() {
+    if (isPlayOnEnable) PlayAfterDelay();
+}
+
+void AutoPlayBounce::OnStart() {
+    if (isPlayOnStart) PlayAfterDelay();
+}
+
+void AutoPlayBounce::PlayAfterDelay() {
+    if (delayTime > 0) {
+        Invoke(delayTime, [this] { AutoPlay(); });
+    } else {
+        AutoPlay();
+    }
+}
+
 void JiQiScaleAnim::Play(float speed) {
     float t = scaleTime / speed;
     Node().RunAction(actions::CCSequence::Create(std::make_shared<actions::CCScaleTo>(t, scaleX1, scaleY1),
@@ -64,16 +80,18 @@ void JiQiScaleAnim::Play(float speed) {
 
 void ScaleHintAnim::Play(float speed) {
     float t = scaleTime / speed;
-    transform().SetLocalScale({1.05f, 1.05f, 1});
-    Node().RunAction(actions::CCSequence::Create(
-        std::make_shared<actions::CCScaleTo>(t, 0.95f), std::make_shared<actions::CCScaleTo>(t, 1.02f),
-        std::make_shared<actions::CCScaleTo>(t, 0.98f), std::make_shared<actions::CCScaleTo>(t, 1.0f)));
+    transform().SetLocalScale({scaleX1, scaleY1, transform().localScale().z});
+    Node().RunAction(actions::CCSequence::Create(std::make_shared<actions::CCScaleTo>(t, scaleX2, scaleY2),
+                                                 std::make_shared<actions::CCScaleTo>(t, scaleX3, scaleY3),
+                                                 std::make_shared<actions::CCScaleTo>(t, scaleX4, scaleY4),
+                                                 std::make_shared<actions::CCScaleTo>(t, 1.0f, 1.0f)));
 }
 
 void AutoDestroy::OnStart() { world().Destroy(object(), lifeTime); }
 
 DEFINE_COMPONENT(FoodMoveRoot);
 DEFINE_COMPONENT(ScaleBounce);
+DEFINE_COMPONENT(AutoPlayBounce);
 DEFINE_COMPONENT(FoodAddAnim);
 DEFINE_COMPONENT(JiQiScaleAnim);
 DEFINE_COMPONENT(ScaleHintAnim);

@@ -54,27 +54,53 @@ private:
     bool played_ = false;
 };
 
+// A bounce that may play by itself, `delayTime` after its object is first
+// active (`isPlayOnStart`) or each time it becomes active (`isPlayOnEnable`).
+class AutoPlayBounce : public ScaleBounce {
+    COMPONENT(AutoPlayBounce, ScaleBounce)
+
+public:
+    float delayTime = 0;
+    bool isPlayOnStart = false;
+    bool isPlayOnEnable = false;
+    FIELDS(delayTime, isPlayOnStart, isPlayOnEnable)
+
+    virtual void Play(float speed = 1) = 0;
+    void AutoPlay() { Play(1); }
+
+protected:
+    void OnEnable() override;
+    void OnStart() override;
+
+private:
+    void PlayAfterDelay();
+};
+
 // A machine or pot thumps; `speed` 2 plays it twice as fast.
-class JiQiScaleAnim : public ScaleBounce {
-    COMPONENT(JiQiScaleAnim, ScaleBounce)
+class JiQiScaleAnim : public AutoPlayBounce {
+    COMPONENT(JiQiScaleAnim, AutoPlayBounce)
 
 public:
     float scaleX1 = 1.06f, scaleY1 = 1.06f, scaleX2 = 0.98f, scaleY2 = 0.98f;
     float scaleTime = 0.1f;
     FIELDS(scaleX1, scaleY1, scaleX2, scaleY2, scaleTime)
 
-    void Play(float speed = 1);
+    void Play(float speed = 1) override;
 };
 
-// A source asks to be tapped: a quick pulse.
-class ScaleHintAnim : public ScaleBounce {
-    COMPONENT(ScaleHintAnim, ScaleBounce)
+// A source asks to be tapped: a quick pulse through four scales and back.
+class ScaleHintAnim : public AutoPlayBounce {
+    COMPONENT(ScaleHintAnim, AutoPlayBounce)
 
 public:
+    float scaleX1 = 1.05f, scaleY1 = 1.05f;
+    float scaleX2 = 0.95f, scaleY2 = 0.95f;
+    float scaleX3 = 1.02f, scaleY3 = 1.02f;
+    float scaleX4 = 0.98f, scaleY4 = 0.98f;
     float scaleTime = 0.06f;
-    FIELDS(scaleTime)
+    FIELDS(scaleX1, scaleY1, scaleX2, scaleY2, scaleX3, scaleY3, scaleX4, scaleY4, scaleTime)
 
-    void Play(float speed = 1);
+    void Play(float speed = 1) override;
 };
 
 // A one-shot effect (the instant-cook burst) that removes itself.
