@@ -58,6 +58,11 @@ void Cooker::StopWorkingSound() {
     workingSound = 0;
 }
 
+void Cooker::StopBurntSound() {
+    StopSound(makeBurntAudioIdx);
+    makeBurntAudioIdx = 0;
+}
+
 void Cooker::MakeDone() {
     isCanFill = false;
     StopWorkingSound();
@@ -75,7 +80,7 @@ void Cooker::MakeDone() {
 }
 
 void Cooker::OnKaoHu() {
-    if (!recipe.sounds.burnt.empty()) PlayOnce(recipe.sounds.burnt);
+    if (!recipe.sounds.burnt.empty()) makeBurntAudioIdx = PlayOnce(recipe.sounds.burnt);
     SetShown(smokeDone, false);
     SetShown(smokeHu, true);
     ShowContent(false);
@@ -92,7 +97,7 @@ void Cooker::Revive() {
         burnt = {};
         ShowContent(true);
         SetShown(smokeDone, true);
-        if (!recipe.sounds.burnt.empty()) StopSound(recipe.sounds.burnt);
+        StopBurntSound();
         OnRevived();
     }
     if (curState == CommonMakeState::Done && recipe.burnSeconds > 0 && daoJiShi) {
@@ -156,12 +161,13 @@ void Cooker::RestoreMake() {
     if (daoJiShi) daoJiShi->Stop();
     ClearContent();
     StopWorkingSound();
-    if (!recipe.sounds.burnt.empty()) StopSound(recipe.sounds.burnt);
+    StopBurntSound();
 }
 
 void Cooker::Freeze() {
     StopAllRoutines();
     StopWorkingSound();
+    StopBurntSound();
 }
 
 void Cooker::OnDestroy() {

@@ -54,6 +54,9 @@ public:
     bool isCanFill = true;
     float cookTime = 0;
     int kind = 0;  // what it cooks, for a dish that comes in kinds
+    // The burn warning now playing, stopped by its id so that one cooker's
+    // reset leaves another's warning on.
+    SoundId makeBurntAudioIdx = 0;
 
     virtual Recipe Describe() const = 0;
 
@@ -62,7 +65,7 @@ public:
     bool TryStart();
     // Empties the cooker: routines stopped, food gone, smokes, burnt food and ring hidden.
     virtual void RestoreMake();
-    // The end of the level: the cooker stays as it is.
+    // The end of the level: the cooker stays as it is, and falls silent.
     void Freeze();
     // A revive after a burn: burnt food back to done, with a fresh countdown.
     void Revive();
@@ -87,6 +90,7 @@ protected:
     void BeginMaking();
     void StartWorkingSound();
     void StopWorkingSound();
+    void StopBurntSound();
     void ShowInstantEffect();
     // Instantiates `food` into the content root.
     engine::Object* PutIn(const std::shared_ptr<const engine::Template>& food);

@@ -167,9 +167,7 @@ void MakePenCai::OnStart() {
         return false;
     });
     AddHandler(GameEvent::Game_End, [self](const gamecore::EventPayload&) {
-        if (!self) return false;
-        self->Freeze();
-        kit::StopSound(self->recipe.sounds.burnt);
+        if (self) self->Freeze();
         return false;
     });
     Cooker::OnStart();

@@ -114,11 +114,12 @@ engine::Routine RouXianCaiBan::DuoRou() {
         co_await engine::Wait(2 / s);
     }
 
-    if (qieCaiAudioRoutine.IsRunning()) {
-        StopRoutine(qieCaiAudioRoutine);
+    if (qieCaiAudioRoutine) {
+        // The last sound may still ring after the routine has played its twentieth.
+        StopRoutine(*qieCaiAudioRoutine);
         kit::StopSound(kChopSound);
+        qieCaiAudioRoutine.reset();
     }
-    qieCaiAudioRoutine = {};
     kit::PlayPose(rouSkeletonAnim, doneAnimName, {.loop = true, .speed = s});
     ShowKnife(daoDoneAnimName);
     co_await engine::Wait(0.333 / s);
@@ -157,7 +158,7 @@ engine::Routine RouXianCaiBan::QieCaiAudio() {
 
 void RouXianCaiBan::Reset() {
     StopAllRoutines();
-    qieCaiAudioRoutine = {};
+    qieCaiAudioRoutine.reset();
     isInMake = false;
     kit::PlayPose(rouSkeletonAnim, standbyAnimName);
     ShowKnife("");

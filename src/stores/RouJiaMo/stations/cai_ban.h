@@ -10,6 +10,8 @@
 
 #include "gamecore/bus/game_event_behaviour.h"
 
+#include <optional>
+
 namespace roujiamo {
 
 class RouXianCaiBan : public gamecore::GameEventBehaviour {
@@ -41,7 +43,9 @@ private:
     engine::Routine QieCaiAudio();
     void ShowKnife(std::string_view pose);
 
-    engine::RoutineHandle qieCaiAudioRoutine;
+    // The chopping sounds of the running chop, kept until the chop cuts them
+    // even when the last has been played.
+    std::optional<engine::RoutineHandle> qieCaiAudioRoutine;
 };
 
 // The stock of chopped meat beside the board.
