@@ -13,6 +13,9 @@
 #include "gameplay/customers/customer_mgr.h"
 #include "gameplay/panel/in_use_prop_ui.h"
 
+#include "engine/input/raycast.h"
+#include "engine/ui/canvas.h"
+
 #include <array>
 #include <string>
 #include <vector>
@@ -155,6 +158,34 @@ TEST_F(PropBarLayout, TheShownPropsCloseUpInTheirOrderOnEveryShape) {
                     << test::ShapeName(shape) << ": prop " << k << " of " << shown.size() << " stands apart";
         }
         ClosePanel(panel);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// A broken rule's hint lies over the whole level, the prop bar and the pause
+// button with it: a cake given under the hint would leave every customer
+// happy while the hint still says one left angry, and a pause would let the
+// level run on behind it.
+TEST_F(PropBarLayout, ABrokenRulesHintTakesTheTapsMeantForTheCakeAndThePause) {
+    engine::Object& panel = OpenPanel(test::kStallPanels[0], {1334, 750});
+    auto* bar = panel.GetInChildren<gameplay::InUsePropUI>();
+    ASSERT_TRUE(bar && bar->danGaoBtn && bar->danGaoBtn->object().activeInHierarchy());
+    engine::Object& hint =
+        world.Instantiate(*library.Load<engine::Template>("gameplay/conditions/no_condition_hint"),
+                          panel.Find("layer/conditions/hint"));
+    Frame();
+    for (const engine::Object* button : {&bar->danGaoBtn->object(), panel.Find("layer/common/pause")}) {
+        ASSERT_TRUE(button);
+        auto corners = button->rect()->WorldCorners();
+        const auto* canvas = button->GetInParent<engine::Canvas>();
+        glm::vec2 middle = canvas->WorldToScreen(glm::vec2(corners[0] + corners[2]) / 2.0f);
+        engine::RaycastHit top = engine::RaycastTop(world, middle);
+        EXPECT_TRUE(top.object && top.object->IsChildOf(hint))
+            << "a tap on the " << button->name() << " reaches "
+            << (top.object ? top.object->Path() : "nothing");
     }
 }
 
