@@ -1,5 +1,6 @@
 #include "gameplay/conditions/bar_condition.h"
 
+#include "gamecore/bus/game_event.h"
 #include "gameplay/conditions/level_flow.h"
 #include "gameplay/kit/sound.h"
 #include "gameplay/running/game_logic.h"
@@ -21,6 +22,7 @@ void BarConditionBase::OnStart() {
         ShowBar(0);
     }
     actionNode_ = std::make_unique<actions::CCNode>();
+    Listen(gamecore::GameEvent::Game_End, &BarConditionBase::OnLevelEnd);
 }
 
 void BarConditionBase::OnDestroy() {
@@ -34,8 +36,25 @@ void BarConditionBase::OnValueChange(int delta) {
     if (curValueText) curValueText->SetText(framework::StringUtil::GroupDigits(curValue));
     OnCounted();
     StopRoutine(barAnim_);
-    barAnim_ = StartRoutine(AnimateBar(curValue));
+    // Once the level is over the result is on its way: the bar shows the count
+    // at once, so that it never shows fewer stars than the result gives.
+    if (level_flow::HasEnded())
+        ShowCountAtOnce();
+    else
+        barAnim_ = StartRoutine(AnimateBar(curValue));
     PlayIconAnim();
+}
+
+bool BarConditionBase::OnLevelEnd(const gamecore::EventPayload&) {
+    StopRoutine(barAnim_);
+    ShowCountAtOnce();
+    return false;
+}
+
+void BarConditionBase::ShowCountAtOnce() {
+    curProcessValue = std::max(curProcessValue, float(curValue));
+    ShowBar(curProcessValue);
+    OnBarShows(curProcessValue);
 }
 
 engine::Routine BarConditionBase::AnimateBar(int target) {

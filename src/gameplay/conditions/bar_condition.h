@@ -3,7 +3,7 @@
 // a number, a bar that glides to the new count over 30 frames, and an icon
 // that bounces on every change. The bar slides in from the left inside its
 // mask as it fills; what lights along the way (stars, the endless chest)
-// belongs to the subclass.
+// belongs to the subclass. When the level ends the bar jumps to the count.
 
 #include "gameplay/conditions/level_condition_base.h"
 
@@ -54,6 +54,8 @@ protected:
     float BarWidth() const;
 
 private:
+    bool OnLevelEnd(const gamecore::EventPayload& payload);
+    void ShowCountAtOnce();
     engine::Routine AnimateBar(int target);
     void ShowBar(float value);
 

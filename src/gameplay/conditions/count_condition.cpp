@@ -8,6 +8,8 @@
 #include "gameplay/kit/sound.h"
 
 #include "engine/scene/object.h"
+#include "engine/ui/text.h"
+#include "framework/core/string_util.h"
 
 #include <algorithm>
 #include <optional>
@@ -43,6 +45,9 @@ void CountConditionBase::PlaceStars() {
         if (nextAt) at = std::min(at, *nextAt - r.rect().z);
         r.SetAnchoredPosition({at, r.anchoredPosition().y});
         nextAt = at;
+        if (engine::Object* label = marker->Find(kNeedLabel))
+            if (auto* text = label->Get<engine::Text>())
+                text->SetText(framework::StringUtil::GroupDigits(count));
     }
 }
 

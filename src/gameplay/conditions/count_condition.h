@@ -1,11 +1,13 @@
 #pragma once
 // The goals of an ordinary level: coins, likes or dishes counted against
 // three thresholds. Each count raises the level's star state at once; the
-// star markers on the bar light as the bar reaches them.
+// star markers on the bar light as the bar reaches them, and each shows the
+// count that earns it.
 
 #include "gameplay/conditions/bar_condition.h"
 
 #include <array>
+#include <string_view>
 
 namespace gameplay {
 
@@ -15,6 +17,8 @@ class CountConditionBase : public BarConditionBase {
 public:
     engine::Ref<engine::Object> star1, star2, star3;  // child 0 of each is its lit picture
     FIELDS(star1, star2, star3)
+    // The child of a star marker that shows the count earning that star.
+    static constexpr std::string_view kNeedLabel = "need";
 
     int star1Count = 0, star2Count = 0, star3Count = 0;
     std::array<bool, 3> isReachedStar{};

@@ -9,6 +9,8 @@
 #include "gameplay/conditions/limit_conditions.h"
 #include "gameplay/conditions/rule_conditions.h"
 
+#include "framework/core/string_util.h"
+
 namespace {
 
 using gamecore::LevelConditionType;
@@ -209,6 +211,18 @@ TEST_F(Conditions, TheCountAndEachStarStayReadableOnTheBar) {
                 << "star " << i << " covers star " << i + 1;
         }
         EXPECT_FLOAT_EQ(goal.star3->rect()->anchoredPosition().x, width) << "the third star ends the bar";
+        // Under each star the count that earns it, none over its neighbour's.
+        float lastRight = -1e9f;
+        for (int i = 0; i < 3; ++i) {
+            engine::Object* need = stars[i]->Find(CountConditionBase::kNeedLabel);
+            ASSERT_TRUE(need);
+            auto& label = *need->Get<engine::Text>();
+            EXPECT_EQ(label.text, framework::StringUtil::GroupDigits(thresholds[i]));
+            auto corners = need->rect()->WorldCorners();
+            float mid = (corners[0].x + corners[3].x) / 2, halfText = label.preferredWidth() * scale / 2;
+            EXPECT_LE(lastRight, mid - halfText + 0.01f) << "the count under star " << i + 1 << " is covered";
+            lastRight = mid + halfText;
+        }
         world.DestroyNow(*row);
     }
 }
@@ -230,6 +244,26 @@ TEST_F(Conditions, ASecondPaymentRestartsTheBarFromWhereItStandsAndNoStarLightsT
     EXPECT_FLOAT_EQ(goal.curProcessValue, 32);
     EXPECT_EQ(goal.isReachedStar, (std::array<bool, 3>{true, true, true}));
     EXPECT_FLOAT_EQ(goal.curProcess->fillAmount, 1) << "the bar stops full past the third star";
+}
+
+// The level can end while the bar is still on its way (the last dish lands as
+// the last customer leaves), and coins paid at the end come after it: the bar
+// then shows the count and its stars at once, as the result will.
+TEST_F(Conditions, AtTheEndTheBarShowsTheCountAndItsStarsAtOnce) {
+    SetGoal(LevelConditionType::Money, 2, 4, 6);
+    Open();
+    CountConditionBase& goal = Goal();
+    Pay(5);
+    Frames(3);
+    ASSERT_FALSE(goal.star2->child(0)->activeSelf()) << "still on its way";
+    game.OnGameEnd(true);
+    EXPECT_FLOAT_EQ(goal.curProcessValue, 5);
+    EXPECT_EQ(goal.isReachedStar, (std::array<bool, 3>{true, true, false}));
+    Pay(1);  // a customer leaving at the end pays
+    EXPECT_FLOAT_EQ(goal.curProcessValue, 6);
+    EXPECT_TRUE(goal.star3->child(0)->activeSelf());
+    EXPECT_FLOAT_EQ(goal.curProcess->fillAmount, 1);
+    EXPECT_EQ(level_flow::StarState(), LevelState::Star3);
 }
 
 TEST_F(Conditions, LikesAndDishesCountOnlyWhileTheClockRunsButCoinsAlwaysCount) {
