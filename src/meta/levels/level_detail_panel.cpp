@@ -75,9 +75,10 @@ void LevelDetailPanel::OnCreate() {
 
     if (definition) {
         SetText(diamondRewardTxt, framework::StringUtil::GroupDigits(definition->star3RewardDiamondCount));
-        if (definition->countConditionType == LevelConditionType::Zan_Count)
+        if (definition->countConditionType == LevelConditionType::Zan_Count) {
             ShowGoal(zanIcon, "level_target_zan_tips", definition->star3Count);
-        else if (definition->countConditionType == LevelConditionType::Food_Count)
+            explainLikes_ = state < 1;
+        } else if (definition->countConditionType == LevelConditionType::Food_Count)
             ShowGoal(foodIcon, "level_target_food_count_tips", definition->star3Count);
         else
             ShowGoal(coinIcon, "level_target_coin_tips", definition->star3Count);
@@ -117,7 +118,11 @@ void LevelDetailPanel::OnStart() {
         if (!shown && levelIndex == lesson.level.value)
             shown = ShowGuide(lesson.guide, slotOf(lesson.booster), true);
     }
-    if (!shown) UpdateUpgradeHint();
+    if (shown) return;
+    // What earns a like is not plain from the heart alone; a lesson, when there
+    // is one, goes first.
+    if (explainLikes_ && countCondition) ShowTips(countCondition->object(), Term("level_target_zan_tips"));
+    UpdateUpgradeHint();
 }
 
 bool LevelDetailPanel::ShowGuide(int id, engine::Object* target, bool autoSave) {

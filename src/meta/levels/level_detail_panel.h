@@ -47,6 +47,8 @@ private:
     engine::Routine Wobble();
 
     engine::RoutineHandle wobble_;
+    // A likes goal not yet won: the panel says at once how a like is earned.
+    bool explainLikes_ = false;
 };
 
 }  // namespace meta::levels
