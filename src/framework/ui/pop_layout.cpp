@@ -165,12 +165,15 @@ void PopLayout::ContentLoaded(UIPanel& panel, engine::Object* content) {
 
 engine::Tween& PopLayout::RunEntryAnimation(engine::Object& content) {
     if (engine::Object* layout = content.parent()) Dim(*layout, 0, AlphaMask, 0, 0.3f);
-    auto& grow = Scale(content, {0.6f, 0.9f, 1}, {1.04f, 1.02f, 1}, 0, 0.15f);
+    // The pop-up grows to the scale its template stands at: a tall panel may
+    // stand a little smaller to keep clear of the screen's top bar.
+    const glm::vec3 rest = restScale_ = content.transform().localScale();
+    auto& grow = Scale(content, rest * glm::vec3(0.6f, 0.9f, 1), rest * glm::vec3(1.04f, 1.02f, 1), 0, 0.15f);
     auto& fade = engine::AddTweenOnce<engine::TweenAlpha>(content, 0.15f, 0);
     fade.from = 0.5f;
     fade.to = 1;
-    Scale(content, {1.04f, 1.02f, 1}, {0.98f, 0.995f, 1}, 0.15f, 0.15f);
-    Scale(content, {0.98f, 0.995f, 1}, {1, 1, 1}, 0.3f, 0.1f);
+    Scale(content, rest * glm::vec3(1.04f, 1.02f, 1), rest * glm::vec3(0.98f, 0.995f, 1), 0.15f, 0.15f);
+    Scale(content, rest * glm::vec3(0.98f, 0.995f, 1), rest, 0.3f, 0.1f);
     PlaySound("audio|panel_show");
     return grow;
 }
@@ -197,8 +200,9 @@ void PopLayout::RunExitAnimation() {
     }
     if (engine::Object* layout = content->parent()) Dim(*layout, AlphaMask, 0, 0.1f, 0.3f);
     for (auto* tween : content->GetAll<engine::Tween>()) content->world().DestroyNow(*tween);
-    Scale(*content, {1, 1, 1}, {1.04f, 1.04f, 1}, 0, 0.1f);
-    Scale(*content, {1.04f, 1.04f, 1}, {0.8f, 0.8f, 1}, 0.1f, 0.2f);
+    Scale(*content, restScale_, restScale_ * glm::vec3(1.04f, 1.04f, 1), 0, 0.1f);
+    Scale(*content, restScale_ * glm::vec3(1.04f, 1.04f, 1), restScale_ * glm::vec3(0.8f, 0.8f, 1), 0.1f,
+          0.2f);
     if (!isHaveSkeleton && !content->Get<engine::CanvasGroup>()) content->Add<engine::CanvasGroup>();
     auto& fade = engine::AddTweenOnce<engine::TweenAlpha>(*content, 0.2f, 0.1f);
     fade.from = 1;

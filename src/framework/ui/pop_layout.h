@@ -16,6 +16,8 @@
 #include "framework/plugins/command.h"
 #include "framework/ui/ui_panel.h"
 
+#include <glm/vec3.hpp>
+
 #include <functional>
 #include <memory>
 #include <string>
@@ -127,6 +129,7 @@ private:
     engine::Ref<PopLayoutHolder> holder_;
     std::vector<std::function<void()>> loadedCallbacks_;
     PanelDescriptor contentDesc_{"", ""};
+    glm::vec3 restScale_{1};  // the content's scale as its template has it, where the entry ends
 };
 
 // A pop whose disposal can wait: it runs a delegate at the start of dispose

@@ -1113,3 +1113,49 @@ TEST_F(MapScreens, TheEndlessInvitationComesOnceAndLeadsToTheFirstStoresList) {
 }
 
 }  // namespace
+
+namespace {
+
+// The shop, a stall's kitchen upgrades and a level's start panel keep their
+// ribbon under the map's top bar once their entry is over: a player about to
+// spend sees the coins and the diamonds.
+TEST_F(MapScreens, TheBuyingPopUpsKeepTheirRibbonUnderTheMoneyBar) {
+    struct PopUp {
+        const char* bundle;
+        const char* name;
+    };
+    const PopUp kPopUps[] = {{"prefab/main/shop", "shop_panel"},
+                             {"prefab/game/upgrade/jian_bing", "upgrade_jian_bing_panel"},
+                             {"prefab/main/level_detail", "level_detail_panel"}};
+    data.curChooseGameType = StoreNumber(101);
+    data.curChooseLevelIndex = 105;
+    meta::map::MainPanel& map = Map();
+    engine::Object* bar = map.object().Find("top_bar");
+    ASSERT_TRUE(bar);
+    auto screenY = [](const engine::Object& object, int corner) {
+        const auto* canvas = object.GetInParent<engine::Canvas>();
+        return canvas->WorldToScreen(glm::vec2(object.rect()->WorldCorners()[size_t(corner)])).y;
+    };
+    float barBottom = 0;  // pixels from the top
+    for (engine::Image* part : bar->GetAllInChildren<engine::Image>())
+        barBottom = std::max(barBottom, screenY(part->object(), 0));
+    ASSERT_GT(barBottom, 0);
+    for (const PopUp& popUp : kPopUps) {
+        SCOPED_TRACE(popUp.name);
+        auto pop = std::make_shared<framework::ui::PopLayout>(popUp.bundle, popUp.name, "", true, false);
+        pop->isBlurBackGround = false;
+        pop->show();
+        Settle(1);  // the entry is over
+        ASSERT_TRUE(pop->panel() && pop->panel()->content());
+        engine::Object& content = *pop->panel()->content();
+        engine::Object* ribbon = content.Find("ribbon");
+        ASSERT_TRUE(ribbon);
+        EXPECT_GE(screenY(*ribbon, 1), barBottom) << "the ribbon covers the money";
+        EXPECT_LE(screenY(content, 0), screenY(*map.object().parent(), 0) + 0.5f)
+            << "the panel runs off the screen";
+        pop->dispose(false);
+        Frames(2);
+    }
+}
+
+}  // namespace
