@@ -1,10 +1,16 @@
 #include "framework/ui/ui_overlay.h"
 
+#include "engine/input/raycast.h"
 #include "engine/render/render_texture.h"
 #include "engine/scene/log.h"
 #include "engine/scene/world.h"
 #include "framework/ui/ui_assets.h"
 #include "framework/ui/ui_hooks.h"
+
+#include <algorithm>
+#include <limits>
+#include <optional>
+#include <utility>
 
 namespace framework::ui {
 
@@ -71,19 +77,102 @@ void UIOverlay::ShowTipOver(std::string_view text, const engine::Object& place) 
     ShowAt(text, canvas->WorldToScreen(glm::vec2(centre)), engine::Alignment::MiddleCenter, kTipSeconds);
 }
 
-void UIOverlay::ShowAt(std::string_view text, glm::vec2 point, engine::Alignment anchor, float duration) {
+namespace {
+
+constexpr std::string_view kTailDown = "tail_down", kTailUp = "tail_up";
+// How far a tail's point reaches past the tip's rectangle, above and below
+// (the body's shade makes its lower edge deeper), and a gap to the target.
+constexpr float kReachAbove = 16, kReachBelow = 22, kGap = 4;
+// The tail keeps this far from the body's rounded ends.
+constexpr float kTailFromEnd = 40;
+// The band along the screen's top that holds the money or the level's goals:
+// a tip that would reach into it hangs below its target instead.
+constexpr float kTopBand = 100;
+// The notice's distance from the screen's lower edge, in the tip's units.
+constexpr float kNoticeMargin = 6;
+
+// The target's rectangle in screen pixels (from the top left), if it has one on a canvas.
+std::optional<std::pair<glm::vec2, glm::vec2>> ScreenBox(const engine::Object& target) {
+    const engine::RectTransform* box = target.rect();
+    const auto* canvas = target.GetInParent<engine::Canvas>();
+    if (!box || !canvas) return std::nullopt;
+    glm::vec2 low(std::numeric_limits<float>::max()), high(std::numeric_limits<float>::lowest());
+    for (const glm::vec3& corner : box->WorldCorners()) {
+        glm::vec2 pixel = canvas->WorldToScreen(glm::vec2(corner));
+        low = glm::min(low, pixel);
+        high = glm::max(high, pixel);
+    }
+    return std::make_pair(low, high);
+}
+
+// Screen pixels per unit of the tip's parent.
+float PixelsPerUnit(const engine::Object& parent) {
+    float units =
+        glm::length(engine::ScreenToLocal(parent, {0, 100}) - engine::ScreenToLocal(parent, {0, 0}));
+    return units > 0 ? 100 / units : 1;
+}
+
+}  // namespace
+
+void UIOverlay::ShowTipAt(std::string_view text, const engine::Object& target) {
+    auto box = ScreenBox(target);
+    engine::Tooltip* tips = simpleTips_.get();
+    engine::Object* parent = tips ? tips->object().parent() : nullptr;
+    if (!box || !parent || !tips->rect()) {
+        ShowTip(text);
+        return;
+    }
+    float perUnit = PixelsPerUnit(*parent);
+    float height = tips->rect()->size().y * perUnit;
+    float x = (box->first.x + box->second.x) / 2;
+    float aboveAt = box->first.y - (kReachAbove + kGap) * perUnit;
+    bool above = aboveAt - height >= kTopBand * perUnit;
+    glm::vec2 point =
+        above ? glm::vec2(x, aboveAt) : glm::vec2(x, box->second.y + (kReachBelow + kGap) * perUnit);
+    if (!ShowAt(text, point, above ? engine::Alignment::LowerCenter : engine::Alignment::UpperCenter,
+                kTipSeconds))
+        return;
+    // The tip may have slid along to stay on the screen: the tail follows the target.
+    float centre = tips->transform().localPosition().x;
+    float aim = engine::ScreenToLocal(*parent, {x, point.y}).x;
+    float reach = std::max(tips->rect()->size().x / 2 - kTailFromEnd, 0.0f);
+    ShowTail(above ? kTailDown : kTailUp, std::clamp(aim - centre, -reach, reach));
+}
+
+void UIOverlay::ShowNotice(std::string_view text, float seconds) {
+    engine::Object* parent = simpleTips_ ? simpleTips_->object().parent() : nullptr;
+    float margin = parent ? kNoticeMargin * PixelsPerUnit(*parent) : kNoticeMargin;
+    glm::ivec2 pixels = engine::ScreenSize();
+    // NOLINTNEXTLINE(bugprone-integer-division): the tooltip centres on a whole pixel
+    ShowAt(text, {float(pixels.x / 2), float(pixels.y) - margin}, engine::Alignment::LowerCenter, seconds);
+}
+
+bool UIOverlay::ShowAt(std::string_view text, glm::vec2 point, engine::Alignment anchor, float duration) {
     if (text.empty()) {
         engine::log::Error("UIOverlay: asked to show an empty tip");
-        return;
+        return false;
     }
     engine::Tooltip* tips = simpleTips_.get();
     if (!tips) {
         engine::log::Warning("UIOverlay: tip not loaded yet, \"{}\" is not shown", text);
         SimpleTips();
-        return;
+        return false;
     }
     tips->object().SetAsLastSibling();
     tips->Show(text, point, anchor, duration);
+    ShowTail({}, 0);
+    return true;
+}
+
+void UIOverlay::ShowTail(std::string_view name, float x) {
+    if (!simpleTips_) return;
+    for (std::string_view each : {kTailDown, kTailUp}) {
+        engine::Object* tail = simpleTips_->object().Find(each);
+        if (!tail) continue;
+        tail->SetActive(each == name);
+        if (each == name && tail->rect())
+            tail->rect()->SetAnchoredPosition({x, tail->rect()->anchoredPosition().y});
+    }
 }
 
 void UIOverlay::HideCommonTips() {

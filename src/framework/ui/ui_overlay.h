@@ -1,7 +1,8 @@
 #pragma once
 // The owner of the top canvas: short text tips (the common tips) at one of
-// three screen rows, and the game's image tip on the canvas's "ImageTips"
-// child. The text tip's template loads on first use.
+// three screen rows, beside what was tapped or on the lower edge, and the
+// game's image tip on the canvas's "ImageTips" child. The text tip's template
+// loads on first use.
 
 #include "engine/ui/canvas.h"
 #include "engine/ui/layout_group.h"
@@ -41,14 +42,25 @@ public:
     // middle is all fields and which keeps a spot (its title) that a tip may
     // cover. A place on no canvas falls back to the middle row.
     void ShowTipOver(std::string_view text, const engine::Object& place);
+    // Shows `text` for the usual time beside `target`, what the player tapped:
+    // above it when there is room, else below, with the tail pointing at it.
+    // A target on no canvas falls back to the middle row.
+    void ShowTipAt(std::string_view text, const engine::Object& target);
+    // Shows `text` for `seconds` on the screen's lower edge, for news that
+    // comes of no tap (a finished task or achievement): there it covers the
+    // bottom of the screen in front, and neither its title, its counts nor
+    // the money at the top.
+    void ShowNotice(std::string_view text, float seconds);
     void HideCommonTips();
 
     // The fraction of the screen height, from the bottom, of an anchor code's row.
     static float RowOf(int anchor);
 
 private:
-    // Shows `text` with the tip's `anchor` on the screen pixel `point`.
-    void ShowAt(std::string_view text, glm::vec2 point, engine::Alignment anchor, float duration);
+    // Shows `text` with the tip's `anchor` on the screen pixel `point`, without a tail.
+    bool ShowAt(std::string_view text, glm::vec2 point, engine::Alignment anchor, float duration);
+    // Shows the tail named `name` (none for an empty name) at `x` along the tip's edge.
+    void ShowTail(std::string_view name, float x);
 
     engine::Ref<engine::Canvas> topCanvas_;
     engine::Ref<engine::Tooltip> simpleTips_;

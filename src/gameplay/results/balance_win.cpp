@@ -26,17 +26,23 @@ int ShareRewardCoins() {
     return hooks.shareReward ? hooks.shareReward() : 0;
 }
 
-void OpenShareSheet() {
-    if (InstalledResultHooks().share) InstalledResultHooks().share();
+void OpenShareSheet(const engine::Ref<engine::Button>& shareBtn) {
+    if (!InstalledResultHooks().share || !InstalledResultHooks().share()) return;
+    const std::string& copied = playerdata::ScriptLocalization::tips_copy_success();
+    if (shareBtn)
+        framework::ui::UIOverlay::Instance().ShowTipAt(copied, shareBtn->object());
+    else
+        framework::ui::UIOverlay::Instance().ShowTip(copied);
 }
 
 }  // namespace
 
-void ShareFromResult(bool& isRewardedShare, std::string_view event, std::string_view rewardEvent) {
+void ShareFromResult(bool& isRewardedShare, const engine::Ref<engine::Button>& shareBtn,
+                     std::string_view event, std::string_view rewardEvent) {
     int reward = ShareRewardCoins();
     if (reward < 1 || isRewardedShare) {
         isRewardedShare = true;
-        OpenShareSheet();
+        OpenShareSheet(shareBtn);
         effects::AnalyticsEvent::Post(event);
         return;
     }
@@ -45,7 +51,7 @@ void ShareFromResult(bool& isRewardedShare, std::string_view event, std::string_
     auto pop = std::make_shared<framework::ui::PopLayout>("prefab/main/get_reward", "get_reward_panel", "",
                                                           true, false);
     pop->isBlurBackGround = false;
-    pop->DisposeCallback = OpenShareSheet;
+    pop->DisposeCallback = [shareBtn] { OpenShareSheet(shareBtn); };
     pop->show();
     effects::AnalyticsEvent::Post(rewardEvent);
 }
@@ -193,7 +199,7 @@ void BalanceWin::OnCoinGrownDone() {
 
 void BalanceWin::OnShareBtn() {
     if (shareTips && shareTips->object().parent()) shareTips->object().parent()->SetActive(false);
-    ShareFromResult(isRewardedShare, "click_share_btn_in_win", "click_share_btn_in_win_reward");
+    ShareFromResult(isRewardedShare, shareBtn, "click_share_btn_in_win", "click_share_btn_in_win_reward");
 }
 
 void BalanceWin::PlayCaiDaiEffect() {

@@ -71,6 +71,7 @@ private:
 // Sharing from a result screen (win and endless alike): the server's sharing
 // reward is paid at most once per screen, before the sheet opens. A share
 // that pays posts `rewardEvent`, any other `event`.
-void ShareFromResult(bool& isRewardedShare, std::string_view event, std::string_view rewardEvent);
+void ShareFromResult(bool& isRewardedShare, const engine::Ref<engine::Button>& shareBtn,
+                     std::string_view event, std::string_view rewardEvent);
 
 }  // namespace gameplay

@@ -206,7 +206,8 @@ void EndlessBalance::OnCloseBtn() {
 
 void EndlessBalance::OnShareBtn() {
     if (shareTips && shareTips->object().parent()) shareTips->object().parent()->SetActive(false);
-    ShareFromResult(isRewardedShare, "click_share_btn_in_endless", "click_share_btn_in_endless_reward");
+    ShareFromResult(isRewardedShare, shareBtn, "click_share_btn_in_endless",
+                    "click_share_btn_in_endless_reward");
 }
 
 DEFINE_COMPONENT(EndlessRewardItem);

@@ -32,7 +32,9 @@ struct ResultHooks {
     // Starts a reward video and returns its number, or -1 when none started.
     std::function<int()> showRewardAd;
     std::function<int()> currentRewardAd;
-    std::function<void()> share;       // the native sharing sheet
+    // The native sharing sheet; true when the invitation went to the clipboard
+    // instead, which the result screen then tells the player at its button.
+    std::function<bool()> share;
     std::function<void()> gotoRate;    // the rating prompt; it records that it was shown
     std::function<int()> shareReward;  // coins for sharing, from the server; 0 by default
     // Shows coins won in the common reward pop-up whose content is `panel`.

@@ -165,7 +165,12 @@ bool RevivePanel::OnRewardAdLoading(const gamecore::EventPayload&) {
 void RevivePanel::OnReviveBtn() {
     if (disposed_) return;
     if (!playerdata::UserDataMgr::Instance().CheckUserDiamondIsEnough(needDiamond)) {
-        framework::ui::UIOverlay::Instance().ShowTip(ScriptLocalization::tips_not_enough_diamond());
+        // At the button, clear of the diamonds the offer shows.
+        if (reviveBtn)
+            framework::ui::UIOverlay::Instance().ShowTipAt(ScriptLocalization::tips_not_enough_diamond(),
+                                                           reviveBtn->object());
+        else
+            framework::ui::UIOverlay::Instance().ShowTip(ScriptLocalization::tips_not_enough_diamond());
         GoToDiamondShop();
         return;
     }

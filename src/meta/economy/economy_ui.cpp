@@ -52,6 +52,18 @@ void Tip(std::string_view text, int anchor, float seconds) {
 
 void RefuseTip(std::string_view term) { Tip(Term(term)); }
 
+void RefuseTipAt(std::string_view term, const engine::Object& tapped) {
+    std::string text = Term(term);
+    if (!text.empty()) framework::ui::UIOverlay::Instance().ShowTipAt(text, tapped);
+}
+
+void RefuseTipAt(std::string_view term, const engine::Ref<engine::Button>& tapped) {
+    if (tapped)
+        RefuseTipAt(term, tapped->object());
+    else
+        RefuseTip(term);
+}
+
 void PlaySound(std::string_view sound) {
     if (auto* audio = framework::ZuvAudioPlayManager::instance()) audio->Play(sound);
 }

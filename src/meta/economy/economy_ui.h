@@ -29,6 +29,10 @@ void SetText(const engine::Ref<engine::Text>& label, std::string text);
 std::string Term(std::string_view term);
 // A refused tap: the tip at the middle of the screen for 2.6 seconds.
 void RefuseTip(std::string_view term);
+// A refused tap on `tapped`: the tip beside it, pointing at it, for 2.6 seconds.
+void RefuseTipAt(std::string_view term, const engine::Object& tapped);
+// The same for a button, or the middle of the screen while the button is unset.
+void RefuseTipAt(std::string_view term, const engine::Ref<engine::Button>& tapped);
 // A tip, in the middle row for the usual time unless told otherwise; empty text shows nothing.
 void Tip(std::string_view text, int anchor = framework::ui::UIOverlay::kMiddleRow,
          float seconds = framework::ui::UIOverlay::kTipSeconds);

@@ -99,7 +99,7 @@ void TaskItemUI::OnRefreshBtnBtn() {
     if (!StoreTogether([&] { exchanged = tasks->ExchangeTask(*data); })) return;
     if (!exchanged) {
         GetDiamond();
-        RefuseTip("tips_not_enough_diamond");
+        RefuseTipAt("tips_not_enough_diamond", refreshBtn);
         return;
     }
     Tip(Term("task_refresh_success"), static_cast<int>(engine::Alignment::UpperCenter));

@@ -216,7 +216,8 @@ void LevelListPanel::CheckGuideEndlessLevel(engine::Object& endless) {
 }
 
 void LevelListPanel::OnShareBtn() {
-    if (platform::services::CopyToClipboard(Term("share_content_1"))) RefuseTip("tips_copy_success");
+    if (platform::services::CopyToClipboard(Term("share_content_1")))
+        RefuseTipAt("tips_copy_success", shareBtn);
     effects::AnalyticsEvent::Post("click_share_btn_in_level_list");
 }
 

@@ -141,7 +141,8 @@ void MainPanel::InitUI() {
         }));
     }
     if (comeSoonBtn)
-        connections_.push_back(comeSoonBtn->onClick.Connect([] { RefuseTip("tips_come_soon"); }));
+        connections_.push_back(
+            comeSoonBtn->onClick.Connect([this] { RefuseTipAt("tips_come_soon", comeSoonBtn); }));
     connections_.push_back(Bind(freeDiamondBtn, *this, &MainPanel::OnFreeDiamondBtn));
     SetShown(daZhuanPanBtn, ServerConfig.zhuanPanOpen);
     SetShown(freeDiamondBtn, IsRewardAdLoaded());

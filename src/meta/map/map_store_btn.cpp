@@ -35,10 +35,10 @@ namespace {
 
 bool LevelPassed(LevelNumber level) { return UserDataMgr::Instance().GetLevelState(level) >= 1; }
 
-// A store without a kitchen answers every tap with this tip and nothing else.
-bool RefuseWithoutKitchen(StoreNumber store) {
+// A store without a kitchen answers every tap with this tip, at the store, and nothing else.
+bool RefuseWithoutKitchen(StoreNumber store, const engine::Object& tapped) {
     if (HasKitchen(store)) return false;
-    RefuseTip("tips_come_soon");
+    RefuseTipAt("tips_come_soon", tapped);
     PlaySound("audio|click");
     return true;
 }
@@ -147,15 +147,15 @@ void MapStoreBtn::OnClick() {
         return;
     }
     if (data.GetStoreUnlocked(gameType)) {
-        if (!RefuseWithoutKitchen(gameType)) ShowLevelListPanel();
+        if (!RefuseWithoutKitchen(gameType, object())) ShowLevelListPanel();
         return;
     }
     if (!CheckIsCanUnlock()) {
-        RefuseTip("tips_unlock_pre_store");
+        RefuseTipAt("tips_unlock_pre_store", object());
         PlaySound("audio|click");
         return;
     }
-    if (!RefuseWithoutKitchen(gameType)) ShowUnlockStorePanel();
+    if (!RefuseWithoutKitchen(gameType, object())) ShowUnlockStorePanel();
 }
 
 void MapStoreBtn::ShowLevelListPanel() { OpenLevelList(gameType); }
@@ -301,7 +301,7 @@ void MapHideStoreBtn::OnClick() {
     UserDataMgr& data = UserDataMgr::Instance();
     if (state_ == State::Revealing) return;
     if (data.GetStoreUnlocked(gameType)) {
-        if (RefuseWithoutKitchen(gameType)) return;
+        if (RefuseWithoutKitchen(gameType, object())) return;
         data.curChooseGameType = gameType;
         if (data.isCanShowHiddenStoreTipsPanel)
             ShowHiddenTipsPanel();
@@ -310,11 +310,11 @@ void MapHideStoreBtn::OnClick() {
         return;
     }
     if (!CheckIsCanUnlock()) {
-        RefuseTip("tips_unlock_pre_store");
+        RefuseTipAt("tips_unlock_pre_store", object());
         PlaySound("audio|click");
         return;
     }
-    if (!RefuseWithoutKitchen(gameType)) ShowUnlockStorePanel();
+    if (!RefuseWithoutKitchen(gameType, object())) ShowUnlockStorePanel();
 }
 
 void MapHideStoreBtn::ShowHiddenTipsPanel() {

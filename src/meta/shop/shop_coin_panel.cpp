@@ -58,6 +58,13 @@ void ShopCoinPanel::OnStart() {
     });
 }
 
+// At the pack's price, the tip keeps clear of the diamonds it asks for.
+void ShopCoinPanel::RefuseNotEnoughDiamonds(int pack) {
+    const std::array<const engine::Ref<engine::Button>*, 5> prices = {&priceBtn1, &priceBtn2, &priceBtn3,
+                                                                      &priceBtn4, &priceBtn5};
+    RefuseTipAt("tips_not_enough_diamond", *prices[size_t(pack)]);
+}
+
 // The free tile does what the button beside it does.
 void ShopCoinPanel::OnFreeTile() {
     if (!offer.watchShown()) {
@@ -70,7 +77,7 @@ void ShopCoinPanel::OnFreeTile() {
 void ShopCoinPanel::Buy(int pack) {
     if (!UserDataMgr::Instance().CheckUserDiamondIsEnough(kPacks[pack].diamonds)) {
         ShopMgr::ShowGetFreeDiamondPanel();
-        RefuseTip("tips_not_enough_diamond");
+        RefuseNotEnoughDiamonds(pack);
         return;
     }
     engine::Ref<ShopCoinPanel> self(this);
@@ -89,7 +96,7 @@ void ShopCoinPanel::Exchange(int pack) {
     const CoinPack& bought = kPacks[pack];
     if (!data.CheckUserDiamondIsEnough(bought.diamonds)) {
         ShopMgr::ShowGetFreeDiamondPanel();
-        RefuseTip("tips_not_enough_diamond");
+        RefuseNotEnoughDiamonds(pack);
         return;
     }
     bool stored = StoreTogether([&] {

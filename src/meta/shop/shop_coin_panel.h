@@ -47,6 +47,7 @@ protected:
     void OnStart() override;
 
 private:
+    void RefuseNotEnoughDiamonds(int pack);
     std::vector<engine::Connection> connections_;
 };
 

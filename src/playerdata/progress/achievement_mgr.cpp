@@ -258,8 +258,7 @@ void AchievementMgr::Advance(const AchievementItem& item, int before, int after,
     ExecHandlers(gamecore::GameEvent::Check_Achievement_Red_Dot);
     if (!NoticeReady()) return;
     PlayProgressSound("audio|achievement_done");
-    ShowProgressTip(ProgressTerm("achi_reached_tips_title", "achievement title") + item.title,
-                    engine::Alignment::UpperCenter, tipSeconds);
+    ShowProgressTip(ProgressTerm("achi_reached_tips_title", "achievement title") + item.title, tipSeconds);
 }
 
 int AchievementMgr::GetProcess(AchievementID ID) const {

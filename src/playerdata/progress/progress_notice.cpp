@@ -40,8 +40,8 @@ void CreditSignedReward(int reward) {
 
 bool NoticeReady() { return framework::ui::UIOverlay::Instance().SimpleTips() != nullptr; }
 
-void ShowProgressTip(std::string_view text, engine::Alignment anchor, float seconds) {
-    framework::ui::UIOverlay::Instance().ShowCommonTips(text, static_cast<int>(anchor), seconds);
+void ShowProgressTip(std::string_view text, float seconds) {
+    framework::ui::UIOverlay::Instance().ShowNotice(text, seconds);
 }
 
 void PlayProgressSound(std::string_view sound) {

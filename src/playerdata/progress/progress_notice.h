@@ -53,7 +53,7 @@ std::string ProgressTerm(std::string_view term, std::string_view what);
 // The tip and its sound come only once the overlay's tip has loaded: the first
 // request starts the load, and a crossing before then passes silently.
 bool NoticeReady();
-void ShowProgressTip(std::string_view text, engine::Alignment anchor, float seconds);
+void ShowProgressTip(std::string_view text, float seconds);
 void PlayProgressSound(std::string_view sound);
 
 }  // namespace playerdata

@@ -147,8 +147,7 @@ void TaskMgr::UpdateProcess(TaskID ID, int addCount) {
     ExecHandlers(GameEvent::Check_Task_Red_Dot);
     if (!NoticeReady()) return;
     PlayProgressSound("audio|task_done");
-    ShowProgressTip(ProgressTerm("task_finish_tips_title", "task title") + item.title,
-                    engine::Alignment::UpperCenter, 1.0f);
+    ShowProgressTip(ProgressTerm("task_finish_tips_title", "task title") + item.title, 1.0f);
 }
 
 void TaskMgr::RefreshTaskItem(const TaskItem& item) {

@@ -40,13 +40,14 @@ void InstallDeviceServices(engine::World& world, const std::filesystem::path& da
     };
     GameSystemHooks::setLoginEntryType = [](LoginEntryType type) { LoginPanel::entryType = type; };
     GameSystemHooks::storePageUrl = platform::services::CurrentServiceSettings().links.storePage;
-    // A desktop has no share sheet: the invitation goes to the clipboard, and the player is told.
+    // A desktop has no share sheet: the invitation goes to the clipboard, and
+    // the result screen tells the player so at its button.
     gameplay::InstalledResultHooks().share = [] {
         std::string text = playerdata::ScriptLocalization::share_content_1();
         const std::string& page = platform::services::CurrentServiceSettings().links.storePage;
         if (!page.empty()) text += " " + page;
         auto* share = platform::services::Services().share.get();
-        if (share && share->ShareText(text)) ShowTip("tips_copy_success");
+        return share && share->ShareText(text);
     };
 }
 

@@ -90,6 +90,61 @@ TEST_F(OverlayTest, ATipOverAPlaceCentresOnItAndOnePlacedOnNoCanvasTakesTheMiddl
     }
 }
 
+// A tip about a tap stands over what was tapped with its tail pointing down at
+// it, or hangs under it where it would reach into the top band that holds the
+// money or the level's goals; slid along to stay on the screen, its tail still
+// points at the target. A tip about nothing in particular has no tail, and a
+// notice sits on the screen's lower edge.
+TEST_F(OverlayTest, ATipAtATapPointsAtItAndOtherTipsHaveNoTail) {
+    overlay.SimpleTips();
+    Frames(2);
+    overlay.TopCanvas()->FitScreen();  // 1334 x 750 units, centred on the origin, y up
+    engine::Tooltip& tips = *overlay.SimpleTips();
+    engine::Object* down = tips.object().Find("tail_down");
+    engine::Object* up = tips.object().Find("tail_up");
+    ASSERT_TRUE(down && up);
+    engine::Object& button = world.CreateObject("button", &overlay.TopCanvas()->object(), true);
+    button.rect()->SetSizeDelta({120, 80});
+    struct Case {
+        glm::vec2 at;
+        bool above;
+        float tailX;
+    };
+    const Case cases[] = {
+        {{-300, -200}, true, 0},   // room above
+        {{-300, 100}, true, 0},    // just under the top band
+        {{-300, 120}, false, 0},   // above would reach into the band
+        {{600, 290}, false, 243},  // in the band, by the right edge: the tip slides, the tail stays
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "a button at " << c.at.x << ", " << c.at.y);
+        button.rect()->SetAnchoredPosition(c.at);
+        overlay.ShowTipAt("Coming soon!", button);
+        ASSERT_TRUE(tips.shown());
+        EXPECT_EQ(down->activeSelf(), c.above);
+        EXPECT_EQ(up->activeSelf(), !c.above);
+        glm::vec4 r = tips.rect()->rect();
+        glm::vec3 low = tips.transform().TransformPoint({r.x, r.y, 0});
+        glm::vec3 high = tips.transform().TransformPoint({r.x + r.z, r.y + r.w, 0});
+        if (c.above) {
+            EXPECT_NEAR(low.y, c.at.y + 40 + 20, 1) << "the tail's point stops short of the button";
+            EXPECT_LE(high.y, 375 - 100 + 0.5f) << "the tip reaches into the top band";
+        } else {
+            EXPECT_NEAR(high.y, c.at.y - 40 - 26, 1);
+        }
+        EXPECT_LE(high.x, 667.5f);
+        engine::Object& tail = c.above ? *down : *up;
+        EXPECT_NEAR(tail.rect()->anchoredPosition().x, c.tailX, 1);
+        EXPECT_NEAR(tail.transform().position().x, c.at.x, 1) << "the tail points at the button";
+    }
+    overlay.ShowTip("Not enough diamonds.");
+    EXPECT_FALSE(down->activeSelf() || up->activeSelf()) << "a tip in the middle points at nothing";
+    overlay.ShowNotice("Achievement reached: Crowd Favourite", 2);
+    EXPECT_FALSE(down->activeSelf() || up->activeSelf());
+    glm::vec4 r = tips.rect()->rect();
+    EXPECT_NEAR(tips.transform().TransformPoint({r.x, r.y, 0}).y, -375 + 6, 1);
+}
+
 class WaitingTest : public test::UiWorld {
 protected:
     void SetUp() override {
