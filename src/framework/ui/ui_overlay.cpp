@@ -126,9 +126,13 @@ void UIOverlay::ShowTipAt(std::string_view text, const engine::Object& target) {
     float height = tips->rect()->size().y * perUnit;
     float x = (box->first.x + box->second.x) / 2;
     float aboveAt = box->first.y - (kReachAbove + kGap) * perUnit;
-    bool above = aboveAt - height >= kTopBand * perUnit;
-    glm::vec2 point =
-        above ? glm::vec2(x, aboveAt) : glm::vec2(x, box->second.y + (kReachBelow + kGap) * perUnit);
+    float belowAt = box->second.y + (kReachBelow + kGap) * perUnit;
+    // Over what lies low on the screen, under what lies high, where a tip
+    // above would cover a title or a close button; and never into the top band.
+    float screenHeight = float(engine::ScreenSize().y);
+    bool high = (box->first.y + box->second.y) / 2 < screenHeight / 3 && belowAt + height <= screenHeight;
+    bool above = !high && aboveAt - height >= kTopBand * perUnit;
+    glm::vec2 point = above ? glm::vec2(x, aboveAt) : glm::vec2(x, belowAt);
     if (!ShowAt(text, point, above ? engine::Alignment::LowerCenter : engine::Alignment::UpperCenter,
                 kTipSeconds))
         return;

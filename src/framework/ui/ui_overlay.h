@@ -42,9 +42,10 @@ public:
     // middle is all fields and which keeps a spot (its title) that a tip may
     // cover. A place on no canvas falls back to the middle row.
     void ShowTipOver(std::string_view text, const engine::Object& place);
-    // Shows `text` for the usual time beside `target`, what the player tapped:
-    // above it when there is room, else below, with the tail pointing at it.
-    // A target on no canvas falls back to the middle row.
+    // Shows `text` for the usual time beside `target`, what the player tapped,
+    // with the tail pointing at it: above it, or below it when it lies in the
+    // screen's upper third or a tip above would reach into the band along the
+    // top. A target on no canvas falls back to the middle row.
     void ShowTipAt(std::string_view text, const engine::Object& target);
     // Shows `text` for `seconds` on the screen's lower edge, for news that
     // comes of no tap (a finished task or achievement): there it covers the
