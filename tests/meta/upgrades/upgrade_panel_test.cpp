@@ -425,11 +425,12 @@ TEST_F(UpgradeScreens, EveryStallWithAKitchenHasItsPopUpWithEveryCardInside) {
             EXPECT_EQ(panel.gameType, store.number);
             ASSERT_EQ(panel.items.size(), table->items.size());
             Settle(1);
-            // The frame's border is some 36 units deep at its foot.
-            constexpr float kMargin = 40;
+            // The frame's border is some 36 units deep at its foot; the panel's
+            // units, as it may stand a little smaller than the screen's.
+            float unit = panel.object().transform().lossyScale().x;
+            const float kMargin = 40 * unit;
             glm::vec4 frame = box(panel.object()) + glm::vec4(kMargin, kMargin, -kMargin, -kMargin);
             glm::vec4 ribbon = box(*panel.object().Find("ribbon"));
-            float unit = panel.object().transform().lossyScale().x;
             for (size_t i = 0; i < panel.items.size(); ++i) {
                 const UpgradeItem& item = *panel.items[i];
                 const std::string& name = item.typeStr;
@@ -437,11 +438,11 @@ TEST_F(UpgradeScreens, EveryStallWithAKitchenHasItsPopUpWithEveryCardInside) {
                 EXPECT_TRUE(inside(card, frame)) << name << " reaches onto the frame's border";
                 EXPECT_LT(card.w, ribbon.y) << name << " touches the ribbon's tails";
                 glm::vec4 stars = box(*item.object().Find("stars"));
-                EXPECT_GE(stars.y, box(item.upgradeBtn->object()).w + 4)
+                EXPECT_GE(stars.y, box(item.upgradeBtn->object()).w + 4 * unit - 0.01f)
                     << name << "'s stars touch its price";
                 glm::vec4 picture = box(item.target->object());
                 // Clear of the card's rim, some 6 units deep with its stroke.
-                EXPECT_TRUE(inside(picture, card + glm::vec4(6, 6, -6, -6)))
+                EXPECT_TRUE(inside(picture, card + glm::vec4(6, 6, -6, -6) * unit))
                     << name << "'s picture reaches over its card's edge";
                 glm::vec4 label = box(item.nameTxt->object());
                 EXPECT_TRUE(apart(label, picture) && apart(label, stars)) << name << "'s name overlaps";
