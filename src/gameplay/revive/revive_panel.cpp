@@ -165,12 +165,9 @@ bool RevivePanel::OnRewardAdLoading(const gamecore::EventPayload&) {
 void RevivePanel::OnReviveBtn() {
     if (disposed_) return;
     if (!playerdata::UserDataMgr::Instance().CheckUserDiamondIsEnough(needDiamond)) {
-        // At the button, clear of the diamonds the offer shows.
-        if (reviveBtn)
-            framework::ui::UIOverlay::Instance().ShowTipAt(ScriptLocalization::tips_not_enough_diamond(),
-                                                           reviveBtn->object());
-        else
-            framework::ui::UIOverlay::Instance().ShowTip(ScriptLocalization::tips_not_enough_diamond());
+        // On the lower edge, clear of where the diamonds come from, which opens above the offer.
+        framework::ui::UIOverlay::Instance().ShowNotice(ScriptLocalization::tips_not_enough_diamond(),
+                                                        framework::ui::UIOverlay::kTipSeconds);
         GoToDiamondShop();
         return;
     }

@@ -57,6 +57,12 @@ void RefuseTipAt(std::string_view term, const engine::Object& tapped) {
     if (!text.empty()) framework::ui::UIOverlay::Instance().ShowTipAt(text, tapped);
 }
 
+void RefuseWithNotice(std::string_view term) {
+    std::string text = Term(term);
+    if (!text.empty())
+        framework::ui::UIOverlay::Instance().ShowNotice(text, framework::ui::UIOverlay::kTipSeconds);
+}
+
 void RefuseTipAt(std::string_view term, const engine::Ref<engine::Button>& tapped) {
     if (tapped)
         RefuseTipAt(term, tapped->object());

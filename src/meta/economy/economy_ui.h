@@ -33,6 +33,9 @@ void RefuseTip(std::string_view term);
 void RefuseTipAt(std::string_view term, const engine::Object& tapped);
 // The same for a button, or the middle of the screen while the button is unset.
 void RefuseTipAt(std::string_view term, const engine::Ref<engine::Button>& tapped);
+// A refused tap that opens another pop-up (where diamonds come from): the tip
+// on the screen's lower edge for 2.6 seconds, clear of what that pop-up shows.
+void RefuseWithNotice(std::string_view term);
 // A tip, in the middle row for the usual time unless told otherwise; empty text shows nothing.
 void Tip(std::string_view text, int anchor = framework::ui::UIOverlay::kMiddleRow,
          float seconds = framework::ui::UIOverlay::kTipSeconds);

@@ -109,7 +109,7 @@ void EnergyPanel::OnBuyBtn() {
     UserDataMgr& data = UserDataMgr::Instance();
     if (!data.CheckUserDiamondIsEnough(kRefillPrice)) {
         GetDiamond();
-        RefuseTipAt("tips_not_enough_diamond", buyBtn);
+        RefuseWithNotice("tips_not_enough_diamond");
         return;
     }
     // The price and the energy are stored together: a game killed or a write

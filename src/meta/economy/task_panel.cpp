@@ -99,7 +99,7 @@ void TaskItemUI::OnRefreshBtnBtn() {
     if (!StoreTogether([&] { exchanged = tasks->ExchangeTask(*data); })) return;
     if (!exchanged) {
         GetDiamond();
-        RefuseTipAt("tips_not_enough_diamond", refreshBtn);
+        RefuseWithNotice("tips_not_enough_diamond");
         return;
     }
     Tip(Term("task_refresh_success"), static_cast<int>(engine::Alignment::UpperCenter));

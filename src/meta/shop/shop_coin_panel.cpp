@@ -58,13 +58,6 @@ void ShopCoinPanel::OnStart() {
     });
 }
 
-// At the pack's price, the tip keeps clear of the diamonds it asks for.
-void ShopCoinPanel::RefuseNotEnoughDiamonds(int pack) {
-    const std::array<const engine::Ref<engine::Button>*, 5> prices = {&priceBtn1, &priceBtn2, &priceBtn3,
-                                                                      &priceBtn4, &priceBtn5};
-    RefuseTipAt("tips_not_enough_diamond", *prices[size_t(pack)]);
-}
-
 // The free tile does what the button beside it does.
 void ShopCoinPanel::OnFreeTile() {
     if (!offer.watchShown()) {
@@ -77,7 +70,7 @@ void ShopCoinPanel::OnFreeTile() {
 void ShopCoinPanel::Buy(int pack) {
     if (!UserDataMgr::Instance().CheckUserDiamondIsEnough(kPacks[pack].diamonds)) {
         ShopMgr::ShowGetFreeDiamondPanel();
-        RefuseNotEnoughDiamonds(pack);
+        RefuseWithNotice("tips_not_enough_diamond");
         return;
     }
     engine::Ref<ShopCoinPanel> self(this);
@@ -96,7 +89,7 @@ void ShopCoinPanel::Exchange(int pack) {
     const CoinPack& bought = kPacks[pack];
     if (!data.CheckUserDiamondIsEnough(bought.diamonds)) {
         ShopMgr::ShowGetFreeDiamondPanel();
-        RefuseNotEnoughDiamonds(pack);
+        RefuseWithNotice("tips_not_enough_diamond");
         return;
     }
     bool stored = StoreTogether([&] {

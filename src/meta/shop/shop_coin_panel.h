@@ -47,7 +47,6 @@ protected:
     void OnStart() override;
 
 private:
-    void RefuseNotEnoughDiamonds(int pack);
     std::vector<engine::Connection> connections_;
 };
 

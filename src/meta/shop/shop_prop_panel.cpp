@@ -94,7 +94,7 @@ void ShopPropPanel::Buy(int prop) {
     const Offer& offer = kOffers[prop];
     if (!data.CheckUserDiamondIsEnough(offer.diamonds)) {
         ShopMgr::ShowGetFreeDiamondPanel();
-        RefuseTipAt("tips_not_enough_diamond", *Rows()[size_t(prop)].buy);
+        RefuseWithNotice("tips_not_enough_diamond");
         return;
     }
     bool stored = StoreTogether([&] {
