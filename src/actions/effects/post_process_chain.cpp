@@ -70,10 +70,7 @@ void PostProcessChain::BeforeSceneRender() {
         distortCamera_ = &camera;
     }
     engine::Camera& distort = *distortCamera_;
-    distort.orthographicSize = cameraSelf_->orthographicSize;
-    distort.depth = cameraSelf_->depth;
-    distort.transform().SetPosition(cameraSelf_->transform().position());
-    distort.transform().SetRotation(cameraSelf_->transform().rotation());
+    distort.CopyFrom(*cameraSelf_);
     distort.clearColor = {0, 0, 0, 0};
     distort.clear = engine::ClearMode::SolidColor;
     distort.cullingMask = 1 << kDistortLayer;

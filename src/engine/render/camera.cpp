@@ -47,6 +47,15 @@ glm::mat4 Camera::ViewProjection(glm::ivec2 targetSize) const {
     return projection * ViewOf(transform());
 }
 
+void Camera::CopyFrom(const Camera& other) {
+    if (&other == this) return;
+    for (const FieldInfo& field : DeclaredFields())
+        field.ops->copy(field.address(this), field.address(const_cast<Camera*>(&other)));
+    targetTexture = other.targetTexture;
+    transform().SetPosition(other.transform().position());
+    transform().SetRotation(other.transform().rotation());
+}
+
 void Camera::Render() {
     beforeRender();
     Batcher& batcher = Batcher::Shared();

@@ -53,6 +53,8 @@ public:
     // Raised once it has drawn.
     Signal<> afterRender;
 
+    // Takes every setting of `other`, its target and its place and turn in the world.
+    void CopyFrom(const Camera& other);
     bool Sees(int layer) const { return layer >= 0 && layer < 32 && (cullingMask >> layer & 1) != 0; }
     glm::mat4 ViewProjection(glm::ivec2 targetSize) const;
     // The pixels of a target of that size that `rect` covers (x, y from the lower left, width, height).

@@ -77,6 +77,35 @@ TEST_F(PostProcessTest, BloomRunsTwoBlurPassesPerIterationOnAQuarterSizedPicture
     EXPECT_TRUE(chain->material()->keywords.contains("BLOOM_OFF"));
 }
 
+TEST_F(PostProcessTest, TheDistortionCameraSeesAsTheSceneCameraDoesIntoItsOwnPicture) {
+    Camera& scene = *chain->object().Get<Camera>();
+    scene.orthographic = false;
+    scene.fieldOfView = 40;
+    scene.nearClipPlane = 2;
+    scene.farClipPlane = 500;
+    scene.rect = {0.25f, 0, 0.5f, 1};
+    scene.aspect = 2;
+    scene.transform().SetPosition({10, 20, -300});
+    DrawFrame();
+    Object* holder = nullptr;
+    for (auto& root : world.activeScene().roots())
+        if (root->name() == "ShaderCamera") holder = root.get();
+    ASSERT_TRUE(holder);
+    const Camera& distort = *holder->Get<Camera>();
+    EXPECT_FALSE(distort.orthographic);
+    EXPECT_EQ(distort.fieldOfView, 40);
+    EXPECT_EQ(distort.nearClipPlane, 2);
+    EXPECT_EQ(distort.farClipPlane, 500);
+    EXPECT_EQ(distort.rect, glm::vec4(0.25f, 0, 0.5f, 1));
+    EXPECT_EQ(distort.aspect, 2);
+    EXPECT_EQ(distort.transform().position(), glm::vec3(10, 20, -300));
+    EXPECT_EQ(distort.ViewProjection({400, 236}), scene.ViewProjection({400, 236}));
+    EXPECT_EQ(distort.cullingMask, 1 << effects::kDistortLayer) << "but only the distortion layer";
+    EXPECT_EQ(distort.clearColor, Color(0, 0, 0, 0));
+    EXPECT_NE(distort.targetTexture, scene.targetTexture) << "and into its own picture";
+    EXPECT_FALSE(distort.enabled());
+}
+
 TEST_F(PostProcessTest, DisablingGivesEverythingBackAndEnablingMakesItAgain) {
     Neutral();
     DrawFrame();
