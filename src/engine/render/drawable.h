@@ -34,6 +34,9 @@ public:
     std::shared_ptr<const Material> material;
     FIELDS(sortingOrder, material)
 
+    // The material itself, to change for every drawable that shares it at once.
+    Material* sharedMaterial() const { return const_cast<Material*>(material.get()); }
+
     virtual void Draw(Batcher& batcher) = 0;
     // The box it covers in the world, or none when it draws nothing of a known size.
     virtual std::optional<WorldBox> WorldBounds() const { return std::nullopt; }

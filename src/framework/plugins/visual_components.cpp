@@ -5,6 +5,9 @@
 #include "engine/scene/world.h"
 #include "engine/ui/canvas.h"
 
+#include <glm/geometric.hpp>
+#include <glm/gtc/quaternion.hpp>
+
 #include <algorithm>
 #include <cmath>
 #include <functional>
@@ -63,19 +66,32 @@ void Gradient::ModifyMesh(const engine::Graphic&, engine::MeshBuilder& mesh) {
 
 // ---- SetClipRect ----
 
+namespace {
+
+// How far ahead of its camera the canvas's plane lies; the camera looks along its +z.
+float PlaneDistance(const engine::Canvas& canvas, const engine::Camera& camera) {
+    glm::vec3 ahead = camera.transform().rotation() * glm::vec3(0, 0, 1);
+    return glm::dot(canvas.transform().position() - camera.transform().position(), ahead);
+}
+
+}  // namespace
+
 void SetClipRect::SetRect(const std::vector<engine::Drawable*>* drawables) {
-    if (!object().rect() || !object().GetInParent<engine::Canvas>(true)) return;
+    auto* canvas = object().GetInParent<engine::Canvas>(true);
+    if (!object().rect() || !canvas) return;
     glm::vec4 clip = effects::ScreenClipRect(object());
+    // Through a perspective camera the rectangle is given as far ahead as the canvas lies.
+    const engine::Canvas& root = canvas->rootCanvas();
+    if (root.camera && !root.camera->orthographic) clip *= PlaneDistance(root, *root.camera);
     std::vector<engine::Drawable*> below;
     if (!drawables) {
         below = object().GetAllInChildren<engine::Drawable>();
         drawables = &below;
     }
+    // The shared materials: whatever else draws with them clips to this rectangle too.
     for (engine::Drawable* drawable : *drawables) {
-        if (!drawable || !drawable->material) continue;
-        auto own = std::make_shared<engine::Material>(*drawable->material);
-        own->vectors["_ClipRect"] = clip;
-        drawable->material = std::move(own);
+        if (engine::Material* shared = drawable ? drawable->sharedMaterial() : nullptr)
+            shared->vectors["_ClipRect"] = clip;
     }
 }
 

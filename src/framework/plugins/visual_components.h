@@ -42,8 +42,9 @@ private:
 };
 
 // Sets "_ClipRect" (its rectangle on screen, -1 to 1: left, bottom, right,
-// top) on the materials of drawables below it when it starts. Each drawable
-// gets its own copy of its material.
+// top; through a perspective camera times the canvas's distance ahead of it)
+// on the shared materials of drawables below it when it starts, so every
+// drawable that shares one of those materials clips to it.
 class SetClipRect : public engine::Component {
     COMPONENT(SetClipRect, engine::Component)
 

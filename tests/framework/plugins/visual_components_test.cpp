@@ -1,6 +1,9 @@
 #include "framework/plugins/visual_components.h"
 
+#include "actions/effects/particle_clip_masks.h"
+#include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "support/ui_fixture.h"
 
@@ -33,7 +36,7 @@ TEST_F(VisualComponents, AGradientRepaintsItsGraphicFromBottomToTop) {
     for (auto& [y, color] : corners()) EXPECT_EQ(color, image.color) << "off, the graphic's own colour";
 }
 
-TEST_F(VisualComponents, ClipRectsGoToTheMaterialsBelow) {
+TEST_F(VisualComponents, ClipRectsGoToTheSharedMaterialsBelow) {
     engine::Object& window = Box("window", {-333.5f, 0}, {667, 375}, nullptr, false);
     engine::Object& smoke = world.CreateObject("smoke", &window);
     auto& puff = smoke.Add<engine::MeshRenderer>();
@@ -41,24 +44,47 @@ TEST_F(VisualComponents, ClipRectsGoToTheMaterialsBelow) {
     puff.material = shared;
     engine::Object& other = world.CreateObject("other", &window);
     auto& bare = other.Add<engine::MeshRenderer>();  // no material: nothing to set
+    // Elsewhere, with the same material: it clips to the window too.
+    auto& outside = world.CreateObject("outside", canvasObject).Add<engine::MeshRenderer>();
+    outside.material = shared;
     auto& clip = window.Add<SetClipRect>();
     Frame();
-    ASSERT_TRUE(puff.material->vectors.contains("_ClipRect"));
-    glm::vec4 rect = puff.material->vectors.at("_ClipRect");
+    ASSERT_TRUE(shared->vectors.contains("_ClipRect"));
+    glm::vec4 rect = shared->vectors.at("_ClipRect");
     EXPECT_NEAR(rect.x, -1, 1e-4);
     EXPECT_NEAR(rect.y, -0.5f, 1e-4);
     EXPECT_NEAR(rect.z, 0, 1e-4);
     EXPECT_NEAR(rect.w, 0.5f, 1e-4);
-    EXPECT_FALSE(shared->vectors.contains("_ClipRect")) << "the drawable took its own copy";
+    EXPECT_EQ(puff.material, shared) << "set on the shared material, not on a copy";
+    EXPECT_EQ(outside.material, shared);
     EXPECT_EQ(bare.material, nullptr);
 
     // Only the given drawables; components that are not drawables are skipped.
     window.rect()->SetSizeDelta({1334, 750});
     window.rect()->SetAnchoredPosition({0, 0});
-    puff.material = shared;
+    auto own = engine::Material::Make("effect");
+    puff.material = own;
     std::vector<engine::Component*> given{&puff, &clip};
     clip.SetRectInChildren(&given);
-    EXPECT_EQ(puff.material->vectors.at("_ClipRect"), glm::vec4(-1, -1, 1, 1));
+    EXPECT_EQ(own->vectors.at("_ClipRect"), glm::vec4(-1, -1, 1, 1));
+    EXPECT_EQ(shared->vectors.at("_ClipRect"), rect) << "not given, left as it was";
+}
+
+TEST_F(VisualComponents, ThroughAPerspectiveCameraTheClipRectIsScaledByTheCanvasDistance) {
+    auto& camera = world.CreateObject("camera").Add<engine::Camera>();
+    camera.orthographic = false;
+    camera.transform().SetPosition({0, 0, -500});
+    canvas->camera = &camera;
+    engine::Object& window = Box("window", {0, 0}, {1334, 750}, nullptr, false);
+    auto& puff = world.CreateObject("smoke", &window).Add<engine::MeshRenderer>();
+    auto material = engine::Material::Make("effect");
+    puff.material = material;
+    window.Add<SetClipRect>();
+    Frame();
+    glm::vec4 onScreen = effects::ScreenClipRect(window);
+    ASSERT_GT(onScreen.z, 0);
+    glm::vec4 rect = material->vectors.at("_ClipRect");
+    for (int i = 0; i < 4; ++i) EXPECT_NEAR(rect[i], onScreen[i] * 500, 1e-2) << i;
 }
 
 TEST_F(VisualComponents, ChildMeshesMergeIntoOneObjectInWorldSpace) {
