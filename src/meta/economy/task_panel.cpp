@@ -7,6 +7,7 @@
 
 #include "playerdata/data/user_data_mgr.h"
 
+#include "actions/effects/entry_anims.h"
 #include "engine/scene/object.h"
 #include "engine/scene/shown.h"
 #include "engine/scene/world.h"
@@ -161,18 +162,13 @@ void TaskPanel::ReloadUI(const TaskItem* refreshItem) {
         if (!row) continue;
         row->InitUI(*inUse[i]);
         rows_.emplace_back(row);
-        // The rows pop in one after the other; after an exchange only the new one does.
-        bool pops = refreshItem ? inUse[i] == refreshItem : true;
-        if (!pops) continue;
-        float from = refreshItem ? 0.5f : 0.5f - 0.1f * static_cast<float>(i);
-        double delay = refreshItem ? 0.0 : 0.12 + 0.025 * static_cast<double>(i);
-        made.transform().SetLocalScale(from);
-        engine::Ref<engine::Object> grow(&made);
-        for (int step = 1; step <= 8; ++step)
-            Invoke(delay + 0.025 * step, [grow, from, step] {
-                if (grow)
-                    grow->transform().SetLocalScale(from + (1.0f - from) * static_cast<float>(step) / 8.0f);
-            });
+        // The rows pop in one after the other; after an exchange only the new one does, plainly.
+        if (refreshItem && inUse[i] != refreshItem) continue;
+        auto& pop = made.Add<effects::UIEntryAnim>();
+        if (!refreshItem) {
+            pop.delayTime = 0.12f + 0.025f * static_cast<float>(i);
+            pop.initScaleProcess = 0.5f - 0.1f * static_cast<float>(i);
+        }
     }
 
     int n = tasks->GetFinishedAndRewardedCount();

@@ -43,13 +43,12 @@ void RefuseLocked() {
     PlaySound("audio|click");
 }
 
-// The entry's pop when the list opens on it.
+// The entry's pop when the list opens on it: set up before it starts, it plays once as it starts.
 void PopIn(engine::Object& entry) {
     auto* pop = entry.Get<effects::UIEntryAnim>();
     if (!pop) pop = &entry.Add<effects::UIEntryAnim>();
     pop->delayTime = 0.2f;
     pop->xMultiply = pop->yMultiply = 1.2f;
-    pop->Play();
 }
 
 }  // namespace

@@ -10,6 +10,8 @@
 #include "meta/economy/task_panel.h"
 #include "support/expect_errors.h"
 
+#include "actions/effects/entry_anims.h"
+
 #include "shell/app/entry_rules.h"
 
 #include <algorithm>
@@ -136,6 +138,43 @@ TEST_F(EconomyScreens, ThePeriodEndingWhileTheTaskPanelIsOpenDrawsThreeNewRows) 
     for (auto& row : panel.rows()) EXPECT_EQ(row->data->GetCurCount(), 0);
     EXPECT_EQ(TextOf(panel.leftTimeTxt), "24:00:00");
     EXPECT_EQ(panel.giftSkeletonAnim->playing(), "standby");
+}
+
+// The rows fade and pop in one after the other; after an exchange only the new row does.
+TEST_F(EconomyScreens, TaskRowsCascadeInAndAnExchangedRowPopsInAlone) {
+    data.SetUserDiamond(20);
+    auto& panel = Open<meta::TaskPanel>("prefab/main/task", "task_panel");
+    Frames(1);
+    ASSERT_EQ(panel.rows().size(), 3u);
+    auto scale = [&](size_t row) { return glm::vec2(panel.rows()[row]->object().transform().localScale()); };
+    for (size_t i = 0; i < 3; ++i) {
+        auto* pop = panel.rows()[i]->object().Get<effects::UIEntryAnim>();
+        ASSERT_TRUE(pop) << i;
+        EXPECT_FLOAT_EQ(pop->delayTime, 0.12f + 0.025f * float(i));
+        float p = 0.5f - 0.1f * float(i);
+        EXPECT_FLOAT_EQ(pop->initScaleProcess, p);
+        EXPECT_NEAR(scale(i).x, 0.6f + 0.44f * p, 1e-4) << "row " << i << " waits at its start";
+        EXPECT_NEAR(scale(i).y, 0.9f + 0.12f * p, 1e-4) << "row " << i;
+    }
+    engine::Text* label = panel.rows()[0]->title.get();
+    ASSERT_TRUE(label);
+    EXPECT_NEAR(label->color.a, 0.7f, 1e-3) << "faded";
+    Settle(0.6);
+    for (size_t i = 0; i < 3; ++i) EXPECT_NEAR(scale(i).x, 1, 1e-4) << "row " << i << " at rest";
+    EXPECT_NEAR(label->color.a, 1, 1e-4);
+
+    Tap(panel.rows()[1]->refreshBtn);
+    Frames(2);
+    ASSERT_EQ(panel.rows().size(), 3u);
+    EXPECT_FALSE(panel.rows()[0]->object().Get<effects::UIEntryAnim>()) << "only the new row pops in";
+    EXPECT_FALSE(panel.rows()[2]->object().Get<effects::UIEntryAnim>());
+    auto* fresh = panel.rows()[1]->object().Get<effects::UIEntryAnim>();
+    ASSERT_TRUE(fresh);
+    EXPECT_EQ(fresh->delayTime, 0) << "with the entry's own settings";
+    EXPECT_EQ(fresh->initScaleProcess, 0);
+    EXPECT_EQ(scale(0), glm::vec2(1));
+    Settle(0.6);
+    EXPECT_NEAR(scale(1).x, 1, 1e-4);
 }
 
 TEST_F(EconomyScreens, TheLoginGiftPaysItsDayOnceAndClosesOnce) {

@@ -20,6 +20,9 @@
 
 #include "framework/ui/dialog.h"
 
+#include "actions/effects/entry_anims.h"
+#include "engine/anim/tweens.h"
+
 #include "engine/input/input_events.h"
 #include "engine/input/pointer_system.h"
 
@@ -127,6 +130,23 @@ TEST_F(LevelScreens, AFreshListOpensOnTheFirstLevelWithTheRestLocked) {
     ASSERT_TRUE(detail);
     EXPECT_EQ(TextOf(detail->levelIndexTxt), "1-1");
     EXPECT_EQ(data.curChooseLevelIndex, 101);
+}
+
+TEST_F(LevelScreens, TheNextLevelPopsInOnceAsTheListOpens) {
+    LevelListPanel& list = OpenList(101);
+    Frames(2);
+    engine::Object& entry = list.items[0]->object();
+    auto* pop = entry.Get<effects::UIEntryAnim>();
+    ASSERT_TRUE(pop);
+    EXPECT_FLOAT_EQ(pop->delayTime, 0.2f);
+    EXPECT_FLOAT_EQ(pop->xMultiply, 1.2f);
+    EXPECT_FALSE(list.items[1]->object().Get<effects::UIEntryAnim>());
+    // One play: three scale steps and a fade, not twice that a frame apart.
+    EXPECT_EQ(entry.GetAll<engine::TweenScale>().size(), 3u);
+    EXPECT_EQ(entry.GetAll<engine::TweenAlpha>().size(), 1u);
+    EXPECT_NEAR(entry.transform().localScale().x, 0.6f, 1e-4) << "waiting at its start";
+    Frames(40);
+    EXPECT_NEAR(entry.transform().localScale().x, 1, 1e-4) << "at rest";
 }
 
 // What a player sees: the row of the next level starts the view, and the
