@@ -250,6 +250,85 @@ glm::vec4 Batcher::PixelBounds(std::span<const DrawVertex> vertices) const {
     return {low, high};
 }
 
+void Batcher::FindCovers(std::span<const DrawVertex> vertices, std::span<const uint32_t> indices,
+                         const DrawState& state) {
+    covers_.clear();
+    // Only the plain shader with an opaque texel and an opaque vertex gives an opaque pixel, and
+    // only where no stencil or colour mask decides.
+    const Material* material = state.material;
+    bool plain = !material || (material->shader == ShaderLibrary::kDefault && material->keywords.empty() &&
+                               material->blend != BlendMode::Additive);
+    const StencilState& stencil = state.stencil;
+    if (!plain || stencil.depth != 0 || stencil.write != StencilState::Write::Keep || !stencil.colorWrite)
+        return;
+    const glm::mat4& m = viewProjection_;
+    if (m[0][3] != 0 || m[1][3] != 0 || m[2][3] != 0 || m[3][3] != 1) return;  // a flat view only
+    glm::ivec2 low(viewport_.x, viewport_.y), high = low + glm::ivec2(viewport_.z, viewport_.w);
+    if (state.clip) {
+        glm::ivec2 a, b;
+        ClipToPixels(*state.clip, a, b);
+        low = glm::max(low, a);
+        high = glm::min(high, b);
+    }
+    low = glm::max(low, glm::ivec2(0));
+    high = glm::min(high, size_);
+    if (low.x >= high.x || low.y >= high.y) return;
+    glm::vec2 origin(viewport_.x, viewport_.y), scale = glm::vec2(viewport_.z, viewport_.w) * 0.5f;
+    auto pixel = [&](const DrawVertex& v) {
+        glm::vec2 ndc = glm::vec2(m[3]) + glm::vec2(m[0]) * v.position.x + glm::vec2(m[1]) * v.position.y +
+                        glm::vec2(m[2]) * v.position.z;
+        return origin + (ndc + 1.0f) * scale;
+    };
+    // Two triangles over four corners of a square, sharing a diagonal.
+    for (size_t q = 0; q + 6 <= indices.size(); q += 6) {
+        const uint32_t* t = &indices[q];
+        uint32_t corner[4] = {t[0], t[1], t[2], 0};
+        int shared = 0, extra = -1;
+        for (int k = 3; k < 6; ++k) {
+            bool inFirst = t[k] == t[0] || t[k] == t[1] || t[k] == t[2];
+            shared += inFirst ? 1 : 0;
+            if (!inFirst) extra = int(t[k]);
+        }
+        if (shared != 2 || extra < 0 || size_t(extra) >= vertices.size()) continue;
+        corner[3] = uint32_t(extra);
+        glm::vec2 at[4], uvLow(1e9f), uvHigh(-1e9f), pLow(1e9f), pHigh(-1e9f);
+        bool opaque = true;
+        for (int k = 0; k < 4; ++k) {
+            if (corner[k] >= vertices.size()) opaque = false;
+            if (!opaque) break;
+            const DrawVertex& v = vertices[corner[k]];
+            opaque = v.color.a == 255;
+            at[k] = pixel(v);
+            pLow = glm::min(pLow, at[k]);
+            pHigh = glm::max(pHigh, at[k]);
+            uvLow = glm::min(uvLow, v.uv);
+            uvHigh = glm::max(uvHigh, v.uv);
+        }
+        if (!opaque || !state.texture->OpaqueWithin(uvLow, uvHigh)) continue;
+        // Each corner at its own corner of the box, and the shared two opposite.
+        constexpr float kSquare = 1e-3f;
+        auto cornerOf = [&](glm::vec2 p) {
+            bool right = std::abs(p.x - pHigh.x) < kSquare, left = std::abs(p.x - pLow.x) < kSquare;
+            bool top = std::abs(p.y - pHigh.y) < kSquare, bottom = std::abs(p.y - pLow.y) < kSquare;
+            if (left == right || top == bottom) return -1;
+            return (right ? 1 : 0) + (top ? 2 : 0);
+        };
+        int seen = 0, sharedCorners = 0;
+        for (int k = 0; k < 4; ++k) {
+            int c = cornerOf(at[k]);
+            if (c < 0) break;
+            seen |= 1 << c;
+            bool inSecond = t[3] == corner[k] || t[4] == corner[k] || t[5] == corner[k];
+            if (k < 3 && inSecond) sharedCorners ^= c;
+        }
+        if (seen != 0b1111 || sharedCorners != 0b11) continue;  // opposite corners differ in both bits
+        // Only pixels wholly inside are surely painted.
+        glm::ivec2 a = glm::max(glm::ivec2(glm::ceil(pLow)), low);
+        glm::ivec2 b = glm::min(glm::ivec2(glm::floor(pHigh)), high);
+        if (a.x < b.x && a.y < b.y) covers_.emplace_back(a, b);
+    }
+}
+
 namespace {
 
 bool Overlap(const glm::vec4& a, const glm::vec4& b) {
@@ -272,7 +351,10 @@ void Batcher::Add(std::span<const DrawVertex> vertices, std::span<const uint32_t
     if (!texture) texture = &Texture::White();
     DrawState state{texture, material, pass, clip_, stencil_};
     glm::vec4 bounds = PixelBounds(vertices);
-    if (Holding()) changes_.Mark(DigestOf(vertices, indices, shape, state), bounds);
+    if (Holding()) {
+        FindCovers(vertices, indices, state);
+        changes_.Mark(DigestOf(vertices, indices, shape, state), bounds, covers_);
+    }
 
     // The latest batch of this state joins, unless a batch drawn after it covers one of these pixels.
     Batch* batch = nullptr;

@@ -163,6 +163,10 @@ private:
     // A new step of the held frame, in the current view.
     HeldStep& HeldAt(HeldStep::Kind kind);
     glm::vec4 PixelBounds(std::span<const DrawVertex> vertices) const;
+    // The whole pixels that a draw paints over with opaque colour, into covers_: its quads that
+    // lie square on the target and show only opaque texels through the plain shader.
+    void FindCovers(std::span<const DrawVertex> vertices, std::span<const uint32_t> indices,
+                    const DrawState& state);
     void MergeForward();
     void Send(const Batch& batch);
     void Draw(const DrawState& state, size_t firstIndex, size_t count);
@@ -202,8 +206,9 @@ private:
     std::vector<HeldStep> heldSteps_;  // the first heldUsed_ are this frame's; the rest keep their storage
     size_t heldUsed_ = 0;
     FrameChanges changes_;
-    bool heldBroken_ = false;    // sent early: the whole frame counts as changed
-    bool heldFinished_ = false;  // finished and not sent yet
+    std::vector<FrameChanges::Rect> covers_;  // of the draw being added
+    bool heldBroken_ = false;                 // sent early: the whole frame counts as changed
+    bool heldFinished_ = false;               // finished and not sent yet
     // How often each render texture was drawn into, in a frame or between frames: a drawing that
     // shows one changes whenever its count does, whatever else stays.
     std::unordered_map<const Texture*, uint64_t> drawnInto_;

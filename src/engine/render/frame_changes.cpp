@@ -150,24 +150,59 @@ void JoinWhereCheaper(std::vector<FrameChanges::Rect>& rects, int64_t pixelsPerR
     rects.resize(kept);
 }
 
+// Takes `cover` out of the pieces: what of each lies outside it, as up to four rectangles.
+void Subtract(std::vector<FrameChanges::Rect>& pieces, const FrameChanges::Rect& cover) {
+    for (size_t i = 0; i < pieces.size();) {
+        FrameChanges::Rect r = pieces[i];
+        if (!Overlap(r, cover)) {
+            ++i;
+            continue;
+        }
+        pieces[i] = pieces.back();
+        pieces.pop_back();
+        // The new pieces lie outside the cover: looked at again, they stay.
+        int y0 = std::max(r.y, cover.y), y1 = std::min(r.w, cover.w);
+        if (r.y < cover.y) pieces.emplace_back(r.x, r.y, r.z, cover.y);
+        if (cover.w < r.w) pieces.emplace_back(r.x, cover.w, r.z, r.w);
+        if (r.x < cover.x) pieces.emplace_back(r.x, y0, cover.x, y1);
+        if (cover.z < r.z) pieces.emplace_back(cover.z, y0, r.z, y1);
+    }
+}
+
 }  // namespace
+
+void FrameChanges::Mark(uint64_t digest, const glm::vec4& pixelBounds, std::span<const Rect> covers) {
+    now_.marks.push_back({digest, pixelBounds, now_.covers.size(), covers.size()});
+    now_.covers.insert(now_.covers.end(), covers.begin(), covers.end());
+}
+
+void FrameChanges::TakeVisible(const Frame& frame, size_t mark, glm::ivec2 size, std::vector<Rect>& out) {
+    auto whole = Pixels(frame.marks[mark].bounds, size);
+    if (!whole) return;
+    std::vector<Rect> pieces{*whole};
+    for (size_t later = mark + 1; later < frame.marks.size() && !pieces.empty(); ++later) {
+        const Entry& above = frame.marks[later];
+        for (size_t c = 0; c < above.coverCount && !pieces.empty(); ++c)
+            Subtract(pieces, frame.covers[above.firstCover + c]);
+    }
+    out.insert(out.end(), pieces.begin(), pieces.end());
+}
 
 std::vector<FrameChanges::Rect> FrameChanges::Finish(glm::ivec2 size, bool everything) {
     std::vector<Rect> rects;
-    auto take = [&](const glm::vec4& bounds) {
-        if (auto r = Pixels(bounds, size)) rects.push_back(*r);
-    };
-    if (everything || marks_.size() != last_.size()) {
-        take(glm::vec4(0, 0, size));
+    if (everything || now_.marks.size() != last_.marks.size()) {
+        rects.emplace_back(0, 0, size);
     } else {
-        for (size_t i = 0; i < marks_.size(); ++i) {
-            if (marks_[i].digest == last_[i].digest) continue;
-            take(marks_[i].bounds);
-            take(last_[i].bounds);
+        // A pixel that a later, unchanged opaque drawing covers in both frames is the same in both.
+        for (size_t i = 0; i < now_.marks.size(); ++i) {
+            if (now_.marks[i].digest == last_.marks[i].digest) continue;
+            TakeVisible(now_, i, size, rects);
+            TakeVisible(last_, i, size, rects);
         }
     }
-    std::swap(marks_, last_);
-    marks_.clear();
+    std::swap(now_, last_);
+    now_.marks.clear();
+    now_.covers.clear();
 
     if (rects.size() > kManyRects) {
         // Piled up where something large moved, they fill most of the one rectangle round them

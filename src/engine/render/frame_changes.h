@@ -1,9 +1,13 @@
 #pragma once
 // What changed on a target between two frames. Each drawing added to the
 // target, and each clear, leaves a mark: a digest of everything that decides
-// its pixels, and the pixels it may touch. When both frames left as many
-// marks, only the marks that differ changed the picture, in their old and
-// their new place; otherwise the whole target did. Changes far apart stay
+// its pixels, the pixels it may touch, and those it paints over whole with
+// opaque colour. When both frames left as many marks, only the marks that
+// differ changed the picture, in their old and their new place, less what a
+// later opaque drawing of the same frame hides (a lantern swaying behind a
+// dialog changes nothing on the screen); otherwise the whole target did. A
+// mark's digest must decide what it paints over, so that the same digest in
+// both frames hides the same pixels in both. Changes far apart stay
 // apart, as rectangles of their own, so that two small movements at opposite
 // corners, or confetti strewn over the screen, do not redraw all that lies
 // between them.
@@ -41,7 +45,8 @@ public:
     // Pixels x0, y0, x1, y1 from the lower left, ends excluded.
     using Rect = glm::ivec4;
 
-    void Mark(uint64_t digest, const glm::vec4& pixelBounds) { marks_.push_back({digest, pixelBounds}); }
+    // `covers` are pixels that the drawing paints over with opaque colour, whatever lay beneath.
+    void Mark(uint64_t digest, const glm::vec4& pixelBounds, std::span<const Rect> covers = {});
     // Each rectangle sends the draws that touch it once more, and joining two sends what lies
     // between them. Two join when that adds less than this share of the target's pixels, and
     // always beyond kMostRects; more than kManyRects are first joined roughly, by where they
@@ -59,8 +64,15 @@ private:
     struct Entry {
         uint64_t digest;
         glm::vec4 bounds;
+        size_t firstCover, coverCount;  // into the frame's covers
     };
-    std::vector<Entry> marks_, last_;
+    struct Frame {
+        std::vector<Entry> marks;
+        std::vector<Rect> covers;
+    };
+    // The pixels of a mark's bounds that no later mark of its frame covers.
+    static void TakeVisible(const Frame& frame, size_t mark, glm::ivec2 size, std::vector<Rect>& out);
+    Frame now_, last_;
 };
 
 }  // namespace engine

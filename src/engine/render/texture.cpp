@@ -6,6 +6,8 @@
 #include "engine/render/graphics_device.h"
 #include "engine/scene/log.h"
 
+#include <glm/common.hpp>
+
 #include <algorithm>
 #include <cmath>
 #include <optional>
@@ -120,6 +122,33 @@ void Texture::MakeClear() const {
     bands_ = nullptr;
 }
 
+void Texture::NoteOpacity(int firstRow, int rows, const uint8_t* pixels) {
+    int across = (width_ + kOpacityBlock - 1) / kOpacityBlock;
+    for (int row = 0; row < rows; ++row) {
+        uint8_t* blocks = &opaqueBlocks_[size_t((firstRow + row) / kOpacityBlock) * size_t(across)];
+        const uint8_t* alpha = pixels + size_t(row) * size_t(width_) * 4 + 3;
+        for (int x = 0; x < width_; ++x, alpha += 4)
+            if (*alpha != 255) blocks[x / kOpacityBlock] = 0;
+    }
+}
+
+bool Texture::OpaqueWithin(glm::vec2 low, glm::vec2 high) const {
+    if (opaqueVersion_ != version_ || opaqueBlocks_.empty()) return false;
+    if (!(low.x >= 0 && low.y >= 0 && high.x <= 1 && high.y <= 1 && low.x <= high.x && low.y <= high.y))
+        return false;
+    // Filtering reads half a texel of the card's copy beyond the edge, and each of those texels
+    // is the average of this many of the picture's.
+    glm::vec2 size(width_, height_);
+    glm::vec2 margin = glm::ceil(size / glm::vec2(glm::max(CardSize(), glm::ivec2(1)))) + 1.0f;
+    glm::ivec2 a = glm::max(glm::ivec2(glm::floor(low * size - margin)), glm::ivec2(0));
+    glm::ivec2 b = glm::min(glm::ivec2(glm::ceil(high * size + margin)), glm::ivec2(width_, height_));
+    int across = (width_ + kOpacityBlock - 1) / kOpacityBlock;
+    for (int by = a.y / kOpacityBlock; by * kOpacityBlock < b.y; ++by)
+        for (int bx = a.x / kOpacityBlock; bx * kOpacityBlock < b.x; ++bx)
+            if (!opaqueBlocks_[size_t(by) * size_t(across) + size_t(bx)]) return false;
+    return true;
+}
+
 bool Texture::SendBands(glm::ivec2 card) {
     auto toCard = [card](int firstRow, int rows, const uint8_t* band) {
         glTexSubImage2D(GL_TEXTURE_2D, 0, 0, firstRow, card.x, rows, GL_RGBA, GL_UNSIGNED_BYTE, band);
@@ -133,6 +162,7 @@ bool Texture::SendBands(glm::ivec2 card) {
             inOrder = false;
             return;
         }
+        NoteOpacity(firstRow, rows, band);
         if (shrink)
             shrink->Add(rows, band);
         else
@@ -145,6 +175,7 @@ bool Texture::SendBands(glm::ivec2 card) {
         log::Error("the source of a texture of {}x{} pixels gave its rows out of order or short", width_,
                    height_);
     MakeClear();  // no smaller than the card's size, and clear all through
+    std::fill(opaqueBlocks_.begin(), opaqueBlocks_.end(), 0);
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, card.x, card.y, GL_RGBA, GL_UNSIGNED_BYTE, pixels_.data());
     return false;
 }
@@ -217,6 +248,13 @@ unsigned Texture::DeviceHandle() {
         uploadedVersion_ = version_;
         return handle_;
     }
+    // What goes to the card now says which of its blocks are opaque; every block starts so.
+    if (!onDevice_) {
+        int blocks =
+            ((width_ + kOpacityBlock - 1) / kOpacityBlock) * ((height_ + kOpacityBlock - 1) / kOpacityBlock);
+        opaqueBlocks_.assign(size_t(blocks), 1);
+        if (!inBands) NoteOpacity(0, height_, pixels_.data());
+    }
     glBindTexture(GL_TEXTURE_2D, handle_);
     if (fresh) {
         GLint filter = filter_ == Filter::Linear ? GL_LINEAR : GL_NEAREST;
@@ -250,6 +288,7 @@ unsigned Texture::DeviceHandle() {
     onCard_ = card;
     std::fill(std::begin(changed_), std::end(changed_), 0);
     uploadedVersion_ = version_;
+    if (!onDevice_) opaqueVersion_ = version_;
     // The card has them now; the source gives them again when they are wanted.
     if (source_ && !edited_) std::vector<uint8_t>().swap(pixels_);
     return handle_;

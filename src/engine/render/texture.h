@@ -79,6 +79,12 @@ public:
     // unless it may be shrunk and the screen shows a clear margin fewer.
     glm::ivec2 CardSize() const;
 
+    // Whether every pixel that texture coordinates from `low` to `high` (fractions of the picture,
+    // rows from the top) may sample is wholly opaque, taking in what filtering and a smaller
+    // copy on the card mix in at the edges. Known once its pixels have gone to the card, and
+    // false until then, or for a texture that lives on the card only.
+    bool OpaqueWithin(glm::vec2 low, glm::vec2 high) const;
+
     // The graphics card's name for it, made or refreshed on demand; drawing code only.
     unsigned DeviceHandle();
     // Sends it to the card now, as its first draw would, so that the frame that first shows it
@@ -94,6 +100,8 @@ private:
     // fail, which leaves the texture clear.
     bool SendBands(glm::ivec2 card);
     void MakeClear() const;
+    // Notes which blocks of rows firstRow.. (whole rows of pixels, top first) are wholly opaque.
+    void NoteOpacity(int firstRow, int rows, const uint8_t* pixels);
     size_t byteSize() const { return size_t(width_) * size_t(height_) * 4; }
 
     int width_ = 0, height_ = 0;
@@ -106,6 +114,11 @@ private:
     uint64_t uploadedVersion_ = 0;
     // What changed since the card was last sent pixels: x0, y0, x1, y1, or empty when x0 >= x1.
     int changed_[4] = {0, 0, 0, 0};
+    // One flag a block of kOpacityBlock x kOpacityBlock pixels, rows of blocks from the top: set
+    // while every pixel seen in it was opaque. It describes opaqueVersion_ (0: nothing yet).
+    static constexpr int kOpacityBlock = 8;
+    std::vector<uint8_t> opaqueBlocks_;
+    uint64_t opaqueVersion_ = 0;
     float pixelsPerUnit_ = 0;
     glm::ivec2 onCard_{0};           // the size last sent to the card
     uint64_t screenGeneration_ = 0;  // the screen detail that size was chosen for

@@ -130,6 +130,32 @@ TEST_F(HeldFrameTest, OnlyTheDrawsInAChangedRectangleAreSent) {
     EXPECT_EQ(held->ReadPixels(), DrawnWhole(moved));
 }
 
+// A drawing that moves wholly behind a later opaque one changes nothing on the target; one that
+// shows past its edge, or behind a see-through one, is redrawn where it shows.
+TEST_F(HeldFrameTest, ChangesHiddenBehindALaterOpaqueDrawingAreNotRedrawn) {
+    auto holed = Texture::FromPixels(2, 1, {255, 255, 255, 255, 255, 255, 255, 254});
+    struct Case {
+        const char* what;
+        Bar front;
+        float movedTo;
+        std::vector<Rect> changed;
+    };
+    const Case cases[] = {
+        {"wholly behind", {8, 24, kGreen}, 12, {}},
+        {"past the edge", {8, 24, kGreen}, 22, {Rect(24, 0, 27, kHeight)}},
+        {"behind a see-through front", {8, 24, {0, 128, 0, 128}}, 12, {Rect(9, 0, 17, kHeight)}},
+        {"behind a picture with a clear texel", {8, 24, kGreen, holed.get()}, 12, {Rect(9, 0, 17, kHeight)}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        HeldFrame({{10, 14, kRed}, c.front});
+        HeldFrame({{10, 14, kRed}, c.front});  // the front's texture has gone to the card
+        std::vector<Bar> moved{{c.movedTo, c.movedTo + 4, kRed}, c.front};
+        EXPECT_EQ(HeldFrame(moved), c.changed);
+        EXPECT_EQ(held->ReadPixels(), DrawnWhole(moved));
+    }
+}
+
 TEST_F(HeldFrameTest, ATextureGoingAwayMakesTheNextFrameWhole) {
     std::vector<Bar> bars{{2, 6, kRed}};
     HeldFrame(bars);
