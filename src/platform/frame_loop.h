@@ -13,7 +13,8 @@ namespace platform {
 class Window;
 
 // Runs until the player closes the window. A frame that changed nothing on
-// the screen is not shown again: the window still holds it.
+// the screen is not shown again: the window still holds it. While the screen
+// stays the same, frames come slower (see IdlePace).
 void RunFrames(Window& window, engine::World& world, engine::FrameRenderer& renderer);
 
 }  // namespace platform

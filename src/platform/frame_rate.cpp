@@ -2,6 +2,7 @@
 
 #include "engine/scene/log.h"
 
+#include <algorithm>
 #include <atomic>
 #include <thread>
 
@@ -22,7 +23,7 @@ void SetTargetFrameRate(int framesPerSecond) {
 
 int TargetFrameRate() { return targetFrameRate; }
 
-double FramePacer::EndFrame(int framesPerSecond) {
+double FramePacer::EndFrame(int framesPerSecond, const Waiter& wait) {
     auto period =
         std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / framesPerSecond));
     auto now = Clock::now();
@@ -32,15 +33,26 @@ double FramePacer::EndFrame(int framesPerSecond) {
         deadline_ = now;
     }
     deadline_ += period;
+    woken_ = false;
     if (deadline_ < now) {
         deadline_ = now;  // overran: no burst of short frames afterwards
     } else {
-        std::this_thread::sleep_until(deadline_);
+        if (wait) {
+            woken_ = wait(deadline_);
+        } else {
+            std::this_thread::sleep_until(deadline_);
+        }
         now = Clock::now();
+        if (woken_) deadline_ = now;  // the next frame's length counts from here
     }
     double seconds = std::chrono::duration<double>(now - lastEnd_).count();
     lastEnd_ = now;
     return seconds;
+}
+
+int IdlePace::Next(int targetRate, bool changed, double seconds) {
+    still_ = changed ? 0 : still_ + seconds;
+    return idle() ? std::min(targetRate, kIdleRate) : targetRate;
 }
 
 }  // namespace platform

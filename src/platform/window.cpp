@@ -11,6 +11,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <thread>
 
 namespace platform {
 namespace {
@@ -106,7 +107,8 @@ bool Window::Pump(engine::World& world) {
     WindowChanges changes;
     std::vector<engine::InputEvent> events;
     SDL_Event event;
-    while (SDL_PollEvent(&event)) {
+    while (waited_ || SDL_PollEvent(&event)) {
+        if (waited_) event = *std::exchange(waited_, std::nullopt);
         // A resize comes before the input that follows it, so later positions use the new size.
         translator_.Translate(event, events, changes);
         if (changes.resized) {
@@ -123,6 +125,20 @@ bool Window::Pump(engine::World& world) {
     if (changes.focused) world.SendFocus(*changes.focused);
     if (changes.paused) world.SendPause(*changes.paused);
     return !changes.quit;
+}
+
+bool Window::WaitForEvent(std::chrono::steady_clock::time_point until) {
+    if (waited_) return true;
+    auto left = std::chrono::ceil<std::chrono::milliseconds>(until - std::chrono::steady_clock::now());
+    if (left.count() <= 0) return false;
+    SDL_Event event;
+    if (SDL_WaitEventTimeout(&event, int(left.count())) == 1) {
+        waited_ = event;
+        return true;
+    }
+    // Timed out, or the event system failed: then the rest of the time is slept out all the same.
+    std::this_thread::sleep_until(until);
+    return false;
 }
 
 void Window::Present() { device_->Present(); }

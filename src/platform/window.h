@@ -12,6 +12,7 @@
 
 #include <glm/ext/vector_int2.hpp>
 
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -49,6 +50,8 @@ public:
 
     // Reads the pending events. False once the player has closed the window.
     bool Pump(engine::World& world);
+    // Sleeps until an event comes or the time is up; true when one came (Pump reads it).
+    bool WaitForEvent(std::chrono::steady_clock::time_point until);
     // Shows the frame that was drawn.
     void Present();
     // True once after the window's pixels were lost or resized, so that the next frame is shown whole.
@@ -64,6 +67,7 @@ private:
     EventTranslator translator_;
     bool logInput_ = false;
     bool lostPixels_ = true;
+    std::optional<SDL_Event> waited_;  // the event that ended a wait, read first by Pump
 };
 
 // Breaks text into lines of at most `width` characters at spaces, and long

@@ -50,6 +50,38 @@ TEST(FramePacer, ALongFrameIsMeasuredAndNotMadeUpFor) {
     EXPECT_GT(next, 1.9 / 60);
 }
 
+TEST(FramePacer, AWaiterEndsTheFrameEarlyWhenSomethingComes) {
+    platform::FramePacer pacer;
+    pacer.EndFrame(10);
+    double woken = pacer.EndFrame(10, [](platform::FramePacer::Clock::time_point until) {
+        std::this_thread::sleep_until(until - std::chrono::milliseconds(80));
+        return true;
+    });
+    EXPECT_TRUE(pacer.woken());
+    EXPECT_LT(woken, 0.06);
+    double full = pacer.EndFrame(10, [](platform::FramePacer::Clock::time_point until) {
+        std::this_thread::sleep_until(until);
+        return false;
+    });
+    EXPECT_FALSE(pacer.woken());
+    EXPECT_GT(full, 0.09) << "a whole frame after the early end";
+}
+
+TEST(IdlePace, SlowsAfterASecondOfStillFramesAndComesBackAtOnce) {
+    platform::IdlePace idle;
+    int rate = 60;
+    for (int frame = 0; frame < 59; ++frame) rate = idle.Next(60, false, 1.0 / 60);
+    EXPECT_EQ(rate, 60) << "still less than a second";
+    EXPECT_EQ(idle.Next(60, false, 1.0 / 60), platform::IdlePace::kIdleRate);
+    EXPECT_EQ(idle.Next(60, false, 0.1), platform::IdlePace::kIdleRate);
+    EXPECT_EQ(idle.Next(5, false, 0.2), 5) << "never faster than the game asks";
+    EXPECT_EQ(idle.Next(60, true, 0.1), 60) << "a frame that changed the screen";
+    for (int frame = 0; frame < 61; ++frame) idle.Next(30, false, 1.0 / 30);
+    ASSERT_TRUE(idle.idle());
+    idle.Wake();
+    EXPECT_EQ(idle.Next(30, false, 0.1), 30) << "input came";
+}
+
 TEST(TargetFrameRate, TakesTheGamesChoiceAndRefusesNonsense) {
     platform::SetTargetFrameRate(30);
     EXPECT_EQ(platform::TargetFrameRate(), 30);
