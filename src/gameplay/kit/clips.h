@@ -10,6 +10,10 @@
 
 namespace kit {
 
+// The instant-cook prop makes food in a tenth of a second; the clips of those
+// steps play this many times faster to keep up.
+inline constexpr float kInstantClipSpeed = 10;
+
 struct ClipPlay {
     bool loop = false;
     float speed = 1;     // the skeleton's speed from now on

@@ -19,8 +19,9 @@ public:
     engine::Ref<engine::Object> skeletonAnim;  // the machine's body, posed by step
     FIELDS(skeletonAnim)
 
-    // Shown from the tap on, and alone while the instant-cook prop makes the batch.
-    virtual void ShowLoading() = 0;
+    // Shown from the tap on, and alone while the instant-cook prop makes the
+    // batch, then played fast.
+    virtual void ShowLoading(float speed) = 0;
     // Shown once the machine has loaded and works.
     virtual void ShowWorking() {}
     // Shown at the start, when a batch is out and on every reset.

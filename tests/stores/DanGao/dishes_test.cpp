@@ -8,6 +8,8 @@
 
 #include "gameplay/kit/poses.h"
 
+#include "engine/anim/skeleton.h"
+
 namespace {
 
 using dangao::DanGaoConfig;
@@ -169,6 +171,22 @@ TEST_F(Dishes, TheMachinesLookAsTheirGradesSay) {
         EXPECT_EQ(kit::ShownPose(salad.skeletonAnim), c.toss);
         EXPECT_EQ(kit::ShownPose(salad.houQiAnim), c.dressing);
     }
+}
+
+TEST_F(Dishes, AnInstantSaladIsOnlyLoadedAndAtTenTimesTheSpeed) {
+    grades = {{441, 3}, {442, 3}};  // three places; the dressing would show if the machine tossed
+    playerdata::UserDataMgr::Instance().isInstantMake = true;
+    Open(424);
+    auto& salad = dynamic_cast<dangao::ShaLaMachine&>(*Salad().machine);
+    auto* body = salad.skeletonAnim->Get<engine::Skeleton>();
+    ASSERT_NE(body, nullptr);
+    Tap(Find("salad/machine"));
+    EXPECT_EQ(kit::ShownPose(salad.skeletonAnim), salad.putAnimName);
+    EXPECT_FLOAT_EQ(body->speed, 10);
+    Wait(0.15);
+    EXPECT_EQ(kit::ShownPose(salad.houQiAnim), "") << "no toss, no dressing";
+    EXPECT_EQ(kit::ShownPose(salad.skeletonAnim), salad.standbyAnimName);
+    for (auto& place : Salad().itemRoots) EXPECT_EQ(place->childCount(), 1u);
 }
 
 TEST_F(Dishes, ABatchOfSaladFillsEveryEmptyPlaceAndALevelWithoutSaladHidesItAll) {

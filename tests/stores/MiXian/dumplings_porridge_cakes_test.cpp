@@ -6,6 +6,8 @@
 
 #include "gameplay/kit/poses.h"
 
+#include "engine/anim/skeleton.h"
+
 namespace {
 
 using kit::CommonMakeState;
@@ -94,8 +96,15 @@ TEST_F(DumplingsPorridgeAndCakes, TheInstantCookPropFillsEveryPlaceAtOnceWithIts
     playerdata::UserDataMgr::Instance().isInstantMake = true;
     grades[242] = 3;
     Open(224);
+    Tap(Find("porridge"));
+    auto* pot = Porridge().guoAnim->Get<engine::Skeleton>();
+    ASSERT_NE(pot, nullptr);
+    EXPECT_EQ(kit::ShownPose(Porridge().guoAnim), Porridge().closeAnimName);
+    EXPECT_FLOAT_EQ(pot->speed, 10) << "the lid keeps up with the instant batch";
     Tap(Find("cakes/machine"));
     Wait(0.15);
+    EXPECT_EQ(kit::ShownPose(Porridge().guoAnim), Porridge().openAnimName);
+    EXPECT_FLOAT_EQ(pot->speed, 10);
     for (auto& place : Cakes().itemRoots) {
         ASSERT_EQ(place->childCount(), 1u);
         EXPECT_EQ(place->children()[0]->childCount(), 1u) << "each cake shows the flash";

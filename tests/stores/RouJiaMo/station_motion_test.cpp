@@ -2,7 +2,8 @@
 // the griddle and flips, the rice is tossed in the wok, the drink machine
 // shakes as it pours, the sausages roll on the grill and the knife chops the
 // meat. The best griddle plays its clips three times as fast, and an emptied
-// griddle shows its set-up pose again.
+// griddle shows its set-up pose again. An instant batch of sausages grills
+// ten times as fast.
 
 #include "stores/RouJiaMo/rou_jia_mo_kitchen.h"
 #include "stores/RouJiaMo/stations/items.h"
@@ -47,6 +48,16 @@ TEST_F(BunStallMotion, TheBestGriddlePlaysItsClipsThreeTimesAsFast) {
         played[grade == 3] = bun->TrackTime();
     }
     EXPECT_NEAR(played[1], 3 * played[0], 0.03f);
+}
+
+TEST_F(BunStallMotion, AnInstantBatchOfSausagesGrillsTenTimesAsFast) {
+    playerdata::UserDataMgr::Instance().isInstantMake = true;
+    Open(326);
+    Tap(Find("sausages/machine"));
+    auto* machine = Sausages().machine->skeletonAnim->Get<engine::Skeleton>();
+    ASSERT_NE(machine, nullptr);
+    EXPECT_EQ(machine->CurrentClip(), "animation");
+    EXPECT_FLOAT_EQ(machine->speed, 10);
 }
 
 TEST_F(BunStallMotion, AnEmptiedGriddleShowsItsSetUpPose) {

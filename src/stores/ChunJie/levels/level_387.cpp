@@ -8,13 +8,11 @@
 namespace chunjie {
 namespace {
 
-constexpr std::string_view kGrandmaUnlocked = "Is_More_Anim_Grandma_Unlock";
-
 class Level387 : public gamecore::StoreLevel {
 public:
     Level387(std::shared_ptr<const gamecore::LevelTable> table, const gamecore::LevelRow& row)
         : StoreLevel(std::move(table), row) {
-        if (playerdata::UserDefaults::GetBool(kGrandmaUnlocked, false))
+        if (playerdata::UserDefaults::GetBool(playerdata::UserDefaults::Is_More_Anim_Grandma_Unlock, false))
             endlessReward1 = gamecore::EndlessRewardType::Diamond_200;
     }
 };

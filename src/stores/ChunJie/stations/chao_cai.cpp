@@ -21,12 +21,18 @@ namespace {
 
 // The item that sets a kind's look and price.
 const kit::GradeValues* PriceOfKind(int kind) {
-    switch (kind) {
-        case 1: return &kChaoCai1Price;
-        case 2: return &kChaoCai2Price;
-        case 3: return &kChaoCai3Price;
+    switch (ChunJieChaoCaiType(kind)) {
+        case ChunJieChaoCaiType::Chao_Cai_1: return &kChaoCai1Price;
+        case ChunJieChaoCaiType::Chao_Cai_2: return &kChaoCai2Price;
+        case ChunJieChaoCaiType::Chao_Cai_3: return &kChaoCai3Price;
         default: return nullptr;
     }
+}
+
+// A kind's name for the log; a value without a name is written as a number.
+std::string KindName(int kind) {
+    std::string_view name = engine::EnumName(ChunJieChaoCaiType(kind));
+    return name.empty() ? std::to_string(kind) : std::string(name);
 }
 
 }  // namespace
@@ -92,7 +98,7 @@ engine::Routine MakeChunJieChaoCaiItem::Fry(bool instant) {
     engine::Ref<engine::Object> picked = kind == 1 ? chaoCaiAnim1 : kind == 2 ? chaoCaiAnim2 : chaoCaiAnim3;
     const kit::GradeValues* price = PriceOfKind(kind);
     if (!price) {
-        engine::log::Error("{}: unknown stir-fry kind {}", object().Path(), kind);
+        engine::log::Error("{}: 未知炒菜类型：{}", object().Path(), KindName(kind));
         RestoreMake();
         co_return;
     }

@@ -7,10 +7,17 @@
 #include "gamecore/food/food_config.h"
 #include "gameplay/kit/dish_options.h"
 
+#include "engine/scene/enum_names.h"
+
 namespace chunjie {
 
+// The kinds of rice cake and of stir-fry, each from its own source; a
+// cooker's kind and a record's type hold one of these.
+NAMED_ENUM(NianGaoType, int, None = 0, Type1 = 1, Type2 = 2)
+NAMED_ENUM(ChunJieChaoCaiType, int, None = 0, Chao_Cai_1 = 1, Chao_Cai_2 = 2, Chao_Cai_3 = 3)
+
 struct NianGaoConfig {
-    int type = 0;  // 1 or 2
+    int type = 0;  // a NianGaoType
 
     void Reset() { *this = {}; }
     NianGaoConfig Copy() const { return *this; }
@@ -23,7 +30,7 @@ struct NianGaoConfig {
 };
 
 struct ChunJieChaoCaiConfig {
-    int type = 0;  // 1 to 3
+    int type = 0;  // a ChunJieChaoCaiType
 
     void Reset() { *this = {}; }
     ChunJieChaoCaiConfig Copy() const { return *this; }

@@ -51,7 +51,7 @@ void MakeNianGaoItem::OnStart() {
 }
 
 engine::Routine MakeNianGaoItem::Steam(bool instant) {
-    bool second = kind == 2;
+    bool second = NianGaoType(kind) == NianGaoType::Type2;
     std::string type = second ? "2" : "1";
     int grade = kit::Grade(second ? kNianGao2 : kNianGao1);
     putName = fmt::format("gai_gao{}_{}", type, grade);
@@ -144,7 +144,7 @@ void NeedNianGao::ShowOptions() {
 std::string NeedNianGao::GetSendFoodNotifyID() const { return std::string(GameEvent::Request_Send_Nian_Gao); }
 
 int NeedNianGao::GetFoodPrice() const {
-    return int((config.type == 2 ? kNianGao2Price : kNianGao1Price).Now());
+    return int((NianGaoType(config.type) == NianGaoType::Type2 ? kNianGao2Price : kNianGao1Price).Now());
 }
 
 // ---- Sources ----

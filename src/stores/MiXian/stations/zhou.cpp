@@ -50,10 +50,11 @@ engine::Routine MakeZhou::Making() {
 }
 
 engine::Routine MakeZhou::MakingInstant() {
-    kit::PlayPose(guoAnim, closeAnimName);
+    constexpr kit::ClipPlay kFast{.speed = kit::kInstantClipSpeed};
+    kit::PlayPose(guoAnim, closeAnimName, kFast);
     co_await engine::Wait(0.1);
 
-    kit::PlayPose(guoAnim, openAnimName);
+    kit::PlayPose(guoAnim, openAnimName, kFast);
     Fill(true);
     kit::PlayOnce("audio|make_drink_done");
 }

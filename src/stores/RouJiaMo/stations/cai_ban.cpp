@@ -8,6 +8,7 @@
 #include "gameplay/kit/poses.h"
 #include "gameplay/kit/sound.h"
 #include "gameplay/running/game_logic.h"
+#include "playerdata/data/user_defaults.h"
 
 #include "framework/config/app_context.h"
 
@@ -33,14 +34,14 @@ int GradeOf(UpgradeItem item) {
 
 bool IsFirstUse() {
     auto* prefs = framework::Preferences();
-    std::string key(RouXianCaiBan::kFirstUseKey);
+    std::string key(playerdata::UserDefaults::Is_First_Use_Cai_Ban);
     return !prefs || !prefs->HasKey(key) || prefs->GetInt(key) == 1;
 }
 
 void MarkUsed() {
     auto* prefs = framework::Preferences();
     if (!prefs) return;
-    if (auto status = prefs->SetInt(std::string(RouXianCaiBan::kFirstUseKey), 0); !status)
+    if (auto status = prefs->SetInt(std::string(playerdata::UserDefaults::Is_First_Use_Cai_Ban), 0); !status)
         engine::log::Error("the chopping board cannot note its first use: {}", status.error);
 }
 

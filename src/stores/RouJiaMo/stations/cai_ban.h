@@ -18,8 +18,6 @@ class RouXianCaiBan : public gamecore::GameEventBehaviour {
     COMPONENT(RouXianCaiBan, gamecore::GameEventBehaviour)
 
 public:
-    static constexpr std::string_view kFirstUseKey = "Is_First_Use_Cai_Ban";
-
     engine::Ref<kit::TapItem> tapArea;
     engine::Ref<engine::Object> rouSkeletonAnim;  // the meat, posed by its step
     engine::Ref<engine::Object> daoSkeletonAnim;  // the knife, posed by its step
