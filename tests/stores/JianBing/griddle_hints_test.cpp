@@ -1,6 +1,6 @@
 // The griddle's helpers on the real kitchen: on the first levels the source
-// the griddle waits for pulses, later levels stay still, and the smoke rises
-// puff by puff.
+// the griddle waits for pulses, later levels stay still, the sauces lean in
+// while the pancake is brushed, and the smoke rises puff by puff.
 
 #include "stores/kitchen_fixture.h"
 
@@ -49,6 +49,24 @@ TEST_F(GriddleHints, OnlyTheFirstSixLevelsPulse) {
         game->SetIsCanCooking(true);
         EXPECT_EQ(Pulsing("sources/batter"), c.hints);
     }
+}
+
+TEST_F(GriddleHints, TheSaucesLeanInWhileThePancakeIsBrushed) {
+    Open(116);
+    engine::Object& sauces = Find("condiments");
+    Tap(Find("sources/batter"));
+    Wait(1.6);
+    Tap(Find("sources/eggs"));
+    Wait(2.0);
+    ASSERT_EQ(step(), Step::Add_Pei_Liao);
+    EXPECT_FLOAT_EQ(sauces.transform().localScale().x, 0.6f);
+    Tap(Find("griddle_station/griddle"));
+    Wait(0.3);
+    ASSERT_EQ(step(), Step::Shua_Jiang);
+    EXPECT_FLOAT_EQ(sauces.transform().localScale().x, 0.66f);
+    Wait(2.0);
+    ASSERT_EQ(step(), Step::Done);
+    EXPECT_FLOAT_EQ(sauces.transform().localScale().x, 0.6f) << "back when the brushing ends";
 }
 
 TEST_F(GriddleHints, CookingStoppedStopsThePulse) {
