@@ -26,6 +26,10 @@ NAMED_ENUM(FoodType, int, None = 0, JianBing = 11, DouJiang = 12, YuMi = 13, Bao
            BoLuoFan = 162, QiGuoJi = 163, KaoYu = 164, NuoMiZi = 166, ShuiGuoLao = 167, PenQuan = 168,
            YinLiaoS5 = 169, LvDouGao = 171, LvDaGun = 172, ZhuCha = 173, TaoPian = 174)
 
+// The shapes a sugar painting can be ordered in; the order names one after
+// the dish number ("45*O"), read with ParseEnum<TangHuaShape>.
+NAMED_ENUM(TangHuaShape, int, O = 0, U = 1, Z = 2, M = 3, W = 4, S = 5)
+
 // Where a dish's pictures and ordered-dish template are packed.
 struct FoodTypeHelper {
     // "prefab/game/jian_bing" for the pancake; "" for a free or out-of-range number.

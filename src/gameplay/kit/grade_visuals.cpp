@@ -26,6 +26,11 @@ void GradeVisual::OnCreate() {
 }
 
 void KeShengJiItem::Apply(int index) {
+    if (assetType == KeShengJiItemAssetType::Skeleton) {
+        for (size_t i = 0; i < skeletonAnims.size(); ++i)
+            if (skeletonAnims[i]) skeletonAnims[i]->object().SetActive(i == size_t(index));
+        return;
+    }
     const auto& sprite = sprites[size_t(index)];
     if (!sprite) {
         engine::log::Info("{}: no sprite for upgrade grade {}, the object is hidden", object().Path(),
@@ -41,6 +46,12 @@ void KeShengJiItem::Apply(int index) {
 
 void KeShengJiPos::Apply(int index) { transform().SetLocalPosition(positons[size_t(index)]); }
 
+void KeShengJiPosAnchored::Apply(int index) {
+    if (auto* r = rect()) r->SetAnchoredPosition(glm::vec2(positons[size_t(index)]));
+}
+
+void KeShengJiRotate::Apply(int index) { transform().SetLocalEulerAngles(rotations[size_t(index)]); }
+
 void KeShengJiScale::Apply(int index) { transform().SetLocalScale(scales[size_t(index)]); }
 
 void KeShengJiRect2D::Apply(int index) {
@@ -51,10 +62,17 @@ void KeShengJiRect2D::Apply(int index) {
     r->SetSizeDelta({box.z, box.w});
 }
 
+void KeShengJiClickArea::Apply(int index) {
+    if (auto* image = object().Get<engine::Image>()) image->raycastPadding = paddings[size_t(index)];
+}
+
 DEFINE_COMPONENT(GradeVisual);
 DEFINE_COMPONENT(KeShengJiItem);
 DEFINE_COMPONENT(KeShengJiPos);
+DEFINE_COMPONENT(KeShengJiPosAnchored);
+DEFINE_COMPONENT(KeShengJiRotate);
 DEFINE_COMPONENT(KeShengJiScale);
 DEFINE_COMPONENT(KeShengJiRect2D);
+DEFINE_COMPONENT(KeShengJiClickArea);
 
 }  // namespace kit

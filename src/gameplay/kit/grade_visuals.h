@@ -1,11 +1,12 @@
 #pragma once
 // Kitchen pieces that look as the player upgraded them. Each names one
 // upgrade item and, when created, applies its entry for the item's grade: a
-// picture, a position, a scale or a rectangle. A list without an entry for
-// the grade is logged and changes nothing.
+// picture or skeleton, a position, a rotation, a scale, a rectangle or a touch
+// padding. A list without an entry for the grade is logged and changes nothing.
 
 #include "gameplay/kit/grades.h"
 
+#include "engine/anim/skeleton.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/component.h"
 
@@ -37,18 +38,25 @@ protected:
     std::optional<UpgradeItem> type;
 };
 
-// A picture per grade; an empty entry hides the object.
+NAMED_ENUM(KeShengJiItemAssetType, int, Sprite = 0, Skeleton = 1)
+
+// A picture per grade (an empty entry hides the object), or one skeleton per
+// grade of which only the grade's own is shown.
 class KeShengJiItem : public GradeVisual {
     COMPONENT(KeShengJiItem, GradeVisual)
 
 public:
+    KeShengJiItemAssetType assetType = KeShengJiItemAssetType::Sprite;
     std::vector<std::shared_ptr<const engine::Sprite>> sprites;
+    std::vector<engine::Ref<engine::Skeleton>> skeletonAnims;
     bool isFixSpriteSize = true;
-    FIELDS(sprites, isFixSpriteSize)
+    FIELDS(assetType, sprites, skeletonAnims, isFixSpriteSize)
 
 protected:
     void Apply(int index) override;
-    size_t EntryCount() const override { return sprites.size(); }
+    size_t EntryCount() const override {
+        return assetType == KeShengJiItemAssetType::Skeleton ? skeletonAnims.size() : sprites.size();
+    }
 };
 
 class KeShengJiPos : public GradeVisual {
@@ -61,6 +69,32 @@ public:
 protected:
     void Apply(int index) override;
     size_t EntryCount() const override { return positons.size(); }
+};
+
+// The anchored position of the object's rectangle per grade (x and y).
+class KeShengJiPosAnchored : public GradeVisual {
+    COMPONENT(KeShengJiPosAnchored, GradeVisual)
+
+public:
+    std::vector<glm::vec3> positons;
+    FIELDS(positons)
+
+protected:
+    void Apply(int index) override;
+    size_t EntryCount() const override { return positons.size(); }
+};
+
+// Local rotation per grade, three angles in degrees.
+class KeShengJiRotate : public GradeVisual {
+    COMPONENT(KeShengJiRotate, GradeVisual)
+
+public:
+    std::vector<glm::vec3> rotations;
+    FIELDS(rotations)
+
+protected:
+    void Apply(int index) override;
+    size_t EntryCount() const override { return rotations.size(); }
 };
 
 class KeShengJiScale : public GradeVisual {
@@ -86,6 +120,20 @@ public:
 protected:
     void Apply(int index) override;
     size_t EntryCount() const override { return rects.size(); }
+};
+
+// The touch padding of the object's image per grade (left, bottom, right,
+// top): a bigger machine is easier to hit.
+class KeShengJiClickArea : public GradeVisual {
+    COMPONENT(KeShengJiClickArea, GradeVisual)
+
+public:
+    std::vector<glm::vec4> paddings;
+    FIELDS(paddings)
+
+protected:
+    void Apply(int index) override;
+    size_t EntryCount() const override { return paddings.size(); }
 };
 
 }  // namespace kit

@@ -38,6 +38,8 @@ public:
     virtual int GetFoodPrice() const = 0;
     // Shows the options the order asks for; a dish without options shows nothing.
     virtual void InitUI(const gamecore::FoodOptions* /*options*/) {}
+    // A check a store may ask of the dish before anything else; every dish agrees.
+    virtual bool OnCheckHandler(const gamecore::EventPayload& /*payload*/) { return true; }
     // Whether this dish takes the offered holder: it is shown and the holder matches.
     virtual bool OnCheckIsCanExec(engine::Object& offered);
     // Whether the offered holder is this dish as ordered; a dish with options compares them.
