@@ -42,11 +42,7 @@ void ShareFromResult(bool& isRewardedShare, std::string_view event, std::string_
     }
     isRewardedShare = true;
     playerdata::UserDataMgr::Instance().UpdateUserCoin(reward, true);
-    auto pop = std::make_shared<framework::ui::PopLayout>("prefab/main/get_reward", "get_reward_panel", "",
-                                                          true, false);
-    pop->isBlurBackGround = false;
-    pop->DisposeCallback = OpenShareSheet;
-    pop->show();
+    OpenCoinRewardPop(reward, OpenShareSheet);
     effects::AnalyticsEvent::Post(rewardEvent);
 }
 
