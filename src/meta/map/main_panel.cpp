@@ -12,8 +12,8 @@
 #include "playerdata/localization/localization.h"
 #include "playerdata/progress/achievement_mgr.h"
 #include "playerdata/progress/task_mgr.h"
-#include "shell/app/application.h"
 #include "shell/app/game_system.h"
+#include "shell/app/launch_screen.h"
 #include "shell/app/server_config.h"
 
 #include "actions/effects/hooks.h"
@@ -216,7 +216,7 @@ void MainPanel::AfterCover() {
 
 engine::Routine MainPanel::RemoveEntryCover() {
     if (entryType == MainEntryType::Launch_Game) {
-        double shown = world().clock().time - shell::Application::EntryEndTime;
+        double shown = world().clock().time - shell::LaunchScreen::EntryEndTime;
         if (shown < 3.0) co_await engine::Wait(3.0 - shown);
         gamecore::GameDriver::Instance().ExecHandlers(GameEvent::Notify_Launch_Screen_Exit);
         co_await engine::Wait(0.6);
