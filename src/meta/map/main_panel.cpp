@@ -14,6 +14,7 @@
 #include "playerdata/progress/task_mgr.h"
 #include "shell/app/game_system.h"
 #include "shell/app/launch_screen.h"
+#include "shell/login/login_checks.h"
 #include "shell/app/server_config.h"
 
 #include "actions/effects/hooks.h"
@@ -202,8 +203,7 @@ engine::Routine MainPanel::PlayLaunchStory() {
     }
     if (MapHooks::startLaunchStory) MapHooks::startLaunchStory(*made);
     PlayMainMusic("audio|bgm_launch_story");
-    if (MapHooks::checkAgeCompliance && LevelState(gamecore::AllStores().front().first) < 1)
-        MapHooks::checkAgeCompliance();
+    if (MapHooks::checkAgeCompliance && shell::login::IsNeedGdSm()) MapHooks::checkAgeCompliance();
 }
 
 void MainPanel::AfterCover() {
@@ -219,7 +219,7 @@ engine::Routine MainPanel::RemoveEntryCover() {
         double shown = world().clock().time - shell::LaunchScreen::EntryEndTime;
         if (shown < 3.0) co_await engine::Wait(3.0 - shown);
         gamecore::GameDriver::Instance().ExecHandlers(GameEvent::Notify_Launch_Screen_Exit);
-        co_await engine::Wait(0.6);
+        co_await engine::Wait(shell::LaunchScreen::ExitTime);
     } else if (entryType != MainEntryType::Normal_Back) {
         if (auto* loading = gameplay::GameLoading::Instance()) loading->Hide();
     }
