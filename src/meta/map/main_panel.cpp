@@ -14,8 +14,8 @@
 #include "playerdata/progress/task_mgr.h"
 #include "shell/app/game_system.h"
 #include "shell/app/launch_screen.h"
-#include "shell/login/login_checks.h"
 #include "shell/app/server_config.h"
+#include "shell/login/login_checks.h"
 
 #include "actions/effects/hooks.h"
 #include "actions/effects/web_link.h"
