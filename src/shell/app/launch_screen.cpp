@@ -4,6 +4,7 @@
 #include "shell/login/login_checks.h"
 
 #include "framework/core/frame_rate.h"
+#include "framework/core/system_manager.h"
 #include "framework/plugins/layout_components.h"
 #include "framework/ui/screen_adapter.h"
 #include "gamecore/bus/game_event.h"
@@ -60,7 +61,20 @@ bool LaunchScreen::OnNotifyLaunchScreenEntry() {
     return false;
 }
 
+void LaunchScreen::Update() {
+    if (exiting_) return;
+    auto* stage = dynamic_cast<framework::ui::BaseStage*>(framework::SystemManager::GetStage());
+    if (!sawFirstStage_) {
+        sawFirstStage_ = stage != nullptr;
+        firstStage_.Reset(stage);
+    } else if (stage != firstStage_.get()) {
+        OnNotifyLaunchScreenExit();
+    }
+}
+
 bool LaunchScreen::OnNotifyLaunchScreenExit() {
+    if (exiting_) return false;
+    exiting_ = true;
     if (LumoGameSystem* system = LumoGameSystem::Instance()) system->ExecuteHighFps();
     for (engine::Tween* tween :
          {static_cast<engine::Tween*>(exitAnim.get()), static_cast<engine::Tween*>(exitScaleAnim.get())}) {
@@ -70,8 +84,7 @@ bool LaunchScreen::OnNotifyLaunchScreenExit() {
     }
     // The cover's layer goes with it.
     engine::Object& gone = object().parent() ? *object().parent() : object();
-    if (!gone.Get<framework::plugins::FXLifeTime>())
-        gone.Add<framework::plugins::FXLifeTime>().lifeTime = exitAnim ? exitAnim->duration : ExitTime;
+    gone.Add<framework::plugins::FXLifeTime>().lifeTime = exitAnim ? exitAnim->duration : ExitTime;
     return false;
 }
 

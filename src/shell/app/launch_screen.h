@@ -3,8 +3,10 @@
 // whole screen while the game starts. It fades in when the application has
 // settled and fades and grows away once the first screen (the map, or the
 // login screen) is ready, then removes itself. It lives on the application
-// object, so the change of scene beneath it does not take it.
+// object, so the change of scene beneath it does not take it; should the
+// first stage go before its screen sent the cover away, the cover goes too.
 
+#include "framework/ui/base_stage.h"
 #include "gamecore/bus/game_event_behaviour.h"
 
 #include "engine/anim/tweens.h"
@@ -42,6 +44,12 @@ public:
 
 protected:
     void OnStart() override;
+    void Update() override;
+
+private:
+    engine::Ref<framework::ui::BaseStage> firstStage_;  // null once it is gone
+    bool sawFirstStage_ = false;
+    bool exiting_ = false;
 };
 
 }  // namespace shell

@@ -254,6 +254,20 @@ TEST_F(LaunchCoverTest, TheCoverFadesInWithItsNoticesAndGoesWhenTheFirstScreenIs
     EXPECT_FALSE(alive);
 }
 
+TEST_F(LaunchCoverTest, TheCoverNeverOutlivesTheFirstStage) {
+    test::ExpectErrors missingPanels;  // neither the login nor the map screen is in the shell alone
+    shell::Application& app = Launch();
+    ASSERT_TRUE(RunUntilStage<shell::LoginStage>());
+    engine::Ref<shell::LaunchScreen> cover(app.object().GetInChildren<shell::LaunchScreen>());
+    ASSERT_TRUE(cover);
+    Frames(300);
+    EXPECT_TRUE(cover) << "without its screen's word it waits";
+    shell::ShowMainStage();
+    ASSERT_TRUE(RunUntilStage<shell::MainStage>());
+    Frames(60);
+    EXPECT_FALSE(cover);
+}
+
 TEST_F(FrameRateTest, AGuideOnAMenuRaisesTheCap) {
     {
         test::ExpectErrors missingPanel;
