@@ -8,7 +8,7 @@
 #include "engine/ui/text.h"
 #include "engine/ui/utf8.h"
 
-#include <vector>
+#include <algorithm>
 
 namespace playerdata {
 namespace {
