@@ -8,6 +8,7 @@
 
 #include "playerdata/data/user_data_mgr.h"
 #include "shell/app/game_system.h"
+#include "shell/app/server_config.h"
 #include "shell/app/shell_hooks.h"
 #include "shell/net/ad_mgr.h"
 #include "shell/net/http_mgr.h"
@@ -20,6 +21,7 @@
 #include "gameplay/revive/revive_offer.h"
 #include "gameplay/running/game_logic.h"
 #include "meta/economy/economy_hooks.h"
+#include "meta/economy/get_reward_panel.h"
 #include "meta/map/main_panel.h"
 #include "meta/rewards/rate_tool.h"
 #include "story/customer/npc_base.h"
@@ -134,6 +136,19 @@ TEST_F(RoadTest, FromTheLoginStageToTheMainStageIntoALevelAndBackAfterAWin) {
         gameplay::BalanceWin* win = nullptr;
         ASSERT_TRUE(RunUntil([&] { return (win = Find<gameplay::BalanceWin>(world)) != nullptr; }, 1200));
         EXPECT_TRUE(GameLogic::current()->isGamePassed);
+
+        // Sharing pays the server's reward at once and shows it in the reward pop-up.
+        shell::ServerConfig.shareReward = 50;
+        int coins = playerdata::UserDataMgr::Instance().GetUserCoin();
+        win->OnShareBtn();
+        meta::GetRewardPanel* reward = nullptr;
+        ASSERT_TRUE(RunUntil([&] { return (reward = Find<meta::GetRewardPanel>(world)) != nullptr; }, 600));
+        Frames(2);
+        EXPECT_EQ(reward->coinValue, 50);
+        EXPECT_EQ(playerdata::UserDataMgr::Instance().GetUserCoin(), coins + 50);
+        reward->Collect();
+        shell::ServerConfig.shareReward = 0;
+
         win->OnNextBtn();
         ASSERT_TRUE(RunUntilStage<shell::MainStage>());
         ExpectOnlyMissingSoundsOrMap(missingSounds);

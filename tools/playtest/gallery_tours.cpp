@@ -33,6 +33,7 @@
 #include "playerdata/data/store_keys.h"
 #include "playerdata/data/user_data_mgr.h"
 #include "playerdata/data/user_defaults.h"
+#include "shell/app/server_config.h"
 #include "shell/screens/gd_privacy_panel.h"
 #include "shell/screens/login_panel.h"
 #include "shell/screens/setting_login_panel.h"
@@ -332,6 +333,24 @@ void WinScreens(Album& album) {
     if (album.Pops().empty()) throw Lost("no mystery box came after the win");
     album.Wait(1.5);
     album.Shot("popup_mystery_box");
+}
+
+// A short level that the bot wins with three stars, shared with a sharing
+// reward from the server: the reward pop-up shows the coins it paid.
+void ShareReward(Album& album) {
+    constexpr int kThreeStarLevel = 103;
+    LaunchWithSave(album, kThreeStarLevel);
+    StartLevel(album, kThreeStarLevel);
+    auto recipe = MakeRecipe("JianBing");
+    if (!recipe) throw Lost("the first stall has no recipe");
+    PlayResult result = PlayLevel(album.session(), album.finger(), *recipe, 20 * 60, AtResult::Stay);
+    if (!result.passed || result.stars != 3) throw Lost("the bot did not win the level with three stars");
+    album.Wait(2.5);
+    auto* win = Shown<gameplay::BalanceWin>(album.world());
+    if (!win || !win->shareBtn) throw Lost("the win has no share button");
+    shell::ServerConfig.shareReward = 50;
+    album.OpenShotClose(&win->shareBtn->object(), "popup_share_reward");
+    shell::ServerConfig.shareReward = 0;
 }
 
 // The endless level to its result.
@@ -780,6 +799,7 @@ std::vector<Tour> Tours() {
         {"rating", false, RatingPrompt},
         {"level_screens", false, LevelScreens},
         {"win", false, WinScreens},
+        {"share_reward", false, ShareReward},
         {"endless", false, EndlessScreens},
         {"endless_props", false, EndlessWithProps},
         {"secret_store", false, SecretStoreScreens},

@@ -193,8 +193,23 @@ AnimationClip AnimationClip::FromJson(std::string name, const Json& node) {
         for (auto& key : line.keys) clip.order.push_back({key.time, std::move(key.value)});
     });
     Within("events", [&] {
-        auto line = ReadTimeline<std::string>(Member(node, "events"), [](const Json& v) { return Text(v); });
-        for (auto& key : line.keys) clip.events.push_back({key.time, std::move(key.value)});
+        // A key's value is the method's name, or a map of it and what it is handed.
+        auto line = ReadTimeline<ClipEvent>(Member(node, "events"), [](const Json& v) {
+            ClipEvent event;
+            if (!v.is_object()) {
+                event.name = Text(v);
+                return event;
+            }
+            event.name = Within("name", [&] { return Text(Member(v, "name")); });
+            event.object = Within("object", [&] { return Text(Member(v, "object")); });
+            event.text = Within("text", [&] { return Text(Member(v, "text")); });
+            event.integer = Within("int", [&] { return int(Number(Member(v, "int"), 0)); });
+            return event;
+        });
+        for (auto& key : line.keys) {
+            key.value.time = key.time;
+            clip.events.push_back(std::move(key.value));
+        }
     });
     clip.length = Within("length", [&] { return Number(Member(node, "length"), LastKeyTime(clip)); });
     if (clip.length < 0) throw DataError("length: must not be negative");

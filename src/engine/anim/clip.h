@@ -85,9 +85,14 @@ struct DrawOrderKey {
     std::vector<std::string> front;
 };
 
+// A call at a moment of the clip: the method's name and what it is handed,
+// an asset's name (a sound, a template), a text and a number.
 struct ClipEvent {
     float time = 0;
     std::string name;
+    std::string object;
+    std::string text;
+    int integer = 0;
 };
 
 class AnimationClip {

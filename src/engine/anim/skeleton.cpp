@@ -42,7 +42,7 @@ void CollectEvents(const AnimationClip& clip, bool loop, double from, double to,
         for (auto& event : clip.events) {
             double at = base + event.time;
             if ((at > from || (includeStart && at >= from)) && at <= to)
-                out.push_back({event.name, name, track});
+                out.push_back({event.name, name, track, event.object, event.text, event.integer});
         }
         if (!passes) break;
     }

@@ -37,6 +37,10 @@ struct SkeletonEvent {
     std::string name;
     std::string clip;
     int track = 0;
+    // What the clip's event hands its method (ClipEvent).
+    std::string object;
+    std::string text;
+    int integer = 0;
 };
 
 // Shows a slot's picture (none hides it) in a colour on the slot's object.

@@ -47,6 +47,16 @@ const PointerEvent* PointerSystem::Pressed(int pointer) const {
     return it != pointers_.end() && it->second.event.pressed ? &it->second.event : nullptr;
 }
 
+std::vector<PointerSystem::Touch> PointerSystem::Touches() const {
+    std::vector<Touch> touches;
+    for (const PointerEvent& lifted : released_) touches.push_back({lifted.pointer, lifted.position, true});
+    for (auto& [pointer, state] : pointers_) {
+        if (state.event.pressed) touches.push_back({pointer, state.event.position, false});
+    }
+    std::ranges::sort(touches, {}, &Touch::pointer);
+    return touches;
+}
+
 void PointerSystem::Process() {
     auto events = queue_.Take();
     released_.clear();

@@ -60,6 +60,16 @@ public:
     // up between two frames, so it is never seen by Pressed: it is here.
     const std::vector<PointerEvent>& Released() const { return released_; }
 
+    // A finger on the screen this frame: one that is down, or one lifted by
+    // this frame's input (ended).
+    struct Touch {
+        int pointer = 0;
+        glm::vec2 position{0};
+        bool ended = false;
+    };
+    // This frame's touches, lowest finger first.
+    std::vector<Touch> Touches() const;
+
 private:
     struct PointerState {
         PointerEvent event;

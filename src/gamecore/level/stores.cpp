@@ -63,4 +63,13 @@ std::string LevelTitle(LevelNumber level) {
     return fmt::format("{}-{}", level.value / 100, level.value % 100);
 }
 
+std::string GetGameTypeIndexStr(StoreNumber store) {
+    for (auto& s : kStores) {
+        if (s.number != store) continue;
+        std::string title = LevelTitle(s.first);
+        return title.substr(0, title.find('-'));
+    }
+    return {};
+}
+
 }  // namespace gamecore

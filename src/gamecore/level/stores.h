@@ -33,5 +33,9 @@ constexpr bool IsFestivalStore(StoreNumber store) { return store.value == 302 ||
 std::string LevelTitle(LevelNumber level);
 // The number part of the title: 1 for level 101 and for 351.
 int LevelNameNumber(LevelNumber level);
+// The part of a store's level titles before the "-": "1" for JianBing, "N1"
+// for ChunJie, "S4" for YouLeYuan; empty for no store. It follows the title of
+// a store's endless level.
+std::string GetGameTypeIndexStr(StoreNumber store);
 
 }  // namespace gamecore

@@ -7,12 +7,27 @@
 
 #include "engine/scene/object.h"
 #include "engine/ui/layout_rebuilder.h"
+#include "framework/ui/pop_layout.h"
 
 namespace gameplay {
 
 ResultHooks& InstalledResultHooks() {
     static ResultHooks hooks;
     return hooks;
+}
+
+void OpenCoinRewardPop(int coins, std::function<void()> onClosed) {
+    auto pop = std::make_shared<framework::ui::PopLayout>("prefab/main/get_reward", "get_reward_panel", "",
+                                                          true, false);
+    pop->isBlurBackGround = false;
+    std::weak_ptr<framework::ui::PopLayout> weak = pop;
+    pop->AddNotifyLoadedCB([weak, coins] {
+        auto shown = weak.lock();
+        const auto& showCoins = InstalledResultHooks().showRewardCoins;
+        if (shown && shown->prefab_GameObject && showCoins) showCoins(*shown->prefab_GameObject, coins);
+    });
+    pop->DisposeCallback = std::move(onClosed);
+    pop->show();
 }
 
 gamecore::LevelNumber BalanceBase::ChosenLevel() {

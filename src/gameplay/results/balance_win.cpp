@@ -48,11 +48,7 @@ void ShareFromResult(bool& isRewardedShare, const engine::Ref<engine::Button>& s
     }
     isRewardedShare = true;
     playerdata::UserDataMgr::Instance().UpdateUserCoin(reward, true);
-    auto pop = std::make_shared<framework::ui::PopLayout>("prefab/main/get_reward", "get_reward_panel", "",
-                                                          true, false);
-    pop->isBlurBackGround = false;
-    pop->DisposeCallback = [shareBtn] { OpenShareSheet(shareBtn); };
-    pop->show();
+    OpenCoinRewardPop(reward, [shareBtn] { OpenShareSheet(shareBtn); });
     effects::AnalyticsEvent::Post(rewardEvent);
 }
 

@@ -132,12 +132,10 @@ void EndlessBalance::OnStart() {
     int score = readScore ? readScore() : 0;
     gamecore::LevelNumber level{data.curChooseLevelIndex};
 
-    if (titleTxt) {
-        std::string title = LevelTitle(level);
-        titleTxt->SetText(playerdata::ScriptLocalization::level_list_endless() + " " +
-                          title.substr(0, title.find('-')));
-    }
     const gamecore::StoreLevels* store = StoreOfLevel(level);
+    if (titleTxt && store)
+        titleTxt->SetText(playerdata::ScriptLocalization::level_list_endless() + " " +
+                          gamecore::GetGameTypeIndexStr(store->number));
     gamecore::StoreNumber storeNumber = store ? store->number : data.curChooseGameType;
     if (engine::Object* icon = store && storeIcon ? storeIcon->Find(store->key) : nullptr)
         icon->SetActive(true);

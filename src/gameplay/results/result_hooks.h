@@ -43,4 +43,8 @@ struct ResultHooks {
 
 ResultHooks& InstalledResultHooks();
 
+// Opens the common reward pop-up (dimmed behind, no blur) showing `coins`
+// once it has loaded; `onClosed` runs when the player closes it.
+void OpenCoinRewardPop(int coins, std::function<void()> onClosed);
+
 }  // namespace gameplay

@@ -22,7 +22,7 @@
 #include "gamecore/level/level_factory.h"
 #include "gamecore/level/stores.h"
 #include "gameplay/guide/guide_in_normal_ui.h"
-#include "platform/services/share.h"
+#include "shell/login/store_links.h"
 
 #include <algorithm>
 
@@ -215,8 +215,7 @@ void LevelListPanel::CheckGuideEndlessLevel(engine::Object& endless) {
 }
 
 void LevelListPanel::OnShareBtn() {
-    if (platform::services::CopyToClipboard(Term("share_content_1")))
-        RefuseTipAt("tips_copy_success", shareBtn);
+    if (shell::login::DoShare()) RefuseTipAt("tips_copy_success", shareBtn);
     effects::AnalyticsEvent::Post("click_share_btn_in_level_list");
 }
 

@@ -12,9 +12,10 @@
 #include "playerdata/localization/localization.h"
 #include "playerdata/progress/achievement_mgr.h"
 #include "playerdata/progress/task_mgr.h"
-#include "shell/app/application.h"
 #include "shell/app/game_system.h"
+#include "shell/app/launch_screen.h"
 #include "shell/app/server_config.h"
+#include "shell/login/login_checks.h"
 
 #include "actions/effects/hooks.h"
 #include "actions/effects/web_link.h"
@@ -203,8 +204,7 @@ engine::Routine MainPanel::PlayLaunchStory() {
     }
     if (MapHooks::startLaunchStory) MapHooks::startLaunchStory(*made);
     PlayMainMusic("audio|bgm_launch_story");
-    if (MapHooks::checkAgeCompliance && LevelState(gamecore::AllStores().front().first) < 1)
-        MapHooks::checkAgeCompliance();
+    if (MapHooks::checkAgeCompliance && shell::login::IsNeedGdSm()) MapHooks::checkAgeCompliance();
 }
 
 void MainPanel::AfterCover() {
@@ -217,10 +217,10 @@ void MainPanel::AfterCover() {
 
 engine::Routine MainPanel::RemoveEntryCover() {
     if (entryType == MainEntryType::Launch_Game) {
-        double shown = world().clock().time - shell::Application::EntryEndTime;
+        double shown = world().clock().time - shell::LaunchScreen::EntryEndTime;
         if (shown < 3.0) co_await engine::Wait(3.0 - shown);
         gamecore::GameDriver::Instance().ExecHandlers(GameEvent::Notify_Launch_Screen_Exit);
-        co_await engine::Wait(0.6);
+        co_await engine::Wait(shell::LaunchScreen::ExitTime);
     } else if (entryType != MainEntryType::Normal_Back) {
         if (auto* loading = gameplay::GameLoading::Instance()) loading->Hide();
     }

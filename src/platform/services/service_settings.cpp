@@ -24,7 +24,10 @@ const std::vector<Key<Links>> kLinkKeys = {
     {"kids_privacy_cn", &Links::kidsPrivacyCn},
     {"community", &Links::community},
     {"help", &Links::help},
+    {"help_cn", &Links::helpCn},
+    {"help_tw", &Links::helpTw},
     {"store_page", &Links::storePage},
+    {"app_store_page", &Links::appStorePage},
     {"icp", &Links::icp},
 };
 const std::vector<Key<ServiceIds>> kIdKeys = {

@@ -4,7 +4,8 @@
 //
 //   [links]
 //   terms = https://...          terms_cn, privacy, privacy_cn, kids_privacy_cn,
-//   community = https://...      help, store_page, icp
+//   community = https://...      help, help_cn, help_tw, store_page,
+//                                app_store_page, icp
 //   [ids]
 //   crash_reporter = ...         age_check_client, age_check_token, video_app,
 //                                video_key, video_placement_1, _2, _3
@@ -22,7 +23,11 @@ namespace platform::services {
 
 struct Links {
     std::string terms, termsCn, privacy, privacyCn, kidsPrivacyCn;
-    std::string community, help, storePage, icp;
+    std::string community, icp;
+    // The help pages in simplified Chinese, traditional Chinese and for every other language.
+    std::string helpCn, helpTw, help;
+    // The game's page in the Android game store and in the iOS store.
+    std::string storePage, appStorePage;
 };
 
 struct ServiceIds {

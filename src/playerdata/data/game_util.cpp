@@ -1,16 +1,19 @@
 #include "playerdata/data/game_util.h"
 
-#include "engine/scene/clock.h"
+#include "playerdata/data/text_util.h"
+
 #include "engine/scene/world.h"
 #include "engine/ui/utf8.h"
+#include "framework/core/string_util.h"
 #include "framework/core/time_util.h"
 
 #include <fmt/format.h>
 #include <openssl/evp.h>
 
+#include <iconv.h>
+
 #include <charconv>
 #include <chrono>
-#include <cmath>
 #include <stdexcept>
 
 namespace playerdata {
@@ -19,10 +22,10 @@ namespace {
 int64_t g_synchServiceTime = 0;
 int64_t g_synchLocalTime = 0;
 
-int64_t WallMilliseconds() {
-    double seconds =
-        engine::World::HasCurrent() ? engine::World::Current().clock().WallNow() : engine::Clock{}.WallNow();
-    return static_cast<int64_t>(std::floor(seconds * 1000.0));
+// Real time since start: it runs while a level is paused and ignores the system clock.
+int64_t RealMilliseconds() {
+    double seconds = engine::World::HasCurrent() ? engine::World::Current().clock().realTime : 0;
+    return static_cast<int64_t>(seconds * 1000.0);
 }
 
 }  // namespace
@@ -35,6 +38,24 @@ std::optional<int> ReadInt(std::string_view text) {
     auto [stop, error] = std::from_chars(text.data(), end, value);
     if (text.empty() || error != std::errc() || stop != end) return std::nullopt;
     return value;
+}
+
+bool ParseBool(std::string_view text, bool fallback) {
+    return framework::StringUtil::ParseBool(text).value_or(fallback);
+}
+
+std::vector<int> SplitInteger(int num) {
+    std::vector<int> digits;
+    for (; num > 0; num /= 10) digits.push_back(num % 10);
+    return digits;
+}
+
+int GetSignalLevel(int replyMilliseconds) {
+    if (replyMilliseconds < 0) return 0;
+    if (replyMilliseconds < 150) return 3;
+    if (replyMilliseconds < 250) return 2;
+    if (replyMilliseconds < 400) return 1;
+    return 0;
 }
 
 std::string FormatTime(int seconds) {
@@ -65,12 +86,19 @@ bool IsNewCalendarDay(int64_t lastOpen, int64_t now) {
 }
 
 int64_t ServerClock::CurrServiceTime() {
-    return g_synchServiceTime + (WallMilliseconds() - g_synchLocalTime);
+    return g_synchServiceTime + (RealMilliseconds() - g_synchLocalTime);
 }
 
 void ServerClock::SetCurrServiceTime(int64_t milliseconds) {
     g_synchServiceTime = milliseconds;
-    g_synchLocalTime = WallMilliseconds();
+    g_synchLocalTime = RealMilliseconds();
+}
+
+bool IsBetweenActivityTimes(int beginTime, int endTime) {
+    using namespace std::chrono;
+    auto local = framework::TimeUtil::GetDataTimeByTimestamp(ServerClock::ServerTimeSec());
+    int hour = static_cast<int>(duration_cast<hours>(local - floor<days>(local)).count());
+    return beginTime / 3600 <= hour && hour < endTime / 3600;
 }
 
 std::string GetMD5Hash(std::string_view bytes) {
@@ -97,11 +125,42 @@ std::string RemoveEmoji(std::string_view text) {
     return engine::utf8::Encode(kept);
 }
 
-int GetStringLen(std::string_view text) {
+int GetCharLen(char32_t c) { return c <= 127 ? 1 : c <= 0xFFFF ? 2 : 4; }
+
+int GetStringLen(std::u32string_view text) {
     int width = 0;
-    for (char32_t c : engine::utf8::Decode(text))
-        width += c <= 127 ? 1 : c <= 0xFFFF ? 2 : 4;  // a pair of UTF-16 units beyond the basic plane
+    for (char32_t c : text) width += GetCharLen(c);
     return width;
+}
+
+int GetStringLen(std::string_view text) { return GetStringLen(engine::utf8::Decode(text)); }
+
+int GetStringBytesLen(std::string_view text) {
+    static iconv_t toGb2312 = iconv_open("GB2312", "UTF-32LE");
+    if (toGb2312 == reinterpret_cast<iconv_t>(-1))
+        throw std::runtime_error("the GB2312 encoding is not installed");
+    int bytes = 0;
+    for (char32_t c : engine::utf8::Decode(text)) {
+        if (c < 128) {
+            ++bytes;
+            continue;
+        }
+        char in[4] = {char(c & 0xFF), char(c >> 8 & 0xFF), char(c >> 16 & 0xFF), char(c >> 24 & 0xFF)};
+        char out[8];
+        char* inAt = in;
+        char* outAt = out;
+        size_t inLeft = sizeof in, outLeft = sizeof out;
+        iconv(toGb2312, nullptr, nullptr, nullptr, nullptr);
+        bool encoded = iconv(toGb2312, &inAt, &inLeft, &outAt, &outLeft) != static_cast<size_t>(-1);
+        bytes += encoded ? static_cast<int>(outAt - out) : 1;  // what the encoding lacks becomes "?"
+    }
+    return bytes;
+}
+
+std::string GetShortName(std::string_view name) {
+    constexpr int kShortNameWidth = 10;
+    std::string cut = CutSubstring(name, kShortNameWidth);
+    return cut.size() < name.size() ? cut + "..." : cut;
 }
 
 }  // namespace playerdata

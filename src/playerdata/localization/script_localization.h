@@ -317,6 +317,11 @@
     X(share_content_2)                  \
     X(share_tips_1)                     \
     X(share_tips_2)                     \
+    X(share_android_download)           \
+    X(share_ios_download)               \
+    X(launch_tips_1)                    \
+    X(launch_tips_2)                    \
+    X(launch_tips_3)                    \
     X(rate_tips_1)                      \
     X(rate_tips_2)                      \
     X(change_type_coin)                 \

@@ -4,6 +4,7 @@
 #include "playerdata/localization/script_localization.h"
 #include "shell/app/entry_rules.h"
 #include "shell/app/game_system.h"
+#include "shell/app/launch_screen.h"
 #include "shell/app/shell_hooks.h"
 
 #include "shell/components/anim_event_components.h"
@@ -56,6 +57,7 @@ Application& Application::Create(engine::World& world) {
     framework::ui::AdaptCanvasToScreenShape(pops);
     auto& context = root.Add<framework::GameContext>();
     context.PopList.Reset(&pops);
+    LaunchScreen::Create(world, root);
     return root.Add<Application>();
 }
 
@@ -76,7 +78,7 @@ engine::Routine Application::LaunchGame() {
     for (int i = 0; i < kSettleFrames; ++i) co_await engine::NextFrame();
     gamecore::GameDriver::Instance().ExecHandlers(gamecore::GameEvent::Notify_Launch_Screen_Entry);
     co_await engine::NextFrame();
-    EntryEndTime = world().clock().time;
+    LaunchScreen::EntryEndTime = world().clock().time;
     Initialize();
 }
 

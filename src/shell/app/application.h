@@ -22,10 +22,6 @@ public:
     static constexpr std::string_view IDFlag_exitDialog = "ExitDialog@Application";
     static constexpr double kLongFrame = 0.1;
 
-    // Scaled time at which the launch routine finished; the login screen
-    // keeps the launch screen up for a while after it.
-    static inline double EntryEndTime = 0;
-
     // Builds the persistent application object: the application, the game
     // context and the canvas that system pop-ups stack on.
     static Application& Create(engine::World& world);

@@ -29,6 +29,7 @@
 #include "framework/ui/ui_overlay.h"
 #include "gamecore/bus/game_driver.h"
 #include "gamecore/bus/game_event.h"
+#include "gameplay/guide/guide_in_normal_ui.h"
 #include "gameplay/kit/grades.h"
 #include "gameplay/running/game_logic.h"
 
@@ -120,6 +121,10 @@ engine::Routine LumoGameSystem::Initialize() {
     audio.canPlayBackMusic = playerdata::Setting::Music;
     audio.canPlayEffectMusic = playerdata::Setting::Sound;
     BindAudioDelegates(audio);
+    // A guide on a menu moves its spotlight smoothly.
+    gameplay::GuideInNormalUI::InstallHighFrameRate([] {
+        if (LumoGameSystem* system = Instance()) system->ExecuteHighFps();
+    });
 
     gameContext_.Reset(object().Get<framework::GameContext>());
     if (gameContext_ && gameContext_->PopList) {

@@ -1,6 +1,8 @@
 #include "shell/components/anim_event_components.h"
 
+#include "engine/audio/audio_clip.h"
 #include "engine/scene/world.h"
+#include "framework/plugins/audio_components.h"
 
 #include <glm/gtc/quaternion.hpp>
 
@@ -42,9 +44,40 @@ void AnimEventReciver::Dispatch(const engine::SkeletonEvent& event) {
         OnAnimationPlay(event.clip);
         return;
     }
+    if (event.name == "PlaySound") {
+        PlaySound(ArgsOf(event, engine::AudioClip::kKind));
+        return;
+    }
     for (const auto& [name, method] : kMethods) {
         if (name == event.name) (this->*method)();
     }
+}
+
+AnimEventArgs AnimEventReciver::ArgsOf(const engine::SkeletonEvent& event, std::string_view kind) const {
+    AnimEventArgs args;
+    args.text = event.text;
+    args.integer = event.integer;
+    if (!event.object.empty() && world().assets())
+        args.object = world().assets()->Find(kind, event.object, "");
+    return args;
+}
+
+void AnimEventReciver::PlaySound(const AnimEventArgs& args) {
+    // A state named "random" picks its own sounds. Our animator changes state
+    // at once, so there is no state being blended into to ask as well.
+    if (_animator && _animator->currentState() == "random") return;
+    if (auto clip = std::dynamic_pointer_cast<const engine::AudioClip>(args.object)) {
+        auto* player = object().Get<framework::plugins::AudioPlay>();
+        if (!player) player = &object().Add<framework::plugins::AudioPlay>();
+        player->PlayAudioClip(clip, 0);
+        return;
+    }
+    size_t bar = args.text.find('|');
+    if (bar == std::string::npos || args.text.find('|', bar + 1) != std::string::npos) return;
+    framework::plugins::SoundSources bank;
+    bank.bankName = args.text.substr(0, bar);
+    bank.str_wise_eventName = args.text.substr(bar + 1);
+    bank.PlayBank(object(), false);
 }
 
 void AnimEventReciver::RegistAnimationEvent(std::string_view stateName, std::string_view functionName) {
@@ -56,7 +89,9 @@ void AnimEventReciver::RegistAnimationEvent(std::string_view stateName, std::str
     const engine::AnimationClip* clip = skeleton->FindClip(state->clip);
     if (!clip || clip->name != stateName) return;
     if (std::ranges::find(clip->events, functionName, &engine::ClipEvent::name) != clip->events.end()) return;
-    skeleton->AddClipEvent(stateName, {0, std::string(functionName)});
+    engine::ClipEvent call;
+    call.name = std::string(functionName);
+    skeleton->AddClipEvent(stateName, std::move(call));
 }
 
 // ---- Pose blend ----

@@ -1,7 +1,8 @@
 #pragma once
 // Components for characters driven by an animator: a receiver that turns the
-// animation events of its clips into named events for its listeners, a pose blend for chosen animator states,
-// a lookup of two attachment points, and the markers of a world root and its ground.
+// animation events of its clips into named events for its listeners and plays
+// their sounds, a pose blend for chosen animator states, a lookup of two
+// attachment points, and the markers of a world root and its ground.
 
 #include "engine/anim/animator.h"
 #include "engine/anim/skeleton.h"
@@ -24,6 +25,13 @@ struct AnimEvtParam {
     std::string EventName;
     engine::Ref<engine::Object> Sender;
     std::vector<std::any> Parameters;
+};
+
+// What an animation event hands to the method it calls.
+struct AnimEventArgs {
+    std::shared_ptr<const engine::Asset> object;  // a sound clip or an object template
+    std::string text;
+    int integer = 0;
 };
 
 class AnimEventReciver : public engine::Component {
@@ -51,6 +59,10 @@ public:
     // the clip already calls it.
     void RegistAnimationEvent(std::string_view stateName, std::string_view functionName);
 
+    // Plays the event's sound clip through the object's AudioPlay, or hands a
+    // "bank|event" text to the sound-bank player; nothing in a state named "random".
+    void PlaySound(const AnimEventArgs& args);
+
 protected:
     void OnCreate() override;
     void OnDestroy() override { clipEvents_.Disconnect(); }
@@ -59,6 +71,8 @@ private:
     void Raise(std::string name, std::vector<std::any> parameters = {});
     // Calls the method that a clip's event names; other events are not ours.
     void Dispatch(const engine::SkeletonEvent& event);
+    // The event's arguments, its object found as an asset of `kind`.
+    AnimEventArgs ArgsOf(const engine::SkeletonEvent& event, std::string_view kind) const;
 
     engine::Ref<engine::Animator> _animator;
     engine::Connection clipEvents_;

@@ -6,6 +6,7 @@
 #include "shell/login/age_compliance_mgr.h"
 #include "shell/login/login_checks.h"
 #include "shell/login/social_login_mgr.h"
+#include "shell/login/store_links.h"
 #include "shell/screens/login_panel.h"
 
 #include "gameplay/results/result_hooks.h"
@@ -42,13 +43,7 @@ void InstallDeviceServices(engine::World& world, const std::filesystem::path& da
     GameSystemHooks::storePageUrl = platform::services::CurrentServiceSettings().links.storePage;
     // A desktop has no share sheet: the invitation goes to the clipboard, and
     // the result screen tells the player so at its button.
-    gameplay::InstalledResultHooks().share = [] {
-        std::string text = playerdata::ScriptLocalization::share_content_1();
-        const std::string& page = platform::services::CurrentServiceSettings().links.storePage;
-        if (!page.empty()) text += " " + page;
-        auto* share = platform::services::Services().share.get();
-        return share && share->ShareText(text);
-    };
+    gameplay::InstalledResultHooks().share = DoShare;
 }
 
 }  // namespace shell::login

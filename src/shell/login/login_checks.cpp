@@ -1,5 +1,6 @@
 #include "shell/login/login_checks.h"
 
+#include "playerdata/data/user_data_mgr.h"
 #include "playerdata/localization/localization.h"
 #include "playerdata/localization/script_localization.h"
 
@@ -19,6 +20,15 @@ const platform::services::Links& Links() { return platform::services::CurrentSer
 bool IsLanguageCN() {
     const playerdata::Localization* lookup = playerdata::Localization::Active();
     return lookup && lookup->language() == "zh-Hans";
+}
+
+bool IsLanguageCNTW() {
+    const playerdata::Localization* lookup = playerdata::Localization::Active();
+    return lookup && lookup->language() == "zh-Hant";
+}
+
+bool IsNeedGdSm() {
+    return playerdata::UserDataMgr::Instance().GetLevelState(gamecore::LevelNumber{101}) < 1;
 }
 
 void ShowTip(std::string_view term) {

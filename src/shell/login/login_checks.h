@@ -7,10 +7,15 @@
 
 namespace shell::login {
 
-// The game speaks simplified Chinese.
+// The game speaks simplified Chinese, or traditional Chinese.
 bool IsLanguageCN();
+bool IsLanguageCNTW();
 // The age check runs at every launch.
 inline bool IsNeedGdFcm() { return true; }
+// The launch cover shows its three notices on healthy play at every launch.
+inline bool IsNeedGdTips() { return true; }
+// Asked by the map's entry sequence: true until the first level has a star.
+bool IsNeedGdSm();
 
 // A tip with the term's text in the middle of the screen for 2.6 seconds.
 void ShowTip(std::string_view term);

@@ -1,6 +1,7 @@
 #include "shell/screens/connection_panel.h"
 
 #include "shell/login/login_checks.h"
+#include "shell/login/store_links.h"
 #include "shell/screens/pop_helpers.h"
 
 #include "platform/services/service_settings.h"
@@ -23,11 +24,11 @@ void FitFrameToNote(engine::Object& frame, const engine::Object& buttons, const 
 
 }  // namespace
 
-bool ConnectionPanel::HasAnyLink() { return !Links().community.empty() || !Links().help.empty(); }
+bool ConnectionPanel::HasAnyLink() { return !Links().community.empty() || !login::HelpInfoLink().empty(); }
 
 void ConnectionPanel::OnCreate() {
     SetShown(communityBtn, !Links().community.empty());
-    SetShown(helpBtn, !Links().help.empty());
+    SetShown(helpBtn, !login::HelpInfoLink().empty());
     SetShown(emptyNote, !HasAnyLink());
     engine::Object* buttons = communityBtn ? communityBtn->object().parent() : nullptr;
     if (!HasAnyLink() && emptyNote && buttons) FitFrameToNote(object(), *buttons, *emptyNote);
@@ -37,12 +38,12 @@ void ConnectionPanel::OnCreate() {
 }
 
 void ConnectionPanel::OnCommunityBtn() {
-    login::OpenLink(Links().community);
+    login::GotoCommunity();
     Dispose();
 }
 
 void ConnectionPanel::OnHelpBtn() {
-    login::OpenLink(Links().help);
+    login::GotoHelpInfo();
     Dispose();
 }
 

@@ -6,6 +6,7 @@
 #include "shell/app/application.h"
 #include "shell/app/entry_rules.h"
 #include "shell/app/game_system.h"
+#include "shell/app/launch_screen.h"
 #include "shell/login/cloud_save_link.h"
 #include "shell/login/login_checks.h"
 #include "shell/login/social_login_mgr.h"
@@ -63,7 +64,7 @@ void LoginPanel::OnDestroy() {
 
 engine::Routine LoginPanel::EntryAnimation() {
     if (entryType == LoginEntryType::Launch_Game) {
-        double waited = world().clock().time - Application::EntryEndTime;
+        double waited = world().clock().time - LaunchScreen::EntryEndTime;
         if (waited < kLaunchScreenSeconds) co_await engine::Wait(kLaunchScreenSeconds - waited);
         ExecHandlers(GE::Notify_Launch_Screen_Exit);
         co_await engine::Wait(kLaunchExitSeconds);

@@ -83,8 +83,8 @@ TEST_F(SkeletonTest, AnAddedClipEventFiresForThisSkeletonOnlyAndWhatPlaysGoesOn)
     auto connection = skeleton().events.Connect([&](const SkeletonEvent& e) { events.push_back(e.name); });
     skeleton().Play("nod");
     Run(2);
-    EXPECT_TRUE(skeleton().AddClipEvent("nod", {0.7f, "late"}));
-    EXPECT_FALSE(skeleton().AddClipEvent("no_such_clip", {0, "x"}));
+    EXPECT_TRUE(skeleton().AddClipEvent("nod", {0.7f, "late", {}, {}, 0}));
+    EXPECT_FALSE(skeleton().AddClipEvent("no_such_clip", {0, "x", {}, {}, 0}));
     EXPECT_EQ(skeleton().CurrentClip(), "nod");
     Run(8);
     EXPECT_EQ(events, (std::vector<std::string>{"down", "late"}));

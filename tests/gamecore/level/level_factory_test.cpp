@@ -287,6 +287,13 @@ TEST(LevelTitles, FollowTheStoreOfTheLevel) {
     EXPECT_EQ(gamecore::LevelNameNumber(LevelNumber{1046}), 46);
 }
 
+TEST(LevelTitles, EachStoresIndexIsTheTitlesHead) {
+    const std::pair<int, const char*> cases[] = {{101, "1"},   {302, "N1"},  {402, "S1"},  {802, "N2"},
+                                                 {1001, "10"}, {1302, "S4"}, {1701, "17"}, {0, ""}};
+    for (auto [store, index] : cases)
+        EXPECT_EQ(gamecore::GetGameTypeIndexStr(gamecore::StoreNumber{store}), index) << store;
+}
+
 TEST_F(Factory, CustomersTakeTheOrdersInTurnAndTheListWraps) {
     auto level = test::Level(102);
     auto order = [&](int customer) { return level->GetNormalCustomerOrder(customer); };

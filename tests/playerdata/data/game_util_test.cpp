@@ -1,5 +1,7 @@
 #include "playerdata/data/game_util.h"
 
+#include "engine/scene/world.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -62,12 +64,75 @@ TEST(Hashes, Md5IsLowerCaseHex) {
     EXPECT_EQ(playerdata::GetMD5Hash("abc"), "900150983cd24fb0d6963f7d28e17f72");
 }
 
-TEST(ServerClock, CarriesTheServerTimeForwardOnTheWallClock) {
+TEST(ServerClock, RunsOnRealTimeSinceStartWhateverTheSystemClockDoes) {
+    engine::World world;
+    double wall = 1'700'000'000;
+    world.clock().wallClock = [&] { return wall; };
+    world.Step(2.5);
+    EXPECT_EQ(playerdata::ServerClock::CurrServiceTime(), 2500);  // not yet set: the real time itself
+
     playerdata::ServerClock::SetCurrServiceTime(1'000'000'000'000);
-    int64_t now = playerdata::ServerClock::CurrServiceTime();
-    EXPECT_GE(now, 1'000'000'000'000);
-    EXPECT_LT(now, 1'000'000'010'000);
-    EXPECT_EQ(playerdata::ServerClock::ServerTimeSec(), static_cast<int>(now / 1000));
+    wall -= 86400;  // the player sets the system clock a day back
+    world.Step(1.5);
+    EXPECT_EQ(playerdata::ServerClock::CurrServiceTime(), 1'000'000'001'500);
+    EXPECT_EQ(playerdata::ServerClock::ServerTimeSec(), 1'000'000'001);
+}
+
+TEST(ServerClock, ActivityHoursAreThoseOfTheServerClockInUtcPlusEight) {
+    engine::World world;
+    // 2024-02-01 09:30 in UTC+8.
+    playerdata::ServerClock::SetCurrServiceTime((kFebFirstMidnight + 9 * 3600 + 1800) * 1000);
+    EXPECT_TRUE(playerdata::IsBetweenActivityTimes(9 * 3600, 10 * 3600));
+    EXPECT_TRUE(playerdata::IsBetweenActivityTimes(9 * 3600 + 3599, 12 * 3600));  // whole hours count
+    EXPECT_FALSE(playerdata::IsBetweenActivityTimes(8 * 3600, 9 * 3600));         // the end hour is out
+    EXPECT_FALSE(playerdata::IsBetweenActivityTimes(10 * 3600, 20 * 3600));
+    EXPECT_TRUE(playerdata::IsBetweenTime(5, 5, 9) && playerdata::IsBetweenTime(9, 5, 9));
+    EXPECT_FALSE(playerdata::IsBetweenTime(10, 5, 9));
+}
+
+TEST(Numbers, DigitsSignalBarsAndSwitches) {
+    EXPECT_EQ(playerdata::SplitInteger(123), (std::vector<int>{3, 2, 1}));
+    EXPECT_EQ(playerdata::SplitInteger(10), (std::vector<int>{0, 1}));
+    EXPECT_TRUE(playerdata::SplitInteger(0).empty());
+    EXPECT_TRUE(playerdata::SplitInteger(-5).empty());
+
+    const std::pair<int, int> bars[] = {{-1, 0},  {0, 3},   {149, 3}, {150, 2}, {249, 2},
+                                        {250, 1}, {399, 1}, {400, 0}, {5000, 0}};
+    for (auto [ms, level] : bars) EXPECT_EQ(playerdata::GetSignalLevel(ms), level) << ms;
+
+    EXPECT_TRUE(playerdata::ParseBool("TRUE", false));
+    EXPECT_FALSE(playerdata::ParseBool("False", true));
+    EXPECT_TRUE(playerdata::ParseBool("yes", true));
+}
+
+TEST(TextWidths, CountDisplayWidthAndGb2312Bytes) {
+    struct Case {
+        const char* text;
+        int width, gbBytes;
+    };
+    const Case cases[] = {
+        {"abc", 3, 3},
+        {"灯笼巷", 6, 6},
+        {"a灯b", 4, 4},
+        {"\xC3\xA9", 2, 2},          // é is among GB2312's pinyin letters
+        {"燈籠", 4, 2},              // traditional characters are not: each becomes "?"
+        {"\xF0\x9F\x98\x80", 4, 1},  // an emoji is two UTF-16 units wide, one "?" long
+        {"Hi\xF0\x9F\x98\x80好", 8, 5},
+        {"", 0, 0},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(playerdata::GetStringLen(c.text), c.width) << c.text;
+        EXPECT_EQ(playerdata::GetStringBytesLen(c.text), c.gbBytes) << c.text;
+    }
+    EXPECT_EQ(playerdata::GetCharLen(U'a'), 1);
+    EXPECT_EQ(playerdata::GetCharLen(U'\u00e9'), 2);
+}
+
+TEST(TextWidths, ShortNamesCutAtTenWithAnEllipsis) {
+    EXPECT_EQ(playerdata::GetShortName("短名"), "短名");
+    EXPECT_EQ(playerdata::GetShortName("abcdefghijkl"), "abcdefghij...");
+    EXPECT_EQ(playerdata::GetShortName("abcdefghij"), "abcdefghij");
+    EXPECT_EQ(playerdata::GetShortName("灯笼巷的小吃摊"), "灯笼巷的小...");
 }
 
 }  // namespace

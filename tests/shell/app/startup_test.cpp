@@ -1,5 +1,7 @@
 #include "shell/app/shell_world.h"
 
+#include "shell/app/launch_screen.h"
+
 #include "playerdata/data/game_util.h"
 #include "playerdata/data/user_defaults.h"
 #include "playerdata/progress/server_time_mgr.h"
@@ -9,6 +11,10 @@
 #include "framework/ui/pop_layout.h"
 #include "framework/ui/pop_manager.h"
 #include "gamecore/bus/game_event.h"
+#include "gamecore/level/guide_data.h"
+#include "gameplay/guide/guide_in_normal_ui.h"
+
+#include "engine/ui/text.h"
 
 namespace {
 
@@ -210,6 +216,69 @@ TEST_F(FrameRateTest, ATouchRaisesTheCapWhichFallsTwoScaledSecondsLaterAndNotDur
     EXPECT_EQ(framework::FrameRate::Target(), 60);
     Frames(90);
     EXPECT_EQ(framework::FrameRate::Target(), 30);
+}
+
+}  // namespace
+
+namespace {
+
+class LaunchCoverTest : public StartupTest {};
+
+TEST_F(LaunchCoverTest, TheCoverFadesInWithItsNoticesAndGoesWhenTheFirstScreenIsReady) {
+    test::ExpectErrors missingPanel;  // the login stage comes up without the screens above the shell
+    shell::Application& app = Launch();
+    Frames(2);
+    auto* cover = app.object().GetInChildren<shell::LaunchScreen>();
+    ASSERT_TRUE(cover);
+    ASSERT_TRUE(cover->gdTips1 && cover->gdTips2 && cover->gdTips3);
+    EXPECT_FALSE(cover->gdTips1->activeSelf());
+    EXPECT_EQ(cover->entryAnim->value(), 0);  // unseen until the application has settled
+
+    Frames(9);
+    for (auto* note : {cover->gdTips1.get(), cover->gdTips2.get(), cover->gdTips3.get()}) {
+        EXPECT_TRUE(note->activeInHierarchy());
+        auto* label = note->Get<engine::Text>();
+        ASSERT_TRUE(label);
+        EXPECT_FALSE(label->text.empty()) << note->name();
+    }
+    Frames(20);
+    EXPECT_EQ(cover->entryAnim->value(), 1);
+
+    engine::Ref<shell::LaunchScreen> alive(cover);
+    gamecore::GameDriver::Instance().ExecHandlers(gamecore::GameEvent::Notify_Launch_Screen_Exit);
+    EXPECT_EQ(framework::FrameRate::Target(), 60);
+    Frames(12);
+    EXPECT_LT(cover->exitAnim->value(), 1);
+    EXPECT_GT(cover->exitScaleAnim->object().transform().localScale().x, 1);
+    Frames(40);
+    EXPECT_FALSE(alive);
+}
+
+TEST_F(LaunchCoverTest, TheCoverNeverOutlivesTheFirstStage) {
+    test::ExpectErrors missingPanels;  // neither the login nor the map screen is in the shell alone
+    shell::Application& app = Launch();
+    ASSERT_TRUE(RunUntilStage<shell::LoginStage>());
+    engine::Ref<shell::LaunchScreen> cover(app.object().GetInChildren<shell::LaunchScreen>());
+    ASSERT_TRUE(cover);
+    Frames(300);
+    EXPECT_TRUE(cover) << "without its screen's word it waits";
+    shell::ShowMainStage();
+    ASSERT_TRUE(RunUntilStage<shell::MainStage>());
+    Frames(60);
+    EXPECT_FALSE(cover);
+}
+
+TEST_F(FrameRateTest, AGuideOnAMenuRaisesTheCap) {
+    {
+        test::ExpectErrors missingPanel;
+        Launch();
+        ASSERT_TRUE(RunUntilStage<shell::LoginStage>());
+    }
+    System()->SetLowFPS(30, true);
+    auto& menu = world.CreateObject("menu", nullptr, true);
+    auto& guide = menu.Add<gameplay::GuideInNormalUI>();
+    guide.ShowGuide(std::make_shared<gamecore::GuideData>(), 0);
+    EXPECT_EQ(framework::FrameRate::Target(), 60);
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include "shell/components/anim_event_components.h"
 
+#include "engine/audio/audio_clip.h"
 #include "engine/scene/world.h"
+#include "framework/plugins/audio_components.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -117,6 +119,62 @@ TEST_F(AnimEventsTest, ARegisteredClipEventCallsTheReceiverOnceHoweverOftenItIsR
     animator.Play("leap");
     for (int i = 0; i < 3; ++i) Frame();
     EXPECT_EQ(heard, std::vector<std::string>{"attack"});
+}
+
+// Serves one sound clip by its name.
+class OneClip : public engine::AssetResolver {
+public:
+    std::shared_ptr<const engine::Asset> Find(std::string_view kind, std::string_view name,
+                                              std::string_view) override {
+        return kind == engine::AudioClip::kKind && name == "audio|step" ? clip : nullptr;
+    }
+    std::shared_ptr<engine::AudioClip> clip = std::make_shared<engine::AudioClip>();
+};
+
+TEST_F(AnimEventsTest, SoundEventsPlayTheirClipOutsideARandomState) {
+    using Table = framework::plugins::ZuvPluginAudioPlayDelegate;
+    OneClip assets;
+    world.SetAssets(&assets);
+    std::vector<const engine::AudioClip*> played;
+    std::vector<std::string> banks;
+    Table::PlayAudioClipFunc = [&](const framework::plugins::ClipRef& clip, auto, bool, auto) -> uint32_t {
+        played.push_back(clip.get());
+        return 1;
+    };
+    Table::PlayWwiseBankFunc = [&](std::unique_ptr<framework::plugins::WwisePlayBankData> bank) {
+        banks.push_back(bank->wwise_bankName + "/" + bank->wwise_eventName);
+    };
+
+    engine::Object& hero = world.CreateObject("hero");
+    auto& skeleton = hero.Add<engine::Skeleton>();
+    skeleton.SetRig(engine::Rig::FromJson("hero", engine::Json::parse(R"({"bones": [{"name": "root"}]})")),
+                    engine::ClipSet::FromJson("moves", engine::Json::parse(R"({"clips": {
+                        "walk": {"length": 1, "events": [[0.1, {"name": "PlaySound", "object": "audio|step"}],
+                                                         [0.2, {"name": "PlaySound", "text": "steps|left"}],
+                                                         [0.3, {"name": "PlaySound", "text": "no bank"}]]}}})")));
+    auto& animator = hero.Add<engine::Animator>();
+    engine::AnimatorState walk;
+    walk.name = "walk";
+    walk.clip = "walk";
+    walk.loop = false;
+    engine::AnimatorState random = walk;
+    random.name = "random";
+    animator.states = {walk, random};
+    animator.defaultState = "walk";
+    hero.Add<AnimEventReciver>();
+
+    animator.Play("walk");
+    for (int i = 0; i < 30; ++i) Frame();
+    EXPECT_EQ(played, std::vector<const engine::AudioClip*>{assets.clip.get()});
+    EXPECT_EQ(banks, std::vector<std::string>{"steps/left"});
+    EXPECT_TRUE(hero.Get<framework::plugins::AudioPlay>());
+
+    animator.Play("random");
+    for (int i = 0; i < 30; ++i) Frame();
+    EXPECT_EQ(played.size(), 1u);
+    EXPECT_EQ(banks.size(), 1u);
+    Table::UnbindAll();
+    world.SetAssets(nullptr);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include "screens_fixture.h"
 
 #include "shell/app/application.h"
+#include "shell/app/launch_screen.h"
 #include "shell/login/age_compliance_mgr.h"
 #include "shell/screens/gd_privacy_panel.h"
 #include "shell/screens/pop_helpers.h"
@@ -40,7 +41,7 @@ protected:
 
 TEST_F(LoginScreenTest, TheLaunchScreenStaysItsThreeSecondsThenTheEntryPlays) {
     Consented();
-    shell::Application::EntryEndTime = world.clock().time - 1.2;
+    shell::LaunchScreen::EntryEndTime = world.clock().time - 1.2;
     double exitAt = -1;
     gamecore::GameDriver::Instance().AddHandler(
         std::make_shared<gamecore::GameEventHandler>(gamecore::GameEventHandler{

@@ -144,20 +144,10 @@ void N1HongBaoBalancePanel::OnGetBtn() {
     GameLogic* game = GameLogic::current();
     int coins = game ? game->caiShenGiftCount : 0;
     playerdata::UserDataMgr::Instance().UpdateUserCoin(coins, false);
-    auto pop = std::make_shared<framework::ui::PopLayout>("prefab/main/get_reward", "get_reward_panel", "",
-                                                          true, false);
-    pop->isBlurBackGround = false;
-    std::weak_ptr<framework::ui::PopLayout> weak = pop;
-    pop->AddNotifyLoadedCB([weak, coins] {
-        auto shown = weak.lock();
-        const auto& showCoins = gameplay::InstalledResultHooks().showRewardCoins;
-        if (shown && shown->prefab_GameObject && showCoins) showCoins(*shown->prefab_GameObject, coins);
-    });
     engine::Ref<N1HongBaoBalancePanel> self(this);
-    pop->DisposeCallback = [self] {
+    gameplay::OpenCoinRewardPop(coins, [self] {
         if (self) self->Dispose();
-    };
-    pop->show();
+    });
 }
 
 void N1HongBaoBalancePanel::Dispose() {
