@@ -47,6 +47,7 @@ public:
     bool IsWillTimeOut() const { return willTimeOut; }
     float getLifeTime() const { return lifeTime; }
     float getLeftTime() const { return leftTime; }
+    void setLeftTime(float seconds) { leftTime = seconds; }
     float PatienceLeft() const override { return leftTime; }
 
 protected:

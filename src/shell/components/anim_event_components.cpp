@@ -1,5 +1,6 @@
 #include "shell/components/anim_event_components.h"
 
+#include "engine/scene/template.h"
 #include "engine/scene/world.h"
 
 #include <glm/gtc/quaternion.hpp>
@@ -57,6 +58,20 @@ void AnimEventReciver::RegistAnimationEvent(std::string_view stateName, std::str
     if (!clip || clip->name != stateName) return;
     if (std::ranges::find(clip->events, functionName, &engine::ClipEvent::name) != clip->events.end()) return;
     skeleton->AddClipEvent(stateName, {0, std::string(functionName)});
+}
+
+engine::Object* AnimEventReciver::PlayEffect(const AnimEventArgs& args) {
+    auto source = std::dynamic_pointer_cast<const engine::Template>(args.object);
+    if (!source || !IsPlayEffect) return nullptr;
+    engine::Object& effect = world().Instantiate(*source);
+    effect.transform().SetPosition(object().transform().position());
+    effect.transform().SetRotation(object().transform().rotation());
+    if (args.integer == 0) {
+        effect.SetParent(&object(), true);
+        effect.transform().SetLocalScale(1);
+    }
+    world().Destroy(effect, kEffectLifetime);
+    return &effect;
 }
 
 // ---- Pose blend ----

@@ -1,7 +1,8 @@
 #pragma once
 // Components for characters driven by an animator: a receiver that turns the
-// animation events of its clips into named events for its listeners, a pose blend for chosen animator states,
-// a lookup of two attachment points, and the markers of a world root and its ground.
+// animation events of its clips into named events for its listeners and plays
+// their effects, a pose blend for chosen animator states, a lookup
+// of two attachment points, and the markers of a world root and its ground.
 
 #include "engine/anim/animator.h"
 #include "engine/anim/skeleton.h"
@@ -26,10 +27,22 @@ struct AnimEvtParam {
     std::vector<std::any> Parameters;
 };
 
+// What an animation event hands to the method it calls.
+struct AnimEventArgs {
+    std::shared_ptr<const engine::Asset> object;  // an object template
+    std::string text;
+    int integer = 0;
+};
+
 class AnimEventReciver : public engine::Component {
     COMPONENT(AnimEventReciver, engine::Component)
 
 public:
+    static constexpr double kEffectLifetime = 10;
+
+    bool IsPlayEffect = true;
+    FIELDS(IsPlayEffect)
+
     engine::Signal<const AnimEvtParam&> AnimEventHandler;
     engine::Animator* Animator() const { return _animator.get(); }
 
@@ -50,6 +63,10 @@ public:
     // receiver as it starts (the method's name, such as "OnAttack"), unless
     // the clip already calls it.
     void RegistAnimationEvent(std::string_view stateName, std::string_view functionName);
+
+    // Copies the template at the receiver; integer 0 hangs the copy under it.
+    // The copy goes after kEffectLifetime seconds.
+    engine::Object* PlayEffect(const AnimEventArgs& args);
 
 protected:
     void OnCreate() override;
