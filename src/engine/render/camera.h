@@ -52,6 +52,9 @@ public:
     Signal<> beforeRender;
     // Raised once it has drawn.
     Signal<> afterRender;
+    // Raised by a screen effect that has turned the camera's picture (the
+    // source) into the final image (the destination; none: the screen).
+    Signal<RenderTexture&, RenderTexture*> imageProcessed;
 
     bool Sees(int layer) const { return layer >= 0 && layer < 32 && (cullingMask >> layer & 1) != 0; }
     glm::mat4 ViewProjection(glm::ivec2 targetSize) const;
