@@ -124,6 +124,7 @@ bool Window::Pump(engine::World& world) {
     if (changes.exposed) lostPixels_ = true;
     if (changes.focused) world.SendFocus(*changes.focused);
     if (changes.paused) world.SendPause(*changes.paused);
+    if (changes.quit) world.SendQuit();
     return !changes.quit;
 }
 

@@ -16,6 +16,17 @@
 
 namespace {
 
+class HearsTheQuit : public engine::Component {
+    COMPONENT(HearsTheQuit, engine::Component)
+
+public:
+    int told = 0;
+
+protected:
+    void OnQuitting() override { ++told; }
+};
+DEFINE_COMPONENT(HearsTheQuit);
+
 TEST(Window, KeepsTheScreenSizeInDrawnPixels) {
     setenv("SDL_VIDEODRIVER", "offscreen", 0);  // a real window without a display
     engine::World world;
@@ -27,10 +38,12 @@ TEST(Window, KeepsTheScreenSizeInDrawnPixels) {
     EXPECT_EQ(engine::Input().screenSize, glm::ivec2(800, 450));
     EXPECT_EQ(window->pixelSize(), glm::ivec2(800, 450));
 
+    auto& listener = world.CreateObject("listener").Add<HearsTheQuit>();
     SDL_Event quit{};
     quit.type = SDL_QUIT;
     SDL_PushEvent(&quit);
     EXPECT_FALSE(window->Pump(world)) << "closing the window ends the frame loop";
+    EXPECT_EQ(listener.told, 1) << "and the world hears of it";
     engine::Input().screenSize = {1334, 750};
 }
 

@@ -129,6 +129,7 @@ void PostProcessChain::PostProcess(engine::RenderTexture* dest) {
     SetKeyword(m, "FOG_OFF", "FOG_ON");
     engine::Blit(*origin_->texture(), dest ? dest : engine::ScreenTarget(), &m, 0);
     if (blurred) engine::RenderTexture::ReleaseTemporary(std::move(blurred));
+    if (cameraSelf_) cameraSelf_->imageProcessed(*origin_, dest);
 }
 
 void PostProcessChainInternal::OnStart() {

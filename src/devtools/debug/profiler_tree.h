@@ -42,6 +42,8 @@ public:
     FIELDS(btn_reset, btn_close, builtinItems)
 
     void doClose() { object().SetActive(false); }
+    // Whether a panel's items are registered and still alive.
+    static bool inited() { return bool(itemsProvider_); }
 
 protected:
     void OnStart() override;

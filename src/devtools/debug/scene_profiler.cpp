@@ -199,6 +199,14 @@ float dumpUIs(engine::World& world, const std::vector<Graphics>& lists, engine::
     });
 }
 
+float dumpRenders(engine::World& world, const std::vector<Renderers>& lists, engine::RenderTexture& target,
+                  int times, std::vector<float>& results) {
+    return executeForRender(world, [&] {
+        return EachPass(lists, results,
+                        [&](auto& list) { return processRender(world, list, target, times); });
+    });
+}
+
 CanvasRebuildCheck& CanvasCheck() {
     static CanvasRebuildCheck check;
     return check;

@@ -29,6 +29,8 @@ float dumpUI(engine::World& world, const Graphics& graphics, engine::RenderTextu
 float dumpUIs(engine::World& world, const std::vector<Graphics>& lists, engine::RenderTexture& target,
               int times, std::vector<float>& results);
 float dumpRender(engine::World& world, const Renderers& renderers, engine::RenderTexture& target, int times);
+float dumpRenders(engine::World& world, const std::vector<Renderers>& lists, engine::RenderTexture& target,
+                  int times, std::vector<float>& results);
 
 // Runs `action` with every renderer disabled (for UI passes), then gives each its own state back.
 float executeForUI(engine::World& world, const std::function<float()>& action);

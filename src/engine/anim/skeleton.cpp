@@ -1,6 +1,7 @@
 #include "engine/anim/skeleton.h"
 
 #include "engine/render/sprite.h"
+#include "engine/scene/hierarchy_events.h"
 #include "engine/scene/log.h"
 #include "engine/scene/world.h"
 
@@ -294,6 +295,7 @@ void Skeleton::Refresh() {
     Evaluate();
     posing(pose_);
     Show();
+    TellHandlers<UIChangeHandler>(object(), [](UIChangeHandler& h) { h.OnDidApplyAnimationProperties(); });
 }
 
 std::shared_ptr<const Sprite> Skeleton::FindPicture(std::string_view name) {

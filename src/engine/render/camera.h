@@ -52,6 +52,9 @@ public:
     Signal<> beforeRender;
     // Raised once it has drawn.
     Signal<> afterRender;
+    // Raised by a screen effect that has turned the camera's picture (the
+    // source) into the final image (the destination; none: the screen).
+    Signal<RenderTexture&, RenderTexture*> imageProcessed;
 
     // Takes every setting of `other`, its target and its place and turn in the world.
     void CopyFrom(const Camera& other);

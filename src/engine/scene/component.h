@@ -7,6 +7,7 @@
 //   Update, LateUpdate   every frame while active and enabled
 //   OnDisable, OnDestroy
 //   OnFocus, OnPause     when the window gains or loses focus, or the game is paused
+//   OnQuitting once, when the game is about to close
 //
 // A component class declares itself with COMPONENT(Class, Base) and its fields
 // with FIELDS(...), and its source file adds DEFINE_COMPONENT(Class); it can
@@ -89,6 +90,7 @@ protected:
     virtual void OnDestroy() {}
     virtual void OnFocus(bool /*focused*/) {}
     virtual void OnPause(bool /*paused*/) {}
+    virtual void OnQuitting() {}
 
 private:
     friend class Object;

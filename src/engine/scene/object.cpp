@@ -143,6 +143,7 @@ void Object::SetParent(Object* parent, bool keepWorldPlacement) {
         PropagateActive(now);
     }
     TellHandlers<HierarchyHandler>(*this, [](HierarchyHandler& h) { h.OnTransformParentChanged(); });
+    TellHandlersBelow<UIChangeHandler>(*this, [](UIChangeHandler& h) { h.OnCanvasHierarchyChanged(); });
     for (Object* touched : {oldParent.get(), parent}) {
         if (touched)
             TellHandlers<HierarchyHandler>(*touched,

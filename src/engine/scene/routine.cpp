@@ -73,6 +73,7 @@ bool RoutineState::IsReady(const World& world) const {
             auto other = wait.other.lock();
             return !other || other->finished;
         }
+        case WaitCondition::Kind::EndOfFrame: return world.endOfFrame_ && clock.frame >= wait.frame;
     }
     return true;
 }
@@ -135,13 +136,20 @@ bool Routine::Awaiter::await_suspend(std::coroutine_handle<Routine::promise_type
     childState->handle.promise().state = childState;
     childState->awaited = true;
     state = childState;
+    parentState->wait.kind = WaitCondition::Kind::Routine;
+    parentState->wait.other = childState;
+    if (!parentState->owner) {  // stepped by hand: the holder steps the inner routine too
+        parentState->child = childState;
+        return true;
+    }
     World& world = parentState->owner->world();
     world.routines_.push_back(childState);
     parentState->child = childState;
     childState->Step();
-    if (childState->finished && !parentState->stopped) return false;  // ended in its first step: go on
-    parentState->wait.kind = WaitCondition::Kind::Routine;
-    parentState->wait.other = childState;
+    if (childState->finished && !parentState->stopped) {  // ended in its first step: go on
+        parentState->wait = {};
+        return false;
+    }
     return true;
 }
 
@@ -178,10 +186,39 @@ WaitAwaiter WaitFrames(int frames) {
     return MakeWait(WaitCondition::Kind::Frames, 0, clock.frame + std::max(frames, 1) - 1);
 }
 
+WaitAwaiter WaitEndOfFrame() {
+    const World& world = World::Current();
+    return MakeWait(WaitCondition::Kind::EndOfFrame, 0, world.clock().frame + (world.endOfFrame_ ? 1 : 0));
+}
+
 WaitAwaiter WaitUntil(std::function<bool()> ready) {
     auto awaiter = MakeWait(WaitCondition::Kind::Predicate, 0, World::Current().clock().frame);
     awaiter.condition.ready = std::move(ready);
     return awaiter;
+}
+
+SteppedRoutine::SteppedRoutine(Routine routine) {
+    auto handle = routine.Release();
+    if (!handle) return;
+    state_ = std::make_shared<RoutineState>();
+    state_->handle = handle;
+    state_->awaited = true;  // its exception goes to whoever steps it
+    handle.promise().state = state_;
+}
+
+void SteppedRoutine::Step() {
+    if (!state_) return;
+    if (!state_->error && !state_->finished) {
+        state_->child.reset();
+        state_->Step();
+    }
+    if (state_->error) std::rethrow_exception(state_->error);
+}
+
+std::optional<SteppedRoutine> SteppedRoutine::TakeInner() {
+    auto inner = state_ ? std::exchange(state_->child, {}).lock() : nullptr;
+    if (!inner) return std::nullopt;
+    return SteppedRoutine(std::move(inner));
 }
 
 }  // namespace engine

@@ -11,6 +11,8 @@
 //       }
 //   }
 //
+// WaitEndOfFrame resumes a routine after the frame has been drawn.
+//
 // A routine stops when it returns, when stopped by handle or all at once, or
 // when its owner is deactivated or destroyed; a routine may stop itself.
 // Pass arguments by value: a coroutine lambda must not capture.
@@ -19,6 +21,7 @@
 #include <exception>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <utility>
 
 namespace engine {
@@ -50,6 +53,7 @@ public:
 private:
     friend class World;
     friend struct RoutineState;
+    friend class SteppedRoutine;
     explicit Routine(Handle handle) : handle_(handle) {}
     Handle Release() { return std::exchange(handle_, {}); }
     Handle handle_;
@@ -74,10 +78,10 @@ private:
 
 // What a suspended routine waits for.
 struct WaitCondition {
-    enum class Kind { None, ScaledTime, RealTime, Frames, Predicate, Routine };
+    enum class Kind { None, ScaledTime, RealTime, Frames, Predicate, Routine, EndOfFrame };
     Kind kind = Kind::None;
     double until = 0;     // a time on the chosen clock
-    long long frame = 0;  // resume in the first frame after this one
+    long long frame = 0;  // resume in the first frame after this one (end of frame: at the end of this one)
     std::function<bool()> ready;
     std::weak_ptr<RoutineState> other;
 };
@@ -95,6 +99,8 @@ WaitAwaiter WaitReal(double realSeconds);
 WaitAwaiter NextFrame();
 WaitAwaiter WaitFrames(int frames);
 WaitAwaiter WaitUntil(std::function<bool()> ready);
+// After this frame's drawing; asked for during the end of a frame, after the next one's.
+WaitAwaiter WaitEndOfFrame();
 
 // An exception that ends the inner routine is thrown again in the outer one at
 // its co_await, as from a call, so a failed step never reads as done.
@@ -130,6 +136,30 @@ struct RoutineState {
     void Step();
     void Stop();
     bool IsReady(const World& world) const;
+};
+
+// A routine stepped by its holder instead of the world: each Step runs it to
+// its next wait, which the holder reads and honours as it sees fit. A routine
+// it awaits is not started but handed over by TakeInner, to be stepped the
+// same way. An exception from a step leaves Step, and again from every later
+// Step: a failed routine never reads as done.
+class SteppedRoutine {
+public:
+    explicit SteppedRoutine(Routine routine);
+    SteppedRoutine(SteppedRoutine&&) noexcept = default;
+    SteppedRoutine& operator=(SteppedRoutine&&) noexcept = default;
+
+    explicit operator bool() const { return state_ != nullptr; }
+    void Step();
+    bool done() const { return !state_ || (state_->finished && !state_->error); }
+    // What the last step stopped at; Kind::None before the first.
+    const WaitCondition& wait() const { return state_->wait; }
+    // The routine the last step began to await, once; empty when it awaits none.
+    std::optional<SteppedRoutine> TakeInner();
+
+private:
+    explicit SteppedRoutine(std::shared_ptr<RoutineState> state) : state_(std::move(state)) {}
+    std::shared_ptr<RoutineState> state_;
 };
 
 }  // namespace engine

@@ -198,12 +198,15 @@ void World::Step(double realSeconds) {
     inputPhase();
     RunStarts();
     RunUpdates(false);
-    RunRoutines();
+    RunRoutines(false);
     RunDelayed();
     RunUpdates(true);
     layoutPhase();
     RunDestruction();
     drawPhase();
+    endOfFrame_ = true;
+    RunRoutines(true);
+    endOfFrame_ = false;
 }
 
 void World::RunStarts() {
@@ -238,12 +241,13 @@ void World::RunUpdates(bool late) {
     }
 }
 
-void World::RunRoutines() {
+void World::RunRoutines(bool endOfFrame) {
     size_t count = routines_.size();
     bool ended = false;
     for (size_t i = 0; i < count; ++i) {
         auto state = routines_[i];
         if (state->finished || state->running) continue;
+        if (endOfFrame && state->wait.kind != WaitCondition::Kind::EndOfFrame) continue;
         if (state->IsReady(*this)) state->Step();
         ended = ended || state->finished;
     }
@@ -313,6 +317,14 @@ void World::SendFocus(bool focused) {
     for (size_t i = 0; i < count; ++i) {
         Component* c = live_[i];
         if (c && c->isActiveAndEnabled()) Guard(c->GetClass().name, [c, focused] { c->OnFocus(focused); });
+    }
+}
+
+void World::SendQuit() {
+    size_t count = live_.size();
+    for (size_t i = 0; i < count; ++i) {
+        Component* c = live_[i];
+        if (c && c->isActiveAndEnabled()) Guard(c->GetClass().name, [c] { c->OnQuitting(); });
     }
 }
 

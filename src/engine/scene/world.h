@@ -2,7 +2,7 @@
 // The world owns the scenes and their objects and runs the frame:
 //
 //   input, starts, updates, routines and delayed calls, late updates,
-//   destruction, drawing
+//   destruction, drawing, routines waiting for the end of the frame
 //
 // Engine systems (input, layout, drawing) join the frame through the phase
 // signals. An exception ends the one hook or routine that threw; it is logged
@@ -89,6 +89,7 @@ public:
 
     void SendFocus(bool focused);
     void SendPause(bool paused);
+    void SendQuit();
 
     // Runs `action`, logging an exception it throws as an error about `what`.
     static bool Guard(std::string_view what, const std::function<void()>& action);
@@ -116,7 +117,8 @@ private:
     void Unregister(Component& component);
     void RunStarts();
     void RunUpdates(bool late);
-    void RunRoutines();
+    // At the end of the frame only the routines that wait for it step, and those waiting for them.
+    void RunRoutines(bool endOfFrame);
     void RunDelayed();
     void RunDestruction();
     void DropScene(Scene& scene);
@@ -144,10 +146,12 @@ private:
     std::vector<std::unique_ptr<Object>> deadObjects_;
     std::vector<std::unique_ptr<Component>> deadComponents_;
     uint64_t nextOrder_ = 1;
+    bool endOfFrame_ = false;
     World* previous_ = nullptr;
 
     friend struct RoutineState;
     friend struct WaitAwaiter;
+    friend WaitAwaiter WaitEndOfFrame();
     friend struct Routine::Awaiter;
 };
 

@@ -2,6 +2,7 @@
 
 #include "engine/render/render_texture.h"
 #include "engine/render/stable_order.h"
+#include "engine/scene/hierarchy_events.h"
 #include "engine/scene/world.h"
 #include "engine/ui/canvas_scaler.h"
 
@@ -53,7 +54,14 @@ void Canvas::FitScreen() {
     r.SetLocalRotation(glm::quat(1, 0, 0, 0));
 }
 
-void Canvas::OnEnable() { FitScreen(); }
+void Canvas::OnEnable() {
+    FitScreen();
+    TellHandlersBelow<UIChangeHandler>(object(), [](UIChangeHandler& h) { h.OnCanvasHierarchyChanged(); });
+}
+
+void Canvas::OnDisable() {
+    TellHandlersBelow<UIChangeHandler>(object(), [](UIChangeHandler& h) { h.OnCanvasHierarchyChanged(); });
+}
 
 glm::mat4 Canvas::ViewProjection() const {
     if (camera && !camera->orthographic) return camera->ViewProjection(ScreenSize());

@@ -44,7 +44,9 @@ public:
     static std::vector<Canvas*> SortedCanvases(World& world);
 
 protected:
+    // The canvas's object and those below it hear when it is switched on or off.
     void OnEnable() override;
+    void OnDisable() override;
 };
 
 }  // namespace engine

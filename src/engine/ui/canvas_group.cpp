@@ -1,5 +1,6 @@
 #include "engine/ui/canvas_group.h"
 
+#include "engine/scene/hierarchy_events.h"
 #include "engine/scene/object.h"
 
 namespace engine {
@@ -18,6 +19,15 @@ void ForEachGroup(const Object& object, Visit visit) {
 }
 
 }  // namespace
+
+void CanvasGroup::LateUpdate() {
+    if (Now() != told_) Changed();
+}
+
+void CanvasGroup::Changed() {
+    told_ = Now();
+    TellHandlersBelow<UIChangeHandler>(object(), [](UIChangeHandler& h) { h.OnCanvasGroupChanged(); });
+}
 
 float CanvasGroup::AlphaOf(const Object& object) {
     float alpha = 1;

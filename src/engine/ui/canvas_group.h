@@ -21,6 +21,23 @@ public:
     static float AlphaOf(const Object& object);
     static bool InteractableOf(const Object& object);
     static bool BlocksRaycastsOf(const Object& object);
+
+protected:
+    // The group's object and those below it hear when it comes, goes, or
+    // changes a value (looked at after each frame's updates).
+    void OnEnable() override { Changed(); }
+    void OnDisable() override { Changed(); }
+    void LateUpdate() override;
+
+private:
+    void Changed();
+    struct Values {
+        float alpha;
+        bool interactable, blocksRaycasts, ignoreParentGroups;
+        bool operator==(const Values&) const = default;
+    };
+    Values Now() const { return {alpha, interactable, blocksRaycasts, ignoreParentGroups}; }
+    Values told_{};
 };
 
 }  // namespace engine

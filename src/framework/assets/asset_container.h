@@ -33,6 +33,8 @@ public:
     std::vector<AssetItem> assetBundleList;
     FIELDS(assetBundleList)
     std::vector<TypedAssetList> allTypesAsset;
+    std::vector<AssetPtr> assetList;
+    const std::vector<AssetPtr>& AssetList() const { return assetList; }
 
     // The first object of the type in the first list of that name.
     template <class T>

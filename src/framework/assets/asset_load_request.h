@@ -49,6 +49,7 @@ public:
     virtual void OnLoadFailed() {}
     virtual void Dispose() {}
     virtual void DoDoneAction() {}
+    virtual void RequestUnloadAssetbundle() {}
 
 protected:
     bool _isDone = false;
@@ -80,6 +81,7 @@ public:
     [[nodiscard]] engine::Connection CB(AssetBundleLoadCallback callback) {
         return _cb.Add(std::move(callback));
     }
+    const std::shared_ptr<const engine::BundleFile>& AB() const { return ab_; }
 
     std::shared_ptr<AssetBundleLoadAssetOperation> RequestLoad() override;
     void OnLoadSuccessful() override;

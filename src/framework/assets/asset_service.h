@@ -136,6 +136,7 @@ public:
     void UnloadAll();
     void UnloadAssetService();
     void UnloadAssetBundleManager();
+    void UnLoadAssetBundle(std::string_view bundlePath) { UnloadAssetBundle(bundlePath); }
 
     // ---- Inspection ----
     enum class Step { None, LoadingAssets, UnloadingUnused, LoadingScene };

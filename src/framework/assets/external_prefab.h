@@ -41,6 +41,7 @@ public:
     // The instance, loading it first when there is none; null while a load runs.
     engine::Object* instance();
     void CheckInstance();
+    void AddThisToQueue() { CheckInstance(); }
     // Makes a new instance even when one exists; the old one stays in the scene.
     void CheckInstanceAnyway() { LoadRuntimePrefab(); }
     void LoadPrefab();
@@ -54,6 +55,8 @@ public:
         if (auto name = SplitResourceName(AssetPathName))
             ResourceUtil::LoadAssetToReleaseList<T>(name->bundle, name->asset, std::move(callback), this);
     }
+    // Templates are previewed only in an editor, and the game has none.
+    void LoadEditorPrefab() {}
 
     static engine::Object* GetRootCanvas(engine::Object& object);
     static engine::Object& GetRootTrans(engine::Object& object);

@@ -37,6 +37,7 @@ void AssetChecker::Init() {
             }
         }
     }
+    _assemblyCrc = 0;
     _complete = true;
 }
 

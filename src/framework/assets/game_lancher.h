@@ -26,6 +26,7 @@ public:
     bool complete() const { return _complete; }
     int version() const { return _version; }
     uint64_t crc() const { return _crc; }
+    uint64_t GetAssemblyCRC() const { return _assemblyCrc; }
 
     // The version after the first "=" of the first line, and the second line
     // as a hexadecimal checksum; 0 for what cannot be read.
@@ -38,6 +39,7 @@ private:
     bool _complete = false;
     int _version = 0;
     uint64_t _crc = 0;
+    uint64_t _assemblyCrc = 0;
 };
 
 // Finds the component class the game starts with, once the asset check is

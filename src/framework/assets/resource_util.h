@@ -26,6 +26,14 @@ public:
         return Hold(service->LoadAsset<T>(bundlePath, assetName, std::move(callback), true), owner);
     }
     template <class T>
+    static std::shared_ptr<LoadedAsset> LoadAssetToReleaseListSync(std::string_view bundlePath,
+                                                                   std::string_view assetName,
+                                                                   IReleaseList* owner) {
+        IAssetService* service = Service(bundlePath, assetName);
+        if (!service) return nullptr;
+        return Hold(service->LoadAssetSync<T>(bundlePath, assetName, false), owner);
+    }
+    template <class T>
     static std::shared_ptr<const T> GetAsset(std::string_view bundlePath, std::string_view assetName) {
         auto asset = GetAssetByPathAndName(bundlePath, assetName);
         return asset ? asset->GetAsset<T>() : nullptr;

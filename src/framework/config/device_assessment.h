@@ -26,11 +26,13 @@ class DeviceAssessment {
 public:
     // A provider refills the table at once; null only forgets the provider.
     static void SetDevicesInfoProvider(std::shared_ptr<IDevicesInfoProvider> provider);
+    static const std::shared_ptr<IDevicesInfoProvider>& DevicesInfoProvider() { return provider_; }
     static const std::vector<GraphicDeviceInfo>& Devices() { return _allDevicesLst; }
 
     // The level of the first entry whose first two names both occur in
     // `deviceName`; 2 and false when none does.
     static bool TryGetPrePerformancePowerByName(std::string_view deviceName, int& ppLvl);
+    static EDevicePower CheckPerformancePower() { return EDevicePower::EDP_Middle; }
     // The number of the first "API-<digits>" in the text, or -1.
     static int GetApiLvl(std::string_view operatingSystem);
 

@@ -83,10 +83,10 @@ void GraphicsSettingPerformer::StartResolutionChange(int width, int height, bool
 
 engine::Routine GraphicsSettingPerformer::ChangeResolution(GraphicsDevice device, int width, int height,
                                                            bool fullScreen) {
-    co_await engine::NextFrame();
+    co_await engine::WaitEndOfFrame();
     if (device.setCamerasEnabled) device.setCamerasEnabled(false);
     if (device.setScreenResolution) device.setScreenResolution(width, height, fullScreen);
-    co_await engine::NextFrame();
+    co_await engine::WaitEndOfFrame();
     if (device.setCamerasEnabled) device.setCamerasEnabled(true);
 }
 

@@ -34,6 +34,7 @@ public:
     // Registers itself as the performer that graphic-level behaviours ask.
     explicit GraphicsSettingPerformer(GraphicsDevice device = {});
 
+    EDevicePower DevicePower() const { return _devicePower; }
     bool RawResolution() const { return _bRawResolution; }
     int ScreenHeightLimit() const;
     int maximumShaderLod() const { return shaderLod_; }

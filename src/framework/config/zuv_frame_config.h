@@ -33,11 +33,15 @@ public:
 
     virtual int BaseVersionSpliter() const { return 100000; }
     virtual int ScreenDesignHeight() const { return 750; }
+    virtual std::string FXMaterialPath() const { return "Assets/Art/FX/AutoMaterial/"; }
     virtual std::string AppName() const { return "ZuvFrame_App"; }
+    virtual std::string BuildName() const { return {}; }
     // The temporary cache folder followed by "/", worked out once and then kept.
     virtual const std::string& AppStoragePath() const;
     virtual std::string AssetBundlesFolder() const { return "AssetBundles"; }
     virtual std::string LogFilePath() const;
+    virtual bool ForceLoadfromAssetBundlesInEditor() const { return false; }
+    virtual bool EnableLogQueue() const { return false; }
     virtual std::string EditorAssetBundleFileRelativePath() const;
     virtual int ShaderLOD_High() const { return 800; }
     virtual int ShaderLOD_Middle() const { return 500; }

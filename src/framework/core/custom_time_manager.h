@@ -14,6 +14,7 @@ public:
     float Scale() const { return _scale; }
     // Clamped to [0, 3]; at or below 0.001 the manager counts as paused.
     void SetScale(float value);
+    float DeltaTime() const { return _deltaTime; }
     bool IsPaused() const { return _isPaused; }
     bool IsFading() const { return _isFading; }
     bool WillPause() const { return _willPause; }

@@ -35,9 +35,17 @@ public:
     static void SendShareFile(const std::string& filePath);
 
     // Not offered by this device.
+    static void InitNativeNotification() {}
+    static void OpenReview(const std::string& /*url*/, bool /*inApp*/) {}
+    static int GetIosSystemVersion() { return 0; }
+    static int TestOpenReview() { return -1; }
+    static void SaveInKeyChain(const std::string& /*service*/, const std::string& /*keyName*/,
+                               const std::string& /*keyText*/, const std::string& /*valueName*/,
+                               const std::string& /*valueText*/) {}
     static std::string GetValueFromKeChain(const std::string& /*service*/, const std::string& /*key*/) {
         return {};
     }
+    static void DeleteKeyChainData(const std::string& /*service*/) {}
 };
 
 }  // namespace framework

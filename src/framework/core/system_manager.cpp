@@ -234,7 +234,7 @@ engine::Routine SystemManager::ChangeResolution(int width) {
     } else {
         width = rawWidth_;
     }
-    co_await engine::NextFrame();
+    co_await engine::WaitEndOfFrame();
     // No camera draws into a screen that is changing size.
     std::vector<engine::Ref<engine::Camera>> cameras;
     for (engine::Camera* camera : engine::Camera::SortedCameras(world())) {
@@ -242,7 +242,7 @@ engine::Routine SystemManager::ChangeResolution(int width) {
         camera->SetEnabled(false);
     }
     if (ScreenResolutionSetter) ScreenResolutionSetter(width, height, true);
-    co_await engine::NextFrame();
+    co_await engine::WaitEndOfFrame();
     for (auto& camera : cameras) {
         if (camera) camera->SetEnabled(true);
     }

@@ -132,6 +132,7 @@ public:
     // cameras are off for the frame of the change. Nothing happens when the
     // screen is that wide already or no resolution setter is connected.
     void SetResolution(int width);
+    void SetRawResolution() { SetResolution(rawWidth_); }
     // Connected by the program: sets the screen to width x height, full screen or not.
     static inline std::function<void(int width, int height, bool fullScreen)> ScreenResolutionSetter;
 

@@ -17,6 +17,8 @@ class TimeUtil {
 public:
     // 1970-01-01 00:00:00 plus the zone's offset: the date-time of Unix time 0.
     static DateTime Date1970();
+    static int TimeZoneSeconds() { return ms_time_zone_second; }
+    static void SetTimeZoneSeconds(int seconds) { ms_time_zone_second = seconds; }
 
     static DateTime GetDataTimeByTimestamp(int64_t timestamp);
     // "2024:05:01 13:45:00"; nothing when the text holds no such date-time.

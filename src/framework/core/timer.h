@@ -25,6 +25,8 @@ public:
     void StartTimer() { bTimerIsActive = true; }
     void StopTimer() { bTimerIsActive = false; }
     void ResetTimer();
+    bool IsTimerRunning() const { return bTimerIsActive; }
+    float GetCurrentTime() const { return fCountDownTime; }
     // The countdown as "00.00".
     std::string GetCurrentTimeString() const;
 

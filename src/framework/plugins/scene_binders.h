@@ -159,7 +159,9 @@ public:
     static const std::vector<std::string>& NameSpaces();
     const ClassInfo* GetDataType() const;
     const ClassInfo* GetCmdType() const;
+    const ClassInfo* DataType() const { return _dataType; }
     void SetDataType(const ClassInfo* type);
+    const ClassInfo* CmdType() const { return _cmdType; }
     void SetCmdType(const ClassInfo* type);
 
     IObservableModel* Model() const { return _BindingModel.get(); }

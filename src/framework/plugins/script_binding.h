@@ -19,6 +19,10 @@
 #include <string>
 #include <vector>
 
+namespace engine {
+class RenderTexture;
+}
+
 namespace framework::plugins {
 
 // What a script host receives. Every operation does nothing unless the host overrides it.
@@ -49,6 +53,7 @@ public:
     virtual void OnSceneLoaded() {}
     virtual void OnApplicationFocus(bool) {}
     virtual void OnApplicationPause(bool) {}
+    virtual void OnApplicationQuit() {}
     // The further events that notifiers forward (script_notifiers.h).
     virtual void FixedUpdate() {}
     virtual void OnAnimatorStateEnter(engine::Component& /*dispatcher*/, int /*stateHash*/, float /*speed*/) {
@@ -81,10 +86,14 @@ public:
     virtual void OnPostRender() {}
     virtual void OnPreCull() {}
     virtual void OnPreRender() {}
+    virtual void OnRenderImage(engine::RenderTexture& /*source*/, engine::RenderTexture* /*destination*/) {}
     virtual void OnRenderObject() {}
     virtual void OnWillRenderObject() {}
     virtual void OnBecameInvisible() {}
     virtual void OnBecameVisible() {}
+    virtual void OnCanvasGroupChanged() {}
+    virtual void OnCanvasHierarchyChanged() {}
+    virtual void OnDidApplyAnimationProperties() {}
     virtual void OnRectTransformDimensionsChange() {}
 };
 
@@ -108,6 +117,7 @@ public:
 
     // The proxy, made by the factory on first use; none while there is no factory.
     IScriptBehaviourProxy* proxy();
+    int ReleaseFrame() const { return 0; }
 
     void OnPooledAlloc(engine::Component* spawner) {
         Forward([&](auto& p) { p.OnPooledAlloc(spawner); });
@@ -187,6 +197,9 @@ protected:
     }
     void OnPause(bool paused) override {
         Forward([&](auto& p) { p.OnApplicationPause(paused); });
+    }
+    void OnQuitting() override {
+        Forward([](auto& p) { p.OnApplicationQuit(); });
     }
 };
 

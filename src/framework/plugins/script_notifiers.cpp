@@ -187,6 +187,10 @@ void RenderNotifier::Watch() {
             }));
             watched_.push_back(
                 camera->afterRender.Connect([this] { Forward([](auto& p) { p.OnPostRender(); }); }));
+            watched_.push_back(camera->imageProcessed.Connect(
+                [this](engine::RenderTexture& source, engine::RenderTexture* destination) {
+                    Forward([&](auto& p) { p.OnRenderImage(source, destination); });
+                }));
         } else if (!own) {
             engine::Ref<engine::Camera> seer(camera);
             auto sees = [this, seer] { return seer && seer->Sees(object().layer()); };

@@ -1,8 +1,10 @@
 #pragma once
 // The notifiers for the engine events beyond the frame steps and the pointer:
-// a fixed step, animator states, keyboard navigation, the
-// mouse over scene objects, 2D contacts, changes of the tree and of a
-// rectangle, drawing and visibility. Each forwards to its binder's proxy.
+// a fixed step, animator states, keyboard navigation, the mouse over scene
+// objects, 2D contacts, changes of the tree and of the UI around an object,
+// drawing, screen effects and visibility. Each forwards to its binder's proxy.
+// The engine is flat: it has no 3D contacts, character controllers, joints or
+// particle collisions, and so no notifiers for them.
 
 #include "engine/anim/animator.h"
 #include "engine/input/pointer_event.h"
@@ -63,6 +65,12 @@ public:
     static int StringToHash(std::string_view text);
     static std::string FullPath(std::string_view stateName) { return "Base Layer." + std::string(stateName); }
 
+    const std::string& GetAction() const { return action; }
+    int GetActionHash() const { return StringToHash(action); }
+    int GetParamInt() const { return paramInt; }
+    float GetParamFloat() const { return paramFloat; }
+    const std::string& GetParamString() const { return paramString; }
+    int GetParamStringHash() const { return StringToHash(paramString); }
     // The state last entered or left.
     const engine::AnimatorState& currentStateInfo() const { return currentStateInfo_; }
 
@@ -183,18 +191,31 @@ public:
     }
 };
 
-// Of the UI's own changes the engine reports the rectangle's size.
-class UIBehaviourNotifier : public EventNotifier, public engine::RectChangeHandler {
+// The UI around the object: canvas groups, the canvases above it, values an
+// animation sets, and the rectangle's size.
+class UIBehaviourNotifier : public EventNotifier,
+                            public engine::UIChangeHandler,
+                            public engine::RectChangeHandler {
     COMPONENT(UIBehaviourNotifier, EventNotifier)
 
 public:
+    void OnCanvasGroupChanged() override {
+        Forward([](auto& p) { p.OnCanvasGroupChanged(); });
+    }
+    void OnCanvasHierarchyChanged() override {
+        Forward([](auto& p) { p.OnCanvasHierarchyChanged(); });
+    }
+    void OnDidApplyAnimationProperties() override {
+        Forward([](auto& p) { p.OnDidApplyAnimationProperties(); });
+    }
     void OnRectTransformDimensionsChange() override {
         Forward([](auto& p) { p.OnRectTransformDimensionsChange(); });
     }
 };
 
-// Drawing: on a camera, before it culls and draws and after it has drawn;
-// on anything else, before and after each camera that sees its layer draws.
+// Drawing: on a camera, before it culls and draws, after it has drawn, and
+// when a screen effect makes its final image; on anything else, before and
+// after each camera that sees its layer draws.
 class RenderNotifier : public EventNotifier {
     COMPONENT(RenderNotifier, EventNotifier)
 

@@ -27,6 +27,7 @@ public:
     FIELDS(topColor, bottomColor)
 
     engine::Color TopColor() const { return topColor; }
+    engine::Color BottomColor() const { return bottomColor; }
     void SetTopColor(engine::Color color);
     void SetBottomColor(engine::Color color);
 

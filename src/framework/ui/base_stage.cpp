@@ -80,7 +80,7 @@ engine::Routine BaseStage::LoadStage() {
     InitCameraCanvas();
     co_await buildWorld();
     if (!self) co_return;
-    co_await engine::NextFrame();
+    co_await engine::WaitEndOfFrame();
     if (!self) co_return;
     co_await buildUI();
     if (!self) co_return;

@@ -34,6 +34,7 @@ public:
     engine::Object* UIList() const { return uiList_.get(); }
     engine::Object* PopList() const { return popList_.get(); }
     engine::Object* StageScene() const { return stageScene_.get(); }
+    PopLayoutStackMgr* popOpener() const { return popOpener_.get(); }
 
     // IStage
     bool Stage_Loaded() const override { return stageLoaded_; }
@@ -64,6 +65,12 @@ public:
                                           const PanelDescriptor* panelDesc, bool mode, bool isNeedBlur,
                                           bool isNeedAlpha, bool hideWhenNewDialog);
 
+    // Loads an asset into the stage's release list; the load is always cacheable.
+    template <class T>
+    std::shared_ptr<LoadedAsset> LoadAssetToStage(std::string_view bundlePath, std::string_view assetName,
+                                                  AssetLoadCallback<T> callback, bool /*cache*/ = true) {
+        return ResourceUtil::LoadAssetToReleaseList<T>(bundlePath, assetName, std::move(callback), this);
+    }
     // Takes the asset off the stage's list and gives its reference back.
     void releaseAssetFromStage(const std::shared_ptr<LoadedAsset>& asset);
     void ReleaseBundleFromStage(std::string_view bundlePath);

@@ -19,6 +19,7 @@ class ZuvCameraManager : public ServiceBehaviour {
 public:
     ZuvCameraController* CameraController() const { return currentCamCtrl_.get(); }
     engine::Camera* UICamera() const { return uiCamera_.get(); }
+    void SetUICamera(engine::Camera* camera) { uiCamera_.Reset(camera); }
 
     // Takes the first camera among the children of `camParent` as the scene
     // camera and its parent as the controllers' object.

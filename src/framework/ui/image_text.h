@@ -27,6 +27,7 @@ public:
 
     // Shows another text from the next frame on.
     void SetValue(std::string text);
+    void MarkRefresh() { bRefresh = true; }
     std::shared_ptr<const engine::Sprite> GetSpriteWithChar(char32_t character) const;
 
 protected:

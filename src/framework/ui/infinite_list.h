@@ -48,6 +48,7 @@ public:
     // Replaces the data and rebuilds the items from the top.
     void Data(std::vector<std::any> data);
     // Replaces the data only; nothing is bound again.
+    void UpdateData(std::vector<std::any> data) { m_Datas = std::move(data); }
     void RefreshItemUI();
     // After entries were appended: resizes the content and binds the hidden
     // items to the entries from `startIndex` on.
@@ -57,6 +58,7 @@ public:
     void Clear();
 
     const std::vector<engine::Ref<engine::Object>>& GetListItemGroup() const { return m_InstantiateItems; }
+    const std::vector<std::any>& Datas() const { return m_Datas; }
     engine::Object* ContentGo();
     ListDirection direction() const { return direction_; }
 
@@ -66,6 +68,7 @@ public:
     int PageScale() const;
     glm::ivec2 InstantiateSize();
     int InstantiateCount();
+    int PageCount() const { return int(m_Page.x) * int(m_Page.y); }
     // The distance from one line to the next.
     float LinePitch() const;
     // How far back the first line of items may go: one pitch per line beyond a page.

@@ -31,6 +31,8 @@ public:
     engine::Object* Content();
     engine::Object* ViewPort();
     engine::ScrollRect* scrollRect();
+    bool isVertical() const { return isVertical_; }
+    void SetVertical(bool vertical) { isVertical_ = vertical; }
 
     // Replaces every item. The items replaced are detached, and destroyed when
     // the previous call asked for that.
@@ -53,6 +55,9 @@ public:
     // (horizontal) starts the viewport, as far as the content reaches.
     void ScrollItemToViewPort(int itemIndex, int itemsPerRow);
 
+    // Switch the content's grid layout off or on, when there is one.
+    void DisableGridLayout() { SetGridEnabled(false); }
+    void EnableGridLayout() { SetGridEnabled(true); }
     void DisableScroll() { SetScrollEnabled(false); }
     void EnableScroll() { SetScrollEnabled(true); }
 
@@ -62,6 +67,9 @@ protected:
 private:
     void Init();
     engine::GridLayout* Grid();
+    void SetGridEnabled(bool enabled) {
+        if (engine::GridLayout* grid = Grid()) grid->SetEnabled(enabled);
+    }
     // Parents one item under the content and lets it pass drags to the scroll rect.
     void Adopt(engine::Object& item, engine::Object& content);
     // Cells that fit across an axis of the content (1 when fewer than two fit).

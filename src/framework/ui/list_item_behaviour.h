@@ -43,7 +43,12 @@ public:
     engine::ScrollRect* ScrollRect() const { return scrollRect_.get(); }
     void SetScrollRect(engine::ScrollRect* scrollRect) { scrollRect_.Reset(scrollRect); }
     // Another item whose drag callbacks also hear this item's drags.
+    void SetScrollBG(engine::Object* relay) { content_.Reset(relay); }
     engine::Object* Content() const { return content_.get(); }
+
+    bool isPointerDown() const { return isPointerDown_; }
+    bool isOutLimit() const { return isOutLimit_; }
+    float pointerDownTimePassed() const { return pointerDownTimePassed_; }
 
     void OnPointerEnter(engine::PointerEvent& event) override;
     void OnPointerDown(engine::PointerEvent& event) override;

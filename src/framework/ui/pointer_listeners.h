@@ -164,6 +164,11 @@ void ClearEventCallBack(engine::Object* object) {
     if (T* listener = object ? object->Get<T>() : nullptr) listener->RemoveEventALLCBF();
 }
 
+template <class T>
+void SetEnableEventListener(engine::Object* object, bool enabled) {
+    if (T* listener = object ? object->Get<T>() : nullptr) listener->SetEnabled(enabled);
+}
+
 // Destroys every listener of any kind on the object at once.
 void ClearAllEventListener(engine::Object* object);
 

@@ -286,6 +286,7 @@ void PopLayout::OnZOrderChanged(bool isTop) {
 // ---- AnimatedPopLayout ----
 
 void AnimatedPopLayout::dispose(bool /*needAnim*/) {
+    if (auto run = std::exchange(disposeAnimateDelegate_, {})) run();
     if (DisposeDelay > 0 && Holder()) {
         if (!prefab_GameObject || !prefab_GameObject->activeInHierarchy()) return;
         if (isAlphaMask) AlphaBackGroundUtil::AlphaMaskDisposeAct(this);

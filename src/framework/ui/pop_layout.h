@@ -140,10 +140,12 @@ class AnimatedPopLayout : public PopLayout {
 public:
     using PopLayout::PopLayout;
     float DisposeDelay = 0;
+    void SetDisposeAnimateDelegate(std::function<void()> d) { disposeAnimateDelegate_ = std::move(d); }
     void dispose(bool needAnim) override;
     void DisposeImmediate() { PopLayout::dispose(true); }
 
 private:
+    std::function<void()> disposeAnimateDelegate_;
 };
 
 // On a pop's content: how the content finds its pop.

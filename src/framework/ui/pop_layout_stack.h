@@ -33,8 +33,10 @@ public:
             std::move(callback));
     }
 
+    bool DelayShow() const { return delayShow_; }
     void SetDelayShow(bool delay);
     bool IsShowing() const { return showing_; }
+    size_t StackCount() const { return queue_.size(); }
     void Clear();
     void DoCallback();
 

@@ -49,6 +49,8 @@ public:
 
     static PressBehaviour& Get(engine::Object& object);
     static void Remove(engine::Object& object);
+    // Whether the device reports how hard a touch presses.
+    static bool CheckIsTouchPressureSupported() { return false; }
 
     void Init(Callback callback, float pressTime, float pressPower);
     bool ready() const { return _isPressConditionReady; }

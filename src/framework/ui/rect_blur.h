@@ -35,6 +35,7 @@ public:
     // seconds, or until stopped when `duration` is 0 or less.
     void StartUpdateBlur(float duration, float interval);
     // Re-blurs after this frame's updates.
+    void UpdateBlurLate() { updateFlag_ = true; }
     bool updating() const { return routine_.IsRunning(); }
 
 protected:

@@ -76,6 +76,7 @@ public:
     void SetupiPad();
     // Gives the scaler the kept match value back and the root no offsets.
     void RestoreSetup();
+    void SetupiPhoneX() {}
     static float matchWidthOrHeight();
 
 protected:

@@ -17,6 +17,7 @@ float Aspect() {
 }  // namespace
 
 float ZuvScreenUIScaler::widthRatio() { return ratio; }
+void ZuvScreenUIScaler::SetWidthRatio(float value) { ratio = value; }
 
 bool ZuvScreenUIScaler::NeedScale() {
     glm::ivec2 screen = engine::Input().screenSize;

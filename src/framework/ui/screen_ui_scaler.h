@@ -14,6 +14,7 @@ public:
     static constexpr float _referenceHeight = 750;
 
     static float widthRatio();
+    static void SetWidthRatio(float ratio);
     // True (and the width ratio updated) for a screen squarer than 1.6 : 1.
     static bool NeedScale();
     // 0 for the 16:9 shape, 1 for 4:3.

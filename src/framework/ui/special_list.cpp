@@ -87,7 +87,7 @@ void SpecialList::SetItem(const std::vector<engine::Object*>& list, int offset) 
 
 void SpecialList::OnDrag(engine::PointerEvent& event) {
     if (!isCanSroll || SlotCount() <= 2) return;
-    float d = event.delta.x;
+    float d = event.delta.x * _screenScalerFactor;
     glm::vec3 first = SlotPosition(0);
     float lastX = SlotPosition(SlotCount() - 1).x;
     for (auto& item : items) {

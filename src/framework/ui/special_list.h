@@ -30,11 +30,14 @@ public:
     void SetItem(const std::vector<engine::Object*>& items, int offset);
     void DisableScroll() { isCanSroll = false; }
     void EnableScroll() { isCanSroll = true; }
+    float ScreenScalerFactor() const { return _screenScalerFactor; }
+    void SetScreenScalerFactor(float factor) { _screenScalerFactor = factor; }
     engine::Object* content() const { return _content.get(); }
 
     // The look at a horizontal position of the item parent's space.
     float DepthAt(float x) const;
     float ScaleAt(float x) const;
+    int StopMiddleIndex() const { return StopMiddleIndex_; }
 
 protected:
     void OnCreate() override;
@@ -53,6 +56,7 @@ private:
     void Snap();
     void SnapFinished();
 
+    float _screenScalerFactor = 1;
     engine::Ref<engine::Object> _content;
     engine::Ref<engine::Object> _posContent;
     std::vector<engine::Ref<engine::Object>> _posList;

@@ -34,9 +34,11 @@ public:
     void Init(std::shared_ptr<const engine::Template> itemTemplate, ItemCallback fill, PageCallback pageIn,
               PageCallback pageOut, PageCallback inTheView, PageCallback outOfView);
     void SetPageIndex(int index) { _pageIndex = index; }
+    int GetPageIndex() const { return _pageIndex; }
     void SetPageItemsCount(int count);
     int GetPageItemsCount() const { return _itemCount; }
     engine::Routine UpdateAllItems();
+    std::vector<engine::Ref<engine::Object>> GetPageItemGos() const { return _itemGoList; }
     engine::Object* GetItemGo(int index) const;
     int GetItemIndex(const engine::Object& item) const;
     void PageIn() { Tell(_onPageInFunc); }

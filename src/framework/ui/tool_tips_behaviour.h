@@ -49,6 +49,7 @@ public:
     // Seconds a tip that closes by itself stays up.
     static constexpr float kAutoCloseSeconds = 2.6f;
 
+    engine::Tooltip* ToolTip() const { return toolTip_.get(); }
     void SetToolTip(engine::Tooltip* tooltip) { toolTip_.Reset(tooltip); }
     bool tipsEnabled() const { return _tipsEnable; }
 

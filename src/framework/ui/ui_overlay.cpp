@@ -23,7 +23,7 @@ void UIOverlay::SetTopCanvas(engine::Canvas* canvas) {
     topCanvas_.Reset(canvas);
     if (!canvas) return;
     engine::Object* child = canvas->object().Find("ImageTips");
-    if (child && UiHooks::addImageTips) UiHooks::addImageTips(*child);
+    if (child && UiHooks::addImageTips) imageTips_.Reset(UiHooks::addImageTips(*child));
 }
 
 engine::Tooltip* UIOverlay::SimpleTips() {

@@ -28,6 +28,7 @@ public:
         simpleTips_.Reset(tips);
         loading_ = false;
     }
+    engine::Component* IamgeTips() const { return imageTips_.get(); }
 
     // How long a tip stays up when its caller has no reason to differ.
     static constexpr float kTipSeconds = 2.6f;
@@ -65,6 +66,7 @@ private:
 
     engine::Ref<engine::Canvas> topCanvas_;
     engine::Ref<engine::Tooltip> simpleTips_;
+    engine::Ref<engine::Component> imageTips_;
     bool loading_ = false;
 };
 

@@ -43,6 +43,12 @@ public:
     // Starts the loading; with an empty path or name the panel has no content
     // but still runs its hooks and reports Loaded.
     virtual void LoadPanel(std::string_view resPath, std::string_view resName);
+    // Loads an asset whose one reference the panel gives back when it goes.
+    template <class T>
+    std::shared_ptr<LoadedAsset> LoadAssetToPanel(std::string_view bundlePath, std::string_view assetName,
+                                                  AssetLoadCallback<T> callback) {
+        return ResourceUtil::LoadAssetToReleaseList<T>(bundlePath, assetName, std::move(callback), this);
+    }
     [[nodiscard]] engine::Connection AddLoadedNotify(LoadedNotify notify);
 
     // Hide and Show act only once the content exists.

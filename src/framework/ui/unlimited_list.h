@@ -66,6 +66,7 @@ public:
     UnlimitedItem* GetLastItem() const;
 
     engine::Object* ContentGo() const { return content_.get(); }
+    float ViewSize() const { return _viewSize; }
     float ContentSize() const { return _contentSize; }
     float ContentPositon() const;
     void SetContentPositon(float position);

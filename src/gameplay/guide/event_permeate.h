@@ -29,6 +29,8 @@ public:
     // Ends the step: the target back to its size, the done flag, the overlay hidden, the callback.
     void OnFinish();
 
+    bool isCanTouch() const { return isCanTouch_; }
+
     void OnPointerDown(engine::PointerEvent& event) override;
     void OnPointerUp(engine::PointerEvent& event) override;
     void OnPointerClick(engine::PointerEvent& event) override;

@@ -87,6 +87,7 @@ public:
 
     void OnTryAgainBtn();
     void OnCloseBtn();
+    void OnLeaderboardBtn() {}
     void OnShareBtn();
 
 protected:

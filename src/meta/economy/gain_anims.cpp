@@ -149,13 +149,22 @@ std::string_view AddInfiniteEnergyAnim::RequestEvent() const {
 }
 std::string_view AddPropAnim::RequestEvent() const { return GameEvent::Request_Add_Prop_Anim; }
 
-void AddCoinAnim::Go(float x, float y, float z) { Launch({x, y, z}); }
+// A flight notes the total it brings the counter to when it sets off, but
+// lands with the total of that moment: a purchase during the flight must not
+// be undone on the counter.
+void AddCoinAnim::Go(float x, float y, float z) {
+    targetCoinCount = playerdata::UserDataMgr::Instance().GetUserCoin();
+    Launch({x, y, z});
+}
 
 void AddCoinAnim::Landed() {
     ExecHandlers(GameEvent::Coin_Update_UI, playerdata::UserDataMgr::Instance().GetUserCoin());
 }
 
-void AddDiamondAnim::Go(float x, float y, float z) { Launch({x, y, z}); }
+void AddDiamondAnim::Go(float x, float y, float z) {
+    targetDiamondCount = playerdata::UserDataMgr::Instance().GetUserDiamond();
+    Launch({x, y, z});
+}
 
 void AddDiamondAnim::Landed() {
     ExecHandlers(GameEvent::Diamond_Update_UI, playerdata::UserDataMgr::Instance().GetUserDiamond());

@@ -85,6 +85,7 @@ class AddCoinAnim : public GainAnim {
 public:
     engine::Ref<engine::Object> skeletonAnim, coinsRoot;
     FIELDS(skeletonAnim, coinsRoot)
+    int targetCoinCount = -1;
 
     void Go(float x, float y, float z);
 
@@ -104,6 +105,7 @@ class AddDiamondAnim : public GainAnim {
 public:
     engine::Ref<engine::Object> skeletonAnim, diamondRoot;
     FIELDS(skeletonAnim, diamondRoot)
+    int targetDiamondCount = -1;
 
     void Go(float x, float y, float z);
 

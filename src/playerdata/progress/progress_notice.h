@@ -32,6 +32,7 @@ struct ProgressItem {
     virtual std::string GetKeyString() const = 0;
     int GetCurCount() const;
     void SetCurCount(int count) const;
+    void AddCurCount(int addCount) const { SetCurCount(GetCurCount() + addCount); }
     bool GetIsGotReward() const;
     void SetIsGotReward(bool v) const;
 

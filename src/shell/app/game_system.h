@@ -42,6 +42,7 @@ public:
     using ConfigRequest = std::function<void(std::function<void(ConfigAnswer)> done)>;
     static inline ConfigRequest requestConfig;
 
+    framework::GameContext* gameContext() const { return gameContext_.get(); }
     engine::Object* root() const { return root_.get(); }
 
     void OnGotServerConfigSuc();

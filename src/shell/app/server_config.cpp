@@ -1,10 +1,12 @@
 #include "shell/app/server_config.h"
 
+#include "framework/core/zuv_application.h"
 #include "playerdata/data/game_util.h"
 #include "playerdata/data/user_defaults.h"
 
 #include <algorithm>
 #include <cctype>
+#include <filesystem>
 #include <optional>
 #include <span>
 #include <unordered_map>
@@ -147,6 +149,13 @@ const std::unordered_map<std::string_view, Apply>& Keys() {
     return keys;
 }
 
+std::string StorageFolder(std::string_view name) {
+    std::string path = framework::ZuvApplication::StoragePath() + std::string(name) + "/";
+    std::error_code ignored;
+    std::filesystem::create_directories(path, ignored);
+    return path;
+}
+
 }  // namespace
 
 void ServerConfigValues::ParseServerConfig(std::string_view configStr) {
@@ -157,5 +166,8 @@ void ServerConfigValues::ParseServerConfig(std::string_view configStr) {
         if (found != Keys().end()) found->second(*this, parts);
     }
 }
+
+std::string User::HeadStoragePath() { return StorageFolder("head"); }
+std::string User::RankStoragePath() { return StorageFolder("rank"); }
 
 }  // namespace shell

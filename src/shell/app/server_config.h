@@ -61,6 +61,16 @@ struct Build {
     static constexpr int Version = 314;
     // The store-review mode: never on in this game.
     static constexpr bool IsInConfirm() { return false; }
+    static constexpr float Pop_Alpha_Mask_Depth = 0.68f;
+    static constexpr float Double_Tap_Interval = 0.2f;
+};
+
+// The game's writable folders below the framework's storage path; each is
+// made when first asked for.
+struct User {
+    static std::string HeadStoragePath();
+    static std::string RankStoragePath();
+    static int getTotalLevelCount() { return 8; }
 };
 
 }  // namespace shell

@@ -29,6 +29,14 @@ void UIImageAlphaEffect::OnStart() {
 
 void UIImageAlphaEffect::OnDestroy() { nodeTime_->StopAllActions(); }
 
+void UIImageAlphaEffect::StartFade(float time, int to, int from) {
+    _from = from;
+    _to = to;
+    _time = time;
+    isExuteInPrefab = false;
+    RunFade();
+}
+
 void UIImageAlphaEffect::RunFade() {
     nodeTime_->StopAllActions();
     auto fade =

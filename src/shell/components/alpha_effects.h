@@ -24,6 +24,8 @@ public:
     bool isExuteInPrefab = true;  // run once by itself on the first start
     FIELDS(_time, _from, _to, isExuteInPrefab)
 
+    // Fades toward `to` from the current opacity now; `from` takes effect at the next enabling.
+    void StartFade(float time, int to, int from);
     uint8_t opacity() const { return nodeTime_->Opacity(); }
 
 protected:

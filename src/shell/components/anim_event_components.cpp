@@ -1,6 +1,7 @@
 #include "shell/components/anim_event_components.h"
 
 #include "engine/audio/audio_clip.h"
+#include "engine/scene/template.h"
 #include "engine/scene/world.h"
 #include "framework/plugins/audio_components.h"
 
@@ -92,6 +93,20 @@ void AnimEventReciver::RegistAnimationEvent(std::string_view stateName, std::str
     engine::ClipEvent call;
     call.name = std::string(functionName);
     skeleton->AddClipEvent(stateName, std::move(call));
+}
+
+engine::Object* AnimEventReciver::PlayEffect(const AnimEventArgs& args) {
+    auto source = std::dynamic_pointer_cast<const engine::Template>(args.object);
+    if (!source || !IsPlayEffect) return nullptr;
+    engine::Object& effect = world().Instantiate(*source);
+    effect.transform().SetPosition(object().transform().position());
+    effect.transform().SetRotation(object().transform().rotation());
+    if (args.integer == 0) {
+        effect.SetParent(&object(), true);
+        effect.transform().SetLocalScale(1);
+    }
+    world().Destroy(effect, kEffectLifetime);
+    return &effect;
 }
 
 // ---- Pose blend ----

@@ -1,8 +1,8 @@
 #pragma once
 // Components for characters driven by an animator: a receiver that turns the
 // animation events of its clips into named events for its listeners and plays
-// their sounds, a pose blend for chosen animator states, a lookup of two
-// attachment points, and the markers of a world root and its ground.
+// their sounds and effects, a pose blend for chosen animator states, a lookup
+// of two attachment points, and the markers of a world root and its ground.
 
 #include "engine/anim/animator.h"
 #include "engine/anim/skeleton.h"
@@ -38,6 +38,11 @@ class AnimEventReciver : public engine::Component {
     COMPONENT(AnimEventReciver, engine::Component)
 
 public:
+    static constexpr double kEffectLifetime = 10;
+
+    bool IsPlayEffect = true;
+    FIELDS(IsPlayEffect)
+
     engine::Signal<const AnimEvtParam&> AnimEventHandler;
     engine::Animator* Animator() const { return _animator.get(); }
 
@@ -62,6 +67,10 @@ public:
     // Plays the event's sound clip through the object's AudioPlay, or hands a
     // "bank|event" text to the sound-bank player; nothing in a state named "random".
     void PlaySound(const AnimEventArgs& args);
+
+    // Copies the template at the receiver; integer 0 hangs the copy under it.
+    // The copy goes after kEffectLifetime seconds.
+    engine::Object* PlayEffect(const AnimEventArgs& args);
 
 protected:
     void OnCreate() override;

@@ -51,4 +51,10 @@ private:
     engine::Ref<engine::Text> label_;
 };
 
+// Hooks of the phone platforms that have nothing to do on the desktop.
+struct OutStateHelper {
+    static void CloseGppService() {}
+    static void CheckAttIos() {}
+};
+
 }  // namespace shell

@@ -17,6 +17,7 @@ void UIButtonEffect::SetActive(bool active) {
         if (active) {
             // The look of this moment is the one to restore, even when it is the active one.
             _rawImgNormal = img->sprite;
+            _rawImgPressed = stateSprites.pressed;
             _rawState = stateSprites;
             img->sprite = ImgNormal;
             stateSprites.pressed = ImgPressed;

@@ -50,6 +50,7 @@ private:
 
     engine::Ref<engine::Button> _button;
     std::shared_ptr<const engine::Sprite> _rawImgNormal;
+    std::shared_ptr<const engine::Sprite> _rawImgPressed;
     ButtonStateSprites _rawState;
     // The image's picture in the normal state, put back when a press ends.
     std::shared_ptr<const engine::Sprite> normalSprite_;

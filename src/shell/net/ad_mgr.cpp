@@ -37,7 +37,7 @@ void OnMainThread(std::function<void()> task) {
 
 VideoNetworkIds ReadIds() {
     const auto& ids = platform::services::CurrentServiceSettings().ids;
-    VideoNetworkIds out{ids.videoApp, {}};
+    VideoNetworkIds out{ids.videoApp, ids.videoKey, {}};
     for (const std::string* placement : {&ids.videoPlacement1, &ids.videoPlacement2, &ids.videoPlacement3})
         if (!placement->empty()) out.placements.push_back(*placement);
     // Without a network the service's own video stands behind one placement.

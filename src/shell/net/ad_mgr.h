@@ -20,7 +20,7 @@ class RewardVideo;
 namespace shell {
 
 struct VideoNetworkIds {
-    std::string appId;
+    std::string appId, appKey;
     std::vector<std::string> placements;  // in order of preference
 };
 
@@ -39,6 +39,7 @@ public:
     void Init();
     bool IsRewardAdLoaded();
     bool ShowRewardAd();
+    int GetCurShowRewardAdIndex() const { return curShowRewardAdIndex; }
     // The reward rule, on the close of a video the network counts as watched.
     void OnRewardEvent();
     void PauseBackMusic();

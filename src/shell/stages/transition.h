@@ -21,12 +21,15 @@ public:
     using STAGE_STEP = framework::ui::STAGE_STEP;
 
     bool IsPrepared() const override { return isPrepared_; }
-    bool Enable() const override { return false; }
+    bool Enable() const override { return enable_; }
+    void SetEnable(bool on) { enable_ = on; }
     float ShowAnimTime() const override { return 0; }
     void NotifyStageStep(STAGE_STEP step) override;
 
     bool Loaded() const { return loaded_; }
     STAGE_STEP CurStep() const { return curStep_; }
+    std::string txtContent;
+    bool OnlyNeedRealyTime = false;
     std::function<void(STAGE_STEP)> EventRaise;
 
     // Preloads the transition's templates; Loaded tells when all have come.
@@ -38,6 +41,7 @@ private:
     void OnAssetLoaded();
 
     bool isPrepared_ = false;
+    bool enable_ = false;
     bool loaded_ = false;
     STAGE_STEP curStep_ = STAGE_STEP::STAGE_STEP_INIT;
     std::vector<std::shared_ptr<framework::ui::PopLayout>> pops_;

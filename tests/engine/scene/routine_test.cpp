@@ -60,6 +60,12 @@ public:
         co_await Throws();
         log.push_back("outer went on");
     }
+    Routine EndsFrames(int times) {
+        for (int i = 0; i < times; ++i) {
+            co_await engine::WaitEndOfFrame();
+            log.push_back("end of frame " + std::to_string(world().clock().frame));
+        }
+    }
     Routine CatchesAFailure() {
         try {
             co_await ThrowsAtOnce();
@@ -84,6 +90,18 @@ TEST_F(Routines, TheFirstStepRunsInsideTheStartingCall) {
     EXPECT_EQ(runner.log, (std::vector<std::string>{"a0"}));
     Frames(2);
     EXPECT_EQ(runner.log, (std::vector<std::string>{"a0", "a1", "a done"}));
+}
+
+TEST_F(Routines, TheEndOfFrameWaitResumesAfterTheDrawingOfThatFrame) {
+    auto drawn = world.drawPhase.Connect([&] { runner.log.push_back("drawn"); });
+    runner.StartRoutine(runner.Outer());  // waits a frame in the routines' phase, before the drawing
+    runner.StartRoutine(runner.EndsFrames(2));
+    Frames(1);
+    // Asked for again at the end of frame 1, the wait goes on to the end of frame 2.
+    EXPECT_EQ(runner.log, (std::vector<std::string>{"outer", "inner0", "inner1", "drawn", "end of frame 1"}));
+    Frames(1);
+    EXPECT_EQ(runner.log.back(), "end of frame 2");
+    EXPECT_EQ(runner.log[runner.log.size() - 2], "drawn");
 }
 
 TEST_F(Routines, ScaledWaitsStopAtTimeScaleZeroWhileFrameWaitsGoOn) {

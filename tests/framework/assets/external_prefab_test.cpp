@@ -54,9 +54,15 @@ TEST_F(Placeholder, PriorityDecidesWhenItLoads) {
     auto& afterStart = Make({{"AssetPathName", "kit|lamp"}, {"loadPriority", 1}});
     EXPECT_TRUE(atCreation.loading());
     EXPECT_FALSE(afterStart.loading());
+    auto& onDemand = Make({{"AssetPathName", "kit|lamp"}, {"loadPriority", -1}});
     Step(6);
     EXPECT_EQ(Lamps(atCreation), 1);
     EXPECT_EQ(Lamps(afterStart), 1);
+    EXPECT_EQ(Lamps(onDemand), 0);
+    onDemand.AddThisToQueue();
+    onDemand.AddThisToQueue();
+    Step(6);
+    EXPECT_EQ(Lamps(onDemand), 1) << "queued once, like a read of the instance";
 }
 
 TEST_F(Placeholder, PlacementFollowsTheAttachMode) {

@@ -1,4 +1,5 @@
 #include "engine/scene/world.h"
+#include "framework/core/coroutine.h"
 #include "framework/core/diagnostic.h"
 #include "framework/core/engine_coroutine.h"
 #include "framework/core/system_manager.h"
@@ -6,6 +7,9 @@
 #include <gtest/gtest.h>
 
 #include <regex>
+#include <stdexcept>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -78,6 +82,88 @@ TEST_F(RoutinesTest, WaitsCountScaledFramesAndStopWithTheTimeScale) {
     host.StartRoutine(host.Awaits(EngineCoroutine::WaitForSeconds(0.1f), &taken));
     Frames(100);
     EXPECT_EQ(taken, -1);
+}
+
+// A routine that notes its steps in `log`, awaiting an inner one in the middle.
+engine::Routine Inner(std::vector<std::string>* log) {
+    log->push_back("inner");
+    co_return;
+}
+
+engine::Routine Outer(std::vector<std::string>* log) {
+    log->push_back("outer starts");
+    co_await Inner(log);
+    log->push_back("outer goes on");
+    co_await engine::WaitEndOfFrame();
+    log->push_back("after the end-of-frame wait");
+    co_await engine::Wait(10);
+    log->push_back("after ten seconds");
+    co_await engine::NextFrame();
+    log->push_back("next frame");
+}
+
+TEST_F(RoutinesTest, ARunSkipsEngineWaitsAndStopsAtTheNextFrame) {
+    std::vector<std::string> log;
+    auto machine = Coroutine::StartCoroutine(Outer(&log));
+    ASSERT_TRUE(machine);
+    EXPECT_TRUE(log.empty()) << "starting does not step";
+    machine->Run();
+    EXPECT_EQ(log, (std::vector<std::string>{"outer starts", "inner", "outer goes on",
+                                             "after the end-of-frame wait", "after ten seconds"}));
+    EXPECT_FALSE(machine->IsFinished());
+    machine->IsSuspended = true;
+    machine->RunUntilIsFinished();
+    EXPECT_EQ(log.size(), 5u) << "a suspended machine takes no step";
+    machine->IsSuspended = false;
+    machine->RunUntilIsFinished();
+    EXPECT_EQ(log.back(), "next frame");
+    EXPECT_TRUE(machine->IsFinished());
+
+    engine::Routine given = Inner(&log);
+    engine::Routine taken(std::move(given));
+    EXPECT_EQ(Coroutine::StartCoroutine(std::move(given)), nullptr) << "no routine, no machine";
+}
+
+TEST_F(RoutinesTest, TheEngineStepsAMachineAndHonoursItsWaits) {
+    std::vector<std::string> log;
+    auto connection = world.drawPhase.Connect([&] { log.push_back("drawn"); });
+    auto machine = Coroutine::StartCoroutine(Outer(&log));
+    host.StartRoutine(machine->EnumerableRun());
+    EXPECT_EQ(log, (std::vector<std::string>{"outer starts", "inner", "outer goes on"}));
+    Frames(1);
+    EXPECT_EQ(log.back(), "after the end-of-frame wait") << "resumed once the frame was drawn";
+    Frames(590);
+    EXPECT_EQ(log.back(), "drawn") << "still waiting for the ten seconds";
+    Frames(20);
+    EXPECT_TRUE(machine->IsFinished());
+    EXPECT_NE(std::find(log.begin(), log.end(), "after ten seconds"), log.end());
+}
+
+engine::Routine FailsAfterAFrame() {
+    co_await engine::NextFrame();
+    throw std::runtime_error("oven broke");
+}
+
+engine::Routine AwaitsAFailure(bool* wentOn) {
+    co_await FailsAfterAFrame();
+    *wentOn = true;
+}
+
+TEST_F(RoutinesTest, AFailureLeavesRunAndTheMachineNeverFinishes) {
+    bool wentOn = false;
+    int told = 0;
+    auto machine =
+        Coroutine::StartCoroutine(AwaitsAFailure(&wentOn), [&](const CoroutineExceptionEventArgs& e) {
+            ++told;
+            EXPECT_TRUE(e.Exception);
+        });
+    machine->Run();
+    EXPECT_THROW(machine->Run(), std::runtime_error);
+    EXPECT_THROW(machine->Run(), std::runtime_error) << "the failed routine stays on top";
+    EXPECT_FALSE(machine->IsFinished());
+    EXPECT_FALSE(wentOn);
+    EXPECT_TRUE(machine->LastException);
+    EXPECT_EQ(told, 2);
 }
 
 TEST(DiagnosticTest, MessagesAreFormattedOnlyWhenTheyHaveParameters) {

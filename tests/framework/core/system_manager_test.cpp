@@ -284,6 +284,7 @@ TEST_F(SystemManagerTest, SetResolutionKeepsTheRawShapeWithTheCamerasOffForTheCh
     SystemManager::ScreenResolutionSetter = [&](int width, int height, bool fullScreen) {
         set.push_back(fmt::format("{}x{}{} camera {}", width, height, fullScreen ? " full" : "",
                                   camera.enabled() ? "on" : "off"));
+        engine::Input().screenSize = {width, height};
     };
     system.SetResolution(1920);  // the width it has
     system.SetResolution(1280);
@@ -291,7 +292,12 @@ TEST_F(SystemManagerTest, SetResolutionKeepsTheRawShapeWithTheCamerasOffForTheCh
     EXPECT_TRUE(camera.enabled()) << "on again after the change";
     system.SetResolution(1850);  // near the raw width: the raw resolution
     Frames(3);
-    EXPECT_EQ(set, (std::vector<std::string>{"1280x720 full camera off", "1920x1080 full camera off"}));
+    system.SetResolution(1280);
+    Frames(3);
+    system.SetRawResolution();
+    Frames(3);
+    EXPECT_EQ(set, (std::vector<std::string>{"1280x720 full camera off", "1920x1080 full camera off",
+                                             "1280x720 full camera off", "1920x1080 full camera off"}));
     SystemManager::ScreenResolutionSetter = nullptr;
 }
 

@@ -112,6 +112,15 @@ TEST(TimeUtil, TimestampsAreWallClockTimesInTheGamesZone) {
     EXPECT_EQ(TimeUtil::GetDataTimeByString("2024:13:01 13:45:09"), std::nullopt);
 }
 
+TEST(TimeUtil, AnotherZoneMovesTheEpochButNotTheMillisecondClock) {
+    EXPECT_EQ(TimeUtil::TimeZoneSeconds(), 28800);
+    TimeUtil::SetTimeZoneSeconds(0);
+    EXPECT_EQ(TimeUtil::Date1970(), At(1970, 1, 1));
+    EXPECT_EQ(TimeUtil::GetDataTimeByTimestamp(3600), At(1970, 1, 1, 1));
+    EXPECT_EQ(TimeUtil::GetTimestamp(At(1970, 1, 1, 8, 0, 1)), 1000);
+    TimeUtil::SetTimeZoneSeconds(28800);
+}
+
 TEST(TimeUtil, RelativeDaysCompareWholeDates) {
     auto stamp = [](DateTime t) { return TimeUtil::GetTimestampByDataTime(t); };
     int64_t now = stamp(At(2024, 1, 1, 10));

@@ -1,9 +1,14 @@
 #include "framework/plugins/script_notifiers.h"
 
+#include "engine/anim/skeleton.h"
 #include "engine/input/collider_2d.h"
 #include "engine/input/trigger_system.h"
+#include "engine/render/render_texture.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/ui/canvas_group.h"
 #include "support/ui_fixture.h"
+
+#include <nlohmann/json.hpp>
 
 namespace framework::plugins {
 namespace {
@@ -47,6 +52,13 @@ public:
     void OnTransformParentChanged() override { log.push_back("parent changed"); }
     void OnTransformChildrenChanged() override { log.push_back("children changed"); }
     void OnRectTransformDimensionsChange() override { log.push_back("resized"); }
+    void OnCanvasGroupChanged() override { log.push_back("group"); }
+    void OnCanvasHierarchyChanged() override { log.push_back("canvases"); }
+    void OnDidApplyAnimationProperties() override { log.push_back("animated"); }
+    void OnRenderImage(engine::RenderTexture&, engine::RenderTexture* destination) override {
+        log.push_back(destination ? "image to a texture" : "image to the screen");
+    }
+    void OnApplicationQuit() override { log.push_back("quit"); }
     void OnBecameVisible() override { log.push_back("visible"); }
     void OnBecameInvisible() override { log.push_back("invisible"); }
     std::vector<std::string>& log;
@@ -151,11 +163,53 @@ TEST_F(ScriptNotifiers, TheTreeAndTheRectangle) {
     Frame();
     Take();
     jar.SetParent(&shelf);
-    EXPECT_EQ(Take(), (std::vector<std::string>{"parent changing", "parent changed", "children changed"}));
+    EXPECT_EQ(Take(), (std::vector<std::string>{"parent changing", "parent changed", "canvases",
+                                                "children changed"}));
     jar.rect()->SetAnchoredPosition({10, 10});
     EXPECT_TRUE(Take().empty()) << "moving is not resizing";
     jar.rect()->SetSizeDelta({60, 50});
     EXPECT_EQ(Take(), std::vector<std::string>{"resized"});
+}
+
+TEST_F(ScriptNotifiers, TheUiAroundAnObject) {
+    engine::Object& shelf = Box("shelf", {0, 0}, {300, 100});
+    engine::Object& jar = Box("jar", {0, 0}, {50, 50});
+    Notify<UIBehaviourNotifier>(jar);
+    auto& group = shelf.Add<engine::CanvasGroup>();
+    Frame();
+    Take();
+    jar.SetParent(&shelf);
+    EXPECT_EQ(Take(), std::vector<std::string>{"canvases"});
+    group.alpha = 0.5f;
+    EXPECT_TRUE(Take().empty()) << "a group's change is told after the frame's updates";
+    Frame();
+    EXPECT_EQ(Take(), std::vector<std::string>{"group"});
+    Frame();
+    EXPECT_TRUE(Take().empty()) << "told once";
+    group.SetEnabled(false);
+    shelf.Add<engine::Canvas>();
+    EXPECT_EQ(Take(), (std::vector<std::string>{"group", "canvases"}));
+
+    auto& skeleton = jar.Add<engine::Skeleton>();
+    skeleton.SetRig(engine::Rig::FromJson("jar", engine::Json::parse(R"({"bones": [{"name": "root"}]})")),
+                    engine::ClipSet::FromJson("jar", engine::Json::parse(R"({"clips": {}})")));
+    Frame();
+    auto told = Take();
+    EXPECT_NE(std::ranges::find(told, "animated"), told.end());
+}
+
+TEST_F(ScriptNotifiers, ScreenEffectsAndQuitting) {
+    engine::Object& eye = world.CreateObject("eye");
+    auto& camera = eye.Add<engine::Camera>();
+    Notify<RenderNotifier>(eye);
+    Notify<ApplicationNotifier>(eye);
+    Frame();
+    Take();
+    auto picture = engine::RenderTexture::Create(4, 4);
+    camera.imageProcessed(*picture, nullptr);
+    camera.imageProcessed(*picture, picture.get());
+    world.SendQuit();
+    EXPECT_EQ(Take(), (std::vector<std::string>{"image to the screen", "image to a texture", "quit"}));
 }
 
 TEST_F(ScriptNotifiers, FixedStepsVisibilityAndAnimatorStates) {

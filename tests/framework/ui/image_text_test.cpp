@@ -50,6 +50,13 @@ TEST_F(ImageTextTest, ShowsEachCharacterWithItsSprite) {
     DrawFrame();
     ASSERT_EQ(row.childCount(), 2u);
     EXPECT_EQ(row.child(1)->Get<engine::Image>()->sprite, nullptr);
+
+    text->value = "77";  // set directly, the value waits for its redraw
+    DrawFrame();
+    EXPECT_EQ(row.child(1)->Get<engine::Image>()->sprite, nullptr);
+    text->MarkRefresh();
+    DrawFrame();
+    EXPECT_EQ(row.child(1)->Get<engine::Image>()->sprite, digits[7]);
 }
 
 TEST_F(ImageTextTest, ShorterValuesDestroyOrHideTheRest) {

@@ -95,6 +95,14 @@ TEST_F(SpecialListTest, ReleaseSnapsTheNearestItemToTheMiddle) {
     EXPECT_EQ(reports, (std::vector<std::pair<int, std::string>>{{3, "item3"}}));
 }
 
+TEST_F(SpecialListTest, TheScreenScalerFactorScalesTheFingersMovement) {
+    carousel->SetItem(items, 0);
+    carousel->SetScreenScalerFactor(0.5f);
+    Drag(-260);
+    EXPECT_LT(X(2), -75);
+    EXPECT_GT(X(2), -150) << "half as far as the finger went";
+}
+
 TEST_F(SpecialListTest, PulledTooFarEachWayTheEndItemComesToTheMiddle) {
     carousel->SetItem(items, 0);
     reports.clear();

@@ -45,6 +45,27 @@ class OtherStage : public NotingStage {
 };
 DEFINE_COMPONENT(OtherStage);
 
+// Builds its world and then its screen, noting for each the frame and how
+// many frames had been drawn by then.
+class PacedStage : public BaseStage {
+    COMPONENT(PacedStage, BaseStage)
+
+public:
+    static inline int drawn = 0;
+    static inline std::vector<std::pair<long long, int>> built;
+
+protected:
+    engine::Routine buildWorld() override {
+        built.emplace_back(world().clock().frame, drawn);
+        co_return;
+    }
+    engine::Routine buildUI() override {
+        built.emplace_back(world().clock().frame, drawn);
+        co_return;
+    }
+};
+DEFINE_COMPONENT(PacedStage);
+
 class RecordingTransition : public ITransition {
 public:
     bool enabled = true;
@@ -92,6 +113,17 @@ TEST_F(StageRunnerTest, AStageFromTheTemplateLoadsItsSceneAndScreenBeforeItIsSho
     EXPECT_EQ(stage->screen->object().name(), "[UIScreen] positive_confirm_dialog");
     EXPECT_EQ(notes, (std::vector<std::string>{"[Stage] launch building", "[Stage] launch built",
                                                "[Stage] launch entered"}));
+}
+
+TEST_F(StageRunnerTest, TheScreenIsBuiltAfterTheFrameThatBuiltTheWorldWasDrawn) {
+    auto counting = world.drawPhase.Connect([] { ++PacedStage::drawn; });
+    PacedStage::built.clear();
+    SystemManager::showStage<PacedStage>("launch", true);
+    ASSERT_TRUE(RunUntil([&] { return Idle(); }));
+    ASSERT_EQ(PacedStage::built.size(), 2u);
+    auto [worldFrame, drawnBefore] = PacedStage::built[0];
+    EXPECT_EQ(PacedStage::built[1], std::make_pair(worldFrame, drawnBefore + 1))
+        << "at the end of the same frame";
 }
 
 TEST_F(StageRunnerTest, RequestsOfOneFrameRunOneAfterTheOtherAndReportEveryStep) {

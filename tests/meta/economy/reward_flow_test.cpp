@@ -129,19 +129,24 @@ TEST_F(EconomyScreens, OneOrTwoRowsAreShownLargerAndEmptyValuesShowNothing) {
 }
 
 TEST_F(EconomyScreens, AFlightWithoutATargetStillRedrawsAndAPropFindsTheShopButton) {
-    int coinUpdates = 0;
+    std::vector<int> coinUpdates;
     auto record = std::make_shared<gamecore::GameEventHandler>();
     record->eventID = std::string(GameEvent::Coin_Update_UI);
-    record->handler = [&](const gamecore::EventPayload&) {
-        ++coinUpdates;
+    record->handler = [&](const gamecore::EventPayload& payload) {
+        coinUpdates.push_back(std::any_cast<int>(payload));
         return false;
     };
     gamecore::GameDriver::Instance().AddHandler(record);
     engine::Object& holder = world.CreateObject("screen", nullptr, true);
     auto* coins = &world.Instantiate(*Template("prefab/main/economy", "coin_anim"), &holder);
-    coins->Get<meta::AddCoinAnim>()->Go(0, 0, 0);
+    playerdata::UserDataMgr::Instance().SetUserCoin(120);
+    auto& flight = *coins->Get<meta::AddCoinAnim>();
+    flight.Go(0, 0, 0);
+    EXPECT_EQ(flight.targetCoinCount, 120);
+    playerdata::UserDataMgr::Instance().SetUserCoin(90);  // spent while it flies
     Frames(2);
-    EXPECT_EQ(coinUpdates, 1);  // no bar: ended at once, and said so
+    // No bar: ended at once, and said so, with the total the player has now.
+    EXPECT_EQ(coinUpdates, (std::vector<int>{120, 90, 90}));
 
     engine::Object& shop = world.CreateObject("shop", &holder, true);
     shop.Add<meta::ShopBtn>();

@@ -1,7 +1,10 @@
 #include "shell/app/server_config.h"
 
+#include "framework/core/zuv_application.h"
 #include "playerdata/data/player_data_fixture.h"
 #include "playerdata/data/user_defaults.h"
+
+#include <filesystem>
 
 namespace {
 
@@ -87,6 +90,17 @@ TEST_F(ServerConfigTest, ATimeWithoutValueLeavesTheClockAtZero) {
     EXPECT_EQ(ServerConfig.serverInitTime, 0);
     EXPECT_TRUE(ServerConfig.newYearOpen);
     EXPECT_FALSE(ServerConfig.n2Open);
+}
+
+TEST_F(ServerConfigTest, TheHeadAndRankFoldersAreMadeWhenFirstAskedFor) {
+    const std::string base = framework::ZuvApplication::StoragePath();
+    for (auto [path, name] : {std::pair{shell::User::HeadStoragePath(), "head/"},
+                              std::pair{shell::User::RankStoragePath(), "rank/"}}) {
+        EXPECT_EQ(path, base + name);
+        EXPECT_TRUE(std::filesystem::is_directory(path)) << path;
+        std::error_code ignored;
+        std::filesystem::remove(path, ignored);
+    }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "shell/components/anim_event_components.h"
 
 #include "engine/audio/audio_clip.h"
+#include "engine/scene/template.h"
 #include "engine/scene/world.h"
 #include "framework/plugins/audio_components.h"
 
@@ -35,6 +36,31 @@ TEST_F(AnimEventsTest, NamedEventsReachListenersWithTheirSenderAndNothingWithout
     EXPECT_EQ(heard[1].EventName, "OnAnimationPlay");
     ASSERT_EQ(heard[1].Parameters.size(), 1u);
     EXPECT_EQ(std::any_cast<std::string>(heard[1].Parameters[0]), "jump");
+}
+
+TEST_F(AnimEventsTest, AnEffectIsCopiedAtTheReceiverHungUnderItForZeroAndGoesAfterTenSeconds) {
+    engine::Object& hero = world.CreateObject("hero");
+    hero.transform().SetPosition({40, 20, 0});
+    hero.transform().SetLocalScale(2);
+    auto& receiver = hero.Add<AnimEventReciver>();
+    auto spark = engine::Template::FromJson("spark", engine::Json{{"name", "spark"}});
+
+    engine::Ref<engine::Object> under(receiver.PlayEffect({spark, "", 0}));
+    engine::Ref<engine::Object> loose(receiver.PlayEffect({spark, "", 1}));
+    ASSERT_TRUE(under && loose);
+    EXPECT_EQ(under->parent(), &hero);
+    EXPECT_EQ(under->transform().localScale(), glm::vec3(1));
+    EXPECT_EQ(loose->parent(), nullptr);
+    EXPECT_EQ(loose->transform().position(), glm::vec3(40, 20, 0));
+    receiver.IsPlayEffect = false;
+    EXPECT_EQ(receiver.PlayEffect({spark, "", 0}), nullptr);
+    EXPECT_EQ(receiver.PlayEffect({nullptr, "", 0}), nullptr);
+
+    for (int i = 0; i < 28; ++i) Frame(1.0 / 3);  // 9.3 s
+    EXPECT_TRUE(loose);
+    for (int i = 0; i < 3; ++i) Frame(1.0 / 3);
+    EXPECT_FALSE(under);
+    EXPECT_FALSE(loose);
 }
 
 TEST_F(AnimEventsTest, APoseBlendFollowsItsCurveInTheListedStatesAndRestsOnceWhenLeft) {

@@ -58,6 +58,11 @@ TEST_F(UiComponentsTest, TheImageFadeRisesToItsTargetThenTakesTouches) {
     for (int i = 0; i < 40; ++i) Frame();
     EXPECT_EQ(fade.opacity(), 128);
     EXPECT_TRUE(image.raycastTarget);
+
+    fade.StartFade(0.2f, 0, 255);
+    for (int i = 0; i < 20; ++i) Frame();
+    EXPECT_EQ(fade.opacity(), 0) << "faded from where it stood, not from the new start value";
+    EXPECT_FALSE(fade.isExuteInPrefab);
 }
 
 TEST_F(UiComponentsTest, TheMaterialFadeIsLinearInScaledTimeAndHolds) {
