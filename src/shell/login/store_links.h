@@ -17,7 +17,7 @@ const std::string& GetAppStoreUrl();
 
 // Opens the game's page in the store's own app, else `url` in the browser.
 void GotoGameStore(const std::string& url);
-// Opens the game's page in the Xiaomi market app where there is one; nothing otherwise.
+// Opens the game's page in the phone maker's own app market where there is one; nothing otherwise.
 void GotoMiStore();
 void GotoCommunity();
 // The help page of the player's language: simplified or traditional Chinese, or the one for all others.
