@@ -1,7 +1,8 @@
 #pragma once
-// The game's stage transition. The game system installs it disabled, so
-// stages change without a cover screen; it still records the runner's steps
-// and can cover the screen with an empty pop-up and preload its templates.
+// The game's stage transition. It starts disabled, so stages change without a
+// cover screen; it still records the runner's steps and can cover the screen
+// with an empty pop-up and preload its templates. Its text and real-time flag
+// are kept for the cover screen and read by nothing else.
 
 #include "framework/assets/loaded_asset.h"
 #include "framework/ui/pop_layout.h"
@@ -21,11 +22,18 @@ public:
     using STAGE_STEP = framework::ui::STAGE_STEP;
 
     bool IsPrepared() const override { return isPrepared_; }
-    bool Enable() const override { return false; }
+    void IsPrepared(bool prepared) { isPrepared_ = prepared; }
+    bool Enable() const override { return enable_; }
+    void Enable(bool enable) { enable_ = enable; }
     float ShowAnimTime() const override { return 0; }
     void NotifyStageStep(STAGE_STEP step) override;
 
     bool Loaded() const { return loaded_; }
+    void Loaded(bool loaded) { loaded_ = loaded; }
+    const std::string& txtContent() const { return txtContent_; }
+    void txtContent(std::string text) { txtContent_ = std::move(text); }
+    bool OnlyNeedRealyTime() const { return onlyNeedRealyTime_; }
+    void OnlyNeedRealyTime(bool only) { onlyNeedRealyTime_ = only; }
     STAGE_STEP CurStep() const { return curStep_; }
     std::function<void(STAGE_STEP)> EventRaise;
 
@@ -39,6 +47,9 @@ private:
 
     bool isPrepared_ = false;
     bool loaded_ = false;
+    bool enable_ = false;
+    bool onlyNeedRealyTime_ = false;
+    std::string txtContent_;
     STAGE_STEP curStep_ = STAGE_STEP::STAGE_STEP_INIT;
     std::vector<std::shared_ptr<framework::ui::PopLayout>> pops_;
     std::vector<std::shared_ptr<framework::LoadedAsset>> assets_;
