@@ -23,8 +23,9 @@ std::span<const UpgradeItemInfo> AllUpgradeItems();
 const UpgradeItemInfo* FindUpgradeItem(gamecore::UpgradeItem item);
 const UpgradeItemInfo* FindUpgradeItem(std::string_view name);
 
-// Grades run from 1 (as bought) to 5; stations read 1 to 3.
-inline constexpr int kFirstUpgradeGrade = 1;
-inline constexpr int kLastUpgradeGrade = 5;
+// Grades run from 1 (as bought) to 5 and only rise; stations read 1 to 3.
+enum class UpgradeItemGrade : int { Grade1 = 1, Grade2, Grade3, Grade4, Grade5 };
+inline constexpr int kFirstUpgradeGrade = int(UpgradeItemGrade::Grade1);
+inline constexpr int kLastUpgradeGrade = int(UpgradeItemGrade::Grade5);
 
 }  // namespace playerdata

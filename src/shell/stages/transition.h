@@ -1,7 +1,8 @@
 #pragma once
-// The game's stage transition. The game system installs it disabled, so
-// stages change without a cover screen; it still records the runner's steps
-// and can cover the screen with an empty pop-up and preload its templates.
+// The game's stage transition. It starts disabled, so stages change without a
+// cover screen; it still records the runner's steps and can cover the screen
+// with an empty pop-up and preload its templates. Its text and real-time flag
+// are kept for the cover screen and read by nothing else.
 
 #include "framework/assets/loaded_asset.h"
 #include "framework/ui/pop_layout.h"
@@ -21,12 +22,14 @@ public:
     using STAGE_STEP = framework::ui::STAGE_STEP;
 
     bool IsPrepared() const override { return isPrepared_; }
+    void IsPrepared(bool prepared) { isPrepared_ = prepared; }
     bool Enable() const override { return enable_; }
     void SetEnable(bool on) { enable_ = on; }
     float ShowAnimTime() const override { return 0; }
     void NotifyStageStep(STAGE_STEP step) override;
 
     bool Loaded() const { return loaded_; }
+    void Loaded(bool loaded) { loaded_ = loaded; }
     STAGE_STEP CurStep() const { return curStep_; }
     std::string txtContent;
     bool OnlyNeedRealyTime = false;

@@ -42,10 +42,17 @@ TEST(AssetsReferenceServiceTest, AnAssetAddedTwiceUnderOneTagIsRetainedOnceAndRe
     framework::ObjectCache::Cacheable = true;
 }
 
-TEST(TransitionTest, ItStaysOffAndReportsEveryStepToItsListener) {
+TEST(TransitionTest, ItStartsOffKeepsWhatIsSetAndReportsEveryStepToItsListener) {
     Transition transition;
     EXPECT_FALSE(transition.Enable());
+    EXPECT_FALSE(transition.IsPrepared());
     EXPECT_EQ(transition.ShowAnimTime(), 0);
+    transition.SetEnable(true);
+    transition.txtContent = "loading";
+    transition.OnlyNeedRealyTime = true;
+    EXPECT_TRUE(transition.Enable());
+    EXPECT_EQ(transition.txtContent, "loading");
+    EXPECT_TRUE(transition.OnlyNeedRealyTime);
     std::vector<framework::ui::STAGE_STEP> heard;
     transition.EventRaise = [&](framework::ui::STAGE_STEP step) { heard.push_back(step); };
     transition.NotifyStageStep(framework::ui::STAGE_STEP::STAGE_STEP_LOAD_SCENE);
