@@ -7,6 +7,7 @@
 #include "support/expect_errors.h"
 
 #include <set>
+#include <vector>
 
 namespace {
 
@@ -90,6 +91,33 @@ TEST_F(NpcData, AMissingChapterGivesTheFirstAndSaysSo) {
     ASSERT_EQ(errors.messages.size(), 3u);
     EXPECT_NE(errors.messages[0].find("no story chapter 9 for Dog"), std::string::npos);
     EXPECT_TRUE(npc.GetDuiHuaList(NpcType::Dog, 9, NpcGameState::Before_Meal).empty());
+}
+
+TEST_F(NpcData, ChaptersAVisitorDoesNotSpeakGiveNoLines) {
+    const struct {
+        NpcType type;
+        std::vector<int> silent;
+        int lastSpoken;  // the highest chapter it does speak, for contrast
+    } cases[] = {
+        {NpcType::IT, {0, -1, 9, 100, 104, 200, 204}, 203},
+        {NpcType::Woman, {9, 104, 201, 202, 203}, 103},
+        {NpcType::Cat, {8, 104, 201}, 103},
+        {NpcType::Little_Boy, {9, 201, 203}, 103},
+        {NpcType::Rapper, {0, 9, 100, 104}, 103},
+        {NpcType::Cartoonist, {9, 101}, 8},
+        {NpcType::LittleC, {0, 9, 100, 105}, 104},
+        {NpcType::RockGirl, {0, 9, 101}, 8},
+    };
+    for (const auto& c : cases) {
+        EXPECT_FALSE(npc.GetDuiHuaList(c.type, c.lastSpoken, NpcGameState::Before_Meal).empty())
+            << int(c.type) << " chapter " << c.lastSpoken;
+        for (int chapter : c.silent) {
+            for (NpcGameState state : {NpcGameState::Before_Meal, NpcGameState::After_Meal}) {
+                EXPECT_TRUE(npc.GetDuiHuaList(c.type, chapter, state).empty())
+                    << int(c.type) << " chapter " << chapter;
+            }
+        }
+    }
 }
 
 TEST_F(NpcData, FlagsLiveUnderTheirKeys) {

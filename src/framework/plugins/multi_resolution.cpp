@@ -65,7 +65,9 @@ void MultiResolutionSetting::MakeApply(engine::Object* target) {
     target->transform().SetLocalPosition(item.position);
     target->transform().SetLocalScale(item.scale);
     target->transform().SetLocalEulerAngles(item.rotation);
-    if (auto* camera = target->Get<engine::Camera>()) camera->orthographicSize = item.fov_or_size;
+    if (auto* camera = target->Get<engine::Camera>()) {
+        (camera->orthographic ? camera->orthographicSize : camera->fieldOfView) = item.fov_or_size;
+    }
 }
 
 DEFINE_COMPONENT(MultiResolutionSetting);

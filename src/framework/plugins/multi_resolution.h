@@ -19,7 +19,7 @@ public:
         glm::vec3 position{0};
         glm::vec3 rotation{0};  // Euler angles in degrees
         glm::vec3 scale{0};
-        float fov_or_size = 0;  // a camera's orthographic size
+        float fov_or_size = 0;  // a camera's orthographic size, or its field of view in perspective
         float ratio = 0;        // width / height
         STRUCT_FIELDS(SettingItem, position, rotation, scale, fov_or_size)
 

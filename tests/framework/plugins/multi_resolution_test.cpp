@@ -59,6 +59,10 @@ TEST_F(MultiResolution, PosesForTheNearestShapes) {
     auto& lens = camera.Add<engine::Camera>();
     PoseFor({1024, 768});
     EXPECT_FLOAT_EQ(lens.orthographicSize, 100);
+    lens.orthographic = false;  // a perspective camera takes the value as its field of view
+    PoseFor({2400, 1000});
+    EXPECT_FLOAT_EQ(lens.fieldOfView, 800);
+    EXPECT_FLOAT_EQ(lens.orthographicSize, 100);
 }
 
 TEST(MultiResolutionBlend, RotationsComeBackInOneTurn) {
