@@ -124,7 +124,8 @@ public:
     }
     const std::map<std::string, std::string, std::less<>>& errors() const { return m_DownloadingErrors; }
     size_t operationCount() const { return m_InProgressOperations.size(); }
-    std::vector<std::string> m_Variants;
+    // Active variant names; no bundle of the game has variants, so none is remapped.
+    std::vector<std::string>& Variants() { return m_Variants; }
     const std::shared_ptr<const BundleDependencyTable>& AssetBundleManifestObject() const {
         return m_AssetBundleManifest;
     }
@@ -161,6 +162,7 @@ private:
     std::string manifestBundle_;
     std::map<std::string, LoadedAssetBundle, std::less<>> m_LoadedAssetBundles;
     std::map<std::string, PendingOpen, std::less<>> m_DownloadingWWWs;
+    std::vector<std::string> m_Variants;
     std::map<std::string, std::string, std::less<>> m_DownloadingErrors;
     std::vector<std::shared_ptr<AssetBundleLoadOperation>> m_InProgressOperations;
     std::map<std::string, std::vector<std::string>, std::less<>> m_Dependencies;

@@ -12,6 +12,7 @@
 
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace framework::ui {
@@ -102,6 +103,14 @@ public:
                                const std::vector<std::shared_ptr<PopLayout>>* popPanelList,
                                PopManager& panelManeger);
     static void GenerateBlurBG(BlurBackground& blur);
+    // Keeps a caller's choice of cameras; the capture itself takes every camera
+    // drawn before the pop layer.
+    static void ReplaceCameraList(std::vector<engine::Ref<engine::Camera>> cameras) {
+        cameraList_ = std::move(cameras);
+    }
+
+private:
+    static inline std::vector<engine::Ref<engine::Camera>> cameraList_;
 };
 
 }  // namespace framework::ui

@@ -50,6 +50,17 @@ engine::Routine StageRunner::Switch(StageLoadParams params, bool needloadScene,
                                     StageCallback addStageCallBack) {
     while (loading_) co_await engine::NextFrame();
     loading_ = true;
+    // A stage that fails while it loads must not leave every later switch waiting.
+    try {
+        co_await SwitchSteps(params, needloadScene, std::move(addStageCallBack));
+    } catch (const std::exception& e) {
+        engine::log::Error("the switch to the scene '{}' failed: {}", params.SceneName, e.what());
+    }
+    loading_ = false;
+}
+
+engine::Routine StageRunner::SwitchSteps(StageLoadParams params, bool needloadScene,
+                                         StageCallback addStageCallBack) {
     while (TransitionOn() && !Transition->IsPrepared()) co_await engine::NextFrame();
 
     if (BaseStage* leaving = currentStage_.get()) {
@@ -118,7 +129,6 @@ engine::Routine StageRunner::Switch(StageLoadParams params, bool needloadScene,
         current->Enter();
         if (StageEnterCallBack && currentStage_) StageEnterCallBack(*currentStage_);
     }
-    loading_ = false;
 }
 
 engine::Routine StageRunner::DelayUnload(float delay) {

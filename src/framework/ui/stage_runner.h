@@ -110,6 +110,7 @@ protected:
 
 private:
     engine::Routine Switch(StageLoadParams params, bool needloadScene, StageCallback addStageCallBack);
+    engine::Routine SwitchSteps(StageLoadParams params, bool needloadScene, StageCallback addStageCallBack);
     engine::Routine DelayUnload(float delay);
     void Report(STAGE_STEP step);
     bool TransitionOn() const { return Transition && Transition->Enable(); }

@@ -5,6 +5,7 @@
 #include "ui_fixture.h"
 
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -65,6 +66,18 @@ protected:
     }
 };
 DEFINE_COMPONENT(PacedStage);
+
+// A stage whose screen cannot be built.
+class BrokenStage : public BaseStage {
+    COMPONENT(BrokenStage, BaseStage)
+
+protected:
+    engine::Routine buildUI() override {
+        co_await engine::NextFrame();
+        throw std::runtime_error("the screen is missing");
+    }
+};
+DEFINE_COMPONENT(BrokenStage);
 
 class RecordingTransition : public ITransition {
 public:
@@ -199,6 +212,18 @@ TEST_F(StageRunnerTest, AMissingSceneIsLoggedAndLaterSwitchesStillRun) {
         EXPECT_FALSE(errors.messages.empty());
     }
     SystemManager::showStage<OtherStage>("launch", true);
+    EXPECT_TRUE(RunUntil([&] { return Idle() && dynamic_cast<OtherStage*>(runner->CurrentStage()); }));
+}
+
+TEST_F(StageRunnerTest, AStageThatFailsToLoadIsLoggedAndLaterSwitchesStillRun) {
+    {
+        test::ExpectErrors errors;
+        SystemManager::showStage<BrokenStage>("launch", true);
+        ASSERT_TRUE(RunUntil([&] { return runner->CurrentStage() && !stageRunner().loading(); }));
+        ASSERT_FALSE(errors.messages.empty());
+        EXPECT_NE(errors.messages.back().find("the screen is missing"), std::string::npos);
+    }
+    SystemManager::showStage<OtherStage>("launch", false);
     EXPECT_TRUE(RunUntil([&] { return Idle() && dynamic_cast<OtherStage*>(runner->CurrentStage()); }));
 }
 
