@@ -10,6 +10,9 @@
 
 namespace kit {
 
+// How fast a station's clips play while the instant-cook prop does its work.
+inline constexpr float kInstantClipSpeed = 10;
+
 struct ClipPlay {
     bool loop = false;
     float speed = 1;     // the skeleton's speed from now on

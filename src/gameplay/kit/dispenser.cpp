@@ -4,11 +4,6 @@
 #include "gameplay/kit/poses.h"
 
 namespace kit {
-namespace {
-
-constexpr float kInstantSpeed = 10;
-
-}  // namespace
 
 void DispenserStation::OnStart() {
     Station::OnStart();
@@ -47,7 +42,7 @@ engine::Routine DispenserMachine::Making() {
 engine::Routine DispenserMachine::MakingInstant() {
     isCanFill = false;
     curState = CommonMakeState::Making;
-    ShowPouring(true, kInstantSpeed);
+    ShowPouring(true, kInstantClipSpeed);
     co_await engine::Wait(0.1);
 
     ShowPouring(false);

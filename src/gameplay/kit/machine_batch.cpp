@@ -1,12 +1,13 @@
 #include "gameplay/kit/machine_batch.h"
 
+#include "gameplay/kit/clips.h"
 #include "gameplay/kit/sound.h"
 
 namespace kit {
 
 engine::Routine MachineBatchStation::Making() {
     if (!plan.begin.empty()) PlayOnce(plan.begin);
-    if (machine) machine->ShowLoading();
+    if (machine) machine->ShowLoading(1);
     if (plan.loadSeconds > 0) co_await engine::Wait(plan.loadSeconds);
 
     StartWorkingSound();
@@ -20,7 +21,7 @@ engine::Routine MachineBatchStation::Making() {
 }
 
 engine::Routine MachineBatchStation::MakingInstant() {
-    if (machine) machine->ShowLoading();
+    if (machine) machine->ShowLoading(kInstantClipSpeed);
     co_await engine::Wait(0.1);
 
     if (machine) machine->ShowStandby();

@@ -31,7 +31,7 @@ void ShaLaMachine::OnCreate() {
     makeAnimName = salad + "_cooking" + std::to_string(a);
 }
 
-void ShaLaMachine::ShowLoading() { kit::PlayPose(skeletonAnim, putAnimName); }
+void ShaLaMachine::ShowLoading(float speed) { kit::PlayPose(skeletonAnim, putAnimName, {.speed = speed}); }
 
 void ShaLaMachine::ShowWorking() {
     kit::PlayPose(skeletonAnim, makeAnimName, {.loop = true});

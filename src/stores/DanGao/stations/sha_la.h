@@ -21,7 +21,7 @@ public:
 
     std::string putAnimName, makeAnimName, standbyAnimName;
 
-    void ShowLoading() override;
+    void ShowLoading(float speed) override;
     void ShowWorking() override;
     void ShowStandby() override;
 

@@ -20,9 +20,9 @@ void KaoChangMachine::OnCreate() {
     makeAnimName = "kaochang" + std::to_string(grade == 2 || grade == 3 ? grade : 1);
 }
 
-void KaoChangMachine::ShowLoading() {
-    for (auto& look : openItems) kit::PlayPose(look, makeAnimName, {.loop = true});
-    kit::PlayPose(skeletonAnim, "animation", {.loop = true});
+void KaoChangMachine::ShowLoading(float speed) {
+    for (auto& look : openItems) kit::PlayPose(look, makeAnimName, {.loop = true, .speed = speed});
+    kit::PlayPose(skeletonAnim, "animation", {.loop = true, .speed = speed});
 }
 
 void KaoChangMachine::ShowStandby() {

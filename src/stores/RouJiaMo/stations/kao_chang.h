@@ -20,7 +20,7 @@ public:
     std::string makeAnimName;
 
     // Every open place's sausage turns and the coals glow, from the tap on.
-    void ShowLoading() override;
+    void ShowLoading(float speed) override;
     void ShowStandby() override;
 
 protected:
