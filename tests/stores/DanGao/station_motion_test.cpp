@@ -41,6 +41,7 @@ TEST_F(ShopMotion, TheCoffeeMachineShakesAsItPours) {
     // Without its stream, so that only the body's own shake counts.
     for (auto& part : machine.children())
         if (part->name().ends_with("_cooking")) part->SetActive(false);
+    Wait(0.05);
     ExpectMoving(machine, "the machine's body");
 }
 
