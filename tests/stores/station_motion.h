@@ -4,6 +4,7 @@
 // same box after the station was emptied must show its set-up pose again.
 
 #include "gamecore/bus/game_event.h"
+#include "gameplay/kit/dao_ji_shi.h"
 
 #include "engine/anim/skeleton.h"
 #include "engine/render/draw_fixture.h"
@@ -51,11 +52,16 @@ protected:
         for (auto& child : object.children()) Cover(*child, low, high);
     }
     std::vector<uint8_t> Picture() { return screen->ReadPixels(); }
-    // Pixels of the box where two pictures differ clearly.
-    static int Differing(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b, const Box& box) {
+    // Pixels of the box, outside the boxes skipped, where two pictures differ clearly.
+    static int Differing(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b, const Box& box,
+                         const std::vector<Box>& skipped = {}) {
         int count = 0;
         for (int y = box.y0; y < box.y1; ++y)
             for (int x = box.x0; x < box.x1; ++x) {
+                if (std::any_of(skipped.begin(), skipped.end(), [&](const Box& skip) {
+                        return x >= skip.x0 && x < skip.x1 && y >= skip.y0 && y < skip.y1;
+                    }))
+                    continue;
                 size_t at = (size_t(y) * kWidth + size_t(x)) * 4;
                 int d = 0;
                 for (int c = 0; c < 3; ++c) d += std::abs(int(a[at + c]) - int(b[at + c]));
@@ -68,20 +74,30 @@ protected:
     // one more `apart` later may differ from the first. With `holdSteam` the
     // rising steam and smoke stand still meanwhile, so only the food's and the
     // machine's own clips count: a station standing still under its steam fails.
+    // The burn rings that tick beside done food are left out of the box then.
     void ExpectMoving(const engine::Object& object, const std::string& what, double apart = 0.2,
                       bool holdSteam = false) {
         Box box = OnScreen(object);
         std::vector<std::pair<engine::Skeleton*, float>> held;
-        if (holdSteam) HoldRisingStill(*this->kitchen, held);
+        std::vector<Box> rings;
+        if (holdSteam) {
+            HoldRisingStill(*this->kitchen, held);
+            FindRings(*this->kitchen, rings);
+        }
         std::vector<uint8_t> before = Picture();
         this->Wait(apart);
-        int moved = Differing(before, Picture(), box);
+        int moved = Differing(before, Picture(), box, rings);
         if (moved <= kLeastMotion) {
             this->Wait(apart);
-            moved = std::max(moved, Differing(before, Picture(), box));
+            moved = std::max(moved, Differing(before, Picture(), box, rings));
         }
         for (auto& [skeleton, speed] : held) skeleton->speed = speed;
         EXPECT_GT(moved, kLeastMotion) << what << " stands still";
+    }
+    void FindRings(const engine::Object& object, std::vector<Box>& rings) const {
+        if (!object.activeInHierarchy()) return;
+        if (object.Get<kit::DaoJiShi>()) rings.push_back(OnScreen(object, 2));
+        for (auto& child : object.children()) FindRings(*child, rings);
     }
     static void HoldRisingStill(engine::Object& object,
                                 std::vector<std::pair<engine::Skeleton*, float>>& held) {
