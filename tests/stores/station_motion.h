@@ -4,6 +4,7 @@
 // same box after the station was emptied must show its set-up pose again.
 
 #include "gamecore/bus/game_event.h"
+#include "gameplay/kit/dao_ji_shi.h"
 
 #include "engine/anim/skeleton.h"
 #include "engine/render/draw_fixture.h"
@@ -12,8 +13,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace test {
@@ -49,11 +52,16 @@ protected:
         for (auto& child : object.children()) Cover(*child, low, high);
     }
     std::vector<uint8_t> Picture() { return screen->ReadPixels(); }
-    // Pixels of the box where two pictures differ clearly.
-    static int Differing(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b, const Box& box) {
+    // Pixels of the box, outside the boxes skipped, where two pictures differ clearly.
+    static int Differing(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b, const Box& box,
+                         const std::vector<Box>& skipped = {}) {
         int count = 0;
         for (int y = box.y0; y < box.y1; ++y)
             for (int x = box.x0; x < box.x1; ++x) {
+                if (std::any_of(skipped.begin(), skipped.end(), [&](const Box& skip) {
+                        return x >= skip.x0 && x < skip.x1 && y >= skip.y0 && y < skip.y1;
+                    }))
+                    continue;
                 size_t at = (size_t(y) * kWidth + size_t(x)) * 4;
                 int d = 0;
                 for (int c = 0; c < 3; ++c) d += std::abs(int(a[at + c]) - int(b[at + c]));
@@ -61,19 +69,51 @@ protected:
             }
         return count;
     }
-    // Two pictures `apart` seconds apart differ inside the object's box.
-    void ExpectMoving(const engine::Object& object, const std::string& what, double apart = 0.2) {
+    // Two pictures `apart` seconds apart differ inside the object's box; where
+    // a slow loop happened to stand at the same place twice, a third picture
+    // one more `apart` later may differ from the first. With `holdSteam` the
+    // rising steam and smoke stand still meanwhile, so only the food's and the
+    // machine's own clips count: a station standing still under its steam fails.
+    // The burn rings that tick beside done food are left out of the box then.
+    void ExpectMoving(const engine::Object& object, const std::string& what, double apart = 0.2,
+                      bool holdSteam = false) {
         Box box = OnScreen(object);
+        std::vector<std::pair<engine::Skeleton*, float>> held;
+        std::vector<Box> rings;
+        if (holdSteam) {
+            HoldRisingStill(*this->kitchen, held);
+            FindRings(*this->kitchen, rings);
+        }
         std::vector<uint8_t> before = Picture();
         this->Wait(apart);
-        int moved = Differing(before, Picture(), box);
+        int moved = Differing(before, Picture(), box, rings);
+        if (moved <= kLeastMotion) {
+            this->Wait(apart);
+            moved = std::max(moved, Differing(before, Picture(), box, rings));
+        }
+        for (auto& [skeleton, speed] : held) skeleton->speed = speed;
         EXPECT_GT(moved, kLeastMotion) << what << " stands still";
+    }
+    void FindRings(const engine::Object& object, std::vector<Box>& rings) const {
+        if (!object.activeInHierarchy()) return;
+        if (object.Get<kit::DaoJiShi>()) rings.push_back(OnScreen(object, 2));
+        for (auto& child : object.children()) FindRings(*child, rings);
+    }
+    static void HoldRisingStill(engine::Object& object,
+                                std::vector<std::pair<engine::Skeleton*, float>>& held) {
+        if (auto* skeleton = object.Get<engine::Skeleton>();
+            skeleton && (skeleton->startClip == "steam" || skeleton->startClip == "smoke")) {
+            held.emplace_back(skeleton, skeleton->speed);
+            skeleton->speed = 0;
+        }
+        for (auto& child : object.children()) HoldRisingStill(*child, held);
     }
 
     struct State {
         const char* what;
-        double after;     // seconds after the state before
-        const char* box;  // what should move
+        double after;          // seconds after the state before
+        const char* box;       // what should move
+        bool bySteam = false;  // only its steam or smoke moves here, as the dish's rules have it
     };
     struct Station {
         const char* name;
@@ -81,7 +121,8 @@ protected:
         std::vector<State> states;
         int taps = 1;
     };
-    // Each station on a fresh kitchen of the level: started, then seen in each state.
+    // Each station on a fresh kitchen of the level: started, then seen in each
+    // state, its steam and smoke held still unless the state moves by them alone.
     void ExpectEveryStationMoves(int level, const std::vector<Station>& stations) {
         for (const Station& station : stations) {
             SCOPED_TRACE(station.name);
@@ -90,7 +131,7 @@ protected:
             Start(station.start, station.taps);
             for (const State& state : station.states) {
                 this->Wait(state.after);
-                ExpectMoving(this->Find(state.box), state.what);
+                ExpectMoving(this->Find(state.box), state.what, 0.2, !state.bySteam);
             }
         }
     }
@@ -121,6 +162,38 @@ protected:
         float from = skeleton.TrackTime();
         this->Wait(seconds);
         return skeleton.TrackTime() - from;
+    }
+
+    struct GradeSpeed {
+        const char* name;
+        int item;           // the upgrade item whose grade sets the speed
+        const char* start;  // as in Station
+        int taps;
+        std::vector<const char*> looks;  // where the started look may stand; the first playing counts
+        const char* clip;                // what the clip played is called, or how its name begins
+        float ratio;                     // how much faster its clip runs at grade 3 than at grade 1
+    };
+    // The look's clip runs `ratio` times as fast at grade 3 of the item as at grade 1.
+    void ExpectFasterByGrade(int level, const GradeSpeed& c) {
+        SCOPED_TRACE(c.name);
+        float played[2] = {};
+        for (int grade : {1, 3}) {
+            this->grades[c.item] = grade;
+            if (this->kitchen) this->world.DestroyNow(*this->kitchen);
+            this->Open(level);
+            Start(c.start, c.taps);
+            this->Wait(1.2);
+            engine::Skeleton* skeleton = nullptr;
+            for (const char* look : c.looks)
+                if (auto* found = this->Find(look).template Get<engine::Skeleton>();
+                    !skeleton && found && !found->CurrentClip().empty())
+                    skeleton = found;
+            ASSERT_NE(skeleton, nullptr) << "nothing plays";
+            ASSERT_TRUE(skeleton->CurrentClip().starts_with(c.clip)) << skeleton->CurrentClip();
+            played[grade == 3] = Played(*skeleton, 0.5);
+        }
+        this->grades.erase(c.item);
+        EXPECT_NEAR(played[1], c.ratio * played[0], 0.05f);
     }
 
     static constexpr int kWidth = 1334, kHeight = 750;

@@ -10,8 +10,7 @@
 
 namespace kit {
 
-// The instant-cook prop makes food in a tenth of a second; the clips of those
-// steps play this many times faster to keep up.
+// How fast a station's clips play while the instant-cook prop does its work.
 inline constexpr float kInstantClipSpeed = 10;
 
 struct ClipPlay {

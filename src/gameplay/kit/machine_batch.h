@@ -19,8 +19,8 @@ public:
     engine::Ref<engine::Object> skeletonAnim;  // the machine's body, posed by step
     FIELDS(skeletonAnim)
 
-    // Shown from the tap on, and alone while the instant-cook prop makes the
-    // batch, then played fast.
+    // Shown from the tap on, its clips at `speed`: 1 for a batch, the instant
+    // speed while the instant-cook prop makes the batch, when it shows alone.
     virtual void ShowLoading(float speed) = 0;
     // Shown once the machine has loaded and works.
     virtual void ShowWorking() {}

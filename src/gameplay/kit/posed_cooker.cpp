@@ -15,7 +15,7 @@ engine::Routine PosedCooker::Making() {
         PlayPose(skeletonAnim, poses.lead);
         co_await engine::Wait(poses.leadSeconds);
     }
-    PlayPose(skeletonAnim, poses.cooking, {.loop = true});
+    PlayPose(skeletonAnim, poses.cooking, {.loop = true, .speed = poses.cookingSpeed});
     co_await engine::Wait(cookTime);
 
     StopWorkingSound();

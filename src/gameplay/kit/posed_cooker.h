@@ -17,7 +17,8 @@ struct CookPoses {
     std::string lead{};  // shown first for `leadSeconds`; empty: straight to cooking
     float leadSeconds = 0;
     std::string cooking{}, done{};
-    std::string burnt{};  // empty: the picture hides and the burnt food stands alone
+    float cookingSpeed = 1;  // how fast the cooking pose's clip plays; the others play at 1
+    std::string burnt{};     // empty: the picture hides and the burnt food stands alone
 };
 
 class PosedCooker : public Cooker {

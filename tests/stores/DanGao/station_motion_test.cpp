@@ -1,9 +1,13 @@
 // Every station of the cake shop moves while it works: the egg and the bacon
 // hop on the griddle, the cake swells in the oven, the coffee stream ripples
-// and the salad is tossed and dressed; done food sits glossy under its steam.
-// An emptied oven shows its set-up pose again.
+// and the machine shakes as it pours, and the salad is tossed and dressed;
+// done food sits glossy under its steam. The cake swells faster in a better
+// oven, the instant cook fills the salad machine at ten times the speed, and
+// an emptied oven shows its set-up pose again.
 
 #include "stores/DanGao/dan_gao_kitchen.h"
+#include "stores/DanGao/stations/items.h"
+#include "stores/DanGao/stations/sha_la.h"
 
 #include "stores/station_motion.h"
 
@@ -18,11 +22,46 @@ using ShopMotion = test::StationMotion<test::DanGaoKitchen>;
 TEST_F(ShopMotion, EveryStationMovesInEachOfItsStates) {
     ExpectEveryStationMoves(
         kShopWithEveryStation,
-        {{"egg", "sources/egg", {{"the egg frying", 1, "bread"}, {"the egg done", 7, "bread"}}},
+        {{"egg",
+          "sources/egg",
+          {{"the egg frying", 1, "bread"}, {"the egg done", 7, "bread/cooker_1/griddle/food"}}},
          {"bacon", "sources/bacon", {{"the bacon frying", 1, "bread"}}},
-         {"cakes", "sources/cake", {{"the cake baking", 1, "cakes"}, {"the cake done", 7, "cakes"}}},
+         {"cakes",
+          "sources/cake",
+          {{"the cake baking", 1, "cakes"}, {"the cake done", 7, "cakes/oven_1/oven/cake"}}},
          {"coffee", gamecore::GameEvent::Request_Make_Ka_Fei.data(), {{"the coffee pouring", 0.5, "coffee"}}},
          {"salad", "salad/machine", {{"the salad tossed", 1, "salad"}}}});
+}
+
+TEST_F(ShopMotion, TheCoffeeMachineShakesAsItPours) {
+    Open(kShopWithEveryStation);
+    Send(gamecore::GameEvent::Request_Make_Ka_Fei);
+    Wait(0.5);
+    engine::Object& machine = Find("coffee/machine_0/machine/machine");
+    // Without its stream, so that only the body's own shake counts.
+    for (auto& part : machine.children())
+        if (part->name().ends_with("_cooking")) part->SetActive(false);
+    Wait(0.05);
+    ExpectMoving(machine, "the machine's body");
+}
+
+TEST_F(ShopMotion, TheCakeSwellsFasterByTheOvensGrade) {
+    ExpectFasterByGrade(kShopWithEveryStation, {"the cake",
+                                                dangao::kDanGaoGuo.value,
+                                                "sources/cake",
+                                                1,
+                                                {"cakes/oven_0/oven/cake", "cakes/oven_1/oven/cake"},
+                                                "cooking",
+                                                3});
+}
+
+TEST_F(ShopMotion, TheInstantCookFillsTheSaladMachineTenTimesAsFast) {
+    playerdata::UserDataMgr::Instance().isInstantMake = true;
+    Open(kShopWithEveryStation);
+    Tap(Find("salad/machine"));
+    auto* body = Find("salad/machine/body").Get<engine::Skeleton>();
+    EXPECT_EQ(body->CurrentClip(), Find("salad/machine").Get<dangao::ShaLaMachine>()->putAnimName);
+    EXPECT_FLOAT_EQ(body->speed, 10);
 }
 
 TEST_F(ShopMotion, AnEmptiedOvenShowsItsSetUpPose) {

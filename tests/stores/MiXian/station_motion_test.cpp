@@ -29,7 +29,7 @@ TEST_F(NoodleStallMotion, EveryStationMovesInEachOfItsStates) {
                                {"done dumplings", 7, "dumplings/pan_1/pan"},
                                {"burnt dumplings", 9.5, "dumplings/pan_1/pan"}}},
                              {"porridge", "porridge", {{"porridge on the boil", 1, "porridge/pot"}}},
-                             {"cakes", "cakes/machine", {{"cakes steaming", 1, "cakes"}}}});
+                             {"cakes", "cakes/machine", {{"cakes steaming", 1, "cakes", true}}}});
 }
 
 TEST_F(NoodleStallMotion, TheBestPotPlaysTheStrainersClipsTwiceAsFast) {

@@ -24,7 +24,7 @@ TEST_F(BunStallMotion, EveryStationMovesInEachOfItsStates) {
           {{"the bun frying", 1, "buns/cooker_1/griddle"},
            {"the bun turning over", 3.5, "buns/cooker_1/griddle"},
            {"the bun done", 5, "buns/cooker_1/griddle"},
-           {"the bun burnt", 9.5, "buns/cooker_1/griddle"}}},
+           {"the bun burnt", 9.5, "buns/cooker_1/griddle", true}}},
          {"rice",
           "sources/rice",
           {{"the rice tossed", 1, "rice/wok_1/wok"}, {"the rice done", 7, "rice/wok_1/wok"}}},

@@ -58,7 +58,11 @@ void MakeDanGaoItem::OnCreate() {
 
 // The burnt cake that a double tap throws away stands in for the oven's own.
 kit::CookPoses MakeDanGaoItem::NamePoses() const {
-    return {.lead = "put", .leadSeconds = 0.13f, .cooking = "cooking", .done = "done"};
+    return {.lead = "put",
+            .leadSeconds = 0.13f,
+            .cooking = "cooking",
+            .done = "done",
+            .cookingSpeed = speedScale};
 }
 
 std::string_view MakeDanGaoItem::OutEvent() const { return GameEvent::Request_Out_Dan_Gao; }
