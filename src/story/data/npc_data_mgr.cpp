@@ -88,6 +88,12 @@ bool NpcDataMgr::GetStoryReadStateOutGame(NpcType type, int chapter) const {
 void NpcDataMgr::SetStoryReadStateOutGame(NpcType type, int chapter, bool read) {
     playerdata::UserDataMgr::Instance().SetStoryReadStateOutGame(type, chapter, read);
 }
+int NpcDataMgr::GetStoryProcessInGame(NpcType type) const {
+    return UserDefaults::GetInt(fmt::format("{}_{}", UserDefaults::Npc_Chapter_In_Game, Member(type)));
+}
+int NpcDataMgr::GetStoryProcessOutGame(NpcType type) const {
+    return UserDefaults::GetInt(fmt::format("{}_{}", UserDefaults::Npc_Chapter_Out_Game, Member(type)));
+}
 
 std::vector<ChapterItemData> NpcDataMgr::GetChapterList(NpcType type) const {
     std::vector<ChapterItemData> list;

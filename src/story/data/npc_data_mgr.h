@@ -40,6 +40,9 @@ public:
     bool GetStoryReadStateOutGame(NpcType type, int chapter) const;
     // Also fires "Story_Out_Game_Updated", on every call.
     void SetStoryReadStateOutGame(NpcType type, int chapter, bool read);
+    // The counters of chapters read before the per-chapter flags; read only to carry them over.
+    int GetStoryProcessInGame(NpcType type) const;
+    int GetStoryProcessOutGame(NpcType type) const;
 
     std::vector<ChapterItemData> GetChapterList(NpcType type) const;
     // The row of the chapter; the visitor's first row (and an error in the log) when it has none.
