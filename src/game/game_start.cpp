@@ -12,6 +12,7 @@
 #include "meta/rewards/reward_services.h"
 
 #include "story/customer/npc_base.h"
+#include "story/data/story_flag_migration.h"
 #include "story/opening/launch_story.h"
 #include "story/start/story_start.h"
 
@@ -55,8 +56,10 @@ int VideosWatched() {
     return achievements ? achievements->GetCurCount(int(playerdata::AchievementID::Finish_Many_Video)) : 0;
 }
 
-// The map tells the opening story at the first launch; its end names the first stall.
+// The map tells the opening story at the first launch (its end names the first
+// stall) and carries an older save's story progress over.
 void JoinOpeningStory() {
+    meta::map::MapHooks::adaptStoryFlags = story::AdaptLegacyStoryFlags;
     meta::map::MapHooks::startLaunchStory = [](engine::Object& made) {
         if (auto* opening = made.Get<story::LaunchStoryUI>()) opening->Go();
     };

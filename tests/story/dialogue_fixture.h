@@ -5,6 +5,7 @@
 #include "story_fixture.h"
 
 #include "gamecore/bus/game_event.h"
+#include "shell/app/game_system.h"
 
 #include "engine/anim/animator.h"
 #include "engine/scene/template.h"
@@ -56,6 +57,13 @@ protected:
         for (double t = 0; t < seconds; t += 1.0 / 60) Frame();
     }
     static std::string Shown(const engine::Text* text) { return text ? text->text : "<none>"; }
+
+    // The game system on a held-back object: it answers for the frame rate but never starts the game.
+    shell::LumoGameSystem& IdleSystem() {
+        engine::Object& holder = world.CreateObject("system");
+        holder.SetActive(false);
+        return holder.Add<shell::LumoGameSystem>();
+    }
 
     engine::World world;
     engine::Object* canvas = nullptr;

@@ -69,4 +69,15 @@ TEST_F(OpeningStory, ASkipEndsItTooAndTheLastPageThenChangesNothing) {
     EXPECT_EQ(namings, 1);
 }
 
+TEST_F(OpeningStory, KeepsTheFrameRateUpWhileItRuns) {
+    shell::LumoGameSystem& system = IdleSystem();
+    engine::Object& another = world.CreateObject("another story", canvas, true);
+    another.Add<story::LaunchStoryUI>();
+    Frame();
+    EXPECT_EQ(system.curLowFps, 60);
+    world.Destroy(another);
+    Frame();
+    EXPECT_EQ(system.curLowFps, 30);
+}
+
 }  // namespace

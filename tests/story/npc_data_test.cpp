@@ -1,5 +1,6 @@
 #include "story_fixture.h"
 
+#include "story/data/story_flag_migration.h"
 #include "story/dialogue/npc_dui_hua_data.h"
 
 #include "gamecore/bus/game_event.h"
@@ -15,6 +16,24 @@ using gamecore::NpcType;
 using story::NpcGameState;
 
 class NpcData : public test::StoryData {};
+
+TEST_F(NpcData, AnOlderSavesChapterCountersBecomeReadFlagsOnce) {
+    using D = playerdata::UserDefaults;
+    D::SetInt("Npc_Chapter_In_Game_Dog", 3);
+    D::SetInt("Npc_Chapter_Out_Game_Dog", 1);
+    story::AdaptLegacyStoryFlags();
+    for (int chapter = 1; chapter <= 4; ++chapter) {
+        EXPECT_EQ(npc.GetStoryReadStateInGame(NpcType::Dog, chapter), chapter <= 3) << chapter;
+        EXPECT_EQ(npc.GetStoryReadStateOutGame(NpcType::Dog, chapter), chapter <= 1) << chapter;
+    }
+    EXPECT_FALSE(npc.GetStoryReadStateInGame(NpcType::Cat, 1));
+    EXPECT_TRUE(D::GetBool(D::Story_Is_Adapted));
+
+    // Carried over once: counters met later change nothing.
+    D::SetInt("Npc_Chapter_In_Game_Cat", 2);
+    story::AdaptLegacyStoryFlags();
+    EXPECT_FALSE(npc.GetStoryReadStateInGame(NpcType::Cat, 1));
+}
 
 TEST_F(NpcData, TablesHoldEveryChapterAndLine) {
     int chapters = 0, before = 0, after = 0;

@@ -144,6 +144,15 @@ TEST_F(StoryBook, AVisitorMetInALevelHasItsHeadItsChaptersAndAChapterThatReadsTo
 }
 
 // Every chapter of every visitor, with all its lines, pictures and scenes.
+TEST_F(StoryBook, KeepsTheFrameRateUpWhileOpen) {
+    shell::LumoGameSystem& system = IdleSystem();
+    Open();
+    EXPECT_EQ(system.curLowFps, 60);
+    world.Destroy(panel->object());
+    Frame();
+    EXPECT_EQ(system.curLowFps, 30);
+}
+
 TEST_F(StoryBook, EveryChapterReadsToItsEnd) {
     for (NpcType type : npc.GetNpcTypes())
         for (const story::ChapterItemData& row : npc.GetChapterList(type)) MeetInALevel(type, row.index);

@@ -78,16 +78,21 @@ void AchievementItemUI::Init() {
     click_ = Bind(rwardBtn, *this, &AchievementItemUI::OnGetRewardBtn);
 }
 
+// Every part that depends on the row's state starts hidden.
+void AchievementItemUI::ResetUI() {
+    for (engine::Object* part :
+         {rewardCount ? &rewardCount->object() : nullptr, processBoard.get(),
+          rwardBtn ? &rwardBtn->object() : nullptr, diamondIcon.get(), coinIcon.get(), rewardedIcon.get()})
+        SetShown(part, false);
+}
+
 void AchievementItemUI::UpdateUI(const playerdata::AchievementItem* item) {
     if (!item) {
         engine::log::Error("{}: no achievement set, the row is not refreshed", object().Path());
         return;
     }
     data = item->id;
-    for (engine::Object* part :
-         {rewardCount ? &rewardCount->object() : nullptr, processBoard.get(),
-          rwardBtn ? &rwardBtn->object() : nullptr, diamondIcon.get(), coinIcon.get(), rewardedIcon.get()})
-        SetShown(part, false);
+    ResetUI();
     SetText(title, item->title);
     SetText(description, item->description);
     SetText(rewardCount, framework::StringUtil::GroupDigits(std::abs(item->rewardCount)));

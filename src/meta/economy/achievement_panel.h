@@ -33,6 +33,7 @@ public:
     playerdata::AchievementID data = playerdata::AchievementID::Unknown;
 
     void Init();
+    void ResetUI();
     void UpdateUI(const playerdata::AchievementItem* theData);
     void OnGetRewardBtn();
 

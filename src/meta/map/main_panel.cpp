@@ -93,6 +93,7 @@ void MainPanel::OnStart() {
         if (self) self->ShowLauchItems();
         return false;
     });
+    if (MapHooks::adaptStoryFlags) MapHooks::adaptStoryFlags();
     InitUI();
     if (entryType == MainEntryType::Normal_Back && MapHooks::saveUserDataToServer)
         MapHooks::saveUserDataToServer();
@@ -126,7 +127,12 @@ void MainPanel::InitUI() {
     open(taskBtn, "prefab/main/task", "task_panel", "click_task_btn");
     open(communityBtn, "prefab/main/connection", "connection_panel", {});
     open(settingBtn, "prefab/main/setting", "setting_panel", {});
-    open(daZhuanPanBtn, "prefab/main/zhuan_pan", "da_zhuan_pan_panel", "click_zhuan_pan_btn");
+    if (daZhuanPanBtn)
+        connections_.push_back(daZhuanPanBtn->onClick.Connect([self] {
+            if (!self) return;
+            self->ShowDaZhuanPan();
+            effects::AnalyticsEvent::Post("click_zhuan_pan_btn");
+        }));
     if (storyBookBtn) {
         connections_.push_back(storyBookBtn->onClick.Connect([self] {
             if (!self) return;
@@ -290,9 +296,11 @@ bool MainPanel::CheckDaZhuanPan() {
     if (shell::Build::IsInConfirm() || !ServerConfig.zhuanPanOpen ||
         playerdata::UserDefaults::GetInt("Da_Zhuan_Pan_Free_Count") <= 0)
         return false;
-    Open("prefab/main/zhuan_pan", "da_zhuan_pan_panel");
+    ShowDaZhuanPan();
     return true;
 }
+
+void MainPanel::ShowDaZhuanPan() { Open("prefab/main/zhuan_pan", "da_zhuan_pan_panel"); }
 
 bool MainPanel::CheckDailyReward() {
     if (!ServerConfig.dailyRewardOpen || playerdata::UserDefaults::GetInt("Daily_Reward_Index") < 1)

@@ -22,8 +22,8 @@
 namespace meta::map {
 
 // What the map needs from layers that install it: the guide host, the
-// opening story, the rating prompt, the shop and the wheel. Without a hook
-// that step is passed over.
+// opening story and older saves' story progress, the rating prompt, the shop
+// and the wheel. Without a hook that step is passed over.
 struct MapHooks {
     // Shows the guide step on `target` after `delay` seconds, in place of the
     // map's own guide host; false when it was not shown.
@@ -34,6 +34,8 @@ struct MapHooks {
     static inline std::function<void()> showShop;
     static inline std::function<void()> checkAgeCompliance;
     static inline std::function<void()> saveUserDataToServer;
+    // Carries the story progress of an older save over to the per-chapter flags.
+    static inline std::function<void()> adaptStoryFlags;
 };
 
 class MainPanel : public gamecore::GameEventBehaviour {
@@ -64,6 +66,7 @@ public:
     bool CheckUpdate();
     bool ChekLaunchHint();
     bool CheckDaZhuanPan();
+    void ShowDaZhuanPan();
     bool CheckDailyReward();
     bool CheckEndlessHint();
     bool CheckGuideStoryBook();

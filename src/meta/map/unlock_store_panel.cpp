@@ -130,6 +130,10 @@ void UnlockPanelBase::UnlockSuccess() {
     Dispose(false);
     data.curChooseGameType = store;
     if (AsksForName()) data.isNeedAutoHintChangeName = true;
+    ShowUnlockAnimPanel();
+}
+
+void UnlockPanelBase::ShowUnlockAnimPanel() {
     OpenPop("prefab/main/unlock_store", "unlock_store_anim_panel");
 }
 

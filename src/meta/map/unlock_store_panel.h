@@ -35,6 +35,8 @@ public:
     void GoToShopCoin();
     // Takes the coins and unlocks, or refuses; true when the store was unlocked.
     bool Buy(int coins);
+    // The celebration of the store just unlocked.
+    void ShowUnlockAnimPanel();
 
 protected:
     void OnDestroy() override;

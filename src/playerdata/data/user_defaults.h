@@ -47,6 +47,8 @@ struct UserDefaults {
     static constexpr std::string_view Is_Hinted_Nomal_Update_V = "Is_Hinted_Nomal_Update_V";  // + version
     static constexpr std::string_view Is_Hinted_Rate_App = "Is_Hinted_Rate_App";
     static constexpr std::string_view Is_Played_Game_Story = "Is_Played_Game_Story";
+    // The chapter counters of older saves have been carried over to the per-chapter flags.
+    static constexpr std::string_view Story_Is_Adapted = "Story_Is_Adapted";
     static constexpr std::string_view Is_Gd_Privacy_Done = "Is_Gd_Privacy_Done";
     // Daily rewards, tasks and offers
     static constexpr std::string_view Da_Zhuan_Pan_Free_Count = "Da_Zhuan_Pan_Free_Count";

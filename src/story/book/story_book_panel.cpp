@@ -3,6 +3,7 @@
 #include "story/book/story_book_npc.h"
 #include "story/book/story_dui_hua_list.h"
 #include "story/data/npc_data_mgr.h"
+#include "story/start/story_frame_rate.h"
 
 #include "actions/composite_actions.h"
 #include "actions/effects/skeleton_anim_util.h"
@@ -46,9 +47,11 @@ void StoryBookPanel::OnCreate() {
     entryPageNode_ = std::make_unique<actions::CCNode>();
     detailPageNode_ = std::make_unique<actions::CCNode>();
     if (root) rootNode_->CombineGameObject(root.get());
+    HoldStoryFrameRate();
 }
 
 void StoryBookPanel::OnDestroy() {
+    ReleaseStoryFrameRate();
     StopAllActions();
     GameEventBehaviour::OnDestroy();
 }

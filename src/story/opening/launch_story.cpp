@@ -2,6 +2,7 @@
 
 #include "story/data/npc_data_mgr.h"
 #include "story/dialogue/typewriter.h"
+#include "story/start/story_frame_rate.h"
 
 #include "framework/audio/audio_play_manager.h"
 #include "framework/ui/dialog.h"
@@ -77,6 +78,12 @@ void LaunchStoryUI::OnStart() {
     skipClick_ = framework::ui::Bind(skipBtn, *this, &LaunchStoryUI::OnSkipBtn);
     AddHandler(GameEvent::On_Launch_Story_Finished,
                [self](const auto&) { return self && self->OnFinished(); });
+    HoldStoryFrameRate();
+}
+
+void LaunchStoryUI::OnDestroy() {
+    ReleaseStoryFrameRate();
+    GameEventBehaviour::OnDestroy();
 }
 
 void LaunchStoryUI::Go() {

@@ -62,6 +62,7 @@ public:
 
 protected:
     void OnStart() override;
+    void OnDestroy() override;
 
 private:
     engine::Connection skipClick_;
