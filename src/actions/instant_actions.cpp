@@ -17,6 +17,7 @@ void CCCallFunc::CopyInto(CCAction& zone) const {
     CCActionInstant::CopyInto(zone);
     call.m_pCallFunc = m_pCallFunc;
     call.m_owner = m_owner;
+    call.m_scriptFuncName = m_scriptFuncName;
 }
 
 void CCCallFuncN::Execute() {

@@ -13,6 +13,7 @@
 
 #include <any>
 #include <functional>
+#include <string>
 
 namespace actions {
 
@@ -26,6 +27,9 @@ public:
     // Invokes the call-back, when there is one and its owner still exists.
     virtual void Execute();
     std::shared_ptr<CCFiniteTimeAction> Reverse() override { return AsFinite(Copy()); }
+
+    // A name for the call-back, for whoever builds actions from data; copies keep it.
+    std::string m_scriptFuncName;
 
 protected:
     CC_ACTION_COPY(CCCallFunc)

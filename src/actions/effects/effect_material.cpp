@@ -112,6 +112,17 @@ void EffectMaterialScript::OnCreate() {
     tile = 0;
     renderer_ = object().Get<engine::Drawable>();
     if (!renderer_) return;
+    if (authoringMode) {
+        // While an effect is being authored it starts from a clean material of its blend.
+        auto made = engine::Material::Make(ShaderName());
+        ApplyBlend(*made, blend);
+        renderer_->material = made;
+        material = MakeOwnMaterial(*renderer_);
+        ApplyTextures(*material);
+        ApplyParameters(*material, true);
+        startTime_ = Now();
+        return;
+    }
     material = MakeOwnMaterial(*renderer_);
     std::string lower = material->name;
     std::transform(lower.begin(), lower.end(), lower.begin(),
@@ -253,8 +264,9 @@ void EffectMaterialScript::Update() {
 
 void EffectMaterialScript::Step() {
     if (!material) return;
-    if (useTile_) TileStep();
-    if (useFlow_) FlowStep();
+    // Authoring shows both animations whatever the settings say now.
+    if (useTile_ || authoringMode) TileStep();
+    if (useFlow_ || authoringMode) FlowStep();
 }
 
 void EffectMaterialScript::TileStep() {

@@ -60,11 +60,14 @@ public:
     float delay = 0;
     bool once = false;
     bool forceSeparateAlpha = false;
+    // Effect-authoring mode: a fresh material of the blend, and both animations every frame.
+    bool authoringMode = false;
     FIELDS(AlphaBlendShader, AdditiveShader, AdditiveClipShader, AlphaBlendShaderZTestOff,
            AdditiveShaderZTestOff, blend, layer, seqType, savematfile, color, _brightness, mainTex, uoffset,
            voffset, uscale, vscale, uvrotate, maskTex, _maskuoffset, _maskvoffset, maskuscale, maskvscale,
            maskuvrotate, flowTex, flowuspeed, flowvspeed, flowDelayTime, flowStopTime, flowOffset, flowRotate,
-           flowStrengthValue, flowStrengthCurve, tileCol, tileRow, seqValue, delay, once, forceSeparateAlpha)
+           flowStrengthValue, flowStrengthCurve, tileCol, tileRow, seqValue, delay, once, forceSeparateAlpha,
+           authoringMode)
 
     // The material driven: the drawable's own copy.
     std::shared_ptr<engine::Material> material;

@@ -194,3 +194,28 @@ TEST_F(EffectMaterialTest, PauseHoldsTheFramesAndResetStartsThemAgain) {
 }
 
 }  // namespace
+
+TEST_F(EffectMaterialTest, AuthoringStartsFromTheBlendAndRunsBothAnimations) {
+    for (bool authoring : {false, true}) {
+        auto& script = Effect([&](EffectMaterialScript& s) {
+            s.authoringMode = authoring;
+            s.blend = effects::EffectBlend::Additive;
+            s.AdditiveShader = "shaders/effect";  // the same shader under the blend's own name
+            s.tileCol = 2;                        // the tile animation keeps the component running
+            // A mark on the material the drawable came with.
+            auto marked = Material::Make(effects::kEffectShader);
+            marked->floats["_Mark"] = 1;
+            s.object().Get<MeshRenderer>()->material = marked;
+        });
+        EXPECT_EQ(script.material->floats.contains("_Mark"), !authoring)
+            << "an authored effect starts from a material of its own";
+        Run(1);
+        script.flowuspeed = 1;  // switched on after the start, as an author would
+        Run(5);
+        float u = script.material->vectors.at("_FlowUVParam").x;
+        if (authoring)
+            EXPECT_NEAR(u, 0.5f, 1e-4f) << "authoring flows without a restart";
+        else
+            EXPECT_EQ(u, 0) << "in the game the flow waits for a reset";
+    }
+}
