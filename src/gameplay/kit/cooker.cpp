@@ -65,18 +65,21 @@ void Cooker::StopBurntSound() {
 
 void Cooker::MakeDone() {
     isCanFill = false;
-    StopWorkingSound();
+    if (!recipe.workingWhileDone) StopWorkingSound();
     SetShown(smokeMake, false);
     SetShown(smokeDone, true);
     curState = CommonMakeState::Done;
-    if (recipe.burnSeconds > 0 && daoJiShi) {
-        engine::Ref<Cooker> self(this);
-        daoJiShi->ResetDaoJiShi(recipe.burnSeconds, recipe.burnSeconds, [self] {
-            if (self) self->OnKaoHu();
-        });
-    }
+    StartBurnRing();
     auto* game = gameplay::GameLogic::current();
     if (game && !recipe.doneHook.empty()) game->StationHook(recipe.doneHook, *this);
+}
+
+void Cooker::StartBurnRing() {
+    if (recipe.burnSeconds <= 0 || !daoJiShi) return;
+    engine::Ref<Cooker> self(this);
+    daoJiShi->ResetDaoJiShi(recipe.burnSeconds, recipe.burnSeconds, [self] {
+        if (self) self->OnKaoHu();
+    });
 }
 
 void Cooker::OnKaoHu() {
@@ -84,7 +87,8 @@ void Cooker::OnKaoHu() {
     SetShown(smokeDone, false);
     SetShown(smokeHu, true);
     ShowContent(false);
-    if (burntFood && !burnt) burnt = engine::Ref<engine::Object>(world().Instantiate(*burntFood, &object()));
+    if (auto food = BurntFood(); food && !burnt)
+        burnt = engine::Ref<engine::Object>(world().Instantiate(*food, &object()));
     if (burnt) ExecHandlers(GameEvent::Kao_Hu_Le, burnt.get());
     curState = CommonMakeState::Hu;
 }
@@ -92,20 +96,19 @@ void Cooker::OnKaoHu() {
 void Cooker::Revive() {
     if (curState == CommonMakeState::Hu) {
         curState = CommonMakeState::Done;
-        SetShown(smokeHu, false);
-        if (burnt) world().Destroy(*burnt);
-        burnt = {};
-        ShowContent(true);
+        TakeBackBurnt();
         SetShown(smokeDone, true);
-        StopBurntSound();
         OnRevived();
     }
-    if (curState == CommonMakeState::Done && recipe.burnSeconds > 0 && daoJiShi) {
-        engine::Ref<Cooker> self(this);
-        daoJiShi->ResetDaoJiShi(recipe.burnSeconds, recipe.burnSeconds, [self] {
-            if (self) self->OnKaoHu();
-        });
-    }
+    if (curState == CommonMakeState::Done) StartBurnRing();
+}
+
+void Cooker::TakeBackBurnt() {
+    SetShown(smokeHu, false);
+    if (burnt) world().Destroy(*burnt);
+    burnt = {};
+    ShowContent(true);
+    StopBurntSound();
 }
 
 void Cooker::OnTap() {

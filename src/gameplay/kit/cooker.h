@@ -34,6 +34,8 @@ struct Recipe {
     float burnSeconds = 0;      // 0: the food never burns
     CookSounds sounds{};
     std::string doneHook{};  // the level's hook at the done moment, "OnYuMiDone"
+    // The working sound loops on while the food waits done, until it leaves or burns.
+    bool workingWhileDone = false;
 };
 
 class Cooker : public gamecore::GameEventBehaviour {
@@ -68,7 +70,7 @@ public:
     // The end of the level: the cooker stays as it is, and falls silent.
     void Freeze();
     // A revive after a burn: burnt food back to done, with a fresh countdown.
-    void Revive();
+    virtual void Revive();
 
 protected:
     void OnStart() override;
@@ -86,6 +88,13 @@ protected:
     virtual void OnTapDone();
     // Burnt food came back as done food on a revive.
     virtual void OnRevived() {}
+
+    // The burnt food made over the food when it burns; by default `burntFood`.
+    virtual std::shared_ptr<const engine::Template> BurntFood() const { return burntFood; }
+    // The ring starts afresh, burning the food when it runs out.
+    void StartBurnRing();
+    // Burnt food, its smoke and its sound go; the food inside shows again.
+    void TakeBackBurnt();
 
     void BeginMaking();
     void StartWorkingSound();

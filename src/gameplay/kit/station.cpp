@@ -1,6 +1,7 @@
 #include "gameplay/kit/station.h"
 
 #include "gameplay/kit/plate_routes.h"
+#include "gameplay/kit/step_cooker.h"
 
 #include "gamecore/bus/game_event.h"
 #include "gamecore/level/game_level.h"
@@ -58,6 +59,12 @@ void Station::OnStart() {
     for (size_t i = 0; i < plan.kindSourceEvents.size(); ++i) {
         AddHandler(plan.kindSourceEvents[i], [self, kind = int(i) + 1](const gamecore::EventPayload&) {
             if (self) self->StartFirstFree(kind);
+            return true;
+        });
+    }
+    for (const IngredientSource& source : plan.ingredientSources) {
+        AddHandler(source.event, [self, ingredient = source.ingredient](const gamecore::EventPayload&) {
+            if (self) GiveFirst(self->Cookers(), ingredient);
             return true;
         });
     }

@@ -27,6 +27,13 @@ using PlateHolders = std::vector<engine::Ref<framework::ExternalPrefab>>;
 // g - 1 above (most stations), or always slots 0 to g - 1.
 enum class SlotOrder { MiddleFirst, FromFirst };
 
+// A source of one ingredient of a cooker's steps: its tap goes to the first
+// cooker waiting for it, and is used up when none is.
+struct IngredientSource {
+    std::string event;  // "Tap_Src_Leng_Mian_Chang"
+    std::string ingredient;
+};
+
 struct StationPlan {
     gamecore::FoodType dish = gamecore::FoodType::None;
     UpgradeItem slotsItem{};
@@ -35,6 +42,8 @@ struct StationPlan {
     // Sources of a dish that comes in kinds, kind 1 first: each starts the
     // first free cooker on its kind.
     std::vector<std::string> kindSourceEvents{};
+    // Sources of the ingredients its cookers' steps wait for.
+    std::vector<IngredientSource> ingredientSources{};
     bool hideWhenClosed = false;           // a level without the dish shows none of the station
     const PlateHolders* plates = nullptr;  // the holders of the station's plates, if it has any
     UpgradeItem platesItem{};              // whose grade opens the holders; none: the station opens them

@@ -1,0 +1,350 @@
+// A cooker made in steps, on two made-up dishes: a soup that boils, waits for
+// leek and egg in any order and simmers; a cake that a tap starts, takes
+// flour before milk, bakes, waits for its flip and bakes its second side
+// with the ring running on. Its road through the steps on time and by grade,
+// what the ingredients and taps may do in each step, burning in a step and
+// the revive back to it, the reset from any step, a source's ingredient
+// going to the first cooker that waits for it, and the instant-cook prop.
+
+#include "gameplay/kit/step_cooker.h"
+#include "gameplay/kit/dao_ji_shi.h"
+#include "gameplay/kit/poses.h"
+#include "gameplay/kit/tap_item.h"
+#include "gameplay/running/game_logic.h"
+#include "playerdata/data/player_data_fixture.h"
+
+#include "gamecore/bus/game_driver.h"
+#include "gamecore/bus/game_event.h"
+
+#include "engine/scene/template.h"
+#include "engine/scene/world.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+namespace {
+
+using kit::BurnRing;
+using kit::LookAct;
+using State = kit::CommonMakeState;
+
+constexpr gamecore::UpgradeItem kPot{9001};
+
+class StepDish : public kit::StepCooker {
+    COMPONENT(StepDish, kit::StepCooker)
+
+public:
+    engine::Ref<engine::Object> pan, leek, egg;
+    int shape = 0;  // 0: the soup, 1: the cake
+    FIELDS(pan, leek, egg, shape)
+
+    std::vector<int> begun;  // every step as it began
+
+protected:
+    kit::StepPlan Plan() const override { return shape == 0 ? Soup() : Cake(); }
+    void OnStep(int step) override { begun.push_back(step); }
+
+private:
+    kit::StepPlan Soup() const {
+        kit::StepPlan plan{.recipe = {.cookSeconds = {kPot, {2, 2, 2}}, .burnSeconds = 3},
+                           .looks = {pan, leek, egg},
+                           .done = {{0, LookAct::Pose, "done"}},
+                           .burnt = {{0, LookAct::Pose, "burnt"}},
+                           .speed = kit::GradeValues{kPot, {1, 2, 2}}};
+        plan.steps = {
+            {.name = "boil",
+             .seconds = 1,
+             .instantSeconds = 0,
+             .looks = {{0, LookAct::Pose, "raw"}},
+             .smoke = true},
+            {.name = "toppings",
+             .needs = {{"leek", {{1, LookAct::Show}}, "", 0.5f}, {"egg", {{2, LookAct::Show}}, "", 0.5f}},
+             .ring = BurnRing::Fresh,
+             .looks = {{0, LookAct::Pose, "cooking"}},
+             .burnt = {{0, LookAct::Pose, "burnt"}}},
+            {.name = "simmer", .seconds = 0.5f, .cookShare = 1, .instantSeconds = 0.1f},
+        };
+        return plan;
+    }
+    kit::StepPlan Cake() const {
+        kit::StepPlan plan{.recipe = {.cookSeconds = {kPot, {2, 2, 2}}, .burnSeconds = 3},
+                           .looks = {pan},
+                           .done = {{0, LookAct::Pose, "done"}},
+                           .startsOnTap = true};
+        plan.steps = {
+            {.name = "batter", .needs = {{"flour"}, {"milk"}}, .inOrder = true},
+            {.name = "first side", .cookShare = 0.5f, .looks = {{0, LookAct::Pose, "raw"}}},
+            {.name = "flip",
+             .waitsForTap = true,
+             .ring = BurnRing::Fresh,
+             .revived = {{0, LookAct::Pose, "raw"}}},
+            {.name = "second side",
+             .seconds = 3,
+             .ring = BurnRing::Carried,
+             .looks = {{0, LookAct::Pose, "cooking"}}},
+        };
+        return plan;
+    }
+};
+DEFINE_COMPONENT(StepDish);
+
+class StepCookerTest : public test::PlayerData {
+protected:
+    StepCookerTest() {
+        kit::InstallGradeReader([this](gamecore::UpgradeItem item) { return item == kPot ? grade : 1; });
+    }
+    ~StepCookerTest() override { kit::InstallGradeReader({}); }
+
+    StepDish& Make(int shape) {
+        auto node = engine::Json::parse(R"({
+            "name": "pot", "TapItem": {},
+            "StepDish": {"tapArea": ".", "contentRoot": "content", "smokeMake": "smoke", "smokeDone": "steam",
+                         "smokeHu": "burnt_smoke", "daoJiShi": "ring", "pan": "pan", "leek": "leek", "egg": "egg"},
+            "children": [
+                {"name": "content"}, {"name": "smoke"}, {"name": "steam"}, {"name": "burnt_smoke"},
+                {"name": "ring", "DaoJiShi": {}},
+                {"name": "pan", "children": [{"name": "raw"}, {"name": "cooking"}, {"name": "done"}, {"name": "burnt"}]},
+                {"name": "leek"}, {"name": "egg"}]})");
+        node["StepDish"]["shape"] = shape;
+        template_ = engine::Template::FromJson("pot", node, "pot.yaml");
+        auto& dish = *world.Instantiate(*template_).Get<StepDish>();
+        world.Step(0);
+        return dish;
+    }
+    void Run(double seconds) {
+        for (double t = 0; t < seconds - 1e-9; t += 0.01) world.Step(0.01);
+    }
+    static bool Shown(const engine::Ref<engine::Object>& o) { return o && o->activeInHierarchy(); }
+    static std::string Pose(const StepDish& dish) { return std::string(kit::ShownPose(dish.pan)); }
+    static void Revive() {
+        gamecore::GameDriver::Instance().ExecHandlers(gamecore::GameEvent::Revive_No_Kao_Hu);
+    }
+
+    // The soup with both toppings in, `at` seconds into its simmer.
+    StepDish& SoupSimmering(double at = 0) {
+        StepDish& soup = Make(0);
+        soup.TryStart();
+        Run(1.05);
+        soup.TryAdd("leek");
+        soup.TryAdd("egg");
+        Run(0.5 + at);
+        return soup;
+    }
+
+    int grade = 1;
+    engine::World world;
+    std::shared_ptr<engine::Template> template_;
+};
+
+TEST_F(StepCookerTest, TheSoupGoesThroughItsStepsOnTimeAtEachGrade) {
+    struct Case {
+        int grade;
+        double speed, boil, simmer;  // the simmer's 0.5 s are divided by the speed, its cook time is not
+    };
+    for (Case c : {Case{1, 1, 1, 2.5}, Case{3, 2, 0.5, 2.25}}) {
+        SCOPED_TRACE(c.grade);
+        grade = c.grade;
+        StepDish& soup = Make(0);
+        EXPECT_EQ(soup.CurrentStep(), kit::StepCooker::kEmpty);
+        ASSERT_TRUE(soup.TryStart());
+        EXPECT_FALSE(soup.TryStart()) << "a busy cooker takes no second dish";
+        EXPECT_EQ(soup.curState, State::Making);
+        EXPECT_EQ(Pose(soup), "raw");
+        EXPECT_TRUE(Shown(soup.smokeMake));
+        EXPECT_FALSE(soup.TryAdd("leek")) << "the boiling soup waits for no topping yet";
+
+        Run(c.boil - 0.05);
+        EXPECT_EQ(soup.CurrentStep(), 0);
+        Run(0.1);
+        EXPECT_EQ(soup.CurrentStep(), 1);
+        EXPECT_EQ(Pose(soup), "cooking");
+        EXPECT_TRUE(soup.daoJiShi->IsCounting()) << "the ring runs while the soup waits for its toppings";
+
+        EXPECT_TRUE(soup.TryAdd("egg"));
+        EXPECT_FALSE(soup.TryAdd("egg")) << "one egg a soup";
+        EXPECT_FALSE(soup.TryAdd("rice")) << "nor what it never takes";
+        EXPECT_TRUE(Shown(soup.egg));
+        EXPECT_FALSE(Shown(soup.leek));
+        Run(1);
+        EXPECT_EQ(soup.CurrentStep(), 1) << "the egg has landed, the leek is still missing";
+        EXPECT_TRUE(soup.TryAdd("leek"));
+        Run(0.5 / c.speed - 0.05);
+        EXPECT_EQ(soup.CurrentStep(), 1);
+        Run(0.1);
+        EXPECT_EQ(soup.CurrentStep(), 2) << "the simmer begins once the second topping has landed";
+        EXPECT_FALSE(soup.daoJiShi->IsCounting());
+
+        Run(c.simmer - 0.1);
+        EXPECT_EQ(soup.curState, State::Making);
+        Run(0.1);
+        EXPECT_EQ(soup.curState, State::Done);
+        EXPECT_EQ(soup.CurrentStep(), soup.DoneStep());
+        EXPECT_EQ(Pose(soup), "done");
+        EXPECT_FALSE(Shown(soup.smokeMake));
+        EXPECT_TRUE(Shown(soup.smokeDone));
+        EXPECT_TRUE(soup.daoJiShi->IsCounting());
+        EXPECT_EQ(soup.begun, (std::vector<int>{0, 1, 2, 3}));
+        world.DestroyNow(soup.object());
+    }
+}
+
+// Burning remembers the step; a revive returns to it with a fresh ring and the
+// dish goes on from there. An ingredient that lands while the food is burnt
+// holds the dish in its step until the revive.
+TEST_F(StepCookerTest, ARevivedDishGoesOnFromTheStepItBurntIn) {
+    StepDish& soup = Make(0);
+    soup.TryStart();
+    Run(1.05);
+    ASSERT_EQ(soup.CurrentStep(), 1);
+    soup.TryAdd("leek");
+    Run(2.8);
+    soup.TryAdd("egg");
+    Run(0.3);
+    ASSERT_EQ(soup.curState, State::Hu) << "the ring ran out before the egg landed";
+    EXPECT_EQ(soup.CurrentStep(), 1);
+    EXPECT_EQ(Pose(soup), "burnt");
+    EXPECT_TRUE(Shown(soup.smokeHu));
+    EXPECT_FALSE(Shown(soup.smokeMake));
+    EXPECT_FALSE(soup.TryAdd("egg"));
+    Run(1);
+    EXPECT_EQ(soup.CurrentStep(), 1) << "burnt soup does not simmer";
+
+    Revive();
+    EXPECT_EQ(soup.curState, State::Making);
+    EXPECT_EQ(Pose(soup), "cooking");
+    EXPECT_TRUE(Shown(soup.smokeMake));
+    EXPECT_FALSE(Shown(soup.smokeHu));
+    EXPECT_TRUE(soup.daoJiShi->IsCounting());
+    EXPECT_TRUE(soup.HasTaken("leek") && soup.HasTaken("egg")) << "its toppings are still in";
+    world.Step(0.01);
+    EXPECT_EQ(soup.CurrentStep(), 2);
+    Run(2.6);
+    EXPECT_EQ(soup.curState, State::Done);
+
+    Run(3.1);
+    ASSERT_EQ(soup.curState, State::Hu) << "done food burns too";
+    Revive();
+    EXPECT_EQ(soup.curState, State::Done);
+    EXPECT_EQ(Pose(soup), "done");
+    EXPECT_TRUE(Shown(soup.smokeDone));
+    EXPECT_TRUE(soup.daoJiShi->IsCounting());
+}
+
+TEST_F(StepCookerTest, AReviveRestartsTheRingOfADishThatHadNotBurnt) {
+    StepDish& soup = Make(0);
+    soup.TryStart();
+    Run(1.05 + 2.5);
+    ASSERT_EQ(soup.CurrentStep(), 1);
+    Revive();
+    Run(2.5);
+    EXPECT_EQ(soup.curState, State::Making) << "the ring began again at the revive";
+    Run(0.6);
+    EXPECT_EQ(soup.curState, State::Hu);
+}
+
+// From every step, a reset leaves the cooker empty and still: no pictures,
+// smokes or ring, and a fresh dish starts from the first step.
+TEST_F(StepCookerTest, AResetEmptiesTheCookerFromAnyStep) {
+    struct Case {
+        const char* name;
+        double simmerFor;
+    };
+    for (Case c : {Case{"simmering", 0.2}, Case{"done", 2.6}, Case{"burnt", 6}}) {
+        SCOPED_TRACE(c.name);
+        StepDish& soup = SoupSimmering(c.simmerFor);
+        soup.RestoreMake();
+        EXPECT_EQ(soup.curState, State::Reset);
+        EXPECT_EQ(soup.CurrentStep(), kit::StepCooker::kEmpty);
+        for (const auto* part :
+             {&soup.pan, &soup.leek, &soup.egg, &soup.smokeMake, &soup.smokeDone, &soup.smokeHu})
+            EXPECT_FALSE(Shown(*part)) << (*part)->name();
+        EXPECT_FALSE(soup.daoJiShi->IsCounting());
+        Run(3);
+        EXPECT_EQ(soup.curState, State::Reset) << "no routine of the old dish goes on";
+        ASSERT_TRUE(soup.TryStart());
+        EXPECT_EQ(soup.CurrentStep(), 0);
+        world.DestroyNow(soup.object());
+    }
+}
+
+// A source's tap goes to the first cooker that waits for its ingredient.
+TEST_F(StepCookerTest, AnIngredientGoesToTheFirstCookerWaitingForIt) {
+    StepDish& first = Make(0);
+    StepDish& second = Make(0);
+    for (StepDish* soup : {&first, &second}) soup->TryStart();
+    Run(1.05);
+    std::vector<kit::Cooker*> row{&first, &second};
+    EXPECT_TRUE(kit::GiveFirst(row, "egg"));
+    EXPECT_TRUE(kit::GiveFirst(row, "egg"));
+    EXPECT_TRUE(first.HasTaken("egg") && second.HasTaken("egg"));
+    EXPECT_FALSE(kit::GiveFirst(row, "egg")) << "a third egg finds no soup";
+    EXPECT_TRUE(kit::GiveFirst(row, "leek"));
+    EXPECT_TRUE(first.HasTaken("leek"));
+    EXPECT_FALSE(second.HasTaken("leek"));
+}
+
+TEST_F(StepCookerTest, BurntFoodLeavesOnlyByADoubleTap) {
+    StepDish& soup = SoupSimmering(6);
+    ASSERT_EQ(soup.curState, State::Hu);
+    soup.tapArea->tapCallBack();
+    EXPECT_EQ(soup.curState, State::Hu);
+    soup.tapArea->doubleTapCallBack();
+    EXPECT_EQ(soup.curState, State::Reset);
+}
+
+// The cake: a tap starts it, milk goes in only after the flour, the flip is a
+// tap, and a ring carried into the second side burns it there.
+TEST_F(StepCookerTest, TheCakeStartsByATapTakesItsIngredientsInOrderAndWaitsForItsFlip) {
+    StepDish& cake = Make(1);
+    EXPECT_FALSE(cake.TryAdd("flour")) << "an empty cooker takes nothing";
+    cake.tapArea->tapCallBack();
+    ASSERT_EQ(cake.curState, State::Making);
+    EXPECT_FALSE(cake.WaitsFor("milk"));
+    EXPECT_FALSE(cake.TryAdd("milk")) << "milk only after the flour";
+    EXPECT_TRUE(kit::GiveFirst({&cake}, "flour"));
+    EXPECT_TRUE(cake.TryAdd("milk"));
+    world.Step(0.01);
+    EXPECT_EQ(cake.CurrentStep(), 1);
+    cake.tapArea->tapCallBack();
+    Run(1.05);
+    ASSERT_EQ(cake.CurrentStep(), 2) << "a tap while it bakes does not flip it";
+    EXPECT_TRUE(cake.daoJiShi->IsCounting());
+    Run(1);
+    EXPECT_EQ(cake.CurrentStep(), 2) << "it waits for its flip";
+    cake.tapArea->tapCallBack();
+    world.Step(0.01);
+    EXPECT_EQ(cake.CurrentStep(), 3);
+    EXPECT_EQ(Pose(cake), "cooking");
+    EXPECT_TRUE(cake.daoJiShi->IsCounting()) << "the ring runs on through the second side";
+    Run(2.1);
+    ASSERT_EQ(cake.curState, State::Hu) << "3 s after it began in the flip step, the ring burns the cake";
+    EXPECT_EQ(cake.CurrentStep(), 3);
+
+    Run(1.5);
+    EXPECT_EQ(cake.curState, State::Hu) << "its bake ended while it was burnt";
+    Revive();
+    EXPECT_EQ(cake.curState, State::Making);
+    EXPECT_EQ(Pose(cake), "cooking");
+    world.Step(0.01);
+    EXPECT_EQ(cake.curState, State::Done) << "the revived cake goes on from its second side";
+}
+
+TEST_F(StepCookerTest, TheInstantPropSkipsOrShortensTheTimedSteps) {
+    data.curChooseLevelIndex = 103;
+    auto& game = world.CreateObject("game").Add<gameplay::GameLogic>();
+    game.isInstantMake = true;
+    StepDish& soup = Make(0);
+    soup.TryStart();
+    EXPECT_EQ(soup.CurrentStep(), 1) << "the boil is skipped at once";
+    EXPECT_EQ(soup.begun, (std::vector<int>{0, 1}));
+    soup.TryAdd("leek");
+    soup.TryAdd("egg");
+    Run(0.45);
+    EXPECT_EQ(soup.CurrentStep(), 1) << "the toppings still take their time to land";
+    Run(0.1);
+    EXPECT_EQ(soup.CurrentStep(), 2);
+    Run(0.1);
+    EXPECT_EQ(soup.curState, State::Done) << "the simmer lasts its instant time";
+}
+
+}  // namespace
