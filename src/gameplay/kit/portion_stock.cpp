@@ -7,17 +7,10 @@
 namespace kit {
 
 bool PortionStock::FillAll(bool withEffect, glm::vec3 effectAt) {
-    bool anyEmpty = false;
-    for (auto& slot : items) {
-        if (!slot || Shown(slot)) continue;
-        anyEmpty = true;
-        if (withEffect && instantCookEffect) {
-            auto& effect = world().Instantiate(*instantCookEffect, slot.get());
-            effect.transform().SetLocalPosition(effectAt);
-        }
-        slot->SetActive(true);
-    }
-    return anyEmpty;
+    return FillUp([&](engine::Object& slot) {
+               if (!withEffect || !instantCookEffect) return;
+               world().Instantiate(*instantCookEffect, &slot).transform().SetLocalPosition(effectAt);
+           }) > 0;
 }
 
 DEFINE_COMPONENT(PortionStock);

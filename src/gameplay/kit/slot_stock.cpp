@@ -12,12 +12,37 @@ size_t SlotStock::Count() const { return size_t(std::count_if(items.begin(), ite
 
 void SlotStock::Empty() {
     for (auto& slot : items) SetShown(slot, false);
+    OnCountChanged();
+}
+
+engine::Object* SlotStock::FillOne() {
+    for (auto& slot : items) {
+        if (!slot || Shown(slot)) continue;
+        slot->SetActive(true);
+        OnCountChanged();
+        return slot.get();
+    }
+    return nullptr;
+}
+
+size_t SlotStock::FillUp(const std::function<void(engine::Object&)>& filled) {
+    size_t count = 0;
+    for (auto& slot : items) {
+        if (!slot || Shown(slot)) continue;
+        slot->SetActive(true);
+        if (filled) filled(*slot);
+        ++count;
+    }
+    if (count > 0) OnCountChanged();
+    return count;
 }
 
 void SlotStock::OnTap() {
     auto first = std::find_if(items.begin(), items.end(), Shown);
     if (first == items.end()) return;
-    if (ExecHandlers(OfferEvent())) SetShown(*first, false);
+    if (!ExecHandlers(OfferEvent())) return;
+    SetShown(*first, false);
+    OnCountChanged();
 }
 
 DEFINE_COMPONENT(SlotStock);

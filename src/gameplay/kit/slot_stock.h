@@ -2,10 +2,12 @@
 // A row of slots beside the plates, each a picture shown while it holds a
 // piece (a portion of filling, a fried egg). A tap offers the first piece on
 // the stock's offer event, and the slot empties only when a plate took it.
-// What fills the slots differs: a batch at once, or one piece at a time.
+// A full stock refuses what would fill it; it fills one piece at a time or
+// tops every empty slot up at once.
 
 #include "gameplay/kit/src_base.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -20,14 +22,22 @@ public:
 
     size_t Count() const;
     size_t Capacity() const { return items.size(); }
+    bool IsFull() const { return Count() == Capacity(); }
     // Every slot empty.
     void Empty();
+    // A piece into the first empty slot; null when every slot is full.
+    engine::Object* FillOne();
+    // A piece into every empty slot, each told to `filled`; how many came in
+    // (0: the stock was full and refused).
+    size_t FillUp(const std::function<void(engine::Object&)>& filled = {});
 
     void OnTap() override;
 
 protected:
     // Asked with no payload; true when a plate took the piece.
     virtual std::string OfferEvent() const = 0;
+    // The number of pieces changed (a stock drawn as one picture by count).
+    virtual void OnCountChanged() {}
 };
 
 }  // namespace kit

@@ -19,16 +19,17 @@ void TrayStock::OnStart() {
 }
 
 bool TrayStock::Fill() {
-    for (auto& slot : items) {
-        if (!slot || Shown(slot)) continue;
-        slot->SetActive(true);
+    TrayPlan plan = Describe();
+    if (plan.fillsUp) {
+        if (FillUp([this](engine::Object& slot) { OnFilled(slot); }) == 0) return false;
+    } else {
+        engine::Object* slot = FillOne();
+        if (!slot) return false;
         OnFilled(*slot);
-        auto* game = gameplay::GameLogic::current();
-        if (std::string hook = Describe().filledHook; game && !hook.empty())
-            game->StationHook(hook, *this, &object());
-        return true;
     }
-    return false;
+    auto* game = gameplay::GameLogic::current();
+    if (game && !plan.filledHook.empty()) game->StationHook(plan.filledHook, *this, &object());
+    return true;
 }
 
 DEFINE_COMPONENT(TrayStock);
