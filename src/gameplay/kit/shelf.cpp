@@ -7,6 +7,7 @@
 #include "actions/composite_actions.h"
 #include "actions/instant_actions.h"
 #include "actions/motion_actions.h"
+#include "actions/node.h"
 #include "engine/scene/log.h"
 #include "engine/scene/transform.h"
 #include "engine/scene/world.h"
@@ -14,6 +15,9 @@
 #include <algorithm>
 
 namespace kit {
+
+Shelf::Shelf() = default;
+Shelf::~Shelf() = default;
 
 void Shelf::OnStart() {
     AddHandler(gamecore::GameEvent::NPC_All_Food_Received, [self = engine::Ref<Shelf>(this)](const auto&) {
@@ -59,7 +63,7 @@ bool Shelf::Take(DoneBase& dish) {
     dish.StopNormalAddAnim();
     dish.object().SetParent(slots[*free].get(), true);
     auto& placed = dish.transform();
-    float seconds = glm::length(glm::vec2(placed.localPosition())) / kSlideSpeed;
+    float seconds = glm::length(glm::vec2(placed.localPosition())) / kShelfSlideSpeed;
 
     // One slide a slot, bound to the dish that goes there.
     slides_.resize(slots.size());

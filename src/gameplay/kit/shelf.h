@@ -1,30 +1,35 @@
 #pragma once
-// A shelf beside the counter for finished dishes that a tap could not serve
-// (a basket of candied haws, a skewer rack): the dish slides from where it
-// stands into the first free slot, turning straight as it goes, and can be
-// tapped once it has landed there; from the shelf it is served or thrown
-// away like any dish, which frees its slot. The story visitor's finished
-// meal clears the shelf. The grade of `slotsItem` (its registered count)
-// opens the first slots; without one, all of them are open.
+// A shelf for finished dishes that a tap could not serve (a basket of
+// candied haws, a skewer rack), served or thrown away from there.
 
 #include "gamecore/bus/game_event_behaviour.h"
 #include "gameplay/kit/done_base.h"
-
-#include "actions/node.h"
 
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+namespace actions {
+class CCNode;
+}
+
 namespace kit {
 
+// Panel units a dish sliding onto a shelf covers in a second.
+inline constexpr float kShelfSlideSpeed = 2000;
+
+// A dish slides from where it stands into the first free slot, turning
+// straight as it goes, and can be tapped once it has landed; leaving it frees
+// the slot. The story visitor's finished meal clears the shelf. The grade of
+// `slotsItem` (its registered count) opens the first slots; without one, all
+// of them are open.
 class Shelf : public gamecore::GameEventBehaviour {
     COMPONENT(Shelf, gamecore::GameEventBehaviour)
 
 public:
-    // Panel units a sliding dish covers in a second.
-    static constexpr float kSlideSpeed = 2000;
+    Shelf();
+    ~Shelf() override;
 
     std::vector<engine::Ref<engine::Object>> slots;  // in the order they fill
     std::string slotsItem;                           // "Kao_Jia"; empty: every slot is open

@@ -146,7 +146,7 @@ bool StepCooker::TryAdd(std::string_view ingredient) {
     Play(need.looks);
     if (!need.sound.empty()) PlayOnce(need.sound);
     OnTaken(need.name);
-    Hook(need.hook, false);
+    Hook(need.hook, need.hookWithStation);
     if (need.seconds > 0)
         StartRoutine(Land(i));
     else
@@ -162,7 +162,7 @@ engine::Routine StepCooker::Land(size_t need) {
 void StepCooker::OnKaoHu() {
     StopWorkingSound();
     SetShown(smokeMake, false);
-    Play(step_ == DoneStep() ? plan_.burnt : plan_.steps[size_t(step_)].burnt);
+    if (step_ != kEmpty) Play(step_ == DoneStep() ? plan_.burnt : plan_.steps[size_t(step_)].burnt);
     Cooker::OnKaoHu();
 }
 

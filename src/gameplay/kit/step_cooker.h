@@ -47,7 +47,8 @@ struct StepIngredient {
     std::vector<LookPlay> looks{};  // as it is taken
     std::string sound{};
     float seconds = 0;
-    std::string hook{};  // the level's hook as it is taken, with the cooker
+    std::string hook{};            // the level's hook as it is taken
+    bool hookWithStation = false;  // the hook is told the station rather than the cooker
 };
 
 // The burn ring in a step: stopped, started afresh as the step begins, or
