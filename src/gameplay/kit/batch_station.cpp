@@ -33,7 +33,7 @@ void BatchStation::OnStart() {
     engine::Ref<BatchStation> self(this);
     if (tapArea)
         tapArea->tapCallBack = [self] {
-            if (self) self->TryStart();
+            if (self) self->OnMachineTap();
         };
     AddHandler(GameEvent::NPC_Dian_Can, [self](const gamecore::EventPayload&) {
         if (auto* game = GameLogic::current(); self && game) game->StationHook("OnNpcDianCan", *self);
@@ -54,12 +54,30 @@ bool BatchStation::HasEmptyPlace() const {
                        [](auto& place) { return place && place->activeSelf() && place->childCount() == 0; });
 }
 
+DoneBase* BatchStation::FirstWaitingDish() const {
+    for (auto& place : itemRoots) {
+        if (!place || !place->activeSelf()) continue;
+        if (auto* dish = place->GetInChildren<DoneBase>()) return dish;
+    }
+    return nullptr;
+}
+
 bool BatchStation::TryStart() {
     auto* game = GameLogic::current();
     if (!game || !game->isCanCooking() || isInMake || !HasEmptyPlace()) return false;
+    if (plan.onlyWhenEmpty && FirstWaitingDish()) return false;
     isInMake = true;
     StartRoutine(GameLogic::Is(&GameLogic::isInstantMake) ? MakingInstant() : Making());
     return true;
+}
+
+void BatchStation::OnMachineTap() {
+    auto* game = GameLogic::current();
+    if (!game || !game->isCanCooking() || isInMake) return;
+    if (DoneBase* waiting = plan.onlyWhenEmpty ? FirstWaitingDish() : nullptr)
+        waiting->OnTap();
+    else
+        TryStart();
 }
 
 engine::Object* BatchStation::Fill(bool withEffect) {

@@ -36,6 +36,9 @@ struct BatchPlan {
     glm::vec3 effectScale{1};
     std::string doneHook{};     // the level's hook after a batch, with its last dish; empty: none
     bool hookEachDish = false;  // the hook comes once for every dish the batch made
+    // Starts only when every place is empty; a tap while dishes wait serves
+    // the first of them instead (the ice-soda machine).
+    bool onlyWhenEmpty = false;
 };
 
 class BatchStation : public gamecore::GameEventBehaviour {
@@ -53,8 +56,12 @@ public:
 
     virtual BatchPlan Describe() const = 0;
 
-    // Starts a batch when cooking is allowed, none runs and a place is empty.
+    // Starts a batch when cooking is allowed, none runs and a place is empty
+    // (every place, for a machine that starts only when empty).
     bool TryStart();
+    // A tap on the machine: a batch, or the first waiting dish served for one
+    // that starts only when empty.
+    void OnMachineTap();
     // The story visitor is served: routines stopped, every dish gone, the machine idle.
     virtual void Reset();
     bool isOpen() const { return open_; }
@@ -75,6 +82,7 @@ protected:
 
 private:
     bool HasEmptyPlace() const;
+    DoneBase* FirstWaitingDish() const;
     void Hook(engine::Object& dish);
     bool open_ = false;
 };

@@ -24,7 +24,7 @@ void HeldPlate::OnTap() {
 }
 
 void HeldPlate::OnDoubleTap() {
-    if (!CanTap() || !HasFood()) return;
+    if (!CanTap() || !CanThrow()) return;
     if (!root)
         root = engine::Ref<framework::ExternalPrefab>(object().GetInParent<framework::ExternalPrefab>());
     ExecHandlers(gamecore::GameEvent::Request_Abandon_Food, &object());

@@ -19,13 +19,15 @@ class HeldPlate : public DoneBase {
     COMPONENT(HeldPlate, DoneBase)
 
 public:
-    // Served when whole; thrown away when it holds any food.
+    // Served when whole; thrown away when it may be.
     void OnTap() override;
     void OnDoubleTap() override;
 
     // A plate with food is whole, unless its dish needs more before it is served.
     virtual bool IsWhole() const { return HasFood(); }
     virtual bool HasFood() const = 0;
+    // A plate with food may be thrown away, unless its dish says otherwise.
+    virtual bool CanThrow() const { return HasFood(); }
 
 protected:
     // The event that asks the station for a fresh plate, with the holder.

@@ -1,5 +1,6 @@
 #include "gameplay/kit/station.h"
 
+#include "gameplay/kit/parts_plate.h"
 #include "gameplay/kit/plate_routes.h"
 #include "gameplay/kit/step_cooker.h"
 
@@ -7,6 +8,7 @@
 #include "gamecore/level/game_level.h"
 #include "gameplay/running/game_logic.h"
 
+#include "engine/scene/log.h"
 #include "engine/scene/object.h"
 #include "engine/scene/shown.h"
 
@@ -66,6 +68,14 @@ void Station::OnStart() {
         AddHandler(source.event, [self, ingredient = source.ingredient](const gamecore::EventPayload&) {
             if (self) GiveFirst(self->Cookers(), ingredient);
             return true;
+        });
+    }
+    if (!plan.partSources.empty() && !plan.plates)
+        engine::log::Error("{}: part sources without plates to put them on", object().Path());
+    for (const PartSource& source : plan.partSources) {
+        if (!plan.plates) break;
+        AddHandler(source.event, [self, plates = plan.plates, source](const gamecore::EventPayload&) {
+            return self && PutPart(*plates, source.part, source.choice) > 0;
         });
     }
     if (plan.plates && !plan.refillEvent.empty()) ListenForRefill(*this, plan.refillEvent);

@@ -34,6 +34,18 @@ struct IngredientSource {
     std::string ingredient;
 };
 
+// Which of the waiting plates that take a part get it: the first in holder
+// order, the one holding most parts already (the first of those), or all.
+enum class PlateChoice { First, Fullest, Every };
+
+// A source of one part of the station's plates (PartsPlate), and which of
+// the plates that take it get it.
+struct PartSource {
+    std::string event;  // "Tap_Src_Leng_Mian_Qing_Cai"
+    std::string part;
+    PlateChoice choice = PlateChoice::First;
+};
+
 struct StationPlan {
     gamecore::FoodType dish = gamecore::FoodType::None;
     UpgradeItem slotsItem{};
@@ -49,6 +61,8 @@ struct StationPlan {
     UpgradeItem platesItem{};              // whose grade opens the holders; none: the station opens them
     SlotOrder plateOrder = SlotOrder::MiddleFirst;
     std::string refillEvent{};  // a plate that left asks for a fresh one: "Request_Fill_Dan_Gao_Pan"
+    // Sources of the plates' parts; a tap is taken when a plate took the part.
+    std::vector<PartSource> partSources{};
 };
 
 // The slot indices a grade shows.

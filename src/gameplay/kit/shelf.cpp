@@ -1,0 +1,108 @@
+#include "gameplay/kit/shelf.h"
+
+#include "gamecore/bus/game_event.h"
+#include "gameplay/kit/effects.h"
+#include "gameplay/kit/grades.h"
+
+#include "actions/composite_actions.h"
+#include "actions/instant_actions.h"
+#include "actions/motion_actions.h"
+#include "engine/scene/log.h"
+#include "engine/scene/transform.h"
+#include "engine/scene/world.h"
+
+#include <algorithm>
+
+namespace kit {
+
+void Shelf::OnStart() {
+    AddHandler(gamecore::GameEvent::NPC_All_Food_Received, [self = engine::Ref<Shelf>(this)](const auto&) {
+        if (self) self->Clear();
+        return false;
+    });
+}
+
+size_t Shelf::OpenSlots() const {
+    if (slotsItem.empty()) return slots.size();
+    auto item = UpgradeItemNamed(slotsItem);
+    if (!item) {
+        engine::log::Error("{}: unknown upgrade item '{}' for its slots", object().Path(), slotsItem);
+        return slots.size();
+    }
+    return std::min(size_t(std::max(SlotCount(*item), 0)), slots.size());
+}
+
+std::optional<size_t> Shelf::FreeSlot() const {
+    for (size_t i = 0; i < OpenSlots(); ++i) {
+        engine::Object* slot = slots[i].get();
+        if (!slot) continue;
+        // A dish that left was handed to the flying layer, or is going.
+        bool taken = std::any_of(slot->children().begin(), slot->children().end(),
+                                 [](const auto& child) { return !child->destroying(); });
+        if (!taken) return i;
+    }
+    return std::nullopt;
+}
+
+bool Shelf::HasRoom() const { return FreeSlot().has_value(); }
+
+bool Shelf::Holds(const DoneBase& dish) const {
+    const engine::Object* parent = dish.object().parent();
+    return parent &&
+           std::any_of(slots.begin(), slots.end(), [&](const auto& slot) { return slot.get() == parent; });
+}
+
+bool Shelf::Take(DoneBase& dish) {
+    std::optional<size_t> free = FreeSlot();
+    if (!free) return false;
+    dish.SetCanTap(false);
+    dish.StopNormalAddAnim();
+    dish.object().SetParent(slots[*free].get(), true);
+    auto& placed = dish.transform();
+    float seconds = glm::length(glm::vec2(placed.localPosition())) / kSlideSpeed;
+
+    // One slide a slot, bound to the dish that goes there.
+    slides_.resize(slots.size());
+    auto& slide = slides_[*free];
+    if (!slide) slide = std::make_unique<actions::CCNode>();
+    slide->StopAllActions();
+    slide->CombineGameObject(&dish.object());
+    engine::Ref<DoneBase> landed(&dish);
+    slide->RunAction(actions::CCSequence::Create(
+        actions::CCSpawn::Create(std::make_shared<actions::CCMoveTo>(seconds, actions::CCPoint{0, 0}),
+                                 std::make_shared<actions::CCRotateTo>(seconds, 0.0f)),
+        std::make_shared<actions::CCDelayTime>(0.1f), std::make_shared<actions::CCCallFunc>([landed] {
+            if (!landed) return;
+            landed->transform().SetLocalPosition({0, 0, 0});
+            landed->transform().SetLocalEulerAngles({0, 0, 0});
+            landed->SetCanTap(true);
+            auto* bounce = landed->object().Get<FoodAddAnim>();
+            (bounce ? *bounce : landed->object().Add<FoodAddAnim>()).Play();
+        })));
+    return true;
+}
+
+void Shelf::Clear() {
+    for (auto& slide : slides_)
+        if (slide) slide->StopAllActions();
+    for (const auto& slot : slots)
+        if (slot)
+            for (auto& child : slot->children()) world().Destroy(*child);
+}
+
+void Shelf::OnDestroy() {
+    GameEventBehaviour::OnDestroy();
+    for (auto& slide : slides_)
+        if (slide) slide->StopAllActions();
+}
+
+TapResult ServeOrShelve(DoneBase& dish, Shelf* shelf) {
+    if (!dish.CanTap()) return TapResult::Kept;
+    if (dish.TrySendFood()) return TapResult::Served;
+    if (!shelf || shelf->Holds(dish)) return TapResult::Kept;
+    return shelf->Take(dish) ? TapResult::Shelved : TapResult::Kept;
+}
+
+DEFINE_COMPONENT(Shelf);
+
+}  // namespace kit

@@ -1,0 +1,58 @@
+#pragma once
+// A shelf beside the counter for finished dishes that a tap could not serve
+// (a basket of candied haws, a skewer rack): the dish slides from where it
+// stands into the first free slot, turning straight as it goes, and can be
+// tapped once it has landed there; from the shelf it is served or thrown
+// away like any dish, which frees its slot. The story visitor's finished
+// meal clears the shelf. The grade of `slotsItem` (its registered count)
+// opens the first slots; without one, all of them are open.
+
+#include "gamecore/bus/game_event_behaviour.h"
+#include "gameplay/kit/done_base.h"
+
+#include "actions/node.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace kit {
+
+class Shelf : public gamecore::GameEventBehaviour {
+    COMPONENT(Shelf, gamecore::GameEventBehaviour)
+
+public:
+    // Panel units a sliding dish covers in a second.
+    static constexpr float kSlideSpeed = 2000;
+
+    std::vector<engine::Ref<engine::Object>> slots;  // in the order they fill
+    std::string slotsItem;                           // "Kao_Jia"; empty: every slot is open
+    FIELDS(slots, slotsItem)
+
+    size_t OpenSlots() const;
+    bool HasRoom() const;
+    // The dish slides into the first free open slot; false when none is free.
+    bool Take(DoneBase& dish);
+    // Whether the dish stands on (or slides to) this shelf.
+    bool Holds(const DoneBase& dish) const;
+    // Every dish on the shelf goes.
+    void Clear();
+
+protected:
+    void OnStart() override;
+    void OnDestroy() override;
+
+private:
+    std::optional<size_t> FreeSlot() const;
+    std::vector<std::unique_ptr<actions::CCNode>> slides_;  // by slot
+};
+
+// What a tap on a finished dish came to.
+enum class TapResult { Served, Shelved, Kept };
+
+// A tap on a finished dish: served when an order takes it, else onto the
+// shelf when it is not there already and the shelf has room, else kept.
+TapResult ServeOrShelve(DoneBase& dish, Shelf* shelf);
+
+}  // namespace kit

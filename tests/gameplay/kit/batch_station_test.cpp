@@ -1,0 +1,116 @@
+// A batch machine of three places on a made-up dish of the running level:
+// a batch fills every empty place, and a machine that starts only when empty
+// serves its first waiting dish on a tap instead of starting.
+
+#include "gameplay/kit/batch_station.h"
+#include "gameplay/running/game_logic.h"
+#include "playerdata/data/player_data_fixture.h"
+
+#include "engine/scene/template.h"
+#include "engine/scene/world.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+namespace {
+
+class Dish : public kit::BatchFood {
+    COMPONENT(Dish, kit::BatchFood)
+
+public:
+    std::string GetSendFoodNotifyID() const override { return "Request_Send_Test_Batch"; }
+    void OnTap() override { ++taps; }
+    int taps = 0;
+};
+DEFINE_COMPONENT(Dish);
+
+class Steamer : public kit::BatchStation {
+    COMPONENT(Steamer, kit::BatchStation)
+
+public:
+    static inline gamecore::FoodType dish{};
+    static inline bool onlyWhenEmpty = false;
+
+    kit::BatchPlan Describe() const override {
+        return {.dish = dish,
+                .places = {{}, {3, 3, 3}},
+                .seconds = {{}, {1, 1, 1}},
+                .onlyWhenEmpty = onlyWhenEmpty};
+    }
+
+protected:
+    engine::Routine Making() override {
+        co_await engine::Wait(makeTime);
+        Fill(false);
+    }
+    engine::Routine MakingInstant() override { return Making(); }
+};
+DEFINE_COMPONENT(Steamer);
+
+class BatchStationTest : public test::PlayerData {
+protected:
+    BatchStationTest() {
+        data.curChooseLevelIndex = 103;
+        game = &world.CreateObject("game").Add<gameplay::GameLogic>();
+        Steamer::dish = game->gameLevel->openFoodTypes.at(0);
+        dish_ = engine::Template::FromJson(
+            "dish", engine::Json::parse(R"({"name": "dish", "TapItem": {}, "Dish": {"tapItem": "."}})"),
+            "dish.yaml");
+    }
+
+    Steamer& Make(bool onlyWhenEmpty) {
+        Steamer::onlyWhenEmpty = onlyWhenEmpty;
+        engine::Object& root = world.CreateObject("steamer", nullptr, false);
+        auto& steamer = root.Add<Steamer>();
+        for (int i = 0; i < 3; ++i) steamer.itemRoots.emplace_back(&world.CreateObject("place", &root));
+        steamer.doneItemPrefab = dish_;
+        root.SetActive(true);
+        world.Step(0);
+        return steamer;
+    }
+    void Run(double seconds) {
+        for (double t = 0; t < seconds - 1e-9; t += 0.01) world.Step(0.01);
+    }
+    static size_t Dishes(const Steamer& steamer) {
+        size_t count = 0;
+        for (const auto& place : steamer.itemRoots) count += place->childCount();
+        return count;
+    }
+
+    engine::World world;
+    gameplay::GameLogic* game = nullptr;
+    std::shared_ptr<engine::Template> dish_;
+};
+
+TEST_F(BatchStationTest, ABatchFillsEveryEmptyPlace) {
+    Steamer& steamer = Make(false);
+    ASSERT_TRUE(steamer.isOpen());
+    ASSERT_TRUE(steamer.TryStart());
+    EXPECT_FALSE(steamer.TryStart()) << "one batch at a time";
+    Run(1.05);
+    EXPECT_EQ(Dishes(steamer), 3u);
+    EXPECT_FALSE(steamer.TryStart()) << "no empty place";
+    world.DestroyNow(*steamer.itemRoots[1]->children()[0]);
+    EXPECT_TRUE(steamer.TryStart()) << "a place that emptied takes the next batch";
+    Run(1.05);
+    EXPECT_EQ(Dishes(steamer), 3u);
+}
+
+TEST_F(BatchStationTest, AMachineThatStartsOnlyWhenEmptyServesItsWaitingDishesFirst) {
+    Steamer& steamer = Make(true);
+    steamer.OnMachineTap();
+    Run(1.05);
+    ASSERT_EQ(Dishes(steamer), 3u);
+    world.DestroyNow(*steamer.itemRoots[0]->children()[0]);
+    EXPECT_FALSE(steamer.TryStart()) << "two dishes still wait";
+    steamer.OnMachineTap();
+    auto* second = steamer.itemRoots[1]->children()[0]->Get<Dish>();
+    EXPECT_EQ(second->taps, 1) << "the tap went to the first waiting dish";
+    EXPECT_FALSE(steamer.isInMake);
+
+    game->SetIsCanCooking(false);
+    steamer.OnMachineTap();
+    EXPECT_EQ(second->taps, 1) << "nothing while cooking is not allowed";
+}
+
+}  // namespace

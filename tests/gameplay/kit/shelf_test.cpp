@@ -1,0 +1,135 @@
+// The shelf for dishes a tap could not serve, on a made-up skewer and a rack
+// of three slots: a dish slides into the first free open slot and can be
+// tapped once there, a full rack keeps the dish where it stood, the grade
+// opens the slots, a dish that left frees its slot, and the story visitor's
+// finished meal clears the rack.
+
+#include "gameplay/kit/shelf.h"
+#include "gameplay/kit/grades.h"
+
+#include "gamecore/bus/game_driver.h"
+#include "gamecore/bus/game_event.h"
+
+#include "actions/action_ticker.h"
+#include "engine/scene/template.h"
+#include "engine/scene/transform.h"
+#include "engine/scene/world.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+namespace {
+
+class Skewer : public kit::DoneBase {
+    COMPONENT(Skewer, kit::DoneBase)
+
+public:
+    std::string GetSendFoodNotifyID() const override { return "Request_Send_Test_Skewer"; }
+};
+DEFINE_COMPONENT(Skewer);
+
+constexpr gamecore::UpgradeItem kRack{9101};
+
+class ShelfTest : public ::testing::Test {
+protected:
+    ShelfTest() {
+        world.CreateObject("actions").Add<actions::ZuvActionBehaviour>();
+        kit::RegisterUpgradeItems({{"Test_Rack", kRack}});
+        kit::InstallGradeReader([this](gamecore::UpgradeItem item) { return item == kRack ? grade : 1; });
+        skewer_ = engine::Template::FromJson(
+            "skewer", engine::Json::parse(R"({"name": "skewer", "TapItem": {}, "Skewer": {"tapItem": "."}})"),
+            "skewer.yaml");
+    }
+    ~ShelfTest() override {
+        kit::InstallGradeReader({});
+        gamecore::GameDriver::Instance().Clear();
+    }
+
+    kit::Shelf& Rack(std::string item = "") {
+        engine::Object& rack = world.CreateObject("rack");
+        auto& shelf = rack.Add<kit::Shelf>();
+        for (int i = 0; i < 3; ++i) {
+            engine::Object& slot = world.CreateObject("slot", &rack);
+            slot.transform().SetLocalPosition({100.0f * float(i), 0, 0});
+            slot.transform().SetLocalEulerAngles({0, 0, 30});
+            shelf.slots.emplace_back(&slot);
+        }
+        shelf.slotsItem = std::move(item);
+        world.Step(0);
+        return shelf;
+    }
+    // A skewer standing on the grill, 400 units left of the rack.
+    Skewer& Done() {
+        auto& grill = world.CreateObject("grill");
+        grill.transform().SetLocalPosition({-400, 0, 0});
+        auto& skewer = *world.Instantiate(*skewer_, &grill).Get<Skewer>();
+        world.Step(0);
+        return skewer;
+    }
+    void Run(double seconds) {
+        for (double t = 0; t < seconds - 1e-9; t += 0.01) world.Step(0.01);
+    }
+
+    int grade = 3;
+    engine::World world;
+    std::shared_ptr<engine::Template> skewer_;
+};
+
+TEST_F(ShelfTest, AnUnservedDishSlidesIntoTheFirstFreeSlotAndIsTappableThere) {
+    kit::Shelf& rack = Rack();
+    Skewer& skewer = Done();
+    ASSERT_EQ(kit::ServeOrShelve(skewer, &rack), kit::TapResult::Shelved) << "no order waits for it";
+    EXPECT_TRUE(rack.Holds(skewer));
+    EXPECT_EQ(skewer.object().parent(), rack.slots[0].get());
+    EXPECT_FALSE(skewer.CanTap()) << "not while it slides";
+    Run(0.1);
+    EXPECT_NEAR(glm::length(skewer.transform().localPosition()), 200, 20)
+        << "400 units at 2000 a second: halfway";
+    Run(0.25);
+    EXPECT_EQ(skewer.transform().localPosition(), glm::vec3(0));
+    EXPECT_NEAR(skewer.transform().localEulerAngles().z, 0, 1e-3) << "it lies straight in its slot";
+    EXPECT_TRUE(skewer.CanTap());
+    EXPECT_EQ(kit::ServeOrShelve(skewer, &rack), kit::TapResult::Kept) << "a shelved dish stays where it is";
+}
+
+TEST_F(ShelfTest, AFullShelfKeepsTheDishWhereItStands) {
+    struct Case {
+        int grade;
+        size_t open;
+    };
+    for (Case c : {Case{1, 1}, Case{2, 2}, Case{3, 3}}) {
+        SCOPED_TRACE(c.grade);
+        grade = c.grade;
+        kit::Shelf& rack = Rack("Test_Rack");
+        EXPECT_EQ(rack.OpenSlots(), c.open);
+        for (size_t i = 0; i < c.open; ++i) EXPECT_TRUE(rack.Take(Done()));
+        Skewer& last = Done();
+        engine::Object* grill = last.object().parent();
+        EXPECT_EQ(kit::ServeOrShelve(last, &rack), kit::TapResult::Kept);
+        EXPECT_EQ(last.object().parent(), grill);
+        EXPECT_TRUE(last.CanTap());
+        world.DestroyNow(rack.object());
+    }
+}
+
+TEST_F(ShelfTest, ADishThatLeftFreesItsSlotAndTheVisitorsMealClearsTheShelf) {
+    kit::Shelf& rack = Rack();
+    std::vector<Skewer*> skewers;
+    for (int i = 0; i < 3; ++i) {
+        skewers.push_back(&Done());
+        rack.Take(*skewers.back());
+    }
+    EXPECT_FALSE(rack.HasRoom());
+    skewers[1]->object().SetParent(nullptr);  // served: it flies off above the kitchen
+    Skewer& next = Done();
+    EXPECT_TRUE(rack.Take(next));
+    EXPECT_EQ(next.object().parent(), rack.slots[1].get());
+
+    gamecore::GameDriver::Instance().ExecHandlers(gamecore::GameEvent::NPC_All_Food_Received);
+    world.Step(0);
+    for (const auto& slot : rack.slots) EXPECT_TRUE(slot->children().empty());
+    EXPECT_EQ(rack.OpenSlots(), 3u);
+    EXPECT_TRUE(rack.HasRoom());
+}
+
+}  // namespace
