@@ -82,6 +82,17 @@ private:
             auto number = ParseInt(key);
             if (!number || !Contains(table_.dishes, static_cast<FoodType>(*number)))
                 names.Fail("not a dish of this store");
+            auto dish = static_cast<FoodType>(*number);
+            if (names.json().is_object()) {
+                // One option named by a word: {shape: [O, U, Z]}.
+                auto option = names.Keys();
+                if (option.size() != 1) names.Fail("a dish named by a word has one option");
+                auto words = Unique(names.Child(option[0]));
+                if (words.empty()) names.Child(option[0]).Fail("the option needs its words");
+                table_.words[dish] = std::move(words);
+                table_.options[dish] = std::make_shared<const std::vector<std::string>>(option);
+                continue;
+            }
             auto list = Unique(names);
             if (list.empty()) names.Fail("a dish with options names at least one");
             table_.options[static_cast<FoodType>(*number)] =
@@ -285,6 +296,13 @@ private:
             size_t wanted = options == table_.options.end() ? 0 : options->second->size();
             std::string_view digits =
                 star == std::string_view::npos ? std::string_view() : item.substr(star + 1);
+            if (auto words = table_.words.find(type); words != table_.words.end()) {
+                if (!Contains(words->second, digits))
+                    node.Fail(fmt::format("'{}' names none of the dish's words after '*'", item));
+                if (semicolon == std::string_view::npos) break;
+                rest.remove_prefix(semicolon + 1);
+                continue;
+            }
             if (digits.size() < wanted)
                 node.Fail(fmt::format("'{}' needs {} option digits after '*'", item, wanted));
             if (!std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; }))
@@ -553,6 +571,13 @@ FoodConfig LevelTable::ParseItem(std::string_view item) const {
     auto record = std::make_shared<FoodOptions>();
     record->names = options->second;
     std::string_view digits = star == std::string_view::npos ? std::string_view() : item.substr(star + 1);
+    if (auto words = this->words.find(out.type); words != this->words.end()) {
+        // A word's place in the list, from 1; an unknown word leaves the option at 0.
+        auto found = std::find(words->second.begin(), words->second.end(), digits);
+        record->values.push_back(found == words->second.end() ? 0 : int(found - words->second.begin()) + 1);
+        out.config = std::move(record);
+        return out;
+    }
     for (size_t i = 0; i < options->second->size(); ++i) {
         // A missing or non-digit character leaves its option off.
         char c = i < digits.size() ? digits[i] : '0';

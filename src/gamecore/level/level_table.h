@@ -124,6 +124,9 @@ public:
     const StoreLevels* store = nullptr;
     std::vector<FoodType> dishes;
     std::map<FoodType, std::shared_ptr<const std::vector<std::string>>> options;
+    // A dish whose one option is named by a word ("45*U"): its words, the
+    // option's value being a word's place in the list, from 1.
+    std::map<FoodType, std::vector<std::string>> words;
     std::vector<std::string> flags;
     std::vector<std::string> hooks;  // the store's station hooks
     std::vector<LevelRow> rows;      // ascending by level
@@ -131,7 +134,8 @@ public:
     const LevelRow* Find(LevelNumber level) const;
     bool HasHook(std::string_view name) const;
     // "11*101" as the store reads it: the dish number, and for a dish with
-    // options one digit per option, a digit other than 0 asking for it.
+    // options one digit per option, a digit other than 0 asking for it, or
+    // for a dish named by a word the word ("45*U").
     FoodConfig ParseItem(std::string_view item) const;
 };
 

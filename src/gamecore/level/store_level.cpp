@@ -112,6 +112,9 @@ bool StoreLevel::Flag(std::string_view name) const {
 
 std::vector<FoodConfig> StoreLevel::GetNormalCustomerOrder(int entryIndex) {
     if (!row_.endless) return GameLevel::GetNormalCustomerOrder(entryIndex);
+    // A customer asked about twice (a station looking ahead, then the customer
+    // itself) keeps the dishes of the first draw, and the pace moves once.
+    if (auto kept = drawnOrders_.find(entryIndex); kept != drawnOrders_.end()) return kept->second;
     const EndlessOrders& endless = *row_.endless;
     std::vector<FoodConfig> order;
     for (int i = 0; i < endless.orderSize; ++i) {
@@ -147,6 +150,7 @@ std::vector<FoodConfig> StoreLevel::GetNormalCustomerOrder(int entryIndex) {
         if (step.foodAddTime) endlessFoodAddTime = *step.foodAddTime;
         if (step.toppingChance) toppingChance_ = *step.toppingChance;
     }
+    drawnOrders_[entryIndex] = order;
     return order;
 }
 

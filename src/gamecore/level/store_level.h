@@ -12,6 +12,7 @@
 #include "engine/scene/random.h"
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <set>
 #include <string_view>
@@ -79,6 +80,7 @@ private:
     std::set<int> armed_;              // step ids waiting for their target
     std::set<int> patienceHeldUntil_;  // step ids whose end lets the customers' patience go
     EndlessOrderCreator orderCreator_;
+    std::map<int, std::vector<FoodConfig>> drawnOrders_;  // the endless orders by customer
     int toppingChance_ = 100;
     engine::Random ownRandom_;
     engine::Random* random_ = &ownRandom_;

@@ -23,8 +23,9 @@ void BatchStation::OnCreate() {
         object().SetActive(false);
         return;
     }
-    int shown = int(plan.places.Now());
-    for (size_t i = 0; i < itemRoots.size(); ++i) SetShown(itemRoots[i], int(i) < shown);
+    std::vector<size_t> shown = ShownSlots(plan.order, int(plan.places.Now()), itemRoots.size());
+    for (size_t i = 0; i < itemRoots.size(); ++i)
+        SetShown(itemRoots[i], std::find(shown.begin(), shown.end(), i) != shown.end());
     makeTime = plan.seconds.Now();
 }
 

@@ -10,6 +10,7 @@
 #include "gameplay/kit/cooker_food.h"
 #include "gameplay/kit/grades.h"
 #include "gameplay/kit/sound.h"
+#include "gameplay/kit/station.h"
 #include "gameplay/kit/tap_item.h"
 
 #include "engine/scene/template.h"
@@ -23,13 +24,15 @@ namespace kit {
 
 struct BatchPlan {
     gamecore::FoodType dish = gamecore::FoodType::None;
-    GradeValues places{};   // how many output places stand, from the first
-    GradeValues seconds{};  // the batch's cooking time
-    float loadSeconds = 0;  // a machine that loads before it works: how long, before the cooking time
-    std::string begin{};    // played at the tap, by a machine that sounds it
-    std::string working{};  // the loop that plays while it cooks
-    std::string done{};     // played as the batch comes out, by a machine that sounds it
-    glm::vec3 effectAt{0};  // the instant-cook effect on each new dish
+    GradeValues places{};  // how many output places stand
+    SlotOrder order =
+        SlotOrder::FromFirst;  // which of them: from the first, or the middle one alone at first
+    GradeValues seconds{};     // the batch's cooking time
+    float loadSeconds = 0;     // a machine that loads before it works: how long, before the cooking time
+    std::string begin{};       // played at the tap, by a machine that sounds it
+    std::string working{};     // the loop that plays while it cooks
+    std::string done{};        // played as the batch comes out, by a machine that sounds it
+    glm::vec3 effectAt{0};     // the instant-cook effect on each new dish
     glm::vec3 effectScale{1};
     std::string doneHook{};     // the level's hook after a batch, with its last dish; empty: none
     bool hookEachDish = false;  // the hook comes once for every dish the batch made

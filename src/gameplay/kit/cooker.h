@@ -19,6 +19,7 @@
 #include "engine/scene/enum_names.h"
 #include "engine/scene/template.h"
 
+#include <optional>
 #include <string>
 
 namespace kit {
@@ -36,6 +37,8 @@ struct Recipe {
     std::string doneHook{};  // the level's hook at the done moment, "OnYuMiDone"
     // The working sound loops on while the food waits done, until it leaves or burns.
     bool workingWhileDone = false;
+    // How long the instant-cook prop takes; unset, the cooker's own blink.
+    std::optional<float> instantSeconds{};
 };
 
 class Cooker : public gamecore::GameEventBehaviour {

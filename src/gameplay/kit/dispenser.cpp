@@ -43,7 +43,7 @@ engine::Routine DispenserMachine::MakingInstant() {
     isCanFill = false;
     curState = CommonMakeState::Making;
     ShowPouring(true, kInstantClipSpeed);
-    co_await engine::Wait(0.1);
+    co_await engine::Wait(recipe.instantSeconds.value_or(0.1f));
 
     ShowPouring(false);
     ShowInstantEffect();

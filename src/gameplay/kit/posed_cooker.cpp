@@ -27,10 +27,15 @@ engine::Routine PosedCooker::Making() {
 engine::Routine PosedCooker::MakingInstant() {
     poses = NamePoses();
     ShowInstantEffect();
+    if (recipe.instantSeconds) {
+        BeginMaking();
+        StartWorkingSound();
+        SetShown(smokeMake, true);
+        co_await engine::Wait(*recipe.instantSeconds);
+    }
     PlayOnce(recipe.sounds.done);
     PlayPose(skeletonAnim, poses.done, {.loop = true});
     MakeDone();
-    co_return;
 }
 
 void PosedCooker::OnKaoHu() {

@@ -410,4 +410,21 @@ TEST_F(Factory, EndlessOrdersDrawFromTheBagAndThePaceRisesByCustomer) {
     EXPECT_EQ(test::Level(125)->customerTimerTotal, 20);  // a new play starts from the beginning
 }
 
+// A customer asked about again keeps its dishes, and the bag and the pace move once.
+TEST_F(Factory, AnEndlessCustomerAskedTwiceKeepsItsOrder) {
+    auto level = test::Level(125);
+    engine::Random random(3);
+    level->SetRandom(random);
+    auto first = level->GetNormalCustomerOrder(0);
+    float patience = level->customerTimerTotal;
+    auto again = level->GetNormalCustomerOrder(0);
+    ASSERT_EQ(again.size(), first.size());
+    for (size_t i = 0; i < first.size(); ++i) EXPECT_EQ(again[i].type, first[i].type);
+    EXPECT_EQ(level->customerTimerTotal, patience);
+    std::map<FoodType, int> drawn;
+    for (int customer = 0; customer < 4; ++customer)
+        for (auto& dish : level->GetNormalCustomerOrder(customer)) ++drawn[dish.type];
+    for (auto& [dish, count] : drawn) EXPECT_EQ(count, 3) << int(dish);  // still one round of the bag
+}
+
 }  // namespace

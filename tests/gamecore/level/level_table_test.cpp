@@ -52,6 +52,30 @@ TEST(LevelTableFaults, SurplusOptionDigitsAreAllowedAndNotRead) {
     EXPECT_EQ(dish.config->values, (std::vector<int>{1, 0, 0}));
 }
 
+// A dish whose option is a word: the word's place in the list, and an order
+// naming another word is refused where the table is read.
+TEST(LevelTableWords, AnOptionNamedByAWordIsItsPlaceInTheList) {
+    Json table = test::ReadSource(test::kJianBingLevels);
+    table["options"]["12"] = Json::parse(R"({"cup": ["Small", "Big"]})");
+    Json row = table["levels"][3];  // level 104, which serves soy milk
+    row.erase("visitor");
+    row["orders"] = Json::array({"12*Big", "11*100;12*Small"});
+    table["levels"] = Json::array({row});
+    auto read = LevelTable::FromJson(table, test::kJianBingLevels);
+    EXPECT_EQ(read->ParseItem("12*Big").config->values, (std::vector<int>{2}));
+    EXPECT_EQ(read->ParseItem("12*Small").config->Get("cup"), 1);
+    EXPECT_EQ(read->ParseItem("12*big").config->values, (std::vector<int>{0}));  // words keep their case
+    EXPECT_EQ(read->ParseItem("12").config->values, (std::vector<int>{0}));
+
+    table["levels"][0]["orders"][0] = "12*Huge";
+    try {
+        LevelTable::FromJson(table, test::kJianBingLevels);
+        ADD_FAILURE() << "an unknown word was read";
+    } catch (const std::exception& e) {
+        EXPECT_NE(std::string(e.what()).find("12*Huge"), std::string::npos) << e.what();
+    }
+}
+
 // Each fault in a copy of the real table, with the key its message must name.
 TEST(LevelTableFaults, NameTheFileTheLineAndTheKey) {
     struct Case {
