@@ -1,17 +1,19 @@
 #pragma once
 // The moves every recipe with cookers and plates makes alike: tapping a shown
 // source, reading the options the waiting orders ask for, pairing plates with
-// orders, taking burnt food out, lifting done food and binning a dish no
-// order takes.
+// orders, taking burnt food out, lifting done food, feeding and tapping
+// cookers made in steps, and binning a dish no order takes.
 
 #include "recipe.h"
 
 #include "gameplay/kit/cooker.h"
 #include "gameplay/kit/station.h"
+#include "gameplay/kit/step_cooker.h"
 #include "gameplay/running/game_logic.h"
 
 #include <algorithm>
 #include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -75,6 +77,29 @@ inline std::optional<Move> Lift(kit::Station& station, bool room = true) {
     for (kit::Cooker* cooker : station.Cookers())
         if (cooker->curState == kit::CommonMakeState::Done && cooker->tapArea)
             return Move{&cooker->tapArea->object()};
+    return std::nullopt;
+}
+
+// A cooker made in steps whose step waits for a tap on it (a skewer's flip).
+inline std::optional<Move> StepTap(kit::Station& station) {
+    for (kit::Cooker* cooker : station.Cookers())
+        if (auto* stepped = dynamic_cast<kit::StepCooker*>(cooker);
+            stepped && stepped->WaitsForTap() && cooker->tapArea)
+            return Move{&cooker->tapArea->object()};
+    return std::nullopt;
+}
+
+// The shown source of an ingredient that a cooker of the station waits for,
+// from the store's list of ingredients and their sources.
+inline std::optional<Move> Feed(
+    kit::Station& station, const std::vector<std::pair<std::string, engine::Ref<engine::Object>>>& sources) {
+    for (kit::Cooker* cooker : station.Cookers()) {
+        auto* stepped = dynamic_cast<kit::StepCooker*>(cooker);
+        if (!stepped) continue;
+        for (const auto& [ingredient, source] : sources)
+            if (stepped->WaitsFor(ingredient))
+                if (auto move = Shown(source)) return move;
+    }
     return std::nullopt;
 }
 

@@ -86,10 +86,14 @@ std::optional<Move> BatchRow(engine::Object& panel, Station& station, const engi
                              Phase phase) {
     if (phase == Phase::Serve) return ServeWaiting<Need, Food>(panel);
     if (phase != Phase::Start || station.isInMake || !button) return std::nullopt;
-    bool empty = std::any_of(station.itemRoots.begin(), station.itemRoots.end(), [](auto& place) {
-        return place && place->activeSelf() && place->childCount() == 0;
-    });
-    if (!empty) return std::nullopt;
+    auto empty = [](auto& place) { return place && place->activeSelf() && place->childCount() == 0; };
+    auto shown = [](auto& place) { return place && place->activeSelf(); };
+    const auto& places = station.itemRoots;
+    // A machine that starts only when empty waits for its last dish to be served.
+    bool ready = station.Describe().onlyWhenEmpty ? std::count_if(places.begin(), places.end(), empty) ==
+                                                        std::count_if(places.begin(), places.end(), shown)
+                                                  : std::any_of(places.begin(), places.end(), empty);
+    if (!ready) return std::nullopt;
     return Move{&button->object()};
 }
 

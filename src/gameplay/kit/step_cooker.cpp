@@ -133,6 +133,10 @@ bool StepCooker::WaitsFor(std::string_view ingredient) const {
     return !plan_.steps[size_t(step_)].inOrder || i == 0 || taken_[size_t(i) - 1];
 }
 
+bool StepCooker::WaitsForTap() const {
+    return curState == State::Making && plan_.steps[size_t(step_)].waitsForTap && !tapped_;
+}
+
 bool StepCooker::HasTaken(std::string_view ingredient) const {
     int i = NeedIndex(ingredient);
     return i >= 0 && taken_[size_t(i)];

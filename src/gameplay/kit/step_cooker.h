@@ -82,7 +82,9 @@ struct CookStep {
 };
 
 struct StepPlan {
-    Recipe recipe{};  // its cook seconds are what `cookShare` divides; its ring runs `burnSeconds`
+    // Its cook seconds are what `cookShare` shares out and its ring runs
+    // `burnSeconds`; the steps name their own instant-cook times.
+    Recipe recipe{};
     std::vector<engine::Ref<engine::Object>> looks{};
     std::vector<CookStep> steps{};
     std::vector<LookPlay> done{};   // when the last step ended
@@ -112,6 +114,8 @@ public:
     // or it was taken already.
     bool TryAdd(std::string_view ingredient);
     bool WaitsFor(std::string_view ingredient) const;
+    // Whether the dish's step waits for a tap on the cooker that has not come.
+    bool WaitsForTap() const;
     // The step the dish is in (kept while it is burnt), kEmpty, or DoneStep().
     int CurrentStep() const { return step_; }
     int DoneStep() const { return int(plan_.steps.size()); }

@@ -311,7 +311,9 @@ TEST_F(StepCookerTest, TheCakeStartsByATapTakesItsIngredientsInOrderAndWaitsForI
     EXPECT_TRUE(cake.daoJiShi->IsCounting());
     Run(1);
     EXPECT_EQ(cake.CurrentStep(), 2) << "it waits for its flip";
+    EXPECT_TRUE(cake.WaitsForTap());
     cake.tapArea->tapCallBack();
+    EXPECT_FALSE(cake.WaitsForTap()) << "one tap flips it";
     world.Step(0.01);
     EXPECT_EQ(cake.CurrentStep(), 3);
     EXPECT_EQ(Pose(cake), "cooking");
