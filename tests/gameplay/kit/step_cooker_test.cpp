@@ -4,17 +4,21 @@
 // with the ring running on. Its road through the steps on time and by grade,
 // what the ingredients and taps may do in each step, burning in a step and
 // the revive back to it, the reset from any step, a source's ingredient
-// going to the first cooker that waits for it, and the instant-cook prop.
+// going to the first cooker that waits for it, the level's hooks, and the
+// instant-cook prop.
 
 #include "gameplay/kit/step_cooker.h"
 #include "gameplay/kit/dao_ji_shi.h"
 #include "gameplay/kit/poses.h"
+#include "gameplay/kit/station.h"
 #include "gameplay/kit/tap_item.h"
 #include "gameplay/running/game_logic.h"
 #include "playerdata/data/player_data_fixture.h"
 
 #include "gamecore/bus/game_driver.h"
 #include "gamecore/bus/game_event.h"
+#include "gamecore/level/level_factory.h"
+#include "gamecore/level/store_level.h"
 
 #include "engine/scene/template.h"
 #include "engine/scene/world.h"
@@ -46,11 +50,12 @@ protected:
 
 private:
     kit::StepPlan Soup() const {
-        kit::StepPlan plan{.recipe = {.cookSeconds = {kPot, {2, 2, 2}}, .burnSeconds = 3},
-                           .looks = {pan, leek, egg},
-                           .done = {{0, LookAct::Pose, "done"}},
-                           .burnt = {{0, LookAct::Pose, "burnt"}},
-                           .speed = kit::GradeValues{kPot, {1, 2, 2}}};
+        kit::StepPlan plan{
+            .recipe = {.cookSeconds = {kPot, {2, 2, 2}}, .burnSeconds = 3, .doneHook = "OnTestSoupDone"},
+            .looks = {pan, leek, egg},
+            .done = {{0, LookAct::Pose, "done"}},
+            .burnt = {{0, LookAct::Pose, "burnt"}},
+            .speed = kit::GradeValues{kPot, {1, 2, 2}}};
         plan.steps = {
             {.name = "boil",
              .seconds = 1,
@@ -58,10 +63,13 @@ private:
              .looks = {{0, LookAct::Pose, "raw"}},
              .smoke = true},
             {.name = "toppings",
-             .needs = {{"leek", {{1, LookAct::Show}}, "", 0.5f}, {"egg", {{2, LookAct::Show}}, "", 0.5f}},
+             .needs = {{"leek", {{1, LookAct::Show}}, "", 0.5f},
+                       {"egg", {{2, LookAct::Show}}, "", 0.5f, "OnTestEgg"}},
              .ring = BurnRing::Fresh,
              .looks = {{0, LookAct::Pose, "cooking"}},
-             .burnt = {{0, LookAct::Pose, "burnt"}}},
+             .burnt = {{0, LookAct::Pose, "burnt"}},
+             .hook = "OnTestToppings",
+             .hookWithStation = true},
             {.name = "simmer", .seconds = 0.5f, .cookShare = 1, .instantSeconds = 0.1f},
         };
         return plan;
@@ -88,6 +96,38 @@ private:
 };
 DEFINE_COMPONENT(StepDish);
 
+// A row of soup pots, the first grade of the pot opening as many as it says,
+// and the egg's source.
+class SoupRow : public kit::Station {
+    COMPONENT(SoupRow, kit::Station)
+
+public:
+    std::vector<engine::Ref<engine::Object>> slots;
+
+    kit::StationPlan Describe() const override {
+        return {.dish = gameplay::GameLogic::CurrentLevel()->openFoodTypes.at(0),
+                .slotsItem = kPot,
+                .order = kit::SlotOrder::FromFirst,
+                .ingredientSources = {{"Tap_Src_Test_Egg", "egg"}}};
+    }
+
+protected:
+    const std::vector<engine::Ref<engine::Object>>& Slots() const override { return slots; }
+};
+DEFINE_COMPONENT(SoupRow);
+
+// The level the soup row runs in, which hears the station hooks.
+constexpr gamecore::LevelNumber kHookLevel{110};
+struct HookLevel : gamecore::StoreLevel {
+    using StoreLevel::StoreLevel;
+    static inline std::vector<std::pair<std::string, engine::Component*>> heard;
+    void OnStationHook(std::string_view hook, engine::Component* station, engine::Object*) override {
+        heard.emplace_back(hook, station);
+    }
+};
+[[maybe_unused]] const bool hookLevel = gamecore::LevelFactory::RegisterScript(
+    kHookLevel, [](auto table, const auto& row) { return std::make_unique<HookLevel>(table, row); });
+
 class StepCookerTest : public test::PlayerData {
 protected:
     StepCookerTest() {
@@ -95,7 +135,7 @@ protected:
     }
     ~StepCookerTest() override { kit::InstallGradeReader({}); }
 
-    StepDish& Make(int shape) {
+    StepDish& Make(int shape, engine::Object* parent = nullptr) {
         auto node = engine::Json::parse(R"({
             "name": "pot", "TapItem": {},
             "StepDish": {"tapArea": ".", "contentRoot": "content", "smokeMake": "smoke", "smokeDone": "steam",
@@ -107,7 +147,7 @@ protected:
                 {"name": "leek"}, {"name": "egg"}]})");
         node["StepDish"]["shape"] = shape;
         template_ = engine::Template::FromJson("pot", node, "pot.yaml");
-        auto& dish = *world.Instantiate(*template_).Get<StepDish>();
+        auto& dish = *world.Instantiate(*template_, parent).Get<StepDish>();
         world.Step(0);
         return dish;
     }
@@ -283,6 +323,50 @@ TEST_F(StepCookerTest, AnIngredientGoesToTheFirstCookerWaitingForIt) {
     EXPECT_FALSE(second.HasTaken("leek"));
 }
 
+// A station's ingredient source feeds the first cooker waiting for it, the
+// tap used up when none waits; the level hears each step's, ingredient's
+// and done hook, with the station or the cooker as the plan says.
+TEST_F(StepCookerTest, AStationFeedsItsCookersAndTheLevelHearsTheirHooks) {
+    grade = 2;
+    data.curChooseLevelIndex = kHookLevel.value;
+    world.CreateObject("game").Add<gameplay::GameLogic>();
+    HookLevel::heard.clear();
+    engine::Object& root = world.CreateObject("row", nullptr, false);
+    auto& row = root.Add<SoupRow>();
+    std::vector<StepDish*> soups;
+    for (int i = 0; i < 2; ++i) {
+        row.slots.emplace_back(&world.CreateObject("slot", &root));
+        soups.push_back(&Make(0, row.slots.back().get()));
+    }
+    root.SetActive(true);
+    world.Step(0);
+    ASSERT_EQ(row.Cookers().size(), 2u);
+    EXPECT_TRUE(row.StartFirstFree());
+    EXPECT_TRUE(row.StartFirstFree());
+    EXPECT_FALSE(row.StartFirstFree()) << "both pots are busy";
+    Run(0.55);
+    ASSERT_EQ(soups[1]->CurrentStep(), 1);
+
+    auto egg = [] { return gamecore::GameDriver::Instance().ExecHandlers("Tap_Src_Test_Egg"); };
+    EXPECT_TRUE(egg());
+    EXPECT_TRUE(soups[0]->HasTaken("egg"));
+    EXPECT_FALSE(soups[1]->HasTaken("egg"));
+    EXPECT_TRUE(egg());
+    EXPECT_TRUE(soups[1]->HasTaken("egg"));
+    EXPECT_TRUE(egg()) << "an egg no soup waits for is used up";
+    for (StepDish* soup : soups) soup->TryAdd("leek");
+    Run(0.3 + 2.25);
+    ASSERT_EQ(soups[0]->curState, State::Done);
+
+    using Heard = std::vector<std::pair<std::string, engine::Component*>>;
+    EXPECT_EQ(HookLevel::heard, (Heard{{"OnTestToppings", &row},
+                                       {"OnTestToppings", &row},
+                                       {"OnTestEgg", soups[0]},
+                                       {"OnTestEgg", soups[1]},
+                                       {"OnTestSoupDone", soups[0]},
+                                       {"OnTestSoupDone", soups[1]}}));
+}
+
 TEST_F(StepCookerTest, BurntFoodLeavesOnlyByADoubleTap) {
     StepDish& soup = SoupSimmering(6);
     ASSERT_EQ(soup.curState, State::Hu);
@@ -332,7 +416,7 @@ TEST_F(StepCookerTest, TheCakeStartsByATapTakesItsIngredientsInOrderAndWaitsForI
 }
 
 TEST_F(StepCookerTest, TheInstantPropSkipsOrShortensTheTimedSteps) {
-    data.curChooseLevelIndex = 103;
+    data.curChooseLevelIndex = kHookLevel.value;
     auto& game = world.CreateObject("game").Add<gameplay::GameLogic>();
     game.isInstantMake = true;
     StepDish& soup = Make(0);
