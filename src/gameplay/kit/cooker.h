@@ -73,6 +73,7 @@ public:
     // The end of the level: the cooker stays as it is, and falls silent.
     void Freeze();
     // A revive after a burn: burnt food back to done, with a fresh countdown.
+    // A cooker that burns in more than one step returns to the step instead.
     virtual void Revive();
 
 protected:
