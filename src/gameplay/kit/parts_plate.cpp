@@ -38,8 +38,9 @@ bool PartsPlate::Takes(std::string_view part) const {
     if (Count(part) >= rule.most) return false;
     if (plan().mostParts > 0 && PartCount() >= plan().mostParts) return false;
     if (!rule.after.empty() && !HoldsAny(rule.after)) return false;
-    return std::none_of(rule.excludes.begin(), rule.excludes.end(),
-                        [&](const std::string& other) { return Holds(other); });
+    bool excluded = std::any_of(rule.excludes.begin(), rule.excludes.end(),
+                                [&](const std::string& other) { return Holds(other); });
+    return !excluded && Allows(part);
 }
 
 bool PartsPlate::Add(std::string_view part) {

@@ -54,6 +54,9 @@ public:
 protected:
     // Asked once, when the plate is first used.
     virtual PartsPlan Plan() const = 0;
+    // What the dish itself says beyond the part rules (a hotpot takes its
+    // options only once it is done); asked last.
+    virtual bool Allows(std::string_view /*part*/) const { return true; }
     // A part landed; `count` is how many of it the plate holds now.
     virtual void OnAdded(std::string_view /*part*/, int /*count*/) {}
 

@@ -1,7 +1,8 @@
 // A plate put together by rules, on a made-up rice bowl: rice first, then an
 // egg or chili (not both) and up to two spoons of beans, three parts at most;
-// served only with its rice, thrown away with anything. What the rules let
-// on, what a tap and a double tap do, and the plates a source's part goes to.
+// served only with its rice, thrown away with anything; a covered bowl takes
+// no beans. What the rules let on, what a tap and a double tap do, and the
+// plates a source's part goes to.
 
 #include "gameplay/kit/parts_plate.h"
 #include "gameplay/kit/plate_routes.h"
@@ -26,8 +27,10 @@ public:
     FIELDS(rice, egg, chili, beans)
 
     std::string GetSendFoodNotifyID() const override { return "Request_Send_Rice_Bowl"; }
+    bool lidOn = false;  // a covered bowl takes no beans
 
 protected:
+    bool Allows(std::string_view part) const override { return !lidOn || part != "beans"; }
     std::string_view RefillEvent() const override { return "Request_Fill_Rice_Bowl"; }
     kit::PartsPlan Plan() const override {
         return {.parts = {{"rice", rice},
@@ -96,6 +99,12 @@ TEST_F(PartsPlateTest, TheRulesDecideWhatABowlTakes) {
         EXPECT_EQ(bowl.PartCount(), 0);
         for (auto [part, taken] : c.adds) EXPECT_EQ(bowl.Add(part), taken) << part;
     }
+    RiceBowl& covered = Bowl(1);
+    covered.Add("rice");
+    covered.lidOn = true;
+    EXPECT_FALSE(covered.Takes("beans")) << "the dish's own rule is asked too";
+    EXPECT_TRUE(covered.Add("egg"));
+
     RiceBowl& full = Bowl(0);
     EXPECT_EQ(full.Count("beans"), 0) << "the last case holds no beans";
     EXPECT_TRUE(full.rice->activeSelf()) << "each part held shows its picture";
