@@ -31,7 +31,8 @@ void StepCooker::OnStart() {
 void StepCooker::Play(const std::vector<LookPlay>& plays) {
     for (const LookPlay& play : plays) {
         if (play.look >= plan_.looks.size()) {
-            engine::log::Error("{}: no look {} to play '{}' on", object().Path(), play.look, play.name);
+            engine::log::Error("{}: no look {} to play '{}' on in step '{}'", object().Path(), play.look,
+                               play.name, StepName());
             continue;
         }
         const auto& look = plan_.looks[play.look];
@@ -131,6 +132,12 @@ bool StepCooker::WaitsFor(std::string_view ingredient) const {
     int i = NeedIndex(ingredient);
     if (curState != State::Making || i < 0 || taken_[size_t(i)]) return false;
     return !plan_.steps[size_t(step_)].inOrder || i == 0 || taken_[size_t(i) - 1];
+}
+
+std::string_view StepCooker::StepName() const {
+    if (step_ == kEmpty) return "empty";
+    if (step_ == DoneStep()) return "done";
+    return plan_.steps[size_t(step_)].name;
 }
 
 bool StepCooker::WaitsForTap() const {

@@ -56,7 +56,7 @@ struct StepIngredient {
 enum class BurnRing { Off, Fresh, Carried };
 
 struct CookStep {
-    std::string name;  // for logs and the reader of a plan: "wait_toppings"
+    std::string name;  // "wait_toppings", for logs and the reader of a plan
     // A waiting step ends when every ingredient has landed (`inOrder`: each
     // is taken only after the one before it), or at a tap on the cooker.
     std::vector<StepIngredient> needs{};
@@ -119,6 +119,8 @@ public:
     // The step the dish is in (kept while it is burnt), kEmpty, or DoneStep().
     int CurrentStep() const { return step_; }
     int DoneStep() const { return int(plan_.steps.size()); }
+    // The plan's name of the current step; "empty" or "done" outside them.
+    std::string_view StepName() const;
     bool HasTaken(std::string_view ingredient) const;
     float Speed() const { return plan_.speed ? plan_.speed->Now() : 1; }
 

@@ -14,6 +14,7 @@
 #include "gameplay/kit/tap_item.h"
 #include "gameplay/running/game_logic.h"
 #include "playerdata/data/player_data_fixture.h"
+#include "support/expect_errors.h"
 
 #include "gamecore/bus/game_driver.h"
 #include "gamecore/bus/game_event.h"
@@ -39,13 +40,18 @@ class StepDish : public kit::StepCooker {
 
 public:
     engine::Ref<engine::Object> pan, leek, egg;
-    int shape = 0;  // 0: the soup, 1: the cake
+    int shape = 0;  // 0: the soup, 1: the cake, 2: the soup with a look too many
     FIELDS(pan, leek, egg, shape)
 
     std::vector<int> begun;  // every step as it began
 
 protected:
-    kit::StepPlan Plan() const override { return shape == 0 ? Soup() : Cake(); }
+    kit::StepPlan Plan() const override {
+        if (shape == 1) return Cake();
+        kit::StepPlan soup = Soup();
+        if (shape == 2) soup.steps[0].looks.push_back({7, LookAct::Show});  // a look the soup has not
+        return soup;
+    }
     void OnStep(int step) override { begun.push_back(step); }
 
 private:
@@ -365,6 +371,18 @@ TEST_F(StepCookerTest, AStationFeedsItsCookersAndTheLevelHearsTheirHooks) {
                                        {"OnTestEgg", soups[1]},
                                        {"OnTestSoupDone", soups[0]},
                                        {"OnTestSoupDone", soups[1]}}));
+}
+
+TEST_F(StepCookerTest, ALookThePlanLacksIsAnErrorThatNamesTheStep) {
+    test::ExpectErrors errors;
+    StepDish& soup = Make(2);
+    soup.TryStart();
+    ASSERT_EQ(errors.messages.size(), 1u);
+    EXPECT_NE(errors.messages[0].find("no look 7"), std::string::npos) << errors.messages[0];
+    EXPECT_NE(errors.messages[0].find("step 'boil'"), std::string::npos) << errors.messages[0];
+    EXPECT_EQ(Pose(soup), "raw") << "the looks it has still play";
+    Run(1.05);
+    EXPECT_EQ(soup.CurrentStep(), 1) << "and the dish goes on";
 }
 
 TEST_F(StepCookerTest, BurntFoodLeavesOnlyByADoubleTap) {
