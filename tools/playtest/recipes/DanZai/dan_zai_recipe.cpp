@@ -2,8 +2,8 @@
 // served, done food moved on and dishes nobody can take binned, then the
 // parts a plate still lacks, and last new cooking. The dirty-bun plate works
 // towards one waiting order at a time: the one whose parts it already holds,
-// else the first; its buns come from the rack, and the steamers make the buns
-// the orders lack while the rack has room for them. A waffle or jelly topping
+// else the first; its buns come from the rack, which the steamers keep full,
+// the bun the orders lack most first. A waffle or jelly topping
 // goes on only when the first plate or cup it would land on is meant for an
 // order that wants it. Milk tea fills itself; the board cuts whenever a place
 // of its own is empty.
@@ -144,25 +144,28 @@ private:
                 size_t places = std::count_if(station.srcShuZzbsRoot.begin(), station.srcShuZzbsRoot.end(),
                                               [](auto& p) { return p && p->activeSelf(); });
                 if (!free || busy + rack.size() >= places) return std::nullopt;
-                // The buns the orders ask for, less those on the plate, the rack and in the steamers.
-                for (bool chocolate : {false, true}) {
-                    int lack = 0;
-                    for (auto& c : open) lack += chocolate ? c.haveQiaoKeLiBao : c.haveNaiYouBao;
+                // What the orders ask for, less what the plate, the rack and the steamers hold;
+                // buns on the rack never burn, so a full rack is steamed ahead.
+                auto lack = [&](bool chocolate) {
+                    int n = 0;
+                    for (auto& c : open) n += chocolate ? c.haveQiaoKeLiBao : c.haveNaiYouBao;
                     if (plate)
-                        lack -=
+                        n -=
                             chocolate ? plate->GetConfig().haveQiaoKeLiBao : plate->GetConfig().haveNaiYouBao;
-                    lack -= int(std::count_if(rack.begin(), rack.end(),
-                                              [&](auto* bun) { return bun->isQiaoKeLiBao == chocolate; }));
+                    n -= int(std::count_if(rack.begin(), rack.end(),
+                                           [&](auto* bun) { return bun->isQiaoKeLiBao == chocolate; }));
                     for (kit::Cooker* cooker : station.Cookers()) {
                         auto* steamer = dynamic_cast<danzai::MakeZzbItem*>(cooker);
                         if (steamer && steamer->curState != CommonMakeState::Reset &&
                             steamer->isKaoQiaoKeLiBao() == chocolate)
-                            --lack;
+                            --n;
                     }
-                    if (lack > 0)
-                        if (auto move = Shown(chocolate ? station.srcQiaoKeLiBao : station.srcNaiYouBao))
-                            return move;
-                }
+                    return n;
+                };
+                bool chocolateFirst = lack(true) > lack(false);
+                for (bool chocolate : {chocolateFirst, !chocolateFirst})
+                    if (auto move = Shown(chocolate ? station.srcQiaoKeLiBao : station.srcNaiYouBao))
+                        return move;
                 return std::nullopt;
             }
         }
