@@ -179,23 +179,16 @@ std::string DoneZzb::GetSendFoodNotifyID() const { return std::string(GameEvent:
 
 std::string_view DoneZzb::RefillEvent() const { return GameEvent::Request_Fill_ZZB_Pan; }
 
-bool DoneZzb::HasFood() const {
-    return kit::Shown(qiaoKeLiBao) || kit::Shown(naiYouBao) || kit::Shown(quQi) || kit::Shown(tiantianQuan);
-}
-
-void DoneZzb::Reset() {
-    HeldPlate::Reset();
-    for (auto* part : {&qiaoKeLiBao, &naiYouBao, &quQi, &tiantianQuan}) SetShown(*part, false);
+kit::PartsPlan DoneZzb::Plan() const {
+    return {.parts = {{"qiaoKeLiBao", qiaoKeLiBao},
+                      {"naiYouBao", naiYouBao},
+                      {"quQi", quQi},
+                      {"tiantianQuan", tiantianQuan}},
+            .servedWith = {"qiaoKeLiBao", "naiYouBao"}};
 }
 
 ZZBConfig DoneZzb::GetConfig() const {
-    return {kit::Shown(qiaoKeLiBao), kit::Shown(naiYouBao), kit::Shown(quQi), kit::Shown(tiantianQuan)};
-}
-
-bool DoneZzb::Add(const engine::Ref<engine::Object>& part) {
-    if (kit::Shown(part)) return false;
-    Land(part);
-    return true;
+    return {Holds("qiaoKeLiBao"), Holds("naiYouBao"), Holds("quQi"), Holds("tiantianQuan")};
 }
 
 // ---- The ordered dirty bun ----

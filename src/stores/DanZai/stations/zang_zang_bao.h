@@ -9,8 +9,8 @@
 
 #include "stores/DanZai/stations/dan_zai_config.h"
 
-#include "gameplay/kit/held_plate.h"
 #include "gameplay/kit/options_need.h"
+#include "gameplay/kit/parts_plate.h"
 #include "gameplay/kit/posed_cooker.h"
 #include "gameplay/kit/src_base.h"
 #include "gameplay/kit/station.h"
@@ -93,31 +93,26 @@ private:
     void OnDoubleTap();
 };
 
-class DoneZzb : public kit::HeldPlate, public ZZBInterFace {
-    COMPONENT(DoneZzb, kit::HeldPlate)
+class DoneZzb : public kit::PartsPlate, public ZZBInterFace {
+    COMPONENT(DoneZzb, kit::PartsPlate)
 
 public:
     engine::Ref<engine::Object> qiaoKeLiBao, naiYouBao, quQi, tiantianQuan;
     FIELDS(qiaoKeLiBao, naiYouBao, quQi, tiantianQuan)
 
     std::string GetSendFoodNotifyID() const override;
-    void Reset() override;
-    // Anything on it can be thrown away; only a plate with a bun is served.
-    bool HasFood() const override;
-    bool IsWhole() const override { return kit::Shown(qiaoKeLiBao) || kit::Shown(naiYouBao); }
     ZZBConfig GetConfig() const override;
 
-    bool AddQiaoKeLiBao() { return Add(qiaoKeLiBao); }
-    bool AddNaiYouBao() { return Add(naiYouBao); }
-    bool AddQuQi() { return Add(quQi); }
-    bool AddTianTianQuan() { return Add(tiantianQuan); }
+    bool AddQiaoKeLiBao() { return Add("qiaoKeLiBao"); }
+    bool AddNaiYouBao() { return Add("naiYouBao"); }
+    bool AddQuQi() { return Add("quQi"); }
+    bool AddTianTianQuan() { return Add("tiantianQuan"); }
 
 protected:
+    // Each part goes on once, in any order; anything on it can be thrown
+    // away, and only a plate with a bun is served.
+    kit::PartsPlan Plan() const override;
     std::string_view RefillEvent() const override;
-
-private:
-    // Each part goes on once; the sweets need no bun under them.
-    bool Add(const engine::Ref<engine::Object>& part);
 };
 
 class NeedZzb : public kit::OptionsNeed<DoneZzb> {
