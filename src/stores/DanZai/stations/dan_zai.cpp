@@ -118,8 +118,9 @@ std::string_view DoneDanZai::RefillEvent() const { return GameEvent::Request_Fil
 std::string NeedDanZai::GetSendFoodNotifyID() const { return std::string(GameEvent::Request_Send_Dan_Zai); }
 
 int NeedDanZai::GetFoodPrice() const {
-    float price = config.haveBingQiLin ? kWaffleIceCreamPrice.Now() : float(kWafflePrice);
-    if (config.haveShuiGuo) price += kWaffleFruitPrice.Now();
+    float price = kWafflePrice;
+    if (config.haveBingQiLin) price += kIceCreamPrice.Now();
+    if (config.haveShuiGuo) price += kFruitPrice.Now();
     return int(price);
 }
 

@@ -19,8 +19,8 @@ namespace {
                {"Shao_Xian_Chao_Zhen_Zhu", kZhenZhu},
                {"Nai_Cha_Ji", kNaiChaJi},
                {"Nai_Cha", kNaiCha}},
-     .prices = {kChocolateBunPrice, kCreamBunPrice, kCookiePrice, kDoughnutPrice, kWaffleIceCreamPrice,
-                kWaffleFruitPrice, kJellyBeansPrice, kPearlsPrice, kMilkTeaPrice},
+     .prices = {kChocolateBunPrice, kCreamBunPrice, kCookiePrice, kDoughnutPrice, kIceCreamPrice, kFruitPrice,
+                kBeansPrice, kPearlsPrice, kMilkTeaPrice},
      .cookSeconds = {kBunSeconds, kWaffleSeconds, kCutSeconds, kTeaSeconds},
      .counts = {kBunCookerCount, kRackCount, kOvenCount, kWafflePlateCount, kJellyCupCount, kTeaMachineCount},
      .speeds = {}});

@@ -27,16 +27,17 @@ inline constexpr UpgradeItem kNaiChaJi{741};
 inline constexpr UpgradeItem kNaiCha{742};
 
 // Prices, by the grade of the part's item. A dirty bun is only its parts; a
-// waffle with ice cream and a jelly with beans cost the pair together.
+// waffle and a grass jelly keep their price at every grade, and their
+// toppings add theirs (a waffle with ice cream costs 9, 12 or 18 in all).
 inline constexpr kit::GradeValues kChocolateBunPrice{kZzbQiaoKeLiBao, {3, 6, 12}};
 inline constexpr kit::GradeValues kCreamBunPrice{kZzbNaiYouBao, {3, 6, 12}};
 inline constexpr kit::GradeValues kCookiePrice{kZzbQuQi, {2, 5, 10}};
 inline constexpr kit::GradeValues kDoughnutPrice{kZzbTianTianQuan, {2, 5, 10}};
 inline constexpr int kWafflePrice = 6;
-inline constexpr kit::GradeValues kWaffleIceCreamPrice{kDanZaiBingQiLin, {9, 12, 18}};
-inline constexpr kit::GradeValues kWaffleFruitPrice{kDanZaiShuiGuo, {3, 6, 12}};
+inline constexpr kit::GradeValues kIceCreamPrice{kDanZaiBingQiLin, {3, 6, 12}};
+inline constexpr kit::GradeValues kFruitPrice{kDanZaiShuiGuo, {3, 6, 12}};
 inline constexpr int kJellyPrice = 5;
-inline constexpr kit::GradeValues kJellyBeansPrice{kDouDou, {7, 10, 15}};
+inline constexpr kit::GradeValues kBeansPrice{kDouDou, {2, 5, 10}};
 inline constexpr kit::GradeValues kPearlsPrice{kZhenZhu, {2, 5, 10}};
 inline constexpr kit::GradeValues kMilkTeaPrice{kNaiCha, {4, 8, 16}};
 

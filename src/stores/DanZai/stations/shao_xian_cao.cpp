@@ -163,7 +163,8 @@ std::string NeedShaoXianCao::GetSendFoodNotifyID() const {
 }
 
 int NeedShaoXianCao::GetFoodPrice() const {
-    float price = config.haveDouDou ? kJellyBeansPrice.Now() : float(kJellyPrice);
+    float price = kJellyPrice;
+    if (config.haveDouDou) price += kBeansPrice.Now();
     if (config.haveZhenZhu) price += kPearlsPrice.Now();
     return int(price);
 }
