@@ -1,11 +1,14 @@
 // The stall's lessons on the real kitchen and tutorial layer: the first
 // dirty bun step by step in level 701, with the cookie jar waiting for its
-// own step, and the milk-tea step of 702 holding the customers' patience
-// unless the auto-serve prop serves the cup.
+// own step; the milk-tea step of 702 holding the customers' patience unless
+// the auto-serve prop serves the cup; and the waffle of 703 and the grass
+// jelly of 711, whose last steps point at the dish itself.
 
 #include "stores/guided_kitchen.h"
 
+#include "stores/DanZai/stations/dan_zai.h"
 #include "stores/DanZai/stations/nai_cha.h"
+#include "stores/DanZai/stations/shao_xian_cao.h"
 #include "stores/DanZai/stations/zang_zang_bao.h"
 
 #include "engine/ui/graphic.h"
@@ -74,6 +77,40 @@ TEST_F(DessertLessons, NoMilkTeaStepWhileTheCupsServeThemselves) {
     Wait(7.3);
     EXPECT_EQ(Shown(), 0);
     EXPECT_FALSE(game->isCustomerTimerPaused);
+}
+
+TEST_F(DessertLessons, TheFirstWaffleAndTheFirstJellyEndOnTheDishItself) {
+    Play(703);
+    VisitorOrders();
+    ASSERT_EQ(Shown(), 703001);
+    EXPECT_EQ(ShownTarget(), &Find("sources/batter"));
+    Tap(Find("sources/batter"));
+    Wait(7.2);
+    kit::Cooker& iron = *Find("waffles").Get<danzai::MakeDanZai>()->Cookers().at(0);
+    ASSERT_EQ(Shown(), 703002);
+    EXPECT_EQ(ShownTarget(), &iron.tapArea->object());
+    Tap(iron.tapArea->object());
+    ASSERT_EQ(Shown(), 703003);
+    auto plates = Find("waffles").Get<danzai::MakeDanZai>()->Plates();
+    ASSERT_FALSE(plates.empty());
+    EXPECT_EQ(ShownTarget(), &plates[0]->object());
+    Tap(plates[0]->object());
+    Frame();
+    for (int id : {703001, 703002, 703003}) EXPECT_TRUE(Done(id)) << id;
+
+    Play(711);
+    VisitorOrders();
+    ASSERT_EQ(Shown(), 711001) << "only the board starts the lesson";
+    EXPECT_EQ(ShownTarget(), &Find("jelly/board"));
+    Tap(Find("jelly/board"));
+    Wait(7.2);
+    ASSERT_EQ(Shown(), 711002);
+    auto* cup = Find("jelly").GetInChildren<danzai::DoneShaoXianCao>();
+    ASSERT_NE(cup, nullptr);
+    EXPECT_EQ(ShownTarget(), &cup->object());
+    Tap(cup->object());
+    Frame();
+    EXPECT_TRUE(Done(711001) && Done(711002));
 }
 
 }  // namespace
