@@ -36,44 +36,57 @@ const DanZaiCase kDanZaiCases[] = {
 
 class DessertStations : public test::CookerChecks<test::DanZaiKitchen> {
 protected:
-    void Start(const DanZaiCase& c) {
+    // A fresh kitchen where every station and topping stands and burning
+    // breaks no rule, with the case's first dish made.
+    void FirstDish(const DanZaiCase& c) {
+        Reopen(734);
+        Make(c);
+        Wait(c.cookSeconds + 0.2);
+    }
+    void Make(const DanZaiCase& c) {
         if (*c.source)
             Tap(Find(c.source));
         else
             Send(gamecore::GameEvent::Request_Make_NaiCha);
     }
     // What the station holds for the customers: the rack and the plate, plates, cups.
-    size_t Waiting(std::string_view station) {
-        if (station == "buns") return Rack().size() + (Buns().Plate() && Buns().Plate()->HasFood());
-        if (station == "waffles") return WithFood(Waffles().Plates());
-        if (station == "tea") return InMachines(Tea());
-        return Standing(Jelly().itemRoots);
+    std::function<size_t()> Waiting(std::string_view station) {
+        return [this, station] {
+            if (station == "buns") return Rack().size() + (Buns().Plate() && Buns().Plate()->HasFood());
+            if (station == "waffles") return WithFood(Waffles().Plates());
+            if (station == "tea") return InMachines(Tea());
+            return Standing(Jelly().itemRoots);
+        };
     }
 };
 
-TEST_F(DessertStations, BurnBinReviveAndTheVisitorsMealOnEveryStation) {
+TEST_F(DessertStations, BunsAndWafflesBurnAreRevivedBinnedAndClearedByTheVisitorsMeal) {
     for (const DanZaiCase& c : kDanZaiCases) {
+        if (!c.burns) continue;
         SCOPED_TRACE(c.name);
-        Reopen(734);  // every station and topping stands, and burning breaks no rule
-        Start(c);
-        Wait(c.cookSeconds + 0.2);
-        if (!c.burns) {
-            NeverBurnsAndTheMealClears([&] { return Waiting(c.station); });
-            continue;
-        }
+        FirstDish(c);
         kit::Cooker* cooker = FirstCooker(c.station);
         ASSERT_NE(cooker, nullptr);
         ASSERT_NO_FATAL_FAILURE(BurnReviveAndBin(*cooker, 9));
 
-        // Burnt again beside food moved on and a half-made plate, then the
-        // visitor is served: nothing of any of it is left.
-        Start(c);
+        // One moved on to the rack or a plate and the next burnt beside it:
+        // the visitor's meal leaves nothing of either.
+        Make(c);
         Wait(c.cookSeconds + 0.2);
         Tap(cooker->tapArea->object());
-        Start(c);
+        Make(c);
         Wait(c.cookSeconds + 9.4);
-        ASSERT_EQ(Waiting(c.station), 1u) << "the first went on";
-        TheMealTakesTheBurntFood(*cooker, [&] { return Waiting(c.station); });
+        ASSERT_EQ(Waiting(c.station)(), 1u) << "the first went on";
+        TheMealTakesTheBurntFood(*cooker, Waiting(c.station));
+    }
+}
+
+TEST_F(DessertStations, MilkTeaAndJellyNeverBurnAndTheVisitorsMealClearsThem) {
+    for (const DanZaiCase& c : kDanZaiCases) {
+        if (c.burns) continue;
+        SCOPED_TRACE(c.name);
+        FirstDish(c);
+        NeverBurnsAndTheMealClears(Waiting(c.station));
     }
 }
 
