@@ -69,6 +69,8 @@ protected:
     // A step has ended: its marks, the patience it held, the name it raises.
     void StepEnded(const GuideStep& step, engine::Component* station);
     void ApplyPass(const PassEffects& effects);
+    // The generator of the endless draws, for a level that draws more itself.
+    engine::Random& random() const { return *random_; }
 
 private:
     engine::Object* FindTarget(const GuideStep& step, engine::Component& station,

@@ -14,6 +14,7 @@
 
 #include <fmt/format.h>
 
+#include <cctype>
 #include <map>
 #include <optional>
 #include <set>
@@ -23,7 +24,8 @@ namespace {
 using gamecore::LevelConditionType;
 using meta::upgrades::UpgradeTable;
 
-// What a store's dish is priced by: the dish's item, then one item per option digit.
+// What a store's dish is priced by: the dish's item (or, for a dish whose
+// price grows with no item, that price), then one item per option digit.
 using PricedBy = std::map<int, std::vector<std::string>>;
 const PricedBy kPancakeStall = {
     {11, {"Jian_Bing_Dan", "You_Tiao", "Sheng_Cai", "Xiao_Cong"}},
@@ -49,6 +51,13 @@ const PricedBy kCakeShop = {
     {43, {"Dan_Gao", "Dan_Gao_Nai_You", "Dan_Gao_Shui_Guo"}},
     {44, {"Sha_La"}},
 };
+// A dirty bun is only its parts; a waffle and a grass jelly keep one price at every grade.
+const PricedBy kDessertStall = {
+    {71, {"0", "ZZB_Nai_You_Bao", "ZZB_Qiao_Ke_Li_Bao", "ZZB_Qu_Qi", "ZZB_Tian_Tian_Quan"}},
+    {72, {"Nai_Cha"}},
+    {73, {"6", "Dan_Zai_Shui_Guo", "Dan_Zai_Bing_Qi_Lin"}},
+    {74, {"5", "Shao_Xian_Chao_Zhen_Zhu", "Shao_Xian_Chao_Dou_Dou"}},
+};
 
 struct Kitchen {
     PricedBy pricedBy;
@@ -59,6 +68,7 @@ struct Kitchen {
         return it == grades.end() ? 1 : it->second;
     }
     int Price(const std::string& item) const {
+        if (!item.empty() && std::isdigit(static_cast<unsigned char>(item[0]))) return std::stoi(item);
         auto named = kit::UpgradeItemNamed(item);
         if (!named) {
             ADD_FAILURE() << "no upgrade item is named " << item;
@@ -246,6 +256,15 @@ TEST_F(UpgradePrices, TheCakeShopIsAffordableFromNothing) {
     EXPECT_EQ(table->StepPrice(1), Recommended(401));
     coins = 0;
     std::cout << Walk(401, 436, {});
+}
+
+// The dessert stall too; its first level recommends the steamers once the
+// player holds more than the first step costs.
+TEST_F(UpgradePrices, TheDessertStallIsAffordableFromNothing) {
+    Use("DanZai", kDessertStall);
+    EXPECT_LE(table->StepPrice(1), Recommended(701));
+    coins = 0;
+    std::cout << Walk(701, 745, {});
 }
 
 // These levels cannot reach one star in a kitchen never upgraded, even with every customer served.

@@ -1,0 +1,42 @@
+#include "stores/DanZai/levels/level_701.h"
+
+#include "stores/DanZai/stations/zang_zang_bao.h"
+
+#include "gamecore/level/level_factory.h"
+#include "gamecore/level/level_progress.h"
+
+#include "engine/ui/graphic.h"
+
+namespace danzai {
+namespace {
+
+[[maybe_unused]] const bool registered = gamecore::LevelFactory::RegisterScript(
+    gamecore::LevelNumber{701},
+    [](std::shared_ptr<const gamecore::LevelTable> table, const gamecore::LevelRow& row) {
+        return std::make_unique<Level701>(std::move(table), row);
+    });
+
+// Whether a source's picture catches touches.
+void SetTouchable(const engine::Ref<engine::Object>& source, bool touchable) {
+    if (!source) return;
+    if (auto* image = source->Get<engine::Graphic>()) image->raycastTarget = touchable;
+}
+
+}  // namespace
+
+void Level701::OnStationHook(std::string_view hook, engine::Component* station, engine::Object* object) {
+    auto* zzb = dynamic_cast<MakeZzb*>(station);
+    if (zzb && hook == "OnQuQiAddDone" && !object) object = guidedBun_.get();
+    if (zzb && hook == "OnNaiYouBaoChuGuoDone" && !isGuidedAddQuQi_) {
+        isGuidedAddQuQi_ = true;
+        guidedBun_ = engine::Ref<engine::Object>(object);
+    }
+    StoreLevel::OnStationHook(hook, station, object);
+    if (!zzb) return;
+    // The cookie waits for its own step, once a bun is on the rack.
+    if (hook == "OnNpcDianCan" && progress() && !progress()->GetGuideIdIsDone(kFirstStep))
+        SetTouchable(zzb->srcQuQi, false);
+    if (hook == "OnNaiYouBaoChuGuoDone") SetTouchable(zzb->srcQuQi, true);
+}
+
+}  // namespace danzai

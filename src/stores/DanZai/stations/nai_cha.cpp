@@ -1,0 +1,55 @@
+#include "stores/DanZai/stations/nai_cha.h"
+
+#include "stores/DanZai/stations/items.h"
+
+#include "gamecore/bus/game_event.h"
+#include "gameplay/kit/cook_sounds.h"
+#include "gameplay/kit/poses.h"
+
+namespace danzai {
+namespace GameEvent = gamecore::GameEvent;
+
+kit::StationPlan MakeNaiCha::Describe() const {
+    return {.dish = gamecore::FoodType::NaiCha, .slotsItem = kNaiChaJi, .order = kit::SlotOrder::FromFirst};
+}
+
+std::string_view MakeNaiCha::RefillEvent() const { return GameEvent::Request_Make_NaiCha; }
+
+kit::Recipe MakeNaiChaItem::Describe() const {
+    return {.cookSeconds = kTeaSeconds,
+            .sounds = kit::kDrinkSounds,
+            .doneHook = "OnNaiChaDone",
+            .instantSeconds = kInstantSeconds};
+}
+
+void MakeNaiChaItem::OnCreate() {
+    int grade = kit::Grade(kNaiChaJi);
+    std::string set = "lv" + std::to_string(grade == 2 || grade == 3 ? grade : 1);
+    cookingAnimName = set + "_cooking";
+    standbyAnimName = set + "_standby";
+    DispenserMachine::OnCreate();
+}
+
+void MakeNaiChaItem::ShowPouring(bool pouring, float speed) {
+    if (pouring)
+        kit::PlayPose(jiQiAnimation, cookingAnimName, {.loop = true, .speed = speed});
+    else
+        kit::PlayPose(jiQiAnimation, standbyAnimName);
+}
+
+std::string DoneNaiCha::GetSendFoodNotifyID() const { return std::string(GameEvent::Request_Send_NaiCha); }
+
+std::string_view DoneNaiCha::RefillEvent() const { return GameEvent::Request_Make_NaiCha; }
+
+kit::OrderPlan NeedNaiCha::Describe() const {
+    return {.sendEvent = std::string(GameEvent::Request_Send_NaiCha),
+            .price = kMilkTeaPrice,
+            .counter = "Make_Many_NaiCha"};
+}
+
+DEFINE_COMPONENT(MakeNaiCha);
+DEFINE_COMPONENT(MakeNaiChaItem);
+DEFINE_COMPONENT(DoneNaiCha);
+DEFINE_COMPONENT(NeedNaiCha);
+
+}  // namespace danzai

@@ -1,0 +1,58 @@
+#pragma once
+// Milk tea: one to three machines fill cups by themselves, when the story
+// visitor orders, when rush time starts and again whenever a cup has been
+// served. A full cup waits in its machine until tapped; milk tea never burns
+// and is never thrown away.
+
+#include "gameplay/kit/dispenser.h"
+#include "gameplay/kit/priced_need.h"
+
+namespace danzai {
+
+class MakeNaiCha : public kit::DispenserStation {
+    COMPONENT(MakeNaiCha, kit::DispenserStation)
+
+public:
+    kit::StationPlan Describe() const override;
+
+protected:
+    std::string_view RefillEvent() const override;
+};
+
+// One machine, pouring in the clips of its grade.
+class MakeNaiChaItem : public kit::DispenserMachine {
+    COMPONENT(MakeNaiChaItem, kit::DispenserMachine)
+
+public:
+    std::shared_ptr<const engine::Template> donePrefab;
+    FIELDS(donePrefab)
+
+    std::string cookingAnimName, standbyAnimName;
+
+    kit::Recipe Describe() const override;
+
+protected:
+    void OnCreate() override;
+    const std::shared_ptr<const engine::Template>& CupTemplate() const override { return donePrefab; }
+    void ShowPouring(bool pouring, float speed) override;
+};
+
+class DoneNaiCha : public kit::DispensedFood {
+    COMPONENT(DoneNaiCha, kit::DispensedFood)
+
+public:
+    std::string GetSendFoodNotifyID() const override;
+
+protected:
+    std::string_view RefillEvent() const override;
+};
+
+// Priced by the grade that the bubble's cup picture names.
+class NeedNaiCha : public kit::PricedNeed {
+    COMPONENT(NeedNaiCha, kit::PricedNeed)
+
+public:
+    kit::OrderPlan Describe() const override;
+};
+
+}  // namespace danzai

@@ -1,0 +1,188 @@
+#include "stores/DanZai/stations/shao_xian_cao.h"
+
+#include "stores/DanZai/stations/items.h"
+
+#include "gamecore/bus/game_event.h"
+#include "gameplay/kit/poses.h"
+#include "gameplay/kit/sound.h"
+
+#include "engine/scene/shown.h"
+#include "engine/scene/world.h"
+
+#include <algorithm>
+
+namespace danzai {
+namespace GameEvent = gamecore::GameEvent;
+
+constexpr std::string_view kChopSound = "audio|qie_cai";
+
+// ---- The board ----
+
+kit::BatchPlan MakeShaoXianCao::Describe() const {
+    return {.dish = gamecore::FoodType::ShaoXianCao,
+            .places = kJellyCupCount,
+            .order = kit::SlotOrder::MiddleFirst,
+            .seconds = kCutSeconds,
+            .done = "audio|shala_done",
+            .effectAt = {-1.8f, 57.3f, 0},
+            .doneHook = "OnShaoXianCaoDone",
+            .hookEachDish = true};
+}
+
+void MakeShaoXianCao::OnCreate() {
+    BatchStation::OnCreate();
+    int grade = kit::Grade(kCaiBan);
+    std::string set = "lv" + std::to_string(grade == 2 || grade == 3 ? grade : 1);
+    standbyAnimName = set + "_standby";
+    makeAnimName1 = set + "_cooking1";
+    makeAnimName2 = set + "_cooking2";
+    makeAnimName3 = set + "_cooking3";
+    resetAnimName = set + "_guiwei";
+}
+
+void MakeShaoXianCao::OnStart() {
+    BatchStation::OnStart();
+    engine::Ref<MakeShaoXianCao> self(this);
+    auto topping = [this, self](std::string_view event, bool (DoneShaoXianCao::*add)()) {
+        AddHandler(event, [self, add](const gamecore::EventPayload&) {
+            if (!self) return false;
+            for (auto& place : self->itemRoots) {
+                if (!place || !place->activeSelf()) continue;
+                auto* cup = place->GetInChildren<DoneShaoXianCao>();
+                if (cup && (cup->*add)()) return true;
+            }
+            return false;
+        });
+    };
+    topping(GameEvent::Tap_Src_Dou_Dou, &DoneShaoXianCao::AddDouDou);
+    topping(GameEvent::Tap_Src_Zhen_Zhu, &DoneShaoXianCao::AddZhenZhu);
+    kit::PlayPose(skeletonAnim, standbyAnimName);
+}
+
+float MakeShaoXianCao::ChopInterval() const { return std::max(0.2f, makeTime * 0.4f / 7); }
+
+engine::Routine MakeShaoXianCao::PlayQieAudio() {
+    for (int i = 0; i < kChops; ++i) {
+        kit::PlayOnce(kChopSound);
+        co_await engine::Wait(ChopInterval());
+    }
+}
+
+void MakeShaoXianCao::StartChopping() { qieCaiAudioRoutine = StartRoutine(PlayQieAudio()); }
+
+void MakeShaoXianCao::StopChopping() {
+    StopRoutine(qieCaiAudioRoutine);
+    qieCaiAudioRoutine = {};
+    kit::StopSound(kChopSound);
+}
+
+// Three stages of a third of the cutting time each; the clips play so that
+// each stage's clip runs 7 / makeTime times as fast as at the first grade.
+engine::Routine MakeShaoXianCao::Making() {
+    StartChopping();
+    for (const std::string* stage : {&makeAnimName1, &makeAnimName2, &makeAnimName3}) {
+        kit::PlayPose(skeletonAnim, *stage, {.loop = true, .speed = 7 / makeTime});
+        co_await engine::Wait(makeTime / 3);
+    }
+    Finish(false);
+}
+
+engine::Routine MakeShaoXianCao::MakingInstant() {
+    StartChopping();
+    kit::PlayPose(skeletonAnim, makeAnimName1, {.loop = true, .speed = kInstantCutSpeed});
+    co_await engine::Wait(kInstantCutSeconds);
+    Finish(true);
+}
+
+void MakeShaoXianCao::Finish(bool instant) {
+    StopChopping();
+    kit::PlayPose(skeletonAnim, resetAnimName);
+    Fill(instant);
+    kit::PlayOnce(plan.done);
+}
+
+void MakeShaoXianCao::Reset() {
+    BatchStation::Reset();
+    StopChopping();
+    kit::PlayPose(skeletonAnim, standbyAnimName);
+}
+
+void MakeShaoXianCao::OnGameEnd() {
+    BatchStation::OnGameEnd();
+    StopChopping();
+}
+
+// ---- A cup ----
+
+std::string DoneShaoXianCao::GetSendFoodNotifyID() const {
+    return std::string(GameEvent::Request_Send_Shao_Xian_Cao);
+}
+
+void DoneShaoXianCao::OnStart() {
+    DoneBase::OnStart();
+    for (auto* part : {&xianChaoDone, &guanZi, &shuiLiuParticle}) SetShown(*part, true);
+}
+
+void DoneShaoXianCao::Reset() {
+    DoneBase::Reset();
+    SetShown(douDou, false);
+    SetShown(zhenZhu, false);
+}
+
+// The jelly flies to the customer without its cup and its pouring stream.
+void DoneShaoXianCao::OnTap() {
+    if (!CanTap() || !TrySendFood()) return;
+    SetCanTap(false);
+    for (auto* part : {&guanZi, &shuiLiuParticle}) {
+        if (*part) world().Destroy(**part);
+        *part = {};
+    }
+}
+
+// A plain cup stays; one with a topping can go to the bin.
+void DoneShaoXianCao::OnDoubleTap() {
+    if (!CanTap() || (!kit::Shown(douDou) && !kit::Shown(zhenZhu))) return;
+    ExecHandlers(GameEvent::Request_Abandon_Food, &object());
+    SetCanTap(false);
+}
+
+ShaoXianCaoConfig DoneShaoXianCao::GetConfig() const { return {kit::Shown(douDou), kit::Shown(zhenZhu)}; }
+
+bool DoneShaoXianCao::Add(const engine::Ref<engine::Object>& topping) {
+    if (kit::Shown(topping)) return false;
+    PlayNormalAddAnim(addAnimRoot.get());
+    SetShown(topping, true);
+    kit::PlayOnce("audio|add_pei_liao");
+    return true;
+}
+
+// ---- The ordered grass jelly ----
+
+std::string NeedShaoXianCao::GetSendFoodNotifyID() const {
+    return std::string(GameEvent::Request_Send_Shao_Xian_Cao);
+}
+
+int NeedShaoXianCao::GetFoodPrice() const {
+    float price = kJellyPrice;
+    if (config.haveDouDou) price += kBeansPrice.Now();
+    if (config.haveZhenZhu) price += kPearlsPrice.Now();
+    return int(price);
+}
+
+void NeedShaoXianCao::ShowOptions() {
+    SetShown(douDou, config.haveDouDou);
+    SetShown(zhenZhu, config.haveZhenZhu);
+}
+
+// ---- Sources ----
+
+void SrcZhenZhu::OnTap() { ExecHandlers(GameEvent::Tap_Src_Zhen_Zhu); }
+void SrcDouDou::OnTap() { ExecHandlers(GameEvent::Tap_Src_Dou_Dou); }
+
+DEFINE_COMPONENT(MakeShaoXianCao);
+DEFINE_COMPONENT(DoneShaoXianCao);
+DEFINE_COMPONENT(NeedShaoXianCao);
+DEFINE_COMPONENT(SrcZhenZhu);
+DEFINE_COMPONENT(SrcDouDou);
+
+}  // namespace danzai

@@ -1,0 +1,231 @@
+#include "stores/DanZai/stations/zang_zang_bao.h"
+
+#include "stores/DanZai/stations/items.h"
+
+#include "gamecore/bus/game_event.h"
+#include "gameplay/kit/cook_sounds.h"
+#include "gameplay/kit/plate_routes.h"
+#include "gameplay/kit/poses.h"
+#include "gameplay/kit/sound.h"
+#include "gameplay/running/game_logic.h"
+
+#include "engine/scene/shown.h"
+#include "engine/scene/world.h"
+
+namespace danzai {
+namespace GameEvent = gamecore::GameEvent;
+
+namespace {
+
+// A place whose bun is leaving counts as free.
+bool IsFree(const engine::Ref<engine::Object>& place) {
+    if (!place || !place->activeSelf()) return false;
+    for (auto& child : place->children())
+        if (!child->destroying()) return false;
+    return true;
+}
+
+}  // namespace
+
+// ---- The station ----
+
+kit::StationPlan MakeZzb::Describe() const {
+    return {.dish = gamecore::FoodType::ZangZangBao,
+            .slotsItem = kZzbGuo,
+            .order = kit::SlotOrder::FromFirst,
+            .kindSourceEvents = {std::string(GameEvent::Tap_Src_Nai_You_Bao),
+                                 std::string(GameEvent::Tap_Src_Qiao_Ke_Li_Bao)},
+            .hideWhenClosed = true,
+            .plates = &plateHolder_,
+            .refillEvent = std::string(GameEvent::Request_Fill_ZZB_Pan)};
+}
+
+void MakeZzb::OnCreate() {
+    plateHolder_ = {doneRoot};
+    Station::OnCreate();
+    if (!isOpen()) return;
+    // The first grade's two cookers stand in the middle places 1 and 2; each
+    // grade above adds one from place 0 on.
+    if (kit::Grade(kZzbGuo) <= 1 && makeItemsRoot.size() > 2) {
+        SetShown(makeItemsRoot[0], false);
+        SetShown(makeItemsRoot[2], true);
+        if (slotLocks.size() > 2) {
+            SetShown(slotLocks[0], true);
+            SetShown(slotLocks[2], false);
+        }
+    }
+    auto rack = size_t(kRackCount.Now());
+    for (size_t i = 0; i < srcShuZzbsRoot.size(); ++i) SetShown(srcShuZzbsRoot[i], i < rack);
+}
+
+void MakeZzb::OnStart() {
+    Station::OnStart();
+    engine::Ref<MakeZzb> self(this);
+    auto toRack = [this, self](std::string_view event, int bun) {
+        AddHandler(event, [self, bun](const gamecore::EventPayload&) {
+            return self && self->RequestFillSrcShuZzb(bun);
+        });
+    };
+    toRack(GameEvent::Request_Out_Qiao_Ke_Li_Bao, kChocolateBun);
+    toRack(GameEvent::Request_Out_Nai_You_Bao, kCreamBun);
+    kit::RouteToPlates<DoneZzb>(*this, plateHolder_, GameEvent::Tap_Src_Shu_Qiao_Ke_Li_Bao,
+                                &DoneZzb::AddQiaoKeLiBao);
+    kit::RouteToPlates<DoneZzb>(*this, plateHolder_, GameEvent::Tap_Src_Shu_Nai_You_Bao,
+                                &DoneZzb::AddNaiYouBao);
+    kit::RouteToPlates<DoneZzb>(*this, plateHolder_, GameEvent::Tap_Src_Qu_Qi, &DoneZzb::AddQuQi);
+    kit::RouteToPlates<DoneZzb>(*this, plateHolder_, GameEvent::Tap_Src_Tian_Tian_Quan,
+                                &DoneZzb::AddTianTianQuan);
+}
+
+bool MakeZzb::RequestFillSrcShuZzb(int bun) {
+    if (!shuZzbPrefab) return false;
+    for (auto& place : srcShuZzbsRoot) {
+        if (!IsFree(place)) continue;
+        engine::Object& shu = world().Instantiate(*shuZzbPrefab, place.get());
+        if (auto* cooked = shu.Get<SrcShuZzb>()) cooked->InitUI(bun == kChocolateBun);
+        kit::PlayOnce("audio|add_egg");
+        if (auto* game = gameplay::GameLogic::current())
+            game->StationHook(bun == kChocolateBun ? "OnQiaoKeLiBaoChuGuoDone" : "OnNaiYouBaoChuGuoDone",
+                              *this, &shu);
+        return true;
+    }
+    return false;
+}
+
+DoneZzb* MakeZzb::Plate() const {
+    auto plates = kit::WaitingPlates<DoneZzb>(plateHolder_);
+    return plates.empty() ? nullptr : plates.front();
+}
+
+// The story visitor has all its food: cookers idle, the rack empty, the same plate empty.
+void MakeZzb::OnAllFoodReceived() {
+    Station::OnAllFoodReceived();
+    for (auto& place : srcShuZzbsRoot) {
+        if (!place || !place->activeSelf()) continue;
+        for (auto& child : place->children()) world().Destroy(*child);
+    }
+}
+
+// ---- One cooker ----
+
+kit::Recipe MakeZzbItem::Describe() const {
+    return {.cookSeconds = kBunSeconds,
+            .burnSeconds = kBurnSeconds,
+            .sounds = kit::kRoastSounds,
+            .doneHook = isKaoQiaoKeLiBao() ? "OnQiaoKeLiBaoKaoDone" : "OnNaiYouBaoKaoDone",
+            .instantSeconds = kInstantSeconds};
+}
+
+kit::CookPoses MakeZzbItem::NamePoses() const {
+    int grade = kit::Grade(isKaoQiaoKeLiBao() ? kZzbQiaoKeLiBao : kZzbNaiYouBao);
+    std::string bun = (isKaoQiaoKeLiBao() ? "qiaokeli" : "naiyou") + std::to_string(grade);
+    return {.cooking = bun + (isKaoQiaoKeLiBao() && grade == 3 ? "_cooking2" : "_cooking"),
+            .done = bun + "_done",
+            .burnt = bun + "_hu"};
+}
+
+std::string_view MakeZzbItem::OutEvent() const {
+    return isKaoQiaoKeLiBao() ? GameEvent::Request_Out_Qiao_Ke_Li_Bao : GameEvent::Request_Out_Nai_You_Bao;
+}
+
+engine::Routine MakeZzbItem::Making() {
+    recipe = Describe();
+    return PosedCooker::Making();
+}
+
+engine::Routine MakeZzbItem::MakingInstant() {
+    recipe = Describe();
+    return PosedCooker::MakingInstant();
+}
+
+void MakeZzbItem::RestoreMake() {
+    PosedCooker::RestoreMake();
+    kit::PlayPose(skeletonAnim, standbyAnimName);
+}
+
+// ---- A cooked bun on the rack ----
+
+void SrcShuZzb::InitUI(bool chocolate) {
+    isQiaoKeLiBao = chocolate;
+    SetShown(qiaoKeLiBao, chocolate);
+    SetShown(naiYouBao, !chocolate);
+}
+
+void SrcShuZzb::OnStart() {
+    if (!tapArea) return;
+    engine::Ref<SrcShuZzb> self(this);
+    tapArea->tapCallBack = [self] {
+        if (self) self->OnTap();
+    };
+    tapArea->doubleTapCallBack = [self] {
+        if (self) self->OnDoubleTap();
+    };
+}
+
+void SrcShuZzb::OnTap() {
+    if (ExecHandlers(isQiaoKeLiBao ? GameEvent::Tap_Src_Shu_Qiao_Ke_Li_Bao
+                                   : GameEvent::Tap_Src_Shu_Nai_You_Bao))
+        world().Destroy(object());
+}
+
+void SrcShuZzb::OnDoubleTap() {
+    ExecHandlers(GameEvent::Request_Abandon_Food, &object());
+    if (tapArea) tapArea->isCanTap = false;
+}
+
+// ---- The plate ----
+
+std::string DoneZzb::GetSendFoodNotifyID() const { return std::string(GameEvent::Request_Send_ZZB); }
+
+std::string_view DoneZzb::RefillEvent() const { return GameEvent::Request_Fill_ZZB_Pan; }
+
+kit::PartsPlan DoneZzb::Plan() const {
+    return {.parts = {{"qiaoKeLiBao", qiaoKeLiBao},
+                      {"naiYouBao", naiYouBao},
+                      {"quQi", quQi},
+                      {"tiantianQuan", tiantianQuan}},
+            .servedWith = {"qiaoKeLiBao", "naiYouBao"}};
+}
+
+ZZBConfig DoneZzb::GetConfig() const {
+    return {Holds("qiaoKeLiBao"), Holds("naiYouBao"), Holds("quQi"), Holds("tiantianQuan")};
+}
+
+// ---- The ordered dirty bun ----
+
+std::string NeedZzb::GetSendFoodNotifyID() const { return std::string(GameEvent::Request_Send_ZZB); }
+
+int NeedZzb::GetFoodPrice() const {
+    float price = 0;
+    if (config.haveQiaoKeLiBao) price += kChocolateBunPrice.Now();
+    if (config.haveNaiYouBao) price += kCreamBunPrice.Now();
+    if (config.haveQuQi) price += kCookiePrice.Now();
+    if (config.haveTianTianQuan) price += kDoughnutPrice.Now();
+    return int(price);
+}
+
+void NeedZzb::ShowOptions() {
+    SetShown(qiaoKeLiBao, config.haveQiaoKeLiBao);
+    SetShown(naiYouBao, config.haveNaiYouBao);
+    SetShown(quQi, config.haveQuQi);
+    SetShown(tiantianQuan, config.haveTianTianQuan);
+}
+
+// ---- Sources ----
+
+void SrcNaiYouBao::OnTap() { ExecHandlers(GameEvent::Tap_Src_Nai_You_Bao); }
+void SrcQiaoKeLiBao::OnTap() { ExecHandlers(GameEvent::Tap_Src_Qiao_Ke_Li_Bao); }
+void SrcQuQi::OnTap() { ExecHandlers(GameEvent::Tap_Src_Qu_Qi); }
+void SrcTianTianQuan::OnTap() { ExecHandlers(GameEvent::Tap_Src_Tian_Tian_Quan); }
+
+DEFINE_COMPONENT(MakeZzb);
+DEFINE_COMPONENT(MakeZzbItem);
+DEFINE_COMPONENT(SrcShuZzb);
+DEFINE_COMPONENT(DoneZzb);
+DEFINE_COMPONENT(NeedZzb);
+DEFINE_COMPONENT(SrcNaiYouBao);
+DEFINE_COMPONENT(SrcQiaoKeLiBao);
+DEFINE_COMPONENT(SrcQuQi);
+DEFINE_COMPONENT(SrcTianTianQuan);
+
+}  // namespace danzai
