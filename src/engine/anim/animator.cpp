@@ -13,6 +13,20 @@ constexpr int kMaxTransitionsPerFrame = 8;  // routing states may chain; a cycle
 
 bool IsAny(std::string_view from) { return from.empty() || from == "*"; }
 
+// A parameter is made when first set and reads 0 until then.
+template <class Parameters>
+void Set(Parameters& parameters, std::string_view name, typename Parameters::mapped_type value) {
+    auto it = parameters.find(name);
+    if (it == parameters.end()) it = parameters.emplace(std::string(name), value).first;
+    it->second = value;
+}
+
+template <class Parameters>
+typename Parameters::mapped_type Get(const Parameters& parameters, std::string_view name) {
+    auto it = parameters.find(name);
+    return it == parameters.end() ? typename Parameters::mapped_type{} : it->second;
+}
+
 }  // namespace
 
 void Animator::SetTrigger(std::string_view name) { triggers_.emplace(name); }
@@ -21,16 +35,13 @@ void Animator::ResetTrigger(std::string_view name) {
     if (auto it = triggers_.find(name); it != triggers_.end()) triggers_.erase(it);
 }
 
-void Animator::SetInteger(std::string_view name, int value) {
-    auto it = integers_.find(name);
-    if (it == integers_.end()) it = integers_.emplace(std::string(name), 0).first;
-    it->second = value;
-}
+void Animator::SetInteger(std::string_view name, int value) { Set(integers_, name, value); }
 
-int Animator::GetInteger(std::string_view name) const {
-    auto it = integers_.find(name);
-    return it == integers_.end() ? 0 : it->second;
-}
+int Animator::GetInteger(std::string_view name) const { return Get(integers_, name); }
+
+void Animator::SetFloat(std::string_view name, float value) { Set(numbers_, name, value); }
+
+float Animator::GetFloat(std::string_view name) const { return Get(numbers_, name); }
 
 const AnimatorState* Animator::FindState(std::string_view name) const {
     for (auto& state : states) {
@@ -53,8 +64,8 @@ bool Animator::Validate() {
         if (!IsAny(t.from) && !FindState(t.from))
             return fail("transition from no state named '" + t.from + "'");
         if (!FindState(t.to)) return fail("transition to no state named '" + t.to + "'");
-        if (t.trigger.empty() && t.integer.empty())
-            return fail("the transition to '" + t.to + "' needs a trigger or an integer");
+        if (t.trigger.empty() && t.integer.empty() && t.number.empty())
+            return fail("the transition to '" + t.to + "' needs a trigger, an integer or a number");
     }
     return true;
 }
@@ -96,6 +107,7 @@ const AnimatorTransition* Animator::NextTransition() const {
         if (!IsAny(t.from) && t.from != current_) continue;
         if (!t.trigger.empty() && !triggers_.contains(t.trigger)) continue;
         if (!t.integer.empty() && GetInteger(t.integer) != t.equals) continue;
+        if (!t.number.empty() && !(GetFloat(t.number) > t.above && GetFloat(t.number) < t.below)) continue;
         // A condition alone holds frame after frame; it must not restart the state it leads to.
         if (t.trigger.empty() && t.to == current_) continue;
         return &t;

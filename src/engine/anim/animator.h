@@ -1,7 +1,8 @@
 #pragma once
 // An Animator drives the Skeleton on its object through named states. Each
 // state plays a clip (with a face, a speed and a loop flag); transitions move
-// between states when a trigger fires or an integer parameter takes a value.
+// between states when a trigger fires, an integer parameter takes a value or
+// a number parameter lies in a range.
 // In a template:
 //
 //   Animator:
@@ -13,16 +14,18 @@
 //     transitions:
 //       - {from: "*", to: wave, trigger: wave}
 //       - {from: idle, to: idle2, integer: standby_index, equals: 2}
+//       - {from: idle, to: run, number: speed, above: 0.5}
 //
 // A state with `next` moves on when its clip ends. A state without a clip
 // keeps what plays and only routes on. Triggers wait for the animator's next
-// update and are dropped after it when no transition took them. Integer
-// parameters are made when first set and read 0 until then; bools are integers
-// of 0 and 1.
+// update and are dropped after it when no transition took them. Integer and
+// number parameters are made when first set and read 0 until then; bools are
+// integers of 0 and 1. A number must lie strictly between `above` and `below`.
 
 #include "engine/scene/component.h"
 #include "engine/scene/signal.h"
 
+#include <limits>
 #include <map>
 #include <set>
 #include <string>
@@ -48,7 +51,10 @@ struct AnimatorTransition {
     std::string trigger;  // fires the transition, when given
     std::string integer;  // a parameter that must equal `equals`, when given
     int equals = 0;
-    STRUCT_FIELDS(AnimatorTransition, from, to, trigger, integer, equals)
+    std::string number;  // a number parameter that must lie in (above, below), when given
+    float above = -std::numeric_limits<float>::max();
+    float below = std::numeric_limits<float>::max();
+    STRUCT_FIELDS(AnimatorTransition, from, to, trigger, integer, equals, number, above, below)
 };
 
 class Animator : public Component {
@@ -66,6 +72,8 @@ public:
     int GetInteger(std::string_view name) const;
     void SetBool(std::string_view name, bool value) { SetInteger(name, value ? 1 : 0); }
     bool GetBool(std::string_view name) const { return GetInteger(name) != 0; }
+    void SetFloat(std::string_view name, float value);
+    float GetFloat(std::string_view name) const;
 
     // Goes to a state at once; an unknown state is an error that names it.
     bool Play(std::string_view state);
@@ -89,6 +97,7 @@ private:
     Ref<Skeleton> skeleton_;
     std::string current_;
     std::map<std::string, int, std::less<>> integers_;
+    std::map<std::string, float, std::less<>> numbers_;
     std::set<std::string, std::less<>> triggers_;
     bool valid_ = false;
 };

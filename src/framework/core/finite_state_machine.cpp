@@ -220,8 +220,12 @@ void VisualFSM::CrossFadeValueState(std::string_view paraName, const std::any& p
     if (!animator) return;
     if (auto* flag = std::any_cast<bool>(&paraValue)) {
         animator->SetBool(paraName, *flag);
-    } else if (auto* number = std::any_cast<int>(&paraValue)) {
-        animator->SetInteger(paraName, *number);
+    } else if (auto* whole = std::any_cast<int>(&paraValue)) {
+        animator->SetInteger(paraName, *whole);
+    } else if (auto* single = std::any_cast<float>(&paraValue)) {
+        animator->SetFloat(paraName, *single);
+    } else if (auto* twice = std::any_cast<double>(&paraValue)) {
+        animator->SetFloat(paraName, float(*twice));  // a literal such as 0.5 arrives as a double
     }
 }
 

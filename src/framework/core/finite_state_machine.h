@@ -178,7 +178,7 @@ public:
     // that names no member is ignored.
     void CrossFadeTriggerState(int statePara);
     void ResetTriggerState(int statePara);
-    // A bool or an int sets that parameter; other values are ignored.
+    // A bool, an int or a floating-point number sets that parameter; other values are ignored.
     void CrossFadeValueState(std::string_view paraName, const std::any& paraValue);
     void CrossFade(std::string_view stateName);
     void NotifyListener(std::string_view methodName, std::string_view stateInfo);

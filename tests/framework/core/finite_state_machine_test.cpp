@@ -163,6 +163,13 @@ TEST_F(VisualFSMTest, TriggersNamedByTheEnumerationDriveTheControllerAndItsHandl
     machine.CrossFadeValueState("served", true);
     Step();
     EXPECT_EQ(machine.FSMAnimator->currentState(), "Idle");
+    machine.CrossFadeValueState("served", false);
+    machine.CrossFadeValueState("heat", 0.25f);  // below the controller's 0.5
+    Step();
+    EXPECT_EQ(machine.FSMAnimator->currentState(), "Idle");
+    machine.CrossFadeValueState("heat", 0.75);
+    Step();
+    EXPECT_EQ(machine.FSMAnimator->currentState(), "Cooking") << "a number parameter drives the controller";
     machine.CrossFade("Cooking");
     EXPECT_EQ(machine.FSMAnimator->currentState(), "Cooking");
     machine.NotifyListener("Served", "Cooking");
