@@ -6,6 +6,7 @@
 #include "engine/ui/linear_layout.h"
 #include "engine/ui/utf8.h"
 
+#include <algorithm>
 #include <charconv>
 
 namespace framework::ui {
@@ -21,6 +22,11 @@ std::shared_ptr<const engine::Sprite> ImageText::GetSpriteWithChar(char32_t char
     std::u32string characters = engine::utf8::Decode(pattern);
     size_t at = characters.find(character);
     return at < sprites.size() ? sprites[at] : nullptr;
+}
+
+void ImageText::SortSprites() {
+    std::ranges::sort(sprites, {}, [](const auto& sprite) { return sprite ? sprite->name : std::string(); });
+    bRefresh = true;
 }
 
 void ImageText::Update() {

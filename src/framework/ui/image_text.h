@@ -29,6 +29,9 @@ public:
     void SetValue(std::string text);
     void MarkRefresh() { bRefresh = true; }
     std::shared_ptr<const engine::Sprite> GetSpriteWithChar(char32_t character) const;
+    // Puts the sprites in the order of their names, so that sprites named
+    // like their characters ("0" to "9") match a pattern in that order.
+    void SortSprites();
 
 protected:
     void OnStart() override { bRefresh = true; }

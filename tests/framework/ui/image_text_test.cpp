@@ -4,6 +4,9 @@
 #include "engine/ui/linear_layout.h"
 #include "engine/ui/ui_fixture.h"
 
+#include <algorithm>
+#include <string>
+
 namespace {
 
 using framework::ui::ImageText;
@@ -55,6 +58,13 @@ TEST_F(ImageTextTest, ShowsEachCharacterWithItsSprite) {
     DrawFrame();
     EXPECT_EQ(row.child(1)->Get<engine::Image>()->sprite, nullptr);
     text->MarkRefresh();
+    DrawFrame();
+    EXPECT_EQ(row.child(1)->Get<engine::Image>()->sprite, digits[7]);
+
+    // Sprites dropped in out of order find their characters again once sorted by name.
+    for (uint32_t d = 0; d < 10; ++d) digits[d]->name = std::to_string(d);
+    std::ranges::reverse(text->sprites);
+    text->SortSprites();
     DrawFrame();
     EXPECT_EQ(row.child(1)->Get<engine::Image>()->sprite, digits[7]);
 }
