@@ -17,6 +17,7 @@
 
 #include "framework/config/app_context.h"
 #include "framework/core/frame_rate.h"
+#include "framework/core/system_manager.h"
 
 #include "engine/input/pointer_system.h"
 #include "engine/input/trigger_system.h"
@@ -77,6 +78,13 @@ int main(int argc, char** argv) {
         // Everything the game keeps beside the preferences lives in the data folder too.
         framework::SetAppFolders({options.dataDir, options.dataDir / "cache"});
         framework::FrameRate::Connect(platform::TargetFrameRate, platform::SetTargetFrameRate);
+        // On the desktop a change of resolution resizes the window; it stays full screen when it is.
+        framework::SystemManager::ScreenResolutionSetter = [&window](int width, int height, bool) {
+            window->SetPixelSize({width, height});
+        };
+        struct ForgetWindow {
+            ~ForgetWindow() { framework::SystemManager::ScreenResolutionSetter = nullptr; }
+        } forgetWindow;
         platform::OpenSoundDevice();
         engine::PointerSystem pointers(world);
         engine::TriggerSystem triggers(world);  // clean-up areas and plants that bend

@@ -9,6 +9,7 @@
 #include "engine/scene/world.h"
 
 #include <fmt/format.h>
+#include <glm/common.hpp>
 
 #include <algorithm>
 #include <thread>
@@ -101,6 +102,20 @@ void Window::UpdateGeometry() {
     glm::ivec2 pixels = pixelSize();
     translator_.SetGeometry(points, pixels);
     engine::Input().screenSize = pixels;
+}
+
+void Window::SetPixelSize(glm::ivec2 pixels) {
+    if (pixels.x <= 0 || pixels.y <= 0) return;
+    if (SDL_GetWindowFlags(handle()) & SDL_WINDOW_FULLSCREEN) return;
+    // The window's size is in points, which a high-density screen packs with more pixels.
+    glm::ivec2 points;
+    SDL_GetWindowSize(handle(), &points.x, &points.y);
+    glm::ivec2 drawn = pixelSize();
+    glm::vec2 density = drawn.x > 0 && drawn.y > 0 ? glm::vec2(drawn) / glm::vec2(points) : glm::vec2(1);
+    glm::ivec2 wanted = glm::max(glm::ivec2(glm::round(glm::vec2(pixels) / density)), glm::ivec2(1));
+    SDL_SetWindowSize(handle(), wanted.x, wanted.y);
+    UpdateGeometry();
+    lostPixels_ = true;
 }
 
 bool Window::Pump(engine::World& world) {

@@ -56,6 +56,9 @@ public:
     void Present();
     // True once after the window's pixels were lost or resized, so that the next frame is shown whole.
     bool TakeLostPixels() { return std::exchange(lostPixels_, false); }
+    // Resizes the window so that it draws `pixels`, where the desktop allows
+    // it; a full-screen window stays full screen.
+    void SetPixelSize(glm::ivec2 pixels);
     // A message box over the window that waits for the player.
     void ShowMessage(const std::string& title, const std::string& text);
 

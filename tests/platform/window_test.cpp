@@ -47,6 +47,17 @@ TEST(Window, KeepsTheScreenSizeInDrawnPixels) {
     engine::Input().screenSize = {1334, 750};
 }
 
+TEST(Window, TakesAPixelSizeAskedForAndKeepsTheScreenSizeInStep) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    auto window = platform::Window::Open({.size = glm::ivec2(640, 360)});
+    window->SetPixelSize({1280, 720});
+    EXPECT_EQ(window->pixelSize(), glm::ivec2(1280, 720));
+    EXPECT_EQ(engine::Input().screenSize, glm::ivec2(1280, 720)) << "later input uses the new size";
+    window->SetPixelSize({0, 720});  // no size: ignored
+    EXPECT_EQ(window->pixelSize(), glm::ivec2(1280, 720));
+    engine::Input().screenSize = {1334, 750};
+}
+
 // 0xRRGGBBAA of a pixel counted from the top left.
 uint32_t PixelAt(const std::vector<uint8_t>& pixels, int width, int x, int y) {
     const uint8_t* p = &pixels[(size_t(y) * size_t(width) + size_t(x)) * 4];
