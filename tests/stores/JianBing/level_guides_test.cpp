@@ -175,4 +175,28 @@ TEST_F(LevelGuides, EveryTipKeepsItsFullSizeInEveryLanguage) {
     engine::FontLibrary::Get().SetLanguage("en");
 }
 
+// The first lesson's tips read in two long lines, not three or four short
+// ones: a board that would need more widens first.
+TEST_F(LevelGuides, TheFirstLessonsTipsReadInTwoLines) {
+    playerdata::Localization texts(playerdata::Localization::Read(library));
+    Play(101);
+    const auto* guide = overlay->Get<gameplay::Guide>();
+    for (const char* language : {"en", "de", "fr", "es", "pt", "ja", "zh-Hans"}) {
+        ASSERT_TRUE(texts.SetLanguage(language));
+        engine::FontLibrary::Get().SetLanguage(language);
+        for (std::string_view term :
+             {"guide_add_jian_bing_mian", "guide_add_jian_bing_dan", "guide_guo_jian_bing",
+              "guide_send_jian_bing", "guide_kao_hu_ti_shi", "guide_kao_hu_diu_qi"}) {
+            auto step = std::make_shared<gamecore::GuideData>();
+            step->target = &griddleArea();
+            step->tips = texts.Text(term);
+            step->isExecuteImmediately = true;
+            gamecore::GameDriver::Instance().ExecHandlers(gamecore::GameEvent::Notify_Guide_In_Game, step);
+            Frame();
+            EXPECT_LE(guide->tipsTxt->shownLineCount(), 2) << language << ": " << step->tips;
+        }
+    }
+    engine::FontLibrary::Get().SetLanguage("en");
+}
+
 }  // namespace
