@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <cmath>
 #include <condition_variable>
 #include <cstring>
@@ -38,6 +39,15 @@ constexpr float kSpread = 1.04f;
 // loses at least a sixth each way, as less would blur it for little gain.
 constexpr int kSteps = 12;
 constexpr int kMostStepsShrunk = 10;
+
+// Pixels made ready for the card but not yet sent stay in memory beside
+// everything else: as much as a screen change needs, and no more, lest a
+// level that loads many pages peak higher than it used to.
+constexpr int64_t kMostPreparedBytes = int64_t(16) << 20;
+std::atomic<int64_t> preparedBytes{0};
+// Pixels made for a page that is not drawn this long after are let go, so
+// that pages loaded but never shown do not keep the room from later screens.
+constexpr auto kPreparedKept = std::chrono::seconds(5);
 
 }  // namespace
 
@@ -205,7 +215,16 @@ void Texture::SendClear(glm::ivec2 card) {
 // card's size, with their opacity noted. Whoever claims it first makes them, the worker or
 // a draw that cannot wait for it to begin; the other waits until they are made.
 struct Texture::Prepared {
-    glm::ivec2 whole{0}, card{0};
+    explicit Prepared(glm::ivec2 whole, glm::ivec2 card)
+        : whole(whole), card(card), bytes(int64_t(card.x) * card.y * 4) {}
+    ~Prepared() { preparedBytes -= bytes; }
+    Prepared(const Prepared&) = delete;
+    Prepared& operator=(const Prepared&) = delete;
+
+    glm::ivec2 whole, card;
+    int64_t bytes;
+    std::chrono::steady_clock::time_point asked = std::chrono::steady_clock::now();
+    bool forgotten = false;  // let go of unsent; main thread only
     BandSource bands;
     std::atomic<bool> claimed{false};
     std::mutex mutex;
@@ -225,7 +244,6 @@ struct Texture::Prepared {
     }
 
     void Make() {
-        pixels.resize(size_t(card.x) * size_t(card.y) * 4);
         opaqueBlocks.assign(OpacityBlocks(whole.x, whole.y), 1);
         size_t row = size_t(card.x) * 4;
         given = TakeBands(bands, whole, card, opaqueBlocks, [&](int firstRow, int rows, const uint8_t* band) {
@@ -238,7 +256,30 @@ struct Texture::Prepared {
         }
         made.notify_all();
     }
+
+    // Lets go of the pixels of a page made long ago and still not drawn.
+    void ForgetIfStale(std::chrono::steady_clock::time_point now) {
+        if (forgotten || now - asked < kPreparedKept) return;
+        {
+            std::lock_guard lock(mutex);
+            if (!done) return;
+        }
+        forgotten = true;
+        std::vector<uint8_t>().swap(pixels);
+        preparedBytes -= bytes;
+        bytes = 0;
+    }
 };
+
+namespace {
+
+// Every page made ready and not yet sent; main thread only.
+std::vector<std::weak_ptr<Texture::Prepared>>& Unsent() {
+    static std::vector<std::weak_ptr<Texture::Prepared>> unsent;
+    return unsent;
+}
+
+}  // namespace
 
 void Texture::PrepareInBackground() {
     if (!GraphicsDevice::Current() || Screen().pixelsPerUnit <= 0) return;
@@ -246,11 +287,24 @@ void Texture::PrepareInBackground() {
     bool onCard =
         handle_ && deviceGeneration_ == GraphicsDevice::Generation() && uploadedVersion_ == version_;
     if (onCard && CardSize() == onCard_) return;
-    auto prepared = std::make_shared<Prepared>();
-    prepared->whole = {width_, height_};
-    prepared->card = CardSize();
+    auto now = std::chrono::steady_clock::now();
+    std::erase_if(Unsent(), [now](const std::weak_ptr<Prepared>& weak) {
+        auto prepared = weak.lock();
+        if (prepared) prepared->ForgetIfStale(now);
+        return !prepared || prepared->forgotten;
+    });
+    glm::ivec2 card = CardSize();
+    int64_t bytes = int64_t(card.x) * card.y * 4;
+    if (preparedBytes.fetch_add(bytes) + bytes > kMostPreparedBytes) {
+        preparedBytes -= bytes;
+        return;  // sent when drawn, as without a worker
+    }
+    auto prepared = std::make_shared<Prepared>(glm::ivec2(width_, height_), card);
+    // Taken here rather than on the worker, whose own heap would keep the room once it is freed.
+    prepared->pixels.resize(size_t(bytes));
     prepared->bands = bands_;
     prepared_ = prepared;
+    Unsent().push_back(prepared);
     background::Post([prepared] {
         if (!prepared->claimed.exchange(true)) prepared->Make();
     });
@@ -258,7 +312,8 @@ void Texture::PrepareInBackground() {
 
 bool Texture::SendPrepared(glm::ivec2 card) {
     std::shared_ptr<Prepared> prepared = std::move(prepared_);
-    if (!prepared || prepared->card != card) return false;  // made for another screen: sent as usual
+    // Made for another screen, or let go: sent as usual.
+    if (!prepared || prepared->card != card || prepared->forgotten) return false;
     prepared->MakeOrWait();
     if (!prepared->given) {
         SendClear(card);

@@ -102,8 +102,9 @@ public:
     // card already, edited, or not from a band source.
     void PrepareInBackground();
 
+    struct Prepared;  // what a worker made ready for the card
+
 private:
-    struct Prepared;
     Texture(int width, int height, Filter filter) : width_(width), height_(height), filter_(filter) {}
     // Reads the pixels from the source if it has not given them yet or they were let go.
     void Restore() const;
