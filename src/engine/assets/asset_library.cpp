@@ -255,9 +255,10 @@ std::vector<std::shared_ptr<Texture>> AssetLibrary::PreloadPages(std::string_vie
         for (const BundleFile::Entry& entry : file->entries()) {
             if (entry.kind != bundle::kAtlas) continue;
             pages.push_back(Page(file, name, entry.name));
-            pages.back()->Preload();
+            pages.back()->PrepareInBackground();
         }
     }
+    for (auto& page : pages) page->Preload();
     return pages;
 }
 
@@ -354,6 +355,8 @@ std::shared_ptr<Texture> AssetLibrary::Page(const std::shared_ptr<const BundleFi
             return unpacked;
         });
     texture->SetPixelsPerUnit(float(bundle::kAtlasPixelsPerUnit));
+    // A picture of it is being loaded, so it is about to be drawn: unpacked meanwhile.
+    texture->PrepareInBackground();
     pages_[key] = texture;
     return texture;
 }

@@ -76,9 +76,10 @@ public:
     std::shared_ptr<const Asset> Find(std::string_view kind, std::string_view name,
                                       std::string_view near) override;
 
-    // The atlas pages of a bundle and of every bundle it needs, sent to the card now
-    // (Texture::Preload) for a screen about to show them; whoever keeps them keeps them
-    // there. Throws AssetError naming a bundle or page that cannot be had.
+    // The atlas pages of a bundle and of every bundle it needs, unpacked side by side on
+    // the worker threads and sent to the card now (Texture::Preload) for a screen about to
+    // show them; whoever keeps them keeps them there. Throws AssetError naming a bundle or
+    // page that cannot be had.
     std::vector<std::shared_ptr<Texture>> PreloadPages(std::string_view bundle);
 
     // Forgets the assets made so far; their holders keep them.

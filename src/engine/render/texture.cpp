@@ -4,12 +4,18 @@
 #include "engine/render/batcher.h"
 #include "engine/render/gl.h"
 #include "engine/render/graphics_device.h"
+#include "engine/scene/background.h"
 #include "engine/scene/log.h"
 
 #include <glm/common.hpp>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <cmath>
+#include <condition_variable>
+#include <cstring>
+#include <mutex>
 #include <optional>
 
 namespace engine {
@@ -33,6 +39,15 @@ constexpr float kSpread = 1.04f;
 // loses at least a sixth each way, as less would blur it for little gain.
 constexpr int kSteps = 12;
 constexpr int kMostStepsShrunk = 10;
+
+// Pixels made ready for the card but not yet sent stay in memory beside
+// everything else: as much as a screen change needs, and no more, lest a
+// level that loads many pages peak higher than it used to.
+constexpr int64_t kMostPreparedBytes = int64_t(16) << 20;
+std::atomic<int64_t> preparedBytes{0};
+// Pixels made for a page that is not drawn this long after are let go, so
+// that pages loaded but never shown do not keep the room from later screens.
+constexpr auto kPreparedKept = std::chrono::seconds(5);
 
 }  // namespace
 
@@ -122,13 +137,19 @@ void Texture::MakeClear() const {
     bands_ = nullptr;
 }
 
-void Texture::NoteOpacity(int firstRow, int rows, const uint8_t* pixels) {
-    int across = (width_ + kOpacityBlock - 1) / kOpacityBlock;
+size_t Texture::OpacityBlocks(int width, int height) {
+    return size_t((width + kOpacityBlock - 1) / kOpacityBlock) *
+           size_t((height + kOpacityBlock - 1) / kOpacityBlock);
+}
+
+void Texture::NoteOpacity(std::vector<uint8_t>& blocks, int width, int firstRow, int rows,
+                          const uint8_t* pixels) {
+    int across = (width + kOpacityBlock - 1) / kOpacityBlock;
     for (int row = 0; row < rows; ++row) {
-        uint8_t* blocks = &opaqueBlocks_[size_t((firstRow + row) / kOpacityBlock) * size_t(across)];
-        const uint8_t* alpha = pixels + size_t(row) * size_t(width_) * 4 + 3;
-        for (int x = 0; x < width_; ++x, alpha += 4)
-            if (*alpha != 255) blocks[x / kOpacityBlock] = 0;
+        uint8_t* line = &blocks[size_t((firstRow + row) / kOpacityBlock) * size_t(across)];
+        const uint8_t* alpha = pixels + size_t(row) * size_t(width) * 4 + 3;
+        for (int x = 0; x < width; ++x, alpha += 4)
+            if (*alpha != 255) line[x / kOpacityBlock] = 0;
     }
 }
 
@@ -149,35 +170,159 @@ bool Texture::OpaqueWithin(glm::vec2 low, glm::vec2 high) const {
     return true;
 }
 
+bool Texture::TakeBands(const BandSource& bands, glm::ivec2 whole, glm::ivec2 card,
+                        std::vector<uint8_t>& blocks, const Band& out) {
+    std::optional<AreaShrink> shrink;
+    if (card != whole) shrink.emplace(whole, card, out);
+    int next = 0;
+    bool inOrder = true;
+    bool given = bands([&](int firstRow, int rows, const uint8_t* band) {
+        if (!inOrder || firstRow != next || rows <= 0 || rows > whole.y - next) {
+            inOrder = false;
+            return;
+        }
+        NoteOpacity(blocks, whole.x, firstRow, rows, band);
+        if (shrink)
+            shrink->Add(rows, band);
+        else
+            out(firstRow, rows, band);
+        next += rows;
+    });
+    if (given && inOrder && next == whole.y) return true;
+    // A failed source has said why; bands that do not tile the picture are this side's to name.
+    if (given)
+        log::Error("the source of a texture of {}x{} pixels gave its rows out of order or short", whole.x,
+                   whole.y);
+    return false;
+}
+
 bool Texture::SendBands(glm::ivec2 card) {
     auto toCard = [card](int firstRow, int rows, const uint8_t* band) {
         glTexSubImage2D(GL_TEXTURE_2D, 0, 0, firstRow, card.x, rows, GL_RGBA, GL_UNSIGNED_BYTE, band);
     };
-    std::optional<AreaShrink> shrink;
-    if (card != glm::ivec2(width_, height_)) shrink.emplace(glm::ivec2(width_, height_), card, toCard);
-    int next = 0;
-    bool inOrder = true;
-    bool given = bands_([&](int firstRow, int rows, const uint8_t* band) {
-        if (!inOrder || firstRow != next || rows <= 0 || rows > height_ - next) {
-            inOrder = false;
-            return;
-        }
-        NoteOpacity(firstRow, rows, band);
-        if (shrink)
-            shrink->Add(rows, band);
-        else
-            toCard(firstRow, rows, band);
-        next += rows;
-    });
-    if (given && inOrder && next == height_) return true;
-    // A failed source has said why; bands that do not tile the picture are this side's to name.
-    if (given)
-        log::Error("the source of a texture of {}x{} pixels gave its rows out of order or short", width_,
-                   height_);
+    if (TakeBands(bands_, {width_, height_}, card, opaqueBlocks_, toCard)) return true;
+    SendClear(card);
+    return false;
+}
+
+void Texture::SendClear(glm::ivec2 card) {
     MakeClear();  // no smaller than the card's size, and clear all through
     std::fill(opaqueBlocks_.begin(), opaqueBlocks_.end(), 0);
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, card.x, card.y, GL_RGBA, GL_UNSIGNED_BYTE, pixels_.data());
-    return false;
+}
+
+// The pixels of a page made ready for the card on a worker: the band source's rows at the
+// card's size, with their opacity noted. Whoever claims it first makes them, the worker or
+// a draw that cannot wait for it to begin; the other waits until they are made.
+struct Texture::Prepared {
+    explicit Prepared(glm::ivec2 whole, glm::ivec2 card)
+        : whole(whole), card(card), bytes(int64_t(card.x) * card.y * 4) {}
+    ~Prepared() { preparedBytes -= bytes; }
+    Prepared(const Prepared&) = delete;
+    Prepared& operator=(const Prepared&) = delete;
+
+    glm::ivec2 whole, card;
+    int64_t bytes;
+    std::chrono::steady_clock::time_point asked = std::chrono::steady_clock::now();
+    bool forgotten = false;  // let go of unsent; main thread only
+    BandSource bands;
+    std::atomic<bool> claimed{false};
+    std::mutex mutex;
+    std::condition_variable made;
+    bool done = false;
+    bool given = false;
+    std::vector<uint8_t> pixels;
+    std::vector<uint8_t> opaqueBlocks;
+
+    void MakeOrWait() {
+        if (!claimed.exchange(true)) {
+            Make();
+            return;
+        }
+        std::unique_lock lock(mutex);
+        made.wait(lock, [this] { return done; });
+    }
+
+    void Make() {
+        opaqueBlocks.assign(OpacityBlocks(whole.x, whole.y), 1);
+        size_t row = size_t(card.x) * 4;
+        given = TakeBands(bands, whole, card, opaqueBlocks, [&](int firstRow, int rows, const uint8_t* band) {
+            std::memcpy(&pixels[size_t(firstRow) * row], band, size_t(rows) * row);
+        });
+        bands = nullptr;  // lets go of the bundle
+        {
+            std::lock_guard lock(mutex);
+            done = true;
+        }
+        made.notify_all();
+    }
+
+    // Lets go of the pixels of a page made long ago and still not drawn.
+    void ForgetIfStale(std::chrono::steady_clock::time_point now) {
+        if (forgotten || now - asked < kPreparedKept) return;
+        {
+            std::lock_guard lock(mutex);
+            if (!done) return;
+        }
+        forgotten = true;
+        std::vector<uint8_t>().swap(pixels);
+        preparedBytes -= bytes;
+        bytes = 0;
+    }
+};
+
+namespace {
+
+// Every page made ready and not yet sent; main thread only.
+std::vector<std::weak_ptr<Texture::Prepared>>& Unsent() {
+    static std::vector<std::weak_ptr<Texture::Prepared>> unsent;
+    return unsent;
+}
+
+}  // namespace
+
+void Texture::PrepareInBackground() {
+    if (!GraphicsDevice::Current() || Screen().pixelsPerUnit <= 0) return;
+    if (prepared_ || !bands_ || edited_ || onDevice_ || !pixels_.empty()) return;
+    bool onCard =
+        handle_ && deviceGeneration_ == GraphicsDevice::Generation() && uploadedVersion_ == version_;
+    if (onCard && CardSize() == onCard_) return;
+    auto now = std::chrono::steady_clock::now();
+    std::erase_if(Unsent(), [now](const std::weak_ptr<Prepared>& weak) {
+        auto prepared = weak.lock();
+        if (prepared) prepared->ForgetIfStale(now);
+        return !prepared || prepared->forgotten;
+    });
+    glm::ivec2 card = CardSize();
+    int64_t bytes = int64_t(card.x) * card.y * 4;
+    if (preparedBytes.fetch_add(bytes) + bytes > kMostPreparedBytes) {
+        preparedBytes -= bytes;
+        return;  // sent when drawn, as without a worker
+    }
+    auto prepared = std::make_shared<Prepared>(glm::ivec2(width_, height_), card);
+    // Taken here rather than on the worker, whose own heap would keep the room once it is freed.
+    prepared->pixels.resize(size_t(bytes));
+    prepared->bands = bands_;
+    prepared_ = prepared;
+    Unsent().push_back(prepared);
+    background::Post([prepared] {
+        if (!prepared->claimed.exchange(true)) prepared->Make();
+    });
+}
+
+bool Texture::SendPrepared(glm::ivec2 card) {
+    std::shared_ptr<Prepared> prepared = std::move(prepared_);
+    // Made for another screen, or let go: sent as usual.
+    if (!prepared || prepared->card != card || prepared->forgotten) return false;
+    prepared->MakeOrWait();
+    if (!prepared->given) {
+        SendClear(card);
+        return true;
+    }
+    opaqueBlocks_ = std::move(prepared->opaqueBlocks);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, card.x, card.y, GL_RGBA, GL_UNSIGNED_BYTE,
+                    prepared->pixels.data());
+    return true;
 }
 
 const std::vector<uint8_t>& Texture::pixels() const {
@@ -188,6 +333,7 @@ const std::vector<uint8_t>& Texture::pixels() const {
 std::vector<uint8_t>& Texture::mutablePixels() {
     Restore();
     edited_ = true;
+    prepared_.reset();
     return pixels_;
 }
 
@@ -250,10 +396,8 @@ unsigned Texture::DeviceHandle() {
     }
     // What goes to the card now says which of its blocks are opaque; every block starts so.
     if (!onDevice_) {
-        int blocks =
-            ((width_ + kOpacityBlock - 1) / kOpacityBlock) * ((height_ + kOpacityBlock - 1) / kOpacityBlock);
-        opaqueBlocks_.assign(size_t(blocks), 1);
-        if (!inBands) NoteOpacity(0, height_, pixels_.data());
+        opaqueBlocks_.assign(OpacityBlocks(width_, height_), 1);
+        if (!inBands) NoteOpacity(opaqueBlocks_, width_, 0, height_, pixels_.data());
     }
     glBindTexture(GL_TEXTURE_2D, handle_);
     if (fresh) {
@@ -268,7 +412,7 @@ unsigned Texture::DeviceHandle() {
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width_, height_, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
     } else if (inBands) {
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, card.x, card.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-        SendBands(card);
+        if (!SendPrepared(card)) SendBands(card);
     } else if (whole && card != glm::ivec2(width_, height_)) {
         std::vector<uint8_t> shrunk = ShrinkByArea({width_, height_}, card, pixels_);
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, card.x, card.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, shrunk.data());
@@ -285,6 +429,7 @@ unsigned Texture::DeviceHandle() {
                         &pixels_[(size_t(y0) * size_t(width_) + size_t(x0)) * 4]);
         glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
     }
+    prepared_.reset();  // sent another way, or for another screen
     onCard_ = card;
     std::fill(std::begin(changed_), std::end(changed_), 0);
     uploadedVersion_ = version_;

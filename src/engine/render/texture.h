@@ -9,6 +9,10 @@
 // also give its pixels a band of rows at a time sends them to the card that
 // way, so a page on its way there is never held whole beside the card's copy.
 //
+// A page can be made ready for the card on a worker thread while its screen
+// loads (PrepareInBackground): unpacked and shrunk there, it costs the frame
+// that first draws it only the sending.
+//
 // A texture that knows its detail (pixels per design unit: atlas pages) goes
 // to the card with fewer pixels when the screen shows fewer than it holds,
 // each new pixel the average of the area it covers; texture coordinates are
@@ -91,6 +95,14 @@ public:
     // does not pay for that: a loading cover can hide the time instead. Nothing goes without a
     // card, or while no frame has said what the screen shows, as then nothing is being drawn.
     void Preload();
+    // Unpacks a band source's pixels, and shrinks them to the card's size at the screen's
+    // present detail, on a worker thread, to be sent when it is first drawn; a draw that
+    // comes before the worker has begun does the work itself. Nothing happens without a
+    // card, while no frame has said what the screen shows, or for a texture that is on the
+    // card already, edited, or not from a band source.
+    void PrepareInBackground();
+
+    struct Prepared;  // what a worker made ready for the card
 
 private:
     Texture(int width, int height, Filter filter) : width_(width), height_(height), filter_(filter) {}
@@ -99,17 +111,30 @@ private:
     // Sends the source's pixels band by band into the card's new texture; false when they
     // fail, which leaves the texture clear.
     bool SendBands(glm::ivec2 card);
+    // Sends what PrepareInBackground made for this size of the card; false when nothing was.
+    bool SendPrepared(glm::ivec2 card);
+    // After a failed source: clear pixels, none of them opaque.
+    void SendClear(glm::ivec2 card);
     void MakeClear() const;
-    // Notes which blocks of rows firstRow.. (whole rows of pixels, top first) are wholly opaque.
-    void NoteOpacity(int firstRow, int rows, const uint8_t* pixels);
+    // Notes in `blocks` which blocks of rows firstRow.. (whole rows of a picture `width`
+    // pixels wide, top first) are wholly opaque.
+    static void NoteOpacity(std::vector<uint8_t>& blocks, int width, int firstRow, int rows,
+                            const uint8_t* pixels);
+    // Gives the band source's rows, at the card's size, to `out` in bands, noting their
+    // opacity in `blocks` (every flag set to begin with); false when they fail or do not
+    // tile the picture, having logged why.
+    static bool TakeBands(const BandSource& bands, glm::ivec2 whole, glm::ivec2 card,
+                          std::vector<uint8_t>& blocks, const Band& out);
+    static size_t OpacityBlocks(int width, int height);
     size_t byteSize() const { return size_t(width_) * size_t(height_) * 4; }
 
     int width_ = 0, height_ = 0;
     Filter filter_ = Filter::Linear;
     mutable std::vector<uint8_t> pixels_;
-    mutable PixelSource source_;  // forgotten once it fails, so the clear pixels stay
-    mutable BandSource bands_;    // forgotten with it
-    bool edited_ = false;         // changed in memory: the source no longer gives these pixels
+    mutable PixelSource source_;          // forgotten once it fails, so the clear pixels stay
+    mutable BandSource bands_;            // forgotten with it
+    std::shared_ptr<Prepared> prepared_;  // made ready on a worker, until it is sent
+    bool edited_ = false;                 // changed in memory: the source no longer gives these pixels
     uint64_t version_ = 1;
     uint64_t uploadedVersion_ = 0;
     // What changed since the card was last sent pixels: x0, y0, x1, y1, or empty when x0 >= x1.

@@ -134,15 +134,40 @@ void Guide::PlaceTail() {
     tipTail->object().SetActive(true);
 }
 
-// A long tip, or one in a language of long words, makes the board taller
-// rather than shrinking its words below those of the other tips.
-void Guide::FitBoardToTip() {
+// A tip longer than two lines of the template's board widens the board, up
+// to a limit, so that it reads in two long lines instead of three or four
+// short ones; a longer one, or one in a language of long words, then makes
+// the board taller rather than shrinking its words below those of the other
+// tips.
+float Guide::FitBoardToTip() {
     engine::RectTransform* board = tipsBoard->object().rect();
     engine::RectTransform* text = tipsTxt->object().rect();
-    if (!board || !text) return;
-    if (!boardHeight_) boardHeight_ = board->size().y;
-    float margin = board->size().y - text->size().y;
-    board->SetSize({board->size().x, std::max(*boardHeight_, tipsTxt->preferredHeight() + margin)});
+    if (!board || !text) return 0;
+    if (!boardSize_) boardSize_ = board->size();
+    board->SetSize(*boardSize_);
+    glm::vec2 margin = board->size() - text->size();
+    // Half the tip's length, and room for the word that does not fit on the first line.
+    float width =
+        std::clamp(tipsTxt->preferredWidth() / 2 * kLineSlack + margin.x, boardSize_->x, kWidestBoard);
+    board->SetSize({width, boardSize_->y});
+    while (tipsTxt->preferredHeight() > text->size().y && width < kWidestBoard) {
+        width = std::min(width + kWidenStep, kWidestBoard);
+        board->SetSize({width, boardSize_->y});
+    }
+    board->SetSize({width, std::max(boardSize_->y, tipsTxt->preferredHeight() + margin.y)});
+    return board->size().x - boardSize_->x;
+}
+
+// A widened board grows away from its target, so that it covers no more of
+// what the spotlight shows.
+void Guide::PlaceBoard(float widened) {
+    glm::vec3 at = guideData_->tipsPos;
+    tipsBoard->transform().SetLocalPosition(at);
+    glm::vec2 corners[4];
+    if (widened <= 0 || !TargetCorners(tipsBoard->object(), corners)) return;
+    float targetX = (corners[0].x + corners[1].x + corners[2].x + corners[3].x) / 4;
+    at.x += targetX < 0 ? widened / 2 : -widened / 2;
+    tipsBoard->transform().SetLocalPosition(at);
 }
 
 engine::Routine Guide::Go(std::shared_ptr<gamecore::GuideData> data) {
@@ -169,12 +194,13 @@ engine::Routine Guide::Go(std::shared_ptr<gamecore::GuideData> data) {
     if (tipsBoard) {
         bool shown = !guideData_->tips.empty();
         if (shown) {
+            float widened = 0;
             if (tipsTxt) {
                 tipsTxt->SetText(guideData_->tips);
                 tipsTxt->transform().SetLocalPosition({guideData_->isPointToLeft ? 6.0f : -6.0f, 0, 0});
-                FitBoardToTip();
+                widened = FitBoardToTip();
             }
-            tipsBoard->transform().SetLocalPosition(guideData_->tipsPos);
+            PlaceBoard(widened);
             tipsBoard->SetSprite(guideData_->isPointToLeft ? leftSprite : rightSprite);
             PlaceTail();
         }

@@ -32,6 +32,9 @@ class Guide : public gamecore::GameEventBehaviour {
 public:
     static constexpr float kWideOpen = 1000;     // the radius a step starts with
     static constexpr float kClosingTime = 0.2f;  // smoothing time of the closing spotlight
+    static constexpr float kWidestBoard = 560;   // design units: a tip board widens no further
+    static constexpr float kLineSlack = 1.15f;   // how much longer than half the tip two lines may need
+    static constexpr float kWidenStep = 20;
 
     engine::Ref<engine::Image> tipsBoard;
     std::shared_ptr<const engine::Sprite> leftSprite, rightSprite;
@@ -74,7 +77,9 @@ private:
     // The target's corners in the local units of `onto`; false without a target.
     bool TargetCorners(const engine::Object& onto, glm::vec2 (&corners)[4]) const;
     void PlaceTail();
-    void FitBoardToTip();
+    // Returns how much wider than the template's the board became.
+    float FitBoardToTip();
+    void PlaceBoard(float widened);
     void SetShaderValues();
 
     std::shared_ptr<gamecore::GuideData> guideData_;
@@ -82,7 +87,7 @@ private:
     float current_ = kWideOpen;
     float yVelocity_ = 0;
     glm::vec2 center_{0};
-    std::optional<float> boardHeight_;            // the template's, the least the board keeps
+    std::optional<glm::vec2> boardSize_;          // the template's, the least the board keeps
     std::shared_ptr<engine::Material> material_;  // the darkening's own copy
 };
 

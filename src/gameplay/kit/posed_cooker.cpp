@@ -12,15 +12,16 @@ engine::Routine PosedCooker::Making() {
     StartWorkingSound();
     SetShown(smokeMake, true);
     if (!poses.lead.empty()) {
-        PlayPose(skeletonAnim, poses.lead);
+        PlayPose(skeletonAnim, poses.lead, {.reset = poses.resetEachClip});
         co_await engine::Wait(poses.leadSeconds);
     }
-    PlayPose(skeletonAnim, poses.cooking, {.loop = true, .speed = poses.cookingSpeed});
+    PlayPose(skeletonAnim, poses.cooking,
+             {.loop = true, .speed = poses.cookingSpeed, .reset = poses.resetEachClip});
     co_await engine::Wait(cookTime);
 
     StopWorkingSound();
     PlayOnce(recipe.sounds.done);
-    PlayPose(skeletonAnim, poses.done, {.loop = true});
+    PlayPose(skeletonAnim, poses.done, {.loop = true, .reset = poses.resetEachClip});
     MakeDone();
 }
 
@@ -34,16 +35,18 @@ engine::Routine PosedCooker::MakingInstant() {
         co_await engine::Wait(*recipe.instantSeconds);
     }
     PlayOnce(recipe.sounds.done);
-    PlayPose(skeletonAnim, poses.done, {.loop = true});
+    PlayPose(skeletonAnim, poses.done, {.loop = true, .reset = poses.resetEachClip});
     MakeDone();
 }
 
 void PosedCooker::OnKaoHu() {
     Cooker::OnKaoHu();
-    PlayPose(skeletonAnim, poses.burnt, {.loop = true});
+    PlayPose(skeletonAnim, poses.burnt, {.loop = poses.burntLoops, .reset = poses.resetEachClip});
 }
 
-void PosedCooker::OnRevived() { PlayPose(skeletonAnim, poses.done, {.loop = true}); }
+void PosedCooker::OnRevived() {
+    PlayPose(skeletonAnim, poses.done, {.loop = true, .reset = poses.resetEachClip});
+}
 
 void PosedCooker::OnTapDone() {
     if (ExecHandlers(OutEvent())) RestoreMake();

@@ -19,6 +19,8 @@ struct CookPoses {
     std::string cooking{}, done{};
     float cookingSpeed = 1;  // how fast the cooking pose's clip plays; the others play at 1
     std::string burnt{};     // empty: the picture hides and the burnt food stands alone
+    bool burntLoops = true;
+    bool resetEachClip = false;  // each clip starts from the setup pose, with no other track playing
 };
 
 class PosedCooker : public Cooker {

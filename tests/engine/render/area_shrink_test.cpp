@@ -1,13 +1,21 @@
 #include "engine/render/area_shrink.h"
 #include "engine/render/draw_fixture.h"
 #include "engine/render/texture.h"
+#include "engine/scene/background.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_scaler.h"
+
+#include "support/expect_errors.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
 #include <numeric>
+#include <thread>
 
 namespace {
 
@@ -207,6 +215,134 @@ TEST_F(ShrunkOnTheCard, PreloadedItGoesAtTheScreensDetailAndItsFirstDrawSendsNot
     EXPECT_EQ(OnTheCard(*page), ShrinkByArea(kSize, {40, 100}, Busy(kSize)));
     EXPECT_EQ(asked, 1) << "drawn, it is on the card already";
     Texture::SetScreenPixelsPerUnit(0);
+}
+
+// A page whose top half is opaque, given in bands by a source that notes who asked.
+class MadeReadyOnAWorker : public ShrunkOnTheCard {
+protected:
+    struct Asked {
+        std::mutex mutex;
+        int times = 0;
+        std::thread::id by;
+    };
+
+    static std::vector<uint8_t> HalfOpaque() {
+        auto all = Busy(kSize);
+        for (size_t at = 3; at < all.size() / 2; at += 4) all[at] = 255;
+        return all;
+    }
+
+    std::shared_ptr<Texture> Page(const std::shared_ptr<Asked>& asked, bool gives = true) {
+        auto page = Texture::FromSource(
+            kSize.x, kSize.y, [] { return HalfOpaque(); }, Texture::Filter::Linear,
+            [asked, gives](const Texture::Band& band) {
+                {
+                    std::lock_guard lock(asked->mutex);
+                    ++asked->times;
+                    asked->by = std::this_thread::get_id();
+                }
+                if (!gives) return false;
+                auto all = HalfOpaque();
+                for (int row = 0; row < kSize.y; row += 64)
+                    band(row, std::min(64, kSize.y - row), &all[size_t(row) * kSize.x * 4]);
+                return true;
+            });
+        page->SetPixelsPerUnit(1.5f);
+        return page;
+    }
+
+    static bool AskedWithin(Asked& asked, std::chrono::seconds limit) {
+        auto until = std::chrono::steady_clock::now() + limit;
+        while (std::chrono::steady_clock::now() < until) {
+            {
+                std::lock_guard lock(asked.mutex);
+                if (asked.times > 0) return true;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        return false;
+    }
+
+    void SetUp() override { Texture::SetScreenPixelsPerUnit(1.0f); }
+    void TearDown() override { Texture::SetScreenPixelsPerUnit(0); }
+};
+
+TEST_F(MadeReadyOnAWorker, ItsFirstDrawOnlySendsWhatTheWorkerMade) {
+    auto asked = std::make_shared<Asked>();
+    auto page = Page(asked);
+    page->PrepareInBackground();
+    ASSERT_TRUE(AskedWithin(*asked, std::chrono::seconds(10)));
+    EXPECT_EQ(OnTheCard(*page), ShrinkByArea(kSize, {40, 100}, HalfOpaque()));
+    EXPECT_EQ(asked->times, 1);
+    EXPECT_NE(asked->by, std::this_thread::get_id());
+
+    // It knows which of its parts are opaque, as a page unpacked at its draw does.
+    auto drawn = Page(std::make_shared<Asked>());
+    OnTheCard(*drawn);
+    for (auto [low, high] : {std::pair{glm::vec2(0.1f, 0.05f), glm::vec2(0.9f, 0.4f)},
+                             std::pair{glm::vec2(0.1f, 0.6f), glm::vec2(0.9f, 0.9f)}})
+        EXPECT_EQ(page->OpaqueWithin(low, high), drawn->OpaqueWithin(low, high)) << low.y;
+    EXPECT_TRUE(page->OpaqueWithin({0.1f, 0.05f}, {0.9f, 0.4f}));
+}
+
+TEST_F(MadeReadyOnAWorker, ADrawThatComesFirstDoesTheWorkItselfAndOnlyOnce) {
+    // Both workers busy until the page has been drawn.
+    struct Gate {
+        std::mutex mutex;
+        std::condition_variable changed;
+        int busy = 0;
+        bool open = false;
+    };
+    auto gate = std::make_shared<Gate>();
+    for (int i = 0; i < 2; ++i)
+        background::Post([gate] {
+            std::unique_lock lock(gate->mutex);
+            ++gate->busy;
+            gate->changed.notify_all();
+            gate->changed.wait(lock, [&] { return gate->open; });
+        });
+    {
+        std::unique_lock lock(gate->mutex);
+        gate->changed.wait(lock, [&] { return gate->busy == 2; });
+    }
+    auto asked = std::make_shared<Asked>();
+    auto page = Page(asked);
+    page->PrepareInBackground();
+    EXPECT_EQ(OnTheCard(*page), ShrinkByArea(kSize, {40, 100}, HalfOpaque()));
+    EXPECT_EQ(asked->by, std::this_thread::get_id());
+    {
+        std::lock_guard lock(gate->mutex);
+        gate->open = true;
+    }
+    gate->changed.notify_all();
+    // The worker finds the page made; one more job after it shows when it has been by.
+    auto after = std::make_shared<Asked>();
+    Page(after)->PrepareInBackground();
+    ASSERT_TRUE(AskedWithin(*after, std::chrono::seconds(10)));
+    EXPECT_EQ(asked->times, 1);
+}
+
+TEST_F(MadeReadyOnAWorker, ABrokenSourceShowsClearAndAnotherScreenOrAnEditGoesAsUsual) {
+    {
+        test::ExpectErrors errors;
+        auto broken = Page(std::make_shared<Asked>(), false);
+        broken->PrepareInBackground();
+        EXPECT_EQ(OnTheCard(*broken), std::vector<uint8_t>(40 * 100 * 4, 0));
+        EXPECT_FALSE(broken->OpaqueWithin({0.1f, 0.05f}, {0.9f, 0.4f}));
+    }
+
+    auto page = Page(std::make_shared<Asked>());
+    page->PrepareInBackground();
+    Texture::SetScreenPixelsPerUnit(0.768f);
+    EXPECT_EQ(OnTheCard(*page), ShrinkByArea(kSize, {30, 75}, HalfOpaque())) << "made for the screen before";
+
+    auto edited = Page(std::make_shared<Asked>());
+    edited->PrepareInBackground();
+    edited->mutablePixels()[0] = 7;
+    edited->Apply(0, 0, 1, 1);
+    auto drawn = OnTheCard(*edited);
+    EXPECT_EQ(drawn[0], 7);
+    EXPECT_EQ(drawn, edited->pixels());
 }
 
 TEST_F(ShrunkOnTheCard, OnlyAClearMarginSmallerAndNeverWhatWasEdited) {

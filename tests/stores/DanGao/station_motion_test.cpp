@@ -1,7 +1,8 @@
 // Every station of the cake shop moves while it works: the egg and the bacon
 // hop on the griddle, the cake swells in the oven, the coffee stream ripples
-// and the machine shakes as it pours, and the salad is tossed and dressed;
-// done food sits glossy under its steam. The cake swells faster in a better
+// and the machine shakes as it pours, and the salad is tossed and dressed
+// while its machine rocks; done food sits glossy under its steam, and a cake
+// left too long chars and sinks once. The cake swells faster in a better
 // oven, the instant cook fills the salad machine at ten times the speed, and
 // an emptied oven shows its set-up pose again.
 
@@ -17,7 +18,16 @@ namespace {
 
 constexpr int kShopWithEveryStation = 424;
 
-using ShopMotion = test::StationMotion<test::DanGaoKitchen>;
+class ShopMotion : public test::StationMotion<test::DanGaoKitchen> {
+protected:
+    static void HideMoving(engine::Object& look) {
+        for (auto& part : look.children()) {
+            if (part->name().find("_cooking") != std::string::npos || part->name() == "dressing")
+                part->SetActive(false);
+            HideMoving(*part);
+        }
+    }
+};
 
 TEST_F(ShopMotion, EveryStationMovesInEachOfItsStates) {
     ExpectEveryStationMoves(
@@ -45,6 +55,36 @@ TEST_F(ShopMotion, TheCoffeeMachineShakesAsItPours) {
     ExpectMoving(machine, "the machine's body");
 }
 
+TEST_F(ShopMotion, TheSaladMachineRocksAsItTosses) {
+    Open(kShopWithEveryStation);
+    Tap(Find("salad/machine"));
+    Wait(1);
+    // Without the greens and the dressing, so that only the body's own rocking counts.
+    HideMoving(Find("salad/machine"));
+    Wait(0.05);
+    engine::Object& machine = Find("salad/machine/machine");
+    ExpectMoving(machine, "the machine's body");
+}
+
+TEST_F(ShopMotion, ABurntCakeCharsOnceOverTheCakeThrownAway) {
+    Open(kShopWithEveryStation);
+    auto& oven = *Cakes().Cookers().at(0);
+    Tap(Find("sources/cake"));
+    for (int step = 0; step < 200 && oven.curState != kit::CommonMakeState::Hu; ++step) Wait(0.1);
+    ASSERT_EQ(oven.curState, kit::CommonMakeState::Hu);
+    engine::Object& cake = *oven.object().Find("cake");
+    auto* clip = cake.Get<engine::Skeleton>();
+    EXPECT_EQ(clip->CurrentClip(), "kaohu");
+    EXPECT_FALSE(clip->IsComplete());
+    ExpectMoving(cake, "the cake burning", 0.2, true);
+
+    Wait(1);
+    EXPECT_TRUE(clip->IsComplete()) << "the burn plays once";
+    engine::Object* burnt = oven.object().Find("oven_burnt");
+    ASSERT_NE(burnt, nullptr);
+    EXPECT_LT(burnt->siblingIndex(), cake.siblingIndex()) << "the sunk cake would hide the burnt one";
+}
+
 TEST_F(ShopMotion, TheCakeSwellsFasterByTheOvensGrade) {
     ExpectFasterByGrade(kShopWithEveryStation, {"the cake",
                                                 dangao::kDanGaoGuo.value,
@@ -59,7 +99,7 @@ TEST_F(ShopMotion, TheInstantCookFillsTheSaladMachineTenTimesAsFast) {
     playerdata::UserDataMgr::Instance().isInstantMake = true;
     Open(kShopWithEveryStation);
     Tap(Find("salad/machine"));
-    auto* body = Find("salad/machine/body").Get<engine::Skeleton>();
+    auto* body = Find("salad/machine/machine").Get<engine::Skeleton>();
     EXPECT_EQ(body->CurrentClip(), Find("salad/machine").Get<dangao::ShaLaMachine>()->putAnimName);
     EXPECT_FLOAT_EQ(body->speed, 10);
 }

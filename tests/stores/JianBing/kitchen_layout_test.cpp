@@ -1,7 +1,8 @@
 // The pancake stall's kitchen as a finger meets it: at every grade each thing
 // that takes a tap is big enough to hit, lies wholly on the screen and
 // overlaps no other; and as an eye meets it: the griddle's steam stays off
-// the basket's plates and the corn pots' steam off the bin.
+// the basket's plates and the corn pots' steam off the bin, and its burn ring
+// off the stall's things around it.
 
 #include "stores/kitchen_fixture.h"
 
@@ -118,6 +119,14 @@ TEST_F(KitchenLayout, SteamStaysOffWhatStandsBehindIt) {
             }
         }
     }
+}
+
+TEST_F(KitchenLayout, TheBurnRingStandsClearOfTheStallsThings) {
+    Open(101);
+    const engine::Object& griddle = Find("griddle_station/griddle");
+    TapTarget ring = Box(*griddle.Find("ring"));
+    for (const char* thing : {"condiments", "bowl_stack", "tea_set", "basket/rack"})
+        EXPECT_TRUE(Apart(ring, Box(Find(thing)))) << "the ring lies on " << thing;
 }
 
 }  // namespace

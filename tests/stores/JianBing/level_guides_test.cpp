@@ -25,6 +25,15 @@ protected:
         Tap(Find("sources/eggs"));
         Wait(2.0);
     }
+    // Shows a tip beside the griddle as a lesson's step does.
+    void ShowTip(std::string tips) {
+        auto step = std::make_shared<gamecore::GuideData>();
+        step->target = &griddleArea();
+        step->tips = std::move(tips);
+        step->isExecuteImmediately = true;
+        gamecore::GameDriver::Instance().ExecHandlers(gamecore::GameEvent::Notify_Guide_In_Game, step);
+        Frame();
+    }
 };
 
 TEST_F(LevelGuides, EachNewToppingIsAskedForAfterTheEgg) {
@@ -163,13 +172,27 @@ TEST_F(LevelGuides, EveryTipKeepsItsFullSizeInEveryLanguage) {
         engine::FontLibrary::Get().SetLanguage(language);
         for (std::string_view term : playerdata::kTerms) {
             if (!term.starts_with("guide_")) continue;
-            auto step = std::make_shared<gamecore::GuideData>();
-            step->target = &griddleArea();
-            step->tips = texts.Text(term);
-            step->isExecuteImmediately = true;
-            gamecore::GameDriver::Instance().ExecHandlers(gamecore::GameEvent::Notify_Guide_In_Game, step);
-            Frame();
+            ShowTip(texts.Text(term));
             EXPECT_EQ(guide->tipsTxt->shownFontSize(), guide->tipsTxt->maxSize) << language << ": " << term;
+        }
+    }
+    engine::FontLibrary::Get().SetLanguage("en");
+}
+
+// The first lesson's tips read in two long lines, not three or four short
+// ones: a board that would need more widens first.
+TEST_F(LevelGuides, TheFirstLessonsTipsReadInTwoLines) {
+    playerdata::Localization texts(playerdata::Localization::Read(library));
+    Play(101);
+    const auto* guide = overlay->Get<gameplay::Guide>();
+    for (const char* language : {"en", "de", "fr", "es", "pt", "ja", "zh-Hans"}) {
+        ASSERT_TRUE(texts.SetLanguage(language));
+        engine::FontLibrary::Get().SetLanguage(language);
+        for (std::string_view term :
+             {"guide_add_jian_bing_mian", "guide_add_jian_bing_dan", "guide_guo_jian_bing",
+              "guide_send_jian_bing", "guide_kao_hu_ti_shi", "guide_kao_hu_diu_qi"}) {
+            ShowTip(texts.Text(term));
+            EXPECT_LE(guide->tipsTxt->shownLineCount(), 2) << language << ": " << guide->tipsTxt->text;
         }
     }
     engine::FontLibrary::Get().SetLanguage("en");

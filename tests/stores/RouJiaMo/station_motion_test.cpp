@@ -3,7 +3,7 @@
 // shakes as it pours, the sausages roll on the grill and the knife chops the
 // meat. The best griddle plays its clips three times as fast, and an emptied
 // griddle shows its set-up pose again. An instant batch of sausages grills
-// ten times as fast.
+// ten times as fast. The wok starts each of its clips from its set-up pose.
 
 #include "stores/RouJiaMo/rou_jia_mo_kitchen.h"
 #include "stores/RouJiaMo/stations/items.h"
@@ -58,6 +58,21 @@ TEST_F(BunStallMotion, AnInstantBatchOfSausagesGrillsTenTimesAsFast) {
     ASSERT_NE(machine, nullptr);
     EXPECT_EQ(machine->CurrentClip(), "animation");
     EXPECT_FLOAT_EQ(machine->speed, 10);
+}
+
+TEST_F(BunStallMotion, TheWokStartsEachClipAfreshAtSpeedOne) {
+    Open(326);
+    Tap(Find("sources/rice"));
+    Wait(1);
+    auto* wok = Rice().Cookers().at(0)->object().Find("rice")->Get<engine::Skeleton>();
+    ASSERT_NE(wok, nullptr);
+    // Whatever else the wok's skeleton was doing goes when the rice is done.
+    ASSERT_TRUE(wok->Play("done", true, 1));
+    wok->speed = 2;
+    Wait(7);
+    EXPECT_EQ(wok->CurrentClip(), "lv3_chaofan_1_done");
+    EXPECT_EQ(wok->CurrentClip(1), "");
+    EXPECT_FLOAT_EQ(wok->speed, 1);
 }
 
 TEST_F(BunStallMotion, AnEmptiedGriddleShowsItsSetUpPose) {

@@ -56,13 +56,21 @@ void MakeDanGaoItem::OnCreate() {
     Cooker::OnCreate();
 }
 
-// The burnt cake that a double tap throws away stands in for the oven's own.
 kit::CookPoses MakeDanGaoItem::NamePoses() const {
     return {.lead = "put",
             .leadSeconds = 0.13f,
             .cooking = "cooking",
             .done = "done",
-            .cookingSpeed = speedScale};
+            .cookingSpeed = speedScale,
+            .burnt = "kaohu",
+            .burntLoops = false};
+}
+
+// The baked cake chars and sinks once, and the burnt cake that a double tap
+// throws away shows behind it.
+void MakeDanGaoItem::OnKaoHu() {
+    PosedCooker::OnKaoHu();
+    if (burnt && skeletonAnim) burnt->SetSiblingIndex(skeletonAnim->siblingIndex());
 }
 
 std::string_view MakeDanGaoItem::OutEvent() const { return GameEvent::Request_Out_Dan_Gao; }

@@ -43,6 +43,7 @@ protected:
     void OnCreate() override;
     kit::CookPoses NamePoses() const override;
     std::string_view OutEvent() const override;
+    void OnKaoHu() override;
 };
 
 class DoneDanGao : public kit::ToppedPlate, public DanGaoInterFace {

@@ -56,7 +56,7 @@ kit::CookPoses MakeChaoFanItem::NamePoses() const {
     // The rice looks as good as its grade.
     int grade = kit::Grade(kChaoFan);
     std::string set = "lv3_chaofan_" + std::to_string(grade == 2 || grade == 3 ? grade : 1);
-    return {.cooking = set + "_ing", .done = set + "_done", .burnt = "zhuhu"};
+    return {.cooking = set + "_ing", .done = set + "_done", .burnt = "zhuhu", .resetEachClip = true};
 }
 
 std::string_view MakeChaoFanItem::OutEvent() const { return GameEvent::Request_Out_Chao_Fan; }
