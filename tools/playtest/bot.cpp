@@ -27,6 +27,8 @@
 
 #include "framework/plugins/command_binders.h"
 
+#include "engine/ui/canvas.h"
+
 #include <fmt/format.h>
 
 #include <algorithm>
@@ -193,6 +195,20 @@ bool Finger::Press(engine::Object& target, bool twice, bool anywhere) {
     return true;
 }
 
+bool Finger::Stroke(engine::Object& target, const std::vector<glm::vec2>& points) {
+    engine::Ref<engine::Object> held(&target);
+    WaitForRoom(kSingleGapFrames);
+    auto* canvas = held ? held->GetInParent<engine::Canvas>() : nullptr;
+    if (!held || !held->activeInHierarchy() || !canvas || points.empty()) return false;
+    std::vector<glm::vec2> path;
+    for (glm::vec2 point : points)
+        path.push_back(canvas->WorldToScreen(glm::vec2(held->transform().TransformPoint({point, 0}))));
+    recent_.push_back(uint64_t(session_.world().clock().frame));
+    ++presses_;
+    session_.Drag(path);
+    return true;
+}
+
 void StartFromPanel(Session& session, Finger& finger, int level, std::optional<gamecore::PropType> prop) {
     auto* map = ReachMap(session, finger);
     if (!map) throw std::runtime_error(fmt::format("level {}: the map did not come up", level));
@@ -293,7 +309,9 @@ PlayResult PlayLevel(Session& session, Finger& finger, Recipe& recipe, double ma
             if (finger.Press(*talk)) continue;
         } else if (!running->isGameEnded) {
             if (auto move = recipe.Next(running->object()); move && move->target) {
-                if (finger.Press(*move->target, move->twice)) continue;
+                if (move->stroke.empty() ? finger.Press(*move->target, move->twice)
+                                         : finger.Stroke(*move->target, move->stroke))
+                    continue;
             }
         }
         session.Frames(kThinkFrames);
