@@ -10,11 +10,11 @@
 #include "gameplay/customers/customer.h"
 #include "gameplay/kit/clips.h"
 #include "gameplay/kit/cooker.h"
+#include "gameplay/kit/effects.h"
 #include "gameplay/kit/sound.h"
 #include "gameplay/running/game_logic.h"
 #include "playerdata/localization/script_localization.h"
 
-#include "actions/appearance_actions.h"
 #include "actions/composite_actions.h"
 #include "actions/instant_actions.h"
 #include "actions/motion_actions.h"
@@ -116,6 +116,8 @@ void MakeTangHua::OnStart() {
 // The spatula is hidden too: a reset in the middle of a scoop would leave it standing over the slab.
 bool MakeTangHua::RestoreMake() {
     chanNode->StopAllActions();
+    if (effect) world().Destroy(*effect);
+    effect = {};
     SetShown(chan, false);
     if (tangHua) tangHua->Hide();
     SetShown(gunZi, false);
@@ -167,11 +169,13 @@ void MakeTangHua::ShowMakeEffect() {
     effect = {};
     if (makeEffect && foodRoot)
         effect = engine::Ref<engine::Object>(&world().Instantiate(*makeEffect, foodRoot.get()));
-    if (!tangHua) return;
-    // The sugar fades in where it was poured.
-    if (auto* image = tangHua->object().Get<engine::Image>()) image->color = engine::Color(1, 1, 1, 0);
-    chanNode->CombineGameObject(&tangHua->object());
-    chanNode->RunAction(std::make_shared<actions::CCFadeIn>(0.3f));
+    // The sugar settles where it was poured.
+    if (tangHua) {
+        if (auto* squash = tangHua->object().Get<kit::FoodAddAnim>())
+            squash->Play();
+        else
+            tangHua->object().Add<kit::FoodAddAnim>();
+    }
 }
 
 void MakeTangHua::PaintTangHua(TangHuaShape shape) {

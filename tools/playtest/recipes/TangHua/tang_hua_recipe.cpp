@@ -82,17 +82,22 @@ private:
         auto open = Wanted<NeedTangHua>(panel);
         std::vector<DoneTangHua*> plates = Active<DoneTangHua>(panel);
         DoneTangHua* atStation = station.doneTangHua.get();
+        // The painting on the slab is tapped through the slab's tap area, which lies over it.
+        auto target = [&](DoneTangHua& plate) {
+            bool onSlab = &plate == atStation && station.tapArea && station.tapArea->object().activeInHierarchy();
+            return onSlab ? &station.tapArea->object() : TapTarget(plate);
+        };
         if (phase == 0) {
             for (DoneTangHua* plate : plates)
                 if (plate->CanTap() && std::find(open.begin(), open.end(), plate->GetConfig()) != open.end())
-                    return Move{TapTarget(*plate)};
+                    return Move{target(*plate)};
             return std::nullopt;
         }
         if (phase == 1) {
             // Nobody wants the painting on the slab: into the basket while it has room, else the bin.
             if (!atStation || !atStation->CanTap()) return std::nullopt;
-            if (HasRoom<ContainerDoneTangHua>(panel)) return Move{TapTarget(*atStation)};
-            if (Binnable()) return Move{TapTarget(*atStation), true};
+            if (HasRoom<ContainerDoneTangHua>(panel)) return Move{target(*atStation)};
+            if (Binnable()) return Move{target(*atStation), true};
             return std::nullopt;
         }
         if (phase == 2) {
@@ -165,10 +170,10 @@ private:
                         return Move{&pot->tapArea->object()};
             return std::nullopt;
         }
-        if (fruitLacking + plainLacking <= 0) return std::nullopt;
-        for (DoneTangHuLu* plate : plates)
-            if (plate->curStep == Step::Wait_Shan_Zha && station.srcShanZha)
-                return Move{station.srcShanZha.get()};
+        if (fruitLacking + plainLacking > 0)
+            for (DoneTangHuLu* plate : plates)
+                if (plate->curStep == Step::Wait_Shan_Zha && station.srcShanZha)
+                    return Move{station.srcShanZha.get()};
         // Syrup for each skewer that waits, counting the pots already at it.
         int waitingSyrup = int(std::count_if(plates.begin(), plates.end(), [](DoneTangHuLu* p) {
             return p->curStep == Step::Wait_Tang || p->curStep == Step::Wait_Tang_Or_ShuiGuo;
