@@ -55,11 +55,11 @@ TEST_F(TangHuaLevels, EachLevelOpensItsShapesInOrderAndItsSources) {
         bool fruit, topping, wrapping;
     };
     using S = TangHuaShape;
-    for (const Case& c : {Case{451, {S::O, S::U}, false, false, false},
-                          Case{455, {S::O, S::U, S::Z}, false, false, false},
-                          Case{462, {S::O, S::U, S::Z}, true, false, false},
-                          Case{470, {S::O, S::U, S::Z, S::M}, true, true, false},
-                          Case{482, {S::O, S::U, S::Z, S::M, S::W, S::S}, true, true, true}}) {
+    for (const Case& c :
+         {Case{451, {S::O, S::U}, false, false, false}, Case{455, {S::O, S::U, S::Z}, false, false, false},
+          Case{462, {S::O, S::U, S::Z}, true, false, false},
+          Case{470, {S::O, S::U, S::Z, S::M}, true, true, false},
+          Case{482, {S::O, S::U, S::Z, S::M, S::W, S::S}, true, true, true}}) {
         SCOPED_TRACE(c.level);
         auto level = Level(c.level);
         auto* store = dynamic_cast<tanghua::LevelTangHua*>(level.get());
@@ -100,8 +100,9 @@ TEST_F(TangHuaLevels, TheEndlessLevelDrawsFromItsBagAndItsPatienceFallsToAFloor)
     auto draw = DrawEndless(*level, 60, [&](const gamecore::FoodConfig& food) {
         if (food.type == FoodType::TangHua) ++shapes[TangHuaConfig::From(food.config.get()).shape];
     });
-    EXPECT_EQ(draw.firstFour, (std::map<FoodType, int>{
-                                  {FoodType::TangHua, 4}, {FoodType::TangHuLu, 4}, {FoodType::MianHuaTang, 4}}));
+    EXPECT_EQ(draw.firstFour,
+              (std::map<FoodType, int>{
+                  {FoodType::TangHua, 4}, {FoodType::TangHuLu, 4}, {FoodType::MianHuaTang, 4}}));
     EXPECT_FALSE(shapes.contains(TangHuaShape::None)) << "every drawn painting has a shape";
     EXPECT_FLOAT_EQ(draw.patience[0], 19.5f);
     EXPECT_FLOAT_EQ(draw.patience[19], 10);

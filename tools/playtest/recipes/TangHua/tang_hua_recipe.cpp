@@ -84,7 +84,8 @@ private:
         DoneTangHua* atStation = station.doneTangHua.get();
         // The painting on the slab is tapped through the slab's tap area, which lies over it.
         auto target = [&](DoneTangHua& plate) {
-            bool onSlab = &plate == atStation && station.tapArea && station.tapArea->object().activeInHierarchy();
+            bool onSlab =
+                &plate == atStation && station.tapArea && station.tapArea->object().activeInHierarchy();
             return onSlab ? &station.tapArea->object() : TapTarget(plate);
         };
         if (phase == 0) {
