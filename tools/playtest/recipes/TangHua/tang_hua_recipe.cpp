@@ -18,6 +18,7 @@
 #include "stores/TangHua/stations/tang_hua.h"
 
 #include "framework/ui/stroke_pad.h"
+#include "gameplay/customers/customer_mgr.h"
 
 #include <algorithm>
 #include <map>
@@ -26,22 +27,37 @@ namespace playtest {
 namespace {
 
 using namespace tanghua;
+using gamecore::FoodType;
 
 template <class T>
 void Remove(std::vector<T>& list, const T& item) {
     if (auto it = std::find(list.begin(), list.end(), item); it != list.end()) list.erase(it);
 }
 
-// The stroke of a shape as the slab's surface knows it, a dozen points along it.
+// The stroke of a shape as the slab's surface knows it, ten points along it.
 std::vector<glm::vec2> StrokeOf(framework::ui::StrokePad& pad, TangHuaShape shape) {
     std::string_view id = shape == TangHuaShape::O ? "Circle" : engine::EnumName(shape);
     for (auto& pattern : pad.patterns) {
         if (pattern.id != id) continue;
         std::vector<glm::vec2> line = pattern.points;
         if (pattern.closed) line.push_back(line.front());
-        return framework::ui::ResampleStroke(line, 12);
+        return framework::ui::ResampleStroke(line, 10);
     }
     return {};
+}
+
+// The dishes of one kind that the next three customers in line will order;
+// none on the endless level, whose orders are drawn as the customers come.
+template <class Config>
+std::vector<Config> Coming(FoodType dish) {
+    std::vector<Config> coming;
+    auto* level = gameplay::GameLogic::CurrentLevel();
+    auto* customers = gameplay::CustomerMgr::current();
+    if (!level || !customers || level->levelType == gamecore::LevelType::Endless) return coming;
+    for (int next = customers->entryIndex; next < customers->entryIndex + 3; ++next)
+        for (auto& food : level->GetNormalCustomerOrder(next))
+            if (food.type == dish) coming.push_back(Config::From(food.config.get()));
+    return coming;
 }
 
 template <class Basket>
@@ -65,13 +81,14 @@ public:
     std::optional<Move> Next(engine::Object& panel) override {
         const auto* game = gameplay::GameLogic::current();
         if (!game || !game->isCanCooking()) return std::nullopt;
+        // The slab makes one painting at a time, so it goes first in every phase.
         for (int phase = 0; phase < 4; ++phase) {
+            for (auto* station : Active<MakeTangHua>(panel))
+                if (auto move = Painting(panel, *station, phase)) return move;
             for (auto* station : Active<MakeTangHuLu>(panel))
                 if (auto move = Haws(panel, *station, phase)) return move;
             for (auto* station : Active<MakeMianHuaTang>(panel))
                 if (auto move = Floss(panel, *station, phase)) return move;
-            for (auto* station : Active<MakeTangHua>(panel))
-                if (auto move = Painting(panel, *station, phase)) return move;
         }
         return std::nullopt;
     }
@@ -111,7 +128,11 @@ private:
         if (!station.drawDetector || !station.drawDetector->object().activeInHierarchy()) return std::nullopt;
         for (DoneTangHua* plate : plates) Remove(open, plate->GetConfig());
         auto* level = LevelTangHua::Running();
-        if (!level || open.empty()) return std::nullopt;
+        if (!level) return std::nullopt;
+        // Nothing wanted now: the paintings of the customers next in line, while the basket has room.
+        if (open.empty() && HasRoom<ContainerDoneTangHua>(panel))
+            open = Coming<TangHuaConfig>(FoodType::TangHua);
+        for (DoneTangHua* plate : plates) Remove(open, plate->GetConfig());
         std::map<TangHuaShape, int> lacking;
         for (auto& want : open)
             if (level->IsShapeOpen(want.shape) && level->IsShapeValidCurrent(want.shape))
@@ -171,7 +192,8 @@ private:
                         return Move{&pot->tapArea->object()};
             return std::nullopt;
         }
-        if (fruitLacking + plainLacking > 0)
+        // Plain skewers are made ahead; the basket keeps them until someone wants one.
+        if (fruitLacking + plainLacking > 0 || HasRoom<ContainerDoneTangHuLu>(panel))
             for (DoneTangHuLu* plate : plates)
                 if (plate->curStep == Step::Wait_Shan_Zha && station.srcShanZha)
                     return Move{station.srcShanZha.get()};
@@ -231,13 +253,9 @@ private:
             }
             return std::nullopt;
         }
-        int spinning = 0;
-        bool free = false;
-        for (kit::Cooker* machine : station.Cookers()) {
-            if (machine->curState == kit::CommonMakeState::Making) ++spinning;
-            free = free || machine->isCanFill;
-        }
-        if (free && int(left.size()) > spinning && station.srcTang) return Move{station.srcTang.get()};
+        // Plain floss waits as well as any: every free machine spins.
+        for (kit::Cooker* machine : station.Cookers())
+            if (machine->isCanFill && station.srcTang) return Move{station.srcTang.get()};
         return std::nullopt;
     }
 };
