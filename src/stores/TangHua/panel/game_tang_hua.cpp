@@ -1,5 +1,7 @@
 #include "stores/TangHua/panel/game_tang_hua.h"
 
+#include "stores/TangHua/stations/tang_hua.h"
+
 #include "framework/ui/pop_layout.h"
 #include "gamecore/bus/game_event.h"
 #include "gameplay/kit/sound.h"
@@ -30,6 +32,9 @@ void GameTangHua::OnStart() {
 }
 
 void GameTangHua::InitUI() {
+    // The button stands on the slab, where the tutorial points at it too.
+    if (!helpBtn)
+        if (auto* slab = object().GetInChildren<MakeTangHua>()) helpBtn = slab->helpBtn;
     engine::Ref<GameTangHua> self(this);
     if (auto* button = helpBtn ? helpBtn->Get<engine::Button>() : nullptr)
         helpClick_ = button->onClick.Connect([self] {

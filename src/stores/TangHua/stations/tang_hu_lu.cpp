@@ -278,10 +278,9 @@ void DoneTangHuLu::OnDestroy() {
     animNode->StopAllActions();
 }
 
-BasketPlan ContainerDoneTangHuLu::Describe() const {
-    return {.addEvent = std::string(GameEvent::Add_One_Done_TangHuLu),
-            .checkEvent = std::string(GameEvent::Check_Done_TangHuLu_Pos),
-            .settleSeconds = 0.1f};
+void ContainerDoneTangHuLu::OnStart() {
+    Shelf::OnStart();
+    AnswerAsBasket(*this, GameEvent::Add_One_Done_TangHuLu, GameEvent::Check_Done_TangHuLu_Pos);
 }
 
 // ---- The ordered candied haws ----

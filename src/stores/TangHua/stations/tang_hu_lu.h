@@ -111,17 +111,12 @@ private:
     engine::Ref<engine::Object> effect;
 };
 
-class ContainerDoneTangHuLu : public Basket {
-    COMPONENT(ContainerDoneTangHuLu, Basket)
-
-public:
-    std::vector<engine::Ref<engine::Object>> doneTangHuLuRoots;
-    FIELDS(doneTangHuLuRoots)
-
-    BasketPlan Describe() const override;
+// The basket of finished skewers, three deep.
+class ContainerDoneTangHuLu : public kit::Shelf {
+    COMPONENT(ContainerDoneTangHuLu, kit::Shelf)
 
 protected:
-    const std::vector<engine::Ref<engine::Object>>& SlotList() const override { return doneTangHuLuRoots; }
+    void OnStart() override;
 };
 
 // Its picture in the bubble, from the twelve in `sprites`: by the haws grade,

@@ -290,9 +290,9 @@ void DoneTangHua::OnDoubleTap() {
     ExecHandlers(GameEvent::Check_Guide_TangHua);
 }
 
-BasketPlan ContainerDoneTangHua::Describe() const {
-    return {.addEvent = std::string(GameEvent::Add_One_Done_TangHua),
-            .checkEvent = std::string(GameEvent::Check_Done_TangHua_Pos)};
+void ContainerDoneTangHua::OnStart() {
+    Shelf::OnStart();
+    AnswerAsBasket(*this, GameEvent::Add_One_Done_TangHua, GameEvent::Check_Done_TangHua_Pos);
 }
 
 // ---- The ordered painting ----

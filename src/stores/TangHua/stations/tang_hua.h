@@ -119,17 +119,12 @@ public:
     void OnDoubleTap() override;
 };
 
-class ContainerDoneTangHua : public Basket {
-    COMPONENT(ContainerDoneTangHua, Basket)
-
-public:
-    std::vector<engine::Ref<engine::Object>> doneTangHuaRoots;
-    FIELDS(doneTangHuaRoots)
-
-    BasketPlan Describe() const override;
+// The basket beside the slab, three paintings deep.
+class ContainerDoneTangHua : public kit::Shelf {
+    COMPONENT(ContainerDoneTangHua, kit::Shelf)
 
 protected:
-    const std::vector<engine::Ref<engine::Object>>& SlotList() const override { return doneTangHuaRoots; }
+    void OnStart() override;
 };
 
 class NeedTangHua : public kit::OptionsNeed<DoneTangHua> {

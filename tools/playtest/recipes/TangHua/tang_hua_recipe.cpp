@@ -63,7 +63,7 @@ std::vector<Config> Coming(FoodType dish) {
 template <class Basket>
 bool HasRoom(engine::Object& panel) {
     auto baskets = Active<Basket>(panel);
-    return !baskets.empty() && baskets[0]->HasFreeSlot();
+    return !baskets.empty() && baskets[0]->HasRoom();
 }
 
 class TangHuaRecipe : public Recipe {
@@ -82,7 +82,7 @@ public:
         const auto* game = gameplay::GameLogic::current();
         if (!game || !game->isCanCooking()) return std::nullopt;
         // The slab makes one painting at a time, so it goes first in every phase.
-        for (int phase = 0; phase < 4; ++phase) {
+        for (int phase = 0; phase < 5; ++phase) {
             for (auto* station : Active<MakeTangHua>(panel))
                 if (auto move = Painting(panel, *station, phase)) return move;
             for (auto* station : Active<MakeTangHuLu>(panel))
@@ -94,7 +94,8 @@ public:
     }
 
 private:
-    // Phases: 0 burnt and serving, 1 parking or binning, 2 finishing a dish, 3 starting one.
+    // Phases: 0 burnt and serving, 1 parking or binning, 2 finishing a dish, 3 starting one,
+    // 4 making ahead.
     static std::optional<Move> Painting(engine::Object& panel, MakeTangHua& station, int phase) {
         auto open = Wanted<NeedTangHua>(panel);
         std::vector<DoneTangHua*> plates = Active<DoneTangHua>(panel);
@@ -129,10 +130,13 @@ private:
         for (DoneTangHua* plate : plates) Remove(open, plate->GetConfig());
         auto* level = LevelTangHua::Running();
         if (!level) return std::nullopt;
-        // Nothing wanted now: the paintings of the customers next in line, while the basket has room.
-        if (open.empty() && HasRoom<ContainerDoneTangHua>(panel))
+        // Last of all, when nothing is wanted now: the paintings of the customers
+        // next in line, while the basket has room.
+        if (phase == 4) {
+            if (!open.empty() || !HasRoom<ContainerDoneTangHua>(panel)) return std::nullopt;
             open = Coming<TangHuaConfig>(FoodType::TangHua);
-        for (DoneTangHua* plate : plates) Remove(open, plate->GetConfig());
+            for (DoneTangHua* plate : plates) Remove(open, plate->GetConfig());
+        }
         std::map<TangHuaShape, int> lacking;
         for (auto& want : open)
             if (level->IsShapeOpen(want.shape) && level->IsShapeValidCurrent(want.shape))
@@ -144,6 +148,7 @@ private:
     }
 
     static std::optional<Move> Haws(engine::Object& panel, MakeTangHuLu& station, int phase) {
+        if (phase > 3) return std::nullopt;
         using Step = DoneTangHuLuStep;
         auto open = Wanted<NeedTangHuLu>(panel);
         std::vector<DoneTangHuLu*> skewers = Active<DoneTangHuLu>(panel);
@@ -213,6 +218,7 @@ private:
     }
 
     static std::optional<Move> Floss(engine::Object& panel, MakeMianHuaTang& station, int phase) {
+        if (phase > 3) return std::nullopt;
         auto open = Wanted<NeedMianHuaTang>(panel);
         auto candies = station.Candies();
         if (phase == 0) {
