@@ -10,12 +10,14 @@
 // meant for an order that wants it.
 
 #include "cooker_moves.h"
+#include "screens.h"
 
 #include "stores/TangHua/levels/level_tang_hua.h"
 #include "stores/TangHua/stations/items.h"
 #include "stores/TangHua/stations/mian_hua_tang.h"
 #include "stores/TangHua/stations/tang_hu_lu.h"
 #include "stores/TangHua/stations/tang_hua.h"
+#include "stores/TangHua/stations/tang_hua_guide.h"
 
 #include "framework/ui/stroke_pad.h"
 #include "gameplay/customers/customer_mgr.h"
@@ -79,6 +81,9 @@ public:
     }
 
     std::optional<Move> Next(engine::Object& panel) override {
+        // The list of strokes, opened by the help button's lesson, is read and closed.
+        if (auto* help = Shown<TangHuaHelpPanel>(panel.world()); help && help->closeBtn)
+            return Move{help->closeBtn.get()};
         const auto* game = gameplay::GameLogic::current();
         if (!game || !game->isCanCooking()) return std::nullopt;
         // The slab makes one painting at a time, so it goes first in every phase.
@@ -161,6 +166,12 @@ private:
             return std::nullopt;
         }
         if (phase == 1) {
+            // A full basket of skewers nobody wants goes to the bin where that is allowed.
+            if (!HasRoom<ContainerDoneTangHuLu>(panel) && Binnable())
+                for (DoneTangHuLu* skewer : skewers)
+                    if (skewer->isInContainer && skewer->CanTap() &&
+                        std::find(open.begin(), open.end(), skewer->GetConfig()) == open.end())
+                        return Move{TapTarget(*skewer), true};
             for (DoneTangHuLu* skewer : skewers) {
                 if (!skewer->CanTap() || skewer->curStep != Step::Done || skewer->isInContainer) continue;
                 if (HasRoom<ContainerDoneTangHuLu>(panel)) return Move{TapTarget(*skewer)};
@@ -198,7 +209,7 @@ private:
             return std::nullopt;
         }
         // Plain skewers are made ahead; the basket keeps them until someone wants one.
-        if (fruitLacking + plainLacking > 0 || HasRoom<ContainerDoneTangHuLu>(panel))
+        if (fruitLacking > 0 || plainLacking > 0 || HasRoom<ContainerDoneTangHuLu>(panel))
             for (DoneTangHuLu* plate : plates)
                 if (plate->curStep == Step::Wait_Shan_Zha && station.srcShanZha)
                     return Move{station.srcShanZha.get()};
