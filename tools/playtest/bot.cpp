@@ -113,8 +113,8 @@ void FollowPanelLesson(Session& session, Finger& finger, const engine::Ref<gamep
 }  // namespace
 
 gameplay::Guide* ShownGuide(engine::World& world) {
-    return Shown<gameplay::Guide>(
-        world, [](const gameplay::Guide& guide) { return guide.guideData() && guide.guideData()->target; });
+    return Shown<gameplay::Guide>(world,
+                                  [](const gameplay::Guide& guide) { return guide.guideData() != nullptr; });
 }
 
 bool TutorialSteps::Press(Session& session, Finger& finger, gameplay::Guide& guide) {
@@ -127,6 +127,8 @@ bool TutorialSteps::Press(Session& session, Finger& finger, gameplay::Guide& gui
     // The overlay lets nothing through for a moment after a step starts.
     if (world.clock().realTime - shownAt_ < kStepGuard) return false;
     bool twice = step.eventType == gamecore::GuideEventType::DoubleTap;
+    // A target served or gone while its step shows leaves a step that any touch ends.
+    if (!step.target) return finger.Press(guide.object());
     if (finger.Press(*step.target, twice, true)) return true;
     // A step that takes any touch ends on one anywhere on its overlay.
     return !step.isForceGuide && finger.Press(guide.object());
