@@ -15,12 +15,13 @@ constexpr int kStallWithEveryStation = 486;
 using StallMotion = test::StationMotion<test::TangHuaKitchen>;
 
 TEST_F(StallMotion, EveryStationMovesInEachOfItsStates) {
-    ExpectEveryStationMoves(kStallWithEveryStation,
-                            {{"pot",
-                              "sources/sugar",
-                              {{"the syrup boiling", 2, "haws/pot_1/pot/body/syrup"},
-                               {"the syrup done", 5.5, "haws/pot_1/pot/body/syrup"}}},
-                             {"floss", "sources/floss_sugar", {{"the floss spinning", 2, "floss/machine_1"}}}});
+    ExpectEveryStationMoves(
+        kStallWithEveryStation,
+        {{"pot",
+          "sources/sugar",
+          {{"the syrup boiling", 2, "haws/pot_1/pot/body/syrup"},
+           {"the syrup done", 5.5, "haws/pot_1/pot/body/syrup"}}},
+         {"floss", "sources/floss_sugar", {{"the floss spinning", 2, "floss/machine_1"}}}});
 }
 
 TEST_F(StallMotion, TheWheelSpinsForAPaintingOnItsSide) {
