@@ -165,20 +165,6 @@ private:
                     return Move{TapTarget(*skewer)};
             return std::nullopt;
         }
-        if (phase == 1) {
-            // A full basket of skewers nobody wants goes to the bin where that is allowed.
-            if (!HasRoom<ContainerDoneTangHuLu>(panel) && Binnable())
-                for (DoneTangHuLu* skewer : skewers)
-                    if (skewer->isInContainer && skewer->CanTap() &&
-                        std::find(open.begin(), open.end(), skewer->GetConfig()) == open.end())
-                        return Move{TapTarget(*skewer), true};
-            for (DoneTangHuLu* skewer : skewers) {
-                if (!skewer->CanTap() || skewer->curStep != Step::Done || skewer->isInContainer) continue;
-                if (HasRoom<ContainerDoneTangHuLu>(panel)) return Move{TapTarget(*skewer)};
-                if (Binnable()) return Move{TapTarget(*skewer), true};
-            }
-            return std::nullopt;
-        }
         // What the orders still lack, once the skewers on their way are counted.
         int fruitLacking = 0, plainLacking = 0;
         for (auto& want : open) ++(want.haveShuiGuo ? fruitLacking : plainLacking);
@@ -189,6 +175,17 @@ private:
                 --fruitLacking;
             else if (skewer->curStep != Step::Wait_Tang_Or_ShuiGuo)
                 --plainLacking;
+        }
+        if (phase == 1) {
+            // An unwanted skewer leaves its plate for the basket, or, when the basket is
+            // full and an order waits for a skewer of another kind, for the bin where allowed.
+            for (DoneTangHuLu* skewer : skewers) {
+                if (!skewer->CanTap() || skewer->curStep != Step::Done || skewer->isInContainer) continue;
+                if (HasRoom<ContainerDoneTangHuLu>(panel)) return Move{TapTarget(*skewer)};
+                if (Binnable() && (fruitLacking > 0 || plainLacking > 0))
+                    return Move{TapTarget(*skewer), true};
+            }
+            return std::nullopt;
         }
         auto plates = station.Plates();
         auto waiting = std::find_if(plates.begin(), plates.end(),
