@@ -282,11 +282,13 @@ TEST_F(UpgradePrices, TheDessertStallIsAffordableFromNothing) {
     std::cout << Walk(701, 745, {});
 }
 
-// The sugar-art stall too, from its recommended circle on.
-TEST_F(UpgradePrices, TheSugarArtStallIsAffordableFromNothing) {
+// The secret sugar-art stall opens past the cake shop, whose walk leaves
+// thousands of coins; a player who arrives with a thousand affords each step
+// its money levels need, from the recommended circle on.
+TEST_F(UpgradePrices, TheSugarArtStallIsAffordableFromWhatTheCakeShopLeaves) {
     Use("TangHua", kSugarArtStall);
     EXPECT_EQ(table->StepPrice(1), Recommended(451));
-    coins = 0;
+    coins = 1000;
     std::cout << Walk(451, 490, {});
 }
 
