@@ -12,9 +12,9 @@ namespace {
 
 constexpr int kStallWithEveryStation = 486;
 
-using StallMotion = test::StationMotion<test::TangHuaKitchen>;
+using SugarArtMotion = test::StationMotion<test::TangHuaKitchen>;
 
-TEST_F(StallMotion, EveryStationMovesInEachOfItsStates) {
+TEST_F(SugarArtMotion, EveryStationMovesInEachOfItsStates) {
     ExpectEveryStationMoves(
         kStallWithEveryStation,
         {{"pot",
@@ -24,14 +24,14 @@ TEST_F(StallMotion, EveryStationMovesInEachOfItsStates) {
          {"floss", "sources/floss_sugar", {{"the floss spinning", 2, "floss/machine_1"}}}});
 }
 
-TEST_F(StallMotion, TheWheelSpinsForAPaintingOnItsSide) {
+TEST_F(SugarArtMotion, TheWheelSpinsForAPaintingOnItsSide) {
     Open(kStallWithEveryStation);
     Find("wheel_right").Get<tanghua::TangHuaZhuanPan>()->OnRequestAnim(200);
     Wait(0.3);
     ExpectMoving(Find("wheel_right/look"), "the wheel");
 }
 
-TEST_F(StallMotion, AnEmptiedPotShowsItsSetUpPose) {
+TEST_F(SugarArtMotion, AnEmptiedPotShowsItsSetUpPose) {
     Open(kStallWithEveryStation);
     EXPECT_LT(ChangeAfterTheMeal(Find("haws/pot_1/pot/body"), "sources/sugar"), kLeastMotion);
 }

@@ -47,9 +47,9 @@ Line Drawn(const framework::ui::DrawnPattern& pattern, std::mt19937& random) {
     return out;
 }
 
-class Strokes : public test::TangHuaKitchen {};
+class SugarArtStrokes : public test::TangHuaKitchen {};
 
-TEST_F(Strokes, EachPatternDrawnWithOrdinaryCareIsItsShapeAndNoOther) {
+TEST_F(SugarArtStrokes, EachPatternDrawnWithOrdinaryCareIsItsShapeAndNoOther) {
     Open(482);
     auto& pad = *Painting().drawDetector;
     const auto& matcher = pad.matcher();
@@ -82,7 +82,7 @@ TEST_F(Strokes, EachPatternDrawnWithOrdinaryCareIsItsShapeAndNoOther) {
 // A shape drawn on the real slab by a drag through the hit test is poured;
 // one the level does not open, or a U before the first circle of the first
 // lesson, is refused with a tip and the slab waits for the next stroke.
-TEST_F(Strokes, TheSlabPoursOnlyTheShapesTheLevelTakesNow) {
+TEST_F(SugarArtStrokes, TheSlabPoursOnlyTheShapesTheLevelTakesNow) {
     playerdata::Localization texts(playerdata::Localization::Read(library));  // for the refusal's tip
     texts.SetLanguage("en");
     texts.MakeActive();
