@@ -27,6 +27,8 @@
 
 #include "framework/plugins/command_binders.h"
 
+#include "engine/ui/canvas.h"
+
 #include <fmt/format.h>
 
 #include <algorithm>
@@ -111,8 +113,8 @@ void FollowPanelLesson(Session& session, Finger& finger, const engine::Ref<gamep
 }  // namespace
 
 gameplay::Guide* ShownGuide(engine::World& world) {
-    return Shown<gameplay::Guide>(
-        world, [](const gameplay::Guide& guide) { return guide.guideData() && guide.guideData()->target; });
+    return Shown<gameplay::Guide>(world,
+                                  [](const gameplay::Guide& guide) { return guide.guideData() != nullptr; });
 }
 
 bool TutorialSteps::Press(Session& session, Finger& finger, gameplay::Guide& guide) {
@@ -125,6 +127,8 @@ bool TutorialSteps::Press(Session& session, Finger& finger, gameplay::Guide& gui
     // The overlay lets nothing through for a moment after a step starts.
     if (world.clock().realTime - shownAt_ < kStepGuard) return false;
     bool twice = step.eventType == gamecore::GuideEventType::DoubleTap;
+    // A target served or gone while its step shows leaves a step that any touch ends.
+    if (!step.target) return finger.Press(guide.object());
     if (finger.Press(*step.target, twice, true)) return true;
     // A step that takes any touch ends on one anywhere on its overlay.
     return !step.isForceGuide && finger.Press(guide.object());
@@ -190,6 +194,20 @@ bool Finger::Press(engine::Object& target, bool twice, bool anywhere) {
         WaitForRoom(kDoubleTapGapFrames);
         PressAt(*point);
     }
+    return true;
+}
+
+bool Finger::Stroke(engine::Object& target, const std::vector<glm::vec2>& points) {
+    engine::Ref<engine::Object> held(&target);
+    WaitForRoom(kSingleGapFrames);
+    auto* canvas = held ? held->GetInParent<engine::Canvas>() : nullptr;
+    if (!held || !held->activeInHierarchy() || !canvas || points.empty()) return false;
+    std::vector<glm::vec2> path;
+    for (glm::vec2 point : points)
+        path.push_back(canvas->WorldToScreen(glm::vec2(held->transform().TransformPoint({point, 0}))));
+    recent_.push_back(uint64_t(session_.world().clock().frame));
+    ++presses_;
+    session_.Drag(path);
     return true;
 }
 
@@ -293,7 +311,9 @@ PlayResult PlayLevel(Session& session, Finger& finger, Recipe& recipe, double ma
             if (finger.Press(*talk)) continue;
         } else if (!running->isGameEnded) {
             if (auto move = recipe.Next(running->object()); move && move->target) {
-                if (finger.Press(*move->target, move->twice)) continue;
+                if (move->stroke.empty() ? finger.Press(*move->target, move->twice)
+                                         : finger.Stroke(*move->target, move->stroke))
+                    continue;
             }
         }
         session.Frames(kThinkFrames);

@@ -35,6 +35,8 @@ public:
     explicit Finger(Session& session) : session_(session) {}
     // False, pressing nothing, when no point of the target is reached by the hit test.
     bool Press(engine::Object& target, bool twice = false, bool anywhere = false);
+    // Draws through points of the target, in its own units, as one press; false when it is not shown.
+    bool Stroke(engine::Object& target, const std::vector<glm::vec2>& points);
     int presses() const { return presses_; }
 
 private:

@@ -10,6 +10,8 @@
 
 #include "engine/scene/object.h"
 
+#include <glm/vec2.hpp>
+
 #include <memory>
 #include <optional>
 #include <string_view>
@@ -20,6 +22,9 @@ namespace playtest {
 struct Move {
     engine::Object* target = nullptr;
     bool twice = false;  // a double tap
+    // A drag instead of a tap: the finger goes down on the first point and
+    // lifts on the last, in the target's own units.
+    std::vector<glm::vec2> stroke{};
 };
 
 class Recipe {

@@ -155,7 +155,8 @@ WayToMap FindWayToMap(Session& session, Finger& finger, double maxSeconds) {
         } else if (engine::Object* talk = TalkTapArea(world)) {
             acted = press(*talk);
         } else if (gameplay::Guide* guide = ShownGuide(world);
-                   guide && OnTop(world, *guide->guideData()->target, guide->object())) {
+                   guide && (!guide->guideData()->target ||
+                             OnTop(world, *guide->guideData()->target, guide->object()))) {
             // One on a screen under a pop-up waits until the pop-up has been left.
             acted = followStep(*guide);
         }

@@ -157,7 +157,8 @@ void NpcBase::StartDianCan() {
     }
     if (gameplay::CustomerOrder* bubble = order())
         bubble->InitOrder(Level() ? Level()->GetNpcOrder() : std::vector<gamecore::FoodConfig>{}, false);
-    ExecHandlers(GameEvent::NPC_Dian_Can, this);
+    // Stations that look at the visitor read it as any customer.
+    ExecHandlers(GameEvent::NPC_Dian_Can, static_cast<gameplay::CustomerBase*>(this));
     SetCooking(true);
 }
 

@@ -146,15 +146,16 @@ TEST_F(MapScreens, TheFirstStoresOpenTheStreetWithNoPlankCutByTheScreensEdge) {
     }
 }
 
-// Past the cake shop's last level the secret store beside it shows its plank
-// too; the street opens with neither it nor the next store's plank cut.
+// Past the cake shop's last level the secret store beside it shows, with a
+// kitchen and so without a plank; the street opens with the next store's
+// plank uncut.
 TEST_F(MapScreens, TheStreetOpensWithNoPlankCutOnceTheSecretStoreShows) {
     Pass(101, 436, 1);
     for (int store : {101, 201, 301, 401}) data.SetStoreUnlocked(StoreNumber(store));
     data.SetCurInProcessStore(StoreNumber(401));
     MainPanel& map = Map();
-    ASSERT_TRUE(Shown(Stall<MapHideStoreBtn>(map, "TangHua").comingSoon.get()));
-    EXPECT_GE(ExpectNoPlankCut(map).inView, 2) << "the secret store's plank and the next store's";
+    ASSERT_FALSE(Shown(Stall<MapHideStoreBtn>(map, "TangHua").comingSoon.get())) << "its kitchen is built";
+    EXPECT_GE(ExpectNoPlankCut(map).inView, 1) << "the next store's plank";
     ExpectTidyEdges(map);
 }
 
@@ -169,16 +170,14 @@ TEST_F(MapScreens, TheStreetOpensWithTheFinishedStallsWholeBesideTheOneInProgres
         int lastPassed;
         std::vector<int> unlocked;
         std::vector<std::string_view> whole;
-        bool secretShows;
         std::vector<int> widths;  // 16:9, 4:3 and 21:9, each 750 tall
     };
     const Opening openings[] = {
-        {"at the second stall", 125, {201}, {"JianBing", "MiXian"}, false, {1334, 1000, 1778}},
+        {"at the second stall", 125, {201}, {"JianBing", "MiXian"}, {1334, 1000, 1778}},
         {"at the cake shop, its secret neighbour showing",
          436,
          {201, 301, 302, 401},
          {"JianBing", "MiXian", "RouJiaMo", "ChunJie", "DanGao"},
-         true,
          {1334, 1778}},
     };
     shell::ServerConfig.newYearOpen = shell::ServerConfig.n2Open = true;
@@ -192,7 +191,8 @@ TEST_F(MapScreens, TheStreetOpensWithTheFinishedStallsWholeBesideTheOneInProgres
             SetScreen(width, 750);
             MainPanel& map = Map();
             ASSERT_TRUE(Shown(Stall<MapFestivalBtn>(map, "N2").comingSoon.get()));
-            ASSERT_EQ(Shown(Stall<MapHideStoreBtn>(map, "TangHua").comingSoon.get()), opening.secretShows);
+            // The secret neighbour has its kitchen: it never carries a plank.
+            ASSERT_FALSE(Shown(Stall<MapHideStoreBtn>(map, "TangHua").comingSoon.get()));
             engine::Object& canvas = *map.object().parent();
             for (std::string_view key : opening.whole) {
                 glm::vec2 span = SpanOnScreen(canvas, Stall(map, key).object());

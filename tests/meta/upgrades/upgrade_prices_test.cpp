@@ -58,6 +58,11 @@ const PricedBy kDessertStall = {
     {73, {"6", "Dan_Zai_Shui_Guo", "Dan_Zai_Bing_Qi_Lin"}},
     {74, {"5", "Shao_Xian_Chao_Zhen_Zhu", "Shao_Xian_Chao_Dou_Dou"}},
 };
+const PricedBy kSugarArtStall = {
+    {45, {"O=Tang_Hua_1", "U=Tang_Hua_2", "Z=Tang_Hua_3", "M=Tang_Hua_4", "W=Tang_Hua_5", "S=Tang_Hua_6"}},
+    {46, {"Tang_Hu_Lu_Shan_Zha", "Tang_Hu_Lu_Shui_Guo"}},
+    {47, {"Mian_Hua_Tang_Tang", "Mian_Hua_Tang_Pei_Liao", "Mian_Hua_Tang_Bao_Zhuang"}},
+};
 
 struct Kitchen {
     PricedBy pricedBy;
@@ -88,8 +93,18 @@ std::vector<std::string> PricedItems(const PricedBy& pricedBy, const std::string
         std::string dish = order.substr(start, end == std::string::npos ? std::string::npos : end - start);
         size_t star = dish.find('*');
         const auto& by = pricedBy.at(std::stoi(dish.substr(0, star)));
-        items.push_back(by[0]);
-        if (star != std::string::npos)
+        // A dish named by a word after the '*' ("45*U") is priced by the item
+        // listed under that word ("U=Tang_Hua_2").
+        std::string word = star == std::string::npos ? std::string() : dish.substr(star + 1) + "=";
+        auto named = std::find_if(by.begin(), by.end(), [&](const std::string& item) {
+            return !word.empty() && item.starts_with(word);
+        });
+        if (named != by.end()) {
+            items.push_back(named->substr(word.size()));
+        } else {
+            items.push_back(by[0]);
+        }
+        if (star != std::string::npos && named == by.end())
             for (size_t i = star + 1; i < dish.size() && i - star < by.size(); ++i)
                 if (dish[i] == '1') items.push_back(by[i - star]);
         if (end == std::string::npos) break;
@@ -265,6 +280,16 @@ TEST_F(UpgradePrices, TheDessertStallIsAffordableFromNothing) {
     EXPECT_LE(table->StepPrice(1), Recommended(701));
     coins = 0;
     std::cout << Walk(701, 745, {});
+}
+
+// The secret sugar-art stall opens past the cake shop, whose walk leaves
+// thousands of coins; a player who arrives with a thousand affords each step
+// its money levels need, from the recommended circle on.
+TEST_F(UpgradePrices, TheSugarArtStallIsAffordableFromWhatTheCakeShopLeaves) {
+    Use("TangHua", kSugarArtStall);
+    EXPECT_EQ(table->StepPrice(1), Recommended(451));
+    coins = 1000;
+    std::cout << Walk(451, 490, {});
 }
 
 // These levels cannot reach one star in a kitchen never upgraded, even with every customer served.

@@ -1,0 +1,76 @@
+#include "stores/TangHua/levels/level_tang_hua.h"
+
+#include "stores/TangHua/levels/shape_lessons.h"
+#include "stores/TangHua/stations/tang_hua.h"
+
+#include "gamecore/level/level_factory.h"
+#include "gameplay/running/game_logic.h"
+
+#include <algorithm>
+
+namespace tanghua {
+namespace {
+
+template <class Level, class... Args>
+gamecore::LevelFactory::Script Make(Args... args) {
+    return [=](std::shared_ptr<const gamecore::LevelTable> table, const gamecore::LevelRow& row) {
+        return std::make_unique<Level>(std::move(table), row, args...);
+    };
+}
+
+// Every level of the stall is one of these, so that the stations find the shapes it opens.
+[[maybe_unused]] const bool registered = [] {
+    for (int n = 451; n <= 491; ++n) {
+        gamecore::LevelNumber level{n};
+        switch (n) {
+            case 451: gamecore::LevelFactory::RegisterScript(level, Make<Level451>()); break;
+            case 455:
+                gamecore::LevelFactory::RegisterScript(level, Make<ShapeLesson>(TangHuaShape::Z));
+                break;
+            case 466:
+                gamecore::LevelFactory::RegisterScript(level, Make<ShapeLesson>(TangHuaShape::M));
+                break;
+            case 474:
+                gamecore::LevelFactory::RegisterScript(level, Make<ShapeLesson>(TangHuaShape::W));
+                break;
+            case 482:
+                gamecore::LevelFactory::RegisterScript(level, Make<ShapeLesson>(TangHuaShape::S));
+                break;
+            default: gamecore::LevelFactory::RegisterScript(level, Make<LevelTangHua>());
+        }
+    }
+    return true;
+}();
+
+}  // namespace
+
+LevelTangHua* LevelTangHua::Running() {
+    return dynamic_cast<LevelTangHua*>(gameplay::GameLogic::CurrentLevel());
+}
+
+std::vector<TangHuaShape> LevelTangHua::openTangHuaShapes() const {
+    std::vector<TangHuaShape> shapes;
+    for (const std::string& flag : row().flags)
+        if (auto shape = engine::ParseEnum<TangHuaShape>(flag); shape && *shape != TangHuaShape::None)
+            shapes.push_back(*shape);
+    return shapes;
+}
+
+bool LevelTangHua::IsShapeOpen(TangHuaShape shape) const {
+    auto shapes = openTangHuaShapes();
+    return std::find(shapes.begin(), shapes.end(), shape) != shapes.end();
+}
+
+void LevelTangHua::OnShapeRecognize(MakeTangHua& station, TangHuaShape) {
+    OnStationHook("OnShapeRecognize", &station);
+}
+
+void LevelTangHua::OnCheckGuideTangHua(MakeTangHua& station) {
+    OnStationHook("OnCheckGuideTangHua", &station);
+}
+
+void LevelTangHua::OnTangHuaDone(MakeTangHua& station, DoneTangHua& plate) {
+    OnStationHook("OnTangHuaDone", &station, &plate.object());
+}
+
+}  // namespace tanghua

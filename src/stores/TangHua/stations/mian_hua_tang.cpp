@@ -1,0 +1,236 @@
+#include "stores/TangHua/stations/mian_hua_tang.h"
+
+#include "stores/TangHua/stations/items.h"
+
+#include "gamecore/bus/game_event.h"
+#include "gameplay/kit/clips.h"
+#include "gameplay/kit/sound.h"
+#include "gameplay/running/game_logic.h"
+
+#include "actions/composite_actions.h"
+#include "actions/instant_actions.h"
+#include "actions/motion_actions.h"
+#include "engine/scene/shown.h"
+#include "engine/scene/world.h"
+
+namespace tanghua {
+namespace GameEvent = gamecore::GameEvent;
+using gameplay::GameLogic;
+
+// ---- The station ----
+
+kit::StationPlan MakeMianHuaTang::Describe() const {
+    return {.dish = gamecore::FoodType::MianHuaTang,
+            .slotsItem = kMianHuaTangGuo,
+            .sourceEvent = std::string(GameEvent::Tap_Src_Mian_Hua_Tang)};
+}
+
+std::vector<DoneMianHuaTang*> MakeMianHuaTang::Candies() const {
+    std::vector<DoneMianHuaTang*> candies;
+    for (kit::Cooker* machine : Cookers())
+        if (machine->contentRoot)
+            if (auto* candy = machine->contentRoot->GetInChildren<DoneMianHuaTang>())
+                candies.push_back(candy);
+    return candies;
+}
+
+void MakeMianHuaTang::OnStart() {
+    Station::OnStart();
+    engine::Ref<MakeMianHuaTang> self(this);
+    auto route = [self](std::string_view event, bool (DoneMianHuaTang::*add)()) {
+        self->AddHandler(event, [self, add](const gamecore::EventPayload&) {
+            if (!self) return false;
+            for (DoneMianHuaTang* candy : self->Candies())
+                if ((candy->*add)()) break;
+            return true;
+        });
+    };
+    route(GameEvent::Tap_Src_Mian_Hua_Tang_Pei_Liao, &DoneMianHuaTang::AddPeiLiao);
+    route(GameEvent::Tap_Src_Mian_Hua_Tang_Bao_Zhuang, &DoneMianHuaTang::AddBaoZhuang);
+}
+
+// ---- One machine ----
+
+kit::Recipe MakeMianHuaTangItem::Describe() const {
+    return {.cookSeconds = kFlossSeconds,
+            .sounds = {
+                .begin = "audio|zheng_begin", .working = "audio|zheng_working", .done = "audio|zheng_done"}};
+}
+
+// The sugar's grade colours the floss: pink, then pink turning blue, then blue, white and pink.
+void MakeMianHuaTangItem::OnCreate() {
+    int t = kit::Grade(kMianHuaTangTang);
+    if (!tangAnimations.empty())
+        tangAnimation = tangAnimations[size_t(std::clamp(t, 1, int(tangAnimations.size())) - 1)];
+    using Anims = std::array<std::string, 6>;
+    switch (t) {
+        case 2:
+            fangTangAnim = "fangtang_blue";
+            cookingAnims = Anims{"cooking_pink", "cooking_pink", "cooking_pink",
+                                 "cooking_blue", "cooking_blue", "cooking_blue"};
+            break;
+        case 3:
+            fangTangAnim = "fangtang_white";
+            cookingAnims = Anims{"cooking_blue",  "cooking_blue", "cooking_white",
+                                 "cooking_white", "cooking_pink", "cooking_pink"};
+            break;
+        default: fangTangAnim = "fangtang_pink"; cookingAnims.fill("cooking_pink");
+    }
+    Cooker::OnCreate();
+}
+
+void MakeMianHuaTangItem::TakeSugar() {
+    BeginMaking();
+    ExecHandlers(GameEvent::Mian_Hua_Tang_Add_Tang_Start);
+    kit::PlayClip(guoAnimation, fangTangAnim);
+}
+
+engine::Routine MakeMianHuaTangItem::Making() {
+    TakeSugar();
+    co_await engine::Wait(kSugarSeconds);
+    ExecHandlers(GameEvent::Mian_Hua_Tang_Add_Tang_Finish);
+    StartWorkingSound();
+    SetShown(tangAnimation, true);
+    kit::PlayClip(tangAnimation, "cooking", {.speed = 5.36f / cookTime, .reset = true});
+    for (size_t phase = 0; phase < cookingAnims.size(); ++phase) {
+        // A colour that goes on is not started again.
+        if (phase == 0 || cookingAnims[phase] != cookingAnims[phase - 1])
+            kit::PlayClip(guoAnimation, cookingAnims[phase], {.loop = true});
+        co_await engine::Wait(cookTime / 6);
+    }
+    kit::PlayClip(guoAnimation, "standby");
+    kit::ResetClips(tangAnimation, false);
+    curState = kit::CommonMakeState::Done;
+    StopWorkingSound();
+    kit::PlayOnce(recipe.sounds.done);
+    OnMakeDone();
+}
+
+engine::Routine MakeMianHuaTangItem::MakingInstant() {
+    TakeSugar();
+    co_await engine::Wait(kSugarSeconds);
+    ExecHandlers(GameEvent::Mian_Hua_Tang_Add_Tang_Finish);
+    ShowInstantEffect();
+    kit::PlayClip(guoAnimation, "standby");
+    curState = kit::CommonMakeState::Done;
+    kit::PlayOnce(recipe.sounds.done);
+    OnMakeDone();
+}
+
+void MakeMianHuaTangItem::OnMakeDone() {
+    engine::Object* made = PutIn(doneTemplate);
+    if (auto* candy = made ? made->Get<DoneMianHuaTang>() : nullptr) candy->OnMakeDone();
+}
+
+void MakeMianHuaTangItem::RestoreMake() {
+    Cooker::RestoreMake();
+    kit::PlayClip(guoAnimation, "standby", {.loop = true});
+    kit::ResetClips(tangAnimation, false);
+}
+
+// ---- One cotton candy ----
+
+void DoneMianHuaTang::OnCreate() { node = std::make_unique<actions::CCNode>(); }
+
+std::string DoneMianHuaTang::GetSendFoodNotifyID() const {
+    return std::string(GameEvent::Request_Send_Mian_Hua_Tang);
+}
+
+MianHuaTangConfig DoneMianHuaTang::GetConfig() const { return {kit::Shown(peiLiao), kit::Shown(baoZhuang)}; }
+
+void DoneMianHuaTang::OnMakeDone() {
+    SetCanTap(false);
+    object().transform().SetLocalPosition({60, 106, 0});
+    node->StopAllActions();
+    node->CombineGameObject(&object());
+    engine::Ref<DoneMianHuaTang> self(this);
+    node->RunAction(actions::CCSequence::Create(
+        std::make_shared<actions::CCMoveTo>(kSlideSeconds, actions::CCPoint(-66, 127)),
+        std::make_shared<actions::CCCallFunc>([self] {
+            if (!self) return;
+            self->SetCanTap(true);
+            auto* game = GameLogic::current();
+            if (!game) return;
+            // The tutorial steps point at the station's sources, so the level hears of the station.
+            if (auto* station = self->object().GetInParent<MakeMianHuaTang>())
+                game->StationHook("OnMianHuaTangDone", *station, &self->object());
+            else
+                game->StationHook("OnMianHuaTangDone", *self, &self->object());
+        })));
+}
+
+bool DoneMianHuaTang::Add(const engine::Ref<engine::Object>& part) {
+    if (!CanTap() || kit::Shown(part)) return false;
+    PlayNormalAddAnim();
+    SetShown(part, true);
+    kit::PlayOnce("audio|add_pei_liao");
+    return true;
+}
+
+// Plain floss cannot be thrown away; with a topping or a wrapping it can.
+void DoneMianHuaTang::OnDoubleTap() {
+    if (!CanTap() || !(kit::Shown(peiLiao) || kit::Shown(baoZhuang))) return;
+    if (!makeItem) makeItem = engine::Ref<kit::Cooker>(object().GetInParent<kit::Cooker>(true));
+    ExecHandlers(GameEvent::Request_Abandon_Food, &object());
+    SetCanTap(false);
+    node->StopAllActions();
+    if (makeItem) makeItem->RestoreMake();
+}
+
+void DoneMianHuaTang::OnDestroy() {
+    CookerFood::OnDestroy();
+    node->StopAllActions();
+}
+
+// ---- The ordered cotton candy ----
+
+kit::OrderPlan NeedMianHuaTang::Describe() const {
+    return {.sendEvent = std::string(GameEvent::Request_Send_Mian_Hua_Tang),
+            .price = kFlossPrice,
+            .counter = "Make_Many_MianHuaTang"};
+}
+
+int NeedMianHuaTang::GetFoodPrice() const {
+    float price = kFlossPrice.Now();
+    if (config.havePeiLiao) price += kToppingPrice.Now();
+    if (config.haveBaoZhuang) price += kWrappingPrice.Now();
+    return int(price);
+}
+
+void NeedMianHuaTang::ShowOptions() {
+    SetShown(peiLiao, config.havePeiLiao);
+    SetShown(baoZhuang, config.haveBaoZhuang);
+}
+
+// ---- Sources ----
+
+bool SrcMianHuaTang::CheckIsUnlock() const { return IsDishOpen(int(gamecore::FoodType::MianHuaTang)); }
+void SrcMianHuaTang::OnTap() { ExecHandlers(GameEvent::Tap_Src_Mian_Hua_Tang); }
+
+void SrcMianHuaTang::OnStart() {
+    SrcBase::OnStart();
+    engine::Ref<SrcMianHuaTang> self(this);
+    auto scoop = [self](bool shown) {
+        return [self, shown](const gamecore::EventPayload&) {
+            if (self) SetShown(self->shao, shown);
+            return false;
+        };
+    };
+    AddHandler(GameEvent::Mian_Hua_Tang_Add_Tang_Start, scoop(false));
+    AddHandler(GameEvent::Mian_Hua_Tang_Add_Tang_Finish, scoop(true));
+    AddHandler(GameEvent::NPC_All_Food_Received, scoop(true));
+    AddHandler(GameEvent::Game_End, scoop(true));
+}
+
+void SrcMianHuaTangPeiLiao::OnTap() { ExecHandlers(GameEvent::Tap_Src_Mian_Hua_Tang_Pei_Liao); }
+void SrcMianHuaTangBaoZhuang::OnTap() { ExecHandlers(GameEvent::Tap_Src_Mian_Hua_Tang_Bao_Zhuang); }
+
+DEFINE_COMPONENT(MakeMianHuaTang);
+DEFINE_COMPONENT(MakeMianHuaTangItem);
+DEFINE_COMPONENT(DoneMianHuaTang);
+DEFINE_COMPONENT(NeedMianHuaTang);
+DEFINE_COMPONENT(SrcMianHuaTang);
+DEFINE_COMPONENT(SrcMianHuaTangPeiLiao);
+DEFINE_COMPONENT(SrcMianHuaTangBaoZhuang);
+
+}  // namespace tanghua

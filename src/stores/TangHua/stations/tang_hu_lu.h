@@ -1,0 +1,170 @@
+#pragma once
+// Candied haws: haws go onto a skewer, then fruit if it is wanted; a pot boils
+// sugar syrup in five phases and, once a tap hands it over, the skewer is
+// coated in it. Done syrup burns if left. A finished skewer that nobody wants
+// yet goes into the basket, and its holder gets a fresh skewer.
+
+#include "stores/TangHua/stations/basket.h"
+#include "stores/TangHua/stations/tang_hua_config.h"
+
+#include "gameplay/kit/held_plate.h"
+#include "gameplay/kit/options_need.h"
+#include "gameplay/kit/plated_station.h"
+#include "gameplay/kit/posed_cooker.h"
+#include "gameplay/kit/priced_need.h"
+#include "gameplay/kit/src_base.h"
+
+#include "actions/node.h"
+#include "engine/render/sprite.h"
+#include "engine/ui/image.h"
+
+namespace tanghua {
+
+class DoneTangHuLu;
+class MakeTangHuLuItem;
+
+NAMED_ENUM(DoneTangHuLuStep, int, Wait_Shan_Zha = 0, Wait_Tang_Or_ShuiGuo = 1, Wait_Tang = 2, In_Add_Tang = 3,
+           Done = 4)
+
+class MakeTangHuLu : public kit::StationWithPlates<DoneTangHuLu> {
+    COMPONENT(MakeTangHuLu, kit::StationWithPlates<DoneTangHuLu>)
+
+public:
+    engine::Ref<engine::Object> srcShanZha, srcShuiGuo, srcTang;
+    FIELDS(srcShanZha, srcShuiGuo, srcTang)
+
+    kit::StationPlan Describe() const override;
+    // A done pot's syrup onto the first skewer that takes it.
+    bool OnRequestOutTang(MakeTangHuLuItem* pot);
+
+protected:
+    void OnStart() override;
+};
+
+// The syrup pot: sugar in, four boiling phases, done, and burnt when left.
+class MakeTangHuLuItem : public kit::PosedCooker {
+    COMPONENT(MakeTangHuLuItem, kit::PosedCooker)
+
+public:
+    engine::Ref<engine::Object> root;  // the pot's body, hidden while a skewer pours its syrup
+    FIELDS(root)
+
+    // The phases at speed 1; a grade's speed shortens them all.
+    float fangTangTime = 1.2f;
+    float cookTime1 = 1.333f, cookTime2 = 1.333f, cookTime3 = 1.333f, cookTime4 = 1.8f;
+    float animTimeScale = 1;
+    bool isPouring = false;
+
+    kit::Recipe Describe() const override;
+    void RestoreMake() override;
+    // A skewer pours this pot's syrup: its body hides and nothing burns meanwhile.
+    void BeginPour();
+
+protected:
+    void OnCreate() override;
+    void OnStart() override;
+    kit::CookPoses NamePoses() const override;
+    std::string_view OutEvent() const override;
+    engine::Routine Making() override;
+    engine::Routine MakingInstant() override;
+    void OnTapDone() override;
+};
+
+class DoneTangHuLu : public kit::HeldPlate, public TangHuLuInterface {
+    COMPONENT(DoneTangHuLu, kit::HeldPlate)
+
+public:
+    engine::Ref<engine::Object> doneSmoke;
+    engine::Ref<engine::Object> mainAnim;     // the skewer, settling and being coated
+    engine::Ref<engine::Object> daoTangAnim;  // the little pot that pours over it
+    std::shared_ptr<const engine::Template> instantEffect;
+    engine::Ref<engine::Object> shanZha, shuiGuo, tangYi;  // the haws, the fruit and the glaze
+    FIELDS(doneSmoke, mainAnim, daoTangAnim, instantEffect, shanZha, shuiGuo, tangYi)
+
+    TangHuLuConfig curConfig;
+    DoneTangHuLuStep curStep = DoneTangHuLuStep::Wait_Shan_Zha;
+    std::string shanZhaStandby, shanZhaDaoTang, shuiGuoStandby, shuiGuoDaoTang;
+    bool isInContainer = false;
+    engine::Ref<MakeTangHuLuItem> curMakeItem;
+
+    std::string GetSendFoodNotifyID() const override;
+    void Reset() override;
+    void OnTap() override;
+    void OnDoubleTap() override;
+    TangHuLuConfig GetConfig() const override { return curConfig; }
+    bool HasFood() const override { return curStep != DoneTangHuLuStep::Wait_Shan_Zha; }
+    bool IsWhole() const override { return curStep == DoneTangHuLuStep::Done; }
+
+    bool AddShanZha();
+    bool AddShuiGuo();
+    bool AddTang(MakeTangHuLuItem* pot);
+
+protected:
+    void OnCreate() override;
+    void OnDestroy() override;
+    std::string_view RefillEvent() const override;
+
+private:
+    void AddTangFinished();
+
+    std::unique_ptr<actions::CCNode> animNode;
+    engine::Ref<engine::Object> effect;
+};
+
+// The basket of finished skewers, three deep.
+class ContainerDoneTangHuLu : public kit::Shelf {
+    COMPONENT(ContainerDoneTangHuLu, kit::Shelf)
+
+protected:
+    void OnStart() override;
+};
+
+// Its picture in the bubble, from the twelve in `sprites`: by the haws grade,
+// without fruit or with fruit of each grade.
+class SimpleSpriteList : public engine::Component {
+    COMPONENT(SimpleSpriteList, engine::Component)
+
+public:
+    std::vector<std::shared_ptr<const engine::Sprite>> sprites;
+    FIELDS(sprites)
+};
+
+class NeedTangHuLu : public kit::PricedOptionsNeed<DoneTangHuLu> {
+    COMPONENT(NeedTangHuLu, kit::PricedOptionsNeed<DoneTangHuLu>)
+
+public:
+    engine::Ref<engine::Image> targetImage;
+    FIELDS(targetImage)
+
+    kit::OrderPlan Describe() const override;
+    int GetFoodPrice() const override;
+
+protected:
+    void ShowOptions() override;
+};
+
+class SrcTangHuLuTang : public kit::SrcBase {
+    COMPONENT(SrcTangHuLuTang, kit::SrcBase)
+
+public:
+    bool CheckIsUnlock() const override;
+    void OnTap() override;
+};
+
+class SrcTangHuLuShanZha : public kit::SrcBase {
+    COMPONENT(SrcTangHuLuShanZha, kit::SrcBase)
+
+public:
+    bool CheckIsUnlock() const override;
+    void OnTap() override;
+};
+
+class SrcTangHuLuShuiGuo : public kit::SrcBase {
+    COMPONENT(SrcTangHuLuShuiGuo, kit::SrcBase)
+
+public:
+    bool CheckIsUnlock() const override { return IsFlagOn("shuiGuoIsOpen"); }
+    void OnTap() override;
+};
+
+}  // namespace tanghua

@@ -1,0 +1,167 @@
+#pragma once
+// The sugar painting: the player draws one stroke on the slab; a stroke taken
+// as a shape the level allows is poured as a sugar picture. A tap on the
+// sticks lays a stick on it, the spatula scoops it off and it becomes a plate
+// at the station, served by a tap to a customer who ordered that shape, or
+// parked in the basket when nobody wants it yet.
+
+#include "stores/TangHua/stations/basket.h"
+#include "stores/TangHua/stations/tang_hua_config.h"
+#include "stores/TangHua/stations/tang_hua_guide.h"
+
+#include "framework/ui/stroke_pad.h"
+
+#include "gameplay/kit/done_base.h"
+#include "gameplay/kit/options_need.h"
+#include "gameplay/kit/src_base.h"
+#include "gameplay/kit/tap_item.h"
+
+#include "actions/node.h"
+#include "engine/render/sprite.h"
+#include "engine/scene/template.h"
+#include "engine/ui/image.h"
+
+namespace tanghua {
+
+class DoneTangHua;
+
+using Sprites = std::vector<std::shared_ptr<const engine::Sprite>>;
+
+// A shape's grade: the grade of its own upgrade item.
+struct TangHuaUtil {
+    static int GetTangHuaGrade(TangHuaShape shape);
+};
+
+// The picture of a painted shape, by the grade of that shape.
+class TangHuaImage : public engine::Component {
+    COMPONENT(TangHuaImage, engine::Component)
+
+public:
+    Sprites o, u, z, m, w, s;
+    FIELDS(o, u, z, m, w, s)
+
+    void Show(TangHuaShape shape);
+    void Hide();
+    const Sprites* PicturesOf(TangHuaShape shape) const;
+};
+
+class MakeTangHua : public gamecore::GameEventBehaviour {
+    COMPONENT(MakeTangHua, gamecore::GameEventBehaviour)
+
+public:
+    engine::Ref<TangHuaGuide> tangHuaGuide;
+    engine::Ref<framework::ui::StrokePad> drawDetector;
+    engine::Ref<engine::Object> srcGun;
+    engine::Ref<engine::Object> foodRoot;
+    engine::Ref<TangHuaImage> tangHua;
+    engine::Ref<engine::Object> gunZi;
+    std::shared_ptr<const engine::Template> makeEffect;
+    std::shared_ptr<const engine::Template> doneTemplate;
+    engine::Ref<engine::Object> doneTransform;
+    engine::Ref<kit::TapItem> tapArea;
+    engine::Ref<engine::Object> chan;
+    engine::Ref<engine::Object> helpBtn;
+    FIELDS(tangHuaGuide, drawDetector, srcGun, foodRoot, tangHua, gunZi, makeEffect, doneTemplate,
+           doneTransform, tapArea, chan, helpBtn)
+
+    // The spatula's move: 0.5 s, 0.2 s with the instant-cook prop.
+    static constexpr float kScoopSeconds = 0.5f, kInstantScoopSeconds = 0.2f;
+
+    engine::Ref<DoneTangHua> doneTangHua;
+    TangHuaConfig curMakeConfig;
+
+    // Back to waiting for a stroke.
+    bool RestoreMake();
+    void OnBeginDraw();
+    void OnShapeRecognize(const framework::ui::StrokeMatch& result);
+    static TangHuaShape RecognizeShape(std::string_view patternId);
+    void PaintTangHua(TangHuaShape shape);
+    bool OnTapGun();
+    void OnTap();
+    void OnDoubleTap();
+
+protected:
+    void OnCreate() override;
+    void OnStart() override;
+    void OnDestroy() override;
+
+private:
+    void PlayChanAnim();
+    void OnMakeDone();
+    void ShowMakeEffect();
+
+    std::unique_ptr<actions::CCNode> chanNode;
+    engine::Ref<engine::Object> effect;
+};
+
+class SrcTangHuaGunZi : public kit::SrcBase {
+    COMPONENT(SrcTangHuaGunZi, kit::SrcBase)
+
+public:
+    void OnTap() override;
+};
+
+class DoneTangHua : public kit::DoneBase, public TangHuaInterFace {
+    COMPONENT(DoneTangHua, kit::DoneBase)
+
+public:
+    engine::Ref<TangHuaImage> tangHua;
+    engine::Ref<engine::Object> gunZi;
+    FIELDS(tangHua, gunZi)
+
+    TangHuaConfig config;
+    bool isInContainer = false;
+
+    void InitUI(const TangHuaConfig& made);
+    std::string GetSendFoodNotifyID() const override;
+    TangHuaConfig GetConfig() const override { return config; }
+    void OnTap() override;
+    void OnDoubleTap() override;
+};
+
+// The basket beside the slab, three paintings deep.
+class ContainerDoneTangHua : public kit::Shelf {
+    COMPONENT(ContainerDoneTangHua, kit::Shelf)
+
+protected:
+    void OnStart() override;
+};
+
+class NeedTangHua : public kit::OptionsNeed<DoneTangHua> {
+    COMPONENT(NeedTangHua, kit::OptionsNeed<DoneTangHua>)
+
+public:
+    engine::Ref<TangHuaImage> tangHua;
+    engine::Ref<engine::Object> gunZi;
+    FIELDS(tangHua, gunZi)
+
+    std::string GetSendFoodNotifyID() const override;
+    int GetFoodPrice() const override;
+    std::string Counter() const override { return "Make_Many_TangHua"; }
+
+protected:
+    void ShowOptions() override;
+};
+
+// The stall's spinning wheel: it turns when a customer who wants a painting
+// sits down on its side, or when the story visitor orders there.
+class TangHuaZhuanPan : public gamecore::GameEventBehaviour {
+    COMPONENT(TangHuaZhuanPan, gamecore::GameEventBehaviour)
+
+public:
+    engine::Ref<engine::Object> skeletonAnim;
+    bool isLeft = true;
+    FIELDS(skeletonAnim, isLeft)
+
+    bool isInAnim = false;
+
+    void OnRequestAnim(float posX);
+
+protected:
+    void OnStart() override;
+
+private:
+    engine::Routine RunAnim();
+};
+
+}  // namespace tanghua
