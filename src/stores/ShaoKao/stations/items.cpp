@@ -22,7 +22,7 @@ namespace {
      .prices = {kDouJinPrice, kYuMiPrice, kLaJiaoPrice, kJiRouPrice, kXiaPrice, kYouYuPrice, kNiuPaiPrice,
                 kShengHaoPrice, kPiJiuPrice, kMaoDouPrice},
      .cookSeconds = {kGrillSeconds, kTieBanSeconds, kPiJiuSeconds, kMaoDouSeconds},
-     .counts = {kGrillCount, kRackCount, kTieBanCount, kTieBanPanCount, kPiJiuCount, kMaoDouCount},
+     .counts = {kGrillCount, kTieBanCount, kTieBanPanCount, kPiJiuCount, kMaoDouCount},
      .speeds = {kGrillSpeed, kMaoDouPutSpeed}});
 
 }  // namespace

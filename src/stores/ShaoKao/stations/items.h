@@ -48,7 +48,8 @@ inline constexpr kit::GradeValues kMaoDouSeconds{kMaoDouJi, {7, 5, 3}};
 inline constexpr kit::GradeValues kGrillSpeed{kKaoJia, {1, 1.414f, 2}};
 inline constexpr kit::GradeValues kMaoDouPutSpeed{kMaoDouJi, {1, 1.5f, 2.25f}};
 // How many grill places, rack places, iron-plate cookers of each kind,
-// plates, beer spouts and edamame bowls stand.
+// plates, beer taps and edamame bowls stand. The rack follows the grill's
+// item too, so only the grill's count is the item's count of places.
 inline constexpr kit::GradeValues kGrillCount{kKaoJia, {2, 4, 6}};
 inline constexpr kit::GradeValues kRackCount{kKaoJia, {3, 4, 5}};
 inline constexpr kit::GradeValues kTieBanCount{kTieBan, {1, 2, 3}};
