@@ -142,14 +142,15 @@ TEST_F(ShaoKaoDishes, EachDishPaysByTheGradeOfItsOwnItem) {
     };
     for (const Case& c : {Case{"need_shao_kao", 4, {{754, 2}}, 12}, Case{"need_shao_kao", 2, {{752, 3}}, 16},
                           Case{"need_shao_kao", 5, {}, 6}, Case{"need_tie_ban_shao", 2, {{773, 2}}, 15},
-                          Case{"need_tie_ban_shao", 3, {{772, 3}}, 27}, Case{"need_pi_jiu", 0, {{781, 3}}, 16},
-                          Case{"need_mao_dou", 0, {{761, 2}}, 8}}) {
+                          Case{"need_tie_ban_shao", 3, {{772, 3}}, 27},
+                          Case{"need_pi_jiu", 0, {{781, 3}}, 16}, Case{"need_mao_dou", 0, {{761, 2}}, 8}}) {
         SCOPED_TRACE(std::string(c.need) + " " + std::to_string(c.kind));
         grades = c.grades;
         Open(785);
         engine::Object& dish = Order(c.need);
         if (auto* skewer = dish.Get<shaokao::NeedShaoKao>()) skewer->InitUI(shaokao::ShaoKaoConfig{c.kind});
-        if (auto* plate = dish.Get<shaokao::NeedTieBanShao>()) plate->InitUI(shaokao::TieBanShaoConfig{c.kind});
+        if (auto* plate = dish.Get<shaokao::NeedTieBanShao>())
+            plate->InitUI(shaokao::TieBanShaoConfig{c.kind});
         EXPECT_EQ(dish.Get<kit::NeedBase>()->GetFoodPrice(), c.price);
     }
 }

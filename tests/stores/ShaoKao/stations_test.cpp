@@ -8,6 +8,8 @@
 
 #include "stores/ShaoKao/shao_kao_kitchen.h"
 
+#include "stores/ShaoKao/stations/items.h"
+
 #include "stores/cooker_checks.h"
 
 #include "gameplay/kit/poses.h"
@@ -25,10 +27,8 @@ struct ShaoKaoCase {
 };
 
 const ShaoKaoCase kShaoKaoCases[] = {
-    {"skewer", "grill", "sources/yu_mi", 6.2 + 0.4, true},
-    {"meat", "tieban", "sources/niu_pai", 7.2, true},
-    {"egg", "tieban", "sources/egg", 7.2, true},
-    {"beer", "beer", "", 7, false},
+    {"skewer", "grill", "sources/yu_mi", 6.2 + 0.4, true}, {"meat", "tieban", "sources/niu_pai", 7.2, true},
+    {"egg", "tieban", "sources/egg", 7.2, true},           {"beer", "beer", "", 7, false},
     {"edamame", "maodou", "maodou/machine", 7, false},
 };
 

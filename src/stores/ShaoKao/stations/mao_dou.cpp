@@ -68,8 +68,9 @@ void MakeMaoDou::OnStart() {
 
 bool MakeMaoDou::isCanGuideMake() const {
     auto* game = GameLogic::current();
-    bool empty = std::any_of(itemRoots.begin(), itemRoots.end(),
-                             [](auto& place) { return place && place->activeSelf() && place->childCount() == 0; });
+    bool empty = std::any_of(itemRoots.begin(), itemRoots.end(), [](auto& place) {
+        return place && place->activeSelf() && place->childCount() == 0;
+    });
     return game && game->isCanCooking() && !isInMake && !isHaveMaked && empty;
 }
 

@@ -19,7 +19,9 @@ std::string_view MakePiJiu::RefillEvent() const { return GameEvent::Request_Make
 
 kit::Recipe MakePiJiuItem::Describe() const {
     return {.cookSeconds = kPiJiuSeconds,
-            .sounds = {.begin = "audio|make_drink_begin", .working = "audio|pour_water", .done = "audio|make_drink_done"}};
+            .sounds = {.begin = "audio|make_drink_begin",
+                       .working = "audio|pour_water",
+                       .done = "audio|make_drink_done"}};
 }
 
 engine::Routine MakePiJiuItem::Making() {
@@ -46,12 +48,14 @@ void MakePiJiuItem::PourDone() {
     kit::PlayOnce(recipe.sounds.done);
     engine::Object* cup = PutIn(piJiuTemplate);
     MakeDone();
-    if (auto* game = gameplay::GameLogic::current(); game && cup) game->StationHook("OnPiJiuDone", *this, cup);
+    if (auto* game = gameplay::GameLogic::current(); game && cup)
+        game->StationHook("OnPiJiuDone", *this, cup);
 }
 
 void MakePiJiuItem::ShowPouring(bool pouring, float speed) {
     if (pouring) {
-        kit::PlayPose(jiQiAnimation, "pijiu" + std::to_string(kit::Grade(kPiJiu)) + "_cooking", {.speed = speed});
+        kit::PlayPose(jiQiAnimation, "pijiu" + std::to_string(kit::Grade(kPiJiu)) + "_cooking",
+                      {.speed = speed});
     } else {
         kit::ResetPose(jiQiAnimation);
         SetShown(jiQiAnimation, false);

@@ -303,7 +303,8 @@ size_t ContainerDoneShaoKao::Count() const {
 
 void ContainerDoneShaoKao::OnStart() {
     doneShaoKaoRoots.resize(PlaceCount());
-    for (size_t i = 0; i < doneShaoKaoRoots.size(); ++i) actionNodes.push_back(std::make_unique<actions::CCNode>());
+    for (size_t i = 0; i < doneShaoKaoRoots.size(); ++i)
+        actionNodes.push_back(std::make_unique<actions::CCNode>());
     engine::Ref<ContainerDoneShaoKao> self(this);
     AddHandler(GameEvent::Check_Done_ShaoKao_Pos,
                [self](const gamecore::EventPayload&) { return self && self->Count() < self->PlaceCount(); });

@@ -164,11 +164,11 @@ protected:
     virtual ShaoKaoType Kind() const = 0;
 };
 
-#define SHAOKAO_SOURCE(Name, KindValue)                                \
-    class Name : public SrcKao {                                       \
-        COMPONENT(Name, SrcKao)                                        \
-                                                                       \
-    protected:                                                         \
+#define SHAOKAO_SOURCE(Name, KindValue)                                      \
+    class Name : public SrcKao {                                             \
+        COMPONENT(Name, SrcKao)                                              \
+                                                                             \
+    protected:                                                               \
         ShaoKaoType Kind() const override { return ShaoKaoType::KindValue; } \
     };
 SHAOKAO_SOURCE(SrcKaoDouJin, Dou_Jin)

@@ -63,8 +63,8 @@ void MakeTieBanShao::OnCreate() {
         SetShown(lockLvNotOpen, true);
         return;
     }
-    std::vector<size_t> shown = kit::ShownSlots(kit::SlotOrder::FromFirst, kit::SlotCount(kTieBan),
-                                                makeDanItemsRoot.size());
+    std::vector<size_t> shown =
+        kit::ShownSlots(kit::SlotOrder::FromFirst, kit::SlotCount(kTieBan), makeDanItemsRoot.size());
     for (size_t i = 0; i < makeDanItemsRoot.size(); ++i)
         SetShown(makeDanItemsRoot[i], std::find(shown.begin(), shown.end(), i) != shown.end());
 }

@@ -167,11 +167,11 @@ protected:
     virtual TieBanShaoType Meat() const = 0;
 };
 
-#define SHAOKAO_MEAT_SOURCE(Name, MeatValue)                                   \
-    class Name : public SrcTieBanMeat {                                        \
-        COMPONENT(Name, SrcTieBanMeat)                                         \
-                                                                               \
-    protected:                                                                 \
+#define SHAOKAO_MEAT_SOURCE(Name, MeatValue)                                       \
+    class Name : public SrcTieBanMeat {                                            \
+        COMPONENT(Name, SrcTieBanMeat)                                             \
+                                                                                   \
+    protected:                                                                     \
         TieBanShaoType Meat() const override { return TieBanShaoType::MeatValue; } \
     };
 SHAOKAO_MEAT_SOURCE(SrcTieBanYouYu, You_Yu)

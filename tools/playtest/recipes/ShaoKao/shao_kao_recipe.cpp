@@ -44,7 +44,8 @@ std::vector<int> UsualKinds() {
                 if (at + 3 < order.size()) ++asked[order[at + 3] - '0'];
     std::vector<int> kinds;
     for (auto& [kind, count] : asked) kinds.push_back(kind);
-    std::sort(kinds.begin(), kinds.end(), [&](int a, int b) { return asked[a] != asked[b] ? asked[a] > asked[b] : a < b; });
+    std::sort(kinds.begin(), kinds.end(),
+              [&](int a, int b) { return asked[a] != asked[b] ? asked[a] > asked[b] : a < b; });
     return kinds;
 }
 
@@ -58,9 +59,9 @@ class ShaoKaoRecipe : public Recipe {
 public:
     std::vector<gamecore::UpgradeItem> Items() const override {
         using namespace shaokao;
-        return {kKaoJia,      kKaoYuMi,        kKaoDouJin,    kPiJiuJi, kPiJiu, kTieBan,    kTieBanPan, kTieBanYouYu,
-                kMaoDou,      kMaoDouJi,       kKaoLaJiao,    kTieBanNiuPai,    kKaoJiRou,  kTieBanShengHao,
-                kKaoXia};
+        return {kKaoJia,    kKaoYuMi,      kKaoDouJin,   kPiJiuJi,        kPiJiu,
+                kTieBan,    kTieBanPan,    kTieBanYouYu, kMaoDou,         kMaoDouJi,
+                kKaoLaJiao, kTieBanNiuPai, kKaoJiRou,    kTieBanShengHao, kKaoXia};
     }
 
     std::optional<Move> Next(engine::Object& panel) override {
@@ -94,11 +95,13 @@ private:
             case Phase::Burnt:
                 if (auto move = Burnt(grill)) return move;
                 for (auto* place : places)
-                    if (place->skewerState == ShaoKaoMakeState::Wait_Flip && !place->isFlipping) return tap(place);
+                    if (place->skewerState == ShaoKaoMakeState::Wait_Flip && !place->isFlipping)
+                        return tap(place);
                 return std::nullopt;
             case Phase::Serve:
                 for (auto* place : places)
-                    if (place->skewerState == ShaoKaoMakeState::Done && (asked[place->kind] > 0 || rackRoom > 0))
+                    if (place->skewerState == ShaoKaoMakeState::Done &&
+                        (asked[place->kind] > 0 || rackRoom > 0))
                         return tap(place);
                 for (auto* skewer : Active<shaokao::DoneShaoKao>(panel))
                     if (skewer->isInContainer && skewer->CanTap() && asked[skewer->GetConfig().shaoKao] > 0)
@@ -116,13 +119,15 @@ private:
                 return std::nullopt;
             }
             case Phase::Start: {
-                auto free = std::find_if(places.begin(), places.end(), [](auto* place) { return place->isCanFill; });
+                auto free =
+                    std::find_if(places.begin(), places.end(), [](auto* place) { return place->isCanFill; });
                 if (free == places.end()) return std::nullopt;
                 // Skewers on the rack or on the grill already answer some orders.
                 std::map<int, int> lacking = asked;
                 int onGrill = 0;
                 for (auto* place : places)
-                    if (place->skewerState != ShaoKaoMakeState::Reset && place->skewerState != ShaoKaoMakeState::Hu) {
+                    if (place->skewerState != ShaoKaoMakeState::Reset &&
+                        place->skewerState != ShaoKaoMakeState::Hu) {
                         --lacking[place->kind];
                         ++onGrill;
                     }
@@ -142,7 +147,8 @@ private:
         }
     }
 
-    static std::optional<Move> IronPlate(engine::Object& panel, shaokao::MakeTieBanShao& station, Phase phase) {
+    static std::optional<Move> IronPlate(engine::Object& panel, shaokao::MakeTieBanShao& station,
+                                         Phase phase) {
         auto plates = station.Plates();
         std::map<int, int> asked = Asked<shaokao::NeedTieBanShao>(panel, MeatKind);
         auto eggs = station.EggCookers();
@@ -156,7 +162,8 @@ private:
                 return std::nullopt;
             case Phase::Serve:
                 for (auto* plate : plates)
-                    if (plate->IsCanSend() && asked[plate->GetConfig().tieBanShao] > 0) return Move{TapTarget(*plate)};
+                    if (plate->IsCanSend() && asked[plate->GetConfig().tieBanShao] > 0)
+                        return Move{TapTarget(*plate)};
                 return std::nullopt;
             case Phase::Clear: {
                 // A plate holding a meat nobody wants goes to the bin.
@@ -166,8 +173,10 @@ private:
                     if (meat == 0) continue;
                     if (left[meat]-- <= 0 && Binnable()) return Move{TapTarget(*plate), true};
                 }
-                bool meatRoom = std::any_of(plates.begin(), plates.end(), [](auto* p) { return p->GetConfig().tieBanShao == 0; });
-                bool eggRoom = std::any_of(plates.begin(), plates.end(), [](auto* p) { return !p->IsHaveDanNoRou() && !p->IsCanSend(); });
+                bool meatRoom = std::any_of(plates.begin(), plates.end(),
+                                            [](auto* p) { return p->GetConfig().tieBanShao == 0; });
+                bool eggRoom = std::any_of(plates.begin(), plates.end(),
+                                           [](auto* p) { return !p->IsHaveDanNoRou() && !p->IsCanSend(); });
                 if (meatRoom)
                     for (kit::Cooker* cooker : station.Cookers())
                         if (done(cooker)) return Move{&cooker->tapArea->object()};
@@ -181,28 +190,40 @@ private:
                 int meatsMade = 0, eggsMade = 0, withoutMeat = 0, withoutEgg = 0;
                 for (auto* plate : plates) {
                     int meat = plate->GetConfig().tieBanShao;
-                    if (meat) --lacking[meat], ++meatsMade; else ++withoutMeat;
-                    if (plate->IsCanSend() || plate->IsHaveDanNoRou()) ++eggsMade; else ++withoutEgg;
+                    if (meat)
+                        --lacking[meat], ++meatsMade;
+                    else
+                        ++withoutMeat;
+                    if (plate->IsCanSend() || plate->IsHaveDanNoRou())
+                        ++eggsMade;
+                    else
+                        ++withoutEgg;
                 }
                 bool meatFree = false;
                 for (kit::Cooker* cooker : station.Cookers()) {
-                    if (cooker->curState == kit::CommonMakeState::Reset) meatFree = meatFree || cooker->isCanFill;
-                    else --lacking[cooker->kind], ++meatsMade, --withoutMeat;
+                    if (cooker->curState == kit::CommonMakeState::Reset)
+                        meatFree = meatFree || cooker->isCanFill;
+                    else
+                        --lacking[cooker->kind], ++meatsMade, --withoutMeat;
                 }
                 bool eggFree = false;
                 for (kit::Cooker* egg : eggs) {
-                    if (egg->curState == kit::CommonMakeState::Reset) eggFree = eggFree || egg->isCanFill;
-                    else ++eggsMade, --withoutEgg;
+                    if (egg->curState == kit::CommonMakeState::Reset)
+                        eggFree = eggFree || egg->isCanFill;
+                    else
+                        ++eggsMade, --withoutEgg;
                 }
                 if (meatFree && withoutMeat > 0) {
-                    const engine::Ref<engine::Object>* sources[] = {&station.srcYouYu, &station.srcNiuPai, &station.srcShengHao};
+                    const engine::Ref<engine::Object>* sources[] = {&station.srcYouYu, &station.srcNiuPai,
+                                                                    &station.srcShengHao};
                     for (auto& [meat, count] : lacking)
                         if (count > 0 && meat >= 1 && meat <= 3)
                             if (auto move = Shown(*sources[meat - 1])) return move;
                 }
                 int ordered = 0;
                 for (auto& [meat, count] : asked) ordered += count;
-                if (eggFree && withoutEgg > 0 && eggsMade < std::max(ordered, meatsMade)) return Shown(station.srcDan);
+                if (eggFree && withoutEgg > 0 && eggsMade < std::max(ordered, meatsMade))
+                    return Shown(station.srcDan);
                 return std::nullopt;
             }
             default: return std::nullopt;
