@@ -4,7 +4,8 @@
 // dishes nobody can take binned, and last new cooking. Skewers are grilled
 // for the kinds the waiting orders lack, and ahead for the stall's usual
 // kinds while the rack has room for them; meat is fried for the orders that
-// no plate answers yet, and an egg for every plate that will need one. Beer
+// no plate answers yet, and ahead the usual one while two plates are free,
+// and an egg for every plate that will need one. Beer
 // fills itself; the edamame machine runs whenever a bowl's place is empty.
 
 #include "plate_rows.h"
@@ -35,13 +36,14 @@ std::map<int, int> Asked(engine::Object& panel, int (*kindOf)(const Need&)) {
 int SkewerKind(const shaokao::NeedShaoKao& need) { return need.GetConfig().shaoKao; }
 int MeatKind(const shaokao::NeedTieBanShao& need) { return need.GetConfig().tieBanShao; }
 
-// The skewer kinds the level's orders ask for, the most asked first.
-std::vector<int> UsualKinds() {
+// The kinds of a dish ("75") the level's orders ask for, the most asked first.
+std::vector<int> UsualKinds(std::string_view dish) {
     std::map<int, int> asked;
+    std::string code = std::string(dish) + "*";
     if (auto* level = gameplay::GameLogic::CurrentLevel())
         for (const std::string& order : level->GetNormalCustomerOrders())
-            for (size_t at = order.find("75*"); at != std::string::npos; at = order.find("75*", at + 1))
-                if (at + 3 < order.size()) ++asked[order[at + 3] - '0'];
+            for (size_t at = order.find(code); at != std::string::npos; at = order.find(code, at + 1))
+                if (at + code.size() < order.size()) ++asked[order[at + code.size()] - '0'];
     std::vector<int> kinds;
     for (auto& [kind, count] : asked) kinds.push_back(kind);
     std::sort(kinds.begin(), kinds.end(),
@@ -138,7 +140,7 @@ private:
                         if (auto move = Shown(SourceOf(grill, kind))) return move;
                 // Ahead, while the rack can take what the grill holds and more.
                 int spare = int(rackRoom) - onGrill;
-                for (int kind : UsualKinds())
+                for (int kind : UsualKinds("75"))
                     if (spare > 0 && lacking[kind] >= 0)
                         if (auto move = Shown(SourceOf(grill, kind))) return move;
                 return std::nullopt;
@@ -219,6 +221,10 @@ private:
                     for (auto& [meat, count] : lacking)
                         if (count > 0 && meat >= 1 && meat <= 3)
                             if (auto move = Shown(*sources[meat - 1])) return move;
+                    // Ahead, the usual meat, keeping a plate for what the orders may ask.
+                    std::vector<int> usual = UsualKinds("77");
+                    if (!usual.empty() && withoutMeat > 1 && lacking[usual[0]] >= 0)
+                        if (auto move = Shown(*sources[std::clamp(usual[0], 1, 3) - 1])) return move;
                 }
                 int ordered = 0;
                 for (auto& [meat, count] : asked) ordered += count;
