@@ -168,15 +168,17 @@ private:
                         return Move{TapTarget(*plate)};
                 return std::nullopt;
             case Phase::Clear: {
-                // A plate holding a meat nobody wants goes to the bin.
-                std::map<int, int> left = asked;
-                for (auto* plate : plates) {
-                    int meat = plate->GetConfig().tieBanShao;
-                    if (meat == 0) continue;
-                    if (left[meat]-- <= 0 && Binnable()) return Move{TapTarget(*plate), true};
-                }
                 bool meatRoom = std::any_of(plates.begin(), plates.end(),
                                             [](auto* p) { return p->GetConfig().tieBanShao == 0; });
+                // With every plate taken, one holding a meat nobody wants makes
+                // room for a meat someone waits for.
+                std::map<int, int> left = asked;
+                for (auto* plate : plates) left[plate->GetConfig().tieBanShao]--;
+                bool lacking =
+                    std::any_of(left.begin(), left.end(), [](auto& kv) { return kv.first && kv.second > 0; });
+                if (!meatRoom && lacking && Binnable())
+                    for (auto* plate : plates)
+                        if (left[plate->GetConfig().tieBanShao] < 0) return Move{TapTarget(*plate), true};
                 bool eggRoom = std::any_of(plates.begin(), plates.end(),
                                            [](auto* p) { return !p->IsHaveDanNoRou() && !p->IsCanSend(); });
                 if (meatRoom)
@@ -223,7 +225,8 @@ private:
                             if (auto move = Shown(*sources[meat - 1])) return move;
                     // Ahead, the usual meat, keeping a plate for what the orders may ask.
                     std::vector<int> usual = UsualKinds("77");
-                    if (!usual.empty() && withoutMeat > 1 && lacking[usual[0]] >= 0)
+                    bool rush = gameplay::GameLogic::Is(&gameplay::GameLogic::isRushTimeStarted);
+                    if (rush && !usual.empty() && withoutMeat > 1 && lacking[usual[0]] >= 0)
                         if (auto move = Shown(*sources[std::clamp(usual[0], 1, 3) - 1])) return move;
                 }
                 int ordered = 0;
