@@ -23,7 +23,7 @@ protected:
         Wait(3.3);
         for (kit::Cooker* cooker : Grill().Cookers()) {
             auto& place = *dynamic_cast<shaokao::MakeShaoKaoItem*>(cooker);
-            if (place.skewerState == ShaoKaoMakeState::Wait_Flip) Tap(place.tapArea->object());
+            if (place.State() == ShaoKaoMakeState::Wait_Flip) Tap(place.tapArea->object());
         }
         Wait(3.6);
         return Place(0);
@@ -55,20 +55,20 @@ TEST_F(ShaoKaoDishes, ADoneSkewerGoesToItsCustomerElseOntoTheRackUntilItIsFull) 
     Tap(Place(0).tapArea->object());
     Tap(Place(1).tapArea->object());
     Wait(3.6);
-    ASSERT_EQ(Place(1).skewerState, ShaoKaoMakeState::Done);
+    ASSERT_EQ(Place(1).State(), ShaoKaoMakeState::Done);
     Tap(Place(1).tapArea->object());
     EXPECT_TRUE(corn.Get<shaokao::NeedShaoKao>()->flyingFood()) << "the corn flies to its customer";
     EXPECT_EQ(Rack().Count(), 0u);
     Tap(Place(0).tapArea->object());
     EXPECT_EQ(Rack().Count(), 1u) << "nobody wants the bean-curd stick: onto the rack";
-    EXPECT_EQ(Place(0).skewerState, ShaoKaoMakeState::Reset);
+    EXPECT_EQ(Place(0).State(), ShaoKaoMakeState::Reset);
 
     // Two more fill the rack's three places; the next stays on the grill.
     for (int i = 0; i < 2; ++i) Tap(Grilled("sources/dou_jin").tapArea->object());
     ASSERT_EQ(Rack().Count(), 3u);
     auto& stuck = Grilled("sources/dou_jin");
     Tap(stuck.tapArea->object());
-    EXPECT_EQ(stuck.skewerState, ShaoKaoMakeState::Done) << "the rack is full";
+    EXPECT_EQ(stuck.State(), ShaoKaoMakeState::Done) << "the rack is full";
     EXPECT_TRUE(stuck.daoJiShi->IsCounting());
 
     // A racked skewer leaves by a double tap once it has landed.

@@ -19,9 +19,9 @@ TEST_F(GrillSounds, OneSizzleAPlaceThroughABurnAndARevive) {
     EXPECT_EQ(sounds.Ringing("bbq_bg"), 1) << "the murmur under the kitchen";
     Tap(Find("sources/yu_mi"));
     Wait(3.3 + 6.2);
-    ASSERT_EQ(Place(0).skewerState, ShaoKaoMakeState::Hu);
+    ASSERT_EQ(Place(0).State(), ShaoKaoMakeState::Hu);
     Send(gamecore::GameEvent::Revive_No_Kao_Hu);
-    ASSERT_EQ(Place(0).skewerState, ShaoKaoMakeState::Wait_Flip);
+    ASSERT_EQ(Place(0).State(), ShaoKaoMakeState::Wait_Flip);
     EXPECT_EQ(sounds.Ringing("bbq_working"), 1) << "the revived skewer sizzles once";
     Send(gamecore::GameEvent::Revive_No_Abandon);
     EXPECT_EQ(sounds.Ringing("bbq_working"), 1) << "a second revive starts no second sizzle";

@@ -85,23 +85,23 @@ TEST_F(ShaoKaoStations, ASkewerBurntWaitingForItsFlipComesBackToThatWait) {
     Wait(3.3);
     auto& burntFirst = Place(0);
     auto& waiting = Place(1);
-    ASSERT_EQ(burntFirst.skewerState, ShaoKaoMakeState::Wait_Flip);
+    ASSERT_EQ(burntFirst.State(), ShaoKaoMakeState::Wait_Flip);
     Wait(6.2);
-    ASSERT_EQ(burntFirst.skewerState, ShaoKaoMakeState::Hu) << "not flipped within 6 s";
+    ASSERT_EQ(burntFirst.State(), ShaoKaoMakeState::Hu) << "not flipped within 6 s";
     EXPECT_EQ(kit::ShownPose(burntFirst.douJinAnim), "lv1_hu1");
     ASSERT_EQ(burnt.size(), 2u);
 
     Send(gamecore::GameEvent::Revive_No_Kao_Hu);
     for (auto* place : {&burntFirst, &waiting}) {
-        EXPECT_EQ(place->skewerState, ShaoKaoMakeState::Wait_Flip) << "back to the wait it burnt in";
+        EXPECT_EQ(place->State(), ShaoKaoMakeState::Wait_Flip) << "back to the wait it burnt in";
         EXPECT_TRUE(place->daoJiShi->IsCounting()) << "with a fresh countdown";
         EXPECT_TRUE(place->smokeMake->activeSelf());
     }
     Wait(3);
     Tap(burntFirst.tapArea->object());
     Wait(0.4 + 3.2);
-    EXPECT_EQ(burntFirst.skewerState, ShaoKaoMakeState::Done) << "the flip leads on to the second side";
-    EXPECT_EQ(waiting.skewerState, ShaoKaoMakeState::Hu) << "the other burns 6 s after the revive";
+    EXPECT_EQ(burntFirst.State(), ShaoKaoMakeState::Done) << "the flip leads on to the second side";
+    EXPECT_EQ(waiting.State(), ShaoKaoMakeState::Hu) << "the other burns 6 s after the revive";
 }
 
 TEST_F(ShaoKaoStations, ATapWhileTheSkewerTurnsOverStartsNoSecondFlip) {
@@ -114,11 +114,11 @@ TEST_F(ShaoKaoStations, ATapWhileTheSkewerTurnsOverStartsNoSecondFlip) {
     Wait(0.3);
     Tap(place.tapArea->object());  // later than a double tap, still turning over
     Wait(0.1 + 3.1);
-    ASSERT_EQ(place.skewerState, ShaoKaoMakeState::Done);
+    ASSERT_EQ(place.State(), ShaoKaoMakeState::Done);
     // One flip, one second side and one done moment: the skewer burns 6 s
     // after it, not after a second one.
     Wait(6.0);
-    EXPECT_EQ(place.skewerState, ShaoKaoMakeState::Hu);
+    EXPECT_EQ(place.State(), ShaoKaoMakeState::Hu);
 }
 
 TEST_F(ShaoKaoStations, AResetWhileFoodGoesOnTakesItsPuff) {
@@ -142,11 +142,11 @@ TEST_F(ShaoKaoStations, TheInstantCookFlashGoesWithTheReset) {
     Open(785);
     ASSERT_NO_FATAL_FAILURE(InstantFlashGoesWithTheReset(*IronPlate().Cookers().at(0), "sources/you_yu"));
     Tap(Find("sources/xia"));
-    EXPECT_EQ(Place(0).skewerState, ShaoKaoMakeState::Wait_Flip) << "straight to its flip";
+    EXPECT_EQ(Place(0).State(), ShaoKaoMakeState::Wait_Flip) << "straight to its flip";
     EXPECT_TRUE(Place(0).daoJiShi->IsCounting());
     Tap(Place(0).tapArea->object());
     Wait(0.45);
-    EXPECT_EQ(Place(0).skewerState, ShaoKaoMakeState::Done) << "done as the flip ends";
+    EXPECT_EQ(Place(0).State(), ShaoKaoMakeState::Done) << "done as the flip ends";
 }
 
 }  // namespace

@@ -62,119 +62,60 @@ void MakeShaoKao::OnDestroy() {
 
 // ---- One place on the grill ----
 
-kit::Recipe MakeShaoKaoItem::Describe() const {
-    return {.cookSeconds = kGrillSeconds,
-            .burnSeconds = kBurnSeconds,
-            .sounds = kit::kFrySounds,
-            .doneHook = "OnShaoKaoKaoDone"};
-}
-
-void MakeShaoKaoItem::OnStart() {
-    Cooker::OnStart();
-    speedScale = kGrillSpeed.Now();
-    // A skewer still waiting for its flip gets a fresh countdown from a
-    // revive too, not only a burnt or a done one.
-    auto revive = [self = engine::Ref<MakeShaoKaoItem>(this)](const gamecore::EventPayload&) {
-        if (self && self->skewerState == ShaoKaoMakeState::Wait_Flip && !self->isFlipping)
-            self->RingFor(kBurnSeconds);
-        return false;
+kit::StepPlan MakeShaoKaoItem::Plan() const {
+    using kit::LookAct;
+    const Kind* known = KindOf(kind);
+    if (kind != 0 && !known) engine::log::Error("未知烧烤类型：{}", kind);
+    size_t look = size_t(std::clamp(kind, 1, 5) - 1);
+    std::string set = "lv" + std::to_string(kit::Grade(known ? known->item : kKaoDouJin));
+    float speed = kGrillSpeed.Now();
+    auto pose = [&](std::string_view name, bool loop = false, float at = 1) {
+        return kit::LookPlay{
+            .look = look, .act = LookAct::Pose, .name = set + std::string(name), .loop = loop, .speed = at};
     };
-    AddHandler(GameEvent::Revive_No_Kao_Hu, revive);
-    AddHandler(GameEvent::Revive_No_Abandon, revive);
+    return {.recipe = {.cookSeconds = kGrillSeconds,
+                       .burnSeconds = kBurnSeconds,
+                       .sounds = kit::kFrySounds,
+                       .doneHook = "OnShaoKaoKaoDone"},
+            .looks = {douJinAnim, yuMiAnim, laJiaoAnim, jiRouAnim, xiaAnim},
+            .steps = {{.name = "puff",
+                       .seconds = 0.2f,
+                       .instantSeconds = 0,
+                       .looks = {pose("_cooking1", true, speed)},
+                       .startsWorking = true},
+                      {.name = "first_side", .cookShare = 0.5f, .instantSeconds = 0, .smoke = true},
+                      {.name = "wait_flip",
+                       .waitsForTap = true,
+                       .ring = kit::BurnRing::Fresh,
+                       .burnt = {pose("_hu1")},
+                       .revived = {pose("_cooking1", true)},
+                       .hook = "OnShaoKaoWaitFlip"},
+                      {.name = "flip", .seconds = 0.4f, .looks = {pose("_fanmian")}},
+                      {.name = "second_side",
+                       .cookShare = 0.5f,
+                       .instantSeconds = 0,
+                       .looks = {pose("_cooking2", true, speed)}}},
+            .done = {pose("_done", true)},
+            .burnt = {pose("_hu2")}};
 }
 
-engine::Ref<engine::Object> MakeShaoKaoItem::Look() const {
-    switch (ShaoKaoType(kind)) {
-        case ShaoKaoType::Dou_Jin: return douJinAnim;
-        case ShaoKaoType::Yu_Mi: return yuMiAnim;
-        case ShaoKaoType::La_Jiao: return laJiaoAnim;
-        case ShaoKaoType::Ji_Rou: return jiRouAnim;
-        case ShaoKaoType::Xia: return xiaAnim;
-        default: return {};
+ShaoKaoMakeState MakeShaoKaoItem::State() const {
+    switch (curState) {
+        case kit::CommonMakeState::Reset: return ShaoKaoMakeState::Reset;
+        case kit::CommonMakeState::Done: return ShaoKaoMakeState::Done;
+        case kit::CommonMakeState::Hu: return ShaoKaoMakeState::Hu;
+        default: break;
     }
+    int step = CurrentStep();
+    if (step <= kFirstSide) return ShaoKaoMakeState::Cooking_1;
+    return step == kSecondSide ? ShaoKaoMakeState::Cooking_2 : ShaoKaoMakeState::Wait_Flip;
 }
 
-void MakeShaoKaoItem::StartCooking1() {
-    std::string set = "lv" + std::to_string(kit::Grade(KindOf(kind)->item));
-    cookingAnimName1 = set + "_cooking1";
-    huAnimName1 = set + "_hu1";
-    flipAnimName = set + "_fanmian";
-    cookingAnimName2 = set + "_cooking2";
-    doneAnimName = set + "_done";
-    huAnimName2 = set + "_hu2";
-    BeginMaking();
-    skewerState = ShaoKaoMakeState::Cooking_1;
-    StartWorkingSound();
-    kit::PlayPose(Look(), cookingAnimName1, {.loop = true, .speed = speedScale});
-}
-
-engine::Routine MakeShaoKaoItem::Making() {
-    if (!KindOf(kind)) {
-        engine::log::Error("未知烧烤类型：{}", kind);
-        co_return;
-    }
-    StartCooking1();
-    SetShown(smokeStart, true);
-    co_await engine::Wait(0.2);
-    SetShown(smokeMake, true);
-    co_await engine::Wait(cookTime * 0.5);
-    SetShown(smokeStart, false);
-    OnWaitFlip();
-}
-
-engine::Routine MakeShaoKaoItem::MakingInstant() {
-    if (!KindOf(kind)) {
-        engine::log::Error("未知烧烤类型：{}", kind);
-        co_return;
-    }
-    StartCooking1();
-    ShowInstantEffect();
-    SetShown(smokeMake, true);
-    OnWaitFlip();
-}
-
-void MakeShaoKaoItem::RingFor(float seconds) {
-    if (!daoJiShi) return;
-    daoJiShi->ResetDaoJiShi(seconds, seconds, [self = engine::Ref<MakeShaoKaoItem>(this)] {
-        if (self) self->OnKaoHu();
-    });
-}
-
-void MakeShaoKaoItem::OnWaitFlip() {
-    skewerState = ShaoKaoMakeState::Wait_Flip;
-    RingFor(kBurnSeconds);
-    if (auto* game = GameLogic::current()) game->StationHook("OnShaoKaoWaitFlip", *this);
-}
-
-void MakeShaoKaoItem::OnTap() {
-    // A tap while the skewer turns over is ignored, so one flip grills one second side.
-    if (skewerState == ShaoKaoMakeState::Wait_Flip && !isFlipping)
-        StartRoutine(DoFlip());
-    else if (skewerState == ShaoKaoMakeState::Done)
-        Cooker::OnTap();
-}
-
-engine::Routine MakeShaoKaoItem::DoFlip() {
-    isFlipping = true;
-    if (daoJiShi) daoJiShi->Stop();
-    kit::PlayPose(Look(), flipAnimName);
-    co_await engine::Wait(0.4);
-    isFlipping = false;
-
-    skewerState = ShaoKaoMakeState::Cooking_2;
-    kit::PlayPose(Look(), cookingAnimName2, {.loop = true, .speed = speedScale});
-    if (GameLogic::Is(&GameLogic::isInstantMake))
-        ShowInstantEffect();
-    else
-        co_await engine::Wait(cookTime * 0.5);
-    OnMakeDone();
-}
-
-void MakeShaoKaoItem::OnMakeDone() {
-    skewerState = ShaoKaoMakeState::Done;
-    kit::PlayPose(Look(), doneAnimName, {.loop = true});
-    kit::PlayOnce(recipe.sounds.done);
-    if (auto look = Look()) {
+void MakeShaoKaoItem::OnStep(int step) {
+    // The puff shows while the skewer goes on; a reset takes it too.
+    SetShown(smokeStart, step == kPuff);
+    if (step != DoneStep()) return;
+    if (auto look = plan_.looks[size_t(std::clamp(kind, 1, 5) - 1)]) {
         if (auto* thump = look->Get<kit::JiQiScaleAnim>()) thump->Play(1);
     }
     if (!curDoneItem && doneShaoKao) {
@@ -187,13 +128,12 @@ void MakeShaoKaoItem::OnMakeDone() {
         curDoneItem->object().SetActive(false);
     }
     if (GameLogic::Is(&GameLogic::isAutoSend)) StartRoutine(AutoSendProcess());
-    MakeDone();  // the ring, the smokes and the level's hook
 }
 
 engine::Routine MakeShaoKaoItem::AutoSendProcess() {
     co_await engine::Wait(0.2);
     while (GameLogic::Is(&GameLogic::isAutoSend)) {
-        if (GameLogic::Is(&GameLogic::isRushTimeStarted) && skewerState == ShaoKaoMakeState::Done) OnTap();
+        if (GameLogic::Is(&GameLogic::isRushTimeStarted) && curState == kit::CommonMakeState::Done) OnTap();
         co_await engine::Wait(0.5);
     }
 }
@@ -211,42 +151,9 @@ void MakeShaoKaoItem::OnTapDone() {
     RestoreMake();
 }
 
-void MakeShaoKaoItem::OnKaoHu() {
-    preKaoHuStep = skewerState;
-    kit::PlayPose(Look(), skewerState == ShaoKaoMakeState::Wait_Flip ? huAnimName1 : huAnimName2);
-    // The sizzling stops with the burn, so a revive starts the one loop again.
-    StopWorkingSound();
-    SetShown(smokeMake, false);
-    Cooker::OnKaoHu();
-    skewerState = ShaoKaoMakeState::Hu;
-}
-
-void MakeShaoKaoItem::OnRevived() {
-    skewerState = preKaoHuStep;
-    preKaoHuStep = ShaoKaoMakeState::Reset;
-    if (skewerState == ShaoKaoMakeState::Wait_Flip) {
-        // Back to waiting for the flip: the kit's done state becomes cooking again.
-        curState = kit::CommonMakeState::Making;
-        SetShown(smokeDone, false);
-        SetShown(smokeMake, true);
-        kit::PlayPose(Look(), cookingAnimName1, {.loop = true, .reset = true});
-        StopWorkingSound();
-        StartWorkingSound();
-    } else {
-        kit::PlayPose(Look(), doneAnimName, {.loop = true, .reset = true});
-    }
-}
-
 void MakeShaoKaoItem::RestoreMake() {
-    Cooker::RestoreMake();
-    skewerState = ShaoKaoMakeState::Reset;
-    preKaoHuStep = ShaoKaoMakeState::Reset;
-    isFlipping = false;
-    SetShown(smokeStart, false);  // a reset during the first side takes its puff too
-    for (auto* look : {&douJinAnim, &yuMiAnim, &laJiaoAnim, &jiRouAnim, &xiaAnim}) {
-        kit::ResetPose(*look);
-        SetShown(*look, false);
-    }
+    StepCooker::RestoreMake();
+    SetShown(smokeStart, false);
     if (curDoneItem) curDoneItem->object().SetActive(false);
 }
 

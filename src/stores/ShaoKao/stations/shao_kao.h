@@ -12,6 +12,7 @@
 #include "gameplay/kit/priced_need.h"
 #include "gameplay/kit/src_base.h"
 #include "gameplay/kit/station.h"
+#include "gameplay/kit/step_cooker.h"
 
 #include "actions/node.h"
 
@@ -40,11 +41,13 @@ private:
 
 NAMED_ENUM(ShaoKaoMakeState, int, Reset = 0, Cooking_1 = 1, Wait_Flip = 2, Cooking_2 = 3, Done = 4, Hu = 5)
 
-// One place on the grill. The skewer is posed by its kind's look, in the set
-// of the kind's grade: "lv<g>_cooking1", "_fanmian", "_cooking2", "_done",
-// and "_hu1" or "_hu2" for a skewer burnt before or after its flip.
-class MakeShaoKaoItem : public kit::Cooker {
-    COMPONENT(MakeShaoKaoItem, kit::Cooker)
+// One place on the grill, a cooker in steps: the skewer goes on with a puff,
+// grills its first side, waits for a tap that flips it, turns over and grills
+// the other side. It is posed by its kind's look in the set of the kind's
+// grade: "lv<g>_cooking1", "_fanmian", "_cooking2", "_done", and "_hu1" or
+// "_hu2" for a skewer burnt before or after its flip.
+class MakeShaoKaoItem : public kit::StepCooker {
+    COMPONENT(MakeShaoKaoItem, kit::StepCooker)
 
 public:
     engine::Ref<engine::Object> smokeStart;
@@ -52,33 +55,21 @@ public:
     std::shared_ptr<const engine::Template> doneShaoKao;
     FIELDS(smokeStart, douJinAnim, yuMiAnim, laJiaoAnim, jiRouAnim, xiaAnim, doneShaoKao)
 
-    ShaoKaoMakeState skewerState = ShaoKaoMakeState::Reset;
-    ShaoKaoMakeState preKaoHuStep = ShaoKaoMakeState::Reset;  // the wait it burnt in
-    bool isFlipping = false;
-    float speedScale = 1;
-    std::string cookingAnimName1, huAnimName1, flipAnimName, cookingAnimName2, doneAnimName, huAnimName2;
     engine::Ref<DoneShaoKao> curDoneItem;  // kept hidden on the grill and reused
 
-    kit::Recipe Describe() const override;
+    // The skewer's state; it stays waiting for its flip while it turns over.
+    ShaoKaoMakeState State() const;
+    bool IsFlipping() const { return CurrentStep() == kFlip; }
     void RestoreMake() override;
-    void OnTap() override;
 
 protected:
-    void OnStart() override;
-    engine::Routine Making() override;
-    engine::Routine MakingInstant() override;
-    void OnKaoHu() override;
-    void OnRevived() override;
+    kit::StepPlan Plan() const override;
+    void OnStep(int step) override;
     void OnTapDone() override;
 
 private:
-    engine::Ref<engine::Object> Look() const;
-    void StartCooking1();
-    void OnWaitFlip();
-    engine::Routine DoFlip();
-    void OnMakeDone();
+    static constexpr int kPuff = 0, kFirstSide = 1, kWaitFlip = 2, kFlip = 3, kSecondSide = 4;
     engine::Routine AutoSendProcess();
-    void RingFor(float seconds);
 };
 
 // The kind of a skewer as its picture shows it, on the grill's finished

@@ -97,13 +97,12 @@ private:
             case Phase::Burnt:
                 if (auto move = Burnt(grill)) return move;
                 for (auto* place : places)
-                    if (place->skewerState == ShaoKaoMakeState::Wait_Flip && !place->isFlipping)
+                    if (place->State() == ShaoKaoMakeState::Wait_Flip && !place->IsFlipping())
                         return tap(place);
                 return std::nullopt;
             case Phase::Serve:
                 for (auto* place : places)
-                    if (place->skewerState == ShaoKaoMakeState::Done &&
-                        (asked[place->kind] > 0 || rackRoom > 0))
+                    if (place->State() == ShaoKaoMakeState::Done && (asked[place->kind] > 0 || rackRoom > 0))
                         return tap(place);
                 for (auto* skewer : Active<shaokao::DoneShaoKao>(panel))
                     if (skewer->isInContainer && skewer->CanTap() && asked[skewer->GetConfig().shaoKao] > 0)
@@ -112,7 +111,7 @@ private:
             case Phase::Clear: {
                 // A full rack makes room for a done skewer someone wants, from the kinds nobody wants.
                 bool stuck = std::any_of(places.begin(), places.end(), [&](auto* place) {
-                    return place->skewerState == ShaoKaoMakeState::Done && rackRoom == 0;
+                    return place->State() == ShaoKaoMakeState::Done && rackRoom == 0;
                 });
                 if (!stuck || !Binnable()) return std::nullopt;
                 for (auto* skewer : Active<shaokao::DoneShaoKao>(panel))
@@ -128,8 +127,7 @@ private:
                 std::map<int, int> lacking = asked;
                 int onGrill = 0;
                 for (auto* place : places)
-                    if (place->skewerState != ShaoKaoMakeState::Reset &&
-                        place->skewerState != ShaoKaoMakeState::Hu) {
+                    if (place->State() != ShaoKaoMakeState::Reset && place->State() != ShaoKaoMakeState::Hu) {
                         --lacking[place->kind];
                         ++onGrill;
                     }
