@@ -37,7 +37,7 @@ TEST_F(ShaoKaoDishes, TheGrillOpensTwoPlacesAGradeAndTheRackThreeToFive) {
         grades = {{756, grade}};
         Open(785);
         EXPECT_EQ(Grill().Cookers().size(), size_t(2 * grade));
-        EXPECT_EQ(Rack().PlaceCount(), size_t(2 + grade));
+        EXPECT_EQ(Rack().OpenSlots(), size_t(2 + grade));
         int locks = 0;
         for (auto& lock : Grill().slotLocks) locks += lock->activeSelf();
         EXPECT_EQ(locks, 6 - 2 * grade);

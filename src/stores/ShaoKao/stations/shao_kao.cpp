@@ -8,10 +8,6 @@
 #include "gameplay/kit/poses.h"
 #include "gameplay/running/game_logic.h"
 
-#include "actions/composite_actions.h"
-#include "actions/instant_actions.h"
-#include "actions/motion_actions.h"
-
 #include "engine/scene/log.h"
 #include "engine/scene/shown.h"
 #include "engine/scene/world.h"
@@ -198,66 +194,26 @@ void DoneShaoKao::Reset() {
 
 // ---- The rack ----
 
-size_t ContainerDoneShaoKao::PlaceCount() const {
-    return std::min(doneShaoKaoRoots.size(), size_t(kRackCount.Now()));
-}
-
 size_t ContainerDoneShaoKao::Count() const {
     size_t count = 0;
-    for (size_t i = 0; i < PlaceCount(); ++i) count += !doneShaoKaoRoots[i]->children().empty();
+    for (size_t i = 0; i < OpenSlots(); ++i)
+        for (auto& child : slots[i]->children()) count += !child->destroying();
     return count;
 }
 
 void ContainerDoneShaoKao::OnStart() {
-    doneShaoKaoRoots.resize(PlaceCount());
-    for (size_t i = 0; i < doneShaoKaoRoots.size(); ++i)
-        actionNodes.push_back(std::make_unique<actions::CCNode>());
+    // The grill's item counts its places, so the rack drops the ones its grade keeps closed.
+    slots.resize(std::min(slots.size(), size_t(kRackCount.Now())));
+    Shelf::OnStart();
     engine::Ref<ContainerDoneShaoKao> self(this);
     AddHandler(GameEvent::Check_Done_ShaoKao_Pos,
-               [self](const gamecore::EventPayload&) { return self && self->Count() < self->PlaceCount(); });
+               [self](const gamecore::EventPayload&) { return self && self->HasRoom(); });
     AddHandler(GameEvent::Add_One_Done_ShaoKao, [self](const gamecore::EventPayload& payload) {
         auto* skewer = std::any_cast<engine::Object*>(&payload);
-        if (self && skewer && *skewer) self->Add(**skewer);
+        auto* done = skewer && *skewer ? (*skewer)->Get<DoneShaoKao>() : nullptr;
+        if (self && done) self->Take(*done);
         return false;
     });
-    AddHandler(GameEvent::NPC_All_Food_Received, [self](const gamecore::EventPayload&) {
-        if (!self) return false;
-        for (auto& place : self->doneShaoKaoRoots)
-            for (auto& child : place->children()) self->world().Destroy(*child);
-        return false;
-    });
-}
-
-void ContainerDoneShaoKao::Add(engine::Object& skewer) {
-    auto* done = skewer.Get<DoneShaoKao>();
-    if (done) {
-        done->SetCanTap(false);
-        done->StopNormalAddAnim();
-    }
-    for (size_t i = 0; i < doneShaoKaoRoots.size(); ++i) {
-        engine::Object& place = *doneShaoKaoRoots[i];
-        if (!place.children().empty()) continue;
-        skewer.SetParent(&place, true);
-        glm::vec3 from = skewer.transform().localPosition();
-        actions::CCNode& node = *actionNodes[i];
-        node.CombineGameObject(&skewer);
-        engine::Ref<engine::Object> moved(&skewer);
-        node.RunAction(actions::CCSequence::Create(
-            std::make_shared<actions::CCMoveTo>(glm::length(glm::vec2(from)) / 2000, actions::CCPoint(0, 0)),
-            std::make_shared<actions::CCCallFunc>([moved] {
-                if (!moved) return;
-                moved->transform().SetLocalPosition({0, 0, 0});
-                moved->transform().SetLocalRotation(glm::quat(1, 0, 0, 0));
-                if (auto* food = moved->Get<DoneShaoKao>()) food->SetCanTap(true);
-                if (auto* squash = moved->Get<kit::FoodAddAnim>()) squash->Play();
-            })));
-        return;
-    }
-}
-
-void ContainerDoneShaoKao::OnDestroy() {
-    GameEventBehaviour::OnDestroy();
-    for (auto& node : actionNodes) node->StopAllActions();
 }
 
 // ---- The ordered skewer ----

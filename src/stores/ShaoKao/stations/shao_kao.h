@@ -10,6 +10,7 @@
 #include "gameplay/kit/done_base.h"
 #include "gameplay/kit/options_need.h"
 #include "gameplay/kit/priced_need.h"
+#include "gameplay/kit/shelf.h"
 #include "gameplay/kit/src_base.h"
 #include "gameplay/kit/station.h"
 #include "gameplay/kit/step_cooker.h"
@@ -107,26 +108,16 @@ private:
 };
 
 // The rack of finished skewers that no customer wanted yet; the grill's
-// grade opens its places.
-class ContainerDoneShaoKao : public gamecore::GameEventBehaviour {
-    COMPONENT(ContainerDoneShaoKao, gamecore::GameEventBehaviour)
+// grade opens three, four or five of its places.
+class ContainerDoneShaoKao : public kit::Shelf {
+    COMPONENT(ContainerDoneShaoKao, kit::Shelf)
 
 public:
-    std::vector<engine::Ref<engine::Object>> doneShaoKaoRoots;
-    FIELDS(doneShaoKaoRoots)
-
-    std::vector<std::unique_ptr<actions::CCNode>> actionNodes;
-
-    // The places the grade opens.
-    size_t PlaceCount() const;
+    // How many skewers stand on the rack, or slide there.
     size_t Count() const;
 
 protected:
     void OnStart() override;
-    void OnDestroy() override;
-
-private:
-    void Add(engine::Object& skewer);
 };
 
 class NeedShaoKao : public kit::PricedOptionsNeed<DoneShaoKao> {

@@ -88,7 +88,7 @@ private:
     static std::optional<Move> Grill(engine::Object& panel, shaokao::MakeShaoKao& grill, Phase phase) {
         std::map<int, int> asked = Asked<shaokao::NeedShaoKao>(panel, SkewerKind);
         auto racks = Active<shaokao::ContainerDoneShaoKao>(panel);
-        size_t rackRoom = racks.empty() ? 0 : racks[0]->PlaceCount() - racks[0]->Count();
+        size_t rackRoom = racks.empty() ? 0 : racks[0]->OpenSlots() - racks[0]->Count();
         std::vector<shaokao::MakeShaoKaoItem*> places;
         for (kit::Cooker* cooker : grill.Cookers())
             if (auto* place = dynamic_cast<shaokao::MakeShaoKaoItem*>(cooker)) places.push_back(place);
