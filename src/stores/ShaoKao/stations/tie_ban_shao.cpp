@@ -7,7 +7,6 @@
 #include "gameplay/kit/cook_sounds.h"
 #include "gameplay/kit/effects.h"
 #include "gameplay/kit/plate_routes.h"
-#include "gameplay/kit/poses.h"
 #include "gameplay/running/game_logic.h"
 
 #include "engine/scene/log.h"
@@ -87,9 +86,10 @@ void MakeTieBanShao::OnStart() {
             if (cooker->TryStart()) break;
         return true;
     });
+    // A done cooker offers its food with itself, and so its meat.
     AddHandler(GameEvent::Request_Out_Tie_Ban_Shao, [self](const gamecore::EventPayload& payload) {
-        const int* meat = std::any_cast<int>(&payload);
-        return self && meat && self->PlaceMeat(*meat);
+        auto* const* cooker = std::any_cast<kit::Cooker*>(&payload);
+        return self && cooker && *cooker && self->PlaceMeat((*cooker)->kind);
     });
     AddHandler(GameEvent::Request_Out_Tie_Ban_Dan,
                [self](const gamecore::EventPayload&) { return self && self->PlaceEgg(); });
@@ -131,93 +131,54 @@ void MakeTieBanShao::OnGameEnd() {
 
 // ---- A cooker on the iron ----
 
-kit::Recipe TieBanCooker::Describe() const {
-    return {.cookSeconds = kTieBanSeconds,
-            .burnSeconds = kBurnSeconds,
-            .sounds = kit::kFrySounds,
-            .doneHook = DoneHook()};
+kit::StepPlan TieBanCooker::Plan() const {
+    std::string set = PoseSet();
+    auto pose = [&](std::string_view name) {
+        return kit::LookPlay{
+            .look = LookNow(), .act = kit::LookAct::Pose, .name = set + std::string(name), .loop = true};
+    };
+    return {.recipe = {.cookSeconds = kTieBanSeconds,
+                       .burnSeconds = kBurnSeconds,
+                       .sounds = kit::kFrySounds,
+                       .doneHook = DoneHook()},
+            .looks = Looks(),
+            .steps = {{.name = "puff",
+                       .seconds = 0.2f,
+                       .instantSeconds = 0,
+                       .looks = {pose("cooking")},
+                       .startsWorking = true},
+                      {.name = "fry", .cookShare = 1, .instantSeconds = 0, .smoke = true}},
+            .done = {pose("done")},
+            .burnt = {pose("hu")},
+            .outEvent = std::string(OutEvent())};
 }
 
-engine::Routine TieBanCooker::Making() {
-    BeginMaking();
-    StartWorkingSound();
-    kit::PlayPose(Look(), jianAnimName, {.loop = true});
-    SetShown(smokeStart, true);
-    co_await engine::Wait(0.2);
-    SetShown(smokeMake, true);
-    co_await engine::Wait(cookTime);
-    SetShown(smokeStart, false);
-    kit::PlayOnce(recipe.sounds.done);
-    kit::PlayPose(Look(), shuAnimName, {.loop = true});
-    MakeDone();
-}
-
-engine::Routine TieBanCooker::MakingInstant() {
-    BeginMaking();
-    ShowInstantEffect();
-    kit::PlayOnce(recipe.sounds.done);
-    kit::PlayPose(Look(), shuAnimName, {.loop = true});
-    MakeDone();
-    co_return;
-}
-
-void TieBanCooker::OnKaoHu() {
-    Cooker::OnKaoHu();
-    kit::PlayPose(Look(), huAnimName, {.loop = true});
-}
-
-void TieBanCooker::OnRevived() { kit::PlayPose(Look(), shuAnimName, {.loop = true}); }
-
-void TieBanCooker::OnTapDone() {
-    if (OfferToPlates()) RestoreMake();
-}
+// The puff shows while the food goes on; a reset takes it too.
+void TieBanCooker::OnStep(int step) { SetShown(smokeStart, step == 0); }
 
 void TieBanCooker::RestoreMake() {
-    Cooker::RestoreMake();
-    SetShown(smokeStart, false);  // a reset while the food goes on takes its puff too
-    kit::ResetPose(Look());
-    SetShown(Look(), false);
+    StepCooker::RestoreMake();
+    SetShown(smokeStart, false);
 }
 
 bool MakeTieBanShaoItem::StartMake(int meat) {
     if (!isCanFill) return false;
     const Meat* known = MeatOf(meat);
-    engine::Ref<engine::Object> look = meat == 1 ? youYuAnim : meat == 2 ? niuPaiAnim : shengHaoAnim;
-    if (!known || !look) {
+    if (!known || !Looks()[size_t(std::clamp(meat, 1, 3) - 1)]) {
         engine::log::Error("未知铁板烧类型：{}", meat);
         return false;
     }
     kind = meat;
-    std::string set = "lv" + std::to_string(kit::Grade(known->item));
-    jianAnimName = set + "_cooking";
-    shuAnimName = set + "_done";
-    huAnimName = set + "_hu";
     return TryStart();
 }
 
-engine::Ref<engine::Object> MakeTieBanShaoItem::Look() const {
-    switch (TieBanShaoType(kind)) {
-        case TieBanShaoType::You_Yu: return youYuAnim;
-        case TieBanShaoType::Niu_Pai: return niuPaiAnim;
-        case TieBanShaoType::Sheng_Hao: return shengHaoAnim;
-        default: return {};
-    }
+std::string MakeTieBanShaoItem::PoseSet() const {
+    const Meat* meat = MeatOf(kind);
+    return "lv" + std::to_string(kit::Grade(meat ? meat->item : kTieBanYouYu)) + "_";
 }
 
-void MakeTieBanShaoItem::RestoreMake() {
-    TieBanCooker::RestoreMake();
-    for (auto* look : {&youYuAnim, &niuPaiAnim, &shengHaoAnim}) SetShown(*look, false);
-}
-
-bool MakeTieBanShaoItem::OfferToPlates() { return ExecHandlers(GameEvent::Request_Out_Tie_Ban_Shao, kind); }
-
-void MakeTieBanDanItem::OnCreate() {
-    jianAnimName = "cooking";
-    shuAnimName = "done";
-    huAnimName = "hu";
-}
-
-bool MakeTieBanDanItem::OfferToPlates() { return ExecHandlers(GameEvent::Request_Out_Tie_Ban_Dan); }
+std::string_view MakeTieBanShaoItem::OutEvent() const { return GameEvent::Request_Out_Tie_Ban_Shao; }
+std::string_view MakeTieBanDanItem::OutEvent() const { return GameEvent::Request_Out_Tie_Ban_Dan; }
 
 // ---- The meat's picture ----
 

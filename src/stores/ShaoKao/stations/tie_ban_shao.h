@@ -11,6 +11,9 @@
 #include "gameplay/kit/plated_station.h"
 #include "gameplay/kit/priced_need.h"
 #include "gameplay/kit/src_base.h"
+#include "gameplay/kit/step_cooker.h"
+
+#include <algorithm>
 
 namespace shaokao {
 
@@ -41,32 +44,27 @@ private:
     bool PlaceEgg();
 };
 
-// A cooker of the iron plate: a puff as the food goes on, then it fries for
-// the cooker's time and waits, done, until a plate takes it.
-class TieBanCooker : public kit::Cooker {
-    COMPONENT(TieBanCooker, kit::Cooker)
+// A cooker of the iron plate, in two steps: a puff as the food goes on, then
+// it fries for the cooker's time, and waits, done, until a plate takes it.
+class TieBanCooker : public kit::StepCooker {
+    COMPONENT(TieBanCooker, kit::StepCooker)
 
 public:
     engine::Ref<engine::Object> smokeStart;
     FIELDS(smokeStart)
 
-    std::string jianAnimName, shuAnimName, huAnimName;
-
-    kit::Recipe Describe() const override;
     void RestoreMake() override;
 
 protected:
-    // The food's look, posed by the names above.
-    virtual engine::Ref<engine::Object> Look() const = 0;
-    // Offers the done food to the plates; true when one took it.
-    virtual bool OfferToPlates() = 0;
+    // The food's looks, the one that fries now, and the set its poses are named in.
+    virtual std::vector<engine::Ref<engine::Object>> Looks() const = 0;
+    virtual size_t LookNow() const { return 0; }
+    virtual std::string PoseSet() const = 0;
+    virtual std::string_view OutEvent() const = 0;
     virtual std::string DoneHook() const = 0;
 
-    engine::Routine Making() override;
-    engine::Routine MakingInstant() override;
-    void OnKaoHu() override;
-    void OnRevived() override;
-    void OnTapDone() override;
+    kit::StepPlan Plan() const override;
+    void OnStep(int step) override;
 };
 
 class MakeTieBanShaoItem : public TieBanCooker {
@@ -78,11 +76,14 @@ public:
 
     // Starts frying `meat` (a TieBanShaoType) when idle; false when busy or unknown.
     bool StartMake(int meat);
-    void RestoreMake() override;
 
 protected:
-    engine::Ref<engine::Object> Look() const override;
-    bool OfferToPlates() override;
+    std::vector<engine::Ref<engine::Object>> Looks() const override {
+        return {youYuAnim, niuPaiAnim, shengHaoAnim};
+    }
+    size_t LookNow() const override { return size_t(std::clamp(kind, 1, 3) - 1); }
+    std::string PoseSet() const override;
+    std::string_view OutEvent() const override;
     std::string DoneHook() const override { return "OnTieBanShaoKaoDone"; }
 };
 
@@ -94,9 +95,9 @@ public:
     FIELDS(skeletonAnim)
 
 protected:
-    void OnCreate() override;
-    engine::Ref<engine::Object> Look() const override { return skeletonAnim; }
-    bool OfferToPlates() override;
+    std::vector<engine::Ref<engine::Object>> Looks() const override { return {skeletonAnim}; }
+    std::string PoseSet() const override { return ""; }
+    std::string_view OutEvent() const override;
     std::string DoneHook() const override { return "OnTieBanDanKaoDone"; }
 };
 
