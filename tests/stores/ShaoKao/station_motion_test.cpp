@@ -14,9 +14,9 @@ namespace {
 
 constexpr int kStallWithEveryStation = 785;
 
-using StallMotion = test::StationMotion<test::ShaoKaoKitchen>;
+using BarbecueMotion = test::StationMotion<test::ShaoKaoKitchen>;
 
-TEST_F(StallMotion, EveryStationMovesInEachOfItsStates) {
+TEST_F(BarbecueMotion, EveryStationMovesInEachOfItsStates) {
     ExpectEveryStationMoves(
         kStallWithEveryStation,
         {{"skewer",
@@ -34,7 +34,7 @@ TEST_F(StallMotion, EveryStationMovesInEachOfItsStates) {
          {"edamame", "maodou/machine", {{"the edamame boiling", 2, "maodou/machine/body"}}}});
 }
 
-TEST_F(StallMotion, AFlippedSkewerSizzlesAndSitsGlossyWhenDone) {
+TEST_F(BarbecueMotion, AFlippedSkewerSizzlesAndSitsGlossyWhenDone) {
     Open(kStallWithEveryStation);
     Tap(Find("sources/ji_rou"));
     Wait(3.3);
@@ -45,7 +45,7 @@ TEST_F(StallMotion, AFlippedSkewerSizzlesAndSitsGlossyWhenDone) {
     ExpectMoving(Find("grill/place_0/cooker/ji_rou"), "the done skewer", 0.3, true);
 }
 
-TEST_F(StallMotion, AnEmptiedGrillPlaceShowsItsSetUpPose) {
+TEST_F(BarbecueMotion, AnEmptiedGrillPlaceShowsItsSetUpPose) {
     Open(kStallWithEveryStation);
     engine::Object& place = Grill().Cookers().at(0)->object();
     EXPECT_LT(ChangeAfterTheMeal(place, "sources/dou_jin"), kLeastMotion);
