@@ -25,7 +25,9 @@ using gamecore::LevelConditionType;
 using meta::upgrades::UpgradeTable;
 
 // What a store's dish is priced by: the dish's item (or, for a dish whose
-// price grows with no item, that price), then one item per option digit.
+// price grows with no item, that price), then one item per option digit; or,
+// for a dish that comes in kinds, no item of its own and one item per kind,
+// chosen by its digit.
 using PricedBy = std::map<int, std::vector<std::string>>;
 const PricedBy kPancakeStall = {
     {11, {"Jian_Bing_Dan", "You_Tiao", "Sheng_Cai", "Xiao_Cong"}},
@@ -64,6 +66,13 @@ const PricedBy kSugarArtStall = {
     {47, {"Mian_Hua_Tang_Tang", "Mian_Hua_Tang_Pei_Liao", "Mian_Hua_Tang_Bao_Zhuang"}},
 };
 
+const PricedBy kBarbecueStall = {
+    {75, {"", "Kao_Dou_Jin", "Kao_Yu_Mi", "Kao_La_Jiao", "Kao_Ji_Rou", "Kao_Xia"}},
+    {76, {"Pi_Jiu"}},
+    {77, {"", "Tie_Ban_You_Yu", "Tie_Ban_Niu_Pai", "Tie_Ban_Sheng_Hao"}},
+    {78, {"Mao_Dou"}},
+};
+
 struct Kitchen {
     PricedBy pricedBy;
     std::map<std::string, int> grades;
@@ -94,17 +103,21 @@ std::vector<std::string> PricedItems(const PricedBy& pricedBy, const std::string
         size_t star = dish.find('*');
         const auto& by = pricedBy.at(std::stoi(dish.substr(0, star)));
         // A dish named by a word after the '*' ("45*U") is priced by the item
-        // listed under that word ("U=Tang_Hua_2").
+        // listed under that word ("U=Tang_Hua_2"); a dish whose first item is
+        // empty is priced by the kind its digit names.
         std::string word = star == std::string::npos ? std::string() : dish.substr(star + 1) + "=";
         auto named = std::find_if(by.begin(), by.end(), [&](const std::string& item) {
             return !word.empty() && item.starts_with(word);
         });
+        bool byKind = named == by.end() && by[0].empty();
         if (named != by.end()) {
             items.push_back(named->substr(word.size()));
+        } else if (byKind) {
+            items.push_back(by.at(size_t(dish.at(star + 1) - '0')));
         } else {
             items.push_back(by[0]);
         }
-        if (star != std::string::npos && named == by.end())
+        if (star != std::string::npos && named == by.end() && !byKind)
             for (size_t i = star + 1; i < dish.size() && i - star < by.size(); ++i)
                 if (dish[i] == '1') items.push_back(by[i - star]);
         if (end == std::string::npos) break;
@@ -290,6 +303,15 @@ TEST_F(UpgradePrices, TheSugarArtStallIsAffordableFromWhatTheCakeShopLeaves) {
     EXPECT_EQ(table->StepPrice(1), Recommended(451));
     coins = 1000;
     std::cout << Walk(451, 490, {});
+}
+
+// The barbecue stall too; a player holding the coins its first level asks
+// for before it recommends the grill can buy that step.
+TEST_F(UpgradePrices, TheBarbecueStallIsAffordableFromNothing) {
+    Use("ShaoKao", kBarbecueStall);
+    EXPECT_LE(table->StepPrice(1), Recommended(751));
+    coins = 0;
+    std::cout << Walk(751, 795, {});
 }
 
 // These levels cannot reach one star in a kitchen never upgraded, even with every customer served.

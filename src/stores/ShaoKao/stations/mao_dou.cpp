@@ -1,0 +1,118 @@
+#include "stores/ShaoKao/stations/mao_dou.h"
+
+#include "stores/ShaoKao/stations/items.h"
+
+#include "gamecore/bus/game_event.h"
+#include "gamecore/level/level_table.h"
+#include "gameplay/kit/poses.h"
+#include "gameplay/kit/sound.h"
+#include "gameplay/running/game_logic.h"
+
+#include <algorithm>
+
+namespace shaokao {
+namespace GameEvent = gamecore::GameEvent;
+using gameplay::GameLogic;
+namespace {
+
+// The beans drop in for 0.83 s at the machine's first grade, quicker above.
+float PutSeconds() { return 0.83f / kMaoDouPutSpeed.Now(); }
+
+[[maybe_unused]] const bool registered = [] {
+    gamecore::RegisterStepCondition("isCanGuideMake", [](engine::Component* station, engine::Object*) {
+        auto* machine = dynamic_cast<MakeMaoDou*>(station);
+        return machine && machine->isCanGuideMake();
+    });
+    return true;
+}();
+
+}  // namespace
+
+// ---- The machine's look ----
+
+void MaoDouMachine::OnCreate() {
+    std::string set = "lv" + std::to_string(kit::Grade(kMaoDouJi));
+    standbyAnimName = set + "_standby";
+    makeAnimName = set + "_zhu";
+    doneAnimName = set + "_kong";
+    putAnimName = set + "_gai_" + std::to_string(kit::Grade(kMaoDou));
+}
+
+void MaoDouMachine::ShowLoading(float speed) { kit::PlayPose(skeletonAnim, putAnimName, {.speed = speed}); }
+void MaoDouMachine::ShowWorking() { kit::PlayPose(skeletonAnim, makeAnimName, {.loop = true}); }
+void MaoDouMachine::ShowStandby() { kit::PlayPose(skeletonAnim, standbyAnimName); }
+void MaoDouMachine::MakeDone() { kit::PlayPose(skeletonAnim, doneAnimName); }
+
+// ---- The station ----
+
+kit::BatchPlan MakeMaoDou::Describe() const {
+    return {.dish = gamecore::FoodType::MaoDou,
+            .places = kMaoDouCount,
+            .seconds = kMaoDouSeconds,
+            .begin = "audio|make_drink_begin",
+            .working = "audio|zheng_working",
+            .done = "audio|zheng_done",
+            .effectAt = {0, 50, 0},
+            .doneHook = "OnMaoDouDone",
+            .hookEachDish = true};
+}
+
+void MakeMaoDou::OnStart() {
+    MachineBatchStation::OnStart();
+    engine::Ref<MakeMaoDou> self(this);
+    AddHandler(GameEvent::Customer_Dian_Can, [self](const gamecore::EventPayload&) {
+        if (auto* game = GameLogic::current(); self && game) game->StationHook("OnCustomerDianCan", *self);
+        return false;
+    });
+}
+
+bool MakeMaoDou::isCanGuideMake() const {
+    auto* game = GameLogic::current();
+    bool empty = std::any_of(itemRoots.begin(), itemRoots.end(), [](auto& place) {
+        return place && place->activeSelf() && place->childCount() == 0;
+    });
+    return game && game->isCanCooking() && !isInMake && !isHaveMaked && empty;
+}
+
+// The whole batch lasts the machine's time: the beans drop in, then boil.
+engine::Routine MakeMaoDou::Making() {
+    isHaveMaked = true;
+    kit::PlayOnce(plan.begin);
+    if (machine) machine->ShowLoading(kMaoDouPutSpeed.Now());
+    co_await engine::Wait(PutSeconds());
+    StartWorkingSound();
+    if (machine) machine->ShowWorking();
+    co_await engine::Wait(makeTime - PutSeconds());
+    BatchOut(false);
+}
+
+// With the instant-cook prop the batch is out as the beans are in.
+engine::Routine MakeMaoDou::MakingInstant() {
+    isHaveMaked = true;
+    kit::PlayOnce(plan.begin);
+    if (machine) machine->ShowLoading(kMaoDouPutSpeed.Now());
+    co_await engine::Wait(PutSeconds());
+    BatchOut(true);
+}
+
+void MakeMaoDou::BatchOut(bool instant) {
+    if (auto* look = dynamic_cast<MaoDouMachine*>(machine.get())) look->MakeDone();
+    Fill(instant);
+    StopWorkingSound();
+    kit::PlayOnce(plan.done);
+}
+
+std::string DoneMaoDou::GetSendFoodNotifyID() const { return std::string(GameEvent::Request_Send_Mao_Dou); }
+
+kit::OrderPlan NeedMaoDou::Describe() const {
+    return {.sendEvent = std::string(GameEvent::Request_Send_Mao_Dou),
+            .price = kMaoDouPrice,
+            .counter = "Make_Many_MaoDou"};
+}
+
+DEFINE_COMPONENT(MaoDouMachine);
+DEFINE_COMPONENT(MakeMaoDou);
+DEFINE_COMPONENT(DoneMaoDou);
+DEFINE_COMPONENT(NeedMaoDou);
+
+}  // namespace shaokao

@@ -1,0 +1,64 @@
+#pragma once
+// Edamame: a tap on the machine drops a batch into its pot; when the batch
+// has boiled a bowl stands in every empty place. The machine's look follows
+// its grade, the lid it drops the beans with the edamame's. Edamame never
+// burns and cannot be thrown away.
+
+#include "gameplay/kit/machine_batch.h"
+#include "gameplay/kit/priced_need.h"
+
+namespace shaokao {
+
+// The machine's looks: "lv<g>_standby", "_gai_<h>" (loading), "_zhu"
+// (boiling) and "_kong" (a batch is out), g the machine's grade and h the
+// edamame's.
+class MaoDouMachine : public kit::MachineLook {
+    COMPONENT(MaoDouMachine, kit::MachineLook)
+
+public:
+    std::string standbyAnimName, putAnimName, makeAnimName, doneAnimName;
+
+    void ShowLoading(float speed) override;
+    void ShowWorking() override;
+    void ShowStandby() override;
+    void MakeDone();
+
+protected:
+    void OnCreate() override;
+};
+
+class MakeMaoDou : public kit::MachineBatchStation {
+    COMPONENT(MakeMaoDou, kit::MachineBatchStation)
+
+public:
+    bool isHaveMaked = false;  // a batch was started in this level
+
+    kit::BatchPlan Describe() const override;
+    // Whether a tutorial may ask for a batch now: the player may cook, no
+    // batch has been started yet and a place is empty.
+    bool isCanGuideMake() const;
+
+protected:
+    void OnStart() override;
+    engine::Routine Making() override;
+    engine::Routine MakingInstant() override;
+
+private:
+    void BatchOut(bool instant);
+};
+
+class DoneMaoDou : public kit::BatchFood {
+    COMPONENT(DoneMaoDou, kit::BatchFood)
+
+public:
+    std::string GetSendFoodNotifyID() const override;
+};
+
+class NeedMaoDou : public kit::PricedNeed {
+    COMPONENT(NeedMaoDou, kit::PricedNeed)
+
+public:
+    kit::OrderPlan Describe() const override;
+};
+
+}  // namespace shaokao
