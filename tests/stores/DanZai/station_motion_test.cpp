@@ -11,13 +11,13 @@
 
 namespace {
 
-constexpr int kStallWithEveryStation = 734;
+constexpr int kDessertLevelWithEveryStation = 734;
 
 using StallMotion = test::StationMotion<test::DanZaiKitchen>;
 
 TEST_F(StallMotion, EveryStationMovesInEachOfItsStates) {
     ExpectEveryStationMoves(
-        kStallWithEveryStation,
+        kDessertLevelWithEveryStation,
         {{"buns",
           "sources/cream_bun",
           {{"the bun steaming", 1, "buns"}, {"the bun done", 7, "buns/cooker_1/steamer/bun"}}},
@@ -28,12 +28,12 @@ TEST_F(StallMotion, EveryStationMovesInEachOfItsStates) {
 
 TEST_F(StallMotion, TheCleaverChopsFasterByTheBoardsGrade) {
     ExpectFasterByGrade(
-        kStallWithEveryStation,
+        kDessertLevelWithEveryStation,
         {"the cleaver", danzai::kCaiBan.value, "jelly/board", 1, {"jelly/cleaver"}, "lv", 7.0f / 3});
 }
 
 TEST_F(StallMotion, AnEmptiedIronShowsItsOpenLookAgain) {
-    Open(kStallWithEveryStation);
+    Open(kDessertLevelWithEveryStation);
     engine::Object& iron = Waffles().Cookers().at(0)->object();
     EXPECT_LT(ChangeAfterTheMeal(iron, "sources/batter"), kLeastMotion);
 }

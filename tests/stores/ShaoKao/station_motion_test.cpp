@@ -12,13 +12,13 @@
 
 namespace {
 
-constexpr int kStallWithEveryStation = 785;
+constexpr int kBarbecueLevelWithEveryStation = 785;
 
 using BarbecueMotion = test::StationMotion<test::ShaoKaoKitchen>;
 
 TEST_F(BarbecueMotion, EveryStationMovesInEachOfItsStates) {
     ExpectEveryStationMoves(
-        kStallWithEveryStation,
+        kBarbecueLevelWithEveryStation,
         {{"skewer",
           "sources/yu_mi",
           {{"the first side sizzling", 1, "grill/place_0/cooker/yu_mi"},
@@ -35,7 +35,7 @@ TEST_F(BarbecueMotion, EveryStationMovesInEachOfItsStates) {
 }
 
 TEST_F(BarbecueMotion, AFlippedSkewerSizzlesAndSitsGlossyWhenDone) {
-    Open(kStallWithEveryStation);
+    Open(kBarbecueLevelWithEveryStation);
     Tap(Find("sources/ji_rou"));
     Wait(3.3);
     Tap(Find("grill/place_0/cooker"));
@@ -46,7 +46,7 @@ TEST_F(BarbecueMotion, AFlippedSkewerSizzlesAndSitsGlossyWhenDone) {
 }
 
 TEST_F(BarbecueMotion, AnEmptiedGrillPlaceShowsItsSetUpPose) {
-    Open(kStallWithEveryStation);
+    Open(kBarbecueLevelWithEveryStation);
     engine::Object& place = Grill().Cookers().at(0)->object();
     EXPECT_LT(ChangeAfterTheMeal(place, "sources/dou_jin"), kLeastMotion);
     EXPECT_EQ(place.Find("dou_jin")->Get<engine::Skeleton>()->CurrentClip(), "");

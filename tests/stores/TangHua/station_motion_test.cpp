@@ -10,13 +10,13 @@
 
 namespace {
 
-constexpr int kStallWithEveryStation = 486;
+constexpr int kSugarArtLevelWithEveryStation = 486;
 
 using SugarArtMotion = test::StationMotion<test::TangHuaKitchen>;
 
 TEST_F(SugarArtMotion, EveryStationMovesInEachOfItsStates) {
     ExpectEveryStationMoves(
-        kStallWithEveryStation,
+        kSugarArtLevelWithEveryStation,
         {{"pot",
           "sources/sugar",
           {{"the syrup boiling", 2, "haws/pot_1/pot/body/syrup"},
@@ -25,14 +25,14 @@ TEST_F(SugarArtMotion, EveryStationMovesInEachOfItsStates) {
 }
 
 TEST_F(SugarArtMotion, TheWheelSpinsForAPaintingOnItsSide) {
-    Open(kStallWithEveryStation);
+    Open(kSugarArtLevelWithEveryStation);
     Find("wheel_right").Get<tanghua::TangHuaZhuanPan>()->OnRequestAnim(200);
     Wait(0.3);
     ExpectMoving(Find("wheel_right/look"), "the wheel");
 }
 
 TEST_F(SugarArtMotion, AnEmptiedPotShowsItsSetUpPose) {
-    Open(kStallWithEveryStation);
+    Open(kSugarArtLevelWithEveryStation);
     EXPECT_LT(ChangeAfterTheMeal(Find("haws/pot_1/pot/body"), "sources/sugar"), kLeastMotion);
 }
 
