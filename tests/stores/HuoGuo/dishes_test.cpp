@@ -99,11 +99,11 @@ TEST_F(HotpotDishes, RiceSlidesOntoThePlateWhereSoupAndEggGoOnlyOverRice) {
     Tap(Find("sources/meat"));  // the only pot has its meat: lost
     Tap(Find("sources/greens"));
     Wait(0.5 + 0.4 + 0.34 + 2.6 + 0.1);
-    ASSERT_EQ(Claypot().curStep, MakeBaoZaiFanStep::Done);
+    ASSERT_EQ(Claypot().curStep(), MakeBaoZaiFanStep::Done);
     EXPECT_TRUE(kit::Shown(Claypot().fanShu2) && kit::Shown(Claypot().rouShu) &&
                 kit::Shown(Claypot().caiShu));
     Tap(Claypot().tapArea->object());
-    EXPECT_EQ(Claypot().curStep, MakeBaoZaiFanStep::Wait_Mi);
+    EXPECT_EQ(Claypot().curStep(), MakeBaoZaiFanStep::Wait_Mi);
     ASSERT_TRUE(RicePlate().HasFood());
     EXPECT_FALSE(RicePlate().IsWhole()) << "still sliding over";
     Tap(Find("sources/egg"));
@@ -129,9 +129,9 @@ TEST_F(HotpotDishes, AFinishedClaypotWithNoFreePlateKeepsItsRiceAndBurns) {
         Wait(0.5 + 0.4 + 0.34 + 2.6 + 0.1);
         Tap(Claypot().tapArea->object());
     }
-    EXPECT_EQ(Claypot().curStep, MakeBaoZaiFanStep::Done) << "the one plate holds the first rice";
+    EXPECT_EQ(Claypot().curStep(), MakeBaoZaiFanStep::Done) << "the one plate holds the first rice";
     Wait(9.2);
-    EXPECT_EQ(Claypot().curStep, MakeBaoZaiFanStep::Hu);
+    EXPECT_EQ(Claypot().curStep(), MakeBaoZaiFanStep::Hu);
 }
 
 TEST_F(HotpotDishes, PricesFollowEachPartsGrade) {
@@ -205,7 +205,7 @@ TEST_F(HotpotDishes, WithTheInstantPropEveryStationIsQuick) {
     Stove();
     EXPECT_EQ(Pot().curStep, DoneHuoGuoStep::Done) << "the stove takes no time";
     CookRice(0.34);
-    EXPECT_EQ(Claypot().curStep, MakeBaoZaiFanStep::Wait_Pei_Liao);
+    EXPECT_EQ(Claypot().curStep(), MakeBaoZaiFanStep::Wait_Pei_Liao);
     Tap(Find("bowl_cakes/machine"));
     Wait(0.25);
     ASSERT_EQ(CakesStanding(), 1u) << "a batch takes its 0.2 second lead-in";

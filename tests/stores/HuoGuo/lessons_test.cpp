@@ -62,7 +62,7 @@ TEST_F(HotpotLessons, TheFinishedRiceOfTheFirstClaypotCannotBurnUnderItsStep) {
     auto& claypot = *dynamic_cast<huoguo::MakeBaoZaiFanItem*>(Claypots().Cookers().at(0));
     EXPECT_EQ(ShownTarget(), &claypot.tapArea->object());
     Wait(12);
-    EXPECT_EQ(claypot.curStep, huoguo::MakeBaoZaiFanStep::Done) << "its countdown was stopped";
+    EXPECT_EQ(claypot.curStep(), huoguo::MakeBaoZaiFanStep::Done) << "its countdown was stopped";
     Tap(claypot.tapArea->object());
     ASSERT_EQ(Shown(), 603005);
     EXPECT_EQ(ShownTarget(), &Claypots().Plates().at(0)->object());

@@ -74,11 +74,11 @@ TEST_F(HotpotStations, BurnBinReviveAndTheVisitorsMealOnEveryStation) {
         }
         bool hotpot = c.start == Start::Hotpot;
         auto isBurnt = [&] {
-            return hotpot ? Pot().curStep == DoneHuoGuoStep::Hu : Claypot().curStep == MakeBaoZaiFanStep::Hu;
+            return hotpot ? Pot().curStep == DoneHuoGuoStep::Hu : Claypot().curStep() == MakeBaoZaiFanStep::Hu;
         };
         auto ring = [&]() -> kit::DaoJiShi& { return hotpot ? *Pot().daoJiShi : *Claypot().daoJiShi; };
         engine::Object& area = hotpot ? Pot().guoTapItem->object() : Claypot().tapArea->object();
-        auto before = hotpot ? int(Pot().curStep) : int(Claypot().curStep);
+        auto before = hotpot ? int(Pot().curStep) : int(Claypot().curStep());
         ASSERT_TRUE(ring().IsCounting());
         Wait(c.burnSeconds + 0.2);
         ASSERT_TRUE(isBurnt()) << "burns after " << c.burnSeconds << " seconds";
@@ -87,7 +87,7 @@ TEST_F(HotpotStations, BurnBinReviveAndTheVisitorsMealOnEveryStation) {
         EXPECT_TRUE(isBurnt()) << "a single tap does nothing to burnt food";
 
         Send(gamecore::GameEvent::Revive_No_Kao_Hu);
-        EXPECT_EQ(hotpot ? int(Pot().curStep) : int(Claypot().curStep), before)
+        EXPECT_EQ(hotpot ? int(Pot().curStep) : int(Claypot().curStep()), before)
             << "back to the step it burnt in";
         EXPECT_TRUE(ring().IsCounting()) << "with a full countdown";
         Wait(c.burnSeconds + 0.2);
@@ -101,7 +101,7 @@ TEST_F(HotpotStations, BurnBinReviveAndTheVisitorsMealOnEveryStation) {
             ASSERT_EQ(Hotpots().Pots().size(), 1u) << "a fresh pot stands in its place";
             EXPECT_EQ(Pot().curStep, DoneHuoGuoStep::Wait_Guo_Di);
         } else {
-            EXPECT_EQ(Claypot().curStep, MakeBaoZaiFanStep::Wait_Mi);
+            EXPECT_EQ(Claypot().curStep(), MakeBaoZaiFanStep::Wait_Mi);
         }
 
         // Half made everywhere, then the visitor is served: every pot empty, no ring or smoke.
@@ -122,17 +122,17 @@ TEST_F(HotpotStations, ARevivedClaypotShowsTheToppingItHasAndTakesOnlyTheOther) 
     CookRice();
     Tap(Find("sources/meat"));
     Wait(9.2);
-    ASSERT_EQ(Claypot().curStep, MakeBaoZaiFanStep::Hu);
+    ASSERT_EQ(Claypot().curStep(), MakeBaoZaiFanStep::Hu);
     EXPECT_FALSE(kit::Shown(Claypot().rouSheng));
     Send(gamecore::GameEvent::Revive_No_Abandon);
-    EXPECT_EQ(Claypot().curStep, MakeBaoZaiFanStep::Wait_Pei_Liao);
+    EXPECT_EQ(Claypot().curStep(), MakeBaoZaiFanStep::Wait_Pei_Liao);
     EXPECT_TRUE(kit::Shown(Claypot().rouSheng)) << "the meat already in shows";
     EXPECT_TRUE(kit::Shown(Claypot().fanShu1));
     Tap(Find("sources/meat"));
     EXPECT_FALSE(kit::Shown(Claypot().caiSheng)) << "a second meat is refused";
     Tap(Find("sources/greens"));
     Wait(0.6);
-    EXPECT_EQ(Claypot().curStep, MakeBaoZaiFanStep::Zheng_Cai) << "the greens it lacked go in and it steams";
+    EXPECT_EQ(Claypot().curStep(), MakeBaoZaiFanStep::Zheng_Cai) << "the greens it lacked go in and it steams";
 }
 
 TEST_F(HotpotStations, RiceWithBothToppingsInNeverBurnsWhileItWaitsToSteam) {
@@ -144,9 +144,9 @@ TEST_F(HotpotStations, RiceWithBothToppingsInNeverBurnsWhileItWaitsToSteam) {
     EXPECT_FALSE(Claypot().daoJiShi->IsCounting()) << "the second topping stops the countdown";
     Wait(0.6);
     EXPECT_TRUE(burnt.empty());
-    EXPECT_EQ(Claypot().curStep, MakeBaoZaiFanStep::Zheng_Cai);
+    EXPECT_EQ(Claypot().curStep(), MakeBaoZaiFanStep::Zheng_Cai);
     Wait(0.4 + 0.34 + 2.6);
-    EXPECT_EQ(Claypot().curStep, MakeBaoZaiFanStep::Done);
+    EXPECT_EQ(Claypot().curStep(), MakeBaoZaiFanStep::Done);
     EXPECT_TRUE(Claypot().daoJiShi->IsCounting()) << "finished rice waits a fresh countdown";
 }
 

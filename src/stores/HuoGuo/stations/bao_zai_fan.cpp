@@ -4,7 +4,6 @@
 
 #include "gamecore/bus/game_event.h"
 #include "gamecore/level/store_level.h"
-#include "gameplay/kit/clips.h"
 #include "gameplay/kit/cook_sounds.h"
 #include "gameplay/kit/plate_routes.h"
 #include "gameplay/kit/sound.h"
@@ -27,6 +26,8 @@ kit::StationPlan MakeBaoZaiFan::Describe() const {
     return {.dish = gamecore::FoodType::BaoZaiFan,
             .slotsItem = kBaoZaiGuo,
             .sourceEvent = std::string(GameEvent::Tap_Src_Bao_Zai_Mi),
+            .ingredientSources = {{std::string(GameEvent::Tap_Src_Bao_Zai_Rou), "rou"},
+                                  {std::string(GameEvent::Tap_Src_Bao_Zai_Cai), "cai"}},
             .hideWhenClosed = true,
             .plates = &doneItemsRoot,
             .platesItem = kBaoZaiPan,
@@ -45,18 +46,10 @@ void MakeBaoZaiFan::OnCreate() {
 void MakeBaoZaiFan::OnStart() {
     Station::OnStart();
     engine::Ref<MakeBaoZaiFan> self(this);
-    // A topping no pot waits for is used up without effect.
-    auto topping = [this, self](std::string_view event, bool (MakeBaoZaiFanItem::*add)()) {
-        AddHandler(event, [self, add](const gamecore::EventPayload&) {
-            if (self) self->Offer(add);
-            return true;
-        });
-    };
-    topping(GameEvent::Tap_Src_Bao_Zai_Rou, &MakeBaoZaiFanItem::TryAddRou);
-    topping(GameEvent::Tap_Src_Bao_Zai_Cai, &MakeBaoZaiFanItem::TryAddCai);
     AddHandler(GameEvent::Request_Out_BaoZaiFan, [self](const gamecore::EventPayload& payload) {
-        auto* cooker = std::any_cast<MakeBaoZaiFanItem*>(&payload);
-        return self && cooker && *cooker && self->OnRequestOut(**cooker);
+        auto* cooker = std::any_cast<kit::Cooker*>(&payload);
+        auto* claypot = cooker ? dynamic_cast<MakeBaoZaiFanItem*>(*cooker) : nullptr;
+        return self && claypot && self->OnRequestOut(*claypot);
     });
     kit::RouteToPlates<DoneBaoZaiFan>(*this, doneItemsRoot, GameEvent::Tap_Src_Bao_Zai_Tang,
                                       &DoneBaoZaiFan::AddTang);
@@ -64,15 +57,12 @@ void MakeBaoZaiFan::OnStart() {
                                       &DoneBaoZaiFan::AddJianDan);
 }
 
-bool MakeBaoZaiFan::Offer(bool (MakeBaoZaiFanItem::*add)()) {
+void MakeBaoZaiFan::OnSourceTap() {
     for (kit::Cooker* cooker : Cookers()) {
-        auto* pot = dynamic_cast<MakeBaoZaiFanItem*>(cooker);
-        if (pot && (pot->*add)()) return true;
+        auto* claypot = dynamic_cast<MakeBaoZaiFanItem*>(cooker);
+        if (claypot && claypot->TryAddMi()) return;
     }
-    return false;
 }
-
-void MakeBaoZaiFan::OnSourceTap() { Offer(&MakeBaoZaiFanItem::TryAddMi); }
 
 bool MakeBaoZaiFan::OnRequestOut(MakeBaoZaiFanItem& cooker) {
     return kit::EmptyOntoPlate<DoneBaoZaiFan>(
@@ -82,174 +72,90 @@ bool MakeBaoZaiFan::OnRequestOut(MakeBaoZaiFanItem& cooker) {
 
 // ---- One claypot ----
 
-kit::Recipe MakeBaoZaiFanItem::Describe() const {
-    return {.burnSeconds = kRiceBurnSeconds, .sounds = kit::kRoastSounds, .doneHook = "OnBaoZaiFanDone"};
+namespace {
+
+// The claypot's looks, in the plan's order.
+enum Look : size_t { Lid, Soy, RiceRaw, RiceCooked, RiceDone, VegRaw, VegCooked, MeatRaw, MeatCooked };
+
+kit::LookPlay Show(Look look) { return {.look = look, .act = kit::LookAct::Show}; }
+kit::LookPlay Hide(Look look) { return {.look = look, .act = kit::LookAct::Hide}; }
+kit::LookPlay Clip(Look look, std::string name, bool loop = false, bool bySpeed = true) {
+    return {.look = look, .name = std::move(name), .loop = loop, .bySpeed = bySpeed};
 }
 
-void MakeBaoZaiFanItem::OnCreate() {
-    animTimeScale = kClaypotSpeed.Now();
-    Cooker::OnCreate();
-}
+// The step waiting for the toppings, after the rice is covered and boiled,
+// and before the soy sauce, the lid again and the steaming.
+constexpr int kToppings = 2;
 
-void MakeBaoZaiFanItem::OnStart() {
-    Cooker::OnStart();
-    // After the kit's own revive: rice brought back to its toppings, or still
-    // waiting for them, waits a full countdown again.
-    auto rewind = [self = engine::Ref<MakeBaoZaiFanItem>(this)](const gamecore::EventPayload&) {
-        if (self && self->curStep == Step::Wait_Pei_Liao && !(self->isAddedRou && self->isAddedCai))
-            self->StartBurnCountdown();
-        return false;
+}  // namespace
+
+kit::StepPlan MakeBaoZaiFanItem::Plan() const {
+    auto topping = [](std::string name, Look raw) {
+        return kit::StepIngredient{
+            .name = std::move(name), .looks = {Show(raw)}, .sound = "audio|add_pei_liao", .seconds = 0.5f};
     };
-    AddHandler(GameEvent::Revive_No_Kao_Hu, rewind);
-    AddHandler(GameEvent::Revive_No_Abandon, rewind);
+    return {
+        .recipe = {.burnSeconds = kRiceBurnSeconds,
+                   .sounds = kit::kRoastSounds,
+                   .doneHook = "OnBaoZaiFanDone"},
+        .looks = {gaiZiAnim, jiangYouAnim, fanSheng, fanShu1, fanShu2, caiSheng, caiShu, rouSheng, rouShu},
+        .steps = {{.name = "cover", .seconds = 0.34f, .looks = {Show(RiceRaw), Clip(Lid, "gaishang")}},
+                  {.name = "boil",
+                   .seconds = 3,
+                   .instantSeconds = 0,
+                   .looks = {Clip(Lid, "cooking", true, false)},
+                   .startsWorking = true},
+                  {.name = "toppings",
+                   .needs = {topping("rou", MeatRaw), topping("cai", VegRaw)},
+                   .ring = kit::BurnRing::Fresh,
+                   .looks = {Clip(Lid, "jiekai", false, false), Hide(RiceRaw), Show(RiceCooked)},
+                   .burnt = {Hide(RiceCooked), Hide(MeatRaw), Hide(VegRaw)},
+                   .revived = {Show(RiceCooked)},
+                   .smoke = true,
+                   .hook = "OnZhuFanDone",
+                   .hookWithStation = true},
+                  {.name = "soy", .seconds = 0.4f, .looks = {Clip(Soy, "animation")}},
+                  {.name = "cover again", .seconds = 0.34f, .looks = {Clip(Lid, "gaishang")}, .smoke = false},
+                  {.name = "steam",
+                   .seconds = 2.6f,
+                   .instantSeconds = 0,
+                   .looks = {Clip(Lid, "cooking", true, false)}}},
+        .done = {Clip(Lid, "jiekai", false, false), Hide(RiceCooked), Show(RiceDone), Hide(VegRaw),
+                 Hide(MeatRaw), Show(VegCooked), Show(MeatCooked)},
+        .burnt = {Hide(RiceDone), Hide(VegCooked), Hide(MeatCooked)},
+        .speed = kClaypotSpeed,
+        .outEvent = std::string(GameEvent::Request_Out_BaoZaiFan)};
 }
 
-void MakeBaoZaiFanItem::Hook(std::string_view hook) {
-    auto* station = object().GetInParent<MakeBaoZaiFan>();
-    if (auto* game = GameLogic::current(); game && station) game->StationHook(hook, *station);
+MakeBaoZaiFanStep MakeBaoZaiFanItem::curStep() const {
+    using Step = MakeBaoZaiFanStep;
+    if (curState == kit::CommonMakeState::Hu) return Step::Hu;
+    int step = CurrentStep();
+    if (step == kEmpty) return Step::Wait_Mi;
+    if (step == DoneStep()) return Step::Done;
+    return step < kToppings ? Step::Zhu_Fan_1 : step == kToppings ? Step::Wait_Pei_Liao : Step::Zheng_Cai;
 }
 
-void MakeBaoZaiFanItem::Bounce() {
+void MakeBaoZaiFanItem::OnStep(int step) {
+    if (step == 0 || step == kToppings || step == DoneStep())
+        if (rootScaleAnim) rootScaleAnim->Play(1);
+}
+
+void MakeBaoZaiFanItem::OnTaken(std::string_view ingredient) {
     if (rootScaleAnim) rootScaleAnim->Play(1);
-}
-
-void MakeBaoZaiFanItem::StartBurnCountdown() {
-    if (!daoJiShi) return;
-    engine::Ref<MakeBaoZaiFanItem> self(this);
-    daoJiShi->ResetDaoJiShi(kRiceBurnSeconds, kRiceBurnSeconds, [self] {
-        if (self) self->OnKaoHu();
-    });
-}
-
-engine::Routine MakeBaoZaiFanItem::CookRice(bool instant) {
-    float s = animTimeScale;
-    BeginMaking();
-    Bounce();
-    curStep = Step::Zhu_Fan_1;
-    SetShown(fanSheng, true);
-    kit::PlayClip(gaiZiAnim, "gaishang", {.speed = s});
-    co_await engine::Wait(0.34 / s);
-
-    if (instant) {
-        ShowInstantEffect();
-    } else {
-        kit::PlayClip(gaiZiAnim, "cooking", {.loop = true});
-        StartWorkingSound();  // it steams on until the rice is finished
-        co_await engine::Wait(3 / s);
-    }
-
-    curStep = Step::Wait_Pei_Liao;
-    StartBurnCountdown();
-    Bounce();
-    kit::PlayClip(gaiZiAnim, "jiekai");
-    SetShown(fanSheng, false);
-    ShowWaitingRice();
-    Hook("OnZhuFanDone");
-}
-
-void MakeBaoZaiFanItem::ShowWaitingRice() {
-    SetShown(fanShu1, true);
-    SetShown(smokeMake, true);
-}
-
-bool MakeBaoZaiFanItem::AddTopping(bool& added) {
-    if (curStep != Step::Wait_Pei_Liao || added) return false;
-    added = true;
     // Both toppings in: the rice can no longer burn while it waits to steam.
-    if (isAddedRou && isAddedCai && daoJiShi) daoJiShi->Stop();
-    Bounce();
-    StartRoutine(ToppingIn(&added == &isAddedRou));
-    return true;
+    if (isAddedRou() && isAddedCai() && daoJiShi) daoJiShi->Stop();
+    if (ingredient != "rou") return;
+    auto* station = object().GetInParent<MakeBaoZaiFan>();
+    if (auto* game = GameLogic::current(); game && station) game->StationHook("OnBaoZaiRouAddDone", *station);
 }
 
-engine::Routine MakeBaoZaiFanItem::ToppingIn(bool meat) {
-    SetShown(meat ? rouSheng : caiSheng, true);
-    kit::PlayOnce("audio|add_pei_liao");
-    if (meat) Hook("OnBaoZaiRouAddDone");
-    co_await engine::Wait(0.5 / animTimeScale);
-    if (meat ? isAddedCai : isAddedRou) OnAddPeiLiaoDone();
-}
-
-void MakeBaoZaiFanItem::OnAddPeiLiaoDone() {
-    if (curStep != Step::Wait_Pei_Liao) return;
-    curStep = Step::Zheng_Cai;
-    if (daoJiShi) daoJiShi->Stop();
-    StartRoutine(Steam(GameLogic::Is(&GameLogic::isInstantMake)));
-}
-
-engine::Routine MakeBaoZaiFanItem::Steam(bool instant) {
-    float s = animTimeScale;
-    kit::PlayClip(jiangYouAnim, "animation", {.speed = s});
-    co_await engine::Wait(0.4 / s);
-    kit::PlayClip(gaiZiAnim, "gaishang", {.speed = s});
-    SetShown(smokeMake, false);
-    co_await engine::Wait(0.34 / s);
-    if (instant) {
-        ShowInstantEffect();
-    } else {
-        kit::PlayClip(gaiZiAnim, "cooking", {.loop = true});
-        co_await engine::Wait(2.6 / s);
-    }
-    OnMakeDone();
-}
-
-void MakeBaoZaiFanItem::OnMakeDone() {
-    curStep = Step::Done;
-    kit::PlayClip(gaiZiAnim, "jiekai");
-    kit::PlayOnce(recipe.sounds.done);
-    SetShown(fanShu1, false);
-    SetShown(fanShu2, true);
-    SetShown(caiSheng, false);
-    SetShown(rouSheng, false);
-    SetShown(caiShu, true);
-    SetShown(rouShu, true);
-    Bounce();
-    MakeDone();  // the steaming stops, the ring starts and the level hears of it
-}
-
-void MakeBaoZaiFanItem::OnTapDone() {
-    if (ExecHandlers(GameEvent::Request_Out_BaoZaiFan, this)) RestoreMake();
-}
-
-void MakeBaoZaiFanItem::HideFood() {
-    for (auto* food : {&fanSheng, &fanShu1, &fanShu2, &caiSheng, &caiShu, &rouSheng, &rouShu})
-        SetShown(*food, false);
-}
-
-void MakeBaoZaiFanItem::OnKaoHu() {
-    StopWorkingSound();
-    HideFood();
-    SetShown(smokeMake, false);
-    preKaoHuStep = curStep;
-    Cooker::OnKaoHu();
-    curStep = Step::Hu;
-}
-
+// Back to waiting for its toppings, the rice shows those already in, so the
+// pot never refuses a topping it seems to lack.
 void MakeBaoZaiFanItem::OnRevived() {
-    curStep = preKaoHuStep;
-    if (curStep == Step::Done) {
-        SetShown(fanShu2, true);
-        SetShown(caiShu, true);
-        SetShown(rouShu, true);
-        return;
-    }
-    // Back to waiting for toppings, with those already in shown, so the pot
-    // never refuses a topping it seems to lack.
-    curState = kit::CommonMakeState::Making;
-    SetShown(smokeDone, false);
-    ShowWaitingRice();
-    SetShown(rouSheng, isAddedRou);
-    SetShown(caiSheng, isAddedCai);
-    StartWorkingSound();
-}
-
-void MakeBaoZaiFanItem::RestoreMake() {
-    Cooker::RestoreMake();
-    curStep = preKaoHuStep = Step::Wait_Mi;
-    HideFood();
-    kit::ResetClips(gaiZiAnim, false);
-    kit::ResetClips(jiangYouAnim, false);
-    isAddedRou = isAddedCai = false;
+    if (CurrentStep() != kToppings) return;
+    SetShown(rouSheng, isAddedRou());
+    SetShown(caiSheng, isAddedCai());
 }
 
 // ---- One plate ----

@@ -8,11 +8,11 @@
 
 #include "stores/HuoGuo/stations/huo_guo_config.h"
 
-#include "gameplay/kit/cooker.h"
 #include "gameplay/kit/effects.h"
 #include "gameplay/kit/options_need.h"
 #include "gameplay/kit/plated_station.h"
 #include "gameplay/kit/src_base.h"
+#include "gameplay/kit/step_cooker.h"
 
 #include "engine/scene/enum_names.h"
 
@@ -29,8 +29,6 @@ public:
     FIELDS(srcMi, srcRou, srcCai, srcTang, srcTangCover, srcJianDan, srcJianDanCover)
 
     kit::StationPlan Describe() const override;
-    // The first claypot whose `add` takes the rice or a topping; false when none did.
-    bool Offer(bool (MakeBaoZaiFanItem::*add)());
     void OnSourceTap() override;
     // Finished rice onto the first free plate, the level told a frame later.
     bool OnRequestOut(MakeBaoZaiFanItem& cooker);
@@ -43,10 +41,12 @@ protected:
 NAMED_ENUM(MakeBaoZaiFanStep, int, Wait_Mi = 0, Zhu_Fan_1 = 1, Wait_Pei_Liao = 2, Zheng_Cai = 3, Done = 4,
            Hu = 5)
 
-// One claypot. Its burn ring runs while the rice waits for its toppings and
-// again once it is finished; a revive brings it back to the step it burnt in.
-class MakeBaoZaiFanItem : public kit::Cooker {
-    COMPONENT(MakeBaoZaiFanItem, kit::Cooker)
+// One claypot, a plan of steps: the rice boils under the lid, waits with the
+// lid off for its meat and greens, then steams under soy sauce. Its burn ring
+// runs while the rice waits for its toppings and again once it is finished;
+// a revive brings it back to the step it burnt in.
+class MakeBaoZaiFanItem : public kit::StepCooker {
+    COMPONENT(MakeBaoZaiFanItem, kit::StepCooker)
 
 public:
     engine::Ref<engine::Object> gaiZiAnim, jiangYouAnim, wanRoot;
@@ -55,38 +55,19 @@ public:
     FIELDS(gaiZiAnim, jiangYouAnim, wanRoot, fanSheng, fanShu1, fanShu2, caiSheng, caiShu, rouSheng, rouShu,
            rootScaleAnim)
 
-    float animTimeScale = 1;
-    MakeBaoZaiFanStep curStep = MakeBaoZaiFanStep::Wait_Mi;
-    MakeBaoZaiFanStep preKaoHuStep = MakeBaoZaiFanStep::Wait_Mi;
-    bool isAddedRou = false, isAddedCai = false;
-
-    kit::Recipe Describe() const override;
-    bool TryAddMi() { return curStep == MakeBaoZaiFanStep::Wait_Mi && TryStart(); }
-    bool TryAddRou() { return AddTopping(isAddedRou); }
-    bool TryAddCai() { return AddTopping(isAddedCai); }
-    void RestoreMake() override;
+    // The step of the rice as the player sees it.
+    MakeBaoZaiFanStep curStep() const;
+    bool isAddedRou() const { return HasTaken("rou"); }
+    bool isAddedCai() const { return HasTaken("cai"); }
+    bool TryAddMi() { return curState == kit::CommonMakeState::Reset && TryStart(); }
+    bool TryAddRou() { return TryAdd("rou"); }
+    bool TryAddCai() { return TryAdd("cai"); }
 
 protected:
-    void OnCreate() override;
-    void OnStart() override;
-    engine::Routine Making() override { return CookRice(false); }
-    engine::Routine MakingInstant() override { return CookRice(true); }
-    void OnKaoHu() override;
+    kit::StepPlan Plan() const override;
+    void OnStep(int step) override;
+    void OnTaken(std::string_view ingredient) override;
     void OnRevived() override;
-    void OnTapDone() override;
-
-private:
-    engine::Routine CookRice(bool instant);
-    engine::Routine ToppingIn(bool meat);
-    engine::Routine Steam(bool instant);
-    bool AddTopping(bool& added);
-    void OnAddPeiLiaoDone();
-    void OnMakeDone();
-    void StartBurnCountdown();
-    void Bounce();
-    void ShowWaitingRice();
-    void HideFood();
-    void Hook(std::string_view hook);
 };
 
 class DoneBaoZaiFan : public kit::HeldPlate, public BaoZaiFanInterFace {

@@ -108,9 +108,9 @@ private:
         // Rice waiting for its toppings gets them before anything else can burn it.
         for (kit::Cooker* cooker : station.Cookers()) {
             auto* pot = dynamic_cast<huoguo::MakeBaoZaiFanItem*>(cooker);
-            if (!pot || pot->curStep != MakeBaoZaiFanStep::Wait_Pei_Liao) continue;
-            if (!pot->isAddedRou) return Shown(station.srcRou);
-            if (!pot->isAddedCai) return Shown(station.srcCai);
+            if (!pot || pot->curStep() != MakeBaoZaiFanStep::Wait_Pei_Liao) continue;
+            if (!pot->isAddedRou()) return Shown(station.srcRou);
+            if (!pot->isAddedCai()) return Shown(station.srcCai);
         }
         if (ToppingFits(assigned, open, &BaoZaiFanConfig::haveTang, RiceWithin))
             if (auto move = Shown(station.srcTang)) return move;
