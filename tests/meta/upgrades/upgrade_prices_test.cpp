@@ -24,8 +24,9 @@ namespace {
 using gamecore::LevelConditionType;
 using meta::upgrades::UpgradeTable;
 
-// What a store's dish is priced by: the dish's item (or, for a dish whose
-// price grows with no item, that price), then one item per option digit.
+// What a store's dish is priced by: the dish's item (or its items, joined by
+// '+'; or, for a dish whose price grows with no item, that price), then one
+// item per option digit.
 using PricedBy = std::map<int, std::vector<std::string>>;
 const PricedBy kPancakeStall = {
     {11, {"Jian_Bing_Dan", "You_Tiao", "Sheng_Cai", "Xiao_Cong"}},
@@ -59,6 +60,14 @@ const PricedBy kDessertStall = {
     {74, {"5", "Shao_Xian_Chao_Zhen_Zhu", "Shao_Xian_Chao_Dou_Dou"}},
 };
 
+// The hotpot and the claypot rice are priced by two parts each before their options.
+const PricedBy kHotpotStall = {
+    {61, {"Huo_Guo_Di_Liao+Huo_Guo_Cai", "Huo_Guo_You_Die", "Huo_Guo_Mian"}},
+    {62, {"Bao_Zai_Rou+Bao_Zai_Cai", "Bao_Zai_Tang", "Bao_Zai_Dan"}},
+    {63, {"Soda"}},
+    {64, {"Bo_Zai_Gao"}},
+};
+
 struct Kitchen {
     PricedBy pricedBy;
     std::map<std::string, int> grades;
@@ -88,7 +97,10 @@ std::vector<std::string> PricedItems(const PricedBy& pricedBy, const std::string
         std::string dish = order.substr(start, end == std::string::npos ? std::string::npos : end - start);
         size_t star = dish.find('*');
         const auto& by = pricedBy.at(std::stoi(dish.substr(0, star)));
-        items.push_back(by[0]);
+        for (size_t from = 0, plus = 0; plus != std::string::npos; from = plus + 1) {
+            plus = by[0].find('+', from);
+            items.push_back(by[0].substr(from, plus == std::string::npos ? std::string::npos : plus - from));
+        }
         if (star != std::string::npos)
             for (size_t i = star + 1; i < dish.size() && i - star < by.size(); ++i)
                 if (dish[i] == '1') items.push_back(by[i - star]);
@@ -265,6 +277,14 @@ TEST_F(UpgradePrices, TheDessertStallIsAffordableFromNothing) {
     EXPECT_LE(table->StepPrice(1), Recommended(701));
     coins = 0;
     std::cout << Walk(701, 745, {});
+}
+
+// The hotpot stall too; its first level recommends what a second step costs.
+TEST_F(UpgradePrices, TheHotpotStallIsAffordableFromNothing) {
+    Use("HuoGuo", kHotpotStall);
+    EXPECT_EQ(table->StepPrice(2), Recommended(601));
+    coins = 0;
+    std::cout << Walk(601, 640, {});
 }
 
 // These levels cannot reach one star in a kitchen never upgraded, even with every customer served.
