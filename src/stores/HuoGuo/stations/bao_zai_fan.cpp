@@ -90,9 +90,13 @@ constexpr int kToppings = 2;
 }  // namespace
 
 kit::StepPlan MakeBaoZaiFanItem::Plan() const {
-    auto topping = [](std::string name, Look raw) {
-        return kit::StepIngredient{
-            .name = std::move(name), .looks = {Show(raw)}, .sound = "audio|add_pei_liao", .seconds = 0.5f};
+    auto topping = [](std::string name, Look raw, std::string hook = {}) {
+        return kit::StepIngredient{.name = std::move(name),
+                                   .looks = {Show(raw)},
+                                   .sound = "audio|add_pei_liao",
+                                   .seconds = 0.5f,
+                                   .hook = std::move(hook),
+                                   .hookWithStation = true};
     };
     return {
         .recipe = {.burnSeconds = kRiceBurnSeconds,
@@ -106,7 +110,7 @@ kit::StepPlan MakeBaoZaiFanItem::Plan() const {
                    .looks = {Clip(Lid, "cooking", true, false)},
                    .startsWorking = true},
                   {.name = "toppings",
-                   .needs = {topping("rou", MeatRaw), topping("cai", VegRaw)},
+                   .needs = {topping("rou", MeatRaw, "OnBaoZaiRouAddDone"), topping("cai", VegRaw)},
                    .ring = kit::BurnRing::Fresh,
                    .looks = {Clip(Lid, "jiekai", false, false), Hide(RiceRaw), Show(RiceCooked)},
                    .burnt = {Hide(RiceCooked), Hide(MeatRaw), Hide(VegRaw)},
@@ -141,13 +145,10 @@ void MakeBaoZaiFanItem::OnStep(int step) {
         if (rootScaleAnim) rootScaleAnim->Play(1);
 }
 
-void MakeBaoZaiFanItem::OnTaken(std::string_view ingredient) {
+void MakeBaoZaiFanItem::OnTaken(std::string_view) {
     if (rootScaleAnim) rootScaleAnim->Play(1);
     // Both toppings in: the rice can no longer burn while it waits to steam.
     if (isAddedRou() && isAddedCai() && daoJiShi) daoJiShi->Stop();
-    if (ingredient != "rou") return;
-    auto* station = object().GetInParent<MakeBaoZaiFan>();
-    if (auto* game = GameLogic::current(); game && station) game->StationHook("OnBaoZaiRouAddDone", *station);
 }
 
 // Back to waiting for its toppings, the rice shows those already in, so the
