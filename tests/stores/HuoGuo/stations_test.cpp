@@ -74,7 +74,8 @@ TEST_F(HotpotStations, BurnBinReviveAndTheVisitorsMealOnEveryStation) {
         }
         bool hotpot = c.start == Start::Hotpot;
         auto isBurnt = [&] {
-            return hotpot ? Pot().curStep == DoneHuoGuoStep::Hu : Claypot().curStep() == MakeBaoZaiFanStep::Hu;
+            return hotpot ? Pot().curStep == DoneHuoGuoStep::Hu
+                          : Claypot().curStep() == MakeBaoZaiFanStep::Hu;
         };
         auto ring = [&]() -> kit::DaoJiShi& { return hotpot ? *Pot().daoJiShi : *Claypot().daoJiShi; };
         engine::Object& area = hotpot ? Pot().guoTapItem->object() : Claypot().tapArea->object();
@@ -132,7 +133,8 @@ TEST_F(HotpotStations, ARevivedClaypotShowsTheToppingItHasAndTakesOnlyTheOther) 
     EXPECT_FALSE(kit::Shown(Claypot().caiSheng)) << "a second meat is refused";
     Tap(Find("sources/greens"));
     Wait(0.6);
-    EXPECT_EQ(Claypot().curStep(), MakeBaoZaiFanStep::Zheng_Cai) << "the greens it lacked go in and it steams";
+    EXPECT_EQ(Claypot().curStep(), MakeBaoZaiFanStep::Zheng_Cai)
+        << "the greens it lacked go in and it steams";
 }
 
 TEST_F(HotpotStations, RiceWithBothToppingsInNeverBurnsWhileItWaitsToSteam) {
