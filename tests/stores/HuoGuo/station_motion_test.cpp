@@ -11,9 +11,9 @@ namespace {
 
 constexpr int kStallWithEveryStation = 628;
 
-using StallMotion = test::StationMotion<test::HuoGuoKitchen>;
+using HotpotMotion = test::StationMotion<test::HuoGuoKitchen>;
 
-TEST_F(StallMotion, EveryStationMovesInEachOfItsStates) {
+TEST_F(HotpotMotion, EveryStationMovesInEachOfItsStates) {
     ExpectEveryStationMoves(
         kStallWithEveryStation,
         {{"claypot", "sources/rice", {{"the lid rattling as the rice boils", 1, "claypots"}}},
@@ -21,7 +21,7 @@ TEST_F(StallMotion, EveryStationMovesInEachOfItsStates) {
          {"bowl cakes", "bowl_cakes/machine", {{"the steamer puffing", 1, "bowl_cakes"}}}});
 }
 
-TEST_F(StallMotion, TheHotpotRocksAsItBoilsAndBubblesOnceCooked) {
+TEST_F(HotpotMotion, TheHotpotRocksAsItBoilsAndBubblesOnceCooked) {
     Open(kStallWithEveryStation);
     Tap(Find("sources/soup_base"));
     Tap(Find("sources/hotpot_veg"));
@@ -33,7 +33,7 @@ TEST_F(StallMotion, TheHotpotRocksAsItBoilsAndBubblesOnceCooked) {
     ExpectMoving(pot, "the cooked pot bubbling");
 }
 
-TEST_F(StallMotion, AnEmptiedClaypotShowsItsSetUpPose) {
+TEST_F(HotpotMotion, AnEmptiedClaypotShowsItsSetUpPose) {
     Open(kStallWithEveryStation);
     EXPECT_LT(ChangeAfterTheMeal(Claypot().object(), "sources/rice"), kLeastMotion);
 }
