@@ -105,11 +105,13 @@ void BatchStation::Hook(engine::Object& dish) {
 }
 
 void BatchStation::StartWorkingSound() {
-    if (!plan.working.empty()) PlayLooped(plan.working);
+    StopWorkingSound();
+    if (!plan.working.empty()) workingSound = PlayLooped(plan.working);
 }
 
 void BatchStation::StopWorkingSound() {
-    if (!plan.working.empty()) StopSound(plan.working);
+    StopSound(workingSound);
+    workingSound = 0;
 }
 
 void BatchStation::Reset() {

@@ -26,13 +26,15 @@ struct BatchPlan {
     gamecore::FoodType dish = gamecore::FoodType::None;
     GradeValues places{};  // how many output places stand
     SlotOrder order =
-        SlotOrder::FromFirst;  // which of them: from the first, or the middle one alone at first
-    GradeValues seconds{};     // the batch's cooking time
-    float loadSeconds = 0;     // a machine that loads before it works: how long, before the cooking time
-    std::string begin{};       // played at the tap, by a machine that sounds it
-    std::string working{};     // the loop that plays while it cooks
-    std::string done{};        // played as the batch comes out, by a machine that sounds it
-    glm::vec3 effectAt{0};     // the instant-cook effect on each new dish
+        SlotOrder::FromFirst;     // which of them: from the first, or the middle one alone at first
+    GradeValues seconds{};        // the batch's cooking time
+    float loadSeconds = 0;        // a machine that loads before it works: how long, before the cooking time
+    float instantSeconds = 0.1f;  // how long a batch takes with the instant-cook prop
+    bool instantBegins = false;   // the begin sound plays for an instant batch too
+    std::string begin{};          // played at the tap, by a machine that sounds it
+    std::string working{};        // the loop that plays while it cooks
+    std::string done{};           // played as the batch comes out, by a machine that sounds it
+    glm::vec3 effectAt{0};        // the instant-cook effect on each new dish
     glm::vec3 effectScale{1};
     std::string doneHook{};     // the level's hook after a batch, with its last dish; empty: none
     bool hookEachDish = false;  // the hook comes once for every dish the batch made
@@ -79,6 +81,7 @@ protected:
     virtual void OnGameEnd();
 
     BatchPlan plan;
+    SoundId workingSound = 0;  // stopped by its id, so that another station's loop of the same sound plays on
 
 private:
     bool HasEmptyPlace() const;

@@ -3,6 +3,9 @@
 #include "gamecore/bus/game_event.h"
 #include "gameplay/kit/poses.h"
 
+#include "engine/scene/log.h"
+#include "engine/scene/object.h"
+
 namespace kit {
 
 void DispenserStation::OnStart() {
@@ -67,6 +70,15 @@ void DispenserMachine::ShowPouring(bool pouring, float speed) {
     } else {
         ResetPose(jiQiAnimation);
     }
+}
+
+void PlaceByGrades(engine::Object& cup, const std::vector<glm::vec2>& places, UpgradeItem machine,
+                   UpgradeItem drink, std::string_view drinkName) {
+    int index = 3 * Grade(machine) + Grade(drink) - 4;
+    if (index >= 0 && size_t(index) < places.size())
+        cup.transform().SetLocalPosition({places[size_t(index)], 0});
+    else
+        engine::log::Error("invalid done {} local pos index:{}", drinkName, index);
 }
 
 void DispensedFood::AfterServed() { ExecHandlers(RefillEvent()); }

@@ -10,6 +10,8 @@
 #include "gameplay/kit/cooker_food.h"
 #include "gameplay/kit/station.h"
 
+#include <glm/vec2.hpp>
+
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -63,6 +65,12 @@ protected:
 private:
     void PutCup();
 };
+
+// Stands `cup` at the entry of `places` for the grades of the machine and of
+// its drink, three by three with the machine's grade first; without that
+// entry the error names `drinkName` and the cup stays where it is.
+void PlaceByGrades(engine::Object& cup, const std::vector<glm::vec2>& places, UpgradeItem machine,
+                   UpgradeItem drink, std::string_view drinkName);
 
 // A dispensed cup: served by a tap, after which its machine is emptied and
 // the station asked to fill again.

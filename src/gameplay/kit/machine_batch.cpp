@@ -21,8 +21,9 @@ engine::Routine MachineBatchStation::Making() {
 }
 
 engine::Routine MachineBatchStation::MakingInstant() {
+    if (plan.instantBegins && !plan.begin.empty()) PlayOnce(plan.begin);
     if (machine) machine->ShowLoading(kInstantClipSpeed);
-    co_await engine::Wait(0.1);
+    co_await engine::Wait(plan.instantSeconds);
 
     if (machine) machine->ShowStandby();
     Fill(true);

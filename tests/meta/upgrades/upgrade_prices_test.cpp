@@ -24,10 +24,10 @@ namespace {
 using gamecore::LevelConditionType;
 using meta::upgrades::UpgradeTable;
 
-// What a store's dish is priced by: the dish's item (or, for a dish whose
-// price grows with no item, that price), then one item per option digit; or,
-// for a dish that comes in kinds, no item of its own and one item per kind,
-// chosen by its digit.
+// What a store's dish is priced by: the dish's item (or its items, joined by
+// '+'; or, for a dish whose price grows with no item, that price), then one
+// item per option digit; or, for a dish that comes in kinds, no item of its
+// own and one item per kind, chosen by its digit.
 using PricedBy = std::map<int, std::vector<std::string>>;
 const PricedBy kPancakeStall = {
     {11, {"Jian_Bing_Dan", "You_Tiao", "Sheng_Cai", "Xiao_Cong"}},
@@ -73,6 +73,14 @@ const PricedBy kBarbecueStall = {
     {78, {"Mao_Dou"}},
 };
 
+// The hotpot and the claypot rice are priced by two parts each before their options.
+const PricedBy kHotpotStall = {
+    {61, {"Huo_Guo_Di_Liao+Huo_Guo_Cai", "Huo_Guo_You_Die", "Huo_Guo_Mian"}},
+    {62, {"Bao_Zai_Rou+Bao_Zai_Cai", "Bao_Zai_Tang", "Bao_Zai_Dan"}},
+    {63, {"Soda"}},
+    {64, {"Bo_Zai_Gao"}},
+};
+
 struct Kitchen {
     PricedBy pricedBy;
     std::map<std::string, int> grades;
@@ -115,7 +123,11 @@ std::vector<std::string> PricedItems(const PricedBy& pricedBy, const std::string
         } else if (byKind) {
             items.push_back(by.at(size_t(dish.at(star + 1) - '0')));
         } else {
-            items.push_back(by[0]);
+            for (size_t from = 0, plus = 0; plus != std::string::npos; from = plus + 1) {
+                plus = by[0].find('+', from);
+                items.push_back(
+                    by[0].substr(from, plus == std::string::npos ? std::string::npos : plus - from));
+            }
         }
         if (star != std::string::npos && named == by.end() && !byKind)
             for (size_t i = star + 1; i < dish.size() && i - star < by.size(); ++i)
@@ -312,6 +324,14 @@ TEST_F(UpgradePrices, TheBarbecueStallIsAffordableFromNothing) {
     EXPECT_LE(table->StepPrice(1), Recommended(751));
     coins = 0;
     std::cout << Walk(751, 795, {});
+}
+
+// The hotpot stall too; its first level recommends what a second step costs.
+TEST_F(UpgradePrices, TheHotpotStallIsAffordableFromNothing) {
+    Use("HuoGuo", kHotpotStall);
+    EXPECT_EQ(table->StepPrice(2), Recommended(601));
+    coins = 0;
+    std::cout << Walk(601, 640, {});
 }
 
 // These levels cannot reach one star in a kitchen never upgraded, even with every customer served.

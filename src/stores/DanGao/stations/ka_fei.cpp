@@ -6,7 +6,6 @@
 #include "gameplay/kit/cook_sounds.h"
 #include "gameplay/kit/poses.h"
 
-#include "engine/scene/log.h"
 #include "engine/scene/object.h"
 
 namespace dangao {
@@ -39,12 +38,7 @@ void MakeKaFeiItem::ShowPouring(bool pouring, float speed) {
 }
 
 void MakeKaFeiItem::PlaceCup(engine::Object& cup) {
-    // Three machine grades by three coffee grades.
-    int index = 3 * kit::Grade(kKaFeiJi) + kit::Grade(kKaFei) - 4;
-    if (index >= 0 && size_t(index) < doneItemLocalPos.size())
-        cup.transform().SetLocalPosition({doneItemLocalPos[size_t(index)], 0});
-    else
-        engine::log::Error("invalid done kafei local pos index:{}", index);
+    kit::PlaceByGrades(cup, doneItemLocalPos, kKaFeiJi, kKaFei, "kafei");
 }
 
 std::string DoneKaFei::GetSendFoodNotifyID() const { return std::string(GameEvent::Request_Send_Ka_Fei); }

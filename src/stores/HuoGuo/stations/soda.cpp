@@ -1,0 +1,57 @@
+#include "stores/HuoGuo/stations/soda.h"
+
+#include "stores/HuoGuo/stations/items.h"
+
+#include "gamecore/bus/game_event.h"
+#include "gameplay/kit/cook_sounds.h"
+#include "gameplay/kit/poses.h"
+
+namespace huoguo {
+namespace GameEvent = gamecore::GameEvent;
+
+kit::StationPlan MakeSoda::Describe() const {
+    return {.dish = gamecore::FoodType::Soda, .slotsItem = kSodaJi, .order = kit::SlotOrder::FromFirst};
+}
+
+std::string_view MakeSoda::RefillEvent() const { return GameEvent::Request_Make_Soda; }
+
+kit::Recipe MakeSodaItem::Describe() const {
+    return {.cookSeconds = kSodaSeconds, .sounds = kit::kDrinkSounds, .doneHook = "OnSodaDone"};
+}
+
+void MakeSodaItem::OnCreate() {
+    int grade = kit::Grade(kSodaJi);
+    std::string set = std::to_string(grade == 3 || grade == 2 ? grade : 1);
+    cookingAnimName = set + "_cooking";
+    standbyAnimName = set + "_standby";
+    DispenserMachine::OnCreate();
+}
+
+void MakeSodaItem::ShowPouring(bool pouring, float speed) {
+    if (pouring) {
+        kit::PlayPose(jiQiAnimation, cookingAnimName, {.loop = true, .speed = speed});
+    } else {
+        kit::PlayPose(jiQiAnimation, standbyAnimName);
+    }
+}
+
+void MakeSodaItem::PlaceCup(engine::Object& cup) {
+    kit::PlaceByGrades(cup, doneItemLocalPos, kSodaJi, kSoda, "soda");
+}
+
+std::string DoneSoda::GetSendFoodNotifyID() const { return std::string(GameEvent::Request_Send_Soda); }
+
+std::string_view DoneSoda::RefillEvent() const { return GameEvent::Request_Make_Soda; }
+
+kit::OrderPlan NeedSoda::Describe() const {
+    return {.sendEvent = std::string(GameEvent::Request_Send_Soda),
+            .price = kSodaPrice,
+            .counter = "Make_Many_Soda"};
+}
+
+DEFINE_COMPONENT(MakeSoda);
+DEFINE_COMPONENT(MakeSodaItem);
+DEFINE_COMPONENT(DoneSoda);
+DEFINE_COMPONENT(NeedSoda);
+
+}  // namespace huoguo
