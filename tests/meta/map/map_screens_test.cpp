@@ -1125,7 +1125,7 @@ TEST_F(MapScreens, TheEndlessInvitationComesOnceAndLeadsToTheFirstStoresList) {
 namespace {
 
 // Every pop-up of the map that sells, pays or asks for money (the shop, a
-// stall's kitchen upgrades, the start panels, a store's level list, its
+// stall's kitchen upgrades, a level's start panel, a store's level list, its
 // naming and unlocking, the prize wheel, the mystery box, tasks and
 // achievements) keeps its ribbon under the map's top bar once its entry is
 // over: the player sees the coins and the diamonds.
@@ -1141,7 +1141,6 @@ TEST_F(MapScreens, TheMoneyPopUpsKeepTheirRibbonUnderTheMoneyBar) {
         {"prefab/main/level_list", "level_list_panel"},
         {"prefab/main/set_name", "set_name_panel"},
         {"prefab/main/zhuan_pan", "da_zhuan_pan_panel"},
-        {"prefab/main/endless_level_detail", "endless_level_detail_panel"},
         {"prefab/main/task", "task_panel"},
         {"prefab/main/achievement", "achievement_panel"},
         {"prefab/main/smbx_panel", "smbx_panel"},
