@@ -121,6 +121,31 @@ void Balance(PangoLayout* layout) {
     pango_layout_set_width(layout, wide);
 }
 
+// Mends a last line that holds one word alone by bringing down only as many
+// words as it takes: the widest wrap width at which the text keeps its number
+// of lines, cuts no further word and ends on no stray, so that the lines above
+// still fill the box. Where even lines still end on a stray, they stay even.
+void MendStray(PangoLayout* layout) {
+    int lines = pango_layout_get_line_count(layout), cuts = CutWords(layout);
+    int bad = pango_layout_get_width(layout);
+    Balance(layout);
+    int good = pango_layout_get_width(layout);
+    if (EndsOnAStray(layout)) return;
+    auto mends = [&](int width) {
+        pango_layout_set_width(layout, width);
+        return pango_layout_get_line_count(layout) == lines && CutWords(layout) <= cuts &&
+               !EndsOnAStray(layout);
+    };
+    while (bad - good > 1) {
+        int middle = good + (bad - good) / 2;
+        if (mends(middle))
+            good = middle;
+        else
+            bad = middle;
+    }
+    pango_layout_set_width(layout, good);
+}
+
 // Whether the text ends a sentence just before the byte at `space`, a blank:
 // after ".", "!", "?" or an ellipsis, maybe inside a closing quote or bracket.
 bool EndsASentence(std::string_view text, size_t space) {
@@ -178,7 +203,7 @@ TextLayout::TextLayout(const Markup& markup, const LayoutOptions& options) : opt
     pango_attr_list_unref(attributes);
     pango_layout_set_text(layout_, markup.visible.data(), int(markup.visible.size()));
     if (options.wrapWidth > 0 && !BreakBetweenSentences(layout_, markup.visible) && EndsOnAStray(layout_))
-        Balance(layout_);
+        MendStray(layout_);
     ReadLines();
     ReadGlyphs();
 }

@@ -150,8 +150,9 @@ void SetNamePanel::OnResetOkBtn() {
     if (name.empty()) return;
     UserDataMgr& data = UserDataMgr::Instance();
     if (!data.CheckUserDiamondIsEnough(kRenamePrice)) {
+        // Money tips show on the lower edge, clear of where diamonds come from.
         GetDiamond();
-        Refuse("tips_not_enough_diamond");
+        RefuseWithNotice("tips_not_enough_diamond");
         return;
     }
     // The name and its price are stored together, or neither is.

@@ -77,7 +77,8 @@ TEST(TextLayout, BreaksChineseAndJapaneseBetweenCharacters) {
 }
 
 // A wrapped paragraph whose last line would hold one word, or one sign and its
-// full stop, is evened out over the same number of lines instead.
+// full stop, brings down just enough from the line above over the same number
+// of lines, so that the lines above still fill the width.
 TEST(TextLayout, AParagraphDoesNotEndOnALoneSign) {
     // 温馨提示：由于目前偏单机，建议不要多个设备登录一个号玩哦。 at the size and
     // width of a dialog's text, which fill two lines and leave 哦。 on a third.
@@ -102,6 +103,8 @@ TEST(TextLayout, AParagraphDoesNotEndOnALoneSign) {
         {"en", "Log in to keep your progress safe.", 34, "Log in to keep your progress", 0, 2, ""},
         {"zh-Hans", chinese, 38, "", 560, 3, ""},
         {"en", "Log in to keep your progress safe.", 34, "", 2000, 1, "Log in to keep your progress safe."},
+        // A story line at its speech box's width: two words come down, not half the line.
+        {"en", "Woof! I'm Bun, and something here smells like breakfast!", 36, "", 800, 2, "like breakfast!"},
         // Narrower, the long word would be cut, or the last line would hold two
         // long words and overflow onto a third.
         {"de", "Donaudampfschifffahrtsgesellschaft Level.", 26, "Donaudampfschifffahrtsgesellschaft", 0, 2,
@@ -142,7 +145,7 @@ TEST(TextLayout, TwoLinesBreakBetweenSentences) {
          "And carts don't usually smell this good. Yet here", "Yet here we are."},
         {"\"Whose cart is this?!\" he shouted at the lane.", "\"Whose cart is this?!\" he shouted at",
          "he shouted at the lane."},
-        // Without a sentence end the lines are evened out as before.
+        // Without a sentence end a word comes down to the lone one.
         {"Tap the batter and then the griddle to pour one", "Tap the batter and then the griddle to", ""},
     };
     for (const auto& c : cases) {

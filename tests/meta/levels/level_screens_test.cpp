@@ -162,7 +162,9 @@ TEST_F(LevelScreens, TheListShowsTheRowOfTheNextLevelDrawn) {
     auto top = [](const engine::Object& o) { return o.rect()->WorldCorners()[1].y; };
     auto bottom = [](const engine::Object& o) { return o.rect()->WorldCorners()[0].y; };
     const engine::Object& view = list.levelsList->object();
-    EXPECT_NEAR(top(list.items[10]->object()), top(view) - 6, 0.5f) << "the focused row starts the view";
+    float scale = view.transform().lossyScale().y;  // the pop-up stands a little smaller than its design
+    EXPECT_NEAR(top(list.items[10]->object()), top(view) - 6 * scale, 0.5f)
+        << "the focused row starts the view";
     EXPECT_GE(bottom(list.items[20]->object()), bottom(view)) << "the third row shows whole, not clipped";
 
     // A point on a tile's board, clear of its number and stars, in screen pixels.

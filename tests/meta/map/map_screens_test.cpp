@@ -888,6 +888,14 @@ TEST_F(MapScreens, NamingIsFreeOnceThenCostsTwentyDiamondsAndShowsAsTyped) {
     rename.inputField->SetText("Lu's Crepes");
     rename.OnResetOkBtn();
     EXPECT_EQ(sentForDiamonds, 1);
+    // Like every tip about money, on the lower edge: not over the name box.
+    EXPECT_EQ(Tip(), "Not enough diamonds.");
+    engine::Tooltip* noDiamonds = framework::ui::UIOverlay::Instance().SimpleTips();
+    const auto* canvas = noDiamonds->object().GetInParent<engine::Canvas>();
+    auto screenY = [&](const engine::Object& object) {
+        return canvas->WorldToScreen(glm::vec2(object.rect()->WorldCorners()[1])).y;  // top edge
+    };
+    EXPECT_GT(screenY(noDiamonds->object()), 0.75f * 750) << "the tip stands in the middle of the screen";
     EXPECT_EQ(data.GetStoreName(StoreNumber(101)), "<b>Lu</b>'s");
     data.SetUserDiamond(20);
     rename.OnResetOkBtn();
@@ -1116,17 +1124,28 @@ TEST_F(MapScreens, TheEndlessInvitationComesOnceAndLeadsToTheFirstStoresList) {
 
 namespace {
 
-// The shop, a stall's kitchen upgrades and a level's start panel keep their
-// ribbon under the map's top bar once their entry is over: a player about to
-// spend sees the coins and the diamonds.
-TEST_F(MapScreens, TheBuyingPopUpsKeepTheirRibbonUnderTheMoneyBar) {
+// Every pop-up of the map that sells, pays or asks for money (the shop, a
+// stall's kitchen upgrades, a level's start panel, a store's level list, its
+// naming and unlocking, the prize wheel, the mystery box, tasks and
+// achievements) keeps its ribbon under the map's top bar once its entry is
+// over: the player sees the coins and the diamonds.
+TEST_F(MapScreens, TheMoneyPopUpsKeepTheirRibbonUnderTheMoneyBar) {
     struct PopUp {
         const char* bundle;
         const char* name;
     };
-    const PopUp kPopUps[] = {{"prefab/main/shop", "shop_panel"},
-                             {"prefab/game/upgrade/jian_bing", "upgrade_jian_bing_panel"},
-                             {"prefab/main/level_detail", "level_detail_panel"}};
+    const PopUp kPopUps[] = {
+        {"prefab/main/shop", "shop_panel"},
+        {"prefab/game/upgrade/jian_bing", "upgrade_jian_bing_panel"},
+        {"prefab/main/level_detail", "level_detail_panel"},
+        {"prefab/main/level_list", "level_list_panel"},
+        {"prefab/main/set_name", "set_name_panel"},
+        {"prefab/main/zhuan_pan", "da_zhuan_pan_panel"},
+        {"prefab/main/task", "task_panel"},
+        {"prefab/main/achievement", "achievement_panel"},
+        {"prefab/main/smbx_panel", "smbx_panel"},
+        {"prefab/main/unlock_store", "unlock_store_panel"},
+    };
     data.curChooseGameType = StoreNumber(101);
     data.curChooseLevelIndex = 105;
     meta::map::MainPanel& map = Map();
