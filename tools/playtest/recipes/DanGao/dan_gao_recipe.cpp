@@ -36,27 +36,6 @@ bool Within(const DanGaoConfig& have, const DanGaoConfig& want) {
     return (!have.haveNaiYou || want.haveNaiYou) && (!have.haveShuiGuo || want.haveShuiGuo);
 }
 
-// Whether a topping should go now: the first plate without it (where the
-// station puts it) is meant for an order that wants it, or is meant for none
-// while an order that no plate is meant for could take it.
-template <class Plate, class Config>
-bool ToppingFits(const std::vector<std::pair<Plate*, std::optional<Config>>>& assigned,
-                 std::vector<Config> open, bool Config::* topping) {
-    for (auto& [plate, want] : assigned) {
-        if (!want) continue;
-        if (auto it = std::find(open.begin(), open.end(), *want); it != open.end()) open.erase(it);
-    }
-    for (auto& [plate, want] : assigned) {
-        Config have = plate->GetConfig();
-        if (have.*topping) continue;
-        if (want) return (*want).*topping;
-        Config with = have;
-        with.*topping = true;
-        return std::any_of(open.begin(), open.end(), [&](const Config& c) { return Within(with, c); });
-    }
-    return false;
-}
-
 template <class Plate, class Config>
 size_t WithTopping(const std::vector<Plate*>& plates, bool Config::* topping) {
     return std::count_if(plates.begin(), plates.end(),
@@ -119,9 +98,11 @@ private:
                 return std::nullopt;
             }
             case Phase::Options:
-                if (stocked(eggs) && ToppingFits(assigned, open, &MianBaoConfig::haveJianDan))
+                if (stocked(eggs) &&
+                    ToppingFits(assigned, open, &MianBaoConfig::haveJianDan, Within<MianBaoConfig>))
                     return Move{&eggs[0]->object()};
-                if (stocked(meats) && ToppingFits(assigned, open, &MianBaoConfig::havePeiGen))
+                if (stocked(meats) &&
+                    ToppingFits(assigned, open, &MianBaoConfig::havePeiGen, Within<MianBaoConfig>))
                     return Move{&meats[0]->object()};
                 return std::nullopt;
             case Phase::Start: {
@@ -162,9 +143,9 @@ private:
         auto assigned = Assign(plates, open, Within<DanGaoConfig>);
         if (auto move = PlateRow(station, plates, assigned, station.srcDanGao, phase)) return move;
         if (phase != Phase::Options) return std::nullopt;
-        if (ToppingFits(assigned, open, &DanGaoConfig::haveNaiYou))
+        if (ToppingFits(assigned, open, &DanGaoConfig::haveNaiYou, Within<DanGaoConfig>))
             if (auto move = Shown(station.srcNaiRou)) return move;
-        if (ToppingFits(assigned, open, &DanGaoConfig::haveShuiGuo))
+        if (ToppingFits(assigned, open, &DanGaoConfig::haveShuiGuo, Within<DanGaoConfig>))
             if (auto move = Shown(station.srcShuiGuo)) return move;
         return std::nullopt;
     }
