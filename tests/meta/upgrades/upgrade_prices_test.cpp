@@ -25,7 +25,8 @@ using gamecore::LevelConditionType;
 using meta::upgrades::UpgradeTable;
 
 // What a store's dish is priced by: the dish's item (or, for a dish whose
-// price grows with no item, that price), then one item per option digit.
+// price grows with no item, that price), then one item per option digit; an
+// item marked "+" adds its share to every portion.
 using PricedBy = std::map<int, std::vector<std::string>>;
 const PricedBy kPancakeStall = {
     {11, {"Jian_Bing_Dan", "You_Tiao", "Sheng_Cai", "Xiao_Cong"}},
@@ -62,6 +63,13 @@ const PricedBy kSugarArtStall = {
     {45, {"O=Tang_Hua_1", "U=Tang_Hua_2", "Z=Tang_Hua_3", "M=Tang_Hua_4", "W=Tang_Hua_5", "S=Tang_Hua_6"}},
     {46, {"Tang_Hu_Lu_Shan_Zha", "Tang_Hu_Lu_Shui_Guo"}},
     {47, {"Mian_Hua_Tang_Tang", "Mian_Hua_Tang_Pei_Liao", "Mian_Hua_Tang_Bao_Zhuang"}},
+};
+
+const PricedBy kColdNoodleStall = {
+    {51, {"Leng_Mian_Yang_Cong", "Leng_Mian_Qing_Cai", "Leng_Mian_Fan_Qie", "+Leng_Mian_Chang"}},
+    {52, {"Suan_Mei_Tang"}},
+    {53, {"Tu_Dou", "Tu_Dou_Cong", "Tu_Dou_La_Jiao"}},
+    {54, {"Zao_Gao"}},
 };
 
 struct Kitchen {
@@ -107,6 +115,8 @@ std::vector<std::string> PricedItems(const PricedBy& pricedBy, const std::string
         if (star != std::string::npos && named == by.end())
             for (size_t i = star + 1; i < dish.size() && i - star < by.size(); ++i)
                 if (dish[i] == '1') items.push_back(by[i - star]);
+        for (const auto& share : by)
+            if (share.starts_with('+')) items.push_back(share.substr(1));
         if (end == std::string::npos) break;
         start = end + 1;
     }
@@ -271,6 +281,15 @@ TEST_F(UpgradePrices, TheCakeShopIsAffordableFromNothing) {
     EXPECT_EQ(table->StepPrice(1), Recommended(401));
     coins = 0;
     std::cout << Walk(401, 436, {});
+}
+
+// The cold-noodle stall too, from the recommended griddle on; its first
+// level hints at an upgrade once the purse holds more than a first step.
+TEST_F(UpgradePrices, TheColdNoodleStallIsAffordableFromNothing) {
+    Use("LengMian", kColdNoodleStall);
+    EXPECT_LE(table->StepPrice(1), Recommended(501));
+    coins = 0;
+    std::cout << Walk(501, 540, {});
 }
 
 // The dessert stall too; its first level recommends the steamers once the
