@@ -34,6 +34,8 @@ protected:
         Wait(kToToppings);
         ASSERT_EQ(Griddle().curStep, Step::Wait_Pei_Liao);
     }
+    // How many cups stand in drink machine `i`.
+    size_t InMachine(size_t i) { return Drinks().Cookers().at(i)->contentRoot->childCount(); }
     void AddOnion() { Tap(Find("sources/onion")); }
     void AddSausage() { Tap(Find("sources/sausage")); }
 };
