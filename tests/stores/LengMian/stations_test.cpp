@@ -68,23 +68,10 @@ TEST_F(LengMianStations, BurnBinReviveAndTheVisitorsMealOnEveryStation) {
         ASSERT_NE(cooker, nullptr);
         ASSERT_NO_FATAL_FAILURE(BurnReviveAndBin(*cooker, 9));
 
-        // Burnt again, then the visitor is served: nothing of it is left. The
-        // griddle tells of its burnt look's holder, which stays, hidden and empty.
+        // Burnt again, then the visitor is served: nothing of it is left.
         MakeOne(c.station);
         Wait(9.2);
-        auto* griddle = dynamic_cast<lengmian::MakeLengMianItem*>(cooker);
-        if (!griddle) {
-            TheMealTakesTheBurntFood(*cooker, [&] { return Waiting(c.station); });
-            continue;
-        }
-        ASSERT_TRUE(griddle->curLengMiangHu);
-        engine::Ref<engine::Object> look(griddle->curLengMiangHu->instance());
-        Send(gamecore::GameEvent::NPC_All_Food_Received);
-        Frame();
-        ExpectEmptyAndReady(*griddle);
-        EXPECT_EQ(griddle->curStep, Step::Wait_Mian_Pi);
-        EXPECT_FALSE(burnt.back()->activeSelf());
-        EXPECT_TRUE(!look || look->destroying()) << "the burnt portion is gone with the reset";
+        TheMealTakesTheBurntFood(*cooker, [&] { return Waiting(c.station); });
     }
 }
 
@@ -99,13 +86,17 @@ TEST_F(LengMianStations, TheGriddleBurnsWhereItWaitsAndAReviveReturnsThere) {
     struct Case {
         const char* name;
         bool onion, sausage, done;
-        const char* look;
+        std::shared_ptr<const engine::Template> lengmian::MakeLengMianItem::* look;
         Step revivedTo;
     };
-    for (const Case& c : {Case{"bare sheet", false, false, false, "burnt_1", Step::Wait_Pei_Liao},
-                          Case{"onion only", true, false, false, "burnt_1", Step::Wait_Pei_Liao},
-                          Case{"sausage only", false, true, false, "burnt_2", Step::Wait_Pei_Liao},
-                          Case{"done", true, true, true, "burnt_3", Step::Done}}) {
+    for (const Case& c :
+         {Case{"bare sheet", false, false, false, &lengmian::MakeLengMianItem::lengMiangHu1,
+               Step::Wait_Pei_Liao},
+          Case{"onion only", true, false, false, &lengmian::MakeLengMianItem::lengMiangHu1,
+               Step::Wait_Pei_Liao},
+          Case{"sausage only", false, true, false, &lengmian::MakeLengMianItem::lengMiangHu2,
+               Step::Wait_Pei_Liao},
+          Case{"done", true, true, true, &lengmian::MakeLengMianItem::lengMiangHu3, Step::Done}}) {
         SCOPED_TRACE(c.name);
         Reopen(521);
         SheetWaiting();
@@ -116,12 +107,14 @@ TEST_F(LengMianStations, TheGriddleBurnsWhereItWaitsAndAReviveReturnsThere) {
         ASSERT_EQ(griddle.curStep, Step::Hu);
         EXPECT_EQ(griddle.preKaoHuStep, c.revivedTo);
         ASSERT_TRUE(griddle.curLengMiangHu);
-        EXPECT_EQ(griddle.curLengMiangHu->object().name(), c.look);
+        EXPECT_EQ(griddle.curLengMiangHu, griddle.*c.look);
         ASSERT_EQ(burnt.size(), 1u);
 
+        engine::Ref<engine::Object> portion(burnt[0]);
         Send(gamecore::GameEvent::Revive_No_Abandon);
+        Frame();
         EXPECT_EQ(griddle.curStep, c.revivedTo);
-        EXPECT_FALSE(griddle.curLengMiangHu) << "the burnt look goes";
+        EXPECT_TRUE(!portion || portion->destroying()) << "the burnt portion goes";
         EXPECT_TRUE(griddle.daoJiShi->IsCounting()) << "with a fresh countdown";
         EXPECT_EQ(kit::Shown(griddle.skeletonAnimYangCong), c.onion && !c.done);
         EXPECT_EQ(kit::Shown(griddle.skeletonAnimXiangChang), c.sausage && !c.done);

@@ -66,242 +66,168 @@ void MakeLengMian::OnStart() {
 
 // ---- One griddle cooker ----
 
-kit::Recipe MakeLengMianItem::Describe() const {
-    return {.burnSeconds = kBurnSeconds, .sounds = kit::kFrySounds};
+namespace {
+// The looks of the plan, by their place in `looks`.
+enum Look : size_t {
+    TanDan,
+    FanMian,
+    YangCong,
+    XiangChang,
+    ShuaZi,
+    ShuaJiangQie,
+    RollDown,
+    RollUp,
+    RollFinish
+};
+// The plan's steps and the cooker's step in each.
+constexpr Step kStepOf[] = {
+    Step::Wait_Ji_Dan,         Step::Tan_Ji_Dan_And_Fan_Mian, Step::Tan_Ji_Dan_And_Fan_Mian,
+    Step::Wait_Pei_Liao,       Step::Shua_Jiang_Qie_Duan,     Step::Shua_Jiang_Qie_Duan,
+    Step::Shua_Jiang_Qie_Duan, Step::Shua_Jiang_Qie_Duan};
+constexpr int kToppingsStep = 3, kRollStep = 4;
+
+kit::LookPlay Clip(Look look, std::string name, float speed = 1, bool bySpeed = false, bool loop = false) {
+    return {.look = look, .name = std::move(name), .loop = loop, .speed = speed, .bySpeed = bySpeed};
 }
+kit::LookPlay Show(Look look) { return {.look = look, .act = kit::LookAct::Show}; }
+kit::LookPlay Hide(Look look) { return {.look = look, .act = kit::LookAct::Hide}; }
+}  // namespace
 
 void MakeLengMianItem::OnCreate() {
-    Cooker::OnCreate();
+    StepCooker::OnCreate();
     animTimeScale = kGriddleSpeed.Now();
-    int onion = kit::Grade(kLengMianYangCong);
-    int sausage = kit::Grade(kLengMianChang);
-    addCongAnimName = "cong_" + std::to_string(onion);
-    addChangAnimName = "chang_" + std::to_string(sausage);
+    addCongAnimName = "cong_" + std::to_string(kit::Grade(kLengMianYangCong));
+    addChangAnimName = "chang_" + std::to_string(kit::Grade(kLengMianChang));
 }
 
 void MakeLengMianItem::OnStart() {
-    Cooker::OnStart();
+    StepCooker::OnStart();
     engine::Ref<MakeLengMianItem> self(this);
     AddHandler(GameEvent::Is_Leng_Mian_Add_MianPi_Step,
                [self](const gamecore::EventPayload&) { return self && self->curStep == Step::Wait_Mian_Pi; });
 }
 
-MakeLengMian* MakeLengMianItem::Station() const { return object().GetInParent<MakeLengMian>(); }
+// The timings are the sheet (0.2 + 0.3 s), the egg (1.275 s) and the turn
+// (a frame and 0.5 s), each topping's 0.5 s, and rolling, brushing and
+// cutting (0.2 + 0.2 + 0.8 + 1.0 s). The instant-cook prop skips the egg
+// and the rolling, and leaves the sheet's and the toppings' waits.
+kit::StepPlan MakeLengMianItem::Plan() const {
+    auto topping = [](std::string_view name, Look look, const std::string& clip) {
+        return kit::StepIngredient{.name = std::string(name),
+                                   .looks = {Clip(look, clip)},
+                                   .sound = "audio|add_pei_liao",
+                                   .seconds = 0.5f};
+    };
+    const std::vector<kit::LookPlay> bare = {Hide(TanDan),     Hide(FanMian), Hide(YangCong),
+                                             Hide(XiangChang), Hide(ShuaZi),  Hide(ShuaJiangQie)};
+    std::vector<kit::CookStep> steps = {
+        {.name = "sheet",
+         .seconds = 0.5f,
+         .looks = {Clip(TanDan, "standby", 1, false, true)},
+         .sound = "audio|bbq_begin",
+         .startsWorking = true,
+         .smoke = true},
+        {.name = "egg",
+         .seconds = 1.275f,
+         .instantSeconds = 0,
+         .looks = {Clip(TanDan, "jidan1", 2, true)},
+         .sound = "audio|add_egg"},
+        {.name = "turn",
+         .seconds = 0.5f,
+         .instantSeconds = 0,
+         .looks = {Clip(FanMian, "fanmian", 2, true), Hide(TanDan)}},
+        {.name = "toppings",
+         .needs = {topping(kOnion, YangCong, addCongAnimName),
+                   topping(kSausage, XiangChang, addChangAnimName)},
+         .ring = kit::BurnRing::Fresh,
+         .looks = {Clip(FanMian, "standby", 1, false, true)},
+         .burnt = bare,
+         .hook = "OnLengMianDanDone",
+         .hookWithStation = true},
+        {.name = "roll",
+         .seconds = 0.2f,
+         .instantSeconds = 0,
+         .looks = {Show(RollDown), Show(RollUp), Hide(YangCong), Hide(FanMian)}},
+        {.name = "rolled",
+         .seconds = 0.2f,
+         .instantSeconds = 0,
+         .looks = {Hide(RollDown), Hide(RollUp), Show(RollFinish), Hide(XiangChang)}},
+        {.name = "brush",
+         .seconds = 0.8f,
+         .instantSeconds = 0,
+         .looks = {Hide(RollFinish), Clip(ShuaZi, "animation", 1.5f, true),
+                   Clip(ShuaJiangQie, "shua_jiang", 1, true)}},
+        {.name = "cut",
+         .seconds = 1.0f,
+         .instantSeconds = 0,
+         .looks = {Hide(ShuaZi), Clip(ShuaJiangQie, "qiekai", 2, true)},
+         .revived = {Clip(ShuaJiangQie, "standby", 1, false, true)}},
+    };
+    kit::Recipe recipe{.burnSeconds = kBurnSeconds,
+                       .sounds = kit::kFrySounds,
+                       .doneHook = "OnLengMianDone",
+                       .workingWhileDone = true};
+    return {.recipe = recipe,
+            .looks = {skeletonAnimTanDan, skeletonAnimFanMian, skeletonAnimYangCong, skeletonAnimXiangChang,
+                      skeletonAnimShuaZi, skeletonAnimShuaJiangQie, rollAnimDown, rollAnimUp, rollAnimFinish},
+            .steps = std::move(steps),
+            .done = {Hide(TanDan), Hide(FanMian), Clip(ShuaJiangQie, "standby", 1, false, true)},
+            .burnt = bare,
+            .speed = kGriddleSpeed,
+            .outEvent = std::string(GameEvent::Request_Out_Leng_Mian)};
+}
+
+bool MakeLengMianItem::TryAddMianPi() { return curStep == Step::Wait_Mian_Pi && TryStart(); }
 
 void MakeLengMianItem::SetStep(Step step) {
     curStep = step;
     ExecHandlers(GameEvent::Make_Leng_Mian_Step_Change, step);
 }
 
-void MakeLengMianItem::StartCountdown() {
-    if (!daoJiShi) return;
-    engine::Ref<MakeLengMianItem> self(this);
-    daoJiShi->ResetDaoJiShi(kBurnSeconds, kBurnSeconds, [self] {
-        if (self) self->OnKaoHu();
-    });
+void MakeLengMianItem::OnStep(int step) {
+    SetStep(step == DoneStep() ? Step::Done : kStepOf[step]);
+    // The cooker thumps as a sheet goes on, as it waits for toppings and when
+    // the noodles are done; it squeezes while the sheet rolls.
+    if (step == 0 || step == kToppingsStep || step == DoneStep())
+        if (rootScaleAnim) rootScaleAnim->Play(1);
+    if (makeRootScaleToAnim && (step == kRollStep || step == kRollStep + 1))
+        makeRootScaleToAnim->Play(0.2f / animTimeScale, step == kRollStep ? 0.96f : 1);
 }
 
-void MakeLengMianItem::Bounce() {
-    if (rootScaleAnim) rootScaleAnim->Play(1);
-}
-
-void MakeLengMianItem::Play(const engine::Ref<engine::Object>& look, std::string_view clip, bool loop,
-                            float speed) {
-    kit::PlayClip(look, clip, {.loop = loop, .speed = speed, .reset = true});
-}
-
-bool MakeLengMianItem::TryAddMianPi() { return curStep == Step::Wait_Mian_Pi && TryStart(); }
-
-engine::Routine MakeLengMianItem::Sheet(bool instant) {
-    const float s = animTimeScale;
-    Bounce();
-    BeginMaking();
-    SetStep(Step::Wait_Ji_Dan);
-    Play(skeletonAnimTanDan, "standby", true, 1);
-    SetShown(smokeMake, true);
-    co_await engine::Wait(0.2 / s);
-
-    StartWorkingSound();
-    co_await engine::Wait(0.3 / s);
-
-    if (instant) {
-        EggDone(true);
-        co_return;
-    }
-    co_await Egg();
-}
-
-engine::Routine MakeLengMianItem::Egg() {
-    const float s = animTimeScale;
-    SetStep(Step::Tan_Ji_Dan_And_Fan_Mian);
-    Play(skeletonAnimTanDan, "jidan1", false, 2 * s);
-    kit::PlayOnce("audio|add_egg");
-    co_await engine::Wait(1.275 / s);
-
-    Play(skeletonAnimFanMian, "fanmian", false, 2 * s);
-    co_await engine::NextFrame();
-
-    SetShown(skeletonAnimTanDan, false);
-    co_await engine::Wait(0.5 / s);
-    EggDone(false);
-}
-
-// The turned sheet waits for onion and sausage, and the countdown runs.
-void MakeLengMianItem::EggDone(bool instant) {
-    SetStep(Step::Wait_Pei_Liao);
-    if (instant) {
-        Play(skeletonAnimFanMian, "standby", false, 1);
-        SetShown(skeletonAnimTanDan, false);
-        ShowInstantEffect();
-    }
-    StartCountdown();
-    Bounce();
-    if (auto* game = GameLogic::current(); game && Station())
-        game->StationHook("OnLengMianDanDone", *Station());
-}
-
-bool MakeLengMianItem::TryAddTopping(bool onion) {
-    const auto& look = onion ? skeletonAnimYangCong : skeletonAnimXiangChang;
-    if (curStep != Step::Wait_Pei_Liao || kit::Shown(look)) return false;
-    Play(look, onion ? addCongAnimName : addChangAnimName, false, 1);
-    kit::PlayOnce("audio|add_pei_liao");
-    // With both toppings on the portion is whole: it must not burn while the
-    // second one settles.
+// With both toppings on the portion is whole: it must not burn while the
+// second one settles.
+void MakeLengMianItem::OnTaken(std::string_view ingredient) {
+    (ingredient == kOnion ? isAddedCong : isAddedChang) = true;
     if (BothToppingsOn() && daoJiShi) daoJiShi->Stop();
-    StartRoutine(Topping(onion));
-    return true;
-}
-
-engine::Routine MakeLengMianItem::Topping(bool onion) {
-    co_await engine::Wait(0.5 / animTimeScale);
-    (onion ? isAddedCong : isAddedChang) = true;
-    if (isAddedCong && isAddedChang) ToppingsDone();
-}
-
-void MakeLengMianItem::ToppingsDone() {
-    if (curStep != Step::Wait_Pei_Liao) return;
-    SetStep(Step::Shua_Jiang_Qie_Duan);
-    if (daoJiShi) daoJiShi->Stop();
-    if (!GameLogic::Is(&GameLogic::isInstantMake)) {
-        StartRoutine(Rolling());
-        return;
-    }
-    ShowInstantEffect();
-    for (auto* look : {&skeletonAnimYangCong, &skeletonAnimFanMian, &skeletonAnimXiangChang})
-        SetShown(*look, false);
-    Play(skeletonAnimShuaJiangQie, "standby", false, 1);
-    Finish();
-}
-
-engine::Routine MakeLengMianItem::Rolling() {
-    const float s = animTimeScale;
-    SetShown(rollAnimDown, true);
-    SetShown(rollAnimUp, true);
-    SetShown(skeletonAnimYangCong, false);
-    SetShown(skeletonAnimFanMian, false);
-    if (makeRootScaleToAnim) makeRootScaleToAnim->Play(0.2f / s, 0.96f);
-    co_await engine::Wait(0.2 / s);
-
-    SetShown(rollAnimDown, false);
-    SetShown(rollAnimUp, false);
-    SetShown(rollAnimFinish, true);
-    SetShown(skeletonAnimXiangChang, false);
-    if (makeRootScaleToAnim) makeRootScaleToAnim->Play(0.2f / s, 1);
-    co_await engine::Wait(0.2 / s);
-
-    SetShown(rollAnimFinish, false);
-    Play(skeletonAnimShuaZi, "animation", false, 1.5f * s);
-    Play(skeletonAnimShuaJiangQie, "shua_jiang", false, s);
-    co_await engine::Wait(0.8 / s);
-
-    kit::ResetClips(skeletonAnimShuaZi, false);
-    Play(skeletonAnimShuaJiangQie, "qiekai", false, 2 * s);
-    co_await engine::Wait(1.0 / s);
-    Finish();
-}
-
-// The cut noodles wait to be plated; the griddle keeps sizzling until they leave or burn.
-void MakeLengMianItem::Finish() {
-    SetStep(Step::Done);
-    curState = kit::CommonMakeState::Done;
-    SetShown(skeletonAnimTanDan, false);
-    SetShown(skeletonAnimFanMian, false);
-    kit::PlayOnce(recipe.sounds.done);
-    SetShown(smokeMake, false);
-    SetShown(smokeDone, true);
-    Bounce();
-    StartCountdown();
-    if (auto* game = GameLogic::current()) game->StationHook("OnLengMianDone", *this);
-}
-
-void MakeLengMianItem::OnTapDone() {
-    if (ExecHandlers(GameEvent::Request_Out_Leng_Mian)) RestoreMake();
 }
 
 void MakeLengMianItem::OnKaoHu() {
-    StopAllRoutines();
-    StopWorkingSound();
-    makeBurntAudioIdx = kit::PlayOnce(recipe.sounds.burnt);
-    for (auto* look :
-         {&skeletonAnimTanDan, &skeletonAnimFanMian, &skeletonAnimShuaZi, &skeletonAnimShuaJiangQie})
-        kit::ResetClips(*look, false);
-    SetShown(skeletonAnimYangCong, false);
-    SetShown(skeletonAnimXiangChang, false);
-    SetShown(smokeMake, false);
-    SetShown(smokeDone, false);
-    SetShown(smokeHu, true);
-
-    curLengMiangHu = curStep == Step::Done                            ? lengMiangHu3
-                     : curStep == Step::Wait_Pei_Liao && isAddedChang ? lengMiangHu2
-                                                                      : lengMiangHu1;
-    if (curLengMiangHu) {
-        curLengMiangHu->object().SetActive(true);
-        curLengMiangHu->CheckInstance();
-        burnt = engine::Ref<engine::Object>(curLengMiangHu->instance());
-        ExecHandlers(GameEvent::Kao_Hu_Le, &curLengMiangHu->object());
-    }
+    bool done = CurrentStep() == DoneStep();
+    curLengMiangHu = done ? lengMiangHu3 : isAddedChang ? lengMiangHu2 : lengMiangHu1;
     preKaoHuStep = curStep;
+    StepCooker::OnKaoHu();
     SetStep(Step::Hu);
-    curState = kit::CommonMakeState::Hu;
+}
+
+// Back to the step it burnt in, with what was on the sheet.
+void MakeLengMianItem::OnRevived() {
+    SetStep(preKaoHuStep);
+    if (curStep != Step::Wait_Pei_Liao) return;
+    SetShown(skeletonAnimYangCong, isAddedCong);
+    SetShown(skeletonAnimXiangChang, isAddedChang);
 }
 
 void MakeLengMianItem::Revive() {
-    if (curStep == Step::Hu) {
-        if (burnt) world().Destroy(*burnt);
-        burnt = {};
-        if (curLengMiangHu) curLengMiangHu->object().SetActive(false);
-        curLengMiangHu = {};
-        StopBurntSound();
-        SetStep(preKaoHuStep);
-        curState = curStep == Step::Done ? kit::CommonMakeState::Done : kit::CommonMakeState::Making;
-        SetShown(smokeHu, false);
-        SetShown(smokeMake, true);
-        if (curStep == Step::Done) {
-            Play(skeletonAnimShuaJiangQie, "standby", true, 1);
-        } else if (curStep == Step::Wait_Pei_Liao) {
-            Play(skeletonAnimFanMian, "standby", true, 1);
-            SetShown(skeletonAnimYangCong, isAddedCong);
-            SetShown(skeletonAnimXiangChang, isAddedChang);
-        } else if (curStep == Step::Wait_Ji_Dan) {
-            Play(skeletonAnimTanDan, "standby", true, 1);
-        }
-    }
+    StepCooker::Revive();
     // A sheet whose second topping is settling is whole already and keeps no countdown.
-    bool waits = curStep == Step::Wait_Ji_Dan || curStep == Step::Done ||
-                 (curStep == Step::Wait_Pei_Liao && !BothToppingsOn());
-    if (waits) StartCountdown();
+    if (curStep == Step::Wait_Pei_Liao && BothToppingsOn() && daoJiShi) daoJiShi->Stop();
 }
 
 void MakeLengMianItem::RestoreMake() {
-    Cooker::RestoreMake();
+    StepCooker::RestoreMake();
     SetStep(Step::Wait_Mian_Pi);
     preKaoHuStep = Step::Wait_Mian_Pi;
-    if (curLengMiangHu) curLengMiangHu->object().SetActive(false);
     curLengMiangHu = {};
-    for (auto* look : {&skeletonAnimTanDan, &skeletonAnimFanMian, &skeletonAnimYangCong,
-                       &skeletonAnimXiangChang, &skeletonAnimShuaZi, &skeletonAnimShuaJiangQie})
-        kit::ResetClips(*look, false);
-    for (auto* image : {&rollAnimDown, &rollAnimUp, &rollAnimFinish}) SetShown(*image, false);
     if (makeRootScaleToAnim) makeRootScaleToAnim->Play(0, 1);
     isAddedCong = false;
     isAddedChang = false;

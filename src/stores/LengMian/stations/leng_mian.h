@@ -11,12 +11,12 @@
 
 #include "stores/LengMian/stations/leng_mian_config.h"
 
-#include "gameplay/kit/cooker.h"
 #include "gameplay/kit/effects.h"
 #include "gameplay/kit/options_need.h"
 #include "gameplay/kit/plated_station.h"
 #include "gameplay/kit/scale_anims.h"
 #include "gameplay/kit/src_base.h"
+#include "gameplay/kit/step_cooker.h"
 #include "gameplay/kit/topped_plate.h"
 
 #include "engine/anim/tweens.h"
@@ -47,16 +47,18 @@ protected:
     void OnStart() override;
 };
 
-// One griddle cooker and its steps. Every wait is divided by the griddle's
+// One griddle cooker, a plan of steps: the sheet goes on, the egg is spread
+// and the sheet turned, onion and sausage go on in either order, and the
+// sheet is rolled, brushed and cut. Every wait is divided by the griddle's
 // speed, and most clips play faster by it.
-class MakeLengMianItem : public kit::Cooker {
-    COMPONENT(MakeLengMianItem, kit::Cooker)
+class MakeLengMianItem : public kit::StepCooker {
+    COMPONENT(MakeLengMianItem, kit::StepCooker)
 
 public:
     using Step = MakeLengMianStep;
 
     // The burnt portion's looks: before the sausage was on, waiting with it, done.
-    engine::Ref<framework::ExternalPrefab> lengMiangHu1, lengMiangHu2, lengMiangHu3;
+    std::shared_ptr<const engine::Template> lengMiangHu1, lengMiangHu2, lengMiangHu3;
     engine::Ref<engine::Object> skeletonAnimTanDan, skeletonAnimFanMian, skeletonAnimYangCong,
         skeletonAnimXiangChang, skeletonAnimShuaZi, skeletonAnimShuaJiangQie;
     engine::Ref<engine::Object> rollAnimDown, rollAnimUp, rollAnimFinish;
@@ -70,43 +72,31 @@ public:
     Step curStep = Step::Wait_Mian_Pi;
     Step preKaoHuStep = Step::Wait_Mian_Pi;
     std::string addCongAnimName, addChangAnimName;
-    bool isAddedCong = false, isAddedChang = false;
-    engine::Ref<framework::ExternalPrefab> curLengMiangHu;
+    bool isAddedCong = false, isAddedChang = false;  // taken onto the sheet
+    std::shared_ptr<const engine::Template> curLengMiangHu;
 
-    kit::Recipe Describe() const override;
     // Each answers whether the cooker took the ingredient.
     bool TryAddMianPi();
-    bool TryAddYangCong() { return TryAddTopping(true); }
-    bool TryAddXiangChang() { return TryAddTopping(false); }
+    bool TryAddYangCong() { return TryAdd(kOnion); }
+    bool TryAddXiangChang() { return TryAdd(kSausage); }
     void RestoreMake() override;
     void Revive() override;
 
 protected:
+    static constexpr std::string_view kOnion = "onion", kSausage = "sausage";
+
     void OnCreate() override;
     void OnStart() override;
-    engine::Routine Making() override { return Sheet(false); }
-    engine::Routine MakingInstant() override { return Sheet(true); }
+    kit::StepPlan Plan() const override;
+    void OnStep(int step) override;
+    void OnTaken(std::string_view ingredient) override;
     void OnKaoHu() override;
-    void OnTapDone() override;
+    void OnRevived() override;
+    std::shared_ptr<const engine::Template> BurntFood() const override { return curLengMiangHu; }
 
 private:
     void SetStep(Step step);
-    void StartCountdown();
-    void Bounce();
-    void Play(const engine::Ref<engine::Object>& look, std::string_view clip, bool loop, float speed);
-    MakeLengMian* Station() const;
-    bool TryAddTopping(bool onion);
-    bool BothToppingsOn() const {
-        return kit::Shown(skeletonAnimYangCong) && kit::Shown(skeletonAnimXiangChang);
-    }
-
-    engine::Routine Sheet(bool instant);
-    engine::Routine Egg();
-    void EggDone(bool instant);
-    engine::Routine Topping(bool onion);
-    void ToppingsDone();
-    engine::Routine Rolling();
-    void Finish();
+    bool BothToppingsOn() const { return isAddedCong && isAddedChang; }
 };
 
 // Pulses on a source while a cooker waits for it, on the first levels and
