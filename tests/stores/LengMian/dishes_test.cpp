@@ -10,7 +10,6 @@ namespace {
 using kit::CommonMakeState;
 using lengmian::LengMianConfig;
 using lengmian::TuDouConfig;
-using Step = lengmian::MakeLengMianStep;
 
 class LengMianDishes : public test::LengMianKitchen {
 protected:

@@ -12,9 +12,9 @@ namespace {
 
 constexpr int kStallWithEveryStation = 521;
 
-using StallMotion = test::StationMotion<test::LengMianKitchen>;
+using ColdNoodleMotion = test::StationMotion<test::LengMianKitchen>;
 
-TEST_F(StallMotion, EveryStationMovesInEachOfItsStates) {
+TEST_F(ColdNoodleMotion, EveryStationMovesInEachOfItsStates) {
     ExpectEveryStationMoves(kStallWithEveryStation,
                             {{"noodles",
                               "sources/sheets",
@@ -30,7 +30,7 @@ TEST_F(StallMotion, EveryStationMovesInEachOfItsStates) {
                              {"cakes", "cakes/steamer_1", {{"the cakes steaming", 1, "cakes/steamer_1"}}}});
 }
 
-TEST_F(StallMotion, AnEmptiedGriddleShowsItsSetUpPose) {
+TEST_F(ColdNoodleMotion, AnEmptiedGriddleShowsItsSetUpPose) {
     Open(kStallWithEveryStation);
     EXPECT_LT(ChangeAfterTheMeal(Find("noodles/cooker_1/griddle"), "sources/sheets"), kLeastMotion);
 }

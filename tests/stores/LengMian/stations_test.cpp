@@ -12,8 +12,6 @@
 
 namespace {
 
-using Step = lengmian::MakeLengMianStep;
-
 struct LengMianCase {
     const char* name;
     const char* station;
