@@ -54,7 +54,8 @@ TEST_F(MapScreens, TheStreetStandsWithEveryStoreAndScrollsToEach) {
     EXPECT_TRUE(Shown(second.lockAnim.get()));
     EXPECT_FALSE(Shown(second.comingSoon.get()));                  // the noodle kitchen is in the game too
     EXPECT_FALSE(Shown(Stall(map, "RouJiaMo").comingSoon.get()));  // and the bun kitchen
-    EXPECT_TRUE(Shown(Stall(map, "LengMian").comingSoon.get()));
+    EXPECT_FALSE(Shown(Stall(map, "LengMian").comingSoon.get()));  // and the cold-noodle kitchen
+    EXPECT_TRUE(Shown(Stall(map, "HuoGuo").comingSoon.get()));
     EXPECT_EQ(second.lockState(), MapStoreBtn::LockState::Standby);
     // A festival stall counts its days down only when it can open; one still to
     // come shows its plank alone.
@@ -147,15 +148,15 @@ TEST_F(MapScreens, TheFirstStoresOpenTheStreetWithNoPlankCutByTheScreensEdge) {
 }
 
 // Past the cake shop's last level the secret store beside it shows, with a
-// kitchen and so without a plank; the street opens with the next store's
-// plank uncut.
+// kitchen and so without a plank, as the cold-noodle stall after it does; the
+// street opens with no plank cut.
 TEST_F(MapScreens, TheStreetOpensWithNoPlankCutOnceTheSecretStoreShows) {
     Pass(101, 436, 1);
     for (int store : {101, 201, 301, 401}) data.SetStoreUnlocked(StoreNumber(store));
     data.SetCurInProcessStore(StoreNumber(401));
     MainPanel& map = Map();
     ASSERT_FALSE(Shown(Stall<MapHideStoreBtn>(map, "TangHua").comingSoon.get())) << "its kitchen is built";
-    EXPECT_GE(ExpectNoPlankCut(map).inView, 1) << "the next store's plank";
+    ExpectNoPlankCut(map);
     ExpectTidyEdges(map);
 }
 
@@ -592,20 +593,21 @@ TEST_F(MapScreens, AFinishedMainLineOpensTheMapAtAFestivalStillToUnlock) {
 
 TEST_F(MapScreens, AStoreWithoutItsKitchenTakesNoCoins) {
     Pass(101, 124);
-    for (auto [store, first, last] : {std::tuple{201, 201, 232}, {301, 301, 336}, {401, 401, 436}}) {
+    for (auto [store, first, last] :
+         {std::tuple{201, 201, 232}, {301, 301, 336}, {401, 401, 436}, {501, 501, 540}}) {
         data.SetStoreUnlocked(StoreNumber(store));
         Pass(first, last);
     }
     data.SetUserCoin(50000);
     MainPanel& map = Map();
-    MapStoreBtn& coldNoodles = Stall(map, "LengMian");
-    EXPECT_EQ(coldNoodles.lockState(), MapStoreBtn::LockState::Ready);
-    Tap(coldNoodles.tapArea);
+    MapStoreBtn& hotpot = Stall(map, "HuoGuo");
+    EXPECT_EQ(hotpot.lockState(), MapStoreBtn::LockState::Ready);
+    Tap(hotpot.tapArea);
     Frames(5);
     EXPECT_EQ(Tip(), "Coming soon!");
     EXPECT_FALSE(AnyPopOpen());
     EXPECT_EQ(data.GetUserCoin(), 50000);
-    EXPECT_FALSE(data.GetStoreUnlocked(StoreNumber(501)));
+    EXPECT_FALSE(data.GetStoreUnlocked(StoreNumber(601)));
 }
 
 TEST_F(MapScreens, StarsWonUnlockTheNextStoreForTheLowPriceOnce) {

@@ -27,7 +27,8 @@ using meta::upgrades::UpgradeTable;
 // What a store's dish is priced by: the dish's item (or its items, joined by
 // '+'; or, for a dish whose price grows with no item, that price), then one
 // item per option digit; or, for a dish that comes in kinds, no item of its
-// own and one item per kind, chosen by its digit.
+// own and one item per kind, chosen by its digit. An item marked with a
+// leading "+" adds its share to every portion.
 using PricedBy = std::map<int, std::vector<std::string>>;
 const PricedBy kPancakeStall = {
     {11, {"Jian_Bing_Dan", "You_Tiao", "Sheng_Cai", "Xiao_Cong"}},
@@ -81,6 +82,13 @@ const PricedBy kHotpotStall = {
     {64, {"Bo_Zai_Gao"}},
 };
 
+const PricedBy kColdNoodleStall = {
+    {51, {"Leng_Mian_Yang_Cong", "Leng_Mian_Qing_Cai", "Leng_Mian_Fan_Qie", "+Leng_Mian_Chang"}},
+    {52, {"Suan_Mei_Tang"}},
+    {53, {"Tu_Dou", "Tu_Dou_Cong", "Tu_Dou_La_Jiao"}},
+    {54, {"Zao_Gao"}},
+};
+
 struct Kitchen {
     PricedBy pricedBy;
     std::map<std::string, int> grades;
@@ -132,6 +140,8 @@ std::vector<std::string> PricedItems(const PricedBy& pricedBy, const std::string
         if (star != std::string::npos && named == by.end() && !byKind)
             for (size_t i = star + 1; i < dish.size() && i - star < by.size(); ++i)
                 if (dish[i] == '1') items.push_back(by[i - star]);
+        for (const auto& share : by)
+            if (share.starts_with('+')) items.push_back(share.substr(1));
         if (end == std::string::npos) break;
         start = end + 1;
     }
@@ -296,6 +306,15 @@ TEST_F(UpgradePrices, TheCakeShopIsAffordableFromNothing) {
     EXPECT_EQ(table->StepPrice(1), Recommended(401));
     coins = 0;
     std::cout << Walk(401, 436, {});
+}
+
+// The cold-noodle stall too, from the recommended griddle on; its first
+// level hints at an upgrade once the purse holds more than a first step.
+TEST_F(UpgradePrices, TheColdNoodleStallIsAffordableFromNothing) {
+    Use("LengMian", kColdNoodleStall);
+    EXPECT_LE(table->StepPrice(1), Recommended(501));
+    coins = 0;
+    std::cout << Walk(501, 540, {});
 }
 
 // The dessert stall too; its first level recommends the steamers once the
