@@ -80,28 +80,6 @@ std::optional<Move> ServeWaiting(engine::Object& panel) {
     return std::nullopt;
 }
 
-// Whether a topping should go now: the first plate without it (where the
-// station puts it) is meant for an order that wants it, or is meant for none
-// while an order that no plate is meant for could take it (`within` tells
-// whether what a plate would hold can still grow into an order).
-template <class Plate, class Config, class Within>
-bool ToppingFits(const std::vector<std::pair<Plate*, std::optional<Config>>>& assigned,
-                 std::vector<Config> open, bool Config::* topping, Within within) {
-    for (auto& [plate, want] : assigned) {
-        if (!want) continue;
-        if (auto it = std::find(open.begin(), open.end(), *want); it != open.end()) open.erase(it);
-    }
-    for (auto& [plate, want] : assigned) {
-        Config have = plate->GetConfig();
-        if (have.*topping) continue;
-        if (want) return (*want).*topping;
-        Config with = have;
-        with.*topping = true;
-        return std::any_of(open.begin(), open.end(), [&](const Config& c) { return within(with, c); });
-    }
-    return false;
-}
-
 // The batch machines keep their places full.
 template <class Need, class Food, class Station, class Button>
 std::optional<Move> BatchRow(engine::Object& panel, Station& station, const engine::Ref<Button>& button,
