@@ -31,23 +31,31 @@ void CountConditionBase::OnStart() {
 void CountConditionBase::PlaceStars() {
     if (star3Count <= 0) return;
     // Each marker stands at its threshold's share of the third star. Thresholds
-    // close together would pile the stars up at the bar's end, so, from the
-    // third star back, each keeps at least a marker's width from the next one:
-    // it moves left, never past its threshold, and the order stays.
+    // close together would pile the stars, and the counts under them, up at the
+    // bar's end, so, from the third star back, each keeps from the next one room
+    // for the wider of its marker and its count (with a gap between counts): it
+    // moves left, never past its threshold, and the order stays.
     float width = BarWidth();
     const std::pair<engine::Object*, int> markers[] = {
         {star3.get(), star3Count}, {star2.get(), star2Count}, {star1.get(), star1Count}};
     std::optional<float> nextAt;
+    float nextRoom = 0;
     for (auto [marker, count] : markers) {
         if (!marker) continue;
         engine::RectTransform& r = *marker->rect();
+        float room = r.rect().z;
+        if (engine::Object* label = marker->Find(kNeedLabel)) {
+            if (auto* text = label->Get<engine::Text>()) {
+                text->SetText(framework::StringUtil::GroupDigits(count));
+                room = std::max(room, text->preferredWidth() * label->transform().localScale().x +
+                                          text->fontSize * kNeedGap);
+            }
+        }
         float at = float(count) / float(star3Count) * width;
-        if (nextAt) at = std::min(at, *nextAt - r.rect().z);
+        if (nextAt) at = std::min(at, *nextAt - (room + nextRoom) / 2);
         r.SetAnchoredPosition({at, r.anchoredPosition().y});
         nextAt = at;
-        if (engine::Object* label = marker->Find(kNeedLabel))
-            if (auto* text = label->Get<engine::Text>())
-                text->SetText(framework::StringUtil::GroupDigits(count));
+        nextRoom = room;
     }
 }
 

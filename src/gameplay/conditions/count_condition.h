@@ -19,6 +19,8 @@ public:
     FIELDS(star1, star2, star3)
     // The child of a star marker that shows the count earning that star.
     static constexpr std::string_view kNeedLabel = "need";
+    // The least space between two such counts, in their font's size.
+    static constexpr float kNeedGap = 0.5f;
 
     int star1Count = 0, star2Count = 0, star3Count = 0;
     std::array<bool, 3> isReachedStar{};

@@ -2,6 +2,7 @@
 // the goals count into stars, and the endless goal.
 
 #include "gameplay/conditions/condition_fixture.h"
+#include "gameplay/conditions/goal_counts.h"
 
 #include "gameplay/conditions/count_condition.h"
 #include "gameplay/conditions/endless_conditions.h"
@@ -10,6 +11,8 @@
 #include "gameplay/conditions/rule_conditions.h"
 
 #include "framework/core/string_util.h"
+
+#include <array>
 
 namespace {
 
@@ -198,7 +201,7 @@ TEST_F(Conditions, TheCountAndEachStarStayReadableOnTheBar) {
         float scale = (box[3].x - box[0].x) / count.rect()->rect().z;
         float middle = (box[0].x + box[3].x) / 2, half = count.preferredWidth() * scale / 2;
         const engine::Ref<engine::Object> stars[] = {goal.star1, goal.star2, goal.star3};
-        const int thresholds[] = {c.star1, c.star2, c.star3};
+        const std::array<int, 3> thresholds = {c.star1, c.star2, c.star3};
         float width = goal.curProcess->rect()->sizeDelta().x;
         for (int i = 0; i < 3; ++i) {
             auto corners = stars[i]->rect()->WorldCorners();
@@ -211,18 +214,7 @@ TEST_F(Conditions, TheCountAndEachStarStayReadableOnTheBar) {
                 << "star " << i << " covers star " << i + 1;
         }
         EXPECT_FLOAT_EQ(goal.star3->rect()->anchoredPosition().x, width) << "the third star ends the bar";
-        // Under each star the count that earns it, none over its neighbour's.
-        float lastRight = -1e9f;
-        for (int i = 0; i < 3; ++i) {
-            engine::Object* need = stars[i]->Find(CountConditionBase::kNeedLabel);
-            ASSERT_TRUE(need);
-            auto& label = *need->Get<engine::Text>();
-            EXPECT_EQ(label.text, framework::StringUtil::GroupDigits(thresholds[i]));
-            auto corners = need->rect()->WorldCorners();
-            float mid = (corners[0].x + corners[3].x) / 2, halfText = label.preferredWidth() * scale / 2;
-            EXPECT_LE(lastRight, mid - halfText + 0.01f) << "the count under star " << i + 1 << " is covered";
-            lastRight = mid + halfText;
-        }
+        test::ExpectCountsApart(goal, thresholds, scale);
         world.DestroyNow(*row);
     }
 }
