@@ -6,6 +6,8 @@
 #include "stores/ChaoCai/chao_cai_kitchen.h"
 #include "stores/store_levels.h"
 
+#include "engine/ui/graphic.h"
+
 namespace {
 
 using chaocai::ChaoCaiConfig;
@@ -91,12 +93,14 @@ TEST_F(ChaoCaiLevels, PassingALevelOpensItsUpgradesAndTheFirstRecommendsTheWoks)
 TEST_F(ChaoCaiLevels, TheFirstLessonHoldsThePlateUntilTheFishIsOn) {
     Open(801);
     chaocai::DoneChaoCai& plate = Plate();
+    auto touchable = [&] { return plate.object().Get<engine::Graphic>()->raycastTarget; };
     plate.Add("miFan");
-    EXPECT_FALSE(plate.CanTap());
+    EXPECT_FALSE(touchable());
     plate.Add("douFu");
-    EXPECT_FALSE(plate.CanTap());
+    EXPECT_TRUE(plate.Holds("douFu")) << "the held plate still takes its portions";
+    EXPECT_FALSE(touchable());
     plate.Add("yu");
-    EXPECT_TRUE(plate.CanTap());
+    EXPECT_TRUE(touchable());
 }
 
 TEST_F(ChaoCaiLevels, TheEndlessStirFryHoldsTofuOrCeleryAndThePaceQuickens) {

@@ -1,6 +1,6 @@
 // The stall's first level teaches the stir-fry, step by step, on the story
 // visitor's order. The steps stand in the level table; what needs code is
-// that the plate takes no tap from the moment rice is on it until the fish
+// that the plate takes no touch from the moment rice is on it until the fish
 // has joined the tofu, so the lesson's plate cannot leave half made.
 
 #include "stores/ChaoCai/stations/chao_cai.h"
@@ -8,6 +8,8 @@
 #include "gamecore/level/level_factory.h"
 #include "gamecore/level/level_progress.h"
 #include "gamecore/level/store_level.h"
+
+#include "engine/ui/graphic.h"
 
 namespace chaocai {
 namespace {
@@ -23,9 +25,16 @@ public:
         auto* plate = object ? object->Get<DoneChaoCai>() : nullptr;
         bool teaching = plate && progress() && !progress()->GetGuideIdIsDone(kServeStep);
         bool blocks = teaching && hook == "OnMiFanAddDone" && !progress()->GetGuideIdIsDone(kRiceStep);
-        if (teaching && hook == "OnYuAddDone") plate->SetCanTap(true);
+        if (teaching && hook == "OnYuAddDone") SetTouchable(*plate, true);
         StoreLevel::OnStationHook(hook, station, object);
-        if (blocks) plate->SetCanTap(false);
+        if (blocks) SetTouchable(*plate, false);
+    }
+
+private:
+    // The plate's picture catches no touch; the plate itself still takes its
+    // parts and counts as waiting.
+    static void SetTouchable(DoneChaoCai& plate, bool touchable) {
+        if (auto* image = plate.object().Get<engine::Graphic>()) image->raycastTarget = touchable;
     }
 };
 

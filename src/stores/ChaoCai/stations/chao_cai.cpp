@@ -6,6 +6,7 @@
 #include "gameplay/kit/cook_sounds.h"
 #include "gameplay/running/game_logic.h"
 
+#include "engine/input/pointer_system.h"
 #include "engine/scene/log.h"
 #include "engine/scene/object.h"
 #include "engine/scene/shown.h"
@@ -252,8 +253,23 @@ void SrcChaoCaiFan::OnTap() {
     if (targetImg && tapSprite) targetImg->SetSprite(tapSprite);
 }
 
+void SrcChaoCaiFan::OnPointerDown(engine::PointerEvent& event) {
+    pressedBy_ = event.pointer;
+    SrcBase::OnPointerDown(event);
+}
+
 void SrcChaoCaiFan::OnPointerUp(engine::PointerEvent& /*event*/) {
+    pressedBy_.reset();
     if (targetImg && oriSprite) targetImg->SetSprite(oriSprite);
+}
+
+void SrcChaoCaiFan::Update() {
+    if (!pressedBy_) return;
+    auto* pointers = engine::PointerSystem::Of(world());
+    if (pointers && !pointers->Pressed(*pressedBy_)) {
+        engine::PointerEvent release;
+        OnPointerUp(release);
+    }
 }
 
 DEFINE_COMPONENT(MakeChaoCai);

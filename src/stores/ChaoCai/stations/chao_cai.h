@@ -21,6 +21,8 @@
 #include "engine/scene/enum_names.h"
 #include "engine/ui/image.h"
 
+#include <optional>
+
 namespace chaocai {
 
 // What a wok cooks; the numbers are the kinds its raw sources start.
@@ -141,10 +143,17 @@ public:
     FIELDS(oriSprite, tapSprite, targetImg, hintTapAnim)
 
     void OnTap() override;
+    void OnPointerDown(engine::PointerEvent& event) override;
     void OnPointerUp(engine::PointerEvent& event) override;
 
 protected:
     void OnStart() override;
+    // A release the pot never hears (a lesson's overlay took the press and
+    // closed on it) still lifts the paddle.
+    void Update() override;
+
+private:
+    std::optional<int> pressedBy_;  // the finger whose press shows the pressed picture
 };
 
 }  // namespace chaocai
