@@ -132,21 +132,28 @@ private:
             case Phase::Start: {
                 auto [busy, free] = Busy(station);
                 if (!free) return std::nullopt;
-                // What the orders lack, less what the plate, the trays and the woks hold.
-                for (const Portion& portion : kPortions) {
-                    int lack = 0;
-                    for (auto& c : open) lack += c.*portion.option;
-                    if (plate) lack -= plate->GetConfig().*portion.option;
-                    if (auto* tray = Tray(station, portion)) lack -= int(tray->Count());
+                auto cooking = [&](const Portion& portion) {
                     for (kit::Cooker* cooker : station.Cookers()) {
                         auto* wok = dynamic_cast<chaocai::MakeChaoCaiItem*>(cooker);
                         if (wok && wok->curState != kit::CommonMakeState::Reset &&
                             wok->chaoCaiType() == portion.type)
-                            lack -= chaocai::kPortionsPerBatch;
+                            return true;
                     }
-                    if (lack > 0)
-                        if (auto move = Shown(station.*portion.raw)) return move;
-                }
+                    return false;
+                };
+                // What the orders lack, less what the plate, the trays and the woks hold, first;
+                // portions on a tray never burn, so then every tray that is not full is cooked ahead.
+                for (bool ahead : {false, true})
+                    for (const Portion& portion : kPortions) {
+                        auto* tray = Tray(station, portion);
+                        if (!tray || cooking(portion) || tray->IsFull()) continue;
+                        int lack = 0;
+                        for (auto& c : open) lack += c.*portion.option;
+                        if (plate) lack -= plate->GetConfig().*portion.option;
+                        lack -= int(tray->Count());
+                        if (lack > 0 || (ahead && tray->Count() < 2))
+                            if (auto move = Shown(station.*portion.raw)) return move;
+                    }
                 return std::nullopt;
             }
         }
