@@ -63,6 +63,13 @@ const PricedBy kSugarArtStall = {
     {46, {"Tang_Hu_Lu_Shan_Zha", "Tang_Hu_Lu_Shui_Guo"}},
     {47, {"Mian_Hua_Tang_Tang", "Mian_Hua_Tang_Pei_Liao", "Mian_Hua_Tang_Bao_Zhuang"}},
 };
+// A stir-fry is its rice and its portions (the digits name the ribs before the celery).
+const PricedBy kStirFryStall = {
+    {81, {"3", "Chao_Cai_Dou_Fu", "Chao_Cai_Yu", "Chao_Cai_Pai_Gu", "Chao_Cai_Qing"}},
+    {82, {"Cheng_Zhi", "Cheng_Zhi_Nai_Gai"}},
+    {83, {"Chao_Shou", "Chao_Shou_You", "Chao_Shou_Cai"}},
+    {84, {"Zheng_Dan"}},
+};
 
 struct Kitchen {
     PricedBy pricedBy;
@@ -290,6 +297,14 @@ TEST_F(UpgradePrices, TheSugarArtStallIsAffordableFromWhatTheCakeShopLeaves) {
     EXPECT_EQ(table->StepPrice(1), Recommended(451));
     coins = 1000;
     std::cout << Walk(451, 490, {});
+}
+
+// The stir-fry stall too; its first level recommends the woks.
+TEST_F(UpgradePrices, TheStirFryStallIsAffordableFromNothing) {
+    Use("ChaoCai", kStirFryStall);
+    EXPECT_LE(table->StepPrice(1), Recommended(801));
+    coins = 0;
+    std::cout << Walk(801, 845, {});
 }
 
 // These levels cannot reach one star in a kitchen never upgraded, even with every customer served.
