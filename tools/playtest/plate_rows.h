@@ -97,4 +97,27 @@ std::optional<Move> BatchRow(engine::Object& panel, Station& station, const engi
     return Move{&button->object()};
 }
 
+// Whether a topping tap helps: the first of `targets` without the topping
+// (where the station puts it) is meant for an order that wants it, or is
+// meant for none while an order left over could take it (`within` tells
+// whether what a plate holds can still grow into an order).
+template <class Plate, class Config, class Within>
+bool ToppingHelps(const std::vector<Plate*>& targets,
+                  const std::vector<std::pair<Plate*, std::optional<Config>>>& assigned,
+                  std::vector<Config> open, bool Config::* topping, Within within) {
+    for (auto& [plate, want] : assigned)
+        if (want)
+            if (auto it = std::find(open.begin(), open.end(), *want); it != open.end()) open.erase(it);
+    for (Plate* plate : targets) {
+        Config have = plate->GetConfig();
+        if (have.*topping) continue;
+        auto mine = std::find_if(assigned.begin(), assigned.end(), [&](auto& a) { return a.first == plate; });
+        if (mine != assigned.end() && mine->second) return (*mine->second).*topping;
+        Config with = have;
+        with.*topping = true;
+        return std::any_of(open.begin(), open.end(), [&](const Config& c) { return within(with, c); });
+    }
+    return false;
+}
+
 }  // namespace playtest

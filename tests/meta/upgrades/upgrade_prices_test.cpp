@@ -66,6 +66,13 @@ const PricedBy kSugarArtStall = {
     {46, {"Tang_Hu_Lu_Shan_Zha", "Tang_Hu_Lu_Shui_Guo"}},
     {47, {"Mian_Hua_Tang_Tang", "Mian_Hua_Tang_Pei_Liao", "Mian_Hua_Tang_Bao_Zhuang"}},
 };
+// A stir-fry is its rice and its portions (the digits name the ribs before the celery).
+const PricedBy kStirFryStall = {
+    {81, {"3", "Chao_Cai_Dou_Fu", "Chao_Cai_Yu", "Chao_Cai_Pai_Gu", "Chao_Cai_Qing"}},
+    {82, {"Cheng_Zhi", "Cheng_Zhi_Nai_Gai"}},
+    {83, {"Chao_Shou", "Chao_Shou_You", "Chao_Shou_Cai"}},
+    {84, {"Zheng_Dan"}},
+};
 
 const PricedBy kBarbecueStall = {
     {75, {"", "Kao_Dou_Jin", "Kao_Yu_Mi", "Kao_La_Jiao", "Kao_Ji_Rou", "Kao_Xia"}},
@@ -351,6 +358,14 @@ TEST_F(UpgradePrices, TheHotpotStallIsAffordableFromNothing) {
     EXPECT_EQ(table->StepPrice(2), Recommended(601));
     coins = 0;
     std::cout << Walk(601, 640, {});
+}
+
+// The stir-fry stall too; its first level recommends the woks.
+TEST_F(UpgradePrices, TheStirFryStallIsAffordableFromNothing) {
+    Use("ChaoCai", kStirFryStall);
+    EXPECT_LE(table->StepPrice(1), Recommended(801));
+    coins = 0;
+    std::cout << Walk(801, 845, {});
 }
 
 // These levels cannot reach one star in a kitchen never upgraded, even with every customer served.

@@ -37,28 +37,6 @@ bool Within(const ShaoXianCaoConfig& have, const ShaoXianCaoConfig& want) {
     return (!have.haveDouDou || want.haveDouDou) && (!have.haveZhenZhu || want.haveZhenZhu);
 }
 
-// Whether a topping tap helps: the first of `targets` without the topping
-// (where the station puts it) is meant for an order that wants it, or is
-// meant for none while an order left over could take it.
-template <class Plate, class Config>
-bool ToppingHelps(const std::vector<Plate*>& targets,
-                  const std::vector<std::pair<Plate*, std::optional<Config>>>& assigned,
-                  std::vector<Config> open, bool Config::* topping) {
-    for (auto& [plate, want] : assigned)
-        if (want)
-            if (auto it = std::find(open.begin(), open.end(), *want); it != open.end()) open.erase(it);
-    for (Plate* plate : targets) {
-        Config have = plate->GetConfig();
-        if (have.*topping) continue;
-        auto mine = std::find_if(assigned.begin(), assigned.end(), [&](auto& a) { return a.first == plate; });
-        if (mine != assigned.end() && mine->second) return (*mine->second).*topping;
-        Config with = have;
-        with.*topping = true;
-        return std::any_of(open.begin(), open.end(), [&](const Config& c) { return Within(with, c); });
-    }
-    return false;
-}
-
 class DanZaiRecipe : public Recipe {
 public:
     std::vector<gamecore::UpgradeItem> Items() const override {
@@ -182,9 +160,9 @@ private:
         std::vector<danzai::DoneDanZai*> withWaffle;
         for (auto* plate : plates)
             if (plate->HasFood()) withWaffle.push_back(plate);
-        if (ToppingHelps(withWaffle, assigned, open, &DanZaiConfig::haveBingQiLin))
+        if (ToppingHelps(withWaffle, assigned, open, &DanZaiConfig::haveBingQiLin, within))
             if (auto move = Shown(station.srcBingQiLin)) return move;
-        if (ToppingHelps(withWaffle, assigned, open, &DanZaiConfig::haveShuiGuo))
+        if (ToppingHelps(withWaffle, assigned, open, &DanZaiConfig::haveShuiGuo, within))
             if (auto move = Shown(station.srcShuiGuo)) return move;
         return std::nullopt;
     }
@@ -196,6 +174,9 @@ private:
                 if (auto* cup = place->GetInChildren<danzai::DoneShaoXianCao>(); cup && cup->CanTap())
                     cups.push_back(cup);
         auto open = Wanted<danzai::NeedShaoXianCao, ShaoXianCaoConfig>(panel);
+        auto within = [](const ShaoXianCaoConfig& have, const ShaoXianCaoConfig& want) {
+            return Within(have, want);
+        };
         std::vector<std::pair<danzai::DoneShaoXianCao*, std::optional<ShaoXianCaoConfig>>> assigned;
         {
             auto left = open;
@@ -226,9 +207,9 @@ private:
                 }
                 return std::nullopt;
             case Phase::Options:
-                if (ToppingHelps(cups, assigned, open, &ShaoXianCaoConfig::haveZhenZhu))
+                if (ToppingHelps(cups, assigned, open, &ShaoXianCaoConfig::haveZhenZhu, within))
                     if (auto move = Shown(board.srcZhenZhu)) return move;
-                if (ToppingHelps(cups, assigned, open, &ShaoXianCaoConfig::haveDouDou))
+                if (ToppingHelps(cups, assigned, open, &ShaoXianCaoConfig::haveDouDou, within))
                     if (auto move = Shown(board.srcDouDou)) return move;
                 return std::nullopt;
             case Phase::Start:

@@ -1,0 +1,48 @@
+// The stall's first level teaches the stir-fry, step by step, on the story
+// visitor's order. The steps stand in the level table; what needs code is
+// that the plate takes no touch from the moment rice is on it until the fish
+// has joined the tofu, so the lesson's plate cannot leave half made.
+
+#include "stores/ChaoCai/stations/chao_cai.h"
+
+#include "gamecore/level/level_factory.h"
+#include "gamecore/level/level_progress.h"
+#include "gamecore/level/store_level.h"
+
+#include "engine/ui/graphic.h"
+
+namespace chaocai {
+namespace {
+
+constexpr int kRiceStep = 801002;
+constexpr int kServeStep = 801008;
+
+class Level801 : public gamecore::StoreLevel {
+public:
+    using StoreLevel::StoreLevel;
+
+    void OnStationHook(std::string_view hook, engine::Component* station, engine::Object* object) override {
+        auto* plate = object ? object->Get<DoneChaoCai>() : nullptr;
+        bool teaching = plate && progress() && !progress()->GetGuideIdIsDone(kServeStep);
+        bool blocks = teaching && hook == "OnMiFanAddDone" && !progress()->GetGuideIdIsDone(kRiceStep);
+        if (teaching && hook == "OnYuAddDone") SetTouchable(*plate, true);
+        StoreLevel::OnStationHook(hook, station, object);
+        if (blocks) SetTouchable(*plate, false);
+    }
+
+private:
+    // The plate's picture catches no touch; the plate itself still takes its
+    // parts and counts as waiting.
+    static void SetTouchable(DoneChaoCai& plate, bool touchable) {
+        if (auto* image = plate.object().Get<engine::Graphic>()) image->raycastTarget = touchable;
+    }
+};
+
+[[maybe_unused]] const bool registered = gamecore::LevelFactory::RegisterScript(
+    gamecore::LevelNumber{801},
+    [](std::shared_ptr<const gamecore::LevelTable> table, const gamecore::LevelRow& row) {
+        return std::make_unique<Level801>(std::move(table), row);
+    });
+
+}  // namespace
+}  // namespace chaocai

@@ -1,0 +1,159 @@
+#pragma once
+// Stir-fry on rice, made in two stages. A tap on a raw ingredient (tofu,
+// fish, celery or pork ribs) puts it into the first idle wok; a tap on the
+// done wok tips the batch onto that ingredient's tray as three portions.
+// The dish is built on the one plate: rice from the rice pot and one portion
+// from each ordered tray, in any order; tofu and celery never share a plate.
+// A tap serves the plate once it has rice; a plate without rice makes the
+// rice pot pulse. Food left in a wok burns.
+
+#include "stores/ChaoCai/stations/chao_cai_config.h"
+
+#include "gameplay/kit/effects.h"
+#include "gameplay/kit/options_need.h"
+#include "gameplay/kit/parts_plate.h"
+#include "gameplay/kit/plated_station.h"
+#include "gameplay/kit/posed_cooker.h"
+#include "gameplay/kit/src_base.h"
+#include "gameplay/kit/tray_stock.h"
+
+#include "engine/input/pointer_event.h"
+#include "engine/scene/enum_names.h"
+#include "engine/ui/image.h"
+
+#include <optional>
+
+namespace chaocai {
+
+// What a wok cooks; the numbers are the kinds its raw sources start.
+NAMED_ENUM(ChaoCaiType, int, None = 0, Dou_Fu = 1, Yu = 2, Qing_Cai = 3, Pai_Gu = 4)
+
+class DoneChaoCai;
+
+class MakeChaoCai : public kit::StationWithPlates<DoneChaoCai> {
+    COMPONENT(MakeChaoCai, kit::StationWithPlates<DoneChaoCai>)
+
+public:
+    // The sources, which the lessons point at.
+    engine::Ref<engine::Object> srcDouFuSheng, srcYuSheng, srcQingCaiSheng, srcPaiGuSheng, srcMiFan, srcDouFu,
+        srcYu, srcQingCai, srcPaiGu;
+    FIELDS(srcDouFuSheng, srcYuSheng, srcQingCaiSheng, srcPaiGuSheng, srcMiFan, srcDouFu, srcYu, srcQingCai,
+           srcPaiGu)
+
+    kit::StationPlan Describe() const override;
+};
+
+// One wok: the ingredient's picture in the clips of its item's grade.
+class MakeChaoCaiItem : public kit::PosedCooker {
+    COMPONENT(MakeChaoCaiItem, kit::PosedCooker)
+
+public:
+    kit::Recipe Describe() const override;
+    ChaoCaiType chaoCaiType() const { return ChaoCaiType(kind); }
+
+protected:
+    kit::CookPoses NamePoses() const override;
+    std::string_view OutEvent() const override;
+    engine::Routine Making() override;
+    engine::Routine MakingInstant() override;
+
+private:
+    // The level hears of cooked tofu and fish.
+    void OnMakeDone();
+};
+
+class DoneChaoCai : public kit::PartsPlate, public ChaoCaiInterFace {
+    COMPONENT(DoneChaoCai, kit::PartsPlate)
+
+public:
+    engine::Ref<engine::Object> miFan, douFu, yu, qingCai, paiGu;
+    FIELDS(miFan, douFu, yu, qingCai, paiGu)
+
+    std::string GetSendFoodNotifyID() const override;
+    ChaoCaiConfig GetConfig() const override;
+    // Without rice nothing is served: the rice pot pulses instead.
+    void OnTap() override;
+
+protected:
+    kit::PartsPlan Plan() const override;
+    void OnAdded(std::string_view part, int count) override;
+    std::string_view RefillEvent() const override;
+};
+
+class NeedChaoCai : public kit::OptionsNeed<DoneChaoCai> {
+    COMPONENT(NeedChaoCai, kit::OptionsNeed<DoneChaoCai>)
+
+public:
+    engine::Ref<engine::Object> douFu, yu, qingCai, paiGu;
+    FIELDS(douFu, yu, qingCai, paiGu)
+
+    std::string GetSendFoodNotifyID() const override;
+    int GetFoodPrice() const override;
+    std::string Counter() const override { return "Make_Many_ChaoCai"; }
+
+protected:
+    void ShowOptions() override;
+};
+
+// A raw ingredient: a tap sends it to the first idle wok.
+class SrcChaoCaiSheng : public kit::SrcBase {
+    COMPONENT(SrcChaoCaiSheng, kit::SrcBase)
+
+public:
+    ChaoCaiType chaoCaiType = ChaoCaiType::None;
+    std::string flag;  // the level's flag that shows it; empty: always shown
+    FIELDS(chaoCaiType, flag)
+
+    bool CheckIsUnlock() const override { return flag.empty() || IsFlagOn(flag); }
+    void OnTap() override;
+};
+
+// An ingredient's tray: a wok's batch fills it to three portions, and each
+// tap offers one to the plate. One picture shows how many are left, in the
+// look of the ingredient's grade: full, two and one, three per grade.
+class SrcChaoCaiTray : public kit::TrayStock {
+    COMPONENT(SrcChaoCaiTray, kit::TrayStock)
+
+public:
+    ChaoCaiType chaoCaiType = ChaoCaiType::None;
+    std::string flag;  // the level's flag that shows it; empty: always shown
+    std::vector<std::shared_ptr<const engine::Sprite>> itemSprites;
+    std::vector<glm::vec3> itemPosList;  // where each picture stands; empty: where the template puts it
+    engine::Ref<engine::Image> itemImg;
+    engine::Ref<kit::FoodAddAnim> fillAnim;
+    FIELDS(chaoCaiType, flag, itemSprites, itemPosList, itemImg, fillAnim)
+
+    bool CheckIsUnlock() const override { return flag.empty() || IsFlagOn(flag); }
+    kit::TrayPlan Describe() const override;
+
+protected:
+    void OnFilled(engine::Object& slot) override;
+    void OnCountChanged() override;
+};
+
+// The rice pot: a tap puts rice on the plate and shows the pressed picture
+// until the finger lifts; a plate tapped without rice makes it pulse.
+class SrcChaoCaiFan : public kit::SrcBase, public engine::PointerUpHandler {
+    COMPONENT(SrcChaoCaiFan, kit::SrcBase)
+
+public:
+    std::shared_ptr<const engine::Sprite> oriSprite, tapSprite;
+    engine::Ref<engine::Image> targetImg;
+    engine::Ref<kit::ScaleHintAnim> hintTapAnim;
+    FIELDS(oriSprite, tapSprite, targetImg, hintTapAnim)
+
+    void OnTap() override;
+    void OnPointerDown(engine::PointerEvent& event) override;
+    void OnPointerUp(engine::PointerEvent& event) override;
+
+protected:
+    void OnStart() override;
+    // A release the pot never hears (a lesson's overlay took the press and
+    // closed on it) still lifts the paddle.
+    void Update() override;
+
+private:
+    std::optional<int> pressedBy_;  // the finger whose press shows the pressed picture
+};
+
+}  // namespace chaocai

@@ -1,0 +1,135 @@
+#include "stores/ChaoCai/stations/chao_shou.h"
+
+#include "stores/ChaoCai/stations/items.h"
+
+#include "gamecore/bus/game_event.h"
+#include "gameplay/kit/cook_sounds.h"
+#include "gameplay/kit/plate_routes.h"
+
+#include "engine/scene/shown.h"
+
+namespace chaocai {
+namespace GameEvent = gamecore::GameEvent;
+namespace {
+
+// A pot boils as every pot does, and its wontons burn with a hiss of their own.
+const kit::CookSounds kPotSounds{.begin = "audio|zhu_begin",
+                                 .working = "audio|zhu_working",
+                                 .done = "audio|zhu_done",
+                                 .burnt = "audio|zhu_burnt"};
+
+}  // namespace
+
+// ---- The station ----
+
+kit::StationPlan MakeChaoShou::Describe() const {
+    return {.dish = gamecore::FoodType::ChaoShou,
+            .slotsItem = kChaoShouGuo,
+            .sourceEvent = std::string(GameEvent::Tap_Src_Chao_Shou),
+            .hideWhenClosed = true,
+            .plates = &doneItemsRoot,
+            .platesItem = kChaoShouPan,
+            .refillEvent = std::string(GameEvent::Request_Fill_Chao_Shou_Pan)};
+}
+
+// Each bowl stands on its board: the boards follow the bowls' grade.
+void MakeChaoShou::OnCreate() {
+    StationWithPlates::OnCreate();
+    std::vector<size_t> shown =
+        kit::ShownSlots(kit::SlotOrder::MiddleFirst, int(kBowlCount.Now()), boardRoots.size());
+    for (size_t i = 0; i < boardRoots.size(); ++i)
+        SetShown(boardRoots[i], std::find(shown.begin(), shown.end(), i) != shown.end());
+}
+
+void MakeChaoShou::OnStart() {
+    Station::OnStart();
+    if (!isOpen()) return;
+    engine::Ref<MakeChaoShou> self(this);
+    AddHandler(GameEvent::Request_Out_Chao_Shou,
+               [self](const gamecore::EventPayload&) { return self && self->OnRequestOutChaoShou(); });
+    kit::RouteToPlates<DoneChaoShou>(*this, doneItemsRoot, GameEvent::Tap_Src_Chao_Shou_You,
+                                     &DoneChaoShou::AddHongYou);
+    kit::RouteToPlates<DoneChaoShou>(*this, doneItemsRoot, GameEvent::Tap_Src_Chao_Shou_Cai,
+                                     &DoneChaoShou::AddQingCai);
+}
+
+// The level hears of the wontons a frame after they landed, when the pot is idle again.
+bool MakeChaoShou::OnRequestOutChaoShou() {
+    return kit::EmptyOntoPlate<DoneChaoShou>(*this, doneItemsRoot, &DoneChaoShou::AddChaoShou,
+                                             "OnChaoShouChuGuoDone");
+}
+
+// ---- One pot ----
+
+kit::Recipe MakeChaoShouItem::Describe() const {
+    return {.cookSeconds = kPotSeconds,
+            .burnSeconds = kBurnSeconds,
+            .sounds = kPotSounds,
+            .doneHook = "OnChaoShouZhuDone",
+            .instantSeconds = kInstantSeconds};
+}
+
+kit::CookPoses MakeChaoShouItem::NamePoses() const {
+    return {.lead = "put",
+            .leadSeconds = kInstantSeconds,
+            .cooking = "cooking",
+            .done = "done",
+            .cookingSpeed = kPotSpeed.Now(),
+            .burnt = "hu"};
+}
+
+std::string_view MakeChaoShouItem::OutEvent() const { return GameEvent::Request_Out_Chao_Shou; }
+
+// ---- One bowl ----
+
+bool DoneChaoShou::AddChaoShou() {
+    if (!PutBase()) return false;
+    SetShown(smoke, true);
+    return true;
+}
+
+void DoneChaoShou::Reset() {
+    ToppedPlate::Reset();
+    SetShown(smoke, false);
+}
+
+std::string DoneChaoShou::GetSendFoodNotifyID() const {
+    return std::string(GameEvent::Request_Send_Chao_Shou);
+}
+
+std::string_view DoneChaoShou::RefillEvent() const { return GameEvent::Request_Fill_Chao_Shou_Pan; }
+
+// ---- The ordered wontons ----
+
+std::string NeedChaoShou::GetSendFoodNotifyID() const {
+    return std::string(GameEvent::Request_Send_Chao_Shou);
+}
+
+int NeedChaoShou::GetFoodPrice() const {
+    float price = kWontonPrice.Now();
+    if (config.haveHongYou) price += kChiliOilPrice.Now();
+    if (config.haveQingCai) price += kGreensPrice.Now();
+    return int(price);
+}
+
+void NeedChaoShou::ShowOptions() {
+    SetShown(hongYou, config.haveHongYou);
+    SetShown(qingCai, config.haveQingCai);
+}
+
+// ---- Sources ----
+
+bool SrcChaoShou::CheckIsUnlock() const { return IsDishOpen(int(gamecore::FoodType::ChaoShou)); }
+void SrcChaoShou::OnTap() { ExecHandlers(GameEvent::Tap_Src_Chao_Shou); }
+void SrcChaoShouYou::OnTap() { ExecHandlers(GameEvent::Tap_Src_Chao_Shou_You); }
+void SrcChaoShouCai::OnTap() { ExecHandlers(GameEvent::Tap_Src_Chao_Shou_Cai); }
+
+DEFINE_COMPONENT(MakeChaoShou);
+DEFINE_COMPONENT(MakeChaoShouItem);
+DEFINE_COMPONENT(DoneChaoShou);
+DEFINE_COMPONENT(NeedChaoShou);
+DEFINE_COMPONENT(SrcChaoShou);
+DEFINE_COMPONENT(SrcChaoShouYou);
+DEFINE_COMPONENT(SrcChaoShouCai);
+
+}  // namespace chaocai

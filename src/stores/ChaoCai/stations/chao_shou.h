@@ -1,0 +1,110 @@
+#pragma once
+// Wontons: a tap on the raw wontons puts a batch into the first idle pot,
+// which boils it; a tap on the done pot tips the wontons into the first
+// empty bowl, where chili oil and greens may go on top. A bowl with wontons
+// is served by a tap to a customer who ordered the same toppings; wontons
+// left in the pot burn. The pots and the bowls grow with two items.
+
+#include "stores/ChaoCai/stations/chao_cai_config.h"
+
+#include "gameplay/kit/options_need.h"
+#include "gameplay/kit/plated_station.h"
+#include "gameplay/kit/posed_cooker.h"
+#include "gameplay/kit/src_base.h"
+#include "gameplay/kit/topped_plate.h"
+
+namespace chaocai {
+
+class DoneChaoShou;
+
+class MakeChaoShou : public kit::StationWithPlates<DoneChaoShou> {
+    COMPONENT(MakeChaoShou, kit::StationWithPlates<DoneChaoShou>)
+
+public:
+    std::vector<engine::Ref<engine::Object>> boardRoots;
+    engine::Ref<engine::Object> srcChaoShou, srcHongYou, srcQingCai;
+    FIELDS(boardRoots, srcChaoShou, srcHongYou, srcQingCai)
+
+    kit::StationPlan Describe() const override;
+    // Boiled wontons into the first empty bowl.
+    bool OnRequestOutChaoShou();
+
+protected:
+    void OnCreate() override;
+    void OnStart() override;
+};
+
+// One pot: the wontons go in, boil faster at higher grades, wait done and burn.
+class MakeChaoShouItem : public kit::PosedCooker {
+    COMPONENT(MakeChaoShouItem, kit::PosedCooker)
+
+public:
+    kit::Recipe Describe() const override;
+
+protected:
+    kit::CookPoses NamePoses() const override;
+    std::string_view OutEvent() const override;
+};
+
+class DoneChaoShou : public kit::ToppedPlate, public ChaoShouInterFace {
+    COMPONENT(DoneChaoShou, kit::ToppedPlate)
+
+public:
+    engine::Ref<engine::Object> chaoShou, hongYou, qingCai, smoke;
+    FIELDS(chaoShou, hongYou, qingCai, smoke)
+
+    std::string GetSendFoodNotifyID() const override;
+    ChaoShouConfig GetConfig() const override { return {Holds(hongYou), Holds(qingCai)}; }
+    // An emptied bowl stops steaming too.
+    void Reset() override;
+
+    bool AddChaoShou();
+    bool AddHongYou() { return PutTopping(hongYou); }
+    bool AddQingCai() { return PutTopping(qingCai); }
+
+protected:
+    std::string_view RefillEvent() const override;
+    const engine::Ref<engine::Object>& Base() const override { return chaoShou; }
+    std::vector<engine::Ref<engine::Object>> Toppings() const override { return {hongYou, qingCai}; }
+};
+
+class NeedChaoShou : public kit::OptionsNeed<DoneChaoShou> {
+    COMPONENT(NeedChaoShou, kit::OptionsNeed<DoneChaoShou>)
+
+public:
+    engine::Ref<engine::Object> hongYou, qingCai;
+    FIELDS(hongYou, qingCai)
+
+    std::string GetSendFoodNotifyID() const override;
+    int GetFoodPrice() const override;
+    std::string Counter() const override { return "Make_Many_ChaoShou"; }
+
+protected:
+    void ShowOptions() override;
+};
+
+class SrcChaoShou : public kit::SrcBase {
+    COMPONENT(SrcChaoShou, kit::SrcBase)
+
+public:
+    bool CheckIsUnlock() const override;
+    void OnTap() override;
+};
+
+class SrcChaoShouYou : public kit::SrcBase {
+    COMPONENT(SrcChaoShouYou, kit::SrcBase)
+
+public:
+    bool CheckIsUnlock() const override { return IsFlagOn("chaoShouYouIsOpen"); }
+    void OnTap() override;
+};
+
+class SrcChaoShouCai : public kit::SrcBase {
+    COMPONENT(SrcChaoShouCai, kit::SrcBase)
+
+public:
+    bool CheckIsUnlock() const override { return IsFlagOn("chaoShouCaiIsOpen"); }
+    void OnTap() override;
+};
+
+}  // namespace chaocai

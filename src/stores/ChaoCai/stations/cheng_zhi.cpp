@@ -1,0 +1,153 @@
+#include "stores/ChaoCai/stations/cheng_zhi.h"
+
+#include "stores/ChaoCai/stations/items.h"
+
+#include "gamecore/bus/game_event.h"
+#include "gameplay/kit/cook_sounds.h"
+#include "gameplay/kit/poses.h"
+#include "gameplay/kit/sound.h"
+#include "gameplay/running/game_logic.h"
+
+#include "engine/scene/log.h"
+#include "engine/scene/object.h"
+#include "engine/scene/shown.h"
+
+namespace chaocai {
+namespace GameEvent = gamecore::GameEvent;
+namespace {
+
+// The bubble's cup is this high at juice grades 1 to 3; cream adds to it.
+constexpr float kBubbleHeights[] = {68, 78, 83};
+constexpr float kCreamHeight = 12;
+
+}  // namespace
+
+// ---- The station ----
+
+kit::StationPlan MakeChengZhi::Describe() const {
+    return {.dish = gamecore::FoodType::ChengZhi, .slotsItem = kChengZhiJi, .hideWhenClosed = true};
+}
+
+std::string_view MakeChengZhi::RefillEvent() const { return GameEvent::Request_Make_Cheng_Zhi; }
+
+void MakeChengZhi::OnStart() {
+    DispenserStation::OnStart();
+    if (!isOpen()) return;
+    engine::Ref<MakeChengZhi> self(this);
+    AddHandler(GameEvent::Tap_Src_Nai_Gai,
+               [self](const gamecore::EventPayload&) { return self && self->OnTapSrcNaiGai(); });
+}
+
+bool MakeChengZhi::OnTapSrcNaiGai() {
+    for (auto& slot : itemRoots) {
+        if (!slot || !slot->activeSelf()) continue;
+        auto* cup = slot->GetInChildren<DoneChengZhi>();
+        if (cup && cup->AddNaiGai()) return true;
+    }
+    return false;
+}
+
+// ---- One dispenser ----
+
+kit::Recipe MakeChengZhiItem::Describe() const {
+    return {.cookSeconds = kJuiceSeconds,
+            .sounds = kit::kDrinkSounds,
+            .doneHook = "OnChengZhiDone",
+            .instantSeconds = kInstantSeconds};
+}
+
+void MakeChengZhiItem::OnCreate() {
+    int grade = kit::Grade(kChengZhiJi);
+    std::string set = "cheng" + std::to_string(grade == 2 || grade == 3 ? grade : 1);
+    cookingAnimName = set + "_cooking";
+    standbyAnimName = set + "_standby";
+    DispenserMachine::OnCreate();
+}
+
+void MakeChengZhiItem::ShowPouring(bool pouring, float speed) {
+    if (pouring)
+        kit::PlayPose(jiQiAnimation, cookingAnimName, {.loop = true, .speed = speed});
+    else
+        kit::PlayPose(jiQiAnimation, standbyAnimName);
+}
+
+// ---- One cup ----
+
+std::string DoneChengZhi::GetSendFoodNotifyID() const {
+    return std::string(GameEvent::Request_Send_Cheng_Zhi);
+}
+
+std::string_view DoneChengZhi::RefillEvent() const { return GameEvent::Request_Make_Cheng_Zhi; }
+
+ChengZhiConfig DoneChengZhi::GetConfig() const { return {kit::Shown(naiGai)}; }
+
+bool DoneChengZhi::AddNaiGai() {
+    if (!naiGai || kit::Shown(naiGai)) return false;
+    PlayNormalAddAnim();
+    SetShown(naiGai, true);
+    kit::PlayOnce("audio|add_pei_liao");
+    if (auto* game = gameplay::GameLogic::current()) game->StationHook("OnNaiGaiAddDone", *this, &object());
+    return true;
+}
+
+void DoneChengZhi::Reset() {
+    DispensedFood::Reset();
+    SetShown(naiGai, false);
+}
+
+void DoneChengZhi::OnDoubleTap() {
+    if (!CanTap() || !kit::Shown(naiGai)) return;
+    if (!makeItem) makeItem = engine::Ref<kit::Cooker>(object().GetInParent<kit::Cooker>(true));
+    ExecHandlers(GameEvent::Request_Abandon_Food, &object());
+    SetCanTap(false);
+    if (makeItem) makeItem->RestoreMake();
+    AfterServed();
+}
+
+// ---- The ordered juice ----
+
+std::string NeedChengZhi::GetSendFoodNotifyID() const {
+    return std::string(GameEvent::Request_Send_Cheng_Zhi);
+}
+
+int NeedChengZhi::GetFoodPrice() const {
+    float price = kJuicePrice.Now();
+    if (config.haveNaiGai) price += kCreamPrice.Now();
+    return int(price);
+}
+
+void NeedChengZhi::ShowOptions() {
+    SetShown(naiGai, config.haveNaiGai);
+    auto* box = rect();
+    if (!box) return;
+    glm::vec3 scale = scaleRoot ? scaleRoot->transform().localScale() : glm::vec3(1);
+    int grade = kit::Grade(kChengZhi);
+    float height = kBubbleHeights[grade == 2 || grade == 3 ? grade - 1 : 0];
+    if (config.haveNaiGai) height += kCreamHeight;
+    box->SetSizeDelta({box->sizeDelta().x * scale.x, height * scale.y});
+}
+
+// ---- Sources ----
+
+void SrcNaiGai::OnTap() { ExecHandlers(GameEvent::Tap_Src_Nai_Gai); }
+
+// ---- The cream's place ----
+
+void NaiGaiLocalPos::OnCreate() {
+    int index = 3 * kit::Grade(kChengZhi) + kit::Grade(kChengZhiNaiGai) - 4;
+    if (index < 0 || size_t(index) >= localPosList.size()) {
+        engine::log::Error("{}: invalid naigai local pos index:{}", object().Path(), index);
+        return;
+    }
+    glm::vec2 at = localPosList[size_t(index)];
+    object().transform().SetLocalPosition({at.x, at.y, 0});
+}
+
+DEFINE_COMPONENT(MakeChengZhi);
+DEFINE_COMPONENT(MakeChengZhiItem);
+DEFINE_COMPONENT(DoneChengZhi);
+DEFINE_COMPONENT(NeedChengZhi);
+DEFINE_COMPONENT(SrcNaiGai);
+DEFINE_COMPONENT(NaiGaiLocalPos);
+
+}  // namespace chaocai

@@ -1,0 +1,106 @@
+#pragma once
+// Orange juice: one to three dispensers fill cups by themselves, when the
+// story visitor orders, when rush time starts and again whenever a cup has
+// left. A full cup waits in its dispenser; the cream source caps the first
+// cup without cream. Juice never burns, and only a cup with cream can be
+// thrown away.
+
+#include "stores/ChaoCai/stations/chao_cai_config.h"
+
+#include "gameplay/kit/dispenser.h"
+#include "gameplay/kit/options_need.h"
+#include "gameplay/kit/src_base.h"
+
+#include <glm/vec2.hpp>
+
+namespace chaocai {
+
+class MakeChengZhi : public kit::DispenserStation {
+    COMPONENT(MakeChengZhi, kit::DispenserStation)
+
+public:
+    engine::Ref<engine::Object> srcNaiGai;
+    FIELDS(srcNaiGai)
+
+    kit::StationPlan Describe() const override;
+    // The cream onto the cup of the lowest slot that has none.
+    bool OnTapSrcNaiGai();
+
+protected:
+    void OnStart() override;
+    std::string_view RefillEvent() const override;
+};
+
+// One dispenser, pouring in the clips of its grade.
+class MakeChengZhiItem : public kit::DispenserMachine {
+    COMPONENT(MakeChengZhiItem, kit::DispenserMachine)
+
+public:
+    std::shared_ptr<const engine::Template> donePrefab;
+    FIELDS(donePrefab)
+
+    std::string cookingAnimName, standbyAnimName;
+
+    kit::Recipe Describe() const override;
+
+protected:
+    void OnCreate() override;
+    const std::shared_ptr<const engine::Template>& CupTemplate() const override { return donePrefab; }
+    void ShowPouring(bool pouring, float speed) override;
+};
+
+class DoneChengZhi : public kit::DispensedFood, public ChengZhiInterFace {
+    COMPONENT(DoneChengZhi, kit::DispensedFood)
+
+public:
+    engine::Ref<engine::Object> naiGai;
+    FIELDS(naiGai)
+
+    std::string GetSendFoodNotifyID() const override;
+    ChengZhiConfig GetConfig() const override;
+    bool AddNaiGai();
+    void Reset() override;
+    // A cup with cream that nobody took goes to the bin.
+    void OnDoubleTap() override;
+
+protected:
+    std::string_view RefillEvent() const override;
+};
+
+// The ordered juice; its bubble grows with the juice's grade and the cream.
+class NeedChengZhi : public kit::OptionsNeed<DoneChengZhi> {
+    COMPONENT(NeedChengZhi, kit::OptionsNeed<DoneChengZhi>)
+
+public:
+    engine::Ref<engine::Object> naiGai, scaleRoot;
+    FIELDS(naiGai, scaleRoot)
+
+    std::string GetSendFoodNotifyID() const override;
+    int GetFoodPrice() const override;
+    std::string Counter() const override { return "Make_Many_ChengZhi"; }
+
+protected:
+    void ShowOptions() override;
+};
+
+class SrcNaiGai : public kit::SrcBase {
+    COMPONENT(SrcNaiGai, kit::SrcBase)
+
+public:
+    bool CheckIsUnlock() const override { return IsFlagOn("naiGaiIsOpen"); }
+    void OnTap() override;
+};
+
+// The cream cap's place on a cup, one for each pair of juice and cream grades.
+class NaiGaiLocalPos : public engine::Component {
+    COMPONENT(NaiGaiLocalPos, engine::Component)
+
+public:
+    std::vector<glm::vec2> localPosList;
+    FIELDS(localPosList)
+
+protected:
+    void OnCreate() override;
+};
+
+}  // namespace chaocai

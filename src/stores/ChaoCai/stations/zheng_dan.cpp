@@ -1,0 +1,112 @@
+#include "stores/ChaoCai/stations/zheng_dan.h"
+
+#include "stores/ChaoCai/stations/items.h"
+
+#include "gamecore/bus/game_event.h"
+#include "gamecore/level/level_table.h"
+#include "gameplay/kit/poses.h"
+#include "gameplay/running/game_logic.h"
+
+#include "engine/scene/object.h"
+#include "engine/scene/shown.h"
+
+#include <algorithm>
+
+namespace chaocai {
+namespace GameEvent = gamecore::GameEvent;
+namespace {
+
+[[maybe_unused]] const bool registered = [] {
+    gamecore::RegisterStepCondition("zhengDanCanGuideMake", [](engine::Component* station, engine::Object*) {
+        auto* steamer = dynamic_cast<MakeZhengDan*>(station);
+        return steamer && steamer->isCanGuideMake();
+    });
+    return true;
+}();
+
+}  // namespace
+
+// ---- The steamer's body ----
+
+void ZhengDanMachine::OnCreate() {
+    int grade = kit::Grade(kZhengDanJi);
+    std::string set = "jiqi" + std::to_string(grade == 2 || grade == 3 ? grade : 1);
+    standbyAnimName = set + "_standby";
+    makeAnimName = set + "_cooking";
+}
+
+void ZhengDanMachine::ShowLoading(float speed) {
+    kit::PlayPose(skeletonAnim, makeAnimName, {.loop = true, .speed = speed});
+    SetShown(smokeMake, true);
+}
+
+void ZhengDanMachine::ShowStandby() {
+    kit::PlayPose(skeletonAnim, standbyAnimName);
+    SetShown(smokeMake, false);
+}
+
+// ---- The station ----
+
+kit::BatchPlan MakeZhengDan::Describe() const {
+    return {.dish = gamecore::FoodType::ZhengDan,
+            .places = kEggPlaceCount,
+            .seconds = kSteamSeconds,
+            .begin = "audio|zheng_begin",
+            .working = "audio|zheng_working",
+            .done = "audio|zheng_done",
+            .effectAt = {0, 50, 0},
+            .doneHook = "OnZhengDanDone",
+            .hookEachDish = true};
+}
+
+void MakeZhengDan::OnCreate() {
+    MachineBatchStation::OnCreate();
+    size_t shown = size_t(kEggPlaceCount.Now());
+    for (size_t i = 0; i < boardRoots.size(); ++i) SetShown(boardRoots[i], i < shown);
+}
+
+void MakeZhengDan::OnStart() {
+    MachineBatchStation::OnStart();
+    if (!isOpen()) return;
+    engine::Ref<MakeZhengDan> self(this);
+    AddHandler(GameEvent::Customer_Dian_Can, [self](const gamecore::EventPayload&) {
+        if (auto* game = gameplay::GameLogic::current(); self && game)
+            game->StationHook("OnCustomerDianCan", *self);
+        return false;
+    });
+}
+
+engine::Routine MakeZhengDan::Making() {
+    isHaveMaked = true;
+    return MachineBatchStation::Making();
+}
+
+engine::Routine MakeZhengDan::MakingInstant() {
+    isHaveMaked = true;
+    return MachineBatchStation::MakingInstant();
+}
+
+bool MakeZhengDan::isCanGuideMake() const {
+    auto* game = gameplay::GameLogic::current();
+    bool placeFree = std::any_of(itemRoots.begin(), itemRoots.end(), [](auto& place) {
+        return place && place->activeSelf() && place->childCount() == 0;
+    });
+    return game && game->isCanCooking() && !isInMake && !isHaveMaked && placeFree;
+}
+
+std::string DoneZhengDan::GetSendFoodNotifyID() const {
+    return std::string(GameEvent::Request_Send_Zheng_Dan);
+}
+
+kit::OrderPlan NeedZhengDan::Describe() const {
+    return {.sendEvent = std::string(GameEvent::Request_Send_Zheng_Dan),
+            .price = kEggPrice,
+            .counter = "Make_Many_ZhengDan"};
+}
+
+DEFINE_COMPONENT(ZhengDanMachine);
+DEFINE_COMPONENT(MakeZhengDan);
+DEFINE_COMPONENT(DoneZhengDan);
+DEFINE_COMPONENT(NeedZhengDan);
+
+}  // namespace chaocai

@@ -1,0 +1,66 @@
+#pragma once
+// Steamed eggs: one tap on the steamer steams for every empty place at once,
+// and when it is done an egg stands in each. There is one steamer at every
+// grade; its grade opens the places, from the first. Eggs never burn and
+// are never thrown away.
+
+#include "gameplay/kit/machine_batch.h"
+#include "gameplay/kit/priced_need.h"
+
+namespace chaocai {
+
+// The steamer's body, standing by or steaming, in the clips of its grade.
+class ZhengDanMachine : public kit::MachineLook {
+    COMPONENT(ZhengDanMachine, kit::MachineLook)
+
+public:
+    engine::Ref<engine::Object> smokeMake;
+    FIELDS(smokeMake)
+
+    std::string standbyAnimName, makeAnimName;
+
+    void ShowLoading(float speed) override;
+    void ShowStandby() override;
+
+protected:
+    void OnCreate() override;
+};
+
+class MakeZhengDan : public kit::MachineBatchStation {
+    COMPONENT(MakeZhengDan, kit::MachineBatchStation)
+
+public:
+    std::vector<engine::Ref<engine::Object>> boardRoots;
+    FIELDS(boardRoots)
+
+    // Set when the level's first batch starts, and never cleared.
+    bool isHaveMaked = false;
+
+    kit::BatchPlan Describe() const override;
+    // The lesson may point at the steamer: cooking is allowed, it is not
+    // steaming, it has not steamed yet and a place is empty.
+    bool isCanGuideMake() const;
+
+protected:
+    void OnCreate() override;
+    void OnStart() override;
+    engine::Routine Making() override;
+    engine::Routine MakingInstant() override;
+};
+
+class DoneZhengDan : public kit::BatchFood {
+    COMPONENT(DoneZhengDan, kit::BatchFood)
+
+public:
+    std::string GetSendFoodNotifyID() const override;
+};
+
+// Priced by the grade that the bubble's egg picture names.
+class NeedZhengDan : public kit::PricedNeed {
+    COMPONENT(NeedZhengDan, kit::PricedNeed)
+
+public:
+    kit::OrderPlan Describe() const override;
+};
+
+}  // namespace chaocai
