@@ -8,15 +8,12 @@
 #include "framework/ui/stroke_matcher.h"
 
 #include "engine/input/pointer_event.h"
+#include "engine/render/sprite.h"
 #include "engine/scene/component.h"
 #include "engine/scene/fields.h"
 
 #include <functional>
 #include <memory>
-
-namespace engine {
-class Sprite;
-}
 
 namespace framework::ui {
 

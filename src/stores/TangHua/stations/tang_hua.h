@@ -8,6 +8,7 @@
 #include "stores/TangHua/stations/basket.h"
 #include "stores/TangHua/stations/tang_hua_config.h"
 #include "stores/TangHua/stations/tang_hua_guide.h"
+#include "stores/TangHua/stations/tang_hua_image.h"
 
 #include "framework/ui/stroke_pad.h"
 
@@ -24,26 +25,6 @@
 namespace tanghua {
 
 class DoneTangHua;
-
-using Sprites = std::vector<std::shared_ptr<const engine::Sprite>>;
-
-// A shape's grade: the grade of its own upgrade item.
-struct TangHuaUtil {
-    static int GetTangHuaGrade(TangHuaShape shape);
-};
-
-// The picture of a painted shape, by the grade of that shape.
-class TangHuaImage : public engine::Component {
-    COMPONENT(TangHuaImage, engine::Component)
-
-public:
-    Sprites o, u, z, m, w, s;
-    FIELDS(o, u, z, m, w, s)
-
-    void Show(TangHuaShape shape);
-    void Hide();
-    const Sprites* PicturesOf(TangHuaShape shape) const;
-};
 
 class MakeTangHua : public gamecore::GameEventBehaviour {
     COMPONENT(MakeTangHua, gamecore::GameEventBehaviour)

@@ -4,6 +4,7 @@
 // for every shape the level allows, the finished painting beside its stroke.
 
 #include "stores/TangHua/stations/tang_hua_config.h"
+#include "stores/TangHua/stations/tang_hua_image.h"
 
 #include "gamecore/bus/game_event_behaviour.h"
 
@@ -14,7 +15,6 @@
 
 namespace tanghua {
 
-class TangHuaImage;
 using Picture = std::shared_ptr<const engine::Sprite>;
 
 class TangHuaGuide : public gamecore::GameEventBehaviour {
