@@ -476,7 +476,7 @@ private:
         if (out.bag.empty()) node.Key("bag").Fail("the bag needs dishes to draw");
         if (node.Has("orderSize")) out.orderSize = node.Key("orderSize").Int(1, 3);
         if (node.Has("toppingChance")) out.toppingChance = node.Key("toppingChance").Int(0, 100);
-        if (node.Has("draws")) out.draws = ReadDraws(node.Key("draws"));
+        if (node.Has("draws")) ReadDraws(node.Key("draws"), out);
         if (node.Has("ramp")) {
             for (auto& step : node.Key("ramp").Items()) {
                 auto keys = step.Keys({"customer", "patience", "interval", "foodAddTime", "toppingChance"});
@@ -497,9 +497,9 @@ private:
         return out;
     }
 
-    // Per dish, per option: a chance in percent, or the list of values drawn from.
-    std::map<FoodType, std::map<std::string, OptionDraw, std::less<>>> ReadDraws(const Node& node) const {
-        std::map<FoodType, std::map<std::string, OptionDraw, std::less<>>> out;
+    // Per dish, per option: a chance in percent, or the list of values drawn
+    // from; or `oneOf` options that exclude each other, with the chance of one.
+    void ReadDraws(const Node& node, EndlessOrders& out) const {
         for (auto& key : node.Keys()) {
             Node dish = node.Child(key);
             auto number = ParseInt(key);
@@ -508,6 +508,17 @@ private:
             if (options == table_.options.end()) dish.Fail("not a dish of this store with options");
             for (auto& name : dish.Keys()) {
                 Node value = dish.Child(name);
+                if (name == "oneOf") {
+                    value.Keys({"options", "chance"});
+                    OneOfDraw draw{value.Key("chance").Int(0, 100), Unique(value.Key("options"))};
+                    if (draw.options.size() < 2) value.Key("options").Fail("one of at least two options");
+                    for (size_t i = 0; i < draw.options.size(); ++i) {
+                        if (!Contains(*options->second, draw.options[i]))
+                            value.Key("options").At(i).Fail("the dish has no option of this name");
+                    }
+                    out.oneOf[options->first] = std::move(draw);
+                    continue;
+                }
                 if (!Contains(*options->second, name)) value.Fail("the dish has no option of this name");
                 OptionDraw draw;
                 if (value.json().is_array()) {
@@ -516,10 +527,16 @@ private:
                 } else {
                     draw.chance = value.Int(0, 100);
                 }
-                out[options->first][name] = std::move(draw);
+                out.draws[options->first][name] = std::move(draw);
             }
         }
-        return out;
+        for (auto& [dish, oneOf] : out.oneOf) {
+            auto drawn = out.draws.find(dish);
+            for (auto& name : oneOf.options) {
+                if (drawn != out.draws.end() && drawn->second.contains(name))
+                    node.Fail(fmt::format("{} of dish {} is drawn alone and in oneOf", name, int(dish)));
+            }
+        }
     }
 
     LevelTable& table_;

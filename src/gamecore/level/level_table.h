@@ -86,11 +86,19 @@ struct OptionDraw {
     std::vector<int> values;
 };
 
+// Options of a drawn dish that exclude each other: with `chance` percent the
+// dish takes one of them at even odds, else none.
+struct OneOfDraw {
+    int chance = 100;
+    std::vector<std::string> options;
+};
+
 struct EndlessOrders {
     std::vector<FoodType> bag;  // a dish listed n times is drawn n times a round
     int orderSize = 3;
     int toppingChance = 100;  // percent, for each option of a drawn dish without a draw of its own
     std::map<FoodType, std::map<std::string, OptionDraw, std::less<>>> draws;
+    std::map<FoodType, OneOfDraw> oneOf;
     std::vector<EndlessStep> ramp;
 };
 

@@ -164,6 +164,18 @@ TEST(LevelTableFaults, NameTheFileTheLineAndTheKey) {
          "levels[24].endless.bag"},
         {"endless chance", [](Json& t) { t["levels"][24]["endless"]["toppingChance"] = 101; },
          "levels[24].endless.toppingChance"},
+        {"endless one of no option",
+         [](Json& t) {
+             t["levels"][24]["endless"]["draws"] =
+                 Json::parse(R"({"11": {"oneOf": {"options": ["haveCong", "haveChili"], "chance": 50}}})");
+         },
+         "levels[24].endless.draws.11.oneOf.options[1]"},
+        {"endless option drawn twice",
+         [](Json& t) {
+             t["levels"][24]["endless"]["draws"] = Json::parse(
+                 R"({"11": {"haveCong": 5, "oneOf": {"options": ["haveCong", "haveYouTiao"], "chance": 50}}})");
+         },
+         "levels[24].endless.draws"},
         {"endless ramp backwards", [](Json& t) { t["levels"][24]["endless"]["ramp"][1]["customer"] = 1; },
          "levels[24].endless.ramp[1]"},
         {"last level not endless", [](Json& t) { t["levels"][24].erase("endless"); }, "levels[24]"},
