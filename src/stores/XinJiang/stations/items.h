@@ -48,6 +48,16 @@ inline constexpr kit::GradeValues kFrySeconds{kChaoMianGuo, {7, 5, 3}};
 inline constexpr kit::GradeValues kGrillSeconds{kKaoChuanJia, {7, 5, 3}};
 inline constexpr kit::GradeValues kSoupSeconds{kWanZiTangGuo, {7, 5, 3}};
 
+// The milk-tea cup's look, and how fast the pourer moves, by their grades.
+inline constexpr kit::GradeValues kCupGrade{kJiangNaiCha, {1, 2, 3}};
+inline constexpr kit::GradeValues kPourerSpeed{kJiangNaiChaJi, {1, 1.4f, 2.33f}};
+
+// The grade digit in the names of the noodles', skewers' and soup machine's clips.
+inline constexpr kit::GradeValues kNoodleGrade{kChaoMian, {1, 2, 3}};
+inline constexpr kit::GradeValues kSkewerGrade{kKaoChuan, {1, 2, 3}};
+inline constexpr kit::GradeValues kPotGrade{kWanZiTangGuo, {1, 2, 3}};
+inline constexpr kit::GradeValues kSoupGrade{kWanZiTang, {1, 2, 3}};
+
 // How many buns a group holds, and how many trays, dispensers, woks, noodle
 // plates, grill places and bowls stand.
 inline constexpr kit::GradeValues kBunsPerGroup{kKaoBaoZiGuo, {1, 2, 3}};
