@@ -5,6 +5,7 @@
 
 #include "stores/guided_kitchen.h"
 
+#include "stores/XinJiang/stations/items.h"
 #include "stores/XinJiang/stations/jiang_nai_cha.h"
 #include "stores/XinJiang/stations/kao_bao_zi.h"
 #include "stores/XinJiang/stations/kao_bao_zi_pan.h"
@@ -13,13 +14,13 @@
 
 namespace {
 
-class GrillLessons : public test::GuidedKitchen {
+class XinJiangLessons : public test::GuidedKitchen {
 protected:
-    GrillLessons() { store = "XinJiang"; }
+    XinJiangLessons() { store = "XinJiang"; }
     xinjiang::MakeKaoBaoZi& Pit() { return *Find("naan").Get<xinjiang::MakeKaoBaoZi>(); }
 };
 
-TEST_F(GrillLessons, TheFirstBunsAreTaughtFromTheDoughToTheCustomer) {
+TEST_F(XinJiangLessons, TheFirstBunsAreTaughtFromTheDoughToTheCustomer) {
     Play(901);
     VisitorOrders();
     ASSERT_EQ(Shown(), 901001);
@@ -54,7 +55,7 @@ TEST_F(GrillLessons, TheFirstBunsAreTaughtFromTheDoughToTheCustomer) {
     EXPECT_EQ(Shown(), 0);
 }
 
-TEST_F(GrillLessons, TheFirstMilkTeaHoldsThePatienceUnlessTheAutoServeServesIt) {
+TEST_F(XinJiangLessons, TheFirstMilkTeaHoldsThePatienceUnlessTheAutoServeServesIt) {
     playerdata::UserDataMgr::Instance().isAutoSend = true;
     Play(902);
     gamecore::GameDriver::Instance().ExecHandlers(gamecore::GameEvent::Rush_Time_Started);

@@ -14,7 +14,7 @@ using xinjiang::KaoBaoZiConfig;
 using xinjiang::KaoBaoZiGroupState;
 using xinjiang::MakeKaoBaoZiState;
 
-class Naan : public test::XinJiangKitchen {
+class XinJiangNaan : public test::XinJiangKitchen {
 protected:
     void TakeOutAll(int groups = xinjiang::kGroupCount) {
         for (int i = 0; i < groups; ++i) {
@@ -30,7 +30,7 @@ protected:
     }
 };
 
-TEST_F(Naan, SixDoughTapsFillTheGroupsAndTheBatchBakesByItself) {
+TEST_F(XinJiangNaan, SixDoughTapsFillTheGroupsAndTheBatchBakesByItself) {
     Open(901);
     EXPECT_FALSE(Find("tea").Get<xinjiang::MakeJiangNaiCha>()->itemRoots.at(0)->activeSelf())
         << "the first level stands the pit alone";
@@ -43,14 +43,14 @@ TEST_F(Naan, SixDoughTapsFillTheGroupsAndTheBatchBakesByItself) {
     Wait(0.3);
     EXPECT_EQ(Pit().curState(), MakeKaoBaoZiState::Making) << "no further tap is needed";
     Tap(Find("sources/dough"));
-    Frame();
+    Wait(0.3);
     EXPECT_EQ(Groups(KaoBaoZiGroupState::Making), xinjiang::kGroupCount) << "a seventh tap does nothing";
     Wait(7.2);
     EXPECT_EQ(Pit().curState(), MakeKaoBaoZiState::Done);
     EXPECT_TRUE(Pit().daoJiShi->IsCounting());
 }
 
-TEST_F(Naan, EachPitTapLiftsOneGroupAndTheLastStopsTheCountdown) {
+TEST_F(XinJiangNaan, EachPitTapLiftsOneGroupAndTheLastStopsTheCountdown) {
     Open(902);
     FillAndBake();
     xinjiang::DoneKaoBaoZi& tray = *Tray(1);
@@ -72,7 +72,7 @@ TEST_F(Naan, EachPitTapLiftsOneGroupAndTheLastStopsTheCountdown) {
 
 // Two buns a group and one tray: the tray takes three groups, the other
 // three wait in the pit for a tray with room and burn when none comes.
-TEST_F(Naan, GroupsWithNoTrayToGoToBurnInThePit) {
+TEST_F(XinJiangNaan, GroupsWithNoTrayToGoToBurnInThePit) {
     grades = {{xinjiang::kKaoBaoZiGuo.value, 2}};
     Open(902);
     FillAndBake();
@@ -94,7 +94,7 @@ TEST_F(Naan, GroupsWithNoTrayToGoToBurnInThePit) {
 
 // Two trays of two-bun groups: the first three groups go to the tray asked
 // first, the next three to the other; toppings go by place order.
-TEST_F(Naan, ToppingsGoToTheFirstFullTrayThatLacksThem) {
+TEST_F(XinJiangNaan, ToppingsGoToTheFirstFullTrayThatLacksThem) {
     grades = {{xinjiang::kKaoBaoZiGuo.value, 2}, {xinjiang::kKaoBaoZiPan.value, 2}};
     Open(934);
     Tap(Find("sources/naan_rou"));
@@ -123,7 +123,7 @@ TEST_F(Naan, ToppingsGoToTheFirstFullTrayThatLacksThem) {
     EXPECT_TRUE(meatOnly->OnCheckIsCanExec(Tray(1)->object()));
 }
 
-TEST_F(Naan, ATrayCostsSixAndItsToppingsByTheirGrades) {
+TEST_F(XinJiangNaan, ATrayCostsSixAndItsToppingsByTheirGrades) {
     struct Case {
         KaoBaoZiConfig order;
         int caiGrade, rouGrade, price;

@@ -37,7 +37,7 @@ const XinJiangCase kCases[] = {
     {"soup", "soup", "soup/machine", 7.5, Kind::NeverBurns},
 };
 
-class Stations : public test::CookerChecks<test::XinJiangKitchen> {
+class XinJiangStations : public test::CookerChecks<test::XinJiangKitchen> {
 protected:
     void Start(const XinJiangCase& c) {
         if (c.kind == Kind::Pit)
@@ -99,7 +99,7 @@ protected:
     }
 };
 
-TEST_F(Stations, BurnBinReviveAndTheVisitorsMealOnEveryStation) {
+TEST_F(XinJiangStations, BurnBinReviveAndTheVisitorsMealOnEveryStation) {
     for (const XinJiangCase& c : kCases) {
         SCOPED_TRACE(c.name);
         Reopen(kWholeStall);
@@ -124,7 +124,7 @@ TEST_F(Stations, BurnBinReviveAndTheVisitorsMealOnEveryStation) {
     }
 }
 
-TEST_F(Stations, TheInstantCookFlashGoesWithTheReset) {
+TEST_F(XinJiangStations, TheInstantCookFlashGoesWithTheReset) {
     playerdata::UserDataMgr::Instance().isInstantMake = true;
     Open(kWholeStall);
     for (const char* station : {"noodles", "skewers"}) {
@@ -137,7 +137,7 @@ TEST_F(Stations, TheInstantCookFlashGoesWithTheReset) {
 
 // A visitor's finished meal resets a tray still sliding back from the pit:
 // the end of the slide must not turn the emptied tray into a full dish.
-TEST_F(Stations, AResetDuringTheTraysSlideBackLeavesItEmpty) {
+TEST_F(XinJiangStations, AResetDuringTheTraysSlideBackLeavesItEmpty) {
     Open(kWholeStall);
     FillAndBake();
     xinjiang::DoneKaoBaoZi* tray = Tray(1);
@@ -157,7 +157,7 @@ TEST_F(Stations, AResetDuringTheTraysSlideBackLeavesItEmpty) {
 
 // A burn while the tray slides in keeps it burnt, so a revive restores it
 // and the restored pit's groups fill it up.
-TEST_F(Stations, ABurnDuringTheTraysSlideInStaysForTheRevive) {
+TEST_F(XinJiangStations, ABurnDuringTheTraysSlideInStaysForTheRevive) {
     Open(kWholeStall);
     FillAndBake();
     xinjiang::DoneKaoBaoZi* tray = Tray(1);
@@ -179,7 +179,7 @@ TEST_F(Stations, ABurnDuringTheTraysSlideInStaysForTheRevive) {
 
 // Once the level has ended nothing in the pit goes on: neither a bake nor a
 // group filling.
-TEST_F(Stations, TheLevelsEndStopsTheBakeAndTheGroups) {
+TEST_F(XinJiangStations, TheLevelsEndStopsTheBakeAndTheGroups) {
     Open(kWholeStall);
     for (int i = 0; i < xinjiang::kGroupCount; ++i) {
         Tap(Find("sources/dough"));

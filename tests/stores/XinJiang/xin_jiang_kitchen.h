@@ -5,6 +5,7 @@
 #include "stores/kitchen_fixture.h"
 
 #include "stores/XinJiang/stations/chao_mian.h"
+#include "stores/XinJiang/stations/items.h"
 #include "stores/XinJiang/stations/jiang_nai_cha.h"
 #include "stores/XinJiang/stations/kao_bao_zi.h"
 #include "stores/XinJiang/stations/kao_bao_zi_pan.h"
