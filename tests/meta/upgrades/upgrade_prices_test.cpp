@@ -96,7 +96,8 @@ const PricedBy kColdNoodleStall = {
     {54, {"Zao_Gao"}},
 };
 
-// A tray of buns costs the same at every grade before its toppings; the soup's chilli adds a price of its own.
+// A tray of buns costs the same at every grade before its toppings; the
+// soup's chilli adds a price of its own.
 const PricedBy kGrillStall = {
     {91, {"6", "Kao_Bao_Zi_Cai", "Kao_Bao_Zi_Rou"}},
     {92, {"Jiang_Nai_Cha"}},

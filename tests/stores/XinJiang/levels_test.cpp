@@ -54,11 +54,13 @@ TEST_F(XinJiangLevels, RowsAsTheTableWritesThem) {
     EXPECT_EQ(timed->timeLimit, 55);
     EXPECT_EQ(timed->customerLimit, 0);
     ASSERT_EQ(timed->GetNormalCustomerOrders().size(), 10u);
-    ASSERT_EQ(timed->GetNormalCustomerOrder(10).size(), 2u) << "the eleventh customer takes the first string again";
+    ASSERT_EQ(timed->GetNormalCustomerOrder(10).size(), 2u)
+        << "the eleventh customer takes the first string again";
     EXPECT_EQ(timed->GetNormalCustomerOrder(10)[1].type, FoodType::JiangNaiCha);
     EXPECT_TRUE(Level(906)->noKaoHu);
     EXPECT_EQ(Level(906)->propNoKaoHuState, gamecore::PropState::Recommend);
-    EXPECT_EQ(Level(945)->nextLevelIndex, LevelNumber{1001}) << "the last ordinary level leads to the next store";
+    EXPECT_EQ(Level(945)->nextLevelIndex, LevelNumber{1001})
+        << "the last ordinary level leads to the next store";
     EXPECT_EQ(Level(946)->nextLevelIndex, gamecore::kNoLevel);
 }
 
@@ -68,9 +70,10 @@ TEST_F(XinJiangLevels, PassingALevelOpensItsUpgradesAndTheFirstRecommendsTheTray
         int level;
         std::vector<int> opened, guides;
     };
-    for (const Case& c : {Case{901, {911, 912}, {901001, 901002, 901003}}, Case{902, {922, 921}, {902001}},
-                          Case{904, {931, 932, 933}, {904001, 904002, 904003}}, Case{910, {951, 952}, {910001}},
-                          Case{917, {942, 941}, {917001, 917002, 917003}}, Case{934, {935}, {934001}}}) {
+    for (const Case& c :
+         {Case{901, {911, 912}, {901001, 901002, 901003}}, Case{902, {922, 921}, {902001}},
+          Case{904, {931, 932, 933}, {904001, 904002, 904003}}, Case{910, {951, 952}, {910001}},
+          Case{917, {942, 941}, {917001, 917002, 917003}}, Case{934, {935}, {934001}}}) {
         SCOPED_TRACE(c.level);
         Open(c.level);
         level->OnLevelPass(gamecore::LevelState::Star1);
@@ -84,18 +87,19 @@ TEST_F(XinJiangLevels, PassingALevelOpensItsUpgradesAndTheFirstRecommendsTheTray
 
 // The toppings stand from the levels that open them on, each with its dish.
 TEST_F(XinJiangLevels, TheToppingSourcesStandOnlyWhereTheirLevelsOpenThem) {
-    const char* toppings[] = {"sources/naan_cai", "sources/naan_rou", "sources/noodle_cai", "sources/noodle_rou",
-                              "sources/chilli"};
+    const char* toppings[] = {"sources/naan_cai", "sources/naan_rou", "sources/noodle_cai",
+                              "sources/noodle_rou", "sources/chilli"};
     struct Case {
         int level;
         std::vector<bool> shown;  // in the order above
     };
-    for (const Case& c : {Case{906, {false, false, false, false, false}},
-                          Case{913, {true, false, true, false, false}},
-                          Case{927, {true, true, true, false, true}}, Case{934, {true, true, true, true, true}}}) {
+    for (const Case& c :
+         {Case{906, {false, false, false, false, false}}, Case{913, {true, false, true, false, false}},
+          Case{927, {true, true, true, false, true}}, Case{934, {true, true, true, true, true}}}) {
         SCOPED_TRACE(c.level);
         Open(c.level);
-        for (size_t i = 0; i < c.shown.size(); ++i) EXPECT_EQ(Find(toppings[i]).activeSelf(), c.shown[i]) << toppings[i];
+        for (size_t i = 0; i < c.shown.size(); ++i)
+            EXPECT_EQ(Find(toppings[i]).activeSelf(), c.shown[i]) << toppings[i];
         EXPECT_TRUE(Find("sources/noodles").activeSelf()) << "the noodles stand in every one";
     }
 }

@@ -93,7 +93,8 @@ protected:
         EXPECT_EQ(pit.curState(), MakeKaoBaoZiState::Wait_Fill);
         EXPECT_EQ(Groups(KaoBaoZiGroupState::Wait_Fill), xinjiang::kGroupCount);
         EXPECT_FALSE(pit.daoJiShi->object().activeSelf()) << "the ring is gone with the reset";
-        for (auto* part : {&pit.smokeNormal, &pit.smokeMake, &pit.smokeHu}) EXPECT_FALSE((*part)->activeSelf());
+        for (auto* part : {&pit.smokeNormal, &pit.smokeMake, &pit.smokeHu})
+            EXPECT_FALSE((*part)->activeSelf());
         EXPECT_FALSE(pit.huItem->object().activeSelf()) << "and the burnt cover";
         EXPECT_EQ(Tray(1)->curState, DoneKaoBaoZiState::Reset);
     }
@@ -130,8 +131,8 @@ TEST_F(XinJiangStations, TheInstantCookFlashGoesWithTheReset) {
     for (const char* station : {"noodles", "skewers"}) {
         SCOPED_TRACE(station);
         ASSERT_NO_FATAL_FAILURE(InstantFlashGoesWithTheReset(
-            *FirstCooker(station), station == std::string_view("noodles") ? "sources/noodles" : "sources/skewers",
-            0.3));
+            *FirstCooker(station),
+            station == std::string_view("noodles") ? "sources/noodles" : "sources/skewers", 0.3));
     }
 }
 
@@ -142,7 +143,8 @@ TEST_F(XinJiangStations, AResetDuringTheTraysSlideBackLeavesItEmpty) {
     FillAndBake();
     xinjiang::DoneKaoBaoZi* tray = Tray(1);
     ASSERT_NE(tray, nullptr);
-    for (int group = 0; group < xinjiang::kGroupCount && tray->curState != DoneKaoBaoZiState::Moving_Out; ++group) {
+    for (int group = 0; group < xinjiang::kGroupCount && tray->curState != DoneKaoBaoZiState::Moving_Out;
+         ++group) {
         TapPit();
         for (int frame = 0; frame < 40 && tray->curState != DoneKaoBaoZiState::Moving_Out; ++frame) Frame();
     }

@@ -29,11 +29,13 @@ void MakeChaoMian::OnStart() {
     engine::Ref<MakeChaoMian> self(this);
     // The level hears of the plate a frame after the noodles landed, when the wok is idle again.
     AddHandler(GameEvent::Request_Out_Chao_Mian, [self](const gamecore::EventPayload&) {
-        return self && kit::EmptyOntoPlate<DoneChaoMian>(*self, self->doneItemsRoot, &DoneChaoMian::AddChaoMian,
-                                                         "OnChaoMianChuGuoDone");
+        return self && kit::EmptyOntoPlate<DoneChaoMian>(*self, self->doneItemsRoot,
+                                                         &DoneChaoMian::AddChaoMian, "OnChaoMianChuGuoDone");
     });
-    kit::RouteToPlates<DoneChaoMian>(*this, doneItemsRoot, GameEvent::Tap_Src_Chao_Mian_Rou, &DoneChaoMian::AddRou);
-    kit::RouteToPlates<DoneChaoMian>(*this, doneItemsRoot, GameEvent::Tap_Src_Chao_Mian_Cai, &DoneChaoMian::AddCai);
+    kit::RouteToPlates<DoneChaoMian>(*this, doneItemsRoot, GameEvent::Tap_Src_Chao_Mian_Rou,
+                                     &DoneChaoMian::AddRou);
+    kit::RouteToPlates<DoneChaoMian>(*this, doneItemsRoot, GameEvent::Tap_Src_Chao_Mian_Cai,
+                                     &DoneChaoMian::AddCai);
 }
 
 // ---- One wok ----
@@ -55,7 +57,9 @@ std::string_view MakeChaoMianItem::OutEvent() const { return GameEvent::Request_
 
 // ---- One plate ----
 
-std::string DoneChaoMian::GetSendFoodNotifyID() const { return std::string(GameEvent::Request_Send_Chao_Mian); }
+std::string DoneChaoMian::GetSendFoodNotifyID() const {
+    return std::string(GameEvent::Request_Send_Chao_Mian);
+}
 
 std::string_view DoneChaoMian::RefillEvent() const { return GameEvent::Request_Fill_Chao_Mian_Pan; }
 

@@ -30,9 +30,10 @@ void JiangNaiChaJi::Entry() {
 
 void JiangNaiChaJi::OnStart() {
     // The fade ends the entry; on the way out it ends the exit, which starts no bob.
-    if (tweenFade) tweenFade->OnFinished(*this, [this] {
-        if (tweenFade->forward()) EntryFinished();
-    });
+    if (tweenFade)
+        tweenFade->OnFinished(*this, [this] {
+            if (tweenFade->forward()) EntryFinished();
+        });
 }
 
 void JiangNaiChaJi::EntryFinished() {
@@ -62,7 +63,9 @@ void JiangNaiChaJi::Reset() {
 // ---- The station ----
 
 kit::StationPlan MakeJiangNaiCha::Describe() const {
-    return {.dish = gamecore::FoodType::JiangNaiCha, .slotsItem = kJiangNaiChaJi, .order = kit::SlotOrder::FromFirst};
+    return {.dish = gamecore::FoodType::JiangNaiCha,
+            .slotsItem = kJiangNaiChaJi,
+            .order = kit::SlotOrder::FromFirst};
 }
 
 std::string_view MakeJiangNaiCha::RefillEvent() const { return GameEvent::Request_Fill_Jiang_Nai_Cha; }
@@ -123,7 +126,8 @@ engine::Routine MakeJiangNaiChaItem::Fill(bool instant) {
     engine::Object* cup = PutIn(doneItemPrefab);
     kit::ResetClips(beiZiAnim, false);
     MakeDone();
-    if (auto* game = gameplay::GameLogic::current(); game && cup) game->StationHook("OnJiangNaiChaDone", *this, cup);
+    if (auto* game = gameplay::GameLogic::current(); game && cup)
+        game->StationHook("OnJiangNaiChaDone", *this, cup);
 }
 
 void MakeJiangNaiChaItem::RestoreMake() {

@@ -24,8 +24,8 @@
 
 namespace xinjiang {
 namespace GameEvent = gamecore::GameEvent;
-using gameplay::GameLogic;
 using engine::SetShown;
+using gameplay::GameLogic;
 
 namespace {
 
@@ -61,7 +61,8 @@ void MakeKaoBaoZiItem::StopAllActions() {
 // The dough leaves the source a little off its middle and drops into the place.
 void MakeKaoBaoZiItem::OnFill(const MakeKaoBaoZi& pit) {
     if (!fillItem || !fillNode) return;
-    glm::vec3 from = pit.srcKaoBaoZi ? InParentOf(*fillItem, pit.srcKaoBaoZi->transform().position()) : glm::vec3(0);
+    glm::vec3 from =
+        pit.srcKaoBaoZi ? InParentOf(*fillItem, pit.srcKaoBaoZi->transform().position()) : glm::vec3(0);
     auto& random = world().random();
     from += glm::vec3(random.Range(0, 50), random.Range(0, 50), 0);
     fillItem->transform().SetLocalPosition(from);
@@ -232,8 +233,8 @@ void NangKengTapItem::OnDoubleTap() {
 // ---- The lid and the scoop ----
 
 void KaoBaoZiGaiZi::Play(bool forward, bool fromStart) {
-    for (engine::Tween* tween : {static_cast<engine::Tween*>(fadeInAnim.get()),
-                                 static_cast<engine::Tween*>(moveAnim.get())}) {
+    for (engine::Tween* tween :
+         {static_cast<engine::Tween*>(fadeInAnim.get()), static_cast<engine::Tween*>(moveAnim.get())}) {
         if (!tween) continue;
         tween->SetEnabled(true);
         if (fromStart) tween->Rewind();
@@ -249,8 +250,8 @@ void KaoBaoZiGaiZi::Entry() {
 void KaoBaoZiGaiZi::Exit() { Play(false, false); }
 
 void KaoBaoZiGaiZi::ResetState() {
-    for (engine::Tween* tween : {static_cast<engine::Tween*>(fadeInAnim.get()),
-                                 static_cast<engine::Tween*>(moveAnim.get())}) {
+    for (engine::Tween* tween :
+         {static_cast<engine::Tween*>(fadeInAnim.get()), static_cast<engine::Tween*>(moveAnim.get())}) {
         if (!tween) continue;
         tween->Rewind();
         tween->SetEnabled(false);
@@ -333,7 +334,8 @@ void MakeKaoBaoZi::InitLevel() {
         };
     }
     cookTime = kBakeSeconds.Now();
-    std::vector<size_t> shown = kit::ShownSlots(kit::SlotOrder::MiddleFirst, int(kTrayCount.Now()), doneItemsRoot.size());
+    std::vector<size_t> shown =
+        kit::ShownSlots(kit::SlotOrder::MiddleFirst, int(kTrayCount.Now()), doneItemsRoot.size());
     for (size_t i : shown) {
         if (!doneItemsRoot[i]) continue;
         doneItemsRoot[i]->object().SetActive(true);
@@ -351,28 +353,46 @@ void MakeKaoBaoZi::OnStart() {
     };
     using P = const gamecore::EventPayload&;
     on(GameEvent::NPC_Dian_Can, [](MakeKaoBaoZi& pit, P) { return Hook("OnNpcDianCan", pit), false; }, false);
-    on(GameEvent::Tap_Src_Kao_Bao_Zi, [](MakeKaoBaoZi& pit, P) {
-        if (pit.curState() != MakeKaoBaoZiState::Wait_Fill) return true;
-        for (auto& group : pit.makeGroupsRoot) {
-            if (group && group->groupState == KaoBaoZiGroupState::Wait_Fill) {
-                group->OnFill(pit);
-                break;
+    on(
+        GameEvent::Tap_Src_Kao_Bao_Zi,
+        [](MakeKaoBaoZi& pit, P) {
+            if (pit.curState() != MakeKaoBaoZiState::Wait_Fill) return true;
+            for (auto& group : pit.makeGroupsRoot) {
+                if (group && group->groupState == KaoBaoZiGroupState::Wait_Fill) {
+                    group->OnFill(pit);
+                    break;
+                }
             }
-        }
-        return true;
-    }, true);
+            return true;
+        },
+        true);
     on(GameEvent::Tap_Src_Kao_Bao_Zi_Rou, [](MakeKaoBaoZi& pit, P) { return pit.OfferTopping(true); }, false);
-    on(GameEvent::Tap_Src_Kao_Bao_Zi_Cai, [](MakeKaoBaoZi& pit, P) { return pit.OfferTopping(false); }, false);
-    on(GameEvent::Kao_Bao_Zi_Group_Fill_Done, [](MakeKaoBaoZi& pit, P) { return pit.OnGroupFillDone(), true; }, true);
-    on(GameEvent::Kao_Bao_Zi_Group_Out_Done, [](MakeKaoBaoZi& pit, P) { return pit.OnGroupOutDone(), true; }, true);
-    on(GameEvent::Request_Fill_Kao_Bao_Zi_Pan, [](MakeKaoBaoZi&, P payload) {
-        if (auto* const* place = std::any_cast<framework::ExternalPrefab*>(&payload); place && *place)
-            (*place)->CheckInstanceAnyway();
-        return true;
-    }, true);
-    on(GameEvent::NPC_All_Food_Received, [](MakeKaoBaoZi& pit, P) { return pit.RestoreMake(), false; }, false);
-    on(GameEvent::Revive_No_Kao_Hu, [](MakeKaoBaoZi& pit, P) { return pit.CheckRestoreState(), false; }, false);
-    on(GameEvent::Revive_No_Abandon, [](MakeKaoBaoZi& pit, P) { return pit.CheckRestoreState(), false; }, false);
+    on(
+        GameEvent::Tap_Src_Kao_Bao_Zi_Cai, [](MakeKaoBaoZi& pit, P) { return pit.OfferTopping(false); },
+        false);
+    on(
+        GameEvent::Kao_Bao_Zi_Group_Fill_Done,
+        [](MakeKaoBaoZi& pit, P) { return pit.OnGroupFillDone(), true; }, true);
+    on(
+        GameEvent::Kao_Bao_Zi_Group_Out_Done, [](MakeKaoBaoZi& pit, P) { return pit.OnGroupOutDone(), true; },
+        true);
+    on(
+        GameEvent::Request_Fill_Kao_Bao_Zi_Pan,
+        [](MakeKaoBaoZi&, P payload) {
+            if (auto* const* place = std::any_cast<framework::ExternalPrefab*>(&payload); place && *place)
+                (*place)->CheckInstanceAnyway();
+            return true;
+        },
+        true);
+    on(
+        GameEvent::NPC_All_Food_Received, [](MakeKaoBaoZi& pit, P) { return pit.RestoreMake(), false; },
+        false);
+    on(
+        GameEvent::Revive_No_Kao_Hu, [](MakeKaoBaoZi& pit, P) { return pit.CheckRestoreState(), false; },
+        false);
+    on(
+        GameEvent::Revive_No_Abandon, [](MakeKaoBaoZi& pit, P) { return pit.CheckRestoreState(), false; },
+        false);
     on(GameEvent::Game_End, [](MakeKaoBaoZi& pit, P) { return pit.OnGameEnd(), false; }, false);
 }
 
@@ -423,9 +443,10 @@ engine::Routine MakeKaoBaoZi::DoMake() {
     kit::PlayOnce("audio|zheng_done");
     if (gaiZi) gaiZi->Exit();
     engine::Ref<MakeKaoBaoZi> self(this);
-    if (daoJiShi) daoJiShi->ResetDaoJiShi(kBurnSeconds, kBurnSeconds, [self] {
-        if (self) self->KaoHuLe();
-    });
+    if (daoJiShi)
+        daoJiShi->ResetDaoJiShi(kBurnSeconds, kBurnSeconds, [self] {
+            if (self) self->KaoHuLe();
+        });
     SetShown(smokeMake, false);
     SetShown(smokeNormal, true);
     for (auto& group : makeGroupsRoot)
@@ -493,7 +514,8 @@ void MakeKaoBaoZi::OnDoubleTap() {
     if (curState() != MakeKaoBaoZiState::Hu) return;
     if (huItem) {
         // The bin takes the overlay away; the next burn makes a new one.
-        if (engine::Object* overlay = huItem->instance()) ExecHandlers(GameEvent::Request_Abandon_Food, overlay);
+        if (engine::Object* overlay = huItem->instance())
+            ExecHandlers(GameEvent::Request_Abandon_Food, overlay);
     }
     ExecHandlers(GameEvent::Nang_Keng_Hu_Diu_Qi);
     ResetLangKeng();

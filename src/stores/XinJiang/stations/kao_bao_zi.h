@@ -26,8 +26,8 @@ class ExternalPrefab;
 namespace xinjiang {
 
 NAMED_ENUM(MakeKaoBaoZiState, int, Wait_Fill = 0, Making = 1, Done = 2, Hu = 3)
-NAMED_ENUM(KaoBaoZiGroupState, int, Wait_Fill = 0, Filling = 1, Fill_Done = 2, Making = 3, Done = 4, Outing = 5,
-           Out_Done = 6, Hu = 7)
+NAMED_ENUM(KaoBaoZiGroupState, int, Wait_Fill = 0, Filling = 1, Fill_Done = 2, Making = 3, Done = 4,
+           Outing = 5, Out_Done = 6, Hu = 7)
 
 class MakeKaoBaoZi;
 class DoneKaoBaoZi;

@@ -78,7 +78,9 @@ void DoneKaoBaoZi::OnDestroy() {
     DoneBase::OnDestroy();
 }
 
-std::string DoneKaoBaoZi::GetSendFoodNotifyID() const { return std::string(GameEvent::Request_Send_Kao_Bao_Zi); }
+std::string DoneKaoBaoZi::GetSendFoodNotifyID() const {
+    return std::string(GameEvent::Request_Send_Kao_Bao_Zi);
+}
 
 void DoneKaoBaoZi::StopAllActions() {
     if (actionNode) actionNode->StopAllActions();
@@ -89,7 +91,8 @@ void DoneKaoBaoZi::SetTouchable(bool touchable) {
 }
 
 framework::ExternalPrefab* DoneKaoBaoZi::Root() {
-    if (!root && object().parent()) root = engine::Ref<framework::ExternalPrefab>(object().parent()->Get<framework::ExternalPrefab>());
+    if (!root && object().parent())
+        root = engine::Ref<framework::ExternalPrefab>(object().parent()->Get<framework::ExternalPrefab>());
     return root.get();
 }
 
@@ -115,7 +118,8 @@ void DoneKaoBaoZi::MoveToNangKeng() {
         std::make_shared<actions::CCMoveTo>(kSlideInSeconds, actions::CCPoint(addBaoZiPos.x, addBaoZiPos.y)),
         std::make_shared<actions::CCCallFunc>([self] {
             // A burn or a reset during the slide has the last word.
-            if (self && self->curState == DoneKaoBaoZiState::Moving_In) self->curState = DoneKaoBaoZiState::Filling;
+            if (self && self->curState == DoneKaoBaoZiState::Moving_In)
+                self->curState = DoneKaoBaoZiState::Filling;
         })));
 }
 
@@ -250,7 +254,9 @@ void DoneKaoBaoZi::Reset() {
 
 // ---- The ordered tray ----
 
-std::string NeedKaoBaoZi::GetSendFoodNotifyID() const { return std::string(GameEvent::Request_Send_Kao_Bao_Zi); }
+std::string NeedKaoBaoZi::GetSendFoodNotifyID() const {
+    return std::string(GameEvent::Request_Send_Kao_Bao_Zi);
+}
 
 int NeedKaoBaoZi::GetFoodPrice() const {
     float price = kTrayPrice;

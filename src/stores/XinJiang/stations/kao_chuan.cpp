@@ -29,7 +29,8 @@ kit::StationPlan MakeKaoChuan::Describe() const {
 void MakeKaoChuan::OnCreate() {
     PlatedStation::OnCreate();
     if (!isOpen()) return;
-    for (size_t i : kit::ShownSlots(kit::SlotOrder::MiddleFirst, int(kGrillCount.Now()), boardItemsRoot.size()))
+    for (size_t i :
+         kit::ShownSlots(kit::SlotOrder::MiddleFirst, int(kGrillCount.Now()), boardItemsRoot.size()))
         SetShown(boardItemsRoot[i], false);
 }
 
@@ -37,8 +38,8 @@ void MakeKaoChuan::OnStart() {
     Station::OnStart();
     engine::Ref<MakeKaoChuan> self(this);
     AddHandler(GameEvent::Request_Out_Kao_Chuan, [self](const gamecore::EventPayload&) {
-        return self && kit::EmptyOntoPlate<DoneKaoChuan>(*self, self->doneItemsRoot, &DoneKaoChuan::AddKaoChuan,
-                                                         "OnKaoChuanChuGuoDone");
+        return self && kit::EmptyOntoPlate<DoneKaoChuan>(*self, self->doneItemsRoot,
+                                                         &DoneKaoChuan::AddKaoChuan, "OnKaoChuanChuGuoDone");
     });
 }
 
@@ -67,7 +68,9 @@ void KaoChuanHouQiAnim::OnCreate() {
 
 // ---- One plate ----
 
-std::string DoneKaoChuan::GetSendFoodNotifyID() const { return std::string(GameEvent::Request_Send_Kao_Chuan); }
+std::string DoneKaoChuan::GetSendFoodNotifyID() const {
+    return std::string(GameEvent::Request_Send_Kao_Chuan);
+}
 
 std::string_view DoneKaoChuan::RefillEvent() const { return GameEvent::Request_Fill_Kao_Chuan_Pan; }
 

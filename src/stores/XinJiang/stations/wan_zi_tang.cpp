@@ -76,7 +76,8 @@ void MakeWanZiTang::OnStart() {
     if (!isOpen()) return;
     engine::Ref<MakeWanZiTang> self(this);
     AddHandler(GameEvent::Customer_Dian_Can, [self](const gamecore::EventPayload&) {
-        if (auto* game = gameplay::GameLogic::current(); self && game) game->StationHook("OnCustomerDianCan", *self);
+        if (auto* game = gameplay::GameLogic::current(); self && game)
+            game->StationHook("OnCustomerDianCan", *self);
         return false;
     });
     // Chilli goes onto the first bowl, in place order, that has soup and none yet.
@@ -116,7 +117,9 @@ void DoneWanZiTang::OnStart() {
     kit::PlayOnce("audio|add_pei_liao");
 }
 
-std::string DoneWanZiTang::GetSendFoodNotifyID() const { return std::string(GameEvent::Request_Send_Wan_Zi_Tang); }
+std::string DoneWanZiTang::GetSendFoodNotifyID() const {
+    return std::string(GameEvent::Request_Send_Wan_Zi_Tang);
+}
 
 bool DoneWanZiTang::AddLaJiao() {
     if (!laJiao || laJiao->activeSelf()) return false;

@@ -58,9 +58,9 @@ class XinJiangRecipe : public Recipe {
 public:
     std::vector<gamecore::UpgradeItem> Items() const override {
         using namespace xinjiang;
-        return {kKaoBaoZiGuo, kKaoBaoZiPan, kKaoBaoZiCai, kKaoBaoZiRou, kJiangNaiCha,
-                kJiangNaiChaJi, kChaoMianGuo, kChaoMianPan, kChaoMian, kChaoMianCai,
-                kChaoMianRou, kKaoChuan, kKaoChuanJia, kWanZiTangGuo, kWanZiTang};
+        return {kKaoBaoZiGuo,   kKaoBaoZiPan, kKaoBaoZiCai, kKaoBaoZiRou,  kJiangNaiCha,
+                kJiangNaiChaJi, kChaoMianGuo, kChaoMianPan, kChaoMian,     kChaoMianCai,
+                kChaoMianRou,   kKaoChuan,    kKaoChuanJia, kWanZiTangGuo, kWanZiTang};
     }
 
     std::optional<Move> Next(engine::Object& panel) override {
@@ -106,7 +106,8 @@ private:
                 for (auto& [dish, want] : assigned)
                     if (!want && Binnable(dish->GetConfig() != ToppingsConfig{}))
                         return Move{TapTarget(*dish->food), true};
-                bool room = std::any_of(trays.begin(), trays.end(), [](auto* t) { return t->canFillBaoZiCount > 0; });
+                bool room =
+                    std::any_of(trays.begin(), trays.end(), [](auto* t) { return t->canFillBaoZiCount > 0; });
                 bool baked = pit.CheckGroupsStateCount(xinjiang::KaoBaoZiGroupState::Done) > 0;
                 if (pit.curState() == Pit::Done && baked && room && tapArea) return Move{tapArea};
                 return std::nullopt;
@@ -119,7 +120,8 @@ private:
                 return std::nullopt;
             case Phase::Start: {
                 if (pit.curState() != Pit::Wait_Fill) return std::nullopt;
-                if (pit.CheckGroupsStateCount(xinjiang::KaoBaoZiGroupState::Wait_Fill) == 0) return std::nullopt;
+                if (pit.CheckGroupsStateCount(xinjiang::KaoBaoZiGroupState::Wait_Fill) == 0)
+                    return std::nullopt;
                 int empty = int(std::count_if(trays.begin(), trays.end(),
                                               [](auto* t) { return t->curState == State::Reset; }));
                 int batch = xinjiang::kGroupCount * int(xinjiang::kBunsPerGroup.Now());
@@ -151,7 +153,8 @@ private:
             case Phase::Burnt: return Burnt(station);
             case Phase::Serve: {
                 auto needs = Active<xinjiang::NeedKaoChuan>(panel);
-                if (std::none_of(needs.begin(), needs.end(), [](auto* n) { return Waiting(*n); })) return std::nullopt;
+                if (std::none_of(needs.begin(), needs.end(), [](auto* n) { return Waiting(*n); }))
+                    return std::nullopt;
                 for (auto* plate : plates)
                     if (plate->HasFood() && plate->CanTap()) return Move{TapTarget(*plate)};
                 return std::nullopt;
@@ -182,15 +185,16 @@ private:
                 return std::nullopt;
             case Phase::Clear:
                 for (auto& [dish, want] : assigned)
-                    if (!want && dish->GetConfig().haveLaJiao && Binnable()) return Move{TapTarget(*dish->food), true};
+                    if (!want && dish->GetConfig().haveLaJiao && Binnable())
+                        return Move{TapTarget(*dish->food), true};
                 return std::nullopt;
             case Phase::Options:
                 if (ToppingFits(assigned, open, &WanZiTangConfig::haveLaJiao, ChilliWithin))
                     return Shown(station.srcLaJiao);
                 return std::nullopt;
             case Phase::Start:
-                return BatchRow<xinjiang::NeedWanZiTang, xinjiang::DoneWanZiTang>(panel, station, station.tapArea,
-                                                                                  phase);
+                return BatchRow<xinjiang::NeedWanZiTang, xinjiang::DoneWanZiTang>(panel, station,
+                                                                                  station.tapArea, phase);
             default: return std::nullopt;
         }
     }
