@@ -12,16 +12,14 @@
 #include "gameplay/kit/sound.h"
 
 #include "actions/node.h"
+#include "framework/assets/external_prefab.h"
+
 #include "engine/anim/tweens.h"
 #include "engine/input/pointer_event.h"
 #include "engine/scene/enum_names.h"
 
 #include <memory>
 #include <vector>
-
-namespace framework {
-class ExternalPrefab;
-}
 
 namespace xinjiang {
 

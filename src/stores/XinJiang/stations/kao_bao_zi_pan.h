@@ -12,15 +12,13 @@
 #include "gameplay/kit/options_need.h"
 #include "gameplay/kit/src_base.h"
 
+#include "framework/assets/external_prefab.h"
+
 #include "engine/anim/tweens.h"
 #include "engine/scene/enum_names.h"
 #include "engine/ui/graphic.h"
 
 #include <glm/vec2.hpp>
-
-namespace framework {
-class ExternalPrefab;
-}
 
 namespace xinjiang {
 
