@@ -123,6 +123,27 @@ TEST_F(XinJiangNaan, ToppingsGoToTheFirstFullTrayThatLacksThem) {
     EXPECT_TRUE(meatOnly->OnCheckIsCanExec(Tray(1)->object()));
 }
 
+// On the stall's first level the dough pulses while the pit waits to be
+// filled and the pit while its baked buns wait to be lifted; later levels
+// show no hint.
+TEST_F(XinJiangNaan, TheFirstLevelsHintsPulseWhereThePitWaitsForTheNextTap) {
+    for (int levelNumber : {901, 902}) {
+        SCOPED_TRACE(levelNumber);
+        const bool hints = levelNumber == 901;
+        Open(levelNumber);
+        auto* dough = Find("sources/dough").Get<engine::TweenScale>();
+        auto* pit = Pit().tapArea->object().Get<engine::TweenScale>();
+        Send(gamecore::GameEvent::Is_Can_Cooking_Change, true);
+        EXPECT_EQ(dough->enabled(), hints);
+        FillAndBake();
+        EXPECT_FALSE(dough->enabled()) << "the dough rests while the pit bakes";
+        EXPECT_EQ(pit->enabled(), hints);
+        TakeOutAll();
+        EXPECT_FALSE(pit->enabled());
+        EXPECT_EQ(dough->enabled(), hints) << "the emptied pit waits for dough again";
+    }
+}
+
 TEST_F(XinJiangNaan, ATrayCostsSixAndItsToppingsByTheirGrades) {
     struct Case {
         KaoBaoZiConfig order;
