@@ -65,6 +65,31 @@ TEST_F(XinJiangDishes, ABowlOfSoupGoesToTheBinOnlyWithChilli) {
     EXPECT_EQ(binned.size(), 1u) << "soup with chilli goes";
 }
 
+// Heat rises over the first fresh skewers only: a second plate filled
+// while it lives, hidden or not, shows none of its own.
+TEST_F(XinJiangDishes, OnlyOneWispOfHeatRisesOverTheSkewers) {
+    grades = {{xinjiang::kKaoChuanJia.value, 2}};
+    Open(940);
+    for (int i = 0; i < 2; ++i) Tap(Find("sources/skewers"));
+    Wait(7.3);
+    for (kit::Cooker* grill : Skewers().Cookers()) Tap(grill->tapArea->object());
+    Frame();
+    auto plates = Skewers().Plates();
+    ASSERT_EQ(plates.size(), 2u);
+    EXPECT_TRUE(plates[0]->HasFood() && plates[1]->HasFood());
+    EXPECT_EQ(Find("skewers").GetAllInChildren<xinjiang::KaoChuanHouQiAnim>(true).size(), 1u);
+    ASSERT_EQ(plates[0]->object().GetAllInChildren<xinjiang::KaoChuanHouQiAnim>(true).size(), 1u)
+        << "over the first plate filled";
+    plates[0]->houQiAnim->object().SetActive(false);
+    plates[1]->Reset();
+    Tap(Find("sources/skewers"));
+    Wait(7.3);
+    Tap(Skewers().Cookers()[0]->tapArea->object());
+    Frame();
+    EXPECT_EQ(Find("skewers").GetAllInChildren<xinjiang::KaoChuanHouQiAnim>(true).size(), 1u)
+        << "the hidden wisp still counts";
+}
+
 TEST_F(XinJiangDishes, EachDishCostsWhatItsGradesSay) {
     struct Case {
         const char* order;
