@@ -59,7 +59,7 @@ protected:
 
     // Of all the orders of the store's levels, and of the first draws of its
     // endless level, the one that makes the tallest bubble.
-    std::vector<FoodConfig> TallestOrder(const char* storeKey) {
+    std::vector<FoodConfig> TallestOrder(std::string_view storeKey) {
         const gamecore::StoreLevels* store = gamecore::StoreByKey(storeKey);
         std::vector<FoodConfig> tallest;
         float most = 0;
@@ -87,7 +87,7 @@ protected:
 };
 
 TEST_F(OrderBubble, FitsTheDishesStillWantedAsEachIsServed) {
-    for (const test::StallPanel& stall : test::kStallPanels) {
+    for (const test::StallPanel& stall : StallPanels()) {
         SCOPED_TRACE(stall.store);
         engine::Object& panel = OpenPanel(stall, test::kScreenShapes[0], false);
         int entry = FirstOrderOfThree();
@@ -133,11 +133,11 @@ TEST_F(OrderBubble, FitsTheDishesStillWantedAsEachIsServed) {
 }
 
 TEST_F(OrderBubble, TheTallestOrderKeepsUnderTheTopBarOnEveryShape) {
-    for (const test::StallPanel& stall : test::kStallPanels) {
+    for (const test::StallPanel& stall : StallPanels()) {
         std::vector<FoodConfig> tallest = TallestOrder(stall.store);
         ASSERT_EQ(tallest.size(), 3u) << stall.store;
         for (glm::vec2 shape : test::kScreenShapes) {
-            SCOPED_TRACE(std::string(stall.store) + " at " + test::ShapeName(shape));
+            SCOPED_TRACE(stall.store + " at " + test::ShapeName(shape));
             engine::Object& panel = OpenPanel(stall, shape, false);
             engine::Object& goals = *panel.Find("layer/conditions/bar");
             goals.rect()->SetAnchoredPosition({0, -52});  // where the row comes to rest
@@ -177,7 +177,7 @@ TEST_F(OrderBubble, TheTallestOrderKeepsUnderTheTopBarOnEveryShape) {
 // each burst still pops where its dish stood as the food arrived, at the size
 // of the first dish's burst.
 TEST_F(OrderBubble, DishesLandingTogetherBurstWhereTheyStood) {
-    engine::Object& panel = OpenPanel(test::kStallPanels[0], test::kScreenShapes[0], false);
+    engine::Object& panel = OpenPanel(StallPanels().front(), test::kScreenShapes[0], false);
     int entry = FirstOrderOfThree();
     ASSERT_GE(entry, 0);
     gameplay::NormalCustomer* customer = OrderingCustomer(panel, entry);
