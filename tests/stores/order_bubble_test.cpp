@@ -11,6 +11,7 @@
 #include "gameplay/customers/customer.h"
 #include "gameplay/customers/customer_mgr.h"
 #include "gameplay/customers/customer_order.h"
+#include "gameplay/customers/normal_customer_timer.h"
 #include "gameplay/kit/need_base.h"
 
 #include "engine/anim/skeleton.h"
@@ -114,7 +115,15 @@ TEST_F(OrderBubble, FitsTheDishesStillWantedAsEachIsServed) {
             test::Area outline = AreaOf(bubble.object(), "the bubble's body");
             // The picture's tail takes its left 22 units of 128; the dishes keep right of it.
             outline.low.x += (outline.high.x - outline.low.x) * 22 / 128;
+            // The like sign sits on the bubble's top corner on purpose: the bar is measured
+            // without it, and the sign only keeps off the dishes.
+            auto* timer = bubble.timerRoot->object().GetInChildren<gameplay::NormalCustomerTimer>();
+            engine::Object* like = timer ? timer->zanIcon.get() : nullptr;
+            const bool liked = like && like->activeSelf();
+            if (liked) like->SetActive(false);
             test::Area bar = DrawnArea(bubble.timerRoot->object(), "the patience bar");
+            if (liked) like->SetActive(true);
+            test::Area likeSign = liked ? DrawnArea(*like, "the like sign") : test::Area("the like sign");
             EXPECT_TRUE(Within(bar, outline)) << bar.Where() << " leaves " << outline.Where();
             std::vector<test::Area> shown;
             for (kit::NeedBase* dish : bubble.Dishes(false))
@@ -123,6 +132,7 @@ TEST_F(OrderBubble, FitsTheDishesStillWantedAsEachIsServed) {
             for (size_t i = 0; i < shown.size(); ++i) {
                 EXPECT_TRUE(Within(shown[i], outline)) << shown[i].Where() << " leaves " << outline.Where();
                 EXPECT_TRUE(shown[i].Apart(bar)) << shown[i].Where() << " covers " << bar.Where();
+                EXPECT_TRUE(shown[i].Apart(likeSign)) << shown[i].Where() << " covers " << likeSign.Where();
                 for (size_t j = i + 1; j < shown.size(); ++j)
                     EXPECT_TRUE(shown[i].Apart(shown[j]))
                         << shown[i].Where() << " covers " << shown[j].Where();
