@@ -7,6 +7,8 @@
 
 #include "playerdata/localization/localization.h"
 
+#include "engine/input/raycast.h"
+
 #include <fmt/format.h>
 
 #include <cmath>
@@ -94,6 +96,20 @@ TEST_F(SugarArtStrokes, TheSlabPoursOnlyTheShapesTheLevelTakesNow) {
     EXPECT_EQ(Painting().curMakeConfig.shape, tanghua::TangHuaShape::U);
     EXPECT_FALSE(Painting().drawDetector->object().activeSelf());
     EXPECT_TRUE(Painting().tapArea->object().activeSelf());
+}
+
+// A stroke may begin anywhere on the drawing surface, in its corners too: the
+// help button beside it never takes the press.
+TEST_F(SugarArtStrokes, EveryCornerOfTheSurfaceTakesTheStrokeNotTheHelpButton) {
+    Open(487);
+    engine::Object& pad = Painting().drawDetector->object();
+    ASSERT_TRUE(pad.activeInHierarchy());
+    const glm::vec2 inset = pad.rect()->size() / 2.0f - glm::vec2(2);
+    for (glm::vec2 corner : {inset, -inset, glm::vec2(inset.x, -inset.y), glm::vec2(-inset.x, inset.y)}) {
+        engine::RaycastHit top = engine::RaycastTop(world, ScreenOf(pad, corner));
+        EXPECT_EQ(top.object, &pad) << "a press at the corner " << corner.x << ", " << corner.y << " reaches "
+                                    << (top.object ? top.object->Path() : "nothing");
+    }
 }
 
 }  // namespace
