@@ -1,7 +1,9 @@
 // The slab's patterns as a player draws them: each pattern drawn with a
 // mouse's ordinary care, in either direction, from any point of a loop,
 // turned a little and stretched, is taken as its shape at least 19 times in
-// 20 and almost never as another; scribbles are taken as nothing.
+// 20 and almost never as another; scribbles are taken as nothing. On the
+// real slab: the shapes a level takes, the surface's corners clear of the help
+// button, and a shape's lesson.
 
 #include "stores/TangHua/tang_hua_kitchen.h"
 
@@ -109,6 +111,31 @@ TEST_F(SugarArtStrokes, EveryCornerOfTheSurfaceTakesTheStrokeNotTheHelpButton) {
         engine::RaycastHit top = engine::RaycastTop(world, ScreenOf(pad, corner));
         EXPECT_EQ(top.object, &pad) << "a press at the corner " << corner.x << ", " << corner.y << " reaches "
                                     << (top.object ? top.object->Path() : "nothing");
+    }
+}
+
+// A shape's lesson traces it over its outline once the visitor orders; each
+// taken stroke hides the hand, which comes back once the painting has left
+// the slab, until the shape has been drawn twice.
+TEST_F(SugarArtStrokes, AShapesLessonTracesItUntilItHasBeenDrawnTwice) {
+    Open(455);
+    engine::Object& guide = Painting().tangHuaGuide->object();
+    EXPECT_FALSE(guide.activeSelf());
+    gamecore::GameDriver::Instance().ExecHandlers(gamecore::GameEvent::NPC_Dian_Can);
+    Frame();
+    ASSERT_TRUE(guide.activeSelf()) << "the visitor's order starts the lesson";
+    for (int drawn = 1; drawn <= 2; ++drawn) {
+        SCOPED_TRACE("drawing " + std::to_string(drawn));
+        Draw("Z");
+        ASSERT_EQ(Painting().curMakeConfig.shape, tanghua::TangHuaShape::Z);
+        EXPECT_FALSE(guide.activeSelf()) << "a taken stroke hides the hand";
+        Tap(*Painting().srcGun);  // the stick, then the painting off the slab into the basket
+        Wait(2);
+        ASSERT_TRUE(Painting().doneTangHua);
+        Tap(Painting().tapArea->object());
+        Wait(1);
+        EXPECT_FALSE(Painting().doneTangHua) << "the slab is free again";
+        EXPECT_EQ(guide.activeSelf(), drawn < 2) << "the hand comes back only while a drawing is still owed";
     }
 }
 
