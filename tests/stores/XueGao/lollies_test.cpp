@@ -32,3 +32,30 @@ TEST_F(Lollies, ADipTakesTheArmsTimeByGrade) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Lollies, ATapPutsALollyNobodyWantsIntoTheFreezer) {
+    AllAt(3);
+    Open(1060);
+    LollyOnStation();
+    Tap(Mould(1).object());
+    Tap(Mould(1).object());
+    auto items = LollyStation().Items();
+    for (auto* dip : items) {
+        ASSERT_EQ(dip->curState, State::Wait_Color);
+        Tap(dip->srcColor1->object());
+    }
+    Wait(0.6);
+    std::reverse(items.begin(), items.end());
+    for (auto* dip : items) {
+        SCOPED_TRACE(dip->object().Path());
+        ASSERT_EQ(dip->curState, State::Done);
+        xuegao::DoneXueGao* plate = dip->Plate();
+        Tap(plate->object());
+        EXPECT_TRUE(plate->isInContainer);
+        EXPECT_EQ(dip->curState, State::Wait_Shape);
+    }
+}
+
+}  // namespace
