@@ -79,9 +79,13 @@ public:
             for (auto* station : Active<xuegao::MakeBaoBing>(panel))
                 if (auto move = Ice(panel, *station, phase)) return move;
             for (auto* machine : Active<xuegao::MakeShuangPiNai>(panel)) {
-                if (auto move = BatchRow<xuegao::NeedShuangPiNai, xuegao::DoneShuangPiNai>(panel, *machine,
-                                                                                         machine->tapArea, phase))
-                    return move;
+                // Milk is served only to an order for what the bowl holds, beans or none.
+                if (phase == Phase::Serve)
+                    if (auto move = ServeExact<xuegao::NeedShuangPiNai, xuegao::DoneShuangPiNai>(panel)) return move;
+                if (phase == Phase::Start)
+                    if (auto move = BatchRow<xuegao::NeedShuangPiNai, xuegao::DoneShuangPiNai>(panel, *machine,
+                                                                                             machine->tapArea, phase))
+                        return move;
                 if (phase == Phase::Options)
                     if (auto move = OneTopping<xuegao::NeedShuangPiNai, xuegao::DoneShuangPiNai>(panel, machine->srcP1))
                         return move;
