@@ -1,8 +1,9 @@
 // The ice-lolly stall's recipe, in order: melted lollies and ice thrown
 // away, ready dishes served, dishes nobody can take moved into the freezer
 // or binned, then dips and toppings, and last new freezing and shaving.
-// Lollies and shaved ice melt, so they are made only for orders that no
-// lolly or bowl already stands for; the milk steamer runs whenever a bowl
+// Lollies and shaved ice melt, so they leave their mould or shaver only for
+// orders that no lolly or bowl already stands for, while the moulds freeze
+// ahead, as frozen lollies keep in them; the milk steamer runs whenever a bowl
 // of its own is empty, and the drinks fill themselves.
 
 #include "plate_rows.h"
@@ -162,15 +163,15 @@ private:
                     if (color == XueGaoColor::Color2) return Shown(Object(item->srcColor2));
                 }
                 return std::nullopt;
-            case Phase::Start: return Freeze(panel, station, items, assigned, open);
+            case Phase::Start:
+                if (auto move = Freeze(panel, items, assigned, open)) return move;
+                return FreezeAhead(panel, station);
         }
         return std::nullopt;
     }
 
-    // A frozen lolly goes onto a free dipping station for an order no lolly
-    // stands for; a mould is started while such an order has no batch coming.
-    static std::optional<Move> Freeze(engine::Object& panel, xuegao::MakeXueGao& station,
-                                      const std::vector<xuegao::MakeXueGaoItem*>& items,
+    // A frozen lolly goes onto a free dipping station for an order no lolly stands for.
+    static std::optional<Move> Freeze(engine::Object& panel, const std::vector<xuegao::MakeXueGaoItem*>& items,
                                       const std::vector<std::pair<Held<xuegao::DoneXueGao>*, std::optional<XueGaoConfig>>>& assigned,
                                       std::vector<XueGaoConfig> open) {
         for (auto& [h, want] : assigned)
@@ -186,16 +187,13 @@ private:
             for (auto* mould : moulds)
                 if (mould->curState == xuegao::SrcXueGaoShape::Frozen && needs(mould->shape))
                     return Move{&mould->object()};
-        // The lolly source starts the first idle mould, so it is tapped only
-        // when that mould's shape is wanted and none of it is on the way.
-        for (auto* mould : moulds) {
-            if (mould->curState != xuegao::SrcXueGaoShape::Idle) continue;
-            bool coming = std::any_of(moulds.begin(), moulds.end(), [&](auto* m) {
-                return m->shape == mould->shape && m->curState != xuegao::SrcXueGaoShape::Idle;
-            });
-            if (needs(mould->shape) && !coming) return Shown(station.srcXueGao);
-            return std::nullopt;
-        }
+        return std::nullopt;
+    }
+
+    // Frozen lollies keep in their mould, so every mould freezes ahead.
+    static std::optional<Move> FreezeAhead(engine::Object& panel, xuegao::MakeXueGao& station) {
+        for (auto* mould : Active<xuegao::SrcXueGaoShape>(panel))
+            if (mould->curState == xuegao::SrcXueGaoShape::Idle) return Shown(station.srcXueGao);
         return std::nullopt;
     }
 
