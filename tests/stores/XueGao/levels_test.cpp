@@ -29,12 +29,13 @@ TEST_F(XueGaoLevels, OrderItemsReadTheirDigitsAsOptions) {
         BaoBingConfig ice;
         ToppingConfig topping;
     };
-    for (const Case& c : {Case{"106*12", FoodType::XueGao, {XueGaoShape::Shape1, XueGaoColor::Color2}, {}, {}},
-                          Case{"106*20", FoodType::XueGao, {XueGaoShape::Shape2, XueGaoColor::None}, {}, {}},
-                          Case{"108*01", FoodType::BaoBing, {}, {false, true}, {}},
-                          Case{"108*10", FoodType::BaoBing, {}, {true, false}, {}},
-                          Case{"107*0", FoodType::ShuangPiNai, {}, {}, {false}},
-                          Case{"109*1", FoodType::TianTong, {}, {}, {true}}}) {
+    for (const Case& c :
+         {Case{"106*12", FoodType::XueGao, {XueGaoShape::Shape1, XueGaoColor::Color2}, {}, {}},
+          Case{"106*20", FoodType::XueGao, {XueGaoShape::Shape2, XueGaoColor::None}, {}, {}},
+          Case{"108*01", FoodType::BaoBing, {}, {false, true}, {}},
+          Case{"108*10", FoodType::BaoBing, {}, {true, false}, {}},
+          Case{"107*0", FoodType::ShuangPiNai, {}, {}, {false}},
+          Case{"109*1", FoodType::TianTong, {}, {}, {true}}}) {
         SCOPED_TRACE(c.item);
         gamecore::FoodConfig food = level->ParseFoodConfig(c.item);
         EXPECT_EQ(food.type, c.type);
@@ -91,8 +92,8 @@ TEST_F(XueGaoLevels, PassingALevelOpensItsUpgradesAndTheFirstRecommendsTheMoulds
         int level;
         std::vector<int> opened;
     };
-    for (const Case& c : {Case{1051, {1061, 1062, 1063, 1064, 1066}}, Case{1052, {1071, 1072}}, Case{1056, {1065}},
-                          Case{1062, {1091, 1092}}, Case{1075, {1083}}}) {
+    for (const Case& c : {Case{1051, {1061, 1062, 1063, 1064, 1066}}, Case{1052, {1071, 1072}},
+                          Case{1056, {1065}}, Case{1062, {1091, 1092}}, Case{1075, {1083}}}) {
         SCOPED_TRACE(c.level);
         Open(c.level);
         level->OnLevelPass(gamecore::LevelState::Star1);

@@ -15,13 +15,12 @@ constexpr int kStallWithEverySource = 1083;
 class IceLollyMotion : public test::StationMotion<test::XueGaoKitchen> {};
 
 TEST_F(IceLollyMotion, EveryStationMovesInEachOfItsStates) {
-    ExpectEveryStationMoves(kStallWithEverySource,
-                            {{"mould", "sources/lolly", {{"the batch freezing", 1, "sources/mould_1"}}},
-                             {"shaver", "sources/ice", {{"the shaver lowering", 0.3, "ice/shaver_1/shaver"}}},
-                             {"steamer", "milk/machine", {{"the milk steaming", 1, "milk/machine"}}},
-                             {"dispenser",
-                              gamecore::GameEvent::Rush_Time_Started.data(),
-                              {{"the drink pouring", 1, "drink"}}}});
+    ExpectEveryStationMoves(
+        kStallWithEverySource,
+        {{"mould", "sources/lolly", {{"the batch freezing", 1, "sources/mould_1"}}},
+         {"shaver", "sources/ice", {{"the shaver lowering", 0.3, "ice/shaver_1/shaver"}}},
+         {"steamer", "milk/machine", {{"the milk steaming", 1, "milk/machine"}}},
+         {"dispenser", gamecore::GameEvent::Rush_Time_Started.data(), {{"the drink pouring", 1, "drink"}}}});
 }
 
 TEST_F(IceLollyMotion, TheArmDipsTheLollyAndTheJarRipples) {

@@ -20,11 +20,11 @@ using DipState = xuegao::MakeXueGaoItem::XueGaoMakeState;
 
 // One dish that can go off, as the table drives it.
 struct Melting {
-    std::function<void()> makeDone;     // from nothing to done food on the first station
-    std::function<bool()> melted;       // its food has melted
-    std::function<bool()> ringCounts;   // its countdown runs
+    std::function<void()> makeDone;         // from nothing to done food on the first station
+    std::function<bool()> melted;           // its food has melted
+    std::function<bool()> ringCounts;       // its countdown runs
     std::function<engine::Object*()> food;  // what a tap or a double tap goes to
-    std::function<size_t()> waiting;    // dishes of it on the stations
+    std::function<size_t()> waiting;        // dishes of it on the stations
 };
 
 class XueGaoStations : public test::CookerChecks<test::XueGaoKitchen> {

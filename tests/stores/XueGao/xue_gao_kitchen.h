@@ -11,8 +11,6 @@
 #include "stores/XueGao/stations/tian_tong.h"
 #include "stores/XueGao/stations/xue_gao.h"
 
-#include "framework/assets/external_prefab.h"
-
 namespace test {
 
 class XueGaoKitchen : public KitchenFixture {
@@ -32,7 +30,8 @@ protected:
 
     // Every item at one grade.
     void AllAt(int grade) {
-        for (int item : {1061, 1062, 1063, 1064, 1065, 1066, 1071, 1072, 1073, 1081, 1082, 1083, 1091, 1092, 1093})
+        for (int item :
+             {1061, 1062, 1063, 1064, 1065, 1066, 1071, 1072, 1073, 1081, 1082, 1083, 1091, 1092, 1093})
             grades[item] = grade;
     }
 

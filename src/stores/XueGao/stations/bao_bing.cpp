@@ -229,7 +229,7 @@ void DoneBaoBing::OnKaoHu() {
     SetShown(huaRoot, true);
     if (auto* picture = huaRoot ? huaRoot->Get<engine::Image>() : nullptr) {
         bool both = curConfig.haveP1 && curConfig.haveP2;
-        picture->sprite = both                 ? huaP1P2Sprite
+        picture->sprite = both               ? huaP1P2Sprite
                           : curConfig.haveP1 ? huaP1Sprite
                           : curConfig.haveP2 ? huaP2Sprite
                                              : huaEmptySprite;

@@ -6,6 +6,7 @@
 // that lacks them, on a shaver first and then in the freezer. Melted ice can
 // only be thrown away; a revive brings it back.
 
+#include "stores/XueGao/stations/bing_gui.h"
 #include "stores/XueGao/stations/xue_gao_config.h"
 
 #include "gameplay/kit/cooker.h"
@@ -19,7 +20,6 @@
 namespace xuegao {
 
 class DoneBaoBing;
-class S3BingGui;
 
 class MakeBaoBing : public kit::Station {
     COMPONENT(MakeBaoBing, kit::Station)

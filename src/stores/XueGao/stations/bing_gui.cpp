@@ -7,9 +7,9 @@
 
 #include "engine/scene/object.h"
 #include "engine/scene/random.h"
-#include "engine/scene/world.h"
 #include "engine/scene/shown.h"
 #include "engine/scene/transform.h"
+#include "engine/scene/world.h"
 
 namespace xuegao {
 namespace GameEvent = gamecore::GameEvent;

@@ -22,7 +22,8 @@ namespace {
      .prices = {kLollyPrice, kColor1Price, kColor2Price, kMilkPrice, kMilkToppingPrice, kDrinkPrice,
                 kDrinkToppingPrice, kIceP1Price, kIceP2Price},
      .cookSeconds = {kFreezeSeconds, kMilkSeconds, kIceSeconds, kDrinkSeconds},
-     .counts = {kLolliesPerBatch, kDipStationCount, kFreezerSlots, kMilkPlateCount, kShaverCount, kDispenserCount},
+     .counts = {kLolliesPerBatch, kDipStationCount, kFreezerSlots, kMilkPlateCount, kShaverCount,
+                kDispenserCount},
      .speeds = {kArmSpeed, kMilkSpeed, kIceSpeed}});
 
 }  // namespace

@@ -59,7 +59,8 @@ void MakeTianTongItem::OnCreate() {
 
 void MakeTianTongItem::ShowPouring(bool pouring, float speed) {
     if (pouring)
-        kit::PlayPose(jiQiAnimation, cookingAnimName, {.loop = true, .speed = speed * kPourClipSeconds / cookTime});
+        kit::PlayPose(jiQiAnimation, cookingAnimName,
+                      {.loop = true, .speed = speed * kPourClipSeconds / cookTime});
     else
         kit::PlayPose(jiQiAnimation, standbyAnimName);
 }
@@ -74,7 +75,9 @@ void MakeTianTongItem::PlaceCup(engine::Object& cup) {
 
 // ---- One cup ----
 
-std::string DoneTianTong::GetSendFoodNotifyID() const { return std::string(GameEvent::Request_Send_Tian_Tong); }
+std::string DoneTianTong::GetSendFoodNotifyID() const {
+    return std::string(GameEvent::Request_Send_Tian_Tong);
+}
 
 std::string_view DoneTianTong::RefillEvent() const { return GameEvent::Request_Make_Tian_Tong; }
 
@@ -102,7 +105,9 @@ bool DoneTianTong::AddP1() {
 
 // ---- The ordered drink ----
 
-std::string NeedTianTong::GetSendFoodNotifyID() const { return std::string(GameEvent::Request_Send_Tian_Tong); }
+std::string NeedTianTong::GetSendFoodNotifyID() const {
+    return std::string(GameEvent::Request_Send_Tian_Tong);
+}
 
 int NeedTianTong::GetFoodPrice() const {
     return int(kDrinkPrice.Now() + (config.haveP1 ? kDrinkToppingPrice.Now() : 0));

@@ -142,8 +142,9 @@ void SrcXueGaoShape::OnTap() {
         }
     if (!next || !ExecHandlers(GameEvent::Tap_Src_Xue_Gao_Shape, shape)) return;
     next->Reset();
-    bool left = std::any_of(items.begin(), items.end(),
-                            [](auto& item) { return item && item->object().activeSelf() && item->IsHaveShu(); });
+    bool left = std::any_of(items.begin(), items.end(), [](auto& item) {
+        return item && item->object().activeSelf() && item->IsHaveShu();
+    });
     if (!left) Reset();
 }
 
@@ -368,7 +369,8 @@ engine::Routine MakeXueGaoItem::MovingProcess(engine::Ref<SrcXueGaoColor> jar) {
     curState = State::Done;
     if (held) held->SetCanTap(true);
     PutFrontBack(jar.get());
-    if (auto* game = GameLogic::current(); game && held) game->StationHook("OnXueGaoDipDone", *held, &held->object());
+    if (auto* game = GameLogic::current(); game && held)
+        game->StationHook("OnXueGaoDipDone", *held, &held->object());
 }
 
 void MakeXueGaoItem::KaoHuLe() {

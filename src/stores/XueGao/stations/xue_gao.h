@@ -8,6 +8,7 @@
 
 #include "stores/XueGao/stations/xue_gao_config.h"
 
+#include "framework/assets/external_prefab.h"
 #include "gameplay/kit/cooker.h"
 #include "gameplay/kit/dao_ji_shi.h"
 #include "gameplay/kit/done_base.h"
@@ -29,9 +30,6 @@ namespace engine {
 class Image;
 class RectTransform;
 }  // namespace engine
-namespace framework {
-class ExternalPrefab;
-}
 
 namespace xuegao {
 
@@ -112,11 +110,12 @@ public:
     glm::vec2 posOri{0};
     glm::vec2 posShape1Color1Trigger{0}, posShape1Color1{0}, posShape1Color2Trigger{0}, posShape1Color2{0};
     glm::vec2 posShape2Color1Trigger{0}, posShape2Color1{0}, posShape2Color2Trigger{0}, posShape2Color2{0};
-    engine::Ref<engine::Object> rectTransform, zhou, zhouTopPos, zhouDownPos, maskRect, maskRoot, makeItemRoot;
+    engine::Ref<engine::Object> rectTransform, zhou, zhouTopPos, zhouDownPos, maskRect, maskRoot,
+        makeItemRoot;
     std::shared_ptr<const engine::Sprite> zhouSprite;
     FIELDS(posOri, posShape1Color1Trigger, posShape1Color1, posShape1Color2Trigger, posShape1Color2,
-           posShape2Color1Trigger, posShape2Color1, posShape2Color2Trigger, posShape2Color2, rectTransform, zhou,
-           zhouTopPos, zhouDownPos, maskRect, maskRoot, makeItemRoot, zhouSprite)
+           posShape2Color1Trigger, posShape2Color1, posShape2Color2Trigger, posShape2Color2, rectTransform,
+           zhou, zhouTopPos, zhouDownPos, maskRect, maskRoot, makeItemRoot, zhouSprite)
 
     XueGaoMoveRoot();
     ~XueGaoMoveRoot() override;

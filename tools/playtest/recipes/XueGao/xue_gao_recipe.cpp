@@ -8,8 +8,6 @@
 
 #include "plate_rows.h"
 
-#include "framework/assets/external_prefab.h"
-
 #include "stores/XueGao/stations/bao_bing.h"
 #include "stores/XueGao/stations/bing_gui.h"
 #include "stores/XueGao/stations/items.h"
@@ -66,9 +64,9 @@ class XueGaoRecipe : public Recipe {
 public:
     std::vector<gamecore::UpgradeItem> Items() const override {
         using namespace xuegao;
-        return {kXueGaoGuo,      kXueGaoPan,   kXueGao,     kXueGaoP1,   kXueGaoP2,
-                kXueGaoBingGui,  kShuangPiNaiGuo, kShuangPiNai, kShuangPiNaiP1, kBaoBingGuo,
-                kBaoBingP1,      kBaoBingP2,   kTianTongGuo, kTianTong,   kTianTongP1};
+        return {kXueGaoGuo,     kXueGaoPan,      kXueGao,      kXueGaoP1,      kXueGaoP2,
+                kXueGaoBingGui, kShuangPiNaiGuo, kShuangPiNai, kShuangPiNaiP1, kBaoBingGuo,
+                kBaoBingP1,     kBaoBingP2,      kTianTongGuo, kTianTong,      kTianTongP1};
     }
 
     std::optional<Move> Next(engine::Object& panel) override {
@@ -82,20 +80,24 @@ public:
             for (auto* machine : Active<xuegao::MakeShuangPiNai>(panel)) {
                 // Milk is served only to an order for what the bowl holds, beans or none.
                 if (phase == Phase::Serve)
-                    if (auto move = ServeExact<xuegao::NeedShuangPiNai, xuegao::DoneShuangPiNai>(panel)) return move;
+                    if (auto move = ServeExact<xuegao::NeedShuangPiNai, xuegao::DoneShuangPiNai>(panel))
+                        return move;
                 if (phase == Phase::Start)
-                    if (auto move = BatchRow<xuegao::NeedShuangPiNai, xuegao::DoneShuangPiNai>(panel, *machine,
-                                                                                             machine->tapArea, phase))
+                    if (auto move = BatchRow<xuegao::NeedShuangPiNai, xuegao::DoneShuangPiNai>(
+                            panel, *machine, machine->tapArea, phase))
                         return move;
                 if (phase == Phase::Options)
-                    if (auto move = OneTopping<xuegao::NeedShuangPiNai, xuegao::DoneShuangPiNai>(panel, machine->srcP1))
+                    if (auto move = OneTopping<xuegao::NeedShuangPiNai, xuegao::DoneShuangPiNai>(
+                            panel, machine->srcP1))
                         return move;
             }
             for (auto* station : Active<xuegao::MakeTianTong>(panel)) {
                 if (phase == Phase::Serve)
-                    if (auto move = ServeExact<xuegao::NeedTianTong, xuegao::DoneTianTong>(panel)) return move;
+                    if (auto move = ServeExact<xuegao::NeedTianTong, xuegao::DoneTianTong>(panel))
+                        return move;
                 if (phase == Phase::Options)
-                    if (auto move = OneTopping<xuegao::NeedTianTong, xuegao::DoneTianTong>(panel, station->srcP1))
+                    if (auto move =
+                            OneTopping<xuegao::NeedTianTong, xuegao::DoneTianTong>(panel, station->srcP1))
                         return move;
             }
         }
@@ -121,7 +123,8 @@ private:
         auto open = Wanted<Need>(panel);
         auto dishes = Active<Done>(panel);
         long wanted = std::count_if(open.begin(), open.end(), [](auto& c) { return c.haveP1; });
-        long topped = std::count_if(dishes.begin(), dishes.end(), [](Done* d) { return d->GetConfig().haveP1; });
+        long topped =
+            std::count_if(dishes.begin(), dishes.end(), [](Done* d) { return d->GetConfig().haveP1; });
         bool bare = std::any_of(dishes.begin(), dishes.end(), [](Done* d) { return !d->GetConfig().haveP1; });
         if (wanted > topped && bare) return Shown(source);
         return std::nullopt;
@@ -142,7 +145,8 @@ private:
                 return std::nullopt;
             case Phase::Serve:
                 for (auto& [h, want] : assigned)
-                    if (want && h->done->CanTap() && h->GetConfig() == *want) return Move{TapTarget(*h->done)};
+                    if (want && h->done->CanTap() && h->GetConfig() == *want)
+                        return Move{TapTarget(*h->done)};
                 return std::nullopt;
             case Phase::Clear:
                 // A lolly no order can become goes into the freezer, or to the bin when that is full.
@@ -171,9 +175,10 @@ private:
     }
 
     // A frozen lolly goes onto a free dipping station for an order no lolly stands for.
-    static std::optional<Move> Freeze(engine::Object& panel, const std::vector<xuegao::MakeXueGaoItem*>& items,
-                                      const std::vector<std::pair<Held<xuegao::DoneXueGao>*, std::optional<XueGaoConfig>>>& assigned,
-                                      std::vector<XueGaoConfig> open) {
+    static std::optional<Move> Freeze(
+        engine::Object& panel, const std::vector<xuegao::MakeXueGaoItem*>& items,
+        const std::vector<std::pair<Held<xuegao::DoneXueGao>*, std::optional<XueGaoConfig>>>& assigned,
+        std::vector<XueGaoConfig> open) {
         for (auto& [h, want] : assigned)
             if (want)
                 if (auto it = std::find(open.begin(), open.end(), *want); it != open.end()) open.erase(it);
@@ -214,7 +219,8 @@ private:
                 return std::nullopt;
             case Phase::Serve:
                 for (auto& [h, want] : assigned)
-                    if (want && h->done->CanTap() && h->GetConfig() == *want) return Move{TapTarget(*h->done)};
+                    if (want && h->done->CanTap() && h->GetConfig() == *want)
+                        return Move{TapTarget(*h->done)};
                 return std::nullopt;
             case Phase::Clear:
                 for (auto& [h, want] : assigned) {
@@ -237,7 +243,8 @@ private:
                     if (cooker->curState == CommonMakeState::Reset) free = true;
                     if (cooker->curState == CommonMakeState::Making) ++shaving;
                 }
-                size_t covered = std::count_if(assigned.begin(), assigned.end(), [](auto& a) { return bool(a.second); });
+                size_t covered =
+                    std::count_if(assigned.begin(), assigned.end(), [](auto& a) { return bool(a.second); });
                 if (free && covered + shaving < open.size()) return Shown(station.srcBaoBing);
                 return std::nullopt;
             }
