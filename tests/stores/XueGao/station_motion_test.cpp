@@ -1,5 +1,5 @@
 // Every station of the ice-lolly stall moves while it works: the mould's
-// cover shivers while the batch freezes, the shaver lowers onto its bowl,
+// cover shivers while the batch freezes, the shaver shudders over its bowl,
 // the steamer puffs, the dispenser shakes as it pours; the arm carries the
 // lolly into its jar, which ripples; a melted lolly slumps and creeps; and
 // an emptied mould shows its set-up pose again.
@@ -18,7 +18,7 @@ TEST_F(IceLollyMotion, EveryStationMovesInEachOfItsStates) {
     ExpectEveryStationMoves(
         kStallWithEverySource,
         {{"mould", "sources/lolly", {{"the batch freezing", 1, "sources/mould_1"}}},
-         {"shaver", "sources/ice", {{"the shaver lowering", 0.3, "ice/shaver_1/shaver"}}},
+         {"shaver", "sources/ice", {{"the ice shaving", 3, "ice/shaver_1/shaver"}}},
          {"steamer", "milk/machine", {{"the milk steaming", 1, "milk/machine"}}},
          {"dispenser", gamecore::GameEvent::Rush_Time_Started.data(), {{"the drink pouring", 1, "drink"}}}});
 }
