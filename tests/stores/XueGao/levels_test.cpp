@@ -6,6 +6,7 @@
 #include "stores/XueGao/xue_gao_kitchen.h"
 #include "stores/store_levels.h"
 
+#include "gamecore/bus/game_event_behaviour.h"
 #include "gamecore/level/store_level.h"
 
 namespace {
@@ -103,6 +104,29 @@ TEST_F(XueGaoLevels, PassingALevelOpensItsUpgradesAndTheFirstRecommendsTheMoulds
     EXPECT_EQ(data.GetUpgradeRecommendCoin(gamecore::StoreNumber{1002}), 600);
     for (int id : {1051001, 1051002, 1051003, 1051004, 1052001, 1062001, 1075001})
         EXPECT_TRUE(data.GetGuideIdIsDone(id)) << id;
+}
+
+// The first lesson's last step points at the dipped lolly at once, before
+// the player can tap it on their own; the steps before it wait a frame.
+TEST_F(XueGaoLevels, TheFirstLessonShowsItsServingStepAtOnce) {
+    std::vector<std::shared_ptr<gamecore::GuideData>> shown;
+    auto& host = world.CreateObject("guide host").Add<gamecore::GameEventBehaviour>();
+    host.AddHandler(gamecore::GameEvent::Notify_Guide_In_Game,
+                    [&shown](const gamecore::EventPayload& payload) {
+                        shown.push_back(std::any_cast<std::shared_ptr<gamecore::GuideData>>(payload));
+                        return true;
+                    });
+    Open(1051);
+    LollyOnStation();
+    xuegao::MakeXueGaoItem& dip = *LollyStation().Items().front();
+    Tap(dip.srcColor1->object());
+    Wait(2.1);
+    ASSERT_FALSE(shown.empty());
+    EXPECT_EQ(shown.back()->id, 1051004);
+    EXPECT_TRUE(shown.back()->isExecuteImmediately);
+    EXPECT_EQ(shown.back()->target.get(), &dip.Plate()->object()) << "the plate is the whole target";
+    for (size_t i = 0; i + 1 < shown.size(); ++i)
+        EXPECT_FALSE(shown[i]->isExecuteImmediately) << shown[i]->id;
 }
 
 TEST_F(XueGaoLevels, TheEndlessLevelRunsOnATwentySecondClockAndQuickens) {
