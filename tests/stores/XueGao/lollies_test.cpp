@@ -59,3 +59,55 @@ TEST_F(Lollies, ATapPutsALollyNobodyWantsIntoTheFreezer) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Lollies, ALollyCostsItsBaseAndItsColourByGrade) {
+    struct Case {
+        int grade;
+        XueGaoColor color;
+        int price;
+    };
+    for (const Case& c : {Case{1, XueGaoColor::None, 4}, Case{1, XueGaoColor::Color1, 6},
+                          Case{1, XueGaoColor::Color2, 7}, Case{3, XueGaoColor::None, 12},
+                          Case{3, XueGaoColor::Color1, 20}, Case{3, XueGaoColor::Color2, 21}}) {
+        SCOPED_TRACE(c.price);
+        AllAt(c.grade);
+        if (kitchen) world.DestroyNow(*kitchen);
+        Open(1090);
+        auto& need = *Order("need_xue_gao").Get<xuegao::NeedXueGao>();
+        need.InitUI(xuegao::XueGaoConfig{XueGaoShape::Shape2, c.color});
+        EXPECT_EQ(need.GetFoodPrice(), c.price) << "the shape changes nothing";
+    }
+}
+
+// A full freezer leaves the lolly on its station; one in the freezer that
+// nobody wants stays put, and thrown away from there it leaves its station be.
+TEST_F(Lollies, TheFreezerKeepsWhatFitsAndNoMore) {
+    AllAt(1);  // one compartment
+    Open(1060);
+    auto& binned = Hear(gamecore::GameEvent::Request_Abandon_Food);
+    xuegao::MakeXueGaoItem& dip = *LollyStation().Items().front();
+    LollyOnStation();
+    xuegao::DoneXueGao* first = dip.Plate();
+    Tap(first->object());
+    ASSERT_TRUE(first->isInContainer);
+    Wait(1);
+    EXPECT_TRUE(Freezer().Holds(*first));
+    LollyOnStation();
+    xuegao::DoneXueGao* second = dip.Plate();
+    Tap(second->object());
+    EXPECT_FALSE(second->isInContainer) << "the freezer is full";
+    EXPECT_EQ(dip.curState, State::Wait_Color);
+    EXPECT_TRUE(dip.daoJiShi->IsCounting()) << "its countdown goes on";
+
+    Tap(first->object());
+    EXPECT_TRUE(Freezer().Holds(*first)) << "nobody wants it: it stays";
+    Wait(10);
+    EXPECT_FALSE(first->xueGao->IsShapeEmpty()) << "nothing melts in the freezer";
+    DoubleTap(first->object());
+    EXPECT_EQ(binned.size(), 1u);
+    EXPECT_EQ(dip.Plate(), second) << "the station keeps its own lolly";
+}
+
+}  // namespace
