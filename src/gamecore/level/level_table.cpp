@@ -342,6 +342,7 @@ private:
                        "pointer",
                        "save",
                        "forced",
+                       "immediate",
                        "once",
                        "armed",
                        "otherwise",
@@ -387,6 +388,7 @@ private:
             }
             if (item.Has("save")) step.save = item.Key("save").Bool();
             if (item.Has("forced")) step.forced = item.Key("forced").Bool();
+            if (item.Has("immediate")) step.immediate = item.Key("immediate").Bool();
             if (item.Has("once")) step.once = item.Key("once").Bool();
             if (item.Has("armed")) step.armed = item.Key("armed").Bool();
             if (item.Has("otherwise")) {

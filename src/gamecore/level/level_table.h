@@ -50,6 +50,7 @@ struct GuideStep {
     bool pointToLeft = true;
     bool save = true;  // marked done when it ends
     bool forced = false;
+    bool immediate = false;     // shown at once, not a frame later
     bool once = false;          // shown at most once in a play
     bool armed = false;         // shown only after a step of the same id was armed
     bool armOtherwise = false;  // with no target, arms the step instead of showing it

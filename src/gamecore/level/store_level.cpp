@@ -259,6 +259,7 @@ void StoreLevel::ShowStep(const GuideStep& step, engine::Component* station, eng
     guide->isPointToLeft = step.pointToLeft;
     guide->isAutoSaveData = step.save;
     guide->isForceGuide = step.forced;
+    guide->isExecuteImmediately = step.immediate;
     engine::Ref<engine::Component> from = station;
     guide->callBack = [this, alive = alive_, &step, from] {
         if (*alive) StepEnded(step, from.get());

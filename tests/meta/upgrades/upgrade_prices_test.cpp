@@ -106,6 +106,16 @@ const PricedBy kGrillStall = {
     {95, {"Wan_Zi_Tang", "2"}},
 };
 
+// A lolly is priced by its colour's item only for the first colour (the
+// digit 2 names no item), and shaved ice adds its mango to the plain price
+// it replaces: the walk reckons the chocolate lollies low and the mango ice high.
+const PricedBy kIceLollyStall = {
+    {106, {"Xue_Gao", "0", "Xue_Gao_P1"}},
+    {107, {"Shuang_Pi_Nai", "Shuang_Pi_Nai_P1"}},
+    {108, {"6", "Bao_Bing_P1", "Bao_Bing_P2"}},
+    {109, {"Tian_Tong", "Tian_Tong_P1"}},
+};
+
 struct Kitchen {
     PricedBy pricedBy;
     std::map<std::string, int> grades;
@@ -384,6 +394,16 @@ TEST_F(UpgradePrices, TheGrillStallIsAffordableFromNothing) {
     EXPECT_EQ(table->StepPrice(2), Recommended(901));
     coins = 0;
     std::cout << Walk(901, 945, {});
+}
+
+// The secret ice-lolly stall is called up by the stir-fry stall's levels; a
+// player who arrives with a thousand coins affords each step its money
+// levels need, from the recommended moulds on.
+TEST_F(UpgradePrices, TheIceLollyStallIsAffordableFromWhatTheStallsBeforeLeave) {
+    Use("XueGao", kIceLollyStall);
+    EXPECT_EQ(table->StepPrice(1), Recommended(1051));
+    coins = 1000;
+    std::cout << Walk(1051, 1095, {});
 }
 
 // These levels cannot reach one star in a kitchen never upgraded, even with every customer served.
