@@ -101,12 +101,10 @@ bool IsFill(Fill which) {
 }
 
 [[maybe_unused]] const bool registered = [] {
-    gamecore::RegisterStepCondition("kaFeiFirstFill", [](engine::Component*, engine::Object*) {
-        return IsFill(Fill::First);
-    });
-    gamecore::RegisterStepCondition("kaFeiLaterFill", [](engine::Component*, engine::Object*) {
-        return IsFill(Fill::Later);
-    });
+    gamecore::RegisterStepCondition("kaFeiFirstFill",
+                                    [](engine::Component*, engine::Object*) { return IsFill(Fill::First); });
+    gamecore::RegisterStepCondition("kaFeiLaterFill",
+                                    [](engine::Component*, engine::Object*) { return IsFill(Fill::Later); });
     for (int level : {1201, 1212, 1219, 1223}) {
         gamecore::LevelFactory::RegisterScript(
             gamecore::LevelNumber{level},

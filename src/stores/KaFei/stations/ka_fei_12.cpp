@@ -27,8 +27,6 @@ constexpr float kSwingSeconds = 0.2f;
 constexpr float kBrewClipLength = 4.5f;
 constexpr float kInstantBrewClipSpeed = 22.5f;
 
-
-
 }  // namespace
 
 // ---- The drip pot ----
@@ -60,7 +58,8 @@ void KaFei12LvHu::OnStart() {
                    if (pot.curState == kit::CommonMakeState::Reset) pot.TryStart();
                    return false;
                }));
-    AddHandler(GameEvent::Request_Remove_ShuiHu, when([](KaFei12LvHu& pot) { return pot.OnRequestRemoveShuiHu(); }));
+    AddHandler(GameEvent::Request_Remove_ShuiHu,
+               when([](KaFei12LvHu& pot) { return pot.OnRequestRemoveShuiHu(); }));
     AddHandler(GameEvent::Check_Is_Can_Chong_ShuiHu,
                when([](KaFei12LvHu& pot) { return pot.curState == kit::CommonMakeState::Reset; }));
     AddHandler(GameEvent::Check_Is_Can_Remove_ShuiHu,
@@ -172,8 +171,9 @@ void KaFei12ShuiHu::Swing(glm::vec2 to, float angle, std::function<void()> arriv
     animNode->StopAllActions();
     animNode->CombineGameObject(moveRoot.get());
     animNode->RunAction(actions::CCSequence::Create(
-        actions::CCSpawn::Create(std::make_shared<actions::CCMoveTo>(kSwingSeconds, actions::CCPoint{to.x, to.y}),
-                                 std::make_shared<actions::CCRotateTo3D>(kSwingSeconds, 0.0f, 0.0f, angle)),
+        actions::CCSpawn::Create(
+            std::make_shared<actions::CCMoveTo>(kSwingSeconds, actions::CCPoint{to.x, to.y}),
+            std::make_shared<actions::CCRotateTo3D>(kSwingSeconds, 0.0f, 0.0f, angle)),
         std::make_shared<actions::CCCallFunc>(std::move(arrived))));
     SetHitTest(false);
     isInMoving = true;
@@ -251,7 +251,8 @@ void SrcKaFei12::OnStart() {
 }
 
 bool SrcKaFei12::CheckHavePos() const {
-    return std::any_of(canUseList.begin(), canUseList.end(), [](auto& serving) { return !kit::Shown(serving); });
+    return std::any_of(canUseList.begin(), canUseList.end(),
+                       [](auto& serving) { return !kit::Shown(serving); });
 }
 
 void SrcKaFei12::DoFill() {
@@ -316,9 +317,11 @@ void MakeKaFei12::OnStart() {
                [self](const gamecore::EventPayload&) { return self && self->OnRequestOutKaFei(); });
     AddHandler(GameEvent::Tap_Src_KaiFei12_NiuNai,
                onPlate([](MakeKaFei12&, DoneKaFei12& plate) { return plate.AddType(KaFei12Type::Niu_Nai); }));
-    AddHandler(GameEvent::Tap_Src_KaiFei12_NingMeng,
-               onPlate([](MakeKaFei12&, DoneKaFei12& plate) { return plate.AddType(KaFei12Type::Ning_Meng); }));
-    AddHandler(GameEvent::Tap_Src_KaiFei12_P1, onPlate([](MakeKaFei12&, DoneKaFei12& plate) { return plate.AddP1(); }));
+    AddHandler(GameEvent::Tap_Src_KaiFei12_NingMeng, onPlate([](MakeKaFei12&, DoneKaFei12& plate) {
+                   return plate.AddType(KaFei12Type::Ning_Meng);
+               }));
+    AddHandler(GameEvent::Tap_Src_KaiFei12_P1,
+               onPlate([](MakeKaFei12&, DoneKaFei12& plate) { return plate.AddP1(); }));
 }
 
 bool MakeKaFei12::OnRequestOutKaFei() {
@@ -452,7 +455,9 @@ void NeedKaFei12::ShowOptions() {
 
 // ---- Sources ----
 
-bool SrcTapEvent::CheckIsUnlock() const { return (dish == 0 || IsDishOpen(dish)) && (flag.empty() || IsFlagOn(flag)); }
+bool SrcTapEvent::CheckIsUnlock() const {
+    return (dish == 0 || IsDishOpen(dish)) && (flag.empty() || IsFlagOn(flag));
+}
 
 void SrcTapEvent::OnTap() { ExecHandlers(tapEvent); }
 

@@ -26,8 +26,6 @@ constexpr float kInstantBakeClipSpeed = 5;
 constexpr float kSqueezeSlide = 50;
 constexpr float kSqueezeHeight = 0.69f;
 
-
-
 std::optional<size_t> FreeSlot(const std::vector<engine::Ref<engine::Object>>& slots) {
     for (size_t i = 0; i < slots.size(); ++i)
         if (kit::Shown(slots[i]) && slots[i]->childCount() == 0) return i;
@@ -128,9 +126,10 @@ void SrcPaoFuType::StartFill(float seconds, float speed) {
         moveRoot->transform().SetLocalPosition(targetPos);
         animNode->CombineGameObject(moveRoot.get());
         float t = seconds / speed;
-        animNode->RunAction(actions::CCSpawn::Create(
-            std::make_shared<actions::CCMoveTo>(t, actions::CCPoint{targetPos.x + kSqueezeSlide, targetPos.y}),
-            std::make_shared<actions::CCScaleTo>(t, 1.0f, kSqueezeHeight)));
+        animNode->RunAction(
+            actions::CCSpawn::Create(std::make_shared<actions::CCMoveTo>(
+                                         t, actions::CCPoint{targetPos.x + kSqueezeSlide, targetPos.y}),
+                                     std::make_shared<actions::CCScaleTo>(t, 1.0f, kSqueezeHeight)));
     }
     kit::PlayClip(jiangAnim, GetJiangAnimName(), {.speed = 2 * speed, .reset = true});
 }
@@ -150,7 +149,9 @@ void SrcPaoFuType::Reset() {
 kit::Recipe PaoFuMachine::Describe() const {
     return {.cookSeconds = kBakeSeconds,
             .burnSeconds = kBurnSeconds,
-            .sounds = {.begin = "audio|zheng_begin", .working = "audio|zheng_working", .burnt = "audio|bbq_burnt"},
+            .sounds = {.begin = "audio|zheng_begin",
+                       .working = "audio|zheng_working",
+                       .burnt = "audio|bbq_burnt"},
             .doneHook = "OnPaoFuKaoDone",
             .instantSeconds = kInstantSeconds};
 }
@@ -193,7 +194,8 @@ std::vector<PaoFuMachineItem*> PaoFuMachine::InUse() const {
 PaoFuMachineState PaoFuMachine::State() const {
     switch (curState) {
         case kit::CommonMakeState::Making: return PaoFuMachineState::Making;
-        case kit::CommonMakeState::Done: return isOpened_ ? PaoFuMachineState::Done : PaoFuMachineState::Wait_Open;
+        case kit::CommonMakeState::Done:
+            return isOpened_ ? PaoFuMachineState::Done : PaoFuMachineState::Wait_Open;
         case kit::CommonMakeState::Hu: return PaoFuMachineState::Hu;
         default: return PaoFuMachineState::Reset;
     }
@@ -331,7 +333,8 @@ void SrcShuPaoFu::OnStart() {
 }
 
 void SrcShuPaoFu::OnTap() {
-    if (ExecHandlers(isType1 ? GameEvent::Tap_Shu_Pao_Fu_T1 : GameEvent::Tap_Shu_Pao_Fu_T2)) world().Destroy(object());
+    if (ExecHandlers(isType1 ? GameEvent::Tap_Shu_Pao_Fu_T1 : GameEvent::Tap_Shu_Pao_Fu_T2))
+        world().Destroy(object());
 }
 
 void SrcShuPaoFu::OnDoubleTap() {
@@ -352,7 +355,8 @@ kit::PartsPlan DonePaoFu::Plan() const {
 
 void DonePaoFu::OnAdded(std::string_view part, int /*count*/) {
     if (part != "paoFuT1" && part != "paoFuT2") return;
-    if (auto* station = object().GetInParent<MakePaoFu>(true)) Hook("OnDonePaoFuFillSuc", *station, &object());
+    if (auto* station = object().GetInParent<MakePaoFu>(true))
+        Hook("OnDonePaoFuFillSuc", *station, &object());
 }
 
 std::string DonePaoFu::GetSendFoodNotifyID() const { return std::string(GameEvent::Request_Send_Pao_Fu); }

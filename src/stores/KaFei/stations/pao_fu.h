@@ -36,12 +36,12 @@ class MakePaoFu : public kit::Station {
 
 public:
     engine::Ref<PaoFuMachine> machine;
-    engine::Ref<engine::Object> machineLock, srcMianBoard, srcMian, srcT12Board, srcT1, srcT2, srcP1Board, srcP2Board,
-        jia2Root;
+    engine::Ref<engine::Object> machineLock, srcMianBoard, srcMian, srcT12Board, srcT1, srcT2, srcP1Board,
+        srcP2Board, jia2Root;
     engine::Ref<kit::SrcBase> srcP1, srcP2;
     kit::PlateHolders doneRoot;
-    FIELDS(machine, machineLock, srcMianBoard, srcMian, srcT12Board, srcT1, srcT2, srcP1Board, srcP2Board, jia2Root,
-           srcP1, srcP2, doneRoot)
+    FIELDS(machine, machineLock, srcMianBoard, srcMian, srcT12Board, srcT1, srcT2, srcP1Board, srcP2Board,
+           jia2Root, srcP1, srcP2, doneRoot)
 
     kit::StationPlan Describe() const override;
 

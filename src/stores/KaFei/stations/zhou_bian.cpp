@@ -34,8 +34,10 @@ void MakeZhouBian::OnCreate() {
 void MakeZhouBian::OnStart() {
     Station::OnStart();
     engine::Ref<MakeZhouBian> self(this);
-    for (auto [event, part] : {std::pair{GameEvent::Tap_Src_Zhou_Bian_P1, "p1"}, {GameEvent::Tap_Src_Zhou_Bian_P2, "p2"}}) {
-        AddHandler(event, [self, part](const gamecore::EventPayload&) { return self && self->OnTapTopping(part); });
+    for (auto [event, part] :
+         {std::pair{GameEvent::Tap_Src_Zhou_Bian_P1, "p1"}, {GameEvent::Tap_Src_Zhou_Bian_P2, "p2"}}) {
+        AddHandler(event,
+                   [self, part](const gamecore::EventPayload&) { return self && self->OnTapTopping(part); });
     }
 }
 
@@ -79,7 +81,8 @@ ZhouBianConfig DoneZhouBian::GetConfig() const {
 
 void DoneZhouBian::OnTap() {
     if (!CanTap() || !CanServe()) return;
-    if (!root) root = engine::Ref<framework::ExternalPrefab>(object().GetInParent<framework::ExternalPrefab>());
+    if (!root)
+        root = engine::Ref<framework::ExternalPrefab>(object().GetInParent<framework::ExternalPrefab>());
     if (TrySendFood()) {
         if (!isInContainer) Replace();
         return;
@@ -97,7 +100,8 @@ void DoneZhouBian::OnTap() {
 
 void DoneZhouBian::OnDoubleTap() {
     if (!CanTap() || !HasFood()) return;
-    if (!root) root = engine::Ref<framework::ExternalPrefab>(object().GetInParent<framework::ExternalPrefab>());
+    if (!root)
+        root = engine::Ref<framework::ExternalPrefab>(object().GetInParent<framework::ExternalPrefab>());
     ExecHandlers(GameEvent::Request_Abandon_Food, &object());
     SetCanTap(false);
     if (!isInContainer && root) ExecHandlers(RefillEvent(), root.get());
@@ -108,7 +112,9 @@ void DoneZhouBian::Reset() {
     for (auto* cup : {&p1t1, &p1t2, &p2t1, &p2t2}) SetShown(*cup, false);
 }
 
-std::string DoneZhouBian::GetSendFoodNotifyID() const { return std::string(GameEvent::Request_Send_Zhou_Bian); }
+std::string DoneZhouBian::GetSendFoodNotifyID() const {
+    return std::string(GameEvent::Request_Send_Zhou_Bian);
+}
 
 std::string_view DoneZhouBian::RefillEvent() const { return GameEvent::Request_Fill_Zhou_Bian_Pan; }
 
@@ -129,7 +135,9 @@ void ContainerDoneZhouBian::OnStart() {
 
 // ---- The ordered cup ----
 
-std::string NeedZhouBian::GetSendFoodNotifyID() const { return std::string(GameEvent::Request_Send_Zhou_Bian); }
+std::string NeedZhouBian::GetSendFoodNotifyID() const {
+    return std::string(GameEvent::Request_Send_Zhou_Bian);
+}
 
 int NeedZhouBian::GetFoodPrice() const {
     float price = (config.isT1 ? kMugT1Price : kMugT2Price).Now();
