@@ -95,7 +95,8 @@ TEST_F(CoffeeStations, BurntCoffeeHoldsTheKettleUntilThePotIsCleared) {
     DoubleTap(Pot().tapArea->object());
     EXPECT_EQ(Pot().curState, State::Reset);
     EXPECT_FALSE(Kettle().isInMoving);
-    EXPECT_LT(glm::distance(glm::vec2(Kettle().moveRoot->transform().localPosition()), Kettle().oriPos), 0.01f);
+    EXPECT_LT(glm::distance(glm::vec2(Kettle().moveRoot->transform().localPosition()), Kettle().oriPos),
+              0.01f);
 }
 
 // The visitor's meal during the kettle's swing onto the pot stops the swing
@@ -111,7 +112,8 @@ TEST_F(CoffeeStations, TheMealDuringTheKettlesSwingStopsIt) {
     EXPECT_EQ(Pot().curState, State::Reset) << "no brew begins";
     EXPECT_FALSE(Kettle().isInMoving);
     EXPECT_FALSE(Kettle().shuiLiuParticle->activeSelf());
-    EXPECT_LT(glm::distance(glm::vec2(Kettle().moveRoot->transform().localPosition()), Kettle().oriPos), 0.01f);
+    EXPECT_LT(glm::distance(glm::vec2(Kettle().moveRoot->transform().localPosition()), Kettle().oriPos),
+              0.01f);
     Tap(Kettle().tapArea->object());
     Wait(0.3);
     EXPECT_EQ(Pot().curState, State::Making) << "and the kettle swings on again at the next tap";
@@ -166,6 +168,26 @@ TEST_F(CoffeeStations, TheCoffeeBoardTakesACupCoffeeThenOneKind) {
     Tap(Find("sources/milk"));
     Tap(Find("sources/lemon"));
     EXPECT_EQ(plate.GetConfig(), (KaFei12Config{false, KaFei12Type::Niu_Nai, true}));
+}
+
+// Milk poured into iced coffee squashes from its foot and then stands
+// where it stood, with its pivot back in the middle.
+TEST_F(CoffeeStations, MilkInIcedCoffeeSquashesFromItsFootAndSettlesBack) {
+    Open(kKaFeiInFull);
+    kafei::DoneKaFei12& plate = CoffeePlate();
+    ASSERT_TRUE(plate.AddBei2());
+    ASSERT_TRUE(plate.AddKaFei(Coffee()));
+    engine::Object& milk = *plate.typesRoot2->niuNai;
+    glm::vec3 rest = milk.transform().localPosition();
+    ASSERT_TRUE(plate.AddType(KaFei12Type::Niu_Nai));
+    Wait(0.2);
+    EXPECT_EQ(milk.rect()->pivot(), glm::vec2(0.5f, 0));
+    EXPECT_NE(milk.transform().localScale().y, 1.0f) << "squashing";
+    EXPECT_FLOAT_EQ(milk.transform().localScale().x, 1.0f) << "upwards only";
+    Wait(0.5);
+    EXPECT_EQ(milk.rect()->pivot(), glm::vec2(0.5f));
+    EXPECT_LT(glm::distance(milk.transform().localPosition(), rest), 0.01f);
+    EXPECT_FLOAT_EQ(milk.transform().localScale().y, 1.0f);
 }
 
 // Two fills under way at once, each taking the machine's last shells: the
