@@ -116,6 +116,15 @@ const PricedBy kIceLollyStall = {
     {109, {"Tian_Tong", "Tian_Tong_P1"}},
 };
 
+// The coffee stall prices each dish by its parts alone: a coffee's cup and
+// kind and its biscuit, a puff's filling and toppings, a cup to take home
+// with its one topping.
+const PricedBy kCoffeeStall = {
+    {1, {"0", "1=KaFei12_T1|2=KaFei12_T2", "2=KaFei12_NiuNai|3=KaFei12_NingMeng", "KaFei12_P1"}},
+    {2, {"0", "1=PaoFu_T1|2=PaoFu_T2", "PaoFu_P1", "PaoFu_P2"}},
+    {3, {"0", "1=ZhouBian_T1|2=ZhouBian_T2", "1=ZhouBian_P1|2=ZhouBian_P2"}},
+};
+
 struct Kitchen {
     PricedBy pricedBy;
     std::map<std::string, int> grades;
@@ -135,6 +144,20 @@ struct Kitchen {
         return values ? int(values->At(Grade(item))) : 0;
     }
 };
+
+// The item an option digit adds: the option's item when the digit is 1, or,
+// for an option whose digit picks one of several ("1=Cup_1|2=Cup_2"), the
+// item listed under that digit.
+std::vector<std::string> OptionItems(const std::string& option, char digit) {
+    if (option.find('=') == std::string::npos)
+        return digit == '1' ? std::vector{option} : std::vector<std::string>{};
+    for (size_t from = 0, bar = 0; bar != std::string::npos; from = bar + 1) {
+        bar = option.find('|', from);
+        std::string choice = option.substr(from, bar == std::string::npos ? std::string::npos : bar - from);
+        if (choice.size() > 2 && choice[0] == digit && choice[1] == '=') return {choice.substr(2)};
+    }
+    return {};
+}
 
 // The items an order string is priced by, once per dish and option asked for.
 std::vector<std::string> PricedItems(const PricedBy& pricedBy, const std::string& order) {
@@ -166,7 +189,7 @@ std::vector<std::string> PricedItems(const PricedBy& pricedBy, const std::string
         }
         if (star != std::string::npos && named == by.end() && !byKind)
             for (size_t i = star + 1; i < dish.size() && i - star < by.size(); ++i)
-                if (dish[i] == '1') items.push_back(by[i - star]);
+                for (const auto& item : OptionItems(by[i - star], dish[i])) items.push_back(item);
         for (const auto& share : by)
             if (share.starts_with('+')) items.push_back(share.substr(1));
         if (end == std::string::npos) break;
@@ -404,6 +427,15 @@ TEST_F(UpgradePrices, TheIceLollyStallIsAffordableFromWhatTheStallsBeforeLeave) 
     EXPECT_EQ(table->StepPrice(1), Recommended(1051));
     coins = 1000;
     std::cout << Walk(1051, 1095, {});
+}
+
+// The coffee stall too; its first level recommends the drip pot once the
+// purse holds more than the first step costs.
+TEST_F(UpgradePrices, TheCoffeeStallIsAffordableFromNothing) {
+    Use("KaFei", kCoffeeStall);
+    EXPECT_LE(table->StepPrice(1), Recommended(1201));
+    coins = 0;
+    std::cout << Walk(1201, 1245, {});
 }
 
 // These levels cannot reach one star in a kitchen never upgraded, even with every customer served.
