@@ -3,9 +3,9 @@
 // filling, toppings and baskets a dish still lacks, and last new cooking. A
 // roll gets the toppings its plate's order wants; the dim-sum tray works
 // towards one order at a time, the one whose baskets it already holds, and the
-// baskets steam what the orders lack (they never burn, so they may wait). The
-// wok and the wonton pot cook only while more orders wait than plates or
-// bowls hold, and the pot gets its noodles only when a bowl is free for them.
+// baskets steam what the orders lack and then two of every kind ahead (they
+// never burn, so they may wait). The wok and the wonton pot keep their plates
+// and bowls full, and the pot gets its noodles only when a bowl is free.
 
 #include "plate_rows.h"
 
@@ -92,10 +92,14 @@ private:
             for (auto& [plate, want] : assigned)
                 if (!want && Binnable(plate->GetConfig() != ChangFenConfig{}))
                     return Move{TapTarget(*plate), true};
-            // A plate whose roll is still on its way is taken already.
-            bool room =
-                std::any_of(plates.begin(), plates.end(), [](auto* plate) { return plate->isCanFill; });
-            return Lift(station, room);
+            // A plate whose roll is still on its way is taken already, and so is the drawer it slides from.
+            if (std::none_of(plates.begin(), plates.end(), [](auto* plate) { return plate->isCanFill; }))
+                return std::nullopt;
+            for (kit::Cooker* cooker : station.Cookers())
+                if (auto* drawer = dynamic_cast<changfen::MakeChangFenItem*>(cooker);
+                    drawer && drawer->curStep() == changfen::MakeChangFenStep::Done && drawer->tapArea)
+                    return Move{&drawer->tapArea->object()};
+            return std::nullopt;
         }
         if (phase == Phase::Options) {
             if (auto move = Feed(station, {{"xianLiao", station.srcXianLiao}})) return move;
@@ -165,6 +169,15 @@ private:
                 for (auto [type, count] : lack)
                     if (count > 0 && type != ZaoChaType::None)
                         if (auto move = Shown(*sources[int(type) - 1])) return move;
+                // Baskets never burn: with a basket to spare, every kind is steamed ahead, two of each.
+                if (std::count_if(baskets.begin(), baskets.end(), [](auto* b) { return b->isCanFill; }) < 2)
+                    return std::nullopt;
+                int fewest = 0;
+                for (int kind = 1; kind <= 4; ++kind)
+                    if (Shown(*sources[kind - 1]) &&
+                        (!fewest || lack[ZaoChaType(kind)] < lack[ZaoChaType(fewest)]))
+                        fewest = kind;
+                if (fewest && lack[ZaoChaType(fewest)] > -2) return Shown(*sources[fewest - 1]);
                 return std::nullopt;
             }
             default: return std::nullopt;
@@ -172,7 +185,8 @@ private:
     }
 
     // A dish without options, cooked for every empty plate at once: served to
-    // any waiting order, and started while more orders wait than plates hold.
+    // any waiting order, and started whenever a plate is empty, since it
+    // never burns there.
     template <class Need, class Plate>
     static std::optional<Move> Plain(engine::Object& panel, kit::Station& station,
                                      const std::vector<Plate*>& plates,
@@ -192,8 +206,7 @@ private:
                 return std::nullopt;
             case Phase::Start: {
                 auto [busy, free] = Busy(station);
-                if (free && waiting > WithFood(plates) && WithFood(plates) < int(plates.size()))
-                    return Shown(source);
+                if (free && WithFood(plates) < int(plates.size())) return Shown(source);
                 return std::nullopt;
             }
         }
