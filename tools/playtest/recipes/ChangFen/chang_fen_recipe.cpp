@@ -172,12 +172,12 @@ private:
                 // Baskets never burn: with a basket to spare, every kind is steamed ahead, two of each.
                 if (std::count_if(baskets.begin(), baskets.end(), [](auto* b) { return b->isCanFill; }) < 2)
                     return std::nullopt;
-                int fewest = 0;
+                int scarcest = 0;
                 for (int kind = 1; kind <= 4; ++kind)
                     if (Shown(*sources[kind - 1]) &&
-                        (!fewest || lack[ZaoChaType(kind)] < lack[ZaoChaType(fewest)]))
-                        fewest = kind;
-                if (fewest && lack[ZaoChaType(fewest)] > -2) return Shown(*sources[fewest - 1]);
+                        (!scarcest || lack[ZaoChaType(kind)] > lack[ZaoChaType(scarcest)]))
+                        scarcest = kind;
+                if (scarcest && lack[ZaoChaType(scarcest)] > -2) return Shown(*sources[scarcest - 1]);
                 return std::nullopt;
             }
             default: return std::nullopt;
