@@ -209,12 +209,12 @@ void NeedZaoCha::ShowOptions() {
 // ---- Sources ----
 
 bool SrcZaoCha::CheckIsUnlock() const {
-    if (zaoChaType == 3) return IsFlagOn("zaoCha3IsOpen");
-    if (zaoChaType == 4) return IsFlagOn("zaoCha4IsOpen");
+    if (Kind() == ZaoChaType::Type3) return IsFlagOn("zaoCha3IsOpen");
+    if (Kind() == ZaoChaType::Type4) return IsFlagOn("zaoCha4IsOpen");
     return IsDishOpen(int(gamecore::FoodType::ZaoCha));
 }
 
-void SrcZaoCha::OnTap() { ExecHandlers(GameEvent::Tap_Src_Zao_Cha, ZaoChaType(zaoChaType)); }
+void SrcZaoCha::OnTap() { ExecHandlers(GameEvent::Tap_Src_Zao_Cha, Kind()); }
 
 DEFINE_COMPONENT(MakeZaoCha);
 DEFINE_COMPONENT(MakeZaoChaItem);
@@ -222,5 +222,9 @@ DEFINE_COMPONENT(ZaoChaTypesRoot);
 DEFINE_COMPONENT(DoneZaoCha);
 DEFINE_COMPONENT(NeedZaoCha);
 DEFINE_COMPONENT(SrcZaoCha);
+DEFINE_COMPONENT(SrcZaoCha1);
+DEFINE_COMPONENT(SrcZaoCha2);
+DEFINE_COMPONENT(SrcZaoCha3);
+DEFINE_COMPONENT(SrcZaoCha4);
 
 }  // namespace changfen

@@ -117,11 +117,24 @@ class SrcZaoCha : public kit::SrcBase {
     COMPONENT(SrcZaoCha, kit::SrcBase)
 
 public:
-    int zaoChaType = 1;
-    FIELDS(zaoChaType)
-
     bool CheckIsUnlock() const override;
     void OnTap() override;
+
+protected:
+    virtual ZaoChaType Kind() const = 0;
 };
+
+#define CHANGFEN_DIM_SUM_SOURCE(Class, kind)                          \
+    class Class : public SrcZaoCha {                                  \
+        COMPONENT(Class, SrcZaoCha)                                   \
+                                                                      \
+    protected:                                                        \
+        ZaoChaType Kind() const override { return ZaoChaType::kind; } \
+    };
+CHANGFEN_DIM_SUM_SOURCE(SrcZaoCha1, Type1)
+CHANGFEN_DIM_SUM_SOURCE(SrcZaoCha2, Type2)
+CHANGFEN_DIM_SUM_SOURCE(SrcZaoCha3, Type3)
+CHANGFEN_DIM_SUM_SOURCE(SrcZaoCha4, Type4)
+#undef CHANGFEN_DIM_SUM_SOURCE
 
 }  // namespace changfen
