@@ -336,6 +336,7 @@ private:
                        "on",
                        "station",
                        "target",
+                       "reveal",
                        "touch",
                        "tip",
                        "tipPos",
@@ -371,6 +372,7 @@ private:
                 step.findClass = target.Key("find").Text();
                 if (target.Has("in")) step.findIn = target.Key("in").Text();
             }
+            if (item.Has("reveal")) step.reveal = item.Key("reveal").Bool();
             if (item.Has("touch")) step.touch = item.Key("touch").Enum<GuideEventType>();
             if (item.Has("tip")) step.tip = item.Key("tip").Text();
             if (item.Has("tipPos")) {

@@ -44,6 +44,7 @@ struct GuideStep {
     std::string findClass;
     std::string findIn;
     bool targetHookObject = false;  // the object the hook brought
+    bool reveal = false;            // the target is shown for the step and hidden when it ends
     GuideEventType touch = GuideEventType::Tap;
     std::string tip;  // a text term; empty shows no tip board
     glm::vec3 tipPos{0};
