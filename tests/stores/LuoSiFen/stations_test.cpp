@@ -199,6 +199,7 @@ TEST_F(LuoSiFenStations, TheBowlTakesItsBasesInEitherOrderAndNeedsP1) {
     EXPECT_EQ(bowls[0]->GetConfig(), (LuoSiFenConfig{true, true}));
     Tap(TapOn(*bowls[0]));
     EXPECT_FALSE(bowls[0]->CanTap()) << "a bowl with P1 is served";
+    Wait(1);
     EXPECT_TRUE(order.isReceived);
 }
 
