@@ -22,12 +22,11 @@ TEST_F(LuoSiFenLevels, OrderItemsReadTheirDigitsAsOptions) {
         LuoSiFenConfig two;  // snail noodles and shrimp cakes
         FenJiaoConfig one;   // dumplings and tea
     };
-    for (const Case& c : {Case{"1*10", FoodType::LuoSiFen, {true, false}, {}},
-                          Case{"1*11", FoodType::LuoSiFen, {true, true}, {}},
-                          Case{"2*1", FoodType::FenJiao, {}, {true}},
-                          Case{"3*01", FoodType::XiaBing, {false, true}, {}},
-                          Case{"4*0", FoodType::GuoCha, {}, {false}},
-                          Case{"4*00", FoodType::GuoCha, {}, {false}}, Case{"4*10", FoodType::GuoCha, {}, {true}}}) {
+    for (const Case& c :
+         {Case{"1*10", FoodType::LuoSiFen, {true, false}, {}},
+          Case{"1*11", FoodType::LuoSiFen, {true, true}, {}}, Case{"2*1", FoodType::FenJiao, {}, {true}},
+          Case{"3*01", FoodType::XiaBing, {false, true}, {}}, Case{"4*0", FoodType::GuoCha, {}, {false}},
+          Case{"4*00", FoodType::GuoCha, {}, {false}}, Case{"4*10", FoodType::GuoCha, {}, {true}}}) {
         SCOPED_TRACE(c.item);
         gamecore::FoodConfig food = level->ParseFoodConfig(c.item);
         EXPECT_EQ(food.type, c.type);
@@ -52,13 +51,15 @@ TEST_F(LuoSiFenLevels, RowsAsTheTableWritesThem) {
     EXPECT_EQ(timed->timeLimit, 45);
     EXPECT_TRUE(timed->noTimeOut);
     ASSERT_EQ(timed->GetNormalCustomerOrders().size(), 6u);
-    ASSERT_EQ(timed->GetNormalCustomerOrder(6).size(), 1u) << "the seventh customer takes the first string again";
+    ASSERT_EQ(timed->GetNormalCustomerOrder(6).size(), 1u)
+        << "the seventh customer takes the first string again";
     EXPECT_EQ(timed->GetNormalCustomerOrder(6)[0].type, FoodType::LuoSiFen);
     auto tea = Level(1108)->GetNormalCustomerOrders();
     EXPECT_NE(std::find(tea.begin(), tea.end(), "1*10;4*00"), tea.end());
     EXPECT_EQ(Level(1132)->NpcOrder(), "3*11;3*11;4*1");
     EXPECT_EQ(Level(1141)->GetNormalCustomerOrders().size(), 18u);
-    EXPECT_EQ(Level(1145)->nextLevelIndex, LevelNumber{1201}) << "the last ordinary level leads to the next store";
+    EXPECT_EQ(Level(1145)->nextLevelIndex, LevelNumber{1201})
+        << "the last ordinary level leads to the next store";
     EXPECT_EQ(Level(1146)->nextLevelIndex, gamecore::kNoLevel);
     EXPECT_EQ(Level(1146)->npcType, gamecore::NpcType::None);
 }
@@ -69,11 +70,12 @@ TEST_F(LuoSiFenLevels, PassingALevelOpensItsUpgradesAndTheFirstRecommendsThePots
         int level;
         std::vector<int> opened, guides;
     };
-    for (const Case& c : {Case{1101, {1111, 1112, 1113, 1114}, {1101001, 1101004, 1101007}},
-                          Case{1102, {1121, 1122}, {1102001}}, Case{1104, {1131, 1132, 1133}, {1104001, 1104003}},
-                          Case{1106, {1141, 1142}, {1106001}}, Case{1109, {1115}, {1109001, 1109002}},
-                          Case{1113, {}, {1113001}}, Case{1118, {1134}, {1118001, 1118005}},
-                          Case{1126, {1143}, {1126001}}, Case{1132, {1135}, {1132001}}}) {
+    for (const Case& c :
+         {Case{1101, {1111, 1112, 1113, 1114}, {1101001, 1101004, 1101007}},
+          Case{1102, {1121, 1122}, {1102001}}, Case{1104, {1131, 1132, 1133}, {1104001, 1104003}},
+          Case{1106, {1141, 1142}, {1106001}}, Case{1109, {1115}, {1109001, 1109002}},
+          Case{1113, {}, {1113001}}, Case{1118, {1134}, {1118001, 1118005}}, Case{1126, {1143}, {1126001}},
+          Case{1132, {1135}, {1132001}}}) {
         SCOPED_TRACE(c.level);
         Open(c.level);
         level->OnLevelPass(gamecore::LevelState::Star1);
@@ -131,10 +133,10 @@ TEST_F(LuoSiFenLevels, TheEndlessNoodlesAlwaysHaveP1AndThePaceQuickens) {
             cakeP2 += cake.haveP2;
         }
     });
-    EXPECT_EQ(firstBag, (std::map<FoodType, int>{{FoodType::LuoSiFen, 3},
-                                                 {FoodType::FenJiao, 2},
-                                                 {FoodType::XiaBing, 3},
-                                                 {FoodType::GuoCha, 2}}))
+    EXPECT_EQ(
+        firstBag,
+        (std::map<FoodType, int>{
+            {FoodType::LuoSiFen, 3}, {FoodType::FenJiao, 2}, {FoodType::XiaBing, 3}, {FoodType::GuoCha, 2}}))
         << "the first ten dishes empty the bag of ten tickets";
     for (auto [n, of] : {std::pair{withP2, noodles}, {cakeP1, cakes}, {cakeP2, cakes}}) {
         EXPECT_GT(n, 0);

@@ -35,7 +35,8 @@ protected:
         std::vector<luosifen::DoneGuoCha*> teas;
         for (auto& slot : Tea().itemRoots)
             if (slot->activeSelf())
-                if (auto* tea = slot->GetInChildren<luosifen::DoneGuoCha>(); tea && !tea->object().destroying())
+                if (auto* tea = slot->GetInChildren<luosifen::DoneGuoCha>();
+                    tea && !tea->object().destroying())
                     teas.push_back(tea);
         return teas;
     }
@@ -56,7 +57,9 @@ protected:
         Wait(2.8);
     }
     // Where a finger serves or throws away a dish.
-    static engine::Object& TapOn(kit::DoneBase& food) { return food.tapItem ? food.tapItem->object() : food.object(); }
+    static engine::Object& TapOn(kit::DoneBase& food) {
+        return food.tapItem ? food.tapItem->object() : food.object();
+    }
     static std::vector<size_t> ShownIndices(const std::vector<engine::Ref<engine::Object>>& places) {
         std::vector<size_t> shown;
         for (size_t i = 0; i < places.size(); ++i)

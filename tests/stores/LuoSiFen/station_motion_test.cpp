@@ -10,7 +10,6 @@
 
 namespace {
 
-
 using LuoSiFenMotion = test::StationMotion<test::LuoSiFenKitchen>;
 
 TEST_F(LuoSiFenMotion, EveryStationMovesInEachOfItsStates) {
@@ -18,12 +17,15 @@ TEST_F(LuoSiFenMotion, EveryStationMovesInEachOfItsStates) {
         test::kSnailStallInFull,
         {{"broth pot",
           "sources/snails",
-          {{"the snails frying", 1, "noodles/broth_1/pot"}, {"the snails waiting", 3, "noodles/broth_1/pot"}}},
+          {{"the snails frying", 1, "noodles/broth_1/pot"},
+           {"the snails waiting", 3, "noodles/broth_1/pot"}}},
          {"noodle pot", "sources/noodles", {{"the noodles boiling", 1, "noodles/noodle_1/pot"}}},
          {"pan", "sources/cakes", {{"the cake frying", 1, "cakes/pan_1/pan"}}},
          {"steamer", "dumplings/steamer", {{"the steamer steaming", 1, "dumplings/steamer"}}},
-         {"tea machine", gamecore::GameEvent::Request_Fill_Guo_Cha.data(),
-          {{"the machine coming down", 0.3, "tea/place_1/place"}, {"the tea pouring", 1.5, "tea/place_1/place"}}}});
+         {"tea machine",
+          gamecore::GameEvent::Request_Fill_Guo_Cha.data(),
+          {{"the machine coming down", 0.3, "tea/place_1/place"},
+           {"the tea pouring", 1.5, "tea/place_1/place"}}}});
 }
 
 TEST_F(LuoSiFenMotion, TheStewingBrothMovesToo) {

@@ -19,7 +19,6 @@ using luosifen::LuoSiFenConfig;
 using State = kit::CommonMakeState;
 namespace GameEvent = gamecore::GameEvent;
 
-
 class LuoSiFenStations;
 
 struct SnailStallCase {
@@ -287,10 +286,12 @@ TEST_F(LuoSiFenStations, GradesOpenThePotPairsBowlsPansAndCups) {
         SCOPED_TRACE(grade);
         for (int item : {1111, 1112, 1131, 1132, 1141}) grades[item] = grade;
         Reopen(test::kSnailStallInFull);
-        std::vector<size_t> shown = grade == 1 ? std::vector<size_t>{1}
-                                               : (grade == 2 ? std::vector<size_t>{0, 1} : std::vector<size_t>{0, 1, 2});
+        std::vector<size_t> shown =
+            grade == 1 ? std::vector<size_t>{1}
+                       : (grade == 2 ? std::vector<size_t>{0, 1} : std::vector<size_t>{0, 1, 2});
         EXPECT_EQ(ShownIndices(Noodles().makeItemsRoot), shown);
-        EXPECT_EQ(ShownIndices(Noodles().makeFenItemsRoot), shown) << "each noodle pot stands with its broth pot";
+        EXPECT_EQ(ShownIndices(Noodles().makeFenItemsRoot), shown)
+            << "each noodle pot stands with its broth pot";
         EXPECT_EQ(Noodles().Plates().size(), shown.size());
         EXPECT_EQ(ShownIndices(Cakes().makeItemsRoot), shown);
         EXPECT_EQ(Cakes().Plates().size(), shown.size());
@@ -311,13 +312,13 @@ TEST_F(LuoSiFenStations, PricesFollowTheGradesOfEachPart) {
         const char* item;
         int price;
     };
-    for (const Case& c : {Case{{}, "need_luo_si_fen", "1*10", 6}, Case{{}, "need_luo_si_fen", "1*11", 9},
-                          Case{{{1113, 3}, {1114, 2}, {1115, 3}}, "need_luo_si_fen", "1*11", 26},
-                          Case{{}, "need_fen_jiao", "2*0", 3}, Case{{{1122, 2}}, "need_fen_jiao", "2*1", 8},
-                          Case{{}, "need_xia_bing", "3*11", 7},
-                          Case{{{1133, 3}, {1134, 2}}, "need_xia_bing", "3*10", 14},
-                          Case{{{1142, 3}, {1143, 2}}, "need_guo_cha", "4*1", 14},
-                          Case{{{1142, 2}}, "need_guo_cha", "4*0", 6}}) {
+    for (const Case& c :
+         {Case{{}, "need_luo_si_fen", "1*10", 6}, Case{{}, "need_luo_si_fen", "1*11", 9},
+          Case{{{1113, 3}, {1114, 2}, {1115, 3}}, "need_luo_si_fen", "1*11", 26},
+          Case{{}, "need_fen_jiao", "2*0", 3}, Case{{{1122, 2}}, "need_fen_jiao", "2*1", 8},
+          Case{{}, "need_xia_bing", "3*11", 7}, Case{{{1133, 3}, {1134, 2}}, "need_xia_bing", "3*10", 14},
+          Case{{{1142, 3}, {1143, 2}}, "need_guo_cha", "4*1", 14},
+          Case{{{1142, 2}}, "need_guo_cha", "4*0", 6}}) {
         SCOPED_TRACE(std::string(c.item) + " " + std::to_string(c.grades.size()));
         grades = c.grades;
         EXPECT_EQ(price(c.templ, c.item), c.price);

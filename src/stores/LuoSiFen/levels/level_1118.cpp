@@ -27,7 +27,8 @@ public:
             return;
         }
         StoreLevel::OnStationHook(hook, station, object);
-        if (hook == "OnNpcDianCan" && open && dynamic_cast<MakeXiaBing*>(station)) xiaBingInstantForGuide = true;
+        if (hook == "OnNpcDianCan" && open && dynamic_cast<MakeXiaBing*>(station))
+            xiaBingInstantForGuide = true;
         if (hook == "OnXiaBingLessonDone") xiaBingInstantForGuide = false;
     }
 

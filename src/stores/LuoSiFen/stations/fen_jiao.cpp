@@ -75,10 +75,12 @@ void MakeFenJiao::OnStart() {
     MachineBatchStation::OnStart();
     engine::Ref<MakeFenJiao> self(this);
     AddHandler(GameEvent::Customer_Dian_Can, [self](const gamecore::EventPayload&) {
-        if (auto* game = gameplay::GameLogic::current(); self && game) game->StationHook("OnCustomerDianCan", *self);
+        if (auto* game = gameplay::GameLogic::current(); self && game)
+            game->StationHook("OnCustomerDianCan", *self);
         return false;
     });
-    AddHandler(GameEvent::Tap_Src_Fen_Jiao_P1, [self](const gamecore::EventPayload&) { return self && self->AddP1(); });
+    AddHandler(GameEvent::Tap_Src_Fen_Jiao_P1,
+               [self](const gamecore::EventPayload&) { return self && self->AddP1(); });
 }
 
 engine::Routine MakeFenJiao::Making() {
@@ -130,7 +132,9 @@ void DoneFenJiao::OnDoubleTap() {
 
 std::string NeedFenJiao::GetSendFoodNotifyID() const { return std::string(GameEvent::Request_Send_Fen_Jiao); }
 
-int NeedFenJiao::GetFoodPrice() const { return int(kFenJiaoPrice.Now()) + (config.haveP1 ? kFenJiaoP1Price : 0); }
+int NeedFenJiao::GetFoodPrice() const {
+    return int(kFenJiaoPrice.Now()) + (config.haveP1 ? kFenJiaoP1Price : 0);
+}
 
 void NeedFenJiao::ShowOptions() { SetShown(p1, config.haveP1); }
 

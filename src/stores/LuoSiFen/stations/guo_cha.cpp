@@ -28,7 +28,8 @@ void MakeGuoCha::OnStart() {
     DispenserStation::OnStart();
     if (!isOpen()) return;
     engine::Ref<MakeGuoCha> self(this);
-    AddHandler(GameEvent::Tap_Src_Guo_Cha_P1, [self](const gamecore::EventPayload&) { return self && self->AddP1(); });
+    AddHandler(GameEvent::Tap_Src_Guo_Cha_P1,
+               [self](const gamecore::EventPayload&) { return self && self->AddP1(); });
 }
 
 bool MakeGuoCha::AddP1() {

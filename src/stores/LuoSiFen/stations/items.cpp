@@ -19,8 +19,8 @@ namespace {
                {"Guo_Cha_Guo", kGuoChaGuo},
                {"Guo_Cha", kGuoCha},
                {"Guo_Cha_P1", kGuoChaP1}},
-     .prices = {kLuoSiFenPrice, kLuoSiFenP1Price, kLuoSiFenP2Price, kFenJiaoPrice, kXiaBingPrice, kXiaBingP1Price,
-                kXiaBingP2Price, kGuoChaPrice, kGuoChaP1Price},
+     .prices = {kLuoSiFenPrice, kLuoSiFenP1Price, kLuoSiFenP2Price, kFenJiaoPrice, kXiaBingPrice,
+                kXiaBingP1Price, kXiaBingP2Price, kGuoChaPrice, kGuoChaP1Price},
      .cookSeconds = {kNoodleSeconds, kFenJiaoSeconds, kXiaBingSeconds, kGuoChaSeconds},
      .counts = {kPotCount, kBowlCount, kFenJiaoCount, kPanCount, kXiaBingPlateCount, kGuoChaCount},
      .speeds = {kBrothSpeed, kFenJiaoSpeed, kGuoChaSpeed}});

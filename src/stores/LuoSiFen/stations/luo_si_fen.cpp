@@ -216,13 +216,17 @@ void DoneLuoSiFen::Reset() {
     SetShown(smokeDone, false);
 }
 
-std::string DoneLuoSiFen::GetSendFoodNotifyID() const { return std::string(GameEvent::Request_Send_Luo_Si_Fen); }
+std::string DoneLuoSiFen::GetSendFoodNotifyID() const {
+    return std::string(GameEvent::Request_Send_Luo_Si_Fen);
+}
 
 std::string_view DoneLuoSiFen::RefillEvent() const { return GameEvent::Request_Fill_Luo_Si_Fen_Pan; }
 
 // ---- The ordered bowl ----
 
-std::string NeedLuoSiFen::GetSendFoodNotifyID() const { return std::string(GameEvent::Request_Send_Luo_Si_Fen); }
+std::string NeedLuoSiFen::GetSendFoodNotifyID() const {
+    return std::string(GameEvent::Request_Send_Luo_Si_Fen);
+}
 
 int NeedLuoSiFen::GetFoodPrice() const {
     float price = kLuoSiFenPrice.Now();

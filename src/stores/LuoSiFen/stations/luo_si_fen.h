@@ -69,7 +69,9 @@ public:
     kit::Recipe Describe() const override;
 
 protected:
-    kit::CookPoses NamePoses() const override { return {.cooking = "cooking", .done = "done", .burnt = "hu"}; }
+    kit::CookPoses NamePoses() const override {
+        return {.cooking = "cooking", .done = "done", .burnt = "hu"};
+    }
     std::string_view OutEvent() const override;
 };
 

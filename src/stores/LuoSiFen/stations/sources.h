@@ -14,8 +14,8 @@ class SrcLuoSiFenStall : public kit::SrcBase {
 
 public:
     std::string tapEvent;
-    std::string flag;   // the level's flag that shows it; empty: always shown
-    int dish = 0;       // the dish the level must open for it to show; 0: any level
+    std::string flag;       // the level's flag that shows it; empty: always shown
+    int dish = 0;           // the dish the level must open for it to show; 0: any level
     std::string hintEvent;  // answered with a pulse; empty: none
     engine::Ref<kit::ScaleHintAnim> hintTapAnim;
     FIELDS(tapEvent, flag, dish, hintEvent, hintTapAnim)

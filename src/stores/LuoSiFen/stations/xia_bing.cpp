@@ -50,8 +50,8 @@ void MakeXiaBing::OnStart() {
     engine::Ref<MakeXiaBing> self(this);
     AddHandler(GameEvent::Request_Out_Xia_Bing, [self](const gamecore::EventPayload&) {
         if (!self) return false;
-        auto* plate = kit::FirstPlateThat<DoneXiaBing>(self->doneItemsRoot,
-                                                       [](DoneXiaBing& plate) { return plate.Add("xiaBing"); });
+        auto* plate = kit::FirstPlateThat<DoneXiaBing>(
+            self->doneItemsRoot, [](DoneXiaBing& plate) { return plate.Add("xiaBing"); });
         auto* game = gameplay::GameLogic::current();
         if (plate && game) game->StationHook("OnXiaBingChuGuoDone", *self, &plate->object());
         return plate != nullptr;
@@ -129,7 +129,8 @@ kit::TrayPlan SrcXiaBingP1::Describe() const {
 void SrcXiaBingP1::OnCreate() {
     chuanAnimName = "chuan" + Digit(kXiaBingP1);
     // Only the slots beside the pans that stand hold P1.
-    std::vector<size_t> open = kit::ShownSlots(kit::SlotOrder::MiddleFirst, kit::SlotCount(kXiaBingGuo), places.size());
+    std::vector<size_t> open =
+        kit::ShownSlots(kit::SlotOrder::MiddleFirst, kit::SlotCount(kXiaBingGuo), places.size());
     std::vector<engine::Ref<engine::Object>> slots;
     for (size_t i = 0; i < places.size(); ++i) {
         bool shown = std::find(open.begin(), open.end(), i) != open.end();
@@ -167,7 +168,8 @@ engine::Object* SrcXiaBingP1::GetFirstValidItem() const {
 }
 
 void SrcXiaBingP1::TapSlot(size_t slot) {
-    if (slot < items.size() && kit::Shown(items[slot]) && ExecHandlers(GameEvent::Tap_Src_Xia_Bing_P1)) Clear(slot);
+    if (slot < items.size() && kit::Shown(items[slot]) && ExecHandlers(GameEvent::Tap_Src_Xia_Bing_P1))
+        Clear(slot);
 }
 
 void SrcXiaBingP1::ThrowSlot(size_t slot) {

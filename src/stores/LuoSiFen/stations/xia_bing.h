@@ -79,7 +79,7 @@ class SrcXiaBingP1 : public kit::TrayStock {
     COMPONENT(SrcXiaBingP1, kit::TrayStock)
 
 public:
-    std::vector<engine::Ref<engine::Object>> places;  // the slots' places, opened with the pans
+    std::vector<engine::Ref<engine::Object>> places;         // the slots' places, opened with the pans
     std::shared_ptr<const engine::Template> yuWanDiuPrefab;  // what flies to the bin
     FIELDS(places, yuWanDiuPrefab)
 

@@ -48,9 +48,9 @@ class LuoSiFenRecipe : public Recipe {
 public:
     std::vector<gamecore::UpgradeItem> Items() const override {
         using namespace luosifen;
-        return {kLuoSiFenGuo, kLuoSiFenPan, kLuoSiFen,  kLuoSiFenP1, kFenJiaoGuo,
+        return {kLuoSiFenGuo, kLuoSiFenPan, kLuoSiFen,   kLuoSiFenP1, kFenJiaoGuo,
                 kFenJiao,     kXiaBingGuo,  kXiaBingPan, kXiaBing,    kGuoChaGuo,
-                kGuoCha,      kLuoSiFenP2,  kXiaBingP1, kGuoChaP1,   kXiaBingP2};
+                kGuoCha,      kLuoSiFenP2,  kXiaBingP1,  kGuoChaP1,   kXiaBingP2};
     }
 
     std::optional<Move> Next(engine::Object& panel) override {
@@ -64,14 +64,16 @@ public:
             for (auto* steamer : Active<luosifen::MakeFenJiao>(panel)) {
                 // Dumplings with and without chili oil are served by their options below.
                 if (phase == Phase::Start)
-                    if (auto move = BatchRow<luosifen::NeedFenJiao, luosifen::DoneFenJiao>(panel, *steamer,
-                                                                                           steamer->tapArea, phase))
+                    if (auto move = BatchRow<luosifen::NeedFenJiao, luosifen::DoneFenJiao>(
+                            panel, *steamer, steamer->tapArea, phase))
                         return move;
-                if (auto move = Waits<luosifen::NeedFenJiao, luosifen::DoneFenJiao>(panel, steamer->srcP1, phase))
+                if (auto move =
+                        Waits<luosifen::NeedFenJiao, luosifen::DoneFenJiao>(panel, steamer->srcP1, phase))
                     return move;
             }
             for (auto* station : Active<luosifen::MakeGuoCha>(panel))
-                if (auto move = Waits<luosifen::NeedGuoCha, luosifen::DoneGuoCha>(panel, station->srcP1, phase))
+                if (auto move =
+                        Waits<luosifen::NeedGuoCha, luosifen::DoneGuoCha>(panel, station->srcP1, phase))
                     return move;
         }
         return std::nullopt;
@@ -81,7 +83,9 @@ private:
     static std::optional<Move> Noodles(engine::Object& panel, luosifen::MakeLuoSiFen& station, Phase phase) {
         auto bowls = station.Plates();
         auto open = Wanted<luosifen::NeedLuoSiFen, LuoSiFenConfig>(panel);
-        auto within = [](const LuoSiFenConfig& have, const LuoSiFenConfig& want) { return Within(have, want); };
+        auto within = [](const LuoSiFenConfig& have, const LuoSiFenConfig& want) {
+            return Within(have, want);
+        };
         auto assigned = Assign(bowls, open, within);
         auto brothPots = station.Cookers();
         auto noodlePots = station.NoodlePots();
@@ -94,13 +98,15 @@ private:
                 return std::nullopt;
             case Phase::Serve:
                 for (auto& [bowl, want] : assigned)
-                    if (want && bowl->IsWholeBowl() && bowl->GetConfig() == *want) return Move{TapTarget(*bowl)};
+                    if (want && bowl->IsWholeBowl() && bowl->GetConfig() == *want)
+                        return Move{TapTarget(*bowl)};
                 return std::nullopt;
             case Phase::Clear: {
                 for (auto& [bowl, want] : assigned)
                     if (!want && bowl->GetConfig().haveP2 && Binnable()) return Move{TapTarget(*bowl), true};
                 auto takes = [&](std::string_view base) {
-                    return std::any_of(bowls.begin(), bowls.end(), [&](auto* bowl) { return bowl->Takes(base); });
+                    return std::any_of(bowls.begin(), bowls.end(),
+                                       [&](auto* bowl) { return bowl->Takes(base); });
                 };
                 for (kit::Cooker* pot : brothPots)
                     if (pot->curState == kit::CommonMakeState::Done && pot->tapArea && takes("tang"))
@@ -116,7 +122,8 @@ private:
                 std::vector<luosifen::DoneLuoSiFen*> whole;
                 for (auto* bowl : bowls)
                     if (bowl->IsWholeBowl()) whole.push_back(bowl);
-                if (ToppingHelps(whole, assigned, open, &LuoSiFenConfig::haveP2, within)) return Shown(station.srcP2);
+                if (ToppingHelps(whole, assigned, open, &LuoSiFenConfig::haveP2, within))
+                    return Shown(station.srcP2);
                 return std::nullopt;
             }
             case Phase::Start: {
@@ -138,27 +145,37 @@ private:
     static std::optional<Move> Cakes(engine::Object& panel, luosifen::MakeXiaBing& station, Phase phase) {
         auto plates = station.Plates();
         auto open = Wanted<luosifen::NeedXiaBing, LuoSiFenConfig>(panel);
-        auto within = [](const LuoSiFenConfig& have, const LuoSiFenConfig& want) { return Within(have, want); };
+        auto within = [](const LuoSiFenConfig& have, const LuoSiFenConfig& want) {
+            return Within(have, want);
+        };
         auto assigned = Assign(plates, open, within);
         auto pans = station.Cookers();
-        auto* tray = station.srcP1 && station.srcP1->activeInHierarchy() ? station.srcP1->Get<luosifen::SrcXiaBingP1>()
-                                                                         : nullptr;
-        auto isCake = [](kit::Cooker& pan) { return static_cast<luosifen::MakeXiaBingItem&>(pan).isCookXiaBing(); };
-        auto isP1 = [](kit::Cooker& pan) { return !static_cast<luosifen::MakeXiaBingItem&>(pan).isCookXiaBing(); };
+        auto* tray = station.srcP1 && station.srcP1->activeInHierarchy()
+                         ? station.srcP1->Get<luosifen::SrcXiaBingP1>()
+                         : nullptr;
+        auto isCake = [](kit::Cooker& pan) {
+            return static_cast<luosifen::MakeXiaBingItem&>(pan).isCookXiaBing();
+        };
+        auto isP1 = [](kit::Cooker& pan) {
+            return !static_cast<luosifen::MakeXiaBingItem&>(pan).isCookXiaBing();
+        };
         switch (phase) {
             case Phase::Burnt: return Burnt(station);
             case Phase::Serve:
                 for (auto& [plate, want] : assigned)
-                    if (want && plate->IsWhole() && plate->GetConfig() == *want) return Move{TapTarget(*plate)};
+                    if (want && plate->IsWhole() && plate->GetConfig() == *want)
+                        return Move{TapTarget(*plate)};
                 return std::nullopt;
             case Phase::Clear: {
                 for (auto& [plate, want] : assigned)
                     if (!want && plate->GetConfig() != LuoSiFenConfig{} && Binnable())
                         return Move{TapTarget(*plate), true};
-                bool plateFree = std::any_of(plates.begin(), plates.end(), [](auto* p) { return !p->HasFood(); });
+                bool plateFree =
+                    std::any_of(plates.begin(), plates.end(), [](auto* p) { return !p->HasFood(); });
                 for (kit::Cooker* pan : pans) {
                     if (pan->curState != kit::CommonMakeState::Done || !pan->tapArea) continue;
-                    if (isCake(*pan) ? plateFree : tray && !tray->IsFull()) return Move{&pan->tapArea->object()};
+                    if (isCake(*pan) ? plateFree : tray && !tray->IsFull())
+                        return Move{&pan->tapArea->object()};
                 }
                 return std::nullopt;
             }
