@@ -123,6 +123,30 @@ TEST_F(LuoSiFenStations, SnailsWaitingForStockBurnAndComeBackToWait) {
     EXPECT_EQ(pot.curState, State::Done);
 }
 
+// What the sources ask of a pot or pan, asked of it directly: each takes
+// only what its step waits for, and a busy pan takes nothing.
+TEST_F(LuoSiFenStations, PotsAndPansTakeOnlyWhatTheyWaitFor) {
+    Reopen(test::kSnailStallInFull);
+    auto& pot = BrothPot();
+    EXPECT_FALSE(pot.TryAddGaoTang()) << "no stock into an empty pot";
+    EXPECT_TRUE(pot.TryAddLuoSi());
+    EXPECT_FALSE(pot.TryAddLuoSi()) << "one helping of snails";
+    Wait(3.5);
+    EXPECT_TRUE(pot.TryAddGaoTang());
+    EXPECT_FALSE(pot.TryAddGaoTang());
+
+    auto& pan = static_cast<luosifen::MakeXiaBingItem&>(Pan());
+    EXPECT_TRUE(pan.StartMakeP1());
+    EXPECT_FALSE(pan.isCookXiaBing());
+    EXPECT_FALSE(pan.StartMakeXiaBing()) << "a busy pan takes nothing";
+    Wait(7.2);
+    EXPECT_EQ(pan.curState, State::Done);
+
+    auto& noodles = static_cast<luosifen::MakeLuoSiFenItem&>(NoodlePot());
+    noodles.StartMake();
+    EXPECT_EQ(noodles.curState, State::Making);
+}
+
 TEST_F(LuoSiFenStations, ThePotsTimesFollowTheirGradeAndTheInstantProp) {
     struct Case {
         int grade;

@@ -55,6 +55,10 @@ public:
     engine::Ref<engine::Object> chaoAnim, tangAnim;  // the frying pan, the broth
     FIELDS(chaoAnim, tangAnim)
 
+    // Snails into an empty pot, stock onto fried snails: what the two sources' taps ask.
+    bool TryAddLuoSi() { return CurrentStep() == kEmpty && TryStart(); }
+    bool TryAddGaoTang() { return TryAdd("gaoTang"); }
+
     void Revive() override;
 
 protected:
@@ -67,6 +71,11 @@ class MakeLuoSiFenItem : public kit::PosedCooker {
 
 public:
     kit::Recipe Describe() const override;
+    // Starts cooking at once, idle or not, as a lesson may ask.
+    void StartMake() {
+        isCanFill = true;
+        TryStart();
+    }
 
 protected:
     kit::CookPoses NamePoses() const override {

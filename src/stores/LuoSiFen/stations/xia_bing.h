@@ -47,6 +47,9 @@ public:
 
     kit::Recipe Describe() const override;
     bool isCookXiaBing() const { return kind != kP1; }
+    // A shrimp cake or raw P1 into this pan, as the sources' taps put them into the first free one.
+    bool StartMakeXiaBing() { return StartKind(kCake); }
+    bool StartMakeP1() { return StartKind(kP1); }
 
 protected:
     kit::CookPoses NamePoses() const override;
@@ -55,6 +58,11 @@ protected:
     engine::Routine MakingInstant() override;
 
 private:
+    bool StartKind(int food) {
+        if (!isCanFill) return false;
+        kind = food;
+        return TryStart();
+    }
     void OnFried();
 };
 
