@@ -62,6 +62,7 @@ engine::Routine MakeGuoChaItem::Pour(bool instant) {
     co_await engine::Wait(entry);
 
     workingSound = kit::PlayOnce("audio|pour_water");
+    SetShown(teaRising, true);
     kit::PlayClip(beiZiAnim, beiZiDaoAnimName, {.speed = kCupClipSeconds / cookTime, .reset = true});
     if (instant) {
         ShowInstantEffect();
@@ -72,6 +73,7 @@ engine::Routine MakeGuoChaItem::Pour(bool instant) {
 
     kit::PlayClip(jiQiAnimation, "done", {.speed = speed});
     kit::ResetClips(beiZiAnim, false);
+    SetShown(teaRising, false);
     SetShown(shuiLiuParticle, false);
     StopWorkingSound();
     kit::PlayOnce("audio|make_drink_done");
@@ -87,6 +89,7 @@ void MakeGuoChaItem::ShowPouring(bool pouring, float /*speed*/) {
     if (pouring) return;
     kit::ResetClips(jiQiAnimation, false);
     kit::PlayClip(beiZiAnim, beiZiStandbyAnimName, {.reset = true});
+    SetShown(teaRising, false);
     SetShown(shuiLiuParticle, false);
 }
 

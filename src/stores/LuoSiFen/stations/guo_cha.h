@@ -35,8 +35,9 @@ class MakeGuoChaItem : public kit::DispenserMachine {
 
 public:
     engine::Ref<engine::Object> beiZiAnim, shuiLiuParticle;
+    engine::Ref<engine::Object> teaRising;  // the tea rising in the cup as it pours
     std::shared_ptr<const engine::Template> doneItemPrefab;
-    FIELDS(beiZiAnim, shuiLiuParticle, doneItemPrefab)
+    FIELDS(beiZiAnim, shuiLiuParticle, teaRising, doneItemPrefab)
 
     std::string beiZiStandbyAnimName, beiZiDaoAnimName;
 
