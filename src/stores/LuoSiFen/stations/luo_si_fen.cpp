@@ -174,6 +174,12 @@ kit::Recipe MakeLuoSiFenItem::Describe() const {
 
 std::string_view MakeLuoSiFenItem::OutEvent() const { return GameEvent::Request_Out_Luo_Si_Fen; }
 
+void MakeLuoSiFenItem::OnKaoHu() {
+    PosedCooker::OnKaoHu();
+    kit::PlayClip(skeletonAnim, "hu_pre");
+    kit::QueueClip(skeletonAnim, "hu", true);
+}
+
 // ---- The bowl ----
 
 kit::PartsPlan DoneLuoSiFen::Plan() const {

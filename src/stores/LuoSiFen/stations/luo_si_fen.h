@@ -82,6 +82,8 @@ protected:
         return {.cooking = "cooking", .done = "done", .burnt = "hu"};
     }
     std::string_view OutEvent() const override;
+    // The noodles catch with a shudder before they smoulder.
+    void OnKaoHu() override;
 };
 
 class DoneLuoSiFen : public kit::PartsPlate, public LuoSiFenInterFace {
