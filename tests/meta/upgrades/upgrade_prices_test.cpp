@@ -74,6 +74,14 @@ const PricedBy kStirFryStall = {
     {84, {"Zheng_Dan"}},
 };
 
+// The dumplings' chili oil adds the same at every grade.
+const PricedBy kSnailNoodleStall = {
+    {1, {"Luo_Si_Fen", "Luo_Si_Fen_P1", "Luo_Si_Fen_P2"}},
+    {2, {"Fen_Jiao", "2"}},
+    {3, {"Xia_Bing", "Xia_Bing_P1", "Xia_Bing_P2"}},
+    {4, {"Guo_Cha", "Guo_Cha_P1"}},
+};
+
 const PricedBy kBarbecueStall = {
     {75, {"", "Kao_Dou_Jin", "Kao_Yu_Mi", "Kao_La_Jiao", "Kao_Ji_Rou", "Kao_Xia"}},
     {76, {"Pi_Jiu"}},
@@ -436,6 +444,14 @@ TEST_F(UpgradePrices, TheCoffeeStallIsAffordableFromNothing) {
     EXPECT_LE(table->StepPrice(1), Recommended(1201));
     coins = 0;
     std::cout << Walk(1201, 1245, {});
+}
+
+// The snail-noodle stall too; its first level recommends the pots.
+TEST_F(UpgradePrices, TheSnailNoodleStallIsAffordableFromNothing) {
+    Use("LuoSiFen", kSnailNoodleStall);
+    EXPECT_LE(table->StepPrice(1), Recommended(1101));
+    coins = 0;
+    std::cout << Walk(1101, 1145, {});
 }
 
 // These levels cannot reach one star in a kitchen never upgraded, even with every customer served.
