@@ -331,27 +331,13 @@ private:
             if (item.Has("then")) raised.insert(item.Key("then").Text());
         }
         for (auto& item : node.Items()) {
-            item.Keys({"id",
-                       "name",
-                       "on",
-                       "station",
-                       "target",
-                       "reveal",
-                       "touch",
-                       "tip",
-                       "tipPos",
-                       "pointer",
-                       "save",
-                       "forced",
-                       "immediate",
-                       "once",
-                       "armed",
-                       "otherwise",
-                       "stopCountdown",
-                       "stopAllCountdowns",
-                       "then",
-                       "finish",
-                       "pausePatience",
+            item.Keys({"id",        "name",          "on",
+                       "station",   "target",        "reveal",
+                       "touch",     "tip",           "tipPos",
+                       "pointer",   "save",          "forced",
+                       "immediate", "once",          "armed",
+                       "otherwise", "stopCountdown", "stopAllCountdowns",
+                       "then",      "finish",        "pausePatience",
                        "when"});
             GuideStep step;
             step.id = item.Key("id").Int(1);
