@@ -4,6 +4,7 @@
 // stall opens in the game.
 
 #include "gamecore/level/level_table.h"
+#include "gamecore/level/store_level.h"
 
 #include "yaml_tree.h"
 
@@ -11,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -20,13 +22,15 @@ using gamecore::FoodType;
 using gamecore::LevelNumber;
 using gamecore::LevelTable;
 
-const LevelTable& Table() {
-    static const auto table = [] {
+std::shared_ptr<const LevelTable> Read() {
+    static const std::shared_ptr<const LevelTable> table = [] {
         const std::string shown = "assets/stores/N2/levels.yaml";
         return LevelTable::FromJson(packer::ReadYaml(std::string(LL_SOURCE_DIR) + "/" + shown, shown), shown);
     }();
-    return *table;
+    return table;
 }
+
+const LevelTable& Table() { return *Read(); }
 
 // A river lantern's second digit names its topping, 1 or 2: "4*12" is the
 // first type with the second topping, not a lantern with a topping "on".
@@ -92,6 +96,31 @@ TEST(N2Levels, TheLastOrdinaryLevelLeadsNowhereAndTheEndlessOneDrawsFromItsBag) 
     EXPECT_EQ(endless->fields.endlessInitTime, 36);
     // The sixth order of level 858 lists the fried dumplings before the lantern.
     EXPECT_EQ(Table().Find(LevelNumber{858})->orders[5], "3*0;1*2");
+}
+
+// The endless dumplings take one topping of the two or none, never both;
+// the other dishes their own draws.
+TEST(N2Levels, EndlessDumplingsTakeAtMostOneOfTheirToppings) {
+    gamecore::StoreLevel level(Read(), *Table().Find(LevelNumber{887}));
+    engine::Random random(11);
+    level.SetRandom(random);
+    std::map<std::vector<int>, int> dumplings;
+    std::map<int, int> lanternToppings;
+    for (int customer = 0; customer < 200; ++customer) {
+        for (auto& dish : level.GetNormalCustomerOrder(customer)) {
+            if (dish.type == FoodType::TangYuan) ++dumplings[dish.config->values];
+            if (dish.type == FoodType::HeDeng) ++lanternToppings[dish.config->Get("topping")];
+        }
+    }
+    const std::vector<int> both{1, 1}, first{1, 0}, second{0, 1}, none{0, 0};
+    EXPECT_FALSE(dumplings.contains(both));
+    int plain = dumplings[none], all = plain + dumplings[first] + dumplings[second];
+    EXPECT_GT(dumplings[first], all / 3);
+    EXPECT_GT(dumplings[second], all / 3);
+    EXPECT_LT(plain, all / 5);
+    EXPECT_GT(plain, 0);
+    EXPECT_EQ(lanternToppings.size(), 2u);  // P1 or P2, never none
+    EXPECT_EQ(level.customerTimerTotal, 8);
 }
 
 }  // namespace
