@@ -4,7 +4,8 @@
 // making. A painted lantern is rubbed as a finger would rub it: a zigzag
 // drag over its tilted cover, row by row, for the type the orders lack most;
 // it is lit and sent to the basket while the basket has room. A river
-// lantern is made for the first order no finished one covers.
+// lantern is made for the first order no finished one covers. Both are made
+// ahead for the customers next in line while nothing is wanted now.
 
 #include "plate_rows.h"
 
@@ -47,9 +48,9 @@ std::vector<glm::vec2> RubStroke(const n2::HuaDengDrawDetector& draw) {
     float turn = glm::radians(float(draw.drawRotate));
     std::vector<glm::vec2> stroke;
     bool rightward = true;
-    for (float v = float(height) / 2 - radius * 0.8f; v > -float(height) / 2; v -= radius * 1.2f) {
-        for (int k = 0; k <= 6; ++k) {
-            float u = -float(width) / 2 + radius * 0.6f + (float(width) - radius * 1.2f) * float(k) / 6;
+    for (float v = float(height) / 2 - radius * 0.8f; v > -float(height) / 2; v -= radius * 1.6f) {
+        for (int k = 0; k <= 2; ++k) {
+            float u = -float(width) / 2 + radius * 0.6f + (float(width) - radius * 1.2f) * float(k) / 2;
             if (!rightward) u = -u;
             stroke.push_back(
                 {u * std::cos(turn) - v * std::sin(turn), u * std::sin(turn) + v * std::cos(turn)});
@@ -137,6 +138,11 @@ private:
         for (auto* lantern : plates)
             if (lantern != plate && lantern->IsWhole()) Remove(open, lantern->GetConfig());
         if (!plate) return std::nullopt;
+        if (open.empty()) {
+            open = Coming<HeDengConfig>(gamecore::FoodType::HeDeng);
+            for (auto* lantern : plates)
+                if (lantern != plate && lantern->IsWhole()) Remove(open, lantern->GetConfig());
+        }
         HeDengConfig have = plate->GetConfig();
         auto fits = std::find_if(open.begin(), open.end(), [&](const HeDengConfig& want) {
             return !plate->CheckIsHaveHeHua() || want.type == have.type;
