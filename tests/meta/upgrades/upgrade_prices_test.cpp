@@ -96,6 +96,15 @@ const PricedBy kColdNoodleStall = {
     {54, {"Zao_Gao"}},
 };
 
+// Painted and river lanterns are priced by their type alone; a river
+// lantern's second digit names its topping, which is free.
+const PricedBy kLanternStall = {
+    {1, {"", "Hua_Deng_T1", "Hua_Deng_T2", "Hua_Deng_T3"}},
+    {2, {"Tang_Yuan", "Tang_Yuan_P1", "Tang_Yuan_P2"}},
+    {3, {"Zha_Tang_Yuan", "Zha_Tang_Yuan_P1"}},
+    {4, {"", "He_Deng_T1", "He_Deng_T2", "He_Deng_T3"}},
+};
+
 struct Kitchen {
     PricedBy pricedBy;
     std::map<std::string, int> grades;
@@ -366,6 +375,14 @@ TEST_F(UpgradePrices, TheStirFryStallIsAffordableFromNothing) {
     EXPECT_LE(table->StepPrice(1), Recommended(801));
     coins = 0;
     std::cout << Walk(801, 845, {});
+}
+
+// The lantern stall too, from the recommended dumpling pots on.
+TEST_F(UpgradePrices, TheLanternStallIsAffordableFromNothing) {
+    Use("N2", kLanternStall);
+    EXPECT_EQ(table->StepPrice(1), Recommended(851));
+    coins = 0;
+    std::cout << Walk(851, 886, {});
 }
 
 // These levels cannot reach one star in a kitchen never upgraded, even with every customer served.
