@@ -73,6 +73,15 @@ public:
         const auto* game = gameplay::GameLogic::current();
         if (!game || !game->isCanCooking()) return std::nullopt;
         for (Phase phase : kPhases) {
+            // Dumplings that waiting customers lack start before any made ahead.
+            if (phase == Phase::Start) {
+                for (auto* station : Active<n2::MakeZhaTangYuan>(panel))
+                    if (Lacking<n2::NeedZhaTangYuan>(panel, *station))
+                        if (auto move = Fried(panel, *station, phase)) return move;
+                for (auto* station : Active<n2::MakeTangYuan>(panel))
+                    if (Lacking<n2::NeedTangYuan>(panel, *station))
+                        if (auto move = Boiled(panel, *station, phase)) return move;
+            }
             for (auto* station : Active<n2::MakeHuaDeng>(panel))
                 if (auto move = Painting(panel, *station, phase)) return move;
             for (auto* station : Active<n2::MakeHeDeng>(panel))
@@ -86,6 +95,14 @@ public:
     }
 
 private:
+    // Whether more of the dish is waiting than the station's pots and plates hold.
+    template <class Need, class Station>
+    static bool Lacking(engine::Object& panel, Station& station) {
+        size_t made = Busy(station).first;
+        for (auto* plate : station.Plates()) made += plate->HasFood();
+        return Wanted<Need>(panel).size() > made;
+    }
+
     static std::optional<Move> Painting(engine::Object& panel, n2::MakeHuaDeng& station, Phase phase) {
         auto open = Wanted<n2::NeedHuaDeng, HuaDengConfig>(panel);
         auto lanterns = Active<n2::DoneHuaDeng>(panel);
