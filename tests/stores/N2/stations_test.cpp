@@ -242,6 +242,33 @@ TEST_F(LanternStations, TheLanternBasketHoldsThreeAndServesByType) {
         << "the next lantern takes the first free slot";
 }
 
+// The lantern lit at the table lights the first centre of the glow until
+// it leaves; each lantern in the basket lights its slot's centre, which goes
+// out with the lantern.
+TEST_F(LanternStations, LitLanternsGlowAtTheTableAndInTheirBasketSlots) {
+    Open(kLanternStallInFull);
+    n2::HuaDengMask& glow = *Painting().huaDengMask;
+    auto lit = [&](int n) { return glow.Center(n) != glm::vec4(0); };
+    Tap(Find("sources/paper_1"));
+    Rub();
+    EXPECT_FALSE(lit(1)) << "not before the core";
+    Tap(Find("sources/core"));
+    EXPECT_TRUE(lit(1));
+    Tap(Painting().tapArea->object());
+    Wait(0.6);
+    EXPECT_FALSE(lit(1)) << "the table is dark again";
+    EXPECT_TRUE(lit(2)) << "the first slot glows";
+    EXPECT_FALSE(lit(3));
+    PaintAndSend(2);
+    EXPECT_TRUE(lit(3));
+    auto* first = LanternBasket().slots[0]->GetInChildren<n2::DoneHuaDeng>();
+    ASSERT_NE(first, nullptr);
+    DoubleTap(first->object());
+    Wait(1.5);
+    EXPECT_FALSE(lit(2)) << "a lantern gone puts its light out";
+    EXPECT_TRUE(lit(3));
+}
+
 // One lantern and exactly one topping a plate; the first topping lights the
 // lantern from inside. A topping before the lantern pulses the lantern sources.
 TEST_F(LanternStations, ARiverLanternTakesOneTypeThenOneToppingAndParksInItsBasket) {

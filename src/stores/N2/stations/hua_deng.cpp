@@ -113,6 +113,7 @@ bool MakeHuaDeng::OnTapDengXin() {
     SetShown(dianZhi, false);
     SetShown(dengXingTools, true);
     if (dengXin) Pulse(engine::Ref<engine::Object>(&dengXin->object()));
+    if (huaDengMask) huaDengMask->UpdatePosStatic(true);
     if (tapArea) tapArea->ResetTapState();
     curStep = Step::Done;
     auto* game = gameplay::GameLogic::current();
@@ -146,7 +147,7 @@ void MakeHuaDeng::OnTap() {
     engine::Object& made = world().Instantiate(*donePrefab, &object());
     if (dengXin) made.transform().SetPosition(dengXin->transform().position());
     if (auto* done = made.Get<DoneHuaDeng>()) {
-        done->Init(curMakeConfig);
+        done->Init(curMakeConfig, huaDengMask.get());
         container->Take(*done);
     }
     RestoreMake();
@@ -168,6 +169,7 @@ void MakeHuaDeng::OnDoubleTap() {
 
 bool MakeHuaDeng::RestoreMake() {
     if (dengXin) dengXin->Reset();
+    if (huaDengMask) huaDengMask->UpdatePosStatic(false);
     if (drawDetector) {
         drawDetector->ResetState();
         drawDetector->object().SetActive(true);
@@ -183,9 +185,35 @@ bool MakeHuaDeng::RestoreMake() {
 
 // ---- A lit lantern ----
 
-void DoneHuaDeng::Init(const HuaDengConfig& made) {
+void DoneHuaDeng::Init(const HuaDengConfig& made, HuaDengMask* mask) {
     config = made.Copy();
+    huaDengMask = engine::Ref<HuaDengMask>(mask);
     if (huaDeng) huaDeng->Show(config.type);
+}
+
+void DoneHuaDeng::StopMask() {
+    if (huaDengMask) huaDengMask->UpdatePosDynamic(posIndex, glm::vec2(0));
+}
+
+// Once in a slot of the basket the lantern has that slot's light, which
+// follows it wherever it goes from there.
+void DoneHuaDeng::LateUpdate() {
+    if (!huaDengMask) return;
+    if (posIndex == 0) {
+        engine::Object* slot = object().parent();
+        auto* basket = slot ? slot->GetInParent<ContainerDoneHuaDeng>() : nullptr;
+        if (!basket) return;
+        for (size_t i = 0; i < basket->slots.size(); ++i)
+            if (basket->slots[i].get() == slot) InitMask(int(i) + 1);
+        if (posIndex == 0) return;
+    }
+    const engine::Object& centre = maskRefNode ? *maskRefNode : object();
+    huaDengMask->UpdatePosDynamic(posIndex, glm::vec2(centre.transform().position()));
+}
+
+void DoneHuaDeng::OnDestroy() {
+    StopMask();
+    DoneBase::OnDestroy();
 }
 
 std::string DoneHuaDeng::GetSendFoodNotifyID() const { return std::string(GameEvent::Request_Send_Hua_Deng); }

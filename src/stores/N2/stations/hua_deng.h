@@ -6,6 +6,7 @@
 // tap on the table's lantern, or on one in the basket, throws it away.
 
 #include "stores/N2/stations/hua_deng_draw.h"
+#include "stores/N2/stations/lantern_glow.h"
 #include "stores/N2/stations/lantern_image.h"
 #include "stores/N2/stations/n2_config.h"
 
@@ -46,8 +47,9 @@ public:
     engine::Ref<engine::Object> dengXingTools;  // the candle stand, under the lit lantern
     engine::Ref<kit::TapItem> tapArea;
     engine::Ref<kit::Shelf> container;
+    engine::Ref<HuaDengMask> huaDengMask;  // the light round lit lanterns
     FIELDS(huaDengGuide, drawDetector, dengXin, srcT1, srcT2, srcT3, srcDengXin, donePrefab, makeEffect,
-           dianZhi, dengXingTools, tapArea, container)
+           dianZhi, dengXingTools, tapArea, container, huaDengMask)
 
     MakeHuaDengStep curStep = MakeHuaDengStep::Wait_Type;
     HuaDengConfig curMakeConfig;
@@ -68,20 +70,31 @@ private:
     engine::Routine AutoSendProcess();
 };
 
+// A lit lantern glows where it stands, in the light of its basket slot,
+// until it is gone.
 class DoneHuaDeng : public kit::DoneBase, public HuaDengInterFace {
     COMPONENT(DoneHuaDeng, kit::DoneBase)
 
 public:
     engine::Ref<LanternImage> huaDeng;
-    FIELDS(huaDeng)
+    engine::Ref<engine::Object> maskRefNode;  // where its light is centred
+    FIELDS(huaDeng, maskRefNode)
 
     HuaDengConfig config;
+    engine::Ref<HuaDengMask> huaDengMask;
+    int posIndex = 0;  // its basket slot, 1 to 3; 0 before it has one
 
-    void Init(const HuaDengConfig& made);
+    void Init(const HuaDengConfig& made, HuaDengMask* mask);
+    void InitMask(int index) { posIndex = index; }
+    void StopMask();
     HuaDengConfig GetConfig() const override { return config; }
     std::string GetSendFoodNotifyID() const override;
     void OnTap() override;
     void OnDoubleTap() override;
+
+protected:
+    void LateUpdate() override;
+    void OnDestroy() override;
 };
 
 // The basket of lit lanterns; the level hears of each that lands there.
