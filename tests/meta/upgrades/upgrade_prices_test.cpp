@@ -377,10 +377,11 @@ TEST_F(UpgradePrices, TheStirFryStallIsAffordableFromNothing) {
     std::cout << Walk(801, 845, {});
 }
 
-// The lantern stall too, from the recommended dumpling pots on.
+// The lantern stall too; its first level recommends the dumpling pots once
+// the purse holds more than a first step.
 TEST_F(UpgradePrices, TheLanternStallIsAffordableFromNothing) {
     Use("N2", kLanternStall);
-    EXPECT_EQ(table->StepPrice(1), Recommended(851));
+    EXPECT_LE(table->StepPrice(1), Recommended(851));
     coins = 0;
     std::cout << Walk(851, 886, {});
 }

@@ -112,7 +112,11 @@ bool MakeHuaDeng::OnTapDengXin() {
     if (drawDetector) drawDetector->object().SetActive(false);
     SetShown(dianZhi, false);
     SetShown(dengXingTools, true);
-    if (dengXin) Pulse(engine::Ref<engine::Object>(&dengXin->object()));
+    if (dengXin) {
+        engine::Ref<engine::Object> lit(&dengXin->object());
+        Pulse(lit);
+        kit::PlayClip(lit, "sway", {.loop = true, .reset = true});
+    }
     if (huaDengMask) huaDengMask->UpdatePosStatic(true);
     if (tapArea) tapArea->ResetTapState();
     curStep = Step::Done;
@@ -168,7 +172,10 @@ void MakeHuaDeng::OnDoubleTap() {
 }
 
 bool MakeHuaDeng::RestoreMake() {
-    if (dengXin) dengXin->Reset();
+    if (dengXin) {
+        kit::ResetClips(engine::Ref<engine::Object>(&dengXin->object()));
+        dengXin->Reset();
+    }
     if (huaDengMask) huaDengMask->UpdatePosStatic(false);
     if (drawDetector) {
         drawDetector->ResetState();
