@@ -165,8 +165,10 @@ TEST_F(LanternStations, RubbingErasesWhereTheFingerPassesAndIsDoneAtSeventyTwoPe
     Drag(ScreenOf(rubbed, {halfWidth + 60, 0}), ScreenOf(rubbed, {halfWidth + 90, 40}), 4);
     EXPECT_EQ(cover.progress, oneStroke) << "beside the cover nothing is rubbed";
 
+    const size_t parts = Painting().object().childCount();
     Rub();
     EXPECT_GE(cover.progress, 72);
+    EXPECT_EQ(Painting().object().childCount(), parts + 1) << "a flash over the finished painting";
     EXPECT_EQ(Painting().curStep, Step::Wait_Deng_Xin);
     EXPECT_FALSE(rubbed.activeSelf()) << "the rest of the cover goes";
     EXPECT_FALSE(cover.pen->activeSelf());
@@ -175,6 +177,8 @@ TEST_F(LanternStations, RubbingErasesWhereTheFingerPassesAndIsDoneAtSeventyTwoPe
     Tap(Find("sources/core"));
     EXPECT_EQ(Painting().curStep, Step::Done);
     EXPECT_TRUE(Painting().dengXin->object().activeSelf());
+    Wait(0.6);
+    EXPECT_EQ(Painting().object().childCount(), parts) << "which goes by itself";
 }
 
 TEST_F(LanternStations, ThePenFollowsTheFingerAndAStrokeTicksEveryFourteenPoints) {

@@ -97,7 +97,12 @@ bool MakeHuaDeng::OnTapSrcType(int type) {
 }
 
 void MakeHuaDeng::OnDrawDone() {
-    if (makeEffect) world().Instantiate(*makeEffect, &object()).transform().SetLocalPosition({0, 0, 0});
+    // A flash over the finished painting, which goes by itself.
+    if (makeEffect) {
+        engine::Object& flash = world().Instantiate(*makeEffect, &object());
+        if (drawDetector && drawDetector->bottom)
+            flash.transform().SetPosition(drawDetector->bottom->transform().position());
+    }
     kit::PlayOnce("audio|bbq_done");
     SetShown(tapArea, true);
     if (tapArea) tapArea->ResetTapState();
