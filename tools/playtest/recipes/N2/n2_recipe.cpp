@@ -41,21 +41,20 @@ void Remove(std::vector<T>& list, const T& item) {
     if (auto it = std::find(list.begin(), list.end(), item); it != list.end()) list.erase(it);
 }
 
-// Rows across the cover, in the drawing surface's units, turned with the cover's tilt.
+// Three rows across the cover, in the drawing surface's units, turned with
+// the cover's tilt: a zigzag whose every move rubs, as a finger's does.
 std::vector<glm::vec2> RubStroke(const n2::HuaDengDrawDetector& draw) {
-    int width = draw.mWidth, height = draw.mHeight;
-    float radius = float(draw.brushSize);
+    float width = float(draw.mWidth), height = float(draw.mHeight);
+    float reach = width / 2 - float(draw.brushSize) * 0.4f;
     float turn = glm::radians(float(draw.drawRotate));
     std::vector<glm::vec2> stroke;
-    bool rightward = true;
-    for (float v = float(height) / 2 - radius * 0.8f; v > -float(height) / 2; v -= radius * 1.6f) {
-        for (int k = 0; k <= 2; ++k) {
-            float u = -float(width) / 2 + radius * 0.6f + (float(width) - radius * 1.2f) * float(k) / 2;
-            if (!rightward) u = -u;
+    for (int row = 0; row < 3; ++row) {
+        float v = height / 3 - float(row) * height / 3;
+        for (float u : {-reach, reach}) {
+            if (row % 2) u = -u;
             stroke.push_back(
                 {u * std::cos(turn) - v * std::sin(turn), u * std::sin(turn) + v * std::cos(turn)});
         }
-        rightward = !rightward;
     }
     return stroke;
 }
