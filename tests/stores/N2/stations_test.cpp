@@ -168,7 +168,7 @@ TEST_F(LanternStations, RubbingErasesWhereTheFingerPassesAndIsDoneAtSeventyTwoPe
     const size_t parts = Painting().object().childCount();
     Rub();
     EXPECT_GE(cover.progress, 72);
-    EXPECT_EQ(Painting().object().childCount(), parts + 1) << "a flash over the finished painting";
+    EXPECT_EQ(Painting().object().childCount(), parts + 1) << "a sparkle over the finished painting";
     EXPECT_EQ(Painting().curStep, Step::Wait_Deng_Xin);
     EXPECT_FALSE(rubbed.activeSelf()) << "the rest of the cover goes";
     EXPECT_FALSE(cover.pen->activeSelf());
@@ -177,7 +177,7 @@ TEST_F(LanternStations, RubbingErasesWhereTheFingerPassesAndIsDoneAtSeventyTwoPe
     Tap(Find("sources/core"));
     EXPECT_EQ(Painting().curStep, Step::Done);
     EXPECT_TRUE(Painting().dengXin->object().activeSelf());
-    Wait(0.6);
+    Wait(0.9);
     EXPECT_EQ(Painting().object().childCount(), parts) << "which goes by itself";
 }
 

@@ -97,7 +97,7 @@ bool MakeHuaDeng::OnTapSrcType(int type) {
 }
 
 void MakeHuaDeng::OnDrawDone() {
-    // A flash over the finished painting, which goes by itself.
+    // A sparkle over the finished painting, which goes by itself.
     if (makeEffect) {
         engine::Object& flash = world().Instantiate(*makeEffect, &object());
         if (drawDetector && drawDetector->bottom)
