@@ -80,6 +80,20 @@ TEST_F(LanternLessons, TheVisitorLocksTheDumplingsOnlyWhileTheirStepIsToCome) {
     EXPECT_EQ(Pots().Cookers().at(0)->curState, kit::CommonMakeState::Making);
 }
 
+// Dumplings boiled before any lantern reached the basket (the visitor had
+// already been) take the basket lantern's step out of that play.
+TEST_F(LanternLessons, DumplingsTaughtFirstLeaveOutTheBasketLanternsStep) {
+    Play(851);
+    Tap(Pots().srcTangYuan->object());
+    Wait(7.4);
+    ASSERT_EQ(Shown(), 851006);
+    Tap(*ShownTarget());
+    ASSERT_EQ(Shown(), 851007);
+    engine::Object& lantern = Painting().object();
+    game->StationHook("OnHuaDengOutDone", Painting(), &lantern);
+    EXPECT_EQ(Shown(), 851007) << "the basket lantern's step does not come";
+}
+
 TEST_F(LanternLessons, TheSecondRiverLanternTeachesTheSecondTopping) {
     Play(855);
     VisitorOrders();
