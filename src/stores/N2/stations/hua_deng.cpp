@@ -8,6 +8,7 @@
 #include "gameplay/kit/sound.h"
 #include "gameplay/running/game_logic.h"
 
+#include "engine/anim/animator.h"
 #include "engine/scene/log.h"
 #include "engine/scene/shown.h"
 #include "engine/scene/transform.h"
@@ -30,7 +31,11 @@ void HuaDengGuide::StartGuide() {
     object().SetActive(true);
     if (handMoveAnim) {
         handMoveAnim->SetActive(true);
-        kit::PlayClip(handMoveAnim, "rub", {.loop = true, .reset = true});
+        // Its animator carries the hand to and fro from the trigger on.
+        if (auto* mover = handMoveAnim->Get<engine::Animator>())
+            mover->SetTrigger("Z");
+        else
+            engine::log::Error("{}: the painting hand has no animator to move it", handMoveAnim->Path());
     }
     if (handSkeletonAnim) kit::PlayClip(handSkeletonAnim, "dianji_tingliu", {.reset = true});
 }
