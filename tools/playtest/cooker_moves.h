@@ -6,6 +6,7 @@
 
 #include "recipe.h"
 
+#include "gameplay/customers/customer_mgr.h"
 #include "gameplay/kit/cooker.h"
 #include "gameplay/kit/station.h"
 #include "gameplay/kit/step_cooker.h"
@@ -18,6 +19,20 @@
 #include <vector>
 
 namespace playtest {
+
+// The dishes of one kind that the next three customers in line will order;
+// none on the endless level, whose orders are drawn as the customers come.
+template <class Config>
+std::vector<Config> Coming(gamecore::FoodType dish) {
+    std::vector<Config> coming;
+    auto* level = gameplay::GameLogic::CurrentLevel();
+    auto* customers = gameplay::CustomerMgr::current();
+    if (!level || !customers || level->levelType == gamecore::LevelType::Endless) return coming;
+    for (int next = customers->entryIndex; next < customers->entryIndex + 3; ++next)
+        for (auto& food : level->GetNormalCustomerOrder(next))
+            if (food.type == dish) coming.push_back(Config::From(food.config.get()));
+    return coming;
+}
 
 inline std::optional<Move> Shown(const engine::Ref<engine::Object>& object) {
     if (object && object->activeInHierarchy()) return Move{object.get()};

@@ -649,9 +649,13 @@ void EndlessWithProps(Album& album) {
 // rush; with `allProps`, every booster taken into it. Gives the bot's recipe.
 std::unique_ptr<Recipe> PlayKitchen(Album& album, const gamecore::StoreLevels& store, int grade,
                                     bool allProps) {
-    // Late in the store's levels, where most of its dishes are ordered, but short of the endless one.
+    // Late in the store's levels, where most of its dishes are ordered, but short of the endless one,
+    // and not one that a single customer leaving ends: a kitchen of grade 1 loses those early.
     int level = std::max(store.first.value, store.last.value - 4);
     LaunchWithSave(album, level);
+    if (auto config = gamecore::LevelFactory::CreateLevelConfig(LevelNumber(level));
+        config && config->noTimeOut && level > store.first.value)
+        --level;
     auto recipe = MakeRecipe(store.key);
     UserDataMgr& data = UserDataMgr::Instance();
     for (auto item : recipe->Items()) {

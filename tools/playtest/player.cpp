@@ -362,14 +362,16 @@ bool Player::OnMap(meta::map::MainPanel& map) {
     engine::Ref<engine::Object> tapArea(&button->object());
     if (Press(tapArea.get())) return true;
     if (!tapArea) return false;  // the map went while the finger waited
-    // Off screen: drag the street towards it, half a screen at a time.
+    // Off screen: drag the street towards it, at most half a screen at a time. The street glides
+    // on past the finger, so a stall nearby takes a shorter drag, or the street would sweep over it.
     glm::vec2 size(session_.screenSize());
     auto* canvas = tapArea->GetInParent<engine::Canvas>();
     if (!canvas) return false;
     float x = canvas->WorldToScreen(glm::vec2(tapArea->transform().position())).x;
     float direction = x > size.x / 2 ? -1.f : 1.f;
-    glm::vec2 from(size.x / 2 - direction * size.x / 4, size.y * 0.55f);
-    return Drag(from, from + glm::vec2(direction * size.x / 2, 0));
+    float reach = std::clamp(std::abs(x - size.x / 2) / 3, size.x / 8, size.x / 2);
+    glm::vec2 from(size.x / 2 - direction * reach / 2, size.y * 0.55f);
+    return Drag(from, from + glm::vec2(direction * reach, 0));
 }
 
 bool Player::OnLevelList(meta::levels::LevelListPanel& list) {

@@ -331,13 +331,29 @@ private:
             if (item.Has("then")) raised.insert(item.Key("then").Text());
         }
         for (auto& item : node.Items()) {
-            item.Keys({"id",        "name",          "on",
-                       "station",   "target",        "reveal",
-                       "touch",     "tip",           "tipPos",
-                       "pointer",   "save",          "forced",
-                       "immediate", "once",          "armed",
-                       "otherwise", "stopCountdown", "stopAllCountdowns",
-                       "then",      "finish",        "pausePatience",
+            item.Keys({"id",
+                       "name",
+                       "on",
+                       "station",
+                       "target",
+                       "reveal",
+                       "touch",
+                       "tip",
+                       "tipPos",
+                       "pointer",
+                       "save",
+                       "forced",
+                       "immediate",
+                       "once",
+                       "armed",
+                       "otherwise",
+                       "orElse",
+                       "showsOnce",
+                       "stopCountdown",
+                       "stopAllCountdowns",
+                       "then",
+                       "finish",
+                       "pausePatience",
                        "when"});
             GuideStep step;
             step.id = item.Key("id").Int(1);
@@ -384,6 +400,9 @@ private:
                     item.Key("otherwise").Fail("the one choice is arm");
                 step.armOtherwise = true;
             }
+            if (item.Has("orElse")) step.orElse = item.Key("orElse").Bool();
+            if (item.Has("showsOnce"))
+                step.showsOnce = item.Key("showsOnce").Ints(1, std::numeric_limits<int>::max());
             if (item.Has("stopCountdown")) step.stopCountdown = item.Key("stopCountdown").Text();
             if (item.Has("stopAllCountdowns")) step.stopAllCountdowns = item.Key("stopAllCountdowns").Bool();
             if (item.Has("then")) step.then = item.Key("then").Text();

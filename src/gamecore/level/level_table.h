@@ -51,11 +51,13 @@ struct GuideStep {
     bool pointToLeft = true;
     bool save = true;  // marked done when it ends
     bool forced = false;
-    bool immediate = false;     // shown at once, not a frame later
-    bool once = false;          // shown at most once in a play
-    bool armed = false;         // shown only after a step of the same id was armed
-    bool armOtherwise = false;  // with no target, arms the step instead of showing it
-    std::string stopCountdown;  // a field of the station holding a countdown to stop
+    bool immediate = false;      // shown at once, not a frame later
+    bool once = false;           // shown at most once in a play
+    bool armed = false;          // shown only after a step of the same id was armed
+    bool armOtherwise = false;   // with no target, arms the step instead of showing it
+    bool orElse = false;         // shown only when no step before it showed on the same hook
+    std::vector<int> showsOnce;  // once-only steps that count as shown when this one shows
+    std::string stopCountdown;   // a field of the station holding a countdown to stop
     bool stopAllCountdowns = false;
     std::string then;               // raised on the level when the step ends
     std::vector<int> guidesDone;    // marked done when the step ends

@@ -218,8 +218,9 @@ void StoreLevel::OnStationHook(std::string_view hook, engine::Component* station
         return;
     }
     if (!progress()) return;
+    bool shownNow = false;
     for (const GuideStep& step : row_.guides) {
-        if (step.on != hook) continue;
+        if (step.on != hook || (step.orElse && shownNow)) continue;
         if (!station || (!step.station.empty() && !IsOfClass(*station, step.station))) continue;
         if (progress()->GetGuideIdIsDone(step.id)) continue;
         if (step.once && shownThisPlay_.contains(&step)) continue;
@@ -236,11 +237,15 @@ void StoreLevel::OnStationHook(std::string_view hook, engine::Component* station
         }
         if (step.armed) armed_.erase(step.id);
         ShowStep(step, station, target);
+        shownNow = true;
     }
 }
 
 void StoreLevel::ShowStep(const GuideStep& step, engine::Component* station, engine::Object* target) {
     shownThisPlay_.insert(&step);
+    for (const GuideStep& other : row_.guides)
+        if (std::find(step.showsOnce.begin(), step.showsOnce.end(), other.id) != step.showsOnce.end())
+            shownThisPlay_.insert(&other);
     if (!step.stopCountdown.empty() && CountdownStop()) {
         if (auto* countdown = ObjectOfField(*station, step.stopCountdown)) CountdownStop()(*countdown);
     }

@@ -144,6 +144,37 @@ TEST_F(GuideSteps, ARevealedTargetStandsOnlyWhileItsStepLasts) {
     EXPECT_FALSE(griddle->tapArea->object().activeSelf());
 }
 
+// A step `orElse` shows on its hook only when no step before it did; a step
+// that shows can count others as shown, so their `once` keeps them away for the play.
+TEST_F(GuideSteps, AStepCanStandInForTheOneBeforeItAndCountOthersAsShown) {
+    engine::Json table = test::ReadSource(test::kJianBingLevels);
+    for (auto& row : table["levels"])
+        if (row["level"] == 102) {
+            row["guides"][0]["once"] = true;
+            row["guides"][1]["on"] = "OnTanJiDan1Finished";
+            row["guides"][1]["orElse"] = true;
+            row["guides"][1]["showsOnce"] = engine::Json::array({102001});
+        }
+    gamecore::LevelFactory::UseTable(gamecore::LevelTable::FromJson(table, test::kJianBingLevels));
+
+    auto level = Level(102);
+    level->OnStationHook("OnTanJiDan1Finished", griddle);
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0]->id, 102001);  // the second step stands back while the first shows
+
+    // With the first done, the second stands in, and counts the first as shown for this play:
+    // were the first undone, it would stay away.
+    auto replay = Level(102);
+    data.UpdateGuideIdDone(102001);
+    replay->OnStationHook("OnTanJiDan1Finished", griddle);
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_EQ(shown[1]->id, 102002);
+    data.guidesDone.erase(102001);
+    replay->OnStationHook("OnTanJiDan1Finished", griddle);
+    ASSERT_EQ(shown.size(), 3u);
+    EXPECT_EQ(shown[2]->id, 102002);
+}
+
 TEST_F(GuideSteps, AStepWaitsForItsTargetAndOnlyForItsStation) {
     auto level = Level(104);
     Object& machine = world.CreateObject("soy milk");

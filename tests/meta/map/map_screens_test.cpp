@@ -58,14 +58,13 @@ TEST_F(MapScreens, TheStreetStandsWithEveryStoreAndScrollsToEach) {
     EXPECT_FALSE(Shown(Stall(map, "HuoGuo").comingSoon.get()));    // and the hotpot kitchen
     EXPECT_FALSE(Shown(Stall(map, "XinJiang").comingSoon.get()));  // and the grill stall
     EXPECT_EQ(second.lockState(), MapStoreBtn::LockState::Standby);
-    // A festival stall counts its days down only when it can open; one still to
-    // come shows its plank alone.
-    MapFestivalBtn& fair = Stall<MapFestivalBtn>(map, "ChunJie");
-    EXPECT_FALSE(Shown(fair.comingSoon.get()));
-    EXPECT_TRUE(Shown(&fair.timeBtn->object()));
-    MapFestivalBtn& toCome = Stall<MapFestivalBtn>(map, "N2");
-    EXPECT_TRUE(Shown(toCome.comingSoon.get()));
-    EXPECT_FALSE(Shown(&toCome.timeBtn->object()));
+    // Both festival stalls have their kitchens: each counts its days down and
+    // carries no plank.
+    for (const char* key : {"ChunJie", "N2"}) {
+        MapFestivalBtn& fair = Stall<MapFestivalBtn>(map, key);
+        EXPECT_FALSE(Shown(fair.comingSoon.get())) << key;
+        EXPECT_TRUE(Shown(&fair.timeBtn->object())) << key;
+    }
     for (int store : {101, 301, 601, 1001, 1401, 1701}) {
         ScrollTo(map, store);
         DrawFrame();
@@ -192,8 +191,8 @@ TEST_F(MapScreens, TheStreetOpensWithTheFinishedStallsWholeBesideTheOneInProgres
             SCOPED_TRACE(width);
             SetScreen(width, 750);
             MainPanel& map = Map();
-            ASSERT_TRUE(Shown(Stall<MapFestivalBtn>(map, "N2").comingSoon.get()));
-            // The secret neighbour has its kitchen: it never carries a plank.
+            // The lantern fair and the secret neighbour have their kitchens: they never carry a plank.
+            ASSERT_FALSE(Shown(Stall<MapFestivalBtn>(map, "N2").comingSoon.get()));
             ASSERT_FALSE(Shown(Stall<MapHideStoreBtn>(map, "TangHua").comingSoon.get()));
             engine::Object& canvas = *map.object().parent();
             for (std::string_view key : opening.whole) {

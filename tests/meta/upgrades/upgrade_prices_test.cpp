@@ -114,6 +114,15 @@ const PricedBy kGrillStall = {
     {95, {"Wan_Zi_Tang", "2"}},
 };
 
+// Painted and river lanterns are priced by their type alone; a river
+// lantern's second digit names its topping, which is free.
+const PricedBy kLanternStall = {
+    {1, {"", "Hua_Deng_T1", "Hua_Deng_T2", "Hua_Deng_T3"}},
+    {2, {"Tang_Yuan", "Tang_Yuan_P1", "Tang_Yuan_P2"}},
+    {3, {"Zha_Tang_Yuan", "Zha_Tang_Yuan_P1"}},
+    {4, {"", "He_Deng_T1", "He_Deng_T2", "He_Deng_T3"}},
+};
+
 // A lolly is priced by its colour's item only for the first colour (the
 // digit 2 names no item), and shaved ice adds its mango to the plain price
 // it replaces: the walk reckons the chocolate lollies low and the mango ice high.
@@ -425,6 +434,15 @@ TEST_F(UpgradePrices, TheGrillStallIsAffordableFromNothing) {
     EXPECT_EQ(table->StepPrice(2), Recommended(901));
     coins = 0;
     std::cout << Walk(901, 945, {});
+}
+
+// The lantern stall too; its first level recommends the dumpling pots once
+// the purse holds more than a first step.
+TEST_F(UpgradePrices, TheLanternStallIsAffordableFromNothing) {
+    Use("N2", kLanternStall);
+    EXPECT_LE(table->StepPrice(1), Recommended(851));
+    coins = 0;
+    std::cout << Walk(851, 886, {});
 }
 
 // The secret ice-lolly stall is called up by the stir-fry stall's levels; a

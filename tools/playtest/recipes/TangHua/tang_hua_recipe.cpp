@@ -48,20 +48,6 @@ std::vector<glm::vec2> StrokeOf(framework::ui::StrokePad& pad, TangHuaShape shap
     return {};
 }
 
-// The dishes of one kind that the next three customers in line will order;
-// none on the endless level, whose orders are drawn as the customers come.
-template <class Config>
-std::vector<Config> Coming(FoodType dish) {
-    std::vector<Config> coming;
-    auto* level = gameplay::GameLogic::CurrentLevel();
-    auto* customers = gameplay::CustomerMgr::current();
-    if (!level || !customers || level->levelType == gamecore::LevelType::Endless) return coming;
-    for (int next = customers->entryIndex; next < customers->entryIndex + 3; ++next)
-        for (auto& food : level->GetNormalCustomerOrder(next))
-            if (food.type == dish) coming.push_back(Config::From(food.config.get()));
-    return coming;
-}
-
 template <class Basket>
 bool HasRoom(engine::Object& panel) {
     auto baskets = Active<Basket>(panel);

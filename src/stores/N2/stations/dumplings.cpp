@@ -1,0 +1,217 @@
+#include "stores/N2/stations/dumplings.h"
+
+#include "stores/N2/stations/items.h"
+
+#include "gamecore/bus/game_event.h"
+#include "gameplay/kit/cook_sounds.h"
+#include "gameplay/kit/plate_routes.h"
+#include "gameplay/running/game_logic.h"
+
+#include "engine/scene/shown.h"
+
+namespace n2 {
+namespace GameEvent = gamecore::GameEvent;
+namespace {
+
+const kit::CookSounds kPotSounds{.begin = "audio|zhu_begin",
+                                 .working = "audio|zhu_working",
+                                 .done = "audio|zhu_done",
+                                 .burnt = "audio|zhu_burnt"};
+// The fryer hisses like a steamer and burns like a griddle.
+const kit::CookSounds kPanSounds{.begin = "audio|zheng_begin",
+                                 .working = "audio|zheng_working",
+                                 .done = "audio|zheng_done",
+                                 .burnt = "audio|bbq_burnt"};
+
+kit::CookPoses DumplingPoses(float speed) {
+    return {.lead = "put",
+            .leadSeconds = kPutSeconds,
+            .cooking = "cooking",
+            .done = "done",
+            .cookingSpeed = speed,
+            .burnt = "hu"};
+}
+
+// The fryer tells the level of rush time, which its first lesson waits for.
+void HookRushTime(kit::Station& station) {
+    station.AddHandler(GameEvent::Rush_Time_Started,
+                       [self = engine::Ref<kit::Station>(&station)](const auto&) {
+                           if (auto* game = gameplay::GameLogic::current(); self && game)
+                               game->StationHook("OnRushTimeStarted", *self);
+                           return false;
+                       });
+}
+
+}  // namespace
+
+// ---- The stations ----
+
+kit::StationPlan MakeTangYuan::Describe() const {
+    return {.dish = gamecore::FoodType::TangYuan,
+            .slotsItem = kTangYuanGuo,
+            .sourceEvent = std::string(GameEvent::Tap_Src_Tang_Yuan),
+            .hideWhenClosed = true,
+            .plates = &doneItemsRoot,
+            .platesItem = kTangYuanPan,
+            .refillEvent = std::string(GameEvent::Request_Fill_Tang_Yuan_Pan)};
+}
+
+void MakeTangYuan::OnStart() {
+    Station::OnStart();
+    if (!isOpen()) return;
+    engine::Ref<MakeTangYuan> self(this);
+    AddHandler(GameEvent::Request_Out_Tang_Yuan,
+               [self](const auto&) { return self && self->OnRequestOutTangYuan(); });
+    AddHandler(GameEvent::Check_Tang_Yuan_Guide, [self](const auto&) {
+        if (auto* game = gameplay::GameLogic::current(); self && game)
+            game->StationHook("OnCheckTangYuanGuide", *self);
+        return false;
+    });
+    kit::RouteToPlates<DoneTangYuan>(*this, doneItemsRoot, GameEvent::Tap_Src_Tang_Yuan_P1,
+                                     &DoneTangYuan::AddP1);
+    kit::RouteToPlates<DoneTangYuan>(*this, doneItemsRoot, GameEvent::Tap_Src_Tang_Yuan_P2,
+                                     &DoneTangYuan::AddP2);
+}
+
+bool MakeTangYuan::OnRequestOutTangYuan() {
+    return kit::EmptyOntoPlate<DoneTangYuan>(*this, doneItemsRoot, &DoneTangYuan::AddTangYuan,
+                                             "OnTangYuanChuGuoDone");
+}
+
+kit::StationPlan MakeZhaTangYuan::Describe() const {
+    return {.dish = gamecore::FoodType::ZhaTangYuan,
+            .slotsItem = kZhaTangYuanGuo,
+            .sourceEvent = std::string(GameEvent::Tap_Src_Zha_Tang_Yuan),
+            .hideWhenClosed = true,
+            .plates = &doneItemsRoot,
+            .platesItem = kZhaTangYuanPan,
+            .refillEvent = std::string(GameEvent::Request_Fill_Zha_Tang_Yuan_Pan)};
+}
+
+void MakeZhaTangYuan::OnStart() {
+    Station::OnStart();
+    if (!isOpen()) return;
+    engine::Ref<MakeZhaTangYuan> self(this);
+    AddHandler(GameEvent::Request_Out_Zha_Tang_Yuan,
+               [self](const auto&) { return self && self->OnRequestOutZhaTangYuan(); });
+    HookRushTime(*this);
+    kit::RouteToPlates<DoneZhaTangYuan>(*this, doneItemsRoot, GameEvent::Tap_Src_Zha_Tang_Yuan_P1,
+                                        &DoneZhaTangYuan::AddP1);
+}
+
+bool MakeZhaTangYuan::OnRequestOutZhaTangYuan() {
+    return kit::EmptyOntoPlate<DoneZhaTangYuan>(*this, doneItemsRoot, &DoneZhaTangYuan::AddTangYuan,
+                                                "OnZhaTangYuanChuGuoDone");
+}
+
+// ---- Pots and pans ----
+
+kit::Recipe MakeTangYuanItem::Describe() const {
+    return {.cookSeconds = kPotSeconds,
+            .burnSeconds = kBurnSeconds,
+            .sounds = kPotSounds,
+            .doneHook = "OnTangYuanZhuDone",
+            .instantSeconds = kPutSeconds};
+}
+
+kit::CookPoses MakeTangYuanItem::NamePoses() const { return DumplingPoses(kPotSpeed.Now()); }
+std::string_view MakeTangYuanItem::OutEvent() const { return GameEvent::Request_Out_Tang_Yuan; }
+
+kit::Recipe MakeZhaTangYuanItem::Describe() const {
+    return {.cookSeconds = kPanSeconds,
+            .burnSeconds = kBurnSeconds,
+            .sounds = kPanSounds,
+            .doneHook = "OnZhaTangYuanDone",
+            .instantSeconds = kPutSeconds};
+}
+
+kit::CookPoses MakeZhaTangYuanItem::NamePoses() const { return DumplingPoses(kPanSpeed.Now()); }
+std::string_view MakeZhaTangYuanItem::OutEvent() const { return GameEvent::Request_Out_Zha_Tang_Yuan; }
+
+// ---- Bowls and plates ----
+
+bool DoneTangYuan::AddTangYuan() {
+    if (!PutBase()) return false;
+    SetShown(smoke, true);
+    return true;
+}
+
+void DoneTangYuan::Reset() {
+    ToppedPlate::Reset();
+    SetShown(smoke, false);
+}
+
+std::string DoneTangYuan::GetSendFoodNotifyID() const {
+    return std::string(GameEvent::Request_Send_Tang_Yuan);
+}
+std::string_view DoneTangYuan::RefillEvent() const { return GameEvent::Request_Fill_Tang_Yuan_Pan; }
+
+bool DoneZhaTangYuan::AddTangYuan() {
+    if (!PutBase()) return false;
+    SetShown(smoke, true);
+    return true;
+}
+
+void DoneZhaTangYuan::Reset() {
+    ToppedPlate::Reset();
+    SetShown(smoke, false);
+}
+
+std::string DoneZhaTangYuan::GetSendFoodNotifyID() const {
+    return std::string(GameEvent::Request_Send_Zha_Tang_Yuan);
+}
+std::string_view DoneZhaTangYuan::RefillEvent() const { return GameEvent::Request_Fill_Zha_Tang_Yuan_Pan; }
+
+// ---- The ordered dumplings ----
+
+std::string NeedTangYuan::GetSendFoodNotifyID() const {
+    return std::string(GameEvent::Request_Send_Tang_Yuan);
+}
+
+int NeedTangYuan::GetFoodPrice() const {
+    float price = kTangYuanPrice.Now();
+    if (config.haveP1) price += kTangYuanP1Price.Now();
+    if (config.haveP2) price += kTangYuanP2Price.Now();
+    return int(price);
+}
+
+void NeedTangYuan::ShowOptions() {
+    SetShown(p1, config.haveP1);
+    SetShown(p2, config.haveP2);
+}
+
+std::string NeedZhaTangYuan::GetSendFoodNotifyID() const {
+    return std::string(GameEvent::Request_Send_Zha_Tang_Yuan);
+}
+
+int NeedZhaTangYuan::GetFoodPrice() const {
+    return int(kZhaTangYuanPrice.Now() + (config.haveP1 ? kZhaTangYuanP1Price.Now() : 0));
+}
+
+void NeedZhaTangYuan::ShowOptions() { SetShown(p1, config.haveP1); }
+
+// ---- Sources ----
+
+bool SrcN2::CheckIsUnlock() const {
+    if (dish != 0 && !IsDishOpen(dish)) return false;
+    return flag.empty() || IsFlagOn(flag);
+}
+
+void SrcN2::OnTap() {
+    if (data >= 0)
+        ExecHandlers(event, data);
+    else
+        ExecHandlers(event);
+}
+
+DEFINE_COMPONENT(MakeTangYuan);
+DEFINE_COMPONENT(MakeZhaTangYuan);
+DEFINE_COMPONENT(MakeTangYuanItem);
+DEFINE_COMPONENT(MakeZhaTangYuanItem);
+DEFINE_COMPONENT(DoneTangYuan);
+DEFINE_COMPONENT(DoneZhaTangYuan);
+DEFINE_COMPONENT(NeedTangYuan);
+DEFINE_COMPONENT(NeedZhaTangYuan);
+DEFINE_COMPONENT(SrcN2);
+
+}  // namespace n2

@@ -1,0 +1,177 @@
+#include "stores/N2/stations/he_deng.h"
+
+#include "stores/N2/stations/items.h"
+
+#include "gamecore/bus/game_event.h"
+#include "gameplay/kit/cooker.h"
+#include "gameplay/running/game_logic.h"
+
+#include "engine/scene/log.h"
+#include "engine/scene/shown.h"
+
+namespace n2 {
+namespace GameEvent = gamecore::GameEvent;
+namespace {
+
+bool Showing(const engine::Ref<LanternImage>& lantern) { return lantern && lantern->object().activeSelf(); }
+
+}  // namespace
+
+// ---- The station ----
+
+kit::StationPlan MakeHeDeng::Describe() const {
+    return {.dish = gamecore::FoodType::HeDeng,
+            .hideWhenClosed = true,
+            .plates = &doneItemsRoot,
+            .refillEvent = std::string(GameEvent::Request_Fill_He_Deng_Pan)};
+}
+
+// One plate stands at every grade.
+void MakeHeDeng::OnCreate() {
+    StationWithPlates::OnCreate();
+    if (!isOpen()) return;
+    for (const auto& holder : doneItemsRoot) {
+        if (!holder) continue;
+        holder->object().SetActive(true);
+        if (!holder->instance() && !holder->loading()) holder->CheckInstance();
+    }
+}
+
+void MakeHeDeng::OnStart() {
+    Station::OnStart();
+    if (!isOpen()) return;
+    engine::Ref<MakeHeDeng> self(this);
+    AddHandler(GameEvent::Tap_Src_He_Deng, [self](const gamecore::EventPayload& payload) {
+        const int* type = std::any_cast<int>(&payload);
+        return self && type && self->OnTapSrc(*type);
+    });
+    AddHandler(GameEvent::Tap_Src_He_Deng_P1,
+               [self](const auto&) { return self && self->OnTapTopping(true); });
+    AddHandler(GameEvent::Tap_Src_He_Deng_P2,
+               [self](const auto&) { return self && self->OnTapTopping(false); });
+}
+
+DoneHeDeng* MakeHeDeng::Plate() const {
+    std::vector<DoneHeDeng*> plates = Plates();
+    return plates.empty() ? nullptr : plates.front();
+}
+
+bool MakeHeDeng::OnTapSrc(int type) {
+    DoneHeDeng* plate = Plate();
+    if (!plate || !plate->AddType(type)) return false;
+    if (auto* game = gameplay::GameLogic::current())
+        game->StationHook("OnHeDengFilled", *this, &plate->object());
+    return true;
+}
+
+bool MakeHeDeng::OnTapTopping(bool isP1) {
+    DoneHeDeng* plate = Plate();
+    if (!plate) return false;
+    if (!plate->CheckIsHaveHeHua()) PlaySrcBeiHintAnim();
+    if (!(isP1 ? plate->AddP1() : plate->AddP2())) return false;
+    if (auto* game = gameplay::GameLogic::current())
+        game->StationHook("OnHeDengDone", *this, &plate->object());
+    return true;
+}
+
+void MakeHeDeng::PlaySrcBeiHintAnim() {
+    for (const auto& source : {srcT1, srcT2, srcT3})
+        if (source && source->activeInHierarchy())
+            if (auto* pulse = source->Get<kit::ScaleHintAnim>()) pulse->Play(1);
+}
+
+// ---- The plate ----
+
+bool DoneHeDeng::CheckIsHaveHeHua() const { return Showing(heDeng) || Showing(p1Deng); }
+
+bool DoneHeDeng::IsWhole() const { return kit::Shown(p1) || kit::Shown(p2); }
+
+bool DoneHeDeng::AddType(int type) {
+    if (CheckIsHaveHeHua() || !heDeng || !heDeng->SpriteOf(type)) return false;
+    heDeng->Show(type);
+    Land(engine::Ref<engine::Object>(&heDeng->object()));
+    return true;
+}
+
+// The first topping is drawn into the lantern: its picture takes the plain one's place.
+bool DoneHeDeng::AddP1() {
+    if (!Showing(heDeng) || IsWhole() || !p1Deng) return false;
+    p1Deng->Show(heDeng->GetCurType());
+    SetShown(heDeng, false);
+    Land(p1);
+    return true;
+}
+
+bool DoneHeDeng::AddP2() {
+    if (!Showing(heDeng) || IsWhole()) return false;
+    Land(p2);
+    return true;
+}
+
+HeDengConfig DoneHeDeng::GetConfig() const { return {heDeng ? heDeng->GetCurType() : 0, kit::Shown(p1)}; }
+
+void DoneHeDeng::Reset() {
+    HeldPlate::Reset();
+    if (heDeng) heDeng->Reset();
+    if (p1Deng) p1Deng->Reset();
+    SetShown(p1, false);
+    SetShown(p2, false);
+}
+
+kit::Shelf* DoneHeDeng::Basket() const {
+    auto* station = object().GetInParent<MakeHeDeng>(true);
+    return station ? station->container.get() : nullptr;
+}
+
+// Served or parked, a plate that stood at the station leaves room for a fresh one.
+void DoneHeDeng::OnTap() {
+    if (!CanTap() || !IsWhole()) return;
+    kit::Shelf* basket = Basket();
+    bool atStation = !basket || !basket->Holds(*this);
+    if (atStation && !root)
+        root = engine::Ref<framework::ExternalPrefab>(object().GetInParent<framework::ExternalPrefab>());
+    kit::TapResult result = kit::ServeOrShelve(*this, basket);
+    if (!atStation) return;
+    if (result == kit::TapResult::Kept)
+        engine::log::Info("the basket of river lanterns is full; the lantern stays");
+    else
+        Replace();
+}
+
+void DoneHeDeng::OnDoubleTap() {
+    if (!CanTap() || !CheckIsHaveHeHua()) return;
+    kit::Shelf* basket = Basket();
+    if (basket && basket->Holds(*this)) {
+        ExecHandlers(GameEvent::Request_Abandon_Food, &object());
+        SetCanTap(false);
+        return;
+    }
+    HeldPlate::OnDoubleTap();
+}
+
+std::string DoneHeDeng::GetSendFoodNotifyID() const { return std::string(GameEvent::Request_Send_He_Deng); }
+std::string_view DoneHeDeng::RefillEvent() const { return GameEvent::Request_Fill_He_Deng_Pan; }
+
+// ---- The ordered river lantern ----
+
+std::string NeedHeDeng::GetSendFoodNotifyID() const { return std::string(GameEvent::Request_Send_He_Deng); }
+
+int NeedHeDeng::GetFoodPrice() const {
+    if (config.type < 1 || config.type > 3) return 0;
+    return int(kHeDengPrices[size_t(config.type - 1)].Now());
+}
+
+void NeedHeDeng::ShowOptions() {
+    if (heDeng) heDeng->Reset();
+    if (p1Deng) p1Deng->Reset();
+    LanternImage* shown = config.isP1 ? p1Deng.get() : heDeng.get();
+    if (shown) shown->Show(config.type);
+    SetShown(p1, config.isP1);
+    SetShown(p2, !config.isP1);
+}
+
+DEFINE_COMPONENT(MakeHeDeng);
+DEFINE_COMPONENT(DoneHeDeng);
+DEFINE_COMPONENT(NeedHeDeng);
+
+}  // namespace n2

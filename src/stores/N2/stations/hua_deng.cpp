@@ -1,0 +1,273 @@
+#include "stores/N2/stations/hua_deng.h"
+
+#include "stores/N2/stations/items.h"
+
+#include "gamecore/bus/game_event.h"
+#include "gameplay/kit/clips.h"
+#include "gameplay/kit/effects.h"
+#include "gameplay/kit/sound.h"
+#include "gameplay/running/game_logic.h"
+
+#include "engine/anim/animator.h"
+#include "engine/scene/log.h"
+#include "engine/scene/shown.h"
+#include "engine/scene/transform.h"
+#include "engine/scene/world.h"
+
+namespace n2 {
+namespace GameEvent = gamecore::GameEvent;
+using Step = MakeHuaDeng::MakeHuaDengStep;
+namespace {
+
+void Pulse(const engine::Ref<engine::Object>& target) {
+    if (auto* pulse = target ? target->Get<kit::ScaleHintAnim>() : nullptr) pulse->Play();
+}
+
+}  // namespace
+
+// ---- The hand ----
+
+void HuaDengGuide::StartGuide() {
+    object().SetActive(true);
+    if (handMoveAnim) {
+        handMoveAnim->SetActive(true);
+        // Its animator carries the hand to and fro from the trigger on.
+        if (auto* mover = handMoveAnim->Get<engine::Animator>())
+            mover->SetTrigger("Z");
+        else
+            engine::log::Error("{}: the painting hand has no animator to move it", handMoveAnim->Path());
+    }
+    if (handSkeletonAnim) kit::PlayClip(handSkeletonAnim, "dianji_tingliu", {.reset = true});
+}
+
+void HuaDengGuide::StopGuide() {
+    if (!object().activeInHierarchy()) return;
+    if (handSkeletonAnim) kit::ResetClips(handSkeletonAnim);
+    object().SetActive(false);
+}
+
+// ---- The station ----
+
+void MakeHuaDeng::OnStart() {
+    engine::Ref<MakeHuaDeng> self(this);
+    auto hookOn = [this, self](std::string_view event, std::string hook) {
+        AddHandler(event, [self, hook](const auto&) {
+            if (self) self->Hook(hook);
+            return false;
+        });
+    };
+    hookOn(GameEvent::NPC_Dian_Can, "OnNpcDianCan");
+    hookOn(GameEvent::Rush_Time_Started, "OnRushTimeStarted");
+    AddHandler(GameEvent::Tap_Src_Hua_Deng, [self](const gamecore::EventPayload& payload) {
+        const int* type = std::any_cast<int>(&payload);
+        if (self && type) self->OnTapSrcType(*type);
+        return false;
+    });
+    AddHandler(GameEvent::On_Hua_Deng_Draw_Done, [self](const auto&) {
+        if (self) self->OnDrawDone();
+        return false;
+    });
+    AddHandler(GameEvent::Tap_Src_Hua_Deng_Xin, [self](const auto&) {
+        if (self) self->OnTapDengXin();
+        return false;
+    });
+    AddHandler(GameEvent::NPC_All_Food_Received, [self](const auto&) { return self && self->RestoreMake(); });
+    AddHandler(GameEvent::Game_End, [self](const auto&) {
+        if (self) self->StopAllRoutines();
+        return false;
+    });
+    if (tapArea) {
+        tapArea->tapCallBack = [self] {
+            if (self) self->OnTap();
+        };
+        tapArea->doubleTapCallBack = [self] {
+            if (self) self->OnDoubleTap();
+        };
+    }
+    RestoreMake();
+}
+
+void MakeHuaDeng::Hook(std::string_view hook, engine::Object* about) {
+    if (auto* game = gameplay::GameLogic::current()) game->StationHook(hook, *this, about);
+}
+
+bool MakeHuaDeng::OnTapSrcType(int type) {
+    if (curStep != Step::Wait_Type || !drawDetector) return false;
+    curMakeConfig.type = type;
+    drawDetector->OnReadyGo(type);
+    SetShown(dianZhi, true);
+    curStep = Step::Drawing;
+    Hook("OnHuaDengReadyToDraw");
+    return true;
+}
+
+void MakeHuaDeng::OnDrawDone() {
+    // A sparkle over the finished painting, which goes by itself.
+    if (makeEffect) {
+        engine::Object& flash = world().Instantiate(*makeEffect, &object());
+        if (drawDetector && drawDetector->bottom)
+            flash.transform().SetPosition(drawDetector->bottom->transform().position());
+    }
+    kit::PlayOnce("audio|bbq_done");
+    SetShown(tapArea, true);
+    if (tapArea) tapArea->ResetTapState();
+    Pulse(srcDengXin);
+    curStep = Step::Wait_Deng_Xin;
+    Hook("OnHuaDengDrawDone");
+}
+
+bool MakeHuaDeng::OnTapDengXin() {
+    if (curStep != Step::Wait_Deng_Xin) return false;
+    if (dengXin) dengXin->Show(curMakeConfig.type);
+    if (drawDetector) drawDetector->object().SetActive(false);
+    SetShown(dianZhi, false);
+    SetShown(dengXingTools, true);
+    if (dengXin) {
+        engine::Ref<engine::Object> lit(&dengXin->object());
+        Pulse(lit);
+        kit::PlayClip(lit, "sway", {.loop = true, .reset = true});
+    }
+    if (huaDengMask) huaDengMask->UpdatePosStatic(true);
+    if (tapArea) tapArea->ResetTapState();
+    curStep = Step::Done;
+    auto* game = gameplay::GameLogic::current();
+    if (game && game->isAutoSend) StartRoutine(AutoSendProcess());
+    Hook("OnHuaDengDone");
+    return true;
+}
+
+engine::Routine MakeHuaDeng::AutoSendProcess() {
+    co_await engine::Wait(0.2);
+    while (true) {
+        auto* game = gameplay::GameLogic::current();
+        if (!game || !game->isAutoSend) co_return;
+        if (game->isRushTimeStarted) OnTap();
+        co_await engine::Wait(0.5);
+    }
+}
+
+// A painted lantern waits for its core; a lit one goes to the basket when it has room.
+void MakeHuaDeng::OnTap() {
+    if (curStep == Step::Wait_Deng_Xin) {
+        Pulse(srcDengXin);
+        return;
+    }
+    if (curStep != Step::Done || !donePrefab || !container) return;
+    if (!container->HasRoom()) {
+        engine::log::Info("the basket of painted lanterns is full; the lantern stays");
+        return;
+    }
+    SetShown(tapArea, false);
+    engine::Object& made = world().Instantiate(*donePrefab, &object());
+    if (dengXin) made.transform().SetPosition(dengXin->transform().position());
+    if (auto* done = made.Get<DoneHuaDeng>()) {
+        done->Init(curMakeConfig, huaDengMask.get());
+        container->Take(*done);
+    }
+    RestoreMake();
+}
+
+// The lantern on the table goes to the bin as a picture of itself.
+void MakeHuaDeng::OnDoubleTap() {
+    if (curStep != Step::Wait_Deng_Xin && curStep != Step::Done) return;
+    LanternImage* shown = curStep == Step::Done && dengXin
+                              ? dengXin.get()
+                              : (drawDetector ? drawDetector->bottom.get() : nullptr);
+    if (shown && shown->object().parent()) {
+        engine::Object& copy = world().Clone(shown->object(), shown->object().parent());
+        copy.transform().SetPosition(shown->transform().position());
+        ExecHandlers(GameEvent::Request_Abandon_Food, &copy);
+    }
+    RestoreMake();
+}
+
+bool MakeHuaDeng::RestoreMake() {
+    if (dengXin) {
+        kit::ResetClips(engine::Ref<engine::Object>(&dengXin->object()));
+        dengXin->Reset();
+    }
+    if (huaDengMask) huaDengMask->UpdatePosStatic(false);
+    if (drawDetector) {
+        drawDetector->ResetState();
+        drawDetector->object().SetActive(true);
+    }
+    SetShown(tapArea, false);
+    SetShown(dianZhi, false);
+    SetShown(dengXingTools, false);
+    curMakeConfig.Reset();
+    curStep = Step::Wait_Type;
+    StopAllRoutines();
+    return false;
+}
+
+// ---- A lit lantern ----
+
+void DoneHuaDeng::Init(const HuaDengConfig& made, HuaDengMask* mask) {
+    config = made.Copy();
+    huaDengMask = engine::Ref<HuaDengMask>(mask);
+    if (huaDeng) huaDeng->Show(config.type);
+}
+
+void DoneHuaDeng::StopMask() {
+    if (huaDengMask) huaDengMask->UpdatePosDynamic(posIndex, glm::vec2(0));
+}
+
+// Once in a slot of the basket the lantern has that slot's light, which
+// follows it wherever it goes from there.
+void DoneHuaDeng::LateUpdate() {
+    if (!huaDengMask) return;
+    if (posIndex == 0) {
+        engine::Object* slot = object().parent();
+        auto* basket = slot ? slot->GetInParent<ContainerDoneHuaDeng>() : nullptr;
+        if (!basket) return;
+        for (size_t i = 0; i < basket->slots.size(); ++i)
+            if (basket->slots[i].get() == slot) InitMask(int(i) + 1);
+        if (posIndex == 0) return;
+    }
+    const engine::Object& centre = maskRefNode ? *maskRefNode : object();
+    huaDengMask->UpdatePosDynamic(posIndex, glm::vec2(centre.transform().position()));
+}
+
+void DoneHuaDeng::OnDestroy() {
+    StopMask();
+    DoneBase::OnDestroy();
+}
+
+std::string DoneHuaDeng::GetSendFoodNotifyID() const { return std::string(GameEvent::Request_Send_Hua_Deng); }
+
+void DoneHuaDeng::OnTap() {
+    if (CanTap()) TrySendFood();
+}
+
+void DoneHuaDeng::OnDoubleTap() {
+    if (!CanTap()) return;
+    ExecHandlers(GameEvent::Request_Abandon_Food, &object());
+    SetCanTap(false);
+}
+
+void ContainerDoneHuaDeng::OnLanded(kit::DoneBase& dish) {
+    auto* station = object().GetInParent<MakeHuaDeng>(true);
+    if (auto* game = gameplay::GameLogic::current(); game && station)
+        game->StationHook("OnHuaDengOutDone", *station, &dish.object());
+}
+
+// ---- The ordered lantern ----
+
+std::string NeedHuaDeng::GetSendFoodNotifyID() const { return std::string(GameEvent::Request_Send_Hua_Deng); }
+
+int NeedHuaDeng::GetFoodPrice() const {
+    if (config.type < 1 || config.type > 3) return 0;
+    return int(kHuaDengPrices[size_t(config.type - 1)].Now());
+}
+
+void NeedHuaDeng::ShowOptions() {
+    if (huaDeng) huaDeng->Show(config.type);
+}
+
+DEFINE_COMPONENT(HuaDengGuide);
+DEFINE_COMPONENT(MakeHuaDeng);
+DEFINE_COMPONENT(DoneHuaDeng);
+DEFINE_COMPONENT(ContainerDoneHuaDeng);
+DEFINE_COMPONENT(NeedHuaDeng);
+
+}  // namespace n2
