@@ -34,8 +34,8 @@ public:
     }
 
 private:
-    static std::shared_ptr<gamecore::FoodOptions> With(const gamecore::FoodOptions& options, std::string_view name,
-                                                       int value) {
+    static std::shared_ptr<gamecore::FoodOptions> With(const gamecore::FoodOptions& options,
+                                                       std::string_view name, int value) {
         auto changed = std::make_shared<gamecore::FoodOptions>(options);
         for (size_t i = 0; i < changed->names->size(); ++i)
             if ((*changed->names)[i] == name) changed->values[i] = value;

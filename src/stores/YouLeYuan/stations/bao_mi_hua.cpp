@@ -159,7 +159,8 @@ void MakeBaoMiHuaItem::OnTap() {
 void MakeBaoMiHuaItem::OnDoubleTap() {
     using State = kit::CommonMakeState;
     if (curState != State::Done && curState != State::Hu && !WaitsForCorn()) return;
-    if (!burnt && BurntFood()) burnt = engine::Ref<engine::Object>(&world().Instantiate(*BurntFood(), &object()));
+    if (!burnt && BurntFood())
+        burnt = engine::Ref<engine::Object>(&world().Instantiate(*BurntFood(), &object()));
     if (burnt) ExecHandlers(GameEvent::Request_Abandon_Food, burnt.get());
     burnt = {};
     RestoreMake();
@@ -181,7 +182,9 @@ void BaoMiHuaTypesRoot::SetType(BaoMiHuaType aType) {
 
 // ---- The plate ----
 
-std::string DoneBaoMiHua::GetSendFoodNotifyID() const { return std::string(GameEvent::Request_Send_Bao_Mi_Hua); }
+std::string DoneBaoMiHua::GetSendFoodNotifyID() const {
+    return std::string(GameEvent::Request_Send_Bao_Mi_Hua);
+}
 std::string_view DoneBaoMiHua::RefillEvent() const { return GameEvent::Request_Fill_Bao_Mi_Hua_Pan; }
 
 BaoMiHuaConfig DoneBaoMiHua::GetConfig() const {
@@ -220,7 +223,8 @@ bool DoneBaoMiHua::AddBaoMiHua(BaoMiHuaType type) {
     place->SetType(type);
     kit::PlayOnce("audio|add_pei_liao");
     auto* station = object().GetInParent<MakeBaoMiHua>(true);
-    if (auto* game = GameLogic::current(); game && station) game->StationHook("OnBaoMiHuaFillSuc", *station, &object());
+    if (auto* game = GameLogic::current(); game && station)
+        game->StationHook("OnBaoMiHuaFillSuc", *station, &object());
     return true;
 }
 

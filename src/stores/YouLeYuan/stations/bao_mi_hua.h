@@ -31,7 +31,7 @@ public:
     std::vector<engine::Ref<engine::Object>> makeItemsRoot;
     engine::Ref<kit::ScaleHintAnim> srcBei1HintAnim, srcBei2HintAnim, srcYuMiHintAnim;
     engine::Ref<engine::Object> srcT1, srcT2, srcT3, srcYuMi;  // the tutorials point at them
-    engine::Ref<kit::SrcBase> srcBeiT1, srcBeiT2;               // the first lesson locks them
+    engine::Ref<kit::SrcBase> srcBeiT1, srcBeiT2;              // the first lesson locks them
     engine::Ref<framework::ExternalPrefab> doneRoot;
     FIELDS(makeItemsRoot, srcBei1HintAnim, srcBei2HintAnim, srcYuMiHintAnim, srcT1, srcT2, srcT3, srcYuMi,
            srcBeiT1, srcBeiT2, doneRoot)
@@ -61,7 +61,9 @@ public:
     engine::Ref<kit::JiQiScaleAnim> rootScaleAnim;
     FIELDS(skeletonAnim, rootScaleAnim)
 
-    BaoMiHuaType curType() const { return static_cast<BaoMiHuaType>(curState == kit::CommonMakeState::Reset ? 0 : kind); }
+    BaoMiHuaType curType() const {
+        return static_cast<BaoMiHuaType>(curState == kit::CommonMakeState::Reset ? 0 : kind);
+    }
     bool WaitsForCorn() const { return StepName() == kWaitCorn; }
 
     static constexpr std::string_view kWaitCorn = "wait_corn";
@@ -136,13 +138,13 @@ protected:
 };
 
 // The six sources, each firing its event; the sugars beyond the first show by their flags.
-#define YOULEYUAN_POPCORN_SOURCE(Name)         \
-    class Name : public kit::SrcBase {         \
-        COMPONENT(Name, kit::SrcBase)          \
-                                               \
-    public:                                    \
-        bool CheckIsUnlock() const override;   \
-        void OnTap() override;                 \
+#define YOULEYUAN_POPCORN_SOURCE(Name)       \
+    class Name : public kit::SrcBase {       \
+        COMPONENT(Name, kit::SrcBase)        \
+                                             \
+    public:                                  \
+        bool CheckIsUnlock() const override; \
+        void OnTap() override;               \
     };
 YOULEYUAN_POPCORN_SOURCE(SrcBaoMiHuaT1)
 YOULEYUAN_POPCORN_SOURCE(SrcBaoMiHuaT2)

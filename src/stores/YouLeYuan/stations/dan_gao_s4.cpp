@@ -38,7 +38,8 @@ kit::StationPlan MakeDanGaoS4::Describe() const {
 }
 
 void MakeDanGaoS4::OnCreate() {
-    machineSlot_ = {machine ? engine::Ref<engine::Object>(machine->object().parent()) : engine::Ref<engine::Object>{}};
+    machineSlot_ = {machine ? engine::Ref<engine::Object>(machine->object().parent())
+                            : engine::Ref<engine::Object>{}};
     Station::OnCreate();
 }
 
@@ -49,9 +50,12 @@ void MakeDanGaoS4::OnStart() {
                [self](const gamecore::EventPayload&) { return self && self->LayCakes(); });
     kit::RouteToPlates<DoneDanGaoS4>(*this, doneItemsRoot, GameEvent::Tap_Src_Dan_Gao_S4_Nai_You,
                                      &DoneDanGaoS4::AddNaiYou);
-    kit::RouteToPlates<DoneDanGaoS4>(*this, doneItemsRoot, GameEvent::Tap_Src_Dan_Gao_S4_Pan, &DoneDanGaoS4::AddPan);
-    kit::RouteToPlates<DoneDanGaoS4>(*this, doneItemsRoot, GameEvent::Tap_Src_Dan_Gao_S4_P1, &DoneDanGaoS4::AddP1);
-    kit::RouteToPlates<DoneDanGaoS4>(*this, doneItemsRoot, GameEvent::Tap_Src_Dan_Gao_S4_P2, &DoneDanGaoS4::AddP2);
+    kit::RouteToPlates<DoneDanGaoS4>(*this, doneItemsRoot, GameEvent::Tap_Src_Dan_Gao_S4_Pan,
+                                     &DoneDanGaoS4::AddPan);
+    kit::RouteToPlates<DoneDanGaoS4>(*this, doneItemsRoot, GameEvent::Tap_Src_Dan_Gao_S4_P1,
+                                     &DoneDanGaoS4::AddP1);
+    kit::RouteToPlates<DoneDanGaoS4>(*this, doneItemsRoot, GameEvent::Tap_Src_Dan_Gao_S4_P2,
+                                     &DoneDanGaoS4::AddP2);
 }
 
 // One sponge onto each empty board, as many as the batch holds; the rest of
@@ -103,7 +107,8 @@ kit::StepPlan DanGaoS4Machine::Plan() const {
 void DanGaoS4Machine::OnStep(int step) {
     if (step != DoneStep()) return;
     auto* station = object().GetInParent<MakeDanGaoS4>(true);
-    if (auto* game = GameLogic::current(); game && station) game->StationHook("OnDanGaoS4KaoDone", *station, &object());
+    if (auto* game = GameLogic::current(); game && station)
+        game->StationHook("OnDanGaoS4KaoDone", *station, &object());
 }
 
 void DanGaoS4Machine::OnTap() {
@@ -114,7 +119,9 @@ void DanGaoS4Machine::OnTap() {
 
 // ---- A rolling board ----
 
-std::string DoneDanGaoS4::GetSendFoodNotifyID() const { return std::string(GameEvent::Request_Send_Dan_Gao_S4); }
+std::string DoneDanGaoS4::GetSendFoodNotifyID() const {
+    return std::string(GameEvent::Request_Send_Dan_Gao_S4);
+}
 std::string_view DoneDanGaoS4::RefillEvent() const { return GameEvent::Request_Fill_Dan_Gao_S4_Pan; }
 
 std::string DoneDanGaoS4::Pose(std::string_view name) const {

@@ -50,8 +50,8 @@ public:
     std::shared_ptr<const engine::Template> makeEffect;
     engine::Ref<kit::TapItem> tapArea;
     engine::Ref<engine::Object> standClosed;  // covers the stand in levels without balloons
-    FIELDS(doneItemsRoot, srcQiQiu1, srcQiQiu2, doneItemTemplate, rollTarget, rollAnim, rollImageList, makeEffect,
-           tapArea, standClosed)
+    FIELDS(doneItemsRoot, srcQiQiu1, srcQiQiu2, doneItemTemplate, rollTarget, rollAnim, rollImageList,
+           makeEffect, tapArea, standClosed)
 
     QiQiuType curType = QiQiuType::None;
     MakeQiQiuState curState = MakeQiQiuState::Pre_Roll;

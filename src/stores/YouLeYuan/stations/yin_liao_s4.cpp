@@ -55,12 +55,15 @@ DoneYinLiaoS4* MakeYinLiaoS4Item::Cup() const {
 void MakeYinLiaoS4Item::PlaceCup(engine::Object& cup) {
     if (auto* drink = cup.Get<DoneYinLiaoS4>()) drink->SetMachine(*this);
     auto* station = object().GetInParent<MakeYinLiaoS4>(true);
-    if (auto* game = GameLogic::current(); game && station) game->StationHook("OnYinLiaoS4BingDone", *station, &cup);
+    if (auto* game = GameLogic::current(); game && station)
+        game->StationHook("OnYinLiaoS4BingDone", *station, &cup);
 }
 
 // ---- A cup ----
 
-std::string DoneYinLiaoS4::GetSendFoodNotifyID() const { return std::string(GameEvent::Request_Send_Yin_Liao_S4); }
+std::string DoneYinLiaoS4::GetSendFoodNotifyID() const {
+    return std::string(GameEvent::Request_Send_Yin_Liao_S4);
+}
 std::string_view DoneYinLiaoS4::RefillEvent() const { return GameEvent::Request_Make_Yin_Liao_S4; }
 
 bool DoneYinLiaoS4::AddFlavour(bool isT1) {
