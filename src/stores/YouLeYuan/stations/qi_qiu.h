@@ -13,17 +13,12 @@
 #include "gameplay/kit/src_base.h"
 #include "gameplay/kit/tap_item.h"
 
+#include "actions/effects/entry_anims.h"
+
+#include "engine/render/sprite.h"
 #include "engine/scene/enum_names.h"
 #include "engine/scene/template.h"
-
-namespace engine {
-class Image;
-class Sprite;
-}  // namespace engine
-
-namespace effects {
-class UIEntryAnim;
-}
+#include "engine/ui/image.h"
 
 namespace youleyuan {
 
