@@ -140,9 +140,10 @@ void MakeBaoMiHuaItem::OnTaken(std::string_view) {
     workingSound = kit::PlayLooped("audio|popcorn_pop");
 }
 
+// Revived sugar hisses at the full level again.
 void MakeBaoMiHuaItem::OnRevived() {
     StopWorkingSound();
-    workingSound = kit::PlayLooped("audio|bbq_working", kSugarVolume);
+    workingSound = kit::PlayLooped("audio|bbq_working");
 }
 
 void MakeBaoMiHuaItem::OnTap() {

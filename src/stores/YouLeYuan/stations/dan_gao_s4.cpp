@@ -100,6 +100,7 @@ kit::StepPlan DanGaoS4Machine::Plan() const {
             .done = {pose(m + "_done")},
             .burnt = {pose(m + "_kaohu", false)},
             .rest = {pose(m + "_standby", false)},
+            .speed = kOvenSpeed,  // the baking clip's pace; the bake's time is by grade already
             .startsOnTap = true,
             .outEvent = std::string(GameEvent::Request_Out_Dan_Gao_S4)};
 }
