@@ -1,10 +1,12 @@
 // The stall's lessons on the real kitchen and tutorial layer: the first
 // popcorn from the sugar to the customer in level 1351, with the cups kept
-// shut until the popcorn is ready, and the first balloon of 1355 with its tip.
+// shut until the popcorn is ready, the first cake roll of 1353 from the
+// machine to its plate, and the first balloon of 1355 with its tip.
 
 #include "stores/guided_kitchen.h"
 
 #include "stores/YouLeYuan/stations/bao_mi_hua.h"
+#include "stores/YouLeYuan/stations/dan_gao_s4.h"
 #include "stores/YouLeYuan/stations/qi_qiu.h"
 
 namespace {
@@ -51,6 +53,36 @@ TEST_F(YouLeYuanLessons, TheFirstPopcornIsTaughtFromTheSugarToTheCustomer) {
     VisitorOrders();
     EXPECT_EQ(Shown(), 0);
     EXPECT_TRUE(Popcorn().srcBeiT1->isCanTap);
+}
+
+// The popcorn station orders too, but only the cake station's call starts this lesson.
+TEST_F(YouLeYuanLessons, TheFirstCakeRollIsTaughtFromTheMachineToItsPlate) {
+    Play(1353);
+    VisitorOrders();
+    ASSERT_EQ(Shown(), 1353001);
+    auto& cake = *Find("cake").Get<youleyuan::MakeDanGaoS4>();
+    engine::Object& oven = cake.machine->object();
+    EXPECT_EQ(ShownTarget(), &oven);
+    Tap(oven);
+    Wait(3.2);
+    ASSERT_EQ(Shown(), 1353002);
+    EXPECT_EQ(ShownTarget(), &oven) << "the baked batch is tapped out";
+    Tap(oven);
+    Frame();
+    ASSERT_EQ(Shown(), 1353003);
+    EXPECT_EQ(ShownTarget(), &Find("sources/cream"));
+    Tap(Find("sources/cream"));
+    Wait(3.2);
+    ASSERT_EQ(Shown(), 1353004);
+    EXPECT_EQ(ShownTarget(), &Find("sources/plates"));
+    Tap(Find("sources/plates"));
+    Wait(0.3);
+    ASSERT_EQ(Shown(), 1353005);
+    ASSERT_FALSE(cake.Plates().empty());
+    EXPECT_EQ(ShownTarget(), &cake.Plates().front()->object()) << "the roll on its plate";
+    Tap(cake.Plates().front()->object());
+    Frame();
+    for (int id : {1353001, 1353002, 1353003, 1353004, 1353005}) EXPECT_TRUE(Done(id)) << id;
 }
 
 TEST_F(YouLeYuanLessons, TheFirstBalloonPointsAtThePumpWithItsTip) {
