@@ -217,8 +217,13 @@ private:
                 return std::nullopt;
             case Phase::Start: {
                 if (stand.curType == QiQiuType::None) {
-                    if (open.empty() || !stand.tapArea) return std::nullopt;
-                    return source(open.front().type);
+                    if (!stand.tapArea) return std::nullopt;
+                    if (!open.empty()) return source(open.front().type);
+                    // Balloons never burn: with nothing ordered, one of the first kind
+                    // waits ready on a post while two posts stay free.
+                    if (spare.empty() && placed.size() + 2 <= stand.doneItemsRoot.size())
+                        return source(QiQiuType::Type1);
+                    return std::nullopt;
                 }
                 bool wanted = Take(open, QiQiuConfig{stand.curType});
                 if (!wanted && stand.curState == MakeQiQiuState::Pre_Roll &&
