@@ -69,7 +69,10 @@ void Cooker::MakeDone() {
     SetShown(smokeMake, false);
     SetShown(smokeDone, true);
     curState = CommonMakeState::Done;
-    StartBurnRing();
+    if (recipe.burnsWhenDone)
+        StartBurnRing();
+    else if (daoJiShi)
+        daoJiShi->Stop();
     auto* game = gameplay::GameLogic::current();
     if (game && !recipe.doneHook.empty()) game->StationHook(recipe.doneHook, *this);
 }
@@ -100,7 +103,7 @@ void Cooker::Revive() {
         SetShown(smokeDone, true);
         OnRevived();
     }
-    if (curState == CommonMakeState::Done) StartBurnRing();
+    if (curState == CommonMakeState::Done && recipe.burnsWhenDone) StartBurnRing();
 }
 
 void Cooker::TakeBackBurnt() {

@@ -39,6 +39,8 @@ struct Recipe {
     bool workingWhileDone = false;
     // How long the instant-cook prop takes; unset, the cooker's own blink.
     std::optional<float> instantSeconds{};
+    // False: done food waits without a ring, and only a step's ring burns it (popcorn).
+    bool burnsWhenDone = true;
 };
 
 class Cooker : public gamecore::GameEventBehaviour {

@@ -10,14 +10,14 @@ namespace kit {
 using framework::ZuvAudioPlayManager;
 using framework::ZuvAudioPlayManagerType;
 
-SoundId PlayOnce(std::string_view sound) {
+SoundId PlayOnce(std::string_view sound, float volume) {
     auto* audio = ZuvAudioPlayManager::instance();
-    return audio ? audio->Play(sound, ZuvAudioPlayManagerType::ONCE) : 0;
+    return audio ? audio->Play(sound, ZuvAudioPlayManagerType::ONCE, false, {}, volume) : 0;
 }
 
-SoundId PlayLooped(std::string_view sound) {
+SoundId PlayLooped(std::string_view sound, float volume) {
     auto* audio = ZuvAudioPlayManager::instance();
-    return audio ? audio->Play(sound, ZuvAudioPlayManagerType::LOOP) : 0;
+    return audio ? audio->Play(sound, ZuvAudioPlayManagerType::LOOP, false, {}, volume) : 0;
 }
 
 void StopSound(SoundId id) {

@@ -11,8 +11,9 @@ namespace kit {
 
 using SoundId = uint32_t;
 
-SoundId PlayOnce(std::string_view sound);
-SoundId PlayLooped(std::string_view sound);
+// `volume` from 0 to 1, for a sound that would drown the kitchen at its full level.
+SoundId PlayOnce(std::string_view sound, float volume = 1);
+SoundId PlayLooped(std::string_view sound, float volume = 1);
 void StopSound(SoundId id);
 void StopSound(std::string_view sound);
 

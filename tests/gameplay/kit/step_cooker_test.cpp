@@ -40,7 +40,8 @@ class StepDish : public kit::StepCooker {
 
 public:
     engine::Ref<engine::Object> pan, leek, egg;
-    int shape = 0;  // 0: the soup, 1: the cake, 2: the soup with a look too many
+    int shape =
+        0;  // 0: the soup, 1: the cake, 2: the soup with a look too many, 3: soup that never burns done
     FIELDS(pan, leek, egg, shape)
 
     std::vector<int> begun;  // every step as it began
@@ -50,6 +51,7 @@ protected:
         if (shape == 1) return Cake();
         kit::StepPlan soup = Soup();
         if (shape == 2) soup.steps[0].looks.push_back({7, LookAct::Show});  // a look the soup has not
+        if (shape == 3) soup.recipe.burnsWhenDone = false;
         return soup;
     }
     void OnStep(int step) override { begun.push_back(step); }
@@ -286,6 +288,24 @@ TEST_F(StepCookerTest, AReviveRestartsTheRingOfADishThatHadNotBurnt) {
     EXPECT_EQ(soup.curState, State::Making) << "the ring began again at the revive";
     Run(0.6);
     EXPECT_EQ(soup.curState, State::Hu);
+}
+
+// Food whose recipe says so waits done without a ring, also after a revive,
+// while the ring of a step before still runs.
+TEST_F(StepCookerTest, DoneFoodThatNeverBurnsWaitsWithoutARing) {
+    StepDish& soup = Make(3);
+    soup.TryStart();
+    Run(1.05);
+    ASSERT_TRUE(soup.daoJiShi->IsCounting()) << "the toppings' step keeps its ring";
+    soup.TryAdd("leek");
+    soup.TryAdd("egg");
+    Run(3.1);
+    ASSERT_EQ(soup.curState, State::Done);
+    EXPECT_FALSE(soup.daoJiShi->IsCounting());
+    Revive();
+    EXPECT_FALSE(soup.daoJiShi->IsCounting());
+    Run(10);
+    EXPECT_EQ(soup.curState, State::Done);
 }
 
 // From every step, a reset leaves the cooker empty and still: no pictures,

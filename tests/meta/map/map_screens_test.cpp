@@ -592,21 +592,25 @@ TEST_F(MapScreens, AFinishedMainLineOpensTheMapAtAFestivalStillToUnlock) {
 }
 
 TEST_F(MapScreens, AStoreWithoutItsKitchenTakesNoCoins) {
-    // The funfair is a secret store no kitchen plays yet: once it is uncovered
-    // it shows its plank and answers a tap with the tip alone.
-    const StoreNumber funfair(1302);
-    data.ForceSetLevelState(HiddenAppearLevel(funfair), gamecore::LevelState(1));
-    playerdata::UserDefaults::SetBool(MapHideStoreBtn::RevealKey(funfair), true);
+    // A secret store no kitchen plays yet: once it is uncovered it shows its
+    // plank and answers a tap with the tip alone.
+    const gamecore::StoreLevels* secret = nullptr;
+    for (const auto& store : gamecore::AllStores())
+        if (IsHiddenStore(store.number) && !HasKitchen(store.number)) secret = &store;
+    if (!secret) GTEST_SKIP() << "every secret store has its kitchen";
+    shell::ServerConfig.n2Open = true;
+    data.ForceSetLevelState(HiddenAppearLevel(secret->number), gamecore::LevelState(1));
+    playerdata::UserDefaults::SetBool(MapHideStoreBtn::RevealKey(secret->number), true);
     data.SetUserCoin(50000);
     MainPanel& map = Map();
-    MapHideStoreBtn& stall = Stall<MapHideStoreBtn>(map, "YouLeYuan");
+    MapHideStoreBtn& stall = Stall<MapHideStoreBtn>(map, secret->key);
     EXPECT_TRUE(Shown(stall.comingSoon.get()));
     Tap(stall.tapArea);
     Frames(5);
     EXPECT_EQ(Tip(), "Coming soon!");
     EXPECT_FALSE(AnyPopOpen());
     EXPECT_EQ(data.GetUserCoin(), 50000);
-    EXPECT_FALSE(data.GetStoreUnlocked(funfair));
+    EXPECT_FALSE(data.GetStoreUnlocked(secret->number));
 }
 
 TEST_F(MapScreens, StarsWonUnlockTheNextStoreForTheLowPriceOnce) {

@@ -142,6 +142,15 @@ const PricedBy kCoffeeStall = {
     {3, {"0", "1=ZhouBian_T1|2=ZhouBian_T2", "1=ZhouBian_P1|2=ZhouBian_P2"}},
 };
 
+// Popcorn is its cup and its corn; a cake roll its sponge and cream before
+// its topping; the mixed balloon is priced as both balloons.
+const PricedBy kFunfairStall = {
+    {1, {"", "Bao_Mi_Hua_Bei_1", "Bao_Mi_Hua_Bei_2", "+Bao_Mi_Hua_Src"}},
+    {2, {"Dan_Gao_S4_Pan+Dan_Gao_S4_Nai_You", "Dan_Gao_S4_P1", "Dan_Gao_S4_P2"}},
+    {3, {"", "Qi_Qiu_1", "Qi_Qiu_2", "Qi_Qiu_1+Qi_Qiu_2"}},
+    {4, {"", "Yin_Liao_S4_T1", "Yin_Liao_S4_T2"}},
+};
+
 struct Kitchen {
     PricedBy pricedBy;
     std::map<std::string, int> grades;
@@ -195,13 +204,12 @@ std::vector<std::string> PricedItems(const PricedBy& pricedBy, const std::string
         bool byKind = named == by.end() && by[0].empty();
         if (named != by.end()) {
             items.push_back(named->substr(word.size()));
-        } else if (byKind) {
-            items.push_back(by.at(size_t(dish.at(star + 1) - '0')));
         } else {
+            const std::string& parts = byKind ? by.at(size_t(dish.at(star + 1) - '0')) : by[0];
             for (size_t from = 0, plus = 0; plus != std::string::npos; from = plus + 1) {
-                plus = by[0].find('+', from);
+                plus = parts.find('+', from);
                 items.push_back(
-                    by[0].substr(from, plus == std::string::npos ? std::string::npos : plus - from));
+                    parts.substr(from, plus == std::string::npos ? std::string::npos : plus - from));
             }
         }
         if (star != std::string::npos && named == by.end() && !byKind)
@@ -470,6 +478,14 @@ TEST_F(UpgradePrices, TheSnailNoodleStallIsAffordableFromNothing) {
     EXPECT_LE(table->StepPrice(1), Recommended(1101));
     coins = 0;
     std::cout << Walk(1101, 1145, {});
+}
+
+// The funfair stall too; its first level recommends what a second step costs.
+TEST_F(UpgradePrices, TheFunfairStallIsAffordableFromNothing) {
+    Use("YouLeYuan", kFunfairStall);
+    EXPECT_EQ(table->StepPrice(2), Recommended(1351));
+    coins = 0;
+    std::cout << Walk(1351, 1395, {});
 }
 
 // These levels cannot reach one star in a kitchen never upgraded, even with every customer served.

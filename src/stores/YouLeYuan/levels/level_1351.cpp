@@ -1,0 +1,57 @@
+// The stall's first level teaches popcorn on the story visitor's order. The
+// steps stand in the level table; what needs code is that the cup sources
+// take no tap from the first step until a pot's popcorn is ready, and that
+// the step which pours points at the pot that was ready then.
+
+#include "stores/YouLeYuan/stations/bao_mi_hua.h"
+
+#include "gamecore/level/level_factory.h"
+#include "gamecore/level/level_progress.h"
+#include "gamecore/level/store_level.h"
+
+namespace youleyuan {
+namespace {
+
+constexpr int kFirstStep = 1351001;
+constexpr int kCupStep = 1351003;
+
+class Level1351 : public gamecore::StoreLevel {
+public:
+    using StoreLevel::StoreLevel;
+
+    void OnStationHook(std::string_view hook, engine::Component* station, engine::Object* object) override {
+        auto* popcorn = dynamic_cast<MakeBaoMiHua*>(station);
+        if (hook == "OnBaoMiHuaBei1AddDone") {
+            // Shown once for each pot remembered, and not at all without one.
+            engine::Ref<engine::Object> pot = curPopDoneItem_;
+            curPopDoneItem_ = {};
+            if (pot) StoreLevel::OnStationHook(hook, station, pot.get());
+            return;
+        }
+        if (hook == "OnBaoMiHuaPopDone" && popcorn && !Done(kCupStep)) {
+            LockCups(*popcorn, false);
+            curPopDoneItem_ = engine::Ref<engine::Object>(object);
+        }
+        bool teachesFirst = hook == "OnNpcDianCan" && popcorn && !Done(kFirstStep);
+        StoreLevel::OnStationHook(hook, station, object);
+        if (teachesFirst) LockCups(*popcorn, true);
+    }
+
+private:
+    bool Done(int step) const { return progress() && progress()->GetGuideIdIsDone(step); }
+    static void LockCups(MakeBaoMiHua& station, bool locked) {
+        for (const auto& source : {station.srcBeiT1, station.srcBeiT2})
+            if (source) source->isCanTap = !locked;
+    }
+
+    engine::Ref<engine::Object> curPopDoneItem_;  // the pot whose popcorn was ready as the cups opened
+};
+
+[[maybe_unused]] const bool registered = gamecore::LevelFactory::RegisterScript(
+    gamecore::LevelNumber{1351},
+    [](std::shared_ptr<const gamecore::LevelTable> table, const gamecore::LevelRow& row) {
+        return std::make_unique<Level1351>(std::move(table), row);
+    });
+
+}  // namespace
+}  // namespace youleyuan
