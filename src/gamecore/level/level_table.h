@@ -128,6 +128,8 @@ public:
     // option's value being a word's place in the list, from 1.
     std::map<FoodType, std::vector<std::string>> words;
     std::vector<std::string> flags;
+    // Dishes that no level lists among its dishes, each opened by a flag.
+    std::map<FoodType, std::string> flagDishes;
     std::vector<std::string> hooks;  // the store's station hooks
     std::vector<LevelRow> rows;      // ascending by level
 
