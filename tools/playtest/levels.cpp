@@ -46,6 +46,11 @@ public:
     void AddOptions(Options& options) override {
         options.Add("--store", store_, "Store whose levels to play (default: every store with a recipe)");
         options.Add("--level", level_, "Play only this level");
+        options
+            .Add("--every", every_,
+                 "Play only every Nth level of each store, from its first, and its last (the endless one)")
+            .Range(1, 100)
+            .ShowDefault();
         options.Add("--grade", grade_, "Grade of every upgrade item").Range(1, 3).ShowDefault();
         options.Add("--prop", prop_, "The one prop to use").OneOf(PropNames());
         options.Add("--jobs", jobs_, "Levels played at once, each in its own process")
@@ -105,8 +110,10 @@ private:
             if (!MakeRecipe(store->key))
                 throw std::runtime_error(
                     fmt::format("levels: the bot has no recipe for store {}", store->key));
-            for (int n = store->first.value; n <= store->last.value; ++n)
-                if (!level_ || *level_ == n) levels.push_back(n);
+            for (int n = store->first.value; n <= store->last.value; ++n) {
+                bool sampled = (n - store->first.value) % every_ == 0 || n == store->last.value;
+                if (level_ ? *level_ == n : sampled) levels.push_back(n);
+            }
         }
         if (levels.empty() && level_)
             throw std::runtime_error(fmt::format("levels: level {} is in none of those stores", *level_));
@@ -205,6 +212,7 @@ private:
 
     std::string store_;
     std::optional<int> level_;
+    int every_ = 1;
     int grade_ = 3;
     std::string prop_;
     int jobs_ = 1;

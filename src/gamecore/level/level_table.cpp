@@ -39,12 +39,13 @@ public:
     TableReader(LevelTable& table, const Node& top) : table_(table), top_(top) {}
 
     void Read() {
-        top_.Keys({"kind", "store", "dishes", "flagDishes", "options", "flags", "hooks", "levels"});
+        top_.Keys({"kind", "store", "dishes", "codes", "flagDishes", "options", "flags", "hooks", "levels"});
         Node store = top_.Key("store");
         table_.store = StoreByKey(store.Text());
         if (!table_.store) store.Fail("no store of this name");
         for (auto& dish : top_.Key("dishes").Items()) table_.dishes.push_back(Dish(dish, table_.dishes));
         if (table_.dishes.empty()) top_.Key("dishes").Fail("a store has dishes");
+        if (top_.Has("codes")) ReadCodes(top_.Key("codes"));
         if (top_.Has("options")) ReadOptions(top_.Key("options"));
         if (top_.Has("flags")) table_.flags = Unique(top_.Key("flags"));
         if (top_.Has("flagDishes")) ReadFlagDishes(top_.Key("flagDishes"));
@@ -75,6 +76,18 @@ private:
         auto type = static_cast<FoodType>(number);
         if (!Contains(table_.dishes, type)) node.Fail("not a dish of this store");
         return type;
+    }
+
+    void ReadCodes(const Node& node) {
+        std::set<FoodType> named;
+        for (auto& key : node.Keys()) {
+            Node dish = node.Child(key);
+            auto code = ParseInt(key);
+            if (!code || *code <= 0) dish.Fail("an order code is a positive number");
+            FoodType type = StoreDish(dish);
+            if (!named.insert(type).second) dish.Fail("this dish has a code already");
+            table_.codes[*code] = type;
+        }
     }
 
     void ReadOptions(const Node& node) {
@@ -309,7 +322,7 @@ private:
             auto star = item.find('*');
             auto code = ParseInt(item.substr(0, star));
             if (!code) node.Fail(fmt::format("'{}' does not start with a dish number", item));
-            auto type = static_cast<FoodType>(*code);
+            auto type = table_.DishOfCode(*code);
             if (!Serves(row, type))
                 node.Fail(fmt::format("'{}' orders a dish this level does not open", item));
             auto options = table_.options.find(type);
@@ -484,7 +497,7 @@ private:
         if (out.bag.empty()) node.Key("bag").Fail("the bag needs dishes to draw");
         if (node.Has("orderSize")) out.orderSize = node.Key("orderSize").Int(1, 3);
         if (node.Has("toppingChance")) out.toppingChance = node.Key("toppingChance").Int(0, 100);
-        if (node.Has("draws")) out.draws = ReadDraws(node.Key("draws"));
+        if (node.Has("draws")) ReadDraws(node.Key("draws"), out);
         if (node.Has("ramp")) {
             for (auto& step : node.Key("ramp").Items()) {
                 auto keys = step.Keys({"customer", "patience", "interval", "foodAddTime", "toppingChance"});
@@ -505,9 +518,9 @@ private:
         return out;
     }
 
-    // Per dish, per option: a chance in percent, or the list of values drawn from.
-    std::map<FoodType, std::map<std::string, OptionDraw, std::less<>>> ReadDraws(const Node& node) const {
-        std::map<FoodType, std::map<std::string, OptionDraw, std::less<>>> out;
+    // Per dish, per option: a chance in percent, or the list of values drawn
+    // from; or `oneOf` options that exclude each other, with the chance of one.
+    void ReadDraws(const Node& node, EndlessOrders& out) const {
         for (auto& key : node.Keys()) {
             Node dish = node.Child(key);
             auto number = ParseInt(key);
@@ -516,6 +529,17 @@ private:
             if (options == table_.options.end()) dish.Fail("not a dish of this store with options");
             for (auto& name : dish.Keys()) {
                 Node value = dish.Child(name);
+                if (name == "oneOf") {
+                    value.Keys({"options", "chance"});
+                    OneOfDraw draw{value.Key("chance").Int(0, 100), Unique(value.Key("options"))};
+                    if (draw.options.size() < 2) value.Key("options").Fail("one of at least two options");
+                    for (size_t i = 0; i < draw.options.size(); ++i) {
+                        if (!Contains(*options->second, draw.options[i]))
+                            value.Key("options").At(i).Fail("the dish has no option of this name");
+                    }
+                    out.oneOf[options->first] = std::move(draw);
+                    continue;
+                }
                 if (!Contains(*options->second, name)) value.Fail("the dish has no option of this name");
                 OptionDraw draw;
                 if (value.json().is_array()) {
@@ -524,10 +548,16 @@ private:
                 } else {
                     draw.chance = value.Int(0, 100);
                 }
-                out[options->first][name] = std::move(draw);
+                out.draws[options->first][name] = std::move(draw);
             }
         }
-        return out;
+        for (auto& [dish, oneOf] : out.oneOf) {
+            auto drawn = out.draws.find(dish);
+            for (auto& name : oneOf.options) {
+                if (drawn != out.draws.end() && drawn->second.contains(name))
+                    node.Fail(fmt::format("{} of dish {} is drawn alone and in oneOf", name, int(dish)));
+            }
+        }
     }
 
     LevelTable& table_;
@@ -581,12 +611,18 @@ const LevelRow* LevelTable::Find(LevelNumber level) const {
 
 bool LevelTable::HasHook(std::string_view name) const { return Contains(hooks, name); }
 
+FoodType LevelTable::DishOfCode(int code) const {
+    if (codes.empty()) return static_cast<FoodType>(code);
+    auto found = codes.find(code);
+    return found == codes.end() ? FoodType::None : found->second;
+}
+
 FoodConfig LevelTable::ParseItem(std::string_view item) const {
     auto star = item.find('*');
     FoodConfig out;
     auto code = ParseInt(item.substr(0, star));
     if (!code) return out;
-    out.type = static_cast<FoodType>(*code);
+    out.type = DishOfCode(*code);
     auto options = this->options.find(out.type);
     if (options == this->options.end()) return out;
     auto record = std::make_shared<FoodOptions>();

@@ -86,11 +86,19 @@ struct OptionDraw {
     std::vector<int> values;
 };
 
+// Options of a drawn dish that exclude each other: with `chance` percent the
+// dish takes one of them at even odds, else none.
+struct OneOfDraw {
+    int chance = 100;
+    std::vector<std::string> options;
+};
+
 struct EndlessOrders {
     std::vector<FoodType> bag;  // a dish listed n times is drawn n times a round
     int orderSize = 3;
     int toppingChance = 100;  // percent, for each option of a drawn dish without a draw of its own
     std::map<FoodType, std::map<std::string, OptionDraw, std::less<>>> draws;
+    std::map<FoodType, OneOfDraw> oneOf;
     std::vector<EndlessStep> ramp;
 };
 
@@ -127,6 +135,10 @@ public:
     // A dish whose one option is named by a word ("45*U"): its words, the
     // option's value being a word's place in the list, from 1.
     std::map<FoodType, std::vector<std::string>> words;
+    // A store whose order items name its dishes by numbers of its own ("1*2"
+    // for the dish 86 with option 2): each number's dish. Empty: items name
+    // the dish's own number.
+    std::map<int, FoodType> codes;
     std::vector<std::string> flags;
     // Dishes that no level lists among its dishes, each opened by a flag.
     std::map<FoodType, std::string> flagDishes;
@@ -135,6 +147,8 @@ public:
 
     const LevelRow* Find(LevelNumber level) const;
     bool HasHook(std::string_view name) const;
+    // The dish an order item's number names; None for a number the store's codes lack.
+    FoodType DishOfCode(int code) const;
     // "11*101" as the store reads it: the dish number, and for a dish with
     // options one digit per option, a digit other than 0 asking for it, or
     // for a dish named by a word the word ("45*U").

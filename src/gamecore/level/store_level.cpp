@@ -125,7 +125,14 @@ std::vector<FoodConfig> StoreLevel::GetNormalCustomerOrder(int entryIndex) {
             auto record = std::make_shared<FoodOptions>();
             record->names = options->second;
             auto draws = endless.draws.find(dish.type);
+            auto oneOf = endless.oneOf.find(dish.type);
             for (const std::string& name : *options->second) {
+                if (oneOf != endless.oneOf.end() &&
+                    std::find(oneOf->second.options.begin(), oneOf->second.options.end(), name) !=
+                        oneOf->second.options.end()) {
+                    record->values.push_back(0);  // drawn below, with the others it excludes
+                    continue;
+                }
                 const OptionDraw* draw = nullptr;
                 if (draws != endless.draws.end()) {
                     auto found = draws->second.find(name);
@@ -137,6 +144,12 @@ std::vector<FoodConfig> StoreLevel::GetNormalCustomerOrder(int entryIndex) {
                 else
                     record->values.push_back(
                         random_->Range(0, 100) < (draw ? draw->chance : toppingChance_) ? 1 : 0);
+            }
+            if (oneOf != endless.oneOf.end() && random_->Range(0, 100) < oneOf->second.chance) {
+                auto& choices = oneOf->second.options;
+                auto& chosen = choices[size_t(random_->Range(0, int(choices.size())))];
+                auto at = std::find(options->second->begin(), options->second->end(), chosen);
+                record->values[size_t(at - options->second->begin())] = 1;
             }
             dish.config = std::move(record);
         }

@@ -101,6 +101,46 @@ TEST(LevelTableFlagDishes, AFlagOpensADishNoLevelLists) {
     EXPECT_THROW(LevelTable::FromJson(table, test::kJianBingLevels), engine::DataError);
 }
 
+// A store naming its dishes by codes of its own: orders are checked and read
+// through them, and a number outside the codes is no dish at all.
+TEST(LevelTableCodes, OrderItemsNameDishesByTheStoresCodes) {
+    Json table = test::ReadSource(test::kJianBingLevels);
+    table["codes"] = Json::parse(R"({"1": 11, "2": 12})");
+    Json row = table["levels"][3];  // level 104, which serves soy milk
+    row.erase("visitor");
+    row["orders"] = Json::array({"1*100;2", "2"});
+    table["levels"] = Json::array({row});
+    auto read = LevelTable::FromJson(table, test::kJianBingLevels);
+    auto pancake = read->ParseItem("1*010");
+    EXPECT_EQ(pancake.type, gamecore::FoodType::JianBing);
+    EXPECT_EQ(pancake.config->values, (std::vector<int>{0, 1, 0}));
+    EXPECT_EQ(read->ParseItem("2").type, gamecore::FoodType::DouJiang);
+    for (auto* unknown : {"11*100", "5*1", "0"}) {
+        auto dish = read->ParseItem(unknown);
+        EXPECT_EQ(dish.type, gamecore::FoodType::None) << unknown;
+        EXPECT_FALSE(dish.config) << unknown;
+    }
+
+    const std::pair<const char*, const char*> faults[] = {
+        {R"({"1": 11, "2": 11})", "codes.2"},  // one dish, two codes
+        {R"({"1": 21})", "codes.1"},           // a dish of another store
+        {R"({"0": 11})", "codes.0"},
+    };
+    for (auto& [codes, key] : faults) {
+        Json spoilt = table;
+        spoilt["codes"] = Json::parse(codes);
+        spoilt["levels"][0]["orders"] = Json::array({"1*100"});
+        try {
+            LevelTable::FromJson(spoilt, test::kJianBingLevels);
+            ADD_FAILURE() << codes << ": accepted";
+        } catch (const engine::DataError& e) {
+            EXPECT_NE(std::string(e.what()).find(key), std::string::npos) << e.what();
+        }
+    }
+    table["levels"][0]["orders"][0] = "11*100";  // the dish's own number is no code
+    EXPECT_THROW(LevelTable::FromJson(table, test::kJianBingLevels), engine::DataError);
+}
+
 // Each fault in a copy of the real table, with the key its message must name.
 TEST(LevelTableFaults, NameTheFileTheLineAndTheKey) {
     struct Case {
@@ -149,6 +189,18 @@ TEST(LevelTableFaults, NameTheFileTheLineAndTheKey) {
          "levels[24].endless.bag"},
         {"endless chance", [](Json& t) { t["levels"][24]["endless"]["toppingChance"] = 101; },
          "levels[24].endless.toppingChance"},
+        {"endless one of no option",
+         [](Json& t) {
+             t["levels"][24]["endless"]["draws"] =
+                 Json::parse(R"({"11": {"oneOf": {"options": ["haveCong", "haveChili"], "chance": 50}}})");
+         },
+         "levels[24].endless.draws.11.oneOf.options[1]"},
+        {"endless option drawn twice",
+         [](Json& t) {
+             t["levels"][24]["endless"]["draws"] = Json::parse(
+                 R"({"11": {"haveCong": 5, "oneOf": {"options": ["haveCong", "haveYouTiao"], "chance": 50}}})");
+         },
+         "levels[24].endless.draws"},
         {"endless ramp backwards", [](Json& t) { t["levels"][24]["endless"]["ramp"][1]["customer"] = 1; },
          "levels[24].endless.ramp[1]"},
         {"last level not endless", [](Json& t) { t["levels"][24].erase("endless"); }, "levels[24]"},
