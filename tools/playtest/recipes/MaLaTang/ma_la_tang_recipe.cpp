@@ -3,8 +3,8 @@
 // the sauce a tofu plate lacks, and last new cooking. A pot never burns, so
 // the pots cook ahead every portion the waiting bowls still lack; a done
 // portion goes into the bowl only while the bowl can still grow into one of
-// the waiting orders. Tofu, bases and eggs burn, so they start only for an
-// order no plate is meant for yet. The soda machine runs whenever all of its
+// the waiting orders. Tofu and bases burn, so they start for the orders no
+// plate is meant for yet and one more; an egg starts for each base. The soda machine runs whenever all of its
 // places are empty.
 
 #include "plate_rows.h"
@@ -22,6 +22,11 @@ namespace playtest {
 namespace {
 
 using malatang::MaLaTangType;
+
+// Tofu and bases start one ahead of the orders where burnt food may be
+// thrown away: done food waits nine seconds before it burns, and a customer
+// comes every few.
+size_t Ahead() { return Binnable() ? 1 : 0; }
 using Portions = std::map<MaLaTangType, int>;
 
 Portions Count(const std::vector<MaLaTangType>& types) {
@@ -174,7 +179,8 @@ private:
             case Phase::Start: {
                 auto [busy, free] = Busy(station);
                 size_t ready = size_t(std::count_if(plates.begin(), plates.end(), withTofu));
-                if (free && busy + ready < std::min(orders, plates.size())) return Shown(station.srcDouFu);
+                if (free && busy + ready < std::min(orders + Ahead(), plates.size()))
+                    return Shown(station.srcDouFu);
                 return std::nullopt;
             }
             default: return std::nullopt;
@@ -211,7 +217,8 @@ private:
                 if (eggFree && frying < bare + baking)
                     if (auto move = Shown(station.srcDan)) return move;
                 auto [busy, free] = Busy(station);
-                if (free && baking + bases < std::min(orders, plates.size())) return Shown(station.srcMian);
+                if (free && baking + bases < std::min(orders + Ahead(), plates.size()))
+                    return Shown(station.srcMian);
                 return std::nullopt;
             }
             default: return std::nullopt;
