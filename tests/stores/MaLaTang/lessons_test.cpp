@@ -1,9 +1,13 @@
 // The stall's lessons on the real kitchen and tutorial layer: the first
-// hotpot bowl of two portions in level 1001, and the soda of 1003, which is
-// tried only at the level's first order and holds the customers' patience.
+// hotpot bowl of two portions in level 1001, the soda of 1003, which is
+// tried only at the level's first order and holds the customers' patience,
+// and the pancake of 1015, whose egg takes no touch until a base is plated.
 
 #include "stores/guided_kitchen.h"
 
+#include "engine/ui/graphic.h"
+
+#include "stores/MaLaTang/stations/da_bing.h"
 #include "stores/MaLaTang/stations/ice_soda.h"
 #include "stores/MaLaTang/stations/ma_la_tang.h"
 
@@ -62,6 +66,28 @@ TEST_F(MaLaTangLessons, TheSodaLessonComesAtTheFirstOrderOnlyAndHoldsThePatience
     EXPECT_EQ(Shown(), 0);
     Wait(7.3);
     EXPECT_EQ(Shown(), 1003002) << "each cup placed still shows the serving step";
+}
+
+TEST_F(MaLaTangLessons, ThePancakeEggTakesNoTouchUntilTheFirstBaseIsOnABoard) {
+    Play(1015);
+    VisitorOrders();
+    auto& pancake = *Find("pancake").Get<malatang::MakeDaBing>();
+    auto touchable = [&] { return Find("sources/egg").Get<engine::Graphic>()->raycastTarget; };
+    ASSERT_EQ(Shown(), 1015001);
+    EXPECT_EQ(ShownTarget(), &Find("sources/dough"));
+    EXPECT_FALSE(touchable()) << "the egg cannot come before its base";
+    Tap(Find("sources/dough"));
+    Wait(7.2);
+    kit::Cooker& griddle = *pancake.Cookers().at(0);
+    ASSERT_EQ(Shown(), 1015002);
+    EXPECT_EQ(ShownTarget(), &griddle.tapArea->object());
+    Wait(10);
+    EXPECT_EQ(griddle.curState, CommonMakeState::Done) << "the lesson holds the burn";
+    Tap(griddle.tapArea->object());
+    Frame();
+    ASSERT_EQ(Shown(), 1015003);
+    EXPECT_EQ(ShownTarget(), &Find("sources/egg"));
+    EXPECT_TRUE(touchable());
 }
 
 }  // namespace
