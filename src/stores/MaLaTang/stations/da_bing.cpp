@@ -23,7 +23,9 @@ using kit::LookPlay;
 LookPlay Once(std::string name, float speed = 1) {
     return {.act = kit::LookAct::Pose, .name = std::move(name), .speed = speed, .bySpeed = true};
 }
-LookPlay Looped(std::string name) { return {.act = kit::LookAct::Pose, .name = std::move(name), .loop = true}; }
+LookPlay Looped(std::string name) {
+    return {.act = kit::LookAct::Pose, .name = std::move(name), .loop = true};
+}
 
 kit::Recipe Griddle(std::string doneHook) {
     return {.cookSeconds = kGriddleSeconds,
@@ -110,20 +112,21 @@ void DaBingCooker::RestoreMake() {
 kit::StepPlan MakeDaBingMianItem::Plan() const {
     return {.recipe = Griddle("OnDaBingMianKaoDone"),
             .looks = {skeletonAnim},
-            .steps = {{.name = "put", .seconds = kPutSeconds, .looks = {Once(putAnimName)}},
-                      {.name = "first_side",
-                       .seconds = -kPutSeconds / 2,
-                       .cookShare = 0.5f,
-                       .instantSeconds = 0.2f,
-                       .looks = {Looped(jian1AnimName)},
-                       .startsWorking = true,
-                       .smoke = true},
-                      {.name = "flip", .seconds = 0.63f, .instantSeconds = 0, .looks = {Once(fanMianAnimName, 2)}},
-                      {.name = "second_side",
-                       .seconds = -(kPutSeconds / 2 + 0.63f),
-                       .cookShare = 0.5f,
-                       .instantSeconds = 0,
-                       .looks = {Looped(jian2AnimName)}}},
+            .steps =
+                {{.name = "put", .seconds = kPutSeconds, .looks = {Once(putAnimName)}},
+                 {.name = "first_side",
+                  .seconds = -kPutSeconds / 2,
+                  .cookShare = 0.5f,
+                  .instantSeconds = 0.2f,
+                  .looks = {Looped(jian1AnimName)},
+                  .startsWorking = true,
+                  .smoke = true},
+                 {.name = "flip", .seconds = 0.63f, .instantSeconds = 0, .looks = {Once(fanMianAnimName, 2)}},
+                 {.name = "second_side",
+                  .seconds = -(kPutSeconds / 2 + 0.63f),
+                  .cookShare = 0.5f,
+                  .instantSeconds = 0,
+                  .looks = {Looped(jian2AnimName)}}},
             .done = {Looped(shuAnimName)},
             .burnt = {Looped(huAnimName)},
             .speed = kGriddleSpeed,

@@ -85,7 +85,9 @@ void MakeKaoDouFuItem::RestoreMake() {
 
 // ---- One plate ----
 
-std::string DoneKaoDouFu::GetSendFoodNotifyID() const { return std::string(GameEvent::Request_Send_Kao_Dou_Fu); }
+std::string DoneKaoDouFu::GetSendFoodNotifyID() const {
+    return std::string(GameEvent::Request_Send_Kao_Dou_Fu);
+}
 
 std::string_view DoneKaoDouFu::RefillEvent() const { return GameEvent::Request_Fill_Kao_Dou_Fu_Pan; }
 

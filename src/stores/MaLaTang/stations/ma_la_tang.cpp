@@ -24,8 +24,10 @@ struct Kind {
     std::string_view prefix;
     const kit::GradeValues* price;
 };
-const Kind kKinds[] = {
-    {"haidai_lv", &kKelpPrice}, {"rouwan_lv", &kMeatballPrice}, {"xianggu_lv", &kMushroomPrice}, {"xia_lv", &kShrimpPrice}};
+const Kind kKinds[] = {{"haidai_lv", &kKelpPrice},
+                       {"rouwan_lv", &kMeatballPrice},
+                       {"xianggu_lv", &kMushroomPrice},
+                       {"xia_lv", &kShrimpPrice}};
 
 const Kind* KindOf(MaLaTangType type) { return IsIngredient(type) ? &kKinds[int(type) - 1] : nullptr; }
 
@@ -51,7 +53,8 @@ void Hook(std::string_view hook, engine::Component& station, engine::Object* abo
 // ---- The station ----
 
 kit::StationPlan MakeMaLaTang::Describe() const {
-    return {.dish = gamecore::FoodType::MaLaTang, .slotsItem = kMaLaTangGuo, .order = kit::SlotOrder::FromLast};
+    return {
+        .dish = gamecore::FoodType::MaLaTang, .slotsItem = kMaLaTangGuo, .order = kit::SlotOrder::FromLast};
 }
 
 void MakeMaLaTang::OnCreate() {
@@ -72,7 +75,8 @@ void MakeMaLaTang::OnStart() {
     // A portion with every pot busy is used up without effect.
     AddHandler(GameEvent::Tap_Src_Ma_La_Tang, [self](const gamecore::EventPayload& payload) {
         auto* type = std::any_cast<MaLaTangType>(&payload);
-        for (kit::Cooker* cooker : self && type ? self->Cookers() : std::vector<kit::Cooker*>{}) {
+        if (!self || !type) return true;
+        for (kit::Cooker* cooker : self->Cookers()) {
             auto* pot = dynamic_cast<MakeMaLaTangItem*>(cooker);
             if (pot && pot->StartMake(*type)) break;
         }
@@ -172,7 +176,8 @@ engine::Routine MakeMaLaTangItem::Cook(bool instant) {
     kit::PlayClip(curSkeletonAnim, doneAnimName, {.loop = true});
     kit::ResetClips(foodFrontAnim, false);
     SetShown(smokeStandby, true);
-    if (auto* bounce = curSkeletonAnim ? curSkeletonAnim->Get<kit::JiQiScaleAnim>() : nullptr) bounce->Play(1);
+    if (auto* bounce = curSkeletonAnim ? curSkeletonAnim->Get<kit::JiQiScaleAnim>() : nullptr)
+        bounce->Play(1);
     MakeDone();
 }
 
@@ -197,7 +202,9 @@ void MaLaTangTypesRoot::SetType(MaLaTangType kind) {
     object().SetActive(kind != MaLaTangType::None);
 }
 
-std::string DoneMaLaTang::GetSendFoodNotifyID() const { return std::string(GameEvent::Request_Send_Ma_La_Tang); }
+std::string DoneMaLaTang::GetSendFoodNotifyID() const {
+    return std::string(GameEvent::Request_Send_Ma_La_Tang);
+}
 std::string_view DoneMaLaTang::RefillEvent() const { return GameEvent::Request_Fill_Ma_La_Tang_Pan; }
 
 MaLaTangConfig DoneMaLaTang::GetConfig() const {
@@ -252,12 +259,15 @@ gamecore::UpgradeItem NeedMaLaTang::GetUpgradeItemType(MaLaTangType kind) {
     return IsIngredient(kind) ? gamecore::UpgradeItem{1012 + int(kind)} : gamecore::UpgradeItem{0};
 }
 
-std::string NeedMaLaTang::GetSendFoodNotifyID() const { return std::string(GameEvent::Request_Send_Ma_La_Tang); }
+std::string NeedMaLaTang::GetSendFoodNotifyID() const {
+    return std::string(GameEvent::Request_Send_Ma_La_Tang);
+}
 
 void NeedMaLaTang::OnCreate() {
     OptionsNeed::OnCreate();
     for (size_t kind = 0; kind < priceConfig.size(); ++kind)
-        for (int grade = 1; grade <= 3; ++grade) priceConfig[kind][size_t(grade - 1)] = int(kKinds[kind].price->At(grade));
+        for (int grade = 1; grade <= 3; ++grade)
+            priceConfig[kind][size_t(grade - 1)] = int(kKinds[kind].price->At(grade));
 }
 
 int NeedMaLaTang::GetFoodPrice() const {

@@ -16,7 +16,9 @@ namespace malatang {
 // Kelp, meatballs, mushrooms and shrimp are the kinds 1 to 4.
 NAMED_ENUM(MaLaTangType, int, Mian = -1, None = 0, Type1 = 1, Type2 = 2, Type3 = 3, Type4 = 4)
 
-inline bool IsIngredient(MaLaTangType type) { return type >= MaLaTangType::Type1 && type <= MaLaTangType::Type4; }
+inline bool IsIngredient(MaLaTangType type) {
+    return type >= MaLaTangType::Type1 && type <= MaLaTangType::Type4;
+}
 
 struct MaLaTangConfig {
     std::vector<MaLaTangType> types;
