@@ -99,7 +99,10 @@ void UpgradePanel::OnCloseBtn() {
     ClosePop(*this);
 }
 
-void UpgradePanel::SetUnderConfirmation(bool under) { SetShown(ribbon, !under); }
+void UpgradePanel::SetUnderConfirmation(bool under) {
+    SetShown(ribbon, !under);
+    SetShown(closeBtn, !under);
+}
 
 UpgradePanel* UpgradePanel::Above(const UpgradeItem& item) {
     for (engine::Object* at = item.object().parent(); at; at = at->parent())

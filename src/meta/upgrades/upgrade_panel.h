@@ -37,8 +37,8 @@ public:
     UpgradeItem* GetRecommendItem();
     void OnUpgradeSuccess(UpgradeItem& item);
     void OnCloseBtn();
-    // A confirmation over the panel brings its own title ribbon; the panel's
-    // would show as a second one just above it.
+    // A confirmation over the panel brings its own title ribbon and close
+    // button; the panel's would show as a second pair just beside them.
     void SetUnderConfirmation(bool under);
     // The item of that name on this panel, or null.
     UpgradeItem* ItemNamed(std::string_view name) const;

@@ -218,9 +218,9 @@ TEST_F(UpgradeScreens, AtTheTopGradeNothingIsRecommendedAndTheCardSaysSo) {
     EXPECT_EQ(Tip(), "Fully upgraded!");
 }
 
-// Over any stall's panel the confirmation's ribbon is the one title on
-// screen: the panel's own, just above it, read as a doubled ribbon.
-TEST_F(UpgradeScreens, WhileAConfirmationShowsThePanelsTitleStepsAside) {
+// Over any stall's panel the confirmation's ribbon and close button are the
+// only ones on screen: the panel's own, just beside them, read as doubles.
+TEST_F(UpgradeScreens, WhileAConfirmationShowsThePanelsTitleAndCloseStepAside) {
     int stalls = 0;
     for (const auto& store : gamecore::AllStores()) {
         if (!meta::map::HasKitchen(store.number)) continue;
@@ -237,10 +237,12 @@ TEST_F(UpgradeScreens, WhileAConfirmationShowsThePanelsTitleStepsAside) {
         ASSERT_TRUE(confirm);
         Settle(1);
         EXPECT_FALSE(Shown(title)) << "the panel's title shows behind the confirmation's";
+        EXPECT_FALSE(Shown(&panel.closeBtn->object())) << "two close buttons show";
         EXPECT_TRUE(Shown(confirm->object().Find("ribbon")));
         Tap(confirm->closeBtn);
         Settle(1);
         EXPECT_TRUE(Shown(title)) << "the panel's title did not come back";
+        EXPECT_TRUE(Shown(&panel.closeBtn->object())) << "the panel's close button did not come back";
         Tap(panel.closeBtn);
         Settle(1);
     }
