@@ -1,13 +1,16 @@
 // The hotpot-bowl stall's recipe, in order: burnt food thrown away, ready
 // dishes served, done food moved on and dishes nobody can take binned, then
 // the sauce a tofu plate lacks, and last new cooking. A pot never burns, so
-// the pots cook ahead every portion the waiting bowls still lack; a done
-// portion goes into the bowl only while the bowl can still grow into one of
-// the waiting orders. Tofu and bases burn, so they start for the orders no
-// plate is meant for yet and one more; an egg starts for each base. The soda machine runs whenever all of its
-// places are empty.
+// the pots cook ahead every portion the waiting bowls and the next customer
+// in line still lack; a done portion goes into the bowl only while the bowl
+// can still grow into one of the waiting orders. Tofu and bases burn, so
+// they start for the orders no plate is meant for yet and one more; an egg
+// starts for each base. The soda machine runs whenever all of its places are
+// empty.
 
 #include "plate_rows.h"
+
+#include "gameplay/customers/customer_mgr.h"
 
 #include "stores/MaLaTang/stations/da_bing.h"
 #include "stores/MaLaTang/stations/ice_soda.h"
@@ -41,6 +44,16 @@ bool Within(const Portions& have, const Portions& want) {
         auto it = want.find(kind.first);
         return it != want.end() && it->second >= kind.second;
     });
+}
+
+// The dishes the next customer in line will order; none on the endless
+// level, whose bowls are drawn as the customers come.
+std::vector<gamecore::FoodConfig> NextOrder() {
+    auto* level = gameplay::GameLogic::CurrentLevel();
+    auto* customers = gameplay::CustomerMgr::current();
+    if (!level || !customers || level->levelType == gamecore::LevelType::Endless) return {};
+    if (level->customerLimit >= 1 && customers->entryIndex >= level->customerLimit) return {};
+    return level->GetNormalCustomerOrder(customers->entryIndex);
 }
 
 template <class Need>
@@ -134,11 +147,17 @@ private:
             case Phase::Start: {
                 if (std::none_of(pots.begin(), pots.end(), [](auto* pot) { return pot->isCanFill; }))
                     return std::nullopt;
-                // What the waiting orders lack, less what the bowls and the pots hold.
+                // What the waiting orders and the next one lack, less what the bowls and the pots hold.
                 Portions lack;
                 for (auto& want : orders)
                     for (auto& [kind, count] : want) lack[kind] += count;
-                lack[MaLaTangType::Mian] = int(noodleOrders);
+                lack[MaLaTangType::Mian] += int(noodleOrders);
+                for (auto& dish : NextOrder()) {
+                    if (dish.type == gamecore::FoodType::MaLaTangMian) ++lack[MaLaTangType::Mian];
+                    if (dish.type != gamecore::FoodType::MaLaTang) continue;
+                    for (MaLaTangType kind : malatang::MaLaTangConfig::From(dish.config.get()).types)
+                        ++lack[kind];
+                }
                 for (auto& [kind, count] : inBowl) lack[kind] -= count;
                 if (noodles && noodles->HasFood()) --lack[MaLaTangType::Mian];
                 for (auto* pot : pots)
