@@ -192,7 +192,9 @@ bool Player::Press(engine::Object* object) {
 bool Player::Drag(glm::vec2 from, glm::vec2 to) {
     // Dragging that never brings the target within reach means something covers it.
     if (++drags_ > kMaxDrags) return false;
-    session_.Drag({from, to});
+    // The finger rests before it lifts, so that the street stops where it was
+    // dragged instead of gliding past the stall it was dragged towards.
+    session_.Drag({from, to, to, to});
     session_.Frames(30);  // the content glides to a stop
     return true;
 }

@@ -39,7 +39,7 @@ public:
     TableReader(LevelTable& table, const Node& top) : table_(table), top_(top) {}
 
     void Read() {
-        top_.Keys({"kind", "store", "dishes", "codes", "options", "flags", "hooks", "levels"});
+        top_.Keys({"kind", "store", "dishes", "codes", "flagDishes", "options", "flags", "hooks", "levels"});
         Node store = top_.Key("store");
         table_.store = StoreByKey(store.Text());
         if (!table_.store) store.Fail("no store of this name");
@@ -48,6 +48,7 @@ public:
         if (top_.Has("codes")) ReadCodes(top_.Key("codes"));
         if (top_.Has("options")) ReadOptions(top_.Key("options"));
         if (top_.Has("flags")) table_.flags = Unique(top_.Key("flags"));
+        if (top_.Has("flagDishes")) ReadFlagDishes(top_.Key("flagDishes"));
         if (top_.Has("hooks")) {
             table_.hooks = Unique(top_.Key("hooks"));
             for (size_t i = 0; i < table_.hooks.size(); ++i) {
@@ -113,6 +114,25 @@ private:
         }
     }
 
+    // Dishes that no level lists: a flag of the level opens each.
+    void ReadFlagDishes(const Node& node) {
+        for (auto& key : node.Keys()) {
+            Node flag = node.Child(key);
+            auto number = ParseInt(key);
+            if (!number || !Contains(table_.dishes, static_cast<FoodType>(*number)))
+                flag.Fail("not a dish of this store");
+            if (!Contains(table_.flags, flag.Text())) flag.Fail("not a flag of this store");
+            table_.flagDishes[static_cast<FoodType>(*number)] = flag.Text();
+        }
+    }
+
+    // Whether the level serves `type`: its dishes list it, or the flag that opens it is on.
+    bool Serves(const LevelRow& row, FoodType type) const {
+        if (Contains(row.fields.openFoodTypes, type)) return true;
+        auto flag = table_.flagDishes.find(type);
+        return flag != table_.flagDishes.end() && Contains(row.flags, flag->second);
+    }
+
     static std::vector<std::string> Unique(const Node& node) {
         auto texts = node.Texts();
         for (size_t i = 0; i < texts.size(); ++i) {
@@ -151,7 +171,6 @@ private:
             f.openFoodTypes.push_back(type);
         }
         if (f.openFoodTypes.empty()) row.Key("dishes").Fail("a level opens at least one dish");
-        if (row.Has("visitor")) ReadVisitor(row.Key("visitor"), out);
         if (row.Has("flags")) {
             Node flags = row.Key("flags");
             out.flags = Unique(flags);
@@ -159,6 +178,7 @@ private:
                 if (!Contains(table_.flags, out.flags[i])) flags.At(i).Fail("not a flag of this store");
             }
         }
+        if (row.Has("visitor")) ReadVisitor(row.Key("visitor"), out);
         ReadLimit(row, f, endless);
         f.customerInterval = row.Key("interval").Seconds();
         if (f.customerInterval <= 0) row.Key("interval").Fail("customers need time between them");
@@ -174,7 +194,7 @@ private:
 
         if (row.Has("orders")) {
             for (auto& order : row.Key("orders").Items()) {
-                CheckOrder(order, f);
+                CheckOrder(order, out);
                 out.orders.push_back(order.json().get<std::string>());
             }
         }
@@ -191,7 +211,7 @@ private:
         }
         if (endless) {
             f.levelType = LevelType::Endless;
-            out.endless = ReadEndless(row.Key("endless"), f);
+            out.endless = ReadEndless(row.Key("endless"), out);
         }
         table_.rows.push_back(std::move(out));
     }
@@ -201,7 +221,7 @@ private:
         out.fields.npcType = node.Key("npc").Enum<NpcType>();
         if (out.fields.npcType == NpcType::None) node.Key("npc").Fail("a visitor is someone");
         out.fields.npcDuiHuaChapter = node.Key("chapter").Int(1);
-        CheckOrder(node.Key("order"), out.fields);
+        CheckOrder(node.Key("order"), out);
         out.npcOrder = node.Key("order").json().get<std::string>();
     }
 
@@ -293,7 +313,7 @@ private:
 
     // An order string: items joined by ";", each a dish of the level with a
     // digit for each of its options (more digits are allowed and not read).
-    void CheckOrder(const Node& node, const LevelFields& f) const {
+    void CheckOrder(const Node& node, const LevelRow& row) const {
         auto text = node.Text();
         std::string_view rest = text;
         while (true) {
@@ -303,7 +323,7 @@ private:
             auto code = ParseInt(item.substr(0, star));
             if (!code) node.Fail(fmt::format("'{}' does not start with a dish number", item));
             auto type = table_.DishOfCode(*code);
-            if (!Contains(f.openFoodTypes, type))
+            if (!Serves(row, type))
                 node.Fail(fmt::format("'{}' orders a dish this level does not open", item));
             auto options = table_.options.find(type);
             size_t wanted = options == table_.options.end() ? 0 : options->second->size();
@@ -466,7 +486,8 @@ private:
         return UpgradeItem{number};
     }
 
-    EndlessOrders ReadEndless(const Node& node, LevelFields& f) const {
+    EndlessOrders ReadEndless(const Node& node, LevelRow& row) const {
+        LevelFields& f = row.fields;
         node.Keys({"rewards", "clock", "bag", "orderSize", "toppingChance", "draws", "ramp"});
         EndlessOrders out;
         Node rewards = node.Key("rewards");
@@ -479,7 +500,7 @@ private:
         f.endlessFoodAddTime = clock.At(1).Seconds();
         for (auto& dish : node.Key("bag").Items()) {
             FoodType type = StoreDish(dish);
-            if (!Contains(f.openFoodTypes, type)) dish.Fail("a dish this level does not open");
+            if (!Serves(row, type)) dish.Fail("a dish this level does not open");
             out.bag.push_back(type);
         }
         if (out.bag.empty()) node.Key("bag").Fail("the bag needs dishes to draw");

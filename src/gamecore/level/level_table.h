@@ -144,6 +144,8 @@ public:
     // the dish's own number.
     std::map<int, FoodType> codes;
     std::vector<std::string> flags;
+    // Dishes that no level lists among its dishes, each opened by a flag.
+    std::map<FoodType, std::string> flagDishes;
     std::vector<std::string> hooks;  // the store's station hooks
     std::vector<LevelRow> rows;      // ascending by level
 

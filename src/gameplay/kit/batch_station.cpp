@@ -39,6 +39,13 @@ void BatchStation::OnStart() {
         if (auto* game = GameLogic::current(); self && game) game->StationHook("OnNpcDianCan", *self);
         return false;
     });
+    if (plan.hooksCustomerOrders) {
+        AddHandler(GameEvent::Customer_Dian_Can, [self](const gamecore::EventPayload&) {
+            if (auto* game = GameLogic::current(); self && game)
+                game->StationHook("OnCustomerDianCan", *self);
+            return false;
+        });
+    }
     AddHandler(GameEvent::NPC_All_Food_Received, [self](const gamecore::EventPayload&) {
         if (self) self->Reset();
         return false;
@@ -62,11 +69,18 @@ DoneBase* BatchStation::FirstWaitingDish() const {
     return nullptr;
 }
 
-bool BatchStation::TryStart() {
+bool BatchStation::CanStart() const {
     auto* game = GameLogic::current();
     if (!game || !game->isCanCooking() || isInMake || !HasEmptyPlace()) return false;
-    if (plan.onlyWhenEmpty && FirstWaitingDish()) return false;
+    return !plan.onlyWhenEmpty || !FirstWaitingDish();
+}
+
+bool BatchStation::isCanGuideMake() const { return !isHaveMaked && CanStart(); }
+
+bool BatchStation::TryStart() {
+    if (!CanStart()) return false;
     isInMake = true;
+    isHaveMaked = true;
     StartRoutine(GameLogic::Is(&GameLogic::isInstantMake) ? MakingInstant() : Making());
     return true;
 }

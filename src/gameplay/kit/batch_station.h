@@ -41,6 +41,9 @@ struct BatchPlan {
     // Starts only when every place is empty; a tap while dishes wait serves
     // the first of them instead (the ice-soda machine).
     bool onlyWhenEmpty = false;
+    // The level hears every regular customer's order, with the station, as
+    // OnCustomerDianCan (a lesson that waits for the first order).
+    bool hooksCustomerOrders = false;
 };
 
 class BatchStation : public gamecore::GameEventBehaviour {
@@ -55,6 +58,7 @@ public:
 
     float makeTime = 0;
     bool isInMake = false;
+    bool isHaveMaked = false;  // a batch has started in this level; never cleared
 
     virtual BatchPlan Describe() const = 0;
 
@@ -64,6 +68,10 @@ public:
     // A tap on the machine: a batch, or the first waiting dish served for one
     // that starts only when empty.
     void OnMachineTap();
+    // A lesson may point at the machine for its first batch: cooking is
+    // allowed, it has never made one and a place is empty (every place, for
+    // a machine that starts only when empty).
+    bool isCanGuideMake() const;
     // The story visitor is served: routines stopped, every dish gone, the machine idle.
     virtual void Reset();
     bool isOpen() const { return open_; }
@@ -84,6 +92,7 @@ protected:
     SoundId workingSound = 0;  // stopped by its id, so that another station's loop of the same sound plays on
 
 private:
+    bool CanStart() const;
     bool HasEmptyPlace() const;
     DoneBase* FirstWaitingDish() const;
     void Hook(engine::Object& dish);

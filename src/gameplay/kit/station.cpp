@@ -19,11 +19,14 @@ namespace GameEvent = gamecore::GameEvent;
 
 std::vector<size_t> ShownSlots(SlotOrder order, int grade, size_t slotCount) {
     std::vector<size_t> shown;
+    if (order == SlotOrder::All) grade = int(slotCount);
     if (order == SlotOrder::MiddleFirst && grade <= 1) {
         if (slotCount > 1) shown.push_back(1);
         return shown;
     }
-    for (size_t i = 0; i < std::min(size_t(std::max(grade, 1)), slotCount); ++i) shown.push_back(i);
+    size_t count = std::min(size_t(std::max(grade, 1)), slotCount);
+    size_t first = order == SlotOrder::FromLast ? slotCount - count : 0;
+    for (size_t i = first; i < first + count; ++i) shown.push_back(i);
     return shown;
 }
 

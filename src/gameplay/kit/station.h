@@ -24,8 +24,10 @@ namespace kit {
 using PlateHolders = std::vector<engine::Ref<framework::ExternalPrefab>>;
 
 // Which slots a grade opens: the middle one alone at grade 1 and slots 0 to
-// g - 1 above (most stations), or always slots 0 to g - 1.
-enum class SlotOrder { MiddleFirst, FromFirst };
+// g - 1 above (most stations), always slots 0 to g - 1, the last g slots (a
+// row whose first places are the ones that wait for higher grades), or every
+// slot the kitchen holds, whatever the grade.
+enum class SlotOrder { MiddleFirst, FromFirst, FromLast, All };
 
 // A source of one ingredient of a cooker's steps: its tap goes to the first
 // cooker waiting for it, and is used up when none is.

@@ -76,6 +76,31 @@ TEST(LevelTableWords, AnOptionNamedByAWordIsItsPlaceInTheList) {
     }
 }
 
+// A dish no level lists, opened by a flag instead: a level orders it only
+// while the flag is on, and its endless bag may hold it.
+TEST(LevelTableFlagDishes, AFlagOpensADishNoLevelLists) {
+    Json table = test::ReadSource(test::kJianBingLevels);
+    table["flagDishes"] = Json::parse(R"({"13": "youTiaoIsOpen"})");
+    Json row = table["levels"][1];  // level 102, which serves pancakes only
+    row.erase("visitor");
+    row.erase("guides");
+    row["orders"] = Json::array({"13", "11*100;13"});
+    Json withFlag = row, withoutFlag = row;
+    withFlag["flags"] = Json::array({"youTiaoIsOpen"});
+    withoutFlag["flags"] = Json::array();
+    withoutFlag["level"] = 103;
+
+    table["levels"] = Json::array({withFlag});
+    auto read = LevelTable::FromJson(table, test::kJianBingLevels);
+    EXPECT_EQ(read->flagDishes.at(gamecore::FoodType(13)), "youTiaoIsOpen");
+
+    table["levels"] = Json::array({withoutFlag});
+    EXPECT_THROW(LevelTable::FromJson(table, test::kJianBingLevels), engine::DataError);
+    table["flagDishes"] = Json::parse(R"({"13": "chiliIsOpen"})");
+    table["levels"] = Json::array({withFlag});
+    EXPECT_THROW(LevelTable::FromJson(table, test::kJianBingLevels), engine::DataError);
+}
+
 // A store naming its dishes by codes of its own: orders are checked and read
 // through them, and a number outside the codes is no dish at all.
 TEST(LevelTableCodes, OrderItemsNameDishesByTheStoresCodes) {

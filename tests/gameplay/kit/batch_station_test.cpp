@@ -113,4 +113,19 @@ TEST_F(BatchStationTest, AMachineThatStartsOnlyWhenEmptyServesItsWaitingDishesFi
     EXPECT_EQ(second->taps, 1) << "nothing while cooking is not allowed";
 }
 
+TEST_F(BatchStationTest, ALessonMayPointOnlyAtTheFirstBatch) {
+    Steamer& steamer = Make(true);
+    EXPECT_TRUE(steamer.isCanGuideMake());
+    game->SetIsCanCooking(false);
+    EXPECT_FALSE(steamer.isCanGuideMake()) << "not while cooking is not allowed";
+    game->SetIsCanCooking(true);
+    ASSERT_TRUE(steamer.TryStart());
+    EXPECT_FALSE(steamer.isCanGuideMake()) << "not while it makes its batch";
+    Run(1.05);
+    for (auto& place : steamer.itemRoots) world.DestroyNow(*place->children()[0]);
+    EXPECT_TRUE(steamer.TryStart() && steamer.isHaveMaked);
+    steamer.Reset();
+    EXPECT_FALSE(steamer.isCanGuideMake()) << "empty again, but it has made a batch";
+}
+
 }  // namespace

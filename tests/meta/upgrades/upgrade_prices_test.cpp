@@ -27,8 +27,9 @@ using meta::upgrades::UpgradeTable;
 // What a store's dish is priced by: the dish's item (or its items, joined by
 // '+'; or, for a dish whose price grows with no item, that price), then one
 // item per option digit; or, for a dish that comes in kinds, no item of its
-// own and one item per kind, chosen by its digit. An item marked with a
-// leading "+" adds its share to every portion.
+// own and one item per kind, chosen by its digit; or, for a dish whose every
+// digit is a portion of the kind it names (0 for none), "*" and one item per
+// kind. An item marked with a leading "+" adds its share to every portion.
 using PricedBy = std::map<int, std::vector<std::string>>;
 const PricedBy kPancakeStall = {
     {11, {"Jian_Bing_Dan", "You_Tiao", "Sheng_Cai", "Xiao_Cong"}},
@@ -72,6 +73,13 @@ const PricedBy kStirFryStall = {
     {82, {"Cheng_Zhi", "Cheng_Zhi_Nai_Gai"}},
     {83, {"Chao_Shou", "Chao_Shou_You", "Chao_Shou_Cai"}},
     {84, {"Zheng_Dan"}},
+};
+
+// A hotpot bowl's three digits are its portions, each priced by its kind.
+const PricedBy kHotpotBowlStall = {
+    {101, {"Ma_La_Tang_Mian"}}, {102, {"*", "Ma_La_Tang_1", "Ma_La_Tang_2", "Ma_La_Tang_3", "Ma_La_Tang_4"}},
+    {103, {"Ice_Soda"}},        {104, {"Kao_Dou_Fu+Kao_Dou_Fu_Jiang"}},
+    {105, {"Da_Bing_Dan"}},
 };
 
 // The dumplings' chili oil adds the same at every grade.
@@ -202,7 +210,11 @@ std::vector<std::string> PricedItems(const PricedBy& pricedBy, const std::string
             return !word.empty() && item.starts_with(word);
         });
         bool byKind = named == by.end() && by[0].empty();
-        if (named != by.end()) {
+        bool byPortions = named == by.end() && by[0] == "*";
+        if (byPortions) {
+            for (size_t i = star + 1; i < dish.size(); ++i)
+                if (dish[i] > '0') items.push_back(by.at(size_t(dish[i] - '0')));
+        } else if (named != by.end()) {
             items.push_back(named->substr(word.size()));
         } else {
             const std::string& parts = byKind ? by.at(size_t(dish.at(star + 1) - '0')) : by[0];
@@ -212,7 +224,7 @@ std::vector<std::string> PricedItems(const PricedBy& pricedBy, const std::string
                     parts.substr(from, plus == std::string::npos ? std::string::npos : plus - from));
             }
         }
-        if (star != std::string::npos && named == by.end() && !byKind)
+        if (star != std::string::npos && named == by.end() && !byKind && !byPortions)
             for (size_t i = star + 1; i < dish.size() && i - star < by.size(); ++i)
                 for (const auto& item : OptionItems(by[i - star], dish[i])) items.push_back(item);
         for (const auto& share : by)
@@ -451,6 +463,12 @@ TEST_F(UpgradePrices, TheLanternStallIsAffordableFromNothing) {
     EXPECT_LE(table->StepPrice(1), Recommended(851));
     coins = 0;
     std::cout << Walk(851, 886, {});
+// The hotpot-bowl stall too, from the recommended pots on.
+TEST_F(UpgradePrices, TheHotpotBowlStallIsAffordableFromNothing) {
+    Use("MaLaTang", kHotpotBowlStall);
+    EXPECT_LE(table->StepPrice(1), Recommended(1001));
+    coins = 0;
+    std::cout << Walk(1001, 1045, {});
 }
 
 // The secret ice-lolly stall is called up by the stir-fry stall's levels; a

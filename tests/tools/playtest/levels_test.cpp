@@ -221,6 +221,23 @@ TEST(PlaytestCampaign, PlaysOnFromASaveAndBuysTheNextStoreFirst) {
     EXPECT_EQ(unlocked, 1);
 }
 
+// A save that has won every level before the hotpot-bowl stall and holds its
+// price: after the first game's lesson at the far end of the street, the
+// finger drags the street to the stall without gliding past it, buys it and
+// plays its first level. (The lesson counts as a play, which the campaign
+// finds too many for one level won; the stall is what this is about.)
+TEST(PlaytestCampaign, DragsTheStreetToAStallFarAlongAndBuysIt) {
+    std::string save = "pref User_Coin_Count 61000\\n";
+    for (int level = 101; level < 1001; ++level)
+        if (level % 100 != 0) save += "pref Level_State_" + std::to_string(level) + " 3\\n";
+    auto [run, unlocked] = CampaignOnASave(save, "--until 1001", "MaLaTang_Store_Is_Unlocked");
+    ASSERT_FALSE(run.lines.empty());
+    SCOPED_TRACE(run.lines.back().dump());
+    EXPECT_EQ(run.lines.back()["reached"], 1001);
+    EXPECT_EQ(run.lines.back()["levels"], 1);
+    EXPECT_EQ(unlocked, 1);
+}
+
 TEST(PlaytestCampaign, RefusesAWayWithoutLevels) {
     Played run = Playtest("campaign --until 99");
     EXPECT_EQ(run.exitCode, 1);

@@ -1,0 +1,46 @@
+// The pancake lesson: the egg source takes no touch from the moment the
+// lesson points at the dough until the first base lies on a plate, so the
+// egg cannot come before its base.
+
+#include "stores/MaLaTang/stations/da_bing.h"
+
+#include "gamecore/level/level_factory.h"
+#include "gamecore/level/level_progress.h"
+#include "gamecore/level/store_level.h"
+
+#include "engine/ui/graphic.h"
+
+namespace malatang {
+namespace {
+
+constexpr int kDoughStep = 1015001;
+constexpr int kEggStep = 1015003;
+
+class Level1015 : public gamecore::StoreLevel {
+public:
+    using StoreLevel::StoreLevel;
+
+    void OnStationHook(std::string_view hook, engine::Component* station, engine::Object* object) override {
+        auto* griddle = dynamic_cast<MakeDaBing*>(station);
+        bool teaching = griddle && progress();
+        bool blocks = teaching && hook == "OnNpcDianCan" && !progress()->GetGuideIdIsDone(kDoughStep);
+        if (teaching && hook == "OnDaBingMianChuGuoDone" && !progress()->GetGuideIdIsDone(kEggStep))
+            SetTouchable(griddle->srcDan, true);
+        StoreLevel::OnStationHook(hook, station, object);
+        if (blocks) SetTouchable(griddle->srcDan, false);
+    }
+
+private:
+    static void SetTouchable(const engine::Ref<engine::Object>& source, bool touchable) {
+        if (auto* image = source ? source->Get<engine::Graphic>() : nullptr) image->raycastTarget = touchable;
+    }
+};
+
+[[maybe_unused]] const bool registered = gamecore::LevelFactory::RegisterScript(
+    gamecore::LevelNumber{1015},
+    [](std::shared_ptr<const gamecore::LevelTable> table, const gamecore::LevelRow& row) {
+        return std::make_unique<Level1015>(std::move(table), row);
+    });
+
+}  // namespace
+}  // namespace malatang
