@@ -56,7 +56,7 @@ TEST_F(MapScreens, TheStreetStandsWithEveryStoreAndScrollsToEach) {
     EXPECT_FALSE(Shown(Stall(map, "RouJiaMo").comingSoon.get()));  // and the bun kitchen
     EXPECT_FALSE(Shown(Stall(map, "LengMian").comingSoon.get()));  // and the cold-noodle kitchen
     EXPECT_FALSE(Shown(Stall(map, "HuoGuo").comingSoon.get()));    // and the hotpot kitchen
-    EXPECT_TRUE(Shown(Stall(map, "XinJiang").comingSoon.get()));
+    EXPECT_FALSE(Shown(Stall(map, "XinJiang").comingSoon.get()));  // and the grill stall
     EXPECT_EQ(second.lockState(), MapStoreBtn::LockState::Standby);
     // A festival stall counts its days down only when it can open; one still to
     // come shows its plank alone.
@@ -593,27 +593,21 @@ TEST_F(MapScreens, AFinishedMainLineOpensTheMapAtAFestivalStillToUnlock) {
 }
 
 TEST_F(MapScreens, AStoreWithoutItsKitchenTakesNoCoins) {
-    Pass(101, 124);
-    for (auto [store, first, last] : {std::tuple{201, 201, 232},
-                                      {301, 301, 336},
-                                      {401, 401, 436},
-                                      {501, 501, 540},
-                                      {601, 601, 640},
-                                      {701, 701, 745},
-                                      {801, 801, 845}}) {
-        data.SetStoreUnlocked(StoreNumber(store));
-        Pass(first, last);
-    }
+    // The funfair is a secret store no kitchen plays yet: once it is uncovered
+    // it shows its plank and answers a tap with the tip alone.
+    const StoreNumber funfair(1302);
+    data.ForceSetLevelState(HiddenAppearLevel(funfair), gamecore::LevelState(1));
+    playerdata::UserDefaults::SetBool(MapHideStoreBtn::RevealKey(funfair), true);
     data.SetUserCoin(50000);
     MainPanel& map = Map();
-    MapStoreBtn& grill = Stall(map, "XinJiang");
-    EXPECT_EQ(grill.lockState(), MapStoreBtn::LockState::Ready);
-    Tap(grill.tapArea);
+    MapHideStoreBtn& stall = Stall<MapHideStoreBtn>(map, "YouLeYuan");
+    EXPECT_TRUE(Shown(stall.comingSoon.get()));
+    Tap(stall.tapArea);
     Frames(5);
     EXPECT_EQ(Tip(), "Coming soon!");
     EXPECT_FALSE(AnyPopOpen());
     EXPECT_EQ(data.GetUserCoin(), 50000);
-    EXPECT_FALSE(data.GetStoreUnlocked(StoreNumber(901)));
+    EXPECT_FALSE(data.GetStoreUnlocked(funfair));
 }
 
 TEST_F(MapScreens, StarsWonUnlockTheNextStoreForTheLowPriceOnce) {

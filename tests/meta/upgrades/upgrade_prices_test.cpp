@@ -96,6 +96,16 @@ const PricedBy kColdNoodleStall = {
     {54, {"Zao_Gao"}},
 };
 
+// A tray of buns costs the same at every grade before its toppings; the
+// soup's chilli adds a price of its own.
+const PricedBy kGrillStall = {
+    {91, {"6", "Kao_Bao_Zi_Cai", "Kao_Bao_Zi_Rou"}},
+    {92, {"Jiang_Nai_Cha"}},
+    {93, {"Chao_Mian", "Chao_Mian_Cai", "Chao_Mian_Rou"}},
+    {94, {"Kao_Chuan"}},
+    {95, {"Wan_Zi_Tang", "2"}},
+};
+
 struct Kitchen {
     PricedBy pricedBy;
     std::map<std::string, int> grades;
@@ -366,6 +376,14 @@ TEST_F(UpgradePrices, TheStirFryStallIsAffordableFromNothing) {
     EXPECT_LE(table->StepPrice(1), Recommended(801));
     coins = 0;
     std::cout << Walk(801, 845, {});
+}
+
+// The grill stall too; its first level recommends what a second step costs.
+TEST_F(UpgradePrices, TheGrillStallIsAffordableFromNothing) {
+    Use("XinJiang", kGrillStall);
+    EXPECT_EQ(table->StepPrice(2), Recommended(901));
+    coins = 0;
+    std::cout << Walk(901, 945, {});
 }
 
 // These levels cannot reach one star in a kitchen never upgraded, even with every customer served.

@@ -1,0 +1,112 @@
+#include "stores/XinJiang/stations/chao_mian.h"
+
+#include "stores/XinJiang/stations/items.h"
+
+#include "gamecore/bus/game_event.h"
+#include "gameplay/kit/cook_sounds.h"
+#include "gameplay/kit/plate_routes.h"
+
+#include "engine/scene/shown.h"
+
+namespace xinjiang {
+namespace GameEvent = gamecore::GameEvent;
+using engine::SetShown;
+
+// ---- The station ----
+
+kit::StationPlan MakeChaoMian::Describe() const {
+    return {.dish = gamecore::FoodType::ChaoMian,
+            .slotsItem = kChaoMianGuo,
+            .sourceEvent = std::string(GameEvent::Tap_Src_Chao_Mian),
+            .hideWhenClosed = true,
+            .plates = &doneItemsRoot,
+            .platesItem = kChaoMianPan,
+            .refillEvent = std::string(GameEvent::Request_Fill_Chao_Mian_Pan)};
+}
+
+void MakeChaoMian::OnStart() {
+    Station::OnStart();
+    engine::Ref<MakeChaoMian> self(this);
+    // The level hears of the plate a frame after the noodles landed, when the wok is idle again.
+    AddHandler(GameEvent::Request_Out_Chao_Mian, [self](const gamecore::EventPayload&) {
+        return self && kit::EmptyOntoPlate<DoneChaoMian>(*self, self->doneItemsRoot,
+                                                         &DoneChaoMian::AddChaoMian, "OnChaoMianChuGuoDone");
+    });
+    kit::RouteToPlates<DoneChaoMian>(*this, doneItemsRoot, GameEvent::Tap_Src_Chao_Mian_Rou,
+                                     &DoneChaoMian::AddRou);
+    kit::RouteToPlates<DoneChaoMian>(*this, doneItemsRoot, GameEvent::Tap_Src_Chao_Mian_Cai,
+                                     &DoneChaoMian::AddCai);
+}
+
+// ---- One wok ----
+
+kit::Recipe MakeChaoMianItem::Describe() const {
+    return {.cookSeconds = kFrySeconds,
+            .burnSeconds = kBurnSeconds,
+            .sounds = kit::kFrySounds,
+            .doneHook = "OnChaoMianChaoDone",
+            .instantSeconds = kInstantSeconds};
+}
+
+kit::CookPoses MakeChaoMianItem::NamePoses() const {
+    std::string set = "lv" + std::to_string(int(kNoodleGrade.Now()));
+    return {.cooking = set + "_cooking", .done = set + "_done", .burnt = "hu"};
+}
+
+std::string_view MakeChaoMianItem::OutEvent() const { return GameEvent::Request_Out_Chao_Mian; }
+
+// ---- One plate ----
+
+std::string DoneChaoMian::GetSendFoodNotifyID() const {
+    return std::string(GameEvent::Request_Send_Chao_Mian);
+}
+
+std::string_view DoneChaoMian::RefillEvent() const { return GameEvent::Request_Fill_Chao_Mian_Pan; }
+
+bool DoneChaoMian::AddChaoMian() {
+    if (!PutBase()) return false;
+    SetShown(doneSmoke, true);
+    return true;
+}
+
+void DoneChaoMian::Reset() {
+    ToppedPlate::Reset();
+    SetShown(doneSmoke, false);
+}
+
+// ---- The ordered noodles ----
+
+kit::OrderPlan NeedChaoMian::Describe() const {
+    return {.sendEvent = std::string(GameEvent::Request_Send_Chao_Mian),
+            .price = kNoodlePrice,
+            .counter = "Make_Many_ChaoMian"};
+}
+
+int NeedChaoMian::GetFoodPrice() const {
+    float price = kNoodlePrice.Now();
+    if (config.haveCai) price += kNoodleCaiPrice.Now();
+    if (config.haveRou) price += kNoodleRouPrice.Now();
+    return int(price);
+}
+
+void NeedChaoMian::ShowOptions() {
+    SetShown(rou, config.haveRou);
+    SetShown(cai, config.haveCai);
+}
+
+// ---- Sources ----
+
+bool SrcChaoMian::CheckIsUnlock() const { return IsDishOpen(int(gamecore::FoodType::ChaoMian)); }
+void SrcChaoMian::OnTap() { ExecHandlers(GameEvent::Tap_Src_Chao_Mian); }
+void SrcChaoMianCai::OnTap() { ExecHandlers(GameEvent::Tap_Src_Chao_Mian_Cai); }
+void SrcChaoMianRou::OnTap() { ExecHandlers(GameEvent::Tap_Src_Chao_Mian_Rou); }
+
+DEFINE_COMPONENT(MakeChaoMian);
+DEFINE_COMPONENT(MakeChaoMianItem);
+DEFINE_COMPONENT(DoneChaoMian);
+DEFINE_COMPONENT(NeedChaoMian);
+DEFINE_COMPONENT(SrcChaoMian);
+DEFINE_COMPONENT(SrcChaoMianCai);
+DEFINE_COMPONENT(SrcChaoMianRou);
+
+}  // namespace xinjiang

@@ -1,0 +1,163 @@
+#include "stores/XinJiang/stations/wan_zi_tang.h"
+
+#include "stores/XinJiang/stations/items.h"
+
+#include "gamecore/bus/game_event.h"
+#include "gamecore/level/level_table.h"
+#include "gameplay/kit/poses.h"
+#include "gameplay/kit/sound.h"
+#include "gameplay/running/game_logic.h"
+
+#include "engine/scene/object.h"
+#include "engine/scene/shown.h"
+
+#include <algorithm>
+
+namespace xinjiang {
+namespace GameEvent = gamecore::GameEvent;
+using engine::SetShown;
+
+namespace {
+
+[[maybe_unused]] const bool registered = [] {
+    gamecore::RegisterStepCondition("wanZiTangCanGuideMake", [](engine::Component* station, engine::Object*) {
+        auto* machine = dynamic_cast<MakeWanZiTang*>(station);
+        return machine && machine->isCanGuideMake();
+    });
+    return true;
+}();
+
+}  // namespace
+
+// ---- The machine's body ----
+
+void WanZiTangMachine::OnCreate() {
+    std::string pot = "guo" + std::to_string(int(kPotGrade.Now()));
+    standbyAnimName = pot + "_standby";
+    makeAnimName = pot + "_cooking" + std::to_string(int(kSoupGrade.Now()));
+}
+
+void WanZiTangMachine::ShowLoading(float speed) {
+    kit::PlayPose(skeletonAnim, makeAnimName, {.loop = true, .speed = speed});
+    SetShown(smokeMake, true);
+}
+
+void WanZiTangMachine::ShowStandby() {
+    kit::PlayPose(skeletonAnim, standbyAnimName);
+    SetShown(smokeMake, false);
+}
+
+// ---- The station ----
+
+kit::BatchPlan MakeWanZiTang::Describe() const {
+    return {.dish = gamecore::FoodType::WanZiTang,
+            .places = kBowlCount,
+            .order = kit::SlotOrder::MiddleFirst,
+            .seconds = kSoupSeconds,
+            .instantSeconds = kInstantSeconds,
+            .instantBegins = true,
+            .begin = "audio|zhu_begin",
+            .working = "audio|zhu_working",
+            .done = "audio|zhu_done",
+            .effectAt = {-10, 20, 0},
+            .doneHook = "OnWanZiTangDone",
+            .hookEachDish = true};
+}
+
+// An empty bowl stands under every open place.
+void MakeWanZiTang::OnCreate() {
+    MachineBatchStation::OnCreate();
+    for (size_t i = 0; i < boardRoots.size() && i < itemRoots.size(); ++i)
+        SetShown(boardRoots[i], itemRoots[i] && itemRoots[i]->activeSelf());
+}
+
+void MakeWanZiTang::OnStart() {
+    MachineBatchStation::OnStart();
+    if (!isOpen()) return;
+    engine::Ref<MakeWanZiTang> self(this);
+    AddHandler(GameEvent::Customer_Dian_Can, [self](const gamecore::EventPayload&) {
+        if (auto* game = gameplay::GameLogic::current(); self && game)
+            game->StationHook("OnCustomerDianCan", *self);
+        return false;
+    });
+    // Chilli goes onto the first bowl, in place order, that has soup and none yet.
+    AddHandler(GameEvent::Tap_Src_Wan_Zi_Tang_La_Jiao, [self](const gamecore::EventPayload&) {
+        if (!self) return false;
+        for (auto& place : self->itemRoots) {
+            if (!place || !place->activeSelf()) continue;
+            auto* bowl = place->GetInChildren<DoneWanZiTang>();
+            if (bowl && bowl->AddLaJiao()) return true;
+        }
+        return false;
+    });
+}
+
+engine::Routine MakeWanZiTang::Making() {
+    isHaveMaked = true;
+    return MachineBatchStation::Making();
+}
+
+engine::Routine MakeWanZiTang::MakingInstant() {
+    isHaveMaked = true;
+    return MachineBatchStation::MakingInstant();
+}
+
+bool MakeWanZiTang::isCanGuideMake() const {
+    auto* game = gameplay::GameLogic::current();
+    bool bowlFree = std::any_of(itemRoots.begin(), itemRoots.end(), [](auto& place) {
+        return place && place->activeSelf() && place->childCount() == 0;
+    });
+    return game && game->isCanCooking() && !isInMake && !isHaveMaked && bowlFree;
+}
+
+// ---- One bowl ----
+
+void DoneWanZiTang::OnStart() {
+    BatchFood::OnStart();
+    kit::PlayOnce("audio|add_pei_liao");
+}
+
+std::string DoneWanZiTang::GetSendFoodNotifyID() const {
+    return std::string(GameEvent::Request_Send_Wan_Zi_Tang);
+}
+
+bool DoneWanZiTang::AddLaJiao() {
+    if (!laJiao || laJiao->activeSelf()) return false;
+    PlayNormalAddAnim();
+    laJiao->SetActive(true);
+    kit::PlayOnce("audio|add_pei_liao");
+    auto* station = object().GetInParent<MakeWanZiTang>(true);
+    if (auto* game = gameplay::GameLogic::current(); game && station)
+        game->StationHook("OnLaJiaoMianAddDone", *station, &object());
+    return true;
+}
+
+void DoneWanZiTang::OnDoubleTap() {
+    if (!CanTap() || !laJiao || !laJiao->activeSelf()) return;
+    ExecHandlers(GameEvent::Request_Abandon_Food, &object());
+    SetCanTap(false);
+}
+
+// ---- The ordered soup ----
+
+kit::OrderPlan NeedWanZiTang::Describe() const {
+    return {.sendEvent = std::string(GameEvent::Request_Send_Wan_Zi_Tang),
+            .price = kSoupPrice,
+            .counter = "Make_Many_WanZiTang"};
+}
+
+int NeedWanZiTang::GetFoodPrice() const {
+    return int(kSoupPrice.Now()) + (config.haveLaJiao ? kChilliPrice : 0);
+}
+
+void NeedWanZiTang::ShowOptions() { SetShown(laJiao, config.haveLaJiao); }
+
+void SrcWanZiTangLaJiao::OnTap() { ExecHandlers(GameEvent::Tap_Src_Wan_Zi_Tang_La_Jiao); }
+
+DEFINE_COMPONENT(WanZiTangMachine);
+DEFINE_COMPONENT(MakeWanZiTang);
+DEFINE_COMPONENT(DoneWanZiTang);
+DEFINE_COMPONENT(NeedWanZiTang);
+DEFINE_COMPONENT(SrcWanZiTangLaJiao);
+
+}  // namespace xinjiang

@@ -1,0 +1,93 @@
+#pragma once
+// Meatball soup, made in batches: a tap on the machine cooks for every empty
+// bowl at once. Chilli goes onto the first bowl of soup without it, and a tap
+// serves a bowl to a customer who asked for the same. Soup never burns; only
+// a bowl with chilli can be thrown away.
+
+#include "stores/XinJiang/stations/xin_jiang_config.h"
+
+#include "gameplay/kit/machine_batch.h"
+#include "gameplay/kit/options_need.h"
+#include "gameplay/kit/src_base.h"
+
+namespace xinjiang {
+
+// The machine's body, standing by or cooking, in the clips of its two grades.
+class WanZiTangMachine : public kit::MachineLook {
+    COMPONENT(WanZiTangMachine, kit::MachineLook)
+
+public:
+    engine::Ref<engine::Object> smokeMake;
+    FIELDS(smokeMake)
+
+    std::string standbyAnimName, makeAnimName;
+
+    void ShowLoading(float speed) override;
+    void ShowStandby() override;
+
+protected:
+    void OnCreate() override;
+};
+
+class MakeWanZiTang : public kit::MachineBatchStation {
+    COMPONENT(MakeWanZiTang, kit::MachineBatchStation)
+
+public:
+    std::vector<engine::Ref<engine::Object>> boardRoots;  // the empty bowls under the places
+    engine::Ref<engine::Object> srcLaJiao;                // the lesson points at it
+    FIELDS(boardRoots, srcLaJiao)
+
+    bool isHaveMaked = false;  // set by the level's first batch, never cleared
+
+    kit::BatchPlan Describe() const override;
+    // The lesson may point at the machine: cooking is allowed, it is not
+    // cooking, it has not cooked yet and a bowl is empty.
+    bool isCanGuideMake() const;
+
+protected:
+    void OnCreate() override;
+    void OnStart() override;
+    engine::Routine Making() override;
+    engine::Routine MakingInstant() override;
+};
+
+class DoneWanZiTang : public kit::BatchFood, public WanZiTangInterFace {
+    COMPONENT(DoneWanZiTang, kit::BatchFood)
+
+public:
+    engine::Ref<engine::Object> wanZiTang, laJiao;
+    FIELDS(wanZiTang, laJiao)
+
+    std::string GetSendFoodNotifyID() const override;
+    WanZiTangConfig GetConfig() const override { return {laJiao && laJiao->activeSelf()}; }
+    bool AddLaJiao();
+    // Only a bowl with chilli is thrown away.
+    void OnDoubleTap() override;
+
+protected:
+    void OnStart() override;
+};
+
+class NeedWanZiTang : public kit::PricedOptionsNeed<DoneWanZiTang> {
+    COMPONENT(NeedWanZiTang, kit::PricedOptionsNeed<DoneWanZiTang>)
+
+public:
+    engine::Ref<engine::Object> laJiao;
+    FIELDS(laJiao)
+
+    kit::OrderPlan Describe() const override;
+    int GetFoodPrice() const override;
+
+protected:
+    void ShowOptions() override;
+};
+
+class SrcWanZiTangLaJiao : public kit::SrcBase {
+    COMPONENT(SrcWanZiTangLaJiao, kit::SrcBase)
+
+public:
+    bool CheckIsUnlock() const override { return IsFlagOn("wanZiTangLaJiaoIsOpen"); }
+    void OnTap() override;
+};
+
+}  // namespace xinjiang
