@@ -13,7 +13,7 @@
 namespace sichuan {
 namespace {
 
-template <class StationClass, engine::Ref<kit::SrcBase> StationClass::*source>
+template <class StationClass, engine::Ref<kit::SrcBase> StationClass::* source>
 class SourceLesson : public gamecore::StoreLevel {
 public:
     SourceLesson(std::shared_ptr<const gamecore::LevelTable> table, const gamecore::LevelRow& row, int guide)
@@ -40,7 +40,8 @@ bool Register(int level, int guide) {
         });
 }
 
-[[maybe_unused]] const bool jelly = Register<SourceLesson<MakeBingFen, &MakeBingFen::srcBingFen>>(1405, 1405001);
+[[maybe_unused]] const bool jelly =
+    Register<SourceLesson<MakeBingFen, &MakeBingFen::srcBingFen>>(1405, 1405001);
 [[maybe_unused]] const bool topping = Register<SourceLesson<MakeDanJuan, &MakeDanJuan::srcP1>>(1428, 1428001);
 
 }  // namespace

@@ -36,7 +36,8 @@ void MakeBingFen::OnStart() {
 // ---- One bowl ----
 
 kit::PartsPlan DoneBingFen::Plan() const {
-    return {.parts = {{.name = "bingFen", .picture = bingFen}, {.name = "p1", .picture = p1, .after = {"bingFen"}}},
+    return {.parts = {{.name = "bingFen", .picture = bingFen},
+                      {.name = "p1", .picture = p1, .after = {"bingFen"}}},
             .servedWith = {"bingFen"},
             .thrownWith = {"p1"}};
 }
@@ -57,7 +58,9 @@ kit::OrderPlan NeedBingFen::Describe() const {
     return {.sendEvent = std::string(GameEvent::Request_Send_Bing_Fen), .price = kBingFenToppedPrice};
 }
 
-int NeedBingFen::GetFoodPrice() const { return config.haveP1 ? PricedNeed::GetFoodPrice() : kPlainBingFenPrice; }
+int NeedBingFen::GetFoodPrice() const {
+    return config.haveP1 ? PricedNeed::GetFoodPrice() : kPlainBingFenPrice;
+}
 
 void NeedBingFen::ShowOptions() { SetShown(p1, config.haveP1); }
 

@@ -75,9 +75,11 @@ kit::StepPlan MakeDanHongGaoItem::Plan() const {
     kit::LookPlay hideFilling{.look = kFillingLook, .act = LookAct::Hide};
     return {.recipe = {.cookSeconds = kWheelCakeSeconds,
                        .burnSeconds = kWheelCakeBurnSeconds,
-                       .sounds = {.begin = "audio|bbq_begin", .working = "audio|bbq_working",
+                       .sounds = {.begin = "audio|bbq_begin",
+                                  .working = "audio|bbq_working",
                                   .burnt = "audio|bbq_burnt"}},
-            .looks = {skeletonAnim, engine::Ref<engine::Object>(tempTypesRoot ? &tempTypesRoot->object() : nullptr),
+            .looks = {skeletonAnim,
+                      engine::Ref<engine::Object>(tempTypesRoot ? &tempTypesRoot->object() : nullptr),
                       circleAnim},
             .steps = {{.name = "pour",
                        .cookShare = 0.06f,

@@ -67,7 +67,8 @@ protected:
     void OnTap() override;
 
 private:
-    static constexpr int kCooking = 0, kWaitType = 1, kFilled = 2;
+    // The plan's steps: the batter poured, baking, waiting for a filling, filled.
+    static constexpr int kWaitType = 2, kFilled = 3;
 };
 
 // The filling a cake shows, on the pan, in the basket and in the bubble alike.

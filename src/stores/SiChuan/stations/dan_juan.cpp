@@ -124,7 +124,9 @@ kit::OrderPlan NeedDanJuan::Describe() const {
     return {.sendEvent = std::string(GameEvent::Request_Send_Dan_Juan), .price = kDanJuanToppedPrice};
 }
 
-int NeedDanJuan::GetFoodPrice() const { return config.haveP1 ? PricedNeed::GetFoodPrice() : kPlainDanJuanPrice; }
+int NeedDanJuan::GetFoodPrice() const {
+    return config.haveP1 ? PricedNeed::GetFoodPrice() : kPlainDanJuanPrice;
+}
 
 // Without the topping the rolls stand in the middle of the bubble.
 void NeedDanJuan::ShowOptions() {

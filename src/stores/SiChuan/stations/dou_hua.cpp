@@ -55,9 +55,9 @@ bool MakeDouHua::OnRequestOutDouHua() {
 // on any at all; never on a plate that has one.
 bool MakeDouHua::OnRequestOutGuoKui() {
     auto plates = Plates();
-    for (auto suits : {+[](const DoneDouHua& p) { return p.Holds("p1"); },
-                       +[](const DoneDouHua& p) { return p.Holds("douHua"); },
-                       +[](const DoneDouHua&) { return true; }}) {
+    for (auto suits :
+         {+[](const DoneDouHua& p) { return p.Holds("p1"); },
+          +[](const DoneDouHua& p) { return p.Holds("douHua"); }, +[](const DoneDouHua&) { return true; }}) {
         for (DoneDouHua* plate : plates)
             if (suits(*plate) && plate->Add("p2")) return true;
     }
@@ -131,10 +131,11 @@ void GuoKuiMachine::OnStart() {
 }
 
 kit::Recipe GuoKuiMachine::Describe() const {
-    return {.cookSeconds = kFlatbreadSeconds,
-            .sounds = {.begin = "audio|bbq_begin", .working = "audio|bbq_working", .done = "audio|zheng_done"},
-            .doneHook = "OnGuoKuiKaoDone",
-            .instantSeconds = 0.2f};
+    return {
+        .cookSeconds = kFlatbreadSeconds,
+        .sounds = {.begin = "audio|bbq_begin", .working = "audio|bbq_working", .done = "audio|zheng_done"},
+        .doneHook = "OnGuoKuiKaoDone",
+        .instantSeconds = 0.2f};
 }
 
 kit::CookPoses GuoKuiMachine::NamePoses() const {
