@@ -66,13 +66,17 @@ bool MakeDouHua::OnRequestOutGuoKui() {
 
 bool MakeDouHua::OpenOven() const { return guoKuiMachine && guoKuiMachine->object().activeSelf(); }
 
+// The two machines stand beside the plates rather than in cooker slots, so
+// the station resets and stops them itself.
 void MakeDouHua::OnAllFoodReceived() {
     Station::OnAllFoodReceived();
+    if (douHuaMachine) douHuaMachine->RestoreMake();
     if (OpenOven()) guoKuiMachine->RestoreMake();
 }
 
 void MakeDouHua::OnGameEnd() {
     Station::OnGameEnd();
+    if (douHuaMachine) douHuaMachine->Freeze();
     if (OpenOven()) guoKuiMachine->Freeze();
 }
 
