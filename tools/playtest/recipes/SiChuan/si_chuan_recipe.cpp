@@ -2,7 +2,9 @@
 // served, done food moved on (cakes to the basket, pudding onto empty bowls,
 // rolls into the stock and from there onto the plate) and dishes nobody can
 // take binned, then the fillings and toppings that the orders want, and last
-// new cooking, only as much as the waiting orders still need.
+// new cooking. What keeps waits ahead of the orders: pudding, always topped
+// in this stall's orders, jelly, flatbread and egg rolls; wheel cakes, each
+// of one filling, are baked only for the fillings still wanted.
 
 #include "plate_rows.h"
 
@@ -26,12 +28,6 @@ bool DouHuaWithin(const DouHuaConfig& have, const DouHuaConfig& want) {
 }
 bool ToppingWithin(const ToppingConfig& have, const ToppingConfig& want) {
     return !have.haveP1 || want.haveP1;
-}
-
-template <class Need>
-size_t WaitingCount(engine::Object& panel) {
-    auto needs = Active<Need>(panel);
-    return size_t(std::count_if(needs.begin(), needs.end(), [](Need* need) { return Waiting(*need); }));
 }
 
 std::optional<Move> Tap(const engine::Ref<kit::TapItem>& area, bool twice = false) {
@@ -153,7 +149,7 @@ private:
                 return std::nullopt;
             case Phase::Clear: {
                 for (auto& [plate, want] : assigned)
-                    if (!want && plate->IsWhole() && Binnable(plate->GetConfig() != DouHuaConfig{}))
+                    if (!want && plate->IsWhole() && plate->Holds("p2") && Binnable())
                         return Move{TapTarget(*plate), true};
                 bool room = withPudding() < plates.size();
                 if (pot && pot->curState == kit::CommonMakeState::Done && room) return Tap(pot->tapArea);
@@ -161,6 +157,12 @@ private:
             }
             case Phase::Options: {
                 if (ToppingFits(assigned, open, &DouHuaConfig::haveP1, DouHuaWithin))
+                    if (auto move = Shown(station.srcP1)) return move;
+                // Every bowl waiting ahead gets the topping while no order asks for a bowl without it.
+                bool plainWanted = std::any_of(open.begin(), open.end(), [](auto& c) { return !c.haveP1; });
+                bool untopped = std::any_of(plates.begin(), plates.end(),
+                                            [](auto* p) { return p->Holds("douHua") && !p->Holds("p1"); });
+                if (!plainWanted && untopped)
                     if (auto move = Shown(station.srcP1)) return move;
                 if (!ovenOpen || oven->curState != kit::CommonMakeState::Done) return std::nullopt;
                 size_t flatbreadsWanted =
@@ -173,13 +175,9 @@ private:
                 return std::nullopt;
             }
             case Phase::Start: {
-                size_t waiting = WaitingCount<sichuan::NeedDouHua>(panel);
-                if (pot && pot->curState == kit::CommonMakeState::Reset &&
-                    withPudding() < std::min(waiting, plates.size()))
+                if (pot && pot->curState == kit::CommonMakeState::Reset && withPudding() < plates.size())
                     return Tap(pot->tapArea);
-                if (ovenOpen && oven->curState == kit::CommonMakeState::Reset &&
-                    std::any_of(open.begin(), open.end(), [](auto& c) { return c.haveP2; }))
-                    return Tap(oven->tapArea);
+                if (ovenOpen && oven->curState == kit::CommonMakeState::Reset) return Tap(oven->tapArea);
                 return std::nullopt;
             }
         }
@@ -206,8 +204,7 @@ private:
             case Phase::Start: {
                 size_t filled =
                     size_t(std::count_if(bowls.begin(), bowls.end(), [](auto* b) { return b->HasFood(); }));
-                size_t waiting = WaitingCount<sichuan::NeedBingFen>(panel);
-                if (filled < std::min(waiting, bowls.size()) && station.srcBingFen)
+                if (filled < bowls.size() && station.srcBingFen)
                     return Shown(engine::Ref<engine::Object>(&station.srcBingFen->object()));
                 return std::nullopt;
             }
@@ -219,7 +216,8 @@ private:
         auto plates = station.Plates();
         auto open = Wanted<sichuan::NeedDanJuan, ToppingConfig>(panel);
         auto assigned = Assign(plates, open, ToppingWithin);
-        auto* stock = station.object().GetInChildren<sichuan::SrcDoneDanJuan>();
+        auto stocks = Active<sichuan::SrcDoneDanJuan>(station.object());
+        sichuan::SrcDoneDanJuan* stock = stocks.empty() ? nullptr : stocks[0];
         size_t inStock = stock ? stock->Count() : 0;
         bool plateHasRolls =
             std::any_of(plates.begin(), plates.end(), [](auto* p) { return p->Holds("danJuan"); });
@@ -236,7 +234,7 @@ private:
                         return Move{TapTarget(*plate), true};
                 if (stock && !stock->IsFull())
                     if (auto move = Lift(station)) return move;
-                if (stock && inStock >= size_t(sichuan::kRollsPerPlate) && !plateHasRolls && !open.empty())
+                if (stock && inStock >= size_t(sichuan::kRollsPerPlate) && !plateHasRolls)
                     return Move{&stock->object()};
                 return std::nullopt;
             }
@@ -251,9 +249,7 @@ private:
                 return std::nullopt;
             case Phase::Start: {
                 auto [busy, free] = Busy(station);
-                size_t rollsWanted = open.size() * size_t(sichuan::kRollsPerPlate);
-                size_t rollsHave = busy + inStock + (plateHasRolls ? size_t(sichuan::kRollsPerPlate) : 0);
-                if (free && rollsHave < rollsWanted) return Shown(station.srcMian);
+                if (free && stock && busy + inStock < stock->Capacity()) return Shown(station.srcMian);
                 return std::nullopt;
             }
         }
