@@ -57,6 +57,7 @@ TEST_F(MapScreens, TheStreetStandsWithEveryStoreAndScrollsToEach) {
     EXPECT_FALSE(Shown(Stall(map, "LengMian").comingSoon.get()));  // and the cold-noodle kitchen
     EXPECT_FALSE(Shown(Stall(map, "HuoGuo").comingSoon.get()));    // and the hotpot kitchen
     EXPECT_FALSE(Shown(Stall(map, "XinJiang").comingSoon.get()));  // and the grill stall
+    EXPECT_FALSE(Shown(Stall(map, "SiChuan").comingSoon.get()));   // and the Sichuan stall
     EXPECT_EQ(second.lockState(), MapStoreBtn::LockState::Standby);
     // A festival stall counts its days down only when it can open; one still to
     // come shows its plank alone.

@@ -10,9 +10,9 @@ namespace {
 using sichuan::DanHongGaoMakeState;
 using State = DanHongGaoMakeState;
 
-class WheelCakes : public test::SiChuanKitchen {};
+class SiChuanWheelCakes : public test::SiChuanKitchen {};
 
-TEST_F(WheelCakes, AFillingGoesToTheFirstPanWaitingAndTheCakeMovesToTheBasket) {
+TEST_F(SiChuanWheelCakes, AFillingGoesToTheFirstPanWaitingAndTheCakeMovesToTheBasket) {
     grades[sichuan::kDanHongGaoGuo.value] = 2;
     Open(test::kWholeSiChuanStall);
     EXPECT_TRUE(Find("wheel_cakes/pan_3").activeSelf()) << "grade 2 stands four pans";

@@ -3,8 +3,8 @@
 // rolls into the stock and from there onto the plate) and dishes nobody can
 // take binned, then the fillings and toppings that the orders want, and last
 // new cooking. What keeps waits ahead of the orders: pudding, always topped
-// in this stall's orders, jelly, flatbread and egg rolls; wheel cakes, each
-// of one filling, are baked only for the fillings still wanted.
+// in this stall's orders, jelly, flatbread, egg rolls, and in the basket one
+// wheel cake of each filling on show.
 
 #include "plate_rows.h"
 
@@ -70,14 +70,27 @@ private:
         std::vector<sichuan::DoneDanHongGao*> cakes;
         for (auto* cake : Active<sichuan::DoneDanHongGao>(panel))
             if (cake->CanTap()) cakes.push_back(cake);
-        // The fillings the waiting orders still lack, after the cakes made or on their way.
+        const engine::Ref<engine::Object>* sources[] = {&station.srcT1, &station.srcT2, &station.srcT3,
+                                                        &station.srcT4, &station.srcT5};
+        auto* basket = panel.GetInChildren<sichuan::ContainerDoneDanHongGao>();
+        // The fillings still lacking, after the cakes made or on their way: what
+        // the waiting orders want, and one cake of each shown filling kept in the
+        // basket ahead, while that leaves a place free there.
         std::map<int, int> wanted;
         for (auto& config : Wanted<sichuan::NeedDanHongGao>(panel)) ++wanted[config.type];
-        std::map<int, int> lacking = wanted;
-        for (auto* cake : cakes) --lacking[cake->GetConfig().type];
+        std::map<int, int> have;
+        for (auto* cake : cakes) ++have[cake->GetConfig().type];
         for (auto* pan : pans)
             if (pan->State() == State::Done || (pan->State() == State::Hu && pan->curType != 0))
-                --lacking[pan->curType];
+                ++have[pan->curType];
+        int made = 0;
+        for (auto& [type, count] : have) made += count;
+        bool roomAhead = basket && made + 1 < int(basket->OpenSlots());
+        std::map<int, int> lacking;
+        for (int type = 1; type <= 5; ++type) {
+            bool keptAhead = roomAhead && Shown(*sources[type - 1]).has_value();
+            lacking[type] = std::max(wanted[type], keptAhead ? 1 : 0) - have[type];
+        }
         switch (phase) {
             case Phase::Burnt:
                 for (auto* pan : pans)
@@ -89,7 +102,6 @@ private:
                     if (wanted[cake->GetConfig().type] > 0) return Move{TapTarget(*cake)};
                 return std::nullopt;
             case Phase::Clear: {
-                auto* basket = panel.GetInChildren<sichuan::ContainerDoneDanHongGao>();
                 bool room = basket && basket->HasRoom();
                 if (!room && Binnable())
                     for (auto* cake : cakes)
@@ -103,8 +115,10 @@ private:
                 if (std::none_of(pans.begin(), pans.end(),
                                  [](auto* p) { return p->State() == State::Wait_Type; }))
                     return std::nullopt;
-                const engine::Ref<engine::Object>* sources[] = {
-                    &station.srcT1, &station.srcT2, &station.srcT3, &station.srcT4, &station.srcT5};
+                // Wanted fillings first, then those kept ahead.
+                for (int type = 1; type <= 5; ++type)
+                    if (wanted[type] > have[type])
+                        if (auto move = Shown(*sources[type - 1])) return move;
                 for (int type = 1; type <= 5; ++type)
                     if (lacking[type] > 0)
                         if (auto move = Shown(*sources[type - 1])) return move;
