@@ -9,6 +9,7 @@
 #include "stores/SiChuan/stations/bing_fen.h"
 #include "stores/SiChuan/stations/dan_hong_gao.h"
 #include "stores/SiChuan/stations/dan_juan.h"
+#include "stores/SiChuan/stations/dou_hua.h"
 
 namespace {
 
@@ -19,6 +20,20 @@ protected:
     SiChuanLessons() { store = "SiChuan"; }
     sichuan::MakeDanHongGaoItem& Pan(size_t i) {
         return *Find("wheel_cakes/pan_" + std::to_string(i) + "/pan").Get<sichuan::MakeDanHongGaoItem>();
+    }
+    void OvenLessonEnds() {
+        Play(1415);
+        VisitorOrders();
+        auto& oven = *Find("tofu").Get<sichuan::MakeDouHua>()->guoKuiMachine;
+        ASSERT_EQ(Shown(), 1415001);
+        EXPECT_EQ(ShownTarget(), &oven.object());
+        Tap(oven.object());
+        Wait(7.5);
+        ASSERT_EQ(oven.curState, kit::CommonMakeState::Done);
+        ASSERT_EQ(Shown(), 1415002);
+        EXPECT_EQ(ShownTarget(), &oven.tapArea->object());
+        Tap(oven.tapArea->object());
+        EXPECT_EQ(Shown(), 0) << "the lesson is over";
     }
 };
 
@@ -71,6 +86,15 @@ TEST_F(SiChuanLessons, ThreeBatterTapsComeBeforeTheFirstRollIsTakenOut) {
     ASSERT_EQ(Shown(), 1411002) << "the first done roll, once all three pans cook";
     auto& pan = *Find("egg_rolls/pan_0/pan").Get<sichuan::MakeDanJuanItem>();
     EXPECT_EQ(ShownTarget(), &pan.tapArea->object());
+}
+
+// The oven's lesson of 1415 runs to its end, with and without the instant-cook prop.
+TEST_F(SiChuanLessons, TheOvenLessonEnds) { OvenLessonEnds(); }
+
+TEST_F(SiChuanLessons, TheOvenLessonEndsUnderTheInstantCookProp) {
+    playerdata::UserDataMgr::Instance().isInstantMake = true;
+    OvenLessonEnds();
+    playerdata::UserDataMgr::Instance().isInstantMake = false;
 }
 
 }  // namespace
