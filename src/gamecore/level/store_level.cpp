@@ -236,8 +236,9 @@ void StoreLevel::OnStationHook(std::string_view hook, engine::Component* station
             continue;  // a station without the object shows nothing
         }
         if (step.armed) armed_.erase(step.id);
+        // One moment teaches one thing: a later step on the same hook waits for the hook's next call.
         ShowStep(step, station, target);
-        shownNow = true;
+        return;
     }
 }
 

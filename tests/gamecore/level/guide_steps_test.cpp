@@ -221,6 +221,29 @@ TEST_F(GuideSteps, TheFirstPlayTeachesTheEggOnceAndChainsTheBurnLesson) {
     callBack();  // a step that ends after its level is gone does nothing
 }
 
+TEST_F(GuideSteps, AHookShowsOnlyTheFirstStepThatAppliesAndTheNextOnItsNextCall) {
+    engine::Json source = test::ReadSource(test::kJianBingLevels);
+    for (auto& row : source["levels"]) {
+        if (row["level"] != 102) continue;
+        engine::Json second = row["guides"][0];
+        second["id"] = 102003;
+        second["target"] = "srcJiDan";
+        second["once"] = true;
+        row["guides"][0]["once"] = true;
+        row["guides"].push_back(second);
+    }
+    gamecore::LevelFactory::UseTable(gamecore::LevelTable::FromJson(source, test::kJianBingLevels));
+    auto level = Level(102);
+    level->OnStationHook("OnTanJiDan1Finished", griddle);
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0]->id, 102001);
+    level->OnStationHook("OnTanJiDan1Finished", griddle);
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_EQ(shown[1]->id, 102003);
+    EXPECT_EQ(shown[1]->target.get(), griddle->srcJiDan.get());
+    gamecore::LevelFactory::UseTable(test::JianBingTable());
+}
+
 TEST_F(GuideSteps, TheCakeLessonShortensPatienceUntilItIsDone) {
     auto level = Level(104);
     auto& timer = world.CreateObject("timer").Add<PatienceTimer>();

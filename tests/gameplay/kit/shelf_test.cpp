@@ -28,6 +28,18 @@ public:
 };
 DEFINE_COMPONENT(Skewer);
 
+// A rack that remembers the dishes that have landed in it.
+class CountingShelf : public kit::Shelf {
+    COMPONENT(CountingShelf, kit::Shelf)
+
+public:
+    std::vector<kit::DoneBase*> landed;
+
+protected:
+    void OnLanded(kit::DoneBase& dish) override { landed.push_back(&dish); }
+};
+DEFINE_COMPONENT(CountingShelf);
+
 constexpr gamecore::UpgradeItem kRack{9101};
 
 class ShelfTest : public ::testing::Test {
@@ -45,9 +57,9 @@ protected:
         gamecore::GameDriver::Instance().Clear();
     }
 
-    kit::Shelf& Rack(std::string item = "") {
+    CountingShelf& Rack(std::string item = "") {
         engine::Object& rack = world.CreateObject("rack");
-        auto& shelf = rack.Add<kit::Shelf>();
+        auto& shelf = rack.Add<CountingShelf>();
         for (int i = 0; i < 3; ++i) {
             engine::Object& slot = world.CreateObject("slot", &rack);
             slot.transform().SetLocalPosition({100.0f * float(i), 0, 0});
@@ -76,7 +88,7 @@ protected:
 };
 
 TEST_F(ShelfTest, AnUnservedDishSlidesIntoTheFirstFreeSlotAndIsTappableThere) {
-    kit::Shelf& rack = Rack();
+    CountingShelf& rack = Rack();
     Skewer& skewer = Done();
     ASSERT_EQ(kit::ServeOrShelve(skewer, &rack), kit::TapResult::Shelved) << "no order waits for it";
     EXPECT_TRUE(rack.Holds(skewer));
@@ -85,10 +97,12 @@ TEST_F(ShelfTest, AnUnservedDishSlidesIntoTheFirstFreeSlotAndIsTappableThere) {
     Run(0.1);
     EXPECT_NEAR(glm::length(skewer.transform().localPosition()), 200, 20)
         << "400 units at 2000 a second: halfway";
+    EXPECT_TRUE(rack.landed.empty());
     Run(0.25);
     EXPECT_EQ(skewer.transform().localPosition(), glm::vec3(0));
     EXPECT_NEAR(skewer.transform().localEulerAngles().z, 0, 1e-3) << "it lies straight in its slot";
     EXPECT_TRUE(skewer.CanTap());
+    EXPECT_EQ(rack.landed, (std::vector<kit::DoneBase*>{&skewer})) << "told once, as it lands";
     EXPECT_EQ(kit::ServeOrShelve(skewer, &rack), kit::TapResult::Kept) << "a shelved dish stays where it is";
 }
 

@@ -57,6 +57,7 @@ TEST_F(MapScreens, TheStreetStandsWithEveryStoreAndScrollsToEach) {
     EXPECT_FALSE(Shown(Stall(map, "LengMian").comingSoon.get()));  // and the cold-noodle kitchen
     EXPECT_FALSE(Shown(Stall(map, "HuoGuo").comingSoon.get()));    // and the hotpot kitchen
     EXPECT_FALSE(Shown(Stall(map, "XinJiang").comingSoon.get()));  // and the grill stall
+    EXPECT_FALSE(Shown(Stall(map, "SiChuan").comingSoon.get()));   // and the Sichuan stall
     EXPECT_EQ(second.lockState(), MapStoreBtn::LockState::Standby);
     // Both festival stalls have their kitchens: each counts its days down and
     // carries no plank.

@@ -157,6 +157,16 @@ const PricedBy kFunfairStall = {
     {2, {"Dan_Gao_S4_Pan+Dan_Gao_S4_Nai_You", "Dan_Gao_S4_P1", "Dan_Gao_S4_P2"}},
     {3, {"", "Qi_Qiu_1", "Qi_Qiu_2", "Qi_Qiu_1+Qi_Qiu_2"}},
     {4, {"", "Yin_Liao_S4_T1", "Yin_Liao_S4_T2"}},
+// A wheel cake is priced by its filling. Tofu pudding always comes topped in
+// the stall's orders, so the topping's price stands for the bowl, and the
+// flatbread adds its own. Plain ice jelly and egg rolls keep one price; with
+// their topping they cost the topping's price instead, which the walk counts
+// as the plain price, on the low side.
+const PricedBy kSichuanStall = {
+    {1, {"", "Dan_Hong_Gao_1", "Dan_Hong_Gao_2", "Dan_Hong_Gao_3", "Dan_Hong_Gao_4", "Dan_Hong_Gao_5"}},
+    {2, {"0", "Dou_Hua_P1", "Dou_Hua_P2"}},
+    {3, {"3"}},
+    {4, {"8"}},
 };
 
 struct Kitchen {
@@ -504,6 +514,12 @@ TEST_F(UpgradePrices, TheFunfairStallIsAffordableFromNothing) {
     EXPECT_EQ(table->StepPrice(2), Recommended(1351));
     coins = 0;
     std::cout << Walk(1351, 1395, {});
+// The Sichuan stall too.
+TEST_F(UpgradePrices, TheSichuanStallIsAffordableFromNothing) {
+    Use("SiChuan", kSichuanStall);
+    EXPECT_EQ(table->StepPrice(2), Recommended(1401));
+    coins = 0;
+    std::cout << Walk(1401, 1445, {});
 }
 
 // These levels cannot reach one star in a kitchen never upgraded, even with every customer served.

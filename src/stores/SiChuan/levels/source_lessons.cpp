@@ -1,0 +1,48 @@
+// The two lessons on a source that waits untouched from the start of the
+// rush until the first customer has ordered, when its step shows on it:
+// the ice jelly (level 1405) and the egg rolls' topping (level 1428). Once
+// the lesson is done the source works from the start.
+
+#include "stores/SiChuan/stations/bing_fen.h"
+#include "stores/SiChuan/stations/dan_juan.h"
+
+#include "gamecore/level/level_factory.h"
+#include "gamecore/level/level_progress.h"
+#include "gamecore/level/store_level.h"
+
+namespace sichuan {
+namespace {
+
+template <class StationClass, engine::Ref<kit::SrcBase> StationClass::* source>
+class SourceLesson : public gamecore::StoreLevel {
+public:
+    SourceLesson(std::shared_ptr<const gamecore::LevelTable> table, const gamecore::LevelRow& row, int guide)
+        : StoreLevel(std::move(table), row), guide_(guide) {}
+
+    void OnStationHook(std::string_view hook, engine::Component* station, engine::Object* object) override {
+        StoreLevel::OnStationHook(hook, station, object);
+        auto* mine = dynamic_cast<StationClass*>(station);
+        if (!mine || !(mine->*source) || !progress() || progress()->GetGuideIdIsDone(guide_)) return;
+        if (hook == "OnRushTimeStarted") (mine->*source)->isCanTap = false;
+        if (hook == "OnCustomerDianCan") (mine->*source)->isCanTap = true;
+    }
+
+private:
+    int guide_;
+};
+
+template <class Level>
+bool Register(int level, int guide) {
+    return gamecore::LevelFactory::RegisterScript(
+        gamecore::LevelNumber{level},
+        [guide](std::shared_ptr<const gamecore::LevelTable> table, const gamecore::LevelRow& row) {
+            return std::make_unique<Level>(std::move(table), row, guide);
+        });
+}
+
+[[maybe_unused]] const bool jelly =
+    Register<SourceLesson<MakeBingFen, &MakeBingFen::srcBingFen>>(1405, 1405001);
+[[maybe_unused]] const bool topping = Register<SourceLesson<MakeDanJuan, &MakeDanJuan::srcP1>>(1428, 1428001);
+
+}  // namespace
+}  // namespace sichuan

@@ -1,0 +1,84 @@
+#include "stores/SiChuan/stations/bing_fen.h"
+
+#include "stores/SiChuan/stations/items.h"
+
+#include "gamecore/bus/game_event.h"
+#include "gameplay/kit/clips.h"
+#include "gameplay/running/game_logic.h"
+
+#include "engine/scene/shown.h"
+
+namespace sichuan {
+namespace GameEvent = gamecore::GameEvent;
+using gameplay::GameLogic;
+
+// ---- The station ----
+
+kit::StationPlan MakeBingFen::Describe() const {
+    return {.dish = gamecore::FoodType::BingFen,
+            .hideWhenClosed = true,
+            .plates = &doneItemRoots,
+            .platesItem = kBingFenWan,
+            .plateOrder = kit::SlotOrder::FromFirst,
+            .refillEvent = std::string(GameEvent::Request_Fill_Bing_Fen_Pan),
+            .partSources = {{std::string(GameEvent::Tap_Src_Bing_Fen), "bingFen"},
+                            {std::string(GameEvent::Tap_Src_Bing_Fen_P1), "p1"}}};
+}
+
+void MakeBingFen::OnStart() {
+    Station::OnStart();
+    AddHandler(GameEvent::Rush_Time_Started, [self = engine::Ref<MakeBingFen>(this)](const auto&) {
+        if (auto* game = GameLogic::current(); self && game) game->StationHook("OnRushTimeStarted", *self);
+        return false;
+    });
+}
+
+// ---- One bowl ----
+
+kit::PartsPlan DoneBingFen::Plan() const {
+    return {.parts = {{.name = "bingFen", .picture = bingFen},
+                      {.name = "p1", .picture = p1, .after = {"bingFen"}}},
+            .servedWith = {"bingFen"},
+            .thrownWith = {"p1"}};
+}
+
+std::string DoneBingFen::GetSendFoodNotifyID() const { return std::string(GameEvent::Request_Send_Bing_Fen); }
+
+std::string_view DoneBingFen::RefillEvent() const { return GameEvent::Request_Fill_Bing_Fen_Pan; }
+
+void DoneBingFen::OnAdded(std::string_view part, int) {
+    auto* station = object().GetInParent<MakeBingFen>();
+    auto* game = GameLogic::current();
+    if (part == "bingFen" && station && game) game->StationHook("OnBingFenDone", *station, &object());
+}
+
+// ---- The ordered jelly ----
+
+kit::OrderPlan NeedBingFen::Describe() const {
+    return {.sendEvent = std::string(GameEvent::Request_Send_Bing_Fen), .price = kBingFenToppedPrice};
+}
+
+int NeedBingFen::GetFoodPrice() const {
+    return config.haveP1 ? PricedNeed::GetFoodPrice() : kPlainBingFenPrice;
+}
+
+void NeedBingFen::ShowOptions() { SetShown(p1, config.haveP1); }
+
+// ---- Sources ----
+
+bool SrcBingFen::CheckIsUnlock() const { return IsDishOpen(int(gamecore::FoodType::BingFen)); }
+
+void SrcBingFen::OnTap() {
+    ExecHandlers(GameEvent::Tap_Src_Bing_Fen);
+    if (skeletonAnim) kit::PlayClip(skeletonAnim, "dianji");
+}
+
+void SrcBingFenP1::OnTap() { ExecHandlers(GameEvent::Tap_Src_Bing_Fen_P1); }
+
+DEFINE_COMPONENT(MakeBingFen);
+DEFINE_COMPONENT(DoneBingFen);
+DEFINE_COMPONENT(NeedBingFen);
+DEFINE_COMPONENT(SrcBingFen);
+DEFINE_COMPONENT(SrcBingFenP1);
+
+}  // namespace sichuan

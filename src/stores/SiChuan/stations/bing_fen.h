@@ -1,0 +1,84 @@
+#pragma once
+// Ice jelly: nothing cooks. A tap on the jelly fills the first empty bowl, a
+// tap on the topping tops the first bowl of plain jelly, and a tap on a bowl
+// serves it. Only a topped bowl can be thrown away.
+
+#include "stores/SiChuan/stations/si_chuan_config.h"
+
+#include "gameplay/kit/options_need.h"
+#include "gameplay/kit/parts_plate.h"
+#include "gameplay/kit/src_base.h"
+#include "gameplay/kit/station.h"
+
+namespace sichuan {
+
+class MakeBingFen : public kit::Station {
+    COMPONENT(MakeBingFen, kit::Station)
+
+public:
+    kit::PlateHolders doneItemRoots;
+    engine::Ref<kit::SrcBase> srcBingFen;
+    engine::Ref<engine::Object> srcP1;
+    FIELDS(doneItemRoots, srcBingFen, srcP1)
+
+    kit::StationPlan Describe() const override;
+
+protected:
+    const std::vector<engine::Ref<engine::Object>>& Slots() const override { return noCookers_; }
+    void OnStart() override;
+
+private:
+    std::vector<engine::Ref<engine::Object>> noCookers_;
+};
+
+class DoneBingFen : public kit::PartsPlate, public ToppingInterFace {
+    COMPONENT(DoneBingFen, kit::PartsPlate)
+
+public:
+    engine::Ref<engine::Object> bingFen, p1;
+    FIELDS(bingFen, p1)
+
+    std::string GetSendFoodNotifyID() const override;
+    ToppingConfig GetConfig() const override { return {Holds("p1")}; }
+
+protected:
+    kit::PartsPlan Plan() const override;
+    std::string_view RefillEvent() const override;
+    void OnAdded(std::string_view part, int count) override;
+};
+
+class NeedBingFen : public kit::PricedOptionsNeed<DoneBingFen> {
+    COMPONENT(NeedBingFen, kit::PricedOptionsNeed<DoneBingFen>)
+
+public:
+    engine::Ref<engine::Object> p1;
+    FIELDS(p1)
+
+    kit::OrderPlan Describe() const override;
+    int GetFoodPrice() const override;
+
+protected:
+    void ShowOptions() override;
+};
+
+// The jelly pot: a scoop wiggles at every tap, whether a bowl took it or not.
+class SrcBingFen : public kit::SrcBase {
+    COMPONENT(SrcBingFen, kit::SrcBase)
+
+public:
+    engine::Ref<engine::Object> skeletonAnim;
+    FIELDS(skeletonAnim)
+
+    bool CheckIsUnlock() const override;
+    void OnTap() override;
+};
+
+class SrcBingFenP1 : public kit::SrcBase {
+    COMPONENT(SrcBingFenP1, kit::SrcBase)
+
+public:
+    bool CheckIsUnlock() const override { return IsFlagOn("bingFenP1IsOpen"); }
+    void OnTap() override;
+};
+
+}  // namespace sichuan

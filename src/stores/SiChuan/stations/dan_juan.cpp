@@ -1,0 +1,153 @@
+#include "stores/SiChuan/stations/dan_juan.h"
+
+#include "stores/SiChuan/stations/items.h"
+
+#include "gamecore/bus/game_event.h"
+#include "gameplay/kit/cook_sounds.h"
+#include "gameplay/kit/sound.h"
+#include "gameplay/running/game_logic.h"
+
+#include "engine/scene/shown.h"
+#include "engine/scene/transform.h"
+
+namespace sichuan {
+namespace GameEvent = gamecore::GameEvent;
+using gameplay::GameLogic;
+
+// ---- The station ----
+
+kit::StationPlan MakeDanJuan::Describe() const {
+    return {.dish = gamecore::FoodType::DanJuan,
+            .order = kit::SlotOrder::FromFirst,
+            .sourceEvent = std::string(GameEvent::Tap_Src_Dan_Juan_Mian),
+            .hideWhenClosed = true,
+            .plates = &doneItemsRoot,
+            .plateOrder = kit::SlotOrder::FromFirst,
+            .refillEvent = std::string(GameEvent::Request_Fill_Dan_Juan_Pan),
+            .partSources = {{std::string(GameEvent::Tap_Src_Done_Dan_Juan), "danJuan"},
+                            {std::string(GameEvent::Tap_Src_Dan_Juan_P1), "p1"}}};
+}
+
+// The station opens by its dish alone: every pan stands at every grade.
+void MakeDanJuan::OnCreate() {
+    Station::OnCreate();
+    if (!isOpen()) return;
+    for (auto& slot : makeItemsRoot) SetShown(slot, true);
+}
+
+void MakeDanJuan::OnStart() {
+    Station::OnStart();
+    AddHandler(GameEvent::Rush_Time_Started, [self = engine::Ref<MakeDanJuan>(this)](const auto&) {
+        if (auto* game = GameLogic::current(); self && game) game->StationHook("OnRushTimeStarted", *self);
+        return false;
+    });
+}
+
+// ---- One pan ----
+
+kit::Recipe MakeDanJuanItem::Describe() const {
+    return {.cookSeconds = kEggRollSeconds,
+            .burnSeconds = kBurnSeconds,
+            .sounds = kit::kFrySounds,
+            .doneHook = "OnDanJuanKaoDone",
+            .instantSeconds = 0.2f};
+}
+
+kit::CookPoses MakeDanJuanItem::NamePoses() const {
+    std::string set = "lv" + std::to_string(kit::Grade(kDanJuanGuo));
+    return {.lead = set + "_cooking1",
+            .leadSeconds = 0.3f / kEggRollSpeed.Now(),
+            .cooking = set + "_cooking2",
+            .done = set + "_done2",
+            .cookingSpeed = kEggRollSpeed.Now(),
+            .burnt = set + "_hu"};
+}
+
+std::string_view MakeDanJuanItem::OutEvent() const { return GameEvent::Request_Out_Dan_Juan; }
+
+// ---- The stock ----
+
+void SrcDoneDanJuan::OnStart() {
+    SlotStock::OnStart();
+    engine::Ref<SrcDoneDanJuan> self(this);
+    AddHandler(GameEvent::Request_Out_Dan_Juan,
+               [self](const gamecore::EventPayload&) { return self && self->OnRequestFill(); });
+    AddHandler(GameEvent::NPC_All_Food_Received, [self](const gamecore::EventPayload&) {
+        if (self) self->Empty();
+        return false;
+    });
+    if (guideArea) {
+        guideArea->tapCallBack = [self] {
+            if (self) self->OnTap();
+        };
+    }
+}
+
+bool SrcDoneDanJuan::OnRequestFill() {
+    if (!FillOne()) return false;
+    kit::PlayOnce("audio|add_pei_liao");
+    auto* game = GameLogic::current();
+    if (game && Count() >= size_t(kRollsPerPlate)) game->StationHook("OnSrcDoneDanJuanCanUse", *this);
+    return true;
+}
+
+void SrcDoneDanJuan::OnTap() {
+    size_t count = Count();
+    if (count < size_t(kRollsPerPlate) || !ExecHandlers(OfferEvent())) return;
+    size_t left = count - size_t(kRollsPerPlate);
+    for (size_t i = 0; i < items.size(); ++i) SetShown(items[i], i < left);
+    OnCountChanged();
+}
+
+std::string SrcDoneDanJuan::OfferEvent() const { return std::string(GameEvent::Tap_Src_Done_Dan_Juan); }
+
+// ---- The plate ----
+
+kit::PartsPlan DoneDanJuan::Plan() const {
+    return {.parts = {{.name = "danJuan", .picture = danJuan}, {.name = "p1", .picture = p1}},
+            .servedWith = {"danJuan"}};
+}
+
+std::string DoneDanJuan::GetSendFoodNotifyID() const { return std::string(GameEvent::Request_Send_Dan_Juan); }
+
+std::string_view DoneDanJuan::RefillEvent() const { return GameEvent::Request_Fill_Dan_Juan_Pan; }
+
+void DoneDanJuan::OnAdded(std::string_view part, int) {
+    auto* station = object().GetInParent<MakeDanJuan>();
+    auto* game = GameLogic::current();
+    if (part == "danJuan" && station && game) game->StationHook("OnDanJuanAddDone", *station, &object());
+}
+
+// ---- The ordered rolls ----
+
+kit::OrderPlan NeedDanJuan::Describe() const {
+    return {.sendEvent = std::string(GameEvent::Request_Send_Dan_Juan), .price = kDanJuanToppedPrice};
+}
+
+int NeedDanJuan::GetFoodPrice() const {
+    return config.haveP1 ? PricedNeed::GetFoodPrice() : kPlainDanJuanPrice;
+}
+
+// Without the topping the rolls stand in the middle of the bubble.
+void NeedDanJuan::ShowOptions() {
+    SetShown(p1, config.haveP1);
+    if (!danJuan) return;
+    glm::vec3 at = danJuan->transform().localPosition();
+    if (!config.haveP1) danJuan->transform().SetLocalPosition({0, at.y, at.z});
+}
+
+// ---- Sources ----
+
+bool SrcDanJuanMian::CheckIsUnlock() const { return IsDishOpen(int(gamecore::FoodType::DanJuan)); }
+void SrcDanJuanMian::OnTap() { ExecHandlers(GameEvent::Tap_Src_Dan_Juan_Mian); }
+void SrcDanJuanP1::OnTap() { ExecHandlers(GameEvent::Tap_Src_Dan_Juan_P1); }
+
+DEFINE_COMPONENT(MakeDanJuan);
+DEFINE_COMPONENT(MakeDanJuanItem);
+DEFINE_COMPONENT(SrcDoneDanJuan);
+DEFINE_COMPONENT(DoneDanJuan);
+DEFINE_COMPONENT(NeedDanJuan);
+DEFINE_COMPONENT(SrcDanJuanMian);
+DEFINE_COMPONENT(SrcDanJuanP1);
+
+}  // namespace sichuan

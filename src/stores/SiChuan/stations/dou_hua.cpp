@@ -1,0 +1,252 @@
+#include "stores/SiChuan/stations/dou_hua.h"
+
+#include "stores/SiChuan/stations/items.h"
+
+#include "gamecore/bus/game_event.h"
+#include "gamecore/level/store_level.h"
+#include "gameplay/running/game_logic.h"
+
+#include "engine/scene/shown.h"
+
+namespace sichuan {
+namespace GameEvent = gamecore::GameEvent;
+using gameplay::GameLogic;
+namespace {
+
+std::string Graded(const gamecore::UpgradeItem& item, std::string_view name) {
+    return "lv" + std::to_string(kit::Grade(item)) + std::string(name);
+}
+
+}  // namespace
+
+// ---- The station ----
+
+kit::StationPlan MakeDouHua::Describe() const {
+    return {.dish = gamecore::FoodType::DouHua,
+            .hideWhenClosed = true,
+            .plates = &doneItemsRoot,
+            .platesItem = kDouHuaPan,
+            .plateOrder = kit::SlotOrder::FromFirst,
+            .refillEvent = std::string(GameEvent::Request_Fill_Dou_Hua_Pan),
+            .partSources = {{std::string(GameEvent::Tap_Src_Dou_Hua_P1), "p1"}}};
+}
+
+void MakeDouHua::OnStart() {
+    Station::OnStart();
+    engine::Ref<MakeDouHua> self(this);
+    AddHandler(GameEvent::Request_Out_Dou_Hua,
+               [self](const gamecore::EventPayload&) { return self && self->OnRequestOutDouHua(); });
+    AddHandler(GameEvent::Request_Out_Guo_Kui,
+               [self](const gamecore::EventPayload&) { return self && self->OnRequestOutGuoKui(); });
+}
+
+bool MakeDouHua::OnRequestOutDouHua() {
+    int portions = int(kDouHuaPortions.Now()), poured = 0;
+    for (DoneDouHua* plate : Plates()) {
+        if (poured == portions) break;
+        poured += plate->Add("douHua");
+    }
+    if (poured == 0) return false;
+    if (auto* game = GameLogic::current()) game->StationHook("OnDouHuaOutDone", *this);
+    return true;
+}
+
+// A flatbread goes on a topped plate first, then on any with pudding, then
+// on any at all; never on a plate that has one.
+bool MakeDouHua::OnRequestOutGuoKui() {
+    auto plates = Plates();
+    for (auto suits :
+         {+[](const DoneDouHua& p) { return p.Holds("p1"); },
+          +[](const DoneDouHua& p) { return p.Holds("douHua"); }, +[](const DoneDouHua&) { return true; }}) {
+        for (DoneDouHua* plate : plates)
+            if (suits(*plate) && plate->Add("p2")) return true;
+    }
+    return false;
+}
+
+bool MakeDouHua::OpenOven() const { return guoKuiMachine && guoKuiMachine->object().activeSelf(); }
+
+// The two machines stand beside the plates rather than in cooker slots, so
+// the station resets and stops them itself.
+void MakeDouHua::OnAllFoodReceived() {
+    Station::OnAllFoodReceived();
+    if (douHuaMachine) douHuaMachine->RestoreMake();
+    if (OpenOven()) guoKuiMachine->RestoreMake();
+}
+
+void MakeDouHua::OnGameEnd() {
+    Station::OnGameEnd();
+    if (douHuaMachine) douHuaMachine->Freeze();
+    if (OpenOven()) guoKuiMachine->Freeze();
+}
+
+// ---- The pudding machine ----
+
+kit::Recipe DouHuaMachine::Describe() const {
+    return {.cookSeconds = kDouHuaSeconds,
+            .burnSeconds = kBurnSeconds,
+            .sounds = {.begin = "audio|zhu_begin",
+                       .working = "audio|zhu_working",
+                       .done = "audio|zhu_done",
+                       .burnt = "audio|zhu_burnt"},
+            .doneHook = "OnDouHuaDone",
+            .instantSeconds = 0.2f};
+}
+
+kit::CookPoses DouHuaMachine::NamePoses() const {
+    return {.lead = Graded(kDouHuaGuo, "_put"),
+            .leadSeconds = 0.3f / kDouHuaSpeed.Now(),
+            .cooking = Graded(kDouHuaGuo, "_cooking"),
+            .done = Graded(kDouHuaGuo, "_done"),
+            .cookingSpeed = kDouHuaSpeed.Now(),
+            .burnt = Graded(kDouHuaGuo, "_hu_pre"),
+            .burntLoops = false};
+}
+
+std::string_view DouHuaMachine::OutEvent() const { return GameEvent::Request_Out_Dou_Hua; }
+
+void DouHuaMachine::OnTap() {
+    if (curState != kit::CommonMakeState::Reset) {
+        PosedCooker::OnTap();
+        return;
+    }
+    auto* game = GameLogic::current();
+    if (game && !game->isCanCooking()) return;
+    SetShown(smokeStandby, false);
+    TryStart();
+}
+
+// Every reset takes the burnt pudding away too, so none stays on the idle machine.
+void DouHuaMachine::RestoreMake() {
+    PosedCooker::RestoreMake();
+    SetShown(smokeStandby, true);
+}
+
+// ---- The flatbread oven ----
+
+void GuoKuiMachine::OnCreate() {
+    const auto* level = dynamic_cast<const gamecore::StoreLevel*>(GameLogic::CurrentLevel());
+    if (!level || !level->Flag("douHuaP2IsOpen")) object().SetActive(false);
+}
+
+void GuoKuiMachine::OnStart() {
+    PosedCooker::OnStart();
+    if (tapArea) tapArea->isCanDoubleTap = false;
+}
+
+kit::Recipe GuoKuiMachine::Describe() const {
+    return {
+        .cookSeconds = kFlatbreadSeconds,
+        .sounds = {.begin = "audio|bbq_begin", .working = "audio|bbq_working", .done = "audio|zheng_done"},
+        .doneHook = "OnGuoKuiKaoDone",
+        .instantSeconds = 0.2f};
+}
+
+kit::CookPoses GuoKuiMachine::NamePoses() const {
+    return {.lead = Graded(kDouHuaP2Guo, "_cooking_1"),
+            .leadSeconds = 0.3f / kFlatbreadSpeed.Now(),
+            .cooking = Graded(kDouHuaP2Guo, "_cooking_2"),
+            .done = Graded(kDouHuaP2Guo, "_done"),
+            .cookingSpeed = kFlatbreadSpeed.Now()};
+}
+
+std::string_view GuoKuiMachine::OutEvent() const { return GameEvent::Request_Out_Guo_Kui; }
+
+void GuoKuiMachine::OnTap() {
+    if (curState == kit::CommonMakeState::Done) {
+        OnTapDone();
+        return;
+    }
+    auto* game = GameLogic::current();
+    if (curState != kit::CommonMakeState::Reset || (game && !game->isCanCooking())) return;
+    SetShown(smokeStandby, true);
+    if (TryStart()) ShowPieces(0);
+}
+
+engine::Routine GuoKuiMachine::Making() {
+    co_await PosedCooker::Making();
+    Baked();
+}
+
+engine::Routine GuoKuiMachine::MakingInstant() {
+    co_await PosedCooker::MakingInstant();
+    Baked();
+}
+
+void GuoKuiMachine::Baked() {
+    curCanUseCount = int(kFlatbreadPieces.Now());
+    ShowPieces(curCanUseCount);
+}
+
+void GuoKuiMachine::OnTapDone() {
+    if (!ExecHandlers(OutEvent())) return;
+    curCanUseCount -= 2;
+    if (curCanUseCount < 1)
+        RestoreMake();
+    else
+        ShowPieces(curCanUseCount);
+}
+
+void GuoKuiMachine::ShowPieces(int count) {
+    for (size_t i = 0; i < shuList.size(); ++i) SetShown(shuList[i], int(i) < count);
+    SetShown(shuListRoot, count > 0);
+}
+
+void GuoKuiMachine::RestoreMake() {
+    PosedCooker::RestoreMake();
+    curCanUseCount = 0;
+    SetShown(smokeStandby, false);
+    ShowPieces(0);
+}
+
+// ---- One plate ----
+
+kit::PartsPlan DoneDouHua::Plan() const {
+    return {.parts = {{.name = "douHua", .picture = douHua},
+                      {.name = "p1", .picture = p1, .after = {"douHua"}},
+                      {.name = "p2", .picture = p2}},
+            .servedWith = {"douHua"},
+            .thrownWith = {"douHua"}};
+}
+
+std::string DoneDouHua::GetSendFoodNotifyID() const { return std::string(GameEvent::Request_Send_Dou_Hua); }
+
+std::string_view DoneDouHua::RefillEvent() const { return GameEvent::Request_Fill_Dou_Hua_Pan; }
+
+void DoneDouHua::OnAdded(std::string_view part, int) {
+    auto* station = object().GetInParent<MakeDouHua>();
+    auto* game = GameLogic::current();
+    if (part == "p1" && station && game) game->StationHook("OnDouHuaP1AddDone", *station, &object());
+}
+
+// ---- The ordered pudding ----
+
+kit::OrderPlan NeedDouHua::Describe() const {
+    return {.sendEvent = std::string(GameEvent::Request_Send_Dou_Hua),
+            .price = kDouHuaToppedPrice,
+            .counter = {}};
+}
+
+int NeedDouHua::GetFoodPrice() const {
+    int price = config.haveP1 ? PricedNeed::GetFoodPrice() : kPlainDouHuaPrice;
+    return price + (config.haveP2 ? int(kFlatbreadPrice.Now()) : 0);
+}
+
+void NeedDouHua::ShowOptions() {
+    SetShown(p1, config.haveP1);
+    SetShown(p2, config.haveP2);
+}
+
+// ---- Sources ----
+
+bool SrcDouHuaP1::CheckIsUnlock() const { return IsDishOpen(int(gamecore::FoodType::DouHua)); }
+void SrcDouHuaP1::OnTap() { ExecHandlers(GameEvent::Tap_Src_Dou_Hua_P1); }
+
+DEFINE_COMPONENT(MakeDouHua);
+DEFINE_COMPONENT(DouHuaMachine);
+DEFINE_COMPONENT(GuoKuiMachine);
+DEFINE_COMPONENT(DoneDouHua);
+DEFINE_COMPONENT(NeedDouHua);
+DEFINE_COMPONENT(SrcDouHuaP1);
+
+}  // namespace sichuan

@@ -1,0 +1,277 @@
+// The Sichuan stall's recipe, in order: burnt food thrown away, ready dishes
+// served, done food moved on (cakes to the basket, pudding onto empty bowls,
+// rolls into the stock and from there onto the plate) and dishes nobody can
+// take binned, then the fillings and toppings that the orders want, and last
+// new cooking. What keeps waits ahead of the orders: pudding, always topped
+// in this stall's orders, jelly, flatbread, egg rolls, and in the basket one
+// wheel cake of each filling on show.
+
+#include "plate_rows.h"
+
+#include "stores/SiChuan/stations/bing_fen.h"
+#include "stores/SiChuan/stations/dan_hong_gao.h"
+#include "stores/SiChuan/stations/dan_juan.h"
+#include "stores/SiChuan/stations/dou_hua.h"
+#include "stores/SiChuan/stations/items.h"
+
+#include <algorithm>
+#include <map>
+
+namespace playtest {
+namespace {
+
+using sichuan::DouHuaConfig;
+using sichuan::ToppingConfig;
+
+bool DouHuaWithin(const DouHuaConfig& have, const DouHuaConfig& want) {
+    return (!have.haveP1 || want.haveP1) && (!have.haveP2 || want.haveP2);
+}
+bool ToppingWithin(const ToppingConfig& have, const ToppingConfig& want) {
+    return !have.haveP1 || want.haveP1;
+}
+
+std::optional<Move> Tap(const engine::Ref<kit::TapItem>& area, bool twice = false) {
+    if (!area || !area->object().activeInHierarchy()) return std::nullopt;
+    return Move{&area->object(), twice};
+}
+
+class SiChuanRecipe : public Recipe {
+public:
+    std::vector<gamecore::UpgradeItem> Items() const override {
+        using namespace sichuan;
+        return {kDanHongGaoGuo, kDanHongGao1, kDanHongGao2, kDanHongGao3, kDanHongGao4,
+                kDanHongGao5,   kDouHuaGuo,   kDouHuaPan,   kDouHuaP1,    kDouHuaP2Guo,
+                kDouHuaP2,      kBingFenWan,  kBingFenP1,   kDanJuanGuo,  kDanJuanP1};
+    }
+
+    std::optional<Move> Next(engine::Object& panel) override {
+        const auto* game = gameplay::GameLogic::current();
+        if (!game || !game->isCanCooking()) return std::nullopt;
+        for (Phase phase : kPhases) {
+            for (auto* station : Active<sichuan::MakeDanHongGao>(panel))
+                if (auto move = WheelCakes(panel, *station, phase)) return move;
+            for (auto* station : Active<sichuan::MakeDouHua>(panel))
+                if (auto move = TofuPudding(panel, *station, phase)) return move;
+            for (auto* station : Active<sichuan::MakeBingFen>(panel))
+                if (auto move = IceJelly(panel, *station, phase)) return move;
+            for (auto* station : Active<sichuan::MakeDanJuan>(panel))
+                if (auto move = EggRolls(panel, *station, phase)) return move;
+        }
+        return std::nullopt;
+    }
+
+private:
+    static std::optional<Move> WheelCakes(engine::Object& panel, sichuan::MakeDanHongGao& station,
+                                          Phase phase) {
+        using State = sichuan::DanHongGaoMakeState;
+        std::vector<sichuan::MakeDanHongGaoItem*> pans;
+        for (kit::Cooker* cooker : station.Cookers())
+            if (auto* pan = dynamic_cast<sichuan::MakeDanHongGaoItem*>(cooker)) pans.push_back(pan);
+        std::vector<sichuan::DoneDanHongGao*> cakes;
+        for (auto* cake : Active<sichuan::DoneDanHongGao>(panel))
+            if (cake->CanTap()) cakes.push_back(cake);
+        const engine::Ref<engine::Object>* sources[] = {&station.srcT1, &station.srcT2, &station.srcT3,
+                                                        &station.srcT4, &station.srcT5};
+        auto* basket = panel.GetInChildren<sichuan::ContainerDoneDanHongGao>();
+        // The fillings still lacking, after the cakes made or on their way: what
+        // the waiting orders want, and one cake of each shown filling kept in the
+        // basket ahead, while that leaves a place free there.
+        std::map<int, int> wanted;
+        for (auto& config : Wanted<sichuan::NeedDanHongGao>(panel)) ++wanted[config.type];
+        std::map<int, int> have;
+        for (auto* cake : cakes) ++have[cake->GetConfig().type];
+        for (auto* pan : pans)
+            if (pan->State() == State::Done || (pan->State() == State::Hu && pan->curType != 0))
+                ++have[pan->curType];
+        int made = 0;
+        for (auto& [type, count] : have) made += count;
+        bool roomAhead = basket && made + 1 < int(basket->OpenSlots());
+        std::map<int, int> lacking;
+        for (int type = 1; type <= 5; ++type) {
+            bool keptAhead = roomAhead && Shown(*sources[type - 1]).has_value();
+            lacking[type] = std::max(wanted[type], keptAhead ? 1 : 0) - have[type];
+        }
+        switch (phase) {
+            case Phase::Burnt:
+                for (auto* pan : pans)
+                    if (pan->State() == State::Hu)
+                        if (auto move = Tap(pan->tapArea, true)) return move;
+                return std::nullopt;
+            case Phase::Serve:
+                for (auto* cake : cakes)
+                    if (wanted[cake->GetConfig().type] > 0) return Move{TapTarget(*cake)};
+                return std::nullopt;
+            case Phase::Clear: {
+                bool room = basket && basket->HasRoom();
+                if (!room && Binnable())
+                    for (auto* cake : cakes)
+                        if (wanted[cake->GetConfig().type] <= 0) return Move{TapTarget(*cake), true};
+                if (room)
+                    for (auto* pan : pans)
+                        if (pan->State() == State::Done) return Tap(pan->tapArea);
+                return std::nullopt;
+            }
+            case Phase::Options: {
+                if (std::none_of(pans.begin(), pans.end(),
+                                 [](auto* p) { return p->State() == State::Wait_Type; }))
+                    return std::nullopt;
+                // Wanted fillings first, then those kept ahead.
+                for (int type = 1; type <= 5; ++type)
+                    if (wanted[type] > have[type])
+                        if (auto move = Shown(*sources[type - 1])) return move;
+                for (int type = 1; type <= 5; ++type)
+                    if (lacking[type] > 0)
+                        if (auto move = Shown(*sources[type - 1])) return move;
+                // Batter nobody waits for any more still gets a filling rather than burn.
+                return Shown(station.srcT1);
+            }
+            case Phase::Start: {
+                int lack = 0;
+                for (auto& [type, count] : lacking) lack += std::max(count, 0);
+                int coming = int(std::count_if(pans.begin(), pans.end(), [](auto* p) {
+                    return p->State() == State::Cooking || p->State() == State::Wait_Type;
+                }));
+                bool free =
+                    std::any_of(pans.begin(), pans.end(), [](auto* p) { return p->State() == State::Reset; });
+                if (free && coming < lack && station.srcMian)
+                    return Shown(engine::Ref<engine::Object>(&station.srcMian->object()));
+                return std::nullopt;
+            }
+        }
+        return std::nullopt;
+    }
+
+    static std::optional<Move> TofuPudding(engine::Object& panel, sichuan::MakeDouHua& station, Phase phase) {
+        auto plates = station.Plates();
+        auto open = Wanted<sichuan::NeedDouHua, DouHuaConfig>(panel);
+        auto assigned = Assign(plates, open, DouHuaWithin);
+        sichuan::DouHuaMachine* pot = station.douHuaMachine.get();
+        sichuan::GuoKuiMachine* oven = station.guoKuiMachine.get();
+        bool ovenOpen = oven && oven->object().activeInHierarchy();
+        auto withPudding = [&] {
+            return size_t(
+                std::count_if(plates.begin(), plates.end(), [](auto* p) { return p->Holds("douHua"); }));
+        };
+        switch (phase) {
+            case Phase::Burnt:
+                if (pot && pot->curState == kit::CommonMakeState::Hu) return Tap(pot->tapArea, true);
+                return std::nullopt;
+            case Phase::Serve:
+                for (auto& [plate, want] : assigned)
+                    if (want && plate->IsWhole() && plate->GetConfig() == *want)
+                        return Move{TapTarget(*plate)};
+                return std::nullopt;
+            case Phase::Clear: {
+                for (auto& [plate, want] : assigned)
+                    if (!want && plate->IsWhole() && plate->Holds("p2") && Binnable())
+                        return Move{TapTarget(*plate), true};
+                bool room = withPudding() < plates.size();
+                if (pot && pot->curState == kit::CommonMakeState::Done && room) return Tap(pot->tapArea);
+                return std::nullopt;
+            }
+            case Phase::Options: {
+                if (ToppingFits(assigned, open, &DouHuaConfig::haveP1, DouHuaWithin))
+                    if (auto move = Shown(station.srcP1)) return move;
+                // Every bowl waiting ahead gets the topping while no order asks for a bowl without it.
+                bool plainWanted = std::any_of(open.begin(), open.end(), [](auto& c) { return !c.haveP1; });
+                bool untopped = std::any_of(plates.begin(), plates.end(),
+                                            [](auto* p) { return p->Holds("douHua") && !p->Holds("p1"); });
+                if (!plainWanted && untopped)
+                    if (auto move = Shown(station.srcP1)) return move;
+                if (!ovenOpen || oven->curState != kit::CommonMakeState::Done) return std::nullopt;
+                size_t flatbreadsWanted =
+                    size_t(std::count_if(open.begin(), open.end(), [](auto& c) { return c.haveP2; }));
+                size_t flatbreadsOn = size_t(
+                    std::count_if(plates.begin(), plates.end(), [](auto* p) { return p->Holds("p2"); }));
+                bool plateFree =
+                    std::any_of(plates.begin(), plates.end(), [](auto* p) { return !p->Holds("p2"); });
+                if (flatbreadsOn < flatbreadsWanted && plateFree) return Tap(oven->tapArea);
+                return std::nullopt;
+            }
+            case Phase::Start: {
+                if (pot && pot->curState == kit::CommonMakeState::Reset && withPudding() < plates.size())
+                    return Tap(pot->tapArea);
+                if (ovenOpen && oven->curState == kit::CommonMakeState::Reset) return Tap(oven->tapArea);
+                return std::nullopt;
+            }
+        }
+        return std::nullopt;
+    }
+
+    static std::optional<Move> IceJelly(engine::Object& panel, sichuan::MakeBingFen& station, Phase phase) {
+        auto bowls = kit::WaitingPlates<sichuan::DoneBingFen>(station.doneItemRoots);
+        auto open = Wanted<sichuan::NeedBingFen, ToppingConfig>(panel);
+        auto assigned = Assign(bowls, open, ToppingWithin);
+        switch (phase) {
+            case Phase::Serve:
+                for (auto& [bowl, want] : assigned)
+                    if (want && bowl->IsWhole() && bowl->GetConfig() == *want) return Move{TapTarget(*bowl)};
+                return std::nullopt;
+            case Phase::Clear:
+                for (auto& [bowl, want] : assigned)
+                    if (!want && bowl->CanThrow() && Binnable()) return Move{TapTarget(*bowl), true};
+                return std::nullopt;
+            case Phase::Options:
+                if (ToppingFits(assigned, open, &ToppingConfig::haveP1, ToppingWithin))
+                    return Shown(station.srcP1);
+                return std::nullopt;
+            case Phase::Start: {
+                size_t filled =
+                    size_t(std::count_if(bowls.begin(), bowls.end(), [](auto* b) { return b->HasFood(); }));
+                if (filled < bowls.size() && station.srcBingFen)
+                    return Shown(engine::Ref<engine::Object>(&station.srcBingFen->object()));
+                return std::nullopt;
+            }
+            default: return std::nullopt;
+        }
+    }
+
+    static std::optional<Move> EggRolls(engine::Object& panel, sichuan::MakeDanJuan& station, Phase phase) {
+        auto plates = station.Plates();
+        auto open = Wanted<sichuan::NeedDanJuan, ToppingConfig>(panel);
+        auto assigned = Assign(plates, open, ToppingWithin);
+        auto stocks = Active<sichuan::SrcDoneDanJuan>(station.object());
+        sichuan::SrcDoneDanJuan* stock = stocks.empty() ? nullptr : stocks[0];
+        size_t inStock = stock ? stock->Count() : 0;
+        bool plateHasRolls =
+            std::any_of(plates.begin(), plates.end(), [](auto* p) { return p->Holds("danJuan"); });
+        switch (phase) {
+            case Phase::Burnt: return Burnt(station);
+            case Phase::Serve:
+                for (auto& [plate, want] : assigned)
+                    if (want && plate->IsWhole() && plate->GetConfig() == *want)
+                        return Move{TapTarget(*plate)};
+                return std::nullopt;
+            case Phase::Clear: {
+                for (auto& [plate, want] : assigned)
+                    if (!want && plate->CanThrow() && plate->IsWhole() && Binnable(plate->GetConfig().haveP1))
+                        return Move{TapTarget(*plate), true};
+                if (stock && !stock->IsFull())
+                    if (auto move = Lift(station)) return move;
+                if (stock && inStock >= size_t(sichuan::kRollsPerPlate) && !plateHasRolls)
+                    return Move{&stock->object()};
+                return std::nullopt;
+            }
+            case Phase::Options:
+                if (ToppingFits(assigned, open, &ToppingConfig::haveP1, ToppingWithin))
+                    return Shown(
+                        engine::Ref<engine::Object>(station.srcP1 ? &station.srcP1->object() : nullptr));
+                // A topping ordered for the plate that is still waiting for its rolls.
+                if (!plates.empty() && !plates[0]->Holds("p1") && !plateHasRolls && !open.empty() &&
+                    std::all_of(open.begin(), open.end(), [](auto& c) { return c.haveP1; }) && station.srcP1)
+                    return Shown(engine::Ref<engine::Object>(&station.srcP1->object()));
+                return std::nullopt;
+            case Phase::Start: {
+                auto [busy, free] = Busy(station);
+                if (free && stock && busy + inStock < stock->Capacity()) return Shown(station.srcMian);
+                return std::nullopt;
+            }
+        }
+        return std::nullopt;
+    }
+};
+
+PLAYTEST_RECIPE(SiChuanRecipe, "SiChuan");
+
+}  // namespace
+}  // namespace playtest
