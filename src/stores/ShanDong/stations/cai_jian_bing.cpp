@@ -10,8 +10,8 @@
 #include "engine/scene/object.h"
 #include "engine/scene/shown.h"
 
-#include <algorithm>
 #include <fmt/format.h>
+#include <algorithm>
 
 namespace shandong {
 namespace GameEvent = gamecore::GameEvent;
@@ -82,7 +82,9 @@ kit::StepPlan CaiJianBingGuo::Plan() const {
         .recipe = {.cookSeconds = kGriddleSeconds, .burnSeconds = kBurnSeconds, .sounds = kit::kFrySounds},
         .looks = {skeletonAnim},
         .steps = {{.name = "wait_cai",
-                   .needs = {{.name = "cai", .looks = {Pose(vegetables, true)}, .hook = "OnCaiJianBingCaiAdded",
+                   .needs = {{.name = "cai",
+                              .looks = {Pose(vegetables, true)},
+                              .hook = "OnCaiJianBingCaiAdded",
                               .hookWithStation = true}},
                    .ring = kit::BurnRing::Fresh,
                    .looks = {Pose("bing_di_cooking", true)},
@@ -179,7 +181,8 @@ void MakeCaiJianBingHintAnim::OnStart() {
     });
     AddHandler(GameEvent::Make_Cai_Jian_Bing_State_Change, [self](const gamecore::EventPayload& payload) {
         const auto* state = std::any_cast<CaiJianBingMakeState>(&payload);
-        if (self && state && GameLogic::Is(&GameLogic::isCanCooking) && self->Pulses(*state))
+        if (self && state && GameLogic::current() && GameLogic::current()->isCanCooking() &&
+            self->Pulses(*state))
             self->Play();
         else if (self)
             self->Stop();

@@ -7,6 +7,7 @@
 // griddle's state is told on the bus, and the first lesson's hints follow
 // it.
 
+#include "gameplay/kit/effects.h"
 #include "gameplay/kit/held_plate.h"
 #include "gameplay/kit/plated_station.h"
 #include "gameplay/kit/priced_need.h"

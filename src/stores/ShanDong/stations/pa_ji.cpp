@@ -62,8 +62,9 @@ kit::StationPlan MakePaJi::Describe() const {
 void MakePaJi::OnStart() {
     Station::OnStart();
     engine::Ref<MakePaJi> self(this);
-    AddHandler(GameEvent::Tap_Src_Pa_Ji,
-               [self](const gamecore::EventPayload&) { return self && self->zhaGuo && self->zhaGuo->OnTapSrc(); });
+    AddHandler(GameEvent::Tap_Src_Pa_Ji, [self](const gamecore::EventPayload&) {
+        return self && self->zhaGuo && self->zhaGuo->OnTapSrc();
+    });
     // One pot of chicken fills every empty plate.
     AddHandler(GameEvent::Request_Out_Pa_Ji_Lu, [self](const gamecore::EventPayload&) {
         if (!self) return false;
@@ -71,8 +72,8 @@ void MakePaJi::OnStart() {
         for (DonePaJi* plate : self->Plates()) {
             if (!plate->AddPaJi()) continue;
             took = true;
-            self->StartRoutine(kit::HookNextFrame(*self, "OnPaJiChuGuoDone",
-                                                  engine::Ref<engine::Object>(&plate->object())));
+            self->StartRoutine(
+                kit::HookNextFrame(*self, "OnPaJiChuGuoDone", engine::Ref<engine::Object>(&plate->object())));
         }
         return took;
     });
@@ -119,7 +120,8 @@ void PaJiLuGuoAnim::Reset() {
 }
 
 void PaJiLuGuoAnim::Exit() {
-    for (engine::Tween* tween : {static_cast<engine::Tween*>(alphaAnim.get()), static_cast<engine::Tween*>(posAnim.get())}) {
+    for (engine::Tween* tween :
+         {static_cast<engine::Tween*>(alphaAnim.get()), static_cast<engine::Tween*>(posAnim.get())}) {
         if (!tween) continue;
         tween->SetEnabled(true);
         tween->PlayReverse();

@@ -105,7 +105,7 @@ void YangTangCaiBan::OnStart() {
 }
 
 void YangTangCaiBan::OnTap() {
-    if (!GameLogic::Is(&GameLogic::isCanCooking) || isInMake) return;
+    if (!GameLogic::current() || !GameLogic::current()->isCanCooking() || isInMake) return;
     isInMake = true;
     StartRoutine(DoMake());
 }
@@ -203,13 +203,17 @@ void DoneYangTang::Reset() {
     SetShown(smokeDone, false);
 }
 
-std::string DoneYangTang::GetSendFoodNotifyID() const { return std::string(GameEvent::Request_Send_Yang_Tang); }
+std::string DoneYangTang::GetSendFoodNotifyID() const {
+    return std::string(GameEvent::Request_Send_Yang_Tang);
+}
 
 std::string_view DoneYangTang::RefillEvent() const { return GameEvent::Request_Fill_Yang_Tang_Pan; }
 
 // ---- The ordered soup ----
 
-std::string NeedYangTang::GetSendFoodNotifyID() const { return std::string(GameEvent::Request_Send_Yang_Tang); }
+std::string NeedYangTang::GetSendFoodNotifyID() const {
+    return std::string(GameEvent::Request_Send_Yang_Tang);
+}
 
 int NeedYangTang::GetFoodPrice() const {
     float price = kSoupPrice.Now();

@@ -164,9 +164,10 @@ bool SrcDoneZiBoChuan::CheckIsUnlock() const {
 
 kit::TrayPlan SrcDoneZiBoChuan::Describe() const {
     bool second = chuanType == ZiBoChuanType::Type2;
-    return {.fillEvent = std::string(second ? GameEvent::Request_Out_ZiBoChuan_2 : GameEvent::Request_Out_ZiBoChuan_1),
-            .takeEvent =
-                std::string(second ? GameEvent::Tap_Src_Done_ZiBoChuan_2 : GameEvent::Tap_Src_Done_ZiBoChuan_1),
+    return {.fillEvent =
+                std::string(second ? GameEvent::Request_Out_ZiBoChuan_2 : GameEvent::Request_Out_ZiBoChuan_1),
+            .takeEvent = std::string(second ? GameEvent::Tap_Src_Done_ZiBoChuan_2
+                                            : GameEvent::Tap_Src_Done_ZiBoChuan_1),
             .filledHook = second ? "OnSrcZiBoChuan2CanUse" : "OnSrcZiBoChuan1CanUse"};
 }
 
@@ -239,13 +240,17 @@ ZiBoBingConfig DoneZiBoBing::GetConfig() const {
     return config;
 }
 
-std::string DoneZiBoBing::GetSendFoodNotifyID() const { return std::string(GameEvent::Request_Send_ZiBoBing); }
+std::string DoneZiBoBing::GetSendFoodNotifyID() const {
+    return std::string(GameEvent::Request_Send_ZiBoBing);
+}
 
 std::string_view DoneZiBoBing::RefillEvent() const { return GameEvent::Request_Fill_ZiBoBing_Pan; }
 
 // ---- The ordered wrap ----
 
-std::string NeedZiBoBing::GetSendFoodNotifyID() const { return std::string(GameEvent::Request_Send_ZiBoBing); }
+std::string NeedZiBoBing::GetSendFoodNotifyID() const {
+    return std::string(GameEvent::Request_Send_ZiBoBing);
+}
 
 UpgradeItem NeedZiBoBing::GetUpgradeItemType(ZiBoChuanType type) {
     switch (type) {

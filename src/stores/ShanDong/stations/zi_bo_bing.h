@@ -146,7 +146,7 @@ public:
     int GetFoodPrice() const override;
     std::string Counter() const override { return "Make_Many_ZiBo"; }
     // The item that prices a skewer of `type`; none for no kind.
-    static UpgradeItem GetUpgradeItemType(ZiBoChuanType type);
+    static gamecore::UpgradeItem GetUpgradeItemType(ZiBoChuanType type);
 
 protected:
     void ShowOptions() override;
