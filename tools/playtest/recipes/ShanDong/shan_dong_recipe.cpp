@@ -47,7 +47,8 @@ std::optional<Move> Tap(kit::Cooker& cooker, bool twice = false) {
 template <class Need, class Plate>
 std::optional<Move> ServePlain(engine::Object& panel, const std::vector<Plate*>& plates) {
     auto needs = Active<Need>(panel);
-    if (std::none_of(needs.begin(), needs.end(), [](Need* need) { return Waiting(*need); })) return std::nullopt;
+    if (std::none_of(needs.begin(), needs.end(), [](Need* need) { return Waiting(*need); }))
+        return std::nullopt;
     for (Plate* plate : plates)
         if (plate->HasFood() && plate->CanTap()) return Move{TapTarget(*plate)};
     return std::nullopt;
@@ -62,9 +63,9 @@ class ShanDongRecipe : public Recipe {
 public:
     std::vector<gamecore::UpgradeItem> Items() const override {
         using namespace shandong;
-        return {kZiBoBingGuo, kZiBoBing,   kZiBoBingJiang, kZiBoBingChuan1, kZiBoBingChuan2,
-                kZiBoBingP1,  kYangTangGuo, kYangTangPan,  kYangTangRou,    kYangTangP1,
-                kYangTangP2,  kPaJiGuo,     kPaJi,         kCaiJianBingGuo, kCaiJianBing};
+        return {kZiBoBingGuo, kZiBoBing,    kZiBoBingJiang, kZiBoBingChuan1, kZiBoBingChuan2,
+                kZiBoBingP1,  kYangTangGuo, kYangTangPan,   kYangTangRou,    kYangTangP1,
+                kYangTangP2,  kPaJiGuo,     kPaJi,          kCaiJianBingGuo, kCaiJianBing};
     }
 
     std::optional<Move> Next(engine::Object& panel) override {
@@ -84,11 +85,17 @@ public:
     }
 
 private:
+    static shandong::SrcDoneZiBoChuan* Stock(shandong::MakeZiBoBing& station, ZiBoChuanType type) {
+        auto& stock = type == ZiBoChuanType::Type2 ? station.srcDoneChuan2 : station.srcDoneChuan1;
+        return stock && stock->activeInHierarchy() ? stock->Get<shandong::SrcDoneZiBoChuan>() : nullptr;
+    }
+
     static std::optional<Move> Wraps(engine::Object& panel, shandong::MakeZiBoBing& station, Phase phase) {
         auto open = Wanted<shandong::NeedZiBoBing, ZiBoBingConfig>(panel);
         shandong::DoneZiBoBing* plate = station.Plate();
         ZiBoBingConfig have = plate ? plate->GetConfig() : ZiBoBingConfig{};
-        auto target = std::find_if(open.begin(), open.end(), [&](auto& want) { return WrapWithin(have, want); });
+        auto target =
+            std::find_if(open.begin(), open.end(), [&](auto& want) { return WrapWithin(have, want); });
         switch (phase) {
             case Phase::Burnt: return Burnt(station);
             case Phase::Serve:
@@ -103,10 +110,8 @@ private:
                 // A grilled skewer moves to its stock while the stock has room.
                 for (kit::Cooker* cooker : station.Cookers()) {
                     if (cooker->curState != kit::CommonMakeState::Done) continue;
-                    auto& stock = cooker->kind == int(ZiBoChuanType::Type2) ? station.srcDoneChuan2
-                                                                            : station.srcDoneChuan1;
-                    auto* src = stock ? stock->GetComponent<shandong::SrcDoneZiBoChuan>() : nullptr;
-                    if (src && !src->IsFull()) return Tap(*cooker);
+                    auto* stock = Stock(station, ZiBoChuanType(cooker->kind));
+                    if (stock && !stock->IsFull()) return Tap(*cooker);
                 }
                 return std::nullopt;
             }
@@ -117,19 +122,18 @@ private:
                 if (target->haveP1 && !have.haveP1) return Shown(station.srcP1);
                 for (ZiBoChuanType type : {ZiBoChuanType::Type1, ZiBoChuanType::Type2}) {
                     if (CountOf(have.types, type) >= CountOf(target->types, type)) continue;
-                    auto& stock = type == ZiBoChuanType::Type2 ? station.srcDoneChuan2 : station.srcDoneChuan1;
-                    auto* src = stock ? stock->GetComponent<shandong::SrcDoneZiBoChuan>() : nullptr;
-                    if (src && src->Count() > 0) return Shown(stock);
+                    auto* stock = Stock(station, type);
+                    if (stock && stock->Count() > 0) return Move{&stock->object()};
                 }
                 return std::nullopt;
             }
             case Phase::Start: {
-                // Skewers for every wrap ordered, less what waits in the stocks, on the grills and on the plate.
+                // Skewers for every wrap ordered, less what waits in the stocks, on the grills and on the
+                // plate.
                 for (ZiBoChuanType type : {ZiBoChuanType::Type1, ZiBoChuanType::Type2}) {
                     size_t wanted = 0;
                     for (auto& want : open) wanted += CountOf(want.types, type);
-                    auto& stock = type == ZiBoChuanType::Type2 ? station.srcDoneChuan2 : station.srcDoneChuan1;
-                    auto* src = stock ? stock->GetComponent<shandong::SrcDoneZiBoChuan>() : nullptr;
+                    auto* src = Stock(station, type);
                     size_t ready = (src ? src->Count() : 0) + CountOf(have.types, type);
                     size_t grilling = 0;
                     bool free = false;
@@ -166,7 +170,8 @@ private:
                 for (auto& [bowl, want] : assigned)
                     if (!want && bowl->CanTap() && Binnable(bowl->GetConfig() != YangTangConfig{}))
                         return Move{TapTarget(*bowl), true};
-                bool noSoup = std::any_of(bowls.begin(), bowls.end(), [](auto* b) { return !b->Holds("tang"); });
+                bool noSoup =
+                    std::any_of(bowls.begin(), bowls.end(), [](auto* b) { return !b->Holds("tang"); });
                 return Lift(station, noSoup);
             }
             case Phase::Options:
@@ -176,10 +181,12 @@ private:
                     if (auto move = Shown(station.srcP2)) return move;
                 return std::nullopt;
             case Phase::Start: {
-                bool noMeat = std::any_of(bowls.begin(), bowls.end(), [](auto* b) { return !b->Holds("rou"); });
+                bool noMeat =
+                    std::any_of(bowls.begin(), bowls.end(), [](auto* b) { return !b->Holds("rou"); });
                 if (noMeat && station.caiBan && !station.caiBan->isInMake && station.caiBan->tapArea)
                     return Move{&station.caiBan->tapArea->object()};
-                size_t noSoup = size_t(std::count_if(bowls.begin(), bowls.end(), [](auto* b) { return !b->Holds("tang"); }));
+                size_t noSoup = size_t(
+                    std::count_if(bowls.begin(), bowls.end(), [](auto* b) { return !b->Holds("tang"); }));
                 auto [busy, free] = Busy(station);
                 if (free && busy < noSoup) return Shown(station.srcGu);
                 return std::nullopt;
@@ -196,11 +203,13 @@ private:
         switch (phase) {
             case Phase::Burnt:
                 for (kit::Cooker* cooker : {static_cast<kit::Cooker*>(fryer), static_cast<kit::Cooker*>(pot)})
-                    if (shown(cooker) && cooker->curState == kit::CommonMakeState::Hu) return Tap(*cooker, true);
+                    if (shown(cooker) && cooker->curState == kit::CommonMakeState::Hu)
+                        return Tap(*cooker, true);
                 return std::nullopt;
             case Phase::Serve: return ServePlain<shandong::NeedPaJi>(panel, plates);
             case Phase::Clear:
-                if (shown(pot) && pot->curState == kit::CommonMakeState::Done && AnyEmpty(plates)) return Tap(*pot);
+                if (shown(pot) && pot->curState == kit::CommonMakeState::Done && AnyEmpty(plates))
+                    return Tap(*pot);
                 if (shown(fryer) && fryer->curState == kit::CommonMakeState::Done && !fryer->IsLifting() &&
                     !shown(pot))
                     return Tap(*fryer);
@@ -214,7 +223,8 @@ private:
         }
     }
 
-    static std::optional<Move> Pancakes(engine::Object& panel, shandong::MakeCaiJianBing& station, Phase phase) {
+    static std::optional<Move> Pancakes(engine::Object& panel, shandong::MakeCaiJianBing& station,
+                                        Phase phase) {
         using State = shandong::CaiJianBingMakeState;
         auto plates = station.Plates();
         shandong::CaiJianBingGuo* griddle = station.Griddle();
