@@ -1,8 +1,8 @@
 // The Shandong stall's recipe, in order: burnt food thrown away, ready dishes
 // served, done food lifted where it can go and dishes nobody can take
 // binned, then the wrap built towards the first order it can become and the
-// soups' toppings, and last new cooking. Skewers are grilled for the wraps
-// ordered, kind by kind, as far as their stocks hold them; the soup bowls,
+// soups' toppings, and last new cooking. Both skewer stocks are kept full,
+// as are the wrap plate's pancake and sauce; the soup bowls,
 // chicken plates and pancake plates are kept full, as nothing burns on them.
 
 #include "plate_rows.h"
@@ -116,9 +116,11 @@ private:
                 return std::nullopt;
             }
             case Phase::Options: {
-                if (!plate || !plate->CanTap() || target == open.end()) return std::nullopt;
+                // The pancake and its sauce suit every wrap, so the plate gets them ahead of any order.
+                if (!plate || !plate->CanTap()) return std::nullopt;
                 if (plate->isNoBing()) return Shown(station.srcBing);
                 if (plate->isNoJiang()) return Shown(station.srcJiang);
+                if (target == open.end()) return std::nullopt;
                 if (target->haveP1 && !have.haveP1) return Shown(station.srcP1);
                 for (ZiBoChuanType type : {ZiBoChuanType::Type1, ZiBoChuanType::Type2}) {
                     if (CountOf(have.types, type) >= CountOf(target->types, type)) continue;
@@ -128,26 +130,28 @@ private:
                 return std::nullopt;
             }
             case Phase::Start: {
-                // Skewers for every wrap ordered, less what waits in the stocks, on the grills and on the
-                // plate.
+                // Grilled skewers wait in their stocks unburnt, so the grills keep both stocks full,
+                // the kind with fewer ready or on the grill first.
+                bool free = false;
+                for (kit::Cooker* cooker : station.Cookers())
+                    free = free || (cooker->curState == kit::CommonMakeState::Reset && cooker->isCanFill);
+                if (!free) return std::nullopt;
+                std::optional<ZiBoChuanType> best;
+                size_t fewest = 0;
                 for (ZiBoChuanType type : {ZiBoChuanType::Type1, ZiBoChuanType::Type2}) {
-                    size_t wanted = 0;
-                    for (auto& want : open) wanted += CountOf(want.types, type);
                     auto* src = Stock(station, type);
-                    size_t ready = (src ? src->Count() : 0) + CountOf(have.types, type);
+                    auto& raw = type == ZiBoChuanType::Type2 ? station.srcChuan2 : station.srcChuan1;
+                    if (!src || !raw || !raw->activeInHierarchy()) continue;
                     size_t grilling = 0;
-                    bool free = false;
-                    for (kit::Cooker* cooker : station.Cookers()) {
-                        if (cooker->curState == kit::CommonMakeState::Reset)
-                            free = free || cooker->isCanFill;
-                        else if (cooker->kind == int(type))
+                    for (kit::Cooker* cooker : station.Cookers())
+                        if (cooker->curState != kit::CommonMakeState::Reset && cooker->kind == int(type))
                             ++grilling;
-                    }
-                    size_t room = src ? src->Capacity() - src->Count() : 0;
-                    if (free && ready + grilling < wanted && grilling < room)
-                        return Shown(type == ZiBoChuanType::Type2 ? station.srcChuan2 : station.srcChuan1);
+                    size_t ready = src->Count() + grilling;
+                    if (ready >= src->Capacity()) continue;
+                    if (!best || ready < fewest) best = type, fewest = ready;
                 }
-                return std::nullopt;
+                if (!best) return std::nullopt;
+                return Shown(*best == ZiBoChuanType::Type2 ? station.srcChuan2 : station.srcChuan1);
             }
         }
         return std::nullopt;
