@@ -128,7 +128,8 @@ CaiJianBingMakeState CaiJianBingGuo::curState() const {
 }
 
 bool CaiJianBingGuo::OnTapSrcMianPi() {
-    if (curState() == CaiJianBingMakeState::Reset) {
+    // The cooker's own state, as the first step begins only once the start has run.
+    if (Cooker::curState == kit::CommonMakeState::Reset) {
         if (!TryStart()) return false;
     } else if (!TryAdd("pi")) {
         return false;
