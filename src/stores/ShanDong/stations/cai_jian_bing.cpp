@@ -79,7 +79,10 @@ void MakeCaiJianBing::OnStart() {
 kit::StepPlan CaiJianBingGuo::Plan() const {
     std::string vegetables = fmt::format("bing_di_cai_cooking_lv{}", kit::Grade(kCaiJianBing));
     return {
-        .recipe = {.cookSeconds = kGriddleSeconds, .burnSeconds = kBurnSeconds, .sounds = kit::kFrySounds},
+        .recipe = {.cookSeconds = kGriddleSeconds,
+                   .burnSeconds = kBurnSeconds,
+                   .sounds = kit::kFrySounds,
+                   .doneHook = "OnCaiJianBingDone"},
         .looks = {skeletonAnim},
         .steps = {{.name = "wait_cai",
                    .needs = {{.name = "cai",
