@@ -106,6 +106,15 @@ const PricedBy kGrillStall = {
     {95, {"Wan_Zi_Tang", "2"}},
 };
 
+// A wrap is its pancake and sauce, then its skewers and scallions by their
+// digits; a second-kind skewer ("2") is left out, so the walk counts low.
+const PricedBy kShandongStall = {
+    {1, {"Zi_Bo_Bing+Zi_Bo_Bing_Jiang", "Zi_Bo_Bing_Chuan_1", "Zi_Bo_Bing_Chuan_1", "Zi_Bo_Bing_P1"}},
+    {2, {"Yang_Tang_Rou", "Yang_Tang_P1", "Yang_Tang_P2"}},
+    {3, {"Pa_Ji"}},
+    {4, {"Cai_Jian_Bing"}},
+};
+
 struct Kitchen {
     PricedBy pricedBy;
     std::map<std::string, int> grades;
@@ -384,6 +393,12 @@ TEST_F(UpgradePrices, TheGrillStallIsAffordableFromNothing) {
     EXPECT_EQ(table->StepPrice(2), Recommended(901));
     coins = 0;
     std::cout << Walk(901, 945, {});
+}
+
+TEST_F(UpgradePrices, TheShandongStallIsAffordableFromNothing) {
+    Use("ShanDong", kShandongStall);
+    coins = 0;
+    std::cout << Walk(1501, 1545, {});
 }
 
 // These levels cannot reach one star in a kitchen never upgraded, even with every customer served.
