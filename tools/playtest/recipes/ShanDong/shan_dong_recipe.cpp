@@ -34,6 +34,11 @@ bool WrapWithin(const ZiBoBingConfig& have, const ZiBoBingConfig& want) {
     return !have.haveP1 || want.haveP1;
 }
 
+// How many parts a wrap that can still become `want` lacks.
+size_t Missing(const ZiBoBingConfig& have, const ZiBoBingConfig& want) {
+    return want.types.size() - have.types.size() + size_t(want.haveP1 && !have.haveP1);
+}
+
 bool SoupWithin(const YangTangConfig& have, const YangTangConfig& want) {
     return (!have.haveP1 || want.haveP1) && (!have.haveP2 || want.haveP2);
 }
@@ -94,8 +99,14 @@ private:
         auto open = Wanted<shandong::NeedZiBoBing, ZiBoBingConfig>(panel);
         shandong::DoneZiBoBing* plate = station.Plate();
         ZiBoBingConfig have = plate ? plate->GetConfig() : ZiBoBingConfig{};
-        auto target =
-            std::find_if(open.begin(), open.end(), [&](auto& want) { return WrapWithin(have, want); });
+        // The order the wrap is built towards: one it already is, else the one
+        // it is fewest parts from.
+        auto target = std::find_if(open.begin(), open.end(), [&](auto& want) { return want.Compare(have); });
+        if (target == open.end())
+            for (auto it = open.begin(); it != open.end(); ++it)
+                if (WrapWithin(have, *it) &&
+                    (target == open.end() || Missing(have, *it) < Missing(have, *target)))
+                    target = it;
         switch (phase) {
             case Phase::Burnt: return Burnt(station);
             case Phase::Serve:
