@@ -62,15 +62,9 @@ void MakeCaiJianBing::OnStart() {
     });
     // One pancake fills every empty plate.
     AddHandler(GameEvent::Request_Out_CaiJianBing, [self](const gamecore::EventPayload&) {
-        if (!self) return false;
-        bool took = false;
-        for (DoneCaiJianBing* plate : self->Plates()) {
-            if (!plate->AddCaiJianBing()) continue;
-            took = true;
-            self->StartRoutine(kit::HookNextFrame(*self, "OnCaiJianBingOutDone",
-                                                  engine::Ref<engine::Object>(&plate->object())));
-        }
-        return took;
+        return self && kit::EmptyOntoEveryPlate<DoneCaiJianBing>(*self, self->doneItemsRoot,
+                                                                 &DoneCaiJianBing::AddCaiJianBing,
+                                                                 "OnCaiJianBingOutDone");
     });
 }
 

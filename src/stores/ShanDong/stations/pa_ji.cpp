@@ -67,15 +67,8 @@ void MakePaJi::OnStart() {
     });
     // One pot of chicken fills every empty plate.
     AddHandler(GameEvent::Request_Out_Pa_Ji_Lu, [self](const gamecore::EventPayload&) {
-        if (!self) return false;
-        bool took = false;
-        for (DonePaJi* plate : self->Plates()) {
-            if (!plate->AddPaJi()) continue;
-            took = true;
-            self->StartRoutine(
-                kit::HookNextFrame(*self, "OnPaJiChuGuoDone", engine::Ref<engine::Object>(&plate->object())));
-        }
-        return took;
+        return self && kit::EmptyOntoEveryPlate<DonePaJi>(*self, self->doneItemsRoot, &DonePaJi::AddPaJi,
+                                                          "OnPaJiChuGuoDone");
     });
 }
 
