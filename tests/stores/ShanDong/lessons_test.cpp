@@ -78,7 +78,7 @@ TEST_F(ShanDongLessons, TheFirstPancakeIsTaughtStepByStepWithItsHints) {
         SCOPED_TRACE(id);
         ASSERT_EQ(Shown(), id);
         EXPECT_EQ(ShownTarget(), &Find(source));
-    ExpectTipPointsAtTarget();
+        ExpectTipPointsAtTarget();
         Tap(Find(source));
         Frame();
         EXPECT_EQ(Griddle().curState(), next);
@@ -95,6 +95,45 @@ TEST_F(ShanDongLessons, TheFirstPancakeIsTaughtStepByStepWithItsHints) {
     ASSERT_EQ(Shown(), 1509005);
     game->SetIsCanCooking(false);
     EXPECT_FALSE(Pulsing("sources/sheet")) << "no hint while cooking is off";
+}
+
+// The soup lesson chops the mutton, boils the bones and pours the soup; the
+// chicken lesson fries, hands over and serves from the pot.
+TEST_F(ShanDongLessons, TheSoupAndTheChickenAreTaughtStepByStep) {
+    Play(1503);
+    VisitorOrders();
+    ASSERT_EQ(Shown(), 1503001);
+    EXPECT_EQ(ShownTarget(), &Find("board"));
+    ExpectTipPointsAtTarget();
+    Tap(Find("board"));
+    Frame();
+    ASSERT_EQ(Shown(), 1503002) << "the bones follow the board at once";
+    EXPECT_EQ(ShownTarget(), &Find("sources/bones"));
+    ExpectTipPointsAtTarget();
+    Tap(Find("sources/bones"));
+    Wait(7.2);
+    ASSERT_EQ(Shown(), 1503003);
+    ExpectTipPointsAtTarget();
+    Tap(*ShownTarget());
+    Frame();
+    EXPECT_EQ(Shown(), 1503004) << "the whole soup is served";
+
+    Play(1506);
+    VisitorOrders();
+    ASSERT_EQ(Shown(), 1506001);
+    EXPECT_EQ(ShownTarget(), &Find("sources/chicken"));
+    ExpectTipPointsAtTarget();
+    Tap(Find("sources/chicken"));
+    Wait(6.2);
+    ASSERT_EQ(Shown(), 1506002);
+    ExpectTipPointsAtTarget();
+    Tap(*ShownTarget());
+    Wait(0.667 + 0.2 + 0.55 + 5.45 + 0.2);
+    ASSERT_EQ(Shown(), 1506003);
+    ExpectTipPointsAtTarget();
+    Tap(*ShownTarget());
+    Wait(0.1);
+    EXPECT_EQ(Shown(), 1506004);
 }
 
 }  // namespace
