@@ -62,9 +62,9 @@ void MakeCaiJianBing::OnStart() {
     });
     // One pancake fills every empty plate.
     AddHandler(GameEvent::Request_Out_CaiJianBing, [self](const gamecore::EventPayload&) {
-        return self && kit::EmptyOntoEveryPlate<DoneCaiJianBing>(*self, self->doneItemsRoot,
-                                                                 &DoneCaiJianBing::AddCaiJianBing,
-                                                                 "OnCaiJianBingOutDone");
+        return self &&
+               kit::EmptyOntoEveryPlate<DoneCaiJianBing>(
+                   *self, self->doneItemsRoot, &DoneCaiJianBing::AddCaiJianBing, "OnCaiJianBingOutDone");
     });
 }
 
