@@ -129,23 +129,23 @@ std::string_view MakeZiBoChuanItem::OutEvent() const {
                                              : GameEvent::Request_Out_ZiBoChuan_1;
 }
 
+// A skewer of no known kind is refused with an error, and the grill empties.
+bool MakeZiBoChuanItem::HasKnownKind() {
+    if (curType() == ZiBoChuanType::Type1 || curType() == ZiBoChuanType::Type2) return true;
+    engine::log::Error("未知淄博烤串类型：{}", engine::EnumName(curType()));
+    RestoreMake();
+    return false;
+}
+
 engine::Routine MakeZiBoChuanItem::Making() {
-    if (curType() != ZiBoChuanType::Type1 && curType() != ZiBoChuanType::Type2) {
-        engine::log::Error("未知淄博烤串类型：{}", engine::EnumName(curType()));
-        RestoreMake();
-        co_return;
-    }
+    if (!HasKnownKind()) co_return;
     SetShown(smokeStart, true);
     co_await PosedCooker::Making();
     SetShown(smokeStart, false);
 }
 
 engine::Routine MakeZiBoChuanItem::MakingInstant() {
-    if (curType() != ZiBoChuanType::Type1 && curType() != ZiBoChuanType::Type2) {
-        engine::log::Error("未知淄博烤串类型：{}", engine::EnumName(curType()));
-        RestoreMake();
-        co_return;
-    }
+    if (!HasKnownKind()) co_return;
     co_await PosedCooker::MakingInstant();
 }
 

@@ -68,6 +68,9 @@ protected:
     std::string_view OutEvent() const override;
     engine::Routine Making() override;
     engine::Routine MakingInstant() override;
+
+private:
+    bool HasKnownKind();
 };
 
 // The grilled skewers of one kind waiting beside the plate; a tap offers
