@@ -82,6 +82,10 @@ private:
         std::set<FoodType> named;
         for (auto& key : node.Keys()) {
             Node dish = node.Child(key);
+            if (key == "other") {
+                table_.otherCode = StoreDish(dish);
+                continue;
+            }
             auto code = ParseInt(key);
             if (!code || *code <= 0) dish.Fail("an order code is a positive number");
             FoodType type = StoreDish(dish);
@@ -623,7 +627,7 @@ bool LevelTable::HasHook(std::string_view name) const { return Contains(hooks, n
 FoodType LevelTable::DishOfCode(int code) const {
     if (codes.empty()) return static_cast<FoodType>(code);
     auto found = codes.find(code);
-    return found == codes.end() ? FoodType::None : found->second;
+    return found == codes.end() ? otherCode : found->second;
 }
 
 FoodConfig LevelTable::ParseItem(std::string_view item) const {

@@ -143,6 +143,7 @@ public:
     // for the dish 86 with option 2): each number's dish. Empty: items name
     // the dish's own number.
     std::map<int, FoodType> codes;
+    FoodType otherCode = FoodType::None;  // the dish of every number the codes lack ("other")
     std::vector<std::string> flags;
     // Dishes that no level lists among its dishes, each opened by a flag.
     std::map<FoodType, std::string> flagDishes;
@@ -151,7 +152,8 @@ public:
 
     const LevelRow* Find(LevelNumber level) const;
     bool HasHook(std::string_view name) const;
-    // The dish an order item's number names; None for a number the store's codes lack.
+    // The dish an order item's number names; for a number the store's codes
+    // lack, their "other" dish or None.
     FoodType DishOfCode(int code) const;
     // "11*101" as the store reads it: the dish number, and for a dish with
     // options one digit per option, a digit other than 0 asking for it, or

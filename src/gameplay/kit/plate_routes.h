@@ -40,6 +40,21 @@ bool EmptyOntoPlate(gamecore::GameEventBehaviour& station, const PlateHolders& h
     return true;
 }
 
+// A batch's food onto every waiting plate that takes it (one pot of chicken
+// fills every empty plate), the level told `hook` with each of them a frame
+// later; false when no plate took any.
+template <class Plate, class Add>
+bool EmptyOntoEveryPlate(gamecore::GameEventBehaviour& station, const PlateHolders& holders, Add&& add,
+                         const std::string& hook) {
+    bool took = false;
+    for (Plate* plate : WaitingPlates<Plate>(holders)) {
+        if (!std::invoke(add, *plate)) continue;
+        took = true;
+        station.StartRoutine(HookNextFrame(station, hook, engine::Ref<engine::Object>(&plate->object())));
+    }
+    return took;
+}
+
 // Answers `event` by offering the food to each waiting plate's `add` in turn;
 // the event is taken when a plate took it.
 template <class Plate, class Add>

@@ -139,6 +139,13 @@ TEST(LevelTableCodes, OrderItemsNameDishesByTheStoresCodes) {
     }
     table["levels"][0]["orders"][0] = "11*100";  // the dish's own number is no code
     EXPECT_THROW(LevelTable::FromJson(table, test::kJianBingLevels), engine::DataError);
+
+    // A store whose "other" code takes every number its codes lack.
+    table["codes"]["other"] = 12;
+    read = LevelTable::FromJson(table, test::kJianBingLevels);
+    for (auto* other : {"11*100", "5", "0"})
+        EXPECT_EQ(read->ParseItem(other).type, gamecore::FoodType::DouJiang) << other;
+    EXPECT_EQ(read->ParseItem("1*010").type, gamecore::FoodType::JianBing);
 }
 
 // Each fault in a copy of the real table, with the key its message must name.

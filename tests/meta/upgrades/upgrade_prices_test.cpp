@@ -167,6 +167,13 @@ const PricedBy kSichuanStall = {
     {2, {"0", "Dou_Hua_P1", "Dou_Hua_P2"}},
     {3, {"3"}},
     {4, {"8"}},
+// A wrap is its pancake and sauce, then its skewers and scallions by their
+// digits; a second-kind skewer ("2") is left out, so the walk counts low.
+const PricedBy kShandongStall = {
+    {1, {"Zi_Bo_Bing+Zi_Bo_Bing_Jiang", "Zi_Bo_Bing_Chuan_1", "Zi_Bo_Bing_Chuan_1", "Zi_Bo_Bing_P1"}},
+    {2, {"Yang_Tang_Rou", "Yang_Tang_P1", "Yang_Tang_P2"}},
+    {3, {"Pa_Ji"}},
+    {4, {"Cai_Jian_Bing"}},
 };
 
 struct Kitchen {
@@ -520,6 +527,12 @@ TEST_F(UpgradePrices, TheSichuanStallIsAffordableFromNothing) {
     EXPECT_EQ(table->StepPrice(2), Recommended(1401));
     coins = 0;
     std::cout << Walk(1401, 1445, {});
+// The Shandong stall too; its first level recommends more than the first step costs.
+TEST_F(UpgradePrices, TheShandongStallIsAffordableFromNothing) {
+    Use("ShanDong", kShandongStall);
+    EXPECT_LE(table->StepPrice(1), Recommended(1501));
+    coins = 0;
+    std::cout << Walk(1501, 1545, {});
 }
 
 // These levels cannot reach one star in a kitchen never upgraded, even with every customer served.

@@ -1,0 +1,243 @@
+#include "stores/ShanDong/stations/yang_tang.h"
+
+#include "stores/ShanDong/stations/items.h"
+
+#include "gamecore/bus/game_event.h"
+#include "gameplay/kit/clips.h"
+#include "gameplay/kit/cook_sounds.h"
+#include "gameplay/running/game_logic.h"
+
+#include "engine/scene/object.h"
+#include "engine/scene/shown.h"
+#include "engine/scene/world.h"
+
+#include <fmt/format.h>
+
+namespace shandong {
+namespace GameEvent = gamecore::GameEvent;
+using gameplay::GameLogic;
+
+namespace {
+
+inline const kit::CookSounds kSoupSounds{.begin = "audio|zhu_begin",
+                                         .working = "audio|zhu_working",
+                                         .done = "audio|zhu_done",
+                                         .burnt = "audio|zhu_burnt"};
+constexpr std::string_view kChopSound = "audio|qie_cai";
+// Cuts that come faster than this run into one looping sound.
+constexpr float kChopLoopBelow = 0.5f;
+
+}  // namespace
+
+// ---- The station ----
+
+kit::StationPlan MakeYangTang::Describe() const {
+    return {.dish = gamecore::FoodType::YangTang,
+            .slotsItem = kYangTangGuo,
+            .sourceEvent = std::string(GameEvent::Tap_Src_Yang_Tang),
+            .hideWhenClosed = true,
+            .plates = &doneItemsRoot,
+            .platesItem = kYangTangPan,
+            .refillEvent = std::string(GameEvent::Request_Fill_Yang_Tang_Pan),
+            .partSources = {{std::string(GameEvent::Tap_Src_Yang_Tang_P1), "p1"},
+                            {std::string(GameEvent::Tap_Src_Yang_Tang_P2), "p2"}}};
+}
+
+void MakeYangTang::OnStart() {
+    Station::OnStart();
+    engine::Ref<MakeYangTang> self(this);
+    // One cut feeds every bowl that waits for meat; a cut no bowl takes is lost.
+    AddHandler(GameEvent::Request_Out_Yang_Tang_Rou, [self](const gamecore::EventPayload&) {
+        if (self) kit::PutPart(self->doneItemsRoot, "rou", kit::PlateChoice::Every);
+        return true;
+    });
+    // A bowl holding meat is the fullest that takes soup, so it gets it first.
+    AddHandler(GameEvent::Request_Out_Yang_Tang, [self](const gamecore::EventPayload&) {
+        return self && kit::PutPart(self->doneItemsRoot, "tang", kit::PlateChoice::Fullest) > 0;
+    });
+}
+
+void MakeYangTang::OnAllFoodReceived() {
+    if (caiBan) caiBan->ResetState();
+    Station::OnAllFoodReceived();
+}
+
+void MakeYangTang::OnGameEnd() {
+    if (caiBan) caiBan->ResetState();
+    Station::OnGameEnd();
+}
+
+// ---- One soup pot ----
+
+kit::Recipe MakeYangTangItem::Describe() const {
+    return {.cookSeconds = kSoupPotSeconds,
+            .burnSeconds = kBurnSeconds,
+            .sounds = kSoupSounds,
+            .doneHook = "OnYangTangZhuDone",
+            .instantSeconds = kInstantSeconds};
+}
+
+kit::CookPoses MakeYangTangItem::NamePoses() const {
+    return {.cooking = "cooking", .done = "done", .cookingSpeed = kSoupPotSpeed.Now(), .burnt = "hu"};
+}
+
+std::string_view MakeYangTangItem::OutEvent() const { return GameEvent::Request_Out_Yang_Tang; }
+
+// ---- The chopping board ----
+
+std::string YangTangCaiBan::StandbyName() const {
+    return fmt::format("lv{}_standby_{}", kit::Grade(kYangTangPan), kit::Grade(kYangTangRou));
+}
+
+std::string YangTangCaiBan::MakeName() const {
+    return fmt::format("lv{}_cooking_{}", kit::Grade(kYangTangPan), kit::Grade(kYangTangRou));
+}
+
+void YangTangCaiBan::OnStart() {
+    kit::PlayClip(skeletonAnim, StandbyName());
+    if (tapArea) {
+        engine::Ref<YangTangCaiBan> self(this);
+        tapArea->isCanDoubleTap = false;
+        tapArea->tapCallBack = [self] {
+            if (self) self->OnTap();
+        };
+    }
+}
+
+void YangTangCaiBan::OnTap() {
+    if (!GameLogic::current() || !GameLogic::current()->isCanCooking() || isInMake) return;
+    isInMake = true;
+    StartRoutine(DoMake());
+}
+
+engine::Routine YangTangCaiBan::DoMake() {
+    kit::PlayClip(skeletonAnim, MakeName(), {.loop = true, .speed = kChopSpeed.Now()});
+    StartAudioProcess();
+    if (GameLogic::Is(&GameLogic::isInstantMake)) {
+        if (instantEffect) world().Destroy(*instantEffect);
+        if (instantCookEffect)
+            instantEffect = engine::Ref<engine::Object>(&world().Instantiate(*instantCookEffect, &object()));
+        co_await engine::Wait(kInstantSeconds);
+    } else {
+        co_await engine::Wait(kChopSeconds.Now());
+    }
+    ExecHandlers(GameEvent::Request_Out_Yang_Tang_Rou);
+    kit::PlayClip(skeletonAnim, StandbyName());
+    StopAudioProcess();
+    kit::PlayOnce("audio|shala_done");
+    isInMake = false;
+}
+
+void YangTangCaiBan::StartAudioProcess() {
+    StopAudioProcess();
+    audioRoutine = StartRoutine(AudioProcess());
+}
+
+engine::Routine YangTangCaiBan::AudioProcess() {
+    float interval = kChopSoundSeconds.Now();
+    if (interval < kChopLoopBelow) {
+        chopSound = kit::PlayLooped(kChopSound);
+        co_return;
+    }
+    while (true) {
+        chopSound = kit::PlayOnce(kChopSound);
+        co_await engine::Wait(interval);
+    }
+}
+
+void YangTangCaiBan::StopAudioProcess() {
+    StopRoutine(audioRoutine);
+    audioRoutine = {};
+    kit::StopSound(chopSound);
+    chopSound = 0;
+}
+
+void YangTangCaiBan::ResetState() {
+    kit::PlayClip(skeletonAnim, StandbyName());
+    StopAllRoutines();
+    audioRoutine = {};
+    kit::StopSound(chopSound);
+    chopSound = 0;
+    if (instantEffect) world().Destroy(*instantEffect);
+    instantEffect = {};
+    isInMake = false;
+}
+
+void YangTangCaiBan::OnDestroy() {
+    GameEventBehaviour::OnDestroy();
+    kit::StopSound(chopSound);
+}
+
+// ---- A bowl ----
+
+kit::PartsPlan DoneYangTang::Plan() const {
+    return {.parts = {{.name = "rou", .picture = rou},
+                      {.name = "tang", .picture = tang},
+                      {.name = "p1", .picture = p1},
+                      {.name = "p2", .picture = p2}},
+            .thrownWith = {"tang"}};
+}
+
+// The toppings go only onto the finished soup.
+bool DoneYangTang::Allows(std::string_view part) const {
+    if (part == "p1" || part == "p2") return IsWhole();
+    return true;
+}
+
+void DoneYangTang::OnAdded(std::string_view part, int /*count*/) {
+    if (part != "rou" && part != "tang") return;
+    SetShown(smokeDone, true);
+    if (!IsWhole()) return;
+    SetShown(tangAndRou, true);
+    auto* game = GameLogic::current();
+    auto* station = object().GetInParent<MakeYangTang>(true);
+    if (game && station) {
+        engine::Object* target = tapItem ? &tapItem->object() : &object();
+        game->StationHook("OnYangTangRouAndTangDone", *station, target);
+    }
+}
+
+void DoneYangTang::Reset() {
+    PartsPlate::Reset();
+    SetShown(tangAndRou, false);
+    SetShown(smokeDone, false);
+}
+
+std::string DoneYangTang::GetSendFoodNotifyID() const {
+    return std::string(GameEvent::Request_Send_Yang_Tang);
+}
+
+std::string_view DoneYangTang::RefillEvent() const { return GameEvent::Request_Fill_Yang_Tang_Pan; }
+
+// ---- The ordered soup ----
+
+std::string NeedYangTang::GetSendFoodNotifyID() const {
+    return std::string(GameEvent::Request_Send_Yang_Tang);
+}
+
+int NeedYangTang::GetFoodPrice() const {
+    float price = kSoupPrice.Now();
+    if (config.haveP1) price += kSoupP1Price.Now();
+    if (config.haveP2) price += kSoupP2Price.Now();
+    return int(price);
+}
+
+void NeedYangTang::ShowOptions() {
+    SetShown(p1, config.haveP1);
+    SetShown(p2, config.haveP2);
+}
+
+// ---- Sources ----
+
+bool SrcYangTang::CheckIsUnlock() const {
+    return flag.empty() ? IsDishOpen(int(gamecore::FoodType::YangTang)) : IsFlagOn(flag);
+}
+
+DEFINE_COMPONENT(MakeYangTang);
+DEFINE_COMPONENT(MakeYangTangItem);
+DEFINE_COMPONENT(YangTangCaiBan);
+DEFINE_COMPONENT(DoneYangTang);
+DEFINE_COMPONENT(NeedYangTang);
+DEFINE_COMPONENT(SrcYangTang);
+
+}  // namespace shandong

@@ -1,0 +1,135 @@
+#pragma once
+// Mutton soup. A bowl needs meat from the chopping board and soup from a
+// pot, in either order: one cut feeds every bowl that waits for meat, and a
+// pot's soup goes first to a bowl that holds meat. With both it is the
+// finished soup, which takes its two toppings and is served by a tap. Soup
+// left in a pot burns; the board never does.
+
+#include "stores/ShanDong/stations/shan_dong_config.h"
+
+#include "gameplay/kit/options_need.h"
+#include "gameplay/kit/parts_plate.h"
+#include "gameplay/kit/plated_station.h"
+#include "gameplay/kit/posed_cooker.h"
+#include "gameplay/kit/sound.h"
+#include "gameplay/kit/src_base.h"
+
+namespace shandong {
+
+class DoneYangTang;
+class YangTangCaiBan;
+
+class MakeYangTang : public kit::StationWithPlates<DoneYangTang> {
+    COMPONENT(MakeYangTang, kit::StationWithPlates<DoneYangTang>)
+
+public:
+    engine::Ref<YangTangCaiBan> caiBan;
+    // The sources, which the lessons point at.
+    engine::Ref<engine::Object> srcGu, srcP1, srcP2;
+    FIELDS(caiBan, srcGu, srcP1, srcP2)
+
+    kit::StationPlan Describe() const override;
+
+protected:
+    void OnStart() override;
+    void OnAllFoodReceived() override;
+    void OnGameEnd() override;
+};
+
+// One soup pot, posed "cooking", "done" and "hu".
+class MakeYangTangItem : public kit::PosedCooker {
+    COMPONENT(MakeYangTangItem, kit::PosedCooker)
+
+public:
+    kit::Recipe Describe() const override;
+
+protected:
+    kit::CookPoses NamePoses() const override;
+    std::string_view OutEvent() const override;
+};
+
+// The chopping board: a tap cuts meat for every bowl that waits for it. It
+// plays "lv<bowls>_cooking_<meat>" while it cuts, by the grades of the bowls
+// and the meat, with a knife sound each cut.
+class YangTangCaiBan : public gamecore::GameEventBehaviour {
+    COMPONENT(YangTangCaiBan, gamecore::GameEventBehaviour)
+
+public:
+    engine::Ref<engine::Object> skeletonAnim;
+    engine::Ref<kit::TapItem> tapArea;
+    std::shared_ptr<const engine::Template> instantCookEffect;
+    FIELDS(skeletonAnim, tapArea, instantCookEffect)
+
+    bool isInMake = false;
+
+    void OnTap();
+    // Back to standby, silent, with no cut under way.
+    void ResetState();
+
+protected:
+    void OnStart() override;
+    void OnDestroy() override;
+
+private:
+    engine::Routine DoMake();
+    engine::Routine AudioProcess();
+    void StartAudioProcess();
+    void StopAudioProcess();
+    std::string StandbyName() const;
+    std::string MakeName() const;
+
+    engine::RoutineHandle audioRoutine;
+    kit::SoundId chopSound = 0;
+    engine::Ref<engine::Object> instantEffect;
+};
+
+class DoneYangTang : public kit::PartsPlate, public YangTangInterFace {
+    COMPONENT(DoneYangTang, kit::PartsPlate)
+
+public:
+    engine::Ref<engine::Object> tang, rou, tangAndRou, p1, p2, smokeDone;
+    FIELDS(tang, rou, tangAndRou, p1, p2, smokeDone)
+
+    std::string GetSendFoodNotifyID() const override;
+    YangTangConfig GetConfig() const override { return {Holds("p1"), Holds("p2")}; }
+    bool IsHaveRouNoTang() const { return Holds("rou") && !Holds("tang"); }
+    bool IsWhole() const override { return Holds("rou") && Holds("tang"); }
+    void Reset() override;
+
+protected:
+    kit::PartsPlan Plan() const override;
+    bool Allows(std::string_view part) const override;
+    void OnAdded(std::string_view part, int count) override;
+    std::string_view RefillEvent() const override;
+};
+
+class NeedYangTang : public kit::OptionsNeed<DoneYangTang> {
+    COMPONENT(NeedYangTang, kit::OptionsNeed<DoneYangTang>)
+
+public:
+    engine::Ref<engine::Object> p1, p2;
+    FIELDS(p1, p2)
+
+    std::string GetSendFoodNotifyID() const override;
+    int GetFoodPrice() const override;
+
+protected:
+    void ShowOptions() override;
+};
+
+// The soup's sources: the bones start the first free pot, the toppings go
+// onto the first finished soup without them. Each shows while the level
+// opens its dish or flag.
+class SrcYangTang : public kit::SrcBase {
+    COMPONENT(SrcYangTang, kit::SrcBase)
+
+public:
+    std::string event;  // "Tap_Src_Yang_Tang"
+    std::string flag;   // the level's flag that shows it; empty: the soup's dish does
+    FIELDS(event, flag)
+
+    bool CheckIsUnlock() const override;
+    void OnTap() override { ExecHandlers(event); }
+};
+
+}  // namespace shandong
