@@ -36,7 +36,8 @@ void Level1601::OnStationHook(std::string_view hook, engine::Component* station,
     bool toppingStep = noodles && hook == "OnGuoQiaoMiXianTangOutDone" && !Done(kToppingStep);
     StoreLevel::OnStationHook(hook, station, object);
     if (soupStep) {
-        gamecore::GameDriver::Instance().ExecHandlers(gamecore::GameEvent::Accelerate_GuoQiaoMiXian_For_Guide);
+        gamecore::GameDriver::Instance().ExecHandlers(
+            gamecore::GameEvent::Accelerate_GuoQiaoMiXian_For_Guide);
         SetCanTap(noodles->srcT1, true);
     }
     if (toppingStep) SetCanTap(noodles->srcP1, true);

@@ -51,7 +51,8 @@ void MakeBoLuoFan::OnStart() {
     for (auto [event, type] : {std::pair{GameEvent::Tap_Src_Bo_Luo_Fan_T1, BoLuoFanType::T1},
                                std::pair{GameEvent::Tap_Src_Bo_Luo_Fan_T2, BoLuoFanType::T2},
                                std::pair{GameEvent::Tap_Src_Bo_Luo_Fan_T3, BoLuoFanType::T3}}) {
-        AddHandler(event, [self, type](const gamecore::EventPayload&) { return self && self->OnTapSrcType(type); });
+        AddHandler(event,
+                   [self, type](const gamecore::EventPayload&) { return self && self->OnTapSrcType(type); });
     }
     AddHandler(GameEvent::Request_Out_Bo_Luo_Fan, [self](const gamecore::EventPayload& payload) {
         auto* cooker = std::any_cast<kit::Cooker*>(&payload);
@@ -164,9 +165,9 @@ void BoLuoWaDao::PlayRefillAnim() {
     actionNode->StopAllActions();
     skeletonAnim->transform().SetLocalScale({0.2f, 0.2f, 1});
     actionNode->CombineGameObject(skeletonAnim.get());
-    actionNode->RunAction(actions::CCSequence::Create(
-        std::make_shared<actions::CCScaleTo>(kRefillPopSeconds, 1.05f, 1.05f),
-        std::make_shared<actions::CCScaleTo>(kRefillPopSeconds, 1.f, 1.f)));
+    actionNode->RunAction(
+        actions::CCSequence::Create(std::make_shared<actions::CCScaleTo>(kRefillPopSeconds, 1.05f, 1.05f),
+                                    std::make_shared<actions::CCScaleTo>(kRefillPopSeconds, 1.f, 1.f)));
 }
 
 void BoLuoWaDao::ResetState() {
@@ -204,9 +205,8 @@ void SrcBoLuoWan::OnStart() {
             if (self) self->OnTap();
         };
     }
-    AddHandler(GameEvent::Request_Fill_Bo_Luo_Wan, [self](const gamecore::EventPayload&) {
-        return self && self->OnRequestFill();
-    });
+    AddHandler(GameEvent::Request_Fill_Bo_Luo_Wan,
+               [self](const gamecore::EventPayload&) { return self && self->OnRequestFill(); });
     AddHandler(GameEvent::NPC_All_Food_Received, [self](const gamecore::EventPayload&) {
         if (self) self->SortOpenItemsList(0);
         return false;
@@ -244,25 +244,25 @@ kit::LookPlay Hide(Look look) { return {.look = look, .act = kit::LookAct::Hide}
 }  // namespace
 
 kit::StepPlan MakeBoLuoFanItem::Plan() const {
-    return {.recipe = {.cookSeconds = kBoLuoFanSeconds,
-                       .burnSeconds = kBurnSeconds,
-                       .sounds = {.working = "audio|zheng_working", .done = "audio|zheng_done", .burnt = "audio|bbq_burnt"}},
-            .looks = {boLuoWan, engine::Ref<engine::Object>(boLuoFan ? &boLuoFan->object() : nullptr)},
-            .steps = {{.name = "wait_rice",
-                       .needs = {{.name = std::string(kFan)}},
-                       .looks = {Show(Bowl)},
-                       .hook = "OnBoLuoWanAdded",
-                       .hookWithStation = true},
-                      // The lid goes on; the instant-cook prop is asked only after it.
-                      {.name = "lid", .seconds = kLeadInSeconds, .sound = "audio|zheng_begin"},
-                      {.name = "steam",
-                       .cookShare = 1,
-                       .instantSeconds = 0,
-                       .startsWorking = true,
-                       .smoke = true}},
-            .done = {Show(Bowl)},
-            .burnt = {Hide(Bowl), Hide(Rice)},
-            .outEvent = std::string(GameEvent::Request_Out_Bo_Luo_Fan)};
+    return {
+        .recipe = {.cookSeconds = kBoLuoFanSeconds,
+                   .burnSeconds = kBurnSeconds,
+                   .sounds = {.working = "audio|zheng_working",
+                              .done = "audio|zheng_done",
+                              .burnt = "audio|bbq_burnt"}},
+        .looks = {boLuoWan, engine::Ref<engine::Object>(boLuoFan ? &boLuoFan->object() : nullptr)},
+        .steps =
+            {{.name = "wait_rice",
+              .needs = {{.name = std::string(kFan)}},
+              .looks = {Show(Bowl)},
+              .hook = "OnBoLuoWanAdded",
+              .hookWithStation = true},
+             // The lid goes on; the instant-cook prop is asked only after it.
+             {.name = "lid", .seconds = kLeadInSeconds, .sound = "audio|zheng_begin"},
+             {.name = "steam", .cookShare = 1, .instantSeconds = 0, .startsWorking = true, .smoke = true}},
+        .done = {Show(Bowl)},
+        .burnt = {Hide(Bowl), Hide(Rice)},
+        .outEvent = std::string(GameEvent::Request_Out_Bo_Luo_Fan)};
 }
 
 MakeBoLuoFanStep MakeBoLuoFanItem::curStep() const {
@@ -328,7 +328,9 @@ void DoneBoLuoFan::Reset() {
     SetShown(smokeDone, false);
 }
 
-std::string DoneBoLuoFan::GetSendFoodNotifyID() const { return std::string(GameEvent::Request_Send_Bo_Luo_Fan); }
+std::string DoneBoLuoFan::GetSendFoodNotifyID() const {
+    return std::string(GameEvent::Request_Send_Bo_Luo_Fan);
+}
 std::string_view DoneBoLuoFan::RefillEvent() const { return GameEvent::Request_Fill_Bo_Luo_Fan_Pan; }
 
 // ---- The ordered rice ----

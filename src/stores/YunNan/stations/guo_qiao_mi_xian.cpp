@@ -100,7 +100,9 @@ kit::StepPlan GuoQiaoMiXianGuo::Plan() const {
     float speed = kMiXianSpeed.Now();
     std::string set = fmt::format("lv{}_", grade);
     return {.recipe = {.cookSeconds = kMiXianSeconds,
-                       .sounds = {.begin = "audio|zhu_begin", .working = "audio|zhu_working", .done = "audio|zheng_done"},
+                       .sounds = {.begin = "audio|zhu_begin",
+                                  .working = "audio|zhu_working",
+                                  .done = "audio|zheng_done"},
                        .doneHook = "OnGuoQiaoMiXianDone"},
             .looks = {guoAnim},
             .steps = {CookStep({Clip(Pot, set + "cooking_pre", false, speed)})},
@@ -128,13 +130,20 @@ void GuoQiaoMiXianGuo::OnStep(int step) {
     ShowPortions();
 }
 
+void GuoQiaoMiXianGuo::RestoreMake() {
+    GuidedCooker::RestoreMake();
+    curCanUseCount = 0;
+    ShowPortions();
+}
+
 void GuoQiaoMiXianGuo::ShowPortions() {
     for (size_t i = 0; i < portions.size(); ++i) SetShown(portions[i], int(i) < curCanUseCount);
     if (curState != kit::CommonMakeState::Done || curCanUseCount < 1) return;
     // The clip of the portions left: "lv3_done1" is a whole batch of three,
     // "lv3_done3" its last portion.
     int grade = std::clamp(kit::Grade(kMiXianGuo), 1, 3);
-    std::string clip = grade == 1 ? "lv1_done" : fmt::format("lv{}_done{}", grade, grade + 1 - curCanUseCount);
+    std::string clip =
+        grade == 1 ? "lv1_done" : fmt::format("lv{}_done{}", grade, grade + 1 - curCanUseCount);
     kit::QueueClip(guoAnim, clip, true);
 }
 
@@ -192,7 +201,8 @@ void MakeGuoQiaoMiXianItem::OnStart() {
 void MakeGuoQiaoMiXianItem::OnStep(int step) {
     GuidedCooker::OnStep(step);
     bool red = curType() == GuoQiaoMiXianType::T2;
-    std::string set = fmt::format("lv{}_{}_", kit::Grade(red ? kMiXianTang2 : kMiXianTang1), red ? "hong" : "huang");
+    std::string set =
+        fmt::format("lv{}_{}_", kit::Grade(red ? kMiXianTang2 : kMiXianTang1), red ? "hong" : "huang");
     if (step == 0 || step == DoneStep()) {
         if (rootScaleAnim) rootScaleAnim->Play(1);
         kit::QueueClip(skeletonAnim, set + (step == 0 ? "cooking" : "done"), true);
@@ -205,12 +215,13 @@ kit::PartsPlan DoneGuoQiaoMiXian::Plan() const {
     auto soupPicture = [this](int kind) {
         return tang ? (kind == 1 ? tang->t1 : tang->t2) : engine::Ref<engine::Object>();
     };
-    return {.parts = {{.name = std::string(kMiXian), .picture = miXian},
-                      {.name = std::string(kTang1), .picture = soupPicture(1), .excludes = {std::string(kTang2)}},
-                      {.name = std::string(kTang2), .picture = soupPicture(2), .excludes = {std::string(kTang1)}},
-                      {.name = std::string(kP1), .picture = p1Part1}},
-            // A bowl without its soup cannot be thrown away.
-            .thrownWith = {std::string(kTang1), std::string(kTang2)}};
+    return {
+        .parts = {{.name = std::string(kMiXian), .picture = miXian},
+                  {.name = std::string(kTang1), .picture = soupPicture(1), .excludes = {std::string(kTang2)}},
+                  {.name = std::string(kTang2), .picture = soupPicture(2), .excludes = {std::string(kTang1)}},
+                  {.name = std::string(kP1), .picture = p1Part1}},
+        // A bowl without its soup cannot be thrown away.
+        .thrownWith = {std::string(kTang1), std::string(kTang2)}};
 }
 
 bool DoneGuoQiaoMiXian::IsWhole() const {
@@ -218,7 +229,9 @@ bool DoneGuoQiaoMiXian::IsWhole() const {
 }
 
 GuoQiaoMiXianConfig DoneGuoQiaoMiXian::GetConfig() const {
-    return {Holds(kTang1) ? GuoQiaoMiXianType::T1 : Holds(kTang2) ? GuoQiaoMiXianType::T2 : GuoQiaoMiXianType::None};
+    return {Holds(kTang1)   ? GuoQiaoMiXianType::T1
+            : Holds(kTang2) ? GuoQiaoMiXianType::T2
+                            : GuoQiaoMiXianType::None};
 }
 
 void DoneGuoQiaoMiXian::OnAdded(std::string_view part, int) {

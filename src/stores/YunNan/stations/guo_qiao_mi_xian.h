@@ -70,6 +70,9 @@ public:
 
     int curCanUseCount = 0;  // portions left in the done batch
 
+    // Any portions left are dropped with the batch.
+    void RestoreMake() override;
+
 protected:
     kit::StepPlan Plan() const override;
     void OnStart() override;

@@ -44,7 +44,8 @@ void MakeQiGuoJi::OnStart() {
                            return plate.AddJi(*self);
                        }) != nullptr;
     });
-    kit::RouteToPlates<DoneQiGuoJi>(*this, doneItemsRoot, GameEvent::Tap_Src_Qi_Guo_Ji_P1, &DoneQiGuoJi::AddP1);
+    kit::RouteToPlates<DoneQiGuoJi>(*this, doneItemsRoot, GameEvent::Tap_Src_Qi_Guo_Ji_P1,
+                                    &DoneQiGuoJi::AddP1);
 }
 
 // ---- One steam pot ----
@@ -62,26 +63,30 @@ constexpr float kPutCaiSpeed = 3;
 
 kit::StepPlan MakeQiGuoJiItem::Plan() const {
     std::string set = fmt::format("lv{}_", kit::Grade(kQiGuoJiJun));
-    return {.recipe = {.cookSeconds = kQiGuoJiSeconds,
-                       .burnSeconds = kBurnSeconds,
-                       .sounds = {.working = "audio|zheng_working", .done = "audio|zheng_done", .burnt = "audio|bbq_burnt"},
-                       .doneHook = "OnQiGuoJiDone"},
-            .looks = {skeletonAnim, chicken, mushrooms, cooked},
-            .steps = {{.name = "wait_mushrooms",
-                       .needs = {{.name = "jun"}},
-                       .looks = {Clip("put_rou"), Show(Chicken)},
-                       .hook = "OnQiGuoJiAdded",
-                       .hookWithStation = true},
-                      // The mushrooms go in; the instant-cook prop is asked only after it.
-                      {.name = "mushrooms",
-                       .seconds = kLeadInSeconds,
-                       .looks = {Clip(set + "put_cai", false, kPutCaiSpeed), Show(Mushrooms)},
-                       .sound = "audio|zheng_begin"},
-                      {.name = "steam", .cookShare = 1, .instantSeconds = 0, .startsWorking = true, .smoke = true}},
-            .done = {Hide(Chicken), Hide(Mushrooms), Show(Cooked), Clip(set + "done_pre")},
-            .burnt = {Hide(Cooked), Clip("hu")},
-            .rest = {Clip("standby")},
-            .outEvent = std::string(GameEvent::Request_Out_Qi_Guo_Ji)};
+    return {
+        .recipe = {.cookSeconds = kQiGuoJiSeconds,
+                   .burnSeconds = kBurnSeconds,
+                   .sounds = {.working = "audio|zheng_working",
+                              .done = "audio|zheng_done",
+                              .burnt = "audio|bbq_burnt"},
+                   .doneHook = "OnQiGuoJiDone"},
+        .looks = {skeletonAnim, chicken, mushrooms, cooked},
+        .steps =
+            {{.name = "wait_mushrooms",
+              .needs = {{.name = "jun"}},
+              .looks = {Clip("put_rou"), Show(Chicken)},
+              .hook = "OnQiGuoJiAdded",
+              .hookWithStation = true},
+             // The mushrooms go in; the instant-cook prop is asked only after it.
+             {.name = "mushrooms",
+              .seconds = kLeadInSeconds,
+              .looks = {Clip(set + "put_cai", false, kPutCaiSpeed), Show(Mushrooms)},
+              .sound = "audio|zheng_begin"},
+             {.name = "steam", .cookShare = 1, .instantSeconds = 0, .startsWorking = true, .smoke = true}},
+        .done = {Hide(Chicken), Hide(Mushrooms), Show(Cooked), Clip(set + "done_pre")},
+        .burnt = {Hide(Cooked), Clip("hu")},
+        .rest = {Clip("standby")},
+        .outEvent = std::string(GameEvent::Request_Out_Qi_Guo_Ji)};
 }
 
 MakeQiGuoJiStep MakeQiGuoJiItem::curStep() const {
@@ -131,7 +136,9 @@ void DoneQiGuoJi::Reset() {
     for (auto* part : {&qiGuoJi, &p1, &smokeDone}) SetShown(*part, false);
 }
 
-std::string DoneQiGuoJi::GetSendFoodNotifyID() const { return std::string(GameEvent::Request_Send_Qi_Guo_Ji); }
+std::string DoneQiGuoJi::GetSendFoodNotifyID() const {
+    return std::string(GameEvent::Request_Send_Qi_Guo_Ji);
+}
 std::string_view DoneQiGuoJi::RefillEvent() const { return GameEvent::Request_Fill_Qi_Guo_Ji_Pan; }
 
 // ---- The ordered chicken ----
