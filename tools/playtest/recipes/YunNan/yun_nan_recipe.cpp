@@ -33,6 +33,16 @@ bool TakeOne(std::vector<int>& wanted, int kind) {
     return true;
 }
 
+// The first kind on offer that nothing made or making holds yet: what goes
+// ahead onto a free plate while no order waits, one of each kind.
+std::optional<int> KindAhead(const std::vector<std::pair<int, bool>>& offered, const std::vector<int>& held) {
+    for (auto [kind, shown] : offered)
+        if (shown && std::find(held.begin(), held.end(), kind) == held.end()) return kind;
+    return std::nullopt;
+}
+
+bool IsShown(const engine::Ref<engine::Object>& source) { return source && source->activeInHierarchy(); }
+
 class YunNanRecipe : public Recipe {
 public:
     std::vector<gamecore::UpgradeItem> Items() const override {
@@ -104,9 +114,19 @@ private:
                     return bowl->GetConfig().type == yunnan::GuoQiaoMiXianType::None;
                 }));
                 auto [busy, free] = Busy(station);
+                std::vector<int> held;
+                for (auto& [bowl, meant] : souped) held.push_back(int(bowl->GetConfig().type));
                 for (kit::Cooker* cooker : station.Cookers())
-                    if (cooker->curState != CommonMakeState::Reset) TakeOne(wanted, cooker->kind);
-                if (wanted.empty() || !free || busy >= soupless) return std::nullopt;
+                    if (cooker->curState != CommonMakeState::Reset) {
+                        held.push_back(cooker->kind);
+                        TakeOne(wanted, cooker->kind);
+                    }
+                if (!free || busy >= soupless) return std::nullopt;
+                if (wanted.empty())
+                    if (auto kind =
+                            KindAhead({{1, IsShown(station.srcT1)}, {2, IsShown(station.srcT2)}}, held))
+                        wanted.push_back(*kind);
+                if (wanted.empty()) return std::nullopt;
                 return Shown(wanted.front() == int(yunnan::GuoQiaoMiXianType::T2) ? station.srcT2
                                                                                   : station.srcT1);
             }
@@ -141,6 +161,8 @@ private:
                 if (stocked && !stocked->IsFull() && station.waDao && !station.waDao->isInMake &&
                     station.waDao->tapArea)
                     return Move{&station.waDao->tapArea->object()};
+                std::vector<int> held;
+                for (auto& [plate, meant] : served) held.push_back(int(plate->GetConfig().type));
                 size_t waiting = 0, empty = 0, busy = 0;
                 for (kit::Cooker* cooker : station.Cookers()) {
                     auto* steamer = dynamic_cast<yunnan::MakeBoLuoFanItem*>(cooker);
@@ -151,16 +173,27 @@ private:
                         ++waiting;
                     else {
                         ++busy;
+                        held.push_back(steamer->kind);
                         TakeOne(wanted, steamer->kind);
                     }
+                }
+                // Rice waits on its plate without burning: with one kind on offer
+                // every free plate gets one ahead, with more one of each kind.
+                bool oneKind = !IsShown(station.srcT2);
+                size_t freePlates = size_t(
+                    std::count_if(plates.begin(), plates.end(), [](auto* p) { return !p->HasFood(); }));
+                if (wanted.empty() && busy + waiting < freePlates) {
+                    if (oneKind)
+                        wanted.push_back(1);
+                    else if (auto kind = KindAhead(
+                                 {{1, true}, {2, IsShown(station.srcT2)}, {3, IsShown(station.srcT3)}}, held))
+                        wanted.push_back(*kind);
                 }
                 if (wanted.empty()) return std::nullopt;
                 if (waiting > 0) {
                     int kind = wanted.front();
                     return Shown(kind == 3 ? station.srcT3 : kind == 2 ? station.srcT2 : station.srcT1);
                 }
-                size_t freePlates = size_t(
-                    std::count_if(plates.begin(), plates.end(), [](auto* p) { return !p->HasFood(); }));
                 if (empty > 0 && stocked && stocked->GetCanUseCount() > 0 && busy < freePlates)
                     return Move{&stocked->object()};
                 return std::nullopt;
