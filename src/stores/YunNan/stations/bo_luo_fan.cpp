@@ -249,7 +249,8 @@ kit::StepPlan MakeBoLuoFanItem::Plan() const {
                    .burnSeconds = kBurnSeconds,
                    .sounds = {.working = "audio|zheng_working",
                               .done = "audio|zheng_done",
-                              .burnt = "audio|bbq_burnt"}},
+                              .burnt = "audio|bbq_burnt"},
+                   .doneHook = "OnBoLuoFanDone"},
         .looks = {boLuoWan, engine::Ref<engine::Object>(boLuoFan ? &boLuoFan->object() : nullptr)},
         .steps =
             {{.name = "wait_rice",

@@ -82,6 +82,11 @@ void MakeKaoYuItem::OnStep(int step) {
     SetShown(smokeStart, step == 0);
 }
 
+void MakeKaoYuItem::RestoreMake() {
+    StepCooker::RestoreMake();
+    SetShown(smokeStart, false);
+}
+
 // ---- One plate ----
 
 std::string DoneKaoYu::GetSendFoodNotifyID() const { return std::string(GameEvent::Request_Send_Kao_Yu); }

@@ -49,6 +49,9 @@ public:
     engine::Ref<kit::JiQiScaleAnim> rootScaleAnim;
     FIELDS(skeletonAnim, rawFish, grilledFish, smokeStart, rootScaleAnim)
 
+    // The puff of the fish meeting the grill goes with the fish.
+    void RestoreMake() override;
+
 protected:
     kit::StepPlan Plan() const override;
     void OnStep(int step) override;
