@@ -173,6 +173,11 @@ TEST_F(YunNanStations, TheFishsOnePlateStandsUnderItsGrillAtGradeOne) {
     EXPECT_EQ(plates[1]->object().transform().localPosition(), yunnan::MakeKaoYu::kGradeOnePlateAt);
     EXPECT_TRUE(Find("fish/lock_0").activeSelf()) << "the places not in use show their locks";
     EXPECT_FALSE(Find("fish/lock_1").activeSelf());
+
+    grades[yunnan::kKaoYuGuo.value] = 3;
+    Reopen(kYunNanStall);
+    EXPECT_EQ(Fish().Cookers().size(), 3u);
+    EXPECT_EQ(Fish().Plates().size(), 3u);
 }
 
 TEST_F(YunNanStations, TheOptionalSourcesFollowTheLevelsFlags) {

@@ -93,11 +93,17 @@ private:
                     if (meant && bowl->IsWhole()) return Move{TapTarget(*bowl)};
                 return std::nullopt;
             case Phase::Clear: {
-                for (auto& [bowl, meant] : souped)
-                    if (!meant && Binnable()) return Move{TapTarget(*bowl), true};
                 bool soupless = std::any_of(bowls.begin(), bowls.end(), [](auto* bowl) {
                     return bowl->GetConfig().type == yunnan::GuoQiaoMiXianType::None;
                 });
+                // A soup made ahead waits for its order; it goes to the bin only
+                // when every bowl has a soup and an order wants another.
+                std::vector<int> unmet = wanted;
+                for (kit::Cooker* cooker : station.Cookers())
+                    if (cooker->curState != CommonMakeState::Reset) TakeOne(unmet, cooker->kind);
+                if (!soupless && !unmet.empty())
+                    for (auto& [bowl, meant] : souped)
+                        if (!meant && Binnable()) return Move{TapTarget(*bowl), true};
                 if (auto move = Lift(station, soupless)) return move;
                 if (pot && pot->curState == CommonMakeState::Done && lacking("mixian") > 0 && pot->tapArea)
                     return Move{&pot->tapArea->object()};
@@ -148,8 +154,16 @@ private:
                     if (meant) return Move{TapTarget(*plate)};
                 return std::nullopt;
             case Phase::Clear: {
-                for (auto& [plate, meant] : served)
-                    if (!meant && Binnable()) return Move{TapTarget(*plate), true};
+                // Rice made ahead waits for its order, unless it holds the last
+                // plate while an order wants another kind.
+                bool full =
+                    std::all_of(plates.begin(), plates.end(), [](auto* plate) { return plate->HasFood(); });
+                std::vector<int> unmet = wanted;
+                for (kit::Cooker* cooker : station.Cookers())
+                    if (cooker->curState != CommonMakeState::Reset) TakeOne(unmet, cooker->kind);
+                if (full && !unmet.empty())
+                    for (auto& [plate, meant] : served)
+                        if (!meant && Binnable()) return Move{TapTarget(*plate), true};
                 bool room =
                     std::any_of(plates.begin(), plates.end(), [](auto* plate) { return !plate->HasFood(); });
                 return Lift(station, room);
