@@ -106,6 +106,14 @@ const PricedBy kGrillStall = {
     {95, {"Wan_Zi_Tang", "2"}},
 };
 
+// A bowl of noodles is its soup, by kind, and its meat and egg in every bowl.
+const PricedBy kYunnanStall = {
+    {1, {"", "Guo_Qiao_Mi_Xian_Tang_1", "Guo_Qiao_Mi_Xian_Tang_2", "+Guo_Qiao_Mi_Xian_P1"}},
+    {2, {"", "Bo_Luo_Fan_1", "Bo_Luo_Fan_2", "Bo_Luo_Fan_3"}},
+    {3, {"Qi_Guo_Ji_Jun", "Qi_Guo_Ji_P1"}},
+    {4, {"Kao_Yu", "Kao_Yu_P1"}},
+};
+
 struct Kitchen {
     PricedBy pricedBy;
     std::map<std::string, int> grades;
@@ -384,6 +392,14 @@ TEST_F(UpgradePrices, TheGrillStallIsAffordableFromNothing) {
     EXPECT_EQ(table->StepPrice(2), Recommended(901));
     coins = 0;
     std::cout << Walk(901, 945, {});
+}
+
+// The Yunnan stall too, from the recommended noodle pot on.
+TEST_F(UpgradePrices, TheYunnanStallIsAffordableFromNothing) {
+    Use("YunNan", kYunnanStall);
+    EXPECT_EQ(table->StepPrice(2), Recommended(1601));
+    coins = 0;
+    std::cout << Walk(1601, 1645, {});
 }
 
 // These levels cannot reach one star in a kitchen never upgraded, even with every customer served.
