@@ -154,14 +154,12 @@ private:
                     if (meant) return Move{TapTarget(*plate)};
                 return std::nullopt;
             case Phase::Clear: {
-                // Rice made ahead waits for its order, unless it holds the last
-                // plate while an order wants another kind.
-                bool full =
-                    std::all_of(plates.begin(), plates.end(), [](auto* plate) { return plate->HasFood(); });
+                // Rice made ahead waits for its order while no order wants
+                // another kind that neither a plate nor a steamer holds.
                 std::vector<int> unmet = wanted;
                 for (kit::Cooker* cooker : station.Cookers())
                     if (cooker->curState != CommonMakeState::Reset) TakeOne(unmet, cooker->kind);
-                if (full && !unmet.empty())
+                if (!unmet.empty())
                     for (auto& [plate, meant] : served)
                         if (!meant && Binnable()) return Move{TapTarget(*plate), true};
                 bool room =
