@@ -52,4 +52,34 @@ TEST_F(YunNanLevels, RowsAsTheTableWritesThem) {
         << "the last ordinary level opens the next stall";
 }
 
+// Every order of every level, the visitor's too, asks for a soup and a rice
+// kind the kitchen makes: a digit out of range would be a bowl nobody can fill.
+TEST_F(YunNanLevels, EveryOrderAsksForAKindTheKitchenMakes) {
+    for (int number = 1601; number <= 1645; ++number) {
+        SCOPED_TRACE(number);
+        auto level = Level(number);
+        std::vector<gamecore::FoodConfig> dishes = level->GetNpcOrder();
+        for (size_t k = 0; k < level->GetNormalCustomerOrders().size(); ++k)
+            for (auto& food : level->GetNormalCustomerOrder(int(k))) dishes.push_back(food);
+        for (const auto& food : dishes) {
+            if (food.type == FoodType::GuoQiaoMiXian) {
+                int soup = int(GuoQiaoMiXianConfig::From(food.config.get()).type);
+                EXPECT_TRUE(soup == 1 || soup == 2) << "soup " << soup;
+            } else if (food.type == FoodType::BoLuoFan) {
+                int rice = int(BoLuoFanConfig::From(food.config.get()).type);
+                EXPECT_TRUE(rice >= 1 && rice <= 3) << "rice " << rice;
+            } else {
+                EXPECT_TRUE(food.type == FoodType::QiGuoJi || food.type == FoodType::KaoYu);
+            }
+        }
+    }
+    auto endless = Level(1646);
+    DrawEndless(*endless, 40, [](const gamecore::FoodConfig& food) {
+        if (food.type == FoodType::GuoQiaoMiXian)
+            EXPECT_NE(GuoQiaoMiXianConfig::From(food.config.get()).type, GuoQiaoMiXianType::None);
+        if (food.type == FoodType::BoLuoFan)
+            EXPECT_NE(BoLuoFanConfig::From(food.config.get()).type, BoLuoFanType::None);
+    });
+}
+
 }  // namespace
