@@ -163,6 +163,17 @@ TEST_F(YunNanStations, TheStockHoldsTheKnifesGradeAndRefusesWhenFull) {
     Tap(Find("rice/stock"));
     Frame();
     EXPECT_EQ(Stock().GetCanUseCount(), 1) << "the grade-1 steamer is taken: the pineapple stays";
+
+    // The visitor's meal empties the stock and stops a working knife short of filling it.
+    Tap(Find("rice/knife"));
+    Wait(1);
+    ASSERT_TRUE(Rice().waDao->isInMake);
+    Send(GameEvent::NPC_All_Food_Received);
+    Frame();
+    EXPECT_EQ(Stock().GetCanUseCount(), 0);
+    EXPECT_FALSE(Rice().waDao->isInMake);
+    Wait(7);
+    EXPECT_EQ(Stock().GetCanUseCount(), 0) << "the cancelled knife fills nothing";
 }
 
 TEST_F(YunNanStations, TheFishsOnePlateStandsUnderItsGrillAtGradeOne) {
