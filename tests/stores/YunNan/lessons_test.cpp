@@ -7,6 +7,7 @@
 
 #include "stores/YunNan/stations/bo_luo_fan.h"
 #include "stores/YunNan/stations/guo_qiao_mi_xian.h"
+#include "stores/YunNan/stations/qi_guo_ji.h"
 
 namespace {
 
@@ -102,6 +103,33 @@ TEST_F(YunNanLessons, TheFishLessonRunsToItsEndWithTheInstantCookProp) {
     Tap(*ShownTarget());
     Frame();
     for (int id = 1609001; id <= 1609003; ++id) EXPECT_TRUE(Done(id)) << id;
+}
+
+}  // namespace
+
+namespace {
+
+// The chicken's topping is taught on the first chicken plated in 1622, with
+// the customers' patience held until the goji berries are on.
+TEST_F(YunNanLessons, TheGojiStepHoldsThePatienceUntilTheBerriesAreOn) {
+    Play(1622);
+    auto& chicken = *Find("chicken").Get<yunnan::MakeQiGuoJi>();
+    Tap(*chicken.srcJi);
+    Frame();
+    Tap(*chicken.srcJun);
+    Wait(7);
+    kit::Cooker* pot = chicken.Cookers().at(0);
+    ASSERT_EQ(pot->curState, kit::CommonMakeState::Done);
+    Tap(pot->tapArea->object());
+    Wait(0.3);
+    ASSERT_EQ(Shown(), 1622001);
+    EXPECT_EQ(ShownTarget(), chicken.srcP1.get());
+    EXPECT_TRUE(game->isCustomerTimerPaused);
+    Tap(*chicken.srcP1);
+    Frame();
+    EXPECT_FALSE(game->isCustomerTimerPaused);
+    EXPECT_TRUE(Done(1622001)) << "this step saves itself";
+    EXPECT_TRUE(chicken.Plates().at(0)->GetConfig().haveP1);
 }
 
 }  // namespace
