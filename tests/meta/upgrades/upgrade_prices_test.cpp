@@ -174,6 +174,12 @@ const PricedBy kShandongStall = {
     {2, {"Yang_Tang_Rou", "Yang_Tang_P1", "Yang_Tang_P2"}},
     {3, {"Pa_Ji"}},
     {4, {"Cai_Jian_Bing"}},
+// A bowl of noodles is its soup, by kind, and its meat and egg in every bowl.
+const PricedBy kYunnanStall = {
+    {1, {"", "Guo_Qiao_Mi_Xian_Tang_1", "Guo_Qiao_Mi_Xian_Tang_2", "+Guo_Qiao_Mi_Xian_P1"}},
+    {2, {"", "Bo_Luo_Fan_1", "Bo_Luo_Fan_2", "Bo_Luo_Fan_3"}},
+    {3, {"Qi_Guo_Ji_Jun", "Qi_Guo_Ji_P1"}},
+    {4, {"Kao_Yu", "Kao_Yu_P1"}},
 };
 
 struct Kitchen {
@@ -533,6 +539,12 @@ TEST_F(UpgradePrices, TheShandongStallIsAffordableFromNothing) {
     EXPECT_LE(table->StepPrice(1), Recommended(1501));
     coins = 0;
     std::cout << Walk(1501, 1545, {});
+// The Yunnan stall too, from the recommended noodle pot on.
+TEST_F(UpgradePrices, TheYunnanStallIsAffordableFromNothing) {
+    Use("YunNan", kYunnanStall);
+    EXPECT_EQ(table->StepPrice(2), Recommended(1601));
+    coins = 0;
+    std::cout << Walk(1601, 1645, {});
 }
 
 // These levels cannot reach one star in a kitchen never upgraded, even with every customer served.

@@ -1,0 +1,367 @@
+#include "stores/YunNan/stations/bo_luo_fan.h"
+
+#include "stores/YunNan/stations/items.h"
+
+#include "gamecore/bus/game_event.h"
+#include "gameplay/kit/clips.h"
+#include "gameplay/kit/cook_sounds.h"
+#include "gameplay/kit/plate_routes.h"
+#include "gameplay/kit/sound.h"
+#include "gameplay/running/game_logic.h"
+
+#include "actions/composite_actions.h"
+#include "actions/motion_actions.h"
+
+#include "engine/scene/shown.h"
+#include "engine/scene/world.h"
+
+#include <fmt/format.h>
+
+namespace yunnan {
+namespace GameEvent = gamecore::GameEvent;
+using gameplay::GameLogic;
+using Step = MakeBoLuoFanStep;
+
+namespace {
+constexpr std::string_view kFan = "fan";
+constexpr float kRefillPopSeconds = 0.1f;
+}  // namespace
+
+// ---- The station ----
+
+kit::StationPlan MakeBoLuoFan::Describe() const {
+    return {.dish = gamecore::FoodType::BoLuoFan,
+            .slotsItem = kBoLuoFanGuo,
+            .hideWhenClosed = true,
+            .plates = &doneItemsRoot,
+            .platesItem = kBoLuoFanGuo,
+            .refillEvent = std::string(GameEvent::Request_Fill_Bo_Luo_Fan_Pan)};
+}
+
+void MakeBoLuoFan::OnStart() {
+    Station::OnStart();
+    engine::Ref<MakeBoLuoFan> self(this);
+    AddHandler(GameEvent::Tap_Src_Bo_Luo_Wan, [self](const gamecore::EventPayload&) {
+        if (!self) return false;
+        for (kit::Cooker* cooker : self->Cookers())
+            if (auto* steamer = dynamic_cast<MakeBoLuoFanItem*>(cooker); steamer && steamer->TryAddWan())
+                return true;
+        return false;
+    });
+    for (auto [event, type] : {std::pair{GameEvent::Tap_Src_Bo_Luo_Fan_T1, BoLuoFanType::T1},
+                               std::pair{GameEvent::Tap_Src_Bo_Luo_Fan_T2, BoLuoFanType::T2},
+                               std::pair{GameEvent::Tap_Src_Bo_Luo_Fan_T3, BoLuoFanType::T3}}) {
+        AddHandler(event,
+                   [self, type](const gamecore::EventPayload&) { return self && self->OnTapSrcType(type); });
+    }
+    AddHandler(GameEvent::Request_Out_Bo_Luo_Fan, [self](const gamecore::EventPayload& payload) {
+        auto* cooker = std::any_cast<kit::Cooker*>(&payload);
+        if (!self || !cooker) return false;
+        auto type = BoLuoFanType((*cooker)->kind);
+        return kit::FirstPlateThat<DoneBoLuoFan>(self->doneItemsRoot, [type](DoneBoLuoFan& plate) {
+                   return plate.AddBoLuoFan(type);
+               }) != nullptr;
+    });
+}
+
+// The bowl stock has no source event of its own here; it offers its pineapples.
+void MakeBoLuoFan::OnSourceTap() {}
+
+bool MakeBoLuoFan::OnTapSrcType(BoLuoFanType type) {
+    bool waitsForBowl = false;
+    for (kit::Cooker* cooker : Cookers()) {
+        auto* steamer = dynamic_cast<MakeBoLuoFanItem*>(cooker);
+        if (!steamer) continue;
+        if (steamer->TryAddFan(type)) return true;
+        waitsForBowl = waitsForBowl || steamer->isWaitWan();
+    }
+    // The rice needs a pineapple first: the stock pulses.
+    if (waitsForBowl && srcWanHintAnim) srcWanHintAnim->Play(1);
+    return false;
+}
+
+void MakeBoLuoFan::OnAllFoodReceived() {
+    if (waDao) waDao->ResetState();
+    Station::OnAllFoodReceived();
+}
+
+// ---- The hollowing knife ----
+
+void BoLuoWaDao::OnCreate() {
+    actionNode = std::make_unique<actions::CCNode>();
+    auto* level = GameLogic::CurrentLevel();
+    if (!level || std::find(level->openFoodTypes.begin(), level->openFoodTypes.end(),
+                            gamecore::FoodType::BoLuoFan) == level->openFoodTypes.end()) {
+        object().SetActive(false);
+        return;
+    }
+    int grade = kit::Grade(kBoLuoWaDao);
+    standbyAnimName = fmt::format("lv{}_standby", grade);
+    cookingAnimName = fmt::format("lv{}_cooking", grade);
+    cookTime = kWaDaoSeconds.Now();
+    animSpeedScale = kWaDaoSpeed.Now();
+    audioInterval = kWaDaoSoundSeconds.Now();
+    kit::PlayClip(skeletonAnim, standbyAnimName);
+}
+
+void BoLuoWaDao::OnStart() {
+    engine::Ref<BoLuoWaDao> self(this);
+    if (tapArea) {
+        tapArea->isCanDoubleTap = false;
+        tapArea->tapCallBack = [self] {
+            if (self) self->OnTap();
+        };
+    }
+    AddHandler(GameEvent::Game_End, [self](const gamecore::EventPayload&) {
+        if (self) self->ResetState();
+        return false;
+    });
+}
+
+void BoLuoWaDao::OnTap() {
+    auto* game = GameLogic::current();
+    if (!game || !game->isCanCooking() || isInMake) return;
+    isInMake = true;
+    StartRoutine(DoMake());
+}
+
+engine::Routine BoLuoWaDao::DoMake() {
+    kit::PlayClip(skeletonAnim, cookingAnimName, {.loop = true, .speed = animSpeedScale});
+    StopAudioProcess();
+    audioRoutine = StartRoutine(AudioProcess());
+    if (GameLogic::Is(&GameLogic::isInstantMake)) {
+        if (instantEffect) world().Destroy(*instantEffect);
+        if (instantCookEffect)
+            instantEffect = engine::Ref<engine::Object>(&world().Instantiate(*instantCookEffect, &object()));
+        co_await engine::Wait(kLeadInSeconds);
+    } else {
+        co_await engine::Wait(cookTime);
+    }
+    ExecHandlers(GameEvent::Request_Fill_Bo_Luo_Wan);
+    PlayRefillAnim();
+    kit::PlayClip(skeletonAnim, standbyAnimName, {.reset = true});
+    StopAudioProcess();
+    kit::PlayOnce("audio|shala_done");
+    isInMake = false;
+}
+
+engine::Routine BoLuoWaDao::AudioProcess() {
+    while (true) {
+        kit::StopSound(audioId);
+        audioId = kit::PlayOnce("audio|bo_luo_wa");
+        co_await engine::Wait(audioInterval);
+    }
+}
+
+void BoLuoWaDao::StopAudioProcess() {
+    StopRoutine(audioRoutine);
+    audioRoutine = {};
+    kit::StopSound(audioId);
+    audioId = 0;
+}
+
+void BoLuoWaDao::PlayRefillAnim() {
+    if (!skeletonAnim || !actionNode) return;
+    actionNode->StopAllActions();
+    skeletonAnim->transform().SetLocalScale({0.2f, 0.2f, 1});
+    actionNode->CombineGameObject(skeletonAnim.get());
+    actionNode->RunAction(
+        actions::CCSequence::Create(std::make_shared<actions::CCScaleTo>(kRefillPopSeconds, 1.05f, 1.05f),
+                                    std::make_shared<actions::CCScaleTo>(kRefillPopSeconds, 1.f, 1.f)));
+}
+
+void BoLuoWaDao::ResetState() {
+    StopAllRoutines();
+    StopAudioProcess();
+    if (actionNode) actionNode->StopAllActions();
+    if (skeletonAnim) skeletonAnim->transform().SetLocalScale({1, 1, 1});
+    if (instantEffect) world().Destroy(*instantEffect);
+    instantEffect = {};
+    kit::PlayClip(skeletonAnim, standbyAnimName, {.reset = true});
+    isInMake = false;
+}
+
+void BoLuoWaDao::OnDestroy() {
+    GameEventBehaviour::OnDestroy();
+    if (actionNode) actionNode->StopAllActions();
+    kit::StopSound(audioId);
+}
+
+// ---- The bowl stock ----
+
+void SrcBoLuoWan::OnCreate() {
+    SlotStock::OnCreate();
+    size_t capacity = std::min(itemsList.size(), size_t(kBoLuoWanCount.Now()));
+    items.assign(itemsList.begin(), itemsList.begin() + std::ptrdiff_t(capacity));
+    // The knife fills the stock: it starts empty.
+    for (auto& bowl : itemsList) SetShown(bowl, false);
+}
+
+void SrcBoLuoWan::OnStart() {
+    SlotStock::OnStart();
+    engine::Ref<SrcBoLuoWan> self(this);
+    if (guideItem) {
+        guideItem->tapCallBack = [self] {
+            if (self) self->OnTap();
+        };
+    }
+    AddHandler(GameEvent::Request_Fill_Bo_Luo_Wan,
+               [self](const gamecore::EventPayload&) { return self && self->OnRequestFill(); });
+    AddHandler(GameEvent::NPC_All_Food_Received, [self](const gamecore::EventPayload&) {
+        if (self) self->SortOpenItemsList(0);
+        return false;
+    });
+}
+
+bool SrcBoLuoWan::CheckIsUnlock() const { return IsDishOpen(int(gamecore::FoodType::BoLuoFan)); }
+
+std::string SrcBoLuoWan::OfferEvent() const { return std::string(GameEvent::Tap_Src_Bo_Luo_Wan); }
+
+bool SrcBoLuoWan::OnRequestFill() {
+    if (FillUp() == 0) return false;
+    kit::PlayOnce("audio|common_tap");
+    if (addAnim) addAnim->Play(1);
+    if (auto* game = GameLogic::current()) game->StationHook("OnBoLuoWanDone", *this, &object());
+    return true;
+}
+
+void SrcBoLuoWan::OnTap() {
+    int count = GetCanUseCount();
+    if (count > 0 && ExecHandlers(OfferEvent())) SortOpenItemsList(count - 1);
+}
+
+void SrcBoLuoWan::SortOpenItemsList(int count) {
+    for (size_t i = 0; i < items.size(); ++i) SetShown(items[i], int(i) < count);
+    OnCountChanged();
+}
+
+// ---- One steamer ----
+
+namespace {
+enum Look : size_t { Bowl, Rice };
+kit::LookPlay Show(Look look) { return {.look = look, .act = kit::LookAct::Show}; }
+kit::LookPlay Hide(Look look) { return {.look = look, .act = kit::LookAct::Hide}; }
+}  // namespace
+
+kit::StepPlan MakeBoLuoFanItem::Plan() const {
+    return {
+        .recipe = {.cookSeconds = kBoLuoFanSeconds,
+                   .burnSeconds = kBurnSeconds,
+                   .sounds = {.working = "audio|zheng_working",
+                              .done = "audio|zheng_done",
+                              .burnt = "audio|bbq_burnt"},
+                   .doneHook = "OnBoLuoFanDone"},
+        .looks = {boLuoWan, engine::Ref<engine::Object>(boLuoFan ? &boLuoFan->object() : nullptr)},
+        .steps =
+            {{.name = "wait_rice",
+              .needs = {{.name = std::string(kFan)}},
+              .looks = {Show(Bowl)},
+              .hook = "OnBoLuoWanAdded",
+              .hookWithStation = true},
+             // The lid goes on; the instant-cook prop is asked only after it.
+             {.name = "lid", .seconds = kLeadInSeconds, .sound = "audio|zheng_begin"},
+             {.name = "steam", .cookShare = 1, .instantSeconds = 0, .startsWorking = true, .smoke = true}},
+        .done = {Show(Bowl)},
+        .burnt = {Hide(Bowl), Hide(Rice)},
+        .outEvent = std::string(GameEvent::Request_Out_Bo_Luo_Fan)};
+}
+
+MakeBoLuoFanStep MakeBoLuoFanItem::curStep() const {
+    if (curState == kit::CommonMakeState::Hu) return Step::Hu;
+    int step = CurrentStep();
+    if (step == kEmpty) return Step::Wait_Wan;
+    if (step == DoneStep()) return Step::Done;
+    return step == 0 ? Step::Wait_Fan : Step::Cooking;
+}
+
+bool MakeBoLuoFanItem::TryAddFan(BoLuoFanType type) {
+    if (!WaitsFor(kFan)) return false;
+    kind = int(type);
+    return TryAdd(kFan);
+}
+
+void MakeBoLuoFanItem::OnTaken(std::string_view) {
+    if (rootScaleAnim) rootScaleAnim->Play(1);
+    if (boLuoFan) boLuoFan->SetType(curType());
+}
+
+void MakeBoLuoFanItem::OnStep(int step) {
+    if (step == 0 && rootScaleAnim) rootScaleAnim->Play(1);
+    if (!gaiZi) return;
+    if (step == 1) gaiZi->Entry();
+    if (step == 2) gaiZi->Cooking();
+    if (step == DoneStep()) {
+        gaiZi->Exit();
+        if (rootScaleAnim) rootScaleAnim->Play(1);
+    }
+}
+
+void MakeBoLuoFanItem::OnRevived() {
+    if (boLuoFan) boLuoFan->SetType(curType());
+}
+
+void MakeBoLuoFanItem::RestoreMake() {
+    StepCooker::RestoreMake();
+    kind = 0;
+    if (gaiZi) gaiZi->ResetState();
+    if (boLuoFan) boLuoFan->SetType(BoLuoFanType::None);
+}
+
+// ---- One plate ----
+
+BoLuoFanConfig DoneBoLuoFan::GetConfig() const { return {boLuoFan ? boLuoFan->type : BoLuoFanType::None}; }
+
+bool DoneBoLuoFan::AddBoLuoFan(BoLuoFanType type) {
+    if (HasFood() || !boLuoFan || type == BoLuoFanType::None) return false;
+    boLuoFan->SetType(type);
+    SetShown(smokeDone, true);
+    Land(wan);
+    auto* station = object().GetInParent<MakeBoLuoFan>();
+    if (auto* game = GameLogic::current(); game && station)
+        game->StationHook("OnBoLuoFanChuGuo", *station, &object());
+    return true;
+}
+
+void DoneBoLuoFan::Reset() {
+    HeldPlate::Reset();
+    if (boLuoFan) boLuoFan->SetType(BoLuoFanType::None);
+    SetShown(wan, false);
+    SetShown(smokeDone, false);
+}
+
+std::string DoneBoLuoFan::GetSendFoodNotifyID() const {
+    return std::string(GameEvent::Request_Send_Bo_Luo_Fan);
+}
+std::string_view DoneBoLuoFan::RefillEvent() const { return GameEvent::Request_Fill_Bo_Luo_Fan_Pan; }
+
+// ---- The ordered rice ----
+
+void NeedBoLuoFan::ShowOptions() {
+    if (boLuoFan) boLuoFan->SetType(config.type);
+}
+
+kit::OrderPlan NeedBoLuoFan::Describe() const {
+    const kit::GradeValues& price = config.type == BoLuoFanType::T2   ? kBoLuoFan2Price
+                                    : config.type == BoLuoFanType::T3 ? kBoLuoFan3Price
+                                                                      : kBoLuoFan1Price;
+    return {.sendEvent = std::string(GameEvent::Request_Send_Bo_Luo_Fan), .price = price};
+}
+
+// ---- Rice sources ----
+
+bool SrcBoLuoFanT1::CheckIsUnlock() const { return IsDishOpen(int(gamecore::FoodType::BoLuoFan)); }
+void SrcBoLuoFanT1::OnTap() { ExecHandlers(GameEvent::Tap_Src_Bo_Luo_Fan_T1, int(BoLuoFanType::T1)); }
+void SrcBoLuoFanT2::OnTap() { ExecHandlers(GameEvent::Tap_Src_Bo_Luo_Fan_T2, int(BoLuoFanType::T2)); }
+void SrcBoLuoFanT3::OnTap() { ExecHandlers(GameEvent::Tap_Src_Bo_Luo_Fan_T3, int(BoLuoFanType::T3)); }
+
+DEFINE_COMPONENT(MakeBoLuoFan);
+DEFINE_COMPONENT(BoLuoWaDao);
+DEFINE_COMPONENT(SrcBoLuoWan);
+DEFINE_COMPONENT(MakeBoLuoFanItem);
+DEFINE_COMPONENT(DoneBoLuoFan);
+DEFINE_COMPONENT(NeedBoLuoFan);
+DEFINE_COMPONENT(SrcBoLuoFanT1);
+DEFINE_COMPONENT(SrcBoLuoFanT2);
+DEFINE_COMPONENT(SrcBoLuoFanT3);
+
+}  // namespace yunnan

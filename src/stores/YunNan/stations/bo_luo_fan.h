@@ -1,0 +1,199 @@
+#pragma once
+// Pineapple rice: a tap on the knife hollows pineapples for a few seconds
+// and fills the bowl stock; a tap on the stock puts a hollowed pineapple into
+// the first empty steamer, and a rice source fills the first pineapple that
+// waits for rice with its kind. The steamer's lid goes on, the rice steams,
+// and the done rice waits until a tap moves it onto the first empty plate,
+// which a tap serves to a customer who ordered that kind. Rice left in the
+// steamer burns; a double tap throws it away.
+
+#include "stores/YunNan/stations/kinds.h"
+#include "stores/YunNan/stations/steam_lid.h"
+
+#include "gameplay/kit/effects.h"
+#include "gameplay/kit/held_plate.h"
+#include "gameplay/kit/options_need.h"
+#include "gameplay/kit/plated_station.h"
+#include "gameplay/kit/priced_need.h"
+#include "gameplay/kit/slot_stock.h"
+#include "gameplay/kit/step_cooker.h"
+
+#include "engine/scene/enum_names.h"
+
+namespace actions {
+class CCNode;
+}
+
+namespace yunnan {
+
+class DoneBoLuoFan;
+class BoLuoWaDao;
+
+class MakeBoLuoFan : public kit::StationWithPlates<DoneBoLuoFan> {
+    COMPONENT(MakeBoLuoFan, kit::StationWithPlates<DoneBoLuoFan>)
+
+public:
+    engine::Ref<BoLuoWaDao> waDao;
+    engine::Ref<engine::Object> srcT1, srcT2, srcT3;
+    engine::Ref<kit::ScaleHintAnim> srcWanHintAnim;
+    FIELDS(waDao, srcT1, srcT2, srcT3, srcWanHintAnim)
+
+    kit::StationPlan Describe() const override;
+
+protected:
+    void OnStart() override;
+    void OnAllFoodReceived() override;
+    void OnSourceTap() override;
+
+private:
+    bool OnTapSrcType(BoLuoFanType type);
+};
+
+// The hollowing knife: a tap sets it working; when it stops the bowl stock
+// is filled.
+class BoLuoWaDao : public gamecore::GameEventBehaviour {
+    COMPONENT(BoLuoWaDao, gamecore::GameEventBehaviour)
+
+public:
+    engine::Ref<engine::Object> skeletonAnim;
+    std::shared_ptr<const engine::Template> instantCookEffect;
+    engine::Ref<kit::TapItem> tapArea;
+    FIELDS(skeletonAnim, instantCookEffect, tapArea)
+
+    float cookTime = 0;
+    bool isInMake = false;
+    std::string standbyAnimName, cookingAnimName;
+    float animSpeedScale = 1;
+    float audioInterval = 0;
+
+    // Cancels a knife at work without filling the stock.
+    void ResetState();
+
+protected:
+    void OnCreate() override;
+    void OnStart() override;
+    void OnDestroy() override;
+
+private:
+    void OnTap();
+    engine::Routine DoMake();
+    engine::Routine AudioProcess();
+    void StopAudioProcess();
+    void PlayRefillAnim();
+
+    engine::RoutineHandle audioRoutine;
+    kit::SoundId audioId = 0;
+    engine::Ref<engine::Object> instantEffect;
+    std::unique_ptr<actions::CCNode> actionNode;
+};
+
+// The hollowed pineapples waiting beside the steamers, as many as the knife's
+// grade holds; the rest of the stock always stands at its front.
+class SrcBoLuoWan : public kit::SlotStock {
+    COMPONENT(SrcBoLuoWan, kit::SlotStock)
+
+public:
+    std::vector<engine::Ref<engine::Object>> itemsList;
+    engine::Ref<kit::JiQiScaleAnim> addAnim;
+    engine::Ref<kit::TapItem> guideItem;
+    FIELDS(itemsList, addAnim, guideItem)
+
+    bool CheckIsUnlock() const override;
+    void OnTap() override;
+    // The knife's batch: every free place of the stock fills; false when it was full.
+    bool OnRequestFill();
+    int GetCanUseCount() const { return int(Count()); }
+    // The first `count` pineapples show, the others not.
+    void SortOpenItemsList(int count);
+
+protected:
+    void OnCreate() override;
+    void OnStart() override;
+    std::string OfferEvent() const override;
+};
+
+NAMED_ENUM(MakeBoLuoFanStep, int, Wait_Wan = 0, Wait_Fan = 1, Cooking = 2, Done = 3, Hu = 4)
+
+// One steamer: a pineapple goes in, waits for its rice, then steams under
+// its lid.
+class MakeBoLuoFanItem : public kit::StepCooker {
+    COMPONENT(MakeBoLuoFanItem, kit::StepCooker)
+
+public:
+    engine::Ref<engine::Object> boLuoWan;
+    engine::Ref<BoLuoFanTypesRoot> boLuoFan;
+    engine::Ref<BoLuoFanGaiZi> gaiZi;
+    engine::Ref<kit::JiQiScaleAnim> rootScaleAnim;
+    FIELDS(boLuoWan, boLuoFan, gaiZi, rootScaleAnim)
+
+    MakeBoLuoFanStep curStep() const;
+    BoLuoFanType curType() const { return BoLuoFanType(kind); }
+    bool isWaitWan() const { return curState == kit::CommonMakeState::Reset; }
+    bool TryAddWan() { return isWaitWan() && TryStart(); }
+    bool TryAddFan(BoLuoFanType type);
+    void RestoreMake() override;
+
+protected:
+    kit::StepPlan Plan() const override;
+    void OnStep(int step) override;
+    void OnTaken(std::string_view ingredient) override;
+    void OnRevived() override;
+};
+
+class DoneBoLuoFan : public kit::HeldPlate, public BoLuoFanInterFace {
+    COMPONENT(DoneBoLuoFan, kit::HeldPlate)
+
+public:
+    engine::Ref<BoLuoFanTypesRoot> boLuoFan;
+    engine::Ref<engine::Object> wan, smokeDone;
+    FIELDS(boLuoFan, wan, smokeDone)
+
+    std::string GetSendFoodNotifyID() const override;
+    BoLuoFanConfig GetConfig() const override;
+    bool HasFood() const override { return GetConfig().type != BoLuoFanType::None; }
+    void Reset() override;
+
+    bool AddBoLuoFan(BoLuoFanType type);
+
+protected:
+    std::string_view RefillEvent() const override;
+};
+
+class NeedBoLuoFan : public kit::PricedOptionsNeed<DoneBoLuoFan> {
+    COMPONENT(NeedBoLuoFan, kit::PricedOptionsNeed<DoneBoLuoFan>)
+
+public:
+    engine::Ref<BoLuoFanTypesRoot> boLuoFan;
+    FIELDS(boLuoFan)
+
+    kit::OrderPlan Describe() const override;
+
+protected:
+    void ShowOptions() override;
+};
+
+class SrcBoLuoFanT1 : public kit::SrcBase {
+    COMPONENT(SrcBoLuoFanT1, kit::SrcBase)
+
+public:
+    bool CheckIsUnlock() const override;
+    void OnTap() override;
+};
+
+class SrcBoLuoFanT2 : public kit::SrcBase {
+    COMPONENT(SrcBoLuoFanT2, kit::SrcBase)
+
+public:
+    bool CheckIsUnlock() const override { return IsFlagOn("boLuoFan2IsOpen"); }
+    void OnTap() override;
+};
+
+class SrcBoLuoFanT3 : public kit::SrcBase {
+    COMPONENT(SrcBoLuoFanT3, kit::SrcBase)
+
+public:
+    bool CheckIsUnlock() const override { return IsFlagOn("boLuoFan3IsOpen"); }
+    void OnTap() override;
+};
+
+}  // namespace yunnan

@@ -1,0 +1,138 @@
+#include "stores/YunNan/stations/kao_yu.h"
+
+#include "stores/YunNan/stations/items.h"
+
+#include "gamecore/bus/game_event.h"
+#include "gameplay/kit/cook_sounds.h"
+#include "gameplay/kit/plate_routes.h"
+#include "gameplay/kit/sound.h"
+
+#include "engine/scene/shown.h"
+
+#include <fmt/format.h>
+
+namespace yunnan {
+namespace GameEvent = gamecore::GameEvent;
+
+// ---- The station ----
+
+kit::StationPlan MakeKaoYu::Describe() const {
+    return {.dish = gamecore::FoodType::KaoYu,
+            .slotsItem = kKaoYuGuo,
+            .sourceEvent = std::string(GameEvent::Tap_Src_Kao_Yu),
+            .hideWhenClosed = true,
+            .plates = &doneItemsRoot,
+            .platesItem = kKaoYuGuo,
+            .refillEvent = std::string(GameEvent::Request_Fill_Kao_Yu_Pan)};
+}
+
+void MakeKaoYu::OnCreate() {
+    StationWithPlates::OnCreate();
+    if (!isOpen()) {
+        SetShown(luParticle, false);
+        return;
+    }
+    if (kit::Grade(kKaoYuGuo) <= 1 && doneItemsRoot.size() > 1 && doneItemsRoot[1])
+        doneItemsRoot[1]->object().transform().SetLocalPosition(kGradeOnePlateAt);
+}
+
+void MakeKaoYu::OnStart() {
+    Station::OnStart();
+    engine::Ref<MakeKaoYu> self(this);
+    AddHandler(GameEvent::Request_Out_Kao_Yu, [self](const gamecore::EventPayload&) {
+        return self && kit::EmptyOntoPlate<DoneKaoYu>(*self, self->doneItemsRoot, &DoneKaoYu::AddKaoYu,
+                                                      "OnKaoYuChuGuoDone");
+    });
+    kit::RouteToPlates<DoneKaoYu>(*this, doneItemsRoot, GameEvent::Tap_Src_Kao_Yu_P1, &DoneKaoYu::AddP1);
+}
+
+// ---- One grill ----
+
+namespace {
+enum Look : size_t { Fish, Raw, Grilled };
+}  // namespace
+
+kit::StepPlan MakeKaoYuItem::Plan() const {
+    // The fish's clips follow the fish's own grade.
+    std::string set = fmt::format("lv{}_", kit::Grade(kKaoYu));
+    auto clip = [&](std::string_view name) {
+        return kit::LookPlay{.look = Fish, .name = set + std::string(name), .loop = true};
+    };
+    auto show = [](Look look) { return kit::LookPlay{.look = look, .act = kit::LookAct::Show}; };
+    auto hide = [](Look look) { return kit::LookPlay{.look = look, .act = kit::LookAct::Hide}; };
+    return {.recipe = {.cookSeconds = kKaoYuSeconds,
+                       .burnSeconds = kBurnSeconds,
+                       .sounds = kit::kFrySounds,
+                       .doneHook = "OnKaoYuKaoDone"},
+            .looks = {skeletonAnim, rawFish, grilledFish},
+            .steps = {{.name = "grill",
+                       .cookShare = 1,
+                       .instantSeconds = kLeadInSeconds,
+                       .looks = {clip("cooking"), show(Raw)},
+                       .startsWorking = true,
+                       .smoke = true}},
+            .done = {hide(Raw), show(Grilled), clip("done")},
+            .burnt = {hide(Grilled), clip("hu")},
+            .outEvent = std::string(GameEvent::Request_Out_Kao_Yu)};
+}
+
+void MakeKaoYuItem::OnStep(int step) {
+    if (rootScaleAnim && step == DoneStep()) rootScaleAnim->Play(1);
+    // A puff of smoke as the fish meets the grill, gone once it is grilled.
+    SetShown(smokeStart, step == 0);
+}
+
+void MakeKaoYuItem::RestoreMake() {
+    StepCooker::RestoreMake();
+    SetShown(smokeStart, false);
+}
+
+// ---- One plate ----
+
+std::string DoneKaoYu::GetSendFoodNotifyID() const { return std::string(GameEvent::Request_Send_Kao_Yu); }
+std::string_view DoneKaoYu::RefillEvent() const { return GameEvent::Request_Fill_Kao_Yu_Pan; }
+
+bool DoneKaoYu::AddKaoYu() {
+    if (HasFood() || !kaoYu) return false;
+    Land(kaoYu);
+    SetShown(smokeDone, true);
+    return true;
+}
+
+bool DoneKaoYu::AddP1() {
+    if (!PutTopping(p1)) return false;
+    SetShown(smokeDone, true);
+    return true;
+}
+
+void DoneKaoYu::Reset() {
+    HeldPlate::Reset();
+    for (auto* part : {&kaoYu, &p1, &smokeDone}) SetShown(*part, false);
+}
+
+// ---- The ordered fish ----
+
+void NeedKaoYu::ShowOptions() { SetShown(p1, config.haveP1); }
+
+kit::OrderPlan NeedKaoYu::Describe() const {
+    return {.sendEvent = std::string(GameEvent::Request_Send_Kao_Yu), .price = kKaoYuPrice};
+}
+
+int NeedKaoYu::GetFoodPrice() const {
+    return PricedNeed::GetFoodPrice() + (config.haveP1 ? int(kKaoYuP1Price.Now()) : 0);
+}
+
+// ---- Sources ----
+
+bool SrcKaoYu::CheckIsUnlock() const { return IsDishOpen(int(gamecore::FoodType::KaoYu)); }
+void SrcKaoYu::OnTap() { ExecHandlers(GameEvent::Tap_Src_Kao_Yu); }
+void SrcKaoYuP1::OnTap() { ExecHandlers(GameEvent::Tap_Src_Kao_Yu_P1); }
+
+DEFINE_COMPONENT(MakeKaoYu);
+DEFINE_COMPONENT(MakeKaoYuItem);
+DEFINE_COMPONENT(DoneKaoYu);
+DEFINE_COMPONENT(NeedKaoYu);
+DEFINE_COMPONENT(SrcKaoYu);
+DEFINE_COMPONENT(SrcKaoYuP1);
+
+}  // namespace yunnan

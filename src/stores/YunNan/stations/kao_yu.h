@@ -1,0 +1,110 @@
+#pragma once
+// Grilled fish: a tap on the fish puts one on the first free grill, where it
+// grills and then waits, done, until a tap moves it onto the first empty
+// plate; from the day the herbs are offered a tap on them tops the first
+// plain fish on a plate. A tap on the plate serves it to a customer who
+// ordered the fish with or without the herbs as it is. Fish left on the
+// grill burns; a double tap throws it away, and one on a plate throws the
+// plate's fish away.
+
+#include "stores/YunNan/stations/yun_nan_config.h"
+
+#include "gameplay/kit/effects.h"
+#include "gameplay/kit/held_plate.h"
+#include "gameplay/kit/options_need.h"
+#include "gameplay/kit/plated_station.h"
+#include "gameplay/kit/priced_need.h"
+#include "gameplay/kit/src_base.h"
+#include "gameplay/kit/step_cooker.h"
+
+namespace yunnan {
+
+class DoneKaoYu;
+
+class MakeKaoYu : public kit::StationWithPlates<DoneKaoYu> {
+    COMPONENT(MakeKaoYu, kit::StationWithPlates<DoneKaoYu>)
+
+public:
+    // The one plate of the first grade stands where the grill's fish is
+    // easiest to reach from the counter's edge.
+    static constexpr glm::vec3 kGradeOnePlateAt{-494.6f, -56, 0};
+
+    engine::Ref<engine::Object> srcYu, srcP1, luParticle;
+    FIELDS(srcYu, srcP1, luParticle)
+
+    kit::StationPlan Describe() const override;
+
+protected:
+    void OnCreate() override;
+    void OnStart() override;
+};
+
+// One grill: the fish grills for the grill's time, then waits done for a
+// plate until it burns.
+class MakeKaoYuItem : public kit::StepCooker {
+    COMPONENT(MakeKaoYuItem, kit::StepCooker)
+
+public:
+    engine::Ref<engine::Object> skeletonAnim, rawFish, grilledFish, smokeStart;
+    engine::Ref<kit::JiQiScaleAnim> rootScaleAnim;
+    FIELDS(skeletonAnim, rawFish, grilledFish, smokeStart, rootScaleAnim)
+
+    // The puff of the fish meeting the grill goes with the fish.
+    void RestoreMake() override;
+
+protected:
+    kit::StepPlan Plan() const override;
+    void OnStep(int step) override;
+};
+
+class DoneKaoYu : public kit::HeldPlate, public KaoYuInterFace {
+    COMPONENT(DoneKaoYu, kit::HeldPlate)
+
+public:
+    engine::Ref<engine::Object> kaoYu, p1, smokeDone;
+    FIELDS(kaoYu, p1, smokeDone)
+
+    std::string GetSendFoodNotifyID() const override;
+    ToppingConfig GetConfig() const override { return {kit::Shown(p1)}; }
+    bool HasFood() const override { return kit::Shown(kaoYu); }
+    void Reset() override;
+
+    bool AddKaoYu();
+    // The herbs go only onto a plate that holds a fish.
+    bool AddP1();
+
+protected:
+    std::string_view RefillEvent() const override;
+};
+
+class NeedKaoYu : public kit::PricedOptionsNeed<DoneKaoYu> {
+    COMPONENT(NeedKaoYu, kit::PricedOptionsNeed<DoneKaoYu>)
+
+public:
+    engine::Ref<engine::Object> p1;
+    FIELDS(p1)
+
+    kit::OrderPlan Describe() const override;
+    int GetFoodPrice() const override;
+
+protected:
+    void ShowOptions() override;
+};
+
+class SrcKaoYu : public kit::SrcBase {
+    COMPONENT(SrcKaoYu, kit::SrcBase)
+
+public:
+    bool CheckIsUnlock() const override;
+    void OnTap() override;
+};
+
+class SrcKaoYuP1 : public kit::SrcBase {
+    COMPONENT(SrcKaoYuP1, kit::SrcBase)
+
+public:
+    bool CheckIsUnlock() const override { return IsFlagOn("kaoYuP1IsOpen"); }
+    void OnTap() override;
+};
+
+}  // namespace yunnan

@@ -1,0 +1,40 @@
+#pragma once
+// Pictures that show one kind of a dish at a time: the soup in a bowl of
+// noodles, the rice in a pineapple. The root shows only while a kind does.
+
+#include "stores/YunNan/stations/yun_nan_config.h"
+
+#include "engine/scene/component.h"
+#include "engine/scene/fields.h"
+
+#include <vector>
+
+namespace yunnan {
+
+// Shows the picture of `kind` (counted from 1) alone under `root`, and the
+// root itself only when a kind is given.
+void ShowKind(engine::Object& root, const std::vector<engine::Ref<engine::Object>>& pictures, int kind);
+
+class GuoQiaoMiXianTypesRoot : public engine::Component {
+    COMPONENT(GuoQiaoMiXianTypesRoot, engine::Component)
+
+public:
+    engine::Ref<engine::Object> t1, t2;
+    GuoQiaoMiXianType type = GuoQiaoMiXianType::None;
+    FIELDS(t1, t2)
+
+    void SetType(GuoQiaoMiXianType kind);
+};
+
+class BoLuoFanTypesRoot : public engine::Component {
+    COMPONENT(BoLuoFanTypesRoot, engine::Component)
+
+public:
+    engine::Ref<engine::Object> t1, t2, t3;
+    BoLuoFanType type = BoLuoFanType::None;
+    FIELDS(t1, t2, t3)
+
+    void SetType(BoLuoFanType kind);
+};
+
+}  // namespace yunnan

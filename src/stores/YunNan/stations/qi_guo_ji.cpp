@@ -1,0 +1,172 @@
+#include "stores/YunNan/stations/qi_guo_ji.h"
+
+#include "stores/YunNan/stations/items.h"
+
+#include "gamecore/bus/game_event.h"
+#include "gameplay/kit/clips.h"
+#include "gameplay/kit/plate_routes.h"
+#include "gameplay/kit/sound.h"
+#include "gameplay/running/game_logic.h"
+
+#include "engine/scene/shown.h"
+
+#include <fmt/format.h>
+
+namespace yunnan {
+namespace GameEvent = gamecore::GameEvent;
+using gameplay::GameLogic;
+using Step = MakeQiGuoJiStep;
+
+// ---- The station ----
+
+kit::StationPlan MakeQiGuoJi::Describe() const {
+    return {.dish = gamecore::FoodType::QiGuoJi,
+            .slotsItem = kQiGuoJiGuo,
+            .ingredientSources = {{std::string(GameEvent::Tap_Src_Qi_Guo_Ji_Jun), "jun"}},
+            .hideWhenClosed = true,
+            .plates = &doneItemsRoot,
+            .platesItem = kQiGuoJiGuo,
+            .refillEvent = std::string(GameEvent::Request_Fill_Qi_Guo_Ji_Pan)};
+}
+
+void MakeQiGuoJi::OnStart() {
+    Station::OnStart();
+    engine::Ref<MakeQiGuoJi> self(this);
+    // The chicken goes into the first empty pot; a tap with none is used up.
+    AddHandler(GameEvent::Tap_Src_Qi_Guo_Ji, [self](const gamecore::EventPayload&) {
+        if (!self) return true;
+        for (kit::Cooker* cooker : self->Cookers())
+            if (auto* pot = dynamic_cast<MakeQiGuoJiItem*>(cooker); pot && pot->TryAddJi()) break;
+        return true;
+    });
+    AddHandler(GameEvent::Request_Out_Qi_Guo_Ji, [self](const gamecore::EventPayload&) {
+        return self && kit::FirstPlateThat<DoneQiGuoJi>(self->doneItemsRoot, [&](DoneQiGuoJi& plate) {
+                           return plate.AddJi(*self);
+                       }) != nullptr;
+    });
+    kit::RouteToPlates<DoneQiGuoJi>(*this, doneItemsRoot, GameEvent::Tap_Src_Qi_Guo_Ji_P1,
+                                    &DoneQiGuoJi::AddP1);
+}
+
+// ---- One steam pot ----
+
+namespace {
+enum Look : size_t { Pot, Chicken, Mushrooms, Cooked };
+kit::LookPlay Show(Look look) { return {.look = look, .act = kit::LookAct::Show}; }
+kit::LookPlay Hide(Look look) { return {.look = look, .act = kit::LookAct::Hide}; }
+kit::LookPlay Clip(std::string name, bool loop = false, float speed = 1) {
+    return {.look = Pot, .name = std::move(name), .loop = loop, .speed = speed};
+}
+// The mushrooms tumble in quickly.
+constexpr float kPutCaiSpeed = 3;
+}  // namespace
+
+kit::StepPlan MakeQiGuoJiItem::Plan() const {
+    std::string set = fmt::format("lv{}_", kit::Grade(kQiGuoJiJun));
+    return {
+        .recipe = {.cookSeconds = kQiGuoJiSeconds,
+                   .burnSeconds = kBurnSeconds,
+                   .sounds = {.working = "audio|zheng_working",
+                              .done = "audio|zheng_done",
+                              .burnt = "audio|bbq_burnt"},
+                   .doneHook = "OnQiGuoJiDone"},
+        .looks = {skeletonAnim, chicken, mushrooms, cooked},
+        .steps =
+            {{.name = "wait_mushrooms",
+              .needs = {{.name = "jun"}},
+              .looks = {Clip("put_rou"), Show(Chicken)},
+              .hook = "OnQiGuoJiAdded",
+              .hookWithStation = true},
+             // The mushrooms go in; the instant-cook prop is asked only after it.
+             {.name = "mushrooms",
+              .seconds = kLeadInSeconds,
+              .looks = {Clip(set + "put_cai", false, kPutCaiSpeed), Show(Mushrooms)},
+              .sound = "audio|zheng_begin"},
+             {.name = "steam", .cookShare = 1, .instantSeconds = 0, .startsWorking = true, .smoke = true}},
+        .done = {Hide(Chicken), Hide(Mushrooms), Show(Cooked), Clip(set + "done_pre")},
+        .burnt = {Hide(Cooked), Clip("hu")},
+        .rest = {Clip("standby")},
+        .outEvent = std::string(GameEvent::Request_Out_Qi_Guo_Ji)};
+}
+
+MakeQiGuoJiStep MakeQiGuoJiItem::curStep() const {
+    if (curState == kit::CommonMakeState::Hu) return Step::Hu;
+    int step = CurrentStep();
+    if (step == kEmpty) return Step::Wait_Ji;
+    if (step == DoneStep()) return Step::Done;
+    return step == 0 ? Step::Wait_Jun : Step::Cooking;
+}
+
+void MakeQiGuoJiItem::OnTaken(std::string_view) {
+    if (rootScaleAnim) rootScaleAnim->Play(1);
+}
+
+void MakeQiGuoJiItem::OnStep(int step) {
+    std::string set = fmt::format("lv{}_", kit::Grade(kQiGuoJiJun));
+    if (step == 0 && rootScaleAnim) rootScaleAnim->Play(1);
+    if (step == 1) kit::QueueClip(skeletonAnim, "cooking", true);
+    if (step == 2 && gaiZi) {
+        gaiZi->Entry();
+        gaiZi->Cooking();
+    }
+    if (step == DoneStep()) {
+        if (gaiZi) gaiZi->ResetState();
+        if (rootScaleAnim) rootScaleAnim->Play(1);
+        kit::QueueClip(skeletonAnim, set + "done", true);
+    }
+}
+
+void MakeQiGuoJiItem::RestoreMake() {
+    StepCooker::RestoreMake();
+    if (gaiZi) gaiZi->ResetState();
+}
+
+// ---- One plate ----
+
+bool DoneQiGuoJi::AddJi(MakeQiGuoJi& make) {
+    if (HasFood() || !qiGuoJi) return false;
+    SetShown(smokeDone, true);
+    Land(qiGuoJi);
+    if (auto* game = GameLogic::current()) game->StationHook("OnQiGuoJiChuGuo", make, &object());
+    return true;
+}
+
+void DoneQiGuoJi::Reset() {
+    HeldPlate::Reset();
+    for (auto* part : {&qiGuoJi, &p1, &smokeDone}) SetShown(*part, false);
+}
+
+std::string DoneQiGuoJi::GetSendFoodNotifyID() const {
+    return std::string(GameEvent::Request_Send_Qi_Guo_Ji);
+}
+std::string_view DoneQiGuoJi::RefillEvent() const { return GameEvent::Request_Fill_Qi_Guo_Ji_Pan; }
+
+// ---- The ordered chicken ----
+
+void NeedQiGuoJi::ShowOptions() { SetShown(p1, config.haveP1); }
+
+kit::OrderPlan NeedQiGuoJi::Describe() const {
+    return {.sendEvent = std::string(GameEvent::Request_Send_Qi_Guo_Ji), .price = kQiGuoJiPrice};
+}
+
+int NeedQiGuoJi::GetFoodPrice() const {
+    return PricedNeed::GetFoodPrice() + (config.haveP1 ? int(kQiGuoJiP1Price.Now()) : 0);
+}
+
+// ---- Sources ----
+
+bool SrcQiGuoJi::CheckIsUnlock() const { return IsDishOpen(int(gamecore::FoodType::QiGuoJi)); }
+bool SrcQiGuoJiJun::CheckIsUnlock() const { return IsDishOpen(int(gamecore::FoodType::QiGuoJi)); }
+void SrcQiGuoJi::OnTap() { ExecHandlers(GameEvent::Tap_Src_Qi_Guo_Ji); }
+void SrcQiGuoJiJun::OnTap() { ExecHandlers(GameEvent::Tap_Src_Qi_Guo_Ji_Jun); }
+void SrcQiGuoJiP1::OnTap() { ExecHandlers(GameEvent::Tap_Src_Qi_Guo_Ji_P1); }
+
+DEFINE_COMPONENT(MakeQiGuoJi);
+DEFINE_COMPONENT(MakeQiGuoJiItem);
+DEFINE_COMPONENT(DoneQiGuoJi);
+DEFINE_COMPONENT(NeedQiGuoJi);
+DEFINE_COMPONENT(SrcQiGuoJi);
+DEFINE_COMPONENT(SrcQiGuoJiJun);
+DEFINE_COMPONENT(SrcQiGuoJiP1);
+
+}  // namespace yunnan

@@ -1,0 +1,119 @@
+#pragma once
+// Steam-pot chicken: a tap on the chicken puts it into the first empty steam
+// pot, a tap on the mushrooms adds them to the first pot that holds chicken,
+// and the pot steams under its lid. A tap on the done pot moves the chicken
+// onto the first empty plate, where the goji berries may go on; a tap on the
+// plate serves it to a customer who ordered it with or without them. Chicken
+// left in its pot burns; a double tap throws it away.
+
+#include "stores/YunNan/stations/steam_lid.h"
+#include "stores/YunNan/stations/yun_nan_config.h"
+
+#include "gameplay/kit/effects.h"
+#include "gameplay/kit/held_plate.h"
+#include "gameplay/kit/options_need.h"
+#include "gameplay/kit/plated_station.h"
+#include "gameplay/kit/priced_need.h"
+#include "gameplay/kit/src_base.h"
+#include "gameplay/kit/step_cooker.h"
+
+#include "engine/scene/enum_names.h"
+
+namespace yunnan {
+
+class DoneQiGuoJi;
+
+class MakeQiGuoJi : public kit::StationWithPlates<DoneQiGuoJi> {
+    COMPONENT(MakeQiGuoJi, kit::StationWithPlates<DoneQiGuoJi>)
+
+public:
+    engine::Ref<engine::Object> srcJi, srcJun, srcP1;
+    FIELDS(srcJi, srcJun, srcP1)
+
+    kit::StationPlan Describe() const override;
+
+protected:
+    void OnStart() override;
+};
+
+NAMED_ENUM(MakeQiGuoJiStep, int, Wait_Ji = 0, Wait_Jun = 1, Cooking = 2, Done = 3, Hu = 4)
+
+// One steam pot: chicken, then mushrooms, then the steaming.
+class MakeQiGuoJiItem : public kit::StepCooker {
+    COMPONENT(MakeQiGuoJiItem, kit::StepCooker)
+
+public:
+    engine::Ref<engine::Object> skeletonAnim, chicken, mushrooms, cooked;
+    engine::Ref<QiGuoJiGaiZi> gaiZi;
+    engine::Ref<kit::JiQiScaleAnim> rootScaleAnim;
+    FIELDS(skeletonAnim, chicken, mushrooms, cooked, gaiZi, rootScaleAnim)
+
+    MakeQiGuoJiStep curStep() const;
+    bool TryAddJi() { return curState == kit::CommonMakeState::Reset && TryStart(); }
+    bool TryAddJun() { return TryAdd("jun"); }
+    void RestoreMake() override;
+
+protected:
+    kit::StepPlan Plan() const override;
+    void OnStep(int step) override;
+    void OnTaken(std::string_view ingredient) override;
+};
+
+class DoneQiGuoJi : public kit::HeldPlate, public QiGuoJiInterFace {
+    COMPONENT(DoneQiGuoJi, kit::HeldPlate)
+
+public:
+    engine::Ref<engine::Object> qiGuoJi, p1, smokeDone;
+    FIELDS(qiGuoJi, p1, smokeDone)
+
+    std::string GetSendFoodNotifyID() const override;
+    ToppingConfig GetConfig() const override { return {kit::Shown(p1)}; }
+    bool HasFood() const override { return kit::Shown(qiGuoJi); }
+    void Reset() override;
+
+    bool AddJi(MakeQiGuoJi& make);
+    bool AddP1() { return PutTopping(p1); }
+
+protected:
+    std::string_view RefillEvent() const override;
+};
+
+class NeedQiGuoJi : public kit::PricedOptionsNeed<DoneQiGuoJi> {
+    COMPONENT(NeedQiGuoJi, kit::PricedOptionsNeed<DoneQiGuoJi>)
+
+public:
+    engine::Ref<engine::Object> p1;
+    FIELDS(p1)
+
+    kit::OrderPlan Describe() const override;
+    int GetFoodPrice() const override;
+
+protected:
+    void ShowOptions() override;
+};
+
+class SrcQiGuoJi : public kit::SrcBase {
+    COMPONENT(SrcQiGuoJi, kit::SrcBase)
+
+public:
+    bool CheckIsUnlock() const override;
+    void OnTap() override;
+};
+
+class SrcQiGuoJiJun : public kit::SrcBase {
+    COMPONENT(SrcQiGuoJiJun, kit::SrcBase)
+
+public:
+    bool CheckIsUnlock() const override;
+    void OnTap() override;
+};
+
+class SrcQiGuoJiP1 : public kit::SrcBase {
+    COMPONENT(SrcQiGuoJiP1, kit::SrcBase)
+
+public:
+    bool CheckIsUnlock() const override { return IsFlagOn("qiGuoJiP1IsOpen"); }
+    void OnTap() override;
+};
+
+}  // namespace yunnan
