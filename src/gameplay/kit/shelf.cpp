@@ -72,16 +72,18 @@ bool Shelf::Take(DoneBase& dish) {
     slide->StopAllActions();
     slide->CombineGameObject(&dish.object());
     engine::Ref<DoneBase> landed(&dish);
+    engine::Ref<Shelf> self(this);
     slide->RunAction(actions::CCSequence::Create(
         actions::CCSpawn::Create(std::make_shared<actions::CCMoveTo>(seconds, actions::CCPoint{0, 0}),
                                  std::make_shared<actions::CCRotateTo>(seconds, 0.0f)),
-        std::make_shared<actions::CCDelayTime>(0.1f), std::make_shared<actions::CCCallFunc>([landed] {
+        std::make_shared<actions::CCDelayTime>(0.1f), std::make_shared<actions::CCCallFunc>([landed, self] {
             if (!landed) return;
             landed->transform().SetLocalPosition({0, 0, 0});
             landed->transform().SetLocalEulerAngles({0, 0, 0});
             landed->SetCanTap(true);
             auto* bounce = landed->object().Get<FoodAddAnim>();
             (bounce ? *bounce : landed->object().Add<FoodAddAnim>()).Play();
+            if (self) self->OnLanded(*landed);
         })));
     return true;
 }

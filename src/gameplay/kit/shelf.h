@@ -47,6 +47,8 @@ public:
 protected:
     void OnStart() override;
     void OnDestroy() override;
+    // A dish has come to rest in its slot and can be tapped (a tutorial may wait for it).
+    virtual void OnLanded(DoneBase& /*dish*/) {}
 
 private:
     std::optional<size_t> FreeSlot() const;

@@ -28,6 +28,21 @@ public:
 };
 DEFINE_COMPONENT(Skewer);
 
+// A rack that counts the dishes that came to rest on it.
+class CountingRack : public kit::Shelf {
+    COMPONENT(CountingRack, kit::Shelf)
+
+public:
+    int landed = 0;
+
+protected:
+    void OnLanded(kit::DoneBase& dish) override {
+        EXPECT_TRUE(dish.CanTap()) << "a landed dish is ready to be tapped";
+        ++landed;
+    }
+};
+DEFINE_COMPONENT(CountingRack);
+
 constexpr gamecore::UpgradeItem kRack{9101};
 
 class ShelfTest : public ::testing::Test {
@@ -47,7 +62,7 @@ protected:
 
     kit::Shelf& Rack(std::string item = "") {
         engine::Object& rack = world.CreateObject("rack");
-        auto& shelf = rack.Add<kit::Shelf>();
+        auto& shelf = rack.Add<CountingRack>();
         for (int i = 0; i < 3; ++i) {
             engine::Object& slot = world.CreateObject("slot", &rack);
             slot.transform().SetLocalPosition({100.0f * float(i), 0, 0});
@@ -89,6 +104,7 @@ TEST_F(ShelfTest, AnUnservedDishSlidesIntoTheFirstFreeSlotAndIsTappableThere) {
     EXPECT_EQ(skewer.transform().localPosition(), glm::vec3(0));
     EXPECT_NEAR(skewer.transform().localEulerAngles().z, 0, 1e-3) << "it lies straight in its slot";
     EXPECT_TRUE(skewer.CanTap());
+    EXPECT_EQ(static_cast<CountingRack&>(rack).landed, 1) << "the shelf is told once, when it lands";
     EXPECT_EQ(kit::ServeOrShelve(skewer, &rack), kit::TapResult::Kept) << "a shelved dish stays where it is";
 }
 
