@@ -40,8 +40,6 @@ void SetSkeletonSpeed(const engine::Ref<engine::Object>& look, float speed) {
 
 // ---- The hand ----
 
-void NuoMiZiGuide::OnCreate() { animNode = std::make_unique<actions::CCNode>(); }
-
 void NuoMiZiGuide::StartGuide() {
     object().SetActive(true);
     animNode->StopAllActions();

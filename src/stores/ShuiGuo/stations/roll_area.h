@@ -37,11 +37,11 @@ public:
     bool IsShowing() const;
 
 protected:
-    void OnCreate() override;
     void OnDestroy() override;
 
 private:
-    std::unique_ptr<actions::CCNode> animNode;
+    // Made with the guide: its object stays hidden, and so never created, until a hand is wanted.
+    std::unique_ptr<actions::CCNode> animNode = std::make_unique<actions::CCNode>();
 };
 
 NAMED_ENUM(DragState, int, None = 0, Left = 1, Right = 2)
