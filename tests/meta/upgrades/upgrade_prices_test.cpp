@@ -28,7 +28,8 @@ using meta::upgrades::UpgradeTable;
 // '+'; or, for a dish whose price grows with no item, that price), then one
 // item per option digit; or, for a dish that comes in kinds, no item of its
 // own and one item per kind, chosen by its digit. An item marked with a
-// leading "+" adds its share to every portion.
+// leading "+" adds its share to every portion; one written "#=A,B" prices
+// every option digit by the kind it names (1 by A, 2 by B), 0 by nothing.
 using PricedBy = std::map<int, std::vector<std::string>>;
 const PricedBy kPancakeStall = {
     {11, {"Jian_Bing_Dan", "You_Tiao", "Sheng_Cai", "Xiao_Cong"}},
@@ -106,6 +107,15 @@ const PricedBy kGrillStall = {
     {95, {"Wan_Zi_Tang", "2"}},
 };
 
+// A ball is priced by its fruit; a bowl, after its base, and a fountain plate,
+// after its syrup, by each fruit; a drink's topping adds its own price.
+const PricedBy kFruitStall = {
+    {1, {"", "Nuo_Mi_Zi_T1", "Nuo_Mi_Zi_T2", "Nuo_Mi_Zi_T3", "Nuo_Mi_Zi_T4"}},
+    {2, {"4", "#=Shui_Guo_Lao_T1,Shui_Guo_Lao_T2,Shui_Guo_Lao_T3,Shui_Guo_Lao_T4"}},
+    {3, {"Pen_Quan_Tang", "#=3,3,3"}},
+    {4, {"Yin_Liao_S5", "2"}},
+};
+
 struct Kitchen {
     PricedBy pricedBy;
     std::map<std::string, int> grades;
@@ -154,9 +164,22 @@ std::vector<std::string> PricedItems(const PricedBy& pricedBy, const std::string
                     by[0].substr(from, plus == std::string::npos ? std::string::npos : plus - from));
             }
         }
-        if (star != std::string::npos && named == by.end() && !byKind)
+        auto byDigit = std::find_if(by.begin(), by.end(),
+                                    [](const std::string& item) { return item.starts_with("#="); });
+        if (star != std::string::npos && byDigit != by.end()) {
+            std::vector<std::string> kinds;
+            for (size_t from = 2, comma = 0; comma != std::string::npos; from = comma + 1) {
+                comma = byDigit->find(',', from);
+                kinds.push_back(
+                    byDigit->substr(from, comma == std::string::npos ? std::string::npos : comma - from));
+            }
+            for (size_t i = star + 1; i < dish.size(); ++i)
+                if (dish[i] > '0' && size_t(dish[i] - '1') < kinds.size())
+                    items.push_back(kinds[size_t(dish[i] - '1')]);
+        } else if (star != std::string::npos && named == by.end() && !byKind) {
             for (size_t i = star + 1; i < dish.size() && i - star < by.size(); ++i)
                 if (dish[i] == '1') items.push_back(by[i - star]);
+        }
         for (const auto& share : by)
             if (share.starts_with('+')) items.push_back(share.substr(1));
         if (end == std::string::npos) break;
@@ -384,6 +407,14 @@ TEST_F(UpgradePrices, TheGrillStallIsAffordableFromNothing) {
     EXPECT_EQ(table->StepPrice(2), Recommended(901));
     coins = 0;
     std::cout << Walk(901, 945, {});
+}
+
+// The fruit stall too; its first level recommends what a second step costs.
+TEST_F(UpgradePrices, TheFruitStallIsAffordableFromNothing) {
+    Use("ShuiGuo", kFruitStall);
+    EXPECT_EQ(table->StepPrice(2), Recommended(1651));
+    coins = 0;
+    std::cout << Walk(1651, 1695, {});
 }
 
 // These levels cannot reach one star in a kitchen never upgraded, even with every customer served.

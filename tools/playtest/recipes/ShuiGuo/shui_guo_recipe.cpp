@@ -1,14 +1,15 @@
-// The fruit stall's recipe, in order: burnt pots thrown away, ready dishes
-// served, dishes no order can take binned, then the work each station waits
-// for. Rice balls: the dough pot is kept cooking while its stock runs low, a
-// sheet goes on the board while an order wants a ball that the box lacks,
+// The fruit stall's recipe, in order: burnt pots thrown away, every ready
+// dish served, dishes no order can take binned, then the work each station
+// waits for. Rice balls: the dough pot cooks again while its stock runs low,
+// a sheet goes on the board while an order wants a ball that the box lacks,
 // then the fruit of that order, and the ball is rolled back and forth with
-// one stroke. The fountain melts its syrup once a plate is ordered and rolls
-// the fruits the plate still needs; it is topped up as soon as it runs dry.
-// Fruit bowls: the board cuts a fruit whose box is empty and an order wants,
-// the ice pot refills an empty ice box, and the bowl takes ice, then the
-// fruits of an order it can still become. Drinks pour by themselves; the
-// topping goes on while more orders want it than drinks carry it.
+// one stroke. The fountain is kept melted (a full one never burns) and
+// topped up the moment it runs dry, and rolls the fruits its plate still
+// needs. Fruit bowls: the board keeps every box of cut fruit stocked, the
+// fruits orders want first, the ice pot keeps the ice box stocked, and the
+// bowl takes ice, then the fruits of an order it can still become. Drinks
+// pour by themselves; the topping goes on while more orders want it than
+// drinks carry it.
 
 #include "cooker_moves.h"
 
@@ -86,14 +87,26 @@ public:
             if (fountain->curState == PenQuanMakeState::Hu && fountain->tapItem)
                 return Move{&fountain->tapItem->object(), true};
 
-        for (auto* board : Active<shuiguo::MakeNuoMiZi>(panel))
-            if (auto move = RiceBalls(panel, *board)) return move;
-        for (auto* station : Active<shuiguo::MakeYinLiaoS5>(panel))
-            if (auto move = Drinks(panel, *station)) return move;
-        for (auto* fountain : Active<shuiguo::PenQuanMachine>(panel))
-            if (auto move = Fountain(panel, *fountain)) return move;
+        // A done batch goes into its stock before it can burn, whatever else waits.
+        for (auto* board : Active<shuiguo::MakeNuoMiZi>(panel)) {
+            auto* stock = board->object().GetInChildren<shuiguo::SrcNuoMiZiMianBing>();
+            if (stock && Is(board->mianGuo.get(), CommonMakeState::Done) &&
+                stock->curCanUseCount < stock->maxCanUseCount)
+                return Move{TapOf(board->mianGuo.get())};
+        }
         for (auto* bowls : Active<shuiguo::MakeShuiGuoLao>(panel))
-            if (auto move = Bowls(panel, *bowls)) return move;
+            if (Is(bowls->p1Guo.get(), CommonMakeState::Done)) return Move{TapOf(bowls->p1Guo.get())};
+        // Every ready dish is served before any new work starts.
+        for (bool serve : {true, false}) {
+            for (auto* board : Active<shuiguo::MakeNuoMiZi>(panel))
+                if (auto move = RiceBalls(panel, *board, serve)) return move;
+            for (auto* station : Active<shuiguo::MakeYinLiaoS5>(panel))
+                if (auto move = Drinks(panel, *station, serve)) return move;
+            for (auto* fountain : Active<shuiguo::PenQuanMachine>(panel))
+                if (auto move = Fountain(panel, *fountain, serve)) return move;
+            for (auto* bowls : Active<shuiguo::MakeShuiGuoLao>(panel))
+                if (auto move = Bowls(panel, *bowls, serve)) return move;
+        }
         return std::nullopt;
     }
 
@@ -103,7 +116,7 @@ private:
         return std::nullopt;
     }
 
-    static std::optional<Move> RiceBalls(engine::Object& panel, shuiguo::MakeNuoMiZi& board) {
+    static std::optional<Move> RiceBalls(engine::Object& panel, shuiguo::MakeNuoMiZi& board, bool serve) {
         auto open = Open<shuiguo::NeedNuoMiZi>(panel);
         std::vector<shuiguo::DoneNuoMiZi*> boxed;
         for (auto* ball : Active<shuiguo::DoneNuoMiZi>(panel))
@@ -117,6 +130,7 @@ private:
             if (ball->CanTap()) return Move{TapTarget(*ball)};
             open.erase(it);
         }
+        if (serve) return std::nullopt;
         // A ball waiting on a full box: a ball nobody wants makes room.
         if (board.curState == NuoMiZiMakeState::Done && Binnable())
             for (auto* ball : boxed)
@@ -142,11 +156,13 @@ private:
         if (board.curState == NuoMiZiMakeState::Wait_Bing && !open.empty() && boxHasRoom && stock &&
             stock->curCanUseCount > 0)
             return Move{&stock->object()};
-        if (stock && Is(pot, CommonMakeState::Reset) && stock->curCanUseCount <= 1) return Move{TapOf(pot)};
+        // The pot cooks again while the stock runs low, so a sheet is ready when an order comes.
+        if (stock && Is(pot, CommonMakeState::Reset) && stock->curCanUseCount <= stock->maxCanUseCount / 2)
+            return Move{TapOf(pot)};
         return std::nullopt;
     }
 
-    static std::optional<Move> Drinks(engine::Object& panel, shuiguo::MakeYinLiaoS5& station) {
+    static std::optional<Move> Drinks(engine::Object& panel, shuiguo::MakeYinLiaoS5& station, bool serve) {
         auto open = Open<shuiguo::NeedYinLiaoS5>(panel);
         std::vector<shuiguo::DoneYinLiaoS5*> cups;
         for (kit::Cooker* machine : station.Cookers())
@@ -157,6 +173,7 @@ private:
         for (auto* cup : cups)
             for (const auto& want : open)
                 if (want.Compare(cup->GetConfig())) return Move{TapTarget(*cup)};
+        if (serve) return std::nullopt;
         size_t toppedWanted =
             size_t(std::count_if(open.begin(), open.end(), [](auto& c) { return c.haveP1; }));
         size_t topped =
@@ -170,7 +187,8 @@ private:
         return std::nullopt;
     }
 
-    static std::optional<Move> Fountain(engine::Object& panel, shuiguo::PenQuanMachine& fountain) {
+    static std::optional<Move> Fountain(engine::Object& panel, shuiguo::PenQuanMachine& fountain,
+                                        bool serve) {
         auto open = Open<shuiguo::NeedPenQuan>(panel);
         auto* root = fountain.doneItemRoot ? fountain.doneItemRoot->instance() : nullptr;
         auto* plate = root ? root->Get<shuiguo::DonePenQuan>() : nullptr;
@@ -179,13 +197,15 @@ private:
         const shuiguo::PenQuanConfig* target = GrowsInto(have, open);
         if (plate->HasFruit() && plate->CanTap()) {
             if (target && target->types.size() == have.size()) return Move{TapTarget(*plate)};
-            if (!target && Binnable()) return Move{TapTarget(*plate), true};
+            if (!target && Binnable() && !serve) return Move{TapTarget(*plate), true};
         }
+        if (serve) return std::nullopt;
         using S = PenQuanMakeState;
         bool dry = fountain.curTangCanUseCount < 1 &&
                    (fountain.curState == S::Wait_Fruit || fountain.curState == S::Rolling ||
                     fountain.curState == S::Outing);
-        if (dry || (fountain.curState == S::Wait_Tang && !open.empty())) return Shown(fountain.srcTang);
+        // A full fountain never burns: it is kept melted, and topped up the moment it runs dry.
+        if (dry || fountain.curState == S::Wait_Tang) return Shown(fountain.srcTang);
         if (fountain.curState == S::Wait_Fruit && fountain.curType == 0 && target && have.size() < 2) {
             const engine::Ref<engine::Object>* sources[] = {&fountain.srcT1, &fountain.srcT2,
                                                             &fountain.srcT3};
@@ -195,7 +215,7 @@ private:
         return std::nullopt;
     }
 
-    static std::optional<Move> Bowls(engine::Object& panel, shuiguo::MakeShuiGuoLao& bowls) {
+    static std::optional<Move> Bowls(engine::Object& panel, shuiguo::MakeShuiGuoLao& bowls, bool serve) {
         auto open = Open<shuiguo::NeedShuiGuoLao>(panel);
         auto* root = bowls.doneItemRoot ? bowls.doneItemRoot->instance() : nullptr;
         auto* bowl = root ? root->Get<shuiguo::DoneShuiGuoLao>() : nullptr;
@@ -205,8 +225,9 @@ private:
         if (bowl->CanTap()) {
             if (target && target->types.size() == have.size() && bowl->IsWhole())
                 return Move{TapTarget(*bowl)};
-            if (!target && bowl->CanThrow() && Binnable()) return Move{TapTarget(*bowl), true};
+            if (!target && bowl->CanThrow() && Binnable() && !serve) return Move{TapTarget(*bowl), true};
         }
+        if (serve) return std::nullopt;
         auto boxes = bowls.object().GetAllInChildren<shuiguo::SrcShuiGuoLao>();
         auto box = [&](int fruit) -> shuiguo::SrcShuiGuoLao* {
             for (auto* b : boxes)
@@ -218,18 +239,23 @@ private:
         if (target && kit::Shown(bowl->p1))
             if (int fruit = Missing(have, target->types); fruit)
                 if (auto* b = box(fruit); b && b->curCanUseCount > 0) return Move{&b->object()};
-        // Cut a fruit some order still needs whose box is empty.
+        // The board keeps the boxes stocked, the fruits orders want first.
         const engine::Ref<engine::Object>* raw[] = {&bowls.srcShengT1, &bowls.srcShengT2, &bowls.srcShengT3,
                                                     &bowls.srcShengT4};
-        if (bowls.caiBan && !bowls.caiBan->isInMake)
+        if (bowls.caiBan && !bowls.caiBan->isInMake) {
             for (const auto& want : open)
                 for (int fruit : want.types)
                     if (auto* b = box(fruit); b && b->curCanUseCount == 0 && fruit >= 1 && fruit <= 4)
                         if (auto move = Shown(*raw[fruit - 1])) return move;
-        kit::Cooker* pot = bowls.p1Guo.get();
-        if (ice && ice->curCanUseCount == 0 && !open.empty()) {
-            if (Is(pot, CommonMakeState::Done) || Is(pot, CommonMakeState::Reset)) return Move{TapOf(pot)};
+            for (int fruit = 1; fruit <= 4; ++fruit)
+                if (auto* b = box(fruit); b && b->curCanUseCount == 0)
+                    if (auto move = Shown(*raw[fruit - 1])) return move;
         }
+        // The ice pot keeps the ice box stocked.
+        kit::Cooker* pot = bowls.p1Guo.get();
+        if (ice && ice->curCanUseCount < 3 &&
+            (Is(pot, CommonMakeState::Done) || Is(pot, CommonMakeState::Reset)))
+            return Move{TapOf(pot)};
         return std::nullopt;
     }
 };
