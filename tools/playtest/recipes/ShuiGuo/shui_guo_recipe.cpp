@@ -1,13 +1,13 @@
 // The fruit stall's recipe, in order: burnt pots thrown away, every ready
 // dish served, dishes no order can take binned, then the work each station
 // waits for. Rice balls: the dough pot cooks again while its stock runs low,
-// a sheet goes on the board while an order wants a ball that the box lacks,
-// then the fruit of that order, and the ball is rolled back and forth with
+// a sheet waits on the board while the box has room, then takes the fruit
+// of an order the box lacks, and the ball is rolled back and forth with
 // one stroke. The fountain is kept melted (a full one never burns) and
 // topped up the moment it runs dry, and rolls the fruits its plate still
 // needs. Fruit bowls: the board keeps every box of cut fruit stocked, the
 // fruits orders want first, the ice pot keeps the ice box stocked, and the
-// bowl takes ice, then the fruits of an order it can still become. Drinks
+// bowl takes its ice at once, then the fruits of an order it can still become. Drinks
 // pour by themselves; the topping goes on while more orders want it than
 // drinks carry it.
 
@@ -153,8 +153,8 @@ private:
         if (stock && Is(pot, CommonMakeState::Done) && stock->curCanUseCount < stock->maxCanUseCount)
             return Move{TapOf(pot)};
         bool boxHasRoom = boxed.size() < 4;
-        if (board.curState == NuoMiZiMakeState::Wait_Bing && !open.empty() && boxHasRoom && stock &&
-            stock->curCanUseCount > 0)
+        // A sheet waits on the board before it is wanted, for the next order's fruit.
+        if (board.curState == NuoMiZiMakeState::Wait_Bing && boxHasRoom && stock && stock->curCanUseCount > 0)
             return Move{&stock->object()};
         // The pot cooks again while the stock runs low, so a sheet is ready when an order comes.
         if (stock && Is(pot, CommonMakeState::Reset) && stock->curCanUseCount <= stock->maxCanUseCount / 2)
@@ -235,7 +235,9 @@ private:
             return nullptr;
         };
         shuiguo::SrcShuiGuoLaoP1* ice = bowls.srcP1.get();
-        if (target && !kit::Shown(bowl->p1) && ice && ice->curCanUseCount > 0) return Move{&ice->object()};
+        // Ice goes in first, before an order asks: every bowl needs it.
+        if ((target || !bowl->HasFruit()) && !kit::Shown(bowl->p1) && ice && ice->curCanUseCount > 0)
+            return Move{&ice->object()};
         if (target && kit::Shown(bowl->p1))
             if (int fruit = Missing(have, target->types); fruit)
                 if (auto* b = box(fruit); b && b->curCanUseCount > 0) return Move{&b->object()};
