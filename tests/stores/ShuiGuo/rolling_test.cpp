@@ -12,7 +12,6 @@ namespace {
 using shuiguo::NuoMiZiMakeState;
 namespace GameEvent = gamecore::GameEvent;
 
-
 class ShuiGuoRolling : public test::ShuiGuoKitchen {
 protected:
     // A window `scale` times the design size, its canvas scaled to fit.

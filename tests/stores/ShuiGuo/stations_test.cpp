@@ -16,7 +16,6 @@ namespace {
 using shuiguo::PenQuanMakeState;
 namespace GameEvent = gamecore::GameEvent;
 
-
 enum class Kind { Pot, Fountain, NeverBurns };
 
 struct ShuiGuoCase {

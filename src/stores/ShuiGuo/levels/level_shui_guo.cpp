@@ -6,10 +6,12 @@
 #include "gamecore/level/level_factory.h"
 #include "gamecore/level/level_progress.h"
 
+#include <utility>
+
 namespace shuiguo {
 namespace {
 
-constexpr gamecore::LevelNumber kFirst{1651}, kEndless{1696};
+constexpr gamecore::LevelNumber kFirst{1651}, kBowlLesson{1653}, kEndless{1696};
 
 [[maybe_unused]] const bool registered = [] {
     for (int n = kFirst.value; n <= kEndless.value; ++n)
@@ -34,22 +36,31 @@ void LevelShuiGuo::OnStationHook(std::string_view hook, engine::Component* stati
             progress()->UpdateGuideIdDone(kResumeRollingGuide);
         }
     }
-    // The lesson's second cut waits while the board still cuts the first fruit.
-    if (hook == "GuideQieShuiGuo2") {
-        auto* bowls = dynamic_cast<MakeShuiGuoLao*>(station);
-        if (bowls && bowls->caiBan && bowls->caiBan->isInMake) {
-            waitingForBoard_ = engine::Ref<engine::Component>(station);
-            return;
-        }
+    // The lesson's second cut waits while the board still cuts the first
+    // fruit, and its second fruit into the bowl while that fruit's box is
+    // still being filled: the lesson never points at a board or a box that
+    // cannot answer.
+    if (WaitsForBoard(hook, station)) {
+        waitingForBoard_ = {std::string(hook), engine::Ref<engine::Component>(station),
+                            engine::Ref<engine::Object>(object)};
+        return;
     }
-    if (hook == "OnShuiGuoLaoQieDone" && waitingForBoard_) {
-        engine::Ref<engine::Component> bowls = waitingForBoard_;
-        waitingForBoard_ = {};
+    if (hook == "OnShuiGuoLaoQieDone" && waitingForBoard_.station) {
+        DeferredHook waiting = std::exchange(waitingForBoard_, {});
         StoreLevel::OnStationHook(hook, station, object);
-        return OnStationHook("GuideQieShuiGuo2", bowls.get(), nullptr);
+        return OnStationHook(waiting.hook, waiting.station.get(), waiting.object.get());
     }
     BeforeStep(hook, station);
     StoreLevel::OnStationHook(hook, station, object);
+}
+
+bool LevelShuiGuo::WaitsForBoard(std::string_view hook, engine::Component* station) const {
+    auto* bowls = dynamic_cast<MakeShuiGuoLao*>(station);
+    if (!bowls || !bowls->caiBan || !bowls->caiBan->isInMake || levelIndex != kBowlLesson) return false;
+    if (hook == "GuideQieShuiGuo2") return true;
+    auto* secondBox = bowls->srcT2 ? bowls->srcT2->Get<SrcShuiGuoLao>() : nullptr;
+    return hook == "OnShuiGuoLaoAdded" && secondBox && secondBox->curCanUseCount < 1 && progress() &&
+           !progress()->GetGuideIdIsDone(1653007);
 }
 
 // A lesson that waits for a batch asks the pot to make it quickly.

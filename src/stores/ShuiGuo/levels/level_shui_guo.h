@@ -3,12 +3,14 @@
 // beyond a row. The hint to keep rolling shows the first time a player lets
 // go in the middle of a roll, in any level of the stall. The first lessons
 // shorten the batch they wait for, and the lesson of the fruit bowl asks
-// for the second fruit only once the board is free to cut it. The endless
+// for the second fruit only once the board is free to cut it, and for it
+// in the bowl only once its box is full. The endless
 // level adds a second fruit to a fountain plate 79 times in 99.
 
 #include "gamecore/level/store_level.h"
 
 #include <map>
+#include <string>
 
 namespace shuiguo {
 
@@ -22,9 +24,16 @@ public:
     std::vector<gamecore::FoodConfig> GetNormalCustomerOrder(int entryIndex) override;
 
 private:
-    void BeforeStep(std::string_view hook, engine::Component* station);
+    struct DeferredHook {
+        std::string hook;
+        engine::Ref<engine::Component> station;
+        engine::Ref<engine::Object> object;
+    };
 
-    engine::Ref<engine::Component> waitingForBoard_;  // the bowl station whose next cut waits
+    void BeforeStep(std::string_view hook, engine::Component* station);
+    bool WaitsForBoard(std::string_view hook, engine::Component* station) const;
+
+    DeferredHook waitingForBoard_;  // a lesson's step held until the chopping board is free
     std::map<int, std::vector<gamecore::FoodConfig>> drawn_;
 };
 
