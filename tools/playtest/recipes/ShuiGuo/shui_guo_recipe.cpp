@@ -2,14 +2,12 @@
 // dish served, dishes no order can take binned, then the work each station
 // waits for. Rice balls: the dough pot cooks again while its stock runs low,
 // a sheet waits on the board while the box has room, then takes the fruit
-// of an order the box lacks, and the ball is rolled back and forth with
-// one stroke. The fountain is kept melted (a full one never burns) and
-// topped up the moment it runs dry, and rolls the fruits its plate still
-// needs. Fruit bowls: the board keeps every box of cut fruit stocked, the
-// fruits orders want first, the ice pot keeps the ice box stocked, and the
-// bowl takes its ice at once, then the fruits of an order it can still become. Drinks
-// pour by themselves; the topping goes on while more orders want it than
-// drinks carry it.
+// of an order the box lacks (or, with none, of the last one asked for),
+// and the ball is rolled back and forth with one stroke. The fountain is kept melted (a full one never burns)
+// and topped up the moment it runs dry, and rolls the fruits its plate still needs. Fruit bowls: the board
+// keeps every box of cut fruit stocked, the fruits orders want first, the ice pot keeps the ice box stocked,
+// and the bowl takes its ice at once, then the fruits of an order it can still become. Drinks pour by
+// themselves; the topping goes on while more orders want it than drinks carry it.
 
 #include "cooker_moves.h"
 
@@ -116,8 +114,9 @@ private:
         return std::nullopt;
     }
 
-    static std::optional<Move> RiceBalls(engine::Object& panel, shuiguo::MakeNuoMiZi& board, bool serve) {
+    std::optional<Move> RiceBalls(engine::Object& panel, shuiguo::MakeNuoMiZi& board, bool serve) {
         auto open = Open<shuiguo::NeedNuoMiZi>(panel);
+        if (!open.empty()) lastWanted_ = open.back().type;
         std::vector<shuiguo::DoneNuoMiZi*> boxed;
         for (auto* ball : Active<shuiguo::DoneNuoMiZi>(panel))
             if (ball->isInContainer) boxed.push_back(ball);
@@ -143,12 +142,15 @@ private:
             return Move{board.dragArea->dragItemParentRect.get(),
                         false,
                         {{0, 0}, {40, 0}, {-40, 0}, {40, 0}, {-40, 0}, {40, 0}, {-40, 0}, {0, 0}}};
-        if (board.curState == NuoMiZiMakeState::Wait_Fruit && !open.empty()) {
+        if (board.curState == NuoMiZiMakeState::Wait_Fruit) {
             const engine::Ref<engine::Object>* sources[] = {&board.srcT1, &board.srcT2, &board.srcT3,
                                                             &board.srcT4};
             for (const auto& want : open)
                 if (want.type >= 1 && want.type <= 4)
                     if (auto move = Shown(*sources[want.type - 1])) return move;
+            // With nothing asked for, a ball of the fruit asked for last is rolled ahead.
+            if (open.empty() && boxed.size() < 2 && lastWanted_ >= 1 && lastWanted_ <= 4)
+                if (auto move = Shown(*sources[lastWanted_ - 1])) return move;
         }
         if (stock && Is(pot, CommonMakeState::Done) && stock->curCanUseCount < stock->maxCanUseCount)
             return Move{TapOf(pot)};
@@ -161,6 +163,8 @@ private:
             return Move{TapOf(pot)};
         return std::nullopt;
     }
+
+    int lastWanted_ = 0;  // the fruit of the last rice ball ordered
 
     static std::optional<Move> Drinks(engine::Object& panel, shuiguo::MakeYinLiaoS5& station, bool serve) {
         auto open = Open<shuiguo::NeedYinLiaoS5>(panel);
