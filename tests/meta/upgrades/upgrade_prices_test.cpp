@@ -28,8 +28,7 @@ using meta::upgrades::UpgradeTable;
 // '+'; or, for a dish whose price grows with no item, that price), then one
 // item per option digit; or, for a dish that comes in kinds, no item of its
 // own and one item per kind, chosen by its digit. An item marked with a
-// leading "+" adds its share to every portion; one written "#=A,B" prices
-// every option digit by the kind it names (1 by A, 2 by B), 0 by nothing.
+// leading "+" adds its share to every portion.
 using PricedBy = std::map<int, std::vector<std::string>>;
 const PricedBy kPancakeStall = {
     {11, {"Jian_Bing_Dan", "You_Tiao", "Sheng_Cai", "Xiao_Cong"}},
@@ -75,6 +74,14 @@ const PricedBy kStirFryStall = {
     {84, {"Zheng_Dan"}},
 };
 
+// The dumplings' chili oil adds the same at every grade.
+const PricedBy kSnailNoodleStall = {
+    {1, {"Luo_Si_Fen", "Luo_Si_Fen_P1", "Luo_Si_Fen_P2"}},
+    {2, {"Fen_Jiao", "2"}},
+    {3, {"Xia_Bing", "Xia_Bing_P1", "Xia_Bing_P2"}},
+    {4, {"Guo_Cha", "Guo_Cha_P1"}},
+};
+
 const PricedBy kBarbecueStall = {
     {75, {"", "Kao_Dou_Jin", "Kao_Yu_Mi", "Kao_La_Jiao", "Kao_Ji_Rou", "Kao_Xia"}},
     {76, {"Pi_Jiu"}},
@@ -107,12 +114,33 @@ const PricedBy kGrillStall = {
     {95, {"Wan_Zi_Tang", "2"}},
 };
 
+// A lolly is priced by its colour's item only for the first colour (the
+// digit 2 names no item), and shaved ice adds its mango to the plain price
+// it replaces: the walk reckons the chocolate lollies low and the mango ice high.
+const PricedBy kIceLollyStall = {
+    {106, {"Xue_Gao", "0", "Xue_Gao_P1"}},
+    {107, {"Shuang_Pi_Nai", "Shuang_Pi_Nai_P1"}},
+    {108, {"6", "Bao_Bing_P1", "Bao_Bing_P2"}},
+    {109, {"Tian_Tong", "Tian_Tong_P1"}},
+};
+
+// The coffee stall prices each dish by its parts alone: a coffee's cup and
+// kind and its biscuit, a puff's filling and toppings, a cup to take home
+// with its one topping.
+const PricedBy kCoffeeStall = {
+    {1, {"0", "1=KaFei12_T1|2=KaFei12_T2", "2=KaFei12_NiuNai|3=KaFei12_NingMeng", "KaFei12_P1"}},
+    {2, {"0", "1=PaoFu_T1|2=PaoFu_T2", "PaoFu_P1", "PaoFu_P2"}},
+    {3, {"0", "1=ZhouBian_T1|2=ZhouBian_T2", "1=ZhouBian_P1|2=ZhouBian_P2"}},
+};
+
 // A ball is priced by its fruit; a bowl, after its base, and a fountain plate,
 // after its syrup, by each fruit; a drink's topping adds its own price.
 const PricedBy kFruitStall = {
     {1, {"", "Nuo_Mi_Zi_T1", "Nuo_Mi_Zi_T2", "Nuo_Mi_Zi_T3", "Nuo_Mi_Zi_T4"}},
-    {2, {"4", "#=Shui_Guo_Lao_T1,Shui_Guo_Lao_T2,Shui_Guo_Lao_T3,Shui_Guo_Lao_T4"}},
-    {3, {"Pen_Quan_Tang", "#=3,3,3"}},
+    {2,
+     {"4", "1=Shui_Guo_Lao_T1|2=Shui_Guo_Lao_T2|3=Shui_Guo_Lao_T3|4=Shui_Guo_Lao_T4",
+      "1=Shui_Guo_Lao_T1|2=Shui_Guo_Lao_T2|3=Shui_Guo_Lao_T3|4=Shui_Guo_Lao_T4"}},
+    {3, {"Pen_Quan_Tang", "1=3|2=3|3=3", "1=3|2=3|3=3"}},
     {4, {"Yin_Liao_S5", "2"}},
 };
 
@@ -135,6 +163,20 @@ struct Kitchen {
         return values ? int(values->At(Grade(item))) : 0;
     }
 };
+
+// The item an option digit adds: the option's item when the digit is 1, or,
+// for an option whose digit picks one of several ("1=Cup_1|2=Cup_2"), the
+// item listed under that digit.
+std::vector<std::string> OptionItems(const std::string& option, char digit) {
+    if (option.find('=') == std::string::npos)
+        return digit == '1' ? std::vector{option} : std::vector<std::string>{};
+    for (size_t from = 0, bar = 0; bar != std::string::npos; from = bar + 1) {
+        bar = option.find('|', from);
+        std::string choice = option.substr(from, bar == std::string::npos ? std::string::npos : bar - from);
+        if (choice.size() > 2 && choice[0] == digit && choice[1] == '=') return {choice.substr(2)};
+    }
+    return {};
+}
 
 // The items an order string is priced by, once per dish and option asked for.
 std::vector<std::string> PricedItems(const PricedBy& pricedBy, const std::string& order) {
@@ -164,22 +206,9 @@ std::vector<std::string> PricedItems(const PricedBy& pricedBy, const std::string
                     by[0].substr(from, plus == std::string::npos ? std::string::npos : plus - from));
             }
         }
-        auto byDigit = std::find_if(by.begin(), by.end(),
-                                    [](const std::string& item) { return item.starts_with("#="); });
-        if (star != std::string::npos && byDigit != by.end()) {
-            std::vector<std::string> kinds;
-            for (size_t from = 2, comma = 0; comma != std::string::npos; from = comma + 1) {
-                comma = byDigit->find(',', from);
-                kinds.push_back(
-                    byDigit->substr(from, comma == std::string::npos ? std::string::npos : comma - from));
-            }
-            for (size_t i = star + 1; i < dish.size(); ++i)
-                if (dish[i] > '0' && size_t(dish[i] - '1') < kinds.size())
-                    items.push_back(kinds[size_t(dish[i] - '1')]);
-        } else if (star != std::string::npos && named == by.end() && !byKind) {
+        if (star != std::string::npos && named == by.end() && !byKind)
             for (size_t i = star + 1; i < dish.size() && i - star < by.size(); ++i)
-                if (dish[i] == '1') items.push_back(by[i - star]);
-        }
+                for (const auto& item : OptionItems(by[i - star], dish[i])) items.push_back(item);
         for (const auto& share : by)
             if (share.starts_with('+')) items.push_back(share.substr(1));
         if (end == std::string::npos) break;
@@ -407,6 +436,33 @@ TEST_F(UpgradePrices, TheGrillStallIsAffordableFromNothing) {
     EXPECT_EQ(table->StepPrice(2), Recommended(901));
     coins = 0;
     std::cout << Walk(901, 945, {});
+}
+
+// The secret ice-lolly stall is called up by the stir-fry stall's levels; a
+// player who arrives with a thousand coins affords each step its money
+// levels need, from the recommended moulds on.
+TEST_F(UpgradePrices, TheIceLollyStallIsAffordableFromWhatTheStallsBeforeLeave) {
+    Use("XueGao", kIceLollyStall);
+    EXPECT_EQ(table->StepPrice(1), Recommended(1051));
+    coins = 1000;
+    std::cout << Walk(1051, 1095, {});
+}
+
+// The coffee stall too; its first level recommends the drip pot once the
+// purse holds more than the first step costs.
+TEST_F(UpgradePrices, TheCoffeeStallIsAffordableFromNothing) {
+    Use("KaFei", kCoffeeStall);
+    EXPECT_LE(table->StepPrice(1), Recommended(1201));
+    coins = 0;
+    std::cout << Walk(1201, 1245, {});
+}
+
+// The snail-noodle stall too; its first level recommends the pots.
+TEST_F(UpgradePrices, TheSnailNoodleStallIsAffordableFromNothing) {
+    Use("LuoSiFen", kSnailNoodleStall);
+    EXPECT_LE(table->StepPrice(1), Recommended(1101));
+    coins = 0;
+    std::cout << Walk(1101, 1145, {});
 }
 
 // The fruit stall too; its first level recommends what a second step costs.
