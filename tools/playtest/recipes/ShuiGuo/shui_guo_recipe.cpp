@@ -1,13 +1,16 @@
-// The fruit stall's recipe, in order: burnt pots thrown away, every ready
-// dish served, dishes no order can take binned, then the work each station
-// waits for. Rice balls: the dough pot cooks again while its stock runs low,
-// a sheet waits on the board while the box has room, then takes the fruit
-// of an order the box lacks (or, with none, of the last one asked for),
-// and the ball is rolled back and forth with one stroke. The fountain is kept melted (a full one never burns)
-// and topped up the moment it runs dry, and rolls the fruits its plate still needs. Fruit bowls: the board
-// keeps every box of cut fruit stocked, the fruits orders want first, the ice pot keeps the ice box stocked,
-// and the bowl takes its ice at once, then the fruits of an order it can still become. Drinks pour by
-// themselves; the topping goes on while more orders want it than drinks carry it.
+// The fruit stall's recipe, in order: burnt pots thrown away, done batches
+// emptied before they burn, every ready dish served, dishes no order can
+// take binned, then the work each station waits for. Rice balls: the dough
+// pot cooks again while its stock runs low, a sheet waits on the board while
+// the box has room, then takes the fruit of an order the box lacks (or, with
+// none, of the last one asked for), and the ball is rolled back and forth
+// with one stroke. The fountain is kept melted (a full one never burns),
+// topped up the moment it runs dry, and rolls the fruits its plate still
+// needs. Fruit bowls: the board keeps every box of cut fruit stocked, the
+// fruits orders want first, the ice pot keeps the ice box stocked, and the
+// bowl takes its ice at once, then the fruits of an order it can still
+// become. Drinks pour by themselves; the topping goes on while more orders
+// want it than drinks carry it.
 
 #include "cooker_moves.h"
 
