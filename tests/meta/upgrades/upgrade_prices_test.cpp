@@ -180,6 +180,15 @@ const PricedBy kYunnanStall = {
     {2, {"", "Bo_Luo_Fan_1", "Bo_Luo_Fan_2", "Bo_Luo_Fan_3"}},
     {3, {"Qi_Guo_Ji_Jun", "Qi_Guo_Ji_P1"}},
     {4, {"Kao_Yu", "Kao_Yu_P1"}},
+// A ball is priced by its fruit; a bowl, after its base, and a fountain plate,
+// after its syrup, by each fruit; a drink's topping adds its own price.
+const PricedBy kFruitStall = {
+    {1, {"", "Nuo_Mi_Zi_T1", "Nuo_Mi_Zi_T2", "Nuo_Mi_Zi_T3", "Nuo_Mi_Zi_T4"}},
+    {2,
+     {"4", "1=Shui_Guo_Lao_T1|2=Shui_Guo_Lao_T2|3=Shui_Guo_Lao_T3|4=Shui_Guo_Lao_T4",
+      "1=Shui_Guo_Lao_T1|2=Shui_Guo_Lao_T2|3=Shui_Guo_Lao_T3|4=Shui_Guo_Lao_T4"}},
+    {3, {"Pen_Quan_Tang", "1=3|2=3|3=3", "1=3|2=3|3=3"}},
+    {4, {"Yin_Liao_S5", "2"}},
 };
 
 struct Kitchen {
@@ -545,6 +554,12 @@ TEST_F(UpgradePrices, TheYunnanStallIsAffordableFromNothing) {
     EXPECT_EQ(table->StepPrice(2), Recommended(1601));
     coins = 0;
     std::cout << Walk(1601, 1645, {});
+// The fruit stall too; its first level recommends what a second step costs.
+TEST_F(UpgradePrices, TheFruitStallIsAffordableFromNothing) {
+    Use("ShuiGuo", kFruitStall);
+    EXPECT_EQ(table->StepPrice(2), Recommended(1651));
+    coins = 0;
+    std::cout << Walk(1651, 1695, {});
 }
 
 // These levels cannot reach one star in a kitchen never upgraded, even with every customer served.

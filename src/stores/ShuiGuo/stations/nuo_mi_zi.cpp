@@ -1,0 +1,349 @@
+#include "stores/ShuiGuo/stations/nuo_mi_zi.h"
+
+#include "stores/ShuiGuo/stations/items.h"
+
+#include "gamecore/bus/game_event.h"
+#include "gameplay/kit/sound.h"
+#include "gameplay/running/game_logic.h"
+
+#include "engine/scene/log.h"
+#include "engine/scene/shown.h"
+#include "engine/scene/transform.h"
+#include "engine/scene/world.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/image.h"
+
+namespace shuiguo {
+namespace GameEvent = gamecore::GameEvent;
+using gameplay::GameLogic;
+
+namespace {
+
+template <class T>
+auto Handle(T& owner, bool (*what)(T&)) {
+    return
+        [self = engine::Ref<T>(&owner), what](const gamecore::EventPayload&) { return self && what(*self); };
+}
+
+}  // namespace
+
+// ---- The dough pot ----
+
+kit::Recipe NuoMiZiMianGuo::Describe() const {
+    return {.cookSeconds = kDoughSeconds,
+            .burnSeconds = kBurnSeconds,
+            .sounds = {.begin = "audio|zhu_begin",
+                       .working = "audio|zhu_working",
+                       .done = "audio|zhu_done",
+                       .burnt = "audio|zhu_burnt"},
+            .doneHook = "OnNuoMiZiMianZhuDone",
+            .instantSeconds = 0.2f};
+}
+
+kit::CookPoses NuoMiZiMianGuo::NamePoses() const {
+    return {.cooking = "cooking", .done = "done", .burnt = "burnt"};
+}
+
+std::string_view NuoMiZiMianGuo::OutEvent() const { return GameEvent::Request_Out_NuoMiZi_Mian; }
+
+// ---- The dough stock ----
+
+void SrcNuoMiZiMianBing::OnCreate() {
+    maxCanUseCount = int(kDoughSheets.Now());
+    // The pictures of every grade in one list: 2, then 3, then 4 counts.
+    spriteStartIndex = maxCanUseCount == 2 ? 0 : maxCanUseCount == 3 ? 2 : 5;
+}
+
+void SrcNuoMiZiMianBing::OnStart() {
+    SrcBase::OnStart();
+    AddHandler(GameEvent::Request_Out_NuoMiZi_Mian,
+               Handle<SrcNuoMiZiMianBing>(*this, [](auto& stock) { return stock.OnRequestFill(); }));
+    AddHandler(GameEvent::NPC_All_Food_Received, Handle<SrcNuoMiZiMianBing>(*this, [](auto& stock) {
+                   stock.Reset();
+                   return false;
+               }));
+    UpdateTargetSprite();
+}
+
+bool SrcNuoMiZiMianBing::OnRequestFill() {
+    if (curCanUseCount >= maxCanUseCount) return false;
+    curCanUseCount = maxCanUseCount;
+    UpdateTargetSprite();
+    kit::PlayOnce(kit::kTapSound);
+    if (kuangAnim) kuangAnim->Play(1);
+    if (auto* game = GameLogic::current()) game->StationHook("OnNuoMiZiMianOutDone", *this, &object());
+    return true;
+}
+
+void SrcNuoMiZiMianBing::OnTap() {
+    if (curCanUseCount <= 0 || !ExecHandlers(GameEvent::Tap_Src_NuoMiZi_Mian_Bing)) return;
+    --curCanUseCount;
+    UpdateTargetSprite();
+    if (mianAnim) mianAnim->Play();
+}
+
+void SrcNuoMiZiMianBing::Reset() {
+    curCanUseCount = 0;
+    UpdateTargetSprite();
+}
+
+void SrcNuoMiZiMianBing::UpdateTargetSprite() {
+    if (!target) return;
+    if (curCanUseCount < 1) {
+        target->SetActive(false);
+        return;
+    }
+    size_t index = size_t(curCanUseCount + spriteStartIndex - 1);
+    if (index >= spriteList.size()) {
+        engine::log::Error("{}: no dough picture for {} of {} sheets", object().Path(), curCanUseCount,
+                           maxCanUseCount);
+        return;
+    }
+    if (auto* image = target->Get<engine::Image>()) {
+        image->SetSprite(spriteList[index]);
+        image->SetNativeSize();
+    }
+    target->SetActive(true);
+}
+
+// ---- The fruit sources ----
+
+bool SrcNuoMiZi::CheckIsUnlock() const {
+    if (type == 3) return IsFlagOn("nuoMiZiT3IsOpen");
+    if (type == 4) return IsFlagOn("nuoMiZiT4IsOpen");
+    return true;
+}
+
+void SrcNuoMiZi::OnTap() { ExecHandlers(GameEvent::Tap_Src_NuoMiZi, type); }
+
+// ---- The rolling board ----
+
+void MakeNuoMiZi::OnStart() {
+    engine::Ref<MakeNuoMiZi> self(this);
+    if (dragArea)
+        dragArea->dragCallBack = [self](float progress) {
+            if (self) self->DragCallBack(progress);
+        };
+    if (tapArea) {
+        tapArea->isCanTap = false;
+        tapArea->isCanDoubleTap = false;
+        tapArea->tapCallBack = [self] {
+            if (self) self->OnTap();
+        };
+    }
+    AddHandler(GameEvent::NPC_Dian_Can, Handle<MakeNuoMiZi>(*this, [](auto& board) {
+                   if (auto* level = GameLogic::CurrentLevel()) level->OnNpcDianCan(&board);
+                   return false;
+               }));
+    AddHandler(GameEvent::Tap_Src_NuoMiZi_Mian_Bing,
+               Handle<MakeNuoMiZi>(*this, [](auto& board) { return board.OnTapSrcMianBing(); }));
+    AddHandler(GameEvent::Tap_Src_NuoMiZi, [self](const gamecore::EventPayload& payload) {
+        const int* fruit = std::any_cast<int>(&payload);
+        return self && fruit && self->OnTapSrcFruit(*fruit);
+    });
+    AddHandler(GameEvent::NPC_All_Food_Received, Handle<MakeNuoMiZi>(*this, [](auto& board) {
+                   board.RestoreMake();
+                   return false;
+               }));
+    AddHandler(GameEvent::Check_Done_NuoMiZi_To_Container, Handle<MakeNuoMiZi>(*this, [](auto& board) {
+                   board.OnTap();
+                   return true;
+               }));
+    AddHandler(GameEvent::Game_End, Handle<MakeNuoMiZi>(*this, [](auto& board) {
+                   board.StopAllRoutines();
+                   if (board.dragArea) board.dragArea->DisableDrag();
+                   if (board.nuoMiZiGuide) board.nuoMiZiGuide->StopGuide();
+                   return false;
+               }));
+    RestoreMake();
+}
+
+void MakeNuoMiZi::OnDestroy() {
+    GameEventBehaviour::OnDestroy();
+    if (dragArea) dragArea->DisableDrag();
+}
+
+bool MakeNuoMiZi::OnTapSrcMianBing() {
+    if (curState != NuoMiZiMakeState::Wait_Bing) return false;
+    SetShown(tempBing, true);
+    if (dragArea) dragArea->object().SetActive(true);
+    curState = NuoMiZiMakeState::Wait_Fruit;
+    if (auto* game = GameLogic::current()) game->StationHook("OnNuoMiZiAddMianBing", *this);
+    return true;
+}
+
+bool MakeNuoMiZi::OnTapSrcFruit(int fruit) {
+    if (curState != NuoMiZiMakeState::Wait_Fruit || fruit < 1 || fruit > 4) return false;
+    curType = fruit;
+    if (tempFruit) {
+        tempFruit->SetType(fruit);
+        tempFruit->transform().SetLocalScale({1, 1, 1});
+        tempFruit->transform().SetLocalPosition({0, 0, 0});
+    }
+    if (dragArea) dragArea->EnnableDrag();
+    curState = NuoMiZiMakeState::Rolling;
+    auto* game = GameLogic::current();
+    if (game && game->levelIndex() == gamecore::LevelNumber{1651} && nuoMiZiGuide) nuoMiZiGuide->StartGuide();
+    if (game) game->StationHook("OnNuoMiZiAddShuiGuo", *this);
+    return true;
+}
+
+void MakeNuoMiZi::DragCallBack(float progress) {
+    if (curState != NuoMiZiMakeState::Rolling) return;
+    SetShown(tempBing, false);
+    if (nuoMiZiGuide) nuoMiZiGuide->StopGuide();
+    if (progress >= 1) FinishBall();
+}
+
+void MakeNuoMiZi::FinishBall() {
+    curState = NuoMiZiMakeState::Done;
+    if (dragArea) {
+        dragArea->DisableDrag();
+        dragArea->object().SetActive(false);
+    }
+    if (tapArea) tapArea->isCanTap = true;
+    if (!curDoneItem && doneItemPrefab && doneRoot) {
+        engine::Object& ball = world().Instantiate(*doneItemPrefab, doneRoot.get());
+        ball.transform().SetLocalPosition({0, 0, 0});
+        curDoneItem = engine::Ref<DoneNuoMiZi>(ball.Get<DoneNuoMiZi>());
+    }
+    if (curDoneItem) {
+        curDoneItem->SetType(curType);
+        curDoneItem->SetTouchable(false);
+        curDoneItem->object().SetActive(false);
+    }
+    if (tempDoneItem) {
+        tempDoneItem->SetActive(true);
+        if (dragArea) tempDoneItem->transform().SetPosition(dragArea->transform().position());
+    }
+    kit::PlayOnce("audio|shala_done");
+    OnTap();
+}
+
+void MakeNuoMiZi::OnTap() {
+    if (curState != NuoMiZiMakeState::Done || !curDoneItem) return;
+    // The ball flies from where it waited on the board.
+    curDoneItem->object().SetActive(true);
+    if (tempDoneItem) curDoneItem->transform().SetPosition(tempDoneItem->transform().position());
+    curDoneItem->SetCanTap(true);
+    if (!curDoneItem->TryAddContainer()) {
+        curDoneItem->object().SetActive(false);
+        return;
+    }
+    curDoneItem->SetTouchable(true);
+    curDoneItem = {};
+    RestoreMake();
+}
+
+void MakeNuoMiZi::RestoreMake() {
+    StopAllRoutines();
+    curState = NuoMiZiMakeState::Wait_Bing;
+    curType = 0;
+    SetShown(tempBing, false);
+    SetShown(tempDoneItem, false);
+    if (tempFruit) tempFruit->SetType(0);
+    if (tapArea) tapArea->isCanTap = false;
+    // A roll cut short gives the drag threshold back and takes the hand away.
+    if (dragArea) {
+        dragArea->DisableDrag();
+        dragArea->object().SetActive(false);
+    }
+    if (nuoMiZiGuide) nuoMiZiGuide->StopGuide();
+    if (curDoneItem) curDoneItem->object().SetActive(false);
+}
+
+// ---- The finished ball ----
+
+std::string DoneNuoMiZi::GetSendFoodNotifyID() const { return std::string(GameEvent::Request_Send_NuoMiZi); }
+
+void DoneNuoMiZi::SetType(int fruit) {
+    if (nuoMiZi) nuoMiZi->SetType(fruit);
+}
+
+void DoneNuoMiZi::SetTouchable(bool touchable) {
+    if (!raycastImg) return;
+    if (auto* graphic = raycastImg->Get<engine::Graphic>()) graphic->raycastTarget = touchable;
+}
+
+// A ball on its way to a customer or the bin has its tap off: auto-serve and
+// a second tap leave it alone.
+void DoneNuoMiZi::OnTap() {
+    if (!CanTap()) return;
+    if (isInContainer)
+        TrySendToCustomer();
+    else
+        ExecHandlers(GameEvent::Check_Done_NuoMiZi_To_Container);  // the board offers it to the box
+}
+
+void DoneNuoMiZi::OnDoubleTap() {
+    if (!CanTap() || !kit::Shown(engine::Ref<engine::Object>(nuoMiZi ? &nuoMiZi->object() : nullptr))) return;
+    ExecHandlers(GameEvent::Request_Abandon_Food, &object());
+    SetCanTap(false);
+    ExecHandlers(GameEvent::Check_Done_NuoMiZi_To_Container);
+}
+
+void DoneNuoMiZi::Reset() {
+    DoneBase::Reset();
+    SetType(0);
+}
+
+bool DoneNuoMiZi::TryAddContainer() {
+    if (!CanTap() || !nuoMiZi || !nuoMiZi->object().activeSelf()) return false;
+    if (!ExecHandlers(GameEvent::Check_Done_Nuo_Mi_Zi_Pos)) {
+        engine::log::Info("the box of rice balls is full; the ball waits on the board");
+        return false;
+    }
+    isInContainer = true;
+    SetCanTap(false);
+    ExecHandlers(GameEvent::Add_One_Done_Nuo_Mi_Zi, &object());
+    return true;
+}
+
+bool DoneNuoMiZi::TrySendToCustomer() {
+    if (!TrySendFood()) return false;
+    SetCanTap(false);
+    ExecHandlers(GameEvent::Check_Done_NuoMiZi_To_Container);
+    return true;
+}
+
+// ---- The box ----
+
+void ContainerNuoMiZi::OnStart() {
+    Shelf::OnStart();
+    engine::Ref<ContainerNuoMiZi> self(this);
+    AddHandler(GameEvent::Check_Done_Nuo_Mi_Zi_Pos,
+               [self](const gamecore::EventPayload&) { return self && self->HasRoom(); });
+    AddHandler(GameEvent::Add_One_Done_Nuo_Mi_Zi, [self](const gamecore::EventPayload& payload) {
+        auto* ball = std::any_cast<engine::Object*>(&payload);
+        if (self && ball && *ball)
+            if (auto* done = (*ball)->Get<kit::DoneBase>()) self->Take(*done);
+        return false;
+    });
+}
+
+void ContainerNuoMiZi::OnLanded(kit::DoneBase& ball) {
+    if (auto* game = GameLogic::current()) game->StationHook("OnDoneNuoMiZiOutDone", ball);
+}
+
+// ---- The ordered ball ----
+
+std::string NeedNuoMiZi::GetSendFoodNotifyID() const { return std::string(GameEvent::Request_Send_NuoMiZi); }
+
+int NeedNuoMiZi::GetFoodPrice() const {
+    if (config.type < 1 || config.type > 4) return 0;
+    return int(kBallPrices[size_t(config.type - 1)].Now());
+}
+
+void NeedNuoMiZi::ShowOptions() {
+    if (nuoMiZi) nuoMiZi->SetType(config.type);
+}
+
+DEFINE_COMPONENT(NuoMiZiMianGuo);
+DEFINE_COMPONENT(SrcNuoMiZiMianBing);
+DEFINE_COMPONENT(SrcNuoMiZi);
+DEFINE_COMPONENT(MakeNuoMiZi);
+DEFINE_COMPONENT(DoneNuoMiZi);
+DEFINE_COMPONENT(ContainerNuoMiZi);
+DEFINE_COMPONENT(NeedNuoMiZi);
+
+}  // namespace shuiguo

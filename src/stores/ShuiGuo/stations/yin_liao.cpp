@@ -1,0 +1,155 @@
+#include "stores/ShuiGuo/stations/yin_liao.h"
+
+#include "stores/ShuiGuo/stations/items.h"
+
+#include "gamecore/bus/game_event.h"
+#include "gameplay/kit/clips.h"
+#include "gameplay/kit/sound.h"
+#include "gameplay/running/game_logic.h"
+
+#include "engine/scene/shown.h"
+#include "engine/scene/transform.h"
+
+#include <string>
+
+namespace shuiguo {
+namespace GameEvent = gamecore::GameEvent;
+
+// ---- The station ----
+
+kit::StationPlan MakeYinLiaoS5::Describe() const {
+    return {.dish = gamecore::FoodType::YinLiaoS5, .slotsItem = kYinLiaoS5Ji, .hideWhenClosed = true};
+}
+
+std::string_view MakeYinLiaoS5::RefillEvent() const { return GameEvent::Request_Make_YinLiaoS5; }
+
+void MakeYinLiaoS5::OnStart() {
+    DispenserStation::OnStart();
+    AddHandler(GameEvent::Tap_Src_YinLiaoS5_P1,
+               [self = engine::Ref<MakeYinLiaoS5>(this)](const auto&) { return self && self->OnTapSrcP1(); });
+}
+
+bool MakeYinLiaoS5::OnTapSrcP1() {
+    for (kit::Cooker* machine : Cookers()) {
+        auto* drink = machine->contentRoot ? machine->contentRoot->GetInChildren<DoneYinLiaoS5>() : nullptr;
+        if (drink && drink->AddP1()) return true;
+    }
+    return false;
+}
+
+// ---- A machine ----
+
+kit::Recipe MakeYinLiaoS5Item::Describe() const {
+    return {.cookSeconds = kDrinkSeconds,
+            .sounds = {.working = "audio|shala_working", .done = "audio|shala_done"},
+            .instantSeconds = 0.2f};
+}
+
+engine::Routine MakeYinLiaoS5Item::Making() {
+    BeginMaking();
+    ShowPouring(true);
+    StartWorkingSound();
+    co_await engine::Wait(cookTime);
+    PourDone();
+}
+
+engine::Routine MakeYinLiaoS5Item::MakingInstant() {
+    BeginMaking();
+    ShowPouring(true, kit::kInstantClipSpeed);
+    StartWorkingSound();
+    ShowInstantEffect();
+    co_await engine::Wait(*recipe.instantSeconds);
+    PourDone();
+}
+
+void MakeYinLiaoS5Item::PourDone() {
+    StopWorkingSound();
+    kit::PlayOnce(recipe.sounds.done);
+    ShowPouring(false);
+    engine::Object* drink = PutIn(donePrefab);
+    if (doneAnim) doneAnim->Play(1);
+    MakeDone();
+    auto* station = object().GetInParent<MakeYinLiaoS5>(true);
+    if (auto* game = gameplay::GameLogic::current(); game && station && drink)
+        game->StationHook("OnYinLiaoS5Done", *station, drink);
+}
+
+void MakeYinLiaoS5Item::ShowPouring(bool pouring, float speed) {
+    SetShown(snowAnim, pouring);
+    if (pouring)
+        kit::PlayClip(jiQiAnimation, "lv" + std::to_string(kit::Grade(kYinLiaoS5)) + "_cooking",
+                      {.loop = true, .speed = speed});
+    else
+        kit::PlayClip(jiQiAnimation, "standby", {.reset = true});
+}
+
+// The ice swirl goes with every reset, as the pouring does.
+void MakeYinLiaoS5Item::RestoreMake() {
+    DispenserMachine::RestoreMake();
+    SetShown(snowAnim, false);
+}
+
+// ---- The drink ----
+
+std::string DoneYinLiaoS5::GetSendFoodNotifyID() const {
+    return std::string(GameEvent::Request_Send_YinLiaoS5);
+}
+
+std::string_view DoneYinLiaoS5::RefillEvent() const { return GameEvent::Request_Make_YinLiaoS5; }
+
+void DoneYinLiaoS5::OnDoubleTap() {
+    if (!CanTap() || !kit::Shown(p1)) return;
+    ExecHandlers(GameEvent::Request_Abandon_Food, &object());
+    SetCanTap(false);
+    if (!makeItem) makeItem = engine::Ref<kit::Cooker>(object().GetInParent<kit::Cooker>(true));
+    if (makeItem) makeItem->RestoreMake();
+    ExecHandlers(RefillEvent());
+}
+
+bool DoneYinLiaoS5::AddP1() {
+    if (kit::Shown(p1) || !p1) return false;
+    PlayNormalAddAnim();
+    p1->SetActive(true);
+    kit::PlayOnce("audio|add_pei_liao");
+    return true;
+}
+
+void DoneYinLiaoS5::Reset() {
+    DispensedFood::Reset();
+    SetShown(p1, false);
+}
+
+// ---- The ordered drink ----
+
+std::string NeedYinLiaoS5::GetSendFoodNotifyID() const {
+    return std::string(GameEvent::Request_Send_YinLiaoS5);
+}
+
+int NeedYinLiaoS5::GetFoodPrice() const {
+    return int(kDrinkPrice.Now()) + (config.haveP1 ? kDrinkToppingPrice : 0);
+}
+
+void NeedYinLiaoS5::ShowOptions() { SetShown(p1, config.haveP1); }
+
+void SrcYinLiaoS5P1::OnTap() { ExecHandlers(GameEvent::Tap_Src_YinLiaoS5_P1); }
+
+// ---- The bin ----
+
+void PosChangeLaJiTong::OnOpen() {
+    LaJiTong::OnOpen();
+    if (target) target->transform().SetLocalPosition({openPos, 0});
+}
+
+void PosChangeLaJiTong::OnClose() {
+    LaJiTong::OnClose();
+    if (target) target->transform().SetLocalPosition({closePos, 0});
+}
+
+DEFINE_COMPONENT(MakeYinLiaoS5);
+DEFINE_COMPONENT(MakeYinLiaoS5Item);
+DEFINE_COMPONENT(DoneYinLiaoS5);
+DEFINE_COMPONENT(NeedYinLiaoS5);
+DEFINE_COMPONENT(SrcYinLiaoS5P1);
+DEFINE_COMPONENT(PosChangeLaJiTong);
+
+}  // namespace shuiguo

@@ -1,0 +1,110 @@
+#pragma once
+// Fruit drinks: one to three machines fill cups by themselves when rush time
+// starts, when the story visitor orders and after every drink that leaves.
+// The topping goes onto the first ready drink without it; a tap serves a
+// drink, and only a topped drink can be thrown away (a plain one may still
+// get its topping). Drinks never burn. The stall's bin slides as its lid
+// opens and closes.
+
+#include "stores/ShuiGuo/stations/shui_guo_config.h"
+
+#include "gameplay/kit/dispenser.h"
+#include "gameplay/kit/effects.h"
+#include "gameplay/kit/la_ji_tong.h"
+#include "gameplay/kit/options_need.h"
+#include "gameplay/kit/src_base.h"
+
+#include <glm/vec2.hpp>
+
+namespace shuiguo {
+
+class MakeYinLiaoS5 : public kit::DispenserStation {
+    COMPONENT(MakeYinLiaoS5, kit::DispenserStation)
+
+public:
+    engine::Ref<engine::Object> srcP1;
+    FIELDS(srcP1)
+
+    kit::StationPlan Describe() const override;
+    // The topping onto the first ready drink that lacks it.
+    bool OnTapSrcP1();
+
+protected:
+    void OnStart() override;
+    std::string_view RefillEvent() const override;
+};
+
+class MakeYinLiaoS5Item : public kit::DispenserMachine {
+    COMPONENT(MakeYinLiaoS5Item, kit::DispenserMachine)
+
+public:
+    engine::Ref<engine::Object> snowAnim;  // the ice that swirls while a drink is made
+    std::shared_ptr<const engine::Template> donePrefab;
+    engine::Ref<kit::JiQiScaleAnim> doneAnim;
+    FIELDS(snowAnim, donePrefab, doneAnim)
+
+    kit::Recipe Describe() const override;
+    void RestoreMake() override;
+
+protected:
+    engine::Routine Making() override;
+    engine::Routine MakingInstant() override;
+    const std::shared_ptr<const engine::Template>& CupTemplate() const override { return donePrefab; }
+    void ShowPouring(bool pouring, float speed = 1) override;
+
+private:
+    void PourDone();
+};
+
+class DoneYinLiaoS5 : public kit::DispensedFood, public kit::OptionsHolder<YinLiaoS5Config> {
+    COMPONENT(DoneYinLiaoS5, kit::DispensedFood)
+
+public:
+    engine::Ref<engine::Object> p1;
+    FIELDS(p1)
+
+    std::string GetSendFoodNotifyID() const override;
+    YinLiaoS5Config GetConfig() const override { return {kit::Shown(p1)}; }
+    void OnDoubleTap() override;
+    bool AddP1();
+    void Reset() override;
+
+protected:
+    std::string_view RefillEvent() const override;
+};
+
+class NeedYinLiaoS5 : public kit::OptionsNeed<DoneYinLiaoS5> {
+    COMPONENT(NeedYinLiaoS5, kit::OptionsNeed<DoneYinLiaoS5>)
+
+public:
+    engine::Ref<engine::Object> p1;
+    FIELDS(p1)
+
+    std::string GetSendFoodNotifyID() const override;
+    int GetFoodPrice() const override;
+
+protected:
+    void ShowOptions() override;
+};
+
+class SrcYinLiaoS5P1 : public kit::SrcBase {
+    COMPONENT(SrcYinLiaoS5P1, kit::SrcBase)
+
+public:
+    bool CheckIsUnlock() const override { return IsFlagOn("yinLiaoS5P1IsOpen"); }
+    void OnTap() override;
+};
+
+// The bin's picture stands at one place while the lid is open, at another while closed.
+class PosChangeLaJiTong : public kit::LaJiTong {
+    COMPONENT(PosChangeLaJiTong, kit::LaJiTong)
+
+public:
+    glm::vec2 openPos{0}, closePos{0};
+    FIELDS(openPos, closePos)
+
+    void OnOpen() override;
+    void OnClose() override;
+};
+
+}  // namespace shuiguo
