@@ -345,6 +345,7 @@ private:
                        "once",
                        "armed",
                        "otherwise",
+                       "after",
                        "stopCountdown",
                        "stopAllCountdowns",
                        "then",
@@ -394,6 +395,7 @@ private:
                     item.Key("otherwise").Fail("the one choice is arm");
                 step.armOtherwise = true;
             }
+            if (item.Has("after")) step.after = item.Key("after").Int(1);
             if (item.Has("stopCountdown")) step.stopCountdown = item.Key("stopCountdown").Text();
             if (item.Has("stopAllCountdowns")) step.stopAllCountdowns = item.Key("stopAllCountdowns").Bool();
             if (item.Has("then")) step.then = item.Key("then").Text();
@@ -424,6 +426,12 @@ private:
                              [&](auto& other) { return other.id == step.pausePatienceUntil; }))
                 node.Fail(fmt::format("step {} holds patience until step {}, which the level does not have",
                                       step.id, step.pausePatienceUntil));
+        }
+        for (auto& step : out.guides) {
+            if (step.after && std::none_of(out.guides.begin(), out.guides.end(),
+                                           [&](auto& other) { return other.id == step.after; }))
+                node.Fail(fmt::format("step {} comes after step {}, which the level does not have", step.id,
+                                      step.after));
         }
         for (auto& step : out.guides) {
             if (step.armed && std::none_of(out.guides.begin(), out.guides.end(), [&](const GuideStep& other) {

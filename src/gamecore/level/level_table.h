@@ -53,6 +53,7 @@ struct GuideStep {
     bool once = false;          // shown at most once in a play
     bool armed = false;         // shown only after a step of the same id was armed
     bool armOtherwise = false;  // with no target, arms the step instead of showing it
+    int after = 0;              // shown only once the step of this id was shown in this play
     std::string stopCountdown;  // a field of the station holding a countdown to stop
     bool stopAllCountdowns = false;
     std::string then;               // raised on the level when the step ends
