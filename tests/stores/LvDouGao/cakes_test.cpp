@@ -5,6 +5,9 @@
 
 #include "stores/LvDouGao/lv_dou_gao_kitchen.h"
 
+#include "engine/anim/tweens.h"
+#include "engine/ui/image.h"
+
 namespace {
 
 using lvdougao::LvDouGaoConfig;
@@ -87,6 +90,11 @@ TEST_F(LvDouGaoCakes, ThePlateTakesOneToppingThenAStampThenTheExtra) {
     EXPECT_TRUE(plate->IsWhole()) << "shaped after 0.2 seconds";
     EXPECT_TRUE(kit::Shown(plate->typesRoot->t1s2));
     EXPECT_FALSE(kit::Shown(plate->t0BeforeShape));
+    Wait(0.2);
+    engine::Object& stamp = *plate->gaiZhangAnim2;
+    EXPECT_EQ(stamp.transform().localPosition(), glm::vec3(0, 64, 0)) << "the stamp has lifted";
+    EXPECT_EQ(stamp.Get<engine::Image>()->color.a, 0.f) << "and faded";
+    EXPECT_TRUE(stamp.GetAll<engine::Tween>().empty()) << "its moves are gone with it";
 }
 
 // An order takes only the same cake; a cake stamped but not yet shaped
