@@ -26,9 +26,9 @@ using meta::upgrades::UpgradeTable;
 
 // What a store's dish is priced by: the dish's item (or its items, joined by
 // '+'; or, for a dish whose price grows with no item, that price), then one
-// item per option digit; or, for a dish that comes in kinds, no item of its
-// own and one item per kind, chosen by its digit. An item marked with a
-// leading "+" adds its share to every portion.
+// item per option digit (an empty one: the digit adds nothing); or, for a dish that comes in kinds, no item
+// of its own and one item per kind, chosen by its digit. An item marked with a leading "+" adds its share to
+// every portion.
 using PricedBy = std::map<int, std::vector<std::string>>;
 const PricedBy kPancakeStall = {
     {11, {"Jian_Bing_Dan", "You_Tiao", "Sheng_Cai", "Xiao_Cong"}},
@@ -106,6 +106,16 @@ const PricedBy kGrillStall = {
     {95, {"Wan_Zi_Tang", "2"}},
 };
 
+// A cake is priced by its stamp, and both stamps cost alike, so every cake
+// is taken for the first; its topping digit adds nothing, its third the
+// extra. A roll's paste is its price, and tea comes in two kinds.
+const PricedBy kTeaStall = {
+    {1, {"Lv_Dou_Gao_Shape1", "", "", "Lv_Dou_Gao_P1"}},
+    {2, {"Lv_Da_Gun_Dou_Sha", "Lv_Da_Gun_P1", "Lv_Da_Gun_P2"}},
+    {3, {"", "Zhu_Cha_T1", "Zhu_Cha_T2"}},
+    {4, {"Tao_Pian_Src"}},
+};
+
 struct Kitchen {
     PricedBy pricedBy;
     std::map<std::string, int> grades;
@@ -156,7 +166,7 @@ std::vector<std::string> PricedItems(const PricedBy& pricedBy, const std::string
         }
         if (star != std::string::npos && named == by.end() && !byKind)
             for (size_t i = star + 1; i < dish.size() && i - star < by.size(); ++i)
-                if (dish[i] == '1') items.push_back(by[i - star]);
+                if (dish[i] == '1' && !by[i - star].empty()) items.push_back(by[i - star]);
         for (const auto& share : by)
             if (share.starts_with('+')) items.push_back(share.substr(1));
         if (end == std::string::npos) break;
@@ -384,6 +394,14 @@ TEST_F(UpgradePrices, TheGrillStallIsAffordableFromNothing) {
     EXPECT_EQ(table->StepPrice(2), Recommended(901));
     coins = 0;
     std::cout << Walk(901, 945, {});
+}
+
+// The tea stall too; its first level recommends what a second step costs.
+TEST_F(UpgradePrices, TheTeaStallIsAffordableFromNothing) {
+    Use("LvDouGao", kTeaStall);
+    EXPECT_EQ(table->StepPrice(2), Recommended(1701));
+    coins = 0;
+    std::cout << Walk(1701, 1745, {});
 }
 
 // These levels cannot reach one star in a kitchen never upgraded, even with every customer served.

@@ -2,8 +2,9 @@
 // served, done food moved on and dishes nobody can take binned, the options
 // a plate is meant for, and last new cooking. The bean pot starts only while
 // its tray holds at most one cake, so a done batch always finds a place and
-// never waits to burn; the cake on the plate is topped, stamped and given
-// its extra for the first order it can still become. The steamer keeps the
+// never waits to burn. A plain cake waits on the plate ahead of its order,
+// and is topped, stamped and given its extra for the first order it can
+// still become. The steamer keeps the
 // cart and its plates busy, since sliced cake never burns.
 
 #include "plate_rows.h"
@@ -107,7 +108,7 @@ private:
                 return std::nullopt;
             }
             case Phase::Start:
-                if (plate && plate->IsCanAddLvDouBing() && tray->CheckIsCanUse() && !open.empty())
+                if (plate && plate->IsCanAddLvDouBing() && tray->CheckIsCanUse())
                     return Move{&tray->object()};
                 if (pot->curState == kit::CommonMakeState::Reset && tray->Count() <= 1)
                     return Shown(station.srcMian);
