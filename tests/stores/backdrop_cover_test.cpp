@@ -41,9 +41,9 @@ protected:
 };
 
 TEST_F(BackdropCover, EveryKitchensStreetAwningAndCounterReachTheScreensEdges) {
-    for (const test::StallPanel& stall : test::kStallPanels) {
+    for (const test::StallPanel& stall : StallPanels()) {
         for (glm::vec2 shape : test::kScreenShapes) {
-            SCOPED_TRACE(std::string(stall.store) + " at " + test::ShapeName(shape));
+            SCOPED_TRACE(stall.store + " at " + test::ShapeName(shape));
             engine::Object& panel = OpenPanel(stall, shape, false);
             Area street = DrawnArea(*panel.Find("street"), "street");
             EXPECT_EQ(ShortOf(street, shape, true, true), "") << street.Where();
@@ -62,7 +62,7 @@ TEST_F(BackdropCover, EveryKitchensStreetAwningAndCounterReachTheScreensEdges) {
 // street shows under it.
 TEST_F(BackdropCover, EveryVisitorsCounterAtTheFrontReachesTheSidesAndTheBottom) {
     for (glm::vec2 shape : test::kScreenShapes) {
-        engine::Object& panel = OpenPanel(test::kStallPanels[0], shape, false);
+        engine::Object& panel = OpenPanel(StallPanels().front(), shape, false);
         auto* row = panel.Find("customers")->Get<gameplay::CustomerMgr>();
         ASSERT_TRUE(row && row->customerSeats.size() >= 2);
         for (int kind = 1;; ++kind) {

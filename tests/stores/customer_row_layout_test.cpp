@@ -49,9 +49,9 @@ protected:
     // kind has set off for every seat of the row.
     template <class Check>
     void OnEveryPanel(Check check, bool withProps = false) {
-        for (const test::StallPanel& stall : test::kStallPanels) {
+        for (const test::StallPanel& stall : StallPanels()) {
             for (glm::vec2 shape : test::kScreenShapes) {
-                SCOPED_TRACE(std::string(stall.store) + " at " + test::ShapeName(shape));
+                SCOPED_TRACE(stall.store + " at " + test::ShapeName(shape));
                 engine::Object& panel = OpenPanel(stall, shape, withProps);
                 row = panel.Find("customers")->Get<gameplay::CustomerMgr>();
                 check(panel, shape, SendEveryKindToEverySeat());
@@ -277,7 +277,7 @@ TEST_F(CustomerRowLayout, NoFaceOrBubbleIsCoveredAndEachBubbleIsBesideItsCustome
 // cross), and whoever takes that seat stands in front of it. Passers-by are
 // drawn a little smaller, as if on the street behind the counter.
 TEST_F(CustomerRowLayout, PassersByAreDrawnBehindTheCounterCustomers) {
-    engine::Object& panel = OpenPanel(test::kStallPanels[0], test::kScreenShapes[0], false);
+    engine::Object& panel = OpenPanel(StallPanels().front(), test::kScreenShapes[0], false);
     row = panel.Find("customers")->Get<gameplay::CustomerMgr>();
     const auto& seats = row->customerSeats;
     Customers waiting;

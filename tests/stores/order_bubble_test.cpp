@@ -11,6 +11,7 @@
 #include "gameplay/customers/customer.h"
 #include "gameplay/customers/customer_mgr.h"
 #include "gameplay/customers/customer_order.h"
+#include "gameplay/customers/normal_customer_timer.h"
 #include "gameplay/kit/need_base.h"
 
 #include "engine/anim/skeleton.h"
@@ -59,7 +60,7 @@ protected:
 
     // Of all the orders of the store's levels, and of the first draws of its
     // endless level, the one that makes the tallest bubble.
-    std::vector<FoodConfig> TallestOrder(const char* storeKey) {
+    std::vector<FoodConfig> TallestOrder(std::string_view storeKey) {
         const gamecore::StoreLevels* store = gamecore::StoreByKey(storeKey);
         std::vector<FoodConfig> tallest;
         float most = 0;
@@ -87,7 +88,7 @@ protected:
 };
 
 TEST_F(OrderBubble, FitsTheDishesStillWantedAsEachIsServed) {
-    for (const test::StallPanel& stall : test::kStallPanels) {
+    for (const test::StallPanel& stall : StallPanels()) {
         SCOPED_TRACE(stall.store);
         engine::Object& panel = OpenPanel(stall, test::kScreenShapes[0], false);
         int entry = FirstOrderOfThree();
@@ -114,7 +115,15 @@ TEST_F(OrderBubble, FitsTheDishesStillWantedAsEachIsServed) {
             test::Area outline = AreaOf(bubble.object(), "the bubble's body");
             // The picture's tail takes its left 22 units of 128; the dishes keep right of it.
             outline.low.x += (outline.high.x - outline.low.x) * 22 / 128;
+            // The like sign sits on the bubble's top corner on purpose: the bar is measured
+            // without it, and the sign only keeps off the dishes.
+            auto* timer = bubble.timerRoot->object().GetInChildren<gameplay::NormalCustomerTimer>();
+            engine::Object* like = timer ? timer->zanIcon.get() : nullptr;
+            const bool liked = like && like->activeSelf();
+            if (liked) like->SetActive(false);
             test::Area bar = DrawnArea(bubble.timerRoot->object(), "the patience bar");
+            if (liked) like->SetActive(true);
+            test::Area likeSign = liked ? DrawnArea(*like, "the like sign") : test::Area("the like sign");
             EXPECT_TRUE(Within(bar, outline)) << bar.Where() << " leaves " << outline.Where();
             std::vector<test::Area> shown;
             for (kit::NeedBase* dish : bubble.Dishes(false))
@@ -123,6 +132,7 @@ TEST_F(OrderBubble, FitsTheDishesStillWantedAsEachIsServed) {
             for (size_t i = 0; i < shown.size(); ++i) {
                 EXPECT_TRUE(Within(shown[i], outline)) << shown[i].Where() << " leaves " << outline.Where();
                 EXPECT_TRUE(shown[i].Apart(bar)) << shown[i].Where() << " covers " << bar.Where();
+                EXPECT_TRUE(shown[i].Apart(likeSign)) << shown[i].Where() << " covers " << likeSign.Where();
                 for (size_t j = i + 1; j < shown.size(); ++j)
                     EXPECT_TRUE(shown[i].Apart(shown[j]))
                         << shown[i].Where() << " covers " << shown[j].Where();
@@ -133,11 +143,11 @@ TEST_F(OrderBubble, FitsTheDishesStillWantedAsEachIsServed) {
 }
 
 TEST_F(OrderBubble, TheTallestOrderKeepsUnderTheTopBarOnEveryShape) {
-    for (const test::StallPanel& stall : test::kStallPanels) {
+    for (const test::StallPanel& stall : StallPanels()) {
         std::vector<FoodConfig> tallest = TallestOrder(stall.store);
         ASSERT_EQ(tallest.size(), 3u) << stall.store;
         for (glm::vec2 shape : test::kScreenShapes) {
-            SCOPED_TRACE(std::string(stall.store) + " at " + test::ShapeName(shape));
+            SCOPED_TRACE(stall.store + " at " + test::ShapeName(shape));
             engine::Object& panel = OpenPanel(stall, shape, false);
             engine::Object& goals = *panel.Find("layer/conditions/bar");
             goals.rect()->SetAnchoredPosition({0, -52});  // where the row comes to rest
@@ -177,7 +187,7 @@ TEST_F(OrderBubble, TheTallestOrderKeepsUnderTheTopBarOnEveryShape) {
 // each burst still pops where its dish stood as the food arrived, at the size
 // of the first dish's burst.
 TEST_F(OrderBubble, DishesLandingTogetherBurstWhereTheyStood) {
-    engine::Object& panel = OpenPanel(test::kStallPanels[0], test::kScreenShapes[0], false);
+    engine::Object& panel = OpenPanel(StallPanels().front(), test::kScreenShapes[0], false);
     int entry = FirstOrderOfThree();
     ASSERT_GE(entry, 0);
     gameplay::NormalCustomer* customer = OrderingCustomer(panel, entry);

@@ -5,10 +5,14 @@
 
 #include "stores/kitchen_fixture.h"
 
+#include "gamecore/level/stores.h"
+
 #include "engine/ui/graphic.h"
 
 #include <algorithm>
+#include <cctype>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace test {
@@ -69,17 +73,20 @@ struct Area {
 };
 
 struct StallPanel {
-    const char* store;
-    const char* panel;
+    std::string store;
+    std::string panel;
     int level;  // late in the stall, where every prop may be taken and most dishes are ordered
 };
 
-// Where the gallery photographs each kitchen.
-inline constexpr StallPanel kStallPanels[] = {
-    {"JianBing", "game_jian_bing", 121},  {"MiXian", "game_mi_xian", 229},
-    {"RouJiaMo", "game_rou_jia_mo", 333}, {"ChunJie", "game_chun_jie", 383},
-    {"DanGao", "game_dan_gao", 433},
-};
+// "game_jian_bing" for "JianBing": the name of a store's in-game panel.
+inline std::string PanelName(std::string_view key) {
+    std::string name = "game";
+    for (char c : key) {
+        if (std::isupper(static_cast<unsigned char>(c))) name += '_';
+        name += char(std::tolower(static_cast<unsigned char>(c)));
+    }
+    return name;
+}
 
 // The canvas in units on a 16:9 screen, a 4:3 one (fitted by width), a 21:9
 // one and a window as wide as 1600 x 500.
@@ -113,6 +120,19 @@ protected:
         Area box{std::move(what)};
         for (const Area& part : DrawnParts(object, "")) box.Add(part);
         return box;
+    }
+
+    // Every store whose kitchen is built, at the level where the gallery
+    // photographs it, four short of its endless one.
+    std::vector<StallPanel> StallPanels() {
+        std::vector<StallPanel> stalls;
+        for (const gamecore::StoreLevels& store : gamecore::AllStores()) {
+            StallPanel stall{std::string(store.key), PanelName(store.key), store.last.value - 4};
+            if (library.Find(engine::Template::kKind, "stores/" + stall.store + "/kitchen/" + stall.panel,
+                             {}))
+                stalls.push_back(std::move(stall));
+        }
+        return stalls;
     }
 
     // The stall's panel for the level at rush time, with the four boosters taken

@@ -52,11 +52,11 @@ protected:
 };
 
 TEST_F(PropBarLayout, EveryPropAndTheCakeStayClearOfBubblesButtonsAndCountersOnEveryShape) {
-    for (const test::StallPanel& kitchenOf : test::kStallPanels) {
+    for (const test::StallPanel& kitchenOf : StallPanels()) {
         for (glm::vec2 shape :
              {glm::vec2(1334, 750), glm::vec2(1334, 1000), glm::vec2(1750, 750), glm::vec2(2400, 750)}) {
             for (int grade : {1, 3}) {
-                SCOPED_TRACE(std::string(kitchenOf.store) + " at " + std::to_string(int(shape.x)) + "x" +
+                SCOPED_TRACE(kitchenOf.store + " at " + std::to_string(int(shape.x)) + "x" +
                              std::to_string(int(shape.y)) + ", grade " + std::to_string(grade));
                 grades.clear();
                 for (int item = 0; item < 1000; ++item) grades[item] = grade;
@@ -138,7 +138,7 @@ TEST_F(PropBarLayout, TheShownPropsCloseUpInTheirOrderOnEveryShape) {
                                                  {false, true, false, true},
                                                  {false, false, false, true}};
     for (glm::vec2 shape : test::kScreenShapes) {
-        engine::Object& panel = OpenPanel(test::kStallPanels[0], shape);
+        engine::Object& panel = OpenPanel(StallPanels().front(), shape);
         auto* bar = panel.GetInChildren<gameplay::InUsePropUI>();
         ASSERT_NE(bar, nullptr);
         const std::array<engine::Object*, 4> props{bar->buKaoHu.get(), bar->liKeShu.get(),
@@ -170,7 +170,7 @@ namespace {
 // happy while the hint still says one left angry, and a pause would let the
 // level run on behind it.
 TEST_F(PropBarLayout, ABrokenRulesHintTakesTheTapsMeantForTheCakeAndThePause) {
-    engine::Object& panel = OpenPanel(test::kStallPanels[0], {1334, 750});
+    engine::Object& panel = OpenPanel(StallPanels().front(), {1334, 750});
     auto* bar = panel.GetInChildren<gameplay::InUsePropUI>();
     ASSERT_TRUE(bar && bar->danGaoBtn && bar->danGaoBtn->object().activeInHierarchy());
     engine::Object& hint =

@@ -1,5 +1,5 @@
 // campaign: plays the game from a new save as a player would, by touch alone,
-// through the main-line and festival stores up to a level. The game is started afresh
+// through the main-line, festival and secret stores up to a level. The game is started afresh
 // (a new process on the same data folder) for each sitting: after a few
 // plays, and when the energy has run out, in which case the calendar moves
 // on until it has come back. Prints one line a play and, last, how far it

@@ -39,6 +39,7 @@
 #include "engine/ui/canvas.h"
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include <algorithm>
 #include <climits>
@@ -64,10 +65,16 @@ bool Reachable(engine::World& world, const engine::Ref<engine::Button>& button) 
     return button && PointReaching(world, button->object()).has_value();
 }
 
-// The store's map button, if the map has one.
-meta::map::MapStoreBtn* StoreButton(engine::World& world, StoreNumber store) {
-    return Shown<meta::map::MapStoreBtn>(
-        world, [store](const meta::map::MapStoreBtn& b) { return b.gameType == store; });
+// Where the map takes a tap for the store, if the map has a button for it; a secret store has
+// a button of its own kind.
+engine::Button* StoreTapArea(engine::World& world, StoreNumber store) {
+    if (auto* button = Shown<meta::map::MapStoreBtn>(
+            world, [store](const meta::map::MapStoreBtn& b) { return b.gameType == store; }))
+        return button->tapArea.get();
+    if (auto* button = Shown<meta::map::MapHideStoreBtn>(
+            world, [store](const meta::map::MapHideStoreBtn& b) { return b.gameType == store; }))
+        return button->tapArea.get();
+    return nullptr;
 }
 
 // A text dialog's button: confirm, except that the player declines to rate the game.
@@ -100,7 +107,8 @@ std::vector<LevelNumber> CampaignLevels(int until) {
     std::vector<LevelNumber> way;
     for (const auto& store : gamecore::AllStores()) {
         // A store the bot has a recipe for has its kitchen in the game.
-        bool onTheWay = meta::map::IsMainLineStore(store.number) || meta::map::IsFestivalStore(store.number);
+        bool onTheWay = meta::map::IsMainLineStore(store.number) ||
+                        meta::map::IsFestivalStore(store.number) || meta::map::IsHiddenStore(store.number);
         if (!onTheWay || !MakeRecipe(store.key)) continue;
         if (store.first.value > until) continue;
         for (int n = store.first.value; n <= std::min(store.last.value, until); ++n)
@@ -123,6 +131,9 @@ Player::Goal Player::NextGoal() const {
         StoreNumber store = data.GetLevelGameType(level);
         if (saving && saving->store == store) continue;
         if (!data.GetStoreUnlocked(store)) {
+            // A secret store asks for three stars in levels won before: those are played again first.
+            if (auto replay = LevelShortOfStars(store); replay && CanBuy(store))
+                return {Goal::Play, *replay, data.GetLevelGameType(*replay)};
             Goal unlock{Goal::Unlock, level, store};
             if (CanBuy(store) && data.CheckUserCoinIsEnough(UnlockCoins(store))) return unlock;
             // Too dear for now: the player goes on in a later store that is open, and saves up.
@@ -142,12 +153,24 @@ Player::Goal Player::NextGoal() const {
 }
 
 bool Player::CanBuy(StoreNumber store) {
+    // A secret store is offered once it has shown on the map.
+    if (meta::map::IsHiddenStore(store))
+        return UserDataMgr::Instance().GetLevelState(meta::map::HiddenAppearLevel(store)) >= 1;
     auto gate = meta::map::CanUnlockLevel(store);
     return !gate || UserDataMgr::Instance().GetLevelState(*gate) >= 1;
 }
 
+std::optional<LevelNumber> Player::LevelShortOfStars(StoreNumber store) {
+    const auto* offer = meta::map::FindHiddenOffer(store);
+    if (!offer) return std::nullopt;
+    for (int level : offer->levels)
+        if (UserDataMgr::Instance().GetLevelState(LevelNumber{level}) < 3) return LevelNumber{level};
+    return std::nullopt;
+}
+
 int Player::UnlockCoins(StoreNumber store) {
     UserDataMgr& data = UserDataMgr::Instance();
+    if (const auto* hidden = meta::map::FindHiddenOffer(store)) return hidden->coins;
     const auto* offer = meta::map::FindUnlockOffer(store);
     if (!offer) return meta::map::UnlockFestivalStorePanel::kPrice;
     // Before the gate is passed the player counts on winning the stars.
@@ -232,6 +255,7 @@ bool Player::Step() {
         return OnStartPanel(nullptr, panel->levelIndex, panel->startBtn, panel->closeBtn);
     if (auto* panel = Shown<meta::map::UnlockStorePanel>(world)) return OnUnlock(*panel);
     if (auto* panel = Shown<meta::map::UnlockFestivalStorePanel>(world)) return OnFairUnlock(*panel);
+    if (auto* panel = Shown<meta::map::UnlockHiddenStorePanel>(world)) return OnSecretUnlock(*panel);
     if (auto* list = Shown<meta::levels::LevelListPanel>(world)) return OnLevelList(*list);
     if (auto* map = Shown<meta::map::MainPanel>(world); map && map->entryDone()) return OnMap(*map);
     return false;
@@ -329,13 +353,13 @@ bool Player::OnMap(meta::map::MainPanel& map) {
         return Press(map.taskBtn);
     }
     Goal goal = NextGoal();
-    auto* button = StoreButton(world, goal.store);
-    if (!button || !button->tapArea) {
+    auto* button = StoreTapArea(world, goal.store);
+    if (!button) {
         why_ = fmt::format("the map has no button for store {}", goal.store.value);
         end_ = SittingEnd::Stuck;
         return false;
     }
-    engine::Ref<engine::Object> tapArea(&button->tapArea->object());
+    engine::Ref<engine::Object> tapArea(&button->object());
     if (Press(tapArea.get())) return true;
     if (!tapArea) return false;  // the map went while the finger waited
     // Off screen: drag the street towards it, half a screen at a time.
@@ -471,6 +495,18 @@ bool Player::OnFairUnlock(meta::map::UnlockFestivalStorePanel& panel) {
     return Press(panel.closeBtn);
 }
 
+bool Player::OnSecretUnlock(meta::map::UnlockHiddenStorePanel& panel) {
+    UserDataMgr& data = UserDataMgr::Instance();
+    Goal goal = NextGoal();
+    if (goal.kind != Goal::Unlock || panel.gameType != goal.store) return Press(panel.closeBtn);
+    if (panel.isCanUnlock && data.CheckUserCoinIsEnough(panel.needCoinsCount)) return Press(panel.unlockBtn);
+    why_ = fmt::format("store {} needs three stars in levels {} and {} coins; the player has {} coins",
+                       goal.store.value, fmt::join(panel.levels, ", "), panel.needCoinsCount,
+                       data.GetUserCoin());
+    end_ = SittingEnd::Blocked;
+    return Press(panel.closeBtn);
+}
+
 bool Player::Play(int level) {
     const auto* store = gamecore::StoreOfLevel(LevelNumber{level});
     auto recipe = store ? MakeRecipe(store->key) : nullptr;
@@ -483,8 +519,10 @@ bool Player::Play(int level) {
     ++plays_;
     pressesAfterPlay_ = finger_.presses();
     if (onPlay) onPlay(result, UserDataMgr::Instance().GetUserCoin());
-    // Lost, or an endless level ended without a star: it is still to be won.
-    if (result.ended && UserDataMgr::Instance().GetLevelState(LevelNumber{level}) < 1) {
+    // Lost, an endless level ended without a star, or a level played again for a secret store
+    // short of its third star: it is still to be won.
+    Goal next = NextGoal();
+    if (result.ended && next.kind == Goal::Play && next.level.value == level) {
         lost_ = level;
         shoppedLevel_ = 0;  // the kitchen is looked at again before the next try
     }

@@ -27,6 +27,7 @@ class LevelListPanel;
 namespace meta::map {
 class MainPanel;
 class UnlockFestivalStorePanel;
+class UnlockHiddenStorePanel;
 class UnlockStorePanel;
 }  // namespace meta::map
 namespace meta::upgrades {
@@ -45,8 +46,8 @@ enum class SittingEnd {
 };
 std::string_view SittingEndName(SittingEnd end);
 
-// The levels the campaign goes through, in order: every main-line and
-// festival store that the bot has a recipe for, up to and including `until`.
+// The levels the campaign goes through, in order: every main-line, festival
+// and secret store that the bot has a recipe for, up to and including `until`.
 // A store the player cannot buy yet waits while a later one is open to it.
 std::vector<gamecore::LevelNumber> CampaignLevels(int until);
 
@@ -71,6 +72,8 @@ private:
     Goal NextGoal() const;
     // Whether the level that opens the store for buying is won.
     static bool CanBuy(gamecore::StoreNumber store);
+    // The first of the levels a secret store asks three stars in that has fewer.
+    static std::optional<gamecore::LevelNumber> LevelShortOfStars(gamecore::StoreNumber store);
     // The coins the store's unlock asks: with the stars, where the player has them.
     static int UnlockCoins(gamecore::StoreNumber store);
 
@@ -84,6 +87,7 @@ private:
     bool OnUpgrades(meta::upgrades::UpgradePanel& panel);
     bool OnUnlock(meta::map::UnlockStorePanel& panel);
     bool OnFairUnlock(meta::map::UnlockFestivalStorePanel& panel);
+    bool OnSecretUnlock(meta::map::UnlockHiddenStorePanel& panel);
     bool Play(int level);
 
     bool Press(const engine::Ref<engine::Button>& button);
@@ -109,7 +113,7 @@ private:
     TutorialSteps tutorial_;
     int shoppedLevel_ = 0;  // the level before which the upgrades were looked at
     int coinsBeforeShopping_ = 0;
-    int lost_ = 0;   // the last level lost that was never won
+    int lost_ = 0;   // the last level played that is still to be won
     int drags_ = 0;  // since the last press
     int tasksSeenAt_ = -1;
     int pressesAfterPlay_ = 0;

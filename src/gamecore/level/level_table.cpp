@@ -331,27 +331,14 @@ private:
             if (item.Has("then")) raised.insert(item.Key("then").Text());
         }
         for (auto& item : node.Items()) {
-            item.Keys({"id",
-                       "name",
-                       "on",
-                       "station",
-                       "target",
-                       "touch",
-                       "tip",
-                       "tipPos",
-                       "pointer",
-                       "save",
-                       "forced",
-                       "once",
-                       "armed",
-                       "otherwise",
-                       "after",
-                       "stopCountdown",
-                       "stopAllCountdowns",
-                       "then",
-                       "finish",
-                       "pausePatience",
-                       "when"});
+            item.Keys({"id",        "name",          "on",
+                       "station",   "target",        "reveal",
+                       "touch",     "tip",           "tipPos",
+                       "pointer",   "save",          "forced",
+                       "immediate", "once",          "armed",
+                       "otherwise", "stopCountdown", "stopAllCountdowns",
+                       "then",      "finish",        "pausePatience",
+                       "when",      "after"});
             GuideStep step;
             step.id = item.Key("id").Int(1);
             if (item.Has("name")) step.name = item.Key("name").Text();
@@ -371,6 +358,7 @@ private:
                 step.findClass = target.Key("find").Text();
                 if (target.Has("in")) step.findIn = target.Key("in").Text();
             }
+            if (item.Has("reveal")) step.reveal = item.Key("reveal").Bool();
             if (item.Has("touch")) step.touch = item.Key("touch").Enum<GuideEventType>();
             if (item.Has("tip")) step.tip = item.Key("tip").Text();
             if (item.Has("tipPos")) {
@@ -388,6 +376,7 @@ private:
             }
             if (item.Has("save")) step.save = item.Key("save").Bool();
             if (item.Has("forced")) step.forced = item.Key("forced").Bool();
+            if (item.Has("immediate")) step.immediate = item.Key("immediate").Bool();
             if (item.Has("once")) step.once = item.Key("once").Bool();
             if (item.Has("armed")) step.armed = item.Key("armed").Bool();
             if (item.Has("otherwise")) {

@@ -44,12 +44,14 @@ struct GuideStep {
     std::string findClass;
     std::string findIn;
     bool targetHookObject = false;  // the object the hook brought
+    bool reveal = false;            // the target is shown for the step and hidden when it ends
     GuideEventType touch = GuideEventType::Tap;
     std::string tip;  // a text term; empty shows no tip board
     glm::vec3 tipPos{0};
     bool pointToLeft = true;
     bool save = true;  // marked done when it ends
     bool forced = false;
+    bool immediate = false;     // shown at once, not a frame later
     bool once = false;          // shown at most once in a play
     bool armed = false;         // shown only after a step of the same id was armed
     bool armOtherwise = false;  // with no target, arms the step instead of showing it

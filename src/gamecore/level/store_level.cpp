@@ -253,6 +253,15 @@ void StoreLevel::ShowStep(const GuideStep& step, engine::Component* station, eng
         if (PatiencePause()) PatiencePause()(true);
     }
 
+    // A target that stands only for its step (a larger tap area for the
+    // lesson) is hidden again when the step ends, so it never takes a tap
+    // outside it.
+    engine::Ref<engine::Object> revealed;
+    if (step.reveal && target) {
+        target->SetActive(true);
+        revealed = engine::Ref<engine::Object>(target);
+    }
+
     auto guide = std::make_shared<GuideData>();
     guide->id = step.id;
     guide->target = target;
@@ -262,8 +271,10 @@ void StoreLevel::ShowStep(const GuideStep& step, engine::Component* station, eng
     guide->isPointToLeft = step.pointToLeft;
     guide->isAutoSaveData = step.save;
     guide->isForceGuide = step.forced;
+    guide->isExecuteImmediately = step.immediate;
     engine::Ref<engine::Component> from = station;
-    guide->callBack = [this, alive = alive_, &step, from] {
+    guide->callBack = [this, alive = alive_, &step, from, revealed] {
+        if (revealed) revealed->SetActive(false);
         if (*alive) StepEnded(step, from.get());
     };
     GameDriver::Instance().ExecHandlers(GameEvent::Notify_Guide_In_Game, guide);

@@ -121,6 +121,29 @@ TEST_F(GuideSteps, AStationHookShowsItsStepOnTheNamedTargetUntilTheStepIsDone) {
     EXPECT_EQ(shown.size(), 2u);
 }
 
+// A lesson's own tap area stands only for its step, so that outside the
+// lesson it takes no tap past the stations' checks.
+TEST_F(GuideSteps, ARevealedTargetStandsOnlyWhileItsStepLasts) {
+    engine::Json table = test::ReadSource(test::kJianBingLevels);
+    for (auto& row : table["levels"])
+        if (row["level"] == 102) row["guides"][0]["reveal"] = true;
+    gamecore::LevelFactory::UseTable(gamecore::LevelTable::FromJson(table, test::kJianBingLevels));
+    griddle->srcYouTiao->SetActive(false);
+    griddle->tapArea->object().SetActive(false);
+
+    auto level = Level(102);
+    level->OnStationHook("OnTanJiDan1Finished", griddle);
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_TRUE(griddle->srcYouTiao->activeSelf());
+    shown[0]->callBack();
+    EXPECT_FALSE(griddle->srcYouTiao->activeSelf());
+
+    // A step that does not reveal its target leaves it as it stands.
+    level->OnStationHook("OnAddYouTiaoFinished", griddle);
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_FALSE(griddle->tapArea->object().activeSelf());
+}
+
 TEST_F(GuideSteps, AStepWaitsForItsTargetAndOnlyForItsStation) {
     auto level = Level(104);
     Object& machine = world.CreateObject("soy milk");

@@ -26,9 +26,9 @@ using meta::upgrades::UpgradeTable;
 
 // What a store's dish is priced by: the dish's item (or its items, joined by
 // '+'; or, for a dish whose price grows with no item, that price), then one
-// item per option digit (an empty one: the digit adds nothing); or, for a dish that comes in kinds, no item
-// of its own and one item per kind, chosen by its digit. An item marked with a leading "+" adds its share to
-// every portion.
+// item per option digit; or, for a dish that comes in kinds, no item of its
+// own and one item per kind, chosen by its digit. An item marked with a
+// leading "+" adds its share to every portion.
 using PricedBy = std::map<int, std::vector<std::string>>;
 const PricedBy kPancakeStall = {
     {11, {"Jian_Bing_Dan", "You_Tiao", "Sheng_Cai", "Xiao_Cong"}},
@@ -74,6 +74,14 @@ const PricedBy kStirFryStall = {
     {84, {"Zheng_Dan"}},
 };
 
+// The dumplings' chili oil adds the same at every grade.
+const PricedBy kSnailNoodleStall = {
+    {1, {"Luo_Si_Fen", "Luo_Si_Fen_P1", "Luo_Si_Fen_P2"}},
+    {2, {"Fen_Jiao", "2"}},
+    {3, {"Xia_Bing", "Xia_Bing_P1", "Xia_Bing_P2"}},
+    {4, {"Guo_Cha", "Guo_Cha_P1"}},
+};
+
 const PricedBy kBarbecueStall = {
     {75, {"", "Kao_Dou_Jin", "Kao_Yu_Mi", "Kao_La_Jiao", "Kao_Ji_Rou", "Kao_Xia"}},
     {76, {"Pi_Jiu"}},
@@ -106,12 +114,30 @@ const PricedBy kGrillStall = {
     {95, {"Wan_Zi_Tang", "2"}},
 };
 
-// A cake is priced by its stamp, and both stamps cost alike, so every cake
-// is taken for the first; its topping digit adds nothing, its third the
-// extra. A roll's paste is its price, and tea comes in two kinds.
+// A lolly is priced by its colour's item only for the first colour (the
+// digit 2 names no item), and shaved ice adds its mango to the plain price
+// it replaces: the walk reckons the chocolate lollies low and the mango ice high.
+const PricedBy kIceLollyStall = {
+    {106, {"Xue_Gao", "0", "Xue_Gao_P1"}},
+    {107, {"Shuang_Pi_Nai", "Shuang_Pi_Nai_P1"}},
+    {108, {"6", "Bao_Bing_P1", "Bao_Bing_P2"}},
+    {109, {"Tian_Tong", "Tian_Tong_P1"}},
+};
+
+// The coffee stall prices each dish by its parts alone: a coffee's cup and
+// kind and its biscuit, a puff's filling and toppings, a cup to take home
+// with its one topping.
+const PricedBy kCoffeeStall = {
+    {1, {"0", "1=KaFei12_T1|2=KaFei12_T2", "2=KaFei12_NiuNai|3=KaFei12_NingMeng", "KaFei12_P1"}},
+    {2, {"0", "1=PaoFu_T1|2=PaoFu_T2", "PaoFu_P1", "PaoFu_P2"}},
+    {3, {"0", "1=ZhouBian_T1|2=ZhouBian_T2", "1=ZhouBian_P1|2=ZhouBian_P2"}},
+};
+
+// A cake is priced by its stamp, whichever the shape digit picks, and its
+// extra; its topping adds nothing. Any digit but 0 asks for a roll's topping.
 const PricedBy kTeaStall = {
-    {1, {"Lv_Dou_Gao_Shape1", "", "", "Lv_Dou_Gao_P1"}},
-    {2, {"Lv_Da_Gun_Dou_Sha", "Lv_Da_Gun_P1", "Lv_Da_Gun_P2"}},
+    {1, {"0", "0", "1=Lv_Dou_Gao_Shape1|2=Lv_Dou_Gao_Shape2", "Lv_Dou_Gao_P1"}},
+    {2, {"Lv_Da_Gun_Dou_Sha", "1=Lv_Da_Gun_P1|2=Lv_Da_Gun_P1", "1=Lv_Da_Gun_P2|2=Lv_Da_Gun_P2"}},
     {3, {"", "Zhu_Cha_T1", "Zhu_Cha_T2"}},
     {4, {"Tao_Pian_Src"}},
 };
@@ -135,6 +161,20 @@ struct Kitchen {
         return values ? int(values->At(Grade(item))) : 0;
     }
 };
+
+// The item an option digit adds: the option's item when the digit is 1, or,
+// for an option whose digit picks one of several ("1=Cup_1|2=Cup_2"), the
+// item listed under that digit.
+std::vector<std::string> OptionItems(const std::string& option, char digit) {
+    if (option.find('=') == std::string::npos)
+        return digit == '1' ? std::vector{option} : std::vector<std::string>{};
+    for (size_t from = 0, bar = 0; bar != std::string::npos; from = bar + 1) {
+        bar = option.find('|', from);
+        std::string choice = option.substr(from, bar == std::string::npos ? std::string::npos : bar - from);
+        if (choice.size() > 2 && choice[0] == digit && choice[1] == '=') return {choice.substr(2)};
+    }
+    return {};
+}
 
 // The items an order string is priced by, once per dish and option asked for.
 std::vector<std::string> PricedItems(const PricedBy& pricedBy, const std::string& order) {
@@ -166,7 +206,7 @@ std::vector<std::string> PricedItems(const PricedBy& pricedBy, const std::string
         }
         if (star != std::string::npos && named == by.end() && !byKind)
             for (size_t i = star + 1; i < dish.size() && i - star < by.size(); ++i)
-                if (dish[i] == '1' && !by[i - star].empty()) items.push_back(by[i - star]);
+                for (const auto& item : OptionItems(by[i - star], dish[i])) items.push_back(item);
         for (const auto& share : by)
             if (share.starts_with('+')) items.push_back(share.substr(1));
         if (end == std::string::npos) break;
@@ -394,6 +434,33 @@ TEST_F(UpgradePrices, TheGrillStallIsAffordableFromNothing) {
     EXPECT_EQ(table->StepPrice(2), Recommended(901));
     coins = 0;
     std::cout << Walk(901, 945, {});
+}
+
+// The secret ice-lolly stall is called up by the stir-fry stall's levels; a
+// player who arrives with a thousand coins affords each step its money
+// levels need, from the recommended moulds on.
+TEST_F(UpgradePrices, TheIceLollyStallIsAffordableFromWhatTheStallsBeforeLeave) {
+    Use("XueGao", kIceLollyStall);
+    EXPECT_EQ(table->StepPrice(1), Recommended(1051));
+    coins = 1000;
+    std::cout << Walk(1051, 1095, {});
+}
+
+// The coffee stall too; its first level recommends the drip pot once the
+// purse holds more than the first step costs.
+TEST_F(UpgradePrices, TheCoffeeStallIsAffordableFromNothing) {
+    Use("KaFei", kCoffeeStall);
+    EXPECT_LE(table->StepPrice(1), Recommended(1201));
+    coins = 0;
+    std::cout << Walk(1201, 1245, {});
+}
+
+// The snail-noodle stall too; its first level recommends the pots.
+TEST_F(UpgradePrices, TheSnailNoodleStallIsAffordableFromNothing) {
+    Use("LuoSiFen", kSnailNoodleStall);
+    EXPECT_LE(table->StepPrice(1), Recommended(1101));
+    coins = 0;
+    std::cout << Walk(1101, 1145, {});
 }
 
 // The tea stall too; its first level recommends what a second step costs.

@@ -7,6 +7,7 @@
 #include "stores/guided_kitchen.h"
 
 #include "stores/ShaoKao/stations/mao_dou.h"
+#include "stores/ShaoKao/stations/pi_jiu.h"
 #include "stores/ShaoKao/stations/shao_kao.h"
 #include "stores/ShaoKao/stations/tie_ban_shao.h"
 

@@ -1,11 +1,15 @@
 // The slab's patterns as a player draws them: each pattern drawn with a
 // mouse's ordinary care, in either direction, from any point of a loop,
 // turned a little and stretched, is taken as its shape at least 19 times in
-// 20 and almost never as another; scribbles are taken as nothing.
+// 20 and almost never as another; scribbles are taken as nothing. On the
+// real slab: the shapes a level takes, the surface's corners clear of the help
+// button, and a shape's lesson.
 
 #include "stores/TangHua/tang_hua_kitchen.h"
 
 #include "playerdata/localization/localization.h"
+
+#include "engine/input/raycast.h"
 
 #include <fmt/format.h>
 
@@ -94,6 +98,45 @@ TEST_F(SugarArtStrokes, TheSlabPoursOnlyTheShapesTheLevelTakesNow) {
     EXPECT_EQ(Painting().curMakeConfig.shape, tanghua::TangHuaShape::U);
     EXPECT_FALSE(Painting().drawDetector->object().activeSelf());
     EXPECT_TRUE(Painting().tapArea->object().activeSelf());
+}
+
+// A stroke may begin anywhere on the drawing surface, in its corners too: the
+// help button beside it never takes the press.
+TEST_F(SugarArtStrokes, EveryCornerOfTheSurfaceTakesTheStrokeNotTheHelpButton) {
+    Open(487);
+    engine::Object& pad = Painting().drawDetector->object();
+    ASSERT_TRUE(pad.activeInHierarchy());
+    const glm::vec2 inset = pad.rect()->size() / 2.0f - glm::vec2(2);
+    for (glm::vec2 corner : {inset, -inset, glm::vec2(inset.x, -inset.y), glm::vec2(-inset.x, inset.y)}) {
+        engine::RaycastHit top = engine::RaycastTop(world, ScreenOf(pad, corner));
+        EXPECT_EQ(top.object, &pad) << "a press at the corner " << corner.x << ", " << corner.y << " reaches "
+                                    << (top.object ? top.object->Path() : "nothing");
+    }
+}
+
+// A shape's lesson traces it over its outline once the visitor orders; each
+// taken stroke hides the hand, which comes back once the painting has left
+// the slab, until the shape has been drawn twice.
+TEST_F(SugarArtStrokes, AShapesLessonTracesItUntilItHasBeenDrawnTwice) {
+    Open(455);
+    engine::Object& guide = Painting().tangHuaGuide->object();
+    EXPECT_FALSE(guide.activeSelf());
+    gamecore::GameDriver::Instance().ExecHandlers(gamecore::GameEvent::NPC_Dian_Can);
+    Frame();
+    ASSERT_TRUE(guide.activeSelf()) << "the visitor's order starts the lesson";
+    for (int drawn = 1; drawn <= 2; ++drawn) {
+        SCOPED_TRACE("drawing " + std::to_string(drawn));
+        Draw("Z");
+        ASSERT_EQ(Painting().curMakeConfig.shape, tanghua::TangHuaShape::Z);
+        EXPECT_FALSE(guide.activeSelf()) << "a taken stroke hides the hand";
+        Tap(*Painting().srcGun);  // the stick, then the painting off the slab into the basket
+        Wait(2);
+        ASSERT_TRUE(Painting().doneTangHua);
+        Tap(Painting().tapArea->object());
+        Wait(1);
+        EXPECT_FALSE(Painting().doneTangHua) << "the slab is free again";
+        EXPECT_EQ(guide.activeSelf(), drawn < 2) << "the hand comes back only while a drawing is still owed";
+    }
 }
 
 }  // namespace

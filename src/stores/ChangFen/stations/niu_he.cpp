@@ -1,0 +1,126 @@
+#include "stores/ChangFen/stations/niu_he.h"
+
+#include "stores/ChangFen/stations/items.h"
+
+#include "gamecore/bus/game_event.h"
+#include "gameplay/kit/cook_sounds.h"
+#include "gameplay/kit/poses.h"
+#include "gameplay/running/game_logic.h"
+
+#include "engine/scene/shown.h"
+
+namespace changfen {
+namespace GameEvent = gamecore::GameEvent;
+namespace {
+
+// The noodles go into the wok for this long before they fry, and the wok's
+// time counts from the tap, so the frying itself is that much shorter.
+constexpr float kPutSeconds = 0.3165f;
+constexpr kit::GradeValues kFrySeconds{
+    kNiuHeGuo,
+    {kWokSeconds.values[0] - kPutSeconds, kWokSeconds.values[1] - kPutSeconds,
+     kWokSeconds.values[2] - kPutSeconds}};
+
+// The wok's poses are named by its grade, and those of the noodles in it by
+// the noodles' grade too: "guo2_cooking_3".
+std::string Wok(std::string_view pose) {
+    return "guo" + std::to_string(kit::Grade(kNiuHeGuo)) + "_" + std::string(pose);
+}
+std::string Noodles(std::string_view pose) { return Wok(pose) + "_" + std::to_string(kit::Grade(kNiuHeSrc)); }
+
+}  // namespace
+
+// ---- The station ----
+
+kit::StationPlan MakeNiuHe::Describe() const {
+    return {.dish = gamecore::FoodType::NiuHe,
+            .order = kit::SlotOrder::FromFirst,
+            .sourceEvent = std::string(GameEvent::Tap_Src_Niu_He),
+            .hideWhenClosed = true,
+            .plates = &doneItemsRoot,
+            .platesItem = kNiuHeGuo,
+            .plateOrder = kit::SlotOrder::FromFirst,
+            .refillEvent = std::string(GameEvent::Request_Fill_Niu_He_Pan)};
+}
+
+void MakeNiuHe::OnStart() {
+    Station::OnStart();
+    if (!isOpen()) return;
+    engine::Ref<MakeNiuHe> self(this);
+    AddHandler(GameEvent::Request_Out_Niu_He,
+               [self](const gamecore::EventPayload&) { return self && self->OnRequestOut(); });
+}
+
+bool MakeNiuHe::OnRequestOut() {
+    auto* game = gameplay::GameLogic::current();
+    bool filled = false;
+    for (DoneNiuHe* plate : Plates()) {
+        if (!plate->AddNiuHe()) continue;
+        filled = true;
+        if (game) game->StationHook("OnNiuHeChuGuoDone", *this, &plate->object());
+    }
+    return filled;
+}
+
+// ---- The wok ----
+
+kit::Recipe MakeNiuHeItem::Describe() const {
+    return {.cookSeconds = kFrySeconds,
+            .burnSeconds = kBurnSeconds,
+            .sounds = kit::kFrySounds,
+            .doneHook = "OnNiuHeDone",
+            .instantSeconds = kPutSeconds + 0.2f};
+}
+
+kit::CookPoses MakeNiuHeItem::NamePoses() const {
+    return {.lead = Noodles("fangmian"),
+            .leadSeconds = kPutSeconds,
+            .cooking = Noodles("cooking"),
+            .done = Noodles("done"),
+            .burnt = Wok("hu"),
+            .resetEachClip = true};
+}
+
+void MakeNiuHeItem::OnStart() {
+    PosedCooker::OnStart();
+    kit::PlayPose(skeletonAnim, Wok("standby"));
+}
+
+void MakeNiuHeItem::RestoreMake() {
+    PosedCooker::RestoreMake();
+    kit::PlayPose(skeletonAnim, Wok("standby"));
+}
+
+std::string_view MakeNiuHeItem::OutEvent() const { return GameEvent::Request_Out_Niu_He; }
+
+// ---- One plate ----
+
+bool DoneNiuHe::AddNiuHe() {
+    if (HasFood()) return false;
+    Land(niuHe);
+    return true;
+}
+
+void DoneNiuHe::Reset() {
+    HeldPlate::Reset();
+    SetShown(niuHe, false);
+}
+
+std::string DoneNiuHe::GetSendFoodNotifyID() const { return std::string(GameEvent::Request_Send_Niu_He); }
+
+std::string_view DoneNiuHe::RefillEvent() const { return GameEvent::Request_Fill_Niu_He_Pan; }
+
+kit::OrderPlan NeedNiuHe::Describe() const {
+    return {.sendEvent = std::string(GameEvent::Request_Send_Niu_He), .price = kBeefNoodlePrice};
+}
+
+bool SrcNiuHe::CheckIsUnlock() const { return IsDishOpen(int(gamecore::FoodType::NiuHe)); }
+void SrcNiuHe::OnTap() { ExecHandlers(GameEvent::Tap_Src_Niu_He); }
+
+DEFINE_COMPONENT(MakeNiuHe);
+DEFINE_COMPONENT(MakeNiuHeItem);
+DEFINE_COMPONENT(DoneNiuHe);
+DEFINE_COMPONENT(NeedNiuHe);
+DEFINE_COMPONENT(SrcNiuHe);
+
+}  // namespace changfen

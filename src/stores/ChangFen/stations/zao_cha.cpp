@@ -1,0 +1,230 @@
+#include "stores/ChangFen/stations/zao_cha.h"
+
+#include "stores/ChangFen/stations/items.h"
+
+#include "gamecore/bus/game_event.h"
+#include "gamecore/level/level_table.h"
+#include "gameplay/kit/cook_sounds.h"
+#include "gameplay/kit/sound.h"
+#include "gameplay/running/game_logic.h"
+
+#include "engine/scene/shown.h"
+#include "engine/ui/layout_rebuilder.h"
+
+namespace changfen {
+namespace GameEvent = gamecore::GameEvent;
+namespace {
+
+const kit::CookSounds kSteamerSounds{
+    .begin = "audio|zheng_begin", .working = "audio|zheng_working", .done = "audio|zheng_done"};
+
+// A lesson's test on the basket a hook is about: it holds the kind.
+bool BasketOfKind(engine::Component* station, engine::Object* object, ZaoChaType type) {
+    const MakeZaoChaItem* basket = object ? object->Get<MakeZaoChaItem>() : nullptr;
+    if (!basket) basket = dynamic_cast<const MakeZaoChaItem*>(station);
+    return basket && basket->curType() == type;
+}
+
+[[maybe_unused]] const bool conditions = [] {
+    gamecore::RegisterStepCondition("zaoChaKind1", [](engine::Component* station, engine::Object* object) {
+        return BasketOfKind(station, object, ZaoChaType::Type1);
+    });
+    gamecore::RegisterStepCondition("zaoChaKind2", [](engine::Component* station, engine::Object* object) {
+        return BasketOfKind(station, object, ZaoChaType::Type2);
+    });
+    // Exactly one basket of kind 1 and one of kind 2 on the tray.
+    gamecore::RegisterStepCondition("zaoChaTrayOneAndTwo", [](engine::Component*, engine::Object* object) {
+        const DoneZaoCha* tray = object ? object->Get<DoneZaoCha>() : nullptr;
+        return tray && tray->GetConfig().Compare({{ZaoChaType::Type1, ZaoChaType::Type2}});
+    });
+    return true;
+}();
+
+}  // namespace
+
+// ---- The station ----
+
+kit::StationPlan MakeZaoCha::Describe() const {
+    return {.dish = gamecore::FoodType::ZaoCha,
+            .slotsItem = kZaoChaGuo,
+            .order = kit::SlotOrder::FromFirst,
+            .hideWhenClosed = true,
+            .plates = &trays_,
+            .refillEvent = std::string(GameEvent::Request_Fill_Zao_Cha_Pan)};
+}
+
+void MakeZaoCha::OnCreate() {
+    trays_ = {doneItemRoot};
+    Station::OnCreate();
+    if (!isOpen()) return;
+    size_t baskets = Cookers().size();
+    SetShown(lock12, false);
+    SetShown(lock3, baskets < 6);
+    SetShown(lock4, baskets < 8);
+    if (doneItemRoot && !doneItemRoot->instance() && !doneItemRoot->loading()) doneItemRoot->CheckInstance();
+}
+
+void MakeZaoCha::OnStart() {
+    Station::OnStart();
+    if (!isOpen()) return;
+    engine::Ref<MakeZaoCha> self(this);
+    AddHandler(GameEvent::Tap_Src_Zao_Cha, [self](const gamecore::EventPayload& payload) {
+        if (auto* type = std::any_cast<ZaoChaType>(&payload); self && type) self->OnNotifyTapSrc(*type);
+        return true;
+    });
+    AddHandler(GameEvent::Request_Out_Zao_Cha, [self](const gamecore::EventPayload& payload) {
+        auto* type = std::any_cast<ZaoChaType>(&payload);
+        return self && type && self->OnRequestOutZaoCha(*type);
+    });
+}
+
+DoneZaoCha* MakeZaoCha::Tray() const {
+    auto trays = kit::WaitingPlates<DoneZaoCha>(trays_);
+    return trays.empty() ? nullptr : trays[0];
+}
+
+void MakeZaoCha::OnNotifyTapSrc(ZaoChaType type) {
+    for (kit::Cooker* basket : Cookers()) {
+        if (!basket->isCanFill) continue;
+        basket->kind = int(type);
+        if (!basket->TryStart()) continue;
+        if (auto* game = gameplay::GameLogic::current())
+            game->StationHook("OnZaoChaStartMake", *this, &basket->object());
+        return;
+    }
+}
+
+bool MakeZaoCha::OnRequestOutZaoCha(ZaoChaType type) {
+    DoneZaoCha* tray = Tray();
+    if (!tray || !tray->AddZaoCha(type)) return false;
+    if (auto* game = gameplay::GameLogic::current())
+        game->StationHook("OnZaoChaChuGuoDone", *this, &tray->object());
+    return true;
+}
+
+// ---- One basket ----
+
+kit::Recipe MakeZaoChaItem::Describe() const {
+    return {.cookSeconds = kDimSumSeconds,
+            .sounds = kSteamerSounds,
+            .doneHook = "OnZaoChaDone",
+            .instantSeconds = 0.2f};
+}
+
+kit::CookPoses MakeZaoChaItem::NamePoses() const { return {.cooking = "steam", .done = "done"}; }
+
+std::string_view MakeZaoChaItem::OutEvent() const { return GameEvent::Request_Out_Zao_Cha; }
+
+void MakeZaoChaItem::ShowKind() {
+    const engine::Ref<engine::Object>* pictures[] = {&zaoCha1, &zaoCha2, &zaoCha3, &zaoCha4};
+    for (int i = 0; i < 4; ++i) SetShown(*pictures[i], kind == i + 1);
+}
+
+engine::Routine MakeZaoChaItem::Making() {
+    ShowKind();
+    co_await PosedCooker::Making();
+}
+
+engine::Routine MakeZaoChaItem::MakingInstant() {
+    ShowKind();
+    co_await PosedCooker::MakingInstant();
+}
+
+void MakeZaoChaItem::OnTapDone() {
+    if (ExecHandlers(OutEvent(), curType())) RestoreMake();
+}
+
+void MakeZaoChaItem::RestoreMake() {
+    PosedCooker::RestoreMake();
+    kind = 0;
+    ShowKind();
+}
+
+// ---- The tray ----
+
+void ZaoChaTypesRoot::SetType(ZaoChaType aType) {
+    type = aType;
+    const engine::Ref<engine::Object>* pictures[] = {&type1, &type2, &type3, &type4};
+    for (int i = 0; i < 4; ++i) SetShown(*pictures[i], int(aType) == i + 1);
+    object().SetActive(aType != ZaoChaType::None);
+}
+
+bool DoneZaoCha::AddZaoCha(ZaoChaType type) {
+    for (auto& place : posList) {
+        if (!place || place->object().activeSelf()) continue;
+        PlayNormalAddAnim();
+        place->SetType(type);
+        SetShown(posRoot, true);
+        if (posRoot) engine::LayoutRebuilder::ForceRebuild(*posRoot);
+        kit::PlayOnce("audio|add_pei_liao");
+        return true;
+    }
+    return false;
+}
+
+ZaoChaConfig DoneZaoCha::GetConfig() const {
+    ZaoChaConfig config;
+    for (auto& place : posList)
+        if (place && place->object().activeSelf()) config.types.push_back(place->type);
+    return config;
+}
+
+void DoneZaoCha::Reset() {
+    HeldPlate::Reset();
+    SetShown(posRoot, false);
+    for (auto& place : posList)
+        if (place) place->SetType(ZaoChaType::None);
+}
+
+std::string DoneZaoCha::GetSendFoodNotifyID() const { return std::string(GameEvent::Request_Send_Zao_Cha); }
+
+std::string_view DoneZaoCha::RefillEvent() const { return GameEvent::Request_Fill_Zao_Cha_Pan; }
+
+// ---- The ordered dim sum ----
+
+std::string NeedZaoCha::GetSendFoodNotifyID() const { return std::string(GameEvent::Request_Send_Zao_Cha); }
+
+int NeedZaoCha::GetFoodPrice() const {
+    float price = 0;
+    for (ZaoChaType type : config.types)
+        if (type != ZaoChaType::None) price += kDimSumPrices[int(type) - 1].Now();
+    return int(price);
+}
+
+// Two baskets stand either side of the middle, one in it; three where the template puts them.
+void NeedZaoCha::ShowOptions() {
+    for (size_t i = 0; i < posList.size(); ++i)
+        if (posList[i]) posList[i]->SetType(i < config.types.size() ? config.types[i] : ZaoChaType::None);
+    auto place = [this](size_t i, float x) {
+        if (i < posList.size() && posList[i]) posList[i]->object().transform().SetLocalPosition({x, 0, 0});
+    };
+    if (config.types.size() == 2) {
+        place(0, -spacing);
+        place(1, spacing);
+    } else if (config.types.size() == 1) {
+        place(0, 0);
+    }
+}
+
+// ---- Sources ----
+
+bool SrcZaoCha::CheckIsUnlock() const {
+    if (Kind() == ZaoChaType::Type3) return IsFlagOn("zaoCha3IsOpen");
+    if (Kind() == ZaoChaType::Type4) return IsFlagOn("zaoCha4IsOpen");
+    return IsDishOpen(int(gamecore::FoodType::ZaoCha));
+}
+
+void SrcZaoCha::OnTap() { ExecHandlers(GameEvent::Tap_Src_Zao_Cha, Kind()); }
+
+DEFINE_COMPONENT(MakeZaoCha);
+DEFINE_COMPONENT(MakeZaoChaItem);
+DEFINE_COMPONENT(ZaoChaTypesRoot);
+DEFINE_COMPONENT(DoneZaoCha);
+DEFINE_COMPONENT(NeedZaoCha);
+DEFINE_COMPONENT(SrcZaoCha);
+DEFINE_COMPONENT(SrcZaoCha1);
+DEFINE_COMPONENT(SrcZaoCha2);
+DEFINE_COMPONENT(SrcZaoCha3);
+DEFINE_COMPONENT(SrcZaoCha4);
+
+}  // namespace changfen

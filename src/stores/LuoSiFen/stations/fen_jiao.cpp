@@ -1,0 +1,146 @@
+#include "stores/LuoSiFen/stations/fen_jiao.h"
+
+#include "stores/LuoSiFen/stations/items.h"
+
+#include "gamecore/bus/game_event.h"
+#include "gamecore/level/level_table.h"
+#include "gameplay/kit/clips.h"
+#include "gameplay/kit/cooker.h"
+#include "gameplay/kit/sound.h"
+#include "gameplay/running/game_logic.h"
+
+#include "engine/scene/object.h"
+#include "engine/scene/shown.h"
+
+namespace luosifen {
+namespace GameEvent = gamecore::GameEvent;
+namespace {
+
+[[maybe_unused]] const bool registered = [] {
+    gamecore::RegisterStepCondition("fenJiaoCanGuideMake", [](engine::Component* station, engine::Object*) {
+        auto* steamer = dynamic_cast<MakeFenJiao*>(station);
+        return steamer && steamer->isCanGuideMake();
+    });
+    return true;
+}();
+
+}  // namespace
+
+// ---- The steamer's look ----
+
+void FenJiaoMachine::OnCreate() {
+    int grade = kit::Grade(kFenJiaoGuo);
+    std::string set = "lv" + std::to_string(grade == 2 || grade == 3 ? grade : 1);
+    standbyName = set + "_standby";
+    closeName = set + "_gai";
+    cookingName = set + "_cooking";
+    openName = set + "_kai";
+}
+
+void FenJiaoMachine::ShowLoading(float speed) {
+    SetShown(sheng1, true);
+    SetShown(sheng2, kit::Grade(kFenJiaoGuo) > 1);
+    kit::PlayClip(skeletonAnim, closeName, {.speed = speed * kFenJiaoSpeed.Now(), .reset = true});
+    kit::QueueClip(skeletonAnim, cookingName, true);
+}
+
+void FenJiaoMachine::ShowStandby() {
+    // The lid opens only over dumplings that steamed; the queued stand-by
+    // sets the whole lid's speed back to 1, so it opens at that speed too.
+    bool steamed = kit::Shown(sheng1);
+    SetShown(sheng1, false);
+    SetShown(sheng2, false);
+    kit::PlayClip(skeletonAnim, steamed ? openName : standbyName, {.reset = true});
+    if (steamed) kit::QueueClip(skeletonAnim, standbyName, false);
+}
+
+// ---- The station ----
+
+kit::BatchPlan MakeFenJiao::Describe() const {
+    return {.dish = gamecore::FoodType::FenJiao,
+            .places = kFenJiaoCount,
+            .order = kit::SlotOrder::MiddleFirst,
+            .seconds = kFenJiaoSeconds,
+            .instantSeconds = kInstantSeconds,
+            .instantBegins = true,
+            .begin = "audio|zheng_begin",
+            .working = "audio|zheng_working",
+            .done = "audio|zheng_done",
+            .effectAt = {-10, 20, 0},
+            .doneHook = "OnFenJiaoDone",
+            .hookEachDish = true};
+}
+
+void MakeFenJiao::OnStart() {
+    MachineBatchStation::OnStart();
+    engine::Ref<MakeFenJiao> self(this);
+    AddHandler(GameEvent::Customer_Dian_Can, [self](const gamecore::EventPayload&) {
+        if (auto* game = gameplay::GameLogic::current(); self && game)
+            game->StationHook("OnCustomerDianCan", *self);
+        return false;
+    });
+    AddHandler(GameEvent::Tap_Src_Fen_Jiao_P1,
+               [self](const gamecore::EventPayload&) { return self && self->AddP1(); });
+}
+
+engine::Routine MakeFenJiao::Making() {
+    isHaveMaked = true;
+    return MachineBatchStation::Making();
+}
+
+engine::Routine MakeFenJiao::MakingInstant() {
+    isHaveMaked = true;
+    StartWorkingSound();
+    return MachineBatchStation::MakingInstant();
+}
+
+bool MakeFenJiao::isCanGuideMake() const {
+    auto* game = gameplay::GameLogic::current();
+    return game && game->isCanCooking() && !isInMake && !isHaveMaked;
+}
+
+bool MakeFenJiao::AddP1() {
+    for (auto& place : itemRoots) {
+        if (!kit::Shown(place)) continue;
+        auto* plate = place->GetInChildren<DoneFenJiao>();
+        if (plate && plate->AddP1()) return true;
+    }
+    return false;
+}
+
+// ---- A plate of dumplings ----
+
+std::string DoneFenJiao::GetSendFoodNotifyID() const { return std::string(GameEvent::Request_Send_Fen_Jiao); }
+
+FenJiaoConfig DoneFenJiao::GetConfig() const { return {kit::Shown(p1)}; }
+
+bool DoneFenJiao::AddP1() {
+    if (!CanTap() || !kit::Shown(fenJiao) || kit::Shown(p1)) return false;
+    PlayNormalAddAnim();
+    SetShown(p1, true);
+    kit::PlayOnce("audio|add_pei_liao");
+    return true;
+}
+
+void DoneFenJiao::OnDoubleTap() {
+    if (!CanTap() || !kit::Shown(p1)) return;
+    ExecHandlers(GameEvent::Request_Abandon_Food, &object());
+    SetCanTap(false);
+}
+
+// ---- The ordered dumplings ----
+
+std::string NeedFenJiao::GetSendFoodNotifyID() const { return std::string(GameEvent::Request_Send_Fen_Jiao); }
+
+int NeedFenJiao::GetFoodPrice() const {
+    return int(kFenJiaoPrice.Now()) + (config.haveP1 ? kFenJiaoP1Price : 0);
+}
+
+void NeedFenJiao::ShowOptions() { SetShown(p1, config.haveP1); }
+
+DEFINE_COMPONENT(FenJiaoMachine);
+DEFINE_COMPONENT(MakeFenJiao);
+DEFINE_COMPONENT(DoneFenJiao);
+DEFINE_COMPONENT(NeedFenJiao);
+
+}  // namespace luosifen

@@ -1,0 +1,82 @@
+#pragma once
+// Rice dumplings: one tap on the steamer steams for every empty plate at
+// once, the middle plate alone at the first grade. The P1 source tops the
+// first plate without it; only topped dumplings can be thrown away.
+// Dumplings never burn.
+
+#include "stores/LuoSiFen/stations/luo_si_fen_config.h"
+
+#include "gameplay/kit/machine_batch.h"
+#include "gameplay/kit/options_need.h"
+
+namespace luosifen {
+
+// The steamer: raw dumplings under a lid that closes, steams and opens, in
+// the clips of the steamer's grade.
+class FenJiaoMachine : public kit::MachineLook {
+    COMPONENT(FenJiaoMachine, kit::MachineLook)
+
+public:
+    engine::Ref<engine::Object> sheng1, sheng2;
+    FIELDS(sheng1, sheng2)
+
+    std::string standbyName, closeName, cookingName, openName;
+
+    void ShowLoading(float speed) override;
+    void ShowStandby() override;
+
+protected:
+    void OnCreate() override;
+};
+
+class MakeFenJiao : public kit::MachineBatchStation {
+    COMPONENT(MakeFenJiao, kit::MachineBatchStation)
+
+public:
+    engine::Ref<engine::Object> srcP1;
+    FIELDS(srcP1)
+
+    // Set when the level's first batch starts, and never cleared.
+    bool isHaveMaked = false;
+
+    kit::BatchPlan Describe() const override;
+    // The lesson may point at the steamer: cooking is allowed and it has not steamed yet.
+    bool isCanGuideMake() const;
+    // The P1 onto the first plate that has none.
+    bool AddP1();
+
+protected:
+    void OnStart() override;
+    engine::Routine Making() override;
+    engine::Routine MakingInstant() override;
+};
+
+class DoneFenJiao : public kit::BatchFood, public FenJiaoInterFace {
+    COMPONENT(DoneFenJiao, kit::BatchFood)
+
+public:
+    engine::Ref<engine::Object> fenJiao, p1;
+    FIELDS(fenJiao, p1)
+
+    std::string GetSendFoodNotifyID() const override;
+    FenJiaoConfig GetConfig() const override;
+    bool AddP1();
+    // Topped dumplings that nobody took go to the bin.
+    void OnDoubleTap() override;
+};
+
+class NeedFenJiao : public kit::OptionsNeed<DoneFenJiao> {
+    COMPONENT(NeedFenJiao, kit::OptionsNeed<DoneFenJiao>)
+
+public:
+    engine::Ref<engine::Object> p1;
+    FIELDS(p1)
+
+    std::string GetSendFoodNotifyID() const override;
+    int GetFoodPrice() const override;
+
+protected:
+    void ShowOptions() override;
+};
+
+}  // namespace luosifen

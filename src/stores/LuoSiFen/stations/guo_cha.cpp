@@ -1,0 +1,141 @@
+#include "stores/LuoSiFen/stations/guo_cha.h"
+
+#include "stores/LuoSiFen/stations/items.h"
+
+#include "gamecore/bus/game_event.h"
+#include "gameplay/kit/clips.h"
+#include "gameplay/kit/sound.h"
+#include "gameplay/running/game_logic.h"
+
+#include "engine/scene/object.h"
+#include "engine/scene/shown.h"
+
+namespace luosifen {
+namespace GameEvent = gamecore::GameEvent;
+
+// The cup's fill clip lasts this long at speed 1, and is stretched over the pour.
+constexpr float kCupClipSeconds = 2.667f;
+
+// ---- The station ----
+
+kit::StationPlan MakeGuoCha::Describe() const {
+    return {.dish = gamecore::FoodType::GuoCha, .slotsItem = kGuoChaGuo, .hideWhenClosed = true};
+}
+
+std::string_view MakeGuoCha::RefillEvent() const { return GameEvent::Request_Fill_Guo_Cha; }
+
+void MakeGuoCha::OnStart() {
+    DispenserStation::OnStart();
+    if (!isOpen()) return;
+    engine::Ref<MakeGuoCha> self(this);
+    AddHandler(GameEvent::Tap_Src_Guo_Cha_P1,
+               [self](const gamecore::EventPayload&) { return self && self->AddP1(); });
+}
+
+bool MakeGuoCha::AddP1() {
+    for (auto& slot : itemRoots) {
+        if (!kit::Shown(slot)) continue;
+        auto* tea = slot->GetInChildren<DoneGuoCha>();
+        if (tea && tea->AddP1()) return true;
+    }
+    return false;
+}
+
+// ---- One cup place ----
+
+kit::Recipe MakeGuoChaItem::Describe() const { return {.cookSeconds = kGuoChaSeconds}; }
+
+void MakeGuoChaItem::OnCreate() {
+    int grade = kit::Grade(kGuoCha);
+    std::string digit = std::to_string(grade == 2 || grade == 3 ? grade : 1);
+    beiZiStandbyAnimName = "standby_" + digit;
+    beiZiDaoAnimName = "cooking_" + digit;
+    DispenserMachine::OnCreate();
+}
+
+engine::Routine MakeGuoChaItem::Pour(bool instant) {
+    BeginMaking();
+    float speed = kGuoChaSpeed.Now();
+    float entry = kTeaEntrySeconds / speed;
+    kit::PlayClip(jiQiAnimation, "cooking_pre", {.speed = speed, .reset = true});
+    kit::QueueClip(jiQiAnimation, "cooking", true);
+    co_await engine::Wait(entry);
+
+    workingSound = kit::PlayOnce("audio|pour_water");
+    SetShown(teaRising, true);
+    kit::PlayClip(beiZiAnim, beiZiDaoAnimName, {.speed = kCupClipSeconds / cookTime, .reset = true});
+    if (instant) {
+        ShowInstantEffect();
+    } else {
+        SetShown(shuiLiuParticle, true);
+        co_await engine::Wait(cookTime - entry);
+    }
+
+    kit::PlayClip(jiQiAnimation, "done", {.speed = speed});
+    kit::ResetClips(beiZiAnim, false);
+    SetShown(teaRising, false);
+    SetShown(shuiLiuParticle, false);
+    StopWorkingSound();
+    kit::PlayOnce("audio|make_drink_done");
+    engine::Object* tea = PutIn(doneItemPrefab);
+    MakeDone();
+    auto* station = object().GetInParent<MakeGuoCha>(true);
+    if (auto* game = gameplay::GameLogic::current(); game && station && tea)
+        game->StationHook("OnGuoChaDone", *station, tea);
+}
+
+// Idle, the machine is away and the empty cup stands ready.
+void MakeGuoChaItem::ShowPouring(bool pouring, float /*speed*/) {
+    if (pouring) return;
+    kit::ResetClips(jiQiAnimation, false);
+    kit::PlayClip(beiZiAnim, beiZiStandbyAnimName, {.reset = true});
+    SetShown(teaRising, false);
+    SetShown(shuiLiuParticle, false);
+}
+
+// ---- A finished tea ----
+
+std::string DoneGuoCha::GetSendFoodNotifyID() const { return std::string(GameEvent::Request_Send_Guo_Cha); }
+
+std::string_view DoneGuoCha::RefillEvent() const { return GameEvent::Request_Fill_Guo_Cha; }
+
+GuoChaConfig DoneGuoCha::GetConfig() const { return {kit::Shown(p1)}; }
+
+bool DoneGuoCha::AddP1() {
+    if (!CanTap() || kit::Shown(p1)) return false;
+    PlayNormalAddAnim();
+    SetShown(p1, true);
+    kit::PlayOnce("audio|add_pei_liao");
+    return true;
+}
+
+void DoneGuoCha::Reset() {
+    DispensedFood::Reset();
+    SetShown(p1, false);
+}
+
+void DoneGuoCha::OnDoubleTap() {
+    if (!CanTap() || !kit::Shown(p1)) return;
+    if (!makeItem) makeItem = engine::Ref<kit::Cooker>(object().GetInParent<kit::Cooker>(true));
+    ExecHandlers(GameEvent::Request_Abandon_Food, &object());
+    SetCanTap(false);
+    if (makeItem) makeItem->RestoreMake();
+    AfterServed();
+}
+
+// ---- The ordered tea ----
+
+std::string NeedGuoCha::GetSendFoodNotifyID() const { return std::string(GameEvent::Request_Send_Guo_Cha); }
+
+int NeedGuoCha::GetFoodPrice() const {
+    return int(kGuoChaPrice.Now() + (config.haveP1 ? kGuoChaP1Price.Now() : 0));
+}
+
+void NeedGuoCha::ShowOptions() { SetShown(p1, config.haveP1); }
+
+DEFINE_COMPONENT(MakeGuoCha);
+DEFINE_COMPONENT(MakeGuoChaItem);
+DEFINE_COMPONENT(DoneGuoCha);
+DEFINE_COMPONENT(NeedGuoCha);
+
+}  // namespace luosifen

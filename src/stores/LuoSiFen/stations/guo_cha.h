@@ -1,0 +1,89 @@
+#pragma once
+// Fruit tea: a machine over each cup place comes down, pours and lifts, by
+// itself, when the story visitor orders, when rush time starts and whenever
+// a tea has left its place. The finished tea waits in its place; the P1
+// source tops the first tea without it. Tea never burns, and only a topped
+// tea can be thrown away.
+
+#include "stores/LuoSiFen/stations/luo_si_fen_config.h"
+
+#include "gameplay/kit/dispenser.h"
+#include "gameplay/kit/options_need.h"
+
+namespace luosifen {
+
+class MakeGuoCha : public kit::DispenserStation {
+    COMPONENT(MakeGuoCha, kit::DispenserStation)
+
+public:
+    engine::Ref<engine::Object> srcP1;
+    FIELDS(srcP1)
+
+    kit::StationPlan Describe() const override;
+    // The P1 onto the first tea that has none.
+    bool AddP1();
+
+protected:
+    void OnStart() override;
+    std::string_view RefillEvent() const override;
+};
+
+// One cup place: the machine (`jiQiAnimation`) comes down for a lead-in that
+// even the instant-cook prop waits out, then the cup fills under the stream.
+class MakeGuoChaItem : public kit::DispenserMachine {
+    COMPONENT(MakeGuoChaItem, kit::DispenserMachine)
+
+public:
+    engine::Ref<engine::Object> beiZiAnim, shuiLiuParticle;
+    engine::Ref<engine::Object> teaRising;  // the tea rising in the cup as it pours
+    std::shared_ptr<const engine::Template> doneItemPrefab;
+    FIELDS(beiZiAnim, shuiLiuParticle, teaRising, doneItemPrefab)
+
+    std::string beiZiStandbyAnimName, beiZiDaoAnimName;
+
+    kit::Recipe Describe() const override;
+
+protected:
+    void OnCreate() override;
+    engine::Routine Making() override { return Pour(false); }
+    engine::Routine MakingInstant() override { return Pour(true); }
+    const std::shared_ptr<const engine::Template>& CupTemplate() const override { return doneItemPrefab; }
+    void ShowPouring(bool pouring, float speed) override;
+
+private:
+    engine::Routine Pour(bool instant);
+};
+
+class DoneGuoCha : public kit::DispensedFood, public GuoChaInterFace {
+    COMPONENT(DoneGuoCha, kit::DispensedFood)
+
+public:
+    engine::Ref<engine::Object> p1;
+    FIELDS(p1)
+
+    std::string GetSendFoodNotifyID() const override;
+    GuoChaConfig GetConfig() const override;
+    bool AddP1();
+    void Reset() override;
+    // A topped tea that nobody took goes to the bin.
+    void OnDoubleTap() override;
+
+protected:
+    std::string_view RefillEvent() const override;
+};
+
+class NeedGuoCha : public kit::OptionsNeed<DoneGuoCha> {
+    COMPONENT(NeedGuoCha, kit::OptionsNeed<DoneGuoCha>)
+
+public:
+    engine::Ref<engine::Object> p1;
+    FIELDS(p1)
+
+    std::string GetSendFoodNotifyID() const override;
+    int GetFoodPrice() const override;
+
+protected:
+    void ShowOptions() override;
+};
+
+}  // namespace luosifen

@@ -1,0 +1,144 @@
+#include "stores/XueGao/stations/shuang_pi_nai.h"
+
+#include "stores/XueGao/stations/items.h"
+
+#include "gamecore/bus/game_event.h"
+#include "gamecore/level/level_table.h"
+#include "gameplay/kit/poses.h"
+#include "gameplay/kit/sound.h"
+#include "gameplay/running/game_logic.h"
+
+#include "engine/scene/object.h"
+#include "engine/scene/shown.h"
+
+namespace xuegao {
+namespace GameEvent = gamecore::GameEvent;
+using gameplay::GameLogic;
+
+namespace {
+
+[[maybe_unused]] const bool condition = [] {
+    gamecore::RegisterStepCondition("milkCanGuideMake", [](engine::Component* station, engine::Object*) {
+        auto* milk = dynamic_cast<MakeShuangPiNai*>(station);
+        return milk && milk->isCanGuideMake();
+    });
+    return true;
+}();
+
+}  // namespace
+
+// ---- The steamer ----
+
+void ShuangPiNaiMachine::OnCreate() {
+    std::string grade = std::to_string(kit::Grade(kShuangPiNaiGuo));
+    openAnimName = "open" + grade;
+    standbyAnimName = "standby" + grade;
+    cookingAnimName = "cooking" + grade;
+}
+
+void ShuangPiNaiMachine::ShowLoading(float speed) {
+    kit::PlayPose(skeletonAnim, cookingAnimName, {.loop = true, .speed = speed * kMilkSpeed.Now()});
+}
+
+void ShuangPiNaiMachine::ShowStandby() { kit::PlayPose(skeletonAnim, standbyAnimName); }
+
+void ShuangPiNaiMachine::MakeDone() { kit::PlayPose(skeletonAnim, openAnimName); }
+
+// ---- The station ----
+
+kit::BatchPlan MakeShuangPiNai::Describe() const {
+    return {.dish = gamecore::FoodType::ShuangPiNai,
+            .places = kMilkPlateCount,
+            .seconds = kMilkSeconds,
+            .instantSeconds = kInstantSeconds,
+            .instantBegins = true,
+            .begin = "audio|zheng_begin",
+            .working = "audio|zheng_working",
+            .done = "audio|zheng_done",
+            .effectAt = {-2.8f, 28, 0},
+            .doneHook = "OnShuangPiNaiDone",
+            .hookEachDish = true};
+}
+
+void MakeShuangPiNai::OnStart() {
+    MachineBatchStation::OnStart();
+    if (!isOpen()) return;
+    engine::Ref<MakeShuangPiNai> self(this);
+    AddHandler(GameEvent::Customer_Dian_Can, [self](const gamecore::EventPayload&) {
+        if (auto* game = GameLogic::current(); self && game) game->StationHook("OnCustomerDianCan", *self);
+        return false;
+    });
+    AddHandler(GameEvent::Tap_Src_Shuang_Pi_Nai_P1,
+               [self](const gamecore::EventPayload&) { return self && self->AddP1(); });
+}
+
+engine::Routine MakeShuangPiNai::Making() { return Batch(false); }
+engine::Routine MakeShuangPiNai::MakingInstant() { return Batch(true); }
+
+engine::Routine MakeShuangPiNai::Batch(bool instant) {
+    isHaveMaked = true;
+    co_await (instant ? MachineBatchStation::MakingInstant() : MachineBatchStation::Making());
+    if (auto* look = dynamic_cast<ShuangPiNaiMachine*>(machine.get())) look->MakeDone();
+}
+
+bool MakeShuangPiNai::isCanGuideMake() const {
+    auto* game = GameLogic::current();
+    if (!game || !game->isCanCooking() || isInMake || isHaveMaked) return false;
+    for (auto& root : itemRoots)
+        if (root && root->activeSelf() && !root->GetInChildren<DoneShuangPiNai>()) return true;
+    return false;
+}
+
+bool MakeShuangPiNai::AddP1() {
+    for (auto& root : itemRoots)
+        if (root && root->activeSelf())
+            if (auto* plate = root->GetInChildren<DoneShuangPiNai>(); plate && plate->AddP1()) return true;
+    return false;
+}
+
+// ---- A plate ----
+
+std::string DoneShuangPiNai::GetSendFoodNotifyID() const {
+    return std::string(GameEvent::Request_Send_Shuang_Pi_Nai);
+}
+
+void DoneShuangPiNai::Reset() {
+    BatchFood::Reset();
+    SetShown(p1, false);
+}
+
+void DoneShuangPiNai::OnDoubleTap() {
+    if (!CanTap() || !kit::Shown(p1)) return;
+    ExecHandlers(GameEvent::Request_Abandon_Food, &object());
+    SetCanTap(false);
+}
+
+bool DoneShuangPiNai::AddP1() {
+    if (!kit::Shown(naiRoot) || kit::Shown(p1) || !CanTap()) return false;
+    PlayNormalAddAnim();
+    SetShown(p1, true);
+    kit::PlayOnce("audio|add_pei_liao");
+    return true;
+}
+
+// ---- The ordered milk ----
+
+std::string NeedShuangPiNai::GetSendFoodNotifyID() const {
+    return std::string(GameEvent::Request_Send_Shuang_Pi_Nai);
+}
+
+int NeedShuangPiNai::GetFoodPrice() const {
+    return int(kMilkPrice.Now() + (config.haveP1 ? kMilkToppingPrice.Now() : 0));
+}
+
+void NeedShuangPiNai::ShowOptions() { SetShown(p1, config.haveP1); }
+
+void SrcShuangPiNaiP1::OnTap() { ExecHandlers(GameEvent::Tap_Src_Shuang_Pi_Nai_P1); }
+
+DEFINE_COMPONENT(ShuangPiNaiMachine);
+DEFINE_COMPONENT(MakeShuangPiNai);
+DEFINE_COMPONENT(DoneShuangPiNai);
+DEFINE_COMPONENT(NeedShuangPiNai);
+DEFINE_COMPONENT(SrcShuangPiNaiP1);
+
+}  // namespace xuegao

@@ -1,0 +1,91 @@
+#pragma once
+// Double-skin milk: a tap on the steamer starts a batch, and when it is done
+// every empty plate of the row gets its milk at once. The topping goes onto
+// the first plate of milk without one. A plate is served by a tap; only a
+// topped one can be thrown away. The milk never spoils.
+
+#include "stores/XueGao/stations/xue_gao_config.h"
+
+#include "gameplay/kit/machine_batch.h"
+#include "gameplay/kit/options_need.h"
+#include "gameplay/kit/src_base.h"
+
+namespace xuegao {
+
+// The steamer's look: it steams in the clip of its grade and opens when done.
+class ShuangPiNaiMachine : public kit::MachineLook {
+    COMPONENT(ShuangPiNaiMachine, kit::MachineLook)
+
+public:
+    std::string openAnimName, standbyAnimName, cookingAnimName;
+
+    void ShowLoading(float speed) override;
+    void ShowStandby() override;
+    // The lid opens on a finished batch.
+    void MakeDone();
+
+protected:
+    void OnCreate() override;
+};
+
+class MakeShuangPiNai : public kit::MachineBatchStation {
+    COMPONENT(MakeShuangPiNai, kit::MachineBatchStation)
+
+public:
+    engine::Ref<engine::Object> srcP1;
+    FIELDS(srcP1)
+
+    bool isHaveMaked = false;
+
+    kit::BatchPlan Describe() const override;
+    // The steamer could start and has not in this level: the lesson may show.
+    bool isCanGuideMake() const;
+    bool AddP1();
+
+protected:
+    void OnStart() override;
+    engine::Routine Making() override;
+    engine::Routine MakingInstant() override;
+
+private:
+    engine::Routine Batch(bool instant);
+};
+
+class DoneShuangPiNai : public kit::BatchFood, public kit::OptionsHolder<ShuangPiNaiConfig> {
+    COMPONENT(DoneShuangPiNai, kit::BatchFood)
+
+public:
+    engine::Ref<engine::Object> naiRoot, p1;
+    FIELDS(naiRoot, p1)
+
+    std::string GetSendFoodNotifyID() const override;
+    ShuangPiNaiConfig GetConfig() const override { return {kit::Shown(p1)}; }
+    void Reset() override;
+    // Only topped milk goes to the bin.
+    void OnDoubleTap() override;
+    bool AddP1();
+};
+
+class NeedShuangPiNai : public kit::OptionsNeed<DoneShuangPiNai> {
+    COMPONENT(NeedShuangPiNai, kit::OptionsNeed<DoneShuangPiNai>)
+
+public:
+    engine::Ref<engine::Object> p1;
+    FIELDS(p1)
+
+    std::string GetSendFoodNotifyID() const override;
+    int GetFoodPrice() const override;
+
+protected:
+    void ShowOptions() override;
+};
+
+class SrcShuangPiNaiP1 : public kit::SrcBase {
+    COMPONENT(SrcShuangPiNaiP1, kit::SrcBase)
+
+public:
+    bool CheckIsUnlock() const override { return IsFlagOn("shuangPiNaiP1IsOpen"); }
+    void OnTap() override;
+};
+
+}  // namespace xuegao

@@ -1,0 +1,126 @@
+#include "stores/XueGao/stations/tian_tong.h"
+
+#include "stores/XueGao/stations/items.h"
+
+#include "gamecore/bus/game_event.h"
+#include "gameplay/kit/effects.h"
+#include "gameplay/kit/poses.h"
+#include "gameplay/kit/sound.h"
+#include "gameplay/running/game_logic.h"
+
+#include "engine/scene/object.h"
+#include "engine/scene/shown.h"
+
+namespace xuegao {
+namespace GameEvent = gamecore::GameEvent;
+
+// The pouring clip lasts this long at speed 1.
+constexpr float kPourClipSeconds = 4.767f;
+
+// ---- The station ----
+
+kit::StationPlan MakeTianTong::Describe() const {
+    return {.dish = gamecore::FoodType::TianTong, .slotsItem = kTianTongGuo, .hideWhenClosed = true};
+}
+
+std::string_view MakeTianTong::RefillEvent() const { return GameEvent::Request_Make_Tian_Tong; }
+
+void MakeTianTong::OnStart() {
+    DispenserStation::OnStart();
+    if (!isOpen()) return;
+    engine::Ref<MakeTianTong> self(this);
+    AddHandler(GameEvent::Tap_Src_Tian_Tong_P1,
+               [self](const gamecore::EventPayload&) { return self && self->AddP1(); });
+}
+
+bool MakeTianTong::AddP1() {
+    for (auto& slot : itemRoots) {
+        if (!slot || !slot->activeSelf()) continue;
+        auto* cup = slot->GetInChildren<DoneTianTong>();
+        if (cup && !cup->object().destroying() && cup->AddP1()) return true;
+    }
+    return false;
+}
+
+// ---- One dispenser ----
+
+kit::Recipe MakeTianTongItem::Describe() const {
+    return {.cookSeconds = kDrinkSeconds,
+            .sounds = {.working = "audio|shala_working", .done = "audio|shala_done"},
+            .instantSeconds = kInstantSeconds};
+}
+
+void MakeTianTongItem::OnCreate() {
+    std::string machine = std::to_string(kit::Grade(kTianTongGuo));
+    standbyAnimName = "standby" + machine;
+    cookingAnimName = "cooking" + machine + "_" + std::to_string(kit::Grade(kTianTong));
+    DispenserMachine::OnCreate();
+}
+
+void MakeTianTongItem::ShowPouring(bool pouring, float speed) {
+    if (pouring)
+        kit::PlayPose(jiQiAnimation, cookingAnimName,
+                      {.loop = true, .speed = speed * kPourClipSeconds / cookTime});
+    else
+        kit::PlayPose(jiQiAnimation, standbyAnimName);
+}
+
+// The dispenser thumps as its cup comes out, and the level hears of the cup.
+void MakeTianTongItem::PlaceCup(engine::Object& cup) {
+    if (auto* thump = object().Get<kit::JiQiScaleAnim>()) thump->Play(1);
+    auto* station = object().GetInParent<MakeTianTong>(true);
+    if (auto* game = gameplay::GameLogic::current(); game && station)
+        game->StationHook("OnTianTongDone", *station, &cup);
+}
+
+// ---- One cup ----
+
+std::string DoneTianTong::GetSendFoodNotifyID() const {
+    return std::string(GameEvent::Request_Send_Tian_Tong);
+}
+
+std::string_view DoneTianTong::RefillEvent() const { return GameEvent::Request_Make_Tian_Tong; }
+
+void DoneTianTong::Reset() {
+    DispensedFood::Reset();
+    SetShown(p1, false);
+}
+
+void DoneTianTong::OnDoubleTap() {
+    if (!CanTap() || !kit::Shown(p1)) return;
+    if (!makeItem) makeItem = engine::Ref<kit::Cooker>(object().GetInParent<kit::Cooker>(true));
+    ExecHandlers(GameEvent::Request_Abandon_Food, &object());
+    SetCanTap(false);
+    if (makeItem) makeItem->RestoreMake();
+    AfterServed();
+}
+
+bool DoneTianTong::AddP1() {
+    if (kit::Shown(p1)) return false;
+    PlayNormalAddAnim(nullptr, 1.1f);
+    SetShown(p1, true);
+    kit::PlayOnce("audio|add_pei_liao");
+    return true;
+}
+
+// ---- The ordered drink ----
+
+std::string NeedTianTong::GetSendFoodNotifyID() const {
+    return std::string(GameEvent::Request_Send_Tian_Tong);
+}
+
+int NeedTianTong::GetFoodPrice() const {
+    return int(kDrinkPrice.Now() + (config.haveP1 ? kDrinkToppingPrice.Now() : 0));
+}
+
+void NeedTianTong::ShowOptions() { SetShown(p1, config.haveP1); }
+
+void SrcTianTongP1::OnTap() { ExecHandlers(GameEvent::Tap_Src_Tian_Tong_P1); }
+
+DEFINE_COMPONENT(MakeTianTong);
+DEFINE_COMPONENT(MakeTianTongItem);
+DEFINE_COMPONENT(DoneTianTong);
+DEFINE_COMPONENT(NeedTianTong);
+DEFINE_COMPONENT(SrcTianTongP1);
+
+}  // namespace xuegao

@@ -1,0 +1,89 @@
+#pragma once
+// The sweet drink: one to three dispensers fill cups by themselves, when the
+// story visitor orders, when rush time starts and again whenever a cup has
+// left. A full cup waits in its dispenser; the topping goes onto the first
+// cup without one. The drink never spoils, and only a topped cup can be
+// thrown away.
+
+#include "stores/XueGao/stations/xue_gao_config.h"
+
+#include "gameplay/kit/dispenser.h"
+#include "gameplay/kit/options_need.h"
+#include "gameplay/kit/src_base.h"
+
+namespace xuegao {
+
+class MakeTianTong : public kit::DispenserStation {
+    COMPONENT(MakeTianTong, kit::DispenserStation)
+
+public:
+    engine::Ref<engine::Object> srcP1;
+    FIELDS(srcP1)
+
+    kit::StationPlan Describe() const override;
+    bool AddP1();
+
+protected:
+    void OnStart() override;
+    std::string_view RefillEvent() const override;
+};
+
+// One dispenser, pouring in the clip of its own grade and the drink's.
+class MakeTianTongItem : public kit::DispenserMachine {
+    COMPONENT(MakeTianTongItem, kit::DispenserMachine)
+
+public:
+    std::shared_ptr<const engine::Template> donePrefab;
+    FIELDS(donePrefab)
+
+    std::string standbyAnimName, cookingAnimName;
+
+    kit::Recipe Describe() const override;
+
+protected:
+    void OnCreate() override;
+    const std::shared_ptr<const engine::Template>& CupTemplate() const override { return donePrefab; }
+    void ShowPouring(bool pouring, float speed) override;
+    void PlaceCup(engine::Object& cup) override;
+};
+
+class DoneTianTong : public kit::DispensedFood, public kit::OptionsHolder<TianTongConfig> {
+    COMPONENT(DoneTianTong, kit::DispensedFood)
+
+public:
+    engine::Ref<engine::Object> p1;
+    FIELDS(p1)
+
+    std::string GetSendFoodNotifyID() const override;
+    TianTongConfig GetConfig() const override { return {kit::Shown(p1)}; }
+    void Reset() override;
+    void OnDoubleTap() override;
+    bool AddP1();
+
+protected:
+    std::string_view RefillEvent() const override;
+};
+
+class NeedTianTong : public kit::OptionsNeed<DoneTianTong> {
+    COMPONENT(NeedTianTong, kit::OptionsNeed<DoneTianTong>)
+
+public:
+    engine::Ref<engine::Object> p1;
+    FIELDS(p1)
+
+    std::string GetSendFoodNotifyID() const override;
+    int GetFoodPrice() const override;
+
+protected:
+    void ShowOptions() override;
+};
+
+class SrcTianTongP1 : public kit::SrcBase {
+    COMPONENT(SrcTianTongP1, kit::SrcBase)
+
+public:
+    bool CheckIsUnlock() const override { return IsFlagOn("tianTongP1IsOpen"); }
+    void OnTap() override;
+};
+
+}  // namespace xuegao
