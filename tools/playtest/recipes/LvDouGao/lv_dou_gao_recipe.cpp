@@ -2,10 +2,10 @@
 // served, done food moved on and dishes nobody can take binned, the options
 // a plate is meant for, and last new cooking. The bean pot starts only while
 // its tray holds at most one cake, so a done batch always finds a place and
-// never waits to burn. A plain cake waits on the plate ahead of its order,
-// and is topped, stamped and given its extra for the first order it can
-// still become. The steamer keeps the
-// cart and its plates busy, since sliced cake never burns.
+// never waits to burn. A cake goes on the plate once one is ordered, and
+// is topped, stamped and given its extra for the first order it can still
+// become. The steamer keeps the cart and its plates busy, since sliced
+// cake never burns.
 
 #include "plate_rows.h"
 
@@ -108,7 +108,7 @@ private:
                 return std::nullopt;
             }
             case Phase::Start:
-                if (plate && plate->IsCanAddLvDouBing() && tray->CheckIsCanUse())
+                if (plate && plate->IsCanAddLvDouBing() && tray->CheckIsCanUse() && !open.empty())
                     return Move{&tray->object()};
                 if (pot->curState == kit::CommonMakeState::Reset && tray->Count() <= 1)
                     return Shown(station.srcMian);
