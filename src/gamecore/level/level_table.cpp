@@ -378,7 +378,8 @@ private:
                        "then",
                        "finish",
                        "pausePatience",
-                       "when"});
+                       "when",
+                       "after"});
             GuideStep step;
             step.id = item.Key("id").Int(1);
             if (item.Has("name")) step.name = item.Key("name").Text();
@@ -427,6 +428,7 @@ private:
             if (item.Has("orElse")) step.orElse = item.Key("orElse").Bool();
             if (item.Has("showsOnce"))
                 step.showsOnce = item.Key("showsOnce").Ints(1, std::numeric_limits<int>::max());
+            if (item.Has("after")) step.after = item.Key("after").Int(1);
             if (item.Has("stopCountdown")) step.stopCountdown = item.Key("stopCountdown").Text();
             if (item.Has("stopAllCountdowns")) step.stopAllCountdowns = item.Key("stopAllCountdowns").Bool();
             if (item.Has("then")) step.then = item.Key("then").Text();
@@ -457,6 +459,12 @@ private:
                              [&](auto& other) { return other.id == step.pausePatienceUntil; }))
                 node.Fail(fmt::format("step {} holds patience until step {}, which the level does not have",
                                       step.id, step.pausePatienceUntil));
+        }
+        for (auto& step : out.guides) {
+            if (step.after && std::none_of(out.guides.begin(), out.guides.end(),
+                                           [&](auto& other) { return other.id == step.after; }))
+                node.Fail(fmt::format("step {} comes after step {}, which the level does not have", step.id,
+                                      step.after));
         }
         for (auto& step : out.guides) {
             if (step.armed && std::none_of(out.guides.begin(), out.guides.end(), [&](const GuideStep& other) {

@@ -225,6 +225,9 @@ void StoreLevel::OnStationHook(std::string_view hook, engine::Component* station
         if (progress()->GetGuideIdIsDone(step.id)) continue;
         if (step.once && shownThisPlay_.contains(&step)) continue;
         if (step.armed && !armed_.contains(step.id)) continue;
+        if (step.after && std::none_of(shownThisPlay_.begin(), shownThisPlay_.end(),
+                                       [&](const GuideStep* shown) { return shown->id == step.after; }))
+            continue;
         if (!std::all_of(step.when.begin(), step.when.end(), [&](const std::string& name) {
                 const StepCondition* test = FindStepCondition(name);
                 return test && (*test)(station, object);

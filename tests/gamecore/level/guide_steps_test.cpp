@@ -269,4 +269,30 @@ TEST_F(GuideSteps, WithoutPlayerDataOrAStationNoStepShowsAndAnUnknownHookIsAFaul
     EXPECT_NE(errors.messages[0].find("OnTanJiDanFinished"), std::string::npos);
 }
 
+// A step that comes after another waits until that one was shown in this
+// play, so one hook can teach a first dish and then a second in its place.
+TEST_F(GuideSteps, AStepAfterAnotherWaitsUntilThatOneWasShownThisPlay) {
+    auto tree = engine::Json::parse(R"({
+        "kind": "levels", "store": "JianBing", "dishes": [11], "hooks": ["OnTanMianFinished"],
+        "levels": [{"level": 101, "next": 102, "dishes": [11], "limit": {"customers": 1}, "interval": 5,
+                    "goal": {"Money": [1, 2, 3]}, "orders": ["11"],
+                    "guides": [
+                        {"id": 101002, "on": "OnTanMianFinished", "target": "srcYouTiao", "after": 101001},
+                        {"id": 101001, "on": "OnTanMianFinished", "target": "srcJiDan", "once": true}]}]})");
+    auto table = gamecore::LevelTable::FromJson(tree, "steps.yaml");
+    for (int play = 0; play < 2; ++play) {
+        gamecore::StoreLevel level(table, *table->Find(gamecore::LevelNumber{101}));
+        level.SetProgress(&data);
+        shown.clear();
+        for (int pancake = 0; pancake < 3; ++pancake) level.OnStationHook("OnTanMianFinished", griddle);
+        ASSERT_EQ(shown.size(), 3u);
+        EXPECT_EQ(shown[0]->target.get(), griddle->srcJiDan.get());
+        EXPECT_EQ(shown[1]->target.get(), griddle->srcYouTiao.get());
+        EXPECT_EQ(shown[2]->target.get(), griddle->srcYouTiao.get());
+    }
+
+    tree["levels"][0]["guides"][0]["after"] = 101009;
+    EXPECT_ANY_THROW(gamecore::LevelTable::FromJson(tree, "steps.yaml"));
+}
+
 }  // namespace

@@ -24,6 +24,7 @@
 #include <glm/common.hpp>
 #include <glm/geometric.hpp>
 
+#include <algorithm>
 #include <array>
 #include <functional>
 #include <type_traits>
@@ -58,6 +59,7 @@ TEST_F(MapScreens, TheStreetStandsWithEveryStoreAndScrollsToEach) {
     EXPECT_FALSE(Shown(Stall(map, "HuoGuo").comingSoon.get()));    // and the hotpot kitchen
     EXPECT_FALSE(Shown(Stall(map, "XinJiang").comingSoon.get()));  // and the grill stall
     EXPECT_FALSE(Shown(Stall(map, "SiChuan").comingSoon.get()));   // and the Sichuan stall
+    EXPECT_FALSE(Shown(Stall(map, "LvDouGao").comingSoon.get()));  // and the tea stall
     EXPECT_EQ(second.lockState(), MapStoreBtn::LockState::Standby);
     // Both festival stalls have their kitchens: each counts its days down and
     // carries no plank.
@@ -136,13 +138,25 @@ void ExpectTidyEdges(MainPanel& map) {
 }
 
 // Where the map opens for the first stores, no plank is cut by the screen's
-// edge, nor any stall badly.
+// edge, nor any stall badly. The main-line stores whose kitchen is still to
+// come show their planks; once every one has its kitchen, none does.
 TEST_F(MapScreens, TheFirstStoresOpenTheStreetWithNoPlankCutByTheScreensEdge) {
+    bool kitchenToCome = std::ranges::any_of(gamecore::AllStores(), [](const gamecore::StoreLevels& store) {
+        return meta::map::IsMainLineStore(store.number) && !meta::map::HasKitchen(store.number);
+    });
     for (int store : {101, 201, 301, 401}) {
         SCOPED_TRACE(store);
         data.SetCurInProcessStore(StoreNumber(store));
         MainPanel& map = Map();
-        EXPECT_GT(ExpectNoPlankCut(map).shown, 0) << "the stores without a kitchen show their planks";
+        Planks planks = ExpectNoPlankCut(map);
+        if (kitchenToCome) {
+            EXPECT_GT(planks.shown, 0) << "the stores without a kitchen show their planks";
+        } else {
+            for (MapStoreBtn* stall : map.object().GetAllInChildren<MapStoreBtn>())
+                if (meta::map::IsMainLineStore(stall->gameType))
+                    EXPECT_FALSE(Shown(stall->comingSoon.get()))
+                        << stall->object().name() << " has its kitchen";
+        }
         ExpectTidyEdges(map);
         CloseMap(map);
     }

@@ -189,6 +189,13 @@ const PricedBy kFruitStall = {
       "1=Shui_Guo_Lao_T1|2=Shui_Guo_Lao_T2|3=Shui_Guo_Lao_T3|4=Shui_Guo_Lao_T4"}},
     {3, {"Pen_Quan_Tang", "1=3|2=3|3=3", "1=3|2=3|3=3"}},
     {4, {"Yin_Liao_S5", "2"}},
+// A cake is priced by its stamp, whichever the shape digit picks, and its
+// extra; its topping adds nothing. Any digit but 0 asks for a roll's topping.
+const PricedBy kTeaStall = {
+    {1, {"0", "0", "1=Lv_Dou_Gao_Shape1|2=Lv_Dou_Gao_Shape2", "Lv_Dou_Gao_P1"}},
+    {2, {"Lv_Da_Gun_Dou_Sha", "1=Lv_Da_Gun_P1|2=Lv_Da_Gun_P1", "1=Lv_Da_Gun_P2|2=Lv_Da_Gun_P2"}},
+    {3, {"", "Zhu_Cha_T1", "Zhu_Cha_T2"}},
+    {4, {"Tao_Pian_Src"}},
 };
 
 struct Kitchen {
@@ -560,6 +567,12 @@ TEST_F(UpgradePrices, TheFruitStallIsAffordableFromNothing) {
     EXPECT_EQ(table->StepPrice(2), Recommended(1651));
     coins = 0;
     std::cout << Walk(1651, 1695, {});
+// The tea stall too; its first level recommends what a second step costs.
+TEST_F(UpgradePrices, TheTeaStallIsAffordableFromNothing) {
+    Use("LvDouGao", kTeaStall);
+    EXPECT_EQ(table->StepPrice(2), Recommended(1701));
+    coins = 0;
+    std::cout << Walk(1701, 1745, {});
 }
 
 // These levels cannot reach one star in a kitchen never upgraded, even with every customer served.

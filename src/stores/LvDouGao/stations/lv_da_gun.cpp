@@ -1,0 +1,139 @@
+#include "stores/LvDouGao/stations/lv_da_gun.h"
+
+#include "stores/LvDouGao/stations/items.h"
+
+#include "gamecore/bus/game_event.h"
+#include "gameplay/kit/clips.h"
+#include "gameplay/kit/cook_sounds.h"
+#include "gameplay/kit/plate_routes.h"
+#include "gameplay/kit/sound.h"
+#include "gameplay/running/game_logic.h"
+
+#include "engine/scene/shown.h"
+
+namespace lvdougao {
+namespace GameEvent = gamecore::GameEvent;
+
+// ---- The station ----
+
+kit::StationPlan MakeLvDaGun::Describe() const {
+    return {.dish = gamecore::FoodType::LvDaGun,
+            .slotsItem = kLvDaGunGuo,
+            .sourceEvent = std::string(GameEvent::Tap_Src_LvDaGun),
+            .hideWhenClosed = true,
+            .plates = &doneItemsRoot,
+            .platesItem = kLvDaGunPan,
+            .refillEvent = std::string(GameEvent::Request_Fill_LvDaGun_Pan)};
+}
+
+void MakeLvDaGun::OnStart() {
+    Station::OnStart();
+    engine::Ref<MakeLvDaGun> self(this);
+    AddHandler(GameEvent::Request_Out_LvDaGun, [self](const gamecore::EventPayload&) {
+        return self && kit::EmptyOntoPlate<DoneLvDaGun>(*self, self->doneItemsRoot, &DoneLvDaGun::AddLvDaGun,
+                                                        "OnLvDaGunChuGuoDone");
+    });
+    AddHandler(GameEvent::Tap_Src_LvDaGun_DouSha, [self](const gamecore::EventPayload&) {
+        return self && kit::FirstPlateThat<DoneLvDaGun>(self->doneItemsRoot, [&](DoneLvDaGun& plate) {
+                           return plate.AddDouSha(*self);
+                       }) != nullptr;
+    });
+    kit::RouteToPlates<DoneLvDaGun>(*this, doneItemsRoot, GameEvent::Tap_Src_LvDaGun_P1, &DoneLvDaGun::AddP1);
+    kit::RouteToPlates<DoneLvDaGun>(*this, doneItemsRoot, GameEvent::Tap_Src_LvDaGun_P2, &DoneLvDaGun::AddP2);
+}
+
+// ---- One cooker ----
+
+kit::Recipe MakeLvDaGunItem::Describe() const {
+    return {.cookSeconds = kRollSeconds,
+            .burnSeconds = kBurnSeconds,
+            .sounds = kit::kRoastSounds,
+            .doneHook = "OnLvDaGunDone"};
+}
+
+kit::CookPoses MakeLvDaGunItem::NamePoses() const {
+    return {.cooking = "cooking", .done = "done", .burnt = "hu"};
+}
+
+std::string_view MakeLvDaGunItem::OutEvent() const { return GameEvent::Request_Out_LvDaGun; }
+
+// ---- One plate ----
+
+void DoneLvDaGun::OnCreate() {
+    HeldPlate::OnCreate();
+    animScale = kRollSpeed.Now();
+    juanName = "lv" + std::to_string(std::clamp(kit::Grade(kLvDaGunDouSha), 1, 3)) + "_juan";
+}
+
+std::string DoneLvDaGun::GetSendFoodNotifyID() const { return std::string(GameEvent::Request_Send_LvDaGun); }
+
+std::string_view DoneLvDaGun::RefillEvent() const { return GameEvent::Request_Fill_LvDaGun_Pan; }
+
+bool DoneLvDaGun::AddLvDaGun() {
+    if (HasFood()) return false;
+    Land(skeletonAnim);
+    kit::PlayClip(skeletonAnim, "standby");
+    SetShown(doneSmoke, true);
+    return true;
+}
+
+bool DoneLvDaGun::AddDouSha(MakeLvDaGun& make) {
+    if (!IsCanAddDouSha()) return false;
+    isAddedDouSha = true;
+    rolling_ = StartRoutine(AutoJuanProcess(engine::Ref<MakeLvDaGun>(&make)));
+    PlayNormalAddAnim();
+    kit::PlayOnce("audio|add_pei_liao");
+    return true;
+}
+
+// The paste rolls up in the sheet and the knife cuts it; the level hears when the roll shows.
+engine::Routine DoneLvDaGun::AutoJuanProcess(engine::Ref<MakeLvDaGun> make) {
+    kit::PlayClip(skeletonAnim, juanName, {.speed = animScale});
+    kit::QueueClip(skeletonAnim, "qie", false);
+    co_await engine::Wait(kRollingSeconds / animScale);
+    SetShown(skeletonAnim, false);
+    SetShown(lvDaGun, true);
+    kit::PlayOnce("audio|add_pei_liao");
+    if (auto* game = gameplay::GameLogic::current(); game && make)
+        game->StationHook("OnLvDaGunJuanDone", *make, &object());
+}
+
+bool DoneLvDaGun::AddP2() {
+    if (!kit::Shown(lvDaGun) || !PutTopping(p2)) return false;
+    SetShown(p2_2, true);
+    return true;
+}
+
+void DoneLvDaGun::Reset() {
+    HeldPlate::Reset();
+    StopRoutine(rolling_);
+    kit::ResetClips(skeletonAnim, false);
+    isAddedDouSha = false;
+    for (auto* part : {&lvDaGun, &p1, &p2, &p2_2, &doneSmoke}) SetShown(*part, false);
+}
+
+// ---- The ordered roll ----
+
+void NeedLvDaGun::ShowOptions() {
+    SetShown(p1, config.haveP1);
+    SetShown(p2, config.haveP2);
+    SetShown(p2_2, config.haveP2);
+}
+
+kit::OrderPlan NeedLvDaGun::Describe() const {
+    return {.sendEvent = std::string(GameEvent::Request_Send_LvDaGun), .price = kRollPrice};
+}
+
+int NeedLvDaGun::GetFoodPrice() const {
+    float price = kRollPrice.Now();
+    if (config.haveP1) price += kRollP1Price.Now();
+    if (config.haveP2) price += kRollP2Price.Now();
+    return int(price);
+}
+
+DEFINE_COMPONENT(MakeLvDaGun);
+DEFINE_COMPONENT(MakeLvDaGunItem);
+DEFINE_COMPONENT(DoneLvDaGun);
+DEFINE_COMPONENT(NeedLvDaGun);
+
+}  // namespace lvdougao

@@ -1,0 +1,94 @@
+#pragma once
+// Bean-paste rolls: a tap on the roll source starts a sheet on the first free
+// cooker; a tap on a done sheet moves it onto the first empty plate; a tap on
+// the paste spreads it on the first bare sheet, which then rolls and is cut
+// by itself. Toppings go on finished rolls in any order, each once; a tap
+// serves a roll to a customer who ordered the same toppings. Only a finished
+// roll can be thrown away; a sheet left on the cooker burns.
+
+#include "stores/LvDouGao/stations/lv_dou_gao_config.h"
+
+#include "gameplay/kit/held_plate.h"
+#include "gameplay/kit/options_need.h"
+#include "gameplay/kit/plated_station.h"
+#include "gameplay/kit/posed_cooker.h"
+
+namespace lvdougao {
+
+class DoneLvDaGun;
+
+class MakeLvDaGun : public kit::StationWithPlates<DoneLvDaGun> {
+    COMPONENT(MakeLvDaGun, kit::StationWithPlates<DoneLvDaGun>)
+
+public:
+    engine::Ref<engine::Object> srcLvDaGun, srcDouSha, srcP1, srcP2;
+    FIELDS(srcLvDaGun, srcDouSha, srcP1, srcP2)
+
+    kit::StationPlan Describe() const override;
+
+protected:
+    void OnStart() override;
+};
+
+class MakeLvDaGunItem : public kit::PosedCooker {
+    COMPONENT(MakeLvDaGunItem, kit::PosedCooker)
+
+public:
+    kit::Recipe Describe() const override;
+
+protected:
+    kit::CookPoses NamePoses() const override;
+    std::string_view OutEvent() const override;
+};
+
+class DoneLvDaGun : public kit::HeldPlate, public LvDaGunInterface {
+    COMPONENT(DoneLvDaGun, kit::HeldPlate)
+
+public:
+    engine::Ref<engine::Object> skeletonAnim;  // the sheet, from its landing until it is rolled
+    engine::Ref<engine::Object> lvDaGun, p1, p2, p2_2, doneSmoke;
+    FIELDS(skeletonAnim, lvDaGun, p1, p2, p2_2, doneSmoke)
+
+    std::string juanName;  // the rolling clip of the paste's grade
+    float animScale = 1;   // how fast the sheet rolls, by the cooker's grade
+    bool isAddedDouSha = false;
+
+    std::string GetSendFoodNotifyID() const override;
+    LvDaGunConfig GetConfig() const override { return {kit::Shown(p1), kit::Shown(p2)}; }
+    bool HasFood() const override { return kit::Shown(skeletonAnim) || kit::Shown(lvDaGun); }
+    bool IsWhole() const override { return kit::Shown(lvDaGun); }
+    bool CanThrow() const override { return kit::Shown(lvDaGun); }
+
+    bool AddLvDaGun();
+    bool IsCanAddDouSha() const { return kit::Shown(skeletonAnim) && !isAddedDouSha; }
+    bool AddDouSha(MakeLvDaGun& make);
+    bool AddP1() { return kit::Shown(lvDaGun) && PutTopping(p1); }
+    bool AddP2();
+    // Empties the plate. Only the rolling stops: the auto-serve prop keeps
+    // tapping the plate for its next roll.
+    void Reset() override;
+
+protected:
+    void OnCreate() override;
+    std::string_view RefillEvent() const override;
+
+private:
+    engine::Routine AutoJuanProcess(engine::Ref<MakeLvDaGun> make);
+    engine::RoutineHandle rolling_;
+};
+
+class NeedLvDaGun : public kit::PricedOptionsNeed<DoneLvDaGun> {
+    COMPONENT(NeedLvDaGun, kit::PricedOptionsNeed<DoneLvDaGun>)
+
+public:
+    engine::Ref<engine::Object> p1, p2, p2_2;
+    FIELDS(p1, p2, p2_2)
+
+    kit::OrderPlan Describe() const override;
+    int GetFoodPrice() const override;
+
+protected:
+    void ShowOptions() override;
+};
+
+}  // namespace lvdougao

@@ -1,0 +1,133 @@
+#include "stores/LvDouGao/stations/zhu_cha.h"
+
+#include "stores/LvDouGao/stations/items.h"
+
+#include "gamecore/bus/game_event.h"
+#include "gameplay/kit/plate_routes.h"
+#include "gameplay/running/game_logic.h"
+
+#include "engine/scene/shown.h"
+#include "engine/ui/graphic.h"
+
+namespace lvdougao {
+namespace GameEvent = gamecore::GameEvent;
+
+// ---- The station ----
+
+kit::StationPlan MakeZhuCha::Describe() const {
+    return {.dish = gamecore::FoodType::ZhuCha,
+            .slotsItem = kZhuChaGuo,
+            .hideWhenClosed = true,
+            .plates = &doneItemsRoot,
+            .platesItem = kZhuChaGuo,
+            .refillEvent = std::string(GameEvent::Request_Fill_ZhuCha_Pan)};
+}
+
+void MakeZhuCha::OnStart() {
+    Station::OnStart();
+    engine::Ref<MakeZhuCha> self(this);
+    AddHandler(GameEvent::Rush_Time_Started, [self](const gamecore::EventPayload&) {
+        if (auto* game = gameplay::GameLogic::current(); self && game)
+            game->StationHook("OnRushTimeStarted", *self);
+        return false;
+    });
+    // A kind with every pot busy is used up without effect.
+    AddHandler(GameEvent::Tap_Src_ZhuCha, [self](const gamecore::EventPayload& payload) {
+        auto* kind = std::any_cast<ZhuChaType>(&payload);
+        if (self && kind) self->StartFirstFree(int(*kind));
+        return true;
+    });
+    AddHandler(GameEvent::Request_Out_ZhuCha, [self](const gamecore::EventPayload& payload) {
+        auto* kind = std::any_cast<ZhuChaType>(&payload);
+        return self && kind && kit::FirstPlateThat<DoneZhuCha>(self->doneItemsRoot, [&](DoneZhuCha& cup) {
+                                   return cup.AddCha(*self, *kind);
+                               }) != nullptr;
+    });
+}
+
+// ---- One pot ----
+
+kit::Recipe MakeZhuChaItem::Describe() const {
+    return {.cookSeconds = kTeaSeconds,
+            .burnSeconds = kBurnSeconds,
+            .sounds = {.begin = "audio|zhu_begin",
+                       .working = "audio|zhu_working",
+                       .done = "audio|zhu_done",
+                       .burnt = "audio|zhu_burnt"},
+            .doneHook = "OnZhuChaDone"};
+}
+
+kit::CookPoses MakeZhuChaItem::NamePoses() const {
+    std::string tea = curType() == ZhuChaType::T1 ? "baicha" : "hongcha";
+    return {.cooking = tea + "_cooking", .done = tea + "_done", .burnt = "hu", .burntLoops = false};
+}
+
+// The pot hops as the leaves go in and again when the tea is ready.
+engine::Routine MakeZhuChaItem::Making() {
+    if (rootScaleAnim) rootScaleAnim->Play(1);
+    co_await PosedCooker::Making();
+    if (rootScaleAnim) rootScaleAnim->Play(1);
+}
+
+void MakeZhuChaItem::OnTapDone() {
+    if (ExecHandlers(GameEvent::Request_Out_ZhuCha, curType())) RestoreMake();
+}
+
+// ---- The tea's picture ----
+
+void ZhuChaTypesRoot::SetType(ZhuChaType aType) {
+    type = aType;
+    SetShown(t1, type == ZhuChaType::T1);
+    SetShown(t2, type == ZhuChaType::T2);
+    object().SetActive(type != ZhuChaType::None);
+}
+
+// ---- One cup ----
+
+std::string DoneZhuCha::GetSendFoodNotifyID() const { return std::string(GameEvent::Request_Send_ZhuCha); }
+
+std::string_view DoneZhuCha::RefillEvent() const { return GameEvent::Request_Fill_ZhuCha_Pan; }
+
+void DoneZhuCha::OnStart() {
+    HeldPlate::OnStart();
+    SetTouchable(HasFood());
+}
+
+void DoneZhuCha::SetTouchable(bool touchable) {
+    if (auto* image = tapImage ? tapImage->Get<engine::Graphic>() : nullptr) image->raycastTarget = touchable;
+}
+
+bool DoneZhuCha::AddCha(MakeZhuCha& make, ZhuChaType type) {
+    if (!cha || HasFood()) return false;
+    cha->SetType(type);
+    Land({});
+    SetTouchable(true);
+    if (auto* game = gameplay::GameLogic::current()) game->StationHook("OnZhuChaOutDone", make, &object());
+    return true;
+}
+
+void DoneZhuCha::Reset() {
+    HeldPlate::Reset();
+    if (cha) cha->SetType(ZhuChaType::None);
+    SetTouchable(false);
+}
+
+// ---- The ordered tea ----
+
+void NeedZhuCha::ShowOptions() {
+    if (cha) cha->SetType(config.type);
+}
+
+// Each kind is priced by its own item.
+kit::OrderPlan NeedZhuCha::Describe() const {
+    return {.sendEvent = std::string(GameEvent::Request_Send_ZhuCha),
+            .price = config.type == ZhuChaType::T1 ? kTeaT1Price : kTeaT2Price};
+}
+
+DEFINE_COMPONENT(MakeZhuCha);
+DEFINE_COMPONENT(MakeZhuChaItem);
+DEFINE_COMPONENT(ZhuChaTypesRoot);
+DEFINE_COMPONENT(DoneZhuCha);
+DEFINE_COMPONENT(NeedZhuCha);
+
+}  // namespace lvdougao
