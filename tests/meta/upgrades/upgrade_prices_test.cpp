@@ -157,6 +157,8 @@ const PricedBy kFunfairStall = {
     {2, {"Dan_Gao_S4_Pan+Dan_Gao_S4_Nai_You", "Dan_Gao_S4_P1", "Dan_Gao_S4_P2"}},
     {3, {"", "Qi_Qiu_1", "Qi_Qiu_2", "Qi_Qiu_1+Qi_Qiu_2"}},
     {4, {"", "Yin_Liao_S4_T1", "Yin_Liao_S4_T2"}},
+};
+
 // A wheel cake is priced by its filling. Tofu pudding always comes topped in
 // the stall's orders, so the topping's price stands for the bowl, and the
 // flatbread adds its own. Plain ice jelly and egg rolls keep one price; with
@@ -167,6 +169,8 @@ const PricedBy kSichuanStall = {
     {2, {"0", "Dou_Hua_P1", "Dou_Hua_P2"}},
     {3, {"3"}},
     {4, {"8"}},
+};
+
 // A wrap is its pancake and sauce, then its skewers and scallions by their
 // digits; a second-kind skewer ("2") is left out, so the walk counts low.
 const PricedBy kShandongStall = {
@@ -174,12 +178,16 @@ const PricedBy kShandongStall = {
     {2, {"Yang_Tang_Rou", "Yang_Tang_P1", "Yang_Tang_P2"}},
     {3, {"Pa_Ji"}},
     {4, {"Cai_Jian_Bing"}},
+};
+
 // A bowl of noodles is its soup, by kind, and its meat and egg in every bowl.
 const PricedBy kYunnanStall = {
     {1, {"", "Guo_Qiao_Mi_Xian_Tang_1", "Guo_Qiao_Mi_Xian_Tang_2", "+Guo_Qiao_Mi_Xian_P1"}},
     {2, {"", "Bo_Luo_Fan_1", "Bo_Luo_Fan_2", "Bo_Luo_Fan_3"}},
     {3, {"Qi_Guo_Ji_Jun", "Qi_Guo_Ji_P1"}},
     {4, {"Kao_Yu", "Kao_Yu_P1"}},
+};
+
 // A ball is priced by its fruit; a bowl, after its base, and a fountain plate,
 // after its syrup, by each fruit; a drink's topping adds its own price.
 const PricedBy kFruitStall = {
@@ -189,6 +197,8 @@ const PricedBy kFruitStall = {
       "1=Shui_Guo_Lao_T1|2=Shui_Guo_Lao_T2|3=Shui_Guo_Lao_T3|4=Shui_Guo_Lao_T4"}},
     {3, {"Pen_Quan_Tang", "1=3|2=3|3=3", "1=3|2=3|3=3"}},
     {4, {"Yin_Liao_S5", "2"}},
+};
+
 // A cake is priced by its stamp, whichever the shape digit picks, and its
 // extra; its topping adds nothing. Any digit but 0 asks for a roll's topping.
 const PricedBy kTeaStall = {
@@ -502,6 +512,8 @@ TEST_F(UpgradePrices, TheLanternStallIsAffordableFromNothing) {
     EXPECT_LE(table->StepPrice(1), Recommended(851));
     coins = 0;
     std::cout << Walk(851, 886, {});
+}
+
 // The hotpot-bowl stall too, from the recommended pots on.
 TEST_F(UpgradePrices, TheHotpotBowlStallIsAffordableFromNothing) {
     Use("MaLaTang", kHotpotBowlStall);
@@ -543,30 +555,40 @@ TEST_F(UpgradePrices, TheFunfairStallIsAffordableFromNothing) {
     EXPECT_EQ(table->StepPrice(2), Recommended(1351));
     coins = 0;
     std::cout << Walk(1351, 1395, {});
+}
+
 // The Sichuan stall too.
 TEST_F(UpgradePrices, TheSichuanStallIsAffordableFromNothing) {
     Use("SiChuan", kSichuanStall);
     EXPECT_EQ(table->StepPrice(2), Recommended(1401));
     coins = 0;
     std::cout << Walk(1401, 1445, {});
+}
+
 // The Shandong stall too; its first level recommends more than the first step costs.
 TEST_F(UpgradePrices, TheShandongStallIsAffordableFromNothing) {
     Use("ShanDong", kShandongStall);
     EXPECT_LE(table->StepPrice(1), Recommended(1501));
     coins = 0;
     std::cout << Walk(1501, 1545, {});
+}
+
 // The Yunnan stall too, from the recommended noodle pot on.
 TEST_F(UpgradePrices, TheYunnanStallIsAffordableFromNothing) {
     Use("YunNan", kYunnanStall);
     EXPECT_EQ(table->StepPrice(2), Recommended(1601));
     coins = 0;
     std::cout << Walk(1601, 1645, {});
+}
+
 // The fruit stall too; its first level recommends what a second step costs.
 TEST_F(UpgradePrices, TheFruitStallIsAffordableFromNothing) {
     Use("ShuiGuo", kFruitStall);
     EXPECT_EQ(table->StepPrice(2), Recommended(1651));
     coins = 0;
     std::cout << Walk(1651, 1695, {});
+}
+
 // The tea stall too; its first level recommends what a second step costs.
 TEST_F(UpgradePrices, TheTeaStallIsAffordableFromNothing) {
     Use("LvDouGao", kTeaStall);
