@@ -1,7 +1,9 @@
-// What the fruit bowl and the drinks let go of, on the real kitchen: a bowl
+// The fruit bowl, the drinks and the fountain on the real kitchen: a bowl
 // goes to the bin only with fruit in it, and a tap on a bowl without its ice
 // serves nothing but points at the ice box; a drink goes to the bin only once
-// it has its topping, and its machine then pours a fresh one.
+// it has its topping, and its machine then pours a fresh one; one fruit
+// tapped while the fountain's syrup melts waits for it, and topping the syrup
+// up while fruit rolls is instant.
 
 #include "stores/ShuiGuo/shui_guo_kitchen.h"
 
@@ -83,6 +85,30 @@ TEST_F(ShuiGuoBowlsAndDrinks, OnlyAToppedDrinkIsThrownAwayAndItsMachinePoursAnot
     Wait(0.6);
     EXPECT_EQ(binned.size(), 1u) << "a topped drink goes to the bin";
     EXPECT_TRUE(kit::Shown(machine->snowAnim)) << "and the machine pours a fresh one";
+}
+
+TEST_F(ShuiGuoBowlsAndDrinks, OneFruitWaitsForTheMeltingSyrupAndATopUpIsInstant) {
+    using shuiguo::PenQuanMakeState;
+    Open(test::kWholeStall);
+    shuiguo::PenQuanMachine& fountain = Fountain();
+    Tap(Find("sources/syrup"));
+    Frame();
+    ASSERT_EQ(fountain.curState, PenQuanMakeState::Melting);
+    Tap(Find("sources/fountain_2"));
+    Tap(Find("sources/fountain_3"));
+    Frame();
+    EXPECT_EQ(fountain.curType, 2) << "one fruit waits while the syrup melts, and only one";
+    Wait(fountain.meltingTime + 0.1);
+    EXPECT_EQ(fountain.curState, PenQuanMakeState::Rolling)
+        << "the waiting fruit rolls once the syrup is ready";
+    EXPECT_EQ(fountain.curTangCanUseCount, fountain.maxTangCanUseCount - 1);
+    Tap(Find("sources/syrup"));
+    Frame();
+    EXPECT_EQ(fountain.curTangCanUseCount, fountain.maxTangCanUseCount) << "a top-up fills the pot at once";
+    EXPECT_EQ(fountain.curState, PenQuanMakeState::Rolling) << "without melting again";
+    Wait(fountain.rollingTime + 0.6);
+    auto* plate = fountain.doneItemRoot->instance()->Get<shuiguo::DonePenQuan>();
+    EXPECT_EQ(plate->Types(), std::vector<int>{2});
 }
 
 }  // namespace
