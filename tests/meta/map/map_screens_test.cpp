@@ -175,6 +175,25 @@ TEST_F(MapScreens, TheStreetOpensWithNoPlankCutOnceTheSecretStoreShows) {
     ExpectTidyEdges(map);
 }
 
+// The fruit stall stays hidden until the last ordinary level of the store
+// before it is won, then shows under its padlock with its kitchen built, so
+// without a plank.
+TEST_F(MapScreens, TheFruitStallShowsWithoutAPlankOnceTheStoreBeforeIsWon) {
+    for (const playerdata::StoreKeys& keys : playerdata::AllStoreKeys())
+        if (keys.number <= 1601) data.SetStoreUnlocked(StoreNumber(keys.number));
+    data.SetCurInProcessStore(StoreNumber(1601));
+    Pass(101, 1644);
+    MainPanel& before = Map();
+    EXPECT_EQ(Stall<MapHideStoreBtn>(before, "ShuiGuo").state(), MapHideStoreBtn::State::Hidden);
+    CloseMap(before);
+    Pass(1645, 1645);
+    MainPanel& map = Map();
+    MapHideStoreBtn& stall = Stall<MapHideStoreBtn>(map, "ShuiGuo");
+    EXPECT_NE(stall.state(), MapHideStoreBtn::State::Hidden);
+    EXPECT_FALSE(Shown(stall.comingSoon.get())) << "its kitchen is built";
+    EXPECT_TRUE(Shown(stall.lockAnim.get()));
+}
+
 // The street opens with the stalls finished so far whole beside the one in
 // progress, no plank cut and no stall cut badly, on every screen shape: the
 // planks of the kitchens to come carry neither a finished stall off the left
