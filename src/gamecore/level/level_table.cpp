@@ -371,7 +371,6 @@ private:
                        "once",
                        "armed",
                        "otherwise",
-                       "orElse",
                        "showsOnce",
                        "stopCountdown",
                        "stopAllCountdowns",
@@ -425,7 +424,6 @@ private:
                     item.Key("otherwise").Fail("the one choice is arm");
                 step.armOtherwise = true;
             }
-            if (item.Has("orElse")) step.orElse = item.Key("orElse").Bool();
             if (item.Has("showsOnce"))
                 step.showsOnce = item.Key("showsOnce").Ints(1, std::numeric_limits<int>::max());
             if (item.Has("after")) step.after = item.Key("after").Int(1);

@@ -55,7 +55,6 @@ struct GuideStep {
     bool once = false;           // shown at most once in a play
     bool armed = false;          // shown only after a step of the same id was armed
     bool armOtherwise = false;   // with no target, arms the step instead of showing it
-    bool orElse = false;         // shown only when no step before it showed on the same hook
     std::vector<int> showsOnce;  // once-only steps that count as shown when this one shows
     int after = 0;               // shown only once the step of this id was shown in this play
     std::string stopCountdown;   // a field of the station holding a countdown to stop

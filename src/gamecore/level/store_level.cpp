@@ -218,9 +218,8 @@ void StoreLevel::OnStationHook(std::string_view hook, engine::Component* station
         return;
     }
     if (!progress()) return;
-    bool shownNow = false;
     for (const GuideStep& step : row_.guides) {
-        if (step.on != hook || (step.orElse && shownNow)) continue;
+        if (step.on != hook) continue;
         if (!station || (!step.station.empty() && !IsOfClass(*station, step.station))) continue;
         if (progress()->GetGuideIdIsDone(step.id)) continue;
         if (step.once && shownThisPlay_.contains(&step)) continue;

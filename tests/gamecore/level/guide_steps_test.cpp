@@ -144,15 +144,14 @@ TEST_F(GuideSteps, ARevealedTargetStandsOnlyWhileItsStepLasts) {
     EXPECT_FALSE(griddle->tapArea->object().activeSelf());
 }
 
-// A step `orElse` shows on its hook only when no step before it did; a step
-// that shows can count others as shown, so their `once` keeps them away for the play.
+// A later step on a hook stands in for the one before it once that is done; a
+// step that shows can count others as shown, so their `once` keeps them away for the play.
 TEST_F(GuideSteps, AStepCanStandInForTheOneBeforeItAndCountOthersAsShown) {
     engine::Json table = test::ReadSource(test::kJianBingLevels);
     for (auto& row : table["levels"])
         if (row["level"] == 102) {
             row["guides"][0]["once"] = true;
             row["guides"][1]["on"] = "OnTanJiDan1Finished";
-            row["guides"][1]["orElse"] = true;
             row["guides"][1]["showsOnce"] = engine::Json::array({102001});
         }
     gamecore::LevelFactory::UseTable(gamecore::LevelTable::FromJson(table, test::kJianBingLevels));
