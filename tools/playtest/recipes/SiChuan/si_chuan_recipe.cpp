@@ -49,14 +49,15 @@ public:
         const auto* game = gameplay::GameLogic::current();
         if (!game || !game->isCanCooking()) return std::nullopt;
         for (Phase phase : kPhases) {
+            // The egg rolls first: three rolls a plate make them the slowest dish.
+            for (auto* station : Active<sichuan::MakeDanJuan>(panel))
+                if (auto move = EggRolls(panel, *station, phase)) return move;
             for (auto* station : Active<sichuan::MakeDanHongGao>(panel))
                 if (auto move = WheelCakes(panel, *station, phase)) return move;
             for (auto* station : Active<sichuan::MakeDouHua>(panel))
                 if (auto move = TofuPudding(panel, *station, phase)) return move;
             for (auto* station : Active<sichuan::MakeBingFen>(panel))
                 if (auto move = IceJelly(panel, *station, phase)) return move;
-            for (auto* station : Active<sichuan::MakeDanJuan>(panel))
-                if (auto move = EggRolls(panel, *station, phase)) return move;
         }
         return std::nullopt;
     }
