@@ -15,6 +15,7 @@
 #include "stores/SiChuan/stations/items.h"
 
 #include <algorithm>
+#include <iterator>
 #include <map>
 
 namespace playtest {
@@ -48,14 +49,15 @@ public:
         const auto* game = gameplay::GameLogic::current();
         if (!game || !game->isCanCooking()) return std::nullopt;
         for (Phase phase : kPhases) {
+            // The egg rolls first: three rolls a plate make them the slowest dish.
+            for (auto* station : Active<sichuan::MakeDanJuan>(panel))
+                if (auto move = EggRolls(panel, *station, phase)) return move;
             for (auto* station : Active<sichuan::MakeDanHongGao>(panel))
                 if (auto move = WheelCakes(panel, *station, phase)) return move;
             for (auto* station : Active<sichuan::MakeDouHua>(panel))
                 if (auto move = TofuPudding(panel, *station, phase)) return move;
             for (auto* station : Active<sichuan::MakeBingFen>(panel))
                 if (auto move = IceJelly(panel, *station, phase)) return move;
-            for (auto* station : Active<sichuan::MakeDanJuan>(panel))
-                if (auto move = EggRolls(panel, *station, phase)) return move;
         }
         return std::nullopt;
     }
@@ -170,7 +172,12 @@ private:
                 return std::nullopt;
             }
             case Phase::Options: {
-                if (ToppingFits(assigned, open, &DouHuaConfig::haveP1, DouHuaWithin))
+                // The topping goes only on a plate with pudding: one that holds a
+                // flatbread alone waits for its pudding first.
+                decltype(assigned) poured;
+                std::copy_if(assigned.begin(), assigned.end(), std::back_inserter(poured),
+                             [](auto& entry) { return entry.first->Holds("douHua"); });
+                if (ToppingFits(poured, open, &DouHuaConfig::haveP1, DouHuaWithin))
                     if (auto move = Shown(station.srcP1)) return move;
                 // Every bowl waiting ahead gets the topping while no order asks for a bowl without it.
                 bool plainWanted = std::any_of(open.begin(), open.end(), [](auto& c) { return !c.haveP1; });
