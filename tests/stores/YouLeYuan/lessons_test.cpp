@@ -46,7 +46,7 @@ TEST_F(YouLeYuanLessons, TheFirstPopcornIsTaughtFromTheSugarToTheCustomer) {
     ASSERT_NE(tray, nullptr);
     EXPECT_EQ(ShownTarget(), &tray->object());
     EXPECT_FALSE(Done(1351001)) << "no step is saved before the lesson ends";
-    Tap(tray->object());
+    Tap(tray->typesRoot1->object());  // the finger lands on the popcorn heaped in the cup
     Frame();
     for (int id : {1351001, 1351002, 1351003, 1351004, 1351005}) EXPECT_TRUE(Done(id)) << id;
 
