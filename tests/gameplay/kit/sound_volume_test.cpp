@@ -2,6 +2,7 @@
 // level it asks for is the one its source plays at.
 #include "gameplay/kit/sound.h"
 
+#include "framework/audio/audio_clip_loader.h"
 #include "framework/audio/audio_play_manager.h"
 
 #include "engine/audio/audio_source.h"
@@ -11,8 +12,19 @@
 
 namespace {
 
+// Clips that are still on their way: a source stands at its level meanwhile,
+// and no clip that cannot be found is reported.
+class ClipsOnTheirWay : public engine::Tracked, public framework::AudioClipLoader {
+public:
+    std::shared_ptr<framework::IRefCounter> LoadClip(std::string_view, std::string_view, Loaded) override {
+        return nullptr;
+    }
+};
+
 TEST(KitchenSound, PlaysAtTheVolumeItAsksFor) {
     engine::World world;
+    auto loader = std::make_unique<ClipsOnTheirWay>();
+    framework::Services::AddService<framework::AudioClipLoader>(*loader);
     auto& audio = world.CreateObject("audio").Add<framework::ZuvAudioPlayManager>();
     audio.canPlayEffectMusic = true;
 

@@ -1,7 +1,8 @@
 // The stall's lessons on the real kitchen and tutorial layer: the first
 // popcorn from the sugar to the customer in level 1351, with the cups kept
 // shut until the popcorn is ready, the first cake roll of 1353 from the
-// machine to its plate, and the first balloon of 1355 with its tip.
+// machine to its plate, the first balloon of 1355 with its tip, and the mixed
+// balloon of 1385, tied from the two kinds.
 
 #include "stores/guided_kitchen.h"
 
@@ -45,7 +46,7 @@ TEST_F(YouLeYuanLessons, TheFirstPopcornIsTaughtFromTheSugarToTheCustomer) {
     ASSERT_NE(tray, nullptr);
     EXPECT_EQ(ShownTarget(), &tray->object());
     EXPECT_FALSE(Done(1351001)) << "no step is saved before the lesson ends";
-    Tap(tray->object());
+    Tap(tray->typesRoot1->object());  // the finger lands on the popcorn heaped in the cup
     Frame();
     for (int id : {1351001, 1351002, 1351003, 1351004, 1351005}) EXPECT_TRUE(Done(id)) << id;
 
@@ -96,6 +97,32 @@ TEST_F(YouLeYuanLessons, TheFirstBalloonPointsAtThePumpWithItsTip) {
     auto& pump = Find("balloons/pump");
     EXPECT_EQ(ShownTarget(), &pump);
     ExpectTipPointsAtTarget();
+}
+
+// Each tap of the lesson chooses what the next step points at: the first
+// kind, the second tied to it, then the pump. Nothing is saved before the
+// last step ends.
+TEST_F(YouLeYuanLessons, TheMixedBalloonIsTiedFromBothKindsBeforeThePump) {
+    Play(1385);
+    VisitorOrders();
+    ASSERT_EQ(Shown(), 1385001);
+    EXPECT_EQ(ShownTarget(), &Find("sources/balloon_1"));
+    Tap(Find("sources/balloon_1"));
+    Frame();
+    ASSERT_EQ(Shown(), 1385002);
+    EXPECT_EQ(ShownTarget(), &Find("sources/balloon_2"));
+    EXPECT_FALSE(Done(1385001));
+    Tap(Find("sources/balloon_2"));
+    Frame();
+    ASSERT_EQ(Shown(), 1385003);
+    auto& pump = Find("balloons/pump");
+    EXPECT_EQ(ShownTarget(), &pump);
+    EXPECT_EQ(Find("balloons").Get<youleyuan::MakeQiQiu>()->curType, youleyuan::QiQiuType::TypeMix);
+    ExpectTipPointsAtTarget();
+    EXPECT_FALSE(Done(1385002));
+    Tap(pump);
+    Frame();
+    for (int id : {1385001, 1385002, 1385003}) EXPECT_TRUE(Done(id)) << id;
 }
 
 }  // namespace
