@@ -2,11 +2,16 @@
 // their pots are tapped, a full bowl leaves a done pot as it is, and an order
 // takes a bowl holding the same portions the same number of times, in any
 // order; the noodles have a bowl of their own; the price of a bowl is the
-// sum of its portions by their kinds' grades.
+// sum of its portions by their kinds' grades. The hotpot bowls and noodles
+// count towards the stall's dish achievement, the other dishes towards none.
 
 #include "stores/MaLaTang/ma_la_tang_kitchen.h"
 
 #include "stores/MaLaTang/stations/items.h"
+
+#include "gameplay/running/game_logic.h"
+
+#include <map>
 
 namespace {
 
@@ -106,6 +111,23 @@ TEST_F(MaLaTangDishes, TheNoodleSourceAndBowlStandOnlyWithTheirFlag) {
     Open(1021);
     EXPECT_TRUE(Find("sources/mushroom").activeInHierarchy());
     EXPECT_FALSE(Find("sources/shrimp").activeInHierarchy());
+}
+
+TEST_F(MaLaTangDishes, OnlyTheHotpotBowlsAndNoodlesCountTowardsTheStallsAchievement) {
+    auto installed = gameplay::GameLogic::hooks();
+    std::map<std::string, int> counts;
+    gameplay::GameLogic::hooks().addCount = [&counts](std::string_view name, int amount) {
+        counts[std::string(name)] += amount;
+    };
+    Open(1016);
+    Fill({"sources/kelp"});
+    Ordered("102*100").Get<malatang::NeedMaLaTang>()->DoReceive(Hotpot().Bowl()->object());
+    for (const char* dish : {"need_ma_la_tang_mian", "need_ice_soda", "need_kao_dou_fu", "need_da_bing"}) {
+        engine::Object& need = Order(dish, {300, 250});
+        need.Get<kit::NeedBase>()->DoReceive(Box(dish, {0, 0}, {40, 40}));
+    }
+    gameplay::GameLogic::hooks() = installed;
+    EXPECT_EQ(counts, (std::map<std::string, int>{{"Make_Many_MaLaTang", 2}}));
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 // The stall's lessons on the real kitchen and tutorial layer: the first
 // hotpot bowl of two portions in level 1001, the soda of 1003, which is
 // tried only at the level's first order and holds the customers' patience,
-// and the pancake of 1015, whose egg takes no touch until a base is plated.
+// the tofu of 1006, which holds the grill from burning, the noodles of 1010,
+// which only a noodle pot leads on, and the pancake of 1015, whose egg takes
+// no touch until a base is plated.
 
 #include "stores/guided_kitchen.h"
 
@@ -9,6 +11,7 @@
 
 #include "stores/MaLaTang/stations/da_bing.h"
 #include "stores/MaLaTang/stations/ice_soda.h"
+#include "stores/MaLaTang/stations/kao_dou_fu.h"
 #include "stores/MaLaTang/stations/ma_la_tang.h"
 
 namespace {
@@ -88,6 +91,56 @@ TEST_F(MaLaTangLessons, ThePancakeEggTakesNoTouchUntilTheFirstBaseIsOnABoard) {
     ASSERT_EQ(Shown(), 1015003);
     EXPECT_EQ(ShownTarget(), &Find("sources/egg"));
     EXPECT_TRUE(touchable());
+}
+
+TEST_F(MaLaTangLessons, TheTofuLessonHoldsTheGrillFromBurningOnToTheSaucedPlate) {
+    Play(1006);
+    VisitorOrders();
+    auto& tofu = *Find("tofu").Get<malatang::MakeKaoDouFu>();
+    ASSERT_EQ(Shown(), 1006001);
+    EXPECT_EQ(ShownTarget(), &Find("sources/tofu"));
+    Tap(Find("sources/tofu"));
+    Wait(7.2);
+    kit::Cooker& grill = *tofu.Cookers().at(0);
+    ASSERT_EQ(Shown(), 1006002);
+    EXPECT_EQ(ShownTarget(), &grill.tapArea->object());
+    Wait(12);
+    EXPECT_EQ(grill.curState, CommonMakeState::Done) << "the lesson holds the burn";
+    Tap(grill.tapArea->object());
+    Frame();
+    ASSERT_EQ(Shown(), 1006003);
+    EXPECT_EQ(ShownTarget(), &Find("sources/sauce"));
+    Tap(Find("sources/sauce"));
+    ASSERT_EQ(Shown(), 1006004);
+    ASSERT_FALSE(tofu.Plates().empty());
+    EXPECT_EQ(ShownTarget(), &tofu.Plates().at(0)->object()) << "the sauced plate is served";
+    EXPECT_FALSE(Done(1006001));
+}
+
+TEST_F(MaLaTangLessons, TheNoodleLessonGoesOnFromANoodlePotOnly) {
+    // Each look at the step on show lets a second pass; the kelp goes in a
+    // second before the visitor orders, so its pot is done two seconds before
+    // the noodles' pot.
+    Play(1010);
+    Tap(Find("sources/kelp"));
+    Wait(1);
+    VisitorOrders();
+    ASSERT_EQ(Shown(), 1010001);
+    EXPECT_EQ(ShownTarget(), &Find("sources/noodles"));
+    Tap(Find("sources/noodles"));
+    EXPECT_EQ(Shown(), 0);
+    Wait(4);
+    auto pots = Hotpot().Cookers();
+    ASSERT_GE(pots.size(), 2u);
+    ASSERT_EQ(pots.at(0)->curState, CommonMakeState::Done);
+    ASSERT_EQ(pots.at(1)->curState, CommonMakeState::Making);
+    EXPECT_EQ(Shown(), 0) << "a finished kelp pot raises no step";
+    Wait(1);  // the noodles are done, and their step has stood long enough to take a touch
+    ASSERT_EQ(Shown(), 1010002);
+    EXPECT_EQ(ShownTarget(), &pots.at(1)->tapArea->object());
+    Tap(pots.at(1)->tapArea->object());
+    ASSERT_EQ(Shown(), 1010003);
+    EXPECT_EQ(ShownTarget(), &Hotpot().NoodleBowl()->object());
 }
 
 }  // namespace
