@@ -4,6 +4,8 @@
 #include "gameplay/kit/plate_routes.h"
 #include "gameplay/kit/step_cooker.h"
 
+#include "framework/assets/external_prefab.h"
+
 #include "gamecore/bus/game_event.h"
 #include "gamecore/level/game_level.h"
 #include "gameplay/running/game_logic.h"
@@ -49,7 +51,13 @@ void Station::OnCreate() {
         object().SetActive(false);
         return;
     }
-    if (plan.plates && plan.platesItem.value != 0) OpenPlates(*plan.plates, plan.platesItem, plan.plateOrder);
+    if (plan.plates && plan.platesItem.value != 0) {
+        OpenPlates(*plan.plates, plan.platesItem, plan.plateOrder);
+        for (size_t i = 0; i < plateLocks.size() && i < plan.plates->size(); ++i) {
+            const auto& holder = (*plan.plates)[i];
+            SetShown(plateLocks[i], holder && !holder->object().activeSelf());
+        }
+    }
 }
 
 void Station::OnStart() {

@@ -77,7 +77,10 @@ public:
     // Lock badges over the slots, in slot order, for a station that leaves
     // room for the cookers of higher grades.
     std::vector<engine::Ref<engine::Object>> slotLocks;
-    FIELDS(slotLocks)
+    // Lock badges over the plate places, in holder order, for a station whose
+    // plate item's grades open more plates.
+    std::vector<engine::Ref<engine::Object>> plateLocks;
+    FIELDS(slotLocks, plateLocks)
 
     virtual StationPlan Describe() const = 0;
 

@@ -6,6 +6,7 @@
 // its cover, and a revive returns it to that step. When the story visitor
 // has had its meal every cooker is empty again, with no burnt food, smoke or
 // ring behind, even in the middle of grilling or of the chicken's hand-over.
+// And each grade stands its places, with a lock on those a later one opens.
 
 #include "stores/ShanDong/shan_dong_kitchen.h"
 
@@ -148,6 +149,39 @@ TEST_F(ShanDongStations, AMealMidGrillingTakesThePuffAway) {
     Frame();
     ExpectEmptyAndReady(grill);
     EXPECT_FALSE(grill.smokeStart->activeSelf());
+}
+
+// Each grade stands its grills, pots and plates and a lock badge on every
+// place a later grade opens; the soup's pots and bowls open from the middle.
+TEST_F(ShanDongStations, EachGradeStandsItsPlacesAndLocksTheRest) {
+    struct Row {
+        const char* place;
+        const char* lock;
+        const char* open[3];  // the places standing at grades 1, 2 and 3
+    };
+    const Row rows[] = {
+        {"wrap/grill_", "wrap/lock_", {"100", "110", "111"}},
+        {"soup/pot_", "soup/lock_", {"010", "110", "111"}},
+        {"soup/bowl_", "soup/plate_lock_", {"010", "110", "111"}},
+        {"chicken/plate_", "chicken/plate_lock_", {"100", "110", "111"}},
+        {"pancake/plate_", "pancake/plate_lock_", {"100", "110", "111"}},
+    };
+    for (int grade = 1; grade <= 3; ++grade) {
+        SCOPED_TRACE("grade " + std::to_string(grade));
+        for (gamecore::UpgradeItem item :
+             {shandong::kZiBoBingGuo, shandong::kYangTangGuo, shandong::kYangTangPan, shandong::kPaJiGuo,
+              shandong::kCaiJianBingGuo})
+            grades[item.value] = grade;
+        Reopen(kWholeStall);
+        for (const Row& row : rows) {
+            for (int i = 0; i < 3; ++i) {
+                std::string place = row.place + std::to_string(i), lock = row.lock + std::to_string(i);
+                bool open = row.open[grade - 1][i] == '1';
+                EXPECT_EQ(Find(place).activeSelf(), open) << place;
+                EXPECT_EQ(Find(lock).activeSelf(), !open) << lock;
+            }
+        }
+    }
 }
 
 TEST_F(ShanDongStations, TheInstantCookFlashGoesWithTheReset) {
