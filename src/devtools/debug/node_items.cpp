@@ -168,22 +168,20 @@ float TreeItemUICap::doTestStep(engine::RenderTexture& texture) {
 // ---- Selectors ----
 
 void NodeItemSelector::OnStart() {
-    values_.assign(1, std::nullopt);
-    for (const std::string& shader : shaders) values_.emplace_back(shader);
     if (!dop_selector) return;
     std::vector<std::string> labels{"default"};
-    for (const auto& value : values_) labels.push_back(value ? *value : std::string(kNotDrawn));
+    for (std::string& name : optionNames()) labels.push_back(std::move(name));
     dop_selector->ClearOptions();
     dop_selector->AddOptions(labels);
     dop_selector->SetValue(0, false);
+    if (auto* caption = dynamic_cast<engine::Text*>(dop_selector->captionText.get()))
+        caption->SetText("default");
     dop_selector->onChanged
         .Connect([self = engine::Ref(this)](int index) {
             if (self) self->doUpdateImgMat(index);
         })
         .Release();
 }
-
-void NodeItemSelector::OnDestroy() { revertDefault(); }
 
 void NodeItemSelector::doUpdateImgMat(int index) {
     int count = setProperty(index);
@@ -192,68 +190,32 @@ void NodeItemSelector::doUpdateImgMat(int index) {
 }
 
 int NodeItemSelector::setProperty(int index) {
-    if (index <= 0 || index > int(values_.size())) {
+    if (index <= 0 || size_t(index) > optionNames().size()) {
         revertDefault();
         return 0;
     }
-    const auto& value = values_[size_t(index - 1)];
-    if (!cache_) {
-        engine::Object* root = target();
-        if (!root) return 0;  // nothing to change once the object is gone
-        cache_.emplace();
-        for (engine::Component* comp : Candidates(*root)) {
-            // A mask's own graphic gives the shape of what it shows, and stays as it is.
-            if (comp->object().Get<engine::Mask>()) continue;
-            cache_->push_back({engine::Ref(comp), MaterialOf(*comp), comp->enabled()});
-        }
-    }
-    for (Saved& saved : *cache_) {
-        if (saved.component) Apply(saved, value);
-    }
-    return int(cache_->size());
+    engine::Object* root = target();
+    if (!root) return 0;  // nothing to change once the object is gone
+    return applyOption(size_t(index - 1), *root);
 }
 
-// The shader is made from the component's own material, saved before the first change.
-void NodeItemSelector::Apply(const Saved& saved, const std::optional<std::string>& shader) {
-    engine::Component& comp = *saved.component;
-    comp.SetEnabled(shader.has_value());
-    if (shader) MaterialOf(comp) = Made(saved.material, *shader);
-    Changed(comp);
+void TreeItemRenderShader::OnCreate() {
+    shadersList.assign(1, std::string());
+    shadersList.insert(shadersList.end(), shaders.begin(), shaders.end());
 }
 
-void NodeItemSelector::revertDefault() {
-    if (!cache_) return;
-    for (Saved& saved : *cache_) {
-        if (!saved.component) continue;
-        MaterialOf(*saved.component) = saved.material;
-        saved.component->SetEnabled(saved.enabled);
-        Changed(*saved.component);
-    }
-    cache_.reset();
+std::string TreeItemRenderShader::getItemName(const std::string& shader) {
+    return shader.empty() ? std::string(kNotDrawn) : shader;
 }
 
-std::shared_ptr<const engine::Material> NodeItemSelector::Made(const std::shared_ptr<const engine::Material>&,
-                                                               const std::string& shader) {
-    return engine::Material::Make(shader);
+void TreeItemRenderShader::setItemProperty(const std::string& shader, engine::Drawable& renderer) {
+    renderer.SetEnabled(!shader.empty());
+    if (engine::Material* shared = renderer.sharedMaterial(); shared && !shader.empty())
+        shared->shader = shader;
 }
 
-bool TreeItemRenderShader::checkEnable(engine::Object& node) { return HasActive<engine::Drawable>(node); }
-
-std::vector<engine::Component*> TreeItemRenderShader::Candidates(engine::Object& root) {
-    std::vector<engine::Component*> found;
-    for (engine::Drawable* renderer : root.GetAllInChildren<engine::Drawable>()) found.push_back(renderer);
-    return found;
-}
-
-std::shared_ptr<const engine::Material>& TreeItemRenderShader::MaterialOf(engine::Component& comp) {
-    return static_cast<engine::Drawable&>(comp).material;
-}
-
-std::shared_ptr<const engine::Material> TreeItemRenderShader::Made(
-    const std::shared_ptr<const engine::Material>& own, const std::string& shader) {
-    auto made = own ? std::make_shared<engine::Material>(*own) : std::make_shared<engine::Material>();
-    made->shader = shader;
-    return made;
+std::string TreeItemRenderShader::getItemProperty(engine::Drawable& renderer) {
+    return renderer.material ? renderer.material->shader : engine::Material().shader;
 }
 
 DEFINE_COMPONENT(BuiltinItems);

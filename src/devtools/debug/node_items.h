@@ -16,6 +16,7 @@
 #include "engine/ui/dropdown.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/image.h"
+#include "engine/ui/mask.h"
 #include "engine/ui/text.h"
 
 #include <memory>
@@ -149,6 +150,8 @@ public:
 
 // ---- Selectors: option 0 "default" restores; the others apply one value to the cached components ----
 
+// The dropdown and its options; the values, the components and what applying
+// a value means are given by NodeItemSelectorOf below.
 class NodeItemSelector : public NodeItemBase {
     COMPONENT(NodeItemSelector, NodeItemBase)
 
@@ -156,76 +159,140 @@ public:
     static constexpr std::string_view kNotDrawn = "不渲染";
 
     engine::Ref<engine::Dropdown> dop_selector;
-    std::vector<std::string> shaders;  // the values offered after "not drawn"
-    FIELDS(dop_selector, shaders)
+    FIELDS(dop_selector)
 
     // Applies option `index` (0 restores) and returns how many components it touched.
     int setProperty(int index);
-    void revertDefault();
+    virtual void revertDefault() {}
 
 protected:
     void OnStart() override;
-    void OnDestroy() override;
+    void OnDestroy() override { doUpdateImgMat(0); }
 
-    // The components of the item's kind on the object and its active descendants.
-    virtual std::vector<engine::Component*> Candidates(engine::Object& root) = 0;
-    virtual std::shared_ptr<const engine::Material>& MaterialOf(engine::Component& comp) = 0;
-    // The material that `shader` gives a component whose own material is `own`.
-    virtual std::shared_ptr<const engine::Material> Made(const std::shared_ptr<const engine::Material>& own,
-                                                         const std::string& shader);
-    virtual void Changed(engine::Component& /*comp*/) {}
+    virtual std::vector<std::string> optionNames() = 0;  // one per value, the absent one first
+    virtual int applyOption(size_t value, engine::Object& root) = 0;
 
 private:
-    struct Saved {
-        engine::Ref<engine::Component> component;
-        std::shared_ptr<const engine::Material> material;
-        bool enabled;
-    };
     void doUpdateImgMat(int index);
-    void Apply(const Saved& saved, const std::optional<std::string>& shader);
-
-    std::optional<std::vector<Saved>> cache_;
-    std::vector<std::optional<std::string>> values_;  // none: not drawn
 };
 
-// A selector over UI graphics of one kind.
-template <class T>
-class GraphicSelector : public NodeItemSelector {
+// A selector over components of kind `Comp` with values of type `Value`; the
+// absent value (a default-made one, first in the list) switches the
+// components off. Restoring also gives each component back the enabled flag
+// it had, so what was off before the first choice stays off.
+template <class Value, class Comp>
+class NodeItemSelectorOf : public NodeItemSelector {
 public:
-    bool checkEnable(engine::Object& node) override { return node.GetInChildren<T>() != nullptr; }
+    bool checkEnable(engine::Object& node) override { return node.GetInChildren<Comp>() != nullptr; }
+
+    virtual const std::vector<Value>& getItems() = 0;
+    virtual std::string getItemName(const Value& value) = 0;
+    virtual void setItemProperty(const Value& value, Comp& comp) = 0;
+    virtual Value getItemProperty(Comp& comp) = 0;
+
+    void revertDefault() override {
+        if (!_componentCache) return;
+        for (size_t i = 0; i < _componentCache->size(); ++i) {
+            Comp* comp = (*_componentCache)[i].get();
+            if (!comp) continue;
+            setItemProperty(_propertyCache[i], *comp);
+            comp->SetEnabled(enabledCache_[i]);
+        }
+        _componentCache.reset();
+        _propertyCache.clear();
+        enabledCache_.clear();
+    }
 
 protected:
-    std::vector<engine::Component*> Candidates(engine::Object& root) override {
-        std::vector<engine::Component*> found;
-        for (T* graphic : root.GetAllInChildren<T>()) found.push_back(graphic);
-        return found;
+    std::vector<std::string> optionNames() override {
+        std::vector<std::string> names;
+        for (const Value& value : getItems()) names.push_back(getItemName(value));
+        return names;
     }
-    std::shared_ptr<const engine::Material>& MaterialOf(engine::Component& comp) override {
-        return static_cast<T&>(comp).material;
+
+    int applyOption(size_t index, engine::Object& root) override {
+        const Value value = getItems().at(index);
+        if (!_componentCache) {
+            _componentCache.emplace();
+            for (Comp* comp : root.GetAllInChildren<Comp>()) {
+                // A mask's own graphic gives the shape of what it shows, and stays as it is.
+                if (comp->object().template Get<engine::Mask>()) continue;
+                _componentCache->emplace_back(comp);
+                _propertyCache.push_back(getItemProperty(*comp));
+                enabledCache_.push_back(comp->enabled());
+            }
+        }
+        for (const engine::Ref<Comp>& comp : *_componentCache) {
+            if (comp) setItemProperty(value, *comp);
+        }
+        return int(_componentCache->size());
     }
-    void Changed(engine::Component& comp) override { static_cast<T&>(comp).SetVerticesDirty(); }
+
+    std::optional<std::vector<engine::Ref<Comp>>> _componentCache;
+    std::vector<Value> _propertyCache;
+
+private:
+    std::vector<bool> enabledCache_;
 };
 
-class TreeItemImageMat : public GraphicSelector<engine::Image> {
+// Swaps the material of UI graphics of one kind for one of `materials`.
+template <class T>
+class GraphicMaterialSelector : public NodeItemSelectorOf<std::shared_ptr<const engine::Material>, T> {
+public:
+    using Value = std::shared_ptr<const engine::Material>;
+
+    std::vector<Value> materials;
+    std::vector<Value> materialsList;  // the values offered: none, then `materials`
+
+    const std::vector<Value>& getItems() override { return materialsList; }
+    std::string getItemName(const Value& value) override {
+        return value ? value->name : std::string(NodeItemSelector::kNotDrawn);
+    }
+    void setItemProperty(const Value& value, T& graphic) override {
+        graphic.SetEnabled(value != nullptr);
+        graphic.material = value;
+        graphic.SetVerticesDirty();
+    }
+    Value getItemProperty(T& graphic) override { return graphic.material; }
+
+protected:
+    void OnCreate() override {
+        materialsList.assign(1, nullptr);
+        materialsList.insert(materialsList.end(), materials.begin(), materials.end());
+    }
+};
+
+class TreeItemImageMat : public GraphicMaterialSelector<engine::Image> {
     COMPONENT(TreeItemImageMat, NodeItemSelector)
+
+public:
+    FIELDS(materials)
 };
 
-class TreeItemTextMat : public GraphicSelector<engine::Text> {
+class TreeItemTextMat : public GraphicMaterialSelector<engine::Text> {
     COMPONENT(TreeItemTextMat, NodeItemSelector)
+
+public:
+    FIELDS(materials)
 };
 
-// Renderers keep their material's settings and draw with another shader.
-class TreeItemRenderShader : public NodeItemSelector {
+// Sets the shader of renderers' shared materials, so every renderer that
+// shares one changes with it, in the row's subtree or not.
+class TreeItemRenderShader : public NodeItemSelectorOf<std::string, engine::Drawable> {
     COMPONENT(TreeItemRenderShader, NodeItemSelector)
 
 public:
-    bool checkEnable(engine::Object& node) override;
+    std::vector<std::string> shaders;      // shader asset names
+    std::vector<std::string> shadersList;  // the values offered: none (empty), then `shaders`
+    FIELDS(shaders)
+
+    const std::vector<std::string>& getItems() override { return shadersList; }
+    std::string getItemName(const std::string& shader) override;
+    void setItemProperty(const std::string& shader, engine::Drawable& renderer) override;
+    std::string getItemProperty(engine::Drawable& renderer) override;
 
 protected:
-    std::vector<engine::Component*> Candidates(engine::Object& root) override;
-    std::shared_ptr<const engine::Material>& MaterialOf(engine::Component& comp) override;
-    std::shared_ptr<const engine::Material> Made(const std::shared_ptr<const engine::Material>& own,
-                                                 const std::string& shader) override;
+    void OnCreate() override;
 };
 
 }  // namespace devtools

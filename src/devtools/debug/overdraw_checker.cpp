@@ -1,6 +1,7 @@
 #include "devtools/debug/overdraw_checker.h"
 
 #include "devtools/debug/scene_query.h"
+#include "devtools/developer_tools.h"
 
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
@@ -18,10 +19,15 @@ void ProfilerItemOverdrawChecker::OnStart() {
 
 void ProfilerItemOverdrawChecker::OnDestroy() { revertSettings(); }
 
-std::shared_ptr<engine::Material> ProfilerItemOverdrawChecker::Overdraw(const std::string& shader,
-                                                                        int queue) const {
-    auto made = engine::Material::Make(shader);
-    made->blend = engine::BlendMode::Additive;
+std::shared_ptr<engine::Material> ProfilerItemOverdrawChecker::Overdraw(
+    const std::shared_ptr<const engine::Material>& look, int queue) {
+    std::shared_ptr<engine::Material> made;
+    if (look) {
+        made = std::make_shared<engine::Material>(*look);
+    } else {
+        made = engine::Material::Make(std::string(kOverdrawShader));
+        made->blend = engine::BlendMode::Additive;
+    }
     made->renderQueue = queue;
     return made;
 }
@@ -30,7 +36,7 @@ std::shared_ptr<const engine::Material> ProfilerItemOverdrawChecker::getOverdraw
     const engine::Material* mat) {
     int key = mat ? mat->renderQueue : engine::Material().renderQueue;
     auto& slot = overdrawMats_[key];
-    if (!slot) slot = Overdraw(renderShader, key);
+    if (!slot) slot = Overdraw(matRender, key);
     return slot;
 }
 
@@ -55,13 +61,14 @@ int ProfilerItemOverdrawChecker::ApplySettings() {
         matSetCache_.insert(renderer->material.get());
         renderer->material = getOverdrawMat(renderer->material.get());
     }
-    if (!matUI_) matUI_ = Overdraw(uiShader, engine::Material().renderQueue);
+    if (!matUI && !madeUI_) madeUI_ = Overdraw(nullptr, engine::Material().renderQueue);
+    const std::shared_ptr<const engine::Material>& ui = matUI ? matUI : madeUI_;
     for (engine::Graphic* graphic : AllInScenes<engine::Graphic>(world())) {
         engine::Canvas* canvas = graphic->canvas();
         if (!canvas || &canvas->rootCanvas() == overlay) continue;
         savedUIMats_.emplace_back(graphic, graphic->material);
         matSetCache_.insert(graphic->material.get());
-        graphic->material = matUI_;
+        graphic->material = ui;
         graphic->SetVerticesDirty();
     }
     PutBackdrop(overlay);

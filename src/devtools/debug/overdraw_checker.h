@@ -28,9 +28,12 @@ class ProfilerItemOverdrawChecker : public BuiltinItem {
 public:
     engine::Ref<engine::Toggle> tog;
     engine::Ref<engine::Text> text;
-    std::string renderShader = "shaders/overdraw";  // the overdraw shaders, drawn additively
-    std::string uiShader = "shaders/overdraw";
-    FIELDS(tog, text, renderShader, uiShader)
+    // The overdraw looks the scene sets: renderers get a copy of matRender
+    // per render queue, UI elements share matUI. Without them, the built-in
+    // overdraw shader drawn additively.
+    std::shared_ptr<const engine::Material> matRender;
+    std::shared_ptr<const engine::Material> matUI;
+    FIELDS(tog, text, matRender, matUI)
 
     engine::Text* getTextComponent() override { return text.get(); }
 
@@ -49,7 +52,8 @@ private:
 
     void doSwitch(bool on);
     void PutBackdrop(const engine::Canvas* overlay);
-    std::shared_ptr<engine::Material> Overdraw(const std::string& shader, int queue) const;
+    static std::shared_ptr<engine::Material> Overdraw(const std::shared_ptr<const engine::Material>& look,
+                                                      int queue);
 
     std::string itemName_;
     std::vector<std::pair<engine::Ref<engine::Drawable>, std::shared_ptr<const engine::Material>>>
@@ -57,8 +61,8 @@ private:
     std::vector<std::pair<engine::Ref<engine::Graphic>, std::shared_ptr<const engine::Material>>>
         savedUIMats_;
     std::map<int, std::shared_ptr<engine::Material>> overdrawMats_;
-    std::shared_ptr<engine::Material> matUI_;
-    engine::Ref<engine::Object> backdrop_;  // black under the lowest screen while on
+    std::shared_ptr<const engine::Material> madeUI_;  // when the scene set no matUI
+    engine::Ref<engine::Object> backdrop_;            // black under the lowest screen while on
     engine::Ref<engine::Camera> savedCamera_;
     engine::Color savedColor_;
     engine::ClearMode savedFlag_ = engine::ClearMode::SolidColor;

@@ -1,6 +1,7 @@
 #include "engine/assets/asset_kinds.h"
 
 #include "engine/assets/bundle_format.h"
+#include "engine/render/material.h"
 #include "engine/scene/template.h"
 
 #include <nlohmann/json.hpp>
@@ -11,6 +12,29 @@
 namespace engine {
 namespace {
 
+// "kind: material": a shader with its blend, render queue and float
+// parameters, for templates that offer a ready material by name.
+std::shared_ptr<Asset> LoadMaterial(const Json& tree, const AssetSource& source) {
+    auto material = std::make_shared<Material>();
+    material->name = std::string(source.name);
+    NoReferences none;
+    for (const auto& [key, value] : tree.items()) {
+        if (key == "shader") {
+            material->shader = value.get<std::string>();
+        } else if (key == "blend") {
+            FieldTraits<BlendMode>::Load(material->blend, value, none);
+        } else if (key == "renderQueue") {
+            material->renderQueue = value.get<int>();
+        } else if (key == "floats") {
+            for (const auto& [name, number] : value.items())
+                if (name.empty() || name[0] != '#') material->floats[name] = number.get<float>();
+        } else if (key.empty() || key[0] != '#') {
+            throw DataError("material: unknown key '" + key + "'");
+        }
+    }
+    return material;
+}
+
 std::map<std::string, AssetLoader, std::less<>>& Loaders() {
     static std::map<std::string, AssetLoader, std::less<>> loaders = [] {
         std::map<std::string, AssetLoader, std::less<>> builtIn;
@@ -19,6 +43,7 @@ std::map<std::string, AssetLoader, std::less<>>& Loaders() {
         };
         builtIn.emplace(bundle::kTemplate, makeTemplate);
         builtIn.emplace(bundle::kScene, makeTemplate);
+        builtIn.emplace(Material::kKind, LoadMaterial);
         return builtIn;
     }();
     return loaders;

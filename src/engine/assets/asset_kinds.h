@@ -2,7 +2,7 @@
 // Kinds of asset made from packed YAML trees. A module registers a loader for
 // its kind (an animation rig, a level table...) and the asset library calls
 // it with the tree; a kind nobody registered loads as a DataAsset holding the
-// tree itself. Templates and scenes are registered by the library.
+// tree itself. Templates, scenes and materials are registered by the library.
 
 #include "engine/scene/fields.h"
 

@@ -29,11 +29,18 @@ namespace framework::plugins {
 class IScriptBehaviourProxy {
 public:
     virtual ~IScriptBehaviourProxy() = default;
+    // The host's own object for the script, for hosts that hand it around.
+    virtual void* GetScriptHandle() { return nullptr; }
     virtual void OnCreate() {}
     virtual void OnEnable() {}
     virtual void OnStart() {}
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
+    // Editor-only steps: the game has no editor and never calls them.
+    virtual void UpdateInEditor() {}
+    virtual void OnDrawGizmos() {}
+    virtual void OnDrawGizmosSelected() {}
+    virtual void OnGUI() {}
     virtual void OnPooledAlloc(engine::Component* /*spawner*/) {}
     virtual void OnPooledGet() {}
     virtual void OnPooledRelease() {}

@@ -58,6 +58,20 @@ protected:
     engine::Camera* camera = nullptr;
 };
 
+TEST_F(Overdraw, TheScenesMaterialsGiveTheLookRenderersACopyPerQueueAndTheUITheOneItself) {
+    auto look = engine::Material::Make("shaders/overdraw");
+    look->floats["_Strength"] = 0.25f;
+    auto ui = engine::Material::Make("shaders/overdraw");
+    checker->matRender = look;
+    checker->matUI = ui;
+    auto& a = Renderer(InQueue(2000));
+    tog->SetIsOn(true);
+    EXPECT_NE(a.material, look);
+    EXPECT_EQ(a.material->Float("_Strength"), 0.25f);
+    EXPECT_EQ(a.material->renderQueue, 2000);
+    EXPECT_EQ(gameImage->material, ui);
+}
+
 TEST_F(Overdraw, EachRenderQueueGetsOneCloneAndTheViewCountsTheOwnMaterials) {
     auto opaque = InQueue(2000), clear = InQueue(3000), alsoOpaque = InQueue(2000);
     auto& a = Renderer(opaque);

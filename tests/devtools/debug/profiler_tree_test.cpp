@@ -7,6 +7,7 @@
 #include "devtools/debug/profiler_tree.h"
 
 #include "engine/render/render_texture.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/mask.h"
@@ -174,7 +175,9 @@ TEST_F(SceneTree, TheImageSelectorSwitchesImagesOffAndDefaultPutsBackWhatWasTher
     EXPECT_EQ(choice.options[1].text, "不渲染");
 
     choice.SetValue(2);  // the overdraw shader
-    EXPECT_NE(image->material, own);
+    ASSERT_NE(selector->getItems()[1], nullptr);
+    EXPECT_EQ(image->material, selector->getItems()[1]) << "the template's own material, not a copy";
+    EXPECT_EQ(selector->getItems()[1]->shader, "shaders/overdraw");
     EXPECT_TRUE(off.enabled()) << "a chosen material is drawn";
     EXPECT_TRUE(maskImage.material == nullptr) << "a mask's image is left alone";
     choice.SetValue(1);
@@ -193,6 +196,31 @@ TEST_F(SceneTree, TheImageSelectorSwitchesImagesOffAndDefaultPutsBackWhatWasTher
     tree->resetRootList();
     Frames(1);
     EXPECT_TRUE(image->enabled());
+}
+
+TEST_F(SceneTree, TheShaderSelectorChangesTheSharedMaterialEverywhereAndDefaultPutsItBack) {
+    auto shared = engine::Material::Make("shaders/effect");
+    auto& inside = world.CreateObject("sprite", stall->child(1), true).Add<engine::SpriteRenderer>();
+    auto& outside = world.CreateObject("elsewhere").Add<engine::SpriteRenderer>();
+    inside.material = outside.material = shared;
+    tree->resetRootList();
+    Frames(1);
+
+    auto* selector = ItemOf<devtools::TreeItemRenderShader>(*RowOf(*stall));
+    ASSERT_NE(selector, nullptr);
+    ASSERT_EQ(selector->getItems().size(), 3u);
+    EXPECT_EQ(selector->getItemName(selector->getItems()[0]), "不渲染");
+    engine::Dropdown& choice = *selector->dop_selector;
+    choice.SetValue(2);
+    EXPECT_EQ(inside.material, shared) << "the material itself changes, not a copy";
+    EXPECT_EQ(shared->shader, selector->getItems()[1]);
+    EXPECT_TRUE(outside.enabled());
+    choice.SetValue(1);
+    EXPECT_FALSE(inside.enabled());
+    EXPECT_TRUE(outside.enabled()) << "only the row's renderers switch off";
+    choice.SetValue(0);
+    EXPECT_TRUE(inside.enabled());
+    EXPECT_EQ(shared->shader, "shaders/effect");
 }
 
 TEST_F(SceneTree, ADrawingTestShowsTenStepsThenTheirMeanAndFreesItsTextureWithTheItem) {

@@ -4,6 +4,7 @@
 #include "engine/assets/text_asset.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/render/draw_fixture.h"
+#include "engine/render/material.h"
 #include "engine/render/render_texture.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/template.h"
@@ -212,6 +213,29 @@ TEST_F(Library, ClipsTextsShadersAndTreesOfEveryKind) {
     EXPECT_EQ(recipe->dish, "ChaoFan");
     EXPECT_EQ(recipe->cookSeconds, (std::vector<int>{7, 5, 3}));
     EXPECT_EQ(recipe->name, "data/recipe");
+}
+
+TEST_F(Library, AMaterialTreeGivesItsShaderBlendQueueAndFloatsAndAWrongKeyIsNamed) {
+    const engine::AssetLoader* load = engine::FindAssetKind(engine::Material::kKind);
+    ASSERT_NE(load, nullptr);
+    engine::AssetSource source{engine::Material::kKind, "ui/glow", "ui", "assets/ui/glow.yaml", library};
+    auto tree = engine::Json::parse(
+        R"({"#src": "assets/ui/glow.yaml:1", "shader": "shaders/glow", "blend": "Additive",
+            "renderQueue": 2000, "floats": {"#src": "assets/ui/glow.yaml:5", "_Strength": 0.5}})");
+    auto material = std::dynamic_pointer_cast<engine::Material>((*load)(tree, source));
+    ASSERT_NE(material, nullptr);
+    EXPECT_EQ(material->name, "ui/glow");
+    EXPECT_EQ(material->shader, "shaders/glow");
+    EXPECT_EQ(material->blend, engine::BlendMode::Additive);
+    EXPECT_EQ(material->renderQueue, 2000);
+    EXPECT_EQ(material->floats, (std::map<std::string, float, std::less<>>{{"_Strength", 0.5f}}));
+    std::string error = "no error";
+    try {
+        (*load)(engine::Json::parse(R"({"shadr": "shaders/glow"})"), source);
+    } catch (const engine::DataError& e) {
+        error = e.what();
+    }
+    EXPECT_EQ(error, "material: unknown key 'shadr'");
 }
 
 // A loader lent for a while serves its kind while it lasts; then the kind
