@@ -48,8 +48,7 @@ protected:
     }
 
     static story::DuiHuaItem Line(std::string content, bool isNpc = true) {
-        return story::DuiHuaItem(std::move(content), isNpc, isNpc ? "Bun" : "Me", "", 0, "", false, "", false,
-                                 false);
+        return story::DuiHuaItem(std::move(content), isNpc, isNpc ? "Bun" : "Me");
     }
 
     void Frame(double seconds = 1.0 / 60) { world.Step(seconds); }

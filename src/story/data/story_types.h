@@ -42,9 +42,10 @@ struct DuiHuaItem {
     std::string key;  // the text key, for tools and checks
 
     DuiHuaItem() = default;
-    DuiHuaItem(std::string sContent, bool bIsNpc, std::string sName, std::string sAnimName,
-               int iNextStandbyIndex, std::string sAudioName, bool bShake, std::string sCgName,
-               bool bDogCutIn, bool bAutoPlayNext)
+    // A plain line needs only its words and speaker; the stage directions default to none.
+    DuiHuaItem(std::string sContent, bool bIsNpc, std::string sName, std::string sAnimName = {},
+               int iNextStandbyIndex = 0, std::string sAudioName = {}, bool bShake = false,
+               std::string sCgName = {}, bool bDogCutIn = false, bool bAutoPlayNext = false)
         : content(std::move(sContent)),
           isNpc(bIsNpc),
           name(std::move(sName)),
