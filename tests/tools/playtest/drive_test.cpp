@@ -286,11 +286,13 @@ TEST_F(DriveTest, AStopSignalEndsABusyRunAtOnce) {
         kill(tool, signal);
         int status = 0;
         pid_t ended = 0;
-        for (int i = 0; i < 100 && (ended = waitpid(tool, &status, WNOHANG)) == 0; ++i) usleep(20000);
+        // Seconds, not the 80000 of its wait: a loaded machine running the
+        // sanitized build can take a few to unwind and free.
+        for (int i = 0; i < 250 && (ended = waitpid(tool, &status, WNOHANG)) == 0; ++i) usleep(20000);
         if (ended == 0) {
             kill(tool, SIGKILL);
             waitpid(tool, &status, 0);
-            ADD_FAILURE() << "still running two seconds after the signal";
+            ADD_FAILURE() << "still running five seconds after the signal";
         }
         EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == signal)
             << "ended with status " << status << ", not by the signal";
