@@ -56,7 +56,8 @@ function(ll_test_code target)
 endfunction()
 
 # Test files are compiled a batch at a time, so the helpers in their unnamed
-# namespaces need names of their own within a test program. A build with
+# namespaces need names of their own within a folder. A batch never mixes
+# folders: two stores' tests may name their helpers alike. A build with
 # LL_UNITY_TESTS off compiles each file alone, which shows one that misses an
 # include.
 option(LL_UNITY_TESTS "Compile the test programs' files in batches" ON)
@@ -68,7 +69,17 @@ function(ll_tests name dir)
   if(LL_UNITY_TESTS)
     # Each batch of test files parses the game's headers and instantiates the
     # test framework's templates once instead of once a file.
-    set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
+    set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE GROUP)
+    foreach(source IN LISTS sources)
+      get_filename_component(folder ${source} DIRECTORY)
+      string(MAKE_C_IDENTIFIER "f${folder}" folder)
+      if(NOT DEFINED files_in_${folder})
+        set(files_in_${folder} 0)
+      endif()
+      math(EXPR batch "${files_in_${folder}} / 8")
+      math(EXPR files_in_${folder} "${files_in_${folder}} + 1")
+      set_source_files_properties(${source} PROPERTIES UNITY_GROUP "${folder}_${batch}")
+    endforeach()
   endif()
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
   ll_test_code(${name})
