@@ -28,7 +28,7 @@ struct YunNanCase {
 
 const YunNanCase kYunNanCases[] = {
     {"soup", "noodles", {"sources/broth"}, 7.2},
-    {"rice", "rice", {"rice/stock", "sources/rice1"}, 6.5},
+    {"rice", "rice", {"rice/stock/tray", "sources/rice1"}, 6.5},
     {"chicken", "chicken", {"sources/chicken", "sources/mushrooms"}, 7},
     {"fish", "fish", {"sources/fish"}, 7.2},
 };
@@ -153,14 +153,21 @@ TEST_F(YunNanStations, ABowlIsThrownAwayOnlyWithItsSoup) {
 TEST_F(YunNanStations, TheStockHoldsTheKnifesGradeAndRefusesWhenFull) {
     grades[yunnan::kBoLuoWaDao.value] = 2;
     Open(kYunNanStall);
+    const glm::vec3 size = Stock().transform().lossyScale();
+    Tap(Find("sources/rice1"));  // no pineapple in the steamer yet: the stock pulses
     HollowPineapples();
     EXPECT_EQ(Stock().GetCanUseCount(), 2);
     HollowPineapples();
     EXPECT_EQ(Stock().GetCanUseCount(), 2) << "a full stock takes no more";
-    Tap(Find("rice/stock"));
+    Tap(Find("rice/stock/tray"));
     Frame();
     EXPECT_EQ(Stock().GetCanUseCount(), 1) << "a tap puts one pineapple into the steamer";
-    Tap(Find("rice/stock"));
+    // Its bounce on a refill and its pulse towards an empty steamer end at the
+    // size the counter gives it.
+    Wait(2);
+    EXPECT_NEAR(Stock().transform().lossyScale().x, size.x, 1e-3f);
+    EXPECT_NEAR(Stock().transform().lossyScale().y, size.y, 1e-3f);
+    Tap(Find("rice/stock/tray"));
     Frame();
     EXPECT_EQ(Stock().GetCanUseCount(), 1) << "the grade-1 steamer is taken: the pineapple stays";
 

@@ -18,7 +18,7 @@ protected:
     yunnan::MakeGuoQiaoMiXian& Noodles() { return *Find("noodles").Get<yunnan::MakeGuoQiaoMiXian>(); }
     yunnan::GuoQiaoMiXianGuo& NoodlePot() { return *Noodles().miXianGuo; }
     yunnan::MakeBoLuoFan& Rice() { return *Find("rice").Get<yunnan::MakeBoLuoFan>(); }
-    yunnan::SrcBoLuoWan& Stock() { return *Find("rice/stock").Get<yunnan::SrcBoLuoWan>(); }
+    yunnan::SrcBoLuoWan& Stock() { return *Find("rice/stock/tray").Get<yunnan::SrcBoLuoWan>(); }
     yunnan::MakeQiGuoJi& Chicken() { return *Find("chicken").Get<yunnan::MakeQiGuoJi>(); }
     yunnan::MakeKaoYu& Fish() { return *Find("fish").Get<yunnan::MakeKaoYu>(); }
 

@@ -1,6 +1,7 @@
 #include "stores/YunNan/stations/bo_luo_fan.h"
 
 #include "stores/YunNan/stations/items.h"
+#include "stores/YunNan/stations/looks.h"
 
 #include "gamecore/bus/game_event.h"
 #include "gameplay/kit/clips.h"
@@ -239,8 +240,6 @@ void SrcBoLuoWan::SortOpenItemsList(int count) {
 
 namespace {
 enum Look : size_t { Bowl, Rice };
-kit::LookPlay Show(Look look) { return {.look = look, .act = kit::LookAct::Show}; }
-kit::LookPlay Hide(Look look) { return {.look = look, .act = kit::LookAct::Hide}; }
 }  // namespace
 
 kit::StepPlan MakeBoLuoFanItem::Plan() const {
@@ -255,14 +254,14 @@ kit::StepPlan MakeBoLuoFanItem::Plan() const {
         .steps =
             {{.name = "wait_rice",
               .needs = {{.name = std::string(kFan)}},
-              .looks = {Show(Bowl)},
+              .looks = {ShowLook(Bowl)},
               .hook = "OnBoLuoWanAdded",
               .hookWithStation = true},
              // The lid goes on; the instant-cook prop is asked only after it.
              {.name = "lid", .seconds = kLeadInSeconds, .sound = "audio|zheng_begin"},
              {.name = "steam", .cookShare = 1, .instantSeconds = 0, .startsWorking = true, .smoke = true}},
-        .done = {Show(Bowl)},
-        .burnt = {Hide(Bowl), Hide(Rice)},
+        .done = {ShowLook(Bowl)},
+        .burnt = {HideLook(Bowl), HideLook(Rice)},
         .outEvent = std::string(GameEvent::Request_Out_Bo_Luo_Fan)};
 }
 

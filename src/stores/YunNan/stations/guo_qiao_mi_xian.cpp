@@ -1,6 +1,7 @@
 #include "stores/YunNan/stations/guo_qiao_mi_xian.h"
 
 #include "stores/YunNan/stations/items.h"
+#include "stores/YunNan/stations/looks.h"
 
 #include "gamecore/bus/game_event.h"
 #include "gameplay/kit/clips.h"
@@ -22,12 +23,6 @@ namespace {
 constexpr std::string_view kMiXian = "mixian", kTang1 = "tang1", kTang2 = "tang2", kP1 = "p1";
 
 std::string_view TangPart(int kind) { return kind == int(GuoQiaoMiXianType::T2) ? kTang2 : kTang1; }
-
-kit::LookPlay Clip(size_t look, std::string name, bool loop = false, float speed = 1) {
-    return {.look = look, .name = std::move(name), .loop = loop, .speed = speed};
-}
-kit::LookPlay Show(size_t look) { return {.look = look, .act = kit::LookAct::Show}; }
-kit::LookPlay Hide(size_t look) { return {.look = look, .act = kit::LookAct::Hide}; }
 
 }  // namespace
 
@@ -105,9 +100,9 @@ kit::StepPlan GuoQiaoMiXianGuo::Plan() const {
                                   .done = "audio|zheng_done"},
                        .doneHook = "OnGuoQiaoMiXianDone"},
             .looks = {guoAnim},
-            .steps = {CookStep({Clip(Pot, set + "cooking_pre", false, speed)})},
-            .done = {Clip(Pot, set + "done_pre")},
-            .rest = {Clip(Pot, set + "standby")},
+            .steps = {CookStep({ClipLook(Pot, set + "cooking_pre", false, speed)})},
+            .done = {ClipLook(Pot, set + "done_pre")},
+            .rest = {ClipLook(Pot, set + "standby")},
             .startsOnTap = true};
 }
 
@@ -181,10 +176,10 @@ kit::StepPlan MakeGuoQiaoMiXianItem::Plan() const {
                                   .burnt = "audio|zhu_burnt"},
                        .doneHook = "OnGuoQiaoMiXianTangDone"},
             .looks = {skeletonAnim, soupT1, soupT2},
-            .steps = {CookStep({Clip(SoupPot, set + "cooking_pre"), Show(soup)})},
-            .done = {Clip(SoupPot, set + "done_pre"), Show(soup)},
-            .burnt = {Clip(SoupPot, set + "hu_pre"), Hide(soup)},
-            .rest = {Clip(SoupPot, "standby", true)},
+            .steps = {CookStep({ClipLook(SoupPot, set + "cooking_pre"), ShowLook(soup)})},
+            .done = {ClipLook(SoupPot, set + "done_pre"), ShowLook(soup)},
+            .burnt = {ClipLook(SoupPot, set + "hu_pre"), HideLook(soup)},
+            .rest = {ClipLook(SoupPot, "standby", true)},
             .outEvent = std::string(GameEvent::Request_Out_GuoQiaoMiXian_Tang)};
 }
 

@@ -1,6 +1,7 @@
 #include "stores/YunNan/stations/kao_yu.h"
 
 #include "stores/YunNan/stations/items.h"
+#include "stores/YunNan/stations/looks.h"
 
 #include "gamecore/bus/game_event.h"
 #include "gameplay/kit/cook_sounds.h"
@@ -55,11 +56,7 @@ enum Look : size_t { Fish, Raw, Grilled };
 kit::StepPlan MakeKaoYuItem::Plan() const {
     // The fish's clips follow the fish's own grade.
     std::string set = fmt::format("lv{}_", kit::Grade(kKaoYu));
-    auto clip = [&](std::string_view name) {
-        return kit::LookPlay{.look = Fish, .name = set + std::string(name), .loop = true};
-    };
-    auto show = [](Look look) { return kit::LookPlay{.look = look, .act = kit::LookAct::Show}; };
-    auto hide = [](Look look) { return kit::LookPlay{.look = look, .act = kit::LookAct::Hide}; };
+    auto clip = [&](std::string_view name) { return ClipLook(Fish, set + std::string(name), true); };
     return {.recipe = {.cookSeconds = kKaoYuSeconds,
                        .burnSeconds = kBurnSeconds,
                        .sounds = kit::kFrySounds,
@@ -68,11 +65,11 @@ kit::StepPlan MakeKaoYuItem::Plan() const {
             .steps = {{.name = "grill",
                        .cookShare = 1,
                        .instantSeconds = kLeadInSeconds,
-                       .looks = {clip("cooking"), show(Raw)},
+                       .looks = {clip("cooking"), ShowLook(Raw)},
                        .startsWorking = true,
                        .smoke = true}},
-            .done = {hide(Raw), show(Grilled), clip("done")},
-            .burnt = {hide(Grilled), clip("hu")},
+            .done = {HideLook(Raw), ShowLook(Grilled), clip("done")},
+            .burnt = {HideLook(Grilled), clip("hu")},
             .outEvent = std::string(GameEvent::Request_Out_Kao_Yu)};
 }
 

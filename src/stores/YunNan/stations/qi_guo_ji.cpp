@@ -1,6 +1,7 @@
 #include "stores/YunNan/stations/qi_guo_ji.h"
 
 #include "stores/YunNan/stations/items.h"
+#include "stores/YunNan/stations/looks.h"
 
 #include "gamecore/bus/game_event.h"
 #include "gameplay/kit/clips.h"
@@ -52,11 +53,6 @@ void MakeQiGuoJi::OnStart() {
 
 namespace {
 enum Look : size_t { Pot, Chicken, Mushrooms, Cooked };
-kit::LookPlay Show(Look look) { return {.look = look, .act = kit::LookAct::Show}; }
-kit::LookPlay Hide(Look look) { return {.look = look, .act = kit::LookAct::Hide}; }
-kit::LookPlay Clip(std::string name, bool loop = false, float speed = 1) {
-    return {.look = Pot, .name = std::move(name), .loop = loop, .speed = speed};
-}
 // The mushrooms tumble in quickly.
 constexpr float kPutCaiSpeed = 3;
 }  // namespace
@@ -74,18 +70,18 @@ kit::StepPlan MakeQiGuoJiItem::Plan() const {
         .steps =
             {{.name = "wait_mushrooms",
               .needs = {{.name = "jun"}},
-              .looks = {Clip("put_rou"), Show(Chicken)},
+              .looks = {ClipLook(Pot, "put_rou"), ShowLook(Chicken)},
               .hook = "OnQiGuoJiAdded",
               .hookWithStation = true},
              // The mushrooms go in; the instant-cook prop is asked only after it.
              {.name = "mushrooms",
               .seconds = kLeadInSeconds,
-              .looks = {Clip(set + "put_cai", false, kPutCaiSpeed), Show(Mushrooms)},
+              .looks = {ClipLook(Pot, set + "put_cai", false, kPutCaiSpeed), ShowLook(Mushrooms)},
               .sound = "audio|zheng_begin"},
              {.name = "steam", .cookShare = 1, .instantSeconds = 0, .startsWorking = true, .smoke = true}},
-        .done = {Hide(Chicken), Hide(Mushrooms), Show(Cooked), Clip(set + "done_pre")},
-        .burnt = {Hide(Cooked), Clip("hu")},
-        .rest = {Clip("standby")},
+        .done = {HideLook(Chicken), HideLook(Mushrooms), ShowLook(Cooked), ClipLook(Pot, set + "done_pre")},
+        .burnt = {HideLook(Cooked), ClipLook(Pot, "hu")},
+        .rest = {ClipLook(Pot, "standby")},
         .outEvent = std::string(GameEvent::Request_Out_Qi_Guo_Ji)};
 }
 

@@ -56,19 +56,47 @@ public:
         const auto* game = gameplay::GameLogic::current();
         if (!game || !game->isCanCooking()) return std::nullopt;
         for (Phase phase : kPhases) {
-            for (auto* station : Active<yunnan::MakeGuoQiaoMiXian>(panel))
-                if (auto move = Noodles(panel, *station, phase)) return move;
-            for (auto* station : Active<yunnan::MakeBoLuoFan>(panel))
-                if (auto move = Rice(panel, *station, phase)) return move;
-            for (auto* station : Active<yunnan::MakeQiGuoJi>(panel))
-                if (auto move = Chicken(panel, *station, phase)) return move;
-            for (auto* station : Active<yunnan::MakeKaoYu>(panel))
-                if (auto move = Fish(panel, *station, phase)) return move;
+            // New cooking goes round the stations in turn: with the instant-cook
+            // prop the first ones always have more to start, and the last
+            // station's orders would wait for ever.
+            size_t first = phase == Phase::Start ? nextToStart_ : 0;
+            for (size_t i = 0; i < kStations; ++i) {
+                size_t which = (first + i) % kStations;
+                if (auto move = AtStation(panel, which, phase)) {
+                    if (phase == Phase::Start) nextToStart_ = (which + 1) % kStations;
+                    return move;
+                }
+            }
         }
         return std::nullopt;
     }
 
 private:
+    static constexpr size_t kStations = 4;
+    size_t nextToStart_ = 0;
+
+    // The move that station `which` (in counter order) wants in `phase`.
+    static std::optional<Move> AtStation(engine::Object& panel, size_t which, Phase phase) {
+        switch (which) {
+            case 0:
+                for (auto* station : Active<yunnan::MakeGuoQiaoMiXian>(panel))
+                    if (auto move = Noodles(panel, *station, phase)) return move;
+                return std::nullopt;
+            case 1:
+                for (auto* station : Active<yunnan::MakeBoLuoFan>(panel))
+                    if (auto move = Rice(panel, *station, phase)) return move;
+                return std::nullopt;
+            case 2:
+                for (auto* station : Active<yunnan::MakeQiGuoJi>(panel))
+                    if (auto move = Chicken(panel, *station, phase)) return move;
+                return std::nullopt;
+            default:
+                for (auto* station : Active<yunnan::MakeKaoYu>(panel))
+                    if (auto move = Fish(panel, *station, phase)) return move;
+                return std::nullopt;
+        }
+    }
+
     static std::optional<Move> Noodles(engine::Object& panel, yunnan::MakeGuoQiaoMiXian& station,
                                        Phase phase) {
         auto bowls = station.Plates();
