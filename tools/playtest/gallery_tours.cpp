@@ -425,6 +425,16 @@ void SecretStoreTip(Album& album) {
     album.Shot("screen_secret_store_tip_closed");
 }
 
+// The celebration of a store just unlocked, as its "New store open!" tip
+// shows: the tip keeps clear of the stall it announces and of its name.
+void StoreOpening(Album& album) {
+    LaunchWithSave(album, 437);
+    UserDataMgr::Instance().curChooseGameType = gamecore::StoreNumber{201};
+    framework::ui::OpenPop("prefab/main/unlock_store", "unlock_store_anim_panel");
+    album.Wait(3);
+    album.Shot("popup_store_opening");
+}
+
 // Places the street as the map opens at a store: at the store's place in the
 // table, then moved so that the screen's edges cut no stall badly.
 void OpenStreetAt(engine::Object& content, int store) {
@@ -831,6 +841,7 @@ std::vector<Tour> Tours() {
         {"endless_props", false, EndlessWithProps},
         {"secret_store", false, SecretStoreScreens},
         {"secret_store_tip", false, SecretStoreTip},
+        {"store_opening", false, StoreOpening},
         {"street", false, StreetScreens},
         {"secret_street", false, SecretStreet},
         {"second_stall", false, SecondStall},
