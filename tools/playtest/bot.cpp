@@ -28,6 +28,7 @@
 #include "framework/plugins/command_binders.h"
 
 #include "engine/ui/canvas.h"
+#include "engine/ui/canvas_group.h"
 
 #include <fmt/format.h>
 
@@ -182,9 +183,25 @@ void Finger::PressAt(glm::vec2 point) {
     session_.Tap(point);
 }
 
+namespace {
+
+// Whether `target` stands in a pop-up still coming up, which takes no press yet.
+bool InPopUpComingUp(engine::Object& target) {
+    for (engine::Object* object = &target; object; object = object->parent()) {
+        auto* group = object->Get<engine::CanvasGroup>();
+        if (group && !group->blocksRaycasts) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
 bool Finger::Press(engine::Object& target, bool twice, bool anywhere) {
     engine::Ref<engine::Object> held(&target);
     WaitForRoom(kSingleGapFrames);
+    // As a person does, the finger waits for a pop-up to come up before pressing in it.
+    for (int frame = 0; held && InPopUpComingUp(*held) && frame < kPopUpEntryFrames; ++frame)
+        session_.Frames(1);
     // Waiting moved the game on: the target may have gone.
     if (!held) return false;
     auto point = PointReaching(session_.world(), *held, anywhere);
