@@ -183,24 +183,13 @@ void Finger::PressAt(glm::vec2 point) {
     session_.Tap(point);
 }
 
-namespace {
-
-// Whether `target` stands in a pop-up still coming up, which takes no press yet.
-bool InPopUpComingUp(engine::Object& target) {
-    for (engine::Object* object = &target; object; object = object->parent()) {
-        auto* group = object->Get<engine::CanvasGroup>();
-        if (group && !group->blocksRaycasts) return true;
-    }
-    return false;
-}
-
-}  // namespace
-
 bool Finger::Press(engine::Object& target, bool twice, bool anywhere) {
     engine::Ref<engine::Object> held(&target);
     WaitForRoom(kSingleGapFrames);
     // As a person does, the finger waits for a pop-up to come up before pressing in it.
-    for (int frame = 0; held && InPopUpComingUp(*held) && frame < kPopUpEntryFrames; ++frame)
+    // (Until then its content lets hits through to the mask beneath.)
+    for (int frame = 0; held && !engine::CanvasGroup::BlocksRaycastsOf(*held) && frame < kPopUpEntryFrames;
+         ++frame)
         session_.Frames(1);
     // Waiting moved the game on: the target may have gone.
     if (!held) return false;
