@@ -4,6 +4,7 @@
 //
 //   first_frame_ms     from the start to the first frame drawn and finished
 //   level_load_ms      from the map's choice to the running kitchen (median of several)
+//   scene_change_frame_max_ms  the longest frame on the way from the map to a kitchen and back
 //   frame_cpu_ms       game step plus building the frame's draw list, in a full kitchen
 //   frame_cpu_p99_ms   the same, the 99th percentile
 //   frame_total_ms     the frame drawn and finished: the above, then sending it to the driver,
@@ -158,16 +159,28 @@ private:
         }
 
         // Each load draws its frames, as the game does while the loading cover shows.
-        std::vector<double> loads;
+        // Every frame on the way there and back is timed from the start of the one before.
+        std::vector<double> loads, frames;
+        std::optional<Clock::time_point> frameStart;
+        engine::Connection timing = session.world().inputPhase.Connect([&] {
+            auto now = Clock::now();
+            if (frameStart)
+                frames.push_back(std::chrono::duration<double, std::milli>(now - *frameStart).count());
+            frameStart = now;
+        });
         for (int i = 0; i < kLevelLoads; ++i) {
             StartDrawing(session);
+            frameStart.reset();
             auto began = Clock::now();
             EnterLevel(session, levels[size_t(i) + 1]);
             glFinish();
             loads.push_back(Milliseconds(began));
             renderer_.reset();
+            frameStart.reset();
             LeaveForMap(session, finger);
         }
+        timing.Disconnect();
+        Figure(session, "scene_change_frame_max_ms", *std::ranges::max_element(frames), "ms");
         Figure(session, "level_load_ms", Percentile(loads, 0.5), "ms");
 
         MeasureKitchen(session, finger, levels[size_t(kLevelLoads) + 1]);

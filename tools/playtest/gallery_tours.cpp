@@ -2,6 +2,7 @@
 
 #include "recipe.h"
 #include "screens.h"
+#include "tappable.h"
 
 #include "gamecore/level/game_level.h"
 #include "gamecore/level/level_factory.h"
@@ -44,6 +45,7 @@
 #include "story/opening/launch_story.h"
 
 #include "framework/config/app_context.h"
+#include "framework/ui/panel_steps.h"
 #include "framework/ui/pop_layout.h"
 
 #include "engine/anim/skeleton.h"
@@ -396,6 +398,41 @@ void SecretStoreScreens(Album& album) {
     if (album.Pops().size() <= before) throw Lost("the secret store's unlock offer did not open");
     album.Wait(1.5);
     album.Shot("popup_unlock_secret_store");
+}
+
+// The tip of a secret store's first visit, and its close clicked twice in a
+// fifth of a second, as a player does whom the first click seemed to miss:
+// the level list that comes up under the finger takes neither click, so no
+// "Copied!" shows over it.
+void SecretStoreTip(Album& album) {
+    constexpr gamecore::StoreNumber kSecretStore{402};
+    LaunchWithSave(album, 437);
+    UserDataMgr& data = UserDataMgr::Instance();
+    data.SetStoreUnlocked(kSecretStore);
+    data.curChooseGameType = kSecretStore;
+    size_t before = album.Pops().size();
+    framework::ui::OpenPop("prefab/main/hidden_store_tips", "hidden_store_tips_panel");
+    RunUntil(album.session(), [&] { return album.Pops().size() > before; }, 5);
+    album.Wait(1);
+    album.Shot("popup_secret_store_tip");
+    auto* tip = Shown<meta::map::HiddenStoreTipsPanel>(album.world());
+    auto point = tip && tip->closeBtn ? PointReaching(album.world(), tip->closeBtn->object()) : std::nullopt;
+    if (!point) throw Lost("the secret store's tip has no close to press");
+    album.session().Tap(*point);
+    album.Wait(0.2);
+    album.session().Tap(*point);
+    album.Wait(1);
+    album.Shot("screen_secret_store_tip_closed");
+}
+
+// The celebration of a store just unlocked, as its "New store open!" tip
+// shows: the tip keeps clear of the stall it announces and of its name.
+void StoreOpening(Album& album) {
+    LaunchWithSave(album, 437);
+    UserDataMgr::Instance().curChooseGameType = gamecore::StoreNumber{201};
+    framework::ui::OpenPop("prefab/main/unlock_store", "unlock_store_anim_panel");
+    album.Wait(3);
+    album.Shot("popup_store_opening");
 }
 
 // Places the street as the map opens at a store: at the store's place in the
@@ -807,6 +844,8 @@ std::vector<Tour> Tours() {
         {"endless", false, EndlessScreens},
         {"endless_props", false, EndlessWithProps},
         {"secret_store", false, SecretStoreScreens},
+        {"secret_store_tip", false, SecretStoreTip},
+        {"store_opening", false, StoreOpening},
         {"street", false, StreetScreens},
         {"secret_street", false, SecretStreet},
         {"second_stall", false, SecondStall},

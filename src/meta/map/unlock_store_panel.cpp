@@ -20,6 +20,7 @@
 #include "engine/ui/utf8.h"
 #include "framework/core/string_util.h"
 #include "framework/ui/pop_layout.h"
+#include "framework/ui/ui_overlay.h"
 #include "gamecore/bus/game_driver.h"
 #include "gamecore/bus/game_event.h"
 #include "gamecore/level/stores.h"
@@ -317,7 +318,9 @@ engine::Routine UnlockStoreAnimPanel::Go() {
         if (label) label->SetText(engine::utf8::Encode(std::u32string_view(characters).substr(0, i + 1)));
         co_await engine::Wait(step);
     }
-    Tip(Term("unlock_store_success"), static_cast<int>(engine::Alignment::LowerCenter));
+    // On the screen's lower edge, under the stall and its name: news that no tap asked for.
+    framework::ui::UIOverlay::Instance().ShowNotice(Term("unlock_store_success"),
+                                                    framework::ui::UIOverlay::kTipSeconds);
     co_await engine::Wait(3.0);
     Dispose();
     if (IsHiddenStore(store)) {
