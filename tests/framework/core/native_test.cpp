@@ -1,5 +1,6 @@
 #include "framework/core/native.h"
 #include "engine/scene/world.h"
+#include "framework/config/zuv_frame_config.h"
 #include "framework/core/system_manager.h"
 #include "platform/desktop_native_bridge.h"
 
@@ -35,6 +36,7 @@ public:
     std::string GetApnInfo(int32_t which) override { return "kind " + std::to_string(which); }
     bool RestartApplication() override { return false; }
     void ShareFile(const std::filesystem::path&) override {}
+    std::filesystem::path ExternalStorageDirectory() override { return "/storage/shared"; }
     void AttachThread() override { ++attached; }
     void DetachThread() override { ++detached; }
     int lastId = 0;
@@ -54,6 +56,7 @@ TEST(Native, CallsGoToTheInstalledBridge) {
     EXPECT_EQ(echo->lastId, -9);
     EXPECT_TRUE(Native::IsPlayingVideo());
     EXPECT_EQ(Native::GetValueFromKeChain("s", "k"), "");
+    EXPECT_EQ(ZuvFrameConfig::Instance().GetAndroidStoragePath(), "/storage/shared/");
     platform::InstallNativeBridge(std::move(previous));
     // Without an installed bridge the desktop stand-in answers.
     EXPECT_NE(dynamic_cast<platform::DesktopNativeBridge*>(&platform::CurrentNativeBridge()), nullptr);
