@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <charconv>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <sstream>
@@ -157,6 +158,13 @@ void DesktopNativeBridge::UpdateMemInfo() {
         return;
     }
     memory_ = *facts;
+}
+
+fs::path DesktopNativeBridge::ExternalStorageDirectory() {
+    const char* home = std::getenv("HOME");
+    if (home && fs::path(home).is_absolute()) return home;
+    std::error_code error;
+    return fs::current_path(error);
 }
 
 int64_t DesktopNativeBridge::GetAvailableSize(const fs::path& path) {

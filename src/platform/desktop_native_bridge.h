@@ -57,6 +57,8 @@ public:
     DesktopNativeBridge();
     explicit DesktopNativeBridge(Sources sources);
 
+    // The user's home folder, or the working folder when HOME names none.
+    std::filesystem::path ExternalStorageDirectory() override;
     BatteryState GetBatteryState() override;
     int GetBatteryLevel() override;
     void ScheduleNotification(int32_t id, const std::string& title, const std::string& message,

@@ -45,6 +45,13 @@ public:
     // Starts the game afresh. Returns only when it cannot, after logging why.
     virtual bool RestartApplication() = 0;
     virtual void ShareFile(const std::filesystem::path& path) = 0;
+    // The folder of the device's shared storage, where the player's own files lie.
+    virtual std::filesystem::path ExternalStorageDirectory() = 0;
+
+    // A thread other than the game's main thread is attached to the device's
+    // runtime for the length of one call; the desktop needs no attachment.
+    virtual void AttachThread() {}
+    virtual void DetachThread() {}
 };
 
 // The bridge in use: the installed one, else the desktop stand-in.

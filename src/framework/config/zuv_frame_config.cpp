@@ -3,6 +3,7 @@
 #include "engine/prefs/pref_store.h"
 #include "engine/scene/log.h"
 #include "framework/config/app_context.h"
+#include "framework/core/native.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -41,6 +42,11 @@ std::string ZuvFrameConfig::EditorAssetBundleFileRelativePath() const {
     std::string path = std::filesystem::current_path(error).string();
     std::replace(path.begin(), path.end(), '\\', '/');
     return path;
+}
+
+std::string ZuvFrameConfig::GetAndroidStoragePath() const {
+    auto folder = Native::JNICall([] { return platform::CurrentNativeBridge().ExternalStorageDirectory(); });
+    return folder.string() + "/";
 }
 
 std::string ZuvFrameConfig::GetPath(std::string_view defaut, std::string_view pathKey) {

@@ -54,6 +54,8 @@ public:
     // `defaut`, which is then stored and saved. Failures of the store give
     // `defaut`.
     static std::string GetPath(std::string_view defaut, std::string_view pathKey);
+    // The device's shared storage folder followed by "/".
+    std::string GetAndroidStoragePath() const;
 
 protected:
     virtual std::string GetAppStoragePathInternal() const;

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 
 namespace framework {
 
@@ -33,6 +34,21 @@ public:
     // Starts the game afresh; false, with the reason logged, when it cannot.
     static bool RestartApplication();
     static void SendShareFile(const std::string& filePath);
+
+    // A thread other than the system manager's main thread is attached to the
+    // device's runtime; without a system manager nothing is attached.
+    static void JNIAttachThread();
+    static void JNIDetachThread();
+    // Runs `call` attached and returns its result; the thread is detached
+    // also when the call throws, and the exception goes on to the caller.
+    template <class Call>
+    static decltype(auto) JNICall(Call&& call) {
+        JNIAttachThread();
+        struct Detach {
+            ~Detach() { JNIDetachThread(); }
+        } detach;
+        return std::forward<Call>(call)();
+    }
 
     // Not offered by this device.
     static void InitNativeNotification() {}

@@ -67,6 +67,36 @@ TeaCipher::Block TeaCipher::decipher(const Block& block, std::span<const uint8_t
     return out;
 }
 
+namespace {
+
+std::optional<std::span<const uint8_t>> Range(std::span<const uint8_t> data, size_t offset, size_t len) {
+    if (offset > data.size() || len > data.size() - offset) {
+        engine::log::Error("the cipher range {}+{} lies past the end of {} bytes", offset, len, data.size());
+        return std::nullopt;
+    }
+    return data.subspan(offset, len);
+}
+
+}  // namespace
+
+std::vector<uint8_t> TeaCipher::encrypt(std::span<const uint8_t> inData, size_t offset, size_t len,
+                                        std::span<const uint8_t> key) {
+    auto range = Range(inData, offset, len);
+    return range ? encrypt(*range, key) : std::vector<uint8_t>{};
+}
+
+std::optional<std::vector<uint8_t>> TeaCipher::decrypt(std::span<const uint8_t> inData, size_t offset,
+                                                       size_t len, std::span<const uint8_t> key) {
+    auto range = Range(inData, offset, len);
+    return range ? decrypt(*range, key) : std::nullopt;
+}
+
+int64_t TeaCipher::MoveRight(int64_t x, int y) {
+    if (y <= 0) return x;
+    if (y >= 64) return 0;
+    return int64_t(uint64_t(x) >> y);
+}
+
 std::vector<uint8_t> TeaCipher::encrypt(std::span<const uint8_t> inData, std::span<const uint8_t> key) {
     if (!CheckKey(key)) return {};
     auto fixedKey = key.first<kKeySize>();

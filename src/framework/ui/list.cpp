@@ -175,6 +175,12 @@ void List::ScrollItemToViewPort(int itemIndex, int itemsPerRow) {
     content->SetAnchoredPosition(position);
 }
 
+void List::InitLoadHead() {
+    if (!LoadHeadCallBack) return;
+    LoadHeadCallBack(0);
+    LoadHeadCallBack(BufferSize);
+}
+
 void List::Update() {
     if (!IsLoadedHead || !LoadHeadCallBack) return;
     engine::GridLayout* grid = Grid();

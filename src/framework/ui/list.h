@@ -27,6 +27,9 @@ public:
     FIELDS(IsLoadedHead, InitialItemNum, BufferSize)
     // Asked to make items from the given index on.
     std::function<void(int)> LoadHeadCallBack;
+    // Asks for the first two loads at once, from index 0 and from BufferSize,
+    // for an owner that fills the list itself instead of by scrolling.
+    void InitLoadHead();
 
     engine::Object* Content();
     engine::Object* ViewPort();

@@ -52,10 +52,28 @@ public:
 // The game's transition; the runner reports steps to it and waits for it only while it is enabled.
 class ITransition {
 public:
+    using TransitionHandler = std::function<void(STAGE_STEP step)>;
+
     virtual ~ITransition() = default;
     virtual bool IsPrepared() const = 0;
+    virtual void IsPrepared(bool prepared) = 0;
+    // Whether the transition's own templates have all come.
+    virtual bool Loaded() const = 0;
+    virtual void Loaded(bool loaded) = 0;
     virtual bool Enable() const = 0;
+    virtual void Enable(bool on) = 0;
+    // The text the cover screen shows.
+    virtual const std::string& txtContent() const = 0;
+    virtual void txtContent(std::string text) = 0;
+    // Whether the cover screen's animations run on real time, through a pause.
+    virtual bool OnlyNeedRealyTime() const = 0;
+    virtual void OnlyNeedRealyTime(bool realTime) = 0;
     virtual float ShowAnimTime() const = 0;
+    // Hears every step reported and the hiding; subscribed while the connection lives.
+    [[nodiscard]] virtual engine::Connection EventRaise(TransitionHandler handler) = 0;
+    virtual engine::Routine Initialize() = 0;
+    virtual void Show() = 0;
+    virtual void Hide() = 0;
     virtual void NotifyStageStep(STAGE_STEP step) = 0;
 };
 

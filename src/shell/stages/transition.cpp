@@ -25,10 +25,14 @@ constexpr TransitionAsset kAssets[] = {
 
 }  // namespace
 
+engine::Connection Transition::EventRaise(TransitionHandler handler) {
+    return eventRaise_.Connect(std::move(handler));
+}
+
 void Transition::NotifyStageStep(STAGE_STEP step) {
     curStep_ = step;
     if (step == STAGE_STEP::STAGE_STEP_INIT) Show();
-    if (EventRaise) EventRaise(step);
+    eventRaise_(step);
 }
 
 engine::Routine Transition::Initialize() {
@@ -58,7 +62,7 @@ void Transition::Show() {
 void Transition::Hide() {
     for (auto& pop : pops_) pop->dispose(true);
     pops_.clear();
-    if (EventRaise) EventRaise(STAGE_STEP::STAGE_STEP_HIDE);
+    eventRaise_(STAGE_STEP::STAGE_STEP_HIDE);
 }
 
 }  // namespace shell

@@ -9,6 +9,7 @@
 #include "framework/ui/stage_runner.h"
 
 #include "engine/scene/routine.h"
+#include "engine/scene/signal.h"
 
 #include <functional>
 #include <memory>
@@ -22,23 +23,24 @@ public:
     using STAGE_STEP = framework::ui::STAGE_STEP;
 
     bool IsPrepared() const override { return isPrepared_; }
-    void IsPrepared(bool prepared) { isPrepared_ = prepared; }
+    void IsPrepared(bool prepared) override { isPrepared_ = prepared; }
+    bool Loaded() const override { return loaded_; }
+    void Loaded(bool loaded) override { loaded_ = loaded; }
     bool Enable() const override { return enable_; }
-    void SetEnable(bool on) { enable_ = on; }
+    void Enable(bool on) override { enable_ = on; }
+    const std::string& txtContent() const override { return txtContent_; }
+    void txtContent(std::string text) override { txtContent_ = std::move(text); }
+    bool OnlyNeedRealyTime() const override { return onlyNeedRealyTime_; }
+    void OnlyNeedRealyTime(bool realTime) override { onlyNeedRealyTime_ = realTime; }
     float ShowAnimTime() const override { return 0; }
+    [[nodiscard]] engine::Connection EventRaise(TransitionHandler handler) override;
     void NotifyStageStep(STAGE_STEP step) override;
-
-    bool Loaded() const { return loaded_; }
-    void Loaded(bool loaded) { loaded_ = loaded; }
     STAGE_STEP CurStep() const { return curStep_; }
-    std::string txtContent;
-    bool OnlyNeedRealyTime = false;
-    std::function<void(STAGE_STEP)> EventRaise;
 
     // Preloads the transition's templates; Loaded tells when all have come.
-    engine::Routine Initialize();
-    void Show();
-    void Hide();
+    engine::Routine Initialize() override;
+    void Show() override;
+    void Hide() override;
 
 private:
     void OnAssetLoaded();
@@ -46,6 +48,9 @@ private:
     bool isPrepared_ = false;
     bool enable_ = false;
     bool loaded_ = false;
+    std::string txtContent_;
+    bool onlyNeedRealyTime_ = false;
+    engine::Signal<STAGE_STEP> eventRaise_;
     STAGE_STEP curStep_ = STAGE_STEP::STAGE_STEP_INIT;
     std::vector<std::shared_ptr<framework::ui::PopLayout>> pops_;
     std::vector<std::shared_ptr<framework::LoadedAsset>> assets_;

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 namespace framework {
 namespace {
 
@@ -19,6 +21,13 @@ TEST(TeaCipher, FramedSizesRoundTripAndSaltDiffers) {
     }
     std::vector<uint8_t> text = {'l', 'a', 'n', 't', 'e', 'r', 'n'};
     EXPECT_NE(cipher.encrypt(text, kKey), cipher.encrypt(text, kKey));
+
+    // A range of a larger array: only its bytes are sealed, and only the sealed ones opened.
+    std::vector<uint8_t> framed = {9, 9, 'l', 'a', 'n', 't', 9};
+    auto sealed = cipher.encrypt(framed, 2, 4, kKey);
+    EXPECT_EQ(cipher.decrypt(sealed, kKey), (std::vector<uint8_t>{'l', 'a', 'n', 't'}));
+    sealed.insert(sealed.begin(), 3, 0);
+    EXPECT_EQ(cipher.decrypt(sealed, 3, sealed.size() - 3, kKey), (std::vector<uint8_t>{'l', 'a', 'n', 't'}));
 }
 
 TEST(TeaCipher, WrongLengthsKeysAndDamageGiveNothing) {
@@ -36,7 +45,9 @@ TEST(TeaCipher, WrongLengthsKeysAndDamageGiveNothing) {
     test::ExpectErrors errors;
     EXPECT_TRUE(cipher.encrypt(data, std::vector<uint8_t>(15)).empty());
     EXPECT_EQ(cipher.decrypt(std::vector<uint8_t>(16), std::vector<uint8_t>()), std::nullopt);
-    EXPECT_EQ(errors.messages.size(), 2u);
+    EXPECT_TRUE(cipher.encrypt(data, 30, 11, kKey).empty());
+    EXPECT_EQ(cipher.decrypt(data, 8, SIZE_MAX, kKey), std::nullopt);  // no wrap past the end
+    EXPECT_EQ(errors.messages.size(), 4u);
 }
 
 TEST(TeaCipher, BlocksDecipherToWhatWasEnciphered) {
@@ -54,6 +65,9 @@ TEST(TeaCipher, HexadecimalText) {
     EXPECT_EQ(TeaCipher::string_to_buf("zz"), (std::vector<uint8_t>{0}));
     EXPECT_EQ(TeaCipher::getUnsignedInt(std::vector<uint8_t>{1, 2, 3, 4, 5}, 1, 4), 0x02030405u);
     EXPECT_EQ(TeaCipher::getUnsignedInt(std::vector<uint8_t>{1, 2}, 1, 4), 0x02u);  // stops at the end
+    EXPECT_EQ(TeaCipher::MoveRight(-1, 60), 0xF);  // zeros enter from the left
+    EXPECT_EQ(TeaCipher::MoveRight(-8, 0), -8);
+    EXPECT_EQ(TeaCipher::MoveRight(256, -3), 256);
 }
 
 }  // namespace

@@ -85,9 +85,22 @@ public:
     bool prepared = true;
     float showAnimTime = 0;
     std::vector<STAGE_STEP> steps;
+    std::string text;
     bool IsPrepared() const override { return prepared; }
+    void IsPrepared(bool on) override { prepared = on; }
+    bool Loaded() const override { return true; }
+    void Loaded(bool) override {}
     bool Enable() const override { return enabled; }
+    void Enable(bool on) override { enabled = on; }
+    const std::string& txtContent() const override { return text; }
+    void txtContent(std::string content) override { text = std::move(content); }
+    bool OnlyNeedRealyTime() const override { return false; }
+    void OnlyNeedRealyTime(bool) override {}
     float ShowAnimTime() const override { return showAnimTime; }
+    engine::Connection EventRaise(TransitionHandler) override { return {}; }
+    engine::Routine Initialize() override { co_return; }
+    void Show() override {}
+    void Hide() override {}
     void NotifyStageStep(STAGE_STEP step) override { steps.push_back(step); }
 };
 
