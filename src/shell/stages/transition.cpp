@@ -28,7 +28,7 @@ constexpr TransitionAsset kAssets[] = {
 void Transition::NotifyStageStep(STAGE_STEP step) {
     curStep_ = step;
     if (step == STAGE_STEP::STAGE_STEP_INIT) Show();
-    if (EventRaise) EventRaise(step);
+    EventRaise(step);
 }
 
 engine::Routine Transition::Initialize() {
@@ -58,7 +58,7 @@ void Transition::Show() {
 void Transition::Hide() {
     for (auto& pop : pops_) pop->dispose(true);
     pops_.clear();
-    if (EventRaise) EventRaise(STAGE_STEP::STAGE_STEP_HIDE);
+    EventRaise(STAGE_STEP::STAGE_STEP_HIDE);
 }
 
 }  // namespace shell

@@ -9,8 +9,8 @@
 #include "framework/ui/stage_runner.h"
 
 #include "engine/scene/routine.h"
+#include "engine/scene/signal.h"
 
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -33,7 +33,8 @@ public:
     STAGE_STEP CurStep() const { return curStep_; }
     std::string txtContent;
     bool OnlyNeedRealyTime = false;
-    std::function<void(STAGE_STEP)> EventRaise;
+    // Every listener hears each step the runner reports, and the hide.
+    engine::Signal<STAGE_STEP> EventRaise;
 
     // Preloads the transition's templates; Loaded tells when all have come.
     engine::Routine Initialize();
