@@ -35,7 +35,7 @@ void SettingLoginPanel::OnCreate() {
     connections_.push_back(screens::Bind(facebookBtn, *this, &SettingLoginPanel::OnFacebookBtn));
     connections_.push_back(screens::Bind(lumoBtn, *this, &SettingLoginPanel::OnLumoBtn));
     connections_.push_back(screens::Bind(kelvraBtn, *this, &SettingLoginPanel::OnKelvraBtn));
-    connections_.push_back(screens::Bind(closeBtn, *this, &SettingLoginPanel::Dispose));
+    connections_.push_back(screens::Bind(closeBtn, *this, &SettingLoginPanel::OnCloseBtn));
     engine::Ref<SettingLoginPanel> self(this);
     for (std::string_view id : kLoginEvents) {
         AddHandler(id, [self](const gamecore::EventPayload&) { return self && self->OnLoginSuccess(); });

@@ -26,6 +26,7 @@ public:
     void OnFacebookBtn() {}
     // Any login closes the chooser; the event goes on to later listeners.
     bool OnLoginSuccess();
+    void OnCloseBtn() { Dispose(); }
     void Dispose();
 
 protected:
