@@ -24,12 +24,16 @@ bool NoBurnProp() { return gameplay::GameLogic::Is(&gameplay::GameLogic::isBuHui
 }  // namespace
 
 void DaoJiShi::OnCreate() {
-    auto stop = [ref = engine::Ref<DaoJiShi>(this)](const gamecore::EventPayload&) {
-        if (ref) ref->Stop();
-        return false;
+    auto stop = [ref = engine::Ref<DaoJiShi>(this)](const gamecore::EventPayload& payload) {
+        return ref && ref->OnStopAllKaoHuDaoJiShi(payload);
     };
     AddHandler(GameEvent::Stop_All_Kao_Hu_Dao_Ji_Shi, stop);
     AddHandler(GameEvent::Game_End, stop);
+}
+
+bool DaoJiShi::OnStopAllKaoHuDaoJiShi(const gamecore::EventPayload&) {
+    Stop();
+    return false;
 }
 
 void DaoJiShi::OnEnable() {

@@ -28,6 +28,8 @@ public:
 
     void ResetDaoJiShi(float total, float left, std::function<void()> callback, bool autoClose = true);
     void Stop();
+    // Every ring stops on the request and at the level's end; the event goes on to the others.
+    bool OnStopAllKaoHuDaoJiShi(const gamecore::EventPayload&);
     bool IsCounting() const { return curCountdown.IsRunning(); }
     float fill() const { return process ? process->fillAmount : 0; }
 

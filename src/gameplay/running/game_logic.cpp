@@ -10,6 +10,7 @@
 #include "playerdata/progress/task_mgr.h"
 
 #include "actions/effects/hooks.h"
+#include "actions/effects/main_camera.h"
 #include "engine/scene/log.h"
 #include "engine/scene/world.h"
 #include "framework/audio/audio_play_manager.h"
@@ -115,6 +116,7 @@ void GameLogic::OnCreate() {
         world().DestroyNow(*old);
     }
     Current() = engine::Ref<GameLogic>(this);
+    mainCamera.Reset(effects::MainCamera(world()));
     isBuHuiKaoHu = data.isBuHuiKaoHu;
     isInstantMake = data.isInstantMake;
     isDoubleCoin = data.isDoubleCoin;

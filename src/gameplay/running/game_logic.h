@@ -10,6 +10,7 @@
 #include "gamecore/bus/game_event_behaviour.h"
 #include "gamecore/level/game_level.h"
 
+#include "engine/render/camera.h"
 #include "engine/scene/routine.h"
 
 #include <functional>
@@ -54,6 +55,8 @@ public:
         return game ? game->gameLevel.get() : nullptr;
     }
 
+    // The scene's camera, taken when the level is created.
+    engine::Ref<engine::Camera> mainCamera;
     int curCoin = 0;
     bool isPauseCustomerEntry = false;  // the customer limit is used up until a revive
     bool isGameEnded = false;

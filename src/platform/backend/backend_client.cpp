@@ -83,7 +83,7 @@ void BackendClient::DeleteAccount(const std::string& userId, Done done) {
 
 void BackendClient::SendRead(const std::shared_ptr<Read>& read, int attempt) {
     std::string name = CurrentName();
-    const auto& origin = attempt == 0 ? endpoints_.origin : endpoints_.retryOrigin;
+    const auto& origin = attempt == 0 ? GetServerUrl() : GetServerUrlForRetry();
     web::Request request{.method = web::Method::Get,
                          .url = fmt::format("{}/?{}&{}&{}", origin, read->head, name, version_),
                          .form = {},
@@ -109,7 +109,7 @@ void BackendClient::StartPost(const std::string& userId, std::string_view plain,
 
 void BackendClient::SendPost(const std::shared_ptr<Post>& post, int attempt) {
     web::Request request{.method = web::Method::Post,
-                         .url = attempt == 0 ? endpoints_.origin : endpoints_.retryOrigin,
+                         .url = attempt == 0 ? GetServerUrl() : GetServerUrlForRetry(),
                          .form = post->form,
                          .timeout = timeouts_.post};
     std::weak_ptr<int> alive = alive_;

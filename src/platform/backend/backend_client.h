@@ -59,6 +59,10 @@ public:
     // when the stored one is unknown.
     std::string CurrentName() const;
 
+    // The backend's base address, and the second one that serves every request's one retry.
+    const std::string& GetServerUrl() const { return endpoints_.origin; }
+    const std::string& GetServerUrlForRetry() const { return endpoints_.retryOrigin; }
+
     // What a deletion request carries, encrypted, in place of a save.
     static constexpr const char* kDeleteWord = "Delete";
 

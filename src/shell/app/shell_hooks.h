@@ -14,7 +14,7 @@
 namespace shell {
 
 // How the main map was entered (its panel reads it when it opens).
-enum class MainEntryType { None = 0, Launch_Game = 1, Normal_Back = 2 };
+enum class MainEntryType { Log_In = 0, Launch_Game = 1, Normal_Back = 2 };
 // How the login screen was entered.
 enum class LoginEntryType { Launch_Game = 0, Log_Out = 1 };
 

@@ -34,7 +34,7 @@ void ConnectionPanel::OnCreate() {
     if (!HasAnyLink() && emptyNote && buttons) FitFrameToNote(object(), *buttons, *emptyNote);
     connections_.push_back(screens::Bind(communityBtn, *this, &ConnectionPanel::OnCommunityBtn));
     connections_.push_back(screens::Bind(helpBtn, *this, &ConnectionPanel::OnHelpBtn));
-    connections_.push_back(screens::Bind(closeBtn, *this, &ConnectionPanel::Dispose));
+    connections_.push_back(screens::Bind(closeBtn, *this, &ConnectionPanel::OnCloseBtn));
 }
 
 void ConnectionPanel::OnCommunityBtn() {

@@ -21,6 +21,7 @@ public:
     static bool HasAnyLink();
     void OnCommunityBtn();
     void OnHelpBtn();
+    void OnCloseBtn() { Dispose(); }
     void Dispose();
 
 protected:

@@ -75,7 +75,7 @@ void LoginInfoPanel::OnCreate() {
     connections_.push_back(screens::Bind(copyBtn, *this, &LoginInfoPanel::OnCopyBtn));
     connections_.push_back(screens::Bind(logOutBtn, *this, &LoginInfoPanel::OnLogOutBtn));
     connections_.push_back(screens::Bind(deleteBtn, *this, &LoginInfoPanel::OnDeleteBtn));
-    connections_.push_back(screens::Bind(closeBtn, *this, &LoginInfoPanel::Dispose));
+    connections_.push_back(screens::Bind(closeBtn, *this, &LoginInfoPanel::OnCloseBtn));
 }
 
 // On the first activation the pop-up holder comes just after the content, so

@@ -30,6 +30,7 @@ public:
     void OnCopyBtn();
     void OnLogOutBtn();
     void OnDeleteBtn();
+    void OnCloseBtn() { Dispose(); }
     void Dispose();
 
 protected:

@@ -136,8 +136,7 @@ engine::Routine LoginPanel::AfterLogin() {
 void LoginPanel::GotoMainScene() {
     if (auto* loading = gameplay::GameLoading::Instance()) loading->Show();
     if (LumoGameSystem* system = LumoGameSystem::Instance()) system->SetLowFPS(30, false);
-    // The map's panel reads 0 as "entered from the login screen".
-    if (GameSystemHooks::setMainEntryType) GameSystemHooks::setMainEntryType(MainEntryType{0});
+    if (GameSystemHooks::setMainEntryType) GameSystemHooks::setMainEntryType(MainEntryType::Log_In);
     ShowMainStage();
 }
 

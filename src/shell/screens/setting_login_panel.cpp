@@ -30,15 +30,15 @@ void SettingLoginPanel::OnCreate() {
     SetShown(lumoBtn, Offered(SocialLoginMgr::kLumo));
     SetShown(kelvraBtn, Offered(SocialLoginMgr::kKelvra));
     if (loginBtnsRoot) engine::LayoutRebuilder::ForceRebuild(*loginBtnsRoot);
+    connections_.push_back(screens::Bind(appleBtn, *this, &SettingLoginPanel::OnAppleBtn));
+    connections_.push_back(screens::Bind(googleBtn, *this, &SettingLoginPanel::OnGoogleBtn));
+    connections_.push_back(screens::Bind(facebookBtn, *this, &SettingLoginPanel::OnFacebookBtn));
     connections_.push_back(screens::Bind(lumoBtn, *this, &SettingLoginPanel::OnLumoBtn));
     connections_.push_back(screens::Bind(kelvraBtn, *this, &SettingLoginPanel::OnKelvraBtn));
-    connections_.push_back(screens::Bind(closeBtn, *this, &SettingLoginPanel::Dispose));
+    connections_.push_back(screens::Bind(closeBtn, *this, &SettingLoginPanel::OnCloseBtn));
     engine::Ref<SettingLoginPanel> self(this);
     for (std::string_view id : kLoginEvents) {
-        AddHandler(id, [self](const gamecore::EventPayload&) {
-            if (self) self->Dispose();
-            return false;
-        });
+        AddHandler(id, [self](const gamecore::EventPayload&) { return self && self->OnLoginSuccess(); });
     }
 }
 
@@ -52,6 +52,11 @@ void SettingLoginPanel::OnKelvraBtn() {
         logins->Login(SocialLoginMgr::kKelvra);
     else
         login::ShowTip("tips_install_kelvra");
+}
+
+bool SettingLoginPanel::OnLoginSuccess() {
+    Dispose();
+    return false;
 }
 
 void SettingLoginPanel::Dispose() { screens::CloseOnce(closeBtn, *this); }

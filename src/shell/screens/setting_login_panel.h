@@ -20,6 +20,13 @@ public:
 
     void OnLumoBtn();
     void OnKelvraBtn();
+    // Apple, Google and Facebook sign nobody in here: their buttons are hidden and a tap does nothing.
+    void OnAppleBtn() {}
+    void OnGoogleBtn() {}
+    void OnFacebookBtn() {}
+    // Any login closes the chooser; the event goes on to later listeners.
+    bool OnLoginSuccess();
+    void OnCloseBtn() { Dispose(); }
     void Dispose();
 
 protected:

@@ -71,26 +71,27 @@ void SettingPanel::OnCreate() {
     connections_.push_back(screens::Bind(logOffBtn, *this, &SettingPanel::OnLoginOffBtn));
     connections_.push_back(screens::Bind(closeBtn, *this, &SettingPanel::OnCloseBtn));
 
+    // Each handler lets the event go on to later listeners.
     engine::Ref<SettingPanel> self(this);
-    for (std::string_view id : kLoginSuccessEvents) {
-        AddHandler(id, [self](const gamecore::EventPayload&) {
-            if (!self) return false;
-            login::RestoreOrPost(nullptr);
-            self->ShowLoggedIn(true);
+    auto handle = [self](void (SettingPanel::*react)()) {
+        return [self, react](const gamecore::EventPayload&) {
+            if (self) (self.get()->*react)();
             return false;
-        });
-    }
-    for (std::string_view id : kLogOutEvents) {
-        AddHandler(id, [self](const gamecore::EventPayload&) {
-            if (self) self->ShowLoggedIn(false);
-            return false;
-        });
-    }
-    AddHandler(GE::Swith_Language, [self](const gamecore::EventPayload&) {
-        if (self) SetShown(self->bottomRoot, false);
-        return false;
-    });
+        };
+    };
+    for (std::string_view id : kLoginSuccessEvents) AddHandler(id, handle(&SettingPanel::OnLoginSuccess));
+    for (std::string_view id : kLogOutEvents) AddHandler(id, handle(&SettingPanel::OnLogOut));
+    AddHandler(GE::Swith_Language, handle(&SettingPanel::OnSwithLanguage));
 }
+
+void SettingPanel::OnLoginSuccess() {
+    login::RestoreOrPost(nullptr);
+    ShowLoggedIn(true);
+}
+
+void SettingPanel::OnLogOut() { ShowLoggedIn(false); }
+
+void SettingPanel::OnSwithLanguage() { SetShown(bottomRoot, false); }
 
 void SettingPanel::OnEnable() { UpdateBottomRoot(); }
 
@@ -101,15 +102,29 @@ void SettingPanel::ShowLoggedIn(bool loggedIn) {
 
 void SettingPanel::UpdateBottomRoot() {
     // Each link row is laid out anew, since the links differ by language.
+    // A link without an address hides its button.
     const auto& links = platform::services::CurrentServiceSettings().links;
     bool cn = login::IsLanguageCN();
     linkConnections_.clear();
-    screens::BindLegalLinks(linkConnections_, termsBtn, privacyBtn, kidsPrivacyBtn);
-    linkConnections_.push_back(screens::BindLink(icpBtn, cn ? links.icp : std::string()));
+    BindLink(termsBtn, login::TermsLink(), &SettingPanel::OnTermsBtn);
+    BindLink(privacyBtn, login::PrivacyLink(), &SettingPanel::OnPrivacyBtn);
+    BindLink(kidsPrivacyBtn, cn ? login::KidsPrivacyLink() : std::string(), &SettingPanel::OnKidsPrivacyBtn);
+    BindLink(icpBtn, cn ? links.icp : std::string(), &SettingPanel::OnIcpBtn);
     if (privacyLayout) privacyLayout->spacing = cn ? kSpacingCn : kSpacing;
     SetShown(bottomRoot, true);
     if (bottomRoot) engine::LayoutRebuilder::ForceRebuild(*bottomRoot);
 }
+
+void SettingPanel::BindLink(const engine::Ref<engine::Button>& button, const std::string& link,
+                            void (SettingPanel::*open)()) {
+    SetShown(button, !link.empty());
+    if (!link.empty()) linkConnections_.push_back(screens::Bind(button, *this, open));
+}
+
+void SettingPanel::OnTermsBtn() { login::OpenLink(login::TermsLink()); }
+void SettingPanel::OnPrivacyBtn() { login::OpenLink(login::PrivacyLink()); }
+void SettingPanel::OnKidsPrivacyBtn() { login::OpenLink(login::KidsPrivacyLink()); }
+void SettingPanel::OnIcpBtn() { login::OpenLink(platform::services::CurrentServiceSettings().links.icp); }
 
 void SettingPanel::OnSoundOpen() {
     ShowSwitch(soundOpenStateBtn, soundCloseStateBtn, true);

@@ -42,9 +42,19 @@ public:
     void OnLanguageBtn();
     void OnLoginOnBtn();
     void OnLoginOffBtn();
+    // The legal links; each opens the document of the game's language.
+    void OnTermsBtn();
+    void OnPrivacyBtn();
+    void OnKidsPrivacyBtn();
+    void OnIcpBtn();
     void OnVersionTxt();
     void OnCloseBtn();
     void UpdateBottomRoot();
+
+    // What the panel does when the bus tells of a login, a log-out or a new language.
+    void OnLoginSuccess();
+    void OnLogOut();
+    void OnSwithLanguage();
 
 protected:
     void OnCreate() override;
@@ -52,6 +62,8 @@ protected:
 
 private:
     void ShowLoggedIn(bool loggedIn);
+    void BindLink(const engine::Ref<engine::Button>& button, const std::string& link,
+                  void (SettingPanel::*open)());
     std::vector<engine::Connection> connections_;
     std::vector<engine::Connection> linkConnections_;
 };

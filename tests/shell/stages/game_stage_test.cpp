@@ -30,7 +30,7 @@ protected:
     }
 
     playerdata::UserDataMgr& data = playerdata::UserDataMgr::Instance();
-    shell::MainEntryType mainEntry = shell::MainEntryType::None;
+    shell::MainEntryType mainEntry = shell::MainEntryType::Log_In;
     gameplay::GameLoading* loading = nullptr;
 };
 

@@ -42,7 +42,7 @@ TEST(AssetsReferenceServiceTest, AnAssetAddedTwiceUnderOneTagIsRetainedOnceAndRe
     framework::ObjectCache::Cacheable = true;
 }
 
-TEST(TransitionTest, ItStartsOffKeepsWhatIsSetAndReportsEveryStepToItsListener) {
+TEST(TransitionTest, ItStartsOffKeepsWhatIsSetAndReportsEveryStepToItsListeners) {
     Transition transition;
     EXPECT_FALSE(transition.Enable());
     EXPECT_FALSE(transition.IsPrepared());
@@ -53,13 +53,17 @@ TEST(TransitionTest, ItStartsOffKeepsWhatIsSetAndReportsEveryStepToItsListener) 
     EXPECT_TRUE(transition.Enable());
     EXPECT_EQ(transition.txtContent(), "loading");
     EXPECT_TRUE(transition.OnlyNeedRealyTime());
-    std::vector<framework::ui::STAGE_STEP> heard;
+    std::vector<framework::ui::STAGE_STEP> heard, heardBeforeLeaving;
     auto listening = transition.EventRaise([&](framework::ui::STAGE_STEP step) { heard.push_back(step); });
+    auto leaving =
+        transition.EventRaise([&](framework::ui::STAGE_STEP step) { heardBeforeLeaving.push_back(step); });
     transition.NotifyStageStep(framework::ui::STAGE_STEP::STAGE_STEP_LOAD_SCENE);
     EXPECT_EQ(transition.CurStep(), framework::ui::STAGE_STEP::STAGE_STEP_LOAD_SCENE);
+    leaving.Disconnect();
     transition.Hide();
     EXPECT_EQ(heard, (std::vector{framework::ui::STAGE_STEP::STAGE_STEP_LOAD_SCENE,
                                   framework::ui::STAGE_STEP::STAGE_STEP_HIDE}));
+    EXPECT_EQ(heardBeforeLeaving, (std::vector{framework::ui::STAGE_STEP::STAGE_STEP_LOAD_SCENE}));
 }
 
 TEST(PanelRepositoryTest, EveryStoreHasOneScreenAndOnlyStoresHaveThem) {
