@@ -57,6 +57,13 @@ void Tint(const engine::Ref<engine::Object>& stall, bool unlocked) {
     }
 }
 
+// A bus handler's redraw; the event goes on to the other buttons.
+template <class Button>
+bool Redrawn(Button& button) {
+    button.UpdateUI();
+    return false;
+}
+
 // Registers a bus handler that calls the button's member while the button lives.
 template <class Button, class Handler>
 void Handle(Button& button, std::string_view event, Handler handler) {
@@ -165,20 +172,11 @@ void MapStoreBtn::OnClick() {
 void MapStoreBtn::ShowLevelListPanel() { OpenLevelList(gameType); }
 void MapStoreBtn::ShowUnlockStorePanel() { OpenUnlockPanel(gameType); }
 
-bool MapStoreBtn::OnUnlockSuccess() {
-    UpdateUI();
-    return false;
-}
+bool MapStoreBtn::OnUnlockSuccess() { return Redrawn(*this); }
 
-bool MapStoreBtn::OnNameSetFinished() {
-    UpdateUI();
-    return false;
-}
+bool MapStoreBtn::OnNameSetFinished() { return Redrawn(*this); }
 
-bool MapStoreBtn::OnGameDataReset() {
-    UpdateUI();
-    return false;
-}
+bool MapStoreBtn::OnGameDataReset() { return Redrawn(*this); }
 
 // ---- Festival store ----
 
@@ -352,15 +350,9 @@ void MapHideStoreBtn::ShowUnlockStorePanel() { OpenUnlockPanel(gameType); }
 
 // Any store's unlock moves the store in progress, and so the arrow; the whole
 // button is redrawn, which also turns this store's cover into its stall.
-bool MapHideStoreBtn::OnUnlockSuccess(StoreNumber) {
-    UpdateUI();
-    return false;
-}
+bool MapHideStoreBtn::OnUnlockSuccess(StoreNumber) { return Redrawn(*this); }
 
-bool MapHideStoreBtn::OnGameDataReset() {
-    UpdateUI();
-    return false;
-}
+bool MapHideStoreBtn::OnGameDataReset() { return Redrawn(*this); }
 
 // ---- The secret store's tip ----
 
