@@ -113,20 +113,32 @@ void TaskPanel::OnCreate() {
     connections_.push_back(Bind(giftSkeletonBtn, *this, &TaskPanel::OnGiftSkeletonAnim));
     connections_.push_back(Bind(closeBtn, *this, &TaskPanel::OnCloseBtn));
     engine::Ref<TaskPanel> self(this);
-    AddHandler(GameEvent::Task_Auto_Reset, [self](const gamecore::EventPayload&) {
-        if (self) self->ReloadUI(nullptr);
-        return false;
-    });
+    AddHandler(GameEvent::Task_Auto_Reset,
+               [self](const gamecore::EventPayload&) { return self && self->OnTaskAutoReset(); });
     AddHandler(GameEvent::Task_Refresh, [self](const gamecore::EventPayload& payload) {
-        TaskItem* const* item = std::any_cast<TaskItem*>(&payload);
-        if (self) self->ReloadUI(item ? *item : nullptr);
-        return false;
+        return self && self->OnTaskRefresh(payload);
     });
     AddHandler(GameEvent::Task_Item_Get_Reward, [self](const gamecore::EventPayload&) {
         if (self) self->OnTaskItemGetReward();
         return false;
     });
     ReloadUI(nullptr);
+}
+
+bool TaskPanel::OnTaskAutoReset() {
+    ReloadUI(nullptr);
+    return false;
+}
+
+bool TaskPanel::OnTaskRefresh(const gamecore::EventPayload& arg) {
+    TaskItem* const* item = std::any_cast<TaskItem*>(&arg);
+    ReloadUI(item ? *item : nullptr);
+    return false;
+}
+
+int TaskPanel::CompareHandler(const TaskItem& t1, const TaskItem& t2) {
+    if (t1.GetIndex() < t2.GetIndex()) return -1;
+    return t1.GetIndex() > t2.GetIndex() ? 1 : 0;
 }
 
 void TaskPanel::Update() {
@@ -155,7 +167,7 @@ void TaskPanel::ReloadUI(const TaskItem* refreshItem) {
 
     std::vector<TaskItem*> inUse = tasks->inUseTasksList();
     std::sort(inUse.begin(), inUse.end(),
-              [](TaskItem* a, TaskItem* b) { return a->GetIndex() < b->GetIndex(); });
+              [](TaskItem* a, TaskItem* b) { return CompareHandler(*a, *b) < 0; });
     for (size_t i = 0; i < inUse.size(); ++i) {
         engine::Object& made = world().Instantiate(*listItem, itemsList.get());
         auto* row = made.Get<TaskItemUI>();

@@ -83,6 +83,11 @@ public:
     void ReloadUI(const playerdata::TaskItem* refreshItem);
     void OnGiftSkeletonAnim();
     void OnCloseBtn();
+    // Bus handlers: a daily reset redraws every row; an exchange pops in the new task, when named.
+    bool OnTaskAutoReset();
+    bool OnTaskRefresh(const gamecore::EventPayload& arg);
+    // The rows' order, by the tasks' slots: -1, 0 or 1.
+    static int CompareHandler(const playerdata::TaskItem& t1, const playerdata::TaskItem& t2);
     std::vector<engine::Ref<TaskItemUI>> rows() const { return rows_; }
 
 protected:

@@ -11,6 +11,7 @@
 #include "playerdata/data/user_defaults.h"
 
 #include "engine/scene/object.h"
+#include "engine/scene/shown.h"
 #include "framework/core/string_util.h"
 #include "framework/ui/dialog.h"
 #include "gamecore/level/level_factory.h"
@@ -27,6 +28,10 @@ using UD = playerdata::UserDefaults;
 
 void EndlessLevelDetailPanel::OnCreate() {
     StartPanel::OnCreate();
+    InitUI();
+}
+
+void EndlessLevelDetailPanel::InitUI() {
     UserDataMgr& data = UserDataMgr::Instance();
     levelIndex = data.curChooseLevelIndex;
     gamecore::LevelNumber level{levelIndex};
@@ -49,6 +54,7 @@ void EndlessLevelDetailPanel::OnCreate() {
         InitSlot(liKeShuProp, PropType::Li_Ke_Shu, definition->propLiKeShuState);
         InitSlot(autoSendProp, PropType::Auto_Send, definition->propAutoSendState);
     }
+    SetShown(leaderboardBtn, false);
     connections_.push_back(Bind(startBtn, *this, &EndlessLevelDetailPanel::OnStartBtn));
 }
 

@@ -14,12 +14,16 @@ class EndlessLevelDetailPanel : public StartPanel {
 public:
     engine::Ref<map::StoreIcons> storeIcon;
     engine::Ref<engine::Text> titleTxt, recordTxt;
+    engine::Ref<engine::Button> leaderboardBtn;  // kept hidden: the game has no leaderboard
     engine::Ref<engine::Button> startBtn;
     engine::Ref<PropChooseUI> noKaoHuProp, liKeShuProp, autoSendProp;
-    FIELDS(storeIcon, titleTxt, recordTxt, startBtn, noKaoHuProp, liKeShuProp, autoSendProp)
+    FIELDS(storeIcon, titleTxt, recordTxt, leaderboardBtn, startBtn, noKaoHuProp, liKeShuProp, autoSendProp)
 
+    // Fills the panel for the chosen level; run once, when the panel is created.
+    void InitUI();
     void OnStartBtn();
     void EntryGame();
+    void OnLeaderboardBtn() {}
 
 protected:
     void OnCreate() override;

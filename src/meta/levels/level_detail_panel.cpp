@@ -61,10 +61,7 @@ void LevelDetailPanel::OnCreate() {
     int state = data.GetLevelState(level);
     for (size_t i = 0; i < stars.size(); ++i) SetShown(stars[i], int(i) < state);
     SetShown(diamondReward, state != 3);
-    connections_.push_back(diamondReward ? diamondReward->onClick.Connect([this] {
-        ShowTips(diamondReward->object(), Term("level_diamond_reward_tips"));
-    })
-                                         : engine::Connection{});
+    connections_.push_back(Bind(diamondReward, *this, &LevelDetailPanel::OnDiamondRewardBtn));
 
     int replayAt = int(shell::ServerConfig.replayStarConfig);
     if (replayAt != 2 && replayAt != 3) replayAt = 1;
@@ -99,30 +96,45 @@ void LevelDetailPanel::OnCreate() {
 }
 
 void LevelDetailPanel::OnStart() {
-    UserDataMgr& data = UserDataMgr::Instance();
-    // The slot of a booster; the cake has none on this panel.
-    auto slotOf = [this](PropType booster) -> engine::Object* {
-        auto object = [](const engine::Ref<PropChooseUI>& slot) { return slot ? &slot->object() : nullptr; };
-        switch (booster) {
-            case PropType::No_Kao_Hu: return object(noKaoHuProp);
-            case PropType::Double_Coin: return object(doubleCoinProp);
-            case PropType::Li_Ke_Shu: return object(liKeShuProp);
-            case PropType::Auto_Send: return object(autoSendProp);
-            default: return nullptr;
-        }
-    };
-    bool shown = false;
-    if (levelIndex == lessons::kUpgradeGriddle.value && data.GetUpgradeItemGrade(kGriddle) <= 1)
-        shown = ShowGuide(kGuideUpgradeGriddle, upgradeBtn ? &upgradeBtn->object() : nullptr, false);
-    for (const lessons::BoosterLesson& lesson : lessons::kBoosterLessons) {
-        if (!shown && levelIndex == lesson.level.value)
-            shown = ShowGuide(lesson.guide, slotOf(lesson.booster), true);
-    }
+    bool shown = CheckGuideUpgrade() || CheckGuideUseLiKeShu() || CheckGuideUseNoKaoHu() ||
+                 CheckGuideUseDoubleCoin() || CheckGuideUseAutoSend();
     if (shown) return;
     // What earns a like is not plain from the heart alone; a lesson, when there
     // is one, goes first.
     if (explainLikes_ && countCondition) ShowTips(countCondition->object(), Term("level_target_zan_tips"));
     UpdateUpgradeHint();
+}
+
+void LevelDetailPanel::OnDiamondRewardBtn() {
+    if (diamondReward) ShowTips(diamondReward->object(), Term("level_diamond_reward_tips"));
+}
+
+bool LevelDetailPanel::CheckGuideUpgrade() {
+    if (levelIndex != lessons::kUpgradeGriddle.value) return false;
+    if (UserDataMgr::Instance().GetUpgradeItemGrade(kGriddle) > 1) return false;
+    // The upgrade pop-up marks the lesson done once the upgrade is bought.
+    return ShowGuide(kGuideUpgradeGriddle, upgradeBtn ? &upgradeBtn->object() : nullptr, false);
+}
+
+bool LevelDetailPanel::CheckGuideUseLiKeShu() { return CheckBoosterGuide(PropType::Li_Ke_Shu); }
+bool LevelDetailPanel::CheckGuideUseNoKaoHu() { return CheckBoosterGuide(PropType::No_Kao_Hu); }
+bool LevelDetailPanel::CheckGuideUseDoubleCoin() { return CheckBoosterGuide(PropType::Double_Coin); }
+bool LevelDetailPanel::CheckGuideUseAutoSend() { return CheckBoosterGuide(PropType::Auto_Send); }
+
+bool LevelDetailPanel::CheckBoosterGuide(PropType booster) {
+    const engine::Ref<PropChooseUI>* slot = nullptr;
+    switch (booster) {
+        case PropType::No_Kao_Hu: slot = &noKaoHuProp; break;
+        case PropType::Double_Coin: slot = &doubleCoinProp; break;
+        case PropType::Li_Ke_Shu: slot = &liKeShuProp; break;
+        case PropType::Auto_Send: slot = &autoSendProp; break;
+        default: return false;
+    }
+    for (const lessons::BoosterLesson& lesson : lessons::kBoosterLessons) {
+        if (lesson.booster == booster && levelIndex == lesson.level.value)
+            return ShowGuide(lesson.guide, *slot ? &(*slot)->object() : nullptr, true);
+    }
+    return false;
 }
 
 bool LevelDetailPanel::ShowGuide(int id, engine::Object* target, bool autoSave) {

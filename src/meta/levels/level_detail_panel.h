@@ -32,7 +32,14 @@ public:
 
     void OnStartBtn();
     void OnUpgradeBtn();
+    void OnDiamondRewardBtn();
     void UpdateUpgradeHint();
+    // Each shows its lesson when this level teaches it and it is not yet done; true when shown.
+    bool CheckGuideUpgrade();
+    bool CheckGuideUseLiKeShu();
+    bool CheckGuideUseNoKaoHu();
+    bool CheckGuideUseDoubleCoin();
+    bool CheckGuideUseAutoSend();
     bool wobbling() const { return wobble_.IsRunning(); }
 
     // The store's upgrade pop-up; false, with both empty, for a store without one.
@@ -44,6 +51,7 @@ protected:
 
 private:
     bool ShowGuide(int id, engine::Object* target, bool autoSave);
+    bool CheckBoosterGuide(gamecore::PropType booster);
     engine::Routine Wobble();
 
     engine::RoutineHandle wobble_;

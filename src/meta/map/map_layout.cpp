@@ -4,6 +4,7 @@
 #include "meta/map/map_tables.h"
 #include "meta/map/street_places.h"
 
+#include "framework/ui/screen_adapter.h"
 #include "playerdata/data/store_keys.h"
 #include "playerdata/data/user_data_mgr.h"
 #include "shell/app/server_config.h"
@@ -54,7 +55,11 @@ StoreNumber MapInitPosAdapter::OpeningStore() {
     return store;
 }
 
-void MapInitPosAdapter::OnCreate() { transform().SetLocalPosition(GetLocationShopPos(OpeningStore())); }
+void MapInitPosAdapter::OnCreate() {
+    using framework::ui::SpecialScreenAdapter;
+    bool tall = SpecialScreenAdapter::GetScreenType() == framework::ui::SpecialScreenType::iPhone_X;
+    transform().SetLocalPosition(GetLocationShopPos(OpeningStore(), tall));
+}
 
 // The table places a store for a screen 1334 units wide; on a narrower one
 // (4:3 is 1000 wide) the first store would stand half off its edge. Once the

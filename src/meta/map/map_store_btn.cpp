@@ -21,8 +21,10 @@
 #include "gameplay/panel/game_loading.h"
 
 #include <algorithm>
+#include <any>
 #include <cmath>
-#include <initializer_list>
+#include <functional>
+#include <type_traits>
 
 namespace meta::map {
 
@@ -55,16 +57,24 @@ void Tint(const engine::Ref<engine::Object>& stall, bool unlocked) {
     }
 }
 
-// The button redraws itself on each of the events.
+// A bus handler's redraw; the event goes on to the other buttons.
 template <class Button>
-void RefreshOn(Button& button, std::initializer_list<std::string_view> events) {
+bool Redrawn(Button& button) {
+    button.UpdateUI();
+    return false;
+}
+
+// Registers a bus handler that calls the button's member while the button lives.
+template <class Button, class Handler>
+void Handle(Button& button, std::string_view event, Handler handler) {
     engine::Ref<Button> self(&button);
-    for (std::string_view event : events) {
-        button.AddHandler(event, [self](const gamecore::EventPayload&) {
-            if (self) self->UpdateUI();
-            return false;
-        });
-    }
+    button.AddHandler(event, [self, handler](const gamecore::EventPayload& payload) {
+        if (!self) return false;
+        if constexpr (std::is_invocable_v<Handler, Button&, const gamecore::EventPayload&>)
+            return std::invoke(handler, *self, payload);
+        else
+            return std::invoke(handler, *self);
+    });
 }
 
 }  // namespace
@@ -91,8 +101,9 @@ void OpenUnlockPanel(StoreNumber store) {
 void MapStoreBtn::OnStart() { StartStep(); }
 
 void MapStoreBtn::StartStep() {
-    RefreshOn(*this,
-              {GameEvent::Unlock_Store_Success, GameEvent::Name_Set_Finished, GameEvent::Game_Data_Reset});
+    Handle(*this, GameEvent::Unlock_Store_Success, &MapStoreBtn::OnUnlockSuccess);
+    Handle(*this, GameEvent::Name_Set_Finished, &MapStoreBtn::OnNameSetFinished);
+    Handle(*this, GameEvent::Game_Data_Reset, &MapStoreBtn::OnGameDataReset);
     connections_.push_back(Bind(tapArea, *this, &MapStoreBtn::OnClick));
     UpdateUI();
 }
@@ -161,6 +172,12 @@ void MapStoreBtn::OnClick() {
 void MapStoreBtn::ShowLevelListPanel() { OpenLevelList(gameType); }
 void MapStoreBtn::ShowUnlockStorePanel() { OpenUnlockPanel(gameType); }
 
+bool MapStoreBtn::OnUnlockSuccess() { return Redrawn(*this); }
+
+bool MapStoreBtn::OnNameSetFinished() { return Redrawn(*this); }
+
+bool MapStoreBtn::OnGameDataReset() { return Redrawn(*this); }
+
 // ---- Festival store ----
 
 bool MapFestivalBtn::FestivalOn() const {
@@ -178,11 +195,7 @@ void MapFestivalBtn::StartStep() {
     // A stall that cannot open yet counts no days down beside its "coming soon" plank.
     SetShown(timeBtn, HasKitchen(gameType));
     timeConnection_ = Bind(timeBtn, *this, &MapFestivalBtn::OnTimeBtn);
-    engine::Ref<MapFestivalBtn> self(this);
-    AddHandler(GameEvent::Swith_Language, [self](const gamecore::EventPayload&) {
-        if (self) self->UpdateTimeTxt();
-        return false;
-    });
+    Handle(*this, GameEvent::Swith_Language, &MapFestivalBtn::OnSwithLanguage);
     UpdateTimeTxt();
 }
 
@@ -205,6 +218,11 @@ std::string MapFestivalBtn::LeftDaysText(int days) {
 
 void MapFestivalBtn::OnTimeBtn() { RefuseTip("tips_n1_time_limite"); }
 
+bool MapFestivalBtn::OnSwithLanguage() {
+    UpdateTimeTxt();
+    return false;
+}
+
 // ---- Secret store ----
 
 std::string MapHideStoreBtn::RevealKey(StoreNumber store) {
@@ -212,7 +230,12 @@ std::string MapHideStoreBtn::RevealKey(StoreNumber store) {
 }
 
 void MapHideStoreBtn::OnStart() {
-    RefreshOn(*this, {GameEvent::Unlock_Store_Success, GameEvent::Game_Data_Reset});
+    Handle(*this, GameEvent::Unlock_Store_Success,
+           [](MapHideStoreBtn& button, const gamecore::EventPayload& payload) {
+               const auto* unlocked = std::any_cast<StoreNumber>(&payload);
+               return button.OnUnlockSuccess(unlocked ? *unlocked : StoreNumber());
+           });
+    Handle(*this, GameEvent::Game_Data_Reset, &MapHideStoreBtn::OnGameDataReset);
     tap_ = Bind(tapArea, *this, &MapHideStoreBtn::OnClick);
     UpdateUI();
 }
@@ -325,6 +348,12 @@ void MapHideStoreBtn::ShowHiddenTipsPanel() {
 void MapHideStoreBtn::ShowLevelListPanel() { OpenLevelList(gameType); }
 void MapHideStoreBtn::ShowUnlockStorePanel() { OpenUnlockPanel(gameType); }
 
+// Any store's unlock moves the store in progress, and so the arrow; the whole
+// button is redrawn, which also turns this store's cover into its stall.
+bool MapHideStoreBtn::OnUnlockSuccess(StoreNumber) { return Redrawn(*this); }
+
+bool MapHideStoreBtn::OnGameDataReset() { return Redrawn(*this); }
+
 // ---- The secret store's tip ----
 
 void HiddenStoreTipsPanel::OnStart() {
@@ -341,7 +370,8 @@ void HiddenStoreTipsPanel::Dispose() {
     if (isDisposed) return;
     isDisposed = true;
     if (closeBtn) closeBtn->interactable = false;
-    ClosePop(*this);
+    // The level list opens in its place at once, so the tip goes without its exit.
+    ClosePop(*this, false);
     OpenLevelList(UserDataMgr::Instance().curChooseGameType);
 }
 

@@ -42,6 +42,10 @@ public:
     void OnClick();
     void ShowLevelListPanel();
     void ShowUnlockStorePanel();
+    // Bus handlers: each redraws the button and lets the event go on.
+    bool OnUnlockSuccess();
+    bool OnNameSetFinished();
+    bool OnGameDataReset();
 
 protected:
     void OnStart() override;
@@ -72,6 +76,7 @@ public:
 
     void UpdateTimeTxt();
     void OnTimeBtn();
+    bool OnSwithLanguage();
     // Whole days left, at least 1 and at most 100.
     static int LeftDays(int64_t endTime, int64_t now);
     // The label for that many days; one day has a wording of its own.
@@ -111,6 +116,9 @@ public:
     void ShowHiddenTipsPanel();
     void ShowLevelListPanel();
     void ShowUnlockStorePanel();
+    // Bus handlers; the unlock names the store that was unlocked.
+    bool OnUnlockSuccess(gamecore::StoreNumber unlocked);
+    bool OnGameDataReset();
 
     static std::string RevealKey(gamecore::StoreNumber store);
 

@@ -37,13 +37,16 @@ void StoreIcons::InitUI(gamecore::StoreNumber store) {
 void StoreIconUI::OnCreate() {
     UpdateUI();
     engine::Ref<StoreIconUI> self(this);
-    AddHandler(gamecore::GameEvent::Name_Set_Finished, [self](const gamecore::EventPayload&) {
-        if (self) self->UpdateUI();
-        return false;
-    });
+    AddHandler(gamecore::GameEvent::Name_Set_Finished,
+               [self](const gamecore::EventPayload&) { return self && self->OnNameSetFinished(); });
 }
 
 void StoreIconUI::UpdateUI() { ShowStoreName(nameTxt, gameType); }
+
+bool StoreIconUI::OnNameSetFinished() {
+    UpdateUI();
+    return false;
+}
 
 DEFINE_COMPONENT(StoreIcons);
 DEFINE_COMPONENT(StoreIconUI);

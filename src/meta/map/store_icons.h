@@ -28,6 +28,7 @@ public:
     FIELDS(gameType, nameTxt)
 
     void UpdateUI();
+    bool OnNameSetFinished();
 
 protected:
     void OnCreate() override;

@@ -27,6 +27,8 @@ constexpr std::string_view kGriddle = "Jian_Bing_Guo";
 
 void UpgradePanel::OnCreate() {
     close_ = Bind(closeBtn, *this, &UpgradePanel::OnCloseBtn);
+    SetShown(superTestBtn, false);
+    SetShown(superTestBtn2, false);
     if (!table || !itemTemplate || !itemsRoot) {
         engine::log::Error("the upgrade panel of store {} has no table, card or place for its cards",
                            gameType.value);

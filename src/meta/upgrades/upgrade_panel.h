@@ -29,7 +29,10 @@ public:
     std::shared_ptr<const engine::Template> itemTemplate, upgradeEffect;
     engine::Ref<engine::Object> itemsRoot, ribbon;
     engine::Ref<gameplay::GuideInNormalUI> guideUI;
-    FIELDS(closeBtn, gameType, table, itemTemplate, upgradeEffect, itemsRoot, ribbon, guideUI)
+    // Developer buttons a layout may carry; hidden when the panel is set up.
+    engine::Ref<engine::Button> superTestBtn, superTestBtn2;
+    FIELDS(closeBtn, gameType, table, itemTemplate, upgradeEffect, itemsRoot, ribbon, guideUI, superTestBtn,
+           superTestBtn2)
 
     std::vector<engine::Ref<UpgradeItem>> items;
 
@@ -37,6 +40,8 @@ public:
     UpgradeItem* GetRecommendItem();
     void OnUpgradeSuccess(UpgradeItem& item);
     void OnCloseBtn();
+    void OnSuperTest() {}
+    void OnSuperTest2() {}
     // A confirmation over the panel brings its own title ribbon and close
     // button; the panel's would show as a second pair just beside them.
     void SetUnderConfirmation(bool under);

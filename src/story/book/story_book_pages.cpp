@@ -52,10 +52,8 @@ void StoryBookNpcIcon::OnStart() {
     engine::Ref<StoryBookNpcIcon> self(this);
     clicks_.push_back(framework::ui::Bind(headBtn, *this, &StoryBookNpcIcon::OnHeadBtn));
     clicks_.push_back(framework::ui::Bind(lockBtn, *this, &StoryBookNpcIcon::OnLockBtn));
-    AddHandler(GameEvent::Story_Out_Game_Updated, [self](const auto&) {
-        if (self && NpcDataMgr::Instance().IsUnlock(self->type)) self->UpdateNewTips();
-        return false;
-    });
+    AddHandler(GameEvent::Story_Out_Game_Updated,
+               [self](const auto&) { return self && self->OnProcessUpdated(); });
     bool unlocked = IsVisitor(type) && NpcDataMgr::Instance().IsUnlock(type);
     if (headBtn) headBtn->object().SetActive(unlocked);
     if (lockBtn) lockBtn->object().SetActive(!unlocked);
@@ -63,6 +61,11 @@ void StoryBookNpcIcon::OnStart() {
         UpdateNewTips();
     else if (newTips)
         newTips->SetActive(false);
+}
+
+bool StoryBookNpcIcon::OnProcessUpdated() {
+    if (NpcDataMgr::Instance().IsUnlock(type)) UpdateNewTips();
+    return false;
 }
 
 void StoryBookNpcIcon::UpdateNewTips() {
@@ -102,10 +105,13 @@ void StoryBookChapterItem::Init(const ChapterItemData& row, bool unlock) {
 void StoryBookChapterItem::OnStart() {
     engine::Ref<StoryBookChapterItem> self(this);
     click_ = framework::ui::Bind(button, *this, &StoryBookChapterItem::OnItem);
-    AddHandler(GameEvent::Story_Out_Game_Updated, [self](const auto&) {
-        if (self && self->isUnlock) self->UpdateNewTips();
-        return false;
-    });
+    AddHandler(GameEvent::Story_Out_Game_Updated,
+               [self](const auto&) { return self && self->OnProcessUpdated(); });
+}
+
+bool StoryBookChapterItem::OnProcessUpdated() {
+    if (isUnlock) UpdateNewTips();
+    return false;
 }
 
 void StoryBookChapterItem::UpdateNewTips() {

@@ -39,6 +39,8 @@ public:
     void UpdateNewTips();
     void OnHeadBtn();
     void OnLockBtn();
+    // A chapter was read: an unlocked visitor's "new" mark is drawn again.
+    bool OnProcessUpdated();
 
 protected:
     void OnStart() override;
@@ -62,6 +64,7 @@ public:
     void Init(const ChapterItemData& row, bool unlock);
     void UpdateNewTips();
     void OnItem();
+    bool OnProcessUpdated();
 
 protected:
     void OnStart() override;

@@ -47,8 +47,9 @@ void StoryDuiHuaList::OnStart() {
     engine::Ref<StoryDuiHuaList> self(this);
     AddHandler(GameEvent::Choosed_Back_From_Cg,
                [self](const auto&) { return self && self->OnChoosedBackFromCg(); });
-    AddHandler(GameEvent::Cat_Hui_Yi_Cg_End, [self](const auto&) { return self && self->OnSceneEnd(); });
-    AddHandler(GameEvent::Aunty_Cg_Anim_End, [self](const auto&) { return self && self->OnSceneEnd(); });
+    AddHandler(GameEvent::Cat_Hui_Yi_Cg_End, [self](const auto&) { return self && self->OnCatHuiYiCgEnd(); });
+    AddHandler(GameEvent::Aunty_Cg_Anim_End,
+               [self](const auto&) { return self && self->OnAuntyCgAnimEnd(); });
 }
 
 void StoryDuiHuaList::OnDestroy() {

@@ -96,6 +96,9 @@ private:
     void OpenPicture(const DuiHuaItem& line);
     engine::Object& AddBox(const std::shared_ptr<const engine::Template>& box);
     bool OnChoosedBackFromCg();
+    // The two scripted scenes end alike: the reading goes on.
+    bool OnCatHuiYiCgEnd() { return OnSceneEnd(); }
+    bool OnAuntyCgAnimEnd() { return OnSceneEnd(); }
     bool OnSceneEnd();
     std::unique_ptr<actions::CCNode> contentActionNode_;
 };

@@ -57,8 +57,9 @@ void NpcDuiHua::OnEnable() {
             if (self) self->OnTapDuiHua();
         };
     AddHandler(GameEvent::NPC_Dui_Hua_Skip, [self](const auto&) { return self && self->OnNpcDuiHuaSkip(); });
-    AddHandler(GameEvent::Cat_Hui_Yi_Cg_End, [self](const auto&) { return self && self->OnSceneEnd(); });
-    AddHandler(GameEvent::Aunty_Cg_Anim_End, [self](const auto&) { return self && self->OnSceneEnd(); });
+    AddHandler(GameEvent::Cat_Hui_Yi_Cg_End, [self](const auto&) { return self && self->OnCatHuiYiCgEnd(); });
+    AddHandler(GameEvent::Aunty_Cg_Anim_End,
+               [self](const auto&) { return self && self->OnAuntyCgAnimEnd(); });
 }
 
 void NpcDuiHua::StartDuiHua(engine::Animator* model, std::vector<DuiHuaItem> lines, NpcType type,

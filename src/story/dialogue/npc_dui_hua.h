@@ -74,6 +74,9 @@ private:
                                engine::Ref<engine::TweenAlpha> arrow, DuiHuaItem line);
     void ShowScene(framework::ExternalPrefab* holder);
     bool OnNpcDuiHuaSkip();
+    // The two scripted scenes end alike: the reading goes on.
+    bool OnCatHuiYiCgEnd() { return OnSceneEnd(); }
+    bool OnAuntyCgAnimEnd() { return OnSceneEnd(); }
     bool OnSceneEnd();
     void Finish();
     bool bound_ = false;

@@ -6,6 +6,7 @@
 #include "meta/economy/get_reward_panel.h"
 #include "meta/levels/endless_level_hint_panel.h"
 #include "meta/levels/level_list_panel.h"
+#include "meta/map/map_layout.h"
 #include "meta/map/map_tables.h"
 #include "meta/map/set_name_panel.h"
 #include "meta/map/street_places.h"
@@ -17,6 +18,7 @@
 #include "actions/effects/web_link.h"
 #include "engine/ui/image.h"
 #include "framework/assets/asset_bundle_manager.h"
+#include "framework/ui/screen_adapter.h"
 #include "gamecore/bus/game_driver.h"
 #include "gameplay/guide/guide.h"
 #include "support/temporary_folder.h"
@@ -28,6 +30,7 @@
 #include <array>
 #include <functional>
 #include <type_traits>
+#include <utility>
 
 namespace {
 
@@ -1214,6 +1217,25 @@ TEST_F(MapScreens, TheMoneyPopUpsKeepTheirRibbonUnderTheMoneyBar) {
         pop->dispose(false);
         Frames(2);
     }
+}
+
+// A tall notched screen has its own column of map places.
+TEST_F(MapScreens, TheMapOpensAtTheTallScreensPlaceOnATallScreen) {
+    using framework::ui::SpecialScreenAdapter;
+    using framework::ui::SpecialScreenType;
+    data.SetCurInProcessStore(StoreNumber(1201));
+    const meta::map::MapPosition* place = meta::map::FindMapPosition(StoreNumber(1201));
+    ASSERT_NE(place, nullptr);
+    SpecialScreenType before = SpecialScreenAdapter::GetScreenType();
+    for (auto [type, x] :
+         {std::pair{SpecialScreenType::Normal, place->x}, {SpecialScreenType::iPhone_X, place->xTall}}) {
+        SpecialScreenAdapter::SetScreenType(type);
+        engine::Object& content = world.CreateObject("map content");
+        content.Add<meta::map::MapInitPosAdapter>();
+        EXPECT_EQ(content.transform().localPosition().x, static_cast<float>(x)) << engine::EnumName(type);
+        world.Destroy(content);
+    }
+    SpecialScreenAdapter::SetScreenType(before);
 }
 
 }  // namespace
