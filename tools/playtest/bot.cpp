@@ -28,7 +28,6 @@
 #include "framework/plugins/command_binders.h"
 
 #include "engine/ui/canvas.h"
-#include "engine/ui/canvas_group.h"
 
 #include <fmt/format.h>
 
@@ -186,11 +185,6 @@ void Finger::PressAt(glm::vec2 point) {
 bool Finger::Press(engine::Object& target, bool twice, bool anywhere) {
     engine::Ref<engine::Object> held(&target);
     WaitForRoom(kSingleGapFrames);
-    // As a person does, the finger waits for a pop-up to come up before pressing in it.
-    // (Until then its content lets hits through to the mask beneath.)
-    for (int frame = 0; held && !engine::CanvasGroup::BlocksRaycastsOf(*held) && frame < kPopUpEntryFrames;
-         ++frame)
-        session_.Frames(1);
     // Waiting moved the game on: the target may have gone.
     if (!held) return false;
     auto point = PointReaching(session_.world(), *held, anywhere);

@@ -29,7 +29,6 @@ class Finger {
 public:
     static constexpr int kPressesPerSecond = 5;
     static constexpr int kDoubleTapGapFrames = 6;  // 0.1 s between the presses of a double tap
-    static constexpr int kPopUpEntryFrames = 30;   // a pop-up comes up in 0.4 s
     // Two single presses on one spot further apart than a double tap is read.
     static constexpr int kSingleGapFrames = 14;
 

@@ -21,7 +21,6 @@ namespace framework::ui {
 namespace {
 
 constexpr float kExitSeconds = 0.3f;
-constexpr float kEntrySeconds = 0.4f;  // the three scales of RunEntryAnimation
 
 engine::TweenScale& Scale(engine::Object& object, glm::vec3 from, glm::vec3 to, float delay, float duration) {
     auto& tween = engine::AddTweenOnce<engine::TweenScale>(object, duration, delay);
@@ -52,18 +51,9 @@ BaseStage* CurrentBaseStage() { return dynamic_cast<BaseStage*>(SystemManager::G
 // made before it, have started by then too. A pop closed before that (its
 // exit removes the entry) is never shown. Run on the UI runner, since the
 // layout may be hidden under a newer pop meanwhile.
-//
-// Until the entry is over the content takes no press (the loading made its
-// group let hits through): the pop's mask beneath takes it instead. A pop-up that opens as another closes (a
-// tip's close opening a level list) so never acts on the second click of a player who clicked twice, on a
-// button that has just come up under the finger.
-engine::Routine ShowOnceEntryStarted(engine::Ref<engine::Object> layout, engine::Ref<engine::Object> content,
-                                     engine::Ref<engine::Tween> entry) {
+engine::Routine ShowOnceEntryStarted(engine::Ref<engine::Object> layout, engine::Ref<engine::Tween> entry) {
     co_await engine::WaitUntil([layout, entry] { return !layout || !entry || entry->started(); });
-    if (!layout || !entry) co_return;
-    BaseStage::ShowByCanvasGroup(*layout);
-    co_await engine::WaitReal(kEntrySeconds);
-    if (auto* group = content ? content->Get<engine::CanvasGroup>() : nullptr) group->blocksRaycasts = true;
+    if (layout && entry) BaseStage::ShowByCanvasGroup(*layout);
 }
 
 }  // namespace
@@ -163,17 +153,11 @@ void PopLayout::ContentLoaded(UIPanel& panel, engine::Object* content) {
     NotifyLoaded();
     if (OnShowCB) OnShowCB();
     engine::Ref<engine::Tween> entry;
-    if (engine::Object* shown = panel.content()) {
-        // Made before the entry's fade, so that the fade is the group's throughout.
-        auto* group = shown->Get<engine::CanvasGroup>();
-        (group ? *group : shown->Add<engine::CanvasGroup>()).blocksRaycasts = false;
-        entry.Reset(&RunEntryAnimation(*shown));
-    }
+    if (engine::Object* shown = panel.content()) entry.Reset(&RunEntryAnimation(*shown));
     if (PopManager* owner = manager()) owner->HandPreDialogState();
     if (!layout_GameObject) return;
     if (entry) {
-        UiScheduler::Runner().StartRoutine(
-            ShowOnceEntryStarted(layout_GameObject, engine::Ref<engine::Object>(panel.content()), entry));
+        UiScheduler::Runner().StartRoutine(ShowOnceEntryStarted(layout_GameObject, entry));
     } else {
         BaseStage::ShowByCanvasGroup(*layout_GameObject);
     }

@@ -1,8 +1,5 @@
 #include "framework/ui/pop_manager.h"
 #include "engine/anim/tweens.h"
-#include "engine/input/raycast.h"
-#include "engine/ui/button.h"
-#include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/raw_image.h"
@@ -227,28 +224,6 @@ TEST_F(PopManagerTest, APressOnTheDimClosesTheTopPopOnlyWhenItsModeAllows) {
     EXPECT_TRUE(pop->IsDisposed());
     Seconds(0.35);
     EXPECT_EQ(manager.getPopCount(), 0);
-}
-
-// A pop-up that opens as another closes comes up under a finger that may
-// click again: until its entry is over a press reaches its mask, not its buttons.
-TEST_F(PopManagerTest, APopsButtonsTakeNoPressUntilItsEntryIsOver) {
-    auto pop = Shown(0);
-    ASSERT_TRUE(RunUntil([&] { return pop->IsInited(); }));
-    auto* button = pop->prefab_GameObject->GetInChildren<engine::Button>();
-    ASSERT_NE(button, nullptr);
-    auto& canvas = manager.PopRoot()->Get<engine::Canvas>()->rootCanvas();
-    glm::vec3 at = button->transform().position();
-    glm::vec2 point = canvas.WorldToScreen({at.x, at.y});
-    auto hitIn = [&](const engine::Object& place) {
-        for (engine::Object* hit = engine::RaycastTop(world, point).object; hit; hit = hit->parent())
-            if (hit == &place) return true;
-        return false;
-    };
-    Frames(3);
-    EXPECT_FALSE(hitIn(button->object())) << "the button took a press during the entry";
-    EXPECT_TRUE(hitIn(*pop->layout_GameObject)) << "the press went through the pop-up";
-    Seconds(0.45);
-    EXPECT_TRUE(hitIn(button->object())) << "the button takes no press once the pop-up is up";
 }
 
 TEST_F(PopManagerTest, APopWhoseContentIsMissingClosesAtOnceAndAsksForARestart) {

@@ -20,7 +20,6 @@
 #include "engine/assets/asset_library.h"
 #include "engine/prefs/pref_store.h"
 #include "engine/scene/template.h"
-#include "engine/ui/canvas_group.h"
 #include "framework/config/app_context.h"
 #include "playerdata/data/user_data_mgr.h"
 
@@ -92,12 +91,9 @@ protected:
 
     gameplay::RevivePanel* Offer() { return pops.Offer(); }
     bool OfferOpen() const { return pops.OfferOpen(); }
-    // A press and release on a button, as a finger would: once the pop-up it
-    // stands in has come up (until then its content lets hits through).
+    // A press and release on a button, as a finger would.
     void Press(const engine::Ref<engine::Button>& button) {
         ASSERT_TRUE(button);
-        for (int frame = 0; frame < 30 && !engine::CanvasGroup::BlocksRaycastsOf(button->object()); ++frame)
-            Frames(1);
         Tap(button->object());
     }
 

@@ -215,7 +215,6 @@ TEST_F(EndlessReviveOffer, ConfirmingPaysAndCancellingGivesUpTheLevel) {
         EXPECT_EQ(Diamonds(), 300) << "nothing is taken before the answer";
         engine::Object* button = DialogButton(confirm ? "confirm" : "cancel");
         ASSERT_TRUE(button);
-        Seconds(0.5);  // the question comes up before it takes a press
         Tap(*button);
         Seconds(1);
         EXPECT_EQ(Count(revived), confirm ? 1 : 0);

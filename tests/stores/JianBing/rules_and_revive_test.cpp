@@ -20,7 +20,6 @@
 #include "support/expect_errors.h"
 
 #include "engine/render/draw_fixture.h"
-#include "engine/ui/canvas_group.h"
 
 namespace {
 
@@ -59,11 +58,6 @@ protected:
         Down({667, 375});
         Up({667, 375});
         Frame();
-    }
-    // A press on the revive offer's button once the offer has come up (until then it lets hits through).
-    void TapInOffer(engine::Object& button) {
-        for (int i = 0; i < 30 && !engine::CanvasGroup::BlocksRaycastsOf(button); ++i) Frame();
-        Tap(button);
     }
     bool paused() const { return world.clock().timeScale == 0; }
     gameplay::NoConditionBase& Rule() { return *conditions->GetInChildren<gameplay::NoConditionBase>(); }
@@ -109,7 +103,7 @@ TEST_F(RulesInTheKitchen, ABurntPancakeBreaksTheNoBurnRuleAndARevivePutsItBackOn
     gameplay::RevivePanel* offer = pops.Offer();
     ASSERT_TRUE(offer);
     EXPECT_TRUE(offer->noKaoHuIcon->activeSelf());
-    TapInOffer(offer->reviveBtn->object());
+    Tap(offer->reviveBtn->object());
     EXPECT_FALSE(paused());
     EXPECT_EQ(Griddle().curStep(), Step::Add_Ji_Dan) << "the batter waits for its egg again";
     EXPECT_EQ(playerdata::UserDataMgr::Instance().GetUserDiamond(), 200);
@@ -162,7 +156,7 @@ TEST_F(RulesInTheKitchen, ACustomerOutOfPatienceStaysAndARevivePutsEveryonesPati
     gameplay::RevivePanel* offer = pops.Offer();
     ASSERT_TRUE(offer);
     EXPECT_TRUE(offer->noTimeOutIcon->activeSelf());
-    TapInOffer(offer->reviveBtn->object());
+    Tap(offer->reviveBtn->object());
     EXPECT_FALSE(paused());
     ASSERT_TRUE(customer.timer());
     EXPECT_FLOAT_EQ(customer.timer()->getLeftTime(), 9) << "full patience and three seconds more";
@@ -180,7 +174,7 @@ TEST_F(RulesInTheKitchen, RunningOutOfTimeShortOfTheGoalAndGivingUpLosesTheLevel
     gameplay::RevivePanel* offer = pops.Offer();
     ASSERT_TRUE(offer);
     EXPECT_EQ(offer->reviveType, gamecore::ReviveType::Time_Limit);
-    TapInOffer(offer->closeBtn->object());
+    Tap(offer->closeBtn->object());
     EXPECT_TRUE(game->isGameEnded);
     EXPECT_FALSE(paused());
     EXPECT_EQ(playerdata::UserDataMgr::Instance().GetUserDiamond(), 300);
@@ -217,7 +211,7 @@ TEST_F(RulesInTheKitchen, ALimitReachedShortOfTheGoalIsRevivedByATouchAndTheLeve
         }
         ASSERT_TRUE(offer);
         EXPECT_EQ(offer->reviveType, c.offered);
-        TapInOffer(offer->reviveBtn->object());
+        Tap(offer->reviveBtn->object());
         EXPECT_EQ(playerdata::UserDataMgr::Instance().GetUserDiamond(), 200);
         EXPECT_FALSE(paused());
         auto* mgr = counter->Get<gameplay::CustomerMgr>();
