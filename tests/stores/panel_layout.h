@@ -72,6 +72,12 @@ struct Area {
     }
 };
 
+#ifdef LL_SAMPLE_STALLS
+constexpr size_t kStallStep = LL_SAMPLE_STALLS;
+#else
+constexpr size_t kStallStep = 1;
+#endif
+
 struct StallPanel {
     std::string store;
     std::string panel;
@@ -123,10 +129,14 @@ protected:
     }
 
     // Every store whose kitchen is built, at the level where the gallery
-    // photographs it, four short of its endless one.
+    // photographs it, four short of its endless one. Under the sanitizers a
+    // whole street's layouts would outrun the run, so every `kStallStep`th
+    // stall stands for its neighbours there.
     std::vector<StallPanel> StallPanels() {
         std::vector<StallPanel> stalls;
+        size_t index = 0;
         for (const gamecore::StoreLevels& store : gamecore::AllStores()) {
+            if (index++ % kStallStep != 0) continue;
             StallPanel stall{std::string(store.key), PanelName(store.key), store.last.value - 4};
             if (library.Find(engine::Template::kKind, "stores/" + stall.store + "/kitchen/" + stall.panel,
                              {}))
