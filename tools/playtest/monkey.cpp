@@ -15,6 +15,7 @@
 
 #include "gamecore/level/stores.h"
 #include "gameplay/running/game_logic.h"
+#include "playerdata/data/store_keys.h"
 #include "playerdata/data/user_data_mgr.h"
 #include "playerdata/data/user_defaults.h"
 
@@ -115,7 +116,9 @@ void WriteStreetSave(Session& session, std::mt19937_64& random) {
     const auto& stores = gamecore::AllStores();
     for (const auto& store : stores) {
         data.SetStoreUnlocked(store.number);
-        data.SetStoreName(store.number, "Monkey");
+        // Only the main-line stores take a name from the player.
+        if (const auto* keys = playerdata::FindStoreKeys(store.number); keys && keys->nameIndex)
+            data.SetStoreName(store.number, "Monkey");
         int reached = std::uniform_int_distribution<int>(store.first.value, store.last.value - 1)(random);
         for (int n = store.first.value; n < reached; ++n) {
             int stars = std::uniform_int_distribution<int>(1, 3)(random);
