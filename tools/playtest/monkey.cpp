@@ -297,6 +297,7 @@ private:
         const CommonOptions& common = session.options();
         std::set<std::string> screens;
         int frames = 0, errors = 0, stuck = 0, crashes = 0, rounds = 0;
+        int saveFrames = 0;  // played on the save in use
         int roundFrames = std::min(kRoundFrames, std::max(1, (frames_ + 1) / 2));
         SaveKind next = SaveKind::New, lastFresh = SaveKind::Street;
         std::filesystem::path folder;
@@ -304,6 +305,7 @@ private:
             if (next != SaveKind::Kept) {
                 folder = common.dataDir / fmt::format("round-{}", rounds);
                 lastFresh = next;
+                saveFrames = 0;
             }
             std::filesystem::create_directories(folder);
             CommonOptions child = common;
@@ -349,8 +351,10 @@ private:
             stuck += (*line)["stuck"].get<int>();
             for (const auto& name : (*line)["screens"]) screens.insert(name.get<std::string>());
             bool quit = (*line)["quit"].get<bool>();
-            // After the player closed the game it starts again on the same save; else the next kind of save.
-            next = quit ? SaveKind::Kept : NextFreshSave(lastFresh);
+            saveFrames += (*line)["frames"].get<int>();
+            // After the player closed the game it starts again on the same save, until that save has had a
+            // round's frames; then the next kind of save, so that quitting never keeps the others away.
+            next = quit && saveFrames < roundFrames ? SaveKind::Kept : NextFreshSave(lastFresh);
         }
         session.Print({{"frames", frames},
                        {"screens", screens.size()},
