@@ -129,6 +129,7 @@ void InstallServiceHooks() {
     results.showRewardCoins = [](engine::Object& panel, int coins) {
         if (auto* reward = panel.Get<meta::GetRewardPanel>()) reward->SetCoin(coins, false);
     };
+    results.setIdleFrameRate = EconomyHooks::setLowFps;
 }
 
 std::unique_ptr<shell::GameBoot> StartGame(engine::World& world, engine::AssetLibrary& library,
