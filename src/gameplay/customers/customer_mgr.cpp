@@ -155,11 +155,12 @@ engine::Routine CustomerMgr::StartRushTime() {
     gamecore::GameLevel* level = GameLogic::CurrentLevel();
     if (level) level->OnRushTimeStarted(this);
     ExecHandlers(gamecore::GameEvent::Rush_Time_Started);
-    float interval = level ? level->customerInterval : 0;
-    double lastEntryTime = world().clock().time - interval;
+    // Read at every test: an endless level quickens its pace as its customers come.
+    auto interval = [level] { return level ? level->customerInterval : 0; };
+    double lastEntryTime = world().clock().time - interval();
     while (!GameLogic::Is(&GameLogic::isGameEnded)) {
         if (!GameLogic::Is(&GameLogic::isPauseCustomerEntry) &&
-            world().clock().time - lastEntryTime >= interval) {
+            world().clock().time - lastEntryTime >= interval()) {
             std::vector<CustomerSeat> free = FreeSeats();
             if (!free.empty()) {
                 LoadOneNormalCustomer(GetBestValidSeat(free, world().random()));

@@ -129,6 +129,17 @@ TEST_F(Counter, TheRushOpensWithTheTipAndMusicOfTheStall) {
     CustomerMgr::opening() = {};
 }
 
+// An endless level quickens its pace as its customers come: the manager
+// waits the level's interval as it stands at each test.
+TEST_F(Counter, TheNextCustomerWaitsTheIntervalTheLevelHasNow) {
+    CustomerMgr& mgr = OpenCounter(30, 1000, 0);
+    Wait(1);
+    ASSERT_EQ(mgr.Customers().size(), 1u) << "the first comes at once";
+    level->customerInterval = 2;
+    Wait(1.6);
+    EXPECT_EQ(mgr.Customers().size(), 2u) << "the next comes at the new pace";
+}
+
 TEST_F(Counter, ACustomerServedWithLittlePatienceLeftGivesNoLike) {
     CustomerMgr& mgr = OpenCounter(30, 1000, 3);  // two corn cobs
     Tap(Find("corn/source"));
