@@ -7,6 +7,7 @@
 #include "meta/economy/gain_anims.h"
 #include "meta/economy/get_reward_panel.h"
 #include "meta/map/main_panel.h"
+#include "meta/map/map_tables.h"
 #include "meta/map/set_name_panel.h"
 #include "meta/rewards/rate_tool.h"
 #include "meta/rewards/reward_services.h"
@@ -17,6 +18,7 @@
 #include "story/start/story_start.h"
 
 #include "playerdata/data/user_defaults.h"
+#include "playerdata/localization/script_localization.h"
 #include "playerdata/progress/achievement_mgr.h"
 #include "shell/app/game_system.h"
 #include "shell/app/server_config.h"
@@ -113,6 +115,10 @@ void InstallServiceHooks() {
     gameplay::CustomerMgr::opening().isUnlocked = [](std::string_view key) {
         return playerdata::UserDefaults::GetBool(key, false);
     };
+    gameplay::CustomerMgr::opening().isHiddenStore = meta::map::IsHiddenStore;
+    gameplay::CustomerMgr::opening().tip = [](std::string_view term) {
+        return playerdata::ScriptLocalization::Term(term);
+    };
 
     gameplay::ResultHooks& results = gameplay::InstalledResultHooks();
     results.rewardAdReady = VideoReady;
@@ -123,6 +129,7 @@ void InstallServiceHooks() {
     results.showRewardCoins = [](engine::Object& panel, int coins) {
         if (auto* reward = panel.Get<meta::GetRewardPanel>()) reward->SetCoin(coins, false);
     };
+    results.setIdleFrameRate = EconomyHooks::setLowFps;
 }
 
 std::unique_ptr<shell::GameBoot> StartGame(engine::World& world, engine::AssetLibrary& library,

@@ -7,11 +7,13 @@
 #include "gameplay/customers/template_loading.h"
 #include "gameplay/kit/sound.h"
 #include "gameplay/running/game_logic.h"
+#include "playerdata/data/user_data_mgr.h"
 
 #include "engine/scene/log.h"
 #include "engine/scene/object.h"
 #include "engine/scene/world.h"
 #include "framework/audio/audio_play_manager.h"
+#include "framework/ui/ui_overlay.h"
 
 #include <algorithm>
 
@@ -27,11 +29,11 @@ engine::Ref<CustomerMgr>& Live() {
 constexpr int kShaoKao = 702;
 bool FestivalStore(int gameType) { return IsFestivalStore(gamecore::StoreNumber{gameType}); }
 
-// The store of the running level; without one, the store the opening names.
+// The store of the running level; without one, the store the player chose.
 int PlayedStore() {
     const gamecore::GameLevel* level = GameLogic::CurrentLevel();
     const gamecore::StoreLevels* store = level ? StoreOfLevel(level->levelIndex) : nullptr;
-    return store ? store->number.value : CustomerMgr::opening().gameType;
+    return store ? store->number.value : playerdata::UserDataMgr::Instance().curChooseGameType.value;
 }
 
 void PlayMusic(std::string_view name) {
@@ -138,26 +140,27 @@ bool CustomerMgr::OnLevelConditonsLoaded(const gamecore::EventPayload&) {
 }
 
 engine::Routine CustomerMgr::StartRushTime() {
-    const LevelOpening& hooks = opening();
-    bool night = hooks.hiddenStore || FestivalStore(hooks.gameType);
-    if (hooks.tip) {
-        std::string text = hooks.tip(night ? "tips_start_rush_time_night" : "tips_start_rush_time");
-        if (!text.empty()) engine::log::Info("{}", text);
+    int gameType = PlayedStore();
+    bool hidden = opening().isHiddenStore && opening().isHiddenStore(gamecore::StoreNumber{gameType});
+    bool festival = FestivalStore(gameType);
+    if (opening().tip) {
+        std::string text =
+            opening().tip(hidden || festival ? "tips_start_rush_time_night" : "tips_start_rush_time");
+        if (!text.empty()) framework::ui::UIOverlay::Instance().ShowTip(text);
     }
     co_await engine::Wait(0.25);
 
-    PlayMusic(hooks.hiddenStore               ? "audio|bgm_game_s"
-              : FestivalStore(hooks.gameType) ? "audio|bgm_game_n"
-                                              : "audio|bgm_game");
+    PlayMusic(hidden ? "audio|bgm_game_s" : festival ? "audio|bgm_game_n" : "audio|bgm_game");
     if (GameLogic* running = GameLogic::current()) running->OnRushTimeStarted();
     gamecore::GameLevel* level = GameLogic::CurrentLevel();
     if (level) level->OnRushTimeStarted(this);
     ExecHandlers(gamecore::GameEvent::Rush_Time_Started);
-    float interval = level ? level->customerInterval : 0;
-    double lastEntryTime = world().clock().time - interval;
+    // Read at every test: an endless level quickens its pace as its customers come.
+    auto interval = [level] { return level ? level->customerInterval : 0; };
+    double lastEntryTime = world().clock().time - interval();
     while (!GameLogic::Is(&GameLogic::isGameEnded)) {
         if (!GameLogic::Is(&GameLogic::isPauseCustomerEntry) &&
-            world().clock().time - lastEntryTime >= interval) {
+            world().clock().time - lastEntryTime >= interval()) {
             std::vector<CustomerSeat> free = FreeSeats();
             if (!free.empty()) {
                 LoadOneNormalCustomer(GetBestValidSeat(free, world().random()));

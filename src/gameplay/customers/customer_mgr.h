@@ -6,6 +6,7 @@
 // level the kinds come about equally often.
 
 #include "gamecore/bus/game_event_behaviour.h"
+#include "gamecore/level/level_numbers.h"
 #include "gameplay/customers/customer_seat.h"
 
 #include "engine/scene/routine.h"
@@ -32,8 +33,8 @@ struct LevelOpening {
     std::function<void()> loadConditions;
     std::function<bool(std::string_view key)> isUnlocked;   // "Is_More_Anim_Magician_Unlock"
     std::function<std::string(std::string_view term)> tip;  // the text of a term, shown for 2.6 s
-    int gameType = 0;                                       // the chosen store
-    bool hiddenStore = false;
+    // The secret stores open their rush time at night, to music of their own.
+    std::function<bool(gamecore::StoreNumber store)> isHiddenStore;
 };
 
 class CustomerMgr : public gamecore::GameEventBehaviour {

@@ -18,8 +18,10 @@ void LaJiTong::OnStart() {
                });
 }
 
+void LaJiTong::ChangeShowOrder(engine::Object& food) { LiftFood(*this, food); }
+
 bool LaJiTong::OnAbandonHandler(engine::Object& food) {
-    LiftFood(*this, food);
+    ChangeShowOrder(food);
     auto& node = foodMoveNodeList.emplace_back(std::make_unique<actions::CCNode>());
     actions::CCNode* raw = node.get();
     engine::Ref<LaJiTong> self(this);

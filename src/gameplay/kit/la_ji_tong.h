@@ -25,6 +25,8 @@ public:
     FIELDS(target, openSprite, closeSprite)
 
     virtual void OnOpen();
+    // The food is drawn above the kitchen on its way to the bin.
+    virtual void ChangeShowOrder(engine::Object& food);
     virtual void OnClose();
     size_t flyingCount() const { return foodMoveNodeList.size(); }
 

@@ -14,6 +14,7 @@
 #include "engine/scene/object.h"
 #include "engine/scene/template.h"
 #include "engine/scene/world.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 
 #include <glm/geometric.hpp>
@@ -59,7 +60,12 @@ void FlyFood(actions::CCNode& node, engine::Object& food, const engine::Object& 
 }
 
 void LiftFood(gamecore::GameEventBehaviour& asker, engine::Object& food) {
-    asker.ExecHandlers(GameEvent::Food_Request_Change_Show_Order, &food);
+    if (asker.ExecHandlers(GameEvent::Food_Request_Change_Show_Order, &food)) return;
+    // No flight root on this screen: the food sorts itself above the kitchen.
+    auto* canvas = food.Get<engine::Canvas>();
+    if (!canvas) canvas = &food.Add<engine::Canvas>();
+    canvas->overrideSorting = true;
+    canvas->sortingOrder = kFlyingFoodSortingOrder;
 }
 
 void NeedBase::OnStart() {

@@ -76,7 +76,9 @@ private:
 void FlyFood(actions::CCNode& node, engine::Object& food, const engine::Object& to, bool ease,
              std::function<void()> arrived);
 
-// Asks the screen to lift a flying food above the kitchen; without a taker it keeps its place.
+// Asks the screen to lift a flying food above the kitchen; without a taker the
+// food gets a canvas of its own, sorted at this order.
+inline constexpr int kFlyingFoodSortingOrder = 12;
 void LiftFood(gamecore::GameEventBehaviour& asker, engine::Object& food);
 
 }  // namespace kit

@@ -85,6 +85,7 @@ void EndlessRewardAnimItem::InitUI(gamecore::EndlessRewardType reward) {
 
 void EndlessRewardAnimPanel::OnStart() {
     show_ = StartRoutine(Go());
+    if (const auto& setFps = InstalledResultHooks().setIdleFrameRate) setFps(kShowFps, true);
     if (closeBtn) {
         engine::Ref<EndlessRewardAnimPanel> self(this);
         closeBtn->onClick
@@ -113,6 +114,10 @@ engine::Routine EndlessRewardAnimPanel::Go() {
     kit::PlayOnce("audio|huan_hu");
     co_await engine::Wait(kShowSeconds);
     Dispose();
+}
+
+void EndlessRewardAnimPanel::OnDestroy() {
+    if (const auto& setFps = InstalledResultHooks().setIdleFrameRate) setFps(kIdleFps, false);
 }
 
 void EndlessRewardAnimPanel::OnCloseBtn() {

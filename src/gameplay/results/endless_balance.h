@@ -56,12 +56,16 @@ public:
     FIELDS(lightAnim, caiDaiRoot, rewardItem, closeBtn)
 
     static constexpr float kShowSeconds = 6;
+    // The show moves all the time, so it keeps the high rate while it runs.
+    static constexpr int kShowFps = 60;
+    static constexpr int kIdleFps = 30;
 
     void OnCloseBtn();
     void Dispose();
 
 protected:
     void OnStart() override;
+    void OnDestroy() override;
 
 private:
     engine::Routine Go();

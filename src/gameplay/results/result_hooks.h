@@ -39,6 +39,8 @@ struct ResultHooks {
     std::function<int()> shareReward;  // coins for sharing, from the server; 0 by default
     // Shows coins won in the common reward pop-up whose content is `panel`.
     std::function<void(engine::Object& panel, int coins)> showRewardCoins;
+    // The frame rate the game falls back to when idle; `now` applies it at once.
+    std::function<void(int fps, bool now)> setIdleFrameRate;
 };
 
 ResultHooks& InstalledResultHooks();

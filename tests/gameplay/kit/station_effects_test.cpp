@@ -1,9 +1,11 @@
 // The kitchens' bounces, placed from templates as the stores place them: the
-// scales they pass through and when, what starts them by themselves; and the
-// object pool with its clean-up area.
+// scales they pass through and when, what starts them by themselves; the lift
+// of a flying food; and the object pool with its clean-up area.
 
+#include "gamecore/bus/game_driver.h"
 #include "gameplay/kit/destroy_area.h"
 #include "gameplay/kit/effects.h"
+#include "gameplay/kit/need_base.h"
 #include "gameplay/kit/object_pool.h"
 #include "gameplay/kit/scale_anims.h"
 
@@ -15,6 +17,7 @@
 #include "engine/scene/template.h"
 #include "engine/scene/transform.h"
 #include "engine/scene/world.h"
+#include "engine/ui/canvas.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -126,6 +129,32 @@ TEST_F(StationEffects, BouncesPlayByThemselvesAfterTheirDelayWhenAsked) {
         EXPECT_EQ(played(), c.playsWhenShownAgain == 1);
         world.DestroyNow(piece);
     }
+}
+
+// A flying food goes up to the screen's flight root; on a screen without one
+// it sorts itself above the kitchen instead of flying under the counter.
+TEST_F(StationEffects, FlyingFoodIsLiftedByTheRootOrSortsItselfAbove) {
+    gamecore::GameDriver::Instance().Clear();
+    Object& screen = world.CreateObject("screen");
+    screen.Add<engine::Canvas>();
+    auto& asker = world.CreateObject("dish", &screen).Add<gamecore::GameEventBehaviour>();
+    Object& food = world.CreateObject("food", &screen);
+    world.Step(0.01);
+
+    kit::LiftFood(asker, food);
+    auto* own = food.Get<engine::Canvas>();
+    ASSERT_NE(own, nullptr);
+    EXPECT_TRUE(own->overrideSorting);
+    EXPECT_EQ(own->sortingOrder, kit::kFlyingFoodSortingOrder);
+
+    Object& root = world.CreateObject("flight root", &screen);
+    root.Add<kit::FoodMoveRoot>();
+    Object& next = world.CreateObject("next food", &screen);
+    world.Step(0.01);
+    kit::LiftFood(asker, next);
+    EXPECT_EQ(next.parent(), &root);
+    EXPECT_EQ(next.Get<engine::Canvas>(), nullptr);
+    gamecore::GameDriver::Instance().Clear();
 }
 
 class PoolTest : public StationEffects {

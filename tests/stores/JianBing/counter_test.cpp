@@ -17,6 +17,7 @@
 
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/graphic.h"
+#include "framework/audio/audio_play_manager.h"
 
 #include <algorithm>
 #include <cmath>
@@ -94,6 +95,49 @@ TEST_F(Counter, ServedCustomerPaysForEveryDishAndLikesIt) {
     EXPECT_EQ(customer.skeletonAnim->CurrentClip(), "happy_leave");
     Wait(8);
     EXPECT_TRUE(mgr.Customers().empty()) << "gone off screen";
+}
+
+// Rush time opens with its tip and its music: the day's in an ordinary stall,
+// the night's in a festival stall, the secret stalls' own in a secret one.
+TEST_F(Counter, TheRushOpensWithTheTipAndMusicOfTheStall) {
+    std::vector<std::string> tips;
+    CustomerMgr::opening().tip = [&tips](std::string_view term) {
+        tips.emplace_back(term);
+        return std::string();
+    };
+    CustomerMgr::opening().isHiddenStore = [](gamecore::StoreNumber s) { return s.value == 702; };
+    auto& audio = world.CreateObject("audio").Add<framework::ZuvAudioPlayManager>();
+    struct Case {
+        const char* store;
+        int level;
+        const char* tip;
+        const char* music;
+    };
+    for (const Case& c : {Case{"JianBing", 116, "tips_start_rush_time", "audio|bgm_game"},
+                          Case{"ChunJie", 351, "tips_start_rush_time_night", "audio|bgm_game_n"},
+                          Case{"ShaoKao", 751, "tips_start_rush_time_night", "audio|bgm_game_s"}}) {
+        SCOPED_TRACE(c.store);
+        store = c.store;
+        tips.clear();
+        CustomerMgr& mgr = OpenCounter(30, 1000, 0, c.level);
+        Wait(0.5);
+        EXPECT_EQ(tips, std::vector<std::string>{c.tip});
+        EXPECT_EQ(audio.backMusicName(), c.music);
+        world.DestroyNow(mgr.object());
+        world.DestroyNow(*kitchen);
+    }
+    CustomerMgr::opening() = {};
+}
+
+// An endless level quickens its pace as its customers come: the manager
+// waits the level's interval as it stands at each test.
+TEST_F(Counter, TheNextCustomerWaitsTheIntervalTheLevelHasNow) {
+    CustomerMgr& mgr = OpenCounter(30, 1000, 0);
+    Wait(1);
+    ASSERT_EQ(mgr.Customers().size(), 1u) << "the first comes at once";
+    level->customerInterval = 2;
+    Wait(1.6);
+    EXPECT_EQ(mgr.Customers().size(), 2u) << "the next comes at the new pace";
 }
 
 TEST_F(Counter, ACustomerServedWithLittlePatienceLeftGivesNoLike) {
