@@ -82,9 +82,9 @@ std::vector<std::pair<Plate*, std::optional<Config>>> Assign(const std::vector<P
 // Whether a topping should go now: the first plate without it (where the
 // station puts it) is meant for an order that wants it, or is meant for none
 // while an order that no plate is meant for could take it (`within` as for Assign).
-template <class Plate, class Config, class Within>
+template <class Plate, class Config, class Options, class Within>
 bool ToppingFits(const std::vector<std::pair<Plate*, std::optional<Config>>>& assigned,
-                 std::vector<Config> open, bool Config::* topping, Within within) {
+                 std::vector<Config> open, bool Options::* topping, Within within) {
     for (auto& [plate, want] : assigned) {
         if (!want) continue;
         if (auto it = std::find(open.begin(), open.end(), *want); it != open.end()) open.erase(it);

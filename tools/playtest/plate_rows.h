@@ -101,10 +101,10 @@ std::optional<Move> BatchRow(engine::Object& panel, Station& station, const engi
 // (where the station puts it) is meant for an order that wants it, or is
 // meant for none while an order left over could take it (`within` tells
 // whether what a plate holds can still grow into an order).
-template <class Plate, class Config, class Within>
+template <class Plate, class Config, class Options, class Within>
 bool ToppingHelps(const std::vector<Plate*>& targets,
                   const std::vector<std::pair<Plate*, std::optional<Config>>>& assigned,
-                  std::vector<Config> open, bool Config::* topping, Within within) {
+                  std::vector<Config> open, bool Options::* topping, Within within) {
     for (auto& [plate, want] : assigned)
         if (want)
             if (auto it = std::find(open.begin(), open.end(), *want); it != open.end()) open.erase(it);

@@ -71,7 +71,7 @@ TEST_F(ShanDongDishes, TheWrapTakesItsPartsInOrder) {
     Tap(Find("wrap/stock_1"));
     EXPECT_EQ(Stock(1).Count(), 1u) << "a wrap holds two skewers";
     EXPECT_TRUE(Answer(GameEvent::Tap_Src_ZiBoBing_P1)) << "the scallions go on at any time";
-    shandong::ZiBoBingConfig ordered{.haveP1 = true, .types = {ZiBoChuanType::Type2, ZiBoChuanType::Type1}};
+    shandong::ZiBoBingConfig ordered{{.haveP1 = true, .types = {ZiBoChuanType::Type2, ZiBoChuanType::Type1}}};
     EXPECT_TRUE(plate->GetConfig().Compare(ordered));
 }
 
@@ -207,8 +207,8 @@ TEST_F(ShanDongDishes, PricesFollowTheGrades) {
         for (int item : {1512, 1513, 1514, 1515, 1516, 1523, 1524, 1525, 1532, 1542}) grades[item] = c.grade;
         Open(kDishesLevel);
         auto* wrap = Order("need_zi_bo_bing").Get<shandong::NeedZiBoBing>();
-        wrap->InitUI(
-            shandong::ZiBoBingConfig{.haveP1 = true, .types = {ZiBoChuanType::Type1, ZiBoChuanType::Type2}});
+        wrap->InitUI(shandong::ZiBoBingConfig{
+            {.haveP1 = true, .types = {ZiBoChuanType::Type1, ZiBoChuanType::Type2}}});
         EXPECT_EQ(wrap->GetFoodPrice(), c.wrap);
         auto* soup = Order("need_yang_tang").Get<shandong::NeedYangTang>();
         soup->InitUI(shandong::YangTangConfig{true, true});

@@ -6,52 +6,39 @@
 #include "gamecore/food/food_config.h"
 #include "gameplay/kit/dish_options.h"
 
-#include <algorithm>
 #include <vector>
 
 namespace changfen {
 
-struct ChangFenConfig {
+struct ChangFenOptions {
     bool haveP1 = false;
     bool haveP2 = false;
 
-    void Reset() { *this = {}; }
-    ChangFenConfig Copy() const { return *this; }
-    bool Compare(const ChangFenConfig& other) const { return *this == other; }
-    bool operator==(const ChangFenConfig&) const = default;
-
-    static ChangFenConfig From(const gamecore::FoodOptions* options) {
-        if (!options) return {};
-        return {options->Has("haveP1"), options->Has("haveP2")};
+    bool operator==(const ChangFenOptions&) const = default;
+    static ChangFenOptions From(const gamecore::FoodOptions* options) {
+        return kit::ReadFlags<ChangFenOptions>(options, "haveP1", "haveP2");
     }
 };
+using ChangFenConfig = kit::OptionRecord<ChangFenOptions>;
 
 // The dim-sum kinds, 1 to 4; 0 is an empty place.
 enum class ZaoChaType { None = 0, Type1 = 1, Type2 = 2, Type3 = 3, Type4 = 4 };
 
-struct ZaoChaConfig {
+struct ZaoChaOptions {
     std::vector<ZaoChaType> types;  // in the order they were ordered or landed
 
-    void Reset() { types.clear(); }
-    ZaoChaConfig Copy() const { return *this; }
     // The same kinds the same number of times, in any order.
-    bool Compare(const ZaoChaConfig& other) const {
-        if (types.size() != other.types.size()) return false;
-        auto mine = types, theirs = other.types;
-        std::sort(mine.begin(), mine.end());
-        std::sort(theirs.begin(), theirs.end());
-        return mine == theirs;
-    }
-
+    bool operator==(const ZaoChaOptions& other) const { return kit::SameEntries(types, other.types); }
     // Each basket digit of the order names a kind; 0 adds none.
-    static ZaoChaConfig From(const gamecore::FoodOptions* options) {
-        ZaoChaConfig config;
+    static ZaoChaOptions From(const gamecore::FoodOptions* options) {
+        ZaoChaOptions config;
         if (!options) return config;
         for (int kind : options->values)
             if (kind >= 1 && kind <= 4) config.types.push_back(ZaoChaType(kind));
         return config;
     }
 };
+using ZaoChaConfig = kit::OptionRecord<ZaoChaOptions>;
 
 // What holds a dish's options: the finished one or the ordered one.
 using ChangFenInterFace = kit::OptionsHolder<ChangFenConfig>;

@@ -35,7 +35,7 @@ bool BasketOfKind(engine::Component* station, engine::Object* object, ZaoChaType
     // Exactly one basket of kind 1 and one of kind 2 on the tray.
     gamecore::RegisterStepCondition("zaoChaTrayOneAndTwo", [](engine::Component*, engine::Object* object) {
         const DoneZaoCha* tray = object ? object->Get<DoneZaoCha>() : nullptr;
-        return tray && tray->GetConfig().Compare({{ZaoChaType::Type1, ZaoChaType::Type2}});
+        return tray && kit::SameEntries(tray->GetConfig().types, {ZaoChaType::Type1, ZaoChaType::Type2});
     });
     return true;
 }();

@@ -11,52 +11,39 @@
 
 namespace chaocai {
 
-struct ChaoCaiConfig {
+struct ChaoCaiOptions {
     bool haveDouFu = false;    // tofu
     bool haveYu = false;       // fish
     bool haveQingCai = false;  // celery
     bool havePaiGu = false;    // pork ribs
 
-    void Reset() { *this = {}; }
-    ChaoCaiConfig Copy() const { return *this; }
-    bool Compare(const ChaoCaiConfig& other) const { return *this == other; }
-    bool operator==(const ChaoCaiConfig&) const = default;
-
-    static ChaoCaiConfig From(const gamecore::FoodOptions* options) {
-        if (!options) return {};
-        return {options->Has("haveDouFu"), options->Has("haveYu"), options->Has("haveQingCai"),
-                options->Has("havePaiGu")};
+    bool operator==(const ChaoCaiOptions&) const = default;
+    static ChaoCaiOptions From(const gamecore::FoodOptions* options) {
+        return kit::ReadFlags<ChaoCaiOptions>(options, "haveDouFu", "haveYu", "haveQingCai", "havePaiGu");
     }
 };
+using ChaoCaiConfig = kit::OptionRecord<ChaoCaiOptions>;
 
-struct ChengZhiConfig {
+struct ChengZhiOptions {
     bool haveNaiGai = false;  // cream cap
 
-    void Reset() { *this = {}; }
-    ChengZhiConfig Copy() const { return *this; }
-    bool Compare(const ChengZhiConfig& other) const { return *this == other; }
-    bool operator==(const ChengZhiConfig&) const = default;
-
-    static ChengZhiConfig From(const gamecore::FoodOptions* options) {
-        if (!options) return {};
-        return {options->Has("haveNaiGai")};
+    bool operator==(const ChengZhiOptions&) const = default;
+    static ChengZhiOptions From(const gamecore::FoodOptions* options) {
+        return kit::ReadFlags<ChengZhiOptions>(options, "haveNaiGai");
     }
 };
+using ChengZhiConfig = kit::OptionRecord<ChengZhiOptions>;
 
-struct ChaoShouConfig {
+struct ChaoShouOptions {
     bool haveHongYou = false;  // chili oil
     bool haveQingCai = false;  // greens
 
-    void Reset() { *this = {}; }
-    ChaoShouConfig Copy() const { return *this; }
-    bool Compare(const ChaoShouConfig& other) const { return *this == other; }
-    bool operator==(const ChaoShouConfig&) const = default;
-
-    static ChaoShouConfig From(const gamecore::FoodOptions* options) {
-        if (!options) return {};
-        return {options->Has("haveHongYou"), options->Has("haveQingCai")};
+    bool operator==(const ChaoShouOptions&) const = default;
+    static ChaoShouOptions From(const gamecore::FoodOptions* options) {
+        return kit::ReadFlags<ChaoShouOptions>(options, "haveHongYou", "haveQingCai");
     }
 };
+using ChaoShouConfig = kit::OptionRecord<ChaoShouOptions>;
 
 // What holds a dish's options: the finished one or the ordered one.
 using ChaoCaiInterFace = kit::OptionsHolder<ChaoCaiConfig>;

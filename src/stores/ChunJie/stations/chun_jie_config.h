@@ -16,59 +16,46 @@ namespace chunjie {
 NAMED_ENUM(NianGaoType, int, None = 0, Type1 = 1, Type2 = 2)
 NAMED_ENUM(ChunJieChaoCaiType, int, None = 0, Chao_Cai_1 = 1, Chao_Cai_2 = 2, Chao_Cai_3 = 3)
 
-struct NianGaoConfig {
+struct NianGaoOptions {
     int type = 0;  // a NianGaoType
 
-    void Reset() { *this = {}; }
-    NianGaoConfig Copy() const { return *this; }
-    bool Compare(const NianGaoConfig& other) const { return *this == other; }
-    bool operator==(const NianGaoConfig&) const = default;
-
-    static NianGaoConfig From(const gamecore::FoodOptions* options) {
+    bool operator==(const NianGaoOptions&) const = default;
+    static NianGaoOptions From(const gamecore::FoodOptions* options) {
         return {options ? options->Get("type") : 0};
     }
 };
+using NianGaoConfig = kit::OptionRecord<NianGaoOptions>;
 
-struct ChunJieChaoCaiConfig {
+struct ChunJieChaoCaiOptions {
     int type = 0;  // a ChunJieChaoCaiType
 
-    void Reset() { *this = {}; }
-    ChunJieChaoCaiConfig Copy() const { return *this; }
-    bool Compare(const ChunJieChaoCaiConfig& other) const { return *this == other; }
-    bool operator==(const ChunJieChaoCaiConfig&) const = default;
-
-    static ChunJieChaoCaiConfig From(const gamecore::FoodOptions* options) {
+    bool operator==(const ChunJieChaoCaiOptions&) const = default;
+    static ChunJieChaoCaiOptions From(const gamecore::FoodOptions* options) {
         return {options ? options->Get("type") : 0};
     }
 };
+using ChunJieChaoCaiConfig = kit::OptionRecord<ChunJieChaoCaiOptions>;
 
-struct LaRouConfig {
+struct LaRouOptions {
     bool haveJiang1 = false;
     bool haveJiang2 = false;
 
-    void Reset() { *this = {}; }
-    LaRouConfig Copy() const { return *this; }
-    bool Compare(const LaRouConfig& other) const { return *this == other; }
-    bool operator==(const LaRouConfig&) const = default;
-
-    static LaRouConfig From(const gamecore::FoodOptions* options) {
-        if (!options) return {};
-        return {options->Has("haveJiang1"), options->Has("haveJiang2")};
+    bool operator==(const LaRouOptions&) const = default;
+    static LaRouOptions From(const gamecore::FoodOptions* options) {
+        return kit::ReadFlags<LaRouOptions>(options, "haveJiang1", "haveJiang2");
     }
 };
+using LaRouConfig = kit::OptionRecord<LaRouOptions>;
 
-struct KaoJiConfig {
+struct KaoJiOptions {
     bool havePeiCai = false;  // the side dish
 
-    void Reset() { *this = {}; }
-    KaoJiConfig Copy() const { return *this; }
-    bool Compare(const KaoJiConfig& other) const { return *this == other; }
-    bool operator==(const KaoJiConfig&) const = default;
-
-    static KaoJiConfig From(const gamecore::FoodOptions* options) {
-        return {options && options->Has("havePeiCai")};
+    bool operator==(const KaoJiOptions&) const = default;
+    static KaoJiOptions From(const gamecore::FoodOptions* options) {
+        return kit::ReadFlags<KaoJiOptions>(options, "havePeiCai");
     }
 };
+using KaoJiConfig = kit::OptionRecord<KaoJiOptions>;
 
 // What holds a dish's options: the finished dish or the ordered one.
 using NianGaoInterFace = kit::OptionsHolder<NianGaoConfig>;

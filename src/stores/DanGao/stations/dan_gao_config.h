@@ -8,35 +8,27 @@
 
 namespace dangao {
 
-struct MianBaoConfig {
+struct MianBaoOptions {
     bool haveJianDan = false;  // fried egg
     bool havePeiGen = false;   // bacon
 
-    void Reset() { *this = {}; }
-    MianBaoConfig Copy() const { return *this; }
-    bool Compare(const MianBaoConfig& other) const { return *this == other; }
-    bool operator==(const MianBaoConfig&) const = default;
-
-    static MianBaoConfig From(const gamecore::FoodOptions* options) {
-        if (!options) return {};
-        return {options->Has("haveJianDan"), options->Has("havePeiGen")};
+    bool operator==(const MianBaoOptions&) const = default;
+    static MianBaoOptions From(const gamecore::FoodOptions* options) {
+        return kit::ReadFlags<MianBaoOptions>(options, "haveJianDan", "havePeiGen");
     }
 };
+using MianBaoConfig = kit::OptionRecord<MianBaoOptions>;
 
-struct DanGaoConfig {
+struct DanGaoOptions {
     bool haveNaiYou = false;   // cream
     bool haveShuiGuo = false;  // fruit
 
-    void Reset() { *this = {}; }
-    DanGaoConfig Copy() const { return *this; }
-    bool Compare(const DanGaoConfig& other) const { return *this == other; }
-    bool operator==(const DanGaoConfig&) const = default;
-
-    static DanGaoConfig From(const gamecore::FoodOptions* options) {
-        if (!options) return {};
-        return {options->Has("haveNaiYou"), options->Has("haveShuiGuo")};
+    bool operator==(const DanGaoOptions&) const = default;
+    static DanGaoOptions From(const gamecore::FoodOptions* options) {
+        return kit::ReadFlags<DanGaoOptions>(options, "haveNaiYou", "haveShuiGuo");
     }
 };
+using DanGaoConfig = kit::OptionRecord<DanGaoOptions>;
 
 // What holds a plate's options: the finished dish or the ordered one.
 using MianBaoInterFace = kit::OptionsHolder<MianBaoConfig>;

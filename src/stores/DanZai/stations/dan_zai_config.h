@@ -10,53 +10,41 @@
 
 namespace danzai {
 
-struct ZZBConfig {
+struct ZZBOptions {
     bool haveQiaoKeLiBao = false;   // chocolate bun
     bool haveNaiYouBao = false;     // cream bun
     bool haveQuQi = false;          // cookie
     bool haveTianTianQuan = false;  // doughnut
 
-    void Reset() { *this = {}; }
-    ZZBConfig Copy() const { return *this; }
-    bool Compare(const ZZBConfig& other) const { return *this == other; }
-    bool operator==(const ZZBConfig&) const = default;
-
-    static ZZBConfig From(const gamecore::FoodOptions* options) {
-        if (!options) return {};
-        return {options->Has("haveQiaoKeLiBao"), options->Has("haveNaiYouBao"), options->Has("haveQuQi"),
-                options->Has("haveTianTianQuan")};
+    bool operator==(const ZZBOptions&) const = default;
+    static ZZBOptions From(const gamecore::FoodOptions* options) {
+        return kit::ReadFlags<ZZBOptions>(options, "haveQiaoKeLiBao", "haveNaiYouBao", "haveQuQi",
+                                          "haveTianTianQuan");
     }
 };
+using ZZBConfig = kit::OptionRecord<ZZBOptions>;
 
-struct DanZaiConfig {
+struct DanZaiOptions {
     bool haveBingQiLin = false;  // ice cream
     bool haveShuiGuo = false;    // fruit
 
-    void Reset() { *this = {}; }
-    DanZaiConfig Copy() const { return *this; }
-    bool Compare(const DanZaiConfig& other) const { return *this == other; }
-    bool operator==(const DanZaiConfig&) const = default;
-
-    static DanZaiConfig From(const gamecore::FoodOptions* options) {
-        if (!options) return {};
-        return {options->Has("haveBingQiLin"), options->Has("haveShuiGuo")};
+    bool operator==(const DanZaiOptions&) const = default;
+    static DanZaiOptions From(const gamecore::FoodOptions* options) {
+        return kit::ReadFlags<DanZaiOptions>(options, "haveBingQiLin", "haveShuiGuo");
     }
 };
+using DanZaiConfig = kit::OptionRecord<DanZaiOptions>;
 
-struct ShaoXianCaoConfig {
+struct ShaoXianCaoOptions {
     bool haveDouDou = false;   // beans
     bool haveZhenZhu = false;  // pearls
 
-    void Reset() { *this = {}; }
-    ShaoXianCaoConfig Copy() const { return *this; }
-    bool Compare(const ShaoXianCaoConfig& other) const { return *this == other; }
-    bool operator==(const ShaoXianCaoConfig&) const = default;
-
-    static ShaoXianCaoConfig From(const gamecore::FoodOptions* options) {
-        if (!options) return {};
-        return {options->Has("haveDouDou"), options->Has("haveZhenZhu")};
+    bool operator==(const ShaoXianCaoOptions&) const = default;
+    static ShaoXianCaoOptions From(const gamecore::FoodOptions* options) {
+        return kit::ReadFlags<ShaoXianCaoOptions>(options, "haveDouDou", "haveZhenZhu");
     }
 };
+using ShaoXianCaoConfig = kit::OptionRecord<ShaoXianCaoOptions>;
 
 // What holds a dish's options: the finished one or the ordered one.
 using ZZBInterFace = kit::OptionsHolder<ZZBConfig>;

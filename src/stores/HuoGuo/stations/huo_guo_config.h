@@ -8,35 +8,27 @@
 
 namespace huoguo {
 
-struct HuoGuoConfig {
+struct HuoGuoOptions {
     bool haveYouDie = false;  // tofu skin
     bool haveMian = false;    // noodles
 
-    void Reset() { *this = {}; }
-    HuoGuoConfig Copy() const { return *this; }
-    bool Compare(const HuoGuoConfig& other) const { return *this == other; }
-    bool operator==(const HuoGuoConfig&) const = default;
-
-    static HuoGuoConfig From(const gamecore::FoodOptions* options) {
-        if (!options) return {};
-        return {options->Has("haveYouDie"), options->Has("haveMian")};
+    bool operator==(const HuoGuoOptions&) const = default;
+    static HuoGuoOptions From(const gamecore::FoodOptions* options) {
+        return kit::ReadFlags<HuoGuoOptions>(options, "haveYouDie", "haveMian");
     }
 };
+using HuoGuoConfig = kit::OptionRecord<HuoGuoOptions>;
 
-struct BaoZaiFanConfig {
+struct BaoZaiFanOptions {
     bool haveTang = false;     // soup
     bool haveJianDan = false;  // fried egg
 
-    void Reset() { *this = {}; }
-    BaoZaiFanConfig Copy() const { return *this; }
-    bool Compare(const BaoZaiFanConfig& other) const { return *this == other; }
-    bool operator==(const BaoZaiFanConfig&) const = default;
-
-    static BaoZaiFanConfig From(const gamecore::FoodOptions* options) {
-        if (!options) return {};
-        return {options->Has("haveTang"), options->Has("haveJianDan")};
+    bool operator==(const BaoZaiFanOptions&) const = default;
+    static BaoZaiFanOptions From(const gamecore::FoodOptions* options) {
+        return kit::ReadFlags<BaoZaiFanOptions>(options, "haveTang", "haveJianDan");
     }
 };
+using BaoZaiFanConfig = kit::OptionRecord<BaoZaiFanOptions>;
 
 // What holds a dish's options: the finished dish or the ordered one.
 using HuoGuoInterface = kit::OptionsHolder<HuoGuoConfig>;

@@ -7,22 +7,18 @@
 
 namespace jianbing {
 
-struct JianBingConfig {
+struct JianBingOptions {
     bool haveYouTiao = false;   // fried dough stick
     bool haveShengCai = false;  // lettuce
     bool haveCong = false;      // scallion
 
-    void Reset() { *this = {}; }
-    JianBingConfig Copy() const { return *this; }
-    bool Compare(const JianBingConfig& other) const { return *this == other; }
-    bool operator==(const JianBingConfig&) const = default;
-
+    bool operator==(const JianBingOptions&) const = default;
     // From an order's options; none reads as a plain pancake.
-    static JianBingConfig From(const gamecore::FoodOptions* options) {
-        if (!options) return {};
-        return {options->Has("haveYouTiao"), options->Has("haveShengCai"), options->Has("haveCong")};
+    static JianBingOptions From(const gamecore::FoodOptions* options) {
+        return kit::ReadFlags<JianBingOptions>(options, "haveYouTiao", "haveShengCai", "haveCong");
     }
 };
+using JianBingConfig = kit::OptionRecord<JianBingOptions>;
 
 // What holds a pancake's options: a finished pancake or an ordered one.
 using JianBingInterFace = kit::OptionsHolder<JianBingConfig>;

@@ -16,52 +16,43 @@ namespace kafei {
 
 NAMED_ENUM(KaFei12Type, int, None = 0, Mei_Shi = 1, Niu_Nai = 2, Ning_Meng = 3)
 
-struct KaFei12Config {
+struct KaFei12Options {
     bool isT1 = true;  // cup 1; cup 2 when false
     KaFei12Type type = KaFei12Type::None;
     bool haveP1 = false;
 
-    void Reset() { *this = {}; }
-    KaFei12Config Copy() const { return *this; }
-    bool Compare(const KaFei12Config& other) const { return *this == other; }
-    bool operator==(const KaFei12Config&) const = default;
-
-    static KaFei12Config From(const gamecore::FoodOptions* options) {
+    bool operator==(const KaFei12Options&) const = default;
+    static KaFei12Options From(const gamecore::FoodOptions* options) {
         if (!options) return {};
         return {options->Get("isT1") == 1, KaFei12Type(options->Get("type")), options->Has("haveP1")};
     }
 };
+using KaFei12Config = kit::OptionRecord<KaFei12Options>;
 
-struct PaoFuConfig {
+struct PaoFuOptions {
     bool isT1 = false;  // filling T1; T2 when false
     bool haveP1 = false;
     bool haveP2 = false;
 
-    void Reset() { *this = {}; }
-    PaoFuConfig Copy() const { return *this; }
-    bool Compare(const PaoFuConfig& other) const { return *this == other; }
-    bool operator==(const PaoFuConfig&) const = default;
-
-    static PaoFuConfig From(const gamecore::FoodOptions* options) {
+    bool operator==(const PaoFuOptions&) const = default;
+    static PaoFuOptions From(const gamecore::FoodOptions* options) {
         if (!options) return {};
         return {options->Get("isT1") == 1, options->Has("haveP1"), options->Has("haveP2")};
     }
 };
+using PaoFuConfig = kit::OptionRecord<PaoFuOptions>;
 
-struct ZhouBianConfig {
+struct ZhouBianOptions {
     bool isT1 = false;  // cup T1; T2 when false
     bool isP1 = false;  // topping P1; P2 when false
 
-    void Reset() { *this = {}; }
-    ZhouBianConfig Copy() const { return *this; }
-    bool Compare(const ZhouBianConfig& other) const { return *this == other; }
-    bool operator==(const ZhouBianConfig&) const = default;
-
-    static ZhouBianConfig From(const gamecore::FoodOptions* options) {
+    bool operator==(const ZhouBianOptions&) const = default;
+    static ZhouBianOptions From(const gamecore::FoodOptions* options) {
         if (!options) return {};
         return {options->Get("isT1") == 1, options->Get("isP1") == 1};
     }
 };
+using ZhouBianConfig = kit::OptionRecord<ZhouBianOptions>;
 
 // What holds a dish's options: the finished one or the ordered one.
 using KaFei12InterFace = kit::OptionsHolder<KaFei12Config>;

@@ -8,35 +8,27 @@
 
 namespace lengmian {
 
-struct LengMianConfig {
+struct LengMianOptions {
     bool haveQingCai = false;  // greens
     bool haveFanQie = false;   // tomato
 
-    void Reset() { *this = {}; }
-    LengMianConfig Copy() const { return *this; }
-    bool Compare(const LengMianConfig& other) const { return *this == other; }
-    bool operator==(const LengMianConfig&) const = default;
-
-    static LengMianConfig From(const gamecore::FoodOptions* options) {
-        if (!options) return {};
-        return {options->Has("haveQingCai"), options->Has("haveFanQie")};
+    bool operator==(const LengMianOptions&) const = default;
+    static LengMianOptions From(const gamecore::FoodOptions* options) {
+        return kit::ReadFlags<LengMianOptions>(options, "haveQingCai", "haveFanQie");
     }
 };
+using LengMianConfig = kit::OptionRecord<LengMianOptions>;
 
-struct TuDouConfig {
+struct TuDouOptions {
     bool haveCong = false;    // scallion
     bool haveLaJiao = false;  // chili
 
-    void Reset() { *this = {}; }
-    TuDouConfig Copy() const { return *this; }
-    bool Compare(const TuDouConfig& other) const { return *this == other; }
-    bool operator==(const TuDouConfig&) const = default;
-
-    static TuDouConfig From(const gamecore::FoodOptions* options) {
-        if (!options) return {};
-        return {options->Has("haveCong"), options->Has("haveLaJiao")};
+    bool operator==(const TuDouOptions&) const = default;
+    static TuDouOptions From(const gamecore::FoodOptions* options) {
+        return kit::ReadFlags<TuDouOptions>(options, "haveCong", "haveLaJiao");
     }
 };
+using TuDouConfig = kit::OptionRecord<TuDouOptions>;
 
 // What holds a dish's options: the finished plate or bowl, or the ordered dish.
 using LengMianInterFace = kit::OptionsHolder<LengMianConfig>;

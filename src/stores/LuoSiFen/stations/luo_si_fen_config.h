@@ -9,36 +9,21 @@
 
 namespace luosifen {
 
-struct LuoSiFenConfig {
+struct LuoSiFenOptions {
     bool haveP1 = false;
     bool haveP2 = false;
 
-    void Reset() { *this = {}; }
-    LuoSiFenConfig Copy() const { return *this; }
-    bool Compare(const LuoSiFenConfig& other) const { return *this == other; }
-    bool operator==(const LuoSiFenConfig&) const = default;
-
-    static LuoSiFenConfig From(const gamecore::FoodOptions* options) {
-        if (!options) return {};
-        return {options->Has("haveP1"), options->Has("haveP2")};
+    bool operator==(const LuoSiFenOptions&) const = default;
+    static LuoSiFenOptions From(const gamecore::FoodOptions* options) {
+        return kit::ReadFlags<LuoSiFenOptions>(options, "haveP1", "haveP2");
     }
 };
+using LuoSiFenConfig = kit::OptionRecord<LuoSiFenOptions>;
 
 // A shrimp cake's toppings read as a bowl's do.
 using XiaBingConfig = LuoSiFenConfig;
 
-struct FenJiaoConfig {
-    bool haveP1 = false;
-
-    void Reset() { *this = {}; }
-    FenJiaoConfig Copy() const { return *this; }
-    bool Compare(const FenJiaoConfig& other) const { return *this == other; }
-    bool operator==(const FenJiaoConfig&) const = default;
-
-    static FenJiaoConfig From(const gamecore::FoodOptions* options) {
-        return {options && options->Has("haveP1")};
-    }
-};
+using FenJiaoConfig = kit::ToppingConfig;
 
 // A fruit tea's topping reads as the dumplings' does.
 using GuoChaConfig = FenJiaoConfig;

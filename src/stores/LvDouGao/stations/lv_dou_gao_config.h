@@ -31,34 +31,27 @@ struct LvDouGaoConfig {
     }
 };
 
-struct LvDaGunConfig {
+struct LvDaGunOptions {
     bool haveP1 = false;
     bool haveP2 = false;
 
-    void Reset() { *this = {}; }
-    LvDaGunConfig Copy() const { return *this; }
-    bool Compare(const LvDaGunConfig& other) const { return *this == other; }
-    bool operator==(const LvDaGunConfig&) const = default;
-
-    static LvDaGunConfig From(const gamecore::FoodOptions* options) {
-        if (!options) return {};
-        return {options->Has("haveP1"), options->Has("haveP2")};
+    bool operator==(const LvDaGunOptions&) const = default;
+    static LvDaGunOptions From(const gamecore::FoodOptions* options) {
+        return kit::ReadFlags<LvDaGunOptions>(options, "haveP1", "haveP2");
     }
 };
+using LvDaGunConfig = kit::OptionRecord<LvDaGunOptions>;
 
-struct ZhuChaConfig {
+struct ZhuChaOptions {
     ZhuChaType type = ZhuChaType::None;
 
-    void Reset() { *this = {}; }
-    ZhuChaConfig Copy() const { return *this; }
-    bool Compare(const ZhuChaConfig& other) const { return *this == other; }
-    bool operator==(const ZhuChaConfig&) const = default;
-
-    static ZhuChaConfig From(const gamecore::FoodOptions* options) {
+    bool operator==(const ZhuChaOptions&) const = default;
+    static ZhuChaOptions From(const gamecore::FoodOptions* options) {
         if (!options) return {};
         return {ZhuChaType(options->Get("type"))};
     }
 };
+using ZhuChaConfig = kit::OptionRecord<ZhuChaOptions>;
 
 // What holds a plate's options: the finished dish or the ordered one.
 using LvDouGaoInterFace = kit::OptionsHolder<LvDouGaoConfig>;

@@ -8,7 +8,6 @@
 
 #include "engine/scene/enum_names.h"
 
-#include <algorithm>
 #include <vector>
 
 namespace malatang {
@@ -20,28 +19,20 @@ inline bool IsIngredient(MaLaTangType type) {
     return type >= MaLaTangType::Type1 && type <= MaLaTangType::Type4;
 }
 
-struct MaLaTangConfig {
+struct MaLaTangOptions {
     std::vector<MaLaTangType> types;
 
-    void Reset() { types.clear(); }
-    MaLaTangConfig Copy() const { return *this; }
-    bool Compare(const MaLaTangConfig& other) const {
-        if (types.size() != other.types.size()) return false;
-        auto mine = types, theirs = other.types;
-        std::sort(mine.begin(), mine.end());
-        std::sort(theirs.begin(), theirs.end());
-        return mine == theirs;
-    }
-
+    bool operator==(const MaLaTangOptions& other) const { return kit::SameEntries(types, other.types); }
     // The ordered portions, in the order of their digits; a 0 marks no portion.
-    static MaLaTangConfig From(const gamecore::FoodOptions* options) {
-        MaLaTangConfig config;
+    static MaLaTangOptions From(const gamecore::FoodOptions* options) {
+        MaLaTangOptions config;
         if (!options) return config;
         for (int value : options->values)
             if (value >= 1) config.types.push_back(MaLaTangType(value));
         return config;
     }
 };
+using MaLaTangConfig = kit::OptionRecord<MaLaTangOptions>;
 
 // What holds a bowl's portions: the finished bowl or the ordered one.
 using MaLaTangInterFace = kit::OptionsHolder<MaLaTangConfig>;

@@ -8,33 +8,26 @@
 
 namespace mixian {
 
-struct MiXianConfig {
+struct MiXianOptions {
     bool haveCai = false;  // greens
     bool haveDan = false;  // egg
 
-    void Reset() { *this = {}; }
-    MiXianConfig Copy() const { return *this; }
-    bool Compare(const MiXianConfig& other) const { return *this == other; }
-    bool operator==(const MiXianConfig&) const = default;
-
-    static MiXianConfig From(const gamecore::FoodOptions* options) {
-        if (!options) return {};
-        return {options->Has("haveCai"), options->Has("haveDan")};
+    bool operator==(const MiXianOptions&) const = default;
+    static MiXianOptions From(const gamecore::FoodOptions* options) {
+        return kit::ReadFlags<MiXianOptions>(options, "haveCai", "haveDan");
     }
 };
+using MiXianConfig = kit::OptionRecord<MiXianOptions>;
 
-struct JianJiaoConfig {
+struct JianJiaoOptions {
     bool haveJiang = false;  // sauce
 
-    void Reset() { *this = {}; }
-    JianJiaoConfig Copy() const { return *this; }
-    bool Compare(const JianJiaoConfig& other) const { return *this == other; }
-    bool operator==(const JianJiaoConfig&) const = default;
-
-    static JianJiaoConfig From(const gamecore::FoodOptions* options) {
-        return {options && options->Has("haveJiang")};
+    bool operator==(const JianJiaoOptions&) const = default;
+    static JianJiaoOptions From(const gamecore::FoodOptions* options) {
+        return kit::ReadFlags<JianJiaoOptions>(options, "haveJiang");
     }
 };
+using JianJiaoConfig = kit::OptionRecord<JianJiaoOptions>;
 
 // What holds a bowl's or a plate's options: the finished dish or the ordered one.
 using MiXianInterFace = kit::OptionsHolder<MiXianConfig>;

@@ -10,61 +10,40 @@
 
 namespace n2 {
 
-struct HuaDengConfig {
+struct HuaDengOptions {
     int type = 0;  // 1 to 3; 0 before one is taken
 
-    void Reset() { *this = {}; }
-    HuaDengConfig Copy() const { return *this; }
-    bool Compare(const HuaDengConfig& other) const { return *this == other; }
-    bool operator==(const HuaDengConfig&) const = default;
-
-    static HuaDengConfig From(const gamecore::FoodOptions* options) {
-        return options ? HuaDengConfig{options->Get("type")} : HuaDengConfig{};
+    bool operator==(const HuaDengOptions&) const = default;
+    static HuaDengOptions From(const gamecore::FoodOptions* options) {
+        return options ? HuaDengOptions{options->Get("type")} : HuaDengOptions{};
     }
 };
+using HuaDengConfig = kit::OptionRecord<HuaDengOptions>;
 
-struct TangYuanConfig {
+struct TangYuanOptions {
     bool haveP1 = false;
     bool haveP2 = false;
 
-    void Reset() { *this = {}; }
-    TangYuanConfig Copy() const { return *this; }
-    bool Compare(const TangYuanConfig& other) const { return *this == other; }
-    bool operator==(const TangYuanConfig&) const = default;
-
-    static TangYuanConfig From(const gamecore::FoodOptions* options) {
-        if (!options) return {};
-        return {options->Has("haveP1"), options->Has("haveP2")};
+    bool operator==(const TangYuanOptions&) const = default;
+    static TangYuanOptions From(const gamecore::FoodOptions* options) {
+        return kit::ReadFlags<TangYuanOptions>(options, "haveP1", "haveP2");
     }
 };
+using TangYuanConfig = kit::OptionRecord<TangYuanOptions>;
 
-struct ZhaTangYuanConfig {
-    bool haveP1 = false;
+using ZhaTangYuanConfig = kit::ToppingConfig;
 
-    void Reset() { *this = {}; }
-    ZhaTangYuanConfig Copy() const { return *this; }
-    bool Compare(const ZhaTangYuanConfig& other) const { return *this == other; }
-    bool operator==(const ZhaTangYuanConfig&) const = default;
-
-    static ZhaTangYuanConfig From(const gamecore::FoodOptions* options) {
-        return options ? ZhaTangYuanConfig{options->Has("haveP1")} : ZhaTangYuanConfig{};
-    }
-};
-
-struct HeDengConfig {
+struct HeDengOptions {
     int type = 0;       // 1 to 3
     bool isP1 = false;  // the first topping; else the second
 
-    void Reset() { *this = {}; }
-    HeDengConfig Copy() const { return *this; }
-    bool Compare(const HeDengConfig& other) const { return *this == other; }
-    bool operator==(const HeDengConfig&) const = default;
-
-    static HeDengConfig From(const gamecore::FoodOptions* options) {
+    bool operator==(const HeDengOptions&) const = default;
+    static HeDengOptions From(const gamecore::FoodOptions* options) {
         if (!options) return {};
         return {options->Get("type"), options->Get("topping") == 1};
     }
 };
+using HeDengConfig = kit::OptionRecord<HeDengOptions>;
 
 using HuaDengInterFace = kit::OptionsHolder<HuaDengConfig>;
 using TangYuanInterFace = kit::OptionsHolder<TangYuanConfig>;

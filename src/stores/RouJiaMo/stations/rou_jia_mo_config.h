@@ -9,33 +9,26 @@
 
 namespace roujiamo {
 
-struct RouJiaMoConfig {
+struct RouJiaMoOptions {
     bool haveDianCai = false;  // garnish
 
-    void Reset() { *this = {}; }
-    RouJiaMoConfig Copy() const { return *this; }
-    bool Compare(const RouJiaMoConfig& other) const { return *this == other; }
-    bool operator==(const RouJiaMoConfig&) const = default;
-
-    static RouJiaMoConfig From(const gamecore::FoodOptions* options) {
-        return {options && options->Has("haveDianCai")};
+    bool operator==(const RouJiaMoOptions&) const = default;
+    static RouJiaMoOptions From(const gamecore::FoodOptions* options) {
+        return kit::ReadFlags<RouJiaMoOptions>(options, "haveDianCai");
     }
 };
+using RouJiaMoConfig = kit::OptionRecord<RouJiaMoOptions>;
 
-struct ChaoFanConfig {
+struct ChaoFanOptions {
     bool haveQingCai = false;  // greens
     bool haveJiTui = false;    // chicken leg
 
-    void Reset() { *this = {}; }
-    ChaoFanConfig Copy() const { return *this; }
-    bool Compare(const ChaoFanConfig& other) const { return *this == other; }
-    bool operator==(const ChaoFanConfig&) const = default;
-
-    static ChaoFanConfig From(const gamecore::FoodOptions* options) {
-        if (!options) return {};
-        return {options->Has("haveQingCai"), options->Has("haveJiTui")};
+    bool operator==(const ChaoFanOptions&) const = default;
+    static ChaoFanOptions From(const gamecore::FoodOptions* options) {
+        return kit::ReadFlags<ChaoFanOptions>(options, "haveQingCai", "haveJiTui");
     }
 };
+using ChaoFanConfig = kit::OptionRecord<ChaoFanOptions>;
 
 // What holds a bun's or a rice plate's options: the finished dish or the ordered one.
 using RouJiaMoInterFace = kit::OptionsHolder<RouJiaMoConfig>;

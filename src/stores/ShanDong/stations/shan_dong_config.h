@@ -9,31 +9,23 @@
 
 #include "engine/scene/enum_names.h"
 
-#include <algorithm>
 #include <vector>
 
 namespace shandong {
 
 NAMED_ENUM(ZiBoChuanType, int, None = 0, Type1 = 1, Type2 = 2)
 
-struct ZiBoBingConfig {
+struct ZiBoBingOptions {
     bool haveP1 = false;
     std::vector<ZiBoChuanType> types;  // one entry a skewer, in the order laid or ordered
 
-    void Reset() { *this = {}; }
-    ZiBoBingConfig Copy() const { return *this; }
     // The same skewers in any order, and the same topping.
-    bool Compare(const ZiBoBingConfig& other) const {
-        if (haveP1 != other.haveP1 || types.size() != other.types.size()) return false;
-        auto mine = types, theirs = other.types;
-        std::sort(mine.begin(), mine.end());
-        std::sort(theirs.begin(), theirs.end());
-        return mine == theirs;
+    bool operator==(const ZiBoBingOptions& other) const {
+        return haveP1 == other.haveP1 && kit::SameEntries(types, other.types);
     }
-
     // The order's digits: the first skewer's kind, the second's (0: none), the topping.
-    static ZiBoBingConfig From(const gamecore::FoodOptions* options) {
-        ZiBoBingConfig config;
+    static ZiBoBingOptions From(const gamecore::FoodOptions* options) {
+        ZiBoBingOptions config;
         if (!options) return config;
         for (const char* place : {"chuan1", "chuan2"}) {
             int kind = options->Get(place);
@@ -45,21 +37,18 @@ struct ZiBoBingConfig {
         return config;
     }
 };
+using ZiBoBingConfig = kit::OptionRecord<ZiBoBingOptions>;
 
-struct YangTangConfig {
+struct YangTangOptions {
     bool haveP1 = false;
     bool haveP2 = false;
 
-    void Reset() { *this = {}; }
-    YangTangConfig Copy() const { return *this; }
-    bool Compare(const YangTangConfig& other) const { return *this == other; }
-    bool operator==(const YangTangConfig&) const = default;
-
-    static YangTangConfig From(const gamecore::FoodOptions* options) {
-        if (!options) return {};
-        return {options->Has("haveP1"), options->Has("haveP2")};
+    bool operator==(const YangTangOptions&) const = default;
+    static YangTangOptions From(const gamecore::FoodOptions* options) {
+        return kit::ReadFlags<YangTangOptions>(options, "haveP1", "haveP2");
     }
 };
+using YangTangConfig = kit::OptionRecord<YangTangOptions>;
 
 // What holds a dish's options: the finished dish or the ordered one.
 using ZiBoBingInterFace = kit::OptionsHolder<ZiBoBingConfig>;

@@ -14,31 +14,25 @@ namespace shaokao {
 NAMED_ENUM(ShaoKaoType, int, None = 0, Dou_Jin = 1, Yu_Mi = 2, La_Jiao = 3, Ji_Rou = 4, Xia = 5)
 NAMED_ENUM(TieBanShaoType, int, None = 0, You_Yu = 1, Niu_Pai = 2, Sheng_Hao = 3)
 
-struct ShaoKaoConfig {
+struct ShaoKaoOptions {
     int shaoKao = 0;  // a ShaoKaoType
 
-    void Reset() { *this = {}; }
-    ShaoKaoConfig Copy() const { return *this; }
-    bool Compare(const ShaoKaoConfig& other) const { return *this == other; }
-    bool operator==(const ShaoKaoConfig&) const = default;
-
-    static ShaoKaoConfig From(const gamecore::FoodOptions* options) {
+    bool operator==(const ShaoKaoOptions&) const = default;
+    static ShaoKaoOptions From(const gamecore::FoodOptions* options) {
         return {options ? options->Get("shaoKao") : 0};
     }
 };
+using ShaoKaoConfig = kit::OptionRecord<ShaoKaoOptions>;
 
-struct TieBanShaoConfig {
+struct TieBanShaoOptions {
     int tieBanShao = 0;  // a TieBanShaoType
 
-    void Reset() { *this = {}; }
-    TieBanShaoConfig Copy() const { return *this; }
-    bool Compare(const TieBanShaoConfig& other) const { return *this == other; }
-    bool operator==(const TieBanShaoConfig&) const = default;
-
-    static TieBanShaoConfig From(const gamecore::FoodOptions* options) {
+    bool operator==(const TieBanShaoOptions&) const = default;
+    static TieBanShaoOptions From(const gamecore::FoodOptions* options) {
         return {options ? options->Get("tieBanShao") : 0};
     }
 };
+using TieBanShaoConfig = kit::OptionRecord<TieBanShaoOptions>;
 
 // What holds a dish's options: the finished dish or the ordered one.
 using ShaoKaoInterFace = kit::OptionsHolder<ShaoKaoConfig>;

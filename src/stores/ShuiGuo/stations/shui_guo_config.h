@@ -7,74 +7,49 @@
 #include "gamecore/food/food_config.h"
 #include "gameplay/kit/dish_options.h"
 
-#include <algorithm>
 #include <vector>
 
 namespace shuiguo {
 
-struct NuoMiZiConfig {
+struct NuoMiZiOptions {
     int type = 0;  // the fruit, 1 to 4; 0 none
 
-    void Reset() { *this = {}; }
-    NuoMiZiConfig Copy() const { return *this; }
-    bool Compare(const NuoMiZiConfig& other) const { return type == other.type; }
-
-    static NuoMiZiConfig From(const gamecore::FoodOptions* options) {
+    bool operator==(const NuoMiZiOptions&) const = default;
+    static NuoMiZiOptions From(const gamecore::FoodOptions* options) {
         int fruit = options ? options->Get("fruit") : 0;
         return {fruit >= 1 && fruit <= 4 ? fruit : 0};
     }
 };
+using NuoMiZiConfig = kit::OptionRecord<NuoMiZiOptions>;
 
-// Fruits in the order they came; none is never kept.
-struct FruitsConfig {
+// Fruits in the order they came, each 1 to `Most`; none is never kept.
+template <int Most>
+struct FruitsOptions {
     std::vector<int> types;
 
-    void Reset() { types.clear(); }
-    FruitsConfig Copy() const { return *this; }
-    bool Compare(const FruitsConfig& other) const {
-        if (types.size() != other.types.size()) return false;
-        auto mine = types, theirs = other.types;
-        std::sort(mine.begin(), mine.end());
-        std::sort(theirs.begin(), theirs.end());
-        return mine == theirs;
-    }
-
-    // The fruits of an order: each nonzero digit, first then second, up to `most`.
-    static FruitsConfig From(const gamecore::FoodOptions* options, int most) {
-        FruitsConfig out;
+    bool operator==(const FruitsOptions& other) const { return kit::SameEntries(types, other.types); }
+    // The fruits of an order: each nonzero digit, first then second, up to `Most`.
+    static FruitsOptions From(const gamecore::FoodOptions* options) {
+        FruitsOptions out;
         if (!options) return out;
         for (const char* name : {"fruitA", "fruitB"}) {
             int fruit = options->Get(name);
-            if (fruit >= 1 && fruit <= most) out.types.push_back(fruit);
+            if (fruit >= 1 && fruit <= Most) out.types.push_back(fruit);
         }
         return out;
     }
 };
+using ShuiGuoLaoConfig = kit::OptionRecord<FruitsOptions<4>>;
+using PenQuanConfig = kit::OptionRecord<FruitsOptions<3>>;
 
-struct ShuiGuoLaoConfig : FruitsConfig {
-    ShuiGuoLaoConfig Copy() const { return *this; }
-    static ShuiGuoLaoConfig From(const gamecore::FoodOptions* options) {
-        return {FruitsConfig::From(options, 4)};
-    }
-};
-
-struct PenQuanConfig : FruitsConfig {
-    PenQuanConfig Copy() const { return *this; }
-    static PenQuanConfig From(const gamecore::FoodOptions* options) {
-        return {FruitsConfig::From(options, 3)};
-    }
-};
-
-struct YinLiaoS5Config {
+struct YinLiaoS5Options {
     bool haveP1 = false;
 
-    void Reset() { *this = {}; }
-    YinLiaoS5Config Copy() const { return *this; }
-    bool Compare(const YinLiaoS5Config& other) const { return haveP1 == other.haveP1; }
-
-    static YinLiaoS5Config From(const gamecore::FoodOptions* options) {
-        return {options && options->Has("p1")};
+    bool operator==(const YinLiaoS5Options&) const = default;
+    static YinLiaoS5Options From(const gamecore::FoodOptions* options) {
+        return kit::ReadFlags<YinLiaoS5Options>(options, "p1");
     }
 };
+using YinLiaoS5Config = kit::OptionRecord<YinLiaoS5Options>;
 
 }  // namespace shuiguo

@@ -13,47 +13,29 @@ namespace sichuan {
 
 NAMED_ENUM(DanHongGaoType, int, None = 0, T1 = 1, T2 = 2, T3 = 3, T4 = 4, T5 = 5)
 
-struct DanHongGaoConfig {
+struct DanHongGaoOptions {
     int type = 0;  // a DanHongGaoType
 
-    void Reset() { *this = {}; }
-    DanHongGaoConfig Copy() const { return *this; }
-    bool Compare(const DanHongGaoConfig& other) const { return *this == other; }
-    bool operator==(const DanHongGaoConfig&) const = default;
-
-    static DanHongGaoConfig From(const gamecore::FoodOptions* options) {
+    bool operator==(const DanHongGaoOptions&) const = default;
+    static DanHongGaoOptions From(const gamecore::FoodOptions* options) {
         return {options ? options->Get("type") : 0};
     }
 };
+using DanHongGaoConfig = kit::OptionRecord<DanHongGaoOptions>;
 
-struct DouHuaConfig {
+struct DouHuaOptions {
     bool haveP1 = false;  // the topping
     bool haveP2 = false;  // the flatbread
 
-    void Reset() { *this = {}; }
-    DouHuaConfig Copy() const { return *this; }
-    bool Compare(const DouHuaConfig& other) const { return *this == other; }
-    bool operator==(const DouHuaConfig&) const = default;
-
-    static DouHuaConfig From(const gamecore::FoodOptions* options) {
-        if (!options) return {};
-        return {options->Has("haveP1"), options->Has("haveP2")};
+    bool operator==(const DouHuaOptions&) const = default;
+    static DouHuaOptions From(const gamecore::FoodOptions* options) {
+        return kit::ReadFlags<DouHuaOptions>(options, "haveP1", "haveP2");
     }
 };
+using DouHuaConfig = kit::OptionRecord<DouHuaOptions>;
 
 // Ice jelly and egg rolls each have one topping.
-struct ToppingConfig {
-    bool haveP1 = false;
-
-    void Reset() { *this = {}; }
-    ToppingConfig Copy() const { return *this; }
-    bool Compare(const ToppingConfig& other) const { return *this == other; }
-    bool operator==(const ToppingConfig&) const = default;
-
-    static ToppingConfig From(const gamecore::FoodOptions* options) {
-        return {options && options->Has("haveP1")};
-    }
-};
+using ToppingConfig = kit::ToppingConfig;
 using BingFenConfig = ToppingConfig;
 using DanJuanConfig = ToppingConfig;
 

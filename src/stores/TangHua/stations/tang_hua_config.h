@@ -16,48 +16,38 @@ NAMED_ENUM(TangHuaShape, int, None = 0, O = 1, U = 2, Z = 3, M = 4, W = 5, S = 6
 inline constexpr TangHuaShape kAllShapes[] = {TangHuaShape::O, TangHuaShape::U, TangHuaShape::Z,
                                               TangHuaShape::M, TangHuaShape::W, TangHuaShape::S};
 
-struct TangHuaConfig {
+struct TangHuaOptions {
     TangHuaShape shape = TangHuaShape::None;
 
-    void Reset() { *this = {}; }
-    TangHuaConfig Copy() const { return *this; }
-    bool Compare(const TangHuaConfig& other) const { return *this == other; }
-    bool operator==(const TangHuaConfig&) const = default;
-
-    static TangHuaConfig From(const gamecore::FoodOptions* options) {
+    bool operator==(const TangHuaOptions&) const = default;
+    static TangHuaOptions From(const gamecore::FoodOptions* options) {
         if (!options) return {};
         int shape = options->Get("shape");
         return {shape >= 1 && shape <= 6 ? TangHuaShape(shape) : TangHuaShape::None};
     }
 };
+using TangHuaConfig = kit::OptionRecord<TangHuaOptions>;
 
-struct TangHuLuConfig {
+struct TangHuLuOptions {
     bool haveShuiGuo = false;  // fruit between the haws
 
-    void Reset() { *this = {}; }
-    TangHuLuConfig Copy() const { return *this; }
-    bool Compare(const TangHuLuConfig& other) const { return *this == other; }
-    bool operator==(const TangHuLuConfig&) const = default;
-
-    static TangHuLuConfig From(const gamecore::FoodOptions* options) {
-        return {options && options->Has("haveShuiGuo")};
+    bool operator==(const TangHuLuOptions&) const = default;
+    static TangHuLuOptions From(const gamecore::FoodOptions* options) {
+        return kit::ReadFlags<TangHuLuOptions>(options, "haveShuiGuo");
     }
 };
+using TangHuLuConfig = kit::OptionRecord<TangHuLuOptions>;
 
-struct MianHuaTangConfig {
+struct MianHuaTangOptions {
     bool havePeiLiao = false;    // a topping
     bool haveBaoZhuang = false;  // a wrapping
 
-    void Reset() { *this = {}; }
-    MianHuaTangConfig Copy() const { return *this; }
-    bool Compare(const MianHuaTangConfig& other) const { return *this == other; }
-    bool operator==(const MianHuaTangConfig&) const = default;
-
-    static MianHuaTangConfig From(const gamecore::FoodOptions* options) {
-        if (!options) return {};
-        return {options->Has("havePeiLiao"), options->Has("haveBaoZhuang")};
+    bool operator==(const MianHuaTangOptions&) const = default;
+    static MianHuaTangOptions From(const gamecore::FoodOptions* options) {
+        return kit::ReadFlags<MianHuaTangOptions>(options, "havePeiLiao", "haveBaoZhuang");
     }
 };
+using MianHuaTangConfig = kit::OptionRecord<MianHuaTangOptions>;
 
 using TangHuaInterFace = kit::OptionsHolder<TangHuaConfig>;
 using TangHuLuInterface = kit::OptionsHolder<TangHuLuConfig>;

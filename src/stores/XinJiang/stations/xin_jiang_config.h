@@ -10,37 +10,29 @@
 namespace xinjiang {
 
 // A tray of buns and a plate of noodles take the same two toppings.
-struct ToppingsConfig {
+struct ToppingsOptions {
     bool haveCai = false;  // vegetables
     bool haveRou = false;  // meat
 
-    void Reset() { *this = {}; }
-    ToppingsConfig Copy() const { return *this; }
-    bool Compare(const ToppingsConfig& other) const { return *this == other; }
-    bool operator==(const ToppingsConfig&) const = default;
-
-    static ToppingsConfig From(const gamecore::FoodOptions* options) {
-        if (!options) return {};
-        return {options->Has("haveCai"), options->Has("haveRou")};
+    bool operator==(const ToppingsOptions&) const = default;
+    static ToppingsOptions From(const gamecore::FoodOptions* options) {
+        return kit::ReadFlags<ToppingsOptions>(options, "haveCai", "haveRou");
     }
 };
+using ToppingsConfig = kit::OptionRecord<ToppingsOptions>;
 
 using KaoBaoZiConfig = ToppingsConfig;
 using ChaoMianConfig = ToppingsConfig;
 
-struct WanZiTangConfig {
+struct WanZiTangOptions {
     bool haveLaJiao = false;  // chilli
 
-    void Reset() { *this = {}; }
-    WanZiTangConfig Copy() const { return *this; }
-    bool Compare(const WanZiTangConfig& other) const { return *this == other; }
-    bool operator==(const WanZiTangConfig&) const = default;
-
-    static WanZiTangConfig From(const gamecore::FoodOptions* options) {
-        if (!options) return {};
-        return {options->Has("haveLaJiao")};
+    bool operator==(const WanZiTangOptions&) const = default;
+    static WanZiTangOptions From(const gamecore::FoodOptions* options) {
+        return kit::ReadFlags<WanZiTangOptions>(options, "haveLaJiao");
     }
 };
+using WanZiTangConfig = kit::OptionRecord<WanZiTangOptions>;
 
 // What holds a dish's options: the finished one or the ordered one.
 using KaoBaoZiInterFace = kit::OptionsHolder<KaoBaoZiConfig>;

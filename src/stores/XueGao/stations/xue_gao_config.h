@@ -17,51 +17,33 @@ NAMED_ENUM(XueGaoShape, int32_t, None = 0, Shape1 = 1, Shape2 = 2, Shape3 = 3)
 // None: not dipped.
 NAMED_ENUM(XueGaoColor, int32_t, None = 0, Color1 = 1, Color2 = 2)
 
-struct XueGaoConfig {
+struct XueGaoOptions {
     XueGaoShape shape = XueGaoShape::None;
     XueGaoColor color = XueGaoColor::None;  // None: not dipped
 
-    void Reset() { *this = {}; }
-    XueGaoConfig Copy() const { return *this; }
-    bool Compare(const XueGaoConfig& other) const { return *this == other; }
-    bool operator==(const XueGaoConfig&) const = default;
-
-    static XueGaoConfig From(const gamecore::FoodOptions* options) {
+    bool operator==(const XueGaoOptions&) const = default;
+    static XueGaoOptions From(const gamecore::FoodOptions* options) {
         if (!options) return {};
         return {XueGaoShape(options->Get("shape")), XueGaoColor(options->Get("color"))};
     }
 };
+using XueGaoConfig = kit::OptionRecord<XueGaoOptions>;
 
 // A dish with one topping: the double-skin milk and the sweet drink.
-struct ToppingConfig {
-    bool haveP1 = false;
-
-    void Reset() { *this = {}; }
-    ToppingConfig Copy() const { return *this; }
-    bool Compare(const ToppingConfig& other) const { return *this == other; }
-    bool operator==(const ToppingConfig&) const = default;
-
-    static ToppingConfig From(const gamecore::FoodOptions* options) {
-        return {options && options->Has("haveP1")};
-    }
-};
+using ToppingConfig = kit::ToppingConfig;
 using ShuangPiNaiConfig = ToppingConfig;
 using TianTongConfig = ToppingConfig;
 
-struct BaoBingConfig {
+struct BaoBingOptions {
     bool haveP1 = false;
     bool haveP2 = false;
 
-    void Reset() { *this = {}; }
-    BaoBingConfig Copy() const { return *this; }
-    bool Compare(const BaoBingConfig& other) const { return *this == other; }
-    bool operator==(const BaoBingConfig&) const = default;
-
-    static BaoBingConfig From(const gamecore::FoodOptions* options) {
-        if (!options) return {};
-        return {options->Has("haveP1"), options->Has("haveP2")};
+    bool operator==(const BaoBingOptions&) const = default;
+    static BaoBingOptions From(const gamecore::FoodOptions* options) {
+        return kit::ReadFlags<BaoBingOptions>(options, "haveP1", "haveP2");
     }
 };
+using BaoBingConfig = kit::OptionRecord<BaoBingOptions>;
 
 // What holds a dish's options: the finished one or the ordered one.
 using XueGaoInterFace = kit::OptionsHolder<XueGaoConfig>;

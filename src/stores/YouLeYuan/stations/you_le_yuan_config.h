@@ -11,69 +11,57 @@ namespace youleyuan {
 // The popcorn's flavours, by the sugar it was popped in; None for no popcorn.
 enum class BaoMiHuaType { None = 0, T1 = 1, T2 = 2, T3 = 3 };
 
-struct BaoMiHuaConfig {
+struct BaoMiHuaOptions {
     bool isBei1 = true;  // the small cup; false: the large one
     BaoMiHuaType type = BaoMiHuaType::None;
 
-    void Reset() { *this = {}; }
-    BaoMiHuaConfig Copy() const { return *this; }
-    bool Compare(const BaoMiHuaConfig& other) const { return *this == other; }
-    bool operator==(const BaoMiHuaConfig&) const = default;
-
+    bool operator==(const BaoMiHuaOptions&) const = default;
     // The order's cup digit is 1 for the small cup and any other for the large one.
-    static BaoMiHuaConfig From(const gamecore::FoodOptions* options) {
+    static BaoMiHuaOptions From(const gamecore::FoodOptions* options) {
         if (!options) return {};
         return {options->Get("bei") == 1, static_cast<BaoMiHuaType>(options->Get("type"))};
     }
 };
+using BaoMiHuaConfig = kit::OptionRecord<BaoMiHuaOptions>;
 
 // A cake roll carries at most one topping; no order asks for both.
-struct DanGaoS4Config {
+struct DanGaoS4Options {
     bool haveP1 = false;
     bool haveP2 = false;
 
-    void Reset() { *this = {}; }
-    DanGaoS4Config Copy() const { return *this; }
-    bool Compare(const DanGaoS4Config& other) const { return *this == other; }
-    bool operator==(const DanGaoS4Config&) const = default;
-
-    static DanGaoS4Config From(const gamecore::FoodOptions* options) {
+    bool operator==(const DanGaoS4Options&) const = default;
+    static DanGaoS4Options From(const gamecore::FoodOptions* options) {
         if (!options) return {};
         return {options->Get("haveP1") == 1, options->Get("haveP2") == 1};
     }
 };
+using DanGaoS4Config = kit::OptionRecord<DanGaoS4Options>;
 
 // The balloon's kinds: the first, the second, or both tied together.
 enum class QiQiuType { None = 0, Type1 = 1, Type2 = 2, TypeMix = 3 };
 
-struct QiQiuConfig {
+struct QiQiuOptions {
     QiQiuType type = QiQiuType::None;
 
-    void Reset() { *this = {}; }
-    QiQiuConfig Copy() const { return *this; }
-    bool Compare(const QiQiuConfig& other) const { return *this == other; }
-    bool operator==(const QiQiuConfig&) const = default;
-
-    static QiQiuConfig From(const gamecore::FoodOptions* options) {
+    bool operator==(const QiQiuOptions&) const = default;
+    static QiQiuOptions From(const gamecore::FoodOptions* options) {
         if (!options) return {};
         return {static_cast<QiQiuType>(options->Get("type"))};
     }
 };
+using QiQiuConfig = kit::OptionRecord<QiQiuOptions>;
 
-struct YinLiaoS4Config {
+struct YinLiaoS4Options {
     bool isT1 = false;  // the first flavour; false: the second
 
-    void Reset() { *this = {}; }
-    YinLiaoS4Config Copy() const { return *this; }
-    bool Compare(const YinLiaoS4Config& other) const { return *this == other; }
-    bool operator==(const YinLiaoS4Config&) const = default;
-
+    bool operator==(const YinLiaoS4Options&) const = default;
     // The order's flavour digit is 1 for the first flavour and any other for the second.
-    static YinLiaoS4Config From(const gamecore::FoodOptions* options) {
+    static YinLiaoS4Options From(const gamecore::FoodOptions* options) {
         if (!options) return {};
         return {options->Get("flavour") == 1};
     }
 };
+using YinLiaoS4Config = kit::OptionRecord<YinLiaoS4Options>;
 
 // What holds a dish's options: the finished dish or the ordered one.
 using BaoMiHuaInterFace = kit::OptionsHolder<BaoMiHuaConfig>;

@@ -16,42 +16,29 @@ NAMED_ENUM(BoLuoFanType, int, None = 0, T1 = 1, T2 = 2, T3 = 3)
 
 // A dish whose one option is a kind, read from its order digit.
 template <class Type>
-struct KindConfig {
+struct KindOptions {
     Type type = Type::None;
 
-    void Reset() { *this = {}; }
-    KindConfig Copy() const { return *this; }
-    bool Compare(const KindConfig& other) const { return *this == other; }
-    bool operator==(const KindConfig&) const = default;
-
-    static KindConfig From(const gamecore::FoodOptions* options) {
+    bool operator==(const KindOptions&) const = default;
+    static KindOptions From(const gamecore::FoodOptions* options) {
         return {static_cast<Type>(options ? options->Get("type") : 0)};
     }
 };
+template <class Type>
+using KindConfig = kit::OptionRecord<KindOptions<Type>>;
 
 // A dish that comes with or without its topping.
-struct ToppingConfig {
-    bool haveP1 = false;
-
-    void Reset() { *this = {}; }
-    ToppingConfig Copy() const { return *this; }
-    bool Compare(const ToppingConfig& other) const { return *this == other; }
-    bool operator==(const ToppingConfig&) const = default;
-
-    static ToppingConfig From(const gamecore::FoodOptions* options) {
-        return {options && options->Has("haveP1")};
-    }
-};
+using ToppingConfig = kit::ToppingConfig;
 
 using GuoQiaoMiXianConfig = KindConfig<GuoQiaoMiXianType>;
 using BoLuoFanConfig = KindConfig<BoLuoFanType>;
-struct QiGuoJiConfig : ToppingConfig {};
-struct KaoYuConfig : ToppingConfig {};
+using QiGuoJiConfig = ToppingConfig;
+using KaoYuConfig = ToppingConfig;
 
 // What holds a dish's options: the finished dish or the ordered one.
 using GuoQiaoMiXianInterFace = kit::OptionsHolder<GuoQiaoMiXianConfig>;
 using BoLuoFanInterFace = kit::OptionsHolder<BoLuoFanConfig>;
-using QiGuoJiInterFace = kit::OptionsHolder<ToppingConfig>;
-using KaoYuInterFace = kit::OptionsHolder<ToppingConfig>;
+using QiGuoJiInterFace = kit::OptionsHolder<QiGuoJiConfig>;
+using KaoYuInterFace = kit::OptionsHolder<KaoYuConfig>;
 
 }  // namespace yunnan
