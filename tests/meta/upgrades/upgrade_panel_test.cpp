@@ -218,6 +218,22 @@ TEST_F(UpgradeScreens, AtTheTopGradeNothingIsRecommendedAndTheCardSaysSo) {
     EXPECT_EQ(Tip(), "Fully upgraded!");
 }
 
+TEST_F(UpgradeScreens, ACardDrawnByObjectsShowsOnlyTheGradeBought) {
+    OpenItems({"Jian_Bing_Guo"});
+    UpgradeItem& card = Card(OpenPanel(), "Jian_Bing_Guo");
+    std::vector<engine::Object*> looks;
+    for (int grade = 1; grade <= 3; ++grade) {
+        looks.push_back(&world.CreateObject("look", &card.object()));
+        card.targetGameObjects.emplace_back(looks.back());
+    }
+    card.targetType = meta::upgrades::UpgradeTargetType::GameObjects;
+    for (int grade = 1; grade <= 3; ++grade) {
+        data.UpdateUpgradeItemGrade(Item("Jian_Bing_Guo"), grade);
+        card.UpdateUI();
+        for (int i = 0; i < 3; ++i) EXPECT_EQ(looks[size_t(i)]->activeSelf(), i == grade - 1) << grade;
+    }
+}
+
 // Over any stall's panel the confirmation's ribbon and close button are the
 // only ones on screen: the panel's own, just beside them, read as doubles.
 TEST_F(UpgradeScreens, WhileAConfirmationShowsThePanelsTitleAndCloseStepAside) {
