@@ -20,6 +20,14 @@ using Step = jianbing::MakeJianBingStep;
 class Griddle : public test::KitchenFixture {
 protected:
     MakeJianBing& griddle() { return *Find("griddle_station/griddle").Get<MakeJianBing>(); }
+    // Batter and egg by taps, up to the step that takes toppings and the fold.
+    void BatterAndEgg() {
+        Tap(Find("sources/batter"));
+        Wait(1.6);
+        Tap(Find("sources/eggs"));
+        Wait(2.0);
+        ASSERT_EQ(griddle().curStep(), Step::Add_Pei_Liao);
+    }
 };
 
 TEST_F(Griddle, APancakeIsMadeByTapsAndServedToTheMatchingOrder) {
@@ -50,11 +58,7 @@ TEST_F(Griddle, TheSauceShowsOnlyWhileItIsBrushedOn) {
     Open(116);
     const engine::Object& sauce = Find("griddle_station/griddle/pancake/brush/sauce");
     EXPECT_FALSE(sauce.activeInHierarchy()) << "an empty griddle";
-    Tap(Find("sources/batter"));
-    Wait(1.6);
-    Tap(Find("sources/eggs"));
-    Wait(2.0);
-    ASSERT_EQ(griddle().curStep(), Step::Add_Pei_Liao);
+    BatterAndEgg();
     EXPECT_FALSE(sauce.activeInHierarchy()) << "before the fold";
     Tap(Find("griddle_station/griddle"));
     bool brushed = false;
@@ -85,11 +89,7 @@ TEST_F(Griddle, ABurntPancakeIsThrownAwayWithADoubleTap) {
 
 TEST_F(Griddle, ARevivedPancakeComesBackWithItsEggAndExactlyItsToppings) {
     Open(116);
-    Tap(Find("sources/batter"));
-    Wait(1.6);
-    Tap(Find("sources/eggs"));
-    Wait(2.0);
-    ASSERT_EQ(griddle().curStep(), Step::Add_Pei_Liao);
+    BatterAndEgg();
     Tap(Find("sources/lettuce"));
     Wait(9.1);
     ASSERT_EQ(griddle().curStep(), Step::Kao_Hu_Le);

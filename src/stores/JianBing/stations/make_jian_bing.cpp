@@ -153,10 +153,13 @@ void MakeJianBing::OnNotifyAddMianTuan() {
     if (curStep_ != Step::Add_Mian_Tuan) return;
     SetCurStep(Step::Tan_Mian_Tuan);
     kit::PlayOnce("audio|add_pei_liao");
-    if (!gameplay::GameLogic::Is(&gameplay::GameLogic::isInstantMake)) {
+    if (gameplay::GameLogic::Is(&gameplay::GameLogic::isInstantMake))
+        TanMianTuanInstant();
+    else
         StartRoutine(TanMianTuan());
-        return;
-    }
+}
+
+void MakeJianBing::TanMianTuanInstant() {
     ShowInstantEffect();
     ShowCooked(mianTuanShu, false);
     MianTuanFinished();
@@ -217,13 +220,17 @@ engine::Routine MakeJianBing::Spread(engine::Ref<TanAnim> layer) {
 void MakeJianBing::OnNotifyAddJiDan() {
     if (curStep_ != Step::Add_Ji_Dan) return;
     if (daoJiShi) daoJiShi->Stop();
-    if (!gameplay::GameLogic::Is(&gameplay::GameLogic::isInstantMake)) {
-        SetLook(jiDanDaAnim, jiDanLooks, danLevel_ >= 3 ? 1 : 0);
-        PlaySkeletonAnim(LookOf(jiDanDaAnim), danLevel_ >= 3 ? "animation2" : "animation");
-        SetCurStep(Step::Tan_Ji_Dan);
-        StartRoutine(TanJiDan());
+    if (gameplay::GameLogic::Is(&gameplay::GameLogic::isInstantMake)) {
+        TanJiDanInstant();
         return;
     }
+    SetLook(jiDanDaAnim, jiDanLooks, danLevel_ >= 3 ? 1 : 0);
+    PlaySkeletonAnim(LookOf(jiDanDaAnim), danLevel_ >= 3 ? "animation2" : "animation");
+    SetCurStep(Step::Tan_Ji_Dan);
+    StartRoutine(TanJiDan());
+}
+
+void MakeJianBing::TanJiDanInstant() {
     ShowInstantEffect();
     kit::PlayOnce("audio|add_egg");
     ShowCooked(jiDanShu, false);
@@ -304,13 +311,20 @@ void MakeJianBing::OnTap() {
     SetCurStep(Step::Shua_Jiang);
     SetShown(smokeNormal, false);
     SetShown(smokeDone, true);
-    if (!gameplay::GameLogic::Is(&gameplay::GameLogic::isInstantMake)) {
+    if (gameplay::GameLogic::Is(&gameplay::GameLogic::isInstantMake))
+        ShuaJiangInstant();
+    else
         StartRoutine(ShuaJiangProcess());
-        return;
-    }
+}
+
+void MakeJianBing::ShuaJiangInstant() {
     SetShown(jiDanTan, false);
     SetShown(jiDanShu, false);
     SetShown(xiaoCong, false);
+    MakeEndInstant();
+}
+
+void MakeJianBing::MakeEndInstant() {
     ShowInstantEffect();
     SetShown(peiLiaoAndJiangRoot, false);
     Finish();

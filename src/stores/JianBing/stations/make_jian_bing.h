@@ -113,6 +113,11 @@ private:
     void CheckRestoreDoneState();
     void OnGameEnd();
 
+    // Each step has its instant form, for the instant-cook prop.
+    void TanMianTuanInstant();
+    void TanJiDanInstant();
+    void ShuaJiangInstant();
+    void MakeEndInstant();
     engine::Routine TanMianTuan();
     engine::Routine TanJiDan();
     engine::Routine ShuaJiangProcess();
