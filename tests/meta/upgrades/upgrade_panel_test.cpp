@@ -136,6 +136,17 @@ TEST_F(UpgradeScreens, TheConfirmationShowsTheStationsOwnValues) {
     }
 }
 
+TEST_F(UpgradeScreens, MoreBowlsShowOnThePlatesRowNotThePotsRow) {
+    OpenItems({"Mi_Xian_Wan"});
+    UpgradePanel& panel = OpenStallPanel(*gamecore::StoreByKey("MiXian"));
+    UpgradeConfirmPanel* confirm = Confirm(Card(panel, "Mi_Xian_Wan"));
+    ASSERT_TRUE(confirm);
+    EXPECT_TRUE(Shown(confirm->panZiChange.get()));
+    EXPECT_FALSE(Shown(confirm->guoZiChange.get()));
+    EXPECT_EQ(TextOf(confirm->panZiFromValue) + ">" + TextOf(confirm->panZiToValue), "1>2");
+    EXPECT_EQ(TextOf(confirm->tips), "Faster cooking");
+}
+
 TEST_F(UpgradeScreens, APurchaseIsPaidOnceHoweverFastThePlayerTaps) {
     OpenItems({"Jian_Bing_Guo", "Jian_Bing_Dan"});
     data.SetUserCoin(1000);
