@@ -16,6 +16,11 @@ void GradeVisual::OnCreate() {
                            typeStr);
         return;
     }
+    Refresh();
+}
+
+void GradeVisual::Refresh() {
+    if (!type) return;
     int grade = GetLevel();
     if (size_t(grade) > EntryCount()) {
         engine::log::Error("{} on {}: no entry for grade {} of {}", GetClass().name, object().Path(), grade,

@@ -28,6 +28,8 @@ public:
 
     // The item's grade now; 1 when the name is unknown.
     int GetLevel() const;
+    // Applies the entry of the grade now again, after the grade was raised.
+    void Refresh();
 
 protected:
     void OnCreate() override;

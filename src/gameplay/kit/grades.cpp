@@ -56,13 +56,15 @@ bool RegisterStoreValues(const StoreValues& values) {
     RegisterUpgradeItems(values.items);
     for (auto [kind, list] :
          {std::pair{ValueKind::Price, &values.prices}, std::pair{ValueKind::CookSeconds, &values.cookSeconds},
-          std::pair{ValueKind::Count, &values.counts}, std::pair{ValueKind::Speed, &values.speeds}})
+          std::pair{ValueKind::Count, &values.counts}, std::pair{ValueKind::Speed, &values.speeds},
+          std::pair{ValueKind::PlateCount, &values.plates}})
         for (const GradeValues& value : *list) RegisterGradeValues(kind, value);
     return true;
 }
 
 int SlotCount(UpgradeItem item) {
     auto counts = GradeValuesOf(ValueKind::Count, item);
+    if (!counts) counts = GradeValuesOf(ValueKind::PlateCount, item);
     return counts ? int(counts->Now()) : Grade(item);
 }
 

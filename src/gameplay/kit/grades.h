@@ -39,8 +39,9 @@ struct GradeValues {
 };
 
 // What a value of an item measures, for the upgrade panel: a dish's price, a
-// cooker's seconds, how many cookers or plates stand, how fast a station works.
-enum class ValueKind { Price, CookSeconds, Count, Speed };
+// cooker's seconds, how many cookers stand, how fast a station works, how many
+// plates or bowls stand.
+enum class ValueKind { Price, CookSeconds, Count, Speed, PlateCount };
 
 // Declares an item's per-grade values once; the panel lists them by item.
 bool RegisterGradeValues(ValueKind kind, GradeValues values);
@@ -53,6 +54,7 @@ int SlotCount(UpgradeItem item);
 struct StoreValues {
     std::vector<std::pair<std::string, UpgradeItem>> items;
     std::vector<GradeValues> prices, cookSeconds, counts, speeds;
+    std::vector<GradeValues> plates = {};  // counts of plates and bowls, which the panel shows apart
 };
 bool RegisterStoreValues(const StoreValues& values);
 

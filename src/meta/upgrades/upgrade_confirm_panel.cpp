@@ -98,7 +98,11 @@ void UpgradeConfirmPanel::Init(UpgradeItem* item, const std::shared_ptr<framewor
                            At(values.time, now + 1));
                 SetText(tips, Term("change_type_productivity"));
                 break;
-            case UpgradeItemChangeType::PanZiChange: break;
+            case UpgradeItemChangeType::PanZiChange:
+                ShowChange(panZiChange, panZiFromValue, panZiToValue, At(values.plates, now),
+                           At(values.plates, now + 1));
+                SetText(tips, Term("change_type_productivity"));
+                break;
         }
     }
     coinNeed = item->GetCurNeedCoin();

@@ -12,6 +12,7 @@
 #include "engine/ui/layout_group.h"
 #include "framework/core/string_util.h"
 #include "framework/ui/pop_layout.h"
+#include "gameplay/kit/grade_visuals.h"
 #include "gameplay/kit/grades.h"
 
 namespace meta::upgrades {
@@ -57,9 +58,14 @@ void UpgradeItem::UpdateUI() {
     bool open = IsOpen();
     SetShown(lockRoot, !open);
     int grade = std::min(Grade(), maxGrade);
-    if (target && grade >= 1 && size_t(grade) <= targetSprites.size()) {
+    if (targetType == UpgradeTargetType::GameObjects) {
+        for (size_t i = 0; i < targetGameObjects.size(); ++i)
+            SetShown(targetGameObjects[i], int(i) == grade - 1);
+    } else if (target && grade >= 1 && size_t(grade) <= targetSprites.size()) {
         target->SetSprite(targetSprites[size_t(grade - 1)]);
         target->SetColor(open ? engine::Color::White() : engine::Color{0.55f, 0.5f, 0.48f, 1});
+        // Parts laid over the picture follow the grade just bought.
+        for (auto* pos : target->object().GetAllInChildren<kit::KeShengJiPos>(true)) pos->Refresh();
     }
     for (size_t i = 0; i < starList.size(); ++i) SetShown(starList[i], open && int(i) < grade);
     bool top = IsMaxLevel();

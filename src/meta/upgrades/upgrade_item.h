@@ -22,6 +22,10 @@ class PopLayout;
 
 namespace meta::upgrades {
 
+// How an item draws its grade: by swapping the target's picture, or by
+// showing one of its objects.
+NAMED_ENUM(UpgradeTargetType, int, Sprite = 0, GameObjects = 1)
+
 class UpgradeItem : public engine::Component {
     COMPONENT(UpgradeItem, engine::Component)
 
@@ -32,7 +36,10 @@ public:
     engine::Ref<engine::Button> tapBtn, upgradeBtn;
     engine::Ref<engine::Object> maxLevel, recommendTag;
     std::vector<engine::Ref<engine::Object>> starList;
-    FIELDS(lockRoot, target, nameTxt, needCoinTxt, tapBtn, upgradeBtn, maxLevel, recommendTag, starList)
+    UpgradeTargetType targetType = UpgradeTargetType::Sprite;
+    std::vector<engine::Ref<engine::Object>> targetGameObjects;  // entry g-1 shows at grade g
+    FIELDS(lockRoot, target, nameTxt, needCoinTxt, tapBtn, upgradeBtn, maxLevel, recommendTag, starList,
+           targetType, targetGameObjects)
 
     // Filled from the store's table when the panel makes the item.
     std::string typeStr;

@@ -87,6 +87,10 @@ ItemValues ValuesOf(gamecore::UpgradeItem item) {
         values.changes.push_back(UpgradeItemChangeType::TimeChange);
         for (float each : PerGrade<float>(*speed)) values.time.push_back(std::round(10 / each) / 10);
     }
+    if (auto plates = kit::GradeValuesOf(ValueKind::PlateCount, item)) {
+        values.changes.push_back(UpgradeItemChangeType::PanZiChange);
+        values.plates = PerGrade<int>(*plates);
+    }
     return values;
 }
 

@@ -47,7 +47,7 @@ public:
 // What a grade of an item gives, in the station's own values; entry g - 1 for grade g.
 struct ItemValues {
     std::vector<UpgradeItemChangeType> changes;
-    std::vector<int> price, pots;
+    std::vector<int> price, pots, plates;
     std::vector<float> time;
 };
 ItemValues ValuesOf(gamecore::UpgradeItem item);

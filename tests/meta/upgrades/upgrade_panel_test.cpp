@@ -136,6 +136,17 @@ TEST_F(UpgradeScreens, TheConfirmationShowsTheStationsOwnValues) {
     }
 }
 
+TEST_F(UpgradeScreens, MoreBowlsShowOnThePlatesRowNotThePotsRow) {
+    OpenItems({"Mi_Xian_Wan"});
+    UpgradePanel& panel = OpenStallPanel(*gamecore::StoreByKey("MiXian"));
+    UpgradeConfirmPanel* confirm = Confirm(Card(panel, "Mi_Xian_Wan"));
+    ASSERT_TRUE(confirm);
+    EXPECT_TRUE(Shown(confirm->panZiChange.get()));
+    EXPECT_FALSE(Shown(confirm->guoZiChange.get()));
+    EXPECT_EQ(TextOf(confirm->panZiFromValue) + ">" + TextOf(confirm->panZiToValue), "1>2");
+    EXPECT_EQ(TextOf(confirm->tips), "Faster cooking");
+}
+
 TEST_F(UpgradeScreens, APurchaseIsPaidOnceHoweverFastThePlayerTaps) {
     OpenItems({"Jian_Bing_Guo", "Jian_Bing_Dan"});
     data.SetUserCoin(1000);
@@ -216,6 +227,22 @@ TEST_F(UpgradeScreens, AtTheTopGradeNothingIsRecommendedAndTheCardSaysSo) {
     EXPECT_EQ(data.GetUpgradeRecommendCoin(gamecore::StoreNumber{101}), 0);
     Tap(Card(panel, "Bao_Zi").tapBtn);
     EXPECT_EQ(Tip(), "Fully upgraded!");
+}
+
+TEST_F(UpgradeScreens, ACardDrawnByObjectsShowsOnlyTheGradeBought) {
+    OpenItems({"Jian_Bing_Guo"});
+    UpgradeItem& card = Card(OpenPanel(), "Jian_Bing_Guo");
+    std::vector<engine::Object*> looks;
+    for (int grade = 1; grade <= 3; ++grade) {
+        looks.push_back(&world.CreateObject("look", &card.object()));
+        card.targetGameObjects.emplace_back(looks.back());
+    }
+    card.targetType = meta::upgrades::UpgradeTargetType::GameObjects;
+    for (int grade = 1; grade <= 3; ++grade) {
+        data.UpdateUpgradeItemGrade(Item("Jian_Bing_Guo"), grade);
+        card.UpdateUI();
+        for (int i = 0; i < 3; ++i) EXPECT_EQ(looks[size_t(i)]->activeSelf(), i == grade - 1) << grade;
+    }
 }
 
 // Over any stall's panel the confirmation's ribbon and close button are the

@@ -103,7 +103,7 @@ TEST_F(FirstPlay, TheTutorialTeachesThePancakeAndTheBurnByTouchAlone) {
     EXPECT_EQ(ShownTarget(), &area);
     Tap(area);
     EXPECT_FALSE(area.activeSelf());
-    EXPECT_FALSE(Find("griddle_station/griddle/ring").activeSelf());
+    EXPECT_FALSE(Find("griddle_station/griddle/ring/burn_ring").activeSelf());
     ASSERT_EQ(Shown(), 101006);
     ExpectTipPointsAtTarget();
     Tap(griddleArea());

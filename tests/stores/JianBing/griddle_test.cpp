@@ -8,6 +8,10 @@
 
 #include "gameplay/kit/la_ji_tong.h"
 
+#include "gamecore/bus/game_event.h"
+
+#include "engine/ui/canvas_group.h"
+
 namespace {
 
 using jianbing::MakeJianBing;
@@ -16,6 +20,14 @@ using Step = jianbing::MakeJianBingStep;
 class Griddle : public test::KitchenFixture {
 protected:
     MakeJianBing& griddle() { return *Find("griddle_station/griddle").Get<MakeJianBing>(); }
+    // Batter and egg by taps, up to the step that takes toppings and the fold.
+    void BatterAndEgg() {
+        Tap(Find("sources/batter"));
+        Wait(1.6);
+        Tap(Find("sources/eggs"));
+        Wait(2.0);
+        ASSERT_EQ(griddle().curStep(), Step::Add_Pei_Liao);
+    }
 };
 
 TEST_F(Griddle, APancakeIsMadeByTapsAndServedToTheMatchingOrder) {
@@ -46,11 +58,7 @@ TEST_F(Griddle, TheSauceShowsOnlyWhileItIsBrushedOn) {
     Open(116);
     const engine::Object& sauce = Find("griddle_station/griddle/pancake/brush/sauce");
     EXPECT_FALSE(sauce.activeInHierarchy()) << "an empty griddle";
-    Tap(Find("sources/batter"));
-    Wait(1.6);
-    Tap(Find("sources/eggs"));
-    Wait(2.0);
-    ASSERT_EQ(griddle().curStep(), Step::Add_Pei_Liao);
+    BatterAndEgg();
     EXPECT_FALSE(sauce.activeInHierarchy()) << "before the fold";
     Tap(Find("griddle_station/griddle"));
     bool brushed = false;
@@ -77,6 +85,30 @@ TEST_F(Griddle, ABurntPancakeIsThrownAwayWithADoubleTap) {
     Wait(0.5);
     EXPECT_EQ(Find("bin").Get<kit::LaJiTong>()->flyingCount(), 0u);
     EXPECT_EQ(Find("flying_food").childCount(), 0u) << "the burnt pancake is gone";
+}
+
+TEST_F(Griddle, ARevivedPancakeComesBackWithItsEggAndExactlyItsToppings) {
+    Open(116);
+    BatterAndEgg();
+    Tap(Find("sources/lettuce"));
+    Wait(9.1);
+    ASSERT_EQ(griddle().curStep(), Step::Kao_Hu_Le);
+    const engine::Object& burnt = Find("griddle_station/griddle/pancake/burnt");
+    EXPECT_EQ(burnt.childCount(), 1u);
+    EXPECT_FALSE(Find("griddle_station/griddle/pancake/egg_cooked").activeSelf());
+
+    Send(gamecore::GameEvent::Revive_No_Kao_Hu);
+    Frame();
+    EXPECT_EQ(griddle().curStep(), Step::Add_Pei_Liao);
+    EXPECT_EQ(griddle().preKaoHuStep(), Step::None);
+    EXPECT_EQ(burnt.childCount(), 0u) << "the burnt pancake is gone";
+    const engine::Object& egg = Find("griddle_station/griddle/pancake/egg_cooked");
+    EXPECT_TRUE(egg.activeSelf());
+    EXPECT_EQ(egg.Get<engine::CanvasGroup>()->alpha, 1) << "at full opacity at once";
+    EXPECT_TRUE(Find("griddle_station/griddle/pancake/toppings/lettuce").activeSelf());
+    EXPECT_FALSE(Find("griddle_station/griddle/pancake/toppings/youtiao").activeSelf());
+    EXPECT_FALSE(Find("griddle_station/griddle/pancake/toppings/scallion").activeSelf());
+    EXPECT_TRUE(griddle().daoJiShi->IsCounting()) << "the ring starts again";
 }
 
 TEST_F(Griddle, AnUnorderedPancakeGoesToTheBasketAndADoubleTapThrowsOneAway) {

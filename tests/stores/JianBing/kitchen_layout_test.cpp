@@ -124,7 +124,7 @@ TEST_F(KitchenLayout, SteamStaysOffWhatStandsBehindIt) {
 TEST_F(KitchenLayout, TheBurnRingStandsClearOfTheStallsThings) {
     Open(101);
     const engine::Object& griddle = Find("griddle_station/griddle");
-    TapTarget ring = Box(*griddle.Find("ring"));
+    TapTarget ring = Box(*griddle.Find("ring/burn_ring"));
     for (const char* thing : {"condiments", "bowl_stack", "tea_set", "basket/rack"})
         EXPECT_TRUE(Apart(ring, Box(Find(thing)))) << "the ring lies on " << thing;
 }

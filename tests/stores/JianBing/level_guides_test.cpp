@@ -60,7 +60,7 @@ TEST_F(LevelGuides, TheFriedDoughStickLessonHoldsTheRingAndMarksBothStepsAtTheFo
     Play(102);
     BatterAndEgg();
     ASSERT_EQ(Shown(), 102001);
-    EXPECT_FALSE(Find("griddle_station/griddle/ring").activeSelf()) << "the burn ring is stopped";
+    EXPECT_FALSE(Find("griddle_station/griddle/ring/burn_ring").activeSelf()) << "the burn ring is stopped";
     Tap(Find("sources/youtiao"));
     ASSERT_EQ(Shown(), 102002);
     EXPECT_FALSE(Done(102001));

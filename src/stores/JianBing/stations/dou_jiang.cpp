@@ -20,9 +20,14 @@ kit::Recipe MakeDouJiangItem::Describe() const {
     return {.cookSeconds = kFillSeconds, .sounds = kit::kDrinkSounds, .doneHook = "OnDouJiangDone"};
 }
 
+void MakeDouJiangItem::PlaySkeletonAnim(const engine::Ref<engine::Object>& look, std::string_view clip,
+                                        bool loop, float speed) {
+    kit::PlayPose(look, clip, {.loop = loop, .speed = speed});
+}
+
 void MakeDouJiangItem::ShowPouring(bool pouring, float speed) {
     if (pouring) {
-        kit::PlayPose(jiQiAnimation, "animation", {.loop = true, .speed = speed});
+        PlaySkeletonAnim(jiQiAnimation, "animation", true, speed);
     } else {
         kit::ResetPose(jiQiAnimation);
     }

@@ -33,6 +33,9 @@ public:
     FIELDS(douJiangTemplate)
 
     kit::Recipe Describe() const override;
+    // Shows the look and plays the clip on it, looped or once, at `speed`.
+    void PlaySkeletonAnim(const engine::Ref<engine::Object>& look, std::string_view clip, bool loop,
+                          float speed);
 
 protected:
     const std::shared_ptr<const engine::Template>& CupTemplate() const override { return douJiangTemplate; }

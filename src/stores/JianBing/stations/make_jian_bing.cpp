@@ -13,6 +13,7 @@
 #include "actions/composite_actions.h"
 #include "actions/motion_actions.h"
 
+#include "engine/anim/tweens.h"
 #include "engine/scene/shown.h"
 #include "engine/scene/world.h"
 #include "engine/ui/canvas_group.h"
@@ -52,9 +53,8 @@ void MakeJianBing::OnStart() {
         });
     };
     on(GameEvent::NPC_Dian_Can, false, [](MakeJianBing& m, auto&) { m.Hook("OnNpcDianCan"); });
-    AddHandler(GameEvent::Is_Jian_Bing_Add_MianTuan_Step, [self](const gamecore::EventPayload&) {
-        return self && self->curStep_ == Step::Add_Mian_Tuan;
-    });
+    AddHandler(GameEvent::Is_Jian_Bing_Add_MianTuan_Step,
+               [self](const gamecore::EventPayload&) { return self && self->OnCheckIsAddMianTuanStep(); });
     on(GameEvent::Tap_MianTuan, true, [](MakeJianBing& m, auto&) { m.OnNotifyAddMianTuan(); });
     on(GameEvent::Tap_JiDan, true, [](MakeJianBing& m, auto&) { m.OnNotifyAddJiDan(); });
     on(GameEvent::Tap_YouTiao, true, [](MakeJianBing& m, auto& p) { m.OnNotifyAddYouTiao(ToppingGrade(p)); });
@@ -66,7 +66,9 @@ void MakeJianBing::OnStart() {
     on(GameEvent::NPC_All_Food_Received, false, [](MakeJianBing& m, auto&) { m.RestoreMake(); });
     on(GameEvent::Game_End, false, [](MakeJianBing& m, auto&) { m.OnGameEnd(); });
 
-    publicActionNode = std::make_unique<actions::CCNode>();
+    if (daoJiShiRoot)
+        if (engine::Object* ring = daoJiShiRoot->instance())
+            daoJiShi = engine::Ref<kit::DaoJiShi>(ring->GetInChildren<kit::DaoJiShi>(true));
     ts_ = kGriddleSpeed.Now();
     danLevel_ = kit::Grade(kJianBingDan);
     if (kit::Grade(kJianBingGuo) >= 3 && jianBingTai)
@@ -84,7 +86,7 @@ void MakeJianBing::OnStart() {
 
 DoneJianBing* MakeJianBing::doneJianBing() const { return done_.get(); }
 
-void MakeJianBing::SetStep(Step step) {
+void MakeJianBing::SetCurStep(Step step) {
     curStep_ = step;
     ExecHandlers(GameEvent::Make_Jian_Bing_Step_Change, step);
 }
@@ -115,58 +117,89 @@ void MakeJianBing::ResetDaoJiShiForKaoHuGuide(float seconds) {
         false);
 }
 
+// The effect's holder shows, and each instant step adds one more flash, which goes by itself.
 void MakeJianBing::ShowInstantEffect() {
-    if (instantCookEffect) world().Instantiate(*instantCookEffect, &object());
+    if (!instantCookEffect) return;
+    instantCookEffect->object().SetActive(true);
+    instantCookEffect->CheckInstanceAnyway();
+}
+
+// A cooked layer fades in through its alpha tween, or shows at once at full opacity.
+void MakeJianBing::ShowCooked(const engine::Ref<engine::Object>& layer, bool fadeIn) {
+    if (!layer) return;
+    layer->SetActive(true);
+    auto* fade = layer->Get<engine::TweenAlpha>();
+    if (fadeIn && fade) {
+        fade->SetEnabled(true);
+        fade->Rewind();
+        fade->PlayForward();
+        return;
+    }
+    if (fade) fade->SetEnabled(false);
+    if (auto* group = layer->Get<engine::CanvasGroup>()) group->alpha = 1;
+}
+
+// The burnt pancake's instance goes, unless the bin has taken it away already.
+void MakeJianBing::DropBurnt() {
+    if (burnt_ && mianTuanHuLe && burnt_->parent() == &mianTuanHuLe->object())
+        mianTuanHuLe->DestroyInstance();
+    burnt_ = {};
+    SetShown(mianTuanHuLe, false);
 }
 
 // ---- Batter ----
 
 void MakeJianBing::OnNotifyAddMianTuan() {
     if (curStep_ != Step::Add_Mian_Tuan) return;
-    SetStep(Step::Tan_Mian_Tuan);
+    SetCurStep(Step::Tan_Mian_Tuan);
     kit::PlayOnce("audio|add_pei_liao");
-    if (!gameplay::GameLogic::Is(&gameplay::GameLogic::isInstantMake)) {
+    if (gameplay::GameLogic::Is(&gameplay::GameLogic::isInstantMake))
+        TanMianTuanInstant();
+    else
         StartRoutine(TanMianTuan());
-        return;
-    }
+}
+
+void MakeJianBing::TanMianTuanInstant() {
     ShowInstantEffect();
-    SetShown(mianTuanShu, true);
+    ShowCooked(mianTuanShu, false);
     MianTuanFinished();
 }
 
 engine::Routine MakeJianBing::TanMianTuan() {
     // The ladle keeps its own pace whatever the griddle's grade.
-    PlayLook(yaoMianAnim, "animation", 1 / ts_);
+    PlaySkeletonAnim(yaoMianAnim, "animation", 1 / ts_);
     co_await engine::Wait(0.29);
 
     SetShown(mianTuan, true);
+    if (auto* pop = mianTuan ? mianTuan->Get<engine::TweenScale>() : nullptr) pop->SetEnabled(true);
     kit::PlayOnce("audio|bbq_begin");
     co_await engine::Wait(0.2);
 
     SetShown(yaoMianAnim, false);
     SetShown(smokeNormal, true);
-    PlayLook(ganMianAnim, "animation");
+    PlaySkeletonAnim(ganMianAnim, "animation");
     co_await Spread(mianTuanTan);
 
     SetShown(ganMianAnim, false);
     SetShown(mianTuan, false);
-    SetShown(mianTuanShu, true);
+    ShowCooked(mianTuanShu, true);
     MianTuanFinished();
 }
 
-void MakeJianBing::PlayLook(const engine::Ref<engine::Object>& look, std::string_view clip, float factor) {
+void MakeJianBing::PlaySkeletonAnim(const engine::Ref<engine::Object>& look, std::string_view clip,
+                                    float factor) {
     kit::PlayClip(look, clip, {.speed = ts_ * factor, .reset = true});
 }
 
 void MakeJianBing::MianTuanFinished() {
-    SetStep(Step::Add_Ji_Dan);
+    SetCurStep(Step::Add_Ji_Dan);
     StartCountdown();
     kit::PlayLooped(kWorking);
     SetShown(smokeNormal, true);
     Hook("OnTanMianFinished");
 }
 
-engine::Routine MakeJianBing::Spread(engine::Ref<engine::Image> layer) {
+engine::Routine MakeJianBing::Spread(engine::Ref<TanAnim> layer) {
     if (!layer) co_return;
     layer->object().SetActive(true);
     // The scraper rides the edge of the spreading layer from left to right;
@@ -174,18 +207,12 @@ engine::Routine MakeJianBing::Spread(engine::Ref<engine::Image> layer) {
     const engine::RectTransform* area = layer->object().rect();
     float left = layer->transform().localPosition().x + (area ? area->rect().x : 0);
     float width = area ? area->rect().z : 0;
-    float fill = 0;
-    while (true) {
-        fill = std::min(1.0f, fill + float(world().clock().deltaTime) * ts_);
-        if (!layer) co_return;
-        layer->SetFillAmount(fill);
-        if (ganMianAnim) {
-            glm::vec3 at = ganMianAnim->transform().localPosition();
-            ganMianAnim->transform().SetLocalPosition({left + fill * width, at.y, at.z});
-        }
-        if (fill >= 1) co_return;
-        co_await engine::NextFrame();
-    }
+    engine::Ref<engine::Object> scraper = ganMianAnim;
+    co_await layer->StartAnim(ts_, [scraper, left, width](float fill) {
+        if (!scraper) return;
+        glm::vec3 at = scraper->transform().localPosition();
+        scraper->transform().SetLocalPosition({left + fill * width, at.y, at.z});
+    });
 }
 
 // ---- Egg ----
@@ -193,16 +220,20 @@ engine::Routine MakeJianBing::Spread(engine::Ref<engine::Image> layer) {
 void MakeJianBing::OnNotifyAddJiDan() {
     if (curStep_ != Step::Add_Ji_Dan) return;
     if (daoJiShi) daoJiShi->Stop();
-    if (!gameplay::GameLogic::Is(&gameplay::GameLogic::isInstantMake)) {
-        SetLook(jiDanDaAnim, jiDanLooks, danLevel_ >= 3 ? 1 : 0);
-        PlayLook(LookOf(jiDanDaAnim), danLevel_ >= 3 ? "animation2" : "animation");
-        SetStep(Step::Tan_Ji_Dan);
-        StartRoutine(TanJiDan());
+    if (gameplay::GameLogic::Is(&gameplay::GameLogic::isInstantMake)) {
+        TanJiDanInstant();
         return;
     }
+    SetLook(jiDanDaAnim, jiDanLooks, danLevel_ >= 3 ? 1 : 0);
+    PlaySkeletonAnim(LookOf(jiDanDaAnim), danLevel_ >= 3 ? "animation2" : "animation");
+    SetCurStep(Step::Tan_Ji_Dan);
+    StartRoutine(TanJiDan());
+}
+
+void MakeJianBing::TanJiDanInstant() {
     ShowInstantEffect();
     kit::PlayOnce("audio|add_egg");
-    SetShown(jiDanShu, true);
+    ShowCooked(jiDanShu, false);
     SetShown(mianTuanShu, false);
     JiDanFinished();
 }
@@ -211,11 +242,11 @@ engine::Routine MakeJianBing::TanJiDan() {
     kit::PlayOnce("audio|add_egg");
     co_await engine::Wait(0.8 / ts_);
 
-    PlayLook(ganMianAnim, "animation");
+    PlaySkeletonAnim(ganMianAnim, "animation");
     co_await Spread(jiDanTan);
 
     SetShown(ganMianAnim, false);
-    SetShown(jiDanShu, true);
+    ShowCooked(jiDanShu, true);
     SetShown(mianTuanTan, false);
     SetShown(mianTuanShu, false);
     SetShown(jiDanDaAnim, false);
@@ -223,7 +254,7 @@ engine::Routine MakeJianBing::TanJiDan() {
 }
 
 void MakeJianBing::JiDanFinished() {
-    SetStep(Step::Add_Pei_Liao);
+    SetCurStep(Step::Add_Pei_Liao);
     StartCountdown();
     Hook("OnTanJiDan1Finished");
 }
@@ -238,7 +269,7 @@ void MakeJianBing::OnNotifyAddYouTiao(int grade) {
             youTiao->transform().SetLocalPosition({60, kHeights[grade - 1], 0});
             youTiao->object().SetAsLastSibling();
         }
-        PlayLook(LookOf(youTiao), "youtiao" + std::to_string(grade));
+        PlaySkeletonAnim(LookOf(youTiao), "youtiao" + std::to_string(grade));
         kit::PlayOnce("audio|add_pei_liao");
         config_.haveYouTiao = true;
     }
@@ -254,7 +285,7 @@ void MakeJianBing::OnNotifyAddShengCai(int grade) {
             shengCai->transform().SetLocalPosition({0, kHeights[grade - 1], 0});
             shengCai->object().SetAsLastSibling();
         }
-        PlayLook(LookOf(shengCai), "cai_" + std::to_string(grade));
+        PlaySkeletonAnim(LookOf(shengCai), "cai_" + std::to_string(grade));
     }
     kit::PlayOnce("audio|add_pei_liao");
     config_.haveShengCai = true;
@@ -263,7 +294,7 @@ void MakeJianBing::OnNotifyAddShengCai(int grade) {
 void MakeJianBing::OnNotifyAddXiaoCong() {
     if (curStep_ != Step::Add_Pei_Liao) return;
     if (!config_.haveCong && xiaoCong) xiaoCong->SetAsLastSibling();
-    PlayLook(xiaoCong, "animation");
+    PlaySkeletonAnim(xiaoCong, "animation");
     kit::PlayOnce("audio|add_pei_liao");
     config_.haveCong = true;
 }
@@ -277,16 +308,23 @@ void MakeJianBing::OnTap() {
     }
     if (curStep_ != Step::Add_Pei_Liao) return;
     if (daoJiShi) daoJiShi->Stop();
-    SetStep(Step::Shua_Jiang);
+    SetCurStep(Step::Shua_Jiang);
     SetShown(smokeNormal, false);
     SetShown(smokeDone, true);
-    if (!gameplay::GameLogic::Is(&gameplay::GameLogic::isInstantMake)) {
+    if (gameplay::GameLogic::Is(&gameplay::GameLogic::isInstantMake))
+        ShuaJiangInstant();
+    else
         StartRoutine(ShuaJiangProcess());
-        return;
-    }
+}
+
+void MakeJianBing::ShuaJiangInstant() {
     SetShown(jiDanTan, false);
     SetShown(jiDanShu, false);
     SetShown(xiaoCong, false);
+    MakeEndInstant();
+}
+
+void MakeJianBing::MakeEndInstant() {
     ShowInstantEffect();
     SetShown(peiLiaoAndJiangRoot, false);
     Finish();
@@ -298,17 +336,20 @@ engine::Routine MakeJianBing::ShuaJiangProcess() {
     SetLook(zheDieAnimTop, foldLooks, eggs * 2 + 1);
     if (zheDieAnimTop)
         zheDieAnimTop->transform().SetLocalPosition(eggs ? glm::vec3(-2, -9, 0) : glm::vec3(0, -11.5f, 0));
-    PlayLook(LookOf(zheDieAnimBottom), eggs ? "2egg" : "1egg");
-    PlayLook(LookOf(zheDieAnimTop), eggs ? "2eggac" : "1egg");
+    PlaySkeletonAnim(LookOf(zheDieAnimBottom), eggs ? "2egg" : "1egg");
+    PlaySkeletonAnim(LookOf(zheDieAnimTop), eggs ? "2eggac" : "1egg");
     co_await engine::NextFrame();
 
     SetShown(jiDanTan, false);
     SetShown(jiDanShu, false);
-    if (xiaoCong && xiaoCong->activeSelf()) PlayLook(congAnimTop, "cong");
+    if (xiaoCong && xiaoCong->activeSelf()) {
+        PlaySkeletonAnim(congAnimBottom, "cong");
+        PlaySkeletonAnim(congAnimTop, "cong");
+    }
     SetShown(xiaoCong, false);
     co_await engine::Wait(0.5 / ts_);
 
-    PlayLook(shuaJiangAnim, "animation", 1.6f);
+    PlaySkeletonAnim(shuaJiangAnim, "animation", 1.6f);
     co_await engine::Wait(1.0 / ts_);
 
     co_await MakeEnd();
@@ -317,14 +358,14 @@ engine::Routine MakeJianBing::ShuaJiangProcess() {
 engine::Routine MakeJianBing::MakeEnd() {
     float d = 0.2f / (1.2f * ts_);
     if (peiLiaoAndJiangRoot) {
-        publicActionNode->CombineGameObject(peiLiaoAndJiangRoot.get());
-        publicActionNode->RunAction(actions::CCSequence::Create(
+        publicActionNode_->CombineGameObject(peiLiaoAndJiangRoot.get());
+        publicActionNode_->RunAction(actions::CCSequence::Create(
             std::make_shared<actions::CCMoveTo>(d, actions::CCPoint(0, 100)),
             actions::CCSpawn::Create(std::make_shared<actions::CCMoveTo>(d, actions::CCPoint(0, -10)),
                                      std::make_shared<actions::CCScaleTo>(d, 0.6f))));
     }
     co_await engine::Wait(0.4 / (1.2 * ts_));
-    publicActionNode->StopAllActions();
+    publicActionNode_->StopAllActions();
     SetShown(peiLiaoAndJiangRoot, false);
     Finish();
 }
@@ -336,6 +377,7 @@ void MakeJianBing::Finish() {
     }
     SetShown(zheDieAnimBottom, false);
     SetShown(zheDieAnimTop, false);
+    SetShown(congAnimBottom, false);
     SetShown(congAnimTop, false);
     SetShown(shuaJiangAnim, false);
     if (donePrefab && doneRoot) {
@@ -351,22 +393,27 @@ void MakeJianBing::Finish() {
     kit::PlayOnce("audio|bbq_done");
     // The fold tap and the next one are never read as a double tap.
     if (tapArea) tapArea->ResetTapState();
-    SetStep(Step::Done);
+    SetCurStep(Step::Done);
     Hook("OnJianBingDone");
 }
 
 // ---- Burning, throwing away, revive ----
 
 void MakeJianBing::MianTuanHuLe() {
-    if (mianTuanHuLe && doneRoot && !burnt_)
-        burnt_ = engine::Ref<engine::Object>(world().Instantiate(*mianTuanHuLe, doneRoot.get()));
+    if (mianTuanHuLe) {
+        mianTuanHuLe->object().SetActive(true);
+        // A burnt pancake still flying to the bin leaves its place to a new one.
+        if (!burnt_ || burnt_->parent() != &mianTuanHuLe->object()) mianTuanHuLe->CheckInstanceAnyway();
+        burnt_ = engine::Ref<engine::Object>(mianTuanHuLe->instance());
+    }
     SetShown(smokeHu, true);
-    for (auto* layer : {&mianTuanTan, &jiDanTan, &youTiao, &shengCai}) SetShown(*layer, false);
+    for (auto* layer : {&mianTuanTan, &jiDanTan}) SetShown(*layer, false);
+    for (auto* layer : {&youTiao, &shengCai}) SetShown(*layer, false);
     for (auto* layer : {&mianTuanShu, &jiDanShu, &smokeNormal, &xiaoCong}) SetShown(*layer, false);
     if (burnt_) ExecHandlers(GameEvent::Kao_Hu_Le, burnt_.get());
     Hook("OnJianBingHu");
     preKaoHuStep_ = curStep_;
-    SetStep(Step::Kao_Hu_Le);
+    SetCurStep(Step::Kao_Hu_Le);
     kit::StopSound(kWorking);
     kit::PlayOnce("audio|bbq_burnt");
 }
@@ -378,39 +425,37 @@ void MakeJianBing::OnDoubleTap() {
     }
     if (curStep_ != Step::Kao_Hu_Le) return;
     if (burnt_) ExecHandlers(GameEvent::Request_Abandon_Food, burnt_.get());
-    burnt_ = {};
     RestoreMake();
 }
 
 void MakeJianBing::CheckRestoreDoneState() {
     if (curStep_ != Step::Kao_Hu_Le) return;
-    if (burnt_) world().Destroy(*burnt_);
-    burnt_ = {};
-    SetStep(preKaoHuStep_);
+    DropBurnt();
+    SetCurStep(preKaoHuStep_);
     preKaoHuStep_ = Step::None;
     StartCountdown();
     SetShown(smokeHu, false);
     SetShown(smokeNormal, true);
     if (curStep_ == Step::Add_Pei_Liao) {
         SetShown(jiDanTan, true);
-        SetShown(jiDanShu, true);
+        ShowCooked(jiDanShu, false);
         SetShown(youTiao, config_.haveYouTiao);
         SetShown(shengCai, config_.haveShengCai);
         SetShown(xiaoCong, config_.haveCong);
     } else if (curStep_ == Step::Add_Ji_Dan) {
         SetShown(mianTuanTan, true);
-        SetShown(mianTuanShu, true);
+        ShowCooked(mianTuanShu, false);
     }
 }
 
 void MakeJianBing::RestoreMake() {
-    if (publicActionNode) publicActionNode->StopAllActions();
+    publicActionNode_->StopAllActions();
     StopAllRoutines();
     for (auto* layer : {&mianTuan, &ganMianAnim, &mianTuanShu, &jiDanShu, &yaoMianAnim, &xiaoCong,
-                        &congAnimTop, &shuaJiangAnim, &smokeNormal, &smokeHu, &smokeDone})
+                        &congAnimBottom, &congAnimTop, &shuaJiangAnim, &smokeNormal, &smokeHu, &smokeDone})
         SetShown(*layer, false);
     for (auto* layer : {&mianTuanTan, &jiDanTan}) {
-        if (*layer) (*layer)->SetFillAmount(0);
+        if (*layer) (*layer)->Clear();
         SetShown(*layer, false);
     }
     for (auto* layer : {&jiDanDaAnim, &youTiao, &shengCai, &zheDieAnimBottom, &zheDieAnimTop})
@@ -419,11 +464,10 @@ void MakeJianBing::RestoreMake() {
     if (daoJiShi) daoJiShi->Stop();
     if (doneRoot)
         for (auto& child : doneRoot->children()) world().Destroy(*child);
-    if (burnt_) world().Destroy(*burnt_);
-    burnt_ = {};
+    DropBurnt();
     done_ = {};
     config_.Reset();
-    SetStep(Step::Add_Mian_Tuan);
+    SetCurStep(Step::Add_Mian_Tuan);
     preKaoHuStep_ = Step::None;
     kit::StopSound(kWorking);
 }
@@ -435,7 +479,7 @@ void MakeJianBing::OnGameEnd() {
 
 void MakeJianBing::OnDestroy() {
     GameEventBehaviour::OnDestroy();
-    if (publicActionNode) publicActionNode->StopAllActions();
+    publicActionNode_->StopAllActions();
 }
 
 DEFINE_COMPONENT(MakeJianBing);

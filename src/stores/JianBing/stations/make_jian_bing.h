@@ -7,7 +7,9 @@
 // every animation faster; the egg's grade cracks two eggs.
 
 #include "stores/JianBing/stations/jian_bing_config.h"
+#include "stores/JianBing/stations/tan_anim.h"
 
+#include "framework/assets/external_prefab.h"
 #include "gamecore/bus/game_event_behaviour.h"
 #include "gameplay/kit/dao_ji_shi.h"
 #include "gameplay/kit/tap_item.h"
@@ -34,15 +36,15 @@ public:
 
     // Sources, for tutorial steps to point at.
     engine::Ref<engine::Object> srcMian, srcJiDan, srcYouTiao, srcShengCai, srcCong;
-    engine::Ref<engine::Object> yaoMianAnim;                        // the ladle
-    engine::Ref<engine::Object> mianTuan;                           // the batter blob
-    engine::Ref<engine::Object> ganMianAnim;                        // the scraper
-    engine::Ref<engine::Image> mianTuanTan;                         // batter being spread
-    engine::Ref<engine::Object> mianTuanShu;                        // cooked batter
-    std::shared_ptr<const engine::Template> mianTuanHuLe;           // the burnt pancake, made when it burns
-    engine::Ref<engine::Image> jiDanDaAnim;                         // the egg being cracked
+    engine::Ref<engine::Object> yaoMianAnim;              // the ladle
+    engine::Ref<engine::Object> mianTuan;                 // the batter blob, popped in by its scale tween
+    engine::Ref<engine::Object> ganMianAnim;              // the scraper
+    engine::Ref<TanAnim> mianTuanTan;                     // batter being spread
+    engine::Ref<engine::Object> mianTuanShu;              // cooked batter, faded in by its alpha tween
+    engine::Ref<framework::ExternalPrefab> mianTuanHuLe;  // makes the burnt pancake when it burns
+    engine::Ref<engine::Image> jiDanDaAnim;               // the egg being cracked
     std::vector<std::shared_ptr<const engine::Sprite>> jiDanLooks;  // one egg, two eggs
-    engine::Ref<engine::Image> jiDanTan;
+    engine::Ref<TanAnim> jiDanTan;
     engine::Ref<engine::Object> jiDanShu;
     engine::Ref<engine::Object> peiLiaoAndJiangRoot;  // the toppings, rolled up at the end
     engine::Ref<engine::Image> youTiao, shengCai;
@@ -50,42 +52,55 @@ public:
     std::vector<std::shared_ptr<const engine::Sprite>> youTiaoLooks, shengCaiLooks;  // by topping grade
     engine::Ref<engine::Image> zheDieAnimBottom, zheDieAnimTop;                      // the fold
     std::vector<std::shared_ptr<const engine::Sprite>> foldLooks;  // bottom and top, one egg then two
-    engine::Ref<engine::Object> congAnimTop;                       // scallion inside the fold
+    engine::Ref<engine::Object> congAnimBottom, congAnimTop;       // scallion inside the fold
     engine::Ref<engine::Object> shuaJiangAnim;                     // the sauce brush
     std::shared_ptr<const engine::Template> donePrefab;
     engine::Ref<engine::Object> doneRoot;
-    engine::Ref<kit::DaoJiShi> daoJiShi;
+    engine::Ref<framework::ExternalPrefab> daoJiShiRoot;  // holds the burn ring
     engine::Ref<engine::Object> daojishiGuideArea;
     engine::Ref<engine::Object> smokeNormal, smokeHu, smokeDone;
     engine::Ref<kit::TapItem> tapArea;
     engine::Ref<engine::Object> jianBingTai;
-    std::shared_ptr<const engine::Template> instantCookEffect;
+    engine::Ref<framework::ExternalPrefab> instantCookEffect;
     FIELDS(srcMian, srcJiDan, srcYouTiao, srcShengCai, srcCong, yaoMianAnim, mianTuan, ganMianAnim,
            mianTuanTan, mianTuanShu, mianTuanHuLe, jiDanDaAnim, jiDanLooks, jiDanTan, jiDanShu,
            peiLiaoAndJiangRoot, youTiao, shengCai, xiaoCong, youTiaoLooks, shengCaiLooks, zheDieAnimBottom,
-           zheDieAnimTop, foldLooks, congAnimTop, shuaJiangAnim, donePrefab, doneRoot, daoJiShi,
-           daojishiGuideArea, smokeNormal, smokeHu, smokeDone, tapArea, jianBingTai, instantCookEffect)
+           zheDieAnimTop, foldLooks, congAnimBottom, congAnimTop, shuaJiangAnim, donePrefab, doneRoot,
+           daoJiShiRoot, daojishiGuideArea, smokeNormal, smokeHu, smokeDone, tapArea, jianBingTai,
+           instantCookEffect)
+
+    // The ring inside daoJiShiRoot, found when the griddle starts.
+    engine::Ref<kit::DaoJiShi> daoJiShi;
 
     MakeJianBingStep curStep() const { return curStep_; }
+    // Every assignment, of the same step too, tells the bus.
+    void SetCurStep(MakeJianBingStep step);
+    // The step the batter burnt at, None while nothing is burnt.
+    MakeJianBingStep preKaoHuStep() const { return preKaoHuStep_; }
     const JianBingConfig& curMakeConfig() const { return config_; }
     float animTimeScale() const { return ts_; }
+    int danLevel() const { return danLevel_; }
     DoneJianBing* doneJianBing() const;
+    actions::CCNode& publicActionNode() const { return *publicActionNode_; }
 
     void RestoreMake();
     // The first-play tutorial burns the batter quickly.
     void ResetDaoJiShiForKaoHuGuide(float seconds);
+    // Shows a look and plays its clip once from the set-up pose, at the griddle's pace times `factor`.
+    void PlaySkeletonAnim(const engine::Ref<engine::Object>& look, std::string_view clip, float factor = 1);
+    // Answers whether the griddle waits for batter.
+    bool OnCheckIsAddMianTuanStep() const { return curStep_ == MakeJianBingStep::Add_Mian_Tuan; }
 
 protected:
     void OnStart() override;
     void OnDestroy() override;
 
 private:
-    void SetStep(MakeJianBingStep step);
     void Hook(std::string_view name);
     void StartCountdown(bool autoClose = true);
     void ShowInstantEffect();
-    // Shows a look and plays its clip once from the set-up pose, at the griddle's pace times `factor`.
-    void PlayLook(const engine::Ref<engine::Object>& look, std::string_view clip, float factor = 1);
+    void ShowCooked(const engine::Ref<engine::Object>& layer, bool fadeIn);
+    void DropBurnt();
 
     void OnNotifyAddMianTuan();
     void OnNotifyAddJiDan();
@@ -98,11 +113,16 @@ private:
     void CheckRestoreDoneState();
     void OnGameEnd();
 
+    // Each step has its instant form, for the instant-cook prop.
+    void TanMianTuanInstant();
+    void TanJiDanInstant();
+    void ShuaJiangInstant();
+    void MakeEndInstant();
     engine::Routine TanMianTuan();
     engine::Routine TanJiDan();
     engine::Routine ShuaJiangProcess();
     engine::Routine MakeEnd();
-    engine::Routine Spread(engine::Ref<engine::Image> layer);
+    engine::Routine Spread(engine::Ref<TanAnim> layer);
     void MianTuanFinished();
     void JiDanFinished();
     void Finish();
@@ -112,7 +132,7 @@ private:
     JianBingConfig config_;
     float ts_ = 1;
     int danLevel_ = 1;
-    std::unique_ptr<actions::CCNode> publicActionNode;
+    std::unique_ptr<actions::CCNode> publicActionNode_ = std::make_unique<actions::CCNode>();
     engine::Ref<DoneJianBing> done_;
     engine::Ref<engine::Object> burnt_;
 };
