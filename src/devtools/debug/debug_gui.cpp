@@ -29,12 +29,25 @@ void AddLabel(engine::World& world, engine::Object& parent, const std::string& n
     label.SetText(name);
 }
 
+template <class T, void (*Setup)(T&)>
+void SetUpAs(engine::Component& comp) {
+    Setup(static_cast<T&>(comp));
+}
+
 }  // namespace
 
+const std::map<const engine::ComponentClass*, void (*)(engine::Component&)>& defaultSetting() {
+    static const std::map<const engine::ComponentClass*, void (*)(engine::Component&)> setting{
+        {&engine::Text::StaticClass(), &SetUpAs<engine::Text, setupText>},
+        {&engine::Button::StaticClass(), &SetUpAs<engine::Button, setupButton>},
+    };
+    return setting;
+}
+
 void setupComponent(engine::Component& comp) {
-    const engine::ComponentClass& cls = comp.GetClass();
-    if (&cls == &engine::Text::StaticClass()) setupText(static_cast<engine::Text&>(comp));
-    if (&cls == &engine::Button::StaticClass()) setupButton(static_cast<engine::Button&>(comp));
+    // The exact class only: a subclass of a text keeps its own look.
+    auto found = defaultSetting().find(&comp.GetClass());
+    if (found != defaultSetting().end()) found->second(comp);
 }
 
 void setUIRect(engine::RectTransform& trans, glm::vec4 rect) {

@@ -11,9 +11,13 @@
 #include <glm/vec4.hpp>
 
 #include <cstdint>
+#include <map>
 #include <string>
 
 namespace devtools::DebugGUI {
+
+// The set-up of each class that has a default look: texts and buttons.
+const std::map<const engine::ComponentClass*, void (*)(engine::Component&)>& defaultSetting();
 
 // Gives a text or a button (of exactly those classes) its default look; anything else keeps its own.
 void setupComponent(engine::Component& comp);

@@ -101,6 +101,7 @@ private:
         glFinish();  // the time includes the card's work, not only handing it over
     }
     double Timed(engine::World& world, engine::Camera* camera) {
+        world.layoutPhase();  // layouts and texts brought up to date outside the timed span
         auto start = std::chrono::steady_clock::now();
         Draw(world, camera);
         return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
@@ -211,5 +212,11 @@ CanvasRebuildCheck& CanvasCheck() {
     static CanvasRebuildCheck check;
     return check;
 }
+
+void enableCanvasCheck(engine::World& world, const engine::Canvas* ingro) {
+    CanvasCheck().enable(world, ingro);
+}
+
+void disableCanvasCheck() { CanvasCheck().disable(); }
 
 }  // namespace devtools::SceneProfiler

@@ -40,7 +40,9 @@ float processUI(engine::World& world, const Graphics& graphics, engine::RenderTe
 float processRender(engine::World& world, const Renderers& renderers, engine::RenderTexture& target,
                     int times);
 
-// The profiler's own canvas rebuild check, apart from the overlay's.
+// The profiler's own canvas rebuild check, apart from the overlay's, and its switches.
 CanvasRebuildCheck& CanvasCheck();
+void enableCanvasCheck(engine::World& world, const engine::Canvas* ingro);
+void disableCanvasCheck();
 
 }  // namespace devtools::SceneProfiler

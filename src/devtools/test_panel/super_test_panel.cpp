@@ -150,6 +150,7 @@ void SuperTestPanel::SetCount(const engine::Ref<engine::InputField>& field, cons
     if (!value) return;
     // Straight into the store, past any cap that the game's own writes keep (energy's five).
     playerdata::UserDefaults::SetInt(count.key, *value);
+    if (count.saveNow) playerdata::UserDefaults::Save();
     Fire(count.event, *value);
     Tip(count.tip);
 }
@@ -166,7 +167,7 @@ void SuperTestPanel::SetDiamondCount() {
 
 void SuperTestPanel::SetTiLiCount() {
     SetCount(tiLiCount, {"energy count", playerdata::UserDefaults::User_Energy_Count,
-                         GameEvent::Energy_Update, "设置体力数成功"});
+                         GameEvent::Energy_Update, "设置体力数成功", true});
 }
 
 void SuperTestPanel::OnSaveUserDataToServer() {

@@ -74,6 +74,7 @@ private:
         std::string_view key;
         std::string_view event;
         std::string_view tip;
+        bool saveNow = false;  // flushed to the disk at once, not at the next save point
     };
     void SetCount(const engine::Ref<engine::InputField>& field, const Count& count);
     void Tip(std::string_view text);

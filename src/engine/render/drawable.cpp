@@ -5,6 +5,8 @@
 
 #include <glm/common.hpp>
 
+#include <tuple>
+
 namespace engine {
 
 void WorldBox::Add(glm::vec3 point) {
@@ -27,7 +29,9 @@ std::vector<Drawable*> Drawable::Collect(World& world, int layerMask) {
             }
         }
     }
-    SortKeepingOrder(found, [](Drawable* d) { return std::make_pair(d->renderQueue(), d->sortingOrder); });
+    SortKeepingOrder(found, [](Drawable* d) {
+        return std::make_tuple(d->renderQueue(), d->sortingLayerID, d->sortingOrder);
+    });
     return found;
 }
 

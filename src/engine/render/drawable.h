@@ -1,7 +1,7 @@
 #pragma once
 // Something a camera draws in the world: a sprite, a mesh, particles. Cameras
-// draw them by the material's render queue, then sorting order, then tree
-// order.
+// draw them by the material's render queue, then sorting layer, then sorting
+// order, then tree order.
 
 #include "engine/render/batcher.h"
 #include "engine/render/material.h"
@@ -30,9 +30,10 @@ class Drawable : public Component {
     COMPONENT(Drawable, Component)
 
 public:
+    int sortingLayerID = 0;  // see SortingLayer
     int sortingOrder = 0;
     std::shared_ptr<const Material> material;
-    FIELDS(sortingOrder, material)
+    FIELDS(sortingLayerID, sortingOrder, material)
 
     // The material itself, to change for every drawable that shares it at once.
     Material* sharedMaterial() const { return const_cast<Material*>(material.get()); }

@@ -85,7 +85,7 @@ std::vector<Canvas*> Canvas::SortedCanvases(World& world) {
     for (auto& scene : world.scenes()) {
         for (auto& root : scene->roots()) CollectCanvases(*root, canvases);
     }
-    SortKeepingOrder(canvases, [](Canvas* c) { return c->sortingOrder; });
+    SortKeepingOrder(canvases, [](Canvas* c) { return std::make_pair(c->sortingLayerID, c->sortingOrder); });
     return canvases;
 }
 

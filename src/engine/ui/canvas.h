@@ -21,10 +21,11 @@ class Canvas : public Component {
     COMPONENT(Canvas, Component)
 
 public:
+    int sortingLayerID = 0;  // see SortingLayer; canvases draw by layer, then by order
     int sortingOrder = 0;
     bool overrideSorting = false;  // a nested canvas with its own order
     Ref<Camera> camera;
-    FIELDS(sortingOrder, overrideSorting, camera)
+    FIELDS(sortingLayerID, sortingOrder, overrideSorting, camera)
 
     // The root canvas this one belongs to (itself for a root).
     Canvas& rootCanvas() const;

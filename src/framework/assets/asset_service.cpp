@@ -43,6 +43,34 @@ std::string Lower(std::string_view text) {
 
 // ---- Loader base ----
 
+RuntimePlatform BaseLoader::CurrentPlatform() {
+#if defined(__ANDROID__)
+    return RuntimePlatform::Android;
+#elif defined(__APPLE__)
+    return RuntimePlatform::OSXPlayer;
+#elif defined(_WIN32)
+    return RuntimePlatform::WindowsPlayer;
+#elif defined(__linux__)
+    return RuntimePlatform::LinuxPlayer;
+#else
+    return RuntimePlatform::Other;
+#endif
+}
+
+std::string BaseLoader::GetPlatformFolderForAssetBundles(RuntimePlatform platform) {
+    switch (platform) {
+        case RuntimePlatform::Android: return "Android";
+        case RuntimePlatform::IPhonePlayer: return "iOS";
+        case RuntimePlatform::OSXPlayer: return "OSX";
+        case RuntimePlatform::WindowsPlayer: return "Windows";
+        case RuntimePlatform::WebPlayer: return "WebPlayer";
+        case RuntimePlatform::LinuxPlayer:
+            return std::string(engine::bundle::kPlatform);  // what the packer writes
+        case RuntimePlatform::Other: break;
+    }
+    return {};
+}
+
 engine::Routine BaseLoader::InitializeAssetDatabase() {
     if (!object().parent()) world().KeepAcrossLoads(object());
 
@@ -56,7 +84,7 @@ engine::Routine BaseLoader::InitializeAssetDatabase() {
     if (!ZuvAssetDatabase::Instance().Load(text.str()))
         throw engine::AssetError(fmt::format("the asset manifest {} has no version line", path.string()));
 
-    std::string platform(engine::bundle::kPlatform);
+    std::string platform = GetPlatformFolderForAssetBundles();
     auto manifest = AssetBundleManager::Initialize(platform);
     if (!manifest) throw engine::AssetError("the asset bundle manager could not start");
     while (!manifest->IsDone()) co_await engine::NextFrame();

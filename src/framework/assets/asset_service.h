@@ -84,8 +84,18 @@ private:
 
 // The loader base: reads the manifests and brings the bundle manager up
 // before the service registers itself, and loads scenes.
+// The platforms whose bundles lie in a folder of their own.
+enum class RuntimePlatform { Android, IPhonePlayer, OSXPlayer, WindowsPlayer, WebPlayer, LinuxPlayer, Other };
+
 class BaseLoader : public ServiceBehaviour {
     COMPONENT(BaseLoader, ServiceBehaviour)
+
+public:
+    // The platform this build runs on.
+    static RuntimePlatform CurrentPlatform();
+    // The folder below the bundle folder that holds a platform's bundles, which
+    // is also the name of its platform bundle; empty for a platform that has none.
+    static std::string GetPlatformFolderForAssetBundles(RuntimePlatform platform = CurrentPlatform());
 
 protected:
     // Reads both manifests and the dependency lists; throws when the package's cannot be had.

@@ -1,5 +1,6 @@
 #include "framework/assets/zuv_asset_database.h"
 
+#include "framework/assets/asset_service.h"
 #include "framework/assets/resource_name.h"
 
 #include "engine/assets/bundle_format.h"
@@ -41,7 +42,7 @@ void ZuvAssetDatabase::CreateDict(const engine::Manifest& manifest, Table& table
         for (const auto& asset : bundle.assets) desc.Assets->push_back({asset.name, asset.memorySize});
         table.insert_or_assign(bundle.name, std::move(desc));
     }
-    std::string platform(engine::bundle::kPlatform);
+    std::string platform = BaseLoader::GetPlatformFolderForAssetBundles();
     table.insert_or_assign(
         platform, ZuvAssetbundleDesc{platform, external ? 1u : 0u, std::string(32, '0'), std::nullopt});
 }

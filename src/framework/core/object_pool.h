@@ -11,7 +11,23 @@
 #include <utility>
 #include <vector>
 
+namespace engine {
+class Component;
+}
+
 namespace framework {
+
+// A scene component told when a spawner makes its object ahead of need, hands
+// it out and takes it back, and which says how many frames after its release
+// the object may be handed out again.
+class IPoolable {
+public:
+    virtual ~IPoolable() = default;
+    virtual void OnPooledAlloc(engine::Component* spawner) = 0;
+    virtual void OnPooledGet() = 0;
+    virtual void OnPooledRelease() = 0;
+    virtual int ReleaseFrame() const = 0;
+};
 
 template <class T>
 class CommonPool {

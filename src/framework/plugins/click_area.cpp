@@ -27,9 +27,14 @@ void ClickArea::OnStart() {
         100);
 }
 
+const std::vector<const engine::ComponentClass*>& ClickArea::typeArr() {
+    static const std::vector<const engine::ComponentClass*> types{&NonDrawingGraphic::StaticClass()};
+    return types;
+}
+
 void ClickArea::CreateNonDrawingGraphic() {
     engine::Object& area = world().CreateObject("ClickArea", nullptr, true);
-    area.Add<NonDrawingGraphic>();
+    for (const engine::ComponentClass* type : typeArr()) area.Add(*type);
     area.SetParent(&object(), true);
     area.SetAsFirstSibling();
     auto* rect = area.transform().AsRect();

@@ -7,6 +7,8 @@
 #include "engine/ui/graphic.h"
 #include "framework/core/zuv_behaviour.h"
 
+#include <vector>
+
 namespace framework::plugins {
 
 // A graphic that draws nothing but takes hits over its rectangle.
@@ -25,6 +27,10 @@ public:
     int EdgeHeight = 10;  // added below and above
     float yOffset = 0;    // moves the whole area up
     FIELDS(EdgeWith, EdgeHeight, yOffset)
+
+    // The components of the area it adds, besides the rectangle that every UI
+    // object has (a graphic draws itself, so no renderer goes with it).
+    static const std::vector<const engine::ComponentClass*>& typeArr();
 
 protected:
     void OnStart() override;

@@ -20,7 +20,7 @@ private:
     engine::Ref<engine::Tracked> tracked_;
 };
 
-class ZuvCammandBinder : public ZuvBindingContext {
+class ZuvCammandBinder : public ZuvBindingContext, public IZuvCmdBinding {
     COMPONENT(ZuvCammandBinder, ZuvBindingContext)
 
 public:
@@ -32,7 +32,7 @@ public:
     void SetCammand(std::string name) { cmdMemberName = std::move(name); }
 
     // The pushed provider, else the registry's provider for ModelType.
-    engine::Tracked* CmdProvider() const;
+    engine::Tracked* CmdProvider() const override;
     void SetCmdProvider(ICammandProvider* provider) { _CmdProvider = ProviderRef(provider); }
     // Runs the command when the provider has it; does nothing otherwise.
     virtual void Execute();

@@ -1,6 +1,7 @@
 #include "framework/plugins/extensions.h"
 
 #include "engine/scene/log.h"
+#include "engine/scene/transform.h"
 
 #include <stdexcept>
 

@@ -2,13 +2,15 @@
 // Small helpers the framework uses everywhere: stretching a rectangle over
 // its parent, a stable sort, reading bits as a number, the build's version.
 
-#include "engine/scene/transform.h"
-
 #include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <numeric>
 #include <vector>
+
+namespace engine {
+class RectTransform;
+}
 
 namespace framework::plugins {
 

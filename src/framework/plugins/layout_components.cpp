@@ -2,11 +2,14 @@
 
 #include "engine/input/input_events.h"
 #include "engine/render/drawable.h"
+#include "engine/render/sorting_layer.h"
+#include "engine/scene/log.h"
 #include "engine/scene/world.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_scaler.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace framework::plugins {
 namespace {
@@ -47,10 +50,20 @@ void SetSortingLayer::ResetOrder(int newOrder) {
 }
 
 void SetSortingLayer::SetOrder() {
-    auto apply = [this](int& order) { order = addOrderTo ? order + orderInLayer : orderInLayer; };
-    for (auto* drawable : object().GetAllInChildren<engine::Drawable>(true)) apply(drawable->sortingOrder);
+    std::optional<int> layer = engine::SortingLayer::NameToID(sortingLayerName);
+    if (!layer) {
+        engine::log::Warning("{}: no sorting layer is named '{}'; the layers stay, the order is set",
+                             object().Path(), sortingLayerName);
+    }
+    auto apply = [this, layer](int& layerID, int& order) {
+        if (layer) layerID = *layer;
+        order = addOrderTo ? order + orderInLayer : orderInLayer;
+    };
+    for (auto* drawable : object().GetAllInChildren<engine::Drawable>(true))
+        apply(drawable->sortingLayerID, drawable->sortingOrder);
     if (!setCanvas) return;
-    for (auto* canvas : object().GetAllInChildren<engine::Canvas>(true)) apply(canvas->sortingOrder);
+    for (auto* canvas : object().GetAllInChildren<engine::Canvas>(true))
+        apply(canvas->sortingLayerID, canvas->sortingOrder);
 }
 
 void FXLifeTime::OnStart() { startTime = world().clock().time; }

@@ -38,7 +38,23 @@ private:
     IObservableModel* model_ = nullptr;
 };
 
-class ZuvModelBinder : public ZuvBindingContext {
+// What a model binder offers to the code that serves it: its model and its
+// handler of the model's messages.
+class IZuvBindingElement {
+public:
+    virtual ~IZuvBindingElement() = default;
+    virtual IObservableModel* Model() const = 0;
+    virtual void OnBindingMessage(const ObservableMessage& message) = 0;
+};
+
+// What a command binder offers: the provider whose command it runs.
+class IZuvCmdBinding {
+public:
+    virtual ~IZuvCmdBinding() = default;
+    virtual engine::Tracked* CmdProvider() const = 0;
+};
+
+class ZuvModelBinder : public ZuvBindingContext, public IZuvBindingElement {
     COMPONENT(ZuvModelBinder, ZuvBindingContext)
 
 public:
@@ -48,14 +64,14 @@ public:
     bool IsApplicationQuit = false;
 
     // The pushed model, else the registry's model for ModelType; may be none.
-    IObservableModel* Model() const;
+    IObservableModel* Model() const override;
     void SetModel(IObservableModel* value);
     // Subscribes to the current model, once.
     void InitModel();
     Value GetValue(const std::string& memberName) const;
     Value GetValue(const std::string& memberName, const Value& argument) const;
 
-    void OnBindingMessage(const ObservableMessage& message);
+    void OnBindingMessage(const ObservableMessage& message) override;
     virtual void OnModelChanged();
     void OnBindingRefresh() { OnModelChanged(); }
     const std::vector<BindingInfo*>& GetBindingInfos();

@@ -22,7 +22,12 @@ ModelBinder::ModelBinder(engine::Tracked& instance, const ClassInfo* type)
     : _myType(type ? type : ClassOf(instance)), _instance(instance) {
     _insanceBehaviour.Reset(dynamic_cast<engine::Component*>(&instance));
     _bindableInstance = dynamic_cast<IObservableModel*>(&instance);
-    if (_bindableInstance) subscription_ = _bindableInstance->AddObserver([](const ObservableMessage&) {});
+    _notifyInstance = dynamic_cast<IPropertyChangeNotifier*>(&instance);
+    if (_bindableInstance) {
+        subscription_ = _bindableInstance->AddObserver([](const ObservableMessage&) {});
+    } else if (_notifyInstance) {
+        subscription_ = _notifyInstance->PropertyChanged.Connect([](std::string_view) {});
+    }
 }
 
 engine::Connection ModelBinder::AddObserver(ObserverHandler handler) {
@@ -81,6 +86,7 @@ void ModelBinder::Dispose() {
     _instance.Reset();
     _insanceBehaviour.Reset();
     _bindableInstance = nullptr;
+    _notifyInstance = nullptr;
 }
 
 // ---- ObservableObject ----

@@ -40,6 +40,14 @@ public:
     virtual Value GetValue(std::string_view memberName, const Value& paramater) = 0;
 };
 
+// The plain property-change notification an object may offer without being a
+// model: it tells the name of each property that changed.
+class IPropertyChangeNotifier {
+public:
+    virtual ~IPropertyChangeNotifier() = default;
+    engine::Signal<std::string_view> PropertyChanged;
+};
+
 // Gives any object the model interface: reads, writes and calls its members
 // by name, and starts a component's routine methods.
 class ModelBinder : public IObservableModel {
@@ -69,7 +77,8 @@ private:
     engine::Ref<engine::Tracked> _instance;
     engine::Ref<engine::Component> _insanceBehaviour;
     IObservableModel* _bindableInstance = nullptr;
-    engine::Connection subscription_;
+    IPropertyChangeNotifier* _notifyInstance = nullptr;
+    engine::Connection subscription_;  // on the model's observer list, or on the notification
     engine::Signal<const ObservableMessage&> _onBindingEvent;
 };
 

@@ -14,7 +14,17 @@
 
 namespace framework::plugins {
 
-class BindingBase : public engine::Component {
+// What a binding context and its binders share: a model that can be read and
+// given, and a handler of its messages.
+class IBindingElement {
+public:
+    virtual ~IBindingElement() = default;
+    virtual IObservableModel* Model() const = 0;
+    virtual void SetModel(IObservableModel* value) = 0;
+    virtual void OnBindingMessage(const ObservableMessage& message) = 0;
+};
+
+class BindingBase : public engine::Component, public IBindingElement {
     COMPONENT(BindingBase, engine::Component)
 
 public:
@@ -23,14 +33,14 @@ public:
     FIELDS(DebugMode, BinderName)
     bool IsApplicationQuit = false;
 
-    IObservableModel* Model() const { return _model.get(); }
+    IObservableModel* Model() const override { return _model.get(); }
     // The binder follows the model through its context, not by itself.
-    void SetModel(IObservableModel* value);
+    void SetModel(IObservableModel* value) override;
     // The model's value; without a model a warning and none.
     Value GetValue(const std::string& memberName) const;
     Value GetValue(const std::string& memberName, const Value& argument) const;
 
-    virtual void OnBindingMessage(const ObservableMessage& message);
+    void OnBindingMessage(const ObservableMessage& message) override;
     virtual void OnModelChanged();
     void OnBindingRefresh() { OnModelChanged(); }
     // The binder's BindingInfo fields, in field order.
@@ -142,7 +152,7 @@ private:
     ChangeWatch _oldValue;
 };
 
-class BindingContext : public engine::Component {
+class BindingContext : public engine::Component, public IBindingElement {
     COMPONENT(BindingContext, engine::Component)
 
 public:
@@ -164,8 +174,10 @@ public:
     const ClassInfo* CmdType() const { return _cmdType; }
     void SetCmdType(const ClassInfo* type);
 
-    IObservableModel* Model() const { return _BindingModel.get(); }
-    void SetModel(IObservableModel* value);
+    IObservableModel* Model() const override { return _BindingModel.get(); }
+    void SetModel(IObservableModel* value) override;
+    // The context hears its model through RelayBindingUpdate.
+    void OnBindingMessage(const ObservableMessage&) override {}
     engine::Tracked* CmdProvider() const { return _CmdProvider.get(); }
     void SetCmdProvider(ICammandProvider* value);
     const std::vector<engine::Ref<CammandBinder>>& CmdBinderLst() const { return cmdBinders_; }

@@ -10,6 +10,7 @@
 #include "engine/scene/component.h"
 #include "engine/scene/object.h"
 #include "engine/scene/signal.h"
+#include "framework/core/object_pool.h"
 #include "framework/plugins/reflection.h"
 
 #include <glm/vec2.hpp>
@@ -110,7 +111,7 @@ struct ScriptBindItem {
     STRUCT_FIELDS(ScriptBindItem, name, obj)
 };
 
-class ScriptBehaviourBinder : public engine::Component {
+class ScriptBehaviourBinder : public engine::Component, public IPoolable {
     COMPONENT(ScriptBehaviourBinder, engine::Component)
 
 public:
@@ -124,15 +125,15 @@ public:
 
     // The proxy, made by the factory on first use; none while there is no factory.
     IScriptBehaviourProxy* proxy();
-    int ReleaseFrame() const { return 0; }
+    int ReleaseFrame() const override { return 0; }
 
-    void OnPooledAlloc(engine::Component* spawner) {
+    void OnPooledAlloc(engine::Component* spawner) override {
         Forward([&](auto& p) { p.OnPooledAlloc(spawner); });
     }
-    void OnPooledGet() {
+    void OnPooledGet() override {
         Forward([](auto& p) { p.OnPooledGet(); });
     }
-    void OnPooledRelease() {
+    void OnPooledRelease() override {
         Forward([](auto& p) { p.OnPooledRelease(); });
     }
 

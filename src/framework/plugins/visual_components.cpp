@@ -59,7 +59,8 @@ void Gradient::ModifyMesh(const engine::Graphic&, engine::MeshBuilder& mesh) {
     for (engine::UiVertex& v : mesh.vertices) {
         // A flat mesh takes the top colour.
         float t = span > 0 ? std::clamp((v.position.y - lowest) / span, 0.0f, 1.0f) : 1.0f;
-        glm::ivec4 c = bottom + glm::ivec4(glm::vec4(top - bottom) * t);
+        // The whole part of the blend itself, so a colour that darkens upwards rounds down too.
+        glm::ivec4 c = glm::ivec4(glm::vec4(bottom) + glm::vec4(top - bottom) * t);
         v.color = {float(c.r) / 255, float(c.g) / 255, float(c.b) / 255, float(c.a) / 255};
     }
 }

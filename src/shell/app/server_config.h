@@ -6,6 +6,8 @@
 // keys write preferences instead of a field. Beside them: the build's facts
 // and the folders the game writes into.
 
+#include "framework/plugins/extensions.h"
+
 #include <string>
 #include <string_view>
 
@@ -58,7 +60,7 @@ public:
 inline ServerConfigValues ServerConfig;
 
 struct Build {
-    static constexpr int Version = 314;
+    static constexpr int Version = framework::plugins::VersionInfo::Version;
     // The store-review mode: never on in this game.
     static constexpr bool IsInConfirm() { return false; }
     static constexpr float Pop_Alpha_Mask_Depth = 0.68f;

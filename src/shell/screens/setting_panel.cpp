@@ -10,7 +10,7 @@
 #include "gamecore/bus/game_event.h"
 
 #include "framework/audio/audio_play_manager.h"
-#include "framework/plugins/version_info.h"
+#include "framework/plugins/extensions.h"
 
 #include "actions/effects/hooks.h"
 #include "engine/scene/log.h"
@@ -54,7 +54,7 @@ void SettingPanel::OnCreate() {
     SetShown(vibrationRow, CanVibrate());
     ShowLoggedIn(playerdata::UserDataMgr::Instance().GetLoginType() != playerdata::LoginType::None);
     if (versionTxt) {
-        versionTxt->SetText(fmt::format("v{}", framework::VersionInfo::Version));
+        versionTxt->SetText(fmt::format("v{}", framework::plugins::VersionInfo::Version));
         if (auto* button = versionTxt->object().Get<engine::Button>())
             connections_.push_back(
                 screens::Bind(engine::Ref<engine::Button>(button), *this, &SettingPanel::OnVersionTxt));
@@ -187,7 +187,7 @@ void SettingPanel::OnLoginOnBtn() {
 void SettingPanel::OnLoginOffBtn() { screens::OpenPop("prefab/main/setting", "setting_login_panel"); }
 
 void SettingPanel::OnVersionTxt() {
-    int version = framework::VersionInfo::Version;
+    int version = framework::plugins::VersionInfo::Version;
     engine::log::Error("checking the crash reporter's error upload (v{})", version);
     if (auto* reporter = platform::services::Services().crashReporter.get())
         reporter->Report("check",

@@ -132,6 +132,19 @@ TEST(ObservableModel, ReadsMembersByNameAndConvertsMethodArguments) {
     EXPECT_FALSE(score.GetValue("points").has_value());
 }
 
+// Offers the plain property-change notification, not the model interface.
+class Notifying : public Reflected, public IPropertyChangeNotifier {
+    REFLECTED(Notifying, Reflected)
+};
+
+TEST(ObservableModel, ABinderHearsAPlainNotifierUntilDisposed) {
+    Notifying plain;
+    ModelBinder binder(plain);
+    EXPECT_FALSE(plain.PropertyChanged.empty());
+    binder.Dispose();
+    EXPECT_TRUE(plain.PropertyChanged.empty());
+}
+
 class Runner : public engine::Component {
     COMPONENT(Runner, engine::Component)
 

@@ -3,6 +3,8 @@
 
 #include "engine/input/input_events.h"
 #include "engine/render/drawable.h"
+#include "engine/render/sorting_layer.h"
+#include "engine/scene/log.h"
 #include "engine/scene/world.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_scaler.h"
@@ -128,6 +130,36 @@ TEST(SetSortingLayer, SetsOrAddsTheOrder) {
     sorter.ResetOrder(2);
     EXPECT_EQ(a.sortingOrder, 2);
     EXPECT_EQ(b.sortingOrder, 2);
+}
+
+TEST(SetSortingLayer, MovesItsDrawingsOntoTheNamedLayerOverTheDefaultOne) {
+    engine::SortingLayer::SetLayers({"Effects"});
+    engine::World world;
+    auto& root = world.CreateObject("root");
+    auto& under = world.CreateObject("under").Add<Shape>();
+    under.sortingOrder = 9;
+    auto& over = world.CreateObject("over", &root).Add<Shape>();
+    auto& canvas = world.CreateObject("canvas", &root).Add<engine::Canvas>();
+    auto& sorter = root.Add<SetSortingLayer>();
+    sorter.sortingLayerName = "Effects";
+    sorter.setCanvas = true;
+    world.Step(0.02);
+    EXPECT_EQ(over.sortingLayerID, 1);
+    EXPECT_EQ(canvas.sortingLayerID, 1);
+    // A later layer draws over an earlier one, whatever the orders.
+    EXPECT_EQ(engine::Drawable::Collect(world, ~0), (std::vector<engine::Drawable*>{&under, &over}));
+
+    std::vector<std::string> warnings;
+    engine::log::SinkScope sink{[&](engine::log::Level level, std::string_view text) {
+        if (level == engine::log::Level::Warning) warnings.emplace_back(text);
+    }};
+    sorter.sortingLayerName = "Nowhere";
+    sorter.ResetOrder(4);
+    EXPECT_EQ(over.sortingLayerID, 1);
+    EXPECT_EQ(over.sortingOrder, 4);
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_NE(warnings[0].find("'Nowhere'"), std::string::npos);
+    engine::SortingLayer::SetLayers({});
 }
 
 TEST(FXLifeTime, CountsDownGameTimeAndDestroysAtTheEnd) {
