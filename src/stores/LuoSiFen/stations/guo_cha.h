@@ -9,6 +9,7 @@
 
 #include "gameplay/kit/dispenser.h"
 #include "gameplay/kit/options_need.h"
+#include "gameplay/kit/topped_cup.h"
 
 namespace luosifen {
 
@@ -54,22 +55,21 @@ private:
     engine::Routine Pour(bool instant);
 };
 
-class DoneGuoCha : public kit::DispensedFood, public GuoChaInterFace {
-    COMPONENT(DoneGuoCha, kit::DispensedFood)
+class DoneGuoCha : public kit::ToppedCup, public GuoChaInterFace {
+    COMPONENT(DoneGuoCha, kit::ToppedCup)
 
 public:
     engine::Ref<engine::Object> p1;
     FIELDS(p1)
 
     std::string GetSendFoodNotifyID() const override;
-    GuoChaConfig GetConfig() const override;
-    bool AddP1();
-    void Reset() override;
-    // A topped tea that nobody took goes to the bin.
-    void OnDoubleTap() override;
+    GuoChaConfig GetConfig() const override { return {HasTopping()}; }
+    // A tea on its way out takes no topping.
+    bool AddP1() { return CanTap() && PutTopping(); }
 
 protected:
     std::string_view RefillEvent() const override;
+    const engine::Ref<engine::Object>& Topping() const override { return p1; }
 };
 
 class NeedGuoCha : public kit::OptionsNeed<DoneGuoCha> {

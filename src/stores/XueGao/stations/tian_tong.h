@@ -10,6 +10,7 @@
 #include "gameplay/kit/dispenser.h"
 #include "gameplay/kit/options_need.h"
 #include "gameplay/kit/src_base.h"
+#include "gameplay/kit/topped_cup.h"
 
 namespace xuegao {
 
@@ -47,21 +48,20 @@ protected:
     void PlaceCup(engine::Object& cup) override;
 };
 
-class DoneTianTong : public kit::DispensedFood, public kit::OptionsHolder<TianTongConfig> {
-    COMPONENT(DoneTianTong, kit::DispensedFood)
+class DoneTianTong : public kit::ToppedCup, public kit::OptionsHolder<TianTongConfig> {
+    COMPONENT(DoneTianTong, kit::ToppedCup)
 
 public:
     engine::Ref<engine::Object> p1;
     FIELDS(p1)
 
     std::string GetSendFoodNotifyID() const override;
-    TianTongConfig GetConfig() const override { return {kit::Shown(p1)}; }
-    void Reset() override;
-    void OnDoubleTap() override;
-    bool AddP1();
+    TianTongConfig GetConfig() const override { return {HasTopping()}; }
+    bool AddP1() { return PutTopping(1.1f); }
 
 protected:
     std::string_view RefillEvent() const override;
+    const engine::Ref<engine::Object>& Topping() const override { return p1; }
 };
 
 class NeedTianTong : public kit::OptionsNeed<DoneTianTong> {
