@@ -277,17 +277,6 @@ std::string DoneLengMian::GetSendFoodNotifyID() const {
 
 std::string_view DoneLengMian::RefillEvent() const { return GameEvent::Request_Fill_Leng_Mian_Pan; }
 
-void DoneLengMian::Reset() {
-    ToppedPlate::Reset();
-    SetShown(smokeDone, false);
-}
-
-bool DoneLengMian::AddLengMian() {
-    if (!PutBase()) return false;
-    SetShown(smokeDone, true);
-    return true;
-}
-
 // ---- The ordered noodles ----
 
 void NeedLengMian::ShowOptions() {

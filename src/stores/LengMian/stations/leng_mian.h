@@ -127,9 +127,8 @@ public:
 
     std::string GetSendFoodNotifyID() const override;
     LengMianConfig GetConfig() const override { return {Holds(qingCai), Holds(fanQie)}; }
-    void Reset() override;
 
-    bool AddLengMian();
+    bool AddLengMian() { return PutBase(); }
     bool AddQingCai() { return PutTopping(qingCai); }
     bool AddFanQie() { return PutTopping(fanQie); }
 
@@ -137,6 +136,7 @@ protected:
     std::string_view RefillEvent() const override;
     const engine::Ref<engine::Object>& Base() const override { return lengMian; }
     std::vector<engine::Ref<engine::Object>> Toppings() const override { return {qingCai, fanQie}; }
+    std::vector<engine::Ref<engine::Object>> WithBase() const override { return {smokeDone}; }
 };
 
 class NeedLengMian : public kit::PricedOptionsNeed<DoneLengMian> {
