@@ -6,9 +6,7 @@
 
 #include "gameplay/kit/cooker.h"
 #include "gameplay/kit/dispenser.h"
-
-#include <functional>
-#include <vector>
+#include "gameplay/kit/top_first.h"
 
 namespace kit {
 
@@ -27,16 +25,5 @@ protected:
     bool PutTopping(float scale = 1);
     virtual const engine::Ref<engine::Object>& Topping() const = 0;
 };
-
-// Offers a topping to the ready cup in each shown slot, in slot order, until
-// `add` takes it; a machine still filling has no cup and is passed over.
-template <class Cup, class Add>
-bool TopFirstCup(const std::vector<engine::Ref<engine::Object>>& slots, Add&& add) {
-    for (const auto& slot : slots) {
-        if (!Shown(slot)) continue;
-        if (Cup* cup = slot->GetInChildren<Cup>(); cup && std::invoke(add, *cup)) return true;
-    }
-    return false;
-}
 
 }  // namespace kit

@@ -37,7 +37,7 @@ void MakeChengZhi::OnStart() {
 }
 
 bool MakeChengZhi::OnTapSrcNaiGai() {
-    return kit::TopFirstCup<DoneChengZhi>(itemRoots, &DoneChengZhi::AddNaiGai);
+    return kit::TopFirst<DoneChengZhi>(itemRoots, &DoneChengZhi::AddNaiGai);
 }
 
 // ---- One dispenser ----

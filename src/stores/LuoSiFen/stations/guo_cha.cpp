@@ -32,7 +32,7 @@ void MakeGuoCha::OnStart() {
                [self](const gamecore::EventPayload&) { return self && self->AddP1(); });
 }
 
-bool MakeGuoCha::AddP1() { return kit::TopFirstCup<DoneGuoCha>(itemRoots, &DoneGuoCha::AddP1); }
+bool MakeGuoCha::AddP1() { return kit::TopFirst<DoneGuoCha>(itemRoots, &DoneGuoCha::AddP1); }
 
 // ---- One cup place ----
 

@@ -29,7 +29,7 @@ void MakeYinLiaoS5::OnStart() {
                [self = engine::Ref<MakeYinLiaoS5>(this)](const auto&) { return self && self->OnTapSrcP1(); });
 }
 
-bool MakeYinLiaoS5::OnTapSrcP1() { return kit::TopFirstCup<DoneYinLiaoS5>(itemRoots, &DoneYinLiaoS5::AddP1); }
+bool MakeYinLiaoS5::OnTapSrcP1() { return kit::TopFirst<DoneYinLiaoS5>(itemRoots, &DoneYinLiaoS5::AddP1); }
 
 // ---- A machine ----
 

@@ -34,7 +34,7 @@ void MakeTianTong::OnStart() {
 
 // A cup already on its way to the bin takes no topping.
 bool MakeTianTong::AddP1() {
-    return kit::TopFirstCup<DoneTianTong>(
+    return kit::TopFirst<DoneTianTong>(
         itemRoots, [](DoneTianTong& cup) { return !cup.object().destroying() && cup.AddP1(); });
 }
 
