@@ -8,6 +8,13 @@
 
 namespace kit {
 
+void ToppedDispenserStation::OnStart() {
+    DispenserStation::OnStart();
+    if (!isOpen()) return;
+    engine::Ref<ToppedDispenserStation> self(this);
+    AddHandler(ToppingEvent(), [self](const gamecore::EventPayload&) { return self && self->TopCup(); });
+}
+
 void ToppedCup::Reset() {
     DispensedFood::Reset();
     SetShown(Topping(), false);
@@ -31,6 +38,7 @@ bool ToppedCup::PutTopping(float scale) {
     return true;
 }
 
+DEFINE_COMPONENT(ToppedDispenserStation);
 DEFINE_COMPONENT(ToppedCup);
 
 }  // namespace kit

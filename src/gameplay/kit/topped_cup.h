@@ -10,6 +10,18 @@
 
 namespace kit {
 
+// The machines of cups that take a topping: an open station answers the
+// topping source's tap by topping the first cup that takes it.
+class ToppedDispenserStation : public DispenserStation {
+    COMPONENT(ToppedDispenserStation, DispenserStation)
+
+protected:
+    void OnStart() override;
+    virtual std::string_view ToppingEvent() const = 0;
+    // The topping onto the first cup that takes it; false when none did.
+    virtual bool TopCup() = 0;
+};
+
 class ToppedCup : public DispensedFood {
     COMPONENT(ToppedCup, DispensedFood)
 
