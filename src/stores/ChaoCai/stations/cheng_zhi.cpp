@@ -27,14 +27,7 @@ kit::StationPlan MakeChengZhi::Describe() const {
 }
 
 std::string_view MakeChengZhi::RefillEvent() const { return GameEvent::Request_Make_Cheng_Zhi; }
-
-void MakeChengZhi::OnStart() {
-    DispenserStation::OnStart();
-    if (!isOpen()) return;
-    engine::Ref<MakeChengZhi> self(this);
-    AddHandler(GameEvent::Tap_Src_Nai_Gai,
-               [self](const gamecore::EventPayload&) { return self && self->OnTapSrcNaiGai(); });
-}
+std::string_view MakeChengZhi::ToppingEvent() const { return GameEvent::Tap_Src_Nai_Gai; }
 
 bool MakeChengZhi::OnTapSrcNaiGai() {
     return kit::TopFirst<DoneChengZhi>(itemRoots, &DoneChengZhi::AddNaiGai);

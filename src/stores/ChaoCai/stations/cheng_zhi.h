@@ -16,8 +16,8 @@
 
 namespace chaocai {
 
-class MakeChengZhi : public kit::DispenserStation {
-    COMPONENT(MakeChengZhi, kit::DispenserStation)
+class MakeChengZhi : public kit::ToppedDispenserStation {
+    COMPONENT(MakeChengZhi, kit::ToppedDispenserStation)
 
 public:
     engine::Ref<engine::Object> srcNaiGai;
@@ -28,8 +28,9 @@ public:
     bool OnTapSrcNaiGai();
 
 protected:
-    void OnStart() override;
     std::string_view RefillEvent() const override;
+    std::string_view ToppingEvent() const override;
+    bool TopCup() override { return OnTapSrcNaiGai(); }
 };
 
 // One dispenser, pouring in the clips of its grade.

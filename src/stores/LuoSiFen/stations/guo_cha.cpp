@@ -23,14 +23,7 @@ kit::StationPlan MakeGuoCha::Describe() const {
 }
 
 std::string_view MakeGuoCha::RefillEvent() const { return GameEvent::Request_Fill_Guo_Cha; }
-
-void MakeGuoCha::OnStart() {
-    DispenserStation::OnStart();
-    if (!isOpen()) return;
-    engine::Ref<MakeGuoCha> self(this);
-    AddHandler(GameEvent::Tap_Src_Guo_Cha_P1,
-               [self](const gamecore::EventPayload&) { return self && self->AddP1(); });
-}
+std::string_view MakeGuoCha::ToppingEvent() const { return GameEvent::Tap_Src_Guo_Cha_P1; }
 
 bool MakeGuoCha::AddP1() { return kit::TopFirst<DoneGuoCha>(itemRoots, &DoneGuoCha::AddP1); }
 

@@ -13,8 +13,8 @@
 
 namespace luosifen {
 
-class MakeGuoCha : public kit::DispenserStation {
-    COMPONENT(MakeGuoCha, kit::DispenserStation)
+class MakeGuoCha : public kit::ToppedDispenserStation {
+    COMPONENT(MakeGuoCha, kit::ToppedDispenserStation)
 
 public:
     engine::Ref<engine::Object> srcP1;
@@ -25,8 +25,9 @@ public:
     bool AddP1();
 
 protected:
-    void OnStart() override;
     std::string_view RefillEvent() const override;
+    std::string_view ToppingEvent() const override;
+    bool TopCup() override { return AddP1(); }
 };
 
 // One cup place: the machine (`jiQiAnimation`) comes down for a lead-in that

@@ -22,12 +22,7 @@ kit::StationPlan MakeYinLiaoS5::Describe() const {
 }
 
 std::string_view MakeYinLiaoS5::RefillEvent() const { return GameEvent::Request_Make_YinLiaoS5; }
-
-void MakeYinLiaoS5::OnStart() {
-    DispenserStation::OnStart();
-    AddHandler(GameEvent::Tap_Src_YinLiaoS5_P1,
-               [self = engine::Ref<MakeYinLiaoS5>(this)](const auto&) { return self && self->OnTapSrcP1(); });
-}
+std::string_view MakeYinLiaoS5::ToppingEvent() const { return GameEvent::Tap_Src_YinLiaoS5_P1; }
 
 bool MakeYinLiaoS5::OnTapSrcP1() { return kit::TopFirst<DoneYinLiaoS5>(itemRoots, &DoneYinLiaoS5::AddP1); }
 

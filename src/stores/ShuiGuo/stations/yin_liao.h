@@ -19,8 +19,8 @@
 
 namespace shuiguo {
 
-class MakeYinLiaoS5 : public kit::DispenserStation {
-    COMPONENT(MakeYinLiaoS5, kit::DispenserStation)
+class MakeYinLiaoS5 : public kit::ToppedDispenserStation {
+    COMPONENT(MakeYinLiaoS5, kit::ToppedDispenserStation)
 
 public:
     engine::Ref<engine::Object> srcP1;
@@ -31,8 +31,9 @@ public:
     bool OnTapSrcP1();
 
 protected:
-    void OnStart() override;
     std::string_view RefillEvent() const override;
+    std::string_view ToppingEvent() const override;
+    bool TopCup() override { return OnTapSrcP1(); }
 };
 
 class MakeYinLiaoS5Item : public kit::DispenserMachine {

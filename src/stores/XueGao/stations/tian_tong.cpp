@@ -23,14 +23,7 @@ kit::StationPlan MakeTianTong::Describe() const {
 }
 
 std::string_view MakeTianTong::RefillEvent() const { return GameEvent::Request_Make_Tian_Tong; }
-
-void MakeTianTong::OnStart() {
-    DispenserStation::OnStart();
-    if (!isOpen()) return;
-    engine::Ref<MakeTianTong> self(this);
-    AddHandler(GameEvent::Tap_Src_Tian_Tong_P1,
-               [self](const gamecore::EventPayload&) { return self && self->AddP1(); });
-}
+std::string_view MakeTianTong::ToppingEvent() const { return GameEvent::Tap_Src_Tian_Tong_P1; }
 
 // A cup already on its way to the bin takes no topping.
 bool MakeTianTong::AddP1() {

@@ -14,8 +14,8 @@
 
 namespace xuegao {
 
-class MakeTianTong : public kit::DispenserStation {
-    COMPONENT(MakeTianTong, kit::DispenserStation)
+class MakeTianTong : public kit::ToppedDispenserStation {
+    COMPONENT(MakeTianTong, kit::ToppedDispenserStation)
 
 public:
     engine::Ref<engine::Object> srcP1;
@@ -25,8 +25,9 @@ public:
     bool AddP1();
 
 protected:
-    void OnStart() override;
     std::string_view RefillEvent() const override;
+    std::string_view ToppingEvent() const override;
+    bool TopCup() override { return AddP1(); }
 };
 
 // One dispenser, pouring in the clip of its own grade and the drink's.
