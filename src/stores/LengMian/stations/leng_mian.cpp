@@ -257,18 +257,6 @@ void MakeLengMianHintAnim::OnStart() {
     });
 }
 
-void MakeLengMianHintAnim::Play() {
-    if (!anim) return;
-    anim->SetEnabled(true);
-    anim->Rewind();
-    anim->PlayForward();
-}
-
-void MakeLengMianHintAnim::Stop() {
-    if (anim) anim->SetEnabled(false);
-    transform().SetLocalScale(glm::vec3(1));
-}
-
 // ---- One plate ----
 
 std::string DoneLengMian::GetSendFoodNotifyID() const {
