@@ -90,7 +90,7 @@ public:
             return;  // a part that whole shaders include
         } else if (ext == ".txt" || ext == ".json" || ext == ".glsl") {
             auto text = ReadFile(path);
-            if (ext == ".glsl") text = ExpandIncludes(path, shown, text);
+            if (ext == ".glsl") text = ExpandIncludes(path, job_.assets / "shaders", shown, text);
             std::vector<uint8_t> bytes(text.begin(), text.end());
             uint32_t size = uint32_t(bytes.size());
             AddEntry(ext == ".glsl" ? format::kShader : format::kText, stem, folder, shown, std::move(bytes),
@@ -100,13 +100,15 @@ public:
         }
     }
 
-    static std::vector<char> ExpandIncludes(const fs::path& path, const std::string& shown,
-                                            const std::vector<char>& text) {
+    // A part is read from beside the shader, else from the folder of the shared shaders.
+    static std::vector<char> ExpandIncludes(const fs::path& path, const fs::path& shared,
+                                            const std::string& shown, const std::vector<char>& text) {
         std::string error;
         auto whole = engine::ExpandShaderIncludes(
             std::string_view(text.data(), text.size()),
             [&](const std::string& name) -> std::optional<std::string> {
                 fs::path part = path.parent_path() / name;
+                if (!fs::is_regular_file(part)) part = shared / name;
                 if (!fs::is_regular_file(part)) return std::nullopt;
                 auto bytes = ReadFile(part);
                 return std::string(bytes.begin(), bytes.end());

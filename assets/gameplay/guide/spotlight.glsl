@@ -3,19 +3,7 @@
 // world position into the image's own units (offset x, y, then scale x, y),
 // the units _Center is given in. The edge is soft over a few units and a
 // warm rim runs round it, so the eye finds the hole.
-#ifdef VERTEX
-layout(location = 0) in vec3 aPosition;
-layout(location = 1) in vec2 aUv;
-layout(location = 2) in vec4 aColor;
-uniform mat4 uViewProjection;
-out vec2 vWorld;
-out vec4 vColor;
-void main() {
-    vWorld = aPosition.xy;
-    vColor = aColor;
-    gl_Position = uViewProjection * vec4(aPosition, 1.0);
-}
-#endif
+#include "_world_vertex.glsl"
 #ifdef FRAGMENT
 precision mediump float;
 in vec2 vWorld;

@@ -1,7 +1,9 @@
 #pragma once
 // Shader sources share text through lines of the form
 //     #include "_quad_vertex.glsl"
-// each standing for that file of the same folder. The packer expands them,
+// each standing for that file of the same folder or, when it has none, of
+// assets/shaders, where the parts that shaders all over share stand. The
+// packer expands them,
 // so a bundle holds every shader whole; the tests that compile sources from
 // the repository expand them the same way.
 
@@ -32,7 +34,7 @@ inline std::optional<std::string> ExpandShaderIncludes(std::string_view source, 
         }
         std::optional<std::string> part = read(match[1].str());
         if (!part) {
-            error = "no shader part '" + match[1].str() + "' beside it";
+            error = "no shader part '" + match[1].str() + "' beside it or among the shared shaders";
             return std::nullopt;
         }
         if (part->find("#include") != std::string::npos) {

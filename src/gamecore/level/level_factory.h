@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -40,6 +41,19 @@ public:
 
     // A level with code of its own; returns true so it can run at start-up.
     static bool RegisterScript(LevelNumber level, Script make);
+    // The script that builds a `Level` from the table and row, `args` passed after them.
+    template <class Level, class... Args>
+    static Script Make(Args... args) {
+        return
+            [=](std::shared_ptr<const LevelTable> table, const LevelRow& row) -> std::unique_ptr<StoreLevel> {
+                return std::make_unique<Level>(std::move(table), row, args...);
+            };
+    }
+    // `Level` as the script of `level`; returns true so it can run at start-up.
+    template <class Level, class... Args>
+    static bool Register(LevelNumber level, Args... args) {
+        return RegisterScript(level, Make<Level>(args...));
+    }
 };
 
 }  // namespace gamecore

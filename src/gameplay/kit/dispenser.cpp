@@ -72,6 +72,22 @@ void DispenserMachine::ShowPouring(bool pouring, float speed) {
     }
 }
 
+void GradedPoseMachine::OnCreate() {
+    PoseSet poses = Poses();
+    int grade = Grade(poses.grade);
+    std::string set = std::string(poses.name) + std::to_string(grade == 2 || grade == 3 ? grade : 1);
+    cookingAnimName = set + "_cooking";
+    standbyAnimName = set + "_standby";
+    DispenserMachine::OnCreate();
+}
+
+void GradedPoseMachine::ShowPouring(bool pouring, float speed) {
+    if (pouring)
+        PlayPose(jiQiAnimation, cookingAnimName, {.loop = true, .speed = speed});
+    else
+        PlayPose(jiQiAnimation, standbyAnimName);
+}
+
 void PlaceByGrades(engine::Object& cup, const std::vector<glm::vec2>& places, UpgradeItem machine,
                    UpgradeItem drink, std::string_view drinkName) {
     int index = 3 * Grade(machine) + Grade(drink) - 4;
@@ -85,6 +101,7 @@ void DispensedFood::AfterServed() { ExecHandlers(RefillEvent()); }
 
 DEFINE_COMPONENT(DispenserStation);
 DEFINE_COMPONENT(DispenserMachine);
+DEFINE_COMPONENT(GradedPoseMachine);
 DEFINE_COMPONENT(DispensedFood);
 
 }  // namespace kit

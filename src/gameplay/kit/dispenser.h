@@ -13,6 +13,7 @@
 #include <glm/vec2.hpp>
 
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -64,6 +65,26 @@ protected:
 
 private:
     void PutCup();
+};
+
+// The pose set of a machine: its name, before the grade of `grade`.
+struct PoseSet {
+    std::string_view name;
+    UpgradeItem grade;
+};
+
+// A machine posed in the set of its grade: "<set><n>_cooking", looped, while
+// it pours and "<set><n>_standby" otherwise (grades past 3, or none, pose as 1).
+class GradedPoseMachine : public DispenserMachine {
+    COMPONENT(GradedPoseMachine, DispenserMachine)
+
+public:
+    std::string cookingAnimName, standbyAnimName;
+
+protected:
+    virtual PoseSet Poses() const = 0;
+    void OnCreate() override;
+    void ShowPouring(bool pouring, float speed) override;
 };
 
 // Stands `cup` at the entry of `places` for the grades of the machine and of

@@ -1,7 +1,10 @@
 #include "gameplay/kit/machine_batch.h"
 
 #include "gameplay/kit/clips.h"
+#include "gameplay/kit/poses.h"
 #include "gameplay/kit/sound.h"
+
+#include "engine/scene/shown.h"
 
 namespace kit {
 
@@ -35,7 +38,18 @@ void MachineBatchStation::Reset() {
     if (machine) machine->ShowStandby();
 }
 
+void SteamerLook::ShowLoading(float speed) {
+    PlayPose(skeletonAnim, makeAnimName, {.loop = true, .speed = speed});
+    SetShown(smokeMake, true);
+}
+
+void SteamerLook::ShowStandby() {
+    PlayPose(skeletonAnim, standbyAnimName);
+    SetShown(smokeMake, false);
+}
+
 DEFINE_COMPONENT(MachineLook);
+DEFINE_COMPONENT(SteamerLook);
 DEFINE_COMPONENT(MachineBatchStation);
 
 }  // namespace kit

@@ -9,6 +9,8 @@
 #include "engine/scene/component.h"
 #include "engine/scene/object.h"
 
+#include <string>
+
 namespace kit {
 
 // What the machine shows while it loads, works and stands by.
@@ -29,6 +31,21 @@ public:
 
 protected:
     void OnStart() override { ShowStandby(); }
+};
+
+// A steamer's look: posed `makeAnimName`, looped, with its steam from the tap
+// on, and `standbyAnimName` without it; the store names the poses by grade.
+class SteamerLook : public MachineLook {
+    COMPONENT(SteamerLook, MachineLook)
+
+public:
+    engine::Ref<engine::Object> smokeMake;
+    FIELDS(smokeMake)
+
+    std::string standbyAnimName, makeAnimName;
+
+    void ShowLoading(float speed) override;
+    void ShowStandby() override;
 };
 
 class MachineBatchStation : public BatchStation {

@@ -10,11 +10,13 @@ void ToppedPlate::Reset() {
     HeldPlate::Reset();
     SetShown(Base(), false);
     for (const auto& topping : Toppings()) SetShown(topping, false);
+    for (const auto& part : WithBase()) SetShown(part, false);
 }
 
 bool ToppedPlate::PutBase() {
     if (HasFood()) return false;
     Land(Base());
+    for (const auto& part : WithBase()) SetShown(part, true);
     return true;
 }
 

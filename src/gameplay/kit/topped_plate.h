@@ -22,9 +22,11 @@ public:
 protected:
     virtual const engine::Ref<engine::Object>& Base() const = 0;
     virtual std::vector<engine::Ref<engine::Object>> Toppings() const = 0;
+    // Parts that show with the base and go with it (the steam over fresh food); none by default.
+    virtual std::vector<engine::Ref<engine::Object>> WithBase() const { return {}; }
 
     static bool Holds(const engine::Ref<engine::Object>& part) { return Shown(part); }
-    // The base onto an empty plate; false when it holds one.
+    // The base, and what shows with it, onto an empty plate; false when it holds one.
     bool PutBase();
 };
 

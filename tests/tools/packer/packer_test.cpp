@@ -214,6 +214,23 @@ TEST(ShaderParts, AreWrittenIntoTheShadersThatIncludeThemAndNotPackedAlone) {
     EXPECT_EQ(std::string(bytes.begin(), bytes.end()), "// glow\nvoid stage() {}\nvoid main() {}\n");
 }
 
+// A part that no file beside the shader gives comes from the shared shaders;
+// one beside it wins over a shared part of the same name.
+TEST(ShaderParts, AreFoundAmongTheSharedShadersWhenNoneStandsBesideTheShader) {
+    test::TemporaryFolder folder;
+    test::Write(folder / "assets/shaders/bundle.yaml", "bundle: shaders\n");
+    test::Write(folder / "assets/shaders/_stage.glsl", "void shared() {}\n");
+    test::Write(folder / "assets/shaders/_light.glsl", "void light() {}\n");
+    test::Write(folder / "assets/b/bundle.yaml", "bundle: b\n");
+    test::Write(folder / "assets/b/_stage.glsl", "void own() {}\n");
+    test::Write(folder / "assets/b/glow.glsl", "#include \"_stage.glsl\"\n#include \"_light.glsl\"\n");
+    test::PackAll(folder / "assets", folder / "out", folder / "work");
+    auto file = BundleFile::Open(folder / "out" / "b", 0, "b");
+    ASSERT_TRUE(file);
+    auto bytes = file->Bytes(*file->Find("glow"));
+    EXPECT_EQ(std::string(bytes.begin(), bytes.end()), "void own() {}\nvoid light() {}\n");
+}
+
 }  // namespace
 
 namespace {

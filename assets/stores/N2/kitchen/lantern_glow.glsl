@@ -4,19 +4,7 @@
 // _WorldToLocal maps a world position into those units (offset x, y, then
 // scale x, y). The glow adds light more than it covers: its alpha is a
 // fraction of its colour, so the counter under it brightens.
-#ifdef VERTEX
-layout(location = 0) in vec3 aPosition;
-layout(location = 1) in vec2 aUv;
-layout(location = 2) in vec4 aColor;
-uniform mat4 uViewProjection;
-out vec2 vWorld;
-out vec4 vColor;
-void main() {
-    vWorld = aPosition.xy;
-    vColor = aColor;
-    gl_Position = uViewProjection * vec4(aPosition, 1.0);
-}
-#endif
+#include "_world_vertex.glsl"
 #ifdef FRAGMENT
 precision mediump float;
 in vec2 vWorld;

@@ -54,18 +54,9 @@ private:
 };
 
 [[maybe_unused]] const bool registered = [] {
-    for (int level = kFirstLevel; level < kEndlessLevel; ++level) {
-        gamecore::LevelFactory::RegisterScript(
-            gamecore::LevelNumber{level},
-            [](std::shared_ptr<const gamecore::LevelTable> table, const gamecore::LevelRow& row) {
-                return std::make_unique<LevelChangFen>(std::move(table), row);
-            });
-    }
-    return gamecore::LevelFactory::RegisterScript(
-        gamecore::LevelNumber{kEndlessLevel},
-        [](std::shared_ptr<const gamecore::LevelTable> table, const gamecore::LevelRow& row) {
-            return std::make_unique<Level1346>(std::move(table), row);
-        });
+    for (int level = kFirstLevel; level < kEndlessLevel; ++level)
+        gamecore::LevelFactory::Register<LevelChangFen>(gamecore::LevelNumber{level});
+    return gamecore::LevelFactory::Register<Level1346>(gamecore::LevelNumber{kEndlessLevel});
 }();
 
 }  // namespace

@@ -82,17 +82,6 @@ std::string_view MakeChaoShouItem::OutEvent() const { return GameEvent::Request_
 
 // ---- One bowl ----
 
-bool DoneChaoShou::AddChaoShou() {
-    if (!PutBase()) return false;
-    SetShown(smoke, true);
-    return true;
-}
-
-void DoneChaoShou::Reset() {
-    ToppedPlate::Reset();
-    SetShown(smoke, false);
-}
-
 std::string DoneChaoShou::GetSendFoodNotifyID() const {
     return std::string(GameEvent::Request_Send_Chao_Shou);
 }

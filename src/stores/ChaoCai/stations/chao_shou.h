@@ -55,10 +55,8 @@ public:
 
     std::string GetSendFoodNotifyID() const override;
     ChaoShouConfig GetConfig() const override { return {Holds(hongYou), Holds(qingCai)}; }
-    // An emptied bowl stops steaming too.
-    void Reset() override;
 
-    bool AddChaoShou();
+    bool AddChaoShou() { return PutBase(); }
     bool AddHongYou() { return PutTopping(hongYou); }
     bool AddQingCai() { return PutTopping(qingCai); }
 
@@ -66,6 +64,7 @@ protected:
     std::string_view RefillEvent() const override;
     const engine::Ref<engine::Object>& Base() const override { return chaoShou; }
     std::vector<engine::Ref<engine::Object>> Toppings() const override { return {hongYou, qingCai}; }
+    std::vector<engine::Ref<engine::Object>> WithBase() const override { return {smoke}; }
 };
 
 class NeedChaoShou : public kit::OptionsNeed<DoneChaoShou> {

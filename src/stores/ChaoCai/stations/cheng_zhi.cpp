@@ -4,8 +4,6 @@
 
 #include "gamecore/bus/game_event.h"
 #include "gameplay/kit/cook_sounds.h"
-#include "gameplay/kit/poses.h"
-#include "gameplay/kit/sound.h"
 #include "gameplay/running/game_logic.h"
 
 #include "engine/scene/log.h"
@@ -29,22 +27,10 @@ kit::StationPlan MakeChengZhi::Describe() const {
 }
 
 std::string_view MakeChengZhi::RefillEvent() const { return GameEvent::Request_Make_Cheng_Zhi; }
-
-void MakeChengZhi::OnStart() {
-    DispenserStation::OnStart();
-    if (!isOpen()) return;
-    engine::Ref<MakeChengZhi> self(this);
-    AddHandler(GameEvent::Tap_Src_Nai_Gai,
-               [self](const gamecore::EventPayload&) { return self && self->OnTapSrcNaiGai(); });
-}
+std::string_view MakeChengZhi::ToppingEvent() const { return GameEvent::Tap_Src_Nai_Gai; }
 
 bool MakeChengZhi::OnTapSrcNaiGai() {
-    for (auto& slot : itemRoots) {
-        if (!slot || !slot->activeSelf()) continue;
-        auto* cup = slot->GetInChildren<DoneChengZhi>();
-        if (cup && cup->AddNaiGai()) return true;
-    }
-    return false;
+    return kit::TopFirst<DoneChengZhi>(itemRoots, &DoneChengZhi::AddNaiGai);
 }
 
 // ---- One dispenser ----
@@ -56,20 +42,7 @@ kit::Recipe MakeChengZhiItem::Describe() const {
             .instantSeconds = kInstantSeconds};
 }
 
-void MakeChengZhiItem::OnCreate() {
-    int grade = kit::Grade(kChengZhiJi);
-    std::string set = "cheng" + std::to_string(grade == 2 || grade == 3 ? grade : 1);
-    cookingAnimName = set + "_cooking";
-    standbyAnimName = set + "_standby";
-    DispenserMachine::OnCreate();
-}
-
-void MakeChengZhiItem::ShowPouring(bool pouring, float speed) {
-    if (pouring)
-        kit::PlayPose(jiQiAnimation, cookingAnimName, {.loop = true, .speed = speed});
-    else
-        kit::PlayPose(jiQiAnimation, standbyAnimName);
-}
+kit::PoseSet MakeChengZhiItem::Poses() const { return {"cheng", kChengZhiJi}; }
 
 // ---- One cup ----
 
@@ -79,29 +52,10 @@ std::string DoneChengZhi::GetSendFoodNotifyID() const {
 
 std::string_view DoneChengZhi::RefillEvent() const { return GameEvent::Request_Make_Cheng_Zhi; }
 
-ChengZhiConfig DoneChengZhi::GetConfig() const { return {kit::Shown(naiGai)}; }
-
 bool DoneChengZhi::AddNaiGai() {
-    if (!naiGai || kit::Shown(naiGai)) return false;
-    PlayNormalAddAnim();
-    SetShown(naiGai, true);
-    kit::PlayOnce("audio|add_pei_liao");
+    if (!PutTopping()) return false;
     if (auto* game = gameplay::GameLogic::current()) game->StationHook("OnNaiGaiAddDone", *this, &object());
     return true;
-}
-
-void DoneChengZhi::Reset() {
-    DispensedFood::Reset();
-    SetShown(naiGai, false);
-}
-
-void DoneChengZhi::OnDoubleTap() {
-    if (!CanTap() || !kit::Shown(naiGai)) return;
-    if (!makeItem) makeItem = engine::Ref<kit::Cooker>(object().GetInParent<kit::Cooker>(true));
-    ExecHandlers(GameEvent::Request_Abandon_Food, &object());
-    SetCanTap(false);
-    if (makeItem) makeItem->RestoreMake();
-    AfterServed();
 }
 
 // ---- The ordered juice ----

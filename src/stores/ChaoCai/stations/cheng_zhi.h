@@ -10,13 +10,14 @@
 #include "gameplay/kit/dispenser.h"
 #include "gameplay/kit/options_need.h"
 #include "gameplay/kit/src_base.h"
+#include "gameplay/kit/topped_cup.h"
 
 #include <glm/vec2.hpp>
 
 namespace chaocai {
 
-class MakeChengZhi : public kit::DispenserStation {
-    COMPONENT(MakeChengZhi, kit::DispenserStation)
+class MakeChengZhi : public kit::ToppedDispenserStation {
+    COMPONENT(MakeChengZhi, kit::ToppedDispenserStation)
 
 public:
     engine::Ref<engine::Object> srcNaiGai;
@@ -27,44 +28,40 @@ public:
     bool OnTapSrcNaiGai();
 
 protected:
-    void OnStart() override;
     std::string_view RefillEvent() const override;
+    std::string_view ToppingEvent() const override;
+    bool TopCup() override { return OnTapSrcNaiGai(); }
 };
 
 // One dispenser, pouring in the clips of its grade.
-class MakeChengZhiItem : public kit::DispenserMachine {
-    COMPONENT(MakeChengZhiItem, kit::DispenserMachine)
+class MakeChengZhiItem : public kit::GradedPoseMachine {
+    COMPONENT(MakeChengZhiItem, kit::GradedPoseMachine)
 
 public:
     std::shared_ptr<const engine::Template> donePrefab;
     FIELDS(donePrefab)
 
-    std::string cookingAnimName, standbyAnimName;
-
     kit::Recipe Describe() const override;
 
 protected:
-    void OnCreate() override;
+    kit::PoseSet Poses() const override;
     const std::shared_ptr<const engine::Template>& CupTemplate() const override { return donePrefab; }
-    void ShowPouring(bool pouring, float speed) override;
 };
 
-class DoneChengZhi : public kit::DispensedFood, public ChengZhiInterFace {
-    COMPONENT(DoneChengZhi, kit::DispensedFood)
+class DoneChengZhi : public kit::ToppedCup, public ChengZhiInterFace {
+    COMPONENT(DoneChengZhi, kit::ToppedCup)
 
 public:
     engine::Ref<engine::Object> naiGai;
     FIELDS(naiGai)
 
     std::string GetSendFoodNotifyID() const override;
-    ChengZhiConfig GetConfig() const override;
+    ChengZhiConfig GetConfig() const override { return {HasTopping()}; }
     bool AddNaiGai();
-    void Reset() override;
-    // A cup with cream that nobody took goes to the bin.
-    void OnDoubleTap() override;
 
 protected:
     std::string_view RefillEvent() const override;
+    const engine::Ref<engine::Object>& Topping() const override { return naiGai; }
 };
 
 // The ordered juice; its bubble grows with the juice's grade and the cream.

@@ -4,7 +4,6 @@
 
 #include "gamecore/bus/game_event.h"
 #include "gamecore/level/level_table.h"
-#include "gameplay/kit/poses.h"
 #include "gameplay/running/game_logic.h"
 
 #include "engine/scene/object.h"
@@ -33,16 +32,6 @@ void ZhengDanMachine::OnCreate() {
     std::string set = "jiqi" + std::to_string(grade == 2 || grade == 3 ? grade : 1);
     standbyAnimName = set + "_standby";
     makeAnimName = set + "_cooking";
-}
-
-void ZhengDanMachine::ShowLoading(float speed) {
-    kit::PlayPose(skeletonAnim, makeAnimName, {.loop = true, .speed = speed});
-    SetShown(smokeMake, true);
-}
-
-void ZhengDanMachine::ShowStandby() {
-    kit::PlayPose(skeletonAnim, standbyAnimName);
-    SetShown(smokeMake, false);
 }
 
 // ---- The station ----

@@ -10,17 +10,8 @@
 namespace chaocai {
 
 // The steamer's body, standing by or steaming, in the clips of its grade.
-class ZhengDanMachine : public kit::MachineLook {
-    COMPONENT(ZhengDanMachine, kit::MachineLook)
-
-public:
-    engine::Ref<engine::Object> smokeMake;
-    FIELDS(smokeMake)
-
-    std::string standbyAnimName, makeAnimName;
-
-    void ShowLoading(float speed) override;
-    void ShowStandby() override;
+class ZhengDanMachine : public kit::SteamerLook {
+    COMPONENT(ZhengDanMachine, kit::SteamerLook)
 
 protected:
     void OnCreate() override;

@@ -126,17 +126,6 @@ void MakePenCaiHintAnim::OnStart() {
     });
 }
 
-void MakePenCaiHintAnim::Play() {
-    if (!anim) return;
-    anim->SetEnabled(true);
-    anim->Restart();
-}
-
-void MakePenCaiHintAnim::Stop() {
-    if (anim) anim->SetEnabled(false);
-    transform().SetLocalScale(1.0f);
-}
-
 // ---- The pot ----
 
 kit::Recipe MakePenCai::Describe() const {

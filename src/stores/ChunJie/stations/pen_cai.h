@@ -13,6 +13,7 @@
 #include "gameplay/kit/effects.h"
 #include "gameplay/kit/priced_need.h"
 #include "gameplay/kit/src_base.h"
+#include "gameplay/kit/step_hint.h"
 
 #include "engine/anim/tweens.h"
 #include "engine/scene/enum_names.h"
@@ -61,15 +62,8 @@ private:
 };
 
 // On the fair's first level the source pulses while the pot waits for layers.
-class MakePenCaiHintAnim : public gamecore::GameEventBehaviour {
-    COMPONENT(MakePenCaiHintAnim, gamecore::GameEventBehaviour)
-
-public:
-    engine::Ref<engine::TweenScale> anim;
-    FIELDS(anim)
-
-    void Play();
-    void Stop();
+class MakePenCaiHintAnim : public kit::StepHint {
+    COMPONENT(MakePenCaiHintAnim, kit::StepHint)
 
 protected:
     void OnStart() override;

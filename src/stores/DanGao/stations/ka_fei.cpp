@@ -4,7 +4,6 @@
 
 #include "gamecore/bus/game_event.h"
 #include "gameplay/kit/cook_sounds.h"
-#include "gameplay/kit/poses.h"
 
 #include "engine/scene/object.h"
 
@@ -21,21 +20,7 @@ kit::Recipe MakeKaFeiItem::Describe() const {
     return {.cookSeconds = kCoffeeSeconds, .sounds = kit::kDrinkSounds, .doneHook = "OnKaFeiDone"};
 }
 
-void MakeKaFeiItem::OnCreate() {
-    int grade = kit::Grade(kKaFeiJi);
-    std::string set = "kafei" + std::to_string(grade == 3 || grade == 2 ? grade : 1);
-    cookingAnimName = set + "_cooking";
-    standbyAnimName = set + "_standby";
-    DispenserMachine::OnCreate();
-}
-
-void MakeKaFeiItem::ShowPouring(bool pouring, float speed) {
-    if (pouring) {
-        kit::PlayPose(jiQiAnimation, cookingAnimName, {.loop = true, .speed = speed});
-    } else {
-        kit::PlayPose(jiQiAnimation, standbyAnimName);
-    }
-}
+kit::PoseSet MakeKaFeiItem::Poses() const { return {"kafei", kKaFeiJi}; }
 
 void MakeKaFeiItem::PlaceCup(engine::Object& cup) {
     kit::PlaceByGrades(cup, doneItemLocalPos, kKaFeiJi, kKaFei, "kafei");

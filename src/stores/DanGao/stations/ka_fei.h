@@ -22,22 +22,19 @@ protected:
 };
 
 // One machine, posed standing by or brewing in the set of its grade.
-class MakeKaFeiItem : public kit::DispenserMachine {
-    COMPONENT(MakeKaFeiItem, kit::DispenserMachine)
+class MakeKaFeiItem : public kit::GradedPoseMachine {
+    COMPONENT(MakeKaFeiItem, kit::GradedPoseMachine)
 
 public:
     std::shared_ptr<const engine::Template> kaFeiTemplate;
     std::vector<glm::vec2> doneItemLocalPos;  // where the cup stands, by machine and coffee grade
     FIELDS(kaFeiTemplate, doneItemLocalPos)
 
-    std::string cookingAnimName, standbyAnimName;
-
     kit::Recipe Describe() const override;
 
 protected:
-    void OnCreate() override;
+    kit::PoseSet Poses() const override;
     const std::shared_ptr<const engine::Template>& CupTemplate() const override { return kaFeiTemplate; }
-    void ShowPouring(bool pouring, float speed) override;
     void PlaceCup(engine::Object& cup) override;
 };
 

@@ -10,11 +10,8 @@
 namespace danzai {
 namespace {
 
-[[maybe_unused]] const bool registered = gamecore::LevelFactory::RegisterScript(
-    gamecore::LevelNumber{701},
-    [](std::shared_ptr<const gamecore::LevelTable> table, const gamecore::LevelRow& row) {
-        return std::make_unique<Level701>(std::move(table), row);
-    });
+[[maybe_unused]] const bool registered =
+    gamecore::LevelFactory::Register<Level701>(gamecore::LevelNumber{701});
 
 // Whether a source's picture catches touches.
 void SetTouchable(const engine::Ref<engine::Object>& source, bool touchable) {

@@ -4,7 +4,6 @@
 
 #include "gamecore/bus/game_event.h"
 #include "gameplay/kit/cook_sounds.h"
-#include "gameplay/kit/poses.h"
 
 namespace danzai {
 namespace GameEvent = gamecore::GameEvent;
@@ -22,20 +21,7 @@ kit::Recipe MakeNaiChaItem::Describe() const {
             .instantSeconds = kInstantSeconds};
 }
 
-void MakeNaiChaItem::OnCreate() {
-    int grade = kit::Grade(kNaiChaJi);
-    std::string set = "lv" + std::to_string(grade == 2 || grade == 3 ? grade : 1);
-    cookingAnimName = set + "_cooking";
-    standbyAnimName = set + "_standby";
-    DispenserMachine::OnCreate();
-}
-
-void MakeNaiChaItem::ShowPouring(bool pouring, float speed) {
-    if (pouring)
-        kit::PlayPose(jiQiAnimation, cookingAnimName, {.loop = true, .speed = speed});
-    else
-        kit::PlayPose(jiQiAnimation, standbyAnimName);
-}
+kit::PoseSet MakeNaiChaItem::Poses() const { return {"lv", kNaiChaJi}; }
 
 std::string DoneNaiCha::GetSendFoodNotifyID() const { return std::string(GameEvent::Request_Send_NaiCha); }
 

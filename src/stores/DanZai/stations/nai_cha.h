@@ -20,21 +20,18 @@ protected:
 };
 
 // One machine, pouring in the clips of its grade.
-class MakeNaiChaItem : public kit::DispenserMachine {
-    COMPONENT(MakeNaiChaItem, kit::DispenserMachine)
+class MakeNaiChaItem : public kit::GradedPoseMachine {
+    COMPONENT(MakeNaiChaItem, kit::GradedPoseMachine)
 
 public:
     std::shared_ptr<const engine::Template> donePrefab;
     FIELDS(donePrefab)
 
-    std::string cookingAnimName, standbyAnimName;
-
     kit::Recipe Describe() const override;
 
 protected:
-    void OnCreate() override;
+    kit::PoseSet Poses() const override;
     const std::shared_ptr<const engine::Template>& CupTemplate() const override { return donePrefab; }
-    void ShowPouring(bool pouring, float speed) override;
 };
 
 class DoneNaiCha : public kit::DispensedFood {

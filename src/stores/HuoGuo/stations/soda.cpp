@@ -4,7 +4,6 @@
 
 #include "gamecore/bus/game_event.h"
 #include "gameplay/kit/cook_sounds.h"
-#include "gameplay/kit/poses.h"
 
 namespace huoguo {
 namespace GameEvent = gamecore::GameEvent;
@@ -19,21 +18,7 @@ kit::Recipe MakeSodaItem::Describe() const {
     return {.cookSeconds = kSodaSeconds, .sounds = kit::kDrinkSounds, .doneHook = "OnSodaDone"};
 }
 
-void MakeSodaItem::OnCreate() {
-    int grade = kit::Grade(kSodaJi);
-    std::string set = std::to_string(grade == 3 || grade == 2 ? grade : 1);
-    cookingAnimName = set + "_cooking";
-    standbyAnimName = set + "_standby";
-    DispenserMachine::OnCreate();
-}
-
-void MakeSodaItem::ShowPouring(bool pouring, float speed) {
-    if (pouring) {
-        kit::PlayPose(jiQiAnimation, cookingAnimName, {.loop = true, .speed = speed});
-    } else {
-        kit::PlayPose(jiQiAnimation, standbyAnimName);
-    }
-}
+kit::PoseSet MakeSodaItem::Poses() const { return {"", kSodaJi}; }
 
 void MakeSodaItem::PlaceCup(engine::Object& cup) {
     kit::PlaceByGrades(cup, doneItemLocalPos, kSodaJi, kSoda, "soda");

@@ -21,22 +21,19 @@ protected:
     std::string_view RefillEvent() const override;
 };
 
-class MakeSodaItem : public kit::DispenserMachine {
-    COMPONENT(MakeSodaItem, kit::DispenserMachine)
+class MakeSodaItem : public kit::GradedPoseMachine {
+    COMPONENT(MakeSodaItem, kit::GradedPoseMachine)
 
 public:
     std::shared_ptr<const engine::Template> doneTemplate;
     std::vector<glm::vec2> doneItemLocalPos;  // where the cup stands, by dispenser and soda grade
     FIELDS(doneTemplate, doneItemLocalPos)
 
-    std::string cookingAnimName, standbyAnimName;
-
     kit::Recipe Describe() const override;
 
 protected:
-    void OnCreate() override;
+    kit::PoseSet Poses() const override;
     const std::shared_ptr<const engine::Template>& CupTemplate() const override { return doneTemplate; }
-    void ShowPouring(bool pouring, float speed) override;
     void PlaceCup(engine::Object& cup) override;
 };
 

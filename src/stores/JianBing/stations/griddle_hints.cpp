@@ -55,18 +55,6 @@ void MakeJianBingHintAnim::OnStart() {
     });
 }
 
-void MakeJianBingHintAnim::Play() {
-    if (!anim) return;
-    anim->SetEnabled(true);
-    anim->Rewind();
-    anim->PlayForward();
-}
-
-void MakeJianBingHintAnim::Stop() {
-    if (anim) anim->SetEnabled(false);
-    transform().SetLocalScale(glm::vec3(1));
-}
-
 void JianBingSmokeMake::OnCreate() { animTimeScale = kGriddleSpeed.Now(); }
 
 void JianBingSmokeMake::OnEnable() {

@@ -6,6 +6,7 @@
 #include "stores/JianBing/stations/make_jian_bing.h"
 
 #include "gamecore/bus/game_event_behaviour.h"
+#include "gameplay/kit/step_hint.h"
 
 #include "engine/anim/tween.h"
 #include "engine/anim/tweens.h"
@@ -30,25 +31,20 @@ protected:
 // Pulses while the griddle waits for `step` and cooking is allowed, on the
 // levels that still teach the griddle: up to the first for the toppings, up
 // to the sixth for the rest.
-class MakeJianBingHintAnim : public gamecore::GameEventBehaviour {
-    COMPONENT(MakeJianBingHintAnim, gamecore::GameEventBehaviour)
+class MakeJianBingHintAnim : public kit::StepHint {
+    COMPONENT(MakeJianBingHintAnim, kit::StepHint)
 
 public:
     static constexpr int kLastToppingHintLevel = 101;
     static constexpr int kLastHintLevel = 106;
 
     MakeJianBingStep step = MakeJianBingStep::None;
-    engine::Ref<engine::TweenScale> anim;
-    FIELDS(step, anim)
+    FIELDS(step)
 
     bool IsPlaying() const { return anim && anim->playing(); }
 
 protected:
     void OnStart() override;
-
-private:
-    void Play();
-    void Stop();
 };
 
 // Four puffs of smoke shown one after another each time the smoke appears,

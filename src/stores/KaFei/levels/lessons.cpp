@@ -105,13 +105,8 @@ bool IsFill(Fill which) {
                                     [](engine::Component*, engine::Object*) { return IsFill(Fill::First); });
     gamecore::RegisterStepCondition("kaFeiLaterFill",
                                     [](engine::Component*, engine::Object*) { return IsFill(Fill::Later); });
-    for (int level : {1201, 1212, 1219, 1223}) {
-        gamecore::LevelFactory::RegisterScript(
-            gamecore::LevelNumber{level},
-            [](std::shared_ptr<const gamecore::LevelTable> table, const gamecore::LevelRow& row) {
-                return std::make_unique<KaFeiLesson>(std::move(table), row);
-            });
-    }
+    for (int level : {1201, 1212, 1219, 1223})
+        gamecore::LevelFactory::Register<KaFeiLesson>(gamecore::LevelNumber{level});
     return true;
 }();
 

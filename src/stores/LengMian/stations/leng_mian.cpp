@@ -257,18 +257,6 @@ void MakeLengMianHintAnim::OnStart() {
     });
 }
 
-void MakeLengMianHintAnim::Play() {
-    if (!anim) return;
-    anim->SetEnabled(true);
-    anim->Rewind();
-    anim->PlayForward();
-}
-
-void MakeLengMianHintAnim::Stop() {
-    if (anim) anim->SetEnabled(false);
-    transform().SetLocalScale(glm::vec3(1));
-}
-
 // ---- One plate ----
 
 std::string DoneLengMian::GetSendFoodNotifyID() const {
@@ -276,17 +264,6 @@ std::string DoneLengMian::GetSendFoodNotifyID() const {
 }
 
 std::string_view DoneLengMian::RefillEvent() const { return GameEvent::Request_Fill_Leng_Mian_Pan; }
-
-void DoneLengMian::Reset() {
-    ToppedPlate::Reset();
-    SetShown(smokeDone, false);
-}
-
-bool DoneLengMian::AddLengMian() {
-    if (!PutBase()) return false;
-    SetShown(smokeDone, true);
-    return true;
-}
 
 // ---- The ordered noodles ----
 

@@ -17,6 +17,7 @@
 #include "gameplay/kit/scale_anims.h"
 #include "gameplay/kit/src_base.h"
 #include "gameplay/kit/step_cooker.h"
+#include "gameplay/kit/step_hint.h"
 #include "gameplay/kit/topped_plate.h"
 
 #include "engine/anim/tweens.h"
@@ -101,18 +102,14 @@ private:
 
 // Pulses on a source while a cooker waits for it, on the first levels and
 // while the griddle is still the first one.
-class MakeLengMianHintAnim : public gamecore::GameEventBehaviour {
-    COMPONENT(MakeLengMianHintAnim, gamecore::GameEventBehaviour)
+class MakeLengMianHintAnim : public kit::StepHint {
+    COMPONENT(MakeLengMianHintAnim, kit::StepHint)
 
 public:
     static constexpr int kLastHintLevel = 503;
 
     MakeLengMianStep step = MakeLengMianStep::Wait_Mian_Pi;
-    engine::Ref<engine::TweenScale> anim;
-    FIELDS(step, anim)
-
-    void Play();
-    void Stop();
+    FIELDS(step)
 
 protected:
     void OnStart() override;
@@ -127,9 +124,8 @@ public:
 
     std::string GetSendFoodNotifyID() const override;
     LengMianConfig GetConfig() const override { return {Holds(qingCai), Holds(fanQie)}; }
-    void Reset() override;
 
-    bool AddLengMian();
+    bool AddLengMian() { return PutBase(); }
     bool AddQingCai() { return PutTopping(qingCai); }
     bool AddFanQie() { return PutTopping(fanQie); }
 
@@ -137,6 +133,7 @@ protected:
     std::string_view RefillEvent() const override;
     const engine::Ref<engine::Object>& Base() const override { return lengMian; }
     std::vector<engine::Ref<engine::Object>> Toppings() const override { return {qingCai, fanQie}; }
+    std::vector<engine::Ref<engine::Object>> WithBase() const override { return {smokeDone}; }
 };
 
 class NeedLengMian : public kit::PricedOptionsNeed<DoneLengMian> {

@@ -73,19 +73,6 @@ std::string DoneTuDou::GetSendFoodNotifyID() const { return std::string(GameEven
 
 std::string_view DoneTuDou::RefillEvent() const { return GameEvent::Request_Fill_Tu_Dou_Wan; }
 
-void DoneTuDou::Reset() {
-    ToppedPlate::Reset();
-    SetShown(yaQian, false);
-    SetShown(doneSmoke, false);
-}
-
-bool DoneTuDou::AddTuDou() {
-    if (!PutBase()) return false;
-    SetShown(yaQian, true);
-    SetShown(doneSmoke, true);
-    return true;
-}
-
 // ---- The ordered potatoes ----
 
 void NeedTuDou::ShowOptions() {

@@ -57,9 +57,8 @@ public:
 
     std::string GetSendFoodNotifyID() const override;
     TuDouConfig GetConfig() const override { return {Holds(cong), Holds(laJiao)}; }
-    void Reset() override;
 
-    bool AddTuDou();
+    bool AddTuDou() { return PutBase(); }
     bool AddCong() { return PutTopping(cong); }
     bool AddLaJiao() { return PutTopping(laJiao); }
 
@@ -67,6 +66,7 @@ protected:
     std::string_view RefillEvent() const override;
     const engine::Ref<engine::Object>& Base() const override { return tuDou; }
     std::vector<engine::Ref<engine::Object>> Toppings() const override { return {cong, laJiao}; }
+    std::vector<engine::Ref<engine::Object>> WithBase() const override { return {yaQian, doneSmoke}; }
 };
 
 class NeedTuDou : public kit::PricedOptionsNeed<DoneTuDou> {

@@ -27,11 +27,8 @@ public:
     }
 };
 
-[[maybe_unused]] const bool registered = gamecore::LevelFactory::RegisterScript(
-    gamecore::LevelNumber{1101},
-    [](std::shared_ptr<const gamecore::LevelTable> table, const gamecore::LevelRow& row) {
-        return std::make_unique<Level1101>(std::move(table), row);
-    });
+[[maybe_unused]] const bool registered =
+    gamecore::LevelFactory::Register<Level1101>(gamecore::LevelNumber{1101});
 
 }  // namespace
 }  // namespace luosifen

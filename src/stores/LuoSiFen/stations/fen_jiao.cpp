@@ -6,7 +6,6 @@
 #include "gamecore/level/level_table.h"
 #include "gameplay/kit/clips.h"
 #include "gameplay/kit/cooker.h"
-#include "gameplay/kit/sound.h"
 #include "gameplay/running/game_logic.h"
 
 #include "engine/scene/object.h"
@@ -99,34 +98,11 @@ bool MakeFenJiao::isCanGuideMake() const {
     return game && game->isCanCooking() && !isInMake && !isHaveMaked;
 }
 
-bool MakeFenJiao::AddP1() {
-    for (auto& place : itemRoots) {
-        if (!kit::Shown(place)) continue;
-        auto* plate = place->GetInChildren<DoneFenJiao>();
-        if (plate && plate->AddP1()) return true;
-    }
-    return false;
-}
+bool MakeFenJiao::AddP1() { return kit::TopFirst<DoneFenJiao>(itemRoots, &DoneFenJiao::AddP1); }
 
 // ---- A plate of dumplings ----
 
 std::string DoneFenJiao::GetSendFoodNotifyID() const { return std::string(GameEvent::Request_Send_Fen_Jiao); }
-
-FenJiaoConfig DoneFenJiao::GetConfig() const { return {kit::Shown(p1)}; }
-
-bool DoneFenJiao::AddP1() {
-    if (!CanTap() || !kit::Shown(fenJiao) || kit::Shown(p1)) return false;
-    PlayNormalAddAnim();
-    SetShown(p1, true);
-    kit::PlayOnce("audio|add_pei_liao");
-    return true;
-}
-
-void DoneFenJiao::OnDoubleTap() {
-    if (!CanTap() || !kit::Shown(p1)) return;
-    ExecHandlers(GameEvent::Request_Abandon_Food, &object());
-    SetCanTap(false);
-}
 
 // ---- The ordered dumplings ----
 

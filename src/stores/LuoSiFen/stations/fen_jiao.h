@@ -8,6 +8,7 @@
 
 #include "gameplay/kit/machine_batch.h"
 #include "gameplay/kit/options_need.h"
+#include "gameplay/kit/topped_batch_food.h"
 
 namespace luosifen {
 
@@ -51,18 +52,20 @@ protected:
     engine::Routine MakingInstant() override;
 };
 
-class DoneFenJiao : public kit::BatchFood, public FenJiaoInterFace {
-    COMPONENT(DoneFenJiao, kit::BatchFood)
+class DoneFenJiao : public kit::ToppedBatchFood, public FenJiaoInterFace {
+    COMPONENT(DoneFenJiao, kit::ToppedBatchFood)
 
 public:
     engine::Ref<engine::Object> fenJiao, p1;
     FIELDS(fenJiao, p1)
 
     std::string GetSendFoodNotifyID() const override;
-    FenJiaoConfig GetConfig() const override;
-    bool AddP1();
-    // Topped dumplings that nobody took go to the bin.
-    void OnDoubleTap() override;
+    FenJiaoConfig GetConfig() const override { return {HasTopping()}; }
+    bool AddP1() { return PutTopping(); }
+
+protected:
+    const engine::Ref<engine::Object>& Food() const override { return fenJiao; }
+    const engine::Ref<engine::Object>& Topping() const override { return p1; }
 };
 
 class NeedFenJiao : public kit::OptionsNeed<DoneFenJiao> {

@@ -23,23 +23,9 @@ kit::StationPlan MakeGuoCha::Describe() const {
 }
 
 std::string_view MakeGuoCha::RefillEvent() const { return GameEvent::Request_Fill_Guo_Cha; }
+std::string_view MakeGuoCha::ToppingEvent() const { return GameEvent::Tap_Src_Guo_Cha_P1; }
 
-void MakeGuoCha::OnStart() {
-    DispenserStation::OnStart();
-    if (!isOpen()) return;
-    engine::Ref<MakeGuoCha> self(this);
-    AddHandler(GameEvent::Tap_Src_Guo_Cha_P1,
-               [self](const gamecore::EventPayload&) { return self && self->AddP1(); });
-}
-
-bool MakeGuoCha::AddP1() {
-    for (auto& slot : itemRoots) {
-        if (!kit::Shown(slot)) continue;
-        auto* tea = slot->GetInChildren<DoneGuoCha>();
-        if (tea && tea->AddP1()) return true;
-    }
-    return false;
-}
+bool MakeGuoCha::AddP1() { return kit::TopFirst<DoneGuoCha>(itemRoots, &DoneGuoCha::AddP1); }
 
 // ---- One cup place ----
 
@@ -98,30 +84,6 @@ void MakeGuoChaItem::ShowPouring(bool pouring, float /*speed*/) {
 std::string DoneGuoCha::GetSendFoodNotifyID() const { return std::string(GameEvent::Request_Send_Guo_Cha); }
 
 std::string_view DoneGuoCha::RefillEvent() const { return GameEvent::Request_Fill_Guo_Cha; }
-
-GuoChaConfig DoneGuoCha::GetConfig() const { return {kit::Shown(p1)}; }
-
-bool DoneGuoCha::AddP1() {
-    if (!CanTap() || kit::Shown(p1)) return false;
-    PlayNormalAddAnim();
-    SetShown(p1, true);
-    kit::PlayOnce("audio|add_pei_liao");
-    return true;
-}
-
-void DoneGuoCha::Reset() {
-    DispensedFood::Reset();
-    SetShown(p1, false);
-}
-
-void DoneGuoCha::OnDoubleTap() {
-    if (!CanTap() || !kit::Shown(p1)) return;
-    if (!makeItem) makeItem = engine::Ref<kit::Cooker>(object().GetInParent<kit::Cooker>(true));
-    ExecHandlers(GameEvent::Request_Abandon_Food, &object());
-    SetCanTap(false);
-    if (makeItem) makeItem->RestoreMake();
-    AfterServed();
-}
 
 // ---- The ordered tea ----
 

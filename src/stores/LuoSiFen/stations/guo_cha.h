@@ -9,11 +9,12 @@
 
 #include "gameplay/kit/dispenser.h"
 #include "gameplay/kit/options_need.h"
+#include "gameplay/kit/topped_cup.h"
 
 namespace luosifen {
 
-class MakeGuoCha : public kit::DispenserStation {
-    COMPONENT(MakeGuoCha, kit::DispenserStation)
+class MakeGuoCha : public kit::ToppedDispenserStation {
+    COMPONENT(MakeGuoCha, kit::ToppedDispenserStation)
 
 public:
     engine::Ref<engine::Object> srcP1;
@@ -24,8 +25,9 @@ public:
     bool AddP1();
 
 protected:
-    void OnStart() override;
     std::string_view RefillEvent() const override;
+    std::string_view ToppingEvent() const override;
+    bool TopCup() override { return AddP1(); }
 };
 
 // One cup place: the machine (`jiQiAnimation`) comes down for a lead-in that
@@ -54,22 +56,21 @@ private:
     engine::Routine Pour(bool instant);
 };
 
-class DoneGuoCha : public kit::DispensedFood, public GuoChaInterFace {
-    COMPONENT(DoneGuoCha, kit::DispensedFood)
+class DoneGuoCha : public kit::ToppedCup, public GuoChaInterFace {
+    COMPONENT(DoneGuoCha, kit::ToppedCup)
 
 public:
     engine::Ref<engine::Object> p1;
     FIELDS(p1)
 
     std::string GetSendFoodNotifyID() const override;
-    GuoChaConfig GetConfig() const override;
-    bool AddP1();
-    void Reset() override;
-    // A topped tea that nobody took goes to the bin.
-    void OnDoubleTap() override;
+    GuoChaConfig GetConfig() const override { return {HasTopping()}; }
+    // A tea on its way out takes no topping.
+    bool AddP1() { return CanTap() && PutTopping(); }
 
 protected:
     std::string_view RefillEvent() const override;
+    const engine::Ref<engine::Object>& Topping() const override { return p1; }
 };
 
 class NeedGuoCha : public kit::OptionsNeed<DoneGuoCha> {

@@ -36,11 +36,8 @@ private:
     }
 };
 
-[[maybe_unused]] const bool registered = gamecore::LevelFactory::RegisterScript(
-    gamecore::LevelNumber{1015},
-    [](std::shared_ptr<const gamecore::LevelTable> table, const gamecore::LevelRow& row) {
-        return std::make_unique<Level1015>(std::move(table), row);
-    });
+[[maybe_unused]] const bool registered =
+    gamecore::LevelFactory::Register<Level1015>(gamecore::LevelNumber{1015});
 
 }  // namespace
 }  // namespace malatang

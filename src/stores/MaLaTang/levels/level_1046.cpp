@@ -34,11 +34,8 @@ private:
     std::map<int, std::vector<gamecore::FoodConfig>> drawnBowls_;  // a customer asked twice keeps its bowls
 };
 
-[[maybe_unused]] const bool registered = gamecore::LevelFactory::RegisterScript(
-    gamecore::LevelNumber{1046},
-    [](std::shared_ptr<const gamecore::LevelTable> table, const gamecore::LevelRow& row) {
-        return std::make_unique<Level1046>(std::move(table), row);
-    });
+[[maybe_unused]] const bool registered =
+    gamecore::LevelFactory::Register<Level1046>(gamecore::LevelNumber{1046});
 
 }  // namespace
 }  // namespace malatang

@@ -130,32 +130,10 @@ std::string_view MakeZhaTangYuanItem::OutEvent() const { return GameEvent::Reque
 
 // ---- Bowls and plates ----
 
-bool DoneTangYuan::AddTangYuan() {
-    if (!PutBase()) return false;
-    SetShown(smoke, true);
-    return true;
-}
-
-void DoneTangYuan::Reset() {
-    ToppedPlate::Reset();
-    SetShown(smoke, false);
-}
-
 std::string DoneTangYuan::GetSendFoodNotifyID() const {
     return std::string(GameEvent::Request_Send_Tang_Yuan);
 }
 std::string_view DoneTangYuan::RefillEvent() const { return GameEvent::Request_Fill_Tang_Yuan_Pan; }
-
-bool DoneZhaTangYuan::AddTangYuan() {
-    if (!PutBase()) return false;
-    SetShown(smoke, true);
-    return true;
-}
-
-void DoneZhaTangYuan::Reset() {
-    ToppedPlate::Reset();
-    SetShown(smoke, false);
-}
 
 std::string DoneZhaTangYuan::GetSendFoodNotifyID() const {
     return std::string(GameEvent::Request_Send_Zha_Tang_Yuan);

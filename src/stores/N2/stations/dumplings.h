@@ -84,9 +84,8 @@ public:
 
     std::string GetSendFoodNotifyID() const override;
     TangYuanConfig GetConfig() const override { return {Holds(p1), Holds(p2)}; }
-    void Reset() override;
 
-    bool AddTangYuan();
+    bool AddTangYuan() { return PutBase(); }
     // One topping a bowl: the other refuses once one is on.
     bool AddP1() { return !Holds(p2) && PutTopping(p1); }
     bool AddP2() { return !Holds(p1) && PutTopping(p2); }
@@ -95,6 +94,7 @@ protected:
     std::string_view RefillEvent() const override;
     const engine::Ref<engine::Object>& Base() const override { return tangYuan; }
     std::vector<engine::Ref<engine::Object>> Toppings() const override { return {p1, p2}; }
+    std::vector<engine::Ref<engine::Object>> WithBase() const override { return {smoke}; }
 };
 
 class DoneZhaTangYuan : public kit::ToppedPlate, public ZhaTangYuanInterFace {
@@ -106,15 +106,15 @@ public:
 
     std::string GetSendFoodNotifyID() const override;
     ZhaTangYuanConfig GetConfig() const override { return {Holds(p1)}; }
-    void Reset() override;
 
-    bool AddTangYuan();
+    bool AddTangYuan() { return PutBase(); }
     bool AddP1() { return PutTopping(p1); }
 
 protected:
     std::string_view RefillEvent() const override;
     const engine::Ref<engine::Object>& Base() const override { return tangYuan; }
     std::vector<engine::Ref<engine::Object>> Toppings() const override { return {p1}; }
+    std::vector<engine::Ref<engine::Object>> WithBase() const override { return {smoke}; }
 };
 
 class NeedTangYuan : public kit::OptionsNeed<DoneTangYuan> {

@@ -10,11 +10,8 @@
 namespace roujiamo {
 namespace {
 
-[[maybe_unused]] const bool registered = gamecore::LevelFactory::RegisterScript(
-    gamecore::LevelNumber{301},
-    [](std::shared_ptr<const gamecore::LevelTable> table, const gamecore::LevelRow& row) {
-        return std::make_unique<Level301>(std::move(table), row);
-    });
+[[maybe_unused]] const bool registered =
+    gamecore::LevelFactory::Register<Level301>(gamecore::LevelNumber{301});
 
 void SetTouchable(MakeRouJiaMo& station, bool touchable) {
     if (!station.caiBanTapArea) return;

@@ -8,11 +8,8 @@
 namespace roujiamo {
 namespace {
 
-[[maybe_unused]] const bool registered = gamecore::LevelFactory::RegisterScript(
-    gamecore::LevelNumber{307},
-    [](std::shared_ptr<const gamecore::LevelTable> table, const gamecore::LevelRow& row) {
-        return std::make_unique<Level307>(std::move(table), row);
-    });
+[[maybe_unused]] const bool registered =
+    gamecore::LevelFactory::Register<Level307>(gamecore::LevelNumber{307});
 
 }  // namespace
 

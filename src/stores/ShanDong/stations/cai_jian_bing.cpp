@@ -192,18 +192,6 @@ bool MakeCaiJianBingHintAnim::Pulses(CaiJianBingMakeState state) const {
     return std::find(steps.begin(), steps.end(), state) != steps.end();
 }
 
-void MakeCaiJianBingHintAnim::Play() {
-    if (!anim) return;
-    anim->SetEnabled(true);
-    anim->Restart();
-}
-
-void MakeCaiJianBingHintAnim::Stop() {
-    if (!anim) return;
-    anim->SetEnabled(false);
-    anim->object().transform().SetLocalScale({1, 1, 1});
-}
-
 // ---- A plate ----
 
 bool DoneCaiJianBing::AddCaiJianBing() {

@@ -13,6 +13,7 @@
 #include "gameplay/kit/priced_need.h"
 #include "gameplay/kit/src_base.h"
 #include "gameplay/kit/step_cooker.h"
+#include "gameplay/kit/step_hint.h"
 
 #include "engine/anim/tweens.h"
 #include "engine/scene/enum_names.h"
@@ -70,16 +71,12 @@ private:
 
 // A hint that pulses while the griddle is in one of its `steps`, in the
 // first pancake lesson only.
-class MakeCaiJianBingHintAnim : public gamecore::GameEventBehaviour {
-    COMPONENT(MakeCaiJianBingHintAnim, gamecore::GameEventBehaviour)
+class MakeCaiJianBingHintAnim : public kit::StepHint {
+    COMPONENT(MakeCaiJianBingHintAnim, kit::StepHint)
 
 public:
     std::vector<CaiJianBingMakeState> steps;
-    engine::Ref<engine::TweenScale> anim;
-    FIELDS(steps, anim)
-
-    void Play();
-    void Stop();
+    FIELDS(steps)
 
 protected:
     void OnStart() override;

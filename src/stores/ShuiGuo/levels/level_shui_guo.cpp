@@ -15,11 +15,7 @@ constexpr gamecore::LevelNumber kFirst{1651}, kBowlLesson{1653}, kEndless{1696};
 
 [[maybe_unused]] const bool registered = [] {
     for (int n = kFirst.value; n <= kEndless.value; ++n)
-        gamecore::LevelFactory::RegisterScript(
-            gamecore::LevelNumber{n},
-            [](std::shared_ptr<const gamecore::LevelTable> table, const gamecore::LevelRow& row) {
-                return std::make_unique<LevelShuiGuo>(std::move(table), row);
-            });
+        gamecore::LevelFactory::Register<LevelShuiGuo>(gamecore::LevelNumber{n});
     return true;
 }();
 

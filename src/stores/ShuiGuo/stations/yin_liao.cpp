@@ -22,20 +22,9 @@ kit::StationPlan MakeYinLiaoS5::Describe() const {
 }
 
 std::string_view MakeYinLiaoS5::RefillEvent() const { return GameEvent::Request_Make_YinLiaoS5; }
+std::string_view MakeYinLiaoS5::ToppingEvent() const { return GameEvent::Tap_Src_YinLiaoS5_P1; }
 
-void MakeYinLiaoS5::OnStart() {
-    DispenserStation::OnStart();
-    AddHandler(GameEvent::Tap_Src_YinLiaoS5_P1,
-               [self = engine::Ref<MakeYinLiaoS5>(this)](const auto&) { return self && self->OnTapSrcP1(); });
-}
-
-bool MakeYinLiaoS5::OnTapSrcP1() {
-    for (kit::Cooker* machine : Cookers()) {
-        auto* drink = machine->contentRoot ? machine->contentRoot->GetInChildren<DoneYinLiaoS5>() : nullptr;
-        if (drink && drink->AddP1()) return true;
-    }
-    return false;
-}
+bool MakeYinLiaoS5::OnTapSrcP1() { return kit::TopFirst<DoneYinLiaoS5>(itemRoots, &DoneYinLiaoS5::AddP1); }
 
 // ---- A machine ----
 
@@ -96,28 +85,6 @@ std::string DoneYinLiaoS5::GetSendFoodNotifyID() const {
 }
 
 std::string_view DoneYinLiaoS5::RefillEvent() const { return GameEvent::Request_Make_YinLiaoS5; }
-
-void DoneYinLiaoS5::OnDoubleTap() {
-    if (!CanTap() || !kit::Shown(p1)) return;
-    ExecHandlers(GameEvent::Request_Abandon_Food, &object());
-    SetCanTap(false);
-    if (!makeItem) makeItem = engine::Ref<kit::Cooker>(object().GetInParent<kit::Cooker>(true));
-    if (makeItem) makeItem->RestoreMake();
-    ExecHandlers(RefillEvent());
-}
-
-bool DoneYinLiaoS5::AddP1() {
-    if (kit::Shown(p1) || !p1) return false;
-    PlayNormalAddAnim();
-    p1->SetActive(true);
-    kit::PlayOnce("audio|add_pei_liao");
-    return true;
-}
-
-void DoneYinLiaoS5::Reset() {
-    DispensedFood::Reset();
-    SetShown(p1, false);
-}
 
 // ---- The ordered drink ----
 

@@ -13,13 +13,14 @@
 #include "gameplay/kit/la_ji_tong.h"
 #include "gameplay/kit/options_need.h"
 #include "gameplay/kit/src_base.h"
+#include "gameplay/kit/topped_cup.h"
 
 #include <glm/vec2.hpp>
 
 namespace shuiguo {
 
-class MakeYinLiaoS5 : public kit::DispenserStation {
-    COMPONENT(MakeYinLiaoS5, kit::DispenserStation)
+class MakeYinLiaoS5 : public kit::ToppedDispenserStation {
+    COMPONENT(MakeYinLiaoS5, kit::ToppedDispenserStation)
 
 public:
     engine::Ref<engine::Object> srcP1;
@@ -30,8 +31,9 @@ public:
     bool OnTapSrcP1();
 
 protected:
-    void OnStart() override;
     std::string_view RefillEvent() const override;
+    std::string_view ToppingEvent() const override;
+    bool TopCup() override { return OnTapSrcP1(); }
 };
 
 class MakeYinLiaoS5Item : public kit::DispenserMachine {
@@ -56,21 +58,20 @@ private:
     void PourDone();
 };
 
-class DoneYinLiaoS5 : public kit::DispensedFood, public kit::OptionsHolder<YinLiaoS5Config> {
-    COMPONENT(DoneYinLiaoS5, kit::DispensedFood)
+class DoneYinLiaoS5 : public kit::ToppedCup, public kit::OptionsHolder<YinLiaoS5Config> {
+    COMPONENT(DoneYinLiaoS5, kit::ToppedCup)
 
 public:
     engine::Ref<engine::Object> p1;
     FIELDS(p1)
 
     std::string GetSendFoodNotifyID() const override;
-    YinLiaoS5Config GetConfig() const override { return {kit::Shown(p1)}; }
-    void OnDoubleTap() override;
-    bool AddP1();
-    void Reset() override;
+    YinLiaoS5Config GetConfig() const override { return {HasTopping()}; }
+    bool AddP1() { return PutTopping(); }
 
 protected:
     std::string_view RefillEvent() const override;
+    const engine::Ref<engine::Object>& Topping() const override { return p1; }
 };
 
 class NeedYinLiaoS5 : public kit::OptionsNeed<DoneYinLiaoS5> {

@@ -46,11 +46,8 @@ private:
     std::map<int, std::vector<gamecore::FoodConfig>> drawn_;
 };
 
-[[maybe_unused]] const bool registered = gamecore::LevelFactory::RegisterScript(
-    gamecore::LevelNumber{1446},
-    [](std::shared_ptr<const gamecore::LevelTable> table, const gamecore::LevelRow& row) {
-        return std::make_unique<Level1446>(std::move(table), row);
-    });
+[[maybe_unused]] const bool registered =
+    gamecore::LevelFactory::Register<Level1446>(gamecore::LevelNumber{1446});
 
 }  // namespace
 }  // namespace sichuan

@@ -33,11 +33,7 @@ private:
 
 template <class Level>
 bool Register(int level, int guide) {
-    return gamecore::LevelFactory::RegisterScript(
-        gamecore::LevelNumber{level},
-        [guide](std::shared_ptr<const gamecore::LevelTable> table, const gamecore::LevelRow& row) {
-            return std::make_unique<Level>(std::move(table), row, guide);
-        });
+    return gamecore::LevelFactory::Register<Level>(gamecore::LevelNumber{level}, guide);
 }
 
 [[maybe_unused]] const bool jelly =

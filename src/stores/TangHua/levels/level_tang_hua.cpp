@@ -11,32 +11,17 @@
 namespace tanghua {
 namespace {
 
-template <class Level, class... Args>
-gamecore::LevelFactory::Script Make(Args... args) {
-    return [=](std::shared_ptr<const gamecore::LevelTable> table, const gamecore::LevelRow& row) {
-        return std::make_unique<Level>(std::move(table), row, args...);
-    };
-}
-
 // Every level of the stall is one of these, so that the stations find the shapes it opens.
 [[maybe_unused]] const bool registered = [] {
     for (int n = 451; n <= 491; ++n) {
         gamecore::LevelNumber level{n};
         switch (n) {
-            case 451: gamecore::LevelFactory::RegisterScript(level, Make<Level451>()); break;
-            case 455:
-                gamecore::LevelFactory::RegisterScript(level, Make<ShapeLesson>(TangHuaShape::Z));
-                break;
-            case 466:
-                gamecore::LevelFactory::RegisterScript(level, Make<ShapeLesson>(TangHuaShape::M));
-                break;
-            case 474:
-                gamecore::LevelFactory::RegisterScript(level, Make<ShapeLesson>(TangHuaShape::W));
-                break;
-            case 482:
-                gamecore::LevelFactory::RegisterScript(level, Make<ShapeLesson>(TangHuaShape::S));
-                break;
-            default: gamecore::LevelFactory::RegisterScript(level, Make<LevelTangHua>());
+            case 451: gamecore::LevelFactory::Register<Level451>(level); break;
+            case 455: gamecore::LevelFactory::Register<ShapeLesson>(level, TangHuaShape::Z); break;
+            case 466: gamecore::LevelFactory::Register<ShapeLesson>(level, TangHuaShape::M); break;
+            case 474: gamecore::LevelFactory::Register<ShapeLesson>(level, TangHuaShape::W); break;
+            case 482: gamecore::LevelFactory::Register<ShapeLesson>(level, TangHuaShape::S); break;
+            default: gamecore::LevelFactory::Register<LevelTangHua>(level);
         }
     }
     return true;

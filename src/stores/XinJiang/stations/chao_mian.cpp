@@ -63,17 +63,6 @@ std::string DoneChaoMian::GetSendFoodNotifyID() const {
 
 std::string_view DoneChaoMian::RefillEvent() const { return GameEvent::Request_Fill_Chao_Mian_Pan; }
 
-bool DoneChaoMian::AddChaoMian() {
-    if (!PutBase()) return false;
-    SetShown(doneSmoke, true);
-    return true;
-}
-
-void DoneChaoMian::Reset() {
-    ToppedPlate::Reset();
-    SetShown(doneSmoke, false);
-}
-
 // ---- The ordered noodles ----
 
 kit::OrderPlan NeedChaoMian::Describe() const {

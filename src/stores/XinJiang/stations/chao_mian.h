@@ -50,9 +50,8 @@ public:
 
     std::string GetSendFoodNotifyID() const override;
     ChaoMianConfig GetConfig() const override { return {Holds(cai), Holds(rou)}; }
-    void Reset() override;
 
-    bool AddChaoMian();
+    bool AddChaoMian() { return PutBase(); }
     bool AddRou() { return PutTopping(rou); }
     bool AddCai() { return PutTopping(cai); }
 
@@ -60,6 +59,7 @@ protected:
     std::string_view RefillEvent() const override;
     const engine::Ref<engine::Object>& Base() const override { return chaoMian; }
     std::vector<engine::Ref<engine::Object>> Toppings() const override { return {rou, cai}; }
+    std::vector<engine::Ref<engine::Object>> WithBase() const override { return {doneSmoke}; }
 };
 
 class NeedChaoMian : public kit::PricedOptionsNeed<DoneChaoMian> {

@@ -298,18 +298,6 @@ void MakeKaoBaoZiHintAnim::OnStart() {
     });
 }
 
-void MakeKaoBaoZiHintAnim::Play() {
-    if (!anim) return;
-    anim->SetEnabled(true);
-    anim->Rewind();
-    anim->PlayForward();
-}
-
-void MakeKaoBaoZiHintAnim::Stop() {
-    if (anim) anim->SetEnabled(false);
-    transform().SetLocalScale(glm::vec3(1));
-}
-
 // ---- The pit ----
 
 void MakeKaoBaoZi::SetCurState(MakeKaoBaoZiState state) {

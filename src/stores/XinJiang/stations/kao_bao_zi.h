@@ -10,6 +10,7 @@
 #include "gamecore/bus/game_event_behaviour.h"
 #include "gameplay/kit/dao_ji_shi.h"
 #include "gameplay/kit/sound.h"
+#include "gameplay/kit/step_hint.h"
 
 #include "actions/node.h"
 #include "framework/assets/external_prefab.h"
@@ -138,18 +139,14 @@ public:
 
 // A pulse on the dough or the pit on the stall's first level, while the pit
 // is at `step` and cooking is allowed.
-class MakeKaoBaoZiHintAnim : public gamecore::GameEventBehaviour {
-    COMPONENT(MakeKaoBaoZiHintAnim, gamecore::GameEventBehaviour)
+class MakeKaoBaoZiHintAnim : public kit::StepHint {
+    COMPONENT(MakeKaoBaoZiHintAnim, kit::StepHint)
 
 public:
     static constexpr int kLastHintLevel = 901;
 
     MakeKaoBaoZiState step = MakeKaoBaoZiState::Wait_Fill;
-    engine::Ref<engine::TweenScale> anim;
-    FIELDS(step, anim)
-
-    void Play();
-    void Stop();
+    FIELDS(step)
 
 protected:
     void OnStart() override;

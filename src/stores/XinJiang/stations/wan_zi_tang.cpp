@@ -4,7 +4,6 @@
 
 #include "gamecore/bus/game_event.h"
 #include "gamecore/level/level_table.h"
-#include "gameplay/kit/poses.h"
 #include "gameplay/kit/sound.h"
 #include "gameplay/running/game_logic.h"
 
@@ -35,16 +34,6 @@ void WanZiTangMachine::OnCreate() {
     std::string pot = "guo" + std::to_string(int(kPotGrade.Now()));
     standbyAnimName = pot + "_standby";
     makeAnimName = pot + "_cooking" + std::to_string(int(kSoupGrade.Now()));
-}
-
-void WanZiTangMachine::ShowLoading(float speed) {
-    kit::PlayPose(skeletonAnim, makeAnimName, {.loop = true, .speed = speed});
-    SetShown(smokeMake, true);
-}
-
-void WanZiTangMachine::ShowStandby() {
-    kit::PlayPose(skeletonAnim, standbyAnimName);
-    SetShown(smokeMake, false);
 }
 
 // ---- The station ----

@@ -13,17 +13,8 @@
 namespace xinjiang {
 
 // The machine's body, standing by or cooking, in the clips of its two grades.
-class WanZiTangMachine : public kit::MachineLook {
-    COMPONENT(WanZiTangMachine, kit::MachineLook)
-
-public:
-    engine::Ref<engine::Object> smokeMake;
-    FIELDS(smokeMake)
-
-    std::string standbyAnimName, makeAnimName;
-
-    void ShowLoading(float speed) override;
-    void ShowStandby() override;
+class WanZiTangMachine : public kit::SteamerLook {
+    COMPONENT(WanZiTangMachine, kit::SteamerLook)
 
 protected:
     void OnCreate() override;

@@ -5,7 +5,6 @@
 #include "gamecore/bus/game_event.h"
 #include "gamecore/level/level_table.h"
 #include "gameplay/kit/poses.h"
-#include "gameplay/kit/sound.h"
 #include "gameplay/running/game_logic.h"
 
 #include "engine/scene/object.h"
@@ -89,12 +88,7 @@ bool MakeShuangPiNai::isCanGuideMake() const {
     return false;
 }
 
-bool MakeShuangPiNai::AddP1() {
-    for (auto& root : itemRoots)
-        if (root && root->activeSelf())
-            if (auto* plate = root->GetInChildren<DoneShuangPiNai>(); plate && plate->AddP1()) return true;
-    return false;
-}
+bool MakeShuangPiNai::AddP1() { return kit::TopFirst<DoneShuangPiNai>(itemRoots, &DoneShuangPiNai::AddP1); }
 
 // ---- A plate ----
 
@@ -103,22 +97,8 @@ std::string DoneShuangPiNai::GetSendFoodNotifyID() const {
 }
 
 void DoneShuangPiNai::Reset() {
-    BatchFood::Reset();
+    ToppedBatchFood::Reset();
     SetShown(p1, false);
-}
-
-void DoneShuangPiNai::OnDoubleTap() {
-    if (!CanTap() || !kit::Shown(p1)) return;
-    ExecHandlers(GameEvent::Request_Abandon_Food, &object());
-    SetCanTap(false);
-}
-
-bool DoneShuangPiNai::AddP1() {
-    if (!kit::Shown(naiRoot) || kit::Shown(p1) || !CanTap()) return false;
-    PlayNormalAddAnim();
-    SetShown(p1, true);
-    kit::PlayOnce("audio|add_pei_liao");
-    return true;
 }
 
 // ---- The ordered milk ----

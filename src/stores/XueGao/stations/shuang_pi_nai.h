@@ -9,6 +9,7 @@
 #include "gameplay/kit/machine_batch.h"
 #include "gameplay/kit/options_need.h"
 #include "gameplay/kit/src_base.h"
+#include "gameplay/kit/topped_batch_food.h"
 
 namespace xuegao {
 
@@ -51,19 +52,21 @@ private:
     engine::Routine Batch(bool instant);
 };
 
-class DoneShuangPiNai : public kit::BatchFood, public kit::OptionsHolder<ShuangPiNaiConfig> {
-    COMPONENT(DoneShuangPiNai, kit::BatchFood)
+class DoneShuangPiNai : public kit::ToppedBatchFood, public kit::OptionsHolder<ShuangPiNaiConfig> {
+    COMPONENT(DoneShuangPiNai, kit::ToppedBatchFood)
 
 public:
     engine::Ref<engine::Object> naiRoot, p1;
     FIELDS(naiRoot, p1)
 
     std::string GetSendFoodNotifyID() const override;
-    ShuangPiNaiConfig GetConfig() const override { return {kit::Shown(p1)}; }
+    ShuangPiNaiConfig GetConfig() const override { return {HasTopping()}; }
     void Reset() override;
-    // Only topped milk goes to the bin.
-    void OnDoubleTap() override;
-    bool AddP1();
+    bool AddP1() { return PutTopping(); }
+
+protected:
+    const engine::Ref<engine::Object>& Food() const override { return naiRoot; }
+    const engine::Ref<engine::Object>& Topping() const override { return p1; }
 };
 
 class NeedShuangPiNai : public kit::OptionsNeed<DoneShuangPiNai> {

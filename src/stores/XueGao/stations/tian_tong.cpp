@@ -5,7 +5,6 @@
 #include "gamecore/bus/game_event.h"
 #include "gameplay/kit/effects.h"
 #include "gameplay/kit/poses.h"
-#include "gameplay/kit/sound.h"
 #include "gameplay/running/game_logic.h"
 
 #include "engine/scene/object.h"
@@ -24,22 +23,12 @@ kit::StationPlan MakeTianTong::Describe() const {
 }
 
 std::string_view MakeTianTong::RefillEvent() const { return GameEvent::Request_Make_Tian_Tong; }
+std::string_view MakeTianTong::ToppingEvent() const { return GameEvent::Tap_Src_Tian_Tong_P1; }
 
-void MakeTianTong::OnStart() {
-    DispenserStation::OnStart();
-    if (!isOpen()) return;
-    engine::Ref<MakeTianTong> self(this);
-    AddHandler(GameEvent::Tap_Src_Tian_Tong_P1,
-               [self](const gamecore::EventPayload&) { return self && self->AddP1(); });
-}
-
+// A cup already on its way to the bin takes no topping.
 bool MakeTianTong::AddP1() {
-    for (auto& slot : itemRoots) {
-        if (!slot || !slot->activeSelf()) continue;
-        auto* cup = slot->GetInChildren<DoneTianTong>();
-        if (cup && !cup->object().destroying() && cup->AddP1()) return true;
-    }
-    return false;
+    return kit::TopFirst<DoneTianTong>(
+        itemRoots, [](DoneTianTong& cup) { return !cup.object().destroying() && cup.AddP1(); });
 }
 
 // ---- One dispenser ----
@@ -80,28 +69,6 @@ std::string DoneTianTong::GetSendFoodNotifyID() const {
 }
 
 std::string_view DoneTianTong::RefillEvent() const { return GameEvent::Request_Make_Tian_Tong; }
-
-void DoneTianTong::Reset() {
-    DispensedFood::Reset();
-    SetShown(p1, false);
-}
-
-void DoneTianTong::OnDoubleTap() {
-    if (!CanTap() || !kit::Shown(p1)) return;
-    if (!makeItem) makeItem = engine::Ref<kit::Cooker>(object().GetInParent<kit::Cooker>(true));
-    ExecHandlers(GameEvent::Request_Abandon_Food, &object());
-    SetCanTap(false);
-    if (makeItem) makeItem->RestoreMake();
-    AfterServed();
-}
-
-bool DoneTianTong::AddP1() {
-    if (kit::Shown(p1)) return false;
-    PlayNormalAddAnim(nullptr, 1.1f);
-    SetShown(p1, true);
-    kit::PlayOnce("audio|add_pei_liao");
-    return true;
-}
 
 // ---- The ordered drink ----
 

@@ -10,11 +10,12 @@
 #include "gameplay/kit/dispenser.h"
 #include "gameplay/kit/options_need.h"
 #include "gameplay/kit/src_base.h"
+#include "gameplay/kit/topped_cup.h"
 
 namespace xuegao {
 
-class MakeTianTong : public kit::DispenserStation {
-    COMPONENT(MakeTianTong, kit::DispenserStation)
+class MakeTianTong : public kit::ToppedDispenserStation {
+    COMPONENT(MakeTianTong, kit::ToppedDispenserStation)
 
 public:
     engine::Ref<engine::Object> srcP1;
@@ -24,8 +25,9 @@ public:
     bool AddP1();
 
 protected:
-    void OnStart() override;
     std::string_view RefillEvent() const override;
+    std::string_view ToppingEvent() const override;
+    bool TopCup() override { return AddP1(); }
 };
 
 // One dispenser, pouring in the clip of its own grade and the drink's.
@@ -47,21 +49,20 @@ protected:
     void PlaceCup(engine::Object& cup) override;
 };
 
-class DoneTianTong : public kit::DispensedFood, public kit::OptionsHolder<TianTongConfig> {
-    COMPONENT(DoneTianTong, kit::DispensedFood)
+class DoneTianTong : public kit::ToppedCup, public kit::OptionsHolder<TianTongConfig> {
+    COMPONENT(DoneTianTong, kit::ToppedCup)
 
 public:
     engine::Ref<engine::Object> p1;
     FIELDS(p1)
 
     std::string GetSendFoodNotifyID() const override;
-    TianTongConfig GetConfig() const override { return {kit::Shown(p1)}; }
-    void Reset() override;
-    void OnDoubleTap() override;
-    bool AddP1();
+    TianTongConfig GetConfig() const override { return {HasTopping()}; }
+    bool AddP1() { return PutTopping(1.1f); }
 
 protected:
     std::string_view RefillEvent() const override;
+    const engine::Ref<engine::Object>& Topping() const override { return p1; }
 };
 
 class NeedTianTong : public kit::OptionsNeed<DoneTianTong> {

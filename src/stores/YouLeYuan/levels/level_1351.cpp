@@ -47,11 +47,8 @@ private:
     engine::Ref<engine::Object> curPopDoneItem_;  // the pot whose popcorn was ready as the cups opened
 };
 
-[[maybe_unused]] const bool registered = gamecore::LevelFactory::RegisterScript(
-    gamecore::LevelNumber{1351},
-    [](std::shared_ptr<const gamecore::LevelTable> table, const gamecore::LevelRow& row) {
-        return std::make_unique<Level1351>(std::move(table), row);
-    });
+[[maybe_unused]] const bool registered =
+    gamecore::LevelFactory::Register<Level1351>(gamecore::LevelNumber{1351});
 
 }  // namespace
 }  // namespace youleyuan

@@ -61,11 +61,8 @@ private:
     std::map<int, std::vector<gamecore::FoodConfig>> kept_;
 };
 
-[[maybe_unused]] const bool registered = gamecore::LevelFactory::RegisterScript(
-    gamecore::LevelNumber{1396},
-    [](std::shared_ptr<const gamecore::LevelTable> table, const gamecore::LevelRow& row) {
-        return std::make_unique<Level1396>(std::move(table), row);
-    });
+[[maybe_unused]] const bool registered =
+    gamecore::LevelFactory::Register<Level1396>(gamecore::LevelNumber{1396});
 
 }  // namespace
 }  // namespace youleyuan

@@ -10,11 +10,8 @@
 namespace yunnan {
 namespace {
 
-[[maybe_unused]] const bool registered = gamecore::LevelFactory::RegisterScript(
-    gamecore::LevelNumber{1601},
-    [](std::shared_ptr<const gamecore::LevelTable> table, const gamecore::LevelRow& row) {
-        return std::make_unique<Level1601>(std::move(table), row);
-    });
+[[maybe_unused]] const bool registered =
+    gamecore::LevelFactory::Register<Level1601>(gamecore::LevelNumber{1601});
 
 void SetCanTap(const engine::Ref<engine::Object>& source, bool can) {
     if (auto* src = source ? source->Get<kit::SrcBase>() : nullptr) src->isCanTap = can;
