@@ -56,9 +56,9 @@ public:
     // Pixels a finger must move from its press before a drag begins.
     float dragThreshold = 4;
     // A press this soon after the previous one, and this near it, is the
-    // next of a double (or triple) click. A little over the fifth of a second a quick
-    // double click takes, and over the kitchen's own double tap.
-    double doubleClickSeconds = 0.22;
+    // next of a double (or triple) click: a quick one takes a tenth to a fifth
+    // of a second, one whose first click seemed to miss a little longer.
+    double doubleClickSeconds = 0.3;
     float doubleClickPixels = 32;
     // Turns all pointer handling off (a blocking transition, a test).
     bool enabled = true;

@@ -287,7 +287,7 @@ TEST_F(PointerSystemTest, APanelThatCameUpAfterAClickTakesNoSecondClickOfItsDoub
     const Case cases[] = {
         {"a double click on one spot", 0.1, {0, 0}, false},
         {"a double click that slips a little", 0.2, {20, -10}, false},
-        {"a second click after a pause", 0.3, {0, 0}, true},
+        {"a second click after a pause", 0.4, {0, 0}, true},
         {"a quick press elsewhere", 0.1, {120, 0}, true},
     };
     for (const Case& c : cases) {
@@ -328,7 +328,7 @@ TEST_F(PointerSystemTest, ARunOfQuickClicksIsHeldBackWholeFromAPanelThatCameUpIn
     Object& panel = Box("panel", {0, 0}, {600, 300});
     panel.Add<PointerRecorder>();
     panel.Add<CameUpAt>().shownAt = world.clock().realTime;
-    for (double gap : {0.15, 0.15, 0.5}) {
+    for (double gap : {0.2, 0.2, 0.5}) {
         Frame(gap - 1.0 / 60);
         Down(at);
         Up(at);
