@@ -30,10 +30,12 @@ using StepCondition = std::function<bool(engine::Component* station, engine::Obj
 void RegisterStepCondition(std::string name, StepCondition test);
 const StepCondition* FindStepCondition(std::string_view name);
 
-// Finds what a step lights besides its target, such as "the customer the
-// station's finished dish goes to"; registered by name like the conditions.
-// It answers none when there is nothing to light.
+// Finds what a step lights besides its target; it answers none when there is
+// nothing to light. The tables may name the lights below, whose finders the
+// running game registers: "recipient", the customer the station's finished
+// dish goes to at a tap.
 using StepLight = std::function<engine::Object*(engine::Component* station, engine::Object* object)>;
+bool IsStepLight(std::string_view name);
 void RegisterStepLight(std::string name, StepLight find);
 const StepLight* FindStepLight(std::string_view name);
 
