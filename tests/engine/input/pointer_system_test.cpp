@@ -72,6 +72,26 @@ protected:
         }
         return out;
     }
+
+    // A click on a box "below" that brings a "panel" up over it in the frame
+    // that took the click, as a tip's close opens a list in its place.
+    struct Clicked {
+        Object* below;
+        Object* panel;
+        glm::vec2 at;
+    };
+    Clicked ClickBringingUpAPanel() {
+        Object& below = Box("below", {0, 0}, {600, 300});
+        below.Add<PointerRecorder>();
+        glm::vec2 at = ScreenOf(below);
+        Down(at);
+        Up(at);
+        Frame();
+        Object& panel = Box("panel", {0, 0}, {600, 300});
+        panel.Add<PointerRecorder>();
+        panel.Add<CameUpAt>().shownAt = world.clock().realTime;
+        return {&below, &panel, at};
+    }
 };
 
 using Lines = std::vector<std::string>;
@@ -294,16 +314,7 @@ TEST_F(PointerSystemTest, APanelThatCameUpAfterAClickTakesNoSecondClickOfItsDoub
         SCOPED_TRACE(c.what);
         Frame(1);  // no run of presses goes on from the case before
         pointerJournal.clear();
-        Object& below = Box("below", {0, 0}, {600, 300});
-        below.Add<PointerRecorder>();
-        glm::vec2 at = ScreenOf(below);
-        Down(at);
-        Up(at);
-        Frame();
-        // Shown in the frame that took the click, as a tip's close opens a list.
-        Object& panel = Box("panel", {0, 0}, {600, 300});
-        panel.Add<PointerRecorder>();
-        panel.Add<CameUpAt>().shownAt = world.clock().realTime;
+        auto [below, panel, at] = ClickBringingUpAPanel();
         Frame(c.gap - 1.0 / 60);
         Down(at + c.slip);
         Up(at + c.slip);
@@ -311,23 +322,15 @@ TEST_F(PointerSystemTest, APanelThatCameUpAfterAClickTakesNoSecondClickOfItsDoub
         Lines expected{"below:down", "below:up", "below:click"};
         if (c.reached) expected.insert(expected.end(), {"panel:down", "panel:up", "panel:click"});
         EXPECT_EQ(Presses(), expected);
-        world.DestroyNow(panel);
-        world.DestroyNow(below);
+        world.DestroyNow(*panel);
+        world.DestroyNow(*below);
     }
 }
 
 // A triple click is one run: its third press is held back like its second,
 // and a press after the run reaches the panel.
 TEST_F(PointerSystemTest, ARunOfQuickClicksIsHeldBackWholeFromAPanelThatCameUpInIt) {
-    Object& below = Box("below", {0, 0}, {600, 300});
-    below.Add<PointerRecorder>();
-    glm::vec2 at = ScreenOf(below);
-    Down(at);
-    Up(at);
-    Frame();
-    Object& panel = Box("panel", {0, 0}, {600, 300});
-    panel.Add<PointerRecorder>();
-    panel.Add<CameUpAt>().shownAt = world.clock().realTime;
+    glm::vec2 at = ClickBringingUpAPanel().at;
     for (double gap : {0.2, 0.2, 0.5}) {
         Frame(gap - 1.0 / 60);
         Down(at);
