@@ -1,6 +1,7 @@
 // kills: kills the game (SIGKILL) at random moments of its play, in a level,
-// at a result, during an upgrade purchase, a cloud restore or a log-out, and
-// starts it again each time on the same data folder. Each start must reach
+// at a result, during an upgrade purchase, a cloud restore or a log-out, in a
+// store drawn at random each time, and starts it again each time on the same
+// data folder. Each start must reach
 // the map, logged in, with no level, store or upgrade behind what an earlier
 // start showed. Prints a line a kill, then `kills, starts, regressions`.
 
@@ -53,21 +54,28 @@ std::vector<std::string> MomentNames() {
     return names;
 }
 
+// The stores the bot can play, in street order.
+std::vector<const gamecore::StoreLevels*> PlayableStores() {
+    std::vector<const gamecore::StoreLevels*> stores;
+    for (const auto& store : gamecore::AllStores())
+        if (MakeRecipe(store.key)) stores.push_back(&store);
+    return stores;
+}
+
 // The progress that must never go back: each level's stars, the unlocked stores, the upgrades.
-Json Progress(const std::vector<gamecore::UpgradeItem>& items) {
+Json Progress() {
     playerdata::UserDataMgr& data = playerdata::UserDataMgr::Instance();
     Json levels = Json::object(), stores = Json::array(), grades = Json::object();
-    for (const auto& store : gamecore::AllStores()) {
-        if (!MakeRecipe(store.key)) continue;
-        if (data.GetStoreUnlocked(store.number)) stores.push_back(store.number.value);
-        for (int n = store.first.value; n <= store.last.value; ++n)
+    for (const auto* store : PlayableStores()) {
+        if (data.GetStoreUnlocked(store->number)) stores.push_back(store->number.value);
+        for (int n = store->first.value; n <= store->last.value; ++n)
             if (int state = data.GetLevelState(gamecore::LevelNumber{n}); state > 0)
                 levels[std::to_string(n)] = state;
+        // An item's grade counts once the item is open: only then does the cloud save keep it.
+        for (auto item : MakeRecipe(store->key)->Items())
+            if (data.GetItemIsOpenUpgrade(item))
+                grades[std::to_string(item.value)] = data.GetUpgradeItemGrade(item);
     }
-    // An item's grade counts once the item is open: only then does the cloud save keep it.
-    for (auto item : items)
-        if (data.GetItemIsOpenUpgrade(item))
-            grades[std::to_string(item.value)] = data.GetUpgradeItemGrade(item);
     return {{"levels", levels}, {"stores", stores}, {"grades", grades}};
 }
 
@@ -124,13 +132,16 @@ private:
         playerdata::UserDefaults::SetBool(playerdata::UserDefaults::Is_Played_Game_Story, true);
         Finger finger(session);
         if (!ReachMapLoggedIn(session, finger)) return;
-        auto recipe = MakeRecipe(gamecore::AllStores().front().key);
-        session.Print({{"started", true}, {"progress", Progress(recipe->Items())}});
+        auto stores = PlayableStores();
+        std::mt19937_64 random(session.options().seed);
+        const auto& store = *stores[std::uniform_int_distribution<size_t>(0, stores.size() - 1)(random)];
+        auto recipe = MakeRecipe(store.key);
+        session.Print({{"started", true}, {"store", store.key}, {"progress", Progress()}});
 
         auto phase = [&session](std::string_view name) { session.Print({{"phase", name}}); };
         playerdata::UserDataMgr& data = playerdata::UserDataMgr::Instance();
         if (moment_ == "level" || moment_ == "result") {
-            int level = NextLevel();
+            int level = NextLevel(store);
             EnterLevel(session, level);
             if (moment_ == "level") phase("level");
             PlayResult result = PlayLevel(session, finger, *recipe, kLongestPlay, AtResult::Stay);
@@ -162,9 +173,8 @@ private:
         session.Print({{"phase", "over"}});
     }
 
-    // The first level of the first store not yet won.
-    static int NextLevel() {
-        const auto& store = gamecore::AllStores().front();
+    // The store's first level not yet won.
+    static int NextLevel(const gamecore::StoreLevels& store) {
         for (int n = store.first.value; n < store.last.value; ++n)
             if (playerdata::UserDataMgr::Instance().GetLevelState(gamecore::LevelNumber{n}) <= 0) return n;
         return store.first.value;
@@ -231,6 +241,7 @@ private:
                         }
                         best = Best(best, parsed["progress"]);
                         line["levels_won"] = parsed["progress"]["levels"].size();
+                        line["store"] = parsed.value("store", "");
                     }
                     if (last) break;
                 } else if (parsed.value("phase", "") == moment.name) {

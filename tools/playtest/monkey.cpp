@@ -15,6 +15,7 @@
 
 #include "gamecore/level/stores.h"
 #include "gameplay/running/game_logic.h"
+#include "playerdata/data/store_keys.h"
 #include "playerdata/data/user_data_mgr.h"
 #include "playerdata/data/user_defaults.h"
 
@@ -48,12 +49,36 @@ constexpr int kActsPerSearch = 16;
 constexpr gamecore::LevelNumber kFirstLevel{101};
 constexpr gamecore::LevelNumber kLastAdvancedLevel{230};  // past the guest's last level, 208
 
-enum class SaveKind { New, Advanced, Kept };
+enum class SaveKind { New, Advanced, Street, Kept };
 
 const std::map<std::string, SaveKind>& SaveKinds() {
-    static const std::map<std::string, SaveKind> kinds{
-        {"new", SaveKind::New}, {"advanced", SaveKind::Advanced}, {"kept", SaveKind::Kept}};
+    static const std::map<std::string, SaveKind> kinds{{"new", SaveKind::New},
+                                                       {"advanced", SaveKind::Advanced},
+                                                       {"street", SaveKind::Street},
+                                                       {"kept", SaveKind::Kept}};
     return kinds;
+}
+
+std::string SaveKindName(SaveKind kind) {
+    for (const auto& [name, each] : SaveKinds())
+        if (each == kind) return name;
+    return "kept";
+}
+
+// The fresh saves take turns: new, advanced, the whole street.
+SaveKind NextFreshSave(SaveKind last) {
+    return last == SaveKind::New        ? SaveKind::Advanced
+           : last == SaveKind::Advanced ? SaveKind::Street
+                                        : SaveKind::New;
+}
+
+// What every saved game a monkey round starts from has: consent given, the
+// opening story seen, and coins and diamonds to spend.
+void WriteSettledPlayer(playerdata::UserDataMgr& data, std::mt19937_64& random) {
+    data.SetUserCoin(std::uniform_int_distribution<int>(0, 20000)(random));
+    data.SetUserDiamond(std::uniform_int_distribution<int>(0, 300)(random));
+    playerdata::UserDefaults::SetBool(playerdata::UserDefaults::Is_Played_Game_Story, true);
+    playerdata::UserDefaults::SetBool(playerdata::UserDefaults::Is_Gd_Privacy_Done, true);
 }
 
 // Progress as a player who has played some levels has it, written through the
@@ -79,10 +104,31 @@ void WriteAdvancedSave(Session& session, std::mt19937_64& random) {
         }
     }
     data.UpdateLevelState(reached, gamecore::LevelState::Open);
-    data.SetUserCoin(std::uniform_int_distribution<int>(0, 20000)(random));
-    data.SetUserDiamond(std::uniform_int_distribution<int>(0, 300)(random));
-    playerdata::UserDefaults::SetBool(playerdata::UserDefaults::Is_Played_Game_Story, true);
-    playerdata::UserDefaults::SetBool(playerdata::UserDefaults::Is_Gd_Privacy_Done, true);
+    WriteSettledPlayer(data, random);
+}
+
+// Progress with every store on the street open, the secret ones too: each
+// bought and named, some of its levels won and the next one open, and the
+// store in progress one of them, so that a round can wander into any kitchen.
+void WriteStreetSave(Session& session, std::mt19937_64& random) {
+    framework::SetPreferences(&session.prefs());
+    playerdata::UserDataMgr& data = playerdata::UserDataMgr::Instance();
+    const auto& stores = gamecore::AllStores();
+    for (const auto& store : stores) {
+        data.SetStoreUnlocked(store.number);
+        // Only the main-line stores take a name from the player.
+        if (const auto* keys = playerdata::FindStoreKeys(store.number); keys && keys->nameIndex)
+            data.SetStoreName(store.number, "Monkey");
+        int reached = std::uniform_int_distribution<int>(store.first.value, store.last.value - 1)(random);
+        for (int n = store.first.value; n < reached; ++n) {
+            int stars = std::uniform_int_distribution<int>(1, 3)(random);
+            data.UpdateLevelState(gamecore::LevelNumber{n}, gamecore::LevelState(stars));
+        }
+        data.UpdateLevelState(gamecore::LevelNumber{reached}, gamecore::LevelState::Open);
+    }
+    data.SetCurInProcessStore(
+        stores[std::uniform_int_distribution<size_t>(0, stores.size() - 1)(random)].number);
+    WriteSettledPlayer(data, random);
 }
 
 // A name for the screen as it stands: the stage, and the pop-up on top of it.
@@ -122,6 +168,7 @@ public:
         effects::webLinkOpener = [](const std::string&) { return true; };
         if (!session_.Launch()) return result;
         if (save == SaveKind::Advanced) WriteAdvancedSave(session_, random_);
+        if (save == SaveKind::Street) WriteStreetSave(session_, random_);
         engine::World& world = session_.world();
         uint64_t first = world.clock().frame;
         auto done = [&] { return int(world.clock().frame - first); };
@@ -217,7 +264,9 @@ public:
             .ShowDefault();
         std::vector<std::string> kinds;
         for (const auto& [name, kind] : SaveKinds()) kinds.push_back(name);
-        options.Add("--round", round_, "Play one round in this process on this save (new, advanced, kept)")
+        options
+            .Add("--round", round_,
+                 "Play one round in this process on this save (new, advanced, street, kept)")
             .OneOf(kinds);
     }
 
@@ -242,27 +291,27 @@ private:
         if (result.stuck) session.Fail();
     }
 
-    // Splits the frames into rounds, new and advanced saves in turn, each in a
-    // process of its own on a data folder of its own.
+    // Splits the frames into rounds, new, advanced and street saves in turn,
+    // each in a process of its own on a data folder of its own.
     void PlayRounds(Session& session) {
         const CommonOptions& common = session.options();
         std::set<std::string> screens;
         int frames = 0, errors = 0, stuck = 0, crashes = 0, rounds = 0;
+        int saveFrames = 0;  // played on the save in use
         int roundFrames = std::min(kRoundFrames, std::max(1, (frames_ + 1) / 2));
-        SaveKind next = SaveKind::New, lastFresh = SaveKind::Advanced;
+        SaveKind next = SaveKind::New, lastFresh = SaveKind::Street;
         std::filesystem::path folder;
         while (frames < frames_) {
             if (next != SaveKind::Kept) {
                 folder = common.dataDir / fmt::format("round-{}", rounds);
                 lastFresh = next;
+                saveFrames = 0;
             }
             std::filesystem::create_directories(folder);
             CommonOptions child = common;
             child.seed = common.seed * 1000 + uint64_t(rounds);
             child.dataDir = folder;
-            std::string kind = next == SaveKind::New        ? "new"
-                               : next == SaveKind::Advanced ? "advanced"
-                                                            : "kept";
+            std::string kind = SaveKindName(next);
             auto args = CommonArguments(child, true);
             args.insert(args.end(), {"monkey", "--round", kind, "--frames",
                                      std::to_string(std::min(roundFrames, frames_ - frames)), "--check-every",
@@ -292,7 +341,7 @@ private:
                                {"seed", child.seed},
                                {"crash", DescribeEnd(status)},
                                {"data_dir", folder.string()}});
-                next = lastFresh == SaveKind::New ? SaveKind::Advanced : SaveKind::New;
+                next = NextFreshSave(lastFresh);
                 frames += line ? (*line)["frames"].get<int>() : std::min(roundFrames, frames_ - frames);
                 continue;
             }
@@ -302,8 +351,10 @@ private:
             stuck += (*line)["stuck"].get<int>();
             for (const auto& name : (*line)["screens"]) screens.insert(name.get<std::string>());
             bool quit = (*line)["quit"].get<bool>();
-            // After the player closed the game it starts again on the same save; else the other kind of save.
-            next = quit ? SaveKind::Kept : lastFresh == SaveKind::New ? SaveKind::Advanced : SaveKind::New;
+            saveFrames += (*line)["frames"].get<int>();
+            // After the player closed the game it starts again on the same save, until that save has had a
+            // round's frames; then the next kind of save, so that quitting never keeps the others away.
+            next = quit && saveFrames < roundFrames ? SaveKind::Kept : NextFreshSave(lastFresh);
         }
         session.Print({{"frames", frames},
                        {"screens", screens.size()},
