@@ -337,8 +337,8 @@ void WinScreens(Album& album) {
     album.Shot("popup_mystery_box");
 }
 
-// A short level that the bot wins with three stars, shared with a sharing
-// reward from the server: the reward pop-up shows the coins it paid.
+// A short level that the bot wins with three stars, and its confetti; shared
+// with a sharing reward from the server: the reward pop-up shows the coins it paid.
 void ShareReward(Album& album) {
     constexpr int kThreeStarLevel = 103;
     LaunchWithSave(album, kThreeStarLevel);
@@ -348,6 +348,7 @@ void ShareReward(Album& album) {
     PlayResult result = PlayLevel(album.session(), album.finger(), *recipe, 20 * 60, AtResult::Stay);
     if (!result.passed || result.stars != 3) throw Lost("the bot did not win the level with three stars");
     album.Wait(2.5);
+    album.Shot("screen_win_three_stars");  // the confetti falling, behind the ribbon
     auto* win = Shown<gameplay::BalanceWin>(album.world());
     if (!win || !win->shareBtn) throw Lost("the win has no share button");
     shell::ServerConfig.shareReward = 50;

@@ -94,6 +94,22 @@ bool PointerSystem::IgnoredFinger(const InputEvent& raw) {
     }
 }
 
+bool PointerSystem::RepeatsLastPress(const InputEvent& raw) const {
+    return lastPress_ && world_.clock().realTime - lastPress_->time <= doubleClickSeconds &&
+           glm::distance(raw.position, lastPress_->position) <= doubleClickPixels;
+}
+
+bool PointerSystem::RefusedSecondClick(const RaycastHit& hit) const {
+    for (const Object* o = hit.object; o; o = o->parent()) {
+        for (auto& c : o->components()) {
+            auto* gate = dynamic_cast<const SecondClickGate*>(c.get());
+            if (gate && c->isActiveAndEnabled() && !gate->AcceptsSecondClick(lastPress_->runStart))
+                return true;
+        }
+    }
+    return false;
+}
+
 void PointerSystem::UpdateHover(PointerState& state, Object* under) {
     std::vector<Ref<Object>> now;
     for (Object* o = under; o; o = o->parent()) now.emplace_back(o);
@@ -111,6 +127,15 @@ void PointerSystem::UpdateHover(PointerState& state, Object* under) {
 }
 
 void PointerSystem::Down(const InputEvent& raw) {
+    RaycastHit hit = RaycastTop(world_, raw.position);
+    double now = world_.clock().realTime;
+    bool repeat = RepeatsLastPress(raw);
+    bool refused = repeat && RefusedSecondClick(hit);
+    lastPress_ = Press{now, raw.position, repeat ? lastPress_->runStart : now};
+    if (refused) {
+        ignored_.insert(raw.pointer);
+        return;
+    }
     PointerState& state = pointers_[raw.pointer];
     PointerEvent& e = state.event;
     e = PointerEvent{};
@@ -118,7 +143,7 @@ void PointerSystem::Down(const InputEvent& raw) {
     e.position = e.pressPosition = raw.position;
     e.pressTime = world_.clock().realTime;
     e.pressed = true;
-    e.hit = e.pressHit = RaycastTop(world_, raw.position);
+    e.hit = e.pressHit = hit;
     state.pressed = Ref<Object>(e.pressHit.object);
     UpdateHover(state, e.hit.object);
 

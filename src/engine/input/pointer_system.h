@@ -14,18 +14,34 @@
 //
 // Enter and exit follow the object under each pointer. A press moves the
 // selection; the selected object receives typed text and editing keys.
+//
+// The second press of a double click is first offered to the gates above the
+// object it hit (see SecondClickGate).
 
 #include "engine/input/input_events.h"
 #include "engine/input/pointer_event.h"
 #include "engine/scene/signal.h"
 
 #include <map>
+#include <optional>
 #include <set>
 #include <vector>
 
 namespace engine {
 
 class World;
+
+// A component that may keep the second press of a double click (or the third
+// of a triple) from its object and everything below it: a panel that came up
+// after the first press, say, under a finger that meant them all for what stood
+// there before. A press it refuses reaches nothing, and its moves and release
+// are dropped with it.
+class SecondClickGate {
+public:
+    virtual ~SecondClickGate() = default;
+    // `firstPressTime`: the real seconds at the first press of the run.
+    virtual bool AcceptsSecondClick(double firstPressTime) const = 0;
+};
 
 class PointerSystem {
 public:
@@ -39,6 +55,11 @@ public:
 
     // Pixels a finger must move from its press before a drag begins.
     float dragThreshold = 4;
+    // A press this soon after the previous one, and this near it, is the
+    // next of a double (or triple) click: a quick one takes a tenth to a fifth
+    // of a second, one whose first click seemed to miss a little longer.
+    double doubleClickSeconds = 0.3;
+    float doubleClickPixels = 32;
     // Turns all pointer handling off (a blocking transition, a test).
     bool enabled = true;
     // Several fingers at once. When off, a finger that goes down while another
@@ -79,6 +100,10 @@ private:
 
     // Whether multi-touch being off drops this event of a second finger.
     bool IgnoredFinger(const InputEvent& raw);
+    // Whether this press follows the last one as in a double click.
+    bool RepeatsLastPress(const InputEvent& raw) const;
+    // Whether a gate above the hit refuses this press as a double click's second.
+    bool RefusedSecondClick(const RaycastHit& hit) const;
     void Down(const InputEvent& raw);
     void Move(const InputEvent& raw);
     void Up(const InputEvent& raw);
@@ -94,6 +119,12 @@ private:
     std::set<int> ignored_;  // fingers pressed while multi-touch was off and another was down
     std::vector<PointerEvent> released_;
     Ref<Object> selected_;
+    struct Press {
+        double time;
+        glm::vec2 position;
+        double runStart;  // the first press of the quick run of presses it is part of
+    };
+    std::optional<Press> lastPress_;  // of any finger
 };
 
 }  // namespace engine

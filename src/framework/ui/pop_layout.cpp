@@ -1,6 +1,7 @@
 #include "framework/ui/pop_layout.h"
 
 #include "engine/anim/tweens.h"
+#include "engine/input/pointer_system.h"
 #include "engine/scene/log.h"
 #include "engine/scene/world.h"
 #include "engine/ui/canvas_group.h"
@@ -18,9 +19,31 @@
 #include "framework/ui/ui_scheduler.h"
 
 namespace framework::ui {
+
+// On a pop's layout: a pop that came up under a finger clicking twice (a tip
+// whose close opens a list in its place) takes neither click, since the player
+// meant both for what stood there before. Its mask does not take the second
+// click either, so that click closes nothing.
+class OpenedUnderFinger : public engine::Component, public engine::SecondClickGate {
+    COMPONENT(OpenedUnderFinger, engine::Component)
+
+public:
+    double shownAt = 0;  // real seconds
+    // Presses are taken at the start of a frame, so one made in the frame that
+    // showed the pop came before it.
+    bool AcceptsSecondClick(double firstPressTime) const override { return firstPressTime > shownAt; }
+};
+
 namespace {
 
 constexpr float kExitSeconds = 0.3f;
+
+// Shows the layout, marking when it came up.
+void ShowLayout(engine::Object& layout) {
+    BaseStage::ShowByCanvasGroup(layout);
+    auto* gate = layout.Get<OpenedUnderFinger>();
+    (gate ? *gate : layout.Add<OpenedUnderFinger>()).shownAt = layout.world().clock().realTime;
+}
 
 engine::TweenScale& Scale(engine::Object& object, glm::vec3 from, glm::vec3 to, float delay, float duration) {
     auto& tween = engine::AddTweenOnce<engine::TweenScale>(object, duration, delay);
@@ -53,7 +76,7 @@ BaseStage* CurrentBaseStage() { return dynamic_cast<BaseStage*>(SystemManager::G
 // layout may be hidden under a newer pop meanwhile.
 engine::Routine ShowOnceEntryStarted(engine::Ref<engine::Object> layout, engine::Ref<engine::Tween> entry) {
     co_await engine::WaitUntil([layout, entry] { return !layout || !entry || entry->started(); });
-    if (layout && entry) BaseStage::ShowByCanvasGroup(*layout);
+    if (layout && entry) ShowLayout(*layout);
 }
 
 }  // namespace
@@ -159,7 +182,7 @@ void PopLayout::ContentLoaded(UIPanel& panel, engine::Object* content) {
     if (entry) {
         UiScheduler::Runner().StartRoutine(ShowOnceEntryStarted(layout_GameObject, entry));
     } else {
-        BaseStage::ShowByCanvasGroup(*layout_GameObject);
+        ShowLayout(*layout_GameObject);
     }
 }
 
@@ -302,6 +325,7 @@ void AnimatedPopLayout::dispose(bool /*needAnim*/) {
     PopLayout::dispose(true);
 }
 
+DEFINE_COMPONENT(OpenedUnderFinger);
 DEFINE_COMPONENT(PopLayoutHolder);
 DEFINE_COMPONENT(PopLayoutBehaviour);
 

@@ -22,6 +22,9 @@ struct GuideData {
     // box leaves out what the player should see; unset, the spotlight is as
     // wide as the target.
     engine::Ref<engine::Object> lit;
+    // A second spotlight, round what the step's touch leads to (the customer
+    // a dish goes to); it is only shown, and takes no touch.
+    engine::Ref<engine::Object> alsoLit;
     GuideEventType eventType = GuideEventType::None;
     std::string tips;  // empty hides the tip board
     glm::vec3 tipsPos{0};

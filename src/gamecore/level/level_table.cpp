@@ -378,7 +378,8 @@ private:
                        "finish",
                        "pausePatience",
                        "when",
-                       "after"});
+                       "after",
+                       "alsoLit"});
             GuideStep step;
             step.id = item.Key("id").Int(1);
             if (item.Has("name")) step.name = item.Key("name").Text();
@@ -448,6 +449,10 @@ private:
                     step.when.push_back(condition.Text());
                     if (!FindStepCondition(step.when.back())) condition.Fail("no condition of this name");
                 }
+            }
+            if (item.Has("alsoLit")) {
+                step.alsoLit = item.Key("alsoLit").Text();
+                if (!IsStepLight(step.alsoLit)) item.Key("alsoLit").Fail("no light of this name");
             }
             out.guides.push_back(std::move(step));
         }
@@ -601,6 +606,22 @@ void RegisterStepCondition(std::string name, StepCondition test) {
 const StepCondition* FindStepCondition(std::string_view name) {
     auto found = StepConditions().find(name);
     return found == StepConditions().end() ? nullptr : &found->second;
+}
+
+bool IsStepLight(std::string_view name) { return name == "recipient"; }
+
+namespace {
+std::map<std::string, StepLight, std::less<>>& StepLights() {
+    static std::map<std::string, StepLight, std::less<>> lights;
+    return lights;
+}
+}  // namespace
+
+void RegisterStepLight(std::string name, StepLight find) { StepLights()[std::move(name)] = std::move(find); }
+
+const StepLight* FindStepLight(std::string_view name) {
+    auto found = StepLights().find(name);
+    return found == StepLights().end() ? nullptr : &found->second;
 }
 
 [[maybe_unused]] static const bool registered = [] {

@@ -30,6 +30,15 @@ using StepCondition = std::function<bool(engine::Component* station, engine::Obj
 void RegisterStepCondition(std::string name, StepCondition test);
 const StepCondition* FindStepCondition(std::string_view name);
 
+// Finds what a step lights besides its target; it answers none when there is
+// nothing to light. The tables may name the lights below, whose finders the
+// running game registers: "recipient", the customer the station's finished
+// dish goes to at a tap.
+using StepLight = std::function<engine::Object*(engine::Component* station, engine::Object* object)>;
+bool IsStepLight(std::string_view name);
+void RegisterStepLight(std::string name, StepLight find);
+const StepLight* FindStepLight(std::string_view name);
+
 // A tutorial step of a level, shown when the hook named by `on` runs. A hook
 // comes from a station at a moment of its work, and may bring the object it
 // is about (the cooker, plate, cup or tray).
@@ -63,6 +72,7 @@ struct GuideStep {
     std::vector<int> guidesDone;    // marked done when the step ends
     int pausePatienceUntil = 0;     // customers' patience holds from showing until this step ends
     std::vector<std::string> when;  // conditions, all of which must hold
+    std::string alsoLit;            // a registered light: shown beside the target, never touched
 };
 
 // What passing a level writes into the player's data.

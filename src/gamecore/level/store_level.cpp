@@ -239,12 +239,13 @@ void StoreLevel::OnStationHook(std::string_view hook, engine::Component* station
         }
         if (step.armed) armed_.erase(step.id);
         // One moment teaches one thing: a later step on the same hook waits for the hook's next call.
-        ShowStep(step, station, target);
+        ShowStep(step, station, target, object);
         return;
     }
 }
 
-void StoreLevel::ShowStep(const GuideStep& step, engine::Component* station, engine::Object* target) {
+void StoreLevel::ShowStep(const GuideStep& step, engine::Component* station, engine::Object* target,
+                          engine::Object* object) {
     shownThisPlay_.insert(&step);
     for (const GuideStep& other : row_.guides)
         if (std::find(step.showsOnce.begin(), step.showsOnce.end(), other.id) != step.showsOnce.end())
@@ -277,6 +278,8 @@ void StoreLevel::ShowStep(const GuideStep& step, engine::Component* station, eng
     guide->isAutoSaveData = step.save;
     guide->isForceGuide = step.forced;
     guide->isExecuteImmediately = step.immediate;
+    if (const StepLight* light = step.alsoLit.empty() ? nullptr : FindStepLight(step.alsoLit))
+        guide->alsoLit = (*light)(station, object);
     engine::Ref<engine::Component> from = station;
     guide->callBack = [this, alive = alive_, &step, from, revealed] {
         if (revealed) revealed->SetActive(false);

@@ -65,7 +65,9 @@ public:
     static void InstallPatiencePause(std::function<void(bool paused)> pause);
 
 protected:
-    void ShowStep(const GuideStep& step, engine::Component* station, engine::Object* target);
+    // `object`: what the hook brought, for the step's second light.
+    void ShowStep(const GuideStep& step, engine::Component* station, engine::Object* target,
+                  engine::Object* object = nullptr);
     // A step has ended: its marks, the patience it held, the name it raises.
     void StepEnded(const GuideStep& step, engine::Component* station);
     void ApplyPass(const PassEffects& effects);

@@ -70,6 +70,17 @@ bool Guide::Measure(glm::vec2& centre, float& radius) const {
     return true;
 }
 
+bool Guide::MeasureSecond(glm::vec2& centre, float& radius) const {
+    engine::Image* dark = Darkening();
+    const engine::Object* second = guideData_ ? guideData_->alsoLit.get() : nullptr;
+    if (!dark || !second) return false;
+    glm::vec2 local[4];
+    Corners(*second, dark->object(), local);
+    centre = (local[0] + local[1] + local[2] + local[3]) / 4.0f;
+    radius = second->rect() ? glm::length(local[2] - local[0]) / 2 : kFaceRadius;
+    return true;
+}
+
 namespace {
 
 // How far the board's outline lies inside its rectangle at each edge, in the
@@ -189,6 +200,7 @@ engine::Routine Guide::Go(std::shared_ptr<gamecore::GuideData> data) {
         engine::log::Error("{}: the guide has no target to point at", object().Path());
         center_ = {0, 0};
     }
+    if (!MeasureSecond(secondCenter_, secondRadius_)) secondRadius_ = 0;
     SetShaderValues();
 
     if (tipsBoard) {
@@ -223,6 +235,9 @@ void Guide::SetShaderValues() {
                                            1 / std::max(scale.y, 1e-6f)};
     material_->vectors["_Center"] = {center_.x, center_.y, 0, 0};
     material_->floats["_Silder"] = current_;
+    // The second spotlight closes in by as much as the first.
+    material_->vectors["_Center2"] = {secondCenter_.x, secondCenter_.y, 0, 0};
+    material_->floats["_Silder2"] = secondRadius_ > 0 ? secondRadius_ + (current_ - radius_) : 0;
 }
 
 void Guide::Update() {

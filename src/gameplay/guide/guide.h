@@ -8,7 +8,8 @@
 //
 // The darkening image draws with a material whose "_Center" (the spotlight's
 // centre in the image's local units) and "_Silder" (its radius) this
-// component keeps up to date.
+// component keeps up to date, and "_Center2" and "_Silder2" for the step's
+// second spotlight (radius 0 without one), which closes in with the first.
 
 #include "gamecore/bus/game_event_behaviour.h"
 #include "gamecore/level/guide_data.h"
@@ -35,6 +36,7 @@ public:
     static constexpr float kWidestBoard = 560;   // design units: a tip board widens no further
     static constexpr float kLineSlack = 1.15f;   // how much longer than half the tip two lines may need
     static constexpr float kWidenStep = 20;
+    static constexpr float kFaceRadius = 75;  // a second spotlight on a point: a face
 
     engine::Ref<engine::Image> tipsBoard;
     std::shared_ptr<const engine::Sprite> leftSprite, rightSprite;
@@ -63,6 +65,9 @@ public:
     float radius() const { return radius_; }
     float current() const { return current_; }
     glm::vec2 center() const { return center_; }
+    // The second spotlight's centre and the radius it closes in to; 0 without one.
+    glm::vec2 secondCenter() const { return secondCenter_; }
+    float secondRadius() const { return secondRadius_; }
 
 protected:
     void OnEnable() override;
@@ -74,6 +79,8 @@ private:
     // The spotlight's centre and radius in the darkening's local units: the
     // step's lit box, corners and all, or else the target's width.
     bool Measure(glm::vec2& centre, float& radius) const;
+    // The same for the step's second spotlight; false without one.
+    bool MeasureSecond(glm::vec2& centre, float& radius) const;
     // The target's corners in the local units of `onto`; false without a target.
     bool TargetCorners(const engine::Object& onto, glm::vec2 (&corners)[4]) const;
     void PlaceTail();
@@ -87,6 +94,8 @@ private:
     float current_ = kWideOpen;
     float yVelocity_ = 0;
     glm::vec2 center_{0};
+    glm::vec2 secondCenter_{0};
+    float secondRadius_ = 0;
     std::optional<glm::vec2> boardSize_;          // the template's, the least the board keeps
     std::shared_ptr<engine::Material> material_;  // the darkening's own copy
 };

@@ -2,6 +2,7 @@
 
 #include "gameplay/kit/customer_side.h"
 #include "gameplay/kit/need_base.h"
+#include "gameplay/kit/sound.h"
 #include "gameplay/running/game_logic.h"
 
 #include "actions/composite_actions.h"
@@ -9,6 +10,7 @@
 
 #include "engine/scene/log.h"
 #include "engine/scene/object.h"
+#include "engine/scene/world.h"
 
 namespace kit {
 using gameplay::GameLogic;
@@ -44,8 +46,8 @@ void DoneBase::Reset() {
     tapItem->ResetTapState();
 }
 
-bool DoneBase::TrySendFood() {
-    if (GameLogic::Is(&GameLogic::isGameEnded)) return false;
+NeedBase* DoneBase::Recipient() {
+    if (GameLogic::Is(&GameLogic::isGameEnded)) return nullptr;
     auto answers = gamecore::GameDriver::Instance().GetCanExecHandlers(GetSendFoodNotifyID(), &object());
     NeedBase* chosen = nullptr;
     const PatienceSource* best = nullptr;
@@ -66,10 +68,33 @@ bool DoneBase::TrySendFood() {
             best = bar;
         }
     }
+    return chosen;
+}
+
+bool DoneBase::TrySendFood() {
+    NeedBase* chosen = Recipient();
     if (!chosen) return false;
     chosen->DoReceive(object());
     SetCanTap(false);
     return true;
+}
+
+void DoneBase::Refuse() {
+    constexpr double kShakeSeconds = 0.24;
+    if (autoSending_) return;  // the prop tries again and again: only a player's tap is answered
+    double now = world().clock().realTime;
+    if (lastRefusal_ >= 0 && now - lastRefusal_ < kShakeSeconds) return;
+    lastRefusal_ = now;
+    PlayOnce("audio|deny");
+    if (!shake_) shake_ = std::make_unique<actions::CCNode>();
+    shake_->StopAllActions();
+    shake_->CombineGameObject(&object());
+    // Turns by as much each way, so it ends as it stood.
+    constexpr float kTurn = 7, kStep = float(kShakeSeconds) / 4;
+    shake_->RunAction(
+        actions::CCSequence::Create(std::make_shared<actions::CCRotateBy>(kStep, 0, 0, kTurn),
+                                    std::make_shared<actions::CCRotateBy>(kStep * 2, 0, 0, -2 * kTurn),
+                                    std::make_shared<actions::CCRotateBy>(kStep, 0, 0, kTurn)));
 }
 
 void DoneBase::PlayNormalAddAnim(engine::Object* target, float factor) {
@@ -94,7 +119,11 @@ void DoneBase::CheckAutoSendProcess() {
 engine::Routine DoneBase::AutoSendProcess() {
     co_await engine::Wait(0.2);
     while (GameLogic::Is(&GameLogic::isAutoSend)) {
-        if (GameLogic::Is(&GameLogic::isRushTimeStarted)) OnTap();
+        if (GameLogic::Is(&GameLogic::isRushTimeStarted)) {
+            autoSending_ = true;
+            OnTap();
+            autoSending_ = false;
+        }
         co_await engine::Wait(0.5);
     }
 }
@@ -102,6 +131,7 @@ engine::Routine DoneBase::AutoSendProcess() {
 void DoneBase::OnDestroy() {
     GameEventBehaviour::OnDestroy();
     if (actionNode) actionNode->StopAllActions();
+    if (shake_) shake_->StopAllActions();
     StopAllRoutines();
 }
 

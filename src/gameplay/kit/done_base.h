@@ -15,6 +15,8 @@
 
 namespace kit {
 
+class NeedBase;
+
 class DoneBase : public gamecore::GameEventBehaviour {
     COMPONENT(DoneBase, gamecore::GameEventBehaviour)
 
@@ -27,8 +29,15 @@ public:
     virtual void Reset();
     virtual void OnTap() {}
     virtual void OnDoubleTap() {}
-    // Serves the best waiting order item; false when none accepts this holder.
+    // The waiting order item a tap would serve now: a story visitor's first,
+    // else the one with the least patience left; none when none accepts this holder.
+    NeedBase* Recipient();
+    // Serves the recipient; false when there is none.
     virtual bool TrySendFood();
+    // A tap that does nothing (no customer wants the dish, no room for it):
+    // the dish shakes its head with a soft "not now", so the player does not
+    // take the tap for missed. Taps in quick succession shake it once.
+    void Refuse();
     // The bounce when an ingredient lands; with no target the holder itself bounces.
     virtual void PlayNormalAddAnim(engine::Object* target = nullptr, float factor = 1);
     virtual void StopNormalAddAnim();
@@ -45,6 +54,11 @@ protected:
     virtual engine::Routine AutoSendProcess();
 
     std::unique_ptr<actions::CCNode> actionNode;
+
+private:
+    std::unique_ptr<actions::CCNode> shake_;
+    double lastRefusal_ = -1;   // real seconds
+    bool autoSending_ = false;  // the auto-serve prop's tap is on
 };
 
 }  // namespace kit

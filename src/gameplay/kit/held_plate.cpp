@@ -20,7 +20,10 @@ void HeldPlate::OnTap() {
     // Found before the plate flies off, while it still stands in its holder.
     if (!root)
         root = engine::Ref<framework::ExternalPrefab>(object().GetInParent<framework::ExternalPrefab>());
-    if (TrySendFood()) Replace();
+    if (TrySendFood())
+        Replace();
+    else
+        Refuse();
 }
 
 void HeldPlate::OnDoubleTap() {

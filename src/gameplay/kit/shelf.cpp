@@ -105,8 +105,9 @@ void Shelf::OnDestroy() {
 TapResult ServeOrShelve(DoneBase& dish, Shelf* shelf) {
     if (!dish.CanTap()) return TapResult::Kept;
     if (dish.TrySendFood()) return TapResult::Served;
-    if (!shelf || shelf->Holds(dish)) return TapResult::Kept;
-    return shelf->Take(dish) ? TapResult::Shelved : TapResult::Kept;
+    if (shelf && !shelf->Holds(dish) && shelf->Take(dish)) return TapResult::Shelved;
+    dish.Refuse();
+    return TapResult::Kept;
 }
 
 DEFINE_COMPONENT(Shelf);

@@ -199,6 +199,8 @@ void BalanceWin::OnShareBtn() {
 }
 
 void BalanceWin::PlayCaiDaiEffect() {
+    // The confetti falls behind the ribbon, so that the level's number on it stays readable.
+    if (engine::Object* ribbon = titleTxtRoot ? titleTxtRoot->parent() : nullptr) ribbon->SetAsLastSibling();
     if (caiDaiEffect) caiDaiEffect->SetActive(true);
     kit::PlayOnce("audio|huan_hu");
 }

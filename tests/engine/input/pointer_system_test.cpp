@@ -50,6 +50,16 @@ public:
 };
 DEFINE_COMPONENT(ClickCounter);
 
+// Stands for a panel that came up at `shownAt`, as a pop-up marks itself.
+class CameUpAt : public engine::Component, public engine::SecondClickGate {
+    COMPONENT(CameUpAt, engine::Component)
+
+public:
+    double shownAt = 0;
+    bool AcceptsSecondClick(double firstPressTime) const override { return firstPressTime > shownAt; }
+};
+DEFINE_COMPONENT(CameUpAt);
+
 class PointerSystemTest : public test::UiFixture {
 protected:
     PointerSystemTest() { pointerJournal.clear(); }
@@ -61,6 +71,26 @@ protected:
             if (!line.ends_with(":enter") && !line.ends_with(":exit")) out.push_back(line);
         }
         return out;
+    }
+
+    // A click on a box "below" that brings a "panel" up over it in the frame
+    // that took the click, as a tip's close opens a list in its place.
+    struct Clicked {
+        Object* below;
+        Object* panel;
+        glm::vec2 at;
+    };
+    Clicked ClickBringingUpAPanel() {
+        Object& below = Box("below", {0, 0}, {600, 300});
+        below.Add<PointerRecorder>();
+        glm::vec2 at = ScreenOf(below);
+        Down(at);
+        Up(at);
+        Frame();
+        Object& panel = Box("panel", {0, 0}, {600, 300});
+        panel.Add<PointerRecorder>();
+        panel.Add<CameUpAt>().shownAt = world.clock().realTime;
+        return {&below, &panel, at};
     }
 };
 
@@ -263,6 +293,52 @@ TEST_F(PointerSystemTest, WorldCollidersTakePressesUnderTheUi) {
     Up(centre);
     Frame();
     EXPECT_EQ(Presses(), (Lines{"cover:down", "cover:up", "cover:click"}));
+}
+
+// A click that brings a panel up under the finger: the next press of a quick
+// double click was meant for what stood there before, so it reaches nothing.
+TEST_F(PointerSystemTest, APanelThatCameUpAfterAClickTakesNoSecondClickOfItsDoubleClick) {
+    struct Case {
+        const char* what;
+        double gap;      // seconds from the first press to the second
+        glm::vec2 slip;  // how far from the first the second lands, in pixels
+        bool reached;    // the panel takes the second
+    };
+    const Case cases[] = {
+        {"a double click on one spot", 0.1, {0, 0}, false},
+        {"a double click that slips a little", 0.2, {20, -10}, false},
+        {"a second click after a pause", 0.4, {0, 0}, true},
+        {"a quick press elsewhere", 0.1, {120, 0}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Frame(1);  // no run of presses goes on from the case before
+        pointerJournal.clear();
+        auto [below, panel, at] = ClickBringingUpAPanel();
+        Frame(c.gap - 1.0 / 60);
+        Down(at + c.slip);
+        Up(at + c.slip);
+        Frame();
+        Lines expected{"below:down", "below:up", "below:click"};
+        if (c.reached) expected.insert(expected.end(), {"panel:down", "panel:up", "panel:click"});
+        EXPECT_EQ(Presses(), expected);
+        world.DestroyNow(*panel);
+        world.DestroyNow(*below);
+    }
+}
+
+// A triple click is one run: its third press is held back like its second,
+// and a press after the run reaches the panel.
+TEST_F(PointerSystemTest, ARunOfQuickClicksIsHeldBackWholeFromAPanelThatCameUpInIt) {
+    glm::vec2 at = ClickBringingUpAPanel().at;
+    for (double gap : {0.2, 0.2, 0.5}) {
+        Frame(gap - 1.0 / 60);
+        Down(at);
+        Up(at);
+        Frame();
+    }
+    EXPECT_EQ(Presses(),
+              (Lines{"below:down", "below:up", "below:click", "panel:down", "panel:up", "panel:click"}));
 }
 
 TEST_F(PointerSystemTest, BackKeyIsASignal) {

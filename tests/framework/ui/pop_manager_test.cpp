@@ -1,5 +1,8 @@
 #include "framework/ui/pop_manager.h"
 #include "engine/anim/tweens.h"
+#include "engine/input/pointer_system.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/raw_image.h"
@@ -224,6 +227,52 @@ TEST_F(PopManagerTest, APressOnTheDimClosesTheTopPopOnlyWhenItsModeAllows) {
     EXPECT_TRUE(pop->IsDisposed());
     Seconds(0.35);
     EXPECT_EQ(manager.getPopCount(), 0);
+}
+
+// A pop that opens under a player's double click (a tip's close opening a
+// list in its place) takes neither click: the second reaches none of its
+// buttons, nor its dim; a press after the double click does.
+TEST_F(PopManagerTest, APopThatCameUpUnderADoubleClickTakesNotItsSecondClick) {
+    engine::PointerSystem pointers(world);
+    auto shownButton = [&](const std::shared_ptr<PopLayout>& pop) {
+        EXPECT_TRUE(
+            RunUntil([&] { return pop->IsInited() && !pop->layout_GameObject->Get<engine::CanvasGroup>(); }));
+        return pop->prefab_GameObject->GetInChildren<engine::Button>();
+    };
+    auto click = [&](glm::vec2 at) {
+        for (auto kind : {engine::InputEvent::Kind::PointerDown, engine::InputEvent::Kind::PointerUp}) {
+            engine::InputEvent event{};
+            event.kind = kind;
+            event.pointer = 1;
+            event.position = at;
+            engine::Input().Push(event);
+        }
+        Frames(1);
+    };
+    // Where the pop's button stands once up, from a pop shown before.
+    auto probe = Shown(0);
+    engine::Button* probed = shownButton(probe);
+    ASSERT_TRUE(probed);
+    Seconds(0.5);
+    glm::vec3 place = probed->transform().position();
+    glm::vec2 at = manager.PopRoot()->Get<engine::Canvas>()->rootCanvas().WorldToScreen({place.x, place.y});
+    probe->dispose(false);
+    Seconds(1);
+
+    click(at);  // the first click: on whatever stood there, and the pop opens
+    auto pop = Shown(0);
+    pop->mode = false;  // a press on the dim would close it
+    engine::Button* button = shownButton(pop);
+    ASSERT_TRUE(button);
+    int clicks = 0;
+    auto counted = button->onClick.Connect([&] { ++clicks; });
+    Frames(3);
+    click(at);
+    EXPECT_EQ(clicks, 0) << "the double click's second reached the new pop";
+    EXPECT_FALSE(pop->IsDisposed());
+    Seconds(0.5);
+    click(at);
+    EXPECT_EQ(clicks, 1) << "a press after the double click is the player's own";
 }
 
 TEST_F(PopManagerTest, APopWhoseContentIsMissingClosesAtOnceAndAsksForARestart) {

@@ -171,6 +171,8 @@ TEST(LevelTableFaults, NameTheFileTheLineAndTheKey) {
         {"unknown prop", [](Json& t) { t["levels"][0]["props"]["Lock"][0] = "Magic"; },
          "levels[0].props.Lock[0]"},
         {"unknown rule", [](Json& t) { t["levels"][5]["rules"][0] = "noSmiling"; }, "levels[5].rules[0]"},
+        {"unknown second light", [](Json& t) { t["levels"][0]["guides"][3]["alsoLit"] = "moon"; },
+         "levels[0].guides[3].alsoLit"},
         {"order of a closed dish", [](Json& t) { t["levels"][1]["orders"][0] = "13"; },
          "levels[1].orders[0]"},
         {"order without its digits", [](Json& t) { t["levels"][1]["orders"][2] = "11*10"; },

@@ -293,6 +293,30 @@ TEST_F(GuideOverlay, ALitBoxIsHeldWholeWhileOnlyTheTargetTakesTheTouch) {
     EXPECT_EQ(finished, 1);
 }
 
+// A second light (the customer a dish goes to) is a hole of its own, a
+// point's being a face wide; it closes in with the first and takes no touch.
+TEST_F(GuideOverlay, ASecondLightClosesInWithTheFirstAndTakesNoTouch) {
+    engine::Object& customer = Box("customer", {300, 200}, {100, 160}, kitchen);
+    engine::Object& face = world.CreateObject("face", kitchen, false);
+    face.transform().SetLocalPosition({300, 200, 0});
+    auto step = Step(GuideEventType::Tap, true);
+    step->alsoLit = &face;
+    Show(step);
+    auto* dark = overlay->Get<engine::Image>();
+    EXPECT_EQ(guide->secondCenter(), glm::vec2(300, 200));
+    EXPECT_FLOAT_EQ(guide->secondRadius(), gameplay::Guide::kFaceRadius);
+    EXPECT_FLOAT_EQ(dark->material->Float("_Silder2") - guide->current(),
+                    guide->secondRadius() - guide->radius())
+        << "the second opens as wide as the first to start with";
+    for (int i = 0; i < 60; ++i) Frame();
+    EXPECT_NEAR(dark->material->Float("_Silder2"), gameplay::Guide::kFaceRadius, 1);
+    Press(customer);
+    EXPECT_TRUE(showing()) << "the second light is not the target";
+
+    Show(Step(GuideEventType::Tap, true));
+    EXPECT_EQ(dark->material->Float("_Silder2"), 0) << "a step without one shows one hole";
+}
+
 TEST_F(GuideOverlay, AStepWithoutATargetIsReportedAndAnyTouchEndsIt) {
     test::ExpectErrors errors;
     auto step = Step(GuideEventType::Tap, true);
