@@ -20,23 +20,23 @@ constexpr MapPosition kMapPositions[] = {
     {1501, -1760, -1640, 0},  {1601, -2200, -1868, -42}, {1602, -2108, -1960, 42}, {1701, -2460, -2368, -42},
 };
 // A stall costs what the main-line stall before it pays: with that stall's
-// stars (two and a half a level of it) half of what its money levels ask for
-// three stars, rounded down to 500 coins, so that a player who has gone
-// through it once holds the price and the next kitchen's first upgrades;
+// stars (two and a half a level of it) three quarters of what its money
+// levels ask for three stars, rounded down to 500 coins, so that a player who
+// has gone through it once, buying its kitchen, holds the price;
 // without the stars three times that. A secret stall costs what the main-line
 // stall after whose last level it appears would, with the stars.
 constexpr UnlockOffer kUnlockOffers[] = {
-    {201, 101, 60, 2000, 6000},     {301, 201, 80, 4500, 13500},    {401, 301, 90, 5000, 15000},
-    {501, 401, 90, 5000, 15000},    {601, 501, 100, 5500, 16500},   {701, 601, 100, 5500, 16500},
-    {801, 701, 112, 5500, 16500},   {901, 801, 112, 5000, 15000},   {1001, 901, 112, 4000, 12000},
-    {1101, 1001, 112, 4000, 12000}, {1201, 1101, 112, 4500, 13500}, {1301, 1201, 112, 4000, 12000},
-    {1401, 1301, 112, 4500, 13500}, {1501, 1401, 112, 4500, 13500}, {1601, 1501, 112, 4000, 12000},
-    {1701, 1601, 112, 4000, 12000},
+    {201, 101, 60, 3000, 9000},     {301, 201, 80, 7000, 21000},    {401, 301, 90, 8000, 24000},
+    {501, 401, 90, 8000, 24000},    {601, 501, 100, 8000, 24000},   {701, 601, 100, 8500, 25500},
+    {801, 701, 112, 8500, 25500},   {901, 801, 112, 7500, 22500},   {1001, 901, 112, 6000, 18000},
+    {1101, 1001, 112, 6000, 18000}, {1201, 1101, 112, 7000, 21000}, {1301, 1201, 112, 6500, 19500},
+    {1401, 1301, 112, 7000, 21000}, {1501, 1401, 112, 7000, 21000}, {1601, 1501, 112, 6000, 18000},
+    {1701, 1601, 112, 6000, 18000},
 };
 constexpr HiddenOffer kHiddenOffers[] = {
-    {402, {124, 232, 335, 336, 435, 436}, 5000},        {702, {538, 539, 638, 640, 742, 743}, 5500},
-    {1002, {842, 843, 941, 943, 1042, 1044}, 4000},     {1302, {1142, 1144, 1242, 1243, 1342, 1344}, 4500},
-    {1602, {1442, 1445, 1540, 1543, 1640, 1644}, 4000},
+    {402, {124, 232, 335, 336, 435, 436}, 8000},        {702, {538, 539, 638, 640, 742, 743}, 8500},
+    {1002, {842, 843, 941, 943, 1042, 1044}, 6000},     {1302, {1142, 1144, 1242, 1243, 1342, 1344}, 7000},
+    {1602, {1442, 1445, 1540, 1543, 1640, 1644}, 6000},
 };
 constexpr WalkerRow kWalkerWeights[] = {
     // up to 301

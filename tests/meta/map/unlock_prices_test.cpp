@@ -1,6 +1,6 @@
 // What the stalls cost against what the stalls before them pay. A stall's
-// price with the stars is half of what the money levels of the main-line
-// stall before it ask for three stars, rounded down to 500 coins,
+// price with the stars is three quarters of what the money levels of the
+// main-line stall before it ask for three stars, rounded down to 500 coins,
 // and without the stars three times that; the stars asked are two and a half
 // a level of that stall. A secret stall costs what the main-line stall after
 // whose last level it appears would, with the stars.
@@ -33,7 +33,7 @@ int ThreeStarMoney(const gamecore::StoreLevels& store) {
     return coins;
 }
 
-int PriceAfter(const gamecore::StoreLevels& store) { return ThreeStarMoney(store) / 2 / 500 * 500; }
+int PriceAfter(const gamecore::StoreLevels& store) { return ThreeStarMoney(store) * 3 / 4 / 500 * 500; }
 
 const gamecore::StoreLevels& Levels(StoreNumber store) {
     for (const gamecore::StoreLevels& levels : gamecore::AllStores())
