@@ -84,10 +84,10 @@ private:
         session.SetWallClock(wallClock);
         if (!session.Launch()) return;
         Player player(session, until_, playsPerSitting_);
-        player.onPlay = [&session](const PlayResult& result, int coins) {
+        player.onPlay = [&session](const PlayResult& result, int coins, int earned) {
             // A lost level keeps none of the stars it had on the way; an endless one keeps them all.
             int stars = result.passed || result.endless ? result.stars : 0;
-            Json line{{"level", result.level}, {"stars", stars}, {"coins", coins}};
+            Json line{{"level", result.level}, {"stars", stars}, {"coins", coins}, {"earned", earned}};
             if (!result.ended) line["error"] = "no result screen came up";
             session.Print(line);
         };

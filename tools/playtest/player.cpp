@@ -519,10 +519,12 @@ bool Player::Play(int level) {
         end_ = SittingEnd::Stuck;
         return false;
     }
+    const int coinsBefore = UserDataMgr::Instance().GetUserCoin();
     PlayResult result = PlayLevel(session_, finger_, *recipe, kLongestPlay, AtResult::Leave);
     ++plays_;
     pressesAfterPlay_ = finger_.presses();
-    if (onPlay) onPlay(result, UserDataMgr::Instance().GetUserCoin());
+    const int coins = UserDataMgr::Instance().GetUserCoin();
+    if (onPlay) onPlay(result, coins, coins - coinsBefore);
     // Lost, an endless level ended without a star, or a level played again for a secret store
     // short of its third star: it is still to be won.
     Goal next = NextGoal();

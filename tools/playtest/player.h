@@ -57,8 +57,8 @@ public:
 
     // Plays until the way is done, `maxPlays` levels are played or it cannot go on.
     SittingEnd Sit();
-    // Called with each play's result as it ends.
-    std::function<void(const PlayResult&, int coins)> onPlay;
+    // Called with each play's result as it ends, with the coins held after it and those it earned.
+    std::function<void(const PlayResult&, int coins, int earned)> onPlay;
     // Why a Stuck or Blocked sitting ended.
     const std::string& why() const { return why_; }
 

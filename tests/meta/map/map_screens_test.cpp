@@ -18,6 +18,7 @@
 #include "actions/effects/web_link.h"
 #include "engine/ui/image.h"
 #include "framework/assets/asset_bundle_manager.h"
+#include "framework/core/string_util.h"
 #include "framework/ui/screen_adapter.h"
 #include "gamecore/bus/game_driver.h"
 #include "gameplay/guide/guide.h"
@@ -652,8 +653,10 @@ TEST_F(MapScreens, AStoreWithoutItsKitchenTakesNoCoins) {
 
 TEST_F(MapScreens, StarsWonUnlockTheNextStoreForTheLowPriceOnce) {
     GiveKitchen("MiXian");
-    Pass(101, 124);  // 72 stars, 68 needed
-    data.SetUserCoin(800);
+    const UnlockOffer& offer = *FindUnlockOffer(StoreNumber(201));
+    Pass(101, 124);  // 72 stars, enough
+    ASSERT_GE(72, offer.stars);
+    data.SetUserCoin(offer.coinsWithStars);
     MainPanel& map = Map();
     MapStoreBtn& noodles = Stall(map, "MiXian");
     Tap(noodles.tapArea);
@@ -661,7 +664,8 @@ TEST_F(MapScreens, StarsWonUnlockTheNextStoreForTheLowPriceOnce) {
     ASSERT_TRUE(panel);
     Settle(0.6);
     EXPECT_EQ(TextOf(panel->ownStarsCount), "72");
-    EXPECT_EQ(TextOf(panel->needCoinsTxt1), "800 Unlock");
+    EXPECT_EQ(TextOf(panel->needCoinsTxt1),
+              framework::StringUtil::GroupDigits(offer.coinsWithStars) + " Unlock");
     // The dearer offer is out of reach but still reads: not faded, its button grey.
     EXPECT_FALSE(panel->item2->interactable);
     EXPECT_FALSE(panel->item2->blocksRaycasts);
@@ -680,7 +684,7 @@ TEST_F(MapScreens, StarsWonUnlockTheNextStoreForTheLowPriceOnce) {
     Keep("map_unlock_store");
 
     panel->OnUnlockBtn2();  // greyed out: no taps
-    EXPECT_EQ(data.GetUserCoin(), 800);
+    EXPECT_EQ(data.GetUserCoin(), offer.coinsWithStars);
     for (int tap = 0; tap < 3; ++tap) panel->OnUnlockBtn1();
     EXPECT_EQ(data.GetUserCoin(), 0);
     EXPECT_TRUE(data.GetStoreUnlocked(StoreNumber(201)));
@@ -707,20 +711,21 @@ TEST_F(MapScreens, WithoutTheStarsTheDearOfferUnlocksAndTheCheapOneExplains) {
     int shopOpened = 0;
     meta::EconomyHooks::showCoinShop = [&] { ++shopOpened; };
     GiveKitchen("MiXian");
+    const UnlockOffer& offer = *FindUnlockOffer(StoreNumber(201));
     Pass(101, 124, 1);  // 24 stars
-    data.SetUserCoin(1999);
+    data.SetUserCoin(offer.coinsAlone - 1);
     MainPanel& map = Map();
     Tap(Stall(map, "MiXian").tapArea);
     UnlockStorePanel* panel = Top<UnlockStorePanel>();
     ASSERT_TRUE(panel);
     panel->OnUnlockBtn1();
-    EXPECT_EQ(Tip(), "Stars needed: 68");
+    EXPECT_EQ(Tip(), "Stars needed: " + std::to_string(offer.stars));
     panel->OnUnlockBtn2();
     EXPECT_EQ(shopOpened, 1);
     EXPECT_EQ(Tip(), "Not enough coins.");
-    EXPECT_EQ(data.GetUserCoin(), 1999);
+    EXPECT_EQ(data.GetUserCoin(), offer.coinsAlone - 1);
     EXPECT_FALSE(data.GetStoreUnlocked(StoreNumber(201)));
-    data.SetUserCoin(2000);
+    data.SetUserCoin(offer.coinsAlone);
     panel->OnUnlockBtn2();
     EXPECT_EQ(data.GetUserCoin(), 0);
     EXPECT_TRUE(data.GetStoreUnlocked(StoreNumber(201)));
@@ -878,7 +883,7 @@ TEST_F(MapScreens, ASecretStoreRevealsOnceThenWantsSixLevelsAtThreeStars) {
     ASSERT_TRUE(panel);
     EXPECT_TRUE(panel->isCanUnlock);
     panel->OnUnlockBtn();
-    EXPECT_EQ(data.GetUserCoin(), 10000);
+    EXPECT_EQ(data.GetUserCoin(), 60000 - FindHiddenOffer(StoreNumber(402))->coins);
     EXPECT_TRUE(data.GetStoreUnlocked(StoreNumber(402)));
     EXPECT_EQ(again.state(), MapHideStoreBtn::State::Unlocked);
     EXPECT_EQ(again.shopAnim->Get<engine::Graphic>()->color.r, 1);

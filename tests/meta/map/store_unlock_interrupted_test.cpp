@@ -3,6 +3,7 @@
 
 #include "map_fixture.h"
 
+#include "meta/map/map_tables.h"
 #include "meta/map/unlock_store_panel.h"
 
 #include "engine/scene/log.h"
@@ -25,21 +26,33 @@ struct UnlockWay {
     const char* stall;
     int store;
     int firstLevel;
-    int coins;  // what the player holds
-    int price;
 };
 void PrintTo(const UnlockWay& way, std::ostream* out) { *out << way.name; }
 
 const UnlockWay kWays[] = {
-    {"StarsWon", Offer::WithStars, "MiXian", 201, 201, 900, 800},
-    {"DearOfferWithoutStars", Offer::WithoutStars, "MiXian", 201, 201, 2100, 2000},
-    {"FestivalStore", Offer::Festival, "ChunJie", 302, 351, 20500, 20000},
-    {"SecretStore", Offer::Secret, "TangHua", 402, 451, 60000, 50000},
+    {"StarsWon", Offer::WithStars, "MiXian", 201, 201},
+    {"DearOfferWithoutStars", Offer::WithoutStars, "MiXian", 201, 201},
+    {"FestivalStore", Offer::Festival, "ChunJie", 302, 351},
+    {"SecretStore", Offer::Secret, "TangHua", 402, 451},
 };
+
+// What the way's offer asks, from the map's tables.
+int Price(const UnlockWay& way) {
+    StoreNumber store(way.store);
+    switch (way.offer) {
+        case Offer::WithStars: return FindUnlockOffer(store)->coinsWithStars;
+        case Offer::WithoutStars: return FindUnlockOffer(store)->coinsAlone;
+        case Offer::Festival: return UnlockFestivalStorePanel::kPrice;
+        case Offer::Secret: return FindHiddenOffer(store)->coins;
+    }
+    return 0;
+}
 
 class StoreUnlockInterrupted : public test::MapScreens, public ::testing::WithParamInterface<UnlockWay> {
 protected:
     const UnlockWay& way = GetParam();
+    const int price = Price(way);
+    const int coins = price + 100;  // what the player holds
 
     // The player one tap from the unlock: the store's turn has come and the coins are there.
     void Prepare() {
@@ -54,7 +67,7 @@ protected:
                 break;
             case Offer::Secret: Pass(101, 436); break;
         }
-        data.SetUserCoin(way.coins);
+        data.SetUserCoin(coins);
     }
 
     // The map with the stall's offer open, as a tap on the stall opens it.
@@ -99,14 +112,14 @@ protected:
 
     // Nothing of the purchase is stored and the stall stands locked, its offer open again to a tap.
     void ExpectNotBought(meta::map::MainPanel& map) {
-        EXPECT_EQ(data.GetUserCoin(), way.coins);
+        EXPECT_EQ(data.GetUserCoin(), coins);
         EXPECT_FALSE(data.GetStoreUnlocked(StoreNumber(way.store)));
         EXPECT_EQ(data.GetLevelState(LevelNumber(way.firstLevel)), firstLevelBefore);
         EXPECT_NE(data.GetCurInProcessStore(), StoreNumber(way.store));
         EXPECT_TRUE(Shown(Padlock(map)));
     }
     void ExpectBought() {
-        EXPECT_EQ(data.GetUserCoin(), way.coins - way.price);
+        EXPECT_EQ(data.GetUserCoin(), coins - price);
         EXPECT_TRUE(data.GetStoreUnlocked(StoreNumber(way.store)));
         EXPECT_EQ(data.GetLevelState(LevelNumber(way.firstLevel)), 0);  // its first level opens
     }
