@@ -18,9 +18,9 @@ using gamecore::GuideData;
 class Griddle : public engine::Component {
     COMPONENT(Griddle, engine::Component)
 public:
-    Ref<Object> srcJiDan, srcYouTiao, daoJiShi, daojishiGuideArea;
+    Ref<Object> srcJiDan, srcYouTiao, daoJiShiRoot, daojishiGuideArea;
     Ref<engine::Component> tapArea;  // a component handle, as the real tap area is
-    FIELDS(srcJiDan, srcYouTiao, daoJiShi, daojishiGuideArea, tapArea)
+    FIELDS(srcJiDan, srcYouTiao, daoJiShiRoot, daojishiGuideArea, tapArea)
 };
 DEFINE_COMPONENT(Griddle);
 class MakeDouJiang : public engine::Component {
@@ -69,7 +69,7 @@ protected:
         griddle = &g.Add<Griddle>();
         griddle->srcJiDan = world.CreateObject("egg", &g);
         griddle->srcYouTiao = world.CreateObject("dough stick", &g);
-        griddle->daoJiShi = world.CreateObject("countdown", &g);
+        griddle->daoJiShiRoot = world.CreateObject("burn ring holder", &g);
         griddle->daojishiGuideArea = world.CreateObject("countdown area", &g);
         griddle->tapArea = &world.CreateObject("tap", &g).Add<PatienceTimer>();
     }
@@ -107,7 +107,7 @@ TEST_F(GuideSteps, AStationHookShowsItsStepOnTheNamedTargetUntilTheStepIsDone) {
     EXPECT_TRUE(shown[0]->isPointToLeft);
     EXPECT_FALSE(shown[0]->isAutoSaveData);
     EXPECT_TRUE(shown[0]->isForceGuide);
-    EXPECT_EQ(stopped, (std::vector<Object*>{griddle->daoJiShi.get()}));
+    EXPECT_EQ(stopped, (std::vector<Object*>{griddle->daoJiShiRoot.get()}));
 
     level->OnStationHook("OnAddYouTiaoFinished", griddle);
     ASSERT_EQ(shown.size(), 2u);
