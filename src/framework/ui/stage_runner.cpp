@@ -82,6 +82,9 @@ engine::Routine StageRunner::SwitchSteps(StageLoadParams params, bool needloadSc
             world().DestroyNow(*old);
         }
         co_await engine::NextFrame();
+        // What only the old stage showed leaves the card before the new stage's pictures come,
+        // so that a scene change never holds both screens' pages at once.
+        if (SystemManager* system = SystemManager::getInstance()) co_await system->UnloadUnusedAsset();
         Report(STAGE_STEP::STAGE_STEP_LOAD_SCENE);
         if (auto* scenes = Services::GetService<ISceneLoad>()) {
             scenes->LoadScene(params.SceneName);
