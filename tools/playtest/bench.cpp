@@ -49,6 +49,7 @@
 #include <fstream>
 #include <numeric>
 #include <optional>
+#include <span>
 #include <stdexcept>
 
 namespace playtest {
@@ -227,31 +228,7 @@ private:
             return;
         }
 
-        // Each load draws its frames, as the game does while the loading cover shows.
-        // Every frame on the way there and back is timed from the start of the one before.
-        std::vector<double> loads, frames;
-        std::optional<Clock::time_point> frameStart;
-        engine::Connection timing = session.world().inputPhase.Connect([&] {
-            auto now = Clock::now();
-            if (frameStart)
-                frames.push_back(std::chrono::duration<double, std::milli>(now - *frameStart).count());
-            frameStart = now;
-        });
-        for (int i = 0; i < kLevelLoads; ++i) {
-            StartDrawing(session);
-            frameStart.reset();
-            auto began = Clock::now();
-            EnterLevel(session, levels[size_t(i) + 1]);
-            glFinish();
-            loads.push_back(Milliseconds(began));
-            renderer_.reset();
-            frameStart.reset();
-            LeaveForMap(session, finger);
-        }
-        timing.Disconnect();
-        Figure(session, "scene_change_frame_max_ms", *std::ranges::max_element(frames), "ms");
-        Figure(session, "level_load_ms", Percentile(loads, 0.5), "ms");
-
+        MeasureLoads(session, finger, std::span(levels).subspan(1, size_t(kLevelLoads)));
         MeasureKitchen(session, finger, levels[size_t(kLevelLoads) + 1]);
         MeasureSimulation(session, finger, levels[size_t(kLevelLoads) + 2]);
         MeasureMemory(session, finger);
@@ -271,7 +248,7 @@ private:
             storeLevel_ = BusiestLevel(*store);
             storeFigures_.clear();
             RecipeOf(storeLevel_);  // every item open at grade 3 before the kitchen loads
-            MeasureLoad(session, finger, storeLevel_);
+            MeasureLoads(session, finger, std::span(&storeLevel_, 1));
             MeasureKitchen(session, finger, storeLevel_);
             MeasureSimulation(session, finger, storeLevel_);
             for (const StoreFigure& figure : storeFigures_) {
@@ -293,9 +270,11 @@ private:
                            {"level", w.level}});
     }
 
-    // One load of the level from the map with its frames drawn, and the way back.
-    void MeasureLoad(Session& session, Finger& finger, int level) {
-        std::vector<double> frames;
+    // Each level loaded from the map in turn, drawing its frames as the game does while the
+    // loading cover shows, and back. Every frame on the way there and back is timed from the
+    // start of the one before.
+    void MeasureLoads(Session& session, Finger& finger, std::span<const int> levels) {
+        std::vector<double> loads, frames;
         std::optional<Clock::time_point> frameStart;
         engine::Connection timing = session.world().inputPhase.Connect([&] {
             auto now = Clock::now();
@@ -303,18 +282,21 @@ private:
                 frames.push_back(std::chrono::duration<double, std::milli>(now - *frameStart).count());
             frameStart = now;
         });
-        StartDrawing(session);
-        auto began = Clock::now();
-        EnterLevel(session, level);
-        glFinish();
-        double load = Milliseconds(began);
-        renderer_.reset();
-        frameStart.reset();
-        LeaveForMap(session, finger);
+        for (int level : levels) {
+            StartDrawing(session);
+            frameStart.reset();
+            auto began = Clock::now();
+            EnterLevel(session, level);
+            glFinish();
+            loads.push_back(Milliseconds(began));
+            renderer_.reset();
+            frameStart.reset();
+            LeaveForMap(session, finger);
+        }
         timing.Disconnect();
         Figure(session, "scene_change_frame_max_ms", frames.empty() ? 0 : *std::ranges::max_element(frames),
                "ms");
-        Figure(session, "level_load_ms", load, "ms");
+        Figure(session, "level_load_ms", Percentile(loads, 0.5), "ms");
     }
 
     void LeaveForMap(Session& session, Finger& finger) {
