@@ -8,6 +8,7 @@
 #include "platform/frame_rate.h"
 #include "platform/launch_options.h"
 #include "platform/launch_scene.h"
+#include "platform/process_memory.h"
 #include "platform/share_folder.h"
 #include "platform/startup_error.h"
 #include "platform/window.h"
@@ -34,6 +35,7 @@
 #include <optional>
 
 int main(int argc, char** argv) {
+    platform::ReturnLargeBlocksWhenFreed();
     auto env = platform::ProcessEnvironment();
     auto commandLine = platform::ParseLaunchOptions(argc, argv, env);
     if (!commandLine.options) {

@@ -11,8 +11,12 @@
 //                      the driver's drawing and the copy to the window
 //   draw_calls         a kitchen frame's draw calls
 //   peak_rss_mb        the most memory the process held
-//   rss_growth_mb      what 100 levels (--levels) in one process add once every store has loaded
+//   rss_growth_mb      what 200 levels (--levels), taken from each store in turn, add in one
+//                      process once every store has loaded
 //   sim_speed          game seconds a second, without drawing
+//
+// With --every-store, the load, kitchen and simulation figures are measured in each store's
+// busiest kitchen, one line a figure and store, and each is then given for the worst store.
 //
 // Kitchen frames are drawn as the window draws them: held whole in memory, then sent where they
 // changed from the last into a picture kept between frames, which is copied to the window.
@@ -23,6 +27,7 @@
 #include "session.h"
 #include "way_to_map.h"
 
+#include "gamecore/level/level_factory.h"
 #include "gamecore/level/stores.h"
 #include "gameplay/running/game_logic.h"
 #include "playerdata/data/user_data_mgr.h"
@@ -44,6 +49,7 @@
 #include <fstream>
 #include <numeric>
 #include <optional>
+#include <span>
 #include <stdexcept>
 
 namespace playtest {
@@ -52,7 +58,9 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 constexpr int kLevelLoads = 5;
-constexpr double kRushStart = 40;  // game seconds into a level before its kitchen counts as full
+constexpr double kRushStart = 40;      // game seconds into a level before its kitchen counts as full
+constexpr double kLeastRush = 15;      // and at least this far into its rush, past a story visitor
+constexpr double kLongestVisit = 300;  // game seconds a story visitor may hold the rush back
 constexpr double kSecondsInEachLevel = 3;
 // Kitchen frames drawn before the timed ones: the first draws of each shader make the driver
 // compile it, which would otherwise land in the timed frames and depend on its disk cache.
@@ -82,15 +90,60 @@ double Mean(const std::vector<double>& values) {
     return values.empty() ? 0 : std::accumulate(values.begin(), values.end(), 0.0) / double(values.size());
 }
 
-// The levels with a kitchen that the bot plays, first store first.
+// The stores whose kitchens the bot plays.
+std::vector<const gamecore::StoreLevels*> PlayableStores() {
+    std::vector<const gamecore::StoreLevels*> stores;
+    for (const auto& store : gamecore::AllStores())
+        if (MakeRecipe(store.key)) stores.push_back(&store);
+    return stores;
+}
+
+// The ordinary levels with a kitchen that the bot plays, first store first.
 std::vector<int> PlayableLevels() {
     std::vector<int> levels;
-    for (const auto& store : gamecore::AllStores()) {
-        if (!MakeRecipe(store.key)) continue;
-        for (int n = store.first.value; n < store.last.value; ++n) levels.push_back(n);
-    }
+    for (const auto* store : PlayableStores())
+        for (int n = store->first.value; n < store->last.value; ++n) levels.push_back(n);
     return levels;
 }
+
+// The same levels taken from each store in turn, its first levels first, so that a walk of a
+// few hundred of them loads every store many times over.
+std::vector<int> LevelsRoundTheStores() {
+    std::vector<int> levels;
+    auto stores = PlayableStores();
+    for (int k = 0;; ++k) {
+        size_t before = levels.size();
+        for (const auto* store : stores)
+            if (store->first.value + k < store->last.value) levels.push_back(store->first.value + k);
+        if (levels.size() == before) return levels;
+    }
+}
+
+// A store's busiest kitchen: the ordinary level with the most dishes open, and of those the
+// one whose customers come fastest (the later on a tie).
+int BusiestLevel(const gamecore::StoreLevels& store) {
+    int busiest = store.first.value;
+    size_t mostDishes = 0;
+    float shortestInterval = 0;
+    for (int n = store.first.value; n < store.last.value; ++n) {
+        auto level = gamecore::LevelFactory::CreateLevelConfig(gamecore::LevelNumber{n});
+        if (!level) continue;
+        size_t dishes = level->openFoodTypes.size();
+        float interval = level->customerInterval;
+        if (dishes > mostDishes || (dishes == mostDishes && interval <= shortestInterval)) {
+            busiest = n;
+            mostDishes = dishes;
+            shortestInterval = interval;
+        }
+    }
+    return busiest;
+}
+
+// One store's figures, and where the worst of each was measured.
+struct StoreFigure {
+    std::string_view name, unit;
+    double value = 0;
+};
 
 class Bench : public Command {
 public:
@@ -107,6 +160,9 @@ public:
         options.Add("--kitchen-only", kitchenOnly_,
                     "Measure only the kitchen frames (for profiling them alone; a few untimed frames "
                     "are drawn first)");
+        options.Add("--every-store", everyStore_,
+                    "Measure the load, kitchen and simulation figures in every store's busiest "
+                    "kitchen, and give each for the worst store");
         options.Add("--whole-frames", wholeFrames_,
                     "Draw each kitchen frame whole, sent to the driver while it is built (as a "
                     "screenshot is), so that frame_cpu_ms counts the sending too");
@@ -123,6 +179,15 @@ public:
 
 private:
     void Figure(Session& session, std::string_view name, double value, std::string_view unit) {
+        if (store_) {
+            storeFigures_.push_back({name, unit, value});
+            session.Print({{"store", store_->key},
+                           {"level", storeLevel_},
+                           {"name", name},
+                           {"value", std::round(value * 100) / 100},
+                           {"unit", unit}});
+            return;
+        }
         session.Print({{"name", name}, {"value", std::round(value * 100) / 100}, {"unit", unit}});
     }
 
@@ -157,9 +222,58 @@ private:
             MeasureKitchen(session, finger, levels[size_t(kLevelLoads) + 1]);
             return;
         }
+        if (everyStore_) {
+            MeasureEveryStore(session, finger);
+            MeasureMemory(session, finger);
+            return;
+        }
 
-        // Each load draws its frames, as the game does while the loading cover shows.
-        // Every frame on the way there and back is timed from the start of the one before.
+        MeasureLoads(session, finger, std::span(levels).subspan(1, size_t(kLevelLoads)));
+        MeasureKitchen(session, finger, levels[size_t(kLevelLoads) + 1]);
+        MeasureSimulation(session, finger, levels[size_t(kLevelLoads) + 2]);
+        MeasureMemory(session, finger);
+    }
+
+    // Each store's busiest kitchen: loaded once from the map (the store's bundles open then, as
+    // for a player), its frames timed in its rush, and its simulation; then the worst of each.
+    void MeasureEveryStore(Session& session, Finger& finger) {
+        struct Worst {
+            StoreFigure figure;
+            const gamecore::StoreLevels* store = nullptr;
+            int level = 0;
+        };
+        std::vector<Worst> worst;
+        for (const auto* store : PlayableStores()) {
+            store_ = store;
+            storeLevel_ = BusiestLevel(*store);
+            storeFigures_.clear();
+            RecipeOf(storeLevel_);  // every item open at grade 3 before the kitchen loads
+            MeasureLoads(session, finger, std::span(&storeLevel_, 1));
+            MeasureKitchen(session, finger, storeLevel_);
+            MeasureSimulation(session, finger, storeLevel_);
+            for (const StoreFigure& figure : storeFigures_) {
+                auto it = std::ranges::find(worst, figure.name, [](const Worst& w) { return w.figure.name; });
+                // The fewer game seconds a second, the worse; of every other figure, the more.
+                bool lowerIsWorse = figure.name == "sim_speed";
+                if (it == worst.end())
+                    worst.push_back({figure, store, storeLevel_});
+                else if (lowerIsWorse ? figure.value < it->figure.value : figure.value > it->figure.value)
+                    *it = {figure, store, storeLevel_};
+            }
+        }
+        store_ = nullptr;
+        for (const Worst& w : worst)
+            session.Print({{"name", w.figure.name},
+                           {"value", std::round(w.figure.value * 100) / 100},
+                           {"unit", w.figure.unit},
+                           {"store", w.store->key},
+                           {"level", w.level}});
+    }
+
+    // Each level loaded from the map in turn, drawing its frames as the game does while the
+    // loading cover shows, and back. Every frame on the way there and back is timed from the
+    // start of the one before.
+    void MeasureLoads(Session& session, Finger& finger, std::span<const int> levels) {
         std::vector<double> loads, frames;
         std::optional<Clock::time_point> frameStart;
         engine::Connection timing = session.world().inputPhase.Connect([&] {
@@ -168,11 +282,11 @@ private:
                 frames.push_back(std::chrono::duration<double, std::milli>(now - *frameStart).count());
             frameStart = now;
         });
-        for (int i = 0; i < kLevelLoads; ++i) {
+        for (int level : levels) {
             StartDrawing(session);
             frameStart.reset();
             auto began = Clock::now();
-            EnterLevel(session, levels[size_t(i) + 1]);
+            EnterLevel(session, level);
             glFinish();
             loads.push_back(Milliseconds(began));
             renderer_.reset();
@@ -180,12 +294,9 @@ private:
             LeaveForMap(session, finger);
         }
         timing.Disconnect();
-        Figure(session, "scene_change_frame_max_ms", *std::ranges::max_element(frames), "ms");
+        Figure(session, "scene_change_frame_max_ms", frames.empty() ? 0 : *std::ranges::max_element(frames),
+               "ms");
         Figure(session, "level_load_ms", Percentile(loads, 0.5), "ms");
-
-        MeasureKitchen(session, finger, levels[size_t(kLevelLoads) + 1]);
-        MeasureSimulation(session, finger, levels[size_t(kLevelLoads) + 2]);
-        MeasureMemory(session, finger, levels);
     }
 
     void LeaveForMap(Session& session, Finger& finger) {
@@ -211,7 +322,8 @@ private:
     void MeasureKitchen(Session& session, Finger& finger, int level) {
         auto recipe = RecipeOf(level);
         EnterLevel(session, level);
-        PlayLevel(session, finger, *recipe, kRushStart, AtResult::Stay);
+        if (!PlayIntoRush(session, finger, *recipe, kRushStart, kLeastRush, kRushStart + kLongestVisit))
+            throw std::runtime_error(fmt::format("bench: level {} ended before its kitchen was full", level));
         engine::FrameRenderer& renderer = StartDrawing(session);
         if (!wholeFrames_) {
             // The window's way: the renderer keeps the screen's picture itself.
@@ -266,14 +378,18 @@ private:
         return stepped;
     }
 
-    void MeasureMemory(Session& session, Finger& finger, const std::vector<int>& levels) {
+    void MeasureMemory(Session& session, Finger& finger) {
+        std::vector<int> levels = LevelsRoundTheStores();
         double baseline = 0;
         // Memory grows freely until every store has loaded once; what comes after is growth.
         int lastStoreStarts = 0;
-        for (size_t i = 1; i < levels.size(); ++i)
-            if (gamecore::StoreOfLevel(gamecore::LevelNumber{levels[i]}) !=
-                gamecore::StoreOfLevel(gamecore::LevelNumber{levels[i - 1]}))
-                lastStoreStarts = int(i);
+        std::vector<const gamecore::StoreLevels*> seen;
+        for (size_t i = 0; i < levels.size(); ++i) {
+            const auto* store = gamecore::StoreOfLevel(gamecore::LevelNumber{levels[i]});
+            if (std::ranges::find(seen, store) != seen.end()) continue;
+            seen.push_back(store);
+            lastStoreStarts = int(i);
+        }
         int baselineLevel = std::min(lastStoreStarts + 1, levels_ / 2);
         for (int i = 0; i < levels_; ++i) {
             EnterLevel(session, levels[size_t(i) % levels.size()]);
@@ -286,12 +402,17 @@ private:
     }
 
     bool kitchenOnly_ = false;
+    bool everyStore_ = false;
     bool wholeFrames_ = false;
-    int levels_ = 100;
+    int levels_ = 200;
     double kitchenSeconds_ = 30;
     double simSeconds_ = 120;
     std::unique_ptr<engine::GraphicsDevice> device_;
     std::optional<engine::FrameRenderer> renderer_;
+    // While every store is measured: the store and level whose figures are being printed.
+    const gamecore::StoreLevels* store_ = nullptr;
+    int storeLevel_ = 0;
+    std::vector<StoreFigure> storeFigures_;
 };
 
 PLAYTEST_COMMAND(Bench, "bench", "Measures the game's performance figures, one line each");

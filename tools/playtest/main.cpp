@@ -5,6 +5,7 @@
 #include "session.h"
 
 #include "platform/launch_options.h"
+#include "platform/process_memory.h"
 #include "platform/startup_error.h"
 #include "platform/window.h"
 
@@ -49,6 +50,7 @@ void AddToParser(CLI::App& app, const playtest::Option& option) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    platform::ReturnLargeBlocksWhenFreed();
     // The tool draws only offscreen and plays no sound, whatever machine it is on.
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);

@@ -1,12 +1,32 @@
 #include "framework/ui/stage_runner.h"
 
+#include "engine/assets/asset_library.h"
 #include "engine/scene/log.h"
 #include "engine/scene/world.h"
+#include "framework/assets/asset_bundle_manager.h"
+#include "framework/assets/asset_service.h"
 #include "framework/core/engine_coroutine.h"
 #include "framework/core/system_manager.h"
 #include "framework/ui/base_stage.h"
 
 namespace framework::ui {
+namespace {
+
+// What no one holds any longer is let go of, and the libraries forget the assets they made;
+// whoever still holds one keeps it.
+void ForgetCachedAssets(engine::World& world) {
+    if (auto* assets = Services::GetService<IAssetService>()) assets->UnloadUnusedLoadedAsset();
+    AssetBundleManager* manager = AssetBundleManager::Instance();
+    if (manager) manager->library().DropCache();
+    // A library of the world's own (the launch scene's) also closes its bundles, as the unloading
+    // task does: what it made from them is gone, and the pages that live on hold their own.
+    auto* resolver = dynamic_cast<engine::AssetLibrary*>(world.assets());
+    if (!resolver || (manager && resolver == &manager->library())) return;
+    resolver->DropCache();
+    for (const auto& bundle : resolver->manifest().bundles) resolver->CloseBundle(bundle.name);
+}
+
+}  // namespace
 
 // ---- StageRunner ----
 
@@ -82,6 +102,10 @@ engine::Routine StageRunner::SwitchSteps(StageLoadParams params, bool needloadSc
             world().DestroyNow(*old);
         }
         co_await engine::NextFrame();
+        // What only the old stage showed leaves the card before the new stage's pictures come,
+        // so that a scene change never holds both screens' pages at once. Now, not a few frames
+        // on as the unloading task does: the loading cover holds what it shows itself.
+        ForgetCachedAssets(world());
         Report(STAGE_STEP::STAGE_STEP_LOAD_SCENE);
         if (auto* scenes = Services::GetService<ISceneLoad>()) {
             scenes->LoadScene(params.SceneName);
