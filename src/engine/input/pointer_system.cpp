@@ -95,7 +95,8 @@ bool PointerSystem::IgnoredFinger(const InputEvent& raw) {
 }
 
 bool PointerSystem::RepeatsLastPress(const InputEvent& raw) const {
-    return lastPress_ && world_.clock().realTime - lastPress_->time <= doubleClickSeconds &&
+    return lastPress_ && lastPress_->inRun < kLongestRun &&
+           world_.clock().realTime - lastPress_->time <= doubleClickSeconds &&
            glm::distance(raw.position, lastPress_->position) <= doubleClickPixels;
 }
 
@@ -131,7 +132,8 @@ void PointerSystem::Down(const InputEvent& raw) {
     double now = world_.clock().realTime;
     bool repeat = RepeatsLastPress(raw);
     bool refused = repeat && RefusedSecondClick(hit);
-    lastPress_ = Press{now, raw.position, repeat ? lastPress_->runStart : now};
+    lastPress_ = repeat ? Press{now, raw.position, lastPress_->runStart, lastPress_->inRun + 1}
+                        : Press{now, raw.position, now, 1};
     if (refused) {
         ignored_.insert(raw.pointer);
         return;

@@ -123,7 +123,11 @@ private:
         double time;
         glm::vec2 position;
         double runStart;  // the first press of the quick run of presses it is part of
+        int inRun;        // 1 for that first press, 2 for the next...
     };
+    // A run of quick presses is a double or a triple click at most: a finger
+    // that goes on pressing as fast is pressing afresh, and is heard.
+    static constexpr int kLongestRun = 3;
     std::optional<Press> lastPress_;  // of any finger
 };
 

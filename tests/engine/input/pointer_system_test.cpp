@@ -328,17 +328,25 @@ TEST_F(PointerSystemTest, APanelThatCameUpAfterAClickTakesNoSecondClickOfItsDoub
 }
 
 // A triple click is one run: its third press is held back like its second,
-// and a press after the run reaches the panel.
+// and a press after the run reaches the panel, also one that comes as quickly:
+// a finger that never pauses must not be shut out of the panel for good.
 TEST_F(PointerSystemTest, ARunOfQuickClicksIsHeldBackWholeFromAPanelThatCameUpInIt) {
-    glm::vec2 at = ClickBringingUpAPanel().at;
-    for (double gap : {0.2, 0.2, 0.5}) {
-        Frame(gap - 1.0 / 60);
-        Down(at);
-        Up(at);
-        Frame();
+    for (double pause : {0.5, 0.2}) {
+        SCOPED_TRACE(pause);
+        Frame(1);
+        pointerJournal.clear();
+        auto [below, panel, at] = ClickBringingUpAPanel();
+        for (double gap : {0.2, 0.2, pause}) {
+            Frame(gap - 1.0 / 60);
+            Down(at);
+            Up(at);
+            Frame();
+        }
+        EXPECT_EQ(Presses(),
+                  (Lines{"below:down", "below:up", "below:click", "panel:down", "panel:up", "panel:click"}));
+        world.DestroyNow(*panel);
+        world.DestroyNow(*below);
     }
-    EXPECT_EQ(Presses(),
-              (Lines{"below:down", "below:up", "below:click", "panel:down", "panel:up", "panel:click"}));
 }
 
 TEST_F(PointerSystemTest, BackKeyIsASignal) {
