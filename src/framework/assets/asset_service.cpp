@@ -23,16 +23,6 @@ bool Matches(const AssetLoadRequest& request, std::string_view bundle, std::stri
     return request.AssetBundlePath == bundle && request.AssetName == asset;
 }
 
-// Templates resolve their pictures and includes through the world's library, which
-// may be another than the bundle manager's (the launch scene's). What it made and
-// the bundles it opened go too, or every store played keeps its pictures.
-void ForgetResolvedAssets(engine::World& world, const engine::AssetLibrary* managed) {
-    auto* resolver = dynamic_cast<engine::AssetLibrary*>(world.assets());
-    if (!resolver || resolver == managed) return;
-    resolver->DropCache();
-    for (const auto& bundle : resolver->manifest().bundles) resolver->CloseBundle(bundle.name);
-}
-
 std::string Lower(std::string_view text) {
     std::string out(text);
     for (char& c : out) c = char(std::tolower(static_cast<unsigned char>(c)));
@@ -375,15 +365,25 @@ void AssetService::UpdateUnloading() {
     if (!unloadStarted_) {
         // Loads already started finish first; no new one starts meanwhile.
         if (FinishStartedLoads()) return;
-        AssetBundleManager* manager = AssetBundleManager::Instance();
-        if (manager) manager->library().DropCache();
-        ForgetResolvedAssets(world(), manager ? &manager->library() : nullptr);
+        ForgetLibraryCaches(world());
         unloadStarted_ = true;
         return;
     }
     unloadStarted_ = false;
     _assetUnloading = false;
     step_ = Step::LoadingAssets;
+}
+
+void ForgetLibraryCaches(engine::World& world) {
+    AssetBundleManager* manager = AssetBundleManager::Instance();
+    if (manager) manager->library().DropCache();
+    // Templates resolve their pictures and includes through the world's library, which
+    // may be another than the bundle manager's (the launch scene's). What it made and
+    // the bundles it opened go too, or every store played keeps its pictures.
+    auto* resolver = dynamic_cast<engine::AssetLibrary*>(world.assets());
+    if (!resolver || (manager && resolver == &manager->library())) return;
+    resolver->DropCache();
+    for (const auto& bundle : resolver->manifest().bundles) resolver->CloseBundle(bundle.name);
 }
 
 void AssetService::ClearCacheAssets() { LoadedAssetContainer::ClearAssetCache(); }

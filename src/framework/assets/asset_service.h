@@ -24,6 +24,10 @@
 #include <string_view>
 #include <vector>
 
+namespace engine {
+class World;
+}
+
 namespace framework {
 
 class IAssetService : public IService {
@@ -189,5 +193,10 @@ private:
     bool unloadStarted_ = false;
     bool _assetUnloading = false;
 };
+
+// The libraries forget the assets they made: the bundle manager's, and the world's own
+// when it is another (the launch scene's), which also closes its bundles; whoever still
+// holds an asset keeps it.
+void ForgetLibraryCaches(engine::World& world);
 
 }  // namespace framework

@@ -16,14 +16,7 @@ namespace {
 // whoever still holds one keeps it.
 void ForgetCachedAssets(engine::World& world) {
     if (auto* assets = Services::GetService<IAssetService>()) assets->UnloadUnusedLoadedAsset();
-    AssetBundleManager* manager = AssetBundleManager::Instance();
-    if (manager) manager->library().DropCache();
-    // A library of the world's own (the launch scene's) also closes its bundles, as the unloading
-    // task does: what it made from them is gone, and the pages that live on hold their own.
-    auto* resolver = dynamic_cast<engine::AssetLibrary*>(world.assets());
-    if (!resolver || (manager && resolver == &manager->library())) return;
-    resolver->DropCache();
-    for (const auto& bundle : resolver->manifest().bundles) resolver->CloseBundle(bundle.name);
+    ForgetLibraryCaches(world);
 }
 
 }  // namespace
