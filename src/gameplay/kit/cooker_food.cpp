@@ -9,7 +9,7 @@ namespace kit {
 void CookerFood::OnTap() {
     if (!CanTap()) return;
     if (!makeItem) makeItem = engine::Ref<Cooker>(object().GetInParent<Cooker>(true));
-    if (!TrySendFood()) return Refuse();
+    if (!TrySendFood()) return;
     // The food has moved to the flight layer, so emptying the cooker keeps it flying.
     if (makeItem) makeItem->RestoreMake();
     AfterServed();

@@ -41,6 +41,7 @@ void DoneBase::OnStart() {
 }
 
 void DoneBase::Reset() {
+    StopShake();
     if (!tapItem) return;
     tapItem->isCanTap = true;
     tapItem->ResetTapState();
@@ -73,10 +74,34 @@ NeedBase* DoneBase::Recipient() {
 
 bool DoneBase::TrySendFood() {
     NeedBase* chosen = Recipient();
-    if (!chosen) return false;
+    if (!chosen) {
+        RefuseAfterPress();
+        return false;
+    }
+    StopShake();
     chosen->DoReceive(object());
     SetCanTap(false);
     return true;
+}
+
+void DoneBase::RefuseAfterPress() {
+    engine::Ref<DoneBase> self(this);
+    const engine::Object* stood = object().parent();
+    TapItem::AfterPress([self, stood] {
+        if (self) self->StartRoutine(self->RefuseIfStill(stood));
+    });
+}
+
+// A frame later, when what the store threw away is gone.
+engine::Routine DoneBase::RefuseIfStill(const engine::Object* stood) {
+    co_await engine::NextFrame();
+    if (CanTap() && object().parent() == stood && object().activeInHierarchy()) Refuse();
+}
+
+void DoneBase::StopShake() {
+    if (!shake_ || shake_->NumberOfRunningActions() == 0) return;
+    shake_->StopAllActions();
+    transform().SetLocalEulerAngles(stoodAt_);
 }
 
 void DoneBase::Refuse() {
@@ -87,7 +112,8 @@ void DoneBase::Refuse() {
     lastRefusal_ = now;
     PlayOnce("audio|deny");
     if (!shake_) shake_ = std::make_unique<actions::CCNode>();
-    shake_->StopAllActions();
+    StopShake();
+    stoodAt_ = transform().localEulerAngles();
     shake_->CombineGameObject(&object());
     // Turns by as much each way, so it ends as it stood.
     constexpr float kTurn = 7, kStep = float(kShakeSeconds) / 4;

@@ -10,6 +10,8 @@
 
 #include "actions/node.h"
 
+#include <glm/vec3.hpp>
+
 #include <memory>
 #include <string>
 
@@ -32,7 +34,10 @@ public:
     // The waiting order item a tap would serve now: a story visitor's first,
     // else the one with the least patience left; none when none accepts this holder.
     NeedBase* Recipient();
-    // Serves the recipient; false when there is none.
+    // Serves the recipient; false when there is none. A player's press whose send found no one
+    // is refused just after the press has been answered, unless the dish went elsewhere meanwhile (a
+    // shelf or basket took it, it was hidden or thrown away): every store's tap gets the refusal,
+    // whatever it does after a failed send.
     virtual bool TrySendFood();
     // A tap that does nothing (no customer wants the dish, no room for it):
     // the dish shakes its head with a soft "not now", so the player does not
@@ -56,7 +61,13 @@ protected:
     std::unique_ptr<actions::CCNode> actionNode;
 
 private:
+    void RefuseAfterPress();
+    engine::Routine RefuseIfStill(const engine::Object* stood);
+    // A dish served mid-shake flies off standing as it stood.
+    void StopShake();
+
     std::unique_ptr<actions::CCNode> shake_;
+    glm::vec3 stoodAt_{0};      // the dish's turn before its shake
     double lastRefusal_ = -1;   // real seconds
     bool autoSending_ = false;  // the auto-serve prop's tap is on
 };

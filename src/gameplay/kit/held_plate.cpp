@@ -20,10 +20,7 @@ void HeldPlate::OnTap() {
     // Found before the plate flies off, while it still stands in its holder.
     if (!root)
         root = engine::Ref<framework::ExternalPrefab>(object().GetInParent<framework::ExternalPrefab>());
-    if (TrySendFood())
-        Replace();
-    else
-        Refuse();
+    if (TrySendFood()) Replace();
 }
 
 void HeldPlate::OnDoubleTap() {

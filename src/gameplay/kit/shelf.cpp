@@ -106,7 +106,6 @@ TapResult ServeOrShelve(DoneBase& dish, Shelf* shelf) {
     if (!dish.CanTap()) return TapResult::Kept;
     if (dish.TrySendFood()) return TapResult::Served;
     if (shelf && !shelf->Holds(dish) && shelf->Take(dish)) return TapResult::Shelved;
-    dish.Refuse();
     return TapResult::Kept;
 }
 

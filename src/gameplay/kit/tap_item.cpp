@@ -4,6 +4,8 @@
 
 #include "engine/scene/world.h"
 
+#include <utility>
+
 namespace kit {
 namespace {
 
@@ -12,9 +14,21 @@ engine::Ref<TapItem>& Focus() {
     return focus;
 }
 
+// What the press being answered asked to run after it; none outside a press.
+std::vector<std::function<void()>>*& AfterThisPress() {
+    static std::vector<std::function<void()>>* after = nullptr;
+    return after;
+}
+
 }  // namespace
 
 TapItem* TapItem::curFoucus() { return Focus().get(); }
+
+bool TapItem::AfterPress(std::function<void()> then) {
+    if (!AfterThisPress()) return false;
+    AfterThisPress()->push_back(std::move(then));
+    return true;
+}
 
 void TapItem::OnPointerDown(engine::PointerEvent&) {
     if (TapItem* other = Focus().get(); other && other != this) other->lastTapTime = 0;
@@ -22,6 +36,8 @@ void TapItem::OnPointerDown(engine::PointerEvent&) {
     if (!isCanTap) return;
     if (isPlayTapAudio) PlayOnce(kTapSound);
     double now = world().clock().realTime;
+    std::vector<std::function<void()>> after;
+    auto* outer = std::exchange(AfterThisPress(), &after);
     if (isCanDoubleTap && lastTapTime > 0 && now - lastTapTime <= kDoubleTapWindow) {
         lastTapTime = 0;
         OnDoubleTap();
@@ -30,6 +46,8 @@ void TapItem::OnPointerDown(engine::PointerEvent&) {
         lastTapTime = now > 0 ? now : 1e-9;
         OnTap();
     }
+    AfterThisPress() = outer;
+    for (auto& then : after) then();
 }
 
 void TapItem::OnTap() {

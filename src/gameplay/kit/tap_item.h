@@ -8,6 +8,7 @@
 #include "engine/scene/component.h"
 
 #include <functional>
+#include <vector>
 
 namespace kit {
 
@@ -31,6 +32,10 @@ public:
     void OnPointerDown(engine::PointerEvent& event) override;
     // The next press is a single tap again.
     void ResetTapState() { lastTapTime = 0; }
+
+    // While a press is being answered, keeps `then` to run once every callback of the press has
+    // returned, and says so; outside a press (a prop's own tries, a bot's direct call) it keeps nothing.
+    static bool AfterPress(std::function<void()> then);
 
 protected:
     virtual void OnTap();
