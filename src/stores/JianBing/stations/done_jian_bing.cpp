@@ -46,11 +46,11 @@ void DoneJianBing::OnTap() {
         if (!isInContainer) ExecHandlers(GameEvent::Restore_JianBing_Make);
         return;
     }
-    if (isInContainer) return Refuse();
+    if (isInContainer) return;
     if (!ExecHandlers(GameEvent::Check_Done_JianBing_Pos)) {
         engine::log::Info("{}: the basket of finished pancakes is full, nowhere to put this one",
                           object().Path());
-        return Refuse();
+        return;
     }
     isInContainer = true;
     SetCanTap(false);
