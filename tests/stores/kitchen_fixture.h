@@ -12,6 +12,7 @@
 #include "gamecore/bus/game_event.h"
 #include "gamecore/level/level_factory.h"
 #include "gameplay/kit/grades.h"
+#include "gameplay/kit/need_base.h"
 #include "gameplay/running/game_logic.h"
 #include "playerdata/data/user_data_mgr.h"
 #include "support/temporary_folder.h"
@@ -23,7 +24,9 @@
 #include "framework/config/app_context.h"
 #include "platform/launch_scene.h"
 
+#include <initializer_list>
 #include <map>
+#include <string>
 #include <vector>
 
 namespace test {
@@ -80,6 +83,28 @@ protected:
             &row);
         Frame();
         return dish;
+    }
+
+    // What an ordered dish of template `templ` costs when the order item is `item` ("81*1100"),
+    // at the grades set now.
+    int OrderPrice(std::string_view templ, std::string_view item) {
+        auto& need = *Order(templ).Get<kit::NeedBase>();
+        need.InitUI(level->ParseFoodConfig(item).config.get());
+        return need.GetFoodPrice();
+    }
+    struct PriceCase {
+        std::map<int, int> grades;
+        const char* templ;
+        const char* item;
+        int price;
+    };
+    // Each ordered dish at its grades costs what the case says.
+    void ExpectPrices(std::initializer_list<PriceCase> cases) {
+        for (const PriceCase& c : cases) {
+            SCOPED_TRACE(std::string(c.item) + " " + std::to_string(c.grades.size()));
+            grades = c.grades;
+            EXPECT_EQ(OrderPrice(c.templ, c.item), c.price);
+        }
     }
 
     // Two presses inside the double-tap window.

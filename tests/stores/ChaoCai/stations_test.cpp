@@ -283,28 +283,15 @@ TEST_F(StirFryStations, TheSteamerFillsEveryFreePlaceAndLeadsItsLessonOnce) {
 
 TEST_F(StirFryStations, PricesFollowTheGradesOfEachPart) {
     Open(846);
-    auto price = [&](const char* templ, const char* item) {
-        auto& need = *Order(templ).Get<kit::NeedBase>();
-        need.InitUI(level->ParseFoodConfig(item).config.get());
-        return need.GetFoodPrice();
-    };
-    struct Case {
-        std::map<int, int> grades;
-        const char* templ;
-        const char* item;
-        int price;
-    };
-    for (const Case& c :
-         {Case{{}, "need_chao_cai", "81*1100", 7}, Case{{{813, 3}, {814, 3}}, "need_chao_cai", "81*1100", 23},
-          Case{{{813, 2}, {814, 2}, {815, 2}}, "need_chao_cai", "81*1110", 18},
-          Case{{}, "need_cheng_zhi", "82*0", 3}, Case{{}, "need_cheng_zhi", "82*1", 5},
-          Case{{{822, 2}, {823, 3}}, "need_cheng_zhi", "82*1", 16}, Case{{}, "need_chao_shou", "83*11", 7},
-          Case{{{833, 2}, {834, 1}, {835, 3}}, "need_chao_shou", "83*11", 18},
-          Case{{{842, 2}}, "need_zheng_dan", "84", 8}}) {
-        SCOPED_TRACE(std::string(c.item) + " " + std::to_string(c.grades.size()));
-        grades = c.grades;
-        EXPECT_EQ(price(c.templ, c.item), c.price);
-    }
+    ExpectPrices({{{}, "need_chao_cai", "81*1100", 7},
+                  {{{813, 3}, {814, 3}}, "need_chao_cai", "81*1100", 23},
+                  {{{813, 2}, {814, 2}, {815, 2}}, "need_chao_cai", "81*1110", 18},
+                  {{}, "need_cheng_zhi", "82*0", 3},
+                  {{}, "need_cheng_zhi", "82*1", 5},
+                  {{{822, 2}, {823, 3}}, "need_cheng_zhi", "82*1", 16},
+                  {{}, "need_chao_shou", "83*11", 7},
+                  {{{833, 2}, {834, 1}, {835, 3}}, "need_chao_shou", "83*11", 18},
+                  {{{842, 2}}, "need_zheng_dan", "84", 8}});
 }
 
 TEST_F(StirFryStations, TheOrderedJuiceGrowsWithItsGradeAndCream) {

@@ -245,29 +245,16 @@ TEST_F(DessertStations, TheVisitorsMealStopsACuttingAndEmptiesEveryMachine) {
 
 TEST_F(DessertStations, PricesFollowTheGradesOfEachPart) {
     Open(746);
-    auto price = [&](const char* templ, const char* item) {
-        auto& need = *Order(templ).Get<kit::NeedBase>();
-        need.InitUI(level->ParseFoodConfig(item).config.get());
-        return need.GetFoodPrice();
-    };
-    struct Case {
-        std::map<int, int> grades;
-        const char* templ;
-        const char* item;
-        int price;
-    };
-    for (const Case& c :
-         {Case{{}, "need_zzb", "71*1111", 10},
-          Case{{{713, 3}, {714, 3}, {715, 3}, {716, 3}}, "need_zzb", "71*1111", 44},
-          Case{{{714, 2}}, "need_zzb", "71*1000", 6}, Case{{{723, 3}, {724, 3}}, "need_dan_zai", "73*00", 6},
-          Case{{{723, 2}, {724, 3}}, "need_dan_zai", "73*11", 24}, Case{{}, "need_shao_xian_cao", "74*00", 5},
-          Case{{}, "need_shao_xian_cao", "74*01", 7},
-          Case{{{732, 3}, {733, 3}}, "need_shao_xian_cao", "74*11", 25},
-          Case{{{742, 1}}, "need_nai_cha", "72", 4}, Case{{{742, 3}}, "need_nai_cha", "72", 16}}) {
-        SCOPED_TRACE(std::string(c.item) + " " + std::to_string(c.grades.size()));
-        grades = c.grades;
-        EXPECT_EQ(price(c.templ, c.item), c.price);
-    }
+    ExpectPrices({{{}, "need_zzb", "71*1111", 10},
+                  {{{713, 3}, {714, 3}, {715, 3}, {716, 3}}, "need_zzb", "71*1111", 44},
+                  {{{714, 2}}, "need_zzb", "71*1000", 6},
+                  {{{723, 3}, {724, 3}}, "need_dan_zai", "73*00", 6},
+                  {{{723, 2}, {724, 3}}, "need_dan_zai", "73*11", 24},
+                  {{}, "need_shao_xian_cao", "74*00", 5},
+                  {{}, "need_shao_xian_cao", "74*01", 7},
+                  {{{732, 3}, {733, 3}}, "need_shao_xian_cao", "74*11", 25},
+                  {{{742, 1}}, "need_nai_cha", "72", 4},
+                  {{{742, 3}}, "need_nai_cha", "72", 16}});
 }
 
 }  // namespace

@@ -284,11 +284,6 @@ TEST_F(CoffeeStations, FinishedCupsNobodyOrderedWaitInTheRack) {
 
 TEST_F(CoffeeStations, PricesFollowTheGradesOfEachPart) {
     Open(kKaFeiInFull);
-    auto price = [&](const char* templ, const char* item) {
-        auto& need = *Order(templ).Get<kit::NeedBase>();
-        need.InitUI(level->ParseFoodConfig(item).config.get());
-        return need.GetFoodPrice();
-    };
     struct Case {
         int grade;
         const char* templ;
@@ -301,7 +296,7 @@ TEST_F(CoffeeStations, PricesFollowTheGradesOfEachPart) {
                           Case{1, "need_zhou_bian", "3*12", 3}, Case{3, "need_zhou_bian", "3*12", 13}}) {
         SCOPED_TRACE(c.item);
         for (int item = 1211; item <= 1234; ++item) grades[item] = c.grade;
-        EXPECT_EQ(price(c.templ, c.item), c.price);
+        EXPECT_EQ(OrderPrice(c.templ, c.item), c.price);
     }
 }
 

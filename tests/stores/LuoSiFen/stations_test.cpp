@@ -325,28 +325,15 @@ TEST_F(LuoSiFenStations, GradesOpenThePotPairsBowlsPansAndCups) {
 
 TEST_F(LuoSiFenStations, PricesFollowTheGradesOfEachPart) {
     Open(1146);
-    auto price = [&](const char* templ, const char* item) {
-        auto& need = *Order(templ).Get<kit::NeedBase>();
-        need.InitUI(level->ParseFoodConfig(item).config.get());
-        return need.GetFoodPrice();
-    };
-    struct Case {
-        std::map<int, int> grades;
-        const char* templ;
-        const char* item;
-        int price;
-    };
-    for (const Case& c :
-         {Case{{}, "need_luo_si_fen", "1*10", 6}, Case{{}, "need_luo_si_fen", "1*11", 9},
-          Case{{{1113, 3}, {1114, 2}, {1115, 3}}, "need_luo_si_fen", "1*11", 26},
-          Case{{}, "need_fen_jiao", "2*0", 3}, Case{{{1122, 2}}, "need_fen_jiao", "2*1", 8},
-          Case{{}, "need_xia_bing", "3*11", 7}, Case{{{1133, 3}, {1134, 2}}, "need_xia_bing", "3*10", 14},
-          Case{{{1142, 3}, {1143, 2}}, "need_guo_cha", "4*1", 14},
-          Case{{{1142, 2}}, "need_guo_cha", "4*0", 6}}) {
-        SCOPED_TRACE(std::string(c.item) + " " + std::to_string(c.grades.size()));
-        grades = c.grades;
-        EXPECT_EQ(price(c.templ, c.item), c.price);
-    }
+    ExpectPrices({{{}, "need_luo_si_fen", "1*10", 6},
+                  {{}, "need_luo_si_fen", "1*11", 9},
+                  {{{1113, 3}, {1114, 2}, {1115, 3}}, "need_luo_si_fen", "1*11", 26},
+                  {{}, "need_fen_jiao", "2*0", 3},
+                  {{{1122, 2}}, "need_fen_jiao", "2*1", 8},
+                  {{}, "need_xia_bing", "3*11", 7},
+                  {{{1133, 3}, {1134, 2}}, "need_xia_bing", "3*10", 14},
+                  {{{1142, 3}, {1143, 2}}, "need_guo_cha", "4*1", 14},
+                  {{{1142, 2}}, "need_guo_cha", "4*0", 6}});
 }
 
 }  // namespace

@@ -370,27 +370,15 @@ TEST_F(LanternStations, GradesOpenPotsBowlsPansAndPlatesAndSpeedTheBoil) {
 
 TEST_F(LanternStations, PricesFollowTheGradeOfTheOrderedTypeAndToppings) {
     Open(kLanternStallInFull);
-    auto price = [&](const char* templ, const char* item) {
-        auto& need = *Order(templ).Get<kit::NeedBase>();
-        need.InitUI(level->ParseFoodConfig(item).config.get());
-        return need.GetFoodPrice();
-    };
-    struct Case {
-        std::map<int, int> grades;
-        const char* templ;
-        const char* item;
-        int price;
-    };
-    for (const Case& c :
-         {Case{{}, "need_hua_deng", "1*1", 6}, Case{{{863, 3}}, "need_hua_deng", "1*3", 24},
-          Case{{{863, 3}}, "need_hua_deng", "1*2", 7}, Case{{{892, 2}}, "need_he_deng", "4*21", 10},
-          Case{{{892, 2}}, "need_he_deng", "4*22", 10}, Case{{}, "need_he_deng", "4*32", 6},
-          Case{{}, "need_tang_yuan", "2*00", 3}, Case{{{875, 3}}, "need_tang_yuan", "2*01", 11},
-          Case{{}, "need_zha_tang_yuan", "3*1", 5}}) {
-        SCOPED_TRACE(c.item);
-        grades = c.grades;
-        EXPECT_EQ(price(c.templ, c.item), c.price);
-    }
+    ExpectPrices({{{}, "need_hua_deng", "1*1", 6},
+                  {{{863, 3}}, "need_hua_deng", "1*3", 24},
+                  {{{863, 3}}, "need_hua_deng", "1*2", 7},
+                  {{{892, 2}}, "need_he_deng", "4*21", 10},
+                  {{{892, 2}}, "need_he_deng", "4*22", 10},
+                  {{}, "need_he_deng", "4*32", 6},
+                  {{}, "need_tang_yuan", "2*00", 3},
+                  {{{875, 3}}, "need_tang_yuan", "2*01", 11},
+                  {{}, "need_zha_tang_yuan", "3*1", 5}});
 }
 
 }  // namespace
