@@ -2,6 +2,7 @@
 
 #include "gamecore/bus/game_event.h"
 #include "gamecore/level/game_level.h"
+#include "gamecore/level/level_table.h"
 #include "gameplay/kit/cooker.h"
 #include "gameplay/running/game_logic.h"
 
@@ -140,6 +141,14 @@ void BatchStation::Reset() {
 void BatchStation::OnGameEnd() {
     StopAllRoutines();
     StopWorkingSound();
+}
+
+bool RegisterCanGuideMake(std::string name) {
+    gamecore::RegisterStepCondition(std::move(name), [](engine::Component* station, engine::Object*) {
+        auto* batch = dynamic_cast<BatchStation*>(station);
+        return batch && batch->isCanGuideMake();
+    });
+    return true;
 }
 
 DEFINE_COMPONENT(BatchStation);

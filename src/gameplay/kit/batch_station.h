@@ -99,6 +99,10 @@ private:
     bool open_ = false;
 };
 
+// Names a lesson condition that holds while its station is a batch station
+// that `isCanGuideMake`; true, so that a store can register it as it loads.
+bool RegisterCanGuideMake(std::string name);
+
 // A dish waiting in a batch machine's place; a tap serves it.
 class BatchFood : public DoneBase {
     COMPONENT(BatchFood, DoneBase)
