@@ -3,10 +3,8 @@
 #include "stores/LuoSiFen/stations/items.h"
 
 #include "gamecore/bus/game_event.h"
-#include "gamecore/level/level_table.h"
 #include "gameplay/kit/clips.h"
 #include "gameplay/kit/cooker.h"
-#include "gameplay/running/game_logic.h"
 
 #include "engine/scene/object.h"
 #include "engine/scene/shown.h"
@@ -15,13 +13,7 @@ namespace luosifen {
 namespace GameEvent = gamecore::GameEvent;
 namespace {
 
-[[maybe_unused]] const bool registered = [] {
-    gamecore::RegisterStepCondition("fenJiaoCanGuideMake", [](engine::Component* station, engine::Object*) {
-        auto* steamer = dynamic_cast<MakeFenJiao*>(station);
-        return steamer && steamer->isCanGuideMake();
-    });
-    return true;
-}();
+[[maybe_unused]] const bool registered = kit::RegisterCanGuideMake("fenJiaoCanGuideMake");
 
 }  // namespace
 
@@ -67,35 +59,20 @@ kit::BatchPlan MakeFenJiao::Describe() const {
             .done = "audio|zheng_done",
             .effectAt = {-10, 20, 0},
             .doneHook = "OnFenJiaoDone",
-            .hookEachDish = true};
+            .hookEachDish = true,
+            .hooksCustomerOrders = true};
 }
 
 void MakeFenJiao::OnStart() {
     MachineBatchStation::OnStart();
     engine::Ref<MakeFenJiao> self(this);
-    AddHandler(GameEvent::Customer_Dian_Can, [self](const gamecore::EventPayload&) {
-        if (auto* game = gameplay::GameLogic::current(); self && game)
-            game->StationHook("OnCustomerDianCan", *self);
-        return false;
-    });
     AddHandler(GameEvent::Tap_Src_Fen_Jiao_P1,
                [self](const gamecore::EventPayload&) { return self && self->AddP1(); });
 }
 
-engine::Routine MakeFenJiao::Making() {
-    isHaveMaked = true;
-    return MachineBatchStation::Making();
-}
-
 engine::Routine MakeFenJiao::MakingInstant() {
-    isHaveMaked = true;
     StartWorkingSound();
     return MachineBatchStation::MakingInstant();
-}
-
-bool MakeFenJiao::isCanGuideMake() const {
-    auto* game = gameplay::GameLogic::current();
-    return game && game->isCanCooking() && !isInMake && !isHaveMaked;
 }
 
 bool MakeFenJiao::AddP1() { return kit::TopFirst<DoneFenJiao>(itemRoots, &DoneFenJiao::AddP1); }

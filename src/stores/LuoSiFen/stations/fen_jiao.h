@@ -37,18 +37,12 @@ public:
     engine::Ref<engine::Object> srcP1;
     FIELDS(srcP1)
 
-    // Set when the level's first batch starts, and never cleared.
-    bool isHaveMaked = false;
-
     kit::BatchPlan Describe() const override;
-    // The lesson may point at the steamer: cooking is allowed and it has not steamed yet.
-    bool isCanGuideMake() const;
     // The P1 onto the first plate that has none.
     bool AddP1();
 
 protected:
     void OnStart() override;
-    engine::Routine Making() override;
     engine::Routine MakingInstant() override;
 };
 
