@@ -3,25 +3,15 @@
 #include "stores/ChaoCai/stations/items.h"
 
 #include "gamecore/bus/game_event.h"
-#include "gamecore/level/level_table.h"
-#include "gameplay/running/game_logic.h"
 
 #include "engine/scene/object.h"
 #include "engine/scene/shown.h"
-
-#include <algorithm>
 
 namespace chaocai {
 namespace GameEvent = gamecore::GameEvent;
 namespace {
 
-[[maybe_unused]] const bool registered = [] {
-    gamecore::RegisterStepCondition("zhengDanCanGuideMake", [](engine::Component* station, engine::Object*) {
-        auto* steamer = dynamic_cast<MakeZhengDan*>(station);
-        return steamer && steamer->isCanGuideMake();
-    });
-    return true;
-}();
+[[maybe_unused]] const bool registered = kit::RegisterCanGuideMake("zhengDanCanGuideMake");
 
 }  // namespace
 
@@ -45,42 +35,14 @@ kit::BatchPlan MakeZhengDan::Describe() const {
             .done = "audio|zheng_done",
             .effectAt = {0, 50, 0},
             .doneHook = "OnZhengDanDone",
-            .hookEachDish = true};
+            .hookEachDish = true,
+            .hooksCustomerOrders = true};
 }
 
 void MakeZhengDan::OnCreate() {
     MachineBatchStation::OnCreate();
     size_t shown = size_t(kEggPlaceCount.Now());
     for (size_t i = 0; i < boardRoots.size(); ++i) SetShown(boardRoots[i], i < shown);
-}
-
-void MakeZhengDan::OnStart() {
-    MachineBatchStation::OnStart();
-    if (!isOpen()) return;
-    engine::Ref<MakeZhengDan> self(this);
-    AddHandler(GameEvent::Customer_Dian_Can, [self](const gamecore::EventPayload&) {
-        if (auto* game = gameplay::GameLogic::current(); self && game)
-            game->StationHook("OnCustomerDianCan", *self);
-        return false;
-    });
-}
-
-engine::Routine MakeZhengDan::Making() {
-    isHaveMaked = true;
-    return MachineBatchStation::Making();
-}
-
-engine::Routine MakeZhengDan::MakingInstant() {
-    isHaveMaked = true;
-    return MachineBatchStation::MakingInstant();
-}
-
-bool MakeZhengDan::isCanGuideMake() const {
-    auto* game = gameplay::GameLogic::current();
-    bool placeFree = std::any_of(itemRoots.begin(), itemRoots.end(), [](auto& place) {
-        return place && place->activeSelf() && place->childCount() == 0;
-    });
-    return game && game->isCanCooking() && !isInMake && !isHaveMaked && placeFree;
 }
 
 std::string DoneZhengDan::GetSendFoodNotifyID() const {

@@ -24,19 +24,10 @@ public:
     std::vector<engine::Ref<engine::Object>> boardRoots;
     FIELDS(boardRoots)
 
-    // Set when the level's first batch starts, and never cleared.
-    bool isHaveMaked = false;
-
     kit::BatchPlan Describe() const override;
-    // The lesson may point at the steamer: cooking is allowed, it is not
-    // steaming, it has not steamed yet and a place is empty.
-    bool isCanGuideMake() const;
 
 protected:
     void OnCreate() override;
-    void OnStart() override;
-    engine::Routine Making() override;
-    engine::Routine MakingInstant() override;
 };
 
 class DoneZhengDan : public kit::BatchFood {
