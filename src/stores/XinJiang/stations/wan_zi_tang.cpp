@@ -3,14 +3,11 @@
 #include "stores/XinJiang/stations/items.h"
 
 #include "gamecore/bus/game_event.h"
-#include "gamecore/level/level_table.h"
 #include "gameplay/kit/sound.h"
 #include "gameplay/running/game_logic.h"
 
 #include "engine/scene/object.h"
 #include "engine/scene/shown.h"
-
-#include <algorithm>
 
 namespace xinjiang {
 namespace GameEvent = gamecore::GameEvent;
@@ -18,13 +15,7 @@ using engine::SetShown;
 
 namespace {
 
-[[maybe_unused]] const bool registered = [] {
-    gamecore::RegisterStepCondition("wanZiTangCanGuideMake", [](engine::Component* station, engine::Object*) {
-        auto* machine = dynamic_cast<MakeWanZiTang*>(station);
-        return machine && machine->isCanGuideMake();
-    });
-    return true;
-}();
+[[maybe_unused]] const bool registered = kit::RegisterCanGuideMake("wanZiTangCanGuideMake");
 
 }  // namespace
 
@@ -50,7 +41,8 @@ kit::BatchPlan MakeWanZiTang::Describe() const {
             .done = "audio|zhu_done",
             .effectAt = {-10, 20, 0},
             .doneHook = "OnWanZiTangDone",
-            .hookEachDish = true};
+            .hookEachDish = true,
+            .hooksCustomerOrders = true};
 }
 
 // An empty bowl stands under every open place.
@@ -64,11 +56,6 @@ void MakeWanZiTang::OnStart() {
     MachineBatchStation::OnStart();
     if (!isOpen()) return;
     engine::Ref<MakeWanZiTang> self(this);
-    AddHandler(GameEvent::Customer_Dian_Can, [self](const gamecore::EventPayload&) {
-        if (auto* game = gameplay::GameLogic::current(); self && game)
-            game->StationHook("OnCustomerDianCan", *self);
-        return false;
-    });
     // Chilli goes onto the first bowl, in place order, that has soup and none yet.
     AddHandler(GameEvent::Tap_Src_Wan_Zi_Tang_La_Jiao, [self](const gamecore::EventPayload&) {
         if (!self) return false;
@@ -79,24 +66,6 @@ void MakeWanZiTang::OnStart() {
         }
         return false;
     });
-}
-
-engine::Routine MakeWanZiTang::Making() {
-    isHaveMaked = true;
-    return MachineBatchStation::Making();
-}
-
-engine::Routine MakeWanZiTang::MakingInstant() {
-    isHaveMaked = true;
-    return MachineBatchStation::MakingInstant();
-}
-
-bool MakeWanZiTang::isCanGuideMake() const {
-    auto* game = gameplay::GameLogic::current();
-    bool bowlFree = std::any_of(itemRoots.begin(), itemRoots.end(), [](auto& place) {
-        return place && place->activeSelf() && place->childCount() == 0;
-    });
-    return game && game->isCanCooking() && !isInMake && !isHaveMaked && bowlFree;
 }
 
 // ---- One bowl ----

@@ -28,18 +28,11 @@ public:
     engine::Ref<engine::Object> srcLaJiao;                // the lesson points at it
     FIELDS(boardRoots, srcLaJiao)
 
-    bool isHaveMaked = false;  // set by the level's first batch, never cleared
-
     kit::BatchPlan Describe() const override;
-    // The lesson may point at the machine: cooking is allowed, it is not
-    // cooking, it has not cooked yet and a bowl is empty.
-    bool isCanGuideMake() const;
 
 protected:
     void OnCreate() override;
     void OnStart() override;
-    engine::Routine Making() override;
-    engine::Routine MakingInstant() override;
 };
 
 class DoneWanZiTang : public kit::BatchFood, public WanZiTangInterFace {
