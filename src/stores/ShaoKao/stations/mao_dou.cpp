@@ -3,28 +3,17 @@
 #include "stores/ShaoKao/stations/items.h"
 
 #include "gamecore/bus/game_event.h"
-#include "gamecore/level/level_table.h"
 #include "gameplay/kit/poses.h"
 #include "gameplay/kit/sound.h"
-#include "gameplay/running/game_logic.h"
-
-#include <algorithm>
 
 namespace shaokao {
 namespace GameEvent = gamecore::GameEvent;
-using gameplay::GameLogic;
 namespace {
 
 // The beans drop in for 0.83 s at the machine's first grade, quicker above.
 float PutSeconds() { return 0.83f / kMaoDouPutSpeed.Now(); }
 
-[[maybe_unused]] const bool registered = [] {
-    gamecore::RegisterStepCondition("isCanGuideMake", [](engine::Component* station, engine::Object*) {
-        auto* machine = dynamic_cast<MakeMaoDou*>(station);
-        return machine && machine->isCanGuideMake();
-    });
-    return true;
-}();
+[[maybe_unused]] const bool registered = kit::RegisterCanGuideMake("isCanGuideMake");
 
 }  // namespace
 
@@ -54,29 +43,12 @@ kit::BatchPlan MakeMaoDou::Describe() const {
             .done = "audio|zheng_done",
             .effectAt = {0, 50, 0},
             .doneHook = "OnMaoDouDone",
-            .hookEachDish = true};
-}
-
-void MakeMaoDou::OnStart() {
-    MachineBatchStation::OnStart();
-    engine::Ref<MakeMaoDou> self(this);
-    AddHandler(GameEvent::Customer_Dian_Can, [self](const gamecore::EventPayload&) {
-        if (auto* game = GameLogic::current(); self && game) game->StationHook("OnCustomerDianCan", *self);
-        return false;
-    });
-}
-
-bool MakeMaoDou::isCanGuideMake() const {
-    auto* game = GameLogic::current();
-    bool empty = std::any_of(itemRoots.begin(), itemRoots.end(), [](auto& place) {
-        return place && place->activeSelf() && place->childCount() == 0;
-    });
-    return game && game->isCanCooking() && !isInMake && !isHaveMaked && empty;
+            .hookEachDish = true,
+            .hooksCustomerOrders = true};
 }
 
 // The whole batch lasts the machine's time: the beans drop in, then boil.
 engine::Routine MakeMaoDou::Making() {
-    isHaveMaked = true;
     kit::PlayOnce(plan.begin);
     if (machine) machine->ShowLoading(kMaoDouPutSpeed.Now());
     co_await engine::Wait(PutSeconds());
@@ -88,7 +60,6 @@ engine::Routine MakeMaoDou::Making() {
 
 // With the instant-cook prop the batch is out as the beans are in.
 engine::Routine MakeMaoDou::MakingInstant() {
-    isHaveMaked = true;
     kit::PlayOnce(plan.begin);
     if (machine) machine->ShowLoading(kMaoDouPutSpeed.Now());
     co_await engine::Wait(PutSeconds());

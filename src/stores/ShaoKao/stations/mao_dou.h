@@ -31,15 +31,9 @@ class MakeMaoDou : public kit::MachineBatchStation {
     COMPONENT(MakeMaoDou, kit::MachineBatchStation)
 
 public:
-    bool isHaveMaked = false;  // a batch was started in this level
-
     kit::BatchPlan Describe() const override;
-    // Whether a tutorial may ask for a batch now: the player may cook, no
-    // batch has been started yet and a place is empty.
-    bool isCanGuideMake() const;
 
 protected:
-    void OnStart() override;
     engine::Routine Making() override;
     engine::Routine MakingInstant() override;
 
