@@ -56,17 +56,14 @@ kit::BatchPlan MakeShuangPiNai::Describe() const {
             .done = "audio|zheng_done",
             .effectAt = {-2.8f, 28, 0},
             .doneHook = "OnShuangPiNaiDone",
-            .hookEachDish = true};
+            .hookEachDish = true,
+            .hooksCustomerOrders = true};
 }
 
 void MakeShuangPiNai::OnStart() {
     MachineBatchStation::OnStart();
     if (!isOpen()) return;
     engine::Ref<MakeShuangPiNai> self(this);
-    AddHandler(GameEvent::Customer_Dian_Can, [self](const gamecore::EventPayload&) {
-        if (auto* game = GameLogic::current(); self && game) game->StationHook("OnCustomerDianCan", *self);
-        return false;
-    });
     AddHandler(GameEvent::Tap_Src_Shuang_Pi_Nai_P1,
                [self](const gamecore::EventPayload&) { return self && self->AddP1(); });
 }
@@ -75,7 +72,6 @@ engine::Routine MakeShuangPiNai::Making() { return Batch(false); }
 engine::Routine MakeShuangPiNai::MakingInstant() { return Batch(true); }
 
 engine::Routine MakeShuangPiNai::Batch(bool instant) {
-    isHaveMaked = true;
     co_await (instant ? MachineBatchStation::MakingInstant() : MachineBatchStation::Making());
     if (auto* look = dynamic_cast<ShuangPiNaiMachine*>(machine.get())) look->MakeDone();
 }

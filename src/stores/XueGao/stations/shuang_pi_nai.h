@@ -36,8 +36,6 @@ public:
     engine::Ref<engine::Object> srcP1;
     FIELDS(srcP1)
 
-    bool isHaveMaked = false;
-
     kit::BatchPlan Describe() const override;
     // The steamer could start and has not in this level: the lesson may show.
     bool isCanGuideMake() const;
