@@ -76,8 +76,11 @@ void SetNamePanel::OnInput(const std::string& text) {
 void SetNamePanel::ShowLength(const std::string& text) {
     if (!lengthTxt) return;
     size_t length = engine::utf8::Decode(text).size();
-    lengthTxt->SetText(std::to_string(length) + "/" + std::to_string(kStoreNameLimit));
-    lengthTxt->SetColor(length >= size_t(kStoreNameLimit) ? kLengthFull : kLengthRoom);
+    bool full = length >= size_t(kStoreNameLimit);
+    std::string count = std::to_string(length) + "/" + std::to_string(kStoreNameLimit);
+    // A full box says so in words, so a letter that does not go in is no mystery.
+    lengthTxt->SetText(full ? Term("set_name_full") + " " + count : count);
+    lengthTxt->SetColor(full ? kLengthFull : kLengthRoom);
 }
 
 std::string SetNamePanel::AcceptedName() {

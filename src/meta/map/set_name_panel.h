@@ -31,7 +31,7 @@ public:
     engine::Ref<engine::InputField> inputField;
     engine::Ref<StoreIcons> storeIcons;
     engine::Ref<engine::Text> curStoreTxt;  // the name on the signboard
-    engine::Ref<engine::Text> lengthTxt;    // "7/12": how much of the name's room is used
+    engine::Ref<engine::Text> lengthTxt;    // "7/12", "Sign full 12/12": how much room is used
     // The stall with its plank, and the box with the buttons under them.
     engine::Ref<engine::Object> upper, lower;
     FIELDS(okBtn, resetOkBtn, closeBtn, inputField, storeIcons, curStoreTxt, lengthTxt, upper, lower)

@@ -904,7 +904,11 @@ TEST_F(MapScreens, NamingIsFreeOnceThenCostsTwentyDiamondsAndShowsAsTyped) {
     EXPECT_FALSE(Shown(&panel.resetOkBtn->object()));
     panel.OnOkBtn();
     EXPECT_EQ(Tip(), "Please enter a name.");
+    EXPECT_EQ(TextOf(panel.lengthTxt), "0/12");
+    panel.inputField->SetText("Lu's Pancake");
+    EXPECT_EQ(TextOf(panel.lengthTxt), "Sign full 12/12") << "a full box says so in words";
     panel.inputField->SetText("Bad shit");
+    EXPECT_EQ(TextOf(panel.lengthTxt), "8/12");
     panel.OnOkBtn();
     EXPECT_EQ(Tip(), "That word can't go on a sign. Try another.");
     panel.inputField->SetText("<b>Lu</b>'s");
