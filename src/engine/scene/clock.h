@@ -16,6 +16,7 @@ struct Clock {
     double deltaTime = 0;
     double realTime = 0;  // unscaled seconds since start
     double realDeltaTime = 0;
+    double waitedSeconds = 0;  // of realDeltaTime, what the frame loop slept on purpose
     long long frame = 0;
 
     // Seconds since 1970 in UTC; replaceable for tests and tools.
