@@ -25,6 +25,7 @@ void RunFrames(Window& window, engine::World& world, engine::FrameRenderer& rend
         // Only an idle frame wakes for events: otherwise a moving mouse would outrun the cap.
         frameSeconds = pacer.EndFrame(rate, idle.idle() ? waitForEvents : FramePacer::Waiter());
         if (pacer.woken()) idle.Wake();
+        world.clock().waitedSeconds = pacer.waited();
     }
 }
 

@@ -34,6 +34,7 @@ double FramePacer::EndFrame(int framesPerSecond, const Waiter& wait) {
     }
     deadline_ += period;
     woken_ = false;
+    auto busyUntil = now;
     if (deadline_ < now) {
         deadline_ = now;  // overran: no burst of short frames afterwards
     } else {
@@ -45,6 +46,7 @@ double FramePacer::EndFrame(int framesPerSecond, const Waiter& wait) {
         now = Clock::now();
         if (woken_) deadline_ = now;  // the next frame's length counts from here
     }
+    waited_ = std::chrono::duration<double>(now - busyUntil).count();
     double seconds = std::chrono::duration<double>(now - lastEnd_).count();
     lastEnd_ = now;
     return seconds;

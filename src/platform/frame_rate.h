@@ -29,12 +29,15 @@ public:
     // something came (woken() then tells so).
     double EndFrame(int framesPerSecond, const Waiter& wait = {});
     bool woken() const { return woken_; }
+    // Of the seconds the last EndFrame returned, those it spent waiting.
+    double waited() const { return waited_; }
 
 private:
     Clock::time_point deadline_{};
     Clock::time_point lastEnd_{};
     bool started_ = false;
     bool woken_ = false;
+    double waited_ = 0;
 };
 
 // A screen that stays as it is needs no new picture, and a world that shows

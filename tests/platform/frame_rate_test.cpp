@@ -42,6 +42,7 @@ TEST(FramePacer, ALongFrameIsMeasuredAndNotMadeUpFor) {
     pacer.EndFrame(60);
     std::this_thread::sleep_for(std::chrono::milliseconds(80));
     EXPECT_NEAR(pacer.EndFrame(60), 0.08, 0.02);
+    EXPECT_LT(pacer.waited(), 0.005) << "a frame that overran waited for nothing: it is a hitch";
     // The next frames get their full length, not a burst of short ones. A busy
     // machine may oversleep the first and shorten the second, so their sum is
     // what is held.
@@ -65,6 +66,7 @@ TEST(FramePacer, AWaiterEndsTheFrameEarlyWhenSomethingComes) {
     });
     EXPECT_FALSE(pacer.woken());
     EXPECT_GT(full, 0.09) << "a whole frame after the early end";
+    EXPECT_GT(pacer.waited(), 0.08) << "slept on purpose: no hitch";
 }
 
 TEST(IdlePace, SlowsAfterASecondOfStillFramesAndComesBackAtOnce) {

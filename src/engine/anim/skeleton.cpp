@@ -16,6 +16,7 @@ namespace {
 
 // Frame times add up with rounding: ten frames of 0.1 s end a clip of 1 s.
 constexpr double kSlack = 1e-9;
+constexpr double kRestSlack = 1e-6;  // a pass that ended this near its end rests at it
 
 SlotPainter& Painter() {
     static SlotPainter painter;
@@ -193,7 +194,32 @@ bool Skeleton::IsComplete(int track) const {
 
 void Skeleton::LateUpdate() {
     const Clock& clock = world().clock();
-    Advance(scaledTime ? clock.deltaTime : clock.realDeltaTime);
+    double seconds = scaledTime ? clock.deltaTime : clock.realDeltaTime;
+    if (restsWhenIdle && clock.realTime - clock.lastInputTime >= kRestAfterSeconds)
+        seconds = UntilLoopsRest(seconds);
+    Advance(seconds);
+}
+
+// How far the tracks may go of `seconds` and stop no later than the end of a looping pass; all of
+// it while any track plays something else (a clip that ends, one queued behind, a delay). A pass
+// that has just run out rests exactly at its end, which shows as the start of the next.
+double Skeleton::UntilLoopsRest(double seconds) {
+    double most = seconds;
+    for (Track& track : tracks_) {
+        if (!track.current) continue;
+        Entry& e = *track.current;
+        double length = e.clip->length;
+        double rate = speed * e.options.speed;
+        if (!e.options.loop || length <= 0 || !track.queue.empty() || e.time < 0 || rate <= 0) return seconds;
+        double into = std::fmod(e.time, length);
+        if (into < kRestSlack || length - into < kRestSlack) {
+            e.time = std::round(e.time / length) * length;
+            most = 0;
+            continue;
+        }
+        most = std::min(most, (length - into) / rate);
+    }
+    return most;
 }
 
 void Skeleton::Advance(double seconds) {

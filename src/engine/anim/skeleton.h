@@ -60,7 +60,12 @@ public:
     float speed = 1;
     bool scaledTime = true;
     bool movesChildren = false;
-    FIELDS(rig, clips, skin, startClip, speed, scaledTime, movesChildren)
+    // A decoration's looping clips (a lantern swaying over a screen) come to rest at the end of
+    // their pass once the player has left the screen alone for kRestAfterSeconds, and go on at
+    // the next input: a screen nobody looks at needs no new pictures.
+    bool restsWhenIdle = false;
+    static constexpr double kRestAfterSeconds = 5;
+    FIELDS(rig, clips, skin, startClip, speed, scaledTime, movesChildren, restsWhenIdle)
 
     struct PlayOptions {
         bool loop = false;
@@ -156,6 +161,7 @@ private:
     void ShowSetupOnChildren();  // puts moved children back where they stood
     std::optional<Entry> MakeEntry(std::string_view clip, const PlayOptions& options);
     void AdvanceTrack(int index, double seconds, std::vector<SkeletonEvent>& fired);
+    double UntilLoopsRest(double seconds);
     void Evaluate();
     void Show();
     const ClipBinding& BindingFor(const AnimationClip& clip);

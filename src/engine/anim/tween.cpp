@@ -2,6 +2,7 @@
 
 #include "engine/scene/world.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -83,10 +84,20 @@ void Tween::Update() {
         Finish();
         return;
     }
-    position_ += (forward_ ? dt : -dt) / duration;
-    if (std::isinf(passes) && position_ > 2) position_ = std::fmod(position_, 2.0);  // keeps ping-pong parity
     // Frame times add up with rounding: 10 frames of 0.1 s must end a 1 s tween.
     constexpr double kSlack = 1e-9;
+    if (restsWhenIdle && forward_ && std::isinf(passes) &&
+        clock.realTime - clock.lastInputTime >= kRestAfterSeconds) {
+        // The next end of a pass that shows `to` (ping-pong) or `from` (restart).
+        double step = loop == TweenLoop::PingPong ? 2 : 1;
+        double offset = loop == TweenLoop::PingPong ? 1 : 0;
+        double rest = std::ceil((position_ - offset - kSlack) / step) * step + offset;
+        position_ = std::min(position_ + dt / duration, rest);
+        Show();
+        return;
+    }
+    position_ += (forward_ ? dt : -dt) / duration;
+    if (std::isinf(passes) && position_ > 2) position_ = std::fmod(position_, 2.0);  // keeps ping-pong parity
     bool done = forward_ ? position_ >= passes - kSlack : position_ <= kSlack;
     if (done) position_ = forward_ ? passes : 0;
     Show();

@@ -34,7 +34,12 @@ public:
     bool scaledTime = false;
     bool destroyOnFinish = false;
     int group = 0;  // tweens of one group on an object play together (PlayGroup)
-    FIELDS(duration, delay, ease, loop, cycles, scaledTime, destroyOnFinish, group)
+    // An endless loop that only decorates (an arrow that blinks) comes to rest once the player has
+    // left the screen alone for kRestAfterSeconds: at `to` for a ping-pong, at `from` for a
+    // restart. It goes on at the next input.
+    bool restsWhenIdle = false;
+    static constexpr double kRestAfterSeconds = 5;
+    FIELDS(duration, delay, ease, loop, cycles, scaledTime, destroyOnFinish, group, restsWhenIdle)
 
     // Plays from where it stands towards the end (or, in reverse, towards the
     // start), without waiting for the delay again.

@@ -60,6 +60,7 @@ std::vector<PointerSystem::Touch> PointerSystem::Touches() const {
 void PointerSystem::Process() {
     auto events = queue_.Take();
     released_.clear();
+    if (!events.empty()) world_.clock().lastInputTime = world_.clock().realTime;
     if (!enabled) return;
     for (auto& raw : events) {
         if (IgnoredFinger(raw)) continue;

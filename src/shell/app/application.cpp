@@ -106,7 +106,9 @@ void Application::OnBackKey() {
 }
 
 void Application::Update() {
-    double frame = world().clock().deltaTime;
+    // What the frame loop slept on purpose (a still screen steps slowly) is no hitch.
+    const engine::Clock& clock = world().clock();
+    double frame = clock.realDeltaTime - clock.waitedSeconds;
     if (frame > kLongFrame) engine::log::Warning("frame time too long: {}", frame);
 }
 

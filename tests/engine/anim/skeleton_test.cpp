@@ -108,6 +108,35 @@ TEST_F(SkeletonTest, QueuedClipsFollowInOrderAfterLoopsAndDelays) {
     EXPECT_EQ(skeleton().CurrentClip(), "step");
 }
 
+// A decoration's loop stops at the end of a pass once nobody has touched the screen for a while
+// (its pose then stays the same frame after frame), and goes on at the next input; a clip that
+// ends is played out, and a skeleton that does not rest loops on.
+TEST_F(SkeletonTest, ALoopThatRestsWhenIdleStopsAtTheEndOfAPassUntilInputComes) {
+    skeleton().restsWhenIdle = true;
+    skeleton().Play("talk", true);
+    Run(48);  // 4.8 s: still watched
+    EXPECT_NEAR(skeleton().TrackTime(), 4.8, 1e-6);
+    Run(5);  // past the rest time, the pass runs out at 5 s
+    EXPECT_NEAR(skeleton().TrackTime(), 5, 1e-6);
+    EXPECT_NEAR(HeadAngle(), 0, 1e-3);
+    Run(20);
+    EXPECT_NEAR(skeleton().TrackTime(), 5, 1e-6) << "resting";
+
+    world.clock().lastInputTime = world.clock().realTime;
+    Run(3);
+    EXPECT_NEAR(skeleton().TrackTime(), 5.3, 1e-6) << "input came";
+
+    skeleton().Play("nod");
+    world.clock().lastInputTime = -100;
+    Run(5);
+    EXPECT_NEAR(skeleton().TrackTime(), 0.5, 1e-6) << "a clip that ends plays on";
+
+    skeleton().restsWhenIdle = false;
+    skeleton().Play("talk", true);
+    Run(3);
+    EXPECT_NEAR(skeleton().TrackTime(), 0.3, 1e-6);
+}
+
 TEST_F(SkeletonTest, TheUpperTrackOverridesOnlyWhatItKeys) {
     skeleton().Play("step", true);
     skeleton().Play("nod", true, 1);

@@ -105,6 +105,32 @@ TEST_F(TweenTest, LoopsRestartOrTurnBack) {
     EXPECT_TRUE(pingPong.playing());
 }
 
+// A blinking decoration stops at its bright end once nobody has touched the screen for a while and
+// blinks again at the next input; a restart loop rests at its start.
+TEST_F(TweenTest, AnEndlessLoopThatRestsWhenIdleStopsAtItsEndUntilInputComes) {
+    auto& blink = Mover();
+    blink.loop = TweenLoop::PingPong;
+    blink.restsWhenIdle = true;
+    Run(47);
+    EXPECT_NEAR(X(), 7, 1e-3) << "still watched at 4.7 s, on the way out";
+    Run(20);
+    EXPECT_NEAR(X(), 10, 1e-3) << "out to the end, and resting there";
+    EXPECT_TRUE(blink.playing());
+    world.clock().lastInputTime = world.clock().realTime;
+    Run(3);
+    EXPECT_NEAR(X(), 7, 1e-3) << "input came";
+    world.DestroyNow(blink);
+
+    auto& restart = Mover();
+    restart.loop = TweenLoop::Restart;
+    restart.restsWhenIdle = true;
+    Run(4);
+    EXPECT_NEAR(X(), 4, 1e-3) << "watched since the last input";
+    world.clock().lastInputTime = -100;
+    Run(10);
+    EXPECT_NEAR(X(), 0, 1e-3) << "resting at the start of a pass";
+}
+
 TEST_F(TweenTest, RealTimeRunsWhilePausedScaledTimeWaits) {
     auto& real = Mover();
     Object& other = world.CreateObject("other");
