@@ -11,6 +11,7 @@
 
 #include "gameplay/customers/customer.h"
 #include "gameplay/customers/customer_mgr.h"
+#include "gameplay/customers/customer_order.h"
 #include "gameplay/panel/in_use_prop_ui.h"
 
 #include "engine/input/raycast.h"
@@ -26,17 +27,39 @@ using test::Area;
 
 class PropBarLayout : public test::PanelLayoutFixture {
 protected:
-    // A customer seated at the last seat, and its order bubble at its tallest.
+    // A customer seated at the last seat, the one beside the bar (the seats are
+    // listed from the right), showing the running level's order that makes the
+    // tallest bubble, as the bubble itself draws it.
     void LastSeat(engine::Object& panel, std::vector<Area>& found) {
         auto* row = panel.Find("customers")->Get<gameplay::CustomerMgr>();
         engine::Object& made =
             world.Instantiate(*library.Load<engine::Template>("customers/util/boy"), &row->object());
         auto* customer = made.Get<gameplay::NormalCustomer>();
-        made.transform().SetLocalPosition({row->customerSeats.back().targetPosX, customer->entryExitPosY, 0});
-        engine::Object& bubble = customer->orderRoot->object();
-        bubble.SetActive(true);
-        found.push_back(AreaOf(bubble, "the last seat's order bubble"));
+        made.transform().SetLocalPosition(
+            {row->customerSeats.front().targetPosX, customer->entryExitPosY, 0});
+        customer->orderRoot->object().SetActive(true);
+        customer->orderRoot->CheckInstance();
+        customer->order()->InitOrder(TallestOrder(), true);
+        Frame();  // a tall bubble moves down under the top bar
+        found.push_back(AreaOf(customer->order()->object(), "the last seat's order bubble"));
         found.push_back(AreaOf(made, "the last seat's customer"));
+    }
+
+    // Of the running level's orders, the one whose fresh bubble is tallest.
+    std::vector<gamecore::FoodConfig> TallestOrder() {
+        gamecore::GameLevel& level = *game->gameLevel;
+        std::vector<gamecore::FoodConfig> tallest;
+        float most = 0;
+        for (int entry = 0; entry < int(level.GetNormalCustomerOrders().size()); ++entry) {
+            std::vector<gamecore::FoodConfig> order = level.GetNormalCustomerOrder(entry);
+            engine::Object& fresh = world.Instantiate(
+                *library.Load<engine::Template>("customers/util/order_bubble"), canvasObject);
+            fresh.Get<gameplay::CustomerOrder>()->InitOrder(order, true);
+            float height = fresh.rect()->size().y;
+            world.DestroyNow(fresh);
+            if (height > most) most = height, tallest = std::move(order);
+        }
+        return tallest;
     }
 
     // A customer on its way out to the right, right under the props.
