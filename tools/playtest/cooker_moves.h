@@ -100,7 +100,18 @@ bool ToppingFits(const std::vector<std::pair<Plate*, std::optional<Config>>>& as
     return false;
 }
 
+// A dish that no waiting order takes goes to the bin only when it carries an
+// option (a plain one suits any later order) and the level allows throwing away.
+inline bool Binnable(bool hasOption = true) {
+    const auto* level = gameplay::GameLogic::CurrentLevel();
+    return hasOption && level && !level->noAbandon;
+}
+
+// Burnt food is thrown away to free its cooker, except where throwing food
+// away breaks the level's rule: there the cooker stays burnt and the others
+// carry on.
 inline std::optional<Move> Burnt(kit::Station& station) {
+    if (!Binnable()) return std::nullopt;
     for (kit::Cooker* cooker : station.Cookers())
         if (cooker->curState == kit::CommonMakeState::Hu && cooker->tapArea)
             return Move{&cooker->tapArea->object(), true};
@@ -137,13 +148,6 @@ inline std::optional<Move> Feed(
                 if (auto move = Shown(source)) return move;
     }
     return std::nullopt;
-}
-
-// A dish that no waiting order takes goes to the bin only when it carries an
-// option (a plain one suits any later order) and the level allows throwing away.
-inline bool Binnable(bool hasOption = true) {
-    const auto* level = gameplay::GameLogic::CurrentLevel();
-    return hasOption && level && !level->noAbandon;
 }
 
 }  // namespace playtest

@@ -59,6 +59,9 @@ public:
         options.Add("--min-stars", minStars_, "Fewer stars than this on an ordinary level fail the run")
             .Range(0, 3)
             .ShowDefault();
+        options.Add("--losses-pass", lossesPass_,
+                    "A level lost with its result screen does not fail the run (a sweep at grade 1, where "
+                    "the kitchen is too slow for many goals)");
         options.Add("--third-star-by-luck", thirdStarByLuck_,
                     "Levels whose third star needs every customer served, so that the seat the last one "
                     "happens to walk to can deny it: two stars pass there");
@@ -158,7 +161,8 @@ private:
                     kept.begin() + long(std::min(size_t(errorsBefore), kept.size())), kept.end());
             }
             bool enough = result.endless || result.stars >= MinStars(level);
-            if (!result.passed || !enough) session.Fail();
+            bool lostWell = lossesPass_ && result.ended && !result.passed;
+            if (!lostWell && (!result.passed || !enough)) session.Fail();
         } catch (const std::runtime_error& e) {
             line["error"] = e.what();
             session.Fail();
@@ -199,6 +203,7 @@ private:
         args.insert(args.end(), {"levels", "--level", std::to_string(level), "--grade",
                                  std::to_string(grade_), "--min-stars", std::to_string(MinStars(level))});
         if (!prop_.empty()) args.insert(args.end(), {"--prop", prop_, "--in-sweep"});
+        if (lossesPass_) args.push_back("--losses-pass");
         return args;
     }
 
@@ -219,6 +224,7 @@ private:
     int minStars_ = 1;
     std::vector<std::string> thirdStarByLuck_;
     bool inSweep_ = false;
+    bool lossesPass_ = false;
 };
 
 PLAYTEST_COMMAND(Levels, "levels", "Plays levels to their result with the bot and prints one line a level");

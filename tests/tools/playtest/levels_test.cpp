@@ -127,6 +127,20 @@ TEST(PlaytestLevels, ASweepSkipsTheLevelsWhereThePropIsNotOffered) {
     }
 }
 
+// At grade 1 the stir-fry stall's 843 is lost: the loss fails the run, unless
+// losses with their result screen are let pass, as in a grade-1 sweep.
+TEST(PlaytestLevels, ALossWithItsResultPassesOnlyWhereLossesAreLetPass) {
+    for (bool lossesPass : {false, true}) {
+        SCOPED_TRACE(lossesPass);
+        Played run =
+            Playtest(std::string("levels --level 843 --grade 1") + (lossesPass ? " --losses-pass" : ""));
+        ASSERT_EQ(run.lines.size(), 1u);
+        EXPECT_FALSE(run.lines[0].contains("error")) << run.lines[0];
+        EXPECT_EQ(run.lines[0]["passed"], false) << run.lines[0];
+        EXPECT_EQ(run.exitCode == 0, lossesPass);
+    }
+}
+
 TEST(PlaytestDrive, TheBotPlaysTheLevelOnScreenAndNeedsOne) {
     Played run = Playtest("drive", "bot 5\\nlevel 102\\nbot 600\\n");
     ASSERT_EQ(run.lines.size(), 3u);

@@ -123,7 +123,7 @@ private:
         MakePenCaiStep step = pot.curStep();
         switch (phase) {
             case Phase::Burnt:
-                if (step == MakePenCaiStep::Hu) return Move{&pot.tapArea->object(), true};
+                if (step == MakePenCaiStep::Hu && Binnable()) return Move{&pot.tapArea->object(), true};
                 return std::nullopt;
             case Phase::Serve:
                 if (step != MakePenCaiStep::Keep_3 && step != MakePenCaiStep::Keep_2 &&

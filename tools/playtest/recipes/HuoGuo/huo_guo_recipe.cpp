@@ -71,7 +71,7 @@ private:
         switch (phase) {
             case Phase::Burnt:
                 for (auto* pot : pots)
-                    if (pot->curStep == DoneHuoGuoStep::Hu) return Move{TapTarget(*pot), true};
+                    if (pot->curStep == DoneHuoGuoStep::Hu && Binnable()) return Move{TapTarget(*pot), true};
                 return std::nullopt;
             case Phase::Serve:
                 for (auto& [pot, want] : assigned)

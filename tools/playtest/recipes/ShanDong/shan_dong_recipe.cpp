@@ -246,7 +246,7 @@ private:
         if (!griddle) return std::nullopt;
         State state = griddle->curState();
         switch (phase) {
-            case Phase::Burnt: return state == State::Hu ? Tap(*griddle, true) : std::nullopt;
+            case Phase::Burnt: return state == State::Hu && Binnable() ? Tap(*griddle, true) : std::nullopt;
             case Phase::Serve: return ServePlain<shandong::NeedCaiJianBing>(panel, plates);
             case Phase::Clear:
                 // The ring runs from the first sheet to the cover, so those steps come before anything new.

@@ -113,7 +113,7 @@ public:
 
 private:
     static std::optional<Move> Burnt(kit::Cooker* pot) {
-        if (Is(pot, CommonMakeState::Hu)) return Move{TapOf(pot), true};
+        if (Is(pot, CommonMakeState::Hu) && Binnable()) return Move{TapOf(pot), true};
         return std::nullopt;
     }
 

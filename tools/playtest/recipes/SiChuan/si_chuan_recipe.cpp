@@ -82,12 +82,16 @@ private:
         for (auto& config : Wanted<sichuan::NeedDanHongGao>(panel)) ++wanted[config.type];
         std::map<int, int> have;
         for (auto* cake : cakes) ++have[cake->GetConfig().type];
+        // A burnt cake counts until it is thrown away, and not at all where it must stay on its pan.
         for (auto* pan : pans)
-            if (pan->State() == State::Done || (pan->State() == State::Hu && pan->curType != 0))
+            if (pan->State() == State::Done || (pan->State() == State::Hu && pan->curType != 0 && Binnable()))
                 ++have[pan->curType];
-        int made = 0;
+        // Cakes kept ahead must leave the basket room for every cake still
+        // wanted: a filled pan waits for a free place and burns meanwhile.
+        int made = 0, missing = 0;
         for (auto& [type, count] : have) made += count;
-        bool roomAhead = basket && made + 1 < int(basket->OpenSlots());
+        for (auto& [type, count] : wanted) missing += std::max(count - have[type], 0);
+        bool roomAhead = basket && made + missing + 1 < int(basket->OpenSlots());
         std::map<int, int> lacking;
         for (int type = 1; type <= 5; ++type) {
             bool keptAhead = roomAhead && Shown(*sources[type - 1]).has_value();
@@ -95,6 +99,7 @@ private:
         }
         switch (phase) {
             case Phase::Burnt:
+                if (!Binnable()) return std::nullopt;  // see Burnt()
                 for (auto* pan : pans)
                     if (pan->State() == State::Hu)
                         if (auto move = Tap(pan->tapArea, true)) return move;
@@ -156,7 +161,8 @@ private:
         };
         switch (phase) {
             case Phase::Burnt:
-                if (pot && pot->curState == kit::CommonMakeState::Hu) return Tap(pot->tapArea, true);
+                if (pot && pot->curState == kit::CommonMakeState::Hu && Binnable())
+                    return Tap(pot->tapArea, true);
                 return std::nullopt;
             case Phase::Serve:
                 for (auto& [plate, want] : assigned)

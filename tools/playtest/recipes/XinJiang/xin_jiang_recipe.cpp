@@ -96,7 +96,7 @@ private:
         engine::Object* tapArea = pit.tapArea ? &pit.tapArea->object() : nullptr;
         switch (phase) {
             case Phase::Burnt:
-                if (pit.curState() == Pit::Hu && tapArea) return Move{tapArea, true};
+                if (pit.curState() == Pit::Hu && tapArea && Binnable()) return Move{tapArea, true};
                 return std::nullopt;
             case Phase::Serve:
                 for (auto& [dish, want] : assigned)

@@ -155,6 +155,7 @@ private:
         };
         switch (phase) {
             case Phase::Burnt:
+                if (!Binnable()) return std::nullopt;  // burnt food stays where none may be thrown away
                 if (oven && oven->curState == State::Hu) return Move{&oven->tapArea->object(), true};
                 for (auto* board : boards)
                     if (board->curStep == Step::Hu && board->CanTap()) return Move{TapTarget(*board), true};
