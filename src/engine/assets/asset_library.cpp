@@ -97,9 +97,8 @@ uint32_t ReadU32(std::span<const uint8_t> bytes, size_t at) {
     return v;
 }
 
-// A bundle file read from disk. One read before that something still holds (the pages of
-// its pictures, or another library of the same folder) is the same bytes: it is shared, not
-// read into memory a second time beside the first.
+// A bundle file read from disk. One read before that something still holds (another library
+// of the same folder) is the same bytes: it is shared, not read into memory a second time.
 std::shared_ptr<const BundleFile> ReadBundle(const std::filesystem::path& path, uint32_t crc,
                                              std::string_view bundle) {
     static std::mutex mutex;
@@ -356,19 +355,22 @@ std::shared_ptr<Texture> AssetLibrary::Page(const std::shared_ptr<const BundleFi
     uint32_t width = ReadU32(bytes, 0), height = ReadU32(bytes, 4);
     if (width == 0 || height == 0 || width > 16384 || height > 16384)
         throw AssetError(fmt::format("bundle {}: atlas page '{}' is {} x {}", bundle, page, width, height));
-    // Unpacked when first drawn or read; the page holds its bundle for that,
-    // and to unpack it again once the card has it.
+    // Unpacked when first drawn or read; the page keeps its packed pixels for
+    // that, and to unpack them again once the card has them. Only its own: a
+    // picture kept from a bundle long closed (a store's front on the map) must
+    // not keep the whole bundle with it.
+    auto packed = std::make_shared<const std::vector<uint8_t>>(bytes.begin(), bytes.end());
     std::string where = fmt::format("bundle {}: atlas page '{}'", bundle, page);
     auto texture = Texture::FromSource(
         int(width), int(height),
-        [file, bytes, width, height, where] {
-            std::vector<uint8_t> pixels = UnpackPage(bytes, width, height);
+        [packed, width, height, where] {
+            std::vector<uint8_t> pixels = UnpackPage(*packed, width, height);
             if (pixels.empty()) log::Error("{} is corrupt; it shows clear", where);
             return pixels;
         },
         Texture::Filter::Linear,
-        [file, bytes, width, height, where](const Texture::Band& band) {
-            bool unpacked = UnpackPageInBands(bytes, width, height, band);
+        [packed, width, height, where](const Texture::Band& band) {
+            bool unpacked = UnpackPageInBands(*packed, width, height, band);
             if (!unpacked) log::Error("{} is corrupt; it shows clear", where);
             return unpacked;
         });

@@ -49,12 +49,13 @@ public:
     const std::vector<std::string>& Dependencies(std::string_view bundle) const;
 
     // Opens a bundle once, checking it against the manifest; it stays open until closed. One
-    // that something made from it still holds (or another library) is opened without a read.
+    // that another library of the same folder holds open is shared, not read again.
     std::shared_ptr<const BundleFile> OpenBundle(std::string_view bundle);
     // Makes `file` the open copy of `bundle`: one its caller opened from another
     // folder (a downloaded copy) or checked itself. It stays until closed.
     void AdoptBundle(std::string_view bundle, std::shared_ptr<const BundleFile> file);
     void CloseBundle(std::string_view bundle);
+    bool IsOpen(std::string_view bundle) const { return open_.find(bundle) != open_.end(); }
 
     // One asset by kind and name: a global name, looked up first in the folder
     // of `near`, or "bundle|own name". Throws AssetError.

@@ -104,7 +104,6 @@ TEST_F(Library, SceneLoadsFromItsOwnBundle) {
 
 TEST_F(Library, SpritesOfAPageShareOneTextureThatOutlivesTheCache) {
     auto pot = library.Load<Sprite>("kit/pot");
-    const engine::BundleFile* kit = library.OpenBundle("kit").get();
     auto panel = library.Load<Sprite>("kit|panel");
     EXPECT_EQ(pot->texture, panel->texture);
     EXPECT_EQ(panel->border, glm::vec4(5, 6, 7, 8));
@@ -122,10 +121,13 @@ TEST_F(Library, SpritesOfAPageShareOneTextureThatOutlivesTheCache) {
     EXPECT_EQ(lid->texture, pot->texture) << "a page still in use is not loaded twice";
     EXPECT_NE(library.Load<Sprite>("kit/pot"), pot) << "a dropped asset is made afresh";
     EXPECT_EQ(library.LoadAll("kit", "sprite").size(), 3u);
-    EXPECT_EQ(library.OpenBundle("kit").get(), kit)
-        << "held by its page, the closed bundle is not read again";
     AssetLibrary other{Bundles()};
-    EXPECT_EQ(other.OpenBundle("kit").get(), kit) << "nor by another library of the same folder";
+    EXPECT_EQ(other.OpenBundle("kit"), library.OpenBundle("kit"))
+        << "a bundle open in another library of the same folder is not read a second time";
+    library.CloseBundle("kit");
+    other.CloseBundle("kit");
+    EXPECT_EQ(lid->texture->PixelAt(x, y), 0xff0000ffu)
+        << "a page keeps its pixels once its bundle has closed";
 }
 
 // Makes the library's kit bundle one whose page does not unpack: a fault of
