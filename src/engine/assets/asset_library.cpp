@@ -17,8 +17,6 @@
 #include <algorithm>
 #include <cstdlib>
 #include <fstream>
-#include <map>
-#include <mutex>
 #include <sstream>
 
 namespace engine {
@@ -97,21 +95,6 @@ uint32_t ReadU32(std::span<const uint8_t> bytes, size_t at) {
     return v;
 }
 
-// A bundle file read from disk. One read before that something still holds (another library
-// of the same folder) is the same bytes: it is shared, not read into memory a second time.
-std::shared_ptr<const BundleFile> ReadBundle(const std::filesystem::path& path, uint32_t crc,
-                                             std::string_view bundle) {
-    static std::mutex mutex;
-    static std::map<std::pair<std::string, uint32_t>, std::weak_ptr<const BundleFile>> read;
-    std::lock_guard lock(mutex);
-    std::erase_if(read, [](const auto& entry) { return entry.second.expired(); });
-    auto& held = read[{path.string(), crc}];
-    if (auto file = held.lock()) return file;
-    auto file = BundleFile::Open(path, crc, std::string(bundle));
-    held = file;
-    return file;
-}
-
 }  // namespace
 
 std::filesystem::path AssetLibrary::DefaultFolder() {
@@ -184,7 +167,7 @@ std::shared_ptr<const BundleFile> AssetLibrary::OpenBundle(std::string_view bund
     if (auto it = open_.find(bundle); it != open_.end()) return it->second;
     const ManifestBundle* listed = manifest_.Find(bundle);
     if (!listed) throw AssetError(fmt::format("bundle {} is not in the manifest", bundle));
-    auto file = ReadBundle(folder_ / std::string(bundle), listed->crc, bundle);
+    auto file = BundleFile::OpenShared(folder_ / std::string(bundle), listed->crc, std::string(bundle));
     open_.emplace(std::string(bundle), file);
     return file;
 }

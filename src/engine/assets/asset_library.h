@@ -48,8 +48,8 @@ public:
     // Every bundle that `bundle` needs, direct or not; empty for one that needs none.
     const std::vector<std::string>& Dependencies(std::string_view bundle) const;
 
-    // Opens a bundle once, checking it against the manifest; it stays open until closed. One
-    // that another library of the same folder holds open is shared, not read again.
+    // Opens a bundle once, checking it against the manifest (BundleFile::OpenShared); it stays
+    // open until closed.
     std::shared_ptr<const BundleFile> OpenBundle(std::string_view bundle);
     // Makes `file` the open copy of `bundle`: one its caller opened from another
     // folder (a downloaded copy) or checked itself. It stays until closed.
