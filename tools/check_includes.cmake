@@ -3,6 +3,8 @@
 #   cmake -DSOURCE=src -DLAYERS=build/layers.cmake -P tools/check_includes.cmake
 cmake_minimum_required(VERSION 3.25)
 include(${LAYERS})
+# Relative paths are taken from the folder the check is run in.
+get_filename_component(SOURCE "${SOURCE}" ABSOLUTE)
 
 # Every layer with the layers it reaches through its links, itself included.
 foreach(layer IN LISTS LL_LAYERS)
@@ -32,6 +34,9 @@ function(layer_of path out)
 endfunction()
 
 file(GLOB_RECURSE files RELATIVE ${SOURCE} ${SOURCE}/*.h ${SOURCE}/*.cpp)
+if(NOT files)
+  message(FATAL_ERROR "${SOURCE} holds no .h or .cpp file to check")
+endif()
 set(faults 0)
 foreach(file IN LISTS files)
   layer_of(${file} from)

@@ -118,15 +118,15 @@ protected:
 };
 
 // One class per curve; the curve and the class of the reverse are in eases.cpp.
-#define CC_EASE_CLASS(Name, Base)                                                      \
-    class Name : public Base { /* NOLINT(bugprone-macro-parentheses): names a class */ \
-    public:                                                                            \
-        using Base::Base;                                                              \
-        void Update(float t) override;                                                 \
-        std::shared_ptr<CCFiniteTimeAction> Reverse() override;                        \
-                                                                                       \
-    protected:                                                                         \
-        CC_ACTION_COPY(Name)                                                           \
+#define CC_EASE_CLASS(Name, Base)                               \
+    class Name : public Base {                                  \
+    public:                                                     \
+        using Base::Base;                                       \
+        void Update(float t) override;                          \
+        std::shared_ptr<CCFiniteTimeAction> Reverse() override; \
+                                                                \
+    protected:                                                  \
+        CC_ACTION_COPY(Name)                                    \
     };
 
 CC_EASE_CLASS(CCEaseIn, CCEaseRateAction)

@@ -98,7 +98,6 @@ TEST_F(NpcData, RowsCarryTheirMarks) {
     EXPECT_EQ(npc.GetAnimConfigList(NpcType::Dog).front(), "dian_tou|npc_dog_en");
     EXPECT_TRUE(npc.GetAnimConfigList(NpcType::None).empty());
     // A visitor number newer data may hold; the type is int-based, so the cast is well defined.
-    // NOLINTNEXTLINE(clang-analyzer-optin.core.EnumCastOutOfRange): an unknown visitor on purpose
     EXPECT_TRUE(npc.GetChapterList(NpcType(22)).empty());
 }
 

@@ -203,6 +203,7 @@ bool Finger::Stroke(engine::Object& target, const std::vector<glm::vec2>& points
     auto* canvas = held ? held->GetInParent<engine::Canvas>() : nullptr;
     if (!held || !held->activeInHierarchy() || !canvas || points.empty()) return false;
     std::vector<glm::vec2> path;
+    path.reserve(points.size());
     for (glm::vec2 point : points)
         path.push_back(canvas->WorldToScreen(glm::vec2(held->transform().TransformPoint({point, 0}))));
     recent_.push_back(uint64_t(session_.world().clock().frame));

@@ -112,7 +112,8 @@ bool ToppingHelps(const std::vector<Plate*>& targets,
         Config have = plate->GetConfig();
         if (have.*topping) continue;
         auto mine = std::find_if(assigned.begin(), assigned.end(), [&](auto& a) { return a.first == plate; });
-        if (mine != assigned.end() && mine->second) return (*mine->second).*topping;
+        if (mine != assigned.end())
+            if (const std::optional<Config>& meant = mine->second) return (*meant).*topping;
         Config with = have;
         with.*topping = true;
         return std::any_of(open.begin(), open.end(), [&](const Config& c) { return within(with, c); });

@@ -167,7 +167,7 @@ std::shared_ptr<const BundleFile> AssetLibrary::OpenBundle(std::string_view bund
     if (auto it = open_.find(bundle); it != open_.end()) return it->second;
     const ManifestBundle* listed = manifest_.Find(bundle);
     if (!listed) throw AssetError(fmt::format("bundle {} is not in the manifest", bundle));
-    auto file = BundleFile::Open(folder_ / std::string(bundle), listed->crc, std::string(bundle));
+    auto file = BundleFile::OpenShared(folder_ / std::string(bundle), listed->crc, std::string(bundle));
     open_.emplace(std::string(bundle), file);
     return file;
 }
@@ -338,19 +338,22 @@ std::shared_ptr<Texture> AssetLibrary::Page(const std::shared_ptr<const BundleFi
     uint32_t width = ReadU32(bytes, 0), height = ReadU32(bytes, 4);
     if (width == 0 || height == 0 || width > 16384 || height > 16384)
         throw AssetError(fmt::format("bundle {}: atlas page '{}' is {} x {}", bundle, page, width, height));
-    // Unpacked when first drawn or read; the page holds its bundle for that,
-    // and to unpack it again once the card has it.
+    // Unpacked when first drawn or read; the page keeps its packed pixels for
+    // that, and to unpack them again once the card has them. Only its own: a
+    // picture kept from a bundle long closed (a store's front on the map) must
+    // not keep the whole bundle with it.
+    auto packed = std::make_shared<const std::vector<uint8_t>>(bytes.begin(), bytes.end());
     std::string where = fmt::format("bundle {}: atlas page '{}'", bundle, page);
     auto texture = Texture::FromSource(
         int(width), int(height),
-        [file, bytes, width, height, where] {
-            std::vector<uint8_t> pixels = UnpackPage(bytes, width, height);
+        [packed, width, height, where] {
+            std::vector<uint8_t> pixels = UnpackPage(*packed, width, height);
             if (pixels.empty()) log::Error("{} is corrupt; it shows clear", where);
             return pixels;
         },
         Texture::Filter::Linear,
-        [file, bytes, width, height, where](const Texture::Band& band) {
-            bool unpacked = UnpackPageInBands(bytes, width, height, band);
+        [packed, width, height, where](const Texture::Band& band) {
+            bool unpacked = UnpackPageInBands(*packed, width, height, band);
             if (!unpacked) log::Error("{} is corrupt; it shows clear", where);
             return unpacked;
         });

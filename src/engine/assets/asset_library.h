@@ -48,12 +48,14 @@ public:
     // Every bundle that `bundle` needs, direct or not; empty for one that needs none.
     const std::vector<std::string>& Dependencies(std::string_view bundle) const;
 
-    // Opens a bundle once, checking it against the manifest; it stays open until closed.
+    // Opens a bundle once, checking it against the manifest (BundleFile::OpenShared); it stays
+    // open until closed.
     std::shared_ptr<const BundleFile> OpenBundle(std::string_view bundle);
     // Makes `file` the open copy of `bundle`: one its caller opened from another
     // folder (a downloaded copy) or checked itself. It stays until closed.
     void AdoptBundle(std::string_view bundle, std::shared_ptr<const BundleFile> file);
     void CloseBundle(std::string_view bundle);
+    bool IsOpen(std::string_view bundle) const { return open_.find(bundle) != open_.end(); }
 
     // One asset by kind and name: a global name, looked up first in the folder
     // of `near`, or "bundle|own name". Throws AssetError.

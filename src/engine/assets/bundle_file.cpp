@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <cstring>
 #include <fstream>
+#include <map>
+#include <mutex>
 
 namespace engine {
 namespace {
@@ -70,6 +72,21 @@ std::shared_ptr<const BundleFile> BundleFile::Open(const std::filesystem::path& 
     if (failure || in.bad() || in.gcount() != std::streamsize(bytes.size()))
         throw AssetError(fmt::format("bundle {}: cannot read {}", label, path.string()));
     return FromBytes(std::move(bytes), expectedCrc, std::move(label));
+}
+
+std::shared_ptr<const BundleFile> BundleFile::OpenShared(const std::filesystem::path& path,
+                                                         uint32_t expectedCrc, std::string label) {
+    // Without a CRC to tell two versions of the file apart, it is read afresh.
+    if (expectedCrc == 0) return Open(path, expectedCrc, std::move(label));
+    static std::mutex mutex;
+    static std::map<std::pair<std::string, uint32_t>, std::weak_ptr<const BundleFile>> held;
+    std::lock_guard lock(mutex);
+    std::erase_if(held, [](const auto& entry) { return entry.second.expired(); });
+    auto& copy = held[{path.lexically_normal().string(), expectedCrc}];
+    if (auto file = copy.lock()) return file;
+    auto file = Open(path, expectedCrc, std::move(label));
+    copy = file;
+    return file;
 }
 
 std::shared_ptr<const BundleFile> BundleFile::FromBytes(std::vector<uint8_t> bytes, uint32_t expectedCrc,

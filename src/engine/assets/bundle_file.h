@@ -34,6 +34,10 @@ public:
     // the checksum (the index is still checked). `label` names it in errors.
     static std::shared_ptr<const BundleFile> Open(const std::filesystem::path& path, uint32_t expectedCrc,
                                                   std::string label = {});
+    // The same, but a copy of that file with that CRC (not 0) that something still holds
+    // (another library, the bundle manager) is shared instead of read into memory again.
+    static std::shared_ptr<const BundleFile> OpenShared(const std::filesystem::path& path,
+                                                        uint32_t expectedCrc, std::string label = {});
     // The same for bytes already in memory.
     static std::shared_ptr<const BundleFile> FromBytes(std::vector<uint8_t> bytes, uint32_t expectedCrc,
                                                        std::string label);

@@ -482,7 +482,6 @@ void Batcher::SetupBuffers() {
         glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
         auto stride = GLsizei(sizeof(DrawVertex));
         // GL takes attribute offsets into the bound buffer as pointers.
-        // NOLINTBEGIN(performance-no-int-to-ptr)
         glEnableVertexAttribArray(0);
         glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, (void*)offsetof(DrawVertex, position));
         glEnableVertexAttribArray(1);
@@ -491,7 +490,6 @@ void Batcher::SetupBuffers() {
         glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, (void*)offsetof(DrawVertex, color));
         glEnableVertexAttribArray(3);
         glVertexAttribPointer(3, 2, GL_FLOAT, GL_FALSE, stride, (void*)offsetof(DrawVertex, uv1));
-        // NOLINTEND(performance-no-int-to-ptr)
     }
     glBindVertexArray(vertexArray_);
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
@@ -554,7 +552,6 @@ void Batcher::Draw(const DrawState& state, size_t firstIndex, size_t count) {
         glActiveTexture(GL_TEXTURE0);
     }
     // GL takes the offset into the bound index buffer as a pointer.
-    // NOLINTNEXTLINE(performance-no-int-to-ptr)
     glDrawElements(GL_TRIANGLES, GLsizei(count), GL_UNSIGNED_INT, (void*)(firstIndex * sizeof(uint32_t)));
     if (writesStencil) stencilClear_ = false;
     ++stats.drawCalls;

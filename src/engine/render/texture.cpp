@@ -363,6 +363,40 @@ uint32_t Texture::PixelAt(int x, int y) const {
     return uint32_t(p[0]) << 24 | uint32_t(p[1]) << 16 | uint32_t(p[2]) << 8 | p[3];
 }
 
+std::vector<uint8_t> Texture::CopyArea(int x, int y, int width, int height) const {
+    if (x < 0 || y < 0 || width <= 0 || height <= 0 || x + width > width_ || y + height > height_) {
+        log::Error("a rectangle of {}x{} pixels at {}, {} lies outside a texture of {}x{}", width, height, x,
+                   y, width_, height_);
+        return {};
+    }
+    const size_t rowBytes = size_t(width) * 4;
+    std::vector<uint8_t> out(rowBytes * size_t(height), 0);
+    auto copyRows = [&](int firstRow, int rows, const uint8_t* from) {
+        for (int row = std::max(firstRow, y); row < std::min(firstRow + rows, y + height); ++row)
+            std::memcpy(&out[size_t(row - y) * rowBytes],
+                        from + (size_t(row - firstRow) * size_t(width_) + size_t(x)) * 4, rowBytes);
+    };
+    if (pixels_.empty() && bands_ && !bands_(copyRows)) {
+        MakeClear();
+        std::fill(out.begin(), out.end(), 0);
+    } else if (pixels_.empty() && bands_) {
+        return out;
+    } else if (pixels_.empty() && source_) {
+        std::vector<uint8_t> all = source_();
+        if (all.size() == byteSize()) {
+            copyRows(0, height_, all.data());
+        } else {
+            if (!all.empty())
+                log::Error("the source of a texture of {}x{} pixels gave {} bytes", width_, height_,
+                           all.size());
+            MakeClear();
+        }
+    } else if (pixels().size() == byteSize()) {
+        copyRows(0, height_, pixels_.data());
+    }
+    return out;
+}
+
 void Texture::Preload() {
     if (GraphicsDevice::Current() && Screen().pixelsPerUnit > 0) DeviceHandle();
 }

@@ -61,8 +61,14 @@ public:
     Filter filter() const { return filter_; }
     bool onDevice() const { return onDevice_; }
     const std::vector<uint8_t>& pixels() const;
-    // One pixel as 0xRRGGBBAA; x from the left, y from the top.
+    // One pixel as 0xRRGGBBAA; x from the left, y from the top. A picture from a source keeps
+    // its pixels in memory after this until it next goes to the card.
     uint32_t PixelAt(int x, int y) const;
+    // A copy of the pixels of a rectangle (x, y from the top left), which must lie inside the
+    // picture; empty when it does not. One from a source that holds no pixels in memory reads
+    // them from there and keeps none, so a look at one picture of an atlas page does not hold
+    // the whole page beside the card's copy. One that lives on the card only gives clear pixels.
+    std::vector<uint8_t> CopyArea(int x, int y, int width, int height) const;
 
     // Editable textures: change pixels, then Apply() to send them again, or
     // Apply(x, y, width, height) to send only the rectangle that changed (x, y

@@ -252,7 +252,7 @@ std::shared_ptr<const engine::BundleFile> AssetBundleManager::Open(const std::st
         return nullptr;
     }
     try {
-        return engine::BundleFile::Open(open.location.path, open.crc, bundle);
+        return engine::BundleFile::OpenShared(open.location.path, open.crc, bundle);
     } catch (const engine::AssetError& e) {
         why = e.what();
         return nullptr;

@@ -314,8 +314,7 @@ private:                                                           \
         ::framework::plugins::RegisterMembersOf<Self>();           \
                                                                    \
 public:                                                            \
-    static void DescribeMembers(                                   \
-        ::framework::plugins::MemberTable<Self>& table)  // NOLINT(bugprone-macro-parentheses)
+    static void DescribeMembers(::framework::plugins::MemberTable<Self>& table)
 
 // Declares a plain reflected class; Base is Reflected or another such class.
 #define REFLECTED(Class, Base)                                                                            \

@@ -44,7 +44,6 @@ private:
 
 // One listener per event kind, each reporting every event of its kind.
 #define LL_SIMPLE_LISTENER(Class, Handler, Method)                                      \
-    /* NOLINTNEXTLINE(bugprone-macro-parentheses): names classes */                     \
     class Class : public PointerEventListener, public engine::Handler {                 \
         COMPONENT(Class, PointerEventListener)                                          \
                                                                                         \

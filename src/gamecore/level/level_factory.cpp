@@ -42,7 +42,13 @@ std::shared_ptr<const LevelTable> LevelFactory::TableOf(const StoreLevels& store
     auto& state = State();
     if (auto known = state.tables.find(store.key); known != state.tables.end()) return known->second;
     if (!state.library) return nullptr;
-    auto asset = state.library->Find(LevelTable::kKind, fmt::format("stores/{}/levels", store.key), {});
+    std::string name = fmt::format("stores/{}/levels", store.key);
+    // The table lies in the store's picture bundle, which is not to stay open for it: the map
+    // asks for every store's table, and the pictures come with their kitchen.
+    auto where = state.library->Locate(LevelTable::kKind, name);
+    bool wasOpen = where && state.library->IsOpen(where->bundle);
+    auto asset = state.library->Find(LevelTable::kKind, name, {});
+    if (where && !wasOpen) state.library->CloseBundle(where->bundle);
     auto table = std::dynamic_pointer_cast<const LevelTable>(asset);
     state.tables[std::string(store.key)] = table;
     return table;

@@ -57,6 +57,7 @@ int UpgradeItem::GetCurNeedCoin() const {
 void UpgradeItem::UpdateUI() {
     bool open = IsOpen();
     SetShown(lockRoot, !open);
+    if (!open) SetText(lockTxt, OpensAt());
     int grade = std::min(Grade(), maxGrade);
     if (targetType == UpgradeTargetType::GameObjects) {
         for (size_t i = 0; i < targetGameObjects.size(); ++i)
@@ -74,10 +75,14 @@ void UpgradeItem::UpdateUI() {
     SetShown(maxLevel, open && top);
 }
 
+std::string UpgradeItem::OpensAt() const {
+    return Term("level_reach") + " " + unlockLevelIndex + " " + Term("level_to_unlock");
+}
+
 void UpgradeItem::OnClick() {
     if (type.value == 0) return;
     if (!IsOpen()) {
-        Tip(Term("level_reach") + " " + unlockLevelIndex + " " + Term("level_to_unlock"));
+        Tip(OpensAt());
         PlaySound("audio|click");
     } else if (IsMaxLevel()) {
         RefuseTip("upgrage_max_level");

@@ -31,6 +31,7 @@ class UpgradeItem : public engine::Component {
 
 public:
     engine::Ref<engine::Object> lockRoot;
+    engine::Ref<engine::Text> lockTxt;  // on the padlock: when the item opens
     engine::Ref<engine::Image> target;
     engine::Ref<engine::Text> nameTxt, needCoinTxt;
     engine::Ref<engine::Button> tapBtn, upgradeBtn;
@@ -38,8 +39,8 @@ public:
     std::vector<engine::Ref<engine::Object>> starList;
     UpgradeTargetType targetType = UpgradeTargetType::Sprite;
     std::vector<engine::Ref<engine::Object>> targetGameObjects;  // entry g-1 shows at grade g
-    FIELDS(lockRoot, target, nameTxt, needCoinTxt, tapBtn, upgradeBtn, maxLevel, recommendTag, starList,
-           targetType, targetGameObjects)
+    FIELDS(lockRoot, lockTxt, target, nameTxt, needCoinTxt, tapBtn, upgradeBtn, maxLevel, recommendTag,
+           starList, targetType, targetGameObjects)
 
     // Filled from the store's table when the panel makes the item.
     std::string typeStr;
@@ -57,6 +58,8 @@ public:
     void OnUpgradeBtn();
     int Grade() const;
     bool IsOpen() const;
+    // "Reach level 1-4 to unlock.": on the padlock and in the tip of a tap.
+    std::string OpensAt() const;
     // The next step's price, -1 at the top grade.
     int GetCurNeedCoin() const;
     bool IsMaxLevel() const { return Grade() >= maxGrade; }

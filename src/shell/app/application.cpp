@@ -17,6 +17,7 @@
 #include "framework/ui/ui_hooks.h"
 #include "gamecore/bus/game_driver.h"
 #include "gamecore/bus/game_event.h"
+#include "gameplay/running/game_logic.h"
 
 #include "engine/input/pointer_system.h"
 #include "engine/scene/log.h"
@@ -98,11 +99,31 @@ void Application::OnBackKey() {
     // Until the game system has set up the system pop-ups there is nothing to ask with.
     LumoGameSystem* system = gameSystem_.get();
     if (!system || !system->PopManager().PopRoot()) return;
-    if (system->PopManager().FindFirstPopLayoutByID(IDFlag_exitDialog)) return;
+    if (auto* open = system->PopManager().FindFirstPopLayoutByID(IDFlag_exitDialog)) {
+        // A second press answers no, as the cancel button does.
+        if (auto* dialog = dynamic_cast<framework::ui::Dialog*>(open)) dialog->cancel();
+        return;
+    }
     auto dialog = framework::ui::DialogUtils::ShowTxtDialog(
         framework::ui::DialogUtils::DialogType::Negative, playerdata::ScriptLocalization::confirm_exit_game(),
         true, Confirm_Quit, nullptr, true, false, false);
-    if (dialog) dialog->id = std::string(IDFlag_exitDialog);
+    if (!dialog) return;
+    dialog->id = std::string(IDFlag_exitDialog);
+    HoldLevelWhileAsking(*dialog);
+}
+
+void Application::HoldLevelWhileAsking(framework::ui::PopLayout& dialog) {
+    // The level's clock would otherwise run out under the question, and its
+    // revive or result would open beneath it. A level that something else
+    // paused stays as that left it.
+    gameplay::GameLogic* game = gameplay::GameLogic::current();
+    if (!game || game->IsPaused()) return;
+    game->OnPause();
+    dialog.DisposeCallback = [level = engine::Ref<gameplay::GameLogic>(game),
+                              before = std::move(dialog.DisposeCallback)] {
+        if (before) before();
+        if (level && level->IsPaused()) level->OnResume();
+    };
 }
 
 void Application::Update() {

@@ -11,6 +11,10 @@
 
 #include <string_view>
 
+namespace framework::ui {
+class PopLayout;
+}
+
 namespace shell {
 
 class LumoGameSystem;
@@ -39,6 +43,7 @@ private:
     engine::Routine LaunchGame();
     void Initialize();
     void OnBackKey();
+    void HoldLevelWhileAsking(framework::ui::PopLayout& dialog);
 
     engine::Ref<LumoGameSystem> gameSystem_;
     engine::Connection backKey_;

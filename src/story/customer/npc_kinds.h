@@ -92,13 +92,10 @@ public:
 };
 
 // Visitors with nothing of their own; their templates name them.
-// The argument names a class, which cannot stand in parentheses.
-// NOLINTBEGIN(bugprone-macro-parentheses)
 #define LL_PLAIN_VISITOR(Name)    \
     class Name : public NpcBase { \
         COMPONENT(Name, NpcBase)  \
     };
-// NOLINTEND(bugprone-macro-parentheses)
 LL_PLAIN_VISITOR(NpcAunty)
 LL_PLAIN_VISITOR(NpcBoss)
 LL_PLAIN_VISITOR(NpcDriver)

@@ -121,6 +121,13 @@ TEST_F(Library, SpritesOfAPageShareOneTextureThatOutlivesTheCache) {
     EXPECT_EQ(lid->texture, pot->texture) << "a page still in use is not loaded twice";
     EXPECT_NE(library.Load<Sprite>("kit/pot"), pot) << "a dropped asset is made afresh";
     EXPECT_EQ(library.LoadAll("kit", "sprite").size(), 3u);
+    AssetLibrary other{Bundles()};
+    EXPECT_EQ(other.OpenBundle("kit"), library.OpenBundle("kit"))
+        << "a bundle open in another library of the same folder is not read a second time";
+    library.CloseBundle("kit");
+    other.CloseBundle("kit");
+    EXPECT_EQ(lid->texture->PixelAt(x, y), 0xff0000ffu)
+        << "a page keeps its pixels once its bundle has closed";
 }
 
 // Makes the library's kit bundle one whose page does not unpack: a fault of

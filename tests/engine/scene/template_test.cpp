@@ -113,7 +113,7 @@ TEST_F(Templates, FieldsSaveToTheValuesTheyWereReadFrom) {
         "offset": [1.0, 2.0], "tint": [1.0, 0.5, 0.25, 1.0], "content": "pot/content", "recorder": "pot/content",
         "spots": ["pot", "pot/content"], "plate": "kit/plate"})"));
 
-    // NOLINTNEXTLINE(clang-analyzer-optin.core.EnumCastOutOfRange): a nameless value on purpose; the type is int-based
+    // A nameless value on purpose.
     p->doneness = static_cast<Doneness>(3);
     p->content.Reset();
     p->recorder.Reset();
@@ -194,7 +194,7 @@ TEST(NamedEnums, ConvertToAndFromTheirNames) {
     EXPECT_EQ(static_cast<int>(Doneness::Burnt), 6);
     EXPECT_EQ(engine::ParseEnum<Doneness>("Raw"), Doneness::Raw);
     EXPECT_FALSE(engine::ParseEnum<Doneness>("raw"));
-    // NOLINTNEXTLINE(clang-analyzer-optin.core.EnumCastOutOfRange): a nameless value on purpose; the type is int-based
+    // A nameless value on purpose.
     EXPECT_EQ(engine::EnumName(static_cast<Doneness>(99)), "");
 }
 

@@ -53,7 +53,7 @@ TEST_F(CameraShakeTest, AZeroShakeOnlyRecordsAndRestores) {
 }
 
 TEST_F(CameraShakeTest, RunsOnRealTimeDuringAPauseAndIgnoresUnknownAmplitudes) {
-    // NOLINTNEXTLINE(clang-analyzer-optin.core.EnumCastOutOfRange): an unknown amplitude on purpose; the type is int-based
+    // An unknown amplitude on purpose.
     shaker.SetShake(static_cast<ShakeAmplitude>(3));
     EXPECT_FALSE(shaker.enabled());
     world.clock().timeScale = 0;

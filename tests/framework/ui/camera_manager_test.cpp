@@ -98,7 +98,7 @@ TEST_F(CameraManagerTest, DelayedFlightsChooseTheirControllerAndDropRequestsWhil
     EXPECT_NEAR(glm::distance(rig.transform().position(), glm::vec3(0, 0, -20)), 0, 1e-3);
 
     ZuvCameraParams unknown = params;
-    // NOLINTNEXTLINE(clang-analyzer-optin.core.EnumCastOutOfRange): an unknown kind on purpose; the type is int-based
+    // An unknown kind on purpose.
     unknown.camCtrl = static_cast<ECameraCtrlType>(7);
     manager.CameraFocusTarget(unknown, target);
     Run(0.6);

@@ -125,7 +125,7 @@ TEST(DialogUtilsTest, EachKindHasItsTemplateAndAnUnknownKindIsPositive) {
     using DialogUtils::DialogType;
     EXPECT_EQ(DialogUtils::AssetOf(DialogType::Rate).name, "rate_confirm_dialog");
     EXPECT_EQ(DialogUtils::AssetOf(DialogType::Network).name, "network_confirm_dialog");
-    // NOLINTNEXTLINE(clang-analyzer-optin.core.EnumCastOutOfRange): an unknown kind on purpose; the type is int-based
+    // An unknown kind on purpose.
     EXPECT_EQ(DialogUtils::AssetOf(DialogType(7)).name, "positive_confirm_dialog");
 }
 

@@ -86,6 +86,7 @@ TEST_F(UpgradeScreens, CardsFollowTheTableAndTheRecommendationIsTheFirstCheapest
     UpgradeItem& youTiao = Card(panel, "You_Tiao");
     EXPECT_TRUE(Shown(youTiao.lockRoot.get()));
     EXPECT_FALSE(Shown(&youTiao.upgradeBtn->object()));
+    EXPECT_EQ(TextOf(youTiao.lockTxt), "Reach level 1-2 to unlock.") << "the padlock says when it opens";
     Tap(youTiao.tapBtn);
     EXPECT_EQ(Tip(), "Reach level 1-2 to unlock.");
     EXPECT_EQ(Top<UpgradePanel>(), &panel) << "a closed item opens no confirmation";

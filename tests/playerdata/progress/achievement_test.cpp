@@ -110,7 +110,7 @@ TEST_F(Progress, StoresMapToTheirStarAchievement) {
 TEST_F(Progress, AnIdOutsideTheTableIsReportedAndChangesNothing) {
     test::ExpectErrors errors;
     run->achievements.UpdateProcess(AchievementID::Unknown, 5);
-    // NOLINTNEXTLINE(clang-analyzer-optin.core.EnumCastOutOfRange): an id outside the table on purpose; the type is int-based
+    // An id outside the table on purpose.
     run->achievements.SetProcess(AchievementID(999), 5);
     EXPECT_EQ(run->achievements.GetProcess(AchievementID::Unknown), 0);
     EXPECT_EQ(errors.messages.size(), 3u);

@@ -37,6 +37,9 @@ protected:
         engine::Input().Push(event);
     }
     int SystemPops() { return System() ? System()->PopManager().GetPoplayoutCount() : 0; }
+    framework::ui::PopLayout* ExitDialog() {
+        return System()->PopManager().FindFirstPopLayoutByID(shell::Application::IDFlag_exitDialog);
+    }
 };
 
 TEST_F(StartupTest, AFreshDataFolderReachesTheLoginStageOnTheLocalBackendsClock) {
@@ -150,18 +153,47 @@ TEST_F(StartupTest, TheBackKeyIsIgnoredUntilTheSystemPopUpsExistThenAsksOnce) {
         ASSERT_TRUE(RunUntilStage<shell::LoginStage>());
     }
     int before = SystemPops();
-    for (int i = 0; i < 5; ++i) {
-        Back();
-        Frames(1);
-    }
+    Back();
+    Frames(1);
     EXPECT_EQ(SystemPops(), before + 1);
-    auto* exit = System()->PopManager().FindFirstPopLayoutByID(shell::Application::IDFlag_exitDialog);
+    auto* exit = ExitDialog();
     ASSERT_NE(exit, nullptr);
     dynamic_cast<framework::ui::Dialog*>(exit)->cancel();
     Frames(60);
+    EXPECT_EQ(ExitDialog(), nullptr);
     Back();
     Frames(1);
-    EXPECT_NE(System()->PopManager().FindFirstPopLayoutByID(shell::Application::IDFlag_exitDialog), nullptr);
+    EXPECT_NE(ExitDialog(), nullptr);
+}
+
+TEST_F(StartupTest, TheBackKeyInALevelHoldsItsClockUntilASecondPressClosesTheQuestion) {
+    {
+        test::ExpectErrors missingPanel;
+        Launch();
+        ASSERT_TRUE(RunUntilStage<shell::LoginStage>());
+    }
+    // A running level with no store in it stands in for one mid-rush.
+    test::ExpectErrors noLevelTable;
+    engine::Object& level = world.CreateObject("running level");
+    auto& game = level.Add<gameplay::GameLogic>();
+    Frames(2);
+    for (bool pausedBefore : {false, true}) {
+        SCOPED_TRACE(pausedBefore ? "paused from the pause button" : "mid-rush");
+        if (pausedBefore) game.OnPause();
+        Back();
+        Frames(1);
+        ASSERT_NE(ExitDialog(), nullptr);
+        // However long the question stays, the level's countdown does not run on under it.
+        double levelTime = world.clock().time;
+        Frames(600);
+        EXPECT_TRUE(game.IsPaused());
+        EXPECT_EQ(world.clock().time, levelTime);
+        EXPECT_FALSE(game.isGameEnded);
+        Back();
+        Frames(60);
+        EXPECT_EQ(ExitDialog(), nullptr);
+        EXPECT_EQ(game.IsPaused(), pausedBefore) << "the level is as the player left it";
+    }
 }
 
 TEST_F(StartupTest, ASecondLaunchCountsTwoAndIsNoNewDay) {

@@ -11,30 +11,45 @@
 #include "engine/scene/shown.h"
 #include "engine/scene/transform.h"
 
+#include <algorithm>
 #include <cfenv>
 #include <cmath>
+#include <cstring>
+#include <vector>
 
 namespace n2 {
 namespace {
 
 // The cover's picture at one texel a design unit, out of its atlas page: the
-// copy is edited alone, so it cannot share the page.
+// copy is edited alone, so it cannot share the page. Only the cover's part of
+// the page is read, so the page is not held whole in memory for it.
 std::shared_ptr<engine::Texture> CopyCover(const engine::Sprite& sprite) {
     const engine::Texture& page = *sprite.texture;
     int width = std::max(1, int(std::lround(sprite.size.x)));
     int height = std::max(1, int(std::lround(sprite.size.y)));
-    std::vector<uint8_t> pixels(size_t(width) * size_t(height) * 4);
     float u0 = sprite.uv.x * float(page.width()), v0 = sprite.uv.y * float(page.height());
     float du = (sprite.uv.z - sprite.uv.x) * float(page.width()) / float(width);
     float dv = (sprite.uv.w - sprite.uv.y) * float(page.height()) / float(height);
+    // The page texel each texel of the copy takes.
+    auto texels = [](float start, float step, int count, int limit) {
+        std::vector<int> at(static_cast<size_t>(count));
+        for (int i = 0; i < count; ++i)
+            at[size_t(i)] = std::clamp(int(start + (float(i) + 0.5f) * step), 0, limit - 1);
+        return at;
+    };
+    std::vector<int> columns = texels(u0, du, width, page.width());
+    std::vector<int> rows = texels(v0, dv, height, page.height());
+    auto [left, right] = std::ranges::minmax(columns);
+    auto [top, bottom] = std::ranges::minmax(rows);
+    int areaWidth = right - left + 1;
+    std::vector<uint8_t> area = page.CopyArea(left, top, areaWidth, bottom - top + 1);
+    std::vector<uint8_t> pixels(size_t(width) * size_t(height) * 4);
+    if (area.empty()) return engine::Texture::FromPixels(width, height, std::move(pixels));
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
-            int px = std::clamp(int(u0 + (float(x) + 0.5f) * du), 0, page.width() - 1);
-            int py = std::clamp(int(v0 + (float(y) + 0.5f) * dv), 0, page.height() - 1);
-            uint32_t rgba = page.PixelAt(px, py);
-            uint8_t* out = &pixels[(size_t(y) * size_t(width) + size_t(x)) * 4];
-            out[0] = uint8_t(rgba >> 24), out[1] = uint8_t(rgba >> 16), out[2] = uint8_t(rgba >> 8);
-            out[3] = uint8_t(rgba);
+            size_t from =
+                (size_t(rows[size_t(y)] - top) * size_t(areaWidth) + size_t(columns[size_t(x)] - left)) * 4;
+            std::memcpy(&pixels[(size_t(y) * size_t(width) + size_t(x)) * 4], &area[from], 4);
         }
     }
     return engine::Texture::FromPixels(width, height, std::move(pixels));

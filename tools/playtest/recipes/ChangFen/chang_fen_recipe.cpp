@@ -136,9 +136,10 @@ private:
                 if (tray && !want && !have.types.empty() && tray->CanThrow() && Binnable())
                     return Move{TapTarget(*tray), true};
                 if (!tray || !want) return std::nullopt;
-                auto missing = *Missing(have, *want);
+                auto missing = Missing(have, *want);
+                if (!missing) return std::nullopt;
                 for (auto* basket : baskets)
-                    if (basket->curState == kit::CommonMakeState::Done && missing[basket->curType()] > 0 &&
+                    if (basket->curState == kit::CommonMakeState::Done && (*missing)[basket->curType()] > 0 &&
                         basket->tapArea)
                         return Move{&basket->tapArea->object()};
                 return std::nullopt;

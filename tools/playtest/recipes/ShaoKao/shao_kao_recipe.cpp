@@ -45,6 +45,7 @@ std::vector<int> UsualKinds(std::string_view dish) {
             for (size_t at = order.find(code); at != std::string::npos; at = order.find(code, at + 1))
                 if (at + code.size() < order.size()) ++asked[order[at + code.size()] - '0'];
     std::vector<int> kinds;
+    kinds.reserve(asked.size());
     for (auto& [kind, count] : asked) kinds.push_back(kind);
     std::sort(kinds.begin(), kinds.end(),
               [&](int a, int b) { return asked[a] != asked[b] ? asked[a] > asked[b] : a < b; });

@@ -240,7 +240,7 @@ private:
             return std::nullopt;
         }
         if (phase == 2) {
-            for (auto [topping, source] :
+            for (const auto& [topping, source] :
                  {std::pair{&MianHuaTangConfig::havePeiLiao, station.srcPeiLiao},
                   std::pair{&MianHuaTangConfig::haveBaoZhuang, station.srcBaoZhuang}}) {
                 if (!source || !source->activeInHierarchy()) continue;

@@ -43,6 +43,7 @@ struct Dish {
 template <class Food>
 std::vector<Dish<Food>> AsDishes(const std::vector<Food*>& foods) {
     std::vector<Dish<Food>> dishes;
+    dishes.reserve(foods.size());
     for (Food* food : foods) dishes.push_back({food});
     return dishes;
 }
@@ -50,6 +51,7 @@ std::vector<Dish<Food>> AsDishes(const std::vector<Food*>& foods) {
 template <class Food>
 std::vector<Dish<Food>*> Pointers(std::vector<Dish<Food>>& dishes) {
     std::vector<Dish<Food>*> out;
+    out.reserve(dishes.size());
     for (auto& dish : dishes) out.push_back(&dish);
     return out;
 }

@@ -45,6 +45,7 @@ bool Held<xuegao::DoneBaoBing>::HasFood() const {
 template <class Done>
 std::vector<Held<Done>*> Pointers(std::vector<Held<Done>>& held) {
     std::vector<Held<Done>*> out;
+    out.reserve(held.size());
     for (auto& h : held) out.push_back(&h);
     return out;
 }
@@ -161,8 +162,10 @@ private:
                     if (item->curState != State::Wait_Color) continue;
                     auto mine = std::find_if(assigned.begin(), assigned.end(),
                                              [&](auto& a) { return a.first->done == item->Plate(); });
-                    if (mine == assigned.end() || !mine->second) continue;
-                    XueGaoColor color = mine->second->color;
+                    if (mine == assigned.end()) continue;
+                    const auto& meant = mine->second;
+                    if (!meant) continue;
+                    XueGaoColor color = meant->color;
                     if (color == XueGaoColor::Color1) return Shown(Object(item->srcColor1));
                     if (color == XueGaoColor::Color2) return Shown(Object(item->srcColor2));
                 }

@@ -116,6 +116,7 @@ private:
             case Phase::Start: {
                 // Flavours wanted beyond the pots already on them.
                 std::vector<BaoMiHuaType> wanted;
+                wanted.reserve(open.size());
                 for (auto& want : open) wanted.push_back(want.type);
                 if (tray && tray->HasPopcorn() && !trayWanted) return std::nullopt;
                 for (auto* pot : pots) {

@@ -149,6 +149,7 @@ private:
                 }));
                 auto [busy, free] = Busy(station);
                 std::vector<int> held;
+                held.reserve(souped.size());
                 for (auto& [bowl, meant] : souped) held.push_back(int(bowl->GetConfig().type));
                 for (kit::Cooker* cooker : station.Cookers())
                     if (cooker->curState != CommonMakeState::Reset) {
@@ -202,6 +203,7 @@ private:
                     station.waDao->tapArea)
                     return Move{&station.waDao->tapArea->object()};
                 std::vector<int> held;
+                held.reserve(served.size());
                 for (auto& [plate, meant] : served) held.push_back(int(plate->GetConfig().type));
                 size_t waiting = 0, empty = 0, busy = 0;
                 for (kit::Cooker* cooker : station.Cookers()) {
