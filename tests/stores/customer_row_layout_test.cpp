@@ -19,6 +19,7 @@
 
 #include "engine/scene/ref.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -309,6 +310,78 @@ TEST_F(CustomerRowLayout, PassersByAreDrawnBehindTheCounterCustomers) {
     Wait(0.5);
     EXPECT_LT(size(walker), 0.9f) << "walking in, it is as large as those at the counter";
     ClosePanel(panel);
+}
+
+// A busy counter: every few tenths of a second one customer is served and
+// leaves, and the next walks in to the seat it freed, as the row's manager
+// sends them. Whoever walks or steps back is drawn behind everyone standing
+// at a seat, bubble and all, and no two at the counter overlap.
+TEST_F(CustomerRowLayout, WalkersStayBehindTheCounterCustomersThroughARush) {
+    for (const test::StallPanel& stall : StallPanels()) {
+        for (glm::vec2 shape : test::kScreenShapes) {
+            SCOPED_TRACE(stall.store + " at " + test::ShapeName(shape));
+            engine::Object& panel = OpenPanel(stall, shape, false);
+            row = panel.Find("customers")->Get<gameplay::CustomerMgr>();
+            Customers present;
+            for (const gameplay::CustomerSeat& seat : row->customerSeats)
+                present.emplace_back(&Send(kKinds[present.size()], seat, true));
+            ASSERT_TRUE(AllOrdering(present));
+            auto atSeat = [](const gameplay::NormalCustomer& c) {
+                return !c.isInExit &&
+                       std::abs(c.object().transform().localPosition().x - c.seat.targetPosX) < 1;
+            };
+            std::vector<const gameplay::NormalCustomer*> wereAtSeat;
+            for (int round = 0; round < 32; ++round) {
+                const gameplay::CustomerSeat& seat =
+                    row->customerSeats[size_t(round) % row->customerSeats.size()];
+                bool freed = false;
+                for (const auto& customer : present) {
+                    if (!customer || customer->seat.index != seat.index || !customer->isOrderShowing())
+                        continue;
+                    for (auto* dish : customer->order()->Dishes(false)) dish->isReceived = true;
+                    customer->Exit();
+                    freed = true;
+                }
+                if (freed) present.emplace_back(&Send(kKinds[size_t(round) % std::size(kKinds)], seat));
+                for (int frame = 0; frame < 24; ++frame) {
+                    Frame();
+                    if (frame % 6) continue;
+                    // Seated: at its seat since the last look, so past the frame in which its walk ends.
+                    std::vector<const gameplay::NormalCustomer*> seated, walkers, arrived;
+                    for (const auto& customer : present) {
+                        if (!customer) continue;
+                        if (!atSeat(*customer)) {
+                            walkers.push_back(customer.get());
+                            continue;
+                        }
+                        arrived.push_back(customer.get());
+                        if (std::find(wereAtSeat.begin(), wereAtSeat.end(), customer.get()) !=
+                            wereAtSeat.end())
+                            seated.push_back(customer.get());
+                    }
+                    wereAtSeat = arrived;
+                    for (size_t i = 0; i < seated.size(); ++i) {
+                        const auto& mine = *seated[i];
+                        for (const auto* walker : walkers)
+                            EXPECT_LT(walker->object().siblingIndex(), mine.object().siblingIndex())
+                                << walker->object().name() << " walks in front of " << mine.object().name()
+                                << " at seat " << mine.seat.index;
+                        for (size_t j = i + 1; j < seated.size(); ++j) {
+                            const auto& theirs = *seated[j];
+                            std::string me =
+                                mine.object().name() + " at seat " + std::to_string(mine.seat.index);
+                            std::string them =
+                                theirs.object().name() + " at seat " + std::to_string(theirs.seat.index);
+                            for (const Area& a : DrawnParts(mine.skeletonAnim->object(), me))
+                                for (const Area& b : DrawnParts(theirs.skeletonAnim->object(), them))
+                                    EXPECT_TRUE(a.Apart(b)) << a.Where() << " overlaps " << b.Where();
+                        }
+                    }
+                }
+            }
+            ClosePanel(panel);
+        }
+    }
 }
 
 TEST_F(CustomerRowLayout, CustomersComeAndGoBeyondTheScreensEdge) {
