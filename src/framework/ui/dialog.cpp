@@ -32,16 +32,20 @@ Dialog::Dialog(std::string assetBundle, std::string resName, std::string id, boo
     : PopLayout(std::move(assetBundle), std::move(resName), std::move(id), mode, false),
       only_confirm(onlyConfirm) {}
 
+// A dialog with nothing to animate out (its panel never loaded) is destroyed
+// by its dispose at once, so the listener is taken out first.
 void Dialog::confirm() {
     if (IsDisposed()) return;
+    std::function<void()> listener = confirmListener;
     dispose(true);
-    if (confirmListener) confirmListener();
+    if (listener) listener();
 }
 
 void Dialog::cancel() {
     if (IsDisposed()) return;
+    std::function<void()> listener = cancelListener;
     dispose(true);
-    if (cancelListener) cancelListener();
+    if (listener) listener();
 }
 
 void Dialog::setText(std::string text) {
