@@ -2,6 +2,7 @@
 // upgrade item of the store at one grade, no prop unless one is named and no
 // revive, and prints one line a level. With --jobs, levels run in separate
 // processes of this tool, each on a fresh data folder, and print in order.
+// With --window they are played in a real window, by the mouse's events.
 
 #include "bot.h"
 #include "child_process.h"
@@ -15,6 +16,7 @@
 #include "playerdata/data/user_defaults.h"
 
 #include "framework/config/app_context.h"
+#include "platform/startup_error.h"
 
 #include "engine/scene/enum_names.h"
 
@@ -65,6 +67,10 @@ public:
         options.Add("--third-star-by-luck", thirdStarByLuck_,
                     "Levels whose third star needs every customer served, so that the seat the last one "
                     "happens to walk to can deny it: two stars pass there");
+        options.Add("--window", window_,
+                    "Play in a real window on the X display (under xvfb-run, say), where each press, "
+                    "drag and release goes to the window system as a mouse event and reaches the game "
+                    "through the window's own events; needs xdotool");
         // Set for the levels of a sweep played one to a process.
         options.Add("--in-sweep", inSweep_, "A level whose start panel offers no such prop is skipped")
             .Hidden();
@@ -82,9 +88,28 @@ public:
         // A sweep skips, by name, the levels where no player could take the prop;
         // a level asked for alone is refused instead.
         if (levels.size() > 1) inSweep_ = true;
+        if (window_ && jobs_ > 1 && levels.size() > 1) {
+            // Windows side by side on one display would take each other's clicks.
+            session.Print({{"command", "levels"},
+                           {"ok", false},
+                           {"error",
+                            "levels: --window plays in one window, one level after another: "
+                            "leave out --jobs"}});
+            session.Fail();
+            return;
+        }
         if (jobs_ > 1 && levels.size() > 1) {
             RunInChildren(session, levels);
             return;
+        }
+        if (window_) {
+            try {
+                session.PlayInWindow();
+            } catch (const platform::StartupError& e) {
+                session.Print({{"command", "levels"}, {"ok", false}, {"error", e.what()}});
+                session.Fail();
+                return;
+            }
         }
         if (!session.Launch()) return;
         // The opening story belongs to a new game's first launch, not to any level.
@@ -225,6 +250,7 @@ private:
     std::vector<std::string> thirdStarByLuck_;
     bool inSweep_ = false;
     bool lossesPass_ = false;
+    bool window_ = false;
 };
 
 PLAYTEST_COMMAND(Levels, "levels", "Plays levels to their result with the bot and prints one line a level");

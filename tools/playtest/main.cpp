@@ -1,5 +1,6 @@
-// playtest: runs the real game without a window, for tests and scripts. Common
-// options come before the command; each command has its own after it.
+// playtest: runs the real game without a window, for tests and scripts (only
+// `levels --window` shows one). Common options come before the command; each
+// command has its own after it.
 
 #include "command.h"
 #include "session.h"
@@ -51,14 +52,17 @@ void AddToParser(CLI::App& app, const playtest::Option& option) {
 
 int main(int argc, char** argv) {
     platform::ReturnLargeBlocksWhenFreed();
-    // The tool draws only offscreen and plays no sound, whatever machine it is on.
+    // The tool draws offscreen and plays no sound, whatever machine it is on, unless a play asks
+    // for a real window.
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     // Nothing here reads the window's events, where a stop signal would wait unseen.
     platform::EndOnStopSignals();
 
-    CLI::App app("Drives Lantern Lane without a window: one JSON object a line on standard output.",
-                 "playtest");
+    CLI::App app(
+        "Drives Lantern Lane without a window (levels --window plays in a real one): one JSON "
+        "object a line on standard output.",
+        "playtest");
     playtest::CommonOptions common;
     app.add_option("--seed", common.seed, "Seed of the game's random numbers")->capture_default_str();
     platform::AddPathOption(app, "--data-dir", common.dataDir,

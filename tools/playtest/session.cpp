@@ -1,5 +1,7 @@
 #include "session.h"
 
+#include "real_window.h"
+
 #include "game/game_start.h"
 
 #include "framework/config/app_context.h"
@@ -72,6 +74,7 @@ Session::Session(CommonOptions options)
 Session::~Session() {
     frameCheck_.reset();
     game_.reset();
+    window_.reset();
     pollBackend_ = {};
     backend_.reset();
     framework::SetPreferences(nullptr);
@@ -79,6 +82,8 @@ Session::~Session() {
     dataFolder_.reset();
     temporaryData_.reset();
 }
+
+void Session::PlayInWindow() { window_ = RealWindow::Open(world_, screenSize()); }
 
 bool Session::Launch() {
     try {
@@ -99,6 +104,7 @@ bool Session::Launch() {
             game::StartGame(world_, bundles_->library(), *backend_,
                             {options_.dataDir, options_.settingsFile, options_.developer}, options_.language);
         if (options_.frameCheck.every > 0) {
+            if (window_) throw platform::StartupError("a real window checks no frames");
             if (!device_) device_ = engine::GraphicsDevice::Open({.title = "playtest", .size = screenSize()});
             if (!device_) throw platform::StartupError("no graphics device to check frames with");
             frameCheck_ = std::make_unique<FrameCheck>(*this, options_.frameCheck);
@@ -118,14 +124,17 @@ void Session::Frames(int count) {
         // drawn, so they are fitted here, lest the game lay out for a stale size.
         for (engine::Canvas* canvas : engine::Canvas::SortedCanvases(world_))
             canvas->rootCanvas().FitScreen();
+        if (window_) window_->BeforeFrame();
         if (!afterFrame) {
             world_.Step(1.0 / kFramesPerSecond);
             if (frameCheck_) frameCheck_->AfterFrame();
+            if (window_) window_->AfterFrame();
             continue;
         }
         auto start = std::chrono::steady_clock::now();
         world_.Step(1.0 / kFramesPerSecond);
         if (frameCheck_) frameCheck_->AfterFrame();
+        if (window_) window_->AfterFrame();
         afterFrame(
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
     }
@@ -139,35 +148,42 @@ void Session::RunFor(double seconds) { Frames(int(std::ceil(seconds * kFramesPer
 
 void Session::Push(engine::InputEvent event) { engine::Input().Push(std::move(event)); }
 
+void Session::Touch(engine::InputEvent event) {
+    if (window_)
+        window_->Send(event.kind, event.position);
+    else
+        Push(std::move(event));
+}
+
 void Session::Tap(glm::vec2 position) {
     using Kind = engine::InputEvent::Kind;
-    Push(Pointer(Kind::PointerDown, position));
+    Touch(Pointer(Kind::PointerDown, position));
     Frames(1);
-    Push(Pointer(Kind::PointerUp, position));
+    Touch(Pointer(Kind::PointerUp, position));
     Frames(1);
 }
 
 void Session::Drag(const std::vector<glm::vec2>& path) {
     using Kind = engine::InputEvent::Kind;
     if (path.empty()) return;
-    Push(Pointer(Kind::PointerDown, path.front()));
+    Touch(Pointer(Kind::PointerDown, path.front()));
     Frames(1);
     for (size_t leg = 1; leg < path.size(); ++leg) {
         glm::vec2 from = path[leg - 1], to = path[leg];
         for (int step = 1; step <= kDragFramesPerLeg; ++step) {
             glm::vec2 at = from + (to - from) * (float(step) / kDragFramesPerLeg);
             glm::vec2 before = from + (to - from) * (float(step - 1) / kDragFramesPerLeg);
-            Push(Pointer(Kind::PointerMove, at, at - before));
+            Touch(Pointer(Kind::PointerMove, at, at - before));
             Frames(1);
         }
     }
-    Push(Pointer(Kind::PointerUp, path.back()));
+    Touch(Pointer(Kind::PointerUp, path.back()));
     Frames(1);
 }
 
 bool Session::Screenshot(const std::string& path, std::vector<uint8_t>* pixels) {
     glm::ivec2 size = screenSize();
-    if (!device_) {
+    if (!device_ && !window_) {
         device_ = engine::GraphicsDevice::Open({.title = "playtest", .size = size});
         if (!device_) return false;  // the device said why
     }

@@ -40,6 +40,8 @@ class GameBoot;
 
 namespace playtest {
 
+class RealWindow;
+
 using Json = nlohmann::ordered_json;
 
 struct CommonOptions {
@@ -72,6 +74,13 @@ public:
     engine::AssetLibrary* assets() { return bundles_ ? &bundles_->library() : nullptr; }
     glm::ivec2 screenSize() const { return engine::Input().screenSize; }
 
+    // Shows the game in a real window on the X display from here on, where
+    // each tap and drag reaches it through the window system as the mouse's
+    // events (see RealWindow). Before Launch; throws platform::StartupError
+    // when no such window can be had.
+    void PlayInWindow();
+    bool inWindow() const { return window_ != nullptr; }
+
     // Starts the real game as the program does, from its launch scene on;
     // prints and counts a failure when it cannot.
     bool Launch();
@@ -92,7 +101,9 @@ public:
     // Whole frames covering `seconds` of game time.
     void RunFor(double seconds);
 
-    // What a finger does, in pixels from the top left of the screen.
+    // What a finger does, in pixels from the top left of the screen. In a
+    // real window they come as the mouse's events; throws std::runtime_error
+    // when one does not arrive.
     void Tap(glm::vec2 position);
     void Drag(const std::vector<glm::vec2>& path);
     void Push(engine::InputEvent event);
@@ -117,6 +128,8 @@ private:
     // Game time runs far faster than a server answers: this waits for the
     // answer, so the next frame sees it as if it had come at once.
     void HoldForTheBackend();
+    // A finger's event, pushed into the game's input or sent through the real window.
+    void Touch(engine::InputEvent event);
 
     CommonOptions options_;
     std::optional<TemporaryDataFolder> temporaryData_;
@@ -130,6 +143,7 @@ private:
     engine::Connection pollBackend_;
     std::unique_ptr<shell::GameBoot> game_;
     std::unique_ptr<engine::GraphicsDevice> device_;
+    std::unique_ptr<RealWindow> window_;      // its device draws the pictures too
     std::unique_ptr<FrameCheck> frameCheck_;  // draws every frame once the game runs, when asked
     std::unique_ptr<engine::PrefStore> prefs_;
     engine::log::SinkScope errorCounter_;
