@@ -109,6 +109,26 @@ TEST(PlaytestLevels, RefusesWhatItCannotPlayNamingIt) {
     }
 }
 
+// A play in a real window needs the window system's display, and the window to
+// itself: windows side by side would take each other's clicks.
+TEST(PlaytestLevels, RefusesAWindowItCannotPlayInNamingWhy) {
+    const char* display = std::getenv("DISPLAY");
+    std::string kept = display ? display : "";
+    unsetenv("DISPLAY");
+    Played run = Playtest("levels --level 101 --window");
+    if (display) setenv("DISPLAY", kept.c_str(), 1);
+    EXPECT_EQ(run.exitCode, 1);
+    ASSERT_EQ(run.lines.size(), 1u);
+    EXPECT_NE(run.lines[0]["error"].get<std::string>().find("DISPLAY is not set"), std::string::npos)
+        << run.lines[0];
+
+    run = Playtest("levels --store JianBing --window --jobs 3");
+    EXPECT_EQ(run.exitCode, 1);
+    ASSERT_EQ(run.lines.size(), 1u);
+    EXPECT_NE(run.lines[0]["error"].get<std::string>().find("leave out --jobs"), std::string::npos)
+        << run.lines[0];
+}
+
 // In a sweep (each level in its own process) the same levels are skipped by
 // name, without failing the run: no player could take that prop there.
 TEST(PlaytestLevels, ASweepSkipsTheLevelsWhereThePropIsNotOffered) {
