@@ -120,11 +120,12 @@ bool Session::Launch() {
 void Session::Frames(int count) {
     for (int i = 0; i < count; ++i) {
         HoldForTheBackend();
+        // A real window's events come first: one may have resized the screen.
+        if (window_) window_->BeforeFrame();
         // Drawing fits the canvases to the screen; between pictures nothing is
         // drawn, so they are fitted here, lest the game lay out for a stale size.
         for (engine::Canvas* canvas : engine::Canvas::SortedCanvases(world_))
             canvas->rootCanvas().FitScreen();
-        if (window_) window_->BeforeFrame();
         if (!afterFrame) {
             world_.Step(1.0 / kFramesPerSecond);
             if (frameCheck_) frameCheck_->AfterFrame();
