@@ -24,26 +24,17 @@ constexpr float kInstantSeconds = 0.12f;
 
 // ---- The station ----
 
+// No grade adds roasters or plates: every place the counter has takes part.
 kit::StationPlan MakeKaoJi::Describe() const {
     return {.dish = gamecore::FoodType::KaoJi,
             .slotsItem = kKaoJiGuo,
-            .order = kit::SlotOrder::FromFirst,
+            .order = kit::SlotOrder::All,
             .sourceEvent = std::string(GameEvent::Tap_Src_Kao_Ji),
             .hideWhenClosed = true,
             .plates = &doneItemsRoot,
+            .platesItem = kKaoJiGuo,
+            .plateOrder = kit::SlotOrder::All,
             .refillEvent = std::string(GameEvent::Request_Fill_Kao_Ji_Pan)};
-}
-
-void MakeKaoJi::OnCreate() {
-    Station::OnCreate();
-    if (!isOpen()) return;
-    // No grade adds roasters or plates: every place the counter has takes part.
-    for (auto& place : makeItemsRoot) SetShown(place, true);
-    for (auto& holder : doneItemsRoot) {
-        if (!holder) continue;
-        holder->object().SetActive(true);
-        if (!holder->instance() && !holder->loading()) holder->CheckInstance();
-    }
 }
 
 void MakeKaoJi::OnStart() {

@@ -27,7 +27,6 @@ public:
     bool OnRequestOutKaoJi();
 
 protected:
-    void OnCreate() override;
     void OnStart() override;
 };
 

@@ -111,8 +111,7 @@ std::string DoneNianGao::GetSendFoodNotifyID() const { return std::string(GameEv
 
 void DoneNianGao::InitWithType(int type) {
     curType = type;
-    SetShown(type1, type == 1);
-    SetShown(type2, type == 2);
+    ShowKind(type, type1, type2);
 }
 
 MakeNianGaoItem* DoneNianGao::Pan() {
@@ -136,10 +135,7 @@ void DoneNianGao::OnDoubleTap() {
 
 // ---- The ordered cake ----
 
-void NeedNianGao::ShowOptions() {
-    SetShown(type1, config.type == 1);
-    SetShown(type2, config.type == 2);
-}
+void NeedNianGao::ShowOptions() { ShowKind(config.type, type1, type2); }
 
 std::string NeedNianGao::GetSendFoodNotifyID() const { return std::string(GameEvent::Request_Send_Nian_Gao); }
 
