@@ -231,9 +231,7 @@ bool DoneBaoMiHua::AddBaoMiHua(BaoMiHuaType type) {
 
 void DoneBaoMiHua::Reset() {
     HeldPlate::Reset();
-    SetShown(bei1Root, false);
-    SetShown(bei2Root, false);
-    SetShown(smoke, false);
+    for (auto* part : {&bei1Root, &bei2Root, &smoke}) SetShown(*part, false);
     if (typesRoot1) typesRoot1->SetType(BaoMiHuaType::None);
     if (typesRoot2) typesRoot2->SetType(BaoMiHuaType::None);
 }

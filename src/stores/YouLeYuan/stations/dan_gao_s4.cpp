@@ -48,14 +48,11 @@ void MakeDanGaoS4::OnStart() {
     engine::Ref<MakeDanGaoS4> self(this);
     AddHandler(GameEvent::Request_Out_Dan_Gao_S4,
                [self](const gamecore::EventPayload&) { return self && self->LayCakes(); });
-    kit::RouteToPlates<DoneDanGaoS4>(*this, doneItemsRoot, GameEvent::Tap_Src_Dan_Gao_S4_Nai_You,
-                                     &DoneDanGaoS4::AddNaiYou);
-    kit::RouteToPlates<DoneDanGaoS4>(*this, doneItemsRoot, GameEvent::Tap_Src_Dan_Gao_S4_Pan,
-                                     &DoneDanGaoS4::AddPan);
-    kit::RouteToPlates<DoneDanGaoS4>(*this, doneItemsRoot, GameEvent::Tap_Src_Dan_Gao_S4_P1,
-                                     &DoneDanGaoS4::AddP1);
-    kit::RouteToPlates<DoneDanGaoS4>(*this, doneItemsRoot, GameEvent::Tap_Src_Dan_Gao_S4_P2,
-                                     &DoneDanGaoS4::AddP2);
+    for (auto [event, add] : {std::pair{GameEvent::Tap_Src_Dan_Gao_S4_Nai_You, &DoneDanGaoS4::AddNaiYou},
+                              std::pair{GameEvent::Tap_Src_Dan_Gao_S4_Pan, &DoneDanGaoS4::AddPan},
+                              std::pair{GameEvent::Tap_Src_Dan_Gao_S4_P1, &DoneDanGaoS4::AddP1},
+                              std::pair{GameEvent::Tap_Src_Dan_Gao_S4_P2, &DoneDanGaoS4::AddP2}})
+        kit::RouteToPlates<DoneDanGaoS4>(*this, doneItemsRoot, event, add);
 }
 
 // One sponge onto each empty board, as many as the batch holds; the rest of
