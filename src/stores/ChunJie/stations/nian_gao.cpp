@@ -114,23 +114,16 @@ void DoneNianGao::InitWithType(int type) {
     ShowKind(type, type1, type2);
 }
 
-MakeNianGaoItem* DoneNianGao::Pan() {
-    if (!makeItem) makeItem = engine::Ref<MakeNianGaoItem>(object().GetInParent<MakeNianGaoItem>(true));
-    return makeItem.get();
-}
-
 void DoneNianGao::OnTap() {
-    if (!CanTap() || curType == 0) return;
-    MakeNianGaoItem* pan = Pan();
-    if (TrySendFood() && pan) pan->RestoreMake();
+    if (curType != 0) CookerFood::OnTap();
 }
 
 void DoneNianGao::OnDoubleTap() {
     if (!CanTap() || curType == 0) return;
-    MakeNianGaoItem* pan = Pan();
+    if (!makeItem) makeItem = engine::Ref<kit::Cooker>(object().GetInParent<kit::Cooker>(true));
     ExecHandlers(GameEvent::Request_Abandon_Food, &object());
     SetCanTap(false);
-    if (pan) pan->RestoreMake();
+    if (makeItem) makeItem->RestoreMake();
 }
 
 // ---- The ordered cake ----
