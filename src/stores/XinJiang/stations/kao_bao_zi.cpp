@@ -484,7 +484,7 @@ void MakeKaoBaoZi::CheckRestoreState() {
         ForEachGroup(&MakeKaoBaoZiGroup::CheckRestoreState);
         SetShown(smokeNormal, true);
         SetShown(smokeHu, false);
-        if (huItem) huItem->object().SetActive(false);
+        SetShown(huItem, false);
         if (tapArea) {
             tapArea->isOpenDoubleClick = false;
             tapArea->ResetTapState();
@@ -513,8 +513,8 @@ void MakeKaoBaoZi::Silence() {
 void MakeKaoBaoZi::RestoreMake() {
     StopAllRoutines();
     ResetLangKeng();
-    if (huItem) huItem->object().SetActive(false);
-    if (instantCookEffect) instantCookEffect->object().SetActive(false);
+    SetShown(huItem, false);
+    SetShown(instantCookEffect, false);
     for (DoneKaoBaoZi* tray : Trays()) tray->Reset();
     if (gaiZi) gaiZi->ResetState();
     if (louShao) louShao->ResetState();

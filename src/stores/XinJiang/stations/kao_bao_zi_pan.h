@@ -21,6 +21,8 @@
 
 #include <glm/vec2.hpp>
 
+#include <functional>
+
 namespace xinjiang {
 
 class MakeKaoBaoZiGroup;
@@ -93,6 +95,8 @@ private:
     bool OnRequestOut(MakeKaoBaoZiGroup& group);
     void MoveToNangKeng();
     void MoveBack();
+    // The tray's body slides to `to`, then `then` runs.
+    void Slide(float seconds, glm::vec2 to, std::function<void()> then);
     void DiuQi();
     void OnNangKengHu();
     void CheckRestoreState();
