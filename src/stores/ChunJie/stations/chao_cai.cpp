@@ -19,14 +19,10 @@ using kit::Shown;
 
 namespace {
 
-// The item that sets a kind's look and price.
+// The price of a kind, which its item's grade sets, as its look.
 const kit::GradeValues* PriceOfKind(int kind) {
-    switch (ChunJieChaoCaiType(kind)) {
-        case ChunJieChaoCaiType::Chao_Cai_1: return &kChaoCai1Price;
-        case ChunJieChaoCaiType::Chao_Cai_2: return &kChaoCai2Price;
-        case ChunJieChaoCaiType::Chao_Cai_3: return &kChaoCai3Price;
-        default: return nullptr;
-    }
+    static constexpr const kit::GradeValues* kPrices[] = {&kChaoCai1Price, &kChaoCai2Price, &kChaoCai3Price};
+    return kind >= 1 && kind <= 3 ? kPrices[kind - 1] : nullptr;
 }
 
 // A kind's name for the log; a value without a name is written as a number.
@@ -95,7 +91,6 @@ engine::Routine MakeChunJieChaoCaiItem::Fry(bool instant) {
         kit::ResetPose(inUse_);
         inUse_->SetActive(false);
     }
-    engine::Ref<engine::Object> picked = kind == 1 ? chaoCaiAnim1 : kind == 2 ? chaoCaiAnim2 : chaoCaiAnim3;
     const kit::GradeValues* price = PriceOfKind(kind);
     if (!price) {
         engine::log::Error("{}: 未知炒菜类型：{}", object().Path(), KindName(kind));
@@ -105,7 +100,7 @@ engine::Routine MakeChunJieChaoCaiItem::Fry(bool instant) {
     int grade = kit::Grade(price->item);
     jianAnimName = "cooking" + std::to_string(grade);
     shuAnimName = "done" + std::to_string(grade);
-    inUse_ = picked;
+    inUse_ = kind == 1 ? chaoCaiAnim1 : kind == 2 ? chaoCaiAnim2 : chaoCaiAnim3;
     SetShown(inUse_, true);
     kit::PlayPose(inUse_, standbyAnimName);
     StartWorkingSound();
@@ -155,9 +150,7 @@ bool DoneChunJieChaoCai::AddChaoCai(int kind) {
     if (HasFood()) return false;
     config.type = kind;
     SetShown(pan, false);
-    SetShown(chaoCai1, kind == 1);
-    SetShown(chaoCai2, kind == 2);
-    SetShown(chaoCai3, kind == 3);
+    ShowKind(kind, chaoCai1, chaoCai2, chaoCai3);
     SetShown(smoke, true);
     Land(chaoCaiRoot);
     return true;
@@ -172,11 +165,7 @@ void DoneChunJieChaoCai::Reset() {
 
 // ---- The ordered stir-fry ----
 
-void NeedChunJieChaoCai::ShowOptions() {
-    SetShown(chaoCai1, config.type == 1);
-    SetShown(chaoCai2, config.type == 2);
-    SetShown(chaoCai3, config.type == 3);
-}
+void NeedChunJieChaoCai::ShowOptions() { ShowKind(config.type, chaoCai1, chaoCai2, chaoCai3); }
 
 std::string NeedChunJieChaoCai::GetSendFoodNotifyID() const {
     return std::string(GameEvent::Request_Send_Chun_Jie_Chao_Cai);

@@ -8,6 +8,7 @@
 #include "gameplay/kit/dish_options.h"
 
 #include "engine/scene/enum_names.h"
+#include "engine/scene/shown.h"
 
 namespace chunjie {
 
@@ -16,25 +17,24 @@ namespace chunjie {
 NAMED_ENUM(NianGaoType, int, None = 0, Type1 = 1, Type2 = 2)
 NAMED_ENUM(ChunJieChaoCaiType, int, None = 0, Chao_Cai_1 = 1, Chao_Cai_2 = 2, Chao_Cai_3 = 3)
 
-struct NianGaoOptions {
-    int type = 0;  // a NianGaoType
+// A rice cake's or a stir-fry's kind, a NianGaoType or a ChunJieChaoCaiType.
+struct KindOptions {
+    int type = 0;
 
-    bool operator==(const NianGaoOptions&) const = default;
-    static NianGaoOptions From(const gamecore::FoodOptions* options) {
+    bool operator==(const KindOptions&) const = default;
+    static KindOptions From(const gamecore::FoodOptions* options) {
         return {options ? options->Get("type") : 0};
     }
 };
-using NianGaoConfig = kit::OptionRecord<NianGaoOptions>;
+using NianGaoConfig = kit::OptionRecord<KindOptions>;
+using ChunJieChaoCaiConfig = kit::OptionRecord<KindOptions>;
 
-struct ChunJieChaoCaiOptions {
-    int type = 0;  // a ChunJieChaoCaiType
-
-    bool operator==(const ChunJieChaoCaiOptions&) const = default;
-    static ChunJieChaoCaiOptions From(const gamecore::FoodOptions* options) {
-        return {options ? options->Get("type") : 0};
-    }
-};
-using ChunJieChaoCaiConfig = kit::OptionRecord<ChunJieChaoCaiOptions>;
+// Shows the picture of `kind` among a dish's pictures of its kinds, kind 1 first.
+template <class... Pictures>
+void ShowKind(int kind, const Pictures&... pictures) {
+    int each = 0;
+    (engine::SetShown(pictures, kind == ++each), ...);
+}
 
 struct LaRouOptions {
     bool haveJiang1 = false;

@@ -5,9 +5,6 @@
 #include "gamecore/bus/game_event.h"
 #include "gameplay/kit/cook_sounds.h"
 #include "gameplay/kit/plate_routes.h"
-#include "gameplay/kit/poses.h"
-#include "gameplay/kit/sound.h"
-#include "gameplay/running/game_logic.h"
 
 #include "engine/scene/shown.h"
 
@@ -24,26 +21,17 @@ constexpr float kInstantSeconds = 0.12f;
 
 // ---- The station ----
 
+// No grade adds roasters or plates: every place the counter has takes part.
 kit::StationPlan MakeKaoJi::Describe() const {
     return {.dish = gamecore::FoodType::KaoJi,
             .slotsItem = kKaoJiGuo,
-            .order = kit::SlotOrder::FromFirst,
+            .order = kit::SlotOrder::All,
             .sourceEvent = std::string(GameEvent::Tap_Src_Kao_Ji),
             .hideWhenClosed = true,
             .plates = &doneItemsRoot,
+            .platesItem = kKaoJiGuo,
+            .plateOrder = kit::SlotOrder::All,
             .refillEvent = std::string(GameEvent::Request_Fill_Kao_Ji_Pan)};
-}
-
-void MakeKaoJi::OnCreate() {
-    Station::OnCreate();
-    if (!isOpen()) return;
-    // No grade adds roasters or plates: every place the counter has takes part.
-    for (auto& place : makeItemsRoot) SetShown(place, true);
-    for (auto& holder : doneItemsRoot) {
-        if (!holder) continue;
-        holder->object().SetActive(true);
-        if (!holder->instance() && !holder->loading()) holder->CheckInstance();
-    }
 }
 
 void MakeKaoJi::OnStart() {
@@ -61,49 +49,34 @@ bool MakeKaoJi::OnRequestOutKaoJi() {
 
 // ---- One roaster ----
 
-kit::Recipe MakeKaoJiItem::Describe() const {
-    return {.cookSeconds = kRoastSeconds,
-            .burnSeconds = kBurnSeconds,
-            .sounds = kit::kRoastSounds,
-            .doneHook = "OnKaoJiDone"};
-}
-
 void MakeKaoJiItem::OnStart() {
     std::string grade = std::to_string(kit::Grade(kKaoJiGuo));
     standbyName = "standby_" + grade;
     cookingName = "cooking_" + grade;
     doneName = "done_" + grade;
     huName = "hu_" + grade;
-    Cooker::OnStart();
+    StepCooker::OnStart();
 }
 
-engine::Routine MakeKaoJiItem::Roast(bool instant) {
-    BeginMaking();
-    StartWorkingSound();
-    SetShown(smokeMake, true);
-    kit::PlayPose(skeletonAnim, cookingName, {.loop = true});
-    if (instant) ShowInstantEffect();
-    co_await engine::Wait(instant ? kInstantSeconds : cookTime);
-    StopWorkingSound();
-    kit::PlayOnce(recipe.sounds.done);
-    kit::PlayPose(skeletonAnim, doneName);
-    MakeDone();
-}
-
-void MakeKaoJiItem::OnKaoHu() {
-    Cooker::OnKaoHu();
-    kit::PlayPose(skeletonAnim, huName);
-}
-
-void MakeKaoJiItem::OnRevived() { kit::PlayPose(skeletonAnim, doneName); }
-
-void MakeKaoJiItem::OnTapDone() {
-    if (ExecHandlers(GameEvent::Request_Out_Kao_Ji)) RestoreMake();
-}
-
-void MakeKaoJiItem::RestoreMake() {
-    Cooker::RestoreMake();
-    kit::PlayPose(skeletonAnim, standbyName);
+kit::StepPlan MakeKaoJiItem::Plan() const {
+    auto pose = [](const std::string& name, bool loop = false) {
+        return kit::LookPlay{0, kit::LookAct::Pose, name, loop};
+    };
+    return {.recipe = {.cookSeconds = kRoastSeconds,
+                       .burnSeconds = kBurnSeconds,
+                       .sounds = kit::kRoastSounds,
+                       .doneHook = "OnKaoJiDone"},
+            .looks = {skeletonAnim},
+            .steps = {{.name = "roast",
+                       .cookShare = 1,
+                       .instantSeconds = kInstantSeconds,
+                       .looks = {pose(cookingName, true)},
+                       .startsWorking = true,
+                       .smoke = true}},
+            .done = {pose(doneName)},
+            .burnt = {pose(huName)},
+            .rest = {pose(standbyName)},
+            .outEvent = std::string(GameEvent::Request_Out_Kao_Ji)};
 }
 
 // ---- One plate ----

@@ -6,11 +6,11 @@
 
 #include "stores/ChunJie/stations/chun_jie_config.h"
 
-#include "gameplay/kit/cooker.h"
 #include "gameplay/kit/held_plate.h"
 #include "gameplay/kit/options_need.h"
 #include "gameplay/kit/plated_station.h"
 #include "gameplay/kit/src_base.h"
+#include "gameplay/kit/step_cooker.h"
 
 namespace chunjie {
 
@@ -27,12 +27,12 @@ public:
     bool OnRequestOutKaoJi();
 
 protected:
-    void OnCreate() override;
     void OnStart() override;
 };
 
-class MakeKaoJiItem : public kit::Cooker {
-    COMPONENT(MakeKaoJiItem, kit::Cooker)
+// A roaster roasts in one step, posed by the grade of the roasters.
+class MakeKaoJiItem : public kit::StepCooker {
+    COMPONENT(MakeKaoJiItem, kit::StepCooker)
 
 public:
     engine::Ref<engine::Object>
@@ -41,19 +41,9 @@ public:
 
     std::string standbyName, cookingName, doneName, huName;
 
-    kit::Recipe Describe() const override;
-    void RestoreMake() override;
-
 protected:
     void OnStart() override;
-    engine::Routine Making() override { return Roast(false); }
-    engine::Routine MakingInstant() override { return Roast(true); }
-    void OnKaoHu() override;
-    void OnRevived() override;
-    void OnTapDone() override;
-
-private:
-    engine::Routine Roast(bool instant);
+    kit::StepPlan Plan() const override;
 };
 
 class DoneKaoJi : public kit::HeldPlate, public KaoJiInterFace {

@@ -111,35 +111,24 @@ std::string DoneNianGao::GetSendFoodNotifyID() const { return std::string(GameEv
 
 void DoneNianGao::InitWithType(int type) {
     curType = type;
-    SetShown(type1, type == 1);
-    SetShown(type2, type == 2);
-}
-
-MakeNianGaoItem* DoneNianGao::Pan() {
-    if (!makeItem) makeItem = engine::Ref<MakeNianGaoItem>(object().GetInParent<MakeNianGaoItem>(true));
-    return makeItem.get();
+    ShowKind(type, type1, type2);
 }
 
 void DoneNianGao::OnTap() {
-    if (!CanTap() || curType == 0) return;
-    MakeNianGaoItem* pan = Pan();
-    if (TrySendFood() && pan) pan->RestoreMake();
+    if (curType != 0) CookerFood::OnTap();
 }
 
 void DoneNianGao::OnDoubleTap() {
     if (!CanTap() || curType == 0) return;
-    MakeNianGaoItem* pan = Pan();
+    if (!makeItem) makeItem = engine::Ref<kit::Cooker>(object().GetInParent<kit::Cooker>(true));
     ExecHandlers(GameEvent::Request_Abandon_Food, &object());
     SetCanTap(false);
-    if (pan) pan->RestoreMake();
+    if (makeItem) makeItem->RestoreMake();
 }
 
 // ---- The ordered cake ----
 
-void NeedNianGao::ShowOptions() {
-    SetShown(type1, config.type == 1);
-    SetShown(type2, config.type == 2);
-}
+void NeedNianGao::ShowOptions() { ShowKind(config.type, type1, type2); }
 
 std::string NeedNianGao::GetSendFoodNotifyID() const { return std::string(GameEvent::Request_Send_Nian_Gao); }
 

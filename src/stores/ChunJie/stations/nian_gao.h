@@ -8,7 +8,7 @@
 #include "stores/ChunJie/stations/chun_jie_config.h"
 
 #include "gameplay/kit/cooker.h"
-#include "gameplay/kit/done_base.h"
+#include "gameplay/kit/cooker_food.h"
 #include "gameplay/kit/options_need.h"
 #include "gameplay/kit/src_base.h"
 #include "gameplay/kit/station.h"
@@ -57,8 +57,9 @@ private:
     engine::Routine Steam(bool instant);
 };
 
-class DoneNianGao : public kit::DoneBase, public NianGaoInterFace {
-    COMPONENT(DoneNianGao, kit::DoneBase)
+// The cake waits on its plate in the pan: a tap serves it and empties the pan.
+class DoneNianGao : public kit::CookerFood, public NianGaoInterFace {
+    COMPONENT(DoneNianGao, kit::CookerFood)
 
 public:
     engine::Ref<engine::Object> type1, type2;
@@ -71,10 +72,6 @@ public:
     void OnTap() override;
     void OnDoubleTap() override;
     NianGaoConfig GetConfig() const override { return {curType}; }
-
-private:
-    MakeNianGaoItem* Pan();
-    engine::Ref<MakeNianGaoItem> makeItem;
 };
 
 class NeedNianGao : public kit::OptionsNeed<DoneNianGao> {

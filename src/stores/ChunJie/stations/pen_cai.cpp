@@ -118,10 +118,11 @@ void MakePenCaiHintAnim::OnStart() {
     AddHandler(GameEvent::Make_Pen_Cai_Step_Change, [self](const gamecore::EventPayload& payload) {
         auto* step = std::any_cast<MakePenCaiStep>(&payload);
         if (!self || !step) return false;
-        bool waiting = *step == MakePenCaiStep::Wait_Src_1 || *step == MakePenCaiStep::Wait_Src_2 ||
-                       *step == MakePenCaiStep::Wait_Src_3;
-        waiting&& GameLogic::current() && GameLogic::current() -> isCanCooking() ? self->Play()
-                                                                                 : self->Stop();
+        GameLogic* game = GameLogic::current();
+        if (*step <= MakePenCaiStep::Wait_Src_3 && game && game->isCanCooking())
+            self->Play();
+        else
+            self->Stop();
         return false;
     });
 }
@@ -167,24 +168,14 @@ void MakePenCai::Bounce() {
 }
 
 void MakePenCai::OnNotifyTapSrc() {
-    switch (step_) {
-        case MakePenCaiStep::Wait_Src_1:
-            Bounce();
-            SetShown(sheng1, true);
-            SetStep(MakePenCaiStep::Wait_Src_2);
-            break;
-        case MakePenCaiStep::Wait_Src_2:
-            Bounce();
-            SetShown(sheng2, true);
-            SetStep(MakePenCaiStep::Wait_Src_3);
-            break;
-        case MakePenCaiStep::Wait_Src_3:
-            Bounce();
-            SetShown(sheng3, true);
-            TryStart();
-            break;
-        default: break;
-    }
+    if (step_ > MakePenCaiStep::Wait_Src_3) return;
+    Bounce();
+    const engine::Ref<engine::Object>* layers[] = {&sheng1, &sheng2, &sheng3};
+    SetShown(*layers[int(step_)], true);
+    if (step_ == MakePenCaiStep::Wait_Src_3)
+        TryStart();
+    else
+        SetStep(MakePenCaiStep(int(step_) + 1));
 }
 
 engine::Routine MakePenCai::Cook(bool instant) {

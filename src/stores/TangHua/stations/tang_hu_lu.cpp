@@ -261,10 +261,7 @@ void DoneTangHuLu::Reset() {
     kit::ResetClips(mainAnim);
     SetShown(daoTangAnim, false);
     if (daoTangAnim) daoTangAnim->transform().SetLocalPosition({-29.3f, 56.3f, 0});
-    SetShown(doneSmoke, false);
-    SetShown(shanZha, false);
-    SetShown(shuiGuo, false);
-    SetShown(tangYi, false);
+    for (auto* part : {&doneSmoke, &shanZha, &shuiGuo, &tangYi}) SetShown(*part, false);
     if (effect) world().Destroy(*effect);
     effect = {};
     curConfig.Reset();

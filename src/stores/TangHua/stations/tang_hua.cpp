@@ -37,15 +37,8 @@ int TangHuaUtil::GetTangHuaGrade(TangHuaShape shape) {
 // ---- The picture ----
 
 const Sprites* TangHuaImage::PicturesOf(TangHuaShape shape) const {
-    switch (shape) {
-        case TangHuaShape::O: return &o;
-        case TangHuaShape::U: return &u;
-        case TangHuaShape::Z: return &z;
-        case TangHuaShape::M: return &m;
-        case TangHuaShape::W: return &w;
-        case TangHuaShape::S: return &s;
-        default: return nullptr;
-    }
+    const Sprites* pictures[] = {&o, &u, &z, &m, &w, &s};  // in the order of kAllShapes
+    return shape == TangHuaShape::None ? nullptr : pictures[int(shape) - 1];
 }
 
 void TangHuaImage::Show(TangHuaShape shape) {
@@ -181,10 +174,7 @@ void MakeTangHua::ShowMakeEffect() {
 void MakeTangHua::PaintTangHua(TangHuaShape shape) {
     if (tangHua) tangHua->Show(shape);
     curMakeConfig.shape = shape;
-    if (tapArea) {
-        tapArea->object().SetActive(true);
-        tapArea->ResetTapState();
-    }
+    OpenTapArea();
     if (drawDetector) drawDetector->object().SetActive(false);
 }
 
@@ -218,11 +208,14 @@ void MakeTangHua::PlayChanAnim() {
         })));
 }
 
+void MakeTangHua::OpenTapArea() {
+    if (!tapArea) return;
+    tapArea->object().SetActive(true);
+    tapArea->ResetTapState();
+}
+
 void MakeTangHua::OnMakeDone() {
-    if (tapArea) {
-        tapArea->object().SetActive(true);
-        tapArea->ResetTapState();
-    }
+    OpenTapArea();
     if (tangHua) tangHua->Hide();
     SetShown(gunZi, false);
     if (!doneTemplate || !doneTransform) return;

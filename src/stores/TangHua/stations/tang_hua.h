@@ -69,6 +69,8 @@ protected:
 private:
     void PlayChanAnim();
     void OnMakeDone();
+    // The slab's painting may be tapped: a fresh tap, not the second of a double.
+    void OpenTapArea();
     void ShowMakeEffect();
 
     std::unique_ptr<actions::CCNode> chanNode;

@@ -12,19 +12,14 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 
+#include <array>
+
 namespace tanghua {
 namespace {
 
-Picture OutlineOf(TangHuaShape shape, const Picture& o, const Picture& u, const Picture& z, const Picture& m,
-                  const Picture& w, const Picture& s) {
-    switch (shape) {
-        case TangHuaShape::U: return u;
-        case TangHuaShape::Z: return z;
-        case TangHuaShape::M: return m;
-        case TangHuaShape::W: return w;
-        case TangHuaShape::S: return s;
-        default: return o;
-    }
+// The outlines in the order of kAllShapes; no shape shows the circle's.
+Picture OutlineOf(TangHuaShape shape, const std::array<Picture, 6>& outlines) {
+    return outlines[shape == TangHuaShape::None ? 0 : size_t(shape) - 1];
 }
 
 void ShowOutline(const engine::Ref<engine::Image>& image, const Picture& outline) {
@@ -44,7 +39,7 @@ void TangHuaGuide::StartGuide(TangHuaShape shape) {
         kit::PlayClip(handMoveAnim, engine::EnumName(shape), {.loop = true, .reset = true});
     else if (handMoveAnim)
         kit::ResetClips(handMoveAnim);
-    ShowOutline(patternDraw, OutlineOf(shape, O, U, Z, M, W, S));
+    ShowOutline(patternDraw, OutlineOf(shape, {O, U, Z, M, W, S}));
 }
 
 void TangHuaGuide::StopGuide() {
@@ -65,7 +60,7 @@ void TangHuaHelpItem::InitUI(TangHuaShape shape) {
             at.SetLocalPosition({kPaintingX[int(shape)], 2.6f, 0});
         }
     }
-    ShowOutline(patternDraw, OutlineOf(shape, O, U, Z, M, W, S));
+    ShowOutline(patternDraw, OutlineOf(shape, {O, U, Z, M, W, S}));
 }
 
 void TangHuaHelpPanel::OnStart() {

@@ -176,34 +176,29 @@ engine::Routine MakeKaoBaoZiGroup::OutProcess(engine::Ref<DoneKaoBaoZi> tray) {
 
 void MakeKaoBaoZiGroup::OnStartMake() {
     groupState = KaoBaoZiGroupState::Making;
-    for (auto& place : openItems)
-        if (place) place->OnStartMake();
+    ForEachPlace(&MakeKaoBaoZiItem::OnStartMake);
 }
 
 void MakeKaoBaoZiGroup::OnMakeDone() {
     groupState = KaoBaoZiGroupState::Done;
-    for (auto& place : openItems)
-        if (place) place->OnMakeDone();
+    ForEachPlace(&MakeKaoBaoZiItem::OnMakeDone);
 }
 
 void MakeKaoBaoZiGroup::OnKaoHu() {
     if (groupState != KaoBaoZiGroupState::Done) return;
-    for (auto& place : openItems)
-        if (place) place->OnKaoHu();
+    ForEachPlace(&MakeKaoBaoZiItem::OnKaoHu);
     groupState = KaoBaoZiGroupState::Hu;
 }
 
 void MakeKaoBaoZiGroup::CheckRestoreState() {
     if (groupState != KaoBaoZiGroupState::Hu) return;
-    for (auto& place : openItems)
-        if (place) place->RestoreHuToDone();
+    ForEachPlace(&MakeKaoBaoZiItem::RestoreHuToDone);
     groupState = KaoBaoZiGroupState::Done;
 }
 
 void MakeKaoBaoZiGroup::OnReset() {
     StopAllRoutines();
-    for (auto& place : openItems)
-        if (place) place->OnReset();
+    ForEachPlace(&MakeKaoBaoZiItem::OnReset);
     groupState = KaoBaoZiGroupState::Wait_Fill;
 }
 
@@ -232,9 +227,10 @@ void NangKengTapItem::OnDoubleTap() {
 
 // ---- The lid and the scoop ----
 
+std::array<engine::Tween*, 2> KaoBaoZiGaiZi::Tweens() const { return {fadeInAnim.get(), moveAnim.get()}; }
+
 void KaoBaoZiGaiZi::Play(bool forward, bool fromStart) {
-    for (engine::Tween* tween :
-         {static_cast<engine::Tween*>(fadeInAnim.get()), static_cast<engine::Tween*>(moveAnim.get())}) {
+    for (engine::Tween* tween : Tweens()) {
         if (!tween) continue;
         tween->SetEnabled(true);
         if (fromStart) tween->Rewind();
@@ -250,8 +246,7 @@ void KaoBaoZiGaiZi::Entry() {
 void KaoBaoZiGaiZi::Exit() { Play(false, false); }
 
 void KaoBaoZiGaiZi::ResetState() {
-    for (engine::Tween* tween :
-         {static_cast<engine::Tween*>(fadeInAnim.get()), static_cast<engine::Tween*>(moveAnim.get())}) {
+    for (engine::Tween* tween : Tweens()) {
         if (!tween) continue;
         tween->Rewind();
         tween->SetEnabled(false);
@@ -333,55 +328,38 @@ void MakeKaoBaoZi::InitLevel() {
 
 void MakeKaoBaoZi::OnStart() {
     engine::Ref<MakeKaoBaoZi> self(this);
-    auto on = [this, self](std::string_view event, auto act, bool answer) {
-        AddHandler(event, [self, act, answer](const gamecore::EventPayload& payload) {
-            if (!self) return false;
-            return act(*self, payload) || answer;
+    // Each handler answers whether it took the event.
+    auto on = [this, self](std::string_view event, auto act) {
+        AddHandler(event, [self, act](const gamecore::EventPayload& payload) {
+            return self && act(*self, payload);
         });
     };
     using P = const gamecore::EventPayload&;
-    on(GameEvent::NPC_Dian_Can, [](MakeKaoBaoZi& pit, P) { return Hook("OnNpcDianCan", pit), false; }, false);
-    on(
-        GameEvent::Tap_Src_Kao_Bao_Zi,
-        [](MakeKaoBaoZi& pit, P) {
-            if (pit.curState() != MakeKaoBaoZiState::Wait_Fill) return true;
-            for (auto& group : pit.makeGroupsRoot) {
-                if (group && group->groupState == KaoBaoZiGroupState::Wait_Fill) {
-                    group->OnFill(pit);
-                    break;
-                }
+    on(GameEvent::NPC_Dian_Can, [](MakeKaoBaoZi& pit, P) { return Hook("OnNpcDianCan", pit), false; });
+    on(GameEvent::Tap_Src_Kao_Bao_Zi, [](MakeKaoBaoZi& pit, P) {
+        if (pit.curState() != MakeKaoBaoZiState::Wait_Fill) return true;
+        for (auto& group : pit.makeGroupsRoot) {
+            if (group && group->groupState == KaoBaoZiGroupState::Wait_Fill) {
+                group->OnFill(pit);
+                break;
             }
-            return true;
-        },
-        true);
-    on(GameEvent::Tap_Src_Kao_Bao_Zi_Rou, [](MakeKaoBaoZi& pit, P) { return pit.OfferTopping(true); }, false);
-    on(
-        GameEvent::Tap_Src_Kao_Bao_Zi_Cai, [](MakeKaoBaoZi& pit, P) { return pit.OfferTopping(false); },
-        false);
-    on(
-        GameEvent::Kao_Bao_Zi_Group_Fill_Done,
-        [](MakeKaoBaoZi& pit, P) { return pit.OnGroupFillDone(), true; }, true);
-    on(
-        GameEvent::Kao_Bao_Zi_Group_Out_Done, [](MakeKaoBaoZi& pit, P) { return pit.OnGroupOutDone(), true; },
-        true);
-    on(
-        GameEvent::Request_Fill_Kao_Bao_Zi_Pan,
-        [](MakeKaoBaoZi&, P payload) {
-            if (auto* const* place = std::any_cast<framework::ExternalPrefab*>(&payload); place && *place)
-                (*place)->CheckInstanceAnyway();
-            return true;
-        },
-        true);
-    on(
-        GameEvent::NPC_All_Food_Received, [](MakeKaoBaoZi& pit, P) { return pit.RestoreMake(), false; },
-        false);
-    on(
-        GameEvent::Revive_No_Kao_Hu, [](MakeKaoBaoZi& pit, P) { return pit.CheckRestoreState(), false; },
-        false);
-    on(
-        GameEvent::Revive_No_Abandon, [](MakeKaoBaoZi& pit, P) { return pit.CheckRestoreState(), false; },
-        false);
-    on(GameEvent::Game_End, [](MakeKaoBaoZi& pit, P) { return pit.OnGameEnd(), false; }, false);
+        }
+        return true;
+    });
+    on(GameEvent::Tap_Src_Kao_Bao_Zi_Rou, [](MakeKaoBaoZi& pit, P) { return pit.OfferTopping(true); });
+    on(GameEvent::Tap_Src_Kao_Bao_Zi_Cai, [](MakeKaoBaoZi& pit, P) { return pit.OfferTopping(false); });
+    on(GameEvent::Kao_Bao_Zi_Group_Fill_Done,
+       [](MakeKaoBaoZi& pit, P) { return pit.OnGroupFillDone(), true; });
+    on(GameEvent::Kao_Bao_Zi_Group_Out_Done, [](MakeKaoBaoZi& pit, P) { return pit.OnGroupOutDone(), true; });
+    on(GameEvent::Request_Fill_Kao_Bao_Zi_Pan, [](MakeKaoBaoZi&, P payload) {
+        if (auto* const* place = std::any_cast<framework::ExternalPrefab*>(&payload); place && *place)
+            (*place)->CheckInstanceAnyway();
+        return true;
+    });
+    on(GameEvent::NPC_All_Food_Received, [](MakeKaoBaoZi& pit, P) { return pit.RestoreMake(), false; });
+    on(GameEvent::Revive_No_Kao_Hu, [](MakeKaoBaoZi& pit, P) { return pit.CheckRestoreState(), false; });
+    on(GameEvent::Revive_No_Abandon, [](MakeKaoBaoZi& pit, P) { return pit.CheckRestoreState(), false; });
+    on(GameEvent::Game_End, [](MakeKaoBaoZi& pit, P) { return pit.OnGameEnd(), false; });
 }
 
 std::vector<DoneKaoBaoZi*> MakeKaoBaoZi::Trays() const {
@@ -413,8 +391,7 @@ engine::Routine MakeKaoBaoZi::DoMake() {
     SetCurState(MakeKaoBaoZiState::Making);
     if (gaiZi) gaiZi->Entry();
     co_await engine::Wait(0.2);
-    for (auto& group : makeGroupsRoot)
-        if (group) group->OnStartMake();
+    ForEachGroup(&MakeKaoBaoZiGroup::OnStartMake);
     SetShown(smokeMake, true);
     kit::StopSound(makeWorkingAudioIdx);
     makeWorkingAudioIdx = kit::PlayLooped("audio|nang_keng_working");
@@ -430,15 +407,10 @@ engine::Routine MakeKaoBaoZi::DoMake() {
     makeWorkingAudioIdx = 0;
     kit::PlayOnce("audio|zheng_done");
     if (gaiZi) gaiZi->Exit();
-    engine::Ref<MakeKaoBaoZi> self(this);
-    if (daoJiShi)
-        daoJiShi->ResetDaoJiShi(kBurnSeconds, kBurnSeconds, [self] {
-            if (self) self->KaoHuLe();
-        });
+    StartBurnRing();
     SetShown(smokeMake, false);
     SetShown(smokeNormal, true);
-    for (auto& group : makeGroupsRoot)
-        if (group) group->OnMakeDone();
+    ForEachGroup(&MakeKaoBaoZiGroup::OnMakeDone);
     SetCurState(MakeKaoBaoZiState::Done);
     Hook("OnKaoBaoZiDone", *this);
 }
@@ -472,17 +444,13 @@ void MakeKaoBaoZi::ResetLangKeng() {
     SetShown(smokeHu, false);
     SetCurState(MakeKaoBaoZiState::Wait_Fill);
     if (tapArea) tapArea->isOpenDoubleClick = false;
-    for (auto& group : makeGroupsRoot)
-        if (group) group->OnReset();
-    kit::StopSound(makeWorkingAudioIdx);
-    kit::StopSound(makeBurntAudioIdx);
-    makeWorkingAudioIdx = makeBurntAudioIdx = 0;
+    ForEachGroup(&MakeKaoBaoZiGroup::OnReset);
+    Silence();
 }
 
 void MakeKaoBaoZi::KaoHuLe() {
     makeBurntAudioIdx = kit::PlayOnce("audio|bbq_burnt");
-    for (auto& group : makeGroupsRoot)
-        if (group) group->OnKaoHu();
+    ForEachGroup(&MakeKaoBaoZiGroup::OnKaoHu);
     SetShown(smokeNormal, false);
     SetShown(smokeHu, true);
     if (huItem) {
@@ -491,7 +459,7 @@ void MakeKaoBaoZi::KaoHuLe() {
     }
     if (tapArea) {
         tapArea->isOpenDoubleClick = true;
-        tapArea->lastTapTime = 0;
+        tapArea->ResetTapState();
     }
     ExecHandlers(GameEvent::Kao_Hu_Le, huItem ? &huItem->object() : static_cast<engine::Object*>(nullptr));
     ExecHandlers(GameEvent::Nang_Keng_Hu);
@@ -513,31 +481,40 @@ void MakeKaoBaoZi::OnDoubleTap() {
 
 void MakeKaoBaoZi::CheckRestoreState() {
     if (curState() == MakeKaoBaoZiState::Hu) {
-        for (auto& group : makeGroupsRoot)
-            if (group) group->CheckRestoreState();
+        ForEachGroup(&MakeKaoBaoZiGroup::CheckRestoreState);
         SetShown(smokeNormal, true);
         SetShown(smokeHu, false);
-        if (huItem) huItem->object().SetActive(false);
+        SetShown(huItem, false);
         if (tapArea) {
             tapArea->isOpenDoubleClick = false;
-            tapArea->lastTapTime = 0;
+            tapArea->ResetTapState();
         }
         kit::StopSound(makeBurntAudioIdx);
         makeBurntAudioIdx = 0;
         SetCurState(MakeKaoBaoZiState::Done);
     }
+    if (curState() == MakeKaoBaoZiState::Done) StartBurnRing();
+}
+
+void MakeKaoBaoZi::StartBurnRing() {
+    if (!daoJiShi) return;
     engine::Ref<MakeKaoBaoZi> self(this);
-    if (curState() == MakeKaoBaoZiState::Done && daoJiShi)
-        daoJiShi->ResetDaoJiShi(kBurnSeconds, kBurnSeconds, [self] {
-            if (self) self->KaoHuLe();
-        });
+    daoJiShi->ResetDaoJiShi(kBurnSeconds, kBurnSeconds, [self] {
+        if (self) self->KaoHuLe();
+    });
+}
+
+void MakeKaoBaoZi::Silence() {
+    kit::StopSound(makeWorkingAudioIdx);
+    kit::StopSound(makeBurntAudioIdx);
+    makeWorkingAudioIdx = makeBurntAudioIdx = 0;
 }
 
 void MakeKaoBaoZi::RestoreMake() {
     StopAllRoutines();
     ResetLangKeng();
-    if (huItem) huItem->object().SetActive(false);
-    if (instantCookEffect) instantCookEffect->object().SetActive(false);
+    SetShown(huItem, false);
+    SetShown(instantCookEffect, false);
     for (DoneKaoBaoZi* tray : Trays()) tray->Reset();
     if (gaiZi) gaiZi->ResetState();
     if (louShao) louShao->ResetState();
@@ -546,11 +523,8 @@ void MakeKaoBaoZi::RestoreMake() {
 // The level is over: nothing bakes, fills or throws on, and the pit falls silent.
 void MakeKaoBaoZi::OnGameEnd() {
     StopAllRoutines();
-    for (auto& group : makeGroupsRoot)
-        if (group) group->StopAllRoutines();
-    kit::StopSound(makeWorkingAudioIdx);
-    kit::StopSound(makeBurntAudioIdx);
-    makeWorkingAudioIdx = makeBurntAudioIdx = 0;
+    ForEachGroup(&MakeKaoBaoZiGroup::StopAllRoutines);
+    Silence();
     if (daoJiShi) daoJiShi->Stop();
 }
 

@@ -19,6 +19,7 @@
 #include "engine/input/pointer_event.h"
 #include "engine/scene/enum_names.h"
 
+#include <array>
 #include <memory>
 #include <vector>
 
@@ -87,6 +88,11 @@ protected:
 private:
     engine::Routine FillProcess(engine::Ref<const MakeKaoBaoZi> pit);
     engine::Routine OutProcess(engine::Ref<DoneKaoBaoZi> tray);
+    template <class Step>
+    void ForEachPlace(Step step) {
+        for (auto& place : openItems)
+            if (place) (place.get()->*step)();
+    }
 };
 
 // The pit's tap area. It reads a double tap only while the pit is burnt, so
@@ -123,6 +129,7 @@ public:
 
 protected:
     void Play(bool forward, bool fromStart);
+    std::array<engine::Tween*, 2> Tweens() const;
 };
 
 // The scoop: in while baked groups are being lifted out.
@@ -198,6 +205,15 @@ private:
     void CheckRestoreState();
     void OnGameEnd();
     bool OfferTopping(bool rou);
+    // The baked batch burns when the ring runs out.
+    void StartBurnRing();
+    // The working and burnt sounds stop.
+    void Silence();
+    template <class Step>
+    void ForEachGroup(Step step) {
+        for (auto& group : makeGroupsRoot)
+            if (group) (group.get()->*step)();
+    }
 
     MakeKaoBaoZiState _curState = MakeKaoBaoZiState::Wait_Fill;
 };

@@ -110,17 +110,21 @@ void DoneKaoBaoZi::MoveToNangKeng() {
     SetTouchable(false);
     // Over the pit the tray is drawn beneath the trays beside it.
     if (object().parent()) object().parent()->SetAsFirstSibling();
+    engine::Ref<DoneKaoBaoZi> self(this);
+    Slide(kSlideInSeconds, addBaoZiPos, [self] {
+        // A burn or a reset during the slide has the last word.
+        if (self && self->curState == DoneKaoBaoZiState::Moving_In)
+            self->curState = DoneKaoBaoZiState::Filling;
+    });
+}
+
+void DoneKaoBaoZi::Slide(float seconds, glm::vec2 to, std::function<void()> then) {
     if (!kaoBaoZiRoot) return;
     actionNode->StopAllActions();
     actionNode->CombineGameObject(kaoBaoZiRoot.get());
-    engine::Ref<DoneKaoBaoZi> self(this);
     actionNode->RunAction(actions::CCSequence::Create(
-        std::make_shared<actions::CCMoveTo>(kSlideInSeconds, actions::CCPoint(addBaoZiPos.x, addBaoZiPos.y)),
-        std::make_shared<actions::CCCallFunc>([self] {
-            // A burn or a reset during the slide has the last word.
-            if (self && self->curState == DoneKaoBaoZiState::Moving_In)
-                self->curState = DoneKaoBaoZiState::Filling;
-        })));
+        std::make_shared<actions::CCMoveTo>(seconds, actions::CCPoint(to.x, to.y)),
+        std::make_shared<actions::CCCallFunc>(std::move(then))));
 }
 
 glm::vec2 DoneKaoBaoZi::GetEmptyWordPos() {
@@ -163,21 +167,16 @@ bool DoneKaoBaoZi::AddOneKaoBaoZi() {
 
 void DoneKaoBaoZi::MoveBack() {
     curState = DoneKaoBaoZiState::Moving_Out;
-    if (!kaoBaoZiRoot) return;
-    actionNode->StopAllActions();
-    actionNode->CombineGameObject(kaoBaoZiRoot.get());
     engine::Ref<DoneKaoBaoZi> self(this);
-    actionNode->RunAction(actions::CCSequence::Create(
-        std::make_shared<actions::CCMoveTo>(kSlideBackSeconds, actions::CCPoint(0, 0)),
-        std::make_shared<actions::CCCallFunc>([self] {
-            // A reset during the slide back leaves the tray empty and waiting, not ready to serve.
-            if (!self || self->curState != DoneKaoBaoZiState::Moving_Out) return;
-            self->SetTouchable(true);
-            self->curState = DoneKaoBaoZiState::Wait_Pei_Cai;
-            auto* pit = self->object().GetInParent<MakeKaoBaoZi>(true);
-            if (auto* game = gameplay::GameLogic::current(); game && pit)
-                game->StationHook("OnKaoBaoZiCanSend", *pit, &self->object());
-        })));
+    Slide(kSlideBackSeconds, glm::vec2(0), [self] {
+        // A reset during the slide back leaves the tray empty and waiting, not ready to serve.
+        if (!self || self->curState != DoneKaoBaoZiState::Moving_Out) return;
+        self->SetTouchable(true);
+        self->curState = DoneKaoBaoZiState::Wait_Pei_Cai;
+        auto* pit = self->object().GetInParent<MakeKaoBaoZi>(true);
+        if (auto* game = gameplay::GameLogic::current(); game && pit)
+            game->StationHook("OnKaoBaoZiCanSend", *pit, &self->object());
+    });
 }
 
 bool DoneKaoBaoZi::AddTopping(const engine::Ref<engine::Object>& topping) {
@@ -228,7 +227,7 @@ void DoneKaoBaoZi::CheckRestoreState() {
     if (curState != DoneKaoBaoZiState::Hu) return;
     SetShown(smokeDone, true);
     SetShown(smokeHu, false);
-    if (kuangHu) kuangHu->object().SetActive(false);
+    SetShown(kuangHu, false);
     for (auto& slot : kaoBaoZiList)
         if (slot && slot->object().activeSelf()) slot->ShowShu();
     curState = DoneKaoBaoZiState::Filling;
@@ -242,7 +241,7 @@ void DoneKaoBaoZi::Reset() {
     for (auto& slot : kaoBaoZiList)
         if (slot) slot->ResetState();
     for (auto* part : {&rou, &cai, &smokeDone, &smokeHu}) SetShown(*part, false);
-    if (kuangHu) kuangHu->object().SetActive(false);
+    SetShown(kuangHu, false);
     if (kaoBaoZiRoot) {
         kaoBaoZiRoot->transform().SetLocalPosition(glm::vec3(0));
         kaoBaoZiRoot->transform().SetLocalScale(glm::vec3(1));

@@ -7,6 +7,7 @@
 
 #include "stores/XinJiang/stations/xin_jiang_config.h"
 
+#include "gameplay/kit/cooker.h"
 #include "gameplay/kit/done_base.h"
 #include "gameplay/kit/effects.h"
 #include "gameplay/kit/options_need.h"
@@ -19,6 +20,8 @@
 #include "engine/ui/graphic.h"
 
 #include <glm/vec2.hpp>
+
+#include <functional>
 
 namespace xinjiang {
 
@@ -72,7 +75,7 @@ public:
     DoneKaoBaoZiState curState = DoneKaoBaoZiState::Reset;
 
     std::string GetSendFoodNotifyID() const override;
-    KaoBaoZiConfig GetConfig() const override { return {Shown(cai), Shown(rou)}; }
+    KaoBaoZiConfig GetConfig() const override { return {kit::Shown(cai), kit::Shown(rou)}; }
     void Reset() override;
     void OnTap() override;
     void OnDoubleTap() override;
@@ -89,10 +92,11 @@ protected:
     void OnDestroy() override;
 
 private:
-    static bool Shown(const engine::Ref<engine::Object>& part) { return part && part->activeSelf(); }
     bool OnRequestOut(MakeKaoBaoZiGroup& group);
     void MoveToNangKeng();
     void MoveBack();
+    // The tray's body slides to `to`, then `then` runs.
+    void Slide(float seconds, glm::vec2 to, std::function<void()> then);
     void DiuQi();
     void OnNangKengHu();
     void CheckRestoreState();

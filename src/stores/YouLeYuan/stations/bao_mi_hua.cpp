@@ -1,6 +1,7 @@
 #include "stores/YouLeYuan/stations/bao_mi_hua.h"
 
 #include "stores/YouLeYuan/stations/items.h"
+#include "stores/YouLeYuan/stations/station_hook.h"
 
 #include "gamecore/bus/game_event.h"
 #include "gameplay/kit/sound.h"
@@ -127,8 +128,7 @@ void MakeBaoMiHuaItem::OnStep(int step) {
         Bounce();
         // The next touch is a single tap, whatever came just before.
         if (tapArea) tapArea->ResetTapState();
-        if (auto* station = object().GetInParent<MakeBaoMiHua>(true); station && GameLogic::current())
-            GameLogic::current()->StationHook("OnBaoMiHuaPopDone", *station, &object());
+        HookFromPart<MakeBaoMiHua>("OnBaoMiHuaPopDone", *this);
     }
 }
 
@@ -223,17 +223,13 @@ bool DoneBaoMiHua::AddBaoMiHua(BaoMiHuaType type) {
     PlayNormalAddAnim();
     place->SetType(type);
     kit::PlayOnce("audio|add_pei_liao");
-    auto* station = object().GetInParent<MakeBaoMiHua>(true);
-    if (auto* game = GameLogic::current(); game && station)
-        game->StationHook("OnBaoMiHuaFillSuc", *station, &object());
+    HookFromPart<MakeBaoMiHua>("OnBaoMiHuaFillSuc", *this);
     return true;
 }
 
 void DoneBaoMiHua::Reset() {
     HeldPlate::Reset();
-    SetShown(bei1Root, false);
-    SetShown(bei2Root, false);
-    SetShown(smoke, false);
+    for (auto* part : {&bei1Root, &bei2Root, &smoke}) SetShown(*part, false);
     if (typesRoot1) typesRoot1->SetType(BaoMiHuaType::None);
     if (typesRoot2) typesRoot2->SetType(BaoMiHuaType::None);
 }

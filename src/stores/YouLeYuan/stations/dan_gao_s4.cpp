@@ -1,6 +1,7 @@
 #include "stores/YouLeYuan/stations/dan_gao_s4.h"
 
 #include "stores/YouLeYuan/stations/items.h"
+#include "stores/YouLeYuan/stations/station_hook.h"
 
 #include "gamecore/bus/game_event.h"
 #include "gameplay/kit/dao_ji_shi.h"
@@ -48,14 +49,11 @@ void MakeDanGaoS4::OnStart() {
     engine::Ref<MakeDanGaoS4> self(this);
     AddHandler(GameEvent::Request_Out_Dan_Gao_S4,
                [self](const gamecore::EventPayload&) { return self && self->LayCakes(); });
-    kit::RouteToPlates<DoneDanGaoS4>(*this, doneItemsRoot, GameEvent::Tap_Src_Dan_Gao_S4_Nai_You,
-                                     &DoneDanGaoS4::AddNaiYou);
-    kit::RouteToPlates<DoneDanGaoS4>(*this, doneItemsRoot, GameEvent::Tap_Src_Dan_Gao_S4_Pan,
-                                     &DoneDanGaoS4::AddPan);
-    kit::RouteToPlates<DoneDanGaoS4>(*this, doneItemsRoot, GameEvent::Tap_Src_Dan_Gao_S4_P1,
-                                     &DoneDanGaoS4::AddP1);
-    kit::RouteToPlates<DoneDanGaoS4>(*this, doneItemsRoot, GameEvent::Tap_Src_Dan_Gao_S4_P2,
-                                     &DoneDanGaoS4::AddP2);
+    for (auto [event, add] : {std::pair{GameEvent::Tap_Src_Dan_Gao_S4_Nai_You, &DoneDanGaoS4::AddNaiYou},
+                              std::pair{GameEvent::Tap_Src_Dan_Gao_S4_Pan, &DoneDanGaoS4::AddPan},
+                              std::pair{GameEvent::Tap_Src_Dan_Gao_S4_P1, &DoneDanGaoS4::AddP1},
+                              std::pair{GameEvent::Tap_Src_Dan_Gao_S4_P2, &DoneDanGaoS4::AddP2}})
+        kit::RouteToPlates<DoneDanGaoS4>(*this, doneItemsRoot, event, add);
 }
 
 // One sponge onto each empty board, as many as the batch holds; the rest of
@@ -107,9 +105,7 @@ kit::StepPlan DanGaoS4Machine::Plan() const {
 
 void DanGaoS4Machine::OnStep(int step) {
     if (step != DoneStep()) return;
-    auto* station = object().GetInParent<MakeDanGaoS4>(true);
-    if (auto* game = GameLogic::current(); game && station)
-        game->StationHook("OnDanGaoS4KaoDone", *station, &object());
+    HookFromPart<MakeDanGaoS4>("OnDanGaoS4KaoDone", *this);
 }
 
 void DanGaoS4Machine::OnTap() {
@@ -183,7 +179,7 @@ engine::Routine DoneDanGaoS4::Rolling() {
     curStep = Step::Wait_Pan;
     StartRing();
     kit::PlayOnce("audio|shala_done");
-    Hook("OnDanGaoS4NaiYouDone");
+    HookFromPart<MakeDanGaoS4>("OnDanGaoS4NaiYouDone", *this);
 }
 
 bool DoneDanGaoS4::AddPan() {
@@ -207,7 +203,7 @@ engine::Routine DoneDanGaoS4::Switching() {
     kit::PlayOnce("audio|add_pei_liao");
     curStep = Step::Done;
     SetCanTap(true);
-    Hook("OnDanGaoS4PanDone");
+    HookFromPart<MakeDanGaoS4>("OnDanGaoS4PanDone", *this);
 }
 
 bool DoneDanGaoS4::AddTopping(const engine::Ref<engine::Object>& topping, bool& flag) {
@@ -277,11 +273,6 @@ void DoneDanGaoS4::StopSounds() {
     kit::StopSound(makeWorkingAudioIdx);
     kit::StopSound(makeBurntAudioIdx);
     makeWorkingAudioIdx = makeBurntAudioIdx = 0;
-}
-
-void DoneDanGaoS4::Hook(std::string_view hook) {
-    auto* station = object().GetInParent<MakeDanGaoS4>(true);
-    if (auto* game = GameLogic::current(); game && station) game->StationHook(hook, *station, &object());
 }
 
 // ---- The ordered roll ----

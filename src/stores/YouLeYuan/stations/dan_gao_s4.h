@@ -106,7 +106,6 @@ private:
     void StartRing();
     void KaoHuLe();
     void Revive();
-    void Hook(std::string_view hook);
     void StopSounds();
     std::string Pose(std::string_view name) const;
 

@@ -45,11 +45,7 @@ void ShowSprite(const engine::Ref<engine::Image>& image, std::shared_ptr<const e
 int BalloonGrade(QiQiuType type) {
     int a = std::clamp(kit::Grade(kQiQiu1), 1, 3);
     int b = std::clamp(kit::Grade(kQiQiu2), 1, 3);
-    switch (type) {
-        case QiQiuType::Type1: return a;
-        case QiQiuType::Type2: return b;
-        default: return std::min(a, b);
-    }
+    return type == QiQiuType::Type1 ? a : type == QiQiuType::Type2 ? b : std::min(a, b);
 }
 
 std::shared_ptr<const engine::Sprite> BalloonSprite(const SpriteList& sprites, QiQiuType type) {
@@ -80,14 +76,13 @@ void MakeQiQiu::OnStart() {
         if (auto* game = GameLogic::current(); self && game) game->StationHook("OnNpcDianCan", *self);
         return false;
     });
-    AddHandler(GameEvent::Tap_Src_Qi_Qiu_1, [self](const gamecore::EventPayload&) {
-        if (self) self->Choose(QiQiuType::Type1);
-        return true;
-    });
-    AddHandler(GameEvent::Tap_Src_Qi_Qiu_2, [self](const gamecore::EventPayload&) {
-        if (self) self->Choose(QiQiuType::Type2);
-        return true;
-    });
+    for (auto [event, type] : {std::pair{GameEvent::Tap_Src_Qi_Qiu_1, QiQiuType::Type1},
+                               std::pair{GameEvent::Tap_Src_Qi_Qiu_2, QiQiuType::Type2}}) {
+        AddHandler(event, [self, type](const gamecore::EventPayload&) {
+            if (self) self->Choose(type);
+            return true;
+        });
+    }
     AddHandler(GameEvent::NPC_All_Food_Received, [self](const gamecore::EventPayload&) {
         if (!self) return false;
         self->ResetMakeArea();

@@ -1,16 +1,15 @@
 #include "stores/YouLeYuan/stations/yin_liao_s4.h"
 
 #include "stores/YouLeYuan/stations/items.h"
+#include "stores/YouLeYuan/stations/station_hook.h"
 
 #include "gamecore/bus/game_event.h"
 #include "gameplay/kit/sound.h"
-#include "gameplay/running/game_logic.h"
 
 #include "engine/scene/shown.h"
 
 namespace youleyuan {
 namespace GameEvent = gamecore::GameEvent;
-using gameplay::GameLogic;
 
 // ---- The station ----
 
@@ -54,9 +53,7 @@ DoneYinLiaoS4* MakeYinLiaoS4Item::Cup() const {
 
 void MakeYinLiaoS4Item::PlaceCup(engine::Object& cup) {
     if (auto* drink = cup.Get<DoneYinLiaoS4>()) drink->SetMachine(*this);
-    auto* station = object().GetInParent<MakeYinLiaoS4>(true);
-    if (auto* game = GameLogic::current(); game && station)
-        game->StationHook("OnYinLiaoS4BingDone", *station, &cup);
+    HookFromPart<MakeYinLiaoS4>("OnYinLiaoS4BingDone", *this, &cup);
 }
 
 // ---- A cup ----
@@ -72,9 +69,7 @@ bool DoneYinLiaoS4::AddFlavour(bool isT1) {
     SetShown(isT1 ? t1 : t2, true);
     PlayNormalAddAnim();
     kit::PlayOnce("audio|add_pei_liao");
-    auto* station = object().GetInParent<MakeYinLiaoS4>(true);
-    if (auto* game = GameLogic::current(); game && station && isT1)
-        game->StationHook("OnYinLiaoS4T1Done", *station, &object());
+    if (isT1) HookFromPart<MakeYinLiaoS4>("OnYinLiaoS4T1Done", *this);
     return true;
 }
 
