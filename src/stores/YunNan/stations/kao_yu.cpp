@@ -89,35 +89,13 @@ void MakeKaoYuItem::RestoreMake() {
 std::string DoneKaoYu::GetSendFoodNotifyID() const { return std::string(GameEvent::Request_Send_Kao_Yu); }
 std::string_view DoneKaoYu::RefillEvent() const { return GameEvent::Request_Fill_Kao_Yu_Pan; }
 
-bool DoneKaoYu::AddKaoYu() {
-    if (HasFood() || !kaoYu) return false;
-    Land(kaoYu);
-    SetShown(smokeDone, true);
-    return true;
-}
-
-bool DoneKaoYu::AddP1() {
-    if (!PutTopping(p1)) return false;
-    SetShown(smokeDone, true);
-    return true;
-}
-
-void DoneKaoYu::Reset() {
-    HeldPlate::Reset();
-    for (auto* part : {&kaoYu, &p1, &smokeDone}) SetShown(*part, false);
-}
-
 // ---- The ordered fish ----
-
-void NeedKaoYu::ShowOptions() { SetShown(p1, config.haveP1); }
 
 kit::OrderPlan NeedKaoYu::Describe() const {
     return {.sendEvent = std::string(GameEvent::Request_Send_Kao_Yu), .price = kKaoYuPrice};
 }
 
-int NeedKaoYu::GetFoodPrice() const {
-    return PricedNeed::GetFoodPrice() + (config.haveP1 ? int(kKaoYuP1Price.Now()) : 0);
-}
+kit::GradeValues NeedKaoYu::ToppingPrice() const { return kKaoYuP1Price; }
 
 // ---- Sources ----
 

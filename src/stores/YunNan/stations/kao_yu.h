@@ -7,11 +7,9 @@
 // grill burns; a double tap throws it away, and one on a plate throws the
 // plate's fish away.
 
-#include "stores/YunNan/stations/yun_nan_config.h"
+#include "stores/YunNan/stations/topped_dish.h"
 
 #include "gameplay/kit/effects.h"
-#include "gameplay/kit/held_plate.h"
-#include "gameplay/kit/options_need.h"
 #include "gameplay/kit/plated_station.h"
 #include "gameplay/kit/priced_need.h"
 #include "gameplay/kit/src_base.h"
@@ -57,38 +55,31 @@ protected:
     void OnStep(int step) override;
 };
 
-class DoneKaoYu : public kit::HeldPlate, public KaoYuInterFace {
-    COMPONENT(DoneKaoYu, kit::HeldPlate)
+class DoneKaoYu : public ToppedDishPlate {
+    COMPONENT(DoneKaoYu, ToppedDishPlate)
 
 public:
-    engine::Ref<engine::Object> kaoYu, p1, smokeDone;
-    FIELDS(kaoYu, p1, smokeDone)
+    engine::Ref<engine::Object> kaoYu;
+    FIELDS(kaoYu)
 
     std::string GetSendFoodNotifyID() const override;
-    ToppingConfig GetConfig() const override { return {kit::Shown(p1)}; }
-    bool HasFood() const override { return kit::Shown(kaoYu); }
-    void Reset() override;
-
-    bool AddKaoYu();
-    // The herbs go only onto a plate that holds a fish.
-    bool AddP1();
+    bool AddKaoYu() { return LandDish(); }
 
 protected:
+    const engine::Ref<engine::Object>& Dish() const override { return kaoYu; }
     std::string_view RefillEvent() const override;
 };
 
-class NeedKaoYu : public kit::PricedOptionsNeed<DoneKaoYu> {
-    COMPONENT(NeedKaoYu, kit::PricedOptionsNeed<DoneKaoYu>)
+class NeedKaoYu : public ToppedDishNeed<DoneKaoYu> {
+    COMPONENT(NeedKaoYu, ToppedDishNeed<DoneKaoYu>)
 
 public:
-    engine::Ref<engine::Object> p1;
     FIELDS(p1)
 
     kit::OrderPlan Describe() const override;
-    int GetFoodPrice() const override;
 
 protected:
-    void ShowOptions() override;
+    kit::GradeValues ToppingPrice() const override;
 };
 
 class SrcKaoYu : public kit::SrcBase {

@@ -120,16 +120,9 @@ void MakeQiGuoJiItem::RestoreMake() {
 // ---- One plate ----
 
 bool DoneQiGuoJi::AddJi(MakeQiGuoJi& make) {
-    if (HasFood() || !qiGuoJi) return false;
-    SetShown(smokeDone, true);
-    Land(qiGuoJi);
+    if (!LandDish()) return false;
     if (auto* game = GameLogic::current()) game->StationHook("OnQiGuoJiChuGuo", make, &object());
     return true;
-}
-
-void DoneQiGuoJi::Reset() {
-    HeldPlate::Reset();
-    for (auto* part : {&qiGuoJi, &p1, &smokeDone}) SetShown(*part, false);
 }
 
 std::string DoneQiGuoJi::GetSendFoodNotifyID() const {
@@ -139,15 +132,11 @@ std::string_view DoneQiGuoJi::RefillEvent() const { return GameEvent::Request_Fi
 
 // ---- The ordered chicken ----
 
-void NeedQiGuoJi::ShowOptions() { SetShown(p1, config.haveP1); }
-
 kit::OrderPlan NeedQiGuoJi::Describe() const {
     return {.sendEvent = std::string(GameEvent::Request_Send_Qi_Guo_Ji), .price = kQiGuoJiPrice};
 }
 
-int NeedQiGuoJi::GetFoodPrice() const {
-    return PricedNeed::GetFoodPrice() + (config.haveP1 ? int(kQiGuoJiP1Price.Now()) : 0);
-}
+kit::GradeValues NeedQiGuoJi::ToppingPrice() const { return kQiGuoJiP1Price; }
 
 // ---- Sources ----
 

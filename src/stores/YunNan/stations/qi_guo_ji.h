@@ -7,11 +7,9 @@
 // left in its pot burns; a double tap throws it away.
 
 #include "stores/YunNan/stations/steam_lid.h"
-#include "stores/YunNan/stations/yun_nan_config.h"
+#include "stores/YunNan/stations/topped_dish.h"
 
 #include "gameplay/kit/effects.h"
-#include "gameplay/kit/held_plate.h"
-#include "gameplay/kit/options_need.h"
 #include "gameplay/kit/plated_station.h"
 #include "gameplay/kit/priced_need.h"
 #include "gameplay/kit/src_base.h"
@@ -59,37 +57,31 @@ protected:
     void OnTaken(std::string_view ingredient) override;
 };
 
-class DoneQiGuoJi : public kit::HeldPlate, public QiGuoJiInterFace {
-    COMPONENT(DoneQiGuoJi, kit::HeldPlate)
+class DoneQiGuoJi : public ToppedDishPlate {
+    COMPONENT(DoneQiGuoJi, ToppedDishPlate)
 
 public:
-    engine::Ref<engine::Object> qiGuoJi, p1, smokeDone;
-    FIELDS(qiGuoJi, p1, smokeDone)
+    engine::Ref<engine::Object> qiGuoJi;
+    FIELDS(qiGuoJi)
 
     std::string GetSendFoodNotifyID() const override;
-    ToppingConfig GetConfig() const override { return {kit::Shown(p1)}; }
-    bool HasFood() const override { return kit::Shown(qiGuoJi); }
-    void Reset() override;
-
     bool AddJi(MakeQiGuoJi& make);
-    bool AddP1() { return PutTopping(p1); }
 
 protected:
+    const engine::Ref<engine::Object>& Dish() const override { return qiGuoJi; }
     std::string_view RefillEvent() const override;
 };
 
-class NeedQiGuoJi : public kit::PricedOptionsNeed<DoneQiGuoJi> {
-    COMPONENT(NeedQiGuoJi, kit::PricedOptionsNeed<DoneQiGuoJi>)
+class NeedQiGuoJi : public ToppedDishNeed<DoneQiGuoJi> {
+    COMPONENT(NeedQiGuoJi, ToppedDishNeed<DoneQiGuoJi>)
 
 public:
-    engine::Ref<engine::Object> p1;
     FIELDS(p1)
 
     kit::OrderPlan Describe() const override;
-    int GetFoodPrice() const override;
 
 protected:
-    void ShowOptions() override;
+    kit::GradeValues ToppingPrice() const override;
 };
 
 class SrcQiGuoJi : public kit::SrcBase {
