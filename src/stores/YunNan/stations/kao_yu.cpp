@@ -86,22 +86,9 @@ void MakeKaoYuItem::RestoreMake() {
 
 // ---- One plate ----
 
-std::string DoneKaoYu::GetSendFoodNotifyID() const { return std::string(GameEvent::Request_Send_Kao_Yu); }
-std::string_view DoneKaoYu::RefillEvent() const { return GameEvent::Request_Fill_Kao_Yu_Pan; }
-
 // ---- The ordered fish ----
 
-kit::OrderPlan NeedKaoYu::Describe() const {
-    return {.sendEvent = std::string(GameEvent::Request_Send_Kao_Yu), .price = kKaoYuPrice};
-}
-
-kit::GradeValues NeedKaoYu::ToppingPrice() const { return kKaoYuP1Price; }
-
 // ---- Sources ----
-
-bool SrcKaoYu::CheckIsUnlock() const { return IsDishOpen(int(gamecore::FoodType::KaoYu)); }
-void SrcKaoYu::OnTap() { ExecHandlers(GameEvent::Tap_Src_Kao_Yu); }
-void SrcKaoYuP1::OnTap() { ExecHandlers(GameEvent::Tap_Src_Kao_Yu_P1); }
 
 DEFINE_COMPONENT(MakeKaoYu);
 DEFINE_COMPONENT(MakeKaoYuItem);

@@ -7,8 +7,10 @@
 // grill burns; a double tap throws it away, and one on a plate throws the
 // plate's fish away.
 
+#include "stores/YunNan/stations/items.h"
 #include "stores/YunNan/stations/topped_dish.h"
 
+#include "gamecore/bus/game_event.h"
 #include "gameplay/kit/effects.h"
 #include "gameplay/kit/plated_station.h"
 #include "gameplay/kit/priced_need.h"
@@ -62,12 +64,14 @@ public:
     engine::Ref<engine::Object> kaoYu;
     FIELDS(kaoYu)
 
-    std::string GetSendFoodNotifyID() const override;
+    std::string GetSendFoodNotifyID() const override {
+        return std::string(gamecore::GameEvent::Request_Send_Kao_Yu);
+    }
     bool AddKaoYu() { return LandDish(); }
 
 protected:
     const engine::Ref<engine::Object>& Dish() const override { return kaoYu; }
-    std::string_view RefillEvent() const override;
+    std::string_view RefillEvent() const override { return gamecore::GameEvent::Request_Fill_Kao_Yu_Pan; }
 };
 
 class NeedKaoYu : public ToppedDishNeed<DoneKaoYu> {
@@ -76,18 +80,20 @@ class NeedKaoYu : public ToppedDishNeed<DoneKaoYu> {
 public:
     FIELDS(p1)
 
-    kit::OrderPlan Describe() const override;
+    kit::OrderPlan Describe() const override {
+        return {.sendEvent = std::string(gamecore::GameEvent::Request_Send_Kao_Yu), .price = kKaoYuPrice};
+    }
 
 protected:
-    kit::GradeValues ToppingPrice() const override;
+    kit::GradeValues ToppingPrice() const override { return kKaoYuP1Price; }
 };
 
 class SrcKaoYu : public kit::SrcBase {
     COMPONENT(SrcKaoYu, kit::SrcBase)
 
 public:
-    bool CheckIsUnlock() const override;
-    void OnTap() override;
+    bool CheckIsUnlock() const override { return IsDishOpen(int(gamecore::FoodType::KaoYu)); }
+    void OnTap() override { ExecHandlers(gamecore::GameEvent::Tap_Src_Kao_Yu); }
 };
 
 class SrcKaoYuP1 : public kit::SrcBase {
@@ -95,7 +101,7 @@ class SrcKaoYuP1 : public kit::SrcBase {
 
 public:
     bool CheckIsUnlock() const override { return IsFlagOn("kaoYuP1IsOpen"); }
-    void OnTap() override;
+    void OnTap() override { ExecHandlers(gamecore::GameEvent::Tap_Src_Kao_Yu_P1); }
 };
 
 }  // namespace yunnan

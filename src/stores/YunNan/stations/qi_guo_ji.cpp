@@ -125,26 +125,9 @@ bool DoneQiGuoJi::AddJi(MakeQiGuoJi& make) {
     return true;
 }
 
-std::string DoneQiGuoJi::GetSendFoodNotifyID() const {
-    return std::string(GameEvent::Request_Send_Qi_Guo_Ji);
-}
-std::string_view DoneQiGuoJi::RefillEvent() const { return GameEvent::Request_Fill_Qi_Guo_Ji_Pan; }
-
 // ---- The ordered chicken ----
 
-kit::OrderPlan NeedQiGuoJi::Describe() const {
-    return {.sendEvent = std::string(GameEvent::Request_Send_Qi_Guo_Ji), .price = kQiGuoJiPrice};
-}
-
-kit::GradeValues NeedQiGuoJi::ToppingPrice() const { return kQiGuoJiP1Price; }
-
 // ---- Sources ----
-
-bool SrcQiGuoJi::CheckIsUnlock() const { return IsDishOpen(int(gamecore::FoodType::QiGuoJi)); }
-bool SrcQiGuoJiJun::CheckIsUnlock() const { return IsDishOpen(int(gamecore::FoodType::QiGuoJi)); }
-void SrcQiGuoJi::OnTap() { ExecHandlers(GameEvent::Tap_Src_Qi_Guo_Ji); }
-void SrcQiGuoJiJun::OnTap() { ExecHandlers(GameEvent::Tap_Src_Qi_Guo_Ji_Jun); }
-void SrcQiGuoJiP1::OnTap() { ExecHandlers(GameEvent::Tap_Src_Qi_Guo_Ji_P1); }
 
 DEFINE_COMPONENT(MakeQiGuoJi);
 DEFINE_COMPONENT(MakeQiGuoJiItem);

@@ -6,9 +6,11 @@
 // plate serves it to a customer who ordered it with or without them. Chicken
 // left in its pot burns; a double tap throws it away.
 
+#include "stores/YunNan/stations/items.h"
 #include "stores/YunNan/stations/steam_lid.h"
 #include "stores/YunNan/stations/topped_dish.h"
 
+#include "gamecore/bus/game_event.h"
 #include "gameplay/kit/effects.h"
 #include "gameplay/kit/plated_station.h"
 #include "gameplay/kit/priced_need.h"
@@ -64,12 +66,14 @@ public:
     engine::Ref<engine::Object> qiGuoJi;
     FIELDS(qiGuoJi)
 
-    std::string GetSendFoodNotifyID() const override;
+    std::string GetSendFoodNotifyID() const override {
+        return std::string(gamecore::GameEvent::Request_Send_Qi_Guo_Ji);
+    }
     bool AddJi(MakeQiGuoJi& make);
 
 protected:
     const engine::Ref<engine::Object>& Dish() const override { return qiGuoJi; }
-    std::string_view RefillEvent() const override;
+    std::string_view RefillEvent() const override { return gamecore::GameEvent::Request_Fill_Qi_Guo_Ji_Pan; }
 };
 
 class NeedQiGuoJi : public ToppedDishNeed<DoneQiGuoJi> {
@@ -78,26 +82,29 @@ class NeedQiGuoJi : public ToppedDishNeed<DoneQiGuoJi> {
 public:
     FIELDS(p1)
 
-    kit::OrderPlan Describe() const override;
+    kit::OrderPlan Describe() const override {
+        return {.sendEvent = std::string(gamecore::GameEvent::Request_Send_Qi_Guo_Ji),
+                .price = kQiGuoJiPrice};
+    }
 
 protected:
-    kit::GradeValues ToppingPrice() const override;
+    kit::GradeValues ToppingPrice() const override { return kQiGuoJiP1Price; }
 };
 
 class SrcQiGuoJi : public kit::SrcBase {
     COMPONENT(SrcQiGuoJi, kit::SrcBase)
 
 public:
-    bool CheckIsUnlock() const override;
-    void OnTap() override;
+    bool CheckIsUnlock() const override { return IsDishOpen(int(gamecore::FoodType::QiGuoJi)); }
+    void OnTap() override { ExecHandlers(gamecore::GameEvent::Tap_Src_Qi_Guo_Ji); }
 };
 
 class SrcQiGuoJiJun : public kit::SrcBase {
     COMPONENT(SrcQiGuoJiJun, kit::SrcBase)
 
 public:
-    bool CheckIsUnlock() const override;
-    void OnTap() override;
+    bool CheckIsUnlock() const override { return IsDishOpen(int(gamecore::FoodType::QiGuoJi)); }
+    void OnTap() override { ExecHandlers(gamecore::GameEvent::Tap_Src_Qi_Guo_Ji_Jun); }
 };
 
 class SrcQiGuoJiP1 : public kit::SrcBase {
@@ -105,7 +112,7 @@ class SrcQiGuoJiP1 : public kit::SrcBase {
 
 public:
     bool CheckIsUnlock() const override { return IsFlagOn("qiGuoJiP1IsOpen"); }
-    void OnTap() override;
+    void OnTap() override { ExecHandlers(gamecore::GameEvent::Tap_Src_Qi_Guo_Ji_P1); }
 };
 
 }  // namespace yunnan
