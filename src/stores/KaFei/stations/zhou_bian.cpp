@@ -75,10 +75,6 @@ void DoneZhouBian::OnAdded(std::string_view part, int /*count*/) {
     if (part == "p2") SetShown(cupT1 ? p2t1 : p2t2, true);
 }
 
-ZhouBianConfig DoneZhouBian::GetConfig() const {
-    return {kit::Shown(p1t1) || kit::Shown(p2t1), kit::Shown(p1)};
-}
-
 void DoneZhouBian::OnTap() {
     if (!CanTap() || !CanServe()) return;
     if (!root)
@@ -112,12 +108,6 @@ void DoneZhouBian::Reset() {
     for (auto* cup : {&p1t1, &p1t2, &p2t1, &p2t2}) SetShown(*cup, false);
 }
 
-std::string DoneZhouBian::GetSendFoodNotifyID() const {
-    return std::string(GameEvent::Request_Send_Zhou_Bian);
-}
-
-std::string_view DoneZhouBian::RefillEvent() const { return GameEvent::Request_Fill_Zhou_Bian_Pan; }
-
 // ---- The container ----
 
 void ContainerDoneZhouBian::OnStart() {
@@ -134,10 +124,6 @@ void ContainerDoneZhouBian::OnStart() {
 }
 
 // ---- The ordered cup ----
-
-std::string NeedZhouBian::GetSendFoodNotifyID() const {
-    return std::string(GameEvent::Request_Send_Zhou_Bian);
-}
 
 int NeedZhouBian::GetFoodPrice() const {
     float price = (config.isT1 ? kMugT1Price : kMugT2Price).Now();
