@@ -36,10 +36,6 @@ void DoneJianBing::InitUI(const JianBingConfig& options) {
     ShowToppings(config, youTiao, shengCai, xiaoCong);
 }
 
-std::string DoneJianBing::GetSendFoodNotifyID() const {
-    return std::string(GameEvent::Request_Send_JianBing);
-}
-
 void DoneJianBing::OnTap() {
     if (!CanTap()) return;
     if (TrySendFood()) {
@@ -127,10 +123,6 @@ void ContainerDoneJianBing::OnDestroy() {
 // ---- The ordered pancake ----
 
 void NeedJianBing::ShowOptions() { ShowToppings(config, youTiao, shengCai, xiaoCong); }
-
-std::string NeedJianBing::GetSendFoodNotifyID() const {
-    return std::string(GameEvent::Request_Send_JianBing);
-}
 
 int NeedJianBing::GetFoodPrice() const {
     float price = kPancakePrice.Now();

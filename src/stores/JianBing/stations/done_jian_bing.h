@@ -7,6 +7,7 @@
 
 #include "stores/JianBing/stations/jian_bing_config.h"
 
+#include "gamecore/bus/game_event.h"
 #include "gameplay/kit/done_base.h"
 #include "gameplay/kit/options_need.h"
 
@@ -25,7 +26,9 @@ public:
 
     void InitUI(const JianBingConfig& options);
     JianBingConfig GetConfig() const override { return config; }
-    std::string GetSendFoodNotifyID() const override;
+    std::string GetSendFoodNotifyID() const override {
+        return std::string(gamecore::GameEvent::Request_Send_JianBing);
+    }
     void OnTap() override;
     void OnDoubleTap() override;
 
@@ -58,7 +61,9 @@ public:
     engine::Ref<engine::Object> youTiao, shengCai, xiaoCong;
     FIELDS(youTiao, shengCai, xiaoCong)
 
-    std::string GetSendFoodNotifyID() const override;
+    std::string GetSendFoodNotifyID() const override {
+        return std::string(gamecore::GameEvent::Request_Send_JianBing);
+    }
     int GetFoodPrice() const override;
     std::string Counter() const override { return "Make_Many_JianBing"; }
 

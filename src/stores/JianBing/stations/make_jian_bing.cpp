@@ -84,8 +84,6 @@ void MakeJianBing::OnStart() {
     RestoreMake();
 }
 
-DoneJianBing* MakeJianBing::doneJianBing() const { return done_.get(); }
-
 void MakeJianBing::SetCurStep(Step step) {
     curStep_ = step;
     ExecHandlers(GameEvent::Make_Jian_Bing_Step_Change, step);

@@ -80,7 +80,7 @@ public:
     const JianBingConfig& curMakeConfig() const { return config_; }
     float animTimeScale() const { return ts_; }
     int danLevel() const { return danLevel_; }
-    DoneJianBing* doneJianBing() const;
+    DoneJianBing* doneJianBing() const { return done_.get(); }
     actions::CCNode& publicActionNode() const { return *publicActionNode_; }
 
     void RestoreMake();
