@@ -136,8 +136,6 @@ kit::CookPoses LvDouGaoGuo::NamePoses() const {
     return {.cooking = set + "_cooking", .done = set + "_done", .burnt = set + "_hu", .burntLoops = false};
 }
 
-std::string_view LvDouGaoGuo::OutEvent() const { return GameEvent::Request_Fill_Src_LvDouGao; }
-
 // The tutorial's batch cooks in the short time, and only that one.
 engine::Routine LvDouGaoGuo::Making() {
     cookTime = isAccelerateForGuide ? kGuideSeconds : kBeanSeconds.Now();
@@ -217,12 +215,6 @@ void LvDouGaoGaiAnim::Play() {
 }
 
 // ---- The plate ----
-
-std::string DoneLvDouGao::GetSendFoodNotifyID() const {
-    return std::string(GameEvent::Request_Send_LvDouGao);
-}
-
-std::string_view DoneLvDouGao::RefillEvent() const { return GameEvent::Request_Fill_LvDouGao_Pan; }
 
 bool DoneLvDouGao::AddLvDouGao(MakeLvDouGao& make) {
     if (!IsCanAddLvDouBing()) return false;

@@ -266,10 +266,6 @@ void TaoPianChe::ResetState() {
 
 // ---- One plate ----
 
-std::string DoneTaoPian::GetSendFoodNotifyID() const { return std::string(GameEvent::Request_Send_Tao_Pian); }
-
-std::string_view DoneTaoPian::RefillEvent() const { return GameEvent::Request_Fill_Tao_Pian_Pan; }
-
 void DoneTaoPian::OnStart() {
     HeldPlate::OnStart();
     SetTouchable(HasFood());
@@ -293,10 +289,6 @@ void DoneTaoPian::Reset() {
 }
 
 // ---- The ordered sliced cake ----
-
-kit::OrderPlan NeedTaoPian::Describe() const {
-    return {.sendEvent = std::string(GameEvent::Request_Send_Tao_Pian), .price = kSlicedPrice};
-}
 
 DEFINE_COMPONENT(MakeTaoPian);
 DEFINE_COMPONENT(TaoPianMiHuGuo);

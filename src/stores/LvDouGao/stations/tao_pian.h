@@ -6,6 +6,9 @@
 // the dish has no options. Only the batter in the pot burns; plates are never
 // thrown away.
 
+#include "stores/LvDouGao/stations/items.h"
+
+#include "gamecore/bus/game_event.h"
 #include "gameplay/kit/cooker.h"
 #include "gameplay/kit/held_plate.h"
 #include "gameplay/kit/plated_station.h"
@@ -110,7 +113,9 @@ public:
     engine::Ref<engine::Object> tapImage, taoPian;
     FIELDS(tapImage, taoPian)
 
-    std::string GetSendFoodNotifyID() const override;
+    std::string GetSendFoodNotifyID() const override {
+        return std::string(gamecore::GameEvent::Request_Send_Tao_Pian);
+    }
     bool HasFood() const override { return kit::Shown(taoPian); }
     bool CanThrow() const override { return false; }
     bool AddTaoPian();
@@ -118,7 +123,7 @@ public:
 
 protected:
     void OnStart() override;
-    std::string_view RefillEvent() const override;
+    std::string_view RefillEvent() const override { return gamecore::GameEvent::Request_Fill_Tao_Pian_Pan; }
 
 private:
     void SetTouchable(bool touchable);
@@ -128,7 +133,9 @@ class NeedTaoPian : public kit::PricedNeed {
     COMPONENT(NeedTaoPian, kit::PricedNeed)
 
 public:
-    kit::OrderPlan Describe() const override;
+    kit::OrderPlan Describe() const override {
+        return {.sendEvent = std::string(gamecore::GameEvent::Request_Send_Tao_Pian), .price = kSlicedPrice};
+    }
 };
 
 }  // namespace lvdougao

@@ -84,10 +84,6 @@ void ZhuChaTypesRoot::SetType(ZhuChaType aType) {
 
 // ---- One cup ----
 
-std::string DoneZhuCha::GetSendFoodNotifyID() const { return std::string(GameEvent::Request_Send_ZhuCha); }
-
-std::string_view DoneZhuCha::RefillEvent() const { return GameEvent::Request_Fill_ZhuCha_Pan; }
-
 void DoneZhuCha::OnStart() {
     HeldPlate::OnStart();
     SetTouchable(HasFood());
