@@ -7,6 +7,7 @@
 
 #include "stores/SiChuan/stations/si_chuan_config.h"
 
+#include "gamecore/bus/game_event.h"
 #include "gameplay/kit/done_base.h"
 #include "gameplay/kit/options_need.h"
 #include "gameplay/kit/shelf.h"
@@ -90,7 +91,9 @@ public:
     engine::Ref<DanHongGaoTypesRoot> danHongGaoType;
     FIELDS(danHongGaoType)
 
-    std::string GetSendFoodNotifyID() const override;
+    std::string GetSendFoodNotifyID() const override {
+        return std::string(gamecore::GameEvent::Request_Send_Dan_Hong_Gao);
+    }
     DanHongGaoConfig GetConfig() const override { return {danHongGaoType ? danHongGaoType->type : 0}; }
     void SetType(int filling);
     // Into the basket; false when it is full or the cake cannot go.
@@ -99,7 +102,7 @@ public:
     void OnDoubleTap() override;
 
 private:
-    bool Shown() const;
+    bool Shown() const { return danHongGaoType && danHongGaoType->object().activeSelf(); }
     bool isInContainer = false;
 };
 
@@ -130,7 +133,7 @@ class SrcDanHongGao : public kit::SrcBase {
     COMPONENT(SrcDanHongGao, kit::SrcBase)
 
 public:
-    void OnTap() override;
+    void OnTap() override { ExecHandlers(gamecore::GameEvent::Tap_Src_Dan_Hong_Gao); }
 };
 
 // A filling source fires its filling's event; fillings 1 and 2 always show,
