@@ -19,7 +19,6 @@
 #include "engine/scene/shown.h"
 
 namespace kafei {
-namespace GameEvent = gamecore::GameEvent;
 namespace {
 
 constexpr float kSwingSeconds = 0.2f;

@@ -27,6 +27,7 @@ class CCNode;
 }
 
 namespace kafei {
+namespace GameEvent = gamecore::GameEvent;
 
 class KaFei12ShuiHu;
 class SrcKaFei12;
@@ -184,9 +185,7 @@ public:
     engine::Ref<KaFei12TypesRoot> typesRoot1, typesRoot2;
     FIELDS(bei1Root, bei2Root, p1, smoke, putAnim2, typesRoot1, typesRoot2)
 
-    std::string GetSendFoodNotifyID() const override {
-        return std::string(gamecore::GameEvent::Request_Send_KaiFei12);
-    }
+    std::string GetSendFoodNotifyID() const override { return std::string(GameEvent::Request_Send_KaiFei12); }
     KaFei12Config GetConfig() const override;
     bool AddBei1(MakeKaFei12& station);
     bool AddBei2();
@@ -201,7 +200,7 @@ public:
     bool CanThrow() const override { return kit::Shown(bei1Root) || kit::Shown(bei2Root) || kit::Shown(p1); }
 
 protected:
-    std::string_view RefillEvent() const override { return gamecore::GameEvent::Request_Fill_KaiFei12_Pan; }
+    std::string_view RefillEvent() const override { return GameEvent::Request_Fill_KaiFei12_Pan; }
 
 private:
     KaFei12TypesRoot* Poured() const;
@@ -215,9 +214,7 @@ public:
     engine::Ref<KaFei12TypesRoot> typesRoot1, typesRoot2;
     FIELDS(bei1, bei2, p1, typesRoot1, typesRoot2)
 
-    std::string GetSendFoodNotifyID() const override {
-        return std::string(gamecore::GameEvent::Request_Send_KaiFei12);
-    }
+    std::string GetSendFoodNotifyID() const override { return std::string(GameEvent::Request_Send_KaiFei12); }
     int GetFoodPrice() const override;
     std::string Counter() const override { return "Make_Many_KaFei12"; }
 

@@ -18,7 +18,6 @@
 #include "engine/scene/world.h"
 
 namespace kafei {
-namespace GameEvent = gamecore::GameEvent;
 namespace {
 
 constexpr float kInstantBakeClipSpeed = 5;

@@ -27,6 +27,7 @@ class CCNode;
 }
 
 namespace kafei {
+namespace GameEvent = gamecore::GameEvent;
 
 NAMED_ENUM(PaoFuMachineState, int, Reset = 0, Making = 1, Wait_Open = 2, Hu = 3, Done = 4)
 
@@ -174,15 +175,13 @@ public:
     engine::Ref<engine::Object> paoFuT1, paoFuT2, p1, p2;
     FIELDS(paoFuT1, paoFuT2, p1, p2)
 
-    std::string GetSendFoodNotifyID() const override {
-        return std::string(gamecore::GameEvent::Request_Send_Pao_Fu);
-    }
+    std::string GetSendFoodNotifyID() const override { return std::string(GameEvent::Request_Send_Pao_Fu); }
     PaoFuConfig GetConfig() const override { return {Holds("paoFuT1"), Holds("p1"), Holds("p2")}; }
 
 protected:
     kit::PartsPlan Plan() const override;
     void OnAdded(std::string_view part, int count) override;
-    std::string_view RefillEvent() const override { return gamecore::GameEvent::Request_Fill_Pao_Fu_Pan; }
+    std::string_view RefillEvent() const override { return GameEvent::Request_Fill_Pao_Fu_Pan; }
 };
 
 class NeedPaoFu : public kit::OptionsNeed<DonePaoFu> {
@@ -192,9 +191,7 @@ public:
     engine::Ref<engine::Object> paoFuT1, paoFuT2, p1, p2;
     FIELDS(paoFuT1, paoFuT2, p1, p2)
 
-    std::string GetSendFoodNotifyID() const override {
-        return std::string(gamecore::GameEvent::Request_Send_Pao_Fu);
-    }
+    std::string GetSendFoodNotifyID() const override { return std::string(GameEvent::Request_Send_Pao_Fu); }
     int GetFoodPrice() const override;
 
 protected:

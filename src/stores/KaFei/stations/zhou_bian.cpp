@@ -11,7 +11,6 @@
 #include "engine/scene/shown.h"
 
 namespace kafei {
-namespace GameEvent = gamecore::GameEvent;
 
 // ---- The station ----
 

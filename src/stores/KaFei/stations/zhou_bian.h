@@ -15,6 +15,7 @@
 #include "gameplay/kit/station.h"
 
 namespace kafei {
+namespace GameEvent = gamecore::GameEvent;
 
 class DoneZhouBian;
 
@@ -50,7 +51,7 @@ public:
     bool isInContainer = false;
 
     std::string GetSendFoodNotifyID() const override {
-        return std::string(gamecore::GameEvent::Request_Send_Zhou_Bian);
+        return std::string(GameEvent::Request_Send_Zhou_Bian);
     }
     ZhouBianConfig GetConfig() const override {
         return {kit::Shown(p1t1) || kit::Shown(p2t1), kit::Shown(p1)};
@@ -63,7 +64,7 @@ public:
 protected:
     kit::PartsPlan Plan() const override;
     void OnAdded(std::string_view part, int count) override;
-    std::string_view RefillEvent() const override { return gamecore::GameEvent::Request_Fill_Zhou_Bian_Pan; }
+    std::string_view RefillEvent() const override { return GameEvent::Request_Fill_Zhou_Bian_Pan; }
 };
 
 // The container of finished cups nobody ordered yet.
@@ -82,7 +83,7 @@ public:
     FIELDS(p1, p1t1, p1t2, p2, p2t1, p2t2)
 
     std::string GetSendFoodNotifyID() const override {
-        return std::string(gamecore::GameEvent::Request_Send_Zhou_Bian);
+        return std::string(GameEvent::Request_Send_Zhou_Bian);
     }
     int GetFoodPrice() const override;
 
