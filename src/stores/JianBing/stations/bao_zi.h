@@ -14,6 +14,7 @@
 #include "gameplay/kit/station.h"
 
 namespace jianbing {
+namespace GameEvent = gamecore::GameEvent;
 
 class MakeBaoZi : public kit::Station {
     COMPONENT(MakeBaoZi, kit::Station)
@@ -62,9 +63,7 @@ class DoneBaoZi : public kit::CookerFood {
     COMPONENT(DoneBaoZi, kit::CookerFood)
 
 public:
-    std::string GetSendFoodNotifyID() const override {
-        return std::string(gamecore::GameEvent::Request_Send_BaoZi);
-    }
+    std::string GetSendFoodNotifyID() const override { return std::string(GameEvent::Request_Send_BaoZi); }
 };
 
 class NeedBaoZi : public kit::PricedNeed {
@@ -79,7 +78,7 @@ class SrcBaoZi : public kit::SrcBase {
 
 public:
     bool CheckIsUnlock() const override { return IsDishOpen(int(gamecore::FoodType::BaoZi)); }
-    void OnTap() override { ExecHandlers(gamecore::GameEvent::Tap_Src_BaoZi); }
+    void OnTap() override { ExecHandlers(GameEvent::Tap_Src_BaoZi); }
 };
 
 }  // namespace jianbing

@@ -16,7 +16,6 @@
 #include <glm/geometric.hpp>
 
 namespace jianbing {
-namespace GameEvent = gamecore::GameEvent;
 
 namespace {
 

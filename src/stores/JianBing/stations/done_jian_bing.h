@@ -14,6 +14,7 @@
 #include "actions/node.h"
 
 namespace jianbing {
+namespace GameEvent = gamecore::GameEvent;
 
 class DoneJianBing : public kit::DoneBase, public JianBingInterFace {
     COMPONENT(DoneJianBing, kit::DoneBase)
@@ -26,9 +27,7 @@ public:
 
     void InitUI(const JianBingConfig& options);
     JianBingConfig GetConfig() const override { return config; }
-    std::string GetSendFoodNotifyID() const override {
-        return std::string(gamecore::GameEvent::Request_Send_JianBing);
-    }
+    std::string GetSendFoodNotifyID() const override { return std::string(GameEvent::Request_Send_JianBing); }
     void OnTap() override;
     void OnDoubleTap() override;
 
@@ -61,9 +60,7 @@ public:
     engine::Ref<engine::Object> youTiao, shengCai, xiaoCong;
     FIELDS(youTiao, shengCai, xiaoCong)
 
-    std::string GetSendFoodNotifyID() const override {
-        return std::string(gamecore::GameEvent::Request_Send_JianBing);
-    }
+    std::string GetSendFoodNotifyID() const override { return std::string(GameEvent::Request_Send_JianBing); }
     int GetFoodPrice() const override;
     std::string Counter() const override { return "Make_Many_JianBing"; }
 

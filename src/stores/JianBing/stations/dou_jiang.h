@@ -13,6 +13,7 @@
 #include "engine/scene/shown.h"
 
 namespace jianbing {
+namespace GameEvent = gamecore::GameEvent;
 
 class MakeDouJiang : public kit::DispenserStation {
     COMPONENT(MakeDouJiang, kit::DispenserStation)
@@ -29,7 +30,7 @@ public:
 
 protected:
     const std::vector<engine::Ref<engine::Object>>& Slots() const override { return douJiangRoots; }
-    std::string_view RefillEvent() const override { return gamecore::GameEvent::Request_Make_DouJiang; }
+    std::string_view RefillEvent() const override { return GameEvent::Request_Make_DouJiang; }
 };
 
 // One machine; it shakes and its stream pours while it fills.
@@ -60,13 +61,11 @@ public:
     engine::Ref<engine::Object> skeletonAnim;  // the lid
     FIELDS(skeletonAnim)
 
-    std::string GetSendFoodNotifyID() const override {
-        return std::string(gamecore::GameEvent::Request_Send_DouJiang);
-    }
+    std::string GetSendFoodNotifyID() const override { return std::string(GameEvent::Request_Send_DouJiang); }
 
 protected:
     void OnStart() override;
-    std::string_view RefillEvent() const override { return gamecore::GameEvent::Request_Make_DouJiang; }
+    std::string_view RefillEvent() const override { return GameEvent::Request_Make_DouJiang; }
 };
 
 class NeedDouJiang : public kit::PricedNeed {

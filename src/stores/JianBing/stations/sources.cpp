@@ -6,7 +6,6 @@
 #include "engine/scene/object.h"
 
 namespace jianbing {
-namespace GameEvent = gamecore::GameEvent;
 
 void SrcTopping::OnTap() {
     auto* look = object().Get<kit::KeShengJiItem>();

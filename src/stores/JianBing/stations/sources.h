@@ -9,19 +9,20 @@
 #include <string>
 
 namespace jianbing {
+namespace GameEvent = gamecore::GameEvent;
 
 class SrcMianTuan : public kit::SrcBase {
     COMPONENT(SrcMianTuan, kit::SrcBase)
 
 public:
-    void OnTap() override { ExecHandlers(gamecore::GameEvent::Tap_MianTuan); }
+    void OnTap() override { ExecHandlers(GameEvent::Tap_MianTuan); }
 };
 
 class SrcJiDan : public kit::SrcBase {
     COMPONENT(SrcJiDan, kit::SrcBase)
 
 public:
-    void OnTap() override { ExecHandlers(gamecore::GameEvent::Tap_JiDan); }
+    void OnTap() override { ExecHandlers(GameEvent::Tap_JiDan); }
 };
 
 // A topping source: shown by a flag of the level, fires its event with its grade.
@@ -42,7 +43,7 @@ class SrcYouTiao : public SrcTopping {
 
 protected:
     std::string_view Flag() const override { return "youTiaoIsOpen"; }
-    std::string_view Event() const override { return gamecore::GameEvent::Tap_YouTiao; }
+    std::string_view Event() const override { return GameEvent::Tap_YouTiao; }
 };
 
 class SrcShengCai : public SrcTopping {
@@ -50,7 +51,7 @@ class SrcShengCai : public SrcTopping {
 
 protected:
     std::string_view Flag() const override { return "shengCaiIsOpen"; }
-    std::string_view Event() const override { return gamecore::GameEvent::Tap_ShengCai; }
+    std::string_view Event() const override { return GameEvent::Tap_ShengCai; }
 };
 
 class SrcXiaoCong : public SrcTopping {
@@ -58,7 +59,7 @@ class SrcXiaoCong : public SrcTopping {
 
 protected:
     std::string_view Flag() const override { return "congIsOpen"; }
-    std::string_view Event() const override { return gamecore::GameEvent::Tap_XiaoCong; }
+    std::string_view Event() const override { return GameEvent::Tap_XiaoCong; }
 };
 
 }  // namespace jianbing

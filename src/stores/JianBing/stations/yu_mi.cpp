@@ -10,7 +10,6 @@
 #include "engine/scene/world.h"
 
 namespace jianbing {
-namespace GameEvent = gamecore::GameEvent;
 using gamecore::FoodType;
 
 kit::StationPlan MakeYuMi::Describe() const {

@@ -13,6 +13,7 @@
 #include "gameplay/kit/station.h"
 
 namespace jianbing {
+namespace GameEvent = gamecore::GameEvent;
 
 class MakeYuMi : public kit::Station {
     COMPONENT(MakeYuMi, kit::Station)
@@ -51,9 +52,7 @@ class DoneYuMi : public kit::CookerFood {
     COMPONENT(DoneYuMi, kit::CookerFood)
 
 public:
-    std::string GetSendFoodNotifyID() const override {
-        return std::string(gamecore::GameEvent::Request_Send_YuMi);
-    }
+    std::string GetSendFoodNotifyID() const override { return std::string(GameEvent::Request_Send_YuMi); }
 };
 
 class NeedYuMi : public kit::PricedNeed {
@@ -68,7 +67,7 @@ class SrcYuMi : public kit::SrcBase {
 
 public:
     bool CheckIsUnlock() const override { return IsDishOpen(int(gamecore::FoodType::YuMi)); }
-    void OnTap() override { ExecHandlers(gamecore::GameEvent::Tap_Src_YuMi); }
+    void OnTap() override { ExecHandlers(GameEvent::Tap_Src_YuMi); }
 };
 
 }  // namespace jianbing
