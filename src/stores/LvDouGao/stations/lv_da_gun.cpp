@@ -12,7 +12,6 @@
 #include "engine/scene/shown.h"
 
 namespace lvdougao {
-namespace GameEvent = gamecore::GameEvent;
 
 // ---- The station ----
 

@@ -16,6 +16,7 @@
 #include "gameplay/kit/posed_cooker.h"
 
 namespace lvdougao {
+namespace GameEvent = gamecore::GameEvent;
 
 class DoneLvDaGun;
 
@@ -42,7 +43,7 @@ protected:
     kit::CookPoses NamePoses() const override {
         return {.cooking = "cooking", .done = "done", .burnt = "hu"};
     }
-    std::string_view OutEvent() const override { return gamecore::GameEvent::Request_Out_LvDaGun; }
+    std::string_view OutEvent() const override { return GameEvent::Request_Out_LvDaGun; }
 };
 
 class DoneLvDaGun : public kit::HeldPlate, public LvDaGunInterface {
@@ -57,9 +58,7 @@ public:
     float animScale = 1;   // how fast the sheet rolls, by the cooker's grade
     bool isAddedDouSha = false;
 
-    std::string GetSendFoodNotifyID() const override {
-        return std::string(gamecore::GameEvent::Request_Send_LvDaGun);
-    }
+    std::string GetSendFoodNotifyID() const override { return std::string(GameEvent::Request_Send_LvDaGun); }
     LvDaGunConfig GetConfig() const override { return {kit::Shown(p1), kit::Shown(p2)}; }
     bool HasFood() const override { return kit::Shown(skeletonAnim) || kit::Shown(lvDaGun); }
     bool IsWhole() const override { return kit::Shown(lvDaGun); }
@@ -76,7 +75,7 @@ public:
 
 protected:
     void OnCreate() override;
-    std::string_view RefillEvent() const override { return gamecore::GameEvent::Request_Fill_LvDaGun_Pan; }
+    std::string_view RefillEvent() const override { return GameEvent::Request_Fill_LvDaGun_Pan; }
 
 private:
     engine::Routine AutoJuanProcess(engine::Ref<MakeLvDaGun> make);
@@ -91,7 +90,7 @@ public:
     FIELDS(p1, p2, p2_2)
 
     kit::OrderPlan Describe() const override {
-        return {.sendEvent = std::string(gamecore::GameEvent::Request_Send_LvDaGun), .price = kRollPrice};
+        return {.sendEvent = std::string(GameEvent::Request_Send_LvDaGun), .price = kRollPrice};
     }
     int GetFoodPrice() const override;
 

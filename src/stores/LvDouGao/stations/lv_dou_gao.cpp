@@ -15,7 +15,6 @@
 #include "engine/scene/world.h"
 
 namespace lvdougao {
-namespace GameEvent = gamecore::GameEvent;
 namespace {
 
 // The pot's first tutorial batch cooks this long, whatever the grade.

@@ -14,7 +14,6 @@
 #include "engine/ui/graphic.h"
 
 namespace lvdougao {
-namespace GameEvent = gamecore::GameEvent;
 using gameplay::GameLogic;
 namespace {
 

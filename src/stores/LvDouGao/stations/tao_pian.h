@@ -17,6 +17,7 @@
 #include <deque>
 
 namespace lvdougao {
+namespace GameEvent = gamecore::GameEvent;
 
 class DoneTaoPian;
 
@@ -113,9 +114,7 @@ public:
     engine::Ref<engine::Object> tapImage, taoPian;
     FIELDS(tapImage, taoPian)
 
-    std::string GetSendFoodNotifyID() const override {
-        return std::string(gamecore::GameEvent::Request_Send_Tao_Pian);
-    }
+    std::string GetSendFoodNotifyID() const override { return std::string(GameEvent::Request_Send_Tao_Pian); }
     bool HasFood() const override { return kit::Shown(taoPian); }
     bool CanThrow() const override { return false; }
     bool AddTaoPian();
@@ -123,7 +122,7 @@ public:
 
 protected:
     void OnStart() override;
-    std::string_view RefillEvent() const override { return gamecore::GameEvent::Request_Fill_Tao_Pian_Pan; }
+    std::string_view RefillEvent() const override { return GameEvent::Request_Fill_Tao_Pian_Pan; }
 
 private:
     void SetTouchable(bool touchable);
@@ -134,7 +133,7 @@ class NeedTaoPian : public kit::PricedNeed {
 
 public:
     kit::OrderPlan Describe() const override {
-        return {.sendEvent = std::string(gamecore::GameEvent::Request_Send_Tao_Pian), .price = kSlicedPrice};
+        return {.sendEvent = std::string(GameEvent::Request_Send_Tao_Pian), .price = kSlicedPrice};
     }
 };
 

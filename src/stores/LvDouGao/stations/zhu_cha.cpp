@@ -10,7 +10,6 @@
 #include "engine/ui/graphic.h"
 
 namespace lvdougao {
-namespace GameEvent = gamecore::GameEvent;
 
 // ---- The station ----
 

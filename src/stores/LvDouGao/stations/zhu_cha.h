@@ -14,6 +14,7 @@
 #include "gameplay/kit/posed_cooker.h"
 
 namespace lvdougao {
+namespace GameEvent = gamecore::GameEvent;
 
 class DoneZhuCha;
 
@@ -69,9 +70,7 @@ public:
     engine::Ref<ZhuChaTypesRoot> cha;
     FIELDS(tapImage, cha)
 
-    std::string GetSendFoodNotifyID() const override {
-        return std::string(gamecore::GameEvent::Request_Send_ZhuCha);
-    }
+    std::string GetSendFoodNotifyID() const override { return std::string(GameEvent::Request_Send_ZhuCha); }
     ZhuChaConfig GetConfig() const override { return {cha ? cha->type : ZhuChaType::None}; }
     bool HasFood() const override { return cha && cha->type != ZhuChaType::None; }
 
@@ -80,7 +79,7 @@ public:
 
 protected:
     void OnStart() override;
-    std::string_view RefillEvent() const override { return gamecore::GameEvent::Request_Fill_ZhuCha_Pan; }
+    std::string_view RefillEvent() const override { return GameEvent::Request_Fill_ZhuCha_Pan; }
 
 private:
     void SetTouchable(bool touchable);
