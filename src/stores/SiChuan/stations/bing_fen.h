@@ -13,6 +13,7 @@
 #include "gameplay/kit/station.h"
 
 namespace sichuan {
+namespace GameEvent = gamecore::GameEvent;
 
 class MakeBingFen : public kit::Station {
     COMPONENT(MakeBingFen, kit::Station)
@@ -40,14 +41,12 @@ public:
     engine::Ref<engine::Object> bingFen, p1;
     FIELDS(bingFen, p1)
 
-    std::string GetSendFoodNotifyID() const override {
-        return std::string(gamecore::GameEvent::Request_Send_Bing_Fen);
-    }
+    std::string GetSendFoodNotifyID() const override { return std::string(GameEvent::Request_Send_Bing_Fen); }
     ToppingConfig GetConfig() const override { return {Holds("p1")}; }
 
 protected:
     kit::PartsPlan Plan() const override;
-    std::string_view RefillEvent() const override { return gamecore::GameEvent::Request_Fill_Bing_Fen_Pan; }
+    std::string_view RefillEvent() const override { return GameEvent::Request_Fill_Bing_Fen_Pan; }
     void OnAdded(std::string_view part, int count) override;
 };
 
@@ -59,8 +58,7 @@ public:
     FIELDS(p1)
 
     kit::OrderPlan Describe() const override {
-        return {.sendEvent = std::string(gamecore::GameEvent::Request_Send_Bing_Fen),
-                .price = kBingFenToppedPrice};
+        return {.sendEvent = std::string(GameEvent::Request_Send_Bing_Fen), .price = kBingFenToppedPrice};
     }
     int GetFoodPrice() const override {
         return config.haveP1 ? PricedNeed::GetFoodPrice() : kPlainBingFenPrice;
@@ -87,7 +85,7 @@ class SrcBingFenP1 : public kit::SrcBase {
 
 public:
     bool CheckIsUnlock() const override { return IsFlagOn("bingFenP1IsOpen"); }
-    void OnTap() override { ExecHandlers(gamecore::GameEvent::Tap_Src_Bing_Fen_P1); }
+    void OnTap() override { ExecHandlers(GameEvent::Tap_Src_Bing_Fen_P1); }
 };
 
 }  // namespace sichuan

@@ -14,7 +14,6 @@
 #include <array>
 
 namespace sichuan {
-namespace GameEvent = gamecore::GameEvent;
 namespace {
 
 // Each filling's source event and its price, filling 1 first.

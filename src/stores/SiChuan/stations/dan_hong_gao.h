@@ -16,6 +16,7 @@
 #include "gameplay/kit/step_cooker.h"
 
 namespace sichuan {
+namespace GameEvent = gamecore::GameEvent;
 
 class DoneDanHongGao;
 class DanHongGaoTypesRoot;
@@ -92,7 +93,7 @@ public:
     FIELDS(danHongGaoType)
 
     std::string GetSendFoodNotifyID() const override {
-        return std::string(gamecore::GameEvent::Request_Send_Dan_Hong_Gao);
+        return std::string(GameEvent::Request_Send_Dan_Hong_Gao);
     }
     DanHongGaoConfig GetConfig() const override { return {danHongGaoType ? danHongGaoType->type : 0}; }
     void SetType(int filling);
@@ -133,7 +134,7 @@ class SrcDanHongGao : public kit::SrcBase {
     COMPONENT(SrcDanHongGao, kit::SrcBase)
 
 public:
-    void OnTap() override { ExecHandlers(gamecore::GameEvent::Tap_Src_Dan_Hong_Gao); }
+    void OnTap() override { ExecHandlers(GameEvent::Tap_Src_Dan_Hong_Gao); }
 };
 
 // A filling source fires its filling's event; fillings 1 and 2 always show,

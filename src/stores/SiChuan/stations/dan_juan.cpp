@@ -11,7 +11,6 @@
 #include "engine/scene/transform.h"
 
 namespace sichuan {
-namespace GameEvent = gamecore::GameEvent;
 using gameplay::GameLogic;
 
 // ---- The station ----

@@ -17,6 +17,7 @@
 #include "gameplay/kit/src_base.h"
 
 namespace sichuan {
+namespace GameEvent = gamecore::GameEvent;
 
 class DoneDanJuan;
 
@@ -44,7 +45,7 @@ public:
 
 protected:
     kit::CookPoses NamePoses() const override;
-    std::string_view OutEvent() const override { return gamecore::GameEvent::Request_Out_Dan_Juan; }
+    std::string_view OutEvent() const override { return GameEvent::Request_Out_Dan_Juan; }
 };
 
 // The stock of rolled-up rolls, a row of pieces filled in order. A tap lays
@@ -62,9 +63,7 @@ public:
 
 protected:
     void OnStart() override;
-    std::string OfferEvent() const override {
-        return std::string(gamecore::GameEvent::Tap_Src_Done_Dan_Juan);
-    }
+    std::string OfferEvent() const override { return std::string(GameEvent::Tap_Src_Done_Dan_Juan); }
 };
 
 class DoneDanJuan : public kit::PartsPlate, public ToppingInterFace {
@@ -74,14 +73,12 @@ public:
     engine::Ref<engine::Object> danJuan, p1;
     FIELDS(danJuan, p1)
 
-    std::string GetSendFoodNotifyID() const override {
-        return std::string(gamecore::GameEvent::Request_Send_Dan_Juan);
-    }
+    std::string GetSendFoodNotifyID() const override { return std::string(GameEvent::Request_Send_Dan_Juan); }
     ToppingConfig GetConfig() const override { return {Holds("p1")}; }
 
 protected:
     kit::PartsPlan Plan() const override;
-    std::string_view RefillEvent() const override { return gamecore::GameEvent::Request_Fill_Dan_Juan_Pan; }
+    std::string_view RefillEvent() const override { return GameEvent::Request_Fill_Dan_Juan_Pan; }
     void OnAdded(std::string_view part, int count) override;
 };
 
@@ -93,8 +90,7 @@ public:
     FIELDS(danJuan, p1)
 
     kit::OrderPlan Describe() const override {
-        return {.sendEvent = std::string(gamecore::GameEvent::Request_Send_Dan_Juan),
-                .price = kDanJuanToppedPrice};
+        return {.sendEvent = std::string(GameEvent::Request_Send_Dan_Juan), .price = kDanJuanToppedPrice};
     }
     int GetFoodPrice() const override {
         return config.haveP1 ? PricedNeed::GetFoodPrice() : kPlainDanJuanPrice;
@@ -109,7 +105,7 @@ class SrcDanJuanMian : public kit::SrcBase {
 
 public:
     bool CheckIsUnlock() const override { return IsDishOpen(int(gamecore::FoodType::DanJuan)); }
-    void OnTap() override { ExecHandlers(gamecore::GameEvent::Tap_Src_Dan_Juan_Mian); }
+    void OnTap() override { ExecHandlers(GameEvent::Tap_Src_Dan_Juan_Mian); }
 };
 
 class SrcDanJuanP1 : public kit::SrcBase {
@@ -117,7 +113,7 @@ class SrcDanJuanP1 : public kit::SrcBase {
 
 public:
     bool CheckIsUnlock() const override { return IsFlagOn("danJuanP1IsOpen"); }
-    void OnTap() override { ExecHandlers(gamecore::GameEvent::Tap_Src_Dan_Juan_P1); }
+    void OnTap() override { ExecHandlers(GameEvent::Tap_Src_Dan_Juan_P1); }
 };
 
 }  // namespace sichuan

@@ -9,7 +9,6 @@
 #include "engine/scene/shown.h"
 
 namespace sichuan {
-namespace GameEvent = gamecore::GameEvent;
 using gameplay::GameLogic;
 namespace {
 
