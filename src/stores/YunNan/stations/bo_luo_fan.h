@@ -26,6 +26,7 @@ class CCNode;
 }
 
 namespace yunnan {
+namespace GameEvent = gamecore::GameEvent;
 
 class DoneBoLuoFan;
 class BoLuoWaDao;
@@ -110,7 +111,7 @@ public:
 protected:
     void OnCreate() override;
     void OnStart() override;
-    std::string OfferEvent() const override { return std::string(gamecore::GameEvent::Tap_Src_Bo_Luo_Wan); }
+    std::string OfferEvent() const override { return std::string(GameEvent::Tap_Src_Bo_Luo_Wan); }
 };
 
 NAMED_ENUM(MakeBoLuoFanStep, int, Wait_Wan = 0, Wait_Fan = 1, Cooking = 2, Done = 3, Hu = 4)
@@ -150,7 +151,7 @@ public:
     FIELDS(boLuoFan, wan, smokeDone)
 
     std::string GetSendFoodNotifyID() const override {
-        return std::string(gamecore::GameEvent::Request_Send_Bo_Luo_Fan);
+        return std::string(GameEvent::Request_Send_Bo_Luo_Fan);
     }
     BoLuoFanConfig GetConfig() const override { return {boLuoFan ? boLuoFan->type : BoLuoFanType::None}; }
     bool HasFood() const override { return GetConfig().type != BoLuoFanType::None; }
@@ -159,7 +160,7 @@ public:
     bool AddBoLuoFan(BoLuoFanType type);
 
 protected:
-    std::string_view RefillEvent() const override { return gamecore::GameEvent::Request_Fill_Bo_Luo_Fan_Pan; }
+    std::string_view RefillEvent() const override { return GameEvent::Request_Fill_Bo_Luo_Fan_Pan; }
 };
 
 class NeedBoLuoFan : public kit::PricedOptionsNeed<DoneBoLuoFan> {
@@ -180,7 +181,7 @@ class SrcBoLuoFanT1 : public kit::SrcBase {
 
 public:
     bool CheckIsUnlock() const override { return IsDishOpen(int(gamecore::FoodType::BoLuoFan)); }
-    void OnTap() override { ExecHandlers(gamecore::GameEvent::Tap_Src_Bo_Luo_Fan_T1, int(BoLuoFanType::T1)); }
+    void OnTap() override { ExecHandlers(GameEvent::Tap_Src_Bo_Luo_Fan_T1, int(BoLuoFanType::T1)); }
 };
 
 class SrcBoLuoFanT2 : public kit::SrcBase {
@@ -188,7 +189,7 @@ class SrcBoLuoFanT2 : public kit::SrcBase {
 
 public:
     bool CheckIsUnlock() const override { return IsFlagOn("boLuoFan2IsOpen"); }
-    void OnTap() override { ExecHandlers(gamecore::GameEvent::Tap_Src_Bo_Luo_Fan_T2, int(BoLuoFanType::T2)); }
+    void OnTap() override { ExecHandlers(GameEvent::Tap_Src_Bo_Luo_Fan_T2, int(BoLuoFanType::T2)); }
 };
 
 class SrcBoLuoFanT3 : public kit::SrcBase {
@@ -196,7 +197,7 @@ class SrcBoLuoFanT3 : public kit::SrcBase {
 
 public:
     bool CheckIsUnlock() const override { return IsFlagOn("boLuoFan3IsOpen"); }
-    void OnTap() override { ExecHandlers(gamecore::GameEvent::Tap_Src_Bo_Luo_Fan_T3, int(BoLuoFanType::T3)); }
+    void OnTap() override { ExecHandlers(GameEvent::Tap_Src_Bo_Luo_Fan_T3, int(BoLuoFanType::T3)); }
 };
 
 }  // namespace yunnan

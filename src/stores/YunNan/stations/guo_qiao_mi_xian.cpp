@@ -14,7 +14,6 @@
 #include <fmt/format.h>
 
 namespace yunnan {
-namespace GameEvent = gamecore::GameEvent;
 using gameplay::GameLogic;
 
 namespace {

@@ -21,6 +21,7 @@
 #include "gameplay/kit/step_cooker.h"
 
 namespace yunnan {
+namespace GameEvent = gamecore::GameEvent;
 
 class DoneGuoQiaoMiXian;
 class GuoQiaoMiXianGuo;
@@ -111,7 +112,7 @@ public:
     FIELDS(tang, miXian, p1Part1, p1Part2)
 
     std::string GetSendFoodNotifyID() const override {
-        return std::string(gamecore::GameEvent::Request_Send_GuoQiaoMiXian);
+        return std::string(GameEvent::Request_Send_GuoQiaoMiXian);
     }
     GuoQiaoMiXianConfig GetConfig() const override;
     // Served only with noodles, a soup and the topping all in.
@@ -121,9 +122,7 @@ public:
 protected:
     kit::PartsPlan Plan() const override;
     void OnAdded(std::string_view part, int count) override;
-    std::string_view RefillEvent() const override {
-        return gamecore::GameEvent::Request_Fill_GuoQiaoMiXian_Pan;
-    }
+    std::string_view RefillEvent() const override { return GameEvent::Request_Fill_GuoQiaoMiXian_Pan; }
 };
 
 class NeedGuoQiaoMiXian : public kit::PricedOptionsNeed<DoneGuoQiaoMiXian> {
@@ -145,7 +144,7 @@ class SrcGuoQiaoMiXianT1 : public kit::SrcBase {
 
 public:
     void OnTap() override {
-        ExecHandlers(gamecore::GameEvent::Tap_Src_GuoQiaoMiXian_Tang_T1, int(GuoQiaoMiXianType::T1));
+        ExecHandlers(GameEvent::Tap_Src_GuoQiaoMiXian_Tang_T1, int(GuoQiaoMiXianType::T1));
     }
 };
 
@@ -155,7 +154,7 @@ class SrcGuoQiaoMiXianT2 : public kit::SrcBase {
 public:
     bool CheckIsUnlock() const override { return IsFlagOn("miXianTang2IsOpen"); }
     void OnTap() override {
-        ExecHandlers(gamecore::GameEvent::Tap_Src_GuoQiaoMiXian_Tang_T2, int(GuoQiaoMiXianType::T2));
+        ExecHandlers(GameEvent::Tap_Src_GuoQiaoMiXian_Tang_T2, int(GuoQiaoMiXianType::T2));
     }
 };
 
@@ -163,7 +162,7 @@ class SrcGuoQiaoMiXianP1 : public kit::SrcBase {
     COMPONENT(SrcGuoQiaoMiXianP1, kit::SrcBase)
 
 public:
-    void OnTap() override { ExecHandlers(gamecore::GameEvent::Tap_Src_GuoQiaoMiXian_P1); }
+    void OnTap() override { ExecHandlers(GameEvent::Tap_Src_GuoQiaoMiXian_P1); }
 };
 
 }  // namespace yunnan

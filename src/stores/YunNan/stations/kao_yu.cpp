@@ -13,7 +13,6 @@
 #include <fmt/format.h>
 
 namespace yunnan {
-namespace GameEvent = gamecore::GameEvent;
 
 // ---- The station ----
 

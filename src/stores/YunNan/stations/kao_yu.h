@@ -18,6 +18,7 @@
 #include "gameplay/kit/step_cooker.h"
 
 namespace yunnan {
+namespace GameEvent = gamecore::GameEvent;
 
 class DoneKaoYu;
 
@@ -64,14 +65,12 @@ public:
     engine::Ref<engine::Object> kaoYu;
     FIELDS(kaoYu)
 
-    std::string GetSendFoodNotifyID() const override {
-        return std::string(gamecore::GameEvent::Request_Send_Kao_Yu);
-    }
+    std::string GetSendFoodNotifyID() const override { return std::string(GameEvent::Request_Send_Kao_Yu); }
     bool AddKaoYu() { return LandDish(); }
 
 protected:
     const engine::Ref<engine::Object>& Dish() const override { return kaoYu; }
-    std::string_view RefillEvent() const override { return gamecore::GameEvent::Request_Fill_Kao_Yu_Pan; }
+    std::string_view RefillEvent() const override { return GameEvent::Request_Fill_Kao_Yu_Pan; }
 };
 
 class NeedKaoYu : public ToppedDishNeed<DoneKaoYu> {
@@ -81,7 +80,7 @@ public:
     FIELDS(p1)
 
     kit::OrderPlan Describe() const override {
-        return {.sendEvent = std::string(gamecore::GameEvent::Request_Send_Kao_Yu), .price = kKaoYuPrice};
+        return {.sendEvent = std::string(GameEvent::Request_Send_Kao_Yu), .price = kKaoYuPrice};
     }
 
 protected:
@@ -93,7 +92,7 @@ class SrcKaoYu : public kit::SrcBase {
 
 public:
     bool CheckIsUnlock() const override { return IsDishOpen(int(gamecore::FoodType::KaoYu)); }
-    void OnTap() override { ExecHandlers(gamecore::GameEvent::Tap_Src_Kao_Yu); }
+    void OnTap() override { ExecHandlers(GameEvent::Tap_Src_Kao_Yu); }
 };
 
 class SrcKaoYuP1 : public kit::SrcBase {
@@ -101,7 +100,7 @@ class SrcKaoYuP1 : public kit::SrcBase {
 
 public:
     bool CheckIsUnlock() const override { return IsFlagOn("kaoYuP1IsOpen"); }
-    void OnTap() override { ExecHandlers(gamecore::GameEvent::Tap_Src_Kao_Yu_P1); }
+    void OnTap() override { ExecHandlers(GameEvent::Tap_Src_Kao_Yu_P1); }
 };
 
 }  // namespace yunnan

@@ -20,6 +20,7 @@
 #include "engine/scene/enum_names.h"
 
 namespace yunnan {
+namespace GameEvent = gamecore::GameEvent;
 
 class DoneQiGuoJi;
 
@@ -67,13 +68,13 @@ public:
     FIELDS(qiGuoJi)
 
     std::string GetSendFoodNotifyID() const override {
-        return std::string(gamecore::GameEvent::Request_Send_Qi_Guo_Ji);
+        return std::string(GameEvent::Request_Send_Qi_Guo_Ji);
     }
     bool AddJi(MakeQiGuoJi& make);
 
 protected:
     const engine::Ref<engine::Object>& Dish() const override { return qiGuoJi; }
-    std::string_view RefillEvent() const override { return gamecore::GameEvent::Request_Fill_Qi_Guo_Ji_Pan; }
+    std::string_view RefillEvent() const override { return GameEvent::Request_Fill_Qi_Guo_Ji_Pan; }
 };
 
 class NeedQiGuoJi : public ToppedDishNeed<DoneQiGuoJi> {
@@ -83,8 +84,7 @@ public:
     FIELDS(p1)
 
     kit::OrderPlan Describe() const override {
-        return {.sendEvent = std::string(gamecore::GameEvent::Request_Send_Qi_Guo_Ji),
-                .price = kQiGuoJiPrice};
+        return {.sendEvent = std::string(GameEvent::Request_Send_Qi_Guo_Ji), .price = kQiGuoJiPrice};
     }
 
 protected:
@@ -96,7 +96,7 @@ class SrcQiGuoJi : public kit::SrcBase {
 
 public:
     bool CheckIsUnlock() const override { return IsDishOpen(int(gamecore::FoodType::QiGuoJi)); }
-    void OnTap() override { ExecHandlers(gamecore::GameEvent::Tap_Src_Qi_Guo_Ji); }
+    void OnTap() override { ExecHandlers(GameEvent::Tap_Src_Qi_Guo_Ji); }
 };
 
 class SrcQiGuoJiJun : public kit::SrcBase {
@@ -104,7 +104,7 @@ class SrcQiGuoJiJun : public kit::SrcBase {
 
 public:
     bool CheckIsUnlock() const override { return IsDishOpen(int(gamecore::FoodType::QiGuoJi)); }
-    void OnTap() override { ExecHandlers(gamecore::GameEvent::Tap_Src_Qi_Guo_Ji_Jun); }
+    void OnTap() override { ExecHandlers(GameEvent::Tap_Src_Qi_Guo_Ji_Jun); }
 };
 
 class SrcQiGuoJiP1 : public kit::SrcBase {
@@ -112,7 +112,7 @@ class SrcQiGuoJiP1 : public kit::SrcBase {
 
 public:
     bool CheckIsUnlock() const override { return IsFlagOn("qiGuoJiP1IsOpen"); }
-    void OnTap() override { ExecHandlers(gamecore::GameEvent::Tap_Src_Qi_Guo_Ji_P1); }
+    void OnTap() override { ExecHandlers(GameEvent::Tap_Src_Qi_Guo_Ji_P1); }
 };
 
 }  // namespace yunnan
