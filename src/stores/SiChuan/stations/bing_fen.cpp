@@ -49,8 +49,6 @@ void DoneBingFen::OnAdded(std::string_view part, int) {
 
 // ---- The ordered jelly ----
 
-void NeedBingFen::ShowOptions() { SetShown(p1, config.haveP1); }
-
 // ---- Sources ----
 
 void SrcBingFen::OnTap() {

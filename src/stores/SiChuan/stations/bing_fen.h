@@ -6,6 +6,7 @@
 #include "stores/SiChuan/stations/items.h"
 #include "stores/SiChuan/stations/si_chuan_config.h"
 
+#include "engine/scene/shown.h"
 #include "gamecore/bus/game_event.h"
 #include "gameplay/kit/options_need.h"
 #include "gameplay/kit/parts_plate.h"
@@ -65,7 +66,7 @@ public:
     }
 
 protected:
-    void ShowOptions() override;
+    void ShowOptions() override { SetShown(p1, config.haveP1); }
 };
 
 // The jelly pot: a scoop wiggles at every tap, whether a bowl took it or not.
