@@ -76,6 +76,7 @@ void DoneZhouBian::OnAdded(std::string_view part, int /*count*/) {
 
 void DoneZhouBian::OnTap() {
     if (!CanTap() || !CanServe()) return;
+    // Found while the cup still stands in its holder.
     if (!root)
         root = engine::Ref<framework::ExternalPrefab>(object().GetInParent<framework::ExternalPrefab>());
     if (TrySendFood()) {
@@ -88,18 +89,16 @@ void DoneZhouBian::OnTap() {
         return;
     }
     isInContainer = true;
-    SetCanTap(false);
     ExecHandlers(GameEvent::Add_One_Done_Zhou_Bian, &object());
-    if (root) ExecHandlers(RefillEvent(), root.get());
+    Replace();
 }
 
+// A cup thrown away from the container leaves no holder to refill.
 void DoneZhouBian::OnDoubleTap() {
+    if (!isInContainer) return HeldPlate::OnDoubleTap();
     if (!CanTap() || !HasFood()) return;
-    if (!root)
-        root = engine::Ref<framework::ExternalPrefab>(object().GetInParent<framework::ExternalPrefab>());
     ExecHandlers(GameEvent::Request_Abandon_Food, &object());
     SetCanTap(false);
-    if (!isInContainer && root) ExecHandlers(RefillEvent(), root.get());
 }
 
 void DoneZhouBian::Reset() {
