@@ -97,7 +97,7 @@ protected:
 
 private:
     void Hook(std::string_view name);
-    void StartCountdown(bool autoClose = true);
+    void StartCountdown(bool autoClose = true, float seconds = kBurnSeconds);
     void ShowInstantEffect();
     void ShowCooked(const engine::Ref<engine::Object>& layer, bool fadeIn);
     void DropBurnt();
