@@ -7,7 +7,6 @@
 #include "gameplay/kit/poses.h"
 
 namespace jianbing {
-using gamecore::FoodType;
 
 void MakeDouJiangItem::PlaySkeletonAnim(const engine::Ref<engine::Object>& look, std::string_view clip,
                                         bool loop, float speed) {
