@@ -442,8 +442,6 @@ void NeedKaFei12::ShowOptions() {
     SetShown(p1, config.haveP1);
 }
 
-// ---- Sources ----
-
 DEFINE_COMPONENT(KaFei12LvHu);
 DEFINE_COMPONENT(KaFei12ShuiHu);
 DEFINE_COMPONENT(SrcKaFei12);

@@ -287,8 +287,6 @@ void DoneTaoPian::Reset() {
     SetTouchable(false);
 }
 
-// ---- The ordered sliced cake ----
-
 DEFINE_COMPONENT(MakeTaoPian);
 DEFINE_COMPONENT(TaoPianMiHuGuo);
 DEFINE_COMPONENT(TaoPianChe);

@@ -119,8 +119,6 @@ void NeedDanJuan::ShowOptions() {
     if (!config.haveP1) danJuan->transform().SetLocalPosition({0, at.y, at.z});
 }
 
-// ---- Sources ----
-
 DEFINE_COMPONENT(MakeDanJuan);
 DEFINE_COMPONENT(MakeDanJuanItem);
 DEFINE_COMPONENT(SrcDoneDanJuan);

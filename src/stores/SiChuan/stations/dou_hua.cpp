@@ -228,8 +228,6 @@ void NeedDouHua::ShowOptions() {
     SetShown(p2, config.haveP2);
 }
 
-// ---- Sources ----
-
 DEFINE_COMPONENT(MakeDouHua);
 DEFINE_COMPONENT(DouHuaMachine);
 DEFINE_COMPONENT(GuoKuiMachine);

@@ -334,8 +334,6 @@ kit::OrderPlan NeedBoLuoFan::Describe() const {
     return {.sendEvent = std::string(GameEvent::Request_Send_Bo_Luo_Fan), .price = price};
 }
 
-// ---- Rice sources ----
-
 DEFINE_COMPONENT(MakeBoLuoFan);
 DEFINE_COMPONENT(BoLuoWaDao);
 DEFINE_COMPONENT(SrcBoLuoWan);

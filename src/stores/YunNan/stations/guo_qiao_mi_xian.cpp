@@ -263,8 +263,6 @@ int NeedGuoQiaoMiXian::GetFoodPrice() const {
     return PricedNeed::GetFoodPrice() + int(kMiXianP1Price.Now());
 }
 
-// ---- Sources ----
-
 DEFINE_COMPONENT(MakeGuoQiaoMiXian);
 DEFINE_COMPONENT(GuidedCooker);
 DEFINE_COMPONENT(GuoQiaoMiXianGuo);

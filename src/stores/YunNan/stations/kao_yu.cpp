@@ -87,8 +87,6 @@ void MakeKaoYuItem::RestoreMake() {
 
 // ---- The ordered fish ----
 
-// ---- Sources ----
-
 DEFINE_COMPONENT(MakeKaoYu);
 DEFINE_COMPONENT(MakeKaoYuItem);
 DEFINE_COMPONENT(DoneKaoYu);

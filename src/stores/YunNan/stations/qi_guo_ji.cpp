@@ -126,8 +126,6 @@ bool DoneQiGuoJi::AddJi(MakeQiGuoJi& make) {
 
 // ---- The ordered chicken ----
 
-// ---- Sources ----
-
 DEFINE_COMPONENT(MakeQiGuoJi);
 DEFINE_COMPONENT(MakeQiGuoJiItem);
 DEFINE_COMPONENT(DoneQiGuoJi);
