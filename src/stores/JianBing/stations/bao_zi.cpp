@@ -10,17 +10,12 @@
 #include "engine/scene/world.h"
 
 namespace jianbing {
-namespace GameEvent = gamecore::GameEvent;
 using gamecore::FoodType;
 
 kit::StationPlan MakeBaoZi::Describe() const {
     return {.dish = FoodType::BaoZi,
             .slotsItem = kBaoZiLong,
             .sourceEvent = std::string(GameEvent::Tap_Src_BaoZi)};
-}
-
-kit::Recipe MakeBaoZiItem::Describe() const {
-    return {.cookSeconds = kSteamSeconds, .sounds = kit::kSteamSounds, .doneHook = "OnBaoZiDone"};
 }
 
 engine::Object* MakeBaoZiItem::PutLid(const std::shared_ptr<const engine::Template>& lid) {
@@ -75,17 +70,11 @@ void MakeBaoZiItem::RestoreMake() {
         for (auto& child : gaiZiRoot->children()) world().Destroy(*child);
 }
 
-std::string DoneBaoZi::GetSendFoodNotifyID() const { return std::string(GameEvent::Request_Send_BaoZi); }
-
 kit::OrderPlan NeedBaoZi::Describe() const {
     return {.sendEvent = std::string(GameEvent::Request_Send_BaoZi),
             .price = kBaoZiPrice,
             .counter = "Make_Many_BaoZi"};
 }
-
-bool SrcBaoZi::CheckIsUnlock() const { return IsDishOpen(int(FoodType::BaoZi)); }
-
-void SrcBaoZi::OnTap() { ExecHandlers(GameEvent::Tap_Src_BaoZi); }
 
 DEFINE_COMPONENT(MakeBaoZi);
 DEFINE_COMPONENT(MakeBaoZiItem);

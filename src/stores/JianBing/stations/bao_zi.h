@@ -3,6 +3,10 @@
 // steams, the lid comes off and the buns wait there until tapped, when they
 // go straight to the customer. Buns never burn.
 
+#include "stores/JianBing/stations/items.h"
+
+#include "gamecore/bus/game_event.h"
+#include "gameplay/kit/cook_sounds.h"
 #include "gameplay/kit/cooker.h"
 #include "gameplay/kit/cooker_food.h"
 #include "gameplay/kit/priced_need.h"
@@ -10,6 +14,7 @@
 #include "gameplay/kit/station.h"
 
 namespace jianbing {
+namespace GameEvent = gamecore::GameEvent;
 
 class MakeBaoZi : public kit::Station {
     COMPONENT(MakeBaoZi, kit::Station)
@@ -41,7 +46,9 @@ public:
     FIELDS(inBaoZiTemplate, doneBaoZiTemplate, gaiZiInTemplate, gaiZiOutTemplate, gaiZiRoot, guoStatic,
            guoAnimation)
 
-    kit::Recipe Describe() const override;
+    kit::Recipe Describe() const override {
+        return {.cookSeconds = kSteamSeconds, .sounds = kit::kSteamSounds, .doneHook = "OnBaoZiDone"};
+    }
     void RestoreMake() override;
 
 protected:
@@ -56,7 +63,7 @@ class DoneBaoZi : public kit::CookerFood {
     COMPONENT(DoneBaoZi, kit::CookerFood)
 
 public:
-    std::string GetSendFoodNotifyID() const override;
+    std::string GetSendFoodNotifyID() const override { return std::string(GameEvent::Request_Send_BaoZi); }
 };
 
 class NeedBaoZi : public kit::PricedNeed {
@@ -70,8 +77,8 @@ class SrcBaoZi : public kit::SrcBase {
     COMPONENT(SrcBaoZi, kit::SrcBase)
 
 public:
-    bool CheckIsUnlock() const override;
-    void OnTap() override;
+    bool CheckIsUnlock() const override { return IsDishOpen(int(gamecore::FoodType::BaoZi)); }
+    void OnTap() override { ExecHandlers(GameEvent::Tap_Src_BaoZi); }
 };
 
 }  // namespace jianbing

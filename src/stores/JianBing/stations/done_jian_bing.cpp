@@ -16,7 +16,6 @@
 #include <glm/geometric.hpp>
 
 namespace jianbing {
-namespace GameEvent = gamecore::GameEvent;
 
 namespace {
 
@@ -34,10 +33,6 @@ void ShowToppings(const JianBingConfig& config, const engine::Ref<engine::Object
 void DoneJianBing::InitUI(const JianBingConfig& options) {
     config = options.Copy();
     ShowToppings(config, youTiao, shengCai, xiaoCong);
-}
-
-std::string DoneJianBing::GetSendFoodNotifyID() const {
-    return std::string(GameEvent::Request_Send_JianBing);
 }
 
 void DoneJianBing::OnTap() {
@@ -127,10 +122,6 @@ void ContainerDoneJianBing::OnDestroy() {
 // ---- The ordered pancake ----
 
 void NeedJianBing::ShowOptions() { ShowToppings(config, youTiao, shengCai, xiaoCong); }
-
-std::string NeedJianBing::GetSendFoodNotifyID() const {
-    return std::string(GameEvent::Request_Send_JianBing);
-}
 
 int NeedJianBing::GetFoodPrice() const {
     float price = kPancakePrice.Now();

@@ -7,12 +7,14 @@
 
 #include "stores/JianBing/stations/jian_bing_config.h"
 
+#include "gamecore/bus/game_event.h"
 #include "gameplay/kit/done_base.h"
 #include "gameplay/kit/options_need.h"
 
 #include "actions/node.h"
 
 namespace jianbing {
+namespace GameEvent = gamecore::GameEvent;
 
 class DoneJianBing : public kit::DoneBase, public JianBingInterFace {
     COMPONENT(DoneJianBing, kit::DoneBase)
@@ -25,7 +27,7 @@ public:
 
     void InitUI(const JianBingConfig& options);
     JianBingConfig GetConfig() const override { return config; }
-    std::string GetSendFoodNotifyID() const override;
+    std::string GetSendFoodNotifyID() const override { return std::string(GameEvent::Request_Send_JianBing); }
     void OnTap() override;
     void OnDoubleTap() override;
 
@@ -58,7 +60,7 @@ public:
     engine::Ref<engine::Object> youTiao, shengCai, xiaoCong;
     FIELDS(youTiao, shengCai, xiaoCong)
 
-    std::string GetSendFoodNotifyID() const override;
+    std::string GetSendFoodNotifyID() const override { return std::string(GameEvent::Request_Send_JianBing); }
     int GetFoodPrice() const override;
     std::string Counter() const override { return "Make_Many_JianBing"; }
 

@@ -7,18 +7,6 @@
 #include "gameplay/kit/poses.h"
 
 namespace jianbing {
-namespace GameEvent = gamecore::GameEvent;
-using gamecore::FoodType;
-
-kit::StationPlan MakeDouJiang::Describe() const {
-    return {.dish = FoodType::DouJiang, .slotsItem = kDouJiangJi, .order = kit::SlotOrder::FromFirst};
-}
-
-std::string_view MakeDouJiang::RefillEvent() const { return GameEvent::Request_Make_DouJiang; }
-
-kit::Recipe MakeDouJiangItem::Describe() const {
-    return {.cookSeconds = kFillSeconds, .sounds = kit::kDrinkSounds, .doneHook = "OnDouJiangDone"};
-}
 
 void MakeDouJiangItem::PlaySkeletonAnim(const engine::Ref<engine::Object>& look, std::string_view clip,
                                         bool loop, float speed) {
@@ -39,12 +27,6 @@ void DoneDouJiang::OnStart() {
     kit::PlayClip(skeletonAnim, "gai_doujiang_lv" + std::to_string(lid == 2 || lid == 3 ? lid : 1),
                   {.speed = kCupLidSpeed.Now()});
 }
-
-std::string DoneDouJiang::GetSendFoodNotifyID() const {
-    return std::string(GameEvent::Request_Send_DouJiang);
-}
-
-std::string_view DoneDouJiang::RefillEvent() const { return GameEvent::Request_Make_DouJiang; }
 
 kit::OrderPlan NeedDouJiang::Describe() const {
     return {.sendEvent = std::string(GameEvent::Request_Send_DouJiang),

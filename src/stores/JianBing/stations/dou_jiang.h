@@ -3,12 +3,17 @@
 // story visitor orders, and again whenever a cup has been served. A cup
 // waits under its machine until tapped.
 
+#include "stores/JianBing/stations/items.h"
+
+#include "gamecore/bus/game_event.h"
+#include "gameplay/kit/cook_sounds.h"
 #include "gameplay/kit/dispenser.h"
 #include "gameplay/kit/priced_need.h"
 
 #include "engine/scene/shown.h"
 
 namespace jianbing {
+namespace GameEvent = gamecore::GameEvent;
 
 class MakeDouJiang : public kit::DispenserStation {
     COMPONENT(MakeDouJiang, kit::DispenserStation)
@@ -17,11 +22,15 @@ public:
     std::vector<engine::Ref<engine::Object>> douJiangRoots;  // the slots, as the kitchen names them
     FIELDS(douJiangRoots)
 
-    kit::StationPlan Describe() const override;
+    kit::StationPlan Describe() const override {
+        return {.dish = gamecore::FoodType::DouJiang,
+                .slotsItem = kDouJiangJi,
+                .order = kit::SlotOrder::FromFirst};
+    }
 
 protected:
     const std::vector<engine::Ref<engine::Object>>& Slots() const override { return douJiangRoots; }
-    std::string_view RefillEvent() const override;
+    std::string_view RefillEvent() const override { return GameEvent::Request_Make_DouJiang; }
 };
 
 // One machine; it shakes and its stream pours while it fills.
@@ -32,7 +41,9 @@ public:
     std::shared_ptr<const engine::Template> douJiangTemplate;
     FIELDS(douJiangTemplate)
 
-    kit::Recipe Describe() const override;
+    kit::Recipe Describe() const override {
+        return {.cookSeconds = kFillSeconds, .sounds = kit::kDrinkSounds, .doneHook = "OnDouJiangDone"};
+    }
     // Shows the look and plays the clip on it, looped or once, at `speed`.
     void PlaySkeletonAnim(const engine::Ref<engine::Object>& look, std::string_view clip, bool loop,
                           float speed);
@@ -50,11 +61,11 @@ public:
     engine::Ref<engine::Object> skeletonAnim;  // the lid
     FIELDS(skeletonAnim)
 
-    std::string GetSendFoodNotifyID() const override;
+    std::string GetSendFoodNotifyID() const override { return std::string(GameEvent::Request_Send_DouJiang); }
 
 protected:
     void OnStart() override;
-    std::string_view RefillEvent() const override;
+    std::string_view RefillEvent() const override { return GameEvent::Request_Make_DouJiang; }
 };
 
 class NeedDouJiang : public kit::PricedNeed {

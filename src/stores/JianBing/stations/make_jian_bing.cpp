@@ -84,8 +84,6 @@ void MakeJianBing::OnStart() {
     RestoreMake();
 }
 
-DoneJianBing* MakeJianBing::doneJianBing() const { return done_.get(); }
-
 void MakeJianBing::SetCurStep(Step step) {
     curStep_ = step;
     ExecHandlers(GameEvent::Make_Jian_Bing_Step_Change, step);
@@ -95,18 +93,9 @@ void MakeJianBing::Hook(std::string_view name) {
     if (auto* game = gameplay::GameLogic::current()) game->StationHook(name, *this);
 }
 
-void MakeJianBing::StartCountdown(bool autoClose) {
-    if (!daoJiShi) return;
-    engine::Ref<MakeJianBing> self(this);
-    daoJiShi->ResetDaoJiShi(
-        kBurnSeconds, kBurnSeconds,
-        [self] {
-            if (self) self->MianTuanHuLe();
-        },
-        autoClose);
-}
+void MakeJianBing::ResetDaoJiShiForKaoHuGuide(float seconds) { StartCountdown(false, seconds); }
 
-void MakeJianBing::ResetDaoJiShiForKaoHuGuide(float seconds) {
+void MakeJianBing::StartCountdown(bool autoClose, float seconds) {
     if (!daoJiShi) return;
     engine::Ref<MakeJianBing> self(this);
     daoJiShi->ResetDaoJiShi(
@@ -114,7 +103,7 @@ void MakeJianBing::ResetDaoJiShiForKaoHuGuide(float seconds) {
         [self] {
             if (self) self->MianTuanHuLe();
         },
-        false);
+        autoClose);
 }
 
 // The effect's holder shows, and each instant step adds one more flash, which goes by itself.

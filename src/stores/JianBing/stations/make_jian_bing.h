@@ -80,7 +80,7 @@ public:
     const JianBingConfig& curMakeConfig() const { return config_; }
     float animTimeScale() const { return ts_; }
     int danLevel() const { return danLevel_; }
-    DoneJianBing* doneJianBing() const;
+    DoneJianBing* doneJianBing() const { return done_.get(); }
     actions::CCNode& publicActionNode() const { return *publicActionNode_; }
 
     void RestoreMake();
@@ -97,7 +97,7 @@ protected:
 
 private:
     void Hook(std::string_view name);
-    void StartCountdown(bool autoClose = true);
+    void StartCountdown(bool autoClose = true, float seconds = kBurnSeconds);
     void ShowInstantEffect();
     void ShowCooked(const engine::Ref<engine::Object>& layer, bool fadeIn);
     void DropBurnt();

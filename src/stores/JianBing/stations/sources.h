@@ -3,24 +3,26 @@
 // toppings only in levels that open them, and each tells the griddle the
 // grade of its own topping.
 
+#include "gamecore/bus/game_event.h"
 #include "gameplay/kit/src_base.h"
 
 #include <string>
 
 namespace jianbing {
+namespace GameEvent = gamecore::GameEvent;
 
 class SrcMianTuan : public kit::SrcBase {
     COMPONENT(SrcMianTuan, kit::SrcBase)
 
 public:
-    void OnTap() override;
+    void OnTap() override { ExecHandlers(GameEvent::Tap_MianTuan); }
 };
 
 class SrcJiDan : public kit::SrcBase {
     COMPONENT(SrcJiDan, kit::SrcBase)
 
 public:
-    void OnTap() override;
+    void OnTap() override { ExecHandlers(GameEvent::Tap_JiDan); }
 };
 
 // A topping source: shown by a flag of the level, fires its event with its grade.
@@ -28,7 +30,7 @@ class SrcTopping : public kit::SrcBase {
     COMPONENT(SrcTopping, kit::SrcBase)
 
 public:
-    bool CheckIsUnlock() const override;
+    bool CheckIsUnlock() const override { return IsFlagOn(Flag()); }
     void OnTap() override;
 
 protected:
@@ -41,7 +43,7 @@ class SrcYouTiao : public SrcTopping {
 
 protected:
     std::string_view Flag() const override { return "youTiaoIsOpen"; }
-    std::string_view Event() const override;
+    std::string_view Event() const override { return GameEvent::Tap_YouTiao; }
 };
 
 class SrcShengCai : public SrcTopping {
@@ -49,7 +51,7 @@ class SrcShengCai : public SrcTopping {
 
 protected:
     std::string_view Flag() const override { return "shengCaiIsOpen"; }
-    std::string_view Event() const override;
+    std::string_view Event() const override { return GameEvent::Tap_ShengCai; }
 };
 
 class SrcXiaoCong : public SrcTopping {
@@ -57,7 +59,7 @@ class SrcXiaoCong : public SrcTopping {
 
 protected:
     std::string_view Flag() const override { return "congIsOpen"; }
-    std::string_view Event() const override;
+    std::string_view Event() const override { return GameEvent::Tap_XiaoCong; }
 };
 
 }  // namespace jianbing

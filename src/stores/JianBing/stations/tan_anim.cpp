@@ -7,8 +7,6 @@
 
 namespace jianbing {
 
-engine::Image* TanAnim::Target() { return target ? target.get() : object().Get<engine::Image>(); }
-
 void TanAnim::Clear() {
     if (engine::Image* image = Target()) image->SetFillAmount(0);
 }

@@ -3,6 +3,7 @@
 // at a rate, the batter or the egg running out under the scraper.
 
 #include "engine/scene/component.h"
+#include "engine/scene/object.h"
 #include "engine/scene/routine.h"
 #include "engine/ui/image.h"
 
@@ -25,7 +26,7 @@ public:
     void Clear();
 
 private:
-    engine::Image* Target();
+    engine::Image* Target() { return target ? target.get() : object().Get<engine::Image>(); }
 };
 
 }  // namespace jianbing

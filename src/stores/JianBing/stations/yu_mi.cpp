@@ -10,16 +10,11 @@
 #include "engine/scene/world.h"
 
 namespace jianbing {
-namespace GameEvent = gamecore::GameEvent;
 using gamecore::FoodType;
 
 kit::StationPlan MakeYuMi::Describe() const {
     return {
         .dish = FoodType::YuMi, .slotsItem = kYuMiGuo, .sourceEvent = std::string(GameEvent::Tap_Src_YuMi)};
-}
-
-kit::Recipe MakeYuMiItem::Describe() const {
-    return {.cookSeconds = kBoilSeconds, .sounds = kit::kBoilSounds, .doneHook = "OnYuMiDone"};
 }
 
 engine::Routine MakeYuMiItem::Making() {
@@ -58,17 +53,11 @@ void MakeYuMiItem::RestoreMake() {
     kit::ResetClips(guoAnimation, false);
 }
 
-std::string DoneYuMi::GetSendFoodNotifyID() const { return std::string(GameEvent::Request_Send_YuMi); }
-
 kit::OrderPlan NeedYuMi::Describe() const {
     return {.sendEvent = std::string(GameEvent::Request_Send_YuMi),
             .price = kYuMiPrice,
             .counter = "Make_Many_YuMi"};
 }
-
-bool SrcYuMi::CheckIsUnlock() const { return IsDishOpen(int(FoodType::YuMi)); }
-
-void SrcYuMi::OnTap() { ExecHandlers(GameEvent::Tap_Src_YuMi); }
 
 DEFINE_COMPONENT(MakeYuMi);
 DEFINE_COMPONENT(MakeYuMiItem);

@@ -2,6 +2,10 @@
 // Corn: boiled in a pot, lifted out when done and served from the pot with a
 // tap. The pot's look follows the grade of the corn.
 
+#include "stores/JianBing/stations/items.h"
+
+#include "gamecore/bus/game_event.h"
+#include "gameplay/kit/cook_sounds.h"
 #include "gameplay/kit/cooker.h"
 #include "gameplay/kit/cooker_food.h"
 #include "gameplay/kit/priced_need.h"
@@ -9,6 +13,7 @@
 #include "gameplay/kit/station.h"
 
 namespace jianbing {
+namespace GameEvent = gamecore::GameEvent;
 
 class MakeYuMi : public kit::Station {
     COMPONENT(MakeYuMi, kit::Station)
@@ -33,7 +38,9 @@ public:
     std::shared_ptr<const engine::Template> yuMiTemplate;
     FIELDS(guoStatic, guoAnimation, yuMiTemplate)
 
-    kit::Recipe Describe() const override;
+    kit::Recipe Describe() const override {
+        return {.cookSeconds = kBoilSeconds, .sounds = kit::kBoilSounds, .doneHook = "OnYuMiDone"};
+    }
     void RestoreMake() override;
 
 protected:
@@ -45,7 +52,7 @@ class DoneYuMi : public kit::CookerFood {
     COMPONENT(DoneYuMi, kit::CookerFood)
 
 public:
-    std::string GetSendFoodNotifyID() const override;
+    std::string GetSendFoodNotifyID() const override { return std::string(GameEvent::Request_Send_YuMi); }
 };
 
 class NeedYuMi : public kit::PricedNeed {
@@ -59,8 +66,8 @@ class SrcYuMi : public kit::SrcBase {
     COMPONENT(SrcYuMi, kit::SrcBase)
 
 public:
-    bool CheckIsUnlock() const override;
-    void OnTap() override;
+    bool CheckIsUnlock() const override { return IsDishOpen(int(gamecore::FoodType::YuMi)); }
+    void OnTap() override { ExecHandlers(GameEvent::Tap_Src_YuMi); }
 };
 
 }  // namespace jianbing

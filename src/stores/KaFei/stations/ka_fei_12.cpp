@@ -19,7 +19,6 @@
 #include "engine/scene/shown.h"
 
 namespace kafei {
-namespace GameEvent = gamecore::GameEvent;
 namespace {
 
 constexpr float kSwingSeconds = 0.2f;
@@ -353,19 +352,11 @@ void KaFei12TypesRoot::SetType(KaFei12Type kind, bool isNeedNaiGaiAnim) {
 
 // ---- The plate ----
 
-std::string DoneKaFei12::GetSendFoodNotifyID() const { return std::string(GameEvent::Request_Send_KaiFei12); }
-
-std::string_view DoneKaFei12::RefillEvent() const { return GameEvent::Request_Fill_KaiFei12_Pan; }
-
 KaFei12TypesRoot* DoneKaFei12::Poured() const {
     for (auto* root : {&typesRoot1, &typesRoot2})
         if (*root && (*root)->type != KaFei12Type::None) return root->get();
     return nullptr;
 }
-
-bool DoneKaFei12::CheckIsHaveBei() const { return Poured() || kit::Shown(bei1Root) || kit::Shown(bei2Root); }
-
-bool DoneKaFei12::CanThrow() const { return kit::Shown(bei1Root) || kit::Shown(bei2Root) || kit::Shown(p1); }
 
 bool DoneKaFei12::AddBei1(MakeKaFei12& station) {
     if (kit::Shown(bei1Root) || kit::Shown(bei2Root)) return false;
@@ -433,8 +424,6 @@ void DoneKaFei12::Reset() {
 
 // ---- The ordered coffee ----
 
-std::string NeedKaFei12::GetSendFoodNotifyID() const { return std::string(GameEvent::Request_Send_KaiFei12); }
-
 int NeedKaFei12::GetFoodPrice() const {
     float price = (config.isT1 ? kCup1Price : kCup2Price).Now();
     if (config.type == KaFei12Type::Niu_Nai) price += kMilkPrice.Now();
@@ -452,14 +441,6 @@ void NeedKaFei12::ShowOptions() {
     if (other) other->SetType(KaFei12Type::None, false);
     SetShown(p1, config.haveP1);
 }
-
-// ---- Sources ----
-
-bool SrcTapEvent::CheckIsUnlock() const {
-    return (dish == 0 || IsDishOpen(dish)) && (flag.empty() || IsFlagOn(flag));
-}
-
-void SrcTapEvent::OnTap() { ExecHandlers(tapEvent); }
 
 DEFINE_COMPONENT(KaFei12LvHu);
 DEFINE_COMPONENT(KaFei12ShuiHu);

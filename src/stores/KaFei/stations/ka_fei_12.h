@@ -9,6 +9,7 @@
 
 #include "stores/KaFei/stations/ka_fei_config.h"
 
+#include "gamecore/bus/game_event.h"
 #include "gameplay/kit/cooker.h"
 #include "gameplay/kit/effects.h"
 #include "gameplay/kit/held_plate.h"
@@ -26,6 +27,7 @@ class CCNode;
 }
 
 namespace kafei {
+namespace GameEvent = gamecore::GameEvent;
 
 class KaFei12ShuiHu;
 class SrcKaFei12;
@@ -183,11 +185,11 @@ public:
     engine::Ref<KaFei12TypesRoot> typesRoot1, typesRoot2;
     FIELDS(bei1Root, bei2Root, p1, smoke, putAnim2, typesRoot1, typesRoot2)
 
-    std::string GetSendFoodNotifyID() const override;
+    std::string GetSendFoodNotifyID() const override { return std::string(GameEvent::Request_Send_KaiFei12); }
     KaFei12Config GetConfig() const override;
     bool AddBei1(MakeKaFei12& station);
     bool AddBei2();
-    bool CheckIsHaveBei() const;
+    bool CheckIsHaveBei() const { return Poured() || kit::Shown(bei1Root) || kit::Shown(bei2Root); }
     bool AddKaFei(MakeKaFei12& station);
     bool AddType(KaFei12Type kind);
     bool AddP1();
@@ -195,10 +197,10 @@ public:
 
     // Served once coffee is in; thrown away with a cup or the topping.
     bool HasFood() const override { return Poured() != nullptr; }
-    bool CanThrow() const override;
+    bool CanThrow() const override { return kit::Shown(bei1Root) || kit::Shown(bei2Root) || kit::Shown(p1); }
 
 protected:
-    std::string_view RefillEvent() const override;
+    std::string_view RefillEvent() const override { return GameEvent::Request_Fill_KaiFei12_Pan; }
 
 private:
     KaFei12TypesRoot* Poured() const;
@@ -212,7 +214,7 @@ public:
     engine::Ref<KaFei12TypesRoot> typesRoot1, typesRoot2;
     FIELDS(bei1, bei2, p1, typesRoot1, typesRoot2)
 
-    std::string GetSendFoodNotifyID() const override;
+    std::string GetSendFoodNotifyID() const override { return std::string(GameEvent::Request_Send_KaiFei12); }
     int GetFoodPrice() const override;
     std::string Counter() const override { return "Make_Many_KaFei12"; }
 
@@ -231,8 +233,10 @@ public:
     std::string flag;
     FIELDS(tapEvent, dish, flag)
 
-    bool CheckIsUnlock() const override;
-    void OnTap() override;
+    bool CheckIsUnlock() const override {
+        return (dish == 0 || IsDishOpen(dish)) && (flag.empty() || IsFlagOn(flag));
+    }
+    void OnTap() override { ExecHandlers(tapEvent); }
 };
 
 }  // namespace kafei

@@ -18,7 +18,6 @@
 #include "engine/scene/world.h"
 
 namespace kafei {
-namespace GameEvent = gamecore::GameEvent;
 namespace {
 
 constexpr float kInstantBakeClipSpeed = 5;
@@ -96,10 +95,6 @@ void PaoFuMachineItem::Reset() {
 
 SrcPaoFuType::SrcPaoFuType() : animNode(std::make_unique<actions::CCNode>()) {}
 SrcPaoFuType::~SrcPaoFuType() = default;
-
-bool SrcPaoFuType::CheckIsUnlock() const {
-    return isT1 ? IsDishOpen(int(gamecore::FoodType::PaoFu)) : IsFlagOn("paoFuT2IsOpen");
-}
 
 void SrcPaoFuType::OnStart() {
     if (moveRoot) oriPos = moveRoot->transform().localPosition();
@@ -359,15 +354,7 @@ void DonePaoFu::OnAdded(std::string_view part, int /*count*/) {
         Hook("OnDonePaoFuFillSuc", *station, &object());
 }
 
-std::string DonePaoFu::GetSendFoodNotifyID() const { return std::string(GameEvent::Request_Send_Pao_Fu); }
-
-std::string_view DonePaoFu::RefillEvent() const { return GameEvent::Request_Fill_Pao_Fu_Pan; }
-
-PaoFuConfig DonePaoFu::GetConfig() const { return {Holds("paoFuT1"), Holds("p1"), Holds("p2")}; }
-
 // ---- The ordered puff ----
-
-std::string NeedPaoFu::GetSendFoodNotifyID() const { return std::string(GameEvent::Request_Send_Pao_Fu); }
 
 int NeedPaoFu::GetFoodPrice() const {
     float price = (config.isT1 ? kCustardPrice : kChocolatePrice).Now();

@@ -10,6 +10,7 @@
 
 #include "stores/KaFei/stations/ka_fei_config.h"
 
+#include "gamecore/bus/game_event.h"
 #include "gameplay/kit/cooker.h"
 #include "gameplay/kit/effects.h"
 #include "gameplay/kit/options_need.h"
@@ -26,6 +27,7 @@ class CCNode;
 }
 
 namespace kafei {
+namespace GameEvent = gamecore::GameEvent;
 
 NAMED_ENUM(PaoFuMachineState, int, Reset = 0, Making = 1, Wait_Open = 2, Hu = 3, Done = 4)
 
@@ -84,7 +86,9 @@ public:
     SrcPaoFuType();
     ~SrcPaoFuType() override;
 
-    bool CheckIsUnlock() const override;
+    bool CheckIsUnlock() const override {
+        return isT1 ? IsDishOpen(int(gamecore::FoodType::PaoFu)) : IsFlagOn("paoFuT2IsOpen");
+    }
     void OnTap() override;
     void StartFill(float seconds, float speed);
     std::string GetJiangAnimName() const;
@@ -171,13 +175,13 @@ public:
     engine::Ref<engine::Object> paoFuT1, paoFuT2, p1, p2;
     FIELDS(paoFuT1, paoFuT2, p1, p2)
 
-    std::string GetSendFoodNotifyID() const override;
-    PaoFuConfig GetConfig() const override;
+    std::string GetSendFoodNotifyID() const override { return std::string(GameEvent::Request_Send_Pao_Fu); }
+    PaoFuConfig GetConfig() const override { return {Holds("paoFuT1"), Holds("p1"), Holds("p2")}; }
 
 protected:
     kit::PartsPlan Plan() const override;
     void OnAdded(std::string_view part, int count) override;
-    std::string_view RefillEvent() const override;
+    std::string_view RefillEvent() const override { return GameEvent::Request_Fill_Pao_Fu_Pan; }
 };
 
 class NeedPaoFu : public kit::OptionsNeed<DonePaoFu> {
@@ -187,7 +191,7 @@ public:
     engine::Ref<engine::Object> paoFuT1, paoFuT2, p1, p2;
     FIELDS(paoFuT1, paoFuT2, p1, p2)
 
-    std::string GetSendFoodNotifyID() const override;
+    std::string GetSendFoodNotifyID() const override { return std::string(GameEvent::Request_Send_Pao_Fu); }
     int GetFoodPrice() const override;
 
 protected:

@@ -11,7 +11,6 @@
 #include "engine/scene/shown.h"
 
 namespace kafei {
-namespace GameEvent = gamecore::GameEvent;
 
 // ---- The station ----
 
@@ -75,12 +74,9 @@ void DoneZhouBian::OnAdded(std::string_view part, int /*count*/) {
     if (part == "p2") SetShown(cupT1 ? p2t1 : p2t2, true);
 }
 
-ZhouBianConfig DoneZhouBian::GetConfig() const {
-    return {kit::Shown(p1t1) || kit::Shown(p2t1), kit::Shown(p1)};
-}
-
 void DoneZhouBian::OnTap() {
     if (!CanTap() || !CanServe()) return;
+    // Found while the cup still stands in its holder.
     if (!root)
         root = engine::Ref<framework::ExternalPrefab>(object().GetInParent<framework::ExternalPrefab>());
     if (TrySendFood()) {
@@ -93,30 +89,22 @@ void DoneZhouBian::OnTap() {
         return;
     }
     isInContainer = true;
-    SetCanTap(false);
     ExecHandlers(GameEvent::Add_One_Done_Zhou_Bian, &object());
-    if (root) ExecHandlers(RefillEvent(), root.get());
+    Replace();
 }
 
+// A cup thrown away from the container leaves no holder to refill.
 void DoneZhouBian::OnDoubleTap() {
+    if (!isInContainer) return HeldPlate::OnDoubleTap();
     if (!CanTap() || !HasFood()) return;
-    if (!root)
-        root = engine::Ref<framework::ExternalPrefab>(object().GetInParent<framework::ExternalPrefab>());
     ExecHandlers(GameEvent::Request_Abandon_Food, &object());
     SetCanTap(false);
-    if (!isInContainer && root) ExecHandlers(RefillEvent(), root.get());
 }
 
 void DoneZhouBian::Reset() {
     PartsPlate::Reset();
     for (auto* cup : {&p1t1, &p1t2, &p2t1, &p2t2}) SetShown(*cup, false);
 }
-
-std::string DoneZhouBian::GetSendFoodNotifyID() const {
-    return std::string(GameEvent::Request_Send_Zhou_Bian);
-}
-
-std::string_view DoneZhouBian::RefillEvent() const { return GameEvent::Request_Fill_Zhou_Bian_Pan; }
 
 // ---- The container ----
 
@@ -134,10 +122,6 @@ void ContainerDoneZhouBian::OnStart() {
 }
 
 // ---- The ordered cup ----
-
-std::string NeedZhouBian::GetSendFoodNotifyID() const {
-    return std::string(GameEvent::Request_Send_Zhou_Bian);
-}
 
 int NeedZhouBian::GetFoodPrice() const {
     float price = (config.isT1 ? kMugT1Price : kMugT2Price).Now();

@@ -7,6 +7,7 @@
 
 #include "stores/KaFei/stations/ka_fei_config.h"
 
+#include "gamecore/bus/game_event.h"
 #include "gameplay/kit/effects.h"
 #include "gameplay/kit/options_need.h"
 #include "gameplay/kit/parts_plate.h"
@@ -14,6 +15,7 @@
 #include "gameplay/kit/station.h"
 
 namespace kafei {
+namespace GameEvent = gamecore::GameEvent;
 
 class DoneZhouBian;
 
@@ -48,8 +50,12 @@ public:
 
     bool isInContainer = false;
 
-    std::string GetSendFoodNotifyID() const override;
-    ZhouBianConfig GetConfig() const override;
+    std::string GetSendFoodNotifyID() const override {
+        return std::string(GameEvent::Request_Send_Zhou_Bian);
+    }
+    ZhouBianConfig GetConfig() const override {
+        return {kit::Shown(p1t1) || kit::Shown(p2t1), kit::Shown(p1)};
+    }
     // Served, or else into the container; a cup in the container stays there.
     void OnTap() override;
     void OnDoubleTap() override;
@@ -58,7 +64,7 @@ public:
 protected:
     kit::PartsPlan Plan() const override;
     void OnAdded(std::string_view part, int count) override;
-    std::string_view RefillEvent() const override;
+    std::string_view RefillEvent() const override { return GameEvent::Request_Fill_Zhou_Bian_Pan; }
 };
 
 // The container of finished cups nobody ordered yet.
@@ -76,7 +82,9 @@ public:
     engine::Ref<engine::Object> p1, p1t1, p1t2, p2, p2t1, p2t2;
     FIELDS(p1, p1t1, p1t2, p2, p2t1, p2t2)
 
-    std::string GetSendFoodNotifyID() const override;
+    std::string GetSendFoodNotifyID() const override {
+        return std::string(GameEvent::Request_Send_Zhou_Bian);
+    }
     int GetFoodPrice() const override;
 
 protected:

@@ -12,7 +12,6 @@
 #include "engine/scene/shown.h"
 
 namespace lvdougao {
-namespace GameEvent = gamecore::GameEvent;
 
 // ---- The station ----
 
@@ -51,12 +50,6 @@ kit::Recipe MakeLvDaGunItem::Describe() const {
             .doneHook = "OnLvDaGunDone"};
 }
 
-kit::CookPoses MakeLvDaGunItem::NamePoses() const {
-    return {.cooking = "cooking", .done = "done", .burnt = "hu"};
-}
-
-std::string_view MakeLvDaGunItem::OutEvent() const { return GameEvent::Request_Out_LvDaGun; }
-
 // ---- One plate ----
 
 void DoneLvDaGun::OnCreate() {
@@ -64,10 +57,6 @@ void DoneLvDaGun::OnCreate() {
     animScale = kRollSpeed.Now();
     juanName = "lv" + std::to_string(std::clamp(kit::Grade(kLvDaGunDouSha), 1, 3)) + "_juan";
 }
-
-std::string DoneLvDaGun::GetSendFoodNotifyID() const { return std::string(GameEvent::Request_Send_LvDaGun); }
-
-std::string_view DoneLvDaGun::RefillEvent() const { return GameEvent::Request_Fill_LvDaGun_Pan; }
 
 bool DoneLvDaGun::AddLvDaGun() {
     if (HasFood()) return false;
@@ -118,10 +107,6 @@ void NeedLvDaGun::ShowOptions() {
     SetShown(p1, config.haveP1);
     SetShown(p2, config.haveP2);
     SetShown(p2_2, config.haveP2);
-}
-
-kit::OrderPlan NeedLvDaGun::Describe() const {
-    return {.sendEvent = std::string(GameEvent::Request_Send_LvDaGun), .price = kRollPrice};
 }
 
 int NeedLvDaGun::GetFoodPrice() const {

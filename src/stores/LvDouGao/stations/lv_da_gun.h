@@ -6,14 +6,17 @@
 // serves a roll to a customer who ordered the same toppings. Only a finished
 // roll can be thrown away; a sheet left on the cooker burns.
 
+#include "stores/LvDouGao/stations/items.h"
 #include "stores/LvDouGao/stations/lv_dou_gao_config.h"
 
+#include "gamecore/bus/game_event.h"
 #include "gameplay/kit/held_plate.h"
 #include "gameplay/kit/options_need.h"
 #include "gameplay/kit/plated_station.h"
 #include "gameplay/kit/posed_cooker.h"
 
 namespace lvdougao {
+namespace GameEvent = gamecore::GameEvent;
 
 class DoneLvDaGun;
 
@@ -37,8 +40,10 @@ public:
     kit::Recipe Describe() const override;
 
 protected:
-    kit::CookPoses NamePoses() const override;
-    std::string_view OutEvent() const override;
+    kit::CookPoses NamePoses() const override {
+        return {.cooking = "cooking", .done = "done", .burnt = "hu"};
+    }
+    std::string_view OutEvent() const override { return GameEvent::Request_Out_LvDaGun; }
 };
 
 class DoneLvDaGun : public kit::HeldPlate, public LvDaGunInterface {
@@ -53,7 +58,7 @@ public:
     float animScale = 1;   // how fast the sheet rolls, by the cooker's grade
     bool isAddedDouSha = false;
 
-    std::string GetSendFoodNotifyID() const override;
+    std::string GetSendFoodNotifyID() const override { return std::string(GameEvent::Request_Send_LvDaGun); }
     LvDaGunConfig GetConfig() const override { return {kit::Shown(p1), kit::Shown(p2)}; }
     bool HasFood() const override { return kit::Shown(skeletonAnim) || kit::Shown(lvDaGun); }
     bool IsWhole() const override { return kit::Shown(lvDaGun); }
@@ -70,7 +75,7 @@ public:
 
 protected:
     void OnCreate() override;
-    std::string_view RefillEvent() const override;
+    std::string_view RefillEvent() const override { return GameEvent::Request_Fill_LvDaGun_Pan; }
 
 private:
     engine::Routine AutoJuanProcess(engine::Ref<MakeLvDaGun> make);
@@ -84,7 +89,9 @@ public:
     engine::Ref<engine::Object> p1, p2, p2_2;
     FIELDS(p1, p2, p2_2)
 
-    kit::OrderPlan Describe() const override;
+    kit::OrderPlan Describe() const override {
+        return {.sendEvent = std::string(GameEvent::Request_Send_LvDaGun), .price = kRollPrice};
+    }
     int GetFoodPrice() const override;
 
 protected:

@@ -15,7 +15,6 @@
 #include "engine/scene/world.h"
 
 namespace lvdougao {
-namespace GameEvent = gamecore::GameEvent;
 namespace {
 
 // The pot's first tutorial batch cooks this long, whatever the grade.
@@ -136,8 +135,6 @@ kit::CookPoses LvDouGaoGuo::NamePoses() const {
     return {.cooking = set + "_cooking", .done = set + "_done", .burnt = set + "_hu", .burntLoops = false};
 }
 
-std::string_view LvDouGaoGuo::OutEvent() const { return GameEvent::Request_Fill_Src_LvDouGao; }
-
 // The tutorial's batch cooks in the short time, and only that one.
 engine::Routine LvDouGaoGuo::Making() {
     cookTime = isAccelerateForGuide ? kGuideSeconds : kBeanSeconds.Now();
@@ -217,12 +214,6 @@ void LvDouGaoGaiAnim::Play() {
 }
 
 // ---- The plate ----
-
-std::string DoneLvDouGao::GetSendFoodNotifyID() const {
-    return std::string(GameEvent::Request_Send_LvDouGao);
-}
-
-std::string_view DoneLvDouGao::RefillEvent() const { return GameEvent::Request_Fill_LvDouGao_Pan; }
 
 bool DoneLvDouGao::AddLvDouGao(MakeLvDouGao& make) {
     if (!IsCanAddLvDouBing()) return false;

@@ -8,6 +8,7 @@
 
 #include "stores/LvDouGao/stations/lv_dou_gao_config.h"
 
+#include "gamecore/bus/game_event.h"
 #include "gameplay/kit/effects.h"
 #include "gameplay/kit/held_plate.h"
 #include "gameplay/kit/options_need.h"
@@ -18,6 +19,7 @@
 #include <glm/vec3.hpp>
 
 namespace lvdougao {
+namespace GameEvent = gamecore::GameEvent;
 
 class DoneLvDouGao;
 class LvDouGaoGuo;
@@ -58,7 +60,7 @@ public:
 
 protected:
     kit::CookPoses NamePoses() const override;
-    std::string_view OutEvent() const override;
+    std::string_view OutEvent() const override { return GameEvent::Request_Fill_Src_LvDouGao; }
     engine::Routine Making() override;
 };
 
@@ -127,7 +129,7 @@ public:
     LvDouGaoType curType = LvDouGaoType::None;
     LvDouGaoShape curShape = LvDouGaoShape::None;
 
-    std::string GetSendFoodNotifyID() const override;
+    std::string GetSendFoodNotifyID() const override { return std::string(GameEvent::Request_Send_LvDouGao); }
     LvDouGaoConfig GetConfig() const override { return {curType, curShape, kit::Shown(p1)}; }
     bool HasFood() const override { return curType != LvDouGaoType::None; }
     // Served once the stamp has pressed its shape.
@@ -142,7 +144,7 @@ public:
     void Reset() override;
 
 protected:
-    std::string_view RefillEvent() const override;
+    std::string_view RefillEvent() const override { return GameEvent::Request_Fill_LvDouGao_Pan; }
 
 private:
     bool AddTopping(MakeLvDouGao& make, LvDouGaoType topping);

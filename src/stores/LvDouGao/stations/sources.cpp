@@ -4,10 +4,6 @@
 
 namespace lvdougao {
 
-bool LvDouGaoSource::CheckIsUnlock() const {
-    return (dish == 0 || IsDishOpen(dish)) && (openFlag.empty() || IsFlagOn(openFlag));
-}
-
 void LvDouGaoSource::OnTap() {
     if (kind != 0)
         ExecHandlers(tapEvent, ZhuChaType(kind));

@@ -19,7 +19,9 @@ public:
     int kind = 0;          // the tea's kind sent with the tap; 0: the tap carries nothing
     FIELDS(tapEvent, dish, openFlag, kind)
 
-    bool CheckIsUnlock() const override;
+    bool CheckIsUnlock() const override {
+        return (dish == 0 || IsDishOpen(dish)) && (openFlag.empty() || IsFlagOn(openFlag));
+    }
     void OnTap() override;
 };
 

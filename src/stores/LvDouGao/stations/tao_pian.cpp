@@ -14,7 +14,6 @@
 #include "engine/ui/graphic.h"
 
 namespace lvdougao {
-namespace GameEvent = gamecore::GameEvent;
 using gameplay::GameLogic;
 namespace {
 
@@ -266,10 +265,6 @@ void TaoPianChe::ResetState() {
 
 // ---- One plate ----
 
-std::string DoneTaoPian::GetSendFoodNotifyID() const { return std::string(GameEvent::Request_Send_Tao_Pian); }
-
-std::string_view DoneTaoPian::RefillEvent() const { return GameEvent::Request_Fill_Tao_Pian_Pan; }
-
 void DoneTaoPian::OnStart() {
     HeldPlate::OnStart();
     SetTouchable(HasFood());
@@ -290,12 +285,6 @@ void DoneTaoPian::Reset() {
     HeldPlate::Reset();
     SetShown(taoPian, false);
     SetTouchable(false);
-}
-
-// ---- The ordered sliced cake ----
-
-kit::OrderPlan NeedTaoPian::Describe() const {
-    return {.sendEvent = std::string(GameEvent::Request_Send_Tao_Pian), .price = kSlicedPrice};
 }
 
 DEFINE_COMPONENT(MakeTaoPian);

@@ -6,6 +6,9 @@
 // the dish has no options. Only the batter in the pot burns; plates are never
 // thrown away.
 
+#include "stores/LvDouGao/stations/items.h"
+
+#include "gamecore/bus/game_event.h"
 #include "gameplay/kit/cooker.h"
 #include "gameplay/kit/held_plate.h"
 #include "gameplay/kit/plated_station.h"
@@ -14,6 +17,7 @@
 #include <deque>
 
 namespace lvdougao {
+namespace GameEvent = gamecore::GameEvent;
 
 class DoneTaoPian;
 
@@ -110,7 +114,7 @@ public:
     engine::Ref<engine::Object> tapImage, taoPian;
     FIELDS(tapImage, taoPian)
 
-    std::string GetSendFoodNotifyID() const override;
+    std::string GetSendFoodNotifyID() const override { return std::string(GameEvent::Request_Send_Tao_Pian); }
     bool HasFood() const override { return kit::Shown(taoPian); }
     bool CanThrow() const override { return false; }
     bool AddTaoPian();
@@ -118,7 +122,7 @@ public:
 
 protected:
     void OnStart() override;
-    std::string_view RefillEvent() const override;
+    std::string_view RefillEvent() const override { return GameEvent::Request_Fill_Tao_Pian_Pan; }
 
 private:
     void SetTouchable(bool touchable);
@@ -128,7 +132,9 @@ class NeedTaoPian : public kit::PricedNeed {
     COMPONENT(NeedTaoPian, kit::PricedNeed)
 
 public:
-    kit::OrderPlan Describe() const override;
+    kit::OrderPlan Describe() const override {
+        return {.sendEvent = std::string(GameEvent::Request_Send_Tao_Pian), .price = kSlicedPrice};
+    }
 };
 
 }  // namespace lvdougao

@@ -10,7 +10,6 @@
 #include "engine/ui/graphic.h"
 
 namespace lvdougao {
-namespace GameEvent = gamecore::GameEvent;
 
 // ---- The station ----
 
@@ -83,10 +82,6 @@ void ZhuChaTypesRoot::SetType(ZhuChaType aType) {
 }
 
 // ---- One cup ----
-
-std::string DoneZhuCha::GetSendFoodNotifyID() const { return std::string(GameEvent::Request_Send_ZhuCha); }
-
-std::string_view DoneZhuCha::RefillEvent() const { return GameEvent::Request_Fill_ZhuCha_Pan; }
 
 void DoneZhuCha::OnStart() {
     HeldPlate::OnStart();

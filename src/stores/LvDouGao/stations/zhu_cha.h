@@ -6,6 +6,7 @@
 
 #include "stores/LvDouGao/stations/lv_dou_gao_config.h"
 
+#include "gamecore/bus/game_event.h"
 #include "gameplay/kit/effects.h"
 #include "gameplay/kit/held_plate.h"
 #include "gameplay/kit/options_need.h"
@@ -13,6 +14,7 @@
 #include "gameplay/kit/posed_cooker.h"
 
 namespace lvdougao {
+namespace GameEvent = gamecore::GameEvent;
 
 class DoneZhuCha;
 
@@ -68,7 +70,7 @@ public:
     engine::Ref<ZhuChaTypesRoot> cha;
     FIELDS(tapImage, cha)
 
-    std::string GetSendFoodNotifyID() const override;
+    std::string GetSendFoodNotifyID() const override { return std::string(GameEvent::Request_Send_ZhuCha); }
     ZhuChaConfig GetConfig() const override { return {cha ? cha->type : ZhuChaType::None}; }
     bool HasFood() const override { return cha && cha->type != ZhuChaType::None; }
 
@@ -77,7 +79,7 @@ public:
 
 protected:
     void OnStart() override;
-    std::string_view RefillEvent() const override;
+    std::string_view RefillEvent() const override { return GameEvent::Request_Fill_ZhuCha_Pan; }
 
 private:
     void SetTouchable(bool touchable);

@@ -9,7 +9,6 @@
 #include "engine/scene/shown.h"
 
 namespace sichuan {
-namespace GameEvent = gamecore::GameEvent;
 using gameplay::GameLogic;
 
 // ---- The station ----
@@ -42,10 +41,6 @@ kit::PartsPlan DoneBingFen::Plan() const {
             .thrownWith = {"p1"}};
 }
 
-std::string DoneBingFen::GetSendFoodNotifyID() const { return std::string(GameEvent::Request_Send_Bing_Fen); }
-
-std::string_view DoneBingFen::RefillEvent() const { return GameEvent::Request_Fill_Bing_Fen_Pan; }
-
 void DoneBingFen::OnAdded(std::string_view part, int) {
     auto* station = object().GetInParent<MakeBingFen>();
     auto* game = GameLogic::current();
@@ -54,26 +49,12 @@ void DoneBingFen::OnAdded(std::string_view part, int) {
 
 // ---- The ordered jelly ----
 
-kit::OrderPlan NeedBingFen::Describe() const {
-    return {.sendEvent = std::string(GameEvent::Request_Send_Bing_Fen), .price = kBingFenToppedPrice};
-}
-
-int NeedBingFen::GetFoodPrice() const {
-    return config.haveP1 ? PricedNeed::GetFoodPrice() : kPlainBingFenPrice;
-}
-
-void NeedBingFen::ShowOptions() { SetShown(p1, config.haveP1); }
-
 // ---- Sources ----
-
-bool SrcBingFen::CheckIsUnlock() const { return IsDishOpen(int(gamecore::FoodType::BingFen)); }
 
 void SrcBingFen::OnTap() {
     ExecHandlers(GameEvent::Tap_Src_Bing_Fen);
     if (skeletonAnim) kit::PlayClip(skeletonAnim, "dianji");
 }
-
-void SrcBingFenP1::OnTap() { ExecHandlers(GameEvent::Tap_Src_Bing_Fen_P1); }
 
 DEFINE_COMPONENT(MakeBingFen);
 DEFINE_COMPONENT(DoneBingFen);

@@ -3,14 +3,18 @@
 // tap on the topping tops the first bowl of plain jelly, and a tap on a bowl
 // serves it. Only a topped bowl can be thrown away.
 
+#include "stores/SiChuan/stations/items.h"
 #include "stores/SiChuan/stations/si_chuan_config.h"
 
+#include "engine/scene/shown.h"
+#include "gamecore/bus/game_event.h"
 #include "gameplay/kit/options_need.h"
 #include "gameplay/kit/parts_plate.h"
 #include "gameplay/kit/src_base.h"
 #include "gameplay/kit/station.h"
 
 namespace sichuan {
+namespace GameEvent = gamecore::GameEvent;
 
 class MakeBingFen : public kit::Station {
     COMPONENT(MakeBingFen, kit::Station)
@@ -38,12 +42,12 @@ public:
     engine::Ref<engine::Object> bingFen, p1;
     FIELDS(bingFen, p1)
 
-    std::string GetSendFoodNotifyID() const override;
+    std::string GetSendFoodNotifyID() const override { return std::string(GameEvent::Request_Send_Bing_Fen); }
     ToppingConfig GetConfig() const override { return {Holds("p1")}; }
 
 protected:
     kit::PartsPlan Plan() const override;
-    std::string_view RefillEvent() const override;
+    std::string_view RefillEvent() const override { return GameEvent::Request_Fill_Bing_Fen_Pan; }
     void OnAdded(std::string_view part, int count) override;
 };
 
@@ -54,11 +58,15 @@ public:
     engine::Ref<engine::Object> p1;
     FIELDS(p1)
 
-    kit::OrderPlan Describe() const override;
-    int GetFoodPrice() const override;
+    kit::OrderPlan Describe() const override {
+        return {.sendEvent = std::string(GameEvent::Request_Send_Bing_Fen), .price = kBingFenToppedPrice};
+    }
+    int GetFoodPrice() const override {
+        return config.haveP1 ? PricedNeed::GetFoodPrice() : kPlainBingFenPrice;
+    }
 
 protected:
-    void ShowOptions() override;
+    void ShowOptions() override { SetShown(p1, config.haveP1); }
 };
 
 // The jelly pot: a scoop wiggles at every tap, whether a bowl took it or not.
@@ -69,7 +77,7 @@ public:
     engine::Ref<engine::Object> skeletonAnim;
     FIELDS(skeletonAnim)
 
-    bool CheckIsUnlock() const override;
+    bool CheckIsUnlock() const override { return IsDishOpen(int(gamecore::FoodType::BingFen)); }
     void OnTap() override;
 };
 
@@ -78,7 +86,7 @@ class SrcBingFenP1 : public kit::SrcBase {
 
 public:
     bool CheckIsUnlock() const override { return IsFlagOn("bingFenP1IsOpen"); }
-    void OnTap() override;
+    void OnTap() override { ExecHandlers(GameEvent::Tap_Src_Bing_Fen_P1); }
 };
 
 }  // namespace sichuan

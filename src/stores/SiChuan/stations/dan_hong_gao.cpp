@@ -14,7 +14,6 @@
 #include <array>
 
 namespace sichuan {
-namespace GameEvent = gamecore::GameEvent;
 namespace {
 
 // Each filling's source event and its price, filling 1 first.
@@ -183,15 +182,9 @@ void DanHongGaoTypesRoot::SetType(int filling) {
 
 // ---- A finished cake ----
 
-std::string DoneDanHongGao::GetSendFoodNotifyID() const {
-    return std::string(GameEvent::Request_Send_Dan_Hong_Gao);
-}
-
 void DoneDanHongGao::SetType(int filling) {
     if (danHongGaoType) danHongGaoType->SetType(filling);
 }
-
-bool DoneDanHongGao::Shown() const { return danHongGaoType && danHongGaoType->object().activeSelf(); }
 
 bool DoneDanHongGao::TryAddContainer() {
     if (!CanTap() || !Shown()) return false;
@@ -252,8 +245,6 @@ void NeedDanHongGao::ShowOptions() {
 }
 
 // ---- Sources ----
-
-void SrcDanHongGao::OnTap() { ExecHandlers(GameEvent::Tap_Src_Dan_Hong_Gao); }
 
 bool SrcDanHongGaoFilling::CheckIsUnlock() const {
     switch (Filling()) {

@@ -7,6 +7,7 @@
 
 #include "stores/SiChuan/stations/si_chuan_config.h"
 
+#include "gamecore/bus/game_event.h"
 #include "gameplay/kit/done_base.h"
 #include "gameplay/kit/options_need.h"
 #include "gameplay/kit/shelf.h"
@@ -15,6 +16,7 @@
 #include "gameplay/kit/step_cooker.h"
 
 namespace sichuan {
+namespace GameEvent = gamecore::GameEvent;
 
 class DoneDanHongGao;
 class DanHongGaoTypesRoot;
@@ -90,7 +92,9 @@ public:
     engine::Ref<DanHongGaoTypesRoot> danHongGaoType;
     FIELDS(danHongGaoType)
 
-    std::string GetSendFoodNotifyID() const override;
+    std::string GetSendFoodNotifyID() const override {
+        return std::string(GameEvent::Request_Send_Dan_Hong_Gao);
+    }
     DanHongGaoConfig GetConfig() const override { return {danHongGaoType ? danHongGaoType->type : 0}; }
     void SetType(int filling);
     // Into the basket; false when it is full or the cake cannot go.
@@ -99,7 +103,7 @@ public:
     void OnDoubleTap() override;
 
 private:
-    bool Shown() const;
+    bool Shown() const { return danHongGaoType && danHongGaoType->object().activeSelf(); }
     bool isInContainer = false;
 };
 
@@ -130,7 +134,7 @@ class SrcDanHongGao : public kit::SrcBase {
     COMPONENT(SrcDanHongGao, kit::SrcBase)
 
 public:
-    void OnTap() override;
+    void OnTap() override { ExecHandlers(GameEvent::Tap_Src_Dan_Hong_Gao); }
 };
 
 // A filling source fires its filling's event; fillings 1 and 2 always show,

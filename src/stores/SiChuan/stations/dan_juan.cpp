@@ -11,7 +11,6 @@
 #include "engine/scene/transform.h"
 
 namespace sichuan {
-namespace GameEvent = gamecore::GameEvent;
 using gameplay::GameLogic;
 
 // ---- The station ----
@@ -63,8 +62,6 @@ kit::CookPoses MakeDanJuanItem::NamePoses() const {
             .burnt = set + "_hu"};
 }
 
-std::string_view MakeDanJuanItem::OutEvent() const { return GameEvent::Request_Out_Dan_Juan; }
-
 // ---- The stock ----
 
 void SrcDoneDanJuan::OnStart() {
@@ -99,18 +96,12 @@ void SrcDoneDanJuan::OnTap() {
     OnCountChanged();
 }
 
-std::string SrcDoneDanJuan::OfferEvent() const { return std::string(GameEvent::Tap_Src_Done_Dan_Juan); }
-
 // ---- The plate ----
 
 kit::PartsPlan DoneDanJuan::Plan() const {
     return {.parts = {{.name = "danJuan", .picture = danJuan}, {.name = "p1", .picture = p1}},
             .servedWith = {"danJuan"}};
 }
-
-std::string DoneDanJuan::GetSendFoodNotifyID() const { return std::string(GameEvent::Request_Send_Dan_Juan); }
-
-std::string_view DoneDanJuan::RefillEvent() const { return GameEvent::Request_Fill_Dan_Juan_Pan; }
 
 void DoneDanJuan::OnAdded(std::string_view part, int) {
     auto* station = object().GetInParent<MakeDanJuan>();
@@ -120,14 +111,6 @@ void DoneDanJuan::OnAdded(std::string_view part, int) {
 
 // ---- The ordered rolls ----
 
-kit::OrderPlan NeedDanJuan::Describe() const {
-    return {.sendEvent = std::string(GameEvent::Request_Send_Dan_Juan), .price = kDanJuanToppedPrice};
-}
-
-int NeedDanJuan::GetFoodPrice() const {
-    return config.haveP1 ? PricedNeed::GetFoodPrice() : kPlainDanJuanPrice;
-}
-
 // Without the topping the rolls stand in the middle of the bubble.
 void NeedDanJuan::ShowOptions() {
     SetShown(p1, config.haveP1);
@@ -135,12 +118,6 @@ void NeedDanJuan::ShowOptions() {
     glm::vec3 at = danJuan->transform().localPosition();
     if (!config.haveP1) danJuan->transform().SetLocalPosition({0, at.y, at.z});
 }
-
-// ---- Sources ----
-
-bool SrcDanJuanMian::CheckIsUnlock() const { return IsDishOpen(int(gamecore::FoodType::DanJuan)); }
-void SrcDanJuanMian::OnTap() { ExecHandlers(GameEvent::Tap_Src_Dan_Juan_Mian); }
-void SrcDanJuanP1::OnTap() { ExecHandlers(GameEvent::Tap_Src_Dan_Juan_P1); }
 
 DEFINE_COMPONENT(MakeDanJuan);
 DEFINE_COMPONENT(MakeDanJuanItem);

@@ -5,8 +5,10 @@
 // at any time, and a plate with rolls is served by a tap. Rolls left on a
 // pan burn; a full stock leaves them there.
 
+#include "stores/SiChuan/stations/items.h"
 #include "stores/SiChuan/stations/si_chuan_config.h"
 
+#include "gamecore/bus/game_event.h"
 #include "gameplay/kit/options_need.h"
 #include "gameplay/kit/parts_plate.h"
 #include "gameplay/kit/plated_station.h"
@@ -15,6 +17,7 @@
 #include "gameplay/kit/src_base.h"
 
 namespace sichuan {
+namespace GameEvent = gamecore::GameEvent;
 
 class DoneDanJuan;
 
@@ -42,7 +45,7 @@ public:
 
 protected:
     kit::CookPoses NamePoses() const override;
-    std::string_view OutEvent() const override;
+    std::string_view OutEvent() const override { return GameEvent::Request_Out_Dan_Juan; }
 };
 
 // The stock of rolled-up rolls, a row of pieces filled in order. A tap lays
@@ -60,7 +63,7 @@ public:
 
 protected:
     void OnStart() override;
-    std::string OfferEvent() const override;
+    std::string OfferEvent() const override { return std::string(GameEvent::Tap_Src_Done_Dan_Juan); }
 };
 
 class DoneDanJuan : public kit::PartsPlate, public ToppingInterFace {
@@ -70,12 +73,12 @@ public:
     engine::Ref<engine::Object> danJuan, p1;
     FIELDS(danJuan, p1)
 
-    std::string GetSendFoodNotifyID() const override;
+    std::string GetSendFoodNotifyID() const override { return std::string(GameEvent::Request_Send_Dan_Juan); }
     ToppingConfig GetConfig() const override { return {Holds("p1")}; }
 
 protected:
     kit::PartsPlan Plan() const override;
-    std::string_view RefillEvent() const override;
+    std::string_view RefillEvent() const override { return GameEvent::Request_Fill_Dan_Juan_Pan; }
     void OnAdded(std::string_view part, int count) override;
 };
 
@@ -86,8 +89,12 @@ public:
     engine::Ref<engine::Object> danJuan, p1;
     FIELDS(danJuan, p1)
 
-    kit::OrderPlan Describe() const override;
-    int GetFoodPrice() const override;
+    kit::OrderPlan Describe() const override {
+        return {.sendEvent = std::string(GameEvent::Request_Send_Dan_Juan), .price = kDanJuanToppedPrice};
+    }
+    int GetFoodPrice() const override {
+        return config.haveP1 ? PricedNeed::GetFoodPrice() : kPlainDanJuanPrice;
+    }
 
 protected:
     void ShowOptions() override;
@@ -97,8 +104,8 @@ class SrcDanJuanMian : public kit::SrcBase {
     COMPONENT(SrcDanJuanMian, kit::SrcBase)
 
 public:
-    bool CheckIsUnlock() const override;
-    void OnTap() override;
+    bool CheckIsUnlock() const override { return IsDishOpen(int(gamecore::FoodType::DanJuan)); }
+    void OnTap() override { ExecHandlers(GameEvent::Tap_Src_Dan_Juan_Mian); }
 };
 
 class SrcDanJuanP1 : public kit::SrcBase {
@@ -106,7 +113,7 @@ class SrcDanJuanP1 : public kit::SrcBase {
 
 public:
     bool CheckIsUnlock() const override { return IsFlagOn("danJuanP1IsOpen"); }
-    void OnTap() override;
+    void OnTap() override { ExecHandlers(GameEvent::Tap_Src_Dan_Juan_P1); }
 };
 
 }  // namespace sichuan

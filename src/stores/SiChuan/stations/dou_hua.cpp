@@ -9,7 +9,6 @@
 #include "engine/scene/shown.h"
 
 namespace sichuan {
-namespace GameEvent = gamecore::GameEvent;
 using gameplay::GameLogic;
 namespace {
 
@@ -20,6 +19,8 @@ std::string Graded(const gamecore::UpgradeItem& item, std::string_view name) {
 }  // namespace
 
 // ---- The station ----
+
+bool MakeDouHua::OpenOven() const { return guoKuiMachine && guoKuiMachine->object().activeSelf(); }
 
 kit::StationPlan MakeDouHua::Describe() const {
     return {.dish = gamecore::FoodType::DouHua,
@@ -64,8 +65,6 @@ bool MakeDouHua::OnRequestOutGuoKui() {
     return false;
 }
 
-bool MakeDouHua::OpenOven() const { return guoKuiMachine && guoKuiMachine->object().activeSelf(); }
-
 // The two machines stand beside the plates rather than in cooker slots, so
 // the station resets and stops them itself.
 void MakeDouHua::OnAllFoodReceived() {
@@ -102,8 +101,6 @@ kit::CookPoses DouHuaMachine::NamePoses() const {
             .burnt = Graded(kDouHuaGuo, "_hu_pre"),
             .burntLoops = false};
 }
-
-std::string_view DouHuaMachine::OutEvent() const { return GameEvent::Request_Out_Dou_Hua; }
 
 void DouHuaMachine::OnTap() {
     if (curState != kit::CommonMakeState::Reset) {
@@ -149,8 +146,6 @@ kit::CookPoses GuoKuiMachine::NamePoses() const {
             .done = Graded(kDouHuaP2Guo, "_done"),
             .cookingSpeed = kFlatbreadSpeed.Now()};
 }
-
-std::string_view GuoKuiMachine::OutEvent() const { return GameEvent::Request_Out_Guo_Kui; }
 
 void GuoKuiMachine::OnTap() {
     if (curState == kit::CommonMakeState::Done) {
@@ -209,10 +204,6 @@ kit::PartsPlan DoneDouHua::Plan() const {
             .thrownWith = {"douHua"}};
 }
 
-std::string DoneDouHua::GetSendFoodNotifyID() const { return std::string(GameEvent::Request_Send_Dou_Hua); }
-
-std::string_view DoneDouHua::RefillEvent() const { return GameEvent::Request_Fill_Dou_Hua_Pan; }
-
 void DoneDouHua::OnAdded(std::string_view part, int) {
     auto* station = object().GetInParent<MakeDouHua>();
     auto* game = GameLogic::current();
@@ -236,11 +227,6 @@ void NeedDouHua::ShowOptions() {
     SetShown(p1, config.haveP1);
     SetShown(p2, config.haveP2);
 }
-
-// ---- Sources ----
-
-bool SrcDouHuaP1::CheckIsUnlock() const { return IsDishOpen(int(gamecore::FoodType::DouHua)); }
-void SrcDouHuaP1::OnTap() { ExecHandlers(GameEvent::Tap_Src_Dou_Hua_P1); }
 
 DEFINE_COMPONENT(MakeDouHua);
 DEFINE_COMPONENT(DouHuaMachine);

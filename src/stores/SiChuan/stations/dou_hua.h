@@ -8,6 +8,7 @@
 
 #include "stores/SiChuan/stations/si_chuan_config.h"
 
+#include "gamecore/bus/game_event.h"
 #include "gameplay/kit/options_need.h"
 #include "gameplay/kit/parts_plate.h"
 #include "gameplay/kit/plated_station.h"
@@ -15,6 +16,7 @@
 #include "gameplay/kit/src_base.h"
 
 namespace sichuan {
+namespace GameEvent = gamecore::GameEvent;
 
 class DoneDouHua;
 class DouHuaMachine;
@@ -57,7 +59,7 @@ public:
 
 protected:
     kit::CookPoses NamePoses() const override;
-    std::string_view OutEvent() const override;
+    std::string_view OutEvent() const override { return GameEvent::Request_Out_Dou_Hua; }
     void OnTap() override;
 };
 
@@ -81,7 +83,7 @@ protected:
     void OnCreate() override;
     void OnStart() override;
     kit::CookPoses NamePoses() const override;
-    std::string_view OutEvent() const override;
+    std::string_view OutEvent() const override { return GameEvent::Request_Out_Guo_Kui; }
     engine::Routine Making() override;
     engine::Routine MakingInstant() override;
     void OnTap() override;
@@ -99,12 +101,12 @@ public:
     engine::Ref<engine::Object> douHua, p1, p2;
     FIELDS(douHua, p1, p2)
 
-    std::string GetSendFoodNotifyID() const override;
+    std::string GetSendFoodNotifyID() const override { return std::string(GameEvent::Request_Send_Dou_Hua); }
     DouHuaConfig GetConfig() const override { return {Holds("p1"), Holds("p2")}; }
 
 protected:
     kit::PartsPlan Plan() const override;
-    std::string_view RefillEvent() const override;
+    std::string_view RefillEvent() const override { return GameEvent::Request_Fill_Dou_Hua_Pan; }
     void OnAdded(std::string_view part, int count) override;
 };
 
@@ -126,8 +128,8 @@ class SrcDouHuaP1 : public kit::SrcBase {
     COMPONENT(SrcDouHuaP1, kit::SrcBase)
 
 public:
-    bool CheckIsUnlock() const override;
-    void OnTap() override;
+    bool CheckIsUnlock() const override { return IsDishOpen(int(gamecore::FoodType::DouHua)); }
+    void OnTap() override { ExecHandlers(GameEvent::Tap_Src_Dou_Hua_P1); }
 };
 
 }  // namespace sichuan

@@ -19,7 +19,6 @@
 #include <fmt/format.h>
 
 namespace yunnan {
-namespace GameEvent = gamecore::GameEvent;
 using gameplay::GameLogic;
 using Step = MakeBoLuoFanStep;
 
@@ -214,10 +213,6 @@ void SrcBoLuoWan::OnStart() {
     });
 }
 
-bool SrcBoLuoWan::CheckIsUnlock() const { return IsDishOpen(int(gamecore::FoodType::BoLuoFan)); }
-
-std::string SrcBoLuoWan::OfferEvent() const { return std::string(GameEvent::Tap_Src_Bo_Luo_Wan); }
-
 bool SrcBoLuoWan::OnRequestFill() {
     if (FillUp() == 0) return false;
     kit::PlayOnce("audio|common_tap");
@@ -308,8 +303,6 @@ void MakeBoLuoFanItem::RestoreMake() {
 
 // ---- One plate ----
 
-BoLuoFanConfig DoneBoLuoFan::GetConfig() const { return {boLuoFan ? boLuoFan->type : BoLuoFanType::None}; }
-
 bool DoneBoLuoFan::AddBoLuoFan(BoLuoFanType type) {
     if (HasFood() || !boLuoFan || type == BoLuoFanType::None) return false;
     boLuoFan->SetType(type);
@@ -328,11 +321,6 @@ void DoneBoLuoFan::Reset() {
     SetShown(smokeDone, false);
 }
 
-std::string DoneBoLuoFan::GetSendFoodNotifyID() const {
-    return std::string(GameEvent::Request_Send_Bo_Luo_Fan);
-}
-std::string_view DoneBoLuoFan::RefillEvent() const { return GameEvent::Request_Fill_Bo_Luo_Fan_Pan; }
-
 // ---- The ordered rice ----
 
 void NeedBoLuoFan::ShowOptions() {
@@ -345,13 +333,6 @@ kit::OrderPlan NeedBoLuoFan::Describe() const {
                                                                       : kBoLuoFan1Price;
     return {.sendEvent = std::string(GameEvent::Request_Send_Bo_Luo_Fan), .price = price};
 }
-
-// ---- Rice sources ----
-
-bool SrcBoLuoFanT1::CheckIsUnlock() const { return IsDishOpen(int(gamecore::FoodType::BoLuoFan)); }
-void SrcBoLuoFanT1::OnTap() { ExecHandlers(GameEvent::Tap_Src_Bo_Luo_Fan_T1, int(BoLuoFanType::T1)); }
-void SrcBoLuoFanT2::OnTap() { ExecHandlers(GameEvent::Tap_Src_Bo_Luo_Fan_T2, int(BoLuoFanType::T2)); }
-void SrcBoLuoFanT3::OnTap() { ExecHandlers(GameEvent::Tap_Src_Bo_Luo_Fan_T3, int(BoLuoFanType::T3)); }
 
 DEFINE_COMPONENT(MakeBoLuoFan);
 DEFINE_COMPONENT(BoLuoWaDao);

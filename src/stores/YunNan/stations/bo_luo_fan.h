@@ -10,6 +10,7 @@
 #include "stores/YunNan/stations/kinds.h"
 #include "stores/YunNan/stations/steam_lid.h"
 
+#include "gamecore/bus/game_event.h"
 #include "gameplay/kit/effects.h"
 #include "gameplay/kit/held_plate.h"
 #include "gameplay/kit/options_need.h"
@@ -25,6 +26,7 @@ class CCNode;
 }
 
 namespace yunnan {
+namespace GameEvent = gamecore::GameEvent;
 
 class DoneBoLuoFan;
 class BoLuoWaDao;
@@ -98,7 +100,7 @@ public:
     engine::Ref<kit::TapItem> guideItem;
     FIELDS(itemsList, addAnim, guideItem)
 
-    bool CheckIsUnlock() const override;
+    bool CheckIsUnlock() const override { return IsDishOpen(int(gamecore::FoodType::BoLuoFan)); }
     void OnTap() override;
     // The knife's batch: every free place of the stock fills; false when it was full.
     bool OnRequestFill();
@@ -109,7 +111,7 @@ public:
 protected:
     void OnCreate() override;
     void OnStart() override;
-    std::string OfferEvent() const override;
+    std::string OfferEvent() const override { return std::string(GameEvent::Tap_Src_Bo_Luo_Wan); }
 };
 
 NAMED_ENUM(MakeBoLuoFanStep, int, Wait_Wan = 0, Wait_Fan = 1, Cooking = 2, Done = 3, Hu = 4)
@@ -148,15 +150,17 @@ public:
     engine::Ref<engine::Object> wan, smokeDone;
     FIELDS(boLuoFan, wan, smokeDone)
 
-    std::string GetSendFoodNotifyID() const override;
-    BoLuoFanConfig GetConfig() const override;
+    std::string GetSendFoodNotifyID() const override {
+        return std::string(GameEvent::Request_Send_Bo_Luo_Fan);
+    }
+    BoLuoFanConfig GetConfig() const override { return {boLuoFan ? boLuoFan->type : BoLuoFanType::None}; }
     bool HasFood() const override { return GetConfig().type != BoLuoFanType::None; }
     void Reset() override;
 
     bool AddBoLuoFan(BoLuoFanType type);
 
 protected:
-    std::string_view RefillEvent() const override;
+    std::string_view RefillEvent() const override { return GameEvent::Request_Fill_Bo_Luo_Fan_Pan; }
 };
 
 class NeedBoLuoFan : public kit::PricedOptionsNeed<DoneBoLuoFan> {
@@ -176,8 +180,8 @@ class SrcBoLuoFanT1 : public kit::SrcBase {
     COMPONENT(SrcBoLuoFanT1, kit::SrcBase)
 
 public:
-    bool CheckIsUnlock() const override;
-    void OnTap() override;
+    bool CheckIsUnlock() const override { return IsDishOpen(int(gamecore::FoodType::BoLuoFan)); }
+    void OnTap() override { ExecHandlers(GameEvent::Tap_Src_Bo_Luo_Fan_T1, int(BoLuoFanType::T1)); }
 };
 
 class SrcBoLuoFanT2 : public kit::SrcBase {
@@ -185,7 +189,7 @@ class SrcBoLuoFanT2 : public kit::SrcBase {
 
 public:
     bool CheckIsUnlock() const override { return IsFlagOn("boLuoFan2IsOpen"); }
-    void OnTap() override;
+    void OnTap() override { ExecHandlers(GameEvent::Tap_Src_Bo_Luo_Fan_T2, int(BoLuoFanType::T2)); }
 };
 
 class SrcBoLuoFanT3 : public kit::SrcBase {
@@ -193,7 +197,7 @@ class SrcBoLuoFanT3 : public kit::SrcBase {
 
 public:
     bool CheckIsUnlock() const override { return IsFlagOn("boLuoFan3IsOpen"); }
-    void OnTap() override;
+    void OnTap() override { ExecHandlers(GameEvent::Tap_Src_Bo_Luo_Fan_T3, int(BoLuoFanType::T3)); }
 };
 
 }  // namespace yunnan

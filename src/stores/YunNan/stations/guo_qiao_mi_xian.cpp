@@ -14,7 +14,6 @@
 #include <fmt/format.h>
 
 namespace yunnan {
-namespace GameEvent = gamecore::GameEvent;
 using gameplay::GameLogic;
 
 namespace {
@@ -247,12 +246,6 @@ void DoneGuoQiaoMiXian::Reset() {
     if (tang) tang->SetType(GuoQiaoMiXianType::None);
 }
 
-std::string DoneGuoQiaoMiXian::GetSendFoodNotifyID() const {
-    return std::string(GameEvent::Request_Send_GuoQiaoMiXian);
-}
-
-std::string_view DoneGuoQiaoMiXian::RefillEvent() const { return GameEvent::Request_Fill_GuoQiaoMiXian_Pan; }
-
 // ---- The ordered bowl ----
 
 void NeedGuoQiaoMiXian::ShowOptions() {
@@ -269,16 +262,6 @@ int NeedGuoQiaoMiXian::GetFoodPrice() const {
     // The soup's share, then the topping's in every bowl.
     return PricedNeed::GetFoodPrice() + int(kMiXianP1Price.Now());
 }
-
-// ---- Sources ----
-
-void SrcGuoQiaoMiXianT1::OnTap() {
-    ExecHandlers(GameEvent::Tap_Src_GuoQiaoMiXian_Tang_T1, int(GuoQiaoMiXianType::T1));
-}
-void SrcGuoQiaoMiXianT2::OnTap() {
-    ExecHandlers(GameEvent::Tap_Src_GuoQiaoMiXian_Tang_T2, int(GuoQiaoMiXianType::T2));
-}
-void SrcGuoQiaoMiXianP1::OnTap() { ExecHandlers(GameEvent::Tap_Src_GuoQiaoMiXian_P1); }
 
 DEFINE_COMPONENT(MakeGuoQiaoMiXian);
 DEFINE_COMPONENT(GuidedCooker);

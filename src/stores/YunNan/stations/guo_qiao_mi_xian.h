@@ -11,6 +11,7 @@
 
 #include "stores/YunNan/stations/kinds.h"
 
+#include "gamecore/bus/game_event.h"
 #include "gameplay/kit/effects.h"
 #include "gameplay/kit/options_need.h"
 #include "gameplay/kit/parts_plate.h"
@@ -20,6 +21,7 @@
 #include "gameplay/kit/step_cooker.h"
 
 namespace yunnan {
+namespace GameEvent = gamecore::GameEvent;
 
 class DoneGuoQiaoMiXian;
 class GuoQiaoMiXianGuo;
@@ -109,7 +111,9 @@ public:
     engine::Ref<engine::Object> miXian, p1Part1, p1Part2;
     FIELDS(tang, miXian, p1Part1, p1Part2)
 
-    std::string GetSendFoodNotifyID() const override;
+    std::string GetSendFoodNotifyID() const override {
+        return std::string(GameEvent::Request_Send_GuoQiaoMiXian);
+    }
     GuoQiaoMiXianConfig GetConfig() const override;
     // Served only with noodles, a soup and the topping all in.
     bool IsWhole() const override;
@@ -118,7 +122,7 @@ public:
 protected:
     kit::PartsPlan Plan() const override;
     void OnAdded(std::string_view part, int count) override;
-    std::string_view RefillEvent() const override;
+    std::string_view RefillEvent() const override { return GameEvent::Request_Fill_GuoQiaoMiXian_Pan; }
 };
 
 class NeedGuoQiaoMiXian : public kit::PricedOptionsNeed<DoneGuoQiaoMiXian> {
@@ -139,7 +143,9 @@ class SrcGuoQiaoMiXianT1 : public kit::SrcBase {
     COMPONENT(SrcGuoQiaoMiXianT1, kit::SrcBase)
 
 public:
-    void OnTap() override;
+    void OnTap() override {
+        ExecHandlers(GameEvent::Tap_Src_GuoQiaoMiXian_Tang_T1, int(GuoQiaoMiXianType::T1));
+    }
 };
 
 class SrcGuoQiaoMiXianT2 : public kit::SrcBase {
@@ -147,14 +153,16 @@ class SrcGuoQiaoMiXianT2 : public kit::SrcBase {
 
 public:
     bool CheckIsUnlock() const override { return IsFlagOn("miXianTang2IsOpen"); }
-    void OnTap() override;
+    void OnTap() override {
+        ExecHandlers(GameEvent::Tap_Src_GuoQiaoMiXian_Tang_T2, int(GuoQiaoMiXianType::T2));
+    }
 };
 
 class SrcGuoQiaoMiXianP1 : public kit::SrcBase {
     COMPONENT(SrcGuoQiaoMiXianP1, kit::SrcBase)
 
 public:
-    void OnTap() override;
+    void OnTap() override { ExecHandlers(GameEvent::Tap_Src_GuoQiaoMiXian_P1); }
 };
 
 }  // namespace yunnan

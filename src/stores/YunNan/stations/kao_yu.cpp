@@ -13,7 +13,6 @@
 #include <fmt/format.h>
 
 namespace yunnan {
-namespace GameEvent = gamecore::GameEvent;
 
 // ---- The station ----
 
@@ -86,44 +85,7 @@ void MakeKaoYuItem::RestoreMake() {
 
 // ---- One plate ----
 
-std::string DoneKaoYu::GetSendFoodNotifyID() const { return std::string(GameEvent::Request_Send_Kao_Yu); }
-std::string_view DoneKaoYu::RefillEvent() const { return GameEvent::Request_Fill_Kao_Yu_Pan; }
-
-bool DoneKaoYu::AddKaoYu() {
-    if (HasFood() || !kaoYu) return false;
-    Land(kaoYu);
-    SetShown(smokeDone, true);
-    return true;
-}
-
-bool DoneKaoYu::AddP1() {
-    if (!PutTopping(p1)) return false;
-    SetShown(smokeDone, true);
-    return true;
-}
-
-void DoneKaoYu::Reset() {
-    HeldPlate::Reset();
-    for (auto* part : {&kaoYu, &p1, &smokeDone}) SetShown(*part, false);
-}
-
 // ---- The ordered fish ----
-
-void NeedKaoYu::ShowOptions() { SetShown(p1, config.haveP1); }
-
-kit::OrderPlan NeedKaoYu::Describe() const {
-    return {.sendEvent = std::string(GameEvent::Request_Send_Kao_Yu), .price = kKaoYuPrice};
-}
-
-int NeedKaoYu::GetFoodPrice() const {
-    return PricedNeed::GetFoodPrice() + (config.haveP1 ? int(kKaoYuP1Price.Now()) : 0);
-}
-
-// ---- Sources ----
-
-bool SrcKaoYu::CheckIsUnlock() const { return IsDishOpen(int(gamecore::FoodType::KaoYu)); }
-void SrcKaoYu::OnTap() { ExecHandlers(GameEvent::Tap_Src_Kao_Yu); }
-void SrcKaoYuP1::OnTap() { ExecHandlers(GameEvent::Tap_Src_Kao_Yu_P1); }
 
 DEFINE_COMPONENT(MakeKaoYu);
 DEFINE_COMPONENT(MakeKaoYuItem);

@@ -7,17 +7,18 @@
 // grill burns; a double tap throws it away, and one on a plate throws the
 // plate's fish away.
 
-#include "stores/YunNan/stations/yun_nan_config.h"
+#include "stores/YunNan/stations/items.h"
+#include "stores/YunNan/stations/topped_dish.h"
 
+#include "gamecore/bus/game_event.h"
 #include "gameplay/kit/effects.h"
-#include "gameplay/kit/held_plate.h"
-#include "gameplay/kit/options_need.h"
 #include "gameplay/kit/plated_station.h"
 #include "gameplay/kit/priced_need.h"
 #include "gameplay/kit/src_base.h"
 #include "gameplay/kit/step_cooker.h"
 
 namespace yunnan {
+namespace GameEvent = gamecore::GameEvent;
 
 class DoneKaoYu;
 
@@ -57,46 +58,41 @@ protected:
     void OnStep(int step) override;
 };
 
-class DoneKaoYu : public kit::HeldPlate, public KaoYuInterFace {
-    COMPONENT(DoneKaoYu, kit::HeldPlate)
+class DoneKaoYu : public ToppedDishPlate {
+    COMPONENT(DoneKaoYu, ToppedDishPlate)
 
 public:
-    engine::Ref<engine::Object> kaoYu, p1, smokeDone;
-    FIELDS(kaoYu, p1, smokeDone)
+    engine::Ref<engine::Object> kaoYu;
+    FIELDS(kaoYu)
 
-    std::string GetSendFoodNotifyID() const override;
-    ToppingConfig GetConfig() const override { return {kit::Shown(p1)}; }
-    bool HasFood() const override { return kit::Shown(kaoYu); }
-    void Reset() override;
-
-    bool AddKaoYu();
-    // The herbs go only onto a plate that holds a fish.
-    bool AddP1();
+    std::string GetSendFoodNotifyID() const override { return std::string(GameEvent::Request_Send_Kao_Yu); }
+    bool AddKaoYu() { return LandDish(); }
 
 protected:
-    std::string_view RefillEvent() const override;
+    const engine::Ref<engine::Object>& Dish() const override { return kaoYu; }
+    std::string_view RefillEvent() const override { return GameEvent::Request_Fill_Kao_Yu_Pan; }
 };
 
-class NeedKaoYu : public kit::PricedOptionsNeed<DoneKaoYu> {
-    COMPONENT(NeedKaoYu, kit::PricedOptionsNeed<DoneKaoYu>)
+class NeedKaoYu : public ToppedDishNeed<DoneKaoYu> {
+    COMPONENT(NeedKaoYu, ToppedDishNeed<DoneKaoYu>)
 
 public:
-    engine::Ref<engine::Object> p1;
     FIELDS(p1)
 
-    kit::OrderPlan Describe() const override;
-    int GetFoodPrice() const override;
+    kit::OrderPlan Describe() const override {
+        return {.sendEvent = std::string(GameEvent::Request_Send_Kao_Yu), .price = kKaoYuPrice};
+    }
 
 protected:
-    void ShowOptions() override;
+    kit::GradeValues ToppingPrice() const override { return kKaoYuP1Price; }
 };
 
 class SrcKaoYu : public kit::SrcBase {
     COMPONENT(SrcKaoYu, kit::SrcBase)
 
 public:
-    bool CheckIsUnlock() const override;
-    void OnTap() override;
+    bool CheckIsUnlock() const override { return IsDishOpen(int(gamecore::FoodType::KaoYu)); }
+    void OnTap() override { ExecHandlers(GameEvent::Tap_Src_Kao_Yu); }
 };
 
 class SrcKaoYuP1 : public kit::SrcBase {
@@ -104,7 +100,7 @@ class SrcKaoYuP1 : public kit::SrcBase {
 
 public:
     bool CheckIsUnlock() const override { return IsFlagOn("kaoYuP1IsOpen"); }
-    void OnTap() override;
+    void OnTap() override { ExecHandlers(GameEvent::Tap_Src_Kao_Yu_P1); }
 };
 
 }  // namespace yunnan

@@ -14,7 +14,6 @@
 #include <fmt/format.h>
 
 namespace yunnan {
-namespace GameEvent = gamecore::GameEvent;
 using gameplay::GameLogic;
 using Step = MakeQiGuoJiStep;
 
@@ -120,42 +119,12 @@ void MakeQiGuoJiItem::RestoreMake() {
 // ---- One plate ----
 
 bool DoneQiGuoJi::AddJi(MakeQiGuoJi& make) {
-    if (HasFood() || !qiGuoJi) return false;
-    SetShown(smokeDone, true);
-    Land(qiGuoJi);
+    if (!LandDish()) return false;
     if (auto* game = GameLogic::current()) game->StationHook("OnQiGuoJiChuGuo", make, &object());
     return true;
 }
 
-void DoneQiGuoJi::Reset() {
-    HeldPlate::Reset();
-    for (auto* part : {&qiGuoJi, &p1, &smokeDone}) SetShown(*part, false);
-}
-
-std::string DoneQiGuoJi::GetSendFoodNotifyID() const {
-    return std::string(GameEvent::Request_Send_Qi_Guo_Ji);
-}
-std::string_view DoneQiGuoJi::RefillEvent() const { return GameEvent::Request_Fill_Qi_Guo_Ji_Pan; }
-
 // ---- The ordered chicken ----
-
-void NeedQiGuoJi::ShowOptions() { SetShown(p1, config.haveP1); }
-
-kit::OrderPlan NeedQiGuoJi::Describe() const {
-    return {.sendEvent = std::string(GameEvent::Request_Send_Qi_Guo_Ji), .price = kQiGuoJiPrice};
-}
-
-int NeedQiGuoJi::GetFoodPrice() const {
-    return PricedNeed::GetFoodPrice() + (config.haveP1 ? int(kQiGuoJiP1Price.Now()) : 0);
-}
-
-// ---- Sources ----
-
-bool SrcQiGuoJi::CheckIsUnlock() const { return IsDishOpen(int(gamecore::FoodType::QiGuoJi)); }
-bool SrcQiGuoJiJun::CheckIsUnlock() const { return IsDishOpen(int(gamecore::FoodType::QiGuoJi)); }
-void SrcQiGuoJi::OnTap() { ExecHandlers(GameEvent::Tap_Src_Qi_Guo_Ji); }
-void SrcQiGuoJiJun::OnTap() { ExecHandlers(GameEvent::Tap_Src_Qi_Guo_Ji_Jun); }
-void SrcQiGuoJiP1::OnTap() { ExecHandlers(GameEvent::Tap_Src_Qi_Guo_Ji_P1); }
 
 DEFINE_COMPONENT(MakeQiGuoJi);
 DEFINE_COMPONENT(MakeQiGuoJiItem);

@@ -6,12 +6,12 @@
 // plate serves it to a customer who ordered it with or without them. Chicken
 // left in its pot burns; a double tap throws it away.
 
+#include "stores/YunNan/stations/items.h"
 #include "stores/YunNan/stations/steam_lid.h"
-#include "stores/YunNan/stations/yun_nan_config.h"
+#include "stores/YunNan/stations/topped_dish.h"
 
+#include "gamecore/bus/game_event.h"
 #include "gameplay/kit/effects.h"
-#include "gameplay/kit/held_plate.h"
-#include "gameplay/kit/options_need.h"
 #include "gameplay/kit/plated_station.h"
 #include "gameplay/kit/priced_need.h"
 #include "gameplay/kit/src_base.h"
@@ -20,6 +20,7 @@
 #include "engine/scene/enum_names.h"
 
 namespace yunnan {
+namespace GameEvent = gamecore::GameEvent;
 
 class DoneQiGuoJi;
 
@@ -59,53 +60,51 @@ protected:
     void OnTaken(std::string_view ingredient) override;
 };
 
-class DoneQiGuoJi : public kit::HeldPlate, public QiGuoJiInterFace {
-    COMPONENT(DoneQiGuoJi, kit::HeldPlate)
+class DoneQiGuoJi : public ToppedDishPlate {
+    COMPONENT(DoneQiGuoJi, ToppedDishPlate)
 
 public:
-    engine::Ref<engine::Object> qiGuoJi, p1, smokeDone;
-    FIELDS(qiGuoJi, p1, smokeDone)
+    engine::Ref<engine::Object> qiGuoJi;
+    FIELDS(qiGuoJi)
 
-    std::string GetSendFoodNotifyID() const override;
-    ToppingConfig GetConfig() const override { return {kit::Shown(p1)}; }
-    bool HasFood() const override { return kit::Shown(qiGuoJi); }
-    void Reset() override;
-
+    std::string GetSendFoodNotifyID() const override {
+        return std::string(GameEvent::Request_Send_Qi_Guo_Ji);
+    }
     bool AddJi(MakeQiGuoJi& make);
-    bool AddP1() { return PutTopping(p1); }
 
 protected:
-    std::string_view RefillEvent() const override;
+    const engine::Ref<engine::Object>& Dish() const override { return qiGuoJi; }
+    std::string_view RefillEvent() const override { return GameEvent::Request_Fill_Qi_Guo_Ji_Pan; }
 };
 
-class NeedQiGuoJi : public kit::PricedOptionsNeed<DoneQiGuoJi> {
-    COMPONENT(NeedQiGuoJi, kit::PricedOptionsNeed<DoneQiGuoJi>)
+class NeedQiGuoJi : public ToppedDishNeed<DoneQiGuoJi> {
+    COMPONENT(NeedQiGuoJi, ToppedDishNeed<DoneQiGuoJi>)
 
 public:
-    engine::Ref<engine::Object> p1;
     FIELDS(p1)
 
-    kit::OrderPlan Describe() const override;
-    int GetFoodPrice() const override;
+    kit::OrderPlan Describe() const override {
+        return {.sendEvent = std::string(GameEvent::Request_Send_Qi_Guo_Ji), .price = kQiGuoJiPrice};
+    }
 
 protected:
-    void ShowOptions() override;
+    kit::GradeValues ToppingPrice() const override { return kQiGuoJiP1Price; }
 };
 
 class SrcQiGuoJi : public kit::SrcBase {
     COMPONENT(SrcQiGuoJi, kit::SrcBase)
 
 public:
-    bool CheckIsUnlock() const override;
-    void OnTap() override;
+    bool CheckIsUnlock() const override { return IsDishOpen(int(gamecore::FoodType::QiGuoJi)); }
+    void OnTap() override { ExecHandlers(GameEvent::Tap_Src_Qi_Guo_Ji); }
 };
 
 class SrcQiGuoJiJun : public kit::SrcBase {
     COMPONENT(SrcQiGuoJiJun, kit::SrcBase)
 
 public:
-    bool CheckIsUnlock() const override;
-    void OnTap() override;
+    bool CheckIsUnlock() const override { return IsDishOpen(int(gamecore::FoodType::QiGuoJi)); }
+    void OnTap() override { ExecHandlers(GameEvent::Tap_Src_Qi_Guo_Ji_Jun); }
 };
 
 class SrcQiGuoJiP1 : public kit::SrcBase {
@@ -113,7 +112,7 @@ class SrcQiGuoJiP1 : public kit::SrcBase {
 
 public:
     bool CheckIsUnlock() const override { return IsFlagOn("qiGuoJiP1IsOpen"); }
-    void OnTap() override;
+    void OnTap() override { ExecHandlers(GameEvent::Tap_Src_Qi_Guo_Ji_P1); }
 };
 
 }  // namespace yunnan

@@ -1,0 +1,27 @@
+#include "stores/YunNan/stations/topped_dish.h"
+
+namespace yunnan {
+
+bool ToppedDishPlate::LandDish() {
+    if (HasFood() || !Dish()) return false;
+    Land(Dish());
+    SetShown(smokeDone, true);
+    return true;
+}
+
+bool ToppedDishPlate::AddP1() {
+    if (!PutTopping(p1)) return false;
+    SetShown(smokeDone, true);
+    return true;
+}
+
+void ToppedDishPlate::Reset() {
+    HeldPlate::Reset();
+    SetShown(Dish(), false);
+    SetShown(p1, false);
+    SetShown(smokeDone, false);
+}
+
+DEFINE_COMPONENT(ToppedDishPlate);
+
+}  // namespace yunnan
