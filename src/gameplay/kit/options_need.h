@@ -8,8 +8,11 @@
 #include "gameplay/kit/need_base.h"
 #include "gameplay/kit/priced_need.h"
 
+#include "engine/scene/shown.h"
+
 #include <type_traits>
 #include <utility>
+#include <vector>
 
 namespace kit {
 
@@ -40,5 +43,44 @@ protected:
 // An ordered dish with options, priced by the grade of one item before its options.
 template <class Plate>
 using PricedOptionsNeed = OptionsNeed<Plate, PricedNeed>;
+
+// An option of an ordered dish as ordered now: the part of the bubble that
+// shows it, and what it adds to the dish's price when ordered.
+struct MarkedOption {
+    bool ordered = false;
+    const engine::Ref<engine::Object>* mark = nullptr;
+    float price = 0;
+};
+
+// An ordered dish whose options each show by a part of the bubble and add
+// their price to the dish's. A store's dish lists its options in `Marks()`.
+template <class Plate, class Base = NeedBase>
+class MarkedOptionsNeed : public OptionsNeed<Plate, Base> {
+public:
+    int GetFoodPrice() const override {
+        float price = DishPrice();
+        for (const MarkedOption& option : Marks())
+            if (option.ordered) price += option.price;
+        return int(price);
+    }
+
+protected:
+    // The dish's price before its options; a priced dish's is that of its grade.
+    virtual float DishPrice() const {
+        if constexpr (std::is_base_of_v<PricedNeed, Base>)
+            return float(Base::GetFoodPrice());
+        else
+            return 0;
+    }
+    virtual std::vector<MarkedOption> Marks() const = 0;
+    void ShowOptions() override {
+        for (const MarkedOption& option : Marks())
+            if (option.mark) engine::SetShown(*option.mark, option.ordered);
+    }
+};
+
+// A marked dish priced by the grade of one item before its options.
+template <class Plate>
+using PricedMarkedNeed = MarkedOptionsNeed<Plate, PricedNeed>;
 
 }  // namespace kit

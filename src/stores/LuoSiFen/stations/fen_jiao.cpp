@@ -85,11 +85,9 @@ std::string DoneFenJiao::GetSendFoodNotifyID() const { return std::string(GameEv
 
 std::string NeedFenJiao::GetSendFoodNotifyID() const { return std::string(GameEvent::Request_Send_Fen_Jiao); }
 
-int NeedFenJiao::GetFoodPrice() const {
-    return int(kFenJiaoPrice.Now()) + (config.haveP1 ? kFenJiaoP1Price : 0);
-}
+float NeedFenJiao::DishPrice() const { return kFenJiaoPrice.Now(); }
 
-void NeedFenJiao::ShowOptions() { SetShown(p1, config.haveP1); }
+std::vector<kit::MarkedOption> NeedFenJiao::Marks() const { return {{config.haveP1, &p1, kFenJiaoP1Price}}; }
 
 DEFINE_COMPONENT(FenJiaoMachine);
 DEFINE_COMPONENT(MakeFenJiao);

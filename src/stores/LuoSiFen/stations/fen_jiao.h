@@ -62,18 +62,18 @@ protected:
     const engine::Ref<engine::Object>& Topping() const override { return p1; }
 };
 
-class NeedFenJiao : public kit::OptionsNeed<DoneFenJiao> {
-    COMPONENT(NeedFenJiao, kit::OptionsNeed<DoneFenJiao>)
+class NeedFenJiao : public kit::MarkedOptionsNeed<DoneFenJiao> {
+    COMPONENT(NeedFenJiao, kit::MarkedOptionsNeed<DoneFenJiao>)
 
 public:
     engine::Ref<engine::Object> p1;
     FIELDS(p1)
 
     std::string GetSendFoodNotifyID() const override;
-    int GetFoodPrice() const override;
 
 protected:
-    void ShowOptions() override;
+    float DishPrice() const override;
+    std::vector<kit::MarkedOption> Marks() const override;
 };
 
 }  // namespace luosifen

@@ -89,11 +89,11 @@ std::string_view DoneGuoCha::RefillEvent() const { return GameEvent::Request_Fil
 
 std::string NeedGuoCha::GetSendFoodNotifyID() const { return std::string(GameEvent::Request_Send_Guo_Cha); }
 
-int NeedGuoCha::GetFoodPrice() const {
-    return int(kGuoChaPrice.Now() + (config.haveP1 ? kGuoChaP1Price.Now() : 0));
-}
+float NeedGuoCha::DishPrice() const { return kGuoChaPrice.Now(); }
 
-void NeedGuoCha::ShowOptions() { SetShown(p1, config.haveP1); }
+std::vector<kit::MarkedOption> NeedGuoCha::Marks() const {
+    return {{config.haveP1, &p1, kGuoChaP1Price.Now()}};
+}
 
 DEFINE_COMPONENT(MakeGuoCha);
 DEFINE_COMPONENT(MakeGuoChaItem);

@@ -73,18 +73,18 @@ protected:
     const engine::Ref<engine::Object>& Topping() const override { return p1; }
 };
 
-class NeedGuoCha : public kit::OptionsNeed<DoneGuoCha> {
-    COMPONENT(NeedGuoCha, kit::OptionsNeed<DoneGuoCha>)
+class NeedGuoCha : public kit::MarkedOptionsNeed<DoneGuoCha> {
+    COMPONENT(NeedGuoCha, kit::MarkedOptionsNeed<DoneGuoCha>)
 
 public:
     engine::Ref<engine::Object> p1;
     FIELDS(p1)
 
     std::string GetSendFoodNotifyID() const override;
-    int GetFoodPrice() const override;
 
 protected:
-    void ShowOptions() override;
+    float DishPrice() const override;
+    std::vector<kit::MarkedOption> Marks() const override;
 };
 
 }  // namespace luosifen

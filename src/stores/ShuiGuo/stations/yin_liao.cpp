@@ -92,11 +92,11 @@ std::string NeedYinLiaoS5::GetSendFoodNotifyID() const {
     return std::string(GameEvent::Request_Send_YinLiaoS5);
 }
 
-int NeedYinLiaoS5::GetFoodPrice() const {
-    return int(kDrinkPrice.Now()) + (config.haveP1 ? kDrinkToppingPrice : 0);
-}
+float NeedYinLiaoS5::DishPrice() const { return kDrinkPrice.Now(); }
 
-void NeedYinLiaoS5::ShowOptions() { SetShown(p1, config.haveP1); }
+std::vector<kit::MarkedOption> NeedYinLiaoS5::Marks() const {
+    return {{config.haveP1, &p1, kDrinkToppingPrice}};
+}
 
 void SrcYinLiaoS5P1::OnTap() { ExecHandlers(GameEvent::Tap_Src_YinLiaoS5_P1); }
 

@@ -103,11 +103,11 @@ std::string NeedShuangPiNai::GetSendFoodNotifyID() const {
     return std::string(GameEvent::Request_Send_Shuang_Pi_Nai);
 }
 
-int NeedShuangPiNai::GetFoodPrice() const {
-    return int(kMilkPrice.Now() + (config.haveP1 ? kMilkToppingPrice.Now() : 0));
-}
+float NeedShuangPiNai::DishPrice() const { return kMilkPrice.Now(); }
 
-void NeedShuangPiNai::ShowOptions() { SetShown(p1, config.haveP1); }
+std::vector<kit::MarkedOption> NeedShuangPiNai::Marks() const {
+    return {{config.haveP1, &p1, kMilkToppingPrice.Now()}};
+}
 
 void SrcShuangPiNaiP1::OnTap() { ExecHandlers(GameEvent::Tap_Src_Shuang_Pi_Nai_P1); }
 

@@ -67,18 +67,18 @@ protected:
     const engine::Ref<engine::Object>& Topping() const override { return p1; }
 };
 
-class NeedShuangPiNai : public kit::OptionsNeed<DoneShuangPiNai> {
-    COMPONENT(NeedShuangPiNai, kit::OptionsNeed<DoneShuangPiNai>)
+class NeedShuangPiNai : public kit::MarkedOptionsNeed<DoneShuangPiNai> {
+    COMPONENT(NeedShuangPiNai, kit::MarkedOptionsNeed<DoneShuangPiNai>)
 
 public:
     engine::Ref<engine::Object> p1;
     FIELDS(p1)
 
     std::string GetSendFoodNotifyID() const override;
-    int GetFoodPrice() const override;
 
 protected:
-    void ShowOptions() override;
+    float DishPrice() const override;
+    std::vector<kit::MarkedOption> Marks() const override;
 };
 
 class SrcShuangPiNaiP1 : public kit::SrcBase {

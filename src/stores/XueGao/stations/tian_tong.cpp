@@ -76,11 +76,11 @@ std::string NeedTianTong::GetSendFoodNotifyID() const {
     return std::string(GameEvent::Request_Send_Tian_Tong);
 }
 
-int NeedTianTong::GetFoodPrice() const {
-    return int(kDrinkPrice.Now() + (config.haveP1 ? kDrinkToppingPrice.Now() : 0));
-}
+float NeedTianTong::DishPrice() const { return kDrinkPrice.Now(); }
 
-void NeedTianTong::ShowOptions() { SetShown(p1, config.haveP1); }
+std::vector<kit::MarkedOption> NeedTianTong::Marks() const {
+    return {{config.haveP1, &p1, kDrinkToppingPrice.Now()}};
+}
 
 void SrcTianTongP1::OnTap() { ExecHandlers(GameEvent::Tap_Src_Tian_Tong_P1); }
 
