@@ -1,6 +1,7 @@
 // An ordered dish whose options each show by a part of its bubble: the bubble
 // shows just the parts ordered, hides those an earlier order showed, and the
-// price adds the ordered options to the dish, priced by grade or not.
+// price adds the ordered options, and a side that always comes, to the dish,
+// priced by grade or not.
 
 #include "gameplay/kit/grades.h"
 #include "gameplay/kit/options_need.h"
@@ -15,22 +16,11 @@
 
 namespace {
 
-struct NoodleFlags {
-    bool haveEgg = false;
-    bool haveHerbs = false;
-
-    bool operator==(const NoodleFlags&) const = default;
-    static NoodleFlags From(const gamecore::FoodOptions* options) {
-        return kit::ReadFlags<NoodleFlags>(options, "haveEgg", "haveHerbs");
-    }
-};
-using NoodleConfig = kit::OptionRecord<NoodleFlags>;
-
 class NoodleBowl : public engine::Component {
     COMPONENT(NoodleBowl, engine::Component)
 
 public:
-    NoodleConfig GetConfig() const { return {}; }
+    kit::ToppingConfig GetConfig() const { return {}; }
 };
 DEFINE_COMPONENT(NoodleBowl);
 
@@ -38,20 +28,21 @@ class NeedNoodles : public kit::MarkedOptionsNeed<NoodleBowl> {
     COMPONENT(NeedNoodles, kit::MarkedOptionsNeed<NoodleBowl>)
 
 public:
-    engine::Ref<engine::Object> egg, herbs;
+    engine::Ref<engine::Object> egg;
     std::string GetSendFoodNotifyID() const override { return "Request_Send_Test_Noodles"; }
 
 protected:
     float DishPrice() const override { return 6; }
+    // The broth comes with every bowl and shows by no part of its own.
     std::vector<kit::MarkedOption> Marks() const override {
-        return {{config.haveEgg, &egg, 2}, {config.haveHerbs, &herbs, 1.5f}};
+        return {{config.haveP1, &egg, 2}, {true, nullptr, 1.5f}};
     }
 };
 DEFINE_COMPONENT(NeedNoodles);
 
 constexpr kit::UpgradeItem kTestNoodleItem{9901};
 
-// Priced by the grade of its item, with a side that always comes along.
+// Priced by the grade of its item, and a little more for the bowl.
 class NeedGradedNoodles : public kit::PricedMarkedNeed<NoodleBowl> {
     COMPONENT(NeedGradedNoodles, kit::PricedMarkedNeed<NoodleBowl>)
 
@@ -63,7 +54,7 @@ public:
 
 protected:
     float DishPrice() const override { return Super::DishPrice() + 1; }
-    std::vector<kit::MarkedOption> Marks() const override { return {{config.haveEgg, &egg, 3}}; }
+    std::vector<kit::MarkedOption> Marks() const override { return {{config.haveP1, &egg, 3}}; }
 };
 DEFINE_COMPONENT(NeedGradedNoodles);
 
@@ -88,29 +79,24 @@ protected:
 
 TEST_F(MarkedNeed, ShowsTheOrderedPartsAndAddsTheirPrices) {
     auto& need = Bubble<NeedNoodles>();
-    need.herbs = engine::Ref<engine::Object>(&world.CreateObject("herbs", &need.object()));
-
-    auto both = NoodleOrder({"haveEgg", "haveHerbs"}, {1, 1});
-    need.InitUI(&both);
+    auto egg = NoodleOrder({"haveP1"}, {1});
+    need.InitUI(&egg);
     EXPECT_TRUE(need.egg->activeSelf());
-    EXPECT_TRUE(need.herbs->activeSelf());
     EXPECT_EQ(need.GetFoodPrice(), 9) << "6 + 2 + 1.5, rounded down once at the end";
 
-    auto herbsOnly = NoodleOrder({"haveHerbs"}, {1});
-    need.InitUI(&herbsOnly);
+    need.InitUI(nullptr);
     EXPECT_FALSE(need.egg->activeSelf()) << "the part an earlier order showed is hidden again";
-    EXPECT_TRUE(need.herbs->activeSelf());
     EXPECT_EQ(need.GetFoodPrice(), 7);
 
-    need.herbs = {};
-    need.InitUI(nullptr);
-    EXPECT_EQ(need.GetFoodPrice(), 6) << "a plain order, and a bubble without one of the parts";
+    need.egg = {};
+    need.InitUI(&egg);
+    EXPECT_EQ(need.GetFoodPrice(), 9) << "a bubble without the part still charges for it";
 }
 
 TEST_F(MarkedNeed, PricesByGradeBeforeTheOptions) {
     kit::InstallGradeReader([](kit::UpgradeItem item) { return item == kTestNoodleItem ? 2 : 1; });
     auto& need = Bubble<NeedGradedNoodles>();
-    auto egg = NoodleOrder({"haveEgg"}, {1});
+    auto egg = NoodleOrder({"haveP1"}, {1});
     need.InitUI(&egg);
     EXPECT_TRUE(need.egg->activeSelf());
     EXPECT_EQ(need.GetFoodPrice(), 8 + 1 + 3);
