@@ -10,6 +10,8 @@
 
 #include "engine/scene/shown.h"
 
+#include <string>
+#include <string_view>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -82,5 +84,37 @@ protected:
 // A marked dish priced by the grade of one item before its options.
 template <class Plate>
 using PricedMarkedNeed = MarkedOptionsNeed<Plate, PricedNeed>;
+
+// An order bubble whose one option is a topping, shown by its part `p1`.
+class ToppingBubble : public NeedBase {
+    COMPONENT(ToppingBubble, NeedBase)
+
+public:
+    engine::Ref<engine::Object> p1;
+    FIELDS(p1)
+};
+
+// What a dish with one topping is sent by and costs: the dish's price now,
+// and the topping's, which adds to it when ordered.
+struct ToppingOrder {
+    std::string_view sendEvent{};  // "Request_Send_Guo_Cha"
+    float price = 0;
+    float toppingPrice = 0;
+};
+
+// An ordered dish whose one option is a topping, ordered as `haveP1`.
+template <class Plate>
+class ToppingNeed : public MarkedOptionsNeed<Plate, ToppingBubble> {
+public:
+    virtual ToppingOrder Describe() const = 0;
+
+    std::string GetSendFoodNotifyID() const override { return std::string(Describe().sendEvent); }
+
+protected:
+    float DishPrice() const override { return Describe().price; }
+    std::vector<MarkedOption> Marks() const override {
+        return {{this->config.haveP1, &this->p1, Describe().toppingPrice}};
+    }
+};
 
 }  // namespace kit

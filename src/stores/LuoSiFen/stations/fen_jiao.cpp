@@ -83,11 +83,11 @@ std::string DoneFenJiao::GetSendFoodNotifyID() const { return std::string(GameEv
 
 // ---- The ordered dumplings ----
 
-std::string NeedFenJiao::GetSendFoodNotifyID() const { return std::string(GameEvent::Request_Send_Fen_Jiao); }
-
-float NeedFenJiao::DishPrice() const { return kFenJiaoPrice.Now(); }
-
-std::vector<kit::MarkedOption> NeedFenJiao::Marks() const { return {{config.haveP1, &p1, kFenJiaoP1Price}}; }
+kit::ToppingOrder NeedFenJiao::Describe() const {
+    return {.sendEvent = GameEvent::Request_Send_Fen_Jiao,
+            .price = kFenJiaoPrice.Now(),
+            .toppingPrice = kFenJiaoP1Price};
+}
 
 DEFINE_COMPONENT(FenJiaoMachine);
 DEFINE_COMPONENT(MakeFenJiao);

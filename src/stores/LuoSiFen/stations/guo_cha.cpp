@@ -87,12 +87,10 @@ std::string_view DoneGuoCha::RefillEvent() const { return GameEvent::Request_Fil
 
 // ---- The ordered tea ----
 
-std::string NeedGuoCha::GetSendFoodNotifyID() const { return std::string(GameEvent::Request_Send_Guo_Cha); }
-
-float NeedGuoCha::DishPrice() const { return kGuoChaPrice.Now(); }
-
-std::vector<kit::MarkedOption> NeedGuoCha::Marks() const {
-    return {{config.haveP1, &p1, kGuoChaP1Price.Now()}};
+kit::ToppingOrder NeedGuoCha::Describe() const {
+    return {.sendEvent = GameEvent::Request_Send_Guo_Cha,
+            .price = kGuoChaPrice.Now(),
+            .toppingPrice = kGuoChaP1Price.Now()};
 }
 
 DEFINE_COMPONENT(MakeGuoCha);

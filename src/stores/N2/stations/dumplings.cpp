@@ -152,14 +152,10 @@ std::vector<kit::MarkedOption> NeedTangYuan::Marks() const {
     return {{config.haveP1, &p1, kTangYuanP1Price.Now()}, {config.haveP2, &p2, kTangYuanP2Price.Now()}};
 }
 
-std::string NeedZhaTangYuan::GetSendFoodNotifyID() const {
-    return std::string(GameEvent::Request_Send_Zha_Tang_Yuan);
-}
-
-float NeedZhaTangYuan::DishPrice() const { return kZhaTangYuanPrice.Now(); }
-
-std::vector<kit::MarkedOption> NeedZhaTangYuan::Marks() const {
-    return {{config.haveP1, &p1, kZhaTangYuanP1Price.Now()}};
+kit::ToppingOrder NeedZhaTangYuan::Describe() const {
+    return {.sendEvent = GameEvent::Request_Send_Zha_Tang_Yuan,
+            .price = kZhaTangYuanPrice.Now(),
+            .toppingPrice = kZhaTangYuanP1Price.Now()};
 }
 
 // ---- Sources ----

@@ -131,18 +131,11 @@ protected:
     std::vector<kit::MarkedOption> Marks() const override;
 };
 
-class NeedZhaTangYuan : public kit::MarkedOptionsNeed<DoneZhaTangYuan> {
-    COMPONENT(NeedZhaTangYuan, kit::MarkedOptionsNeed<DoneZhaTangYuan>)
+class NeedZhaTangYuan : public kit::ToppingNeed<DoneZhaTangYuan> {
+    COMPONENT(NeedZhaTangYuan, kit::ToppingNeed<DoneZhaTangYuan>)
 
 public:
-    engine::Ref<engine::Object> p1;
-    FIELDS(p1)
-
-    std::string GetSendFoodNotifyID() const override;
-
-protected:
-    float DishPrice() const override;
-    std::vector<kit::MarkedOption> Marks() const override;
+    kit::ToppingOrder Describe() const override;
 };
 
 // The stall's sources that fire one event and show by a dish or a flag.

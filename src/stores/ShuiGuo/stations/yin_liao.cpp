@@ -88,14 +88,10 @@ std::string_view DoneYinLiaoS5::RefillEvent() const { return GameEvent::Request_
 
 // ---- The ordered drink ----
 
-std::string NeedYinLiaoS5::GetSendFoodNotifyID() const {
-    return std::string(GameEvent::Request_Send_YinLiaoS5);
-}
-
-float NeedYinLiaoS5::DishPrice() const { return kDrinkPrice.Now(); }
-
-std::vector<kit::MarkedOption> NeedYinLiaoS5::Marks() const {
-    return {{config.haveP1, &p1, kDrinkToppingPrice}};
+kit::ToppingOrder NeedYinLiaoS5::Describe() const {
+    return {.sendEvent = GameEvent::Request_Send_YinLiaoS5,
+            .price = kDrinkPrice.Now(),
+            .toppingPrice = kDrinkToppingPrice};
 }
 
 void SrcYinLiaoS5P1::OnTap() { ExecHandlers(GameEvent::Tap_Src_YinLiaoS5_P1); }

@@ -99,14 +99,10 @@ void DoneShuangPiNai::Reset() {
 
 // ---- The ordered milk ----
 
-std::string NeedShuangPiNai::GetSendFoodNotifyID() const {
-    return std::string(GameEvent::Request_Send_Shuang_Pi_Nai);
-}
-
-float NeedShuangPiNai::DishPrice() const { return kMilkPrice.Now(); }
-
-std::vector<kit::MarkedOption> NeedShuangPiNai::Marks() const {
-    return {{config.haveP1, &p1, kMilkToppingPrice.Now()}};
+kit::ToppingOrder NeedShuangPiNai::Describe() const {
+    return {.sendEvent = GameEvent::Request_Send_Shuang_Pi_Nai,
+            .price = kMilkPrice.Now(),
+            .toppingPrice = kMilkToppingPrice.Now()};
 }
 
 void SrcShuangPiNaiP1::OnTap() { ExecHandlers(GameEvent::Tap_Src_Shuang_Pi_Nai_P1); }

@@ -67,18 +67,11 @@ protected:
     const engine::Ref<engine::Object>& Topping() const override { return p1; }
 };
 
-class NeedShuangPiNai : public kit::MarkedOptionsNeed<DoneShuangPiNai> {
-    COMPONENT(NeedShuangPiNai, kit::MarkedOptionsNeed<DoneShuangPiNai>)
+class NeedShuangPiNai : public kit::ToppingNeed<DoneShuangPiNai> {
+    COMPONENT(NeedShuangPiNai, kit::ToppingNeed<DoneShuangPiNai>)
 
 public:
-    engine::Ref<engine::Object> p1;
-    FIELDS(p1)
-
-    std::string GetSendFoodNotifyID() const override;
-
-protected:
-    float DishPrice() const override;
-    std::vector<kit::MarkedOption> Marks() const override;
+    kit::ToppingOrder Describe() const override;
 };
 
 class SrcShuangPiNaiP1 : public kit::SrcBase {

@@ -72,14 +72,10 @@ std::string_view DoneTianTong::RefillEvent() const { return GameEvent::Request_M
 
 // ---- The ordered drink ----
 
-std::string NeedTianTong::GetSendFoodNotifyID() const {
-    return std::string(GameEvent::Request_Send_Tian_Tong);
-}
-
-float NeedTianTong::DishPrice() const { return kDrinkPrice.Now(); }
-
-std::vector<kit::MarkedOption> NeedTianTong::Marks() const {
-    return {{config.haveP1, &p1, kDrinkToppingPrice.Now()}};
+kit::ToppingOrder NeedTianTong::Describe() const {
+    return {.sendEvent = GameEvent::Request_Send_Tian_Tong,
+            .price = kDrinkPrice.Now(),
+            .toppingPrice = kDrinkToppingPrice.Now()};
 }
 
 void SrcTianTongP1::OnTap() { ExecHandlers(GameEvent::Tap_Src_Tian_Tong_P1); }
