@@ -5,16 +5,12 @@
 
 #include "stores/kitchen_fixture.h"
 
-#include "stores/JianBing/stations/make_jian_bing.h"
-
 #include "gameplay/guide/guide.h"
 
 namespace test {
 
 class GuidedKitchen : public KitchenFixture {
 protected:
-    using Step = jianbing::MakeJianBingStep;
-
     // Opens a level as a fresh play, with the tutorial layer over the kitchen.
     void Play(int levelNumber) {
         if (kitchen) Leave();
@@ -32,10 +28,6 @@ protected:
         game = nullptr;
     }
 
-    jianbing::MakeJianBing& griddle() {
-        return *Find("griddle_station/griddle").Get<jianbing::MakeJianBing>();
-    }
-    engine::Object& griddleArea() { return Find("griddle_station/griddle"); }
     // The step on show, once its first second has passed; 0 when none shows.
     int Shown() {
         Wait(1.05);

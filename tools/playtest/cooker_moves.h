@@ -72,6 +72,15 @@ std::vector<std::pair<Plate*, std::optional<Config>>> AssignTaking(const std::ve
     return out;
 }
 
+// The places of `items`, for pairing a recipe's own records of its plates.
+template <class T>
+std::vector<T*> Pointers(std::vector<T>& items) {
+    std::vector<T*> out;
+    out.reserve(items.size());
+    for (T& item : items) out.push_back(&item);
+    return out;
+}
+
 // The same pairing, leaving the caller's orders as they are.
 template <class Plate, class Config, class Within>
 std::vector<std::pair<Plate*, std::optional<Config>>> Assign(const std::vector<Plate*>& plates,

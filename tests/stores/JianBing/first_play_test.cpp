@@ -2,7 +2,7 @@
 // played by touch from the story visitor's order to the last pancake; then
 // left half-way and started again, and replayed once passed.
 
-#include "stores/guided_kitchen.h"
+#include "stores/JianBing/guided_griddle.h"
 
 #include "stores/JianBing/stations/done_jian_bing.h"
 
@@ -14,7 +14,7 @@ namespace {
 
 using Step = jianbing::MakeJianBingStep;
 
-class FirstPlay : public test::GuidedKitchen {
+class FirstPlay : public test::GuidedGriddle {
 protected:
     void Play() { GuidedKitchen::Play(101); }
     static std::set<int> Done() {

@@ -2,7 +2,7 @@
 // on a narrow, the usual and a wide screen: the tail ends over the target and
 // the board leaves it in sight, wherever the step places the board.
 
-#include "stores/guided_kitchen.h"
+#include "stores/JianBing/guided_griddle.h"
 
 #include "gamecore/level/store_level.h"
 
@@ -10,7 +10,7 @@
 
 namespace {
 
-class LessonTips : public test::GuidedKitchen {
+class LessonTips : public test::GuidedGriddle {
 protected:
     void Hook(std::string_view name) {
         static_cast<gamecore::StoreLevel*>(level)->OnStationHook(name, &griddle());

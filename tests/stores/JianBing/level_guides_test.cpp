@@ -2,7 +2,7 @@
 // layer: each step comes up on the station's own part and ends on the tap
 // that the player would make there, which reaches the station.
 
-#include "stores/guided_kitchen.h"
+#include "stores/JianBing/guided_griddle.h"
 
 #include "stores/JianBing/stations/bao_zi.h"
 #include "stores/JianBing/stations/dou_jiang.h"
@@ -17,7 +17,7 @@ namespace {
 
 using kit::CommonMakeState;
 
-class LevelGuides : public test::GuidedKitchen {
+class LevelGuides : public test::GuidedGriddle {
 protected:
     void BatterAndEgg() {
         Tap(Find("sources/batter"));

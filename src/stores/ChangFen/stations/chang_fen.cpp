@@ -182,16 +182,10 @@ std::string NeedChangFen::GetSendFoodNotifyID() const {
     return std::string(GameEvent::Request_Send_Chang_Fen);
 }
 
-int NeedChangFen::GetFoodPrice() const {
-    float price = kRollPrice.Now();
-    if (config.haveP1) price += kP1Price.Now();
-    if (config.haveP2) price += kP2Price.Now();
-    return int(price);
-}
+float NeedChangFen::DishPrice() const { return kRollPrice.Now(); }
 
-void NeedChangFen::ShowOptions() {
-    SetShown(p1, config.haveP1);
-    SetShown(p2, config.haveP2);
+std::vector<kit::MarkedOption> NeedChangFen::Marks() const {
+    return {{config.haveP1, &p1, kP1Price.Now()}, {config.haveP2, &p2, kP2Price.Now()}};
 }
 
 // ---- Sources ----

@@ -92,19 +92,19 @@ private:
     engine::Routine Fill(engine::Ref<MakeChangFen> station, float seconds);
 };
 
-class NeedChangFen : public kit::OptionsNeed<DoneChangFen> {
-    COMPONENT(NeedChangFen, kit::OptionsNeed<DoneChangFen>)
+class NeedChangFen : public kit::MarkedOptionsNeed<DoneChangFen> {
+    COMPONENT(NeedChangFen, kit::MarkedOptionsNeed<DoneChangFen>)
 
 public:
     engine::Ref<engine::Object> p1, p2;
     FIELDS(p1, p2)
 
     std::string GetSendFoodNotifyID() const override;
-    int GetFoodPrice() const override;
     std::string Counter() const override { return "Make_Many_ChangFen"; }
 
 protected:
-    void ShowOptions() override;
+    float DishPrice() const override;
+    std::vector<kit::MarkedOption> Marks() const override;
 };
 
 class SrcChangFenMian : public kit::SrcBase {

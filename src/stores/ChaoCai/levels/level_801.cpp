@@ -8,8 +8,7 @@
 #include "gamecore/level/level_factory.h"
 #include "gamecore/level/level_progress.h"
 #include "gamecore/level/store_level.h"
-
-#include "engine/ui/graphic.h"
+#include "gameplay/kit/touchable.h"
 
 namespace chaocai {
 namespace {
@@ -25,16 +24,9 @@ public:
         auto* plate = object ? object->Get<DoneChaoCai>() : nullptr;
         bool teaching = plate && progress() && !progress()->GetGuideIdIsDone(kServeStep);
         bool blocks = teaching && hook == "OnMiFanAddDone" && !progress()->GetGuideIdIsDone(kRiceStep);
-        if (teaching && hook == "OnYuAddDone") SetTouchable(*plate, true);
+        if (teaching && hook == "OnYuAddDone") kit::SetTouchable(&plate->object(), true);
         StoreLevel::OnStationHook(hook, station, object);
-        if (blocks) SetTouchable(*plate, false);
-    }
-
-private:
-    // The plate's picture catches no touch; the plate itself still takes its
-    // parts and counts as waiting.
-    static void SetTouchable(DoneChaoCai& plate, bool touchable) {
-        if (auto* image = plate.object().Get<engine::Graphic>()) image->raycastTarget = touchable;
+        if (blocks) kit::SetTouchable(&plate->object(), false);
     }
 };
 

@@ -177,20 +177,13 @@ std::string_view DoneChaoCai::RefillEvent() const { return GameEvent::Request_Fi
 
 std::string NeedChaoCai::GetSendFoodNotifyID() const { return std::string(GameEvent::Request_Send_Chao_Cai); }
 
-int NeedChaoCai::GetFoodPrice() const {
-    float price = kRicePrice;
-    if (config.haveDouFu) price += kTofuPrice.Now();
-    if (config.haveYu) price += kFishPrice.Now();
-    if (config.haveQingCai) price += kCeleryPrice.Now();
-    if (config.havePaiGu) price += kRibsPrice.Now();
-    return int(price);
-}
+float NeedChaoCai::DishPrice() const { return kRicePrice; }
 
-void NeedChaoCai::ShowOptions() {
-    SetShown(douFu, config.haveDouFu);
-    SetShown(yu, config.haveYu);
-    SetShown(qingCai, config.haveQingCai);
-    SetShown(paiGu, config.havePaiGu);
+std::vector<kit::MarkedOption> NeedChaoCai::Marks() const {
+    return {{config.haveDouFu, &douFu, kTofuPrice.Now()},
+            {config.haveYu, &yu, kFishPrice.Now()},
+            {config.haveQingCai, &qingCai, kCeleryPrice.Now()},
+            {config.havePaiGu, &paiGu, kRibsPrice.Now()}};
 }
 
 // ---- Raw ingredients ----

@@ -80,19 +80,19 @@ protected:
     std::string_view RefillEvent() const override;
 };
 
-class NeedChaoCai : public kit::OptionsNeed<DoneChaoCai> {
-    COMPONENT(NeedChaoCai, kit::OptionsNeed<DoneChaoCai>)
+class NeedChaoCai : public kit::MarkedOptionsNeed<DoneChaoCai> {
+    COMPONENT(NeedChaoCai, kit::MarkedOptionsNeed<DoneChaoCai>)
 
 public:
     engine::Ref<engine::Object> douFu, yu, qingCai, paiGu;
     FIELDS(douFu, yu, qingCai, paiGu)
 
     std::string GetSendFoodNotifyID() const override;
-    int GetFoodPrice() const override;
     std::string Counter() const override { return "Make_Many_ChaoCai"; }
 
 protected:
-    void ShowOptions() override;
+    float DishPrice() const override;
+    std::vector<kit::MarkedOption> Marks() const override;
 };
 
 // A raw ingredient: a tap sends it to the first idle wok.

@@ -94,16 +94,11 @@ std::string NeedChaoShou::GetSendFoodNotifyID() const {
     return std::string(GameEvent::Request_Send_Chao_Shou);
 }
 
-int NeedChaoShou::GetFoodPrice() const {
-    float price = kWontonPrice.Now();
-    if (config.haveHongYou) price += kChiliOilPrice.Now();
-    if (config.haveQingCai) price += kGreensPrice.Now();
-    return int(price);
-}
+float NeedChaoShou::DishPrice() const { return kWontonPrice.Now(); }
 
-void NeedChaoShou::ShowOptions() {
-    SetShown(hongYou, config.haveHongYou);
-    SetShown(qingCai, config.haveQingCai);
+std::vector<kit::MarkedOption> NeedChaoShou::Marks() const {
+    return {{config.haveHongYou, &hongYou, kChiliOilPrice.Now()},
+            {config.haveQingCai, &qingCai, kGreensPrice.Now()}};
 }
 
 // ---- Sources ----

@@ -67,19 +67,19 @@ protected:
     std::vector<engine::Ref<engine::Object>> WithBase() const override { return {smoke}; }
 };
 
-class NeedChaoShou : public kit::OptionsNeed<DoneChaoShou> {
-    COMPONENT(NeedChaoShou, kit::OptionsNeed<DoneChaoShou>)
+class NeedChaoShou : public kit::MarkedOptionsNeed<DoneChaoShou> {
+    COMPONENT(NeedChaoShou, kit::MarkedOptionsNeed<DoneChaoShou>)
 
 public:
     engine::Ref<engine::Object> hongYou, qingCai;
     FIELDS(hongYou, qingCai)
 
     std::string GetSendFoodNotifyID() const override;
-    int GetFoodPrice() const override;
     std::string Counter() const override { return "Make_Many_ChaoShou"; }
 
 protected:
-    void ShowOptions() override;
+    float DishPrice() const override;
+    std::vector<kit::MarkedOption> Marks() const override;
 };
 
 class SrcChaoShou : public kit::SrcBase {

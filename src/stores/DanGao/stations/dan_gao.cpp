@@ -92,22 +92,15 @@ bool DoneDanGao::AddNaiYou() {
 
 // ---- The ordered cake ----
 
-void NeedDanGao::ShowOptions() {
-    SetShown(naiYou, config.haveNaiYou);
-    SetShown(shuiGuo, config.haveShuiGuo);
+std::vector<kit::MarkedOption> NeedDanGao::Marks() const {
+    return {{config.haveNaiYou, &naiYou, kCreamPrice.Now()},
+            {config.haveShuiGuo, &shuiGuo, kFruitPrice.Now()}};
 }
 
 kit::OrderPlan NeedDanGao::Describe() const {
     return {.sendEvent = std::string(GameEvent::Request_Send_Dan_Gao),
             .price = kCakePrice,
             .counter = "Make_Many_DanGao"};
-}
-
-int NeedDanGao::GetFoodPrice() const {
-    float price = float(PricedNeed::GetFoodPrice());
-    if (config.haveNaiYou) price += kCreamPrice.Now();
-    if (config.haveShuiGuo) price += kFruitPrice.Now();
-    return int(price);
 }
 
 // ---- Sources ----

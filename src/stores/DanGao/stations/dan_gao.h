@@ -66,18 +66,17 @@ protected:
     std::vector<engine::Ref<engine::Object>> Toppings() const override { return {naiYou, shuiGuo}; }
 };
 
-class NeedDanGao : public kit::PricedOptionsNeed<DoneDanGao> {
-    COMPONENT(NeedDanGao, kit::PricedOptionsNeed<DoneDanGao>)
+class NeedDanGao : public kit::PricedMarkedNeed<DoneDanGao> {
+    COMPONENT(NeedDanGao, kit::PricedMarkedNeed<DoneDanGao>)
 
 public:
     engine::Ref<engine::Object> naiYou, shuiGuo;
     FIELDS(naiYou, shuiGuo)
 
     kit::OrderPlan Describe() const override;
-    int GetFoodPrice() const override;
 
 protected:
-    void ShowOptions() override;
+    std::vector<kit::MarkedOption> Marks() const override;
 };
 
 class SrcDanGao : public kit::SrcBase {

@@ -118,22 +118,14 @@ bool DoneMianBao::AddPeiGen() {
 
 // ---- The ordered bread ----
 
-void NeedMianBao::ShowOptions() {
-    SetShown(jianDan, config.haveJianDan);
-    SetShown(peiGen, config.havePeiGen);
+std::vector<kit::MarkedOption> NeedMianBao::Marks() const {
+    return {{config.haveJianDan, &jianDan, kEggPrice.Now()}, {config.havePeiGen, &peiGen, kBaconPrice.Now()}};
 }
 
 kit::OrderPlan NeedMianBao::Describe() const {
     return {.sendEvent = std::string(GameEvent::Request_Send_Mian_Bao),
             .price = kBreadPrice,
             .counter = "Make_Many_MianBao"};
-}
-
-int NeedMianBao::GetFoodPrice() const {
-    float price = float(PricedNeed::GetFoodPrice());
-    if (config.haveJianDan) price += kEggPrice.Now();
-    if (config.havePeiGen) price += kBaconPrice.Now();
-    return int(price);
 }
 
 // ---- Sources and trays ----

@@ -80,18 +80,17 @@ private:
     void Added(std::string_view hook);
 };
 
-class NeedMianBao : public kit::PricedOptionsNeed<DoneMianBao> {
-    COMPONENT(NeedMianBao, kit::PricedOptionsNeed<DoneMianBao>)
+class NeedMianBao : public kit::PricedMarkedNeed<DoneMianBao> {
+    COMPONENT(NeedMianBao, kit::PricedMarkedNeed<DoneMianBao>)
 
 public:
     engine::Ref<engine::Object> jianDan, peiGen;
     FIELDS(jianDan, peiGen)
 
     kit::OrderPlan Describe() const override;
-    int GetFoodPrice() const override;
 
 protected:
-    void ShowOptions() override;
+    std::vector<kit::MarkedOption> Marks() const override;
 };
 
 class SrcMianBao : public kit::SrcBase {

@@ -4,20 +4,13 @@
 
 #include "gamecore/level/level_factory.h"
 #include "gamecore/level/level_progress.h"
-
-#include "engine/ui/graphic.h"
+#include "gameplay/kit/touchable.h"
 
 namespace danzai {
 namespace {
 
 [[maybe_unused]] const bool registered =
     gamecore::LevelFactory::Register<Level701>(gamecore::LevelNumber{701});
-
-// Whether a source's picture catches touches.
-void SetTouchable(const engine::Ref<engine::Object>& source, bool touchable) {
-    if (!source) return;
-    if (auto* image = source->Get<engine::Graphic>()) image->raycastTarget = touchable;
-}
 
 }  // namespace
 
@@ -32,8 +25,8 @@ void Level701::OnStationHook(std::string_view hook, engine::Component* station, 
     if (!zzb) return;
     // The cookie waits for its own step, once a bun is on the rack.
     if (hook == "OnNpcDianCan" && progress() && !progress()->GetGuideIdIsDone(kFirstStep))
-        SetTouchable(zzb->srcQuQi, false);
-    if (hook == "OnNaiYouBaoChuGuoDone") SetTouchable(zzb->srcQuQi, true);
+        kit::SetTouchable(zzb->srcQuQi, false);
+    if (hook == "OnNaiYouBaoChuGuoDone") kit::SetTouchable(zzb->srcQuQi, true);
 }
 
 }  // namespace danzai

@@ -117,16 +117,11 @@ std::string_view DoneDanZai::RefillEvent() const { return GameEvent::Request_Fil
 
 std::string NeedDanZai::GetSendFoodNotifyID() const { return std::string(GameEvent::Request_Send_Dan_Zai); }
 
-int NeedDanZai::GetFoodPrice() const {
-    float price = kWafflePrice;
-    if (config.haveBingQiLin) price += kIceCreamPrice.Now();
-    if (config.haveShuiGuo) price += kFruitPrice.Now();
-    return int(price);
-}
+float NeedDanZai::DishPrice() const { return kWafflePrice; }
 
-void NeedDanZai::ShowOptions() {
-    SetShown(bingQiLin, config.haveBingQiLin);
-    SetShown(shuiGuo, config.haveShuiGuo);
+std::vector<kit::MarkedOption> NeedDanZai::Marks() const {
+    return {{config.haveBingQiLin, &bingQiLin, kIceCreamPrice.Now()},
+            {config.haveShuiGuo, &shuiGuo, kFruitPrice.Now()}};
 }
 
 // ---- Sources ----

@@ -80,19 +80,19 @@ protected:
     std::vector<engine::Ref<engine::Object>> Toppings() const override { return {bingQiLin, shuiGuo}; }
 };
 
-class NeedDanZai : public kit::OptionsNeed<DoneDanZai> {
-    COMPONENT(NeedDanZai, kit::OptionsNeed<DoneDanZai>)
+class NeedDanZai : public kit::MarkedOptionsNeed<DoneDanZai> {
+    COMPONENT(NeedDanZai, kit::MarkedOptionsNeed<DoneDanZai>)
 
 public:
     engine::Ref<engine::Object> bingQiLin, shuiGuo;
     FIELDS(bingQiLin, shuiGuo)
 
     std::string GetSendFoodNotifyID() const override;
-    int GetFoodPrice() const override;
     std::string Counter() const override { return "Make_Many_DanZai"; }
 
 protected:
-    void ShowOptions() override;
+    float DishPrice() const override;
+    std::vector<kit::MarkedOption> Marks() const override;
 };
 
 class SrcDanZai : public kit::SrcBase {

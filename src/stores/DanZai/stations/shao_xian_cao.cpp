@@ -162,16 +162,11 @@ std::string NeedShaoXianCao::GetSendFoodNotifyID() const {
     return std::string(GameEvent::Request_Send_Shao_Xian_Cao);
 }
 
-int NeedShaoXianCao::GetFoodPrice() const {
-    float price = kJellyPrice;
-    if (config.haveDouDou) price += kBeansPrice.Now();
-    if (config.haveZhenZhu) price += kPearlsPrice.Now();
-    return int(price);
-}
+float NeedShaoXianCao::DishPrice() const { return kJellyPrice; }
 
-void NeedShaoXianCao::ShowOptions() {
-    SetShown(douDou, config.haveDouDou);
-    SetShown(zhenZhu, config.haveZhenZhu);
+std::vector<kit::MarkedOption> NeedShaoXianCao::Marks() const {
+    return {{config.haveDouDou, &douDou, kBeansPrice.Now()},
+            {config.haveZhenZhu, &zhenZhu, kPearlsPrice.Now()}};
 }
 
 // ---- Sources ----

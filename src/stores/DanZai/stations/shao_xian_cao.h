@@ -72,19 +72,19 @@ private:
     bool Add(const engine::Ref<engine::Object>& topping);
 };
 
-class NeedShaoXianCao : public kit::OptionsNeed<DoneShaoXianCao> {
-    COMPONENT(NeedShaoXianCao, kit::OptionsNeed<DoneShaoXianCao>)
+class NeedShaoXianCao : public kit::MarkedOptionsNeed<DoneShaoXianCao> {
+    COMPONENT(NeedShaoXianCao, kit::MarkedOptionsNeed<DoneShaoXianCao>)
 
 public:
     engine::Ref<engine::Object> douDou, zhenZhu;
     FIELDS(douDou, zhenZhu)
 
     std::string GetSendFoodNotifyID() const override;
-    int GetFoodPrice() const override;
     std::string Counter() const override { return "Make_Many_ShaoXianCao"; }
 
 protected:
-    void ShowOptions() override;
+    float DishPrice() const override;
+    std::vector<kit::MarkedOption> Marks() const override;
 };
 
 class SrcZhenZhu : public kit::SrcBase {

@@ -195,20 +195,11 @@ ZZBConfig DoneZzb::GetConfig() const {
 
 std::string NeedZzb::GetSendFoodNotifyID() const { return std::string(GameEvent::Request_Send_ZZB); }
 
-int NeedZzb::GetFoodPrice() const {
-    float price = 0;
-    if (config.haveQiaoKeLiBao) price += kChocolateBunPrice.Now();
-    if (config.haveNaiYouBao) price += kCreamBunPrice.Now();
-    if (config.haveQuQi) price += kCookiePrice.Now();
-    if (config.haveTianTianQuan) price += kDoughnutPrice.Now();
-    return int(price);
-}
-
-void NeedZzb::ShowOptions() {
-    SetShown(qiaoKeLiBao, config.haveQiaoKeLiBao);
-    SetShown(naiYouBao, config.haveNaiYouBao);
-    SetShown(quQi, config.haveQuQi);
-    SetShown(tiantianQuan, config.haveTianTianQuan);
+std::vector<kit::MarkedOption> NeedZzb::Marks() const {
+    return {{config.haveQiaoKeLiBao, &qiaoKeLiBao, kChocolateBunPrice.Now()},
+            {config.haveNaiYouBao, &naiYouBao, kCreamBunPrice.Now()},
+            {config.haveQuQi, &quQi, kCookiePrice.Now()},
+            {config.haveTianTianQuan, &tiantianQuan, kDoughnutPrice.Now()}};
 }
 
 // ---- Sources ----

@@ -115,20 +115,19 @@ protected:
     std::string_view RefillEvent() const override;
 };
 
-class NeedZzb : public kit::OptionsNeed<DoneZzb> {
-    COMPONENT(NeedZzb, kit::OptionsNeed<DoneZzb>)
+class NeedZzb : public kit::MarkedOptionsNeed<DoneZzb> {
+    COMPONENT(NeedZzb, kit::MarkedOptionsNeed<DoneZzb>)
 
 public:
     engine::Ref<engine::Object> qiaoKeLiBao, naiYouBao, quQi, tiantianQuan;
     FIELDS(qiaoKeLiBao, naiYouBao, quQi, tiantianQuan)
 
     std::string GetSendFoodNotifyID() const override;
-    // The sum of its parts; a dirty bun has no price of its own.
-    int GetFoodPrice() const override;
     std::string Counter() const override { return "Make_Many_ZangZangBao"; }
 
 protected:
-    void ShowOptions() override;
+    // The sum of its parts; a dirty bun has no price of its own.
+    std::vector<kit::MarkedOption> Marks() const override;
 };
 
 class SrcNaiYouBao : public kit::SrcBase {

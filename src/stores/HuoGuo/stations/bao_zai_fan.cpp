@@ -210,22 +210,16 @@ void DoneBaoZaiFan::OnDestroy() {
 
 // ---- The ordered rice ----
 
-void NeedBaoZaiFan::ShowOptions() {
-    if (config.haveTang) SetShown(tang, true);
-    if (config.haveJianDan) SetShown(jianDan, true);
-}
-
 kit::OrderPlan NeedBaoZaiFan::Describe() const {
     return {.sendEvent = std::string(GameEvent::Request_Send_BaoZaiFan),
             .price = kRiceMeatPrice,
             .counter = "Make_Many_BaoZaiFan"};
 }
 
-int NeedBaoZaiFan::GetFoodPrice() const {
-    float price = float(PricedNeed::GetFoodPrice()) + kRiceVegPrice.Now();
-    if (config.haveTang) price += kSoupPrice.Now();
-    if (config.haveJianDan) price += kEggPrice.Now();
-    return int(price);
+float NeedBaoZaiFan::DishPrice() const { return float(PricedNeed::GetFoodPrice()) + kRiceVegPrice.Now(); }
+
+std::vector<kit::MarkedOption> NeedBaoZaiFan::Marks() const {
+    return {{config.haveTang, &tang, kSoupPrice.Now()}, {config.haveJianDan, &jianDan, kEggPrice.Now()}};
 }
 
 // ---- Sources ----

@@ -98,18 +98,19 @@ private:
     std::unique_ptr<actions::CCNode> moveNode;
 };
 
-class NeedBaoZaiFan : public kit::PricedOptionsNeed<DoneBaoZaiFan> {
-    COMPONENT(NeedBaoZaiFan, kit::PricedOptionsNeed<DoneBaoZaiFan>)
+class NeedBaoZaiFan : public kit::PricedMarkedNeed<DoneBaoZaiFan> {
+    COMPONENT(NeedBaoZaiFan, kit::PricedMarkedNeed<DoneBaoZaiFan>)
 
 public:
     engine::Ref<engine::Object> tang, jianDan;
     FIELDS(tang, jianDan)
 
     kit::OrderPlan Describe() const override;
-    int GetFoodPrice() const override;
 
 protected:
-    void ShowOptions() override;
+    // The claypot's meat is priced by its grade, its greens come with it.
+    float DishPrice() const override;
+    std::vector<kit::MarkedOption> Marks() const override;
 };
 
 class SrcBaoZaiMi : public kit::SrcBase {

@@ -300,22 +300,16 @@ void DoneHuoGuo::OnDestroy() {
 
 // ---- The ordered hotpot ----
 
-void NeedHuoGuo::ShowOptions() {
-    SetShown(youDie, config.haveYouDie);
-    SetShown(mian, config.haveMian);
+float NeedHuoGuo::DishPrice() const { return float(PricedNeed::GetFoodPrice()) + kHotpotVegPrice.Now(); }
+
+std::vector<kit::MarkedOption> NeedHuoGuo::Marks() const {
+    return {{config.haveYouDie, &youDie, kTofuSkinPrice.Now()}, {config.haveMian, &mian, kNoodlePrice.Now()}};
 }
 
 kit::OrderPlan NeedHuoGuo::Describe() const {
     return {.sendEvent = std::string(GameEvent::Request_Send_HuoGuo),
             .price = kSoupBasePrice,
             .counter = "Make_Many_HuoGuo"};
-}
-
-int NeedHuoGuo::GetFoodPrice() const {
-    float price = float(PricedNeed::GetFoodPrice()) + kHotpotVegPrice.Now();
-    if (config.haveYouDie) price += kTofuSkinPrice.Now();
-    if (config.haveMian) price += kNoodlePrice.Now();
-    return int(price);
 }
 
 // ---- Sources ----

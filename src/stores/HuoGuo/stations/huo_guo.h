@@ -111,18 +111,18 @@ private:
     std::unique_ptr<actions::CCNode> animNode, coverNode;
 };
 
-class NeedHuoGuo : public kit::PricedOptionsNeed<DoneHuoGuo> {
-    COMPONENT(NeedHuoGuo, kit::PricedOptionsNeed<DoneHuoGuo>)
+class NeedHuoGuo : public kit::PricedMarkedNeed<DoneHuoGuo> {
+    COMPONENT(NeedHuoGuo, kit::PricedMarkedNeed<DoneHuoGuo>)
 
 public:
     engine::Ref<engine::Object> youDie, mian;
     FIELDS(youDie, mian)
 
     kit::OrderPlan Describe() const override;
-    int GetFoodPrice() const override;
 
 protected:
-    void ShowOptions() override;
+    float DishPrice() const override;
+    std::vector<kit::MarkedOption> Marks() const override;
 };
 
 class SrcHuoGuoDi : public kit::SrcBase {

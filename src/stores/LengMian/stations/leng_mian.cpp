@@ -267,22 +267,17 @@ std::string_view DoneLengMian::RefillEvent() const { return GameEvent::Request_F
 
 // ---- The ordered noodles ----
 
-void NeedLengMian::ShowOptions() {
-    SetShown(qingCai, config.haveQingCai);
-    SetShown(fanQie, config.haveFanQie);
+float NeedLengMian::DishPrice() const { return float(PricedNeed::GetFoodPrice()) + kSausagePrice.Now(); }
+
+std::vector<kit::MarkedOption> NeedLengMian::Marks() const {
+    return {{config.haveQingCai, &qingCai, kGreensPrice.Now()},
+            {config.haveFanQie, &fanQie, kTomatoPrice.Now()}};
 }
 
 kit::OrderPlan NeedLengMian::Describe() const {
     return {.sendEvent = std::string(GameEvent::Request_Send_Leng_Mian),
             .price = kNoodlePrice,
             .counter = "Make_Many_LengMian"};
-}
-
-int NeedLengMian::GetFoodPrice() const {
-    float price = float(PricedNeed::GetFoodPrice()) + kSausagePrice.Now();
-    if (config.haveQingCai) price += kGreensPrice.Now();
-    if (config.haveFanQie) price += kTomatoPrice.Now();
-    return int(price);
 }
 
 // ---- Sources ----

@@ -136,18 +136,18 @@ protected:
     std::vector<engine::Ref<engine::Object>> WithBase() const override { return {smokeDone}; }
 };
 
-class NeedLengMian : public kit::PricedOptionsNeed<DoneLengMian> {
-    COMPONENT(NeedLengMian, kit::PricedOptionsNeed<DoneLengMian>)
+class NeedLengMian : public kit::PricedMarkedNeed<DoneLengMian> {
+    COMPONENT(NeedLengMian, kit::PricedMarkedNeed<DoneLengMian>)
 
 public:
     engine::Ref<engine::Object> qingCai, fanQie;
     FIELDS(qingCai, fanQie)
 
     kit::OrderPlan Describe() const override;
-    int GetFoodPrice() const override;
 
 protected:
-    void ShowOptions() override;
+    float DishPrice() const override;
+    std::vector<kit::MarkedOption> Marks() const override;
 };
 
 class SrcLengMianPi : public kit::SrcBase {

@@ -75,22 +75,14 @@ std::string_view DoneTuDou::RefillEvent() const { return GameEvent::Request_Fill
 
 // ---- The ordered potatoes ----
 
-void NeedTuDou::ShowOptions() {
-    SetShown(cong, config.haveCong);
-    SetShown(laJiao, config.haveLaJiao);
+std::vector<kit::MarkedOption> NeedTuDou::Marks() const {
+    return {{config.haveCong, &cong, kScallionPrice.Now()}, {config.haveLaJiao, &laJiao, kChiliPrice.Now()}};
 }
 
 kit::OrderPlan NeedTuDou::Describe() const {
     return {.sendEvent = std::string(GameEvent::Request_Send_Tu_Dou),
             .price = kPotatoPrice,
             .counter = "Make_Many_TuDou"};
-}
-
-int NeedTuDou::GetFoodPrice() const {
-    float price = float(PricedNeed::GetFoodPrice());
-    if (config.haveCong) price += kScallionPrice.Now();
-    if (config.haveLaJiao) price += kChiliPrice.Now();
-    return int(price);
 }
 
 // ---- Sources ----

@@ -69,18 +69,17 @@ protected:
     std::vector<engine::Ref<engine::Object>> WithBase() const override { return {yaQian, doneSmoke}; }
 };
 
-class NeedTuDou : public kit::PricedOptionsNeed<DoneTuDou> {
-    COMPONENT(NeedTuDou, kit::PricedOptionsNeed<DoneTuDou>)
+class NeedTuDou : public kit::PricedMarkedNeed<DoneTuDou> {
+    COMPONENT(NeedTuDou, kit::PricedMarkedNeed<DoneTuDou>)
 
 public:
     engine::Ref<engine::Object> cong, laJiao;
     FIELDS(cong, laJiao)
 
     kit::OrderPlan Describe() const override;
-    int GetFoodPrice() const override;
 
 protected:
-    void ShowOptions() override;
+    std::vector<kit::MarkedOption> Marks() const override;
 };
 
 class SrcTuDou : public kit::SrcBase {

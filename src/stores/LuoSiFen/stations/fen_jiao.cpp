@@ -83,13 +83,11 @@ std::string DoneFenJiao::GetSendFoodNotifyID() const { return std::string(GameEv
 
 // ---- The ordered dumplings ----
 
-std::string NeedFenJiao::GetSendFoodNotifyID() const { return std::string(GameEvent::Request_Send_Fen_Jiao); }
-
-int NeedFenJiao::GetFoodPrice() const {
-    return int(kFenJiaoPrice.Now()) + (config.haveP1 ? kFenJiaoP1Price : 0);
+kit::ToppingOrder NeedFenJiao::Describe() const {
+    return {.sendEvent = GameEvent::Request_Send_Fen_Jiao,
+            .price = kFenJiaoPrice.Now(),
+            .toppingPrice = kFenJiaoP1Price};
 }
-
-void NeedFenJiao::ShowOptions() { SetShown(p1, config.haveP1); }
 
 DEFINE_COMPONENT(FenJiaoMachine);
 DEFINE_COMPONENT(MakeFenJiao);

@@ -62,18 +62,11 @@ protected:
     const engine::Ref<engine::Object>& Topping() const override { return p1; }
 };
 
-class NeedFenJiao : public kit::OptionsNeed<DoneFenJiao> {
-    COMPONENT(NeedFenJiao, kit::OptionsNeed<DoneFenJiao>)
+class NeedFenJiao : public kit::ToppingNeed<DoneFenJiao> {
+    COMPONENT(NeedFenJiao, kit::ToppingNeed<DoneFenJiao>)
 
 public:
-    engine::Ref<engine::Object> p1;
-    FIELDS(p1)
-
-    std::string GetSendFoodNotifyID() const override;
-    int GetFoodPrice() const override;
-
-protected:
-    void ShowOptions() override;
+    kit::ToppingOrder Describe() const override;
 };
 
 }  // namespace luosifen

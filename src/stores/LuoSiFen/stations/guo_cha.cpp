@@ -87,13 +87,11 @@ std::string_view DoneGuoCha::RefillEvent() const { return GameEvent::Request_Fil
 
 // ---- The ordered tea ----
 
-std::string NeedGuoCha::GetSendFoodNotifyID() const { return std::string(GameEvent::Request_Send_Guo_Cha); }
-
-int NeedGuoCha::GetFoodPrice() const {
-    return int(kGuoChaPrice.Now() + (config.haveP1 ? kGuoChaP1Price.Now() : 0));
+kit::ToppingOrder NeedGuoCha::Describe() const {
+    return {.sendEvent = GameEvent::Request_Send_Guo_Cha,
+            .price = kGuoChaPrice.Now(),
+            .toppingPrice = kGuoChaP1Price.Now()};
 }
-
-void NeedGuoCha::ShowOptions() { SetShown(p1, config.haveP1); }
 
 DEFINE_COMPONENT(MakeGuoCha);
 DEFINE_COMPONENT(MakeGuoChaItem);

@@ -73,18 +73,11 @@ protected:
     const engine::Ref<engine::Object>& Topping() const override { return p1; }
 };
 
-class NeedGuoCha : public kit::OptionsNeed<DoneGuoCha> {
-    COMPONENT(NeedGuoCha, kit::OptionsNeed<DoneGuoCha>)
+class NeedGuoCha : public kit::ToppingNeed<DoneGuoCha> {
+    COMPONENT(NeedGuoCha, kit::ToppingNeed<DoneGuoCha>)
 
 public:
-    engine::Ref<engine::Object> p1;
-    FIELDS(p1)
-
-    std::string GetSendFoodNotifyID() const override;
-    int GetFoodPrice() const override;
-
-protected:
-    void ShowOptions() override;
+    kit::ToppingOrder Describe() const override;
 };
 
 }  // namespace luosifen

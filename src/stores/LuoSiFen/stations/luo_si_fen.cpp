@@ -234,16 +234,10 @@ std::string NeedLuoSiFen::GetSendFoodNotifyID() const {
     return std::string(GameEvent::Request_Send_Luo_Si_Fen);
 }
 
-int NeedLuoSiFen::GetFoodPrice() const {
-    float price = kLuoSiFenPrice.Now();
-    if (config.haveP1) price += kLuoSiFenP1Price.Now();
-    if (config.haveP2) price += kLuoSiFenP2Price.Now();
-    return int(price);
-}
+float NeedLuoSiFen::DishPrice() const { return kLuoSiFenPrice.Now(); }
 
-void NeedLuoSiFen::ShowOptions() {
-    SetShown(p1, config.haveP1);
-    SetShown(p2, config.haveP2);
+std::vector<kit::MarkedOption> NeedLuoSiFen::Marks() const {
+    return {{config.haveP1, &p1, kLuoSiFenP1Price.Now()}, {config.haveP2, &p2, kLuoSiFenP2Price.Now()}};
 }
 
 DEFINE_COMPONENT(MakeLuoSiFen);

@@ -110,19 +110,19 @@ protected:
     std::string_view RefillEvent() const override;
 };
 
-class NeedLuoSiFen : public kit::OptionsNeed<DoneLuoSiFen> {
-    COMPONENT(NeedLuoSiFen, kit::OptionsNeed<DoneLuoSiFen>)
+class NeedLuoSiFen : public kit::MarkedOptionsNeed<DoneLuoSiFen> {
+    COMPONENT(NeedLuoSiFen, kit::MarkedOptionsNeed<DoneLuoSiFen>)
 
 public:
     engine::Ref<engine::Object> p1, p2;
     FIELDS(p1, p2)
 
     std::string GetSendFoodNotifyID() const override;
-    int GetFoodPrice() const override;
     std::string Counter() const override { return "Make_Many_LuoSiFen"; }
 
 protected:
-    void ShowOptions() override;
+    float DishPrice() const override;
+    std::vector<kit::MarkedOption> Marks() const override;
 };
 
 }  // namespace luosifen

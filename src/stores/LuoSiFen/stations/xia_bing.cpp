@@ -191,16 +191,10 @@ void SrcXiaBingP1::Clear(size_t slot) {
 
 std::string NeedXiaBing::GetSendFoodNotifyID() const { return std::string(GameEvent::Request_Send_Xia_Bing); }
 
-int NeedXiaBing::GetFoodPrice() const {
-    float price = kXiaBingPrice.Now();
-    if (config.haveP1) price += kXiaBingP1Price.Now();
-    if (config.haveP2) price += kXiaBingP2Price.Now();
-    return int(price);
-}
+float NeedXiaBing::DishPrice() const { return kXiaBingPrice.Now(); }
 
-void NeedXiaBing::ShowOptions() {
-    SetShown(p1, config.haveP1);
-    SetShown(p2, config.haveP2);
+std::vector<kit::MarkedOption> NeedXiaBing::Marks() const {
+    return {{config.haveP1, &p1, kXiaBingP1Price.Now()}, {config.haveP2, &p2, kXiaBingP2Price.Now()}};
 }
 
 DEFINE_COMPONENT(MakeXiaBing);

@@ -109,18 +109,18 @@ private:
     void Clear(size_t slot);
 };
 
-class NeedXiaBing : public kit::OptionsNeed<DoneXiaBing> {
-    COMPONENT(NeedXiaBing, kit::OptionsNeed<DoneXiaBing>)
+class NeedXiaBing : public kit::MarkedOptionsNeed<DoneXiaBing> {
+    COMPONENT(NeedXiaBing, kit::MarkedOptionsNeed<DoneXiaBing>)
 
 public:
     engine::Ref<engine::Object> p1, p2;
     FIELDS(p1, p2)
 
     std::string GetSendFoodNotifyID() const override;
-    int GetFoodPrice() const override;
 
 protected:
-    void ShowOptions() override;
+    float DishPrice() const override;
+    std::vector<kit::MarkedOption> Marks() const override;
 };
 
 }  // namespace luosifen

@@ -7,8 +7,7 @@
 #include "gamecore/level/level_factory.h"
 #include "gamecore/level/level_progress.h"
 #include "gamecore/level/store_level.h"
-
-#include "engine/ui/graphic.h"
+#include "gameplay/kit/touchable.h"
 
 namespace malatang {
 namespace {
@@ -25,14 +24,9 @@ public:
         bool teaching = griddle && progress();
         bool blocks = teaching && hook == "OnNpcDianCan" && !progress()->GetGuideIdIsDone(kDoughStep);
         if (teaching && hook == "OnDaBingMianChuGuoDone" && !progress()->GetGuideIdIsDone(kEggStep))
-            SetTouchable(griddle->srcDan, true);
+            kit::SetTouchable(griddle->srcDan, true);
         StoreLevel::OnStationHook(hook, station, object);
-        if (blocks) SetTouchable(griddle->srcDan, false);
-    }
-
-private:
-    static void SetTouchable(const engine::Ref<engine::Object>& source, bool touchable) {
-        if (auto* image = source ? source->Get<engine::Graphic>() : nullptr) image->raycastTarget = touchable;
+        if (blocks) kit::SetTouchable(griddle->srcDan, false);
     }
 };
 

@@ -89,16 +89,14 @@ bool DoneJianJiao::AddJianJiao() {
 
 // ---- The ordered plate ----
 
-void NeedJianJiao::ShowOptions() { SetShown(jiang, config.haveJiang); }
+float NeedJianJiao::DishPrice() const { return kDumplingPrice.Now(); }
+
+std::vector<kit::MarkedOption> NeedJianJiao::Marks() const {
+    return {{config.haveJiang, &jiang, kSaucePrice.Now()}};
+}
 
 std::string NeedJianJiao::GetSendFoodNotifyID() const {
     return std::string(GameEvent::Request_Send_Jian_Jiao);
-}
-
-int NeedJianJiao::GetFoodPrice() const {
-    float price = kDumplingPrice.Now();
-    if (config.haveJiang) price += kSaucePrice.Now();
-    return int(price);
 }
 
 // ---- Sources ----

@@ -61,19 +61,19 @@ protected:
     std::string_view RefillEvent() const override;
 };
 
-class NeedJianJiao : public kit::OptionsNeed<DoneJianJiao> {
-    COMPONENT(NeedJianJiao, kit::OptionsNeed<DoneJianJiao>)
+class NeedJianJiao : public kit::MarkedOptionsNeed<DoneJianJiao> {
+    COMPONENT(NeedJianJiao, kit::MarkedOptionsNeed<DoneJianJiao>)
 
 public:
     engine::Ref<engine::Object> jiang;
     FIELDS(jiang)
 
     std::string GetSendFoodNotifyID() const override;
-    int GetFoodPrice() const override;
     std::string Counter() const override { return "Make_Many_JianJiao"; }
 
 protected:
-    void ShowOptions() override;
+    float DishPrice() const override;
+    std::vector<kit::MarkedOption> Marks() const override;
 };
 
 class SrcJianJiao : public kit::SrcBase {

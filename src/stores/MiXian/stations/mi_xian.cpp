@@ -238,19 +238,13 @@ void DoneMiXian::Splash() {
 
 // ---- The ordered bowl ----
 
-void NeedMiXian::ShowOptions() {
-    SetShown(qingCai, config.haveCai);
-    SetShown(jiDan, config.haveDan);
+float NeedMiXian::DishPrice() const { return kNoodlePrice.Now(); }
+
+std::vector<kit::MarkedOption> NeedMiXian::Marks() const {
+    return {{config.haveCai, &qingCai, kGreensPrice.Now()}, {config.haveDan, &jiDan, kEggPrice.Now()}};
 }
 
 std::string NeedMiXian::GetSendFoodNotifyID() const { return std::string(GameEvent::Request_Send_Mi_Xian); }
-
-int NeedMiXian::GetFoodPrice() const {
-    float price = kNoodlePrice.Now();
-    if (config.haveCai) price += kGreensPrice.Now();
-    if (config.haveDan) price += kEggPrice.Now();
-    return int(price);
-}
 
 // ---- Sources ----
 

@@ -102,19 +102,19 @@ private:
     void Splash();
 };
 
-class NeedMiXian : public kit::OptionsNeed<DoneMiXian> {
-    COMPONENT(NeedMiXian, kit::OptionsNeed<DoneMiXian>)
+class NeedMiXian : public kit::MarkedOptionsNeed<DoneMiXian> {
+    COMPONENT(NeedMiXian, kit::MarkedOptionsNeed<DoneMiXian>)
 
 public:
     engine::Ref<engine::Object> qingCai, jiDan;
     FIELDS(qingCai, jiDan)
 
     std::string GetSendFoodNotifyID() const override;
-    int GetFoodPrice() const override;
     std::string Counter() const override { return "Make_Many_MiXian"; }
 
 protected:
-    void ShowOptions() override;
+    float DishPrice() const override;
+    std::vector<kit::MarkedOption> Marks() const override;
 };
 
 class SrcMiXian : public kit::SrcBase {

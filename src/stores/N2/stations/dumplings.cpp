@@ -146,27 +146,17 @@ std::string NeedTangYuan::GetSendFoodNotifyID() const {
     return std::string(GameEvent::Request_Send_Tang_Yuan);
 }
 
-int NeedTangYuan::GetFoodPrice() const {
-    float price = kTangYuanPrice.Now();
-    if (config.haveP1) price += kTangYuanP1Price.Now();
-    if (config.haveP2) price += kTangYuanP2Price.Now();
-    return int(price);
+float NeedTangYuan::DishPrice() const { return kTangYuanPrice.Now(); }
+
+std::vector<kit::MarkedOption> NeedTangYuan::Marks() const {
+    return {{config.haveP1, &p1, kTangYuanP1Price.Now()}, {config.haveP2, &p2, kTangYuanP2Price.Now()}};
 }
 
-void NeedTangYuan::ShowOptions() {
-    SetShown(p1, config.haveP1);
-    SetShown(p2, config.haveP2);
+kit::ToppingOrder NeedZhaTangYuan::Describe() const {
+    return {.sendEvent = GameEvent::Request_Send_Zha_Tang_Yuan,
+            .price = kZhaTangYuanPrice.Now(),
+            .toppingPrice = kZhaTangYuanP1Price.Now()};
 }
-
-std::string NeedZhaTangYuan::GetSendFoodNotifyID() const {
-    return std::string(GameEvent::Request_Send_Zha_Tang_Yuan);
-}
-
-int NeedZhaTangYuan::GetFoodPrice() const {
-    return int(kZhaTangYuanPrice.Now() + (config.haveP1 ? kZhaTangYuanP1Price.Now() : 0));
-}
-
-void NeedZhaTangYuan::ShowOptions() { SetShown(p1, config.haveP1); }
 
 // ---- Sources ----
 

@@ -117,32 +117,25 @@ protected:
     std::vector<engine::Ref<engine::Object>> WithBase() const override { return {smoke}; }
 };
 
-class NeedTangYuan : public kit::OptionsNeed<DoneTangYuan> {
-    COMPONENT(NeedTangYuan, kit::OptionsNeed<DoneTangYuan>)
+class NeedTangYuan : public kit::MarkedOptionsNeed<DoneTangYuan> {
+    COMPONENT(NeedTangYuan, kit::MarkedOptionsNeed<DoneTangYuan>)
 
 public:
     engine::Ref<engine::Object> p1, p2;
     FIELDS(p1, p2)
 
     std::string GetSendFoodNotifyID() const override;
-    int GetFoodPrice() const override;
 
 protected:
-    void ShowOptions() override;
+    float DishPrice() const override;
+    std::vector<kit::MarkedOption> Marks() const override;
 };
 
-class NeedZhaTangYuan : public kit::OptionsNeed<DoneZhaTangYuan> {
-    COMPONENT(NeedZhaTangYuan, kit::OptionsNeed<DoneZhaTangYuan>)
+class NeedZhaTangYuan : public kit::ToppingNeed<DoneZhaTangYuan> {
+    COMPONENT(NeedZhaTangYuan, kit::ToppingNeed<DoneZhaTangYuan>)
 
 public:
-    engine::Ref<engine::Object> p1;
-    FIELDS(p1)
-
-    std::string GetSendFoodNotifyID() const override;
-    int GetFoodPrice() const override;
-
-protected:
-    void ShowOptions() override;
+    kit::ToppingOrder Describe() const override;
 };
 
 // The stall's sources that fire one event and show by a dish or a flag.

@@ -4,19 +4,13 @@
 
 #include "gamecore/level/level_factory.h"
 #include "gamecore/level/level_progress.h"
-
-#include "engine/ui/graphic.h"
+#include "gameplay/kit/touchable.h"
 
 namespace roujiamo {
 namespace {
 
 [[maybe_unused]] const bool registered =
     gamecore::LevelFactory::Register<Level301>(gamecore::LevelNumber{301});
-
-void SetTouchable(MakeRouJiaMo& station, bool touchable) {
-    if (!station.caiBanTapArea) return;
-    if (auto* graphic = station.caiBanTapArea->Get<engine::Graphic>()) graphic->raycastTarget = touchable;
-}
 
 }  // namespace
 
@@ -25,10 +19,10 @@ bool Level301::Done(int step) const { return !progress() || progress()->GetGuide
 void Level301::OnStationHook(std::string_view hook, engine::Component* station, engine::Object* object) {
     auto* buns = dynamic_cast<MakeRouJiaMo*>(station);
     // The board wakes before its own step points at it.
-    if (buns && hook == "OnMoMoChuGuoDone" && !Done(kBoardStep)) SetTouchable(*buns, true);
+    if (buns && hook == "OnMoMoChuGuoDone" && !Done(kBoardStep)) kit::SetTouchable(buns->caiBanTapArea, true);
     bool firstStepDue = buns && hook == "OnNpcDianCan" && !Done(kFirstStep);
     StoreLevel::OnStationHook(hook, station, object);
-    if (firstStepDue) SetTouchable(*buns, false);
+    if (firstStepDue) kit::SetTouchable(buns->caiBanTapArea, false);
 }
 
 }  // namespace roujiamo

@@ -85,19 +85,14 @@ bool DoneChaoFan::AddChaoFan() {
 
 // ---- The ordered rice ----
 
-void NeedChaoFan::ShowOptions() {
-    SetShown(jiTui, config.haveJiTui);
-    SetShown(qingCai, config.haveQingCai);
+float NeedChaoFan::DishPrice() const { return kRicePrice.Now(); }
+
+std::vector<kit::MarkedOption> NeedChaoFan::Marks() const {
+    return {{config.haveJiTui, &jiTui, kChickenLegPrice.Now()},
+            {config.haveQingCai, &qingCai, kGreensPrice.Now()}};
 }
 
 std::string NeedChaoFan::GetSendFoodNotifyID() const { return std::string(GameEvent::Request_Send_Chao_Fan); }
-
-int NeedChaoFan::GetFoodPrice() const {
-    float price = kRicePrice.Now();
-    if (config.haveJiTui) price += kChickenLegPrice.Now();
-    if (config.haveQingCai) price += kGreensPrice.Now();
-    return int(price);
-}
 
 // ---- Sources ----
 

@@ -62,19 +62,19 @@ protected:
     std::string_view RefillEvent() const override;
 };
 
-class NeedChaoFan : public kit::OptionsNeed<DoneChaoFan> {
-    COMPONENT(NeedChaoFan, kit::OptionsNeed<DoneChaoFan>)
+class NeedChaoFan : public kit::MarkedOptionsNeed<DoneChaoFan> {
+    COMPONENT(NeedChaoFan, kit::MarkedOptionsNeed<DoneChaoFan>)
 
 public:
     engine::Ref<engine::Object> jiTui, qingCai;
     FIELDS(jiTui, qingCai)
 
     std::string GetSendFoodNotifyID() const override;
-    int GetFoodPrice() const override;
     std::string Counter() const override { return "Make_Many_ChaoFan"; }
 
 protected:
-    void ShowOptions() override;
+    float DishPrice() const override;
+    std::vector<kit::MarkedOption> Marks() const override;
 };
 
 class SrcChaoFan : public kit::SrcBase {

@@ -158,16 +158,14 @@ bool DoneRouJiaMo::AddRouXian() {
 
 // ---- The ordered bun ----
 
-void NeedRouJiaMo::ShowOptions() { SetShown(dianCai, config.haveDianCai); }
+float NeedRouJiaMo::DishPrice() const { return kBunPrice.Now(); }
+
+std::vector<kit::MarkedOption> NeedRouJiaMo::Marks() const {
+    return {{config.haveDianCai, &dianCai, kGarnishPrice.Now()}};
+}
 
 std::string NeedRouJiaMo::GetSendFoodNotifyID() const {
     return std::string(GameEvent::Request_Send_Rou_Jia_Mo);
-}
-
-int NeedRouJiaMo::GetFoodPrice() const {
-    float price = kBunPrice.Now();
-    if (config.haveDianCai) price += kGarnishPrice.Now();
-    return int(price);
 }
 
 // ---- Sources ----

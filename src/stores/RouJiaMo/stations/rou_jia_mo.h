@@ -80,19 +80,19 @@ protected:
     std::string_view RefillEvent() const override;
 };
 
-class NeedRouJiaMo : public kit::OptionsNeed<DoneRouJiaMo> {
-    COMPONENT(NeedRouJiaMo, kit::OptionsNeed<DoneRouJiaMo>)
+class NeedRouJiaMo : public kit::MarkedOptionsNeed<DoneRouJiaMo> {
+    COMPONENT(NeedRouJiaMo, kit::MarkedOptionsNeed<DoneRouJiaMo>)
 
 public:
     engine::Ref<engine::Object> dianCai;
     FIELDS(dianCai)
 
     std::string GetSendFoodNotifyID() const override;
-    int GetFoodPrice() const override;
     std::string Counter() const override { return "Make_Many_RouJiaMo"; }
 
 protected:
-    void ShowOptions() override;
+    float DishPrice() const override;
+    std::vector<kit::MarkedOption> Marks() const override;
 };
 
 class SrcMoMo : public kit::SrcBase {

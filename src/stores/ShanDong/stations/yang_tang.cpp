@@ -215,16 +215,10 @@ std::string NeedYangTang::GetSendFoodNotifyID() const {
     return std::string(GameEvent::Request_Send_Yang_Tang);
 }
 
-int NeedYangTang::GetFoodPrice() const {
-    float price = kSoupPrice.Now();
-    if (config.haveP1) price += kSoupP1Price.Now();
-    if (config.haveP2) price += kSoupP2Price.Now();
-    return int(price);
-}
+float NeedYangTang::DishPrice() const { return kSoupPrice.Now(); }
 
-void NeedYangTang::ShowOptions() {
-    SetShown(p1, config.haveP1);
-    SetShown(p2, config.haveP2);
+std::vector<kit::MarkedOption> NeedYangTang::Marks() const {
+    return {{config.haveP1, &p1, kSoupP1Price.Now()}, {config.haveP2, &p2, kSoupP2Price.Now()}};
 }
 
 // ---- Sources ----

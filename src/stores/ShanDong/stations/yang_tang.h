@@ -103,18 +103,18 @@ protected:
     std::string_view RefillEvent() const override;
 };
 
-class NeedYangTang : public kit::OptionsNeed<DoneYangTang> {
-    COMPONENT(NeedYangTang, kit::OptionsNeed<DoneYangTang>)
+class NeedYangTang : public kit::MarkedOptionsNeed<DoneYangTang> {
+    COMPONENT(NeedYangTang, kit::MarkedOptionsNeed<DoneYangTang>)
 
 public:
     engine::Ref<engine::Object> p1, p2;
     FIELDS(p1, p2)
 
     std::string GetSendFoodNotifyID() const override;
-    int GetFoodPrice() const override;
 
 protected:
-    void ShowOptions() override;
+    float DishPrice() const override;
+    std::vector<kit::MarkedOption> Marks() const override;
 };
 
 // The soup's sources: the bones start the first free pot, the toppings go

@@ -4,13 +4,13 @@
 
 #include "gamecore/bus/game_event.h"
 #include "gameplay/kit/sound.h"
+#include "gameplay/kit/touchable.h"
 #include "gameplay/running/game_logic.h"
 
 #include "engine/scene/log.h"
 #include "engine/scene/shown.h"
 #include "engine/scene/transform.h"
 #include "engine/scene/world.h"
-#include "engine/ui/graphic.h"
 #include "engine/ui/image.h"
 
 namespace shuiguo {
@@ -260,10 +260,7 @@ void DoneNuoMiZi::SetType(int fruit) {
     if (nuoMiZi) nuoMiZi->SetType(fruit);
 }
 
-void DoneNuoMiZi::SetTouchable(bool touchable) {
-    if (!raycastImg) return;
-    if (auto* graphic = raycastImg->Get<engine::Graphic>()) graphic->raycastTarget = touchable;
-}
+void DoneNuoMiZi::SetTouchable(bool touchable) { kit::SetTouchable(raycastImg, touchable); }
 
 // A ball on its way to a customer or the bin has its tap off: auto-serve and
 // a second tap leave it alone.

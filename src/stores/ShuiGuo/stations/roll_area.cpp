@@ -3,6 +3,7 @@
 #include "gameplay/kit/clips.h"
 #include "gameplay/kit/cooker.h"
 #include "gameplay/kit/sound.h"
+#include "gameplay/kit/touchable.h"
 #include "gameplay/running/game_logic.h"
 
 #include "actions/composite_actions.h"
@@ -14,7 +15,6 @@
 #include "engine/scene/shown.h"
 #include "engine/scene/transform.h"
 #include "engine/scene/world.h"
-#include "engine/ui/graphic.h"
 
 #include <algorithm>
 #include <cmath>
@@ -24,11 +24,6 @@ namespace {
 
 engine::RectTransform* RectOf(const engine::Ref<engine::Object>& object) {
     return object ? object->transform().AsRect() : nullptr;
-}
-
-void SetTouchable(const engine::Ref<engine::Object>& object, bool touchable) {
-    if (!object) return;
-    if (auto* graphic = object->Get<engine::Graphic>()) graphic->raycastTarget = touchable;
 }
 
 void SetSkeletonSpeed(const engine::Ref<engine::Object>& look, float speed) {
@@ -96,7 +91,7 @@ void NuoMiZiDragArea::EnnableDrag() {
     if (rollAnim) rollAnim->transform().SetLocalPosition({0, 0, 0});
     curMoveDistance = 0;
     vibrationDt = 0;
-    SetTouchable(targetImg, true);
+    kit::SetTouchable(targetImg, true);
     TakeThreshold();
     isDragEnable = true;
 }
@@ -104,7 +99,7 @@ void NuoMiZiDragArea::EnnableDrag() {
 void NuoMiZiDragArea::DisableDrag() {
     kit::ResetClips(rollAnim, false);
     oldDragState = DragState::None;
-    SetTouchable(targetImg, false);
+    kit::SetTouchable(targetImg, false);
     GiveThresholdBack();
     isDragEnable = false;
     isPointerDown = false;

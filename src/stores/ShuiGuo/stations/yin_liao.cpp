@@ -88,15 +88,11 @@ std::string_view DoneYinLiaoS5::RefillEvent() const { return GameEvent::Request_
 
 // ---- The ordered drink ----
 
-std::string NeedYinLiaoS5::GetSendFoodNotifyID() const {
-    return std::string(GameEvent::Request_Send_YinLiaoS5);
+kit::ToppingOrder NeedYinLiaoS5::Describe() const {
+    return {.sendEvent = GameEvent::Request_Send_YinLiaoS5,
+            .price = kDrinkPrice.Now(),
+            .toppingPrice = kDrinkToppingPrice};
 }
-
-int NeedYinLiaoS5::GetFoodPrice() const {
-    return int(kDrinkPrice.Now()) + (config.haveP1 ? kDrinkToppingPrice : 0);
-}
-
-void NeedYinLiaoS5::ShowOptions() { SetShown(p1, config.haveP1); }
 
 void SrcYinLiaoS5P1::OnTap() { ExecHandlers(GameEvent::Tap_Src_YinLiaoS5_P1); }
 

@@ -74,18 +74,11 @@ protected:
     const engine::Ref<engine::Object>& Topping() const override { return p1; }
 };
 
-class NeedYinLiaoS5 : public kit::OptionsNeed<DoneYinLiaoS5> {
-    COMPONENT(NeedYinLiaoS5, kit::OptionsNeed<DoneYinLiaoS5>)
+class NeedYinLiaoS5 : public kit::ToppingNeed<DoneYinLiaoS5> {
+    COMPONENT(NeedYinLiaoS5, kit::ToppingNeed<DoneYinLiaoS5>)
 
 public:
-    engine::Ref<engine::Object> p1;
-    FIELDS(p1)
-
-    std::string GetSendFoodNotifyID() const override;
-    int GetFoodPrice() const override;
-
-protected:
-    void ShowOptions() override;
+    kit::ToppingOrder Describe() const override;
 };
 
 class SrcYinLiaoS5P1 : public kit::SrcBase {

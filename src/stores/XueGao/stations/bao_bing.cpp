@@ -259,15 +259,10 @@ void DoneBaoBing::RestoreDoneState() {
 
 std::string NeedBaoBing::GetSendFoodNotifyID() const { return std::string(GameEvent::Request_Send_Bao_Bing); }
 
-int NeedBaoBing::GetFoodPrice() const {
-    float price = config.haveP1 ? kIceP1Price.Now() : kIcePrice;
-    if (config.haveP2) price += kIceP2Price.Now();
-    return int(price);
-}
+float NeedBaoBing::DishPrice() const { return config.haveP1 ? kIceP1Price.Now() : kIcePrice; }
 
-void NeedBaoBing::ShowOptions() {
-    SetShown(p1, config.haveP1);
-    SetShown(p2, config.haveP2);
+std::vector<kit::MarkedOption> NeedBaoBing::Marks() const {
+    return {{config.haveP1, &p1, 0}, {config.haveP2, &p2, kIceP2Price.Now()}};
 }
 
 // ---- Sources ----

@@ -108,18 +108,19 @@ private:
     engine::Ref<MakeBaoBingItem> makeItem;
 };
 
-class NeedBaoBing : public kit::OptionsNeed<DoneBaoBing> {
-    COMPONENT(NeedBaoBing, kit::OptionsNeed<DoneBaoBing>)
+class NeedBaoBing : public kit::MarkedOptionsNeed<DoneBaoBing> {
+    COMPONENT(NeedBaoBing, kit::MarkedOptionsNeed<DoneBaoBing>)
 
 public:
     engine::Ref<engine::Object> p1, p2;
     FIELDS(p1, p2)
 
     std::string GetSendFoodNotifyID() const override;
-    int GetFoodPrice() const override;
 
 protected:
-    void ShowOptions() override;
+    // The ice with P1 has a price of its own in place of the plain ice's.
+    float DishPrice() const override;
+    std::vector<kit::MarkedOption> Marks() const override;
 };
 
 class SrcBaoBing : public kit::SrcBase {

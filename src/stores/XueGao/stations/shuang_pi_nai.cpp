@@ -99,15 +99,11 @@ void DoneShuangPiNai::Reset() {
 
 // ---- The ordered milk ----
 
-std::string NeedShuangPiNai::GetSendFoodNotifyID() const {
-    return std::string(GameEvent::Request_Send_Shuang_Pi_Nai);
+kit::ToppingOrder NeedShuangPiNai::Describe() const {
+    return {.sendEvent = GameEvent::Request_Send_Shuang_Pi_Nai,
+            .price = kMilkPrice.Now(),
+            .toppingPrice = kMilkToppingPrice.Now()};
 }
-
-int NeedShuangPiNai::GetFoodPrice() const {
-    return int(kMilkPrice.Now() + (config.haveP1 ? kMilkToppingPrice.Now() : 0));
-}
-
-void NeedShuangPiNai::ShowOptions() { SetShown(p1, config.haveP1); }
 
 void SrcShuangPiNaiP1::OnTap() { ExecHandlers(GameEvent::Tap_Src_Shuang_Pi_Nai_P1); }
 

@@ -67,18 +67,11 @@ protected:
     const engine::Ref<engine::Object>& Topping() const override { return p1; }
 };
 
-class NeedShuangPiNai : public kit::OptionsNeed<DoneShuangPiNai> {
-    COMPONENT(NeedShuangPiNai, kit::OptionsNeed<DoneShuangPiNai>)
+class NeedShuangPiNai : public kit::ToppingNeed<DoneShuangPiNai> {
+    COMPONENT(NeedShuangPiNai, kit::ToppingNeed<DoneShuangPiNai>)
 
 public:
-    engine::Ref<engine::Object> p1;
-    FIELDS(p1)
-
-    std::string GetSendFoodNotifyID() const override;
-    int GetFoodPrice() const override;
-
-protected:
-    void ShowOptions() override;
+    kit::ToppingOrder Describe() const override;
 };
 
 class SrcShuangPiNaiP1 : public kit::SrcBase {

@@ -72,15 +72,11 @@ std::string_view DoneTianTong::RefillEvent() const { return GameEvent::Request_M
 
 // ---- The ordered drink ----
 
-std::string NeedTianTong::GetSendFoodNotifyID() const {
-    return std::string(GameEvent::Request_Send_Tian_Tong);
+kit::ToppingOrder NeedTianTong::Describe() const {
+    return {.sendEvent = GameEvent::Request_Send_Tian_Tong,
+            .price = kDrinkPrice.Now(),
+            .toppingPrice = kDrinkToppingPrice.Now()};
 }
-
-int NeedTianTong::GetFoodPrice() const {
-    return int(kDrinkPrice.Now() + (config.haveP1 ? kDrinkToppingPrice.Now() : 0));
-}
-
-void NeedTianTong::ShowOptions() { SetShown(p1, config.haveP1); }
 
 void SrcTianTongP1::OnTap() { ExecHandlers(GameEvent::Tap_Src_Tian_Tong_P1); }
 

@@ -65,18 +65,11 @@ protected:
     const engine::Ref<engine::Object>& Topping() const override { return p1; }
 };
 
-class NeedTianTong : public kit::OptionsNeed<DoneTianTong> {
-    COMPONENT(NeedTianTong, kit::OptionsNeed<DoneTianTong>)
+class NeedTianTong : public kit::ToppingNeed<DoneTianTong> {
+    COMPONENT(NeedTianTong, kit::ToppingNeed<DoneTianTong>)
 
 public:
-    engine::Ref<engine::Object> p1;
-    FIELDS(p1)
-
-    std::string GetSendFoodNotifyID() const override;
-    int GetFoodPrice() const override;
-
-protected:
-    void ShowOptions() override;
+    kit::ToppingOrder Describe() const override;
 };
 
 class SrcTianTongP1 : public kit::SrcBase {

@@ -48,14 +48,6 @@ std::vector<Dish<Food>> AsDishes(const std::vector<Food*>& foods) {
     return dishes;
 }
 
-template <class Food>
-std::vector<Dish<Food>*> Pointers(std::vector<Dish<Food>>& dishes) {
-    std::vector<Dish<Food>*> out;
-    out.reserve(dishes.size());
-    for (auto& dish : dishes) out.push_back(&dish);
-    return out;
-}
-
 class XinJiangRecipe : public Recipe {
 public:
     std::vector<gamecore::UpgradeItem> Items() const override {

@@ -42,14 +42,6 @@ bool Held<xuegao::DoneBaoBing>::HasFood() const {
     return !done->IsEmpty() && !done->isHu;
 }
 
-template <class Done>
-std::vector<Held<Done>*> Pointers(std::vector<Held<Done>>& held) {
-    std::vector<Held<Done>*> out;
-    out.reserve(held.size());
-    for (auto& h : held) out.push_back(&h);
-    return out;
-}
-
 // An undipped lolly can still be dipped into what the order asks for.
 bool LollyWithin(const XueGaoConfig& have, const XueGaoConfig& want) {
     return have.shape == want.shape && (have.color == XueGaoColor::None || have.color == want.color);

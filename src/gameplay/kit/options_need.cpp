@@ -1,0 +1,7 @@
+#include "gameplay/kit/options_need.h"
+
+namespace kit {
+
+DEFINE_COMPONENT(ToppingBubble);
+
+}  // namespace kit
