@@ -99,10 +99,14 @@ void LevelDetailPanel::OnStart() {
     bool shown = CheckGuideUpgrade() || CheckGuideUseLiKeShu() || CheckGuideUseNoKaoHu() ||
                  CheckGuideUseDoubleCoin() || CheckGuideUseAutoSend();
     if (shown) return;
-    // What earns a like is not plain from the heart alone; a lesson, when there
-    // is one, goes first.
-    if (explainLikes_ && countCondition) ShowTips(countCondition->object(), Term("level_target_zan_tips"));
+    ExplainLikes();
     UpdateUpgradeHint();
+}
+
+// What earns a like is not plain from the heart alone: the first time a level
+// asks for likes, the panel says so, after the lesson when there is one.
+void LevelDetailPanel::ExplainLikes() {
+    if (explainLikes_ && countCondition) ShowTips(countCondition->object(), Term("level_target_zan_tips"));
 }
 
 void LevelDetailPanel::OnDiamondRewardBtn() {
@@ -145,6 +149,10 @@ bool LevelDetailPanel::ShowGuide(int id, engine::Object* target, bool autoSave) 
     step->eventType = gamecore::GuideEventType::Click;
     step->isForceGuide = true;
     step->isAutoSaveData = autoSave;
+    engine::Ref<LevelDetailPanel> self(this);
+    step->callBack = [self] {
+        if (self) self->ExplainLikes();
+    };
     guideUI->ShowGuide(step, 0.5f);
     return true;
 }
