@@ -273,6 +273,7 @@
     X(level_conditon_no_abandon_tips)   \
     X(level_conditon_no_kao_hu_tips)    \
     X(level_conditon_no_timeout_tips)   \
+    X(level_customers_to_come)          \
     X(level_conditon_time_limit)        \
     X(level_diamond_reward_tips)        \
     X(level_locked_tips)                \
