@@ -12,7 +12,9 @@
 #include "gameplay/customers/customer.h"
 #include "gameplay/customers/customer_mgr.h"
 #include "gameplay/customers/customer_order.h"
+#include "gameplay/guide/guide.h"
 #include "gameplay/panel/in_use_prop_ui.h"
+#include "playerdata/localization/localization.h"
 
 #include "engine/input/raycast.h"
 #include "engine/ui/canvas.h"
@@ -209,6 +211,45 @@ TEST_F(PropBarLayout, ABrokenRulesHintTakesTheTapsMeantForTheCakeAndThePause) {
         EXPECT_TRUE(top.object && top.object->IsChildOf(hint))
             << "a tap on the " << button->name() << " reaches "
             << (top.object ? top.object->Path() : "nothing");
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// The cake lesson's tip stands on the tutorial's overlay, not in the prop bar:
+// on every screen shape it stands left of the cake button, level with it and
+// on the screen, and its tail points right, at the button.
+TEST_F(PropBarLayout, TheCakeLessonsTipStandsBesideTheCakeOnEveryShape) {
+    playerdata::Localization texts(playerdata::Localization::Read(library));
+    ASSERT_TRUE(texts.SetLanguage("en"));
+    texts.MakeActive();
+    const test::StallPanel lesson{"JianBing", test::PanelName("JianBing"),
+                                  gameplay::InUsePropUI::kCakeGuideLevel};
+    for (glm::vec2 shape : test::kScreenShapes) {
+        SCOPED_TRACE(test::ShapeName(shape));
+        engine::Object& panel = OpenPanel(lesson, shape);
+        auto* bar = panel.GetInChildren<gameplay::InUsePropUI>();
+        auto* guide = panel.GetInChildren<gameplay::Guide>(true);
+        ASSERT_TRUE(bar && bar->danGaoBtn && bar->danGaoBtn->object().activeInHierarchy());
+        ASSERT_TRUE(guide && guide->tipsBoard && guide->tipTail);
+        Send(gamecore::GameEvent::Customer_Will_Time_Out);
+        Frame();
+        Frame();
+        ASSERT_TRUE(guide->tipsBoard->object().activeInHierarchy()) << "the cake lesson's tip did not show";
+        Area tip = AreaOf(guide->tipsBoard->object(), "the cake lesson's tip");
+        Area cake = AreaOf(bar->danGaoBtn->object(), "cake");
+        float cakeMiddle = (cake.low.y + cake.high.y) / 2;
+        EXPECT_LE(tip.high.x, cake.low.x) << tip.Where() << " is not left of " << cake.Where();
+        EXPECT_GT(tip.high.x, cake.low.x - 120) << tip.Where() << " stands far from " << cake.Where();
+        EXPECT_TRUE(tip.low.y <= cakeMiddle && cakeMiddle <= tip.high.y)
+            << tip.Where() << " is not level with " << cake.Where();
+        EXPECT_TRUE(glm::all(glm::greaterThanEqual(tip.low, -shape / 2.0f)) &&
+                    glm::all(glm::lessThanEqual(tip.high, shape / 2.0f)))
+            << tip.Where() << " runs off the screen";
+        EXPECT_EQ(guide->tipTail->sprite, guide->tipTails[2]) << "the tail does not point right";
+        ClosePanel(panel);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "gamecore/bus/game_event.h"
 #include "gamecore/level/guide_data.h"
+#include "gameplay/guide/guide_in_game.h"
 #include "gameplay/running/game_logic.h"
 #include "playerdata/data/user_data_mgr.h"
 #include "playerdata/localization/script_localization.h"
@@ -185,7 +186,7 @@ bool InUsePropUI::OnCustomerWillTimeOut() {
     guide->target = engine::Ref<engine::Object>(danGaoBtn->object());
     guide->eventType = gamecore::GuideEventType::Click;
     guide->tips = playerdata::ScriptLocalization::guide_use_dan_gao();
-    glm::vec3 at = danGaoBtn->transform().localPosition();
+    glm::vec3 at = CakeOnGuide();
     guide->tipsPos = {at.x - kCakeGuideTipLeft, at.y, 0};
     guide->isPointToLeft = false;
     guide->isForceGuide = true;
@@ -199,6 +200,19 @@ bool InUsePropUI::OnCustomerWillTimeOut() {
         if (self) self->PauseGameOnGuide();
     });
     return false;
+}
+
+// The tip board stands on the tutorial's overlay, not in this bar: the
+// cake's place is taken through the world into the overlay's own units, so
+// that the board stands beside the button wherever the bar lies on the screen.
+glm::vec3 InUsePropUI::CakeOnGuide() const {
+    glm::vec3 world = danGaoBtn->transform().position();
+    engine::Transform* layer = transform().parent();
+    auto* host = layer ? layer->object().GetInChildren<GuideInGame>(true) : nullptr;
+    Guide* guide = host ? host->guide.get() : nullptr;
+    engine::Transform* onto = guide && guide->tipsBoard ? guide->tipsBoard->transform().parent() : nullptr;
+    if (!onto) onto = layer;
+    return onto ? onto->InverseTransformPoint(world) : danGaoBtn->transform().localPosition();
 }
 
 void InUsePropUI::PauseGameOnGuide() {

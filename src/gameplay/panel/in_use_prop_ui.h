@@ -88,6 +88,7 @@ private:
     bool OnRushTimeStarted();
     bool OnCustomerWillTimeOut();
     void ShowCakeCount();
+    glm::vec3 CakeOnGuide() const;  // the cake button's place in the tip board's parent
 };
 
 }  // namespace gameplay

@@ -12,6 +12,7 @@
 #include "framework/core/string_util.h"
 #include "framework/ui/pop_layout.h"
 
+#include <algorithm>
 #include <array>
 
 namespace gameplay {
@@ -95,6 +96,15 @@ void LoseTargetNoItem::Init(gamecore::LevelConditionType conditionType, bool pas
     type = conditionType;
     SetShown(pass, passed);
     SetShown(fail, !passed);
+    // The rule that lost the level reads in words, not only as its picture.
+    SetShown(words, !passed);
+    engine::RectTransform* line = object().rect();
+    engine::RectTransform* room = words ? words->object().rect() : nullptr;
+    if (passed || !line || !room) return;
+    if (!lineWidth_) lineWidth_ = line->size().x;
+    words->SetText(TipOf(type));
+    float wide = std::min(words->preferredWidth(), room->size().x);
+    line->SetSize({*lineWidth_ + wide + kWordsMargin, line->size().y});
 }
 
 void LoseTargetNoItem::OnClick() { ShowTipAt(*this, type); }

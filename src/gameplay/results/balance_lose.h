@@ -8,7 +8,9 @@
 
 #include "engine/anim/skeleton.h"
 #include "engine/anim/tween.h"
+#include "engine/ui/text.h"
 
+#include <optional>
 #include <string>
 
 namespace gameplay {
@@ -39,14 +41,19 @@ class LoseTargetNoItem : public engine::Component {
 
 public:
     engine::Ref<engine::Object> pass, fail;
+    engine::Ref<engine::Text> words;  // the rule in words, shown when it was broken
     gamecore::LevelConditionType type = gamecore::LevelConditionType::None;
-    FIELDS(pass, fail)
+    FIELDS(pass, fail, words)
 
     void Init(gamecore::LevelConditionType conditionType, bool passed);
     void OnClick();
 
 protected:
     void OnStart() override;
+
+private:
+    static constexpr float kWordsMargin = 16;  // between the words and the line's right end
+    std::optional<float> lineWidth_;           // the line's width without words, as laid out
 };
 
 class BalanceLose : public BalanceBase {

@@ -45,7 +45,8 @@ void EndlessLevelDetailPanel::InitUI() {
     std::unique_ptr<gamecore::GameLevel> definition = gamecore::LevelFactory::CreateLevelConfig(level);
     if (definition) {
         bool likes = definition->countConditionType == LevelConditionType::Endless_Zan_Count;
-        ShowGoal(likes ? zanIcon : foodIcon, likes ? "level_target_zan_tips" : "level_target_food_count_tips",
+        ShowGoal(likes ? zanIcon : foodIcon, likes ? "level_goal_zan" : "level_goal_food",
+                 likes ? "level_target_zan_tips" : "level_target_food_count_tips",
                  definition->endlessTargetCount);
         ShowRules(*definition, definition->endlessInitTime > 0);
         for (const auto* slot : {&noKaoHuProp, &liKeShuProp, &autoSendProp})

@@ -73,12 +73,12 @@ void LevelDetailPanel::OnCreate() {
     if (definition) {
         SetText(diamondRewardTxt, framework::StringUtil::GroupDigits(definition->star3RewardDiamondCount));
         if (definition->countConditionType == LevelConditionType::Zan_Count) {
-            ShowGoal(zanIcon, "level_target_zan_tips", definition->star3Count);
+            ShowGoal(zanIcon, "level_goal_zan", "level_target_zan_tips", definition->star3Count);
             explainLikes_ = state < 1;
         } else if (definition->countConditionType == LevelConditionType::Food_Count)
-            ShowGoal(foodIcon, "level_target_food_count_tips", definition->star3Count);
+            ShowGoal(foodIcon, "level_goal_food", "level_target_food_count_tips", definition->star3Count);
         else
-            ShowGoal(coinIcon, "level_target_coin_tips", definition->star3Count);
+            ShowGoal(coinIcon, "level_goal_coin", "level_target_coin_tips", definition->star3Count);
         ShowRules(*definition, definition->timeLimit > 0);
         InitSlot(noKaoHuProp, PropType::No_Kao_Hu, definition->propNoKaoHuState);
         InitSlot(doubleCoinProp, PropType::Double_Coin, definition->propDoubleCoinState);
@@ -99,10 +99,14 @@ void LevelDetailPanel::OnStart() {
     bool shown = CheckGuideUpgrade() || CheckGuideUseLiKeShu() || CheckGuideUseNoKaoHu() ||
                  CheckGuideUseDoubleCoin() || CheckGuideUseAutoSend();
     if (shown) return;
-    // What earns a like is not plain from the heart alone; a lesson, when there
-    // is one, goes first.
-    if (explainLikes_ && countCondition) ShowTips(countCondition->object(), Term("level_target_zan_tips"));
+    ExplainLikes();
     UpdateUpgradeHint();
+}
+
+// What earns a like is not plain from the heart alone: the first time a level
+// asks for likes, the panel says so, after the lesson when there is one.
+void LevelDetailPanel::ExplainLikes() {
+    if (explainLikes_ && countCondition) ShowTips(countCondition->object(), Term("level_target_zan_tips"));
 }
 
 void LevelDetailPanel::OnDiamondRewardBtn() {
@@ -145,6 +149,10 @@ bool LevelDetailPanel::ShowGuide(int id, engine::Object* target, bool autoSave) 
     step->eventType = gamecore::GuideEventType::Click;
     step->isForceGuide = true;
     step->isAutoSaveData = autoSave;
+    engine::Ref<LevelDetailPanel> self(this);
+    step->callBack = [self] {
+        if (self) self->ExplainLikes();
+    };
     guideUI->ShowGuide(step, 0.5f);
     return true;
 }

@@ -34,6 +34,7 @@ public:
     void OnUpgradeBtn();
     void OnDiamondRewardBtn();
     void UpdateUpgradeHint();
+    void ExplainLikes();
     // Each shows its lesson when this level teaches it and it is not yet done; true when shown.
     bool CheckGuideUpgrade();
     bool CheckGuideUseLiKeShu();

@@ -201,9 +201,13 @@ void StartPanel::Dispose() {
     ClosePop(*this);
 }
 
-void StartPanel::ShowGoal(const std::shared_ptr<const engine::Sprite>& icon, const std::string& tipTerm,
-                          int count) {
+void StartPanel::ShowGoal(const std::shared_ptr<const engine::Sprite>& icon, const std::string& headingTerm,
+                          const std::string& tipTerm, int count) {
     if (countConditionImage && icon) countConditionImage->SetSprite(icon);
+    if (countConditionHeading) {
+        countConditionHeading->term = headingTerm;
+        countConditionHeading->Refresh();
+    }
     BindTip(countCondition, tipTerm);
     SetText(countConditionTxt, framework::StringUtil::GroupDigits(count));
 }

@@ -11,6 +11,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "framework/ui/term_label.h"
 
 #include <memory>
 #include <optional>
@@ -28,6 +29,8 @@ public:
     std::shared_ptr<const engine::Sprite> zanIcon, foodIcon;
     engine::Ref<engine::Button> countCondition, noKaoHuCD, noTimeOutCD, noAbandonCD, timeLimitCD;
     engine::Ref<engine::Button> closeBtn, tipsUI;
+    // The words over the goal, which say what its number counts.
+    engine::Ref<framework::ui::TermLabel> countConditionHeading;
     // The heading over the boosters: a tip that covers it takes its place
     // while it shows, rather than let it peep out around the bubble. The
     // panel's other headings and pictures (the stars won, the stall), which a
@@ -40,8 +43,8 @@ public:
     // under it as the bubble's falls.
     std::vector<std::shared_ptr<const engine::Sprite>> tipTails;
     FIELDS(countConditionTxt, tipsTxt, countConditionImage, zanIcon, foodIcon, countCondition, noKaoHuCD,
-           noTimeOutCD, noAbandonCD, timeLimitCD, closeBtn, tipsUI, boostersHeading, asides, titleRibbon,
-           tipTails)
+           noTimeOutCD, noAbandonCD, timeLimitCD, closeBtn, tipsUI, countConditionHeading, boostersHeading,
+           asides, titleRibbon, tipTails)
 
     int levelIndex = 0;
 
@@ -53,7 +56,9 @@ protected:
     // Binds the close button and the bubble; the panels call it first.
     void OnCreate() override;
     // The goal badge: its picture, the tip its tap shows and the count.
-    void ShowGoal(const std::shared_ptr<const engine::Sprite>& icon, const std::string& tipTerm, int count);
+    // The goal's picture, its heading (what the number counts), its tip and its number.
+    void ShowGoal(const std::shared_ptr<const engine::Sprite>& icon, const std::string& headingTerm,
+                  const std::string& tipTerm, int count);
     // A badge per rule the level has; `timed` for a level against the clock.
     void ShowRules(const gamecore::GameLevel& level, bool timed);
     // Fills a slot for a booster as the level allows it.

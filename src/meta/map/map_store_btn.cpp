@@ -16,6 +16,7 @@
 #include "engine/scene/object.h"
 #include "engine/scene/shown.h"
 #include "engine/scene/world.h"
+#include "framework/ui/ui_overlay.h"
 #include "gamecore/bus/game_event.h"
 #include "gamecore/level/stores.h"
 #include "gameplay/panel/game_loading.h"
@@ -24,6 +25,8 @@
 #include <any>
 #include <cmath>
 #include <functional>
+#include <string>
+#include <string_view>
 #include <type_traits>
 
 namespace meta::map {
@@ -36,6 +39,16 @@ using playerdata::UserDataMgr;
 namespace {
 
 bool LevelPassed(LevelNumber level) { return UserDataMgr::Instance().GetLevelState(level) >= 1; }
+
+// A store that cannot be bought yet says which level opens it, at the store.
+void RefuseUntilPassed(LevelNumber level, const engine::Object& tapped) {
+    std::string text = Term("tips_unlock_pre_store");
+    constexpr std::string_view kLevel = "{level}";
+    if (size_t at = text.find(kLevel); at != std::string::npos)
+        text.replace(at, kLevel.size(), gamecore::LevelTitle(level));
+    framework::ui::UIOverlay::Instance().ShowTipAt(text, tapped);
+    PlaySound("audio|click");
+}
 
 // A store without a kitchen answers every tap with this tip, at the store, and nothing else.
 bool RefuseWithoutKitchen(StoreNumber store, const engine::Object& tapped) {
@@ -162,8 +175,7 @@ void MapStoreBtn::OnClick() {
         return;
     }
     if (!CheckIsCanUnlock()) {
-        RefuseTipAt("tips_unlock_pre_store", object());
-        PlaySound("audio|click");
+        RefuseUntilPassed(*CanUnlockLevel(gameType), object());
         return;
     }
     if (!RefuseWithoutKitchen(gameType, object())) ShowUnlockStorePanel();
@@ -333,8 +345,7 @@ void MapHideStoreBtn::OnClick() {
         return;
     }
     if (!CheckIsCanUnlock()) {
-        RefuseTipAt("tips_unlock_pre_store", object());
-        PlaySound("audio|click");
+        RefuseUntilPassed(HiddenAppearLevel(gameType), object());
         return;
     }
     if (!RefuseWithoutKitchen(gameType, object())) ShowUnlockStorePanel();

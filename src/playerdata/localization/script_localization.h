@@ -234,6 +234,9 @@
     X(level_start)                      \
     X(level_replay)                     \
     X(level_goal)                       \
+    X(level_goal_coin)                  \
+    X(level_goal_food)                  \
+    X(level_goal_zan)                   \
     X(level_boosters)                   \
     X(level_list_endless)               \
     X(endless_best)                     \
@@ -270,6 +273,7 @@
     X(level_conditon_no_abandon_tips)   \
     X(level_conditon_no_kao_hu_tips)    \
     X(level_conditon_no_timeout_tips)   \
+    X(level_customers_to_come)          \
     X(level_conditon_time_limit)        \
     X(level_diamond_reward_tips)        \
     X(level_locked_tips)                \

@@ -739,7 +739,7 @@ TEST_F(MapScreens, AStoreBeforeItsTurnOnlyExplains) {
     MainPanel& map = Map();
     Tap(Stall(map, "RouJiaMo").tapArea);
     Frames(3);
-    EXPECT_EQ(Tip(), "Unlock the previous store first.");
+    EXPECT_EQ(Tip(), "Win level 2-32 to open this store.");  // the last ordinary level of the store before
     EXPECT_FALSE(AnyPopOpen());
 }
 
