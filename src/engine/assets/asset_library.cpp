@@ -283,7 +283,13 @@ std::vector<std::shared_ptr<Texture>> AssetLibrary::PreloadPages(std::string_vie
             pages.back()->PrepareInBackground();
         }
     }
-    for (auto& page : pages) page->Preload();
+    // Last first: the workers take the pages from the first, so the main thread unpacks those
+    // they have not begun, beyond the room for pages made ready, instead of waiting for them.
+    for (size_t i = pages.size(); i-- > 0;) {
+        pages[i]->Preload();
+        // What it was made ready in is free again, so more of the rest can be made ready meanwhile.
+        for (size_t j = 0; j < i; ++j) pages[j]->PrepareInBackground();
+    }
     return pages;
 }
 
