@@ -17,6 +17,7 @@
 //
 // With --every-store, the load, kitchen and simulation figures are measured in each store's
 // busiest kitchen, one line a figure and store, and each is then given for the worst store.
+// --store names the stores to measure and walk, so that a late store can be measured alone.
 //
 // Kitchen frames are drawn as the window draws them: held whole in memory, then sent where they
 // changed from the last into a picture kept between frames, which is copied to the window.
@@ -106,11 +107,10 @@ std::vector<int> PlayableLevels() {
     return levels;
 }
 
-// The same levels taken from each store in turn, its first levels first, so that a walk of a
-// few hundred of them loads every store many times over.
-std::vector<int> LevelsRoundTheStores() {
+// The ordinary levels of these stores taken from each in turn, its first levels first, so that a
+// walk of a few hundred of them loads every store many times over.
+std::vector<int> LevelsRoundTheStores(std::span<const gamecore::StoreLevels* const> stores) {
     std::vector<int> levels;
-    auto stores = PlayableStores();
     for (int k = 0;; ++k) {
         size_t before = levels.size();
         for (const auto* store : stores)
@@ -163,6 +163,10 @@ public:
         options.Add("--every-store", everyStore_,
                     "Measure the load, kitchen and simulation figures in every store's busiest "
                     "kitchen, and give each for the worst store");
+        options.Add("--store", onlyStores_,
+                    "Only these stores (by key, as JianBing), in the order given: their busiest "
+                    "kitchens with --every-store, and the memory walk; a store's figures apart "
+                    "from those of the stores a longer run visits before it");
         options.Add("--whole-frames", wholeFrames_,
                     "Draw each kitchen frame whole, sent to the driver while it is built (as a "
                     "screenshot is), so that frame_cpu_ms counts the sending too");
@@ -243,7 +247,7 @@ private:
             int level = 0;
         };
         std::vector<Worst> worst;
-        for (const auto* store : PlayableStores()) {
+        for (const auto* store : StoresToMeasure()) {
             store_ = store;
             storeLevel_ = BusiestLevel(*store);
             storeFigures_.clear();
@@ -297,6 +301,20 @@ private:
         Figure(session, "scene_change_frame_max_ms", frames.empty() ? 0 : *std::ranges::max_element(frames),
                "ms");
         Figure(session, "level_load_ms", Percentile(loads, 0.5), "ms");
+    }
+
+    // The stores --store names, or every store the bot plays; a key that names none is an error.
+    std::vector<const gamecore::StoreLevels*> StoresToMeasure() const {
+        if (onlyStores_.empty()) return PlayableStores();
+        std::vector<const gamecore::StoreLevels*> stores;
+        for (const std::string& key : onlyStores_) {
+            const auto* store = gamecore::StoreByKey(key);
+            if (!store || !MakeRecipe(store->key))
+                throw std::runtime_error(
+                    fmt::format("bench: --store {}: no store the bot plays has that key", key));
+            stores.push_back(store);
+        }
+        return stores;
     }
 
     void LeaveForMap(Session& session, Finger& finger) {
@@ -379,7 +397,7 @@ private:
     }
 
     void MeasureMemory(Session& session, Finger& finger) {
-        std::vector<int> levels = LevelsRoundTheStores();
+        std::vector<int> levels = LevelsRoundTheStores(StoresToMeasure());
         double baseline = 0;
         // Memory grows freely until every store has loaded once; what comes after is growth.
         int lastStoreStarts = 0;
@@ -404,6 +422,7 @@ private:
     bool kitchenOnly_ = false;
     bool everyStore_ = false;
     bool wholeFrames_ = false;
+    std::vector<std::string> onlyStores_;
     int levels_ = 200;
     double kitchenSeconds_ = 30;
     double simSeconds_ = 120;

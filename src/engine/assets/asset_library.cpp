@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <sstream>
 
@@ -34,26 +35,35 @@ Json DecodeTree(std::span<const uint8_t> bytes, std::string_view bundle, std::st
     }
 }
 
-// An atlas page's pixels from its entry (width, height, then the zlib-packed
-// pixels), or nothing when they do not unpack to the size it gives.
-std::vector<uint8_t> UnpackPage(std::span<const uint8_t> bytes, uint32_t width, uint32_t height) {
-    std::vector<uint8_t> pixels(size_t(width) * height * 4);
-    uLongf unpacked = pixels.size();
-    int status = uncompress(pixels.data(), &unpacked, bytes.data() + 8, bytes.size() - 8);
-    if (status != Z_OK || unpacked != pixels.size()) return {};
-    return pixels;
+// Starts unpacking an atlas page's pixels (its entry's bytes after width and height). One
+// from a bundle whose CRC was checked skips the zlib stream's own checksum, which cost a
+// quarter of the unpacking and guards bytes the CRC has covered already: only the stream's
+// header is checked, and its trailer left out.
+bool StartUnpacking(z_stream& stream, std::span<const uint8_t> packed, bool checked) {
+    if (!checked) {
+        stream.next_in = const_cast<Bytef*>(packed.data());
+        stream.avail_in = uInt(packed.size());
+        return inflateInit(&stream) == Z_OK;
+    }
+    constexpr size_t kHeader = 2, kTrailer = 4;
+    if (packed.size() < kHeader + kTrailer) return false;
+    unsigned method = packed[0], flags = packed[1];
+    bool header = (method & 0x0f) == Z_DEFLATED && (method >> 4) <= 7 && !(flags & 0x20) &&
+                  (method * 256 + flags) % 31 == 0;
+    if (!header) return false;
+    stream.next_in = const_cast<Bytef*>(packed.data() + kHeader);
+    stream.avail_in = uInt(packed.size() - kHeader - kTrailer);
+    return inflateInit2(&stream, -MAX_WBITS) == Z_OK;
 }
 
-// The same a band of rows at a time, for the graphics card: a few hundred
-// kilobytes at once instead of the whole page. False when they do not unpack
-// to the size it gives, as the whole unpack finds, even if bands were given.
-bool UnpackPageInBands(std::span<const uint8_t> bytes, uint32_t width, uint32_t height,
+// An atlas page's pixels from its entry (width, height, then the zlib-packed pixels) a band
+// of rows at a time, for the graphics card: a few hundred kilobytes at once instead of the
+// whole page. False when they do not unpack to the size it gives, even if bands were given.
+bool UnpackPageInBands(std::span<const uint8_t> bytes, uint32_t width, uint32_t height, bool checked,
                        const Texture::Band& band) {
     constexpr uint32_t kBandRows = 64;
     z_stream stream{};
-    if (inflateInit(&stream) != Z_OK) return false;
-    stream.next_in = const_cast<Bytef*>(bytes.data() + 8);
-    stream.avail_in = uInt(bytes.size() - 8);
+    if (!StartUnpacking(stream, bytes.subspan(8), checked)) return false;
     const size_t rowBytes = size_t(width) * 4;
     std::vector<uint8_t> buffer(rowBytes * std::min(kBandRows, height));
     int status = Z_OK;
@@ -75,8 +85,23 @@ bool UnpackPageInBands(std::span<const uint8_t> bytes, uint32_t width, uint32_t 
         status = inflate(&stream, Z_FINISH);
         if (stream.avail_out == 0) status = Z_DATA_ERROR;
     }
+    // Without the trailer, the stream must take up every byte up to it.
+    if (checked && stream.avail_in != 0) status = Z_DATA_ERROR;
     inflateEnd(&stream);
     return row == height && status == Z_STREAM_END;
+}
+
+// The same all at once, or nothing.
+std::vector<uint8_t> UnpackPage(std::span<const uint8_t> bytes, uint32_t width, uint32_t height,
+                                bool checked) {
+    std::vector<uint8_t> pixels(size_t(width) * height * 4);
+    const size_t rowBytes = size_t(width) * 4;
+    bool unpacked =
+        UnpackPageInBands(bytes, width, height, checked, [&](int firstRow, int rows, const uint8_t* band) {
+            std::memcpy(&pixels[size_t(firstRow) * rowBytes], band, size_t(rows) * rowBytes);
+        });
+    if (!unpacked) return {};
+    return pixels;
 }
 
 template <int N>
@@ -258,7 +283,13 @@ std::vector<std::shared_ptr<Texture>> AssetLibrary::PreloadPages(std::string_vie
             pages.back()->PrepareInBackground();
         }
     }
-    for (auto& page : pages) page->Preload();
+    // Last first: the workers take the pages from the first, so the main thread unpacks those
+    // they have not begun, beyond the room for pages made ready, instead of waiting for them.
+    for (size_t i = pages.size(); i-- > 0;) {
+        pages[i]->Preload();
+        // What it was made ready in is free again, so more of the rest can be made ready meanwhile.
+        for (size_t j = 0; j < i; ++j) pages[j]->PrepareInBackground();
+    }
     return pages;
 }
 
@@ -344,16 +375,17 @@ std::shared_ptr<Texture> AssetLibrary::Page(const std::shared_ptr<const BundleFi
     // not keep the whole bundle with it.
     auto packed = std::make_shared<const std::vector<uint8_t>>(bytes.begin(), bytes.end());
     std::string where = fmt::format("bundle {}: atlas page '{}'", bundle, page);
+    bool checked = file->checked();
     auto texture = Texture::FromSource(
         int(width), int(height),
-        [packed, width, height, where] {
-            std::vector<uint8_t> pixels = UnpackPage(*packed, width, height);
+        [packed, width, height, checked, where] {
+            std::vector<uint8_t> pixels = UnpackPage(*packed, width, height, checked);
             if (pixels.empty()) log::Error("{} is corrupt; it shows clear", where);
             return pixels;
         },
         Texture::Filter::Linear,
-        [packed, width, height, where](const Texture::Band& band) {
-            bool unpacked = UnpackPageInBands(*packed, width, height, band);
+        [packed, width, height, checked, where](const Texture::Band& band) {
+            bool unpacked = UnpackPageInBands(*packed, width, height, checked, band);
             if (!unpacked) log::Error("{} is corrupt; it shows clear", where);
             return unpacked;
         });

@@ -138,6 +138,7 @@ std::shared_ptr<const BundleFile> BundleFile::FromBytes(std::vector<uint8_t> byt
                 fmt::format("bundle {} has CRC {}, the manifest expects {}", name, file->crc_, expectedCrc));
         if (Checksum(body) != file->crc_)
             throw AssetError(fmt::format("bundle {} is corrupt: its contents do not match its CRC", name));
+        file->checked_ = true;
     }
     return file;
 }

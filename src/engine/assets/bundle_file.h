@@ -44,6 +44,8 @@ public:
 
     const std::string& label() const { return label_; }
     uint32_t crc() const { return crc_; }
+    // Whether its contents were checked against a CRC when it was opened.
+    bool checked() const { return checked_; }
     const std::vector<Entry>& entries() const { return entries_; }
     // The entry of that own name, or null.
     const Entry* Find(std::string_view name) const;
@@ -56,6 +58,7 @@ private:
     BundleFile() = default;
     std::string label_;
     uint32_t crc_ = 0;
+    bool checked_ = false;
     std::vector<uint8_t> bytes_;
     size_t dataStart_ = 0;
     std::vector<Entry> entries_;

@@ -1,6 +1,7 @@
 // The asset library on bundles packed from the packer's fixture.
 #include "engine/assets/asset_library.h"
 #include "engine/assets/asset_kinds.h"
+#include "engine/assets/bundle_format.h"
 #include "engine/assets/text_asset.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/render/draw_fixture.h"
@@ -18,6 +19,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <fstream>
+#include <optional>
 
 namespace {
 
@@ -130,17 +132,26 @@ TEST_F(Library, SpritesOfAPageShareOneTextureThatOutlivesTheCache) {
         << "a page keeps its pixels once its bundle has closed";
 }
 
-// Makes the library's kit bundle one whose page does not unpack: a fault of
-// the packer that the bundle's CRC cannot see.
-void SpoilKitPage(AssetLibrary& library) {
+// Makes the library's kit bundle one whose page has the byte at `at` (from the start of its
+// entry, or in its middle when none) changed: a fault of the packer that the bundle's
+// CRC cannot see. `checked` opens it against a CRC written over the changed bytes, as the
+// manifest's would be.
+void SpoilKitPage(AssetLibrary& library, std::optional<size_t> at = {}, bool checked = false) {
     std::ifstream in(Bundles() / "kit", std::ios::binary);
     std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(in), {}};
     auto intact = engine::BundleFile::FromBytes(bytes, 0, "kit");
     auto page = intact->Bytes(*intact->Find("#atlas0"));
-    size_t at = size_t(std::search(bytes.begin(), bytes.end(), page.begin(), page.end()) - bytes.begin());
-    ASSERT_LT(at, bytes.size());
-    bytes[at + page.size() / 2] ^= 0x5a;
-    library.AdoptBundle("kit", engine::BundleFile::FromBytes(std::move(bytes), 0, "kit"));
+    size_t start = size_t(std::search(bytes.begin(), bytes.end(), page.begin(), page.end()) - bytes.begin());
+    ASSERT_LT(start, bytes.size());
+    bytes[start + at.value_or(page.size() / 2)] ^= 0x5a;
+    uint32_t crc = 0;
+    if (checked) {
+        crc = engine::BundleFile::Checksum(std::span(bytes).subspan(engine::bundle::kHeaderSize));
+        for (int i = 0; i < 4; ++i) bytes[12 + size_t(i)] = uint8_t(crc >> (8 * i));
+    }
+    auto spoilt = engine::BundleFile::FromBytes(std::move(bytes), crc, "kit");
+    ASSERT_EQ(spoilt->checked(), checked);
+    library.AdoptBundle("kit", spoilt);
 }
 
 const std::vector<std::string> kSpoiltPage{"bundle kit: atlas page '#atlas0' is corrupt; it shows clear"};
@@ -155,6 +166,43 @@ TEST_F(Library, APageThatDoesNotUnpackIsNamedWhenFirstWantedAndShowsClear) {
     EXPECT_EQ(pot->texture->PixelAt(x, y), 0u);
     EXPECT_EQ(pot->texture->PixelAt(x, y), 0u);
     EXPECT_EQ(errors.messages, kSpoiltPage) << "said once";
+}
+
+// A bundle checked against its CRC unpacks its pages without the zlib stream's own
+// checksum, which the CRC has covered, to the same pixels; the stream's header is still
+// checked, so a page spoilt there shows clear, as in a bundle that was not checked.
+TEST_F(Library, APageOfACheckedBundleUnpacksAsOneThatWasNot) {
+    auto kit = library.OpenBundle("kit");
+    ASSERT_TRUE(kit->checked()) << "opened against the manifest's CRC";
+    auto intact = library.Load<Sprite>("kit/pot")->texture->pixels();
+    AssetLibrary unchecked{Bundles()};
+    std::ifstream in(Bundles() / "kit", std::ios::binary);
+    unchecked.AdoptBundle("kit",
+                          engine::BundleFile::FromBytes({std::istreambuf_iterator<char>(in), {}}, 0, "kit"));
+    ASSERT_FALSE(unchecked.OpenBundle("kit")->checked());
+    EXPECT_EQ(unchecked.Load<Sprite>("kit/pot")->texture->pixels(), intact);
+
+    const size_t header = 8, checksum = kit->Find("#atlas0")->length - 1;
+    struct Case {
+        const char* what;
+        size_t at;
+        bool checked, clear;
+    };
+    for (const Case& c :
+         {Case{"header, checked", header, true, true}, Case{"header", header, false, true},
+          Case{"checksum, checked", checksum, true, false}, Case{"checksum", checksum, false, true}}) {
+        AssetLibrary spoilt{Bundles()};
+        SpoilKitPage(spoilt, c.at, c.checked);
+        auto page = spoilt.Load<Sprite>("kit/pot")->texture;
+        test::ExpectErrors errors;
+        if (c.clear) {
+            EXPECT_EQ(page->pixels(), std::vector<uint8_t>(intact.size(), 0)) << c.what;
+            EXPECT_EQ(errors.messages, kSpoiltPage) << c.what;
+        } else {
+            EXPECT_EQ(page->pixels(), intact) << c.what;
+            EXPECT_TRUE(errors.messages.empty()) << c.what;
+        }
+    }
 }
 
 // Drawn before it is read, a page goes to the card a band of rows at a time:
