@@ -341,6 +341,18 @@ glm::vec4 Union(const glm::vec4& a, const glm::vec4& b) {
 
 }  // namespace
 
+bool Batcher::Overlaps(const Batch& batch, const glm::vec4& bounds) {
+    if (!Overlap(batch.bounds, bounds)) return false;
+    return std::ranges::any_of(batch.parts, [&](const glm::vec4& part) { return Overlap(part, bounds); });
+}
+
+bool Batcher::Overlaps(const Batch& a, const Batch& b) {
+    if (!Overlap(a.bounds, b.bounds)) return false;
+    const Batch& fewer = a.parts.size() <= b.parts.size() ? a : b;
+    const Batch& more = &fewer == &a ? b : a;
+    return std::ranges::any_of(fewer.parts, [&](const glm::vec4& part) { return Overlaps(more, part); });
+}
+
 void Batcher::Add(std::span<const DrawVertex> vertices, std::span<const uint32_t> indices, Texture* texture,
                   const Material* material, int pass, std::optional<uint64_t> shape) {
     if (vertices.empty() || indices.empty()) return;
@@ -363,7 +375,7 @@ void Batcher::Add(std::span<const DrawVertex> vertices, std::span<const uint32_t
             batch = &batches_[i];
             break;
         }
-        if (Overlap(batches_[i].bounds, bounds)) break;
+        if (Overlaps(batches_[i], bounds)) break;
     }
     if (batch) {
         batch->bounds = Union(batch->bounds, bounds);
@@ -372,10 +384,12 @@ void Batcher::Add(std::span<const DrawVertex> vertices, std::span<const uint32_t
         batch = &batches_[used_++];
         batch->state = state;
         batch->bounds = bounds;
+        batch->parts.clear();
         batch->vertices.clear();
         batch->indices.clear();
         batch->mergedInto = -1;
     }
+    batch->parts.push_back(bounds);
     auto base = uint32_t(batch->vertices.size());
     batch->vertices.insert(batch->vertices.end(), vertices.begin(), vertices.end());
     for (uint32_t index : indices) batch->indices.push_back(base + index);
@@ -391,9 +405,10 @@ void Batcher::MergeForward() {
             if (later.state == early.state) {
                 early.mergedInto = int(j);
                 later.bounds = Union(later.bounds, early.bounds);
+                later.parts.insert(later.parts.end(), early.parts.begin(), early.parts.end());
                 break;
             }
-            if (Overlap(later.bounds, early.bounds)) break;
+            if (Overlaps(later, early)) break;
         }
     }
 }

@@ -118,10 +118,13 @@ private:
         StencilState stencil;
         friend bool operator==(const DrawState&, const DrawState&) = default;
     };
-    // Triangles of one state waiting to be sent, and the pixels they may touch (x0, y0, x1, y1).
+    // Triangles of one state waiting to be sent, and the pixels they may touch (x0, y0, x1, y1):
+    // all of them, and each addition's, so that what lies between two far-apart pictures of a
+    // batch does not count as covered.
     struct Batch {
         DrawState state;
         glm::vec4 bounds;
+        std::vector<glm::vec4> parts;
         std::vector<DrawVertex> vertices;
         std::vector<uint32_t> indices;  // into vertices
         int mergedInto = -1;            // a later batch of the same state that draws these first
@@ -167,6 +170,9 @@ private:
     // lie square on the target and show only opaque texels through the plain shader.
     void FindCovers(std::span<const DrawVertex> vertices, std::span<const uint32_t> indices,
                     const DrawState& state);
+    // Whether any pixel that `batch` may touch is one of `bounds`, or of another batch's.
+    static bool Overlaps(const Batch& batch, const glm::vec4& bounds);
+    static bool Overlaps(const Batch& a, const Batch& b);
     void MergeForward();
     void Send(const Batch& batch);
     void Draw(const DrawState& state, size_t firstIndex, size_t count);

@@ -243,6 +243,11 @@ struct Texture::Prepared {
         made.wait(lock, [this] { return done; });
     }
 
+    bool Made() {
+        std::lock_guard lock(mutex);
+        return done;
+    }
+
     void Make() {
         opaqueBlocks.assign(OpacityBlocks(whole.x, whole.y), 1);
         size_t row = size_t(card.x) * 4;
@@ -277,6 +282,18 @@ namespace {
 std::vector<std::weak_ptr<Texture::Prepared>>& Unsent() {
     static std::vector<std::weak_ptr<Texture::Prepared>> unsent;
     return unsent;
+}
+
+// Makes one page that waits for a worker which has not begun it; false when there is none.
+bool MakeAnUnsentPage() {
+    for (const std::weak_ptr<Texture::Prepared>& weak : Unsent()) {
+        auto prepared = weak.lock();
+        if (prepared && !prepared->forgotten && !prepared->claimed.exchange(true)) {
+            prepared->Make();
+            return true;
+        }
+    }
+    return false;
 }
 
 }  // namespace
@@ -314,6 +331,11 @@ bool Texture::SendPrepared(glm::ivec2 card) {
     std::shared_ptr<Prepared> prepared = std::move(prepared_);
     // Made for another screen, or let go: sent as usual.
     if (!prepared || prepared->card != card || prepared->forgotten) return false;
+    // A screen's first frame needs all its pages: rather than wait idle for a worker to finish
+    // this one, this thread makes those that no worker has begun yet.
+    while (prepared->claimed && !prepared->Made()) {
+        if (!MakeAnUnsentPage()) break;
+    }
     prepared->MakeOrWait();
     if (!prepared->given) {
         SendClear(card);

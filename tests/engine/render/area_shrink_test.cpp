@@ -322,6 +322,67 @@ TEST_F(MadeReadyOnAWorker, ADrawThatComesFirstDoesTheWorkItselfAndOnlyOnce) {
     EXPECT_EQ(asked->times, 1);
 }
 
+// A draw that must wait for a worker to finish its page makes, meanwhile, the pages that no
+// worker has begun: a screen's first frame needs them all.
+TEST_F(MadeReadyOnAWorker, ADrawWaitingForAWorkerMakesThePagesNoWorkerHasBegun) {
+    struct Gate {
+        std::mutex mutex;
+        std::condition_variable changed;
+        bool busy = false, open = false;
+        void Wait() {
+            std::unique_lock lock(mutex);
+            changed.wait(lock, [&] { return open; });
+        }
+    };
+    auto gate = std::make_shared<Gate>();
+    // One worker busy, the other in the middle of the first page.
+    background::Post([gate] {
+        {
+            std::lock_guard lock(gate->mutex);
+            gate->busy = true;
+        }
+        gate->changed.notify_all();
+        gate->Wait();
+    });
+    {
+        std::unique_lock lock(gate->mutex);
+        gate->changed.wait(lock, [&] { return gate->busy; });
+    }
+    auto first = std::make_shared<Asked>();
+    auto held = Texture::FromSource(
+        kSize.x, kSize.y, [] { return HalfOpaque(); }, Texture::Filter::Linear,
+        [first, gate](const Texture::Band& band) {
+            {
+                std::lock_guard lock(first->mutex);
+                ++first->times;
+            }
+            gate->Wait();
+            auto all = HalfOpaque();
+            band(0, kSize.y, all.data());
+            return true;
+        });
+    held->SetPixelsPerUnit(1.5f);
+    held->PrepareInBackground();
+    ASSERT_TRUE(AskedWithin(*first, std::chrono::seconds(10)));
+    auto second = std::make_shared<Asked>();
+    auto waiting = Page(second);
+    waiting->PrepareInBackground();
+    // The worker's page is let go once the drawing thread has made the other one.
+    std::thread opener([second, gate] {
+        AskedWithin(*second, std::chrono::seconds(10));
+        {
+            std::lock_guard lock(gate->mutex);
+            gate->open = true;
+        }
+        gate->changed.notify_all();
+    });
+    EXPECT_EQ(OnTheCard(*held), ShrinkByArea(kSize, {40, 100}, HalfOpaque()));
+    opener.join();
+    EXPECT_EQ(second->by, std::this_thread::get_id());
+    EXPECT_EQ(OnTheCard(*waiting), ShrinkByArea(kSize, {40, 100}, HalfOpaque()));
+    EXPECT_EQ(second->times, 1);
+}
+
 TEST_F(MadeReadyOnAWorker, ABrokenSourceShowsClearAndAnotherScreenOrAnEditGoesAsUsual) {
     {
         test::ExpectErrors errors;

@@ -71,6 +71,15 @@ TEST_F(BatchingTest, PicturesOfAPageBatchAcrossOthersThatDoNotCoverThem) {
          {{false, {-60, 0, 20, 20}}, {true, {0, 0, 40, 40}}, {false, {15, 0, 20, 20}}},
          2,
          {{{-60, 0}, blue}, {{0, 0}, red}, {{15, 0}, blue}}},
+        // The second page's batch spans the space between its two pictures, yet covers none of
+        // the pixels of the first page's pictures drawn there before and after it: they share a call.
+        {"between two of another page",
+         {{true, {-25, 0, 10, 10}},
+          {false, {-60, 0, 20, 20}},
+          {false, {60, 0, 20, 20}},
+          {true, {25, 0, 10, 10}}},
+         2,
+         {{{-25, 0}, red}, {{-60, 0}, blue}, {{60, 0}, blue}, {{25, 0}, red}}},
         {"under and over",
          {{false, {0, 0, 20, 20}}, {true, {5, 0, 20, 20}}, {false, {10, 0, 20, 20}}},
          3,
