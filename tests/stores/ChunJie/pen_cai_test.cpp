@@ -6,6 +6,11 @@
 
 #include "gameplay/kit/dao_ji_shi.h"
 
+#include "engine/scene/log.h"
+
+#include <string>
+#include <vector>
+
 namespace {
 
 using chunjie::MakePenCaiStep;
@@ -95,6 +100,10 @@ TEST_F(BasinPot, AFirstTapOpensTheLidThenEachTapServesOnePortion) {
 }
 
 TEST_F(BasinPot, APortionNobodyOrderedStaysInThePot) {
+    std::vector<std::string> warnings;
+    engine::log::SinkScope keep([&warnings](engine::log::Level level, std::string_view text) {
+        if (level != engine::log::Level::Info) warnings.emplace_back(text);
+    });
     Open(351);
     TimeToDone();
     Tap(Pot().tapArea->object());
@@ -102,6 +111,7 @@ TEST_F(BasinPot, APortionNobodyOrderedStaysInThePot) {
     Tap(Pot().tapArea->object());
     Wait(0.3);
     EXPECT_EQ(Pot().curStep(), MakePenCaiStep::Keep_3);
+    EXPECT_EQ(warnings, std::vector<std::string>{}) << "the hidden portion is left alone";
     Order("need_pen_cai");
     Tap(Pot().tapArea->object());
     Wait(0.3);

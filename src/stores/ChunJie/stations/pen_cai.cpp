@@ -256,8 +256,15 @@ bool MakePenCai::TyeSendDonePenCai() {
         curDonePenCai = engine::Ref<engine::Object>(&portion);
     }
     auto* portion = curDonePenCai ? curDonePenCai->Get<DonePenCai>() : nullptr;
-    if (!portion || !portion->TrySendPenCai()) return false;
-    curDonePenCai->SetActive(true);  // now it flies to the customer
+    // The portion waits hidden in the pot: it is shown, and sent, only when
+    // someone takes it, so that its flight starts on a shown portion and no
+    // refusal is queued on one nobody can see.
+    if (!portion || !portion->Recipient()) return false;
+    curDonePenCai->SetActive(true);
+    if (!portion->TrySendPenCai()) {
+        curDonePenCai->SetActive(false);
+        return false;
+    }
     curDonePenCai = {};
     return true;
 }

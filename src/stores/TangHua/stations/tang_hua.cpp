@@ -23,8 +23,6 @@
 #include "engine/scene/world.h"
 #include "engine/ui/image.h"
 
-#include <random>
-
 namespace tanghua {
 namespace GameEvent = gamecore::GameEvent;
 using gameplay::GameLogic;
@@ -304,6 +302,9 @@ void NeedTangHua::ShowOptions() {
 // ---- The wheel ----
 
 void TangHuaZhuanPan::OnStart() {
+    // A generator of its own, seeded from the game's: the same seed turns the
+    // same wheel, and its turns draw nothing from the orders' numbers.
+    random_.Seed(world().random().Next());
     engine::Ref<TangHuaZhuanPan> self(this);
     AddHandler(GameEvent::Customer_Entry_Move_Finished, [self](const gamecore::EventPayload& payload) {
         auto* seated = std::any_cast<gameplay::CustomerBase*>(&payload);
@@ -335,8 +336,7 @@ engine::Routine TangHuaZhuanPan::RunAnim() {
     isInAnim = true;
     kit::PlayClip(skeletonAnim, "zhuan", {.loop = true, .speed = 4, .reset = true});
     co_await engine::Wait(0.9835f);
-    static std::minstd_rand random(std::random_device{}());
-    int settle = int(random() % 3);
+    int settle = random_.Range(0, 3);
     static constexpr std::string_view kSettles[] = {"weizhi_1", "weizhi_2", "weizhi_3"};
     static constexpr float kSettleSeconds[] = {2, 1.5f, 1.833f};
     kit::PlayClip(skeletonAnim, kSettles[settle], {.speed = 3});

@@ -19,6 +19,7 @@
 
 #include "actions/node.h"
 #include "engine/render/sprite.h"
+#include "engine/scene/random.h"
 #include "engine/scene/template.h"
 #include "engine/ui/image.h"
 
@@ -145,6 +146,8 @@ protected:
 
 private:
     engine::Routine RunAnim();
+
+    engine::Random random_;
 };
 
 }  // namespace tanghua

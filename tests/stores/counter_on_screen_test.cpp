@@ -1,0 +1,50 @@
+// What stands on each kitchen's counter, at its lowest and highest grade, on
+// the screen shapes the game meets: no picture is cut by the screen's left or
+// right edge, so that no machine or pot stands half off the screen.
+
+#include "stores/panel_layout.h"
+
+#include "engine/ui/image.h"
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using test::Area;
+
+class CounterOnScreen : public test::PanelLayoutFixture {
+protected:
+    // The pictures that show: tap areas and washes of light have no picture of their own.
+    void Pictures(const engine::Object& object, std::vector<Area>& found) const {
+        if (!object.activeInHierarchy() || object.name() == "counter") return;
+        if (const auto* image = object.Get<engine::Image>();
+            image && image->enabled() && image->sprite && image->color.a > 0 && object.rect())
+            found.push_back(AreaOf(object, object.name()));
+        for (const auto& child : object.children()) Pictures(*child, found);
+    }
+};
+
+TEST_F(CounterOnScreen, NoPictureOnTheCounterIsCutByTheSideOfTheScreen) {
+    for (const test::StallPanel& stall : StallPanels()) {
+        for (glm::vec2 shape : test::kScreenShapes) {
+            for (int grade : {1, 3}) {
+                grades.clear();
+                for (int item = 0; item < 1000; ++item) grades[item] = grade;
+                engine::Object& panel = OpenPanel(stall, shape, false);
+                std::vector<Area> pictures;
+                Pictures(*kitchen, pictures);
+                // A picture wholly beyond the side is scenery for a wider screen; one
+                // unit covers the rounding of a picture set flush with the side.
+                const float side = shape.x / 2 + 1;
+                for (const Area& picture : pictures)
+                    EXPECT_TRUE(picture.Outside(shape) || (picture.low.x >= -side && picture.high.x <= side))
+                        << picture.Where() << " is cut by the side of the screen, in " << stall.store
+                        << " at " << test::ShapeName(shape) << ", grade " << grade;
+                ClosePanel(panel);
+            }
+        }
+    }
+}
+
+}  // namespace
