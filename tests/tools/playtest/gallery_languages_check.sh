@@ -23,8 +23,15 @@ for language in en zh-Hans; do
 done
 pictures=$(cd "$work/en" && ls)
 [ -n "$pictures" ] || { echo "the tour took no picture"; exit 1; }
+# The words under the customers counter ("to come") are the top bar's only
+# text and are meant to differ: they are covered in both pictures first. At
+# 1024x768 they lie within this box.
+words="rectangle 150,40 270,64"
 for picture in $pictures; do
     [ -f "$work/zh-Hans/$picture" ] || { echo "$picture: not taken in zh-Hans"; exit 1; }
+    for language in en zh-Hans; do
+        convert "$work/$language/$picture" -fill black -draw "$words" "$work/$language/$picture"
+    done
     differing=$(compare -metric AE "$work/en/$picture" "$work/zh-Hans/$picture" null: 2>&1)
     [ "$differing" = 0 ] || { echo "$picture: $differing pixels differ between en and zh-Hans"; exit 1; }
 done
