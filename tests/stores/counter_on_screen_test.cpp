@@ -1,6 +1,8 @@
 // What stands on each kitchen's counter, at its lowest and highest grade, on
-// the screen shapes the game meets: no picture is cut by the screen's left or
-// right edge, so that no machine or pot stands half off the screen.
+// the screen shapes the game meets: no picture is cut by any edge of the
+// screen, so that no machine, pot, dish or prop stands half off it. The
+// counter's own boards and the floor under it may run off the bottom (the
+// counter reaches the bottom on a 4:3 screen); they are left out here.
 
 #include "stores/panel_layout.h"
 
@@ -25,7 +27,7 @@ protected:
     }
 };
 
-TEST_F(CounterOnScreen, NoPictureOnTheCounterIsCutByTheSideOfTheScreen) {
+TEST_F(CounterOnScreen, NoPictureOnTheCounterIsCutByAnEdgeOfTheScreen) {
     for (const test::StallPanel& stall : StallPanels()) {
         for (glm::vec2 shape : test::kScreenShapes) {
             for (int grade : {1, 3}) {
@@ -34,13 +36,18 @@ TEST_F(CounterOnScreen, NoPictureOnTheCounterIsCutByTheSideOfTheScreen) {
                 engine::Object& panel = OpenPanel(stall, shape, false);
                 std::vector<Area> pictures;
                 Pictures(*kitchen, pictures);
-                // A picture wholly beyond the side is scenery for a wider screen; one
-                // unit covers the rounding of a picture set flush with the side.
-                const float side = shape.x / 2 + 1;
-                for (const Area& picture : pictures)
-                    EXPECT_TRUE(picture.Outside(shape) || (picture.low.x >= -side && picture.high.x <= side))
+                // A picture wholly beyond an edge is scenery for a wider screen; one
+                // unit covers the rounding of a picture set flush with an edge.
+                const glm::vec2 edge = shape / 2.0f + 1.0f;
+                for (const Area& picture : pictures) {
+                    if (picture.Outside(shape)) continue;
+                    EXPECT_TRUE(picture.low.x >= -edge.x && picture.high.x <= edge.x)
                         << picture.Where() << " is cut by the side of the screen, in " << stall.store
                         << " at " << test::ShapeName(shape) << ", grade " << grade;
+                    EXPECT_TRUE(picture.low.y >= -edge.y && picture.high.y <= edge.y)
+                        << picture.Where() << " is cut by the top or bottom of the screen, in " << stall.store
+                        << " at " << test::ShapeName(shape) << ", grade " << grade;
+                }
                 ClosePanel(panel);
             }
         }
