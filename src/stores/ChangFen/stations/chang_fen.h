@@ -125,7 +125,7 @@ class SrcChangFenP1 : public kit::SrcBase {
     COMPONENT(SrcChangFenP1, kit::SrcBase)
 
 public:
-    bool CheckIsUnlock() const override { return IsFlagOn("changFenP1IsOpen"); }
+    bool CheckIsUnlock() const override { return kit::IsFlagOn("changFenP1IsOpen"); }
     void OnTap() override;
 };
 
@@ -133,7 +133,7 @@ class SrcChangFenP2 : public kit::SrcBase {
     COMPONENT(SrcChangFenP2, kit::SrcBase)
 
 public:
-    bool CheckIsUnlock() const override { return IsFlagOn("changFenP2IsOpen"); }
+    bool CheckIsUnlock() const override { return kit::IsFlagOn("changFenP2IsOpen"); }
     void OnTap() override;
 };
 

@@ -114,7 +114,7 @@ kit::OrderPlan NeedNiuHe::Describe() const {
     return {.sendEvent = std::string(GameEvent::Request_Send_Niu_He), .price = kBeefNoodlePrice};
 }
 
-bool SrcNiuHe::CheckIsUnlock() const { return IsDishOpen(int(gamecore::FoodType::NiuHe)); }
+bool SrcNiuHe::CheckIsUnlock() const { return kit::IsDishOpen(int(gamecore::FoodType::NiuHe)); }
 void SrcNiuHe::OnTap() { ExecHandlers(GameEvent::Tap_Src_Niu_He); }
 
 DEFINE_COMPONENT(MakeNiuHe);

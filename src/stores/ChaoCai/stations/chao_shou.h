@@ -94,7 +94,7 @@ class SrcChaoShouYou : public kit::SrcBase {
     COMPONENT(SrcChaoShouYou, kit::SrcBase)
 
 public:
-    bool CheckIsUnlock() const override { return IsFlagOn("chaoShouYouIsOpen"); }
+    bool CheckIsUnlock() const override { return kit::IsFlagOn("chaoShouYouIsOpen"); }
     void OnTap() override;
 };
 
@@ -102,7 +102,7 @@ class SrcChaoShouCai : public kit::SrcBase {
     COMPONENT(SrcChaoShouCai, kit::SrcBase)
 
 public:
-    bool CheckIsUnlock() const override { return IsFlagOn("chaoShouCaiIsOpen"); }
+    bool CheckIsUnlock() const override { return kit::IsFlagOn("chaoShouCaiIsOpen"); }
     void OnTap() override;
 };
 

@@ -84,7 +84,7 @@ class SrcNaiGai : public kit::SrcBase {
     COMPONENT(SrcNaiGai, kit::SrcBase)
 
 public:
-    bool CheckIsUnlock() const override { return IsFlagOn("naiGaiIsOpen"); }
+    bool CheckIsUnlock() const override { return kit::IsFlagOn("naiGaiIsOpen"); }
     void OnTap() override;
 };
 

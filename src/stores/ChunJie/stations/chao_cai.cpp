@@ -179,7 +179,7 @@ int NeedChunJieChaoCai::GetFoodPrice() const {
 // ---- Sources ----
 
 bool SrcChuanJieChaoCai1::CheckIsUnlock() const {
-    return IsDishOpen(int(gamecore::FoodType::ChunJieChaoCai));
+    return kit::IsDishOpen(int(gamecore::FoodType::ChunJieChaoCai));
 }
 void SrcChuanJieChaoCai1::OnTap() { ExecHandlers(GameEvent::Tap_Src_Chun_Jie_Chao_Cai_1); }
 void SrcChuanJieChaoCai2::OnTap() { ExecHandlers(GameEvent::Tap_Src_Chun_Jie_Chao_Cai_2); }

@@ -105,7 +105,7 @@ class SrcChuanJieChaoCai2 : public kit::SrcBase {
     COMPONENT(SrcChuanJieChaoCai2, kit::SrcBase)
 
 public:
-    bool CheckIsUnlock() const override { return IsFlagOn("chaoCai2IsOpen"); }
+    bool CheckIsUnlock() const override { return kit::IsFlagOn("chaoCai2IsOpen"); }
     void OnTap() override;
 };
 
@@ -113,7 +113,7 @@ class SrcChuanJieChaoCai3 : public kit::SrcBase {
     COMPONENT(SrcChuanJieChaoCai3, kit::SrcBase)
 
 public:
-    bool CheckIsUnlock() const override { return IsFlagOn("chaoCai3IsOpen"); }
+    bool CheckIsUnlock() const override { return kit::IsFlagOn("chaoCai3IsOpen"); }
     void OnTap() override;
 };
 

@@ -125,7 +125,7 @@ int NeedKaoJi::GetFoodPrice() const {
 
 // ---- Sources ----
 
-bool SrcKaoJi::CheckIsUnlock() const { return IsDishOpen(int(gamecore::FoodType::KaoJi)); }
+bool SrcKaoJi::CheckIsUnlock() const { return kit::IsDishOpen(int(gamecore::FoodType::KaoJi)); }
 void SrcKaoJi::OnTap() { ExecHandlers(GameEvent::Tap_Src_Kao_Ji); }
 void SrcKaoJiPeiCai::OnTap() { ExecHandlers(GameEvent::Tap_Src_Kao_Ji_Pei_Cai); }
 

@@ -92,7 +92,7 @@ class SrcKaoJiPeiCai : public kit::SrcBase {
     COMPONENT(SrcKaoJiPeiCai, kit::SrcBase)
 
 public:
-    bool CheckIsUnlock() const override { return IsFlagOn("kaoJiPeiCaiIsOpen"); }
+    bool CheckIsUnlock() const override { return kit::IsFlagOn("kaoJiPeiCaiIsOpen"); }
     void OnTap() override;
 };
 

@@ -113,7 +113,7 @@ class SrcLaRouJiang1 : public kit::SrcBase {
     COMPONENT(SrcLaRouJiang1, kit::SrcBase)
 
 public:
-    bool CheckIsUnlock() const override { return IsFlagOn("laRouJiang1IsOpen"); }
+    bool CheckIsUnlock() const override { return kit::IsFlagOn("laRouJiang1IsOpen"); }
     void OnTap() override;
 };
 
@@ -121,7 +121,7 @@ class SrcLaRouJiang2 : public kit::SrcBase {
     COMPONENT(SrcLaRouJiang2, kit::SrcBase)
 
 public:
-    bool CheckIsUnlock() const override { return IsFlagOn("laRouJiang2IsOpen"); }
+    bool CheckIsUnlock() const override { return kit::IsFlagOn("laRouJiang2IsOpen"); }
     void OnTap() override;
 };
 

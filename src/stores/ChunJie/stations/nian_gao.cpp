@@ -138,7 +138,7 @@ int NeedNianGao::GetFoodPrice() const {
 
 // ---- Sources ----
 
-bool SrcNianGao1::CheckIsUnlock() const { return IsDishOpen(int(gamecore::FoodType::NianGao)); }
+bool SrcNianGao1::CheckIsUnlock() const { return kit::IsDishOpen(int(gamecore::FoodType::NianGao)); }
 void SrcNianGao1::OnTap() { ExecHandlers(GameEvent::Tap_Src_Nian_Gao_1); }
 void SrcNianGao2::OnTap() { ExecHandlers(GameEvent::Tap_Src_Nian_Gao_2); }
 

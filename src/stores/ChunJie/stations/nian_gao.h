@@ -100,7 +100,7 @@ class SrcNianGao2 : public kit::SrcBase {
     COMPONENT(SrcNianGao2, kit::SrcBase)
 
 public:
-    bool CheckIsUnlock() const override { return IsFlagOn("nianGao2IsOpen"); }
+    bool CheckIsUnlock() const override { return kit::IsFlagOn("nianGao2IsOpen"); }
     void OnTap() override;
 };
 

@@ -105,7 +105,7 @@ kit::OrderPlan NeedDanGao::Describe() const {
 
 // ---- Sources ----
 
-bool SrcDanGao::CheckIsUnlock() const { return IsDishOpen(int(gamecore::FoodType::DanGao)); }
+bool SrcDanGao::CheckIsUnlock() const { return kit::IsDishOpen(int(gamecore::FoodType::DanGao)); }
 void SrcDanGao::OnTap() { ExecHandlers(GameEvent::Tap_Src_Dan_Gao); }
 void SrcDanGaoNaiYou::OnTap() { ExecHandlers(GameEvent::Tap_Src_Nai_You); }
 void SrcDanGaoShuiGuo::OnTap() { ExecHandlers(GameEvent::Tap_Src_Shui_Guo); }

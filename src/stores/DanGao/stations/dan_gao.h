@@ -91,7 +91,7 @@ class SrcDanGaoNaiYou : public kit::SrcBase {
     COMPONENT(SrcDanGaoNaiYou, kit::SrcBase)
 
 public:
-    bool CheckIsUnlock() const override { return IsFlagOn("naiYouIsOpen"); }
+    bool CheckIsUnlock() const override { return kit::IsFlagOn("naiYouIsOpen"); }
     void OnTap() override;
 };
 
@@ -99,7 +99,7 @@ class SrcDanGaoShuiGuo : public kit::SrcBase {
     COMPONENT(SrcDanGaoShuiGuo, kit::SrcBase)
 
 public:
-    bool CheckIsUnlock() const override { return IsFlagOn("shuiGuoIsOpen"); }
+    bool CheckIsUnlock() const override { return kit::IsFlagOn("shuiGuoIsOpen"); }
     void OnTap() override;
 };
 

@@ -130,7 +130,7 @@ kit::OrderPlan NeedMianBao::Describe() const {
 
 // ---- Sources and trays ----
 
-bool SrcMianBao::CheckIsUnlock() const { return IsDishOpen(int(gamecore::FoodType::MianBao)); }
+bool SrcMianBao::CheckIsUnlock() const { return kit::IsDishOpen(int(gamecore::FoodType::MianBao)); }
 void SrcMianBao::OnTap() { ExecHandlers(GameEvent::Tap_Src_Mian_Bao); }
 void SrcMianBaoDanSheng::OnTap() { ExecHandlers(GameEvent::Tap_Src_Mian_Bao_Dan_Sheng); }
 void SrcMianBaoPeiGenSheng::OnTap() { ExecHandlers(GameEvent::Tap_Src_Mian_Bao_Pei_Gen_Sheng); }

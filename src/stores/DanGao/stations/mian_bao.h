@@ -105,7 +105,7 @@ class SrcMianBaoDanSheng : public kit::SrcBase {
     COMPONENT(SrcMianBaoDanSheng, kit::SrcBase)
 
 public:
-    bool CheckIsUnlock() const override { return IsFlagOn("jianDanIsOpen"); }
+    bool CheckIsUnlock() const override { return kit::IsFlagOn("jianDanIsOpen"); }
     void OnTap() override;
 };
 
@@ -113,7 +113,7 @@ class SrcMianBaoPeiGenSheng : public kit::SrcBase {
     COMPONENT(SrcMianBaoPeiGenSheng, kit::SrcBase)
 
 public:
-    bool CheckIsUnlock() const override { return IsFlagOn("peiGenIsOpen"); }
+    bool CheckIsUnlock() const override { return kit::IsFlagOn("peiGenIsOpen"); }
     void OnTap() override;
 };
 
@@ -124,7 +124,7 @@ class SrcMianBaoDan : public kit::TrayStock {
 public:
     std::string houQiAnimName;
 
-    bool CheckIsUnlock() const override { return IsFlagOn("jianDanIsOpen"); }
+    bool CheckIsUnlock() const override { return kit::IsFlagOn("jianDanIsOpen"); }
     kit::TrayPlan Describe() const override;
 
 protected:
@@ -136,7 +136,7 @@ class SrcMianBaoPeiGen : public kit::TrayStock {
     COMPONENT(SrcMianBaoPeiGen, kit::TrayStock)
 
 public:
-    bool CheckIsUnlock() const override { return IsFlagOn("peiGenIsOpen"); }
+    bool CheckIsUnlock() const override { return kit::IsFlagOn("peiGenIsOpen"); }
     kit::TrayPlan Describe() const override;
 };
 

@@ -107,7 +107,7 @@ class SrcBingQiLin : public kit::SrcBase {
     COMPONENT(SrcBingQiLin, kit::SrcBase)
 
 public:
-    bool CheckIsUnlock() const override { return IsFlagOn("bingQiLinIsOpen"); }
+    bool CheckIsUnlock() const override { return kit::IsFlagOn("bingQiLinIsOpen"); }
     void OnTap() override;
 };
 
@@ -115,7 +115,7 @@ class SrcDanZaiShuiGuo : public kit::SrcBase {
     COMPONENT(SrcDanZaiShuiGuo, kit::SrcBase)
 
 public:
-    bool CheckIsUnlock() const override { return IsFlagOn("shuiGuoIsOpen"); }
+    bool CheckIsUnlock() const override { return kit::IsFlagOn("shuiGuoIsOpen"); }
     void OnTap() override;
 };
 

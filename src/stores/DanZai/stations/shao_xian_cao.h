@@ -91,7 +91,7 @@ class SrcZhenZhu : public kit::SrcBase {
     COMPONENT(SrcZhenZhu, kit::SrcBase)
 
 public:
-    bool CheckIsUnlock() const override { return IsFlagOn("zhenZhuIsOpen"); }
+    bool CheckIsUnlock() const override { return kit::IsFlagOn("zhenZhuIsOpen"); }
     void OnTap() override;
 };
 
@@ -99,7 +99,7 @@ class SrcDouDou : public kit::SrcBase {
     COMPONENT(SrcDouDou, kit::SrcBase)
 
 public:
-    bool CheckIsUnlock() const override { return IsFlagOn("douDouIsOpen"); }
+    bool CheckIsUnlock() const override { return kit::IsFlagOn("douDouIsOpen"); }
     void OnTap() override;
 };
 

@@ -141,7 +141,7 @@ class SrcQiaoKeLiBao : public kit::SrcBase {
     COMPONENT(SrcQiaoKeLiBao, kit::SrcBase)
 
 public:
-    bool CheckIsUnlock() const override { return IsFlagOn("qiaoKeLiBaoIsOpen"); }
+    bool CheckIsUnlock() const override { return kit::IsFlagOn("qiaoKeLiBaoIsOpen"); }
     void OnTap() override;
 };
 
@@ -149,7 +149,7 @@ class SrcQuQi : public kit::SrcBase {
     COMPONENT(SrcQuQi, kit::SrcBase)
 
 public:
-    bool CheckIsUnlock() const override { return IsFlagOn("quQiIsOpen"); }
+    bool CheckIsUnlock() const override { return kit::IsFlagOn("quQiIsOpen"); }
     void OnTap() override;
 };
 
@@ -157,7 +157,7 @@ class SrcTianTianQuan : public kit::SrcBase {
     COMPONENT(SrcTianTianQuan, kit::SrcBase)
 
 public:
-    bool CheckIsUnlock() const override { return IsFlagOn("tianTianQuanIsOpen"); }
+    bool CheckIsUnlock() const override { return kit::IsFlagOn("tianTianQuanIsOpen"); }
     void OnTap() override;
 };
 

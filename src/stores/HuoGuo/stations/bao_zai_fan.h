@@ -141,7 +141,7 @@ class SrcBaoZaiTang : public kit::SrcBase {
     COMPONENT(SrcBaoZaiTang, kit::SrcBase)
 
 public:
-    bool CheckIsUnlock() const override { return IsFlagOn("tangIsOpen"); }
+    bool CheckIsUnlock() const override { return kit::IsFlagOn("tangIsOpen"); }
     void OnTap() override;
 };
 
@@ -149,7 +149,7 @@ class SrcBaoZaiDan : public kit::SrcBase {
     COMPONENT(SrcBaoZaiDan, kit::SrcBase)
 
 public:
-    bool CheckIsUnlock() const override { return IsFlagOn("jianDanIsOpen"); }
+    bool CheckIsUnlock() const override { return kit::IsFlagOn("jianDanIsOpen"); }
     void OnTap() override;
 };
 

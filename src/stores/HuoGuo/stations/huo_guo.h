@@ -150,7 +150,7 @@ class SrcHuoGuoYouDie : public kit::SrcBase {
     COMPONENT(SrcHuoGuoYouDie, kit::SrcBase)
 
 public:
-    bool CheckIsUnlock() const override { return IsFlagOn("youDieIsOpen"); }
+    bool CheckIsUnlock() const override { return kit::IsFlagOn("youDieIsOpen"); }
     void OnTap() override;
 };
 
@@ -158,7 +158,7 @@ class SrcHuoGuoMian : public kit::SrcBase {
     COMPONENT(SrcHuoGuoMian, kit::SrcBase)
 
 public:
-    bool CheckIsUnlock() const override { return IsFlagOn("mianIsOpen"); }
+    bool CheckIsUnlock() const override { return kit::IsFlagOn("mianIsOpen"); }
     void OnTap() override;
 };
 

@@ -77,7 +77,7 @@ class SrcBaoZi : public kit::SrcBase {
     COMPONENT(SrcBaoZi, kit::SrcBase)
 
 public:
-    bool CheckIsUnlock() const override { return IsDishOpen(int(gamecore::FoodType::BaoZi)); }
+    bool CheckIsUnlock() const override { return kit::IsDishOpen(int(gamecore::FoodType::BaoZi)); }
     void OnTap() override { ExecHandlers(GameEvent::Tap_Src_BaoZi); }
 };
 

@@ -30,7 +30,7 @@ class SrcTopping : public kit::SrcBase {
     COMPONENT(SrcTopping, kit::SrcBase)
 
 public:
-    bool CheckIsUnlock() const override { return IsFlagOn(Flag()); }
+    bool CheckIsUnlock() const override { return kit::IsFlagOn(Flag()); }
     void OnTap() override;
 
 protected:

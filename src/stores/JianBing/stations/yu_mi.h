@@ -66,7 +66,7 @@ class SrcYuMi : public kit::SrcBase {
     COMPONENT(SrcYuMi, kit::SrcBase)
 
 public:
-    bool CheckIsUnlock() const override { return IsDishOpen(int(gamecore::FoodType::YuMi)); }
+    bool CheckIsUnlock() const override { return kit::IsDishOpen(int(gamecore::FoodType::YuMi)); }
     void OnTap() override { ExecHandlers(GameEvent::Tap_Src_YuMi); }
 };
 

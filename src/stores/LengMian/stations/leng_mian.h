@@ -182,7 +182,7 @@ class SrcLengMianQingCai : public kit::SrcBase {
     COMPONENT(SrcLengMianQingCai, kit::SrcBase)
 
 public:
-    bool CheckIsUnlock() const override { return IsFlagOn("qingCaiIsOpen"); }
+    bool CheckIsUnlock() const override { return kit::IsFlagOn("qingCaiIsOpen"); }
     void OnTap() override;
 };
 
@@ -190,7 +190,7 @@ class SrcLengMianFanQie : public kit::SrcBase {
     COMPONENT(SrcLengMianFanQie, kit::SrcBase)
 
 public:
-    bool CheckIsUnlock() const override { return IsFlagOn("fanQieIsOpen"); }
+    bool CheckIsUnlock() const override { return kit::IsFlagOn("fanQieIsOpen"); }
     void OnTap() override;
 };
 

@@ -94,7 +94,7 @@ class SrcTuDouCong : public kit::SrcBase {
     COMPONENT(SrcTuDouCong, kit::SrcBase)
 
 public:
-    bool CheckIsUnlock() const override { return IsFlagOn("congIsOpen"); }
+    bool CheckIsUnlock() const override { return kit::IsFlagOn("congIsOpen"); }
     void OnTap() override;
 };
 
@@ -102,7 +102,7 @@ class SrcTuDouLaJiao : public kit::SrcBase {
     COMPONENT(SrcTuDouLaJiao, kit::SrcBase)
 
 public:
-    bool CheckIsUnlock() const override { return IsFlagOn("laJiaoIsOpen"); }
+    bool CheckIsUnlock() const override { return kit::IsFlagOn("laJiaoIsOpen"); }
     void OnTap() override;
 };
 

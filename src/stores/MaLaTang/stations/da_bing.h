@@ -118,7 +118,7 @@ class SrcDaBingMian : public kit::SrcBase {
     COMPONENT(SrcDaBingMian, kit::SrcBase)
 
 public:
-    bool CheckIsUnlock() const override { return IsDishOpen(int(gamecore::FoodType::DaBing)); }
+    bool CheckIsUnlock() const override { return kit::IsDishOpen(int(gamecore::FoodType::DaBing)); }
     void OnTap() override;
 };
 
@@ -126,7 +126,7 @@ class SrcDaBingDan : public kit::SrcBase {
     COMPONENT(SrcDaBingDan, kit::SrcBase)
 
 public:
-    bool CheckIsUnlock() const override { return IsDishOpen(int(gamecore::FoodType::DaBing)); }
+    bool CheckIsUnlock() const override { return kit::IsDishOpen(int(gamecore::FoodType::DaBing)); }
     void OnTap() override;
 };
 

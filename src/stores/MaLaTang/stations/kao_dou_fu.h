@@ -93,7 +93,7 @@ class SrcKaoDouFu : public kit::SrcBase {
     COMPONENT(SrcKaoDouFu, kit::SrcBase)
 
 public:
-    bool CheckIsUnlock() const override { return IsDishOpen(int(gamecore::FoodType::KaoDouFu)); }
+    bool CheckIsUnlock() const override { return kit::IsDishOpen(int(gamecore::FoodType::KaoDouFu)); }
     void OnTap() override;
 };
 
@@ -101,7 +101,7 @@ class SrcKaoDouFuJiang : public kit::SrcBase {
     COMPONENT(SrcKaoDouFuJiang, kit::SrcBase)
 
 public:
-    bool CheckIsUnlock() const override { return IsDishOpen(int(gamecore::FoodType::KaoDouFu)); }
+    bool CheckIsUnlock() const override { return kit::IsDishOpen(int(gamecore::FoodType::KaoDouFu)); }
     void OnTap() override;
 };
 

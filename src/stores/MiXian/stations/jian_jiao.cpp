@@ -101,7 +101,7 @@ std::string NeedJianJiao::GetSendFoodNotifyID() const {
 
 // ---- Sources ----
 
-bool SrcJianJiao::CheckIsUnlock() const { return IsDishOpen(int(gamecore::FoodType::JianJiao)); }
+bool SrcJianJiao::CheckIsUnlock() const { return kit::IsDishOpen(int(gamecore::FoodType::JianJiao)); }
 void SrcJianJiao::OnTap() { ExecHandlers(GameEvent::Tap_Jian_Jiao); }
 void SrcJianJiaoJiang::OnTap() { ExecHandlers(GameEvent::Tap_Jian_Jiao_Jiang); }
 

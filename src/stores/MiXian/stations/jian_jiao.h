@@ -88,7 +88,7 @@ class SrcJianJiaoJiang : public kit::SrcBase {
     COMPONENT(SrcJianJiaoJiang, kit::SrcBase)
 
 public:
-    bool CheckIsUnlock() const override { return IsFlagOn("jianJiaoJiangIsOpen"); }
+    bool CheckIsUnlock() const override { return kit::IsFlagOn("jianJiaoJiangIsOpen"); }
     void OnTap() override;
 };
 

@@ -135,7 +135,7 @@ class SrcMiXianCai : public kit::SrcBase {
     COMPONENT(SrcMiXianCai, kit::SrcBase)
 
 public:
-    bool CheckIsUnlock() const override { return IsFlagOn("qingCaiIsOpen"); }
+    bool CheckIsUnlock() const override { return kit::IsFlagOn("qingCaiIsOpen"); }
     void OnTap() override;
 };
 
@@ -143,7 +143,7 @@ class SrcMiXianDan : public kit::SrcBase {
     COMPONENT(SrcMiXianDan, kit::SrcBase)
 
 public:
-    bool CheckIsUnlock() const override { return IsFlagOn("danIsOpen"); }
+    bool CheckIsUnlock() const override { return kit::IsFlagOn("danIsOpen"); }
     void OnTap() override;
 };
 

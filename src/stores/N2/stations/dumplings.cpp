@@ -161,8 +161,8 @@ kit::ToppingOrder NeedZhaTangYuan::Describe() const {
 // ---- Sources ----
 
 bool SrcN2::CheckIsUnlock() const {
-    if (dish != 0 && !IsDishOpen(dish)) return false;
-    return flag.empty() || IsFlagOn(flag);
+    if (dish != 0 && !kit::IsDishOpen(dish)) return false;
+    return flag.empty() || kit::IsFlagOn(flag);
 }
 
 void SrcN2::OnTap() {

@@ -81,7 +81,7 @@ class SrcChaoFan : public kit::SrcBase {
     COMPONENT(SrcChaoFan, kit::SrcBase)
 
 public:
-    bool CheckIsUnlock() const override { return IsDishOpen(int(gamecore::FoodType::ChaoFan)); }
+    bool CheckIsUnlock() const override { return kit::IsDishOpen(int(gamecore::FoodType::ChaoFan)); }
     void OnTap() override;
 };
 
@@ -89,7 +89,7 @@ class SrcChaoFanJiTui : public kit::SrcBase {
     COMPONENT(SrcChaoFanJiTui, kit::SrcBase)
 
 public:
-    bool CheckIsUnlock() const override { return IsFlagOn("jiTuiIsOpen"); }
+    bool CheckIsUnlock() const override { return kit::IsFlagOn("jiTuiIsOpen"); }
     void OnTap() override;
 };
 
@@ -97,7 +97,7 @@ class SrcChaoFanCai : public kit::SrcBase {
     COMPONENT(SrcChaoFanCai, kit::SrcBase)
 
 public:
-    bool CheckIsUnlock() const override { return IsFlagOn("qingCaiIsOpen"); }
+    bool CheckIsUnlock() const override { return kit::IsFlagOn("qingCaiIsOpen"); }
     void OnTap() override;
 };
 

@@ -106,7 +106,7 @@ class SrcMoMoDianCai : public kit::SrcBase {
     COMPONENT(SrcMoMoDianCai, kit::SrcBase)
 
 public:
-    bool CheckIsUnlock() const override { return IsFlagOn("dianCaiIsOpen"); }
+    bool CheckIsUnlock() const override { return kit::IsFlagOn("dianCaiIsOpen"); }
     void OnTap() override;
 };
 

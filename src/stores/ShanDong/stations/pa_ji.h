@@ -165,7 +165,7 @@ class SrcPaJi : public kit::SrcBase {
     COMPONENT(SrcPaJi, kit::SrcBase)
 
 public:
-    bool CheckIsUnlock() const override { return IsDishOpen(int(gamecore::FoodType::PaJi)); }
+    bool CheckIsUnlock() const override { return kit::IsDishOpen(int(gamecore::FoodType::PaJi)); }
     void OnTap() override;
 };
 

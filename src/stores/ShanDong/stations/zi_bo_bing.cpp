@@ -159,7 +159,7 @@ void MakeZiBoChuanItem::RestoreMake() {
 // ---- The stocks of grilled skewers ----
 
 bool SrcDoneZiBoChuan::CheckIsUnlock() const {
-    return chuanType != ZiBoChuanType::Type2 || IsFlagOn("ziBoChuan2IsOpen");
+    return chuanType != ZiBoChuanType::Type2 || kit::IsFlagOn("ziBoChuan2IsOpen");
 }
 
 kit::TrayPlan SrcDoneZiBoChuan::Describe() const {

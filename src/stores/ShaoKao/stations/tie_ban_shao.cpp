@@ -238,9 +238,9 @@ void NeedTieBanShao::ShowOptions() {
 
 bool SrcTieBanMeat::CheckIsUnlock() const {
     switch (Meat()) {
-        case TieBanShaoType::You_Yu: return IsFlagOn("youYuIsOpen");
-        case TieBanShaoType::Niu_Pai: return IsFlagOn("niuPaiIsOpen");
-        default: return IsFlagOn("shengHaoIsOpen");
+        case TieBanShaoType::You_Yu: return kit::IsFlagOn("youYuIsOpen");
+        case TieBanShaoType::Niu_Pai: return kit::IsFlagOn("niuPaiIsOpen");
+        default: return kit::IsFlagOn("shengHaoIsOpen");
     }
 }
 

@@ -184,7 +184,7 @@ class SrcTieBanDan : public kit::SrcBase {
     COMPONENT(SrcTieBanDan, kit::SrcBase)
 
 public:
-    bool CheckIsUnlock() const override { return IsDishOpen(int(gamecore::FoodType::TieBanShao)); }
+    bool CheckIsUnlock() const override { return kit::IsDishOpen(int(gamecore::FoodType::TieBanShao)); }
     void OnTap() override;
 };
 

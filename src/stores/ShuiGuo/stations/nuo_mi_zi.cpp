@@ -109,8 +109,8 @@ void SrcNuoMiZiMianBing::UpdateTargetSprite() {
 // ---- The fruit sources ----
 
 bool SrcNuoMiZi::CheckIsUnlock() const {
-    if (type == 3) return IsFlagOn("nuoMiZiT3IsOpen");
-    if (type == 4) return IsFlagOn("nuoMiZiT4IsOpen");
+    if (type == 3) return kit::IsFlagOn("nuoMiZiT3IsOpen");
+    if (type == 4) return kit::IsFlagOn("nuoMiZiT4IsOpen");
     return true;
 }
 

@@ -324,14 +324,14 @@ int NeedPenQuan::GetFoodPrice() const {
 
 // ---- The sources ----
 
-bool SrcPenQuanTang::CheckIsUnlock() const { return IsDishOpen(int(gamecore::FoodType::PenQuan)); }
+bool SrcPenQuanTang::CheckIsUnlock() const { return kit::IsDishOpen(int(gamecore::FoodType::PenQuan)); }
 
 void SrcPenQuanTang::OnTap() { ExecHandlers(GameEvent::Tap_Src_Pen_Quan_Tang); }
 
 bool SrcPenQuan::CheckIsUnlock() const {
-    if (type == 2) return IsFlagOn("penQuanT2IsOpen");
-    if (type == 3) return IsFlagOn("penQuanT3IsOpen");
-    return IsDishOpen(int(gamecore::FoodType::PenQuan));
+    if (type == 2) return kit::IsFlagOn("penQuanT2IsOpen");
+    if (type == 3) return kit::IsFlagOn("penQuanT3IsOpen");
+    return kit::IsDishOpen(int(gamecore::FoodType::PenQuan));
 }
 
 void SrcPenQuan::OnTap() { ExecHandlers(GameEvent::Tap_Src_Pen_Quan, type); }

@@ -289,9 +289,9 @@ void ShuiGuoLaoCaiBan::ResetState() {
 // ---- The sources ----
 
 bool SrcShuiGuoLaoSheng::CheckIsUnlock() const {
-    if (type == 3) return IsFlagOn("shuiGuoLaoT3IsOpen");
-    if (type == 4) return IsFlagOn("shuiGuoLaoT4IsOpen");
-    return IsDishOpen(int(gamecore::FoodType::ShuiGuoLao));
+    if (type == 3) return kit::IsFlagOn("shuiGuoLaoT3IsOpen");
+    if (type == 4) return kit::IsFlagOn("shuiGuoLaoT4IsOpen");
+    return kit::IsDishOpen(int(gamecore::FoodType::ShuiGuoLao));
 }
 
 void SrcShuiGuoLaoSheng::OnTap() { ExecHandlers(GameEvent::Tap_Src_ShuiGuoLao_Sheng, type); }
@@ -336,9 +336,9 @@ void ServingBox::UpdateCanUseCount(int count) {
 }
 
 bool SrcShuiGuoLao::CheckIsUnlock() const {
-    if (type == 3) return IsFlagOn("shuiGuoLaoT3IsOpen");
-    if (type == 4) return IsFlagOn("shuiGuoLaoT4IsOpen");
-    return IsDishOpen(int(gamecore::FoodType::ShuiGuoLao));
+    if (type == 3) return kit::IsFlagOn("shuiGuoLaoT3IsOpen");
+    if (type == 4) return kit::IsFlagOn("shuiGuoLaoT4IsOpen");
+    return kit::IsDishOpen(int(gamecore::FoodType::ShuiGuoLao));
 }
 
 int SrcShuiGuoLao::GetCurGrade() const { return type >= 1 && type <= 4 ? kit::Grade(FruitItem(type)) : 1; }

@@ -85,7 +85,7 @@ class SrcYinLiaoS5P1 : public kit::SrcBase {
     COMPONENT(SrcYinLiaoS5P1, kit::SrcBase)
 
 public:
-    bool CheckIsUnlock() const override { return IsFlagOn("yinLiaoS5P1IsOpen"); }
+    bool CheckIsUnlock() const override { return kit::IsFlagOn("yinLiaoS5P1IsOpen"); }
     void OnTap() override;
 };
 

@@ -77,7 +77,7 @@ public:
     engine::Ref<engine::Object> skeletonAnim;
     FIELDS(skeletonAnim)
 
-    bool CheckIsUnlock() const override { return IsDishOpen(int(gamecore::FoodType::BingFen)); }
+    bool CheckIsUnlock() const override { return kit::IsDishOpen(int(gamecore::FoodType::BingFen)); }
     void OnTap() override;
 };
 
@@ -85,7 +85,7 @@ class SrcBingFenP1 : public kit::SrcBase {
     COMPONENT(SrcBingFenP1, kit::SrcBase)
 
 public:
-    bool CheckIsUnlock() const override { return IsFlagOn("bingFenP1IsOpen"); }
+    bool CheckIsUnlock() const override { return kit::IsFlagOn("bingFenP1IsOpen"); }
     void OnTap() override { ExecHandlers(GameEvent::Tap_Src_Bing_Fen_P1); }
 };
 

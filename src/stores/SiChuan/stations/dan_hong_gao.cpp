@@ -248,9 +248,9 @@ void NeedDanHongGao::ShowOptions() {
 
 bool SrcDanHongGaoFilling::CheckIsUnlock() const {
     switch (Filling()) {
-        case 3: return IsFlagOn("danHongGaoT3IsOpen");
-        case 4: return IsFlagOn("danHongGaoT4IsOpen");
-        case 5: return IsFlagOn("danHongGaoT5IsOpen");
+        case 3: return kit::IsFlagOn("danHongGaoT3IsOpen");
+        case 4: return kit::IsFlagOn("danHongGaoT4IsOpen");
+        case 5: return kit::IsFlagOn("danHongGaoT5IsOpen");
         default: return true;
     }
 }

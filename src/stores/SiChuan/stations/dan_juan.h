@@ -104,7 +104,7 @@ class SrcDanJuanMian : public kit::SrcBase {
     COMPONENT(SrcDanJuanMian, kit::SrcBase)
 
 public:
-    bool CheckIsUnlock() const override { return IsDishOpen(int(gamecore::FoodType::DanJuan)); }
+    bool CheckIsUnlock() const override { return kit::IsDishOpen(int(gamecore::FoodType::DanJuan)); }
     void OnTap() override { ExecHandlers(GameEvent::Tap_Src_Dan_Juan_Mian); }
 };
 
@@ -112,7 +112,7 @@ class SrcDanJuanP1 : public kit::SrcBase {
     COMPONENT(SrcDanJuanP1, kit::SrcBase)
 
 public:
-    bool CheckIsUnlock() const override { return IsFlagOn("danJuanP1IsOpen"); }
+    bool CheckIsUnlock() const override { return kit::IsFlagOn("danJuanP1IsOpen"); }
     void OnTap() override { ExecHandlers(GameEvent::Tap_Src_Dan_Juan_P1); }
 };
 

@@ -128,7 +128,7 @@ class SrcDouHuaP1 : public kit::SrcBase {
     COMPONENT(SrcDouHuaP1, kit::SrcBase)
 
 public:
-    bool CheckIsUnlock() const override { return IsDishOpen(int(gamecore::FoodType::DouHua)); }
+    bool CheckIsUnlock() const override { return kit::IsDishOpen(int(gamecore::FoodType::DouHua)); }
     void OnTap() override { ExecHandlers(GameEvent::Tap_Src_Dou_Hua_P1); }
 };
 

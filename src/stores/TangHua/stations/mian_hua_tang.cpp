@@ -204,7 +204,7 @@ void NeedMianHuaTang::ShowOptions() {
 
 // ---- Sources ----
 
-bool SrcMianHuaTang::CheckIsUnlock() const { return IsDishOpen(int(gamecore::FoodType::MianHuaTang)); }
+bool SrcMianHuaTang::CheckIsUnlock() const { return kit::IsDishOpen(int(gamecore::FoodType::MianHuaTang)); }
 void SrcMianHuaTang::OnTap() { ExecHandlers(GameEvent::Tap_Src_Mian_Hua_Tang); }
 
 void SrcMianHuaTang::OnStart() {

@@ -124,7 +124,7 @@ class SrcMianHuaTangPeiLiao : public kit::SrcBase {
     COMPONENT(SrcMianHuaTangPeiLiao, kit::SrcBase)
 
 public:
-    bool CheckIsUnlock() const override { return IsFlagOn("peiLiaoIsOpen"); }
+    bool CheckIsUnlock() const override { return kit::IsFlagOn("peiLiaoIsOpen"); }
     void OnTap() override;
 };
 
@@ -132,7 +132,7 @@ class SrcMianHuaTangBaoZhuang : public kit::SrcBase {
     COMPONENT(SrcMianHuaTangBaoZhuang, kit::SrcBase)
 
 public:
-    bool CheckIsUnlock() const override { return IsFlagOn("baoZhuangIsOpen"); }
+    bool CheckIsUnlock() const override { return kit::IsFlagOn("baoZhuangIsOpen"); }
     void OnTap() override;
 };
 

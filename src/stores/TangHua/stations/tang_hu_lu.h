@@ -163,7 +163,7 @@ class SrcTangHuLuShuiGuo : public kit::SrcBase {
     COMPONENT(SrcTangHuLuShuiGuo, kit::SrcBase)
 
 public:
-    bool CheckIsUnlock() const override { return IsFlagOn("shuiGuoIsOpen"); }
+    bool CheckIsUnlock() const override { return kit::IsFlagOn("shuiGuoIsOpen"); }
     void OnTap() override;
 };
 

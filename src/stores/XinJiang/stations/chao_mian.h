@@ -88,7 +88,7 @@ class SrcChaoMianCai : public kit::SrcBase {
     COMPONENT(SrcChaoMianCai, kit::SrcBase)
 
 public:
-    bool CheckIsUnlock() const override { return IsFlagOn("chaoMianCaiIsOpen"); }
+    bool CheckIsUnlock() const override { return kit::IsFlagOn("chaoMianCaiIsOpen"); }
     void OnTap() override;
 };
 
@@ -96,7 +96,7 @@ class SrcChaoMianRou : public kit::SrcBase {
     COMPONENT(SrcChaoMianRou, kit::SrcBase)
 
 public:
-    bool CheckIsUnlock() const override { return IsFlagOn("chaoMianRouIsOpen"); }
+    bool CheckIsUnlock() const override { return kit::IsFlagOn("chaoMianRouIsOpen"); }
     void OnTap() override;
 };
 

@@ -271,7 +271,7 @@ void NeedKaoBaoZi::ShowOptions() {
 
 // ---- Sources ----
 
-bool SrcKaoBaoZi::CheckIsUnlock() const { return IsDishOpen(int(gamecore::FoodType::KaoBaoZi)); }
+bool SrcKaoBaoZi::CheckIsUnlock() const { return kit::IsDishOpen(int(gamecore::FoodType::KaoBaoZi)); }
 void SrcKaoBaoZi::OnTap() { ExecHandlers(GameEvent::Tap_Src_Kao_Bao_Zi); }
 void SrcKaoBaoZiCai::OnTap() { ExecHandlers(GameEvent::Tap_Src_Kao_Bao_Zi_Cai); }
 void SrcKaoBaoZiRou::OnTap() { ExecHandlers(GameEvent::Tap_Src_Kao_Bao_Zi_Rou); }

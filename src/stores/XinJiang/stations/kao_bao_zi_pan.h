@@ -134,7 +134,7 @@ class SrcKaoBaoZiCai : public kit::SrcBase {
     COMPONENT(SrcKaoBaoZiCai, kit::SrcBase)
 
 public:
-    bool CheckIsUnlock() const override { return IsFlagOn("kaoBaoZiCaiIsOpen"); }
+    bool CheckIsUnlock() const override { return kit::IsFlagOn("kaoBaoZiCaiIsOpen"); }
     void OnTap() override;
 };
 
@@ -142,7 +142,7 @@ class SrcKaoBaoZiRou : public kit::SrcBase {
     COMPONENT(SrcKaoBaoZiRou, kit::SrcBase)
 
 public:
-    bool CheckIsUnlock() const override { return IsFlagOn("kaoBaoZiRouiIsOpen"); }
+    bool CheckIsUnlock() const override { return kit::IsFlagOn("kaoBaoZiRouiIsOpen"); }
     void OnTap() override;
 };
 

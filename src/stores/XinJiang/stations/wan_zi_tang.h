@@ -70,7 +70,7 @@ class SrcWanZiTangLaJiao : public kit::SrcBase {
     COMPONENT(SrcWanZiTangLaJiao, kit::SrcBase)
 
 public:
-    bool CheckIsUnlock() const override { return IsFlagOn("wanZiTangLaJiaoIsOpen"); }
+    bool CheckIsUnlock() const override { return kit::IsFlagOn("wanZiTangLaJiaoIsOpen"); }
     void OnTap() override;
 };
 

@@ -127,7 +127,7 @@ class SrcBaoBing : public kit::SrcBase {
     COMPONENT(SrcBaoBing, kit::SrcBase)
 
 public:
-    bool CheckIsUnlock() const override { return IsDishOpen(int(gamecore::FoodType::BaoBing)); }
+    bool CheckIsUnlock() const override { return kit::IsDishOpen(int(gamecore::FoodType::BaoBing)); }
     void OnTap() override;
 };
 
@@ -139,7 +139,7 @@ public:
     bool p2 = false;
     FIELDS(p2)
 
-    bool CheckIsUnlock() const override { return IsFlagOn(p2 ? "baoBingP2IsOpen" : "baoBingP1IsOpen"); }
+    bool CheckIsUnlock() const override { return kit::IsFlagOn(p2 ? "baoBingP2IsOpen" : "baoBingP1IsOpen"); }
     void OnTap() override;
 };
 

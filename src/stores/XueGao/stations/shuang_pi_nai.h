@@ -78,7 +78,7 @@ class SrcShuangPiNaiP1 : public kit::SrcBase {
     COMPONENT(SrcShuangPiNaiP1, kit::SrcBase)
 
 public:
-    bool CheckIsUnlock() const override { return IsFlagOn("shuangPiNaiP1IsOpen"); }
+    bool CheckIsUnlock() const override { return kit::IsFlagOn("shuangPiNaiP1IsOpen"); }
     void OnTap() override;
 };
 

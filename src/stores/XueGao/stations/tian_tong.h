@@ -76,7 +76,7 @@ class SrcTianTongP1 : public kit::SrcBase {
     COMPONENT(SrcTianTongP1, kit::SrcBase)
 
 public:
-    bool CheckIsUnlock() const override { return IsFlagOn("tianTongP1IsOpen"); }
+    bool CheckIsUnlock() const override { return kit::IsFlagOn("tianTongP1IsOpen"); }
     void OnTap() override;
 };
 

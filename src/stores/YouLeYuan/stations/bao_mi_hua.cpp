@@ -255,11 +255,11 @@ void NeedBaoMiHua::ShowOptions() {
 
 // ---- Sources ----
 
-bool SrcBaoMiHuaT1::CheckIsUnlock() const { return IsDishOpen(int(gamecore::FoodType::BaoMiHua)); }
-bool SrcBaoMiHuaT2::CheckIsUnlock() const { return IsFlagOn("baoMiHuaT2IsOpen"); }
-bool SrcBaoMiHuaT3::CheckIsUnlock() const { return IsFlagOn("baoMiHuaT3IsOpen"); }
-bool SrcBaoMiHuaYuMi::CheckIsUnlock() const { return IsDishOpen(int(gamecore::FoodType::BaoMiHua)); }
-bool SrcBaoMiHuaBeiT1::CheckIsUnlock() const { return IsDishOpen(int(gamecore::FoodType::BaoMiHua)); }
+bool SrcBaoMiHuaT1::CheckIsUnlock() const { return kit::IsDishOpen(int(gamecore::FoodType::BaoMiHua)); }
+bool SrcBaoMiHuaT2::CheckIsUnlock() const { return kit::IsFlagOn("baoMiHuaT2IsOpen"); }
+bool SrcBaoMiHuaT3::CheckIsUnlock() const { return kit::IsFlagOn("baoMiHuaT3IsOpen"); }
+bool SrcBaoMiHuaYuMi::CheckIsUnlock() const { return kit::IsDishOpen(int(gamecore::FoodType::BaoMiHua)); }
+bool SrcBaoMiHuaBeiT1::CheckIsUnlock() const { return kit::IsDishOpen(int(gamecore::FoodType::BaoMiHua)); }
 bool SrcBaoMiHuaBeiT2::CheckIsUnlock() const { return true; }
 
 void SrcBaoMiHuaT1::OnTap() { ExecHandlers(GameEvent::Tap_Src_Bao_Mi_Hua_T1); }

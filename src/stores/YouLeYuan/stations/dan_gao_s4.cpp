@@ -296,10 +296,10 @@ void NeedDanGaoS4::ShowOptions() {
 
 // ---- Sources ----
 
-bool SrcDanGaoS4NaiYou::CheckIsUnlock() const { return IsDishOpen(int(gamecore::FoodType::DanGaoS4)); }
-bool SrcDanGaoS4Pan::CheckIsUnlock() const { return IsDishOpen(int(gamecore::FoodType::DanGaoS4)); }
-bool SrcDanGaoS4P1::CheckIsUnlock() const { return IsFlagOn("danGaoP1IsOpen"); }
-bool SrcDanGaoS4P2::CheckIsUnlock() const { return IsFlagOn("danGaoP2IsOpen"); }
+bool SrcDanGaoS4NaiYou::CheckIsUnlock() const { return kit::IsDishOpen(int(gamecore::FoodType::DanGaoS4)); }
+bool SrcDanGaoS4Pan::CheckIsUnlock() const { return kit::IsDishOpen(int(gamecore::FoodType::DanGaoS4)); }
+bool SrcDanGaoS4P1::CheckIsUnlock() const { return kit::IsFlagOn("danGaoP1IsOpen"); }
+bool SrcDanGaoS4P2::CheckIsUnlock() const { return kit::IsFlagOn("danGaoP2IsOpen"); }
 
 void SrcDanGaoS4NaiYou::OnTap() { ExecHandlers(GameEvent::Tap_Src_Dan_Gao_S4_Nai_You); }
 void SrcDanGaoS4Pan::OnTap() { ExecHandlers(GameEvent::Tap_Src_Dan_Gao_S4_Pan); }

@@ -100,8 +100,8 @@ void NeedYinLiaoS4::ShowOptions() {
 
 // ---- Sources ----
 
-bool SrcYinLiaoS4T1::CheckIsUnlock() const { return IsDishOpen(int(gamecore::FoodType::YinLiaoS4)); }
-bool SrcYinLiaoS4T2::CheckIsUnlock() const { return IsFlagOn("yinLiaoT2IsOpen"); }
+bool SrcYinLiaoS4T1::CheckIsUnlock() const { return kit::IsDishOpen(int(gamecore::FoodType::YinLiaoS4)); }
+bool SrcYinLiaoS4T2::CheckIsUnlock() const { return kit::IsFlagOn("yinLiaoT2IsOpen"); }
 void SrcYinLiaoS4T1::OnTap() { ExecHandlers(GameEvent::Tap_Src_Yin_Liao_S4_T1); }
 void SrcYinLiaoS4T2::OnTap() { ExecHandlers(GameEvent::Tap_Src_Yin_Liao_S4_T2); }
 

@@ -91,7 +91,7 @@ class SrcKaoYu : public kit::SrcBase {
     COMPONENT(SrcKaoYu, kit::SrcBase)
 
 public:
-    bool CheckIsUnlock() const override { return IsDishOpen(int(gamecore::FoodType::KaoYu)); }
+    bool CheckIsUnlock() const override { return kit::IsDishOpen(int(gamecore::FoodType::KaoYu)); }
     void OnTap() override { ExecHandlers(GameEvent::Tap_Src_Kao_Yu); }
 };
 
@@ -99,7 +99,7 @@ class SrcKaoYuP1 : public kit::SrcBase {
     COMPONENT(SrcKaoYuP1, kit::SrcBase)
 
 public:
-    bool CheckIsUnlock() const override { return IsFlagOn("kaoYuP1IsOpen"); }
+    bool CheckIsUnlock() const override { return kit::IsFlagOn("kaoYuP1IsOpen"); }
     void OnTap() override { ExecHandlers(GameEvent::Tap_Src_Kao_Yu_P1); }
 };
 

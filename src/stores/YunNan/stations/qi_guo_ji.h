@@ -95,7 +95,7 @@ class SrcQiGuoJi : public kit::SrcBase {
     COMPONENT(SrcQiGuoJi, kit::SrcBase)
 
 public:
-    bool CheckIsUnlock() const override { return IsDishOpen(int(gamecore::FoodType::QiGuoJi)); }
+    bool CheckIsUnlock() const override { return kit::IsDishOpen(int(gamecore::FoodType::QiGuoJi)); }
     void OnTap() override { ExecHandlers(GameEvent::Tap_Src_Qi_Guo_Ji); }
 };
 
@@ -103,7 +103,7 @@ class SrcQiGuoJiJun : public kit::SrcBase {
     COMPONENT(SrcQiGuoJiJun, kit::SrcBase)
 
 public:
-    bool CheckIsUnlock() const override { return IsDishOpen(int(gamecore::FoodType::QiGuoJi)); }
+    bool CheckIsUnlock() const override { return kit::IsDishOpen(int(gamecore::FoodType::QiGuoJi)); }
     void OnTap() override { ExecHandlers(GameEvent::Tap_Src_Qi_Guo_Ji_Jun); }
 };
 
@@ -111,7 +111,7 @@ class SrcQiGuoJiP1 : public kit::SrcBase {
     COMPONENT(SrcQiGuoJiP1, kit::SrcBase)
 
 public:
-    bool CheckIsUnlock() const override { return IsFlagOn("qiGuoJiP1IsOpen"); }
+    bool CheckIsUnlock() const override { return kit::IsFlagOn("qiGuoJiP1IsOpen"); }
     void OnTap() override { ExecHandlers(GameEvent::Tap_Src_Qi_Guo_Ji_P1); }
 };
 
