@@ -190,11 +190,6 @@ std::vector<kit::MarkedOption> NeedChangFen::Marks() const {
 
 // ---- Sources ----
 
-void SrcChangFenMian::OnTap() { ExecHandlers(GameEvent::Tap_Src_Chang_Fen_Mian); }
-void SrcChangFenXianLiao::OnTap() { ExecHandlers(GameEvent::Tap_Src_Chang_Fen_Xian_Liao); }
-void SrcChangFenP1::OnTap() { ExecHandlers(GameEvent::Tap_Src_Chang_Fen_P1); }
-void SrcChangFenP2::OnTap() { ExecHandlers(GameEvent::Tap_Src_Chang_Fen_P2); }
-
 DEFINE_COMPONENT(MakeChangFen);
 DEFINE_COMPONENT(MakeChangFenItem);
 DEFINE_COMPONENT(DoneChangFen);

@@ -83,8 +83,6 @@ void NeedChengZhi::ShowOptions() {
 
 // ---- Sources ----
 
-void SrcNaiGai::OnTap() { ExecHandlers(GameEvent::Tap_Src_Nai_Gai); }
-
 // ---- The cream's place ----
 
 void NaiGaiLocalPos::OnCreate() {

@@ -125,10 +125,6 @@ int NeedKaoJi::GetFoodPrice() const {
 
 // ---- Sources ----
 
-bool SrcKaoJi::CheckIsUnlock() const { return kit::IsDishOpen(int(gamecore::FoodType::KaoJi)); }
-void SrcKaoJi::OnTap() { ExecHandlers(GameEvent::Tap_Src_Kao_Ji); }
-void SrcKaoJiPeiCai::OnTap() { ExecHandlers(GameEvent::Tap_Src_Kao_Ji_Pei_Cai); }
-
 DEFINE_COMPONENT(MakeKaoJi);
 DEFINE_COMPONENT(MakeKaoJiItem);
 DEFINE_COMPONENT(DoneKaoJi);

@@ -218,9 +218,6 @@ int NeedLaRou::GetFoodPrice() const {
 
 // ---- Sources ----
 
-void SrcLaRouJiang1::OnTap() { ExecHandlers(GameEvent::Tap_Src_La_Rou_Jiang_1); }
-void SrcLaRouJiang2::OnTap() { ExecHandlers(GameEvent::Tap_Src_La_Rou_Jiang_2); }
-
 DEFINE_COMPONENT(LaRouCaiBan);
 DEFINE_COMPONENT(MakeLaRou);
 DEFINE_COMPONENT(DoneLaRou);

@@ -290,8 +290,6 @@ kit::OrderPlan NeedPenCai::Describe() const {
     return {.sendEvent = std::string(GameEvent::Request_Send_Pen_Cai), .price = kPenCaiPrice};
 }
 
-void SrcPenCai::OnTap() { ExecHandlers(GameEvent::Tap_Src_Pen_Cai); }
-
 DEFINE_COMPONENT(PenCaiGaiZi);
 DEFINE_COMPONENT(PenCaiAddJiangAnim);
 DEFINE_COMPONENT(MakePenCaiHintAnim);

@@ -105,11 +105,6 @@ kit::OrderPlan NeedDanGao::Describe() const {
 
 // ---- Sources ----
 
-bool SrcDanGao::CheckIsUnlock() const { return kit::IsDishOpen(int(gamecore::FoodType::DanGao)); }
-void SrcDanGao::OnTap() { ExecHandlers(GameEvent::Tap_Src_Dan_Gao); }
-void SrcDanGaoNaiYou::OnTap() { ExecHandlers(GameEvent::Tap_Src_Nai_You); }
-void SrcDanGaoShuiGuo::OnTap() { ExecHandlers(GameEvent::Tap_Src_Shui_Guo); }
-
 DEFINE_COMPONENT(MakeDanGao);
 DEFINE_COMPONENT(MakeDanGaoItem);
 DEFINE_COMPONENT(DoneDanGao);

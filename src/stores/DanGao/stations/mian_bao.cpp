@@ -130,11 +130,6 @@ kit::OrderPlan NeedMianBao::Describe() const {
 
 // ---- Sources and trays ----
 
-bool SrcMianBao::CheckIsUnlock() const { return kit::IsDishOpen(int(gamecore::FoodType::MianBao)); }
-void SrcMianBao::OnTap() { ExecHandlers(GameEvent::Tap_Src_Mian_Bao); }
-void SrcMianBaoDanSheng::OnTap() { ExecHandlers(GameEvent::Tap_Src_Mian_Bao_Dan_Sheng); }
-void SrcMianBaoPeiGenSheng::OnTap() { ExecHandlers(GameEvent::Tap_Src_Mian_Bao_Pei_Gen_Sheng); }
-
 kit::TrayPlan SrcMianBaoDan::Describe() const {
     return {.fillEvent = std::string(GameEvent::Request_Out_Jian_Dan),
             .takeEvent = std::string(GameEvent::Tap_Src_Mian_Bao_Dan),

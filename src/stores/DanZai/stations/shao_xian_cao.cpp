@@ -171,9 +171,6 @@ std::vector<kit::MarkedOption> NeedShaoXianCao::Marks() const {
 
 // ---- Sources ----
 
-void SrcZhenZhu::OnTap() { ExecHandlers(GameEvent::Tap_Src_Zhen_Zhu); }
-void SrcDouDou::OnTap() { ExecHandlers(GameEvent::Tap_Src_Dou_Dou); }
-
 DEFINE_COMPONENT(MakeShaoXianCao);
 DEFINE_COMPONENT(DoneShaoXianCao);
 DEFINE_COMPONENT(NeedShaoXianCao);

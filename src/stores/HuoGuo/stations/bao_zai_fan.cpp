@@ -224,15 +224,6 @@ std::vector<kit::MarkedOption> NeedBaoZaiFan::Marks() const {
 
 // ---- Sources ----
 
-bool SrcBaoZaiMi::CheckIsUnlock() const { return kit::IsDishOpen(int(gamecore::FoodType::BaoZaiFan)); }
-bool SrcBaoZaiRou::CheckIsUnlock() const { return kit::IsDishOpen(int(gamecore::FoodType::BaoZaiFan)); }
-bool SrcBaoZaiCai::CheckIsUnlock() const { return kit::IsDishOpen(int(gamecore::FoodType::BaoZaiFan)); }
-void SrcBaoZaiMi::OnTap() { ExecHandlers(GameEvent::Tap_Src_Bao_Zai_Mi); }
-void SrcBaoZaiRou::OnTap() { ExecHandlers(GameEvent::Tap_Src_Bao_Zai_Rou); }
-void SrcBaoZaiCai::OnTap() { ExecHandlers(GameEvent::Tap_Src_Bao_Zai_Cai); }
-void SrcBaoZaiTang::OnTap() { ExecHandlers(GameEvent::Tap_Src_Bao_Zai_Tang); }
-void SrcBaoZaiDan::OnTap() { ExecHandlers(GameEvent::Tap_Src_Bao_Zai_Dan); }
-
 DEFINE_COMPONENT(MakeBaoZaiFan);
 DEFINE_COMPONENT(MakeBaoZaiFanItem);
 DEFINE_COMPONENT(DoneBaoZaiFan);

@@ -87,11 +87,6 @@ kit::OrderPlan NeedTuDou::Describe() const {
 
 // ---- Sources ----
 
-bool SrcTuDou::CheckIsUnlock() const { return kit::IsDishOpen(int(gamecore::FoodType::TuDou)); }
-void SrcTuDou::OnTap() { ExecHandlers(GameEvent::Tap_Src_Tu_Dou); }
-void SrcTuDouCong::OnTap() { ExecHandlers(GameEvent::Tap_Src_Tu_Dou_Cong); }
-void SrcTuDouLaJiao::OnTap() { ExecHandlers(GameEvent::Tap_Src_Tu_Dou_La_Jiao); }
-
 DEFINE_COMPONENT(MakeTuDou);
 DEFINE_COMPONENT(MakeTuDouItem);
 DEFINE_COMPONENT(DoneTuDou);

@@ -101,10 +101,6 @@ std::string NeedJianJiao::GetSendFoodNotifyID() const {
 
 // ---- Sources ----
 
-bool SrcJianJiao::CheckIsUnlock() const { return kit::IsDishOpen(int(gamecore::FoodType::JianJiao)); }
-void SrcJianJiao::OnTap() { ExecHandlers(GameEvent::Tap_Jian_Jiao); }
-void SrcJianJiaoJiang::OnTap() { ExecHandlers(GameEvent::Tap_Jian_Jiao_Jiang); }
-
 DEFINE_COMPONENT(MakeJianJiao);
 DEFINE_COMPONENT(MakeJianJiaoItem);
 DEFINE_COMPONENT(DoneJianJiao);

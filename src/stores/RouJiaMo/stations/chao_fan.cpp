@@ -96,10 +96,6 @@ std::string NeedChaoFan::GetSendFoodNotifyID() const { return std::string(GameEv
 
 // ---- Sources ----
 
-void SrcChaoFan::OnTap() { ExecHandlers(GameEvent::Tap_Src_Chao_Fan); }
-void SrcChaoFanJiTui::OnTap() { ExecHandlers(GameEvent::Tap_Src_Chao_Fan_Ji_Tui); }
-void SrcChaoFanCai::OnTap() { ExecHandlers(GameEvent::Tap_Src_Chao_Fan_Cai); }
-
 DEFINE_COMPONENT(MakeChaoFan);
 DEFINE_COMPONENT(MakeChaoFanItem);
 DEFINE_COMPONENT(DoneChaoFan);

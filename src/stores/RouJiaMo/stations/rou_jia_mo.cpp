@@ -170,9 +170,6 @@ std::string NeedRouJiaMo::GetSendFoodNotifyID() const {
 
 // ---- Sources ----
 
-void SrcMoMo::OnTap() { ExecHandlers(GameEvent::Tap_Src_Mo_Mo); }
-void SrcMoMoDianCai::OnTap() { ExecHandlers(GameEvent::Tap_Src_Dian_Cai); }
-
 DEFINE_COMPONENT(MakeRouJiaMo);
 DEFINE_COMPONENT(MakeRouJiaMoItem);
 DEFINE_COMPONENT(DoneRouJiaMo);

@@ -245,7 +245,6 @@ bool SrcTieBanMeat::CheckIsUnlock() const {
 }
 
 void SrcTieBanMeat::OnTap() { ExecHandlers(MeatOf(int(Meat()))->sourceEvent); }
-void SrcTieBanDan::OnTap() { ExecHandlers(GameEvent::Tap_Src_Tie_Ban_Dan); }
 
 DEFINE_COMPONENT(MakeTieBanShao);
 DEFINE_COMPONENT(TieBanCooker);

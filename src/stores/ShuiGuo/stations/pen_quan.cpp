@@ -324,10 +324,6 @@ int NeedPenQuan::GetFoodPrice() const {
 
 // ---- The sources ----
 
-bool SrcPenQuanTang::CheckIsUnlock() const { return kit::IsDishOpen(int(gamecore::FoodType::PenQuan)); }
-
-void SrcPenQuanTang::OnTap() { ExecHandlers(GameEvent::Tap_Src_Pen_Quan_Tang); }
-
 bool SrcPenQuan::CheckIsUnlock() const {
     if (type == 2) return kit::IsFlagOn("penQuanT2IsOpen");
     if (type == 3) return kit::IsFlagOn("penQuanT3IsOpen");

@@ -81,12 +81,8 @@ public:
     void OnTap() override;
 };
 
-class SrcBingFenP1 : public kit::SrcBase {
-    COMPONENT(SrcBingFenP1, kit::SrcBase)
-
-public:
-    bool CheckIsUnlock() const override { return kit::IsFlagOn("bingFenP1IsOpen"); }
-    void OnTap() override { ExecHandlers(GameEvent::Tap_Src_Bing_Fen_P1); }
+class SrcBingFenP1 : public kit::SrcTapEvent {
+    COMPONENT(SrcBingFenP1, kit::SrcTapEvent)
 };
 
 }  // namespace sichuan

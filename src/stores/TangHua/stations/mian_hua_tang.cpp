@@ -222,9 +222,6 @@ void SrcMianHuaTang::OnStart() {
     AddHandler(GameEvent::Game_End, scoop(true));
 }
 
-void SrcMianHuaTangPeiLiao::OnTap() { ExecHandlers(GameEvent::Tap_Src_Mian_Hua_Tang_Pei_Liao); }
-void SrcMianHuaTangBaoZhuang::OnTap() { ExecHandlers(GameEvent::Tap_Src_Mian_Hua_Tang_Bao_Zhuang); }
-
 DEFINE_COMPONENT(MakeMianHuaTang);
 DEFINE_COMPONENT(MakeMianHuaTangItem);
 DEFINE_COMPONENT(DoneMianHuaTang);

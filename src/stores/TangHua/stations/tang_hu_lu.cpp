@@ -304,12 +304,6 @@ void NeedTangHuLu::ShowOptions() {
 
 // ---- Sources ----
 
-bool SrcTangHuLuTang::CheckIsUnlock() const { return kit::IsDishOpen(int(gamecore::FoodType::TangHuLu)); }
-void SrcTangHuLuTang::OnTap() { ExecHandlers(GameEvent::Tap_Src_Tang_Hu_Lu_Tang); }
-bool SrcTangHuLuShanZha::CheckIsUnlock() const { return kit::IsDishOpen(int(gamecore::FoodType::TangHuLu)); }
-void SrcTangHuLuShanZha::OnTap() { ExecHandlers(GameEvent::Tap_Src_Tang_Hu_Lu_Shan_Zha); }
-void SrcTangHuLuShuiGuo::OnTap() { ExecHandlers(GameEvent::Tap_Src_Tang_Hu_Lu_Shui_Guo); }
-
 DEFINE_COMPONENT(MakeTangHuLu);
 DEFINE_COMPONENT(MakeTangHuLuItem);
 DEFINE_COMPONENT(DoneTangHuLu);

@@ -271,11 +271,6 @@ void NeedKaoBaoZi::ShowOptions() {
 
 // ---- Sources ----
 
-bool SrcKaoBaoZi::CheckIsUnlock() const { return kit::IsDishOpen(int(gamecore::FoodType::KaoBaoZi)); }
-void SrcKaoBaoZi::OnTap() { ExecHandlers(GameEvent::Tap_Src_Kao_Bao_Zi); }
-void SrcKaoBaoZiCai::OnTap() { ExecHandlers(GameEvent::Tap_Src_Kao_Bao_Zi_Cai); }
-void SrcKaoBaoZiRou::OnTap() { ExecHandlers(GameEvent::Tap_Src_Kao_Bao_Zi_Rou); }
-
 DEFINE_COMPONENT(DoneKaoBaoZiItem);
 DEFINE_COMPONENT(DoneKaoBaoZiRoot);
 DEFINE_COMPONENT(DoneKaoBaoZi);

@@ -110,8 +110,6 @@ int NeedWanZiTang::GetFoodPrice() const {
 
 void NeedWanZiTang::ShowOptions() { SetShown(laJiao, config.haveLaJiao); }
 
-void SrcWanZiTangLaJiao::OnTap() { ExecHandlers(GameEvent::Tap_Src_Wan_Zi_Tang_La_Jiao); }
-
 DEFINE_COMPONENT(WanZiTangMachine);
 DEFINE_COMPONENT(MakeWanZiTang);
 DEFINE_COMPONENT(DoneWanZiTang);

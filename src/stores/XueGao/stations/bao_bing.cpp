@@ -267,8 +267,6 @@ std::vector<kit::MarkedOption> NeedBaoBing::Marks() const {
 
 // ---- Sources ----
 
-void SrcBaoBing::OnTap() { ExecHandlers(GameEvent::Tap_Src_Bao_Bing); }
-
 void SrcBaoBingTopping::OnTap() {
     if (!ExecHandlers(p2 ? GameEvent::Tap_Src_Bao_Bing_P2 : GameEvent::Tap_Src_Bao_Bing_P1))
         kit::PlayOnce(kit::kTapSound);

@@ -123,12 +123,8 @@ protected:
     std::vector<kit::MarkedOption> Marks() const override;
 };
 
-class SrcBaoBing : public kit::SrcBase {
-    COMPONENT(SrcBaoBing, kit::SrcBase)
-
-public:
-    bool CheckIsUnlock() const override { return kit::IsDishOpen(int(gamecore::FoodType::BaoBing)); }
-    void OnTap() override;
+class SrcBaoBing : public kit::SrcTapEvent {
+    COMPONENT(SrcBaoBing, kit::SrcTapEvent)
 };
 
 // A topping source; a tap that no bowl takes sounds once more.

@@ -78,8 +78,6 @@ kit::ToppingOrder NeedTianTong::Describe() const {
             .toppingPrice = kDrinkToppingPrice.Now()};
 }
 
-void SrcTianTongP1::OnTap() { ExecHandlers(GameEvent::Tap_Src_Tian_Tong_P1); }
-
 DEFINE_COMPONENT(MakeTianTong);
 DEFINE_COMPONENT(MakeTianTongItem);
 DEFINE_COMPONENT(DoneTianTong);

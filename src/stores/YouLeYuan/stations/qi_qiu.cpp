@@ -194,11 +194,6 @@ void NeedQiQiu::ShowOptions() { ShowSprite(img, BalloonSprite(sprites, config.ty
 
 // ---- Sources ----
 
-bool SrcQiQiu1::CheckIsUnlock() const { return kit::IsDishOpen(int(gamecore::FoodType::QiQiu)); }
-bool SrcQiQiu2::CheckIsUnlock() const { return kit::IsFlagOn("qiQiu2IsOpen"); }
-void SrcQiQiu1::OnTap() { ExecHandlers(GameEvent::Tap_Src_Qi_Qiu_1); }
-void SrcQiQiu2::OnTap() { ExecHandlers(GameEvent::Tap_Src_Qi_Qiu_2); }
-
 DEFINE_COMPONENT(MakeQiQiu);
 DEFINE_COMPONENT(DoneQiQiu);
 DEFINE_COMPONENT(NeedQiQiu);

@@ -100,11 +100,6 @@ void NeedYinLiaoS4::ShowOptions() {
 
 // ---- Sources ----
 
-bool SrcYinLiaoS4T1::CheckIsUnlock() const { return kit::IsDishOpen(int(gamecore::FoodType::YinLiaoS4)); }
-bool SrcYinLiaoS4T2::CheckIsUnlock() const { return kit::IsFlagOn("yinLiaoT2IsOpen"); }
-void SrcYinLiaoS4T1::OnTap() { ExecHandlers(GameEvent::Tap_Src_Yin_Liao_S4_T1); }
-void SrcYinLiaoS4T2::OnTap() { ExecHandlers(GameEvent::Tap_Src_Yin_Liao_S4_T2); }
-
 DEFINE_COMPONENT(MakeYinLiaoS4);
 DEFINE_COMPONENT(MakeYinLiaoS4Item);
 DEFINE_COMPONENT(DoneYinLiaoS4);

@@ -158,11 +158,8 @@ public:
     }
 };
 
-class SrcGuoQiaoMiXianP1 : public kit::SrcBase {
-    COMPONENT(SrcGuoQiaoMiXianP1, kit::SrcBase)
-
-public:
-    void OnTap() override { ExecHandlers(GameEvent::Tap_Src_GuoQiaoMiXian_P1); }
+class SrcGuoQiaoMiXianP1 : public kit::SrcTapEvent {
+    COMPONENT(SrcGuoQiaoMiXianP1, kit::SrcTapEvent)
 };
 
 }  // namespace yunnan
