@@ -188,8 +188,6 @@ std::vector<kit::MarkedOption> NeedChangFen::Marks() const {
     return {{config.haveP1, &p1, kP1Price.Now()}, {config.haveP2, &p2, kP2Price.Now()}};
 }
 
-// ---- Sources ----
-
 DEFINE_COMPONENT(MakeChangFen);
 DEFINE_COMPONENT(MakeChangFenItem);
 DEFINE_COMPONENT(DoneChangFen);

@@ -101,8 +101,6 @@ std::vector<kit::MarkedOption> NeedChaoShou::Marks() const {
             {config.haveQingCai, &qingCai, kGreensPrice.Now()}};
 }
 
-// ---- Sources ----
-
 DEFINE_COMPONENT(MakeChaoShou);
 DEFINE_COMPONENT(MakeChaoShouItem);
 DEFINE_COMPONENT(DoneChaoShou);

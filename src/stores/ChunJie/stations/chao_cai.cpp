@@ -176,8 +176,6 @@ int NeedChunJieChaoCai::GetFoodPrice() const {
     return price ? int(price->Now()) : 0;
 }
 
-// ---- Sources ----
-
 DEFINE_COMPONENT(MakeChunJieChaoCai);
 DEFINE_COMPONENT(MakeChunJieChaoCaiItem);
 DEFINE_COMPONENT(DoneChunJieChaoCai);

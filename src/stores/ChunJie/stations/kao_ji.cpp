@@ -123,8 +123,6 @@ int NeedKaoJi::GetFoodPrice() const {
     return int(kKaoJiPrice.Now()) + (config.havePeiCai ? kSideDishPrice : 0);
 }
 
-// ---- Sources ----
-
 DEFINE_COMPONENT(MakeKaoJi);
 DEFINE_COMPONENT(MakeKaoJiItem);
 DEFINE_COMPONENT(DoneKaoJi);

@@ -4,6 +4,7 @@
 
 #include "gamecore/bus/game_event.h"
 #include "gamecore/level/level_table.h"
+#include "gameplay/kit/level_hook.h"
 #include "gameplay/kit/plate_routes.h"
 #include "gameplay/kit/poses.h"
 #include "gameplay/kit/sound.h"
@@ -103,11 +104,11 @@ void MakeLaRou::OnCreate() {
 void MakeLaRou::OnStart() {
     engine::Ref<MakeLaRou> self(this);
     AddHandler(GameEvent::NPC_Dian_Can, [self](const gamecore::EventPayload&) {
-        if (auto* game = GameLogic::current(); self && game) game->StationHook("OnNpcDianCan", *self);
+        if (self) kit::Hook("OnNpcDianCan", *self);
         return false;
     });
     AddHandler(GameEvent::Customer_Dian_Can, [self](const gamecore::EventPayload&) {
-        if (auto* game = GameLogic::current(); self && game) game->StationHook("OnCustomerDianCan", *self);
+        if (self) kit::Hook("OnCustomerDianCan", *self);
         return false;
     });
     kit::RouteToPlates<DoneLaRou>(*this, doneItemsRoot, GameEvent::Tap_Src_La_Rou_Jiang_1,
@@ -215,8 +216,6 @@ std::string NeedLaRou::GetSendFoodNotifyID() const { return std::string(GameEven
 int NeedLaRou::GetFoodPrice() const {
     return int(kLaRouPrice.Now()) + kSaucePrice * (int(config.haveJiang1) + int(config.haveJiang2));
 }
-
-// ---- Sources ----
 
 DEFINE_COMPONENT(LaRouCaiBan);
 DEFINE_COMPONENT(MakeLaRou);

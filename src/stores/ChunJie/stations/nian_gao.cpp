@@ -136,8 +136,6 @@ int NeedNianGao::GetFoodPrice() const {
     return int((NianGaoType(config.type) == NianGaoType::Type2 ? kNianGao2Price : kNianGao1Price).Now());
 }
 
-// ---- Sources ----
-
 DEFINE_COMPONENT(MakeNianGao);
 DEFINE_COMPONENT(MakeNianGaoItem);
 DEFINE_COMPONENT(DoneNianGao);

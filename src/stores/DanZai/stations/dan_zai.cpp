@@ -124,8 +124,6 @@ std::vector<kit::MarkedOption> NeedDanZai::Marks() const {
             {config.haveShuiGuo, &shuiGuo, kFruitPrice.Now()}};
 }
 
-// ---- Sources ----
-
 DEFINE_COMPONENT(MakeDanZai);
 DEFINE_COMPONENT(MakeDanZaiItem);
 DEFINE_COMPONENT(DoneDanZai);

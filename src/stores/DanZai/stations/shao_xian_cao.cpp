@@ -169,8 +169,6 @@ std::vector<kit::MarkedOption> NeedShaoXianCao::Marks() const {
             {config.haveZhenZhu, &zhenZhu, kPearlsPrice.Now()}};
 }
 
-// ---- Sources ----
-
 DEFINE_COMPONENT(MakeShaoXianCao);
 DEFINE_COMPONENT(DoneShaoXianCao);
 DEFINE_COMPONENT(NeedShaoXianCao);

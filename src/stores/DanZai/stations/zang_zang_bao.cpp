@@ -202,8 +202,6 @@ std::vector<kit::MarkedOption> NeedZzb::Marks() const {
             {config.haveTianTianQuan, &tiantianQuan, kDoughnutPrice.Now()}};
 }
 
-// ---- Sources ----
-
 DEFINE_COMPONENT(MakeZzb);
 DEFINE_COMPONENT(MakeZzbItem);
 DEFINE_COMPONENT(SrcShuZzb);

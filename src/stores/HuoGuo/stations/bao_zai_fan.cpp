@@ -222,8 +222,6 @@ std::vector<kit::MarkedOption> NeedBaoZaiFan::Marks() const {
     return {{config.haveTang, &tang, kSoupPrice.Now()}, {config.haveJianDan, &jianDan, kEggPrice.Now()}};
 }
 
-// ---- Sources ----
-
 DEFINE_COMPONENT(MakeBaoZaiFan);
 DEFINE_COMPONENT(MakeBaoZaiFanItem);
 DEFINE_COMPONENT(DoneBaoZaiFan);

@@ -312,8 +312,6 @@ kit::OrderPlan NeedHuoGuo::Describe() const {
             .counter = "Make_Many_HuoGuo"};
 }
 
-// ---- Sources ----
-
 DEFINE_COMPONENT(MakeHuoGuo);
 DEFINE_COMPONENT(DoneHuoGuo);
 DEFINE_COMPONENT(NeedHuoGuo);

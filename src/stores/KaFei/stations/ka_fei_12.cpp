@@ -5,6 +5,7 @@
 
 #include "gamecore/bus/game_event.h"
 #include "gameplay/kit/clips.h"
+#include "gameplay/kit/level_hook.h"
 #include "gameplay/kit/plate_routes.h"
 #include "gameplay/kit/poses.h"
 #include "gameplay/kit/sound.h"
@@ -260,7 +261,7 @@ void SrcKaFei12::DoFill() {
     if (!wasEmpty) return;
     if (hintAnim) hintAnim->Play(1);
     kit::PlayOnce(kit::kTapSound);
-    Hook("OnSrcKaFeiFillSuc", *this);
+    kit::Hook("OnSrcKaFeiFillSuc", *this);
 }
 
 void SrcKaFei12::Reset() {
@@ -305,7 +306,7 @@ void MakeKaFei12::OnStart() {
         };
     };
     AddHandler(GameEvent::Rush_Time_Started, [self](const gamecore::EventPayload&) {
-        if (self) Hook("OnRushTimeStarted", *self);
+        if (self) kit::Hook("OnRushTimeStarted", *self);
         return false;
     });
     AddHandler(GameEvent::Tap_Src_KaiFei12_Bei1,
@@ -363,7 +364,7 @@ bool DoneKaFei12::AddBei1(MakeKaFei12& station) {
     PlayNormalAddAnim();
     SetShown(bei1Root, true);
     kit::PlayOnce("audio|ka_fei_t1");
-    Hook("OnKaFeiBei1AddDone", station, &object());
+    kit::Hook("OnKaFeiBei1AddDone", station, &object());
     return true;
 }
 
@@ -391,7 +392,7 @@ bool DoneKaFei12::AddKaFei(MakeKaFei12& station) {
     if (!target) return false;
     PlayNormalAddAnim();
     target->SetType(KaFei12Type::Mei_Shi, true);
-    Hook("OnDoneKaFeiFillSuc", station, &object());
+    kit::Hook("OnDoneKaFeiFillSuc", station, &object());
     return true;
 }
 

@@ -6,6 +6,7 @@
 #include "gamecore/bus/game_event.h"
 #include "gameplay/kit/clips.h"
 #include "gameplay/kit/effects.h"
+#include "gameplay/kit/level_hook.h"
 #include "gameplay/kit/poses.h"
 #include "gameplay/kit/sound.h"
 #include "gameplay/running/game_logic.h"
@@ -69,7 +70,7 @@ void MakePaoFu::OnStart() {
     Station::OnStart();
     engine::Ref<MakePaoFu> self(this);
     AddHandler(GameEvent::Rush_Time_Started, [self](const gamecore::EventPayload&) {
-        if (self) Hook("OnRushTimeStarted", *self);
+        if (self) kit::Hook("OnRushTimeStarted", *self);
         return false;
     });
 }
@@ -227,7 +228,7 @@ void PaoFuMachine::Open() {
     auto shells = InUse();
     canUseCountInMachie = int(shells.size());
     for (auto* shell : shells) shell->FillShu();
-    Hook("OnPaoFuMachineOpen", *this);
+    kit::Hook("OnPaoFuMachineOpen", *this);
 }
 
 void PaoFuMachine::OnFillTap(bool isT1) {
@@ -269,7 +270,7 @@ engine::Routine PaoFuMachine::FillPaoFuProcess(engine::Ref<engine::Object> slot,
     // first to end may have reset it, and a new bake may have begun since.
     if (canUseCountInMachie < 1 && State() == PaoFuMachineState::Done) RestoreMake();
     if (auto* shelved = puff->Get<SrcShuPaoFu>())
-        Hook(isT1 ? "OnPaoFuT1ChuGuoDone" : "OnPaoFuT2ChuGuoDone", *shelved, puff.get());
+        kit::Hook(isT1 ? "OnPaoFuT1ChuGuoDone" : "OnPaoFuT2ChuGuoDone", *shelved, puff.get());
 }
 
 void PaoFuMachine::OnKaoHu() {
@@ -351,7 +352,7 @@ kit::PartsPlan DonePaoFu::Plan() const {
 void DonePaoFu::OnAdded(std::string_view part, int /*count*/) {
     if (part != "paoFuT1" && part != "paoFuT2") return;
     if (auto* station = object().GetInParent<MakePaoFu>(true))
-        Hook("OnDonePaoFuFillSuc", *station, &object());
+        kit::Hook("OnDonePaoFuFillSuc", *station, &object());
 }
 
 // ---- The ordered puff ----

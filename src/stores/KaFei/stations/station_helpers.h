@@ -1,7 +1,7 @@
 #pragma once
-// What the stall's stations all ask of the running level: to hear a hook,
-// whether cooking is allowed and a flag of the stall is on, and the digit of a grade that clip
-// names end in.
+// What the stall's stations all ask of the running level: whether cooking
+// is allowed and a flag of the stall is on, and the digit of a grade that
+// clip names end in.
 
 #include "gamecore/level/store_level.h"
 #include "gameplay/kit/grades.h"
@@ -12,10 +12,6 @@
 #include <string_view>
 
 namespace kafei {
-
-inline void Hook(std::string_view hook, engine::Component& station, engine::Object* object = nullptr) {
-    if (auto* game = gameplay::GameLogic::current()) game->StationHook(hook, station, object);
-}
 
 // Whether the level lets the player cook now.
 inline bool CanCook() {

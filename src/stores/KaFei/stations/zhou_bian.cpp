@@ -5,6 +5,7 @@
 
 #include "gamecore/bus/game_event.h"
 #include "gameplay/kit/effects.h"
+#include "gameplay/kit/level_hook.h"
 
 #include "engine/scene/log.h"
 #include "engine/scene/object.h"
@@ -64,7 +65,7 @@ kit::PartsPlan DoneZhouBian::Plan() const {
 void DoneZhouBian::OnAdded(std::string_view part, int /*count*/) {
     if (part == "t1" || part == "t2") {
         if (auto* station = object().GetInParent<MakeZhouBian>(true))
-            Hook("OnZhouBianBeiFillDone", *station, &object());
+            kit::Hook("OnZhouBianBeiFillDone", *station, &object());
         return;
     }
     bool cupT1 = kit::Shown(t1);

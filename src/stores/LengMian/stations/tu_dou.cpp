@@ -85,8 +85,6 @@ kit::OrderPlan NeedTuDou::Describe() const {
             .counter = "Make_Many_TuDou"};
 }
 
-// ---- Sources ----
-
 DEFINE_COMPONENT(MakeTuDou);
 DEFINE_COMPONENT(MakeTuDouItem);
 DEFINE_COMPONENT(DoneTuDou);

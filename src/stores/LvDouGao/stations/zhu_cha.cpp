@@ -3,6 +3,7 @@
 #include "stores/LvDouGao/stations/items.h"
 
 #include "gamecore/bus/game_event.h"
+#include "gameplay/kit/level_hook.h"
 #include "gameplay/kit/plate_routes.h"
 #include "gameplay/running/game_logic.h"
 
@@ -26,8 +27,7 @@ void MakeZhuCha::OnStart() {
     Station::OnStart();
     engine::Ref<MakeZhuCha> self(this);
     AddHandler(GameEvent::Rush_Time_Started, [self](const gamecore::EventPayload&) {
-        if (auto* game = gameplay::GameLogic::current(); self && game)
-            game->StationHook("OnRushTimeStarted", *self);
+        if (self) kit::Hook("OnRushTimeStarted", *self);
         return false;
     });
     // A kind with every pot busy is used up without effect.
@@ -97,7 +97,7 @@ bool DoneZhuCha::AddCha(MakeZhuCha& make, ZhuChaType type) {
     cha->SetType(type);
     Land({});
     SetTouchable(true);
-    if (auto* game = gameplay::GameLogic::current()) game->StationHook("OnZhuChaOutDone", make, &object());
+    kit::Hook("OnZhuChaOutDone", make, &object());
     return true;
 }
 

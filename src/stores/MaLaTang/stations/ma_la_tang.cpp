@@ -7,6 +7,7 @@
 #include "gamecore/level/store_level.h"
 #include "gameplay/kit/cook_sounds.h"
 #include "gameplay/kit/effects.h"
+#include "gameplay/kit/level_hook.h"
 #include "gameplay/kit/plate_routes.h"
 #include "gameplay/kit/poses.h"
 #include "gameplay/running/game_logic.h"
@@ -30,10 +31,6 @@ const Kind kKinds[] = {{"haidai_lv", &kKelpPrice},
                        {"xia_lv", &kShrimpPrice}};
 
 const Kind* KindOf(MaLaTangType type) { return IsIngredient(type) ? &kKinds[int(type) - 1] : nullptr; }
-
-void Hook(std::string_view hook, engine::Component& station, engine::Object* about = nullptr) {
-    if (auto* game = GameLogic::current()) game->StationHook(hook, station, about);
-}
 
 [[maybe_unused]] const bool registered = [] {
     // The first lesson serves the bowl once both of its portions are in.
@@ -104,12 +101,12 @@ bool MakeMaLaTang::Pour(MaLaTangType type) {
     if (type == MaLaTangType::Mian) {
         DoneMaLaTangMian* bowl = NoodleBowl();
         if (!bowl || !bowl->AddMian()) return false;
-        Hook("OnMaLaTangMianChuGuoDone", *this, &bowl->object());
+        kit::Hook("OnMaLaTangMianChuGuoDone", *this, &bowl->object());
         return true;
     }
     DoneMaLaTang* bowl = Bowl();
     if (!bowl || !bowl->AddMaLaTang(type)) return false;
-    Hook("OnMaLaTangChuGuoDone", *this, &bowl->object());
+    kit::Hook("OnMaLaTangChuGuoDone", *this, &bowl->object());
     return true;
 }
 

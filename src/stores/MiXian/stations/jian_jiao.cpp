@@ -99,8 +99,6 @@ std::string NeedJianJiao::GetSendFoodNotifyID() const {
     return std::string(GameEvent::Request_Send_Jian_Jiao);
 }
 
-// ---- Sources ----
-
 DEFINE_COMPONENT(MakeJianJiao);
 DEFINE_COMPONENT(MakeJianJiaoItem);
 DEFINE_COMPONENT(DoneJianJiao);

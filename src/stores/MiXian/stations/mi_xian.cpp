@@ -246,8 +246,6 @@ std::vector<kit::MarkedOption> NeedMiXian::Marks() const {
 
 std::string NeedMiXian::GetSendFoodNotifyID() const { return std::string(GameEvent::Request_Send_Mi_Xian); }
 
-// ---- Sources ----
-
 DEFINE_COMPONENT(MakeMiXian);
 DEFINE_COMPONENT(MakeMiXianItem);
 DEFINE_COMPONENT(DoneMiXian);

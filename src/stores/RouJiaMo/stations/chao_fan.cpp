@@ -94,8 +94,6 @@ std::vector<kit::MarkedOption> NeedChaoFan::Marks() const {
 
 std::string NeedChaoFan::GetSendFoodNotifyID() const { return std::string(GameEvent::Request_Send_Chao_Fan); }
 
-// ---- Sources ----
-
 DEFINE_COMPONENT(MakeChaoFan);
 DEFINE_COMPONENT(MakeChaoFanItem);
 DEFINE_COMPONENT(DoneChaoFan);

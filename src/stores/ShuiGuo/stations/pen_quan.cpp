@@ -6,6 +6,7 @@
 #include "gamecore/food/food_type.h"
 #include "gameplay/kit/clips.h"
 #include "gameplay/kit/cooker.h"
+#include "gameplay/kit/level_hook.h"
 #include "gameplay/running/game_logic.h"
 
 #include "actions/composite_actions.h"
@@ -35,10 +36,6 @@ std::string_view FruitWord(int fruit) {
 
 constexpr float kInstantSeconds = 0.2f;
 constexpr float kOutRetrySeconds = 0.2f;
-
-void Hook(std::string_view hook, engine::Component& station, engine::Object* object = nullptr) {
-    if (auto* game = GameLogic::current()) game->StationHook(hook, station, object);
-}
 
 }  // namespace
 
@@ -175,7 +172,7 @@ engine::Routine PenQuanMachine::MeltingProcess() {
     meltingAudioIdx = 0;
     curState = PenQuanMakeState::Wait_Fruit;
     curTangCanUseCount = maxTangCanUseCount;
-    Hook("OnPenQuanMeltingDone", *this);
+    kit::Hook("OnPenQuanMeltingDone", *this);
     if (kit::Shown(rollingAnim) && curType != 0 && !rollingAnimIsOuting) co_await RollingProcess();
 }
 
@@ -226,7 +223,7 @@ void PenQuanMachine::UpdateTangState() {
         });
     }
     HintSyrup();
-    Hook("OnPenQuanTangUseOut", *this);
+    kit::Hook("OnPenQuanTangUseOut", *this);
 }
 
 engine::Routine PenQuanMachine::OutingProcess() {
@@ -247,7 +244,7 @@ bool PenQuanMachine::OnRequestOutPenQuan(int fruit) {
     if (!plate) return false;
     glm::vec3 from = rollingAnim ? rollingAnim->transform().position() : plate->transform().position();
     if (!plate->AddFruit(fruit, &from)) return false;
-    Hook("OnPenQuanChuGuoDone", *plate, &plate->object());
+    kit::Hook("OnPenQuanChuGuoDone", *plate, &plate->object());
     return true;
 }
 

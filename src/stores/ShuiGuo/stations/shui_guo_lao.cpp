@@ -6,6 +6,7 @@
 #include "gamecore/food/food_type.h"
 #include "gamecore/level/level_table.h"
 #include "gameplay/kit/clips.h"
+#include "gameplay/kit/level_hook.h"
 #include "gameplay/running/game_logic.h"
 
 #include "engine/scene/log.h"
@@ -25,10 +26,6 @@ namespace {
 constexpr float kInstantSeconds = 0.2f;
 // Below this pace the board's chops run together into one loop.
 constexpr float kChopLoopBelow = 0.5f;
-
-void Hook(std::string_view hook, engine::Component& station, engine::Object* object = nullptr) {
-    if (auto* game = GameLogic::current()) game->StationHook(hook, station, object);
-}
 
 UpgradeItem FruitItem(int fruit) {
     return fruit >= 1 && fruit <= 4 ? kBowlFruitPrices[size_t(fruit - 1)].item : UpgradeItem{};
@@ -113,14 +110,14 @@ DoneShuiGuoLao* MakeShuiGuoLao::Bowl() const {
 bool MakeShuiGuoLao::OnTapSrc(int fruit) {
     DoneShuiGuoLao* bowl = Bowl();
     if (!bowl || !bowl->AddShuiGuo(fruit)) return false;
-    Hook("OnShuiGuoLaoAdded", *this, &bowl->object());
+    kit::Hook("OnShuiGuoLaoAdded", *this, &bowl->object());
     return true;
 }
 
 bool MakeShuiGuoLao::OnTapSrcP1() {
     DoneShuiGuoLao* bowl = Bowl();
     if (!bowl || !bowl->AddP1()) return false;
-    Hook("OnShuiGuoLaoP1Added", *this, &bowl->object());
+    kit::Hook("OnShuiGuoLaoP1Added", *this, &bowl->object());
     return true;
 }
 
@@ -250,7 +247,7 @@ engine::Routine ShuiGuoLaoCaiBan::DoMake(int fruit) {
     kit::PlayOnce("audio|shala_done");
     isInMake = false;
     // A tutorial that wants the next fruit cut waits for the board to be free.
-    Hook("OnShuiGuoLaoQieDone", *this);
+    kit::Hook("OnShuiGuoLaoQieDone", *this);
 }
 
 engine::Routine ShuiGuoLaoCaiBan::ChopSounds() {
@@ -363,7 +360,7 @@ void SrcShuiGuoLaoP1::OnStart() {
                [self = engine::Ref<SrcShuiGuoLaoP1>(this)](const auto&) {
                    if (!self) return false;
                    self->Fill();
-                   Hook("OnSrcShuiGuoLaoP1FillSuc", *self, &self->object());
+                   kit::Hook("OnSrcShuiGuoLaoP1FillSuc", *self, &self->object());
                    return true;
                });
 }

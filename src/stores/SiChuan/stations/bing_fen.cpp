@@ -4,6 +4,7 @@
 
 #include "gamecore/bus/game_event.h"
 #include "gameplay/kit/clips.h"
+#include "gameplay/kit/level_hook.h"
 #include "gameplay/running/game_logic.h"
 
 #include "engine/scene/shown.h"
@@ -27,7 +28,7 @@ kit::StationPlan MakeBingFen::Describe() const {
 void MakeBingFen::OnStart() {
     Station::OnStart();
     AddHandler(GameEvent::Rush_Time_Started, [self = engine::Ref<MakeBingFen>(this)](const auto&) {
-        if (auto* game = GameLogic::current(); self && game) game->StationHook("OnRushTimeStarted", *self);
+        if (self) kit::Hook("OnRushTimeStarted", *self);
         return false;
     });
 }

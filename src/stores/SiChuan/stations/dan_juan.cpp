@@ -4,6 +4,7 @@
 
 #include "gamecore/bus/game_event.h"
 #include "gameplay/kit/cook_sounds.h"
+#include "gameplay/kit/level_hook.h"
 #include "gameplay/kit/sound.h"
 #include "gameplay/running/game_logic.h"
 
@@ -37,7 +38,7 @@ void MakeDanJuan::OnCreate() {
 void MakeDanJuan::OnStart() {
     Station::OnStart();
     AddHandler(GameEvent::Rush_Time_Started, [self = engine::Ref<MakeDanJuan>(this)](const auto&) {
-        if (auto* game = GameLogic::current(); self && game) game->StationHook("OnRushTimeStarted", *self);
+        if (self) kit::Hook("OnRushTimeStarted", *self);
         return false;
     });
 }

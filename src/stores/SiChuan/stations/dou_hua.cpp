@@ -4,6 +4,7 @@
 
 #include "gamecore/bus/game_event.h"
 #include "gamecore/level/store_level.h"
+#include "gameplay/kit/level_hook.h"
 #include "gameplay/running/game_logic.h"
 
 #include "engine/scene/shown.h"
@@ -48,7 +49,7 @@ bool MakeDouHua::OnRequestOutDouHua() {
         poured += plate->Add("douHua");
     }
     if (poured == 0) return false;
-    if (auto* game = GameLogic::current()) game->StationHook("OnDouHuaOutDone", *this);
+    kit::Hook("OnDouHuaOutDone", *this);
     return true;
 }
 

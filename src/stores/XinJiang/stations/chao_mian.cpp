@@ -83,8 +83,6 @@ void NeedChaoMian::ShowOptions() {
     SetShown(cai, config.haveCai);
 }
 
-// ---- Sources ----
-
 DEFINE_COMPONENT(MakeChaoMian);
 DEFINE_COMPONENT(MakeChaoMianItem);
 DEFINE_COMPONENT(DoneChaoMian);

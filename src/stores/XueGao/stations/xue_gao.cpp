@@ -6,6 +6,7 @@
 #include "gamecore/bus/game_event.h"
 #include "gamecore/level/store_level.h"
 #include "gameplay/kit/clips.h"
+#include "gameplay/kit/level_hook.h"
 #include "gameplay/kit/station.h"
 #include "gameplay/running/game_logic.h"
 
@@ -129,7 +130,7 @@ engine::Routine SrcXueGaoShape::FreezeBatch() {
     StopWorkingSound();
     kit::PlayOnce("audio|zheng_done");
     curState = Frozen;
-    if (auto* game = GameLogic::current()) game->StationHook("OnXueGaoShapeDone", *this, &object());
+    kit::Hook("OnXueGaoShapeDone", *this, &object());
 }
 
 void SrcXueGaoShape::OnTap() {
@@ -319,7 +320,7 @@ bool MakeXueGaoItem::AddShape(XueGaoShape shape) {
     curState = State::Wait_Color;
     plate->AddShape(shape);
     StartMelting();
-    if (auto* game = GameLogic::current()) game->StationHook("OnXueGaoShapeReadyToDip", *this, &object());
+    kit::Hook("OnXueGaoShapeReadyToDip", *this, &object());
     return true;
 }
 
@@ -369,8 +370,7 @@ engine::Routine MakeXueGaoItem::MovingProcess(engine::Ref<SrcXueGaoColor> jar) {
     curState = State::Done;
     if (held) held->SetCanTap(true);
     PutFrontBack(jar.get());
-    if (auto* game = GameLogic::current(); game && held)
-        game->StationHook("OnXueGaoDipDone", *held, &held->object());
+    if (held) kit::Hook("OnXueGaoDipDone", *held, &held->object());
 }
 
 void MakeXueGaoItem::KaoHuLe() {
@@ -437,7 +437,7 @@ void MakeXueGao::OnStart() {
         return self && shape && self->OnTapShape(*shape);
     });
     AddHandler(GameEvent::NPC_Dian_Can, [self](const gamecore::EventPayload&) {
-        if (auto* game = GameLogic::current(); self && game) game->StationHook("OnNpcDianCan", *self);
+        if (self) kit::Hook("OnNpcDianCan", *self);
         return false;
     });
     AddHandler(GameEvent::NPC_All_Food_Received, [self](const gamecore::EventPayload&) {

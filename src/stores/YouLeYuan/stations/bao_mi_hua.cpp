@@ -1,9 +1,9 @@
 #include "stores/YouLeYuan/stations/bao_mi_hua.h"
 
 #include "stores/YouLeYuan/stations/items.h"
-#include "stores/YouLeYuan/stations/station_hook.h"
 
 #include "gamecore/bus/game_event.h"
+#include "gameplay/kit/level_hook.h"
 #include "gameplay/kit/sound.h"
 #include "gameplay/running/game_logic.h"
 
@@ -61,7 +61,7 @@ void MakeBaoMiHua::OnStart() {
         return self && pot && *pot && self->PourFrom(**pot);
     });
     AddHandler(GameEvent::Rush_Time_Started, [self](const gamecore::EventPayload&) {
-        if (auto* game = GameLogic::current(); self && game) game->StationHook("OnRushTimeStarted", *self);
+        if (self) kit::Hook("OnRushTimeStarted", *self);
         return false;
     });
 }
@@ -128,7 +128,7 @@ void MakeBaoMiHuaItem::OnStep(int step) {
         Bounce();
         // The next touch is a single tap, whatever came just before.
         if (tapArea) tapArea->ResetTapState();
-        HookFromPart<MakeBaoMiHua>("OnBaoMiHuaPopDone", *this);
+        kit::HookFromPart<MakeBaoMiHua>("OnBaoMiHuaPopDone", *this);
     }
 }
 
@@ -207,7 +207,7 @@ bool DoneBaoMiHua::AddBei(const engine::Ref<engine::Object>& cup) {
 
 bool DoneBaoMiHua::AddBei1(MakeBaoMiHua& make) {
     if (!AddBei(bei1Root)) return false;
-    if (auto* game = GameLogic::current()) game->StationHook("OnBaoMiHuaBei1AddDone", make);
+    kit::Hook("OnBaoMiHuaBei1AddDone", make);
     return true;
 }
 
@@ -223,7 +223,7 @@ bool DoneBaoMiHua::AddBaoMiHua(BaoMiHuaType type) {
     PlayNormalAddAnim();
     place->SetType(type);
     kit::PlayOnce("audio|add_pei_liao");
-    HookFromPart<MakeBaoMiHua>("OnBaoMiHuaFillSuc", *this);
+    kit::HookFromPart<MakeBaoMiHua>("OnBaoMiHuaFillSuc", *this);
     return true;
 }
 

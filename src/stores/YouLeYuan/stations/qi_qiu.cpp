@@ -5,6 +5,7 @@
 #include "actions/effects/entry_anims.h"
 #include "gamecore/bus/game_event.h"
 #include "gamecore/level/store_level.h"
+#include "gameplay/kit/level_hook.h"
 #include "gameplay/kit/sound.h"
 #include "gameplay/running/game_logic.h"
 
@@ -73,7 +74,7 @@ void MakeQiQiu::OnCreate() {
 void MakeQiQiu::OnStart() {
     engine::Ref<MakeQiQiu> self(this);
     AddHandler(GameEvent::NPC_Dian_Can, [self](const gamecore::EventPayload&) {
-        if (auto* game = GameLogic::current(); self && game) game->StationHook("OnNpcDianCan", *self);
+        if (self) kit::Hook("OnNpcDianCan", *self);
         return false;
     });
     for (auto [event, type] : {std::pair{GameEvent::Tap_Src_Qi_Qiu_1, QiQiuType::Type1},
@@ -131,7 +132,7 @@ bool MakeQiQiu::PlaceBalloon() {
         }
         balloon->InitType(curType);
         ResetMakeArea();
-        if (auto* game = GameLogic::current()) game->StationHook("OnQiQiuDone", *this, &made);
+        kit::Hook("OnQiQiuDone", *this, &made);
         return true;
     }
     return false;
@@ -191,8 +192,6 @@ int NeedQiQiu::GetFoodPrice() const {
 }
 
 void NeedQiQiu::ShowOptions() { ShowSprite(img, BalloonSprite(sprites, config.type)); }
-
-// ---- Sources ----
 
 DEFINE_COMPONENT(MakeQiQiu);
 DEFINE_COMPONENT(DoneQiQiu);
