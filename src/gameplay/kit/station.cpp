@@ -91,6 +91,12 @@ void Station::OnStart() {
         });
     }
     if (plan.plates && !plan.refillEvent.empty()) ListenForRefill(*this, plan.refillEvent);
+    if (plan.hooksRushStart) {
+        AddHandler(GameEvent::Rush_Time_Started, [self](const gamecore::EventPayload&) {
+            if (self) Hook("OnRushTimeStarted", *self);
+            return false;
+        });
+    }
     AddHandler(GameEvent::NPC_Dian_Can, [self](const gamecore::EventPayload&) {
         if (self) self->OnNpcDianCan();
         return false;
