@@ -283,7 +283,8 @@ kit::StationPlan MakeKaFei12::Describe() const {
             .plates = &doneRoot,
             .platesItem = kKaFei12Ji,
             .plateOrder = kit::SlotOrder::FromFirst,
-            .refillEvent = std::string(GameEvent::Request_Fill_KaiFei12_Pan)};
+            .refillEvent = std::string(GameEvent::Request_Fill_KaiFei12_Pan),
+            .hooksRushStart = true};
 }
 
 void MakeKaFei12::OnCreate() {
@@ -305,10 +306,6 @@ void MakeKaFei12::OnStart() {
             return plate && add(*self, *plate);
         };
     };
-    AddHandler(GameEvent::Rush_Time_Started, [self](const gamecore::EventPayload&) {
-        if (self) kit::Hook("OnRushTimeStarted", *self);
-        return false;
-    });
     AddHandler(GameEvent::Tap_Src_KaiFei12_Bei1,
                onPlate([](MakeKaFei12& station, DoneKaFei12& plate) { return plate.AddBei1(station); }));
     AddHandler(GameEvent::Tap_Src_KaiFei12_Bei2,

@@ -49,7 +49,8 @@ kit::StationPlan MakePaoFu::Describe() const {
             .partSources = {{std::string(GameEvent::Tap_Shu_Pao_Fu_T1), "paoFuT1"},
                             {std::string(GameEvent::Tap_Shu_Pao_Fu_T2), "paoFuT2"},
                             {std::string(GameEvent::Tap_Src_Pao_Fu_P1), "p1"},
-                            {std::string(GameEvent::Tap_Src_Pao_Fu_P2), "p2"}}};
+                            {std::string(GameEvent::Tap_Src_Pao_Fu_P2), "p2"}},
+            .hooksRushStart = true};
 }
 
 void MakePaoFu::OnCreate() {
@@ -64,15 +65,6 @@ void MakePaoFu::OnCreate() {
     SetShown(jia2Root, open && LevelFlag("paoFuT2IsOpen"));
     SetShown(srcP1Board, open && LevelFlag("paoFuP1IsOpen"));
     SetShown(srcP2Board, open && LevelFlag("paoFuP2IsOpen"));
-}
-
-void MakePaoFu::OnStart() {
-    Station::OnStart();
-    engine::Ref<MakePaoFu> self(this);
-    AddHandler(GameEvent::Rush_Time_Started, [self](const gamecore::EventPayload&) {
-        if (self) kit::Hook("OnRushTimeStarted", *self);
-        return false;
-    });
 }
 
 void MakePaoFu::OnAllFoodReceived() {

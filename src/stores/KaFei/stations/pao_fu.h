@@ -49,7 +49,6 @@ public:
 
 protected:
     void OnCreate() override;
-    void OnStart() override;
     const std::vector<engine::Ref<engine::Object>>& Slots() const override { return machineSlot_; }
     void OnAllFoodReceived() override;
 

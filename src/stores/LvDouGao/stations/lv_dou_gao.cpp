@@ -55,7 +55,8 @@ kit::StationPlan MakeLvDouGao::Describe() const {
             .sourceEvent = std::string(GameEvent::Tap_Src_LvDou),
             .plates = &doneItemsRoot,
             .plateOrder = kit::SlotOrder::FromFirst,
-            .refillEvent = std::string(GameEvent::Request_Fill_LvDouGao_Pan)};
+            .refillEvent = std::string(GameEvent::Request_Fill_LvDouGao_Pan),
+            .hooksRushStart = true};
 }
 
 void MakeLvDouGao::OnCreate() {
@@ -66,10 +67,6 @@ void MakeLvDouGao::OnCreate() {
 void MakeLvDouGao::OnStart() {
     Station::OnStart();
     engine::Ref<MakeLvDouGao> self(this);
-    AddHandler(GameEvent::Rush_Time_Started, [self](const gamecore::EventPayload&) {
-        if (self) kit::Hook("OnRushTimeStarted", *self);
-        return false;
-    });
     AddHandler(GameEvent::Tap_Src_LvDouGao, [self](const gamecore::EventPayload&) {
         DoneLvDouGao* plate = self ? self->Plate() : nullptr;
         return plate && plate->AddLvDouGao(*self);

@@ -20,16 +20,13 @@ kit::StationPlan MakeZhuCha::Describe() const {
             .hideWhenClosed = true,
             .plates = &doneItemsRoot,
             .platesItem = kZhuChaGuo,
-            .refillEvent = std::string(GameEvent::Request_Fill_ZhuCha_Pan)};
+            .refillEvent = std::string(GameEvent::Request_Fill_ZhuCha_Pan),
+            .hooksRushStart = true};
 }
 
 void MakeZhuCha::OnStart() {
     Station::OnStart();
     engine::Ref<MakeZhuCha> self(this);
-    AddHandler(GameEvent::Rush_Time_Started, [self](const gamecore::EventPayload&) {
-        if (self) kit::Hook("OnRushTimeStarted", *self);
-        return false;
-    });
     // A kind with every pot busy is used up without effect.
     AddHandler(GameEvent::Tap_Src_ZhuCha, [self](const gamecore::EventPayload& payload) {
         auto* kind = std::any_cast<ZhuChaType>(&payload);

@@ -29,7 +29,6 @@ public:
 
 protected:
     const std::vector<engine::Ref<engine::Object>>& Slots() const override { return noCookers_; }
-    void OnStart() override;
 
 private:
     std::vector<engine::Ref<engine::Object>> noCookers_;

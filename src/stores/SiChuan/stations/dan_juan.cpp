@@ -25,7 +25,8 @@ kit::StationPlan MakeDanJuan::Describe() const {
             .plateOrder = kit::SlotOrder::FromFirst,
             .refillEvent = std::string(GameEvent::Request_Fill_Dan_Juan_Pan),
             .partSources = {{std::string(GameEvent::Tap_Src_Done_Dan_Juan), "danJuan"},
-                            {std::string(GameEvent::Tap_Src_Dan_Juan_P1), "p1"}}};
+                            {std::string(GameEvent::Tap_Src_Dan_Juan_P1), "p1"}},
+            .hooksRushStart = true};
 }
 
 // The station opens by its dish alone: every pan stands at every grade.
@@ -33,14 +34,6 @@ void MakeDanJuan::OnCreate() {
     Station::OnCreate();
     if (!isOpen()) return;
     for (auto& slot : makeItemsRoot) SetShown(slot, true);
-}
-
-void MakeDanJuan::OnStart() {
-    Station::OnStart();
-    AddHandler(GameEvent::Rush_Time_Started, [self = engine::Ref<MakeDanJuan>(this)](const auto&) {
-        if (self) kit::Hook("OnRushTimeStarted", *self);
-        return false;
-    });
 }
 
 // ---- One pan ----

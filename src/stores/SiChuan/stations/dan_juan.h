@@ -33,7 +33,6 @@ public:
 
 protected:
     void OnCreate() override;
-    void OnStart() override;
 };
 
 // One pan; every pan stands at every grade, the grade speeds it up.

@@ -36,7 +36,8 @@ kit::StationPlan MakeBaoMiHua::Describe() const {
                                  std::string(GameEvent::Tap_Src_Bao_Mi_Hua_T3)},
             .ingredientSources = {{std::string(GameEvent::Tap_Src_Bao_Mi_Hua_Yu_Mi), std::string(kCorn)}},
             .plates = &plates_,
-            .refillEvent = std::string(GameEvent::Request_Fill_Bao_Mi_Hua_Pan)};
+            .refillEvent = std::string(GameEvent::Request_Fill_Bao_Mi_Hua_Pan),
+            .hooksRushStart = true};
 }
 
 void MakeBaoMiHua::OnCreate() {
@@ -59,10 +60,6 @@ void MakeBaoMiHua::OnStart() {
     AddHandler(GameEvent::Request_Out_Bao_Mi_Hua, [self](const gamecore::EventPayload& payload) {
         auto* const* pot = std::any_cast<kit::Cooker*>(&payload);
         return self && pot && *pot && self->PourFrom(**pot);
-    });
-    AddHandler(GameEvent::Rush_Time_Started, [self](const gamecore::EventPayload&) {
-        if (self) kit::Hook("OnRushTimeStarted", *self);
-        return false;
     });
 }
 
