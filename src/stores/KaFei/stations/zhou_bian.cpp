@@ -78,8 +78,7 @@ void DoneZhouBian::OnAdded(std::string_view part, int /*count*/) {
 void DoneZhouBian::OnTap() {
     if (!CanTap() || !CanServe()) return;
     // Found while the cup still stands in its holder.
-    if (!root)
-        root = engine::Ref<framework::ExternalPrefab>(object().GetInParent<framework::ExternalPrefab>());
+    FindRoot();
     if (TrySendFood()) {
         if (!isInContainer) Replace();
         return;

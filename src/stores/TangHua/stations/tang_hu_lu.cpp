@@ -220,8 +220,7 @@ void DoneTangHuLu::AddTangFinished() {
 
 void DoneTangHuLu::OnTap() {
     if (!CanTap() || curStep != Step::Done) return;
-    if (!root)
-        root = engine::Ref<framework::ExternalPrefab>(object().GetInParent<framework::ExternalPrefab>());
+    FindRoot();
     if (TrySendFood()) {
         SetCanTap(false);
         object().transform().SetLocalEulerAngles({0, 180, 45});
@@ -241,8 +240,7 @@ void DoneTangHuLu::OnTap() {
 // Haws alone, or haws being coated, cannot be thrown away.
 void DoneTangHuLu::OnDoubleTap() {
     if (!CanTap() || (curStep != Step::Wait_Tang && curStep != Step::Done)) return;
-    if (!root)
-        root = engine::Ref<framework::ExternalPrefab>(object().GetInParent<framework::ExternalPrefab>());
+    FindRoot();
     ExecHandlers(GameEvent::Request_Abandon_Food, &object());
     SetCanTap(false);
     if (!isInContainer && root) ExecHandlers(RefillEvent(), root.get());
