@@ -5,6 +5,7 @@
 #include "gamecore/bus/game_event.h"
 #include "gameplay/kit/level_hook.h"
 #include "gameplay/kit/plate_routes.h"
+#include "gameplay/kit/touchable.h"
 #include "gameplay/running/game_logic.h"
 
 #include "engine/scene/shown.h"
@@ -82,18 +83,14 @@ void ZhuChaTypesRoot::SetType(ZhuChaType aType) {
 
 void DoneZhuCha::OnStart() {
     HeldPlate::OnStart();
-    SetTouchable(HasFood());
-}
-
-void DoneZhuCha::SetTouchable(bool touchable) {
-    if (auto* image = tapImage ? tapImage->Get<engine::Graphic>() : nullptr) image->raycastTarget = touchable;
+    kit::SetTouchable(tapImage, HasFood());
 }
 
 bool DoneZhuCha::AddCha(MakeZhuCha& make, ZhuChaType type) {
     if (!cha || HasFood()) return false;
     cha->SetType(type);
     Land({});
-    SetTouchable(true);
+    kit::SetTouchable(tapImage, true);
     kit::Hook("OnZhuChaOutDone", make, &object());
     return true;
 }
@@ -101,7 +98,7 @@ bool DoneZhuCha::AddCha(MakeZhuCha& make, ZhuChaType type) {
 void DoneZhuCha::Reset() {
     HeldPlate::Reset();
     if (cha) cha->SetType(ZhuChaType::None);
-    SetTouchable(false);
+    kit::SetTouchable(tapImage, false);
 }
 
 // ---- The ordered tea ----
