@@ -8,6 +8,7 @@
 #include "gameplay/kit/plate_routes.h"
 #include "gameplay/kit/poses.h"
 #include "gameplay/kit/sound.h"
+#include "gameplay/kit/src_base.h"
 #include "gameplay/running/game_logic.h"
 
 #include "engine/scene/shown.h"
@@ -90,9 +91,7 @@ void LaRouCaiBan::ResetState() { MakeDone(); }
 // ---- The station ----
 
 void MakeLaRou::OnCreate() {
-    const auto* level = GameLogic::CurrentLevel();
-    const auto& open = level ? level->openFoodTypes : std::vector<gamecore::FoodType>{};
-    open_ = std::find(open.begin(), open.end(), gamecore::FoodType::LaRou) != open.end();
+    open_ = kit::IsDishOpen(int(gamecore::FoodType::LaRou));
     if (!open_) {
         object().SetActive(false);
         return;

@@ -7,6 +7,7 @@
 #include "gameplay/kit/cook_sounds.h"
 #include "gameplay/kit/plate_routes.h"
 #include "gameplay/kit/sound.h"
+#include "gameplay/kit/src_base.h"
 #include "gameplay/running/game_logic.h"
 
 #include "actions/composite_actions.h"
@@ -38,9 +39,8 @@ void MakeBaoZaiFan::OnCreate() {
     StationWithPlates::OnCreate();
     if (!isOpen()) return;
     // A closed soup or egg source stands under its cover.
-    auto* level = dynamic_cast<const gamecore::StoreLevel*>(GameLogic::CurrentLevel());
-    SetShown(srcTangCover, !(level && level->Flag("tangIsOpen")));
-    SetShown(srcJianDanCover, !(level && level->Flag("jianDanIsOpen")));
+    SetShown(srcTangCover, !kit::IsFlagOn("tangIsOpen"));
+    SetShown(srcJianDanCover, !kit::IsFlagOn("jianDanIsOpen"));
 }
 
 void MakeBaoZaiFan::OnStart() {

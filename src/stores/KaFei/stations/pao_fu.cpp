@@ -9,6 +9,7 @@
 #include "gameplay/kit/level_hook.h"
 #include "gameplay/kit/poses.h"
 #include "gameplay/kit/sound.h"
+#include "gameplay/kit/src_base.h"
 #include "gameplay/running/game_logic.h"
 
 #include "actions/composite_actions.h"
@@ -62,9 +63,9 @@ void MakePaoFu::OnCreate() {
     SetShown(machineLock, !open);
     SetShown(srcMianBoard, open);
     SetShown(srcT12Board, open);
-    SetShown(jia2Root, open && LevelFlag("paoFuT2IsOpen"));
-    SetShown(srcP1Board, open && LevelFlag("paoFuP1IsOpen"));
-    SetShown(srcP2Board, open && LevelFlag("paoFuP2IsOpen"));
+    SetShown(jia2Root, open && kit::IsFlagOn("paoFuT2IsOpen"));
+    SetShown(srcP1Board, open && kit::IsFlagOn("paoFuP1IsOpen"));
+    SetShown(srcP2Board, open && kit::IsFlagOn("paoFuP2IsOpen"));
 }
 
 void MakePaoFu::OnAllFoodReceived() {

@@ -10,6 +10,7 @@
 #include "gameplay/kit/level_hook.h"
 #include "gameplay/kit/plate_routes.h"
 #include "gameplay/kit/poses.h"
+#include "gameplay/kit/src_base.h"
 #include "gameplay/running/game_logic.h"
 
 #include "engine/scene/shown.h"
@@ -59,8 +60,7 @@ void MakeMaLaTang::OnCreate() {
     int grade = kit::Grade(kMaLaTangGuo);
     SetShown(lockLv2, grade < 2);
     SetShown(lockLv3, grade < 3);
-    auto* level = dynamic_cast<const gamecore::StoreLevel*>(GameLogic::CurrentLevel());
-    if (doneMianRoot) doneMianRoot->object().SetActive(level && level->Flag("maLaTangMianIsOpen"));
+    if (doneMianRoot) doneMianRoot->object().SetActive(kit::IsFlagOn("maLaTangMianIsOpen"));
     for (auto& holder : Bowls())
         if (holder && holder->object().activeSelf() && !holder->instance() && !holder->loading())
             holder->CheckInstance();

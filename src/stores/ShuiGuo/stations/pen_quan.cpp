@@ -7,6 +7,7 @@
 #include "gameplay/kit/clips.h"
 #include "gameplay/kit/cooker.h"
 #include "gameplay/kit/level_hook.h"
+#include "gameplay/kit/src_base.h"
 #include "gameplay/running/game_logic.h"
 
 #include "actions/composite_actions.h"
@@ -54,9 +55,7 @@ std::string_view PenQuanMachine::SyrupClip(int left, int full) {
 
 void PenQuanMachine::OnCreate() {
     rollAnimNode = std::make_unique<actions::CCNode>();
-    if (auto* level = GameLogic::CurrentLevel();
-        level &&
-        std::ranges::find(level->openFoodTypes, gamecore::FoodType::PenQuan) == level->openFoodTypes.end()) {
+    if (GameLogic::CurrentLevel() && !kit::IsDishOpen(int(gamecore::FoodType::PenQuan))) {
         object().SetActive(false);
         return;
     }

@@ -7,6 +7,7 @@
 #include "gamecore/level/level_table.h"
 #include "gameplay/kit/clips.h"
 #include "gameplay/kit/level_hook.h"
+#include "gameplay/kit/src_base.h"
 #include "gameplay/running/game_logic.h"
 
 #include "engine/scene/log.h"
@@ -70,9 +71,7 @@ std::string_view ShuiGuoLaoP1Guo::OutEvent() const { return GameEvent::Request_F
 // ---- The station ----
 
 void MakeShuiGuoLao::OnCreate() {
-    if (auto* level = GameLogic::CurrentLevel();
-        level &&
-        std::ranges::find(level->openFoodTypes, gamecore::FoodType::ShuiGuoLao) == level->openFoodTypes.end())
+    if (GameLogic::CurrentLevel() && !kit::IsDishOpen(int(gamecore::FoodType::ShuiGuoLao)))
         object().SetActive(false);
 }
 

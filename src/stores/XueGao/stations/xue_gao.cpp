@@ -7,6 +7,7 @@
 #include "gamecore/level/store_level.h"
 #include "gameplay/kit/clips.h"
 #include "gameplay/kit/level_hook.h"
+#include "gameplay/kit/src_base.h"
 #include "gameplay/kit/station.h"
 #include "gameplay/running/game_logic.h"
 
@@ -29,11 +30,6 @@ using gameplay::GameLogic;
 using State = MakeXueGaoItem::XueGaoMakeState;
 
 namespace {
-
-bool LevelFlag(std::string_view flag) {
-    auto* level = dynamic_cast<const gamecore::StoreLevel*>(GameLogic::CurrentLevel());
-    return level && level->Flag(flag);
-}
 
 std::string WithGrade(std::string_view word, UpgradeItem item) {
     return std::string(word) + std::to_string(kit::Grade(item));
@@ -79,7 +75,7 @@ void XueGaoShapeItem::Reset() {
 bool XueGaoShapeItem::IsHaveShu() const { return kit::Shown(shu); }
 
 bool SrcXueGaoShape::CheckIsUnlock() const {
-    return shape != XueGaoShape::Shape2 || LevelFlag("xueGaoShape2IsOpen");
+    return shape != XueGaoShape::Shape2 || kit::IsFlagOn("xueGaoShape2IsOpen");
 }
 
 void SrcXueGaoShape::OnStart() {
@@ -296,7 +292,7 @@ void SrcXueGaoColor::PlayCookingAnimCicle(float seconds) {
 // ---- A dipping station ----
 
 void MakeXueGaoItem::OnStart() {
-    if (srcColor2) srcColor2->object().SetActive(LevelFlag("xueGaoColor2IsOpen"));
+    if (srcColor2) srcColor2->object().SetActive(kit::IsFlagOn("xueGaoColor2IsOpen"));
     auto revive = [self = engine::Ref<MakeXueGaoItem>(this)](const gamecore::EventPayload&) {
         return self && self->CheckRestoreDoneState();
     };
@@ -427,7 +423,7 @@ void MakeXueGao::OnCreate() {
             makeItemsRoot[i]->SetActive(std::find(shown.begin(), shown.end(), i) != shown.end());
     SetShown(lockJiangLeft, grade < 2);
     SetShown(lockJiangRight, grade < 3);
-    SetShown(lockShape2, !LevelFlag("xueGaoShape2IsOpen"));
+    SetShown(lockShape2, !kit::IsFlagOn("xueGaoShape2IsOpen"));
 }
 
 void MakeXueGao::OnStart() {

@@ -7,6 +7,7 @@
 #include "gamecore/level/store_level.h"
 #include "gameplay/kit/level_hook.h"
 #include "gameplay/kit/sound.h"
+#include "gameplay/kit/src_base.h"
 #include "gameplay/running/game_logic.h"
 
 #include "engine/render/sprite.h"
@@ -22,18 +23,6 @@ using gameplay::GameLogic;
 using State = MakeQiQiuState;
 
 namespace {
-
-bool MixIsOpen() {
-    auto* level = dynamic_cast<const gamecore::StoreLevel*>(GameLogic::CurrentLevel());
-    return level && level->Flag("qiQiuMixIsOpen");
-}
-
-bool BalloonsOnMenu() {
-    const gamecore::GameLevel* level = GameLogic::CurrentLevel();
-    if (!level) return false;
-    auto& open = level->openFoodTypes;
-    return std::find(open.begin(), open.end(), gamecore::FoodType::QiQiu) != open.end();
-}
 
 void ShowSprite(const engine::Ref<engine::Image>& image, std::shared_ptr<const engine::Sprite> sprite) {
     if (!image || !sprite) return;
@@ -67,7 +56,7 @@ void MakeQiQiu::OnCreate() {
         };
         tapArea->isCanDoubleTap = false;
     }
-    SetShown(standClosed, !BalloonsOnMenu());
+    SetShown(standClosed, !kit::IsDishOpen(int(gamecore::FoodType::QiQiu)));
     ResetMakeArea();
 }
 
@@ -100,7 +89,7 @@ void MakeQiQiu::OnStart() {
 void MakeQiQiu::Choose(QiQiuType tapped) {
     if (curState != State::Pre_Roll || curType == tapped || curType == QiQiuType::TypeMix) return;
     bool mixing = curType != QiQiuType::None;
-    if (mixing && !MixIsOpen()) return;
+    if (mixing && !kit::IsFlagOn("qiQiuMixIsOpen")) return;
     curType = mixing ? QiQiuType::TypeMix : tapped;
     UpdateRollTarget(curType, State::Pre_Roll);
     if (auto* game = GameLogic::current())

@@ -9,6 +9,7 @@
 #include "gameplay/kit/level_hook.h"
 #include "gameplay/kit/plate_routes.h"
 #include "gameplay/kit/sound.h"
+#include "gameplay/kit/src_base.h"
 #include "gameplay/running/game_logic.h"
 
 #include "actions/composite_actions.h"
@@ -90,9 +91,7 @@ void MakeBoLuoFan::OnAllFoodReceived() {
 
 void BoLuoWaDao::OnCreate() {
     actionNode = std::make_unique<actions::CCNode>();
-    auto* level = GameLogic::CurrentLevel();
-    if (!level || std::find(level->openFoodTypes.begin(), level->openFoodTypes.end(),
-                            gamecore::FoodType::BoLuoFan) == level->openFoodTypes.end()) {
+    if (!kit::IsDishOpen(int(gamecore::FoodType::BoLuoFan))) {
         object().SetActive(false);
         return;
     }
