@@ -4,6 +4,7 @@
 #include "gamecore/level/game_level.h"
 #include "gamecore/level/level_table.h"
 #include "gameplay/kit/cooker.h"
+#include "gameplay/kit/level_hook.h"
 #include "gameplay/running/game_logic.h"
 
 #include "engine/scene/shown.h"
@@ -37,13 +38,12 @@ void BatchStation::OnStart() {
             if (self) self->OnMachineTap();
         };
     AddHandler(GameEvent::NPC_Dian_Can, [self](const gamecore::EventPayload&) {
-        if (auto* game = GameLogic::current(); self && game) game->StationHook("OnNpcDianCan", *self);
+        if (self) kit::Hook("OnNpcDianCan", *self);
         return false;
     });
     if (plan.hooksCustomerOrders) {
         AddHandler(GameEvent::Customer_Dian_Can, [self](const gamecore::EventPayload&) {
-            if (auto* game = GameLogic::current(); self && game)
-                game->StationHook("OnCustomerDianCan", *self);
+            if (self) kit::Hook("OnCustomerDianCan", *self);
             return false;
         });
     }
@@ -115,8 +115,7 @@ engine::Object* BatchStation::Fill(bool withEffect) {
 }
 
 void BatchStation::Hook(engine::Object& dish) {
-    auto* game = GameLogic::current();
-    if (game && !plan.doneHook.empty()) game->StationHook(plan.doneHook, *this, &dish);
+    if (!plan.doneHook.empty()) kit::Hook(plan.doneHook, *this, &dish);
 }
 
 void BatchStation::StartWorkingSound() {

@@ -2,6 +2,7 @@
 
 #include "gamecore/bus/game_event.h"
 #include "gameplay/kit/done_base.h"
+#include "gameplay/kit/level_hook.h"
 #include "gameplay/running/game_logic.h"
 
 #include "engine/scene/shown.h"
@@ -73,8 +74,7 @@ void Cooker::MakeDone() {
         StartBurnRing();
     else if (daoJiShi)
         daoJiShi->Stop();
-    auto* game = gameplay::GameLogic::current();
-    if (game && !recipe.doneHook.empty()) game->StationHook(recipe.doneHook, *this);
+    if (!recipe.doneHook.empty()) Hook(recipe.doneHook, *this);
 }
 
 void Cooker::StartBurnRing() {

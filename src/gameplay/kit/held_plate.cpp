@@ -8,9 +8,13 @@
 
 namespace kit {
 
-void HeldPlate::Replace() {
+void HeldPlate::FindRoot() {
     if (!root)
         root = engine::Ref<framework::ExternalPrefab>(object().GetInParent<framework::ExternalPrefab>());
+}
+
+void HeldPlate::Replace() {
+    FindRoot();
     SetCanTap(false);
     if (root) ExecHandlers(RefillEvent(), root.get());
 }
@@ -18,15 +22,13 @@ void HeldPlate::Replace() {
 void HeldPlate::OnTap() {
     if (!CanTap() || !IsWhole()) return;
     // Found before the plate flies off, while it still stands in its holder.
-    if (!root)
-        root = engine::Ref<framework::ExternalPrefab>(object().GetInParent<framework::ExternalPrefab>());
+    FindRoot();
     if (TrySendFood()) Replace();
 }
 
 void HeldPlate::OnDoubleTap() {
     if (!CanTap() || !CanThrow()) return;
-    if (!root)
-        root = engine::Ref<framework::ExternalPrefab>(object().GetInParent<framework::ExternalPrefab>());
+    FindRoot();
     ExecHandlers(gamecore::GameEvent::Request_Abandon_Food, &object());
     Replace();
 }

@@ -39,7 +39,10 @@ protected:
     // A topping over the food; false without food or when the topping is on already.
     bool PutTopping(const engine::Ref<engine::Object>& topping);
 
-    engine::Ref<framework::ExternalPrefab> root;  // found among the ancestors on first use
+    // Finds the plate's holder among its ancestors, once: before the plate
+    // leaves it.
+    void FindRoot();
+    engine::Ref<framework::ExternalPrefab> root;  // the holder, once found
 };
 
 // Shows the holders `item`'s grade opens (by default the middle one alone at

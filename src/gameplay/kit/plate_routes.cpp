@@ -1,6 +1,6 @@
 #include "gameplay/kit/plate_routes.h"
 
-#include "gameplay/running/game_logic.h"
+#include "gameplay/kit/level_hook.h"
 
 namespace kit {
 
@@ -8,9 +8,8 @@ engine::Routine HookNextFrame(gamecore::GameEventBehaviour& station, std::string
                               engine::Ref<engine::Object> plate) {
     bool withPlate = bool(plate);
     co_await engine::NextFrame();
-    auto* game = gameplay::GameLogic::current();
-    if (!game || (withPlate && !plate)) co_return;
-    game->StationHook(hook, station, plate.get());
+    if (withPlate && !plate) co_return;
+    Hook(hook, station, plate.get());
 }
 
 void ResetPlates(const PlateHolders& holders) {

@@ -2,10 +2,12 @@
 
 #include "gamecore/level/store_level.h"
 
+#include "gamecore/bus/game_event.h"
 #include "gamecore/level/game_level.h"
 #include "gameplay/kit/sound.h"
 #include "gameplay/running/game_logic.h"
 
+#include "engine/scene/log.h"
 #include "engine/scene/object.h"
 
 #include <algorithm>
@@ -21,18 +23,32 @@ void SrcBase::OnPointerDown(engine::PointerEvent&) {
     OnTap();
 }
 
-bool SrcBase::IsDishOpen(int foodType) {
+bool IsDishOpen(int foodType) {
     const gamecore::GameLevel* level = gameplay::GameLogic::CurrentLevel();
     if (!level) return false;
     auto& open = level->openFoodTypes;
     return std::find(open.begin(), open.end(), gamecore::FoodType(foodType)) != open.end();
 }
 
-bool SrcBase::IsFlagOn(std::string_view flag) {
+bool IsFlagOn(std::string_view flag) {
     auto* level = dynamic_cast<const gamecore::StoreLevel*>(gameplay::GameLogic::CurrentLevel());
     return level && level->Flag(flag);
 }
 
+void SrcTapEvent::OnStart() {
+    auto events = gamecore::GameEvent::All();
+    if (std::find(events.begin(), events.end(), tapEvent) == events.end())
+        engine::log::Error("{} on {}: unknown tap event \"{}\"", GetClass().name, object().Path(), tapEvent);
+    SrcBase::OnStart();
+}
+
+bool SrcTapEvent::CheckIsUnlock() const {
+    return (dish == gamecore::FoodType::None || IsDishOpen(int(dish))) && (flag.empty() || IsFlagOn(flag));
+}
+
+void SrcTapEvent::OnTap() { ExecHandlers(tapEvent); }
+
 DEFINE_COMPONENT(SrcBase);
+DEFINE_COMPONENT(SrcTapEvent);
 
 }  // namespace kit

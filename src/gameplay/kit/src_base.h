@@ -5,10 +5,16 @@
 // event it fires.
 
 #include "gamecore/bus/game_event_behaviour.h"
+#include "gamecore/food/food_type.h"
 
 #include "engine/input/pointer_event.h"
 
 namespace kit {
+
+// True when the running level opens this dish.
+bool IsDishOpen(int foodType);
+// True when the running level turns on this flag of its store.
+bool IsFlagOn(std::string_view flag);
 
 class SrcBase : public gamecore::GameEventBehaviour, public engine::PointerDownHandler {
     COMPONENT(SrcBase, gamecore::GameEventBehaviour)
@@ -24,10 +30,26 @@ public:
 
 protected:
     void OnStart() override;
-    // True when the running level opens this dish.
-    static bool IsDishOpen(int foodType);
-    // True when the running level turns on this flag of its store.
-    static bool IsFlagOn(std::string_view flag);
+};
+
+// A source that fires one event when tapped, shown in the levels that open
+// its dish (any, when none is named) and turn on its flag (any, when none is
+// named). A store names its sources as empty subclasses of this one, with
+// their event, dish and flag in the kitchen's scene.
+class SrcTapEvent : public SrcBase {
+    COMPONENT(SrcTapEvent, SrcBase)
+
+public:
+    std::string tapEvent;
+    gamecore::FoodType dish = gamecore::FoodType::None;
+    std::string flag;
+    FIELDS(tapEvent, dish, flag)
+
+    bool CheckIsUnlock() const override;
+    void OnTap() override;
+
+protected:
+    void OnStart() override;
 };
 
 }  // namespace kit

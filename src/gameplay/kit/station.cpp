@@ -1,5 +1,6 @@
 #include "gameplay/kit/station.h"
 
+#include "gameplay/kit/level_hook.h"
 #include "gameplay/kit/parts_plate.h"
 #include "gameplay/kit/plate_routes.h"
 #include "gameplay/kit/step_cooker.h"
@@ -90,13 +91,18 @@ void Station::OnStart() {
         });
     }
     if (plan.plates && !plan.refillEvent.empty()) ListenForRefill(*this, plan.refillEvent);
+    if (plan.hooksRushStart) {
+        AddHandler(GameEvent::Rush_Time_Started, [self](const gamecore::EventPayload&) {
+            if (self) Hook("OnRushTimeStarted", *self);
+            return false;
+        });
+    }
     AddHandler(GameEvent::NPC_Dian_Can, [self](const gamecore::EventPayload&) {
         if (self) self->OnNpcDianCan();
         return false;
     });
     AddHandler(GameEvent::Customer_Dian_Can, [self](const gamecore::EventPayload&) {
-        if (auto* game = gameplay::GameLogic::current(); self && game)
-            game->StationHook("OnCustomerDianCan", *self);
+        if (self) Hook("OnCustomerDianCan", *self);
         return false;
     });
     AddHandler(GameEvent::NPC_All_Food_Received, [self](const gamecore::EventPayload&) {
@@ -127,9 +133,7 @@ bool Station::StartFirstFree(int kind) {
     return false;
 }
 
-void Station::OnNpcDianCan() {
-    if (auto* game = gameplay::GameLogic::current()) game->StationHook("OnNpcDianCan", *this);
-}
+void Station::OnNpcDianCan() { Hook("OnNpcDianCan", *this); }
 
 void Station::OnAllFoodReceived() {
     for (Cooker* cooker : Cookers()) cooker->RestoreMake();

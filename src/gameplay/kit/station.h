@@ -65,6 +65,7 @@ struct StationPlan {
     std::string refillEvent{};  // a plate that left asks for a fresh one: "Request_Fill_Dan_Gao_Pan"
     // Sources of the plates' parts; a tap is taken when a plate took the part.
     std::vector<PartSource> partSources{};
+    bool hooksRushStart = false;  // tells the level's "OnRushTimeStarted" hook when the rush begins
 };
 
 // The slot indices a grade shows.

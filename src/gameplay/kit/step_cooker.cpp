@@ -1,5 +1,6 @@
 #include "gameplay/kit/step_cooker.h"
 
+#include "gameplay/kit/level_hook.h"
 #include "gameplay/kit/poses.h"
 #include "gameplay/kit/station.h"
 #include "gameplay/running/game_logic.h"
@@ -95,12 +96,11 @@ void StepCooker::Begin(int index, bool skipped) {
 }
 
 void StepCooker::Hook(const std::string& hook, bool withStation) {
-    auto* game = gameplay::GameLogic::current();
-    if (!game || hook.empty()) return;
+    if (hook.empty()) return;
     if (auto* station = withStation ? object().GetInParent<Station>(true) : nullptr)
-        game->StationHook(hook, *station, &object());
+        kit::Hook(hook, *station, &object());
     else
-        game->StationHook(hook, *this);
+        kit::Hook(hook, *this);
 }
 
 void StepCooker::RunRing(BurnRing ring) {

@@ -2,6 +2,7 @@
 
 #include "gamecore/bus/game_event.h"
 #include "gameplay/kit/cooker.h"
+#include "gameplay/kit/level_hook.h"
 #include "gameplay/running/game_logic.h"
 
 namespace kit {
@@ -27,8 +28,7 @@ bool TrayStock::Fill() {
         if (!slot) return false;
         OnFilled(*slot);
     }
-    auto* game = gameplay::GameLogic::current();
-    if (game && !plan.filledHook.empty()) game->StationHook(plan.filledHook, *this, &object());
+    if (!plan.filledHook.empty()) Hook(plan.filledHook, *this, &object());
     return true;
 }
 

@@ -188,13 +188,6 @@ std::vector<kit::MarkedOption> NeedChangFen::Marks() const {
     return {{config.haveP1, &p1, kP1Price.Now()}, {config.haveP2, &p2, kP2Price.Now()}};
 }
 
-// ---- Sources ----
-
-void SrcChangFenMian::OnTap() { ExecHandlers(GameEvent::Tap_Src_Chang_Fen_Mian); }
-void SrcChangFenXianLiao::OnTap() { ExecHandlers(GameEvent::Tap_Src_Chang_Fen_Xian_Liao); }
-void SrcChangFenP1::OnTap() { ExecHandlers(GameEvent::Tap_Src_Chang_Fen_P1); }
-void SrcChangFenP2::OnTap() { ExecHandlers(GameEvent::Tap_Src_Chang_Fen_P2); }
-
 DEFINE_COMPONENT(MakeChangFen);
 DEFINE_COMPONENT(MakeChangFenItem);
 DEFINE_COMPONENT(DoneChangFen);

@@ -107,34 +107,20 @@ protected:
     std::vector<kit::MarkedOption> Marks() const override;
 };
 
-class SrcChangFenMian : public kit::SrcBase {
-    COMPONENT(SrcChangFenMian, kit::SrcBase)
-
-public:
-    void OnTap() override;
+class SrcChangFenMian : public kit::SrcTapEvent {
+    COMPONENT(SrcChangFenMian, kit::SrcTapEvent)
 };
 
-class SrcChangFenXianLiao : public kit::SrcBase {
-    COMPONENT(SrcChangFenXianLiao, kit::SrcBase)
-
-public:
-    void OnTap() override;
+class SrcChangFenXianLiao : public kit::SrcTapEvent {
+    COMPONENT(SrcChangFenXianLiao, kit::SrcTapEvent)
 };
 
-class SrcChangFenP1 : public kit::SrcBase {
-    COMPONENT(SrcChangFenP1, kit::SrcBase)
-
-public:
-    bool CheckIsUnlock() const override { return IsFlagOn("changFenP1IsOpen"); }
-    void OnTap() override;
+class SrcChangFenP1 : public kit::SrcTapEvent {
+    COMPONENT(SrcChangFenP1, kit::SrcTapEvent)
 };
 
-class SrcChangFenP2 : public kit::SrcBase {
-    COMPONENT(SrcChangFenP2, kit::SrcBase)
-
-public:
-    bool CheckIsUnlock() const override { return IsFlagOn("changFenP2IsOpen"); }
-    void OnTap() override;
+class SrcChangFenP2 : public kit::SrcTapEvent {
+    COMPONENT(SrcChangFenP2, kit::SrcTapEvent)
 };
 
 }  // namespace changfen

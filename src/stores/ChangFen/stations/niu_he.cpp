@@ -114,9 +114,6 @@ kit::OrderPlan NeedNiuHe::Describe() const {
     return {.sendEvent = std::string(GameEvent::Request_Send_Niu_He), .price = kBeefNoodlePrice};
 }
 
-bool SrcNiuHe::CheckIsUnlock() const { return IsDishOpen(int(gamecore::FoodType::NiuHe)); }
-void SrcNiuHe::OnTap() { ExecHandlers(GameEvent::Tap_Src_Niu_He); }
-
 DEFINE_COMPONENT(MakeNiuHe);
 DEFINE_COMPONENT(MakeNiuHeItem);
 DEFINE_COMPONENT(DoneNiuHe);

@@ -65,12 +65,8 @@ public:
     kit::OrderPlan Describe() const override;
 };
 
-class SrcNiuHe : public kit::SrcBase {
-    COMPONENT(SrcNiuHe, kit::SrcBase)
-
-public:
-    bool CheckIsUnlock() const override;
-    void OnTap() override;
+class SrcNiuHe : public kit::SrcTapEvent {
+    COMPONENT(SrcNiuHe, kit::SrcTapEvent)
 };
 
 }  // namespace changfen

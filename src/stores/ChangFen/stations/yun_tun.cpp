@@ -142,7 +142,7 @@ int NeedYunTun::GetFoodPrice() const { return int(kWontonPrice.Now() + kNoodlePr
 
 // ---- Sources ----
 
-bool SrcYunTunBase::CheckIsUnlock() const { return IsDishOpen(int(gamecore::FoodType::YunTun)); }
+bool SrcYunTunBase::CheckIsUnlock() const { return kit::IsDishOpen(int(gamecore::FoodType::YunTun)); }
 
 // The lesson's area fires the source's event; it skips the source's own
 // test of whether cooking is allowed, so it stands only during its step.

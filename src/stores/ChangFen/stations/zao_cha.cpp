@@ -209,9 +209,9 @@ void NeedZaoCha::ShowOptions() {
 // ---- Sources ----
 
 bool SrcZaoCha::CheckIsUnlock() const {
-    if (Kind() == ZaoChaType::Type3) return IsFlagOn("zaoCha3IsOpen");
-    if (Kind() == ZaoChaType::Type4) return IsFlagOn("zaoCha4IsOpen");
-    return IsDishOpen(int(gamecore::FoodType::ZaoCha));
+    if (Kind() == ZaoChaType::Type3) return kit::IsFlagOn("zaoCha3IsOpen");
+    if (Kind() == ZaoChaType::Type4) return kit::IsFlagOn("zaoCha4IsOpen");
+    return kit::IsDishOpen(int(gamecore::FoodType::ZaoCha));
 }
 
 void SrcZaoCha::OnTap() { ExecHandlers(GameEvent::Tap_Src_Zao_Cha, Kind()); }

@@ -104,7 +104,7 @@ public:
     std::string flag;  // the level's flag that shows it; empty: always shown
     FIELDS(chaoCaiType, flag)
 
-    bool CheckIsUnlock() const override { return flag.empty() || IsFlagOn(flag); }
+    bool CheckIsUnlock() const override { return flag.empty() || kit::IsFlagOn(flag); }
     void OnTap() override;
 };
 
@@ -123,7 +123,7 @@ public:
     engine::Ref<kit::FoodAddAnim> fillAnim;
     FIELDS(chaoCaiType, flag, itemSprites, itemPosList, itemImg, fillAnim)
 
-    bool CheckIsUnlock() const override { return flag.empty() || IsFlagOn(flag); }
+    bool CheckIsUnlock() const override { return flag.empty() || kit::IsFlagOn(flag); }
     kit::TrayPlan Describe() const override;
 
 protected:

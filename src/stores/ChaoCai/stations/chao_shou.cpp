@@ -101,13 +101,6 @@ std::vector<kit::MarkedOption> NeedChaoShou::Marks() const {
             {config.haveQingCai, &qingCai, kGreensPrice.Now()}};
 }
 
-// ---- Sources ----
-
-bool SrcChaoShou::CheckIsUnlock() const { return IsDishOpen(int(gamecore::FoodType::ChaoShou)); }
-void SrcChaoShou::OnTap() { ExecHandlers(GameEvent::Tap_Src_Chao_Shou); }
-void SrcChaoShouYou::OnTap() { ExecHandlers(GameEvent::Tap_Src_Chao_Shou_You); }
-void SrcChaoShouCai::OnTap() { ExecHandlers(GameEvent::Tap_Src_Chao_Shou_Cai); }
-
 DEFINE_COMPONENT(MakeChaoShou);
 DEFINE_COMPONENT(MakeChaoShouItem);
 DEFINE_COMPONENT(DoneChaoShou);

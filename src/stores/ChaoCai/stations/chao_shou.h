@@ -82,28 +82,16 @@ protected:
     std::vector<kit::MarkedOption> Marks() const override;
 };
 
-class SrcChaoShou : public kit::SrcBase {
-    COMPONENT(SrcChaoShou, kit::SrcBase)
-
-public:
-    bool CheckIsUnlock() const override;
-    void OnTap() override;
+class SrcChaoShou : public kit::SrcTapEvent {
+    COMPONENT(SrcChaoShou, kit::SrcTapEvent)
 };
 
-class SrcChaoShouYou : public kit::SrcBase {
-    COMPONENT(SrcChaoShouYou, kit::SrcBase)
-
-public:
-    bool CheckIsUnlock() const override { return IsFlagOn("chaoShouYouIsOpen"); }
-    void OnTap() override;
+class SrcChaoShouYou : public kit::SrcTapEvent {
+    COMPONENT(SrcChaoShouYou, kit::SrcTapEvent)
 };
 
-class SrcChaoShouCai : public kit::SrcBase {
-    COMPONENT(SrcChaoShouCai, kit::SrcBase)
-
-public:
-    bool CheckIsUnlock() const override { return IsFlagOn("chaoShouCaiIsOpen"); }
-    void OnTap() override;
+class SrcChaoShouCai : public kit::SrcTapEvent {
+    COMPONENT(SrcChaoShouCai, kit::SrcTapEvent)
 };
 
 }  // namespace chaocai

@@ -4,6 +4,7 @@
 
 #include "gamecore/bus/game_event.h"
 #include "gameplay/kit/cook_sounds.h"
+#include "gameplay/kit/level_hook.h"
 #include "gameplay/running/game_logic.h"
 
 #include "engine/scene/log.h"
@@ -54,7 +55,7 @@ std::string_view DoneChengZhi::RefillEvent() const { return GameEvent::Request_M
 
 bool DoneChengZhi::AddNaiGai() {
     if (!PutTopping()) return false;
-    if (auto* game = gameplay::GameLogic::current()) game->StationHook("OnNaiGaiAddDone", *this, &object());
+    kit::Hook("OnNaiGaiAddDone", *this, &object());
     return true;
 }
 
@@ -80,10 +81,6 @@ void NeedChengZhi::ShowOptions() {
     if (config.haveNaiGai) height += kCreamHeight;
     box->SetSizeDelta({box->sizeDelta().x * scale.x, height * scale.y});
 }
-
-// ---- Sources ----
-
-void SrcNaiGai::OnTap() { ExecHandlers(GameEvent::Tap_Src_Nai_Gai); }
 
 // ---- The cream's place ----
 

@@ -80,12 +80,8 @@ protected:
     void ShowOptions() override;
 };
 
-class SrcNaiGai : public kit::SrcBase {
-    COMPONENT(SrcNaiGai, kit::SrcBase)
-
-public:
-    bool CheckIsUnlock() const override { return IsFlagOn("naiGaiIsOpen"); }
-    void OnTap() override;
+class SrcNaiGai : public kit::SrcTapEvent {
+    COMPONENT(SrcNaiGai, kit::SrcTapEvent)
 };
 
 // The cream cap's place on a cup, one for each pair of juice and cream grades.

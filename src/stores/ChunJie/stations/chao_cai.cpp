@@ -176,15 +176,6 @@ int NeedChunJieChaoCai::GetFoodPrice() const {
     return price ? int(price->Now()) : 0;
 }
 
-// ---- Sources ----
-
-bool SrcChuanJieChaoCai1::CheckIsUnlock() const {
-    return IsDishOpen(int(gamecore::FoodType::ChunJieChaoCai));
-}
-void SrcChuanJieChaoCai1::OnTap() { ExecHandlers(GameEvent::Tap_Src_Chun_Jie_Chao_Cai_1); }
-void SrcChuanJieChaoCai2::OnTap() { ExecHandlers(GameEvent::Tap_Src_Chun_Jie_Chao_Cai_2); }
-void SrcChuanJieChaoCai3::OnTap() { ExecHandlers(GameEvent::Tap_Src_Chun_Jie_Chao_Cai_3); }
-
 DEFINE_COMPONENT(MakeChunJieChaoCai);
 DEFINE_COMPONENT(MakeChunJieChaoCaiItem);
 DEFINE_COMPONENT(DoneChunJieChaoCai);

@@ -93,28 +93,16 @@ protected:
 };
 
 // The sources' names keep the spelling the fair's scenes give them.
-class SrcChuanJieChaoCai1 : public kit::SrcBase {
-    COMPONENT(SrcChuanJieChaoCai1, kit::SrcBase)
-
-public:
-    bool CheckIsUnlock() const override;
-    void OnTap() override;
+class SrcChuanJieChaoCai1 : public kit::SrcTapEvent {
+    COMPONENT(SrcChuanJieChaoCai1, kit::SrcTapEvent)
 };
 
-class SrcChuanJieChaoCai2 : public kit::SrcBase {
-    COMPONENT(SrcChuanJieChaoCai2, kit::SrcBase)
-
-public:
-    bool CheckIsUnlock() const override { return IsFlagOn("chaoCai2IsOpen"); }
-    void OnTap() override;
+class SrcChuanJieChaoCai2 : public kit::SrcTapEvent {
+    COMPONENT(SrcChuanJieChaoCai2, kit::SrcTapEvent)
 };
 
-class SrcChuanJieChaoCai3 : public kit::SrcBase {
-    COMPONENT(SrcChuanJieChaoCai3, kit::SrcBase)
-
-public:
-    bool CheckIsUnlock() const override { return IsFlagOn("chaoCai3IsOpen"); }
-    void OnTap() override;
+class SrcChuanJieChaoCai3 : public kit::SrcTapEvent {
+    COMPONENT(SrcChuanJieChaoCai3, kit::SrcTapEvent)
 };
 
 }  // namespace chunjie

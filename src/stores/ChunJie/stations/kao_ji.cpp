@@ -123,12 +123,6 @@ int NeedKaoJi::GetFoodPrice() const {
     return int(kKaoJiPrice.Now()) + (config.havePeiCai ? kSideDishPrice : 0);
 }
 
-// ---- Sources ----
-
-bool SrcKaoJi::CheckIsUnlock() const { return IsDishOpen(int(gamecore::FoodType::KaoJi)); }
-void SrcKaoJi::OnTap() { ExecHandlers(GameEvent::Tap_Src_Kao_Ji); }
-void SrcKaoJiPeiCai::OnTap() { ExecHandlers(GameEvent::Tap_Src_Kao_Ji_Pei_Cai); }
-
 DEFINE_COMPONENT(MakeKaoJi);
 DEFINE_COMPONENT(MakeKaoJiItem);
 DEFINE_COMPONENT(DoneKaoJi);

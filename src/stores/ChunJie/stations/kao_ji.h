@@ -80,20 +80,12 @@ protected:
     void ShowOptions() override;
 };
 
-class SrcKaoJi : public kit::SrcBase {
-    COMPONENT(SrcKaoJi, kit::SrcBase)
-
-public:
-    bool CheckIsUnlock() const override;
-    void OnTap() override;
+class SrcKaoJi : public kit::SrcTapEvent {
+    COMPONENT(SrcKaoJi, kit::SrcTapEvent)
 };
 
-class SrcKaoJiPeiCai : public kit::SrcBase {
-    COMPONENT(SrcKaoJiPeiCai, kit::SrcBase)
-
-public:
-    bool CheckIsUnlock() const override { return IsFlagOn("kaoJiPeiCaiIsOpen"); }
-    void OnTap() override;
+class SrcKaoJiPeiCai : public kit::SrcTapEvent {
+    COMPONENT(SrcKaoJiPeiCai, kit::SrcTapEvent)
 };
 
 }  // namespace chunjie

@@ -4,9 +4,11 @@
 
 #include "gamecore/bus/game_event.h"
 #include "gamecore/level/level_table.h"
+#include "gameplay/kit/level_hook.h"
 #include "gameplay/kit/plate_routes.h"
 #include "gameplay/kit/poses.h"
 #include "gameplay/kit/sound.h"
+#include "gameplay/kit/src_base.h"
 #include "gameplay/running/game_logic.h"
 
 #include "engine/scene/shown.h"
@@ -89,9 +91,7 @@ void LaRouCaiBan::ResetState() { MakeDone(); }
 // ---- The station ----
 
 void MakeLaRou::OnCreate() {
-    const auto* level = GameLogic::CurrentLevel();
-    const auto& open = level ? level->openFoodTypes : std::vector<gamecore::FoodType>{};
-    open_ = std::find(open.begin(), open.end(), gamecore::FoodType::LaRou) != open.end();
+    open_ = kit::IsDishOpen(int(gamecore::FoodType::LaRou));
     if (!open_) {
         object().SetActive(false);
         return;
@@ -103,11 +103,11 @@ void MakeLaRou::OnCreate() {
 void MakeLaRou::OnStart() {
     engine::Ref<MakeLaRou> self(this);
     AddHandler(GameEvent::NPC_Dian_Can, [self](const gamecore::EventPayload&) {
-        if (auto* game = GameLogic::current(); self && game) game->StationHook("OnNpcDianCan", *self);
+        if (self) kit::Hook("OnNpcDianCan", *self);
         return false;
     });
     AddHandler(GameEvent::Customer_Dian_Can, [self](const gamecore::EventPayload&) {
-        if (auto* game = GameLogic::current(); self && game) game->StationHook("OnCustomerDianCan", *self);
+        if (self) kit::Hook("OnCustomerDianCan", *self);
         return false;
     });
     kit::RouteToPlates<DoneLaRou>(*this, doneItemsRoot, GameEvent::Tap_Src_La_Rou_Jiang_1,
@@ -215,11 +215,6 @@ std::string NeedLaRou::GetSendFoodNotifyID() const { return std::string(GameEven
 int NeedLaRou::GetFoodPrice() const {
     return int(kLaRouPrice.Now()) + kSaucePrice * (int(config.haveJiang1) + int(config.haveJiang2));
 }
-
-// ---- Sources ----
-
-void SrcLaRouJiang1::OnTap() { ExecHandlers(GameEvent::Tap_Src_La_Rou_Jiang_1); }
-void SrcLaRouJiang2::OnTap() { ExecHandlers(GameEvent::Tap_Src_La_Rou_Jiang_2); }
 
 DEFINE_COMPONENT(LaRouCaiBan);
 DEFINE_COMPONENT(MakeLaRou);

@@ -109,20 +109,12 @@ protected:
     void ShowOptions() override;
 };
 
-class SrcLaRouJiang1 : public kit::SrcBase {
-    COMPONENT(SrcLaRouJiang1, kit::SrcBase)
-
-public:
-    bool CheckIsUnlock() const override { return IsFlagOn("laRouJiang1IsOpen"); }
-    void OnTap() override;
+class SrcLaRouJiang1 : public kit::SrcTapEvent {
+    COMPONENT(SrcLaRouJiang1, kit::SrcTapEvent)
 };
 
-class SrcLaRouJiang2 : public kit::SrcBase {
-    COMPONENT(SrcLaRouJiang2, kit::SrcBase)
-
-public:
-    bool CheckIsUnlock() const override { return IsFlagOn("laRouJiang2IsOpen"); }
-    void OnTap() override;
+class SrcLaRouJiang2 : public kit::SrcTapEvent {
+    COMPONENT(SrcLaRouJiang2, kit::SrcTapEvent)
 };
 
 }  // namespace chunjie

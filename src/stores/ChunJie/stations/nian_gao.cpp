@@ -136,12 +136,6 @@ int NeedNianGao::GetFoodPrice() const {
     return int((NianGaoType(config.type) == NianGaoType::Type2 ? kNianGao2Price : kNianGao1Price).Now());
 }
 
-// ---- Sources ----
-
-bool SrcNianGao1::CheckIsUnlock() const { return IsDishOpen(int(gamecore::FoodType::NianGao)); }
-void SrcNianGao1::OnTap() { ExecHandlers(GameEvent::Tap_Src_Nian_Gao_1); }
-void SrcNianGao2::OnTap() { ExecHandlers(GameEvent::Tap_Src_Nian_Gao_2); }
-
 DEFINE_COMPONENT(MakeNianGao);
 DEFINE_COMPONENT(MakeNianGaoItem);
 DEFINE_COMPONENT(DoneNianGao);

@@ -88,20 +88,12 @@ protected:
     void ShowOptions() override;
 };
 
-class SrcNianGao1 : public kit::SrcBase {
-    COMPONENT(SrcNianGao1, kit::SrcBase)
-
-public:
-    bool CheckIsUnlock() const override;
-    void OnTap() override;
+class SrcNianGao1 : public kit::SrcTapEvent {
+    COMPONENT(SrcNianGao1, kit::SrcTapEvent)
 };
 
-class SrcNianGao2 : public kit::SrcBase {
-    COMPONENT(SrcNianGao2, kit::SrcBase)
-
-public:
-    bool CheckIsUnlock() const override { return IsFlagOn("nianGao2IsOpen"); }
-    void OnTap() override;
+class SrcNianGao2 : public kit::SrcTapEvent {
+    COMPONENT(SrcNianGao2, kit::SrcTapEvent)
 };
 
 }  // namespace chunjie

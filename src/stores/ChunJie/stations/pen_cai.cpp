@@ -4,6 +4,7 @@
 
 #include "gamecore/bus/game_event.h"
 #include "gameplay/kit/grade_visuals.h"
+#include "gameplay/kit/level_hook.h"
 #include "gameplay/kit/poses.h"
 #include "gameplay/kit/sound.h"
 #include "gameplay/running/game_logic.h"
@@ -145,7 +146,7 @@ void MakePenCai::SetStep(MakePenCaiStep step) {
 void MakePenCai::OnStart() {
     engine::Ref<MakePenCai> self(this);
     AddHandler(GameEvent::NPC_Dian_Can, [self](const gamecore::EventPayload&) {
-        if (auto* game = GameLogic::current(); self && game) game->StationHook("OnNpcDianCan", *self);
+        if (self) kit::Hook("OnNpcDianCan", *self);
         return false;
     });
     AddHandler(GameEvent::Tap_Src_Pen_Cai, [self](const gamecore::EventPayload&) {
@@ -296,8 +297,6 @@ std::string DonePenCai::GetSendFoodNotifyID() const { return std::string(GameEve
 kit::OrderPlan NeedPenCai::Describe() const {
     return {.sendEvent = std::string(GameEvent::Request_Send_Pen_Cai), .price = kPenCaiPrice};
 }
-
-void SrcPenCai::OnTap() { ExecHandlers(GameEvent::Tap_Src_Pen_Cai); }
 
 DEFINE_COMPONENT(PenCaiGaiZi);
 DEFINE_COMPONENT(PenCaiAddJiangAnim);

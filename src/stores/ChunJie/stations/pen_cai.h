@@ -128,11 +128,8 @@ public:
     kit::OrderPlan Describe() const override;
 };
 
-class SrcPenCai : public kit::SrcBase {
-    COMPONENT(SrcPenCai, kit::SrcBase)
-
-public:
-    void OnTap() override;
+class SrcPenCai : public kit::SrcTapEvent {
+    COMPONENT(SrcPenCai, kit::SrcTapEvent)
 };
 
 }  // namespace chunjie

@@ -4,6 +4,7 @@
 
 #include "gamecore/bus/game_event.h"
 #include "gameplay/kit/cook_sounds.h"
+#include "gameplay/kit/level_hook.h"
 #include "gameplay/kit/plate_routes.h"
 #include "gameplay/kit/poses.h"
 #include "gameplay/kit/sound.h"
@@ -85,8 +86,7 @@ bool DoneDanGao::AddNaiYou() {
     if (!PutTopping(naiYou)) return false;
     // Only a plate under a cake station tells the level.
     auto* station = object().GetInParent<MakeDanGao>();
-    if (auto* game = gameplay::GameLogic::current(); game && station)
-        game->StationHook("OnNaiYouAddDone", *station, &object());
+    if (station) kit::Hook("OnNaiYouAddDone", *station, &object());
     return true;
 }
 
@@ -102,13 +102,6 @@ kit::OrderPlan NeedDanGao::Describe() const {
             .price = kCakePrice,
             .counter = "Make_Many_DanGao"};
 }
-
-// ---- Sources ----
-
-bool SrcDanGao::CheckIsUnlock() const { return IsDishOpen(int(gamecore::FoodType::DanGao)); }
-void SrcDanGao::OnTap() { ExecHandlers(GameEvent::Tap_Src_Dan_Gao); }
-void SrcDanGaoNaiYou::OnTap() { ExecHandlers(GameEvent::Tap_Src_Nai_You); }
-void SrcDanGaoShuiGuo::OnTap() { ExecHandlers(GameEvent::Tap_Src_Shui_Guo); }
 
 DEFINE_COMPONENT(MakeDanGao);
 DEFINE_COMPONENT(MakeDanGaoItem);

@@ -79,28 +79,16 @@ protected:
     std::vector<kit::MarkedOption> Marks() const override;
 };
 
-class SrcDanGao : public kit::SrcBase {
-    COMPONENT(SrcDanGao, kit::SrcBase)
-
-public:
-    bool CheckIsUnlock() const override;
-    void OnTap() override;
+class SrcDanGao : public kit::SrcTapEvent {
+    COMPONENT(SrcDanGao, kit::SrcTapEvent)
 };
 
-class SrcDanGaoNaiYou : public kit::SrcBase {
-    COMPONENT(SrcDanGaoNaiYou, kit::SrcBase)
-
-public:
-    bool CheckIsUnlock() const override { return IsFlagOn("naiYouIsOpen"); }
-    void OnTap() override;
+class SrcDanGaoNaiYou : public kit::SrcTapEvent {
+    COMPONENT(SrcDanGaoNaiYou, kit::SrcTapEvent)
 };
 
-class SrcDanGaoShuiGuo : public kit::SrcBase {
-    COMPONENT(SrcDanGaoShuiGuo, kit::SrcBase)
-
-public:
-    bool CheckIsUnlock() const override { return IsFlagOn("shuiGuoIsOpen"); }
-    void OnTap() override;
+class SrcDanGaoShuiGuo : public kit::SrcTapEvent {
+    COMPONENT(SrcDanGaoShuiGuo, kit::SrcTapEvent)
 };
 
 }  // namespace dangao

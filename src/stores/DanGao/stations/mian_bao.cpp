@@ -4,6 +4,7 @@
 
 #include "gamecore/bus/game_event.h"
 #include "gameplay/kit/cook_sounds.h"
+#include "gameplay/kit/level_hook.h"
 #include "gameplay/kit/plate_routes.h"
 #include "gameplay/kit/poses.h"
 #include "gameplay/kit/sound.h"
@@ -100,9 +101,7 @@ std::string DoneMianBao::GetSendFoodNotifyID() const { return std::string(GameEv
 
 std::string_view DoneMianBao::RefillEvent() const { return GameEvent::Request_Fill_Mian_Bao_Pan; }
 
-void DoneMianBao::Added(std::string_view hook) {
-    if (auto* game = gameplay::GameLogic::current()) game->StationHook(hook, *this, &object());
-}
+void DoneMianBao::Added(std::string_view hook) { kit::Hook(hook, *this, &object()); }
 
 bool DoneMianBao::AddJianDan() {
     if (!PutTopping(jianDan)) return false;
@@ -129,11 +128,6 @@ kit::OrderPlan NeedMianBao::Describe() const {
 }
 
 // ---- Sources and trays ----
-
-bool SrcMianBao::CheckIsUnlock() const { return IsDishOpen(int(gamecore::FoodType::MianBao)); }
-void SrcMianBao::OnTap() { ExecHandlers(GameEvent::Tap_Src_Mian_Bao); }
-void SrcMianBaoDanSheng::OnTap() { ExecHandlers(GameEvent::Tap_Src_Mian_Bao_Dan_Sheng); }
-void SrcMianBaoPeiGenSheng::OnTap() { ExecHandlers(GameEvent::Tap_Src_Mian_Bao_Pei_Gen_Sheng); }
 
 kit::TrayPlan SrcMianBaoDan::Describe() const {
     return {.fillEvent = std::string(GameEvent::Request_Out_Jian_Dan),

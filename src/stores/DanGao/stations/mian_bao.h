@@ -93,28 +93,16 @@ protected:
     std::vector<kit::MarkedOption> Marks() const override;
 };
 
-class SrcMianBao : public kit::SrcBase {
-    COMPONENT(SrcMianBao, kit::SrcBase)
-
-public:
-    bool CheckIsUnlock() const override;
-    void OnTap() override;
+class SrcMianBao : public kit::SrcTapEvent {
+    COMPONENT(SrcMianBao, kit::SrcTapEvent)
 };
 
-class SrcMianBaoDanSheng : public kit::SrcBase {
-    COMPONENT(SrcMianBaoDanSheng, kit::SrcBase)
-
-public:
-    bool CheckIsUnlock() const override { return IsFlagOn("jianDanIsOpen"); }
-    void OnTap() override;
+class SrcMianBaoDanSheng : public kit::SrcTapEvent {
+    COMPONENT(SrcMianBaoDanSheng, kit::SrcTapEvent)
 };
 
-class SrcMianBaoPeiGenSheng : public kit::SrcBase {
-    COMPONENT(SrcMianBaoPeiGenSheng, kit::SrcBase)
-
-public:
-    bool CheckIsUnlock() const override { return IsFlagOn("peiGenIsOpen"); }
-    void OnTap() override;
+class SrcMianBaoPeiGenSheng : public kit::SrcTapEvent {
+    COMPONENT(SrcMianBaoPeiGenSheng, kit::SrcTapEvent)
 };
 
 // The fried eggs waiting for bread; each lands in its slot with the egg's look of its grade.
@@ -124,7 +112,7 @@ class SrcMianBaoDan : public kit::TrayStock {
 public:
     std::string houQiAnimName;
 
-    bool CheckIsUnlock() const override { return IsFlagOn("jianDanIsOpen"); }
+    bool CheckIsUnlock() const override { return kit::IsFlagOn("jianDanIsOpen"); }
     kit::TrayPlan Describe() const override;
 
 protected:
@@ -136,7 +124,7 @@ class SrcMianBaoPeiGen : public kit::TrayStock {
     COMPONENT(SrcMianBaoPeiGen, kit::TrayStock)
 
 public:
-    bool CheckIsUnlock() const override { return IsFlagOn("peiGenIsOpen"); }
+    bool CheckIsUnlock() const override { return kit::IsFlagOn("peiGenIsOpen"); }
     kit::TrayPlan Describe() const override;
 };
 

@@ -5,6 +5,7 @@
 #include "gamecore/bus/game_event.h"
 #include "gamecore/level/game_level.h"
 #include "gameplay/kit/poses.h"
+#include "gameplay/kit/src_base.h"
 #include "gameplay/running/game_logic.h"
 
 #include "engine/scene/object.h"
@@ -69,12 +70,7 @@ kit::OrderPlan NeedShaLa::Describe() const {
 
 // ---- The decoration ----
 
-void ShaLaJiDecorate::OnCreate() {
-    const auto* level = gameplay::GameLogic::CurrentLevel();
-    bool open = level && std::find(level->openFoodTypes.begin(), level->openFoodTypes.end(),
-                                   gamecore::FoodType::ShaLa) != level->openFoodTypes.end();
-    object().SetActive(open);
-}
+void ShaLaJiDecorate::OnCreate() { object().SetActive(kit::IsDishOpen(int(gamecore::FoodType::ShaLa))); }
 
 DEFINE_COMPONENT(ShaLaMachine);
 DEFINE_COMPONENT(MakeShaLa);

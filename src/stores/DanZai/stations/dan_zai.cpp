@@ -124,13 +124,6 @@ std::vector<kit::MarkedOption> NeedDanZai::Marks() const {
             {config.haveShuiGuo, &shuiGuo, kFruitPrice.Now()}};
 }
 
-// ---- Sources ----
-
-bool SrcDanZai::CheckIsUnlock() const { return IsDishOpen(int(gamecore::FoodType::DanZai)); }
-void SrcDanZai::OnTap() { ExecHandlers(GameEvent::Tap_Src_Dan_Zai); }
-void SrcBingQiLin::OnTap() { ExecHandlers(GameEvent::Tap_Src_Bing_Qi_Lin); }
-void SrcDanZaiShuiGuo::OnTap() { ExecHandlers(GameEvent::Tap_Src_Dan_Zai_Shui_Guo); }
-
 DEFINE_COMPONENT(MakeDanZai);
 DEFINE_COMPONENT(MakeDanZaiItem);
 DEFINE_COMPONENT(DoneDanZai);

@@ -95,28 +95,16 @@ protected:
     std::vector<kit::MarkedOption> Marks() const override;
 };
 
-class SrcDanZai : public kit::SrcBase {
-    COMPONENT(SrcDanZai, kit::SrcBase)
-
-public:
-    bool CheckIsUnlock() const override;
-    void OnTap() override;
+class SrcDanZai : public kit::SrcTapEvent {
+    COMPONENT(SrcDanZai, kit::SrcTapEvent)
 };
 
-class SrcBingQiLin : public kit::SrcBase {
-    COMPONENT(SrcBingQiLin, kit::SrcBase)
-
-public:
-    bool CheckIsUnlock() const override { return IsFlagOn("bingQiLinIsOpen"); }
-    void OnTap() override;
+class SrcBingQiLin : public kit::SrcTapEvent {
+    COMPONENT(SrcBingQiLin, kit::SrcTapEvent)
 };
 
-class SrcDanZaiShuiGuo : public kit::SrcBase {
-    COMPONENT(SrcDanZaiShuiGuo, kit::SrcBase)
-
-public:
-    bool CheckIsUnlock() const override { return IsFlagOn("shuiGuoIsOpen"); }
-    void OnTap() override;
+class SrcDanZaiShuiGuo : public kit::SrcTapEvent {
+    COMPONENT(SrcDanZaiShuiGuo, kit::SrcTapEvent)
 };
 
 }  // namespace danzai

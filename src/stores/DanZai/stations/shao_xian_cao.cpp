@@ -169,11 +169,6 @@ std::vector<kit::MarkedOption> NeedShaoXianCao::Marks() const {
             {config.haveZhenZhu, &zhenZhu, kPearlsPrice.Now()}};
 }
 
-// ---- Sources ----
-
-void SrcZhenZhu::OnTap() { ExecHandlers(GameEvent::Tap_Src_Zhen_Zhu); }
-void SrcDouDou::OnTap() { ExecHandlers(GameEvent::Tap_Src_Dou_Dou); }
-
 DEFINE_COMPONENT(MakeShaoXianCao);
 DEFINE_COMPONENT(DoneShaoXianCao);
 DEFINE_COMPONENT(NeedShaoXianCao);

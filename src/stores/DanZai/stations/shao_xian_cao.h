@@ -87,20 +87,12 @@ protected:
     std::vector<kit::MarkedOption> Marks() const override;
 };
 
-class SrcZhenZhu : public kit::SrcBase {
-    COMPONENT(SrcZhenZhu, kit::SrcBase)
-
-public:
-    bool CheckIsUnlock() const override { return IsFlagOn("zhenZhuIsOpen"); }
-    void OnTap() override;
+class SrcZhenZhu : public kit::SrcTapEvent {
+    COMPONENT(SrcZhenZhu, kit::SrcTapEvent)
 };
 
-class SrcDouDou : public kit::SrcBase {
-    COMPONENT(SrcDouDou, kit::SrcBase)
-
-public:
-    bool CheckIsUnlock() const override { return IsFlagOn("douDouIsOpen"); }
-    void OnTap() override;
+class SrcDouDou : public kit::SrcTapEvent {
+    COMPONENT(SrcDouDou, kit::SrcTapEvent)
 };
 
 }  // namespace danzai

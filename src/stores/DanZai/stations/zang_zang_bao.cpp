@@ -202,13 +202,6 @@ std::vector<kit::MarkedOption> NeedZzb::Marks() const {
             {config.haveTianTianQuan, &tiantianQuan, kDoughnutPrice.Now()}};
 }
 
-// ---- Sources ----
-
-void SrcNaiYouBao::OnTap() { ExecHandlers(GameEvent::Tap_Src_Nai_You_Bao); }
-void SrcQiaoKeLiBao::OnTap() { ExecHandlers(GameEvent::Tap_Src_Qiao_Ke_Li_Bao); }
-void SrcQuQi::OnTap() { ExecHandlers(GameEvent::Tap_Src_Qu_Qi); }
-void SrcTianTianQuan::OnTap() { ExecHandlers(GameEvent::Tap_Src_Tian_Tian_Quan); }
-
 DEFINE_COMPONENT(MakeZzb);
 DEFINE_COMPONENT(MakeZzbItem);
 DEFINE_COMPONENT(SrcShuZzb);

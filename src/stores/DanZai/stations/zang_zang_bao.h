@@ -130,35 +130,20 @@ protected:
     std::vector<kit::MarkedOption> Marks() const override;
 };
 
-class SrcNaiYouBao : public kit::SrcBase {
-    COMPONENT(SrcNaiYouBao, kit::SrcBase)
-
-public:
-    void OnTap() override;
+class SrcNaiYouBao : public kit::SrcTapEvent {
+    COMPONENT(SrcNaiYouBao, kit::SrcTapEvent)
 };
 
-class SrcQiaoKeLiBao : public kit::SrcBase {
-    COMPONENT(SrcQiaoKeLiBao, kit::SrcBase)
-
-public:
-    bool CheckIsUnlock() const override { return IsFlagOn("qiaoKeLiBaoIsOpen"); }
-    void OnTap() override;
+class SrcQiaoKeLiBao : public kit::SrcTapEvent {
+    COMPONENT(SrcQiaoKeLiBao, kit::SrcTapEvent)
 };
 
-class SrcQuQi : public kit::SrcBase {
-    COMPONENT(SrcQuQi, kit::SrcBase)
-
-public:
-    bool CheckIsUnlock() const override { return IsFlagOn("quQiIsOpen"); }
-    void OnTap() override;
+class SrcQuQi : public kit::SrcTapEvent {
+    COMPONENT(SrcQuQi, kit::SrcTapEvent)
 };
 
-class SrcTianTianQuan : public kit::SrcBase {
-    COMPONENT(SrcTianTianQuan, kit::SrcBase)
-
-public:
-    bool CheckIsUnlock() const override { return IsFlagOn("tianTianQuanIsOpen"); }
-    void OnTap() override;
+class SrcTianTianQuan : public kit::SrcTapEvent {
+    COMPONENT(SrcTianTianQuan, kit::SrcTapEvent)
 };
 
 }  // namespace danzai

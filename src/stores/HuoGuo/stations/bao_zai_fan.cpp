@@ -7,6 +7,7 @@
 #include "gameplay/kit/cook_sounds.h"
 #include "gameplay/kit/plate_routes.h"
 #include "gameplay/kit/sound.h"
+#include "gameplay/kit/src_base.h"
 #include "gameplay/running/game_logic.h"
 
 #include "actions/composite_actions.h"
@@ -38,9 +39,8 @@ void MakeBaoZaiFan::OnCreate() {
     StationWithPlates::OnCreate();
     if (!isOpen()) return;
     // A closed soup or egg source stands under its cover.
-    auto* level = dynamic_cast<const gamecore::StoreLevel*>(GameLogic::CurrentLevel());
-    SetShown(srcTangCover, !(level && level->Flag("tangIsOpen")));
-    SetShown(srcJianDanCover, !(level && level->Flag("jianDanIsOpen")));
+    SetShown(srcTangCover, !kit::IsFlagOn("tangIsOpen"));
+    SetShown(srcJianDanCover, !kit::IsFlagOn("jianDanIsOpen"));
 }
 
 void MakeBaoZaiFan::OnStart() {
@@ -221,17 +221,6 @@ float NeedBaoZaiFan::DishPrice() const { return float(PricedNeed::GetFoodPrice()
 std::vector<kit::MarkedOption> NeedBaoZaiFan::Marks() const {
     return {{config.haveTang, &tang, kSoupPrice.Now()}, {config.haveJianDan, &jianDan, kEggPrice.Now()}};
 }
-
-// ---- Sources ----
-
-bool SrcBaoZaiMi::CheckIsUnlock() const { return IsDishOpen(int(gamecore::FoodType::BaoZaiFan)); }
-bool SrcBaoZaiRou::CheckIsUnlock() const { return IsDishOpen(int(gamecore::FoodType::BaoZaiFan)); }
-bool SrcBaoZaiCai::CheckIsUnlock() const { return IsDishOpen(int(gamecore::FoodType::BaoZaiFan)); }
-void SrcBaoZaiMi::OnTap() { ExecHandlers(GameEvent::Tap_Src_Bao_Zai_Mi); }
-void SrcBaoZaiRou::OnTap() { ExecHandlers(GameEvent::Tap_Src_Bao_Zai_Rou); }
-void SrcBaoZaiCai::OnTap() { ExecHandlers(GameEvent::Tap_Src_Bao_Zai_Cai); }
-void SrcBaoZaiTang::OnTap() { ExecHandlers(GameEvent::Tap_Src_Bao_Zai_Tang); }
-void SrcBaoZaiDan::OnTap() { ExecHandlers(GameEvent::Tap_Src_Bao_Zai_Dan); }
 
 DEFINE_COMPONENT(MakeBaoZaiFan);
 DEFINE_COMPONENT(MakeBaoZaiFanItem);

@@ -113,44 +113,24 @@ protected:
     std::vector<kit::MarkedOption> Marks() const override;
 };
 
-class SrcBaoZaiMi : public kit::SrcBase {
-    COMPONENT(SrcBaoZaiMi, kit::SrcBase)
-
-public:
-    bool CheckIsUnlock() const override;
-    void OnTap() override;
+class SrcBaoZaiMi : public kit::SrcTapEvent {
+    COMPONENT(SrcBaoZaiMi, kit::SrcTapEvent)
 };
 
-class SrcBaoZaiRou : public kit::SrcBase {
-    COMPONENT(SrcBaoZaiRou, kit::SrcBase)
-
-public:
-    bool CheckIsUnlock() const override;
-    void OnTap() override;
+class SrcBaoZaiRou : public kit::SrcTapEvent {
+    COMPONENT(SrcBaoZaiRou, kit::SrcTapEvent)
 };
 
-class SrcBaoZaiCai : public kit::SrcBase {
-    COMPONENT(SrcBaoZaiCai, kit::SrcBase)
-
-public:
-    bool CheckIsUnlock() const override;
-    void OnTap() override;
+class SrcBaoZaiCai : public kit::SrcTapEvent {
+    COMPONENT(SrcBaoZaiCai, kit::SrcTapEvent)
 };
 
-class SrcBaoZaiTang : public kit::SrcBase {
-    COMPONENT(SrcBaoZaiTang, kit::SrcBase)
-
-public:
-    bool CheckIsUnlock() const override { return IsFlagOn("tangIsOpen"); }
-    void OnTap() override;
+class SrcBaoZaiTang : public kit::SrcTapEvent {
+    COMPONENT(SrcBaoZaiTang, kit::SrcTapEvent)
 };
 
-class SrcBaoZaiDan : public kit::SrcBase {
-    COMPONENT(SrcBaoZaiDan, kit::SrcBase)
-
-public:
-    bool CheckIsUnlock() const override { return IsFlagOn("jianDanIsOpen"); }
-    void OnTap() override;
+class SrcBaoZaiDan : public kit::SrcTapEvent {
+    COMPONENT(SrcBaoZaiDan, kit::SrcTapEvent)
 };
 
 }  // namespace huoguo

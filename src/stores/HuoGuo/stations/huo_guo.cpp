@@ -312,14 +312,6 @@ kit::OrderPlan NeedHuoGuo::Describe() const {
             .counter = "Make_Many_HuoGuo"};
 }
 
-// ---- Sources ----
-
-void SrcHuoGuoDi::OnTap() { ExecHandlers(GameEvent::Tap_Src_Huo_Guo_Di); }
-void SrcHuoGuoCai::OnTap() { ExecHandlers(GameEvent::Tap_Src_Huo_Guo_Cai); }
-void SrcHuoGuoDeng::OnTap() { ExecHandlers(GameEvent::Tap_Src_Huo_Guo_Deng); }
-void SrcHuoGuoYouDie::OnTap() { ExecHandlers(GameEvent::Tap_Src_Huo_Guo_You_Die); }
-void SrcHuoGuoMian::OnTap() { ExecHandlers(GameEvent::Tap_Src_Huo_Guo_Mian); }
-
 DEFINE_COMPONENT(MakeHuoGuo);
 DEFINE_COMPONENT(DoneHuoGuo);
 DEFINE_COMPONENT(NeedHuoGuo);

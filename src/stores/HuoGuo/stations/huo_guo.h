@@ -125,41 +125,24 @@ protected:
     std::vector<kit::MarkedOption> Marks() const override;
 };
 
-class SrcHuoGuoDi : public kit::SrcBase {
-    COMPONENT(SrcHuoGuoDi, kit::SrcBase)
-
-public:
-    void OnTap() override;
+class SrcHuoGuoDi : public kit::SrcTapEvent {
+    COMPONENT(SrcHuoGuoDi, kit::SrcTapEvent)
 };
 
-class SrcHuoGuoCai : public kit::SrcBase {
-    COMPONENT(SrcHuoGuoCai, kit::SrcBase)
-
-public:
-    void OnTap() override;
+class SrcHuoGuoCai : public kit::SrcTapEvent {
+    COMPONENT(SrcHuoGuoCai, kit::SrcTapEvent)
 };
 
-class SrcHuoGuoDeng : public kit::SrcBase {
-    COMPONENT(SrcHuoGuoDeng, kit::SrcBase)
-
-public:
-    void OnTap() override;
+class SrcHuoGuoDeng : public kit::SrcTapEvent {
+    COMPONENT(SrcHuoGuoDeng, kit::SrcTapEvent)
 };
 
-class SrcHuoGuoYouDie : public kit::SrcBase {
-    COMPONENT(SrcHuoGuoYouDie, kit::SrcBase)
-
-public:
-    bool CheckIsUnlock() const override { return IsFlagOn("youDieIsOpen"); }
-    void OnTap() override;
+class SrcHuoGuoYouDie : public kit::SrcTapEvent {
+    COMPONENT(SrcHuoGuoYouDie, kit::SrcTapEvent)
 };
 
-class SrcHuoGuoMian : public kit::SrcBase {
-    COMPONENT(SrcHuoGuoMian, kit::SrcBase)
-
-public:
-    bool CheckIsUnlock() const override { return IsFlagOn("mianIsOpen"); }
-    void OnTap() override;
+class SrcHuoGuoMian : public kit::SrcTapEvent {
+    COMPONENT(SrcHuoGuoMian, kit::SrcTapEvent)
 };
 
 }  // namespace huoguo

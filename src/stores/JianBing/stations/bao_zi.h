@@ -73,12 +73,8 @@ public:
     kit::OrderPlan Describe() const override;
 };
 
-class SrcBaoZi : public kit::SrcBase {
-    COMPONENT(SrcBaoZi, kit::SrcBase)
-
-public:
-    bool CheckIsUnlock() const override { return IsDishOpen(int(gamecore::FoodType::BaoZi)); }
-    void OnTap() override { ExecHandlers(GameEvent::Tap_Src_BaoZi); }
+class SrcBaoZi : public kit::SrcTapEvent {
+    COMPONENT(SrcBaoZi, kit::SrcTapEvent)
 };
 
 }  // namespace jianbing

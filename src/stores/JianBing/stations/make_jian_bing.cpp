@@ -7,6 +7,7 @@
 #include "gameplay/kit/clips.h"
 #include "gameplay/kit/cooker.h"
 #include "gameplay/kit/effects.h"
+#include "gameplay/kit/level_hook.h"
 #include "gameplay/kit/sound.h"
 #include "gameplay/running/game_logic.h"
 
@@ -89,9 +90,7 @@ void MakeJianBing::SetCurStep(Step step) {
     ExecHandlers(GameEvent::Make_Jian_Bing_Step_Change, step);
 }
 
-void MakeJianBing::Hook(std::string_view name) {
-    if (auto* game = gameplay::GameLogic::current()) game->StationHook(name, *this);
-}
+void MakeJianBing::Hook(std::string_view name) { kit::Hook(name, *this); }
 
 void MakeJianBing::ResetDaoJiShiForKaoHuGuide(float seconds) { StartCountdown(false, seconds); }
 

@@ -11,18 +11,12 @@
 namespace jianbing {
 namespace GameEvent = gamecore::GameEvent;
 
-class SrcMianTuan : public kit::SrcBase {
-    COMPONENT(SrcMianTuan, kit::SrcBase)
-
-public:
-    void OnTap() override { ExecHandlers(GameEvent::Tap_MianTuan); }
+class SrcMianTuan : public kit::SrcTapEvent {
+    COMPONENT(SrcMianTuan, kit::SrcTapEvent)
 };
 
-class SrcJiDan : public kit::SrcBase {
-    COMPONENT(SrcJiDan, kit::SrcBase)
-
-public:
-    void OnTap() override { ExecHandlers(GameEvent::Tap_JiDan); }
+class SrcJiDan : public kit::SrcTapEvent {
+    COMPONENT(SrcJiDan, kit::SrcTapEvent)
 };
 
 // A topping source: shown by a flag of the level, fires its event with its grade.
@@ -30,7 +24,7 @@ class SrcTopping : public kit::SrcBase {
     COMPONENT(SrcTopping, kit::SrcBase)
 
 public:
-    bool CheckIsUnlock() const override { return IsFlagOn(Flag()); }
+    bool CheckIsUnlock() const override { return kit::IsFlagOn(Flag()); }
     void OnTap() override;
 
 protected:

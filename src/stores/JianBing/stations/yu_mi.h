@@ -62,12 +62,8 @@ public:
     kit::OrderPlan Describe() const override;
 };
 
-class SrcYuMi : public kit::SrcBase {
-    COMPONENT(SrcYuMi, kit::SrcBase)
-
-public:
-    bool CheckIsUnlock() const override { return IsDishOpen(int(gamecore::FoodType::YuMi)); }
-    void OnTap() override { ExecHandlers(GameEvent::Tap_Src_YuMi); }
+class SrcYuMi : public kit::SrcTapEvent {
+    COMPONENT(SrcYuMi, kit::SrcTapEvent)
 };
 
 }  // namespace jianbing

@@ -5,6 +5,7 @@
 
 #include "gamecore/bus/game_event.h"
 #include "gameplay/kit/clips.h"
+#include "gameplay/kit/level_hook.h"
 #include "gameplay/kit/plate_routes.h"
 #include "gameplay/kit/poses.h"
 #include "gameplay/kit/sound.h"
@@ -260,7 +261,7 @@ void SrcKaFei12::DoFill() {
     if (!wasEmpty) return;
     if (hintAnim) hintAnim->Play(1);
     kit::PlayOnce(kit::kTapSound);
-    Hook("OnSrcKaFeiFillSuc", *this);
+    kit::Hook("OnSrcKaFeiFillSuc", *this);
 }
 
 void SrcKaFei12::Reset() {
@@ -282,7 +283,8 @@ kit::StationPlan MakeKaFei12::Describe() const {
             .plates = &doneRoot,
             .platesItem = kKaFei12Ji,
             .plateOrder = kit::SlotOrder::FromFirst,
-            .refillEvent = std::string(GameEvent::Request_Fill_KaiFei12_Pan)};
+            .refillEvent = std::string(GameEvent::Request_Fill_KaiFei12_Pan),
+            .hooksRushStart = true};
 }
 
 void MakeKaFei12::OnCreate() {
@@ -304,10 +306,6 @@ void MakeKaFei12::OnStart() {
             return plate && add(*self, *plate);
         };
     };
-    AddHandler(GameEvent::Rush_Time_Started, [self](const gamecore::EventPayload&) {
-        if (self) Hook("OnRushTimeStarted", *self);
-        return false;
-    });
     AddHandler(GameEvent::Tap_Src_KaiFei12_Bei1,
                onPlate([](MakeKaFei12& station, DoneKaFei12& plate) { return plate.AddBei1(station); }));
     AddHandler(GameEvent::Tap_Src_KaiFei12_Bei2,
@@ -363,7 +361,7 @@ bool DoneKaFei12::AddBei1(MakeKaFei12& station) {
     PlayNormalAddAnim();
     SetShown(bei1Root, true);
     kit::PlayOnce("audio|ka_fei_t1");
-    Hook("OnKaFeiBei1AddDone", station, &object());
+    kit::Hook("OnKaFeiBei1AddDone", station, &object());
     return true;
 }
 
@@ -391,7 +389,7 @@ bool DoneKaFei12::AddKaFei(MakeKaFei12& station) {
     if (!target) return false;
     PlayNormalAddAnim();
     target->SetType(KaFei12Type::Mei_Shi, true);
-    Hook("OnDoneKaFeiFillSuc", station, &object());
+    kit::Hook("OnDoneKaFeiFillSuc", station, &object());
     return true;
 }
 
@@ -449,6 +447,5 @@ DEFINE_COMPONENT(MakeKaFei12);
 DEFINE_COMPONENT(KaFei12TypesRoot);
 DEFINE_COMPONENT(DoneKaFei12);
 DEFINE_COMPONENT(NeedKaFei12);
-DEFINE_COMPONENT(SrcTapEvent);
 
 }  // namespace kafei

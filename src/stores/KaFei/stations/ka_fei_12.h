@@ -222,21 +222,4 @@ protected:
     void ShowOptions() override;
 };
 
-// A source that sends one event when tapped, shown in the levels that open
-// its dish (any, when none is named) and its flag (any, when none is named).
-class SrcTapEvent : public kit::SrcBase {
-    COMPONENT(SrcTapEvent, kit::SrcBase)
-
-public:
-    std::string tapEvent;
-    int dish = 0;
-    std::string flag;
-    FIELDS(tapEvent, dish, flag)
-
-    bool CheckIsUnlock() const override {
-        return (dish == 0 || IsDishOpen(dish)) && (flag.empty() || IsFlagOn(flag));
-    }
-    void OnTap() override { ExecHandlers(tapEvent); }
-};
-
 }  // namespace kafei

@@ -6,8 +6,10 @@
 #include "gamecore/bus/game_event.h"
 #include "gameplay/kit/clips.h"
 #include "gameplay/kit/effects.h"
+#include "gameplay/kit/level_hook.h"
 #include "gameplay/kit/poses.h"
 #include "gameplay/kit/sound.h"
+#include "gameplay/kit/src_base.h"
 #include "gameplay/running/game_logic.h"
 
 #include "actions/composite_actions.h"
@@ -48,7 +50,8 @@ kit::StationPlan MakePaoFu::Describe() const {
             .partSources = {{std::string(GameEvent::Tap_Shu_Pao_Fu_T1), "paoFuT1"},
                             {std::string(GameEvent::Tap_Shu_Pao_Fu_T2), "paoFuT2"},
                             {std::string(GameEvent::Tap_Src_Pao_Fu_P1), "p1"},
-                            {std::string(GameEvent::Tap_Src_Pao_Fu_P2), "p2"}}};
+                            {std::string(GameEvent::Tap_Src_Pao_Fu_P2), "p2"}},
+            .hooksRushStart = true};
 }
 
 void MakePaoFu::OnCreate() {
@@ -60,18 +63,9 @@ void MakePaoFu::OnCreate() {
     SetShown(machineLock, !open);
     SetShown(srcMianBoard, open);
     SetShown(srcT12Board, open);
-    SetShown(jia2Root, open && LevelFlag("paoFuT2IsOpen"));
-    SetShown(srcP1Board, open && LevelFlag("paoFuP1IsOpen"));
-    SetShown(srcP2Board, open && LevelFlag("paoFuP2IsOpen"));
-}
-
-void MakePaoFu::OnStart() {
-    Station::OnStart();
-    engine::Ref<MakePaoFu> self(this);
-    AddHandler(GameEvent::Rush_Time_Started, [self](const gamecore::EventPayload&) {
-        if (self) Hook("OnRushTimeStarted", *self);
-        return false;
-    });
+    SetShown(jia2Root, open && kit::IsFlagOn("paoFuT2IsOpen"));
+    SetShown(srcP1Board, open && kit::IsFlagOn("paoFuP1IsOpen"));
+    SetShown(srcP2Board, open && kit::IsFlagOn("paoFuP2IsOpen"));
 }
 
 void MakePaoFu::OnAllFoodReceived() {
@@ -227,7 +221,7 @@ void PaoFuMachine::Open() {
     auto shells = InUse();
     canUseCountInMachie = int(shells.size());
     for (auto* shell : shells) shell->FillShu();
-    Hook("OnPaoFuMachineOpen", *this);
+    kit::Hook("OnPaoFuMachineOpen", *this);
 }
 
 void PaoFuMachine::OnFillTap(bool isT1) {
@@ -269,7 +263,7 @@ engine::Routine PaoFuMachine::FillPaoFuProcess(engine::Ref<engine::Object> slot,
     // first to end may have reset it, and a new bake may have begun since.
     if (canUseCountInMachie < 1 && State() == PaoFuMachineState::Done) RestoreMake();
     if (auto* shelved = puff->Get<SrcShuPaoFu>())
-        Hook(isT1 ? "OnPaoFuT1ChuGuoDone" : "OnPaoFuT2ChuGuoDone", *shelved, puff.get());
+        kit::Hook(isT1 ? "OnPaoFuT1ChuGuoDone" : "OnPaoFuT2ChuGuoDone", *shelved, puff.get());
 }
 
 void PaoFuMachine::OnKaoHu() {
@@ -351,7 +345,7 @@ kit::PartsPlan DonePaoFu::Plan() const {
 void DonePaoFu::OnAdded(std::string_view part, int /*count*/) {
     if (part != "paoFuT1" && part != "paoFuT2") return;
     if (auto* station = object().GetInParent<MakePaoFu>(true))
-        Hook("OnDonePaoFuFillSuc", *station, &object());
+        kit::Hook("OnDonePaoFuFillSuc", *station, &object());
 }
 
 // ---- The ordered puff ----

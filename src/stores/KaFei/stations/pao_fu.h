@@ -49,7 +49,6 @@ public:
 
 protected:
     void OnCreate() override;
-    void OnStart() override;
     const std::vector<engine::Ref<engine::Object>>& Slots() const override { return machineSlot_; }
     void OnAllFoodReceived() override;
 
@@ -87,7 +86,7 @@ public:
     ~SrcPaoFuType() override;
 
     bool CheckIsUnlock() const override {
-        return isT1 ? IsDishOpen(int(gamecore::FoodType::PaoFu)) : IsFlagOn("paoFuT2IsOpen");
+        return isT1 ? kit::IsDishOpen(int(gamecore::FoodType::PaoFu)) : kit::IsFlagOn("paoFuT2IsOpen");
     }
     void OnTap() override;
     void StartFill(float seconds, float speed);

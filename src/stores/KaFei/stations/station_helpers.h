@@ -1,9 +1,7 @@
 #pragma once
-// What the stall's stations all ask of the running level: to hear a hook,
-// whether cooking is allowed and a flag of the stall is on, and the digit of a grade that clip
-// names end in.
+// What the stall's stations all ask of the running level: whether cooking
+// is allowed, and the digit of a grade that clip names end in.
 
-#include "gamecore/level/store_level.h"
 #include "gameplay/kit/grades.h"
 #include "gameplay/running/game_logic.h"
 
@@ -13,19 +11,10 @@
 
 namespace kafei {
 
-inline void Hook(std::string_view hook, engine::Component& station, engine::Object* object = nullptr) {
-    if (auto* game = gameplay::GameLogic::current()) game->StationHook(hook, station, object);
-}
-
 // Whether the level lets the player cook now.
 inline bool CanCook() {
     auto* game = gameplay::GameLogic::current();
     return game && game->isCanCooking();
-}
-
-inline bool LevelFlag(std::string_view flag) {
-    auto* level = dynamic_cast<const gamecore::StoreLevel*>(gameplay::GameLogic::CurrentLevel());
-    return level && level->Flag(flag);
 }
 
 inline std::string GradeDigit(gamecore::UpgradeItem item) {

@@ -5,6 +5,7 @@
 
 #include "gamecore/bus/game_event.h"
 #include "gameplay/kit/effects.h"
+#include "gameplay/kit/level_hook.h"
 
 #include "engine/scene/log.h"
 #include "engine/scene/object.h"
@@ -64,7 +65,7 @@ kit::PartsPlan DoneZhouBian::Plan() const {
 void DoneZhouBian::OnAdded(std::string_view part, int /*count*/) {
     if (part == "t1" || part == "t2") {
         if (auto* station = object().GetInParent<MakeZhouBian>(true))
-            Hook("OnZhouBianBeiFillDone", *station, &object());
+            kit::Hook("OnZhouBianBeiFillDone", *station, &object());
         return;
     }
     bool cupT1 = kit::Shown(t1);
@@ -77,8 +78,7 @@ void DoneZhouBian::OnAdded(std::string_view part, int /*count*/) {
 void DoneZhouBian::OnTap() {
     if (!CanTap() || !CanServe()) return;
     // Found while the cup still stands in its holder.
-    if (!root)
-        root = engine::Ref<framework::ExternalPrefab>(object().GetInParent<framework::ExternalPrefab>());
+    FindRoot();
     if (TrySendFood()) {
         if (!isInContainer) Replace();
         return;

@@ -282,8 +282,6 @@ kit::OrderPlan NeedLengMian::Describe() const {
 
 // ---- Sources ----
 
-void SrcLengMianPi::OnTap() { ExecHandlers(GameEvent::Tap_Src_Leng_Mian_Pi); }
-
 void SrcLengMianYangCong::OnTap() {
     ExecHandlers(GameEvent::Tap_Src_Leng_Mian_Yang_Cong);
     if (hintAnim) hintAnim->Stop();
@@ -293,9 +291,6 @@ void SrcLengMianChang::OnTap() {
     ExecHandlers(GameEvent::Tap_Src_Leng_Mian_Chang);
     if (hintAnim) hintAnim->Stop();
 }
-
-void SrcLengMianQingCai::OnTap() { ExecHandlers(GameEvent::Tap_Src_Leng_Mian_Qing_Cai); }
-void SrcLengMianFanQie::OnTap() { ExecHandlers(GameEvent::Tap_Src_Leng_Mian_Fan_Qie); }
 
 DEFINE_COMPONENT(MakeLengMian);
 DEFINE_COMPONENT(MakeLengMianItem);

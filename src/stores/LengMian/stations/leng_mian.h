@@ -150,11 +150,8 @@ protected:
     std::vector<kit::MarkedOption> Marks() const override;
 };
 
-class SrcLengMianPi : public kit::SrcBase {
-    COMPONENT(SrcLengMianPi, kit::SrcBase)
-
-public:
-    void OnTap() override;
+class SrcLengMianPi : public kit::SrcTapEvent {
+    COMPONENT(SrcLengMianPi, kit::SrcTapEvent)
 };
 
 // Onion and sausage stop their hint once tapped.
@@ -178,20 +175,12 @@ public:
     void OnTap() override;
 };
 
-class SrcLengMianQingCai : public kit::SrcBase {
-    COMPONENT(SrcLengMianQingCai, kit::SrcBase)
-
-public:
-    bool CheckIsUnlock() const override { return IsFlagOn("qingCaiIsOpen"); }
-    void OnTap() override;
+class SrcLengMianQingCai : public kit::SrcTapEvent {
+    COMPONENT(SrcLengMianQingCai, kit::SrcTapEvent)
 };
 
-class SrcLengMianFanQie : public kit::SrcBase {
-    COMPONENT(SrcLengMianFanQie, kit::SrcBase)
-
-public:
-    bool CheckIsUnlock() const override { return IsFlagOn("fanQieIsOpen"); }
-    void OnTap() override;
+class SrcLengMianFanQie : public kit::SrcTapEvent {
+    COMPONENT(SrcLengMianFanQie, kit::SrcTapEvent)
 };
 
 }  // namespace lengmian

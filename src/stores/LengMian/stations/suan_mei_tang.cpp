@@ -4,6 +4,7 @@
 
 #include "gamecore/bus/game_event.h"
 #include "gameplay/kit/clips.h"
+#include "gameplay/kit/level_hook.h"
 #include "gameplay/running/game_logic.h"
 
 #include "engine/scene/object.h"
@@ -101,8 +102,7 @@ void MakeSuanMeiTangItem::PutFilledCup() {
     kit::ResetClips(jiQiAnimation, false);
     kit::ResetClips(beiZiAnimation, false);
     MakeDone();
-    if (auto* game = gameplay::GameLogic::current(); game && cup)
-        game->StationHook("OnSuanMeiTangDone", *this, cup);
+    if (cup) kit::Hook("OnSuanMeiTangDone", *this, cup);
 }
 
 // The empty cup stands in the machine again.

@@ -85,13 +85,6 @@ kit::OrderPlan NeedTuDou::Describe() const {
             .counter = "Make_Many_TuDou"};
 }
 
-// ---- Sources ----
-
-bool SrcTuDou::CheckIsUnlock() const { return IsDishOpen(int(gamecore::FoodType::TuDou)); }
-void SrcTuDou::OnTap() { ExecHandlers(GameEvent::Tap_Src_Tu_Dou); }
-void SrcTuDouCong::OnTap() { ExecHandlers(GameEvent::Tap_Src_Tu_Dou_Cong); }
-void SrcTuDouLaJiao::OnTap() { ExecHandlers(GameEvent::Tap_Src_Tu_Dou_La_Jiao); }
-
 DEFINE_COMPONENT(MakeTuDou);
 DEFINE_COMPONENT(MakeTuDouItem);
 DEFINE_COMPONENT(DoneTuDou);

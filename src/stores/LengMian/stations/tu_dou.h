@@ -82,28 +82,16 @@ protected:
     std::vector<kit::MarkedOption> Marks() const override;
 };
 
-class SrcTuDou : public kit::SrcBase {
-    COMPONENT(SrcTuDou, kit::SrcBase)
-
-public:
-    bool CheckIsUnlock() const override;
-    void OnTap() override;
+class SrcTuDou : public kit::SrcTapEvent {
+    COMPONENT(SrcTuDou, kit::SrcTapEvent)
 };
 
-class SrcTuDouCong : public kit::SrcBase {
-    COMPONENT(SrcTuDouCong, kit::SrcBase)
-
-public:
-    bool CheckIsUnlock() const override { return IsFlagOn("congIsOpen"); }
-    void OnTap() override;
+class SrcTuDouCong : public kit::SrcTapEvent {
+    COMPONENT(SrcTuDouCong, kit::SrcTapEvent)
 };
 
-class SrcTuDouLaJiao : public kit::SrcBase {
-    COMPONENT(SrcTuDouLaJiao, kit::SrcBase)
-
-public:
-    bool CheckIsUnlock() const override { return IsFlagOn("laJiaoIsOpen"); }
-    void OnTap() override;
+class SrcTuDouLaJiao : public kit::SrcTapEvent {
+    COMPONENT(SrcTuDouLaJiao, kit::SrcTapEvent)
 };
 
 }  // namespace lengmian

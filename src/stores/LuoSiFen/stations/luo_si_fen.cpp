@@ -4,6 +4,7 @@
 
 #include "gamecore/bus/game_event.h"
 #include "gameplay/kit/clips.h"
+#include "gameplay/kit/level_hook.h"
 #include "gameplay/kit/poses.h"
 #include "gameplay/running/game_logic.h"
 
@@ -22,10 +23,6 @@ constexpr size_t kPan = 0, kBroth = 1;  // its looks
 std::string PanPose(std::string_view pose) {
     int grade = kit::Grade(kLuoSiFen);
     return std::string(pose) + std::to_string(grade == 2 || grade == 3 ? grade : 1);
-}
-
-void Hook(std::string_view hook, engine::Component& station, engine::Object* object) {
-    if (auto* game = gameplay::GameLogic::current()) game->StationHook(hook, station, object);
 }
 
 }  // namespace
@@ -80,7 +77,7 @@ bool MakeLuoSiFen::PourIn(std::string_view base) {
     for (DoneLuoSiFen* waiting : Plates())
         if (waiting->Takes(base) && (!bowl || waiting->PartCount() > bowl->PartCount())) bowl = waiting;
     if (!bowl || !bowl->Add(base)) return false;
-    if (base == "tang") Hook("OnLuoSiTangChuGuo", *this, &bowl->object());
+    if (base == "tang") kit::Hook("OnLuoSiTangChuGuo", *this, &bowl->object());
     return true;
 }
 
@@ -202,9 +199,9 @@ void DoneLuoSiFen::OnAdded(std::string_view part, int /*count*/) {
     if (!station) return;
     if ((part == "tang" || part == "fen") && IsWholeBowl()) {
         SetShown(tangAndFen, true);
-        Hook("OnTangAndFenDone", *station, &object());
+        kit::Hook("OnTangAndFenDone", *station, &object());
     }
-    if (part == "p1") Hook("OnAddP1Done", *station, &object());
+    if (part == "p1") kit::Hook("OnAddP1Done", *station, &object());
 }
 
 void DoneLuoSiFen::OnTap() {

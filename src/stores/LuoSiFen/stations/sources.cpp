@@ -5,7 +5,7 @@
 namespace luosifen {
 
 bool SrcLuoSiFenStall::CheckIsUnlock() const {
-    return (flag.empty() || IsFlagOn(flag)) && (dish == 0 || IsDishOpen(dish));
+    return (flag.empty() || kit::IsFlagOn(flag)) && (dish == 0 || kit::IsDishOpen(dish));
 }
 
 void SrcLuoSiFenStall::OnTap() { ExecHandlers(tapEvent); }

@@ -93,7 +93,7 @@ public:
 
     std::string chuanAnimName;
 
-    bool CheckIsUnlock() const override { return IsFlagOn("xiaBingP1IsOpen"); }
+    bool CheckIsUnlock() const override { return kit::IsFlagOn("xiaBingP1IsOpen"); }
     kit::TrayPlan Describe() const override;
     // The first slot holding fried P1; null when none does.
     engine::Object* GetFirstValidItem() const;

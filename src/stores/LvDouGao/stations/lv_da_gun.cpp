@@ -5,6 +5,7 @@
 #include "gamecore/bus/game_event.h"
 #include "gameplay/kit/clips.h"
 #include "gameplay/kit/cook_sounds.h"
+#include "gameplay/kit/level_hook.h"
 #include "gameplay/kit/plate_routes.h"
 #include "gameplay/kit/sound.h"
 #include "gameplay/running/game_logic.h"
@@ -83,8 +84,7 @@ engine::Routine DoneLvDaGun::AutoJuanProcess(engine::Ref<MakeLvDaGun> make) {
     SetShown(skeletonAnim, false);
     SetShown(lvDaGun, true);
     kit::PlayOnce("audio|add_pei_liao");
-    if (auto* game = gameplay::GameLogic::current(); game && make)
-        game->StationHook("OnLvDaGunJuanDone", *make, &object());
+    if (make) kit::Hook("OnLvDaGunJuanDone", *make, &object());
 }
 
 bool DoneLvDaGun::AddP2() {

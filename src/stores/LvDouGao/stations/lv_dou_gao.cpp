@@ -6,6 +6,7 @@
 #include "gamecore/level/level_table.h"
 #include "gameplay/kit/clips.h"
 #include "gameplay/kit/cook_sounds.h"
+#include "gameplay/kit/level_hook.h"
 #include "gameplay/kit/poses.h"
 #include "gameplay/kit/sound.h"
 #include "gameplay/running/game_logic.h"
@@ -41,7 +42,7 @@ DoneLvDouGao* PlateOf(engine::Object* object) { return object ? object->Get<Done
 }();
 
 void Hook(std::string_view hook, MakeLvDouGao& make, DoneLvDouGao& plate) {
-    if (auto* game = gameplay::GameLogic::current()) game->StationHook(hook, make, &plate.object());
+    kit::Hook(hook, make, &plate.object());
 }
 
 }  // namespace
@@ -54,7 +55,8 @@ kit::StationPlan MakeLvDouGao::Describe() const {
             .sourceEvent = std::string(GameEvent::Tap_Src_LvDou),
             .plates = &doneItemsRoot,
             .plateOrder = kit::SlotOrder::FromFirst,
-            .refillEvent = std::string(GameEvent::Request_Fill_LvDouGao_Pan)};
+            .refillEvent = std::string(GameEvent::Request_Fill_LvDouGao_Pan),
+            .hooksRushStart = true};
 }
 
 void MakeLvDouGao::OnCreate() {
@@ -65,11 +67,6 @@ void MakeLvDouGao::OnCreate() {
 void MakeLvDouGao::OnStart() {
     Station::OnStart();
     engine::Ref<MakeLvDouGao> self(this);
-    AddHandler(GameEvent::Rush_Time_Started, [self](const gamecore::EventPayload&) {
-        if (auto* game = gameplay::GameLogic::current(); self && game)
-            game->StationHook("OnRushTimeStarted", *self);
-        return false;
-    });
     AddHandler(GameEvent::Tap_Src_LvDouGao, [self](const gamecore::EventPayload&) {
         DoneLvDouGao* plate = self ? self->Plate() : nullptr;
         return plate && plate->AddLvDouGao(*self);

@@ -20,7 +20,7 @@ public:
     FIELDS(tapEvent, dish, openFlag, kind)
 
     bool CheckIsUnlock() const override {
-        return (dish == 0 || IsDishOpen(dish)) && (openFlag.empty() || IsFlagOn(openFlag));
+        return (dish == 0 || kit::IsDishOpen(dish)) && (openFlag.empty() || kit::IsFlagOn(openFlag));
     }
     void OnTap() override;
 };

@@ -7,6 +7,7 @@
 #include "gameplay/kit/cook_sounds.h"
 #include "gameplay/kit/plate_routes.h"
 #include "gameplay/kit/sound.h"
+#include "gameplay/kit/touchable.h"
 #include "gameplay/running/game_logic.h"
 
 #include "engine/scene/shown.h"
@@ -267,24 +268,20 @@ void TaoPianChe::ResetState() {
 
 void DoneTaoPian::OnStart() {
     HeldPlate::OnStart();
-    SetTouchable(HasFood());
-}
-
-void DoneTaoPian::SetTouchable(bool touchable) {
-    if (auto* image = tapImage ? tapImage->Get<engine::Graphic>() : nullptr) image->raycastTarget = touchable;
+    kit::SetTouchable(tapImage, HasFood());
 }
 
 bool DoneTaoPian::AddTaoPian() {
     if (HasFood()) return false;
     Land(taoPian);
-    SetTouchable(true);
+    kit::SetTouchable(tapImage, true);
     return true;
 }
 
 void DoneTaoPian::Reset() {
     HeldPlate::Reset();
     SetShown(taoPian, false);
-    SetTouchable(false);
+    kit::SetTouchable(tapImage, false);
 }
 
 DEFINE_COMPONENT(MakeTaoPian);

@@ -123,9 +123,6 @@ public:
 protected:
     void OnStart() override;
     std::string_view RefillEvent() const override { return GameEvent::Request_Fill_Tao_Pian_Pan; }
-
-private:
-    void SetTouchable(bool touchable);
 };
 
 class NeedTaoPian : public kit::PricedNeed {

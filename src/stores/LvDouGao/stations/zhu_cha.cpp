@@ -3,7 +3,9 @@
 #include "stores/LvDouGao/stations/items.h"
 
 #include "gamecore/bus/game_event.h"
+#include "gameplay/kit/level_hook.h"
 #include "gameplay/kit/plate_routes.h"
+#include "gameplay/kit/touchable.h"
 #include "gameplay/running/game_logic.h"
 
 #include "engine/scene/shown.h"
@@ -19,17 +21,13 @@ kit::StationPlan MakeZhuCha::Describe() const {
             .hideWhenClosed = true,
             .plates = &doneItemsRoot,
             .platesItem = kZhuChaGuo,
-            .refillEvent = std::string(GameEvent::Request_Fill_ZhuCha_Pan)};
+            .refillEvent = std::string(GameEvent::Request_Fill_ZhuCha_Pan),
+            .hooksRushStart = true};
 }
 
 void MakeZhuCha::OnStart() {
     Station::OnStart();
     engine::Ref<MakeZhuCha> self(this);
-    AddHandler(GameEvent::Rush_Time_Started, [self](const gamecore::EventPayload&) {
-        if (auto* game = gameplay::GameLogic::current(); self && game)
-            game->StationHook("OnRushTimeStarted", *self);
-        return false;
-    });
     // A kind with every pot busy is used up without effect.
     AddHandler(GameEvent::Tap_Src_ZhuCha, [self](const gamecore::EventPayload& payload) {
         auto* kind = std::any_cast<ZhuChaType>(&payload);
@@ -85,26 +83,22 @@ void ZhuChaTypesRoot::SetType(ZhuChaType aType) {
 
 void DoneZhuCha::OnStart() {
     HeldPlate::OnStart();
-    SetTouchable(HasFood());
-}
-
-void DoneZhuCha::SetTouchable(bool touchable) {
-    if (auto* image = tapImage ? tapImage->Get<engine::Graphic>() : nullptr) image->raycastTarget = touchable;
+    kit::SetTouchable(tapImage, HasFood());
 }
 
 bool DoneZhuCha::AddCha(MakeZhuCha& make, ZhuChaType type) {
     if (!cha || HasFood()) return false;
     cha->SetType(type);
     Land({});
-    SetTouchable(true);
-    if (auto* game = gameplay::GameLogic::current()) game->StationHook("OnZhuChaOutDone", make, &object());
+    kit::SetTouchable(tapImage, true);
+    kit::Hook("OnZhuChaOutDone", make, &object());
     return true;
 }
 
 void DoneZhuCha::Reset() {
     HeldPlate::Reset();
     if (cha) cha->SetType(ZhuChaType::None);
-    SetTouchable(false);
+    kit::SetTouchable(tapImage, false);
 }
 
 // ---- The ordered tea ----

@@ -80,9 +80,6 @@ public:
 protected:
     void OnStart() override;
     std::string_view RefillEvent() const override { return GameEvent::Request_Fill_ZhuCha_Pan; }
-
-private:
-    void SetTouchable(bool touchable);
 };
 
 class NeedZhuCha : public kit::PricedOptionsNeed<DoneZhuCha> {

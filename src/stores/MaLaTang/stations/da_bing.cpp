@@ -217,9 +217,6 @@ void NeedDaBing::OnStart() {
     SetShown(chang, grade >= 3);
 }
 
-void SrcDaBingMian::OnTap() { ExecHandlers(GameEvent::Tap_Src_Da_Bing_Mian); }
-void SrcDaBingDan::OnTap() { ExecHandlers(GameEvent::Tap_Src_Da_Bing_Dan); }
-
 DEFINE_COMPONENT(MakeDaBing);
 DEFINE_COMPONENT(DaBingCooker);
 DEFINE_COMPONENT(MakeDaBingMianItem);

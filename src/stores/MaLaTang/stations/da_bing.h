@@ -114,20 +114,12 @@ protected:
     void OnStart() override;
 };
 
-class SrcDaBingMian : public kit::SrcBase {
-    COMPONENT(SrcDaBingMian, kit::SrcBase)
-
-public:
-    bool CheckIsUnlock() const override { return IsDishOpen(int(gamecore::FoodType::DaBing)); }
-    void OnTap() override;
+class SrcDaBingMian : public kit::SrcTapEvent {
+    COMPONENT(SrcDaBingMian, kit::SrcTapEvent)
 };
 
-class SrcDaBingDan : public kit::SrcBase {
-    COMPONENT(SrcDaBingDan, kit::SrcBase)
-
-public:
-    bool CheckIsUnlock() const override { return IsDishOpen(int(gamecore::FoodType::DaBing)); }
-    void OnTap() override;
+class SrcDaBingDan : public kit::SrcTapEvent {
+    COMPONENT(SrcDaBingDan, kit::SrcTapEvent)
 };
 
 }  // namespace malatang

@@ -125,9 +125,6 @@ kit::OrderPlan NeedKaoDouFu::Describe() const {
 
 int NeedKaoDouFu::GetFoodPrice() const { return PricedNeed::GetFoodPrice() + int(kSaucePrice.Now()); }
 
-void SrcKaoDouFu::OnTap() { ExecHandlers(GameEvent::Tap_Src_Kao_Dou_Fu); }
-void SrcKaoDouFuJiang::OnTap() { ExecHandlers(GameEvent::Tap_Src_Kao_Dou_Fu_Jiang); }
-
 DEFINE_COMPONENT(MakeKaoDouFu);
 DEFINE_COMPONENT(MakeKaoDouFuItem);
 DEFINE_COMPONENT(DoneKaoDouFu);

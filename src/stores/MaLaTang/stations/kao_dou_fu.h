@@ -89,20 +89,12 @@ public:
     int GetFoodPrice() const override;
 };
 
-class SrcKaoDouFu : public kit::SrcBase {
-    COMPONENT(SrcKaoDouFu, kit::SrcBase)
-
-public:
-    bool CheckIsUnlock() const override { return IsDishOpen(int(gamecore::FoodType::KaoDouFu)); }
-    void OnTap() override;
+class SrcKaoDouFu : public kit::SrcTapEvent {
+    COMPONENT(SrcKaoDouFu, kit::SrcTapEvent)
 };
 
-class SrcKaoDouFuJiang : public kit::SrcBase {
-    COMPONENT(SrcKaoDouFuJiang, kit::SrcBase)
-
-public:
-    bool CheckIsUnlock() const override { return IsDishOpen(int(gamecore::FoodType::KaoDouFu)); }
-    void OnTap() override;
+class SrcKaoDouFuJiang : public kit::SrcTapEvent {
+    COMPONENT(SrcKaoDouFuJiang, kit::SrcTapEvent)
 };
 
 }  // namespace malatang

@@ -7,8 +7,10 @@
 #include "gamecore/level/store_level.h"
 #include "gameplay/kit/cook_sounds.h"
 #include "gameplay/kit/effects.h"
+#include "gameplay/kit/level_hook.h"
 #include "gameplay/kit/plate_routes.h"
 #include "gameplay/kit/poses.h"
+#include "gameplay/kit/src_base.h"
 #include "gameplay/running/game_logic.h"
 
 #include "engine/scene/shown.h"
@@ -30,10 +32,6 @@ const Kind kKinds[] = {{"haidai_lv", &kKelpPrice},
                        {"xia_lv", &kShrimpPrice}};
 
 const Kind* KindOf(MaLaTangType type) { return IsIngredient(type) ? &kKinds[int(type) - 1] : nullptr; }
-
-void Hook(std::string_view hook, engine::Component& station, engine::Object* about = nullptr) {
-    if (auto* game = GameLogic::current()) game->StationHook(hook, station, about);
-}
 
 [[maybe_unused]] const bool registered = [] {
     // The first lesson serves the bowl once both of its portions are in.
@@ -62,8 +60,7 @@ void MakeMaLaTang::OnCreate() {
     int grade = kit::Grade(kMaLaTangGuo);
     SetShown(lockLv2, grade < 2);
     SetShown(lockLv3, grade < 3);
-    auto* level = dynamic_cast<const gamecore::StoreLevel*>(GameLogic::CurrentLevel());
-    if (doneMianRoot) doneMianRoot->object().SetActive(level && level->Flag("maLaTangMianIsOpen"));
+    if (doneMianRoot) doneMianRoot->object().SetActive(kit::IsFlagOn("maLaTangMianIsOpen"));
     for (auto& holder : Bowls())
         if (holder && holder->object().activeSelf() && !holder->instance() && !holder->loading())
             holder->CheckInstance();
@@ -104,12 +101,12 @@ bool MakeMaLaTang::Pour(MaLaTangType type) {
     if (type == MaLaTangType::Mian) {
         DoneMaLaTangMian* bowl = NoodleBowl();
         if (!bowl || !bowl->AddMian()) return false;
-        Hook("OnMaLaTangMianChuGuoDone", *this, &bowl->object());
+        kit::Hook("OnMaLaTangMianChuGuoDone", *this, &bowl->object());
         return true;
     }
     DoneMaLaTang* bowl = Bowl();
     if (!bowl || !bowl->AddMaLaTang(type)) return false;
-    Hook("OnMaLaTangChuGuoDone", *this, &bowl->object());
+    kit::Hook("OnMaLaTangChuGuoDone", *this, &bowl->object());
     return true;
 }
 

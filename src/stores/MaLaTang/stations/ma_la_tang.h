@@ -167,15 +167,15 @@ protected:
     virtual MaLaTangType Type() const = 0;
 };
 
-#define MALATANG_SOURCE(Name, Kind, Flag)                                        \
-    class Name : public SrcMaLaTang {                                            \
-        COMPONENT(Name, SrcMaLaTang)                                             \
-                                                                                 \
-    public:                                                                      \
-        bool CheckIsUnlock() const override { return !*Flag || IsFlagOn(Flag); } \
-                                                                                 \
-    protected:                                                                   \
-        MaLaTangType Type() const override { return MaLaTangType::Kind; }        \
+#define MALATANG_SOURCE(Name, Kind, Flag)                                             \
+    class Name : public SrcMaLaTang {                                                 \
+        COMPONENT(Name, SrcMaLaTang)                                                  \
+                                                                                      \
+    public:                                                                           \
+        bool CheckIsUnlock() const override { return !*Flag || kit::IsFlagOn(Flag); } \
+                                                                                      \
+    protected:                                                                        \
+        MaLaTangType Type() const override { return MaLaTangType::Kind; }             \
     };
 MALATANG_SOURCE(SrcMaLaTang1, Type1, "")
 MALATANG_SOURCE(SrcMaLaTang2, Type2, "")

@@ -99,12 +99,6 @@ std::string NeedJianJiao::GetSendFoodNotifyID() const {
     return std::string(GameEvent::Request_Send_Jian_Jiao);
 }
 
-// ---- Sources ----
-
-bool SrcJianJiao::CheckIsUnlock() const { return IsDishOpen(int(gamecore::FoodType::JianJiao)); }
-void SrcJianJiao::OnTap() { ExecHandlers(GameEvent::Tap_Jian_Jiao); }
-void SrcJianJiaoJiang::OnTap() { ExecHandlers(GameEvent::Tap_Jian_Jiao_Jiang); }
-
 DEFINE_COMPONENT(MakeJianJiao);
 DEFINE_COMPONENT(MakeJianJiaoItem);
 DEFINE_COMPONENT(DoneJianJiao);

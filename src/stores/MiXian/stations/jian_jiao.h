@@ -76,20 +76,12 @@ protected:
     std::vector<kit::MarkedOption> Marks() const override;
 };
 
-class SrcJianJiao : public kit::SrcBase {
-    COMPONENT(SrcJianJiao, kit::SrcBase)
-
-public:
-    bool CheckIsUnlock() const override;
-    void OnTap() override;
+class SrcJianJiao : public kit::SrcTapEvent {
+    COMPONENT(SrcJianJiao, kit::SrcTapEvent)
 };
 
-class SrcJianJiaoJiang : public kit::SrcBase {
-    COMPONENT(SrcJianJiaoJiang, kit::SrcBase)
-
-public:
-    bool CheckIsUnlock() const override { return IsFlagOn("jianJiaoJiangIsOpen"); }
-    void OnTap() override;
+class SrcJianJiaoJiang : public kit::SrcTapEvent {
+    COMPONENT(SrcJianJiaoJiang, kit::SrcTapEvent)
 };
 
 }  // namespace mixian

@@ -246,13 +246,6 @@ std::vector<kit::MarkedOption> NeedMiXian::Marks() const {
 
 std::string NeedMiXian::GetSendFoodNotifyID() const { return std::string(GameEvent::Request_Send_Mi_Xian); }
 
-// ---- Sources ----
-
-void SrcMiXian::OnTap() { ExecHandlers(GameEvent::Tap_Mi_Xian); }
-void SrcMiXianJiaoTou::OnTap() { ExecHandlers(GameEvent::Tap_Mi_Xian_Jiao_Tou); }
-void SrcMiXianCai::OnTap() { ExecHandlers(GameEvent::Tap_Mi_Xian_Cai); }
-void SrcMiXianDan::OnTap() { ExecHandlers(GameEvent::Tap_Mi_Xian_Dan); }
-
 DEFINE_COMPONENT(MakeMiXian);
 DEFINE_COMPONENT(MakeMiXianItem);
 DEFINE_COMPONENT(DoneMiXian);

@@ -117,34 +117,20 @@ protected:
     std::vector<kit::MarkedOption> Marks() const override;
 };
 
-class SrcMiXian : public kit::SrcBase {
-    COMPONENT(SrcMiXian, kit::SrcBase)
-
-public:
-    void OnTap() override;
+class SrcMiXian : public kit::SrcTapEvent {
+    COMPONENT(SrcMiXian, kit::SrcTapEvent)
 };
 
-class SrcMiXianJiaoTou : public kit::SrcBase {
-    COMPONENT(SrcMiXianJiaoTou, kit::SrcBase)
-
-public:
-    void OnTap() override;
+class SrcMiXianJiaoTou : public kit::SrcTapEvent {
+    COMPONENT(SrcMiXianJiaoTou, kit::SrcTapEvent)
 };
 
-class SrcMiXianCai : public kit::SrcBase {
-    COMPONENT(SrcMiXianCai, kit::SrcBase)
-
-public:
-    bool CheckIsUnlock() const override { return IsFlagOn("qingCaiIsOpen"); }
-    void OnTap() override;
+class SrcMiXianCai : public kit::SrcTapEvent {
+    COMPONENT(SrcMiXianCai, kit::SrcTapEvent)
 };
 
-class SrcMiXianDan : public kit::SrcBase {
-    COMPONENT(SrcMiXianDan, kit::SrcBase)
-
-public:
-    bool CheckIsUnlock() const override { return IsFlagOn("danIsOpen"); }
-    void OnTap() override;
+class SrcMiXianDan : public kit::SrcTapEvent {
+    COMPONENT(SrcMiXianDan, kit::SrcTapEvent)
 };
 
 }  // namespace mixian

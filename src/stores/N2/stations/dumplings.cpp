@@ -4,6 +4,7 @@
 
 #include "gamecore/bus/game_event.h"
 #include "gameplay/kit/cook_sounds.h"
+#include "gameplay/kit/level_hook.h"
 #include "gameplay/kit/plate_routes.h"
 #include "gameplay/running/game_logic.h"
 
@@ -36,8 +37,7 @@ kit::CookPoses DumplingPoses(float speed) {
 void HookRushTime(kit::Station& station) {
     station.AddHandler(GameEvent::Rush_Time_Started,
                        [self = engine::Ref<kit::Station>(&station)](const auto&) {
-                           if (auto* game = gameplay::GameLogic::current(); self && game)
-                               game->StationHook("OnRushTimeStarted", *self);
+                           if (self) kit::Hook("OnRushTimeStarted", *self);
                            return false;
                        });
 }
@@ -63,8 +63,7 @@ void MakeTangYuan::OnStart() {
     AddHandler(GameEvent::Request_Out_Tang_Yuan,
                [self](const auto&) { return self && self->OnRequestOutTangYuan(); });
     AddHandler(GameEvent::Check_Tang_Yuan_Guide, [self](const auto&) {
-        if (auto* game = gameplay::GameLogic::current(); self && game)
-            game->StationHook("OnCheckTangYuanGuide", *self);
+        if (self) kit::Hook("OnCheckTangYuanGuide", *self);
         return false;
     });
     kit::RouteToPlates<DoneTangYuan>(*this, doneItemsRoot, GameEvent::Tap_Src_Tang_Yuan_P1,
@@ -161,8 +160,8 @@ kit::ToppingOrder NeedZhaTangYuan::Describe() const {
 // ---- Sources ----
 
 bool SrcN2::CheckIsUnlock() const {
-    if (dish != 0 && !IsDishOpen(dish)) return false;
-    return flag.empty() || IsFlagOn(flag);
+    if (dish != 0 && !kit::IsDishOpen(dish)) return false;
+    return flag.empty() || kit::IsFlagOn(flag);
 }
 
 void SrcN2::OnTap() {

@@ -128,8 +128,7 @@ void DoneHeDeng::OnTap() {
     if (!CanTap() || !IsWhole()) return;
     kit::Shelf* basket = Basket();
     bool atStation = !basket || !basket->Holds(*this);
-    if (atStation && !root)
-        root = engine::Ref<framework::ExternalPrefab>(object().GetInParent<framework::ExternalPrefab>());
+    if (atStation) FindRoot();
     kit::TapResult result = kit::ServeOrShelve(*this, basket);
     if (!atStation) return;
     if (result == kit::TapResult::Kept)

@@ -5,6 +5,7 @@
 #include "gamecore/bus/game_event.h"
 #include "gameplay/kit/clips.h"
 #include "gameplay/kit/effects.h"
+#include "gameplay/kit/level_hook.h"
 #include "gameplay/kit/sound.h"
 #include "gameplay/running/game_logic.h"
 
@@ -87,9 +88,7 @@ void MakeHuaDeng::OnStart() {
     RestoreMake();
 }
 
-void MakeHuaDeng::Hook(std::string_view hook, engine::Object* about) {
-    if (auto* game = gameplay::GameLogic::current()) game->StationHook(hook, *this, about);
-}
+void MakeHuaDeng::Hook(std::string_view hook, engine::Object* about) { kit::Hook(hook, *this, about); }
 
 bool MakeHuaDeng::OnTapSrcType(int type) {
     if (curStep != Step::Wait_Type || !drawDetector) return false;
@@ -247,8 +246,7 @@ void DoneHuaDeng::OnDoubleTap() {
 
 void ContainerDoneHuaDeng::OnLanded(kit::DoneBase& dish) {
     auto* station = object().GetInParent<MakeHuaDeng>(true);
-    if (auto* game = gameplay::GameLogic::current(); game && station)
-        game->StationHook("OnHuaDengOutDone", *station, &dish.object());
+    if (station) kit::Hook("OnHuaDengOutDone", *station, &dish.object());
 }
 
 // ---- The ordered lantern ----

@@ -94,12 +94,6 @@ std::vector<kit::MarkedOption> NeedChaoFan::Marks() const {
 
 std::string NeedChaoFan::GetSendFoodNotifyID() const { return std::string(GameEvent::Request_Send_Chao_Fan); }
 
-// ---- Sources ----
-
-void SrcChaoFan::OnTap() { ExecHandlers(GameEvent::Tap_Src_Chao_Fan); }
-void SrcChaoFanJiTui::OnTap() { ExecHandlers(GameEvent::Tap_Src_Chao_Fan_Ji_Tui); }
-void SrcChaoFanCai::OnTap() { ExecHandlers(GameEvent::Tap_Src_Chao_Fan_Cai); }
-
 DEFINE_COMPONENT(MakeChaoFan);
 DEFINE_COMPONENT(MakeChaoFanItem);
 DEFINE_COMPONENT(DoneChaoFan);

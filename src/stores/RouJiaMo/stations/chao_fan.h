@@ -77,28 +77,16 @@ protected:
     std::vector<kit::MarkedOption> Marks() const override;
 };
 
-class SrcChaoFan : public kit::SrcBase {
-    COMPONENT(SrcChaoFan, kit::SrcBase)
-
-public:
-    bool CheckIsUnlock() const override { return IsDishOpen(int(gamecore::FoodType::ChaoFan)); }
-    void OnTap() override;
+class SrcChaoFan : public kit::SrcTapEvent {
+    COMPONENT(SrcChaoFan, kit::SrcTapEvent)
 };
 
-class SrcChaoFanJiTui : public kit::SrcBase {
-    COMPONENT(SrcChaoFanJiTui, kit::SrcBase)
-
-public:
-    bool CheckIsUnlock() const override { return IsFlagOn("jiTuiIsOpen"); }
-    void OnTap() override;
+class SrcChaoFanJiTui : public kit::SrcTapEvent {
+    COMPONENT(SrcChaoFanJiTui, kit::SrcTapEvent)
 };
 
-class SrcChaoFanCai : public kit::SrcBase {
-    COMPONENT(SrcChaoFanCai, kit::SrcBase)
-
-public:
-    bool CheckIsUnlock() const override { return IsFlagOn("qingCaiIsOpen"); }
-    void OnTap() override;
+class SrcChaoFanCai : public kit::SrcTapEvent {
+    COMPONENT(SrcChaoFanCai, kit::SrcTapEvent)
 };
 
 }  // namespace roujiamo

@@ -4,6 +4,7 @@
 
 #include "gamecore/bus/game_event.h"
 #include "gameplay/kit/cook_sounds.h"
+#include "gameplay/kit/level_hook.h"
 #include "gameplay/kit/plate_routes.h"
 #include "gameplay/kit/poses.h"
 #include "gameplay/kit/sound.h"
@@ -14,14 +15,6 @@
 namespace roujiamo {
 namespace GameEvent = gamecore::GameEvent;
 using kit::Shown;
-
-namespace {
-
-void Hook(std::string_view hook, engine::Component& station, engine::Object* object = nullptr) {
-    if (auto* game = gameplay::GameLogic::current()) game->StationHook(hook, station, object);
-}
-
-}  // namespace
 
 // ---- The station ----
 
@@ -46,7 +39,7 @@ void MakeRouJiaMo::OnStart() {
                [self](const gamecore::EventPayload&) { return self && self->AddDianCai(); });
     // The board's fill goes to the stock as well; the station only tells the level.
     AddHandler(GameEvent::Request_Fill_Src_Rou_Xian, [self](const gamecore::EventPayload&) {
-        if (self) Hook("OnDuoRouXianDone", *self);
+        if (self) kit::Hook("OnDuoRouXianDone", *self);
         return false;
     });
 }
@@ -152,7 +145,8 @@ bool DoneRouJiaMo::AddRouXian() {
     if (!Shown(moMo)) return false;
     SetShown(moMo, false);
     Land(moMoRouXian);
-    if (auto* station = object().GetInParent<MakeRouJiaMo>()) Hook("OnRouXianAddDone", *station, &object());
+    if (auto* station = object().GetInParent<MakeRouJiaMo>())
+        kit::Hook("OnRouXianAddDone", *station, &object());
     return true;
 }
 
@@ -167,11 +161,6 @@ std::vector<kit::MarkedOption> NeedRouJiaMo::Marks() const {
 std::string NeedRouJiaMo::GetSendFoodNotifyID() const {
     return std::string(GameEvent::Request_Send_Rou_Jia_Mo);
 }
-
-// ---- Sources ----
-
-void SrcMoMo::OnTap() { ExecHandlers(GameEvent::Tap_Src_Mo_Mo); }
-void SrcMoMoDianCai::OnTap() { ExecHandlers(GameEvent::Tap_Src_Dian_Cai); }
 
 DEFINE_COMPONENT(MakeRouJiaMo);
 DEFINE_COMPONENT(MakeRouJiaMoItem);

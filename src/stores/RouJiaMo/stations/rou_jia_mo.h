@@ -95,19 +95,12 @@ protected:
     std::vector<kit::MarkedOption> Marks() const override;
 };
 
-class SrcMoMo : public kit::SrcBase {
-    COMPONENT(SrcMoMo, kit::SrcBase)
-
-public:
-    void OnTap() override;
+class SrcMoMo : public kit::SrcTapEvent {
+    COMPONENT(SrcMoMo, kit::SrcTapEvent)
 };
 
-class SrcMoMoDianCai : public kit::SrcBase {
-    COMPONENT(SrcMoMoDianCai, kit::SrcBase)
-
-public:
-    bool CheckIsUnlock() const override { return IsFlagOn("dianCaiIsOpen"); }
-    void OnTap() override;
+class SrcMoMoDianCai : public kit::SrcTapEvent {
+    COMPONENT(SrcMoMoDianCai, kit::SrcTapEvent)
 };
 
 }  // namespace roujiamo

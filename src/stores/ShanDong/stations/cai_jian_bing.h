@@ -117,7 +117,7 @@ public:
     std::string event;  // "Tap_Src_CaiJianBing_Pi"
     FIELDS(event)
 
-    bool CheckIsUnlock() const override { return IsDishOpen(int(gamecore::FoodType::CaiJianBing)); }
+    bool CheckIsUnlock() const override { return kit::IsDishOpen(int(gamecore::FoodType::CaiJianBing)); }
     void OnTap() override { ExecHandlers(event); }
 };
 

@@ -304,8 +304,6 @@ kit::OrderPlan NeedPaJi::Describe() const {
     return {.sendEvent = std::string(GameEvent::Request_Send_Pa_Ji), .price = kChickenPrice};
 }
 
-void SrcPaJi::OnTap() { ExecHandlers(GameEvent::Tap_Src_Pa_Ji); }
-
 DEFINE_COMPONENT(MakePaJi);
 DEFINE_COMPONENT(PaJiZhaGuoAnim);
 DEFINE_COMPONENT(PaJiLuGuoAnim);

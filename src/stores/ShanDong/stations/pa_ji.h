@@ -161,12 +161,8 @@ public:
     kit::OrderPlan Describe() const override;
 };
 
-class SrcPaJi : public kit::SrcBase {
-    COMPONENT(SrcPaJi, kit::SrcBase)
-
-public:
-    bool CheckIsUnlock() const override { return IsDishOpen(int(gamecore::FoodType::PaJi)); }
-    void OnTap() override;
+class SrcPaJi : public kit::SrcTapEvent {
+    COMPONENT(SrcPaJi, kit::SrcTapEvent)
 };
 
 }  // namespace shandong

@@ -224,7 +224,7 @@ std::vector<kit::MarkedOption> NeedYangTang::Marks() const {
 // ---- Sources ----
 
 bool SrcYangTang::CheckIsUnlock() const {
-    return flag.empty() ? IsDishOpen(int(gamecore::FoodType::YangTang)) : IsFlagOn(flag);
+    return flag.empty() ? kit::IsDishOpen(int(gamecore::FoodType::YangTang)) : kit::IsFlagOn(flag);
 }
 
 DEFINE_COMPONENT(MakeYangTang);

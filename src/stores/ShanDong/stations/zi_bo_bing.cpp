@@ -4,6 +4,7 @@
 
 #include "gamecore/bus/game_event.h"
 #include "gameplay/kit/cook_sounds.h"
+#include "gameplay/kit/level_hook.h"
 #include "gameplay/kit/sound.h"
 #include "gameplay/running/game_logic.h"
 
@@ -62,7 +63,7 @@ void MakeZiBoBing::OnStart() {
     Station::OnStart();
     engine::Ref<MakeZiBoBing> self(this);
     auto hook = [self](std::string_view name) {
-        if (auto* game = GameLogic::current(); game && self) game->StationHook(name, *self);
+        if (self) kit::Hook(name, *self);
     };
     AddHandler(GameEvent::Tap_Src_ZiBoBing, [self, hook](const gamecore::EventPayload&) {
         DoneZiBoBing* plate = self ? self->Plate() : nullptr;
@@ -159,7 +160,7 @@ void MakeZiBoChuanItem::RestoreMake() {
 // ---- The stocks of grilled skewers ----
 
 bool SrcDoneZiBoChuan::CheckIsUnlock() const {
-    return chuanType != ZiBoChuanType::Type2 || IsFlagOn("ziBoChuan2IsOpen");
+    return chuanType != ZiBoChuanType::Type2 || kit::IsFlagOn("ziBoChuan2IsOpen");
 }
 
 kit::TrayPlan SrcDoneZiBoChuan::Describe() const {

@@ -166,7 +166,7 @@ public:
     std::string flag;   // the level's flag that shows it; empty: always shown
     FIELDS(event, flag)
 
-    bool CheckIsUnlock() const override { return flag.empty() || IsFlagOn(flag); }
+    bool CheckIsUnlock() const override { return flag.empty() || kit::IsFlagOn(flag); }
     void OnTap() override { ExecHandlers(event); }
 };
 

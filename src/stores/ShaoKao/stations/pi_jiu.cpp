@@ -3,6 +3,7 @@
 #include "stores/ShaoKao/stations/items.h"
 
 #include "gamecore/bus/game_event.h"
+#include "gameplay/kit/level_hook.h"
 #include "gameplay/kit/poses.h"
 #include "gameplay/running/game_logic.h"
 
@@ -48,8 +49,7 @@ void MakePiJiuItem::PourDone() {
     kit::PlayOnce(recipe.sounds.done);
     engine::Object* cup = PutIn(piJiuTemplate);
     MakeDone();
-    if (auto* game = gameplay::GameLogic::current(); game && cup)
-        game->StationHook("OnPiJiuDone", *this, cup);
+    if (cup) kit::Hook("OnPiJiuDone", *this, cup);
 }
 
 void MakePiJiuItem::ShowPouring(bool pouring, float speed) {

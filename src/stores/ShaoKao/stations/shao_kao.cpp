@@ -233,9 +233,9 @@ void NeedShaoKao::ShowOptions() {
 
 bool SrcKao::CheckIsUnlock() const {
     switch (Kind()) {
-        case ShaoKaoType::La_Jiao: return IsFlagOn("laJiaoIsOpen");
-        case ShaoKaoType::Ji_Rou: return IsFlagOn("jiRouIsOpen");
-        case ShaoKaoType::Xia: return IsFlagOn("xiaIsOpen");
+        case ShaoKaoType::La_Jiao: return kit::IsFlagOn("laJiaoIsOpen");
+        case ShaoKaoType::Ji_Rou: return kit::IsFlagOn("jiRouIsOpen");
+        case ShaoKaoType::Xia: return kit::IsFlagOn("xiaIsOpen");
         default: return true;
     }
 }

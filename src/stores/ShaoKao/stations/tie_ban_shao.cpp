@@ -238,14 +238,13 @@ void NeedTieBanShao::ShowOptions() {
 
 bool SrcTieBanMeat::CheckIsUnlock() const {
     switch (Meat()) {
-        case TieBanShaoType::You_Yu: return IsFlagOn("youYuIsOpen");
-        case TieBanShaoType::Niu_Pai: return IsFlagOn("niuPaiIsOpen");
-        default: return IsFlagOn("shengHaoIsOpen");
+        case TieBanShaoType::You_Yu: return kit::IsFlagOn("youYuIsOpen");
+        case TieBanShaoType::Niu_Pai: return kit::IsFlagOn("niuPaiIsOpen");
+        default: return kit::IsFlagOn("shengHaoIsOpen");
     }
 }
 
 void SrcTieBanMeat::OnTap() { ExecHandlers(MeatOf(int(Meat()))->sourceEvent); }
-void SrcTieBanDan::OnTap() { ExecHandlers(GameEvent::Tap_Src_Tie_Ban_Dan); }
 
 DEFINE_COMPONENT(MakeTieBanShao);
 DEFINE_COMPONENT(TieBanCooker);

@@ -180,12 +180,8 @@ SHAOKAO_MEAT_SOURCE(SrcTieBanNiuPai, Niu_Pai)
 SHAOKAO_MEAT_SOURCE(SrcTieBanShengHao, Sheng_Hao)
 #undef SHAOKAO_MEAT_SOURCE
 
-class SrcTieBanDan : public kit::SrcBase {
-    COMPONENT(SrcTieBanDan, kit::SrcBase)
-
-public:
-    bool CheckIsUnlock() const override { return IsDishOpen(int(gamecore::FoodType::TieBanShao)); }
-    void OnTap() override;
+class SrcTieBanDan : public kit::SrcTapEvent {
+    COMPONENT(SrcTieBanDan, kit::SrcTapEvent)
 };
 
 }  // namespace shaokao

@@ -3,6 +3,7 @@
 #include "stores/ShuiGuo/stations/items.h"
 
 #include "gamecore/bus/game_event.h"
+#include "gameplay/kit/level_hook.h"
 #include "gameplay/kit/sound.h"
 #include "gameplay/kit/touchable.h"
 #include "gameplay/running/game_logic.h"
@@ -71,7 +72,7 @@ bool SrcNuoMiZiMianBing::OnRequestFill() {
     UpdateTargetSprite();
     kit::PlayOnce(kit::kTapSound);
     if (kuangAnim) kuangAnim->Play(1);
-    if (auto* game = GameLogic::current()) game->StationHook("OnNuoMiZiMianOutDone", *this, &object());
+    kit::Hook("OnNuoMiZiMianOutDone", *this, &object());
     return true;
 }
 
@@ -109,8 +110,8 @@ void SrcNuoMiZiMianBing::UpdateTargetSprite() {
 // ---- The fruit sources ----
 
 bool SrcNuoMiZi::CheckIsUnlock() const {
-    if (type == 3) return IsFlagOn("nuoMiZiT3IsOpen");
-    if (type == 4) return IsFlagOn("nuoMiZiT4IsOpen");
+    if (type == 3) return kit::IsFlagOn("nuoMiZiT3IsOpen");
+    if (type == 4) return kit::IsFlagOn("nuoMiZiT4IsOpen");
     return true;
 }
 
@@ -168,7 +169,7 @@ bool MakeNuoMiZi::OnTapSrcMianBing() {
     SetShown(tempBing, true);
     if (dragArea) dragArea->object().SetActive(true);
     curState = NuoMiZiMakeState::Wait_Fruit;
-    if (auto* game = GameLogic::current()) game->StationHook("OnNuoMiZiAddMianBing", *this);
+    kit::Hook("OnNuoMiZiAddMianBing", *this);
     return true;
 }
 
@@ -318,9 +319,7 @@ void ContainerNuoMiZi::OnStart() {
     });
 }
 
-void ContainerNuoMiZi::OnLanded(kit::DoneBase& ball) {
-    if (auto* game = GameLogic::current()) game->StationHook("OnDoneNuoMiZiOutDone", ball);
-}
+void ContainerNuoMiZi::OnLanded(kit::DoneBase& ball) { kit::Hook("OnDoneNuoMiZiOutDone", ball); }
 
 // ---- The ordered ball ----
 

@@ -6,6 +6,8 @@
 #include "gamecore/food/food_type.h"
 #include "gameplay/kit/clips.h"
 #include "gameplay/kit/cooker.h"
+#include "gameplay/kit/level_hook.h"
+#include "gameplay/kit/src_base.h"
 #include "gameplay/running/game_logic.h"
 
 #include "actions/composite_actions.h"
@@ -36,10 +38,6 @@ std::string_view FruitWord(int fruit) {
 constexpr float kInstantSeconds = 0.2f;
 constexpr float kOutRetrySeconds = 0.2f;
 
-void Hook(std::string_view hook, engine::Component& station, engine::Object* object = nullptr) {
-    if (auto* game = GameLogic::current()) game->StationHook(hook, station, object);
-}
-
 }  // namespace
 
 std::string_view PenQuanMachine::SyrupClip(int left, int full) {
@@ -57,9 +55,7 @@ std::string_view PenQuanMachine::SyrupClip(int left, int full) {
 
 void PenQuanMachine::OnCreate() {
     rollAnimNode = std::make_unique<actions::CCNode>();
-    if (auto* level = GameLogic::CurrentLevel();
-        level &&
-        std::ranges::find(level->openFoodTypes, gamecore::FoodType::PenQuan) == level->openFoodTypes.end()) {
+    if (GameLogic::CurrentLevel() && !kit::IsDishOpen(int(gamecore::FoodType::PenQuan))) {
         object().SetActive(false);
         return;
     }
@@ -175,7 +171,7 @@ engine::Routine PenQuanMachine::MeltingProcess() {
     meltingAudioIdx = 0;
     curState = PenQuanMakeState::Wait_Fruit;
     curTangCanUseCount = maxTangCanUseCount;
-    Hook("OnPenQuanMeltingDone", *this);
+    kit::Hook("OnPenQuanMeltingDone", *this);
     if (kit::Shown(rollingAnim) && curType != 0 && !rollingAnimIsOuting) co_await RollingProcess();
 }
 
@@ -226,7 +222,7 @@ void PenQuanMachine::UpdateTangState() {
         });
     }
     HintSyrup();
-    Hook("OnPenQuanTangUseOut", *this);
+    kit::Hook("OnPenQuanTangUseOut", *this);
 }
 
 engine::Routine PenQuanMachine::OutingProcess() {
@@ -247,7 +243,7 @@ bool PenQuanMachine::OnRequestOutPenQuan(int fruit) {
     if (!plate) return false;
     glm::vec3 from = rollingAnim ? rollingAnim->transform().position() : plate->transform().position();
     if (!plate->AddFruit(fruit, &from)) return false;
-    Hook("OnPenQuanChuGuoDone", *plate, &plate->object());
+    kit::Hook("OnPenQuanChuGuoDone", *plate, &plate->object());
     return true;
 }
 
@@ -324,14 +320,10 @@ int NeedPenQuan::GetFoodPrice() const {
 
 // ---- The sources ----
 
-bool SrcPenQuanTang::CheckIsUnlock() const { return IsDishOpen(int(gamecore::FoodType::PenQuan)); }
-
-void SrcPenQuanTang::OnTap() { ExecHandlers(GameEvent::Tap_Src_Pen_Quan_Tang); }
-
 bool SrcPenQuan::CheckIsUnlock() const {
-    if (type == 2) return IsFlagOn("penQuanT2IsOpen");
-    if (type == 3) return IsFlagOn("penQuanT3IsOpen");
-    return IsDishOpen(int(gamecore::FoodType::PenQuan));
+    if (type == 2) return kit::IsFlagOn("penQuanT2IsOpen");
+    if (type == 3) return kit::IsFlagOn("penQuanT3IsOpen");
+    return kit::IsDishOpen(int(gamecore::FoodType::PenQuan));
 }
 
 void SrcPenQuan::OnTap() { ExecHandlers(GameEvent::Tap_Src_Pen_Quan, type); }

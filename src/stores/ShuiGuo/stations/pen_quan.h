@@ -111,12 +111,8 @@ protected:
     void ShowOptions() override { ShowFruits(posList, config.types); }
 };
 
-class SrcPenQuanTang : public kit::SrcBase {
-    COMPONENT(SrcPenQuanTang, kit::SrcBase)
-
-public:
-    bool CheckIsUnlock() const override;
-    void OnTap() override;
+class SrcPenQuanTang : public kit::SrcTapEvent {
+    COMPONENT(SrcPenQuanTang, kit::SrcTapEvent)
 };
 
 // A fruit for the fountain; fruits 2 and 3 open with the store's flags.

@@ -2,6 +2,7 @@
 
 #include "gameplay/kit/clips.h"
 #include "gameplay/kit/cooker.h"
+#include "gameplay/kit/level_hook.h"
 #include "gameplay/kit/sound.h"
 #include "gameplay/kit/touchable.h"
 #include "gameplay/running/game_logic.h"
@@ -185,8 +186,7 @@ void NuoMiZiDragArea::Update() {
         tempBottom->SetActive(true);
         tempBottom->transform().SetLocalPosition(at + glm::vec3(0, -30, 0));
     }
-    if (auto* game = gameplay::GameLogic::current(); game && nuoMiZiGuide)
-        game->StationHook("OnNuoMiZiDragPause", *nuoMiZiGuide);
+    if (nuoMiZiGuide) kit::Hook("OnNuoMiZiDragPause", *nuoMiZiGuide);
     oldDragState = DragState::None;
 }
 

@@ -6,6 +6,8 @@
 #include "gamecore/food/food_type.h"
 #include "gamecore/level/level_table.h"
 #include "gameplay/kit/clips.h"
+#include "gameplay/kit/level_hook.h"
+#include "gameplay/kit/src_base.h"
 #include "gameplay/running/game_logic.h"
 
 #include "engine/scene/log.h"
@@ -25,10 +27,6 @@ namespace {
 constexpr float kInstantSeconds = 0.2f;
 // Below this pace the board's chops run together into one loop.
 constexpr float kChopLoopBelow = 0.5f;
-
-void Hook(std::string_view hook, engine::Component& station, engine::Object* object = nullptr) {
-    if (auto* game = GameLogic::current()) game->StationHook(hook, station, object);
-}
 
 UpgradeItem FruitItem(int fruit) {
     return fruit >= 1 && fruit <= 4 ? kBowlFruitPrices[size_t(fruit - 1)].item : UpgradeItem{};
@@ -73,9 +71,7 @@ std::string_view ShuiGuoLaoP1Guo::OutEvent() const { return GameEvent::Request_F
 // ---- The station ----
 
 void MakeShuiGuoLao::OnCreate() {
-    if (auto* level = GameLogic::CurrentLevel();
-        level &&
-        std::ranges::find(level->openFoodTypes, gamecore::FoodType::ShuiGuoLao) == level->openFoodTypes.end())
+    if (GameLogic::CurrentLevel() && !kit::IsDishOpen(int(gamecore::FoodType::ShuiGuoLao)))
         object().SetActive(false);
 }
 
@@ -113,14 +109,14 @@ DoneShuiGuoLao* MakeShuiGuoLao::Bowl() const {
 bool MakeShuiGuoLao::OnTapSrc(int fruit) {
     DoneShuiGuoLao* bowl = Bowl();
     if (!bowl || !bowl->AddShuiGuo(fruit)) return false;
-    Hook("OnShuiGuoLaoAdded", *this, &bowl->object());
+    kit::Hook("OnShuiGuoLaoAdded", *this, &bowl->object());
     return true;
 }
 
 bool MakeShuiGuoLao::OnTapSrcP1() {
     DoneShuiGuoLao* bowl = Bowl();
     if (!bowl || !bowl->AddP1()) return false;
-    Hook("OnShuiGuoLaoP1Added", *this, &bowl->object());
+    kit::Hook("OnShuiGuoLaoP1Added", *this, &bowl->object());
     return true;
 }
 
@@ -250,7 +246,7 @@ engine::Routine ShuiGuoLaoCaiBan::DoMake(int fruit) {
     kit::PlayOnce("audio|shala_done");
     isInMake = false;
     // A tutorial that wants the next fruit cut waits for the board to be free.
-    Hook("OnShuiGuoLaoQieDone", *this);
+    kit::Hook("OnShuiGuoLaoQieDone", *this);
 }
 
 engine::Routine ShuiGuoLaoCaiBan::ChopSounds() {
@@ -289,9 +285,9 @@ void ShuiGuoLaoCaiBan::ResetState() {
 // ---- The sources ----
 
 bool SrcShuiGuoLaoSheng::CheckIsUnlock() const {
-    if (type == 3) return IsFlagOn("shuiGuoLaoT3IsOpen");
-    if (type == 4) return IsFlagOn("shuiGuoLaoT4IsOpen");
-    return IsDishOpen(int(gamecore::FoodType::ShuiGuoLao));
+    if (type == 3) return kit::IsFlagOn("shuiGuoLaoT3IsOpen");
+    if (type == 4) return kit::IsFlagOn("shuiGuoLaoT4IsOpen");
+    return kit::IsDishOpen(int(gamecore::FoodType::ShuiGuoLao));
 }
 
 void SrcShuiGuoLaoSheng::OnTap() { ExecHandlers(GameEvent::Tap_Src_ShuiGuoLao_Sheng, type); }
@@ -336,9 +332,9 @@ void ServingBox::UpdateCanUseCount(int count) {
 }
 
 bool SrcShuiGuoLao::CheckIsUnlock() const {
-    if (type == 3) return IsFlagOn("shuiGuoLaoT3IsOpen");
-    if (type == 4) return IsFlagOn("shuiGuoLaoT4IsOpen");
-    return IsDishOpen(int(gamecore::FoodType::ShuiGuoLao));
+    if (type == 3) return kit::IsFlagOn("shuiGuoLaoT3IsOpen");
+    if (type == 4) return kit::IsFlagOn("shuiGuoLaoT4IsOpen");
+    return kit::IsDishOpen(int(gamecore::FoodType::ShuiGuoLao));
 }
 
 int SrcShuiGuoLao::GetCurGrade() const { return type >= 1 && type <= 4 ? kit::Grade(FruitItem(type)) : 1; }
@@ -363,7 +359,7 @@ void SrcShuiGuoLaoP1::OnStart() {
                [self = engine::Ref<SrcShuiGuoLaoP1>(this)](const auto&) {
                    if (!self) return false;
                    self->Fill();
-                   Hook("OnSrcShuiGuoLaoP1FillSuc", *self, &self->object());
+                   kit::Hook("OnSrcShuiGuoLaoP1FillSuc", *self, &self->object());
                    return true;
                });
 }

@@ -94,8 +94,6 @@ kit::ToppingOrder NeedYinLiaoS5::Describe() const {
             .toppingPrice = kDrinkToppingPrice};
 }
 
-void SrcYinLiaoS5P1::OnTap() { ExecHandlers(GameEvent::Tap_Src_YinLiaoS5_P1); }
-
 // ---- The bin ----
 
 void PosChangeLaJiTong::OnOpen() {

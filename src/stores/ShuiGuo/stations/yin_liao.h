@@ -81,12 +81,8 @@ public:
     kit::ToppingOrder Describe() const override;
 };
 
-class SrcYinLiaoS5P1 : public kit::SrcBase {
-    COMPONENT(SrcYinLiaoS5P1, kit::SrcBase)
-
-public:
-    bool CheckIsUnlock() const override { return IsFlagOn("yinLiaoS5P1IsOpen"); }
-    void OnTap() override;
+class SrcYinLiaoS5P1 : public kit::SrcTapEvent {
+    COMPONENT(SrcYinLiaoS5P1, kit::SrcTapEvent)
 };
 
 // The bin's picture stands at one place while the lid is open, at another while closed.

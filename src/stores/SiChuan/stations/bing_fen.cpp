@@ -4,6 +4,7 @@
 
 #include "gamecore/bus/game_event.h"
 #include "gameplay/kit/clips.h"
+#include "gameplay/kit/level_hook.h"
 #include "gameplay/running/game_logic.h"
 
 #include "engine/scene/shown.h"
@@ -21,15 +22,8 @@ kit::StationPlan MakeBingFen::Describe() const {
             .plateOrder = kit::SlotOrder::FromFirst,
             .refillEvent = std::string(GameEvent::Request_Fill_Bing_Fen_Pan),
             .partSources = {{std::string(GameEvent::Tap_Src_Bing_Fen), "bingFen"},
-                            {std::string(GameEvent::Tap_Src_Bing_Fen_P1), "p1"}}};
-}
-
-void MakeBingFen::OnStart() {
-    Station::OnStart();
-    AddHandler(GameEvent::Rush_Time_Started, [self = engine::Ref<MakeBingFen>(this)](const auto&) {
-        if (auto* game = GameLogic::current(); self && game) game->StationHook("OnRushTimeStarted", *self);
-        return false;
-    });
+                            {std::string(GameEvent::Tap_Src_Bing_Fen_P1), "p1"}},
+            .hooksRushStart = true};
 }
 
 // ---- One bowl ----

@@ -29,7 +29,6 @@ public:
 
 protected:
     const std::vector<engine::Ref<engine::Object>>& Slots() const override { return noCookers_; }
-    void OnStart() override;
 
 private:
     std::vector<engine::Ref<engine::Object>> noCookers_;
@@ -77,16 +76,12 @@ public:
     engine::Ref<engine::Object> skeletonAnim;
     FIELDS(skeletonAnim)
 
-    bool CheckIsUnlock() const override { return IsDishOpen(int(gamecore::FoodType::BingFen)); }
+    bool CheckIsUnlock() const override { return kit::IsDishOpen(int(gamecore::FoodType::BingFen)); }
     void OnTap() override;
 };
 
-class SrcBingFenP1 : public kit::SrcBase {
-    COMPONENT(SrcBingFenP1, kit::SrcBase)
-
-public:
-    bool CheckIsUnlock() const override { return IsFlagOn("bingFenP1IsOpen"); }
-    void OnTap() override { ExecHandlers(GameEvent::Tap_Src_Bing_Fen_P1); }
+class SrcBingFenP1 : public kit::SrcTapEvent {
+    COMPONENT(SrcBingFenP1, kit::SrcTapEvent)
 };
 
 }  // namespace sichuan

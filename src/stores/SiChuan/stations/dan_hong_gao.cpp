@@ -4,6 +4,7 @@
 
 #include "gamecore/bus/game_event.h"
 #include "gameplay/kit/effects.h"
+#include "gameplay/kit/level_hook.h"
 #include "gameplay/running/game_logic.h"
 
 #include "engine/scene/log.h"
@@ -227,9 +228,7 @@ void ContainerDoneDanHongGao::OnStart() {
     });
 }
 
-void ContainerDoneDanHongGao::OnLanded(kit::DoneBase& dish) {
-    if (auto* game = gameplay::GameLogic::current()) game->StationHook("OnDanHongGaoOutDone", dish);
-}
+void ContainerDoneDanHongGao::OnLanded(kit::DoneBase& dish) { kit::Hook("OnDanHongGaoOutDone", dish); }
 
 // ---- The ordered cake ----
 
@@ -248,9 +247,9 @@ void NeedDanHongGao::ShowOptions() {
 
 bool SrcDanHongGaoFilling::CheckIsUnlock() const {
     switch (Filling()) {
-        case 3: return IsFlagOn("danHongGaoT3IsOpen");
-        case 4: return IsFlagOn("danHongGaoT4IsOpen");
-        case 5: return IsFlagOn("danHongGaoT5IsOpen");
+        case 3: return kit::IsFlagOn("danHongGaoT3IsOpen");
+        case 4: return kit::IsFlagOn("danHongGaoT4IsOpen");
+        case 5: return kit::IsFlagOn("danHongGaoT5IsOpen");
         default: return true;
     }
 }

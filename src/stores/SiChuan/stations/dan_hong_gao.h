@@ -130,11 +130,8 @@ protected:
     void ShowOptions() override;
 };
 
-class SrcDanHongGao : public kit::SrcBase {
-    COMPONENT(SrcDanHongGao, kit::SrcBase)
-
-public:
-    void OnTap() override { ExecHandlers(GameEvent::Tap_Src_Dan_Hong_Gao); }
+class SrcDanHongGao : public kit::SrcTapEvent {
+    COMPONENT(SrcDanHongGao, kit::SrcTapEvent)
 };
 
 // A filling source fires its filling's event; fillings 1 and 2 always show,

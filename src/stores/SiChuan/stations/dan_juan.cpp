@@ -4,6 +4,7 @@
 
 #include "gamecore/bus/game_event.h"
 #include "gameplay/kit/cook_sounds.h"
+#include "gameplay/kit/level_hook.h"
 #include "gameplay/kit/sound.h"
 #include "gameplay/running/game_logic.h"
 
@@ -24,7 +25,8 @@ kit::StationPlan MakeDanJuan::Describe() const {
             .plateOrder = kit::SlotOrder::FromFirst,
             .refillEvent = std::string(GameEvent::Request_Fill_Dan_Juan_Pan),
             .partSources = {{std::string(GameEvent::Tap_Src_Done_Dan_Juan), "danJuan"},
-                            {std::string(GameEvent::Tap_Src_Dan_Juan_P1), "p1"}}};
+                            {std::string(GameEvent::Tap_Src_Dan_Juan_P1), "p1"}},
+            .hooksRushStart = true};
 }
 
 // The station opens by its dish alone: every pan stands at every grade.
@@ -32,14 +34,6 @@ void MakeDanJuan::OnCreate() {
     Station::OnCreate();
     if (!isOpen()) return;
     for (auto& slot : makeItemsRoot) SetShown(slot, true);
-}
-
-void MakeDanJuan::OnStart() {
-    Station::OnStart();
-    AddHandler(GameEvent::Rush_Time_Started, [self = engine::Ref<MakeDanJuan>(this)](const auto&) {
-        if (auto* game = GameLogic::current(); self && game) game->StationHook("OnRushTimeStarted", *self);
-        return false;
-    });
 }
 
 // ---- One pan ----

@@ -33,7 +33,6 @@ public:
 
 protected:
     void OnCreate() override;
-    void OnStart() override;
 };
 
 // One pan; every pan stands at every grade, the grade speeds it up.
@@ -100,20 +99,12 @@ protected:
     void ShowOptions() override;
 };
 
-class SrcDanJuanMian : public kit::SrcBase {
-    COMPONENT(SrcDanJuanMian, kit::SrcBase)
-
-public:
-    bool CheckIsUnlock() const override { return IsDishOpen(int(gamecore::FoodType::DanJuan)); }
-    void OnTap() override { ExecHandlers(GameEvent::Tap_Src_Dan_Juan_Mian); }
+class SrcDanJuanMian : public kit::SrcTapEvent {
+    COMPONENT(SrcDanJuanMian, kit::SrcTapEvent)
 };
 
-class SrcDanJuanP1 : public kit::SrcBase {
-    COMPONENT(SrcDanJuanP1, kit::SrcBase)
-
-public:
-    bool CheckIsUnlock() const override { return IsFlagOn("danJuanP1IsOpen"); }
-    void OnTap() override { ExecHandlers(GameEvent::Tap_Src_Dan_Juan_P1); }
+class SrcDanJuanP1 : public kit::SrcTapEvent {
+    COMPONENT(SrcDanJuanP1, kit::SrcTapEvent)
 };
 
 }  // namespace sichuan

@@ -4,6 +4,8 @@
 
 #include "gamecore/bus/game_event.h"
 #include "gamecore/level/store_level.h"
+#include "gameplay/kit/level_hook.h"
+#include "gameplay/kit/src_base.h"
 #include "gameplay/running/game_logic.h"
 
 #include "engine/scene/shown.h"
@@ -48,7 +50,7 @@ bool MakeDouHua::OnRequestOutDouHua() {
         poured += plate->Add("douHua");
     }
     if (poured == 0) return false;
-    if (auto* game = GameLogic::current()) game->StationHook("OnDouHuaOutDone", *this);
+    kit::Hook("OnDouHuaOutDone", *this);
     return true;
 }
 
@@ -122,8 +124,7 @@ void DouHuaMachine::RestoreMake() {
 // ---- The flatbread oven ----
 
 void GuoKuiMachine::OnCreate() {
-    const auto* level = dynamic_cast<const gamecore::StoreLevel*>(GameLogic::CurrentLevel());
-    if (!level || !level->Flag("douHuaP2IsOpen")) object().SetActive(false);
+    if (!kit::IsFlagOn("douHuaP2IsOpen")) object().SetActive(false);
 }
 
 void GuoKuiMachine::OnStart() {

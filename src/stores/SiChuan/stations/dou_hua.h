@@ -124,12 +124,8 @@ protected:
     void ShowOptions() override;
 };
 
-class SrcDouHuaP1 : public kit::SrcBase {
-    COMPONENT(SrcDouHuaP1, kit::SrcBase)
-
-public:
-    bool CheckIsUnlock() const override { return IsDishOpen(int(gamecore::FoodType::DouHua)); }
-    void OnTap() override { ExecHandlers(GameEvent::Tap_Src_Dou_Hua_P1); }
+class SrcDouHuaP1 : public kit::SrcTapEvent {
+    COMPONENT(SrcDouHuaP1, kit::SrcTapEvent)
 };
 
 }  // namespace sichuan

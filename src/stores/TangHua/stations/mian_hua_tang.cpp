@@ -204,7 +204,7 @@ void NeedMianHuaTang::ShowOptions() {
 
 // ---- Sources ----
 
-bool SrcMianHuaTang::CheckIsUnlock() const { return IsDishOpen(int(gamecore::FoodType::MianHuaTang)); }
+bool SrcMianHuaTang::CheckIsUnlock() const { return kit::IsDishOpen(int(gamecore::FoodType::MianHuaTang)); }
 void SrcMianHuaTang::OnTap() { ExecHandlers(GameEvent::Tap_Src_Mian_Hua_Tang); }
 
 void SrcMianHuaTang::OnStart() {
@@ -221,9 +221,6 @@ void SrcMianHuaTang::OnStart() {
     AddHandler(GameEvent::NPC_All_Food_Received, scoop(true));
     AddHandler(GameEvent::Game_End, scoop(true));
 }
-
-void SrcMianHuaTangPeiLiao::OnTap() { ExecHandlers(GameEvent::Tap_Src_Mian_Hua_Tang_Pei_Liao); }
-void SrcMianHuaTangBaoZhuang::OnTap() { ExecHandlers(GameEvent::Tap_Src_Mian_Hua_Tang_Bao_Zhuang); }
 
 DEFINE_COMPONENT(MakeMianHuaTang);
 DEFINE_COMPONENT(MakeMianHuaTangItem);

@@ -120,20 +120,12 @@ protected:
     void OnStart() override;
 };
 
-class SrcMianHuaTangPeiLiao : public kit::SrcBase {
-    COMPONENT(SrcMianHuaTangPeiLiao, kit::SrcBase)
-
-public:
-    bool CheckIsUnlock() const override { return IsFlagOn("peiLiaoIsOpen"); }
-    void OnTap() override;
+class SrcMianHuaTangPeiLiao : public kit::SrcTapEvent {
+    COMPONENT(SrcMianHuaTangPeiLiao, kit::SrcTapEvent)
 };
 
-class SrcMianHuaTangBaoZhuang : public kit::SrcBase {
-    COMPONENT(SrcMianHuaTangBaoZhuang, kit::SrcBase)
-
-public:
-    bool CheckIsUnlock() const override { return IsFlagOn("baoZhuangIsOpen"); }
-    void OnTap() override;
+class SrcMianHuaTangBaoZhuang : public kit::SrcTapEvent {
+    COMPONENT(SrcMianHuaTangBaoZhuang, kit::SrcTapEvent)
 };
 
 }  // namespace tanghua

@@ -4,6 +4,7 @@
 
 #include "gamecore/bus/game_event.h"
 #include "gameplay/kit/clips.h"
+#include "gameplay/kit/level_hook.h"
 #include "gameplay/kit/plate_routes.h"
 #include "gameplay/kit/poses.h"
 #include "gameplay/running/game_logic.h"
@@ -22,14 +23,6 @@ namespace tanghua {
 namespace GameEvent = gamecore::GameEvent;
 using gameplay::GameLogic;
 using Step = DoneTangHuLuStep;
-
-namespace {
-
-void Hook(std::string_view hook, engine::Component& from, engine::Object* object = nullptr) {
-    if (auto* game = GameLogic::current()) game->StationHook(hook, from, object);
-}
-
-}  // namespace
 
 // ---- The station ----
 
@@ -53,7 +46,7 @@ void MakeTangHuLu::OnStart() {
     auto route = [self](std::string_view event, bool (DoneTangHuLu::*add)(), std::string_view hook) {
         self->AddHandler(event, [self, add, hook](const gamecore::EventPayload&) {
             if (!self || !kit::FirstPlateThat<DoneTangHuLu>(self->doneItemsRoot, add)) return false;
-            Hook(hook, *self);
+            kit::Hook(hook, *self);
             return true;
         });
     };
@@ -222,13 +215,12 @@ void DoneTangHuLu::AddTangFinished() {
     Land(tangYi);
     if (tapItem) tapItem->ResetTapState();
     curStep = Step::Done;
-    Hook("OnTangHuLuAddTangFinished", *this, &object());
+    kit::Hook("OnTangHuLuAddTangFinished", *this, &object());
 }
 
 void DoneTangHuLu::OnTap() {
     if (!CanTap() || curStep != Step::Done) return;
-    if (!root)
-        root = engine::Ref<framework::ExternalPrefab>(object().GetInParent<framework::ExternalPrefab>());
+    FindRoot();
     if (TrySendFood()) {
         SetCanTap(false);
         object().transform().SetLocalEulerAngles({0, 180, 45});
@@ -248,8 +240,7 @@ void DoneTangHuLu::OnTap() {
 // Haws alone, or haws being coated, cannot be thrown away.
 void DoneTangHuLu::OnDoubleTap() {
     if (!CanTap() || (curStep != Step::Wait_Tang && curStep != Step::Done)) return;
-    if (!root)
-        root = engine::Ref<framework::ExternalPrefab>(object().GetInParent<framework::ExternalPrefab>());
+    FindRoot();
     ExecHandlers(GameEvent::Request_Abandon_Food, &object());
     SetCanTap(false);
     if (!isInContainer && root) ExecHandlers(RefillEvent(), root.get());
@@ -301,14 +292,6 @@ void NeedTangHuLu::ShowOptions() {
     targetImage->SetSprite(list->sprites[index]);
     targetImage->SetNativeSize();
 }
-
-// ---- Sources ----
-
-bool SrcTangHuLuTang::CheckIsUnlock() const { return IsDishOpen(int(gamecore::FoodType::TangHuLu)); }
-void SrcTangHuLuTang::OnTap() { ExecHandlers(GameEvent::Tap_Src_Tang_Hu_Lu_Tang); }
-bool SrcTangHuLuShanZha::CheckIsUnlock() const { return IsDishOpen(int(gamecore::FoodType::TangHuLu)); }
-void SrcTangHuLuShanZha::OnTap() { ExecHandlers(GameEvent::Tap_Src_Tang_Hu_Lu_Shan_Zha); }
-void SrcTangHuLuShuiGuo::OnTap() { ExecHandlers(GameEvent::Tap_Src_Tang_Hu_Lu_Shui_Guo); }
 
 DEFINE_COMPONENT(MakeTangHuLu);
 DEFINE_COMPONENT(MakeTangHuLuItem);

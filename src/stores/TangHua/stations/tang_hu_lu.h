@@ -143,28 +143,16 @@ protected:
     void ShowOptions() override;
 };
 
-class SrcTangHuLuTang : public kit::SrcBase {
-    COMPONENT(SrcTangHuLuTang, kit::SrcBase)
-
-public:
-    bool CheckIsUnlock() const override;
-    void OnTap() override;
+class SrcTangHuLuTang : public kit::SrcTapEvent {
+    COMPONENT(SrcTangHuLuTang, kit::SrcTapEvent)
 };
 
-class SrcTangHuLuShanZha : public kit::SrcBase {
-    COMPONENT(SrcTangHuLuShanZha, kit::SrcBase)
-
-public:
-    bool CheckIsUnlock() const override;
-    void OnTap() override;
+class SrcTangHuLuShanZha : public kit::SrcTapEvent {
+    COMPONENT(SrcTangHuLuShanZha, kit::SrcTapEvent)
 };
 
-class SrcTangHuLuShuiGuo : public kit::SrcBase {
-    COMPONENT(SrcTangHuLuShuiGuo, kit::SrcBase)
-
-public:
-    bool CheckIsUnlock() const override { return IsFlagOn("shuiGuoIsOpen"); }
-    void OnTap() override;
+class SrcTangHuLuShuiGuo : public kit::SrcTapEvent {
+    COMPONENT(SrcTangHuLuShuiGuo, kit::SrcTapEvent)
 };
 
 }  // namespace tanghua

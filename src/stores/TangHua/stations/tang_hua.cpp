@@ -244,8 +244,6 @@ void MakeTangHua::OnDestroy() {
     chanNode->StopAllActions();
 }
 
-void SrcTangHuaGunZi::OnTap() { ExecHandlers(GameEvent::Tap_Src_Tang_Hua_Gun); }
-
 // ---- The plate ----
 
 void DoneTangHua::InitUI(const TangHuaConfig& made) {

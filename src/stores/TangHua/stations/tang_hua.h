@@ -78,11 +78,8 @@ private:
     engine::Ref<engine::Object> effect;
 };
 
-class SrcTangHuaGunZi : public kit::SrcBase {
-    COMPONENT(SrcTangHuaGunZi, kit::SrcBase)
-
-public:
-    void OnTap() override;
+class SrcTangHuaGunZi : public kit::SrcTapEvent {
+    COMPONENT(SrcTangHuaGunZi, kit::SrcTapEvent)
 };
 
 class DoneTangHua : public kit::DoneBase, public TangHuaInterFace {

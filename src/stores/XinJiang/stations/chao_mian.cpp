@@ -83,13 +83,6 @@ void NeedChaoMian::ShowOptions() {
     SetShown(cai, config.haveCai);
 }
 
-// ---- Sources ----
-
-bool SrcChaoMian::CheckIsUnlock() const { return IsDishOpen(int(gamecore::FoodType::ChaoMian)); }
-void SrcChaoMian::OnTap() { ExecHandlers(GameEvent::Tap_Src_Chao_Mian); }
-void SrcChaoMianCai::OnTap() { ExecHandlers(GameEvent::Tap_Src_Chao_Mian_Cai); }
-void SrcChaoMianRou::OnTap() { ExecHandlers(GameEvent::Tap_Src_Chao_Mian_Rou); }
-
 DEFINE_COMPONENT(MakeChaoMian);
 DEFINE_COMPONENT(MakeChaoMianItem);
 DEFINE_COMPONENT(DoneChaoMian);

@@ -76,28 +76,16 @@ protected:
     void ShowOptions() override;
 };
 
-class SrcChaoMian : public kit::SrcBase {
-    COMPONENT(SrcChaoMian, kit::SrcBase)
-
-public:
-    bool CheckIsUnlock() const override;
-    void OnTap() override;
+class SrcChaoMian : public kit::SrcTapEvent {
+    COMPONENT(SrcChaoMian, kit::SrcTapEvent)
 };
 
-class SrcChaoMianCai : public kit::SrcBase {
-    COMPONENT(SrcChaoMianCai, kit::SrcBase)
-
-public:
-    bool CheckIsUnlock() const override { return IsFlagOn("chaoMianCaiIsOpen"); }
-    void OnTap() override;
+class SrcChaoMianCai : public kit::SrcTapEvent {
+    COMPONENT(SrcChaoMianCai, kit::SrcTapEvent)
 };
 
-class SrcChaoMianRou : public kit::SrcBase {
-    COMPONENT(SrcChaoMianRou, kit::SrcBase)
-
-public:
-    bool CheckIsUnlock() const override { return IsFlagOn("chaoMianRouIsOpen"); }
-    void OnTap() override;
+class SrcChaoMianRou : public kit::SrcTapEvent {
+    COMPONENT(SrcChaoMianRou, kit::SrcTapEvent)
 };
 
 }  // namespace xinjiang

@@ -4,6 +4,7 @@
 
 #include "gamecore/bus/game_event.h"
 #include "gameplay/kit/clips.h"
+#include "gameplay/kit/level_hook.h"
 #include "gameplay/kit/poses.h"
 #include "gameplay/running/game_logic.h"
 
@@ -126,8 +127,7 @@ engine::Routine MakeJiangNaiChaItem::Fill(bool instant) {
     engine::Object* cup = PutIn(doneItemPrefab);
     kit::ResetClips(beiZiAnim, false);
     MakeDone();
-    if (auto* game = gameplay::GameLogic::current(); game && cup)
-        game->StationHook("OnJiangNaiChaDone", *this, cup);
+    if (cup) kit::Hook("OnJiangNaiChaDone", *this, cup);
 }
 
 void MakeJiangNaiChaItem::RestoreMake() {

@@ -4,6 +4,7 @@
 #include "stores/XinJiang/stations/kao_bao_zi_pan.h"
 
 #include "gamecore/bus/game_event.h"
+#include "gameplay/kit/level_hook.h"
 #include "gameplay/kit/station.h"
 #include "gameplay/running/game_logic.h"
 
@@ -33,10 +34,6 @@ namespace {
 glm::vec3 InParentOf(const engine::Object& object, glm::vec3 world) {
     glm::vec3 local = object.parent() ? object.parent()->transform().InverseTransformPoint(world) : world;
     return {local.x, local.y, 0};
-}
-
-void Hook(std::string_view hook, engine::Component& station, engine::Object* object = nullptr) {
-    if (auto* game = GameLogic::current()) game->StationHook(hook, station, object);
 }
 
 }  // namespace
@@ -335,7 +332,7 @@ void MakeKaoBaoZi::OnStart() {
         });
     };
     using P = const gamecore::EventPayload&;
-    on(GameEvent::NPC_Dian_Can, [](MakeKaoBaoZi& pit, P) { return Hook("OnNpcDianCan", pit), false; });
+    on(GameEvent::NPC_Dian_Can, [](MakeKaoBaoZi& pit, P) { return kit::Hook("OnNpcDianCan", pit), false; });
     on(GameEvent::Tap_Src_Kao_Bao_Zi, [](MakeKaoBaoZi& pit, P) {
         if (pit.curState() != MakeKaoBaoZiState::Wait_Fill) return true;
         for (auto& group : pit.makeGroupsRoot) {
@@ -412,7 +409,7 @@ engine::Routine MakeKaoBaoZi::DoMake() {
     SetShown(smokeNormal, true);
     ForEachGroup(&MakeKaoBaoZiGroup::OnMakeDone);
     SetCurState(MakeKaoBaoZiState::Done);
-    Hook("OnKaoBaoZiDone", *this);
+    kit::Hook("OnKaoBaoZiDone", *this);
 }
 
 void MakeKaoBaoZi::OnTap() {
@@ -434,7 +431,7 @@ void MakeKaoBaoZi::OnGroupOutDone() {
         if (louShao) louShao->Exit();
         ResetLangKeng();
     }
-    Hook("OnKaoBaoZiGroupOutDone", *this);
+    kit::Hook("OnKaoBaoZiGroupOutDone", *this);
 }
 
 void MakeKaoBaoZi::ResetLangKeng() {

@@ -5,6 +5,7 @@
 
 #include "gamecore/bus/game_event.h"
 #include "gamecore/food/food_type.h"
+#include "gameplay/kit/level_hook.h"
 #include "gameplay/kit/sound.h"
 #include "gameplay/running/game_logic.h"
 
@@ -174,8 +175,7 @@ void DoneKaoBaoZi::MoveBack() {
         self->SetTouchable(true);
         self->curState = DoneKaoBaoZiState::Wait_Pei_Cai;
         auto* pit = self->object().GetInParent<MakeKaoBaoZi>(true);
-        if (auto* game = gameplay::GameLogic::current(); game && pit)
-            game->StationHook("OnKaoBaoZiCanSend", *pit, &self->object());
+        if (pit) kit::Hook("OnKaoBaoZiCanSend", *pit, &self->object());
     });
 }
 
@@ -268,13 +268,6 @@ void NeedKaoBaoZi::ShowOptions() {
     SetShown(rou, config.haveRou);
     SetShown(cai, config.haveCai);
 }
-
-// ---- Sources ----
-
-bool SrcKaoBaoZi::CheckIsUnlock() const { return IsDishOpen(int(gamecore::FoodType::KaoBaoZi)); }
-void SrcKaoBaoZi::OnTap() { ExecHandlers(GameEvent::Tap_Src_Kao_Bao_Zi); }
-void SrcKaoBaoZiCai::OnTap() { ExecHandlers(GameEvent::Tap_Src_Kao_Bao_Zi_Cai); }
-void SrcKaoBaoZiRou::OnTap() { ExecHandlers(GameEvent::Tap_Src_Kao_Bao_Zi_Rou); }
 
 DEFINE_COMPONENT(DoneKaoBaoZiItem);
 DEFINE_COMPONENT(DoneKaoBaoZiRoot);

@@ -122,28 +122,16 @@ protected:
     void ShowOptions() override;
 };
 
-class SrcKaoBaoZi : public kit::SrcBase {
-    COMPONENT(SrcKaoBaoZi, kit::SrcBase)
-
-public:
-    bool CheckIsUnlock() const override;
-    void OnTap() override;
+class SrcKaoBaoZi : public kit::SrcTapEvent {
+    COMPONENT(SrcKaoBaoZi, kit::SrcTapEvent)
 };
 
-class SrcKaoBaoZiCai : public kit::SrcBase {
-    COMPONENT(SrcKaoBaoZiCai, kit::SrcBase)
-
-public:
-    bool CheckIsUnlock() const override { return IsFlagOn("kaoBaoZiCaiIsOpen"); }
-    void OnTap() override;
+class SrcKaoBaoZiCai : public kit::SrcTapEvent {
+    COMPONENT(SrcKaoBaoZiCai, kit::SrcTapEvent)
 };
 
-class SrcKaoBaoZiRou : public kit::SrcBase {
-    COMPONENT(SrcKaoBaoZiRou, kit::SrcBase)
-
-public:
-    bool CheckIsUnlock() const override { return IsFlagOn("kaoBaoZiRouiIsOpen"); }
-    void OnTap() override;
+class SrcKaoBaoZiRou : public kit::SrcTapEvent {
+    COMPONENT(SrcKaoBaoZiRou, kit::SrcTapEvent)
 };
 
 }  // namespace xinjiang

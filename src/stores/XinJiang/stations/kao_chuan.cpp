@@ -98,9 +98,6 @@ kit::OrderPlan NeedKaoChuan::Describe() const {
             .counter = "Make_Many_KaoChuan"};
 }
 
-bool SrcKaoChuan::CheckIsUnlock() const { return IsDishOpen(int(gamecore::FoodType::KaoChuan)); }
-void SrcKaoChuan::OnTap() { ExecHandlers(GameEvent::Tap_Src_Kao_Chuan); }
-
 DEFINE_COMPONENT(MakeKaoChuan);
 DEFINE_COMPONENT(MakeKaoChuanItem);
 DEFINE_COMPONENT(KaoChuanHouQiAnim);

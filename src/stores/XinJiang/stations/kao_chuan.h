@@ -74,12 +74,8 @@ public:
     kit::OrderPlan Describe() const override;
 };
 
-class SrcKaoChuan : public kit::SrcBase {
-    COMPONENT(SrcKaoChuan, kit::SrcBase)
-
-public:
-    bool CheckIsUnlock() const override;
-    void OnTap() override;
+class SrcKaoChuan : public kit::SrcTapEvent {
+    COMPONENT(SrcKaoChuan, kit::SrcTapEvent)
 };
 
 }  // namespace xinjiang

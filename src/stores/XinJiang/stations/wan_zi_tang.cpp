@@ -3,6 +3,7 @@
 #include "stores/XinJiang/stations/items.h"
 
 #include "gamecore/bus/game_event.h"
+#include "gameplay/kit/level_hook.h"
 #include "gameplay/kit/sound.h"
 #include "gameplay/running/game_logic.h"
 
@@ -85,8 +86,7 @@ bool DoneWanZiTang::AddLaJiao() {
     laJiao->SetActive(true);
     kit::PlayOnce("audio|add_pei_liao");
     auto* station = object().GetInParent<MakeWanZiTang>(true);
-    if (auto* game = gameplay::GameLogic::current(); game && station)
-        game->StationHook("OnLaJiaoMianAddDone", *station, &object());
+    if (station) kit::Hook("OnLaJiaoMianAddDone", *station, &object());
     return true;
 }
 
@@ -109,8 +109,6 @@ int NeedWanZiTang::GetFoodPrice() const {
 }
 
 void NeedWanZiTang::ShowOptions() { SetShown(laJiao, config.haveLaJiao); }
-
-void SrcWanZiTangLaJiao::OnTap() { ExecHandlers(GameEvent::Tap_Src_Wan_Zi_Tang_La_Jiao); }
 
 DEFINE_COMPONENT(WanZiTangMachine);
 DEFINE_COMPONENT(MakeWanZiTang);

@@ -66,12 +66,8 @@ protected:
     void ShowOptions() override;
 };
 
-class SrcWanZiTangLaJiao : public kit::SrcBase {
-    COMPONENT(SrcWanZiTangLaJiao, kit::SrcBase)
-
-public:
-    bool CheckIsUnlock() const override { return IsFlagOn("wanZiTangLaJiaoIsOpen"); }
-    void OnTap() override;
+class SrcWanZiTangLaJiao : public kit::SrcTapEvent {
+    COMPONENT(SrcWanZiTangLaJiao, kit::SrcTapEvent)
 };
 
 }  // namespace xinjiang

@@ -5,6 +5,7 @@
 
 #include "gamecore/bus/game_event.h"
 #include "gamecore/level/level_table.h"
+#include "gameplay/kit/level_hook.h"
 #include "gameplay/kit/poses.h"
 #include "gameplay/kit/sound.h"
 #include "gameplay/running/game_logic.h"
@@ -135,7 +136,7 @@ engine::Routine MakeBaoBingItem::Shave(bool instant) {
     }
     MakeDone();
     auto* station = object().GetInParent<MakeBaoBing>(true);
-    if (auto* game = GameLogic::current(); game && station) game->StationHook("OnBaoBingDone", *station);
+    if (station) kit::Hook("OnBaoBingDone", *station);
 }
 
 void MakeBaoBingItem::OnKaoHu() {
@@ -266,8 +267,6 @@ std::vector<kit::MarkedOption> NeedBaoBing::Marks() const {
 }
 
 // ---- Sources ----
-
-void SrcBaoBing::OnTap() { ExecHandlers(GameEvent::Tap_Src_Bao_Bing); }
 
 void SrcBaoBingTopping::OnTap() {
     if (!ExecHandlers(p2 ? GameEvent::Tap_Src_Bao_Bing_P2 : GameEvent::Tap_Src_Bao_Bing_P1))

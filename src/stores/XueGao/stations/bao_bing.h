@@ -123,12 +123,8 @@ protected:
     std::vector<kit::MarkedOption> Marks() const override;
 };
 
-class SrcBaoBing : public kit::SrcBase {
-    COMPONENT(SrcBaoBing, kit::SrcBase)
-
-public:
-    bool CheckIsUnlock() const override { return IsDishOpen(int(gamecore::FoodType::BaoBing)); }
-    void OnTap() override;
+class SrcBaoBing : public kit::SrcTapEvent {
+    COMPONENT(SrcBaoBing, kit::SrcTapEvent)
 };
 
 // A topping source; a tap that no bowl takes sounds once more.
@@ -139,7 +135,7 @@ public:
     bool p2 = false;
     FIELDS(p2)
 
-    bool CheckIsUnlock() const override { return IsFlagOn(p2 ? "baoBingP2IsOpen" : "baoBingP1IsOpen"); }
+    bool CheckIsUnlock() const override { return kit::IsFlagOn(p2 ? "baoBingP2IsOpen" : "baoBingP1IsOpen"); }
     void OnTap() override;
 };
 

@@ -105,8 +105,6 @@ kit::ToppingOrder NeedShuangPiNai::Describe() const {
             .toppingPrice = kMilkToppingPrice.Now()};
 }
 
-void SrcShuangPiNaiP1::OnTap() { ExecHandlers(GameEvent::Tap_Src_Shuang_Pi_Nai_P1); }
-
 DEFINE_COMPONENT(ShuangPiNaiMachine);
 DEFINE_COMPONENT(MakeShuangPiNai);
 DEFINE_COMPONENT(DoneShuangPiNai);

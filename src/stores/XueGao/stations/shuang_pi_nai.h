@@ -74,12 +74,8 @@ public:
     kit::ToppingOrder Describe() const override;
 };
 
-class SrcShuangPiNaiP1 : public kit::SrcBase {
-    COMPONENT(SrcShuangPiNaiP1, kit::SrcBase)
-
-public:
-    bool CheckIsUnlock() const override { return IsFlagOn("shuangPiNaiP1IsOpen"); }
-    void OnTap() override;
+class SrcShuangPiNaiP1 : public kit::SrcTapEvent {
+    COMPONENT(SrcShuangPiNaiP1, kit::SrcTapEvent)
 };
 
 }  // namespace xuegao

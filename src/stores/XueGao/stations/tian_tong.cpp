@@ -4,6 +4,7 @@
 
 #include "gamecore/bus/game_event.h"
 #include "gameplay/kit/effects.h"
+#include "gameplay/kit/level_hook.h"
 #include "gameplay/kit/poses.h"
 #include "gameplay/running/game_logic.h"
 
@@ -58,8 +59,7 @@ void MakeTianTongItem::ShowPouring(bool pouring, float speed) {
 void MakeTianTongItem::PlaceCup(engine::Object& cup) {
     if (auto* thump = object().Get<kit::JiQiScaleAnim>()) thump->Play(1);
     auto* station = object().GetInParent<MakeTianTong>(true);
-    if (auto* game = gameplay::GameLogic::current(); game && station)
-        game->StationHook("OnTianTongDone", *station, &cup);
+    if (station) kit::Hook("OnTianTongDone", *station, &cup);
 }
 
 // ---- One cup ----
@@ -77,8 +77,6 @@ kit::ToppingOrder NeedTianTong::Describe() const {
             .price = kDrinkPrice.Now(),
             .toppingPrice = kDrinkToppingPrice.Now()};
 }
-
-void SrcTianTongP1::OnTap() { ExecHandlers(GameEvent::Tap_Src_Tian_Tong_P1); }
 
 DEFINE_COMPONENT(MakeTianTong);
 DEFINE_COMPONENT(MakeTianTongItem);

@@ -72,12 +72,8 @@ public:
     kit::ToppingOrder Describe() const override;
 };
 
-class SrcTianTongP1 : public kit::SrcBase {
-    COMPONENT(SrcTianTongP1, kit::SrcBase)
-
-public:
-    bool CheckIsUnlock() const override { return IsFlagOn("tianTongP1IsOpen"); }
-    void OnTap() override;
+class SrcTianTongP1 : public kit::SrcTapEvent {
+    COMPONENT(SrcTianTongP1, kit::SrcTapEvent)
 };
 
 }  // namespace xuegao

@@ -6,6 +6,8 @@
 #include "gamecore/bus/game_event.h"
 #include "gamecore/level/store_level.h"
 #include "gameplay/kit/clips.h"
+#include "gameplay/kit/level_hook.h"
+#include "gameplay/kit/src_base.h"
 #include "gameplay/kit/station.h"
 #include "gameplay/running/game_logic.h"
 
@@ -28,11 +30,6 @@ using gameplay::GameLogic;
 using State = MakeXueGaoItem::XueGaoMakeState;
 
 namespace {
-
-bool LevelFlag(std::string_view flag) {
-    auto* level = dynamic_cast<const gamecore::StoreLevel*>(GameLogic::CurrentLevel());
-    return level && level->Flag(flag);
-}
 
 std::string WithGrade(std::string_view word, UpgradeItem item) {
     return std::string(word) + std::to_string(kit::Grade(item));
@@ -78,7 +75,7 @@ void XueGaoShapeItem::Reset() {
 bool XueGaoShapeItem::IsHaveShu() const { return kit::Shown(shu); }
 
 bool SrcXueGaoShape::CheckIsUnlock() const {
-    return shape != XueGaoShape::Shape2 || LevelFlag("xueGaoShape2IsOpen");
+    return shape != XueGaoShape::Shape2 || kit::IsFlagOn("xueGaoShape2IsOpen");
 }
 
 void SrcXueGaoShape::OnStart() {
@@ -129,7 +126,7 @@ engine::Routine SrcXueGaoShape::FreezeBatch() {
     StopWorkingSound();
     kit::PlayOnce("audio|zheng_done");
     curState = Frozen;
-    if (auto* game = GameLogic::current()) game->StationHook("OnXueGaoShapeDone", *this, &object());
+    kit::Hook("OnXueGaoShapeDone", *this, &object());
 }
 
 void SrcXueGaoShape::OnTap() {
@@ -295,7 +292,7 @@ void SrcXueGaoColor::PlayCookingAnimCicle(float seconds) {
 // ---- A dipping station ----
 
 void MakeXueGaoItem::OnStart() {
-    if (srcColor2) srcColor2->object().SetActive(LevelFlag("xueGaoColor2IsOpen"));
+    if (srcColor2) srcColor2->object().SetActive(kit::IsFlagOn("xueGaoColor2IsOpen"));
     auto revive = [self = engine::Ref<MakeXueGaoItem>(this)](const gamecore::EventPayload&) {
         return self && self->CheckRestoreDoneState();
     };
@@ -319,7 +316,7 @@ bool MakeXueGaoItem::AddShape(XueGaoShape shape) {
     curState = State::Wait_Color;
     plate->AddShape(shape);
     StartMelting();
-    if (auto* game = GameLogic::current()) game->StationHook("OnXueGaoShapeReadyToDip", *this, &object());
+    kit::Hook("OnXueGaoShapeReadyToDip", *this, &object());
     return true;
 }
 
@@ -369,8 +366,7 @@ engine::Routine MakeXueGaoItem::MovingProcess(engine::Ref<SrcXueGaoColor> jar) {
     curState = State::Done;
     if (held) held->SetCanTap(true);
     PutFrontBack(jar.get());
-    if (auto* game = GameLogic::current(); game && held)
-        game->StationHook("OnXueGaoDipDone", *held, &held->object());
+    if (held) kit::Hook("OnXueGaoDipDone", *held, &held->object());
 }
 
 void MakeXueGaoItem::KaoHuLe() {
@@ -427,7 +423,7 @@ void MakeXueGao::OnCreate() {
             makeItemsRoot[i]->SetActive(std::find(shown.begin(), shown.end(), i) != shown.end());
     SetShown(lockJiangLeft, grade < 2);
     SetShown(lockJiangRight, grade < 3);
-    SetShown(lockShape2, !LevelFlag("xueGaoShape2IsOpen"));
+    SetShown(lockShape2, !kit::IsFlagOn("xueGaoShape2IsOpen"));
 }
 
 void MakeXueGao::OnStart() {
@@ -437,7 +433,7 @@ void MakeXueGao::OnStart() {
         return self && shape && self->OnTapShape(*shape);
     });
     AddHandler(GameEvent::NPC_Dian_Can, [self](const gamecore::EventPayload&) {
-        if (auto* game = GameLogic::current(); self && game) game->StationHook("OnNpcDianCan", *self);
+        if (self) kit::Hook("OnNpcDianCan", *self);
         return false;
     });
     AddHandler(GameEvent::NPC_All_Food_Received, [self](const gamecore::EventPayload&) {

@@ -1,9 +1,9 @@
 #include "stores/YouLeYuan/stations/bao_mi_hua.h"
 
 #include "stores/YouLeYuan/stations/items.h"
-#include "stores/YouLeYuan/stations/station_hook.h"
 
 #include "gamecore/bus/game_event.h"
+#include "gameplay/kit/level_hook.h"
 #include "gameplay/kit/sound.h"
 #include "gameplay/running/game_logic.h"
 
@@ -36,7 +36,8 @@ kit::StationPlan MakeBaoMiHua::Describe() const {
                                  std::string(GameEvent::Tap_Src_Bao_Mi_Hua_T3)},
             .ingredientSources = {{std::string(GameEvent::Tap_Src_Bao_Mi_Hua_Yu_Mi), std::string(kCorn)}},
             .plates = &plates_,
-            .refillEvent = std::string(GameEvent::Request_Fill_Bao_Mi_Hua_Pan)};
+            .refillEvent = std::string(GameEvent::Request_Fill_Bao_Mi_Hua_Pan),
+            .hooksRushStart = true};
 }
 
 void MakeBaoMiHua::OnCreate() {
@@ -59,10 +60,6 @@ void MakeBaoMiHua::OnStart() {
     AddHandler(GameEvent::Request_Out_Bao_Mi_Hua, [self](const gamecore::EventPayload& payload) {
         auto* const* pot = std::any_cast<kit::Cooker*>(&payload);
         return self && pot && *pot && self->PourFrom(**pot);
-    });
-    AddHandler(GameEvent::Rush_Time_Started, [self](const gamecore::EventPayload&) {
-        if (auto* game = GameLogic::current(); self && game) game->StationHook("OnRushTimeStarted", *self);
-        return false;
     });
 }
 
@@ -128,7 +125,7 @@ void MakeBaoMiHuaItem::OnStep(int step) {
         Bounce();
         // The next touch is a single tap, whatever came just before.
         if (tapArea) tapArea->ResetTapState();
-        HookFromPart<MakeBaoMiHua>("OnBaoMiHuaPopDone", *this);
+        kit::HookFromPart<MakeBaoMiHua>("OnBaoMiHuaPopDone", *this);
     }
 }
 
@@ -207,7 +204,7 @@ bool DoneBaoMiHua::AddBei(const engine::Ref<engine::Object>& cup) {
 
 bool DoneBaoMiHua::AddBei1(MakeBaoMiHua& make) {
     if (!AddBei(bei1Root)) return false;
-    if (auto* game = GameLogic::current()) game->StationHook("OnBaoMiHuaBei1AddDone", make);
+    kit::Hook("OnBaoMiHuaBei1AddDone", make);
     return true;
 }
 
@@ -223,7 +220,7 @@ bool DoneBaoMiHua::AddBaoMiHua(BaoMiHuaType type) {
     PlayNormalAddAnim();
     place->SetType(type);
     kit::PlayOnce("audio|add_pei_liao");
-    HookFromPart<MakeBaoMiHua>("OnBaoMiHuaFillSuc", *this);
+    kit::HookFromPart<MakeBaoMiHua>("OnBaoMiHuaFillSuc", *this);
     return true;
 }
 
@@ -255,11 +252,11 @@ void NeedBaoMiHua::ShowOptions() {
 
 // ---- Sources ----
 
-bool SrcBaoMiHuaT1::CheckIsUnlock() const { return IsDishOpen(int(gamecore::FoodType::BaoMiHua)); }
-bool SrcBaoMiHuaT2::CheckIsUnlock() const { return IsFlagOn("baoMiHuaT2IsOpen"); }
-bool SrcBaoMiHuaT3::CheckIsUnlock() const { return IsFlagOn("baoMiHuaT3IsOpen"); }
-bool SrcBaoMiHuaYuMi::CheckIsUnlock() const { return IsDishOpen(int(gamecore::FoodType::BaoMiHua)); }
-bool SrcBaoMiHuaBeiT1::CheckIsUnlock() const { return IsDishOpen(int(gamecore::FoodType::BaoMiHua)); }
+bool SrcBaoMiHuaT1::CheckIsUnlock() const { return kit::IsDishOpen(int(gamecore::FoodType::BaoMiHua)); }
+bool SrcBaoMiHuaT2::CheckIsUnlock() const { return kit::IsFlagOn("baoMiHuaT2IsOpen"); }
+bool SrcBaoMiHuaT3::CheckIsUnlock() const { return kit::IsFlagOn("baoMiHuaT3IsOpen"); }
+bool SrcBaoMiHuaYuMi::CheckIsUnlock() const { return kit::IsDishOpen(int(gamecore::FoodType::BaoMiHua)); }
+bool SrcBaoMiHuaBeiT1::CheckIsUnlock() const { return kit::IsDishOpen(int(gamecore::FoodType::BaoMiHua)); }
 bool SrcBaoMiHuaBeiT2::CheckIsUnlock() const { return true; }
 
 void SrcBaoMiHuaT1::OnTap() { ExecHandlers(GameEvent::Tap_Src_Bao_Mi_Hua_T1); }

@@ -1,10 +1,10 @@
 #include "stores/YouLeYuan/stations/dan_gao_s4.h"
 
 #include "stores/YouLeYuan/stations/items.h"
-#include "stores/YouLeYuan/stations/station_hook.h"
 
 #include "gamecore/bus/game_event.h"
 #include "gameplay/kit/dao_ji_shi.h"
+#include "gameplay/kit/level_hook.h"
 #include "gameplay/kit/plate_routes.h"
 #include "gameplay/kit/poses.h"
 #include "gameplay/kit/sound.h"
@@ -66,7 +66,7 @@ bool MakeDanGaoS4::LayCakes() {
         if (plate->AddDanGao()) ++laid;
     }
     if (laid == 0) return false;
-    if (auto* game = GameLogic::current()) game->StationHook("OnDanGaoS4ChuGuoDone", *this);
+    kit::Hook("OnDanGaoS4ChuGuoDone", *this);
     return true;
 }
 
@@ -105,7 +105,7 @@ kit::StepPlan DanGaoS4Machine::Plan() const {
 
 void DanGaoS4Machine::OnStep(int step) {
     if (step != DoneStep()) return;
-    HookFromPart<MakeDanGaoS4>("OnDanGaoS4KaoDone", *this);
+    kit::HookFromPart<MakeDanGaoS4>("OnDanGaoS4KaoDone", *this);
 }
 
 void DanGaoS4Machine::OnTap() {
@@ -179,7 +179,7 @@ engine::Routine DoneDanGaoS4::Rolling() {
     curStep = Step::Wait_Pan;
     StartRing();
     kit::PlayOnce("audio|shala_done");
-    HookFromPart<MakeDanGaoS4>("OnDanGaoS4NaiYouDone", *this);
+    kit::HookFromPart<MakeDanGaoS4>("OnDanGaoS4NaiYouDone", *this);
 }
 
 bool DoneDanGaoS4::AddPan() {
@@ -203,7 +203,7 @@ engine::Routine DoneDanGaoS4::Switching() {
     kit::PlayOnce("audio|add_pei_liao");
     curStep = Step::Done;
     SetCanTap(true);
-    HookFromPart<MakeDanGaoS4>("OnDanGaoS4PanDone", *this);
+    kit::HookFromPart<MakeDanGaoS4>("OnDanGaoS4PanDone", *this);
 }
 
 bool DoneDanGaoS4::AddTopping(const engine::Ref<engine::Object>& topping, bool& flag) {
@@ -296,10 +296,10 @@ void NeedDanGaoS4::ShowOptions() {
 
 // ---- Sources ----
 
-bool SrcDanGaoS4NaiYou::CheckIsUnlock() const { return IsDishOpen(int(gamecore::FoodType::DanGaoS4)); }
-bool SrcDanGaoS4Pan::CheckIsUnlock() const { return IsDishOpen(int(gamecore::FoodType::DanGaoS4)); }
-bool SrcDanGaoS4P1::CheckIsUnlock() const { return IsFlagOn("danGaoP1IsOpen"); }
-bool SrcDanGaoS4P2::CheckIsUnlock() const { return IsFlagOn("danGaoP2IsOpen"); }
+bool SrcDanGaoS4NaiYou::CheckIsUnlock() const { return kit::IsDishOpen(int(gamecore::FoodType::DanGaoS4)); }
+bool SrcDanGaoS4Pan::CheckIsUnlock() const { return kit::IsDishOpen(int(gamecore::FoodType::DanGaoS4)); }
+bool SrcDanGaoS4P1::CheckIsUnlock() const { return kit::IsFlagOn("danGaoP1IsOpen"); }
+bool SrcDanGaoS4P2::CheckIsUnlock() const { return kit::IsFlagOn("danGaoP2IsOpen"); }
 
 void SrcDanGaoS4NaiYou::OnTap() { ExecHandlers(GameEvent::Tap_Src_Dan_Gao_S4_Nai_You); }
 void SrcDanGaoS4Pan::OnTap() { ExecHandlers(GameEvent::Tap_Src_Dan_Gao_S4_Pan); }

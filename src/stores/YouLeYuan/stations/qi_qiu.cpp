@@ -5,7 +5,9 @@
 #include "actions/effects/entry_anims.h"
 #include "gamecore/bus/game_event.h"
 #include "gamecore/level/store_level.h"
+#include "gameplay/kit/level_hook.h"
 #include "gameplay/kit/sound.h"
+#include "gameplay/kit/src_base.h"
 #include "gameplay/running/game_logic.h"
 
 #include "engine/render/sprite.h"
@@ -21,18 +23,6 @@ using gameplay::GameLogic;
 using State = MakeQiQiuState;
 
 namespace {
-
-bool MixIsOpen() {
-    auto* level = dynamic_cast<const gamecore::StoreLevel*>(GameLogic::CurrentLevel());
-    return level && level->Flag("qiQiuMixIsOpen");
-}
-
-bool BalloonsOnMenu() {
-    const gamecore::GameLevel* level = GameLogic::CurrentLevel();
-    if (!level) return false;
-    auto& open = level->openFoodTypes;
-    return std::find(open.begin(), open.end(), gamecore::FoodType::QiQiu) != open.end();
-}
 
 void ShowSprite(const engine::Ref<engine::Image>& image, std::shared_ptr<const engine::Sprite> sprite) {
     if (!image || !sprite) return;
@@ -66,14 +56,14 @@ void MakeQiQiu::OnCreate() {
         };
         tapArea->isCanDoubleTap = false;
     }
-    SetShown(standClosed, !BalloonsOnMenu());
+    SetShown(standClosed, !kit::IsDishOpen(int(gamecore::FoodType::QiQiu)));
     ResetMakeArea();
 }
 
 void MakeQiQiu::OnStart() {
     engine::Ref<MakeQiQiu> self(this);
     AddHandler(GameEvent::NPC_Dian_Can, [self](const gamecore::EventPayload&) {
-        if (auto* game = GameLogic::current(); self && game) game->StationHook("OnNpcDianCan", *self);
+        if (self) kit::Hook("OnNpcDianCan", *self);
         return false;
     });
     for (auto [event, type] : {std::pair{GameEvent::Tap_Src_Qi_Qiu_1, QiQiuType::Type1},
@@ -99,7 +89,7 @@ void MakeQiQiu::OnStart() {
 void MakeQiQiu::Choose(QiQiuType tapped) {
     if (curState != State::Pre_Roll || curType == tapped || curType == QiQiuType::TypeMix) return;
     bool mixing = curType != QiQiuType::None;
-    if (mixing && !MixIsOpen()) return;
+    if (mixing && !kit::IsFlagOn("qiQiuMixIsOpen")) return;
     curType = mixing ? QiQiuType::TypeMix : tapped;
     UpdateRollTarget(curType, State::Pre_Roll);
     if (auto* game = GameLogic::current())
@@ -131,7 +121,7 @@ bool MakeQiQiu::PlaceBalloon() {
         }
         balloon->InitType(curType);
         ResetMakeArea();
-        if (auto* game = GameLogic::current()) game->StationHook("OnQiQiuDone", *this, &made);
+        kit::Hook("OnQiQiuDone", *this, &made);
         return true;
     }
     return false;
@@ -191,13 +181,6 @@ int NeedQiQiu::GetFoodPrice() const {
 }
 
 void NeedQiQiu::ShowOptions() { ShowSprite(img, BalloonSprite(sprites, config.type)); }
-
-// ---- Sources ----
-
-bool SrcQiQiu1::CheckIsUnlock() const { return IsDishOpen(int(gamecore::FoodType::QiQiu)); }
-bool SrcQiQiu2::CheckIsUnlock() const { return IsFlagOn("qiQiu2IsOpen"); }
-void SrcQiQiu1::OnTap() { ExecHandlers(GameEvent::Tap_Src_Qi_Qiu_1); }
-void SrcQiQiu2::OnTap() { ExecHandlers(GameEvent::Tap_Src_Qi_Qiu_2); }
 
 DEFINE_COMPONENT(MakeQiQiu);
 DEFINE_COMPONENT(DoneQiQiu);

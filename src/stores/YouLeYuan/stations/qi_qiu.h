@@ -100,20 +100,12 @@ protected:
     void ShowOptions() override;
 };
 
-class SrcQiQiu1 : public kit::SrcBase {
-    COMPONENT(SrcQiQiu1, kit::SrcBase)
-
-public:
-    bool CheckIsUnlock() const override;
-    void OnTap() override;
+class SrcQiQiu1 : public kit::SrcTapEvent {
+    COMPONENT(SrcQiQiu1, kit::SrcTapEvent)
 };
 
-class SrcQiQiu2 : public kit::SrcBase {
-    COMPONENT(SrcQiQiu2, kit::SrcBase)
-
-public:
-    bool CheckIsUnlock() const override;
-    void OnTap() override;
+class SrcQiQiu2 : public kit::SrcTapEvent {
+    COMPONENT(SrcQiQiu2, kit::SrcTapEvent)
 };
 
 }  // namespace youleyuan

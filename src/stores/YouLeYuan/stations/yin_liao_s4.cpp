@@ -1,9 +1,9 @@
 #include "stores/YouLeYuan/stations/yin_liao_s4.h"
 
 #include "stores/YouLeYuan/stations/items.h"
-#include "stores/YouLeYuan/stations/station_hook.h"
 
 #include "gamecore/bus/game_event.h"
+#include "gameplay/kit/level_hook.h"
 #include "gameplay/kit/sound.h"
 
 #include "engine/scene/shown.h"
@@ -53,7 +53,7 @@ DoneYinLiaoS4* MakeYinLiaoS4Item::Cup() const {
 
 void MakeYinLiaoS4Item::PlaceCup(engine::Object& cup) {
     if (auto* drink = cup.Get<DoneYinLiaoS4>()) drink->SetMachine(*this);
-    HookFromPart<MakeYinLiaoS4>("OnYinLiaoS4BingDone", *this, &cup);
+    kit::HookFromPart<MakeYinLiaoS4>("OnYinLiaoS4BingDone", *this, &cup);
 }
 
 // ---- A cup ----
@@ -69,7 +69,7 @@ bool DoneYinLiaoS4::AddFlavour(bool isT1) {
     SetShown(isT1 ? t1 : t2, true);
     PlayNormalAddAnim();
     kit::PlayOnce("audio|add_pei_liao");
-    if (isT1) HookFromPart<MakeYinLiaoS4>("OnYinLiaoS4T1Done", *this);
+    if (isT1) kit::HookFromPart<MakeYinLiaoS4>("OnYinLiaoS4T1Done", *this);
     return true;
 }
 
@@ -97,13 +97,6 @@ void NeedYinLiaoS4::ShowOptions() {
     SetShown(t1, config.isT1);
     SetShown(t2, !config.isT1);
 }
-
-// ---- Sources ----
-
-bool SrcYinLiaoS4T1::CheckIsUnlock() const { return IsDishOpen(int(gamecore::FoodType::YinLiaoS4)); }
-bool SrcYinLiaoS4T2::CheckIsUnlock() const { return IsFlagOn("yinLiaoT2IsOpen"); }
-void SrcYinLiaoS4T1::OnTap() { ExecHandlers(GameEvent::Tap_Src_Yin_Liao_S4_T1); }
-void SrcYinLiaoS4T2::OnTap() { ExecHandlers(GameEvent::Tap_Src_Yin_Liao_S4_T2); }
 
 DEFINE_COMPONENT(MakeYinLiaoS4);
 DEFINE_COMPONENT(MakeYinLiaoS4Item);

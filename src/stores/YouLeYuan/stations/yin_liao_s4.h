@@ -83,20 +83,12 @@ protected:
     void ShowOptions() override;
 };
 
-class SrcYinLiaoS4T1 : public kit::SrcBase {
-    COMPONENT(SrcYinLiaoS4T1, kit::SrcBase)
-
-public:
-    bool CheckIsUnlock() const override;
-    void OnTap() override;
+class SrcYinLiaoS4T1 : public kit::SrcTapEvent {
+    COMPONENT(SrcYinLiaoS4T1, kit::SrcTapEvent)
 };
 
-class SrcYinLiaoS4T2 : public kit::SrcBase {
-    COMPONENT(SrcYinLiaoS4T2, kit::SrcBase)
-
-public:
-    bool CheckIsUnlock() const override;
-    void OnTap() override;
+class SrcYinLiaoS4T2 : public kit::SrcTapEvent {
+    COMPONENT(SrcYinLiaoS4T2, kit::SrcTapEvent)
 };
 
 }  // namespace youleyuan

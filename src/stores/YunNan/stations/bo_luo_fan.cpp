@@ -6,8 +6,10 @@
 #include "gamecore/bus/game_event.h"
 #include "gameplay/kit/clips.h"
 #include "gameplay/kit/cook_sounds.h"
+#include "gameplay/kit/level_hook.h"
 #include "gameplay/kit/plate_routes.h"
 #include "gameplay/kit/sound.h"
+#include "gameplay/kit/src_base.h"
 #include "gameplay/running/game_logic.h"
 
 #include "actions/composite_actions.h"
@@ -89,9 +91,7 @@ void MakeBoLuoFan::OnAllFoodReceived() {
 
 void BoLuoWaDao::OnCreate() {
     actionNode = std::make_unique<actions::CCNode>();
-    auto* level = GameLogic::CurrentLevel();
-    if (!level || std::find(level->openFoodTypes.begin(), level->openFoodTypes.end(),
-                            gamecore::FoodType::BoLuoFan) == level->openFoodTypes.end()) {
+    if (!kit::IsDishOpen(int(gamecore::FoodType::BoLuoFan))) {
         object().SetActive(false);
         return;
     }
@@ -217,7 +217,7 @@ bool SrcBoLuoWan::OnRequestFill() {
     if (FillUp() == 0) return false;
     kit::PlayOnce("audio|common_tap");
     if (addAnim) addAnim->Play(1);
-    if (auto* game = GameLogic::current()) game->StationHook("OnBoLuoWanDone", *this, &object());
+    kit::Hook("OnBoLuoWanDone", *this, &object());
     return true;
 }
 
@@ -309,8 +309,7 @@ bool DoneBoLuoFan::AddBoLuoFan(BoLuoFanType type) {
     SetShown(smokeDone, true);
     Land(wan);
     auto* station = object().GetInParent<MakeBoLuoFan>();
-    if (auto* game = GameLogic::current(); game && station)
-        game->StationHook("OnBoLuoFanChuGuo", *station, &object());
+    if (station) kit::Hook("OnBoLuoFanChuGuo", *station, &object());
     return true;
 }
 

@@ -100,7 +100,7 @@ public:
     engine::Ref<kit::TapItem> guideItem;
     FIELDS(itemsList, addAnim, guideItem)
 
-    bool CheckIsUnlock() const override { return IsDishOpen(int(gamecore::FoodType::BoLuoFan)); }
+    bool CheckIsUnlock() const override { return kit::IsDishOpen(int(gamecore::FoodType::BoLuoFan)); }
     void OnTap() override;
     // The knife's batch: every free place of the stock fills; false when it was full.
     bool OnRequestFill();
@@ -180,7 +180,7 @@ class SrcBoLuoFanT1 : public kit::SrcBase {
     COMPONENT(SrcBoLuoFanT1, kit::SrcBase)
 
 public:
-    bool CheckIsUnlock() const override { return IsDishOpen(int(gamecore::FoodType::BoLuoFan)); }
+    bool CheckIsUnlock() const override { return kit::IsDishOpen(int(gamecore::FoodType::BoLuoFan)); }
     void OnTap() override { ExecHandlers(GameEvent::Tap_Src_Bo_Luo_Fan_T1, int(BoLuoFanType::T1)); }
 };
 
@@ -188,7 +188,7 @@ class SrcBoLuoFanT2 : public kit::SrcBase {
     COMPONENT(SrcBoLuoFanT2, kit::SrcBase)
 
 public:
-    bool CheckIsUnlock() const override { return IsFlagOn("boLuoFan2IsOpen"); }
+    bool CheckIsUnlock() const override { return kit::IsFlagOn("boLuoFan2IsOpen"); }
     void OnTap() override { ExecHandlers(GameEvent::Tap_Src_Bo_Luo_Fan_T2, int(BoLuoFanType::T2)); }
 };
 
@@ -196,7 +196,7 @@ class SrcBoLuoFanT3 : public kit::SrcBase {
     COMPONENT(SrcBoLuoFanT3, kit::SrcBase)
 
 public:
-    bool CheckIsUnlock() const override { return IsFlagOn("boLuoFan3IsOpen"); }
+    bool CheckIsUnlock() const override { return kit::IsFlagOn("boLuoFan3IsOpen"); }
     void OnTap() override { ExecHandlers(GameEvent::Tap_Src_Bo_Luo_Fan_T3, int(BoLuoFanType::T3)); }
 };
 

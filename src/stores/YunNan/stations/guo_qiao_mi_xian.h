@@ -152,17 +152,14 @@ class SrcGuoQiaoMiXianT2 : public kit::SrcBase {
     COMPONENT(SrcGuoQiaoMiXianT2, kit::SrcBase)
 
 public:
-    bool CheckIsUnlock() const override { return IsFlagOn("miXianTang2IsOpen"); }
+    bool CheckIsUnlock() const override { return kit::IsFlagOn("miXianTang2IsOpen"); }
     void OnTap() override {
         ExecHandlers(GameEvent::Tap_Src_GuoQiaoMiXian_Tang_T2, int(GuoQiaoMiXianType::T2));
     }
 };
 
-class SrcGuoQiaoMiXianP1 : public kit::SrcBase {
-    COMPONENT(SrcGuoQiaoMiXianP1, kit::SrcBase)
-
-public:
-    void OnTap() override { ExecHandlers(GameEvent::Tap_Src_GuoQiaoMiXian_P1); }
+class SrcGuoQiaoMiXianP1 : public kit::SrcTapEvent {
+    COMPONENT(SrcGuoQiaoMiXianP1, kit::SrcTapEvent)
 };
 
 }  // namespace yunnan

@@ -87,20 +87,12 @@ protected:
     kit::GradeValues ToppingPrice() const override { return kKaoYuP1Price; }
 };
 
-class SrcKaoYu : public kit::SrcBase {
-    COMPONENT(SrcKaoYu, kit::SrcBase)
-
-public:
-    bool CheckIsUnlock() const override { return IsDishOpen(int(gamecore::FoodType::KaoYu)); }
-    void OnTap() override { ExecHandlers(GameEvent::Tap_Src_Kao_Yu); }
+class SrcKaoYu : public kit::SrcTapEvent {
+    COMPONENT(SrcKaoYu, kit::SrcTapEvent)
 };
 
-class SrcKaoYuP1 : public kit::SrcBase {
-    COMPONENT(SrcKaoYuP1, kit::SrcBase)
-
-public:
-    bool CheckIsUnlock() const override { return IsFlagOn("kaoYuP1IsOpen"); }
-    void OnTap() override { ExecHandlers(GameEvent::Tap_Src_Kao_Yu_P1); }
+class SrcKaoYuP1 : public kit::SrcTapEvent {
+    COMPONENT(SrcKaoYuP1, kit::SrcTapEvent)
 };
 
 }  // namespace yunnan

@@ -5,6 +5,7 @@
 
 #include "gamecore/bus/game_event.h"
 #include "gameplay/kit/clips.h"
+#include "gameplay/kit/level_hook.h"
 #include "gameplay/kit/plate_routes.h"
 #include "gameplay/kit/sound.h"
 #include "gameplay/running/game_logic.h"
@@ -120,11 +121,9 @@ void MakeQiGuoJiItem::RestoreMake() {
 
 bool DoneQiGuoJi::AddJi(MakeQiGuoJi& make) {
     if (!LandDish()) return false;
-    if (auto* game = GameLogic::current()) game->StationHook("OnQiGuoJiChuGuo", make, &object());
+    kit::Hook("OnQiGuoJiChuGuo", make, &object());
     return true;
 }
-
-// ---- The ordered chicken ----
 
 DEFINE_COMPONENT(MakeQiGuoJi);
 DEFINE_COMPONENT(MakeQiGuoJiItem);

@@ -91,28 +91,16 @@ protected:
     kit::GradeValues ToppingPrice() const override { return kQiGuoJiP1Price; }
 };
 
-class SrcQiGuoJi : public kit::SrcBase {
-    COMPONENT(SrcQiGuoJi, kit::SrcBase)
-
-public:
-    bool CheckIsUnlock() const override { return IsDishOpen(int(gamecore::FoodType::QiGuoJi)); }
-    void OnTap() override { ExecHandlers(GameEvent::Tap_Src_Qi_Guo_Ji); }
+class SrcQiGuoJi : public kit::SrcTapEvent {
+    COMPONENT(SrcQiGuoJi, kit::SrcTapEvent)
 };
 
-class SrcQiGuoJiJun : public kit::SrcBase {
-    COMPONENT(SrcQiGuoJiJun, kit::SrcBase)
-
-public:
-    bool CheckIsUnlock() const override { return IsDishOpen(int(gamecore::FoodType::QiGuoJi)); }
-    void OnTap() override { ExecHandlers(GameEvent::Tap_Src_Qi_Guo_Ji_Jun); }
+class SrcQiGuoJiJun : public kit::SrcTapEvent {
+    COMPONENT(SrcQiGuoJiJun, kit::SrcTapEvent)
 };
 
-class SrcQiGuoJiP1 : public kit::SrcBase {
-    COMPONENT(SrcQiGuoJiP1, kit::SrcBase)
-
-public:
-    bool CheckIsUnlock() const override { return IsFlagOn("qiGuoJiP1IsOpen"); }
-    void OnTap() override { ExecHandlers(GameEvent::Tap_Src_Qi_Guo_Ji_P1); }
+class SrcQiGuoJiP1 : public kit::SrcTapEvent {
+    COMPONENT(SrcQiGuoJiP1, kit::SrcTapEvent)
 };
 
 }  // namespace yunnan

@@ -1,0 +1,83 @@
+// A source configured by its scene alone: it stands where the running level
+// opens its dish and turns on its flag, and a tap fires its event only while
+// the level lets the player cook.
+
+#include "gameplay/kit/src_base.h"
+
+#include "gamecore/bus/game_driver.h"
+#include "gameplay/running/game_logic.h"
+#include "playerdata/data/player_data_fixture.h"
+
+#include "engine/scene/object.h"
+#include "engine/scene/world.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class TapSourceTest : public test::PlayerData {
+protected:
+    TapSourceTest() {
+        data.curChooseLevelIndex = 103;
+        game = &world.CreateObject("game").Add<gameplay::GameLogic>();
+        auto record = std::make_shared<gamecore::GameEventHandler>();
+        record->eventID = "Tap_Src_BaoZi";
+        record->handler = [this](const gamecore::EventPayload&) {
+            ++fired;
+            return true;
+        };
+        gamecore::GameDriver::Instance().AddHandler(record);
+    }
+    ~TapSourceTest() override { gamecore::GameDriver::Instance().Clear(); }
+
+    kit::SrcTapEvent& Make(gamecore::FoodType dish, std::string flag) {
+        engine::Object& o = world.CreateObject("source", nullptr, false);
+        auto& source = o.Add<kit::SrcTapEvent>();
+        source.tapEvent = "Tap_Src_BaoZi";
+        source.dish = dish;
+        source.flag = std::move(flag);
+        o.SetActive(true);
+        world.Step(0);
+        return source;
+    }
+    static void Press(kit::SrcTapEvent& source) {
+        engine::PointerEvent event;
+        source.OnPointerDown(event);
+    }
+
+    engine::World world;
+    gameplay::GameLogic* game = nullptr;
+    int fired = 0;
+};
+
+TEST_F(TapSourceTest, ASourceStandsOnlyWhereTheLevelOpensItsDishAndFlag) {
+    gamecore::FoodType open = game->gameLevel->openFoodTypes.at(0);
+    struct Case {
+        gamecore::FoodType dish;
+        std::string flag;
+        bool shown;
+    };
+    for (const Case& c :
+         {Case{gamecore::FoodType::None, "", true}, Case{open, "", true},
+          Case{gamecore::FoodType::KaoChuan, "", false}, Case{open, "noSuchFlagIsOpen", false}}) {
+        SCOPED_TRACE(int(c.dish));
+        kit::SrcTapEvent& source = Make(c.dish, c.flag);
+        EXPECT_EQ(source.object().activeSelf(), c.shown);
+        world.DestroyNow(source.object());
+    }
+}
+
+TEST_F(TapSourceTest, ATapFiresTheEventOnlyWhileCookingIsAllowed) {
+    kit::SrcTapEvent& source = Make(gamecore::FoodType::None, "");
+    Press(source);
+    EXPECT_EQ(fired, 1);
+    game->SetIsCanCooking(false);
+    Press(source);
+    EXPECT_EQ(fired, 1) << "no tap between rounds of cooking";
+    game->SetIsCanCooking(true);
+    source.isCanTap = false;
+    Press(source);
+    EXPECT_EQ(fired, 1) << "a source the store has shut takes no tap";
+}
+
+}  // namespace
