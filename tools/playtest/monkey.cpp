@@ -1,13 +1,18 @@
-// monkey: random presses, drags, back keys and focus changes, from a new save
-// and from a save some levels in; every so often, and at the end, the bot
-// must still find its way back to the map. Rounds run in processes of their
-// own, so that a crash is caught and reported like any other fault.
+// monkey: random presses, drags, back keys and focus changes, from a new save,
+// from a save some levels in, from one with the whole street open, and inside
+// a level of a store chosen at random, as a player who opened it and then
+// mashes; every so often, and at the end, the bot must still find its way
+// back to the map. Rounds run in processes of their own, so that a crash is
+// caught and reported like any other fault.
 //
-// Prints a line a round, then `frames, screens, errors, stuck` for the run;
-// fails on a logged error, a crash or a screen that cannot be left.
+// Prints a line a round, then `frames, screens, errors, stuck` for the run,
+// with the rounds by save and by the stores whose kitchens they played in;
+// fails on a logged error, a crash, a level that cannot be entered or a
+// screen that cannot be left.
 
 #include "child_process.h"
 #include "command.h"
+#include "level_entry.h"
 #include "screens.h"
 #include "session.h"
 #include "tappable.h"
@@ -31,15 +36,18 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <random>
 #include <set>
+#include <stdexcept>
 
 namespace playtest {
 namespace {
 
-constexpr int kRoundFrames = 30000;  // about eight minutes of play a process
+constexpr int kRoundFrames = 30000;  // about eight minutes of play a process, unless told otherwise
 constexpr double kWayToMapSeconds = 120;
 constexpr int kActsPerLook = 4;  // moves between two looks at the screen's name
 // Moves between two searches for what a finger can reach while the screen
@@ -49,12 +57,14 @@ constexpr int kActsPerSearch = 16;
 constexpr gamecore::LevelNumber kFirstLevel{101};
 constexpr gamecore::LevelNumber kLastAdvancedLevel{230};  // past the guest's last level, 208
 
-enum class SaveKind { New, Advanced, Street, Kept };
+// Kitchen: the whole street open, and the round starts inside a level.
+enum class SaveKind { New, Advanced, Street, Kitchen, Kept };
 
 const std::map<std::string, SaveKind>& SaveKinds() {
     static const std::map<std::string, SaveKind> kinds{{"new", SaveKind::New},
                                                        {"advanced", SaveKind::Advanced},
                                                        {"street", SaveKind::Street},
+                                                       {"kitchen", SaveKind::Kitchen},
                                                        {"kept", SaveKind::Kept}};
     return kinds;
 }
@@ -65,12 +75,11 @@ std::string SaveKindName(SaveKind kind) {
     return "kept";
 }
 
-// The fresh saves take turns: new, advanced, the whole street.
-SaveKind NextFreshSave(SaveKind last) {
-    return last == SaveKind::New        ? SaveKind::Advanced
-           : last == SaveKind::Advanced ? SaveKind::Street
-                                        : SaveKind::New;
-}
+// The fresh saves take turns in this order. A kitchen and the pop-ups of a
+// level are met only inside one, and a round wandering the street seldom gets
+// that far, so two rounds in five start there.
+constexpr std::array kFreshSaves{SaveKind::New, SaveKind::Advanced, SaveKind::Street, SaveKind::Kitchen,
+                                 SaveKind::Kitchen};
 
 // What every saved game a monkey round starts from has: consent given, the
 // opening story seen, and coins and diamonds to spend.
@@ -110,10 +119,12 @@ void WriteAdvancedSave(Session& session, std::mt19937_64& random) {
 // Progress with every store on the street open, the secret ones too: each
 // bought and named, some of its levels won and the next one open, and the
 // store in progress one of them, so that a round can wander into any kitchen.
-void WriteStreetSave(Session& session, std::mt19937_64& random) {
+// Hands back the open level of each store, in play order.
+std::vector<gamecore::LevelNumber> WriteStreetSave(Session& session, std::mt19937_64& random) {
     framework::SetPreferences(&session.prefs());
     playerdata::UserDataMgr& data = playerdata::UserDataMgr::Instance();
     const auto& stores = gamecore::AllStores();
+    std::vector<gamecore::LevelNumber> open;
     for (const auto& store : stores) {
         data.SetStoreUnlocked(store.number);
         // Only the main-line stores take a name from the player.
@@ -125,10 +136,21 @@ void WriteStreetSave(Session& session, std::mt19937_64& random) {
             data.UpdateLevelState(gamecore::LevelNumber{n}, gamecore::LevelState(stars));
         }
         data.UpdateLevelState(gamecore::LevelNumber{reached}, gamecore::LevelState::Open);
+        open.push_back(gamecore::LevelNumber{reached});
     }
     data.SetCurInProcessStore(
         stores[std::uniform_int_distribution<size_t>(0, stores.size() - 1)(random)].number);
     WriteSettledPlayer(data, random);
+    return open;
+}
+
+// A level the street save lets the player open: one won before or the open
+// one, of a store chosen at random.
+gamecore::LevelNumber AnyPlayableLevel(const std::vector<gamecore::LevelNumber>& open,
+                                       std::mt19937_64& random) {
+    size_t store = std::uniform_int_distribution<size_t>(0, open.size() - 1)(random);
+    int first = gamecore::AllStores()[store].first.value;
+    return gamecore::LevelNumber{std::uniform_int_distribution<int>(first, open[store].value)(random)};
 }
 
 // A name for the screen as it stands: the stage, and the pop-up on top of it.
@@ -148,6 +170,8 @@ std::string ScreenName(engine::World& world) {
 struct RoundResult {
     int frames = 0;
     std::set<std::string> screens;
+    std::set<std::string> kitchens;  // the stores whose levels ran
+    std::string entryError;          // a kitchen round's level that could not be entered
     int stuck = 0;
     bool quit = false;  // the player closed the game: a later round goes on with the save
     std::string stuckOn;
@@ -169,13 +193,27 @@ public:
         if (!session_.Launch()) return result;
         if (save == SaveKind::Advanced) WriteAdvancedSave(session_, random_);
         if (save == SaveKind::Street) WriteStreetSave(session_, random_);
+        if (save == SaveKind::Kitchen) {
+            auto level = AnyPlayableLevel(WriteStreetSave(session_, random_), random_);
+            try {
+                EnterLevel(session_, level.value);
+            } catch (const std::runtime_error& e) {
+                result.entryError = e.what();
+                return result;
+            }
+        }
         engine::World& world = session_.world();
         uint64_t first = world.clock().frame;
         auto done = [&] { return int(world.clock().frame - first); };
         int nextCheck = checkEvery_;
         for (int acts = 0; done() < frames && !quit_; ++acts) {
             Act();
-            if (acts % kActsPerLook == 0) result.screens.insert(ScreenName(world));
+            if (acts % kActsPerLook == 0) {
+                result.screens.insert(ScreenName(world));
+                if (const auto* game = gameplay::GameLogic::current())
+                    if (const auto* store = gamecore::StoreOfLevel(game->levelIndex()))
+                        result.kitchens.insert(std::string(store->key));
+            }
             if (done() >= nextCheck) {
                 nextCheck = done() + checkEvery_;
                 if (!CheckWayToMap(result)) break;
@@ -262,11 +300,15 @@ public:
         options.Add("--check-every", checkEvery_, "Frames between two checks that the map can be reached")
             .Positive()
             .ShowDefault();
+        options
+            .Add("--round-frames", roundFrames_, "Frames a round plays at most, each in a process of its own")
+            .Positive()
+            .ShowDefault();
         std::vector<std::string> kinds;
         for (const auto& [name, kind] : SaveKinds()) kinds.push_back(name);
         options
             .Add("--round", round_,
-                 "Play one round in this process on this save (new, advanced, street, kept)")
+                 "Play one round in this process on this save (new, advanced, street, kitchen, kept)")
             .OneOf(kinds);
     }
 
@@ -284,27 +326,30 @@ private:
         Json line{
             {"round", round_},           {"seed", session.options().seed},       {"frames", result.frames},
             {"screens", result.screens}, {"errors", session.unexpectedErrors()}, {"stuck", result.stuck},
-            {"quit", result.quit}};
+            {"quit", result.quit},       {"kitchens", result.kitchens}};
         if (!session.errorTexts().empty()) line["error_texts"] = session.errorTexts();
         if (result.stuck) line["stuck_on"] = result.stuckOn;
+        if (!result.entryError.empty()) line["entry_error"] = result.entryError;
         session.Print(line);
-        if (result.stuck) session.Fail();
+        if (result.stuck || !result.entryError.empty()) session.Fail();
     }
 
-    // Splits the frames into rounds, new, advanced and street saves in turn,
-    // each in a process of its own on a data folder of its own.
+    // Splits the frames into rounds on the fresh saves in turn, each in a
+    // process of its own on a data folder of its own.
     void PlayRounds(Session& session) {
         const CommonOptions& common = session.options();
         std::set<std::string> screens;
+        std::map<std::string, int> roundsBySave, roundsByKitchen;
         int frames = 0, errors = 0, stuck = 0, crashes = 0, rounds = 0;
         int saveFrames = 0;  // played on the save in use
-        int roundFrames = std::min(kRoundFrames, std::max(1, (frames_ + 1) / 2));
-        SaveKind next = SaveKind::New, lastFresh = SaveKind::Street;
+        int roundFrames = std::min(roundFrames_, std::max(1, (frames_ + 1) / 2));
+        size_t freshSaves = 0;
+        auto nextFresh = [&] { return kFreshSaves[freshSaves++ % kFreshSaves.size()]; };
+        SaveKind next = nextFresh();
         std::filesystem::path folder;
         while (frames < frames_) {
             if (next != SaveKind::Kept) {
                 folder = common.dataDir / fmt::format("round-{}", rounds);
-                lastFresh = next;
                 saveFrames = 0;
             }
             std::filesystem::create_directories(folder);
@@ -317,6 +362,7 @@ private:
                                      std::to_string(std::min(roundFrames, frames_ - frames)), "--check-every",
                                      std::to_string(checkEvery_)});
             ++rounds;
+            ++roundsBySave[kind];
             auto process = ChildProcess::Start(args);
             if (!process) {
                 session.Print({{"round", kind}, {"error", "cannot start a process for the round"}});
@@ -341,32 +387,36 @@ private:
                                {"seed", child.seed},
                                {"crash", DescribeEnd(status)},
                                {"data_dir", folder.string()}});
-                next = NextFreshSave(lastFresh);
+                next = nextFresh();
                 frames += line ? (*line)["frames"].get<int>() : std::min(roundFrames, frames_ - frames);
                 continue;
             }
             session.Print(*line);
             frames += std::max(1, (*line)["frames"].get<int>());
-            errors += (*line)["errors"].get<int>();
+            errors += (*line)["errors"].get<int>() + int(line->contains("entry_error"));
             stuck += (*line)["stuck"].get<int>();
             for (const auto& name : (*line)["screens"]) screens.insert(name.get<std::string>());
+            for (const auto& store : (*line)["kitchens"]) ++roundsByKitchen[store.get<std::string>()];
             bool quit = (*line)["quit"].get<bool>();
             saveFrames += (*line)["frames"].get<int>();
             // After the player closed the game it starts again on the same save, until that save has had a
             // round's frames; then the next kind of save, so that quitting never keeps the others away.
-            next = quit && saveFrames < roundFrames ? SaveKind::Kept : NextFreshSave(lastFresh);
+            next = quit && saveFrames < roundFrames ? SaveKind::Kept : nextFresh();
         }
         session.Print({{"frames", frames},
                        {"screens", screens.size()},
                        {"errors", errors},
                        {"stuck", stuck},
                        {"crashes", crashes},
-                       {"rounds", rounds}});
+                       {"rounds", rounds},
+                       {"rounds_by_save", roundsBySave},
+                       {"rounds_by_kitchen", roundsByKitchen}});
         if (errors || stuck || crashes) session.Fail();
     }
 
     int frames_ = 0;
     int checkEvery_ = 6000;
+    int roundFrames_ = kRoundFrames;
     std::string round_;
 };
 
