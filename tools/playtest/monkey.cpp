@@ -30,6 +30,7 @@
 #include "framework/ui/pop_layout.h"
 #include "framework/ui/pop_manager.h"
 #include "shell/app/game_system.h"
+#include "shell/app/launch_screen.h"
 
 #include "actions/effects/web_link.h"
 
@@ -195,12 +196,8 @@ public:
         if (save == SaveKind::Street) WriteStreetSave(session_, random_);
         if (save == SaveKind::Kitchen) {
             auto level = AnyPlayableLevel(WriteStreetSave(session_, random_), random_);
-            try {
-                EnterLevel(session_, level.value);
-            } catch (const std::runtime_error& e) {
-                result.entryError = e.what();
-                return result;
-            }
+            result.entryError = OpenLevel(level);
+            if (!result.entryError.empty()) return result;
         }
         engine::World& world = session_.world();
         uint64_t first = world.clock().frame;
@@ -273,6 +270,21 @@ private:
             pause ? world.SendPause(false) : world.SendFocus(true);
         }
         session_.Frames(Between(1, 20));
+    }
+
+    // Opens a level as a player does: once the map is up and the launch cover,
+    // which takes every touch while it fades, has gone. An empty string when
+    // the level runs, else what went wrong.
+    std::string OpenLevel(gamecore::LevelNumber level) {
+        if (!ReachMap(session_, finger_)) return "the map did not come up";
+        if (!RunUntil(session_, [this] { return !Shown<shell::LaunchScreen>(session_.world()); }))
+            return "the launch cover did not go";
+        try {
+            EnterLevel(session_, level.value);
+        } catch (const std::runtime_error& e) {
+            return e.what();
+        }
+        return {};
     }
 
     bool CheckWayToMap(RoundResult& result) {
