@@ -41,6 +41,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <random>
 #include <set>
 #include <stdexcept>
@@ -59,14 +60,14 @@ constexpr gamecore::LevelNumber kFirstLevel{101};
 constexpr gamecore::LevelNumber kLastAdvancedLevel{230};  // past the guest's last level, 208
 
 // Kitchen: the whole street open, and the round starts inside a level.
-enum class SaveKind { New, Advanced, Street, Kitchen, Kept };
+// KeptKitchen: a kitchen round's save kept, and the round starts inside a level again.
+enum class SaveKind { New, Advanced, Street, Kitchen, Kept, KeptKitchen };
 
 const std::map<std::string, SaveKind>& SaveKinds() {
-    static const std::map<std::string, SaveKind> kinds{{"new", SaveKind::New},
-                                                       {"advanced", SaveKind::Advanced},
-                                                       {"street", SaveKind::Street},
-                                                       {"kitchen", SaveKind::Kitchen},
-                                                       {"kept", SaveKind::Kept}};
+    static const std::map<std::string, SaveKind> kinds{
+        {"new", SaveKind::New},       {"advanced", SaveKind::Advanced},
+        {"street", SaveKind::Street}, {"kitchen", SaveKind::Kitchen},
+        {"kept", SaveKind::Kept},     {"kept-kitchen", SaveKind::KeptKitchen}};
     return kinds;
 }
 
@@ -120,12 +121,10 @@ void WriteAdvancedSave(Session& session, std::mt19937_64& random) {
 // Progress with every store on the street open, the secret ones too: each
 // bought and named, some of its levels won and the next one open, and the
 // store in progress one of them, so that a round can wander into any kitchen.
-// Hands back the open level of each store, in play order.
-std::vector<gamecore::LevelNumber> WriteStreetSave(Session& session, std::mt19937_64& random) {
+void WriteStreetSave(Session& session, std::mt19937_64& random) {
     framework::SetPreferences(&session.prefs());
     playerdata::UserDataMgr& data = playerdata::UserDataMgr::Instance();
     const auto& stores = gamecore::AllStores();
-    std::vector<gamecore::LevelNumber> open;
     for (const auto& store : stores) {
         data.SetStoreUnlocked(store.number);
         // Only the main-line stores take a name from the player.
@@ -137,21 +136,28 @@ std::vector<gamecore::LevelNumber> WriteStreetSave(Session& session, std::mt1993
             data.UpdateLevelState(gamecore::LevelNumber{n}, gamecore::LevelState(stars));
         }
         data.UpdateLevelState(gamecore::LevelNumber{reached}, gamecore::LevelState::Open);
-        open.push_back(gamecore::LevelNumber{reached});
     }
     data.SetCurInProcessStore(
         stores[std::uniform_int_distribution<size_t>(0, stores.size() - 1)(random)].number);
     WriteSettledPlayer(data, random);
-    return open;
 }
 
-// A level the street save lets the player open: one won before or the open
-// one, of a store chosen at random.
-gamecore::LevelNumber AnyPlayableLevel(const std::vector<gamecore::LevelNumber>& open,
-                                       std::mt19937_64& random) {
-    size_t store = std::uniform_int_distribution<size_t>(0, open.size() - 1)(random);
-    int first = gamecore::AllStores()[store].first.value;
-    return gamecore::LevelNumber{std::uniform_int_distribution<int>(first, open[store].value)(random)};
+// A level the save lets the player open, won before or open, of an unlocked
+// store chosen at random; none when no level is open.
+std::optional<gamecore::LevelNumber> AnyPlayableLevel(std::mt19937_64& random) {
+    const playerdata::UserDataMgr& data = playerdata::UserDataMgr::Instance();
+    std::vector<std::vector<gamecore::LevelNumber>> byStore;
+    for (const auto& store : gamecore::AllStores()) {
+        if (!data.GetStoreUnlocked(store.number)) continue;
+        std::vector<gamecore::LevelNumber> playable;
+        for (int n = store.first.value; n <= store.last.value; ++n)
+            if (data.GetLevelState(gamecore::LevelNumber{n}) != int(gamecore::LevelState::Lock))
+                playable.push_back(gamecore::LevelNumber{n});
+        if (!playable.empty()) byStore.push_back(std::move(playable));
+    }
+    if (byStore.empty()) return std::nullopt;
+    const auto& levels = byStore[std::uniform_int_distribution<size_t>(0, byStore.size() - 1)(random)];
+    return levels[std::uniform_int_distribution<size_t>(0, levels.size() - 1)(random)];
 }
 
 // A name for the screen as it stands: the stage, and the pop-up on top of it.
@@ -194,9 +200,9 @@ public:
         if (!session_.Launch()) return result;
         if (save == SaveKind::Advanced) WriteAdvancedSave(session_, random_);
         if (save == SaveKind::Street) WriteStreetSave(session_, random_);
-        if (save == SaveKind::Kitchen) {
-            auto level = AnyPlayableLevel(WriteStreetSave(session_, random_), random_);
-            result.entryError = OpenLevel(level);
+        if (save == SaveKind::Kitchen) WriteStreetSave(session_, random_);
+        if (save == SaveKind::Kitchen || save == SaveKind::KeptKitchen) {
+            result.entryError = OpenLevel(AnyPlayableLevel(random_));
             if (!result.entryError.empty()) return result;
         }
         engine::World& world = session_.world();
@@ -275,12 +281,13 @@ private:
     // Opens a level as a player does: once the map is up and the launch cover,
     // which takes every touch while it fades, has gone. An empty string when
     // the level runs, else what went wrong.
-    std::string OpenLevel(gamecore::LevelNumber level) {
+    std::string OpenLevel(std::optional<gamecore::LevelNumber> level) {
+        if (!level) return "the save has no level open";
         if (!ReachMap(session_, finger_)) return "the map did not come up";
         if (!RunUntil(session_, [this] { return !Shown<shell::LaunchScreen>(session_.world()); }))
             return "the launch cover did not go";
         try {
-            EnterLevel(session_, level.value);
+            EnterLevel(session_, level->value);
         } catch (const std::runtime_error& e) {
             return e.what();
         }
@@ -320,7 +327,8 @@ public:
         for (const auto& [name, kind] : SaveKinds()) kinds.push_back(name);
         options
             .Add("--round", round_,
-                 "Play one round in this process on this save (new, advanced, street, kitchen, kept)")
+                 "Play one round in this process on this save (new, advanced, street, kitchen, kept, "
+                 "kept-kitchen)")
             .OneOf(kinds);
     }
 
@@ -357,10 +365,11 @@ private:
         int roundFrames = std::min(roundFrames_, std::max(1, (frames_ + 1) / 2));
         size_t freshSaves = 0;
         auto nextFresh = [&] { return kFreshSaves[freshSaves++ % kFreshSaves.size()]; };
-        SaveKind next = nextFresh();
+        SaveKind next = nextFresh(), lastFresh = next;
         std::filesystem::path folder;
         while (frames < frames_) {
-            if (next != SaveKind::Kept) {
+            if (next != SaveKind::Kept && next != SaveKind::KeptKitchen) {
+                lastFresh = next;
                 folder = common.dataDir / fmt::format("round-{}", rounds);
                 saveFrames = 0;
             }
@@ -413,7 +422,9 @@ private:
             saveFrames += (*line)["frames"].get<int>();
             // After the player closed the game it starts again on the same save, until that save has had a
             // round's frames; then the next kind of save, so that quitting never keeps the others away.
-            next = quit && saveFrames < roundFrames ? SaveKind::Kept : nextFresh();
+            // A kitchen round's player goes back into a level.
+            SaveKind kept = lastFresh == SaveKind::Kitchen ? SaveKind::KeptKitchen : SaveKind::Kept;
+            next = quit && saveFrames < roundFrames ? kept : nextFresh();
         }
         session.Print({{"frames", frames},
                        {"screens", screens.size()},
