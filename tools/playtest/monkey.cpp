@@ -278,12 +278,14 @@ private:
         session_.Frames(Between(1, 20));
     }
 
-    // Opens a level as a player does: once the map is up and the launch cover,
+    // Opens a level as a player does: from the map, once the launch cover,
     // which takes every touch while it fades, has gone. An empty string when
     // the level runs, else what went wrong.
     std::string OpenLevel(std::optional<gamecore::LevelNumber> level) {
         if (!level) return "the save has no level open";
-        if (!ReachMap(session_, finger_)) return "the map did not come up";
+        // The bot's way back to the map also leaves what a start may open over it.
+        if (WayToMap way = FindWayToMap(session_, finger_, kWayToMapSeconds); !way.reached)
+            return "the map did not come up: " + ScreenName(session_.world()) + ": " + way.stuckOn;
         if (!RunUntil(session_, [this] { return !Shown<shell::LaunchScreen>(session_.world()); }))
             return "the launch cover did not go";
         try {
