@@ -123,7 +123,7 @@ bool Window::Pump(engine::World& world) {
     std::vector<engine::InputEvent> events;
     SDL_Event event;
     while (waited_ || SDL_PollEvent(&event)) {
-        if (waited_) event = *std::exchange(waited_, std::nullopt);
+        if (auto held = std::exchange(waited_, std::nullopt)) event = *held;
         // A resize comes before the input that follows it, so later positions use the new size.
         translator_.Translate(event, events, changes);
         if (changes.resized) {

@@ -4,6 +4,7 @@
 #include "engine/render/png.h"
 #include "engine/scene/log.h"
 
+#include "support/assert_value.h"
 #include "support/temporary_folder.h"
 
 #include <gtest/gtest.h>
@@ -24,7 +25,7 @@ const uint8_t* PixelAt(const engine::PngPicture& picture, int x, int y) {
 
 TEST(WindowIcon, TheBuiltIconIsASquareRedLantern) {
     auto icon = engine::ReadPng(BuiltIcon().string());
-    ASSERT_TRUE(icon) << BuiltIcon();
+    ASSERT_HAS_VALUE(icon) << BuiltIcon();
     EXPECT_EQ(icon->width, icon->height);
     EXPECT_GE(icon->width, 32);
     ASSERT_EQ(icon->rgba.size(), size_t(icon->width) * size_t(icon->height) * 4);

@@ -1,13 +1,18 @@
-// monkey: random presses, drags, back keys and focus changes, from a new save
-// and from a save some levels in; every so often, and at the end, the bot
-// must still find its way back to the map. Rounds run in processes of their
-// own, so that a crash is caught and reported like any other fault.
+// monkey: random presses, drags, back keys and focus changes, from a new save,
+// from a save some levels in, from one with the whole street open, and inside
+// a level of a store chosen at random, as a player who opened it and then
+// mashes; every so often, and at the end, the bot must still find its way
+// back to the map. Rounds run in processes of their own, so that a crash is
+// caught and reported like any other fault.
 //
-// Prints a line a round, then `frames, screens, errors, stuck` for the run;
-// fails on a logged error, a crash or a screen that cannot be left.
+// Prints a line a round, then `frames, screens, errors, stuck` for the run,
+// with the rounds by save and by the stores whose kitchens they played in;
+// fails on a logged error, a crash, a level that cannot be entered or a
+// screen that cannot be left.
 
 #include "child_process.h"
 #include "command.h"
+#include "level_entry.h"
 #include "screens.h"
 #include "session.h"
 #include "tappable.h"
@@ -25,21 +30,26 @@
 #include "framework/ui/pop_layout.h"
 #include "framework/ui/pop_manager.h"
 #include "shell/app/game_system.h"
+#include "shell/app/launch_screen.h"
 
 #include "actions/effects/web_link.h"
 
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <filesystem>
+#include <map>
+#include <optional>
 #include <random>
 #include <set>
+#include <stdexcept>
 
 namespace playtest {
 namespace {
 
-constexpr int kRoundFrames = 30000;  // about eight minutes of play a process
+constexpr int kRoundFrames = 30000;  // about eight minutes of play a process, unless told otherwise
 constexpr double kWayToMapSeconds = 120;
 constexpr int kActsPerLook = 4;  // moves between two looks at the screen's name
 // Moves between two searches for what a finger can reach while the screen
@@ -49,13 +59,15 @@ constexpr int kActsPerSearch = 16;
 constexpr gamecore::LevelNumber kFirstLevel{101};
 constexpr gamecore::LevelNumber kLastAdvancedLevel{230};  // past the guest's last level, 208
 
-enum class SaveKind { New, Advanced, Street, Kept };
+// Kitchen: the whole street open, and the round starts inside a level.
+// KeptKitchen: a kitchen round's save kept, and the round starts inside a level again.
+enum class SaveKind { New, Advanced, Street, Kitchen, Kept, KeptKitchen };
 
 const std::map<std::string, SaveKind>& SaveKinds() {
-    static const std::map<std::string, SaveKind> kinds{{"new", SaveKind::New},
-                                                       {"advanced", SaveKind::Advanced},
-                                                       {"street", SaveKind::Street},
-                                                       {"kept", SaveKind::Kept}};
+    static const std::map<std::string, SaveKind> kinds{
+        {"new", SaveKind::New},       {"advanced", SaveKind::Advanced},
+        {"street", SaveKind::Street}, {"kitchen", SaveKind::Kitchen},
+        {"kept", SaveKind::Kept},     {"kept-kitchen", SaveKind::KeptKitchen}};
     return kinds;
 }
 
@@ -65,12 +77,11 @@ std::string SaveKindName(SaveKind kind) {
     return "kept";
 }
 
-// The fresh saves take turns: new, advanced, the whole street.
-SaveKind NextFreshSave(SaveKind last) {
-    return last == SaveKind::New        ? SaveKind::Advanced
-           : last == SaveKind::Advanced ? SaveKind::Street
-                                        : SaveKind::New;
-}
+// The fresh saves take turns in this order. A kitchen and the pop-ups of a
+// level are met only inside one, and a round wandering the street seldom gets
+// that far, so two rounds in five start there.
+constexpr std::array kFreshSaves{SaveKind::New, SaveKind::Advanced, SaveKind::Street, SaveKind::Kitchen,
+                                 SaveKind::Kitchen};
 
 // What every saved game a monkey round starts from has: consent given, the
 // opening story seen, and coins and diamonds to spend.
@@ -131,6 +142,24 @@ void WriteStreetSave(Session& session, std::mt19937_64& random) {
     WriteSettledPlayer(data, random);
 }
 
+// A level the save lets the player open, won before or open, of an unlocked
+// store chosen at random; none when no level is open.
+std::optional<gamecore::LevelNumber> AnyPlayableLevel(std::mt19937_64& random) {
+    const playerdata::UserDataMgr& data = playerdata::UserDataMgr::Instance();
+    std::vector<std::vector<gamecore::LevelNumber>> byStore;
+    for (const auto& store : gamecore::AllStores()) {
+        if (!data.GetStoreUnlocked(store.number)) continue;
+        std::vector<gamecore::LevelNumber> playable;
+        for (int n = store.first.value; n <= store.last.value; ++n)
+            if (data.GetLevelState(gamecore::LevelNumber{n}) != int(gamecore::LevelState::Lock))
+                playable.push_back(gamecore::LevelNumber{n});
+        if (!playable.empty()) byStore.push_back(std::move(playable));
+    }
+    if (byStore.empty()) return std::nullopt;
+    const auto& levels = byStore[std::uniform_int_distribution<size_t>(0, byStore.size() - 1)(random)];
+    return levels[std::uniform_int_distribution<size_t>(0, levels.size() - 1)(random)];
+}
+
 // A name for the screen as it stands: the stage, and the pop-up on top of it.
 std::string ScreenName(engine::World& world) {
     std::string name = "launch";
@@ -148,6 +177,8 @@ std::string ScreenName(engine::World& world) {
 struct RoundResult {
     int frames = 0;
     std::set<std::string> screens;
+    std::set<std::string> kitchens;  // the stores whose levels ran
+    std::string entryError;          // a kitchen round's level that could not be entered
     int stuck = 0;
     bool quit = false;  // the player closed the game: a later round goes on with the save
     std::string stuckOn;
@@ -169,13 +200,23 @@ public:
         if (!session_.Launch()) return result;
         if (save == SaveKind::Advanced) WriteAdvancedSave(session_, random_);
         if (save == SaveKind::Street) WriteStreetSave(session_, random_);
+        if (save == SaveKind::Kitchen) WriteStreetSave(session_, random_);
+        if (save == SaveKind::Kitchen || save == SaveKind::KeptKitchen) {
+            result.entryError = OpenLevel(AnyPlayableLevel(random_));
+            if (!result.entryError.empty()) return result;
+        }
         engine::World& world = session_.world();
         uint64_t first = world.clock().frame;
         auto done = [&] { return int(world.clock().frame - first); };
         int nextCheck = checkEvery_;
         for (int acts = 0; done() < frames && !quit_; ++acts) {
             Act();
-            if (acts % kActsPerLook == 0) result.screens.insert(ScreenName(world));
+            if (acts % kActsPerLook == 0) {
+                result.screens.insert(ScreenName(world));
+                if (const auto* game = gameplay::GameLogic::current())
+                    if (const auto* store = gamecore::StoreOfLevel(game->levelIndex()))
+                        result.kitchens.insert(std::string(store->key));
+            }
             if (done() >= nextCheck) {
                 nextCheck = done() + checkEvery_;
                 if (!CheckWayToMap(result)) break;
@@ -237,6 +278,24 @@ private:
         session_.Frames(Between(1, 20));
     }
 
+    // Opens a level as a player does: from the map, once the launch cover,
+    // which takes every touch while it fades, has gone. An empty string when
+    // the level runs, else what went wrong.
+    std::string OpenLevel(std::optional<gamecore::LevelNumber> level) {
+        if (!level) return "the save has no level open";
+        // The bot's way back to the map also leaves what a start may open over it.
+        if (WayToMap way = FindWayToMap(session_, finger_, kWayToMapSeconds); !way.reached)
+            return "the map did not come up: " + ScreenName(session_.world()) + ": " + way.stuckOn;
+        if (!RunUntil(session_, [this] { return !Shown<shell::LaunchScreen>(session_.world()); }))
+            return "the launch cover did not go";
+        try {
+            EnterLevel(session_, level->value);
+        } catch (const std::runtime_error& e) {
+            return e.what();
+        }
+        return {};
+    }
+
     bool CheckWayToMap(RoundResult& result) {
         WayToMap way = FindWayToMap(session_, finger_, kWayToMapSeconds);
         if (way.reached || quit_) return true;
@@ -262,11 +321,16 @@ public:
         options.Add("--check-every", checkEvery_, "Frames between two checks that the map can be reached")
             .Positive()
             .ShowDefault();
+        options
+            .Add("--round-frames", roundFrames_, "Frames a round plays at most, each in a process of its own")
+            .Positive()
+            .ShowDefault();
         std::vector<std::string> kinds;
         for (const auto& [name, kind] : SaveKinds()) kinds.push_back(name);
         options
             .Add("--round", round_,
-                 "Play one round in this process on this save (new, advanced, street, kept)")
+                 "Play one round in this process on this save (new, advanced, street, kitchen, kept, "
+                 "kept-kitchen)")
             .OneOf(kinds);
     }
 
@@ -284,27 +348,31 @@ private:
         Json line{
             {"round", round_},           {"seed", session.options().seed},       {"frames", result.frames},
             {"screens", result.screens}, {"errors", session.unexpectedErrors()}, {"stuck", result.stuck},
-            {"quit", result.quit}};
+            {"quit", result.quit},       {"kitchens", result.kitchens}};
         if (!session.errorTexts().empty()) line["error_texts"] = session.errorTexts();
         if (result.stuck) line["stuck_on"] = result.stuckOn;
+        if (!result.entryError.empty()) line["entry_error"] = result.entryError;
         session.Print(line);
-        if (result.stuck) session.Fail();
+        if (result.stuck || !result.entryError.empty()) session.Fail();
     }
 
-    // Splits the frames into rounds, new, advanced and street saves in turn,
-    // each in a process of its own on a data folder of its own.
+    // Splits the frames into rounds on the fresh saves in turn, each in a
+    // process of its own on a data folder of its own.
     void PlayRounds(Session& session) {
         const CommonOptions& common = session.options();
         std::set<std::string> screens;
+        std::map<std::string, int> roundsBySave, roundsByKitchen;
         int frames = 0, errors = 0, stuck = 0, crashes = 0, rounds = 0;
         int saveFrames = 0;  // played on the save in use
-        int roundFrames = std::min(kRoundFrames, std::max(1, (frames_ + 1) / 2));
-        SaveKind next = SaveKind::New, lastFresh = SaveKind::Street;
+        int roundFrames = std::min(roundFrames_, std::max(1, (frames_ + 1) / 2));
+        size_t freshSaves = 0;
+        auto nextFresh = [&] { return kFreshSaves[freshSaves++ % kFreshSaves.size()]; };
+        SaveKind next = nextFresh(), lastFresh = next;
         std::filesystem::path folder;
         while (frames < frames_) {
-            if (next != SaveKind::Kept) {
-                folder = common.dataDir / fmt::format("round-{}", rounds);
+            if (next != SaveKind::Kept && next != SaveKind::KeptKitchen) {
                 lastFresh = next;
+                folder = common.dataDir / fmt::format("round-{}", rounds);
                 saveFrames = 0;
             }
             std::filesystem::create_directories(folder);
@@ -317,6 +385,7 @@ private:
                                      std::to_string(std::min(roundFrames, frames_ - frames)), "--check-every",
                                      std::to_string(checkEvery_)});
             ++rounds;
+            ++roundsBySave[kind];
             auto process = ChildProcess::Start(args);
             if (!process) {
                 session.Print({{"round", kind}, {"error", "cannot start a process for the round"}});
@@ -341,32 +410,38 @@ private:
                                {"seed", child.seed},
                                {"crash", DescribeEnd(status)},
                                {"data_dir", folder.string()}});
-                next = NextFreshSave(lastFresh);
+                next = nextFresh();
                 frames += line ? (*line)["frames"].get<int>() : std::min(roundFrames, frames_ - frames);
                 continue;
             }
             session.Print(*line);
             frames += std::max(1, (*line)["frames"].get<int>());
-            errors += (*line)["errors"].get<int>();
+            errors += (*line)["errors"].get<int>() + int(line->contains("entry_error"));
             stuck += (*line)["stuck"].get<int>();
             for (const auto& name : (*line)["screens"]) screens.insert(name.get<std::string>());
+            for (const auto& store : (*line)["kitchens"]) ++roundsByKitchen[store.get<std::string>()];
             bool quit = (*line)["quit"].get<bool>();
             saveFrames += (*line)["frames"].get<int>();
             // After the player closed the game it starts again on the same save, until that save has had a
             // round's frames; then the next kind of save, so that quitting never keeps the others away.
-            next = quit && saveFrames < roundFrames ? SaveKind::Kept : NextFreshSave(lastFresh);
+            // A kitchen round's player goes back into a level.
+            SaveKind kept = lastFresh == SaveKind::Kitchen ? SaveKind::KeptKitchen : SaveKind::Kept;
+            next = quit && saveFrames < roundFrames ? kept : nextFresh();
         }
         session.Print({{"frames", frames},
                        {"screens", screens.size()},
                        {"errors", errors},
                        {"stuck", stuck},
                        {"crashes", crashes},
-                       {"rounds", rounds}});
+                       {"rounds", rounds},
+                       {"rounds_by_save", roundsBySave},
+                       {"rounds_by_kitchen", roundsByKitchen}});
         if (errors || stuck || crashes) session.Fail();
     }
 
     int frames_ = 0;
     int checkEvery_ = 6000;
+    int roundFrames_ = kRoundFrames;
     std::string round_;
 };
 

@@ -118,6 +118,8 @@ WayToMap FindWayToMap(Session& session, Finger& finger, double maxSeconds) {
     auto followStep = [&](gameplay::Guide& guide) {
         const auto& step = *guide.guideData();
         bool twice = step.eventType == gamecore::GuideEventType::DoubleTap, forced = step.isForceGuide;
+        // A step that points at nothing, a tip, is passed by a press on its overlay.
+        if (!step.target) return finger.Press(guide.object());
         engine::Ref<gameplay::Guide> held(&guide);
         return finger.Press(*step.target, twice, true) || (held && !forced && finger.Press(held->object()));
     };

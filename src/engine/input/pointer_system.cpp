@@ -49,6 +49,7 @@ const PointerEvent* PointerSystem::Pressed(int pointer) const {
 
 std::vector<PointerSystem::Touch> PointerSystem::Touches() const {
     std::vector<Touch> touches;
+    touches.reserve(released_.size() + pointers_.size());
     for (const PointerEvent& lifted : released_) touches.push_back({lifted.pointer, lifted.position, true});
     for (auto& [pointer, state] : pointers_) {
         if (state.event.pressed) touches.push_back({pointer, state.event.position, false});
@@ -101,12 +102,11 @@ bool PointerSystem::RepeatsLastPress(const InputEvent& raw) const {
            glm::distance(raw.position, lastPress_->position) <= doubleClickPixels;
 }
 
-bool PointerSystem::RefusedSecondClick(const RaycastHit& hit) const {
+bool PointerSystem::RefusedSecondClick(const RaycastHit& hit, double runStart) const {
     for (const Object* o = hit.object; o; o = o->parent()) {
         for (auto& c : o->components()) {
             auto* gate = dynamic_cast<const SecondClickGate*>(c.get());
-            if (gate && c->isActiveAndEnabled() && !gate->AcceptsSecondClick(lastPress_->runStart))
-                return true;
+            if (gate && c->isActiveAndEnabled() && !gate->AcceptsSecondClick(runStart)) return true;
         }
     }
     return false;
@@ -131,10 +131,11 @@ void PointerSystem::UpdateHover(PointerState& state, Object* under) {
 void PointerSystem::Down(const InputEvent& raw) {
     RaycastHit hit = RaycastTop(world_, raw.position);
     double now = world_.clock().realTime;
-    bool repeat = RepeatsLastPress(raw);
-    bool refused = repeat && RefusedSecondClick(hit);
-    lastPress_ = repeat ? Press{now, raw.position, lastPress_->runStart, lastPress_->inRun + 1}
-                        : Press{now, raw.position, now, 1};
+    std::optional<Press> repeated;  // the press this one follows in a double click
+    if (RepeatsLastPress(raw)) repeated = lastPress_;
+    bool refused = repeated && RefusedSecondClick(hit, repeated->runStart);
+    lastPress_ = repeated ? Press{now, raw.position, repeated->runStart, repeated->inRun + 1}
+                          : Press{now, raw.position, now, 1};
     if (refused) {
         ignored_.insert(raw.pointer);
         return;

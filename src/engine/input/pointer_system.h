@@ -102,8 +102,9 @@ private:
     bool IgnoredFinger(const InputEvent& raw);
     // Whether this press follows the last one as in a double click.
     bool RepeatsLastPress(const InputEvent& raw) const;
-    // Whether a gate above the hit refuses this press as a double click's second.
-    bool RefusedSecondClick(const RaycastHit& hit) const;
+    // Whether a gate above the hit refuses this press as the second of the
+    // run of quick presses that began at `runStart`.
+    bool RefusedSecondClick(const RaycastHit& hit, double runStart) const;
     void Down(const InputEvent& raw);
     void Move(const InputEvent& raw);
     void Up(const InputEvent& raw);

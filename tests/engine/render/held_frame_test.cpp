@@ -399,7 +399,8 @@ TEST(FrameChangesTest, ManyChangesBecomeAFewRectanglesThatHoldThemAll) {
 TEST(FrameChangesTest, ManyChangesStrewnApartStayAFewSmallRectangles) {
     const glm::ivec2 size(1000, 500);
     auto piece = [](int i, float moved) {
-        glm::vec2 at(float(i % 10 * 100 + 20), float(i / 10 * 50 + 10));
+        int row = i / 10, column = i % 10;
+        glm::vec2 at(float(column * 100 + 20), float(row * 50 + 10));
         return glm::vec4(at + moved, at + moved + 6.0f);
     };
     FrameChanges changes;

@@ -121,6 +121,8 @@ TEST_F(RoutinesTest, ARunSkipsEngineWaitsAndStopsAtTheNextFrame) {
 
     engine::Routine given = Inner(&log);
     engine::Routine taken(std::move(given));
+    // What a routine left empty by a move starts is what this checks.
+    // NOLINTNEXTLINE(bugprone-use-after-move)
     EXPECT_EQ(Coroutine::StartCoroutine(std::move(given)), nullptr) << "no routine, no machine";
 }
 

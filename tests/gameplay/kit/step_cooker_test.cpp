@@ -133,8 +133,7 @@ struct HookLevel : gamecore::StoreLevel {
         heard.emplace_back(hook, station);
     }
 };
-[[maybe_unused]] const bool hookLevel = gamecore::LevelFactory::RegisterScript(
-    kHookLevel, [](auto table, const auto& row) { return std::make_unique<HookLevel>(table, row); });
+[[maybe_unused]] const bool hookLevel = gamecore::LevelFactory::Register<HookLevel>(kHookLevel);
 
 class StepCookerTest : public test::PlayerData {
 protected:

@@ -527,7 +527,7 @@ TEST_F(LevelScreens, ABadgesTipLeavesTheTitleAndTheButtonsInSight) {
 // The goal's heading stands between the goal's box and the pictures over it
 // (the stars, or the stall), with a clear gap to the box in every script.
 TEST_F(LevelScreens, TheGoalsHeadingKeepsAGapOverTheGoal) {
-    auto expectClear = [&](meta::levels::StartPanel& panel, std::vector<const engine::Object*> above) {
+    auto expectClear = [&](meta::levels::StartPanel& panel, const std::vector<const engine::Object*>& above) {
         const engine::Object& heading = *panel.asides.back();
         ASSERT_EQ(heading.name(), "label");
         auto* text = heading.Get<engine::Text>();

@@ -145,6 +145,7 @@ TEST(StreetOpening, WhatTheEdgesMeetIsWholeAwayOrFairlyCut) {
     };
     for (const Case& c : cases) {
         std::vector<StreetThing> things;
+        things.reserve(c.things.size());
         for (Thing thing : c.things)
             things.push_back({{thing.left, thing.left + (thing.kind == Plank ? 210 : 260)}, thing.kind});
         EXPECT_NEAR(StreetOpening(c.lowest, c.highest, 500, things, 0), c.expected, 0.01f) << c.what;

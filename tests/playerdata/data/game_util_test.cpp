@@ -81,7 +81,8 @@ TEST(ServerClock, RunsOnRealTimeSinceStartWhateverTheSystemClockDoes) {
 TEST(ServerClock, ActivityHoursAreThoseOfTheServerClockInUtcPlusEight) {
     engine::World world;
     // 2024-02-01 09:30 in UTC+8.
-    playerdata::ServerClock::SetCurrServiceTime((kFebFirstMidnight + 9 * 3600 + 1800) * 1000);
+    const int halfPastNine = 9 * 3600 + 1800;
+    playerdata::ServerClock::SetCurrServiceTime((kFebFirstMidnight + halfPastNine) * 1000);
     EXPECT_TRUE(playerdata::IsBetweenActivityTimes(9 * 3600, 10 * 3600));
     EXPECT_TRUE(playerdata::IsBetweenActivityTimes(9 * 3600 + 3599, 12 * 3600));  // whole hours count
     EXPECT_FALSE(playerdata::IsBetweenActivityTimes(8 * 3600, 9 * 3600));         // the end hour is out

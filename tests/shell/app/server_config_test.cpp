@@ -94,8 +94,8 @@ TEST_F(ServerConfigTest, ATimeWithoutValueLeavesTheClockAtZero) {
 
 TEST_F(ServerConfigTest, TheHeadAndRankFoldersAreMadeWhenFirstAskedFor) {
     const std::string base = framework::ZuvApplication::StoragePath();
-    for (auto [path, name] : {std::pair{shell::User::HeadStoragePath(), "head/"},
-                              std::pair{shell::User::RankStoragePath(), "rank/"}}) {
+    for (const auto& [path, name] : {std::pair{shell::User::HeadStoragePath(), "head/"},
+                                     std::pair{shell::User::RankStoragePath(), "rank/"}}) {
         EXPECT_EQ(path, base + name);
         EXPECT_TRUE(std::filesystem::is_directory(path)) << path;
         std::error_code ignored;

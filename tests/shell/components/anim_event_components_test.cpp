@@ -163,7 +163,8 @@ TEST_F(AnimEventsTest, SoundEventsPlayTheirClipOutsideARandomState) {
     world.SetAssets(&assets);
     std::vector<const engine::AudioClip*> played;
     std::vector<std::string> banks;
-    Table::PlayAudioClipFunc = [&](const framework::plugins::ClipRef& clip, auto, bool, auto) -> uint32_t {
+    Table::PlayAudioClipFunc = [&](const framework::plugins::ClipRef& clip, auto, bool,
+                                   const auto&) -> uint32_t {
         played.push_back(clip.get());
         return 1;
     };
