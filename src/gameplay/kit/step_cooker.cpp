@@ -180,7 +180,7 @@ void StepCooker::OnKaoHu() {
 bool StepCooker::SmokeIn(int step) const {
     bool shown = false;
     for (int i = 0; i <= step; ++i)
-        if (plan_.steps[size_t(i)].smoke) shown = *plan_.steps[size_t(i)].smoke;
+        if (const auto& smoke = plan_.steps[size_t(i)].smoke) shown = *smoke;
     return shown;
 }
 

@@ -22,7 +22,7 @@ enum class Fill { Any, First, Later };
 // A source a hook locks or unlocks while the guide id is not done; the
 // source is found from the station the hook came with, or not at all when
 // another station called.
-struct SourceLock {
+struct SourceLock {  // NOLINT(clang-analyzer-optin.performance.Padding): a short table, in reading order
     int level;
     std::string_view hook;
     int guide;

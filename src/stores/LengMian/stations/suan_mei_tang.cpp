@@ -107,7 +107,9 @@ void MakeSuanMeiTangItem::PutFilledCup() {
 
 // The empty cup stands in the machine again.
 void MakeSuanMeiTangItem::RestoreMake() {
-    Cooker::RestoreMake();
+    // The cooker's reset, not the dispenser's: that one would play the machine's resting
+    // pose, and this machine's clips are wound back to their start below instead.
+    Cooker::RestoreMake();  // NOLINT(bugprone-parent-virtual-call)
     kit::ResetClips(jiQiAnimation, false);
     kit::ResetClips(beiZiAnimation, true);
     SetShown(shuiLiuParticle, false);

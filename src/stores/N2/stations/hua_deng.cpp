@@ -51,7 +51,7 @@ void HuaDengGuide::StopGuide() {
 
 void MakeHuaDeng::OnStart() {
     engine::Ref<MakeHuaDeng> self(this);
-    auto hookOn = [this, self](std::string_view event, std::string hook) {
+    auto hookOn = [this, self](std::string_view event, const std::string& hook) {
         AddHandler(event, [self, hook](const auto&) {
             if (self) self->Hook(hook);
             return false;

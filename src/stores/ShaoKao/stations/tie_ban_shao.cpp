@@ -14,7 +14,6 @@
 
 namespace shaokao {
 namespace GameEvent = gamecore::GameEvent;
-using gameplay::GameLogic;
 namespace {
 
 // Each meat's source event, its upgrade item and its price, squid first.

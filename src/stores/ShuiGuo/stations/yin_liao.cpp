@@ -28,10 +28,14 @@ bool MakeYinLiaoS5::OnTapSrcP1() { return kit::TopFirst<DoneYinLiaoS5>(itemRoots
 
 // ---- A machine ----
 
+namespace {
+constexpr float kInstantPourSeconds = 0.2f;
+}  // namespace
+
 kit::Recipe MakeYinLiaoS5Item::Describe() const {
     return {.cookSeconds = kDrinkSeconds,
             .sounds = {.working = "audio|shala_working", .done = "audio|shala_done"},
-            .instantSeconds = 0.2f};
+            .instantSeconds = kInstantPourSeconds};
 }
 
 engine::Routine MakeYinLiaoS5Item::Making() {
@@ -47,7 +51,7 @@ engine::Routine MakeYinLiaoS5Item::MakingInstant() {
     ShowPouring(true, kit::kInstantClipSpeed);
     StartWorkingSound();
     ShowInstantEffect();
-    co_await engine::Wait(*recipe.instantSeconds);
+    co_await engine::Wait(recipe.instantSeconds.value_or(kInstantPourSeconds));
     PourDone();
 }
 

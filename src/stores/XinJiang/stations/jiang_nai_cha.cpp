@@ -131,7 +131,9 @@ engine::Routine MakeJiangNaiChaItem::Fill(bool instant) {
 }
 
 void MakeJiangNaiChaItem::RestoreMake() {
-    Cooker::RestoreMake();
+    // The cooker's reset, not the dispenser's: the pourer puts itself back below, and the
+    // dispenser's resting pose would fight it.
+    Cooker::RestoreMake();  // NOLINT(bugprone-parent-virtual-call)
     SetShown(beiZiAnim, true);
     kit::PlayPose(beiZiAnim, beiZiStandbyAnimName);
     SetShown(shuiLiuParticle, false);
