@@ -102,11 +102,17 @@ glm::vec2 Turned(glm::vec2 v, float degrees) {
     return {v.x * c - v.y * s, v.x * s + v.y * c};
 }
 
+// The way whose edge the target lies furthest beyond.
+size_t TailWayToward(const float (&past)[4]) {
+    return size_t(std::max_element(std::begin(past), std::end(past)) - std::begin(past));
+}
+
 }  // namespace
 
 // The board stands where the step says; the tail goes to the edge past which
 // the target lies furthest, and along it to the target's middle. A target
-// under the board itself is pointed at from the side the step names.
+// the board overlaps is pointed at past the edge its middle lies beyond; one
+// under the board itself from the side the step names.
 void Guide::PlaceTail() {
     engine::RectTransform* tail = tipTail ? tipTail->object().rect() : nullptr;
     engine::RectTransform* board = tipsBoard->object().rect();
@@ -123,13 +129,14 @@ void Guide::PlaceTail() {
         high = glm::max(high, corner - mid);
     }
     const float past[] = {-half.y - high.y, low.y - half.y, low.x - half.x, -half.x - high.x};
-    size_t way = guideData_->isPointToLeft ? 3 : 2;
-    float furthest = 0;
-    for (size_t i = 0; i < std::size(past); ++i) {
-        if (past[i] > furthest) {
-            furthest = past[i];
-            way = i;
-        }
+    size_t way = TailWayToward(past);
+    if (past[way] <= 0) {
+        // The board overlaps the target: point past the edge its middle lies
+        // beyond, or, with the middle under the board, where the step says.
+        glm::vec2 c = (low + high) / 2.0f;
+        const float middlePast[] = {-half.y - c.y, c.y - half.y, c.x - half.x, -half.x - c.x};
+        way = TailWayToward(middlePast);
+        if (middlePast[way] <= 0) way = guideData_->isPointToLeft ? 3 : 2;
     }
     const TailWay& chosen = kTailWays[way];
     int along = chosen.out.x != 0 ? 1 : 0, across = 1 - along;
@@ -170,14 +177,25 @@ float Guide::FitBoardToTip() {
 }
 
 // A widened board grows away from its target, so that it covers no more of
-// what the spotlight shows.
+// what the spotlight shows; one that still reaches over the near side of a
+// target beside it steps back off it, so that the target shows whole.
 void Guide::PlaceBoard(float widened) {
     glm::vec3 at = guideData_->tipsPos;
     tipsBoard->transform().SetLocalPosition(at);
     glm::vec2 corners[4];
-    if (widened <= 0 || !TargetCorners(tipsBoard->object(), corners)) return;
+    engine::RectTransform* board = tipsBoard->object().rect();
+    if (!board || !TargetCorners(tipsBoard->object(), corners)) return;
     float targetX = (corners[0].x + corners[1].x + corners[2].x + corners[3].x) / 4;
-    at.x += targetX < 0 ? widened / 2 : -widened / 2;
+    if (widened > 0) at.x += targetX < 0 ? widened / 2 : -widened / 2;
+    glm::vec4 r = board->rect();
+    float boardLeft = r.x + at.x - guideData_->tipsPos.x, boardRight = boardLeft + r.z;
+    float low = corners[0].x, high = corners[0].x;
+    for (const glm::vec2& corner : corners) {
+        low = std::min(low, corner.x);
+        high = std::max(high, corner.x);
+    }
+    if (targetX < boardLeft && high > boardLeft) at.x += high - boardLeft;
+    if (targetX > boardRight && low < boardRight) at.x -= boardRight - low;
     tipsBoard->transform().SetLocalPosition(at);
 }
 
