@@ -85,7 +85,7 @@ void DoneZhouBian::OnTap() {
     }
     if (isInContainer) return;
     if (!ExecHandlers(GameEvent::Check_Done_Zhou_Bian_Pos)) {
-        engine::log::Info("无处可放搭配好的周边");
+        engine::log::Info("the mug rack is full; the finished mug stays on its plate");
         return;
     }
     isInContainer = true;
