@@ -97,7 +97,7 @@ void UnlockPanelBase::Dispose(bool needAnim) {
 
 void UnlockPanelBase::GoToShopCoin() {
     if (EconomyHooks::showCoinShop) EconomyHooks::showCoinShop();
-    RefuseTip("tips_not_enough_coin");
+    RefuseWithNotice("tips_not_enough_coin");
 }
 
 // The store, its price and the mark of the store in progress are stored

@@ -147,7 +147,7 @@ void UpgradeConfirmPanel::OnUpgradeBtn() {
             break;
         case Purchase::NotEnoughCoins:
             if (EconomyHooks::showCoinShop) EconomyHooks::showCoinShop();
-            RefuseTip("tips_not_enough_coin");
+            RefuseWithNotice("tips_not_enough_coin");
             break;
         case Purchase::AlreadyBought: item.UpdateUI(); break;
         case Purchase::Failed: break;  // logged where it failed; coins and grade are as they were

@@ -723,6 +723,11 @@ TEST_F(MapScreens, WithoutTheStarsTheDearOfferUnlocksAndTheCheapOneExplains) {
     panel->OnUnlockBtn2();
     EXPECT_EQ(shopOpened, 1);
     EXPECT_EQ(Tip(), "Not enough coins.");
+    // On the lower edge, below the coin shop that opened: not over its packs.
+    engine::Tooltip* noCoins = framework::ui::UIOverlay::Instance().SimpleTips();
+    const auto* canvas = noCoins->object().GetInParent<engine::Canvas>();
+    float tipTop = canvas->WorldToScreen(glm::vec2(noCoins->object().rect()->WorldCorners()[1])).y;
+    EXPECT_GT(tipTop, 0.75f * 750) << "the tip stands in the middle of the screen";
     EXPECT_EQ(data.GetUserCoin(), offer.coinsAlone - 1);
     EXPECT_FALSE(data.GetStoreUnlocked(StoreNumber(201)));
     data.SetUserCoin(offer.coinsAlone);
