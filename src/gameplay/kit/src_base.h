@@ -34,8 +34,8 @@ protected:
 
 // A source that fires one event when tapped, shown in the levels that open
 // its dish (any, when none is named) and turn on its flag (any, when none is
-// named). A store names its sources as empty subclasses of this one, with
-// their event, dish and flag in the kitchen's scene.
+// named). A store names its sources with KIT_TAP_SOURCE, their event, dish
+// and flag standing in the kitchen's scene.
 class SrcTapEvent : public SrcBase {
     COMPONENT(SrcTapEvent, SrcBase)
 
@@ -53,3 +53,10 @@ protected:
 };
 
 }  // namespace kit
+
+// Declares a source the store's scenes name that is a SrcTapEvent and nothing
+// more; the store's source file defines it with DEFINE_COMPONENT as usual.
+#define KIT_TAP_SOURCE(Class)                 \
+    class Class : public ::kit::SrcTapEvent { \
+        COMPONENT(Class, ::kit::SrcTapEvent)  \
+    }
