@@ -111,9 +111,7 @@ protected:
     void ShowOptions() override { ShowFruits(posList, config.types); }
 };
 
-class SrcPenQuanTang : public kit::SrcTapEvent {
-    COMPONENT(SrcPenQuanTang, kit::SrcTapEvent)
-};
+KIT_TAP_SOURCE(SrcPenQuanTang);
 
 // A fruit for the fountain; fruits 2 and 3 open with the store's flags.
 class SrcPenQuan : public kit::SrcBase {
