@@ -4,6 +4,7 @@
 
 #include "gamecore/bus/game_event.h"
 #include "gameplay/kit/cook_sounds.h"
+#include "gameplay/kit/level_hook.h"
 #include "gameplay/running/game_logic.h"
 
 #include "engine/input/pointer_system.h"
@@ -129,8 +130,7 @@ engine::Routine MakeChaoCaiItem::MakingInstant() {
 
 void MakeChaoCaiItem::OnMakeDone() {
     const Ingredient* ingredient = Find(chaoCaiType());
-    auto* game = gameplay::GameLogic::current();
-    if (game && ingredient && !ingredient->doneHook.empty()) game->StationHook(ingredient->doneHook, *this);
+    if (ingredient && !ingredient->doneHook.empty()) kit::Hook(ingredient->doneHook, *this);
 }
 
 // ---- The plate ----
@@ -150,10 +150,7 @@ void DoneChaoCai::OnAdded(std::string_view part, int /*count*/) {
                             : part == "douFu" ? "OnDouFuAddDone"
                             : part == "yu"    ? "OnYuAddDone"
                                               : "";
-    auto* game = gameplay::GameLogic::current();
-    if (!game || hook.empty()) return;
-    auto* station = object().GetInParent<MakeChaoCai>(true);
-    if (station) game->StationHook(hook, *station, &object());
+    if (!hook.empty()) kit::HookFromPart<MakeChaoCai>(hook, *this);
 }
 
 void DoneChaoCai::OnTap() {

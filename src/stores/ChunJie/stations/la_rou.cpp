@@ -167,8 +167,7 @@ void MakeLaRou::DoFill() {
         plate->AddLaRou();  // a plate that holds meat already keeps it
         if (!first) first = plate;
     }
-    if (auto* game = GameLogic::current())
-        game->StationHook("OnLaRouDone", *this, first ? &first->object() : nullptr);
+    kit::Hook("OnLaRouDone", *this, first ? &first->object() : nullptr);
 }
 
 void MakeLaRou::Reset() {

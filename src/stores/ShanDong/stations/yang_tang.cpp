@@ -5,6 +5,7 @@
 #include "gamecore/bus/game_event.h"
 #include "gameplay/kit/clips.h"
 #include "gameplay/kit/cook_sounds.h"
+#include "gameplay/kit/level_hook.h"
 #include "gameplay/running/game_logic.h"
 
 #include "engine/scene/object.h"
@@ -189,12 +190,8 @@ void DoneYangTang::OnAdded(std::string_view part, int /*count*/) {
     SetShown(smokeDone, true);
     if (!IsWhole()) return;
     SetShown(tangAndRou, true);
-    auto* game = GameLogic::current();
-    auto* station = object().GetInParent<MakeYangTang>(true);
-    if (game && station) {
-        engine::Object* target = tapItem ? &tapItem->object() : &object();
-        game->StationHook("OnYangTangRouAndTangDone", *station, target);
-    }
+    kit::HookFromPart<MakeYangTang>("OnYangTangRouAndTangDone", *this,
+                                    tapItem ? &tapItem->object() : &object());
 }
 
 void DoneYangTang::Reset() {

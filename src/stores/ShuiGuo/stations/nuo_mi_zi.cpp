@@ -185,7 +185,7 @@ bool MakeNuoMiZi::OnTapSrcFruit(int fruit) {
     curState = NuoMiZiMakeState::Rolling;
     auto* game = GameLogic::current();
     if (game && game->levelIndex() == gamecore::LevelNumber{1651} && nuoMiZiGuide) nuoMiZiGuide->StartGuide();
-    if (game) game->StationHook("OnNuoMiZiAddShuiGuo", *this);
+    kit::Hook("OnNuoMiZiAddShuiGuo", *this);
     return true;
 }
 

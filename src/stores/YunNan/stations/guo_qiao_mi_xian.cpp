@@ -5,6 +5,7 @@
 
 #include "gamecore/bus/game_event.h"
 #include "gameplay/kit/clips.h"
+#include "gameplay/kit/level_hook.h"
 #include "gameplay/kit/plate_routes.h"
 #include "gameplay/kit/sound.h"
 #include "gameplay/running/game_logic.h"
@@ -229,14 +230,12 @@ GuoQiaoMiXianConfig DoneGuoQiaoMiXian::GetConfig() const {
 }
 
 void DoneGuoQiaoMiXian::OnAdded(std::string_view part, int) {
-    auto* game = GameLogic::current();
-    auto* station = object().GetInParent<MakeGuoQiaoMiXian>();
     if (part == kP1) {
         SetShown(p1Part2, true);
-        if (game && station) game->StationHook("OnGuoQiaoMiXianP1AddDone", *station, &object());
+        kit::HookFromPart<MakeGuoQiaoMiXian>("OnGuoQiaoMiXianP1AddDone", *this);
     } else if (part == kTang1 || part == kTang2) {
         if (tang) tang->SetType(GetConfig().type);
-        if (game && station) game->StationHook("OnGuoQiaoMiXianTangOutDone", *station, &object());
+        kit::HookFromPart<MakeGuoQiaoMiXian>("OnGuoQiaoMiXianTangOutDone", *this);
     }
 }
 
