@@ -14,7 +14,15 @@
 
 namespace kit {
 
-void SrcBase::OnStart() { object().SetActive(CheckIsUnlock()); }
+void SrcBase::OnStart() {
+    object().SetActive(CheckIsUnlock());
+    if (hintEvent.empty()) return;
+    AddHandler(hintEvent, [this](const gamecore::EventPayload&) {
+        // While the prop serves by itself it taps the dishes over and over; the source stays still.
+        if (hintTapAnim && !gameplay::GameLogic::Is(&gameplay::GameLogic::isAutoSend)) hintTapAnim->Play(1);
+        return true;
+    });
+}
 
 void SrcBase::OnPointerDown(engine::PointerEvent&) {
     auto* game = gameplay::GameLogic::current();

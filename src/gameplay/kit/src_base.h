@@ -1,11 +1,12 @@
 #pragma once
 // An ingredient source: a picture the player taps to start or feed a cooker.
-// It shows itself only when its dish is open in the level, and reads taps
-// only while the level lets the player cook. A store's source says which
-// event it fires.
+// It shows itself only when its dish is open in the level, reads taps only
+// while the level lets the player cook, and may pulse when a dish waits for
+// it. A store's source says which event it fires.
 
 #include "gamecore/bus/game_event_behaviour.h"
 #include "gamecore/food/food_type.h"
+#include "gameplay/kit/effects.h"
 
 #include "engine/input/pointer_event.h"
 
@@ -22,7 +23,11 @@ class SrcBase : public gamecore::GameEventBehaviour, public engine::PointerDownH
 public:
     bool isCanTap = true;
     bool playTapAudio = true;
-    FIELDS(isCanTap, playTapAudio)
+    // An event the source answers with a pulse, to draw the eye to it when a
+    // dish waits for it; empty: none.
+    std::string hintEvent;
+    engine::Ref<ScaleHintAnim> hintTapAnim;
+    FIELDS(isCanTap, playTapAudio, hintEvent, hintTapAnim)
 
     void OnPointerDown(engine::PointerEvent& event) override;
     virtual bool CheckIsUnlock() const { return true; }

@@ -1,7 +1,8 @@
 // A source configured by its scene alone: it stands where the running level
-// opens its dish and turns on its flag, and a tap fires its event only while
-// the level lets the player cook.
+// opens its dish and turns on its flag, a tap fires its event only while the
+// level lets the player cook, and a hint event makes it pulse.
 
+#include "gameplay/kit/effects.h"
 #include "gameplay/kit/src_base.h"
 
 #include "gamecore/bus/game_driver.h"
@@ -9,6 +10,7 @@
 #include "playerdata/data/player_data_fixture.h"
 
 #include "engine/scene/object.h"
+#include "engine/scene/transform.h"
 #include "engine/scene/world.h"
 
 #include <gtest/gtest.h>
@@ -78,6 +80,24 @@ TEST_F(TapSourceTest, ATapFiresTheEventOnlyWhileCookingIsAllowed) {
     source.isCanTap = false;
     Press(source);
     EXPECT_EQ(fired, 1) << "a source the store has shut takes no tap";
+}
+
+TEST_F(TapSourceTest, AHintEventMakesTheSourcePulseUnlessThePropServesByItself) {
+    engine::Object& o = world.CreateObject("source", nullptr, false);
+    auto& source = o.Add<kit::SrcTapEvent>();
+    source.tapEvent = "Tap_Src_BaoZi";
+    source.hintEvent = "Hint_Test_Source";
+    auto& pulse = o.Add<kit::ScaleHintAnim>();
+    source.hintTapAnim = engine::Ref<kit::ScaleHintAnim>(&pulse);
+    o.SetActive(true);
+    world.Step(0);
+    for (bool autoSend : {true, false}) {
+        SCOPED_TRACE(autoSend);
+        game->isAutoSend = autoSend;
+        EXPECT_TRUE(gamecore::GameDriver::Instance().ExecHandlers("Hint_Test_Source"))
+            << "the hint is answered";
+        EXPECT_EQ(o.transform().localScale().x, autoSend ? 1.0f : pulse.scaleX1);
+    }
 }
 
 }  // namespace
