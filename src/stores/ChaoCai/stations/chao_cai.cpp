@@ -5,7 +5,6 @@
 #include "gamecore/bus/game_event.h"
 #include "gameplay/kit/cook_sounds.h"
 #include "gameplay/kit/level_hook.h"
-#include "gameplay/running/game_logic.h"
 
 #include "engine/input/pointer_system.h"
 #include "engine/scene/log.h"
@@ -226,17 +225,6 @@ void SrcChaoCaiTray::OnCountChanged() {
 }
 
 // ---- The rice pot ----
-
-void SrcChaoCaiFan::OnStart() {
-    SrcBase::OnStart();
-    engine::Ref<SrcChaoCaiFan> self(this);
-    AddHandler(GameEvent::Hint_Tap_Src_Chao_Cai_Fan, [self](const gamecore::EventPayload&) {
-        // While the prop serves by itself it taps the plate every half second; the pot stays still.
-        if (self && self->hintTapAnim && !gameplay::GameLogic::Is(&gameplay::GameLogic::isAutoSend))
-            self->hintTapAnim->Play(1);
-        return true;
-    });
-}
 
 void SrcChaoCaiFan::OnTap() {
     ExecHandlers(GameEvent::Tap_Src_Chao_Cai_Fan);

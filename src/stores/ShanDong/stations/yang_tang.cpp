@@ -220,10 +220,6 @@ std::vector<kit::MarkedOption> NeedYangTang::Marks() const {
 
 // ---- Sources ----
 
-bool SrcYangTang::CheckIsUnlock() const {
-    return flag.empty() ? kit::IsDishOpen(int(gamecore::FoodType::YangTang)) : kit::IsFlagOn(flag);
-}
-
 DEFINE_COMPONENT(MakeYangTang);
 DEFINE_COMPONENT(MakeYangTangItem);
 DEFINE_COMPONENT(YangTangCaiBan);
