@@ -4,14 +4,9 @@
 
 #include "gameplay/kit/step_hint.h"
 
-#include "gamecore/bus/game_driver.h"
-#include "gamecore/bus/game_event.h"
-#include "gameplay/running/game_logic.h"
-#include "playerdata/data/player_data_fixture.h"
+#include "gameplay/kit/running_level.h"
 
-#include "engine/scene/object.h"
 #include "engine/scene/transform.h"
-#include "engine/scene/world.h"
 
 #include <gtest/gtest.h>
 
@@ -36,14 +31,8 @@ protected:
 };
 DEFINE_COMPONENT(EggHint);
 
-class StepHintTest : public test::PlayerData {
+class StepHintTest : public test::RunningLevel {
 protected:
-    StepHintTest() {
-        data.curChooseLevelIndex = 103;
-        game = &world.CreateObject("game").Add<gameplay::GameLogic>();
-    }
-    ~StepHintTest() override { gamecore::GameDriver::Instance().Clear(); }
-
     EggHint& Make(int lastLevel) {
         engine::Object& o = world.CreateObject("hint", nullptr, false);
         auto& hint = o.Add<EggHint>();
@@ -55,9 +44,6 @@ protected:
         return hint;
     }
     static void Tell(Griddle step) { gamecore::GameDriver::Instance().ExecHandlers(kStepEvent, step); }
-
-    engine::World world;
-    gameplay::GameLogic* game = nullptr;
 };
 
 TEST_F(StepHintTest, PulsesAtItsStepOnlyWhileCookingIsAllowed) {

@@ -3,25 +3,18 @@
 // level lets the player cook, and a hint event makes it pulse.
 
 #include "gameplay/kit/effects.h"
+#include "gameplay/kit/running_level.h"
 #include "gameplay/kit/src_base.h"
 
-#include "gamecore/bus/game_driver.h"
-#include "gameplay/running/game_logic.h"
-#include "playerdata/data/player_data_fixture.h"
-
-#include "engine/scene/object.h"
 #include "engine/scene/transform.h"
-#include "engine/scene/world.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-class TapSourceTest : public test::PlayerData {
+class TapSourceTest : public test::RunningLevel {
 protected:
     TapSourceTest() {
-        data.curChooseLevelIndex = 103;
-        game = &world.CreateObject("game").Add<gameplay::GameLogic>();
         auto record = std::make_shared<gamecore::GameEventHandler>();
         record->eventID = "Tap_Src_BaoZi";
         record->handler = [this](const gamecore::EventPayload&) {
@@ -30,7 +23,6 @@ protected:
         };
         gamecore::GameDriver::Instance().AddHandler(record);
     }
-    ~TapSourceTest() override { gamecore::GameDriver::Instance().Clear(); }
 
     kit::SrcTapEvent& Make(gamecore::FoodType dish, std::string flag) {
         engine::Object& o = world.CreateObject("source", nullptr, false);
@@ -47,8 +39,6 @@ protected:
         source.OnPointerDown(event);
     }
 
-    engine::World world;
-    gameplay::GameLogic* game = nullptr;
     int fired = 0;
 };
 
