@@ -54,7 +54,12 @@ bool SrcTapEvent::CheckIsUnlock() const {
     return (dish == gamecore::FoodType::None || IsDishOpen(int(dish))) && (flag.empty() || IsFlagOn(flag));
 }
 
-void SrcTapEvent::OnTap() { ExecHandlers(tapEvent); }
+void SrcTapEvent::OnTap() {
+    if (tapData < 0)
+        ExecHandlers(tapEvent);
+    else
+        ExecHandlers(tapEvent, tapData);
+}
 
 DEFINE_COMPONENT(SrcBase);
 DEFINE_COMPONENT(SrcTapEvent);

@@ -48,7 +48,8 @@ public:
     std::string tapEvent;
     gamecore::FoodType dish = gamecore::FoodType::None;
     std::string flag;
-    FIELDS(tapEvent, dish, flag)
+    int tapData = -1;  // sent with the event when not negative (which lantern, which fruit)
+    FIELDS(tapEvent, dish, flag, tapData)
 
     bool CheckIsUnlock() const override;
     void OnTap() override;

@@ -17,8 +17,9 @@ protected:
     TapSourceTest() {
         auto record = std::make_shared<gamecore::GameEventHandler>();
         record->eventID = "Tap_Src_BaoZi";
-        record->handler = [this](const gamecore::EventPayload&) {
+        record->handler = [this](const gamecore::EventPayload& payload) {
             ++fired;
+            sent = payload;
             return true;
         };
         gamecore::GameDriver::Instance().AddHandler(record);
@@ -40,6 +41,7 @@ protected:
     }
 
     int fired = 0;
+    gamecore::EventPayload sent;  // what the last event carried
 };
 
 TEST_F(TapSourceTest, ASourceStandsOnlyWhereTheLevelOpensItsDishAndFlag) {
@@ -70,6 +72,16 @@ TEST_F(TapSourceTest, ATapFiresTheEventOnlyWhileCookingIsAllowed) {
     source.isCanTap = false;
     Press(source);
     EXPECT_EQ(fired, 1) << "a source the store has shut takes no tap";
+}
+
+TEST_F(TapSourceTest, ASourceSendsItsDataWithItsEventWhenItHasAny) {
+    kit::SrcTapEvent& source = Make(gamecore::FoodType::None, "");
+    Press(source);
+    EXPECT_FALSE(sent.has_value());
+    source.tapData = 2;
+    Press(source);
+    ASSERT_NE(std::any_cast<int>(&sent), nullptr);
+    EXPECT_EQ(std::any_cast<int>(sent), 2);
 }
 
 TEST_F(TapSourceTest, AHintEventMakesTheSourcePulseUnlessThePropServesByItself) {
