@@ -284,14 +284,6 @@ void ShuiGuoLaoCaiBan::ResetState() {
 
 // ---- The sources ----
 
-bool SrcShuiGuoLaoSheng::CheckIsUnlock() const {
-    if (type == 3) return kit::IsFlagOn("shuiGuoLaoT3IsOpen");
-    if (type == 4) return kit::IsFlagOn("shuiGuoLaoT4IsOpen");
-    return kit::IsDishOpen(int(gamecore::FoodType::ShuiGuoLao));
-}
-
-void SrcShuiGuoLaoSheng::OnTap() { ExecHandlers(GameEvent::Tap_Src_ShuiGuoLao_Sheng, type); }
-
 void ServingBox::OnStart() {
     SrcBase::OnStart();
     AddHandler(GameEvent::NPC_All_Food_Received, [self = engine::Ref<ServingBox>(this)](const auto&) {
