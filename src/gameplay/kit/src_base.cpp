@@ -25,8 +25,7 @@ void SrcBase::OnStart() {
 }
 
 void SrcBase::OnPointerDown(engine::PointerEvent&) {
-    auto* game = gameplay::GameLogic::current();
-    if (!game || !game->isCanCooking() || !isCanTap) return;
+    if (!CanCook() || !isCanTap) return;
     if (playTapAudio) PlayOnce(kTapSound);
     OnTap();
 }
@@ -36,6 +35,11 @@ bool IsDishOpen(int foodType) {
     if (!level) return false;
     auto& open = level->openFoodTypes;
     return std::find(open.begin(), open.end(), gamecore::FoodType(foodType)) != open.end();
+}
+
+bool CanCook() {
+    auto* game = gameplay::GameLogic::current();
+    return game && game->isCanCooking();
 }
 
 bool IsFlagOn(std::string_view flag) {

@@ -16,6 +16,9 @@ namespace kit {
 bool IsDishOpen(int foodType);
 // True when the running level turns on this flag of its store.
 bool IsFlagOn(std::string_view flag);
+// True while a running level lets the player cook: a tap on a source or a
+// station counts only then.
+bool CanCook();
 
 class SrcBase : public gamecore::GameEventBehaviour, public engine::PointerDownHandler {
     COMPONENT(SrcBase, gamecore::GameEventBehaviour)

@@ -1,6 +1,7 @@
 #include "gameplay/kit/step_hint.h"
 
 #include "gamecore/bus/game_event.h"
+#include "gameplay/kit/src_base.h"
 #include "gameplay/running/game_logic.h"
 
 #include "engine/scene/transform.h"
@@ -34,8 +35,7 @@ void StepHint::Follow(std::string_view stepEvent, std::function<bool(const gamec
                    return false;
                });
     AddHandler(stepEvent, [this, pulsesAt = std::move(pulsesAt)](const gamecore::EventPayload& payload) {
-        auto* game = gameplay::GameLogic::current();
-        pulsesAt(payload) && game && game->isCanCooking() ? Play() : Stop();
+        pulsesAt(payload) && CanCook() ? Play() : Stop();
         return false;
     });
 }
