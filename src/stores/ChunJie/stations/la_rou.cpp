@@ -134,10 +134,7 @@ void MakeLaRou::OnStart() {
 
 std::vector<DoneLaRou*> MakeLaRou::Plates() const { return kit::WaitingPlates<DoneLaRou>(doneItemsRoot); }
 
-bool MakeLaRou::IsCanGuide() const {
-    GameLogic* game = GameLogic::current();
-    return game && game->isCanCooking() && !isInMake;
-}
+bool MakeLaRou::IsCanGuide() const { return kit::CanCook() && !isInMake; }
 
 void MakeLaRou::OnTapCaiBan() {
     if (!IsCanGuide()) return;

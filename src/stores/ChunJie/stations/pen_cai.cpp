@@ -7,6 +7,7 @@
 #include "gameplay/kit/level_hook.h"
 #include "gameplay/kit/poses.h"
 #include "gameplay/kit/sound.h"
+#include "gameplay/kit/src_base.h"
 #include "gameplay/running/game_logic.h"
 
 #include "engine/scene/shown.h"
@@ -204,8 +205,7 @@ void MakePenCai::OnKaoHu() {
 void MakePenCai::OnRevived() { SetStep(MakePenCaiStep::Done); }
 
 void MakePenCai::OnTap() {
-    GameLogic* game = GameLogic::current();
-    if (!game || !game->isCanCooking()) return;
+    if (!kit::CanCook()) return;
     switch (step_) {
         case MakePenCaiStep::Done:
             if (gaiZi) gaiZi->Exit();

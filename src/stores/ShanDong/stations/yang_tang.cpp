@@ -6,6 +6,7 @@
 #include "gameplay/kit/clips.h"
 #include "gameplay/kit/cook_sounds.h"
 #include "gameplay/kit/level_hook.h"
+#include "gameplay/kit/src_base.h"
 #include "gameplay/running/game_logic.h"
 
 #include "engine/scene/object.h"
@@ -106,7 +107,7 @@ void YangTangCaiBan::OnStart() {
 }
 
 void YangTangCaiBan::OnTap() {
-    if (!GameLogic::current() || !GameLogic::current()->isCanCooking() || isInMake) return;
+    if (!kit::CanCook() || isInMake) return;
     isInMake = true;
     StartRoutine(DoMake());
 }

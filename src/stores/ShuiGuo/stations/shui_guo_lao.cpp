@@ -215,8 +215,7 @@ void ShuiGuoLaoCaiBan::OnStart() {
 }
 
 bool ShuiGuoLaoCaiBan::OnTapSrc(int fruit) {
-    auto* game = GameLogic::current();
-    if (!game || !game->isCanCooking() || isInMake || fruit < 1 || fruit > 4) return false;
+    if (!kit::CanCook() || isInMake || fruit < 1 || fruit > 4) return false;
     isInMake = true;
     StartRoutine(DoMake(fruit));
     return true;

@@ -8,6 +8,7 @@
 #include "gameplay/kit/level_hook.h"
 #include "gameplay/kit/plate_routes.h"
 #include "gameplay/kit/sound.h"
+#include "gameplay/kit/src_base.h"
 #include "gameplay/running/game_logic.h"
 
 #include "engine/scene/shown.h"
@@ -143,8 +144,7 @@ void GuoQiaoMiXianGuo::ShowPortions() {
 }
 
 void GuoQiaoMiXianGuo::OnTap() {
-    auto* game = GameLogic::current();
-    if (curState == kit::CommonMakeState::Reset && !(game && game->isCanCooking())) return;
+    if (curState == kit::CommonMakeState::Reset && !kit::CanCook()) return;
     GuidedCooker::OnTap();
 }
 
