@@ -183,9 +183,10 @@ void StoreLevel::ApplyPass(const PassEffects& effects) {
     for (auto& flag : effects.flags) data.SetFlag(flag, true);
 }
 
+bool StoreLevel::StepAhead(int step) const { return progress() && !progress()->GetGuideIdIsDone(step); }
+
 void StoreLevel::OnNormalCustomerTimerStart(engine::Component* timer) {
-    if (row_.timerStart && timer && progress() &&
-        !progress()->GetGuideIdIsDone(row_.timerStart->untilGuideDone)) {
+    if (row_.timerStart && timer && StepAhead(row_.timerStart->untilGuideDone)) {
         const engine::FieldInfo* field = timer->GetClass().FindField(row_.timerStart->field);
         if (!field) {
             engine::log::Error("level {}: a patience timer has no field '{}'", levelIndex.value,

@@ -65,6 +65,9 @@ public:
     static void InstallPatiencePause(std::function<void(bool paused)> pause);
 
 protected:
+    // True while the player has yet to finish the lesson's step `step`; a
+    // level played without a record of the lessons has none ahead.
+    bool StepAhead(int step) const;
     // `object`: what the hook brought, for the step's second light.
     void ShowStep(const GuideStep& step, engine::Component* station, engine::Object* target,
                   engine::Object* object = nullptr);

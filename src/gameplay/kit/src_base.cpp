@@ -14,11 +14,18 @@
 
 namespace kit {
 
-void SrcBase::OnStart() { object().SetActive(CheckIsUnlock()); }
+void SrcBase::OnStart() {
+    object().SetActive(CheckIsUnlock());
+    if (hintEvent.empty()) return;
+    AddHandler(hintEvent, [this](const gamecore::EventPayload&) {
+        // While the prop serves by itself it taps the dishes over and over; the source stays still.
+        if (hintTapAnim && !gameplay::GameLogic::Is(&gameplay::GameLogic::isAutoSend)) hintTapAnim->Play(1);
+        return true;
+    });
+}
 
 void SrcBase::OnPointerDown(engine::PointerEvent&) {
-    auto* game = gameplay::GameLogic::current();
-    if (!game || !game->isCanCooking() || !isCanTap) return;
+    if (!CanCook() || !isCanTap) return;
     if (playTapAudio) PlayOnce(kTapSound);
     OnTap();
 }
@@ -28,6 +35,11 @@ bool IsDishOpen(int foodType) {
     if (!level) return false;
     auto& open = level->openFoodTypes;
     return std::find(open.begin(), open.end(), gamecore::FoodType(foodType)) != open.end();
+}
+
+bool CanCook() {
+    auto* game = gameplay::GameLogic::current();
+    return game && game->isCanCooking();
 }
 
 bool IsFlagOn(std::string_view flag) {
@@ -46,7 +58,12 @@ bool SrcTapEvent::CheckIsUnlock() const {
     return (dish == gamecore::FoodType::None || IsDishOpen(int(dish))) && (flag.empty() || IsFlagOn(flag));
 }
 
-void SrcTapEvent::OnTap() { ExecHandlers(tapEvent); }
+void SrcTapEvent::OnTap() {
+    if (tapData < 0)
+        ExecHandlers(tapEvent);
+    else
+        ExecHandlers(tapEvent, tapData);
+}
 
 DEFINE_COMPONENT(SrcBase);
 DEFINE_COMPONENT(SrcTapEvent);

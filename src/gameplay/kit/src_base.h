@@ -1,11 +1,12 @@
 #pragma once
 // An ingredient source: a picture the player taps to start or feed a cooker.
-// It shows itself only when its dish is open in the level, and reads taps
-// only while the level lets the player cook. A store's source says which
-// event it fires.
+// It shows itself only when its dish is open in the level, reads taps only
+// while the level lets the player cook, and may pulse when a dish waits for
+// it. A store's source says which event it fires.
 
 #include "gamecore/bus/game_event_behaviour.h"
 #include "gamecore/food/food_type.h"
+#include "gameplay/kit/effects.h"
 
 #include "engine/input/pointer_event.h"
 
@@ -15,6 +16,9 @@ namespace kit {
 bool IsDishOpen(int foodType);
 // True when the running level turns on this flag of its store.
 bool IsFlagOn(std::string_view flag);
+// True while a running level lets the player cook: a tap on a source or a
+// station counts only then.
+bool CanCook();
 
 class SrcBase : public gamecore::GameEventBehaviour, public engine::PointerDownHandler {
     COMPONENT(SrcBase, gamecore::GameEventBehaviour)
@@ -22,7 +26,11 @@ class SrcBase : public gamecore::GameEventBehaviour, public engine::PointerDownH
 public:
     bool isCanTap = true;
     bool playTapAudio = true;
-    FIELDS(isCanTap, playTapAudio)
+    // An event the source answers with a pulse, to draw the eye to it when a
+    // dish waits for it; empty: none.
+    std::string hintEvent;
+    engine::Ref<ScaleHintAnim> hintTapAnim;
+    FIELDS(isCanTap, playTapAudio, hintEvent, hintTapAnim)
 
     void OnPointerDown(engine::PointerEvent& event) override;
     virtual bool CheckIsUnlock() const { return true; }
@@ -34,8 +42,8 @@ protected:
 
 // A source that fires one event when tapped, shown in the levels that open
 // its dish (any, when none is named) and turn on its flag (any, when none is
-// named). A store names its sources as empty subclasses of this one, with
-// their event, dish and flag in the kitchen's scene.
+// named). A store names its sources with KIT_TAP_SOURCE, their event, dish
+// and flag standing in the kitchen's scene.
 class SrcTapEvent : public SrcBase {
     COMPONENT(SrcTapEvent, SrcBase)
 
@@ -43,7 +51,8 @@ public:
     std::string tapEvent;
     gamecore::FoodType dish = gamecore::FoodType::None;
     std::string flag;
-    FIELDS(tapEvent, dish, flag)
+    int tapData = -1;  // sent with the event when not negative (which lantern, which fruit)
+    FIELDS(tapEvent, dish, flag, tapData)
 
     bool CheckIsUnlock() const override;
     void OnTap() override;
@@ -53,3 +62,10 @@ protected:
 };
 
 }  // namespace kit
+
+// Declares a source the store's scenes name that is a SrcTapEvent and nothing
+// more; the store's source file defines it with DEFINE_COMPONENT as usual.
+#define KIT_TAP_SOURCE(Class)                 \
+    class Class : public ::kit::SrcTapEvent { \
+        COMPONENT(Class, ::kit::SrcTapEvent)  \
+    }

@@ -3,10 +3,10 @@
 #include "stores/ChangFen/stations/items.h"
 
 #include "gamecore/bus/game_event.h"
+#include "gameplay/kit/level_hook.h"
 #include "gameplay/kit/plate_routes.h"
 #include "gameplay/kit/poses.h"
 #include "gameplay/kit/sound.h"
-#include "gameplay/running/game_logic.h"
 
 #include "engine/scene/shown.h"
 
@@ -43,8 +43,7 @@ kit::StationPlan MakeChangFen::Describe() const {
 }
 
 void MakeChangFen::OnSourceTap() {
-    auto* game = gameplay::GameLogic::current();
-    if (StartFirstFree() && game) game->StationHook("OnChangFenMianAdded", *this);
+    if (StartFirstFree()) kit::Hook("OnChangFenMianAdded", *this);
 }
 
 void MakeChangFen::OnStart() {
@@ -159,8 +158,7 @@ engine::Routine DoneChangFen::Fill(engine::Ref<MakeChangFen> station, float seco
     co_await engine::Wait(seconds);
     SetShown(smokeDone, true);
     Land(changFen);
-    auto* game = gameplay::GameLogic::current();
-    if (game && station) game->StationHook("OnChangFenChuGuo", *station, &object());
+    if (station) kit::Hook("OnChangFenChuGuo", *station, &object());
 }
 
 void DoneChangFen::Reset() {

@@ -107,20 +107,9 @@ protected:
     std::vector<kit::MarkedOption> Marks() const override;
 };
 
-class SrcChangFenMian : public kit::SrcTapEvent {
-    COMPONENT(SrcChangFenMian, kit::SrcTapEvent)
-};
-
-class SrcChangFenXianLiao : public kit::SrcTapEvent {
-    COMPONENT(SrcChangFenXianLiao, kit::SrcTapEvent)
-};
-
-class SrcChangFenP1 : public kit::SrcTapEvent {
-    COMPONENT(SrcChangFenP1, kit::SrcTapEvent)
-};
-
-class SrcChangFenP2 : public kit::SrcTapEvent {
-    COMPONENT(SrcChangFenP2, kit::SrcTapEvent)
-};
+KIT_TAP_SOURCE(SrcChangFenMian);
+KIT_TAP_SOURCE(SrcChangFenXianLiao);
+KIT_TAP_SOURCE(SrcChangFenP1);
+KIT_TAP_SOURCE(SrcChangFenP2);
 
 }  // namespace changfen

@@ -4,8 +4,8 @@
 
 #include "gamecore/bus/game_event.h"
 #include "gameplay/kit/cook_sounds.h"
+#include "gameplay/kit/level_hook.h"
 #include "gameplay/kit/poses.h"
-#include "gameplay/running/game_logic.h"
 
 #include "engine/scene/shown.h"
 
@@ -52,12 +52,11 @@ void MakeNiuHe::OnStart() {
 }
 
 bool MakeNiuHe::OnRequestOut() {
-    auto* game = gameplay::GameLogic::current();
     bool filled = false;
     for (DoneNiuHe* plate : Plates()) {
         if (!plate->AddNiuHe()) continue;
         filled = true;
-        if (game) game->StationHook("OnNiuHeChuGuoDone", *this, &plate->object());
+        kit::Hook("OnNiuHeChuGuoDone", *this, &plate->object());
     }
     return filled;
 }

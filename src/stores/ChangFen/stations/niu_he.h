@@ -65,8 +65,6 @@ public:
     kit::OrderPlan Describe() const override;
 };
 
-class SrcNiuHe : public kit::SrcTapEvent {
-    COMPONENT(SrcNiuHe, kit::SrcTapEvent)
-};
+KIT_TAP_SOURCE(SrcNiuHe);
 
 }  // namespace changfen

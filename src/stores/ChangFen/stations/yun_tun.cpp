@@ -3,7 +3,7 @@
 #include "stores/ChangFen/stations/items.h"
 
 #include "gamecore/bus/game_event.h"
-#include "gameplay/running/game_logic.h"
+#include "gameplay/kit/level_hook.h"
 
 #include "engine/scene/shown.h"
 
@@ -54,9 +54,8 @@ void MakeYunTun::OnStart() {
 }
 
 void MakeYunTun::OnRequestOut() {
-    auto* game = gameplay::GameLogic::current();
     for (DoneYunTun* bowl : Plates())
-        if (bowl->AddYunTun() && game) game->StationHook("OnYunTunChuGuoDone", *this, &bowl->object());
+        if (bowl->AddYunTun()) kit::Hook("OnYunTunChuGuoDone", *this, &bowl->object());
 }
 
 // ---- The pot ----

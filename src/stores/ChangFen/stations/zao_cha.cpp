@@ -5,8 +5,8 @@
 #include "gamecore/bus/game_event.h"
 #include "gamecore/level/level_table.h"
 #include "gameplay/kit/cook_sounds.h"
+#include "gameplay/kit/level_hook.h"
 #include "gameplay/kit/sound.h"
-#include "gameplay/running/game_logic.h"
 
 #include "engine/scene/shown.h"
 #include "engine/ui/layout_rebuilder.h"
@@ -88,8 +88,7 @@ void MakeZaoCha::OnNotifyTapSrc(ZaoChaType type) {
         if (!basket->isCanFill) continue;
         basket->kind = int(type);
         if (!basket->TryStart()) continue;
-        if (auto* game = gameplay::GameLogic::current())
-            game->StationHook("OnZaoChaStartMake", *this, &basket->object());
+        kit::Hook("OnZaoChaStartMake", *this, &basket->object());
         return;
     }
 }
@@ -97,8 +96,7 @@ void MakeZaoCha::OnNotifyTapSrc(ZaoChaType type) {
 bool MakeZaoCha::OnRequestOutZaoCha(ZaoChaType type) {
     DoneZaoCha* tray = Tray();
     if (!tray || !tray->AddZaoCha(type)) return false;
-    if (auto* game = gameplay::GameLogic::current())
-        game->StationHook("OnZaoChaChuGuoDone", *this, &tray->object());
+    kit::Hook("OnZaoChaChuGuoDone", *this, &tray->object());
     return true;
 }
 

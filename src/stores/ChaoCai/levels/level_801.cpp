@@ -6,7 +6,6 @@
 #include "stores/ChaoCai/stations/chao_cai.h"
 
 #include "gamecore/level/level_factory.h"
-#include "gamecore/level/level_progress.h"
 #include "gamecore/level/store_level.h"
 #include "gameplay/kit/touchable.h"
 
@@ -22,8 +21,8 @@ public:
 
     void OnStationHook(std::string_view hook, engine::Component* station, engine::Object* object) override {
         auto* plate = object ? object->Get<DoneChaoCai>() : nullptr;
-        bool teaching = plate && progress() && !progress()->GetGuideIdIsDone(kServeStep);
-        bool blocks = teaching && hook == "OnMiFanAddDone" && !progress()->GetGuideIdIsDone(kRiceStep);
+        bool teaching = plate && StepAhead(kServeStep);
+        bool blocks = teaching && hook == "OnMiFanAddDone" && StepAhead(kRiceStep);
         if (teaching && hook == "OnYuAddDone") kit::SetTouchable(&plate->object(), true);
         StoreLevel::OnStationHook(hook, station, object);
         if (blocks) kit::SetTouchable(&plate->object(), false);

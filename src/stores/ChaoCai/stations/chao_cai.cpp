@@ -4,7 +4,7 @@
 
 #include "gamecore/bus/game_event.h"
 #include "gameplay/kit/cook_sounds.h"
-#include "gameplay/running/game_logic.h"
+#include "gameplay/kit/level_hook.h"
 
 #include "engine/input/pointer_system.h"
 #include "engine/scene/log.h"
@@ -129,8 +129,7 @@ engine::Routine MakeChaoCaiItem::MakingInstant() {
 
 void MakeChaoCaiItem::OnMakeDone() {
     const Ingredient* ingredient = Find(chaoCaiType());
-    auto* game = gameplay::GameLogic::current();
-    if (game && ingredient && !ingredient->doneHook.empty()) game->StationHook(ingredient->doneHook, *this);
+    if (ingredient && !ingredient->doneHook.empty()) kit::Hook(ingredient->doneHook, *this);
 }
 
 // ---- The plate ----
@@ -150,10 +149,7 @@ void DoneChaoCai::OnAdded(std::string_view part, int /*count*/) {
                             : part == "douFu" ? "OnDouFuAddDone"
                             : part == "yu"    ? "OnYuAddDone"
                                               : "";
-    auto* game = gameplay::GameLogic::current();
-    if (!game || hook.empty()) return;
-    auto* station = object().GetInParent<MakeChaoCai>(true);
-    if (station) game->StationHook(hook, *station, &object());
+    if (!hook.empty()) kit::HookFromPart<MakeChaoCai>(hook, *this);
 }
 
 void DoneChaoCai::OnTap() {
@@ -229,17 +225,6 @@ void SrcChaoCaiTray::OnCountChanged() {
 }
 
 // ---- The rice pot ----
-
-void SrcChaoCaiFan::OnStart() {
-    SrcBase::OnStart();
-    engine::Ref<SrcChaoCaiFan> self(this);
-    AddHandler(GameEvent::Hint_Tap_Src_Chao_Cai_Fan, [self](const gamecore::EventPayload&) {
-        // While the prop serves by itself it taps the plate every half second; the pot stays still.
-        if (self && self->hintTapAnim && !gameplay::GameLogic::Is(&gameplay::GameLogic::isAutoSend))
-            self->hintTapAnim->Play(1);
-        return true;
-    });
-}
 
 void SrcChaoCaiFan::OnTap() {
     ExecHandlers(GameEvent::Tap_Src_Chao_Cai_Fan);

@@ -139,15 +139,13 @@ class SrcChaoCaiFan : public kit::SrcBase, public engine::PointerUpHandler {
 public:
     std::shared_ptr<const engine::Sprite> oriSprite, tapSprite;
     engine::Ref<engine::Image> targetImg;
-    engine::Ref<kit::ScaleHintAnim> hintTapAnim;
-    FIELDS(oriSprite, tapSprite, targetImg, hintTapAnim)
+    FIELDS(oriSprite, tapSprite, targetImg)
 
     void OnTap() override;
     void OnPointerDown(engine::PointerEvent& event) override;
     void OnPointerUp(engine::PointerEvent& event) override;
 
 protected:
-    void OnStart() override;
     // A release the pot never hears (a lesson's overlay took the press and
     // closed on it) still lifts the paddle.
     void Update() override;

@@ -82,16 +82,8 @@ protected:
     std::vector<kit::MarkedOption> Marks() const override;
 };
 
-class SrcChaoShou : public kit::SrcTapEvent {
-    COMPONENT(SrcChaoShou, kit::SrcTapEvent)
-};
-
-class SrcChaoShouYou : public kit::SrcTapEvent {
-    COMPONENT(SrcChaoShouYou, kit::SrcTapEvent)
-};
-
-class SrcChaoShouCai : public kit::SrcTapEvent {
-    COMPONENT(SrcChaoShouCai, kit::SrcTapEvent)
-};
+KIT_TAP_SOURCE(SrcChaoShou);
+KIT_TAP_SOURCE(SrcChaoShouYou);
+KIT_TAP_SOURCE(SrcChaoShouCai);
 
 }  // namespace chaocai

@@ -80,9 +80,7 @@ protected:
     void ShowOptions() override;
 };
 
-class SrcNaiGai : public kit::SrcTapEvent {
-    COMPONENT(SrcNaiGai, kit::SrcTapEvent)
-};
+KIT_TAP_SOURCE(SrcNaiGai);
 
 // The cream cap's place on a cup, one for each pair of juice and cream grades.
 class NaiGaiLocalPos : public engine::Component {

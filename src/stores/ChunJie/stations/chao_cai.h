@@ -93,16 +93,8 @@ protected:
 };
 
 // The sources' names keep the spelling the fair's scenes give them.
-class SrcChuanJieChaoCai1 : public kit::SrcTapEvent {
-    COMPONENT(SrcChuanJieChaoCai1, kit::SrcTapEvent)
-};
-
-class SrcChuanJieChaoCai2 : public kit::SrcTapEvent {
-    COMPONENT(SrcChuanJieChaoCai2, kit::SrcTapEvent)
-};
-
-class SrcChuanJieChaoCai3 : public kit::SrcTapEvent {
-    COMPONENT(SrcChuanJieChaoCai3, kit::SrcTapEvent)
-};
+KIT_TAP_SOURCE(SrcChuanJieChaoCai1);
+KIT_TAP_SOURCE(SrcChuanJieChaoCai2);
+KIT_TAP_SOURCE(SrcChuanJieChaoCai3);
 
 }  // namespace chunjie

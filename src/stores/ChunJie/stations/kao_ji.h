@@ -80,12 +80,7 @@ protected:
     void ShowOptions() override;
 };
 
-class SrcKaoJi : public kit::SrcTapEvent {
-    COMPONENT(SrcKaoJi, kit::SrcTapEvent)
-};
-
-class SrcKaoJiPeiCai : public kit::SrcTapEvent {
-    COMPONENT(SrcKaoJiPeiCai, kit::SrcTapEvent)
-};
+KIT_TAP_SOURCE(SrcKaoJi);
+KIT_TAP_SOURCE(SrcKaoJiPeiCai);
 
 }  // namespace chunjie

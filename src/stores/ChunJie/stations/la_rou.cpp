@@ -134,10 +134,7 @@ void MakeLaRou::OnStart() {
 
 std::vector<DoneLaRou*> MakeLaRou::Plates() const { return kit::WaitingPlates<DoneLaRou>(doneItemsRoot); }
 
-bool MakeLaRou::IsCanGuide() const {
-    GameLogic* game = GameLogic::current();
-    return game && game->isCanCooking() && !isInMake;
-}
+bool MakeLaRou::IsCanGuide() const { return kit::CanCook() && !isInMake; }
 
 void MakeLaRou::OnTapCaiBan() {
     if (!IsCanGuide()) return;
@@ -167,8 +164,7 @@ void MakeLaRou::DoFill() {
         plate->AddLaRou();  // a plate that holds meat already keeps it
         if (!first) first = plate;
     }
-    if (auto* game = GameLogic::current())
-        game->StationHook("OnLaRouDone", *this, first ? &first->object() : nullptr);
+    kit::Hook("OnLaRouDone", *this, first ? &first->object() : nullptr);
 }
 
 void MakeLaRou::Reset() {

@@ -109,12 +109,7 @@ protected:
     void ShowOptions() override;
 };
 
-class SrcLaRouJiang1 : public kit::SrcTapEvent {
-    COMPONENT(SrcLaRouJiang1, kit::SrcTapEvent)
-};
-
-class SrcLaRouJiang2 : public kit::SrcTapEvent {
-    COMPONENT(SrcLaRouJiang2, kit::SrcTapEvent)
-};
+KIT_TAP_SOURCE(SrcLaRouJiang1);
+KIT_TAP_SOURCE(SrcLaRouJiang2);
 
 }  // namespace chunjie

@@ -4,9 +4,9 @@
 
 #include "gamecore/bus/game_event.h"
 #include "gameplay/kit/cook_sounds.h"
+#include "gameplay/kit/level_hook.h"
 #include "gameplay/kit/poses.h"
 #include "gameplay/kit/sound.h"
-#include "gameplay/running/game_logic.h"
 
 #include "engine/scene/shown.h"
 
@@ -86,8 +86,7 @@ engine::Routine MakeNianGaoItem::Steam(bool instant) {
     if (tapArea) tapArea->ResetTapState();
     MakeDone();
     kit::PlayOnce(recipe.sounds.done);
-    auto* game = gameplay::GameLogic::current();
-    if (game && made) game->StationHook("OnNianGaoDone", *this, made);
+    if (made) kit::Hook("OnNianGaoDone", *this, made);
 }
 
 void MakeNianGaoItem::OnDoubleTap() {

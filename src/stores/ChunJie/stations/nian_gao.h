@@ -88,12 +88,7 @@ protected:
     void ShowOptions() override;
 };
 
-class SrcNianGao1 : public kit::SrcTapEvent {
-    COMPONENT(SrcNianGao1, kit::SrcTapEvent)
-};
-
-class SrcNianGao2 : public kit::SrcTapEvent {
-    COMPONENT(SrcNianGao2, kit::SrcTapEvent)
-};
+KIT_TAP_SOURCE(SrcNianGao1);
+KIT_TAP_SOURCE(SrcNianGao2);
 
 }  // namespace chunjie

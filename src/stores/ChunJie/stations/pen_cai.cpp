@@ -7,6 +7,7 @@
 #include "gameplay/kit/level_hook.h"
 #include "gameplay/kit/poses.h"
 #include "gameplay/kit/sound.h"
+#include "gameplay/kit/src_base.h"
 #include "gameplay/running/game_logic.h"
 
 #include "engine/scene/shown.h"
@@ -108,24 +109,10 @@ void PenCaiAddJiangAnim::Reset() {
 // ---- The source's pulse on the first level ----
 
 void MakePenCaiHintAnim::OnStart() {
-    GameLogic* game = GameLogic::current();
-    if (!game || game->levelIndex().value > 351) return;
-    engine::Ref<MakePenCaiHintAnim> self(this);
-    AddHandler(GameEvent::Is_Can_Cooking_Change, [self](const gamecore::EventPayload& payload) {
-        auto* can = std::any_cast<bool>(&payload);
-        if (self && can) *can ? self->Play() : self->Stop();
-        return false;
-    });
-    AddHandler(GameEvent::Make_Pen_Cai_Step_Change, [self](const gamecore::EventPayload& payload) {
-        auto* step = std::any_cast<MakePenCaiStep>(&payload);
-        if (!self || !step) return false;
-        GameLogic* game = GameLogic::current();
-        if (*step <= MakePenCaiStep::Wait_Src_3 && game && game->isCanCooking())
-            self->Play();
-        else
-            self->Stop();
-        return false;
-    });
+    if (!InLevelsUpTo(351)) return;
+    FollowSteps<MakePenCaiStep>(
+        GameEvent::Make_Pen_Cai_Step_Change,
+        [](MakePenCaiStep step) { return step <= MakePenCaiStep::Wait_Src_3; }, [] { return true; });
 }
 
 // ---- The pot ----
@@ -218,8 +205,7 @@ void MakePenCai::OnKaoHu() {
 void MakePenCai::OnRevived() { SetStep(MakePenCaiStep::Done); }
 
 void MakePenCai::OnTap() {
-    GameLogic* game = GameLogic::current();
-    if (!game || !game->isCanCooking()) return;
+    if (!kit::CanCook()) return;
     switch (step_) {
         case MakePenCaiStep::Done:
             if (gaiZi) gaiZi->Exit();

@@ -128,8 +128,6 @@ public:
     kit::OrderPlan Describe() const override;
 };
 
-class SrcPenCai : public kit::SrcTapEvent {
-    COMPONENT(SrcPenCai, kit::SrcTapEvent)
-};
+KIT_TAP_SOURCE(SrcPenCai);
 
 }  // namespace chunjie

@@ -79,16 +79,8 @@ protected:
     std::vector<kit::MarkedOption> Marks() const override;
 };
 
-class SrcDanGao : public kit::SrcTapEvent {
-    COMPONENT(SrcDanGao, kit::SrcTapEvent)
-};
-
-class SrcDanGaoNaiYou : public kit::SrcTapEvent {
-    COMPONENT(SrcDanGaoNaiYou, kit::SrcTapEvent)
-};
-
-class SrcDanGaoShuiGuo : public kit::SrcTapEvent {
-    COMPONENT(SrcDanGaoShuiGuo, kit::SrcTapEvent)
-};
+KIT_TAP_SOURCE(SrcDanGao);
+KIT_TAP_SOURCE(SrcDanGaoNaiYou);
+KIT_TAP_SOURCE(SrcDanGaoShuiGuo);
 
 }  // namespace dangao

@@ -93,17 +93,9 @@ protected:
     std::vector<kit::MarkedOption> Marks() const override;
 };
 
-class SrcMianBao : public kit::SrcTapEvent {
-    COMPONENT(SrcMianBao, kit::SrcTapEvent)
-};
-
-class SrcMianBaoDanSheng : public kit::SrcTapEvent {
-    COMPONENT(SrcMianBaoDanSheng, kit::SrcTapEvent)
-};
-
-class SrcMianBaoPeiGenSheng : public kit::SrcTapEvent {
-    COMPONENT(SrcMianBaoPeiGenSheng, kit::SrcTapEvent)
-};
+KIT_TAP_SOURCE(SrcMianBao);
+KIT_TAP_SOURCE(SrcMianBaoDanSheng);
+KIT_TAP_SOURCE(SrcMianBaoPeiGenSheng);
 
 // The fried eggs waiting for bread; each lands in its slot with the egg's look of its grade.
 class SrcMianBaoDan : public kit::TrayStock {

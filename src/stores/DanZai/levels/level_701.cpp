@@ -3,7 +3,6 @@
 #include "stores/DanZai/stations/zang_zang_bao.h"
 
 #include "gamecore/level/level_factory.h"
-#include "gamecore/level/level_progress.h"
 #include "gameplay/kit/touchable.h"
 
 namespace danzai {
@@ -24,8 +23,7 @@ void Level701::OnStationHook(std::string_view hook, engine::Component* station, 
     StoreLevel::OnStationHook(hook, station, object);
     if (!zzb) return;
     // The cookie waits for its own step, once a bun is on the rack.
-    if (hook == "OnNpcDianCan" && progress() && !progress()->GetGuideIdIsDone(kFirstStep))
-        kit::SetTouchable(zzb->srcQuQi, false);
+    if (hook == "OnNpcDianCan" && StepAhead(kFirstStep)) kit::SetTouchable(zzb->srcQuQi, false);
     if (hook == "OnNaiYouBaoChuGuoDone") kit::SetTouchable(zzb->srcQuQi, true);
 }
 

@@ -95,16 +95,8 @@ protected:
     std::vector<kit::MarkedOption> Marks() const override;
 };
 
-class SrcDanZai : public kit::SrcTapEvent {
-    COMPONENT(SrcDanZai, kit::SrcTapEvent)
-};
-
-class SrcBingQiLin : public kit::SrcTapEvent {
-    COMPONENT(SrcBingQiLin, kit::SrcTapEvent)
-};
-
-class SrcDanZaiShuiGuo : public kit::SrcTapEvent {
-    COMPONENT(SrcDanZaiShuiGuo, kit::SrcTapEvent)
-};
+KIT_TAP_SOURCE(SrcDanZai);
+KIT_TAP_SOURCE(SrcBingQiLin);
+KIT_TAP_SOURCE(SrcDanZaiShuiGuo);
 
 }  // namespace danzai

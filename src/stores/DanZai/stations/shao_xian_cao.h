@@ -87,12 +87,7 @@ protected:
     std::vector<kit::MarkedOption> Marks() const override;
 };
 
-class SrcZhenZhu : public kit::SrcTapEvent {
-    COMPONENT(SrcZhenZhu, kit::SrcTapEvent)
-};
-
-class SrcDouDou : public kit::SrcTapEvent {
-    COMPONENT(SrcDouDou, kit::SrcTapEvent)
-};
+KIT_TAP_SOURCE(SrcZhenZhu);
+KIT_TAP_SOURCE(SrcDouDou);
 
 }  // namespace danzai

@@ -4,10 +4,10 @@
 
 #include "gamecore/bus/game_event.h"
 #include "gameplay/kit/cook_sounds.h"
+#include "gameplay/kit/level_hook.h"
 #include "gameplay/kit/plate_routes.h"
 #include "gameplay/kit/poses.h"
 #include "gameplay/kit/sound.h"
-#include "gameplay/running/game_logic.h"
 
 #include "engine/scene/shown.h"
 #include "engine/scene/world.h"
@@ -84,9 +84,7 @@ bool MakeZzb::RequestFillSrcShuZzb(int bun) {
         engine::Object& shu = world().Instantiate(*shuZzbPrefab, place.get());
         if (auto* cooked = shu.Get<SrcShuZzb>()) cooked->InitUI(bun == kChocolateBun);
         kit::PlayOnce("audio|add_egg");
-        if (auto* game = gameplay::GameLogic::current())
-            game->StationHook(bun == kChocolateBun ? "OnQiaoKeLiBaoChuGuoDone" : "OnNaiYouBaoChuGuoDone",
-                              *this, &shu);
+        kit::Hook(bun == kChocolateBun ? "OnQiaoKeLiBaoChuGuoDone" : "OnNaiYouBaoChuGuoDone", *this, &shu);
         return true;
     }
     return false;

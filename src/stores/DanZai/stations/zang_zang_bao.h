@@ -130,20 +130,9 @@ protected:
     std::vector<kit::MarkedOption> Marks() const override;
 };
 
-class SrcNaiYouBao : public kit::SrcTapEvent {
-    COMPONENT(SrcNaiYouBao, kit::SrcTapEvent)
-};
-
-class SrcQiaoKeLiBao : public kit::SrcTapEvent {
-    COMPONENT(SrcQiaoKeLiBao, kit::SrcTapEvent)
-};
-
-class SrcQuQi : public kit::SrcTapEvent {
-    COMPONENT(SrcQuQi, kit::SrcTapEvent)
-};
-
-class SrcTianTianQuan : public kit::SrcTapEvent {
-    COMPONENT(SrcTianTianQuan, kit::SrcTapEvent)
-};
+KIT_TAP_SOURCE(SrcNaiYouBao);
+KIT_TAP_SOURCE(SrcQiaoKeLiBao);
+KIT_TAP_SOURCE(SrcQuQi);
+KIT_TAP_SOURCE(SrcTianTianQuan);
 
 }  // namespace danzai

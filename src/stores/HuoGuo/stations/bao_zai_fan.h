@@ -113,24 +113,10 @@ protected:
     std::vector<kit::MarkedOption> Marks() const override;
 };
 
-class SrcBaoZaiMi : public kit::SrcTapEvent {
-    COMPONENT(SrcBaoZaiMi, kit::SrcTapEvent)
-};
-
-class SrcBaoZaiRou : public kit::SrcTapEvent {
-    COMPONENT(SrcBaoZaiRou, kit::SrcTapEvent)
-};
-
-class SrcBaoZaiCai : public kit::SrcTapEvent {
-    COMPONENT(SrcBaoZaiCai, kit::SrcTapEvent)
-};
-
-class SrcBaoZaiTang : public kit::SrcTapEvent {
-    COMPONENT(SrcBaoZaiTang, kit::SrcTapEvent)
-};
-
-class SrcBaoZaiDan : public kit::SrcTapEvent {
-    COMPONENT(SrcBaoZaiDan, kit::SrcTapEvent)
-};
+KIT_TAP_SOURCE(SrcBaoZaiMi);
+KIT_TAP_SOURCE(SrcBaoZaiRou);
+KIT_TAP_SOURCE(SrcBaoZaiCai);
+KIT_TAP_SOURCE(SrcBaoZaiTang);
+KIT_TAP_SOURCE(SrcBaoZaiDan);
 
 }  // namespace huoguo

@@ -4,6 +4,7 @@
 
 #include "gamecore/bus/game_event.h"
 #include "gameplay/kit/clips.h"
+#include "gameplay/kit/level_hook.h"
 #include "gameplay/kit/plate_routes.h"
 #include "gameplay/kit/poses.h"
 #include "gameplay/kit/sound.h"
@@ -107,8 +108,7 @@ void DoneHuoGuo::InitSkeletonAnimName() {
 }
 
 void DoneHuoGuo::Hook(std::string_view hook, engine::Object* about) {
-    auto* game = GameLogic::current();
-    if (game && makeHuoGuo) game->StationHook(hook, *makeHuoGuo, about);
+    if (makeHuoGuo) kit::Hook(hook, *makeHuoGuo, about);
 }
 
 bool DoneHuoGuo::AddGuoDi() {

@@ -125,24 +125,10 @@ protected:
     std::vector<kit::MarkedOption> Marks() const override;
 };
 
-class SrcHuoGuoDi : public kit::SrcTapEvent {
-    COMPONENT(SrcHuoGuoDi, kit::SrcTapEvent)
-};
-
-class SrcHuoGuoCai : public kit::SrcTapEvent {
-    COMPONENT(SrcHuoGuoCai, kit::SrcTapEvent)
-};
-
-class SrcHuoGuoDeng : public kit::SrcTapEvent {
-    COMPONENT(SrcHuoGuoDeng, kit::SrcTapEvent)
-};
-
-class SrcHuoGuoYouDie : public kit::SrcTapEvent {
-    COMPONENT(SrcHuoGuoYouDie, kit::SrcTapEvent)
-};
-
-class SrcHuoGuoMian : public kit::SrcTapEvent {
-    COMPONENT(SrcHuoGuoMian, kit::SrcTapEvent)
-};
+KIT_TAP_SOURCE(SrcHuoGuoDi);
+KIT_TAP_SOURCE(SrcHuoGuoCai);
+KIT_TAP_SOURCE(SrcHuoGuoDeng);
+KIT_TAP_SOURCE(SrcHuoGuoYouDie);
+KIT_TAP_SOURCE(SrcHuoGuoMian);
 
 }  // namespace huoguo

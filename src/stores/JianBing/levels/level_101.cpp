@@ -3,7 +3,6 @@
 #include "stores/JianBing/stations/make_jian_bing.h"
 
 #include "gamecore/level/level_factory.h"
-#include "gamecore/level/level_progress.h"
 #include "gameplay/running/game_logic.h"
 
 #include "engine/scene/shown.h"
@@ -16,7 +15,7 @@ namespace {
 
 }  // namespace
 
-bool Level101::Done(int step) const { return !progress() || progress()->GetGuideIdIsDone(step); }
+bool Level101::Done(int step) const { return !StepAhead(step); }
 
 void Level101::OnStationHook(std::string_view hook, engine::Component* station, engine::Object* object) {
     auto* griddle = dynamic_cast<MakeJianBing*>(station);

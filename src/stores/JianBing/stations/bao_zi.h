@@ -73,8 +73,6 @@ public:
     kit::OrderPlan Describe() const override;
 };
 
-class SrcBaoZi : public kit::SrcTapEvent {
-    COMPONENT(SrcBaoZi, kit::SrcTapEvent)
-};
+KIT_TAP_SOURCE(SrcBaoZi);
 
 }  // namespace jianbing

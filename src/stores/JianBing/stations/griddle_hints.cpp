@@ -3,7 +3,6 @@
 #include "stores/JianBing/stations/items.h"
 
 #include "gamecore/bus/game_event.h"
-#include "gameplay/running/game_logic.h"
 
 #include "engine/scene/object.h"
 #include "engine/scene/transform.h"
@@ -31,27 +30,9 @@ void MakeJianBingStepAnim::OnCreate() {
 }
 
 void MakeJianBingHintAnim::OnStart() {
-    gameplay::GameLogic* game = gameplay::GameLogic::current();
-    if (!game) return;
-    int last = step == Step::Add_Pei_Liao ? kLastToppingHintLevel : kLastHintLevel;
-    if (game->levelIndex().value > last) return;
-    AddHandler(GameEvent::Is_Can_Cooking_Change, [this](const gamecore::EventPayload& payload) {
-        const bool* canCook = std::any_cast<bool>(&payload);
-        bool waiting = step == Step::Add_Mian_Tuan && ExecHandlers(GameEvent::Is_Jian_Bing_Add_MianTuan_Step);
-        if (waiting && canCook && *canCook)
-            Play();
-        else
-            Stop();
-        return false;
-    });
-    AddHandler(GameEvent::Make_Jian_Bing_Step_Change, [this](const gamecore::EventPayload& payload) {
-        const Step* now = StepOf(payload);
-        gameplay::GameLogic* game = gameplay::GameLogic::current();
-        if (now && *now == step && game && game->isCanCooking())
-            Play();
-        else
-            Stop();
-        return false;
+    if (!InLevelsUpTo(step == Step::Add_Pei_Liao ? kLastToppingHintLevel : kLastHintLevel)) return;
+    FollowStep(GameEvent::Make_Jian_Bing_Step_Change, step, [this] {
+        return step == Step::Add_Mian_Tuan && ExecHandlers(GameEvent::Is_Jian_Bing_Add_MianTuan_Step);
     });
 }
 

@@ -11,13 +11,8 @@
 namespace jianbing {
 namespace GameEvent = gamecore::GameEvent;
 
-class SrcMianTuan : public kit::SrcTapEvent {
-    COMPONENT(SrcMianTuan, kit::SrcTapEvent)
-};
-
-class SrcJiDan : public kit::SrcTapEvent {
-    COMPONENT(SrcJiDan, kit::SrcTapEvent)
-};
+KIT_TAP_SOURCE(SrcMianTuan);
+KIT_TAP_SOURCE(SrcJiDan);
 
 // A topping source: shown by a flag of the level, fires its event with its grade.
 class SrcTopping : public kit::SrcBase {

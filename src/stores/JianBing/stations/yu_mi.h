@@ -62,8 +62,6 @@ public:
     kit::OrderPlan Describe() const override;
 };
 
-class SrcYuMi : public kit::SrcTapEvent {
-    COMPONENT(SrcYuMi, kit::SrcTapEvent)
-};
+KIT_TAP_SOURCE(SrcYuMi);
 
 }  // namespace jianbing

@@ -81,8 +81,7 @@ public:
 
     void OnStationHook(std::string_view hook, engine::Component* station, engine::Object* object) override {
         bool fills = hook == "OnSrcKaFeiFillSuc" && progress();
-        if (fills)
-            fill = !progress()->GetGuideIdIsDone(1201003) && !isGuidedTapSrcBei1 ? Fill::First : Fill::Later;
+        if (fills) fill = StepAhead(1201003) && !isGuidedTapSrcBei1 ? Fill::First : Fill::Later;
         StoreLevel::OnStationHook(hook, station, object);
         for (const SourceLock& lock : kLocks) {
             if (lock.level != levelIndex.value || lock.hook != hook || !progress()) continue;

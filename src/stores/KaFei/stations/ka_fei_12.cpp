@@ -9,7 +9,7 @@
 #include "gameplay/kit/plate_routes.h"
 #include "gameplay/kit/poses.h"
 #include "gameplay/kit/sound.h"
-#include "gameplay/running/game_logic.h"
+#include "gameplay/kit/src_base.h"
 
 #include "actions/composite_actions.h"
 #include "actions/instant_actions.h"
@@ -108,7 +108,7 @@ bool KaFei12LvHu::OnRequestRemoveShuiHu() {
 }
 
 void KaFei12LvHu::OnTap() {
-    if (!CanCook() || !shuiHu) return;
+    if (!kit::CanCook() || !shuiHu) return;
     if (curState == kit::CommonMakeState::Reset || curState == kit::CommonMakeState::Done) shuiHu->OnTap();
 }
 
@@ -160,7 +160,7 @@ void KaFei12ShuiHu::OnDestroy() {
 }
 
 void KaFei12ShuiHu::OnTap() {
-    if (!CanCook() || isInMoving) return;
+    if (!kit::CanCook() || isInMoving) return;
     if (ExecHandlers(GameEvent::Check_Is_Can_Chong_ShuiHu) && !isInMoving)
         MoveTo();
     else if (ExecHandlers(GameEvent::Check_Is_Can_Remove_ShuiHu))

@@ -10,7 +10,6 @@
 #include "gameplay/kit/poses.h"
 #include "gameplay/kit/sound.h"
 #include "gameplay/kit/src_base.h"
-#include "gameplay/running/game_logic.h"
 
 #include "actions/composite_actions.h"
 #include "actions/motion_actions.h"
@@ -207,7 +206,7 @@ engine::Routine PaoFuMachine::Making() { return Bake(animTimeScale, false); }
 engine::Routine PaoFuMachine::MakingInstant() { return Bake(kInstantBakeClipSpeed, true); }
 
 void PaoFuMachine::OnTap() {
-    if (!CanCook()) return;
+    if (!kit::CanCook()) return;
     if (State() == PaoFuMachineState::Reset)
         TryStart();
     else if (State() == PaoFuMachineState::Wait_Open)

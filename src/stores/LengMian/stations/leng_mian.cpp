@@ -7,14 +7,12 @@
 #include "gameplay/kit/cook_sounds.h"
 #include "gameplay/kit/plate_routes.h"
 #include "gameplay/kit/sound.h"
-#include "gameplay/running/game_logic.h"
 
 #include "engine/scene/shown.h"
 #include "engine/scene/world.h"
 
 namespace lengmian {
 namespace GameEvent = gamecore::GameEvent;
-using gameplay::GameLogic;
 using Step = MakeLengMianStep;
 
 // ---- The station ----
@@ -236,24 +234,9 @@ void MakeLengMianItem::RestoreMake() {
 // ---- The hint ----
 
 void MakeLengMianHintAnim::OnStart() {
-    GameLogic* game = GameLogic::current();
-    if (!game || game->levelIndex().value > kLastHintLevel || kit::Grade(kLengMianGuo) != 1) return;
-    AddHandler(GameEvent::Is_Can_Cooking_Change, [this](const gamecore::EventPayload& payload) {
-        const bool* canCook = std::any_cast<bool>(&payload);
-        bool waiting = step == Step::Wait_Mian_Pi && ExecHandlers(GameEvent::Is_Leng_Mian_Add_MianPi_Step);
-        if (waiting && canCook && *canCook)
-            Play();
-        else
-            Stop();
-        return false;
-    });
-    AddHandler(GameEvent::Make_Leng_Mian_Step_Change, [this](const gamecore::EventPayload& payload) {
-        const Step* now = std::any_cast<Step>(&payload);
-        if (now && *now == step && GameLogic::current() && GameLogic::current()->isCanCooking())
-            Play();
-        else
-            Stop();
-        return false;
+    if (!InLevelsUpTo(kLastHintLevel) || kit::Grade(kLengMianGuo) != 1) return;
+    FollowStep(GameEvent::Make_Leng_Mian_Step_Change, step, [this] {
+        return step == Step::Wait_Mian_Pi && ExecHandlers(GameEvent::Is_Leng_Mian_Add_MianPi_Step);
     });
 }
 

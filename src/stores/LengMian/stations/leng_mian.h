@@ -150,9 +150,7 @@ protected:
     std::vector<kit::MarkedOption> Marks() const override;
 };
 
-class SrcLengMianPi : public kit::SrcTapEvent {
-    COMPONENT(SrcLengMianPi, kit::SrcTapEvent)
-};
+KIT_TAP_SOURCE(SrcLengMianPi);
 
 // Onion and sausage stop their hint once tapped.
 class SrcLengMianYangCong : public kit::SrcBase {
@@ -175,12 +173,7 @@ public:
     void OnTap() override;
 };
 
-class SrcLengMianQingCai : public kit::SrcTapEvent {
-    COMPONENT(SrcLengMianQingCai, kit::SrcTapEvent)
-};
-
-class SrcLengMianFanQie : public kit::SrcTapEvent {
-    COMPONENT(SrcLengMianFanQie, kit::SrcTapEvent)
-};
+KIT_TAP_SOURCE(SrcLengMianQingCai);
+KIT_TAP_SOURCE(SrcLengMianFanQie);
 
 }  // namespace lengmian

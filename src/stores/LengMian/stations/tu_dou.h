@@ -82,16 +82,8 @@ protected:
     std::vector<kit::MarkedOption> Marks() const override;
 };
 
-class SrcTuDou : public kit::SrcTapEvent {
-    COMPONENT(SrcTuDou, kit::SrcTapEvent)
-};
-
-class SrcTuDouCong : public kit::SrcTapEvent {
-    COMPONENT(SrcTuDouCong, kit::SrcTapEvent)
-};
-
-class SrcTuDouLaJiao : public kit::SrcTapEvent {
-    COMPONENT(SrcTuDouLaJiao, kit::SrcTapEvent)
-};
+KIT_TAP_SOURCE(SrcTuDou);
+KIT_TAP_SOURCE(SrcTuDouCong);
+KIT_TAP_SOURCE(SrcTuDouLaJiao);
 
 }  // namespace lengmian

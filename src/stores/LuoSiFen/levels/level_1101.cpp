@@ -6,7 +6,6 @@
 #include "stores/LuoSiFen/stations/luo_si_fen.h"
 
 #include "gamecore/level/level_factory.h"
-#include "gamecore/level/level_progress.h"
 #include "gamecore/level/store_level.h"
 
 namespace luosifen {
@@ -20,7 +19,7 @@ public:
 
     void OnStationHook(std::string_view hook, engine::Component* station, engine::Object* object) override {
         auto* noodles = dynamic_cast<MakeLuoSiFen*>(station);
-        bool teaching = noodles && noodles->srcFen && progress() && !progress()->GetGuideIdIsDone(kFirstStep);
+        bool teaching = noodles && noodles->srcFen && StepAhead(kFirstStep);
         StoreLevel::OnStationHook(hook, station, object);
         if (teaching && hook == "OnNpcDianCan") noodles->srcFen->isCanTap = false;
         if (noodles && noodles->srcFen && hook == "OnLuoSiTangChuGuo") noodles->srcFen->isCanTap = true;

@@ -20,8 +20,8 @@ public:
     using StoreLevel::StoreLevel;
 
     void OnStationHook(std::string_view hook, engine::Component* station, engine::Object* object) override {
-        bool open = progress() && !progress()->GetGuideIdIsDone(kSteps[0]);
-        bool lastOpen = progress() && !progress()->GetGuideIdIsDone(kSteps[4]);
+        bool open = StepAhead(kSteps[0]);
+        bool lastOpen = StepAhead(kSteps[4]);
         if (hook == "OnXiaBingP1ChuGuoDone" && lastOpen && !object) {
             Finish();
             return;

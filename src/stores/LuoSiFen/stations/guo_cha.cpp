@@ -4,8 +4,8 @@
 
 #include "gamecore/bus/game_event.h"
 #include "gameplay/kit/clips.h"
+#include "gameplay/kit/level_hook.h"
 #include "gameplay/kit/sound.h"
-#include "gameplay/running/game_logic.h"
 
 #include "engine/scene/object.h"
 #include "engine/scene/shown.h"
@@ -65,9 +65,7 @@ engine::Routine MakeGuoChaItem::Pour(bool instant) {
     kit::PlayOnce("audio|make_drink_done");
     engine::Object* tea = PutIn(doneItemPrefab);
     MakeDone();
-    auto* station = object().GetInParent<MakeGuoCha>(true);
-    if (auto* game = gameplay::GameLogic::current(); game && station && tea)
-        game->StationHook("OnGuoChaDone", *station, tea);
+    if (tea) kit::HookFromPart<MakeGuoCha>("OnGuoChaDone", *this, tea);
 }
 
 // Idle, the machine is away and the empty cup stands ready.

@@ -5,6 +5,7 @@
 #include "gamecore/bus/game_event.h"
 #include "gameplay/kit/clips.h"
 #include "gameplay/kit/cook_sounds.h"
+#include "gameplay/kit/level_hook.h"
 #include "gameplay/kit/plate_routes.h"
 #include "gameplay/kit/poses.h"
 #include "gameplay/kit/tap_item.h"
@@ -52,8 +53,7 @@ void MakeXiaBing::OnStart() {
         if (!self) return false;
         auto* plate = kit::FirstPlateThat<DoneXiaBing>(
             self->doneItemsRoot, [](DoneXiaBing& plate) { return plate.Add("xiaBing"); });
-        auto* game = gameplay::GameLogic::current();
-        if (plate && game) game->StationHook("OnXiaBingChuGuoDone", *self, &plate->object());
+        if (plate) kit::Hook("OnXiaBingChuGuoDone", *self, &plate->object());
         return plate != nullptr;
     });
 }
@@ -101,8 +101,7 @@ engine::Routine MakeXiaBingItem::MakingInstant() {
 }
 
 void MakeXiaBingItem::OnFried() {
-    if (auto* game = gameplay::GameLogic::current())
-        game->StationHook(isCookXiaBing() ? "OnXiaBingJianDone" : "OnXiaBingP1JianDone", *this);
+    kit::Hook(isCookXiaBing() ? "OnXiaBingJianDone" : "OnXiaBingP1JianDone", *this);
 }
 
 // ---- The plate ----
@@ -157,8 +156,7 @@ void SrcXiaBingP1::OnStart() {
 
 void SrcXiaBingP1::OnFilled(engine::Object& slot) {
     kit::PlayClip(engine::Ref<engine::Object>(&slot), chuanAnimName, {.reset = true});
-    if (auto* game = gameplay::GameLogic::current())
-        game->StationHook("OnXiaBingP1ChuGuoDone", *this, GetFirstValidItem());
+    kit::Hook("OnXiaBingP1ChuGuoDone", *this, GetFirstValidItem());
 }
 
 engine::Object* SrcXiaBingP1::GetFirstValidItem() const {

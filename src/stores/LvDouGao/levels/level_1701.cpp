@@ -6,7 +6,6 @@
 #include "stores/LvDouGao/stations/lv_dou_gao.h"
 
 #include "gamecore/level/level_factory.h"
-#include "gamecore/level/level_progress.h"
 #include "gamecore/level/store_level.h"
 
 namespace lvdougao {
@@ -20,7 +19,7 @@ public:
 
     void OnStationHook(std::string_view hook, engine::Component* station, engine::Object* object) override {
         auto* make = dynamic_cast<MakeLvDouGao*>(station);
-        if (hook == "OnNpcDianCan" && make && progress() && !progress()->GetGuideIdIsDone(kFirstStep)) {
+        if (hook == "OnNpcDianCan" && make && StepAhead(kFirstStep)) {
             if (LvDouGaoGuo* pot = make->guo()) pot->isAccelerateForGuide = true;
         }
         StoreLevel::OnStationHook(hook, station, object);

@@ -5,7 +5,6 @@
 #include "stores/MaLaTang/stations/da_bing.h"
 
 #include "gamecore/level/level_factory.h"
-#include "gamecore/level/level_progress.h"
 #include "gamecore/level/store_level.h"
 #include "gameplay/kit/touchable.h"
 
@@ -21,9 +20,8 @@ public:
 
     void OnStationHook(std::string_view hook, engine::Component* station, engine::Object* object) override {
         auto* griddle = dynamic_cast<MakeDaBing*>(station);
-        bool teaching = griddle && progress();
-        bool blocks = teaching && hook == "OnNpcDianCan" && !progress()->GetGuideIdIsDone(kDoughStep);
-        if (teaching && hook == "OnDaBingMianChuGuoDone" && !progress()->GetGuideIdIsDone(kEggStep))
+        bool blocks = griddle && hook == "OnNpcDianCan" && StepAhead(kDoughStep);
+        if (griddle && hook == "OnDaBingMianChuGuoDone" && StepAhead(kEggStep))
             kit::SetTouchable(griddle->srcDan, true);
         StoreLevel::OnStationHook(hook, station, object);
         if (blocks) kit::SetTouchable(griddle->srcDan, false);

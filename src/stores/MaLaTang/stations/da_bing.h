@@ -114,12 +114,7 @@ protected:
     void OnStart() override;
 };
 
-class SrcDaBingMian : public kit::SrcTapEvent {
-    COMPONENT(SrcDaBingMian, kit::SrcTapEvent)
-};
-
-class SrcDaBingDan : public kit::SrcTapEvent {
-    COMPONENT(SrcDaBingDan, kit::SrcTapEvent)
-};
+KIT_TAP_SOURCE(SrcDaBingMian);
+KIT_TAP_SOURCE(SrcDaBingDan);
 
 }  // namespace malatang

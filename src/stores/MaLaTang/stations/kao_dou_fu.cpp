@@ -4,9 +4,9 @@
 
 #include "gamecore/bus/game_event.h"
 #include "gameplay/kit/cook_sounds.h"
+#include "gameplay/kit/level_hook.h"
 #include "gameplay/kit/plate_routes.h"
 #include "gameplay/kit/poses.h"
-#include "gameplay/running/game_logic.h"
 
 #include "engine/scene/shown.h"
 #include "engine/ui/image.h"
@@ -100,10 +100,7 @@ bool DoneKaoDouFu::AddDouFu() {
 bool DoneKaoDouFu::AddJiang() {
     if (!PutTopping(jiang)) return false;
     SetShown(smokeDone, true);
-    if (auto* game = gameplay::GameLogic::current()) {
-        if (auto* station = object().GetInParent<MakeKaoDouFu>())
-            game->StationHook("OnKaoDouFuJiangDone", *station, &object());
-    }
+    kit::HookFromPart<MakeKaoDouFu>("OnKaoDouFuJiangDone", *this);
     return true;
 }
 

@@ -89,12 +89,7 @@ public:
     int GetFoodPrice() const override;
 };
 
-class SrcKaoDouFu : public kit::SrcTapEvent {
-    COMPONENT(SrcKaoDouFu, kit::SrcTapEvent)
-};
-
-class SrcKaoDouFuJiang : public kit::SrcTapEvent {
-    COMPONENT(SrcKaoDouFuJiang, kit::SrcTapEvent)
-};
+KIT_TAP_SOURCE(SrcKaoDouFu);
+KIT_TAP_SOURCE(SrcKaoDouFuJiang);
 
 }  // namespace malatang

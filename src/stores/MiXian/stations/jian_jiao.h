@@ -76,12 +76,7 @@ protected:
     std::vector<kit::MarkedOption> Marks() const override;
 };
 
-class SrcJianJiao : public kit::SrcTapEvent {
-    COMPONENT(SrcJianJiao, kit::SrcTapEvent)
-};
-
-class SrcJianJiaoJiang : public kit::SrcTapEvent {
-    COMPONENT(SrcJianJiaoJiang, kit::SrcTapEvent)
-};
+KIT_TAP_SOURCE(SrcJianJiao);
+KIT_TAP_SOURCE(SrcJianJiaoJiang);
 
 }  // namespace mixian

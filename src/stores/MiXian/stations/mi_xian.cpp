@@ -4,10 +4,10 @@
 
 #include "gamecore/bus/game_event.h"
 #include "gamecore/level/level_table.h"
+#include "gameplay/kit/level_hook.h"
 #include "gameplay/kit/plate_routes.h"
 #include "gameplay/kit/poses.h"
 #include "gameplay/kit/sound.h"
-#include "gameplay/running/game_logic.h"
 
 #include "actions/motion_actions.h"
 
@@ -98,14 +98,10 @@ void MakeMiXian::OnMiXianChuGuo(const MakeMiXianItem& emptied, DoneMiXian& bowl)
         kit::PlayPose(guoZhuMianAnim, guoStaticAnimName, kPotPlay);
         isInZhuMian = false;
     }
-    if (auto* game = gameplay::GameLogic::current())
-        game->StationHook("OnMiXianChuGuoDone", *this, &bowl.object());
+    kit::Hook("OnMiXianChuGuoDone", *this, &bowl.object());
 }
 
-void MakeMiXian::OnBowlWhole(DoneMiXian& bowl) {
-    if (auto* game = gameplay::GameLogic::current())
-        game->StationHook("OnMiXianJiaoTouDone", *this, &bowl.object());
-}
+void MakeMiXian::OnBowlWhole(DoneMiXian& bowl) { kit::Hook("OnMiXianJiaoTouDone", *this, &bowl.object()); }
 
 // ---- One strainer ----
 

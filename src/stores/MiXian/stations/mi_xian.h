@@ -117,20 +117,9 @@ protected:
     std::vector<kit::MarkedOption> Marks() const override;
 };
 
-class SrcMiXian : public kit::SrcTapEvent {
-    COMPONENT(SrcMiXian, kit::SrcTapEvent)
-};
-
-class SrcMiXianJiaoTou : public kit::SrcTapEvent {
-    COMPONENT(SrcMiXianJiaoTou, kit::SrcTapEvent)
-};
-
-class SrcMiXianCai : public kit::SrcTapEvent {
-    COMPONENT(SrcMiXianCai, kit::SrcTapEvent)
-};
-
-class SrcMiXianDan : public kit::SrcTapEvent {
-    COMPONENT(SrcMiXianDan, kit::SrcTapEvent)
-};
+KIT_TAP_SOURCE(SrcMiXian);
+KIT_TAP_SOURCE(SrcMiXianJiaoTou);
+KIT_TAP_SOURCE(SrcMiXianCai);
+KIT_TAP_SOURCE(SrcMiXianDan);
 
 }  // namespace mixian

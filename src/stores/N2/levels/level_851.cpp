@@ -11,7 +11,6 @@
 #include "gamecore/bus/game_driver.h"
 #include "gamecore/bus/game_event.h"
 #include "gamecore/level/level_factory.h"
-#include "gamecore/level/level_progress.h"
 #include "gamecore/level/store_level.h"
 
 namespace n2 {
@@ -29,7 +28,7 @@ public:
             if (hook == "OnHuaDengDrawDone") lanterns->huaDengGuide->StopGuide();
         }
         auto* dumplings = dynamic_cast<MakeTangYuan*>(station);
-        bool lessonAhead = progress() && !progress()->GetGuideIdIsDone(kDumplingSourceStep);
+        bool lessonAhead = StepAhead(kDumplingSourceStep);
         if (hook == "OnNpcDianCan" && dumplings && lessonAhead) SetSourceTappable(*dumplings, false);
         // The lantern's last step hands over to the dumplings.
         if (hook == "CheckTangYuanGuide")

@@ -159,18 +159,6 @@ kit::ToppingOrder NeedZhaTangYuan::Describe() const {
 
 // ---- Sources ----
 
-bool SrcN2::CheckIsUnlock() const {
-    if (dish != 0 && !kit::IsDishOpen(dish)) return false;
-    return flag.empty() || kit::IsFlagOn(flag);
-}
-
-void SrcN2::OnTap() {
-    if (data >= 0)
-        ExecHandlers(event, data);
-    else
-        ExecHandlers(event);
-}
-
 DEFINE_COMPONENT(MakeTangYuan);
 DEFINE_COMPONENT(MakeZhaTangYuan);
 DEFINE_COMPONENT(MakeTangYuanItem);

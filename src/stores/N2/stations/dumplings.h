@@ -138,19 +138,8 @@ public:
     kit::ToppingOrder Describe() const override;
 };
 
-// The stall's sources that fire one event and show by a dish or a flag.
-class SrcN2 : public kit::SrcBase {
-    COMPONENT(SrcN2, kit::SrcBase)
-
-public:
-    std::string event;  // "Tap_Src_Tang_Yuan"
-    int dish = 0;       // shown in levels that open this dish; 0: always
-    std::string flag;   // shown only when the level sets this flag too
-    int data = -1;      // sent with the event when set: a lantern's type
-    FIELDS(event, dish, flag, data)
-
-    bool CheckIsUnlock() const override;
-    void OnTap() override;
-};
+// The stall's sources that fire one event (with a lantern's type) and show
+// by a dish or a flag.
+KIT_TAP_SOURCE(SrcN2);
 
 }  // namespace n2

@@ -4,7 +4,7 @@
 
 #include "gamecore/bus/game_event.h"
 #include "gameplay/kit/cooker.h"
-#include "gameplay/running/game_logic.h"
+#include "gameplay/kit/level_hook.h"
 
 #include "engine/scene/log.h"
 #include "engine/scene/shown.h"
@@ -59,8 +59,7 @@ DoneHeDeng* MakeHeDeng::Plate() const {
 bool MakeHeDeng::OnTapSrc(int type) {
     DoneHeDeng* plate = Plate();
     if (!plate || !plate->AddType(type)) return false;
-    if (auto* game = gameplay::GameLogic::current())
-        game->StationHook("OnHeDengFilled", *this, &plate->object());
+    kit::Hook("OnHeDengFilled", *this, &plate->object());
     return true;
 }
 
@@ -69,8 +68,7 @@ bool MakeHeDeng::OnTapTopping(bool isP1) {
     if (!plate) return false;
     if (!plate->CheckIsHaveHeHua()) PlaySrcBeiHintAnim();
     if (!(isP1 ? plate->AddP1() : plate->AddP2())) return false;
-    if (auto* game = gameplay::GameLogic::current())
-        game->StationHook("OnHeDengDone", *this, &plate->object());
+    kit::Hook("OnHeDengDone", *this, &plate->object());
     return true;
 }
 

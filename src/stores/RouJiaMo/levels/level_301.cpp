@@ -3,7 +3,6 @@
 #include "stores/RouJiaMo/stations/rou_jia_mo.h"
 
 #include "gamecore/level/level_factory.h"
-#include "gamecore/level/level_progress.h"
 #include "gameplay/kit/touchable.h"
 
 namespace roujiamo {
@@ -14,7 +13,7 @@ namespace {
 
 }  // namespace
 
-bool Level301::Done(int step) const { return !progress() || progress()->GetGuideIdIsDone(step); }
+bool Level301::Done(int step) const { return !StepAhead(step); }
 
 void Level301::OnStationHook(std::string_view hook, engine::Component* station, engine::Object* object) {
     auto* buns = dynamic_cast<MakeRouJiaMo*>(station);

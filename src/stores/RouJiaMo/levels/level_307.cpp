@@ -15,8 +15,7 @@ namespace {
 
 void Level307::OnStationHook(std::string_view hook, engine::Component* station, engine::Object* object) {
     auto* plate = object ? object->Get<DoneRouJiaMo>() : nullptr;
-    if (hook == "OnRouXianAddDone" && plate && plate->GetConfig().haveDianCai && progress() &&
-        !progress()->GetGuideIdIsDone(kGarnishStep))
+    if (hook == "OnRouXianAddDone" && plate && plate->GetConfig().haveDianCai && StepAhead(kGarnishStep))
         progress()->UpdateGuideIdDone(kGarnishStep);
     StoreLevel::OnStationHook(hook, station, object);
 }

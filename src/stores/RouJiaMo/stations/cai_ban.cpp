@@ -7,6 +7,7 @@
 #include "gameplay/kit/effects.h"
 #include "gameplay/kit/poses.h"
 #include "gameplay/kit/sound.h"
+#include "gameplay/kit/src_base.h"
 #include "gameplay/running/game_logic.h"
 #include "playerdata/data/user_defaults.h"
 
@@ -77,8 +78,7 @@ void RouXianCaiBan::OnStart() {
 }
 
 void RouXianCaiBan::OnTapBoard() {
-    auto* game = GameLogic::current();
-    if (!game || !game->isCanCooking() || isInMake) return;
+    if (!kit::CanCook() || isInMake) return;
     if (GameLogic::Is(&GameLogic::isInstantMake)) {
         StartRoutine(DuoRouInstant());
         return;

@@ -77,16 +77,8 @@ protected:
     std::vector<kit::MarkedOption> Marks() const override;
 };
 
-class SrcChaoFan : public kit::SrcTapEvent {
-    COMPONENT(SrcChaoFan, kit::SrcTapEvent)
-};
-
-class SrcChaoFanJiTui : public kit::SrcTapEvent {
-    COMPONENT(SrcChaoFanJiTui, kit::SrcTapEvent)
-};
-
-class SrcChaoFanCai : public kit::SrcTapEvent {
-    COMPONENT(SrcChaoFanCai, kit::SrcTapEvent)
-};
+KIT_TAP_SOURCE(SrcChaoFan);
+KIT_TAP_SOURCE(SrcChaoFanJiTui);
+KIT_TAP_SOURCE(SrcChaoFanCai);
 
 }  // namespace roujiamo

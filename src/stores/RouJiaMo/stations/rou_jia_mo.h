@@ -95,12 +95,7 @@ protected:
     std::vector<kit::MarkedOption> Marks() const override;
 };
 
-class SrcMoMo : public kit::SrcTapEvent {
-    COMPONENT(SrcMoMo, kit::SrcTapEvent)
-};
-
-class SrcMoMoDianCai : public kit::SrcTapEvent {
-    COMPONENT(SrcMoMoDianCai, kit::SrcTapEvent)
-};
+KIT_TAP_SOURCE(SrcMoMo);
+KIT_TAP_SOURCE(SrcMoMoDianCai);
 
 }  // namespace roujiamo

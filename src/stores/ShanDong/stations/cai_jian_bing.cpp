@@ -168,24 +168,10 @@ void CaiJianBingGuo::Announce() {
 void MakeCaiJianBingHintAnim::OnStart() {
     const auto* level = GameLogic::CurrentLevel();
     if (!level || level->levelIndex.value != 1509) return;
-    engine::Ref<MakeCaiJianBingHintAnim> self(this);
-    AddHandler(GameEvent::Is_Can_Cooking_Change, [self](const gamecore::EventPayload& payload) {
-        const bool* on = std::any_cast<bool>(&payload);
-        if (self && on && *on && self->Pulses(CaiJianBingMakeState::Reset))
-            self->Play();
-        else if (self)
-            self->Stop();
-        return false;
-    });
-    AddHandler(GameEvent::Make_Cai_Jian_Bing_State_Change, [self](const gamecore::EventPayload& payload) {
-        const auto* state = std::any_cast<CaiJianBingMakeState>(&payload);
-        if (self && state && GameLogic::current() && GameLogic::current()->isCanCooking() &&
-            self->Pulses(*state))
-            self->Play();
-        else if (self)
-            self->Stop();
-        return false;
-    });
+    FollowSteps<CaiJianBingMakeState>(
+        GameEvent::Make_Cai_Jian_Bing_State_Change,
+        [this](CaiJianBingMakeState state) { return Pulses(state); },
+        [this] { return Pulses(CaiJianBingMakeState::Reset); });
 }
 
 bool MakeCaiJianBingHintAnim::Pulses(CaiJianBingMakeState state) const {

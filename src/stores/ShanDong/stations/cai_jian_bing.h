@@ -110,15 +110,6 @@ public:
 };
 
 // The dough sheets and the vegetables; each shows while the level opens the pancake.
-class SrcCaiJianBing : public kit::SrcBase {
-    COMPONENT(SrcCaiJianBing, kit::SrcBase)
-
-public:
-    std::string event;  // "Tap_Src_CaiJianBing_Pi"
-    FIELDS(event)
-
-    bool CheckIsUnlock() const override { return kit::IsDishOpen(int(gamecore::FoodType::CaiJianBing)); }
-    void OnTap() override { ExecHandlers(event); }
-};
+KIT_TAP_SOURCE(SrcCaiJianBing);
 
 }  // namespace shandong

@@ -161,8 +161,6 @@ public:
     kit::OrderPlan Describe() const override;
 };
 
-class SrcPaJi : public kit::SrcTapEvent {
-    COMPONENT(SrcPaJi, kit::SrcTapEvent)
-};
+KIT_TAP_SOURCE(SrcPaJi);
 
 }  // namespace shandong

@@ -5,6 +5,8 @@
 #include "gamecore/bus/game_event.h"
 #include "gameplay/kit/clips.h"
 #include "gameplay/kit/cook_sounds.h"
+#include "gameplay/kit/level_hook.h"
+#include "gameplay/kit/src_base.h"
 #include "gameplay/running/game_logic.h"
 
 #include "engine/scene/object.h"
@@ -105,7 +107,7 @@ void YangTangCaiBan::OnStart() {
 }
 
 void YangTangCaiBan::OnTap() {
-    if (!GameLogic::current() || !GameLogic::current()->isCanCooking() || isInMake) return;
+    if (!kit::CanCook() || isInMake) return;
     isInMake = true;
     StartRoutine(DoMake());
 }
@@ -189,12 +191,8 @@ void DoneYangTang::OnAdded(std::string_view part, int /*count*/) {
     SetShown(smokeDone, true);
     if (!IsWhole()) return;
     SetShown(tangAndRou, true);
-    auto* game = GameLogic::current();
-    auto* station = object().GetInParent<MakeYangTang>(true);
-    if (game && station) {
-        engine::Object* target = tapItem ? &tapItem->object() : &object();
-        game->StationHook("OnYangTangRouAndTangDone", *station, target);
-    }
+    kit::HookFromPart<MakeYangTang>("OnYangTangRouAndTangDone", *this,
+                                    tapItem ? &tapItem->object() : &object());
 }
 
 void DoneYangTang::Reset() {
@@ -222,10 +220,6 @@ std::vector<kit::MarkedOption> NeedYangTang::Marks() const {
 }
 
 // ---- Sources ----
-
-bool SrcYangTang::CheckIsUnlock() const {
-    return flag.empty() ? kit::IsDishOpen(int(gamecore::FoodType::YangTang)) : kit::IsFlagOn(flag);
-}
 
 DEFINE_COMPONENT(MakeYangTang);
 DEFINE_COMPONENT(MakeYangTangItem);

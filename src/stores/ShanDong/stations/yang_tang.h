@@ -120,16 +120,6 @@ protected:
 // The soup's sources: the bones start the first free pot, the toppings go
 // onto the first finished soup without them. Each shows while the level
 // opens its dish or flag.
-class SrcYangTang : public kit::SrcBase {
-    COMPONENT(SrcYangTang, kit::SrcBase)
-
-public:
-    std::string event;  // "Tap_Src_Yang_Tang"
-    std::string flag;   // the level's flag that shows it; empty: the soup's dish does
-    FIELDS(event, flag)
-
-    bool CheckIsUnlock() const override;
-    void OnTap() override { ExecHandlers(event); }
-};
+KIT_TAP_SOURCE(SrcYangTang);
 
 }  // namespace shandong

@@ -6,7 +6,6 @@
 #include "gameplay/kit/cook_sounds.h"
 #include "gameplay/kit/level_hook.h"
 #include "gameplay/kit/sound.h"
-#include "gameplay/running/game_logic.h"
 
 #include "engine/scene/log.h"
 #include "engine/scene/object.h"
@@ -16,7 +15,6 @@
 
 namespace shandong {
 namespace GameEvent = gamecore::GameEvent;
-using gameplay::GameLogic;
 
 namespace {
 
@@ -101,10 +99,7 @@ bool MakeZiBoBing::AddChuan(ZiBoChuanType type) {
         if (plate->isNoJiang() && srcJiangHintAnim) srcJiangHintAnim->Play(1);
         return false;
     }
-    if (auto* game = GameLogic::current()) {
-        engine::Object* target = plate->tapItem ? &plate->tapItem->object() : &plate->object();
-        game->StationHook("OnZiBoChuanAdded", *this, target);
-    }
+    kit::Hook("OnZiBoChuanAdded", *this, plate->tapItem ? &plate->tapItem->object() : &plate->object());
     return true;
 }
 

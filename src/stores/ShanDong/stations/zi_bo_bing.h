@@ -158,16 +158,6 @@ protected:
 // The wrap's sources: the pancake, the sauce and the topping feed the plate,
 // a raw skewer of either kind the first free grill. The topping and the
 // second kind show when the level opens them.
-class SrcZiBoBingPart : public kit::SrcBase {
-    COMPONENT(SrcZiBoBingPart, kit::SrcBase)
-
-public:
-    std::string event;  // "Tap_Src_ZiBoBing"
-    std::string flag;   // the level's flag that shows it; empty: always shown
-    FIELDS(event, flag)
-
-    bool CheckIsUnlock() const override { return flag.empty() || kit::IsFlagOn(flag); }
-    void OnTap() override { ExecHandlers(event); }
-};
+KIT_TAP_SOURCE(SrcZiBoBingPart);
 
 }  // namespace shandong

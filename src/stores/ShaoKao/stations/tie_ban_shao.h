@@ -180,8 +180,6 @@ SHAOKAO_MEAT_SOURCE(SrcTieBanNiuPai, Niu_Pai)
 SHAOKAO_MEAT_SOURCE(SrcTieBanShengHao, Sheng_Hao)
 #undef SHAOKAO_MEAT_SOURCE
 
-class SrcTieBanDan : public kit::SrcTapEvent {
-    COMPONENT(SrcTieBanDan, kit::SrcTapEvent)
-};
+KIT_TAP_SOURCE(SrcTieBanDan);
 
 }  // namespace shaokao

@@ -27,7 +27,7 @@ constexpr int kSecondFruitUpTo = 79;
 void LevelShuiGuo::OnStationHook(std::string_view hook, engine::Component* station, engine::Object* object) {
     if (hook == "OnNuoMiZiDragPause") {
         auto* guide = dynamic_cast<NuoMiZiGuide*>(station);
-        if (guide && progress() && !progress()->GetGuideIdIsDone(kResumeRollingGuide)) {
+        if (guide && StepAhead(kResumeRollingGuide)) {
             guide->StartGuide();
             progress()->UpdateGuideIdDone(kResumeRollingGuide);
         }
@@ -55,19 +55,17 @@ bool LevelShuiGuo::WaitsForBoard(std::string_view hook, engine::Component* stati
     if (!bowls || !bowls->caiBan || !bowls->caiBan->isInMake || levelIndex != kBowlLesson) return false;
     if (hook == "GuideQieShuiGuo2") return true;
     auto* secondBox = bowls->srcT2 ? bowls->srcT2->Get<SrcShuiGuoLao>() : nullptr;
-    return hook == "OnShuiGuoLaoAdded" && secondBox && secondBox->curCanUseCount < 1 && progress() &&
-           !progress()->GetGuideIdIsDone(1653007);
+    return hook == "OnShuiGuoLaoAdded" && secondBox && secondBox->curCanUseCount < 1 && StepAhead(1653007);
 }
 
 // A lesson that waits for a batch asks the pot to make it quickly.
 void LevelShuiGuo::BeforeStep(std::string_view hook, engine::Component* station) {
-    if (!progress()) return;
     if (hook == "OnNpcDianCan" && levelIndex == kFirst)
-        if (auto* board = dynamic_cast<MakeNuoMiZi*>(station); board && board->mianGuo)
-            if (!progress()->GetGuideIdIsDone(1651001)) board->mianGuo->isAccelerateForGuide = true;
+        if (auto* board = dynamic_cast<MakeNuoMiZi*>(station); board && board->mianGuo && StepAhead(1651001))
+            board->mianGuo->isAccelerateForGuide = true;
     if (hook == "GuideMakeP1")
-        if (auto* bowls = dynamic_cast<MakeShuiGuoLao*>(station); bowls && bowls->p1Guo)
-            if (!progress()->GetGuideIdIsDone(1653003)) bowls->p1Guo->isAccelerateForGuide = true;
+        if (auto* bowls = dynamic_cast<MakeShuiGuoLao*>(station); bowls && bowls->p1Guo && StepAhead(1653003))
+            bowls->p1Guo->isAccelerateForGuide = true;
 }
 
 std::vector<gamecore::FoodConfig> LevelShuiGuo::GetNormalCustomerOrder(int entryIndex) {

@@ -109,14 +109,6 @@ void SrcNuoMiZiMianBing::UpdateTargetSprite() {
 
 // ---- The fruit sources ----
 
-bool SrcNuoMiZi::CheckIsUnlock() const {
-    if (type == 3) return kit::IsFlagOn("nuoMiZiT3IsOpen");
-    if (type == 4) return kit::IsFlagOn("nuoMiZiT4IsOpen");
-    return true;
-}
-
-void SrcNuoMiZi::OnTap() { ExecHandlers(GameEvent::Tap_Src_NuoMiZi, type); }
-
 // ---- The rolling board ----
 
 void MakeNuoMiZi::OnStart() {
@@ -185,7 +177,7 @@ bool MakeNuoMiZi::OnTapSrcFruit(int fruit) {
     curState = NuoMiZiMakeState::Rolling;
     auto* game = GameLogic::current();
     if (game && game->levelIndex() == gamecore::LevelNumber{1651} && nuoMiZiGuide) nuoMiZiGuide->StartGuide();
-    if (game) game->StationHook("OnNuoMiZiAddShuiGuo", *this);
+    kit::Hook("OnNuoMiZiAddShuiGuo", *this);
     return true;
 }
 

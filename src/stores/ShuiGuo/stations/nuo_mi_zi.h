@@ -150,15 +150,6 @@ protected:
 };
 
 // A fruit to roll a ball in; fruits 3 and 4 open with the store's flags.
-class SrcNuoMiZi : public kit::SrcBase {
-    COMPONENT(SrcNuoMiZi, kit::SrcBase)
-
-public:
-    int type = 1;
-    FIELDS(type)
-
-    bool CheckIsUnlock() const override;
-    void OnTap() override;
-};
+KIT_TAP_SOURCE(SrcNuoMiZi);
 
 }  // namespace shuiguo

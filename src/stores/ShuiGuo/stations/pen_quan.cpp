@@ -320,14 +320,6 @@ int NeedPenQuan::GetFoodPrice() const {
 
 // ---- The sources ----
 
-bool SrcPenQuan::CheckIsUnlock() const {
-    if (type == 2) return kit::IsFlagOn("penQuanT2IsOpen");
-    if (type == 3) return kit::IsFlagOn("penQuanT3IsOpen");
-    return kit::IsDishOpen(int(gamecore::FoodType::PenQuan));
-}
-
-void SrcPenQuan::OnTap() { ExecHandlers(GameEvent::Tap_Src_Pen_Quan, type); }
-
 DEFINE_COMPONENT(PenQuanMachine);
 DEFINE_COMPONENT(DonePenQuan);
 DEFINE_COMPONENT(NeedPenQuan);

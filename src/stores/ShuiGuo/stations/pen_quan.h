@@ -111,20 +111,9 @@ protected:
     void ShowOptions() override { ShowFruits(posList, config.types); }
 };
 
-class SrcPenQuanTang : public kit::SrcTapEvent {
-    COMPONENT(SrcPenQuanTang, kit::SrcTapEvent)
-};
+KIT_TAP_SOURCE(SrcPenQuanTang);
 
 // A fruit for the fountain; fruits 2 and 3 open with the store's flags.
-class SrcPenQuan : public kit::SrcBase {
-    COMPONENT(SrcPenQuan, kit::SrcBase)
-
-public:
-    int type = 1;
-    FIELDS(type)
-
-    bool CheckIsUnlock() const override;
-    void OnTap() override;
-};
+KIT_TAP_SOURCE(SrcPenQuan);
 
 }  // namespace shuiguo

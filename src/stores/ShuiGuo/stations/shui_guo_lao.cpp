@@ -215,8 +215,7 @@ void ShuiGuoLaoCaiBan::OnStart() {
 }
 
 bool ShuiGuoLaoCaiBan::OnTapSrc(int fruit) {
-    auto* game = GameLogic::current();
-    if (!game || !game->isCanCooking() || isInMake || fruit < 1 || fruit > 4) return false;
+    if (!kit::CanCook() || isInMake || fruit < 1 || fruit > 4) return false;
     isInMake = true;
     StartRoutine(DoMake(fruit));
     return true;
@@ -283,14 +282,6 @@ void ShuiGuoLaoCaiBan::ResetState() {
 }
 
 // ---- The sources ----
-
-bool SrcShuiGuoLaoSheng::CheckIsUnlock() const {
-    if (type == 3) return kit::IsFlagOn("shuiGuoLaoT3IsOpen");
-    if (type == 4) return kit::IsFlagOn("shuiGuoLaoT4IsOpen");
-    return kit::IsDishOpen(int(gamecore::FoodType::ShuiGuoLao));
-}
-
-void SrcShuiGuoLaoSheng::OnTap() { ExecHandlers(GameEvent::Tap_Src_ShuiGuoLao_Sheng, type); }
 
 void ServingBox::OnStart() {
     SrcBase::OnStart();

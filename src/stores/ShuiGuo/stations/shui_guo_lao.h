@@ -138,16 +138,7 @@ private:
 };
 
 // Raw fruit, cut on the board; fruits 3 and 4 open with the store's flags.
-class SrcShuiGuoLaoSheng : public kit::SrcBase {
-    COMPONENT(SrcShuiGuoLaoSheng, kit::SrcBase)
-
-public:
-    int type = 1;
-    FIELDS(type)
-
-    bool CheckIsUnlock() const override;
-    void OnTap() override;
-};
+KIT_TAP_SOURCE(SrcShuiGuoLaoSheng);
 
 // Servings in a box, drawn as one picture by how many are left.
 class ServingBox : public kit::SrcBase {

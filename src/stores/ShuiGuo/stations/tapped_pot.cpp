@@ -1,7 +1,7 @@
 #include "stores/ShuiGuo/stations/tapped_pot.h"
 
 #include "gamecore/bus/game_event.h"
-#include "gameplay/running/game_logic.h"
+#include "gameplay/kit/src_base.h"
 
 namespace shuiguo {
 
@@ -23,8 +23,7 @@ void TappedPot::OnStart() {
 }
 
 void TappedPot::OnTap() {
-    auto* game = gameplay::GameLogic::current();
-    if (curState == kit::CommonMakeState::Reset && game && game->isCanCooking()) {
+    if (curState == kit::CommonMakeState::Reset && kit::CanCook()) {
         TryStart();
         return;
     }

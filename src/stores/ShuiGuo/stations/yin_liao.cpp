@@ -4,8 +4,8 @@
 
 #include "gamecore/bus/game_event.h"
 #include "gameplay/kit/clips.h"
+#include "gameplay/kit/level_hook.h"
 #include "gameplay/kit/sound.h"
-#include "gameplay/running/game_logic.h"
 
 #include "engine/scene/shown.h"
 #include "engine/scene/transform.h"
@@ -62,9 +62,7 @@ void MakeYinLiaoS5Item::PourDone() {
     engine::Object* drink = PutIn(donePrefab);
     if (doneAnim) doneAnim->Play(1);
     MakeDone();
-    auto* station = object().GetInParent<MakeYinLiaoS5>(true);
-    if (auto* game = gameplay::GameLogic::current(); game && station && drink)
-        game->StationHook("OnYinLiaoS5Done", *station, drink);
+    if (drink) kit::HookFromPart<MakeYinLiaoS5>("OnYinLiaoS5Done", *this, drink);
 }
 
 void MakeYinLiaoS5Item::ShowPouring(bool pouring, float speed) {

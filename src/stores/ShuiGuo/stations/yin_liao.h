@@ -81,9 +81,7 @@ public:
     kit::ToppingOrder Describe() const override;
 };
 
-class SrcYinLiaoS5P1 : public kit::SrcTapEvent {
-    COMPONENT(SrcYinLiaoS5P1, kit::SrcTapEvent)
-};
+KIT_TAP_SOURCE(SrcYinLiaoS5P1);
 
 // The bin's picture stands at one place while the lid is open, at another while closed.
 class PosChangeLaJiTong : public kit::LaJiTong {

@@ -7,7 +7,6 @@
 #include "stores/SiChuan/stations/dan_juan.h"
 
 #include "gamecore/level/level_factory.h"
-#include "gamecore/level/level_progress.h"
 #include "gamecore/level/store_level.h"
 
 namespace sichuan {
@@ -22,7 +21,7 @@ public:
     void OnStationHook(std::string_view hook, engine::Component* station, engine::Object* object) override {
         StoreLevel::OnStationHook(hook, station, object);
         auto* mine = dynamic_cast<StationClass*>(station);
-        if (!mine || !(mine->*source) || !progress() || progress()->GetGuideIdIsDone(guide_)) return;
+        if (!mine || !(mine->*source) || !StepAhead(guide_)) return;
         if (hook == "OnRushTimeStarted") (mine->*source)->isCanTap = false;
         if (hook == "OnCustomerDianCan") (mine->*source)->isCanTap = true;
     }

@@ -5,12 +5,10 @@
 #include "gamecore/bus/game_event.h"
 #include "gameplay/kit/clips.h"
 #include "gameplay/kit/level_hook.h"
-#include "gameplay/running/game_logic.h"
 
 #include "engine/scene/shown.h"
 
 namespace sichuan {
-using gameplay::GameLogic;
 
 // ---- The station ----
 
@@ -36,9 +34,7 @@ kit::PartsPlan DoneBingFen::Plan() const {
 }
 
 void DoneBingFen::OnAdded(std::string_view part, int) {
-    auto* station = object().GetInParent<MakeBingFen>();
-    auto* game = GameLogic::current();
-    if (part == "bingFen" && station && game) game->StationHook("OnBingFenDone", *station, &object());
+    if (part == "bingFen") kit::HookFromPart<MakeBingFen>("OnBingFenDone", *this);
 }
 
 // ---- The ordered jelly ----

@@ -80,8 +80,6 @@ public:
     void OnTap() override;
 };
 
-class SrcBingFenP1 : public kit::SrcTapEvent {
-    COMPONENT(SrcBingFenP1, kit::SrcTapEvent)
-};
+KIT_TAP_SOURCE(SrcBingFenP1);
 
 }  // namespace sichuan

@@ -130,9 +130,7 @@ protected:
     void ShowOptions() override;
 };
 
-class SrcDanHongGao : public kit::SrcTapEvent {
-    COMPONENT(SrcDanHongGao, kit::SrcTapEvent)
-};
+KIT_TAP_SOURCE(SrcDanHongGao);
 
 // A filling source fires its filling's event; fillings 1 and 2 always show,
 // the others when the level opens them.

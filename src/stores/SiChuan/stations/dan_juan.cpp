@@ -6,13 +6,11 @@
 #include "gameplay/kit/cook_sounds.h"
 #include "gameplay/kit/level_hook.h"
 #include "gameplay/kit/sound.h"
-#include "gameplay/running/game_logic.h"
 
 #include "engine/scene/shown.h"
 #include "engine/scene/transform.h"
 
 namespace sichuan {
-using gameplay::GameLogic;
 
 // ---- The station ----
 
@@ -77,8 +75,7 @@ void SrcDoneDanJuan::OnStart() {
 bool SrcDoneDanJuan::OnRequestFill() {
     if (!FillOne()) return false;
     kit::PlayOnce("audio|add_pei_liao");
-    auto* game = GameLogic::current();
-    if (game && Count() >= size_t(kRollsPerPlate)) game->StationHook("OnSrcDoneDanJuanCanUse", *this);
+    if (Count() >= size_t(kRollsPerPlate)) kit::Hook("OnSrcDoneDanJuanCanUse", *this);
     return true;
 }
 
@@ -98,9 +95,7 @@ kit::PartsPlan DoneDanJuan::Plan() const {
 }
 
 void DoneDanJuan::OnAdded(std::string_view part, int) {
-    auto* station = object().GetInParent<MakeDanJuan>();
-    auto* game = GameLogic::current();
-    if (part == "danJuan" && station && game) game->StationHook("OnDanJuanAddDone", *station, &object());
+    if (part == "danJuan") kit::HookFromPart<MakeDanJuan>("OnDanJuanAddDone", *this);
 }
 
 // ---- The ordered rolls ----

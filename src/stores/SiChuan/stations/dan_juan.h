@@ -99,12 +99,7 @@ protected:
     void ShowOptions() override;
 };
 
-class SrcDanJuanMian : public kit::SrcTapEvent {
-    COMPONENT(SrcDanJuanMian, kit::SrcTapEvent)
-};
-
-class SrcDanJuanP1 : public kit::SrcTapEvent {
-    COMPONENT(SrcDanJuanP1, kit::SrcTapEvent)
-};
+KIT_TAP_SOURCE(SrcDanJuanMian);
+KIT_TAP_SOURCE(SrcDanJuanP1);
 
 }  // namespace sichuan

@@ -206,9 +206,7 @@ kit::PartsPlan DoneDouHua::Plan() const {
 }
 
 void DoneDouHua::OnAdded(std::string_view part, int) {
-    auto* station = object().GetInParent<MakeDouHua>();
-    auto* game = GameLogic::current();
-    if (part == "p1" && station && game) game->StationHook("OnDouHuaP1AddDone", *station, &object());
+    if (part == "p1") kit::HookFromPart<MakeDouHua>("OnDouHuaP1AddDone", *this);
 }
 
 // ---- The ordered pudding ----

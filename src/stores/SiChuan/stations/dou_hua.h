@@ -124,8 +124,6 @@ protected:
     void ShowOptions() override;
 };
 
-class SrcDouHuaP1 : public kit::SrcTapEvent {
-    COMPONENT(SrcDouHuaP1, kit::SrcTapEvent)
-};
+KIT_TAP_SOURCE(SrcDouHuaP1);
 
 }  // namespace sichuan

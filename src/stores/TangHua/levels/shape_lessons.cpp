@@ -78,7 +78,7 @@ void Level451::OnCheckGuideTangHua(MakeTangHua& station) {
         StartGuide(station, TangHuaShape::O);
     else if (guideShapeCountU >= 1)
         StartGuide(station, TangHuaShape::U);
-    else if (progress() && !progress()->GetGuideIdIsDone(kHelpStep))
+    else if (StepAhead(kHelpStep))
         Send(kHelpStep, station, station.helpBtn.get());
 }
 

@@ -4,8 +4,8 @@
 
 #include "gamecore/bus/game_event.h"
 #include "gameplay/kit/clips.h"
+#include "gameplay/kit/level_hook.h"
 #include "gameplay/kit/sound.h"
-#include "gameplay/running/game_logic.h"
 
 #include "actions/composite_actions.h"
 #include "actions/instant_actions.h"
@@ -15,7 +15,6 @@
 
 namespace tanghua {
 namespace GameEvent = gamecore::GameEvent;
-using gameplay::GameLogic;
 
 // ---- The station ----
 
@@ -149,13 +148,11 @@ void DoneMianHuaTang::OnMakeDone() {
         std::make_shared<actions::CCCallFunc>([self] {
             if (!self) return;
             self->SetCanTap(true);
-            auto* game = GameLogic::current();
-            if (!game) return;
             // The tutorial steps point at the station's sources, so the level hears of the station.
             if (auto* station = self->object().GetInParent<MakeMianHuaTang>())
-                game->StationHook("OnMianHuaTangDone", *station, &self->object());
+                kit::Hook("OnMianHuaTangDone", *station, &self->object());
             else
-                game->StationHook("OnMianHuaTangDone", *self, &self->object());
+                kit::Hook("OnMianHuaTangDone", *self, &self->object());
         })));
 }
 

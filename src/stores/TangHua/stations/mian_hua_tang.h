@@ -120,12 +120,7 @@ protected:
     void OnStart() override;
 };
 
-class SrcMianHuaTangPeiLiao : public kit::SrcTapEvent {
-    COMPONENT(SrcMianHuaTangPeiLiao, kit::SrcTapEvent)
-};
-
-class SrcMianHuaTangBaoZhuang : public kit::SrcTapEvent {
-    COMPONENT(SrcMianHuaTangBaoZhuang, kit::SrcTapEvent)
-};
+KIT_TAP_SOURCE(SrcMianHuaTangPeiLiao);
+KIT_TAP_SOURCE(SrcMianHuaTangBaoZhuang);
 
 }  // namespace tanghua

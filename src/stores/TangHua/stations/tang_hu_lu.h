@@ -143,16 +143,8 @@ protected:
     void ShowOptions() override;
 };
 
-class SrcTangHuLuTang : public kit::SrcTapEvent {
-    COMPONENT(SrcTangHuLuTang, kit::SrcTapEvent)
-};
-
-class SrcTangHuLuShanZha : public kit::SrcTapEvent {
-    COMPONENT(SrcTangHuLuShanZha, kit::SrcTapEvent)
-};
-
-class SrcTangHuLuShuiGuo : public kit::SrcTapEvent {
-    COMPONENT(SrcTangHuLuShuiGuo, kit::SrcTapEvent)
-};
+KIT_TAP_SOURCE(SrcTangHuLuTang);
+KIT_TAP_SOURCE(SrcTangHuLuShanZha);
+KIT_TAP_SOURCE(SrcTangHuLuShuiGuo);
 
 }  // namespace tanghua

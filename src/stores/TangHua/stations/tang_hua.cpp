@@ -12,6 +12,7 @@
 #include "gameplay/kit/cooker.h"
 #include "gameplay/kit/effects.h"
 #include "gameplay/kit/sound.h"
+#include "gameplay/kit/src_base.h"
 #include "gameplay/running/game_logic.h"
 #include "playerdata/localization/script_localization.h"
 
@@ -138,7 +139,7 @@ TangHuaShape MakeTangHua::RecognizeShape(std::string_view id) {
 
 void MakeTangHua::OnShapeRecognize(const framework::ui::StrokeMatch& result) {
     if (drawDetector) drawDetector->ClearLines();
-    if (!GameLogic::current() || !GameLogic::current()->isCanCooking()) return;
+    if (!kit::CanCook()) return;
     TangHuaShape shape = result ? RecognizeShape(result.id) : TangHuaShape::None;
     auto* level = LevelTangHua::Running();
     bool accepted = shape != TangHuaShape::None && level && level->IsShapeOpen(shape) &&

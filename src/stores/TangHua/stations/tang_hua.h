@@ -78,9 +78,7 @@ private:
     engine::Ref<engine::Object> effect;
 };
 
-class SrcTangHuaGunZi : public kit::SrcTapEvent {
-    COMPONENT(SrcTangHuaGunZi, kit::SrcTapEvent)
-};
+KIT_TAP_SOURCE(SrcTangHuaGunZi);
 
 class DoneTangHua : public kit::DoneBase, public TangHuaInterFace {
     COMPONENT(DoneTangHua, kit::DoneBase)

@@ -76,16 +76,8 @@ protected:
     void ShowOptions() override;
 };
 
-class SrcChaoMian : public kit::SrcTapEvent {
-    COMPONENT(SrcChaoMian, kit::SrcTapEvent)
-};
-
-class SrcChaoMianCai : public kit::SrcTapEvent {
-    COMPONENT(SrcChaoMianCai, kit::SrcTapEvent)
-};
-
-class SrcChaoMianRou : public kit::SrcTapEvent {
-    COMPONENT(SrcChaoMianRou, kit::SrcTapEvent)
-};
+KIT_TAP_SOURCE(SrcChaoMian);
+KIT_TAP_SOURCE(SrcChaoMianCai);
+KIT_TAP_SOURCE(SrcChaoMianRou);
 
 }  // namespace xinjiang

@@ -269,25 +269,9 @@ void KaoBaoZiLouShao::ResetState() {
 // ---- The first level's hints ----
 
 void MakeKaoBaoZiHintAnim::OnStart() {
-    auto* game = GameLogic::current();
-    if (!game || game->levelIndex().value > kLastHintLevel) return;
-    AddHandler(GameEvent::Is_Can_Cooking_Change, [this](const gamecore::EventPayload& payload) {
-        const bool* canCook = std::any_cast<bool>(&payload);
-        if (step == MakeKaoBaoZiState::Wait_Fill && canCook && *canCook)
-            Play();
-        else
-            Stop();
-        return false;
-    });
-    AddHandler(GameEvent::Make_Kao_Bao_Zi_Step_Change, [this](const gamecore::EventPayload& payload) {
-        const auto* now = std::any_cast<MakeKaoBaoZiState>(&payload);
-        auto* game = GameLogic::current();
-        if (now && *now == step && game && game->isCanCooking())
-            Play();
-        else
-            Stop();
-        return false;
-    });
+    if (!InLevelsUpTo(kLastHintLevel)) return;
+    FollowStep(GameEvent::Make_Kao_Bao_Zi_Step_Change, step,
+               [this] { return step == MakeKaoBaoZiState::Wait_Fill; });
 }
 
 // ---- The pit ----

@@ -122,16 +122,8 @@ protected:
     void ShowOptions() override;
 };
 
-class SrcKaoBaoZi : public kit::SrcTapEvent {
-    COMPONENT(SrcKaoBaoZi, kit::SrcTapEvent)
-};
-
-class SrcKaoBaoZiCai : public kit::SrcTapEvent {
-    COMPONENT(SrcKaoBaoZiCai, kit::SrcTapEvent)
-};
-
-class SrcKaoBaoZiRou : public kit::SrcTapEvent {
-    COMPONENT(SrcKaoBaoZiRou, kit::SrcTapEvent)
-};
+KIT_TAP_SOURCE(SrcKaoBaoZi);
+KIT_TAP_SOURCE(SrcKaoBaoZiCai);
+KIT_TAP_SOURCE(SrcKaoBaoZiRou);
 
 }  // namespace xinjiang

@@ -74,8 +74,6 @@ public:
     kit::OrderPlan Describe() const override;
 };
 
-class SrcKaoChuan : public kit::SrcTapEvent {
-    COMPONENT(SrcKaoChuan, kit::SrcTapEvent)
-};
+KIT_TAP_SOURCE(SrcKaoChuan);
 
 }  // namespace xinjiang

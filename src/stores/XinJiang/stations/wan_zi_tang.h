@@ -66,8 +66,6 @@ protected:
     void ShowOptions() override;
 };
 
-class SrcWanZiTangLaJiao : public kit::SrcTapEvent {
-    COMPONENT(SrcWanZiTangLaJiao, kit::SrcTapEvent)
-};
+KIT_TAP_SOURCE(SrcWanZiTangLaJiao);
 
 }  // namespace xinjiang

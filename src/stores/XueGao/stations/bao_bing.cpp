@@ -8,6 +8,7 @@
 #include "gameplay/kit/level_hook.h"
 #include "gameplay/kit/poses.h"
 #include "gameplay/kit/sound.h"
+#include "gameplay/kit/src_base.h"
 #include "gameplay/running/game_logic.h"
 
 #include "engine/anim/tweens.h"
@@ -61,8 +62,7 @@ void MakeBaoBing::OnSourceTap() {
 }
 
 bool MakeBaoBing::isCanGuideMake() const {
-    auto* game = GameLogic::current();
-    if (!game || !game->isCanCooking() || isHaveMaked) return false;
+    if (!kit::CanCook() || isHaveMaked) return false;
     auto cookers = Cookers();
     return std::any_of(cookers.begin(), cookers.end(),
                        [](kit::Cooker* c) { return c->curState == kit::CommonMakeState::Reset; });

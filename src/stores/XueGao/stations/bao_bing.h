@@ -123,9 +123,7 @@ protected:
     std::vector<kit::MarkedOption> Marks() const override;
 };
 
-class SrcBaoBing : public kit::SrcTapEvent {
-    COMPONENT(SrcBaoBing, kit::SrcTapEvent)
-};
+KIT_TAP_SOURCE(SrcBaoBing);
 
 // A topping source; a tap that no bowl takes sounds once more.
 class SrcBaoBingTopping : public kit::SrcBase {

@@ -5,14 +5,13 @@
 #include "gamecore/bus/game_event.h"
 #include "gamecore/level/level_table.h"
 #include "gameplay/kit/poses.h"
-#include "gameplay/running/game_logic.h"
+#include "gameplay/kit/src_base.h"
 
 #include "engine/scene/object.h"
 #include "engine/scene/shown.h"
 
 namespace xuegao {
 namespace GameEvent = gamecore::GameEvent;
-using gameplay::GameLogic;
 
 namespace {
 
@@ -77,8 +76,7 @@ engine::Routine MakeShuangPiNai::Batch(bool instant) {
 }
 
 bool MakeShuangPiNai::isCanGuideMake() const {
-    auto* game = GameLogic::current();
-    if (!game || !game->isCanCooking() || isInMake || isHaveMaked) return false;
+    if (!kit::CanCook() || isInMake || isHaveMaked) return false;
     for (auto& root : itemRoots)
         if (root && root->activeSelf() && !root->GetInChildren<DoneShuangPiNai>()) return true;
     return false;

@@ -74,8 +74,6 @@ public:
     kit::ToppingOrder Describe() const override;
 };
 
-class SrcShuangPiNaiP1 : public kit::SrcTapEvent {
-    COMPONENT(SrcShuangPiNaiP1, kit::SrcTapEvent)
-};
+KIT_TAP_SOURCE(SrcShuangPiNaiP1);
 
 }  // namespace xuegao

@@ -72,8 +72,6 @@ public:
     kit::ToppingOrder Describe() const override;
 };
 
-class SrcTianTongP1 : public kit::SrcTapEvent {
-    COMPONENT(SrcTianTongP1, kit::SrcTapEvent)
-};
+KIT_TAP_SOURCE(SrcTianTongP1);
 
 }  // namespace xuegao

@@ -8,7 +8,6 @@
 #include "gameplay/kit/level_hook.h"
 #include "gameplay/kit/sound.h"
 #include "gameplay/kit/src_base.h"
-#include "gameplay/running/game_logic.h"
 
 #include "engine/render/sprite.h"
 #include "engine/scene/shown.h"
@@ -19,7 +18,6 @@
 
 namespace youleyuan {
 namespace GameEvent = gamecore::GameEvent;
-using gameplay::GameLogic;
 using State = MakeQiQiuState;
 
 namespace {
@@ -92,8 +90,7 @@ void MakeQiQiu::Choose(QiQiuType tapped) {
     if (mixing && !kit::IsFlagOn("qiQiuMixIsOpen")) return;
     curType = mixing ? QiQiuType::TypeMix : tapped;
     UpdateRollTarget(curType, State::Pre_Roll);
-    if (auto* game = GameLogic::current())
-        game->StationHook(tapped == QiQiuType::Type1 ? "OnQiQiu1Selected" : "OnQiQiu2Selected", *this);
+    kit::Hook(tapped == QiQiuType::Type1 ? "OnQiQiu1Selected" : "OnQiQiu2Selected", *this);
 }
 
 void MakeQiQiu::OnTap() {

@@ -100,12 +100,7 @@ protected:
     void ShowOptions() override;
 };
 
-class SrcQiQiu1 : public kit::SrcTapEvent {
-    COMPONENT(SrcQiQiu1, kit::SrcTapEvent)
-};
-
-class SrcQiQiu2 : public kit::SrcTapEvent {
-    COMPONENT(SrcQiQiu2, kit::SrcTapEvent)
-};
+KIT_TAP_SOURCE(SrcQiQiu1);
+KIT_TAP_SOURCE(SrcQiQiu2);
 
 }  // namespace youleyuan

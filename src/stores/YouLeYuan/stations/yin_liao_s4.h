@@ -83,12 +83,7 @@ protected:
     void ShowOptions() override;
 };
 
-class SrcYinLiaoS4T1 : public kit::SrcTapEvent {
-    COMPONENT(SrcYinLiaoS4T1, kit::SrcTapEvent)
-};
-
-class SrcYinLiaoS4T2 : public kit::SrcTapEvent {
-    COMPONENT(SrcYinLiaoS4T2, kit::SrcTapEvent)
-};
+KIT_TAP_SOURCE(SrcYinLiaoS4T1);
+KIT_TAP_SOURCE(SrcYinLiaoS4T2);
 
 }  // namespace youleyuan

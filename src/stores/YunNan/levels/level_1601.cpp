@@ -5,7 +5,6 @@
 #include "gamecore/bus/game_driver.h"
 #include "gamecore/bus/game_event.h"
 #include "gamecore/level/level_factory.h"
-#include "gamecore/level/level_progress.h"
 
 namespace yunnan {
 namespace {
@@ -19,7 +18,7 @@ void SetCanTap(const engine::Ref<engine::Object>& source, bool can) {
 
 }  // namespace
 
-bool Level1601::Done(int step) const { return !progress() || progress()->GetGuideIdIsDone(step); }
+bool Level1601::Done(int step) const { return !StepAhead(step); }
 
 void Level1601::OnStationHook(std::string_view hook, engine::Component* station, engine::Object* object) {
     auto* noodles = dynamic_cast<MakeGuoQiaoMiXian*>(station);

@@ -119,8 +119,7 @@ void BoLuoWaDao::OnStart() {
 }
 
 void BoLuoWaDao::OnTap() {
-    auto* game = GameLogic::current();
-    if (!game || !game->isCanCooking() || isInMake) return;
+    if (!kit::CanCook() || isInMake) return;
     isInMake = true;
     StartRoutine(DoMake());
 }

@@ -5,8 +5,10 @@
 
 #include "gamecore/bus/game_event.h"
 #include "gameplay/kit/clips.h"
+#include "gameplay/kit/level_hook.h"
 #include "gameplay/kit/plate_routes.h"
 #include "gameplay/kit/sound.h"
+#include "gameplay/kit/src_base.h"
 #include "gameplay/running/game_logic.h"
 
 #include "engine/scene/shown.h"
@@ -142,8 +144,7 @@ void GuoQiaoMiXianGuo::ShowPortions() {
 }
 
 void GuoQiaoMiXianGuo::OnTap() {
-    auto* game = GameLogic::current();
-    if (curState == kit::CommonMakeState::Reset && !(game && game->isCanCooking())) return;
+    if (curState == kit::CommonMakeState::Reset && !kit::CanCook()) return;
     GuidedCooker::OnTap();
 }
 
@@ -229,14 +230,12 @@ GuoQiaoMiXianConfig DoneGuoQiaoMiXian::GetConfig() const {
 }
 
 void DoneGuoQiaoMiXian::OnAdded(std::string_view part, int) {
-    auto* game = GameLogic::current();
-    auto* station = object().GetInParent<MakeGuoQiaoMiXian>();
     if (part == kP1) {
         SetShown(p1Part2, true);
-        if (game && station) game->StationHook("OnGuoQiaoMiXianP1AddDone", *station, &object());
+        kit::HookFromPart<MakeGuoQiaoMiXian>("OnGuoQiaoMiXianP1AddDone", *this);
     } else if (part == kTang1 || part == kTang2) {
         if (tang) tang->SetType(GetConfig().type);
-        if (game && station) game->StationHook("OnGuoQiaoMiXianTangOutDone", *station, &object());
+        kit::HookFromPart<MakeGuoQiaoMiXian>("OnGuoQiaoMiXianTangOutDone", *this);
     }
 }
 

@@ -158,8 +158,6 @@ public:
     }
 };
 
-class SrcGuoQiaoMiXianP1 : public kit::SrcTapEvent {
-    COMPONENT(SrcGuoQiaoMiXianP1, kit::SrcTapEvent)
-};
+KIT_TAP_SOURCE(SrcGuoQiaoMiXianP1);
 
 }  // namespace yunnan

@@ -87,12 +87,7 @@ protected:
     kit::GradeValues ToppingPrice() const override { return kKaoYuP1Price; }
 };
 
-class SrcKaoYu : public kit::SrcTapEvent {
-    COMPONENT(SrcKaoYu, kit::SrcTapEvent)
-};
-
-class SrcKaoYuP1 : public kit::SrcTapEvent {
-    COMPONENT(SrcKaoYuP1, kit::SrcTapEvent)
-};
+KIT_TAP_SOURCE(SrcKaoYu);
+KIT_TAP_SOURCE(SrcKaoYuP1);
 
 }  // namespace yunnan

@@ -91,16 +91,8 @@ protected:
     kit::GradeValues ToppingPrice() const override { return kQiGuoJiP1Price; }
 };
 
-class SrcQiGuoJi : public kit::SrcTapEvent {
-    COMPONENT(SrcQiGuoJi, kit::SrcTapEvent)
-};
-
-class SrcQiGuoJiJun : public kit::SrcTapEvent {
-    COMPONENT(SrcQiGuoJiJun, kit::SrcTapEvent)
-};
-
-class SrcQiGuoJiP1 : public kit::SrcTapEvent {
-    COMPONENT(SrcQiGuoJiP1, kit::SrcTapEvent)
-};
+KIT_TAP_SOURCE(SrcQiGuoJi);
+KIT_TAP_SOURCE(SrcQiGuoJiJun);
+KIT_TAP_SOURCE(SrcQiGuoJiP1);
 
 }  // namespace yunnan
