@@ -270,7 +270,7 @@ std::shared_ptr<const Asset> AssetLibrary::Find(std::string_view kind, std::stri
 
 void AssetLibrary::DropCache() { cache_.clear(); }
 
-std::vector<std::shared_ptr<Texture>> AssetLibrary::PreloadPages(std::string_view bundle) {
+std::vector<std::shared_ptr<Texture>> AssetLibrary::Pages(std::string_view bundle) {
     std::vector<std::string> bundles = Dependencies(bundle);
     bundles.emplace_back(bundle);
     std::vector<std::shared_ptr<Texture>> pages;
@@ -278,11 +278,15 @@ std::vector<std::shared_ptr<Texture>> AssetLibrary::PreloadPages(std::string_vie
         // Opened as a picture of it would open it, if nothing has yet.
         auto file = OpenBundle(name);
         for (const BundleFile::Entry& entry : file->entries()) {
-            if (entry.kind != bundle::kAtlas) continue;
-            pages.push_back(Page(file, name, entry.name));
-            pages.back()->PrepareInBackground();
+            if (entry.kind == bundle::kAtlas) pages.push_back(Page(file, name, entry.name));
         }
     }
+    return pages;
+}
+
+std::vector<std::shared_ptr<Texture>> AssetLibrary::PreloadPages(std::string_view bundle) {
+    std::vector<std::shared_ptr<Texture>> pages = Pages(bundle);
+    for (const auto& page : pages) page->PrepareInBackground();
     // Last first: the workers take the pages from the first, so the main thread unpacks those
     // they have not begun, beyond the room for pages made ready, instead of waiting for them.
     for (size_t i = pages.size(); i-- > 0;) {

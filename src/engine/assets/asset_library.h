@@ -83,6 +83,9 @@ public:
     // show them; whoever keeps them keeps them there. Throws AssetError naming a bundle or
     // page that cannot be had.
     std::vector<std::shared_ptr<Texture>> PreloadPages(std::string_view bundle);
+    // The same pages, made but not sent: for a screen that sends them over several frames
+    // (PageUpload). Throws AssetError as PreloadPages does.
+    std::vector<std::shared_ptr<Texture>> Pages(std::string_view bundle);
 
     // Forgets the assets made so far; their holders keep them.
     void DropCache();
