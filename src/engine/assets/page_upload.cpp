@@ -22,10 +22,12 @@ bool PageUpload::Step(std::chrono::steady_clock::duration budget) {
     // When no worker is making any of them ready, the main thread sends one itself.
     bool mayMakeOne =
         std::none_of(waiting_.begin(), waiting_.end(), [](auto* page) { return page->Preparing(); });
+    bool sentOne = false;
     std::erase_if(waiting_, [&](Texture* page) {
-        if (Clock::now() - start >= budget) return false;
+        if (sentOne && Clock::now() - start >= budget) return false;
         if (!page->ReadyToSend() && !mayMakeOne) return false;
         mayMakeOne = false;
+        sentOne = true;
         page->Preload();
         return true;
     });
