@@ -71,16 +71,8 @@ kit::OrderPlan NeedChaoMian::Describe() const {
             .counter = "Make_Many_ChaoMian"};
 }
 
-int NeedChaoMian::GetFoodPrice() const {
-    float price = kNoodlePrice.Now();
-    if (config.haveCai) price += kNoodleCaiPrice.Now();
-    if (config.haveRou) price += kNoodleRouPrice.Now();
-    return int(price);
-}
-
-void NeedChaoMian::ShowOptions() {
-    SetShown(rou, config.haveRou);
-    SetShown(cai, config.haveCai);
+std::vector<kit::MarkedOption> NeedChaoMian::Marks() const {
+    return {{config.haveCai, &cai, kNoodleCaiPrice.Now()}, {config.haveRou, &rou, kNoodleRouPrice.Now()}};
 }
 
 DEFINE_COMPONENT(MakeChaoMian);
