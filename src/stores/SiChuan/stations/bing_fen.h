@@ -6,7 +6,6 @@
 #include "stores/SiChuan/stations/items.h"
 #include "stores/SiChuan/stations/si_chuan_config.h"
 
-#include "engine/scene/shown.h"
 #include "gamecore/bus/game_event.h"
 #include "gameplay/kit/options_need.h"
 #include "gameplay/kit/parts_plate.h"

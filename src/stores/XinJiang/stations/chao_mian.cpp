@@ -6,11 +6,8 @@
 #include "gameplay/kit/cook_sounds.h"
 #include "gameplay/kit/plate_routes.h"
 
-#include "engine/scene/shown.h"
-
 namespace xinjiang {
 namespace GameEvent = gamecore::GameEvent;
-using engine::SetShown;
 
 // ---- The station ----
 
