@@ -115,12 +115,12 @@ void DoneKaoJi::Reset() {
 
 // ---- The ordered chicken ----
 
-void NeedKaoJi::ShowOptions() { SetShown(peiCai, config.havePeiCai); }
-
 std::string NeedKaoJi::GetSendFoodNotifyID() const { return std::string(GameEvent::Request_Send_Kao_ji); }
 
-int NeedKaoJi::GetFoodPrice() const {
-    return int(kKaoJiPrice.Now()) + (config.havePeiCai ? kSideDishPrice : 0);
+float NeedKaoJi::DishPrice() const { return kKaoJiPrice.Now(); }
+
+std::vector<kit::MarkedOption> NeedKaoJi::Marks() const {
+    return {{config.havePeiCai, &peiCai, kSideDishPrice}};
 }
 
 DEFINE_COMPONENT(MakeKaoJi);

@@ -201,15 +201,12 @@ void DoneLaRou::Reset() {
 
 // ---- The ordered meat ----
 
-void NeedLaRou::ShowOptions() {
-    SetShown(jiang1, config.haveJiang1);
-    SetShown(jiang2, config.haveJiang2);
-}
-
 std::string NeedLaRou::GetSendFoodNotifyID() const { return std::string(GameEvent::Request_Send_La_Rou); }
 
-int NeedLaRou::GetFoodPrice() const {
-    return int(kLaRouPrice.Now()) + kSaucePrice * (int(config.haveJiang1) + int(config.haveJiang2));
+float NeedLaRou::DishPrice() const { return kLaRouPrice.Now(); }
+
+std::vector<kit::MarkedOption> NeedLaRou::Marks() const {
+    return {{config.haveJiang1, &jiang1, kSaucePrice}, {config.haveJiang2, &jiang2, kSaucePrice}};
 }
 
 DEFINE_COMPONENT(LaRouCaiBan);

@@ -95,18 +95,18 @@ protected:
     std::string_view RefillEvent() const override;
 };
 
-class NeedLaRou : public kit::OptionsNeed<DoneLaRou> {
-    COMPONENT(NeedLaRou, kit::OptionsNeed<DoneLaRou>)
+class NeedLaRou : public kit::MarkedOptionsNeed<DoneLaRou> {
+    COMPONENT(NeedLaRou, kit::MarkedOptionsNeed<DoneLaRou>)
 
 public:
     engine::Ref<engine::Object> jiang1, jiang2;
     FIELDS(jiang1, jiang2)
 
     std::string GetSendFoodNotifyID() const override;
-    int GetFoodPrice() const override;
 
 protected:
-    void ShowOptions() override;
+    float DishPrice() const override;
+    std::vector<kit::MarkedOption> Marks() const override;
 };
 
 KIT_TAP_SOURCE(SrcLaRouJiang1);

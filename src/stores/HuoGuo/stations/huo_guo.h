@@ -103,7 +103,6 @@ private:
     engine::Routine OnStove();
     void KaoHuLe();
     void StartCountdown();
-    void SetPotHits(bool on);
     bool AddOption(const engine::Ref<engine::Object>& part, bool& option);
     void Hook(std::string_view hook, engine::Object* about = nullptr);
     void StopSounds();

@@ -92,8 +92,6 @@ public:
     void OnTap();
     // Back at rest at once, with its swing stopped.
     void RestoreMake();
-    // Whether the kettle's picture takes touches.
-    void SetHitTest(bool on);
 
 protected:
     void OnCreate() override;

@@ -82,8 +82,8 @@ private:
     engine::RoutineHandle rolling_;
 };
 
-class NeedLvDaGun : public kit::PricedOptionsNeed<DoneLvDaGun> {
-    COMPONENT(NeedLvDaGun, kit::PricedOptionsNeed<DoneLvDaGun>)
+class NeedLvDaGun : public kit::PricedMarkedNeed<DoneLvDaGun> {
+    COMPONENT(NeedLvDaGun, kit::PricedMarkedNeed<DoneLvDaGun>)
 
 public:
     engine::Ref<engine::Object> p1, p2, p2_2;
@@ -92,10 +92,9 @@ public:
     kit::OrderPlan Describe() const override {
         return {.sendEvent = std::string(GameEvent::Request_Send_LvDaGun), .price = kRollPrice};
     }
-    int GetFoodPrice() const override;
 
 protected:
-    void ShowOptions() override;
+    std::vector<kit::MarkedOption> Marks() const override;
 };
 
 }  // namespace lvdougao

@@ -110,18 +110,17 @@ protected:
     void OnAdded(std::string_view part, int count) override;
 };
 
-class NeedDouHua : public kit::PricedOptionsNeed<DoneDouHua> {
-    COMPONENT(NeedDouHua, kit::PricedOptionsNeed<DoneDouHua>)
+class NeedDouHua : public kit::PricedMarkedNeed<DoneDouHua> {
+    COMPONENT(NeedDouHua, kit::PricedMarkedNeed<DoneDouHua>)
 
 public:
     engine::Ref<engine::Object> p1, p2;
     FIELDS(p1, p2)
 
     kit::OrderPlan Describe() const override;
-    int GetFoodPrice() const override;
 
 protected:
-    void ShowOptions() override;
+    std::vector<kit::MarkedOption> Marks() const override;
 };
 
 KIT_TAP_SOURCE(SrcDouHuaP1);

@@ -279,8 +279,8 @@ kit::OrderPlan NeedTangHuLu::Describe() const {
             .counter = "Make_Many_TangHuLu"};
 }
 
-int NeedTangHuLu::GetFoodPrice() const {
-    return int(kHawsPrice.Now() + (config.haveShuiGuo ? kFruitPrice.Now() : 0));
+std::vector<kit::MarkedOption> NeedTangHuLu::Marks() const {
+    return {{config.haveShuiGuo, nullptr, kFruitPrice.Now()}};
 }
 
 void NeedTangHuLu::ShowOptions() {

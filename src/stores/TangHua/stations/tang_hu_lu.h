@@ -129,17 +129,18 @@ public:
     FIELDS(sprites)
 };
 
-class NeedTangHuLu : public kit::PricedOptionsNeed<DoneTangHuLu> {
-    COMPONENT(NeedTangHuLu, kit::PricedOptionsNeed<DoneTangHuLu>)
+class NeedTangHuLu : public kit::PricedMarkedNeed<DoneTangHuLu> {
+    COMPONENT(NeedTangHuLu, kit::PricedMarkedNeed<DoneTangHuLu>)
 
 public:
     engine::Ref<engine::Image> targetImage;
     FIELDS(targetImage)
 
     kit::OrderPlan Describe() const override;
-    int GetFoodPrice() const override;
 
 protected:
+    // The fruit shows in the skewer's own picture, which `ShowOptions` picks.
+    std::vector<kit::MarkedOption> Marks() const override;
     void ShowOptions() override;
 };
 

@@ -6,11 +6,8 @@
 #include "gameplay/kit/cook_sounds.h"
 #include "gameplay/kit/plate_routes.h"
 
-#include "engine/scene/shown.h"
-
 namespace xinjiang {
 namespace GameEvent = gamecore::GameEvent;
-using engine::SetShown;
 
 // ---- The station ----
 
@@ -71,16 +68,8 @@ kit::OrderPlan NeedChaoMian::Describe() const {
             .counter = "Make_Many_ChaoMian"};
 }
 
-int NeedChaoMian::GetFoodPrice() const {
-    float price = kNoodlePrice.Now();
-    if (config.haveCai) price += kNoodleCaiPrice.Now();
-    if (config.haveRou) price += kNoodleRouPrice.Now();
-    return int(price);
-}
-
-void NeedChaoMian::ShowOptions() {
-    SetShown(rou, config.haveRou);
-    SetShown(cai, config.haveCai);
+std::vector<kit::MarkedOption> NeedChaoMian::Marks() const {
+    return {{config.haveCai, &cai, kNoodleCaiPrice.Now()}, {config.haveRou, &rou, kNoodleRouPrice.Now()}};
 }
 
 DEFINE_COMPONENT(MakeChaoMian);

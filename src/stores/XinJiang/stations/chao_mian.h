@@ -62,18 +62,17 @@ protected:
     std::vector<engine::Ref<engine::Object>> WithBase() const override { return {doneSmoke}; }
 };
 
-class NeedChaoMian : public kit::PricedOptionsNeed<DoneChaoMian> {
-    COMPONENT(NeedChaoMian, kit::PricedOptionsNeed<DoneChaoMian>)
+class NeedChaoMian : public kit::PricedMarkedNeed<DoneChaoMian> {
+    COMPONENT(NeedChaoMian, kit::PricedMarkedNeed<DoneChaoMian>)
 
 public:
     engine::Ref<engine::Object> rou, cai;
     FIELDS(rou, cai)
 
     kit::OrderPlan Describe() const override;
-    int GetFoodPrice() const override;
 
 protected:
-    void ShowOptions() override;
+    std::vector<kit::MarkedOption> Marks() const override;
 };
 
 KIT_TAP_SOURCE(SrcChaoMian);
