@@ -296,19 +296,6 @@ std::vector<std::shared_ptr<Texture>> AssetLibrary::Pages(std::string_view bundl
     return pages;
 }
 
-std::vector<std::shared_ptr<Texture>> AssetLibrary::PreloadPages(std::string_view bundle) {
-    std::vector<std::shared_ptr<Texture>> pages = Pages(bundle);
-    for (const auto& page : pages) page->PrepareInBackground();
-    // Last first: the workers take the pages from the first, so the main thread unpacks those
-    // they have not begun, beyond the room for pages made ready, instead of waiting for them.
-    for (size_t i = pages.size(); i-- > 0;) {
-        pages[i]->Preload();
-        // What it was made ready in is free again, so more of the rest can be made ready meanwhile.
-        for (size_t j = 0; j < i; ++j) pages[j]->PrepareInBackground();
-    }
-    return pages;
-}
-
 std::shared_ptr<const Asset> AssetLibrary::Make(const std::shared_ptr<const BundleFile>& file,
                                                 const BundleFile::Entry& entry, std::string_view bundle) {
     std::span<const uint8_t> bytes = file->Bytes(entry);

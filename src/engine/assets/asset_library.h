@@ -80,13 +80,9 @@ public:
                                       std::string_view near) override;
 
     // The atlas pages of a bundle and of every bundle it needs that hold a picture one of them
-    // names (all of their pages for bundles packed without that list), unpacked side by side on
-    // the worker threads and sent to the card now (Texture::Preload) for a screen about to
-    // show them; whoever keeps them keeps them there. Throws AssetError naming a bundle or
-    // page that cannot be had.
-    std::vector<std::shared_ptr<Texture>> PreloadPages(std::string_view bundle);
-    // The same pages, made but not sent: for a screen that sends them over several frames
-    // (PageUpload). Throws AssetError as PreloadPages does.
+    // names (all of their pages for bundles packed without that list), made but not yet sent to
+    // the card: a screen about to show them sends them over several frames (PageUpload); whoever
+    // keeps them keeps them there. Throws AssetError naming a bundle or page that cannot be had.
     std::vector<std::shared_ptr<Texture>> Pages(std::string_view bundle);
 
     // Forgets the assets made so far; their holders keep them.

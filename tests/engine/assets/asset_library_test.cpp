@@ -238,21 +238,12 @@ TEST_F(DrawnPage, ThatDoesNotUnpackShowsClearOnTheCard) {
     EXPECT_EQ(errors.messages, kSpoiltPage) << "said once";
 }
 
-// A screen's pages, preloaded: those of its bundle and of the bundles it needs, unpacked for
-// the card there and then (the spoilt page says so), and shared with their pictures.
-TEST_F(DrawnPage, PreloadedForAScreenReachTheCardBeforeAnyIsDrawn) {
-    SpoilKitPage(library);
-    test::ExpectErrors errors;
-    EXPECT_EQ(library.PreloadPages("menu").size(), 1u);
-    EXPECT_TRUE(errors.messages.empty()) << "while no frame says what the screen shows, nothing goes";
-
-    engine::Texture::SetScreenPixelsPerUnit(1.0f);
-    auto pages = library.PreloadPages("menu");
-    EXPECT_EQ(errors.messages, kSpoiltPage);
+// A screen's pages: those of its bundle and of the bundles it needs, shared with their pictures.
+TEST_F(DrawnPage, OfAScreenAreThoseItsPicturesAreDrawnFrom) {
+    auto pages = library.Pages("menu");
     ASSERT_EQ(pages.size(), 1u);
     EXPECT_EQ(library.Load<Sprite>("kit/pot")->texture, pages[0]);
-    EXPECT_THROW(library.PreloadPages("no/such/bundle"), AssetError);
-    engine::Texture::SetScreenPixelsPerUnit(0);
+    EXPECT_THROW(library.Pages("no/such/bundle"), AssetError);
 }
 
 // Sent over frames, the pages reach the card as the workers finish them, each step sending at
