@@ -28,7 +28,6 @@ public:
     bool OnTapSrcNaiGai();
 
 protected:
-    std::string_view RefillEvent() const override;
     std::string_view ToppingEvent() const override;
     bool TopCup() override { return OnTapSrcNaiGai(); }
 };
@@ -60,7 +59,6 @@ public:
     bool AddNaiGai();
 
 protected:
-    std::string_view RefillEvent() const override;
     const engine::Ref<engine::Object>& Topping() const override { return naiGai; }
 };
 

@@ -14,9 +14,6 @@ class MakeNaiCha : public kit::DispenserStation {
 
 public:
     kit::StationPlan Describe() const override;
-
-protected:
-    std::string_view RefillEvent() const override;
 };
 
 // One machine, pouring in the clips of its grade.
@@ -39,9 +36,6 @@ class DoneNaiCha : public kit::DispensedFood {
 
 public:
     std::string GetSendFoodNotifyID() const override;
-
-protected:
-    std::string_view RefillEvent() const override;
 };
 
 // Priced by the grade that the bubble's cup picture names.

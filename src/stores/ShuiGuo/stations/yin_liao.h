@@ -31,7 +31,6 @@ public:
     bool OnTapSrcP1();
 
 protected:
-    std::string_view RefillEvent() const override;
     std::string_view ToppingEvent() const override;
     bool TopCup() override { return OnTapSrcP1(); }
 };
@@ -70,7 +69,6 @@ public:
     bool AddP1() { return PutTopping(); }
 
 protected:
-    std::string_view RefillEvent() const override;
     const engine::Ref<engine::Object>& Topping() const override { return p1; }
 };
 
