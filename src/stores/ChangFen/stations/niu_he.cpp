@@ -108,8 +108,6 @@ void DoneNiuHe::Reset() {
 
 std::string DoneNiuHe::GetSendFoodNotifyID() const { return std::string(GameEvent::Request_Send_Niu_He); }
 
-std::string_view DoneNiuHe::RefillEvent() const { return GameEvent::Request_Fill_Niu_He_Pan; }
-
 kit::OrderPlan NeedNiuHe::Describe() const {
     return {.sendEvent = std::string(GameEvent::Request_Send_Niu_He), .price = kBeefNoodlePrice};
 }

@@ -53,9 +53,6 @@ public:
     bool HasFood() const override { return kit::Shown(niuHe); }
     void Reset() override;
     bool AddNiuHe();
-
-protected:
-    std::string_view RefillEvent() const override;
 };
 
 class NeedNiuHe : public kit::PricedNeed {

@@ -178,8 +178,6 @@ void DoneZaoCha::Reset() {
 
 std::string DoneZaoCha::GetSendFoodNotifyID() const { return std::string(GameEvent::Request_Send_Zao_Cha); }
 
-std::string_view DoneZaoCha::RefillEvent() const { return GameEvent::Request_Fill_Zao_Cha_Pan; }
-
 // ---- The ordered dim sum ----
 
 std::string NeedZaoCha::GetSendFoodNotifyID() const { return std::string(GameEvent::Request_Send_Zao_Cha); }

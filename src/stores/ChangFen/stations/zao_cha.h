@@ -92,9 +92,6 @@ public:
     void Reset() override;
     // A basket into the first free place; false when the tray is full.
     bool AddZaoCha(ZaoChaType type);
-
-protected:
-    std::string_view RefillEvent() const override;
 };
 
 class NeedZaoCha : public kit::OptionsNeed<DoneZaoCha> {

@@ -86,8 +86,6 @@ std::string DoneChaoShou::GetSendFoodNotifyID() const {
     return std::string(GameEvent::Request_Send_Chao_Shou);
 }
 
-std::string_view DoneChaoShou::RefillEvent() const { return GameEvent::Request_Fill_Chao_Shou_Pan; }
-
 // ---- The ordered wontons ----
 
 std::string NeedChaoShou::GetSendFoodNotifyID() const {

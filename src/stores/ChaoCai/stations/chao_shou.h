@@ -61,7 +61,6 @@ public:
     bool AddQingCai() { return PutTopping(qingCai); }
 
 protected:
-    std::string_view RefillEvent() const override;
     const engine::Ref<engine::Object>& Base() const override { return chaoShou; }
     std::vector<engine::Ref<engine::Object>> Toppings() const override { return {hongYou, qingCai}; }
     std::vector<engine::Ref<engine::Object>> WithBase() const override { return {smoke}; }

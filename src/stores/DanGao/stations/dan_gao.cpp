@@ -80,8 +80,6 @@ std::string_view MakeDanGaoItem::OutEvent() const { return GameEvent::Request_Ou
 
 std::string DoneDanGao::GetSendFoodNotifyID() const { return std::string(GameEvent::Request_Send_Dan_Gao); }
 
-std::string_view DoneDanGao::RefillEvent() const { return GameEvent::Request_Fill_Dan_Gao_Pan; }
-
 bool DoneDanGao::AddNaiYou() {
     if (!PutTopping(naiYou)) return false;
     // Only a plate under a cake station tells the level.

@@ -71,8 +71,6 @@ std::string_view MakeTuDouItem::OutEvent() const { return GameEvent::Request_Out
 
 std::string DoneTuDou::GetSendFoodNotifyID() const { return std::string(GameEvent::Request_Send_Tu_Dou); }
 
-std::string_view DoneTuDou::RefillEvent() const { return GameEvent::Request_Fill_Tu_Dou_Wan; }
-
 // ---- The ordered potatoes ----
 
 std::vector<kit::MarkedOption> NeedTuDou::Marks() const {

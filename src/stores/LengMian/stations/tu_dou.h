@@ -63,7 +63,6 @@ public:
     bool AddLaJiao() { return PutTopping(laJiao); }
 
 protected:
-    std::string_view RefillEvent() const override;
     const engine::Ref<engine::Object>& Base() const override { return tuDou; }
     std::vector<engine::Ref<engine::Object>> Toppings() const override { return {cong, laJiao}; }
     std::vector<engine::Ref<engine::Object>> WithBase() const override { return {yaQian, doneSmoke}; }

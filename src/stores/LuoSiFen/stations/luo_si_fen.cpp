@@ -223,8 +223,6 @@ std::string DoneLuoSiFen::GetSendFoodNotifyID() const {
     return std::string(GameEvent::Request_Send_Luo_Si_Fen);
 }
 
-std::string_view DoneLuoSiFen::RefillEvent() const { return GameEvent::Request_Fill_Luo_Si_Fen_Pan; }
-
 // ---- The ordered bowl ----
 
 std::string NeedLuoSiFen::GetSendFoodNotifyID() const {

@@ -89,8 +89,6 @@ std::string DoneKaoDouFu::GetSendFoodNotifyID() const {
     return std::string(GameEvent::Request_Send_Kao_Dou_Fu);
 }
 
-std::string_view DoneKaoDouFu::RefillEvent() const { return GameEvent::Request_Fill_Kao_Dou_Fu_Pan; }
-
 bool DoneKaoDouFu::AddDouFu() {
     if (!PutBase()) return false;
     SetShown(smokeDone, true);

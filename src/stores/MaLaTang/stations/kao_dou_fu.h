@@ -64,7 +64,6 @@ public:
     bool AddJiang();
 
 protected:
-    std::string_view RefillEvent() const override;
     const engine::Ref<engine::Object>& Base() const override { return douFu; }
     std::vector<engine::Ref<engine::Object>> Toppings() const override { return {jiang, smokeDone}; }
 };

@@ -69,8 +69,6 @@ std::string DoneJianJiao::GetSendFoodNotifyID() const {
     return std::string(GameEvent::Request_Send_Jian_Jiao);
 }
 
-std::string_view DoneJianJiao::RefillEvent() const { return GameEvent::Request_Fill_Jian_Jiao_Pan; }
-
 void DoneJianJiao::Reset() {
     HeldPlate::Reset();
     for (auto* part : {&jianJiao, &jiang, &doneSmoke}) SetShown(*part, false);

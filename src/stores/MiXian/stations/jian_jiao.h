@@ -56,9 +56,6 @@ public:
 
     bool AddJianJiao();
     bool AddJiang() { return PutTopping(jiang); }
-
-protected:
-    std::string_view RefillEvent() const override;
 };
 
 class NeedJianJiao : public kit::MarkedOptionsNeed<DoneJianJiao> {

@@ -132,12 +132,10 @@ std::string_view MakeZhaTangYuanItem::OutEvent() const { return GameEvent::Reque
 std::string DoneTangYuan::GetSendFoodNotifyID() const {
     return std::string(GameEvent::Request_Send_Tang_Yuan);
 }
-std::string_view DoneTangYuan::RefillEvent() const { return GameEvent::Request_Fill_Tang_Yuan_Pan; }
 
 std::string DoneZhaTangYuan::GetSendFoodNotifyID() const {
     return std::string(GameEvent::Request_Send_Zha_Tang_Yuan);
 }
-std::string_view DoneZhaTangYuan::RefillEvent() const { return GameEvent::Request_Fill_Zha_Tang_Yuan_Pan; }
 
 // ---- The ordered dumplings ----
 

@@ -91,7 +91,6 @@ public:
     bool AddP2() { return !Holds(p1) && PutTopping(p2); }
 
 protected:
-    std::string_view RefillEvent() const override;
     const engine::Ref<engine::Object>& Base() const override { return tangYuan; }
     std::vector<engine::Ref<engine::Object>> Toppings() const override { return {p1, p2}; }
     std::vector<engine::Ref<engine::Object>> WithBase() const override { return {smoke}; }
@@ -111,7 +110,6 @@ public:
     bool AddP1() { return PutTopping(p1); }
 
 protected:
-    std::string_view RefillEvent() const override;
     const engine::Ref<engine::Object>& Base() const override { return tangYuan; }
     std::vector<engine::Ref<engine::Object>> Toppings() const override { return {p1}; }
     std::vector<engine::Ref<engine::Object>> WithBase() const override { return {smoke}; }

@@ -65,8 +65,6 @@ std::string_view MakeChaoFanItem::OutEvent() const { return GameEvent::Request_O
 
 std::string DoneChaoFan::GetSendFoodNotifyID() const { return std::string(GameEvent::Request_Send_Chao_Fan); }
 
-std::string_view DoneChaoFan::RefillEvent() const { return GameEvent::Request_Fill_Chao_Fan_Pan; }
-
 void DoneChaoFan::Reset() {
     HeldPlate::Reset();
     for (auto* part : {&chaoFan, &jiTui, &qingCai, &doneSmoke}) SetShown(*part, false);

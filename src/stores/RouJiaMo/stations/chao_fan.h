@@ -57,9 +57,6 @@ public:
     bool AddChaoFan();
     bool AddJiTui() { return PutTopping(jiTui); }
     bool AddQingCai() { return PutTopping(qingCai); }
-
-protected:
-    std::string_view RefillEvent() const override;
 };
 
 class NeedChaoFan : public kit::MarkedOptionsNeed<DoneChaoFan> {

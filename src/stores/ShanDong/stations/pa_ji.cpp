@@ -296,8 +296,6 @@ void DonePaJi::Reset() {
 
 std::string DonePaJi::GetSendFoodNotifyID() const { return std::string(GameEvent::Request_Send_Pa_Ji); }
 
-std::string_view DonePaJi::RefillEvent() const { return GameEvent::Request_Fill_Pa_Ji_Pan; }
-
 // ---- The ordered chicken ----
 
 kit::OrderPlan NeedPaJi::Describe() const {

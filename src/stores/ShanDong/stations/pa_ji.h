@@ -149,9 +149,6 @@ public:
     bool HasFood() const override { return kit::Shown(paJi); }
     bool AddPaJi();
     void Reset() override;
-
-protected:
-    std::string_view RefillEvent() const override;
 };
 
 class NeedPaJi : public kit::PricedNeed {

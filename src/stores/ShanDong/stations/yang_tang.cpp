@@ -207,8 +207,6 @@ std::string DoneYangTang::GetSendFoodNotifyID() const {
     return std::string(GameEvent::Request_Send_Yang_Tang);
 }
 
-std::string_view DoneYangTang::RefillEvent() const { return GameEvent::Request_Fill_Yang_Tang_Pan; }
-
 // ---- The ordered soup ----
 
 std::string NeedYangTang::GetSendFoodNotifyID() const {

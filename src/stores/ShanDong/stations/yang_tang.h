@@ -100,7 +100,6 @@ protected:
     kit::PartsPlan Plan() const override;
     bool Allows(std::string_view part) const override;
     void OnAdded(std::string_view part, int count) override;
-    std::string_view RefillEvent() const override;
 };
 
 class NeedYangTang : public kit::MarkedOptionsNeed<DoneYangTang> {

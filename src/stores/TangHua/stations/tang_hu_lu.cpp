@@ -157,7 +157,6 @@ void DoneTangHuLu::OnCreate() {
 std::string DoneTangHuLu::GetSendFoodNotifyID() const {
     return std::string(GameEvent::Request_Send_Tang_Hu_Lu);
 }
-std::string_view DoneTangHuLu::RefillEvent() const { return GameEvent::Request_Fill_Tang_Hu_Lu_Pan; }
 
 bool DoneTangHuLu::AddShanZha() {
     if (curStep != Step::Wait_Shan_Zha) return false;

@@ -102,7 +102,6 @@ public:
 protected:
     void OnCreate() override;
     void OnDestroy() override;
-    std::string_view RefillEvent() const override;
 
 private:
     void AddTangFinished();

@@ -61,8 +61,6 @@ std::string DoneChaoMian::GetSendFoodNotifyID() const {
     return std::string(GameEvent::Request_Send_Chao_Mian);
 }
 
-std::string_view DoneChaoMian::RefillEvent() const { return GameEvent::Request_Fill_Chao_Mian_Pan; }
-
 // ---- The ordered noodles ----
 
 kit::OrderPlan NeedChaoMian::Describe() const {

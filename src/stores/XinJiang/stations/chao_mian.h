@@ -56,7 +56,6 @@ public:
     bool AddCai() { return PutTopping(cai); }
 
 protected:
-    std::string_view RefillEvent() const override;
     const engine::Ref<engine::Object>& Base() const override { return chaoMian; }
     std::vector<engine::Ref<engine::Object>> Toppings() const override { return {rou, cai}; }
     std::vector<engine::Ref<engine::Object>> WithBase() const override { return {doneSmoke}; }

@@ -72,8 +72,6 @@ std::string DoneKaoChuan::GetSendFoodNotifyID() const {
     return std::string(GameEvent::Request_Send_Kao_Chuan);
 }
 
-std::string_view DoneKaoChuan::RefillEvent() const { return GameEvent::Request_Fill_Kao_Chuan_Pan; }
-
 bool DoneKaoChuan::AddKaoChuan() {
     if (HasFood()) return false;
     Land(kaoChuan);

@@ -62,9 +62,6 @@ public:
     bool HasFood() const override { return kit::Shown(kaoChuan); }
     bool AddKaoChuan();
     void Reset() override;
-
-protected:
-    std::string_view RefillEvent() const override;
 };
 
 class NeedKaoChuan : public kit::PricedNeed {

@@ -158,9 +158,6 @@ public:
     void Reset() override;
 
     bool AddBoLuoFan(BoLuoFanType type);
-
-protected:
-    std::string_view RefillEvent() const override { return GameEvent::Request_Fill_Bo_Luo_Fan_Pan; }
 };
 
 class NeedBoLuoFan : public kit::PricedOptionsNeed<DoneBoLuoFan> {
