@@ -41,6 +41,9 @@ struct Recipe {
     std::optional<float> instantSeconds{};
     // False: done food waits without a ring, and only a step's ring burns it (popcorn).
     bool burnsWhenDone = true;
+    // What a tap on done food sends, for a cooker that hands its food on (a
+    // posed cooker): "Request_Out_Yang_Tang".
+    std::string outEvent{};
 };
 
 class Cooker : public gamecore::GameEventBehaviour {

@@ -69,7 +69,8 @@ kit::Recipe MakeNiuHeItem::Describe() const {
             .burnSeconds = kBurnSeconds,
             .sounds = kit::kFrySounds,
             .doneHook = "OnNiuHeDone",
-            .instantSeconds = kPutSeconds + 0.2f};
+            .instantSeconds = kPutSeconds + 0.2f,
+            .outEvent = std::string(GameEvent::Request_Out_Niu_He)};
 }
 
 kit::CookPoses MakeNiuHeItem::NamePoses() const {
@@ -90,8 +91,6 @@ void MakeNiuHeItem::RestoreMake() {
     PosedCooker::RestoreMake();
     kit::PlayPose(skeletonAnim, Wok("standby"));
 }
-
-std::string_view MakeNiuHeItem::OutEvent() const { return GameEvent::Request_Out_Niu_He; }
 
 // ---- One plate ----
 

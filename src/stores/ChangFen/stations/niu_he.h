@@ -39,7 +39,6 @@ public:
 protected:
     void OnStart() override;
     kit::CookPoses NamePoses() const override;
-    std::string_view OutEvent() const override;
 };
 
 class DoneNiuHe : public kit::HeldPlate {

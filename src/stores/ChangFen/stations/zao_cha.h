@@ -56,7 +56,6 @@ public:
 
 protected:
     kit::CookPoses NamePoses() const override;
-    std::string_view OutEvent() const override;
     engine::Routine Making() override;
     engine::Routine MakingInstant() override;
     void OnTapDone() override;

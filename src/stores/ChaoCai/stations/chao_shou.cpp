@@ -66,7 +66,8 @@ kit::Recipe MakeChaoShouItem::Describe() const {
             .burnSeconds = kBurnSeconds,
             .sounds = kPotSounds,
             .doneHook = "OnChaoShouZhuDone",
-            .instantSeconds = kInstantSeconds};
+            .instantSeconds = kInstantSeconds,
+            .outEvent = std::string(GameEvent::Request_Out_Chao_Shou)};
 }
 
 kit::CookPoses MakeChaoShouItem::NamePoses() const {
@@ -77,8 +78,6 @@ kit::CookPoses MakeChaoShouItem::NamePoses() const {
             .cookingSpeed = kPotSpeed.Now(),
             .burnt = "hu"};
 }
-
-std::string_view MakeChaoShouItem::OutEvent() const { return GameEvent::Request_Out_Chao_Shou; }
 
 // ---- One bowl ----
 

@@ -43,7 +43,6 @@ public:
 
 protected:
     kit::CookPoses NamePoses() const override;
-    std::string_view OutEvent() const override;
 };
 
 class DoneChaoShou : public kit::ToppedPlate, public ChaoShouInterFace {

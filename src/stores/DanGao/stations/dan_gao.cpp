@@ -49,7 +49,8 @@ kit::Recipe MakeDanGaoItem::Describe() const {
     return {.cookSeconds = kBakeSeconds,
             .burnSeconds = kBurnSeconds,
             .sounds = kit::kRoastSounds,
-            .doneHook = "OnDanGaoKaoDone"};
+            .doneHook = "OnDanGaoKaoDone",
+            .outEvent = std::string(GameEvent::Request_Out_Dan_Gao)};
 }
 
 void MakeDanGaoItem::OnCreate() {
@@ -73,8 +74,6 @@ void MakeDanGaoItem::OnKaoHu() {
     PosedCooker::OnKaoHu();
     if (burnt && skeletonAnim) burnt->SetSiblingIndex(skeletonAnim->siblingIndex());
 }
-
-std::string_view MakeDanGaoItem::OutEvent() const { return GameEvent::Request_Out_Dan_Gao; }
 
 // ---- One plate ----
 

@@ -42,7 +42,6 @@ public:
 protected:
     void OnCreate() override;
     kit::CookPoses NamePoses() const override;
-    std::string_view OutEvent() const override;
     void OnKaoHu() override;
 };
 

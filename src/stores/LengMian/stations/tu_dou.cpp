@@ -48,7 +48,8 @@ kit::Recipe MakeTuDouItem::Describe() const {
     return {.cookSeconds = kFrySeconds,
             .burnSeconds = kBurnSeconds,
             .sounds = kit::kFrySounds,
-            .doneHook = "OnTuDouDone"};
+            .doneHook = "OnTuDouDone",
+            .outEvent = std::string(GameEvent::Request_Out_Tu_Dou)};
 }
 
 void MakeTuDouItem::OnCreate() {
@@ -64,8 +65,6 @@ void MakeTuDouItem::OnCreate() {
 kit::CookPoses MakeTuDouItem::NamePoses() const {
     return {.cooking = zhaAnimName, .done = shuAnimName, .burnt = huAnimName};
 }
-
-std::string_view MakeTuDouItem::OutEvent() const { return GameEvent::Request_Out_Tu_Dou; }
 
 // ---- One bowl ----
 

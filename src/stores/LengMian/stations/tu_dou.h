@@ -45,7 +45,6 @@ public:
 protected:
     void OnCreate() override;
     kit::CookPoses NamePoses() const override;
-    std::string_view OutEvent() const override;
 };
 
 class DoneTuDou : public kit::ToppedPlate, public TuDouInterFace {

@@ -81,7 +81,6 @@ protected:
     kit::CookPoses NamePoses() const override {
         return {.cooking = "cooking", .done = "done", .burnt = "hu"};
     }
-    std::string_view OutEvent() const override;
     // The noodles catch with a shudder before they smoulder.
     void OnKaoHu() override;
 };

@@ -44,7 +44,6 @@ public:
 protected:
     void OnStart() override;
     kit::CookPoses NamePoses() const override;
-    std::string_view OutEvent() const override;
     engine::Routine Making() override;
     void OnKaoHu() override;
     void OnRevived() override;

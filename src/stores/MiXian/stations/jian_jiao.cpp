@@ -47,7 +47,8 @@ kit::Recipe MakeJianJiaoItem::Describe() const {
     return {.cookSeconds = kFrySeconds,
             .burnSeconds = kBurnSeconds,
             .sounds = kit::kFrySounds,
-            .doneHook = "OnJianJiaoDone"};
+            .doneHook = "OnJianJiaoDone",
+            .outEvent = std::string(GameEvent::Request_Out_Jian_Jiao)};
 }
 
 kit::CookPoses MakeJianJiaoItem::NamePoses() const {
@@ -60,8 +61,6 @@ kit::CookPoses MakeJianJiaoItem::NamePoses() const {
             .done = product + "_shu",
             .burnt = product + "_hu"};
 }
-
-std::string_view MakeJianJiaoItem::OutEvent() const { return GameEvent::Request_Out_Jian_Jiao; }
 
 // ---- One plate ----
 

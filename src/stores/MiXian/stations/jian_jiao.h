@@ -39,7 +39,6 @@ public:
 
 protected:
     kit::CookPoses NamePoses() const override;
-    std::string_view OutEvent() const override;
 };
 
 class DoneJianJiao : public kit::HeldPlate, public JianJiaoInterFace {

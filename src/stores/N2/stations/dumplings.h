@@ -60,7 +60,6 @@ public:
 
 protected:
     kit::CookPoses NamePoses() const override;
-    std::string_view OutEvent() const override;
 };
 
 // One frying pan, alike but with its own sounds.
@@ -72,7 +71,6 @@ public:
 
 protected:
     kit::CookPoses NamePoses() const override;
-    std::string_view OutEvent() const override;
 };
 
 class DoneTangYuan : public kit::ToppedPlate, public TangYuanInterFace {

@@ -49,7 +49,8 @@ kit::Recipe MakeChaoFanItem::Describe() const {
     return {.cookSeconds = kRiceSeconds,
             .burnSeconds = kBurnSeconds,
             .sounds = kit::kFrySounds,
-            .doneHook = "OnChaoFanChaoDone"};
+            .doneHook = "OnChaoFanChaoDone",
+            .outEvent = std::string(GameEvent::Request_Out_Chao_Fan)};
 }
 
 kit::CookPoses MakeChaoFanItem::NamePoses() const {
@@ -58,8 +59,6 @@ kit::CookPoses MakeChaoFanItem::NamePoses() const {
     std::string set = "lv3_chaofan_" + std::to_string(grade == 2 || grade == 3 ? grade : 1);
     return {.cooking = set + "_ing", .done = set + "_done", .burnt = "zhuhu", .resetEachClip = true};
 }
-
-std::string_view MakeChaoFanItem::OutEvent() const { return GameEvent::Request_Out_Chao_Fan; }
 
 // ---- One plate ----
 

@@ -128,7 +128,6 @@ public:
 
 protected:
     kit::CookPoses NamePoses() const override;
-    std::string_view OutEvent() const override;
     void OnStart() override;
     engine::Routine Making() override;
     engine::Routine MakingInstant() override { return Making(); }

@@ -74,14 +74,13 @@ kit::Recipe MakeYangTangItem::Describe() const {
             .burnSeconds = kBurnSeconds,
             .sounds = kSoupSounds,
             .doneHook = "OnYangTangZhuDone",
-            .instantSeconds = kInstantSeconds};
+            .instantSeconds = kInstantSeconds,
+            .outEvent = std::string(GameEvent::Request_Out_Yang_Tang)};
 }
 
 kit::CookPoses MakeYangTangItem::NamePoses() const {
     return {.cooking = "cooking", .done = "done", .cookingSpeed = kSoupPotSpeed.Now(), .burnt = "hu"};
 }
-
-std::string_view MakeYangTangItem::OutEvent() const { return GameEvent::Request_Out_Yang_Tang; }
 
 // ---- The chopping board ----
 

@@ -45,7 +45,6 @@ public:
 
 protected:
     kit::CookPoses NamePoses() const override;
-    std::string_view OutEvent() const override;
 };
 
 // The chopping board: a tap cuts meat for every bowl that waits for it. It

@@ -59,14 +59,13 @@ kit::Recipe ShuiGuoLaoP1Guo::Describe() const {
                        .done = "audio|zheng_done",
                        .burnt = "audio|zhu_burnt"},
             .doneHook = "OnShuiGuoLaoP1Done",
-            .instantSeconds = kInstantSeconds};
+            .instantSeconds = kInstantSeconds,
+            .outEvent = std::string(GameEvent::Request_Fill_Src_ShuiGuoLao_P1)};
 }
 
 kit::CookPoses ShuiGuoLaoP1Guo::NamePoses() const {
     return {.cooking = "cooking", .done = "done", .cookingSpeed = kIceClipSpeed.Now(), .burnt = "burnt"};
 }
-
-std::string_view ShuiGuoLaoP1Guo::OutEvent() const { return GameEvent::Request_Fill_Src_ShuiGuoLao_P1; }
 
 // ---- The station ----
 

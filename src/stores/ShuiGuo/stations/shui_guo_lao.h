@@ -31,7 +31,6 @@ public:
 
 protected:
     kit::CookPoses NamePoses() const override;
-    std::string_view OutEvent() const override;
 };
 
 class MakeShuiGuoLao : public gamecore::GameEventBehaviour {

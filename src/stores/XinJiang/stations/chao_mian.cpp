@@ -45,15 +45,14 @@ kit::Recipe MakeChaoMianItem::Describe() const {
             .burnSeconds = kBurnSeconds,
             .sounds = kit::kFrySounds,
             .doneHook = "OnChaoMianChaoDone",
-            .instantSeconds = kInstantSeconds};
+            .instantSeconds = kInstantSeconds,
+            .outEvent = std::string(GameEvent::Request_Out_Chao_Mian)};
 }
 
 kit::CookPoses MakeChaoMianItem::NamePoses() const {
     std::string set = "lv" + std::to_string(int(kNoodleGrade.Now()));
     return {.cooking = set + "_cooking", .done = set + "_done", .burnt = "hu"};
 }
-
-std::string_view MakeChaoMianItem::OutEvent() const { return GameEvent::Request_Out_Chao_Mian; }
 
 // ---- One plate ----
 

@@ -38,7 +38,6 @@ public:
 
 protected:
     kit::CookPoses NamePoses() const override;
-    std::string_view OutEvent() const override;
 };
 
 class DoneChaoMian : public kit::ToppedPlate, public ChaoMianInterFace {

@@ -38,7 +38,6 @@ public:
 
 protected:
     kit::CookPoses NamePoses() const override;
-    std::string_view OutEvent() const override;
 };
 
 // The heat rising from fresh skewers. While one lives it answers that it
