@@ -9,7 +9,6 @@
 
 #include "engine/scene/object.h"
 #include "engine/scene/shown.h"
-#include "engine/scene/world.h"
 
 #include <fmt/format.h>
 
@@ -113,9 +112,7 @@ engine::Routine YangTangCaiBan::DoMake() {
     kit::PlayClip(skeletonAnim, MakeName(), {.loop = true, .speed = kChopSpeed.Now()});
     StartAudioProcess();
     if (GameLogic::Is(&GameLogic::isInstantMake)) {
-        if (instantEffect) world().Destroy(*instantEffect);
-        if (instantCookEffect)
-            instantEffect = engine::Ref<engine::Object>(&world().Instantiate(*instantCookEffect, &object()));
+        instantFlash.Show(object(), instantCookEffect);
         co_await engine::Wait(kInstantSeconds);
     } else {
         co_await engine::Wait(kChopSeconds.Now());
@@ -157,8 +154,7 @@ void YangTangCaiBan::ResetState() {
     audioRoutine = {};
     kit::StopSound(chopSound);
     chopSound = 0;
-    if (instantEffect) world().Destroy(*instantEffect);
-    instantEffect = {};
+    instantFlash.Clear();
     isInMake = false;
 }
 

@@ -7,6 +7,7 @@
 
 #include "stores/ShanDong/stations/shan_dong_config.h"
 
+#include "gameplay/kit/instant_flash.h"
 #include "gameplay/kit/options_need.h"
 #include "gameplay/kit/parts_plate.h"
 #include "gameplay/kit/plated_station.h"
@@ -79,7 +80,7 @@ private:
 
     engine::RoutineHandle audioRoutine;
     kit::SoundId chopSound = 0;
-    engine::Ref<engine::Object> instantEffect;
+    kit::InstantFlash instantFlash;
 };
 
 class DoneYangTang : public kit::PartsPlate, public YangTangInterFace {
