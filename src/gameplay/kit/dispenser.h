@@ -46,7 +46,9 @@ class DispenserMachine : public Cooker {
 
 public:
     engine::Ref<engine::Object> jiQiAnimation;  // the machine's look, or the stream, while it pours
-    FIELDS(jiQiAnimation)
+    // The cup it puts in; a store whose templates name it otherwise returns its own field from CupTemplate().
+    std::shared_ptr<const engine::Template> donePrefab;
+    FIELDS(jiQiAnimation, donePrefab)
 
     // Emptied, the machine stands by.
     void RestoreMake() override;
@@ -55,7 +57,7 @@ protected:
     engine::Routine Making() override;
     engine::Routine MakingInstant() override;
     // The cup, under the field name the store's templates give it.
-    virtual const std::shared_ptr<const engine::Template>& CupTemplate() const = 0;
+    virtual const std::shared_ptr<const engine::Template>& CupTemplate() const { return donePrefab; }
     // By default the machine plays "cooking", looped at `speed`, while it
     // pours, and stands in its set-up pose otherwise.
     virtual void ShowPouring(bool pouring, float speed = 1);

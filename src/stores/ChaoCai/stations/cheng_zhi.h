@@ -37,14 +37,10 @@ class MakeChengZhiItem : public kit::GradedPoseMachine {
     COMPONENT(MakeChengZhiItem, kit::GradedPoseMachine)
 
 public:
-    std::shared_ptr<const engine::Template> donePrefab;
-    FIELDS(donePrefab)
-
     kit::Recipe Describe() const override;
 
 protected:
     kit::PoseSet Poses() const override;
-    const std::shared_ptr<const engine::Template>& CupTemplate() const override { return donePrefab; }
 };
 
 class DoneChengZhi : public kit::ToppedCup, public ChengZhiInterFace {

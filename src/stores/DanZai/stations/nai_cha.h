@@ -21,14 +21,10 @@ class MakeNaiChaItem : public kit::GradedPoseMachine {
     COMPONENT(MakeNaiChaItem, kit::GradedPoseMachine)
 
 public:
-    std::shared_ptr<const engine::Template> donePrefab;
-    FIELDS(donePrefab)
-
     kit::Recipe Describe() const override;
 
 protected:
     kit::PoseSet Poses() const override;
-    const std::shared_ptr<const engine::Template>& CupTemplate() const override { return donePrefab; }
 };
 
 class DoneNaiCha : public kit::DispensedFood {

@@ -40,9 +40,8 @@ class MakeYinLiaoS5Item : public kit::DispenserMachine {
 
 public:
     engine::Ref<engine::Object> snowAnim;  // the ice that swirls while a drink is made
-    std::shared_ptr<const engine::Template> donePrefab;
     engine::Ref<kit::JiQiScaleAnim> doneAnim;
-    FIELDS(snowAnim, donePrefab, doneAnim)
+    FIELDS(snowAnim, doneAnim)
 
     kit::Recipe Describe() const override;
     void RestoreMake() override;
@@ -50,7 +49,6 @@ public:
 protected:
     engine::Routine Making() override;
     engine::Routine MakingInstant() override;
-    const std::shared_ptr<const engine::Template>& CupTemplate() const override { return donePrefab; }
     void ShowPouring(bool pouring, float speed = 1) override;
 
 private:

@@ -34,16 +34,12 @@ class MakeTianTongItem : public kit::DispenserMachine {
     COMPONENT(MakeTianTongItem, kit::DispenserMachine)
 
 public:
-    std::shared_ptr<const engine::Template> donePrefab;
-    FIELDS(donePrefab)
-
     std::string standbyAnimName, cookingAnimName;
 
     kit::Recipe Describe() const override;
 
 protected:
     void OnCreate() override;
-    const std::shared_ptr<const engine::Template>& CupTemplate() const override { return donePrefab; }
     void ShowPouring(bool pouring, float speed) override;
     void PlaceCup(engine::Object& cup) override;
 };
