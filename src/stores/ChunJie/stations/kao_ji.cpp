@@ -95,8 +95,6 @@ void DoneKaoJi::OnStart() {
 
 std::string DoneKaoJi::GetSendFoodNotifyID() const { return std::string(GameEvent::Request_Send_Kao_ji); }
 
-std::string_view DoneKaoJi::RefillEvent() const { return GameEvent::Request_Fill_Kao_Ji_Pan; }
-
 bool DoneKaoJi::HasFood() const { return Shown(kaoJi); }
 
 KaoJiConfig DoneKaoJi::GetConfig() const { return {Shown(peiCai)}; }

@@ -63,7 +63,6 @@ public:
 
 protected:
     void OnStart() override;
-    std::string_view RefillEvent() const override;
 };
 
 class NeedKaoJi : public kit::MarkedOptionsNeed<DoneKaoJi> {

@@ -12,7 +12,6 @@
 #include "gameplay/running/game_logic.h"
 
 #include "engine/scene/shown.h"
-#include "engine/scene/world.h"
 
 #include <fmt/format.h>
 
@@ -146,9 +145,7 @@ engine::Routine MakeLaRou::DoMake() {
     if (caiBan) caiBan->DoMake();
     co_await engine::Wait(kLeadInSeconds);
     if (GameLogic::Is(&GameLogic::isInstantMake)) {
-        if (instantEffect_) world().Destroy(*instantEffect_);
-        if (instantCookEffect)
-            instantEffect_ = engine::Ref<engine::Object>(&world().Instantiate(*instantCookEffect, &object()));
+        instantFlash_.Show(object(), instantCookEffect);
     } else {
         co_await engine::Wait(makeTime);
     }
@@ -172,8 +169,7 @@ void MakeLaRou::Reset() {
     kit::ResetPlates(doneItemsRoot);
     isInMake = false;
     if (caiBan) caiBan->ResetState();
-    if (instantEffect_) world().Destroy(*instantEffect_);
-    instantEffect_ = {};
+    instantFlash_.Clear();
 }
 
 // ---- One plate ----

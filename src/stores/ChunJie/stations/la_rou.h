@@ -8,6 +8,7 @@
 #include "stores/ChunJie/stations/chun_jie_config.h"
 
 #include "gameplay/kit/held_plate.h"
+#include "gameplay/kit/instant_flash.h"
 #include "gameplay/kit/options_need.h"
 #include "gameplay/kit/src_base.h"
 #include "gameplay/kit/tap_item.h"
@@ -73,7 +74,7 @@ private:
     void DoFill();
 
     bool open_ = false;
-    engine::Ref<engine::Object> instantEffect_;
+    kit::InstantFlash instantFlash_;
 };
 
 class DoneLaRou : public kit::HeldPlate, public LaRouInterFace {

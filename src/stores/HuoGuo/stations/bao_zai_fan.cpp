@@ -165,8 +165,6 @@ std::string DoneBaoZaiFan::GetSendFoodNotifyID() const {
     return std::string(GameEvent::Request_Send_BaoZaiFan);
 }
 
-std::string_view DoneBaoZaiFan::RefillEvent() const { return GameEvent::Request_Fill_BaoZaiFan_Pan; }
-
 bool DoneBaoZaiFan::AddBaoZaiFan(const MakeBaoZaiFanItem& cooker) {
     if (HasFood() || !baoZaiFan) return false;
     SetShown(baoZaiFan, true);

@@ -68,8 +68,6 @@ void MakeHuoGuo::OnGameEnd() {
 
 std::string DoneHuoGuo::GetSendFoodNotifyID() const { return std::string(GameEvent::Request_Send_HuoGuo); }
 
-std::string_view DoneHuoGuo::RefillEvent() const { return GameEvent::Request_Fill_HuoGuo_Pan; }
-
 void DoneHuoGuo::OnStart() {
     HeldPlate::OnStart();
     SetUp();

@@ -94,7 +94,6 @@ public:
 protected:
     void OnStart() override;
     void OnDestroy() override;
-    std::string_view RefillEvent() const override;
 
 private:
     // What the pot needs before it cooks; a pot made this frame sets itself up on its first use.

@@ -75,7 +75,6 @@ public:
 
 protected:
     void OnCreate() override;
-    std::string_view RefillEvent() const override { return GameEvent::Request_Fill_LvDaGun_Pan; }
 
 private:
     engine::Routine AutoJuanProcess(engine::Ref<MakeLvDaGun> make);

@@ -144,8 +144,6 @@ public:
     void Reset() override;
 
 protected:
-    std::string_view RefillEvent() const override { return GameEvent::Request_Fill_LvDouGao_Pan; }
-
 private:
     bool AddTopping(MakeLvDouGao& make, LvDouGaoType topping);
     engine::Routine GaiZhangProcess(engine::Ref<MakeLvDouGao> make);

@@ -45,7 +45,6 @@ public:
 
 protected:
     kit::PartsPlan Plan() const override;
-    std::string_view RefillEvent() const override { return GameEvent::Request_Fill_Bing_Fen_Pan; }
     void OnAdded(std::string_view part, int count) override;
 };
 

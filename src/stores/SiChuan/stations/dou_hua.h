@@ -106,7 +106,6 @@ public:
 
 protected:
     kit::PartsPlan Plan() const override;
-    std::string_view RefillEvent() const override { return GameEvent::Request_Fill_Dou_Hua_Pan; }
     void OnAdded(std::string_view part, int count) override;
 };
 

@@ -64,7 +64,6 @@ protected:
     void OnCreate() override;
     void OnStart() override;
     kit::CookPoses NamePoses() const override;
-    std::string_view OutEvent() const override;
     engine::Routine Making() override;
     engine::Routine MakingInstant() override;
     void OnTapDone() override;
@@ -102,7 +101,6 @@ public:
 protected:
     void OnCreate() override;
     void OnDestroy() override;
-    std::string_view RefillEvent() const override;
 
 private:
     void AddTangFinished();

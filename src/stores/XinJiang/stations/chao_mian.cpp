@@ -42,7 +42,8 @@ kit::Recipe MakeChaoMianItem::Describe() const {
             .burnSeconds = kBurnSeconds,
             .sounds = kit::kFrySounds,
             .doneHook = "OnChaoMianChaoDone",
-            .instantSeconds = kInstantSeconds};
+            .instantSeconds = kInstantSeconds,
+            .outEvent = std::string(GameEvent::Request_Out_Chao_Mian)};
 }
 
 kit::CookPoses MakeChaoMianItem::NamePoses() const {
@@ -50,15 +51,11 @@ kit::CookPoses MakeChaoMianItem::NamePoses() const {
     return {.cooking = set + "_cooking", .done = set + "_done", .burnt = "hu"};
 }
 
-std::string_view MakeChaoMianItem::OutEvent() const { return GameEvent::Request_Out_Chao_Mian; }
-
 // ---- One plate ----
 
 std::string DoneChaoMian::GetSendFoodNotifyID() const {
     return std::string(GameEvent::Request_Send_Chao_Mian);
 }
-
-std::string_view DoneChaoMian::RefillEvent() const { return GameEvent::Request_Fill_Chao_Mian_Pan; }
 
 // ---- The ordered noodles ----
 

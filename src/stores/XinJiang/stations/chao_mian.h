@@ -38,7 +38,6 @@ public:
 
 protected:
     kit::CookPoses NamePoses() const override;
-    std::string_view OutEvent() const override;
 };
 
 class DoneChaoMian : public kit::ToppedPlate, public ChaoMianInterFace {
@@ -56,7 +55,6 @@ public:
     bool AddCai() { return PutTopping(cai); }
 
 protected:
-    std::string_view RefillEvent() const override;
     const engine::Ref<engine::Object>& Base() const override { return chaoMian; }
     std::vector<engine::Ref<engine::Object>> Toppings() const override { return {rou, cai}; }
     std::vector<engine::Ref<engine::Object>> WithBase() const override { return {doneSmoke}; }

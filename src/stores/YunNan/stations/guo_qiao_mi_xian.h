@@ -122,7 +122,6 @@ public:
 protected:
     kit::PartsPlan Plan() const override;
     void OnAdded(std::string_view part, int count) override;
-    std::string_view RefillEvent() const override { return GameEvent::Request_Fill_GuoQiaoMiXian_Pan; }
 };
 
 class NeedGuoQiaoMiXian : public kit::PricedMarkedNeed<DoneGuoQiaoMiXian> {

@@ -71,7 +71,6 @@ public:
 
 protected:
     const engine::Ref<engine::Object>& Dish() const override { return kaoYu; }
-    std::string_view RefillEvent() const override { return GameEvent::Request_Fill_Kao_Yu_Pan; }
 };
 
 class NeedKaoYu : public kit::PricedMarkedNeed<DoneKaoYu> {

@@ -75,7 +75,6 @@ public:
 
 protected:
     const engine::Ref<engine::Object>& Dish() const override { return qiGuoJi; }
-    std::string_view RefillEvent() const override { return GameEvent::Request_Fill_Qi_Guo_Ji_Pan; }
 };
 
 class NeedQiGuoJi : public kit::PricedMarkedNeed<DoneQiGuoJi> {
