@@ -18,7 +18,6 @@
 
 namespace huoguo {
 namespace GameEvent = gamecore::GameEvent;
-using gameplay::GameLogic;
 using Step = MakeBaoZaiFanStep;
 
 // ---- The station ----
@@ -214,7 +213,7 @@ kit::OrderPlan NeedBaoZaiFan::Describe() const {
             .counter = "Make_Many_BaoZaiFan"};
 }
 
-float NeedBaoZaiFan::DishPrice() const { return float(PricedNeed::GetFoodPrice()) + kRiceVegPrice.Now(); }
+float NeedBaoZaiFan::DishPrice() const { return Super::DishPrice() + kRiceVegPrice.Now(); }
 
 std::vector<kit::MarkedOption> NeedBaoZaiFan::Marks() const {
     return {{config.haveTang, &tang, kSoupPrice.Now()}, {config.haveJianDan, &jianDan, kEggPrice.Now()}};

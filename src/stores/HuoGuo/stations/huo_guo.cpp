@@ -295,7 +295,7 @@ void DoneHuoGuo::OnDestroy() {
 
 // ---- The ordered hotpot ----
 
-float NeedHuoGuo::DishPrice() const { return float(PricedNeed::GetFoodPrice()) + kHotpotVegPrice.Now(); }
+float NeedHuoGuo::DishPrice() const { return Super::DishPrice() + kHotpotVegPrice.Now(); }
 
 std::vector<kit::MarkedOption> NeedHuoGuo::Marks() const {
     return {{config.haveYouDie, &youDie, kTofuSkinPrice.Now()}, {config.haveMian, &mian, kNoodlePrice.Now()}};

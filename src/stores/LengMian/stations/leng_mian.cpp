@@ -248,7 +248,7 @@ std::string DoneLengMian::GetSendFoodNotifyID() const {
 
 // ---- The ordered noodles ----
 
-float NeedLengMian::DishPrice() const { return float(PricedNeed::GetFoodPrice()) + kSausagePrice.Now(); }
+float NeedLengMian::DishPrice() const { return Super::DishPrice() + kSausagePrice.Now(); }
 
 std::vector<kit::MarkedOption> NeedLengMian::Marks() const {
     return {{config.haveQingCai, &qingCai, kGreensPrice.Now()},
