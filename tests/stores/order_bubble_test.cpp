@@ -72,6 +72,7 @@ protected:
             for (int entry = 0; entry < orders; ++entry) {
                 std::vector<FoodConfig> order = level->GetNormalCustomerOrder(entry);
                 std::vector<gamecore::FoodType> dishes;
+                dishes.reserve(order.size());
                 for (const FoodConfig& food : order) dishes.push_back(food.type);
                 auto [at, isNew] = measured.try_emplace(dishes, 0.0f);
                 if (isNew) at->second = FreshHeight(order);

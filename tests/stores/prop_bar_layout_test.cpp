@@ -169,6 +169,7 @@ TEST_F(PropBarLayout, TheShownPropsCloseUpInTheirOrderOnEveryShape) {
         const std::array<engine::Object*, 4> props{bar->buKaoHu.get(), bar->liKeShu.get(),
                                                    bar->doubleCoin.get(), bar->autoSend.get()};
         std::vector<glm::vec3> places;  // where all four stand, in order
+        places.reserve(props.size());
         for (engine::Object* prop : props) places.push_back(prop->transform().position());
         for (const auto& chosen : taken) {
             for (size_t i = 0; i < props.size(); ++i) props[i]->SetActive(chosen[i]);

@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -117,7 +118,7 @@ protected:
     };
     struct Station {
         const char* name;
-        const char* start;  // the object tapped to start it, or the event sent
+        std::string_view start;  // the object tapped to start it, or the event sent
         std::vector<State> states;
         int taps = 1;
     };
@@ -137,7 +138,7 @@ protected:
     }
 
     // Taps the object of that path, or sends the event of that name.
-    void Start(const char* start, int taps = 1) {
+    void Start(std::string_view start, int taps = 1) {
         if (engine::Object* tapped = this->kitchen->Find(start)) {
             for (int i = 0; i < taps; ++i) this->Tap(*tapped);
         } else {
@@ -147,7 +148,7 @@ protected:
     // How much of the look's box differs between before the start and after
     // the visitor's meal emptied the kitchen `working` seconds later: next to
     // nothing when the set-up pose shows again.
-    int ChangeAfterTheMeal(const engine::Object& look, const char* start, double working = 3) {
+    int ChangeAfterTheMeal(const engine::Object& look, std::string_view start, double working = 3) {
         this->Wait(0.5);
         Box box = OnScreen(look, 0);
         std::vector<uint8_t> still = Picture();
@@ -166,8 +167,8 @@ protected:
 
     struct GradeSpeed {
         const char* name;
-        int item;           // the upgrade item whose grade sets the speed
-        const char* start;  // as in Station
+        int item;                // the upgrade item whose grade sets the speed
+        std::string_view start;  // as in Station
         int taps;
         std::vector<const char*> looks;  // where the started look may stand; the first playing counts
         const char* clip;                // what the clip played is called, or how its name begins

@@ -112,7 +112,7 @@ TEST_F(NpcData, AMissingChapterGivesTheFirstAndSaysSo) {
 }
 
 TEST_F(NpcData, ChaptersAVisitorDoesNotSpeakGiveNoLines) {
-    const struct {
+    const struct {  // NOLINT(clang-analyzer-optin.performance.Padding): a few cases, fields as a row reads
         NpcType type;
         std::vector<int> silent;
         int lastSpoken;  // the highest chapter it does speak, for contrast

@@ -153,6 +153,9 @@ public:
                            {"pivot", {p.pivot.x, p.pivot.y}},
                            {"border", {p.border.x, p.border.y, p.border.z, p.border.w}}};
             entries_[pictureEntries_[i]].bytes = Json::to_cbor(record);
+            // Entries and what they provide go side by side: the link step learns from this
+            // which pages the pictures that bundles name lie on.
+            provides_[pictureEntries_[i]]["page"] = PageName(size_t(at.page));
         }
 
         WrittenBundle written = WriteBundle(job_.output, entries_);

@@ -19,6 +19,7 @@ namespace {
 
 struct Provided {
     std::string bundle, own, where;
+    std::string page;  // a picture's atlas page
 };
 
 // Every bundle reachable from `start`, without itself.
@@ -58,8 +59,9 @@ void LinkBundles(const LinkJob& job) {
         indexes.push_back(Json::parse(text.begin(), text.end()));
     }
 
-    std::map<std::string, std::map<std::string, Provided>> catalog;  // kind -> global name
-    std::map<std::string, std::map<std::string, std::string>> owns;  // bundle -> own name -> kind
+    std::map<std::string, std::map<std::string, Provided>> catalog;    // kind -> global name
+    std::map<std::string, std::map<std::string, std::string>> owns;    // bundle -> own name -> kind
+    std::map<std::string, std::map<std::string, std::string>> pageOf;  // bundle -> own picture -> page
     std::string faults;
     for (auto& index : indexes) {
         std::string bundle = index["bundle"];
@@ -72,8 +74,10 @@ void LinkBundles(const LinkJob& job) {
         }
         for (auto& p : index["provides"]) {
             owns[bundle][p["own"]] = p["kind"];
+            std::string page = p.value("page", "");
+            if (!page.empty()) pageOf[bundle][p["own"]] = page;
             auto [it, fresh] =
-                catalog[p["kind"]].emplace(p["global"], Provided{bundle, p["own"], p["where"]});
+                catalog[p["kind"]].emplace(p["global"], Provided{bundle, p["own"], p["where"], page});
             if (!fresh)
                 faults += fmt::format("\n{}: {} '{}' is also made by {}", p["where"].get<std::string>(),
                                       p["kind"].get<std::string>(), p["global"].get<std::string>(),
@@ -82,23 +86,33 @@ void LinkBundles(const LinkJob& job) {
     }
 
     std::map<std::string, std::set<std::string>> direct;
+    std::map<std::string, std::set<std::string>> named;  // bundle -> "bundle|page" of the pictures it names
+    auto namesPicture = [&](const std::string& bundle, const std::string& owner, const std::string& own) {
+        auto pages = pageOf.find(owner);
+        if (pages == pageOf.end()) return;
+        if (auto page = pages->second.find(own); page != pages->second.end())
+            named[bundle].insert(owner + "|" + page->second);
+    };
     for (auto& index : indexes) {
         std::string bundle = index["bundle"];
         direct[bundle];
         for (auto& ref : index["refs"]) {
             std::string name = ref["name"], near = ref["near"];
-            std::string found;
+            std::string found, foundOwn;
             if (ref.contains("kind")) {
                 std::string kind = ref["kind"];
                 if (auto split = engine::names::SplitResourceName(name)) {
                     auto b = owns.find(split->first);
                     if (b != owns.end() && b->second.contains(split->second) &&
-                        b->second[split->second] == kind)
+                        b->second[split->second] == kind) {
                         found = split->first;
+                        foundOwn = split->second;
+                    }
                 } else {
                     for (auto& candidate : engine::names::Candidates(name, near)) {
                         if (auto it = catalog[kind].find(candidate); it != catalog[kind].end()) {
                             found = it->second.bundle;
+                            foundOwn = it->second.own;
                             break;
                         }
                     }
@@ -110,9 +124,13 @@ void LinkBundles(const LinkJob& job) {
                 }
             } else {
                 for (auto& [kind, names] : catalog) {
-                    if (auto it = names.find(name); it != names.end()) found = it->second.bundle;
+                    if (auto it = names.find(name); it != names.end()) {
+                        found = it->second.bundle;
+                        foundOwn = it->second.own;
+                    }
                 }
             }
+            if (!found.empty()) namesPicture(bundle, found, foundOwn);
             if (!found.empty() && found != bundle) direct[bundle].insert(found);
         }
     }
@@ -120,6 +138,15 @@ void LinkBundles(const LinkJob& job) {
 
     Json dependencies = Json::object();
     for (auto& [bundle, needs] : direct) dependencies[bundle] = Closure(bundle, direct);
+    // A screen loaded from a bundle draws the pictures that it and the bundles it needs name; a
+    // page of those bundles that holds none of them (another store's street) is never drawn there.
+    Json pagesDrawn = Json::object();
+    for (auto& [bundle, needs] : dependencies.items()) {
+        std::set<std::string> pages = named[bundle];
+        for (const std::string& need : needs.get<std::vector<std::string>>())
+            pages.insert(named[need].begin(), named[need].end());
+        pagesDrawn[bundle] = pages;
+    }
     Json names = Json::object();
     for (auto& [kind, byName] : catalog) {
         for (auto& [global, p] : byName) names[kind][global] = {p.bundle, p.own};
@@ -130,10 +157,13 @@ void LinkBundles(const LinkJob& job) {
         return std::vector<uint8_t>(cbor.begin(), cbor.end());
     };
     auto depsBytes = platformBytes(dependencies), namesBytes = platformBytes(names);
+    auto pagesBytes = platformBytes(pagesDrawn);
     WriteBundle(platformPath, {{std::string(format::kDependencies), std::string(format::kDependenciesEntry),
                                 uint32_t(depsBytes.size()), depsBytes},
                                {std::string(format::kCatalog), std::string(format::kCatalogEntry),
-                                uint32_t(namesBytes.size()), namesBytes}});
+                                uint32_t(namesBytes.size()), namesBytes},
+                               {std::string(format::kPagesDrawn), std::string(format::kPagesDrawnEntry),
+                                uint32_t(pagesBytes.size()), pagesBytes}});
 
     engine::Manifest manifest;
     manifest.version = job.version;

@@ -19,8 +19,9 @@
 // busiest kitchen, one line a figure and store, and each is then given for the worst store.
 // --store names the stores to measure and walk, so that a late store can be measured alone.
 //
-// Kitchen frames are drawn as the window draws them: held whole in memory, then sent where they
-// changed from the last into a picture kept between frames, which is copied to the window.
+// Kitchen and loading frames are drawn as the window draws them: held whole in memory, then sent
+// where they changed from the last into a picture kept between frames, which is copied to the
+// window.
 
 #include "bot.h"
 #include "command.h"
@@ -202,6 +203,12 @@ private:
         return renderer;
     }
 
+    // The window's way: the renderer keeps the screen's picture itself and draws only what changed.
+    void StartDrawingAsTheWindow(Session& session) {
+        engine::SetScreenTarget(nullptr);
+        StartDrawing(session).drawOnlyChanges = true;
+    }
+
     void Measure(Session& session) {
         auto start = Clock::now();
         glm::ivec2 size = session.screenSize();
@@ -274,9 +281,9 @@ private:
                            {"level", w.level}});
     }
 
-    // Each level loaded from the map in turn, drawing its frames as the game does while the
-    // loading cover shows, and back. Every frame on the way there and back is timed from the
-    // start of the one before.
+    // Each level loaded from the map in turn, drawing its frames as the window does while the
+    // loading cover shows (only what changed), and back. Every frame on the way there and back is timed from
+    // the start of the one before.
     void MeasureLoads(Session& session, Finger& finger, std::span<const int> levels) {
         std::vector<double> loads, frames;
         std::optional<Clock::time_point> frameStart;
@@ -287,7 +294,10 @@ private:
             frameStart = now;
         });
         for (int level : levels) {
-            StartDrawing(session);
+            // The clock starts at the map's choice: what the game does on its way to its first
+            // stage, before a player could choose, is no part of a level's loading.
+            WaitForFirstStage(session);
+            StartDrawingAsTheWindow(session);
             frameStart.reset();
             auto began = Clock::now();
             EnterLevel(session, level);
@@ -342,12 +352,10 @@ private:
         EnterLevel(session, level);
         if (!PlayIntoRush(session, finger, *recipe, kRushStart, kLeastRush, kRushStart + kLongestVisit))
             throw std::runtime_error(fmt::format("bench: level {} ended before its kitchen was full", level));
-        engine::FrameRenderer& renderer = StartDrawing(session);
-        if (!wholeFrames_) {
-            // The window's way: the renderer keeps the screen's picture itself.
-            engine::SetScreenTarget(nullptr);
-            renderer.drawOnlyChanges = true;
-        }
+        if (wholeFrames_)
+            StartDrawing(session);
+        else
+            StartDrawingAsTheWindow(session);
         session.Frames(kUntimedKitchenFrames);
         glFinish();
         std::vector<double> cpu, total, calls;

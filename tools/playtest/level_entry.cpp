@@ -28,15 +28,8 @@ bool RunUntil(Session& session, Ready ready) {
 
 }  // namespace
 
-Json EnterLevel(Session& session, int levelNumber) {
-    gamecore::LevelNumber number{levelNumber};
-    const gamecore::StoreLevels* store = gamecore::StoreOfLevel(number);
-    if (!store) throw std::runtime_error(fmt::format("level: {} is no level of a store", levelNumber));
-    const shell::ScreenPanel* screen = shell::PanelRepository::StoreScreen(store->number);
-    if (!screen) throw std::runtime_error(fmt::format("level: store {} has no screen", store->key));
-
+void WaitForFirstStage(Session& session) {
     if (!session.running()) throw std::runtime_error("level: the game did not start");
-    // The level is chosen as the map's start panel chooses it, once the game has entered its first stage.
     using State = shell::LumoGameSystem::EntryState;
     bool entered = RunUntil(session, [] {
         auto* system = shell::LumoGameSystem::Instance();
@@ -44,6 +37,17 @@ Json EnterLevel(Session& session, int levelNumber) {
     });
     if (!entered)
         throw std::runtime_error("level: the game has not entered its first stage (is a dialog open?)");
+}
+
+Json EnterLevel(Session& session, int levelNumber) {
+    gamecore::LevelNumber number{levelNumber};
+    const gamecore::StoreLevels* store = gamecore::StoreOfLevel(number);
+    if (!store) throw std::runtime_error(fmt::format("level: {} is no level of a store", levelNumber));
+    const shell::ScreenPanel* screen = shell::PanelRepository::StoreScreen(store->number);
+    if (!screen) throw std::runtime_error(fmt::format("level: store {} has no screen", store->key));
+
+    // The level is chosen as the map's start panel chooses it, once the game has entered its first stage.
+    WaitForFirstStage(session);
 
     playerdata::UserDataMgr& data = playerdata::UserDataMgr::Instance();
     data.curChooseLevelIndex = levelNumber;

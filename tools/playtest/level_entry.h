@@ -8,6 +8,10 @@
 
 namespace playtest {
 
+// Runs frames until the game has started and entered its first stage, where a level can be
+// chosen; throws std::runtime_error when it does not.
+void WaitForFirstStage(Session& session);
+
 // Throws std::runtime_error, naming the level, when it cannot be entered.
 Json EnterLevel(Session& session, int levelNumber);
 

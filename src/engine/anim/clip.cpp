@@ -113,11 +113,23 @@ float KeyCurve::Evaluate(float t) const {
         case Kind::Stepped: return t >= 1 ? 1.0f : 0.0f;
         case Kind::Bezier: break;
     }
-    // x grows with s because x1 and x2 lie in [0, 1], so halving finds s.
+    // x grows with s because x1 and x2 lie in [0, 1], so 24 halvings find s. Every animated bone
+    // runs this each frame, so two halvings are taken at a time: the second's point is worked out
+    // for either half beside the first's, and the halves are chosen without a jump, as a choice
+    // that goes either way at random costs the processor more than the sums.
     float lo = 0, hi = 1;
-    for (int i = 0; i < 24; ++i) {
+    for (int i = 0; i < 24; i += 2) {
         float mid = (lo + hi) / 2;
-        (CubicBezier(x1, x2, mid) < t ? lo : hi) = mid;
+        float low = (lo + mid) / 2, high = (mid + hi) / 2;
+        float atMid = CubicBezier(x1, x2, mid);
+        float atLow = CubicBezier(x1, x2, low), atHigh = CubicBezier(x1, x2, high);
+        bool above = atMid < t;
+        lo = above ? mid : lo;
+        hi = above ? hi : mid;
+        float next = above ? high : low;
+        bool nextAbove = (above ? atHigh : atLow) < t;
+        lo = nextAbove ? next : lo;
+        hi = nextAbove ? hi : next;
     }
     return CubicBezier(y1, y2, (lo + hi) / 2);
 }

@@ -155,9 +155,17 @@ AssetLibrary::AssetLibrary(std::filesystem::path folder) : folder_(std::move(fol
     };
     Json dependencies = readTree(bundle::kDependenciesEntry);
     Json catalog = readTree(bundle::kCatalogEntry);
+    std::optional<Json> pagesDrawn;
+    if (platform->Find(bundle::kPagesDrawnEntry)) pagesDrawn = readTree(bundle::kPagesDrawnEntry);
     try {
         for (auto& [name, list] : dependencies.items())
             dependencies_[name] = list.get<std::vector<std::string>>();
+        if (pagesDrawn) {
+            for (auto& [name, list] : pagesDrawn->items()) {
+                auto& pages = pagesDrawn_[name];
+                for (auto& page : list) pages.insert(page.get<std::string>());
+            }
+        }
         for (auto& [kind, names] : catalog.items()) {
             auto& byName = catalog_[kind];
             for (auto& [global, where] : names.items()) {
@@ -270,25 +278,20 @@ std::shared_ptr<const Asset> AssetLibrary::Find(std::string_view kind, std::stri
 
 void AssetLibrary::DropCache() { cache_.clear(); }
 
-std::vector<std::shared_ptr<Texture>> AssetLibrary::PreloadPages(std::string_view bundle) {
+std::vector<std::shared_ptr<Texture>> AssetLibrary::Pages(std::string_view bundle) {
     std::vector<std::string> bundles = Dependencies(bundle);
     bundles.emplace_back(bundle);
+    // Pages that hold no picture any of these bundles names are never drawn on its screen.
+    auto drawn = pagesDrawn_.find(bundle);
     std::vector<std::shared_ptr<Texture>> pages;
     for (const std::string& name : bundles) {
         // Opened as a picture of it would open it, if nothing has yet.
         auto file = OpenBundle(name);
         for (const BundleFile::Entry& entry : file->entries()) {
             if (entry.kind != bundle::kAtlas) continue;
+            if (drawn != pagesDrawn_.end() && !drawn->second.contains(Key(name, entry.name))) continue;
             pages.push_back(Page(file, name, entry.name));
-            pages.back()->PrepareInBackground();
         }
-    }
-    // Last first: the workers take the pages from the first, so the main thread unpacks those
-    // they have not begun, beyond the room for pages made ready, instead of waiting for them.
-    for (size_t i = pages.size(); i-- > 0;) {
-        pages[i]->Preload();
-        // What it was made ready in is free again, so more of the rest can be made ready meanwhile.
-        for (size_t j = 0; j < i; ++j) pages[j]->PrepareInBackground();
     }
     return pages;
 }
@@ -326,7 +329,7 @@ std::shared_ptr<const Asset> AssetLibrary::Make(const std::shared_ptr<const Bund
             clip->ogg = tree.at("ogg").get_binary();
             asset = clip;
         } else if (entry.kind == bundle::kAtlas || entry.kind == bundle::kDependencies ||
-                   entry.kind == bundle::kCatalog) {
+                   entry.kind == bundle::kCatalog || entry.kind == bundle::kPagesDrawn) {
             throw AssetError(fmt::format("bundle {}: '{}' is a {}, which is not loaded by name", bundle,
                                          entry.name, entry.kind));
         } else {

@@ -17,6 +17,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -78,11 +79,11 @@ public:
     std::shared_ptr<const Asset> Find(std::string_view kind, std::string_view name,
                                       std::string_view near) override;
 
-    // The atlas pages of a bundle and of every bundle it needs, unpacked side by side on
-    // the worker threads and sent to the card now (Texture::Preload) for a screen about to
-    // show them; whoever keeps them keeps them there. Throws AssetError naming a bundle or
-    // page that cannot be had.
-    std::vector<std::shared_ptr<Texture>> PreloadPages(std::string_view bundle);
+    // The atlas pages of a bundle and of every bundle it needs that hold a picture one of them
+    // names (all of their pages for bundles packed without that list), made but not yet sent to
+    // the card: a screen about to show them sends them over several frames (PageUpload); whoever
+    // keeps them keeps them there. Throws AssetError naming a bundle or page that cannot be had.
+    std::vector<std::shared_ptr<Texture>> Pages(std::string_view bundle);
 
     // Forgets the assets made so far; their holders keep them.
     void DropCache();
@@ -103,6 +104,7 @@ private:
         catalog_;                                                  // kind -> name
     std::map<std::string, std::string, std::less<>> globalNames_;  // "bundle|own"
     std::map<std::string, std::vector<std::string>, std::less<>> dependencies_;
+    std::map<std::string, std::set<std::string>, std::less<>> pagesDrawn_;  // "bundle|page" by bundle
     std::map<std::string, std::shared_ptr<const BundleFile>, std::less<>> open_;
     std::map<std::string, std::shared_ptr<const Asset>, std::less<>> cache_;  // "bundle|own"
     std::map<std::string, std::weak_ptr<Texture>, std::less<>> pages_;        // "bundle|page"

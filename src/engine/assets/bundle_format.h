@@ -15,10 +15,13 @@
 //   text, shader      UTF-8 text
 //   anything else     CBOR of a YAML tree whose maps carry "#src": "file:line"
 //
-// The platform bundle holds two more entries: "AssetBundleManifest"
-// (bundle-manifest: {bundle: [every bundle it needs, direct or not]}) and
-// "catalog" ({kind: {global name: [bundle, own name]}}). The CRC in the header
-// is the one the manifest lists for the bundle.
+// The platform bundle holds more entries: "AssetBundleManifest"
+// (bundle-manifest: {bundle: [every bundle it needs, direct or not]}),
+// "catalog" ({kind: {global name: [bundle, own name]}}) and "PagesDrawn"
+// (bundle-pages: {bundle: ["bundle|page", ...]}, the atlas pages of it and of
+// the bundles it needs that hold a picture any of them names; a library built
+// without it takes every page of them). The CRC in the header is the one the
+// manifest lists for the bundle.
 
 #include <cstddef>
 #include <cstdint>
@@ -34,6 +37,7 @@ inline constexpr std::string_view kManifestFile = "AssetDatabase.manifest";
 inline constexpr std::string_view kPlatform = "Linux";
 inline constexpr std::string_view kDependenciesEntry = "AssetBundleManifest";
 inline constexpr std::string_view kCatalogEntry = "catalog";
+inline constexpr std::string_view kPagesDrawnEntry = "PagesDrawn";
 
 // Atlas pages hold this many pixels per design unit, so that pictures stay
 // sharp on screens larger than the design.
@@ -49,10 +53,11 @@ inline constexpr std::string_view kTemplate = "template";
 inline constexpr std::string_view kScene = "scene";
 inline constexpr std::string_view kDependencies = "bundle-manifest";
 inline constexpr std::string_view kCatalog = "catalog";
+inline constexpr std::string_view kPagesDrawn = "bundle-pages";
 
 inline bool IsReservedKind(std::string_view kind) {
     return kind == kSprite || kind == kAtlas || kind == kClip || kind == kText || kind == kShader ||
-           kind == kDependencies || kind == kCatalog;
+           kind == kDependencies || kind == kCatalog || kind == kPagesDrawn;
 }
 
 }  // namespace engine::bundle

@@ -86,21 +86,18 @@ bool BoxCircleOverlap(const std::array<glm::vec2, 4>& box, glm::vec2 centre, flo
     return false;
 }
 
-void Collect(Object& object, std::vector<Collider2D*>& out) {
-    if (!object.activeInHierarchy()) return;
-    for (auto* c : object.GetAll<Collider2D>()) {
-        if (c->enabled()) out.push_back(c);
-    }
-    for (auto& child : object.children()) Collect(*child, out);
-}
-
 }  // namespace
 
 std::vector<Collider2D*> ActiveColliders(World& world) {
     std::vector<Collider2D*> out;
+    // Gathered into one list, as this runs over the whole world more than once a frame.
     for (auto& scene : world.scenes()) {
-        for (auto& root : scene->roots()) Collect(*root, out);
+        for (auto& root : scene->roots()) {
+            std::vector<Collider2D*> below = root->GetAllInChildren<Collider2D>();
+            out.insert(out.end(), below.begin(), below.end());
+        }
     }
+    std::erase_if(out, [](const Collider2D* c) { return !c->enabled(); });
     return out;
 }
 

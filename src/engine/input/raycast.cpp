@@ -43,15 +43,25 @@ bool FiltersAllow(const Object& object, glm::vec2 worldPoint) {
     return true;
 }
 
-// The nearest canvas above an object that takes part in the sorting.
-const Canvas* SortedCanvasOf(const Object& object, const std::unordered_set<const Canvas*>& sorted) {
-    for (const Object* o = &object; o; o = o->parent()) {
-        for (auto& c : o->components()) {
-            auto* canvas = dynamic_cast<const Canvas*>(c.get());
-            if (canvas && sorted.contains(canvas)) return canvas;
-        }
+// The first canvas of an object's own that takes part in the sorting, else null.
+const Canvas* SortedCanvasOn(const Object& object, const std::unordered_set<const Canvas*>& sorted) {
+    for (auto& c : object.components()) {
+        const Canvas* canvas = ComponentAs<Canvas>(c.get());
+        if (canvas && sorted.contains(canvas)) return canvas;
     }
     return nullptr;
+}
+
+// The active graphics a canvas draws itself, in their order below it: a descendant that holds a
+// sorted canvas of its own draws its part of the tree with that one.
+void CollectGraphicsOf(const Object& object, const Canvas& canvas,
+                       const std::unordered_set<const Canvas*>& sorted, std::vector<Graphic*>& out) {
+    if (!object.activeInHierarchy()) return;
+    if (const Canvas* own = SortedCanvasOn(object, sorted); own && own != &canvas) return;
+    if (object.Get<Graphic>()) {
+        for (Graphic* graphic : object.GetAll<Graphic>()) out.push_back(graphic);
+    }
+    for (auto& child : object.children()) CollectGraphicsOf(*child, canvas, sorted, out);
 }
 
 }  // namespace
@@ -59,19 +69,19 @@ const Canvas* SortedCanvasOf(const Object& object, const std::unordered_set<cons
 HitTest::HitTest(World& world) {
     auto canvases = Canvas::SortedCanvases(world);
     std::unordered_set<const Canvas*> sorted(canvases.begin(), canvases.end());
+    std::vector<Graphic*> graphics;
     // The last canvas draws on top; stable among equal orders, like the drawing.
     for (auto it = canvases.rbegin(); it != canvases.rend(); ++it) {
         Canvas& canvas = **it;
         if (!canvas.isActiveAndEnabled()) continue;
         size_t index = canvases_.size();
         canvases_.push_back(&canvas);
-        auto graphics = canvas.object().GetAllInChildren<Graphic>();
+        graphics.clear();
+        CollectGraphicsOf(canvas.object(), canvas, sorted, graphics);
         // Later graphics draw over earlier ones.
         for (auto g = graphics.rbegin(); g != graphics.rend(); ++g) {
             Graphic& graphic = **g;
             if (!graphic.isActiveAndEnabled() || !graphic.raycastTarget) continue;
-            if (SortedCanvasOf(graphic.object(), sorted) != &canvas)
-                continue;  // drawn with a canvas of its own
             if (!CanvasGroup::BlocksRaycastsOf(graphic.object())) continue;
             graphics_.push_back({&graphic, index});
         }

@@ -327,6 +327,17 @@ void Texture::PrepareInBackground() {
     });
 }
 
+bool Texture::OnCard() const {
+    return handle_ && deviceGeneration_ == GraphicsDevice::Generation() && uploadedVersion_ == version_ &&
+           CardSize() == onCard_;
+}
+
+bool Texture::Preparing() const {
+    return prepared_ && !prepared_->forgotten && prepared_->card == CardSize();
+}
+
+bool Texture::ReadyToSend() const { return Preparing() && prepared_->Made(); }
+
 bool Texture::SendPrepared(glm::ivec2 card) {
     std::shared_ptr<Prepared> prepared = std::move(prepared_);
     // Made for another screen, or let go: sent as usual.

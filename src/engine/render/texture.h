@@ -108,6 +108,13 @@ public:
     // card already, edited, or not from a band source.
     void PrepareInBackground();
 
+    // Whether drawing it now sends nothing: the card has it, as it is, at the screen's present detail.
+    bool OnCard() const;
+    // Whether a worker is making it ready for the card at the screen's present detail, and
+    // whether it has finished, so that sending it now costs only the copy.
+    bool Preparing() const;
+    bool ReadyToSend() const;
+
     struct Prepared;  // what a worker made ready for the card
 
 private:

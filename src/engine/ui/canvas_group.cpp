@@ -10,6 +10,8 @@ namespace {
 template <class Visit>
 void ForEachGroup(const Object& object, Visit visit) {
     for (const Object* o = &object; o; o = o->parent()) {
+        // Runs up from every graphic a hit test or a drawing meets: few objects hold a group.
+        if (!o->Get<CanvasGroup>()) continue;
         for (CanvasGroup* group : o->GetAll<CanvasGroup>()) {
             if (!group->enabled()) continue;
             visit(*group);

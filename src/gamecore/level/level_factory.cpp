@@ -38,11 +38,24 @@ void LevelFactory::Reset() {
     State().tables.clear();
 }
 
+namespace {
+
+std::string TableName(const StoreLevels& store) { return fmt::format("stores/{}/levels", store.key); }
+
+}  // namespace
+
+bool LevelFactory::HasTable(const StoreLevels& store) {
+    auto& state = State();
+    if (auto known = state.tables.find(store.key); known != state.tables.end())
+        return known->second != nullptr;
+    return state.library && state.library->Locate(LevelTable::kKind, TableName(store));
+}
+
 std::shared_ptr<const LevelTable> LevelFactory::TableOf(const StoreLevels& store) {
     auto& state = State();
     if (auto known = state.tables.find(store.key); known != state.tables.end()) return known->second;
     if (!state.library) return nullptr;
-    std::string name = fmt::format("stores/{}/levels", store.key);
+    std::string name = TableName(store);
     // The table lies in the store's picture bundle, which is not to stay open for it: the map
     // asks for every store's table, and the pictures come with their kitchen.
     auto where = state.library->Locate(LevelTable::kKind, name);

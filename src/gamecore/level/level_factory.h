@@ -38,6 +38,10 @@ public:
     static std::vector<LevelNumber> GetAllLevelIndexs();
     // The table of a store, or null.
     static std::shared_ptr<const LevelTable> TableOf(const StoreLevels& store);
+    // Whether the store has a table, from the library's catalog when it has not been read: the
+    // map asks this of every store in its first frame, which would otherwise open every store's
+    // picture bundle to read its table. A table that turns out broken is logged when it is read.
+    static bool HasTable(const StoreLevels& store);
 
     // A level with code of its own; returns true so it can run at start-up.
     static bool RegisterScript(LevelNumber level, Script make);

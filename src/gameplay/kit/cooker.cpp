@@ -131,12 +131,7 @@ void Cooker::OnTapDone() {
     if (auto* food = contentRoot->GetInChildren<DoneBase>()) food->OnTap();
 }
 
-void Cooker::ShowInstantEffect() {
-    if (instantEffect) world().Destroy(*instantEffect);
-    instantEffect = {};
-    if (instantCookEffect)
-        instantEffect = engine::Ref<engine::Object>(&world().Instantiate(*instantCookEffect, &object()));
-}
+void Cooker::ShowInstantEffect() { instantFlash.Show(object(), instantCookEffect); }
 
 engine::Object* Cooker::PutIn(const std::shared_ptr<const engine::Template>& food) {
     if (!food || !contentRoot) return nullptr;
@@ -162,8 +157,7 @@ void Cooker::RestoreMake() {
     SetShown(smokeHu, false);
     if (burnt) world().Destroy(*burnt);
     burnt = {};
-    if (instantEffect) world().Destroy(*instantEffect);
-    instantEffect = {};
+    instantFlash.Clear();
     if (daoJiShi) daoJiShi->Stop();
     ClearContent();
     StopWorkingSound();

@@ -13,6 +13,7 @@
 #include "gamecore/bus/game_event_behaviour.h"
 #include "gameplay/kit/dao_ji_shi.h"
 #include "gameplay/kit/grades.h"
+#include "gameplay/kit/instant_flash.h"
 #include "gameplay/kit/sound.h"
 #include "gameplay/kit/tap_item.h"
 
@@ -41,6 +42,9 @@ struct Recipe {
     std::optional<float> instantSeconds{};
     // False: done food waits without a ring, and only a step's ring burns it (popcorn).
     bool burnsWhenDone = true;
+    // What a tap on done food sends, for a cooker that hands its food on (a
+    // posed cooker): "Request_Out_Yang_Tang".
+    std::string outEvent{};
 };
 
 class Cooker : public gamecore::GameEventBehaviour {
@@ -115,7 +119,7 @@ protected:
 
     SoundId workingSound = 0;
     engine::Ref<engine::Object> burnt;
-    engine::Ref<engine::Object> instantEffect;  // the instant-cook flash while it lasts
+    InstantFlash instantFlash;  // the instant-cook flash while it lasts
     Recipe recipe;
 };
 

@@ -16,7 +16,11 @@ void DispenserStation::OnStart() {
         return false;
     };
     AddHandler(gamecore::GameEvent::Rush_Time_Started, fill);
-    AddHandler(RefillEvent(), fill);
+    std::string refill = Describe().refillEvent;
+    if (refill.empty())
+        engine::log::Error("{}: a dispenser station without a refill event", object().Path());
+    else
+        AddHandler(refill, fill);
 }
 
 void DispenserStation::OnNpcDianCan() {
@@ -97,7 +101,15 @@ void PlaceByGrades(engine::Object& cup, const std::vector<glm::vec2>& places, Up
         engine::log::Error("invalid done {} local pos index:{}", drinkName, index);
 }
 
-void DispensedFood::AfterServed() { ExecHandlers(RefillEvent()); }
+void DispensedFood::AfterServed() {
+    // The cup has left for the customer by now; its machine still stands in the station.
+    auto* station = makeItem ? makeItem->object().GetInParent<DispenserStation>(true) : nullptr;
+    if (station)
+        ExecHandlers(station->Describe().refillEvent);
+    else
+        engine::log::Error("{}: a dispensed cup whose machine stands in no dispenser station",
+                           object().Path());
+}
 
 DEFINE_COMPONENT(DispenserStation);
 DEFINE_COMPONENT(DispenserMachine);

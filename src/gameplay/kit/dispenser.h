@@ -3,8 +3,8 @@
 // machine): every free machine starts when the story visitor orders, when
 // rush time starts and whenever a cup was served, and the finished cup waits
 // in its machine until a tap serves it. Nothing dispensed burns or is thrown
-// away. A store's station names its refill event; its machines name their
-// cup and how they look while they pour.
+// away. A store's station names its refill event in its plan; its machines
+// name their cup and how they look while they pour.
 
 #include "gameplay/kit/cooker.h"
 #include "gameplay/kit/cooker_food.h"
@@ -27,7 +27,8 @@ public:
     std::vector<engine::Ref<engine::Object>> itemRoots;
     FIELDS(itemRoots)
 
-    // Every free machine starts filling.
+    // Every free machine starts filling; the plan's `refillEvent`, which a
+    // cup of one of its machines fires as it leaves, does the same.
     void FillAll();
 
 protected:
@@ -35,8 +36,6 @@ protected:
     void OnStart() override;
     // The visitor's hook runs before the machines start.
     void OnNpcDianCan() override;
-    // Fired by a served cup; every free machine of the station fills again.
-    virtual std::string_view RefillEvent() const = 0;
 };
 
 // One machine: a moment after it starts it pours for its cook time, then
@@ -47,7 +46,9 @@ class DispenserMachine : public Cooker {
 
 public:
     engine::Ref<engine::Object> jiQiAnimation;  // the machine's look, or the stream, while it pours
-    FIELDS(jiQiAnimation)
+    // The cup it puts in; a store whose templates name it otherwise returns its own field from CupTemplate().
+    std::shared_ptr<const engine::Template> donePrefab;
+    FIELDS(jiQiAnimation, donePrefab)
 
     // Emptied, the machine stands by.
     void RestoreMake() override;
@@ -56,7 +57,7 @@ protected:
     engine::Routine Making() override;
     engine::Routine MakingInstant() override;
     // The cup, under the field name the store's templates give it.
-    virtual const std::shared_ptr<const engine::Template>& CupTemplate() const = 0;
+    virtual const std::shared_ptr<const engine::Template>& CupTemplate() const { return donePrefab; }
     // By default the machine plays "cooking", looped at `speed`, while it
     // pours, and stands in its set-up pose otherwise.
     virtual void ShowPouring(bool pouring, float speed = 1);
@@ -94,13 +95,12 @@ void PlaceByGrades(engine::Object& cup, const std::vector<glm::vec2>& places, Up
                    UpgradeItem drink, std::string_view drinkName);
 
 // A dispensed cup: served by a tap, after which its machine is emptied and
-// the station asked to fill again.
+// the station that holds the machine asked to fill again.
 class DispensedFood : public CookerFood {
     COMPONENT(DispensedFood, CookerFood)
 
 protected:
     void AfterServed() override;
-    virtual std::string_view RefillEvent() const = 0;
 };
 
 }  // namespace kit

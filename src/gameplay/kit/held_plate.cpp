@@ -4,6 +4,7 @@
 #include "gameplay/kit/sound.h"
 #include "gameplay/kit/station.h"
 
+#include "engine/scene/log.h"
 #include "engine/scene/shown.h"
 
 namespace kit {
@@ -11,6 +12,16 @@ namespace kit {
 void HeldPlate::FindRoot() {
     if (!root)
         root = engine::Ref<framework::ExternalPrefab>(object().GetInParent<framework::ExternalPrefab>());
+}
+
+std::string_view HeldPlate::RefillEvent() const {
+    if (stationRefill_.empty() && root)
+        if (auto* station = root->object().GetInParent<Station>(true))
+            stationRefill_ = station->Describe().refillEvent;
+    if (stationRefill_.empty())
+        engine::log::Error("{}: a plate whose holder stands in no station with a refill event",
+                           object().Path());
+    return stationRefill_;
 }
 
 void HeldPlate::Replace() {

@@ -10,6 +10,7 @@
 
 #include "framework/assets/external_prefab.h"
 
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -30,8 +31,10 @@ public:
     virtual bool CanThrow() const { return HasFood(); }
 
 protected:
-    // The event that asks the station for a fresh plate, with the holder.
-    virtual std::string_view RefillEvent() const = 0;
+    // The event that asks the station for a fresh plate, with the holder: by
+    // default the plan's `refillEvent` of the station that holds the holder.
+    // A plate of a station that listens for its plates by hand names its own.
+    virtual std::string_view RefillEvent() const;
     void Replace();
 
     // A part of the food lands on the plate: the plate bounces and the part shows.
@@ -43,6 +46,9 @@ protected:
     // leaves it.
     void FindRoot();
     engine::Ref<framework::ExternalPrefab> root;  // the holder, once found
+
+private:
+    mutable std::string stationRefill_;  // the station's refill event, once asked
 };
 
 // Shows the holders `item`'s grade opens (by default the middle one alone at

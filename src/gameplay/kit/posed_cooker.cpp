@@ -2,6 +2,8 @@
 
 #include "gameplay/kit/poses.h"
 
+#include "engine/scene/log.h"
+#include "engine/scene/object.h"
 #include "engine/scene/shown.h"
 
 namespace kit {
@@ -49,7 +51,12 @@ void PosedCooker::OnRevived() {
 }
 
 void PosedCooker::OnTapDone() {
-    if (ExecHandlers(OutEvent())) RestoreMake();
+    std::string_view out = OutEvent();
+    if (out.empty()) {
+        engine::log::Error("{}: a posed cooker with no out event for its done food", object().Path());
+        return;
+    }
+    if (ExecHandlers(out)) RestoreMake();
 }
 
 void PosedCooker::RestoreMake() {

@@ -4,7 +4,7 @@
 // pose. Each pose plays its clip (see PlayPose): the lead-in once, the others
 // looped. A tap on done food sends the store's out event, and the cooker
 // empties when a plate took it. A store's cooker names its poses (they may
-// follow a grade or what it cooks), its out event and its recipe.
+// follow a grade or what it cooks) and its recipe, with the out event.
 
 #include "gameplay/kit/cooker.h"
 
@@ -35,8 +35,9 @@ public:
 protected:
     // Asked each time the cooker starts.
     virtual CookPoses NamePoses() const = 0;
-    // Sent by a tap on done food; true when a plate took it.
-    virtual std::string_view OutEvent() const = 0;
+    // Sent by a tap on done food; true when a plate took it. By default the
+    // recipe's `outEvent`; a cooker whose event follows what it cooks says it here.
+    virtual std::string_view OutEvent() const { return recipe.outEvent; }
 
     engine::Routine Making() override;
     engine::Routine MakingInstant() override;

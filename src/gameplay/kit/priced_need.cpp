@@ -8,6 +8,7 @@ namespace kit {
 
 int PricedNeed::GetFoodPrice() const {
     OrderPlan plan = Describe();
+    if (plan.plain) return plan.plainPrice;
     if (auto* visual = object().Get<KeShengJiItem>()) return int(plan.price.At(visual->GetLevel()));
     return int(plan.price.Now());
 }

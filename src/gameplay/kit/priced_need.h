@@ -1,7 +1,8 @@
 #pragma once
 // An ordered dish priced by the grade of one upgrade item. The grade is read
 // from the grade picture on the dish itself when it carries one (so the
-// bubble's picture and the price always agree), else from the item.
+// bubble's picture and the price always agree), else from the item. A dish
+// whose topping makes it dearer pays a flat price when ordered plain.
 
 #include "gameplay/kit/grades.h"
 #include "gameplay/kit/need_base.h"
@@ -12,8 +13,11 @@ namespace kit {
 
 struct OrderPlan {
     std::string sendEvent{};  // "Request_Send_BaoZi"
-    GradeValues price{};
-    std::string counter{};  // the dish's achievement, "Make_Many_BaoZi"
+    GradeValues price{};      // topped, for a dish that has a plain price
+    std::string counter{};    // the dish's achievement, "Make_Many_BaoZi"
+    // Ordered without its topping, the dish pays `plainPrice` in place of `price`.
+    bool plain = false;
+    int plainPrice = 0;
 };
 
 class PricedNeed : public NeedBase {

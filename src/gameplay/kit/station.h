@@ -62,7 +62,9 @@ struct StationPlan {
     const PlateHolders* plates = nullptr;  // the holders of the station's plates, if it has any
     UpgradeItem platesItem{};              // whose grade opens the holders; none: the station opens them
     SlotOrder plateOrder = SlotOrder::MiddleFirst;
-    std::string refillEvent{};  // a plate that left asks for a fresh one: "Request_Fill_Dan_Gao_Pan"
+    // A plate that left asks for a fresh one ("Request_Fill_Dan_Gao_Pan"); a
+    // dispensed cup that left, for the machines to fill ("Request_Make_Soda").
+    std::string refillEvent{};
     // Sources of the plates' parts; a tap is taken when a plate took the part.
     std::vector<PartSource> partSources{};
     bool hooksRushStart = false;  // tells the level's "OnRushTimeStarted" hook when the rush begins

@@ -5,6 +5,9 @@
 
 #include "engine/scene/object.h"
 #include "engine/scene/ref.h"
+#include "engine/ui/graphic.h"
+
+#include <concepts>
 
 namespace kit {
 
@@ -12,6 +15,11 @@ namespace kit {
 void SetTouchable(engine::Object* target, bool touchable);
 inline void SetTouchable(const engine::Ref<engine::Object>& target, bool touchable) {
     SetTouchable(target.get(), touchable);
+}
+// A picture named itself; an empty one is passed over.
+template <std::derived_from<engine::Graphic> Picture>
+void SetTouchable(const engine::Ref<Picture>& picture, bool touchable) {
+    if (picture) picture->raycastTarget = touchable;
 }
 
 }  // namespace kit

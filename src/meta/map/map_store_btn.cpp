@@ -174,8 +174,8 @@ void MapStoreBtn::OnClick() {
         if (!RefuseWithoutKitchen(gameType, object())) ShowLevelListPanel();
         return;
     }
-    if (!CheckIsCanUnlock()) {
-        RefuseUntilPassed(*CanUnlockLevel(gameType), object());
+    if (std::optional<LevelNumber> level = CanUnlockLevel(gameType); level && !LevelPassed(*level)) {
+        RefuseUntilPassed(*level, object());
         return;
     }
     if (!RefuseWithoutKitchen(gameType, object())) ShowUnlockStorePanel();

@@ -106,7 +106,7 @@ std::string StoreTerm(StoreNumber store) {
 
 bool HasKitchen(StoreNumber store) {
     const gamecore::StoreLevels* levels = playerdata::StoreLevelsOf(store);
-    return levels && gamecore::LevelFactory::TableOf(*levels) != nullptr;
+    return levels && gamecore::LevelFactory::HasTable(*levels);
 }
 
 const UnlockOffer* FindUnlockOffer(StoreNumber store) { return FindRow(kUnlockOffers, store); }

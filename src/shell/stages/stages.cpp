@@ -15,11 +15,13 @@
 #include "framework/core/system_manager.h"
 
 #include "engine/assets/asset_library.h"
+#include "engine/assets/page_upload.h"
 #include "engine/input/pointer_system.h"
 #include "engine/render/texture.h"
 #include "engine/scene/log.h"
 
 #include <array>
+#include <optional>
 
 namespace shell {
 namespace {
@@ -163,8 +165,11 @@ engine::Routine GameStage::buildUI() {
     while (panel && !panel->Loaded) co_await engine::NextFrame();
     if (!self) co_return;
     // The store's panel brings the running level; without one there is nothing to start.
+    if (panel && gameplay::GameLogic::current()) {
+        co_await SendPages(screen->descriptor.Path);
+        if (!self) co_return;
+    }
     if (gameplay::GameLogic* game = panel ? gameplay::GameLogic::current() : nullptr) {
-        PreloadPages(screen->descriptor.Path);
         game->OnGameStageLoaded();
     } else {
         engine::log::Error("the level {} has no running level in its screen; back to the map", level.value);
@@ -172,14 +177,22 @@ engine::Routine GameStage::buildUI() {
     }
 }
 
-void GameStage::PreloadPages(std::string_view storeBundle) {
+engine::Routine GameStage::SendPages(std::string_view storeBundle) {
     auto* library = dynamic_cast<engine::AssetLibrary*>(world().assets());
-    if (!library) return;
+    if (!library) co_return;
+    std::optional<engine::PageUpload> upload;
     try {
-        pages_ = library->PreloadPages(storeBundle);
+        upload.emplace(library->Pages(storeBundle));
     } catch (const engine::AssetError& e) {
         engine::log::Error("{}; the level goes on", e.what());
+        co_return;
     }
+    engine::Ref<GameStage> self(this);
+    while (!upload->Step(kPageSendingEachFrame)) {
+        co_await engine::NextFrame();
+        if (!self) co_return;
+    }
+    pages_ = upload->TakePages();
 }
 
 void GameStage::OnErrorBackHome() {

@@ -5,14 +5,16 @@
 // stage goes on. The game stage first checks the level choice and loads the
 // bundles of the level's store; a choice it cannot build goes back to the map
 // with the chosen props given back. Before the loading cover lifts, it sends
-// the store's atlas pages to the graphics card and keeps them there while the
-// level runs, so that no kitchen frame stops for a page: not the first, nor
-// the one where the first customer walks in.
+// the store's atlas pages to the graphics card, over as many frames as the
+// workers take to unpack them, and keeps them there while the level runs, so
+// that no kitchen frame stops for a page: not the first, nor the one where the
+// first customer walks in.
 
 #include "framework/ui/base_stage.h"
 #include "framework/ui/ui_panel.h"
 #include "gamecore/level/level_numbers.h"
 
+#include <chrono>
 #include <memory>
 #include <span>
 #include <string_view>
@@ -77,7 +79,10 @@ protected:
 
 private:
     engine::Routine LoadBundle(std::string_view path);
-    void PreloadPages(std::string_view storeBundle);
+    // Sends the store's pages to the card while the loading cover shows, a part each frame, so
+    // that no frame waits for a page to be unpacked.
+    engine::Routine SendPages(std::string_view storeBundle);
+    static constexpr std::chrono::milliseconds kPageSendingEachFrame{6};
     void OnErrorBackHome();
 
     std::vector<std::shared_ptr<engine::Texture>> pages_;

@@ -7,6 +7,9 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <bit>
+#include <cstdint>
+
 namespace {
 
 using namespace engine;
@@ -254,6 +257,33 @@ TEST(ClipCurves, BezierAndSteppedKeys) {
     EXPECT_TRUE(MatchesPattern("talk_*", "talk_happy"));
     EXPECT_TRUE(MatchesPattern("*_?ad", "very_sad"));
     EXPECT_FALSE(MatchesPattern("talk_*", "walk_happy"));
+}
+
+// Animations drawn today must look the same tomorrow: the eased progress is, bit for bit, that of
+// halving the curve one step at a time, also for steep, flat and overshooting curves.
+TEST(ClipCurves, BezierEasingHalvesExactlyAsOneStepAtATime) {
+    auto bezier = [](float a, float b, float s) {
+        float u = 1 - s;
+        return 3 * u * u * s * a + 3 * u * s * s * b + s * s * s;
+    };
+    const KeyCurve curves[] = {
+        {KeyCurve::Kind::Bezier, 0.5f, 0, 0.5f, 1},      {KeyCurve::Kind::Bezier, 0, 0, 1, 1},
+        {KeyCurve::Kind::Bezier, 0, 1.6f, 0, 1},         {KeyCurve::Kind::Bezier, 1, -0.4f, 1, 1},
+        {KeyCurve::Kind::Bezier, 0.25f, 0.1f, 0.25f, 1}, {KeyCurve::Kind::Bezier, 0.9f, 0.2f, 0.1f, 0.8f}};
+    for (const KeyCurve& curve : curves) {
+        for (int i = -2; i <= 1002; ++i) {
+            float t = float(i) / 1000;
+            float lo = 0, hi = 1;
+            for (int step = 0; step < 24; ++step) {
+                float mid = (lo + hi) / 2;
+                (bezier(curve.x1, curve.x2, mid) < t ? lo : hi) = mid;
+            }
+            float expected = bezier(curve.y1, curve.y2, (lo + hi) / 2);
+            ASSERT_EQ(std::bit_cast<uint32_t>(curve.Evaluate(t)), std::bit_cast<uint32_t>(expected))
+                << "curve " << curve.x1 << " " << curve.y1 << " " << curve.x2 << " " << curve.y2 << " at "
+                << t;
+        }
+    }
 }
 
 class AnimatorTest : public SkeletonTest {

@@ -2,6 +2,7 @@
 #include "engine/assets/asset_library.h"
 #include "engine/assets/asset_kinds.h"
 #include "engine/assets/bundle_format.h"
+#include "engine/assets/page_upload.h"
 #include "engine/assets/text_asset.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/render/draw_fixture.h"
@@ -20,6 +21,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <optional>
+#include <thread>
 
 namespace {
 
@@ -236,20 +238,33 @@ TEST_F(DrawnPage, ThatDoesNotUnpackShowsClearOnTheCard) {
     EXPECT_EQ(errors.messages, kSpoiltPage) << "said once";
 }
 
-// A screen's pages, preloaded: those of its bundle and of the bundles it needs, unpacked for
-// the card there and then (the spoilt page says so), and shared with their pictures.
-TEST_F(DrawnPage, PreloadedForAScreenReachTheCardBeforeAnyIsDrawn) {
-    SpoilKitPage(library);
-    test::ExpectErrors errors;
-    EXPECT_EQ(library.PreloadPages("menu").size(), 1u);
-    EXPECT_TRUE(errors.messages.empty()) << "while no frame says what the screen shows, nothing goes";
-
-    engine::Texture::SetScreenPixelsPerUnit(1.0f);
-    auto pages = library.PreloadPages("menu");
-    EXPECT_EQ(errors.messages, kSpoiltPage);
+// A screen's pages: those of its bundle and of the bundles it needs, shared with their pictures.
+TEST_F(DrawnPage, OfAScreenAreThoseItsPicturesAreDrawnFrom) {
+    auto pages = library.Pages("menu");
     ASSERT_EQ(pages.size(), 1u);
     EXPECT_EQ(library.Load<Sprite>("kit/pot")->texture, pages[0]);
-    EXPECT_THROW(library.PreloadPages("no/such/bundle"), AssetError);
+    EXPECT_THROW(library.Pages("no/such/bundle"), AssetError);
+}
+
+// Sent over frames, the pages reach the card as the workers finish them, each step sending at
+// least one even with no time to spare, and none is unpacked twice for it.
+TEST_F(DrawnPage, SentOverFramesReachTheCardWithTheirPixels) {
+    // A screen as detailed as the pages, which go whole.
+    engine::Texture::SetScreenPixelsPerUnit(4.0f);
+    std::vector<uint8_t> expected = library.Load<Sprite>("kit/pot")->texture->pixels();
+    AssetLibrary fresh{Bundles()};
+    engine::PageUpload upload(fresh.Pages("menu"));
+    int steps = 1;
+    while (!upload.Step(std::chrono::steady_clock::duration::zero())) {
+        ASSERT_LT(++steps, 10000) << "a step that sends nothing while the workers are idle never ends";
+        std::this_thread::yield();
+    }
+    auto pages = upload.TakePages();
+    ASSERT_EQ(pages.size(), 1u);
+    EXPECT_TRUE(pages[0]->OnCard());
+    EXPECT_EQ(OnTheCard(*pages[0]), expected);
+    EXPECT_EQ(fresh.Load<Sprite>("kit/pot")->texture, pages[0]) << "the pictures share the sent page";
+    EXPECT_THROW(fresh.Pages("no/such/bundle"), AssetError);
     engine::Texture::SetScreenPixelsPerUnit(0);
 }
 

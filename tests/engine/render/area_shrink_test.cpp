@@ -388,7 +388,7 @@ TEST_F(MadeReadyOnAWorker, ABrokenSourceShowsClearAndAnotherScreenOrAnEditGoesAs
         test::ExpectErrors errors;
         auto broken = Page(std::make_shared<Asked>(), false);
         broken->PrepareInBackground();
-        EXPECT_EQ(OnTheCard(*broken), std::vector<uint8_t>(size_t{40 * 100 * 4}, 0));
+        EXPECT_EQ(OnTheCard(*broken), std::vector<uint8_t>(size_t{40} * 100 * 4, 0));
         EXPECT_FALSE(broken->OpaqueWithin({0.1f, 0.05f}, {0.9f, 0.4f}));
     }
 

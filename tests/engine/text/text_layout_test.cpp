@@ -89,7 +89,7 @@ TEST(TextLayout, AParagraphDoesNotEndOnALoneSign) {
         "\xE4\xB8\x8D\xE8\xA6\x81\xE5\xA4\x9A\xE4\xB8\xAA\xE8\xAE\xBE"
         "\xE5\xA4\x87\xE7\x99\xBB\xE5\xBD\x95\xE4\xB8\x80\xE4\xB8\xAA"
         "\xE5\x8F\xB7\xE7\x8E\xA9\xE5\x93\xA6\xE3\x80\x82";
-    struct {
+    struct {  // NOLINT(clang-analyzer-optin.performance.Padding): a few cases, fields as a row reads
         const char* language;
         std::string text;
         float size;

@@ -7,7 +7,6 @@
 namespace {
 
 using framework::ui::StrokeMatcher;
-using framework::ui::StrokePattern;
 using Line = std::vector<glm::vec2>;
 
 Line Circle(float startAngle, bool clockwise, float sweep = 6.283f) {

@@ -1,7 +1,7 @@
 // An ordered dish whose options each show by a part of its bubble: the bubble
 // shows just the parts ordered, hides those an earlier order showed, and the
 // price adds the ordered options, and a side that always comes, to the dish,
-// priced by grade or not.
+// priced by grade or not, or at its flat price when ordered plain.
 
 #include "gameplay/kit/grades.h"
 #include "gameplay/kit/options_need.h"
@@ -58,6 +58,27 @@ protected:
 };
 DEFINE_COMPONENT(NeedGradedNoodles);
 
+// Priced by grade with its egg, at a flat 3 without; the fried dough adds its own.
+class NeedPlainNoodles : public kit::PricedMarkedNeed<NoodleBowl> {
+    COMPONENT(NeedPlainNoodles, kit::PricedMarkedNeed<NoodleBowl>)
+
+public:
+    engine::Ref<engine::Object> egg;
+    bool dough = false;
+    kit::OrderPlan Describe() const override {
+        return {.sendEvent = "Request_Send_Test_Noodles",
+                .price = {kTestNoodleItem, {4, 8, 12}},
+                .plain = !config.haveP1,
+                .plainPrice = 3};
+    }
+
+protected:
+    std::vector<kit::MarkedOption> Marks() const override {
+        return {{config.haveP1, &egg}, {dough, nullptr, 2}};
+    }
+};
+DEFINE_COMPONENT(NeedPlainNoodles);
+
 gamecore::FoodOptions NoodleOrder(std::vector<std::string> names, std::vector<int> values) {
     return {std::make_shared<const std::vector<std::string>>(std::move(names)), std::move(values)};
 }
@@ -103,6 +124,23 @@ TEST_F(MarkedNeed, PricesByGradeBeforeTheOptions) {
     need.InitUI(nullptr);
     EXPECT_FALSE(need.egg->activeSelf());
     EXPECT_EQ(need.GetFoodPrice(), 8 + 1);
+}
+
+TEST_F(MarkedNeed, PaysTheFlatPriceWhenOrderedPlain) {
+    kit::InstallGradeReader([](kit::UpgradeItem item) { return item == kTestNoodleItem ? 2 : 1; });
+    auto& need = Bubble<NeedPlainNoodles>();
+    auto egg = NoodleOrder({"haveP1"}, {1});
+    struct Case {
+        bool egg, dough;
+        int price;
+    };
+    for (Case order :
+         {Case{false, false, 3}, Case{true, false, 8}, Case{false, true, 3 + 2}, Case{true, true, 8 + 2}}) {
+        need.dough = order.dough;
+        need.InitUI(order.egg ? &egg : nullptr);
+        EXPECT_EQ(need.egg->activeSelf(), order.egg);
+        EXPECT_EQ(need.GetFoodPrice(), order.price) << "egg " << order.egg << ", dough " << order.dough;
+    }
 }
 
 }  // namespace

@@ -2,7 +2,7 @@
 // egg or chili (not both) and up to two spoons of beans, three parts at most;
 // served only with its rice, thrown away with anything; a covered bowl takes
 // no beans. What the rules let on, what a tap and a double tap do, and the
-// plates a source's part goes to.
+// plates a source's part goes to. The holders stand in a counter.
 
 #include "gameplay/kit/parts_plate.h"
 #include "gameplay/kit/plate_routes.h"
@@ -31,7 +31,6 @@ public:
 
 protected:
     bool Allows(std::string_view part) const override { return !lidOn || part != "beans"; }
-    std::string_view RefillEvent() const override { return "Request_Fill_Rice_Bowl"; }
     kit::PartsPlan Plan() const override {
         return {.parts = {{"rice", rice},
                           {"egg", egg, 1, {"rice"}, {"chili"}},
@@ -43,6 +42,22 @@ protected:
 };
 DEFINE_COMPONENT(RiceBowl);
 
+// The counter the holders stand in; its plan names the event a bowl that left
+// fires for a fresh one (the test hears it in place of the holders' refill).
+class RiceCounter : public kit::Station {
+    COMPONENT(RiceCounter, kit::Station)
+
+public:
+    kit::StationPlan Describe() const override { return {.refillEvent = "Request_Fill_Rice_Bowl"}; }
+
+protected:
+    const std::vector<engine::Ref<engine::Object>>& Slots() const override { return noSlots_; }
+
+private:
+    std::vector<engine::Ref<engine::Object>> noSlots_;
+};
+DEFINE_COMPONENT(RiceCounter);
+
 class PartsPlateTest : public ::testing::Test {
 protected:
     PartsPlateTest() {
@@ -52,8 +67,10 @@ protected:
             "children": [{"name": "rice", "active": false}, {"name": "egg", "active": false},
                          {"name": "chili", "active": false}, {"name": "beans", "active": false}]})"),
                                            "bowl.yaml");
+        engine::Object& counter = world.CreateObject("counter");
+        counter.Add<RiceCounter>();
         for (int i = 0; i < 3; ++i) {
-            auto& holder = world.CreateObject("holder").Add<framework::ExternalPrefab>();
+            auto& holder = world.CreateObject("holder", &counter).Add<framework::ExternalPrefab>();
             holder.prefab = bowl_;
             holder.CheckInstance();
             holders.emplace_back(&holder);
@@ -113,7 +130,8 @@ TEST_F(PartsPlateTest, TheRulesDecideWhatABowlTakes) {
     EXPECT_FALSE(full.rice->activeSelf()) << "a reset hides every part";
 }
 
-// Served only with its rice, thrown away with anything, and replaced after either.
+// Served only with its rice, thrown away with anything, and replaced after
+// either: a bowl that left fires its counter's refill event.
 TEST_F(PartsPlateTest, ABowlIsServedWithItsRiceAndThrownAwayWithAnything) {
     RiceBowl& empty = Bowl(0);
     EXPECT_FALSE(empty.CanServe());

@@ -457,7 +457,7 @@ TEST_F(MapScreens, TheArrowOverAStoreInProgressStandsClearOfTheBackRow) {
 // words; the naming pop-up's title keeps the full size of the other ribbons'
 // titles, its ribbon's tail clear of the close button by more than a thin line.
 TEST_F(MapScreens, ThePopUpsSmallerWordsStayLarge) {
-    struct Words {
+    struct Words {  // NOLINT(clang-analyzer-optin.performance.Padding): a few cases, fields as a row reads
         int store;  // the store the pop-up is about
         std::function<engine::Object&()> open;
         const char* label;

@@ -47,6 +47,7 @@ protected:
     template <class Holders>
     static std::vector<size_t> ShownHolders(const Holders& holders) {
         std::vector<engine::Ref<engine::Object>> objects;
+        objects.reserve(std::size(holders));
         for (auto& holder : holders) objects.emplace_back(&holder->object());
         return ShownIndices(objects);
     }

@@ -20,7 +20,7 @@ TEST_F(StirFryMotion, EveryStationMovesInEachOfItsStates) {
         {{"woks",
           "sources/tofu",
           {{"the tofu frying", 1, "woks"}, {"the tofu done", 7, "woks/wok_1/wok/food"}}},
-         {"juice", gamecore::GameEvent::Request_Make_Cheng_Zhi.data(), {{"the juice pouring", 0.5, "juice"}}},
+         {"juice", gamecore::GameEvent::Request_Make_Cheng_Zhi, {{"the juice pouring", 0.5, "juice"}}},
          {"wontons", "sources/wonton", {{"the wontons boiling", 1, "wontons"}}},
          {"eggs", "eggs/machine", {{"the steamer steaming", 1, "eggs"}}}});
 }

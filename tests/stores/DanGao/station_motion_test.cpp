@@ -39,7 +39,7 @@ TEST_F(ShopMotion, EveryStationMovesInEachOfItsStates) {
          {"cakes",
           "sources/cake",
           {{"the cake baking", 1, "cakes"}, {"the cake done", 7, "cakes/oven_1/oven/cake"}}},
-         {"coffee", gamecore::GameEvent::Request_Make_Ka_Fei.data(), {{"the coffee pouring", 0.5, "coffee"}}},
+         {"coffee", gamecore::GameEvent::Request_Make_Ka_Fei, {{"the coffee pouring", 0.5, "coffee"}}},
          {"salad", "salad/machine", {{"the salad tossed", 1, "salad"}}}});
 }
 

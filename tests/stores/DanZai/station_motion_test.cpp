@@ -22,7 +22,7 @@ TEST_F(StallMotion, EveryStationMovesInEachOfItsStates) {
           "sources/cream_bun",
           {{"the bun steaming", 1, "buns"}, {"the bun done", 7, "buns/cooker_1/steamer/bun"}}},
          {"waffles", "sources/batter", {{"the iron baking", 1, "waffles"}}},
-         {"tea", gamecore::GameEvent::Request_Make_NaiCha.data(), {{"the tea pouring", 0.5, "tea"}}},
+         {"tea", gamecore::GameEvent::Request_Make_NaiCha, {{"the tea pouring", 0.5, "tea"}}},
          {"jelly", "jelly/board", {{"the cleaver chopping", 1, "jelly"}}}});
 }
 

@@ -17,7 +17,7 @@ TEST_F(HotpotMotion, EveryStationMovesInEachOfItsStates) {
     ExpectEveryStationMoves(
         kStallWithEveryStation,
         {{"claypot", "sources/rice", {{"the lid rattling as the rice boils", 1, "claypots"}}},
-         {"soda", gamecore::GameEvent::Rush_Time_Started.data(), {{"the soda pouring", 0.5, "soda"}}},
+         {"soda", gamecore::GameEvent::Rush_Time_Started, {{"the soda pouring", 0.5, "soda"}}},
          {"bowl cakes", "bowl_cakes/machine", {{"the steamer puffing", 1, "bowl_cakes"}}}});
 }
 

@@ -9,6 +9,8 @@
 #include "engine/input/pointer_event.h"
 #include "engine/ui/graphic.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -110,7 +112,7 @@ TEST_F(KitchenLayout, SteamStaysOffWhatStandsBehindIt) {
             for (const std::string& cooker : c.cookers) {
                 if (!Find(cooker).activeInHierarchy()) continue;  // not yet bought at this grade
                 for (const std::string& puff : c.puffs) {
-                    engine::Object& steam = Find(cooker + "/" + puff);
+                    engine::Object& steam = Find(fmt::format("{}/{}", cooker, puff));
                     steam.SetActive(true);
                     TapTarget box = Box(steam);
                     EXPECT_TRUE(Apart(box, thing)) << box.path << " rises over " << c.thing;

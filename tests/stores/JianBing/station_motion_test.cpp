@@ -65,7 +65,7 @@ TEST_F(PancakeMotion, SideStationsMoveWhileTheyCookAndWhenDone) {
                "corn/source",
                {{"the pot bubbling", 1, "corn/slot_1/pot"}, {"done corn", 7, "corn/slot_1/pot"}}},
               {"soy_milk",
-               gamecore::GameEvent::Rush_Time_Started.data(),
+               gamecore::GameEvent::Rush_Time_Started,
                {{"the machine pouring", 0.5, "soy_milk/slot_0/machine"}}}});
 }
 

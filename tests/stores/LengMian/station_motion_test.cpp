@@ -25,7 +25,7 @@ TEST_F(ColdNoodleMotion, EveryStationMovesInEachOfItsStates) {
                               {{"the potatoes frying", 1, "potatoes/fryer_0/fryer/food"},
                                {"the potatoes done", 7, "potatoes/fryer_0/fryer/food"}}},
                              {"drink",
-                              gamecore::GameEvent::Request_Fill_Suan_Mei_Tang.data(),
+                              gamecore::GameEvent::Request_Fill_Suan_Mei_Tang,
                               {{"the drink pouring", 1, "drinks/machine_0"}}},
                              {"cakes", "cakes/steamer_1", {{"the cakes steaming", 1, "cakes/steamer_1"}}}});
 }

@@ -23,7 +23,7 @@ TEST_F(LuoSiFenMotion, EveryStationMovesInEachOfItsStates) {
          {"pan", "sources/cakes", {{"the cake frying", 1, "cakes/pan_1/pan"}}},
          {"steamer", "dumplings/steamer", {{"the steamer steaming", 1, "dumplings/steamer"}}},
          {"tea machine",
-          gamecore::GameEvent::Request_Fill_Guo_Cha.data(),
+          gamecore::GameEvent::Request_Fill_Guo_Cha,
           {{"the machine coming down", 0.3, "tea/place_1/place"},
            {"the tea pouring", 1.5, "tea/place_1/place"}}}});
 }

@@ -29,7 +29,7 @@ TEST_F(BunStallMotion, EveryStationMovesInEachOfItsStates) {
           "sources/rice",
           {{"the rice tossed", 1, "rice/wok_1/wok"}, {"the rice done", 7, "rice/wok_1/wok"}}},
          {"drinks",
-          gamecore::GameEvent::Request_Make_Yin_Liao.data(),
+          gamecore::GameEvent::Request_Make_Yin_Liao,
           {{"the machine pouring", 0.5, "drinks/slot_0/machine"}}},
          {"sausages", "sausages/machine", {{"the sausages grilling", 1, "sausages/machine"}}},
          {"board", "sources/board", {{"the knife chopping", 0.5, "sources/board"}}}});

@@ -28,9 +28,7 @@ TEST_F(BarbecueMotion, EveryStationMovesInEachOfItsStates) {
           {{"the steak frying", 1, "tieban/meat_0/cooker/niu_pai"},
            {"the steak done", 7, "tieban/meat_0/cooker/niu_pai"}}},
          {"egg", "sources/egg", {{"the egg frying", 1, "tieban/egg_0/cooker/egg"}}},
-         {"beer",
-          gamecore::GameEvent::Request_Make_Pi_Jiu.data(),
-          {{"the beer filling", 1, "beer/tap_0/tap/cup"}}},
+         {"beer", gamecore::GameEvent::Request_Make_Pi_Jiu, {{"the beer filling", 1, "beer/tap_0/tap/cup"}}},
          {"edamame", "maodou/machine", {{"the edamame boiling", 2, "maodou/machine/body"}}}});
 }
 

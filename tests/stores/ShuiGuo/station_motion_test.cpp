@@ -20,9 +20,7 @@ TEST_F(FruitStallMotion, EveryStationMovesInEachOfItsStates) {
           {{"the ice making", 1, "bowls/ice_pot"}, {"the ice done", 6, "bowls/ice_pot"}}},
          {"chopping board", "sources/raw_1", {{"the board chopping", 1, "bowls/board"}}},
          {"fountain", "sources/syrup", {{"the syrup melting", 1, "fountain/machine"}}},
-         {"drinks",
-          gamecore::GameEvent::Request_Make_YinLiaoS5.data(),
-          {{"the drink pouring", 1, "drinks"}}}});
+         {"drinks", gamecore::GameEvent::Request_Make_YinLiaoS5, {{"the drink pouring", 1, "drinks"}}}});
 }
 
 // Emptied by the visitor's meal, the pots and the fountain show their set-up look again.

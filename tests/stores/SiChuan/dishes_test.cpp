@@ -12,7 +12,6 @@ namespace {
 
 using kit::CommonMakeState;
 using sichuan::DoneBingFen;
-using sichuan::DoneDanJuan;
 using sichuan::DoneDouHua;
 using sichuan::DouHuaConfig;
 using sichuan::ToppingConfig;

@@ -14,21 +14,20 @@ constexpr int kGrillStallInFull = 940;
 using GrillStallMotion = test::StationMotion<test::XinJiangKitchen>;
 
 TEST_F(GrillStallMotion, EveryStationMovesInEachOfItsStates) {
-    ExpectEveryStationMoves(kGrillStallInFull,
-                            {{"naan",
-                              "sources/dough",
-                              {{"the buns baking", 1, "naan/buns"}, {"the baked buns", 7.5, "naan/buns"}},
-                              6},
-                             {"tea",
-                              gamecore::GameEvent::Request_Fill_Jiang_Nai_Cha.data(),
-                              {{"the milk tea pouring", 0.5, "tea"}}},
-                             {"noodles",
-                              "sources/noodles",
-                              {{"the noodles frying", 1, "noodles"}, {"the noodles done", 7, "noodles"}}},
-                             {"skewers",
-                              "sources/skewers",
-                              {{"the skewer grilling", 1, "skewers"}, {"the skewer done", 7, "skewers"}}},
-                             {"soup", "soup/machine", {{"the soup cooking", 1, "soup"}}}});
+    ExpectEveryStationMoves(
+        kGrillStallInFull,
+        {{"naan",
+          "sources/dough",
+          {{"the buns baking", 1, "naan/buns"}, {"the baked buns", 7.5, "naan/buns"}},
+          6},
+         {"tea", gamecore::GameEvent::Request_Fill_Jiang_Nai_Cha, {{"the milk tea pouring", 0.5, "tea"}}},
+         {"noodles",
+          "sources/noodles",
+          {{"the noodles frying", 1, "noodles"}, {"the noodles done", 7, "noodles"}}},
+         {"skewers",
+          "sources/skewers",
+          {{"the skewer grilling", 1, "skewers"}, {"the skewer done", 7, "skewers"}}},
+         {"soup", "soup/machine", {{"the soup cooking", 1, "soup"}}}});
 }
 
 // Emptied by the visitor's meal, the pit and the wok show their set-up look again.

@@ -53,7 +53,7 @@ protected:
         if (station == "skewers") return WithFood(Skewers().Plates());
         if (station == "tea") return InMachines(Tea());
         if (station == "soup") return Standing(Soup().itemRoots);
-        return size_t(Groups(KaoBaoZiGroupState::Done) + Groups(KaoBaoZiGroupState::Hu));
+        return size_t(Groups(KaoBaoZiGroupState::Done)) + size_t(Groups(KaoBaoZiGroupState::Hu));
     }
 
     // The pit's own round: one countdown for the whole batch, one double tap

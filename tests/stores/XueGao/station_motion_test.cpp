@@ -20,7 +20,7 @@ TEST_F(IceLollyMotion, EveryStationMovesInEachOfItsStates) {
         {{"mould", "sources/lolly", {{"the batch freezing", 1, "sources/mould_1"}}},
          {"shaver", "sources/ice", {{"the ice shaving", 3, "ice/shaver_1/shaver"}}},
          {"steamer", "milk/machine", {{"the milk steaming", 1, "milk/machine"}}},
-         {"dispenser", gamecore::GameEvent::Rush_Time_Started.data(), {{"the drink pouring", 1, "drink"}}}});
+         {"dispenser", gamecore::GameEvent::Rush_Time_Started, {{"the drink pouring", 1, "drink"}}}});
 }
 
 TEST_F(IceLollyMotion, TheArmDipsTheLollyAndTheJarRipples) {

@@ -17,9 +17,7 @@ TEST_F(FunfairStallMotion, EveryStationMovesInEachOfItsStates) {
           "sources/sugar_1",
           {{"the sugar melting", 1.5, "popcorn/pot_0"}, {"the sugar waiting", 3.6, "popcorn/pot_0"}}},
          {"cake", "cake/oven/machine", {{"the sponges baking", 1, "cake/oven"}}},
-         {"drinks",
-          gamecore::GameEvent::Rush_Time_Started.data(),
-          {{"the drink pouring", 1, "drinks/machine_1"}}}});
+         {"drinks", gamecore::GameEvent::Rush_Time_Started, {{"the drink pouring", 1, "drinks/machine_1"}}}});
 }
 
 // Emptied by the visitor's meal, the pot shows its set-up look again.

@@ -295,4 +295,30 @@ TEST(PageLayout, PerSheetKeepsEachSheetApartButSharedPicturesTogether) {
     }
 }
 
+// A screen's bundle lists the pages that hold a picture it or a bundle it needs names; a page
+// of a needed bundle with none of them (another store's street) is left out.
+TEST(PagesDrawn, AreThoseWithAPictureTheScreenOrWhatItNeedsNames) {
+    test::TemporaryFolder folder;
+    test::Write(folder / "assets/art/bundle.yaml", "bundle: art\npages: per_sheet\n");
+    test::Write(folder / "assets/art/street.svg", Sheet("street_left", "street_right"));
+    test::Write(folder / "assets/art/food.svg", Sheet("pot", "bowl"));
+    test::Write(folder / "assets/own/bundle.yaml", "bundle: own\n");
+    test::Write(folder / "assets/own/panel.yaml",
+                "name: panel\nchildren:\n  - {name: s, image: art/street_left}\n");
+    test::Write(folder / "assets/guest/bundle.yaml", "bundle: guest\n");
+    test::Write(folder / "assets/guest/panel.yaml",
+                "name: panel\nchildren:\n  - {name: p, image: art/pot}\n");
+    test::PackAll(folder / "assets", folder / "out", folder / "work");
+    auto art = BundleFile::Open(folder / "out/art", 0, "art");
+    auto pages = PagesOf(*art);
+    ASSERT_NE(pages["street_left"], pages["pot"]);
+
+    auto platform = BundleFile::Open(folder / "out/Linux", 0, "Linux");
+    auto bytes = platform->Bytes(*platform->Find("PagesDrawn"));
+    Json drawn = Json::from_cbor(bytes.begin(), bytes.end());
+    EXPECT_EQ(drawn["own"], Json::array({"art|" + pages["street_left"]}));
+    EXPECT_EQ(drawn["guest"], Json::array({"art|" + pages["pot"]}));
+    EXPECT_EQ(drawn["art"], Json::array()) << "no picture of it is named anywhere it reaches";
+}
+
 }  // namespace

@@ -172,8 +172,6 @@ std::string DoneChangFen::GetSendFoodNotifyID() const {
     return std::string(GameEvent::Request_Send_Chang_Fen);
 }
 
-std::string_view DoneChangFen::RefillEvent() const { return GameEvent::Request_Fill_Chang_Fen_Pan; }
-
 // ---- The ordered roll ----
 
 std::string NeedChangFen::GetSendFoodNotifyID() const {

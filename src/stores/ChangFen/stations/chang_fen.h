@@ -86,7 +86,6 @@ public:
 
 protected:
     void OnStart() override;
-    std::string_view RefillEvent() const override;
 
 private:
     engine::Routine Fill(engine::Ref<MakeChangFen> station, float seconds);

@@ -68,7 +68,8 @@ kit::Recipe MakeNiuHeItem::Describe() const {
             .burnSeconds = kBurnSeconds,
             .sounds = kit::kFrySounds,
             .doneHook = "OnNiuHeDone",
-            .instantSeconds = kPutSeconds + 0.2f};
+            .instantSeconds = kPutSeconds + 0.2f,
+            .outEvent = std::string(GameEvent::Request_Out_Niu_He)};
 }
 
 kit::CookPoses MakeNiuHeItem::NamePoses() const {
@@ -90,8 +91,6 @@ void MakeNiuHeItem::RestoreMake() {
     kit::PlayPose(skeletonAnim, Wok("standby"));
 }
 
-std::string_view MakeNiuHeItem::OutEvent() const { return GameEvent::Request_Out_Niu_He; }
-
 // ---- One plate ----
 
 bool DoneNiuHe::AddNiuHe() {
@@ -106,8 +105,6 @@ void DoneNiuHe::Reset() {
 }
 
 std::string DoneNiuHe::GetSendFoodNotifyID() const { return std::string(GameEvent::Request_Send_Niu_He); }
-
-std::string_view DoneNiuHe::RefillEvent() const { return GameEvent::Request_Fill_Niu_He_Pan; }
 
 kit::OrderPlan NeedNiuHe::Describe() const {
     return {.sendEvent = std::string(GameEvent::Request_Send_Niu_He), .price = kBeefNoodlePrice};

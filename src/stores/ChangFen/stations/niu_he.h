@@ -39,7 +39,6 @@ public:
 protected:
     void OnStart() override;
     kit::CookPoses NamePoses() const override;
-    std::string_view OutEvent() const override;
 };
 
 class DoneNiuHe : public kit::HeldPlate {
@@ -53,9 +52,6 @@ public:
     bool HasFood() const override { return kit::Shown(niuHe); }
     void Reset() override;
     bool AddNiuHe();
-
-protected:
-    std::string_view RefillEvent() const override;
 };
 
 class NeedNiuHe : public kit::PricedNeed {

@@ -133,8 +133,6 @@ void DoneYunTun::Reset() {
 
 std::string DoneYunTun::GetSendFoodNotifyID() const { return std::string(GameEvent::Request_Send_Yun_Tun); }
 
-std::string_view DoneYunTun::RefillEvent() const { return GameEvent::Request_Fill_Yun_Tun_Pan; }
-
 std::string NeedYunTun::GetSendFoodNotifyID() const { return std::string(GameEvent::Request_Send_Yun_Tun); }
 
 int NeedYunTun::GetFoodPrice() const { return int(kWontonPrice.Now() + kNoodlePrice.Now()); }

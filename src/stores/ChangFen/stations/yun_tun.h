@@ -60,9 +60,6 @@ public:
     bool HasFood() const override { return kit::Shown(yunTun); }
     void Reset() override;
     bool AddYunTun();
-
-protected:
-    std::string_view RefillEvent() const override;
 };
 
 class NeedYunTun : public kit::NeedBase {

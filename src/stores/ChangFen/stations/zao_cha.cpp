@@ -106,12 +106,11 @@ kit::Recipe MakeZaoChaItem::Describe() const {
     return {.cookSeconds = kDimSumSeconds,
             .sounds = kSteamerSounds,
             .doneHook = "OnZaoChaDone",
-            .instantSeconds = 0.2f};
+            .instantSeconds = 0.2f,
+            .outEvent = std::string(GameEvent::Request_Out_Zao_Cha)};
 }
 
 kit::CookPoses MakeZaoChaItem::NamePoses() const { return {.cooking = "steam", .done = "done"}; }
-
-std::string_view MakeZaoChaItem::OutEvent() const { return GameEvent::Request_Out_Zao_Cha; }
 
 void MakeZaoChaItem::ShowKind() {
     const engine::Ref<engine::Object>* pictures[] = {&zaoCha1, &zaoCha2, &zaoCha3, &zaoCha4};
@@ -175,8 +174,6 @@ void DoneZaoCha::Reset() {
 }
 
 std::string DoneZaoCha::GetSendFoodNotifyID() const { return std::string(GameEvent::Request_Send_Zao_Cha); }
-
-std::string_view DoneZaoCha::RefillEvent() const { return GameEvent::Request_Fill_Zao_Cha_Pan; }
 
 // ---- The ordered dim sum ----
 

@@ -56,7 +56,6 @@ public:
 
 protected:
     kit::CookPoses NamePoses() const override;
-    std::string_view OutEvent() const override;
     engine::Routine Making() override;
     engine::Routine MakingInstant() override;
     void OnTapDone() override;
@@ -92,9 +91,6 @@ public:
     void Reset() override;
     // A basket into the first free place; false when the tray is full.
     bool AddZaoCha(ZaoChaType type);
-
-protected:
-    std::string_view RefillEvent() const override;
 };
 
 class NeedZaoCha : public kit::OptionsNeed<DoneZaoCha> {

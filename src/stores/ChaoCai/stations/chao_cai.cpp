@@ -167,8 +167,6 @@ ChaoCaiConfig DoneChaoCai::GetConfig() const {
 
 std::string DoneChaoCai::GetSendFoodNotifyID() const { return std::string(GameEvent::Request_Send_Chao_Cai); }
 
-std::string_view DoneChaoCai::RefillEvent() const { return GameEvent::Request_Fill_Chao_Cai_Pan; }
-
 // ---- The ordered stir-fry ----
 
 std::string NeedChaoCai::GetSendFoodNotifyID() const { return std::string(GameEvent::Request_Send_Chao_Cai); }

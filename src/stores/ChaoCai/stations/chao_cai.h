@@ -77,7 +77,6 @@ public:
 protected:
     kit::PartsPlan Plan() const override;
     void OnAdded(std::string_view part, int count) override;
-    std::string_view RefillEvent() const override;
 };
 
 class NeedChaoCai : public kit::MarkedOptionsNeed<DoneChaoCai> {

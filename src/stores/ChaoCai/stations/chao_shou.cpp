@@ -66,7 +66,8 @@ kit::Recipe MakeChaoShouItem::Describe() const {
             .burnSeconds = kBurnSeconds,
             .sounds = kPotSounds,
             .doneHook = "OnChaoShouZhuDone",
-            .instantSeconds = kInstantSeconds};
+            .instantSeconds = kInstantSeconds,
+            .outEvent = std::string(GameEvent::Request_Out_Chao_Shou)};
 }
 
 kit::CookPoses MakeChaoShouItem::NamePoses() const {
@@ -78,15 +79,11 @@ kit::CookPoses MakeChaoShouItem::NamePoses() const {
             .burnt = "hu"};
 }
 
-std::string_view MakeChaoShouItem::OutEvent() const { return GameEvent::Request_Out_Chao_Shou; }
-
 // ---- One bowl ----
 
 std::string DoneChaoShou::GetSendFoodNotifyID() const {
     return std::string(GameEvent::Request_Send_Chao_Shou);
 }
-
-std::string_view DoneChaoShou::RefillEvent() const { return GameEvent::Request_Fill_Chao_Shou_Pan; }
 
 // ---- The ordered wontons ----
 

@@ -43,7 +43,6 @@ public:
 
 protected:
     kit::CookPoses NamePoses() const override;
-    std::string_view OutEvent() const override;
 };
 
 class DoneChaoShou : public kit::ToppedPlate, public ChaoShouInterFace {
@@ -61,7 +60,6 @@ public:
     bool AddQingCai() { return PutTopping(qingCai); }
 
 protected:
-    std::string_view RefillEvent() const override;
     const engine::Ref<engine::Object>& Base() const override { return chaoShou; }
     std::vector<engine::Ref<engine::Object>> Toppings() const override { return {hongYou, qingCai}; }
     std::vector<engine::Ref<engine::Object>> WithBase() const override { return {smoke}; }

@@ -24,10 +24,12 @@ constexpr float kCreamHeight = 12;
 // ---- The station ----
 
 kit::StationPlan MakeChengZhi::Describe() const {
-    return {.dish = gamecore::FoodType::ChengZhi, .slotsItem = kChengZhiJi, .hideWhenClosed = true};
+    return {.dish = gamecore::FoodType::ChengZhi,
+            .slotsItem = kChengZhiJi,
+            .hideWhenClosed = true,
+            .refillEvent = std::string(GameEvent::Request_Make_Cheng_Zhi)};
 }
 
-std::string_view MakeChengZhi::RefillEvent() const { return GameEvent::Request_Make_Cheng_Zhi; }
 std::string_view MakeChengZhi::ToppingEvent() const { return GameEvent::Tap_Src_Nai_Gai; }
 
 bool MakeChengZhi::OnTapSrcNaiGai() {
@@ -50,8 +52,6 @@ kit::PoseSet MakeChengZhiItem::Poses() const { return {"cheng", kChengZhiJi}; }
 std::string DoneChengZhi::GetSendFoodNotifyID() const {
     return std::string(GameEvent::Request_Send_Cheng_Zhi);
 }
-
-std::string_view DoneChengZhi::RefillEvent() const { return GameEvent::Request_Make_Cheng_Zhi; }
 
 bool DoneChengZhi::AddNaiGai() {
     if (!PutTopping()) return false;

@@ -28,7 +28,6 @@ public:
     bool OnTapSrcNaiGai();
 
 protected:
-    std::string_view RefillEvent() const override;
     std::string_view ToppingEvent() const override;
     bool TopCup() override { return OnTapSrcNaiGai(); }
 };
@@ -38,14 +37,10 @@ class MakeChengZhiItem : public kit::GradedPoseMachine {
     COMPONENT(MakeChengZhiItem, kit::GradedPoseMachine)
 
 public:
-    std::shared_ptr<const engine::Template> donePrefab;
-    FIELDS(donePrefab)
-
     kit::Recipe Describe() const override;
 
 protected:
     kit::PoseSet Poses() const override;
-    const std::shared_ptr<const engine::Template>& CupTemplate() const override { return donePrefab; }
 };
 
 class DoneChengZhi : public kit::ToppedCup, public ChengZhiInterFace {
@@ -60,7 +55,6 @@ public:
     bool AddNaiGai();
 
 protected:
-    std::string_view RefillEvent() const override;
     const engine::Ref<engine::Object>& Topping() const override { return naiGai; }
 };
 

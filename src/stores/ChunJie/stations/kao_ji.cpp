@@ -95,8 +95,6 @@ void DoneKaoJi::OnStart() {
 
 std::string DoneKaoJi::GetSendFoodNotifyID() const { return std::string(GameEvent::Request_Send_Kao_ji); }
 
-std::string_view DoneKaoJi::RefillEvent() const { return GameEvent::Request_Fill_Kao_Ji_Pan; }
-
 bool DoneKaoJi::HasFood() const { return Shown(kaoJi); }
 
 KaoJiConfig DoneKaoJi::GetConfig() const { return {Shown(peiCai)}; }
@@ -115,12 +113,12 @@ void DoneKaoJi::Reset() {
 
 // ---- The ordered chicken ----
 
-void NeedKaoJi::ShowOptions() { SetShown(peiCai, config.havePeiCai); }
-
 std::string NeedKaoJi::GetSendFoodNotifyID() const { return std::string(GameEvent::Request_Send_Kao_ji); }
 
-int NeedKaoJi::GetFoodPrice() const {
-    return int(kKaoJiPrice.Now()) + (config.havePeiCai ? kSideDishPrice : 0);
+float NeedKaoJi::DishPrice() const { return kKaoJiPrice.Now(); }
+
+std::vector<kit::MarkedOption> NeedKaoJi::Marks() const {
+    return {{config.havePeiCai, &peiCai, kSideDishPrice}};
 }
 
 DEFINE_COMPONENT(MakeKaoJi);

@@ -63,21 +63,20 @@ public:
 
 protected:
     void OnStart() override;
-    std::string_view RefillEvent() const override;
 };
 
-class NeedKaoJi : public kit::OptionsNeed<DoneKaoJi> {
-    COMPONENT(NeedKaoJi, kit::OptionsNeed<DoneKaoJi>)
+class NeedKaoJi : public kit::MarkedOptionsNeed<DoneKaoJi> {
+    COMPONENT(NeedKaoJi, kit::MarkedOptionsNeed<DoneKaoJi>)
 
 public:
     engine::Ref<engine::Object> peiCai;
     FIELDS(peiCai)
 
     std::string GetSendFoodNotifyID() const override;
-    int GetFoodPrice() const override;
 
 protected:
-    void ShowOptions() override;
+    float DishPrice() const override;
+    std::vector<kit::MarkedOption> Marks() const override;
 };
 
 KIT_TAP_SOURCE(SrcKaoJi);

@@ -12,7 +12,6 @@
 #include "gameplay/running/game_logic.h"
 
 #include "engine/scene/shown.h"
-#include "engine/scene/world.h"
 
 #include <fmt/format.h>
 
@@ -146,9 +145,7 @@ engine::Routine MakeLaRou::DoMake() {
     if (caiBan) caiBan->DoMake();
     co_await engine::Wait(kLeadInSeconds);
     if (GameLogic::Is(&GameLogic::isInstantMake)) {
-        if (instantEffect_) world().Destroy(*instantEffect_);
-        if (instantCookEffect)
-            instantEffect_ = engine::Ref<engine::Object>(&world().Instantiate(*instantCookEffect, &object()));
+        instantFlash_.Show(object(), instantCookEffect);
     } else {
         co_await engine::Wait(makeTime);
     }
@@ -172,8 +169,7 @@ void MakeLaRou::Reset() {
     kit::ResetPlates(doneItemsRoot);
     isInMake = false;
     if (caiBan) caiBan->ResetState();
-    if (instantEffect_) world().Destroy(*instantEffect_);
-    instantEffect_ = {};
+    instantFlash_.Clear();
 }
 
 // ---- One plate ----
@@ -201,15 +197,12 @@ void DoneLaRou::Reset() {
 
 // ---- The ordered meat ----
 
-void NeedLaRou::ShowOptions() {
-    SetShown(jiang1, config.haveJiang1);
-    SetShown(jiang2, config.haveJiang2);
-}
-
 std::string NeedLaRou::GetSendFoodNotifyID() const { return std::string(GameEvent::Request_Send_La_Rou); }
 
-int NeedLaRou::GetFoodPrice() const {
-    return int(kLaRouPrice.Now()) + kSaucePrice * (int(config.haveJiang1) + int(config.haveJiang2));
+float NeedLaRou::DishPrice() const { return kLaRouPrice.Now(); }
+
+std::vector<kit::MarkedOption> NeedLaRou::Marks() const {
+    return {{config.haveJiang1, &jiang1, kSaucePrice}, {config.haveJiang2, &jiang2, kSaucePrice}};
 }
 
 DEFINE_COMPONENT(LaRouCaiBan);

@@ -8,6 +8,7 @@
 #include "stores/ChunJie/stations/chun_jie_config.h"
 
 #include "gameplay/kit/held_plate.h"
+#include "gameplay/kit/instant_flash.h"
 #include "gameplay/kit/options_need.h"
 #include "gameplay/kit/src_base.h"
 #include "gameplay/kit/tap_item.h"
@@ -73,7 +74,7 @@ private:
     void DoFill();
 
     bool open_ = false;
-    engine::Ref<engine::Object> instantEffect_;
+    kit::InstantFlash instantFlash_;
 };
 
 class DoneLaRou : public kit::HeldPlate, public LaRouInterFace {
@@ -95,18 +96,18 @@ protected:
     std::string_view RefillEvent() const override;
 };
 
-class NeedLaRou : public kit::OptionsNeed<DoneLaRou> {
-    COMPONENT(NeedLaRou, kit::OptionsNeed<DoneLaRou>)
+class NeedLaRou : public kit::MarkedOptionsNeed<DoneLaRou> {
+    COMPONENT(NeedLaRou, kit::MarkedOptionsNeed<DoneLaRou>)
 
 public:
     engine::Ref<engine::Object> jiang1, jiang2;
     FIELDS(jiang1, jiang2)
 
     std::string GetSendFoodNotifyID() const override;
-    int GetFoodPrice() const override;
 
 protected:
-    void ShowOptions() override;
+    float DishPrice() const override;
+    std::vector<kit::MarkedOption> Marks() const override;
 };
 
 KIT_TAP_SOURCE(SrcLaRouJiang1);

@@ -127,12 +127,12 @@ void DoneNianGao::OnDoubleTap() {
 
 // ---- The ordered cake ----
 
-void NeedNianGao::ShowOptions() { ShowKind(config.type, type1, type2); }
-
 std::string NeedNianGao::GetSendFoodNotifyID() const { return std::string(GameEvent::Request_Send_Nian_Gao); }
 
-int NeedNianGao::GetFoodPrice() const {
-    return int((NianGaoType(config.type) == NianGaoType::Type2 ? kNianGao2Price : kNianGao1Price).Now());
+std::vector<kit::MarkedOption> NeedNianGao::Marks() const {
+    NianGaoType kind = NianGaoType(config.type);
+    return {{kind == NianGaoType::Type1, &type1, kNianGao1Price.Now()},
+            {kind == NianGaoType::Type2, &type2, kNianGao2Price.Now()}};
 }
 
 DEFINE_COMPONENT(MakeNianGao);

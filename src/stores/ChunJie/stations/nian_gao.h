@@ -74,18 +74,18 @@ public:
     NianGaoConfig GetConfig() const override { return {curType}; }
 };
 
-class NeedNianGao : public kit::OptionsNeed<DoneNianGao> {
-    COMPONENT(NeedNianGao, kit::OptionsNeed<DoneNianGao>)
+class NeedNianGao : public kit::MarkedOptionsNeed<DoneNianGao> {
+    COMPONENT(NeedNianGao, kit::MarkedOptionsNeed<DoneNianGao>)
 
 public:
     engine::Ref<engine::Object> type1, type2;
     FIELDS(type1, type2)
 
     std::string GetSendFoodNotifyID() const override;
-    int GetFoodPrice() const override;
 
 protected:
-    void ShowOptions() override;
+    // The cake of the kind ordered shows, and its price is the dish's.
+    std::vector<kit::MarkedOption> Marks() const override;
 };
 
 KIT_TAP_SOURCE(SrcNianGao1);

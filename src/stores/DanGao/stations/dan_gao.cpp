@@ -49,7 +49,8 @@ kit::Recipe MakeDanGaoItem::Describe() const {
     return {.cookSeconds = kBakeSeconds,
             .burnSeconds = kBurnSeconds,
             .sounds = kit::kRoastSounds,
-            .doneHook = "OnDanGaoKaoDone"};
+            .doneHook = "OnDanGaoKaoDone",
+            .outEvent = std::string(GameEvent::Request_Out_Dan_Gao)};
 }
 
 void MakeDanGaoItem::OnCreate() {
@@ -74,13 +75,9 @@ void MakeDanGaoItem::OnKaoHu() {
     if (burnt && skeletonAnim) burnt->SetSiblingIndex(skeletonAnim->siblingIndex());
 }
 
-std::string_view MakeDanGaoItem::OutEvent() const { return GameEvent::Request_Out_Dan_Gao; }
-
 // ---- One plate ----
 
 std::string DoneDanGao::GetSendFoodNotifyID() const { return std::string(GameEvent::Request_Send_Dan_Gao); }
-
-std::string_view DoneDanGao::RefillEvent() const { return GameEvent::Request_Fill_Dan_Gao_Pan; }
 
 bool DoneDanGao::AddNaiYou() {
     if (!PutTopping(naiYou)) return false;

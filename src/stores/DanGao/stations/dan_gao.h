@@ -42,7 +42,6 @@ public:
 protected:
     void OnCreate() override;
     kit::CookPoses NamePoses() const override;
-    std::string_view OutEvent() const override;
     void OnKaoHu() override;
 };
 
@@ -61,7 +60,6 @@ public:
     bool AddShuiGuo() { return PutTopping(shuiGuo); }
 
 protected:
-    std::string_view RefillEvent() const override;
     const engine::Ref<engine::Object>& Base() const override { return danGao; }
     std::vector<engine::Ref<engine::Object>> Toppings() const override { return {naiYou, shuiGuo}; }
 };

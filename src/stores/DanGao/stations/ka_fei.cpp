@@ -11,10 +11,11 @@ namespace dangao {
 namespace GameEvent = gamecore::GameEvent;
 
 kit::StationPlan MakeKaFei::Describe() const {
-    return {.dish = gamecore::FoodType::KaFei, .slotsItem = kKaFeiJi, .order = kit::SlotOrder::FromFirst};
+    return {.dish = gamecore::FoodType::KaFei,
+            .slotsItem = kKaFeiJi,
+            .order = kit::SlotOrder::FromFirst,
+            .refillEvent = std::string(GameEvent::Request_Make_Ka_Fei)};
 }
-
-std::string_view MakeKaFei::RefillEvent() const { return GameEvent::Request_Make_Ka_Fei; }
 
 kit::Recipe MakeKaFeiItem::Describe() const {
     return {.cookSeconds = kCoffeeSeconds, .sounds = kit::kDrinkSounds, .doneHook = "OnKaFeiDone"};
@@ -27,8 +28,6 @@ void MakeKaFeiItem::PlaceCup(engine::Object& cup) {
 }
 
 std::string DoneKaFei::GetSendFoodNotifyID() const { return std::string(GameEvent::Request_Send_Ka_Fei); }
-
-std::string_view DoneKaFei::RefillEvent() const { return GameEvent::Request_Make_Ka_Fei; }
 
 kit::OrderPlan NeedKaFei::Describe() const {
     return {.sendEvent = std::string(GameEvent::Request_Send_Ka_Fei),

@@ -16,9 +16,6 @@ class MakeKaFei : public kit::DispenserStation {
 
 public:
     kit::StationPlan Describe() const override;
-
-protected:
-    std::string_view RefillEvent() const override;
 };
 
 // One machine, posed standing by or brewing in the set of its grade.
@@ -43,9 +40,6 @@ class DoneKaFei : public kit::DispensedFood {
 
 public:
     std::string GetSendFoodNotifyID() const override;
-
-protected:
-    std::string_view RefillEvent() const override;
 };
 
 class NeedKaFei : public kit::PricedNeed {

@@ -99,8 +99,6 @@ std::string_view MakeMianBaoItem::OutEvent() const {
 
 std::string DoneMianBao::GetSendFoodNotifyID() const { return std::string(GameEvent::Request_Send_Mian_Bao); }
 
-std::string_view DoneMianBao::RefillEvent() const { return GameEvent::Request_Fill_Mian_Bao_Pan; }
-
 void DoneMianBao::Added(std::string_view hook) { kit::Hook(hook, *this, &object()); }
 
 bool DoneMianBao::AddJianDan() {

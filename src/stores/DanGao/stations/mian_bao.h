@@ -72,7 +72,6 @@ public:
     bool AddPeiGen();
 
 protected:
-    std::string_view RefillEvent() const override;
     const engine::Ref<engine::Object>& Base() const override { return mianBao; }
     std::vector<engine::Ref<engine::Object>> Toppings() const override { return {jianDan, peiGen}; }
 

@@ -111,8 +111,6 @@ void MakeDanZaiItem::RestoreMake() {
 
 std::string DoneDanZai::GetSendFoodNotifyID() const { return std::string(GameEvent::Request_Send_Dan_Zai); }
 
-std::string_view DoneDanZai::RefillEvent() const { return GameEvent::Request_Fill_Dan_Zai_Pan; }
-
 // ---- The ordered waffle ----
 
 std::string NeedDanZai::GetSendFoodNotifyID() const { return std::string(GameEvent::Request_Send_Dan_Zai); }

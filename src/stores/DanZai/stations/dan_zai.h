@@ -75,7 +75,6 @@ public:
     bool AddShuiGuo() { return PutTopping(shuiGuo); }
 
 protected:
-    std::string_view RefillEvent() const override;
     const engine::Ref<engine::Object>& Base() const override { return danZai; }
     std::vector<engine::Ref<engine::Object>> Toppings() const override { return {bingQiLin, shuiGuo}; }
 };

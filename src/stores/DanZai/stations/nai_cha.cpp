@@ -9,10 +9,11 @@ namespace danzai {
 namespace GameEvent = gamecore::GameEvent;
 
 kit::StationPlan MakeNaiCha::Describe() const {
-    return {.dish = gamecore::FoodType::NaiCha, .slotsItem = kNaiChaJi, .order = kit::SlotOrder::FromFirst};
+    return {.dish = gamecore::FoodType::NaiCha,
+            .slotsItem = kNaiChaJi,
+            .order = kit::SlotOrder::FromFirst,
+            .refillEvent = std::string(GameEvent::Request_Make_NaiCha)};
 }
-
-std::string_view MakeNaiCha::RefillEvent() const { return GameEvent::Request_Make_NaiCha; }
 
 kit::Recipe MakeNaiChaItem::Describe() const {
     return {.cookSeconds = kTeaSeconds,
@@ -24,8 +25,6 @@ kit::Recipe MakeNaiChaItem::Describe() const {
 kit::PoseSet MakeNaiChaItem::Poses() const { return {"lv", kNaiChaJi}; }
 
 std::string DoneNaiCha::GetSendFoodNotifyID() const { return std::string(GameEvent::Request_Send_NaiCha); }
-
-std::string_view DoneNaiCha::RefillEvent() const { return GameEvent::Request_Make_NaiCha; }
 
 kit::OrderPlan NeedNaiCha::Describe() const {
     return {.sendEvent = std::string(GameEvent::Request_Send_NaiCha),

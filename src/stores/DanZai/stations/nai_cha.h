@@ -14,9 +14,6 @@ class MakeNaiCha : public kit::DispenserStation {
 
 public:
     kit::StationPlan Describe() const override;
-
-protected:
-    std::string_view RefillEvent() const override;
 };
 
 // One machine, pouring in the clips of its grade.
@@ -24,14 +21,10 @@ class MakeNaiChaItem : public kit::GradedPoseMachine {
     COMPONENT(MakeNaiChaItem, kit::GradedPoseMachine)
 
 public:
-    std::shared_ptr<const engine::Template> donePrefab;
-    FIELDS(donePrefab)
-
     kit::Recipe Describe() const override;
 
 protected:
     kit::PoseSet Poses() const override;
-    const std::shared_ptr<const engine::Template>& CupTemplate() const override { return donePrefab; }
 };
 
 class DoneNaiCha : public kit::DispensedFood {
@@ -39,9 +32,6 @@ class DoneNaiCha : public kit::DispensedFood {
 
 public:
     std::string GetSendFoodNotifyID() const override;
-
-protected:
-    std::string_view RefillEvent() const override;
 };
 
 // Priced by the grade that the bubble's cup picture names.

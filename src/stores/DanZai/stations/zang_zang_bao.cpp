@@ -175,8 +175,6 @@ void SrcShuZzb::OnDoubleTap() {
 
 std::string DoneZzb::GetSendFoodNotifyID() const { return std::string(GameEvent::Request_Send_ZZB); }
 
-std::string_view DoneZzb::RefillEvent() const { return GameEvent::Request_Fill_ZZB_Pan; }
-
 kit::PartsPlan DoneZzb::Plan() const {
     return {.parts = {{"qiaoKeLiBao", qiaoKeLiBao},
                       {"naiYouBao", naiYouBao},

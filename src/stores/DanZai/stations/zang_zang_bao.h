@@ -112,7 +112,6 @@ protected:
     // Each part goes on once, in any order; anything on it can be thrown
     // away, and only a plate with a bun is served.
     kit::PartsPlan Plan() const override;
-    std::string_view RefillEvent() const override;
 };
 
 class NeedZzb : public kit::MarkedOptionsNeed<DoneZzb> {

@@ -18,7 +18,6 @@
 
 namespace huoguo {
 namespace GameEvent = gamecore::GameEvent;
-using gameplay::GameLogic;
 using Step = MakeBaoZaiFanStep;
 
 // ---- The station ----
@@ -165,8 +164,6 @@ std::string DoneBaoZaiFan::GetSendFoodNotifyID() const {
     return std::string(GameEvent::Request_Send_BaoZaiFan);
 }
 
-std::string_view DoneBaoZaiFan::RefillEvent() const { return GameEvent::Request_Fill_BaoZaiFan_Pan; }
-
 bool DoneBaoZaiFan::AddBaoZaiFan(const MakeBaoZaiFanItem& cooker) {
     if (HasFood() || !baoZaiFan) return false;
     SetShown(baoZaiFan, true);
@@ -216,7 +213,7 @@ kit::OrderPlan NeedBaoZaiFan::Describe() const {
             .counter = "Make_Many_BaoZaiFan"};
 }
 
-float NeedBaoZaiFan::DishPrice() const { return float(PricedNeed::GetFoodPrice()) + kRiceVegPrice.Now(); }
+float NeedBaoZaiFan::DishPrice() const { return Super::DishPrice() + kRiceVegPrice.Now(); }
 
 std::vector<kit::MarkedOption> NeedBaoZaiFan::Marks() const {
     return {{config.haveTang, &tang, kSoupPrice.Now()}, {config.haveJianDan, &jianDan, kEggPrice.Now()}};

@@ -91,7 +91,6 @@ public:
 
 protected:
     void OnDestroy() override;
-    std::string_view RefillEvent() const override;
 
 private:
     bool arriving = false;

@@ -8,6 +8,7 @@
 #include "gameplay/kit/plate_routes.h"
 #include "gameplay/kit/poses.h"
 #include "gameplay/kit/sound.h"
+#include "gameplay/kit/touchable.h"
 #include "gameplay/running/game_logic.h"
 
 #include "actions/appearance_actions.h"
@@ -66,8 +67,6 @@ void MakeHuoGuo::OnGameEnd() {
 // ---- One pot ----
 
 std::string DoneHuoGuo::GetSendFoodNotifyID() const { return std::string(GameEvent::Request_Send_HuoGuo); }
-
-std::string_view DoneHuoGuo::RefillEvent() const { return GameEvent::Request_Fill_HuoGuo_Pan; }
 
 void DoneHuoGuo::OnStart() {
     HeldPlate::OnStart();
@@ -200,7 +199,7 @@ engine::Routine DoneHuoGuo::OnStove() {
     }
 
     curStep = Step::Done;
-    SetPotHits(true);
+    kit::SetTouchable(guoAnim, true);
     kit::PlayPose(guoAnim, shangCaiAnim, {.loop = true});
     Hook("OnHuoGuoDengDone", guoTapItem ? &guoTapItem->object() : &object());
     if (tapItem) tapItem->ResetTapState();
@@ -223,7 +222,7 @@ void DoneHuoGuo::KaoHuLe() {
     SetShown(smokeDone, false);
     SetShown(smokeHu, true);
     kit::PlayPose(guoAnim, huAnim);
-    SetPotHits(true);
+    kit::SetTouchable(guoAnim, true);
     if (guoAnim) ExecHandlers(GameEvent::Kao_Hu_Le, guoAnim.get());
     preKaoHuStep = curStep;
     curStep = Step::Hu;
@@ -253,10 +252,6 @@ void DoneHuoGuo::OnDoubleTap() {
     HeldPlate::OnDoubleTap();
 }
 
-void DoneHuoGuo::SetPotHits(bool on) {
-    if (auto* image = guoAnim ? guoAnim->Get<engine::Image>() : nullptr) image->raycastTarget = on;
-}
-
 void DoneHuoGuo::Reset() {
     HeldPlate::Reset();
     StopAllRoutines();
@@ -270,7 +265,7 @@ void DoneHuoGuo::Reset() {
     kit::ShowPose(guoAnim, "");
     kit::ResetClips(guoAnim, false);
     if (guoAnim) guoAnim->transform().SetLocalPosition(guoOriPos);
-    SetPotHits(false);
+    kit::SetTouchable(guoAnim, false);
     kit::ResetClips(dengAnim, false);
     for (auto* part : {&youDie, &mian, &smokeMake, &smokeDone, &smokeHu}) SetShown(*part, false);
     curConfig.Reset();
@@ -300,7 +295,7 @@ void DoneHuoGuo::OnDestroy() {
 
 // ---- The ordered hotpot ----
 
-float NeedHuoGuo::DishPrice() const { return float(PricedNeed::GetFoodPrice()) + kHotpotVegPrice.Now(); }
+float NeedHuoGuo::DishPrice() const { return Super::DishPrice() + kHotpotVegPrice.Now(); }
 
 std::vector<kit::MarkedOption> NeedHuoGuo::Marks() const {
     return {{config.haveYouDie, &youDie, kTofuSkinPrice.Now()}, {config.haveMian, &mian, kNoodlePrice.Now()}};

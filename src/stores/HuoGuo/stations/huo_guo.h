@@ -94,7 +94,6 @@ public:
 protected:
     void OnStart() override;
     void OnDestroy() override;
-    std::string_view RefillEvent() const override;
 
 private:
     // What the pot needs before it cooks; a pot made this frame sets itself up on its first use.
@@ -103,7 +102,6 @@ private:
     engine::Routine OnStove();
     void KaoHuLe();
     void StartCountdown();
-    void SetPotHits(bool on);
     bool AddOption(const engine::Ref<engine::Object>& part, bool& option);
     void Hook(std::string_view hook, engine::Object* about = nullptr);
     void StopSounds();

@@ -9,10 +9,11 @@ namespace huoguo {
 namespace GameEvent = gamecore::GameEvent;
 
 kit::StationPlan MakeSoda::Describe() const {
-    return {.dish = gamecore::FoodType::Soda, .slotsItem = kSodaJi, .order = kit::SlotOrder::FromFirst};
+    return {.dish = gamecore::FoodType::Soda,
+            .slotsItem = kSodaJi,
+            .order = kit::SlotOrder::FromFirst,
+            .refillEvent = std::string(GameEvent::Request_Make_Soda)};
 }
-
-std::string_view MakeSoda::RefillEvent() const { return GameEvent::Request_Make_Soda; }
 
 kit::Recipe MakeSodaItem::Describe() const {
     return {.cookSeconds = kSodaSeconds, .sounds = kit::kDrinkSounds, .doneHook = "OnSodaDone"};
@@ -25,8 +26,6 @@ void MakeSodaItem::PlaceCup(engine::Object& cup) {
 }
 
 std::string DoneSoda::GetSendFoodNotifyID() const { return std::string(GameEvent::Request_Send_Soda); }
-
-std::string_view DoneSoda::RefillEvent() const { return GameEvent::Request_Make_Soda; }
 
 kit::OrderPlan NeedSoda::Describe() const {
     return {.sendEvent = std::string(GameEvent::Request_Send_Soda),

@@ -16,9 +16,6 @@ class MakeSoda : public kit::DispenserStation {
 
 public:
     kit::StationPlan Describe() const override;
-
-protected:
-    std::string_view RefillEvent() const override;
 };
 
 class MakeSodaItem : public kit::GradedPoseMachine {
@@ -42,9 +39,6 @@ class DoneSoda : public kit::DispensedFood {
 
 public:
     std::string GetSendFoodNotifyID() const override;
-
-protected:
-    std::string_view RefillEvent() const override;
 };
 
 class NeedSoda : public kit::PricedNeed {

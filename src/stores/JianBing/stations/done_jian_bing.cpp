@@ -11,28 +11,20 @@
 #include "actions/motion_actions.h"
 
 #include "engine/scene/log.h"
+#include "engine/scene/shown.h"
 #include "engine/scene/world.h"
 
 #include <glm/geometric.hpp>
 
 namespace jianbing {
 
-namespace {
-
-void ShowToppings(const JianBingConfig& config, const engine::Ref<engine::Object>& youTiao,
-                  const engine::Ref<engine::Object>& shengCai, const engine::Ref<engine::Object>& xiaoCong) {
-    if (youTiao) youTiao->SetActive(config.haveYouTiao);
-    if (shengCai) shengCai->SetActive(config.haveShengCai);
-    if (xiaoCong) xiaoCong->SetActive(config.haveCong);
-}
-
-}  // namespace
-
 // ---- The finished pancake ----
 
 void DoneJianBing::InitUI(const JianBingConfig& options) {
     config = options.Copy();
-    ShowToppings(config, youTiao, shengCai, xiaoCong);
+    engine::SetShown(youTiao, config.haveYouTiao);
+    engine::SetShown(shengCai, config.haveShengCai);
+    engine::SetShown(xiaoCong, config.haveCong);
 }
 
 void DoneJianBing::OnTap() {
@@ -121,14 +113,12 @@ void ContainerDoneJianBing::OnDestroy() {
 
 // ---- The ordered pancake ----
 
-void NeedJianBing::ShowOptions() { ShowToppings(config, youTiao, shengCai, xiaoCong); }
+float NeedJianBing::DishPrice() const { return kPancakePrice.Now(); }
 
-int NeedJianBing::GetFoodPrice() const {
-    float price = kPancakePrice.Now();
-    if (config.haveYouTiao) price += kYouTiaoPrice.Now();
-    if (config.haveShengCai) price += kShengCaiPrice.Now();
-    if (config.haveCong) price += kXiaoCongPrice.Now();
-    return int(price);
+std::vector<kit::MarkedOption> NeedJianBing::Marks() const {
+    return {{config.haveYouTiao, &youTiao, kYouTiaoPrice.Now()},
+            {config.haveShengCai, &shengCai, kShengCaiPrice.Now()},
+            {config.haveCong, &xiaoCong, kXiaoCongPrice.Now()}};
 }
 
 DEFINE_COMPONENT(DoneJianBing);

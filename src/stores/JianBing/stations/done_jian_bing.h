@@ -53,19 +53,19 @@ private:
     std::unique_ptr<actions::CCNode> actionNode = std::make_unique<actions::CCNode>();
 };
 
-class NeedJianBing : public kit::OptionsNeed<DoneJianBing> {
-    COMPONENT(NeedJianBing, kit::OptionsNeed<DoneJianBing>)
+class NeedJianBing : public kit::MarkedOptionsNeed<DoneJianBing> {
+    COMPONENT(NeedJianBing, kit::MarkedOptionsNeed<DoneJianBing>)
 
 public:
     engine::Ref<engine::Object> youTiao, shengCai, xiaoCong;
     FIELDS(youTiao, shengCai, xiaoCong)
 
     std::string GetSendFoodNotifyID() const override { return std::string(GameEvent::Request_Send_JianBing); }
-    int GetFoodPrice() const override;
     std::string Counter() const override { return "Make_Many_JianBing"; }
 
 protected:
-    void ShowOptions() override;
+    float DishPrice() const override;
+    std::vector<kit::MarkedOption> Marks() const override;
 };
 
 }  // namespace jianbing

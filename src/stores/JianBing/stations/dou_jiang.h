@@ -25,12 +25,12 @@ public:
     kit::StationPlan Describe() const override {
         return {.dish = gamecore::FoodType::DouJiang,
                 .slotsItem = kDouJiangJi,
-                .order = kit::SlotOrder::FromFirst};
+                .order = kit::SlotOrder::FromFirst,
+                .refillEvent = std::string(GameEvent::Request_Make_DouJiang)};
     }
 
 protected:
     const std::vector<engine::Ref<engine::Object>>& Slots() const override { return douJiangRoots; }
-    std::string_view RefillEvent() const override { return GameEvent::Request_Make_DouJiang; }
 };
 
 // One machine; it shakes and its stream pours while it fills.
@@ -65,7 +65,6 @@ public:
 
 protected:
     void OnStart() override;
-    std::string_view RefillEvent() const override { return GameEvent::Request_Make_DouJiang; }
 };
 
 class NeedDouJiang : public kit::PricedNeed {

@@ -10,6 +10,7 @@
 #include "gameplay/kit/poses.h"
 #include "gameplay/kit/sound.h"
 #include "gameplay/kit/src_base.h"
+#include "gameplay/kit/touchable.h"
 
 #include "actions/composite_actions.h"
 #include "actions/instant_actions.h"
@@ -87,7 +88,7 @@ engine::Routine KaFei12LvHu::MakingInstant() {
 }
 
 void KaFei12LvHu::EndBrew() {
-    if (shuiHu) shuiHu->SetHitTest(true);
+    if (shuiHu) kit::SetTouchable(shuiHu->tapAreaImg, true);
     kit::PlayPose(skeletonAnim, doneAnimName, {.loop = true});
     kit::PlayOnce("audio|make_drink_done");
     // The steam over the pot stays until the pot is emptied.
@@ -125,7 +126,7 @@ void KaFei12LvHu::OnKaoHu() {
 
 void KaFei12LvHu::OnRevived() {
     kit::PlayPose(skeletonAnim, doneAnimName, {.loop = true});
-    if (shuiHu) shuiHu->SetHitTest(true);
+    if (shuiHu) kit::SetTouchable(shuiHu->tapAreaImg, true);
 }
 
 void KaFei12LvHu::RestoreMake() {
@@ -175,7 +176,7 @@ void KaFei12ShuiHu::Swing(glm::vec2 to, float angle, std::function<void()> arriv
             std::make_shared<actions::CCMoveTo>(kSwingSeconds, actions::CCPoint{to.x, to.y}),
             std::make_shared<actions::CCRotateTo3D>(kSwingSeconds, 0.0f, 0.0f, angle)),
         std::make_shared<actions::CCCallFunc>(std::move(arrived))));
-    SetHitTest(false);
+    kit::SetTouchable(tapAreaImg, false);
     isInMoving = true;
 }
 
@@ -206,7 +207,7 @@ void KaFei12ShuiHu::MoveBack() {
 }
 
 void KaFei12ShuiHu::OnMoveBackFinished() {
-    SetHitTest(true);
+    kit::SetTouchable(tapAreaImg, true);
     isInMoving = false;
 }
 
@@ -220,12 +221,8 @@ void KaFei12ShuiHu::RestoreMake() {
         moveRoot->transform().SetLocalPosition({oriPos.x, oriPos.y, 0});
         moveRoot->transform().SetLocalEulerAngles({0, 0, oriAngle});
     }
-    SetHitTest(true);
+    kit::SetTouchable(tapAreaImg, true);
     isInMoving = false;
-}
-
-void KaFei12ShuiHu::SetHitTest(bool on) {
-    if (tapAreaImg) tapAreaImg->raycastTarget = on;
 }
 
 // ---- The coffee source ----

@@ -92,8 +92,6 @@ public:
     void OnTap();
     // Back at rest at once, with its swing stopped.
     void RestoreMake();
-    // Whether the kettle's picture takes touches.
-    void SetHitTest(bool on);
 
 protected:
     void OnCreate() override;
@@ -200,8 +198,6 @@ public:
     bool CanThrow() const override { return kit::Shown(bei1Root) || kit::Shown(bei2Root) || kit::Shown(p1); }
 
 protected:
-    std::string_view RefillEvent() const override { return GameEvent::Request_Fill_KaiFei12_Pan; }
-
 private:
     KaFei12TypesRoot* Poured() const;
 };

@@ -180,7 +180,6 @@ public:
 protected:
     kit::PartsPlan Plan() const override;
     void OnAdded(std::string_view part, int count) override;
-    std::string_view RefillEvent() const override { return GameEvent::Request_Fill_Pao_Fu_Pan; }
 };
 
 class NeedPaoFu : public kit::OptionsNeed<DonePaoFu> {

@@ -64,7 +64,6 @@ public:
 protected:
     kit::PartsPlan Plan() const override;
     void OnAdded(std::string_view part, int count) override;
-    std::string_view RefillEvent() const override { return GameEvent::Request_Fill_Zhou_Bian_Pan; }
 };
 
 // The container of finished cups nobody ordered yet.

@@ -246,11 +246,9 @@ std::string DoneLengMian::GetSendFoodNotifyID() const {
     return std::string(GameEvent::Request_Send_Leng_Mian);
 }
 
-std::string_view DoneLengMian::RefillEvent() const { return GameEvent::Request_Fill_Leng_Mian_Pan; }
-
 // ---- The ordered noodles ----
 
-float NeedLengMian::DishPrice() const { return float(PricedNeed::GetFoodPrice()) + kSausagePrice.Now(); }
+float NeedLengMian::DishPrice() const { return Super::DishPrice() + kSausagePrice.Now(); }
 
 std::vector<kit::MarkedOption> NeedLengMian::Marks() const {
     return {{config.haveQingCai, &qingCai, kGreensPrice.Now()},

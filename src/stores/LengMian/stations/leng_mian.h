@@ -130,7 +130,6 @@ public:
     bool AddFanQie() { return PutTopping(fanQie); }
 
 protected:
-    std::string_view RefillEvent() const override;
     const engine::Ref<engine::Object>& Base() const override { return lengMian; }
     std::vector<engine::Ref<engine::Object>> Toppings() const override { return {qingCai, fanQie}; }
     std::vector<engine::Ref<engine::Object>> WithBase() const override { return {smokeDone}; }

@@ -24,10 +24,9 @@ constexpr float kCupFillClipSeconds = 4.668f;
 kit::StationPlan MakeSuanMeiTang::Describe() const {
     return {.dish = gamecore::FoodType::SuanMeiTang,
             .slotsItem = kSuanMeiTangJi,
-            .order = kit::SlotOrder::FromFirst};
+            .order = kit::SlotOrder::FromFirst,
+            .refillEvent = std::string(GameEvent::Request_Fill_Suan_Mei_Tang)};
 }
-
-std::string_view MakeSuanMeiTang::RefillEvent() const { return GameEvent::Request_Fill_Suan_Mei_Tang; }
 
 void MakeSuanMeiTang::OnGameEnd() {
     for (kit::Cooker* machine : Cookers())
@@ -126,8 +125,6 @@ void MakeSuanMeiTangItem::OnGameEnd() {
 std::string DoneSuanMeiTang::GetSendFoodNotifyID() const {
     return std::string(GameEvent::Request_Send_Suan_Mei_Tang);
 }
-
-std::string_view DoneSuanMeiTang::RefillEvent() const { return GameEvent::Request_Fill_Suan_Mei_Tang; }
 
 kit::OrderPlan NeedSuanMeiTang::Describe() const {
     return {.sendEvent = std::string(GameEvent::Request_Send_Suan_Mei_Tang),

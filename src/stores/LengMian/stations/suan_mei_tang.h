@@ -18,7 +18,6 @@ public:
     kit::StationPlan Describe() const override;
 
 protected:
-    std::string_view RefillEvent() const override;
     void OnGameEnd() override;
 };
 
@@ -58,9 +57,6 @@ class DoneSuanMeiTang : public kit::DispensedFood {
 
 public:
     std::string GetSendFoodNotifyID() const override;
-
-protected:
-    std::string_view RefillEvent() const override;
 };
 
 class NeedSuanMeiTang : public kit::PricedNeed {

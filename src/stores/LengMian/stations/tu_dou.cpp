@@ -48,7 +48,8 @@ kit::Recipe MakeTuDouItem::Describe() const {
     return {.cookSeconds = kFrySeconds,
             .burnSeconds = kBurnSeconds,
             .sounds = kit::kFrySounds,
-            .doneHook = "OnTuDouDone"};
+            .doneHook = "OnTuDouDone",
+            .outEvent = std::string(GameEvent::Request_Out_Tu_Dou)};
 }
 
 void MakeTuDouItem::OnCreate() {
@@ -65,13 +66,9 @@ kit::CookPoses MakeTuDouItem::NamePoses() const {
     return {.cooking = zhaAnimName, .done = shuAnimName, .burnt = huAnimName};
 }
 
-std::string_view MakeTuDouItem::OutEvent() const { return GameEvent::Request_Out_Tu_Dou; }
-
 // ---- One bowl ----
 
 std::string DoneTuDou::GetSendFoodNotifyID() const { return std::string(GameEvent::Request_Send_Tu_Dou); }
-
-std::string_view DoneTuDou::RefillEvent() const { return GameEvent::Request_Fill_Tu_Dou_Wan; }
 
 // ---- The ordered potatoes ----
 

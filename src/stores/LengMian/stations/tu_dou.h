@@ -45,7 +45,6 @@ public:
 protected:
     void OnCreate() override;
     kit::CookPoses NamePoses() const override;
-    std::string_view OutEvent() const override;
 };
 
 class DoneTuDou : public kit::ToppedPlate, public TuDouInterFace {
@@ -63,7 +62,6 @@ public:
     bool AddLaJiao() { return PutTopping(laJiao); }
 
 protected:
-    std::string_view RefillEvent() const override;
     const engine::Ref<engine::Object>& Base() const override { return tuDou; }
     std::vector<engine::Ref<engine::Object>> Toppings() const override { return {cong, laJiao}; }
     std::vector<engine::Ref<engine::Object>> WithBase() const override { return {yaQian, doneSmoke}; }

@@ -19,10 +19,12 @@ constexpr float kCupClipSeconds = 2.667f;
 // ---- The station ----
 
 kit::StationPlan MakeGuoCha::Describe() const {
-    return {.dish = gamecore::FoodType::GuoCha, .slotsItem = kGuoChaGuo, .hideWhenClosed = true};
+    return {.dish = gamecore::FoodType::GuoCha,
+            .slotsItem = kGuoChaGuo,
+            .hideWhenClosed = true,
+            .refillEvent = std::string(GameEvent::Request_Fill_Guo_Cha)};
 }
 
-std::string_view MakeGuoCha::RefillEvent() const { return GameEvent::Request_Fill_Guo_Cha; }
 std::string_view MakeGuoCha::ToppingEvent() const { return GameEvent::Tap_Src_Guo_Cha_P1; }
 
 bool MakeGuoCha::AddP1() { return kit::TopFirst<DoneGuoCha>(itemRoots, &DoneGuoCha::AddP1); }
@@ -80,8 +82,6 @@ void MakeGuoChaItem::ShowPouring(bool pouring, float /*speed*/) {
 // ---- A finished tea ----
 
 std::string DoneGuoCha::GetSendFoodNotifyID() const { return std::string(GameEvent::Request_Send_Guo_Cha); }
-
-std::string_view DoneGuoCha::RefillEvent() const { return GameEvent::Request_Fill_Guo_Cha; }
 
 // ---- The ordered tea ----
 

@@ -25,7 +25,6 @@ public:
     bool AddP1();
 
 protected:
-    std::string_view RefillEvent() const override;
     std::string_view ToppingEvent() const override;
     bool TopCup() override { return AddP1(); }
 };
@@ -69,7 +68,6 @@ public:
     bool AddP1() { return CanTap() && PutTopping(); }
 
 protected:
-    std::string_view RefillEvent() const override;
     const engine::Ref<engine::Object>& Topping() const override { return p1; }
 };
 

@@ -166,10 +166,9 @@ kit::Recipe MakeLuoSiFenItem::Describe() const {
                        .done = "audio|bbq_done",
                        .burnt = "audio|bbq_burnt"},
             .doneHook = "OnLuoSiFenDone",
-            .instantSeconds = kInstantSeconds};
+            .instantSeconds = kInstantSeconds,
+            .outEvent = std::string(GameEvent::Request_Out_Luo_Si_Fen)};
 }
-
-std::string_view MakeLuoSiFenItem::OutEvent() const { return GameEvent::Request_Out_Luo_Si_Fen; }
 
 void MakeLuoSiFenItem::OnKaoHu() {
     PosedCooker::OnKaoHu();
@@ -222,8 +221,6 @@ void DoneLuoSiFen::Reset() {
 std::string DoneLuoSiFen::GetSendFoodNotifyID() const {
     return std::string(GameEvent::Request_Send_Luo_Si_Fen);
 }
-
-std::string_view DoneLuoSiFen::RefillEvent() const { return GameEvent::Request_Fill_Luo_Si_Fen_Pan; }
 
 // ---- The ordered bowl ----
 

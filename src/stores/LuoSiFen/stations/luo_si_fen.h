@@ -81,7 +81,6 @@ protected:
     kit::CookPoses NamePoses() const override {
         return {.cooking = "cooking", .done = "done", .burnt = "hu"};
     }
-    std::string_view OutEvent() const override;
     // The noodles catch with a shudder before they smoulder.
     void OnKaoHu() override;
 };
@@ -107,7 +106,6 @@ protected:
     kit::PartsPlan Plan() const override;
     bool Allows(std::string_view part) const override;
     void OnAdded(std::string_view part, int count) override;
-    std::string_view RefillEvent() const override;
 };
 
 class NeedLuoSiFen : public kit::MarkedOptionsNeed<DoneLuoSiFen> {

@@ -116,8 +116,6 @@ kit::PartsPlan DoneXiaBing::Plan() const {
 
 std::string DoneXiaBing::GetSendFoodNotifyID() const { return std::string(GameEvent::Request_Send_Xia_Bing); }
 
-std::string_view DoneXiaBing::RefillEvent() const { return GameEvent::Request_Fill_Xia_Bing_Pan; }
-
 // ---- The tray of fried P1 ----
 
 kit::TrayPlan SrcXiaBingP1::Describe() const {

@@ -78,7 +78,6 @@ public:
 
 protected:
     kit::PartsPlan Plan() const override;
-    std::string_view RefillEvent() const override;
 };
 
 // The tray of fried P1, a slot beside each pan. Each slot is tapped on its

@@ -103,17 +103,11 @@ void DoneLvDaGun::Reset() {
 
 // ---- The ordered roll ----
 
-void NeedLvDaGun::ShowOptions() {
-    SetShown(p1, config.haveP1);
-    SetShown(p2, config.haveP2);
-    SetShown(p2_2, config.haveP2);
-}
-
-int NeedLvDaGun::GetFoodPrice() const {
-    float price = kRollPrice.Now();
-    if (config.haveP1) price += kRollP1Price.Now();
-    if (config.haveP2) price += kRollP2Price.Now();
-    return int(price);
+// The second topping shows twice, on either side, and is paid once.
+std::vector<kit::MarkedOption> NeedLvDaGun::Marks() const {
+    return {{config.haveP1, &p1, kRollP1Price.Now()},
+            {config.haveP2, &p2, kRollP2Price.Now()},
+            {config.haveP2, &p2_2}};
 }
 
 DEFINE_COMPONENT(MakeLvDaGun);

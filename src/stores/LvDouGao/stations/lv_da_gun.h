@@ -75,15 +75,14 @@ public:
 
 protected:
     void OnCreate() override;
-    std::string_view RefillEvent() const override { return GameEvent::Request_Fill_LvDaGun_Pan; }
 
 private:
     engine::Routine AutoJuanProcess(engine::Ref<MakeLvDaGun> make);
     engine::RoutineHandle rolling_;
 };
 
-class NeedLvDaGun : public kit::PricedOptionsNeed<DoneLvDaGun> {
-    COMPONENT(NeedLvDaGun, kit::PricedOptionsNeed<DoneLvDaGun>)
+class NeedLvDaGun : public kit::PricedMarkedNeed<DoneLvDaGun> {
+    COMPONENT(NeedLvDaGun, kit::PricedMarkedNeed<DoneLvDaGun>)
 
 public:
     engine::Ref<engine::Object> p1, p2, p2_2;
@@ -92,10 +91,9 @@ public:
     kit::OrderPlan Describe() const override {
         return {.sendEvent = std::string(GameEvent::Request_Send_LvDaGun), .price = kRollPrice};
     }
-    int GetFoodPrice() const override;
 
 protected:
-    void ShowOptions() override;
+    std::vector<kit::MarkedOption> Marks() const override;
 };
 
 }  // namespace lvdougao

@@ -272,7 +272,7 @@ void DoneLvDouGao::Reset() {
 
 void NeedLvDouGao::ShowOptions() {
     if (typesRoot) typesRoot->SetType(config.type, config.shape);
-    SetShown(p1, config.haveP1);
+    Super::ShowOptions();
 }
 
 kit::OrderPlan NeedLvDouGao::Describe() const {
@@ -281,10 +281,8 @@ kit::OrderPlan NeedLvDouGao::Describe() const {
             .counter = "Make_Many_LvDouGao"};
 }
 
-int NeedLvDouGao::GetFoodPrice() const {
-    float price = (config.shape == LvDouGaoShape::S1 ? kShape1Price : kShape2Price).Now();
-    if (kit::Shown(p1)) price += kCakeP1Price.Now();
-    return int(price);
+std::vector<kit::MarkedOption> NeedLvDouGao::Marks() const {
+    return {{config.haveP1, &p1, kCakeP1Price.Now()}};
 }
 
 DEFINE_COMPONENT(MakeLvDouGao);

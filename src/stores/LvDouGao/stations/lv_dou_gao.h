@@ -144,15 +144,13 @@ public:
     void Reset() override;
 
 protected:
-    std::string_view RefillEvent() const override { return GameEvent::Request_Fill_LvDouGao_Pan; }
-
 private:
     bool AddTopping(MakeLvDouGao& make, LvDouGaoType topping);
     engine::Routine GaiZhangProcess(engine::Ref<MakeLvDouGao> make);
 };
 
-class NeedLvDouGao : public kit::PricedOptionsNeed<DoneLvDouGao> {
-    COMPONENT(NeedLvDouGao, kit::PricedOptionsNeed<DoneLvDouGao>)
+class NeedLvDouGao : public kit::PricedMarkedNeed<DoneLvDouGao> {
+    COMPONENT(NeedLvDouGao, kit::PricedMarkedNeed<DoneLvDouGao>)
 
 public:
     engine::Ref<engine::Object> p1;
@@ -160,9 +158,9 @@ public:
     FIELDS(p1, typesRoot)
 
     kit::OrderPlan Describe() const override;
-    int GetFoodPrice() const override;
 
 protected:
+    std::vector<kit::MarkedOption> Marks() const override;
     void ShowOptions() override;
 };
 

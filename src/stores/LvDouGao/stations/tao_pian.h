@@ -122,7 +122,6 @@ public:
 
 protected:
     void OnStart() override;
-    std::string_view RefillEvent() const override { return GameEvent::Request_Fill_Tao_Pian_Pan; }
 };
 
 class NeedTaoPian : public kit::PricedNeed {

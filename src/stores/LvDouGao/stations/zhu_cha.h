@@ -79,7 +79,6 @@ public:
 
 protected:
     void OnStart() override;
-    std::string_view RefillEvent() const override { return GameEvent::Request_Fill_ZhuCha_Pan; }
 };
 
 class NeedZhuCha : public kit::PricedOptionsNeed<DoneZhuCha> {

@@ -163,8 +163,6 @@ kit::StepPlan MakeDaBingDanItem::Plan() const {
 
 std::string DoneDaBing::GetSendFoodNotifyID() const { return std::string(GameEvent::Request_Send_Da_Bing); }
 
-std::string_view DoneDaBing::RefillEvent() const { return GameEvent::Request_Fill_Da_Bing_Pan; }
-
 bool DoneDaBing::AddMian() {
     if (!PutBase()) return false;
     SetShown(bingTop, true);

@@ -90,7 +90,6 @@ public:
 
 protected:
     void OnDestroy() override;
-    std::string_view RefillEvent() const override;
     const engine::Ref<engine::Object>& Base() const override { return bingBottom; }
     std::vector<engine::Ref<engine::Object>> Toppings() const override {
         return {bingTop, cai, dan, jiao, chang, smokeDone, jiang};

@@ -45,7 +45,8 @@ kit::Recipe MakeKaoDouFuItem::Describe() const {
             .burnSeconds = kBurnSeconds,
             .sounds = kit::kFrySounds,
             .doneHook = "OnKaoDouFuKaoDone",
-            .instantSeconds = 0.2f};
+            .instantSeconds = 0.2f,
+            .outEvent = std::string(GameEvent::Request_Out_Kao_Dou_Fu)};
 }
 
 void MakeKaoDouFuItem::OnStart() {
@@ -57,8 +58,6 @@ kit::CookPoses MakeKaoDouFuItem::NamePoses() const {
     std::string set = "zha" + std::to_string(kit::Grade(kKaoDouFu));
     return {.cooking = set + "_ing", .done = set + "_done", .burnt = set + "_hu"};
 }
-
-std::string_view MakeKaoDouFuItem::OutEvent() const { return GameEvent::Request_Out_Kao_Dou_Fu; }
 
 // The idle steam gives way to the grilling smoke, and comes back with the done tofu.
 engine::Routine MakeKaoDouFuItem::Making() {
@@ -88,8 +87,6 @@ void MakeKaoDouFuItem::RestoreMake() {
 std::string DoneKaoDouFu::GetSendFoodNotifyID() const {
     return std::string(GameEvent::Request_Send_Kao_Dou_Fu);
 }
-
-std::string_view DoneKaoDouFu::RefillEvent() const { return GameEvent::Request_Fill_Kao_Dou_Fu_Pan; }
 
 bool DoneKaoDouFu::AddDouFu() {
     if (!PutBase()) return false;

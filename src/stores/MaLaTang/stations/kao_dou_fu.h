@@ -44,7 +44,6 @@ public:
 protected:
     void OnStart() override;
     kit::CookPoses NamePoses() const override;
-    std::string_view OutEvent() const override;
     engine::Routine Making() override;
     void OnKaoHu() override;
     void OnRevived() override;
@@ -64,7 +63,6 @@ public:
     bool AddJiang();
 
 protected:
-    std::string_view RefillEvent() const override;
     const engine::Ref<engine::Object>& Base() const override { return douFu; }
     std::vector<engine::Ref<engine::Object>> Toppings() const override { return {jiang, smokeDone}; }
 };

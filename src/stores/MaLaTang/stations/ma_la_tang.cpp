@@ -18,7 +18,6 @@
 
 namespace malatang {
 namespace GameEvent = gamecore::GameEvent;
-using gameplay::GameLogic;
 namespace {
 
 // Each ingredient's clip prefix, price and upgrade item, kind 1 first.

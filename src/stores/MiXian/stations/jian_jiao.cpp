@@ -47,7 +47,8 @@ kit::Recipe MakeJianJiaoItem::Describe() const {
     return {.cookSeconds = kFrySeconds,
             .burnSeconds = kBurnSeconds,
             .sounds = kit::kFrySounds,
-            .doneHook = "OnJianJiaoDone"};
+            .doneHook = "OnJianJiaoDone",
+            .outEvent = std::string(GameEvent::Request_Out_Jian_Jiao)};
 }
 
 kit::CookPoses MakeJianJiaoItem::NamePoses() const {
@@ -61,15 +62,11 @@ kit::CookPoses MakeJianJiaoItem::NamePoses() const {
             .burnt = product + "_hu"};
 }
 
-std::string_view MakeJianJiaoItem::OutEvent() const { return GameEvent::Request_Out_Jian_Jiao; }
-
 // ---- One plate ----
 
 std::string DoneJianJiao::GetSendFoodNotifyID() const {
     return std::string(GameEvent::Request_Send_Jian_Jiao);
 }
-
-std::string_view DoneJianJiao::RefillEvent() const { return GameEvent::Request_Fill_Jian_Jiao_Pan; }
 
 void DoneJianJiao::Reset() {
     HeldPlate::Reset();

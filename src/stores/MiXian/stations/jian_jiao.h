@@ -39,7 +39,6 @@ public:
 
 protected:
     kit::CookPoses NamePoses() const override;
-    std::string_view OutEvent() const override;
 };
 
 class DoneJianJiao : public kit::HeldPlate, public JianJiaoInterFace {
@@ -56,9 +55,6 @@ public:
 
     bool AddJianJiao();
     bool AddJiang() { return PutTopping(jiang); }
-
-protected:
-    std::string_view RefillEvent() const override;
 };
 
 class NeedJianJiao : public kit::MarkedOptionsNeed<DoneJianJiao> {

@@ -182,8 +182,6 @@ void MakeMiXianItem::OnDestroy() {
 
 std::string DoneMiXian::GetSendFoodNotifyID() const { return std::string(GameEvent::Request_Send_Mi_Xian); }
 
-std::string_view DoneMiXian::RefillEvent() const { return GameEvent::Request_Fill_Mi_Xian_Wan; }
-
 void DoneMiXian::Reset() {
     HeldPlate::Reset();
     for (auto* part : {&miXian, &jiaoTou, &miXianAndJiaoTou, &qingCai, &jiDan, &smokeDone})

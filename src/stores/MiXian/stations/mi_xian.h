@@ -94,8 +94,6 @@ public:
     bool IsHaveTangNoMian() const;
 
 protected:
-    std::string_view RefillEvent() const override;
-
 private:
     // Noodles or topping landed: the complete bowl when both are in now.
     void Landed(const engine::Ref<engine::Object>& alone, const engine::Ref<engine::Object>& other);

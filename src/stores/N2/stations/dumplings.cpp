@@ -110,34 +110,32 @@ kit::Recipe MakeTangYuanItem::Describe() const {
             .burnSeconds = kBurnSeconds,
             .sounds = kPotSounds,
             .doneHook = "OnTangYuanZhuDone",
-            .instantSeconds = kPutSeconds};
+            .instantSeconds = kPutSeconds,
+            .outEvent = std::string(GameEvent::Request_Out_Tang_Yuan)};
 }
 
 kit::CookPoses MakeTangYuanItem::NamePoses() const { return DumplingPoses(kPotSpeed.Now()); }
-std::string_view MakeTangYuanItem::OutEvent() const { return GameEvent::Request_Out_Tang_Yuan; }
 
 kit::Recipe MakeZhaTangYuanItem::Describe() const {
     return {.cookSeconds = kPanSeconds,
             .burnSeconds = kBurnSeconds,
             .sounds = kPanSounds,
             .doneHook = "OnZhaTangYuanDone",
-            .instantSeconds = kPutSeconds};
+            .instantSeconds = kPutSeconds,
+            .outEvent = std::string(GameEvent::Request_Out_Zha_Tang_Yuan)};
 }
 
 kit::CookPoses MakeZhaTangYuanItem::NamePoses() const { return DumplingPoses(kPanSpeed.Now()); }
-std::string_view MakeZhaTangYuanItem::OutEvent() const { return GameEvent::Request_Out_Zha_Tang_Yuan; }
 
 // ---- Bowls and plates ----
 
 std::string DoneTangYuan::GetSendFoodNotifyID() const {
     return std::string(GameEvent::Request_Send_Tang_Yuan);
 }
-std::string_view DoneTangYuan::RefillEvent() const { return GameEvent::Request_Fill_Tang_Yuan_Pan; }
 
 std::string DoneZhaTangYuan::GetSendFoodNotifyID() const {
     return std::string(GameEvent::Request_Send_Zha_Tang_Yuan);
 }
-std::string_view DoneZhaTangYuan::RefillEvent() const { return GameEvent::Request_Fill_Zha_Tang_Yuan_Pan; }
 
 // ---- The ordered dumplings ----
 

@@ -60,7 +60,6 @@ public:
 
 protected:
     kit::CookPoses NamePoses() const override;
-    std::string_view OutEvent() const override;
 };
 
 // One frying pan, alike but with its own sounds.
@@ -72,7 +71,6 @@ public:
 
 protected:
     kit::CookPoses NamePoses() const override;
-    std::string_view OutEvent() const override;
 };
 
 class DoneTangYuan : public kit::ToppedPlate, public TangYuanInterFace {
@@ -91,7 +89,6 @@ public:
     bool AddP2() { return !Holds(p1) && PutTopping(p2); }
 
 protected:
-    std::string_view RefillEvent() const override;
     const engine::Ref<engine::Object>& Base() const override { return tangYuan; }
     std::vector<engine::Ref<engine::Object>> Toppings() const override { return {p1, p2}; }
     std::vector<engine::Ref<engine::Object>> WithBase() const override { return {smoke}; }
@@ -111,7 +108,6 @@ public:
     bool AddP1() { return PutTopping(p1); }
 
 protected:
-    std::string_view RefillEvent() const override;
     const engine::Ref<engine::Object>& Base() const override { return tangYuan; }
     std::vector<engine::Ref<engine::Object>> Toppings() const override { return {p1}; }
     std::vector<engine::Ref<engine::Object>> WithBase() const override { return {smoke}; }

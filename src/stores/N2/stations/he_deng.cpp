@@ -147,8 +147,6 @@ void DoneHeDeng::OnDoubleTap() {
 }
 
 std::string DoneHeDeng::GetSendFoodNotifyID() const { return std::string(GameEvent::Request_Send_He_Deng); }
-std::string_view DoneHeDeng::RefillEvent() const { return GameEvent::Request_Fill_He_Deng_Pan; }
-
 // ---- The ordered river lantern ----
 
 std::string NeedHeDeng::GetSendFoodNotifyID() const { return std::string(GameEvent::Request_Send_He_Deng); }

@@ -61,8 +61,6 @@ public:
     void OnDoubleTap() override;
 
 protected:
-    std::string_view RefillEvent() const override;
-
 private:
     kit::Shelf* Basket() const;
 };

@@ -15,6 +15,7 @@
 #include <cfenv>
 #include <cmath>
 #include <cstring>
+#include <utility>
 #include <vector>
 
 namespace n2 {
@@ -23,7 +24,7 @@ namespace {
 // The cover's picture at one texel a design unit, out of its atlas page: the
 // copy is edited alone, so it cannot share the page. Only the cover's part of
 // the page is read, so the page is not held whole in memory for it.
-std::shared_ptr<engine::Texture> CopyCover(const engine::Sprite& sprite) {
+std::pair<glm::ivec2, std::vector<uint8_t>> CopyCover(const engine::Sprite& sprite) {
     const engine::Texture& page = *sprite.texture;
     int width = std::max(1, int(std::lround(sprite.size.x)));
     int height = std::max(1, int(std::lround(sprite.size.y)));
@@ -44,7 +45,7 @@ std::shared_ptr<engine::Texture> CopyCover(const engine::Sprite& sprite) {
     int areaWidth = right - left + 1;
     std::vector<uint8_t> area = page.CopyArea(left, top, areaWidth, bottom - top + 1);
     std::vector<uint8_t> pixels(size_t(width) * size_t(height) * 4);
-    if (area.empty()) return engine::Texture::FromPixels(width, height, std::move(pixels));
+    if (area.empty()) return {{width, height}, std::move(pixels)};
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
             size_t from =
@@ -52,7 +53,7 @@ std::shared_ptr<engine::Texture> CopyCover(const engine::Sprite& sprite) {
             std::memcpy(&pixels[(size_t(y) * size_t(width) + size_t(x)) * 4], &area[from], 4);
         }
     }
-    return engine::Texture::FromPixels(width, height, std::move(pixels));
+    return {{width, height}, std::move(pixels)};
 }
 
 }  // namespace
@@ -82,17 +83,28 @@ void HuaDengDrawDetector::OnReadyGo(int type) {
         return;
     }
     mask->Show(type);
-    dynamicTex = CopyCover(*sprite);  // the last painting's copy goes with it
+    const PristineCover& cover = PristineOf(sprite);
+    // The last painting's copy goes with it.
+    dynamicTex = engine::Texture::FromPixels(cover.width, cover.height, cover.pixels);
     maskImage->SetTexture(dynamicTex);
     if (auto* rect = maskImage->transform().AsRect())
         rect->SetSize({dynamicTex->width(), dynamicTex->height()});
     mWidth = dynamicTex->width();
     mHeight = dynamicTex->height();
-    totalColor = curColor = 0;
-    const std::vector<uint8_t>& pixels = dynamicTex->pixels();
-    for (size_t i = 3; i < pixels.size(); i += 4) totalColor += pixels[i] != 0;
+    totalColor = cover.opaque;
+    curColor = 0;
     brushSize = type == 1 ? 28 : 26;
     minRate = 72;
+}
+
+const HuaDengDrawDetector::PristineCover& HuaDengDrawDetector::PristineOf(
+    const std::shared_ptr<const engine::Sprite>& sprite) {
+    auto known = std::ranges::find(pristine_, sprite, &PristineCover::sprite);
+    if (known != pristine_.end()) return *known;
+    auto [size, pixels] = CopyCover(*sprite);
+    int opaque = 0;
+    for (size_t i = 3; i < pixels.size(); i += 4) opaque += pixels[i] != 0;
+    return pristine_.emplace_back(sprite, size.x, size.y, std::move(pixels), opaque);
 }
 
 void HuaDengDrawDetector::ResetState() {

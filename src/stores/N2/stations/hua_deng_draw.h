@@ -17,7 +17,9 @@
 
 #include <glm/vec2.hpp>
 
+#include <cstdint>
 #include <memory>
+#include <vector>
 
 namespace n2 {
 
@@ -64,7 +66,18 @@ private:
     void Tilt(float degrees);
     void MovePen(glm::vec2 screen);
 
+    // A cover's picture as it is before any rubbing, copied out of its atlas page once: reading
+    // the page means unpacking it, too slow to do at every painting's start.
+    struct PristineCover {
+        std::shared_ptr<const engine::Sprite> sprite;
+        int width = 0, height = 0;
+        std::vector<uint8_t> pixels;
+        int opaque = 0;  // texels with any alpha, all that can be rubbed away
+    };
+    const PristineCover& PristineOf(const std::shared_ptr<const engine::Sprite>& sprite);
+
     std::shared_ptr<engine::Texture> dynamicTex;
+    std::vector<PristineCover> pristine_;
 };
 
 // Rounds to two decimals, a half to the even hundredth, as the progress is shown.

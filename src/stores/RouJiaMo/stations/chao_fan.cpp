@@ -49,7 +49,8 @@ kit::Recipe MakeChaoFanItem::Describe() const {
     return {.cookSeconds = kRiceSeconds,
             .burnSeconds = kBurnSeconds,
             .sounds = kit::kFrySounds,
-            .doneHook = "OnChaoFanChaoDone"};
+            .doneHook = "OnChaoFanChaoDone",
+            .outEvent = std::string(GameEvent::Request_Out_Chao_Fan)};
 }
 
 kit::CookPoses MakeChaoFanItem::NamePoses() const {
@@ -59,13 +60,9 @@ kit::CookPoses MakeChaoFanItem::NamePoses() const {
     return {.cooking = set + "_ing", .done = set + "_done", .burnt = "zhuhu", .resetEachClip = true};
 }
 
-std::string_view MakeChaoFanItem::OutEvent() const { return GameEvent::Request_Out_Chao_Fan; }
-
 // ---- One plate ----
 
 std::string DoneChaoFan::GetSendFoodNotifyID() const { return std::string(GameEvent::Request_Send_Chao_Fan); }
-
-std::string_view DoneChaoFan::RefillEvent() const { return GameEvent::Request_Fill_Chao_Fan_Pan; }
 
 void DoneChaoFan::Reset() {
     HeldPlate::Reset();

@@ -39,7 +39,6 @@ public:
 
 protected:
     kit::CookPoses NamePoses() const override;
-    std::string_view OutEvent() const override;
 };
 
 class DoneChaoFan : public kit::HeldPlate, public ChaoFanInterFace {
@@ -57,9 +56,6 @@ public:
     bool AddChaoFan();
     bool AddJiTui() { return PutTopping(jiTui); }
     bool AddQingCai() { return PutTopping(qingCai); }
-
-protected:
-    std::string_view RefillEvent() const override;
 };
 
 class NeedChaoFan : public kit::MarkedOptionsNeed<DoneChaoFan> {

@@ -121,8 +121,6 @@ std::string DoneRouJiaMo::GetSendFoodNotifyID() const {
     return std::string(GameEvent::Request_Send_Rou_Jia_Mo);
 }
 
-std::string_view DoneRouJiaMo::RefillEvent() const { return GameEvent::Request_Fill_Rou_Jia_Mo_Pan; }
-
 void DoneRouJiaMo::Reset() {
     HeldPlate::Reset();
     for (auto* part : {&moMo, &moMoRouXian, &dianCai, &doneSmoke}) SetShown(*part, false);

@@ -75,9 +75,6 @@ public:
     bool AddMoMo();
     bool AddRouXian();
     bool AddDianCai() { return PutTopping(dianCai); }
-
-protected:
-    std::string_view RefillEvent() const override;
 };
 
 class NeedRouJiaMo : public kit::MarkedOptionsNeed<DoneRouJiaMo> {

@@ -9,18 +9,17 @@ namespace roujiamo {
 namespace GameEvent = gamecore::GameEvent;
 
 kit::StationPlan MakeYinLiao::Describe() const {
-    return {.dish = gamecore::FoodType::YinLiao, .slotsItem = kYinLiaoJi, .order = kit::SlotOrder::FromFirst};
+    return {.dish = gamecore::FoodType::YinLiao,
+            .slotsItem = kYinLiaoJi,
+            .order = kit::SlotOrder::FromFirst,
+            .refillEvent = std::string(GameEvent::Request_Make_Yin_Liao)};
 }
-
-std::string_view MakeYinLiao::RefillEvent() const { return GameEvent::Request_Make_Yin_Liao; }
 
 kit::Recipe MakeYinLiaoItem::Describe() const {
     return {.cookSeconds = kFillSeconds, .sounds = kit::kDrinkSounds, .doneHook = "OnYinLiaoDone"};
 }
 
 std::string DoneYinLiao::GetSendFoodNotifyID() const { return std::string(GameEvent::Request_Send_Yin_Liao); }
-
-std::string_view DoneYinLiao::RefillEvent() const { return GameEvent::Request_Make_Yin_Liao; }
 
 kit::OrderPlan NeedYinLiao::Describe() const {
     return {.sendEvent = std::string(GameEvent::Request_Send_Yin_Liao),

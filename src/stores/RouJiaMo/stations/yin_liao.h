@@ -13,9 +13,6 @@ class MakeYinLiao : public kit::DispenserStation {
 
 public:
     kit::StationPlan Describe() const override;
-
-protected:
-    std::string_view RefillEvent() const override;
 };
 
 // One machine, posed "cooking" while it pours.
@@ -37,9 +34,6 @@ class DoneYinLiao : public kit::DispensedFood {
 
 public:
     std::string GetSendFoodNotifyID() const override;
-
-protected:
-    std::string_view RefillEvent() const override;
 };
 
 class NeedYinLiao : public kit::PricedNeed {

@@ -195,8 +195,6 @@ std::string DoneCaiJianBing::GetSendFoodNotifyID() const {
     return std::string(GameEvent::Request_Send_CaiJianBing);
 }
 
-std::string_view DoneCaiJianBing::RefillEvent() const { return GameEvent::Request_Fill_CaiJianBing_Pan; }
-
 // ---- The ordered pancake ----
 
 kit::OrderPlan NeedCaiJianBing::Describe() const {

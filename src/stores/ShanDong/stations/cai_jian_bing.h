@@ -97,9 +97,6 @@ public:
     bool HasFood() const override { return kit::Shown(caiJianBing); }
     bool AddCaiJianBing();
     void Reset() override;
-
-protected:
-    std::string_view RefillEvent() const override;
 };
 
 class NeedCaiJianBing : public kit::PricedNeed {

@@ -215,7 +215,8 @@ kit::Recipe PaJiLuGuo::Describe() const {
             .burnSeconds = kBurnSeconds,
             .sounds = {.working = "audio|zhu_working", .done = "audio|zhu_done", .burnt = "audio|zhu_burnt"},
             .doneHook = "OnPaJiLuDone",
-            .instantSeconds = kInstantSeconds};
+            .instantSeconds = kInstantSeconds,
+            .outEvent = std::string(GameEvent::Request_Out_Pa_Ji_Lu)};
 }
 
 kit::CookPoses PaJiLuGuo::NamePoses() const {
@@ -225,8 +226,6 @@ kit::CookPoses PaJiLuGuo::NamePoses() const {
             .done = fmt::format("lv{}_done2_lv{}", g, f),
             .burnt = fmt::format("lv{}_hu", g)};
 }
-
-std::string_view PaJiLuGuo::OutEvent() const { return GameEvent::Request_Out_Pa_Ji_Lu; }
 
 void PaJiLuGuo::OnStart() {
     PosedCooker::OnStart();
@@ -295,8 +294,6 @@ void DonePaJi::Reset() {
 }
 
 std::string DonePaJi::GetSendFoodNotifyID() const { return std::string(GameEvent::Request_Send_Pa_Ji); }
-
-std::string_view DonePaJi::RefillEvent() const { return GameEvent::Request_Fill_Pa_Ji_Pan; }
 
 // ---- The ordered chicken ----
 

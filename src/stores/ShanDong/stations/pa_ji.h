@@ -128,7 +128,6 @@ public:
 
 protected:
     kit::CookPoses NamePoses() const override;
-    std::string_view OutEvent() const override;
     void OnStart() override;
     engine::Routine Making() override;
     engine::Routine MakingInstant() override { return Making(); }
@@ -149,9 +148,6 @@ public:
     bool HasFood() const override { return kit::Shown(paJi); }
     bool AddPaJi();
     void Reset() override;
-
-protected:
-    std::string_view RefillEvent() const override;
 };
 
 class NeedPaJi : public kit::PricedNeed {

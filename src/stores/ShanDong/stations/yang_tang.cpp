@@ -11,7 +11,6 @@
 
 #include "engine/scene/object.h"
 #include "engine/scene/shown.h"
-#include "engine/scene/world.h"
 
 #include <fmt/format.h>
 
@@ -76,14 +75,13 @@ kit::Recipe MakeYangTangItem::Describe() const {
             .burnSeconds = kBurnSeconds,
             .sounds = kSoupSounds,
             .doneHook = "OnYangTangZhuDone",
-            .instantSeconds = kInstantSeconds};
+            .instantSeconds = kInstantSeconds,
+            .outEvent = std::string(GameEvent::Request_Out_Yang_Tang)};
 }
 
 kit::CookPoses MakeYangTangItem::NamePoses() const {
     return {.cooking = "cooking", .done = "done", .cookingSpeed = kSoupPotSpeed.Now(), .burnt = "hu"};
 }
-
-std::string_view MakeYangTangItem::OutEvent() const { return GameEvent::Request_Out_Yang_Tang; }
 
 // ---- The chopping board ----
 
@@ -116,9 +114,7 @@ engine::Routine YangTangCaiBan::DoMake() {
     kit::PlayClip(skeletonAnim, MakeName(), {.loop = true, .speed = kChopSpeed.Now()});
     StartAudioProcess();
     if (GameLogic::Is(&GameLogic::isInstantMake)) {
-        if (instantEffect) world().Destroy(*instantEffect);
-        if (instantCookEffect)
-            instantEffect = engine::Ref<engine::Object>(&world().Instantiate(*instantCookEffect, &object()));
+        instantFlash.Show(object(), instantCookEffect);
         co_await engine::Wait(kInstantSeconds);
     } else {
         co_await engine::Wait(kChopSeconds.Now());
@@ -160,8 +156,7 @@ void YangTangCaiBan::ResetState() {
     audioRoutine = {};
     kit::StopSound(chopSound);
     chopSound = 0;
-    if (instantEffect) world().Destroy(*instantEffect);
-    instantEffect = {};
+    instantFlash.Clear();
     isInMake = false;
 }
 
@@ -204,8 +199,6 @@ void DoneYangTang::Reset() {
 std::string DoneYangTang::GetSendFoodNotifyID() const {
     return std::string(GameEvent::Request_Send_Yang_Tang);
 }
-
-std::string_view DoneYangTang::RefillEvent() const { return GameEvent::Request_Fill_Yang_Tang_Pan; }
 
 // ---- The ordered soup ----
 

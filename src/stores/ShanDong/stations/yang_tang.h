@@ -7,6 +7,7 @@
 
 #include "stores/ShanDong/stations/shan_dong_config.h"
 
+#include "gameplay/kit/instant_flash.h"
 #include "gameplay/kit/options_need.h"
 #include "gameplay/kit/parts_plate.h"
 #include "gameplay/kit/plated_station.h"
@@ -45,7 +46,6 @@ public:
 
 protected:
     kit::CookPoses NamePoses() const override;
-    std::string_view OutEvent() const override;
 };
 
 // The chopping board: a tap cuts meat for every bowl that waits for it. It
@@ -80,7 +80,7 @@ private:
 
     engine::RoutineHandle audioRoutine;
     kit::SoundId chopSound = 0;
-    engine::Ref<engine::Object> instantEffect;
+    kit::InstantFlash instantFlash;
 };
 
 class DoneYangTang : public kit::PartsPlate, public YangTangInterFace {
@@ -100,7 +100,6 @@ protected:
     kit::PartsPlan Plan() const override;
     bool Allows(std::string_view part) const override;
     void OnAdded(std::string_view part, int count) override;
-    std::string_view RefillEvent() const override;
 };
 
 class NeedYangTang : public kit::MarkedOptionsNeed<DoneYangTang> {

@@ -240,8 +240,6 @@ std::string DoneZiBoBing::GetSendFoodNotifyID() const {
     return std::string(GameEvent::Request_Send_ZiBoBing);
 }
 
-std::string_view DoneZiBoBing::RefillEvent() const { return GameEvent::Request_Fill_ZiBoBing_Pan; }
-
 // ---- The ordered wrap ----
 
 std::string NeedZiBoBing::GetSendFoodNotifyID() const {

@@ -131,7 +131,6 @@ protected:
     kit::PartsPlan Plan() const override;
     bool Allows(std::string_view part) const override;
     void OnAdded(std::string_view part, int count) override;
-    std::string_view RefillEvent() const override;
 
 private:
     void LayOut();

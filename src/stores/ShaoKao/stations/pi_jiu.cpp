@@ -13,10 +13,11 @@ namespace shaokao {
 namespace GameEvent = gamecore::GameEvent;
 
 kit::StationPlan MakePiJiu::Describe() const {
-    return {.dish = gamecore::FoodType::PiJiu, .slotsItem = kPiJiuJi, .order = kit::SlotOrder::FromFirst};
+    return {.dish = gamecore::FoodType::PiJiu,
+            .slotsItem = kPiJiuJi,
+            .order = kit::SlotOrder::FromFirst,
+            .refillEvent = std::string(GameEvent::Request_Make_Pi_Jiu)};
 }
-
-std::string_view MakePiJiu::RefillEvent() const { return GameEvent::Request_Make_Pi_Jiu; }
 
 kit::Recipe MakePiJiuItem::Describe() const {
     return {.cookSeconds = kPiJiuSeconds,
@@ -64,8 +65,6 @@ void MakePiJiuItem::ShowPouring(bool pouring, float speed) {
 }
 
 std::string DonePiJiu::GetSendFoodNotifyID() const { return std::string(GameEvent::Request_Send_Pi_Jiu); }
-
-std::string_view DonePiJiu::RefillEvent() const { return GameEvent::Request_Make_Pi_Jiu; }
 
 kit::OrderPlan NeedPiJiu::Describe() const {
     return {.sendEvent = std::string(GameEvent::Request_Send_Pi_Jiu),

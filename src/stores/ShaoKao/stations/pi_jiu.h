@@ -13,9 +13,6 @@ class MakePiJiu : public kit::DispenserStation {
 
 public:
     kit::StationPlan Describe() const override;
-
-protected:
-    std::string_view RefillEvent() const override;
 };
 
 // One spout: the cup fills, its clip as long as the filling, under the
@@ -45,9 +42,6 @@ class DonePiJiu : public kit::DispensedFood {
 
 public:
     std::string GetSendFoodNotifyID() const override;
-
-protected:
-    std::string_view RefillEvent() const override;
 };
 
 class NeedPiJiu : public kit::PricedNeed {

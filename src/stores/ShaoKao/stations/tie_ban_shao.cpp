@@ -195,8 +195,6 @@ std::string DoneTieBanShao::GetSendFoodNotifyID() const {
     return std::string(GameEvent::Request_Send_Tie_Ban_Shao);
 }
 
-std::string_view DoneTieBanShao::RefillEvent() const { return GameEvent::Request_Fill_Tie_Ban_Shao_Pan; }
-
 bool DoneTieBanShao::AddRou(int meat) {
     if (HasRou() || !tieBanShao) return false;
     PlayNormalAddAnim();

@@ -135,8 +135,6 @@ public:
     bool AddDan();
 
 protected:
-    std::string_view RefillEvent() const override;
-
 private:
     bool HasRou() const { return tieBanShao && tieBanShao->object().activeSelf(); }
     bool HasDan() const { return jianDan && jianDan->activeSelf(); }

@@ -38,14 +38,13 @@ kit::Recipe NuoMiZiMianGuo::Describe() const {
                        .done = "audio|zhu_done",
                        .burnt = "audio|zhu_burnt"},
             .doneHook = "OnNuoMiZiMianZhuDone",
-            .instantSeconds = 0.2f};
+            .instantSeconds = 0.2f,
+            .outEvent = std::string(GameEvent::Request_Out_NuoMiZi_Mian)};
 }
 
 kit::CookPoses NuoMiZiMianGuo::NamePoses() const {
     return {.cooking = "cooking", .done = "done", .burnt = "burnt"};
 }
-
-std::string_view NuoMiZiMianGuo::OutEvent() const { return GameEvent::Request_Out_NuoMiZi_Mian; }
 
 // ---- The dough stock ----
 

@@ -37,7 +37,6 @@ public:
 
 protected:
     kit::CookPoses NamePoses() const override;
-    std::string_view OutEvent() const override;
 };
 
 // The sheets of dough, one picture for each count at each grade.

@@ -126,12 +126,7 @@ void PenQuanMachine::HintSyrup() {
     if (srcTangHintAnim) srcTangHintAnim->Play(1);
 }
 
-void PenQuanMachine::ShowInstantEffect() {
-    if (instantEffect) world().Destroy(*instantEffect);
-    instantEffect = {};
-    if (instantCookEffect)
-        instantEffect = engine::Ref<engine::Object>(&world().Instantiate(*instantCookEffect, &object()));
-}
+void PenQuanMachine::ShowInstantEffect() { instantFlash.Show(object(), instantCookEffect); }
 
 void PenQuanMachine::StopSounds() {
     kit::StopSound(meltingAudioIdx);
@@ -278,8 +273,7 @@ void PenQuanMachine::RestoreMake() {
     SetShown(smokeHu, false);
     if (hu) world().Destroy(*hu);
     hu = {};
-    if (instantEffect) world().Destroy(*instantEffect);
-    instantEffect = {};
+    instantFlash.Clear();
     kit::PlayClip(guoAnim, "standby", {.reset = true});
     kit::ResetClips(rollingAnim, false);
     StopSounds();

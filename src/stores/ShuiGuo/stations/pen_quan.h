@@ -10,6 +10,7 @@
 
 #include "gameplay/kit/dao_ji_shi.h"
 #include "gameplay/kit/effects.h"
+#include "gameplay/kit/instant_flash.h"
 #include "gameplay/kit/options_need.h"
 #include "gameplay/kit/sound.h"
 #include "gameplay/kit/src_base.h"
@@ -83,7 +84,7 @@ private:
 
     std::unique_ptr<actions::CCNode> rollAnimNode;
     engine::Ref<engine::Object> hu;
-    engine::Ref<engine::Object> instantEffect;
+    kit::InstantFlash instantFlash;
 };
 
 class DonePenQuan : public FruitPlate, public kit::OptionsHolder<PenQuanConfig> {

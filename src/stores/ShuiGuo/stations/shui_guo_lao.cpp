@@ -13,7 +13,6 @@
 #include "engine/scene/log.h"
 #include "engine/scene/shown.h"
 #include "engine/scene/transform.h"
-#include "engine/scene/world.h"
 #include "engine/ui/image.h"
 
 #include <algorithm>
@@ -59,14 +58,13 @@ kit::Recipe ShuiGuoLaoP1Guo::Describe() const {
                        .done = "audio|zheng_done",
                        .burnt = "audio|zhu_burnt"},
             .doneHook = "OnShuiGuoLaoP1Done",
-            .instantSeconds = kInstantSeconds};
+            .instantSeconds = kInstantSeconds,
+            .outEvent = std::string(GameEvent::Request_Fill_Src_ShuiGuoLao_P1)};
 }
 
 kit::CookPoses ShuiGuoLaoP1Guo::NamePoses() const {
     return {.cooking = "cooking", .done = "done", .cookingSpeed = kIceClipSpeed.Now(), .burnt = "burnt"};
 }
-
-std::string_view ShuiGuoLaoP1Guo::OutEvent() const { return GameEvent::Request_Fill_Src_ShuiGuoLao_P1; }
 
 // ---- The station ----
 
@@ -230,9 +228,7 @@ engine::Routine ShuiGuoLaoCaiBan::DoMake(int fruit) {
     StopChopping();
     audioRoutine = StartRoutine(ChopSounds());
     if (GameLogic::Is(&GameLogic::isInstantMake)) {
-        if (instantEffect) world().Destroy(*instantEffect);
-        if (instantCookEffect)
-            instantEffect = engine::Ref<engine::Object>(&world().Instantiate(*instantCookEffect, &object()));
+        instantFlash.Show(object(), instantCookEffect);
         co_await engine::Wait(kInstantSeconds);
     } else {
         co_await engine::Wait(kCutSeconds.Now());
@@ -273,8 +269,7 @@ void ShuiGuoLaoCaiBan::ResetState() {
     kit::ResetClips(skeletonAnim, false);
     SetShown(caiBanStandby, true);
     SetShown(caiBanQie, false);
-    if (instantEffect) world().Destroy(*instantEffect);
-    instantEffect = {};
+    instantFlash.Clear();
     audioRoutine = {};
     kit::StopSound(qieAudioIdx);
     qieAudioIdx = 0;

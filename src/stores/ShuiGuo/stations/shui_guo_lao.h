@@ -11,6 +11,7 @@
 #include "stores/ShuiGuo/stations/tapped_pot.h"
 
 #include "gameplay/kit/effects.h"
+#include "gameplay/kit/instant_flash.h"
 #include "gameplay/kit/options_need.h"
 #include "gameplay/kit/sound.h"
 #include "gameplay/kit/src_base.h"
@@ -31,7 +32,6 @@ public:
 
 protected:
     kit::CookPoses NamePoses() const override;
-    std::string_view OutEvent() const override;
 };
 
 class MakeShuiGuoLao : public gamecore::GameEventBehaviour {
@@ -134,7 +134,7 @@ private:
 
     engine::RoutineHandle audioRoutine;
     kit::SoundId qieAudioIdx = 0;
-    engine::Ref<engine::Object> instantEffect;
+    kit::InstantFlash instantFlash;
 };
 
 // Raw fruit, cut on the board; fruits 3 and 4 open with the store's flags.

@@ -18,10 +18,12 @@ namespace GameEvent = gamecore::GameEvent;
 // ---- The station ----
 
 kit::StationPlan MakeYinLiaoS5::Describe() const {
-    return {.dish = gamecore::FoodType::YinLiaoS5, .slotsItem = kYinLiaoS5Ji, .hideWhenClosed = true};
+    return {.dish = gamecore::FoodType::YinLiaoS5,
+            .slotsItem = kYinLiaoS5Ji,
+            .hideWhenClosed = true,
+            .refillEvent = std::string(GameEvent::Request_Make_YinLiaoS5)};
 }
 
-std::string_view MakeYinLiaoS5::RefillEvent() const { return GameEvent::Request_Make_YinLiaoS5; }
 std::string_view MakeYinLiaoS5::ToppingEvent() const { return GameEvent::Tap_Src_YinLiaoS5_P1; }
 
 bool MakeYinLiaoS5::OnTapSrcP1() { return kit::TopFirst<DoneYinLiaoS5>(itemRoots, &DoneYinLiaoS5::AddP1); }
@@ -85,8 +87,6 @@ void MakeYinLiaoS5Item::RestoreMake() {
 std::string DoneYinLiaoS5::GetSendFoodNotifyID() const {
     return std::string(GameEvent::Request_Send_YinLiaoS5);
 }
-
-std::string_view DoneYinLiaoS5::RefillEvent() const { return GameEvent::Request_Make_YinLiaoS5; }
 
 // ---- The ordered drink ----
 

@@ -31,7 +31,6 @@ public:
     bool OnTapSrcP1();
 
 protected:
-    std::string_view RefillEvent() const override;
     std::string_view ToppingEvent() const override;
     bool TopCup() override { return OnTapSrcP1(); }
 };
@@ -41,9 +40,8 @@ class MakeYinLiaoS5Item : public kit::DispenserMachine {
 
 public:
     engine::Ref<engine::Object> snowAnim;  // the ice that swirls while a drink is made
-    std::shared_ptr<const engine::Template> donePrefab;
     engine::Ref<kit::JiQiScaleAnim> doneAnim;
-    FIELDS(snowAnim, donePrefab, doneAnim)
+    FIELDS(snowAnim, doneAnim)
 
     kit::Recipe Describe() const override;
     void RestoreMake() override;
@@ -51,7 +49,6 @@ public:
 protected:
     engine::Routine Making() override;
     engine::Routine MakingInstant() override;
-    const std::shared_ptr<const engine::Template>& CupTemplate() const override { return donePrefab; }
     void ShowPouring(bool pouring, float speed = 1) override;
 
 private:
@@ -70,7 +67,6 @@ public:
     bool AddP1() { return PutTopping(); }
 
 protected:
-    std::string_view RefillEvent() const override;
     const engine::Ref<engine::Object>& Topping() const override { return p1; }
 };
 

@@ -6,7 +6,6 @@
 #include "stores/SiChuan/stations/items.h"
 #include "stores/SiChuan/stations/si_chuan_config.h"
 
-#include "engine/scene/shown.h"
 #include "gamecore/bus/game_event.h"
 #include "gameplay/kit/options_need.h"
 #include "gameplay/kit/parts_plate.h"
@@ -46,26 +45,25 @@ public:
 
 protected:
     kit::PartsPlan Plan() const override;
-    std::string_view RefillEvent() const override { return GameEvent::Request_Fill_Bing_Fen_Pan; }
     void OnAdded(std::string_view part, int count) override;
 };
 
-class NeedBingFen : public kit::PricedOptionsNeed<DoneBingFen> {
-    COMPONENT(NeedBingFen, kit::PricedOptionsNeed<DoneBingFen>)
+class NeedBingFen : public kit::PricedMarkedNeed<DoneBingFen> {
+    COMPONENT(NeedBingFen, kit::PricedMarkedNeed<DoneBingFen>)
 
 public:
     engine::Ref<engine::Object> p1;
     FIELDS(p1)
 
     kit::OrderPlan Describe() const override {
-        return {.sendEvent = std::string(GameEvent::Request_Send_Bing_Fen), .price = kBingFenToppedPrice};
-    }
-    int GetFoodPrice() const override {
-        return config.haveP1 ? PricedNeed::GetFoodPrice() : kPlainBingFenPrice;
+        return {.sendEvent = std::string(GameEvent::Request_Send_Bing_Fen),
+                .price = kBingFenToppedPrice,
+                .plain = !config.haveP1,
+                .plainPrice = kPlainBingFenPrice};
     }
 
 protected:
-    void ShowOptions() override { SetShown(p1, config.haveP1); }
+    std::vector<kit::MarkedOption> Marks() const override { return {{config.haveP1, &p1}}; }
 };
 
 // The jelly pot: a scoop wiggles at every tap, whether a bowl took it or not.

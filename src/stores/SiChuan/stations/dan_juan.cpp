@@ -102,7 +102,7 @@ void DoneDanJuan::OnAdded(std::string_view part, int) {
 
 // Without the topping the rolls stand in the middle of the bubble.
 void NeedDanJuan::ShowOptions() {
-    SetShown(p1, config.haveP1);
+    Super::ShowOptions();
     if (!danJuan) return;
     glm::vec3 at = danJuan->transform().localPosition();
     if (!config.haveP1) danJuan->transform().SetLocalPosition({0, at.y, at.z});

@@ -77,25 +77,25 @@ public:
 
 protected:
     kit::PartsPlan Plan() const override;
-    std::string_view RefillEvent() const override { return GameEvent::Request_Fill_Dan_Juan_Pan; }
     void OnAdded(std::string_view part, int count) override;
 };
 
-class NeedDanJuan : public kit::PricedOptionsNeed<DoneDanJuan> {
-    COMPONENT(NeedDanJuan, kit::PricedOptionsNeed<DoneDanJuan>)
+class NeedDanJuan : public kit::PricedMarkedNeed<DoneDanJuan> {
+    COMPONENT(NeedDanJuan, kit::PricedMarkedNeed<DoneDanJuan>)
 
 public:
     engine::Ref<engine::Object> danJuan, p1;
     FIELDS(danJuan, p1)
 
     kit::OrderPlan Describe() const override {
-        return {.sendEvent = std::string(GameEvent::Request_Send_Dan_Juan), .price = kDanJuanToppedPrice};
-    }
-    int GetFoodPrice() const override {
-        return config.haveP1 ? PricedNeed::GetFoodPrice() : kPlainDanJuanPrice;
+        return {.sendEvent = std::string(GameEvent::Request_Send_Dan_Juan),
+                .price = kDanJuanToppedPrice,
+                .plain = !config.haveP1,
+                .plainPrice = kPlainDanJuanPrice};
     }
 
 protected:
+    std::vector<kit::MarkedOption> Marks() const override { return {{config.haveP1, &p1}}; }
     void ShowOptions() override;
 };
 

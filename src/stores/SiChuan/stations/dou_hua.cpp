@@ -214,17 +214,12 @@ void DoneDouHua::OnAdded(std::string_view part, int) {
 kit::OrderPlan NeedDouHua::Describe() const {
     return {.sendEvent = std::string(GameEvent::Request_Send_Dou_Hua),
             .price = kDouHuaToppedPrice,
-            .counter = {}};
+            .plain = !config.haveP1,
+            .plainPrice = kPlainDouHuaPrice};
 }
 
-int NeedDouHua::GetFoodPrice() const {
-    int price = config.haveP1 ? PricedNeed::GetFoodPrice() : kPlainDouHuaPrice;
-    return price + (config.haveP2 ? int(kFlatbreadPrice.Now()) : 0);
-}
-
-void NeedDouHua::ShowOptions() {
-    SetShown(p1, config.haveP1);
-    SetShown(p2, config.haveP2);
+std::vector<kit::MarkedOption> NeedDouHua::Marks() const {
+    return {{config.haveP1, &p1}, {config.haveP2, &p2, kFlatbreadPrice.Now()}};
 }
 
 DEFINE_COMPONENT(MakeDouHua);

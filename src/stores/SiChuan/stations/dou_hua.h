@@ -106,22 +106,20 @@ public:
 
 protected:
     kit::PartsPlan Plan() const override;
-    std::string_view RefillEvent() const override { return GameEvent::Request_Fill_Dou_Hua_Pan; }
     void OnAdded(std::string_view part, int count) override;
 };
 
-class NeedDouHua : public kit::PricedOptionsNeed<DoneDouHua> {
-    COMPONENT(NeedDouHua, kit::PricedOptionsNeed<DoneDouHua>)
+class NeedDouHua : public kit::PricedMarkedNeed<DoneDouHua> {
+    COMPONENT(NeedDouHua, kit::PricedMarkedNeed<DoneDouHua>)
 
 public:
     engine::Ref<engine::Object> p1, p2;
     FIELDS(p1, p2)
 
     kit::OrderPlan Describe() const override;
-    int GetFoodPrice() const override;
 
 protected:
-    void ShowOptions() override;
+    std::vector<kit::MarkedOption> Marks() const override;
 };
 
 KIT_TAP_SOURCE(SrcDouHuaP1);

@@ -187,16 +187,9 @@ kit::OrderPlan NeedMianHuaTang::Describe() const {
             .counter = "Make_Many_MianHuaTang"};
 }
 
-int NeedMianHuaTang::GetFoodPrice() const {
-    float price = kFlossPrice.Now();
-    if (config.havePeiLiao) price += kToppingPrice.Now();
-    if (config.haveBaoZhuang) price += kWrappingPrice.Now();
-    return int(price);
-}
-
-void NeedMianHuaTang::ShowOptions() {
-    SetShown(peiLiao, config.havePeiLiao);
-    SetShown(baoZhuang, config.haveBaoZhuang);
+std::vector<kit::MarkedOption> NeedMianHuaTang::Marks() const {
+    return {{config.havePeiLiao, &peiLiao, kToppingPrice.Now()},
+            {config.haveBaoZhuang, &baoZhuang, kWrappingPrice.Now()}};
 }
 
 // ---- Sources ----

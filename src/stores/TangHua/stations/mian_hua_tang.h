@@ -92,18 +92,17 @@ private:
     std::unique_ptr<actions::CCNode> node;
 };
 
-class NeedMianHuaTang : public kit::PricedOptionsNeed<DoneMianHuaTang> {
-    COMPONENT(NeedMianHuaTang, kit::PricedOptionsNeed<DoneMianHuaTang>)
+class NeedMianHuaTang : public kit::PricedMarkedNeed<DoneMianHuaTang> {
+    COMPONENT(NeedMianHuaTang, kit::PricedMarkedNeed<DoneMianHuaTang>)
 
 public:
     engine::Ref<engine::Object> peiLiao, baoZhuang;
     FIELDS(peiLiao, baoZhuang)
 
     kit::OrderPlan Describe() const override;
-    int GetFoodPrice() const override;
 
 protected:
-    void ShowOptions() override;
+    std::vector<kit::MarkedOption> Marks() const override;
 };
 
 class SrcMianHuaTang : public kit::SrcBase {

@@ -68,7 +68,8 @@ kit::Recipe MakeTangHuLuItem::Describe() const {
                        .working = "audio|bbq_working",
                        .done = "audio|bbq_done",
                        .burnt = "audio|bbq_burnt"},
-            .doneHook = "OnTangHuLuTangDone"};
+            .doneHook = "OnTangHuLuTangDone",
+            .outEvent = std::string(GameEvent::Request_Out_Tang_Hu_Lu_Tang)};
 }
 
 void MakeTangHuLuItem::OnCreate() {
@@ -90,8 +91,6 @@ void MakeTangHuLuItem::OnStart() {
 }
 
 kit::CookPoses MakeTangHuLuItem::NamePoses() const { return {.done = "done", .burnt = "hu"}; }
-
-std::string_view MakeTangHuLuItem::OutEvent() const { return GameEvent::Request_Out_Tang_Hu_Lu_Tang; }
 
 engine::Routine MakeTangHuLuItem::Making() {
     poses = NamePoses();
@@ -157,7 +156,6 @@ void DoneTangHuLu::OnCreate() {
 std::string DoneTangHuLu::GetSendFoodNotifyID() const {
     return std::string(GameEvent::Request_Send_Tang_Hu_Lu);
 }
-std::string_view DoneTangHuLu::RefillEvent() const { return GameEvent::Request_Fill_Tang_Hu_Lu_Pan; }
 
 bool DoneTangHuLu::AddShanZha() {
     if (curStep != Step::Wait_Shan_Zha) return false;
@@ -279,8 +277,8 @@ kit::OrderPlan NeedTangHuLu::Describe() const {
             .counter = "Make_Many_TangHuLu"};
 }
 
-int NeedTangHuLu::GetFoodPrice() const {
-    return int(kHawsPrice.Now() + (config.haveShuiGuo ? kFruitPrice.Now() : 0));
+std::vector<kit::MarkedOption> NeedTangHuLu::Marks() const {
+    return {{config.haveShuiGuo, nullptr, kFruitPrice.Now()}};
 }
 
 void NeedTangHuLu::ShowOptions() {

@@ -64,7 +64,6 @@ protected:
     void OnCreate() override;
     void OnStart() override;
     kit::CookPoses NamePoses() const override;
-    std::string_view OutEvent() const override;
     engine::Routine Making() override;
     engine::Routine MakingInstant() override;
     void OnTapDone() override;
@@ -102,7 +101,6 @@ public:
 protected:
     void OnCreate() override;
     void OnDestroy() override;
-    std::string_view RefillEvent() const override;
 
 private:
     void AddTangFinished();
@@ -129,17 +127,18 @@ public:
     FIELDS(sprites)
 };
 
-class NeedTangHuLu : public kit::PricedOptionsNeed<DoneTangHuLu> {
-    COMPONENT(NeedTangHuLu, kit::PricedOptionsNeed<DoneTangHuLu>)
+class NeedTangHuLu : public kit::PricedMarkedNeed<DoneTangHuLu> {
+    COMPONENT(NeedTangHuLu, kit::PricedMarkedNeed<DoneTangHuLu>)
 
 public:
     engine::Ref<engine::Image> targetImage;
     FIELDS(targetImage)
 
     kit::OrderPlan Describe() const override;
-    int GetFoodPrice() const override;
 
 protected:
+    // The fruit shows in the skewer's own picture, which `ShowOptions` picks.
+    std::vector<kit::MarkedOption> Marks() const override;
     void ShowOptions() override;
 };
 

@@ -6,11 +6,8 @@
 #include "gameplay/kit/cook_sounds.h"
 #include "gameplay/kit/plate_routes.h"
 
-#include "engine/scene/shown.h"
-
 namespace xinjiang {
 namespace GameEvent = gamecore::GameEvent;
-using engine::SetShown;
 
 // ---- The station ----
 
@@ -45,7 +42,8 @@ kit::Recipe MakeChaoMianItem::Describe() const {
             .burnSeconds = kBurnSeconds,
             .sounds = kit::kFrySounds,
             .doneHook = "OnChaoMianChaoDone",
-            .instantSeconds = kInstantSeconds};
+            .instantSeconds = kInstantSeconds,
+            .outEvent = std::string(GameEvent::Request_Out_Chao_Mian)};
 }
 
 kit::CookPoses MakeChaoMianItem::NamePoses() const {
@@ -53,15 +51,11 @@ kit::CookPoses MakeChaoMianItem::NamePoses() const {
     return {.cooking = set + "_cooking", .done = set + "_done", .burnt = "hu"};
 }
 
-std::string_view MakeChaoMianItem::OutEvent() const { return GameEvent::Request_Out_Chao_Mian; }
-
 // ---- One plate ----
 
 std::string DoneChaoMian::GetSendFoodNotifyID() const {
     return std::string(GameEvent::Request_Send_Chao_Mian);
 }
-
-std::string_view DoneChaoMian::RefillEvent() const { return GameEvent::Request_Fill_Chao_Mian_Pan; }
 
 // ---- The ordered noodles ----
 
@@ -71,16 +65,8 @@ kit::OrderPlan NeedChaoMian::Describe() const {
             .counter = "Make_Many_ChaoMian"};
 }
 
-int NeedChaoMian::GetFoodPrice() const {
-    float price = kNoodlePrice.Now();
-    if (config.haveCai) price += kNoodleCaiPrice.Now();
-    if (config.haveRou) price += kNoodleRouPrice.Now();
-    return int(price);
-}
-
-void NeedChaoMian::ShowOptions() {
-    SetShown(rou, config.haveRou);
-    SetShown(cai, config.haveCai);
+std::vector<kit::MarkedOption> NeedChaoMian::Marks() const {
+    return {{config.haveCai, &cai, kNoodleCaiPrice.Now()}, {config.haveRou, &rou, kNoodleRouPrice.Now()}};
 }
 
 DEFINE_COMPONENT(MakeChaoMian);

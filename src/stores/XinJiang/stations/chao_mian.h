@@ -38,7 +38,6 @@ public:
 
 protected:
     kit::CookPoses NamePoses() const override;
-    std::string_view OutEvent() const override;
 };
 
 class DoneChaoMian : public kit::ToppedPlate, public ChaoMianInterFace {
@@ -56,24 +55,22 @@ public:
     bool AddCai() { return PutTopping(cai); }
 
 protected:
-    std::string_view RefillEvent() const override;
     const engine::Ref<engine::Object>& Base() const override { return chaoMian; }
     std::vector<engine::Ref<engine::Object>> Toppings() const override { return {rou, cai}; }
     std::vector<engine::Ref<engine::Object>> WithBase() const override { return {doneSmoke}; }
 };
 
-class NeedChaoMian : public kit::PricedOptionsNeed<DoneChaoMian> {
-    COMPONENT(NeedChaoMian, kit::PricedOptionsNeed<DoneChaoMian>)
+class NeedChaoMian : public kit::PricedMarkedNeed<DoneChaoMian> {
+    COMPONENT(NeedChaoMian, kit::PricedMarkedNeed<DoneChaoMian>)
 
 public:
     engine::Ref<engine::Object> rou, cai;
     FIELDS(rou, cai)
 
     kit::OrderPlan Describe() const override;
-    int GetFoodPrice() const override;
 
 protected:
-    void ShowOptions() override;
+    std::vector<kit::MarkedOption> Marks() const override;
 };
 
 KIT_TAP_SOURCE(SrcChaoMian);

@@ -66,10 +66,9 @@ void JiangNaiChaJi::Reset() {
 kit::StationPlan MakeJiangNaiCha::Describe() const {
     return {.dish = gamecore::FoodType::JiangNaiCha,
             .slotsItem = kJiangNaiChaJi,
-            .order = kit::SlotOrder::FromFirst};
+            .order = kit::SlotOrder::FromFirst,
+            .refillEvent = std::string(GameEvent::Request_Fill_Jiang_Nai_Cha)};
 }
-
-std::string_view MakeJiangNaiCha::RefillEvent() const { return GameEvent::Request_Fill_Jiang_Nai_Cha; }
 
 void MakeJiangNaiCha::OnGameEnd() {
     DispenserStation::OnGameEnd();
@@ -150,8 +149,6 @@ void MakeJiangNaiChaItem::OnGameEnd() {
 std::string DoneJiangNaiCha::GetSendFoodNotifyID() const {
     return std::string(GameEvent::Request_Send_Jiang_Nai_Cha);
 }
-
-std::string_view DoneJiangNaiCha::RefillEvent() const { return GameEvent::Request_Fill_Jiang_Nai_Cha; }
 
 kit::OrderPlan NeedJiangNaiCha::Describe() const {
     return {.sendEvent = std::string(GameEvent::Request_Send_Jiang_Nai_Cha),

@@ -40,7 +40,6 @@ public:
     kit::StationPlan Describe() const override;
 
 protected:
-    std::string_view RefillEvent() const override;
     void OnGameEnd() override;
 };
 
@@ -77,9 +76,6 @@ class DoneJiangNaiCha : public kit::DispensedFood {
 
 public:
     std::string GetSendFoodNotifyID() const override;
-
-protected:
-    std::string_view RefillEvent() const override;
 };
 
 // Priced by the grade that the bubble's cup picture names.

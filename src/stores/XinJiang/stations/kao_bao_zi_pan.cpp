@@ -7,6 +7,7 @@
 #include "gamecore/food/food_type.h"
 #include "gameplay/kit/level_hook.h"
 #include "gameplay/kit/sound.h"
+#include "gameplay/kit/touchable.h"
 #include "gameplay/running/game_logic.h"
 
 #include "actions/composite_actions.h"
@@ -87,10 +88,6 @@ void DoneKaoBaoZi::StopAllActions() {
     if (actionNode) actionNode->StopAllActions();
 }
 
-void DoneKaoBaoZi::SetTouchable(bool touchable) {
-    if (tapImage) tapImage->raycastTarget = touchable;
-}
-
 framework::ExternalPrefab* DoneKaoBaoZi::Root() {
     if (!root && object().parent())
         root = engine::Ref<framework::ExternalPrefab>(object().parent()->Get<framework::ExternalPrefab>());
@@ -108,7 +105,7 @@ bool DoneKaoBaoZi::OnRequestOut(MakeKaoBaoZiGroup& group) {
 
 void DoneKaoBaoZi::MoveToNangKeng() {
     curState = DoneKaoBaoZiState::Moving_In;
-    SetTouchable(false);
+    kit::SetTouchable(tapImage, false);
     // Over the pit the tray is drawn beneath the trays beside it.
     if (object().parent()) object().parent()->SetAsFirstSibling();
     engine::Ref<DoneKaoBaoZi> self(this);
@@ -172,7 +169,7 @@ void DoneKaoBaoZi::MoveBack() {
     Slide(kSlideBackSeconds, glm::vec2(0), [self] {
         // A reset during the slide back leaves the tray empty and waiting, not ready to serve.
         if (!self || self->curState != DoneKaoBaoZiState::Moving_Out) return;
-        self->SetTouchable(true);
+        kit::SetTouchable(self->tapImage, true);
         self->curState = DoneKaoBaoZiState::Wait_Pei_Cai;
         auto* pit = self->object().GetInParent<MakeKaoBaoZi>(true);
         if (pit) kit::Hook("OnKaoBaoZiCanSend", *pit, &self->object());
@@ -237,7 +234,7 @@ void DoneKaoBaoZi::Reset() {
     DoneBase::Reset();
     // A slide still under way would put a later state over the reset one.
     StopAllActions();
-    SetTouchable(true);
+    kit::SetTouchable(tapImage, true);
     for (auto& slot : kaoBaoZiList)
         if (slot) slot->ResetState();
     for (auto* part : {&rou, &cai, &smokeDone, &smokeHu}) SetShown(*part, false);
@@ -257,16 +254,10 @@ std::string NeedKaoBaoZi::GetSendFoodNotifyID() const {
     return std::string(GameEvent::Request_Send_Kao_Bao_Zi);
 }
 
-int NeedKaoBaoZi::GetFoodPrice() const {
-    float price = kTrayPrice;
-    if (config.haveCai) price += kTrayCaiPrice.Now();
-    if (config.haveRou) price += kTrayRouPrice.Now();
-    return int(price);
-}
+float NeedKaoBaoZi::DishPrice() const { return kTrayPrice; }
 
-void NeedKaoBaoZi::ShowOptions() {
-    SetShown(rou, config.haveRou);
-    SetShown(cai, config.haveCai);
+std::vector<kit::MarkedOption> NeedKaoBaoZi::Marks() const {
+    return {{config.haveCai, &cai, kTrayCaiPrice.Now()}, {config.haveRou, &rou, kTrayRouPrice.Now()}};
 }
 
 DEFINE_COMPONENT(DoneKaoBaoZiItem);

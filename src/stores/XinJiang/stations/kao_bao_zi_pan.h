@@ -101,25 +101,24 @@ private:
     void OnNangKengHu();
     void CheckRestoreState();
     bool AddTopping(const engine::Ref<engine::Object>& topping);
-    void SetTouchable(bool touchable);
     framework::ExternalPrefab* Root();
 
     engine::Ref<framework::ExternalPrefab> root;
 };
 
-class NeedKaoBaoZi : public kit::OptionsNeed<DoneKaoBaoZi> {
-    COMPONENT(NeedKaoBaoZi, kit::OptionsNeed<DoneKaoBaoZi>)
+class NeedKaoBaoZi : public kit::MarkedOptionsNeed<DoneKaoBaoZi> {
+    COMPONENT(NeedKaoBaoZi, kit::MarkedOptionsNeed<DoneKaoBaoZi>)
 
 public:
     engine::Ref<engine::Object> rou, cai;
     FIELDS(rou, cai)
 
     std::string GetSendFoodNotifyID() const override;
-    int GetFoodPrice() const override;
     std::string Counter() const override { return "Make_Many_KaoBaoZi"; }
 
 protected:
-    void ShowOptions() override;
+    float DishPrice() const override;
+    std::vector<kit::MarkedOption> Marks() const override;
 };
 
 KIT_TAP_SOURCE(SrcKaoBaoZi);

@@ -50,15 +50,14 @@ kit::Recipe MakeKaoChuanItem::Describe() const {
             .burnSeconds = kBurnSeconds,
             .sounds = kit::kFrySounds,
             .doneHook = "OnKaoChuanDone",
-            .instantSeconds = kInstantSeconds};
+            .instantSeconds = kInstantSeconds,
+            .outEvent = std::string(GameEvent::Request_Out_Kao_Chuan)};
 }
 
 kit::CookPoses MakeKaoChuanItem::NamePoses() const {
     std::string set = "rou" + std::to_string(int(kSkewerGrade.Now()));
     return {.cooking = set + "_cooking", .done = set + "_done", .burnt = "hu"};
 }
-
-std::string_view MakeKaoChuanItem::OutEvent() const { return GameEvent::Request_Out_Kao_Chuan; }
 
 // ---- The heat over fresh skewers ----
 
@@ -71,8 +70,6 @@ void KaoChuanHouQiAnim::OnCreate() {
 std::string DoneKaoChuan::GetSendFoodNotifyID() const {
     return std::string(GameEvent::Request_Send_Kao_Chuan);
 }
-
-std::string_view DoneKaoChuan::RefillEvent() const { return GameEvent::Request_Fill_Kao_Chuan_Pan; }
 
 bool DoneKaoChuan::AddKaoChuan() {
     if (HasFood()) return false;

@@ -38,7 +38,6 @@ public:
 
 protected:
     kit::CookPoses NamePoses() const override;
-    std::string_view OutEvent() const override;
 };
 
 // The heat rising from fresh skewers. While one lives it answers that it
@@ -62,9 +61,6 @@ public:
     bool HasFood() const override { return kit::Shown(kaoChuan); }
     bool AddKaoChuan();
     void Reset() override;
-
-protected:
-    std::string_view RefillEvent() const override;
 };
 
 class NeedKaoChuan : public kit::PricedNeed {

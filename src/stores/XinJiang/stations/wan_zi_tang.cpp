@@ -104,11 +104,9 @@ kit::OrderPlan NeedWanZiTang::Describe() const {
             .counter = "Make_Many_WanZiTang"};
 }
 
-int NeedWanZiTang::GetFoodPrice() const {
-    return int(kSoupPrice.Now()) + (config.haveLaJiao ? kChilliPrice : 0);
+std::vector<kit::MarkedOption> NeedWanZiTang::Marks() const {
+    return {{config.haveLaJiao, &laJiao, kChilliPrice}};
 }
-
-void NeedWanZiTang::ShowOptions() { SetShown(laJiao, config.haveLaJiao); }
 
 DEFINE_COMPONENT(WanZiTangMachine);
 DEFINE_COMPONENT(MakeWanZiTang);

@@ -52,18 +52,17 @@ protected:
     void OnStart() override;
 };
 
-class NeedWanZiTang : public kit::PricedOptionsNeed<DoneWanZiTang> {
-    COMPONENT(NeedWanZiTang, kit::PricedOptionsNeed<DoneWanZiTang>)
+class NeedWanZiTang : public kit::PricedMarkedNeed<DoneWanZiTang> {
+    COMPONENT(NeedWanZiTang, kit::PricedMarkedNeed<DoneWanZiTang>)
 
 public:
     engine::Ref<engine::Object> laJiao;
     FIELDS(laJiao)
 
     kit::OrderPlan Describe() const override;
-    int GetFoodPrice() const override;
 
 protected:
-    void ShowOptions() override;
+    std::vector<kit::MarkedOption> Marks() const override;
 };
 
 KIT_TAP_SOURCE(SrcWanZiTangLaJiao);

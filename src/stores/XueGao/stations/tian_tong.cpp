@@ -20,10 +20,12 @@ constexpr float kPourClipSeconds = 4.767f;
 // ---- The station ----
 
 kit::StationPlan MakeTianTong::Describe() const {
-    return {.dish = gamecore::FoodType::TianTong, .slotsItem = kTianTongGuo, .hideWhenClosed = true};
+    return {.dish = gamecore::FoodType::TianTong,
+            .slotsItem = kTianTongGuo,
+            .hideWhenClosed = true,
+            .refillEvent = std::string(GameEvent::Request_Make_Tian_Tong)};
 }
 
-std::string_view MakeTianTong::RefillEvent() const { return GameEvent::Request_Make_Tian_Tong; }
 std::string_view MakeTianTong::ToppingEvent() const { return GameEvent::Tap_Src_Tian_Tong_P1; }
 
 // A cup already on its way to the bin takes no topping.
@@ -67,8 +69,6 @@ void MakeTianTongItem::PlaceCup(engine::Object& cup) {
 std::string DoneTianTong::GetSendFoodNotifyID() const {
     return std::string(GameEvent::Request_Send_Tian_Tong);
 }
-
-std::string_view DoneTianTong::RefillEvent() const { return GameEvent::Request_Make_Tian_Tong; }
 
 // ---- The ordered drink ----
 

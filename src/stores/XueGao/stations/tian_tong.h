@@ -25,7 +25,6 @@ public:
     bool AddP1();
 
 protected:
-    std::string_view RefillEvent() const override;
     std::string_view ToppingEvent() const override;
     bool TopCup() override { return AddP1(); }
 };
@@ -35,16 +34,12 @@ class MakeTianTongItem : public kit::DispenserMachine {
     COMPONENT(MakeTianTongItem, kit::DispenserMachine)
 
 public:
-    std::shared_ptr<const engine::Template> donePrefab;
-    FIELDS(donePrefab)
-
     std::string standbyAnimName, cookingAnimName;
 
     kit::Recipe Describe() const override;
 
 protected:
     void OnCreate() override;
-    const std::shared_ptr<const engine::Template>& CupTemplate() const override { return donePrefab; }
     void ShowPouring(bool pouring, float speed) override;
     void PlaceCup(engine::Object& cup) override;
 };
@@ -61,7 +56,6 @@ public:
     bool AddP1() { return PutTopping(1.1f); }
 
 protected:
-    std::string_view RefillEvent() const override;
     const engine::Ref<engine::Object>& Topping() const override { return p1; }
 };
 

@@ -112,9 +112,7 @@ engine::Routine SrcXueGaoShape::FreezeBatch() {
         if (item) item->FillSheng();
     kit::PlayClip(cover, "cooking", {.loop = true, .speed = 9 / cookTime});
     if (GameLogic::Is(&GameLogic::isInstantMake)) {
-        if (instantEffect_) world().Destroy(*instantEffect_);
-        if (instantCookEffect)
-            instantEffect_ = engine::Ref<engine::Object>(&world().Instantiate(*instantCookEffect, &object()));
+        instantFlash_.Show(object(), instantCookEffect);
         co_await engine::Wait(kInstantSeconds);
     } else {
         co_await engine::Wait(cookTime);
@@ -151,8 +149,7 @@ void SrcXueGaoShape::Reset() {
         if (item) item->Reset();
     SetShown(smokeDone, false);
     kit::ResetClips(cover, false);
-    if (instantEffect_) world().Destroy(*instantEffect_);
-    instantEffect_ = {};
+    instantFlash_.Clear();
     StopWorkingSound();
     curState = Idle;
 }

@@ -12,6 +12,7 @@
 #include "gameplay/kit/cooker.h"
 #include "gameplay/kit/dao_ji_shi.h"
 #include "gameplay/kit/done_base.h"
+#include "gameplay/kit/instant_flash.h"
 #include "gameplay/kit/options_need.h"
 #include "gameplay/kit/sound.h"
 #include "gameplay/kit/src_base.h"
@@ -98,7 +99,7 @@ protected:
 private:
     engine::Routine FreezeBatch();
     void StopWorkingSound();
-    engine::Ref<engine::Object> instantEffect_;
+    kit::InstantFlash instantFlash_;
 };
 
 // The arm that carries a station's lolly to a jar, dips it and brings it

@@ -183,7 +183,6 @@ void BaoMiHuaTypesRoot::SetType(BaoMiHuaType aType) {
 std::string DoneBaoMiHua::GetSendFoodNotifyID() const {
     return std::string(GameEvent::Request_Send_Bao_Mi_Hua);
 }
-std::string_view DoneBaoMiHua::RefillEvent() const { return GameEvent::Request_Fill_Bao_Mi_Hua_Pan; }
 
 BaoMiHuaConfig DoneBaoMiHua::GetConfig() const {
     BaoMiHuaType inSmall = typesRoot1 ? typesRoot1->type : BaoMiHuaType::None;

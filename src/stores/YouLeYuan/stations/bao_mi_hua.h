@@ -115,8 +115,6 @@ public:
     bool IsWhole() const override { return HasPopcorn(); }
 
 protected:
-    std::string_view RefillEvent() const override;
-
 private:
     bool AddBei(const engine::Ref<engine::Object>& cup);
 };

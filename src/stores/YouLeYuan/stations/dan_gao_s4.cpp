@@ -119,7 +119,6 @@ void DanGaoS4Machine::OnTap() {
 std::string DoneDanGaoS4::GetSendFoodNotifyID() const {
     return std::string(GameEvent::Request_Send_Dan_Gao_S4);
 }
-std::string_view DoneDanGaoS4::RefillEvent() const { return GameEvent::Request_Fill_Dan_Gao_S4_Pan; }
 
 std::string DoneDanGaoS4::Pose(std::string_view name) const {
     return GradeDigit(kDanGaoS4NaiYou) + "_" + std::string(name);

@@ -97,7 +97,6 @@ public:
 protected:
     void OnStart() override;
     void OnDestroy() override;
-    std::string_view RefillEvent() const override;
 
 private:
     engine::Routine Rolling();

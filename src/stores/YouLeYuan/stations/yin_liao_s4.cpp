@@ -14,10 +14,11 @@ namespace GameEvent = gamecore::GameEvent;
 // ---- The station ----
 
 kit::StationPlan MakeYinLiaoS4::Describe() const {
-    return {.dish = gamecore::FoodType::YinLiaoS4, .slotsItem = kYinLiaoS4Ji, .hideWhenClosed = true};
+    return {.dish = gamecore::FoodType::YinLiaoS4,
+            .slotsItem = kYinLiaoS4Ji,
+            .hideWhenClosed = true,
+            .refillEvent = std::string(GameEvent::Request_Make_Yin_Liao_S4)};
 }
-
-std::string_view MakeYinLiaoS4::RefillEvent() const { return GameEvent::Request_Make_Yin_Liao_S4; }
 
 void MakeYinLiaoS4::OnStart() {
     DispenserStation::OnStart();
@@ -61,7 +62,6 @@ void MakeYinLiaoS4Item::PlaceCup(engine::Object& cup) {
 std::string DoneYinLiaoS4::GetSendFoodNotifyID() const {
     return std::string(GameEvent::Request_Send_Yin_Liao_S4);
 }
-std::string_view DoneYinLiaoS4::RefillEvent() const { return GameEvent::Request_Make_Yin_Liao_S4; }
 
 bool DoneYinLiaoS4::AddFlavour(bool isT1) {
     if (IsFlavoured()) return false;
@@ -83,7 +83,7 @@ void DoneYinLiaoS4::OnDoubleTap() {
     ExecHandlers(GameEvent::Request_Abandon_Food, &object());
     SetCanTap(false);
     if (makeItem) makeItem->RestoreMake();
-    ExecHandlers(RefillEvent());
+    AfterServed();
 }
 
 // ---- The ordered drink ----

@@ -26,7 +26,6 @@ public:
 
 protected:
     void OnStart() override;
-    std::string_view RefillEvent() const override;
 
 private:
     // The first cup standing in a machine, in machine order, that takes the flavour.
@@ -65,9 +64,6 @@ public:
 
     void OnTap() override;
     void OnDoubleTap() override;
-
-protected:
-    std::string_view RefillEvent() const override;
 };
 
 class NeedYinLiaoS4 : public kit::PricedOptionsNeed<DoneYinLiaoS4> {

@@ -16,7 +16,6 @@
 #include "actions/motion_actions.h"
 
 #include "engine/scene/shown.h"
-#include "engine/scene/world.h"
 
 #include <fmt/format.h>
 
@@ -129,9 +128,7 @@ engine::Routine BoLuoWaDao::DoMake() {
     StopAudioProcess();
     audioRoutine = StartRoutine(AudioProcess());
     if (GameLogic::Is(&GameLogic::isInstantMake)) {
-        if (instantEffect) world().Destroy(*instantEffect);
-        if (instantCookEffect)
-            instantEffect = engine::Ref<engine::Object>(&world().Instantiate(*instantCookEffect, &object()));
+        instantFlash.Show(object(), instantCookEffect);
         co_await engine::Wait(kLeadInSeconds);
     } else {
         co_await engine::Wait(cookTime);
@@ -174,8 +171,7 @@ void BoLuoWaDao::ResetState() {
     StopAudioProcess();
     if (actionNode) actionNode->StopAllActions();
     if (skeletonAnim) skeletonAnim->transform().SetLocalScale({1, 1, 1});
-    if (instantEffect) world().Destroy(*instantEffect);
-    instantEffect = {};
+    instantFlash.Clear();
     kit::PlayClip(skeletonAnim, standbyAnimName, {.reset = true});
     isInMake = false;
 }

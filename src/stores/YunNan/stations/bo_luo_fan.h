@@ -13,6 +13,7 @@
 #include "gamecore/bus/game_event.h"
 #include "gameplay/kit/effects.h"
 #include "gameplay/kit/held_plate.h"
+#include "gameplay/kit/instant_flash.h"
 #include "gameplay/kit/options_need.h"
 #include "gameplay/kit/plated_station.h"
 #include "gameplay/kit/priced_need.h"
@@ -85,7 +86,7 @@ private:
 
     engine::RoutineHandle audioRoutine;
     kit::SoundId audioId = 0;
-    engine::Ref<engine::Object> instantEffect;
+    kit::InstantFlash instantFlash;
     std::unique_ptr<actions::CCNode> actionNode;
 };
 
@@ -158,9 +159,6 @@ public:
     void Reset() override;
 
     bool AddBoLuoFan(BoLuoFanType type);
-
-protected:
-    std::string_view RefillEvent() const override { return GameEvent::Request_Fill_Bo_Luo_Fan_Pan; }
 };
 
 class NeedBoLuoFan : public kit::PricedOptionsNeed<DoneBoLuoFan> {

@@ -257,9 +257,9 @@ kit::OrderPlan NeedGuoQiaoMiXian::Describe() const {
             .counter = "Make_Many_GuoQiaoMiXian"};
 }
 
-int NeedGuoQiaoMiXian::GetFoodPrice() const {
-    // The soup's share, then the topping's in every bowl.
-    return PricedNeed::GetFoodPrice() + int(kMiXianP1Price.Now());
+// Every bowl comes with the topping, which the bubble does not show.
+std::vector<kit::MarkedOption> NeedGuoQiaoMiXian::Marks() const {
+    return {{true, nullptr, kMiXianP1Price.Now()}};
 }
 
 DEFINE_COMPONENT(MakeGuoQiaoMiXian);

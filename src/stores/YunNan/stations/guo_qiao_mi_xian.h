@@ -122,20 +122,19 @@ public:
 protected:
     kit::PartsPlan Plan() const override;
     void OnAdded(std::string_view part, int count) override;
-    std::string_view RefillEvent() const override { return GameEvent::Request_Fill_GuoQiaoMiXian_Pan; }
 };
 
-class NeedGuoQiaoMiXian : public kit::PricedOptionsNeed<DoneGuoQiaoMiXian> {
-    COMPONENT(NeedGuoQiaoMiXian, kit::PricedOptionsNeed<DoneGuoQiaoMiXian>)
+class NeedGuoQiaoMiXian : public kit::PricedMarkedNeed<DoneGuoQiaoMiXian> {
+    COMPONENT(NeedGuoQiaoMiXian, kit::PricedMarkedNeed<DoneGuoQiaoMiXian>)
 
 public:
     engine::Ref<GuoQiaoMiXianTypesRoot> tang;
     FIELDS(tang)
 
     kit::OrderPlan Describe() const override;
-    int GetFoodPrice() const override;
 
 protected:
+    std::vector<kit::MarkedOption> Marks() const override;
     void ShowOptions() override;
 };
 

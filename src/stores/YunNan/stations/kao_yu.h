@@ -12,6 +12,7 @@
 
 #include "gamecore/bus/game_event.h"
 #include "gameplay/kit/effects.h"
+#include "gameplay/kit/options_need.h"
 #include "gameplay/kit/plated_station.h"
 #include "gameplay/kit/priced_need.h"
 #include "gameplay/kit/src_base.h"
@@ -70,13 +71,13 @@ public:
 
 protected:
     const engine::Ref<engine::Object>& Dish() const override { return kaoYu; }
-    std::string_view RefillEvent() const override { return GameEvent::Request_Fill_Kao_Yu_Pan; }
 };
 
-class NeedKaoYu : public ToppedDishNeed<DoneKaoYu> {
-    COMPONENT(NeedKaoYu, ToppedDishNeed<DoneKaoYu>)
+class NeedKaoYu : public kit::PricedMarkedNeed<DoneKaoYu> {
+    COMPONENT(NeedKaoYu, kit::PricedMarkedNeed<DoneKaoYu>)
 
 public:
+    engine::Ref<engine::Object> p1;
     FIELDS(p1)
 
     kit::OrderPlan Describe() const override {
@@ -84,7 +85,9 @@ public:
     }
 
 protected:
-    kit::GradeValues ToppingPrice() const override { return kKaoYuP1Price; }
+    std::vector<kit::MarkedOption> Marks() const override {
+        return {{config.haveP1, &p1, kKaoYuP1Price.Now()}};
+    }
 };
 
 KIT_TAP_SOURCE(SrcKaoYu);

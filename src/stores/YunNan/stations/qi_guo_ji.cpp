@@ -15,7 +15,6 @@
 #include <fmt/format.h>
 
 namespace yunnan {
-using gameplay::GameLogic;
 using Step = MakeQiGuoJiStep;
 
 // ---- The station ----

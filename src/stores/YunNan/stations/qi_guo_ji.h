@@ -12,6 +12,7 @@
 
 #include "gamecore/bus/game_event.h"
 #include "gameplay/kit/effects.h"
+#include "gameplay/kit/options_need.h"
 #include "gameplay/kit/plated_station.h"
 #include "gameplay/kit/priced_need.h"
 #include "gameplay/kit/src_base.h"
@@ -74,13 +75,13 @@ public:
 
 protected:
     const engine::Ref<engine::Object>& Dish() const override { return qiGuoJi; }
-    std::string_view RefillEvent() const override { return GameEvent::Request_Fill_Qi_Guo_Ji_Pan; }
 };
 
-class NeedQiGuoJi : public ToppedDishNeed<DoneQiGuoJi> {
-    COMPONENT(NeedQiGuoJi, ToppedDishNeed<DoneQiGuoJi>)
+class NeedQiGuoJi : public kit::PricedMarkedNeed<DoneQiGuoJi> {
+    COMPONENT(NeedQiGuoJi, kit::PricedMarkedNeed<DoneQiGuoJi>)
 
 public:
+    engine::Ref<engine::Object> p1;
     FIELDS(p1)
 
     kit::OrderPlan Describe() const override {
@@ -88,7 +89,9 @@ public:
     }
 
 protected:
-    kit::GradeValues ToppingPrice() const override { return kQiGuoJiP1Price; }
+    std::vector<kit::MarkedOption> Marks() const override {
+        return {{config.haveP1, &p1, kQiGuoJiP1Price.Now()}};
+    }
 };
 
 KIT_TAP_SOURCE(SrcQiGuoJi);

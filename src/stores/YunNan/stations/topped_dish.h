@@ -1,7 +1,6 @@
 #pragma once
 // The chicken and the fish end alike: the cooked dish lands on a plate and
-// steams there, its one topping goes on over it, and the ordered dish shows
-// the topping and adds its price.
+// steams there, and its one topping goes on over it.
 
 #include "stores/YunNan/stations/yun_nan_config.h"
 
@@ -30,20 +29,6 @@ protected:
     virtual const engine::Ref<engine::Object>& Dish() const = 0;
     // The dish onto an empty plate.
     bool LandDish();
-};
-
-template <class Plate>
-class ToppedDishNeed : public kit::PricedOptionsNeed<Plate> {
-public:
-    engine::Ref<engine::Object> p1;
-
-    int GetFoodPrice() const override {
-        return kit::PricedNeed::GetFoodPrice() + (this->config.haveP1 ? int(ToppingPrice().Now()) : 0);
-    }
-
-protected:
-    virtual kit::GradeValues ToppingPrice() const = 0;
-    void ShowOptions() override { engine::SetShown(p1, this->config.haveP1); }
 };
 
 }  // namespace yunnan

@@ -1,0 +1,17 @@
+#include "gameplay/kit/instant_flash.h"
+
+#include "engine/scene/world.h"
+
+namespace kit {
+
+void InstantFlash::Show(engine::Object& on, const std::shared_ptr<const engine::Template>& effect) {
+    Clear();
+    if (effect) shown_ = engine::Ref<engine::Object>(&on.world().Instantiate(*effect, &on));
+}
+
+void InstantFlash::Clear() {
+    if (shown_) shown_->world().Destroy(*shown_);
+    shown_ = {};
+}
+
+}  // namespace kit
