@@ -6,6 +6,8 @@
 
 #include "engine/scene/log.h"
 
+#include <utility>
+
 namespace gameplay {
 
 void GuideInGame::OnEnable() {
@@ -34,6 +36,29 @@ void GuideInGame::OnEnable() {
     };
     AddHandler(gamecore::GameEvent::On_Guide_Enabled, playing(true));
     AddHandler(gamecore::GameEvent::On_Guide_Disabled, playing(false));
+    AddHandler(gamecore::GameEvent::NPC_Go_Front, [self](const gamecore::EventPayload&) {
+        if (self) self->PutAside();
+        return false;
+    });
+    AddHandler(gamecore::GameEvent::Is_Can_Cooking_Change, [self](const gamecore::EventPayload& payload) {
+        const bool* canCook = std::any_cast<bool>(&payload);
+        if (self && canCook && *canCook) self->Resume();
+        return false;
+    });
+}
+
+void GuideInGame::PutAside() {
+    visitorTalks_ = true;
+    Guide* shown = guide.get();
+    if (!shown || !shown->object().activeSelf() || !shown->guideData()) return;
+    waiting_ = shown->guideData();
+    shown->object().SetActive(false);
+}
+
+void GuideInGame::Resume() {
+    if (!visitorTalks_) return;
+    visitorTalks_ = false;
+    if (auto step = std::exchange(waiting_, nullptr)) Show(std::move(step));
 }
 
 engine::Routine GuideInGame::ShowNextFrame(std::shared_ptr<gamecore::GuideData> data) {
@@ -42,6 +67,10 @@ engine::Routine GuideInGame::ShowNextFrame(std::shared_ptr<gamecore::GuideData> 
 }
 
 void GuideInGame::Show(std::shared_ptr<gamecore::GuideData> data) {
+    if (visitorTalks_) {
+        waiting_ = std::move(data);  // a later step stands for the moment better than an earlier one
+        return;
+    }
     Guide* shown = guide.get();
     if (!shown) {
         engine::log::Error("the level's tutorial host has no overlay");

@@ -241,6 +241,46 @@ TEST_F(GuideOverlay, ASkippedSaveLeavesTheFlagAndANewStepReplacesTheShownOne) {
     EXPECT_EQ(finished, 1);
 }
 
+// A story visitor who comes forward to talk slides the kitchen off the
+// screen; a forced step on a kitchen target would then take every touch, the
+// talk's among them, and hold the level for good.
+TEST_F(GuideOverlay, AStepWaitsWhileAVisitorTalksAndShowsOnceTheKitchenCooksAgain) {
+    auto visitorStepsForward = [] {
+        gamecore::GameDriver::Instance().ExecHandlers(gamecore::GameEvent::NPC_Go_Front);
+    };
+    auto plate = Step(GuideEventType::Tap, true);
+    Show(plate);
+    game->SetIsCanCooking(false);  // the visitor has its meal
+    visitorStepsForward();
+    EXPECT_FALSE(showing()) << "put aside while the visitor talks";
+    EXPECT_FALSE(game->isGuidePlaying);
+    Frame(1.0);
+    EXPECT_FALSE(showing());
+    EXPECT_EQ(finished, 0);
+    game->SetIsCanCooking(true);  // the visitor has left
+    EXPECT_TRUE(showing());
+    EXPECT_EQ(guide->guideData(), plate);
+    Frame(1.0);
+    Press(*target);
+    EXPECT_FALSE(showing());
+    EXPECT_EQ(finished, 1);
+
+    // One asked for during the talk waits for its end; cooking that was never stopped shows nothing twice.
+    visitorStepsForward();
+    auto source = Step(GuideEventType::Tap, true, other);
+    Notify(source);
+    Frame();
+    EXPECT_FALSE(showing());
+    game->SetIsCanCooking(true);
+    EXPECT_EQ(guide->guideData(), source);
+    EXPECT_TRUE(showing());
+    game->SetIsCanCooking(true);
+    Frame(1.0);
+    Press(*other);
+    EXPECT_FALSE(showing());
+    EXPECT_EQ(finished, 2);
+}
+
 TEST_F(GuideOverlay, TheSpotlightClosesInOnTheTargetAndStandsStillWhilePaused) {
     auto step = Step(GuideEventType::Tap, true);
     step->tips = "Tap the griddle";
