@@ -3,15 +3,21 @@
 // revive, and prints one line a level. With --jobs, levels run in separate
 // processes of this tool, each on a fresh data folder, and print in order.
 // With --window they are played in a real window, by the mouse's events.
+// A level that comes to no result in one process says what stood on the
+// screen; the bot then finds its way back to the map, or, where there is
+// none, the rest of the levels go on in a fresh process.
 
 #include "bot.h"
 #include "child_process.h"
 #include "children.h"
 #include "command.h"
+#include "screens.h"
 #include "session.h"
+#include "way_to_map.h"
 
 #include "gamecore/level/level_factory.h"
 #include "gamecore/level/stores.h"
+#include "gameplay/guide/guide.h"
 #include "playerdata/data/user_data_mgr.h"
 #include "playerdata/data/user_defaults.h"
 
@@ -25,6 +31,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdio>
 #include <map>
 #include <optional>
 #include <stdexcept>
@@ -33,6 +40,7 @@ namespace playtest {
 namespace {
 
 constexpr double kLongestPlay = 20 * 60;  // seconds before a level counts as stuck
+constexpr double kLongestWayBack = 120;   // seconds to find the map from a stuck level
 
 // The boosters a play may take, by the names the command line uses.
 std::vector<std::string> PropNames() {
@@ -48,6 +56,8 @@ public:
     void AddOptions(Options& options) override {
         options.Add("--store", store_, "Store whose levels to play (default: every store with a recipe)");
         options.Add("--level", level_, "Play only this level");
+        options.Add("--from", from_, "Play no level before this one (to start a sweep nearer a level)");
+        options.Add("--to", to_, "Play no level after this one");
         options
             .Add("--every", every_,
                  "Play only every Nth level of each store, from its first, and its last (the endless one)")
@@ -117,8 +127,13 @@ public:
         // A level's play ends at its result; the bot closes it, as a player
         // does, only to go on to the next one.
         Finger finger(session);
-        for (size_t i = 0; i < levels.size(); ++i)
-            Play(session, finger, levels[i], i + 1 < levels.size() ? AtResult::Leave : AtResult::Stay);
+        for (size_t i = 0; i < levels.size(); ++i) {
+            bool more = i + 1 < levels.size();
+            if (!Play(session, finger, levels[i], more ? AtResult::Leave : AtResult::Stay) && more) {
+                PlayInNewProcess(session, levels[i + 1]);
+                return;
+            }
+        }
     }
 
 private:
@@ -140,26 +155,31 @@ private:
                     fmt::format("levels: the bot has no recipe for store {}", store->key));
             for (int n = store->first.value; n <= store->last.value; ++n) {
                 bool sampled = (n - store->first.value) % every_ == 0 || n == store->last.value;
-                if (level_ ? *level_ == n : sampled) levels.push_back(n);
+                bool inRange = (!from_ || n >= *from_) && (!to_ || n <= *to_);
+                if (level_ ? *level_ == n : sampled && inRange) levels.push_back(n);
             }
         }
         if (levels.empty() && level_)
             throw std::runtime_error(fmt::format("levels: level {} is in none of those stores", *level_));
+        if (levels.empty() && (from_ || to_))
+            throw std::runtime_error("levels: none of those levels lies between --from and --to");
         if (levels.empty()) throw std::runtime_error("levels: the bot has a recipe for no store");
         return levels;
     }
 
-    void Play(Session& session, Finger& finger, int level, AtResult atResult) {
+    // False when the level came to no result and the bot found no way back to the map.
+    bool Play(Session& session, Finger& finger, int level, AtResult atResult) {
         auto started = std::chrono::steady_clock::now();
         const auto* store = gamecore::StoreOfLevel(gamecore::LevelNumber{level});
         auto recipe = store ? MakeRecipe(store->key) : nullptr;
         Json line{{"level", level}};
         int errorsBefore = session.unexpectedErrors();
+        bool astray = false;  // the game may stand anywhere but on the map
         try {
             if (!recipe) throw std::runtime_error(fmt::format("levels: no recipe plays level {}", level));
             if (auto why = inSweep_ ? PropNotOffered(level) : std::nullopt) {
                 session.Print({{"level", level}, {"skipped", *why}});
-                return;
+                return true;
             }
             framework::SetPreferences(&session.prefs());  // where the player data keeps the grades
             playerdata::UserDataMgr& data = playerdata::UserDataMgr::Instance();
@@ -178,7 +198,12 @@ private:
                          {"presses", result.presses},
                          {"game_seconds", std::round(result.gameSeconds * 100) / 100},
                          {"wall_ms", std::lround(wall.count())}});
-            if (!result.ended) line["error"] = "no result screen came up";
+            if (!result.ended) {
+                line["error"] = "no result screen came up";
+                line["store"] = store->key;
+                line["last_screen"] = LastScreen(session);
+                astray = true;
+            }
             // The game's own errors fail the run at its end; the line says which level logged them.
             if (session.unexpectedErrors() > errorsBefore) {
                 const auto& kept = session.errorTexts();  // the first few of the run
@@ -191,8 +216,60 @@ private:
         } catch (const std::runtime_error& e) {
             line["error"] = e.what();
             session.Fail();
+            astray = true;
+        }
+        // The next level starts from the map, as a player finds it from wherever the game stands.
+        bool wayBack = true;
+        if (astray && atResult == AtResult::Leave) {
+            WayToMap way = FindWayToMap(session, finger, kLongestWayBack);
+            line["way_to_map"] = way.reached ? fmt::format("found, {} presses", way.presses)
+                                             : "none: the next levels go on in a fresh process";
+            wayBack = way.reached;
         }
         session.Print(line);
+        return wayBack;
+    }
+
+    // What stood on the screen of a level that came to no result: what a finger
+    // could reach, the tutorial step and the talk on show.
+    static Json LastScreen(Session& session) {
+        engine::World& world = session.world();
+        Json screen{{"reachable", ReachableNames(session)}};
+        if (gameplay::Guide* guide = ShownGuide(world)) {
+            const auto& step = *guide->guideData();
+            screen["tutorial_step"] = {{"id", step.id},
+                                       {"target", step.target ? step.target->Path() : "none"},
+                                       {"forced", step.isForceGuide}};
+        }
+        if (engine::Object* talk = TalkTapArea(world)) screen["talk"] = talk->Path();
+        return screen;
+    }
+
+    // The levels from `level` on, as this sweep chose them, in one fresh process
+    // of this tool, which prints their lines as they come.
+    void PlayInNewProcess(Session& session, int level) {
+        auto args = CommonArguments(session.options(), false);
+        args.insert(args.end(),
+                    {"levels", "--from", std::to_string(level), "--grade", std::to_string(grade_),
+                     "--min-stars", std::to_string(minStars_), "--every", std::to_string(every_)});
+        if (!store_.empty()) args.insert(args.end(), {"--store", store_});
+        if (to_) args.insert(args.end(), {"--to", std::to_string(*to_)});
+        if (!prop_.empty()) args.insert(args.end(), {"--prop", prop_, "--in-sweep"});
+        if (lossesPass_) args.push_back("--losses-pass");
+        for (const auto& byLuck : thirdStarByLuck_) args.insert(args.end(), {"--third-star-by-luck", byLuck});
+        auto child = ChildProcess::Start(args);
+        if (!child) {
+            session.Print(
+                {{"level", level}, {"error", "cannot start a process for the levels from here on"}});
+            session.Fail();
+            return;
+        }
+        while (auto text = child->ReadLine()) {
+            std::fputs((*text + "\n").c_str(), stdout);
+            std::fflush(stdout);
+        }
+        int status = child->Wait();
+        if (!EndedWell(status)) session.Fail();
     }
 
     // Why the level's start panel offers no slot for the named prop to a
@@ -242,6 +319,7 @@ private:
 
     std::string store_;
     std::optional<int> level_;
+    std::optional<int> from_, to_;
     int every_ = 1;
     int grade_ = 3;
     std::string prop_;

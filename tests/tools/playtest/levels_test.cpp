@@ -100,7 +100,8 @@ TEST(PlaytestLevels, RefusesWhatItCannotPlayNamingIt) {
     };
     for (const Case& c :
          {Case{"levels --store Nowhere", "Nowhere"}, Case{"levels --store JianBing --level 999", "999"},
-          Case{"levels --level 110 --prop Auto_Send", "locks the prop Auto_Send"}}) {
+          Case{"levels --level 110 --prop Auto_Send", "locks the prop Auto_Send"},
+          Case{"levels --store JianBing --from 126", "between --from and --to"}}) {
         SCOPED_TRACE(c.arguments);
         Played run = Playtest(c.arguments);
         EXPECT_EQ(run.exitCode, 1);
@@ -145,6 +146,23 @@ TEST(PlaytestLevels, ASweepSkipsTheLevelsWhereThePropIsNotOffered) {
         EXPECT_FALSE(run.lines[0].contains("error")) << run.lines[0];
         EXPECT_NE(run.lines[0].value("skipped", "").find(c.reason), std::string::npos) << run.lines[0];
     }
+}
+
+// Levels played one after another in one process: from the coffee stall's
+// endless level into the rice-roll stall's first, whose story visitor takes
+// the kitchen off the screen for his talk just as a roll lands on the last
+// plate and the lesson points at it. The lesson waits for the talk, and every
+// level comes to its result.
+TEST(PlaytestLevels, OneProcessPlaysFromOneStallIntoTheNextToEachResult) {
+    Played run = Playtest("levels --from 1246 --to 1302 --jobs 1");
+    ASSERT_EQ(run.lines.size(), 3u);
+    for (const Json& line : run.lines) {
+        SCOPED_TRACE(line.dump());
+        EXPECT_FALSE(line.contains("error"));
+        EXPECT_EQ(line["passed"], true);
+    }
+    EXPECT_EQ(run.lines[1]["level"], 1301);
+    EXPECT_EQ(run.exitCode, 0);
 }
 
 // At grade 1 the stir-fry stall's 843 is lost: the loss fails the run, unless
