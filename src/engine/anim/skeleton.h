@@ -16,6 +16,13 @@
 //
 // The drawing code shows the pictures: it installs a slot painter that gives
 // each slot object its picture and colour. Game rules never wait for a clip.
+//
+// Tracks, events and the pose move on each frame, as do the children that a
+// skeleton moves; the bone and slot objects and their pictures are put where
+// the pose has them only before something draws (ShowPendingPictures), or when
+// asked for one (Bone, Slot, SlotPicture), as a frame that is never drawn needs
+// none of it. A skeleton with objects riding on its bones or slots shows them
+// each frame.
 
 #include "engine/anim/clip.h"
 #include "engine/anim/pose.h"
@@ -115,10 +122,11 @@ public:
     bool AddClipEvent(std::string_view clip, ClipEvent event);
 
     const Pose& pose() const { return pose_; }
-    Object* Bone(std::string_view name) const;
-    Object* Slot(std::string_view name) const;
+    // A bone's or a slot's object, standing where the pose has it.
+    Object* Bone(std::string_view name);
+    Object* Slot(std::string_view name);
     // The picture a slot shows (empty when hidden) and the slots back to front.
-    std::string SlotPicture(std::string_view slot) const;
+    std::string SlotPicture(std::string_view slot);
     std::vector<std::string> DrawOrder() const;
 
     // Named events of the clips, as playing passes them.
@@ -134,6 +142,9 @@ public:
     void Refresh();
 
     static void SetSlotPainter(SlotPainter painter);
+    // Puts the bones, slots and pictures of every skeleton whose pose moved since they were shown
+    // where the pose has them; the drawing code calls it before it draws.
+    static void ShowPendingPictures();
 
 protected:
     void OnCreate() override;
@@ -163,7 +174,9 @@ private:
     void AdvanceTrack(int index, double seconds, std::vector<SkeletonEvent>& fired);
     double UntilLoopsRest(double seconds);
     void Evaluate();
-    void Show();
+    bool CarriesRiders() const;
+    void AwaitPicture();
+    void ShowPicture();
     const ClipBinding& BindingFor(const AnimationClip& clip);
     std::shared_ptr<const Sprite> FindPicture(std::string_view name);
 
@@ -172,6 +185,9 @@ private:
     bool built_ = false;
     Ref<Object> bonesRoot_, slotsRoot_;
     std::vector<Ref<Object>> boneObjects_, slotObjects_;
+    std::vector<size_t> boneChildBones_;  // how many of a bone object's children are bones
+    bool pictureDue_ = false;             // the pose has moved since the bones and slots showed it
+    bool awaitingPicture_ = false;        // listed for ShowPendingPictures
     struct MovedChild {
         Ref<Object> object;
         int bone = 0;
