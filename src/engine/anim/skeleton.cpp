@@ -84,6 +84,7 @@ void Skeleton::SetRig(std::shared_ptr<const Rig> newRig, std::shared_ptr<const C
     if (auto* s = slotsRoot_.get()) world().DestroyNow(*s);
     ShowSetupOnChildren();
     built_ = false;
+    poseDue_ = false;
     pictureDue_ = false;
     bindings_.clear();
     pictures_.clear();
@@ -319,7 +320,7 @@ const ClipBinding& Skeleton::BindingFor(const AnimationClip& clip) {
 
 void Skeleton::Evaluate() {
     pose_.SetToSetup(*rig);
-    pose_.skin = skin;
+    pose_.skin = skinAsRefreshed_;
     for (auto& track : tracks_) {
         if (!track.current) continue;
         const Entry& e = *track.current;
@@ -332,12 +333,26 @@ void Skeleton::Evaluate() {
     }
 }
 
+// A pose due is worked out from the tracks as they last moved: they move only with a refresh.
+void Skeleton::EvaluateIfDue() {
+    if (!poseDue_) return;
+    poseDue_ = false;
+    Evaluate();
+}
+
 void Skeleton::Refresh() {
     if (!built_) return;
-    Evaluate();
-    posing(pose_);
-    if (movesChildren) ShowMovedChildren();
-    if (CarriesRiders()) {
+    skinAsRefreshed_ = skin;
+    bool riders = CarriesRiders();
+    if (movesChildren || riders || !posing.empty()) {
+        poseDue_ = false;
+        Evaluate();
+        posing(pose_);
+        if (movesChildren) ShowMovedChildren();
+    } else {
+        poseDue_ = true;
+    }
+    if (riders) {
         ShowPicture();
     } else {
         AwaitPicture();
@@ -467,6 +482,7 @@ void Skeleton::ShowSetupOnChildren() {
 
 void Skeleton::ShowPicture() {
     pictureDue_ = false;
+    EvaluateIfDue();
     auto matrices = pose_.BoneMatrices(*rig);
     // A slot's picture follows from its key and the skin: it is looked up again only when either changes.
     bool sameSkin = pose_.skin == shownSkin_;
@@ -527,9 +543,15 @@ std::string Skeleton::SlotPicture(std::string_view slot) {
     return shownPictures_[size_t(index)];
 }
 
-std::vector<std::string> Skeleton::DrawOrder() const {
+const Pose& Skeleton::pose() {
+    EvaluateIfDue();
+    return pose_;
+}
+
+std::vector<std::string> Skeleton::DrawOrder() {
     std::vector<std::string> names;
     if (!rig) return names;
+    EvaluateIfDue();
     for (int slot : pose_.drawOrder) names.push_back(rig->slots[size_t(slot)].name);
     return names;
 }
