@@ -7,6 +7,7 @@
 
 #include "gamecore/level/stores.h"
 
+#include "engine/anim/skeleton.h"
 #include "engine/ui/graphic.h"
 
 #include <algorithm>
@@ -114,8 +115,9 @@ protected:
         return box;
     }
 
-    // The boxes of the pictures `object` shows, one by one.
+    // The boxes of the pictures `object` shows, one by one, as a frame drawn now would show them.
     std::vector<Area> DrawnParts(const engine::Object& object, const std::string& what) const {
+        engine::Skeleton::ShowPendingPictures();
         std::vector<Area> parts;
         AddDrawn(object, what, parts);
         return parts;

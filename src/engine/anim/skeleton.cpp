@@ -23,6 +23,18 @@ SlotPainter& Painter() {
     return painter;
 }
 
+// Skeletons whose pose moved since their pictures were shown; gone and shown ones are dropped as
+// the list grows, since a simulation that never draws never empties it.
+struct AwaitingPictures {
+    std::vector<Ref<Skeleton>> skeletons;
+    size_t tidyAt = 256;
+};
+
+AwaitingPictures& Awaiting() {
+    static AwaitingPictures awaiting;
+    return awaiting;
+}
+
 // Clip time as sampled: within the pass for a looping clip, held at the end otherwise.
 float SampleTime(const AnimationClip& clip, bool loop, double time) {
     if (time <= 0) return 0;
@@ -72,6 +84,8 @@ void Skeleton::SetRig(std::shared_ptr<const Rig> newRig, std::shared_ptr<const C
     if (auto* s = slotsRoot_.get()) world().DestroyNow(*s);
     ShowSetupOnChildren();
     built_ = false;
+    poseDue_ = false;
+    pictureDue_ = false;
     bindings_.clear();
     pictures_.clear();
     rig = std::move(newRig);
@@ -96,15 +110,18 @@ bool Skeleton::Build() {
     } else {
         Object& bones = world().CreateObject("bones", &object(), ui);
         bonesRoot_.Reset(&bones);
+        boneChildBones_.assign(rig->bones.size(), 0);
         for (auto& bone : rig->bones) {
             Object* parent = bone.parent >= 0 ? boneObjects_[size_t(bone.parent)].get() : &bones;
             boneObjects_.emplace_back(&world().CreateObject(bone.name, parent, ui));
+            if (bone.parent >= 0) ++boneChildBones_[size_t(bone.parent)];
         }
     }
     shownOrder_.clear();
     shownPictures_.assign(rig->slots.size(), "\n");  // nothing shown yet
     shownKeys_.assign(rig->slots.size(), "\n");
     shownSprites_.assign(rig->slots.size(), nullptr);
+    pictureDue_ = false;
     built_ = true;
     Refresh();
     return true;
@@ -303,7 +320,7 @@ const ClipBinding& Skeleton::BindingFor(const AnimationClip& clip) {
 
 void Skeleton::Evaluate() {
     pose_.SetToSetup(*rig);
-    pose_.skin = skin;
+    pose_.skin = skinAsRefreshed_;
     for (auto& track : tracks_) {
         if (!track.current) continue;
         const Entry& e = *track.current;
@@ -316,12 +333,75 @@ void Skeleton::Evaluate() {
     }
 }
 
+// A pose due is worked out from the tracks as they last moved: they move only with a refresh.
+void Skeleton::EvaluateIfDue() {
+    if (!poseDue_) return;
+    poseDue_ = false;
+    Evaluate();
+}
+
 void Skeleton::Refresh() {
     if (!built_) return;
-    Evaluate();
-    posing(pose_);
-    Show();
+    skinAsRefreshed_ = skin;
+    bool riders = CarriesRiders();
+    if (movesChildren || riders || !posing.empty()) {
+        poseDue_ = false;
+        Evaluate();
+        posing(pose_);
+        if (movesChildren) ShowMovedChildren();
+    } else {
+        poseDue_ = true;
+    }
+    if (riders) {
+        ShowPicture();
+    } else {
+        AwaitPicture();
+    }
     TellHandlers<UIChangeHandler>(object(), [](UIChangeHandler& h) { h.OnDidApplyAnimationProperties(); });
+}
+
+// Whether an object of the game's hangs on a bone or a slot: it must follow the pose each frame.
+bool Skeleton::CarriesRiders() const {
+    if (!movesChildren) {
+        for (size_t i = 0; i < boneObjects_.size(); ++i) {
+            const Object* bone = boneObjects_[i].get();
+            if (bone && bone->children().size() > boneChildBones_[i]) return true;
+        }
+    }
+    for (const Ref<Object>& slot : slotObjects_) {
+        if (const Object* s = slot.get(); s && !s->children().empty()) return true;
+    }
+    return false;
+}
+
+void Skeleton::AwaitPicture() {
+    pictureDue_ = true;
+    if (awaitingPicture_) return;
+    AwaitingPictures& awaiting = Awaiting();
+    if (awaiting.skeletons.size() >= awaiting.tidyAt) {
+        std::erase_if(awaiting.skeletons, [](const Ref<Skeleton>& listed) {
+            Skeleton* skeleton = listed.get();
+            if (skeleton && !skeleton->pictureDue_) skeleton->awaitingPicture_ = false;
+            return !skeleton || !skeleton->awaitingPicture_;
+        });
+        awaiting.tidyAt = std::max<size_t>(256, 2 * awaiting.skeletons.size());
+    }
+    awaiting.skeletons.emplace_back(this);
+    awaitingPicture_ = true;
+}
+
+void Skeleton::ShowPendingPictures() {
+    // Showing a picture plays no clip, so nothing joins the list meanwhile; the swap keeps it so.
+    std::vector<Ref<Skeleton>> listed;
+    listed.swap(Awaiting().skeletons);
+    for (const Ref<Skeleton>& ref : listed) {
+        Skeleton* skeleton = ref.get();
+        if (!skeleton) continue;
+        skeleton->awaitingPicture_ = false;
+        if (skeleton->pictureDue_) skeleton->ShowPicture();
+    }
+    listed.clear();
+    if (Awaiting().skeletons.empty()) Awaiting().skeletons.swap(listed);  // keeps the room it had
 }
 
 std::shared_ptr<const Sprite> Skeleton::FindPicture(std::string_view name) {
@@ -400,8 +480,9 @@ void Skeleton::ShowSetupOnChildren() {
     ShowMovedChildren();
 }
 
-void Skeleton::Show() {
-    if (movesChildren) ShowMovedChildren();
+void Skeleton::ShowPicture() {
+    pictureDue_ = false;
+    EvaluateIfDue();
     auto matrices = pose_.BoneMatrices(*rig);
     // A slot's picture follows from its key and the skin: it is looked up again only when either changes.
     bool sameSkin = pose_.skin == shownSkin_;
@@ -443,25 +524,34 @@ void Skeleton::Show() {
     }
 }
 
-Object* Skeleton::Bone(std::string_view name) const {
+Object* Skeleton::Bone(std::string_view name) {
+    if (pictureDue_) ShowPicture();
     int index = rig ? rig->FindBone(name) : -1;
     return index >= 0 && size_t(index) < boneObjects_.size() ? boneObjects_[size_t(index)].get() : nullptr;
 }
 
-Object* Skeleton::Slot(std::string_view name) const {
+Object* Skeleton::Slot(std::string_view name) {
+    if (pictureDue_) ShowPicture();
     int index = rig ? rig->FindSlot(name) : -1;
     return index >= 0 && size_t(index) < slotObjects_.size() ? slotObjects_[size_t(index)].get() : nullptr;
 }
 
-std::string Skeleton::SlotPicture(std::string_view slot) const {
+std::string Skeleton::SlotPicture(std::string_view slot) {
+    if (pictureDue_) ShowPicture();
     int index = rig ? rig->FindSlot(slot) : -1;
     if (index < 0 || size_t(index) >= shownPictures_.size()) return {};
     return shownPictures_[size_t(index)];
 }
 
-std::vector<std::string> Skeleton::DrawOrder() const {
+const Pose& Skeleton::pose() {
+    EvaluateIfDue();
+    return pose_;
+}
+
+std::vector<std::string> Skeleton::DrawOrder() {
     std::vector<std::string> names;
     if (!rig) return names;
+    EvaluateIfDue();
     for (int slot : pose_.drawOrder) names.push_back(rig->slots[size_t(slot)].name);
     return names;
 }

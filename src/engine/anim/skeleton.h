@@ -16,6 +16,14 @@
 //
 // The drawing code shows the pictures: it installs a slot painter that gives
 // each slot object its picture and colour. Game rules never wait for a clip.
+//
+// Tracks and events move on each frame, as do the children that a skeleton
+// moves; the pose, and the bone and slot objects and their pictures that show
+// it, are worked out only before something draws (ShowPendingPictures), or
+// when asked for (pose, Bone, Slot, SlotPicture, DrawOrder), as a frame that
+// is never drawn needs none of it. A skeleton that moves children, has
+// objects riding on its bones or slots, or whose pose is watched (posing)
+// poses and shows them each frame.
 
 #include "engine/anim/clip.h"
 #include "engine/anim/pose.h"
@@ -114,12 +122,13 @@ public:
     // what plays goes on playing. False when it has no such clip.
     bool AddClipEvent(std::string_view clip, ClipEvent event);
 
-    const Pose& pose() const { return pose_; }
-    Object* Bone(std::string_view name) const;
-    Object* Slot(std::string_view name) const;
+    const Pose& pose();
+    // A bone's or a slot's object, standing where the pose has it.
+    Object* Bone(std::string_view name);
+    Object* Slot(std::string_view name);
     // The picture a slot shows (empty when hidden) and the slots back to front.
-    std::string SlotPicture(std::string_view slot) const;
-    std::vector<std::string> DrawOrder() const;
+    std::string SlotPicture(std::string_view slot);
+    std::vector<std::string> DrawOrder();
 
     // Named events of the clips, as playing passes them.
     Signal<const SkeletonEvent&> events;
@@ -134,6 +143,9 @@ public:
     void Refresh();
 
     static void SetSlotPainter(SlotPainter painter);
+    // Puts the bones, slots and pictures of every skeleton whose pose moved since they were shown
+    // where the pose has them; the drawing code calls it before it draws.
+    static void ShowPendingPictures();
 
 protected:
     void OnCreate() override;
@@ -163,7 +175,10 @@ private:
     void AdvanceTrack(int index, double seconds, std::vector<SkeletonEvent>& fired);
     double UntilLoopsRest(double seconds);
     void Evaluate();
-    void Show();
+    void EvaluateIfDue();
+    bool CarriesRiders() const;
+    void AwaitPicture();
+    void ShowPicture();
     const ClipBinding& BindingFor(const AnimationClip& clip);
     std::shared_ptr<const Sprite> FindPicture(std::string_view name);
 
@@ -172,6 +187,11 @@ private:
     bool built_ = false;
     Ref<Object> bonesRoot_, slotsRoot_;
     std::vector<Ref<Object>> boneObjects_, slotObjects_;
+    std::vector<size_t> boneChildBones_;  // how many of a bone object's children are bones
+    bool poseDue_ = false;                // the tracks have moved since pose_ was worked out
+    bool pictureDue_ = false;             // the pose has moved since the bones and slots showed it
+    std::string skinAsRefreshed_;         // the skin as the tracks last moved, for a pose due
+    bool awaitingPicture_ = false;        // listed for ShowPendingPictures
     struct MovedChild {
         Ref<Object> object;
         int bone = 0;

@@ -57,6 +57,7 @@ void Camera::CopyFrom(const Camera& other) {
 }
 
 void Camera::Render() {
+    FrameRenderer::BeforeDrawing();
     beforeRender();
     Batcher& batcher = Batcher::Shared();
     RenderTexture* target = targetTexture ? targetTexture.get() : ScreenTarget();

@@ -23,6 +23,11 @@ FrameRenderer::CanvasScale& InstalledScale() {
     return scale;
 }
 
+std::function<void()>& InstalledBeforeDrawing() {
+    static std::function<void()> hook;
+    return hook;
+}
+
 // The most screen pixels per design unit of what a frame draws: the canvases'
 // and each orthographic camera's (a perspective one's varies across its view).
 float MostPixelsPerUnit(const World& world, const std::vector<Camera*>& cameras, glm::ivec2 screen) {
@@ -42,11 +47,20 @@ void FrameRenderer::SetCanvasPass(CanvasPass pass) { InstalledPass() = std::move
 
 void FrameRenderer::SetCanvasScale(CanvasScale scale) { InstalledScale() = std::move(scale); }
 
+void FrameRenderer::SetBeforeDrawing(std::function<void()> hook) {
+    InstalledBeforeDrawing() = std::move(hook);
+}
+
+void FrameRenderer::BeforeDrawing() {
+    if (InstalledBeforeDrawing()) InstalledBeforeDrawing()();
+}
+
 void FrameRenderer::RunCanvasPass(World& world, Camera* camera, Batcher& batcher) {
     if (InstalledPass()) InstalledPass()(world, camera, batcher);
 }
 
 void FrameRenderer::DrawScreenCanvases(World& world, RenderTexture* target, glm::ivec2 size) {
+    BeforeDrawing();
     Batcher& batcher = Batcher::Shared();
     batcher.Begin(target, size, glm::mat4(1));
     batcher.Clear(std::nullopt);

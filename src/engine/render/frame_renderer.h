@@ -30,6 +30,10 @@ public:
     // Draws the canvases that no camera draws into `target` over what it holds,
     // laid out for the screen: the last step of a frame, or a capture of it.
     static void DrawScreenCanvases(World& world, RenderTexture* target, glm::ivec2 size);
+    // Runs before any camera or canvas draws: work that only the picture needs (where a
+    // skeleton's pictures stand) waits for it, as most frames of a fast simulation are never drawn.
+    static void SetBeforeDrawing(std::function<void()> hook);
+    static void BeforeDrawing();
 
     explicit FrameRenderer(World& world);
     ~FrameRenderer();

@@ -2,8 +2,10 @@
 // (under a canvas) or a SpriteRenderer (in the world) with the slot's picture
 // at its natural size, its pivot on the slot's position, in the slot's colour.
 // Slot pictures take no taps: a character's tap area is an object of its own.
+// Skeletons show their pictures just before anything draws.
 
 #include "engine/anim/skeleton.h"
+#include "engine/render/frame_renderer.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/object.h"
 #include "engine/ui/image.h"
@@ -43,6 +45,7 @@ void PaintWorldSlot(Object& slot, const std::shared_ptr<const Sprite>& picture, 
             PaintWorldSlot(slot, picture, color);
         }
     });
+    FrameRenderer::SetBeforeDrawing(&Skeleton::ShowPendingPictures);
     return true;
 }();
 

@@ -7,7 +7,10 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <glm/trigonometric.hpp>
+
 #include <bit>
+#include <cmath>
 #include <cstdint>
 
 namespace {
@@ -67,13 +70,39 @@ TEST_F(SkeletonTest, BuildsBonesAndSlotsAndPosesAtAGivenTime) {
     skeleton().Play("nod");
     Run(3);  // 0.3 s
     EXPECT_NEAR(HeadAngle(), 12, 1e-3);
-    EXPECT_NEAR(head->transform().localEulerAngles().z, 12, 1e-2);
+    EXPECT_NEAR(skeleton().Bone("head")->transform().localEulerAngles().z, 12, 1e-2);
     EXPECT_TRUE(events.empty());
     Run(5);
     EXPECT_EQ(events, std::vector<std::string>{"down"});
     Run(10);
     EXPECT_TRUE(skeleton().IsComplete());
     EXPECT_NEAR(HeadAngle(), 0, 1e-4);
+}
+
+// Frames that nobody draws move the pose and fire its events but leave the bone and slot objects
+// alone; drawing or asking for one puts them where the pose has them. An object riding on a bone
+// follows it every frame.
+TEST_F(SkeletonTest, BonesAndSlotsStandWhereThePoseHasThemOnceDrawnAskedForOrRiddenOn) {
+    Object* body = skeleton().Bone("body");
+    Object* eye = skeleton().Slot("eye");
+    skeleton().Play("step");
+    Run(5);  // the body half way
+    EXPECT_NEAR(skeleton().pose().bones[1].position.x, 5, 1e-4);
+    EXPECT_FLOAT_EQ(body->transform().localPosition().x, 0) << "not drawn yet";
+    EXPECT_FLOAT_EQ(eye->transform().localPosition().x, 10);
+    Skeleton::ShowPendingPictures();
+    const float eyeFromBody = 10 * std::cos(glm::radians(5.0f));  // the step turns the head by 5 degrees
+    EXPECT_NEAR(body->transform().localPosition().x, 5, 1e-4);
+    EXPECT_NEAR(eye->transform().localPosition().x, 5 + eyeFromBody, 1e-4);
+
+    Run(2);
+    EXPECT_NEAR(skeleton().Slot("eye")->transform().localPosition().x, 7 + eyeFromBody, 1e-4) << "asked for";
+    EXPECT_NEAR(body->transform().localPosition().x, 7, 1e-4);
+
+    world.CreateObject("hat", skeleton().Bone("head"));
+    Run(2);
+    EXPECT_NEAR(body->transform().localPosition().x, 9, 1e-4) << "a rider's bones follow each frame";
+    EXPECT_NEAR(eye->transform().localPosition().x, 9 + eyeFromBody, 1e-4);
 }
 
 TEST_F(SkeletonTest, AnAddedClipEventFiresForThisSkeletonOnlyAndWhatPlaysGoesOn) {
