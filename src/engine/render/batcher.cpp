@@ -610,7 +610,7 @@ void Batcher::ClearNow(const std::optional<glm::vec4>& color) {
     }
     glStencilMask(0xff);
     glClearStencil(0);
-    GLbitfield bits = GL_STENCIL_BUFFER_BIT | GL_DEPTH_BUFFER_BIT;
+    GLbitfield bits = GL_STENCIL_BUFFER_BIT;
     if (color) {
         glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
         glClearColor(color->r * color->a, color->g * color->a, color->b * color->a, color->a);

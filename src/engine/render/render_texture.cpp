@@ -45,7 +45,7 @@ std::shared_ptr<RenderTexture> RenderTexture::Create(int width, int height, Text
 RenderTexture::~RenderTexture() {
     if (!framebuffer_ || generation_ != GraphicsDevice::Generation()) return;
     glDeleteFramebuffers(1, &framebuffer_);
-    glDeleteRenderbuffers(1, &depthStencil_);
+    glDeleteRenderbuffers(1, &stencil_);
 }
 
 bool RenderTexture::Bind() {
@@ -53,14 +53,15 @@ bool RenderTexture::Bind() {
     if (!framebuffer_ || generation_ != GraphicsDevice::Generation()) {
         generation_ = GraphicsDevice::Generation();
         glGenFramebuffers(1, &framebuffer_);
-        glGenRenderbuffers(1, &depthStencil_);
-        glBindRenderbuffer(GL_RENDERBUFFER, depthStencil_);
-        glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, width_, height_);
+        glGenRenderbuffers(1, &stencil_);
+        glBindRenderbuffer(GL_RENDERBUFFER, stencil_);
+        // Masks need a stencil; nothing tests depth. A stencil of its own takes a byte a pixel,
+        // where one shared with a depth buffer takes four, all written by every clear.
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_STENCIL_INDEX8, width_, height_);
         glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
         glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, color_->DeviceHandle(),
                                0);
-        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER,
-                                  depthStencil_);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_STENCIL_ATTACHMENT, GL_RENDERBUFFER, stencil_);
         if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
             log::Error("a {}x{} render texture cannot be drawn into", width_, height_);
         }
@@ -76,7 +77,7 @@ void RenderTexture::Clear(glm::vec4 color) {
     glStencilMask(0xff);
     glClearColor(color.r * color.a, color.g * color.a, color.b * color.a, color.a);
     glClearStencil(0);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    glClear(GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
 }
 
 std::vector<uint8_t> RenderTexture::ReadPixels() {

@@ -1,6 +1,6 @@
 #pragma once
-// A texture that drawing goes into: colour on the graphics card, with a depth
-// and stencil buffer. Cameras draw into one when it is their target; its
+// A texture that drawing goes into: colour on the graphics card, with a
+// stencil buffer for masks. Cameras draw into one when it is their target; its
 // colour can be drawn like any texture, blitted through a material, or read
 // back into memory for a screenshot or an editable texture.
 
@@ -49,7 +49,7 @@ private:
     RenderTexture() = default;
     int width_ = 0, height_ = 0;
     std::shared_ptr<Texture> color_;
-    unsigned framebuffer_ = 0, depthStencil_ = 0;
+    unsigned framebuffer_ = 0, stencil_ = 0;
     uint64_t generation_ = 0;
     uint64_t serial_ = 0;
 };
