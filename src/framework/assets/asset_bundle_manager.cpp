@@ -177,6 +177,12 @@ bool AssetBundleManager::LoadAssetBundleInternal(const std::string& bundle, bool
     }
     AssetBundleLocation location = GetAssetBundleUrl(bundle);
     uint32_t crc = isManifest ? 0 : ZuvAssetDatabase::Instance().GetAssetBundleCRC(bundle, location.external);
+    if (auto it = idle_.find(bundle); it != idle_.end() && crc != 0 && it->second.file->crc() == crc) {
+        // Still open, and what the tables list: counted again at once; its dependencies are
+        // asked for as for a new open.
+        Register(bundle, std::move(it->second.file), 1);
+        return false;
+    }
     m_DownloadingWWWs.emplace(bundle, PendingOpen{std::move(location), crc, 1, isManifest});
     return false;
 }
@@ -264,6 +270,7 @@ void AssetBundleManager::Register(const std::string& bundle, std::shared_ptr<con
     library_->AdoptBundle(bundle, file);
     m_LoadedAssetBundles.insert_or_assign(bundle, LoadedAssetBundle{std::move(file), count});
     m_DownloadingErrors.erase(bundle);
+    idle_.erase(bundle);
 }
 
 void AssetBundleManager::Update() {
@@ -330,8 +337,10 @@ void AssetBundleManager::UnloadAssetBundleInternal(std::string_view bundle) {
     auto it = m_LoadedAssetBundles.find(bundle);
     if (it == m_LoadedAssetBundles.end()) return;
     if (--it->second.m_ReferencedCount > 0) return;
-    // What was loaded from it lives on with its holders.
+    // What was loaded from it lives on with its holders; the file itself stays open a while.
     library_->CloseBundle(bundle);
+    if (it->second.m_AssetBundle)
+        idle_.insert_or_assign(it->first, IdleBundle{std::move(it->second.m_AssetBundle), stageChanges_});
     m_LoadedAssetBundles.erase(it);
 }
 
@@ -357,6 +366,14 @@ void AssetBundleManager::UnloadAllAssetBundle() {
     for (auto& [name, loaded] : instance_->m_LoadedAssetBundles) instance_->library_->CloseBundle(name);
     instance_->m_LoadedAssetBundles.clear();
     instance_->m_Dependencies.clear();
+    instance_->idle_.clear();
+}
+
+void AssetBundleManager::CloseIdleBundles() {
+    if (!instance_) return;
+    int now = ++instance_->stageChanges_;
+    std::erase_if(instance_->idle_,
+                  [now](const auto& idle) { return now - idle.second.since > kIdleStagesKept; });
 }
 
 void AssetBundleManager::UnloadAssetBundleMananger() {

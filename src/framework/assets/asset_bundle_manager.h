@@ -1,7 +1,10 @@
 #pragma once
 // Opens bundles together with the bundles they need, counts a reference for
-// every request, closes a bundle when its count falls to zero, and runs the
-// load operations that wait for a bundle. It lives on its own object, kept
+// every request, lets a bundle go when its count falls to zero, and runs the
+// load operations that wait for a bundle. A bundle let go of stays open through
+// the next stage changes (CloseIdleBundles), so that a request for it then, as
+// a level's first play of each sound is, reads no file: a level, the map and
+// the next level share their sounds and visitors without reading them anew. It lives on its own object, kept
 // across scenes, made once by Initialize; its per-frame step finishes the
 // opens asked for since the last step and then polls the operations.
 //
@@ -98,6 +101,10 @@ public:
     static void UnloadAssetBundleSelfOnly(std::string_view bundle);
     static void UnloadAssetbundleDependencies(std::string_view bundle);
     static void UnloadAllAssetBundle();
+    // A stage changes: closes the bundles let go of before the last kIdleStagesKept changes
+    // and not asked for since.
+    static void CloseIdleBundles();
+    static constexpr int kIdleStagesKept = 2;
     static void UnloadAssetBundleMananger();
     static std::string RemapVariantName(std::string_view bundle) { return std::string(bundle); }
 
@@ -161,6 +168,13 @@ private:
     std::unique_ptr<engine::AssetLibrary> library_;
     std::string manifestBundle_;
     std::map<std::string, LoadedAssetBundle, std::less<>> m_LoadedAssetBundles;
+    // Bundles no request holds, kept open, with the stage change count when they were let go of.
+    struct IdleBundle {
+        std::shared_ptr<const engine::BundleFile> file;
+        int since = 0;
+    };
+    std::map<std::string, IdleBundle, std::less<>> idle_;
+    int stageChanges_ = 0;
     std::map<std::string, PendingOpen, std::less<>> m_DownloadingWWWs;
     std::vector<std::string> m_Variants;
     std::map<std::string, std::string, std::less<>> m_DownloadingErrors;

@@ -13,10 +13,11 @@ namespace framework::ui {
 namespace {
 
 // What no one holds any longer is let go of, and the libraries forget the assets they made;
-// whoever still holds one keeps it.
+// whoever still holds one keeps it. Bundles idle for the last stages close.
 void ForgetCachedAssets(engine::World& world) {
     if (auto* assets = Services::GetService<IAssetService>()) assets->UnloadUnusedLoadedAsset();
     ForgetLibraryCaches(world);
+    AssetBundleManager::CloseIdleBundles();
 }
 
 }  // namespace

@@ -288,9 +288,14 @@ engine::Routine LumoGameSystem::EntryGameProcess() {
     }
     if (GameSystemHooks::addAgeCompliance && root_) GameSystemHooks::addAgeCompliance(*root_);
 
+    engine::Ref<LumoGameSystem> self(this);
+    if (GameSystemHooks::prepareForLevels) {
+        GameSystemHooks::prepareForLevels();
+        co_await engine::NextFrame();
+        if (!self) co_return;
+    }
     playerdata::UserDataMgr& data = playerdata::UserDataMgr::Instance();
     if (data.GetLoginType() != playerdata::LoginType::None && !data.GetLoginUserID().empty()) {
-        engine::Ref<LumoGameSystem> self(this);
         if (HttpMgr* http = HttpMgr::Instance()) co_await http->TryRestoreOrPostUserData();
         if (!self) co_return;
         if (GameSystemHooks::setMainEntryType) GameSystemHooks::setMainEntryType(MainEntryType::Launch_Game);

@@ -30,6 +30,10 @@ struct GameSystemHooks {
     static inline std::function<void(LoginEntryType)> setLoginEntryType;
     // Starts the crash reporter; asked once consent exists.
     static inline std::function<void()> startCrashReporter;
+    // Reads what every level needs and a process reads once (the story's tables), in a frame
+    // of its own under the launch screen before the first stage opens, so that the first
+    // level loads as quickly as the later ones.
+    static inline std::function<void()> prepareForLevels;
     // The game's page in the outside store, opened by the update dialog; a setting.
     static inline std::string storePageUrl;
 };

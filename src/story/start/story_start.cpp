@@ -16,6 +16,8 @@ void InstallStoryHooks() {
         if (addOthers) addOthers(root);
         if (!StoryDataMgr::instance()) root.world().CreateObject("StoryDataMgr", &root).Add<StoryDataMgr>();
     };
+    // Every level asks its visitor's chapter of the tables.
+    shell::GameSystemHooks::prepareForLevels = [] { NpcDataMgr::Instance().tables(); };
     NpcDataMgr::Instance().isFestivalOpen = [](std::string_view store) {
         if (store == "N1") return shell::ServerConfig.newYearOpen;
         if (store == "N2") return shell::ServerConfig.n2Open;

@@ -158,8 +158,7 @@ TEST_F(Service, ALoadHoldsItsBundleUntilDoneAndTheBundlesItNeedsUntilDisposed) {
     std::weak_ptr<const engine::BundleFile> file = manager().loadedBundles().at("prefab/util").m_AssetBundle;
     Step(5);
     ASSERT_TRUE(panel->IsLoaded());
-    EXPECT_EQ(BundleCount("prefab/util"), 0) << "closed once loaded";
-    EXPECT_TRUE(file.expired()) << "the finished load keeps no copy of the closed bundle";
+    EXPECT_EQ(BundleCount("prefab/util"), 0) << "let go of once loaded";
     EXPECT_EQ(BundleCount("kit"), 1);
     EXPECT_EQ(panel->RefCount(), 1) << "the cache's";
 
@@ -169,6 +168,34 @@ TEST_F(Service, ALoadHoldsItsBundleUntilDoneAndTheBundlesItNeedsUntilDisposed) {
     EXPECT_EQ(BundleCount("kit"), 0);
     engine::Object& made = world.Instantiate(*std::static_pointer_cast<const Template>(kept));
     EXPECT_NE(made.Find("lamp"), nullptr) << "whoever holds the asset keeps its data";
+}
+
+TEST_F(Service, ABundleLetGoOfIsAskedForAgainWithoutReadingItUntilTwoStagesPassWithoutIt) {
+    Start();
+    auto panel = service->LoadAsset<Template>("prefab/util", "lamp_panel");
+    Step();
+    std::weak_ptr<const engine::BundleFile> file = manager().loadedBundles().at("prefab/util").m_AssetBundle;
+    Step(5);
+    ASSERT_TRUE(panel->IsLoaded());
+    ASSERT_EQ(BundleCount("prefab/util"), 0);
+    ASSERT_FALSE(file.expired()) << "kept open after its last request";
+
+    // A stage change later, another of its assets comes from the same open file.
+    AssetBundleManager::CloseIdleBundles();
+    auto anim = service->LoadAsset<Template>("prefab/util", "loading_anim");
+    Step();
+    ASSERT_EQ(BundleCount("prefab/util"), 1);
+    EXPECT_EQ(manager().loadedBundles().at("prefab/util").m_AssetBundle, file.lock()) << "not read again";
+    Step(5);
+    ASSERT_TRUE(anim->IsLoaded());
+
+    // Let go of again: it stays through the next changes, and closes once they pass without it.
+    for (int change = 0; change < AssetBundleManager::kIdleStagesKept; ++change) {
+        AssetBundleManager::CloseIdleBundles();
+        EXPECT_FALSE(file.expired()) << "after change " << change + 1;
+    }
+    AssetBundleManager::CloseIdleBundles();
+    EXPECT_TRUE(file.expired()) << "the finished loads keep no copy of the closed bundle";
 }
 
 TEST_F(Service, RequestingABundleCountsItAndEveryBundleItNeeds) {
