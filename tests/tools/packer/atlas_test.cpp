@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 namespace {
@@ -32,8 +33,9 @@ TEST(AtlasPacking, ShorterPicturesFillTheRoomBesideATallOne) {
     for (size_t i = 0; i < pictures.size(); ++i) {
         const Placement& at = atlas.placements[i];
         EXPECT_EQ(at.page, 0);
-        glm::ivec4 cell(int(at.uv.x * float(page.width) + 0.5f), int(at.uv.y * float(page.height) + 0.5f),
-                        int(at.uv.z * float(page.width) + 0.5f), int(at.uv.w * float(page.height) + 0.5f));
+        auto texel = [](float uv, int size) { return int(std::lround(uv * float(size))); };
+        glm::ivec4 cell(texel(at.uv.x, page.width), texel(at.uv.y, page.height), texel(at.uv.z, page.width),
+                        texel(at.uv.w, page.height));
         EXPECT_EQ(cell.z - cell.x, pictures[i].width);
         EXPECT_EQ(cell.w - cell.y, pictures[i].height);
         for (const glm::ivec4& other : cells)

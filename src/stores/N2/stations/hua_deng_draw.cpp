@@ -45,7 +45,9 @@ std::pair<glm::ivec2, std::vector<uint8_t>> CopyCover(const engine::Sprite& spri
     int areaWidth = right - left + 1;
     std::vector<uint8_t> area = page.CopyArea(left, top, areaWidth, bottom - top + 1);
     std::vector<uint8_t> pixels(size_t(width) * size_t(height) * 4);
-    if (area.empty()) return {{width, height}, std::move(pixels)};
+    // The size is spelled as a vector: a braced size picks the pair's
+    // constructor that copies the pixels instead of moving them.
+    if (area.empty()) return {glm::ivec2(width, height), std::move(pixels)};
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
             size_t from =
@@ -53,7 +55,7 @@ std::pair<glm::ivec2, std::vector<uint8_t>> CopyCover(const engine::Sprite& spri
             std::memcpy(&pixels[(size_t(y) * size_t(width) + size_t(x)) * 4], &area[from], 4);
         }
     }
-    return {{width, height}, std::move(pixels)};
+    return {glm::ivec2(width, height), std::move(pixels)};
 }
 
 }  // namespace
