@@ -1,6 +1,6 @@
 #pragma once
-// A station's event answered by an operation of its own: the station names
-// the event and the member that answers it, and the answer stops with the
+// A station's events answered by operations of its own: the station names
+// the event and the members that answer it, and the answer stops with the
 // station.
 
 #include "gamecore/bus/game_event_behaviour.h"
@@ -17,8 +17,21 @@ namespace kit {
 template <class Station, class Answer>
 void AnswerWith(Station& station, std::string_view event, Answer answer) {
     engine::Ref<Station> self(&station);
-    station.AddHandler(event, [self, answer](const gamecore::EventPayload&) {
-        return self && std::invoke(answer, *self);
+    station.AddHandler(
+        event, [self, answer](const gamecore::EventPayload&) { return self && std::invoke(answer, *self); });
+}
+
+// Answers a source's tap `event` by offering it to each of the station's
+// `cookers()` in turn until one's `take` accepts it (a griddle waiting for
+// its onion, a free egg pan); the tap is used up even when none takes it.
+template <class Station, class Cookers, class Take>
+void FeedFirst(Station& station, std::string_view event, Cookers cookers, Take take) {
+    engine::Ref<Station> self(&station);
+    station.AddHandler(event, [self, cookers, take](const gamecore::EventPayload&) {
+        if (!self) return true;
+        for (auto* cooker : std::invoke(cookers, *self))
+            if (std::invoke(take, *cooker)) break;
+        return true;
     });
 }
 

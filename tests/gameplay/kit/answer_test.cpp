@@ -1,6 +1,7 @@
 // A station answering an event with an operation of its own: the event is
 // taken as the operation says, the operation sees the event every time it
-// comes, and a station that is gone takes none.
+// comes, and a station that is gone takes none; a source's tap fed to the
+// first cooker that takes it is used up even when none does.
 
 #include "gameplay/kit/answer.h"
 
@@ -9,6 +10,8 @@
 #include "engine/scene/world.h"
 
 #include <gtest/gtest.h>
+
+#include <vector>
 
 namespace {
 
@@ -47,6 +50,37 @@ TEST_F(Answer, TakesTheEventAsTheStationSaysUntilItIsGone) {
 
     world.DestroyNow(object);
     EXPECT_FALSE(Send());
+}
+
+// Three pans, of which the tests fill some.
+class Pans : public gamecore::GameEventBehaviour {
+    COMPONENT(Pans, gamecore::GameEventBehaviour)
+
+public:
+    struct Pan {
+        bool full = false;
+        bool Fill() { return !full && (full = true); }
+    };
+    std::vector<Pan> pans = std::vector<Pan>(3);
+    std::vector<Pan*> All() {
+        std::vector<Pan*> all;
+        for (Pan& pan : pans) all.push_back(&pan);
+        return all;
+    }
+};
+DEFINE_COMPONENT(Pans);
+
+TEST_F(Answer, FeedsTheFirstCookerThatTakesTheTapAndUsesItUpAnyway) {
+    auto& station = world.CreateObject("pans").Add<Pans>();
+    station.pans[0].full = true;
+    kit::FeedFirst(station, kEvent, &Pans::All, &Pans::Pan::Fill);
+
+    EXPECT_TRUE(Send());
+    EXPECT_TRUE(station.pans[1].full);
+    EXPECT_FALSE(station.pans[2].full);
+    EXPECT_TRUE(Send());
+    EXPECT_TRUE(Send());  // every pan full: the tap is used up all the same
+    EXPECT_TRUE(station.pans[2].full);
 }
 
 }  // namespace
