@@ -4,6 +4,7 @@
 #include "stores/KaFei/stations/station_helpers.h"
 
 #include "gamecore/bus/game_event.h"
+#include "gameplay/kit/answer.h"
 #include "gameplay/kit/clips.h"
 #include "gameplay/kit/level_hook.h"
 #include "gameplay/kit/plate_routes.h"
@@ -307,8 +308,7 @@ void MakeKaFei12::OnStart() {
                onPlate([](MakeKaFei12& station, DoneKaFei12& plate) { return plate.AddBei1(station); }));
     AddHandler(GameEvent::Tap_Src_KaiFei12_Bei2,
                onPlate([](MakeKaFei12&, DoneKaFei12& plate) { return plate.AddBei2(); }));
-    AddHandler(GameEvent::Request_Out_KaiFei12,
-               [self](const gamecore::EventPayload&) { return self && self->OnRequestOutKaFei(); });
+    kit::AnswerWith(*this, GameEvent::Request_Out_KaiFei12, &MakeKaFei12::OnRequestOutKaFei);
     AddHandler(GameEvent::Tap_Src_KaiFei12_NiuNai,
                onPlate([](MakeKaFei12&, DoneKaFei12& plate) { return plate.AddType(KaFei12Type::Niu_Nai); }));
     AddHandler(GameEvent::Tap_Src_KaiFei12_NingMeng, onPlate([](MakeKaFei12&, DoneKaFei12& plate) {

@@ -3,6 +3,7 @@
 #include "stores/N2/stations/items.h"
 
 #include "gamecore/bus/game_event.h"
+#include "gameplay/kit/answer.h"
 #include "gameplay/kit/clips.h"
 #include "gameplay/kit/effects.h"
 #include "gameplay/kit/level_hook.h"
@@ -72,7 +73,7 @@ void MakeHuaDeng::OnStart() {
         if (self) self->OnTapDengXin();
         return false;
     });
-    AddHandler(GameEvent::NPC_All_Food_Received, [self](const auto&) { return self && self->RestoreMake(); });
+    kit::AnswerWith(*this, GameEvent::NPC_All_Food_Received, &MakeHuaDeng::RestoreMake);
     AddHandler(GameEvent::Game_End, [self](const auto&) {
         if (self) self->StopAllRoutines();
         return false;

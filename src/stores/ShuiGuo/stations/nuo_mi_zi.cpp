@@ -3,6 +3,7 @@
 #include "stores/ShuiGuo/stations/items.h"
 
 #include "gamecore/bus/game_event.h"
+#include "gameplay/kit/answer.h"
 #include "gameplay/kit/level_hook.h"
 #include "gameplay/kit/sound.h"
 #include "gameplay/kit/touchable.h"
@@ -300,8 +301,7 @@ bool DoneNuoMiZi::TrySendToCustomer() {
 void ContainerNuoMiZi::OnStart() {
     Shelf::OnStart();
     engine::Ref<ContainerNuoMiZi> self(this);
-    AddHandler(GameEvent::Check_Done_Nuo_Mi_Zi_Pos,
-               [self](const gamecore::EventPayload&) { return self && self->HasRoom(); });
+    kit::AnswerWith(*this, GameEvent::Check_Done_Nuo_Mi_Zi_Pos, &ContainerNuoMiZi::HasRoom);
     AddHandler(GameEvent::Add_One_Done_Nuo_Mi_Zi, [self](const gamecore::EventPayload& payload) {
         auto* ball = std::any_cast<engine::Object*>(&payload);
         if (self && ball && *ball)

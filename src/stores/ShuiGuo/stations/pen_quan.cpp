@@ -4,6 +4,7 @@
 
 #include "gamecore/bus/game_event.h"
 #include "gamecore/food/food_type.h"
+#include "gameplay/kit/answer.h"
 #include "gameplay/kit/clips.h"
 #include "gameplay/kit/cooker.h"
 #include "gameplay/kit/level_hook.h"
@@ -85,8 +86,7 @@ void PenQuanMachine::OnStart() {
     AddHandler(GameEvent::NPC_Dian_Can, plain([](PenQuanMachine& machine) {
                    if (auto* level = GameLogic::CurrentLevel()) level->OnNpcDianCan(&machine);
                }));
-    AddHandler(GameEvent::Tap_Src_Pen_Quan_Tang,
-               [self](const gamecore::EventPayload&) { return self && self->OnNotifyTapSrcTang(); });
+    kit::AnswerWith(*this, GameEvent::Tap_Src_Pen_Quan_Tang, &PenQuanMachine::OnNotifyTapSrcTang);
     AddHandler(GameEvent::Tap_Src_Pen_Quan, [self](const gamecore::EventPayload& payload) {
         const int* fruit = std::any_cast<int>(&payload);
         return self && fruit && self->OnNotifyTapSrcFruit(*fruit);
