@@ -25,6 +25,18 @@ struct LockPlan {
     StepRead opens = StepRead::AfterHook;  // whether it frees it before the level hears the hook or after
 };
 
+// The most common lesson: locked at the visitor's order while `step` is
+// ahead (read before the level hears the order), and freed by `opensOn`
+// while `nextStep` is ahead, before the level hears it, so that the step it
+// shows finds the thing free.
+inline LockPlan LockedUntilStep(int step, std::string_view opensOn, int nextStep) {
+    return {.locksOn = "OnNpcDianCan",
+            .locksWhileAhead = step,
+            .opensOn = opensOn,
+            .opensWhileAhead = nextStep,
+            .opens = StepRead::BeforeHook};
+}
+
 template <class Station>
 class LessonLock : public gamecore::StoreLevel {
 public:
