@@ -20,11 +20,7 @@ public:
 
 protected:
     kit::LockPlan Plan() const override {
-        return {.locksOn = "OnNpcDianCan",
-                .locksWhileAhead = kDoughStep,
-                .opensOn = "OnDaBingMianChuGuoDone",
-                .opensWhileAhead = kEggStep,
-                .opens = kit::StepRead::BeforeHook};
+        return kit::LockedUntilStep(kDoughStep, "OnDaBingMianChuGuoDone", kEggStep);
     }
     void Lock(MakeDaBing& griddle, bool locked) override { kit::SetTouchable(griddle.srcDan, !locked); }
 };

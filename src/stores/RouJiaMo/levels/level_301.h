@@ -20,11 +20,7 @@ public:
 protected:
     // The board wakes before its own step points at it.
     kit::LockPlan Plan() const override {
-        return {.locksOn = "OnNpcDianCan",
-                .locksWhileAhead = kFirstStep,
-                .opensOn = "OnMoMoChuGuoDone",
-                .opensWhileAhead = kBoardStep,
-                .opens = kit::StepRead::BeforeHook};
+        return kit::LockedUntilStep(kFirstStep, "OnMoMoChuGuoDone", kBoardStep);
     }
     void Lock(MakeRouJiaMo& buns, bool locked) override;
 };

@@ -33,11 +33,7 @@ public:
 
 protected:
     kit::LockPlan Plan() const override {
-        return {.locksOn = "OnNpcDianCan",
-                .locksWhileAhead = kFirstStep,
-                .opensOn = "OnBaoMiHuaPopDone",
-                .opensWhileAhead = kCupStep,
-                .opens = kit::StepRead::BeforeHook};
+        return kit::LockedUntilStep(kFirstStep, "OnBaoMiHuaPopDone", kCupStep);
     }
     void Lock(MakeBaoMiHua& station, bool locked) override {
         for (const auto& source : {station.srcBeiT1, station.srcBeiT2})
