@@ -12,8 +12,9 @@
 
 namespace kit {
 
-// Answers `event` with `answer` on `station` (a member that returns whether
-// the event is taken); once the station is gone the event is not taken.
+// Answers `event` with `answer` on `station` (a member, or a function taking
+// the station, that returns whether the event is taken); once the station is
+// gone the event is not taken.
 template <class Station, class Answer>
 void AnswerWith(Station& station, std::string_view event, Answer answer) {
     engine::Ref<Station> self(&station);
