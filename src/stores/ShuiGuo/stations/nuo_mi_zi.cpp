@@ -19,16 +19,6 @@ namespace shuiguo {
 namespace GameEvent = gamecore::GameEvent;
 using gameplay::GameLogic;
 
-namespace {
-
-template <class T>
-auto Handle(T& owner, bool (*what)(T&)) {
-    return
-        [self = engine::Ref<T>(&owner), what](const gamecore::EventPayload&) { return self && what(*self); };
-}
-
-}  // namespace
-
 // ---- The dough pot ----
 
 kit::Recipe NuoMiZiMianGuo::Describe() const {
@@ -57,12 +47,11 @@ void SrcNuoMiZiMianBing::OnCreate() {
 
 void SrcNuoMiZiMianBing::OnStart() {
     SrcBase::OnStart();
-    AddHandler(GameEvent::Request_Out_NuoMiZi_Mian,
-               Handle<SrcNuoMiZiMianBing>(*this, [](auto& stock) { return stock.OnRequestFill(); }));
-    AddHandler(GameEvent::NPC_All_Food_Received, Handle<SrcNuoMiZiMianBing>(*this, [](auto& stock) {
-                   stock.Reset();
-                   return false;
-               }));
+    kit::AnswerWith(*this, GameEvent::Request_Out_NuoMiZi_Mian, &SrcNuoMiZiMianBing::OnRequestFill);
+    kit::AnswerWith(*this, GameEvent::NPC_All_Food_Received, [](auto& stock) {
+        stock.Reset();
+        return false;
+    });
     UpdateTargetSprite();
 }
 
@@ -124,30 +113,29 @@ void MakeNuoMiZi::OnStart() {
             if (self) self->OnTap();
         };
     }
-    AddHandler(GameEvent::NPC_Dian_Can, Handle<MakeNuoMiZi>(*this, [](auto& board) {
-                   if (auto* level = GameLogic::CurrentLevel()) level->OnNpcDianCan(&board);
-                   return false;
-               }));
-    AddHandler(GameEvent::Tap_Src_NuoMiZi_Mian_Bing,
-               Handle<MakeNuoMiZi>(*this, [](auto& board) { return board.OnTapSrcMianBing(); }));
+    kit::AnswerWith(*this, GameEvent::NPC_Dian_Can, [](auto& board) {
+        if (auto* level = GameLogic::CurrentLevel()) level->OnNpcDianCan(&board);
+        return false;
+    });
+    kit::AnswerWith(*this, GameEvent::Tap_Src_NuoMiZi_Mian_Bing, &MakeNuoMiZi::OnTapSrcMianBing);
     AddHandler(GameEvent::Tap_Src_NuoMiZi, [self](const gamecore::EventPayload& payload) {
         const int* fruit = std::any_cast<int>(&payload);
         return self && fruit && self->OnTapSrcFruit(*fruit);
     });
-    AddHandler(GameEvent::NPC_All_Food_Received, Handle<MakeNuoMiZi>(*this, [](auto& board) {
-                   board.RestoreMake();
-                   return false;
-               }));
-    AddHandler(GameEvent::Check_Done_NuoMiZi_To_Container, Handle<MakeNuoMiZi>(*this, [](auto& board) {
-                   board.OnTap();
-                   return true;
-               }));
-    AddHandler(GameEvent::Game_End, Handle<MakeNuoMiZi>(*this, [](auto& board) {
-                   board.StopAllRoutines();
-                   if (board.dragArea) board.dragArea->DisableDrag();
-                   if (board.nuoMiZiGuide) board.nuoMiZiGuide->StopGuide();
-                   return false;
-               }));
+    kit::AnswerWith(*this, GameEvent::NPC_All_Food_Received, [](auto& board) {
+        board.RestoreMake();
+        return false;
+    });
+    kit::AnswerWith(*this, GameEvent::Check_Done_NuoMiZi_To_Container, [](auto& board) {
+        board.OnTap();
+        return true;
+    });
+    kit::AnswerWith(*this, GameEvent::Game_End, [](auto& board) {
+        board.StopAllRoutines();
+        if (board.dragArea) board.dragArea->DisableDrag();
+        if (board.nuoMiZiGuide) board.nuoMiZiGuide->StopGuide();
+        return false;
+    });
     RestoreMake();
 }
 
