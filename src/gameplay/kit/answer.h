@@ -22,6 +22,17 @@ void AnswerWith(Station& station, std::string_view event, Answer answer) {
         event, [self, answer](const gamecore::EventPayload&) { return self && std::invoke(answer, *self); });
 }
 
+// Hears `event` with `listen` on `station` and leaves it to the others that
+// hear it too (the visitor's finished meal, the end of the game).
+template <class Station, class Listen>
+void HearWith(Station& station, std::string_view event, Listen listen) {
+    engine::Ref<Station> self(&station);
+    station.AddHandler(event, [self, listen](const gamecore::EventPayload&) {
+        if (self) std::invoke(listen, *self);
+        return false;
+    });
+}
+
 // Answers a source's tap `event` by offering it to each of the station's
 // `cookers()` in turn until one's `take` accepts it (a griddle waiting for
 // its onion, a free egg pan); the tap is used up even when none takes it.

@@ -1,7 +1,8 @@
 // A station answering an event with an operation of its own: the event is
 // taken as the operation says, the operation sees the event every time it
-// comes, and a station that is gone takes none; a source's tap fed to the
-// first cooker that takes it is used up even when none does.
+// comes, and a station that is gone takes none; one that only hears it
+// leaves it to the others; a source's tap fed to the first cooker that
+// takes it is used up even when none does.
 
 #include "gameplay/kit/answer.h"
 
@@ -50,6 +51,18 @@ TEST_F(Answer, TakesTheEventAsTheStationSaysUntilItIsGone) {
 
     world.DestroyNow(object);
     EXPECT_FALSE(Send());
+}
+
+TEST_F(Answer, HearsTheEventAndLeavesItToTheOthers) {
+    auto& first = world.CreateObject("first").Add<Counter>();
+    auto& second = world.CreateObject("second").Add<Counter>();
+    second.takes = false;
+    kit::HearWith(first, kEvent, &Counter::Hear);
+    kit::AnswerWith(second, kEvent, &Counter::Hear);
+
+    EXPECT_FALSE(Send());
+    EXPECT_EQ(first.heard, 1);
+    EXPECT_EQ(second.heard, 1);
 }
 
 // Three pans, of which the tests fill some.
