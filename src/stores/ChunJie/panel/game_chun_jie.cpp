@@ -32,10 +32,7 @@ void GameChunJie::OnStart() {
     GamePanelBase::OnStart();
     engine::Ref<GameChunJie> self(this);
     kit::AnswerWith(*this, GameEvent::Add_Cai_Shen_Hong_Bao_Down_Item, &GameChunJie::AddHongBaoDownItem);
-    AddHandler(GameEvent::Customer_Entry_Start, [self](const gamecore::EventPayload&) {
-        if (self) self->GiveRainToGods();
-        return false;
-    });
+    kit::HearWith(*this, GameEvent::Customer_Entry_Start, &GameChunJie::GiveRainToGods);
     AddHandler(GameEvent::Rush_Time_Started, [self](const gamecore::EventPayload&) {
         auto* game = gameplay::GameLogic::current();
         if (self && game && game->levelIndex().value == kFirstLevel) {

@@ -237,15 +237,8 @@ void SrcKaFei12::OnCreate() {
 
 void SrcKaFei12::OnStart() {
     SrcBase::OnStart();
-    engine::Ref<SrcKaFei12> self(this);
-    AddHandler(GameEvent::Request_Fill_Src_KaFei12, [self](const gamecore::EventPayload&) {
-        if (self) self->DoFill();
-        return false;
-    });
-    AddHandler(GameEvent::NPC_All_Food_Received, [self](const gamecore::EventPayload&) {
-        if (self) self->Reset();
-        return false;
-    });
+    kit::HearWith(*this, GameEvent::Request_Fill_Src_KaFei12, &SrcKaFei12::DoFill);
+    kit::HearWith(*this, GameEvent::NPC_All_Food_Received, &SrcKaFei12::Reset);
 }
 
 bool SrcKaFei12::CheckHavePos() const {

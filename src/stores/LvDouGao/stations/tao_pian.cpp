@@ -185,10 +185,7 @@ void TaoPianChe::OnCreate() {
 void TaoPianChe::OnStart() {
     engine::Ref<TaoPianChe> self(this);
     kit::AnswerWith(*this, GameEvent::Request_Out_Tao_Pian_Mi_Hu, &TaoPianChe::OnRequestChe);
-    AddHandler(GameEvent::NPC_All_Food_Received, [self](const gamecore::EventPayload&) {
-        if (self) self->ResetState();
-        return false;
-    });
+    kit::HearWith(*this, GameEvent::NPC_All_Food_Received, &TaoPianChe::ResetState);
     AddHandler(GameEvent::Game_End, [self](const gamecore::EventPayload&) {
         if (!self) return false;
         self->StopAllRoutines();

@@ -65,19 +65,10 @@ void MakeHuaDeng::OnStart() {
         if (self && type) self->OnTapSrcType(*type);
         return false;
     });
-    AddHandler(GameEvent::On_Hua_Deng_Draw_Done, [self](const auto&) {
-        if (self) self->OnDrawDone();
-        return false;
-    });
-    AddHandler(GameEvent::Tap_Src_Hua_Deng_Xin, [self](const auto&) {
-        if (self) self->OnTapDengXin();
-        return false;
-    });
+    kit::HearWith(*this, GameEvent::On_Hua_Deng_Draw_Done, &MakeHuaDeng::OnDrawDone);
+    kit::HearWith(*this, GameEvent::Tap_Src_Hua_Deng_Xin, &MakeHuaDeng::OnTapDengXin);
     kit::AnswerWith(*this, GameEvent::NPC_All_Food_Received, &MakeHuaDeng::RestoreMake);
-    AddHandler(GameEvent::Game_End, [self](const auto&) {
-        if (self) self->StopAllRoutines();
-        return false;
-    });
+    kit::HearWith(*this, GameEvent::Game_End, &MakeHuaDeng::StopAllRoutines);
     if (tapArea) {
         tapArea->tapCallBack = [self] {
             if (self) self->OnTap();

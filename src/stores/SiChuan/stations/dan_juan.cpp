@@ -61,10 +61,7 @@ void SrcDoneDanJuan::OnStart() {
     SlotStock::OnStart();
     engine::Ref<SrcDoneDanJuan> self(this);
     kit::AnswerWith(*this, GameEvent::Request_Out_Dan_Juan, &SrcDoneDanJuan::OnRequestFill);
-    AddHandler(GameEvent::NPC_All_Food_Received, [self](const gamecore::EventPayload&) {
-        if (self) self->Empty();
-        return false;
-    });
+    kit::HearWith(*this, GameEvent::NPC_All_Food_Received, &SrcDoneDanJuan::Empty);
     if (guideArea) {
         guideArea->tapCallBack = [self] {
             if (self) self->OnTap();

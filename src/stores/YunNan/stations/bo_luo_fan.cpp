@@ -112,10 +112,7 @@ void BoLuoWaDao::OnStart() {
             if (self) self->OnTap();
         };
     }
-    AddHandler(GameEvent::Game_End, [self](const gamecore::EventPayload&) {
-        if (self) self->ResetState();
-        return false;
-    });
+    kit::HearWith(*this, GameEvent::Game_End, &BoLuoWaDao::ResetState);
 }
 
 void BoLuoWaDao::OnTap() {
