@@ -48,10 +48,7 @@ void SrcNuoMiZiMianBing::OnCreate() {
 void SrcNuoMiZiMianBing::OnStart() {
     SrcBase::OnStart();
     kit::AnswerWith(*this, GameEvent::Request_Out_NuoMiZi_Mian, &SrcNuoMiZiMianBing::OnRequestFill);
-    kit::AnswerWith(*this, GameEvent::NPC_All_Food_Received, [](auto& stock) {
-        stock.Reset();
-        return false;
-    });
+    kit::HearWith(*this, GameEvent::NPC_All_Food_Received, &SrcNuoMiZiMianBing::Reset);
     UpdateTargetSprite();
 }
 
@@ -113,28 +110,23 @@ void MakeNuoMiZi::OnStart() {
             if (self) self->OnTap();
         };
     }
-    kit::AnswerWith(*this, GameEvent::NPC_Dian_Can, [](auto& board) {
+    kit::HearWith(*this, GameEvent::NPC_Dian_Can, [](MakeNuoMiZi& board) {
         if (auto* level = GameLogic::CurrentLevel()) level->OnNpcDianCan(&board);
-        return false;
     });
     kit::AnswerWith(*this, GameEvent::Tap_Src_NuoMiZi_Mian_Bing, &MakeNuoMiZi::OnTapSrcMianBing);
     AddHandler(GameEvent::Tap_Src_NuoMiZi, [self](const gamecore::EventPayload& payload) {
         const int* fruit = std::any_cast<int>(&payload);
         return self && fruit && self->OnTapSrcFruit(*fruit);
     });
-    kit::AnswerWith(*this, GameEvent::NPC_All_Food_Received, [](auto& board) {
-        board.RestoreMake();
-        return false;
-    });
+    kit::HearWith(*this, GameEvent::NPC_All_Food_Received, &MakeNuoMiZi::RestoreMake);
     kit::AnswerWith(*this, GameEvent::Check_Done_NuoMiZi_To_Container, [](auto& board) {
         board.OnTap();
         return true;
     });
-    kit::AnswerWith(*this, GameEvent::Game_End, [](auto& board) {
+    kit::HearWith(*this, GameEvent::Game_End, [](MakeNuoMiZi& board) {
         board.StopAllRoutines();
         if (board.dragArea) board.dragArea->DisableDrag();
         if (board.nuoMiZiGuide) board.nuoMiZiGuide->StopGuide();
-        return false;
     });
     RestoreMake();
 }
