@@ -40,6 +40,19 @@ bool EmptyOntoPlate(gamecore::GameEventBehaviour& station, const PlateHolders& h
     return true;
 }
 
+// Answers a cooker's out event `event` with EmptyOntoPlate: the food onto
+// the first waiting plate that `add` puts it on, the level told `hook` a
+// frame later; the event is taken when a plate took it.
+template <class Plate, class Add>
+void EmptyOntoPlateOn(gamecore::GameEventBehaviour& station, const PlateHolders& holders,
+                      std::string_view event, Add add, std::string hook) {
+    engine::Ref<gamecore::GameEventBehaviour> self(&station);
+    const PlateHolders* plates = &holders;
+    station.AddHandler(event, [self, plates, add, hook](const gamecore::EventPayload&) {
+        return self && EmptyOntoPlate<Plate>(*self, *plates, add, hook);
+    });
+}
+
 // A batch's food onto every waiting plate that takes it (one pot of chicken
 // fills every empty plate), the level told `hook` with each of them a frame
 // later; false when no plate took any.

@@ -3,6 +3,7 @@
 #include "stores/ChangFen/stations/items.h"
 
 #include "gamecore/bus/game_event.h"
+#include "gameplay/kit/answer.h"
 #include "gameplay/kit/level_hook.h"
 #include "gameplay/kit/plate_routes.h"
 #include "gameplay/kit/poses.h"
@@ -140,11 +141,7 @@ void MakeChangFenItem::RestoreMake() {
 
 void DoneChangFen::OnStart() {
     HeldPlate::OnStart();
-    engine::Ref<DoneChangFen> self(this);
-    AddHandler(GameEvent::Game_End, [self](const gamecore::EventPayload&) {
-        if (self) self->StopAllRoutines();
-        return false;
-    });
+    kit::HearWith(*this, GameEvent::Game_End, &DoneChangFen::StopAllRoutines);
 }
 
 bool DoneChangFen::AddChangFen(MakeChangFen& station, const MakeChangFenItem& drawer) {

@@ -3,6 +3,7 @@
 #include "stores/ChangFen/stations/items.h"
 
 #include "gamecore/bus/game_event.h"
+#include "gameplay/kit/answer.h"
 #include "gameplay/kit/cook_sounds.h"
 #include "gameplay/kit/level_hook.h"
 #include "gameplay/kit/poses.h"
@@ -46,9 +47,7 @@ kit::StationPlan MakeNiuHe::Describe() const {
 void MakeNiuHe::OnStart() {
     Station::OnStart();
     if (!isOpen()) return;
-    engine::Ref<MakeNiuHe> self(this);
-    AddHandler(GameEvent::Request_Out_Niu_He,
-               [self](const gamecore::EventPayload&) { return self && self->OnRequestOut(); });
+    kit::AnswerWith(*this, GameEvent::Request_Out_Niu_He, &MakeNiuHe::OnRequestOut);
 }
 
 bool MakeNiuHe::OnRequestOut() {

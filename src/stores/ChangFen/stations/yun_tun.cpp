@@ -3,6 +3,7 @@
 #include "stores/ChangFen/stations/items.h"
 
 #include "gamecore/bus/game_event.h"
+#include "gameplay/kit/answer.h"
 #include "gameplay/kit/level_hook.h"
 
 #include "engine/scene/shown.h"
@@ -46,11 +47,7 @@ kit::StationPlan MakeYunTun::Describe() const {
 void MakeYunTun::OnStart() {
     Station::OnStart();
     if (!isOpen()) return;
-    engine::Ref<MakeYunTun> self(this);
-    AddHandler(GameEvent::Request_Out_Yun_Tun, [self](const gamecore::EventPayload&) {
-        if (self) self->OnRequestOut();
-        return false;
-    });
+    kit::HearWith(*this, GameEvent::Request_Out_Yun_Tun, &MakeYunTun::OnRequestOut);
 }
 
 void MakeYunTun::OnRequestOut() {

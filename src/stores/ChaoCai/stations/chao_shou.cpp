@@ -3,6 +3,7 @@
 #include "stores/ChaoCai/stations/items.h"
 
 #include "gamecore/bus/game_event.h"
+#include "gameplay/kit/answer.h"
 #include "gameplay/kit/cook_sounds.h"
 #include "gameplay/kit/plate_routes.h"
 
@@ -44,9 +45,7 @@ void MakeChaoShou::OnCreate() {
 void MakeChaoShou::OnStart() {
     Station::OnStart();
     if (!isOpen()) return;
-    engine::Ref<MakeChaoShou> self(this);
-    AddHandler(GameEvent::Request_Out_Chao_Shou,
-               [self](const gamecore::EventPayload&) { return self && self->OnRequestOutChaoShou(); });
+    kit::AnswerWith(*this, GameEvent::Request_Out_Chao_Shou, &MakeChaoShou::OnRequestOutChaoShou);
     kit::RouteToPlates<DoneChaoShou>(*this, doneItemsRoot, GameEvent::Tap_Src_Chao_Shou_You,
                                      &DoneChaoShou::AddHongYou);
     kit::RouteToPlates<DoneChaoShou>(*this, doneItemsRoot, GameEvent::Tap_Src_Chao_Shou_Cai,

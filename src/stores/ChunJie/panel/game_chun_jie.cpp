@@ -5,6 +5,7 @@
 #include "gamecore/bus/game_event.h"
 #include "gameplay/customers/customer_cai_shen.h"
 #include "gameplay/customers/customer_mgr.h"
+#include "gameplay/kit/answer.h"
 #include "gameplay/kit/sound.h"
 #include "gameplay/running/game_logic.h"
 
@@ -30,12 +31,8 @@ int GameChunJie::RateOfLevel(int baseRate, int level) {
 void GameChunJie::OnStart() {
     GamePanelBase::OnStart();
     engine::Ref<GameChunJie> self(this);
-    AddHandler(GameEvent::Add_Cai_Shen_Hong_Bao_Down_Item,
-               [self](const gamecore::EventPayload&) { return self && self->AddHongBaoDownItem(); });
-    AddHandler(GameEvent::Customer_Entry_Start, [self](const gamecore::EventPayload&) {
-        if (self) self->GiveRainToGods();
-        return false;
-    });
+    kit::AnswerWith(*this, GameEvent::Add_Cai_Shen_Hong_Bao_Down_Item, &GameChunJie::AddHongBaoDownItem);
+    kit::HearWith(*this, GameEvent::Customer_Entry_Start, &GameChunJie::GiveRainToGods);
     AddHandler(GameEvent::Rush_Time_Started, [self](const gamecore::EventPayload&) {
         auto* game = gameplay::GameLogic::current();
         if (self && game && game->levelIndex().value == kFirstLevel) {

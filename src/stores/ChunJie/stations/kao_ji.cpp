@@ -3,6 +3,7 @@
 #include "stores/ChunJie/stations/items.h"
 
 #include "gamecore/bus/game_event.h"
+#include "gameplay/kit/answer.h"
 #include "gameplay/kit/cook_sounds.h"
 #include "gameplay/kit/plate_routes.h"
 
@@ -36,9 +37,7 @@ kit::StationPlan MakeKaoJi::Describe() const {
 
 void MakeKaoJi::OnStart() {
     Station::OnStart();
-    engine::Ref<MakeKaoJi> self(this);
-    AddHandler(GameEvent::Request_Out_Kao_Ji,
-               [self](const gamecore::EventPayload&) { return self && self->OnRequestOutKaoJi(); });
+    kit::AnswerWith(*this, GameEvent::Request_Out_Kao_Ji, &MakeKaoJi::OnRequestOutKaoJi);
     kit::RouteToPlates<DoneKaoJi>(*this, doneItemsRoot, GameEvent::Tap_Src_Kao_Ji_Pei_Cai,
                                   &DoneKaoJi::AddPeiCai);
 }

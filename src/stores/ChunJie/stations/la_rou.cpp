@@ -4,6 +4,7 @@
 
 #include "gamecore/bus/game_event.h"
 #include "gamecore/level/level_table.h"
+#include "gameplay/kit/answer.h"
 #include "gameplay/kit/level_hook.h"
 #include "gameplay/kit/plate_routes.h"
 #include "gameplay/kit/poses.h"
@@ -114,10 +115,7 @@ void MakeLaRou::OnStart() {
     kit::RouteToPlates<DoneLaRou>(*this, doneItemsRoot, GameEvent::Tap_Src_La_Rou_Jiang_2,
                                   &DoneLaRou::AddJiang2);
     kit::ListenForRefill(*this, GameEvent::Request_Fill_La_Rou_Pan);
-    AddHandler(GameEvent::NPC_All_Food_Received, [self](const gamecore::EventPayload&) {
-        if (self) self->Reset();
-        return false;
-    });
+    kit::HearWith(*this, GameEvent::NPC_All_Food_Received, &MakeLaRou::Reset);
     AddHandler(GameEvent::Game_End, [self](const gamecore::EventPayload&) {
         if (!self) return false;
         self->StopAllRoutines();

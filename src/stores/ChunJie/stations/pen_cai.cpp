@@ -3,6 +3,7 @@
 #include "stores/ChunJie/stations/items.h"
 
 #include "gamecore/bus/game_event.h"
+#include "gameplay/kit/answer.h"
 #include "gameplay/kit/grade_visuals.h"
 #include "gameplay/kit/level_hook.h"
 #include "gameplay/kit/poses.h"
@@ -136,18 +137,9 @@ void MakePenCai::OnStart() {
         if (self) kit::Hook("OnNpcDianCan", *self);
         return false;
     });
-    AddHandler(GameEvent::Tap_Src_Pen_Cai, [self](const gamecore::EventPayload&) {
-        if (self) self->OnNotifyTapSrc();
-        return false;
-    });
-    AddHandler(GameEvent::NPC_All_Food_Received, [self](const gamecore::EventPayload&) {
-        if (self) self->RestoreMake();
-        return false;
-    });
-    AddHandler(GameEvent::Game_End, [self](const gamecore::EventPayload&) {
-        if (self) self->Freeze();
-        return false;
-    });
+    kit::HearWith(*this, GameEvent::Tap_Src_Pen_Cai, &MakePenCai::OnNotifyTapSrc);
+    kit::HearWith(*this, GameEvent::NPC_All_Food_Received, &MakePenCai::RestoreMake);
+    kit::HearWith(*this, GameEvent::Game_End, &MakePenCai::Freeze);
     Cooker::OnStart();
 }
 

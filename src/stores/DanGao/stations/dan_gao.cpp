@@ -3,6 +3,7 @@
 #include "stores/DanGao/stations/items.h"
 
 #include "gamecore/bus/game_event.h"
+#include "gameplay/kit/answer.h"
 #include "gameplay/kit/cook_sounds.h"
 #include "gameplay/kit/level_hook.h"
 #include "gameplay/kit/plate_routes.h"
@@ -29,9 +30,7 @@ kit::StationPlan MakeDanGao::Describe() const {
 
 void MakeDanGao::OnStart() {
     Station::OnStart();
-    engine::Ref<MakeDanGao> self(this);
-    AddHandler(GameEvent::Request_Out_Dan_Gao,
-               [self](const gamecore::EventPayload&) { return self && self->OnRequestOutDanGao(); });
+    kit::AnswerWith(*this, GameEvent::Request_Out_Dan_Gao, &MakeDanGao::OnRequestOutDanGao);
     kit::RouteToPlates<DoneDanGao>(*this, doneItemsRoot, GameEvent::Tap_Src_Nai_You, &DoneDanGao::AddNaiYou);
     kit::RouteToPlates<DoneDanGao>(*this, doneItemsRoot, GameEvent::Tap_Src_Shui_Guo,
                                    &DoneDanGao::AddShuiGuo);

@@ -1,7 +1,5 @@
 #include "stores/DanZai/levels/level_701.h"
 
-#include "stores/DanZai/stations/zang_zang_bao.h"
-
 #include "gamecore/level/level_factory.h"
 #include "gameplay/kit/touchable.h"
 
@@ -20,11 +18,9 @@ void Level701::OnStationHook(std::string_view hook, engine::Component* station, 
         isGuidedAddQuQi_ = true;
         guidedBun_ = engine::Ref<engine::Object>(object);
     }
-    StoreLevel::OnStationHook(hook, station, object);
-    if (!zzb) return;
-    // The cookie waits for its own step, once a bun is on the rack.
-    if (hook == "OnNpcDianCan" && StepAhead(kFirstStep)) kit::SetTouchable(zzb->srcQuQi, false);
-    if (hook == "OnNaiYouBaoChuGuoDone") kit::SetTouchable(zzb->srcQuQi, true);
+    LessonLock::OnStationHook(hook, station, object);
 }
+
+void Level701::Lock(MakeZzb& buns, bool locked) { kit::SetTouchable(buns.srcQuQi, !locked); }
 
 }  // namespace danzai

@@ -5,22 +5,34 @@
 // own step, and that the step after the cookie points at the cooked bun that
 // reached the rack before it.
 
-#include "gamecore/level/store_level.h"
+#include "stores/DanZai/stations/zang_zang_bao.h"
+
+#include "gameplay/kit/lesson_lock.h"
 
 #include "engine/scene/object.h"
 
 namespace danzai {
 
-class Level701 : public gamecore::StoreLevel {
+class Level701 : public kit::LessonLock<MakeZzb> {
 public:
     static constexpr int kFirstStep = 701001;
 
-    using StoreLevel::StoreLevel;
+    using LessonLock::LessonLock;
 
     void OnStationHook(std::string_view hook, engine::Component* station,
                        engine::Object* object = nullptr) override;
 
     bool isGuidedAddQuQi() const { return isGuidedAddQuQi_; }
+
+protected:
+    // The cookie waits for its own step, once a bun is on the rack.
+    kit::LockPlan Plan() const override {
+        return {.locksOn = "OnNpcDianCan",
+                .locksWhileAhead = kFirstStep,
+                .locksRead = kit::StepRead::AfterHook,
+                .opensOn = "OnNaiYouBaoChuGuoDone"};
+    }
+    void Lock(MakeZzb& buns, bool locked) override;
 
 private:
     bool isGuidedAddQuQi_ = false;

@@ -3,6 +3,7 @@
 #include "stores/DanZai/stations/items.h"
 
 #include "gamecore/bus/game_event.h"
+#include "gameplay/kit/answer.h"
 #include "gameplay/kit/clips.h"
 #include "gameplay/kit/cook_sounds.h"
 #include "gameplay/kit/plate_routes.h"
@@ -27,9 +28,7 @@ kit::StationPlan MakeDanZai::Describe() const {
 
 void MakeDanZai::OnStart() {
     Station::OnStart();
-    engine::Ref<MakeDanZai> self(this);
-    AddHandler(GameEvent::Request_Out_Dan_Zai,
-               [self](const gamecore::EventPayload&) { return self && self->OnRequestOutDanZai(); });
+    kit::AnswerWith(*this, GameEvent::Request_Out_Dan_Zai, &MakeDanZai::OnRequestOutDanZai);
     kit::RouteToPlates<DoneDanZai>(*this, doneItemsRoot, GameEvent::Tap_Src_Bing_Qi_Lin,
                                    &DoneDanZai::AddBingQiLin);
     kit::RouteToPlates<DoneDanZai>(*this, doneItemsRoot, GameEvent::Tap_Src_Dan_Zai_Shui_Guo,

@@ -3,6 +3,7 @@
 #include "stores/JianBing/stations/items.h"
 
 #include "gamecore/bus/game_event.h"
+#include "gameplay/kit/answer.h"
 #include "gameplay/kit/effects.h"
 #include "gameplay/running/game_logic.h"
 
@@ -61,8 +62,7 @@ void ContainerDoneJianBing::OnStart() {
         if (self && pancake && *pancake) self->OnNotifyAddOne(**pancake);
         return false;
     });
-    AddHandler(GameEvent::Check_Done_JianBing_Pos,
-               [self](const gamecore::EventPayload&) { return self && self->HasFreeSlot(); });
+    kit::AnswerWith(*this, GameEvent::Check_Done_JianBing_Pos, &ContainerDoneJianBing::HasFreeSlot);
     AddHandler(GameEvent::NPC_All_Food_Received, [self](const gamecore::EventPayload&) {
         if (!self) return false;
         for (auto& slot : self->doneJianBingRoots)

@@ -4,6 +4,7 @@
 #include "stores/JianBing/stations/items.h"
 
 #include "gamecore/bus/game_event.h"
+#include "gameplay/kit/answer.h"
 #include "gameplay/kit/clips.h"
 #include "gameplay/kit/cooker.h"
 #include "gameplay/kit/effects.h"
@@ -54,8 +55,8 @@ void MakeJianBing::OnStart() {
         });
     };
     on(GameEvent::NPC_Dian_Can, false, [](MakeJianBing& m, auto&) { m.Hook("OnNpcDianCan"); });
-    AddHandler(GameEvent::Is_Jian_Bing_Add_MianTuan_Step,
-               [self](const gamecore::EventPayload&) { return self && self->OnCheckIsAddMianTuanStep(); });
+    kit::AnswerWith(*this, GameEvent::Is_Jian_Bing_Add_MianTuan_Step,
+                    &MakeJianBing::OnCheckIsAddMianTuanStep);
     on(GameEvent::Tap_MianTuan, true, [](MakeJianBing& m, auto&) { m.OnNotifyAddMianTuan(); });
     on(GameEvent::Tap_JiDan, true, [](MakeJianBing& m, auto&) { m.OnNotifyAddJiDan(); });
     on(GameEvent::Tap_YouTiao, true, [](MakeJianBing& m, auto& p) { m.OnNotifyAddYouTiao(ToppingGrade(p)); });

@@ -4,6 +4,7 @@
 #include "stores/KaFei/stations/station_helpers.h"
 
 #include "gamecore/bus/game_event.h"
+#include "gameplay/kit/answer.h"
 #include "gameplay/kit/clips.h"
 #include "gameplay/kit/level_hook.h"
 #include "gameplay/kit/plate_routes.h"
@@ -236,15 +237,8 @@ void SrcKaFei12::OnCreate() {
 
 void SrcKaFei12::OnStart() {
     SrcBase::OnStart();
-    engine::Ref<SrcKaFei12> self(this);
-    AddHandler(GameEvent::Request_Fill_Src_KaFei12, [self](const gamecore::EventPayload&) {
-        if (self) self->DoFill();
-        return false;
-    });
-    AddHandler(GameEvent::NPC_All_Food_Received, [self](const gamecore::EventPayload&) {
-        if (self) self->Reset();
-        return false;
-    });
+    kit::HearWith(*this, GameEvent::Request_Fill_Src_KaFei12, &SrcKaFei12::DoFill);
+    kit::HearWith(*this, GameEvent::NPC_All_Food_Received, &SrcKaFei12::Reset);
 }
 
 bool SrcKaFei12::CheckHavePos() const {
@@ -307,8 +301,7 @@ void MakeKaFei12::OnStart() {
                onPlate([](MakeKaFei12& station, DoneKaFei12& plate) { return plate.AddBei1(station); }));
     AddHandler(GameEvent::Tap_Src_KaiFei12_Bei2,
                onPlate([](MakeKaFei12&, DoneKaFei12& plate) { return plate.AddBei2(); }));
-    AddHandler(GameEvent::Request_Out_KaiFei12,
-               [self](const gamecore::EventPayload&) { return self && self->OnRequestOutKaFei(); });
+    kit::AnswerWith(*this, GameEvent::Request_Out_KaiFei12, &MakeKaFei12::OnRequestOutKaFei);
     AddHandler(GameEvent::Tap_Src_KaiFei12_NiuNai,
                onPlate([](MakeKaFei12&, DoneKaFei12& plate) { return plate.AddType(KaFei12Type::Niu_Nai); }));
     AddHandler(GameEvent::Tap_Src_KaiFei12_NingMeng, onPlate([](MakeKaFei12&, DoneKaFei12& plate) {

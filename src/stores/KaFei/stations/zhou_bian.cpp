@@ -4,6 +4,7 @@
 #include "stores/KaFei/stations/station_helpers.h"
 
 #include "gamecore/bus/game_event.h"
+#include "gameplay/kit/answer.h"
 #include "gameplay/kit/effects.h"
 #include "gameplay/kit/level_hook.h"
 
@@ -111,8 +112,7 @@ void DoneZhouBian::Reset() {
 void ContainerDoneZhouBian::OnStart() {
     Shelf::OnStart();
     engine::Ref<ContainerDoneZhouBian> self(this);
-    AddHandler(GameEvent::Check_Done_Zhou_Bian_Pos,
-               [self](const gamecore::EventPayload&) { return self && self->HasRoom(); });
+    kit::AnswerWith(*this, GameEvent::Check_Done_Zhou_Bian_Pos, &ContainerDoneZhouBian::HasRoom);
     AddHandler(GameEvent::Add_One_Done_Zhou_Bian, [self](const gamecore::EventPayload& payload) {
         auto* cup = std::any_cast<engine::Object*>(&payload);
         auto* plate = cup && *cup ? (*cup)->Get<DoneZhouBian>() : nullptr;

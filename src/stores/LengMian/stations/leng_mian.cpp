@@ -3,6 +3,7 @@
 #include "stores/LengMian/stations/items.h"
 
 #include "gamecore/bus/game_event.h"
+#include "gameplay/kit/answer.h"
 #include "gameplay/kit/clips.h"
 #include "gameplay/kit/cook_sounds.h"
 #include "gameplay/kit/plate_routes.h"
@@ -40,22 +41,13 @@ void MakeLengMian::OnSourceTap() {
 
 void MakeLengMian::OnStart() {
     Station::OnStart();
-    engine::Ref<MakeLengMian> self(this);
     // A topping no cooker waits for is used up without effect.
-    auto topping = [this, self](std::string_view event, bool (MakeLengMianItem::*add)()) {
-        AddHandler(event, [self, add](const gamecore::EventPayload&) {
-            if (!self) return true;
-            for (MakeLengMianItem* griddle : self->Griddles())
-                if ((griddle->*add)()) break;
-            return true;
-        });
-    };
-    topping(GameEvent::Tap_Src_Leng_Mian_Yang_Cong, &MakeLengMianItem::TryAddYangCong);
-    topping(GameEvent::Tap_Src_Leng_Mian_Chang, &MakeLengMianItem::TryAddXiangChang);
-    AddHandler(GameEvent::Request_Out_Leng_Mian, [self](const gamecore::EventPayload&) {
-        return self && kit::EmptyOntoPlate<DoneLengMian>(*self, self->doneItemsRoot,
-                                                         &DoneLengMian::AddLengMian, "OnLengMianChuGuoDone");
-    });
+    kit::FeedFirst(*this, GameEvent::Tap_Src_Leng_Mian_Yang_Cong, &MakeLengMian::Griddles,
+                   &MakeLengMianItem::TryAddYangCong);
+    kit::FeedFirst(*this, GameEvent::Tap_Src_Leng_Mian_Chang, &MakeLengMian::Griddles,
+                   &MakeLengMianItem::TryAddXiangChang);
+    kit::EmptyOntoPlateOn<DoneLengMian>(*this, doneItemsRoot, GameEvent::Request_Out_Leng_Mian,
+                                        &DoneLengMian::AddLengMian, "OnLengMianChuGuoDone");
     kit::RouteToPlates<DoneLengMian>(*this, doneItemsRoot, GameEvent::Tap_Src_Leng_Mian_Qing_Cai,
                                      &DoneLengMian::AddQingCai);
     kit::RouteToPlates<DoneLengMian>(*this, doneItemsRoot, GameEvent::Tap_Src_Leng_Mian_Fan_Qie,

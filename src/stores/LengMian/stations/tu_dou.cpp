@@ -32,11 +32,8 @@ void MakeTuDou::OnCreate() {
 
 void MakeTuDou::OnStart() {
     Station::OnStart();
-    engine::Ref<MakeTuDou> self(this);
-    AddHandler(GameEvent::Request_Out_Tu_Dou, [self](const gamecore::EventPayload&) {
-        return self && kit::EmptyOntoPlate<DoneTuDou>(*self, self->doneItemsRoot, &DoneTuDou::AddTuDou,
-                                                      "OnTuDouChuGuoDone");
-    });
+    kit::EmptyOntoPlateOn<DoneTuDou>(*this, doneItemsRoot, GameEvent::Request_Out_Tu_Dou,
+                                     &DoneTuDou::AddTuDou, "OnTuDouChuGuoDone");
     kit::RouteToPlates<DoneTuDou>(*this, doneItemsRoot, GameEvent::Tap_Src_Tu_Dou_Cong, &DoneTuDou::AddCong);
     kit::RouteToPlates<DoneTuDou>(*this, doneItemsRoot, GameEvent::Tap_Src_Tu_Dou_La_Jiao,
                                   &DoneTuDou::AddLaJiao);

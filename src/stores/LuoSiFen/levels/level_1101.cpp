@@ -6,23 +6,23 @@
 #include "stores/LuoSiFen/stations/luo_si_fen.h"
 
 #include "gamecore/level/level_factory.h"
-#include "gamecore/level/store_level.h"
+#include "gameplay/kit/lesson_lock.h"
 
 namespace luosifen {
 namespace {
 
 constexpr int kFirstStep = 1101001;
 
-class Level1101 : public gamecore::StoreLevel {
+class Level1101 : public kit::LessonLock<MakeLuoSiFen> {
 public:
-    using StoreLevel::StoreLevel;
+    using LessonLock::LessonLock;
 
-    void OnStationHook(std::string_view hook, engine::Component* station, engine::Object* object) override {
-        auto* noodles = dynamic_cast<MakeLuoSiFen*>(station);
-        bool teaching = noodles && noodles->srcFen && StepAhead(kFirstStep);
-        StoreLevel::OnStationHook(hook, station, object);
-        if (teaching && hook == "OnNpcDianCan") noodles->srcFen->isCanTap = false;
-        if (noodles && noodles->srcFen && hook == "OnLuoSiTangChuGuo") noodles->srcFen->isCanTap = true;
+protected:
+    kit::LockPlan Plan() const override {
+        return {.locksOn = "OnNpcDianCan", .locksWhileAhead = kFirstStep, .opensOn = "OnLuoSiTangChuGuo"};
+    }
+    void Lock(MakeLuoSiFen& noodles, bool locked) override {
+        if (noodles.srcFen) noodles.srcFen->isCanTap = !locked;
     }
 };
 

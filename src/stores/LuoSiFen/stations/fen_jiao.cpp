@@ -3,6 +3,7 @@
 #include "stores/LuoSiFen/stations/items.h"
 
 #include "gamecore/bus/game_event.h"
+#include "gameplay/kit/answer.h"
 #include "gameplay/kit/clips.h"
 #include "gameplay/kit/cooker.h"
 
@@ -65,9 +66,7 @@ kit::BatchPlan MakeFenJiao::Describe() const {
 
 void MakeFenJiao::OnStart() {
     MachineBatchStation::OnStart();
-    engine::Ref<MakeFenJiao> self(this);
-    AddHandler(GameEvent::Tap_Src_Fen_Jiao_P1,
-               [self](const gamecore::EventPayload&) { return self && self->AddP1(); });
+    kit::AnswerWith(*this, GameEvent::Tap_Src_Fen_Jiao_P1, &MakeFenJiao::AddP1);
 }
 
 engine::Routine MakeFenJiao::MakingInstant() {

@@ -3,6 +3,7 @@
 #include "stores/LuoSiFen/stations/items.h"
 
 #include "gamecore/bus/game_event.h"
+#include "gameplay/kit/answer.h"
 #include "gameplay/kit/clips.h"
 #include "gameplay/kit/level_hook.h"
 #include "gameplay/kit/poses.h"
@@ -51,12 +52,7 @@ void MakeLuoSiFen::OnCreate() {
 void MakeLuoSiFen::OnStart() {
     StationWithPlates::OnStart();
     engine::Ref<MakeLuoSiFen> self(this);
-    AddHandler(GameEvent::Tap_Src_Luo_Si_Fen, [self](const gamecore::EventPayload&) {
-        if (!self) return true;
-        for (kit::Cooker* pot : self->NoodlePots())
-            if (pot->TryStart()) break;
-        return true;
-    });
+    kit::FeedFirst(*this, GameEvent::Tap_Src_Luo_Si_Fen, &MakeLuoSiFen::NoodlePots, &kit::Cooker::TryStart);
     AddHandler(GameEvent::Request_Out_Luo_Si_Tang,
                [self](const gamecore::EventPayload&) { return self && self->PourIn("tang"); });
     AddHandler(GameEvent::Request_Out_Luo_Si_Fen,

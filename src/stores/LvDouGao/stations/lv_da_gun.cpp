@@ -29,10 +29,8 @@ kit::StationPlan MakeLvDaGun::Describe() const {
 void MakeLvDaGun::OnStart() {
     Station::OnStart();
     engine::Ref<MakeLvDaGun> self(this);
-    AddHandler(GameEvent::Request_Out_LvDaGun, [self](const gamecore::EventPayload&) {
-        return self && kit::EmptyOntoPlate<DoneLvDaGun>(*self, self->doneItemsRoot, &DoneLvDaGun::AddLvDaGun,
-                                                        "OnLvDaGunChuGuoDone");
-    });
+    kit::EmptyOntoPlateOn<DoneLvDaGun>(*this, doneItemsRoot, GameEvent::Request_Out_LvDaGun,
+                                       &DoneLvDaGun::AddLvDaGun, "OnLvDaGunChuGuoDone");
     AddHandler(GameEvent::Tap_Src_LvDaGun_DouSha, [self](const gamecore::EventPayload&) {
         return self && kit::FirstPlateThat<DoneLvDaGun>(self->doneItemsRoot, [&](DoneLvDaGun& plate) {
                            return plate.AddDouSha(*self);

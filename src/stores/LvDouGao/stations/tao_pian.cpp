@@ -3,6 +3,7 @@
 #include "stores/LvDouGao/stations/items.h"
 
 #include "gamecore/bus/game_event.h"
+#include "gameplay/kit/answer.h"
 #include "gameplay/kit/clips.h"
 #include "gameplay/kit/cook_sounds.h"
 #include "gameplay/kit/plate_routes.h"
@@ -49,11 +50,8 @@ void MakeTaoPian::OnCreate() {
 
 void MakeTaoPian::OnStart() {
     Station::OnStart();
-    engine::Ref<MakeTaoPian> self(this);
-    AddHandler(GameEvent::Request_Out_Tao_Pian, [self](const gamecore::EventPayload&) {
-        return self && kit::EmptyOntoPlate<DoneTaoPian>(*self, self->doneItemsRoot, &DoneTaoPian::AddTaoPian,
-                                                        "OnTaoPianChuGuoDone");
-    });
+    kit::EmptyOntoPlateOn<DoneTaoPian>(*this, doneItemsRoot, GameEvent::Request_Out_Tao_Pian,
+                                       &DoneTaoPian::AddTaoPian, "OnTaoPianChuGuoDone");
 }
 
 // ---- The batter pot ----
@@ -186,12 +184,8 @@ void TaoPianChe::OnCreate() {
 
 void TaoPianChe::OnStart() {
     engine::Ref<TaoPianChe> self(this);
-    AddHandler(GameEvent::Request_Out_Tao_Pian_Mi_Hu,
-               [self](const gamecore::EventPayload&) { return self && self->OnRequestChe(); });
-    AddHandler(GameEvent::NPC_All_Food_Received, [self](const gamecore::EventPayload&) {
-        if (self) self->ResetState();
-        return false;
-    });
+    kit::AnswerWith(*this, GameEvent::Request_Out_Tao_Pian_Mi_Hu, &TaoPianChe::OnRequestChe);
+    kit::HearWith(*this, GameEvent::NPC_All_Food_Received, &TaoPianChe::ResetState);
     AddHandler(GameEvent::Game_End, [self](const gamecore::EventPayload&) {
         if (!self) return false;
         self->StopAllRoutines();

@@ -5,7 +5,7 @@
 #include "stores/MaLaTang/stations/da_bing.h"
 
 #include "gamecore/level/level_factory.h"
-#include "gamecore/level/store_level.h"
+#include "gameplay/kit/lesson_lock.h"
 #include "gameplay/kit/touchable.h"
 
 namespace malatang {
@@ -14,18 +14,15 @@ namespace {
 constexpr int kDoughStep = 1015001;
 constexpr int kEggStep = 1015003;
 
-class Level1015 : public gamecore::StoreLevel {
+class Level1015 : public kit::LessonLock<MakeDaBing> {
 public:
-    using StoreLevel::StoreLevel;
+    using LessonLock::LessonLock;
 
-    void OnStationHook(std::string_view hook, engine::Component* station, engine::Object* object) override {
-        auto* griddle = dynamic_cast<MakeDaBing*>(station);
-        bool blocks = griddle && hook == "OnNpcDianCan" && StepAhead(kDoughStep);
-        if (griddle && hook == "OnDaBingMianChuGuoDone" && StepAhead(kEggStep))
-            kit::SetTouchable(griddle->srcDan, true);
-        StoreLevel::OnStationHook(hook, station, object);
-        if (blocks) kit::SetTouchable(griddle->srcDan, false);
+protected:
+    kit::LockPlan Plan() const override {
+        return kit::LockedUntilStep(kDoughStep, "OnDaBingMianChuGuoDone", kEggStep);
     }
+    void Lock(MakeDaBing& griddle, bool locked) override { kit::SetTouchable(griddle.srcDan, !locked); }
 };
 
 [[maybe_unused]] const bool registered =

@@ -3,6 +3,7 @@
 #include "stores/MaLaTang/stations/items.h"
 
 #include "gamecore/bus/game_event.h"
+#include "gameplay/kit/answer.h"
 #include "gameplay/kit/clips.h"
 #include "gameplay/kit/cook_sounds.h"
 #include "gameplay/kit/plate_routes.h"
@@ -59,21 +60,12 @@ void MakeDaBing::OnCreate() {
 
 void MakeDaBing::OnStart() {
     Station::OnStart();
-    engine::Ref<MakeDaBing> self(this);
-    AddHandler(GameEvent::Tap_Src_Da_Bing_Dan, [self](const gamecore::EventPayload&) {
-        for (kit::Cooker* cooker : self ? self->EggCookers() : std::vector<kit::Cooker*>{})
-            if (cooker->TryStart()) break;
-        return true;
-    });
+    kit::FeedFirst(*this, GameEvent::Tap_Src_Da_Bing_Dan, &MakeDaBing::EggCookers, &kit::Cooker::TryStart);
     // The level hears of the base or the egg a frame after it landed, when its cooker is idle again.
-    AddHandler(GameEvent::Request_Out_Da_Bing_Mian, [self](const gamecore::EventPayload&) {
-        return self && kit::EmptyOntoPlate<DoneDaBing>(*self, self->doneItemsRoot, &DoneDaBing::AddMian,
-                                                       "OnDaBingMianChuGuoDone");
-    });
-    AddHandler(GameEvent::Request_Out_Da_Bing_Dan, [self](const gamecore::EventPayload&) {
-        return self && kit::EmptyOntoPlate<DoneDaBing>(*self, self->doneItemsRoot, &DoneDaBing::AddDan,
-                                                       "OnDaBingDanChuGuoDone");
-    });
+    kit::EmptyOntoPlateOn<DoneDaBing>(*this, doneItemsRoot, GameEvent::Request_Out_Da_Bing_Mian,
+                                      &DoneDaBing::AddMian, "OnDaBingMianChuGuoDone");
+    kit::EmptyOntoPlateOn<DoneDaBing>(*this, doneItemsRoot, GameEvent::Request_Out_Da_Bing_Dan,
+                                      &DoneDaBing::AddDan, "OnDaBingDanChuGuoDone");
 }
 
 std::vector<kit::Cooker*> MakeDaBing::EggCookers() const {

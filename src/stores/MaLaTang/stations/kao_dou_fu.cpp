@@ -28,12 +28,9 @@ kit::StationPlan MakeKaoDouFu::Describe() const {
 
 void MakeKaoDouFu::OnStart() {
     Station::OnStart();
-    engine::Ref<MakeKaoDouFu> self(this);
     // The level hears of the tofu a frame after it landed, when the grill is idle again.
-    AddHandler(GameEvent::Request_Out_Kao_Dou_Fu, [self](const gamecore::EventPayload&) {
-        return self && kit::EmptyOntoPlate<DoneKaoDouFu>(*self, self->doneItemsRoot, &DoneKaoDouFu::AddDouFu,
-                                                         "OnKaoDouFuChuGuoDone");
-    });
+    kit::EmptyOntoPlateOn<DoneKaoDouFu>(*this, doneItemsRoot, GameEvent::Request_Out_Kao_Dou_Fu,
+                                        &DoneKaoDouFu::AddDouFu, "OnKaoDouFuChuGuoDone");
     kit::RouteToPlates<DoneKaoDouFu>(*this, doneItemsRoot, GameEvent::Tap_Src_Kao_Dou_Fu_Jiang,
                                      &DoneKaoDouFu::AddJiang);
 }

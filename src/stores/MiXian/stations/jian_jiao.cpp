@@ -3,6 +3,7 @@
 #include "stores/MiXian/stations/items.h"
 
 #include "gamecore/bus/game_event.h"
+#include "gameplay/kit/answer.h"
 #include "gameplay/kit/cook_sounds.h"
 #include "gameplay/kit/plate_routes.h"
 #include "gameplay/kit/poses.h"
@@ -29,9 +30,7 @@ kit::StationPlan MakeJianJiao::Describe() const {
 
 void MakeJianJiao::OnStart() {
     Station::OnStart();
-    engine::Ref<MakeJianJiao> self(this);
-    AddHandler(GameEvent::Request_Out_Jian_Jiao,
-               [self](const gamecore::EventPayload&) { return self && self->OnRequestOutJianJiao(); });
+    kit::AnswerWith(*this, GameEvent::Request_Out_Jian_Jiao, &MakeJianJiao::OnRequestOutJianJiao);
     kit::RouteToPlates<DoneJianJiao>(*this, doneItemsRoot, GameEvent::Tap_Jian_Jiao_Jiang,
                                      &DoneJianJiao::AddJiang);
 }

@@ -1,6 +1,7 @@
 #include "stores/N2/panel/game_n2.h"
 
 #include "gamecore/bus/game_event.h"
+#include "gameplay/kit/answer.h"
 #include "gameplay/kit/sound.h"
 #include "gameplay/running/game_logic.h"
 
@@ -26,11 +27,8 @@ int GameN2::RateOfLevel(int baseRate, int level) { return std::clamp(baseRate + 
 
 void GameN2::OnStart() {
     GamePanelBase::OnStart();
-    engine::Ref<GameN2> self(this);
-    AddHandler(GameEvent::Add_Cai_Shen_Hong_Bao_Down_Item,
-               [self](const gamecore::EventPayload&) { return self && self->AddHongBaoDownItem(); });
-    AddHandler(GameEvent::Rush_Time_Started,
-               [self](const gamecore::EventPayload&) { return self && self->OnRushTimeStarted(); });
+    kit::AnswerWith(*this, GameEvent::Add_Cai_Shen_Hong_Bao_Down_Item, &GameN2::AddHongBaoDownItem);
+    kit::AnswerWith(*this, GameEvent::Rush_Time_Started, &GameN2::OnRushTimeStarted);
     auto* game = gameplay::GameLogic::current();
     if (!game || !game->gameLevel) return;
     int level = game->levelIndex().value;

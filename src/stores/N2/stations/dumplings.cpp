@@ -3,6 +3,7 @@
 #include "stores/N2/stations/items.h"
 
 #include "gamecore/bus/game_event.h"
+#include "gameplay/kit/answer.h"
 #include "gameplay/kit/cook_sounds.h"
 #include "gameplay/kit/level_hook.h"
 #include "gameplay/kit/plate_routes.h"
@@ -60,8 +61,7 @@ void MakeTangYuan::OnStart() {
     Station::OnStart();
     if (!isOpen()) return;
     engine::Ref<MakeTangYuan> self(this);
-    AddHandler(GameEvent::Request_Out_Tang_Yuan,
-               [self](const auto&) { return self && self->OnRequestOutTangYuan(); });
+    kit::AnswerWith(*this, GameEvent::Request_Out_Tang_Yuan, &MakeTangYuan::OnRequestOutTangYuan);
     AddHandler(GameEvent::Check_Tang_Yuan_Guide, [self](const auto&) {
         if (self) kit::Hook("OnCheckTangYuanGuide", *self);
         return false;
@@ -90,9 +90,7 @@ kit::StationPlan MakeZhaTangYuan::Describe() const {
 void MakeZhaTangYuan::OnStart() {
     Station::OnStart();
     if (!isOpen()) return;
-    engine::Ref<MakeZhaTangYuan> self(this);
-    AddHandler(GameEvent::Request_Out_Zha_Tang_Yuan,
-               [self](const auto&) { return self && self->OnRequestOutZhaTangYuan(); });
+    kit::AnswerWith(*this, GameEvent::Request_Out_Zha_Tang_Yuan, &MakeZhaTangYuan::OnRequestOutZhaTangYuan);
     HookRushTime(*this);
     kit::RouteToPlates<DoneZhaTangYuan>(*this, doneItemsRoot, GameEvent::Tap_Src_Zha_Tang_Yuan_P1,
                                         &DoneZhaTangYuan::AddP1);

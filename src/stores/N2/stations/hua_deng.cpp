@@ -3,6 +3,7 @@
 #include "stores/N2/stations/items.h"
 
 #include "gamecore/bus/game_event.h"
+#include "gameplay/kit/answer.h"
 #include "gameplay/kit/clips.h"
 #include "gameplay/kit/effects.h"
 #include "gameplay/kit/level_hook.h"
@@ -64,19 +65,10 @@ void MakeHuaDeng::OnStart() {
         if (self && type) self->OnTapSrcType(*type);
         return false;
     });
-    AddHandler(GameEvent::On_Hua_Deng_Draw_Done, [self](const auto&) {
-        if (self) self->OnDrawDone();
-        return false;
-    });
-    AddHandler(GameEvent::Tap_Src_Hua_Deng_Xin, [self](const auto&) {
-        if (self) self->OnTapDengXin();
-        return false;
-    });
-    AddHandler(GameEvent::NPC_All_Food_Received, [self](const auto&) { return self && self->RestoreMake(); });
-    AddHandler(GameEvent::Game_End, [self](const auto&) {
-        if (self) self->StopAllRoutines();
-        return false;
-    });
+    kit::HearWith(*this, GameEvent::On_Hua_Deng_Draw_Done, &MakeHuaDeng::OnDrawDone);
+    kit::HearWith(*this, GameEvent::Tap_Src_Hua_Deng_Xin, &MakeHuaDeng::OnTapDengXin);
+    kit::AnswerWith(*this, GameEvent::NPC_All_Food_Received, &MakeHuaDeng::RestoreMake);
+    kit::HearWith(*this, GameEvent::Game_End, &MakeHuaDeng::StopAllRoutines);
     if (tapArea) {
         tapArea->tapCallBack = [self] {
             if (self) self->OnTap();

@@ -4,22 +4,25 @@
 // order until the first bun lies on a plate the board takes no touches, so
 // the meat cannot be chopped before its step.
 
-#include "gamecore/level/store_level.h"
+#include "stores/RouJiaMo/stations/rou_jia_mo.h"
+
+#include "gameplay/kit/lesson_lock.h"
 
 namespace roujiamo {
 
-class Level301 : public gamecore::StoreLevel {
+class Level301 : public kit::LessonLock<MakeRouJiaMo> {
 public:
     static constexpr int kFirstStep = 301001;  // tap the bun source
     static constexpr int kBoardStep = 301303;  // tap the chopping board
 
-    using StoreLevel::StoreLevel;
+    using LessonLock::LessonLock;
 
-    void OnStationHook(std::string_view hook, engine::Component* station,
-                       engine::Object* object = nullptr) override;
-
-private:
-    bool Done(int step) const;
+protected:
+    // The board wakes before its own step points at it.
+    kit::LockPlan Plan() const override {
+        return kit::LockedUntilStep(kFirstStep, "OnMoMoChuGuoDone", kBoardStep);
+    }
+    void Lock(MakeRouJiaMo& buns, bool locked) override;
 };
 
 }  // namespace roujiamo

@@ -3,6 +3,7 @@
 #include "stores/RouJiaMo/stations/items.h"
 
 #include "gamecore/bus/game_event.h"
+#include "gameplay/kit/answer.h"
 #include "gameplay/kit/cooker.h"
 #include "gameplay/kit/effects.h"
 #include "gameplay/kit/poses.h"
@@ -71,10 +72,7 @@ void RouXianCaiBan::OnStart() {
     speedScale = kKnifeSpeed.At(GradeOf(kMoMoRouXianCaiBan));
     kit::PlayPose(rouSkeletonAnim, standbyAnimName);
     ShowKnife("");
-    AddHandler(GameEvent::NPC_All_Food_Received, [self](const gamecore::EventPayload&) {
-        if (self) self->Reset();
-        return false;
-    });
+    kit::HearWith(*this, GameEvent::NPC_All_Food_Received, &RouXianCaiBan::Reset);
 }
 
 void RouXianCaiBan::OnTapBoard() {
@@ -178,10 +176,7 @@ void SrcMoMoRouXian::OnStart() {
         if (self) self->Fill(true);
         return false;
     });
-    AddHandler(GameEvent::NPC_All_Food_Received, [self](const gamecore::EventPayload&) {
-        if (self) self->Empty();
-        return false;
-    });
+    kit::HearWith(*this, GameEvent::NPC_All_Food_Received, &SrcMoMoRouXian::Empty);
 }
 
 void SrcMoMoRouXian::Fill(bool instant) {

@@ -3,6 +3,7 @@
 #include "stores/RouJiaMo/stations/items.h"
 
 #include "gamecore/bus/game_event.h"
+#include "gameplay/kit/answer.h"
 #include "gameplay/kit/cook_sounds.h"
 #include "gameplay/kit/plate_routes.h"
 #include "gameplay/kit/poses.h"
@@ -29,9 +30,7 @@ kit::StationPlan MakeChaoFan::Describe() const {
 
 void MakeChaoFan::OnStart() {
     Station::OnStart();
-    engine::Ref<MakeChaoFan> self(this);
-    AddHandler(GameEvent::Request_Out_Chao_Fan,
-               [self](const gamecore::EventPayload&) { return self && self->OnRequestOutChaoFan(); });
+    kit::AnswerWith(*this, GameEvent::Request_Out_Chao_Fan, &MakeChaoFan::OnRequestOutChaoFan);
     kit::RouteToPlates<DoneChaoFan>(*this, doneItemsRoot, GameEvent::Tap_Src_Chao_Fan_Ji_Tui,
                                     &DoneChaoFan::AddJiTui);
     kit::RouteToPlates<DoneChaoFan>(*this, doneItemsRoot, GameEvent::Tap_Src_Chao_Fan_Cai,

@@ -3,6 +3,7 @@
 #include "stores/RouJiaMo/stations/items.h"
 
 #include "gamecore/bus/game_event.h"
+#include "gameplay/kit/answer.h"
 #include "gameplay/kit/cook_sounds.h"
 #include "gameplay/kit/level_hook.h"
 #include "gameplay/kit/plate_routes.h"
@@ -31,12 +32,10 @@ kit::StationPlan MakeRouJiaMo::Describe() const {
 void MakeRouJiaMo::OnStart() {
     Station::OnStart();
     engine::Ref<MakeRouJiaMo> self(this);
-    AddHandler(GameEvent::Request_Out_Mo_Mo,
-               [self](const gamecore::EventPayload&) { return self && self->OnRequestOutMoMo(); });
+    kit::AnswerWith(*this, GameEvent::Request_Out_Mo_Mo, &MakeRouJiaMo::OnRequestOutMoMo);
     kit::RouteToPlates<DoneRouJiaMo>(*this, doneItemsRoot, GameEvent::Tap_Src_Rou_Xian,
                                      &DoneRouJiaMo::AddRouXian);
-    AddHandler(GameEvent::Tap_Src_Dian_Cai,
-               [self](const gamecore::EventPayload&) { return self && self->AddDianCai(); });
+    kit::AnswerWith(*this, GameEvent::Tap_Src_Dian_Cai, &MakeRouJiaMo::AddDianCai);
     // The board's fill goes to the stock as well; the station only tells the level.
     AddHandler(GameEvent::Request_Fill_Src_Rou_Xian, [self](const gamecore::EventPayload&) {
         if (self) kit::Hook("OnDuoRouXianDone", *self);

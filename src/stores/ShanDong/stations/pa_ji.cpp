@@ -3,6 +3,7 @@
 #include "stores/ShanDong/stations/items.h"
 
 #include "gamecore/bus/game_event.h"
+#include "gameplay/kit/answer.h"
 #include "gameplay/kit/clips.h"
 #include "gameplay/kit/cook_sounds.h"
 #include "gameplay/kit/plate_routes.h"
@@ -155,11 +156,7 @@ kit::CookPoses PaJiZhaGuo::NamePoses() const {
 
 void PaJiZhaGuo::OnStart() {
     PosedCooker::OnStart();
-    engine::Ref<PaJiZhaGuo> self(this);
-    AddHandler(GameEvent::On_Restore_Pa_Ji_Lu, [self](const gamecore::EventPayload&) {
-        if (self) self->RestoreMake();
-        return false;
-    });
+    kit::HearWith(*this, GameEvent::On_Restore_Pa_Ji_Lu, &PaJiZhaGuo::RestoreMake);
 }
 
 bool PaJiZhaGuo::OnTapSrc() {

@@ -3,6 +3,7 @@
 #include "stores/ShaoKao/stations/items.h"
 
 #include "gamecore/bus/game_event.h"
+#include "gameplay/kit/answer.h"
 #include "gameplay/kit/cook_sounds.h"
 #include "gameplay/kit/effects.h"
 #include "gameplay/kit/poses.h"
@@ -206,8 +207,7 @@ void ContainerDoneShaoKao::OnStart() {
     slots.resize(std::min(slots.size(), size_t(kRackCount.Now())));
     Shelf::OnStart();
     engine::Ref<ContainerDoneShaoKao> self(this);
-    AddHandler(GameEvent::Check_Done_ShaoKao_Pos,
-               [self](const gamecore::EventPayload&) { return self && self->HasRoom(); });
+    kit::AnswerWith(*this, GameEvent::Check_Done_ShaoKao_Pos, &ContainerDoneShaoKao::HasRoom);
     AddHandler(GameEvent::Add_One_Done_ShaoKao, [self](const gamecore::EventPayload& payload) {
         auto* skewer = std::any_cast<engine::Object*>(&payload);
         auto* done = skewer && *skewer ? (*skewer)->Get<DoneShaoKao>() : nullptr;

@@ -4,6 +4,7 @@
 
 #include "gamecore/bus/game_event.h"
 #include "gamecore/level/level_table.h"
+#include "gameplay/kit/answer.h"
 #include "gameplay/kit/cook_sounds.h"
 #include "gameplay/kit/effects.h"
 #include "gameplay/kit/plate_routes.h"
@@ -80,18 +81,14 @@ void MakeTieBanShao::OnStart() {
             return true;
         });
     }
-    AddHandler(GameEvent::Tap_Src_Tie_Ban_Dan, [self](const gamecore::EventPayload&) {
-        for (kit::Cooker* cooker : self ? self->EggCookers() : std::vector<kit::Cooker*>{})
-            if (cooker->TryStart()) break;
-        return true;
-    });
+    kit::FeedFirst(*this, GameEvent::Tap_Src_Tie_Ban_Dan, &MakeTieBanShao::EggCookers,
+                   &kit::Cooker::TryStart);
     // A done cooker offers its food with itself, and so its meat.
     AddHandler(GameEvent::Request_Out_Tie_Ban_Shao, [self](const gamecore::EventPayload& payload) {
         auto* const* cooker = std::any_cast<kit::Cooker*>(&payload);
         return self && cooker && *cooker && self->PlaceMeat((*cooker)->kind);
     });
-    AddHandler(GameEvent::Request_Out_Tie_Ban_Dan,
-               [self](const gamecore::EventPayload&) { return self && self->PlaceEgg(); });
+    kit::AnswerWith(*this, GameEvent::Request_Out_Tie_Ban_Dan, &MakeTieBanShao::PlaceEgg);
 }
 
 std::vector<kit::Cooker*> MakeTieBanShao::EggCookers() const {

@@ -3,6 +3,7 @@
 #include "stores/ShuiGuo/stations/items.h"
 
 #include "gamecore/bus/game_event.h"
+#include "gameplay/kit/answer.h"
 #include "gameplay/kit/level_hook.h"
 #include "gameplay/kit/sound.h"
 #include "gameplay/kit/touchable.h"
@@ -17,16 +18,6 @@
 namespace shuiguo {
 namespace GameEvent = gamecore::GameEvent;
 using gameplay::GameLogic;
-
-namespace {
-
-template <class T>
-auto Handle(T& owner, bool (*what)(T&)) {
-    return
-        [self = engine::Ref<T>(&owner), what](const gamecore::EventPayload&) { return self && what(*self); };
-}
-
-}  // namespace
 
 // ---- The dough pot ----
 
@@ -56,12 +47,8 @@ void SrcNuoMiZiMianBing::OnCreate() {
 
 void SrcNuoMiZiMianBing::OnStart() {
     SrcBase::OnStart();
-    AddHandler(GameEvent::Request_Out_NuoMiZi_Mian,
-               Handle<SrcNuoMiZiMianBing>(*this, [](auto& stock) { return stock.OnRequestFill(); }));
-    AddHandler(GameEvent::NPC_All_Food_Received, Handle<SrcNuoMiZiMianBing>(*this, [](auto& stock) {
-                   stock.Reset();
-                   return false;
-               }));
+    kit::AnswerWith(*this, GameEvent::Request_Out_NuoMiZi_Mian, &SrcNuoMiZiMianBing::OnRequestFill);
+    kit::HearWith(*this, GameEvent::NPC_All_Food_Received, &SrcNuoMiZiMianBing::Reset);
     UpdateTargetSprite();
 }
 
@@ -123,30 +110,24 @@ void MakeNuoMiZi::OnStart() {
             if (self) self->OnTap();
         };
     }
-    AddHandler(GameEvent::NPC_Dian_Can, Handle<MakeNuoMiZi>(*this, [](auto& board) {
-                   if (auto* level = GameLogic::CurrentLevel()) level->OnNpcDianCan(&board);
-                   return false;
-               }));
-    AddHandler(GameEvent::Tap_Src_NuoMiZi_Mian_Bing,
-               Handle<MakeNuoMiZi>(*this, [](auto& board) { return board.OnTapSrcMianBing(); }));
+    kit::HearWith(*this, GameEvent::NPC_Dian_Can, [](MakeNuoMiZi& board) {
+        if (auto* level = GameLogic::CurrentLevel()) level->OnNpcDianCan(&board);
+    });
+    kit::AnswerWith(*this, GameEvent::Tap_Src_NuoMiZi_Mian_Bing, &MakeNuoMiZi::OnTapSrcMianBing);
     AddHandler(GameEvent::Tap_Src_NuoMiZi, [self](const gamecore::EventPayload& payload) {
         const int* fruit = std::any_cast<int>(&payload);
         return self && fruit && self->OnTapSrcFruit(*fruit);
     });
-    AddHandler(GameEvent::NPC_All_Food_Received, Handle<MakeNuoMiZi>(*this, [](auto& board) {
-                   board.RestoreMake();
-                   return false;
-               }));
-    AddHandler(GameEvent::Check_Done_NuoMiZi_To_Container, Handle<MakeNuoMiZi>(*this, [](auto& board) {
-                   board.OnTap();
-                   return true;
-               }));
-    AddHandler(GameEvent::Game_End, Handle<MakeNuoMiZi>(*this, [](auto& board) {
-                   board.StopAllRoutines();
-                   if (board.dragArea) board.dragArea->DisableDrag();
-                   if (board.nuoMiZiGuide) board.nuoMiZiGuide->StopGuide();
-                   return false;
-               }));
+    kit::HearWith(*this, GameEvent::NPC_All_Food_Received, &MakeNuoMiZi::RestoreMake);
+    kit::AnswerWith(*this, GameEvent::Check_Done_NuoMiZi_To_Container, [](auto& board) {
+        board.OnTap();
+        return true;
+    });
+    kit::HearWith(*this, GameEvent::Game_End, [](MakeNuoMiZi& board) {
+        board.StopAllRoutines();
+        if (board.dragArea) board.dragArea->DisableDrag();
+        if (board.nuoMiZiGuide) board.nuoMiZiGuide->StopGuide();
+    });
     RestoreMake();
 }
 
@@ -300,8 +281,7 @@ bool DoneNuoMiZi::TrySendToCustomer() {
 void ContainerNuoMiZi::OnStart() {
     Shelf::OnStart();
     engine::Ref<ContainerNuoMiZi> self(this);
-    AddHandler(GameEvent::Check_Done_Nuo_Mi_Zi_Pos,
-               [self](const gamecore::EventPayload&) { return self && self->HasRoom(); });
+    kit::AnswerWith(*this, GameEvent::Check_Done_Nuo_Mi_Zi_Pos, &ContainerNuoMiZi::HasRoom);
     AddHandler(GameEvent::Add_One_Done_Nuo_Mi_Zi, [self](const gamecore::EventPayload& payload) {
         auto* ball = std::any_cast<engine::Object*>(&payload);
         if (self && ball && *ball)

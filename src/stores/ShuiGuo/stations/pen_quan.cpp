@@ -4,6 +4,7 @@
 
 #include "gamecore/bus/game_event.h"
 #include "gamecore/food/food_type.h"
+#include "gameplay/kit/answer.h"
 #include "gameplay/kit/clips.h"
 #include "gameplay/kit/cooker.h"
 #include "gameplay/kit/level_hook.h"
@@ -76,17 +77,10 @@ void PenQuanMachine::OnStart() {
             if (self) self->OnDoubleTap();
         };
     }
-    auto plain = [self](void (*what)(PenQuanMachine&)) {
-        return [self, what](const gamecore::EventPayload&) {
-            if (self) what(*self);
-            return false;
-        };
-    };
-    AddHandler(GameEvent::NPC_Dian_Can, plain([](PenQuanMachine& machine) {
-                   if (auto* level = GameLogic::CurrentLevel()) level->OnNpcDianCan(&machine);
-               }));
-    AddHandler(GameEvent::Tap_Src_Pen_Quan_Tang,
-               [self](const gamecore::EventPayload&) { return self && self->OnNotifyTapSrcTang(); });
+    kit::HearWith(*this, GameEvent::NPC_Dian_Can, [](PenQuanMachine& machine) {
+        if (auto* level = GameLogic::CurrentLevel()) level->OnNpcDianCan(&machine);
+    });
+    kit::AnswerWith(*this, GameEvent::Tap_Src_Pen_Quan_Tang, &PenQuanMachine::OnNotifyTapSrcTang);
     AddHandler(GameEvent::Tap_Src_Pen_Quan, [self](const gamecore::EventPayload& payload) {
         const int* fruit = std::any_cast<int>(&payload);
         return self && fruit && self->OnNotifyTapSrcFruit(*fruit);
@@ -96,20 +90,18 @@ void PenQuanMachine::OnStart() {
         return self && fruit && self->OnRequestOutPenQuan(*fruit);
     });
     kit::ListenForRefill(*this, GameEvent::Request_Fill_Pen_Quan_Pan);
-    AddHandler(GameEvent::NPC_All_Food_Received, plain([](PenQuanMachine& machine) {
-                   machine.RestoreMake();
-                   if (!machine.doneItemRoot || !machine.doneItemRoot->instance()) return;
-                   if (auto* plate = machine.doneItemRoot->instance()->Get<DonePenQuan>()) plate->Reset();
-               }));
-    AddHandler(GameEvent::Revive_No_Kao_Hu,
-               plain([](PenQuanMachine& machine) { machine.CheckRestoreDoneState(); }));
-    AddHandler(GameEvent::Revive_No_Abandon,
-               plain([](PenQuanMachine& machine) { machine.CheckRestoreDoneState(); }));
-    AddHandler(GameEvent::Game_End, plain([](PenQuanMachine& machine) {
-                   machine.StopAllRoutines();
-                   machine.rollAnimNode->StopAllActions();
-                   machine.StopSounds();
-               }));
+    kit::HearWith(*this, GameEvent::NPC_All_Food_Received, [](PenQuanMachine& machine) {
+        machine.RestoreMake();
+        if (!machine.doneItemRoot || !machine.doneItemRoot->instance()) return;
+        if (auto* plate = machine.doneItemRoot->instance()->Get<DonePenQuan>()) plate->Reset();
+    });
+    kit::HearWith(*this, GameEvent::Revive_No_Kao_Hu, &PenQuanMachine::CheckRestoreDoneState);
+    kit::HearWith(*this, GameEvent::Revive_No_Abandon, &PenQuanMachine::CheckRestoreDoneState);
+    kit::HearWith(*this, GameEvent::Game_End, [](PenQuanMachine& machine) {
+        machine.StopAllRoutines();
+        machine.rollAnimNode->StopAllActions();
+        machine.StopSounds();
+    });
     kit::OpenPlates({doneItemRoot}, {}, kit::SlotOrder::FromFirst);
     RestoreMake();
 }

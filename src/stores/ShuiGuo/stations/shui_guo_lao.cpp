@@ -5,6 +5,7 @@
 #include "gamecore/bus/game_event.h"
 #include "gamecore/food/food_type.h"
 #include "gamecore/level/level_table.h"
+#include "gameplay/kit/answer.h"
 #include "gameplay/kit/clips.h"
 #include "gameplay/kit/level_hook.h"
 #include "gameplay/kit/src_base.h"
@@ -88,8 +89,7 @@ void MakeShuiGuoLao::OnStart() {
         const int* fruit = std::any_cast<int>(&payload);
         return self && fruit && self->OnTapSrc(*fruit);
     });
-    AddHandler(GameEvent::Tap_Src_ShuiGuoLao_P1,
-               [self](const gamecore::EventPayload&) { return self && self->OnTapSrcP1(); });
+    kit::AnswerWith(*this, GameEvent::Tap_Src_ShuiGuoLao_P1, &MakeShuiGuoLao::OnTapSrcP1);
     kit::ListenForRefill(*this, GameEvent::Request_Fill_ShuiGuoLao_Pan);
     AddHandler(GameEvent::NPC_All_Food_Received, [self](const gamecore::EventPayload&) {
         if (self)

@@ -1,6 +1,7 @@
 #include "stores/ShuiGuo/stations/tapped_pot.h"
 
 #include "gamecore/bus/game_event.h"
+#include "gameplay/kit/answer.h"
 #include "gameplay/kit/src_base.h"
 
 namespace shuiguo {
@@ -11,15 +12,8 @@ void TappedPot::Hint() {
 
 void TappedPot::OnStart() {
     PosedCooker::OnStart();
-    engine::Ref<TappedPot> self(this);
-    AddHandler(gamecore::GameEvent::NPC_All_Food_Received, [self](const gamecore::EventPayload&) {
-        if (self) self->RestoreMake();
-        return false;
-    });
-    AddHandler(gamecore::GameEvent::Game_End, [self](const gamecore::EventPayload&) {
-        if (self) self->Freeze();
-        return false;
-    });
+    kit::HearWith(*this, gamecore::GameEvent::NPC_All_Food_Received, &TappedPot::RestoreMake);
+    kit::HearWith(*this, gamecore::GameEvent::Game_End, &TappedPot::Freeze);
 }
 
 void TappedPot::OnTap() {

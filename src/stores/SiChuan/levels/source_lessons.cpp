@@ -7,23 +7,27 @@
 #include "stores/SiChuan/stations/dan_juan.h"
 
 #include "gamecore/level/level_factory.h"
-#include "gamecore/level/store_level.h"
+#include "gameplay/kit/lesson_lock.h"
 
 namespace sichuan {
 namespace {
 
 template <class StationClass, engine::Ref<kit::SrcBase> StationClass::* source>
-class SourceLesson : public gamecore::StoreLevel {
+class SourceLesson : public kit::LessonLock<StationClass> {
 public:
     SourceLesson(std::shared_ptr<const gamecore::LevelTable> table, const gamecore::LevelRow& row, int guide)
-        : StoreLevel(std::move(table), row), guide_(guide) {}
+        : kit::LessonLock<StationClass>(std::move(table), row), guide_(guide) {}
 
-    void OnStationHook(std::string_view hook, engine::Component* station, engine::Object* object) override {
-        StoreLevel::OnStationHook(hook, station, object);
-        auto* mine = dynamic_cast<StationClass*>(station);
-        if (!mine || !(mine->*source) || !StepAhead(guide_)) return;
-        if (hook == "OnRushTimeStarted") (mine->*source)->isCanTap = false;
-        if (hook == "OnCustomerDianCan") (mine->*source)->isCanTap = true;
+protected:
+    kit::LockPlan Plan() const override {
+        return {.locksOn = "OnRushTimeStarted",
+                .locksWhileAhead = guide_,
+                .locksRead = kit::StepRead::AfterHook,
+                .opensOn = "OnCustomerDianCan",
+                .opensWhileAhead = guide_};
+    }
+    void Lock(StationClass& station, bool locked) override {
+        if (station.*source) (station.*source)->isCanTap = !locked;
     }
 
 private:

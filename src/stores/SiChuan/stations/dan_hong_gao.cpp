@@ -3,6 +3,7 @@
 #include "stores/SiChuan/stations/items.h"
 
 #include "gamecore/bus/game_event.h"
+#include "gameplay/kit/answer.h"
 #include "gameplay/kit/effects.h"
 #include "gameplay/kit/level_hook.h"
 #include "gameplay/running/game_logic.h"
@@ -218,8 +219,7 @@ void DoneDanHongGao::OnDoubleTap() {
 void ContainerDoneDanHongGao::OnStart() {
     Shelf::OnStart();
     engine::Ref<ContainerDoneDanHongGao> self(this);
-    AddHandler(GameEvent::Check_Done_Dan_Hong_Gao_Pos,
-               [self](const gamecore::EventPayload&) { return self && self->HasRoom(); });
+    kit::AnswerWith(*this, GameEvent::Check_Done_Dan_Hong_Gao_Pos, &ContainerDoneDanHongGao::HasRoom);
     AddHandler(GameEvent::Add_One_Done_Dan_Hong_Gao, [self](const gamecore::EventPayload& payload) {
         auto* cake = std::any_cast<engine::Object*>(&payload);
         auto* done = cake && *cake ? (*cake)->Get<DoneDanHongGao>() : nullptr;

@@ -3,6 +3,7 @@
 #include "stores/SiChuan/stations/items.h"
 
 #include "gamecore/bus/game_event.h"
+#include "gameplay/kit/answer.h"
 #include "gameplay/kit/cook_sounds.h"
 #include "gameplay/kit/level_hook.h"
 #include "gameplay/kit/sound.h"
@@ -59,12 +60,8 @@ kit::CookPoses MakeDanJuanItem::NamePoses() const {
 void SrcDoneDanJuan::OnStart() {
     SlotStock::OnStart();
     engine::Ref<SrcDoneDanJuan> self(this);
-    AddHandler(GameEvent::Request_Out_Dan_Juan,
-               [self](const gamecore::EventPayload&) { return self && self->OnRequestFill(); });
-    AddHandler(GameEvent::NPC_All_Food_Received, [self](const gamecore::EventPayload&) {
-        if (self) self->Empty();
-        return false;
-    });
+    kit::AnswerWith(*this, GameEvent::Request_Out_Dan_Juan, &SrcDoneDanJuan::OnRequestFill);
+    kit::HearWith(*this, GameEvent::NPC_All_Food_Received, &SrcDoneDanJuan::Empty);
     if (guideArea) {
         guideArea->tapCallBack = [self] {
             if (self) self->OnTap();

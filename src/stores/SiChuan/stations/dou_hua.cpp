@@ -4,6 +4,7 @@
 
 #include "gamecore/bus/game_event.h"
 #include "gamecore/level/store_level.h"
+#include "gameplay/kit/answer.h"
 #include "gameplay/kit/level_hook.h"
 #include "gameplay/kit/src_base.h"
 #include "gameplay/running/game_logic.h"
@@ -36,11 +37,8 @@ kit::StationPlan MakeDouHua::Describe() const {
 
 void MakeDouHua::OnStart() {
     Station::OnStart();
-    engine::Ref<MakeDouHua> self(this);
-    AddHandler(GameEvent::Request_Out_Dou_Hua,
-               [self](const gamecore::EventPayload&) { return self && self->OnRequestOutDouHua(); });
-    AddHandler(GameEvent::Request_Out_Guo_Kui,
-               [self](const gamecore::EventPayload&) { return self && self->OnRequestOutGuoKui(); });
+    kit::AnswerWith(*this, GameEvent::Request_Out_Dou_Hua, &MakeDouHua::OnRequestOutDouHua);
+    kit::AnswerWith(*this, GameEvent::Request_Out_Guo_Kui, &MakeDouHua::OnRequestOutGuoKui);
 }
 
 bool MakeDouHua::OnRequestOutDouHua() {

@@ -23,12 +23,9 @@ kit::StationPlan MakeChaoMian::Describe() const {
 
 void MakeChaoMian::OnStart() {
     Station::OnStart();
-    engine::Ref<MakeChaoMian> self(this);
     // The level hears of the plate a frame after the noodles landed, when the wok is idle again.
-    AddHandler(GameEvent::Request_Out_Chao_Mian, [self](const gamecore::EventPayload&) {
-        return self && kit::EmptyOntoPlate<DoneChaoMian>(*self, self->doneItemsRoot,
-                                                         &DoneChaoMian::AddChaoMian, "OnChaoMianChuGuoDone");
-    });
+    kit::EmptyOntoPlateOn<DoneChaoMian>(*this, doneItemsRoot, GameEvent::Request_Out_Chao_Mian,
+                                        &DoneChaoMian::AddChaoMian, "OnChaoMianChuGuoDone");
     kit::RouteToPlates<DoneChaoMian>(*this, doneItemsRoot, GameEvent::Tap_Src_Chao_Mian_Rou,
                                      &DoneChaoMian::AddRou);
     kit::RouteToPlates<DoneChaoMian>(*this, doneItemsRoot, GameEvent::Tap_Src_Chao_Mian_Cai,

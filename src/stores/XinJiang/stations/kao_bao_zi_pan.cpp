@@ -5,6 +5,7 @@
 
 #include "gamecore/bus/game_event.h"
 #include "gamecore/food/food_type.h"
+#include "gameplay/kit/answer.h"
 #include "gameplay/kit/level_hook.h"
 #include "gameplay/kit/sound.h"
 #include "gameplay/kit/touchable.h"
@@ -56,10 +57,7 @@ void DoneKaoBaoZi::OnStart() {
         if (self && self->addBaoZiAnim) self->addBaoZiAnim->Play(1);
         return false;
     });
-    AddHandler(GameEvent::Nang_Keng_Hu, [self](const gamecore::EventPayload&) {
-        if (self) self->OnNangKengHu();
-        return false;
-    });
+    kit::HearWith(*this, GameEvent::Nang_Keng_Hu, &DoneKaoBaoZi::OnNangKengHu);
     AddHandler(GameEvent::Nang_Keng_Hu_Diu_Qi, [self](const gamecore::EventPayload&) {
         using State = DoneKaoBaoZiState;
         if (self && (self->curState == State::Moving_In || self->curState == State::Filling ||

@@ -36,11 +36,8 @@ void MakeKaoChuan::OnCreate() {
 
 void MakeKaoChuan::OnStart() {
     Station::OnStart();
-    engine::Ref<MakeKaoChuan> self(this);
-    AddHandler(GameEvent::Request_Out_Kao_Chuan, [self](const gamecore::EventPayload&) {
-        return self && kit::EmptyOntoPlate<DoneKaoChuan>(*self, self->doneItemsRoot,
-                                                         &DoneKaoChuan::AddKaoChuan, "OnKaoChuanChuGuoDone");
-    });
+    kit::EmptyOntoPlateOn<DoneKaoChuan>(*this, doneItemsRoot, GameEvent::Request_Out_Kao_Chuan,
+                                        &DoneKaoChuan::AddKaoChuan, "OnKaoChuanChuGuoDone");
 }
 
 // ---- One grill place ----

@@ -3,6 +3,7 @@
 #include "stores/XueGao/stations/bao_bing.h"
 
 #include "gamecore/bus/game_event.h"
+#include "gameplay/kit/answer.h"
 #include "gameplay/kit/clips.h"
 
 #include "engine/scene/object.h"
@@ -20,8 +21,7 @@ void S3BingGui::OnStart() {
     SetShown(lock2, open < 2);
     SetShown(lock3, open < 3);
     engine::Ref<S3BingGui> self(this);
-    AddHandler(GameEvent::Check_Bing_Gui_Pos,
-               [self](const gamecore::EventPayload&) { return self && self->HasRoom(); });
+    kit::AnswerWith(*this, GameEvent::Check_Bing_Gui_Pos, &S3BingGui::HasRoom);
     AddHandler(GameEvent::Add_One_Done_Xue_Gao, [self](const gamecore::EventPayload& payload) {
         if (self) self->TakeInto(payload, kLollyScale, false);
         return false;

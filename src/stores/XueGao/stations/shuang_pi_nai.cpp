@@ -4,6 +4,7 @@
 
 #include "gamecore/bus/game_event.h"
 #include "gamecore/level/level_table.h"
+#include "gameplay/kit/answer.h"
 #include "gameplay/kit/poses.h"
 #include "gameplay/kit/src_base.h"
 
@@ -62,9 +63,7 @@ kit::BatchPlan MakeShuangPiNai::Describe() const {
 void MakeShuangPiNai::OnStart() {
     MachineBatchStation::OnStart();
     if (!isOpen()) return;
-    engine::Ref<MakeShuangPiNai> self(this);
-    AddHandler(GameEvent::Tap_Src_Shuang_Pi_Nai_P1,
-               [self](const gamecore::EventPayload&) { return self && self->AddP1(); });
+    kit::AnswerWith(*this, GameEvent::Tap_Src_Shuang_Pi_Nai_P1, &MakeShuangPiNai::AddP1);
 }
 
 engine::Routine MakeShuangPiNai::Making() { return Batch(false); }

@@ -5,6 +5,7 @@
 #include "framework/assets/external_prefab.h"
 #include "gamecore/bus/game_event.h"
 #include "gamecore/level/store_level.h"
+#include "gameplay/kit/answer.h"
 #include "gameplay/kit/clips.h"
 #include "gameplay/kit/level_hook.h"
 #include "gameplay/kit/src_base.h"
@@ -87,10 +88,7 @@ void SrcXueGaoShape::OnStart() {
         self->StartRoutine(self->FreezeBatch());
         return true;
     });
-    AddHandler(GameEvent::NPC_All_Food_Received, [self](const gamecore::EventPayload&) {
-        if (self) self->Reset();
-        return false;
-    });
+    kit::HearWith(*this, GameEvent::NPC_All_Food_Received, &SrcXueGaoShape::Reset);
     AddHandler(GameEvent::Game_End, [self](const gamecore::EventPayload&) {
         if (!self) return false;
         self->StopAllRoutines();

@@ -6,8 +6,7 @@
 #include "stores/YouLeYuan/stations/bao_mi_hua.h"
 
 #include "gamecore/level/level_factory.h"
-#include "gamecore/level/level_progress.h"
-#include "gamecore/level/store_level.h"
+#include "gameplay/kit/lesson_lock.h"
 
 namespace youleyuan {
 namespace {
@@ -15,12 +14,11 @@ namespace {
 constexpr int kFirstStep = 1351001;
 constexpr int kCupStep = 1351003;
 
-class Level1351 : public gamecore::StoreLevel {
+class Level1351 : public kit::LessonLock<MakeBaoMiHua> {
 public:
-    using StoreLevel::StoreLevel;
+    using LessonLock::LessonLock;
 
     void OnStationHook(std::string_view hook, engine::Component* station, engine::Object* object) override {
-        auto* popcorn = dynamic_cast<MakeBaoMiHua*>(station);
         if (hook == "OnBaoMiHuaBei1AddDone") {
             // Shown once for each pot remembered, and not at all without one.
             engine::Ref<engine::Object> pot = curPopDoneItem_;
@@ -28,22 +26,21 @@ public:
             if (pot) StoreLevel::OnStationHook(hook, station, pot.get());
             return;
         }
-        if (hook == "OnBaoMiHuaPopDone" && popcorn && !Done(kCupStep)) {
-            LockCups(*popcorn, false);
+        if (hook == "OnBaoMiHuaPopDone" && dynamic_cast<MakeBaoMiHua*>(station) && StepAhead(kCupStep))
             curPopDoneItem_ = engine::Ref<engine::Object>(object);
-        }
-        bool teachesFirst = hook == "OnNpcDianCan" && popcorn && !Done(kFirstStep);
-        StoreLevel::OnStationHook(hook, station, object);
-        if (teachesFirst) LockCups(*popcorn, true);
+        LessonLock::OnStationHook(hook, station, object);
     }
 
-private:
-    bool Done(int step) const { return progress() && progress()->GetGuideIdIsDone(step); }
-    static void LockCups(MakeBaoMiHua& station, bool locked) {
+protected:
+    kit::LockPlan Plan() const override {
+        return kit::LockedUntilStep(kFirstStep, "OnBaoMiHuaPopDone", kCupStep);
+    }
+    void Lock(MakeBaoMiHua& station, bool locked) override {
         for (const auto& source : {station.srcBeiT1, station.srcBeiT2})
             if (source) source->isCanTap = !locked;
     }
 
+private:
     engine::Ref<engine::Object> curPopDoneItem_;  // the pot whose popcorn was ready as the cups opened
 };
 

@@ -3,6 +3,7 @@
 #include "stores/YouLeYuan/stations/items.h"
 
 #include "gamecore/bus/game_event.h"
+#include "gameplay/kit/answer.h"
 #include "gameplay/kit/dao_ji_shi.h"
 #include "gameplay/kit/level_hook.h"
 #include "gameplay/kit/plate_routes.h"
@@ -46,9 +47,7 @@ void MakeDanGaoS4::OnCreate() {
 
 void MakeDanGaoS4::OnStart() {
     Station::OnStart();
-    engine::Ref<MakeDanGaoS4> self(this);
-    AddHandler(GameEvent::Request_Out_Dan_Gao_S4,
-               [self](const gamecore::EventPayload&) { return self && self->LayCakes(); });
+    kit::AnswerWith(*this, GameEvent::Request_Out_Dan_Gao_S4, &MakeDanGaoS4::LayCakes);
     for (auto [event, add] : {std::pair{GameEvent::Tap_Src_Dan_Gao_S4_Nai_You, &DoneDanGaoS4::AddNaiYou},
                               std::pair{GameEvent::Tap_Src_Dan_Gao_S4_Pan, &DoneDanGaoS4::AddPan},
                               std::pair{GameEvent::Tap_Src_Dan_Gao_S4_P1, &DoneDanGaoS4::AddP1},

@@ -4,6 +4,7 @@
 #include "stores/YunNan/stations/looks.h"
 
 #include "gamecore/bus/game_event.h"
+#include "gameplay/kit/answer.h"
 #include "gameplay/kit/clips.h"
 #include "gameplay/kit/cook_sounds.h"
 #include "gameplay/kit/level_hook.h"
@@ -111,10 +112,7 @@ void BoLuoWaDao::OnStart() {
             if (self) self->OnTap();
         };
     }
-    AddHandler(GameEvent::Game_End, [self](const gamecore::EventPayload&) {
-        if (self) self->ResetState();
-        return false;
-    });
+    kit::HearWith(*this, GameEvent::Game_End, &BoLuoWaDao::ResetState);
 }
 
 void BoLuoWaDao::OnTap() {
@@ -200,8 +198,7 @@ void SrcBoLuoWan::OnStart() {
             if (self) self->OnTap();
         };
     }
-    AddHandler(GameEvent::Request_Fill_Bo_Luo_Wan,
-               [self](const gamecore::EventPayload&) { return self && self->OnRequestFill(); });
+    kit::AnswerWith(*this, GameEvent::Request_Fill_Bo_Luo_Wan, &SrcBoLuoWan::OnRequestFill);
     AddHandler(GameEvent::NPC_All_Food_Received, [self](const gamecore::EventPayload&) {
         if (self) self->SortOpenItemsList(0);
         return false;

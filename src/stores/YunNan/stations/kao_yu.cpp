@@ -38,11 +38,8 @@ void MakeKaoYu::OnCreate() {
 
 void MakeKaoYu::OnStart() {
     Station::OnStart();
-    engine::Ref<MakeKaoYu> self(this);
-    AddHandler(GameEvent::Request_Out_Kao_Yu, [self](const gamecore::EventPayload&) {
-        return self && kit::EmptyOntoPlate<DoneKaoYu>(*self, self->doneItemsRoot, &DoneKaoYu::AddKaoYu,
-                                                      "OnKaoYuChuGuoDone");
-    });
+    kit::EmptyOntoPlateOn<DoneKaoYu>(*this, doneItemsRoot, GameEvent::Request_Out_Kao_Yu,
+                                     &DoneKaoYu::AddKaoYu, "OnKaoYuChuGuoDone");
     kit::RouteToPlates<DoneKaoYu>(*this, doneItemsRoot, GameEvent::Tap_Src_Kao_Yu_P1, &DoneKaoYu::AddP1);
 }
 

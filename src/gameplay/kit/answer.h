@@ -1,0 +1,50 @@
+#pragma once
+// A station's events answered by operations of its own: the station names
+// the event and the members that answer it, and the answer stops with the
+// station.
+
+#include "gamecore/bus/game_event_behaviour.h"
+
+#include "engine/scene/ref.h"
+
+#include <functional>
+#include <string_view>
+
+namespace kit {
+
+// Answers `event` with `answer` on `station` (a member, or a function taking
+// the station, that returns whether the event is taken); once the station is
+// gone the event is not taken.
+template <class Station, class Answer>
+void AnswerWith(Station& station, std::string_view event, Answer answer) {
+    engine::Ref<Station> self(&station);
+    station.AddHandler(
+        event, [self, answer](const gamecore::EventPayload&) { return self && std::invoke(answer, *self); });
+}
+
+// Hears `event` with `listen` on `station` and leaves it to the others that
+// hear it too (the visitor's finished meal, the end of the game).
+template <class Station, class Listen>
+void HearWith(Station& station, std::string_view event, Listen listen) {
+    engine::Ref<Station> self(&station);
+    station.AddHandler(event, [self, listen](const gamecore::EventPayload&) {
+        if (self) std::invoke(listen, *self);
+        return false;
+    });
+}
+
+// Answers a source's tap `event` by offering it to each of the station's
+// `cookers()` in turn until one's `take` accepts it (a griddle waiting for
+// its onion, a free egg pan); the tap is used up even when none takes it.
+template <class Station, class Cookers, class Take>
+void FeedFirst(Station& station, std::string_view event, Cookers cookers, Take take) {
+    engine::Ref<Station> self(&station);
+    station.AddHandler(event, [self, cookers, take](const gamecore::EventPayload&) {
+        if (!self) return true;
+        for (auto* cooker : std::invoke(cookers, *self))
+            if (std::invoke(take, *cooker)) break;
+        return true;
+    });
+}
+
+}  // namespace kit
