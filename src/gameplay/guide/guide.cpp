@@ -46,6 +46,26 @@ void Corners(const engine::Object& of, const engine::Object& onto, glm::vec2 (&c
     }
 }
 
+// A spotlight on something by the screen's edge would be cut off by it: the
+// circle moves in, to stand a little off the edge, by no more than half its
+// radius, so that the target's middle stays well inside it.
+glm::vec2 KeptOnScreen(const engine::Object& dark, glm::vec2 centre, float radius) {
+    constexpr float kOffEdge = 10;
+    const engine::RectTransform* screen = dark.rect();
+    if (!screen) return centre;
+    glm::vec4 r = screen->rect();
+    glm::vec2 low = glm::vec2(r.x, r.y) + kOffEdge, high = glm::vec2(r.x + r.z, r.y + r.w) - kOffEdge;
+    float most = radius / 2;
+    for (int axis = 0; axis < 2; ++axis) {
+        float in = std::max(low[axis] - (centre[axis] - radius), 0.0f);
+        float back = std::max(centre[axis] + radius - high[axis], 0.0f);
+        // A spotlight wider than the screen stays where it is.
+        if (in > 0 && back > 0) continue;
+        centre[axis] += std::min(in, most) - std::min(back, most);
+    }
+    return centre;
+}
+
 }  // namespace
 
 bool Guide::TargetCorners(const engine::Object& onto, glm::vec2 (&corners)[4]) const {
@@ -67,6 +87,7 @@ bool Guide::Measure(glm::vec2& centre, float& radius) const {
         radius = glm::length(local[2] - local[0]) / 2;
     else  // a target without a rectangle is a point: the spotlight keeps a hand's width round it
         radius = guideData_->target->rect() ? glm::length(local[3] - local[0]) / 2 : 50;
+    centre = KeptOnScreen(dark->object(), centre, radius);
     return true;
 }
 
@@ -78,6 +99,7 @@ bool Guide::MeasureSecond(glm::vec2& centre, float& radius) const {
     Corners(*second, dark->object(), local);
     centre = (local[0] + local[1] + local[2] + local[3]) / 4.0f;
     radius = second->rect() ? glm::length(local[2] - local[0]) / 2 : kFaceRadius;
+    centre = KeptOnScreen(dark->object(), centre, radius);
     return true;
 }
 
