@@ -4,6 +4,7 @@
 #include "gameplay/guide/event_permeate.h"
 
 #include "engine/anim/ease.h"
+#include "engine/input/input_events.h"
 #include "engine/input/raycast.h"
 #include "engine/render/shader.h"
 #include "engine/scene/log.h"
@@ -48,13 +49,13 @@ void Corners(const engine::Object& of, const engine::Object& onto, glm::vec2 (&c
 
 // A spotlight on something by the screen's edge would be cut off by it: the
 // circle moves in, to stand a little off the edge, by no more than half its
-// radius, so that the target's middle stays well inside it.
+// radius, so that the target's middle stays well inside it. The screen, not
+// the darkening, which a menu's overlay makes larger than any screen.
 glm::vec2 KeptOnScreen(const engine::Object& dark, glm::vec2 centre, float radius) {
     constexpr float kOffEdge = 10;
-    const engine::RectTransform* screen = dark.rect();
-    if (!screen) return centre;
-    glm::vec4 r = screen->rect();
-    glm::vec2 low = glm::vec2(r.x, r.y) + kOffEdge, high = glm::vec2(r.x + r.z, r.y + r.w) - kOffEdge;
+    glm::vec2 corner = engine::ScreenToLocal(dark, {0, 0});
+    glm::vec2 opposite = engine::ScreenToLocal(dark, glm::vec2(engine::Input().screenSize));
+    glm::vec2 low = glm::min(corner, opposite) + kOffEdge, high = glm::max(corner, opposite) - kOffEdge;
     float most = radius / 2;
     for (int axis = 0; axis < 2; ++axis) {
         float in = std::max(low[axis] - (centre[axis] - radius), 0.0f);
