@@ -1,6 +1,7 @@
 // What stands on each kitchen's counter, at its lowest and highest grade, on
 // the screen shapes the game meets: no picture is cut by any edge of the
-// screen, so that no machine, pot, dish or prop stands half off it. The
+// screen, so that no machine, pot, dish or prop stands half off it, and none
+// stands against the side of the screen, as if pushed off the counter. The
 // counter's own boards and the floor under it may run off the bottom (the
 // counter reaches the bottom on a 4:3 screen); they are left out here.
 
@@ -39,10 +40,15 @@ TEST_F(CounterOnScreen, NoPictureOnTheCounterIsCutByAnEdgeOfTheScreen) {
                 // A picture wholly beyond an edge is scenery for a wider screen; one
                 // unit covers the rounding of a picture set flush with an edge.
                 const glm::vec2 edge = shape / 2.0f + 1.0f;
+                constexpr float kClearOfSide = 12;
                 for (const Area& picture : pictures) {
                     if (picture.Outside(shape)) continue;
                     EXPECT_TRUE(picture.low.x >= -edge.x && picture.high.x <= edge.x)
                         << picture.Where() << " is cut by the side of the screen, in " << stall.store
+                        << " at " << test::ShapeName(shape) << ", grade " << grade;
+                    EXPECT_TRUE(picture.low.x >= kClearOfSide - shape.x / 2 &&
+                                picture.high.x <= shape.x / 2 - kClearOfSide)
+                        << picture.Where() << " stands against the side of the screen, in " << stall.store
                         << " at " << test::ShapeName(shape) << ", grade " << grade;
                     EXPECT_TRUE(picture.low.y >= -edge.y && picture.high.y <= edge.y)
                         << picture.Where() << " is cut by the top or bottom of the screen, in " << stall.store

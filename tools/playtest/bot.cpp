@@ -32,6 +32,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 #include <stdexcept>
 
@@ -117,12 +118,57 @@ gameplay::Guide* ShownGuide(engine::World& world) {
                                   [](const gameplay::Guide& guide) { return guide.guideData() != nullptr; });
 }
 
+namespace {
+
+// A point of `object`, in its own units, in screen pixels from the top left.
+glm::vec2 OnScreen(const engine::Object& object, glm::vec2 local) {
+    glm::vec3 world = object.transform().TransformPoint(glm::vec3(local, 0));
+    if (auto* canvas = object.GetInParent<engine::Canvas>()) return canvas->WorldToScreen(glm::vec2(world));
+    return glm::vec2(world);
+}
+
+// How far a box runs past each edge of the screen, in pixels; nothing when it stays inside.
+Json PastEdges(glm::vec2 low, glm::vec2 high, glm::ivec2 screen) {
+    Json past = Json::object();
+    const std::pair<const char*, float> edges[] = {{"left", -low.x},
+                                                   {"top", -low.y},
+                                                   {"right", high.x - float(screen.x)},
+                                                   {"bottom", high.y - float(screen.y)}};
+    for (const auto& [edge, by] : edges)
+        if (by >= 1) past[edge] = std::round(by);
+    return past;
+}
+
+}  // namespace
+
+void TutorialSteps::CheckOnScreen(Session& session, const gameplay::Guide& guide) {
+    const engine::Object& dark = guide.bgImage ? guide.bgImage->object() : guide.object();
+    glm::vec2 centre = OnScreen(dark, guide.center());
+    float radius = glm::length(OnScreen(dark, guide.center() + glm::vec2(guide.radius(), 0)) - centre);
+    Json past = PastEdges(centre - radius, centre + radius, session.screenSize());
+    Json line = {{"lesson_step", guide.guideData()->id},
+                 {"spotlight", {std::round(centre.x), std::round(centre.y), std::round(radius)}}};
+    if (!past.empty()) line["spotlight_past"] = past;
+    if (guide.handAnim && guide.handAnim->activeInHierarchy() && guide.handAnim->rect()) {
+        glm::vec4 r = guide.handAnim->rect()->rect();
+        glm::vec2 a = OnScreen(*guide.handAnim, {r.x, r.y}),
+                  b = OnScreen(*guide.handAnim, {r.x + r.z, r.y + r.w});
+        if (Json hand = PastEdges(glm::min(a, b), glm::max(a, b), session.screenSize()); !hand.empty())
+            line["hand_past"] = hand;
+    }
+    if (line.contains("spotlight_past") || line.contains("hand_past")) {
+        session.Print(line);
+        session.Fail();
+    }
+}
+
 bool TutorialSteps::Press(Session& session, Finger& finger, gameplay::Guide& guide) {
     engine::World& world = session.world();
     const auto& step = *guide.guideData();
     if (&step != seen_) {
         seen_ = &step;
         shownAt_ = world.clock().realTime;
+        CheckOnScreen(session, guide);
     }
     // The overlay lets nothing through for a moment after a step starts.
     if (world.clock().realTime - shownAt_ < kStepGuard) return false;

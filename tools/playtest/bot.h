@@ -56,6 +56,9 @@ public:
     bool Press(Session& session, Finger& finger, gameplay::Guide& guide);
 
 private:
+    // A step whose spotlight or hand runs past the screen's edge prints where, and fails the run.
+    static void CheckOnScreen(Session& session, const gameplay::Guide& guide);
+
     const gamecore::GuideData* seen_ = nullptr;
     double shownAt_ = 0;
 };

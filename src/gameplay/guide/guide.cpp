@@ -4,6 +4,7 @@
 #include "gameplay/guide/event_permeate.h"
 
 #include "engine/anim/ease.h"
+#include "engine/input/input_events.h"
 #include "engine/input/raycast.h"
 #include "engine/render/shader.h"
 #include "engine/scene/log.h"
@@ -46,6 +47,26 @@ void Corners(const engine::Object& of, const engine::Object& onto, glm::vec2 (&c
     }
 }
 
+// A spotlight on something by the screen's edge would be cut off by it: the
+// circle moves in, to stand a little off the edge, by no more than half its
+// radius, so that the target's middle stays well inside it. The screen, not
+// the darkening, which a menu's overlay makes larger than any screen.
+glm::vec2 KeptOnScreen(const engine::Object& dark, glm::vec2 centre, float radius) {
+    constexpr float kOffEdge = 10;
+    glm::vec2 corner = engine::ScreenToLocal(dark, {0, 0});
+    glm::vec2 opposite = engine::ScreenToLocal(dark, glm::vec2(engine::Input().screenSize));
+    glm::vec2 low = glm::min(corner, opposite) + kOffEdge, high = glm::max(corner, opposite) - kOffEdge;
+    float most = radius / 2;
+    for (int axis = 0; axis < 2; ++axis) {
+        float in = std::max(low[axis] - (centre[axis] - radius), 0.0f);
+        float back = std::max(centre[axis] + radius - high[axis], 0.0f);
+        // A spotlight wider than the screen stays where it is.
+        if (in > 0 && back > 0) continue;
+        centre[axis] += std::min(in, most) - std::min(back, most);
+    }
+    return centre;
+}
+
 }  // namespace
 
 bool Guide::TargetCorners(const engine::Object& onto, glm::vec2 (&corners)[4]) const {
@@ -67,6 +88,7 @@ bool Guide::Measure(glm::vec2& centre, float& radius) const {
         radius = glm::length(local[2] - local[0]) / 2;
     else  // a target without a rectangle is a point: the spotlight keeps a hand's width round it
         radius = guideData_->target->rect() ? glm::length(local[3] - local[0]) / 2 : 50;
+    centre = KeptOnScreen(dark->object(), centre, radius);
     return true;
 }
 
@@ -78,6 +100,7 @@ bool Guide::MeasureSecond(glm::vec2& centre, float& radius) const {
     Corners(*second, dark->object(), local);
     centre = (local[0] + local[1] + local[2] + local[3]) / 4.0f;
     radius = second->rect() ? glm::length(local[2] - local[0]) / 2 : kFaceRadius;
+    centre = KeptOnScreen(dark->object(), centre, radius);
     return true;
 }
 

@@ -1,9 +1,10 @@
 #pragma once
 // The tutorial overlay. It darkens the screen but for a round spotlight on the
 // step's target, shows the tip board and the pointing hand, and closes the
-// spotlight in from wide open to the target's size. The board stands where
-// the step puts it; its tail leaves by the edge that faces the target and
-// slides along that edge to point at it. Which touches get through to the
+// spotlight in from wide open to the target's size; by the screen's edge the
+// spotlight moves in a little, so that the edge does not cut it. The board
+// stands where the step puts it; its tail leaves by the edge that faces the
+// target and slides along that edge to point at it. Which touches get through to the
 // target is the business of the EventPermeate beside it.
 //
 // The darkening image draws with a material whose "_Center" (the spotlight's

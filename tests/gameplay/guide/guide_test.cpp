@@ -316,6 +316,32 @@ TEST_F(GuideOverlay, TheSpotlightClosesInOnTheTargetAndStandsStillWhilePaused) {
     EXPECT_FALSE(tip->activeSelf()) << "an empty tip hides the board";
 }
 
+// A target by the screen's edge: the spotlight, its size kept, moves in to
+// stand 10 units off the edge, but never by more than half its radius, so
+// that a target that stands half off the screen is still lit round its middle.
+// A menu's darkening, larger than the screen, changes nothing.
+TEST_F(GuideOverlay, TheSpotlightStaysOnTheScreenRoundATargetByItsEdge) {
+    struct Case {
+        glm::vec2 at;  // the 100-unit source's middle; the screen reaches 667 and 375 from the middle
+        glm::vec2 centre;
+    };
+    for (glm::vec2 darkening : {glm::vec2(1334, 750), glm::vec2(2400, 1400)}) {
+        overlay->rect()->SetSize(darkening);
+        for (const Case& c : {Case{{0, -330}, {0, -315}},      // 5 past the bottom
+                              Case{{-620, 330}, {-607, 315}},  // 3 past the left, 5 past the top
+                              Case{{650, 0}, {625, 0}},        // 33 past the right: in by half the radius
+                              Case{{-600, 300}, {-600, 300}}}) {
+            SCOPED_TRACE(testing::Message()
+                         << c.at.x << ", " << c.at.y << " under a darkening of " << darkening.x);
+            other->transform().SetLocalPosition({c.at.x, c.at.y, 0});
+            Show(Step(GuideEventType::Tap, true, other));
+            EXPECT_FLOAT_EQ(guide->radius(), 50);
+            EXPECT_EQ(guide->center(), c.centre);
+            Press(*other);
+        }
+    }
+}
+
 // A step may light more than its target: the spotlight then holds that box
 // whole, corners and all, while the touch still goes to the target alone.
 TEST_F(GuideOverlay, ALitBoxIsHeldWholeWhileOnlyTheTargetTakesTheTouch) {
