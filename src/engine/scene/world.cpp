@@ -152,12 +152,74 @@ void World::Register(Component& c) {
     c.order_ = nextOrder_++;
     live_.push_back(&c);
     pendingStarts_.emplace_back(c);
+    for (auto& list : kept_) {
+        if (c.GetClass().IsA(*list->cls)) {
+            list->members.push_back(&c);
+            list->inTreeOrder = false;
+        }
+    }
 }
 
 void World::Unregister(Component& c) {
     for (auto& entry : live_) {
         if (entry == &c) entry = nullptr;
     }
+    // Taking members out keeps the others in order.
+    for (auto& list : kept_) std::erase(list->members, &c);
+}
+
+// ---- Kept lists ----
+
+const std::vector<Component*>& World::ComponentsOf(const ComponentClass& cls) {
+    auto it = std::find_if(kept_.begin(), kept_.end(), [&cls](auto& list) { return list->cls == &cls; });
+    if (it == kept_.end()) {
+        kept_.push_back(std::make_unique<KeptList>(KeptList{&cls, {}, false}));
+        it = std::prev(kept_.end());
+        for (Component* c : live_) {
+            if (c && c->GetClass().IsA(cls)) (*it)->members.push_back(c);
+        }
+    }
+    KeptList& list = **it;
+    if (!list.inTreeOrder) PutInTreeOrder(list);
+    return list.members;
+}
+
+void World::Moved(const Object& object) {
+    for (auto& list : kept_) {
+        if (!list->inTreeOrder) continue;
+        list->inTreeOrder = std::none_of(list->members.begin(), list->members.end(),
+                                         [&object](Component* c) { return c->owner_->IsChildOf(object); });
+    }
+}
+
+// Sorts by each member's place: its scene, then its object's index among its siblings at every
+// level from the root down, then its own index among the object's components, which come before
+// the object's children. Objects still being built come after every scene.
+void World::PutInTreeOrder(KeptList& list) {
+    auto indexIn = [](const auto& items, const auto* item) {
+        auto it = std::find_if(items.begin(), items.end(), [item](auto& p) { return p.get() == item; });
+        return uint32_t(it - items.begin());
+    };
+    std::vector<std::pair<std::vector<uint32_t>, Component*>> keyed;
+    keyed.reserve(list.members.size());
+    for (Component* c : list.members) {
+        // Read backwards: an object's components (0, index) come before its children (index + 1).
+        std::vector<uint32_t> key{indexIn(c->owner_->components_, c), 0};
+        const Object* o = c->owner_;
+        for (; o->parent_; o = o->parent_) key.push_back(indexIn(o->parent_->children_, o) + 1);
+        if (o->scene_) {
+            key.push_back(indexIn(o->scene_->roots_, o));
+            key.push_back(indexIn(scenes_, o->scene_));
+        } else {
+            key.push_back(indexIn(limbo_, o));
+            key.push_back(uint32_t(scenes_.size()));
+        }
+        std::reverse(key.begin(), key.end());
+        keyed.emplace_back(std::move(key), c);
+    }
+    std::sort(keyed.begin(), keyed.end(), [](auto& a, auto& b) { return a.first < b.first; });
+    for (size_t i = 0; i < keyed.size(); ++i) list.members[i] = keyed[i].second;
+    list.inTreeOrder = true;
 }
 
 // ---- Scenes ----
@@ -181,6 +243,7 @@ void World::KeepAcrossLoads(Object& object) {
     Object* root = &object;
     while (root->parent_) root = root->parent_;
     if (!root->scene_ || root->scene_->persistent_) return;
+    Moved(*root);
     auto self = root->Detach();
     root->scene_ = &persistentScene();
     persistentScene().roots_.push_back(std::move(self));
