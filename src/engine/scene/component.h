@@ -111,7 +111,8 @@ private:
     bool enabledHookRan_ = false;  // OnEnable ran and OnDisable has not yet
     bool started_ = false;
     bool destroying_ = false;
-    uint64_t order_ = 0;  // creation order, for starts and updates
+    uint64_t order_ = 0;    // creation order, for starts and updates
+    size_t liveIndex_ = 0;  // its place in the world's list of live components
 };
 
 // A class that declares itself with COMPONENT, as opposed to one that only

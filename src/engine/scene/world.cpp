@@ -150,6 +150,7 @@ void World::Bury(std::unique_ptr<Component> component) { deadComponents_.push_ba
 
 void World::Register(Component& c) {
     c.order_ = nextOrder_++;
+    c.liveIndex_ = live_.size();
     live_.push_back(&c);
     pendingStarts_.emplace_back(c);
     for (auto& list : kept_) {
@@ -161,11 +162,20 @@ void World::Register(Component& c) {
 }
 
 void World::Unregister(Component& c) {
-    for (auto& entry : live_) {
-        if (entry == &c) entry = nullptr;
-    }
+    if (c.liveIndex_ < live_.size() && live_[c.liveIndex_] == &c) live_[c.liveIndex_] = nullptr;
     // Taking members out keeps the others in order.
     for (auto& list : kept_) std::erase(list->members, &c);
+}
+
+// Drops the nulls that destroyed components left, keeping creation order.
+void World::CompactLive() {
+    size_t kept = 0;
+    for (Component* c : live_) {
+        if (!c) continue;
+        c->liveIndex_ = kept;
+        live_[kept++] = c;
+    }
+    live_.resize(kept);
 }
 
 // ---- Kept lists ----
@@ -370,7 +380,7 @@ void World::RunDestruction() {
         }
     }
     std::erase_if(pendingDestroys_, [](auto& p) { return !p.object && !p.component; });
-    std::erase(live_, nullptr);
+    CompactLive();
     deadComponents_.clear();
     deadObjects_.clear();
 }

@@ -129,6 +129,7 @@ private:
 
     void Register(Component& component);
     void Unregister(Component& component);
+    void CompactLive();
     // An object and its subtree are about to move in the tree.
     void Moved(const Object& object);
     void PutInTreeOrder(KeptList& list);
