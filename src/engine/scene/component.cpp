@@ -71,6 +71,7 @@ bool Component::isActiveAndEnabled() const {
 void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled) return;
     enabled_ = enabled;
+    if (enabled && owner_) ++owner_->world_.activations_;
     if (!owner_ || !owner_->activeInHierarchy() || !created_ || destroying_) return;
     if (enabled && !enabledHookRan_) {
         enabledHookRan_ = true;

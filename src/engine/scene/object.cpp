@@ -43,6 +43,7 @@ void Object::SetActive(bool active) {
 
 void Object::PropagateActive(bool active) {
     if (active) {
+        ++world_.activations_;
         for (size_t i = 0; i < components_.size(); ++i) {
             if (!activeInHierarchy_) return;  // a hook hid the object again
             Component* c = components_[i].get();

@@ -288,16 +288,24 @@ void World::RunStarts() {
     batch.swap(pendingStarts_);
     // Hidden components wait here frame after frame: moved back, not copied, into room made once.
     pendingStarts_.reserve(batch.size());
-    for (auto& ref : batch) {
-        Component* c = ref.get();
+    size_t unchanged = activations_ == startsSeenAt_ ? std::min(startsWaiting_, batch.size()) : 0;
+    for (size_t i = 0; i < unchanged; ++i) pendingStarts_.push_back(std::move(batch[i]));
+    uint64_t activationsBefore = activations_;
+    size_t waiting = unchanged;
+    for (size_t i = unchanged; i < batch.size(); ++i) {
+        Component* c = batch[i].get();
         if (!c || c->started_) continue;
         if (!c->isActiveAndEnabled()) {
-            pendingStarts_.push_back(std::move(ref));
+            // Still all found hidden, unless a start has added a component in between.
+            if (pendingStarts_.size() == waiting) ++waiting;
+            pendingStarts_.push_back(std::move(batch[i]));
             continue;
         }
         c->started_ = true;
         Guard(c->GetClass().name, [c] { c->OnStart(); });
     }
+    startsSeenAt_ = activations_;
+    startsWaiting_ = activations_ == activationsBefore ? waiting : 0;
 }
 
 void World::RunUpdates(bool late) {

@@ -158,6 +158,12 @@ private:
     std::vector<Component*> live_;  // creation order; nulls are compacted at the end of the frame
     std::vector<std::unique_ptr<KeptList>> kept_;
     std::vector<Ref<Component>> pendingStarts_;
+    // Hidden components wait for their start at the front of pendingStarts_, frame after frame: the
+    // first startsWaiting_ of them were all found hidden when activations_ last read startsSeenAt_,
+    // so until something is shown or enabled they need not be looked at again.
+    uint64_t activations_ = 0;
+    uint64_t startsSeenAt_ = 0;
+    size_t startsWaiting_ = 0;
     std::vector<std::shared_ptr<RoutineState>> routines_;
     std::vector<Delayed> delayed_;
     std::vector<Pending> pendingDestroys_;
