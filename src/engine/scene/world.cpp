@@ -167,10 +167,12 @@ void World::Unregister(Component& c) {
     for (auto& list : kept_) std::erase(list->members, &c);
 }
 
-// Drops the nulls that destroyed components left, keeping creation order.
+// Drops the nulls that destroyed components left, keeping creation order; only the components
+// after the first null move.
 void World::CompactLive() {
-    size_t kept = 0;
-    for (Component* c : live_) {
+    size_t kept = size_t(std::find(live_.begin(), live_.end(), nullptr) - live_.begin());
+    for (size_t i = kept; i < live_.size(); ++i) {
+        Component* c = live_[i];
         if (!c) continue;
         c->liveIndex_ = kept;
         live_[kept++] = c;
@@ -284,15 +286,21 @@ void World::Step(double realSeconds) {
 
 void World::RunStarts() {
     // Components made during a start wait for the next frame.
+    // Those still known to be hidden stay where they are; the rest are looked at.
+    size_t unchanged = activations_ == startsSeenAt_ ? std::min(startsWaiting_, pendingStarts_.size()) : 0;
     std::vector<Ref<Component>> batch;
-    batch.swap(pendingStarts_);
-    // Hidden components wait here frame after frame: moved back, not copied, into room made once.
-    pendingStarts_.reserve(batch.size());
-    size_t unchanged = activations_ == startsSeenAt_ ? std::min(startsWaiting_, batch.size()) : 0;
-    for (size_t i = 0; i < unchanged; ++i) pendingStarts_.push_back(std::move(batch[i]));
+    if (unchanged == 0) {
+        batch.swap(pendingStarts_);
+        // Hidden components are moved back, not copied, into room made once.
+        pendingStarts_.reserve(batch.size());
+    } else {
+        batch.assign(std::make_move_iterator(pendingStarts_.begin() + ptrdiff_t(unchanged)),
+                     std::make_move_iterator(pendingStarts_.end()));
+        pendingStarts_.resize(unchanged);
+    }
     uint64_t activationsBefore = activations_;
     size_t waiting = unchanged;
-    for (size_t i = unchanged; i < batch.size(); ++i) {
+    for (size_t i = 0; i < batch.size(); ++i) {
         Component* c = batch[i].get();
         if (!c || c->started_) continue;
         if (!c->isActiveAndEnabled()) {
