@@ -90,14 +90,9 @@ bool BoxCircleOverlap(const std::array<glm::vec2, 4>& box, glm::vec2 centre, flo
 
 std::vector<Collider2D*> ActiveColliders(World& world) {
     std::vector<Collider2D*> out;
-    // Gathered into one list, as this runs over the whole world more than once a frame.
-    for (auto& scene : world.scenes()) {
-        for (auto& root : scene->roots()) {
-            std::vector<Collider2D*> below = root->GetAllInChildren<Collider2D>();
-            out.insert(out.end(), below.begin(), below.end());
-        }
+    for (Component* c : world.ComponentsOf(Collider2D::StaticClass())) {
+        if (c->isActiveAndEnabled()) out.push_back(static_cast<Collider2D*>(c));
     }
-    std::erase_if(out, [](const Collider2D* c) { return !c->enabled(); });
     return out;
 }
 

@@ -17,13 +17,6 @@ std::map<std::string_view, const ComponentClass*>& ClassTable() {
 
 }  // namespace
 
-bool ComponentClass::IsA(const ComponentClass& other) const {
-    for (const ComponentClass* c = this; c; c = c->base) {
-        if (c == &other) return true;
-    }
-    return false;
-}
-
 const FieldInfo* ComponentClass::FindField(std::string_view fieldName) const {
     for (const ComponentClass* c = this; c; c = c->base) {
         if (!c->fields) continue;
@@ -55,7 +48,8 @@ const ComponentClass* FindComponentClass(std::string_view name) {
 }
 
 const ComponentClass& Component::StaticClass() {
-    static const ComponentClass cls{.name = "Component", .self = [](Component* c) -> void* { return c; }};
+    static const ComponentClass cls{
+        .name = "Component", .self = [](Component* c) -> void* { return c; }, .ancestors = {}};
     return cls;
 }
 
@@ -77,6 +71,7 @@ bool Component::isActiveAndEnabled() const {
 void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled) return;
     enabled_ = enabled;
+    if (enabled && owner_) ++owner_->world_.activations_;
     if (!owner_ || !owner_->activeInHierarchy() || !created_ || destroying_) return;
     if (enabled && !enabledHookRan_) {
         enabledHookRan_ = true;

@@ -21,6 +21,7 @@
 #include <memory>
 #include <string_view>
 #include <type_traits>
+#include <vector>
 
 namespace engine {
 
@@ -37,8 +38,15 @@ struct ComponentClass {
     std::unique_ptr<Component> (*create)() = nullptr;  // null for abstract classes
     const FieldList* fields = nullptr;                 // declared on this class only
     void* (*self)(Component*) = nullptr;               // the component as its declaring class
+    // Its bases from Component down, so that a class at depth d in the
+    // hierarchy is known by one compare: lookups by type ask this many times
+    // a frame for every component.
+    std::vector<const ComponentClass*> ancestors;
 
-    bool IsA(const ComponentClass& other) const;
+    bool IsA(const ComponentClass& other) const {
+        size_t depth = other.ancestors.size();
+        return this == &other || (depth < ancestors.size() && ancestors[depth] == &other);
+    }
     const FieldInfo* FindField(std::string_view name) const;  // searches the bases too
     // Calls f(field, address) for every field, base classes first.
     void ForEachField(Component& component, const std::function<void(const FieldInfo&, void*)>& f) const;
@@ -103,7 +111,8 @@ private:
     bool enabledHookRan_ = false;  // OnEnable ran and OnDisable has not yet
     bool started_ = false;
     bool destroying_ = false;
-    uint64_t order_ = 0;  // creation order, for starts and updates
+    uint64_t order_ = 0;    // creation order, for starts and updates
+    size_t liveIndex_ = 0;  // its place in the world's list of live components
 };
 
 // A class that declares itself with COMPONENT, as opposed to one that only
@@ -112,7 +121,7 @@ template <class T>
 concept DeclaredComponent = std::is_base_of_v<Component, T> && std::is_same_v<typename T::Self, T>;
 
 // The component as T, or null. A declared class is told by its description,
-// a few pointer compares, since a cast compares type names base by base and
+// one pointer compare, since a cast compares type names base by base and
 // lookups run over every component many times a frame; interfaces are cast.
 template <class T>
 T* ComponentAs(Component* component) {
@@ -136,6 +145,8 @@ ComponentClass DescribeComponent(std::string_view name) {
     ComponentClass cls;
     cls.name = name;
     cls.base = &C::Super::StaticClass();
+    cls.ancestors = cls.base->ancestors;
+    cls.ancestors.push_back(cls.base);
     if constexpr (!std::is_abstract_v<C>) {
         cls.create = []() -> std::unique_ptr<Component> { return std::make_unique<C>(); };
     }

@@ -43,6 +43,7 @@ void Object::SetActive(bool active) {
 
 void Object::PropagateActive(bool active) {
     if (active) {
+        ++world_.activations_;
         for (size_t i = 0; i < components_.size(); ++i) {
             if (!activeInHierarchy_) return;  // a hook hid the object again
             Component* c = components_[i].get();
@@ -115,6 +116,7 @@ void Object::SetParent(Object* parent, bool keepWorldPlacement) {
     glm::mat4 world = transform_->localToWorld();
     Scene* home = scene();
     Ref<Object> oldParent(parent_);
+    world_.Moved(*this);
     auto self = Detach();
     if (!self) return;
     parent_ = parent;
@@ -165,6 +167,7 @@ void Object::SetSiblingIndex(int index) {
     if (from >= int(siblings.size())) return;
     int to = std::clamp(index, 0, int(siblings.size()) - 1);
     if (from == to) return;
+    world_.Moved(*this);
     auto self = std::move(siblings[from]);
     siblings.erase(siblings.begin() + from);
     siblings.insert(siblings.begin() + to, std::move(self));

@@ -150,14 +150,88 @@ void World::Bury(std::unique_ptr<Component> component) { deadComponents_.push_ba
 
 void World::Register(Component& c) {
     c.order_ = nextOrder_++;
+    c.liveIndex_ = live_.size();
     live_.push_back(&c);
     pendingStarts_.emplace_back(c);
+    for (auto& list : kept_) {
+        if (c.GetClass().IsA(*list->cls)) {
+            list->members.push_back(&c);
+            list->inTreeOrder = false;
+        }
+    }
 }
 
 void World::Unregister(Component& c) {
-    for (auto& entry : live_) {
-        if (entry == &c) entry = nullptr;
+    if (c.liveIndex_ < live_.size() && live_[c.liveIndex_] == &c) live_[c.liveIndex_] = nullptr;
+    // Taking members out keeps the others in order.
+    for (auto& list : kept_) std::erase(list->members, &c);
+}
+
+// Drops the nulls that destroyed components left, keeping creation order; only the components
+// after the first null move.
+void World::CompactLive() {
+    size_t kept = size_t(std::find(live_.begin(), live_.end(), nullptr) - live_.begin());
+    for (size_t i = kept; i < live_.size(); ++i) {
+        Component* c = live_[i];
+        if (!c) continue;
+        c->liveIndex_ = kept;
+        live_[kept++] = c;
     }
+    live_.resize(kept);
+}
+
+// ---- Kept lists ----
+
+const std::vector<Component*>& World::ComponentsOf(const ComponentClass& cls) {
+    auto it = std::find_if(kept_.begin(), kept_.end(), [&cls](auto& list) { return list->cls == &cls; });
+    if (it == kept_.end()) {
+        kept_.push_back(std::make_unique<KeptList>(KeptList{&cls, {}, false}));
+        it = std::prev(kept_.end());
+        for (Component* c : live_) {
+            if (c && c->GetClass().IsA(cls)) (*it)->members.push_back(c);
+        }
+    }
+    KeptList& list = **it;
+    if (!list.inTreeOrder) PutInTreeOrder(list);
+    return list.members;
+}
+
+void World::Moved(const Object& object) {
+    for (auto& list : kept_) {
+        if (!list->inTreeOrder) continue;
+        list->inTreeOrder = std::none_of(list->members.begin(), list->members.end(),
+                                         [&object](Component* c) { return c->owner_->IsChildOf(object); });
+    }
+}
+
+// Sorts by each member's place: its scene, then its object's index among its siblings at every
+// level from the root down, then its own index among the object's components, which come before
+// the object's children. Objects still being built come after every scene.
+void World::PutInTreeOrder(KeptList& list) {
+    auto indexIn = [](const auto& items, const auto* item) {
+        auto it = std::find_if(items.begin(), items.end(), [item](auto& p) { return p.get() == item; });
+        return uint32_t(it - items.begin());
+    };
+    std::vector<std::pair<std::vector<uint32_t>, Component*>> keyed;
+    keyed.reserve(list.members.size());
+    for (Component* c : list.members) {
+        // Read backwards: an object's components (0, index) come before its children (index + 1).
+        std::vector<uint32_t> key{indexIn(c->owner_->components_, c), 0};
+        const Object* o = c->owner_;
+        for (; o->parent_; o = o->parent_) key.push_back(indexIn(o->parent_->children_, o) + 1);
+        if (o->scene_) {
+            key.push_back(indexIn(o->scene_->roots_, o));
+            key.push_back(indexIn(scenes_, o->scene_));
+        } else {
+            key.push_back(indexIn(limbo_, o));
+            key.push_back(uint32_t(scenes_.size()));
+        }
+        std::reverse(key.begin(), key.end());
+        keyed.emplace_back(std::move(key), c);
+    }
+    std::sort(keyed.begin(), keyed.end(), [](auto& a, auto& b) { return a.first < b.first; });
+    for (size_t i = 0; i < keyed.size(); ++i) list.members[i] = keyed[i].second;
+    list.inTreeOrder = true;
 }
 
 // ---- Scenes ----
@@ -181,6 +255,7 @@ void World::KeepAcrossLoads(Object& object) {
     Object* root = &object;
     while (root->parent_) root = root->parent_;
     if (!root->scene_ || root->scene_->persistent_) return;
+    Moved(*root);
     auto self = root->Detach();
     root->scene_ = &persistentScene();
     persistentScene().roots_.push_back(std::move(self));
@@ -211,20 +286,34 @@ void World::Step(double realSeconds) {
 
 void World::RunStarts() {
     // Components made during a start wait for the next frame.
+    // Those still known to be hidden stay where they are; the rest are looked at.
+    size_t unchanged = activations_ == startsSeenAt_ ? std::min(startsWaiting_, pendingStarts_.size()) : 0;
     std::vector<Ref<Component>> batch;
-    batch.swap(pendingStarts_);
-    // Hidden components wait here frame after frame: moved back, not copied, into room made once.
-    pendingStarts_.reserve(batch.size());
-    for (auto& ref : batch) {
-        Component* c = ref.get();
+    if (unchanged == 0) {
+        batch.swap(pendingStarts_);
+        // Hidden components are moved back, not copied, into room made once.
+        pendingStarts_.reserve(batch.size());
+    } else {
+        batch.assign(std::make_move_iterator(pendingStarts_.begin() + ptrdiff_t(unchanged)),
+                     std::make_move_iterator(pendingStarts_.end()));
+        pendingStarts_.resize(unchanged);
+    }
+    uint64_t activationsBefore = activations_;
+    size_t waiting = unchanged;
+    for (size_t i = 0; i < batch.size(); ++i) {
+        Component* c = batch[i].get();
         if (!c || c->started_) continue;
         if (!c->isActiveAndEnabled()) {
-            pendingStarts_.push_back(std::move(ref));
+            // Still all found hidden, unless a start has added a component in between.
+            if (pendingStarts_.size() == waiting) ++waiting;
+            pendingStarts_.push_back(std::move(batch[i]));
             continue;
         }
         c->started_ = true;
         Guard(c->GetClass().name, [c] { c->OnStart(); });
     }
+    startsSeenAt_ = activations_;
+    startsWaiting_ = activations_ == activationsBefore ? waiting : 0;
 }
 
 void World::RunUpdates(bool late) {
@@ -307,7 +396,7 @@ void World::RunDestruction() {
         }
     }
     std::erase_if(pendingDestroys_, [](auto& p) { return !p.object && !p.component; });
-    std::erase(live_, nullptr);
+    CompactLive();
     deadComponents_.clear();
     deadObjects_.clear();
 }

@@ -80,6 +80,14 @@ public:
     void KeepAcrossLoads(Object& object);
     Signal<Scene&> sceneLoaded;
 
+    // ---- Kept lists ----
+    // Every live component of a class, inactive and disabled ones too, in tree
+    // order: scene by scene, depth first, an object's components in their
+    // order; objects still being built come last. The world keeps the list
+    // from the first ask on, as components are added and destroyed and objects
+    // move, so that a system asking each frame need not walk the whole world.
+    const std::vector<Component*>& ComponentsOf(const ComponentClass& cls);
+
     // ---- The frame ----
     // Runs one frame that took `realSeconds`.
     void Step(double realSeconds);
@@ -113,8 +121,18 @@ private:
         std::function<void()> action;
     };
 
+    struct KeptList {
+        const ComponentClass* cls;
+        std::vector<Component*> members;
+        bool inTreeOrder;  // false once a member joins or moves, until sorted again
+    };
+
     void Register(Component& component);
     void Unregister(Component& component);
+    void CompactLive();
+    // An object and its subtree are about to move in the tree.
+    void Moved(const Object& object);
+    void PutInTreeOrder(KeptList& list);
     void RunStarts();
     void RunUpdates(bool late);
     // At the end of the frame only the routines that wait for it step, and those waiting for them.
@@ -138,7 +156,14 @@ private:
     AssetResolver* assets_ = nullptr;
     std::vector<std::unique_ptr<Scene>> scenes_;
     std::vector<Component*> live_;  // creation order; nulls are compacted at the end of the frame
+    std::vector<std::unique_ptr<KeptList>> kept_;
     std::vector<Ref<Component>> pendingStarts_;
+    // Hidden components wait for their start at the front of pendingStarts_, frame after frame: the
+    // first startsWaiting_ of them were all found hidden when activations_ last read startsSeenAt_,
+    // so until something is shown or enabled they need not be looked at again.
+    uint64_t activations_ = 0;
+    uint64_t startsSeenAt_ = 0;
+    size_t startsWaiting_ = 0;
     std::vector<std::shared_ptr<RoutineState>> routines_;
     std::vector<Delayed> delayed_;
     std::vector<Pending> pendingDestroys_;

@@ -9,20 +9,6 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 namespace engine {
-namespace {
-
-void CollectCanvases(Object& object, std::vector<Canvas*>& out) {
-    if (!object.activeInHierarchy()) return;
-    // Runs over the whole world each frame: a cheap look by class first, since few objects hold a canvas.
-    if (object.Get(Canvas::StaticClass())) {
-        for (Canvas* canvas : object.GetAll<Canvas>()) {
-            if (canvas->enabled() && (canvas->isRoot() || canvas->overrideSorting)) out.push_back(canvas);
-        }
-    }
-    for (auto& child : object.children()) CollectCanvases(*child, out);
-}
-
-}  // namespace
 
 Canvas& Canvas::rootCanvas() const {
     Canvas* root = const_cast<Canvas*>(this);
@@ -82,8 +68,11 @@ glm::vec2 Canvas::WorldToScreen(glm::vec2 worldPoint) const {
 
 std::vector<Canvas*> Canvas::SortedCanvases(World& world) {
     std::vector<Canvas*> canvases;
-    for (auto& scene : world.scenes()) {
-        for (auto& root : scene->roots()) CollectCanvases(*root, canvases);
+    // Asked several times a frame: the world's list spares a walk over every object.
+    for (Component* c : world.ComponentsOf(Canvas::StaticClass())) {
+        auto* canvas = static_cast<Canvas*>(c);
+        if (canvas->isActiveAndEnabled() && (canvas->isRoot() || canvas->overrideSorting))
+            canvases.push_back(canvas);
     }
     SortKeepingOrder(canvases, [](Canvas* c) { return std::make_pair(c->sortingLayerID, c->sortingOrder); });
     return canvases;

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -60,6 +61,97 @@ TEST(Collider2D, RaysAndPointsFollowTheObjectsPlacement) {
     EXPECT_TRUE(box.OverlapPoint({200, 45}));
     EXPECT_FALSE(box.OverlapPoint({240, 0}));
     EXPECT_TRUE(ball.OverlapPoint({0, 19}));
+}
+
+// The colliders a walk of every scene finds, in the order the world keeps them in.
+std::vector<std::string> WalkedColliders(engine::World& world) {
+    std::vector<std::string> names;
+    for (auto& scene : world.scenes()) {
+        for (auto& root : scene->roots()) {
+            for (auto* c : root->GetAllInChildren<engine::Collider2D>()) {
+                if (c->enabled()) names.push_back(c->object().name());
+            }
+        }
+    }
+    return names;
+}
+
+std::vector<std::string> KeptColliders(engine::World& world) {
+    std::vector<std::string> names;
+    for (auto* c : engine::ActiveColliders(world)) names.push_back(c->object().name());
+    return names;
+}
+
+TEST(Collider2D, TheWorldsListFollowsCollidersAndTheirObjectsInTreeOrder) {
+    engine::World world;
+    Object& counter = world.CreateObject("counter");
+    Object& grill = world.CreateObject("grill", &counter);
+    grill.Add<engine::BoxCollider2D>();
+    Object& plate = world.CreateObject("plate", &counter);
+    plate.Add<engine::CircleCollider2D>();
+    Object& bin = world.CreateObject("bin");
+    bin.Add<engine::BoxCollider2D>();
+    EXPECT_EQ(KeptColliders(world), (std::vector<std::string>{"grill", "plate", "bin"}));
+
+    Object* meat = nullptr;
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+        std::vector<std::string> expected;
+    };
+    const std::vector<Step> steps = {
+        {"a collider added to the counter comes before its children",
+         [&] { counter.Add<engine::BoxCollider2D>(); },
+         {"counter", "grill", "plate", "bin"}},
+        {"a second collider on one object",
+         [&] { grill.Add<engine::CircleCollider2D>(); },
+         {"counter", "grill", "grill", "plate", "bin"}},
+        {"disabled",
+         [&] { grill.Get<engine::BoxCollider2D>()->SetEnabled(false); },
+         {"counter", "grill", "plate", "bin"}},
+        {"enabled again",
+         [&] { grill.Get<engine::BoxCollider2D>()->SetEnabled(true); },
+         {"counter", "grill", "grill", "plate", "bin"}},
+        {"its object hidden", [&] { counter.SetActive(false); }, {"bin"}},
+        {"shown again", [&] { counter.SetActive(true); }, {"counter", "grill", "grill", "plate", "bin"}},
+        {"moved to the front of its siblings",
+         [&] { plate.SetAsFirstSibling(); },
+         {"counter", "plate", "grill", "grill", "bin"}},
+        {"re-parented under another root",
+         [&] { plate.SetParent(&bin); },
+         {"counter", "grill", "grill", "bin", "plate"}},
+        {"its root moved to the persistent scene",
+         [&] { world.KeepAcrossLoads(bin); },
+         {"bin", "plate", "counter", "grill", "grill"}},
+        {"a new object on a hidden parent joins once shown",
+         [&] {
+             meat = &world.CreateObject("meat", &grill);
+             meat->SetActive(false);
+             meat->Add<engine::CircleCollider2D>();
+         },
+         {"bin", "plate", "counter", "grill", "grill"}},
+        {"shown", [&] { meat->SetActive(true); }, {"bin", "plate", "counter", "grill", "grill", "meat"}},
+        {"a copy of a subtree",
+         [&] { world.Clone(grill, &bin); },
+         {"bin", "plate", "grill", "grill", "meat", "counter", "grill", "grill", "meat"}},
+        {"a collider destroyed at once",
+         [&] { world.DestroyNow(*counter.Get<engine::Collider2D>()); },
+         {"bin", "plate", "grill", "grill", "meat", "grill", "grill", "meat"}},
+        {"an object destroyed at once",
+         [&] { world.DestroyNow(*meat); },
+         {"bin", "plate", "grill", "grill", "meat", "grill", "grill"}},
+        {"a subtree destroyed at the end of the frame",
+         [&] {
+             world.Destroy(bin);
+             world.Step(0.1);
+         },
+         {"grill", "grill"}},
+    };
+    for (auto& step : steps) {
+        step.change();
+        EXPECT_EQ(KeptColliders(world), step.expected) << step.what;
+        EXPECT_EQ(KeptColliders(world), WalkedColliders(world)) << step.what;
+    }
 }
 
 TEST(TriggerSystem, ReportsEnterAndExitOncePerPair) {

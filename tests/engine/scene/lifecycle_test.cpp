@@ -55,6 +55,39 @@ TEST_F(LifeCycle, InactiveObjectsAreCreatedAtFirstActivationAndStartAfterwards) 
     EXPECT_EQ(Journal()[2], "o.start");
 }
 
+TEST_F(LifeCycle, WaitingComponentsStartOnceShownOrEnabled) {
+    auto starts = [] {
+        std::vector<std::string> out;
+        for (auto& entry : Journal()) {
+            if (entry.ends_with(".start")) out.push_back(entry);
+        }
+        Journal().clear();
+        return out;
+    };
+    Object& hidden = world.CreateObject("hidden");
+    hidden.SetActive(false);
+    AddRecorder(hidden, "a");
+    Object& shown = world.CreateObject("shown");
+    Recorder& b = AddRecorder(shown, "b");
+    b.SetEnabled(false);
+    Object& late = world.CreateObject("late");
+    late.SetActive(false);
+    AddRecorder(late, "d");
+    for (int i = 0; i < 3; ++i) world.Step(0.016);
+    EXPECT_TRUE(starts().empty());
+    AddRecorder(shown, "c");
+    world.Step(0.016);
+    world.Step(0.016);
+    EXPECT_EQ(starts(), (std::vector<std::string>{"c.start"}));
+    b.SetEnabled(true);
+    world.Step(0.016);
+    EXPECT_EQ(starts(), (std::vector<std::string>{"b.start"}));
+    late.SetActive(true);
+    hidden.SetActive(true);
+    world.Step(0.016);
+    EXPECT_EQ(starts(), (std::vector<std::string>{"a.start", "d.start"})) << "in creation order";
+}
+
 TEST_F(LifeCycle, AnObjectThatHidesItselfWhenCreatedNeverStarts) {
     Object& o = world.CreateObject("o");
     auto& r = o.Add<Recorder>();

@@ -138,6 +138,7 @@ TEST(Objects, ComponentsAreFoundByClassAndByInterface) {
     EXPECT_EQ(alone.Get<Greeter>(), nullptr);
     alone.Add<Chef>();
     EXPECT_EQ(alone.Get<Apprentice>(), nullptr) << "a class without a declaration of its own";
+    EXPECT_EQ(alone.Get<Loud>(), nullptr) << "a sibling class as deep as the one there";
 }
 
 TEST(Transforms, HalfTurnAboutYMirrorsAndAnglesReadBackInRange) {
