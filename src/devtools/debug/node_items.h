@@ -156,7 +156,7 @@ class NodeItemSelector : public NodeItemBase {
     COMPONENT(NodeItemSelector, NodeItemBase)
 
 public:
-    static constexpr std::string_view kNotDrawn = "not drawn";
+    static constexpr std::string_view kNotDrawn = "不渲染";
 
     engine::Ref<engine::Dropdown> dop_selector;
     FIELDS(dop_selector)

@@ -32,8 +32,8 @@ using gamecore::LevelState;
 using gamecore::StoreNumber;
 
 constexpr int kWipedEnergy = 5;
-constexpr std::string_view kLevelRangeTip = "Wrong input: enter a level from 101 to 1746";
-constexpr std::string_view kStarRangeTip = "Wrong input: enter stars from -1 to 3";
+constexpr std::string_view kLevelRangeTip = "输入错误，请输入101-1746范围的数字";
+constexpr std::string_view kStarRangeTip = "输入错误，请输入-1到3范围的数字";
 
 void Fire(std::string_view event, const gamecore::EventPayload& payload = {}) {
     gamecore::GameDriver::Instance().ExecHandlers(event, payload);
@@ -116,7 +116,7 @@ void SuperTestPanel::OnSetLevelStar() {
         return;
     }
     playerdata::UserDataMgr::Instance().ForceSetLevelState(LevelNumber(*level), LevelState(*stars));
-    Tip("Level stars set");
+    Tip("设置关卡星级成功");
 }
 
 void SuperTestPanel::SetLevelProcess() {
@@ -142,7 +142,7 @@ void SuperTestPanel::SetLevelProcess() {
         }
     }
     Fire(GameEvent::Game_Data_Reset);
-    Tip("Levels passed");
+    Tip("设置关卡进度成功");
 }
 
 void SuperTestPanel::SetCount(const engine::Ref<engine::InputField>& field, const Count& count) {
@@ -157,22 +157,22 @@ void SuperTestPanel::SetCount(const engine::Ref<engine::InputField>& field, cons
 
 void SuperTestPanel::SetCoinCount() {
     SetCount(coinCount, {"coin count", playerdata::UserDefaults::User_Coin_Count, GameEvent::Coin_Update_UI,
-                         "Coins set"});
+                         "设置金币数成功"});
 }
 
 void SuperTestPanel::SetDiamondCount() {
     SetCount(diamondCount, {"diamond count", playerdata::UserDefaults::User_Diamond_Count,
-                            GameEvent::Diamond_Update_UI, "Diamonds set"});
+                            GameEvent::Diamond_Update_UI, "设置钻石数成功"});
 }
 
 void SuperTestPanel::SetTiLiCount() {
     SetCount(tiLiCount, {"energy count", playerdata::UserDefaults::User_Energy_Count,
-                         GameEvent::Energy_Update, "Energy set", true});
+                         GameEvent::Energy_Update, "设置体力数成功", true});
 }
 
 void SuperTestPanel::OnSaveUserDataToServer() {
     UploadForced([self = engine::Ref(this)](bool stored) {
-        if (self) self->Tip(stored ? "Save uploaded" : "Saving the data failed");
+        if (self) self->Tip(stored ? "保存数据成功" : "Saving the data failed");
     });
 }
 
@@ -189,8 +189,8 @@ void SuperTestPanel::OnResetUserDefault() {
     UploadForced();
     using framework::ui::DialogUtils::DialogType;
     framework::ui::DialogUtils::ShowTxtDialog(
-        DialogType::Positive, "All data wiped. Close the game and start it again.", true, [] {}, [] {}, true,
-        false, true);
+        DialogType::Positive, "清除所有数据成功，请关闭游戏重新进入！", true, [] {}, [] {}, true, false,
+        true);
 }
 
 void SuperTestPanel::Dispose() {

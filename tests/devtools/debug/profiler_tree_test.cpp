@@ -172,7 +172,7 @@ TEST_F(SceneTree, TheImageSelectorSwitchesImagesOffAndDefaultPutsBackWhatWasTher
     engine::Dropdown& choice = *selector->dop_selector;
     ASSERT_EQ(choice.options.size(), 4u);
     EXPECT_EQ(choice.options[0].text, "default");
-    EXPECT_EQ(choice.options[1].text, "not drawn");
+    EXPECT_EQ(choice.options[1].text, "不渲染");
 
     choice.SetValue(2);  // the overdraw shader
     ASSERT_NE(selector->getItems()[1], nullptr);
@@ -209,7 +209,7 @@ TEST_F(SceneTree, TheShaderSelectorChangesTheSharedMaterialEverywhereAndDefaultP
     auto* selector = ItemOf<devtools::TreeItemRenderShader>(*RowOf(*stall));
     ASSERT_NE(selector, nullptr);
     ASSERT_EQ(selector->getItems().size(), 3u);
-    EXPECT_EQ(selector->getItemName(selector->getItems()[0]), "not drawn");
+    EXPECT_EQ(selector->getItemName(selector->getItems()[0]), "不渲染");
     engine::Dropdown& choice = *selector->dop_selector;
     choice.SetValue(2);
     EXPECT_EQ(inside.material, shared) << "the material itself changes, not a copy";

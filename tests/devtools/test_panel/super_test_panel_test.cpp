@@ -51,17 +51,17 @@ TEST_F(TestPanel, SetsOneLevelsStateAndRefusesNumbersOutOfRangeOrNamingNoLevel) 
     data.ForceSetLevelState(LevelNumber(105), gamecore::LevelState::Star3);
     Tap(panel->levelStarSetBtn);
     EXPECT_EQ(data.GetLevelState(LevelNumber(105)), -1) << "locked again";
-    EXPECT_EQ(Tip(), "Level stars set");
+    EXPECT_EQ(Tip(), "设置关卡星级成功");
 
     struct Case {
         const char* level;
         const char* stars;
         const char* tip;
     };
-    for (const Case& c : {Case{"100", "3", "Wrong input: enter a level from 101 to 1746"},
-                          Case{"1747", "3", "Wrong input: enter a level from 101 to 1746"},
-                          Case{"150", "3", "Wrong input: enter a level from 101 to 1746"},
-                          Case{"106", "4", "Wrong input: enter stars from -1 to 3"}}) {
+    for (const Case& c : {Case{"100", "3", "输入错误，请输入101-1746范围的数字"},
+                          Case{"1747", "3", "输入错误，请输入101-1746范围的数字"},
+                          Case{"150", "3", "输入错误，请输入101-1746范围的数字"},
+                          Case{"106", "4", "输入错误，请输入-1到3范围的数字"}}) {
         Type(panel->levelIndex, c.level);
         Type(panel->levelStar, c.stars);
         Tap(panel->levelStarSetBtn);
@@ -90,11 +90,11 @@ TEST_F(TestPanel, PassesEveryLevelBelowTheOneGivenWithoutLoweringStars) {
     for (int level = 101; level < 110; ++level) EXPECT_EQ(data.GetLevelState(LevelNumber(level)), 3) << level;
     EXPECT_EQ(data.GetLevelState(LevelNumber(110)), 0) << "the level given is opened, not passed";
     EXPECT_EQ(reset.size(), 1u);
-    EXPECT_EQ(Tip(), "Levels passed");
+    EXPECT_EQ(Tip(), "设置关卡进度成功");
 
     Type(panel->levelProcess, "99");
     Tap(panel->levelProcessBtn);
-    EXPECT_EQ(Tip(), "Wrong input: enter a level from 101 to 1746");
+    EXPECT_EQ(Tip(), "输入错误，请输入101-1746范围的数字");
 }
 
 TEST_F(TestPanel, SetsCoinsDiamondsAndEnergyAsTypedAndTellsTheScreens) {
@@ -104,17 +104,17 @@ TEST_F(TestPanel, SetsCoinsDiamondsAndEnergyAsTypedAndTellsTheScreens) {
     Tap(panel->coinCountBtn);
     EXPECT_EQ(data.GetUserCoin(), -20);
     EXPECT_EQ(coins, std::vector<int>{-20});
-    EXPECT_EQ(Tip(), "Coins set");
+    EXPECT_EQ(Tip(), "设置金币数成功");
     Type(panel->diamondCount, "777");
     Tap(panel->diamondCountBtn);
     EXPECT_EQ(data.GetUserDiamond(), 777);
     EXPECT_EQ(diamonds, std::vector<int>{777});
-    EXPECT_EQ(Tip(), "Diamonds set");
+    EXPECT_EQ(Tip(), "设置钻石数成功");
     Type(panel->tiLiCount, "99");
     Tap(panel->tiLiCountBtn);
     EXPECT_EQ(playerdata::UserDefaults::GetInt(playerdata::UserDefaults::User_Energy_Count), 99)
         << "past the usual five";
-    EXPECT_EQ(Tip(), "Energy set");
+    EXPECT_EQ(Tip(), "设置体力数成功");
 }
 
 TEST_F(TestPanel, SavedIsShownOnlyForAnUploadThatWasStored) {
