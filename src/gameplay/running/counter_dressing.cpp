@@ -21,6 +21,8 @@ constexpr float kPlateSize = 80;
 constexpr float kCookerWidth = 130;
 // As tall as a thing gets where a flat tray or a low source stood.
 constexpr float kLeastHeight = 70;
+// How far things stay from the screen's sides.
+constexpr float kClearOfSide = 16;
 // How long a place stands bare before things are set in it: a third of a second.
 constexpr int kBareFrames = 20;
 
@@ -98,13 +100,12 @@ CounterDressing::Room CounterDressing::RoomOf(const engine::Object& part) const 
 
 CounterDressing::Room CounterDressing::WholeRoomOf(const engine::Object& place) const {
     Room whole = RoomOf(place);
-    if (!Draws(place)) {
-        for (const auto& part : place.children()) {
-            Room room = RoomOf(*part);
-            if (room.high.x <= room.low.x || room.high.y <= room.low.y) continue;
-            whole.low = glm::min(whole.low, room.low);
-            whole.high = glm::max(whole.high, room.high);
-        }
+    if (Draws(place)) return whole;
+    for (const auto& part : place.children()) {
+        Room room = RoomOf(*part);
+        if (room.high.x <= room.low.x || room.high.y <= room.low.y) continue;
+        whole.low = glm::min(whole.low, room.low);
+        whole.high = glm::max(whole.high, room.high);
     }
     return whole;
 }
@@ -129,6 +130,8 @@ engine::Object& CounterDressing::Dress(engine::Object& place, const Room& room) 
     while (standing->parent() && standing->parent() != &object()) standing = standing->parent();
     if (standing->parent() == &object()) dressing.SetSiblingIndex(standing->siblingIndex());
     glm::vec2 size = room.high - room.low;
+    const engine::RectTransform* own = object().rect();
+    float kitchenWidth = own ? own->size().x : 1e9f;
     float reach = std::max(size.y * 0.85f, kLeastHeight);
     // One thing for about every cooker's width, fewer where the room is tall and they stand large.
     int count = std::clamp(int(std::lround(size.x / std::max(reach * 0.9f, kCookerWidth * 0.7f))), 1, 4);
@@ -144,7 +147,11 @@ engine::Object& CounterDressing::Dress(engine::Object& place, const Room& room) 
         rect->SetPivot({0.5f, 0});
         rect->SetSizeDelta(sprite->size);
         float foot = room.low.y + std::max(0.0f, size.y * 0.45f - sprite->size.y * scale / 2);
-        rect->SetAnchoredPosition({room.low.x + share * (float(i) + 0.5f), foot});
+        // Clear of the screen's sides, where the kitchen's own width ends.
+        float half = sprite->size.x * scale / 2, side = kitchenWidth / 2 - kClearOfSide - half;
+        float x =
+            std::clamp(room.low.x + share * (float(i) + 0.5f), -std::max(side, 0.0f), std::max(side, 0.0f));
+        rect->SetAnchoredPosition({x, foot});
         thing.transform().SetLocalScale(scale);
         auto& image = thing.Add<engine::Image>();
         image.SetSprite(sprite);
@@ -168,26 +175,29 @@ const std::shared_ptr<const engine::Sprite>& CounterDressing::NextThing(glm::vec
     return things[order_[nextThing_++ % n]];
 }
 
-void CounterDressing::OnStart() {
+// Before the stations hide what a level leaves out, the kitchen's parts
+// still stand as the store drew it: those it draws hidden (a lock badge,
+// steam, a burn ring, a cooker that a grade brings) are dressed only with
+// their whole station.
+void CounterDressing::OnCreate() {
     if (things.empty()) engine::log::Error("{}: no things to dress the counter with", object().Path());
     for (size_t i = 0; i < things.size(); ++i) order_.push_back(i);
     for (const auto& place : places) {
         if (!place) continue;
-        if (Room room = WholeRoomOf(*place); room.high.x <= room.low.x) {
-            engine::log::Error("{}: {} has no pictures to make room for things", object().Path(),
-                               place->Path());
-            continue;
-        }
-        int whole = int(spots_.size());
+        size_t whole = spots_.size();
         Spot& row = spots_.emplace_back();
         row.place = place;
         // A row that is no station of its own (the sources) is dressed piece by piece.
         row.left = place->components().empty();
         for (const auto& part : place->children()) {
+            if (!part->activeSelf()) continue;
             Spot& spot = spots_.emplace_back();
             spot.place = engine::Ref<engine::Object>(part.get());
-            spot.whole = whole;
+            spot.whole = int(whole);
         }
+        if (Room room = WholeRoomOf(*place); room.high.x <= room.low.x)
+            engine::log::Error("{}: {} has no pictures to make room for things", object().Path(),
+                               place->Path());
     }
 }
 

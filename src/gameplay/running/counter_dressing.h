@@ -53,7 +53,7 @@ public:
     };
 
 protected:
-    void OnStart() override;
+    void OnCreate() override;
     void LateUpdate() override;
 
 private:
