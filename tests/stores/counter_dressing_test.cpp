@@ -191,4 +191,30 @@ TEST_F(CounterDressingTest, TheStoresThingsCoverNoFaceBubbleOrProp) {
     }
 }
 
+// A lesson may bring a station in during the level: its place shows the
+// station, and the store's things there go at once; hidden again for a
+// moment, the place stays clear until it has stood bare a while.
+TEST_F(CounterDressingTest, AStationBroughtInTakesItsPlaceBackFromTheThings) {
+    store = "JianBing";
+    test::StallPanel first{store, test::PanelName(store), gamecore::StoreByKey(store)->first.value};
+    OpenPanel(first, test::kScreenShapes[0], false);
+    auto* dressing = kitchen->Get<gameplay::CounterDressing>();
+    ASSERT_NE(dressing, nullptr);
+    auto dressed = [&] {
+        auto shown = dressing->ShownDressings();
+        return std::any_of(shown.begin(), shown.end(),
+                           [](engine::Object* o) { return o->name() == "buns_dressing"; });
+    };
+    ASSERT_TRUE(dressed()) << "the closed steamers' place stands bare";
+    engine::Object& steamer = Find("buns/slot_1");  // the steamers open only in later levels
+    steamer.SetActive(true);
+    Frame();
+    EXPECT_FALSE(dressed()) << "the things stay over the steamer brought in";
+    steamer.SetActive(false);
+    Frame();
+    EXPECT_FALSE(dressed()) << "the things come back the moment the steamer hides";
+    Wait(1);
+    EXPECT_TRUE(dressed()) << "the things do not come back to the bare place";
+}
+
 }  // namespace
