@@ -154,7 +154,8 @@ TEST_F(CounterDressingTest, TheStoresThingsCoverNoFaceBubbleOrProp) {
             SCOPED_TRACE(stall.store + " at " + test::ShapeName(shape));
             test::StallPanel first = stall;
             first.level = store->first.value;
-            engine::Object& panel = OpenPanel(first, shape, false);
+            engine::Object& panel = OpenPanel(first, shape, true);
+            game->isAutoSend = false;  // its bar shows; no dish flies to a bubble
             auto* dressing = kitchen->Get<gameplay::CounterDressing>();
             ASSERT_NE(dressing, nullptr);
             auto* row = panel.Find("customers")->Get<gameplay::CustomerMgr>();
@@ -183,6 +184,9 @@ TEST_F(CounterDressingTest, TheStoresThingsCoverNoFaceBubbleOrProp) {
             auto* bar = panel.GetInChildren<gameplay::InUsePropUI>();
             for (const auto& item : {bar->buKaoHu, bar->liKeShu, bar->doubleCoin, bar->autoSend})
                 if (item && item->activeInHierarchy()) kept.push_back(DrawnArea(*item, item->name()));
+            if (bar->danGaoBtn && bar->danGaoBtn->object().activeInHierarchy())
+                kept.push_back(DrawnArea(bar->danGaoBtn->object(), "the cake button"));
+            EXPECT_GT(kept.size(), 2 * sent.size()) << "no prop shows to be kept clear";
             for (const Area& thing : ShownDressing(*dressing))
                 for (const Area& clear : kept)
                     EXPECT_TRUE(thing.Apart(clear)) << thing.Where() << " covers " << clear.Where();

@@ -1,11 +1,14 @@
 #include "gameplay/running/counter_dressing.h"
 
+#include "gameplay/panel/in_use_prop_ui.h"
+
 #include "framework/assets/external_prefab.h"
 
 #include "engine/scene/log.h"
 #include "engine/scene/object.h"
 #include "engine/scene/transform.h"
 #include "engine/scene/world.h"
+#include "engine/ui/button.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/image.h"
 
@@ -41,6 +44,10 @@ void Pictures(const engine::Object& object, bool hiddenToo, bool top,
     if (!top && !hiddenToo && !object.activeSelf()) return;
     if (Draws(object)) found.push_back(&object);
     for (const auto& child : object.children()) Pictures(*child, hiddenToo, false, found);
+}
+
+bool Overlap(const CounterDressing::Room& a, const CounterDressing::Room& b) {
+    return a.low.x < b.high.x && b.low.x < a.high.x && a.low.y < b.high.y && b.low.y < a.high.y;
 }
 
 // Two rooms that overlap by more than half of the smaller are one.
@@ -108,6 +115,31 @@ CounterDressing::Room CounterDressing::WholeRoomOf(const engine::Object& place) 
         whole.high = glm::max(whole.high, room.high);
     }
     return whole;
+}
+
+CounterDressing::Room CounterDressing::BoxOf(const engine::Object& picture) const {
+    Room box{glm::vec2(1e9f), glm::vec2(-1e9f)};
+    if (const auto* rect = picture.rect()) {
+        for (const glm::vec3& corner : rect->WorldCorners()) {
+            glm::vec2 at(transform().InverseTransformPoint(corner));
+            box.low = glm::min(box.low, at);
+            box.high = glm::max(box.high, at);
+        }
+    }
+    return box;
+}
+
+std::vector<CounterDressing::Room> CounterDressing::ShownProps() const {
+    std::vector<Room> props;
+    const engine::Object* panel = object().parent();
+    const auto* bar = panel ? panel->GetInChildren<InUsePropUI>(true) : nullptr;
+    if (!bar) return props;
+    std::vector<const engine::Object*> buttons{bar->buKaoHu.get(), bar->liKeShu.get(), bar->doubleCoin.get(),
+                                               bar->autoSend.get()};
+    if (bar->danGaoBtn) buttons.push_back(&bar->danGaoBtn->object());
+    for (const engine::Object* button : buttons)
+        if (button && button->activeInHierarchy()) props.push_back(BoxOf(*button));
+    return props;
 }
 
 bool CounterDressing::CoveredBySibling(const engine::Object& part) const {
@@ -225,6 +257,18 @@ void CounterDressing::LateUpdate() {
             spot.dressing = engine::Ref<engine::Object>(&Dress(*spot.place, room));
         }
         if (spot.dressing && spot.dressing->activeSelf() != dressed) spot.dressing->SetActive(dressed);
+    }
+    // The boosters taken into the level stand over the counter's side: a
+    // thing under one of them stands aside while it shows.
+    std::vector<Room> props = ShownProps();
+    for (const Spot& spot : spots_) {
+        if (!spot.dressing || !spot.dressing->activeSelf()) continue;
+        for (const auto& thing : spot.dressing->children()) {
+            Room box = BoxOf(*thing);
+            bool clear = std::none_of(props.begin(), props.end(),
+                                      [&box](const Room& prop) { return Overlap(box, prop); });
+            if (thing->activeSelf() != clear) thing->SetActive(clear);
+        }
     }
 }
 

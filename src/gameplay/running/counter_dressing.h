@@ -8,8 +8,9 @@
 // A place or part that shows nothing gets a row of those things, fitted into
 // the room its pictures take when they are there; as soon as it shows
 // something (a station that a lesson brings in) the things go. A part that
-// a shown lock badge covers keeps its badge. The things catch no touch, and stand where the station
-// would, so they cover no customer, bubble or prop that it leaves clear.
+// a shown lock badge covers keeps its badge. The things catch no touch and
+// stand where the station would, so they cover no customer or bubble that
+// it leaves clear; one under a booster button stands aside while it shows.
 
 #include "engine/render/sprite.h"
 #include "engine/scene/component.h"
@@ -69,6 +70,10 @@ private:
     Room RoomOf(const engine::Object& part) const;
     // The room of a place and all its parts.
     Room WholeRoomOf(const engine::Object& place) const;
+    // A picture's box in the kitchen's units.
+    Room BoxOf(const engine::Object& picture) const;
+    // The boxes of the booster buttons that show over the counter.
+    std::vector<Room> ShownProps() const;
     // Whether a shown part beside it (its lock badge) stands in its room.
     bool CoveredBySibling(const engine::Object& part) const;
     engine::Object& Dress(engine::Object& place, const Room& room);
