@@ -26,6 +26,8 @@ constexpr float kCookerWidth = 130;
 constexpr float kLeastHeight = 70;
 // How far things stay from the screen's sides.
 constexpr float kClearOfSide = 16;
+// How much of a thing may stand over something shown.
+constexpr float kMostCovered = 0.35f;
 // How long a place stands bare before things are set in it: a third of a second.
 constexpr int kBareFrames = 20;
 
@@ -44,6 +46,14 @@ void Pictures(const engine::Object& object, bool hiddenToo, bool top,
     if (!top && !hiddenToo && !object.activeSelf()) return;
     if (Draws(object)) found.push_back(&object);
     for (const auto& child : object.children()) Pictures(*child, hiddenToo, false, found);
+}
+
+float Area(const CounterDressing::Room& a) {
+    return std::max(0.0f, a.high.x - a.low.x) * std::max(0.0f, a.high.y - a.low.y);
+}
+
+float SharedArea(const CounterDressing::Room& a, const CounterDressing::Room& b) {
+    return Area({glm::max(a.low, b.low), glm::min(a.high, b.high)});
 }
 
 bool Overlap(const CounterDressing::Room& a, const CounterDressing::Room& b) {
@@ -129,17 +139,27 @@ CounterDressing::Room CounterDressing::BoxOf(const engine::Object& picture) cons
     return box;
 }
 
-std::vector<CounterDressing::Room> CounterDressing::ShownProps() const {
+std::vector<CounterDressing::Room> CounterDressing::ShownProps() {
+    if (!barLooked_) {
+        // The panel's bar stands beside the kitchen; it is looked for once.
+        barLooked_ = true;
+        if (const engine::Object* panel = object().parent())
+            bar_ = engine::Ref<InUsePropUI>(panel->GetInChildren<InUsePropUI>(true));
+    }
     std::vector<Room> props;
-    const engine::Object* panel = object().parent();
-    const auto* bar = panel ? panel->GetInChildren<InUsePropUI>(true) : nullptr;
-    if (!bar) return props;
-    std::vector<const engine::Object*> buttons{bar->buKaoHu.get(), bar->liKeShu.get(), bar->doubleCoin.get(),
-                                               bar->autoSend.get()};
-    if (bar->danGaoBtn) buttons.push_back(&bar->danGaoBtn->object());
+    if (!bar_) return props;
+    std::vector<const engine::Object*> buttons{bar_->buKaoHu.get(), bar_->liKeShu.get(),
+                                               bar_->doubleCoin.get(), bar_->autoSend.get()};
+    if (bar_->danGaoBtn) buttons.push_back(&bar_->danGaoBtn->object());
     for (const engine::Object* button : buttons)
         if (button && button->activeInHierarchy()) props.push_back(BoxOf(*button));
     return props;
+}
+
+void CounterDressing::ShownBoxes(const engine::Object& object, std::vector<Room>& found) const {
+    if (!object.activeInHierarchy() || object.name() == "counter") return;
+    if (Draws(object)) found.push_back(BoxOf(object));
+    for (const auto& child : object.children()) ShownBoxes(*child, found);
 }
 
 bool CounterDressing::CoveredBySibling(const engine::Object& part) const {
@@ -154,7 +174,8 @@ bool CounterDressing::CoveredBySibling(const engine::Object& part) const {
 // A row of things across the room, one for about every cooker's width, each
 // as large as its share of the room allows, standing in its lower part as a
 // station's cookers stand on the counter.
-engine::Object& CounterDressing::Dress(engine::Object& place, const Room& room) {
+engine::Object& CounterDressing::Dress(engine::Object& place, const Room& room,
+                                       const std::vector<Room>& taken) {
     engine::World& world = object().world();
     engine::Object& dressing = world.CreateObject(place.name() + "_dressing", &object(), true);
     // Drawn where the kitchen draws the place, among the things around it.
@@ -171,18 +192,33 @@ engine::Object& CounterDressing::Dress(engine::Object& place, const Room& room) 
     for (int i = 0; i < count; ++i) {
         const auto& sprite = NextThing({share, reach});
         if (!sprite || sprite->size.x <= 0 || sprite->size.y <= 0) continue;
-        float scale = std::min({largest, share * 0.9f / sprite->size.x, reach / sprite->size.y});
+        float largestFit = std::min({largest, share * 0.9f / sprite->size.x, reach / sprite->size.y});
+        // Nothing else that shows (a lock badge, a neighbour's cooker, the
+        // store's own things) is covered by much of a thing: it shrinks until
+        // it stands clear, or is left out.
+        float scale = 0, x = 0, foot = 0;
+        Room box{};
+        for (float shrink : {1.0f, 0.8f, 0.65f, 0.5f}) {
+            float tried = largestFit * shrink;
+            float half = sprite->size.x * tried / 2, side = kitchenWidth / 2 - kClearOfSide - half;
+            x = std::clamp(room.low.x + share * (float(i) + 0.5f), -std::max(side, 0.0f),
+                           std::max(side, 0.0f));
+            foot = room.low.y + std::max(0.0f, size.y * 0.45f - sprite->size.y * tried / 2);
+            box = {{x - half, foot}, {x + half, foot + sprite->size.y * tried}};
+            if (std::none_of(taken.begin(), taken.end(), [&box](const Room& other) {
+                    return SharedArea(box, other) > Area(box) * kMostCovered;
+                })) {
+                scale = tried;
+                break;
+            }
+        }
+        if (scale <= 0) continue;
         engine::Object& thing =
             world.CreateObject(place.name() + "_thing_" + std::to_string(i), &dressing, true);
         engine::RectTransform* rect = thing.rect();
         rect->SetAnchors(glm::vec2(0.5f), glm::vec2(0.5f));
         rect->SetPivot({0.5f, 0});
         rect->SetSizeDelta(sprite->size);
-        float foot = room.low.y + std::max(0.0f, size.y * 0.45f - sprite->size.y * scale / 2);
-        // Clear of the screen's sides, where the kitchen's own width ends.
-        float half = sprite->size.x * scale / 2, side = kitchenWidth / 2 - kClearOfSide - half;
-        float x =
-            std::clamp(room.low.x + share * (float(i) + 0.5f), -std::max(side, 0.0f), std::max(side, 0.0f));
         rect->SetAnchoredPosition({x, foot});
         thing.transform().SetLocalScale(scale);
         auto& image = thing.Add<engine::Image>();
@@ -243,6 +279,8 @@ void CounterDressing::LateUpdate() {
         bool bare = spot.place && !spot.left && !ShowsAnything(*spot.place);
         spot.bareFrames = bare ? spot.bareFrames + 1 : 0;
     }
+    std::vector<Room> taken;  // what else shows, looked at once a place is to be dressed
+    bool looked = false;
     for (Spot& spot : spots_) {
         // A part of a station left out goes with the station's own things.
         bool dressed = spot.bareFrames >= kBareFrames &&
@@ -254,12 +292,21 @@ void CounterDressing::LateUpdate() {
                 spot.left = true;  // nothing to make room for, or its lock badge stands there
                 continue;
             }
-            spot.dressing = engine::Ref<engine::Object>(&Dress(*spot.place, room));
+            if (!looked) {
+                for (const auto& part : object().children())
+                    if (!IsDressing(*part)) ShownBoxes(*part, taken);
+                looked = true;
+            }
+            spot.dressing = engine::Ref<engine::Object>(&Dress(*spot.place, room, taken));
         }
         if (spot.dressing && spot.dressing->activeSelf() != dressed) spot.dressing->SetActive(dressed);
     }
     // The boosters taken into the level stand over the counter's side: a
     // thing under one of them stands aside while it shows.
+    bool anyShown = std::any_of(spots_.begin(), spots_.end(), [](const Spot& spot) {
+        return spot.dressing && spot.dressing->activeSelf();
+    });
+    if (!anyShown) return;
     std::vector<Room> props = ShownProps();
     for (const Spot& spot : spots_) {
         if (!spot.dressing || !spot.dressing->activeSelf()) continue;

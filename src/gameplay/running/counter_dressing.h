@@ -27,6 +27,8 @@ class Object;
 
 namespace gameplay {
 
+class InUsePropUI;
+
 class CounterDressing : public engine::Component {
     COMPONENT(CounterDressing, engine::Component)
 
@@ -73,15 +75,20 @@ private:
     // A picture's box in the kitchen's units.
     Room BoxOf(const engine::Object& picture) const;
     // The boxes of the booster buttons that show over the counter.
-    std::vector<Room> ShownProps() const;
+    std::vector<Room> ShownProps();
     // Whether a shown part beside it (its lock badge) stands in its room.
     bool CoveredBySibling(const engine::Object& part) const;
-    engine::Object& Dress(engine::Object& place, const Room& room);
+    // Sets the things in the room, clear of the pictures `taken` that show.
+    engine::Object& Dress(engine::Object& place, const Room& room, const std::vector<Room>& taken);
+    // The boxes of the pictures that show under `object`, but the counter's own.
+    void ShownBoxes(const engine::Object& object, std::vector<Room>& found) const;
     // The next of the things in turn, or one of the two after it whose shape suits the room better.
     const std::shared_ptr<const engine::Sprite>& NextThing(glm::vec2 room);
 
     std::vector<Spot> spots_;
-    std::vector<size_t> order_;  // the things' turns
+    std::vector<size_t> order_;     // the things' turns
+    engine::Ref<InUsePropUI> bar_;  // the level's booster buttons
+    bool barLooked_ = false;
     size_t nextThing_ = 0;
 };
 
