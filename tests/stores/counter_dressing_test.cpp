@@ -40,13 +40,6 @@ protected:
         return levels;
     }
 
-    // Everything the kitchen shows on the counter, one box a picture.
-    std::vector<Area> Shown() const {
-        std::vector<Area> shown;
-        Seen(*kitchen, shown);
-        return shown;
-    }
-
     // The places of the full kitchen that show a picture: its stations, and
     // each piece of a row that is no station of its own (the sources).
     std::vector<Area> Places() const {
@@ -100,15 +93,6 @@ protected:
             if (!t.Apart(place)) near += "; " + t.Where();
         return near;
     }
-
-private:
-    void Seen(const engine::Object& object, std::vector<Area>& found) const {
-        if (!object.activeInHierarchy() || object.name() == "counter") return;
-        if (const auto* graphic = object.Get<engine::Graphic>();
-            graphic && graphic->enabled() && graphic->color.a > 0 && object.rect())
-            found.push_back(AreaOf(object, object.Path()));
-        for (const auto& child : object.children()) Seen(*child, found);
-    }
 };
 
 TEST_F(CounterDressingTest, EveryPlaceOnTheCounterShowsItsStationOrTheStoresThings) {
@@ -120,7 +104,8 @@ TEST_F(CounterDressingTest, EveryPlaceOnTheCounterShowsItsStationOrTheStoresThin
         engine::Object& full = OpenPanel(stall, test::kScreenShapes[0], false);
         const std::vector<Area> places = Places();
         std::vector<float> fullCover;
-        for (const Area& place : places) fullCover.push_back(Covered(place, Shown()));
+        const std::vector<Area> fullShown = SeenCounterThings();
+        for (const Area& place : places) fullCover.push_back(Covered(place, fullShown));
         ClosePanel(full);
         for (int number : EarlyLevels(*store)) {
             SCOPED_TRACE("level " + std::to_string(number));
@@ -129,7 +114,7 @@ TEST_F(CounterDressingTest, EveryPlaceOnTheCounterShowsItsStationOrTheStoresThin
             engine::Object& panel = OpenPanel(early, test::kScreenShapes[0], false);
             auto* dressing = kitchen->Get<gameplay::CounterDressing>();
             ASSERT_NE(dressing, nullptr) << "the kitchen dresses none of its places";
-            const std::vector<Area> shown = Shown();
+            const std::vector<Area> shown = SeenCounterThings();
             // Things stand apart on the counter, as the cookers they replace do not
             // quite: a place is bare when much less of it is covered than in the full kitchen.
             for (size_t i = 0; i < places.size(); ++i) {

@@ -116,23 +116,7 @@ protected:
         return buttons;
     }
 
-    // Counter things that show: the sauce jar, say, stays unseen until it swings in.
-    std::vector<Area> SeenCounterThings() const {
-        std::vector<Area> things;
-        SeenThings(*kitchen, things);
-        return things;
-    }
-
     gameplay::CustomerMgr* row = nullptr;
-
-private:
-    void SeenThings(const engine::Object& object, std::vector<Area>& found) const {
-        if (!object.activeInHierarchy() || object.name() == "counter") return;
-        if (const auto* graphic = object.Get<engine::Graphic>();
-            graphic && graphic->enabled() && graphic->color.a > 0 && object.rect())
-            found.push_back(AreaOf(object, object.name()));
-        for (const auto& child : object.children()) SeenThings(*child, found);
-    }
 };
 
 // How the bubbles lie over the faces, the counter and the other seats is the next test's.

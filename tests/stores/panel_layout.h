@@ -172,6 +172,13 @@ protected:
         Frame();
     }
 
+    // Counter things that show: the sauce jar, say, stays unseen until it swings in.
+    std::vector<Area> SeenCounterThings() const {
+        std::vector<Area> things;
+        SeenThings(*kitchen, things);
+        return things;
+    }
+
     // What stands on the counter: every picture of the kitchen but the counter's own.
     void CounterThings(const engine::Object& object, std::vector<Area>& found) const {
         if (!object.activeInHierarchy() || object.name() == "counter") return;
@@ -181,6 +188,13 @@ protected:
     }
 
 private:
+    void SeenThings(const engine::Object& object, std::vector<Area>& found) const {
+        if (!object.activeInHierarchy() || object.name() == "counter") return;
+        if (const auto* graphic = object.Get<engine::Graphic>();
+            graphic && graphic->enabled() && graphic->color.a > 0 && object.rect())
+            found.push_back(AreaOf(object, object.name()));
+        for (const auto& child : object.children()) SeenThings(*child, found);
+    }
     void AddDrawn(const engine::Object& object, const std::string& what, std::vector<Area>& parts) const {
         if (!object.activeInHierarchy()) return;
         if (const auto* graphic = object.Get<engine::Graphic>();
