@@ -45,9 +45,8 @@ void MakeBoLuoFan::OnStart() {
     engine::Ref<MakeBoLuoFan> self(this);
     AddHandler(GameEvent::Tap_Src_Bo_Luo_Wan, [self](const gamecore::EventPayload&) {
         if (!self) return false;
-        for (kit::Cooker* cooker : self->Cookers())
-            if (auto* steamer = dynamic_cast<MakeBoLuoFanItem*>(cooker); steamer && steamer->TryAddWan())
-                return true;
+        for (MakeBoLuoFanItem* steamer : self->CookersOf<MakeBoLuoFanItem>())
+            if (steamer->TryAddWan()) return true;
         return false;
     });
     for (auto [event, type] : {std::pair{GameEvent::Tap_Src_Bo_Luo_Fan_T1, BoLuoFanType::T1},
@@ -71,9 +70,7 @@ void MakeBoLuoFan::OnSourceTap() {}
 
 bool MakeBoLuoFan::OnTapSrcType(BoLuoFanType type) {
     bool waitsForBowl = false;
-    for (kit::Cooker* cooker : Cookers()) {
-        auto* steamer = dynamic_cast<MakeBoLuoFanItem*>(cooker);
-        if (!steamer) continue;
+    for (MakeBoLuoFanItem* steamer : CookersOf<MakeBoLuoFanItem>()) {
         if (steamer->TryAddFan(type)) return true;
         waitsForBowl = waitsForBowl || steamer->isWaitWan();
     }
