@@ -20,10 +20,6 @@ using gameplay::GameLogic;
 
 namespace {
 
-inline const kit::CookSounds kSoupSounds{.begin = "audio|zhu_begin",
-                                         .working = "audio|zhu_working",
-                                         .done = "audio|zhu_done",
-                                         .burnt = "audio|zhu_burnt"};
 constexpr std::string_view kChopSound = "audio|qie_cai";
 // Cuts that come faster than this run into one looping sound.
 constexpr float kChopLoopBelow = 0.5f;
@@ -73,7 +69,7 @@ void MakeYangTang::OnGameEnd() {
 kit::Recipe MakeYangTangItem::Describe() const {
     return {.cookSeconds = kSoupPotSeconds,
             .burnSeconds = kBurnSeconds,
-            .sounds = kSoupSounds,
+            .sounds = kit::kPotSounds,
             .doneHook = "OnYangTangZhuDone",
             .instantSeconds = kInstantSeconds,
             .outEvent = std::string(GameEvent::Request_Out_Yang_Tang)};
