@@ -25,8 +25,6 @@ using gameplay::GameLogic;
 namespace {
 
 constexpr float kInstantSeconds = 0.2f;
-// Below this pace the board's chops run together into one loop.
-constexpr float kChopLoopBelow = 0.5f;
 
 UpgradeItem FruitItem(int fruit) {
     return fruit >= 1 && fruit <= 4 ? kBowlFruitPrices[size_t(fruit - 1)].item : UpgradeItem{};
@@ -225,8 +223,7 @@ engine::Routine ShuiGuoLaoCaiBan::DoMake(int fruit) {
     kit::PlayClip(skeletonAnim, cookingName, {.loop = true, .speed = kCutClipSpeed.Now()});
     SetShown(caiBanStandby, false);
     SetShown(caiBanQie, true);
-    StopChopping();
-    audioRoutine = StartRoutine(ChopSounds());
+    StartAudioProcess();
     if (GameLogic::Is(&GameLogic::isInstantMake)) {
         instantFlash.Show(object(), instantCookEffect);
         co_await engine::Wait(kInstantSeconds);
@@ -237,32 +234,16 @@ engine::Routine ShuiGuoLaoCaiBan::DoMake(int fruit) {
     kit::ResetClips(skeletonAnim, false);
     SetShown(caiBanStandby, true);
     SetShown(caiBanQie, false);
-    StopChopping();
+    StopAudioProcess();
     kit::PlayOnce("audio|shala_done");
     isInMake = false;
     // A tutorial that wants the next fruit cut waits for the board to be free.
     kit::Hook("OnShuiGuoLaoQieDone", *this);
 }
 
-engine::Routine ShuiGuoLaoCaiBan::ChopSounds() {
-    float interval = kChopInterval.Now();
-    if (interval < kChopLoopBelow) {
-        kit::StopSound(qieAudioIdx);
-        qieAudioIdx = kit::PlayLooped("audio|qie_cai");
-        co_return;
-    }
-    while (true) {
-        kit::PlayOnce("audio|qie_cai");
-        co_await engine::Wait(interval);
-    }
-}
+void ShuiGuoLaoCaiBan::StartAudioProcess() { audioProcess.Start(*this, kChopInterval.Now()); }
 
-void ShuiGuoLaoCaiBan::StopChopping() {
-    StopRoutine(audioRoutine);
-    audioRoutine = {};
-    kit::StopSound(qieAudioIdx);
-    qieAudioIdx = 0;
-}
+void ShuiGuoLaoCaiBan::StopAudioProcess() { audioProcess.Stop(*this); }
 
 void ShuiGuoLaoCaiBan::ResetState() {
     StopAllRoutines();
@@ -270,9 +251,7 @@ void ShuiGuoLaoCaiBan::ResetState() {
     SetShown(caiBanStandby, true);
     SetShown(caiBanQie, false);
     instantFlash.Clear();
-    audioRoutine = {};
-    kit::StopSound(qieAudioIdx);
-    qieAudioIdx = 0;
+    StopAudioProcess();
     isInMake = false;
 }
 
