@@ -23,9 +23,6 @@ using kit::Shown;
 
 namespace {
 
-constexpr std::string_view kChopSound = "audio|qie_cai";
-// Chops closer together than this run as one loop.
-constexpr float kLoopBelowSeconds = 0.5f;
 // The knife is lifted this long before the chopping counts.
 constexpr float kLeadInSeconds = 0.2f;
 
@@ -60,26 +57,9 @@ void LaRouCaiBan::DoMake() {
     StartAudioProcess();
 }
 
-void LaRouCaiBan::StartAudioProcess() {
-    StopAllRoutines();
-    StartRoutine(AudioProcess());
-}
+void LaRouCaiBan::StartAudioProcess() { audioProcess.Start(*this, audioInterval); }
 
-engine::Routine LaRouCaiBan::AudioProcess() {
-    if (audioInterval < kLoopBelowSeconds) {
-        kit::PlayLooped(kChopSound);
-        co_return;
-    }
-    while (true) {
-        kit::PlayOnce(kChopSound);
-        co_await engine::Wait(audioInterval);
-    }
-}
-
-void LaRouCaiBan::StopAudioProcess() {
-    StopAllRoutines();
-    kit::StopSound(kChopSound);
-}
+void LaRouCaiBan::StopAudioProcess() { audioProcess.Stop(*this); }
 
 void LaRouCaiBan::MakeDone() {
     kit::PlayPose(skeletonAnim, standbyAnimName);
