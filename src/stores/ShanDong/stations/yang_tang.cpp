@@ -18,14 +18,6 @@ namespace shandong {
 namespace GameEvent = gamecore::GameEvent;
 using gameplay::GameLogic;
 
-namespace {
-
-constexpr std::string_view kChopSound = "audio|qie_cai";
-// Cuts that come faster than this run into one looping sound.
-constexpr float kChopLoopBelow = 0.5f;
-
-}  // namespace
-
 // ---- The station ----
 
 kit::StationPlan MakeYangTang::Describe() const {
@@ -122,43 +114,21 @@ engine::Routine YangTangCaiBan::DoMake() {
     isInMake = false;
 }
 
-void YangTangCaiBan::StartAudioProcess() {
-    StopAudioProcess();
-    audioRoutine = StartRoutine(AudioProcess());
-}
+void YangTangCaiBan::StartAudioProcess() { audioProcess.Start(*this, kChopSoundSeconds.Now()); }
 
-engine::Routine YangTangCaiBan::AudioProcess() {
-    float interval = kChopSoundSeconds.Now();
-    if (interval < kChopLoopBelow) {
-        chopSound = kit::PlayLooped(kChopSound);
-        co_return;
-    }
-    while (true) {
-        chopSound = kit::PlayOnce(kChopSound);
-        co_await engine::Wait(interval);
-    }
-}
-
-void YangTangCaiBan::StopAudioProcess() {
-    StopRoutine(audioRoutine);
-    audioRoutine = {};
-    kit::StopSound(chopSound);
-    chopSound = 0;
-}
+void YangTangCaiBan::StopAudioProcess() { audioProcess.Stop(*this); }
 
 void YangTangCaiBan::ResetState() {
     kit::PlayClip(skeletonAnim, StandbyName());
     StopAllRoutines();
-    audioRoutine = {};
-    kit::StopSound(chopSound);
-    chopSound = 0;
+    StopAudioProcess();
     instantFlash.Clear();
     isInMake = false;
 }
 
 void YangTangCaiBan::OnDestroy() {
     GameEventBehaviour::OnDestroy();
-    kit::StopSound(chopSound);
+    StopAudioProcess();
 }
 
 // ---- A bowl ----
