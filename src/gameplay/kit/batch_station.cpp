@@ -33,10 +33,7 @@ void BatchStation::OnCreate() {
 
 void BatchStation::OnStart() {
     engine::Ref<BatchStation> self(this);
-    if (tapArea)
-        tapArea->tapCallBack = [self] {
-            if (self) self->OnMachineTap();
-        };
+    BindTaps(tapArea, *this, &BatchStation::OnMachineTap);
     AddHandler(GameEvent::NPC_Dian_Can, [self](const gamecore::EventPayload&) {
         if (self) kit::Hook("OnNpcDianCan", *self);
         return false;
