@@ -102,11 +102,7 @@ void MakeLaRou::OnStart() {
         if (self->caiBan) self->caiBan->ResetState();
         return false;
     });
-    if (tapArea) {
-        tapArea->tapCallBack = [self] {
-            if (self) self->OnTapCaiBan();
-        };
-    }
+    kit::BindTaps(tapArea, *this, &MakeLaRou::OnTapCaiBan);
 }
 
 std::vector<DoneLaRou*> MakeLaRou::Plates() const { return kit::WaitingPlates<DoneLaRou>(doneItemsRoot); }

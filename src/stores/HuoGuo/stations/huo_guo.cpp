@@ -73,14 +73,7 @@ void DoneHuoGuo::SetUp() {
     auto revive = [self](const gamecore::EventPayload&) { return self && self->CheckRestoreState(); };
     AddHandler(GameEvent::Revive_No_Kao_Hu, revive);
     AddHandler(GameEvent::Revive_No_Abandon, revive);
-    if (guoTapItem) {
-        guoTapItem->tapCallBack = [self] {
-            if (self) self->OnTap();
-        };
-        guoTapItem->doubleTapCallBack = [self] {
-            if (self) self->OnDoubleTap();
-        };
-    }
+    kit::BindTaps(guoTapItem, *this, &DoneHuoGuo::OnTap, &DoneHuoGuo::OnDoubleTap);
     makeHuoGuo = engine::Ref<MakeHuoGuo>(object().GetInParent<MakeHuoGuo>());
     if (guoAnim) guoOriPos = guoAnim->transform().localPosition();
     cookTime = kHotpotSeconds.Now();

@@ -84,11 +84,8 @@ std::string YangTangCaiBan::MakeName() const {
 void YangTangCaiBan::OnStart() {
     kit::PlayClip(skeletonAnim, StandbyName());
     if (tapArea) {
-        engine::Ref<YangTangCaiBan> self(this);
         tapArea->isCanDoubleTap = false;
-        tapArea->tapCallBack = [self] {
-            if (self) self->OnTap();
-        };
+        kit::BindTaps(tapArea, *this, &YangTangCaiBan::OnTap);
     }
 }
 

@@ -104,9 +104,7 @@ void MakeNuoMiZi::OnStart() {
     if (tapArea) {
         tapArea->isCanTap = false;
         tapArea->isCanDoubleTap = false;
-        tapArea->tapCallBack = [self] {
-            if (self) self->OnTap();
-        };
+        kit::BindTaps(tapArea, *this, &MakeNuoMiZi::OnTap);
     }
     kit::HearWith(*this, GameEvent::NPC_Dian_Can, [](MakeNuoMiZi& board) {
         if (auto* level = GameLogic::CurrentLevel()) level->OnNpcDianCan(&board);

@@ -69,14 +69,7 @@ void PenQuanMachine::OnCreate() {
 
 void PenQuanMachine::OnStart() {
     engine::Ref<PenQuanMachine> self(this);
-    if (tapItem) {
-        tapItem->tapCallBack = [self] {
-            if (self) self->OnTap();
-        };
-        tapItem->doubleTapCallBack = [self] {
-            if (self) self->OnDoubleTap();
-        };
-    }
+    kit::BindTaps(tapItem, *this, &PenQuanMachine::OnTap, &PenQuanMachine::OnDoubleTap);
     kit::HearWith(*this, GameEvent::NPC_Dian_Can, [](PenQuanMachine& machine) {
         if (auto* level = GameLogic::CurrentLevel()) level->OnNpcDianCan(&machine);
     });

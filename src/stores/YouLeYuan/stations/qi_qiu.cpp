@@ -48,10 +48,7 @@ std::shared_ptr<const engine::Sprite> BalloonSprite(const SpriteList& sprites, Q
 // as a double tap.
 void MakeQiQiu::OnCreate() {
     if (tapArea) {
-        engine::Ref<MakeQiQiu> self(this);
-        tapArea->tapCallBack = [self] {
-            if (self) self->OnTap();
-        };
+        kit::BindTaps(tapArea, *this, &MakeQiQiu::OnTap);
         tapArea->isCanDoubleTap = false;
     }
     SetShown(standClosed, !kit::IsDishOpen(int(gamecore::FoodType::QiQiu)));

@@ -102,12 +102,9 @@ void BoLuoWaDao::OnCreate() {
 }
 
 void BoLuoWaDao::OnStart() {
-    engine::Ref<BoLuoWaDao> self(this);
     if (tapArea) {
         tapArea->isCanDoubleTap = false;
-        tapArea->tapCallBack = [self] {
-            if (self) self->OnTap();
-        };
+        kit::BindTaps(tapArea, *this, &BoLuoWaDao::OnTap);
     }
     kit::HearWith(*this, GameEvent::Game_End, &BoLuoWaDao::ResetState);
 }
@@ -190,11 +187,7 @@ void SrcBoLuoWan::OnCreate() {
 void SrcBoLuoWan::OnStart() {
     SlotStock::OnStart();
     engine::Ref<SrcBoLuoWan> self(this);
-    if (guideItem) {
-        guideItem->tapCallBack = [self] {
-            if (self) self->OnTap();
-        };
-    }
+    kit::BindTaps(guideItem, *this, &SrcBoLuoWan::OnTap);
     kit::AnswerWith(*this, GameEvent::Request_Fill_Bo_Luo_Wan, &SrcBoLuoWan::OnRequestFill);
     AddHandler(GameEvent::NPC_All_Food_Received, [self](const gamecore::EventPayload&) {
         if (self) self->SortOpenItemsList(0);
