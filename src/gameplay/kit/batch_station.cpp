@@ -34,16 +34,8 @@ void BatchStation::OnCreate() {
 void BatchStation::OnStart() {
     engine::Ref<BatchStation> self(this);
     BindTaps(tapArea, *this, &BatchStation::OnMachineTap);
-    AddHandler(GameEvent::NPC_Dian_Can, [self](const gamecore::EventPayload&) {
-        if (self) kit::Hook("OnNpcDianCan", *self);
-        return false;
-    });
-    if (plan.hooksCustomerOrders) {
-        AddHandler(GameEvent::Customer_Dian_Can, [self](const gamecore::EventPayload&) {
-            if (self) kit::Hook("OnCustomerDianCan", *self);
-            return false;
-        });
-    }
+    HookOn(*this, GameEvent::NPC_Dian_Can, "OnNpcDianCan");
+    if (plan.hooksCustomerOrders) HookOn(*this, GameEvent::Customer_Dian_Can, "OnCustomerDianCan");
     AddHandler(GameEvent::NPC_All_Food_Received, [self](const gamecore::EventPayload&) {
         if (self) self->Reset();
         return false;

@@ -10,6 +10,7 @@
 #include "gameplay/kit/step_cooker.h"
 #include "gameplay/kit/answer.h"
 #include "gameplay/kit/dao_ji_shi.h"
+#include "gameplay/kit/level_hook.h"
 #include "gameplay/kit/poses.h"
 #include "gameplay/kit/station.h"
 #include "gameplay/kit/tap_item.h"
@@ -431,6 +432,26 @@ TEST_F(StepCookerTest, AStationFeedsATapToItsCookersOfOneKind) {
     EXPECT_TRUE(crock()) << "both crocks busy: the tap is used up all the same";
     EXPECT_EQ(pots[0]->curState, State::Reset) << "the pots of the other kind stay empty";
     EXPECT_EQ(pots[2]->curState, State::Reset);
+}
+
+// An event hooked for the level is told with its station and left to the
+// others that hear it; a station that is gone tells nothing more.
+TEST_F(StepCookerTest, AnEventHookedForTheLevelIsToldWithItsStation) {
+    data.curChooseLevelIndex = kHookLevel.value;
+    world.CreateObject("game").Add<gameplay::GameLogic>();
+    HookLevel::heard.clear();
+    engine::Object& root = world.CreateObject("row");
+    auto& row = root.Add<SoupRow>();
+    world.Step(0);
+    kit::HookOn(row, "Test_Board_Filled", "OnTestBoardFilled");
+
+    auto filled = [] { return gamecore::GameDriver::Instance().ExecHandlers("Test_Board_Filled"); };
+    EXPECT_FALSE(filled()) << "the event is left to the others";
+    using Heard = std::vector<std::pair<std::string, engine::Component*>>;
+    EXPECT_EQ(HookLevel::heard, (Heard{{"OnTestBoardFilled", &row}}));
+    world.DestroyNow(root);
+    filled();
+    EXPECT_EQ(HookLevel::heard.size(), 1u);
 }
 
 TEST_F(StepCookerTest, ALookThePlanLacksIsAnErrorThatNamesTheStep) {
