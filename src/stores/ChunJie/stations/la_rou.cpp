@@ -82,14 +82,8 @@ void MakeLaRou::OnCreate() {
 
 void MakeLaRou::OnStart() {
     engine::Ref<MakeLaRou> self(this);
-    AddHandler(GameEvent::NPC_Dian_Can, [self](const gamecore::EventPayload&) {
-        if (self) kit::Hook("OnNpcDianCan", *self);
-        return false;
-    });
-    AddHandler(GameEvent::Customer_Dian_Can, [self](const gamecore::EventPayload&) {
-        if (self) kit::Hook("OnCustomerDianCan", *self);
-        return false;
-    });
+    kit::HookOn(*this, GameEvent::NPC_Dian_Can, "OnNpcDianCan");
+    kit::HookOn(*this, GameEvent::Customer_Dian_Can, "OnCustomerDianCan");
     kit::RouteToPlates<DoneLaRou>(*this, doneItemsRoot, GameEvent::Tap_Src_La_Rou_Jiang_1,
                                   &DoneLaRou::AddJiang1);
     kit::RouteToPlates<DoneLaRou>(*this, doneItemsRoot, GameEvent::Tap_Src_La_Rou_Jiang_2,

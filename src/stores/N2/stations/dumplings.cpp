@@ -28,12 +28,8 @@ kit::StationPlan MakeTangYuan::Describe() const {
 void MakeTangYuan::OnStart() {
     Station::OnStart();
     if (!isOpen()) return;
-    engine::Ref<MakeTangYuan> self(this);
     kit::AnswerWith(*this, GameEvent::Request_Out_Tang_Yuan, &MakeTangYuan::OnRequestOutTangYuan);
-    AddHandler(GameEvent::Check_Tang_Yuan_Guide, [self](const auto&) {
-        if (self) kit::Hook("OnCheckTangYuanGuide", *self);
-        return false;
-    });
+    kit::HookOn(*this, GameEvent::Check_Tang_Yuan_Guide, "OnCheckTangYuanGuide");
     kit::RouteToPlates<DoneTangYuan>(*this, doneItemsRoot, GameEvent::Tap_Src_Tang_Yuan_P1,
                                      &DoneTangYuan::AddP1);
     kit::RouteToPlates<DoneTangYuan>(*this, doneItemsRoot, GameEvent::Tap_Src_Tang_Yuan_P2,

@@ -106,9 +106,7 @@ void MakeNuoMiZi::OnStart() {
         tapArea->isCanDoubleTap = false;
         kit::BindTaps(tapArea, *this, &MakeNuoMiZi::OnTap);
     }
-    kit::HearWith(*this, GameEvent::NPC_Dian_Can, [](MakeNuoMiZi& board) {
-        if (auto* level = GameLogic::CurrentLevel()) level->OnNpcDianCan(&board);
-    });
+    kit::HookOn(*this, GameEvent::NPC_Dian_Can, "OnNpcDianCan");
     kit::AnswerWith(*this, GameEvent::Tap_Src_NuoMiZi_Mian_Bing, &MakeNuoMiZi::OnTapSrcMianBing);
     AddHandler(GameEvent::Tap_Src_NuoMiZi, [self](const gamecore::EventPayload& payload) {
         const int* fruit = std::any_cast<int>(&payload);

@@ -74,15 +74,9 @@ void MakeShuiGuoLao::OnCreate() {
 
 void MakeShuiGuoLao::OnStart() {
     engine::Ref<MakeShuiGuoLao> self(this);
-    auto hook = [self](void (gamecore::GameLevel::*call)(engine::Component*)) {
-        return [self, call](const gamecore::EventPayload&) {
-            if (auto* level = GameLogic::CurrentLevel(); self && level) (level->*call)(self.get());
-            return false;
-        };
-    };
-    AddHandler(GameEvent::Rush_Time_Started, hook(&gamecore::GameLevel::OnRushTimeStarted));
-    AddHandler(GameEvent::NPC_Dian_Can, hook(&gamecore::GameLevel::OnNpcDianCan));
-    AddHandler(GameEvent::Customer_Dian_Can, hook(&gamecore::GameLevel::OnCustomerDianCan));
+    kit::HookOn(*this, GameEvent::Rush_Time_Started, "OnRushTimeStarted");
+    kit::HookOn(*this, GameEvent::NPC_Dian_Can, "OnNpcDianCan");
+    kit::HookOn(*this, GameEvent::Customer_Dian_Can, "OnCustomerDianCan");
     AddHandler(GameEvent::Tap_Src_ShuiGuoLao, [self](const gamecore::EventPayload& payload) {
         const int* fruit = std::any_cast<int>(&payload);
         return self && fruit && self->OnTapSrc(*fruit);

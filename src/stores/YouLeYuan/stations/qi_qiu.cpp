@@ -57,10 +57,7 @@ void MakeQiQiu::OnCreate() {
 
 void MakeQiQiu::OnStart() {
     engine::Ref<MakeQiQiu> self(this);
-    AddHandler(GameEvent::NPC_Dian_Can, [self](const gamecore::EventPayload&) {
-        if (self) kit::Hook("OnNpcDianCan", *self);
-        return false;
-    });
+    kit::HookOn(*this, GameEvent::NPC_Dian_Can, "OnNpcDianCan");
     for (auto [event, type] : {std::pair{GameEvent::Tap_Src_Qi_Qiu_1, QiQiuType::Type1},
                                std::pair{GameEvent::Tap_Src_Qi_Qiu_2, QiQiuType::Type2}}) {
         AddHandler(event, [self, type](const gamecore::EventPayload&) {
