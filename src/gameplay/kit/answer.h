@@ -47,4 +47,11 @@ void FeedFirst(Station& station, std::string_view event, Cookers cookers, Take t
     });
 }
 
+// The same over the station's cookers that are `Kind`s:
+// `kit::FeedFirst<Griddle>(*this, event, &Griddle::TryAddOnion)`.
+template <class Kind, class Station, class Take>
+void FeedFirst(Station& station, std::string_view event, Take take) {
+    FeedFirst(station, event, [](const Station& self) { return self.template CookersOf<Kind>(); }, take);
+}
+
 }  // namespace kit

@@ -33,20 +33,9 @@ void BatchStation::OnCreate() {
 
 void BatchStation::OnStart() {
     engine::Ref<BatchStation> self(this);
-    if (tapArea)
-        tapArea->tapCallBack = [self] {
-            if (self) self->OnMachineTap();
-        };
-    AddHandler(GameEvent::NPC_Dian_Can, [self](const gamecore::EventPayload&) {
-        if (self) kit::Hook("OnNpcDianCan", *self);
-        return false;
-    });
-    if (plan.hooksCustomerOrders) {
-        AddHandler(GameEvent::Customer_Dian_Can, [self](const gamecore::EventPayload&) {
-            if (self) kit::Hook("OnCustomerDianCan", *self);
-            return false;
-        });
-    }
+    BindTaps(tapArea, *this, &BatchStation::OnMachineTap);
+    HookOn(*this, GameEvent::NPC_Dian_Can, "OnNpcDianCan");
+    if (plan.hooksCustomerOrders) HookOn(*this, GameEvent::Customer_Dian_Can, "OnCustomerDianCan");
     AddHandler(GameEvent::NPC_All_Food_Received, [self](const gamecore::EventPayload&) {
         if (self) self->Reset();
         return false;

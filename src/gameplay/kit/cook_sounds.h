@@ -19,6 +19,11 @@ inline const CookSounds kRoastSounds{.begin = "audio|zheng_begin",
                                      .burnt = "audio|bbq_burnt"};
 inline const CookSounds kBoilSounds{
     .begin = "audio|zhu_begin", .working = "audio|zhu_working", .done = "audio|zhu_done"};
+// A pot whose food burns when left: the boil, and a hiss of its own as it burns.
+inline const CookSounds kPotSounds{.begin = "audio|zhu_begin",
+                                   .working = "audio|zhu_working",
+                                   .done = "audio|zhu_done",
+                                   .burnt = "audio|zhu_burnt"};
 inline const CookSounds kDrinkSounds{.begin = "audio|make_drink_begin",
                                      .working = "audio|make_drink_working",
                                      .done = "audio|make_drink_done"};

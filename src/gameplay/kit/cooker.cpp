@@ -14,15 +14,7 @@ namespace GameEvent = gamecore::GameEvent;
 void Cooker::OnStart() {
     recipe = Describe();
     cookTime = recipe.cookSeconds.Now();
-    if (tapArea) {
-        engine::Ref<Cooker> self(this);
-        tapArea->tapCallBack = [self] {
-            if (self) self->OnTap();
-        };
-        tapArea->doubleTapCallBack = [self] {
-            if (self) self->OnDoubleTap();
-        };
-    }
+    BindTaps(tapArea, *this, &Cooker::OnTap, &Cooker::OnDoubleTap);
     auto revive = [self = engine::Ref<Cooker>(this)](const gamecore::EventPayload&) {
         if (self) self->Revive();
         return false;

@@ -30,13 +30,7 @@ void DoneBase::OnStart() {
         engine::log::Error("{}: no TapItem component", object().Path());
         return;
     }
-    engine::Ref<DoneBase> self(this);
-    tapItem->tapCallBack = [self] {
-        if (self) self->OnTap();
-    };
-    tapItem->doubleTapCallBack = [self] {
-        if (self) self->OnDoubleTap();
-    };
+    BindTaps(tapItem, *this, &DoneBase::OnTap, &DoneBase::OnDoubleTap);
     CheckAutoSendProcess();
 }
 

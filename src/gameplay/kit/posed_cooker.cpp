@@ -8,6 +8,15 @@
 
 namespace kit {
 
+CookPoses PutInPotPoses(float putSeconds, float cookingSpeed) {
+    return {.lead = "put",
+            .leadSeconds = putSeconds,
+            .cooking = "cooking",
+            .done = "done",
+            .cookingSpeed = cookingSpeed,
+            .burnt = "hu"};
+}
+
 engine::Routine PosedCooker::Making() {
     poses = NamePoses();
     BeginMaking();

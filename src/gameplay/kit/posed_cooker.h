@@ -23,6 +23,10 @@ struct CookPoses {
     bool resetEachClip = false;  // each clip starts from the setup pose, with no other track playing
 };
 
+// Food put into a pot: "put" for `putSeconds`, then "cooking" at
+// `cookingSpeed`, "done" and, looped, "hu" (dumplings, wontons).
+CookPoses PutInPotPoses(float putSeconds, float cookingSpeed);
+
 class PosedCooker : public Cooker {
     COMPONENT(PosedCooker, Cooker)
 

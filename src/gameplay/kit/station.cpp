@@ -91,20 +91,12 @@ void Station::OnStart() {
         });
     }
     if (plan.plates && !plan.refillEvent.empty()) ListenForRefill(*this, plan.refillEvent);
-    if (plan.hooksRushStart) {
-        AddHandler(GameEvent::Rush_Time_Started, [self](const gamecore::EventPayload&) {
-            if (self) Hook("OnRushTimeStarted", *self);
-            return false;
-        });
-    }
+    if (plan.hooksRushStart) HookOn(*this, GameEvent::Rush_Time_Started, "OnRushTimeStarted");
     AddHandler(GameEvent::NPC_Dian_Can, [self](const gamecore::EventPayload&) {
         if (self) self->OnNpcDianCan();
         return false;
     });
-    AddHandler(GameEvent::Customer_Dian_Can, [self](const gamecore::EventPayload&) {
-        if (self) Hook("OnCustomerDianCan", *self);
-        return false;
-    });
+    HookOn(*this, GameEvent::Customer_Dian_Can, "OnCustomerDianCan");
     AddHandler(GameEvent::NPC_All_Food_Received, [self](const gamecore::EventPayload&) {
         if (self) self->OnAllFoodReceived();
         return false;

@@ -89,6 +89,15 @@ public:
 
     // The cookers of the shown slots, in slot order.
     std::vector<Cooker*> Cookers() const;
+    // Those of them that are `Kind`s (a station's own pots, with what only
+    // they can take).
+    template <class Kind>
+    std::vector<Kind*> CookersOf() const {
+        std::vector<Kind*> kinds;
+        for (Cooker* cooker : Cookers())
+            if (auto* kind = dynamic_cast<Kind*>(cooker)) kinds.push_back(kind);
+        return kinds;
+    }
     // Starts the first free cooker, on `kind` when the dish has kinds; false when none is free.
     bool StartFirstFree(int kind = 0);
     // The station's source was tapped; by default the first free cooker starts.

@@ -6,6 +6,7 @@
 
 #include "engine/input/pointer_event.h"
 #include "engine/scene/component.h"
+#include "engine/scene/ref.h"
 
 #include <functional>
 #include <vector>
@@ -42,5 +43,26 @@ protected:
     virtual void OnDoubleTap();
     void OnDestroy() override;
 };
+
+// Binds a tap area's single tap to an operation of `owner`, and its double tap
+// when one is given: `kit::BindTaps(tapArea, *this, &Pot::OnTap, &Pot::OnDoubleTap)`.
+// Once the owner is gone its taps do nothing; an area the scene left out
+// binds nothing.
+template <class Area, class Owner, class Tap>
+void BindTaps(const engine::Ref<Area>& area, Owner& owner, Tap tap) {
+    if (!area) return;
+    area->tapCallBack = [self = engine::Ref<Owner>(&owner), tap] {
+        if (self) std::invoke(tap, *self);
+    };
+}
+
+template <class Area, class Owner, class Tap, class DoubleTap>
+void BindTaps(const engine::Ref<Area>& area, Owner& owner, Tap tap, DoubleTap doubleTap) {
+    if (!area) return;
+    BindTaps(area, owner, tap);
+    area->doubleTapCallBack = [self = engine::Ref<Owner>(&owner), doubleTap] {
+        if (self) std::invoke(doubleTap, *self);
+    };
+}
 
 }  // namespace kit

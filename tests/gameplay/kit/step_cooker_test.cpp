@@ -8,7 +8,9 @@
 // instant-cook prop.
 
 #include "gameplay/kit/step_cooker.h"
+#include "gameplay/kit/answer.h"
 #include "gameplay/kit/dao_ji_shi.h"
+#include "gameplay/kit/level_hook.h"
 #include "gameplay/kit/poses.h"
 #include "gameplay/kit/station.h"
 #include "gameplay/kit/tap_item.h"
@@ -104,6 +106,12 @@ private:
 };
 DEFINE_COMPONENT(StepDish);
 
+// The same soup in a pot of another kind, which only it takes a tap for.
+class CrockDish : public StepDish {
+    COMPONENT(CrockDish, StepDish)
+};
+DEFINE_COMPONENT(CrockDish);
+
 // A row of soup pots, the first grade of the pot opening as many as it says,
 // and the egg's source.
 class SoupRow : public kit::Station {
@@ -142,17 +150,19 @@ protected:
     }
     ~StepCookerTest() override { kit::InstallGradeReader({}); }
 
-    StepDish& Make(int shape, engine::Object* parent = nullptr) {
+    StepDish& Make(int shape, engine::Object* parent = nullptr, const char* kind = "StepDish") {
         auto node = engine::Json::parse(R"({
             "name": "pot", "TapItem": {},
-            "StepDish": {"tapArea": ".", "contentRoot": "content", "smokeMake": "smoke", "smokeDone": "steam",
+            "Dish": {"tapArea": ".", "contentRoot": "content", "smokeMake": "smoke", "smokeDone": "steam",
                          "smokeHu": "burnt_smoke", "daoJiShi": "ring", "pan": "pan", "leek": "leek", "egg": "egg"},
             "children": [
                 {"name": "content"}, {"name": "smoke"}, {"name": "steam"}, {"name": "burnt_smoke"},
                 {"name": "ring", "DaoJiShi": {}},
                 {"name": "pan", "children": [{"name": "raw"}, {"name": "cooking"}, {"name": "done"}, {"name": "burnt"}]},
                 {"name": "leek"}, {"name": "egg"}]})");
-        node["StepDish"]["shape"] = shape;
+        node["Dish"]["shape"] = shape;
+        node[kind] = node["Dish"];
+        node.erase("Dish");
         template_ = engine::Template::FromJson("pot", node, "pot.yaml");
         auto& dish = *world.Instantiate(*template_, parent).Get<StepDish>();
         world.Step(0);
@@ -390,6 +400,58 @@ TEST_F(StepCookerTest, AStationFeedsItsCookersAndTheLevelHearsTheirHooks) {
                                        {"OnTestEgg", soups[1]},
                                        {"OnTestSoupDone", soups[0]},
                                        {"OnTestSoupDone", soups[1]}}));
+}
+
+// A tap fed to the station's cookers of one kind passes over the others
+// and is used up once every one of that kind is busy.
+TEST_F(StepCookerTest, AStationFeedsATapToItsCookersOfOneKind) {
+    grade = 3;
+    data.curChooseLevelIndex = kHookLevel.value;
+    world.CreateObject("game").Add<gameplay::GameLogic>();
+    engine::Object& root = world.CreateObject("row", nullptr, false);
+    auto& row = root.Add<SoupRow>();
+    std::vector<StepDish*> pots;
+    for (const char* kind : {"StepDish", "CrockDish", "StepDish", "CrockDish"}) {
+        row.slots.emplace_back(&world.CreateObject("slot", &root));
+        pots.push_back(&Make(0, row.slots.back().get(), kind));
+    }
+    root.SetActive(true);
+    world.Step(0);
+    ASSERT_EQ(row.Cookers().size(), 4u);
+    auto* firstCrock = static_cast<CrockDish*>(pots[1]);
+    auto* secondCrock = static_cast<CrockDish*>(pots[3]);
+    EXPECT_EQ(row.CookersOf<CrockDish>(), (std::vector<CrockDish*>{firstCrock, secondCrock}));
+    EXPECT_EQ(row.CookersOf<StepDish>().size(), 4u) << "a crock is a pot too";
+
+    kit::FeedFirst<CrockDish>(row, "Tap_Src_Test_Crock", &kit::Cooker::TryStart);
+    auto crock = [] { return gamecore::GameDriver::Instance().ExecHandlers("Tap_Src_Test_Crock"); };
+    EXPECT_TRUE(crock());
+    EXPECT_TRUE(crock());
+    EXPECT_EQ(firstCrock->curState, State::Making);
+    EXPECT_EQ(secondCrock->curState, State::Making);
+    EXPECT_TRUE(crock()) << "both crocks busy: the tap is used up all the same";
+    EXPECT_EQ(pots[0]->curState, State::Reset) << "the pots of the other kind stay empty";
+    EXPECT_EQ(pots[2]->curState, State::Reset);
+}
+
+// An event hooked for the level is told with its station and left to the
+// others that hear it; a station that is gone tells nothing more.
+TEST_F(StepCookerTest, AnEventHookedForTheLevelIsToldWithItsStation) {
+    data.curChooseLevelIndex = kHookLevel.value;
+    world.CreateObject("game").Add<gameplay::GameLogic>();
+    HookLevel::heard.clear();
+    engine::Object& root = world.CreateObject("row");
+    auto& row = root.Add<SoupRow>();
+    world.Step(0);
+    kit::HookOn(row, "Test_Board_Filled", "OnTestBoardFilled");
+
+    auto filled = [] { return gamecore::GameDriver::Instance().ExecHandlers("Test_Board_Filled"); };
+    EXPECT_FALSE(filled()) << "the event is left to the others";
+    using Heard = std::vector<std::pair<std::string, engine::Component*>>;
+    EXPECT_EQ(HookLevel::heard, (Heard{{"OnTestBoardFilled", &row}}));
+    world.DestroyNow(root);
+    filled();
+    EXPECT_EQ(HookLevel::heard.size(), 1u);
 }
 
 TEST_F(StepCookerTest, ALookThePlanLacksIsAnErrorThatNamesTheStep) {

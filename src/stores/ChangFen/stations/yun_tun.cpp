@@ -143,10 +143,7 @@ bool SrcYunTunBase::CheckIsUnlock() const { return kit::IsDishOpen(int(gamecore:
 void SrcYunTunBase::OnStart() {
     SrcBase::OnStart();
     if (!guideTapArea) return;
-    engine::Ref<SrcYunTunBase> self(this);
-    guideTapArea->tapCallBack = [self] {
-        if (self) self->OnTap();
-    };
+    kit::BindTaps(guideTapArea, *this, &SrcYunTunBase::OnTap);
     guideTapArea->object().SetActive(false);
 }
 

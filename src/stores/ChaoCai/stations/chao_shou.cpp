@@ -11,15 +11,6 @@
 
 namespace chaocai {
 namespace GameEvent = gamecore::GameEvent;
-namespace {
-
-// A pot boils as every pot does, and its wontons burn with a hiss of their own.
-const kit::CookSounds kPotSounds{.begin = "audio|zhu_begin",
-                                 .working = "audio|zhu_working",
-                                 .done = "audio|zhu_done",
-                                 .burnt = "audio|zhu_burnt"};
-
-}  // namespace
 
 // ---- The station ----
 
@@ -63,19 +54,14 @@ bool MakeChaoShou::OnRequestOutChaoShou() {
 kit::Recipe MakeChaoShouItem::Describe() const {
     return {.cookSeconds = kPotSeconds,
             .burnSeconds = kBurnSeconds,
-            .sounds = kPotSounds,
+            .sounds = kit::kPotSounds,
             .doneHook = "OnChaoShouZhuDone",
             .instantSeconds = kInstantSeconds,
             .outEvent = std::string(GameEvent::Request_Out_Chao_Shou)};
 }
 
 kit::CookPoses MakeChaoShouItem::NamePoses() const {
-    return {.lead = "put",
-            .leadSeconds = kInstantSeconds,
-            .cooking = "cooking",
-            .done = "done",
-            .cookingSpeed = kPotSpeed.Now(),
-            .burnt = "hu"};
+    return kit::PutInPotPoses(kInstantSeconds, kPotSpeed.Now());
 }
 
 // ---- One bowl ----

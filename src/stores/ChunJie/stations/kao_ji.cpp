@@ -82,14 +82,7 @@ kit::StepPlan MakeKaoJiItem::Plan() const {
 
 void DoneKaoJi::OnStart() {
     HeldPlate::OnStart();
-    if (!tapArea2) return;
-    engine::Ref<DoneKaoJi> self(this);
-    tapArea2->tapCallBack = [self] {
-        if (self) self->OnTap();
-    };
-    tapArea2->doubleTapCallBack = [self] {
-        if (self) self->OnDoubleTap();
-    };
+    kit::BindTaps(tapArea2, *this, &DoneKaoJi::OnTap, &DoneKaoJi::OnDoubleTap);
 }
 
 std::string DoneKaoJi::GetSendFoodNotifyID() const { return std::string(GameEvent::Request_Send_Kao_ji); }

@@ -23,9 +23,6 @@ using kit::Shown;
 
 namespace {
 
-constexpr std::string_view kChopSound = "audio|qie_cai";
-// Chops closer together than this run as one loop.
-constexpr float kLoopBelowSeconds = 0.5f;
 // The knife is lifted this long before the chopping counts.
 constexpr float kLeadInSeconds = 0.2f;
 
@@ -60,26 +57,9 @@ void LaRouCaiBan::DoMake() {
     StartAudioProcess();
 }
 
-void LaRouCaiBan::StartAudioProcess() {
-    StopAllRoutines();
-    StartRoutine(AudioProcess());
-}
+void LaRouCaiBan::StartAudioProcess() { audioProcess.Start(*this, audioInterval); }
 
-engine::Routine LaRouCaiBan::AudioProcess() {
-    if (audioInterval < kLoopBelowSeconds) {
-        kit::PlayLooped(kChopSound);
-        co_return;
-    }
-    while (true) {
-        kit::PlayOnce(kChopSound);
-        co_await engine::Wait(audioInterval);
-    }
-}
-
-void LaRouCaiBan::StopAudioProcess() {
-    StopAllRoutines();
-    kit::StopSound(kChopSound);
-}
+void LaRouCaiBan::StopAudioProcess() { audioProcess.Stop(*this); }
 
 void LaRouCaiBan::MakeDone() {
     kit::PlayPose(skeletonAnim, standbyAnimName);
@@ -102,14 +82,8 @@ void MakeLaRou::OnCreate() {
 
 void MakeLaRou::OnStart() {
     engine::Ref<MakeLaRou> self(this);
-    AddHandler(GameEvent::NPC_Dian_Can, [self](const gamecore::EventPayload&) {
-        if (self) kit::Hook("OnNpcDianCan", *self);
-        return false;
-    });
-    AddHandler(GameEvent::Customer_Dian_Can, [self](const gamecore::EventPayload&) {
-        if (self) kit::Hook("OnCustomerDianCan", *self);
-        return false;
-    });
+    kit::HookOn(*this, GameEvent::NPC_Dian_Can, "OnNpcDianCan");
+    kit::HookOn(*this, GameEvent::Customer_Dian_Can, "OnCustomerDianCan");
     kit::RouteToPlates<DoneLaRou>(*this, doneItemsRoot, GameEvent::Tap_Src_La_Rou_Jiang_1,
                                   &DoneLaRou::AddJiang1);
     kit::RouteToPlates<DoneLaRou>(*this, doneItemsRoot, GameEvent::Tap_Src_La_Rou_Jiang_2,
@@ -122,11 +96,7 @@ void MakeLaRou::OnStart() {
         if (self->caiBan) self->caiBan->ResetState();
         return false;
     });
-    if (tapArea) {
-        tapArea->tapCallBack = [self] {
-            if (self) self->OnTapCaiBan();
-        };
-    }
+    kit::BindTaps(tapArea, *this, &MakeLaRou::OnTapCaiBan);
 }
 
 std::vector<DoneLaRou*> MakeLaRou::Plates() const { return kit::WaitingPlates<DoneLaRou>(doneItemsRoot); }

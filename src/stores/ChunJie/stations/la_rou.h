@@ -7,6 +7,7 @@
 
 #include "stores/ChunJie/stations/chun_jie_config.h"
 
+#include "gameplay/kit/chop_sound.h"
 #include "gameplay/kit/held_plate.h"
 #include "gameplay/kit/instant_flash.h"
 #include "gameplay/kit/options_need.h"
@@ -39,8 +40,10 @@ protected:
 
 private:
     void StartAudioProcess();
-    engine::Routine AudioProcess();
     void StopAudioProcess();
+
+    // A stop cuts every chop still heard.
+    kit::ChopSound audioProcess{kit::ChopSound::Cuts::EveryChop};
 };
 
 class MakeLaRou : public gamecore::GameEventBehaviour {

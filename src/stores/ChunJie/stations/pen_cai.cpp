@@ -132,11 +132,7 @@ void MakePenCai::SetStep(MakePenCaiStep step) {
 }
 
 void MakePenCai::OnStart() {
-    engine::Ref<MakePenCai> self(this);
-    AddHandler(GameEvent::NPC_Dian_Can, [self](const gamecore::EventPayload&) {
-        if (self) kit::Hook("OnNpcDianCan", *self);
-        return false;
-    });
+    kit::HookOn(*this, GameEvent::NPC_Dian_Can, "OnNpcDianCan");
     kit::HearWith(*this, GameEvent::Tap_Src_Pen_Cai, &MakePenCai::OnNotifyTapSrc);
     kit::HearWith(*this, GameEvent::NPC_All_Food_Received, &MakePenCai::RestoreMake);
     kit::HearWith(*this, GameEvent::Game_End, &MakePenCai::Freeze);

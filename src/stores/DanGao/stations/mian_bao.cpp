@@ -47,11 +47,8 @@ void MakeMianBao::OnStart() {
 }
 
 bool MakeMianBao::StartFrying(bool egg) {
-    for (kit::Cooker* cooker : Cookers()) {
-        auto* griddle = dynamic_cast<MakeMianBaoItem*>(cooker);
-        if (griddle && griddle->isCanFill)
-            return egg ? griddle->StartMakeJianDan() : griddle->StartMakePeiGen();
-    }
+    for (MakeMianBaoItem* griddle : CookersOf<MakeMianBaoItem>())
+        if (griddle->isCanFill) return egg ? griddle->StartMakeJianDan() : griddle->StartMakePeiGen();
     return false;
 }
 

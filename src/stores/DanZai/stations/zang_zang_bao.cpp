@@ -149,16 +149,7 @@ void SrcShuZzb::InitUI(bool chocolate) {
     SetShown(naiYouBao, !chocolate);
 }
 
-void SrcShuZzb::OnStart() {
-    if (!tapArea) return;
-    engine::Ref<SrcShuZzb> self(this);
-    tapArea->tapCallBack = [self] {
-        if (self) self->OnTap();
-    };
-    tapArea->doubleTapCallBack = [self] {
-        if (self) self->OnDoubleTap();
-    };
-}
+void SrcShuZzb::OnStart() { kit::BindTaps(tapArea, *this, &SrcShuZzb::OnTap, &SrcShuZzb::OnDoubleTap); }
 
 void SrcShuZzb::OnTap() {
     if (ExecHandlers(isQiaoKeLiBao ? GameEvent::Tap_Src_Shu_Qiao_Ke_Li_Bao

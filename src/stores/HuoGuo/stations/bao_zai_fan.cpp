@@ -57,10 +57,8 @@ void MakeBaoZaiFan::OnStart() {
 }
 
 void MakeBaoZaiFan::OnSourceTap() {
-    for (kit::Cooker* cooker : Cookers()) {
-        auto* claypot = dynamic_cast<MakeBaoZaiFanItem*>(cooker);
-        if (claypot && claypot->TryAddMi()) return;
-    }
+    for (MakeBaoZaiFanItem* claypot : CookersOf<MakeBaoZaiFanItem>())
+        if (claypot->TryAddMi()) return;
 }
 
 bool MakeBaoZaiFan::OnRequestOut(MakeBaoZaiFanItem& cooker) {

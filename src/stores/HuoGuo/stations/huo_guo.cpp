@@ -3,9 +3,9 @@
 #include "stores/HuoGuo/stations/items.h"
 
 #include "gamecore/bus/game_event.h"
+#include "gameplay/kit/answer.h"
 #include "gameplay/kit/clips.h"
 #include "gameplay/kit/level_hook.h"
-#include "gameplay/kit/plate_routes.h"
 #include "gameplay/kit/poses.h"
 #include "gameplay/kit/sound.h"
 #include "gameplay/kit/touchable.h"
@@ -45,19 +45,12 @@ std::vector<DoneHuoGuo*> MakeHuoGuo::Pots() const { return kit::WaitingPlates<Do
 
 void MakeHuoGuo::OnStart() {
     Station::OnStart();
-    engine::Ref<MakeHuoGuo> self(this);
     // An ingredient no pot takes is used up without effect.
-    auto offer = [this, self](std::string_view event, bool (DoneHuoGuo::*add)()) {
-        AddHandler(event, [self, add](const gamecore::EventPayload&) {
-            if (self) kit::FirstPlateThat<DoneHuoGuo>(self->doneItemsRoot, add);
-            return true;
-        });
-    };
-    offer(GameEvent::Tap_Src_Huo_Guo_Di, &DoneHuoGuo::AddGuoDi);
-    offer(GameEvent::Tap_Src_Huo_Guo_Cai, &DoneHuoGuo::AddCai);
-    offer(GameEvent::Tap_Src_Huo_Guo_Deng, &DoneHuoGuo::AddDeng);
-    offer(GameEvent::Tap_Src_Huo_Guo_You_Die, &DoneHuoGuo::AddYouDie);
-    offer(GameEvent::Tap_Src_Huo_Guo_Mian, &DoneHuoGuo::AddMian);
+    kit::FeedFirst(*this, GameEvent::Tap_Src_Huo_Guo_Di, &MakeHuoGuo::Pots, &DoneHuoGuo::AddGuoDi);
+    kit::FeedFirst(*this, GameEvent::Tap_Src_Huo_Guo_Cai, &MakeHuoGuo::Pots, &DoneHuoGuo::AddCai);
+    kit::FeedFirst(*this, GameEvent::Tap_Src_Huo_Guo_Deng, &MakeHuoGuo::Pots, &DoneHuoGuo::AddDeng);
+    kit::FeedFirst(*this, GameEvent::Tap_Src_Huo_Guo_You_Die, &MakeHuoGuo::Pots, &DoneHuoGuo::AddYouDie);
+    kit::FeedFirst(*this, GameEvent::Tap_Src_Huo_Guo_Mian, &MakeHuoGuo::Pots, &DoneHuoGuo::AddMian);
 }
 
 void MakeHuoGuo::OnGameEnd() {
@@ -80,14 +73,7 @@ void DoneHuoGuo::SetUp() {
     auto revive = [self](const gamecore::EventPayload&) { return self && self->CheckRestoreState(); };
     AddHandler(GameEvent::Revive_No_Kao_Hu, revive);
     AddHandler(GameEvent::Revive_No_Abandon, revive);
-    if (guoTapItem) {
-        guoTapItem->tapCallBack = [self] {
-            if (self) self->OnTap();
-        };
-        guoTapItem->doubleTapCallBack = [self] {
-            if (self) self->OnDoubleTap();
-        };
-    }
+    kit::BindTaps(guoTapItem, *this, &DoneHuoGuo::OnTap, &DoneHuoGuo::OnDoubleTap);
     makeHuoGuo = engine::Ref<MakeHuoGuo>(object().GetInParent<MakeHuoGuo>());
     if (guoAnim) guoOriPos = guoAnim->transform().localPosition();
     cookTime = kHotpotSeconds.Now();

@@ -75,14 +75,7 @@ void MakeJianBing::OnStart() {
     danLevel_ = kit::Grade(kJianBingDan);
     if (kit::Grade(kJianBingGuo) >= 3 && jianBingTai)
         jianBingTai->transform().SetLocalPosition({65, -100, 0});
-    if (tapArea) {
-        tapArea->tapCallBack = [self] {
-            if (self) self->OnTap();
-        };
-        tapArea->doubleTapCallBack = [self] {
-            if (self) self->OnDoubleTap();
-        };
-    }
+    kit::BindTaps(tapArea, *this, &MakeJianBing::OnTap, &MakeJianBing::OnDoubleTap);
     RestoreMake();
 }
 

@@ -147,13 +147,7 @@ void KaFei12ShuiHu::OnCreate() {
 }
 
 void KaFei12ShuiHu::OnStart() {
-    engine::Ref<KaFei12ShuiHu> self(this);
-    for (auto* area : {&tapArea, &tapArea2}) {
-        if (*area)
-            (*area)->tapCallBack = [self] {
-                if (self) self->OnTap();
-            };
-    }
+    for (auto* area : {&tapArea, &tapArea2}) kit::BindTaps(*area, *this, &KaFei12ShuiHu::OnTap);
 }
 
 void KaFei12ShuiHu::OnDestroy() {

@@ -308,16 +308,8 @@ void SrcShuPaoFu::InitUI(bool isT1) {
 }
 
 void SrcShuPaoFu::OnStart() {
-    engine::Ref<SrcShuPaoFu> self(this);
-    for (auto* area : {&tapArea1, &tapArea2}) {
-        if (!*area) continue;
-        (*area)->tapCallBack = [self] {
-            if (self) self->OnTap();
-        };
-        (*area)->doubleTapCallBack = [self] {
-            if (self) self->OnDoubleTap();
-        };
-    }
+    for (auto* area : {&tapArea1, &tapArea2})
+        kit::BindTaps(*area, *this, &SrcShuPaoFu::OnTap, &SrcShuPaoFu::OnDoubleTap);
 }
 
 void SrcShuPaoFu::OnTap() {

@@ -27,13 +27,6 @@ kit::StationPlan MakeLengMian::Describe() const {
             .refillEvent = std::string(GameEvent::Request_Fill_Leng_Mian_Pan)};
 }
 
-std::vector<MakeLengMianItem*> MakeLengMian::Griddles() const {
-    std::vector<MakeLengMianItem*> griddles;
-    for (kit::Cooker* cooker : Cookers())
-        if (auto* griddle = dynamic_cast<MakeLengMianItem*>(cooker)) griddles.push_back(griddle);
-    return griddles;
-}
-
 void MakeLengMian::OnSourceTap() {
     for (MakeLengMianItem* griddle : Griddles())
         if (griddle->TryAddMianPi()) return;

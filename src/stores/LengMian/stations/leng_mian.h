@@ -41,7 +41,7 @@ public:
 
     kit::StationPlan Describe() const override;
     // The shown cookers, in the order taps look for one.
-    std::vector<MakeLengMianItem*> Griddles() const;
+    std::vector<MakeLengMianItem*> Griddles() const { return CookersOf<MakeLengMianItem>(); }
     void OnSourceTap() override;
 
 protected:

@@ -3,6 +3,7 @@
 #include "stores/LvDouGao/stations/items.h"
 
 #include "gamecore/bus/game_event.h"
+#include "gameplay/kit/cook_sounds.h"
 #include "gameplay/kit/level_hook.h"
 #include "gameplay/kit/plate_routes.h"
 #include "gameplay/kit/touchable.h"
@@ -47,10 +48,7 @@ void MakeZhuCha::OnStart() {
 kit::Recipe MakeZhuChaItem::Describe() const {
     return {.cookSeconds = kTeaSeconds,
             .burnSeconds = kBurnSeconds,
-            .sounds = {.begin = "audio|zhu_begin",
-                       .working = "audio|zhu_working",
-                       .done = "audio|zhu_done",
-                       .burnt = "audio|zhu_burnt"},
+            .sounds = kit::kPotSounds,
             .doneHook = "OnZhuChaDone"};
 }
 

@@ -72,10 +72,8 @@ void MakeMaLaTang::OnStart() {
     AddHandler(GameEvent::Tap_Src_Ma_La_Tang, [self](const gamecore::EventPayload& payload) {
         auto* type = std::any_cast<MaLaTangType>(&payload);
         if (!self || !type) return true;
-        for (kit::Cooker* cooker : self->Cookers()) {
-            auto* pot = dynamic_cast<MakeMaLaTangItem*>(cooker);
-            if (pot && pot->StartMake(*type)) break;
-        }
+        for (MakeMaLaTangItem* pot : self->CookersOf<MakeMaLaTangItem>())
+            if (pot->StartMake(*type)) break;
         return true;
     });
     AddHandler(GameEvent::Request_Out_Ma_La_Tang, [self](const gamecore::EventPayload& payload) {

@@ -74,12 +74,9 @@ kit::BatchPlan MakeBaBa::Describe() const {
 
 void MakeBaBa::OnStart() {
     BatchStation::OnStart();
-    engine::Ref<MakeBaBa> self(this);
     if (machine) {
         machine->object().SetActive(true);
-        machine->tapCallBack = [self] {
-            if (self) self->TryStart();
-        };
+        kit::BindTaps(machine, *this, &MakeBaBa::TryStart);
     }
 }
 

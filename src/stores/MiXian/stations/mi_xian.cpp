@@ -4,6 +4,7 @@
 
 #include "gamecore/bus/game_event.h"
 #include "gamecore/level/level_table.h"
+#include "gameplay/kit/cook_sounds.h"
 #include "gameplay/kit/level_hook.h"
 #include "gameplay/kit/plate_routes.h"
 #include "gameplay/kit/poses.h"
@@ -108,10 +109,7 @@ void MakeMiXian::OnBowlWhole(DoneMiXian& bowl) { kit::Hook("OnMiXianJiaoTouDone"
 kit::Recipe MakeMiXianItem::Describe() const {
     return {.cookSeconds = kNoodleSeconds,
             .burnSeconds = kBurnSeconds,
-            .sounds = {.begin = "audio|zhu_begin",
-                       .working = "audio|zhu_working",
-                       .done = "audio|zhu_done",
-                       .burnt = "audio|zhu_burnt"},
+            .sounds = kit::kPotSounds,
             .doneHook = "OnMiXianZhuDone"};
 }
 

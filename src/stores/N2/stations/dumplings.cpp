@@ -13,38 +13,6 @@
 
 namespace n2 {
 namespace GameEvent = gamecore::GameEvent;
-namespace {
-
-const kit::CookSounds kPotSounds{.begin = "audio|zhu_begin",
-                                 .working = "audio|zhu_working",
-                                 .done = "audio|zhu_done",
-                                 .burnt = "audio|zhu_burnt"};
-// The fryer hisses like a steamer and burns like a griddle.
-const kit::CookSounds kPanSounds{.begin = "audio|zheng_begin",
-                                 .working = "audio|zheng_working",
-                                 .done = "audio|zheng_done",
-                                 .burnt = "audio|bbq_burnt"};
-
-kit::CookPoses DumplingPoses(float speed) {
-    return {.lead = "put",
-            .leadSeconds = kPutSeconds,
-            .cooking = "cooking",
-            .done = "done",
-            .cookingSpeed = speed,
-            .burnt = "hu"};
-}
-
-// The fryer tells the level of rush time, which its first lesson waits for.
-void HookRushTime(kit::Station& station) {
-    station.AddHandler(GameEvent::Rush_Time_Started,
-                       [self = engine::Ref<kit::Station>(&station)](const auto&) {
-                           if (self) kit::Hook("OnRushTimeStarted", *self);
-                           return false;
-                       });
-}
-
-}  // namespace
-
 // ---- The stations ----
 
 kit::StationPlan MakeTangYuan::Describe() const {
@@ -60,12 +28,8 @@ kit::StationPlan MakeTangYuan::Describe() const {
 void MakeTangYuan::OnStart() {
     Station::OnStart();
     if (!isOpen()) return;
-    engine::Ref<MakeTangYuan> self(this);
     kit::AnswerWith(*this, GameEvent::Request_Out_Tang_Yuan, &MakeTangYuan::OnRequestOutTangYuan);
-    AddHandler(GameEvent::Check_Tang_Yuan_Guide, [self](const auto&) {
-        if (self) kit::Hook("OnCheckTangYuanGuide", *self);
-        return false;
-    });
+    kit::HookOn(*this, GameEvent::Check_Tang_Yuan_Guide, "OnCheckTangYuanGuide");
     kit::RouteToPlates<DoneTangYuan>(*this, doneItemsRoot, GameEvent::Tap_Src_Tang_Yuan_P1,
                                      &DoneTangYuan::AddP1);
     kit::RouteToPlates<DoneTangYuan>(*this, doneItemsRoot, GameEvent::Tap_Src_Tang_Yuan_P2,
@@ -84,14 +48,15 @@ kit::StationPlan MakeZhaTangYuan::Describe() const {
             .hideWhenClosed = true,
             .plates = &doneItemsRoot,
             .platesItem = kZhaTangYuanPan,
-            .refillEvent = std::string(GameEvent::Request_Fill_Zha_Tang_Yuan_Pan)};
+            .refillEvent = std::string(GameEvent::Request_Fill_Zha_Tang_Yuan_Pan),
+            // The fryer's first lesson waits for rush time.
+            .hooksRushStart = true};
 }
 
 void MakeZhaTangYuan::OnStart() {
     Station::OnStart();
     if (!isOpen()) return;
     kit::AnswerWith(*this, GameEvent::Request_Out_Zha_Tang_Yuan, &MakeZhaTangYuan::OnRequestOutZhaTangYuan);
-    HookRushTime(*this);
     kit::RouteToPlates<DoneZhaTangYuan>(*this, doneItemsRoot, GameEvent::Tap_Src_Zha_Tang_Yuan_P1,
                                         &DoneZhaTangYuan::AddP1);
 }
@@ -106,24 +71,28 @@ bool MakeZhaTangYuan::OnRequestOutZhaTangYuan() {
 kit::Recipe MakeTangYuanItem::Describe() const {
     return {.cookSeconds = kPotSeconds,
             .burnSeconds = kBurnSeconds,
-            .sounds = kPotSounds,
+            .sounds = kit::kPotSounds,
             .doneHook = "OnTangYuanZhuDone",
             .instantSeconds = kPutSeconds,
             .outEvent = std::string(GameEvent::Request_Out_Tang_Yuan)};
 }
 
-kit::CookPoses MakeTangYuanItem::NamePoses() const { return DumplingPoses(kPotSpeed.Now()); }
+kit::CookPoses MakeTangYuanItem::NamePoses() const {
+    return kit::PutInPotPoses(kPutSeconds, kPotSpeed.Now());
+}
 
 kit::Recipe MakeZhaTangYuanItem::Describe() const {
     return {.cookSeconds = kPanSeconds,
             .burnSeconds = kBurnSeconds,
-            .sounds = kPanSounds,
+            .sounds = kit::kRoastSounds,  // the fryer hisses like a steamer and burns like a griddle
             .doneHook = "OnZhaTangYuanDone",
             .instantSeconds = kPutSeconds,
             .outEvent = std::string(GameEvent::Request_Out_Zha_Tang_Yuan)};
 }
 
-kit::CookPoses MakeZhaTangYuanItem::NamePoses() const { return DumplingPoses(kPanSpeed.Now()); }
+kit::CookPoses MakeZhaTangYuanItem::NamePoses() const {
+    return kit::PutInPotPoses(kPutSeconds, kPanSpeed.Now());
+}
 
 // ---- Bowls and plates ----
 

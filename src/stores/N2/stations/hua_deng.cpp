@@ -69,14 +69,7 @@ void MakeHuaDeng::OnStart() {
     kit::HearWith(*this, GameEvent::Tap_Src_Hua_Deng_Xin, &MakeHuaDeng::OnTapDengXin);
     kit::AnswerWith(*this, GameEvent::NPC_All_Food_Received, &MakeHuaDeng::RestoreMake);
     kit::HearWith(*this, GameEvent::Game_End, &MakeHuaDeng::StopAllRoutines);
-    if (tapArea) {
-        tapArea->tapCallBack = [self] {
-            if (self) self->OnTap();
-        };
-        tapArea->doubleTapCallBack = [self] {
-            if (self) self->OnDoubleTap();
-        };
-    }
+    kit::BindTaps(tapArea, *this, &MakeHuaDeng::OnTap, &MakeHuaDeng::OnDoubleTap);
     RestoreMake();
 }
 

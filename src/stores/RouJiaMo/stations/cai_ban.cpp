@@ -52,11 +52,7 @@ void MarkUsed() {
 // ---- The board ----
 
 void RouXianCaiBan::OnStart() {
-    engine::Ref<RouXianCaiBan> self(this);
-    if (tapArea)
-        tapArea->tapCallBack = [self] {
-            if (self) self->OnTapBoard();
-        };
+    kit::BindTaps(tapArea, *this, &RouXianCaiBan::OnTapBoard);
     std::string meat = std::to_string(GradeOf(kMoMoRouXian));
     int boardGrade = kit::Grade(kMoMoRouXianCaiBan);
     std::string board = std::to_string(boardGrade);

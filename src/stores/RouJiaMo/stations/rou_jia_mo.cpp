@@ -31,16 +31,12 @@ kit::StationPlan MakeRouJiaMo::Describe() const {
 
 void MakeRouJiaMo::OnStart() {
     Station::OnStart();
-    engine::Ref<MakeRouJiaMo> self(this);
     kit::AnswerWith(*this, GameEvent::Request_Out_Mo_Mo, &MakeRouJiaMo::OnRequestOutMoMo);
     kit::RouteToPlates<DoneRouJiaMo>(*this, doneItemsRoot, GameEvent::Tap_Src_Rou_Xian,
                                      &DoneRouJiaMo::AddRouXian);
     kit::AnswerWith(*this, GameEvent::Tap_Src_Dian_Cai, &MakeRouJiaMo::AddDianCai);
     // The board's fill goes to the stock as well; the station only tells the level.
-    AddHandler(GameEvent::Request_Fill_Src_Rou_Xian, [self](const gamecore::EventPayload&) {
-        if (self) kit::Hook("OnDuoRouXianDone", *self);
-        return false;
-    });
+    kit::HookOn(*this, GameEvent::Request_Fill_Src_Rou_Xian, "OnDuoRouXianDone");
 }
 
 bool MakeRouJiaMo::OnRequestOutMoMo() {

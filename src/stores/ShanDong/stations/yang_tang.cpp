@@ -18,18 +18,6 @@ namespace shandong {
 namespace GameEvent = gamecore::GameEvent;
 using gameplay::GameLogic;
 
-namespace {
-
-inline const kit::CookSounds kSoupSounds{.begin = "audio|zhu_begin",
-                                         .working = "audio|zhu_working",
-                                         .done = "audio|zhu_done",
-                                         .burnt = "audio|zhu_burnt"};
-constexpr std::string_view kChopSound = "audio|qie_cai";
-// Cuts that come faster than this run into one looping sound.
-constexpr float kChopLoopBelow = 0.5f;
-
-}  // namespace
-
 // ---- The station ----
 
 kit::StationPlan MakeYangTang::Describe() const {
@@ -73,7 +61,7 @@ void MakeYangTang::OnGameEnd() {
 kit::Recipe MakeYangTangItem::Describe() const {
     return {.cookSeconds = kSoupPotSeconds,
             .burnSeconds = kBurnSeconds,
-            .sounds = kSoupSounds,
+            .sounds = kit::kPotSounds,
             .doneHook = "OnYangTangZhuDone",
             .instantSeconds = kInstantSeconds,
             .outEvent = std::string(GameEvent::Request_Out_Yang_Tang)};
@@ -96,11 +84,8 @@ std::string YangTangCaiBan::MakeName() const {
 void YangTangCaiBan::OnStart() {
     kit::PlayClip(skeletonAnim, StandbyName());
     if (tapArea) {
-        engine::Ref<YangTangCaiBan> self(this);
         tapArea->isCanDoubleTap = false;
-        tapArea->tapCallBack = [self] {
-            if (self) self->OnTap();
-        };
+        kit::BindTaps(tapArea, *this, &YangTangCaiBan::OnTap);
     }
 }
 
@@ -126,43 +111,21 @@ engine::Routine YangTangCaiBan::DoMake() {
     isInMake = false;
 }
 
-void YangTangCaiBan::StartAudioProcess() {
-    StopAudioProcess();
-    audioRoutine = StartRoutine(AudioProcess());
-}
+void YangTangCaiBan::StartAudioProcess() { audioProcess.Start(*this, kChopSoundSeconds.Now()); }
 
-engine::Routine YangTangCaiBan::AudioProcess() {
-    float interval = kChopSoundSeconds.Now();
-    if (interval < kChopLoopBelow) {
-        chopSound = kit::PlayLooped(kChopSound);
-        co_return;
-    }
-    while (true) {
-        chopSound = kit::PlayOnce(kChopSound);
-        co_await engine::Wait(interval);
-    }
-}
-
-void YangTangCaiBan::StopAudioProcess() {
-    StopRoutine(audioRoutine);
-    audioRoutine = {};
-    kit::StopSound(chopSound);
-    chopSound = 0;
-}
+void YangTangCaiBan::StopAudioProcess() { audioProcess.Stop(*this); }
 
 void YangTangCaiBan::ResetState() {
     kit::PlayClip(skeletonAnim, StandbyName());
     StopAllRoutines();
-    audioRoutine = {};
-    kit::StopSound(chopSound);
-    chopSound = 0;
+    StopAudioProcess();
     instantFlash.Clear();
     isInMake = false;
 }
 
 void YangTangCaiBan::OnDestroy() {
     GameEventBehaviour::OnDestroy();
-    kit::StopSound(chopSound);
+    StopAudioProcess();
 }
 
 // ---- A bowl ----

@@ -7,6 +7,7 @@
 
 #include "stores/ShanDong/stations/shan_dong_config.h"
 
+#include "gameplay/kit/chop_sound.h"
 #include "gameplay/kit/instant_flash.h"
 #include "gameplay/kit/options_need.h"
 #include "gameplay/kit/parts_plate.h"
@@ -72,14 +73,13 @@ protected:
 
 private:
     engine::Routine DoMake();
-    engine::Routine AudioProcess();
     void StartAudioProcess();
     void StopAudioProcess();
     std::string StandbyName() const;
     std::string MakeName() const;
 
-    engine::RoutineHandle audioRoutine;
-    kit::SoundId chopSound = 0;
+    // A stop cuts every chop still heard.
+    kit::ChopSound audioProcess{kit::ChopSound::Cuts::EveryChop};
     kit::InstantFlash instantFlash;
 };
 

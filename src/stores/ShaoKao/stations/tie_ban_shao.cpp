@@ -72,15 +72,10 @@ void MakeTieBanShao::OnStart() {
     Station::OnStart();
     engine::Ref<MakeTieBanShao> self(this);
     // A meat or an egg with every cooker busy is used up without effect.
-    for (size_t i = 0; i < std::size(kMeats); ++i) {
-        AddHandler(kMeats[i].sourceEvent, [self, meat = int(i) + 1](const gamecore::EventPayload&) {
-            for (kit::Cooker* cooker : self ? self->Cookers() : std::vector<kit::Cooker*>{}) {
-                auto* item = dynamic_cast<MakeTieBanShaoItem*>(cooker);
-                if (item && item->StartMake(meat)) break;
-            }
-            return true;
-        });
-    }
+    for (size_t i = 0; i < std::size(kMeats); ++i)
+        kit::FeedFirst<MakeTieBanShaoItem>(
+            *this, kMeats[i].sourceEvent,
+            [meat = int(i) + 1](MakeTieBanShaoItem& item) { return item.StartMake(meat); });
     kit::FeedFirst(*this, GameEvent::Tap_Src_Tie_Ban_Dan, &MakeTieBanShao::EggCookers,
                    &kit::Cooker::TryStart);
     // A done cooker offers its food with itself, and so its meat.

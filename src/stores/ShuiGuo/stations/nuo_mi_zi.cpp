@@ -4,6 +4,7 @@
 
 #include "gamecore/bus/game_event.h"
 #include "gameplay/kit/answer.h"
+#include "gameplay/kit/cook_sounds.h"
 #include "gameplay/kit/level_hook.h"
 #include "gameplay/kit/sound.h"
 #include "gameplay/kit/touchable.h"
@@ -24,10 +25,7 @@ using gameplay::GameLogic;
 kit::Recipe NuoMiZiMianGuo::Describe() const {
     return {.cookSeconds = kDoughSeconds,
             .burnSeconds = kBurnSeconds,
-            .sounds = {.begin = "audio|zhu_begin",
-                       .working = "audio|zhu_working",
-                       .done = "audio|zhu_done",
-                       .burnt = "audio|zhu_burnt"},
+            .sounds = kit::kPotSounds,
             .doneHook = "OnNuoMiZiMianZhuDone",
             .instantSeconds = 0.2f,
             .outEvent = std::string(GameEvent::Request_Out_NuoMiZi_Mian)};
@@ -106,13 +104,9 @@ void MakeNuoMiZi::OnStart() {
     if (tapArea) {
         tapArea->isCanTap = false;
         tapArea->isCanDoubleTap = false;
-        tapArea->tapCallBack = [self] {
-            if (self) self->OnTap();
-        };
+        kit::BindTaps(tapArea, *this, &MakeNuoMiZi::OnTap);
     }
-    kit::HearWith(*this, GameEvent::NPC_Dian_Can, [](MakeNuoMiZi& board) {
-        if (auto* level = GameLogic::CurrentLevel()) level->OnNpcDianCan(&board);
-    });
+    kit::HookOn(*this, GameEvent::NPC_Dian_Can, "OnNpcDianCan");
     kit::AnswerWith(*this, GameEvent::Tap_Src_NuoMiZi_Mian_Bing, &MakeNuoMiZi::OnTapSrcMianBing);
     AddHandler(GameEvent::Tap_Src_NuoMiZi, [self](const gamecore::EventPayload& payload) {
         const int* fruit = std::any_cast<int>(&payload);

@@ -69,17 +69,8 @@ void PenQuanMachine::OnCreate() {
 
 void PenQuanMachine::OnStart() {
     engine::Ref<PenQuanMachine> self(this);
-    if (tapItem) {
-        tapItem->tapCallBack = [self] {
-            if (self) self->OnTap();
-        };
-        tapItem->doubleTapCallBack = [self] {
-            if (self) self->OnDoubleTap();
-        };
-    }
-    kit::HearWith(*this, GameEvent::NPC_Dian_Can, [](PenQuanMachine& machine) {
-        if (auto* level = GameLogic::CurrentLevel()) level->OnNpcDianCan(&machine);
-    });
+    kit::BindTaps(tapItem, *this, &PenQuanMachine::OnTap, &PenQuanMachine::OnDoubleTap);
+    kit::HookOn(*this, GameEvent::NPC_Dian_Can, "OnNpcDianCan");
     kit::AnswerWith(*this, GameEvent::Tap_Src_Pen_Quan_Tang, &PenQuanMachine::OnNotifyTapSrcTang);
     AddHandler(GameEvent::Tap_Src_Pen_Quan, [self](const gamecore::EventPayload& payload) {
         const int* fruit = std::any_cast<int>(&payload);

@@ -25,8 +25,6 @@ using gameplay::GameLogic;
 namespace {
 
 constexpr float kInstantSeconds = 0.2f;
-// Below this pace the board's chops run together into one loop.
-constexpr float kChopLoopBelow = 0.5f;
 
 UpgradeItem FruitItem(int fruit) {
     return fruit >= 1 && fruit <= 4 ? kBowlFruitPrices[size_t(fruit - 1)].item : UpgradeItem{};
@@ -76,15 +74,9 @@ void MakeShuiGuoLao::OnCreate() {
 
 void MakeShuiGuoLao::OnStart() {
     engine::Ref<MakeShuiGuoLao> self(this);
-    auto hook = [self](void (gamecore::GameLevel::*call)(engine::Component*)) {
-        return [self, call](const gamecore::EventPayload&) {
-            if (auto* level = GameLogic::CurrentLevel(); self && level) (level->*call)(self.get());
-            return false;
-        };
-    };
-    AddHandler(GameEvent::Rush_Time_Started, hook(&gamecore::GameLevel::OnRushTimeStarted));
-    AddHandler(GameEvent::NPC_Dian_Can, hook(&gamecore::GameLevel::OnNpcDianCan));
-    AddHandler(GameEvent::Customer_Dian_Can, hook(&gamecore::GameLevel::OnCustomerDianCan));
+    kit::HookOn(*this, GameEvent::Rush_Time_Started, "OnRushTimeStarted");
+    kit::HookOn(*this, GameEvent::NPC_Dian_Can, "OnNpcDianCan");
+    kit::HookOn(*this, GameEvent::Customer_Dian_Can, "OnCustomerDianCan");
     AddHandler(GameEvent::Tap_Src_ShuiGuoLao, [self](const gamecore::EventPayload& payload) {
         const int* fruit = std::any_cast<int>(&payload);
         return self && fruit && self->OnTapSrc(*fruit);
@@ -225,8 +217,7 @@ engine::Routine ShuiGuoLaoCaiBan::DoMake(int fruit) {
     kit::PlayClip(skeletonAnim, cookingName, {.loop = true, .speed = kCutClipSpeed.Now()});
     SetShown(caiBanStandby, false);
     SetShown(caiBanQie, true);
-    StopChopping();
-    audioRoutine = StartRoutine(ChopSounds());
+    StartAudioProcess();
     if (GameLogic::Is(&GameLogic::isInstantMake)) {
         instantFlash.Show(object(), instantCookEffect);
         co_await engine::Wait(kInstantSeconds);
@@ -237,32 +228,16 @@ engine::Routine ShuiGuoLaoCaiBan::DoMake(int fruit) {
     kit::ResetClips(skeletonAnim, false);
     SetShown(caiBanStandby, true);
     SetShown(caiBanQie, false);
-    StopChopping();
+    StopAudioProcess();
     kit::PlayOnce("audio|shala_done");
     isInMake = false;
     // A tutorial that wants the next fruit cut waits for the board to be free.
     kit::Hook("OnShuiGuoLaoQieDone", *this);
 }
 
-engine::Routine ShuiGuoLaoCaiBan::ChopSounds() {
-    float interval = kChopInterval.Now();
-    if (interval < kChopLoopBelow) {
-        kit::StopSound(qieAudioIdx);
-        qieAudioIdx = kit::PlayLooped("audio|qie_cai");
-        co_return;
-    }
-    while (true) {
-        kit::PlayOnce("audio|qie_cai");
-        co_await engine::Wait(interval);
-    }
-}
+void ShuiGuoLaoCaiBan::StartAudioProcess() { audioProcess.Start(*this, kChopInterval.Now()); }
 
-void ShuiGuoLaoCaiBan::StopChopping() {
-    StopRoutine(audioRoutine);
-    audioRoutine = {};
-    kit::StopSound(qieAudioIdx);
-    qieAudioIdx = 0;
-}
+void ShuiGuoLaoCaiBan::StopAudioProcess() { audioProcess.Stop(*this); }
 
 void ShuiGuoLaoCaiBan::ResetState() {
     StopAllRoutines();
@@ -270,9 +245,7 @@ void ShuiGuoLaoCaiBan::ResetState() {
     SetShown(caiBanStandby, true);
     SetShown(caiBanQie, false);
     instantFlash.Clear();
-    audioRoutine = {};
-    kit::StopSound(qieAudioIdx);
-    qieAudioIdx = 0;
+    StopAudioProcess();
     isInMake = false;
 }
 

@@ -10,6 +10,7 @@
 #include "stores/ShuiGuo/stations/fruit_plate.h"
 #include "stores/ShuiGuo/stations/tapped_pot.h"
 
+#include "gameplay/kit/chop_sound.h"
 #include "gameplay/kit/effects.h"
 #include "gameplay/kit/instant_flash.h"
 #include "gameplay/kit/options_need.h"
@@ -129,11 +130,11 @@ protected:
 
 private:
     engine::Routine DoMake(int fruit);
-    engine::Routine ChopSounds();
-    void StopChopping();
+    void StartAudioProcess();
+    void StopAudioProcess();
 
-    engine::RoutineHandle audioRoutine;
-    kit::SoundId qieAudioIdx = 0;
+    // A stop cuts only the looped chop; a single chop rings out.
+    kit::ChopSound audioProcess{kit::ChopSound::Cuts::OnlyTheLoop};
     kit::InstantFlash instantFlash;
 };
 

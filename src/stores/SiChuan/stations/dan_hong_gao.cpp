@@ -56,10 +56,8 @@ void MakeDanHongGao::OnStart() {
 }
 
 bool MakeDanHongGao::GiveFilling(int type) {
-    for (kit::Cooker* cooker : Cookers()) {
-        auto* pan = dynamic_cast<MakeDanHongGaoItem*>(cooker);
-        if (pan && pan->TrySetType(type)) return true;
-    }
+    for (MakeDanHongGaoItem* pan : CookersOf<MakeDanHongGaoItem>())
+        if (pan->TrySetType(type)) return true;
     return false;
 }
 

@@ -59,14 +59,9 @@ kit::CookPoses MakeDanJuanItem::NamePoses() const {
 
 void SrcDoneDanJuan::OnStart() {
     SlotStock::OnStart();
-    engine::Ref<SrcDoneDanJuan> self(this);
     kit::AnswerWith(*this, GameEvent::Request_Out_Dan_Juan, &SrcDoneDanJuan::OnRequestFill);
     kit::HearWith(*this, GameEvent::NPC_All_Food_Received, &SrcDoneDanJuan::Empty);
-    if (guideArea) {
-        guideArea->tapCallBack = [self] {
-            if (self) self->OnTap();
-        };
-    }
+    kit::BindTaps(guideArea, *this, &SrcDoneDanJuan::OnTap);
 }
 
 bool SrcDoneDanJuan::OnRequestFill() {

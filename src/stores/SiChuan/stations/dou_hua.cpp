@@ -5,6 +5,7 @@
 #include "gamecore/bus/game_event.h"
 #include "gamecore/level/store_level.h"
 #include "gameplay/kit/answer.h"
+#include "gameplay/kit/cook_sounds.h"
 #include "gameplay/kit/level_hook.h"
 #include "gameplay/kit/src_base.h"
 #include "gameplay/running/game_logic.h"
@@ -84,10 +85,7 @@ void MakeDouHua::OnGameEnd() {
 kit::Recipe DouHuaMachine::Describe() const {
     return {.cookSeconds = kDouHuaSeconds,
             .burnSeconds = kBurnSeconds,
-            .sounds = {.begin = "audio|zhu_begin",
-                       .working = "audio|zhu_working",
-                       .done = "audio|zhu_done",
-                       .burnt = "audio|zhu_burnt"},
+            .sounds = kit::kPotSounds,
             .doneHook = "OnDouHuaDone",
             .instantSeconds = 0.2f};
 }

@@ -86,14 +86,7 @@ void MakeTangHua::OnStart() {
                    station.StopAllRoutines();
                    return false;
                }));
-    if (tapArea) {
-        tapArea->tapCallBack = [self] {
-            if (self) self->OnTap();
-        };
-        tapArea->doubleTapCallBack = [self] {
-            if (self) self->OnDoubleTap();
-        };
-    }
+    kit::BindTaps(tapArea, *this, &MakeTangHua::OnTap, &MakeTangHua::OnDoubleTap);
     if (drawDetector) {
         drawDetector->onBeginDraw = [self] {
             if (self) self->OnBeginDraw();

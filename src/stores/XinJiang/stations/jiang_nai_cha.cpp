@@ -72,8 +72,7 @@ kit::StationPlan MakeJiangNaiCha::Describe() const {
 
 void MakeJiangNaiCha::OnGameEnd() {
     DispenserStation::OnGameEnd();
-    for (kit::Cooker* cooker : Cookers())
-        if (auto* machine = dynamic_cast<MakeJiangNaiChaItem*>(cooker)) machine->OnGameEnd();
+    for (MakeJiangNaiChaItem* machine : CookersOf<MakeJiangNaiChaItem>()) machine->OnGameEnd();
 }
 
 // ---- One dispenser ----

@@ -288,15 +288,7 @@ void MakeKaoBaoZi::InitLevel() {
         if (engine::Object* ring = daoJiShiRoot->instance())
             daoJiShi = engine::Ref<kit::DaoJiShi>(ring->GetInChildren<kit::DaoJiShi>(true));
     }
-    engine::Ref<MakeKaoBaoZi> self(this);
-    if (tapArea) {
-        tapArea->tapCallBack = [self] {
-            if (self) self->OnTap();
-        };
-        tapArea->doubleTapCallBack = [self] {
-            if (self) self->OnDoubleTap();
-        };
-    }
+    kit::BindTaps(tapArea, *this, &MakeKaoBaoZi::OnTap, &MakeKaoBaoZi::OnDoubleTap);
     cookTime = kBakeSeconds.Now();
     std::vector<size_t> shown =
         kit::ShownSlots(kit::SlotOrder::MiddleFirst, int(kTrayCount.Now()), doneItemsRoot.size());

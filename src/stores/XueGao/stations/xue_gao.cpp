@@ -427,10 +427,7 @@ void MakeXueGao::OnStart() {
         auto* shape = std::any_cast<XueGaoShape>(&payload);
         return self && shape && self->OnTapShape(*shape);
     });
-    AddHandler(GameEvent::NPC_Dian_Can, [self](const gamecore::EventPayload&) {
-        if (self) kit::Hook("OnNpcDianCan", *self);
-        return false;
-    });
+    kit::HookOn(*this, GameEvent::NPC_Dian_Can, "OnNpcDianCan");
     AddHandler(GameEvent::NPC_All_Food_Received, [self](const gamecore::EventPayload&) {
         if (self)
             for (auto* item : self->Items()) item->RestoreMake();

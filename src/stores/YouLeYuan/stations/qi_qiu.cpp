@@ -48,10 +48,7 @@ std::shared_ptr<const engine::Sprite> BalloonSprite(const SpriteList& sprites, Q
 // as a double tap.
 void MakeQiQiu::OnCreate() {
     if (tapArea) {
-        engine::Ref<MakeQiQiu> self(this);
-        tapArea->tapCallBack = [self] {
-            if (self) self->OnTap();
-        };
+        kit::BindTaps(tapArea, *this, &MakeQiQiu::OnTap);
         tapArea->isCanDoubleTap = false;
     }
     SetShown(standClosed, !kit::IsDishOpen(int(gamecore::FoodType::QiQiu)));
@@ -60,10 +57,7 @@ void MakeQiQiu::OnCreate() {
 
 void MakeQiQiu::OnStart() {
     engine::Ref<MakeQiQiu> self(this);
-    AddHandler(GameEvent::NPC_Dian_Can, [self](const gamecore::EventPayload&) {
-        if (self) kit::Hook("OnNpcDianCan", *self);
-        return false;
-    });
+    kit::HookOn(*this, GameEvent::NPC_Dian_Can, "OnNpcDianCan");
     for (auto [event, type] : {std::pair{GameEvent::Tap_Src_Qi_Qiu_1, QiQiuType::Type1},
                                std::pair{GameEvent::Tap_Src_Qi_Qiu_2, QiQiuType::Type2}}) {
         AddHandler(event, [self, type](const gamecore::EventPayload&) {

@@ -45,9 +45,8 @@ void MakeBoLuoFan::OnStart() {
     engine::Ref<MakeBoLuoFan> self(this);
     AddHandler(GameEvent::Tap_Src_Bo_Luo_Wan, [self](const gamecore::EventPayload&) {
         if (!self) return false;
-        for (kit::Cooker* cooker : self->Cookers())
-            if (auto* steamer = dynamic_cast<MakeBoLuoFanItem*>(cooker); steamer && steamer->TryAddWan())
-                return true;
+        for (MakeBoLuoFanItem* steamer : self->CookersOf<MakeBoLuoFanItem>())
+            if (steamer->TryAddWan()) return true;
         return false;
     });
     for (auto [event, type] : {std::pair{GameEvent::Tap_Src_Bo_Luo_Fan_T1, BoLuoFanType::T1},
@@ -71,9 +70,7 @@ void MakeBoLuoFan::OnSourceTap() {}
 
 bool MakeBoLuoFan::OnTapSrcType(BoLuoFanType type) {
     bool waitsForBowl = false;
-    for (kit::Cooker* cooker : Cookers()) {
-        auto* steamer = dynamic_cast<MakeBoLuoFanItem*>(cooker);
-        if (!steamer) continue;
+    for (MakeBoLuoFanItem* steamer : CookersOf<MakeBoLuoFanItem>()) {
         if (steamer->TryAddFan(type)) return true;
         waitsForBowl = waitsForBowl || steamer->isWaitWan();
     }
@@ -105,12 +102,9 @@ void BoLuoWaDao::OnCreate() {
 }
 
 void BoLuoWaDao::OnStart() {
-    engine::Ref<BoLuoWaDao> self(this);
     if (tapArea) {
         tapArea->isCanDoubleTap = false;
-        tapArea->tapCallBack = [self] {
-            if (self) self->OnTap();
-        };
+        kit::BindTaps(tapArea, *this, &BoLuoWaDao::OnTap);
     }
     kit::HearWith(*this, GameEvent::Game_End, &BoLuoWaDao::ResetState);
 }
@@ -193,11 +187,7 @@ void SrcBoLuoWan::OnCreate() {
 void SrcBoLuoWan::OnStart() {
     SlotStock::OnStart();
     engine::Ref<SrcBoLuoWan> self(this);
-    if (guideItem) {
-        guideItem->tapCallBack = [self] {
-            if (self) self->OnTap();
-        };
-    }
+    kit::BindTaps(guideItem, *this, &SrcBoLuoWan::OnTap);
     kit::AnswerWith(*this, GameEvent::Request_Fill_Bo_Luo_Wan, &SrcBoLuoWan::OnRequestFill);
     AddHandler(GameEvent::NPC_All_Food_Received, [self](const gamecore::EventPayload&) {
         if (self) self->SortOpenItemsList(0);

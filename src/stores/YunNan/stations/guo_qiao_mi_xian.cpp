@@ -5,6 +5,7 @@
 
 #include "gamecore/bus/game_event.h"
 #include "gameplay/kit/clips.h"
+#include "gameplay/kit/cook_sounds.h"
 #include "gameplay/kit/level_hook.h"
 #include "gameplay/kit/plate_routes.h"
 #include "gameplay/kit/sound.h"
@@ -170,10 +171,7 @@ kit::StepPlan MakeGuoQiaoMiXianItem::Plan() const {
     SoupLook soup = red ? SoupT2 : SoupT1;
     return {.recipe = {.cookSeconds = kMiXianSeconds,
                        .burnSeconds = kBurnSeconds,
-                       .sounds = {.begin = "audio|zhu_begin",
-                                  .working = "audio|zhu_working",
-                                  .done = "audio|zhu_done",
-                                  .burnt = "audio|zhu_burnt"},
+                       .sounds = kit::kPotSounds,
                        .doneHook = "OnGuoQiaoMiXianTangDone"},
             .looks = {skeletonAnim, soupT1, soupT2},
             .steps = {CookStep({ClipLook(SoupPot, set + "cooking_pre"), ShowLook(soup)})},

@@ -4,6 +4,7 @@
 #include "stores/YunNan/stations/looks.h"
 
 #include "gamecore/bus/game_event.h"
+#include "gameplay/kit/answer.h"
 #include "gameplay/kit/clips.h"
 #include "gameplay/kit/level_hook.h"
 #include "gameplay/kit/plate_routes.h"
@@ -33,12 +34,7 @@ void MakeQiGuoJi::OnStart() {
     Station::OnStart();
     engine::Ref<MakeQiGuoJi> self(this);
     // The chicken goes into the first empty pot; a tap with none is used up.
-    AddHandler(GameEvent::Tap_Src_Qi_Guo_Ji, [self](const gamecore::EventPayload&) {
-        if (!self) return true;
-        for (kit::Cooker* cooker : self->Cookers())
-            if (auto* pot = dynamic_cast<MakeQiGuoJiItem*>(cooker); pot && pot->TryAddJi()) break;
-        return true;
-    });
+    kit::FeedFirst<MakeQiGuoJiItem>(*this, GameEvent::Tap_Src_Qi_Guo_Ji, &MakeQiGuoJiItem::TryAddJi);
     AddHandler(GameEvent::Request_Out_Qi_Guo_Ji, [self](const gamecore::EventPayload&) {
         return self && kit::FirstPlateThat<DoneQiGuoJi>(self->doneItemsRoot, [&](DoneQiGuoJi& plate) {
                            return plate.AddJi(*self);
