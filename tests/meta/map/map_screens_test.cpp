@@ -1098,6 +1098,95 @@ TEST_F(MapScreens, TheFirstGameGuideShowsOnTheMapsOwnHost) {
     }
 }
 
+// The walkers stroll on the far pavement: feet below the line where the far
+// houses stand, so in front of them; clear of every stall of either row, with
+// its arrow at the top of its bob and its boards, so never over a roof nor
+// through a store button; below the top bar and outside the first lesson's
+// spotlight. Every walk from every starting point, with the second's walk
+// a walker takes before it is told to start again, is looked at on each
+// screen shape and at each height the street opens at.
+TEST_F(MapScreens, EveryWalkKeepsToTheFarPavement) {
+    constexpr float kStep = 10;  // units walked between two looks
+    shell::ServerConfig.newYearOpen = shell::ServerConfig.n2Open = true;
+    for (int width : {1334, 1000, 1750}) {  // 16:9, 4:3 and 21:9, each 750 tall
+        SetScreen(width, 750);
+        for (int opening : {101, 201, 302}) {  // the street opens at three heights
+            SCOPED_TRACE(testing::Message() << width << " wide, opened at " << opening);
+            data.SetCurInProcessStore(StoreNumber(opening));
+            // At the first store the first launch shows the first lesson on the map.
+            bool firstLesson = opening == 101;
+            playerdata::UserDefaults::SetBool(playerdata::UserDefaults::Is_Played_Game_Story, firstLesson);
+            MainPanel& map =
+                Map(firstLesson ? shell::MainEntryType::Launch_Game : shell::MainEntryType::Normal_Back);
+            if (firstLesson) Settle(4.5);
+            gameplay::Guide* lesson = firstLesson ? map.guideUI->guide.get() : nullptr;
+            ASSERT_TRUE(!firstLesson || (lesson && Shown(&lesson->object())));
+            const engine::Object* dark =
+                lesson ? (lesson->bgImage ? &lesson->bgImage->object() : &lesson->object()) : nullptr;
+            engine::Object& content = *map.object().Find("map/content");
+            engine::Object& houses = *content.Find("houses");
+            Box topBar = WorldBox(*map.object().Find("top_bar"));
+            std::vector<std::pair<engine::Object*, Box>> parts;
+            for (engine::Object* part : StallParts(content)) parts.emplace_back(part, WorldBox(*part));
+            for (auto* stall : content.GetAllInChildren<MapStoreBtn>(true)) {
+                engine::Object* arrow = stall->arrowAnim.get();
+                Box box = WorldBox(*arrow);
+                if (auto* bob = arrow->Get<MapArrowBob>()) box.high.y += bob->height - bob->lift();
+                parts.emplace_back(arrow, box);
+                if (auto* festival = dynamic_cast<MapFestivalBtn*>(stall))
+                    parts.emplace_back(&festival->timeBtn->object(), WorldBox(festival->timeBtn->object()));
+            }
+            std::vector<MapNpc*> walkers = content.GetAllInChildren<MapNpc>();
+            ASSERT_EQ(walkers.size(), 3u);
+            for (MapNpc* walker : walkers) {
+                EXPECT_GT(walker->object().siblingIndex(), houses.siblingIndex())
+                    << "drawn behind the houses";
+                ASSERT_EQ(walker->bornPos.size(), walker->maxMoveDistance.size());
+                glm::vec2 direction = glm::normalize(walker->speed);
+                float overshoot = glm::length(walker->speed);  // a second's walk
+                for (size_t i = 0; i < walker->bornPos.size(); ++i) {
+                    SCOPED_TRACE(testing::Message() << walker->object().name() << " from point " << i + 1);
+                    for (float walked = 0; walked <= walker->maxMoveDistance[i] + overshoot;
+                         walked += kStep) {
+                        glm::vec2 at = walker->bornPos[i] + walked * direction;
+                        walker->transform().SetLocalPosition({at.x, at.y, 0});
+                        Box figure = WorldBox(*walker->figure);
+                        bool astray = false;
+                        if (figure.low.y >= WorldBox(houses).low.y) {
+                            ADD_FAILURE()
+                                << "at " << at.x << " its feet stand by the houses, not in front of them";
+                            astray = true;
+                        }
+                        if (figure.high.y > topBar.low.y) {
+                            ADD_FAILURE() << "at " << at.x << " it walks under the top bar";
+                            astray = true;
+                        }
+                        auto corners =
+                            lesson ? CornersIn(*dark, *walker->figure) : std::array<glm::vec2, 4>{};
+                        glm::vec2 nearest =
+                            lesson ? glm::clamp(lesson->center(), glm::min(corners[0], corners[2]),
+                                                glm::max(corners[0], corners[2]))
+                                   : glm::vec2(0);
+                        if (lesson && glm::length(nearest - lesson->center()) < lesson->radius()) {
+                            ADD_FAILURE()
+                                << "at " << at.x << " it walks through the first lesson's spotlight";
+                            astray = true;
+                        }
+                        for (const auto& [part, box] : parts)
+                            if (!astray && Overlap(figure, box)) {
+                                ADD_FAILURE() << "at " << at.x << " it walks through "
+                                              << part->parent()->name() << "/" << part->name();
+                                astray = true;
+                            }
+                        if (astray) break;  // one report for each walk
+                    }
+                }
+            }
+            CloseMap(map);
+        }
+    }
+}
+
 // The map's free-diamond video pays once, and only for the video the map showed.
 TEST_F(MapScreens, TheFreeDiamondVideoPaysOnceAndOnlyForTheMapsOwnVideo) {
     int shown = 0;
