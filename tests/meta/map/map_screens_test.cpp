@@ -3,6 +3,8 @@
 
 #include "map_fixture.h"
 
+#include "meta/economy/daily_reward_panel.h"
+#include "meta/economy/gain_anims.h"
 #include "meta/economy/get_reward_panel.h"
 #include "meta/levels/endless_level_hint_panel.h"
 #include "meta/levels/level_list_panel.h"
@@ -13,7 +15,9 @@
 #include "meta/map/unlock_store_panel.h"
 #include "meta/rewards/smbx_panel.h"
 
+#include "playerdata/data/guide_ids.h"
 #include "playerdata/data/store_keys.h"
+#include "shell/app/launch_screen.h"
 
 #include "actions/effects/web_link.h"
 #include "engine/ui/image.h"
@@ -1185,6 +1189,68 @@ TEST_F(MapScreens, EveryWalkKeepsToTheFarPavement) {
             CloseMap(map);
         }
     }
+}
+
+// Coming back on a new day, the daily gift and then the prize wheel greet the
+// player one at a time: nothing opens while the launch cover lifts, the gift
+// only once the street has shown alone for a moment, and the wheel only once
+// the gift has gone and its coins have landed. Never do two pop-ups stand.
+TEST_F(MapScreens, OnComingBackTheGreetingsComeOneAtATime) {
+    using playerdata::UserDefaults;
+    UserDefaults::SetBool(UserDefaults::Is_Played_Game_Story, true);
+    data.UpdateGuideIdDone(playerdata::kGuideFirstGame);
+    shell::ServerConfig.dailyRewardOpen = shell::ServerConfig.zhuanPanOpen = true;
+    UserDefaults::SetInt("Cur_Launch_Count", 2);
+    UserDefaults::SetInt(UserDefaults::Daily_Reward_Index, 1);
+    UserDefaults::SetInt("Da_Zhuan_Pan_Free_Count", 1);
+    int coverLifted = 0;
+    Listen(gamecore::GameEvent::Notify_Launch_Screen_Exit, coverLifted);
+    MainPanel& map = Map(shell::MainEntryType::Launch_Game);
+
+    struct Seen {
+        std::string name;
+        double from = -1, until = -1;  // scaled seconds in the list of standing pop-ups
+    };
+    std::vector<Seen> seen;
+    double coverGone = -1;
+    auto look = [&] {
+        double now = world.clock().time;
+        int standing = Pops().getPopCount() + SystemPops().getPopCount();
+        EXPECT_LE(standing, 1) << "at " << now << " s";
+        if (coverLifted && coverGone < 0) coverGone = now;
+        std::string top = TopPopName();
+        if (!seen.empty() && seen.back().until < 0 && seen.back().name != top) seen.back().until = now;
+        if (!top.empty() && (seen.empty() || seen.back().until >= 0)) {
+            EXPECT_GE(coverGone, 0) << top << " opens under the launch cover";
+            meta::AddItemAnimRoot* gains = meta::AddItemAnimRoot::curent();
+            bool flying = gains && !gains->object().GetAllInChildren<meta::GainAnim>().empty();
+            EXPECT_FALSE(flying) << top << " opens over a gain still flying";
+            seen.push_back({top, now});
+        }
+    };
+    for (int frame = 0; frame < 60 * 8 && seen.empty(); ++frame) {
+        Frames(1);
+        look();
+    }
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_EQ(seen[0].name, "daily_reward_panel");
+    EXPECT_GE(seen[0].from - coverGone, shell::LaunchScreen::ExitTime + 0.5 - 1e-6)
+        << "the street shows first";
+    auto* gift = Top<meta::DailyRewardPanel>();
+    ASSERT_TRUE(gift);
+    for (int frame = 0; frame < 30; ++frame) {  // the gift pops in before its button is pressed
+        Frames(1);
+        look();
+    }
+    Tap(gift->items[0]->getRewardBtn);
+    for (int frame = 0; frame < 60 * 6 && seen.size() < 2; ++frame) {
+        Frames(1);
+        look();
+    }
+    ASSERT_EQ(seen.size(), 2u);
+    EXPECT_EQ(seen[1].name, "da_zhuan_pan_panel");
+    EXPECT_GE(seen[1].from - seen[0].until, 0.5 - 1e-6) << "a breath of street between the two";
+    EXPECT_TRUE(map.entryDone());
 }
 
 // The map's free-diamond video pays once, and only for the video the map showed.
