@@ -20,6 +20,8 @@
 #include "shell/app/launch_screen.h"
 
 #include "actions/effects/web_link.h"
+#include "engine/input/input_events.h"
+#include "engine/input/pointer_system.h"
 #include "engine/ui/image.h"
 #include "framework/assets/asset_bundle_manager.h"
 #include "framework/core/string_util.h"
@@ -900,6 +902,39 @@ TEST_F(MapScreens, ASecretStoreRevealsOnceThenWantsSixLevelsAtThreeStars) {
     EXPECT_FALSE(data.isNeedAutoHintChangeName);
     test::ExpectErrors noLevelListYet;
     Settle(6);
+}
+
+// The name box takes the keyboard as the panel opens, its caret showing, so
+// that the first letters typed go in; a name typed past the twelfth letter
+// is cut there, and the count under the box, which says the sign is full,
+// swells to say why.
+TEST_F(MapScreens, TheNameBoxTakesTheKeyboardAtOnceAndSaysWhenALetterDoesNotFit) {
+    engine::PointerSystem keyboard(world);  // brings the typed text to the selected box
+    Map();
+    SetNamePanel::sGameType = StoreNumber(101);
+    SetNamePanel& panel = Open<SetNamePanel>("prefab/main/set_name", "set_name_panel");
+    Settle(0.6);  // the pop-up's entry
+    EXPECT_TRUE(panel.inputField->editing()) << "typing goes in without a click";
+    EXPECT_TRUE(Shown(panel.inputField->caret.get()));
+    engine::InputEvent typed{};
+    typed.kind = engine::InputEvent::Kind::Text;
+    typed.text = "Grandma's";
+    engine::Input().Push(typed);
+    Frames(1);
+    EXPECT_EQ(panel.inputField->text, "Grandma's");
+    EXPECT_EQ(TextOf(panel.lengthTxt), "9/12");
+    EXPECT_FLOAT_EQ(panel.lengthTxt->transform().localScale().x, 1);
+    typed.text = " Kitchen";
+    engine::Input().Push(typed);
+    float largest = 0;
+    for (int frame = 0; frame < 30; ++frame) {
+        Frames(1);
+        largest = std::max(largest, panel.lengthTxt->transform().localScale().x);
+    }
+    EXPECT_EQ(panel.inputField->text, "Grandma's Ki");
+    EXPECT_EQ(TextOf(panel.lengthTxt), "Sign full 12/12");
+    EXPECT_GT(largest, 1.2f) << "the count swells when a letter does not fit";
+    EXPECT_FLOAT_EQ(panel.lengthTxt->transform().localScale().x, 1);
 }
 
 TEST_F(MapScreens, NamingIsFreeOnceThenCostsTwentyDiamondsAndShowsAsTyped) {
