@@ -2,6 +2,7 @@
 
 #include "meta/economy/economy_hooks.h"
 #include "meta/economy/economy_ui.h"
+#include "meta/economy/gain_anims.h"
 #include "meta/economy/get_reward_panel.h"
 #include "meta/map/map_tables.h"
 
@@ -24,6 +25,8 @@
 #include "engine/scene/shown.h"
 #include "engine/scene/world.h"
 #include "framework/audio/audio_play_manager.h"
+#include "framework/core/system_manager.h"
+#include "framework/ui/base_stage.h"
 #include "framework/ui/dialog.h"
 #include "framework/ui/pop_layout.h"
 #include "framework/ui/ui_assets.h"
@@ -90,7 +93,7 @@ void MainPanel::OnStart() {
     AddHandler(GameEvent::Check_Guide_First_Game,
                [self](const gamecore::EventPayload&) { return self && self->OnCheckGuideFirstGame(); });
     AddHandler(GameEvent::Daily_Reward_Disposed, [self](const gamecore::EventPayload&) {
-        if (self) self->ShowLauchItems();
+        if (self) self->StartRoutine(self->LaunchItemsWhenClear());
         return false;
     });
     if (MapHooks::adaptStoryFlags) MapHooks::adaptStoryFlags();
@@ -165,10 +168,12 @@ engine::Routine MainPanel::HandleEntryProcess() {
             co_await engine::Wait(0.1);
             if (!self) co_return;
             if (!CheckAutoJumpLevel()) CheckEndlessHint();
-            CheckSmbx();
+            StartRoutine(SmbxWhenClear());
         }
     } else if (Flag("Is_Played_Game_Story")) {
         co_await RemoveEntryCover();
+        if (!self) co_return;
+        co_await UntilClear();
         if (!self) co_return;
         AfterCover();
     } else {
@@ -219,6 +224,45 @@ void MainPanel::AfterCover() {
     else if (!CheckDailyReward() && !CheckEndlessHint())
         ShowLauchItems();
     PlayMainMusic("audio|bgm_main");
+}
+
+bool MainPanel::ScreenIsClear() {
+    auto standing = [](framework::ui::PopManager* pops) { return pops && pops->getPopCount() > 0; };
+    auto* stage = dynamic_cast<framework::ui::BaseStage*>(framework::SystemManager::GetStage());
+    auto* system = framework::SystemManager::getInstance();
+    if (standing(stage ? stage->PopMgr.get() : nullptr) || standing(system ? &system->PopManager() : nullptr))
+        return false;
+    if (auto* loading = gameplay::GameLoading::Instance(); loading && loading->object().activeInHierarchy())
+        return false;
+    for (auto* secret : object().GetAllInChildren<MapHideStoreBtn>())
+        if (secret->state() == MapHideStoreBtn::State::Revealing) return false;
+    AddItemAnimRoot* gains = AddItemAnimRoot::curent();
+    return !gains || gains->object().GetAllInChildren<GainAnim>().empty();
+}
+
+// A pop-up that follows another waits for its exit and for the gift's coins to
+// land; then the street shows alone for a breath, so that the two never meet.
+engine::Routine MainPanel::UntilClear() {
+    constexpr double kBreath = 0.5;  // seconds of a clear screen between two pop-ups
+    double clear = 0;
+    while (clear < kBreath) {
+        co_await engine::NextFrame();
+        clear = ScreenIsClear() ? clear + world().clock().deltaTime : 0;
+    }
+}
+
+engine::Routine MainPanel::LaunchItemsWhenClear() {
+    engine::Ref<MainPanel> self(this);
+    co_await UntilClear();
+    if (self) ShowLauchItems();
+}
+
+// The mystery box waits until the start panel of a jump is closed; a map left
+// meanwhile keeps the box for the next time.
+engine::Routine MainPanel::SmbxWhenClear() {
+    engine::Ref<MainPanel> self(this);
+    co_await UntilClear();
+    if (self) CheckSmbx();
 }
 
 engine::Routine MainPanel::RemoveEntryCover() {

@@ -3,7 +3,8 @@
 // function buttons around it, and the entry sequence that decides what the
 // player meets each time the map is shown (the opening story, a guide, the
 // daily gift, a notice, or after a level the next level's start panel). Apart
-// from the mystery box after a level, it opens at most one thing.
+// from the mystery box after a level, it opens at most one thing. What it
+// opens comes one at a time: each waits until the screen is clear.
 
 #include "meta/map/map_store_btn.h"
 
@@ -56,6 +57,10 @@ public:
     // What the entry sequence opened, for the record; the last first.
     std::vector<std::string> opened;
     bool entryDone() const { return entryDone_; }
+    // Whether the screen is free for the next pop-up: none standing or still
+    // closing, no loading cover, no secret store being revealed, no gain still
+    // flying to its counter.
+    bool ScreenIsClear();
 
     bool CheckAutoJumpLevel();
     void ShowLevelDetailPanle(int level);
@@ -89,6 +94,10 @@ private:
     engine::Routine RemoveEntryCover();
     engine::Routine PlayLaunchStory();
     void AfterCover();
+    // Waits until the screen has stayed clear for a moment.
+    engine::Routine UntilClear();
+    engine::Routine LaunchItemsWhenClear();
+    engine::Routine SmbxWhenClear();
     void Open(std::string bundle, std::string name);
     void OnFreeDiamondBtn();
     void OnFreeDiamondReward();

@@ -204,8 +204,8 @@ void MapArrowBob::OnEnable() {
 
 void MapArrowBob::Update() {
     t_ += world().clock().deltaTime;
-    float lift = height * 0.5f * (1 - std::cos(static_cast<float>(t_) * 6.2831853f / period));
-    transform().SetLocalPosition(rest_ + glm::vec3(0, lift, 0));
+    lift_ = height * 0.5f * (1 - std::cos(static_cast<float>(t_) * 6.2831853f / period));
+    transform().SetLocalPosition(rest_ + glm::vec3(0, lift_, 0));
 }
 
 DEFINE_COMPONENT(MapInitPosAdapter);

@@ -78,6 +78,8 @@ public:
     float period = 1.2f;  // seconds
     FIELDS(height, period)
 
+    float lift() const { return lift_; }  // units above its rest, now
+
 protected:
     void OnEnable() override;
     void Update() override;
@@ -85,6 +87,7 @@ protected:
 private:
     glm::vec3 rest_{0};
     double t_ = 0;
+    float lift_ = 0;
 };
 
 }  // namespace meta::map

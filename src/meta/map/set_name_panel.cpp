@@ -12,8 +12,10 @@
 #include "framework/ui/term_label.h"
 #include "framework/ui/ui_overlay.h"
 
+#include "engine/input/pointer_system.h"
 #include "engine/scene/object.h"
 #include "engine/scene/shown.h"
+#include "engine/scene/world.h"
 #include "engine/ui/tooltip.h"
 #include "engine/ui/utf8.h"
 #include "gamecore/bus/game_driver.h"
@@ -44,18 +46,60 @@ void SetNamePanel::OnCreate() {
     connections_.push_back(Bind(resetOkBtn, *this, &SetNamePanel::OnResetOkBtn));
     connections_.push_back(Bind(closeBtn, *this, &SetNamePanel::OnCloseBtn));
     if (inputField) {
-        inputField->characterLimit = kStoreNameLimit;
+        engine::Ref<SetNamePanel> self(this);
+        // The box's own limit would drop a letter unseen; here a letter past
+        // the limit is noticed, and the count says why it stayed out.
+        inputField->characterLimit = 0;
         // Controls and invisible marks never get into the box.
-        inputField->validator = [](std::u32string_view, size_t, char32_t c) -> char32_t {
+        inputField->validator = [self](std::u32string_view text, size_t, char32_t c) -> char32_t {
+            if (text.size() >= size_t(kStoreNameLimit)) {
+                if (self) self->NoteNoRoom();
+                return 0;
+            }
             return CheckStoreName(engine::utf8::Encode(std::u32string_view(&c, 1))) == NameProblem::BadText
                        ? 0
                        : c;
         };
-        engine::Ref<SetNamePanel> self(this);
         connections_.push_back(inputField->onValueChanged.Connect([self](const std::string& text) {
             if (self) self->OnInput(text);
         }));
         ShowLength(inputField->text);
+    }
+}
+
+void SetNamePanel::OnStart() {
+    if (inputField) StartRoutine(TakeKeyboard());
+}
+
+engine::Routine SetNamePanel::TakeKeyboard() {
+    constexpr double kLongest = 2;  // seconds the opening may take
+    for (double waited = 0; !inputField->IsInteractable() && waited < kLongest;) {
+        co_await engine::NextFrame();
+        if (!inputField) co_return;
+        waited += world().clock().realDeltaTime;
+    }
+    if (isDisposed || !inputField->IsInteractable()) co_return;
+    if (auto* pointers = engine::PointerSystem::Of(world())) pointers->Select(&inputField->object());
+}
+
+void SetNamePanel::NoteNoRoom() {
+    ShowLength(inputField ? inputField->text : std::string());
+    StopRoutine(swell_);
+    swell_ = StartRoutine(Swell());
+}
+
+engine::Routine SetNamePanel::Swell() {
+    if (!lengthTxt) co_return;
+    constexpr double kStep = 0.12;  // seconds to each size
+    engine::Transform& count = lengthTxt->transform();
+    count.SetLocalScale(1.0f);
+    for (float to : {1.25f, 1.0f}) {
+        float from = count.localScale().x;
+        for (double t = 0; t < kStep;) {
+            co_await engine::NextFrame();
+            t += world().clock().deltaTime;
+            count.SetLocalScale(from + (to - from) * static_cast<float>(std::min(t / kStep, 1.0)));
+        }
     }
 }
 

@@ -1,14 +1,18 @@
 #pragma once
 // The pop-up that names a main-line store. The first name is free; renaming
 // costs 20 diamonds. The signboard shows the input as it is typed, drawn as
-// plain text. A name is refused, with a tip and the input kept, when it is
-// empty, not clean text, longer than 12 characters or holds a banned word.
+// plain text. The box takes the keyboard as the panel opens, its caret
+// blinking where the next letter goes; a letter past the twelfth does not go
+// in, and the count under the box says so. A name is refused, with a tip and
+// the input kept, when it is empty, not clean text, longer than 12 characters
+// or holds a banned word.
 
 #include "meta/map/store_icons.h"
 
 #include "gamecore/bus/game_event_behaviour.h"
 #include "gamecore/level/level_numbers.h"
 
+#include "engine/scene/routine.h"
 #include "engine/ui/button.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/text.h"
@@ -46,6 +50,7 @@ public:
 
 protected:
     void OnCreate() override;
+    void OnStart() override;
     void OnDestroy() override;
 
 private:
@@ -58,9 +63,15 @@ private:
     void CloseUp();
     void OnSetName(const std::string& name);
     void ShowLength(const std::string& text);
+    // Gives the box the keyboard once the opening pop-up lets it be typed in.
+    engine::Routine TakeKeyboard();
+    // A letter that did not fit: the count, which says the sign is full, swells once.
+    void NoteNoRoom();
+    engine::Routine Swell();
 
     std::vector<engine::Connection> connections_;
     engine::Connection tipHidden_;
+    engine::RoutineHandle swell_;
     glm::vec3 upperHome_{0}, lowerHome_{0};
 };
 

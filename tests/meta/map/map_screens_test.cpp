@@ -3,6 +3,8 @@
 
 #include "map_fixture.h"
 
+#include "meta/economy/daily_reward_panel.h"
+#include "meta/economy/gain_anims.h"
 #include "meta/economy/get_reward_panel.h"
 #include "meta/levels/endless_level_hint_panel.h"
 #include "meta/levels/level_list_panel.h"
@@ -13,9 +15,13 @@
 #include "meta/map/unlock_store_panel.h"
 #include "meta/rewards/smbx_panel.h"
 
+#include "playerdata/data/guide_ids.h"
 #include "playerdata/data/store_keys.h"
+#include "shell/app/launch_screen.h"
 
 #include "actions/effects/web_link.h"
+#include "engine/input/input_events.h"
+#include "engine/input/pointer_system.h"
 #include "engine/ui/image.h"
 #include "framework/assets/asset_bundle_manager.h"
 #include "framework/core/string_util.h"
@@ -898,6 +904,39 @@ TEST_F(MapScreens, ASecretStoreRevealsOnceThenWantsSixLevelsAtThreeStars) {
     Settle(6);
 }
 
+// The name box takes the keyboard as the panel opens, its caret showing, so
+// that the first letters typed go in; a name typed past the twelfth letter
+// is cut there, and the count under the box, which says the sign is full,
+// swells to say why.
+TEST_F(MapScreens, TheNameBoxTakesTheKeyboardAtOnceAndSaysWhenALetterDoesNotFit) {
+    engine::PointerSystem keyboard(world);  // brings the typed text to the selected box
+    Map();
+    SetNamePanel::sGameType = StoreNumber(101);
+    SetNamePanel& panel = Open<SetNamePanel>("prefab/main/set_name", "set_name_panel");
+    Settle(0.6);  // the pop-up's entry
+    EXPECT_TRUE(panel.inputField->editing()) << "typing goes in without a click";
+    EXPECT_TRUE(Shown(panel.inputField->caret.get()));
+    engine::InputEvent typed{};
+    typed.kind = engine::InputEvent::Kind::Text;
+    typed.text = "Grandma's";
+    engine::Input().Push(typed);
+    Frames(1);
+    EXPECT_EQ(panel.inputField->text, "Grandma's");
+    EXPECT_EQ(TextOf(panel.lengthTxt), "9/12");
+    EXPECT_FLOAT_EQ(panel.lengthTxt->transform().localScale().x, 1);
+    typed.text = " Kitchen";
+    engine::Input().Push(typed);
+    float largest = 0;
+    for (int frame = 0; frame < 30; ++frame) {
+        Frames(1);
+        largest = std::max(largest, panel.lengthTxt->transform().localScale().x);
+    }
+    EXPECT_EQ(panel.inputField->text, "Grandma's Ki");
+    EXPECT_EQ(TextOf(panel.lengthTxt), "Sign full 12/12");
+    EXPECT_GT(largest, 1.2f) << "the count swells when a letter does not fit";
+    EXPECT_FLOAT_EQ(panel.lengthTxt->transform().localScale().x, 1);
+}
+
 TEST_F(MapScreens, NamingIsFreeOnceThenCostsTwentyDiamondsAndShowsAsTyped) {
     int guideChecks = 0;
     Listen(gamecore::GameEvent::Check_Guide_First_Game, guideChecks);
@@ -1096,6 +1135,157 @@ TEST_F(MapScreens, TheFirstGameGuideShowsOnTheMapsOwnHost) {
         EXPECT_GT(glm::length(nearest - guide.center()), guide.radius()) << "the next stall's plank is lit";
         CloseMap(map);
     }
+}
+
+// The walkers stroll on the far pavement: feet below the line where the far
+// houses stand, so in front of them; clear of every stall of either row, with
+// its arrow at the top of its bob and its boards, so never over a roof nor
+// through a store button; below the top bar and outside the first lesson's
+// spotlight. Every walk from every starting point, with the second's walk
+// a walker takes before it is told to start again, is looked at on each
+// screen shape and at each height the street opens at.
+TEST_F(MapScreens, EveryWalkKeepsToTheFarPavement) {
+    constexpr float kStep = 10;  // units walked between two looks
+    shell::ServerConfig.newYearOpen = shell::ServerConfig.n2Open = true;
+    for (int width : {1334, 1000, 1750}) {  // 16:9, 4:3 and 21:9, each 750 tall
+        SetScreen(width, 750);
+        for (int opening : {101, 201, 302}) {  // the street opens at three heights
+            SCOPED_TRACE(testing::Message() << width << " wide, opened at " << opening);
+            data.SetCurInProcessStore(StoreNumber(opening));
+            // At the first store the first launch shows the first lesson on the map.
+            bool firstLesson = opening == 101;
+            playerdata::UserDefaults::SetBool(playerdata::UserDefaults::Is_Played_Game_Story, firstLesson);
+            MainPanel& map =
+                Map(firstLesson ? shell::MainEntryType::Launch_Game : shell::MainEntryType::Normal_Back);
+            if (firstLesson) Settle(4.5);
+            gameplay::Guide* lesson = firstLesson ? map.guideUI->guide.get() : nullptr;
+            ASSERT_TRUE(!firstLesson || (lesson && Shown(&lesson->object())));
+            const engine::Object* dark =
+                lesson ? (lesson->bgImage ? &lesson->bgImage->object() : &lesson->object()) : nullptr;
+            engine::Object& content = *map.object().Find("map/content");
+            engine::Object& houses = *content.Find("houses");
+            Box topBar = WorldBox(*map.object().Find("top_bar"));
+            std::vector<std::pair<engine::Object*, Box>> parts;
+            for (engine::Object* part : StallParts(content)) parts.emplace_back(part, WorldBox(*part));
+            for (auto* stall : content.GetAllInChildren<MapStoreBtn>(true)) {
+                engine::Object* arrow = stall->arrowAnim.get();
+                Box box = WorldBox(*arrow);
+                if (auto* bob = arrow->Get<MapArrowBob>()) box.high.y += bob->height - bob->lift();
+                parts.emplace_back(arrow, box);
+                if (auto* festival = dynamic_cast<MapFestivalBtn*>(stall))
+                    parts.emplace_back(&festival->timeBtn->object(), WorldBox(festival->timeBtn->object()));
+            }
+            std::vector<MapNpc*> walkers = content.GetAllInChildren<MapNpc>();
+            ASSERT_EQ(walkers.size(), 3u);
+            for (MapNpc* walker : walkers) {
+                EXPECT_GT(walker->object().siblingIndex(), houses.siblingIndex())
+                    << "drawn behind the houses";
+                ASSERT_EQ(walker->bornPos.size(), walker->maxMoveDistance.size());
+                glm::vec2 direction = glm::normalize(walker->speed);
+                float overshoot = glm::length(walker->speed);  // a second's walk
+                for (size_t i = 0; i < walker->bornPos.size(); ++i) {
+                    SCOPED_TRACE(testing::Message() << walker->object().name() << " from point " << i + 1);
+                    for (float walked = 0; walked <= walker->maxMoveDistance[i] + overshoot;
+                         walked += kStep) {
+                        glm::vec2 at = walker->bornPos[i] + walked * direction;
+                        walker->transform().SetLocalPosition({at.x, at.y, 0});
+                        Box figure = WorldBox(*walker->figure);
+                        bool astray = false;
+                        if (figure.low.y >= WorldBox(houses).low.y) {
+                            ADD_FAILURE()
+                                << "at " << at.x << " its feet stand by the houses, not in front of them";
+                            astray = true;
+                        }
+                        if (figure.high.y > topBar.low.y) {
+                            ADD_FAILURE() << "at " << at.x << " it walks under the top bar";
+                            astray = true;
+                        }
+                        auto corners =
+                            lesson ? CornersIn(*dark, *walker->figure) : std::array<glm::vec2, 4>{};
+                        glm::vec2 nearest =
+                            lesson ? glm::clamp(lesson->center(), glm::min(corners[0], corners[2]),
+                                                glm::max(corners[0], corners[2]))
+                                   : glm::vec2(0);
+                        if (lesson && glm::length(nearest - lesson->center()) < lesson->radius()) {
+                            ADD_FAILURE()
+                                << "at " << at.x << " it walks through the first lesson's spotlight";
+                            astray = true;
+                        }
+                        for (const auto& [part, box] : parts)
+                            if (!astray && Overlap(figure, box)) {
+                                ADD_FAILURE() << "at " << at.x << " it walks through "
+                                              << part->parent()->name() << "/" << part->name();
+                                astray = true;
+                            }
+                        if (astray) break;  // one report for each walk
+                    }
+                }
+            }
+            CloseMap(map);
+        }
+    }
+}
+
+// Coming back on a new day, the daily gift and then the prize wheel greet the
+// player one at a time: nothing opens while the launch cover lifts, the gift
+// only once the street has shown alone for a moment, and the wheel only once
+// the gift has gone and its coins have landed. Never do two pop-ups stand.
+TEST_F(MapScreens, OnComingBackTheGreetingsComeOneAtATime) {
+    using playerdata::UserDefaults;
+    UserDefaults::SetBool(UserDefaults::Is_Played_Game_Story, true);
+    data.UpdateGuideIdDone(playerdata::kGuideFirstGame);
+    shell::ServerConfig.dailyRewardOpen = shell::ServerConfig.zhuanPanOpen = true;
+    UserDefaults::SetInt("Cur_Launch_Count", 2);
+    UserDefaults::SetInt(UserDefaults::Daily_Reward_Index, 1);
+    UserDefaults::SetInt("Da_Zhuan_Pan_Free_Count", 1);
+    int coverLifted = 0;
+    Listen(gamecore::GameEvent::Notify_Launch_Screen_Exit, coverLifted);
+    MainPanel& map = Map(shell::MainEntryType::Launch_Game);
+
+    struct Seen {
+        std::string name;
+        double from = -1, until = -1;  // scaled seconds in the list of standing pop-ups
+    };
+    std::vector<Seen> seen;
+    double coverGone = -1;
+    auto look = [&] {
+        double now = world.clock().time;
+        int standing = Pops().getPopCount() + SystemPops().getPopCount();
+        EXPECT_LE(standing, 1) << "at " << now << " s";
+        if (coverLifted && coverGone < 0) coverGone = now;
+        std::string top = TopPopName();
+        if (!seen.empty() && seen.back().until < 0 && seen.back().name != top) seen.back().until = now;
+        if (!top.empty() && (seen.empty() || seen.back().until >= 0)) {
+            EXPECT_GE(coverGone, 0) << top << " opens under the launch cover";
+            meta::AddItemAnimRoot* gains = meta::AddItemAnimRoot::curent();
+            bool flying = gains && !gains->object().GetAllInChildren<meta::GainAnim>().empty();
+            EXPECT_FALSE(flying) << top << " opens over a gain still flying";
+            seen.push_back({top, now});
+        }
+    };
+    for (int frame = 0; frame < 60 * 8 && seen.empty(); ++frame) {
+        Frames(1);
+        look();
+    }
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_EQ(seen[0].name, "daily_reward_panel");
+    EXPECT_GE(seen[0].from - coverGone, shell::LaunchScreen::ExitTime + 0.5 - 1e-6)
+        << "the street shows first";
+    auto* gift = Top<meta::DailyRewardPanel>();
+    ASSERT_TRUE(gift);
+    for (int frame = 0; frame < 30; ++frame) {  // the gift pops in before its button is pressed
+        Frames(1);
+        look();
+    }
+    Tap(gift->items[0]->getRewardBtn);
+    for (int frame = 0; frame < 60 * 6 && seen.size() < 2; ++frame) {
+        Frames(1);
+        look();
+    }
+    ASSERT_EQ(seen.size(), 2u);
+    EXPECT_EQ(seen[1].name, "da_zhuan_pan_panel");
+    EXPECT_GE(seen[1].from - seen[0].until, 0.5 - 1e-6) << "a breath of street between the two";
+    EXPECT_TRUE(map.entryDone());
 }
 
 // The map's free-diamond video pays once, and only for the video the map showed.
