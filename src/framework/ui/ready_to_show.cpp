@@ -18,10 +18,16 @@ bool Drawn(const engine::Graphic& graphic) {
     return graphic.enabled() && graphic.object().activeInHierarchy();
 }
 
+// Frames the workers are given to make the pictures ready before the main thread makes them
+// itself: on a busy machine a worker may wait long for its turn.
+constexpr int kWorkerFrames = 10;
+
 // The pictures the graphics draw with that the card does not have yet: those a worker has made
 // ready go first, within the frame's time; when no worker is making any ready (a picture that
-// is not an atlas page), the main thread sends one itself. True while some are still to go.
-bool SendPictures(const std::vector<engine::Ref<engine::Graphic>>& graphics, Clock::time_point frameStart) {
+// is not an atlas page), or the workers have had their frames, the main thread sends one itself.
+// True while some are still to go.
+bool SendPictures(const std::vector<engine::Ref<engine::Graphic>>& graphics, Clock::time_point frameStart,
+                  bool waitForWorkers) {
     if (!engine::GraphicsDevice::Current()) return false;
     std::vector<engine::Texture*> waiting;
     for (const auto& held : graphics) {
@@ -35,6 +41,7 @@ bool SendPictures(const std::vector<engine::Ref<engine::Graphic>>& graphics, Clo
         if (!picture->ReadyToSend() && !picture->Preparing()) picture->PrepareInBackground();
         preparing = preparing || picture->Preparing();
     }
+    preparing = preparing && waitForWorkers;
     bool sentOne = false;
     for (engine::Texture* picture : waiting) {
         if (sentOne && Clock::now() - frameStart >= kReadyingEachFrame) break;
@@ -62,7 +69,7 @@ engine::Routine MakeReadyToShow(engine::Object& root) {
             engine::Graphic* graphic = graphics[built].get();
             if (graphic && Drawn(*graphic)) graphic->Mesh();
         }
-        bool picturesLeft = SendPictures(graphics, start);
+        bool picturesLeft = SendPictures(graphics, start, frame < kWorkerFrames);
         if (built == graphics.size() && !picturesLeft) co_return;
         co_await engine::NextFrame();
     }
