@@ -43,11 +43,16 @@ TEST(PlaytestBench, PrintsEveryFigureOnceWithItsUnitAndAPlausibleValue) {
     };
     // Wide bounds: a figure outside them was not measured, or measured something else.
     const Expected expected[] = {
-        {"first_frame_ms", "ms", 1, 120000},   {"first_stage_ms", "ms", 1, 120000},
-        {"level_load_ms", "ms", 1, 60000},     {"scene_change_frame_max_ms", "ms", 0.001, 60000},
-        {"frame_cpu_ms", "ms", 0.001, 1000},   {"frame_cpu_p99_ms", "ms", 0.001, 5000},
-        {"frame_total_ms", "ms", 0.001, 5000}, {"draw_calls", "calls", 1, 10000},
-        {"peak_rss_mb", "MB", 10, 64000},      {"rss_growth_mb", "MB", -64000, 64000},
+        {"first_frame_ms", "ms", 1, 120000},
+        {"first_stage_ms", "ms", 1, 120000},  // the first stage's own loading, which no level's counts
+        {"level_load_ms", "ms", 1, 60000},
+        {"scene_change_frame_max_ms", "ms", 0.001, 60000},
+        {"frame_cpu_ms", "ms", 0.001, 1000},
+        {"frame_cpu_p99_ms", "ms", 0.001, 5000},
+        {"frame_total_ms", "ms", 0.001, 5000},
+        {"draw_calls", "calls", 1, 10000},
+        {"peak_rss_mb", "MB", 10, 64000},
+        {"rss_growth_mb", "MB", -64000, 64000},
         {"sim_speed", "x", 0.01, 1e6},
     };
     EXPECT_EQ(figures.size(), std::size(expected));
