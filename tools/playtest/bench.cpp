@@ -3,6 +3,7 @@
 // driver) at the session's screen size, and runs the bot in a real kitchen:
 //
 //   first_frame_ms     from the start to the first frame drawn and finished
+//   first_stage_ms     from the start to the first stage (login or map) loaded and shown
 //   level_load_ms      from the map's choice to the running kitchen (median of several)
 //   scene_change_frame_max_ms  the longest frame on the way from the map to a kitchen and back
 //   frame_cpu_ms       game step plus building the frame's draw list, in a full kitchen
@@ -220,6 +221,10 @@ private:
         session.Frames(1);
         glFinish();
         Figure(session, "first_frame_ms", Milliseconds(start), "ms");
+        // The first stage's own loading, apart from the first level's.
+        WaitForFirstStage(session);
+        glFinish();
+        Figure(session, "first_stage_ms", Milliseconds(start), "ms");
 
         // A player who has seen the opening and the first level's lessons: no story between the levels.
         renderer_.reset();

@@ -6,6 +6,9 @@
 #include "shell/app/game_system.h"
 #include "shell/stages/stages.h"
 
+#include "framework/core/services.h"
+#include "framework/ui/stage_runner.h"
+
 #include <fmt/format.h>
 
 #include <stdexcept>
@@ -31,9 +34,12 @@ bool RunUntil(Session& session, Ready ready) {
 void WaitForFirstStage(Session& session) {
     if (!session.running()) throw std::runtime_error("level: the game did not start");
     using State = shell::LumoGameSystem::EntryState;
+    // Entered once the first stage has loaded and shows: a level chosen before would wait for it.
     bool entered = RunUntil(session, [] {
         auto* system = shell::LumoGameSystem::Instance();
-        return system && system->entryState() == State::Entered;
+        auto* runner = framework::Services::GetService<framework::ui::IStageRunner>();
+        return system && system->entryState() == State::Entered && runner && runner->CurrentStage() &&
+               !framework::ui::StageSwitchRunning();
     });
     if (!entered)
         throw std::runtime_error("level: the game has not entered its first stage (is a dialog open?)");

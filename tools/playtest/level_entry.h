@@ -8,8 +8,8 @@
 
 namespace playtest {
 
-// Runs frames until the game has started and entered its first stage, where a level can be
-// chosen; throws std::runtime_error when it does not.
+// Runs frames until the game has started and its first stage has loaded and shows, where a
+// level can be chosen; throws std::runtime_error when it does not.
 void WaitForFirstStage(Session& session);
 
 // Throws std::runtime_error, naming the level, when it cannot be entered.

@@ -8,6 +8,7 @@
 #include "framework/core/engine_coroutine.h"
 #include "framework/core/system_manager.h"
 #include "framework/ui/base_stage.h"
+#include "framework/ui/ready_to_show.h"
 
 namespace framework::ui {
 namespace {
@@ -131,6 +132,8 @@ engine::Routine StageRunner::SwitchSteps(StageLoadParams params, bool needloadSc
         }
         Report(STAGE_STEP::STAGE_STEP_LOAD_CONTENT);
         if (made) co_await made->LoadStage();
+        // Hidden still, under the cover: its first frame on show then only draws.
+        if (made) co_await MakeReadyToShow(made->object());
         if (made) BaseStage::ShowByCanvasGroup(made->object());
     }
     // Without a scene load the old stage stayed on screen until now.
@@ -184,6 +187,11 @@ void StageRunner::PopStage() {
 
 void StageRunner::ClearSavedStage() {
     while (!stageStack_.empty()) stageStack_.pop();
+}
+
+bool StageSwitchRunning() {
+    auto* runner = dynamic_cast<StageRunner*>(Services::GetService<IStageRunner>());
+    return runner && runner->loading();
 }
 
 DEFINE_COMPONENT(StageRunner);

@@ -2,7 +2,8 @@
 // The stage runner switches from the current stage (one screen of the game)
 // to a new one, one switch at a time: it hides the switch behind the game's
 // transition when that is enabled, loads the new scene, makes the new stage
-// from the stage template, loads its content, shows it, and releases the old
+// from the stage template, loads its content, makes it ready to be drawn over
+// a few frames (see ready_to_show.h), shows it, and releases the old
 // stage; a little later it asks for unused assets to be unloaded. A switch
 // asked for while another runs waits for it.
 
@@ -139,5 +140,9 @@ private:
     TemplatePtr stageTemplate_;
     bool loading_ = false;
 };
+
+// Whether the game's stage runner is switching stages: a cover that hides before the new stage
+// shows would uncover it half made.
+bool StageSwitchRunning();
 
 }  // namespace framework::ui

@@ -2,6 +2,8 @@
 // The overlay that covers the screen while a level or the map loads. One
 // screen shows it before a stage change and the screen that finishes loading
 // hides it, so it lives with the game's persistent objects, outside any stage.
+// A hiding asked for while the stage runner is still switching waits until
+// the new stage shows, so that the cover never uncovers it half made.
 
 #include "engine/scene/component.h"
 #include "engine/scene/ref.h"
@@ -26,6 +28,7 @@ protected:
     void OnStart() override;
 
 private:
+    engine::Routine HideOnceShown();
     void Relayout();
 };
 

@@ -15,6 +15,7 @@
 #include "engine/scene/world.h"
 #include "framework/audio/audio_play_manager.h"
 #include "framework/ui/pop_layout.h"
+#include "framework/ui/stage_runner.h"
 
 #include <fmt/format.h>
 
@@ -163,6 +164,8 @@ void GameLogic::OnGameStageLoaded() { StartRoutine(ReadyToStart()); }
 
 engine::Routine GameLogic::ReadyToStart() {
     co_await engine::NextFrame();
+    // The kitchen is made ready to be drawn under the cover; the level starts as it shows.
+    while (framework::ui::StageSwitchRunning()) co_await engine::NextFrame();
     engine::log::Info("loading screen hidden, level {} starts", levelIndex().value);
     if (GameLoading* loading = GameLoading::Instance()) loading->Hide();
     PostLevelEvent("__Start");

@@ -1,5 +1,7 @@
 #include "framework/ui/stage_runner.h"
+#include "engine/render/texture.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/image.h"
 #include "framework/ui/base_stage.h"
 #include "support/expect_errors.h"
 #include "ui_fixture.h"
@@ -66,6 +68,27 @@ protected:
     }
 };
 DEFINE_COMPONENT(PacedStage);
+
+// A stage whose screen holds two pictures, one of them switched off.
+class PicturedStage : public BaseStage {
+    COMPONENT(PicturedStage, BaseStage)
+
+public:
+    engine::Ref<engine::Image> shown, off;
+
+protected:
+    engine::Routine buildUI() override {
+        auto picture = [&](const char* name) -> engine::Image& {
+            engine::Object& o = world().CreateObject(name, UIList(), true);
+            return o.Add<engine::Image>();
+        };
+        shown.Reset(&picture("shown"));
+        off.Reset(&picture("off"));
+        off->object().SetActive(false);
+        co_return;
+    }
+};
+DEFINE_COMPONENT(PicturedStage);
 
 // A stage whose screen cannot be built.
 class BrokenStage : public BaseStage {
@@ -203,6 +226,32 @@ TEST_F(StageRunnerTest, ADisabledOrUnpreparedTransitionIsWaitedForOnlyWhileEnabl
         << "switched before the transition was ready";
     transition->prepared = true;
     EXPECT_TRUE(RunUntil([&] { return Idle() && dynamic_cast<OtherStage*>(runner->CurrentStage()); }));
+}
+
+// While frames are drawn, what the new stage shows has its meshes built while it is still hidden,
+// so that its first frame on show only draws; what is switched off, and every stage while nothing
+// is drawn, is left to the drawing.
+TEST_F(StageRunnerTest, AStageIsMadeReadyToBeDrawnBeforeItShowsWhileFramesAreDrawn) {
+    for (bool drawn : {true, false}) {
+        SCOPED_TRACE(drawn ? "frames drawn" : "nothing drawn");
+        engine::Texture::SetScreenPixelsPerUnit(drawn ? 1.0f : 0.0f);
+        SystemManager::showStage<PicturedStage>("launch", true);
+        uint64_t buildsOnShow = 0;
+        bool shownYet = false;
+        auto watch = world.drawPhase.Connect([&] {
+            auto* stage = dynamic_cast<PicturedStage*>(runner->CurrentStage());
+            if (shownYet || !stage || !stage->shown || stage->object().Get<engine::CanvasGroup>()) return;
+            shownYet = true;
+            buildsOnShow = stage->shown->meshBuilds();
+        });
+        ASSERT_TRUE(RunUntil([&] { return Idle(); }));
+        Frames(1);  // the frame that draws it
+        auto* stage = dynamic_cast<PicturedStage*>(runner->CurrentStage());
+        ASSERT_TRUE(stage && shownYet);
+        EXPECT_EQ(buildsOnShow, drawn ? 1u : 0u);
+        EXPECT_EQ(stage->off->meshBuilds(), 0u);
+    }
+    engine::Texture::SetScreenPixelsPerUnit(0);
 }
 
 TEST_F(StageRunnerTest, AStageOnABareObjectTakesItsRootsFromACopyOfTheTemplate) {

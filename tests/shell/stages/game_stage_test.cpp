@@ -4,6 +4,7 @@
 #include "support/expect_errors.h"
 
 #include "framework/core/frame_rate.h"
+#include "framework/ui/stage_runner.h"
 #include "gameplay/panel/game_loading.h"
 #include "gameplay/running/game_logic.h"
 
@@ -30,6 +31,12 @@ protected:
     }
 
     playerdata::UserDataMgr& data = playerdata::UserDataMgr::Instance();
+    // Whether a frame was drawn without the cover while a stage was still being switched to.
+    bool uncoveredWhileSwitching = false;
+    engine::Connection watchCover = world.drawPhase.Connect([this] {
+        if (loading && framework::ui::StageSwitchRunning() && !loading->object().activeSelf())
+            uncoveredWhileSwitching = true;
+    });
     shell::MainEntryType mainEntry = shell::MainEntryType::Log_In;
     gameplay::GameLoading* loading = nullptr;
 };
@@ -52,7 +59,26 @@ TEST_F(GameStageTest, AStoreThatDoesNotOwnTheLevelGoesBackToTheMapWithThePropsGi
     EXPECT_EQ(D::GetInt(D::Prop_No_Kao_Hu), noBurns);
     EXPECT_FALSE(data.isDoubleCoin || data.isAutoSend);
     EXPECT_EQ(mainEntry, shell::MainEntryType::Normal_Back);
+    Frames(1);  // the cover goes on the frame after the map shows
     EXPECT_FALSE(loading->object().activeSelf());
+}
+
+TEST_F(GameStageTest, TheCoverHiddenDuringASwitchStaysUntilTheNewStageShows) {
+    test::ExpectErrors missingMap;
+    shell::ShowMainStage();
+    loading->Hide();
+    EXPECT_TRUE(loading->object().activeSelf());
+    ASSERT_TRUE(RunUntilStage<shell::MainStage>());
+    Frames(1);
+    EXPECT_FALSE(loading->object().activeSelf());
+    EXPECT_FALSE(uncoveredWhileSwitching);
+    // Shown again before a waiting hide came due, the cover stays.
+    shell::ShowMainStage();
+    loading->Hide();
+    loading->Show();
+    ASSERT_TRUE(RunUntilStage<shell::MainStage>());
+    Frames(1);
+    EXPECT_TRUE(loading->object().activeSelf());
 }
 
 TEST_F(GameStageTest, WithoutARunningLevelInItsScreenTheStageGoesBackHome) {
@@ -79,6 +105,7 @@ TEST_F(GameStageTest, ARunningLevelThatTakesTheStageKeepsItAndTheFrameRateFollow
         Frames(2);
     }
     EXPECT_FALSE(loading->object().activeSelf()) << "the running level started and hid the cover";
+    EXPECT_FALSE(uncoveredWhileSwitching);
     EXPECT_EQ(System()->curLowFps, 60);
     EXPECT_EQ(framework::FrameRate::Target(), 60);
     {

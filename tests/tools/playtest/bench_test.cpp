@@ -44,6 +44,7 @@ TEST(PlaytestBench, PrintsEveryFigureOnceWithItsUnitAndAPlausibleValue) {
     // Wide bounds: a figure outside them was not measured, or measured something else.
     const Expected expected[] = {
         {"first_frame_ms", "ms", 1, 120000},
+        {"first_stage_ms", "ms", 1, 120000},  // the first stage's own loading, which no level's counts
         {"level_load_ms", "ms", 1, 60000},
         {"scene_change_frame_max_ms", "ms", 0.001, 60000},
         {"frame_cpu_ms", "ms", 0.001, 1000},
@@ -64,6 +65,9 @@ TEST(PlaytestBench, PrintsEveryFigureOnceWithItsUnitAndAPlausibleValue) {
         EXPECT_GE(value, e.low);
         EXPECT_LE(value, e.high);
     }
+    EXPECT_GE(figures["first_stage_ms"]["value"].get<double>(),
+              figures["first_frame_ms"]["value"].get<double>())
+        << "the first stage shows on a frame after the first";
     EXPECT_GE(figures["frame_total_ms"]["value"].get<double>(),
               figures["frame_cpu_ms"]["value"].get<double>())
         << "a finished frame includes its step";
