@@ -377,7 +377,7 @@ std::shared_ptr<Texture> AssetLibrary::Page(const std::shared_ptr<const BundleFi
     // that, and to unpack them again once the card has them. Only its own: a
     // picture kept from a bundle long closed (a store's front on the map) must
     // not keep the whole bundle with it.
-    auto packed = std::make_shared<const std::vector<uint8_t>>(bytes.begin(), bytes.end());
+    auto packed = std::make_shared<const std::vector<uint8_t>>(std::move(bytes).ToVector());
     std::string where = fmt::format("bundle {}: atlas page '{}'", bundle, page);
     bool checked = file->checked();
     auto texture = Texture::FromSource(
