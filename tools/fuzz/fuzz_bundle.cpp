@@ -16,10 +16,17 @@
 
 namespace {
 
+// The file each input is written to, removed when the run ends.
 const std::filesystem::path& FilePath() {
-    static const std::filesystem::path path =
-        std::filesystem::temp_directory_path() / ("fuzz_bundle." + std::to_string(getpid()));
-    return path;
+    static const struct Scratch {
+        std::filesystem::path path =
+            std::filesystem::temp_directory_path() / ("fuzz_bundle." + std::to_string(getpid()));
+        ~Scratch() {
+            std::error_code ignored;
+            std::filesystem::remove(path, ignored);
+        }
+    } scratch;
+    return scratch.path;
 }
 
 void Write(const uint8_t* data, size_t size) {
