@@ -151,7 +151,8 @@ AssetLibrary::AssetLibrary(std::filesystem::path folder) : folder_(std::move(fol
     auto readTree = [&](std::string_view entryName) {
         const auto* entry = platform->Find(entryName);
         if (!entry) throw AssetError(fmt::format("bundle {} has no {}", bundle::kPlatform, entryName));
-        return DecodeTree(platform->Bytes(*entry), bundle::kPlatform, entryName);
+        auto bytes = platform->Bytes(*entry);
+        return DecodeTree(bytes, bundle::kPlatform, entryName);
     };
     Json dependencies = readTree(bundle::kDependenciesEntry);
     Json catalog = readTree(bundle::kCatalogEntry);
@@ -298,7 +299,7 @@ std::vector<std::shared_ptr<Texture>> AssetLibrary::Pages(std::string_view bundl
 
 std::shared_ptr<const Asset> AssetLibrary::Make(const std::shared_ptr<const BundleFile>& file,
                                                 const BundleFile::Entry& entry, std::string_view bundle) {
-    std::span<const uint8_t> bytes = file->Bytes(entry);
+    auto bytes = file->Bytes(entry);
     std::string global = GlobalName(bundle, entry.name);
     std::shared_ptr<Asset> asset;
     try {
@@ -366,7 +367,7 @@ std::shared_ptr<Texture> AssetLibrary::Page(const std::shared_ptr<const BundleFi
     const BundleFile::Entry* entry = file->Find(page);
     if (!entry || entry->kind != bundle::kAtlas)
         throw AssetError(fmt::format("bundle {} has no atlas page '{}'", bundle, page));
-    std::span<const uint8_t> bytes = file->Bytes(*entry);
+    auto bytes = file->Bytes(*entry);
     if (bytes.size() < 8)
         throw AssetError(fmt::format("bundle {}: atlas page '{}' is truncated", bundle, page));
     uint32_t width = ReadU32(bytes, 0), height = ReadU32(bytes, 4);
@@ -376,7 +377,7 @@ std::shared_ptr<Texture> AssetLibrary::Page(const std::shared_ptr<const BundleFi
     // that, and to unpack them again once the card has them. Only its own: a
     // picture kept from a bundle long closed (a store's front on the map) must
     // not keep the whole bundle with it.
-    auto packed = std::make_shared<const std::vector<uint8_t>>(bytes.begin(), bytes.end());
+    auto packed = std::make_shared<const std::vector<uint8_t>>(std::move(bytes).ToVector());
     std::string where = fmt::format("bundle {}: atlas page '{}'", bundle, page);
     bool checked = file->checked();
     auto texture = Texture::FromSource(

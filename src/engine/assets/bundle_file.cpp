@@ -14,10 +14,15 @@
 namespace engine {
 namespace {
 
-// Reads little-endian fields and fails, naming the bundle, instead of reading past the end.
+// The index runs on past the first bytes of a file read so far.
+struct IndexRunsOn {};
+
+// Reads little-endian fields and fails, naming the bundle, instead of reading past the end of
+// the bundle (`whole`) or of the part of it read so far (IndexRunsOn).
 class Cursor {
 public:
-    Cursor(std::span<const uint8_t> bytes, const std::string& label) : bytes_(bytes), label_(label) {}
+    Cursor(std::span<const uint8_t> bytes, const std::string& label, bool whole = true)
+        : bytes_(bytes), label_(label), whole_(whole) {}
 
     template <class T>
     T Number() {
@@ -37,11 +42,13 @@ public:
 
 private:
     void Need(size_t count, const char* what) const {
-        if (bytes_.size() - at_ < count)
-            throw AssetError(fmt::format("bundle {} is truncated: its index ends inside {}", label_, what));
+        if (bytes_.size() - at_ >= count) return;
+        if (!whole_) throw IndexRunsOn{};
+        throw AssetError(fmt::format("bundle {} is truncated: its index ends inside {}", label_, what));
     }
     std::span<const uint8_t> bytes_;
     const std::string& label_;
+    bool whole_;
     size_t at_ = 0;
 };
 
@@ -58,25 +65,84 @@ uint32_t BundleFile::Checksum(std::span<const uint8_t> body) {
     return static_cast<uint32_t>(crc);
 }
 
+// Reads a bundle file at any place, for one reader at a time. Unbuffered: each read goes
+// straight into its caller's memory, and an open bundle keeps no buffer of its own.
+class BundleFile::Source {
+public:
+    explicit Source(const std::filesystem::path& path) {
+        in_.rdbuf()->pubsetbuf(nullptr, 0);
+        in_.open(path, std::ios::binary);
+    }
+    bool isOpen() const { return in_.is_open(); }
+    // False when the file ends before `out` is full, or cannot be read.
+    bool ReadAt(uint64_t at, std::span<uint8_t> out) {
+        std::lock_guard lock(mutex_);
+        in_.clear();
+        in_.seekg(std::streamoff(at));
+        in_.read(reinterpret_cast<char*>(out.data()), std::streamsize(out.size()));
+        return !in_.bad() && in_.gcount() == std::streamsize(out.size());
+    }
+
+private:
+    std::mutex mutex_;
+    std::ifstream in_;
+};
+
+BundleFile::~BundleFile() = default;
+
 std::shared_ptr<const BundleFile> BundleFile::Open(const std::filesystem::path& path, uint32_t expectedCrc,
                                                    std::string label) {
     if (label.empty()) label = path.string();
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw AssetError(fmt::format("bundle {} is missing: cannot open {}", label, path.string()));
-    // In one read of the file's size: a character at a time cost a level load twice its instructions.
+    auto source = std::make_unique<Source>(path);
+    if (!source->isOpen())
+        throw AssetError(fmt::format("bundle {} is missing: cannot open {}", label, path.string()));
     std::error_code failure;
-    auto size = std::filesystem::file_size(path, failure);  // fails for a folder, which opens as a stream
-    std::vector<uint8_t> bytes;
-    if (!failure) bytes.resize(size);
-    in.read(reinterpret_cast<char*>(bytes.data()), std::streamsize(bytes.size()));
-    if (failure || in.bad() || in.gcount() != std::streamsize(bytes.size()))
-        throw AssetError(fmt::format("bundle {}: cannot read {}", label, path.string()));
-    return FromBytes(std::move(bytes), expectedCrc, std::move(label));
+    uint64_t size = std::filesystem::file_size(path, failure);  // fails for a folder, which opens as a stream
+    if (failure) throw AssetError(fmt::format("bundle {}: cannot read {}", label, path.string()));
+
+    std::shared_ptr<BundleFile> file(new BundleFile);
+    file->label_ = std::move(label);
+    // Read through once, a chunk at a time: the index from the first bytes, and the CRC of
+    // every block of the body, which together give the body's CRC.
+    constexpr size_t kChunkSize = 64 * kBlockSize;
+    const uLong blockStep = crc32_combine_gen64(z_off64_t(kBlockSize));
+    uLong bodyCrc = crc32(0L, Z_NULL, 0);
+    file->blockCrcs_.reserve(size_t(size / kBlockSize + 1));
+    std::vector<uint8_t> head, chunk;
+    bool indexRead = false;
+    uint64_t at = 0;
+    do {
+        bool first = at == 0;
+        auto want =
+            size_t(std::min<uint64_t>(size - at, first ? bundle::kHeaderSize + kChunkSize : kChunkSize));
+        chunk.resize(want);
+        if (want != 0 && !source->ReadAt(at, chunk))
+            throw AssetError(fmt::format("bundle {}: cannot read {}", file->label_, path.string()));
+        at += want;
+        if (!indexRead) {
+            head.insert(head.end(), chunk.begin(), chunk.end());
+            indexRead = file->ReadIndex(head, size, at == size);
+            if (indexRead) std::vector<uint8_t>().swap(head);
+        }
+        std::span<const uint8_t> body(chunk);
+        if (first) body = body.subspan(std::min(body.size(), bundle::kHeaderSize));
+        for (size_t done = 0; done < body.size(); done += kBlockSize) {
+            auto part = static_cast<uInt>(std::min(kBlockSize, body.size() - done));
+            auto crc = crc32(crc32(0L, Z_NULL, 0), body.data() + done, part);
+            file->blockCrcs_.push_back(static_cast<uint32_t>(crc));
+            bodyCrc = part == kBlockSize ? crc32_combine_op(bodyCrc, crc, blockStep)
+                                         : crc32_combine64(bodyCrc, crc, z_off64_t(part));
+        }
+    } while (at < size);
+    file->bodySize_ = size - bundle::kHeaderSize;
+    file->source_ = std::move(source);
+    file->Check(expectedCrc, static_cast<uint32_t>(bodyCrc));
+    return file;
 }
 
 std::shared_ptr<const BundleFile> BundleFile::OpenShared(const std::filesystem::path& path,
                                                          uint32_t expectedCrc, std::string label) {
-    // Without a CRC to tell two versions of the file apart, it is read afresh.
+    // Without a CRC to tell two versions of the file apart, it is opened afresh.
     if (expectedCrc == 0) return Open(path, expectedCrc, std::move(label));
     static std::mutex mutex;
     static std::map<std::pair<std::string, uint32_t>, std::weak_ptr<const BundleFile>> held;
@@ -94,53 +160,70 @@ std::shared_ptr<const BundleFile> BundleFile::FromBytes(std::vector<uint8_t> byt
     std::shared_ptr<BundleFile> file(new BundleFile);
     file->label_ = std::move(label);
     file->bytes_ = std::move(bytes);
-    const std::string& name = file->label_;
     std::span<const uint8_t> all(file->bytes_);
-    if (all.size() < bundle::kHeaderSize)
-        throw AssetError(fmt::format("bundle {} is truncated: {} bytes", name, all.size()));
-    if (std::memcmp(all.data(), bundle::kMagic.data(), bundle::kMagic.size()) != 0)
+    file->ReadIndex(all, all.size(), true);
+    file->bodySize_ = all.size() - bundle::kHeaderSize;
+    file->Check(expectedCrc, expectedCrc == 0 ? 0 : Checksum(all.subspan(bundle::kHeaderSize)));
+    return file;
+}
+
+bool BundleFile::ReadIndex(std::span<const uint8_t> head, uint64_t fileSize, bool whole) {
+    const std::string& name = label_;
+    if (head.size() < bundle::kHeaderSize) {
+        if (!whole) return false;
+        throw AssetError(fmt::format("bundle {} is truncated: {} bytes", name, head.size()));
+    }
+    if (std::memcmp(head.data(), bundle::kMagic.data(), bundle::kMagic.size()) != 0)
         throw AssetError(fmt::format("bundle {} is not a bundle file", name));
 
-    Cursor header(all.subspan(bundle::kMagic.size()), name);
+    Cursor header(head.subspan(bundle::kMagic.size()), name);
     auto version = header.Number<uint32_t>();
     if (version != bundle::kFormatVersion)
         throw AssetError(fmt::format("bundle {} has format {}, this game reads {}", name, version,
                                      bundle::kFormatVersion));
-    file->crc_ = header.Number<uint32_t>();
-    std::span<const uint8_t> body = all.subspan(bundle::kHeaderSize);
-    Cursor index(body, name);
-    auto count = index.Number<uint32_t>();
-    // Each entry takes at least 23 bytes, which bounds what a corrupt count can make us reserve.
-    if (count > body.size() / 23)
-        throw AssetError(
-            fmt::format("bundle {} is truncated: it lists {} entries in {} bytes", name, count, body.size()));
-    file->entries_.reserve(count);
-    for (uint32_t i = 0; i < count; ++i) {
-        Entry e;
-        e.kind = index.Text(index.Number<uint8_t>());
-        e.name = index.Text(index.Number<uint16_t>());
-        e.memorySize = index.Number<uint32_t>();
-        e.offset = index.Number<uint64_t>();
-        e.length = index.Number<uint64_t>();
-        file->entries_.push_back(std::move(e));
+    crc_ = header.Number<uint32_t>();
+    uint64_t bodySize = fileSize - bundle::kHeaderSize;
+    Cursor index(head.subspan(bundle::kHeaderSize), name, whole);
+    std::vector<Entry> entries;
+    try {
+        auto count = index.Number<uint32_t>();
+        // Each entry takes at least 23 bytes, which bounds what a corrupt count can make us reserve.
+        if (count > bodySize / 23)
+            throw AssetError(fmt::format("bundle {} is truncated: it lists {} entries in {} bytes", name,
+                                         count, bodySize));
+        entries.reserve(count);
+        for (uint32_t i = 0; i < count; ++i) {
+            Entry e;
+            e.kind = index.Text(index.Number<uint8_t>());
+            e.name = index.Text(index.Number<uint16_t>());
+            e.memorySize = index.Number<uint32_t>();
+            e.offset = index.Number<uint64_t>();
+            e.length = index.Number<uint64_t>();
+            entries.push_back(std::move(e));
+        }
+    } catch (const IndexRunsOn&) {
+        return false;
     }
-    file->dataStart_ = bundle::kHeaderSize + index.at();
-    uint64_t dataSize = all.size() - file->dataStart_;
-    for (auto& e : file->entries_) {
+    dataStart_ = bundle::kHeaderSize + index.at();
+    uint64_t dataSize = fileSize - dataStart_;
+    for (auto& e : entries) {
         if (e.offset > dataSize || e.length > dataSize - e.offset)
             throw AssetError(
                 fmt::format("bundle {} is truncated: entry '{}' lies past its end", name, e.name));
     }
+    entries_ = std::move(entries);
+    return true;
+}
+
+void BundleFile::Check(uint32_t expectedCrc, uint32_t bodyCrc) {
     // Checked after the index, so that a cut file is called truncated rather than corrupt.
-    if (expectedCrc != 0) {
-        if (file->crc_ != expectedCrc)
-            throw AssetError(
-                fmt::format("bundle {} has CRC {}, the manifest expects {}", name, file->crc_, expectedCrc));
-        if (Checksum(body) != file->crc_)
-            throw AssetError(fmt::format("bundle {} is corrupt: its contents do not match its CRC", name));
-        file->checked_ = true;
-    }
-    return file;
+    if (expectedCrc == 0) return;
+    if (crc_ != expectedCrc)
+        throw AssetError(
+            fmt::format("bundle {} has CRC {}, the manifest expects {}", label_, crc_, expectedCrc));
+    if (bodyCrc != crc_)
+        throw AssetError(fmt::format("bundle {} is corrupt: its contents do not match its CRC", label_));
+    checked_ = true;
 }
 
 const BundleFile::Entry* BundleFile::Find(std::string_view name) const {
@@ -150,8 +233,39 @@ const BundleFile::Entry* BundleFile::Find(std::string_view name) const {
     return nullptr;
 }
 
-std::span<const uint8_t> BundleFile::Bytes(const Entry& entry) const {
-    return std::span<const uint8_t>(bytes_).subspan(dataStart_ + entry.offset, entry.length);
+BundleFile::EntryBytes BundleFile::Bytes(const Entry& entry) const {
+    EntryBytes out;
+    if (!source_) {
+        out.view_ = std::span<const uint8_t>(bytes_).subspan(dataStart_ + entry.offset, entry.length);
+        return out;
+    }
+    if (entry.length == 0) return out;
+    // The whole blocks that hold the entry, each checked against the CRC taken on opening.
+    uint64_t from = dataStart_ - bundle::kHeaderSize + entry.offset, to = from + entry.length;
+    uint64_t firstBlock = from / kBlockSize, lastBlock = (to - 1) / kBlockSize;
+    uint64_t start = firstBlock * kBlockSize, end = std::min((lastBlock + 1) * kBlockSize, bodySize_);
+    out.owned_.resize(size_t(end - start));
+    if (!source_->ReadAt(bundle::kHeaderSize + start, out.owned_))
+        throw AssetError(fmt::format("bundle {} is truncated: it was cut after it was opened", label_));
+    for (uint64_t block = firstBlock; block <= lastBlock; ++block) {
+        size_t at = size_t((block - firstBlock) * kBlockSize);
+        auto part = static_cast<uInt>(std::min<size_t>(kBlockSize, out.owned_.size() - at));
+        if (crc32(crc32(0L, Z_NULL, 0), out.owned_.data() + at, part) != blockCrcs_[size_t(block)])
+            throw AssetError(
+                fmt::format("bundle {} changed on disk after it was opened: '{}' is not what was checked",
+                            label_, entry.name));
+    }
+    out.view_ = std::span<const uint8_t>(out.owned_).subspan(size_t(from - start), size_t(entry.length));
+    return out;
+}
+
+std::vector<uint8_t> BundleFile::EntryBytes::ToVector() && {
+    if (owned_.empty()) return {view_.begin(), view_.end()};
+    auto skip = view_.data() - owned_.data();
+    owned_.erase(owned_.begin(), owned_.begin() + skip);
+    owned_.resize(view_.size());
+    view_ = {};
+    return std::move(owned_);
 }
 
 }  // namespace engine

@@ -3,10 +3,12 @@
 // every request, lets a bundle go when its count falls to zero, and runs the
 // load operations that wait for a bundle. A bundle let go of stays open through
 // the next stage changes (CloseIdleBundles), so that a request for it then, as
-// a level's first play of each sound is, reads no file: a level, the map and
-// the next level share their sounds and visitors without reading them anew. It lives on its own object, kept
-// across scenes, made once by Initialize; its per-frame step finishes the
-// opens asked for since the last step and then polls the operations.
+// a level's first play of each sound is, opens and checks no file anew: a level,
+// the map and the next level share their sounds and visitors. An open bundle
+// holds its index, not its bytes (BundleFile), so keeping it costs little. It
+// lives on its own object, kept across scenes, made once by Initialize; its
+// per-frame step finishes the opens asked for since the last step and then
+// polls the operations.
 //
 // Where a bundle is opened from: the downloaded folder when the downloaded
 // manifest lists it with another CRC than the package (and its file is

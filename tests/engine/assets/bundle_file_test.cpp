@@ -1,10 +1,13 @@
 // Damaged bundle files give an error that names them, never a crash or a
-// read outside the file.
+// read outside the file; a file damaged after it was opened gives no bytes
+// that were not checked.
 #include "engine/assets/bundle_file.h"
 #include "engine/assets/bundle_format.h"
+#include "support/temporary_folder.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <fstream>
 
@@ -18,9 +21,50 @@ std::vector<uint8_t> PackedKit() {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-std::string ErrorOf(std::vector<uint8_t> bytes, uint32_t crc) {
+void Write(const std::filesystem::path& path, const std::vector<uint8_t>& bytes) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+}
+
+// A bundle of text entries laid out as the packer lays one out, with its CRC.
+std::vector<uint8_t> Pack(const std::vector<std::pair<std::string, std::string>>& entries) {
+    std::vector<uint8_t> index, data;
+    auto put = [](std::vector<uint8_t>& out, uint64_t value, size_t size) {
+        for (size_t i = 0; i < size; ++i) out.push_back(uint8_t(value >> (8 * i)));
+    };
+    auto append = [](std::vector<uint8_t>& out, std::string_view text) {
+        out.insert(out.end(), text.begin(), text.end());
+    };
+    put(index, entries.size(), 4);
+    for (const auto& [name, text] : entries) {
+        put(index, engine::bundle::kText.size(), 1);
+        append(index, engine::bundle::kText);
+        put(index, name.size(), 2);
+        append(index, name);
+        put(index, text.size(), 4);
+        put(index, data.size(), 8);
+        put(index, text.size(), 8);
+        append(data, text);
+    }
+    index.insert(index.end(), data.begin(), data.end());
+    std::vector<uint8_t> bundle;
+    append(bundle, engine::bundle::kMagic);
+    put(bundle, engine::bundle::kFormatVersion, 4);
+    put(bundle, BundleFile::Checksum(index), 4);
+    bundle.insert(bundle.end(), index.begin(), index.end());
+    return bundle;
+}
+
+// The error of opening those bytes, from memory or from a file of them.
+std::string ErrorOf(std::vector<uint8_t> bytes, uint32_t crc, bool fromFile = false) {
     try {
-        BundleFile::FromBytes(std::move(bytes), crc, "kit");
+        if (fromFile) {
+            test::TemporaryFolder folder("bundle");
+            Write(folder.path() / "kit", bytes);
+            BundleFile::Open(folder.path() / "kit", crc, "kit");
+        } else {
+            BundleFile::FromBytes(std::move(bytes), crc, "kit");
+        }
     } catch (const AssetError& e) {
         return e.what();
     }
@@ -48,17 +92,25 @@ TEST(BundleFile, MissingTruncatedAndCorruptFilesAreNamedErrors) {
     }
     auto bytes = PackedKit();
     auto crc = BundleFile::FromBytes(bytes, 0, "kit")->crc();
-    EXPECT_EQ(ErrorOf({}, 0), "bundle kit is truncated: 0 bytes");
-    EXPECT_EQ(ErrorOf({bytes.begin(), bytes.begin() + 40}, crc),
-              "bundle kit is truncated: it lists 6 entries in 24 bytes");
-    EXPECT_EQ(ErrorOf({bytes.begin(), bytes.end() - 1}, 0),
-              "bundle kit is truncated: entry '#atlas0' lies past its end");
     auto corrupt = bytes;
     corrupt[corrupt.size() / 2] ^= 0x40;
-    EXPECT_EQ(ErrorOf(corrupt, crc), "bundle kit is corrupt: its contents do not match its CRC");
     auto foreign = bytes;
     foreign[0] = 'X';
-    EXPECT_EQ(ErrorOf(foreign, 0), "bundle kit is not a bundle file");
+    struct Case {
+        std::vector<uint8_t> bytes;
+        uint32_t crc;
+        std::string error;
+    } cases[] = {
+        {{}, 0, "bundle kit is truncated: 0 bytes"},
+        {{bytes.begin(), bytes.begin() + 40}, crc, "bundle kit is truncated: it lists 6 entries in 24 bytes"},
+        {{bytes.begin(), bytes.end() - 1}, 0, "bundle kit is truncated: entry '#atlas0' lies past its end"},
+        {corrupt, crc, "bundle kit is corrupt: its contents do not match its CRC"},
+        {foreign, 0, "bundle kit is not a bundle file"},
+    };
+    for (bool fromFile : {false, true}) {
+        for (const Case& c : cases)
+            EXPECT_EQ(ErrorOf(c.bytes, c.crc, fromFile), c.error) << "from a file: " << fromFile;
+    }
 }
 
 TEST(BundleFile, OpeningAFileReadsEveryByteOfIt) {
@@ -66,12 +118,15 @@ TEST(BundleFile, OpeningAFileReadsEveryByteOfIt) {
     auto bytes = PackedKit();
     auto fromMemory = BundleFile::FromBytes(bytes, 0, "kit");
     auto opened = BundleFile::Open(path, fromMemory->crc(), "kit");
+    ASSERT_TRUE(opened->checked());
     ASSERT_EQ(opened->entries().size(), fromMemory->entries().size());
     for (const auto& entry : opened->entries()) {
         SCOPED_TRACE(entry.name);
         auto read = opened->Bytes(entry);
         auto expected = fromMemory->Bytes(*fromMemory->Find(entry.name));
         EXPECT_TRUE(std::equal(read.begin(), read.end(), expected.begin(), expected.end()));
+        auto own = std::move(read).ToVector();
+        EXPECT_TRUE(std::equal(own.begin(), own.end(), expected.begin(), expected.end()));
     }
     // A folder opens as a stream on this system, but cannot be read.
     try {
@@ -80,6 +135,78 @@ TEST(BundleFile, OpeningAFileReadsEveryByteOfIt) {
     } catch (const AssetError& e) {
         EXPECT_EQ(std::string(e.what()), "bundle kit: cannot read " + path.parent_path().string());
     }
+}
+
+// An index longer than the first read of the file, and entries across many blocks.
+TEST(BundleFile, ALongIndexAndLongEntriesAreReadWhole) {
+    std::vector<std::pair<std::string, std::string>> entries;
+    for (char c = 'a'; c < 'g'; ++c)
+        entries.emplace_back(std::string(60000, c), std::string(size_t(c) * 97, c));
+    entries.emplace_back("empty", "");
+    auto bytes = Pack(entries);
+    test::TemporaryFolder folder("bundle");
+    Write(folder.path() / "long", bytes);
+    auto file =
+        BundleFile::Open(folder.path() / "long", BundleFile::FromBytes(bytes, 0, "long")->crc(), "long");
+    ASSERT_EQ(file->entries().size(), entries.size());
+    for (const auto& [name, text] : entries) {
+        auto read = file->Bytes(*file->Find(name));
+        EXPECT_EQ(std::string(read.begin(), read.end()), text) << name.substr(0, 8);
+    }
+    // Cut inside the part of the index past the first read.
+    EXPECT_EQ(ErrorOf({bytes.begin(), bytes.begin() + 300000}, 0, true),
+              "bundle kit is truncated: its index ends inside a name");
+}
+
+// What was checked on opening is what is handed out later, or an error: the file may be
+// rewritten, cut or replaced while the bundle is held.
+TEST(BundleFile, AFileChangedAfterOpeningHandsOutNoUncheckedBytes) {
+    // Three entries in blocks of their own: a change inside one leaves the others readable.
+    const std::vector<std::pair<std::string, std::string>> entries{
+        {"a", std::string(5000, 'a')}, {"b", std::string(10000, 'b')}, {"c", std::string(300, 'c')}};
+    auto bytes = Pack(entries);
+    auto changed =
+        size_t(std::search(bytes.begin(), bytes.end(), entries[1].second.begin(), entries[1].second.end()) -
+               bytes.begin()) +
+        5000;
+    ASSERT_LT(changed, bytes.size());
+    test::TemporaryFolder folder("bundle");
+    auto path = folder.path() / "three";
+    auto open = [&] {
+        Write(path, bytes);
+        return BundleFile::Open(path, BundleFile::FromBytes(bytes, 0, "three")->crc(), "three");
+    };
+    auto read = [](const BundleFile& file, std::string_view name) {
+        try {
+            auto bytes = file.Bytes(*file.Find(name));
+            return std::string(bytes.begin(), bytes.end());
+        } catch (const AssetError& e) {
+            return std::string(e.what());
+        }
+    };
+
+    auto rewritten = open();
+    {
+        std::fstream out(path, std::ios::binary | std::ios::in | std::ios::out);
+        out.seekp(std::streamoff(changed));
+        out.put('x');
+    }
+    EXPECT_EQ(read(*rewritten, "b"),
+              "bundle three changed on disk after it was opened: 'b' is not what was checked");
+    EXPECT_EQ(read(*rewritten, "a"), entries[0].second);
+    EXPECT_EQ(read(*rewritten, "c"), entries[2].second);
+    Write(path, bytes);  // put back as it was
+    EXPECT_EQ(read(*rewritten, "b"), entries[1].second);
+
+    auto cut = open();
+    std::filesystem::resize_file(path, bytes.size() - 1);
+    EXPECT_EQ(read(*cut, "c"), "bundle three is truncated: it was cut after it was opened");
+    EXPECT_EQ(read(*cut, "a"), entries[0].second);
+
+    auto replaced = open();
+    Write(folder.path() / "other", std::vector<uint8_t>(bytes.size(), 'x'));
+    std::filesystem::rename(folder.path() / "other", path);
+    EXPECT_EQ(read(*replaced, "b"), entries[1].second);
 }
 
 // Without a CRC the index alone guards the reads: every cut and every
