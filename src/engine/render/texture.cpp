@@ -304,18 +304,22 @@ bool MakeAnUnsentPage() {
 
 }  // namespace
 
-void Texture::PrepareInBackground() {
-    if (!GraphicsDevice::Current() || Screen().pixelsPerUnit <= 0) return;
-    if (prepared_ || !bands_ || edited_ || onDevice_ || !pixels_.empty()) return;
-    bool onCard =
-        handle_ && deviceGeneration_ == GraphicsDevice::Generation() && uploadedVersion_ == version_;
-    if (onCard && CardSize() == onCard_) return;
+void Texture::ForgetStalePrepared() {
     auto now = std::chrono::steady_clock::now();
     std::erase_if(Unsent(), [now](const std::weak_ptr<Prepared>& weak) {
         auto prepared = weak.lock();
         if (prepared) prepared->ForgetIfStale(now);
         return !prepared || prepared->forgotten;
     });
+}
+
+void Texture::PrepareInBackground() {
+    if (!GraphicsDevice::Current() || Screen().pixelsPerUnit <= 0) return;
+    if (prepared_ || !bands_ || edited_ || onDevice_ || !pixels_.empty()) return;
+    bool onCard =
+        handle_ && deviceGeneration_ == GraphicsDevice::Generation() && uploadedVersion_ == version_;
+    if (onCard && CardSize() == onCard_) return;
+    ForgetStalePrepared();
     glm::ivec2 card = CardSize();
     int64_t bytes = int64_t(card.x) * card.y * 4;
     if (preparedBytes.fetch_add(bytes) + bytes > kMostPreparedBytes) {
