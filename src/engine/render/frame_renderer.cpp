@@ -131,6 +131,7 @@ void FrameRenderer::Draw() {
         screenCleared |= !camera->targetTexture && camera->clear == ClearMode::SolidColor;
     glm::ivec2 size = ScreenSize();
     Texture::SetScreenPixelsPerUnit(MostPixelsPerUnit(world_, cameras, size));
+    Texture::ForgetStalePrepared();
     if (!screenCleared) {
         batcher.Begin(ScreenTarget(), size, glm::mat4(1));
         batcher.Clear(glm::vec4(backgroundColor.r, backgroundColor.g, backgroundColor.b, backgroundColor.a));

@@ -41,9 +41,11 @@ constexpr int kSteps = 12;
 constexpr int kMostStepsShrunk = 10;
 
 // Pixels made ready for the card but not yet sent stay in memory beside
-// everything else: as much as a screen change needs, and no more, lest a
-// level that loads many pages peak higher than it used to.
-constexpr int64_t kMostPreparedBytes = int64_t(16) << 20;
+// everything else, and beside the card's copies of the pages already sent
+// (in memory too under software drawing): a level's load peaks at their sum.
+// Two workers' pages at a time and the few they finished keep the frames that
+// send them busy; more only raises that peak.
+constexpr int64_t kMostPreparedBytes = int64_t(8) << 20;
 std::atomic<int64_t> preparedBytes{0};
 // Pixels made for a page that is not drawn this long after are let go, so
 // that pages loaded but never shown do not keep the room from later screens.
@@ -249,6 +251,10 @@ struct Texture::Prepared {
     }
 
     void Make() {
+        // Taken only now, so that pages still waiting for a worker hold no memory. A page's
+        // pixels are large blocks, which go back to the system when freed (process_memory.h),
+        // so the worker's own heap does not keep them.
+        pixels.resize(size_t(bytes));
         opaqueBlocks.assign(OpacityBlocks(whole.x, whole.y), 1);
         size_t row = size_t(card.x) * 4;
         given = TakeBands(bands, whole, card, opaqueBlocks, [&](int firstRow, int rows, const uint8_t* band) {
@@ -298,18 +304,22 @@ bool MakeAnUnsentPage() {
 
 }  // namespace
 
-void Texture::PrepareInBackground() {
-    if (!GraphicsDevice::Current() || Screen().pixelsPerUnit <= 0) return;
-    if (prepared_ || !bands_ || edited_ || onDevice_ || !pixels_.empty()) return;
-    bool onCard =
-        handle_ && deviceGeneration_ == GraphicsDevice::Generation() && uploadedVersion_ == version_;
-    if (onCard && CardSize() == onCard_) return;
+void Texture::ForgetStalePrepared() {
     auto now = std::chrono::steady_clock::now();
     std::erase_if(Unsent(), [now](const std::weak_ptr<Prepared>& weak) {
         auto prepared = weak.lock();
         if (prepared) prepared->ForgetIfStale(now);
         return !prepared || prepared->forgotten;
     });
+}
+
+void Texture::PrepareInBackground() {
+    if (!GraphicsDevice::Current() || Screen().pixelsPerUnit <= 0) return;
+    if (prepared_ || !bands_ || edited_ || onDevice_ || !pixels_.empty()) return;
+    bool onCard =
+        handle_ && deviceGeneration_ == GraphicsDevice::Generation() && uploadedVersion_ == version_;
+    if (onCard && CardSize() == onCard_) return;
+    ForgetStalePrepared();
     glm::ivec2 card = CardSize();
     int64_t bytes = int64_t(card.x) * card.y * 4;
     if (preparedBytes.fetch_add(bytes) + bytes > kMostPreparedBytes) {
@@ -317,8 +327,6 @@ void Texture::PrepareInBackground() {
         return;  // sent when drawn, as without a worker
     }
     auto prepared = std::make_shared<Prepared>(glm::ivec2(width_, height_), card);
-    // Taken here rather than on the worker, whose own heap would keep the room once it is freed.
-    prepared->pixels.resize(size_t(bytes));
     prepared->bands = bands_;
     prepared_ = prepared;
     Unsent().push_back(prepared);

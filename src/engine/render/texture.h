@@ -107,6 +107,10 @@ public:
     // card, while no frame has said what the screen shows, or for a texture that is on the
     // card already, edited, or not from a band source.
     void PrepareInBackground();
+    // Lets go of the pixels made ready for pages that have waited too long to be drawn (a
+    // picture loaded with a level and shown only later, or never). Each frame calls it, as a
+    // kitchen that loads no more pages would otherwise keep them for as long as it runs.
+    static void ForgetStalePrepared();
 
     // Whether drawing it now sends nothing: the card has it, as it is, at the screen's present detail.
     bool OnCard() const;
