@@ -23,8 +23,8 @@ void CustomTimeManager::SetScale(float value) {
 
 engine::Routine CustomTimeManager::UpdateDeltaTime() {
     while (true) {
-        auto now = float(world().clock().realTime);
-        _deltaTime = now - _lastTime;
+        double now = world().clock().realTime;
+        _deltaTime = float(now - _lastTime);
         _lastTime = now;
         co_await engine::NextFrame();
     }

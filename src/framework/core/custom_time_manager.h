@@ -43,7 +43,7 @@ private:
     float _fadeToScaleDifference = 0;
     float _scaleToFade = 0;
     float _deltaTime = 0;
-    float _lastTime = 0;
+    double _lastTime = 0;  // real seconds since start-up
     float _maxScale = 3;
     float _minScale = 0;
     bool _fadeToScaleIsGreater = false;

@@ -5,13 +5,13 @@
 namespace framework {
 namespace {
 
-float RealNow() { return float(engine::World::Current().clock().realTime); }
+double RealNow() { return engine::World::Current().clock().realTime; }
 
 }  // namespace
 
 void TimeSample::SimpleStart() { ms_begin_time = RealNow(); }
 
-float TimeSample::SimpleStop() { return RealNow() - ms_begin_time; }
+float TimeSample::SimpleStop() { return float(RealNow() - ms_begin_time); }
 
 void TimeSample::Start(std::string_view sample_name) {
     ms_sample_dict.insert_or_assign(std::string(sample_name), RealNow());
@@ -19,7 +19,7 @@ void TimeSample::Start(std::string_view sample_name) {
 
 float TimeSample::Stop(std::string_view sample_name) {
     auto found = ms_sample_dict.find(sample_name);
-    return found == ms_sample_dict.end() ? 0 : RealNow() - found->second;
+    return found == ms_sample_dict.end() ? 0 : float(RealNow() - found->second);
 }
 
 }  // namespace framework

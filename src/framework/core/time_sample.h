@@ -17,8 +17,8 @@ public:
     static float Stop(std::string_view sample_name);
 
 private:
-    static inline std::map<std::string, float, std::less<>> ms_sample_dict;
-    static inline float ms_begin_time = 0;
+    static inline std::map<std::string, double, std::less<>> ms_sample_dict;
+    static inline double ms_begin_time = 0;
 };
 
 }  // namespace framework

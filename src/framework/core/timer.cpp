@@ -6,6 +6,14 @@
 #include <fmt/format.h>
 
 namespace framework {
+namespace {
+
+// The world rounds every frame's duration up to a whole tick of its clock, so
+// a real-time span may read a few nanoseconds over the sum of its frames: a
+// span of exactly the interval has not yet gone past it.
+constexpr double kTickSlack = 1e-6;
+
+}  // namespace
 
 Timer* Timer::StartTimer(engine::Object* target, std::function<void(Timer&)> listener, float fInterval,
                          bool repeat, bool isRealTime) {
@@ -15,7 +23,7 @@ Timer* Timer::StartTimer(engine::Object* target, std::function<void(Timer&)> lis
     timer.fCountDownTime = fInterval;
     timer.bRepeat = repeat;
     timer.isRealTime = isRealTime;
-    timer.fLastTime = float(target->world().clock().realTime);
+    timer.fLastTime = target->world().clock().realTime;
     if (listener) timer.listeners_.push_back(timer.EventRaise.Connect(std::move(listener)));
     timer.StartTimer();
     return &timer;
@@ -44,8 +52,8 @@ void Timer::Update() {
     }
     const engine::Clock& clock = world().clock();
     if (isRealTime) {
-        auto now = float(clock.realTime);
-        if (now - fLastTime <= fCountDownTime) return;
+        double now = clock.realTime;
+        if (now - fLastTime <= fCountDownTime + kTickSlack) return;
         fLastTime = now;
         EventRaise(*this);
         Finish();

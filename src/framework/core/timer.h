@@ -38,7 +38,7 @@ public:
     float fDeltaTime = 0;
     bool bRepeat = false;
     bool isRealTime = false;
-    float fLastTime = 0;
+    double fLastTime = 0;  // real seconds since start-up
 
 protected:
     void Update() override;

@@ -97,6 +97,20 @@ TEST_F(TimeScale, SamplesMeasureRealTime) {
     EXPECT_EQ(TimeSample::Stop("never"), 0);
 }
 
+// Real times read late in a long session keep the precision of the first minute.
+TEST(LongSessions, SamplesAndTheTimeScalesDeltaKeepTheirPrecision) {
+    engine::World world;
+    world.clock().realTime = 20000;
+    auto& manager = world.CreateObject("time").Add<CustomTimeManager>();
+    TimeSample::SimpleStart();
+    TimeSample::Start("frame");
+    world.Step(1.0 / 60);
+    world.Step(1.0 / 60);
+    EXPECT_NEAR(manager.DeltaTime(), 1.0 / 60, 1e-6);
+    EXPECT_NEAR(TimeSample::Stop("frame"), 2.0 / 60, 1e-6);
+    EXPECT_NEAR(TimeSample::SimpleStop(), 2.0 / 60, 1e-6);
+}
+
 DateTime At(int y, unsigned m, unsigned d, int h = 0, int min = 0, int s = 0) {
     return DateTime(local_days(year(y) / month(m) / day(d))) + hours(h) + minutes(min) + seconds(s);
 }
