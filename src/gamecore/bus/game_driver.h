@@ -32,7 +32,7 @@ struct GameEventHandler {
     engine::Ref<engine::Component> target;  // the component that registered it
     EventCallback handler;
     int priority = 0;  // higher first
-    float time = 0;    // real seconds at creation; earlier first at equal priority
+    double time = 0;   // real seconds at creation; earlier first at equal priority
 };
 
 using HandlerRecord = std::shared_ptr<GameEventHandler>;

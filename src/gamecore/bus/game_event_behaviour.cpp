@@ -11,7 +11,7 @@ HandlerRecord GameEventBehaviour::AddHandler(std::string_view eventID, EventCall
     record->eventID = std::string(eventID);
     record->target = this;
     record->handler = std::move(callback);
-    record->time = static_cast<float>(world().clock().realTime);
+    record->time = world().clock().realTime;
     handlers_.push_back(record);
     GameDriver::Instance().AddHandler(record);
     return record;
