@@ -71,7 +71,7 @@ void PostEffectBase::RenderImage(engine::Texture& source, engine::RenderTexture*
 void WaterWaveEffect::Play(float x, float y, float /*z*/) {
     glm::vec2 screen(engine::ScreenSize());
     startPos = {x / screen.x, y / screen.y, 0, 0};
-    waveStartTime = float(world().clock().time);
+    waveStartTime = world().clock().time;
     SetEnabled(true);
 }
 

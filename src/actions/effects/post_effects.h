@@ -60,7 +60,7 @@ public:
     float totalFactor = 1;
     float waveWidth = 0.3f;
     float waveSpeed = 0.3f;
-    float waveStartTime = -100;
+    double waveStartTime = -100;  // scaled seconds since start-up
     glm::vec4 startPos{0.5f, 0.5f, 0, 0};
     FIELDS(distanceFactor, timeFactor, totalFactor, waveWidth, waveSpeed, waveStartTime, startPos)
 
