@@ -89,7 +89,7 @@ void AssetCache::AddAssetToCache(const std::shared_ptr<LoadedAsset>& asset) {
 void AssetCache::AddToCache(const std::shared_ptr<IRefCounter>& object) {
     auto asset = std::dynamic_pointer_cast<LoadedAsset>(object);
     if (!asset) return;
-    asset->visitTime = float(now ? now() : 0);
+    asset->visitTime = now ? now() : 0;
     if (asset->cacheable) ObjectCache::AddToCache(object);
 }
 
@@ -99,7 +99,7 @@ bool AssetCache::isCacheFull() const {
 
 int AssetCache::findOldestIndex() const {
     if (cachePool.empty()) return -1;
-    float best = float(now ? now() : 0);
+    double best = now ? now() : 0;
     int index = 0;
     for (size_t i = 0; i < cachePool.size(); ++i) {
         auto* asset = static_cast<const LoadedAsset*>(cachePool[i].get());

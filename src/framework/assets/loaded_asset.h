@@ -33,7 +33,7 @@ public:
 
     bool isAlive = true;
     bool cacheable = false;
-    float visitTime = 0;  // real seconds since start-up at the last lookup
+    double visitTime = 0;  // real seconds since start-up at the last lookup
     AssetPtr Asset;
     std::string AssetName;
     std::string BundlePath;
