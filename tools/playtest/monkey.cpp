@@ -393,9 +393,16 @@ private:
                 return;
             }
             std::optional<Json> line;
+            bool launchFailed = false;
             while (auto text = process->ReadLine()) {
                 Json parsed = Json::parse(*text, nullptr, false);
                 if (!parsed.is_discarded() && parsed.contains("round")) line = parsed;
+                // A game that cannot start fails every round alike: the run ends on the first.
+                if (!parsed.is_discarded() && parsed.contains("launch") &&
+                    parsed.value("ok", true) == false) {
+                    session.Print(parsed);
+                    launchFailed = true;
+                }
                 // What a round's frame check found is the whole run's.
                 if (!parsed.is_discarded() && parsed.contains("frameCheck")) {
                     session.Print(parsed);
@@ -403,6 +410,10 @@ private:
                 }
             }
             int status = process->Wait();
+            if (launchFailed) {
+                ++errors;
+                break;
+            }
             bool clean = WIFEXITED(status) && WEXITSTATUS(status) <= 1;
             if (!line || !clean) {
                 ++crashes;
