@@ -3,6 +3,7 @@
 #include "screens.h"
 #include "tappable.h"
 
+#include "gameplay/conditions/no_condition_hint.h"
 #include "gameplay/guide/guide.h"
 #include "gameplay/results/balance_base.h"
 #include "gameplay/results/endless_balance.h"
@@ -141,6 +142,9 @@ WayToMap FindWayToMap(Session& session, Finger& finger, double maxSeconds) {
             acted = pressButton(login->startBtn) || (login && pressButton(login->loginBtn));
         } else if (auto* offer = Shown<gameplay::RevivePanel>(world)) {
             acted = pressButton(offer->closeBtn);
+        } else if (auto* broken = Shown<gameplay::NoConditionHint>(world)) {
+            // A broken rule's hint holds the level until it is tapped; the revive offer follows.
+            acted = broken->hintTapItem && press(broken->hintTapItem->object());
         } else if (auto* show = Shown<gameplay::EndlessRewardAnimPanel>(world)) {
             acted = pressButton(show->closeBtn);
         } else if (auto* result = Shown<gameplay::BalanceBase>(world)) {
