@@ -6,14 +6,6 @@
 #include <fmt/format.h>
 
 namespace framework {
-namespace {
-
-// The world rounds every frame's duration up to a whole tick of its clock, so
-// a real-time span may read a few nanoseconds over the sum of its frames: a
-// span of exactly the interval has not yet gone past it.
-constexpr double kTickSlack = 1e-6;
-
-}  // namespace
 
 Timer* Timer::StartTimer(engine::Object* target, std::function<void(Timer&)> listener, float fInterval,
                          bool repeat, bool isRealTime) {
@@ -53,7 +45,7 @@ void Timer::Update() {
     const engine::Clock& clock = world().clock();
     if (isRealTime) {
         double now = clock.realTime;
-        if (now - fLastTime <= fCountDownTime + kTickSlack) return;
+        if (now - fLastTime <= fCountDownTime) return;
         fLastTime = now;
         EventRaise(*this);
         Finish();
