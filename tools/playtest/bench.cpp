@@ -161,7 +161,7 @@ public:
             .ShowDefault();
         options.Add("--kitchen-only", kitchenOnly_,
                     "Measure only the kitchen frames (for profiling them alone; a few untimed frames "
-                    "are drawn first)");
+                    "are drawn first): with --every-store or --store, in each store's busiest kitchen");
         options.Add("--every-store", everyStore_,
                     "Measure the load, kitchen and simulation figures in every store's busiest "
                     "kitchen, and give each for the worst store");
@@ -235,7 +235,17 @@ private:
         if (levels.size() < size_t(kLevelLoads) + 3)
             throw std::runtime_error("bench: too few levels with a recipe");
         if (kitchenOnly_) {
-            MeasureKitchen(session, finger, levels[size_t(kLevelLoads) + 1]);
+            if (!everyStore_ && onlyStores_.empty()) {
+                MeasureKitchen(session, finger, levels[size_t(kLevelLoads) + 1]);
+                return;
+            }
+            // The kitchens of the stores named (or of all), each in its rush as the full run has them.
+            for (const auto* store : StoresToMeasure()) {
+                store_ = store;
+                storeLevel_ = BusiestLevel(*store);
+                MeasureKitchen(session, finger, storeLevel_);
+            }
+            store_ = nullptr;
             return;
         }
         if (everyStore_) {

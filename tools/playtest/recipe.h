@@ -4,6 +4,8 @@
 // test, and keeps to a finger's pace. Each recipe is one file under
 // recipes/<store>/ that registers itself with PLAYTEST_RECIPE.
 
+#include "shown_components.h"
+
 #include "gameplay/kit/done_base.h"
 #include "gameplay/kit/grades.h"
 #include "gameplay/kit/need_base.h"
@@ -52,8 +54,10 @@ inline bool Waiting(const kit::NeedBase& need) {
 template <class T>
 std::vector<T*> Active(engine::Object& root) {
     std::vector<T*> found;
-    for (T* item : root.GetAllInChildren<T>())
-        if (item->isActiveAndEnabled()) found.push_back(item);
+    ForEachShown<T>(root.world(), &root, [&found](T& item) {
+        found.push_back(&item);
+        return true;
+    });
     return found;
 }
 

@@ -5,6 +5,7 @@
 
 #include "bot.h"
 #include "session.h"
+#include "shown_components.h"
 
 #include "engine/scene/scene.h"
 
@@ -23,11 +24,12 @@ inline constexpr int kLongestStart = 30;  // seconds for a screen or a kitchen t
 // The first enabled component of type T that `keep`s.
 template <class T, class Keep>
 T* Shown(engine::World& world, Keep keep) {
-    for (const auto& scene : world.scenes())
-        for (const auto& root : scene->roots())
-            for (auto* found : root->GetAllInChildren<T>())
-                if (found->isActiveAndEnabled() && keep(*found)) return found;
-    return nullptr;
+    T* shown = nullptr;
+    ForEachShown<T>(world, nullptr, [&](T& found) {
+        if (keep(found)) shown = &found;
+        return !shown;
+    });
+    return shown;
 }
 
 template <class T>

@@ -75,25 +75,11 @@ void Camera::Render() {
     afterRender();
 }
 
-namespace {
-
-// Runs over the whole world each frame: a cheap look by class first, since few objects hold a camera.
-void CollectEnabledCameras(const Object& object, std::vector<Camera*>& out) {
-    if (!object.activeInHierarchy()) return;
-    if (object.Get(Camera::StaticClass())) {
-        for (Camera* c : object.GetAll<Camera>()) {
-            if (c->enabled()) out.push_back(c);
-        }
-    }
-    for (auto& child : object.children()) CollectEnabledCameras(*child, out);
-}
-
-}  // namespace
-
 std::vector<Camera*> Camera::SortedCameras(World& world) {
     std::vector<Camera*> cameras;
-    for (auto& scene : world.scenes()) {
-        for (auto& root : scene->roots()) CollectEnabledCameras(*root, cameras);
+    // Asked each frame: the world's list spares a walk over every object, for the few that hold a camera.
+    for (Component* c : world.ComponentsOf(Camera::StaticClass())) {
+        if (c->isActiveAndEnabled()) cameras.push_back(static_cast<Camera*>(c));
     }
     SortKeepingOrder(cameras, [](Camera* c) { return c->depth; });
     return cameras;

@@ -11,13 +11,6 @@ namespace engine {
 
 namespace {
 
-// One word into a digest's state: for a given state a different word always gives a different
-// state, and for a given word a different state does too, so a change anywhere moves the value.
-uint64_t Mix(uint64_t state, uint64_t word) {
-    state ^= word * 0xff51afd7ed558ccdull;
-    return (state << 29 | state >> 35) * 0xc4ceb9fe1a85ec53ull;
-}
-
 uint64_t WordAt(const unsigned char* p) {
     uint64_t word;
     std::memcpy(&word, p, 8);
@@ -180,11 +173,11 @@ void FrameChanges::TakeVisible(const Frame& frame, size_t mark, glm::ivec2 size,
     auto whole = Pixels(frame.marks[mark].bounds, size);
     if (!whole) return;
     std::vector<Rect> pieces{*whole};
-    for (size_t later = mark + 1; later < frame.marks.size() && !pieces.empty(); ++later) {
-        const Entry& above = frame.marks[later];
-        for (size_t c = 0; c < above.coverCount && !pieces.empty(); ++c)
-            Subtract(pieces, frame.covers[above.firstCover + c]);
-    }
+    // The covers lie in the order of their marks: those of the later marks are all that follow
+    // this mark's own. Few marks have any, so they are run through rather than the marks.
+    const Entry& own = frame.marks[mark];
+    for (size_t c = own.firstCover + own.coverCount; c < frame.covers.size() && !pieces.empty(); ++c)
+        Subtract(pieces, frame.covers[c]);
     out.insert(out.end(), pieces.begin(), pieces.end());
 }
 

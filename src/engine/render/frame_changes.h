@@ -26,9 +26,23 @@ namespace engine {
 class Digest {
 public:
     void Add(const void* bytes, size_t size);
+    // A value of up to a word takes the steps that Add of its bytes takes, here where the size
+    // is known: each drawing of each frame adds a score of them.
     template <class T>
     void Add(const T& value) {
-        Add(&value, sizeof(T));
+        if constexpr (sizeof(T) == 8) {
+            uint64_t word;
+            std::memcpy(&word, &value, 8);
+            state_ = Mix(Mix(state_, word), 0);
+        } else if constexpr (sizeof(T) < 8) {
+            unsigned char bytes[sizeof(T)];
+            std::memcpy(bytes, &value, sizeof(T));
+            uint64_t tail = sizeof(T);
+            for (size_t i = 0; i < sizeof(T); ++i) tail |= uint64_t(bytes[i]) << (8 * (i + 1));
+            state_ = Mix(state_, tail);
+        } else {
+            Add(&value, sizeof(T));
+        }
     }
     template <class T>
     void AddAll(std::span<const T> values) {
@@ -37,6 +51,14 @@ public:
     uint64_t value() const { return state_; }
 
 private:
+    // One word into a digest's state: for a given state a different word always gives a
+    // different state, and for a given word a different state does too, so a change anywhere
+    // moves the value.
+    static uint64_t Mix(uint64_t state, uint64_t word) {
+        state ^= word * 0xff51afd7ed558ccdull;
+        return (state << 29 | state >> 35) * 0xc4ceb9fe1a85ec53ull;
+    }
+
     uint64_t state_ = 0x9e3779b97f4a7c15ull;
 };
 

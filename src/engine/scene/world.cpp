@@ -163,8 +163,9 @@ void World::Register(Component& c) {
 
 void World::Unregister(Component& c) {
     if (c.liveIndex_ < live_.size() && live_[c.liveIndex_] == &c) live_[c.liveIndex_] = nullptr;
-    // Taking members out keeps the others in order.
-    for (auto& list : kept_) std::erase(list->members, &c);
+    // Taking members out keeps the others in order. Only the lists of its classes hold it.
+    for (auto& list : kept_)
+        if (c.GetClass().IsA(*list->cls)) std::erase(list->members, &c);
 }
 
 // Drops the nulls that destroyed components left, keeping creation order; only the components

@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 #include <glm/gtc/epsilon.hpp>
 
+#include <functional>
+#include <utility>
+
 namespace {
 
 using engine::Object;
@@ -139,6 +142,58 @@ TEST(Objects, ComponentsAreFoundByClassAndByInterface) {
     alone.Add<Chef>();
     EXPECT_EQ(alone.Get<Apprentice>(), nullptr) << "a class without a declaration of its own";
     EXPECT_EQ(alone.Get<Loud>(), nullptr) << "a sibling class as deep as the one there";
+}
+
+// What a walk from every root finds of a class, inactive objects included.
+template <class T>
+std::vector<engine::Component*> Walked(World& world) {
+    std::vector<engine::Component*> found;
+    for (const auto& scene : world.scenes())
+        for (const auto& root : scene->roots())
+            for (T* each : root->template GetAllInChildren<T>(true)) found.push_back(each);
+    return found;
+}
+
+// The world's list of a class is what the walk finds, in the same order,
+// however the tree changed since the list was first asked for.
+TEST(Objects, TheWorldsListOfAClassKeepsTreeOrderAsTheTreeChanges) {
+    World world;
+    Object& counter = world.CreateObject("counter");
+    Object& shelf = world.CreateObject("shelf");
+    Object& left = world.CreateObject("left", &counter);
+    Object& right = world.CreateObject("right", &counter);
+    left.Add<Cook>();
+    right.Add<Chef>();
+    shelf.Add<Loud>();
+    ASSERT_EQ(world.ComponentsOf(Cook::StaticClass()), Walked<Cook>(world));
+    ASSERT_EQ(world.ComponentsOf(Chef::StaticClass()), Walked<Chef>(world));
+
+    Object* spare = nullptr;
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        {"a component added, its object taken to the front",
+         [&] {
+             right.Add<Cook>();
+             right.SetAsFirstSibling();
+         }},
+        {"a new object under the first root",
+         [&] { world.CreateObject("stool", &counter).Add<Apprentice>(); }},
+        {"an object moved to another root", [&] { left.SetParent(&shelf); }},
+        {"an inactive object taken to the front",
+         [&] {
+             spare = &world.CreateObject("spare", &shelf);
+             spare->Add<Chef>();
+             spare->SetActive(false);
+             spare->SetAsFirstSibling();
+         }},
+        {"a root moved behind another", [&] { counter.SetAsLastSibling(); }},
+        {"a component destroyed", [&] { world.DestroyNow(*right.Get<Chef>()); }},
+        {"an object destroyed", [&] { world.DestroyNow(*spare); }},
+    };
+    for (const auto& [what, change] : changes) {
+        change();
+        EXPECT_EQ(world.ComponentsOf(Cook::StaticClass()), Walked<Cook>(world)) << what;
+        EXPECT_EQ(world.ComponentsOf(Chef::StaticClass()), Walked<Chef>(world)) << what;
+    }
 }
 
 TEST(Transforms, HalfTurnAboutYMirrorsAndAnglesReadBackInRange) {
