@@ -77,6 +77,10 @@ public:
         options.Add("--third-star-by-luck", thirdStarByLuck_,
                     "Levels whose third star needs every customer served, so that the seat the last one "
                     "happens to walk to can deny it: two stars pass there");
+        options.Add("--endless-by-luck", endlessByLuck_,
+                    "Endless levels whose target the seed decides (with a prop that changes how fast the "
+                    "kitchen works, the order the first customers come in can end the run first): "
+                    "reaching the result screen passes there");
         options.Add("--window", window_,
                     "Play in a real window on the X display (under xvfb-run, say), where each press, "
                     "drag and release goes to the window system as a mouse event and reaches the game "
@@ -211,7 +215,8 @@ private:
                     kept.begin() + long(std::min(size_t(errorsBefore), kept.size())), kept.end());
             }
             bool enough = result.endless || result.stars >= MinStars(level);
-            bool lostWell = lossesPass_ && result.ended && !result.passed;
+            bool lostWell =
+                (lossesPass_ || (result.endless && EndlessByLuck(level))) && result.ended && !result.passed;
             if (!lostWell && (!result.passed || !enough)) session.Fail();
         } catch (const std::runtime_error& e) {
             line["error"] = e.what();
@@ -257,6 +262,7 @@ private:
         if (!prop_.empty()) args.insert(args.end(), {"--prop", prop_, "--in-sweep"});
         if (lossesPass_) args.push_back("--losses-pass");
         for (const auto& byLuck : thirdStarByLuck_) args.insert(args.end(), {"--third-star-by-luck", byLuck});
+        for (const auto& byLuck : endlessByLuck_) args.insert(args.end(), {"--endless-by-luck", byLuck});
         auto child = ChildProcess::Start(args);
         if (!child) {
             session.Print(
@@ -300,12 +306,16 @@ private:
         return byLuck ? std::min(minStars_, 2) : minStars_;
     }
 
+    bool EndlessByLuck(int level) const {
+        return std::ranges::find(endlessByLuck_, std::to_string(level)) != endlessByLuck_.end();
+    }
+
     std::vector<std::string> ChildArguments(const Session& session, int level) const {
         auto args = CommonArguments(session.options(), false);
         args.insert(args.end(), {"levels", "--level", std::to_string(level), "--grade",
                                  std::to_string(grade_), "--min-stars", std::to_string(MinStars(level))});
         if (!prop_.empty()) args.insert(args.end(), {"--prop", prop_, "--in-sweep"});
-        if (lossesPass_) args.push_back("--losses-pass");
+        if (lossesPass_ || EndlessByLuck(level)) args.push_back("--losses-pass");
         return args;
     }
 
@@ -326,6 +336,7 @@ private:
     int jobs_ = 1;
     int minStars_ = 1;
     std::vector<std::string> thirdStarByLuck_;
+    std::vector<std::string> endlessByLuck_;
     bool inSweep_ = false;
     bool lossesPass_ = false;
     bool window_ = false;
