@@ -3,43 +3,81 @@
 // counter (every item at grade 1); at the stall's first level and at each
 // level where a station first comes in, every one of those places still
 // shows something: its station, or the store's things in its stead, which
-// catch no touch and cover no customer's face, bubble or prop.
+// catch no touch and cover no customer's face, bubble or prop. A plate
+// place of an open station that a later grade opens shows the lock badge,
+// and no thing stands in a lesson's spotlight.
 
+#include "stores/guided_kitchen.h"
 #include "stores/panel_layout.h"
 
 #include "gameplay/customers/customer.h"
 #include "gameplay/customers/customer_mgr.h"
 #include "gameplay/customers/customer_order.h"
+#include "gameplay/kit/station.h"
 #include "gameplay/panel/in_use_prop_ui.h"
 #include "gameplay/running/counter_dressing.h"
 
 #include "gamecore/level/level_factory.h"
 
 #include <algorithm>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
+
+namespace test {
+
+// A lesson step's spotlight in the units of `onto`.
+struct Spotlight {
+    glm::vec2 centre;
+    float radius;
+    bool Reaches(glm::vec2 low, glm::vec2 high, float rim = 0) const {
+        return glm::length(glm::clamp(centre, low, high) - centre) < radius + rim;
+    }
+};
+
+// The spotlights of the step a lesson layer under `onto` shows, in its units; none without one.
+std::vector<Spotlight> SpotlightsOf(const engine::Object& onto) {
+    std::vector<Spotlight> lit;
+    const gameplay::Guide* guide = nullptr;
+    for (const gameplay::Guide* layer : onto.GetAllInChildren<gameplay::Guide>())
+        if (layer->guideData()) guide = layer;
+    if (!guide) return lit;
+    const engine::Object& dark = guide->bgImage ? guide->bgImage->object() : guide->object();
+    auto here = [&](glm::vec2 at) {
+        return glm::vec2(
+            onto.transform().InverseTransformPoint(dark.transform().TransformPoint(glm::vec3(at, 0))));
+    };
+    auto add = [&](glm::vec2 centre, float radius) {
+        lit.push_back({here(centre), glm::length(here(centre + glm::vec2(radius, 0)) - here(centre))});
+    };
+    add(guide->center(), guide->radius());
+    if (guide->secondRadius() > 0) add(guide->secondCenter(), guide->secondRadius());
+    return lit;
+}
+
+}  // namespace test
 
 namespace {
 
 using test::Area;
 
+// The stall's first level and each after it that opens a dish more.
+std::vector<int> EarlyLevels(const gamecore::StoreLevels& store) {
+    std::vector<int> levels;
+    std::set<gamecore::FoodType> open;
+    for (int number = store.first.value; number < store.last.value; ++number) {
+        auto config = gamecore::LevelFactory::CreateLevelConfig(gamecore::LevelNumber{number});
+        if (!config) continue;
+        bool more = levels.empty();
+        for (auto dish : config->openFoodTypes) more = open.insert(dish).second || more;
+        if (more) levels.push_back(number);
+    }
+    return levels;
+}
+
 class CounterDressingTest : public test::PanelLayoutFixture {
 protected:
-    // The stall's first level and each after it that opens a dish more.
-    static std::vector<int> EarlyLevels(const gamecore::StoreLevels& store) {
-        std::vector<int> levels;
-        std::set<gamecore::FoodType> open;
-        for (int number = store.first.value; number < store.last.value; ++number) {
-            auto config = gamecore::LevelFactory::CreateLevelConfig(gamecore::LevelNumber{number});
-            if (!config) continue;
-            bool more = levels.empty();
-            for (auto dish : config->openFoodTypes) more = open.insert(dish).second || more;
-            if (more) levels.push_back(number);
-        }
-        return levels;
-    }
-
     // The places of the full kitchen that show a picture: its stations, and
     // each piece of a row that is no station of its own (the sources).
     std::vector<Area> Places() const {
@@ -87,6 +125,36 @@ protected:
         return things;
     }
 
+    // No picture of the things stands twice near itself on one row of the
+    // counter, the kitchen's own copy of it included: only a row with more
+    // places than the store has things shows one again, across the counter.
+    void ExpectNoPictureTwiceOnARow(const gameplay::CounterDressing& dressing) const {
+        struct Shown {
+            const engine::Sprite* sprite;
+            Area area;
+        };
+        std::vector<Shown> shown;
+        for (auto* image : kitchen->GetAllInChildren<engine::Image>()) {
+            if (!image->sprite || image->object().name() == "counter") continue;
+            bool thing = std::any_of(dressing.kit.begin(), dressing.kit.end(),
+                                     [&](const auto& s) { return s == image->sprite; }) ||
+                         std::any_of(dressing.own.begin(), dressing.own.end(),
+                                     [&](const auto& s) { return s == image->sprite; });
+            if (thing)
+                shown.push_back({image->sprite.get(), AreaOf(image->object(), image->object().Path())});
+        }
+        constexpr float kOneRow = 40;     // feet this close stand on one row
+        constexpr float kFarApart = 290;  // middles this far apart stand across the counter
+        for (size_t i = 0; i < shown.size(); ++i)
+            for (size_t j = i + 1; j < shown.size(); ++j)
+                EXPECT_FALSE(shown[i].sprite == shown[j].sprite &&
+                             std::abs(shown[i].area.low.y - shown[j].area.low.y) < kOneRow &&
+                             std::abs(shown[i].area.low.x + shown[i].area.high.x - shown[j].area.low.x -
+                                      shown[j].area.high.x) < 2 * kFarApart)
+                    << shown[i].area.Where() << " and " << shown[j].area.Where()
+                    << " show one picture near itself on one row";
+    }
+
     static std::string Near(const Area& place, const std::vector<Area>& things) {
         std::string near;
         for (const Area& t : things)
@@ -117,17 +185,66 @@ TEST_F(CounterDressingTest, EveryPlaceOnTheCounterShowsItsStationOrTheStoresThin
             const std::vector<Area> shown = SeenCounterThings();
             // Things stand apart on the counter, as the cookers they replace do not
             // quite: a place is bare when much less of it is covered than in the full kitchen.
+            // A lesson's step on show keeps the things out of its spotlight and off its rim.
+            constexpr float kRim = 20;
+            const auto lit = test::SpotlightsOf(*canvasObject);
             for (size_t i = 0; i < places.size(); ++i) {
+                if (std::any_of(lit.begin(), lit.end(), [&](const test::Spotlight& light) {
+                        return light.Reaches(places[i].low, places[i].high, kRim);
+                    }))
+                    continue;
                 float covered = Covered(places[i], shown);
                 EXPECT_GE(covered, fullCover[i] * 0.4f)
                     << places[i].Where() << " stands bare: " << int(covered * 100) << "% covered, "
                     << int(fullCover[i] * 100) << "% in the full kitchen"
                     << Near(places[i], ShownDressing(*dressing));
             }
-            ShownDressing(*dressing);
+            ExpectNoPictureTwiceOnARow(*dressing);
             ClosePanel(panel);
         }
     }
+}
+
+// A plate place that a later grade opens, in a station the level opens,
+// shows the lock badge as the slots' own badges do, and no counter things.
+TEST_F(CounterDressingTest, APlatePlaceALaterGradeOpensShowsTheLockBadge) {
+    int badges = 0;
+    for (const test::StallPanel& stall : StallPanels()) {
+        SCOPED_TRACE(stall.store);
+        grades.clear();
+        test::StallPanel first = stall;
+        first.level = gamecore::StoreByKey(stall.store)->first.value;
+        engine::Object& panel = OpenPanel(first, test::kScreenShapes[0], false);
+        auto* dressing = kitchen->Get<gameplay::CounterDressing>();
+        ASSERT_NE(dressing, nullptr);
+        std::vector<Area> locks, things;
+        for (engine::Object* shown : dressing->ShownDressings())
+            for (const Area& part : DrawnParts(*shown, shown->name()))
+                (dressing->IsLockBadge(*shown) ? locks : things).push_back(part);
+        for (kit::Station* station : kitchen->GetAllInChildren<kit::Station>()) {
+            kit::StationPlan plan = station->Describe();
+            if (!station->isOpen() || !plan.plates || plan.platesItem.value == 0) continue;
+            for (const auto& holder : *plan.plates) {
+                if (!holder || holder->object().activeInHierarchy()) continue;
+                glm::vec2 at(canvasObject->transform().InverseTransformPoint(holder->transform().position()));
+                Area spot("the shut plate place " + holder->object().Path(), at - 1.0f, at + 1.0f);
+                bool ownBadge = false;  // the station's own badge over a slot or plate stands there
+                for (const auto* badgesOfStation : {&station->plateLocks, &station->slotLocks})
+                    for (const auto& lock : *badgesOfStation)
+                        ownBadge = ownBadge || (lock && lock->activeInHierarchy() &&
+                                                !DrawnArea(*lock, lock->name()).Apart(spot));
+                if (ownBadge) continue;
+                bool badged =
+                    std::any_of(locks.begin(), locks.end(), [&](const Area& a) { return !a.Apart(spot); });
+                EXPECT_TRUE(badged) << spot.Where() << " shows no lock badge";
+                badges += badged;
+                for (const Area& thing : things)
+                    EXPECT_TRUE(thing.Apart(spot)) << thing.Where() << " stands on " << spot.Where();
+            }
+        }
+        ClosePanel(panel);
+    }
+    EXPECT_GT(badges, 0) << "no store's first level has a plate place shut by its grade";
 }
 
 TEST_F(CounterDressingTest, TheStoresThingsCoverNoFaceBubbleOrProp) {
@@ -204,6 +321,85 @@ TEST_F(CounterDressingTest, AStationBroughtInTakesItsPlaceBackFromTheThings) {
     EXPECT_FALSE(dressed()) << "the things come back the moment the steamer hides";
     Wait(1);
     EXPECT_TRUE(dressed()) << "the things do not come back to the bare place";
+}
+
+// Each step of the lessons of a stall's first levels, walked through by
+// tapping what it points at: no counter thing stands in its spotlight or
+// over its target, at 16:9, 4:3 and 21:9.
+class CounterDressingInLessons : public test::GuidedKitchen {
+protected:
+    // A box of the canvas's units around what the object's rectangle covers.
+    Area Box(const engine::Object& object) const {
+        Area box(object.Path());
+        for (const glm::vec3& corner : object.rect()->WorldCorners()) {
+            glm::vec2 at(canvasObject->transform().InverseTransformPoint(corner));
+            box.low = glm::min(box.low, at);
+            box.high = glm::max(box.high, at);
+        }
+        return box;
+    }
+    // Counts the counter things that show; none stands in the step's light or over its target.
+    int ExpectStepClear(int step) {
+        const auto* dressing = kitchen->Get<gameplay::CounterDressing>();
+        std::vector<Area> things;
+        for (engine::Object* shown : dressing->ShownDressings())
+            if (!dressing->IsLockBadge(*shown))
+                for (const auto& thing : shown->children())
+                    if (thing->activeInHierarchy() && thing->rect()) things.push_back(Box(*thing));
+        const engine::Object* target = ShownTarget();
+        for (const Area& thing : things) {
+            for (const test::Spotlight& light : test::SpotlightsOf(*canvasObject))
+                EXPECT_FALSE(light.Reaches(thing.low, thing.high))
+                    << "step " << step << ": " << thing.Where() << " stands in the spotlight round ("
+                    << int(light.centre.x) << ", " << int(light.centre.y) << ") of radius "
+                    << int(light.radius);
+            if (target && target->rect())
+                EXPECT_TRUE(thing.Apart(Box(*target)))
+                    << "step " << step << ": " << thing.Where() << " covers " << Box(*target).Where();
+        }
+        return int(things.size());
+    }
+};
+
+TEST_F(CounterDressingInLessons, NoCounterThingStandsInALessonsSpotlight) {
+    int steps = 0, stepsBesideThings = 0;
+    for (const gamecore::StoreLevels& levels : gamecore::AllStores()) {
+        store = std::string(levels.key);
+        for (glm::vec2 shape : {test::kScreenShapes[0], test::kScreenShapes[1], test::kScreenShapes[2]}) {
+            engine::Input().screenSize = shape;
+            canvasObject->rect()->SetSizeDelta(shape);
+            for (int number : EarlyLevels(levels)) {
+                SCOPED_TRACE(store + " level " + std::to_string(number) + " at " + test::ShapeName(shape));
+                Play(number);
+                VisitorOrders();
+                std::map<int, int> shown;  // how often each step was met
+                // A step that the next waits for (a cooking dish) shows nothing a while;
+                // one that a tap does not end is double-tapped, and else left.
+                for (int quiet = 0; quiet < 6;) {
+                    int step = Shown();
+                    if (step == 0) {
+                        ++quiet;
+                        continue;
+                    }
+                    quiet = 0;
+                    int met = ++shown[step];
+                    if (met == 1) {
+                        ++steps;
+                        stepsBesideThings += ExpectStepClear(step) > 0;
+                    }
+                    const engine::Object* target = ShownTarget();
+                    if (!target || met > 2) break;
+                    if (met == 2)
+                        DoubleTap(*target);
+                    else
+                        Tap(*target);
+                }
+            }
+        }
+    }
+    engine::Input().screenSize = test::kScreenShapes[0];
+    EXPECT_GT(steps, 24) << "few lessons were walked through";
+    EXPECT_GT(stepsBesideThings, 0) << "no lesson step shows beside counter things";
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "gameplay/running/counter_dressing.h"
 
+#include "gameplay/guide/guide.h"
+#include "gameplay/kit/station.h"
 #include "gameplay/panel/in_use_prop_ui.h"
 
 #include "framework/assets/external_prefab.h"
@@ -14,20 +16,37 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <optional>
 #include <string>
 
 namespace gameplay {
 namespace {
 
-// In the kitchen's units: a plate's width on the counter, and a cooker's.
+// In the kitchen's units: a plate's width on the counter.
 constexpr float kPlateSize = 80;
-constexpr float kCookerWidth = 130;
-// As tall as a thing gets where a flat tray or a low source stood.
-constexpr float kLeastHeight = 70;
+// As tall as a thing gets where a flat tray or a low source stood, so that it reads at a glance.
+constexpr float kLeastHeight = 90;
+// A place this wide gets two things, where it is wider than tall; a narrower one, one.
+constexpr float kTwoThingsWidth = 170;
+// Things whose feet stand this close stand on one row of the counter.
+constexpr float kRowSpan = 50;
+// A row longer than the things are many shows a picture again only this far from itself.
+constexpr float kRepeatApart = 300;
+// How far the shape of the store's own thing may be from the room's, as
+// the log of the ratio of their sides' ratios: half as wide again.
+constexpr float kOwnMisfit = 0.45f;
+// How far things keep out of a lesson's spotlight.
+constexpr float kClearOfSpotlight = 12;
+// The lock badge at most as large as the slots' own badges stand.
+constexpr float kLockScale = 0.7f;
 // How far things stay from the screen's sides.
 constexpr float kClearOfSide = 16;
-// How much of a thing may stand over something shown.
+// How far, as a share of its width, a thing moves aside from a booster button.
+constexpr float kMostAside = 0.3f;
+// How much of a thing may stand over something shown, and how much of that it may hide.
 constexpr float kMostCovered = 0.35f;
+constexpr float kMostHidden = 0.5f;
 // How long a place stands bare before things are set in it: a third of a second.
 constexpr int kBareFrames = 20;
 
@@ -60,6 +79,15 @@ bool Overlap(const CounterDressing::Room& a, const CounterDressing::Room& b) {
     return a.low.x < b.high.x && b.low.x < a.high.x && a.low.y < b.high.y && b.low.y < a.high.y;
 }
 
+bool Reaches(const CounterDressing::Room& box, glm::vec2 centre, float radius) {
+    glm::vec2 nearest = glm::clamp(centre, box.low, box.high);
+    return glm::length(nearest - centre) < radius;
+}
+
+bool Usable(const std::shared_ptr<const engine::Sprite>& sprite) {
+    return sprite && sprite->size.x > 0 && sprite->size.y > 0;
+}
+
 // Two rooms that overlap by more than half of the smaller are one.
 bool SameRoom(const CounterDressing::Room& a, const CounterDressing::Room& b) {
     glm::vec2 low = glm::max(a.low, b.low), high = glm::min(a.high, b.high);
@@ -90,6 +118,11 @@ std::vector<engine::Object*> CounterDressing::ShownDressings() const {
 bool CounterDressing::IsDressing(const engine::Object& object) const {
     return std::any_of(spots_.begin(), spots_.end(),
                        [&object](const Spot& spot) { return spot.dressing.get() == &object; });
+}
+
+bool CounterDressing::IsLockBadge(const engine::Object& object) const {
+    return std::any_of(spots_.begin(), spots_.end(),
+                       [&object](const Spot& spot) { return spot.locked && spot.dressing.get() == &object; });
 }
 
 CounterDressing::Room CounterDressing::RoomOf(const engine::Object& part) const {
@@ -152,7 +185,14 @@ std::vector<CounterDressing::Room> CounterDressing::ShownProps() {
                                                bar_->doubleCoin.get(), bar_->autoSend.get()};
     if (bar_->danGaoBtn) buttons.push_back(&bar_->danGaoBtn->object());
     for (const engine::Object* button : buttons)
-        if (button && button->activeInHierarchy()) props.push_back(BoxOf(*button));
+        if (button && button->activeInHierarchy()) {
+            // The button with what it draws round itself (a count, a glow).
+            Room box = BoxOf(*button);
+            std::vector<Room> drawn;
+            ShownBoxes(*button, drawn);
+            for (const Room& part : drawn) box = {glm::min(box.low, part.low), glm::max(box.high, part.high)};
+            props.push_back(box);
+        }
     return props;
 }
 
@@ -171,56 +211,95 @@ bool CounterDressing::CoveredBySibling(const engine::Object& part) const {
     return false;
 }
 
-// A row of things across the room, one for about every cooker's width, each
-// as large as its share of the room allows, standing in its lower part as a
-// station's cookers stand on the counter.
-engine::Object& CounterDressing::Dress(engine::Object& place, const Room& room,
-                                       const std::vector<Room>& taken) {
-    engine::World& world = object().world();
-    engine::Object& dressing = world.CreateObject(place.name() + "_dressing", &object(), true);
+bool CounterDressing::ShutByGrade(const engine::Object& part) {
+    const engine::Object* station = part.parent();
+    const auto* kitStation = station ? station->Get<kit::Station>() : nullptr;
+    if (!kitStation || !kitStation->isOpen()) return false;
+    kit::StationPlan plan = kitStation->Describe();
+    if (!plan.plates || plan.platesItem.value == 0) return false;
+    for (const auto& holder : *plan.plates) {
+        if (!holder) continue;
+        for (const engine::Object* at = &holder->object(); at && at != station; at = at->parent())
+            if (at == &part) return !holder->object().activeInHierarchy();
+    }
+    return false;
+}
+
+engine::Object& CounterDressing::DressingFor(engine::Object& place, const std::string& suffix) {
+    engine::Object& dressing = object().world().CreateObject(place.name() + suffix, &object(), true);
     // Drawn where the kitchen draws the place, among the things around it.
     const engine::Object* standing = &place;
     while (standing->parent() && standing->parent() != &object()) standing = standing->parent();
     if (standing->parent() == &object()) dressing.SetSiblingIndex(standing->siblingIndex());
+    return dressing;
+}
+
+engine::Object& CounterDressing::Lock(engine::Object& place, const Room& room) {
+    engine::Object& dressing = DressingFor(place, "_lock");
+    glm::vec2 size = room.high - room.low, middle = (room.low + room.high) / 2.0f;
+    engine::Object& badge = object().world().CreateObject(place.name() + "_badge", &dressing, true);
+    engine::RectTransform* rect = badge.rect();
+    rect->SetAnchors(glm::vec2(0.5f), glm::vec2(0.5f));
+    rect->SetSizeDelta(lockBadge->size);
+    rect->SetAnchoredPosition(middle);
+    badge.transform().SetLocalScale(std::min(
+        {kLockScale, size.x * 0.85f / lockBadge->size.x, std::max(size.y, kPlateSize) / lockBadge->size.y}));
+    auto& image = badge.Add<engine::Image>();
+    image.SetSprite(lockBadge);
+    image.raycastTarget = false;
+    return dressing;
+}
+
+// One thing where the place is narrow, two where it is as wide as a few
+// cookers, each as large as its share of the room allows, standing in its
+// lower part as a station's cookers stand on the counter.
+engine::Object& CounterDressing::Dress(engine::Object& place, const Room& room,
+                                       const std::vector<Room>& taken) {
+    engine::World& world = object().world();
+    engine::Object& dressing = DressingFor(place, "_dressing");
     glm::vec2 size = room.high - room.low;
-    const engine::RectTransform* own = object().rect();
-    float kitchenWidth = own ? own->size().x : 1e9f;
+    const engine::RectTransform* ownRect = object().rect();
+    float kitchenWidth = ownRect ? ownRect->size().x : 1e9f;
     float reach = std::max(size.y * 0.85f, kLeastHeight);
-    // One thing for about every cooker's width, fewer where the room is tall and they stand large.
-    int count = std::clamp(int(std::lround(size.x / std::max(reach * 0.9f, kCookerWidth * 0.7f))), 1, 4);
+    // A room as tall as it is wide takes one large thing.
+    int count = size.x >= kTwoThingsWidth && size.x > size.y * 1.2f ? 2 : 1;
     float share = size.x / float(count);
     for (int i = 0; i < count; ++i) {
-        const auto& sprite = NextThing({share, reach});
-        if (!sprite || sprite->size.x <= 0 || sprite->size.y <= 0) continue;
-        float largestFit = std::min({largest, share * 0.9f / sprite->size.x, reach / sprite->size.y});
         // Nothing else that shows (a lock badge, a neighbour's cooker, the
-        // store's own things) is covered by much of a thing: it shrinks until
-        // it stands clear, or is left out.
-        float scale = 0, x = 0, foot = 0;
-        Room box{};
-        for (float shrink : {1.0f, 0.8f, 0.65f, 0.5f}) {
-            float tried = largestFit * shrink;
-            float half = sprite->size.x * tried / 2, side = kitchenWidth / 2 - kClearOfSide - half;
-            x = std::clamp(room.low.x + share * (float(i) + 0.5f), -std::max(side, 0.0f),
-                           std::max(side, 0.0f));
-            foot = room.low.y + std::max(0.0f, size.y * 0.45f - sprite->size.y * tried / 2);
-            box = {{x - half, foot}, {x + half, foot + sprite->size.y * tried}};
-            if (std::none_of(taken.begin(), taken.end(), [&box](const Room& other) {
-                    return SharedArea(box, other) > Area(box) * kMostCovered;
-                })) {
-                scale = tried;
-                break;
+        // store's own things) is covered by much of a thing: it shrinks a
+        // little until it stands clear, or is left out, for a thing too
+        // small to read is worse than none.
+        auto fit = [&](const engine::Sprite& sprite) -> std::optional<Placing> {
+            float largestFit = std::min({largest, share * 0.9f / sprite.size.x, reach / sprite.size.y});
+            for (float shrink : {1.0f, 0.85f, 0.7f, 0.55f}) {
+                float tried = largestFit * shrink;
+                float half = sprite.size.x * tried / 2, side = kitchenWidth / 2 - kClearOfSide - half;
+                // Two stand at the ends of the room, as things are set by a station's sides.
+                float inset = share * 0.05f + half;
+                float middle = count == 1 ? (room.low.x + room.high.x) / 2
+                                          : (i == 0 ? room.low.x + inset : room.high.x - inset);
+                float x = std::clamp(middle, -std::max(side, 0.0f), std::max(side, 0.0f));
+                float foot = room.low.y + std::max(0.0f, size.y * 0.45f - sprite.size.y * tried / 2);
+                Room box{{x - half, foot}, {x + half, foot + sprite.size.y * tried}};
+                if (std::none_of(taken.begin(), taken.end(), [&box](const Room& other) {
+                        float shared = SharedArea(box, other);
+                        return shared > Area(box) * kMostCovered || shared > Area(other) * kMostHidden;
+                    }))
+                    return Placing{tried, x, foot};
             }
-        }
-        if (scale <= 0) continue;
+            return std::nullopt;
+        };
+        auto [sprite, placing] = NextThing({share, reach}, fit);
+        if (!sprite) continue;
+        set_.push_back({sprite.get(), placing.foot, placing.x});
         engine::Object& thing =
             world.CreateObject(place.name() + "_thing_" + std::to_string(i), &dressing, true);
         engine::RectTransform* rect = thing.rect();
         rect->SetAnchors(glm::vec2(0.5f), glm::vec2(0.5f));
         rect->SetPivot({0.5f, 0});
         rect->SetSizeDelta(sprite->size);
-        rect->SetAnchoredPosition({x, foot});
-        thing.transform().SetLocalScale(scale);
+        rect->SetAnchoredPosition({placing.x, placing.foot});
+        thing.transform().SetLocalScale(placing.scale);
         auto& image = thing.Add<engine::Image>();
         image.SetSprite(sprite);
         image.raycastTarget = false;  // the things are the counter's, not the player's
@@ -228,19 +307,88 @@ engine::Object& CounterDressing::Dress(engine::Object& place, const Room& room,
     return dressing;
 }
 
-const std::shared_ptr<const engine::Sprite>& CounterDressing::NextThing(glm::vec2 room) {
-    const size_t n = order_.size();
-    auto misfit = [&](size_t turn) {
-        const auto& sprite = things[order_[turn % n]];
-        if (!sprite || sprite->size.x <= 0 || sprite->size.y <= 0) return 1e9f;
-        return std::abs(std::log((sprite->size.x / sprite->size.y) / (room.x / room.y)));
+bool CounterDressing::OnRow(const engine::Sprite* sprite, const Placing& at, float apart) const {
+    return std::any_of(set_.begin(), set_.end(), [&](const Set& set) {
+        return set.sprite == sprite && std::abs(set.foot - at.foot) < kRowSpan &&
+               std::abs(set.x - at.x) < apart;
+    });
+}
+
+std::pair<std::shared_ptr<const engine::Sprite>, CounterDressing::Placing> CounterDressing::NextThing(
+    glm::vec2 room, const std::function<std::optional<Placing>(const engine::Sprite&)>& fit) {
+    auto misfitOf = [&room](const engine::Sprite& sprite) {
+        return std::abs(std::log((sprite.size.x / sprite.size.y) / (room.x / room.y)));
     };
-    size_t best = nextThing_;
-    for (size_t turn = nextThing_ + 1; turn < nextThing_ + 3; ++turn)
-        if (misfit(turn) < misfit(best)) best = turn;
+    // A picture the row has anywhere is not set again; only on a row with
+    // more places than there are things may one come back, far from itself.
+    const size_t n = order_.size();
+    std::vector<std::pair<size_t, Placing>> free;  // the next turns whose things fit there
+    for (float apart : {1e9f, kRepeatApart}) {
+        // The store's own, where its shape does not leave most of the room bare.
+        for (const auto& sprite : own) {
+            if (!Usable(sprite) || misfitOf(*sprite) > kOwnMisfit) continue;
+            if (auto placing = fit(*sprite); placing && !OnRow(sprite.get(), *placing, apart))
+                return {sprite, *placing};
+        }
+        for (size_t turn = nextThing_; turn < nextThing_ + n && free.size() < 3; ++turn) {
+            const auto& sprite = kit[order_[turn % n]];
+            if (!Usable(sprite)) continue;
+            if (auto placing = fit(*sprite); placing && !OnRow(sprite.get(), *placing, apart))
+                free.emplace_back(turn, *placing);
+        }
+        if (!free.empty()) break;
+    }
+    if (free.empty()) return {nullptr, {}};
+    auto misfit = [&](size_t turn) { return misfitOf(*kit[order_[turn % n]]); };
+    auto best = *std::min_element(free.begin(), free.end(), [&](const auto& a, const auto& b) {
+        return misfit(a.first) < misfit(b.first);
+    });
     // The one passed over comes next, so that every thing is used in turn.
-    std::swap(order_[nextThing_ % n], order_[best % n]);
-    return things[order_[nextThing_++ % n]];
+    std::swap(order_[nextThing_ % n], order_[best.first % n]);
+    return {kit[order_[nextThing_++ % n]], best.second};
+}
+
+void CounterDressing::FindSetPictures(const engine::Object& object) {
+    if (object.name() == "counter") return;
+    if (const auto* image = object.Get<engine::Image>(); image && image->sprite) {
+        auto same = [&image](const std::shared_ptr<const engine::Sprite>& s) { return s == image->sprite; };
+        if (std::any_of(own.begin(), own.end(), same) || std::any_of(kit.begin(), kit.end(), same)) {
+            Room box = BoxOf(object);
+            set_.push_back({image->sprite.get(), box.low.y, (box.low.x + box.high.x) / 2});
+        }
+    }
+    for (const auto& child : object.children()) FindSetPictures(*child);
+}
+
+bool CounterDressing::LessonOnShow(std::vector<Circle>& lit, std::vector<Room>& target) {
+    if (guides_.empty()) {
+        // The lesson layer is made beside the level, maybe after the kitchen.
+        if (guideLook_-- > 0) return false;
+        guideLook_ = kBareFrames;
+        const engine::Object* top = &object();
+        while (top->parent()) top = top->parent();
+        for (Guide* found : top->GetAllInChildren<Guide>(true)) guides_.emplace_back(found);
+    }
+    auto showing = std::find_if(guides_.begin(), guides_.end(), [](const engine::Ref<Guide>& guide) {
+        return guide && guide->object().activeInHierarchy() && guide->guideData();
+    });
+    if (showing == guides_.end()) return false;
+    const Guide& guide = **showing;
+    const engine::Object& dark = guide.bgImage ? guide.bgImage->object() : guide.object();
+    auto here = [&](glm::vec2 at) {
+        return glm::vec2(
+            transform().InverseTransformPoint(dark.transform().TransformPoint(glm::vec3(at, 0))));
+    };
+    auto add = [&](glm::vec2 centre, float radius) {
+        glm::vec2 middle = here(centre);
+        lit.push_back(
+            {middle, glm::length(here(centre + glm::vec2(radius, 0)) - middle) + kClearOfSpotlight});
+    };
+    add(guide.center(), guide.radius());
+    if (guide.secondRadius() > 0) add(guide.secondCenter(), guide.secondRadius());
+    if (const engine::Object* pointed = guide.guideData()->target.get(); pointed && pointed->rect())
+        target.push_back(BoxOf(*pointed));
+    return true;
 }
 
 // Before the stations hide what a level leaves out, the kitchen's parts
@@ -248,8 +396,11 @@ const std::shared_ptr<const engine::Sprite>& CounterDressing::NextThing(glm::vec
 // steam, a burn ring, a cooker that a grade brings) are dressed only with
 // their whole station.
 void CounterDressing::OnCreate() {
-    if (things.empty()) engine::log::Error("{}: no things to dress the counter with", object().Path());
-    for (size_t i = 0; i < things.size(); ++i) order_.push_back(i);
+    if (own.empty() && kit.empty())
+        engine::log::Error("{}: no things to dress the counter with", object().Path());
+    if (!Usable(lockBadge))
+        engine::log::Error("{}: no lock badge for the shut plate places", object().Path());
+    for (size_t i = 0; i < kit.size(); ++i) order_.push_back(i);
     for (const auto& place : places) {
         if (!place) continue;
         size_t whole = spots_.size();
@@ -258,8 +409,9 @@ void CounterDressing::OnCreate() {
         // A row that is no station of its own (the sources) is dressed piece by piece.
         row.left = place->components().empty();
         for (const auto& part : place->children()) {
-            if (!part->activeSelf()) continue;
             Spot& spot = spots_.emplace_back();
+            // Drawn hidden, it may be a plate place that a later grade opens; else it waits for its station.
+            spot.hiddenFirst = !part->activeSelf();
             spot.place = engine::Ref<engine::Object>(part.get());
             spot.whole = int(whole);
         }
@@ -274,9 +426,10 @@ void CounterDressing::OnCreate() {
 // things once it has stood bare for a moment, which a plate being replaced
 // or a cooker changing its looks never does.
 void CounterDressing::LateUpdate() {
-    if (things.empty()) return;
+    if (own.empty() && kit.empty()) return;
     for (Spot& spot : spots_) {
-        bool bare = spot.place && !spot.left && !ShowsAnything(*spot.place);
+        bool bare = spot.place && !spot.left && !ShowsAnything(*spot.place) &&
+                    (!spot.hiddenFirst || ShutByGrade(*spot.place));
         spot.bareFrames = bare ? spot.bareFrames + 1 : 0;
     }
     std::vector<Room> taken;  // what else shows, looked at once a place is to be dressed
@@ -292,28 +445,59 @@ void CounterDressing::LateUpdate() {
                 spot.left = true;  // nothing to make room for, or its lock badge stands there
                 continue;
             }
+            // A plate place that a later grade opens shows so, as the slots' own badges do.
+            if (spot.whole >= 0 && Usable(lockBadge) && ShutByGrade(*spot.place)) {
+                spot.locked = true;
+                spot.dressing = engine::Ref<engine::Object>(&Lock(*spot.place, room));
+                continue;
+            }
             if (!looked) {
                 for (const auto& part : object().children())
                     if (!IsDressing(*part)) ShownBoxes(*part, taken);
-                looked = true;
+                // A thing under a booster button would stand aside all the level.
+                for (const Room& prop : ShownProps()) taken.push_back(prop);
+                // Laid out by now: where the kitchen's own pictures stand.
+                if (!setLooked_)
+                    for (const auto& part : object().children()) FindSetPictures(*part);
+                setLooked_ = looked = true;
             }
             spot.dressing = engine::Ref<engine::Object>(&Dress(*spot.place, room, taken));
         }
         if (spot.dressing && spot.dressing->activeSelf() != dressed) spot.dressing->SetActive(dressed);
     }
-    // The boosters taken into the level stand over the counter's side: a
-    // thing under one of them stands aside while it shows.
+    // The boosters taken into the level stand over the counter's side, and
+    // a lesson's spotlight shows what it teaches alone: a thing under one of
+    // them, or over what the lesson points at, stands aside while it shows.
     bool anyShown = std::any_of(spots_.begin(), spots_.end(), [](const Spot& spot) {
-        return spot.dressing && spot.dressing->activeSelf();
+        return !spot.locked && spot.dressing && spot.dressing->activeSelf();
     });
     if (!anyShown) return;
-    std::vector<Room> props = ShownProps();
+    const std::vector<Room> props = ShownProps();
+    std::vector<Room> pointed;
+    std::vector<Circle> lit;
+    LessonOnShow(lit, pointed);
     for (const Spot& spot : spots_) {
-        if (!spot.dressing || !spot.dressing->activeSelf()) continue;
+        if (spot.locked || !spot.dressing || !spot.dressing->activeSelf()) continue;
         for (const auto& thing : spot.dressing->children()) {
             Room box = BoxOf(*thing);
-            bool clear = std::none_of(props.begin(), props.end(),
-                                      [&box](const Room& prop) { return Overlap(box, prop); });
+            // A button that slid in over a thing's edge moves it a little aside instead.
+            for (const Room& prop : props) {
+                if (!Overlap(box, prop)) continue;
+                float width = box.high.x - box.low.x;
+                float aside = (prop.low.x + prop.high.x) / 2 > (box.low.x + box.high.x) / 2
+                                  ? prop.low.x - box.high.x - 1
+                                  : prop.high.x - box.low.x + 1;
+                if (std::abs(aside) > width * kMostAside) continue;
+                engine::RectTransform* rect = thing->rect();
+                rect->SetAnchoredPosition(rect->anchoredPosition() + glm::vec2(aside, 0));
+                box.low.x += aside;
+                box.high.x += aside;
+            }
+            auto over = [&box](const Room& other) { return Overlap(box, other); };
+            bool clear = std::none_of(props.begin(), props.end(), over) &&
+                         std::none_of(pointed.begin(), pointed.end(), over) &&
+                         std::none_of(lit.begin(), lit.end(),
+                                      [&box](const Circle& c) { return Reaches(box, c.centre, c.radius); });
             if (thing->activeSelf() != clear) thing->SetActive(clear);
         }
     }

@@ -5,12 +5,17 @@
 // rather than between bare boards. It sits on the kitchen, which names its
 // stations and rows of sources and the things that may stand in for them.
 //
-// A place or part that shows nothing gets a row of those things, fitted into
-// the room its pictures take when they are there; as soon as it shows
-// something (a station that a lesson brings in) the things go. A part that
-// a shown lock badge covers keeps its badge. The things catch no touch and
-// stand where the station would, so they cover no customer or bubble that
-// it leaves clear; one under a booster button stands aside while it shows.
+// A place or part that shows nothing gets one or two of those things, the
+// store's own first, fitted into the room its pictures take when they are
+// there; no thing stands twice on one row of the counter, nor beside the
+// same picture of the kitchen's own. As soon as the place shows something (a
+// station that a lesson brings in) the things go. A part that a shown lock
+// badge covers keeps its badge; a plate place of an open station that a
+// later grade opens, and that has no badge of its own, shows the lock badge.
+// The things catch no touch and stand where the station would, so they
+// cover no customer or bubble that it leaves clear; one under a booster
+// button, or in a lesson's spotlight or over what it points at, stands
+// aside while that shows.
 
 #include "engine/render/sprite.h"
 #include "engine/scene/component.h"
@@ -18,7 +23,10 @@
 
 #include <glm/vec2.hpp>
 
+#include <functional>
 #include <memory>
+#include <optional>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -27,6 +35,7 @@ class Object;
 
 namespace gameplay {
 
+class Guide;
 class InUsePropUI;
 
 class CounterDressing : public engine::Component {
@@ -35,18 +44,24 @@ class CounterDressing : public engine::Component {
 public:
     // Stations and rows of sources under the kitchen; each of their parts is a place too.
     std::vector<engine::Ref<engine::Object>> places;
-    // What the store sets in their stead, handed out in turn, so that
-    // neighbouring places show different things.
-    std::vector<std::shared_ptr<const engine::Sprite>> things;
+    // What the store sets in their stead: its own things, set first where
+    // they fit, and the kit's, handed out in turn so that neighbouring places
+    // show different things.
+    std::vector<std::shared_ptr<const engine::Sprite>> own;
+    std::vector<std::shared_ptr<const engine::Sprite>> kit;
+    // What a plate place that a later grade opens shows.
+    std::shared_ptr<const engine::Sprite> lockBadge;
     // The largest a thing is drawn, as a share of its picture's own size.
-    float largest = 1;
-    FIELDS(places, things, largest)
+    float largest = 1.25f;
+    FIELDS(places, own, kit, lockBadge, largest)
 
     // Whether the object shows a picture: it is shown, and so is some
     // picture under it that is not see-through.
     static bool ShowsAnything(const engine::Object& object);
-    // The things standing in for places now, one object a place.
+    // The things and lock badges standing in for places now, one object a place.
     std::vector<engine::Object*> ShownDressings() const;
+    // Whether the object holds a lock badge this kitchen set, rather than things.
+    bool IsLockBadge(const engine::Object& object) const;
     // Whether the object holds things this kitchen set, rather than a place of its own.
     bool IsDressing(const engine::Object& object) const;
 
@@ -62,10 +77,17 @@ protected:
 private:
     struct Spot {
         engine::Ref<engine::Object> place;
-        int whole = -1;      // the spot of the station a part belongs to
-        int bareFrames = 0;  // how many frames in a row it has shown nothing
-        bool left = false;   // it has no room of its own, or a lock badge stands in it
+        int whole = -1;            // the spot of the station a part belongs to
+        int bareFrames = 0;        // how many frames in a row it has shown nothing
+        bool left = false;         // it has no room of its own, or a lock badge stands in it
+        bool locked = false;       // its dressing is the lock badge
+        bool hiddenFirst = false;  // the kitchen drew it hidden
         engine::Ref<engine::Object> dressing;
+    };
+    // A thing set on the counter: what it shows and where its foot stands.
+    struct Set {
+        const engine::Sprite* sprite;
+        float foot, x;
     };
     // The box that a part's pictures take when its station is there,
     // whether it is shown now or not.
@@ -78,17 +100,45 @@ private:
     std::vector<Room> ShownProps();
     // Whether a shown part beside it (its lock badge) stands in its room.
     bool CoveredBySibling(const engine::Object& part) const;
+    // Whether the part is a plate place of an open station that its grade leaves shut.
+    static bool ShutByGrade(const engine::Object& part);
     // Sets the things in the room, clear of the pictures `taken` that show.
     engine::Object& Dress(engine::Object& place, const Room& room, const std::vector<Room>& taken);
+    // Sets the lock badge in the middle of the room.
+    engine::Object& Lock(engine::Object& place, const Room& room);
+    // The dressing's object, drawn where the kitchen draws the place.
+    engine::Object& DressingFor(engine::Object& place, const std::string& suffix);
+    // The pictures of the kitchen's own that stand among the things, where they stand.
+    void FindSetPictures(const engine::Object& object);
+    // The lesson's spotlights and the box of what it points at, in the kitchen's units; none without a step.
+    struct Circle {
+        glm::vec2 centre;
+        float radius;
+    };
+    bool LessonOnShow(std::vector<Circle>& lit, std::vector<Room>& target);
     // The boxes of the pictures that show under `object`, but the counter's own.
     void ShownBoxes(const engine::Object& object, std::vector<Room>& found) const;
-    // The next of the things in turn, or one of the two after it whose shape suits the room better.
-    const std::shared_ptr<const engine::Sprite>& NextThing(glm::vec2 room);
+    // Where and how large a thing stands.
+    struct Placing {
+        float scale = 0, x = 0, foot = 0;
+    };
+    // The store's first own thing that `fit` places where the row does not
+    // show it yet, else the next of the kit's in turn that it places so, or
+    // one of the two after it whose shape suits the room better; none when
+    // no thing fits or every one is on the row.
+    std::pair<std::shared_ptr<const engine::Sprite>, Placing> NextThing(
+        glm::vec2 room, const std::function<std::optional<Placing>(const engine::Sprite&)>& fit);
+    // Whether the row at `at` shows the picture less than `apart` from there.
+    bool OnRow(const engine::Sprite* sprite, const Placing& at, float apart) const;
 
     std::vector<Spot> spots_;
-    std::vector<size_t> order_;     // the things' turns
+    std::vector<size_t> order_;     // the kit things' turns
+    std::vector<Set> set_;          // what stands on the counter, the kitchen's own pictures too
     engine::Ref<InUsePropUI> bar_;  // the level's booster buttons
     bool barLooked_ = false;
+    bool setLooked_ = false;                  // the kitchen's own pictures are in `set_`
+    std::vector<engine::Ref<Guide>> guides_;  // the lesson layers, looked for now and then until found
+    int guideLook_ = 0;
     size_t nextThing_ = 0;
 };
 
