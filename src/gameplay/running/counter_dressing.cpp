@@ -40,6 +40,8 @@ constexpr float kOwnMisfit = 0.45f;
 constexpr float kClearOfSpotlight = 12;
 // The lock badge at most as large as the slots' own badges stand.
 constexpr float kLockScale = 0.7f;
+// How much wider than a narrow place a thing may stand.
+constexpr float kPastNarrow = 1.3f;
 // How far things stay from the screen's sides.
 constexpr float kClearOfSide = 16;
 // How far, as a share of its width, a thing moves aside from a booster button.
@@ -253,8 +255,7 @@ engine::Object& CounterDressing::Lock(engine::Object& place, const Room& room) {
 // One thing where the place is narrow, two where it is as wide as a few
 // cookers, each as large as its share of the room allows, standing in its
 // lower part as a station's cookers stand on the counter.
-engine::Object& CounterDressing::Dress(engine::Object& place, const Room& room,
-                                       const std::vector<Room>& taken) {
+engine::Object& CounterDressing::Dress(engine::Object& place, const Room& room, std::vector<Room>& taken) {
     engine::World& world = object().world();
     engine::Object& dressing = DressingFor(place, "_dressing");
     glm::vec2 size = room.high - room.low;
@@ -264,13 +265,16 @@ engine::Object& CounterDressing::Dress(engine::Object& place, const Room& room,
     // A room as tall as it is wide takes one large thing.
     int count = size.x >= kTwoThingsWidth && size.x > size.y * 1.2f ? 2 : 1;
     float share = size.x / float(count);
+    // A thing may stand a little past a narrow place (a source, a plate), as
+    // a thing set down by hand does, so that it reads at a glance.
+    float widest = share * (share < kPlateSize * 1.5f ? kPastNarrow : 0.9f);
     for (int i = 0; i < count; ++i) {
         // Nothing else that shows (a lock badge, a neighbour's cooker, the
         // store's own things) is covered by much of a thing: it shrinks a
         // little until it stands clear, or is left out, for a thing too
         // small to read is worse than none.
         auto fit = [&](const engine::Sprite& sprite) -> std::optional<Placing> {
-            float largestFit = std::min({largest, share * 0.9f / sprite.size.x, reach / sprite.size.y});
+            float largestFit = std::min({largest, widest / sprite.size.x, reach / sprite.size.y});
             for (float shrink : {1.0f, 0.85f, 0.7f, 0.55f}) {
                 float tried = largestFit * shrink;
                 float half = sprite.size.x * tried / 2, side = kitchenWidth / 2 - kClearOfSide - half;
@@ -292,6 +296,9 @@ engine::Object& CounterDressing::Dress(engine::Object& place, const Room& room,
         auto [sprite, placing] = NextThing({share, reach}, fit);
         if (!sprite) continue;
         set_.push_back({sprite.get(), placing.foot, placing.x});
+        float half = sprite->size.x * placing.scale / 2;
+        taken.push_back({{placing.x - half, placing.foot},
+                         {placing.x + half, placing.foot + sprite->size.y * placing.scale}});
         engine::Object& thing =
             world.CreateObject(place.name() + "_thing_" + std::to_string(i), &dressing, true);
         engine::RectTransform* rect = thing.rect();
@@ -452,8 +459,8 @@ void CounterDressing::LateUpdate() {
                 continue;
             }
             if (!looked) {
-                for (const auto& part : object().children())
-                    if (!IsDressing(*part)) ShownBoxes(*part, taken);
+                // The things set before are kept clear of too.
+                for (const auto& part : object().children()) ShownBoxes(*part, taken);
                 // A thing under a booster button would stand aside all the level.
                 for (const Room& prop : ShownProps()) taken.push_back(prop);
                 // Laid out by now: where the kitchen's own pictures stand.

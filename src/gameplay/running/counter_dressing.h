@@ -102,8 +102,9 @@ private:
     bool CoveredBySibling(const engine::Object& part) const;
     // Whether the part is a plate place of an open station that its grade leaves shut.
     static bool ShutByGrade(const engine::Object& part);
-    // Sets the things in the room, clear of the pictures `taken` that show.
-    engine::Object& Dress(engine::Object& place, const Room& room, const std::vector<Room>& taken);
+    // Sets the things in the room, clear of the pictures `taken` that show,
+    // and adds theirs.
+    engine::Object& Dress(engine::Object& place, const Room& room, std::vector<Room>& taken);
     // Sets the lock badge in the middle of the room.
     engine::Object& Lock(engine::Object& place, const Room& room);
     // The dressing's object, drawn where the kitchen draws the place.
