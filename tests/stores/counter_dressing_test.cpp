@@ -324,8 +324,8 @@ TEST_F(CounterDressingTest, AStationBroughtInTakesItsPlaceBackFromTheThings) {
 }
 
 // Each step of the lessons of a stall's first levels, walked through by
-// tapping what it points at: no counter thing stands in its spotlight or
-// over its target, at 16:9, 4:3 and 21:9.
+// tapping what it points at: no counter thing stands in its spotlight, over
+// its target or under its tip board, at 16:9, 4:3 and 21:9.
 class CounterDressingInLessons : public test::GuidedKitchen {
 protected:
     // A box of the canvas's units around what the object's rectangle covers.
@@ -347,6 +347,7 @@ protected:
                 for (const auto& thing : shown->children())
                     if (thing->activeInHierarchy() && thing->rect()) things.push_back(Box(*thing));
         const engine::Object* target = ShownTarget();
+        const engine::Object& board = overlay->Get<gameplay::Guide>()->tipsBoard->object();
         for (const Area& thing : things) {
             for (const test::Spotlight& light : test::SpotlightsOf(*canvasObject))
                 EXPECT_FALSE(light.Reaches(thing.low, thing.high))
@@ -356,6 +357,9 @@ protected:
             if (target && target->rect())
                 EXPECT_TRUE(thing.Apart(Box(*target)))
                     << "step " << step << ": " << thing.Where() << " covers " << Box(*target).Where();
+            if (board.activeInHierarchy())
+                EXPECT_TRUE(thing.Apart(Box(board)))
+                    << "step " << step << ": " << thing.Where() << " stands under the tip board";
         }
         return int(things.size());
     }

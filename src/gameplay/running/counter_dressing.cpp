@@ -367,7 +367,7 @@ void CounterDressing::FindSetPictures(const engine::Object& object) {
     for (const auto& child : object.children()) FindSetPictures(*child);
 }
 
-bool CounterDressing::LessonOnShow(std::vector<Circle>& lit, std::vector<Room>& target) {
+bool CounterDressing::LessonOnShow(std::vector<Circle>& lit, std::vector<Room>& kept) {
     if (guides_.empty()) {
         // The lesson layer is made beside the level, maybe after the kitchen.
         if (guideLook_-- > 0) return false;
@@ -394,7 +394,10 @@ bool CounterDressing::LessonOnShow(std::vector<Circle>& lit, std::vector<Room>& 
     add(guide.center(), guide.radius());
     if (guide.secondRadius() > 0) add(guide.secondCenter(), guide.secondRadius());
     if (const engine::Object* pointed = guide.guideData()->target.get(); pointed && pointed->rect())
-        target.push_back(BoxOf(*pointed));
+        kept.push_back(BoxOf(*pointed));
+    // A thing half under the tip board reads as clutter beside what it says.
+    if (guide.tipsBoard && guide.tipsBoard->object().activeInHierarchy())
+        kept.push_back(BoxOf(guide.tipsBoard->object()));
     return true;
 }
 

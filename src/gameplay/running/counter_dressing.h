@@ -7,15 +7,17 @@
 //
 // A place or part that shows nothing gets one or two of those things, the
 // store's own first, fitted into the room its pictures take when they are
-// there; no thing stands twice on one row of the counter, nor beside the
-// same picture of the kitchen's own. As soon as the place shows something (a
-// station that a lesson brings in) the things go. A part that a shown lock
-// badge covers keeps its badge; a plate place of an open station that a
-// later grade opens, and that has no badge of its own, shows the lock badge.
-// The things catch no touch and stand where the station would, so they
-// cover no customer or bubble that it leaves clear; one under a booster
-// button, or in a lesson's spotlight or over what it points at, stands
-// aside while that shows.
+// there. A row of the counter shows each picture once, the kitchen's own
+// copies included; only a row with more places than the store has things
+// shows one again, well away from itself. As soon as the place shows
+// something (a station that a lesson brings in) the things go. A part that a
+// shown lock badge covers keeps its badge; a plate place of an open station
+// that a later grade opens, and that has no badge of its own, shows the lock
+// badge. The things catch no touch and stand where the station would, so
+// they cover no customer or bubble that it leaves clear. One that a booster
+// button slides over moves a little aside, or else goes while the button
+// shows; one in a lesson's spotlight, over what it points at or under its
+// tip board goes while the step shows.
 
 #include "engine/render/sprite.h"
 #include "engine/scene/component.h"
@@ -111,12 +113,13 @@ private:
     engine::Object& DressingFor(engine::Object& place, const std::string& suffix);
     // The pictures of the kitchen's own that stand among the things, where they stand.
     void FindSetPictures(const engine::Object& object);
-    // The lesson's spotlights and the box of what it points at, in the kitchen's units; none without a step.
+    // The lesson's spotlights and the boxes of what it points at and of its
+    // tip board, in the kitchen's units; none without a step.
     struct Circle {
         glm::vec2 centre;
         float radius;
     };
-    bool LessonOnShow(std::vector<Circle>& lit, std::vector<Room>& target);
+    bool LessonOnShow(std::vector<Circle>& lit, std::vector<Room>& kept);
     // The boxes of the pictures that show under `object`, but the counter's own.
     void ShownBoxes(const engine::Object& object, std::vector<Room>& found) const;
     // Where and how large a thing stands.
