@@ -30,7 +30,7 @@ constexpr float kLeastHeight = 90;
 // A place this wide gets two things, where it is wider than tall; a narrower one, one.
 constexpr float kTwoThingsWidth = 170;
 // Things whose feet stand this close stand on one row of the counter.
-constexpr float kRowSpan = 50;
+constexpr float kRowSpan = 65;
 // A row longer than the things are many shows a picture again only this far from itself.
 constexpr float kRepeatApart = 300;
 // How far the shape of the store's own thing may be from the room's, as
@@ -48,7 +48,7 @@ constexpr float kClearOfSide = 16;
 constexpr float kMostAside = 0.3f;
 // How much of a thing may stand over something shown, and how much of that it may hide.
 constexpr float kMostCovered = 0.35f;
-constexpr float kMostHidden = 0.5f;
+constexpr float kMostHidden = 0.25f;
 // How long a place stands bare before things are set in it: a third of a second.
 constexpr int kBareFrames = 20;
 
@@ -278,18 +278,18 @@ engine::Object& CounterDressing::Dress(engine::Object& place, const Room& room, 
             for (float shrink : {1.0f, 0.85f, 0.7f, 0.55f}) {
                 float tried = largestFit * shrink;
                 float half = sprite.size.x * tried / 2, side = kitchenWidth / 2 - kClearOfSide - half;
-                // Two stand at the ends of the room, as things are set by a station's sides.
-                float inset = share * 0.05f + half;
-                float middle = count == 1 ? (room.low.x + room.high.x) / 2
-                                          : (i == 0 ? room.low.x + inset : room.high.x - inset);
-                float x = std::clamp(middle, -std::max(side, 0.0f), std::max(side, 0.0f));
-                float foot = room.low.y + std::max(0.0f, size.y * 0.45f - sprite.size.y * tried / 2);
-                Room box{{x - half, foot}, {x + half, foot + sprite.size.y * tried}};
-                if (std::none_of(taken.begin(), taken.end(), [&box](const Room& other) {
-                        float shared = SharedArea(box, other);
-                        return shared > Area(box) * kMostCovered || shared > Area(other) * kMostHidden;
-                    }))
-                    return Placing{tried, x, foot};
+                // Set by hand, a thing stands a little off its share's middle where that is taken.
+                for (float off : {0.0f, -0.25f, 0.25f}) {
+                    float middle = room.low.x + share * (float(i) + 0.5f + off);
+                    float x = std::clamp(middle, -std::max(side, 0.0f), std::max(side, 0.0f));
+                    float foot = room.low.y + std::max(0.0f, size.y * 0.45f - sprite.size.y * tried / 2);
+                    Room box{{x - half, foot}, {x + half, foot + sprite.size.y * tried}};
+                    if (std::none_of(taken.begin(), taken.end(), [&box](const Room& other) {
+                            float shared = SharedArea(box, other);
+                            return shared > Area(box) * kMostCovered || shared > Area(other) * kMostHidden;
+                        }))
+                        return Placing{tried, x, foot};
+                }
             }
             return std::nullopt;
         };
@@ -334,6 +334,16 @@ std::pair<std::shared_ptr<const engine::Sprite>, CounterDressing::Placing> Count
         // The store's own, where its shape does not leave most of the room bare.
         for (const auto& sprite : own) {
             if (!Usable(sprite) || misfitOf(*sprite) > kOwnMisfit) continue;
+            // The store's own things stand once each among the things, but where places outnumber them.
+            bool set = std::any_of(spots_.begin(), spots_.end(), [&sprite](const Spot& spot) {
+                return spot.dressing && !spot.locked &&
+                       std::any_of(spot.dressing->children().begin(), spot.dressing->children().end(),
+                                   [&sprite](const auto& thing) {
+                                       const auto* image = thing->template Get<engine::Image>();
+                                       return image && image->sprite == sprite;
+                                   });
+            });
+            if (set && apart > kRepeatApart) continue;
             if (auto placing = fit(*sprite); placing && !OnRow(sprite.get(), *placing, apart))
                 return {sprite, *placing};
         }

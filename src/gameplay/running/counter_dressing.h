@@ -28,6 +28,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -54,7 +55,7 @@ public:
     // What a plate place that a later grade opens shows.
     std::shared_ptr<const engine::Sprite> lockBadge;
     // The largest a thing is drawn, as a share of its picture's own size.
-    float largest = 1.25f;
+    float largest = 1.1f;
     FIELDS(places, own, kit, lockBadge, largest)
 
     // Whether the object shows a picture: it is shown, and so is some
