@@ -1,11 +1,13 @@
 #include "engine/assets/bundle_file.h"
 
+#include "engine/assets/block_check.h"
 #include "engine/assets/bundle_format.h"
 
 #include <fmt/format.h>
 #include <zlib.h>
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <fstream>
 #include <map>
@@ -102,12 +104,11 @@ std::shared_ptr<const BundleFile> BundleFile::Open(const std::filesystem::path& 
 
     std::shared_ptr<BundleFile> file(new BundleFile);
     file->label_ = std::move(label);
-    // Read through once, a chunk at a time: the index from the first bytes, and the CRC of
-    // every block of the body, which together give the body's CRC.
+    // Read through once, a chunk at a time: the index from the first bytes, the body's CRC,
+    // and the check of every block of the body.
     constexpr size_t kChunkSize = 64 * kBlockSize;
-    const uLong blockStep = crc32_combine_gen64(z_off64_t(kBlockSize));
     uLong bodyCrc = crc32(0L, Z_NULL, 0);
-    file->blockCrcs_.reserve(size_t(size / kBlockSize + 1));
+    file->blockChecks_.reserve(size_t(size / kBlockSize + 1));
     std::vector<uint8_t> head, chunk;
     bool indexRead = false;
     uint64_t at = 0;
@@ -126,13 +127,10 @@ std::shared_ptr<const BundleFile> BundleFile::Open(const std::filesystem::path& 
         }
         std::span<const uint8_t> body(chunk);
         if (first) body = body.subspan(std::min(body.size(), bundle::kHeaderSize));
-        for (size_t done = 0; done < body.size(); done += kBlockSize) {
-            auto part = static_cast<uInt>(std::min(kBlockSize, body.size() - done));
-            auto crc = crc32(crc32(0L, Z_NULL, 0), body.data() + done, part);
-            file->blockCrcs_.push_back(static_cast<uint32_t>(crc));
-            bodyCrc = part == kBlockSize ? crc32_combine_op(bodyCrc, crc, blockStep)
-                                         : crc32_combine64(bodyCrc, crc, z_off64_t(part));
-        }
+        bodyCrc = crc32(bodyCrc, body.data(), static_cast<uInt>(body.size()));
+        size_t had = file->blockChecks_.size();
+        file->blockChecks_.resize(had + (body.size() + kBlockSize - 1) / kBlockSize);
+        BlockChecks(body, kBlockSize, std::span(file->blockChecks_).subspan(had));
     } while (at < size);
     file->bodySize_ = size - bundle::kHeaderSize;
     file->source_ = std::move(source);
@@ -240,17 +238,21 @@ BundleFile::EntryBytes BundleFile::Bytes(const Entry& entry) const {
         return out;
     }
     if (entry.length == 0) return out;
-    // The whole blocks that hold the entry, each checked against the CRC taken on opening.
+    // The whole blocks that hold the entry, each held to the check taken on opening.
     uint64_t from = dataStart_ - bundle::kHeaderSize + entry.offset, to = from + entry.length;
     uint64_t firstBlock = from / kBlockSize, lastBlock = (to - 1) / kBlockSize;
     uint64_t start = firstBlock * kBlockSize, end = std::min((lastBlock + 1) * kBlockSize, bodySize_);
     out.owned_.resize(size_t(end - start));
     if (!source_->ReadAt(bundle::kHeaderSize + start, out.owned_))
         throw AssetError(fmt::format("bundle {} is truncated: it was cut after it was opened", label_));
-    for (uint64_t block = firstBlock; block <= lastBlock; ++block) {
-        size_t at = size_t((block - firstBlock) * kBlockSize);
-        auto part = static_cast<uInt>(std::min<size_t>(kBlockSize, out.owned_.size() - at));
-        if (crc32(crc32(0L, Z_NULL, 0), out.owned_.data() + at, part) != blockCrcs_[size_t(block)])
+    std::array<uint32_t, 48> checks;
+    std::span<const uint8_t> read(out.owned_);
+    for (size_t block = 0; block * kBlockSize < read.size(); block += checks.size()) {
+        auto part = read.subspan(block * kBlockSize,
+                                 std::min(read.size() - block * kBlockSize, checks.size() * kBlockSize));
+        auto got = std::span(checks).first((part.size() + kBlockSize - 1) / kBlockSize);
+        BlockChecks(part, kBlockSize, got);
+        if (!std::equal(got.begin(), got.end(), blockChecks_.begin() + ptrdiff_t(firstBlock + block)))
             throw AssetError(
                 fmt::format("bundle {} changed on disk after it was opened: '{}' is not what was checked",
                             label_, entry.name));

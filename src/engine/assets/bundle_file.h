@@ -4,9 +4,9 @@
 // names it; no entry reaches outside the file.
 //
 // A bundle opened from a file keeps only its index in memory: opening reads
-// the file through once, checks its CRC and takes the CRC of each block of it,
+// the file through once, checks its CRC and takes a check of each block of it,
 // and an entry's bytes are read from the file when they are asked for and
-// checked against the CRCs of their blocks. A bundle held for a whole level,
+// held to the checks of their blocks. A bundle held for a whole level,
 // or kept open for the next one, so costs a few kilobytes rather than its size,
 // and a file cut or rewritten after it was checked is an AssetError, never
 // bytes that were not checked. A file replaced by a new one (renamed over it)
@@ -107,9 +107,9 @@ private:
     uint64_t dataStart_ = 0;
     uint64_t bodySize_ = 0;
     std::vector<Entry> entries_;
-    std::vector<uint8_t> bytes_;       // a bundle in memory
-    std::unique_ptr<Source> source_;   // a bundle read from its file
-    std::vector<uint32_t> blockCrcs_;  // of the file's body, block by block
+    std::vector<uint8_t> bytes_;         // a bundle in memory
+    std::unique_ptr<Source> source_;     // a bundle read from its file
+    std::vector<uint32_t> blockChecks_;  // of the file's body, block by block (block_check.h)
 };
 
 }  // namespace engine

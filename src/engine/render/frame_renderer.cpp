@@ -132,6 +132,7 @@ void FrameRenderer::Draw() {
     glm::ivec2 size = ScreenSize();
     Texture::SetScreenPixelsPerUnit(MostPixelsPerUnit(world_, cameras, size));
     Texture::ForgetStalePrepared();
+    RenderTexture::ForgetUnusedTemporaries();
     if (!screenCleared) {
         batcher.Begin(ScreenTarget(), size, glm::mat4(1));
         batcher.Clear(glm::vec4(backgroundColor.r, backgroundColor.g, backgroundColor.b, backgroundColor.a));

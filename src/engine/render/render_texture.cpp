@@ -11,9 +11,26 @@
 namespace engine {
 namespace {
 
-std::vector<std::shared_ptr<RenderTexture>>& Pool() {
-    static std::vector<std::shared_ptr<RenderTexture>> pool;
+// Temporaries given back, with the frame each was given back in. An effect drawn every frame
+// takes its own back the next frame; one that has not been taken for this many frames belongs
+// to an effect that has ended (a pop-up's blur, a wave over the kitchen), and a screen-sized one
+// holds several megabytes on the card, so it goes.
+constexpr uint64_t kUnusedFramesKept = 60;
+constexpr size_t kMostKept = 8;
+
+struct Returned {
+    std::shared_ptr<RenderTexture> texture;
+    uint64_t frame = 0;
+};
+
+std::vector<Returned>& Pool() {
+    static std::vector<Returned> pool;
     return pool;
+}
+
+uint64_t& FramesDrawn() {
+    static uint64_t frames = 0;
+    return frames;
 }
 
 std::vector<uint8_t> ReadBound(int width, int height, bool flip) {
@@ -101,11 +118,11 @@ bool RenderTexture::CopyTo(Texture& destination) {
 
 std::shared_ptr<RenderTexture> RenderTexture::GetTemporary(int width, int height) {
     auto& pool = Pool();
-    auto it = std::find_if(pool.begin(), pool.end(), [&](auto& t) {
-        return t->width() == std::max(width, 1) && t->height() == std::max(height, 1);
+    auto it = std::find_if(pool.begin(), pool.end(), [&](const Returned& r) {
+        return r.texture->width() == std::max(width, 1) && r.texture->height() == std::max(height, 1);
     });
     if (it == pool.end()) return Create(width, height);
-    auto texture = std::move(*it);
+    auto texture = std::move(it->texture);
     pool.erase(it);
     return texture;
 }
@@ -113,9 +130,13 @@ std::shared_ptr<RenderTexture> RenderTexture::GetTemporary(int width, int height
 void RenderTexture::ReleaseTemporary(std::shared_ptr<RenderTexture> texture) {
     if (!texture) return;
     auto& pool = Pool();
-    constexpr size_t kKept = 8;
-    if (pool.size() >= kKept) pool.erase(pool.begin());
-    pool.push_back(std::move(texture));
+    if (pool.size() >= kMostKept) pool.erase(pool.begin());
+    pool.push_back({std::move(texture), FramesDrawn()});
+}
+
+void RenderTexture::ForgetUnusedTemporaries() {
+    uint64_t now = ++FramesDrawn();
+    std::erase_if(Pool(), [now](const Returned& r) { return now - r.frame > kUnusedFramesKept; });
 }
 
 namespace {

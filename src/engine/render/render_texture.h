@@ -41,9 +41,12 @@ public:
     // Copies the pixels into an editable texture of the same size and applies them.
     bool CopyTo(Texture& destination);
 
-    // Textures lent for the length of an effect, kept for reuse.
+    // Textures lent for the length of an effect, kept for reuse while effects keep asking.
     static std::shared_ptr<RenderTexture> GetTemporary(int width, int height);
     static void ReleaseTemporary(std::shared_ptr<RenderTexture> texture);
+    // Counts a frame, and lets go of the temporaries that no effect has taken for a second of
+    // frames. Each frame calls it.
+    static void ForgetUnusedTemporaries();
 
 private:
     RenderTexture() = default;

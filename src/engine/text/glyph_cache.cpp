@@ -142,7 +142,7 @@ void GlyphCache::Grow() {
         std::memcpy(&pixels[size_t(row) * size_t(grown) * 4], &old[size_t(row) * size_t(size_) * 4],
                     size_t(size_) * 4);
     }
-    retired_ = std::exchange(texture_, std::move(bigger));
+    texture_ = std::move(bigger);
     size_ = grown;
     ++stats_.growths;
     ++generation_;
@@ -152,7 +152,7 @@ void GlyphCache::Grow() {
 void GlyphCache::Restart() {
     glyphs_.clear();
     rows_.clear();
-    retired_ = std::exchange(texture_, BlankAtlas(size_));
+    texture_ = BlankAtlas(size_);
     ++stats_.restarts;
     ++generation_;
     moved();

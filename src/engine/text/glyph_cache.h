@@ -77,8 +77,9 @@ private:
     void Restart();
 
     int size_, largest_;
+    // Replaced whole when it grows or starts again; the old one goes at once, as a draw still
+    // waiting to use it is sent first (Batcher::Forget) and labels take the new one from here.
     std::shared_ptr<Texture> texture_;
-    std::shared_ptr<Texture> retired_;  // the previous atlas, alive while meshes may still name it
     std::unordered_map<Key, AtlasGlyph, KeyHash> glyphs_;
     std::unordered_map<PangoFont*, uint32_t> fonts_;  // fonts held alive by the cache
     std::vector<Row> rows_;

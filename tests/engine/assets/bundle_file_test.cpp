@@ -2,6 +2,7 @@
 // read outside the file; a file damaged after it was opened gives no bytes
 // that were not checked.
 #include "engine/assets/bundle_file.h"
+#include "engine/assets/block_check.h"
 #include "engine/assets/bundle_format.h"
 #include "support/temporary_folder.h"
 
@@ -238,6 +239,38 @@ TEST(BundleFile, NoCutOrDamagedIndexReadsOutsideTheFile) {
         }
     }
     EXPECT_GT(refused, 0) << "no damage to the index was noticed";
+}
+
+// The check kept of each block: CRC-32C, the same by the processor and by the table at every
+// length and alignment, and changed by any one flipped bit.
+TEST(BlockCheck, IsCrc32cByEitherWay) {
+    std::string_view digits = "123456789";
+    std::span<const uint8_t> known(reinterpret_cast<const uint8_t*>(digits.data()), digits.size());
+    EXPECT_EQ(engine::BlockCheck(known), 0xe3069283u);
+    EXPECT_EQ(engine::BlockCheckByTable(known), 0xe3069283u);
+    EXPECT_EQ(engine::BlockCheck({}), 0u);
+
+    std::vector<uint8_t> bytes(BundleFile::kBlockSize + 19);
+    for (size_t i = 0; i < bytes.size(); ++i) bytes[i] = uint8_t(i * 131 + (i >> 7));
+    std::span<const uint8_t> all(bytes);
+    for (size_t from : {0, 1, 3, 7}) {
+        for (size_t length : {0, 1, 7, 8, 9, 63, 4096}) {
+            auto part = all.subspan(from, length);
+            EXPECT_EQ(engine::BlockCheck(part), engine::BlockCheckByTable(part)) << from << " " << length;
+        }
+    }
+    // Block by block, three at a time where the processor can, and the short last one alone.
+    std::vector<uint32_t> checks(4);
+    engine::BlockChecks(all.first(3 * 1024 + 19), 1024, checks);
+    for (size_t block = 0; block < 4; ++block)
+        EXPECT_EQ(checks[block], engine::BlockCheckByTable(all.subspan(block * 1024, block < 3 ? 1024 : 19)));
+
+    uint32_t whole = engine::BlockCheck(all);
+    for (size_t bit : {0, 9, 4000, 32771}) {
+        bytes[bit / 8] ^= uint8_t(1 << (bit % 8));
+        EXPECT_NE(engine::BlockCheck(all), whole) << bit;
+        bytes[bit / 8] ^= uint8_t(1 << (bit % 8));
+    }
 }
 
 }  // namespace

@@ -240,6 +240,27 @@ TEST_F(RenderTextureTest, RefusesPixelsThatDoNotFitTheSize) {
     EXPECT_EQ(errors.messages.size(), 2u);
 }
 
+// An effect drawn every frame gets its own temporary back each frame; one no effect has asked
+// for in a second of frames is let go, and the next request makes a new one.
+TEST_F(RenderTextureTest, TemporariesAreKeptWhileEffectsAskAndLetGoAfter) {
+    for (int i = 0; i < 61; ++i) RenderTexture::ForgetUnusedTemporaries();  // what earlier tests left
+    auto first = RenderTexture::GetTemporary(7, 5);
+    uint64_t serial = first->serial();
+    for (int frame = 0; frame < 90; ++frame) {
+        RenderTexture::ReleaseTemporary(std::move(first));
+        RenderTexture::ForgetUnusedTemporaries();
+        first = RenderTexture::GetTemporary(7, 5);
+        ASSERT_EQ(first->serial(), serial) << frame;
+    }
+    RenderTexture::ReleaseTemporary(std::move(first));
+    for (int frame = 0; frame < 60; ++frame) RenderTexture::ForgetUnusedTemporaries();
+    EXPECT_EQ(RenderTexture::GetTemporary(7, 5)->serial(), serial);  // a second's frames: still kept
+    auto again = RenderTexture::GetTemporary(7, 5);
+    RenderTexture::ReleaseTemporary(again);
+    for (int frame = 0; frame < 61; ++frame) RenderTexture::ForgetUnusedTemporaries();
+    EXPECT_NE(RenderTexture::GetTemporary(7, 5)->serial(), again->serial());
+}
+
 TEST_F(RenderTextureTest, MaterialParametersReachTheShader) {
     ShaderLibrary::Add(Shader::FromSource("test/tint", R"(
 #ifdef VERTEX
