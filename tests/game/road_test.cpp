@@ -150,6 +150,7 @@ TEST_F(RoadTest, FromTheLoginStageToTheMainStageIntoALevelAndBackAfterAWin) {
         shell::ServerConfig.shareReward = 0;
 
         win->OnNextBtn();
+        EXPECT_TRUE(cover->object().activeSelf()) << "the cover hides the map while it is made";
         ASSERT_TRUE(RunUntilStage<shell::MainStage>());
         ExpectOnlyMissingSoundsOrMap(missingSounds);
     }

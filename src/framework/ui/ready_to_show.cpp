@@ -7,6 +7,7 @@
 #include "engine/ui/graphic.h"
 
 #include <algorithm>
+#include <unordered_set>
 #include <vector>
 
 namespace framework::ui {
@@ -59,7 +60,16 @@ engine::Routine MakeReadyToShow(engine::Object& root) {
     if (engine::Texture::ScreenPixelsPerUnit() <= 0) co_return;
     engine::Ref<engine::Object> held(&root);
     std::vector<engine::Ref<engine::Graphic>> graphics;
-    for (engine::Graphic* graphic : root.GetAllInChildren<engine::Graphic>()) graphics.emplace_back(graphic);
+    std::unordered_set<const engine::Graphic*> found;
+    // What the screen makes of itself meanwhile (the story a first map opens with) is made ready
+    // too, or its first frame on show would do it all at once. True when any came.
+    auto findNew = [&] {
+        size_t before = graphics.size();
+        for (engine::Graphic* graphic : held->GetAllInChildren<engine::Graphic>())
+            if (found.insert(graphic).second) graphics.emplace_back(graphic);
+        return graphics.size() > before;
+    };
+    findNew();
     size_t built = 0;
     for (int frame = 0; frame < kMostReadyingFrames; ++frame) {
         if (!held) co_return;
@@ -70,7 +80,7 @@ engine::Routine MakeReadyToShow(engine::Object& root) {
             if (graphic && Drawn(*graphic)) graphic->Mesh();
         }
         bool picturesLeft = SendPictures(graphics, start, frame < kWorkerFrames);
-        if (built == graphics.size() && !picturesLeft) co_return;
+        if (built == graphics.size() && !picturesLeft && !findNew()) co_return;
         co_await engine::NextFrame();
     }
 }

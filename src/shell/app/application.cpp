@@ -25,6 +25,8 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_scaler.h"
 
+#include <ctime>
+
 namespace shell {
 namespace {
 
@@ -44,6 +46,13 @@ void InstallUiHooks() {
         BattleWorldObject* battle = BattleWorldObject::Instance();
         return battle ? battle->WorldRoot.get() : nullptr;
     };
+}
+
+// The CPU this thread has used, or 0 where the system does not say.
+double MainThreadCpuSeconds() {
+    timespec used{};
+    if (clock_gettime(CLOCK_THREAD_CPUTIME_ID, &used) != 0) return 0;
+    return double(used.tv_sec) + double(used.tv_nsec) * 1e-9;
 }
 
 }  // namespace
@@ -127,10 +136,17 @@ void Application::HoldLevelWhileAsking(framework::ui::PopLayout& dialog) {
 }
 
 void Application::Update() {
-    // What the frame loop slept on purpose (a still screen steps slowly) is no hitch.
+    // What the frame loop slept on purpose (a still screen steps slowly) is no hitch. The main
+    // thread's own CPU in it tells the game's work from a machine that gave the game no turn.
     const engine::Clock& clock = world().clock();
     double frame = clock.realDeltaTime - clock.waitedSeconds;
-    if (frame > kLongFrame) engine::log::Warning("frame time too long: {}", frame);
+    double cpu = MainThreadCpuSeconds();
+    if (frame > kLongFrame && lastCpu_ > 0)
+        engine::log::Warning("frame time too long: {:.3f} s, {:.3f} s of it the main thread's CPU", frame,
+                             cpu - lastCpu_);
+    else if (frame > kLongFrame)
+        engine::log::Warning("frame time too long: {:.3f} s", frame);
+    lastCpu_ = cpu;
 }
 
 void Application::Confirm_Quit() { Quit(0); }

@@ -48,6 +48,7 @@ private:
     engine::Ref<LumoGameSystem> gameSystem_;
     engine::Connection backKey_;
     bool initialized_ = false;
+    double lastCpu_ = 0;  // the main thread's CPU seconds at the last frame
 };
 
 }  // namespace shell

@@ -142,10 +142,7 @@ engine::Routine LumoGameSystem::Initialize() {
         runner->Transition = std::make_shared<Transition>();
 
     // A level left through its pause pop-up or its result screen comes back to the map.
-    gameplay::GameLogic::hooks().backHome = [] {
-        if (GameSystemHooks::setMainEntryType) GameSystemHooks::setMainEntryType(MainEntryType::Normal_Back);
-        ShowMainStage();
-    };
+    gameplay::GameLogic::hooks().backHome = ShowMainStageFromLevel;
 
     // The player data tells the clock, energy and tasks what concerns them.
     playerdata::PlayerDataHooks dataHooks;

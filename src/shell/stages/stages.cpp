@@ -210,9 +210,7 @@ void GameStage::OnErrorBackHome() {
         c.flag = false;
     }
     if (auto* audio = framework::ZuvAudioPlayManager::instance()) audio->StopAllAudio(true);
-    if (GameSystemHooks::setMainEntryType) GameSystemHooks::setMainEntryType(MainEntryType::Normal_Back);
-    ShowMainStage();
-    if (auto* loading = gameplay::GameLoading::Instance()) loading->Hide();
+    ShowMainStageFromLevel();
 }
 
 void ShowLoginStage() {
@@ -220,6 +218,14 @@ void ShowLoginStage() {
 }
 void ShowMainStage() {
     framework::SystemManager::showStage<MainStage>(StageRepository::MainStage.SceneName, true);
+}
+void ShowMainStageFromLevel() {
+    if (GameSystemHooks::setMainEntryType) GameSystemHooks::setMainEntryType(MainEntryType::Normal_Back);
+    // The cover goes up at once, over the kitchen, and its hiding waits until the map shows.
+    gameplay::GameLoading* loading = gameplay::GameLoading::Instance();
+    if (loading) loading->Show();
+    ShowMainStage();
+    if (loading) loading->Hide();
 }
 void ShowGameStage() {
     framework::SystemManager::showStage<GameStage>(StageRepository::GameStage.SceneName, true);

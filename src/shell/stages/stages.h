@@ -90,6 +90,9 @@ private:
 
 void ShowLoginStage();
 void ShowMainStage();
+// Back to the map from a level: the loading cover hides the map until it shows whole, as it
+// hid the kitchen on the way in.
+void ShowMainStageFromLevel();
 void ShowGameStage();
 
 }  // namespace shell

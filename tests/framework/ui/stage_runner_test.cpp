@@ -90,6 +90,35 @@ protected:
 };
 DEFINE_COMPONENT(PicturedStage);
 
+// A picture that brings another beside it when its mesh is first built, as a screen that opens
+// its story while it is made ready.
+class BringingImage : public engine::Image {
+    COMPONENT(BringingImage, engine::Image)
+
+public:
+    engine::Ref<engine::Image> brought;
+    void PopulateMesh(engine::MeshBuilder& mesh) override {
+        Image::PopulateMesh(mesh);
+        if (!brought)
+            brought.Reset(&world().CreateObject("brought", object().parent(), true).Add<engine::Image>());
+    }
+};
+DEFINE_COMPONENT(BringingImage);
+
+class BringingStage : public BaseStage {
+    COMPONENT(BringingStage, BaseStage)
+
+public:
+    engine::Ref<BringingImage> opener;
+
+protected:
+    engine::Routine buildUI() override {
+        opener.Reset(&world().CreateObject("opener", UIList(), true).Add<BringingImage>());
+        co_return;
+    }
+};
+DEFINE_COMPONENT(BringingStage);
+
 // A stage whose screen cannot be built.
 class BrokenStage : public BaseStage {
     COMPONENT(BrokenStage, BaseStage)
@@ -251,6 +280,25 @@ TEST_F(StageRunnerTest, AStageIsMadeReadyToBeDrawnBeforeItShowsWhileFramesAreDra
         EXPECT_EQ(buildsOnShow, drawn ? 1u : 0u);
         EXPECT_EQ(stage->off->meshBuilds(), 0u);
     }
+    engine::Texture::SetScreenPixelsPerUnit(0);
+}
+
+TEST_F(StageRunnerTest, WhatAStageMakesOfItselfWhileItIsMadeReadyIsMadeReadyToo) {
+    engine::Texture::SetScreenPixelsPerUnit(1);
+    SystemManager::showStage<BringingStage>("launch", true);
+    uint64_t broughtBuildsOnShow = 0;
+    bool shownYet = false;
+    auto watch = world.drawPhase.Connect([&] {
+        auto* stage = dynamic_cast<BringingStage*>(runner->CurrentStage());
+        if (shownYet || !stage || stage->object().Get<engine::CanvasGroup>()) return;
+        shownYet = true;
+        if (stage->opener && stage->opener->brought)
+            broughtBuildsOnShow = stage->opener->brought->meshBuilds();
+    });
+    ASSERT_TRUE(RunUntil([&] { return Idle(); }));
+    Frames(1);
+    ASSERT_TRUE(shownYet);
+    EXPECT_EQ(broughtBuildsOnShow, 1u);
     engine::Texture::SetScreenPixelsPerUnit(0);
 }
 

@@ -119,4 +119,26 @@ TEST_F(GameStageTest, ARunningLevelThatTakesTheStageKeepsItAndTheFrameRateFollow
     EXPECT_EQ(framework::FrameRate::Target(), 30);
 }
 
+TEST_F(GameStageTest, ALevelLeftForTheMapStaysCoveredUntilTheMapShows) {
+    Choose(101, 105);
+    test::ExpectErrors missingStorePanelLevelTableAndMap;
+    engine::Object& level = world.CreateObject("running level");
+    world.KeepAcrossLoads(level);
+    auto& game = level.Add<gameplay::GameLogic>();
+    shell::ShowGameStage();
+    ASSERT_TRUE(RunUntilStage<shell::GameStage>());
+    Frames(2);
+    ASSERT_FALSE(loading->object().activeSelf());
+
+    // The pause panel's exit and the result's buttons all leave through here.
+    game.BackHome();
+    EXPECT_TRUE(loading->object().activeSelf()) << "the cover comes over the kitchen at the tap";
+    ASSERT_TRUE(RunUntilStage<shell::MainStage>());
+    EXPECT_FALSE(uncoveredWhileSwitching)
+        << "a frame showed neither the kitchen, the cover nor the whole map";
+    EXPECT_EQ(mainEntry, shell::MainEntryType::Normal_Back);
+    Frames(1);
+    EXPECT_FALSE(loading->object().activeSelf()) << "the cover goes once the map shows";
+}
+
 }  // namespace
