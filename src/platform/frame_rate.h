@@ -42,15 +42,16 @@ private:
     double waited_ = 0;
 };
 
-// When the next frame comes and what it moves. A screen that stays as it is needs no new picture,
-// and one where only slow ambient motion moves (walkers, a bobbing arrow) few: once frames have
-// changed nothing on the screen for kStillSeconds, the loop runs at most kIdleRate frames a second;
-// once, for as long, nobody has touched the screen and only ambient frames changed it, ambient motion
-// moves kAmbientRate times a second. Both wake at once for input. While it is calm, a check frame
-// that moves no ambient motion comes between every kCheckEvery ambient frames and the next: when
-// it changes the screen, something else moves, and the game's own rate comes back. The same check
-// comes every kCheckSeconds while the game runs at its own rate with nobody touching the screen.
-// A game that asks for more frames, or input, brings the game's own rate back at once.
+// When the next frame comes and what it moves. A screen that stays as it is needs no new
+// picture, and one where only slow ambient motion moves (walkers, a bobbing arrow) few: once
+// frames have changed nothing on the screen for kStillSeconds, the loop runs at most kIdleRate
+// frames a second; once nobody has touched the screen for as long and a check frame finds that
+// only ambient motion changes it, ambient motion moves kAmbientRate times a second. Both wake at
+// once for input. While it is calm, a check frame that moves no ambient motion comes between
+// every kCheckEvery ambient frames and the next: when it changes the screen, something else
+// moves, and the game's own rate comes back. The same check comes every kCheckSeconds while the
+// game runs at its own rate with nobody touching the screen. A game that asks for more frames,
+// or input, brings the game's own rate back at once.
 class FramePlan {
 public:
     static constexpr int kIdleRate = 10;
@@ -76,14 +77,13 @@ public:
     // Input came: the next frame at once, at the game's own rate.
     void Wake();
     bool idle() const { return still_ >= kStillSeconds; }
-    bool calm() const { return calm_; }
 
 private:
     int Rate(int targetRate) const;
 
     bool checking_ = false;  // the frame that just ended moved no ambient motion
-    bool calm_ = false;
-    double still_ = 0;  // seconds of frames that changed nothing
+    bool calm_ = false;      // only ambient motion moves
+    double still_ = 0;       // seconds of frames that changed nothing
     double sinceCheck_ = 0;
     int ambientSinceCheck_ = 0;
     double rest_ = 0;  // after a check: the seconds left to the next ambient frame
