@@ -14,7 +14,7 @@ class Window;
 
 // Runs until the player closes the window. A frame that changed nothing on
 // the screen is not shown again: the window still holds it. While the screen
-// stays the same, frames come slower (see IdlePace).
+// stays the same, or only ambient motion moves, frames come slower (see FramePlan).
 void RunFrames(Window& window, engine::World& world, engine::FrameRenderer& renderer);
 
 }  // namespace platform

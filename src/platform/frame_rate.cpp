@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <atomic>
 #include <thread>
+#include <utility>
 
 namespace platform {
 namespace {
@@ -24,8 +25,11 @@ void SetTargetFrameRate(int framesPerSecond) {
 int TargetFrameRate() { return targetFrameRate; }
 
 double FramePacer::EndFrame(int framesPerSecond, const Waiter& wait) {
-    auto period =
-        std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / framesPerSecond));
+    return EndFrameAfter(1.0 / framesPerSecond, wait);
+}
+
+double FramePacer::EndFrameAfter(double length, const Waiter& wait) {
+    auto period = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(length));
     auto now = Clock::now();
     if (!started_) {
         started_ = true;
@@ -52,9 +56,42 @@ double FramePacer::EndFrame(int framesPerSecond, const Waiter& wait) {
     return seconds;
 }
 
-int IdlePace::Next(int targetRate, bool changed, double seconds) {
-    still_ = changed ? 0 : still_ + seconds;
-    return idle() ? std::min(targetRate, kIdleRate) : targetRate;
+int FramePlan::Rate(int targetRate) const {
+    if (idle()) return std::min(targetRate, kIdleRate);
+    return calm_ ? std::min(targetRate, kAmbientRate) : targetRate;
+}
+
+FramePlan::Next FramePlan::After(const Frame& frame) {
+    bool checked = std::exchange(checking_, false);
+    still_ = frame.changed ? 0 : still_ + frame.seconds;
+    sinceCheck_ += frame.seconds;
+    bool askedForMore = lastTarget_ != 0 && frame.targetRate > lastTarget_;
+    lastTarget_ = frame.targetRate;
+    bool touched = frame.sinceInput < kStillSeconds;
+    if (askedForMore || touched) {
+        calm_ = false;
+    } else if (checked) {
+        calm_ = !frame.changed;
+    }
+
+    double period = 1.0 / Rate(frame.targetRate);
+    if (checked) return {std::min(rest_, period), true, calm_ || idle()};
+    // Nothing moves at all, or someone is touching the screen: no check is needed.
+    bool check =
+        !idle() && !touched && (calm_ ? ++ambientSinceCheck_ >= kCheckEvery : sinceCheck_ >= kCheckSeconds);
+    if (!check) return {period, true, calm_ || idle()};
+    // Halfway to the next ambient frame, so that ambient motion keeps its pace.
+    checking_ = true;
+    sinceCheck_ = 0;
+    ambientSinceCheck_ = 0;
+    rest_ = period / 2;
+    return {period / 2, false, calm_};
+}
+
+void FramePlan::Wake() {
+    still_ = 0;
+    calm_ = false;
+    checking_ = false;
 }
 
 }  // namespace platform

@@ -70,8 +70,8 @@ TEST(FrameLoop, AStillScreenLeavesTheProcessorAlone) {
     platform::RunFrames(*window, world, renderer);
     ASSERT_GT(probe.wall, 0) << "the loop ended before the screen was measured";
     double rate = probe.measuredFrames / probe.wall;
-    EXPECT_LE(rate, platform::IdlePace::kIdleRate + 1);
-    EXPECT_GE(rate, platform::IdlePace::kIdleRate / 2);
+    EXPECT_LE(rate, platform::FramePlan::kIdleRate + 1);
+    EXPECT_GE(rate, platform::FramePlan::kIdleRate / 2);
     EXPECT_LT(probe.cpu, 0.05 * probe.wall) << "a still screen should cost under 5 % of a core";
 }
 

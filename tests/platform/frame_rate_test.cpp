@@ -5,7 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <time.h>
+
+#include <algorithm>
+#include <functional>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -69,19 +73,107 @@ TEST(FramePacer, AWaiterEndsTheFrameEarlyWhenSomethingComes) {
     EXPECT_GT(pacer.waited(), 0.08) << "slept on purpose: no hitch";
 }
 
-TEST(IdlePace, SlowsAfterASecondOfStillFramesAndComesBackAtOnce) {
-    platform::IdlePace idle;
-    int rate = 60;
-    for (int frame = 0; frame < 59; ++frame) rate = idle.Next(60, false, 1.0 / 60);
-    EXPECT_EQ(rate, 60) << "still less than a second";
-    EXPECT_EQ(idle.Next(60, false, 1.0 / 60), platform::IdlePace::kIdleRate);
-    EXPECT_EQ(idle.Next(60, false, 0.1), platform::IdlePace::kIdleRate);
-    EXPECT_EQ(idle.Next(5, false, 0.2), 5) << "never faster than the game asks";
-    EXPECT_EQ(idle.Next(60, true, 0.1), 60) << "a frame that changed the screen";
-    for (int frame = 0; frame < 61; ++frame) idle.Next(30, false, 1.0 / 30);
-    ASSERT_TRUE(idle.idle());
-    idle.Wake();
-    EXPECT_EQ(idle.Next(30, false, 0.1), 30) << "input came";
+// Plays frames through the plan on a fake clock: `moves(time, ambient)` says whether a frame at
+// that time changed the screen, and a tap at `tapAt` wakes the plan as the window's events would.
+struct PlannedFrames {
+    struct Frame {
+        double time;
+        platform::FramePlan::Next next;  // what the plan chose after it
+    };
+    std::vector<Frame> frames;
+
+    // The frames from `from` to `to` with these properties.
+    int Count(double from, double to, bool ambient) const {
+        int n = 0;
+        for (size_t i = 1; i < frames.size(); ++i)
+            n += frames[i].time >= from && frames[i].time < to && frames[i - 1].next.ambient == ambient;
+        return n;
+    }
+    double LongestGap(double from, double to, bool ambientOnly) const {
+        double longest = 0, last = -1;
+        for (size_t i = 1; i < frames.size(); ++i) {
+            if (frames[i].time < from || frames[i].time >= to) continue;
+            if (ambientOnly && !frames[i - 1].next.ambient) continue;
+            if (last >= 0) longest = std::max(longest, frames[i].time - last);
+            last = frames[i].time;
+        }
+        return longest;
+    }
+};
+
+PlannedFrames Play(double seconds, const std::function<bool(double, bool)>& moves, int targetRate = 30,
+                   double tapAt = -1, const std::function<int(double)>& target = {}) {
+    platform::FramePlan plan;
+    PlannedFrames played;
+    double time = 0, lastInput = -10, length = 1.0 / targetRate;
+    platform::FramePlan::Next next;
+    while (time < seconds) {
+        double start = time;
+        bool changed = moves(start, next.ambient);
+        int rate = target ? target(start) : targetRate;
+        next = plan.After(
+            {.targetRate = rate, .changed = changed, .seconds = length, .sinceInput = start - lastInput});
+        played.frames.push_back({start, next});
+        double end = start + next.seconds;
+        if (tapAt > start && tapAt < end) {
+            // The tap ends the wait, as the window's events do.
+            EXPECT_TRUE(next.wakeForInput) << "a tap at " << tapAt << " waited for a slow frame";
+            end = tapAt;
+            lastInput = tapAt;
+            plan.Wake();
+            next.ambient = true;
+            played.frames.back().next.ambient = true;
+        }
+        length = end - start;
+        time = end;
+    }
+    return played;
+}
+
+TEST(FramePlan, AStillScreenSlowsToTheIdleRateAndWaitsForInput) {
+    auto stillFromHalfASecond = [](double time, bool) { return time < 0.5; };
+    auto played = Play(5, stillFromHalfASecond);
+    EXPECT_NEAR(played.Count(2, 5, true), 3 * platform::FramePlan::kIdleRate, 1);
+    EXPECT_EQ(played.Count(2, 5, false), 0) << "nothing moves: no check frames";
+    EXPECT_TRUE(played.frames.back().next.wakeForInput);
+    auto slowGame = Play(4, stillFromHalfASecond, 5);
+    EXPECT_NEAR(slowGame.Count(2, 4, true), 10, 1) << "never faster than the game asks";
+}
+
+TEST(FramePlan, OnlyAmbientMotionMovesAtTheAmbientRateAndKeepsItsPace) {
+    auto ambientOnly = [](double, bool ambient) { return ambient; };
+    auto played = Play(6, ambientOnly, 60);
+    using Plan = platform::FramePlan;
+    EXPECT_NEAR(played.Count(3, 6, true), 3 * Plan::kAmbientRate, 1);
+    EXPECT_NEAR(played.Count(3, 6, false), 3 * Plan::kAmbientRate / Plan::kCheckEvery, 1);
+    EXPECT_NEAR(played.LongestGap(3, 6, true), 1.0 / Plan::kAmbientRate, 1e-9)
+        << "ambient frames come evenly";
+    EXPECT_TRUE(played.frames.back().next.wakeForInput);
+}
+
+TEST(FramePlan, ATapIsDrawnAtOnceAtTheFullRate) {
+    auto played = Play(4, [](double, bool ambient) { return ambient; }, 30, 3.01);
+    ASSERT_TRUE(std::any_of(played.frames.begin(), played.frames.end(), [](auto& frame) {
+        return frame.time == 3.01;
+    })) << "the frame starts at the tap";
+    EXPECT_NEAR(played.Count(3.01, 4, true), 30, 1);
+    EXPECT_EQ(played.Count(3.01, 4, false), 0) << "no check while the screen was just touched";
+    EXPECT_NEAR(played.LongestGap(3.01, 4, false), 1.0 / 30, 1e-9);
+}
+
+TEST(FramePlan, ATweenOnATimerBringsTheFullRateBackWithinAFewFrames) {
+    using Plan = platform::FramePlan;
+    // From 3 s a tween moves every frame; ambient motion moves on its own frames throughout.
+    auto tween = [](double time, bool ambient) { return ambient || time >= 3; };
+    auto played = Play(5, tween, 30);
+    EXPECT_LT(played.LongestGap(3 + 1.0 / Plan::kAmbientRate * (Plan::kCheckEvery + 1), 5, false),
+              1.0 / 30 + 1e-9);
+    EXPECT_NEAR(played.Count(3.5, 5, true) + played.Count(3.5, 5, false), 45, 3);
+    // A pop-up that opens by itself and asks for more frames gets them from its first frame on.
+    auto popUpOpens = [](double time, bool ambient) { return ambient || (time >= 3 && time < 3.5); };
+    auto askedFor = [](double time) { return time < 3 ? 30 : 60; };
+    auto popUp = Play(4, popUpOpens, 30, -1, askedFor);
+    EXPECT_NEAR(popUp.LongestGap(3 + 1.0 / Plan::kAmbientRate, 3.5, false), 1.0 / 60, 1e-9);
 }
 
 TEST(TargetFrameRate, TakesTheGamesChoiceAndRefusesNonsense) {

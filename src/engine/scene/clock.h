@@ -20,6 +20,14 @@ struct Clock {
     long long frame = 0;
     double lastInputTime = 0;  // real time of the last frame that brought input
 
+    // Slow motion that only livens a screen up (a walker, a bobbing arrow) moves on ambient frames
+    // alone, by the scaled seconds since the last one: the window's frame loop makes most frames
+    // ambient while anything else moves, and only a few a second while nothing else does. Set
+    // before a step; a world nobody sets it for makes every frame ambient.
+    bool ambientFrame = true;
+    double ambientDeltaTime = 0;
+    double ambientOwed = 0;  // scaled seconds since the last ambient frame, held for the next
+
     // Seconds since 1970 in UTC; replaceable for tests and tools.
     std::function<double()> wallClock;
     double WallNow() const;

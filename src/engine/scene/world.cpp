@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -269,6 +270,8 @@ void World::Step(double realSeconds) {
     clock_.deltaTime = std::min(clock_.realDeltaTime, clock_.maxDeltaTime) * std::max(0.0, clock_.timeScale);
     clock_.realTime += clock_.realDeltaTime;
     clock_.time += clock_.deltaTime;
+    clock_.ambientOwed += clock_.deltaTime;
+    clock_.ambientDeltaTime = clock_.ambientFrame ? std::exchange(clock_.ambientOwed, 0.0) : 0.0;
     ++clock_.frame;
 
     inputPhase();

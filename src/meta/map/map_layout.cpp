@@ -170,9 +170,9 @@ void MapNpc::RandCurBornData() {
 void MapNpc::OnStart() { StartRoutine(Go()); }
 
 void MapNpc::Update() {
-    if (!walking_) return;
+    if (!walking_ || !world().clock().ambientFrame) return;
     glm::vec3 at = transform().localPosition();
-    auto step = static_cast<float>(world().clock().deltaTime);
+    auto step = static_cast<float>(world().clock().ambientDeltaTime);
     transform().SetLocalPosition({at.x + speed.x * step, at.y + speed.y * step, 0});
 }
 
@@ -203,7 +203,8 @@ void MapArrowBob::OnEnable() {
 }
 
 void MapArrowBob::Update() {
-    t_ += world().clock().deltaTime;
+    if (!world().clock().ambientFrame) return;
+    t_ += world().clock().ambientDeltaTime;
     lift_ = height * 0.5f * (1 - std::cos(static_cast<float>(t_) * 6.2831853f / period));
     transform().SetLocalPosition(rest_ + glm::vec3(0, lift_, 0));
 }

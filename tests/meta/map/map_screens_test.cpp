@@ -545,6 +545,33 @@ TEST_F(MapScreens, EachWalkerKeepsALaneOfItsOwnDrawnBackToFront) {
     }
 }
 
+// The walkers and the bobbing arrow move on ambient frames alone, by all the time since the last
+// one: a window that shows them a few times a second shows them where they would be at full pace.
+TEST_F(MapScreens, WalkersAndTheArrowMoveOnlyOnAmbientFramesAndKeepTheirPace) {
+    MainPanel& map = Map();
+    engine::Object& content = *map.object().Find("map/content");
+    std::vector<MapNpc*> walkers = content.GetAllInChildren<MapNpc>();
+    ASSERT_FALSE(walkers.empty());
+    MapNpc& walker = *walkers.front();
+    MapArrowBob* bob = nullptr;
+    for (auto* arrow : content.GetAllInChildren<MapArrowBob>())
+        if (arrow->isActiveAndEnabled()) bob = arrow;
+    ASSERT_TRUE(bob) << "the store in progress has its arrow";
+    StepUndrawn(1);
+    glm::vec3 from = walker.transform().localPosition();
+    float lift = bob->lift();
+    world.clock().ambientFrame = false;
+    StepUndrawn(5, 0.05);
+    EXPECT_EQ(walker.transform().localPosition(), from);
+    EXPECT_EQ(bob->lift(), lift);
+    world.clock().ambientFrame = true;
+    StepUndrawn(1, 0.05);
+    glm::vec3 walked = walker.transform().localPosition() - from;
+    EXPECT_NEAR(walked.x, walker.speed.x * 0.3f, 1e-3f);
+    EXPECT_NEAR(walked.y, walker.speed.y * 0.3f, 1e-3f);
+    EXPECT_NE(bob->lift(), lift);
+}
+
 // No walker ever seems to stand on a plank or sign: wherever its walks from
 // each starting point lead, a board it passes belongs to a stall drawn over
 // it, and either that stall hides all of the walker that rises above the
