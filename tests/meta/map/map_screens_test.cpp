@@ -904,8 +904,8 @@ TEST_F(MapScreens, ASecretStoreRevealsOnceThenWantsSixLevelsAtThreeStars) {
     Settle(6);
 }
 
-// The name box takes the keyboard as the panel opens, its caret showing, so
-// that the first letters typed go in; a name typed past the twelfth letter
+// The name box takes the keyboard as the panel opens, its caret showing
+// beside its hint, so that the first letters typed go in; a name typed past the twelfth letter
 // is cut there, and the count under the box, which says the sign is full,
 // swells to say why.
 TEST_F(MapScreens, TheNameBoxTakesTheKeyboardAtOnceAndSaysWhenALetterDoesNotFit) {
@@ -916,12 +916,16 @@ TEST_F(MapScreens, TheNameBoxTakesTheKeyboardAtOnceAndSaysWhenALetterDoesNotFit)
     Settle(0.6);  // the pop-up's entry
     EXPECT_TRUE(panel.inputField->editing()) << "typing goes in without a click";
     EXPECT_TRUE(Shown(panel.inputField->caret.get()));
+    engine::Object* hint = panel.inputField->placeholder.get();
+    EXPECT_TRUE(Shown(hint)) << "the empty box says how long a name may be while it is typed in";
+    EXPECT_EQ(TextOf(hint->Get<engine::Text>()), "Up to 12 characters");
     engine::InputEvent typed{};
     typed.kind = engine::InputEvent::Kind::Text;
     typed.text = "Grandma's";
     engine::Input().Push(typed);
     Frames(1);
     EXPECT_EQ(panel.inputField->text, "Grandma's");
+    EXPECT_FALSE(Shown(hint)) << "the name takes the hint's place";
     EXPECT_EQ(TextOf(panel.lengthTxt), "9/12");
     EXPECT_FLOAT_EQ(panel.lengthTxt->transform().localScale().x, 1);
     typed.text = " Kitchen";
