@@ -1043,6 +1043,8 @@ TEST_F(MapScreens, ARefusedNamesTipCoversNeitherTheStallNorWhereTheNameGoes) {
                                           &panel.inputField->object(), &panel.okBtn->object()};
         for (const engine::Object* thing : things)
             EXPECT_TRUE(bubble.Apart(Box(*thing))) << "the tip covers " << thing->name();
+        EXPECT_LE(Box(panel.storeIcons->object()).high.y, Box(*panel.ribbon).low.y)
+            << "the stall rises into the title";
         Settle(3);
         ASSERT_FALSE(tip->shown());
         EXPECT_FLOAT_EQ(band(), composed) << "closed up again once the tip is gone";
