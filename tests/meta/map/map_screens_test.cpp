@@ -1397,6 +1397,8 @@ TEST_F(MapScreens, TheMoneyPopUpsKeepTheirRibbonUnderTheMoneyBar) {
         {"prefab/main/achievement", "achievement_panel"},
         {"prefab/main/smbx_panel", "smbx_panel"},
         {"prefab/main/unlock_store", "unlock_store_panel"},
+        {"prefab/main/setting", "setting_panel"},
+        {"prefab/main/setting", "language_setting_panel"},
     };
     data.curChooseGameType = StoreNumber(101);
     data.curChooseLevelIndex = 105;
@@ -1421,7 +1423,8 @@ TEST_F(MapScreens, TheMoneyPopUpsKeepTheirRibbonUnderTheMoneyBar) {
         engine::Object& content = *pop->panel()->content();
         engine::Object* ribbon = content.Find("ribbon");
         ASSERT_TRUE(ribbon);
-        EXPECT_GE(screenY(*ribbon, 1), barBottom) << "the ribbon covers the money";
+        EXPECT_GE(screenY(*ribbon, 1), barBottom)
+            << "the ribbon covers the money, its top at " << screenY(*ribbon, 1);
         EXPECT_LE(screenY(content, 0), screenY(*map.object().parent(), 0) + 0.5f)
             << "the panel runs off the screen";
         pop->dispose(false);
