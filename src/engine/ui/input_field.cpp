@@ -180,12 +180,24 @@ void InputField::Redraw() {
     std::string shown = DisplayedText();
     Graphic* label = textComponent.get();
     if (label) SetLabelText(*label, shown);
-    // The hint gives way to the caret once typing starts, so the two never cross.
-    if (Object* p = placeholder.get()) p->SetActive(shown.empty() && !editing_);
+    // The hint stays while the box is empty, also once it is being typed in:
+    // it says what to type until the first letter goes in.
+    Object* hint = placeholder.get();
+    if (hint) hint->SetActive(shown.empty());
     Object* mark = caret.get();
     if (!mark) return;
     mark->SetActive(editing_);
     if (!editing_ || !label || !mark->rect() || !label->rect()) return;
+    // In an empty box the caret stands before the hint's first letter, so the
+    // two never cross.
+    if (Graphic* words = hint && shown.empty() ? hint->Get<Graphic>() : nullptr;
+        words && words->rect() && measure) {
+        glm::vec4 box = words->rect()->rect();
+        float width = measure(*words, "");
+        mark->transform().SetPosition(
+            words->transform().TransformPoint({box.x + width, box.y + box.w / 2, 0}));
+        return;
+    }
     // The caret stands after the text before it and what is being composed.
     std::u32string value = utf8::Decode(text);
     std::string before = utf8::Encode(value.substr(0, std::min(caret_, value.size()))) + composition_;

@@ -23,7 +23,7 @@ public:
     int characterLimit = 0;  // code points; 0 for none
     CharacterValidation characterValidation = CharacterValidation::None;
     Ref<Graphic> textComponent;  // the label that shows the text
-    Ref<Object> placeholder;     // shown while the field is empty and not being typed in
+    Ref<Object> placeholder;     // the hint, shown while the field is empty
     Ref<Object> caret;           // shown while editing, moved to the caret
     FIELDS(text, characterLimit, characterValidation, textComponent, placeholder, caret)
 

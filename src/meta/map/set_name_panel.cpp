@@ -155,7 +155,9 @@ void SetNamePanel::Refuse(std::string_view term) {
 
 // The stall and its plank rise until the plank clears the tip, and the box
 // with the buttons sinks until the box does; whatever is clear already stays.
-void SetNamePanel::MakeRoomFor(const engine::Object& tip) {
+// The stall rises no higher than under the ribbon: past that the tip comes
+// down towards the box instead.
+void SetNamePanel::MakeRoomFor(engine::Object& tip) {
     CloseUp();
     engine::Object* plank = curStoreTxt ? curStoreTxt->object().parent() : nullptr;
     if (!upper || !lower || !plank || !plank->rect() || !inputField || !inputField->rect() || !tip.rect())
@@ -173,6 +175,15 @@ void SetNamePanel::MakeRoomFor(const engine::Object& tip) {
     glm::vec2 band = span(*tip.rect()), sign = span(*plank->rect()), box = span(*inputField->rect());
     if (band.y < box.x || band.x > sign.y) return;  // a tip above or below them all parts nothing
     float rise = std::max(0.0f, band.y + kTipClearance - sign.x);
+    if (ribbon && ribbon->rect() && storeIcons && storeIcons->object().rect()) {
+        float roof = span(*ribbon->rect()).x - kTipClearance - span(*storeIcons->object().rect()).y;
+        if (float over = rise - std::max(0.0f, roof); over > 0) {
+            rise -= over;
+            band -= over;
+            glm::vec3 down = panel.TransformPoint({0, -over, 0}) - panel.TransformPoint({0, 0, 0});
+            tip.transform().SetPosition(tip.transform().position() + down);
+        }
+    }
     float sink = std::max(0.0f, box.y - (band.x - kTipClearance));
     upper->transform().SetLocalPosition(upperHome_ + glm::vec3(0, rise, 0));
     lower->transform().SetLocalPosition(lowerHome_ - glm::vec3(0, sink, 0));

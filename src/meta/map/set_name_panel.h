@@ -38,7 +38,8 @@ public:
     engine::Ref<engine::Text> lengthTxt;    // "7/12", "Sign full 12/12": how much room is used
     // The stall with its plank, and the box with the buttons under them.
     engine::Ref<engine::Object> upper, lower;
-    FIELDS(okBtn, resetOkBtn, closeBtn, inputField, storeIcons, curStoreTxt, lengthTxt, upper, lower)
+    engine::Ref<engine::Object> ribbon;  // the title, which the stall keeps under
+    FIELDS(okBtn, resetOkBtn, closeBtn, inputField, storeIcons, curStoreTxt, lengthTxt, upper, lower, ribbon)
 
     bool isDisposed = false;
 
@@ -59,7 +60,7 @@ private:
     // The refusal's tip, with the stall and the box stepping out of its way
     // until it goes.
     void Refuse(std::string_view term);
-    void MakeRoomFor(const engine::Object& tip);
+    void MakeRoomFor(engine::Object& tip);
     void CloseUp();
     void OnSetName(const std::string& name);
     void ShowLength(const std::string& text);

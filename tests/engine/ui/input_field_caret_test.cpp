@@ -11,7 +11,7 @@ using engine::TextAnchor;
 // A field of real text in the game's font, and its caret.
 class CaretTest : public test::UiFixture {
 protected:
-    void Make(TextAnchor alignment) {
+    void Make(TextAnchor alignment, const char* hintText = nullptr) {
         Object& box = Box("field", {0, 0}, {300, 60});
         field = &box.Add<engine::InputField>();
         Object& text = Box("text", {0, 0}, {280, 50}, &box, false);
@@ -21,12 +21,22 @@ protected:
         label->raycastTarget = false;
         field->textComponent.Reset(label);
         field->caret.Reset(&Box("caret", {0, 0}, {2, 40}, &box, false));
+        if (hintText) {
+            Object& words = Box("hint", {0, 0}, {280, 50}, &box, false);
+            hint = &words.Add<engine::Text>();
+            hint->fontSize = 30;
+            hint->alignment = alignment;
+            hint->raycastTarget = false;
+            hint->SetText(hintText);
+            field->placeholder.Reset(&words);
+        }
         Tap(box);
     }
     float CaretX() { return field->caret->transform().position().x; }
 
     engine::InputField* field = nullptr;
     engine::Text* label = nullptr;
+    engine::Text* hint = nullptr;
 };
 
 TEST_F(CaretTest, StandsBetweenTheLettersAsTheyAreDrawn) {
@@ -51,3 +61,24 @@ TEST_F(CaretTest, FollowsTheAlignmentOfTheLabel) {
 }
 
 }  // namespace
+
+// The hint says what to type until the first letter goes in, also while the
+// box is being typed in, and the caret waits before it instead of crossing it.
+TEST_F(CaretTest, HintStaysInAnEmptyBoxBeingTypedIn) {
+    Make(TextAnchor::MiddleCenter, "Up to 12 characters");
+    ASSERT_TRUE(field->editing());
+    EXPECT_TRUE(hint->object().activeSelf()) << "the hint shows while the empty box is edited";
+    auto first = hint->CharacterRect(0);
+    ASSERT_HAS_VALUE(first);
+    float left = hint->rect()->WorldCorners()[0].x;
+    EXPECT_NEAR(CaretX() - left, first->x - hint->rect()->rect().x, 0.01f)
+        << "before the hint's first letter";
+    EXPECT_LT(CaretX(), -0.3f * hint->preferredWidth()) << "clear of the hint's middle";
+    Type("Lu");
+    EXPECT_FALSE(hint->object().activeSelf()) << "the first letter takes the hint's place";
+    EXPECT_NEAR(CaretX(), label->preferredWidth() / 2, 1.0f);
+    Key("Backspace");
+    Key("Backspace");
+    EXPECT_TRUE(hint->object().activeSelf()) << "emptied again, the box shows its hint again";
+    EXPECT_NEAR(CaretX() - left, first->x - hint->rect()->rect().x, 0.01f);
+}

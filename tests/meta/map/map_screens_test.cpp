@@ -931,8 +931,8 @@ TEST_F(MapScreens, ASecretStoreRevealsOnceThenWantsSixLevelsAtThreeStars) {
     Settle(6);
 }
 
-// The name box takes the keyboard as the panel opens, its caret showing, so
-// that the first letters typed go in; a name typed past the twelfth letter
+// The name box takes the keyboard as the panel opens, its caret showing
+// beside its hint, so that the first letters typed go in; a name typed past the twelfth letter
 // is cut there, and the count under the box, which says the sign is full,
 // swells to say why.
 TEST_F(MapScreens, TheNameBoxTakesTheKeyboardAtOnceAndSaysWhenALetterDoesNotFit) {
@@ -943,12 +943,16 @@ TEST_F(MapScreens, TheNameBoxTakesTheKeyboardAtOnceAndSaysWhenALetterDoesNotFit)
     Settle(0.6);  // the pop-up's entry
     EXPECT_TRUE(panel.inputField->editing()) << "typing goes in without a click";
     EXPECT_TRUE(Shown(panel.inputField->caret.get()));
+    engine::Object* hint = panel.inputField->placeholder.get();
+    EXPECT_TRUE(Shown(hint)) << "the empty box says how long a name may be while it is typed in";
+    EXPECT_EQ(TextOf(hint->Get<engine::Text>()), "Up to 12 characters");
     engine::InputEvent typed{};
     typed.kind = engine::InputEvent::Kind::Text;
     typed.text = "Grandma's";
     engine::Input().Push(typed);
     Frames(1);
     EXPECT_EQ(panel.inputField->text, "Grandma's");
+    EXPECT_FALSE(Shown(hint)) << "the name takes the hint's place";
     EXPECT_EQ(TextOf(panel.lengthTxt), "9/12");
     EXPECT_FLOAT_EQ(panel.lengthTxt->transform().localScale().x, 1);
     typed.text = " Kitchen";
@@ -1066,6 +1070,8 @@ TEST_F(MapScreens, ARefusedNamesTipCoversNeitherTheStallNorWhereTheNameGoes) {
                                           &panel.inputField->object(), &panel.okBtn->object()};
         for (const engine::Object* thing : things)
             EXPECT_TRUE(bubble.Apart(Box(*thing))) << "the tip covers " << thing->name();
+        EXPECT_LE(Box(panel.storeIcons->object()).high.y, Box(*panel.ribbon).low.y)
+            << "the stall rises into the title";
         Settle(3);
         ASSERT_FALSE(tip->shown());
         EXPECT_FLOAT_EQ(band(), composed) << "closed up again once the tip is gone";
@@ -1418,6 +1424,8 @@ TEST_F(MapScreens, TheMoneyPopUpsKeepTheirRibbonUnderTheMoneyBar) {
         {"prefab/main/achievement", "achievement_panel"},
         {"prefab/main/smbx_panel", "smbx_panel"},
         {"prefab/main/unlock_store", "unlock_store_panel"},
+        {"prefab/main/setting", "setting_panel"},
+        {"prefab/main/setting", "language_setting_panel"},
     };
     data.curChooseGameType = StoreNumber(101);
     data.curChooseLevelIndex = 105;
@@ -1442,7 +1450,8 @@ TEST_F(MapScreens, TheMoneyPopUpsKeepTheirRibbonUnderTheMoneyBar) {
         engine::Object& content = *pop->panel()->content();
         engine::Object* ribbon = content.Find("ribbon");
         ASSERT_TRUE(ribbon);
-        EXPECT_GE(screenY(*ribbon, 1), barBottom) << "the ribbon covers the money";
+        EXPECT_GE(screenY(*ribbon, 1), barBottom)
+            << "the ribbon covers the money, its top at " << screenY(*ribbon, 1);
         EXPECT_LE(screenY(content, 0), screenY(*map.object().parent(), 0) + 0.5f)
             << "the panel runs off the screen";
         pop->dispose(false);
