@@ -78,8 +78,7 @@ void DispenserMachine::ShowPouring(bool pouring, float speed) {
 
 void GradedPoseMachine::OnCreate() {
     PoseSet poses = Poses();
-    int grade = Grade(poses.grade);
-    std::string set = std::string(poses.name) + std::to_string(grade == 2 || grade == 3 ? grade : 1);
+    std::string set = std::string(poses.name) + GradeDigit(poses.grade);
     cookingAnimName = set + "_cooking";
     standbyAnimName = set + "_standby";
     DispenserMachine::OnCreate();

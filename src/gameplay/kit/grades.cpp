@@ -28,6 +28,10 @@ int Grade(UpgradeItem item) {
     return std::max(1, Reader()(item));
 }
 
+int PictureGrade(UpgradeItem item) { return std::clamp(Grade(item), 1, 3); }
+
+std::string GradeDigit(UpgradeItem item) { return std::to_string(PictureGrade(item)); }
+
 void InstallGradeReader(std::function<int(UpgradeItem)> reader) { Reader() = std::move(reader); }
 
 bool RegisterUpgradeItems(const std::vector<std::pair<std::string, UpgradeItem>>& items) {

@@ -22,6 +22,11 @@ using gamecore::UpgradeItem;
 
 // The grade of an item, 1 to 3 (an item never upgraded is 1).
 int Grade(UpgradeItem item);
+// The grade an item's pictures and clips are named by, 1 to 3: a grade past
+// the last looks as the last, as it prices. GradeDigit is the digit those
+// names end in ("lv2_standby").
+int PictureGrade(UpgradeItem item);
+std::string GradeDigit(UpgradeItem item);
 void InstallGradeReader(std::function<int(UpgradeItem)> reader);
 
 // Item names, registered by each store at start-up.

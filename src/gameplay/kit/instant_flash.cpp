@@ -1,5 +1,7 @@
 #include "gameplay/kit/instant_flash.h"
 
+#include "gameplay/running/game_logic.h"
+
 #include "engine/scene/world.h"
 
 namespace kit {
@@ -12,6 +14,13 @@ void InstantFlash::Show(engine::Object& on, const std::shared_ptr<const engine::
 void InstantFlash::Clear() {
     if (shown_) shown_->world().Destroy(*shown_);
     shown_ = {};
+}
+
+float InstantFlash::Work(engine::Object& on, const std::shared_ptr<const engine::Template>& effect,
+                         float seconds, float instantSeconds) {
+    if (!gameplay::GameLogic::Is(&gameplay::GameLogic::isInstantMake)) return seconds;
+    Show(on, effect);
+    return instantSeconds;
 }
 
 }  // namespace kit

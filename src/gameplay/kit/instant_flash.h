@@ -16,6 +16,10 @@ public:
     void Show(engine::Object& on, const std::shared_ptr<const engine::Template>& effect);
     // Takes the flash away, if one is on.
     void Clear();
+    // How long a machine's work lasts: under the instant-cook prop,
+    // `instantSeconds` with the flash shown over `on`; else `seconds`.
+    float Work(engine::Object& on, const std::shared_ptr<const engine::Template>& effect, float seconds,
+               float instantSeconds);
 
 private:
     engine::Ref<engine::Object> shown_;

@@ -45,7 +45,7 @@ bool EmptyOntoPlate(gamecore::GameEventBehaviour& station, const PlateHolders& h
 // frame later; the event is taken when a plate took it.
 template <class Plate, class Add>
 void EmptyOntoPlateOn(gamecore::GameEventBehaviour& station, const PlateHolders& holders,
-                      std::string_view event, Add add, std::string hook) {
+                      std::string_view event, Add add, const std::string& hook) {
     engine::Ref<gamecore::GameEventBehaviour> self(&station);
     const PlateHolders* plates = &holders;
     station.AddHandler(event, [self, plates, add, hook](const gamecore::EventPayload&) {

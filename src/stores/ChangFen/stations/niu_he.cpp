@@ -46,7 +46,6 @@ kit::StationPlan MakeNiuHe::Describe() const {
 
 void MakeNiuHe::OnStart() {
     Station::OnStart();
-    if (!isOpen()) return;
     kit::AnswerWith(*this, GameEvent::Request_Out_Niu_He, &MakeNiuHe::OnRequestOut);
 }
 

@@ -46,7 +46,6 @@ kit::StationPlan MakeYunTun::Describe() const {
 
 void MakeYunTun::OnStart() {
     Station::OnStart();
-    if (!isOpen()) return;
     kit::HearWith(*this, GameEvent::Request_Out_Yun_Tun, &MakeYunTun::OnRequestOut);
 }
 

@@ -66,7 +66,6 @@ void MakeZaoCha::OnCreate() {
 
 void MakeZaoCha::OnStart() {
     Station::OnStart();
-    if (!isOpen()) return;
     engine::Ref<MakeZaoCha> self(this);
     AddHandler(GameEvent::Tap_Src_Zao_Cha, [self](const gamecore::EventPayload& payload) {
         if (auto* type = std::any_cast<ZaoChaType>(&payload); self && type) self->OnNotifyTapSrc(*type);

@@ -64,12 +64,6 @@ const Ingredient* Find(ChaoCaiType type) {
     }
 }
 
-// The grade's digit that the wok's and tray's pictures are named by.
-int GradeDigit(UpgradeItem item) {
-    int grade = kit::Grade(item);
-    return grade == 2 || grade == 3 ? grade : 1;
-}
-
 }  // namespace
 
 // ---- The station ----
@@ -97,7 +91,7 @@ kit::Recipe MakeChaoCaiItem::Describe() const {
 kit::CookPoses MakeChaoCaiItem::NamePoses() const {
     const Ingredient* ingredient = Find(chaoCaiType());
     if (!ingredient) return {};
-    std::string name = std::string(ingredient->look) + "_" + std::to_string(GradeDigit(ingredient->item));
+    std::string name = std::string(ingredient->look) + "_" + kit::GradeDigit(ingredient->item);
     return {.cooking = name + "_cooking", .done = name + "_done", .burnt = name + "_hu"};
 }
 
@@ -210,7 +204,7 @@ void SrcChaoCaiTray::OnCountChanged() {
     int left = int(Count());
     itemImg->object().SetActive(left > 0);
     if (left == 0) return;
-    int index = 3 * GradeDigit(ingredient->item) - left;
+    int index = 3 * kit::PictureGrade(ingredient->item) - left;
     if (index < 0 || size_t(index) >= itemSprites.size()) {
         engine::log::Error("{}: {}原料寻图错误，index：{}", object().Path(), ingredient->look, index);
         index = 0;

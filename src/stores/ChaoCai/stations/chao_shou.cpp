@@ -35,7 +35,6 @@ void MakeChaoShou::OnCreate() {
 
 void MakeChaoShou::OnStart() {
     Station::OnStart();
-    if (!isOpen()) return;
     kit::AnswerWith(*this, GameEvent::Request_Out_Chao_Shou, &MakeChaoShou::OnRequestOutChaoShou);
     kit::RouteToPlates<DoneChaoShou>(*this, doneItemsRoot, GameEvent::Tap_Src_Chao_Shou_You,
                                      &DoneChaoShou::AddHongYou);

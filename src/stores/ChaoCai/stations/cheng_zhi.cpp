@@ -76,8 +76,7 @@ void NeedChengZhi::ShowOptions() {
     auto* box = rect();
     if (!box) return;
     glm::vec3 scale = scaleRoot ? scaleRoot->transform().localScale() : glm::vec3(1);
-    int grade = kit::Grade(kChengZhi);
-    float height = kBubbleHeights[grade == 2 || grade == 3 ? grade - 1 : 0];
+    float height = kBubbleHeights[kit::PictureGrade(kChengZhi) - 1];
     if (config.haveNaiGai) height += kCreamHeight;
     box->SetSizeDelta({box->sizeDelta().x * scale.x, height * scale.y});
 }

@@ -18,8 +18,7 @@ namespace {
 // ---- The steamer's body ----
 
 void ZhengDanMachine::OnCreate() {
-    int grade = kit::Grade(kZhengDanJi);
-    std::string set = "jiqi" + std::to_string(grade == 2 || grade == 3 ? grade : 1);
+    std::string set = "jiqi" + kit::GradeDigit(kZhengDanJi);
     standbyAnimName = set + "_standby";
     makeAnimName = set + "_cooking";
 }

@@ -21,10 +21,8 @@ void ShaLaMachine::OnCreate() {
     // The machine's grade picks the standby and the toss's speed, the
     // salad's grade what is tossed; the fillings of the first column are
     // not in grade order.
-    int a = kit::Grade(kShaLaJi);
-    int b = kit::Grade(kShaLa);
-    a = a == 1 || a == 2 ? a : 3;
-    b = b == 2 || b == 3 ? b : 1;
+    int a = kit::PictureGrade(kShaLaJi);
+    int b = kit::PictureGrade(kShaLa);
     constexpr int kPut[3][3] = {{1, 1, 1}, {3, 2, 2}, {2, 3, 3}};  // [a - 1][b - 1]
     std::string salad = "sl" + std::to_string(b);
     standbyAnimName = "sl" + std::to_string(a) + "_standby";

@@ -31,8 +31,7 @@ kit::BatchPlan MakeShaoXianCao::Describe() const {
 
 void MakeShaoXianCao::OnCreate() {
     BatchStation::OnCreate();
-    int grade = kit::Grade(kCaiBan);
-    std::string set = "lv" + std::to_string(grade == 2 || grade == 3 ? grade : 1);
+    std::string set = "lv" + kit::GradeDigit(kCaiBan);
     standbyAnimName = set + "_standby";
     makeAnimName1 = set + "_cooking1";
     makeAnimName2 = set + "_cooking2";

@@ -23,8 +23,7 @@ void MakeDouJiangItem::ShowPouring(bool pouring, float speed) {
 
 void DoneDouJiang::OnStart() {
     kit::DispensedFood::OnStart();
-    int lid = kit::Grade(kDouJiang);
-    kit::PlayClip(skeletonAnim, "gai_doujiang_lv" + std::to_string(lid == 2 || lid == 3 ? lid : 1),
+    kit::PlayClip(skeletonAnim, "gai_doujiang_lv" + kit::GradeDigit(kDouJiang),
                   {.speed = kCupLidSpeed.Now()});
 }
 

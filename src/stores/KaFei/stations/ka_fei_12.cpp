@@ -1,7 +1,6 @@
 #include "stores/KaFei/stations/ka_fei_12.h"
 
 #include "stores/KaFei/stations/items.h"
-#include "stores/KaFei/stations/station_helpers.h"
 
 #include "gamecore/bus/game_event.h"
 #include "gameplay/kit/answer.h"
@@ -42,7 +41,7 @@ kit::Recipe KaFei12LvHu::Describe() const {
 }
 
 void KaFei12LvHu::OnCreate() {
-    std::string set = "lv" + GradeDigit(kKaFei12Ji);
+    std::string set = "lv" + kit::GradeDigit(kKaFei12Ji);
     standbyAnimName = set + "_standby";
     putAnimName = set + "_fangzhi";
     cookingAnimName = set + "_dao1";
@@ -328,7 +327,7 @@ void KaFei12TypesRoot::SetType(KaFei12Type kind, bool isNeedNaiGaiAnim) {
     SetShown(niuNai, kind == KaFei12Type::Niu_Nai);
     SetShown(ningMeng, kind == KaFei12Type::Ning_Meng);
     if (kind == KaFei12Type::Niu_Nai && niuNai && niuNai->Get<engine::Skeleton>())
-        kit::PlayClip(niuNai, (isNeedNaiGaiAnim ? "huang_" : "standby_") + GradeDigit(kKaFei12NiuNai));
+        kit::PlayClip(niuNai, (isNeedNaiGaiAnim ? "huang_" : "standby_") + kit::GradeDigit(kKaFei12NiuNai));
     object().SetActive(kind != KaFei12Type::None);
 }
 
@@ -353,7 +352,7 @@ bool DoneKaFei12::AddBei2() {
     if (kit::Shown(bei1Root) || kit::Shown(bei2Root)) return false;
     PlayNormalAddAnim();
     SetShown(bei2Root, true);
-    kit::PlayClip(putAnim2, "fang_" + GradeDigit(kKaFei12T2));
+    kit::PlayClip(putAnim2, "fang_" + kit::GradeDigit(kKaFei12T2));
     kit::PlayOnce("audio|ka_fei_t2");
     return true;
 }

@@ -1,7 +1,6 @@
 #include "stores/KaFei/stations/pao_fu.h"
 
 #include "stores/KaFei/stations/items.h"
-#include "stores/KaFei/stations/station_helpers.h"
 
 #include "gamecore/bus/game_event.h"
 #include "gameplay/kit/clips.h"
@@ -104,7 +103,7 @@ void SrcPaoFuType::OnTap() {
 }
 
 std::string SrcPaoFuType::GetJiangAnimName() const {
-    return isT1 ? "nai_cooking_" + GradeDigit(kPaoFuT1) : "qiao_cooking_" + GradeDigit(kPaoFuT2);
+    return isT1 ? "nai_cooking_" + kit::GradeDigit(kPaoFuT1) : "qiao_cooking_" + kit::GradeDigit(kPaoFuT2);
 }
 
 void SrcPaoFuType::StartFill(float seconds, float speed) {
@@ -145,7 +144,7 @@ kit::Recipe PaoFuMachine::Describe() const {
 }
 
 void PaoFuMachine::OnCreate() {
-    size_t grade = size_t(std::clamp(kit::Grade(kPaoFuJi), 1, 3));
+    size_t grade = size_t(kit::PictureGrade(kPaoFuJi));
     animTimeScale = kPuffSpeed.Now();
     for (auto* shelf : {&srcShuT1Root, &srcShuT2Root})
         for (size_t i = 0; i < shelf->size(); ++i) SetShown((*shelf)[i], i < size_t(kShelfSlotCount.Now()));

@@ -1,7 +1,6 @@
 #include "stores/KaFei/stations/zhou_bian.h"
 
 #include "stores/KaFei/stations/items.h"
-#include "stores/KaFei/stations/station_helpers.h"
 
 #include "gamecore/bus/game_event.h"
 #include "gameplay/kit/answer.h"

@@ -52,8 +52,8 @@ kit::Recipe MakeTuDouItem::Describe() const {
 void MakeTuDouItem::OnCreate() {
     PosedCooker::OnCreate();
     // The second grade's burnt pose is spelt with a 2 of its own.
-    int grade = kit::Grade(kTuDou);
-    std::string set = "zha" + std::to_string(grade == 2 || grade == 3 ? grade : 1);
+    int grade = kit::PictureGrade(kTuDou);
+    std::string set = "zha" + std::to_string(grade);
     zhaAnimName = set + "_ing";
     shuAnimName = set + "_done";
     huAnimName = set + (grade == 2 ? "_hu2" : "_hu");

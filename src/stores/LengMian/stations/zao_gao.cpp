@@ -48,8 +48,7 @@ kit::BatchPlan MakeZaoGao::Describe() const {
 
 // The grade's steamer stands, and a tap on it starts a batch.
 void MakeZaoGao::OnCreate() {
-    int grade = kit::Grade(kZaoGaoJi);
-    size_t chosen = grade == 2 || grade == 3 ? size_t(grade - 1) : 0;
+    size_t chosen = size_t(kit::PictureGrade(kZaoGaoJi) - 1);
     for (size_t i = 0; i < machineList.size(); ++i)
         if (machineList[i]) machineList[i]->object().SetActive(i == chosen);
     if (chosen < machineList.size() && machineList[chosen]) {

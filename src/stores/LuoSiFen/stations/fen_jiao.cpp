@@ -21,8 +21,7 @@ namespace {
 // ---- The steamer's look ----
 
 void FenJiaoMachine::OnCreate() {
-    int grade = kit::Grade(kFenJiaoGuo);
-    std::string set = "lv" + std::to_string(grade == 2 || grade == 3 ? grade : 1);
+    std::string set = "lv" + kit::GradeDigit(kFenJiaoGuo);
     standbyName = set + "_standby";
     closeName = set + "_gai";
     cookingName = set + "_cooking";

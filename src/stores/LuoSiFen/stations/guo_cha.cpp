@@ -34,8 +34,7 @@ bool MakeGuoCha::AddP1() { return kit::TopFirst<DoneGuoCha>(itemRoots, &DoneGuoC
 kit::Recipe MakeGuoChaItem::Describe() const { return {.cookSeconds = kGuoChaSeconds}; }
 
 void MakeGuoChaItem::OnCreate() {
-    int grade = kit::Grade(kGuoCha);
-    std::string digit = std::to_string(grade == 2 || grade == 3 ? grade : 1);
+    std::string digit = kit::GradeDigit(kGuoCha);
     beiZiStandbyAnimName = "standby_" + digit;
     beiZiDaoAnimName = "cooking_" + digit;
     DispenserMachine::OnCreate();

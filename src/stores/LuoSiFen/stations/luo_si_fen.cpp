@@ -21,10 +21,7 @@ enum BrothStep { kFryLead, kFry, kWaitStock, kStew, kBrothDone };
 constexpr size_t kPan = 0, kBroth = 1;  // its looks
 
 // The frying pan's poses follow the grade of the noodles.
-std::string PanPose(std::string_view pose) {
-    int grade = kit::Grade(kLuoSiFen);
-    return std::string(pose) + std::to_string(grade == 2 || grade == 3 ? grade : 1);
-}
+std::string PanPose(std::string_view pose) { return std::string(pose) + kit::GradeDigit(kLuoSiFen); }
 
 }  // namespace
 

@@ -19,11 +19,6 @@ namespace luosifen {
 namespace GameEvent = gamecore::GameEvent;
 namespace {
 
-std::string Digit(UpgradeItem item) {
-    int grade = kit::Grade(item);
-    return std::to_string(grade == 2 || grade == 3 ? grade : 1);
-}
-
 bool InstantForGuide() {
     auto* lesson = dynamic_cast<const XiaBingLesson*>(gameplay::GameLogic::CurrentLevel());
     return lesson && lesson->xiaBingInstantForGuide;
@@ -66,10 +61,10 @@ kit::Recipe MakeXiaBingItem::Describe() const {
 
 kit::CookPoses MakeXiaBingItem::NamePoses() const {
     if (isCookXiaBing()) {
-        std::string cake = "bing" + Digit(kXiaBing);
+        std::string cake = "bing" + kit::GradeDigit(kXiaBing);
         return {.cooking = cake + "_cooking", .done = cake + "_done", .burnt = "bing_hu"};
     }
-    std::string p1 = "wan" + Digit(kXiaBingP1);
+    std::string p1 = "wan" + kit::GradeDigit(kXiaBingP1);
     return {.cooking = p1 + "_cooking",
             .done = p1 + "_done",
             .burnt = kit::Grade(kXiaBingP1) == 1 ? "wan1_hu2" : "wan23_hu"};
@@ -124,7 +119,7 @@ kit::TrayPlan SrcXiaBingP1::Describe() const {
 }
 
 void SrcXiaBingP1::OnCreate() {
-    chuanAnimName = "chuan" + Digit(kXiaBingP1);
+    chuanAnimName = "chuan" + kit::GradeDigit(kXiaBingP1);
     // Only the slots beside the pans that stand hold P1.
     std::vector<size_t> open =
         kit::ShownSlots(kit::SlotOrder::MiddleFirst, kit::SlotCount(kXiaBingGuo), places.size());

@@ -54,7 +54,7 @@ kit::Recipe MakeLvDaGunItem::Describe() const {
 void DoneLvDaGun::OnCreate() {
     HeldPlate::OnCreate();
     animScale = kRollSpeed.Now();
-    juanName = "lv" + std::to_string(std::clamp(kit::Grade(kLvDaGunDouSha), 1, 3)) + "_juan";
+    juanName = "lv" + kit::GradeDigit(kLvDaGunDouSha) + "_juan";
 }
 
 bool DoneLvDaGun::AddLvDaGun() {

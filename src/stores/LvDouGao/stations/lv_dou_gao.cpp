@@ -128,7 +128,7 @@ kit::Recipe LvDouGaoGuo::Describe() const {
 }
 
 kit::CookPoses LvDouGaoGuo::NamePoses() const {
-    std::string set = "lv" + std::to_string(std::clamp(kit::Grade(kLvDouGaoGuo), 1, 3));
+    std::string set = "lv" + kit::GradeDigit(kLvDouGaoGuo);
     return {.cooking = set + "_cooking", .done = set + "_done", .burnt = set + "_hu", .burntLoops = false};
 }
 

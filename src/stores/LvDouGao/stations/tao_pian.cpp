@@ -26,7 +26,7 @@ constexpr float kLidSeconds = 0.2f, kSteamDelay = 0.8f;
 // A tutorial's batch and slicing take this long, whatever the grade.
 constexpr float kGuideSeconds = 3;
 
-std::string Set(UpgradeItem item) { return "lv" + std::to_string(std::clamp(kit::Grade(item), 1, 3)); }
+std::string Set(UpgradeItem item) { return "lv" + kit::GradeDigit(item); }
 
 }  // namespace
 

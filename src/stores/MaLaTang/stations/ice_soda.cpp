@@ -83,7 +83,6 @@ void MakeIceSoda::OnCreate() {
 
 void MakeIceSoda::OnStart() {
     BatchStation::OnStart();
-    if (!isOpen()) return;
     // Heard after the level's own hook, so that the lesson sees the first order as first.
     engine::Ref<MakeIceSoda> self(this);
     AddHandler(GameEvent::Customer_Dian_Can, [self](const gamecore::EventPayload&) {

@@ -268,7 +268,7 @@ int NeedMaLaTang::GetFoodPrice() const {
     int price = 0;
     for (MaLaTangType kind : config.types) {
         if (!IsIngredient(kind)) continue;
-        int grade = std::clamp(kit::Grade(GetUpgradeItemType(kind)), 1, 3);
+        int grade = kit::PictureGrade(GetUpgradeItemType(kind));
         price += priceConfig[size_t(int(kind) - 1)][size_t(grade - 1)];
     }
     return price;

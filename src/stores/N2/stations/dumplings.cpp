@@ -27,7 +27,6 @@ kit::StationPlan MakeTangYuan::Describe() const {
 
 void MakeTangYuan::OnStart() {
     Station::OnStart();
-    if (!isOpen()) return;
     kit::AnswerWith(*this, GameEvent::Request_Out_Tang_Yuan, &MakeTangYuan::OnRequestOutTangYuan);
     kit::HookOn(*this, GameEvent::Check_Tang_Yuan_Guide, "OnCheckTangYuanGuide");
     kit::RouteToPlates<DoneTangYuan>(*this, doneItemsRoot, GameEvent::Tap_Src_Tang_Yuan_P1,
@@ -55,7 +54,6 @@ kit::StationPlan MakeZhaTangYuan::Describe() const {
 
 void MakeZhaTangYuan::OnStart() {
     Station::OnStart();
-    if (!isOpen()) return;
     kit::AnswerWith(*this, GameEvent::Request_Out_Zha_Tang_Yuan, &MakeZhaTangYuan::OnRequestOutZhaTangYuan);
     kit::RouteToPlates<DoneZhaTangYuan>(*this, doneItemsRoot, GameEvent::Tap_Src_Zha_Tang_Yuan_P1,
                                         &DoneZhaTangYuan::AddP1);

@@ -39,7 +39,6 @@ void MakeHeDeng::OnCreate() {
 
 void MakeHeDeng::OnStart() {
     Station::OnStart();
-    if (!isOpen()) return;
     engine::Ref<MakeHeDeng> self(this);
     AddHandler(GameEvent::Tap_Src_He_Deng, [self](const gamecore::EventPayload& payload) {
         const int* type = std::any_cast<int>(&payload);

@@ -28,12 +28,6 @@ namespace {
 
 constexpr std::string_view kChopSound = "audio|qie_cai";
 
-// A grade other than 2 or 3 reads as 1.
-int GradeOf(UpgradeItem item) {
-    int grade = kit::Grade(item);
-    return grade == 2 || grade == 3 ? grade : 1;
-}
-
 bool IsFirstUse() {
     auto* prefs = framework::Preferences();
     std::string key(playerdata::UserDefaults::Is_First_Use_Cai_Ban);
@@ -53,7 +47,7 @@ void MarkUsed() {
 
 void RouXianCaiBan::OnStart() {
     kit::BindTaps(tapArea, *this, &RouXianCaiBan::OnTapBoard);
-    std::string meat = std::to_string(GradeOf(kMoMoRouXian));
+    std::string meat = kit::GradeDigit(kMoMoRouXian);
     int boardGrade = kit::Grade(kMoMoRouXianCaiBan);
     std::string board = std::to_string(boardGrade);
     entryAnimName = "chuxian_rou" + meat + "_" + board;
@@ -65,7 +59,7 @@ void RouXianCaiBan::OnStart() {
     doneAnimName = "done_rou" + meat;
     daoDuoRouAnimName = "duo_rou1_" + board;
     daoDoneAnimName = "done_rou" + board;
-    speedScale = kKnifeSpeed.At(GradeOf(kMoMoRouXianCaiBan));
+    speedScale = kKnifeSpeed.At(kit::PictureGrade(kMoMoRouXianCaiBan));
     kit::PlayPose(rouSkeletonAnim, standbyAnimName);
     ShowKnife("");
     kit::HearWith(*this, GameEvent::NPC_All_Food_Received, &RouXianCaiBan::Reset);

@@ -54,8 +54,7 @@ kit::Recipe MakeChaoFanItem::Describe() const {
 
 kit::CookPoses MakeChaoFanItem::NamePoses() const {
     // The rice looks as good as its grade.
-    int grade = kit::Grade(kChaoFan);
-    std::string set = "lv3_chaofan_" + std::to_string(grade == 2 || grade == 3 ? grade : 1);
+    std::string set = "lv3_chaofan_" + kit::GradeDigit(kChaoFan);
     return {.cooking = set + "_ing", .done = set + "_done", .burnt = "zhuhu", .resetEachClip = true};
 }
 

@@ -16,8 +16,7 @@ namespace GameEvent = gamecore::GameEvent;
 void KaoChangMachine::OnCreate() {
     int places = int(kSausageCount.Now());
     for (int i = 0; i < places && i < int(itemRoots.size()); ++i) openItems.push_back(itemRoots[i]);
-    int grade = kit::Grade(kKaoChang);
-    makeAnimName = "kaochang" + std::to_string(grade == 2 || grade == 3 ? grade : 1);
+    makeAnimName = "kaochang" + kit::GradeDigit(kKaoChang);
 }
 
 void KaoChangMachine::ShowLoading(float speed) {

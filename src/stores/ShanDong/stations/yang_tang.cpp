@@ -7,7 +7,6 @@
 #include "gameplay/kit/cook_sounds.h"
 #include "gameplay/kit/level_hook.h"
 #include "gameplay/kit/src_base.h"
-#include "gameplay/running/game_logic.h"
 
 #include "engine/scene/object.h"
 #include "engine/scene/shown.h"
@@ -16,7 +15,6 @@
 
 namespace shandong {
 namespace GameEvent = gamecore::GameEvent;
-using gameplay::GameLogic;
 
 // ---- The station ----
 
@@ -98,12 +96,8 @@ void YangTangCaiBan::OnTap() {
 engine::Routine YangTangCaiBan::DoMake() {
     kit::PlayClip(skeletonAnim, MakeName(), {.loop = true, .speed = kChopSpeed.Now()});
     StartAudioProcess();
-    if (GameLogic::Is(&GameLogic::isInstantMake)) {
-        instantFlash.Show(object(), instantCookEffect);
-        co_await engine::Wait(kInstantSeconds);
-    } else {
-        co_await engine::Wait(kChopSeconds.Now());
-    }
+    co_await engine::Wait(
+        instantFlash.Work(object(), instantCookEffect, kChopSeconds.Now(), kInstantSeconds));
     ExecHandlers(GameEvent::Request_Out_Yang_Tang_Rou);
     kit::PlayClip(skeletonAnim, StandbyName());
     StopAudioProcess();

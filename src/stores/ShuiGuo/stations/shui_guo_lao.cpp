@@ -218,12 +218,7 @@ engine::Routine ShuiGuoLaoCaiBan::DoMake(int fruit) {
     SetShown(caiBanStandby, false);
     SetShown(caiBanQie, true);
     StartAudioProcess();
-    if (GameLogic::Is(&GameLogic::isInstantMake)) {
-        instantFlash.Show(object(), instantCookEffect);
-        co_await engine::Wait(kInstantSeconds);
-    } else {
-        co_await engine::Wait(kCutSeconds.Now());
-    }
+    co_await engine::Wait(instantFlash.Work(object(), instantCookEffect, kCutSeconds.Now(), kInstantSeconds));
     ExecHandlers(GameEvent::Request_Fill_Src_ShuiGuoLao, fruit);
     kit::ResetClips(skeletonAnim, false);
     SetShown(caiBanStandby, true);

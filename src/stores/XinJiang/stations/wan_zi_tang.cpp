@@ -55,7 +55,6 @@ void MakeWanZiTang::OnCreate() {
 
 void MakeWanZiTang::OnStart() {
     MachineBatchStation::OnStart();
-    if (!isOpen()) return;
     engine::Ref<MakeWanZiTang> self(this);
     // Chilli goes onto the first bowl, in place order, that has soup and none yet.
     AddHandler(GameEvent::Tap_Src_Wan_Zi_Tang_La_Jiao, [self](const gamecore::EventPayload&) {

@@ -49,7 +49,6 @@ kit::StationPlan MakeBaoBing::Describe() const {
 
 void MakeBaoBing::OnStart() {
     Station::OnStart();
-    if (!isOpen()) return;
     engine::Ref<MakeBaoBing> self(this);
     AddHandler(GameEvent::Tap_Src_Bao_Bing_P1,
                [self](const gamecore::EventPayload&) { return self && self->AddTopping(false); });

@@ -62,7 +62,6 @@ kit::BatchPlan MakeShuangPiNai::Describe() const {
 
 void MakeShuangPiNai::OnStart() {
     MachineBatchStation::OnStart();
-    if (!isOpen()) return;
     kit::AnswerWith(*this, GameEvent::Tap_Src_Shuang_Pi_Nai_P1, &MakeShuangPiNai::AddP1);
 }
 

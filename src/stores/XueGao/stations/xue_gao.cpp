@@ -109,12 +109,7 @@ engine::Routine SrcXueGaoShape::FreezeBatch() {
     for (auto& item : items)
         if (item) item->FillSheng();
     kit::PlayClip(cover, "cooking", {.loop = true, .speed = 9 / cookTime});
-    if (GameLogic::Is(&GameLogic::isInstantMake)) {
-        instantFlash_.Show(object(), instantCookEffect);
-        co_await engine::Wait(kInstantSeconds);
-    } else {
-        co_await engine::Wait(cookTime);
-    }
+    co_await engine::Wait(instantFlash_.Work(object(), instantCookEffect, cookTime, kInstantSeconds));
     for (auto& item : items)
         if (item) item->FillShu();
     kit::PlayClip(cover, "open");

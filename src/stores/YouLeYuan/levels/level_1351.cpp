@@ -20,10 +20,11 @@ public:
 
     void OnStationHook(std::string_view hook, engine::Component* station, engine::Object* object) override {
         if (hook == "OnBaoMiHuaBei1AddDone") {
-            // Shown once for each pot remembered, and not at all without one.
+            // Shown once for each pot remembered, and not at all without one;
+            // the lock neither locks nor frees on this hook.
             engine::Ref<engine::Object> pot = curPopDoneItem_;
             curPopDoneItem_ = {};
-            if (pot) StoreLevel::OnStationHook(hook, station, pot.get());
+            if (pot) LessonLock::OnStationHook(hook, station, pot.get());
             return;
         }
         if (hook == "OnBaoMiHuaPopDone" && dynamic_cast<MakeBaoMiHua*>(station) && StepAhead(kCupStep))

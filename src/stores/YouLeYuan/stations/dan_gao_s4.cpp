@@ -23,8 +23,6 @@ namespace {
 
 bool InstantNow() { return GameLogic::Is(&GameLogic::isInstantMake); }
 
-std::string GradeDigit(UpgradeItem item) { return std::to_string(std::clamp(kit::Grade(item), 1, 3)); }
-
 }  // namespace
 
 // ---- The station ----
@@ -77,7 +75,7 @@ void MakeDanGaoS4::OnGameEnd() {
 // ---- The machine ----
 
 kit::StepPlan DanGaoS4Machine::Plan() const {
-    std::string m = GradeDigit(kDanGaoS4Ji);
+    std::string m = kit::GradeDigit(kDanGaoS4Ji);
     auto pose = [](std::string name, bool loop = true, bool bySpeed = false) {
         return kit::LookPlay{0, kit::LookAct::Pose, std::move(name), loop, 1, bySpeed};
     };
@@ -120,7 +118,7 @@ std::string DoneDanGaoS4::GetSendFoodNotifyID() const {
 }
 
 std::string DoneDanGaoS4::Pose(std::string_view name) const {
-    return GradeDigit(kDanGaoS4NaiYou) + "_" + std::string(name);
+    return kit::GradeDigit(kDanGaoS4NaiYou) + "_" + std::string(name);
 }
 
 void DoneDanGaoS4::OnStart() {

@@ -31,8 +31,8 @@ void ShowSprite(const engine::Ref<engine::Image>& image, std::shared_ptr<const e
 }  // namespace
 
 int BalloonGrade(QiQiuType type) {
-    int a = std::clamp(kit::Grade(kQiQiu1), 1, 3);
-    int b = std::clamp(kit::Grade(kQiQiu2), 1, 3);
+    int a = kit::PictureGrade(kQiQiu1);
+    int b = kit::PictureGrade(kQiQiu2);
     return type == QiQiuType::Type1 ? a : type == QiQiuType::Type2 ? b : std::min(a, b);
 }
 

@@ -11,7 +11,6 @@
 #include "gameplay/kit/plate_routes.h"
 #include "gameplay/kit/sound.h"
 #include "gameplay/kit/src_base.h"
-#include "gameplay/running/game_logic.h"
 
 #include "actions/composite_actions.h"
 #include "actions/motion_actions.h"
@@ -21,7 +20,6 @@
 #include <fmt/format.h>
 
 namespace yunnan {
-using gameplay::GameLogic;
 using Step = MakeBoLuoFanStep;
 
 namespace {
@@ -119,12 +117,7 @@ engine::Routine BoLuoWaDao::DoMake() {
     kit::PlayClip(skeletonAnim, cookingAnimName, {.loop = true, .speed = animSpeedScale});
     StopAudioProcess();
     audioRoutine = StartRoutine(AudioProcess());
-    if (GameLogic::Is(&GameLogic::isInstantMake)) {
-        instantFlash.Show(object(), instantCookEffect);
-        co_await engine::Wait(kLeadInSeconds);
-    } else {
-        co_await engine::Wait(cookTime);
-    }
+    co_await engine::Wait(instantFlash.Work(object(), instantCookEffect, cookTime, kLeadInSeconds));
     ExecHandlers(GameEvent::Request_Fill_Bo_Luo_Wan);
     PlayRefillAnim();
     kit::PlayClip(skeletonAnim, standbyAnimName, {.reset = true});

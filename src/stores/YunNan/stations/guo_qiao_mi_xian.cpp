@@ -138,7 +138,7 @@ void GuoQiaoMiXianGuo::ShowPortions() {
     if (curState != kit::CommonMakeState::Done || curCanUseCount < 1) return;
     // The clip of the portions left: "lv3_done1" is a whole batch of three,
     // "lv3_done3" its last portion.
-    int grade = std::clamp(kit::Grade(kMiXianGuo), 1, 3);
+    int grade = kit::PictureGrade(kMiXianGuo);
     std::string clip =
         grade == 1 ? "lv1_done" : fmt::format("lv{}_done{}", grade, grade + 1 - curCanUseCount);
     kit::QueueClip(guoAnim, clip, true);
