@@ -395,6 +395,15 @@ void Batcher::Add(std::span<const DrawVertex> vertices, std::span<const uint32_t
     for (uint32_t index : indices) batch->indices.push_back(base + index);
 }
 
+std::vector<Batcher::Waiting> Batcher::WaitingDraws() const {
+    std::vector<Waiting> waiting;
+    for (const Batch& batch : std::span(batches_).first(used_)) {
+        const DrawState& s = batch.state;
+        waiting.push_back({s.texture, s.material, s.clip, s.stencil, batch.vertices});
+    }
+    return waiting;
+}
+
 // A batch may also wait for a later one of its state, when no batch between covers its pixels.
 void Batcher::MergeForward() {
     for (size_t i = 0; i < used_; ++i) {

@@ -100,6 +100,17 @@ public:
     std::vector<FrameChanges::Rect> FinishHeldFrame(bool everything = false);
     void SendHeldFrame(std::span<const FrameChanges::Rect> changed);
 
+    // What waits to be sent, batch by batch in the order the batches were begun: for checking
+    // what a frame draws.
+    struct Waiting {
+        const Texture* texture = nullptr;
+        const Material* material = nullptr;
+        std::optional<glm::vec4> clip;
+        StencilState stencil;
+        std::span<const DrawVertex> vertices;
+    };
+    std::vector<Waiting> WaitingDraws() const;
+
     // Counts since the last reset.
     DrawStats stats;
     void ResetStats() { stats = {}; }
