@@ -362,10 +362,18 @@ void Batcher::Add(std::span<const DrawVertex> vertices, std::span<const uint32_t
     }
     if (!texture) texture = &Texture::White();
     DrawState state{texture, material, pass, clip_, stencil_};
-    glm::vec4 bounds = PixelBounds(vertices);
+    glm::vec4 bounds;
     if (Holding()) {
-        FindCovers(vertices, indices, state);
-        changes_.Mark(DigestOf(vertices, indices, shape, state), bounds, covers_);
+        // A drawing that the last frame made at this place, with this digest, touches and covers
+        // the same pixels: only a new one has them worked out.
+        uint64_t digest = DigestOf(vertices, indices, shape, state);
+        if (!changes_.MarkAgain(digest, bounds)) {
+            bounds = PixelBounds(vertices);
+            FindCovers(vertices, indices, state);
+            changes_.Mark(digest, bounds, covers_);
+        }
+    } else {
+        bounds = PixelBounds(vertices);
     }
 
     // The latest batch of this state joins, unless a batch drawn after it covers one of these pixels.
@@ -714,6 +722,7 @@ uint64_t Batcher::DigestOf(std::span<const DrawVertex> vertices, std::span<const
     digest.Add(state.stencil.colorWrite);
     digest.Add(viewProjection_);
     digest.Add(viewport_);
+    digest.Add(size_);  // covers are limited to the target
     if (const Material* material = state.material) {
         // Only a shader that reads the time moves with it: a still spotlight stays still.
         if (ShaderLibrary::ReadsTime(material->shader)) digest.Add(time_);
