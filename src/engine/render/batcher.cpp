@@ -152,7 +152,12 @@ void Batcher::SetViewProjection(const glm::mat4& viewProjection) {
     deviceClip_.reset();
 }
 
-void Batcher::SetTime(float seconds) {
+float Batcher::ShaderTime(double seconds) {
+    double wrapped = std::fmod(seconds, kShaderTimePeriod);
+    return float(wrapped < 0 ? wrapped + kShaderTimePeriod : wrapped);
+}
+
+void Batcher::SetTime(double seconds) {
     if (seconds == time_) return;
     Gather();
     time_ = seconds;
@@ -557,7 +562,7 @@ void Batcher::Draw(const DrawState& state, size_t firstIndex, size_t count) {
         boundProgram_ = program.handle();
     }
     program.Set(program.Uniform("uViewProjection"), viewProjection_);
-    program.Set(program.Uniform("_Time"), time_);
+    program.Set(program.Uniform("_Time"), ShaderTime(time_));
     Texture& texture = *state.texture;
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, texture.DeviceHandle());
@@ -757,7 +762,7 @@ void Batcher::SendHeld(std::span<const FrameChanges::Rect> only) {
     glm::ivec2 size = size_;
     glm::ivec4 viewport = viewport_;
     glm::mat4 viewProjection = viewProjection_;
-    float time = time_;
+    double time = time_;
     // Taken out while they are sent, in case sending them starts another frame; given back after.
     std::vector<HeldStep> steps = std::move(heldSteps_);
     size_t stepCount = std::exchange(heldUsed_, 0);
