@@ -152,7 +152,12 @@ void Batcher::SetViewProjection(const glm::mat4& viewProjection) {
     deviceClip_.reset();
 }
 
-void Batcher::SetTime(float seconds) {
+float Batcher::ShaderTime(double seconds) {
+    double wrapped = std::fmod(seconds, kShaderTimePeriod);
+    return float(wrapped < 0 ? wrapped + kShaderTimePeriod : wrapped);
+}
+
+void Batcher::SetTime(double seconds) {
     if (seconds == time_) return;
     Gather();
     time_ = seconds;
@@ -362,10 +367,18 @@ void Batcher::Add(std::span<const DrawVertex> vertices, std::span<const uint32_t
     }
     if (!texture) texture = &Texture::White();
     DrawState state{texture, material, pass, clip_, stencil_};
-    glm::vec4 bounds = PixelBounds(vertices);
+    glm::vec4 bounds;
     if (Holding()) {
-        FindCovers(vertices, indices, state);
-        changes_.Mark(DigestOf(vertices, indices, shape, state), bounds, covers_);
+        // A drawing that the last frame made at this place, with this digest, touches and covers
+        // the same pixels: only a new one has them worked out.
+        uint64_t digest = DigestOf(vertices, indices, shape, state);
+        if (!changes_.MarkAgain(digest, bounds)) {
+            bounds = PixelBounds(vertices);
+            FindCovers(vertices, indices, state);
+            changes_.Mark(digest, bounds, covers_);
+        }
+    } else {
+        bounds = PixelBounds(vertices);
     }
 
     // The latest batch of this state joins, unless a batch drawn after it covers one of these pixels.
@@ -393,6 +406,15 @@ void Batcher::Add(std::span<const DrawVertex> vertices, std::span<const uint32_t
     auto base = uint32_t(batch->vertices.size());
     batch->vertices.insert(batch->vertices.end(), vertices.begin(), vertices.end());
     for (uint32_t index : indices) batch->indices.push_back(base + index);
+}
+
+std::vector<Batcher::Waiting> Batcher::WaitingDraws() const {
+    std::vector<Waiting> waiting;
+    for (const Batch& batch : std::span(batches_).first(used_)) {
+        const DrawState& s = batch.state;
+        waiting.push_back({s.texture, s.material, s.clip, s.stencil, batch.vertices});
+    }
+    return waiting;
 }
 
 // A batch may also wait for a later one of its state, when no batch between covers its pixels.
@@ -540,7 +562,7 @@ void Batcher::Draw(const DrawState& state, size_t firstIndex, size_t count) {
         boundProgram_ = program.handle();
     }
     program.Set(program.Uniform("uViewProjection"), viewProjection_);
-    program.Set(program.Uniform("_Time"), time_);
+    program.Set(program.Uniform("_Time"), ShaderTime(time_));
     Texture& texture = *state.texture;
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, texture.DeviceHandle());
@@ -705,6 +727,7 @@ uint64_t Batcher::DigestOf(std::span<const DrawVertex> vertices, std::span<const
     digest.Add(state.stencil.colorWrite);
     digest.Add(viewProjection_);
     digest.Add(viewport_);
+    digest.Add(size_);  // covers are limited to the target
     if (const Material* material = state.material) {
         // Only a shader that reads the time moves with it: a still spotlight stays still.
         if (ShaderLibrary::ReadsTime(material->shader)) digest.Add(time_);
@@ -739,7 +762,7 @@ void Batcher::SendHeld(std::span<const FrameChanges::Rect> only) {
     glm::ivec2 size = size_;
     glm::ivec4 viewport = viewport_;
     glm::mat4 viewProjection = viewProjection_;
-    float time = time_;
+    double time = time_;
     // Taken out while they are sent, in case sending them starts another frame; given back after.
     std::vector<HeldStep> steps = std::move(heldSteps_);
     size_t stepCount = std::exchange(heldUsed_, 0);

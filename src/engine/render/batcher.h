@@ -76,7 +76,14 @@ public:
     // Clip and stencil apply to what is added after them.
     void SetClip(std::optional<glm::vec4> worldRect) { clip_ = worldRect; }
     void SetStencil(const StencilState& state) { stencil_ = state; }
-    void SetTime(float seconds);
+    // The scaled seconds since start that shaders see as _Time (see ShaderTime).
+    void SetTime(double seconds);
+    // _Time as a shader gets it: the seconds wrapped every kShaderTimePeriod, so that a long
+    // session keeps it as precise as its first hour. The period is a whole number of turns for
+    // every whole rate, so a shader that takes it in turns at such a rate (sin(_Time * k)) goes
+    // on smoothly across the wrap.
+    static constexpr double kShaderTimePeriod = 1024 * 3.14159265358979323846;
+    static float ShaderTime(double seconds);
     // Textures and materials must stay as they are until what was added is sent. A caller that
     // knows what its vertices and indices are made from may give a digest of that as `shape`, so
     // that a held frame need not read them all: the same shape must mean the same vertices and
@@ -99,6 +106,17 @@ public:
     // whole target. Nothing has gone to the device yet: SendHeldFrame sends them.
     std::vector<FrameChanges::Rect> FinishHeldFrame(bool everything = false);
     void SendHeldFrame(std::span<const FrameChanges::Rect> changed);
+
+    // What waits to be sent, batch by batch in the order the batches were begun: for checking
+    // what a frame draws.
+    struct Waiting {
+        const Texture* texture = nullptr;
+        const Material* material = nullptr;
+        std::optional<glm::vec4> clip;
+        StencilState stencil;
+        std::span<const DrawVertex> vertices;
+    };
+    std::vector<Waiting> WaitingDraws() const;
 
     // Counts since the last reset.
     DrawStats stats;
@@ -145,7 +163,7 @@ private:
         enum class Kind { Begin, Clear, Draws } kind = Kind::Begin;
         glm::mat4 viewProjection{1};
         glm::ivec4 viewport{0};
-        float time = 0;
+        double time = 0;
         std::optional<glm::vec4> color;  // for a clear
         std::vector<DrawVertex> vertices;
         std::vector<uint32_t> indices;
@@ -198,9 +216,9 @@ private:
     glm::ivec2 size_{0};
     glm::ivec4 viewport_{0};
     glm::mat4 viewProjection_{1};
-    float time_ = 0;
+    double time_ = 0;
     uint64_t targetSerial_ = 0, targetGeneration_ = 0;
-    bool stencilClear_ = false;  // the whole target's stencil and depth hold their cleared values
+    bool stencilClear_ = false;  // the whole target's stencil holds its cleared value
     unsigned vertexArray_ = 0, vertexBuffer_ = 0, indexBuffer_ = 0;
     uint64_t generation_ = 0;
     // What the device has, so that a draw sets only what differs from the one before.

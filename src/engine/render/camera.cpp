@@ -65,7 +65,7 @@ void Camera::Render() {
         targetTexture ? glm::ivec2(targetTexture->width(), targetTexture->height()) : ScreenSize();
     batcher.Begin(target, size, ViewProjection(size));
     if (glm::ivec4 view = Viewport(size); view != glm::ivec4(0, 0, size.x, size.y)) batcher.SetViewport(view);
-    batcher.SetTime(float(world().clock().time));
+    batcher.SetTime(world().clock().time);
     batcher.Clear(clear == ClearMode::SolidColor
                       ? std::optional<glm::vec4>({clearColor.r, clearColor.g, clearColor.b, clearColor.a})
                       : std::nullopt);

@@ -169,6 +169,16 @@ void FrameChanges::Mark(uint64_t digest, const glm::vec4& pixelBounds, std::span
     now_.covers.insert(now_.covers.end(), covers.begin(), covers.end());
 }
 
+bool FrameChanges::MarkAgain(uint64_t digest, glm::vec4& pixelBounds) {
+    size_t at = now_.marks.size();
+    if (at >= last_.marks.size() || last_.marks[at].digest != digest) return false;
+    const Entry& last = last_.marks[at];
+    pixelBounds = last.bounds;
+    auto covers = std::span(last_.covers).subspan(last.firstCover, last.coverCount);
+    Mark(digest, pixelBounds, covers);
+    return true;
+}
+
 void FrameChanges::TakeVisible(const Frame& frame, size_t mark, glm::ivec2 size, std::vector<Rect>& out) {
     auto whole = Pixels(frame.marks[mark].bounds, size);
     if (!whole) return;

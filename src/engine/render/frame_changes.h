@@ -69,6 +69,10 @@ public:
 
     // `covers` are pixels that the drawing paints over with opaque colour, whatever lay beneath.
     void Mark(uint64_t digest, const glm::vec4& pixelBounds, std::span<const Rect> covers = {});
+    // Marks a drawing whose digest is that of the last frame's mark at the same place, with that
+    // mark's bounds and covers (given back in `pixelBounds`), so that a still drawing need not
+    // have them worked out again; false, marking nothing, when the digests differ.
+    bool MarkAgain(uint64_t digest, glm::vec4& pixelBounds);
     // Each rectangle sends the draws that touch it once more, and joining two sends what lies
     // between them. Two join when that adds less than this share of the target's pixels, and
     // always beyond kMostRects; more than kManyRects are first joined roughly, by where they

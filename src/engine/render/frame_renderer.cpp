@@ -64,7 +64,7 @@ void FrameRenderer::DrawScreenCanvases(World& world, RenderTexture* target, glm:
     Batcher& batcher = Batcher::Shared();
     batcher.Begin(target, size, glm::mat4(1));
     batcher.Clear(std::nullopt);
-    batcher.SetTime(float(world.clock().time));
+    batcher.SetTime(world.clock().time);
     RunCanvasPass(world, nullptr, batcher);
     batcher.End();
 }

@@ -11,9 +11,11 @@
 //
 // and these uniforms are set for every draw when the shader declares them:
 // uViewProjection (mat4), _MainTex (sampler2D, unit 0), _MainTex_TexelSize
-// (1/width, 1/height, width, height), _Time (scaled seconds). While a mask
-// writes the stencil, STENCIL_SHAPE is defined: a shader should then discard
-// the pixels that are not part of the mask's shape.
+// (1/width, 1/height, width, height), _Time (scaled seconds, wrapped as
+// Batcher::ShaderTime says: a shader takes it in turns at a whole rate, as
+// sin(_Time * k)). While a mask writes the stencil, STENCIL_SHAPE is defined:
+// a shader should then discard the pixels that are not part of the mask's
+// shape.
 
 #include "engine/scene/fields.h"
 

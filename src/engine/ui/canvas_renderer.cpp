@@ -142,31 +142,14 @@ private:
         if (!forMask && graphic.color.a <= 0) return;
         const MeshBuilder& mesh = graphic.Mesh();
         if (mesh.indices.empty()) return;
-        const glm::mat4& toWorld = graphic.transform().localToWorld();
-        scratch_.resize(mesh.vertices.size());
-        // The vertices of a mesh mostly share one colour: it is premultiplied once.
-        std::optional<Color> straight;
-        glm::u8vec4 premultiplied(0);
-        for (size_t i = 0; i < mesh.vertices.size(); ++i) {
-            const UiVertex& v = mesh.vertices[i];
-            if (v.color != straight) {
-                straight = v.color;
-                premultiplied = Premultiply(v.color.r, v.color.g, v.color.b, v.color.a * state.alpha);
-            }
-            scratch_[i] = {glm::vec3(toWorld * glm::vec4(v.position, 1)), v.uv, premultiplied, v.uv1};
-        }
-        // The vertices are the mesh placed and tinted: its serial, placing and alpha say what they are.
-        Digest shape;
-        shape.Add(graphic.meshSerial());
-        shape.Add(toWorld);
-        shape.Add(state.alpha);
+        const Graphic::Placed& placed = graphic.PlacedMesh(graphic.transform().localToWorld(), state.alpha);
         batcher_.SetClip(state.clip);
         batcher_.SetStencil(stencil);
-        batcher_.Add(scratch_, mesh.indices, graphic.mainTexture(), graphic.material.get(), 0, shape.value());
+        batcher_.Add(placed.vertices, mesh.indices, graphic.mainTexture(), graphic.material.get(), 0,
+                     placed.shape);
     }
 
     Batcher& batcher_;
-    std::vector<DrawVertex> scratch_;
     std::vector<Graphic*> graphics_;  // a stack: the graphics of each object on the path being walked
 };
 

@@ -4,6 +4,8 @@
 #include "engine/scene/transform.h"
 #include "engine/ui/canvas.h"
 
+#include <optional>
+
 namespace engine {
 
 void MeshBuilder::AddQuad(const UiVertex& lowerLeft, const UiVertex& upperLeft, const UiVertex& upperRight,
@@ -68,6 +70,33 @@ const MeshBuilder& Graphic::Mesh() {
         meshSerial_ = ++lastSerial;
     }
     return mesh_;
+}
+
+const Graphic::Placed& Graphic::PlacedMesh(const glm::mat4& toWorld, float alpha) {
+    if (placedSerial_ == meshSerial_ && placedSerial_ != 0 && placedAlpha_ == alpha &&
+        placedToWorld_ == toWorld)
+        return placed_;
+    placedSerial_ = meshSerial_;
+    placedToWorld_ = toWorld;
+    placedAlpha_ = alpha;
+    placed_.vertices.resize(mesh_.vertices.size());
+    // The vertices of a mesh mostly share one colour: it is premultiplied once.
+    std::optional<Color> straight;
+    glm::u8vec4 premultiplied(0);
+    for (size_t i = 0; i < mesh_.vertices.size(); ++i) {
+        const UiVertex& v = mesh_.vertices[i];
+        if (v.color != straight) {
+            straight = v.color;
+            premultiplied = Premultiply(v.color.r, v.color.g, v.color.b, v.color.a * alpha);
+        }
+        placed_.vertices[i] = {glm::vec3(toWorld * glm::vec4(v.position, 1)), v.uv, premultiplied, v.uv1};
+    }
+    Digest shape;
+    shape.Add(meshSerial_);
+    shape.Add(toWorld);
+    shape.Add(alpha);
+    placed_.shape = shape.value();
+    return placed_;
 }
 
 DEFINE_COMPONENT(Graphic);

@@ -4,11 +4,13 @@
 // canvas batches the meshes of all its graphics in tree order; the pointer
 // system hits graphics whose raycastTarget is on.
 
+#include "engine/render/batcher.h"
 #include "engine/render/material.h"
 #include "engine/render/texture.h"
 #include "engine/scene/color.h"
 #include "engine/scene/component.h"
 
+#include <glm/mat4x4.hpp>
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
@@ -89,6 +91,16 @@ public:
     // Which build of any graphic's mesh in the process this one's is: the same serial is the same mesh.
     uint64_t meshSerial() const { return meshSerial_; }
 
+    // The mesh as the canvas draws it: placed in the world by `toWorld`, premultiplied and
+    // faded by `alpha` (its groups'), with a digest of that as its shape. Placed again only
+    // when the mesh was rebuilt or the placing or alpha differ from the last call's, so a
+    // still graphic costs a comparison a frame. Call Mesh() first.
+    struct Placed {
+        std::vector<DrawVertex> vertices;
+        uint64_t shape = 0;
+    };
+    const Placed& PlacedMesh(const glm::mat4& toWorld, float alpha);
+
 protected:
     // A digest of the settings the mesh is made from, so that a field changed
     // directly (by a tween or the inspector) still rebuilds it.
@@ -111,6 +123,10 @@ private:
     std::vector<std::pair<Component*, MeshModifier*>> modifiers_;
     uint64_t modifiersVersion_ = 0;
     std::vector<MeshModifier*> modifiersInUse_;
+    Placed placed_;
+    uint64_t placedSerial_ = 0;  // of the mesh placed_ was made from; 0: none yet
+    glm::mat4 placedToWorld_{1};
+    float placedAlpha_ = 0;
 };
 
 }  // namespace engine

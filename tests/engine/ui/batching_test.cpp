@@ -7,6 +7,7 @@
 #include "ui_fixture.h"
 
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <limits>
 
@@ -199,6 +200,21 @@ TEST_F(BatchingTest, FullScreenLayers) {
     pixels = screen->ReadPixels();
     Keep("full_screen_layers");
     EXPECT_LE(Stats().drawCalls, 6);
+}
+
+// The shaders' time is a float: after a week of play it must still move a frame at a time, and
+// a ripple's turns at a whole rate must not jump where it wraps.
+TEST(ShaderTimeTest, StaysPreciseInALongSessionAndTurnsSmoothlyAcrossItsWrap) {
+    const double week = 7 * 24 * 3600.0;
+    for (double seconds : {0.25, Batcher::kShaderTimePeriod - 1.0 / 120, week + 0.25}) {
+        SCOPED_TRACE(seconds);
+        for (double rate : {1.0, -30.0}) {
+            for (double later : {0.0, 1.0 / 60}) {
+                double t = seconds + later;
+                EXPECT_NEAR(std::sin(rate * double(Batcher::ShaderTime(t))), std::sin(rate * t), 5e-3);
+            }
+        }
+    }
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/canvas_scaler.h"
+#include "engine/ui/mask.h"
 #include "ui_fixture.h"
 
 #include <functional>
@@ -183,6 +184,102 @@ TEST_F(CanvasTest, AWindowSeesEveryChangeToAPicture) {
     drawer.drawOnlyChanges = false;
     world.Step(1.0 / 60);
     EXPECT_EQ(kept, whole->ReadPixels());
+}
+
+// The canvas keeps each graphic's placed vertices from frame to frame: every way a graphic can
+// change shows in the very next frame's draw list, placed, tinted and textured as it now is.
+TEST_F(CanvasTest, EveryChangeToAGraphicReachesTheNextFramesDrawList) {
+    Object& canvas = MakeCanvas();
+    Object& holder = world.CreateObject("holder", &canvas, true);
+    Object& other = world.CreateObject("other holder", &canvas, true);
+    other.rect()->SetAnchoredPosition({40, -10});
+    Image& box = Box(holder, {-15, 20}, {10, 10}, 0xff0000ff);
+    auto& group = holder.Add<CanvasGroup>();
+    auto& clip = holder.Add<RectMask>();
+    clip.SetEnabled(false);
+    auto skin = test::SolidSprite(0x0000ffff);
+
+    struct Drawn {
+        const Texture* texture = nullptr;
+        glm::vec2 low{0}, high{0};
+        glm::u8vec4 color{0};
+    };
+    std::optional<glm::vec4> drawnClip;
+    // What the canvases add to the batcher now: the box's one draw, or none.
+    auto drawList = [&]() -> std::optional<Drawn> {
+        Batcher& batcher = Batcher::Shared();
+        auto target = RenderTexture::Create(screen->width(), screen->height());
+        batcher.Begin(target.get(), {screen->width(), screen->height()}, glm::mat4(1));
+        FrameRenderer::RunCanvasPass(world, nullptr, batcher);
+        std::optional<Drawn> found;
+        for (const Batcher::Waiting& draw : batcher.WaitingDraws()) {
+            EXPECT_FALSE(found) << "one draw at most";
+            Drawn d{draw.texture, glm::vec2(1e9f), glm::vec2(-1e9f), draw.vertices[0].color};
+            drawnClip = draw.clip;
+            for (const DrawVertex& v : draw.vertices) {
+                d.low = glm::min(d.low, glm::vec2(v.position));
+                d.high = glm::max(d.high, glm::vec2(v.position));
+                EXPECT_EQ(v.color, d.color);
+            }
+            found = d;
+        }
+        batcher.End();
+        return found;
+    };
+    auto red = drawList();
+    ASSERT_TRUE(red);
+    EXPECT_EQ(red->low, glm::vec2(-20, 15));
+    EXPECT_EQ(red->high, glm::vec2(-10, 25));
+    EXPECT_EQ(red->color, glm::u8vec4(255));  // the red is the picture's; the graphic tints it white
+
+    struct Case {
+        const char* name;
+        std::function<void()> change;
+        std::optional<Drawn> expected;  // none: nothing drawn
+        bool clipped = false;           // by the holder's rectangle
+    };
+    const Texture* first = red->texture;
+    const glm::u8vec4 white(255, 255, 255, 255), fadedGreen(0, 153, 0, 153);
+    const Case cases[] = {
+        {"moved", [&] { box.object().rect()->SetAnchoredPosition({-12, 20}); },
+         Drawn{first, {-17, 15}, {-7, 25}, white}},
+        {"moved with its parent", [&] { holder.rect()->SetAnchoredPosition({2, 0}); },
+         Drawn{first, {-15, 15}, {-5, 25}, white}},
+        {"scaled", [&] { box.object().transform().SetLocalScale(2); },
+         Drawn{first, {-20, 10}, {0, 30}, white}},
+        {"re-parented", [&] { box.object().SetParent(&other, false); },
+         Drawn{first, {18, 0}, {38, 20}, white}},
+        {"resized", [&] { box.object().rect()->SetSizeDelta({6, 6}); },
+         Drawn{first, {22, 4}, {34, 16}, white}},
+        {"tinted", [&] { box.SetColor(Color{0, 1, 0, 1}); },
+         Drawn{first, {22, 4}, {34, 16}, {0, 255, 0, 255}}},
+        {"back under its first parent", [&] { box.object().SetParent(&holder, false); },
+         Drawn{first, {-16, 14}, {-4, 26}, {0, 255, 0, 255}}},
+        {"faded by its group", [&] { group.alpha = 0.6f; }, Drawn{first, {-16, 14}, {-4, 26}, fadedGreen}},
+        {"clipped", [&] { clip.SetEnabled(true); }, Drawn{first, {-16, 14}, {-4, 26}, fadedGreen}, true},
+        {"re-skinned",
+         [&] {
+             clip.SetEnabled(false);
+             box.SetSprite(skin);
+         },
+         Drawn{skin->texture.get(), {-16, 14}, {-4, 26}, fadedGreen}},
+        {"hidden", [&] { box.object().SetActive(false); }, std::nullopt},
+        {"shown again", [&] { box.object().SetActive(true); },
+         Drawn{skin->texture.get(), {-16, 14}, {-4, 26}, fadedGreen}},
+        {"switched off", [&] { box.SetEnabled(false); }, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.change();
+        auto drawn = drawList();
+        ASSERT_EQ(drawn.has_value(), c.expected.has_value());
+        if (!drawn) continue;
+        EXPECT_EQ(drawn->texture, c.expected->texture);
+        EXPECT_EQ(drawn->low, c.expected->low);
+        EXPECT_EQ(drawn->high, c.expected->high);
+        EXPECT_EQ(drawn->color, c.expected->color);
+        EXPECT_EQ(drawnClip, c.clipped ? std::optional(clip.WorldClip()) : std::nullopt);
+    }
 }
 
 TEST_F(CanvasTest, HitsUseTheRectangleAndItsPadding) {
