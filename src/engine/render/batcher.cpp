@@ -375,7 +375,7 @@ void Batcher::Add(std::span<const DrawVertex> vertices, std::span<const uint32_t
         if (!changes_.MarkAgain(digest, bounds)) {
             bounds = PixelBounds(vertices);
             FindCovers(vertices, indices, state);
-            changes_.Mark(digest, bounds, covers_);
+            changes_.Mark(digest, bounds, covers_, texture->OpacityKnown());
         }
     } else {
         bounds = PixelBounds(vertices);

@@ -164,14 +164,16 @@ void Subtract(std::vector<FrameChanges::Rect>& pieces, const FrameChanges::Rect&
 
 }  // namespace
 
-void FrameChanges::Mark(uint64_t digest, const glm::vec4& pixelBounds, std::span<const Rect> covers) {
-    now_.marks.push_back({digest, pixelBounds, now_.covers.size(), covers.size()});
+void FrameChanges::Mark(uint64_t digest, const glm::vec4& pixelBounds, std::span<const Rect> covers,
+                        bool settled) {
+    now_.marks.push_back({digest, pixelBounds, now_.covers.size(), covers.size(), settled});
     now_.covers.insert(now_.covers.end(), covers.begin(), covers.end());
 }
 
 bool FrameChanges::MarkAgain(uint64_t digest, glm::vec4& pixelBounds) {
     size_t at = now_.marks.size();
-    if (at >= last_.marks.size() || last_.marks[at].digest != digest) return false;
+    if (at >= last_.marks.size() || last_.marks[at].digest != digest || !last_.marks[at].settled)
+        return false;
     const Entry& last = last_.marks[at];
     pixelBounds = last.bounds;
     auto covers = std::span(last_.covers).subspan(last.firstCover, last.coverCount);

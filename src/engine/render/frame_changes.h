@@ -68,7 +68,10 @@ public:
     using Rect = glm::ivec4;
 
     // `covers` are pixels that the drawing paints over with opaque colour, whatever lay beneath.
-    void Mark(uint64_t digest, const glm::vec4& pixelBounds, std::span<const Rect> covers = {});
+    // `settled` is false while the covers may still grow under the same digest (a texture whose
+    // opacity is not known until it is on the card): such a mark is never taken again.
+    void Mark(uint64_t digest, const glm::vec4& pixelBounds, std::span<const Rect> covers = {},
+              bool settled = true);
     // Marks a drawing whose digest is that of the last frame's mark at the same place, with that
     // mark's bounds and covers (given back in `pixelBounds`), so that a still drawing need not
     // have them worked out again; false, marking nothing, when the digests differ.
@@ -91,6 +94,7 @@ private:
         uint64_t digest;
         glm::vec4 bounds;
         size_t firstCover, coverCount;  // into the frame's covers
+        bool settled;
     };
     struct Frame {
         std::vector<Entry> marks;

@@ -156,7 +156,7 @@ void Texture::NoteOpacity(std::vector<uint8_t>& blocks, int width, int firstRow,
 }
 
 bool Texture::OpaqueWithin(glm::vec2 low, glm::vec2 high) const {
-    if (opaqueVersion_ != version_ || opaqueBlocks_.empty()) return false;
+    if (!OpacityKnown()) return false;
     if (!(low.x >= 0 && low.y >= 0 && high.x <= 1 && high.y <= 1 && low.x <= high.x && low.y <= high.y))
         return false;
     // Filtering reads half a texel of the card's copy beyond the edge, and each of those texels

@@ -94,6 +94,8 @@ public:
     // copy on the card mix in at the edges. Known once its pixels have gone to the card, and
     // false until then, or for a texture that lives on the card only.
     bool OpaqueWithin(glm::vec2 low, glm::vec2 high) const;
+    // Whether OpaqueWithin answers from the pixels on the card rather than false for not knowing.
+    bool OpacityKnown() const { return opaqueVersion_ == version_ && !opaqueBlocks_.empty(); }
 
     // The graphics card's name for it, made or refreshed on demand; drawing code only.
     unsigned DeviceHandle();
