@@ -1,9 +1,11 @@
 // A stall's early levels open only some of its stations. Each kitchen at the
 // level where the gallery shows it full marks every place on a new player's
 // counter (every item at grade 1); at the stall's first level and at each
-// level where a station first comes in, every one of those places still
-// shows something: its station, or the store's things in its stead, which
-// catch no touch and cover no customer's face, bubble or prop. A plate
+// level where a station first comes in, every station's place still shows
+// something: its station, or the store's things in its stead, which catch
+// no touch and cover no customer's face, bubble or prop. Along a row of
+// sources no two neighbours stand bare and no two hold things side by side,
+// so that a long row is neither left empty nor lined with things. A plate
 // place of an open station that a later grade opens shows the lock badge,
 // and no thing stands in a lesson's spotlight.
 
@@ -76,23 +78,47 @@ std::vector<int> EarlyLevels(const gamecore::StoreLevels& store) {
     return levels;
 }
 
+// Feet this close stand on one line of the counter.
+constexpr float kOneLine = 65;
+
+// A place of the full kitchen; a source's neighbours on its line of the row, if it is one.
+struct Place {
+    Area area;
+    int row = -1;  // which of the kitchen's parts it is a piece of
+    int left = -1, right = -1;
+};
+
 class CounterDressingTest : public test::PanelLayoutFixture {
 protected:
     // The places of the full kitchen that show a picture: its stations, and
-    // each piece of a row that is no station of its own (the sources).
-    std::vector<Area> Places() const {
-        std::vector<Area> places;
+    // each piece of a row that is no station of its own (the sources), with
+    // the pieces beside it whose feet stand on its line.
+    std::vector<Place> Places() const {
+        std::vector<Place> places;
         const auto* dressing = kitchen->Get<gameplay::CounterDressing>();
         for (const auto& part : kitchen->children()) {
             if (part->name() == "counter" || !gameplay::CounterDressing::ShowsAnything(*part)) continue;
             if (dressing && dressing->IsDressing(*part)) continue;
+            const int row = int(part->siblingIndex());
             if (!part->components().empty()) {
-                places.push_back(DrawnArea(*part, part->name()));
+                places.push_back({DrawnArea(*part, part->name()), row});
                 continue;
             }
+            const size_t first = places.size();
             for (const auto& piece : part->children())
                 if (gameplay::CounterDressing::ShowsAnything(*piece))
-                    places.push_back(DrawnArea(*piece, part->name() + "/" + piece->name()));
+                    places.push_back({DrawnArea(*piece, part->name() + "/" + piece->name()), row});
+            for (size_t i = first; i < places.size(); ++i) {
+                const Area& at = places[i].area;
+                float nearestLeft = 1e9f, nearestRight = 1e9f;
+                for (size_t j = first; j < places.size(); ++j) {
+                    const Area& other = places[j].area;
+                    if (j == i || std::abs(other.low.y - at.low.y) >= kOneLine) continue;
+                    float apart = (other.low.x + other.high.x - at.low.x - at.high.x) / 2;
+                    if (apart < 0 && -apart < nearestLeft) nearestLeft = -apart, places[i].left = int(j);
+                    if (apart > 0 && apart < nearestRight) nearestRight = apart, places[i].right = int(j);
+                }
+            }
         }
         return places;
     }
@@ -170,10 +196,10 @@ TEST_F(CounterDressingTest, EveryPlaceOnTheCounterShowsItsStationOrTheStoresThin
         ASSERT_NE(store, nullptr);
         grades.clear();  // a new player's counter: every item at grade 1
         engine::Object& full = OpenPanel(stall, test::kScreenShapes[0], false);
-        const std::vector<Area> places = Places();
+        const std::vector<Place> places = Places();
         std::vector<float> fullCover;
         const std::vector<Area> fullShown = SeenCounterThings();
-        for (const Area& place : places) fullCover.push_back(Covered(place, fullShown));
+        for (const Place& place : places) fullCover.push_back(Covered(place.area, fullShown));
         ClosePanel(full);
         for (int number : EarlyLevels(*store)) {
             SCOPED_TRACE("level " + std::to_string(number));
@@ -188,16 +214,62 @@ TEST_F(CounterDressingTest, EveryPlaceOnTheCounterShowsItsStationOrTheStoresThin
             // A lesson's step on show keeps the things out of its spotlight and off its rim.
             constexpr float kRim = 20;
             const auto lit = test::SpotlightsOf(*canvasObject);
+            std::vector<Area> things;  // the counter things, not the lock badges
+            for (engine::Object* dressed : dressing->ShownDressings())
+                if (!dressing->IsLockBadge(*dressed))
+                    for (const Area& part : DrawnParts(*dressed, dressed->name())) things.push_back(part);
+            std::vector<bool> filled;
+            std::vector<int> holds(places.size(), -1);  // the thing that stands at a source
             for (size_t i = 0; i < places.size(); ++i) {
-                if (std::any_of(lit.begin(), lit.end(), [&](const test::Spotlight& light) {
-                        return light.Reaches(places[i].low, places[i].high, kRim);
-                    }))
-                    continue;
-                float covered = Covered(places[i], shown);
-                EXPECT_GE(covered, fullCover[i] * 0.4f)
-                    << places[i].Where() << " stands bare: " << int(covered * 100) << "% covered, "
-                    << int(fullCover[i] * 100) << "% in the full kitchen"
-                    << Near(places[i], ShownDressing(*dressing));
+                const Area& place = places[i].area;
+                bool inLight = std::any_of(lit.begin(), lit.end(), [&](const test::Spotlight& light) {
+                    return light.Reaches(place.low, place.high, kRim);
+                });
+                filled.push_back(inLight || Covered(place, shown) >= fullCover[i] * 0.4f);
+            }
+            // A thing set on a source's line stands at the source its middle
+            // stands over, and fills one it stands over a third of.
+            auto onLine = [](const Area& thing, const Area& place) {
+                return std::abs(thing.low.y - place.low.y) < kOneLine;
+            };
+            for (size_t t = 0; t < things.size(); ++t) {
+                const Area& thing = things[t];
+                float middle = (thing.low.x + thing.high.x) / 2;
+                for (size_t i = 0; i < places.size(); ++i) {
+                    const Area& place = places[i].area;
+                    if (!onLine(thing, place)) continue;
+                    float over = std::min(thing.high.x, place.high.x) - std::max(thing.low.x, place.low.x);
+                    if (over >= (place.high.x - place.low.x) / 3) filled[i] = true;
+                    if (middle >= place.low.x && middle < place.high.x) holds[i] = int(t), filled[i] = true;
+                }
+            }
+            for (size_t i = 0; i < places.size(); ++i) {
+                const Place& place = places[i];
+                const Area& at = place.area;
+                const bool source = place.left >= 0 || place.right >= 0;
+                // A quiet source stands beside a source that shows, or close by a thing on its line.
+                auto filledAt = [&](int j) { return j >= 0 && filled[size_t(j)]; };
+                float width = at.high.x - at.low.x;
+                bool thingClose = std::any_of(things.begin(), things.end(), [&](const Area& thing) {
+                    return onLine(thing, at) && thing.low.x < at.high.x + width &&
+                           at.low.x - width < thing.high.x;
+                });
+                if (!filled[i] &&
+                    (!source || (!filledAt(place.left) && !filledAt(place.right) && !thingClose)))
+                    ADD_FAILURE() << at.Where() << " stands bare"
+                                  << (source ? " beside bare neighbours: " : ": ")
+                                  << int(Covered(at, shown) * 100) << "% covered, " << int(fullCover[i] * 100)
+                                  << "% in the full kitchen" << Near(at, things);
+                // Two things at neighbouring sources stand apart by half the narrower's width at least.
+                if (place.right < 0 || holds[i] < 0 || holds[size_t(place.right)] < 0) continue;
+                const Area& one = things[size_t(holds[i])];
+                const Area& other = things[size_t(holds[size_t(place.right)])];
+                float narrower = std::min(one.high.x - one.low.x, other.high.x - other.low.x);
+                float gap = std::max(other.low.x - one.high.x, one.low.x - other.high.x);
+                if (&one != &other && gap < narrower / 2)
+                    ADD_FAILURE() << at.Where() << " and " << places[size_t(place.right)].area.Where()
+                                  << " hold things side by side, " << int(gap) << " apart"
+                                  << Near(at, things);
             }
             ExpectNoPictureTwiceOnARow(*dressing);
             ClosePanel(panel);

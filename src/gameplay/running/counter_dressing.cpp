@@ -255,15 +255,16 @@ engine::Object& CounterDressing::Lock(engine::Object& place, const Room& room) {
 // One thing where the place is narrow, two where it is as wide as a few
 // cookers, each as large as its share of the room allows, standing in its
 // lower part as a station's cookers stand on the counter.
-engine::Object& CounterDressing::Dress(engine::Object& place, const Room& room, std::vector<Room>& taken) {
+bool CounterDressing::Dress(engine::Object& dressing, const engine::Object& place, const Room& room,
+                            std::vector<Room>& taken, bool one) {
     engine::World& world = object().world();
-    engine::Object& dressing = DressingFor(place, "_dressing");
+    const size_t before = set_.size();
     glm::vec2 size = room.high - room.low;
     const engine::RectTransform* ownRect = object().rect();
     float kitchenWidth = ownRect ? ownRect->size().x : 1e9f;
     float reach = std::max(size.y * 0.85f, kLeastHeight);
     // A room as tall as it is wide takes one large thing.
-    int count = size.x >= kTwoThingsWidth && size.x > size.y * 1.2f ? 2 : 1;
+    int count = !one && size.x >= kTwoThingsWidth && size.x > size.y * 1.2f ? 2 : 1;
     float share = size.x / float(count);
     // A thing may stand a little past a narrow place (a source, a plate), as
     // a thing set down by hand does, so that it reads at a glance.
@@ -278,8 +279,11 @@ engine::Object& CounterDressing::Dress(engine::Object& place, const Room& room, 
             for (float shrink : {1.0f, 0.85f, 0.7f, 0.55f}) {
                 float tried = largestFit * shrink;
                 float half = sprite.size.x * tried / 2, side = kitchenWidth / 2 - kClearOfSide - half;
-                // Set by hand, a thing stands a little off its share's middle where that is taken.
+                // Set by hand, a thing stands a little off its share's middle
+                // where that is taken; one in the room of quiet neighbours keeps
+                // nearer the middle, away from the things beyond them.
                 for (float off : {0.0f, -0.25f, 0.25f}) {
+                    if (one) off *= 0.5f;
                     float middle = room.low.x + share * (float(i) + 0.5f + off);
                     float x = std::clamp(middle, -std::max(side, 0.0f), std::max(side, 0.0f));
                     float foot = room.low.y + std::max(0.0f, size.y * 0.45f - sprite.size.y * tried / 2);
@@ -311,7 +315,7 @@ engine::Object& CounterDressing::Dress(engine::Object& place, const Room& room, 
         image.SetSprite(sprite);
         image.raycastTarget = false;  // the things are the counter's, not the player's
     }
-    return dressing;
+    return set_.size() > before;
 }
 
 bool CounterDressing::OnRow(const engine::Sprite* sprite, const Placing& at, float apart) const {
@@ -411,6 +415,118 @@ bool CounterDressing::LessonOnShow(std::vector<Circle>& lit, std::vector<Room>& 
     return true;
 }
 
+// Sources that stand bare together along a line of the counter, those of
+// every row on it (a board under its source is one column with it), are
+// dressed a column every other one from the left: a quiet column between
+// two dressed ones gives each half its room, one at the run's end gives its
+// neighbour all of it. A column alone between shown ones is dressed alone.
+void CounterDressing::QuietenRows() {
+    auto due = [](const Spot& spot) {
+        return spot.place && spot.bareFrames >= kBareFrames && !spot.dressing && !spot.quiet && !spot.left;
+    };
+    auto sourceRow = [this](const Spot& spot) {
+        return spot.whole >= 0 && spots_[size_t(spot.whole)].place &&
+               spots_[size_t(spot.whole)].place->components().empty();
+    };
+    // Looked at only in the frame its sources are to be dressed.
+    if (std::none_of(spots_.begin(), spots_.end(),
+                     [&](const Spot& spot) { return sourceRow(spot) && due(spot); }))
+        return;
+    struct Member {
+        size_t spot;
+        Room room;
+        bool due;
+    };
+    std::vector<Member> members;
+    for (size_t i = 0; i < spots_.size(); ++i) {
+        const Spot& spot = spots_[i];
+        if (!sourceRow(spot) || !spot.place) continue;
+        // One drawn hidden that waits for its station (a board under its
+        // source) stands in no run, nor apart.
+        if (!due(spot) && !ShowsAnything(*spot.place)) continue;
+        Room room = RoomOf(*spot.place);
+        if (room.high.x <= room.low.x || room.high.y <= room.low.y) continue;
+        members.push_back({i, room, due(spot) && !CoveredBySibling(*spot.place)});
+    }
+    auto middle = [](const Room& room) { return (room.low.x + room.high.x) / 2; };
+    std::sort(members.begin(), members.end(),
+              [](const Member& a, const Member& b) { return a.room.low.y < b.room.low.y; });
+    for (size_t first = 0; first < members.size();) {
+        size_t end = first + 1;
+        while (end < members.size() && members[end].room.low.y - members[first].room.low.y < kRowSpan) ++end;
+        std::sort(members.begin() + long(first), members.begin() + long(end),
+                  [&](const Member& a, const Member& b) { return middle(a.room) < middle(b.room); });
+        // The line's columns, left to right: the bare sources that stand over
+        // one another make one, and each that shows (or is left) stands apart.
+        struct Column {
+            std::vector<size_t> members;
+            Room room;
+            bool due, holds;
+        };
+        std::vector<Column> columns;
+        for (size_t m = first; m < end; ++m) {
+            const Member& member = members[m];
+            if (columns.empty() || !member.due || !columns.back().due ||
+                middle(member.room) >= columns.back().room.high.x)
+                columns.push_back({{}, member.room, member.due, false});
+            Column& column = columns.back();
+            column.members.push_back(m);
+            const Spot& spot = spots_[member.spot];
+            column.holds = column.holds || (spot.holds && spot.dressing && spot.dressing->activeSelf());
+            column.room = {glm::min(column.room.low, member.room.low),
+                           glm::max(column.room.high, member.room.high)};
+        }
+        auto holding = [&](size_t c) { return c < columns.size() && columns[c].holds; };
+        for (size_t at = 0; at < columns.size();) {
+            if (!columns[at].due) {
+                ++at;
+                continue;
+            }
+            size_t last = at;
+            // Sources side by side: one as far from the last as it is wide stands apart.
+            auto beside = [&](const Column& a, const Column& b) {
+                float narrower = std::min(a.room.high.x - a.room.low.x, b.room.high.x - b.room.low.x);
+                return b.room.low.x - a.room.high.x < narrower;
+            };
+            while (last + 1 < columns.size() && columns[last + 1].due &&
+                   beside(columns[last], columns[last + 1]))
+                ++last;
+            for (size_t k = at; k <= last; ++k)
+                for (size_t m : columns[k].members) spots_[members[m].spot].quiet = true;
+            // Beside a column that holds things already, the run begins and ends quiet.
+            const bool heldBefore = at > 0 && holding(at - 1), heldAfter = holding(last + 1);
+            for (size_t k = at + (heldBefore ? 1 : 0); k <= last; k += 2) {
+                if (k == last && heldAfter) break;
+                // The column's widest source holds the thing.
+                const Column& column = columns[k];
+                size_t holder =
+                    *std::max_element(column.members.begin(), column.members.end(), [&](size_t a, size_t b) {
+                        return members[a].room.high.x - members[a].room.low.x <
+                               members[b].room.high.x - members[b].room.low.x;
+                    });
+                Spot& dressed = spots_[members[holder].spot];
+                dressed.quiet = false;
+                Room room = column.room;
+                auto lend = [&](const Column& quiet, bool whole) {
+                    float half = middle(quiet.room);
+                    room.low =
+                        glm::min(room.low, glm::vec2(whole ? quiet.room.low.x : half, quiet.room.low.y));
+                    room.high =
+                        glm::max(room.high, glm::vec2(whole ? quiet.room.high.x : half, quiet.room.high.y));
+                    for (size_t m : quiet.members) dressed.lent.push_back(members[m].spot);
+                };
+                for (size_t m : column.members)
+                    if (m != holder) dressed.lent.push_back(members[m].spot);
+                if (k > at) lend(columns[k - 1], false);
+                if (k + 1 <= last) lend(columns[k + 1], k + 1 == last && !heldAfter);
+                if (!dressed.lent.empty()) dressed.room = room;
+            }
+            at = last + 1;
+        }
+        first = end;
+    }
+}
+
 // Before the stations hide what a level leaves out, the kitchen's parts
 // still stand as the store drew it: those it draws hidden (a lock badge,
 // steam, a burn ring, a cooker that a grade brings) are dressed only with
@@ -452,14 +568,20 @@ void CounterDressing::LateUpdate() {
                     (!spot.hiddenFirst || ShutByGrade(*spot.place));
         spot.bareFrames = bare ? spot.bareFrames + 1 : 0;
     }
-    std::vector<Room> taken;  // what else shows, looked at once a place is to be dressed
+    QuietenRows();
+    std::vector<size_t> released;  // quiet sources that are to be laid out again next frame
+    std::vector<Room> taken;       // what else shows, looked at once a place is to be dressed
     bool looked = false;
     for (Spot& spot : spots_) {
-        // A part of a station left out goes with the station's own things.
-        bool dressed = spot.bareFrames >= kBareFrames &&
-                       (spot.whole < 0 || spots_[size_t(spot.whole)].bareFrames < kBareFrames);
+        // A part of a station left out goes with the station's own things;
+        // a thing on a quiet neighbour's room goes when the neighbour shows.
+        bool dressed = spot.bareFrames >= kBareFrames && !spot.quiet &&
+                       (spot.whole < 0 || spots_[size_t(spot.whole)].bareFrames < kBareFrames) &&
+                       std::all_of(spot.lent.begin(), spot.lent.end(),
+                                   [this](size_t quiet) { return spots_[quiet].bareFrames >= kBareFrames; });
         if (dressed && !spot.dressing) {
-            Room room = spot.whole < 0 ? WholeRoomOf(*spot.place) : RoomOf(*spot.place);
+            bool lent = !spot.lent.empty();
+            Room room = lent ? spot.room : spot.whole < 0 ? WholeRoomOf(*spot.place) : RoomOf(*spot.place);
             if (room.high.x <= room.low.x || room.high.y <= room.low.y ||
                 (spot.whole >= 0 && CoveredBySibling(*spot.place))) {
                 spot.left = true;  // nothing to make room for, or its lock badge stands there
@@ -481,10 +603,22 @@ void CounterDressing::LateUpdate() {
                     for (const auto& part : object().children()) FindSetPictures(*part);
                 setLooked_ = looked = true;
             }
-            spot.dressing = engine::Ref<engine::Object>(&Dress(*spot.place, room, taken));
+            engine::Object& dressing = DressingFor(*spot.place, "_dressing");
+            spot.holds = Dress(dressing, *spot.place, room, taken, lent);
+            // Where no thing fits the room shared with the quiet neighbours, it
+            // is dressed alone and they on their own.
+            if (lent && !spot.holds) {
+                released.insert(released.end(), spot.lent.begin(), spot.lent.end());
+                spot.lent.clear();
+                spot.holds =
+                    Dress(dressing, *spot.place,
+                          spot.whole < 0 ? WholeRoomOf(*spot.place) : RoomOf(*spot.place), taken, false);
+            }
+            spot.dressing = engine::Ref<engine::Object>(&dressing);
         }
         if (spot.dressing && spot.dressing->activeSelf() != dressed) spot.dressing->SetActive(dressed);
     }
+    for (size_t quiet : released) spots_[quiet].quiet = false;
     // The boosters taken into the level stand over the counter's side, and
     // a lesson's spotlight shows what it teaches alone: a thing under one of
     // them, or over what the lesson points at, stands aside while it shows.

@@ -10,7 +10,11 @@
 // there. A row of the counter shows each picture once, the kitchen's own
 // copies included; only a row with more places than the store has things
 // shows one again, well away from itself. As soon as the place shows
-// something (a station that a lesson brings in) the things go. A part that a
+// something (a station that a lesson brings in) the things go. Of the bare
+// sources side by side along a line of the counter every other one is
+// dressed (a board and the source over it count as one), its thing taking
+// a share of the quiet ones' room beside it, so that a long row reads as
+// set down by hand rather than lined with one thing a source. A part that a
 // shown lock badge covers keeps its badge; a plate place of an open station
 // that a later grade opens, and that has no badge of its own, shows the lock
 // badge. The things catch no touch and stand where the station would, so
@@ -85,6 +89,10 @@ private:
         bool left = false;         // it has no room of its own, or a lock badge stands in it
         bool locked = false;       // its dressing is the lock badge
         bool hiddenFirst = false;  // the kitchen drew it hidden
+        bool quiet = false;        // a source left bare beside a dressed neighbour on its row
+        bool holds = false;        // its dressing holds things
+        std::vector<size_t> lent;  // the quiet neighbours whose room its thing takes a share of
+        Room room{};               // that room, its own and theirs
         engine::Ref<engine::Object> dressing;
     };
     // A thing set on the counter: what it shows and where its foot stands.
@@ -105,9 +113,14 @@ private:
     bool CoveredBySibling(const engine::Object& part) const;
     // Whether the part is a plate place of an open station that its grade leaves shut.
     static bool ShutByGrade(const engine::Object& part);
-    // Sets the things in the room, clear of the pictures `taken` that show,
-    // and adds theirs.
-    engine::Object& Dress(engine::Object& place, const Room& room, std::vector<Room>& taken);
+    // Marks which of the neighbouring sources that are to be dressed now
+    // along each row stay quiet, and which take their room.
+    void QuietenRows();
+    // Sets the things for the place in the room under `dressing`, clear of
+    // the pictures `taken` that show, and adds theirs; at most one with
+    // `one`. Whether any thing fits.
+    bool Dress(engine::Object& dressing, const engine::Object& place, const Room& room,
+               std::vector<Room>& taken, bool one);
     // Sets the lock badge in the middle of the room.
     engine::Object& Lock(engine::Object& place, const Room& room);
     // The dressing's object, drawn where the kitchen draws the place.
