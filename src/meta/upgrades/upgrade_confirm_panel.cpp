@@ -107,8 +107,9 @@ void UpgradeConfirmPanel::Init(UpgradeItem* item, const std::shared_ptr<framewor
     }
     coinNeed = item->GetCurNeedCoin();
     SetText(coinNeedTxt, framework::StringUtil::GroupDigits(coinNeed));
-    // The lesson's tip stands in the band between the rows and the button.
-    if (!CheckGuideUpgrade() && layout) FitFrameToRows(object(), *content, *layout);
+    // The frame fits its rows first: the lesson's tip stands beside the button.
+    if (layout) FitFrameToRows(object(), *content, *layout);
+    CheckGuideUpgrade();
 }
 
 bool UpgradeConfirmPanel::CheckGuideUpgrade() {
@@ -121,7 +122,8 @@ bool UpgradeConfirmPanel::CheckGuideUpgrade() {
     step->eventType = gamecore::GuideEventType::Click;
     step->isForceGuide = true;
     step->tips = Term("guide_coin_important");
-    step->tipsPos = glm::vec3(-290, -70, 0);
+    // Level with the button, on its left, under the rows of the fitted frame.
+    step->tipsPos = glm::vec3(-290, upgradeBtn->object().transform().localPosition().y, 0);
     step->isPointToLeft = false;
     step->isAutoSaveData = true;  // paying for the griddle ends the tutorial
     guideUI->ShowGuide(step, 0.5f);

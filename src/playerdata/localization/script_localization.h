@@ -429,6 +429,8 @@
     X(result_rank)                      \
     X(common_share)                     \
     X(result_next)                      \
+    X(result_double_coin)               \
+    X(result_double_coin_video)         \
     X(result_upgrade_hint)              \
     X(common_skip)                      \
     X(community_title)                  \

@@ -44,6 +44,29 @@ bool CanVibrate() {
     return haptics && haptics->Available();
 }
 
+// Without its lowest switch the box closes up by a row, and the frame with
+// it: the other switches keep their room from the box's edges, and the
+// buttons under the box keep theirs from its foot.
+void CloseUpWithoutRow(engine::Object& frame, engine::Object& row, engine::Object* below) {
+    engine::Object* box = row.parent();
+    if (!box || !box->rect() || !frame.rect() || !row.rect()) return;
+    float step = 0;
+    for (const auto& other : box->children())
+        if (other.get() != &row && other->rect()) {
+            float up = other->rect()->anchoredPosition().y - row.rect()->anchoredPosition().y;
+            if (up > 0 && (step == 0 || up < step)) step = up;
+        }
+    if (step == 0) return;
+    for (engine::RectTransform* fitted : {frame.rect(), box->rect()})
+        fitted->SetSize(fitted->size() - glm::vec2(0, step));
+    auto shift = [](engine::Object& moved, float dy) {
+        moved.rect()->SetAnchoredPosition(moved.rect()->anchoredPosition() + glm::vec2(0, dy));
+    };
+    for (const auto& other : box->children())
+        if (other.get() != &row && other->rect()) shift(*other, -step / 2);
+    if (below && below->rect()) shift(*below, step / 2);
+}
+
 }  // namespace
 
 void SettingPanel::OnCreate() {
@@ -52,6 +75,8 @@ void SettingPanel::OnCreate() {
     ShowSwitch(musicOpenStateBtn, musicCloseStateBtn, playerdata::Setting::Music);
     ShowSwitch(vibrationOpenStateBtn, vibrationCloseStateBtn, playerdata::Setting::Vibration);
     SetShown(vibrationRow, CanVibrate());
+    if (vibrationRow && !CanVibrate())
+        CloseUpWithoutRow(object(), *vibrationRow, languageBtn ? languageBtn->object().parent() : nullptr);
     ShowLoggedIn(playerdata::UserDataMgr::Instance().GetLoginType() != playerdata::LoginType::None);
     if (versionTxt) {
         versionTxt->SetText(fmt::format("v{}", framework::plugins::VersionInfo::Version));
@@ -113,6 +138,29 @@ void SettingPanel::UpdateBottomRoot() {
     if (privacyLayout) privacyLayout->spacing = cn ? kSpacingCn : kSpacing;
     SetShown(bottomRoot, true);
     if (bottomRoot) engine::LayoutRebuilder::ForceRebuild(*bottomRoot);
+    bool anyLink = false;
+    for (const auto* button : {&termsBtn, &privacyBtn, &kidsPrivacyBtn, &icpBtn})
+        anyLink = anyLink || (*button && (*button)->object().activeSelf());
+    FitLinkRow(anyLink);
+}
+
+// The frame closes up from its foot: what stands in its middle keeps its
+// room under the ribbon, and the version comes down to where the row was.
+void SettingPanel::FitLinkRow(bool anyLink) {
+    if (!bottomRoot || !bottomRoot->rect() || !object().rect()) return;
+    float givenUp = anyLink ? 0 : bottomRoot->rect()->size().y;
+    float change = givenUp - linkRowGivenUp_;
+    if (change == 0) return;
+    linkRowGivenUp_ = givenUp;
+    engine::RectTransform& frame = *object().rect();
+    frame.SetSize(frame.size() - glm::vec2(0, change));
+    for (const auto& child : object().children()) {
+        engine::RectTransform* rect = child->rect();
+        if (!rect || child.get() == bottomRoot.get() || rect->anchorMin().y != rect->anchorMax().y) continue;
+        float anchorY = rect->anchorMin().y;
+        float dy = anchorY == 0.5f ? -change / 2 : anchorY == 0 ? -change : 0;
+        if (dy != 0) rect->SetAnchoredPosition(rect->anchoredPosition() + glm::vec2(0, dy));
+    }
 }
 
 void SettingPanel::BindLink(const engine::Ref<engine::Button>& button, const std::string& link,

@@ -64,8 +64,11 @@ private:
     void ShowLoggedIn(bool loggedIn);
     void BindLink(const engine::Ref<engine::Button>& button, const std::string& link,
                   void (SettingPanel::*open)());
+    // Without a link to show, the frame gives up the link row's height.
+    void FitLinkRow(bool anyLink);
     std::vector<engine::Connection> connections_;
     std::vector<engine::Connection> linkConnections_;
+    float linkRowGivenUp_ = 0;
 };
 
 }  // namespace shell

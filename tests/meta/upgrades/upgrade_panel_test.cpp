@@ -351,10 +351,9 @@ TEST_F(UpgradeScreens, TheFrameClosesUpOnItsRowsBetweenTheTipAndTheButton) {
     }
 }
 
-// The griddle lesson's tip stands in the band between the confirmation's one
-// row and its button, so while the lesson shows the frame keeps its full
-// height, and the tip stays clear of the row.
-TEST_F(UpgradeScreens, TheGriddleLessonKeepsTheBandForItsTip) {
+// The griddle lesson's confirmation fits its one row like any other; the
+// lesson's tip stands level with the button, beside it, clear of the row.
+TEST_F(UpgradeScreens, TheGriddleLessonsTipStandsBesideTheButtonUnderTheRow) {
     OpenItems({"Jian_Bing_Guo"});
     UpgradePanel& panel = OpenPanel();
     UpgradeConfirmPanel* confirm = Confirm(Card(panel, "Jian_Bing_Guo"));
@@ -363,10 +362,15 @@ TEST_F(UpgradeScreens, TheGriddleLessonKeepsTheBandForItsTip) {
     ASSERT_TRUE(confirm->guideUI && confirm->guideUI->guide && confirm->guideUI->guide->tipsBoard);
     engine::Object& tip = confirm->guideUI->guide->tipsBoard->object();
     ASSERT_TRUE(Shown(&tip)) << "the lesson's step did not show";
-    EXPECT_EQ(confirm->object().rect()->size().y, 520);
+    EXPECT_NEAR(confirm->object().rect()->size().y, 388, 1) << "an empty band over the button";
     float tipTop = tip.rect()->WorldCorners()[1].y;
     float rowBottom = confirm->timeChange->rect()->WorldCorners()[0].y;
     EXPECT_LT(tipTop, rowBottom) << "the lesson's tip covers the row";
+    auto button = confirm->upgradeBtn->object().rect()->WorldCorners();
+    float tipMiddle = (tip.rect()->WorldCorners()[0].y + tipTop) / 2;
+    EXPECT_GT(tipMiddle, button[0].y) << "the tip stands below the button";
+    EXPECT_LT(tipMiddle, button[1].y) << "the tip stands above the button";
+    EXPECT_LT(tip.rect()->WorldCorners()[0].x, button[0].x) << "the tip is not on the button's left";
     DrawFrame();
     Keep("upgrade_confirm_lesson");
 }

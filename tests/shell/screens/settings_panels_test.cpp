@@ -52,10 +52,36 @@ TEST_F(SettingsPanelsTest, EachSwitchShowsItsStateAndStoresItsChange) {
     EXPECT_EQ(panel.versionTxt->text, "v314");
 }
 
-TEST_F(SettingsPanelsTest, NothingToVibrateHidesTheSwitch) {
+// Without vibration the switch box holds two rows, and it and the frame close
+// up by the row: the box keeps the same room over its first row and under its
+// last, and the buttons the same gap under the box, as with three rows.
+TEST_F(SettingsPanelsTest, NothingToVibrateHidesTheSwitchAndTheBoxClosesUp) {
+    struct Room {
+        float frame, above, under, gap;
+    };
+    auto measure = [](SettingPanel& panel) {
+        engine::Object& box = *panel.vibrationRow->parent();
+        engine::Object& lowest = panel.vibrationRow->activeSelf()
+                                     ? *panel.vibrationRow
+                                     : *panel.musicOpenStateBtn->object().parent();
+        auto corners = [](engine::Object& o) { return o.rect()->WorldCorners(); };
+        engine::RectTransform& frame = *panel.object().rect();
+        float unit = (frame.WorldCorners()[1].y - frame.WorldCorners()[0].y) / frame.size().y;
+        engine::Object& top = *panel.soundOpenStateBtn->object().parent();
+        engine::Object& buttons = *panel.languageBtn->object().parent();
+        return Room{frame.size().y, (corners(box)[1].y - corners(top)[1].y) / unit,
+                    (corners(lowest)[0].y - corners(box)[0].y) / unit,
+                    (corners(box)[0].y - corners(buttons)[1].y) / unit};
+    };
+    Room three = measure(OpenSettings());
     haptics->present = false;
     auto& panel = OpenSettings();
     EXPECT_FALSE(panel.vibrationRow->activeSelf());
+    Room two = measure(panel);
+    EXPECT_NEAR(two.frame, three.frame - 90, 1) << "the frame keeps the room of the hidden row";
+    EXPECT_NEAR(two.above, three.above, 1);
+    EXPECT_NEAR(two.under, three.under, 1) << "an empty band under the last switch";
+    EXPECT_NEAR(two.gap, three.gap, 1) << "the buttons do not follow the box's foot";
 }
 
 TEST_F(SettingsPanelsTest, ALoginWhileOpenSwapsTheAccountButtonAndComparesTheSaveOnce) {
@@ -90,6 +116,30 @@ TEST_F(SettingsPanelsTest, TheLegalRowFollowsTheLanguageAndHidesUnsetLinks) {
         panel.OnCloseBtn();
         Frames(30);
     }
+    platform::services::InstallServiceSettings({});
+}
+
+// With no legal link to show the frame gives up the link row: the version
+// comes down under the buttons, clear of them and of the frame's border.
+TEST_F(SettingsPanelsTest, WithoutLinksTheFrameGivesUpTheLinkRow) {
+    auto measure = [this](bool links) {
+        platform::services::ServiceSettings settings;
+        if (links) settings.links.terms = "https://example.net/terms";
+        platform::services::InstallServiceSettings(settings);
+        auto& panel = OpenSettings();
+        engine::RectTransform& frame = *panel.object().rect();
+        float unit = (frame.WorldCorners()[1].y - frame.WorldCorners()[0].y) / frame.size().y;
+        auto version = panel.versionTxt->object().rect()->WorldCorners();
+        float buttonsFoot = panel.languageBtn->object().rect()->WorldCorners()[0].y;
+        EXPECT_GE((buttonsFoot - version[1].y) / unit, 4) << "the version touches the buttons";
+        EXPECT_GE((version[0].y - frame.WorldCorners()[0].y) / unit, 30) << "the version is on the border";
+        float height = frame.size().y;
+        panel.OnCloseBtn();
+        Frames(30);
+        return height;
+    };
+    float withLinks = measure(true);
+    EXPECT_NEAR(measure(false), withLinks - 56, 1);
     platform::services::InstallServiceSettings({});
 }
 
