@@ -186,12 +186,7 @@ engine::Routine PenQuanMachine::RollingProcess() {
 void PenQuanMachine::UpdateTangState() {
     kit::PlayClip(guoAnim, SyrupClip(curTangCanUseCount, maxTangCanUseCount), {.loop = true});
     if (curTangCanUseCount > 0) return;
-    if (daoJiShi) {
-        engine::Ref<PenQuanMachine> self(this);
-        daoJiShi->ResetDaoJiShi(kBurnSeconds, kBurnSeconds, [self] {
-            if (self) self->KaoHuLe();
-        });
-    }
+    if (daoJiShi) daoJiShi->BurnAfter(kBurnSeconds, *this, &PenQuanMachine::KaoHuLe);
     HintSyrup();
     kit::Hook("OnPenQuanTangUseOut", *this);
 }
@@ -266,10 +261,7 @@ void PenQuanMachine::CheckRestoreDoneState() {
         makeBurntAudioIdx = 0;
     }
     if (curState == PenQuanMakeState::Wait_Tang && isMachineStarted && daoJiShi) {
-        engine::Ref<PenQuanMachine> self(this);
-        daoJiShi->ResetDaoJiShi(kBurnSeconds, kBurnSeconds, [self] {
-            if (self) self->KaoHuLe();
-        });
+        daoJiShi->BurnAfter(kBurnSeconds, *this, &PenQuanMachine::KaoHuLe);
         HintSyrup();
     }
 }

@@ -311,11 +311,7 @@ bool MakeXueGaoItem::AddShape(XueGaoShape shape) {
 }
 
 void MakeXueGaoItem::StartMelting() {
-    if (!daoJiShi) return;
-    engine::Ref<MakeXueGaoItem> self(this);
-    daoJiShi->ResetDaoJiShi(kMeltSeconds, kMeltSeconds, [self] {
-        if (self) self->KaoHuLe();
-    });
+    if (daoJiShi) daoJiShi->BurnAfter(kMeltSeconds, *this, &MakeXueGaoItem::KaoHuLe);
 }
 
 void MakeXueGaoItem::OnTapColor(SrcXueGaoColor& jar) {
