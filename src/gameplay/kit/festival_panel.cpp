@@ -12,14 +12,10 @@
 #include <algorithm>
 
 namespace kit {
-namespace GameEvent = gamecore::GameEvent;
 
-namespace {
-
+// The firework loop heard over the street, and the height the rain falls from.
 constexpr std::string_view kFireworkSound = "audio|n1_firework";
 constexpr float kSpawnY = 450;
-
-}  // namespace
 
 int FestivalPanel::RateOfLevel(int baseRate, int level, int firstLevel) {
     return std::clamp(baseRate + 2 * (level - firstLevel + 1), 38, 100);
@@ -27,8 +23,9 @@ int FestivalPanel::RateOfLevel(int baseRate, int level, int firstLevel) {
 
 void FestivalPanel::OnStart() {
     GamePanelBase::OnStart();
-    AnswerWith(*this, GameEvent::Add_Cai_Shen_Hong_Bao_Down_Item, &FestivalPanel::AddHongBaoDownItem);
-    AnswerWith(*this, GameEvent::Rush_Time_Started, &FestivalPanel::OnRushTimeStarted);
+    AnswerWith(*this, gamecore::GameEvent::Add_Cai_Shen_Hong_Bao_Down_Item,
+               &FestivalPanel::AddHongBaoDownItem);
+    AnswerWith(*this, gamecore::GameEvent::Rush_Time_Started, &FestivalPanel::OnRushTimeStarted);
     auto* game = gameplay::GameLogic::current();
     if (!game || !game->gameLevel) return;
     int level = game->levelIndex().value;
