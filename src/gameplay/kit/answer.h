@@ -1,12 +1,13 @@
 #pragma once
 // A station's events answered by operations of its own: the station names
-// the event and the members that answer it, and the answer stops with the
-// station.
+// the event and the members that answer it (given what the event carries,
+// where it matters), and the answer stops with the station.
 
 #include "gamecore/bus/game_event_behaviour.h"
 
 #include "engine/scene/ref.h"
 
+#include <any>
 #include <functional>
 #include <string_view>
 
@@ -29,6 +30,31 @@ void HearWith(Station& station, std::string_view event, Listen listen) {
     engine::Ref<Station> self(&station);
     station.AddHandler(event, [self, listen](const gamecore::EventPayload&) {
         if (self) std::invoke(listen, *self);
+        return false;
+    });
+}
+
+// Answers `event` with `answer` given the `Value` its payload carries (which
+// fruit, which kind): `kit::AnswerWithPayload<int>(*this, event,
+// &Fountain::OnTapFruit)`. An event that carries no `Value`, or that comes
+// once the station is gone, is not taken.
+template <class Value, class Station, class Answer>
+void AnswerWithPayload(Station& station, std::string_view event, Answer answer) {
+    engine::Ref<Station> self(&station);
+    station.AddHandler(event, [self, answer](const gamecore::EventPayload& payload) {
+        const Value* value = std::any_cast<Value>(&payload);
+        return self && value && std::invoke(answer, *self, *value);
+    });
+}
+
+// Hears `event` with `listen` given the `Value` its payload carries, and
+// leaves the event to the others that hear it.
+template <class Value, class Station, class Listen>
+void HearWithPayload(Station& station, std::string_view event, Listen listen) {
+    engine::Ref<Station> self(&station);
+    station.AddHandler(event, [self, listen](const gamecore::EventPayload& payload) {
+        if (const Value* value = std::any_cast<Value>(&payload); self && value)
+            std::invoke(listen, *self, *value);
         return false;
     });
 }

@@ -71,10 +71,7 @@ void Cooker::MakeDone() {
 
 void Cooker::StartBurnRing() {
     if (recipe.burnSeconds <= 0 || !daoJiShi) return;
-    engine::Ref<Cooker> self(this);
-    daoJiShi->ResetDaoJiShi(recipe.burnSeconds, recipe.burnSeconds, [self] {
-        if (self) self->OnKaoHu();
-    });
+    daoJiShi->BurnAfter(recipe.burnSeconds, *this, &Cooker::OnKaoHu);
 }
 
 void Cooker::OnKaoHu() {

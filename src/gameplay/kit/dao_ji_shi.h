@@ -7,6 +7,7 @@
 
 #include "gamecore/bus/game_event_behaviour.h"
 
+#include "engine/scene/ref.h"
 #include "engine/ui/image.h"
 
 #include <functional>
@@ -27,6 +28,17 @@ public:
     FIELDS(board, process, noKaoHuSprite)
 
     void ResetDaoJiShi(float total, float left, std::function<void()> callback, bool autoClose = true);
+    // Fills the ring from empty over `seconds`; when it is full `burn` runs on
+    // `owner` (`&Pot::KaoHuLe`), unless the owner is gone by then.
+    template <class Owner, class Burn>
+    void BurnAfter(float seconds, Owner& owner, Burn burn, bool autoClose = true) {
+        ResetDaoJiShi(
+            seconds, seconds,
+            [self = engine::Ref<Owner>(&owner), burn] {
+                if (self) std::invoke(burn, *self);
+            },
+            autoClose);
+    }
     void Stop();
     // Every ring stops on the request and at the level's end; the event goes on to the others.
     bool OnStopAllKaoHuDaoJiShi(const gamecore::EventPayload&);

@@ -1,6 +1,7 @@
 #include "gameplay/kit/shelf.h"
 
 #include "gamecore/bus/game_event.h"
+#include "gameplay/kit/answer.h"
 #include "gameplay/kit/effects.h"
 #include "gameplay/kit/grades.h"
 
@@ -49,6 +50,13 @@ std::optional<size_t> Shelf::FreeSlot() const {
 }
 
 bool Shelf::HasRoom() const { return FreeSlot().has_value(); }
+
+void Shelf::AnswerOn(std::string_view checkEvent, std::string_view addEvent) {
+    AnswerWith(*this, checkEvent, &Shelf::HasRoom);
+    HearWithPayload<engine::Object*>(*this, addEvent, [](Shelf& shelf, engine::Object* dish) {
+        if (auto* done = dish ? dish->Get<DoneBase>() : nullptr) shelf.Take(*done);
+    });
+}
 
 bool Shelf::Holds(const DoneBase& dish) const {
     const engine::Object* parent = dish.object().parent();

@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace actions {
@@ -43,6 +44,9 @@ public:
     bool Holds(const DoneBase& dish) const;
     // Every dish on the shelf goes.
     void Clear();
+    // A shelf that answers on the bus: a dish nobody took asks `checkEvent`
+    // whether a slot is free, then `addEvent` carries its object here.
+    void AnswerOn(std::string_view checkEvent, std::string_view addEvent);
 
 protected:
     void OnStart() override;

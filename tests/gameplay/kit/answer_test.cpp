@@ -1,7 +1,8 @@
 // A station answering an event with an operation of its own: the event is
 // taken as the operation says, the operation sees the event every time it
 // comes, and a station that is gone takes none; one that only hears it
-// leaves it to the others; a source's tap fed to the first cooker that
+// leaves it to the others; one given what the event carries takes none that
+// carries nothing of the kind; a source's tap fed to the first cooker that
 // takes it is used up even when none does.
 
 #include "gameplay/kit/answer.h"
@@ -63,6 +64,48 @@ TEST_F(Answer, HearsTheEventAndLeavesItToTheOthers) {
     EXPECT_FALSE(Send());
     EXPECT_EQ(first.heard, 1);
     EXPECT_EQ(second.heard, 1);
+}
+
+// A fountain that takes the fruit a tap names, and a tray that only hears it.
+class Fountain : public gamecore::GameEventBehaviour {
+    COMPONENT(Fountain, gamecore::GameEventBehaviour)
+
+public:
+    std::vector<int> fruits;
+    bool Take(int fruit) {
+        fruits.push_back(fruit);
+        return fruit != 0;
+    }
+    void Hear(int fruit) { fruits.push_back(fruit); }
+};
+DEFINE_COMPONENT(Fountain);
+
+TEST_F(Answer, AnswersWithWhatTheEventCarriesAndTakesNoneWithoutIt) {
+    engine::Object& object = world.CreateObject("fountain");
+    auto& fountain = object.Add<Fountain>();
+    kit::AnswerWithPayload<int>(fountain, kEvent, &Fountain::Take);
+    auto& driver = gamecore::GameDriver::Instance();
+
+    EXPECT_TRUE(driver.ExecHandlers(kEvent, 2));
+    EXPECT_FALSE(driver.ExecHandlers(kEvent, 0)) << "taken as the station says";
+    EXPECT_FALSE(driver.ExecHandlers(kEvent)) << "nothing carried";
+    EXPECT_FALSE(driver.ExecHandlers(kEvent, std::string("2"))) << "something else carried";
+    EXPECT_EQ(fountain.fruits, (std::vector<int>{2, 0}));
+
+    world.DestroyNow(object);
+    EXPECT_FALSE(driver.ExecHandlers(kEvent, 3));
+}
+
+TEST_F(Answer, HearsWhatTheEventCarriesAndLeavesItToTheOthers) {
+    auto& tray = world.CreateObject("tray").Add<Fountain>();
+    auto& fountain = world.CreateObject("fountain").Add<Fountain>();
+    kit::HearWithPayload<int>(tray, kEvent, &Fountain::Hear);
+    kit::AnswerWithPayload<int>(fountain, kEvent, &Fountain::Take);
+
+    EXPECT_TRUE(gamecore::GameDriver::Instance().ExecHandlers(kEvent, 1));
+    EXPECT_FALSE(gamecore::GameDriver::Instance().ExecHandlers(kEvent));
+    EXPECT_EQ(tray.fruits, std::vector<int>{1});
+    EXPECT_EQ(fountain.fruits, std::vector<int>{1});
 }
 
 // Three pans, of which the tests fill some.

@@ -2,7 +2,8 @@
 // of three slots: a dish slides into the first free open slot and can be
 // tapped once there, a full rack keeps the dish where it stood, the grade
 // opens the slots, a dish that left frees its slot, and the story visitor's
-// finished meal clears the rack.
+// finished meal clears the rack; a rack that answers on the bus says whether
+// it has room and takes the dish an event carries.
 
 #include "gameplay/kit/shelf.h"
 #include "gameplay/kit/grades.h"
@@ -144,6 +145,22 @@ TEST_F(ShelfTest, ADishThatLeftFreesItsSlotAndTheVisitorsMealClearsTheShelf) {
     for (const auto& slot : rack.slots) EXPECT_TRUE(slot->children().empty());
     EXPECT_EQ(rack.OpenSlots(), 3u);
     EXPECT_TRUE(rack.HasRoom());
+}
+
+TEST_F(ShelfTest, OnTheBusItSaysWhetherItHasRoomAndTakesTheDishSentToIt) {
+    grade = 1;
+    kit::Shelf& rack = Rack("Test_Rack");
+    rack.AnswerOn("Check_Test_Rack_Pos", "Add_One_Test_Skewer");
+    auto& driver = gamecore::GameDriver::Instance();
+    EXPECT_TRUE(driver.ExecHandlers("Check_Test_Rack_Pos"));
+    Skewer& skewer = Done();
+    EXPECT_FALSE(driver.ExecHandlers("Add_One_Test_Skewer", &skewer.object())) << "left to the others";
+    EXPECT_TRUE(rack.Holds(skewer));
+    EXPECT_FALSE(driver.ExecHandlers("Check_Test_Rack_Pos")) << "its one open slot is taken";
+    driver.ExecHandlers("Add_One_Test_Skewer", static_cast<engine::Object*>(nullptr));
+    driver.ExecHandlers("Add_One_Test_Skewer");  // nothing carried: nothing taken, nothing broken
+    world.DestroyNow(rack.object());
+    EXPECT_FALSE(driver.ExecHandlers("Check_Test_Rack_Pos")) << "a rack that is gone has no room";
 }
 
 }  // namespace

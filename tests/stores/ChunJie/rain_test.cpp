@@ -35,7 +35,7 @@ TEST_F(Rain, TheShareOfEnvelopesGrowsTwoALevelFrom40To100) {
     };
     for (const Case& c :
          {Case{351, 40}, Case{355, 48}, Case{375, 88}, Case{380, 98}, Case{381, 100}, Case{387, 100}})
-        EXPECT_EQ(GameChunJie::RateOfLevel(38, c.level), c.rate) << c.level;
+        EXPECT_EQ(GameChunJie::RateOfLevel(38, c.level, GameChunJie::kFirstLevel), c.rate) << c.level;
 }
 
 TEST_F(Rain, AnEnvelopeGivesFiveToThirtyCoinsOnceHoweverOftenItIsTouched) {

@@ -4,6 +4,7 @@
 
 #include "gamecore/bus/game_event.h"
 #include "gamecore/level/level_table.h"
+#include "gameplay/kit/answer.h"
 #include "gameplay/kit/cook_sounds.h"
 #include "gameplay/kit/level_hook.h"
 #include "gameplay/kit/sound.h"
@@ -71,10 +72,8 @@ void MakeZaoCha::OnStart() {
         if (auto* type = std::any_cast<ZaoChaType>(&payload); self && type) self->OnNotifyTapSrc(*type);
         return true;
     });
-    AddHandler(GameEvent::Request_Out_Zao_Cha, [self](const gamecore::EventPayload& payload) {
-        auto* type = std::any_cast<ZaoChaType>(&payload);
-        return self && type && self->OnRequestOutZaoCha(*type);
-    });
+    kit::AnswerWithPayload<ZaoChaType>(*this, GameEvent::Request_Out_Zao_Cha,
+                                       &MakeZaoCha::OnRequestOutZaoCha);
 }
 
 DoneZaoCha* MakeZaoCha::Tray() const {

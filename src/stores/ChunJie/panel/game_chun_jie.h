@@ -5,7 +5,7 @@
 // the falling half, whose share of envelopes among the stars grows with the
 // level.
 
-#include "gameplay/panel/game_panel_base.h"
+#include "gameplay/kit/festival_panel.h"
 
 #include "engine/render/sprite.h"
 #include "engine/scene/template.h"
@@ -15,30 +15,28 @@
 
 namespace chunjie {
 
-class GameChunJie : public gameplay::GamePanelBase {
-    COMPONENT(GameChunJie, gameplay::GamePanelBase)
+class GameChunJie : public kit::FestivalPanel {
+    COMPONENT(GameChunJie, kit::FestivalPanel)
 
 public:
-    engine::Ref<engine::Object> fireworkRoot;
-    engine::Ref<engine::Object> hongBaoDownRoot;
     std::shared_ptr<const engine::Template> hongBaoDownTemplate;
     std::shared_ptr<const engine::Template> hongBaoStarTemplate;
     std::shared_ptr<const engine::Template> hongBaoUpTemplate;  // what bursts up from the god's hands
-    int hongBaoRate = 38;  // out of 101 draws, how many make an envelope rather than a star
-    FIELDS(fireworkRoot, hongBaoDownRoot, hongBaoDownTemplate, hongBaoStarTemplate, hongBaoUpTemplate,
-           hongBaoRate)
+    FIELDS(hongBaoDownTemplate, hongBaoStarTemplate, hongBaoUpTemplate)
 
-    // The drop rate of a level: two more a level, 38 to 100.
-    static int RateOfLevel(int baseRate, int level);
-    bool AddHongBaoDownItem();
+    static constexpr int kFirstLevel = 351;
     // Every god of wealth at the counter without a driver gets the fair's.
     void GiveRainToGods();
 
 protected:
     void OnStart() override;
-
-private:
-    void StartFireworks();
+    int FirstLevel() const override { return kFirstLevel; }
+    const std::shared_ptr<const engine::Template>& EnvelopeTemplate() const override {
+        return hongBaoDownTemplate;
+    }
+    const std::shared_ptr<const engine::Template>& StarTemplate() const override {
+        return hongBaoStarTemplate;
+    }
 };
 
 // Bursts one of its fireworks at a random place after a random pause, for ever.

@@ -3,6 +3,7 @@
 #include "stores/ChunJie/stations/items.h"
 
 #include "gamecore/bus/game_event.h"
+#include "gameplay/kit/answer.h"
 #include "gameplay/kit/cook_sounds.h"
 #include "gameplay/kit/plate_routes.h"
 #include "gameplay/kit/poses.h"
@@ -50,11 +51,8 @@ kit::StationPlan MakeChunJieChaoCai::Describe() const {
 
 void MakeChunJieChaoCai::OnStart() {
     Station::OnStart();
-    engine::Ref<MakeChunJieChaoCai> self(this);
-    AddHandler(GameEvent::Request_Out_Chun_Jie_Chao_Cai, [self](const gamecore::EventPayload& payload) {
-        auto* kind = std::any_cast<int>(&payload);
-        return self && kind && self->OnRequestOutChaoCai(*kind);
-    });
+    kit::AnswerWithPayload<int>(*this, GameEvent::Request_Out_Chun_Jie_Chao_Cai,
+                                &MakeChunJieChaoCai::OnRequestOutChaoCai);
 }
 
 bool MakeChunJieChaoCai::OnRequestOutChaoCai(int kind) {

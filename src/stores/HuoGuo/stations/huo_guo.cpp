@@ -140,11 +140,7 @@ engine::Routine DoneHuoGuo::Cooking() {
 }
 
 void DoneHuoGuo::StartCountdown() {
-    if (!daoJiShi) return;
-    engine::Ref<DoneHuoGuo> self(this);
-    daoJiShi->ResetDaoJiShi(kHotpotBurnSeconds, kHotpotBurnSeconds, [self] {
-        if (self) self->KaoHuLe();
-    });
+    if (daoJiShi) daoJiShi->BurnAfter(kHotpotBurnSeconds, *this, &DoneHuoGuo::KaoHuLe);
 }
 
 bool DoneHuoGuo::AddDeng() {

@@ -89,14 +89,7 @@ void MakeJianBing::Hook(std::string_view name) { kit::Hook(name, *this); }
 void MakeJianBing::ResetDaoJiShiForKaoHuGuide(float seconds) { StartCountdown(false, seconds); }
 
 void MakeJianBing::StartCountdown(bool autoClose, float seconds) {
-    if (!daoJiShi) return;
-    engine::Ref<MakeJianBing> self(this);
-    daoJiShi->ResetDaoJiShi(
-        seconds, seconds,
-        [self] {
-            if (self) self->MianTuanHuLe();
-        },
-        autoClose);
+    if (daoJiShi) daoJiShi->BurnAfter(seconds, *this, &MakeJianBing::MianTuanHuLe, autoClose);
 }
 
 // The effect's holder shows, and each instant step adds one more flash, which goes by itself.

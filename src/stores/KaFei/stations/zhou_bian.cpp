@@ -110,14 +110,7 @@ void DoneZhouBian::Reset() {
 
 void ContainerDoneZhouBian::OnStart() {
     Shelf::OnStart();
-    engine::Ref<ContainerDoneZhouBian> self(this);
-    kit::AnswerWith(*this, GameEvent::Check_Done_Zhou_Bian_Pos, &ContainerDoneZhouBian::HasRoom);
-    AddHandler(GameEvent::Add_One_Done_Zhou_Bian, [self](const gamecore::EventPayload& payload) {
-        auto* cup = std::any_cast<engine::Object*>(&payload);
-        auto* plate = cup && *cup ? (*cup)->Get<DoneZhouBian>() : nullptr;
-        if (self && plate) self->Take(*plate);
-        return false;
-    });
+    AnswerOn(GameEvent::Check_Done_Zhou_Bian_Pos, GameEvent::Add_One_Done_Zhou_Bian);
 }
 
 // ---- The ordered cup ----

@@ -5,6 +5,7 @@
 #include "gamecore/bus/game_event.h"
 #include "gamecore/level/level_table.h"
 #include "gamecore/level/store_level.h"
+#include "gameplay/kit/answer.h"
 #include "gameplay/kit/cook_sounds.h"
 #include "gameplay/kit/effects.h"
 #include "gameplay/kit/level_hook.h"
@@ -76,10 +77,7 @@ void MakeMaLaTang::OnStart() {
             if (pot->StartMake(*type)) break;
         return true;
     });
-    AddHandler(GameEvent::Request_Out_Ma_La_Tang, [self](const gamecore::EventPayload& payload) {
-        auto* type = std::any_cast<MaLaTangType>(&payload);
-        return self && type && self->Pour(*type);
-    });
+    kit::AnswerWithPayload<MaLaTangType>(*this, GameEvent::Request_Out_Ma_La_Tang, &MakeMaLaTang::Pour);
     kit::ListenForRefill(*this, GameEvent::Request_Fill_Ma_La_Tang_Mian_Pan);
     kit::ListenForRefill(*this, GameEvent::Request_Fill_Ma_La_Tang_Pan);
 }

@@ -1,66 +1,18 @@
 #include "stores/N2/panel/game_n2.h"
 
-#include "gamecore/bus/game_event.h"
-#include "gameplay/kit/answer.h"
-#include "gameplay/kit/sound.h"
-#include "gameplay/running/game_logic.h"
-
 #include "engine/scene/object.h"
 #include "engine/scene/transform.h"
 #include "engine/scene/world.h"
 #include "engine/ui/image.h"
 
-#include <algorithm>
 #include <cmath>
 
 namespace n2 {
-namespace GameEvent = gamecore::GameEvent;
-namespace {
-
-constexpr std::string_view kFireworkSound = "audio|n1_firework";
-constexpr int kFirstLevel = 851;
-constexpr float kSpawnY = 450;
-
-}  // namespace
-
-int GameN2::RateOfLevel(int baseRate, int level) { return std::clamp(baseRate + 2 * level - 1700, 38, 100); }
-
-void GameN2::OnStart() {
-    GamePanelBase::OnStart();
-    kit::AnswerWith(*this, GameEvent::Add_Cai_Shen_Hong_Bao_Down_Item, &GameN2::AddHongBaoDownItem);
-    kit::AnswerWith(*this, GameEvent::Rush_Time_Started, &GameN2::OnRushTimeStarted);
-    auto* game = gameplay::GameLogic::current();
-    if (!game || !game->gameLevel) return;
-    int level = game->levelIndex().value;
-    hongBaoRate = RateOfLevel(hongBaoRate, level);
-    // The first level keeps its sky dark while the story visitor talks.
-    if (level != kFirstLevel) StartFireworks();
-}
 
 bool GameN2::OnRushTimeStarted() {
-    auto* game = gameplay::GameLogic::current();
-    if (game && game->levelIndex().value == kFirstLevel) {
-        kit::StopSound(kFireworkSound);
-        StartFireworks();
-    }
+    FestivalPanel::OnRushTimeStarted();
     if (dengLongRoot) dengLongRoot->SetActive(true);
     return false;
-}
-
-void GameN2::StartFireworks() {
-    if (fireworkRoot) fireworkRoot->SetActive(true);
-    kit::PlayLooped(kFireworkSound);
-}
-
-bool GameN2::AddHongBaoDownItem() {
-    engine::Random& random = world().random();
-    bool envelope = random.Range(0, 101) < hongBaoRate;
-    const auto& prefab = envelope ? hongBaoDownPrefab : hongBaoStarPrefab;
-    int x = envelope ? random.Range(-600, 600) : random.Range(-682, 682);
-    if (!prefab || !hongBaoDownRoot) return true;
-    engine::Object& item = world().Instantiate(*prefab, hongBaoDownRoot.get());
-    item.transform().SetLocalPosition({float(x), kSpawnY, 0});
-    return true;
 }
 
 // ---- Rising lanterns ----

@@ -4,7 +4,7 @@
 // the falling half of the god of wealth's rain, whose share of envelopes
 // among the stars grows with the level.
 
-#include "gameplay/panel/game_panel_base.h"
+#include "gameplay/kit/festival_panel.h"
 
 #include "engine/render/sprite.h"
 #include "engine/scene/template.h"
@@ -13,25 +13,24 @@
 
 namespace n2 {
 
-class GameN2 : public gameplay::GamePanelBase {
-    COMPONENT(GameN2, gameplay::GamePanelBase)
+class GameN2 : public kit::FestivalPanel {
+    COMPONENT(GameN2, kit::FestivalPanel)
 
 public:
-    engine::Ref<engine::Object> fireworkRoot, hongBaoDownRoot, dengLongRoot;
+    engine::Ref<engine::Object> dengLongRoot;
     std::shared_ptr<const engine::Template> hongBaoDownPrefab, hongBaoStarPrefab;
-    int hongBaoRate = 38;  // out of 101 draws, how many make an envelope rather than a star
-    FIELDS(fireworkRoot, hongBaoDownRoot, dengLongRoot, hongBaoDownPrefab, hongBaoStarPrefab, hongBaoRate)
+    FIELDS(dengLongRoot, hongBaoDownPrefab, hongBaoStarPrefab)
 
-    // The drop rate of a level: two more a level, 38 to 100.
-    static int RateOfLevel(int baseRate, int level);
-    bool AddHongBaoDownItem();
-    bool OnRushTimeStarted();
+    static constexpr int kFirstLevel = 851;
+    // The lanterns rise from rush time on.
+    bool OnRushTimeStarted() override;
 
 protected:
-    void OnStart() override;
-
-private:
-    void StartFireworks();
+    int FirstLevel() const override { return kFirstLevel; }
+    const std::shared_ptr<const engine::Template>& EnvelopeTemplate() const override {
+        return hongBaoDownPrefab;
+    }
+    const std::shared_ptr<const engine::Template>& StarTemplate() const override { return hongBaoStarPrefab; }
 };
 
 // Sends a paper lantern up from one of two bands every few seconds, for as long as it is shown.

@@ -3,6 +3,7 @@
 #include "stores/N2/stations/items.h"
 
 #include "gamecore/bus/game_event.h"
+#include "gameplay/kit/answer.h"
 #include "gameplay/kit/cooker.h"
 #include "gameplay/kit/level_hook.h"
 
@@ -40,10 +41,7 @@ void MakeHeDeng::OnCreate() {
 void MakeHeDeng::OnStart() {
     Station::OnStart();
     engine::Ref<MakeHeDeng> self(this);
-    AddHandler(GameEvent::Tap_Src_He_Deng, [self](const gamecore::EventPayload& payload) {
-        const int* type = std::any_cast<int>(&payload);
-        return self && type && self->OnTapSrc(*type);
-    });
+    kit::AnswerWithPayload<int>(*this, GameEvent::Tap_Src_He_Deng, &MakeHeDeng::OnTapSrc);
     AddHandler(GameEvent::Tap_Src_He_Deng_P1,
                [self](const auto&) { return self && self->OnTapTopping(true); });
     AddHandler(GameEvent::Tap_Src_He_Deng_P2,

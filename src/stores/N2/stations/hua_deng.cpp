@@ -60,11 +60,7 @@ void MakeHuaDeng::OnStart() {
     };
     hookOn(GameEvent::NPC_Dian_Can, "OnNpcDianCan");
     hookOn(GameEvent::Rush_Time_Started, "OnRushTimeStarted");
-    AddHandler(GameEvent::Tap_Src_Hua_Deng, [self](const gamecore::EventPayload& payload) {
-        const int* type = std::any_cast<int>(&payload);
-        if (self && type) self->OnTapSrcType(*type);
-        return false;
-    });
+    kit::HearWithPayload<int>(*this, GameEvent::Tap_Src_Hua_Deng, &MakeHuaDeng::OnTapSrcType);
     kit::HearWith(*this, GameEvent::On_Hua_Deng_Draw_Done, &MakeHuaDeng::OnDrawDone);
     kit::HearWith(*this, GameEvent::Tap_Src_Hua_Deng_Xin, &MakeHuaDeng::OnTapDengXin);
     kit::AnswerWith(*this, GameEvent::NPC_All_Food_Received, &MakeHuaDeng::RestoreMake);

@@ -206,14 +206,7 @@ void ContainerDoneShaoKao::OnStart() {
     // The grill's item counts its places, so the rack drops the ones its grade keeps closed.
     slots.resize(std::min(slots.size(), size_t(kRackCount.Now())));
     Shelf::OnStart();
-    engine::Ref<ContainerDoneShaoKao> self(this);
-    kit::AnswerWith(*this, GameEvent::Check_Done_ShaoKao_Pos, &ContainerDoneShaoKao::HasRoom);
-    AddHandler(GameEvent::Add_One_Done_ShaoKao, [self](const gamecore::EventPayload& payload) {
-        auto* skewer = std::any_cast<engine::Object*>(&payload);
-        auto* done = skewer && *skewer ? (*skewer)->Get<DoneShaoKao>() : nullptr;
-        if (self && done) self->Take(*done);
-        return false;
-    });
+    AnswerOn(GameEvent::Check_Done_ShaoKao_Pos, GameEvent::Add_One_Done_ShaoKao);
 }
 
 // ---- The ordered skewer ----

@@ -108,10 +108,7 @@ void MakeNuoMiZi::OnStart() {
     }
     kit::HookOn(*this, GameEvent::NPC_Dian_Can, "OnNpcDianCan");
     kit::AnswerWith(*this, GameEvent::Tap_Src_NuoMiZi_Mian_Bing, &MakeNuoMiZi::OnTapSrcMianBing);
-    AddHandler(GameEvent::Tap_Src_NuoMiZi, [self](const gamecore::EventPayload& payload) {
-        const int* fruit = std::any_cast<int>(&payload);
-        return self && fruit && self->OnTapSrcFruit(*fruit);
-    });
+    kit::AnswerWithPayload<int>(*this, GameEvent::Tap_Src_NuoMiZi, &MakeNuoMiZi::OnTapSrcFruit);
     kit::HearWith(*this, GameEvent::NPC_All_Food_Received, &MakeNuoMiZi::RestoreMake);
     kit::AnswerWith(*this, GameEvent::Check_Done_NuoMiZi_To_Container, [](auto& board) {
         board.OnTap();
@@ -274,14 +271,7 @@ bool DoneNuoMiZi::TrySendToCustomer() {
 
 void ContainerNuoMiZi::OnStart() {
     Shelf::OnStart();
-    engine::Ref<ContainerNuoMiZi> self(this);
-    kit::AnswerWith(*this, GameEvent::Check_Done_Nuo_Mi_Zi_Pos, &ContainerNuoMiZi::HasRoom);
-    AddHandler(GameEvent::Add_One_Done_Nuo_Mi_Zi, [self](const gamecore::EventPayload& payload) {
-        auto* ball = std::any_cast<engine::Object*>(&payload);
-        if (self && ball && *ball)
-            if (auto* done = (*ball)->Get<kit::DoneBase>()) self->Take(*done);
-        return false;
-    });
+    AnswerOn(GameEvent::Check_Done_Nuo_Mi_Zi_Pos, GameEvent::Add_One_Done_Nuo_Mi_Zi);
 }
 
 void ContainerNuoMiZi::OnLanded(kit::DoneBase& ball) { kit::Hook("OnDoneNuoMiZiOutDone", ball); }

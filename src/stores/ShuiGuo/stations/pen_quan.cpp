@@ -68,18 +68,11 @@ void PenQuanMachine::OnCreate() {
 }
 
 void PenQuanMachine::OnStart() {
-    engine::Ref<PenQuanMachine> self(this);
     kit::BindTaps(tapItem, *this, &PenQuanMachine::OnTap, &PenQuanMachine::OnDoubleTap);
     kit::HookOn(*this, GameEvent::NPC_Dian_Can, "OnNpcDianCan");
     kit::AnswerWith(*this, GameEvent::Tap_Src_Pen_Quan_Tang, &PenQuanMachine::OnNotifyTapSrcTang);
-    AddHandler(GameEvent::Tap_Src_Pen_Quan, [self](const gamecore::EventPayload& payload) {
-        const int* fruit = std::any_cast<int>(&payload);
-        return self && fruit && self->OnNotifyTapSrcFruit(*fruit);
-    });
-    AddHandler(GameEvent::Request_Out_Pen_Quan, [self](const gamecore::EventPayload& payload) {
-        const int* fruit = std::any_cast<int>(&payload);
-        return self && fruit && self->OnRequestOutPenQuan(*fruit);
-    });
+    kit::AnswerWithPayload<int>(*this, GameEvent::Tap_Src_Pen_Quan, &PenQuanMachine::OnNotifyTapSrcFruit);
+    kit::AnswerWithPayload<int>(*this, GameEvent::Request_Out_Pen_Quan, &PenQuanMachine::OnRequestOutPenQuan);
     kit::ListenForRefill(*this, GameEvent::Request_Fill_Pen_Quan_Pan);
     kit::HearWith(*this, GameEvent::NPC_All_Food_Received, [](PenQuanMachine& machine) {
         machine.RestoreMake();
@@ -193,12 +186,7 @@ engine::Routine PenQuanMachine::RollingProcess() {
 void PenQuanMachine::UpdateTangState() {
     kit::PlayClip(guoAnim, SyrupClip(curTangCanUseCount, maxTangCanUseCount), {.loop = true});
     if (curTangCanUseCount > 0) return;
-    if (daoJiShi) {
-        engine::Ref<PenQuanMachine> self(this);
-        daoJiShi->ResetDaoJiShi(kBurnSeconds, kBurnSeconds, [self] {
-            if (self) self->KaoHuLe();
-        });
-    }
+    if (daoJiShi) daoJiShi->BurnAfter(kBurnSeconds, *this, &PenQuanMachine::KaoHuLe);
     HintSyrup();
     kit::Hook("OnPenQuanTangUseOut", *this);
 }
@@ -273,10 +261,7 @@ void PenQuanMachine::CheckRestoreDoneState() {
         makeBurntAudioIdx = 0;
     }
     if (curState == PenQuanMakeState::Wait_Tang && isMachineStarted && daoJiShi) {
-        engine::Ref<PenQuanMachine> self(this);
-        daoJiShi->ResetDaoJiShi(kBurnSeconds, kBurnSeconds, [self] {
-            if (self) self->KaoHuLe();
-        });
+        daoJiShi->BurnAfter(kBurnSeconds, *this, &PenQuanMachine::KaoHuLe);
         HintSyrup();
     }
 }

@@ -77,10 +77,7 @@ void MakeShuiGuoLao::OnStart() {
     kit::HookOn(*this, GameEvent::Rush_Time_Started, "OnRushTimeStarted");
     kit::HookOn(*this, GameEvent::NPC_Dian_Can, "OnNpcDianCan");
     kit::HookOn(*this, GameEvent::Customer_Dian_Can, "OnCustomerDianCan");
-    AddHandler(GameEvent::Tap_Src_ShuiGuoLao, [self](const gamecore::EventPayload& payload) {
-        const int* fruit = std::any_cast<int>(&payload);
-        return self && fruit && self->OnTapSrc(*fruit);
-    });
+    kit::AnswerWithPayload<int>(*this, GameEvent::Tap_Src_ShuiGuoLao, &MakeShuiGuoLao::OnTapSrc);
     kit::AnswerWith(*this, GameEvent::Tap_Src_ShuiGuoLao_P1, &MakeShuiGuoLao::OnTapSrcP1);
     kit::ListenForRefill(*this, GameEvent::Request_Fill_ShuiGuoLao_Pan);
     AddHandler(GameEvent::NPC_All_Food_Received, [self](const gamecore::EventPayload&) {
@@ -191,10 +188,7 @@ std::string ShuiGuoLaoCaiBan::CutClip(int fruit, int boardGrade, int fruitGrade)
 
 void ShuiGuoLaoCaiBan::OnStart() {
     engine::Ref<ShuiGuoLaoCaiBan> self(this);
-    AddHandler(GameEvent::Tap_Src_ShuiGuoLao_Sheng, [self](const gamecore::EventPayload& payload) {
-        const int* fruit = std::any_cast<int>(&payload);
-        return self && fruit && self->OnTapSrc(*fruit);
-    });
+    kit::AnswerWithPayload<int>(*this, GameEvent::Tap_Src_ShuiGuoLao_Sheng, &ShuiGuoLaoCaiBan::OnTapSrc);
     auto reset = [self](const gamecore::EventPayload&) {
         if (self) self->ResetState();
         return false;

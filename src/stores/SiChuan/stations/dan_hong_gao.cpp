@@ -216,14 +216,7 @@ void DoneDanHongGao::OnDoubleTap() {
 
 void ContainerDoneDanHongGao::OnStart() {
     Shelf::OnStart();
-    engine::Ref<ContainerDoneDanHongGao> self(this);
-    kit::AnswerWith(*this, GameEvent::Check_Done_Dan_Hong_Gao_Pos, &ContainerDoneDanHongGao::HasRoom);
-    AddHandler(GameEvent::Add_One_Done_Dan_Hong_Gao, [self](const gamecore::EventPayload& payload) {
-        auto* cake = std::any_cast<engine::Object*>(&payload);
-        auto* done = cake && *cake ? (*cake)->Get<DoneDanHongGao>() : nullptr;
-        if (self && done) self->Take(*done);
-        return false;
-    });
+    AnswerOn(GameEvent::Check_Done_Dan_Hong_Gao_Pos, GameEvent::Add_One_Done_Dan_Hong_Gao);
 }
 
 void ContainerDoneDanHongGao::OnLanded(kit::DoneBase& dish) { kit::Hook("OnDanHongGaoOutDone", dish); }

@@ -266,7 +266,7 @@ void DoneTangHuLu::OnDestroy() {
 
 void ContainerDoneTangHuLu::OnStart() {
     Shelf::OnStart();
-    AnswerAsBasket(*this, GameEvent::Add_One_Done_TangHuLu, GameEvent::Check_Done_TangHuLu_Pos);
+    AnswerOn(GameEvent::Check_Done_TangHuLu_Pos, GameEvent::Add_One_Done_TangHuLu);
 }
 
 // ---- The ordered candied haws ----

@@ -4,7 +4,6 @@
 // coated in it. Done syrup burns if left. A finished skewer that nobody wants
 // yet goes into the basket, and its holder gets a fresh skewer.
 
-#include "stores/TangHua/stations/basket.h"
 #include "stores/TangHua/stations/tang_hua_config.h"
 
 #include "gameplay/kit/held_plate.h"
@@ -12,6 +11,7 @@
 #include "gameplay/kit/plated_station.h"
 #include "gameplay/kit/posed_cooker.h"
 #include "gameplay/kit/priced_need.h"
+#include "gameplay/kit/shelf.h"
 #include "gameplay/kit/src_base.h"
 
 #include "actions/node.h"

@@ -275,7 +275,7 @@ void DoneTangHua::OnDoubleTap() {
 
 void ContainerDoneTangHua::OnStart() {
     Shelf::OnStart();
-    AnswerAsBasket(*this, GameEvent::Add_One_Done_TangHua, GameEvent::Check_Done_TangHua_Pos);
+    AnswerOn(GameEvent::Check_Done_TangHua_Pos, GameEvent::Add_One_Done_TangHua);
 }
 
 // ---- The ordered painting ----

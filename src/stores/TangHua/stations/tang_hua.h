@@ -5,7 +5,6 @@
 // at the station, served by a tap to a customer who ordered that shape, or
 // parked in the basket when nobody wants it yet.
 
-#include "stores/TangHua/stations/basket.h"
 #include "stores/TangHua/stations/tang_hua_config.h"
 #include "stores/TangHua/stations/tang_hua_guide.h"
 #include "stores/TangHua/stations/tang_hua_image.h"
@@ -14,6 +13,7 @@
 
 #include "gameplay/kit/done_base.h"
 #include "gameplay/kit/options_need.h"
+#include "gameplay/kit/shelf.h"
 #include "gameplay/kit/src_base.h"
 #include "gameplay/kit/tap_item.h"
 

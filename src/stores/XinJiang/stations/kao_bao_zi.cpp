@@ -470,11 +470,7 @@ void MakeKaoBaoZi::CheckRestoreState() {
 }
 
 void MakeKaoBaoZi::StartBurnRing() {
-    if (!daoJiShi) return;
-    engine::Ref<MakeKaoBaoZi> self(this);
-    daoJiShi->ResetDaoJiShi(kBurnSeconds, kBurnSeconds, [self] {
-        if (self) self->KaoHuLe();
-    });
+    if (daoJiShi) daoJiShi->BurnAfter(kBurnSeconds, *this, &MakeKaoBaoZi::KaoHuLe);
 }
 
 void MakeKaoBaoZi::Silence() {

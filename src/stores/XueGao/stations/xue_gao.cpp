@@ -311,11 +311,7 @@ bool MakeXueGaoItem::AddShape(XueGaoShape shape) {
 }
 
 void MakeXueGaoItem::StartMelting() {
-    if (!daoJiShi) return;
-    engine::Ref<MakeXueGaoItem> self(this);
-    daoJiShi->ResetDaoJiShi(kMeltSeconds, kMeltSeconds, [self] {
-        if (self) self->KaoHuLe();
-    });
+    if (daoJiShi) daoJiShi->BurnAfter(kMeltSeconds, *this, &MakeXueGaoItem::KaoHuLe);
 }
 
 void MakeXueGaoItem::OnTapColor(SrcXueGaoColor& jar) {
@@ -418,10 +414,7 @@ void MakeXueGao::OnCreate() {
 
 void MakeXueGao::OnStart() {
     engine::Ref<MakeXueGao> self(this);
-    AddHandler(GameEvent::Tap_Src_Xue_Gao_Shape, [self](const gamecore::EventPayload& payload) {
-        auto* shape = std::any_cast<XueGaoShape>(&payload);
-        return self && shape && self->OnTapShape(*shape);
-    });
+    kit::AnswerWithPayload<XueGaoShape>(*this, GameEvent::Tap_Src_Xue_Gao_Shape, &MakeXueGao::OnTapShape);
     kit::HookOn(*this, GameEvent::NPC_Dian_Can, "OnNpcDianCan");
     AddHandler(GameEvent::NPC_All_Food_Received, [self](const gamecore::EventPayload&) {
         if (self)

@@ -211,11 +211,7 @@ bool DoneDanGaoS4::AddTopping(const engine::Ref<engine::Object>& topping, bool& 
 }
 
 void DoneDanGaoS4::StartRing() {
-    if (!daoJiShi) return;
-    engine::Ref<DoneDanGaoS4> self(this);
-    daoJiShi->ResetDaoJiShi(kRollBurnSeconds, kRollBurnSeconds, [self] {
-        if (self) self->KaoHuLe();
-    });
+    if (daoJiShi) daoJiShi->BurnAfter(kRollBurnSeconds, *this, &DoneDanGaoS4::KaoHuLe);
 }
 
 void DoneDanGaoS4::KaoHuLe() {
