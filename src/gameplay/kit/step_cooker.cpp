@@ -217,7 +217,10 @@ void StepCooker::OnTap() {
             if (plan_.startsOnTap) TryStart();
             break;
         case State::Making:
-            if (plan_.steps[size_t(step_)].waitsForTap) tapped_ = true;
+            if (plan_.steps[size_t(step_)].waitsForTap)
+                tapped_ = true;
+            else
+                busySign.Show(*this, tapArea ? tapArea->object() : object());
             break;
         default: Cooker::OnTap();
     }
