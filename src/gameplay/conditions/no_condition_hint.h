@@ -53,7 +53,7 @@ protected:
 private:
     // Sets one spotlight's parameters and rings it; none switches it off.
     void Light(int index, engine::RectTransform* target, engine::Object* ring);
-    // The card at the height whose band lies furthest from both lights.
+    // The card at its first height clear of both lights, else where it covers them least.
     void PlaceCard(engine::RectTransform* rule, engine::RectTransform* culprit);
 };
 
