@@ -1,5 +1,6 @@
 #include "gameplay/conditions/no_condition_hint.h"
 
+#include "gameplay/conditions/condition_tips.h"
 #include "gameplay/conditions/level_flow.h"
 #include "gameplay/conditions/rule_conditions.h"
 #include "gameplay/kit/sound.h"
@@ -15,6 +16,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include <algorithm>
+#include <limits>
 #include <string>
 
 namespace gameplay {
@@ -50,6 +52,8 @@ void NoConditionHint::Init(NoConditionBase& rule, engine::Object* culprit) {
     material = shared ? std::make_shared<engine::Material>(*shared) : SpotlightMaterial(world());
     Light(1, rule.rect(), light1.get());
     Light(2, culprit ? culprit->rect() : nullptr, light2.get());
+    if (ruleTxt) ruleTxt->SetText(ConditionTip(rule.type));
+    PlaceCard(rule.rect(), culprit ? culprit->rect() : nullptr);
     if (guideBoard) {
         guideBoard->material = material;
         guideBoard->SetVerticesDirty();
@@ -70,6 +74,27 @@ void NoConditionHint::Light(int index, engine::RectTransform* target, engine::Ob
                              : glm::vec3(centre.x, centre.y, 0);
     ring->transform().SetPosition(world);
     if (engine::RectTransform* r = ring->rect()) r->SetSizeDelta(glm::vec2(radius * 2 + 24));
+}
+
+void NoConditionHint::PlaceCard(engine::RectTransform* rule, engine::RectTransform* culprit) {
+    if (!card) return;
+    engine::RectTransform* box = card->rect();
+    float halfHeight = box ? box->sizeDelta().y / 2 : 0;
+    // How far the band of a card centred at `y` keeps from a light, by its edge.
+    auto clearance = [&](float y, engine::RectTransform* target) {
+        if (!target) return std::numeric_limits<float>::max();
+        return std::abs(GetGuideCenter(*target).y - y) - halfHeight - Radius(*target);
+    };
+    // The first place clear of both lights; when none is, the one that covers them least.
+    float best = kCardPlaces[0], bestClear = std::numeric_limits<float>::lowest();
+    for (float y : kCardPlaces) {
+        float clear = std::min(clearance(y, rule), clearance(y, culprit));
+        if (clear > bestClear) best = y, bestClear = clear;
+        if (clear >= 0) break;
+    }
+    engine::Canvas* canvas = object().GetInParent<engine::Canvas>(true);
+    glm::vec3 world = canvas ? canvas->transform().TransformPoint({0, best, 0}) : glm::vec3(0, best, 0);
+    card->transform().SetPosition(world);
 }
 
 glm::vec4 NoConditionHint::GetGuideCenter(engine::RectTransform& target) const {

@@ -104,7 +104,10 @@ void Cooker::TakeBackBurnt() {
 }
 
 void Cooker::OnTap() {
-    if (curState == CommonMakeState::Done) OnTapDone();
+    if (curState == CommonMakeState::Done)
+        OnTapDone();
+    else if (curState == CommonMakeState::Making)
+        busySign.Show(*this, tapArea ? tapArea->object() : object());
 }
 
 void Cooker::OnDoubleTap() {

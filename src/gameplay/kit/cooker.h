@@ -11,6 +11,7 @@
 // burn and revive road, taps, and emptying.
 
 #include "gamecore/bus/game_event_behaviour.h"
+#include "gameplay/kit/busy_sign.h"
 #include "gameplay/kit/dao_ji_shi.h"
 #include "gameplay/kit/grades.h"
 #include "gameplay/kit/instant_flash.h"
@@ -120,6 +121,7 @@ protected:
     SoundId workingSound = 0;
     engine::Ref<engine::Object> burnt;
     InstantFlash instantFlash;  // the instant-cook flash while it lasts
+    BusySign busySign;          // over the tap area when a tap comes while it cooks
     Recipe recipe;
 };
 

@@ -7,6 +7,11 @@
 #include "engine/scene/shown.h"
 #include "engine/scene/world.h"
 
+#include <glm/common.hpp>
+
+#include <cmath>
+#include <numbers>
+
 namespace kit {
 namespace GameEvent = gamecore::GameEvent;
 namespace {
@@ -50,17 +55,52 @@ void DaoJiShi::ResetDaoJiShi(float total, float left, std::function<void()> call
     leftTime = left;
     timeOutCallBack = std::move(callback);
     SetFill(0);
+    AtRest();
     StopRoutine(curCountdown);
     if (!NoBurnProp()) curCountdown = StartRoutine(Go());
 }
 
 void DaoJiShi::Stop() {
     StopRoutine(curCountdown);
+    AtRest();
     object().SetActive(false);
 }
 
+engine::Color DaoJiShi::FillColor(float amount) {
+    constexpr engine::Color green{0.42f, 0.76f, 0.29f, 1}, amber{1, 0.65f, 0.24f, 1},
+        red{0.89f, 0.22f, 0.18f, 1};
+    auto mix = [](engine::Color a, engine::Color b, float t) {
+        t = glm::clamp(t, 0.0f, 1.0f);
+        return engine::Color{a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, 1};
+    };
+    constexpr float amberAt = kWarnFrom / 2;
+    if (amount >= kWarnFrom) return red;
+    if (amount <= amberAt) return mix(green, amber, amount / amberAt);
+    return mix(amber, red, (amount - amberAt) / (kWarnFrom - amberAt) * 0.5f);
+}
+
 void DaoJiShi::SetFill(float amount) {
-    if (process) process->SetFillAmount(amount);
+    if (!process) return;
+    process->SetFillAmount(amount);
+    process->SetColor(FillColor(amount));
+}
+
+glm::vec3 DaoJiShi::RestScale() {
+    // Read before the first beat, so a ring placed smaller keeps its size.
+    if (!restScale_) restScale_ = transform().localScale();
+    return *restScale_;
+}
+
+void DaoJiShi::AtRest() { transform().SetLocalScale(RestScale()); }
+
+void DaoJiShi::Beat() {
+    float amount = fill();
+    float scale = 1;
+    if (amount >= kWarnFrom && amount < 1) {
+        float phase = (initTime - leftTime) * kBeatsPerSecond;
+        scale = 1 + 0.12f * float(std::pow(std::sin(phase * std::numbers::pi_v<float>), 2));
+    }
+    object().transform().SetLocalScale(RestScale() * scale);
 }
 
 engine::Routine DaoJiShi::Go() {
@@ -75,11 +115,13 @@ engine::Routine DaoJiShi::Go() {
         if (leftTime <= 0) break;
         leftTime -= float(world().clock().deltaTime);
         SetFill(initTime > 0 ? 1 - leftTime / initTime : 1);
+        Beat();
         if (leftTime <= 0 && timeOutCallBack) timeOutCallBack();
         co_await engine::NextFrame();
     }
     SetFill(1);
     leftTime = 0;
+    AtRest();
     if (isAutoClose) object().SetActive(false);
 }
 

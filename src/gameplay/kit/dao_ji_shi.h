@@ -3,14 +3,18 @@
 // seconds, and when it is full the food burns. The count follows scaled time,
 // holds still while a tutorial step plays, stops for good at the end of the
 // level, and never runs while the no-burn prop is on (the ring then shows the
-// no-burn picture instead).
+// no-burn picture instead). The fill turns from green through amber to red,
+// and in the last third the ring beats, so that it reads as time running out.
 
 #include "gamecore/bus/game_event_behaviour.h"
 
 #include "engine/scene/ref.h"
 #include "engine/ui/image.h"
 
+#include <glm/vec3.hpp>
+
 #include <functional>
+#include <optional>
 
 namespace kit {
 
@@ -18,6 +22,10 @@ class DaoJiShi : public gamecore::GameEventBehaviour {
     COMPONENT(DaoJiShi, gamecore::GameEventBehaviour)
 
 public:
+    // From this fill on the ring warns: red, and beating.
+    static constexpr float kWarnFrom = 2.0f / 3;
+    static constexpr float kBeatsPerSecond = 2.5f;
+
     engine::Ref<engine::Image> board;
     engine::Ref<engine::Image> process;
     engine::Ref<engine::Image> noKaoHuSprite;
@@ -44,6 +52,9 @@ public:
     bool OnStopAllKaoHuDaoJiShi(const gamecore::EventPayload&);
     bool IsCounting() const { return curCountdown.IsRunning(); }
     float fill() const { return process ? process->fillAmount : 0; }
+    bool IsWarning() const { return IsCounting() && fill() >= kWarnFrom; }
+    // The fill's colour at a fill: green while there is time, red from the warning on.
+    static engine::Color FillColor(float amount);
 
 protected:
     void OnCreate() override;
@@ -52,8 +63,13 @@ protected:
 private:
     engine::Routine Go();
     void SetFill(float amount);
+    // The beat of the warning, by the time left; none before it.
+    void Beat();
+    glm::vec3 RestScale();
+    void AtRest();
 
     engine::RoutineHandle curCountdown;
+    std::optional<glm::vec3> restScale_;  // the ring's own scale, which the beat swells
 };
 
 }  // namespace kit

@@ -216,9 +216,14 @@ void StepCooker::OnTap() {
         case State::Reset:
             if (plan_.startsOnTap) TryStart();
             break;
-        case State::Making:
-            if (plan_.steps[size_t(step_)].waitsForTap) tapped_ = true;
+        case State::Making: {
+            const CookStep& step = plan_.steps[size_t(step_)];
+            if (step.waitsForTap)
+                tapped_ = true;
+            else if (step.needs.empty())  // a timed step; one waiting for ingredients wants those
+                busySign.Show(*this, tapArea ? tapArea->object() : object());
             break;
+        }
         default: Cooker::OnTap();
     }
 }

@@ -1,10 +1,10 @@
 #include "gameplay/results/balance_lose.h"
 
 #include "gamecore/level/stores.h"
+#include "gameplay/conditions/condition_tips.h"
 #include "gameplay/results/result_hooks.h"
 #include "gameplay/running/game_logic.h"
 #include "playerdata/data/user_data_mgr.h"
-#include "playerdata/localization/script_localization.h"
 
 #include "actions/effects/hooks.h"
 #include "engine/scene/object.h"
@@ -23,22 +23,8 @@ BalanceLose* ScreenAbove(const engine::Component& line) {
     return line.object().GetInParent<BalanceLose>(true);
 }
 
-// The tip of a line, by its condition.
-std::string TipOf(gamecore::LevelConditionType type) {
-    using T = gamecore::LevelConditionType;
-    switch (type) {
-        case T::Food_Count: return playerdata::ScriptLocalization::level_target_food_count_tips();
-        case T::Zan_Count: return playerdata::ScriptLocalization::level_target_zan_tips();
-        case T::Money: return playerdata::ScriptLocalization::level_target_coin_tips();
-        case T::No_Time_Out: return playerdata::ScriptLocalization::level_conditon_no_timeout_tips();
-        case T::No_Abandon: return playerdata::ScriptLocalization::level_conditon_no_abandon_tips();
-        case T::No_Kao_Hu: return playerdata::ScriptLocalization::level_conditon_no_kao_hu_tips();
-        default: return {};
-    }
-}
-
 void ShowTipAt(const engine::Component& line, gamecore::LevelConditionType type) {
-    if (BalanceLose* screen = ScreenAbove(line)) screen->ShowTips(line.transform(), TipOf(type));
+    if (BalanceLose* screen = ScreenAbove(line)) screen->ShowTips(line.transform(), ConditionTip(type));
 }
 
 template <class Line>
@@ -102,7 +88,7 @@ void LoseTargetNoItem::Init(gamecore::LevelConditionType conditionType, bool pas
     engine::RectTransform* room = words ? words->object().rect() : nullptr;
     if (passed || !line || !room) return;
     if (!lineWidth_) lineWidth_ = line->size().x;
-    words->SetText(TipOf(type));
+    words->SetText(ConditionTip(type));
     float wide = std::min(words->preferredWidth(), room->size().x);
     line->SetSize({*lineWidth_ + wide + kWordsMargin, line->size().y});
 }

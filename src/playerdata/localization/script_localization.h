@@ -302,6 +302,8 @@
     X(revive_reason_no_customer)        \
     X(revive_reason_no_time)            \
     X(revive_reason_time_out)           \
+    X(rule_broken_hint)                 \
+    X(rule_broken_hint_tap)             \
     X(lauch_story_1)                    \
     X(lauch_story_2)                    \
     X(lauch_story_3)                    \

@@ -1,7 +1,7 @@
-// The rules: a break pauses the level under the hint, a hasty tap on it does
-// nothing, a later one offers a revive or loses the level, and a revive keeps
-// the rule. The culprits here are plain objects; the kitchen's own burns,
-// throw-aways and impatient customers are played in the store's tests.
+// The rules: a break pauses the level under the hint, whose card names the
+// rule and stands clear of both lights, a hasty tap on it does nothing, a
+// later one offers a revive or loses the level, and a revive keeps the rule. The culprits here are plain
+// objects; the kitchen's own burns, throw-aways and impatient customers are played in the store's tests.
 
 #include "gameplay/conditions/condition_fixture.h"
 
@@ -30,14 +30,17 @@ TEST_F(Rules, EachRuleBreaksOnItsEventAndIsForgivenByItsRevive) {
         std::string_view forbidden;
         std::string_view revive;
         gamecore::ReviveType type;
+        std::string_view words;
     };
     const Case cases[] = {
         {[](gamecore::GameLevel& l) { l.noKaoHu = true; }, gamecore::GameEvent::Kao_Hu_Le,
-         gamecore::GameEvent::Revive_No_Kao_Hu, gamecore::ReviveType::No_Kao_Hu},
+         gamecore::GameEvent::Revive_No_Kao_Hu, gamecore::ReviveType::No_Kao_Hu, "Don't burn any food."},
         {[](gamecore::GameLevel& l) { l.noAbandon = true; }, gamecore::GameEvent::Request_Abandon_Food,
-         gamecore::GameEvent::Revive_No_Abandon, gamecore::ReviveType::No_Abandon},
+         gamecore::GameEvent::Revive_No_Abandon, gamecore::ReviveType::No_Abandon,
+         "Don't throw any food away."},
         {[](gamecore::GameLevel& l) { l.noTimeOut = true; }, gamecore::GameEvent::Customer_Time_Out,
-         gamecore::GameEvent::Revive_No_Time_Out, gamecore::ReviveType::No_Time_Out},
+         gamecore::GameEvent::Revive_No_Time_Out, gamecore::ReviveType::No_Time_Out,
+         "Don't let anyone leave angry."},
     };
     for (const Case& c : cases) {
         level.noKaoHu = level.noAbandon = level.noTimeOut = false;
@@ -62,6 +65,13 @@ TEST_F(Rules, EachRuleBreaksOnItsEventAndIsForgivenByItsRevive) {
         glm::vec4 centre = hint->material->vectors.at("_Center2");
         EXPECT_NEAR(centre.x, 200, 0.01);
         EXPECT_NEAR(centre.y, -150, 0.01);
+        ASSERT_TRUE(hint->ruleTxt);
+        EXPECT_EQ(hint->ruleTxt->text, c.words) << "the card names the broken rule";
+        // The card's band keeps clear of the culprit's light and of the rule's.
+        float cardY = hint->GetGuideCenter(*hint->card->rect()).y;
+        float halfCard = hint->card->rect()->sizeDelta().y / 2;
+        EXPECT_GE(std::abs(cardY - centre.y), halfCard + 60);
+        EXPECT_GE(std::abs(cardY - hint->material->vectors.at("_Center1").y), halfCard + 50);
 
         Seconds(1.1);
         TouchScreen();

@@ -1,5 +1,6 @@
 // The pancake griddle on the real kitchen: batter, egg, fold and serve by
-// taps; a pancake left too long burns and a double tap throws it away.
+// taps; a tap while a step is still going on shows the busy sign; a pancake
+// left too long burns and a double tap throws it away.
 
 #include "stores/kitchen_fixture.h"
 
@@ -52,6 +53,29 @@ TEST_F(Griddle, APancakeIsMadeByTapsAndServedToTheMatchingOrder) {
     EXPECT_TRUE(plain.Get<jianbing::NeedJianBing>()->isReceived);
     EXPECT_EQ(griddle().curStep(), Step::Add_Mian_Tuan);
     EXPECT_EQ(plain.Get<jianbing::NeedJianBing>()->GetFoodPrice(), 9);
+}
+
+TEST_F(Griddle, ATapWhileTheBatterOrTheEggIsGoingOnShowsTheBusySign) {
+    Open(116);
+    engine::Object& area = griddle().tapArea->object();
+    auto signs = [&] { return area.Find("busy_sign") != nullptr; };
+    Tap(Find("sources/batter"));
+    Tap(area);
+    EXPECT_TRUE(signs()) << "the batter is being spread";
+    EXPECT_EQ(griddle().curStep(), Step::Tan_Mian_Tuan);
+    Wait(0.9);
+    EXPECT_FALSE(signs()) << "the sign goes by itself";
+    Wait(0.7);
+    ASSERT_EQ(griddle().curStep(), Step::Add_Ji_Dan);
+    Tap(Find("sources/eggs"));
+    Tap(area);
+    EXPECT_TRUE(signs()) << "the egg is being cracked and spread";
+    Wait(2.0);
+    ASSERT_EQ(griddle().curStep(), Step::Add_Pei_Liao);
+    EXPECT_FALSE(signs());
+    Tap(area);
+    EXPECT_EQ(griddle().curStep(), Step::Shua_Jiang) << "the fold is taken";
+    EXPECT_FALSE(signs());
 }
 
 TEST_F(Griddle, TheSauceShowsOnlyWhileItIsBrushedOn) {

@@ -1,7 +1,7 @@
 // Steamed buns, corn and soy milk on the real kitchen: a source tap starts
-// the first free cooker, the food waits in it and a tap serves it to the
-// order that wants it; grades decide how many cookers stand, how long they
-// take and what the dish pays.
+// the first free cooker, a tap on it while it cooks shows the busy sign, the
+// food waits in it and a tap serves it to the order that wants it; grades decide how many cookers stand, how
+// long they take and what the dish pays.
 
 #include "stores/kitchen_fixture.h"
 
@@ -35,6 +35,9 @@ TEST_F(SideStations, CornIsBoiledServedAndThePotIsFreeAgain) {
     auto* corn = Find("corn").Get<MakeYuMi>();
     ASSERT_EQ(corn->Cookers().size(), 1u) << "grade 1 stands the middle pot alone";
     kit::Cooker* pot = corn->Cookers()[0];
+    EXPECT_EQ(pot->curState, CommonMakeState::Making);
+    Tap(pot->tapArea->object());
+    EXPECT_NE(pot->tapArea->object().Find("busy_sign"), nullptr) << "a tap while it boils is answered";
     EXPECT_EQ(pot->curState, CommonMakeState::Making);
     Wait(7.2);
     EXPECT_EQ(pot->curState, CommonMakeState::Making)

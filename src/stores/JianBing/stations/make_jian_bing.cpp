@@ -281,6 +281,10 @@ void MakeJianBing::OnTap() {
         if (auto* done = done_.get()) done->OnTap();
         return;
     }
+    if (curStep_ == Step::Tan_Mian_Tuan || curStep_ == Step::Tan_Ji_Dan || curStep_ == Step::Shua_Jiang) {
+        busySign_.Show(*this, tapArea ? tapArea->object() : object());
+        return;
+    }
     if (curStep_ != Step::Add_Pei_Liao) return;
     if (daoJiShi) daoJiShi->Stop();
     SetCurStep(Step::Shua_Jiang);

@@ -11,6 +11,7 @@
 
 #include "framework/assets/external_prefab.h"
 #include "gamecore/bus/game_event_behaviour.h"
+#include "gameplay/kit/busy_sign.h"
 #include "gameplay/kit/dao_ji_shi.h"
 #include "gameplay/kit/tap_item.h"
 
@@ -135,6 +136,7 @@ private:
     std::unique_ptr<actions::CCNode> publicActionNode_ = std::make_unique<actions::CCNode>();
     engine::Ref<DoneJianBing> done_;
     engine::Ref<engine::Object> burnt_;
+    kit::BusySign busySign_;  // a tap while the batter, the egg or the sauce is still going on
 };
 
 }  // namespace jianbing
