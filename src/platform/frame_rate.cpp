@@ -63,12 +63,12 @@ int FramePlan::Rate(int targetRate) const {
 
 FramePlan::Next FramePlan::After(const Frame& frame) {
     bool checked = std::exchange(checking_, false);
-    still_ = frame.changed ? 0 : still_ + frame.seconds;
+    still_ = frame.changed || frame.motionStarted ? 0 : still_ + frame.seconds;
     sinceCheck_ += frame.seconds;
     bool askedForMore = lastTarget_ != 0 && frame.targetRate > lastTarget_;
     lastTarget_ = frame.targetRate;
     bool touched = frame.sinceInput < kStillSeconds;
-    if (askedForMore || touched) {
+    if (askedForMore || touched || frame.motionStarted) {
         calm_ = false;
     } else if (checked) {
         calm_ = !frame.changed;
