@@ -20,9 +20,13 @@ double Tween::Passes() const {
     return cycles;
 }
 
+// A tween that begins to play tells the window's frame loop, which may be running slowly.
+void Tween::OnEnable() { world().clock().motionStarted = true; }
+
 void Tween::Play(bool forward) {
     forward_ = forward;
     SetEnabled(true);
+    if (isActiveAndEnabled()) world().clock().motionStarted = true;
 }
 
 void Tween::Rewind() {
@@ -69,7 +73,9 @@ void Tween::PlayGroup(Object& object, int group, bool forward, bool includeChild
 
 void Tween::Update() {
     const Clock& clock = world().clock();
-    double dt = scaledTime ? clock.deltaTime : clock.realDeltaTime;
+    if (ambient && !clock.ambientFrame) return;
+    double dt = ambient ? (scaledTime ? clock.ambientDeltaTime : clock.ambientRealDeltaTime)
+                        : (scaledTime ? clock.deltaTime : clock.realDeltaTime);
     if (delayLeft_ > 0) {
         delayLeft_ -= dt;
         if (delayLeft_ > 0) return;

@@ -12,6 +12,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <utility>
 
 namespace {
 
@@ -138,6 +139,43 @@ TEST_F(SkeletonTest, QueuedClipsFollowInOrderAfterLoopsAndDelays) {
     EXPECT_NEAR(HeadAngle(), 0, 1e-3);  // the nod has begun
     Run(10);
     EXPECT_EQ(skeleton().CurrentClip(), "step");
+}
+
+// Ambient loops move on ambient frames alone, by all the time since the last; a clip that ends
+// plays on every frame.
+TEST_F(SkeletonTest, AmbientLoopsMoveOnAmbientFramesAloneAndAClipThatEndsOnEveryFrame) {
+    skeleton().ambientLoops = true;
+    skeleton().Play("talk", true);
+    Run(1);
+    float from = skeleton().TrackTime();
+    world.clock().ambientFrame = false;
+    Run(3);
+    EXPECT_EQ(skeleton().TrackTime(), from);
+    world.clock().ambientFrame = true;
+    Run(1);
+    EXPECT_NEAR(skeleton().TrackTime(), from + 0.4, 1e-5);
+    skeleton().Play("nod");
+    world.clock().ambientFrame = false;
+    Run(3);
+    EXPECT_NEAR(skeleton().TrackTime(), 0.3, 1e-5);
+}
+
+// A clip that begins says so, for the window's frame loop to take after the step; one that only
+// goes on, or a queued one behind it, does not.
+TEST_F(SkeletonTest, AClipSaysWhenItBegins) {
+    auto began = [this] {
+        world.Step(0.1);
+        return std::exchange(world.clock().motionStarted, false);
+    };
+    began();
+    skeleton().Play("talk", true);
+    EXPECT_TRUE(began());
+    EXPECT_FALSE(began());
+    skeleton().Queue("nod");
+    EXPECT_FALSE(began());
+    object.SetActive(false);
+    object.SetActive(true);
+    EXPECT_TRUE(began()) << "shown again, moving";
 }
 
 // A decoration's loop stops at the end of a pass once nobody has touched the screen for a while
