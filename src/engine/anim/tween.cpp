@@ -20,13 +20,15 @@ double Tween::Passes() const {
     return cycles;
 }
 
-// A tween that begins to play tells the window's frame loop, which may be running slowly.
+// A tween that begins to play, turns or starts over tells the window's frame loop, which may be
+// running slowly; one asked to go on as it goes does not.
 void Tween::OnEnable() { world().clock().motionStarted = true; }
 
 void Tween::Play(bool forward) {
+    bool turned = forward != forward_;
     forward_ = forward;
     SetEnabled(true);
-    if (isActiveAndEnabled()) world().clock().motionStarted = true;
+    if (turned && isActiveAndEnabled()) world().clock().motionStarted = true;
 }
 
 void Tween::Rewind() {
@@ -34,6 +36,7 @@ void Tween::Rewind() {
     delayLeft_ = delay;
     armed_ = true;
     Show();
+    if (isActiveAndEnabled()) world().clock().motionStarted = true;
 }
 
 void Tween::Restart() {

@@ -211,8 +211,9 @@ TEST_F(TweenTest, AnAmbientTweenMovesOnAmbientFramesAloneAndKeepsItsPace) {
     EXPECT_NEAR(X(), 5, 1e-4);
 }
 
-// A tween that begins says so, for the window's frame loop to take after the step: played, or
-// shown again with its object; not while it only goes on, nor when it plays where nobody sees it.
+// A tween that begins says so, for the window's frame loop to take after the step: played,
+// started over, or shown again with its object; not while it goes on as it goes, nor when it plays
+// where nobody sees it.
 TEST_F(TweenTest, ATweenSaysWhenItBegins) {
     auto began = [this] {
         world.Step(0.1);
@@ -221,6 +222,8 @@ TEST_F(TweenTest, ATweenSaysWhenItBegins) {
     auto& tween = Mover();
     EXPECT_TRUE(began());
     EXPECT_FALSE(began());
+    tween.PlayForward();
+    EXPECT_FALSE(began()) << "asked to go on as it goes";
     Run(10);
     tween.Restart();
     EXPECT_TRUE(began());
