@@ -144,7 +144,10 @@ int TaskPanel::CompareHandler(const TaskItem& t1, const TaskItem& t2) {
     return t1.GetIndex() > t2.GetIndex() ? 1 : 0;
 }
 
+// The countdown ticks once a second, and a tenth of a second late does not show: read on ambient
+// frames alone, it lets a window that checks for other motion between them find none.
 void TaskPanel::Update() {
+    if (!world().clock().ambientFrame) return;
     if (TaskMgr* tasks = TaskMgr::current()) SetText(leftTimeTxt, TaskTimeLeft(tasks->GetResetLeftTime()));
 }
 
