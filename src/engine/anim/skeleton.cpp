@@ -222,7 +222,7 @@ bool Skeleton::IsComplete(int track) const {
 void Skeleton::LateUpdate() {
     const Clock& clock = world().clock();
     double seconds = scaledTime ? clock.deltaTime : clock.realDeltaTime;
-    if (ambientLoops && OnlyLoops()) {
+    if (movesOnAmbientFrames()) {
         if (!clock.ambientFrame) return;
         seconds = scaledTime ? clock.ambientDeltaTime : clock.ambientRealDeltaTime;
     }

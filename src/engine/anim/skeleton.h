@@ -77,6 +77,8 @@ public:
     // frames only, by the time since the last one (see Clock); a clip that ends plays every frame.
     bool ambientLoops = false;
     FIELDS(rig, clips, skin, startClip, speed, scaledTime, movesChildren, restsWhenIdle, ambientLoops)
+    // Whether it moves on ambient frames alone now: ambient loops, and nothing but loops playing.
+    bool movesOnAmbientFrames() const { return ambientLoops && OnlyLoops(); }
 
     struct PlayOptions {
         bool loop = false;

@@ -431,6 +431,24 @@ TEST_F(CharacterTest, LooksAtItsTargetWithinLimits) {
     EXPECT_FLOAT_EQ(HeadAngle(), 0);
 }
 
+// A character whose skeleton moves on ambient frames blinks on them alone, by the time since the
+// last: no blink falls between two.
+TEST_F(CharacterTest, ItBlinksOnAmbientFramesWhileItsSkeletonMovesOnThem) {
+    auto& model = Model(3);
+    model.blinkMin = model.blinkMax = 0.5f;
+    skeleton().ambientLoops = true;
+    skeleton().Play("talk", true);
+    Run(1);
+    world.clock().ambientFrame = false;
+    for (int frame = 0; frame < 20; ++frame) {
+        Run(1);
+        EXPECT_FALSE(model.blinking()) << frame;
+    }
+    world.clock().ambientFrame = true;
+    Run(1);
+    EXPECT_TRUE(model.blinking()) << "the time since the last ambient frame has passed for it";
+}
+
 TEST_F(CharacterTest, ASeedAndATimeGiveOnePose) {
     auto blinks = [](int seed) {
         World world;
