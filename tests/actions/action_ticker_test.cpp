@@ -76,6 +76,7 @@ TEST_F(Ticker, AnActionSaysWhenItBegins) {
     };
     began();
     EXPECT_FALSE(began());
+    CCNode node;
     Probe::Log log;
     node.RunAction(std::make_shared<Probe>(0.5f, log));
     EXPECT_TRUE(began());
