@@ -52,7 +52,7 @@ private:
 // moves, and the game's own rate comes back. The same check comes every kCheckSeconds while the
 // game runs at its own rate with nobody touching the screen. A game that asks for more frames,
 // motion that says it has begun (a tween, a clip, an action), or input, brings the game's own
-// rate back at once.
+// rate back at once; motion that began, like input, holds it for kStillSeconds without checks.
 class FramePlan {
 public:
     static constexpr int kIdleRate = 10;
@@ -87,6 +87,7 @@ private:
     bool calm_ = false;      // only ambient motion moves
     double still_ = 0;       // seconds of frames that changed nothing
     double sinceCheck_ = 0;
+    double sinceMotion_ = kStillSeconds;  // seconds since motion said it began
     int ambientSinceCheck_ = 0;
     double rest_ = 0;  // after a check: the seconds left to the next ambient frame
     int lastTarget_ = 0;
