@@ -40,6 +40,7 @@ void CCActionManager::AddAction(const std::shared_ptr<CCAction>& action, CCNode*
         m_pTargetIndex[target] = element;
     }
     element->Actions.push_back(action);
+    ++m_uActionsAdded;
     try {
         action->StartWithTarget(target);
     } catch (...) {

@@ -8,6 +8,7 @@
 // pass works on a snapshot of the nodes, re-reads each node's list as it goes
 // and defers deleting the entry of the node it is working on.
 
+#include <cstdint>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -45,6 +46,9 @@ public:
 
     // The per-frame pass.
     void Update(float dt);
+    // How many actions have been added since the manager was made: the ticker tells the frame
+    // loop when new ones begin.
+    uint64_t actionsAdded() const { return m_uActionsAdded; }
 
 private:
     struct HashElement {
@@ -69,6 +73,7 @@ private:
     // index by target.
     std::vector<std::unique_ptr<HashElement>> m_pTargets;
     std::unordered_map<const CCNode*, HashElement*> m_pTargetIndex;
+    uint64_t m_uActionsAdded = 0;
 };
 
 }  // namespace actions

@@ -76,13 +76,26 @@ void ZuvActionBehaviour::CallQueue::Drain() {
 }
 
 void ZuvActionBehaviour::Update() {
+    NoteNewActions();
     float dt = float(world().clock().deltaTime);
     GetActionManagerInstance()->Update(dt);
     GetSchedulerInstance()->update(dt);
     NextUpdateActions().Drain();
+    NoteNewActions();
 }
 
-void ZuvActionBehaviour::LateUpdate() { LateUpdateActions().Drain(); }
+void ZuvActionBehaviour::LateUpdate() {
+    LateUpdateActions().Drain();
+    NoteNewActions();
+}
+
+// Actions that began since the last look are motion the window's frame loop should show at the
+// game's own rate at once.
+void ZuvActionBehaviour::NoteNewActions() {
+    uint64_t added = GetActionManagerInstance()->actionsAdded();
+    if (added != actionsSeen_) world().clock().motionStarted = true;
+    actionsSeen_ = added;
+}
 
 DEFINE_COMPONENT(ZuvActionBehaviour);
 

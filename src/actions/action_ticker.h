@@ -7,6 +7,7 @@
 
 #include "engine/scene/component.h"
 
+#include <cstdint>
 #include <functional>
 #include <vector>
 
@@ -49,6 +50,9 @@ private:
     };
     static CallQueue& NextUpdateActions();
     static CallQueue& LateUpdateActions();
+    void NoteNewActions();
+
+    uint64_t actionsSeen_ = 0;
 };
 
 }  // namespace actions

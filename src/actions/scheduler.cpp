@@ -1,6 +1,11 @@
 #include "actions/scheduler.h"
 
+#include "actions/node.h"
+
+#include "engine/scene/log.h"
+
 #include <algorithm>
+#include <exception>
 #include <mutex>
 #include <typeinfo>
 
@@ -32,10 +37,20 @@ CCTimer::CCTimer(CCScheduler* scheduler, ICCSelectorProtocol* target, Selector s
 
 void CCTimer::ExecuteSelector() {
     if (!selector) return;
+    // A timer's call-back must not stop the scheduler: the timer keeps its schedule, and the log
+    // says which one failed.
+    auto failed = [this](std::string_view what) {
+        auto* node = dynamic_cast<CCNode*>(m_pTarget);
+        std::string named = node && !node->Name().empty() ? " of node \"" + node->Name() + "\"" : "";
+        engine::log::Error("{}{} (interval {} s, run {} times before) failed in its call-back: {}",
+                           ToString(), named, OriginalInterval, m_uTimesExecuted, what);
+    };
     try {
         selector(m_fElapsed);
-    } catch (...) {  // NOLINT(bugprone-empty-catch)
-        // A timer's call-back must not stop the scheduler.
+    } catch (const std::exception& e) {
+        failed(e.what());
+    } catch (...) {
+        failed("an exception of unknown type");
     }
 }
 

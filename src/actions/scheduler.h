@@ -50,7 +50,8 @@ public:
             uint32_t repeat, float delay);
 
     void Update(float dt) override;
-    // Calls the selector with the elapsed time; an exception it throws is swallowed.
+    // Calls the selector with the elapsed time; an exception it throws is logged with the timer's
+    // name and goes no further.
     void ExecuteSelector();
     std::string ToString();
 

@@ -6,6 +6,8 @@
 #include "engine/render/frame_renderer.h"
 #include "engine/scene/world.h"
 
+#include <utility>
+
 namespace platform {
 
 void RunFrames(Window& window, engine::World& world, engine::FrameRenderer& renderer) {
@@ -23,11 +25,12 @@ void RunFrames(Window& window, engine::World& world, engine::FrameRenderer& rend
         world.Step(frameSeconds);
         bool changed = renderer.frameChanged();
         if (changed) window.Present();
-        const engine::Clock& clock = world.clock();
+        engine::Clock& clock = world.clock();
         next = plan.After({.targetRate = TargetFrameRate(),
                            .changed = changed,
                            .seconds = frameSeconds,
-                           .sinceInput = clock.realTime - clock.lastInputTime});
+                           .sinceInput = clock.realTime - clock.lastInputTime,
+                           .motionStarted = std::exchange(clock.motionStarted, false)});
         // Only a slow frame wakes for events: otherwise a moving mouse would outrun the cap.
         frameSeconds =
             pacer.EndFrameAfter(next.seconds, next.wakeForInput ? waitForEvents : FramePacer::Waiter());

@@ -63,11 +63,14 @@ int FramePlan::Rate(int targetRate) const {
 
 FramePlan::Next FramePlan::After(const Frame& frame) {
     bool checked = std::exchange(checking_, false);
-    still_ = frame.changed ? 0 : still_ + frame.seconds;
+    still_ = frame.changed || frame.motionStarted ? 0 : still_ + frame.seconds;
     sinceCheck_ += frame.seconds;
     bool askedForMore = lastTarget_ != 0 && frame.targetRate > lastTarget_;
     lastTarget_ = frame.targetRate;
-    bool touched = frame.sinceInput < kStillSeconds;
+    sinceMotion_ = frame.motionStarted ? 0 : sinceMotion_ + frame.seconds;
+    // Motion that said it began may wait out a delay before it shows: like a touch, it keeps the
+    // game's own rate for a while without checks that would find nothing yet.
+    bool touched = frame.sinceInput < kStillSeconds || sinceMotion_ < kStillSeconds;
     if (askedForMore || touched) {
         calm_ = false;
     } else if (checked) {

@@ -51,7 +51,8 @@ private:
 // every kCheckEvery ambient frames and the next: when it changes the screen, something else
 // moves, and the game's own rate comes back. The same check comes every kCheckSeconds while the
 // game runs at its own rate with nobody touching the screen. A game that asks for more frames,
-// or input, brings the game's own rate back at once.
+// motion that says it has begun (a tween, a clip, an action), or input, brings the game's own
+// rate back at once; motion that began, like input, holds it for kStillSeconds without checks.
 class FramePlan {
 public:
     static constexpr int kIdleRate = 10;
@@ -61,10 +62,11 @@ public:
     static constexpr double kCheckSeconds = 0.5;
 
     struct Frame {
-        int targetRate = 60;    // what the game asks for now
-        bool changed = true;    // whether this frame changed the screen
-        double seconds = 0;     // how long this frame lasted
-        double sinceInput = 0;  // real seconds since the last input
+        int targetRate = 60;         // what the game asks for now
+        bool changed = true;         // whether this frame changed the screen
+        double seconds = 0;          // how long this frame lasted
+        double sinceInput = 0;       // real seconds since the last input
+        bool motionStarted = false;  // this frame began motion that is not ambient
     };
     struct Next {
         double seconds = 0;   // from the start of this frame to the start of the next
@@ -85,6 +87,7 @@ private:
     bool calm_ = false;      // only ambient motion moves
     double still_ = 0;       // seconds of frames that changed nothing
     double sinceCheck_ = 0;
+    double sinceMotion_ = kStillSeconds;  // seconds since motion said it began
     int ambientSinceCheck_ = 0;
     double rest_ = 0;  // after a check: the seconds left to the next ambient frame
     int lastTarget_ = 0;

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 namespace {
 
 using namespace actions;
@@ -64,6 +66,21 @@ TEST_F(Ticker, ClearStopsActionsAndTimersButKeepsQueuedCalls) {
     EXPECT_TRUE(log.updates.empty());
     EXPECT_EQ(timer, 0);
     EXPECT_EQ(queued, 1);
+}
+
+// An action that begins says so, for the window's frame loop to take after the step.
+TEST_F(Ticker, AnActionSaysWhenItBegins) {
+    auto began = [this] {
+        Frame(0.1);
+        return std::exchange(world.clock().motionStarted, false);
+    };
+    began();
+    EXPECT_FALSE(began());
+    CCNode node;
+    Probe::Log log;
+    node.RunAction(std::make_shared<Probe>(0.5f, log));
+    EXPECT_TRUE(began());
+    EXPECT_FALSE(began()) << "it only goes on";
 }
 
 }  // namespace

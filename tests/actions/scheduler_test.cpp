@@ -1,5 +1,6 @@
 #include "actions/scheduler.h"
 #include "action_test_support.h"
+#include "support/expect_errors.h"
 
 #include <gtest/gtest.h>
 
@@ -156,15 +157,33 @@ TEST_F(SchedulerTest, PausingAllFromAPriorityLeavesLowerUpdatesRunning) {
     scheduler.UnscheduleAll();
 }
 
-TEST_F(SchedulerTest, TimerCallsItsSelectorAndSwallowsWhatItThrows) {
+TEST_F(SchedulerTest, TimerCallsItsSelectorWithTheTimeItWaited) {
     CCTimer timer(nullptr, &node, Record(), 0.5f);
     EXPECT_FLOAT_EQ(timer.Interval, 0.5f);
     timer.ExecuteSelector();
     ASSERT_EQ(fired.size(), 1u);
     EXPECT_EQ(fired[0], -1) << "no time has passed before its first update";
-    CCTimer throwing(nullptr, &node, Selector([](float) { throw std::runtime_error("boom"); }), 0, 0, 0);
-    EXPECT_NO_THROW(throwing.ExecuteSelector());
     EXPECT_TRUE(CCTimer(nullptr, &node, Record()).ToString().starts_with("Timer["));
+}
+
+TEST_F(SchedulerTest, FailingCallBackIsLoggedWithItsTimerAndKeepsItsSchedule) {
+    test::ExpectErrors errors;
+    node.SetName("lantern");
+    int calls = 0;
+    node.Schedule(Selector([&calls](float) {
+                      if (++calls == 1) throw std::runtime_error("the wick is wet");
+                      throw 7;
+                  }),
+                  0.1f, 2, 0);
+    node.Schedule(Record(), 0.1f, 2, 0);
+    Frames(10, 0.1);
+    EXPECT_EQ(calls, 3) << "a failing call-back still counts as a run";
+    EXPECT_EQ(fired.size(), 3u) << "the other timer of the node is not held up";
+    ASSERT_EQ(errors.messages.size(), 3u);
+    EXPECT_TRUE(errors.messages[0].starts_with("Timer[")) << errors.messages[0];
+    EXPECT_NE(errors.messages[0].find("\"lantern\""), std::string::npos) << errors.messages[0];
+    EXPECT_NE(errors.messages[0].find("the wick is wet"), std::string::npos) << errors.messages[0];
+    EXPECT_NE(errors.messages[1].find("unknown type"), std::string::npos) << errors.messages[1];
 }
 
 }  // namespace

@@ -74,7 +74,8 @@ TEST(FramePacer, AWaiterEndsTheFrameEarlyWhenSomethingComes) {
 }
 
 // Plays frames through the plan on a fake clock: `moves(time, ambient)` says whether a frame at
-// that time changed the screen, and a tap at `tapAt` wakes the plan as the window's events would.
+// that time changed the screen, `starts(time)` whether it began motion that says so, and a tap at
+// `tapAt` wakes the plan as the window's events would.
 struct PlannedFrames {
     struct Frame {
         double time;
@@ -102,7 +103,8 @@ struct PlannedFrames {
 };
 
 PlannedFrames Play(double seconds, const std::function<bool(double, bool)>& moves, int targetRate = 30,
-                   double tapAt = -1, const std::function<int(double)>& target = {}) {
+                   double tapAt = -1, const std::function<int(double)>& target = {},
+                   const std::function<bool(double)>& starts = {}) {
     platform::FramePlan plan;
     PlannedFrames played;
     double time = 0, lastInput = -10, length = 1.0 / targetRate;
@@ -111,8 +113,11 @@ PlannedFrames Play(double seconds, const std::function<bool(double, bool)>& move
         double start = time;
         bool changed = moves(start, next.ambient);
         int rate = target ? target(start) : targetRate;
-        next = plan.After(
-            {.targetRate = rate, .changed = changed, .seconds = length, .sinceInput = start - lastInput});
+        next = plan.After({.targetRate = rate,
+                           .changed = changed,
+                           .seconds = length,
+                           .sinceInput = start - lastInput,
+                           .motionStarted = starts && starts(start)});
         played.frames.push_back({start, next});
         double end = start + next.seconds;
         if (tapAt > start && tapAt < end) {
@@ -174,6 +179,33 @@ TEST(FramePlan, ATweenOnATimerBringsTheFullRateBackWithinAFewFrames) {
     auto askedFor = [](double time) { return time < 3 ? 30 : 60; };
     auto popUp = Play(4, popUpOpens, 30, -1, askedFor);
     EXPECT_NEAR(popUp.LongestGap(3 + 1.0 / Plan::kAmbientRate, 3.5, false), 1.0 / 60, 1e-9);
+}
+
+// A tween or a clip that begins on a timer says so: it is shown at the game's own rate from its
+// first frame on, on a calm screen and on a still one, even while it waits out a delay.
+TEST(FramePlan, MotionThatSaysItBeganGetsTheFullRateFromItsFirstFrame) {
+    struct Case {
+        const char* screen;
+        bool ambient;  // walkers move on ambient frames throughout
+        double delay;  // before the tween's first change
+    };
+    for (const Case& c : {Case{"calm", true, 0}, Case{"calm, delayed tween", true, 0.3},
+                          Case{"still", false, 0}, Case{"still, delayed tween", false, 0.3}}) {
+        SCOPED_TRACE(c.screen);
+        double began = -1;
+        auto starts = [&began](double time) {
+            if (time < 3 || began >= 0) return false;
+            began = time;
+            return true;
+        };
+        auto moves = [&](double time, bool ambient) {
+            return (c.ambient && ambient) || (began >= 0 && time >= began + c.delay && time < 4);
+        };
+        auto played = Play(6, moves, 30, -1, {}, starts);
+        ASSERT_GE(began, 3);
+        EXPECT_NEAR(played.LongestGap(began, 4, false), 1.0 / 30, 1e-9);
+        EXPECT_GT(played.LongestGap(5.2, 6, false), 1.0 / 30) << "slow again once it has ended";
+    }
 }
 
 TEST(TargetFrameRate, TakesTheGamesChoiceAndRefusesNonsense) {

@@ -28,6 +28,7 @@
 #include "framework/plugins/command_binders.h"
 
 #include "engine/ui/canvas.h"
+#include "engine/ui/canvas_group.h"
 
 #include <fmt/format.h>
 
@@ -180,6 +181,18 @@ bool TutorialSteps::Press(Session& session, Finger& finger, gameplay::Guide& gui
     return !step.isForceGuide && finger.Press(guide.object());
 }
 
+namespace {
+
+// A new stage is made ready to be drawn while a canvas group still hides it (in a window, where
+// frames are drawn): a finger finds nothing on it until it shows.
+bool StillHidden(const engine::Object& object) {
+    for (const engine::Object* at = &object; at; at = at->parent())
+        if (const auto* group = at->Get<engine::CanvasGroup>(); group && group->alpha <= 0) return true;
+    return false;
+}
+
+}  // namespace
+
 meta::map::MainPanel* ReachMap(Session& session, Finger& finger) {
     engine::World& world = session.world();
     auto press = [&finger](const engine::Ref<engine::Button>& button) {
@@ -187,7 +200,9 @@ meta::map::MainPanel* ReachMap(Session& session, Finger& finger) {
     };
     for (int frame = 0; frame < kLongestStart * Session::kFramesPerSecond; frame += kThinkFrames) {
         // After a login the map shows once under the restore's cover, and once more when it is done.
-        if (auto* map = Shown<meta::map::MainPanel>(world); map && !SystemPopUpOpen()) return map;
+        if (auto* map = Shown<meta::map::MainPanel>(world);
+            map && !SystemPopUpOpen() && !StillHidden(map->object()))
+            return map;
         if (auto* consent = Shown<shell::GdPrivacyPanel>(world)) {
             if (press(consent->comfirmBtn)) continue;
         } else if (engine::Ref<shell::SettingLoginPanel> platforms{Shown<shell::SettingLoginPanel>(world)}) {

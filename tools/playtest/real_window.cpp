@@ -30,9 +30,6 @@ namespace {
 
 using Kind = engine::InputEvent::Kind;
 
-// Drawing in software costs far more than a step: the window shows a quarter of the frames,
-// 15 a second of game time, which is plenty to watch.
-constexpr uint64_t kShowEvery = 4;
 // Far longer than the X server takes to hand an event back, even on a busy machine.
 constexpr std::chrono::seconds kLongestWait{5};
 
@@ -70,7 +67,9 @@ std::unique_ptr<RealWindow> RealWindow::Open(engine::World& world, glm::ivec2 si
 }
 
 RealWindow::RealWindow(engine::World& world, std::unique_ptr<platform::Window> window)
-    : world_(world), window_(std::move(window)) {
+    : world_(world), window_(std::move(window)), renderer_(std::make_unique<engine::FrameRenderer>(world)) {
+    renderer_->backgroundColor = platform::Window::kBackground;
+    renderer_->drawOnlyChanges = true;
     glm::ivec2 points;
     SDL_GetWindowSize(window_->handle(), &points.x, &points.y);
     glm::ivec2 pixels = window_->pixelSize();
@@ -79,14 +78,13 @@ RealWindow::RealWindow(engine::World& world, std::unique_ptr<platform::Window> w
 
 RealWindow::~RealWindow() = default;
 
-void RealWindow::BeforeFrame() { window_->Pump(world_); }
+void RealWindow::BeforeFrame() {
+    window_->Pump(world_);
+    if (window_->TakeLostPixels()) renderer_->RedrawAll();
+}
 
 void RealWindow::AfterFrame() {
-    if (++frames_ % kShowEvery != 0) return;
-    engine::FrameRenderer renderer(world_);
-    renderer.backgroundColor = platform::Window::kBackground;
-    renderer.Draw();
-    window_->Present();
+    if (renderer_->frameChanged()) window_->Present();
 }
 
 void RealWindow::RunXdotool(const std::vector<std::string>& arguments, const std::string& what) const {

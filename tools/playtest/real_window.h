@@ -1,6 +1,7 @@
 #pragma once
 // The game's own window on an X display, for a play whose presses must come
-// from the window system. The game draws into it every few frames, and each
+// from the window system. One renderer draws every step into it for the whole
+// run, as the game's own frame loop does, only where the frame changed; each
 // press, move and release of the mouse goes to the X server as a real mouse
 // event (through xdotool), comes back to the window, and is read by the
 // window's own event pump, which hands it on as a player's mouse would. A
@@ -18,6 +19,7 @@
 #include <vector>
 
 namespace engine {
+class FrameRenderer;
 class World;
 }  // namespace engine
 
@@ -38,7 +40,7 @@ public:
 
     // Reads what the window system sent since the last frame; before each step.
     void BeforeFrame();
-    // Draws the frame the step made and shows it, on every few frames.
+    // Shows the frame the step drew, when it changed anything.
     void AfterFrame();
 
     // Presses, moves or releases the mouse at a position in pixels from the
@@ -57,10 +59,11 @@ private:
 
     engine::World& world_;
     std::unique_ptr<platform::Window> window_;
+    // Kept for the run: a screen is made ready to show only while frames are drawn.
+    std::unique_ptr<engine::FrameRenderer> renderer_;
     std::string windowId_;         // the X window, as xdotool takes it
     glm::vec2 pointsPerPixel_{1};  // the window system's positions are in points
     glm::ivec2 mouse_{-1};         // where the mouse was last sent, in points
-    uint64_t frames_ = 0;
 };
 
 }  // namespace playtest

@@ -50,7 +50,12 @@ void CharacterModel::Gesture(std::string_view name) {
 void CharacterModel::Update() {
     if (!skeleton_) return;
     const Clock& clock = world().clock();
-    double dt = skeleton_->scaledTime ? clock.deltaTime : clock.realDeltaTime;
+    // Blinks and glances keep to the skeleton's frames: one that moves on ambient frames alone
+    // blinks on them too, or a blink between two would bring every frame back.
+    bool ambient = skeleton_->movesOnAmbientFrames();
+    if (ambient && !clock.ambientFrame) return;
+    double dt = ambient ? (skeleton_->scaledTime ? clock.ambientDeltaTime : clock.ambientRealDeltaTime)
+                        : (skeleton_->scaledTime ? clock.deltaTime : clock.realDeltaTime);
     time_ += dt;
     if (!eyeSlots.empty() && time_ >= nextBlink_) {
         blinkUntil_ = time_ + blinkLength;

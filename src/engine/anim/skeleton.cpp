@@ -76,6 +76,14 @@ void Skeleton::OnStart() {
     if (!startClip.empty() && !tracks_[0].current) Play(startClip, true);
 }
 
+void Skeleton::OnEnable() {
+    if (tracks_[0].current || tracks_[1].current) MotionStarted();
+}
+
+void Skeleton::MotionStarted() {
+    if (isActiveAndEnabled()) world().clock().motionStarted = true;
+}
+
 void Skeleton::OnDestroy() { ClearTracks(); }
 
 void Skeleton::SetRig(std::shared_ptr<const Rig> newRig, std::shared_ptr<const ClipSet> newClips) {
@@ -158,6 +166,7 @@ bool Skeleton::Play(std::string_view clip, const PlayOptions& options) {
     track.queue.clear();
     track.hold = nullptr;
     Refresh();
+    MotionStarted();
     return true;
 }
 
@@ -169,6 +178,7 @@ bool Skeleton::Queue(std::string_view clip, const PlayOptions& options) {
         entry->time = -double(options.delay);
         track.current = std::move(*entry);
         Refresh();
+        MotionStarted();
     } else {
         track.queue.push_back(std::move(*entry));
     }
@@ -212,9 +222,24 @@ bool Skeleton::IsComplete(int track) const {
 void Skeleton::LateUpdate() {
     const Clock& clock = world().clock();
     double seconds = scaledTime ? clock.deltaTime : clock.realDeltaTime;
+    if (movesOnAmbientFrames()) {
+        if (!clock.ambientFrame) return;
+        seconds = scaledTime ? clock.ambientDeltaTime : clock.ambientRealDeltaTime;
+    }
     if (restsWhenIdle && clock.realTime - clock.lastInputTime >= kRestAfterSeconds)
         seconds = UntilLoopsRest(seconds);
     Advance(seconds);
+}
+
+bool Skeleton::OnlyLoops() const {
+    bool any = false;
+    for (const Track& track : tracks_) {
+        if (!track.current) continue;
+        const Entry& e = *track.current;
+        if (!e.options.loop || !track.queue.empty() || e.time < 0 || e.fresh) return false;
+        any = true;
+    }
+    return any;
 }
 
 // How far the tracks may go of `seconds` and stop no later than the end of a looping pass; all of

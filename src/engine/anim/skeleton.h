@@ -73,7 +73,12 @@ public:
     // the next input: a screen nobody looks at needs no new pictures.
     bool restsWhenIdle = false;
     static constexpr double kRestAfterSeconds = 5;
-    FIELDS(rig, clips, skin, startClip, speed, scaledTime, movesChildren, restsWhenIdle)
+    // While it plays looping clips alone (a figure breathing as it waits), it moves on ambient
+    // frames only, by the time since the last one (see Clock); a clip that ends plays every frame.
+    bool ambientLoops = false;
+    FIELDS(rig, clips, skin, startClip, speed, scaledTime, movesChildren, restsWhenIdle, ambientLoops)
+    // Whether it moves on ambient frames alone now: ambient loops, and nothing but loops playing.
+    bool movesOnAmbientFrames() const { return ambientLoops && OnlyLoops(); }
 
     struct PlayOptions {
         bool loop = false;
@@ -150,6 +155,7 @@ public:
 protected:
     void OnCreate() override;
     void OnStart() override;
+    void OnEnable() override;
     void LateUpdate() override;
     void OnDestroy() override;
 
@@ -174,6 +180,10 @@ private:
     std::optional<Entry> MakeEntry(std::string_view clip, const PlayOptions& options);
     void AdvanceTrack(int index, double seconds, std::vector<SkeletonEvent>& fired);
     double UntilLoopsRest(double seconds);
+    // Every track that plays, plays one looping clip that has begun, with nothing queued behind.
+    bool OnlyLoops() const;
+    // A clip that begins to play tells the window's frame loop, which may be running slowly.
+    void MotionStarted();
     void Evaluate();
     void EvaluateIfDue();
     bool CarriesRiders() const;

@@ -20,9 +20,15 @@ double Tween::Passes() const {
     return cycles;
 }
 
+// A tween that begins to play, turns or starts over tells the window's frame loop, which may be
+// running slowly; one asked to go on as it goes does not.
+void Tween::OnEnable() { world().clock().motionStarted = true; }
+
 void Tween::Play(bool forward) {
+    bool turned = forward != forward_;
     forward_ = forward;
     SetEnabled(true);
+    if (turned && isActiveAndEnabled()) world().clock().motionStarted = true;
 }
 
 void Tween::Rewind() {
@@ -30,6 +36,7 @@ void Tween::Rewind() {
     delayLeft_ = delay;
     armed_ = true;
     Show();
+    if (isActiveAndEnabled()) world().clock().motionStarted = true;
 }
 
 void Tween::Restart() {
@@ -69,7 +76,9 @@ void Tween::PlayGroup(Object& object, int group, bool forward, bool includeChild
 
 void Tween::Update() {
     const Clock& clock = world().clock();
-    double dt = scaledTime ? clock.deltaTime : clock.realDeltaTime;
+    if (ambient && !clock.ambientFrame) return;
+    double dt = ambient ? (scaledTime ? clock.ambientDeltaTime : clock.ambientRealDeltaTime)
+                        : (scaledTime ? clock.deltaTime : clock.realDeltaTime);
     if (delayLeft_ > 0) {
         delayLeft_ -= dt;
         if (delayLeft_ > 0) return;

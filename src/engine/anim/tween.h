@@ -39,7 +39,11 @@ public:
     // restart. It goes on at the next input.
     bool restsWhenIdle = false;
     static constexpr double kRestAfterSeconds = 5;
-    FIELDS(duration, delay, ease, loop, cycles, scaledTime, destroyOnFinish, group, restsWhenIdle)
+    // A loop that only livens a screen up (an arrow that pulses while a line waits for the tap)
+    // moves on ambient frames alone, by the time since the last one (see Clock), so that a window
+    // nobody touches draws it a few times a second.
+    bool ambient = false;
+    FIELDS(duration, delay, ease, loop, cycles, scaledTime, destroyOnFinish, group, restsWhenIdle, ambient)
 
     // Plays from where it stands towards the end (or, in reverse, towards the
     // start), without waiting for the delay again.
@@ -76,6 +80,7 @@ protected:
     virtual void Apply(float easedFactor) = 0;
 
     void OnStart() override;
+    void OnEnable() override;
     void Update() override;
 
 private:

@@ -26,7 +26,13 @@ struct Clock {
     // before a step; a world nobody sets it for makes every frame ambient.
     bool ambientFrame = true;
     double ambientDeltaTime = 0;
-    double ambientOwed = 0;  // scaled seconds since the last ambient frame, held for the next
+    double ambientOwed = 0;           // scaled seconds since the last ambient frame, held for the next
+    double ambientRealDeltaTime = 0;  // the same in real seconds, for motion that runs while paused
+    double ambientRealOwed = 0;
+    // Motion that begins (a tween, a clip, an action) says so here, so that a window slowed for a
+    // calm screen shows it at the game's own rate from its first frame on instead of finding it
+    // a few slow frames later. The window's frame loop takes it after each step.
+    bool motionStarted = false;
 
     // Seconds since 1970 in UTC; replaceable for tests and tools.
     std::function<double()> wallClock;

@@ -271,7 +271,9 @@ void World::Step(double realSeconds) {
     clock_.realTime += clock_.realDeltaTime;
     clock_.time += clock_.deltaTime;
     clock_.ambientOwed += clock_.deltaTime;
+    clock_.ambientRealOwed += clock_.realDeltaTime;
     clock_.ambientDeltaTime = clock_.ambientFrame ? std::exchange(clock_.ambientOwed, 0.0) : 0.0;
+    clock_.ambientRealDeltaTime = clock_.ambientFrame ? std::exchange(clock_.ambientRealOwed, 0.0) : 0.0;
     ++clock_.frame;
 
     inputPhase();

@@ -40,10 +40,13 @@ void GiftBox::Play(std::string loop) {
 }
 
 void GiftBox::Update() {
-    time_ += world().clock().deltaTime;
+    const engine::Clock& clock = world().clock();
+    bool shaking = playing_ == "beforeopen";
+    if (!shaking && !clock.ambientFrame) return;
+    time_ += shaking ? clock.deltaTime : clock.ambientDeltaTime;
     float t = static_cast<float>(time_);
     engine::Transform& box = object().transform();
-    if (playing_ == "beforeopen") {
+    if (shaking) {
         // A shake every second, as if something inside wanted out.
         float phase = std::fmod(t, 1.0f);
         float angle = phase < 0.4f ? 8.0f * std::sin(phase * 40.0f) * (0.4f - phase) / 0.4f : 0.0f;
@@ -141,7 +144,10 @@ int TaskPanel::CompareHandler(const TaskItem& t1, const TaskItem& t2) {
     return t1.GetIndex() > t2.GetIndex() ? 1 : 0;
 }
 
+// The countdown ticks once a second, and a tenth of a second late does not show: read on ambient
+// frames alone, it lets a window that checks for other motion between them find none.
 void TaskPanel::Update() {
+    if (!world().clock().ambientFrame) return;
     if (TaskMgr* tasks = TaskMgr::current()) SetText(leftTimeTxt, TaskTimeLeft(tasks->GetResetLeftTime()));
 }
 

@@ -19,6 +19,7 @@
 namespace meta {
 
 // The gift box and its two looping moods: "standby" breathes, "beforeopen" shakes to be opened.
+// The breathing only livens the panel up, so it moves on ambient frames alone (see Clock).
 class GiftBox : public engine::Component {
     COMPONENT(GiftBox, engine::Component)
 

@@ -12,6 +12,7 @@
 #include "shell/app/server_config.h"
 
 #include "actions/effects/hooks.h"
+#include "engine/anim/tween.h"
 #include "engine/scene/log.h"
 #include "engine/scene/object.h"
 #include "engine/scene/shown.h"
@@ -168,10 +169,17 @@ void LevelDetailPanel::UpdateUpgradeHint() {
     SetShown(upgrdeHint, data.CheckUserCoinIsEnough(data.GetUpgradeRecommendCoin(store)));
 }
 
+// The button swings for 0.6 s of every 1.6 s. Like the other loops that only catch the eye, it
+// comes to rest between two swings once nobody has touched the screen for a while, and swings
+// again at the next touch: a panel left alone needs no new pictures.
 engine::Routine LevelDetailPanel::Wobble() {
     if (!upgradeBtn) co_return;
     engine::Transform& button = upgradeBtn->object().transform();
-    for (double t = 0;; t += world().clock().deltaTime) {
+    const engine::Clock& clock = world().clock();
+    for (double t = 0;;) {
+        bool between = std::fmod(t, 1.6) >= 0.6;
+        if (!between || clock.realTime - clock.lastInputTime < engine::Tween::kRestAfterSeconds)
+            t += clock.deltaTime;
         float swing = std::fmod(t, 1.6) < 0.6 ? float(std::sin(t * 21) * 8) : 0.0f;
         button.SetLocalEulerAngles(glm::vec3(0, 0, swing));
         co_await engine::NextFrame();

@@ -4,6 +4,10 @@
 #include "meta/map/map_tables.h"
 #include "meta/map/street_places.h"
 
+#include "framework/core/system_manager.h"
+#include "framework/ui/base_stage.h"
+#include "framework/ui/pop_layout.h"
+#include "framework/ui/pop_manager.h"
 #include "framework/ui/screen_adapter.h"
 #include "playerdata/data/store_keys.h"
 #include "playerdata/data/user_data_mgr.h"
@@ -169,8 +173,28 @@ void MapNpc::RandCurBornData() {
 
 void MapNpc::OnStart() { StartRoutine(Go()); }
 
+namespace {
+
+// A pop-up that dims the street this much leaves its walkers and its arrow resting where they are:
+// through the dim the street reads the same still, and the screen needs no frames for them.
+constexpr float kDimThatStills = 0.5f;
+
+bool StreetDimmed() {
+    auto dims = [](const framework::ui::PopManager* pops) {
+        if (!pops) return false;
+        return std::ranges::any_of(pops->getPanelList(), [](const auto& pop) {
+            return pop && !pop->IsDisposed() && pop->isAlphaMask && pop->AlphaMask >= kDimThatStills;
+        });
+    };
+    auto* stage = dynamic_cast<framework::ui::BaseStage*>(framework::SystemManager::GetStage());
+    auto* system = framework::SystemManager::getInstance();
+    return dims(stage ? stage->PopMgr.get() : nullptr) || dims(system ? &system->PopManager() : nullptr);
+}
+
+}  // namespace
+
 void MapNpc::Update() {
-    if (!walking_ || !world().clock().ambientFrame) return;
+    if (!walking_ || !world().clock().ambientFrame || StreetDimmed()) return;
     glm::vec3 at = transform().localPosition();
     auto step = static_cast<float>(world().clock().ambientDeltaTime);
     transform().SetLocalPosition({at.x + speed.x * step, at.y + speed.y * step, 0});
@@ -203,7 +227,7 @@ void MapArrowBob::OnEnable() {
 }
 
 void MapArrowBob::Update() {
-    if (!world().clock().ambientFrame) return;
+    if (!world().clock().ambientFrame || StreetDimmed()) return;
     t_ += world().clock().ambientDeltaTime;
     lift_ = height * 0.5f * (1 - std::cos(static_cast<float>(t_) * 6.2831853f / period));
     transform().SetLocalPosition(rest_ + glm::vec3(0, lift_, 0));

@@ -79,6 +79,7 @@ private:
     bool OnAuntyCgAnimEnd() { return OnSceneEnd(); }
     bool OnSceneEnd();
     void Finish();
+    void WaitForTap(bool waiting);
     bool bound_ = false;
 };
 

@@ -12,6 +12,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <utility>
 
 namespace {
 
@@ -138,6 +139,43 @@ TEST_F(SkeletonTest, QueuedClipsFollowInOrderAfterLoopsAndDelays) {
     EXPECT_NEAR(HeadAngle(), 0, 1e-3);  // the nod has begun
     Run(10);
     EXPECT_EQ(skeleton().CurrentClip(), "step");
+}
+
+// Ambient loops move on ambient frames alone, by all the time since the last; a clip that ends
+// plays on every frame.
+TEST_F(SkeletonTest, AmbientLoopsMoveOnAmbientFramesAloneAndAClipThatEndsOnEveryFrame) {
+    skeleton().ambientLoops = true;
+    skeleton().Play("talk", true);
+    Run(1);
+    float from = skeleton().TrackTime();
+    world.clock().ambientFrame = false;
+    Run(3);
+    EXPECT_EQ(skeleton().TrackTime(), from);
+    world.clock().ambientFrame = true;
+    Run(1);
+    EXPECT_NEAR(skeleton().TrackTime(), from + 0.4, 1e-5);
+    skeleton().Play("nod");
+    world.clock().ambientFrame = false;
+    Run(3);
+    EXPECT_NEAR(skeleton().TrackTime(), 0.3, 1e-5);
+}
+
+// A clip that begins says so, for the window's frame loop to take after the step; one that only
+// goes on, or a queued one behind it, does not.
+TEST_F(SkeletonTest, AClipSaysWhenItBegins) {
+    auto began = [this] {
+        world.Step(0.1);
+        return std::exchange(world.clock().motionStarted, false);
+    };
+    began();
+    skeleton().Play("talk", true);
+    EXPECT_TRUE(began());
+    EXPECT_FALSE(began());
+    skeleton().Queue("nod");
+    EXPECT_FALSE(began());
+    object.SetActive(false);
+    object.SetActive(true);
+    EXPECT_TRUE(began()) << "shown again, moving";
 }
 
 // A decoration's loop stops at the end of a pass once nobody has touched the screen for a while
@@ -391,6 +429,24 @@ TEST_F(CharacterTest, LooksAtItsTargetWithinLimits) {
     model.SetLookEnabled(false);
     Run(1);
     EXPECT_FLOAT_EQ(HeadAngle(), 0);
+}
+
+// A character whose skeleton moves on ambient frames blinks on them alone, by the time since the
+// last: no blink falls between two.
+TEST_F(CharacterTest, ItBlinksOnAmbientFramesWhileItsSkeletonMovesOnThem) {
+    auto& model = Model(3);
+    model.blinkMin = model.blinkMax = 0.5f;
+    skeleton().ambientLoops = true;
+    skeleton().Play("talk", true);
+    Run(1);
+    world.clock().ambientFrame = false;
+    for (int frame = 0; frame < 20; ++frame) {
+        Run(1);
+        EXPECT_FALSE(model.blinking()) << frame;
+    }
+    world.clock().ambientFrame = true;
+    Run(1);
+    EXPECT_TRUE(model.blinking()) << "the time since the last ambient frame has passed for it";
 }
 
 TEST_F(CharacterTest, ASeedAndATimeGiveOnePose) {

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 namespace {
 
 using namespace engine;
@@ -192,6 +194,45 @@ TEST_F(TweenTest, AGroupPlaysTogetherOnTheObjectAndBelow) {
     EXPECT_NEAR(X(), 5, 1e-3);
     EXPECT_NEAR(child.transform().localEulerAngles().z, 45, 1e-2);
     EXPECT_FALSE(other.playing());
+}
+
+// An ambient tween moves on ambient frames alone, by all the real time since the last.
+TEST_F(TweenTest, AnAmbientTweenMovesOnAmbientFramesAloneAndKeepsItsPace) {
+    auto& tween = Mover();
+    tween.ambient = true;
+    Run(1);
+    EXPECT_NEAR(X(), 1, 1e-4);
+    world.clock().ambientFrame = false;
+    world.clock().timeScale = 0;  // real time goes on while the game is paused
+    Run(3);
+    EXPECT_NEAR(X(), 1, 1e-4);
+    world.clock().ambientFrame = true;
+    Run(1);
+    EXPECT_NEAR(X(), 5, 1e-4);
+}
+
+// A tween that begins says so, for the window's frame loop to take after the step: played,
+// started over, or shown again with its object; not while it goes on as it goes, nor when it plays
+// where nobody sees it.
+TEST_F(TweenTest, ATweenSaysWhenItBegins) {
+    auto began = [this] {
+        world.Step(0.1);
+        return std::exchange(world.clock().motionStarted, false);
+    };
+    auto& tween = Mover();
+    EXPECT_TRUE(began());
+    EXPECT_FALSE(began());
+    tween.PlayForward();
+    EXPECT_FALSE(began()) << "asked to go on as it goes";
+    Run(10);
+    tween.Restart();
+    EXPECT_TRUE(began());
+    object.SetActive(false);
+    EXPECT_FALSE(began());
+    tween.Restart();
+    EXPECT_FALSE(began()) << "its object is hidden";
+    object.SetActive(true);
+    EXPECT_TRUE(began());
 }
 
 }  // namespace

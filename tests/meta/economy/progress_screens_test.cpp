@@ -57,6 +57,21 @@ TEST_F(EconomyScreens, TheAchievementListOpensAtTheFirstClaimableRowAndPaysItOnc
     EXPECT_FALSE(achievements->IsExistCanGetReward());
 }
 
+// The closed gift's breathing only livens the panel up: it moves on ambient frames alone.
+TEST_F(EconomyScreens, TheTaskGiftBreathesOnAmbientFramesAlone) {
+    auto& panel = Open<meta::TaskPanel>("prefab/main/task", "task_panel");
+    Settle(0.6);
+    ASSERT_EQ(panel.giftSkeletonAnim->playing(), "standby");
+    engine::Transform& box = panel.giftSkeletonAnim->transform();
+    world.clock().ambientFrame = false;
+    glm::vec3 held = box.localScale();
+    Frames(5);
+    EXPECT_EQ(box.localScale(), held);
+    world.clock().ambientFrame = true;
+    Frames(1);
+    EXPECT_NE(box.localScale(), held);
+}
+
 TEST_F(EconomyScreens, TwoClaimedTasksOpenTheBigGiftOnce) {
     TopBar();
     data.SetUserCoin(0);

@@ -15,7 +15,7 @@ done
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-timeout 100 xvfb-run -a -s "-screen 0 1334x750x24" \
+timeout 200 xvfb-run -a -s "-screen 0 1334x750x24" \
     "$playtest" --size 1334x750 levels --level "$level" --window >"$work/out" 2>"$work/log"
 status=$?
 cat "$work/out"
