@@ -1,6 +1,7 @@
 #include "engine/render/frame_renderer.h"
 
 #include "engine/render/camera.h"
+#include "engine/render/gl.h"
 #include "engine/render/graphics_device.h"
 #include "engine/render/render_texture.h"
 #include "engine/render/shader.h"
@@ -153,6 +154,11 @@ void FrameRenderer::Draw() {
                 copy_->blend = BlendMode::Opaque;
             }
             CopyToWindow(*picture, changed);
+            // A frame given to the driver keeps what it draws from (pages let go of since, too)
+            // until the driver has finished it and reuses its room, and frames given faster than
+            // it draws hold more of that room: after a kitchen's frames, its 24 MB of pages stayed
+            // in memory beside the next kitchen's. Waiting for each frame keeps it to one frame's.
+            glFinish();
         }
         lastSendMilliseconds_ = since(sending);
     } else {

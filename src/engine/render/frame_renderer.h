@@ -53,8 +53,8 @@ public:
     void RedrawAll() { redrawAll_ = true; }
 
     // What the last frame cost: its draw calls, all of Draw, and the part of that spent sending a
-    // held frame to the device and copying the picture to the window once the frame was built
-    // (none when the frame went to the device as it was built).
+    // held frame to the device, copying the picture to the window and waiting for the device to
+    // finish them once the frame was built (none when the frame went to the device as it was built).
     const DrawStats& lastStats() const { return lastStats_; }
     double lastMilliseconds() const { return lastMilliseconds_; }
     double lastSendMilliseconds() const { return lastSendMilliseconds_; }
