@@ -94,6 +94,7 @@ void Skeleton::SetRig(std::shared_ptr<const Rig> newRig, std::shared_ptr<const C
     built_ = false;
     poseDue_ = false;
     pictureDue_ = false;
+    poseSource_.reset();
     bindings_.clear();
     pictures_.clear();
     rig = std::move(newRig);
@@ -126,6 +127,7 @@ bool Skeleton::Build() {
         }
     }
     shownOrder_.clear();
+    shownSource_.reset();
     shownPictures_.assign(rig->slots.size(), "\n");  // nothing shown yet
     shownKeys_.assign(rig->slots.size(), "\n");
     shownSprites_.assign(rig->slots.size(), nullptr);
@@ -344,18 +346,30 @@ const ClipBinding& Skeleton::BindingFor(const AnimationClip& clip) {
 }
 
 void Skeleton::Evaluate() {
-    pose_.SetToSetup(*rig);
-    pose_.skin = skinAsRefreshed_;
-    for (auto& track : tracks_) {
+    // What each track shows, and at which time of its clip, decides the pose with the rig and
+    // the skin: a skeleton whose clips stand still (one that has played to its end, a paused
+    // one) keeps the pose it has.
+    PoseSource source;
+    source.rig = rig.get();
+    std::string_view skinNow = skinAsRefreshed_;
+    for (int i = 0; i < kTracks; ++i) {
+        const Track& track = tracks_[i];
         if (!track.current) continue;
         const Entry& e = *track.current;
         if (e.time < 0 && track.hold) {
-            pose_.Apply(*rig, *track.hold, BindingFor(*track.hold), track.hold->length);
+            source.clips[i] = {track.hold, track.hold->length};
             continue;
         }
-        pose_.Apply(*rig, *e.clip, BindingFor(*e.clip), SampleTime(*e.clip, e.options.loop, e.time));
-        if (!e.options.face.empty()) pose_.skin = e.options.face;
+        source.clips[i] = {e.clip, SampleTime(*e.clip, e.options.loop, e.time)};
+        if (!e.options.face.empty()) skinNow = e.options.face;
     }
+    if (poseSource_ && *poseSource_ == source && pose_.skin == skinNow) return;
+    pose_.SetToSetup(*rig);
+    pose_.skin = skinNow;
+    for (const auto& [clip, time] : source.clips) {
+        if (clip) pose_.Apply(*rig, *clip, BindingFor(*clip), time);
+    }
+    poseSource_ = source;
 }
 
 // A pose due is worked out from the tracks as they last moved: they move only with a refresh.
@@ -372,7 +386,10 @@ void Skeleton::Refresh() {
     if (movesChildren || riders || !posing.empty()) {
         poseDue_ = false;
         Evaluate();
-        posing(pose_);
+        if (!posing.empty()) {
+            posing(pose_);
+            poseSource_.reset();  // the pose is no longer what the clips alone make of it
+        }
         if (movesChildren) ShowMovedChildren();
     } else {
         poseDue_ = true;
@@ -502,12 +519,16 @@ void Skeleton::ShowMovedChildren() {
 void Skeleton::ShowSetupOnChildren() {
     if (!built_ || !movesChildren) return;
     pose_.SetToSetup(*rig);
+    poseSource_.reset();
     ShowMovedChildren();
 }
 
 void Skeleton::ShowPicture() {
     pictureDue_ = false;
     EvaluateIfDue();
+    // The bones and slots already show a pose that the clips have not moved since.
+    if (poseSource_ && poseSource_ == shownSource_ && pose_.skin == shownSkin_) return;
+    shownSource_ = poseSource_;
     auto matrices = pose_.BoneMatrices(*rig);
     // A slot's picture follows from its key and the skin: it is looked up again only when either changes.
     bool sameSkin = pose_.skin == shownSkin_;

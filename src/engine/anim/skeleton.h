@@ -21,7 +21,9 @@
 // moves; the pose, and the bone and slot objects and their pictures that show
 // it, are worked out only before something draws (ShowPendingPictures), or
 // when asked for (pose, Bone, Slot, SlotPicture, DrawOrder), as a frame that
-// is never drawn needs none of it. A skeleton that moves children, has
+// is never drawn needs none of it. A pose whose clips stand still (played to
+// their end, or paused) is neither worked out nor shown again unless a look-at
+// or the like changes it (posing). A skeleton that moves children, has
 // objects riding on its bones or slots, or whose pose is watched (posing)
 // poses and shows them each frame.
 
@@ -202,6 +204,14 @@ private:
     bool pictureDue_ = false;             // the pose has moved since the bones and slots showed it
     std::string skinAsRefreshed_;         // the skin as the tracks last moved, for a pose due
     bool awaitingPicture_ = false;        // listed for ShowPendingPictures
+    // What pose_ was last worked out from, while it still shows just that.
+    struct PoseSource {
+        const Rig* rig = nullptr;
+        std::array<std::pair<const AnimationClip*, float>, kTracks> clips{};  // each track's clip and time
+        friend bool operator==(const PoseSource&, const PoseSource&) = default;
+    };
+    std::optional<PoseSource> poseSource_;
+    std::optional<PoseSource> shownSource_;  // of the pose the bones and slots show
     struct MovedChild {
         Ref<Object> object;
         int bone = 0;

@@ -184,7 +184,9 @@ bool FrameChanges::MarkAgain(uint64_t digest, glm::vec4& pixelBounds) {
 void FrameChanges::TakeVisible(const Frame& frame, size_t mark, glm::ivec2 size, std::vector<Rect>& out) {
     auto whole = Pixels(frame.marks[mark].bounds, size);
     if (!whole) return;
-    std::vector<Rect> pieces{*whole};
+    // The pieces keep their room from mark to mark: a busy frame takes thousands.
+    std::vector<Rect>& pieces = pieces_;
+    pieces.assign(1, *whole);
     // The covers lie in the order of their marks: those of the later marks are all that follow
     // this mark's own. Few marks have any, so they are run through rather than the marks.
     const Entry& own = frame.marks[mark];

@@ -101,8 +101,9 @@ private:
         std::vector<Rect> covers;
     };
     // The pixels of a mark's bounds that no later mark of its frame covers.
-    static void TakeVisible(const Frame& frame, size_t mark, glm::ivec2 size, std::vector<Rect>& out);
+    void TakeVisible(const Frame& frame, size_t mark, glm::ivec2 size, std::vector<Rect>& out);
     Frame now_, last_;
+    std::vector<Rect> pieces_;  // TakeVisible's
 };
 
 }  // namespace engine

@@ -232,6 +232,25 @@ TEST_F(SkeletonTest, FacesSwapPicturesWhileTheirClipPlays) {
     EXPECT_EQ(skeleton().SlotPicture("body"), "girl/body");
 }
 
+// A clip that has played to its end holds its pose frame after frame; a new skin, a clip played
+// again or a cleared track still show at once.
+TEST_F(SkeletonTest, AStillPoseFollowsWhatChangesAroundIt) {
+    skeleton().Play("step");
+    Run(15);
+    ASSERT_TRUE(skeleton().IsComplete());
+    EXPECT_NEAR(skeleton().pose().bones[1].position.x, 10, 1e-4);
+    skeleton().skin = "angry";
+    Run(1);
+    EXPECT_EQ(skeleton().SlotPicture("body"), "girl/body_angry");
+    skeleton().Play("step");
+    Run(2);
+    EXPECT_NEAR(skeleton().pose().bones[1].position.x, 2, 1e-4);
+    skeleton().ClearTrack(0);
+    Run(1);
+    EXPECT_NEAR(skeleton().pose().bones[1].position.x, 0, 1e-4);
+    EXPECT_NEAR(HeadAngle(), 0, 1e-4);
+}
+
 TEST_F(SkeletonTest, UnknownClipsAndBadFilesAreErrorsThatNameThem) {
     test::ExpectErrors errors;
     skeleton().Play("nod");
