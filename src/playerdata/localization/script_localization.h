@@ -363,6 +363,7 @@
     X(tips_need_goto_update)            \
     X(tips_network_retry)               \
     X(tips_no_dan_gao_can_use)          \
+    X(tips_double_tap_throw_away)       \
     X(tips_no_network)                  \
     X(tips_not_enough_coin)             \
     X(tips_not_enough_diamond)          \
