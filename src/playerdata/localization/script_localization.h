@@ -270,6 +270,12 @@
     X(guide_tap_src_kao_bao_zi)         \
     X(guide_tap_src_pen_cai)            \
     X(guide_use_dan_gao)                \
+    X(guide_upgrade_kitchen)            \
+    X(guide_upgrade_griddle)            \
+    X(guide_pick_li_ke_shu)             \
+    X(guide_pick_no_kao_hu)             \
+    X(guide_pick_double_coin)           \
+    X(guide_pick_auto_send)             \
     X(level_conditon_no_abandon_tips)   \
     X(level_conditon_no_kao_hu_tips)    \
     X(level_conditon_no_timeout_tips)   \

@@ -281,6 +281,33 @@ TEST_F(GuideOverlay, AStepWaitsWhileAVisitorTalksAndShowsOnceTheKitchenCooksAgai
     EXPECT_EQ(finished, 2);
 }
 
+// A menu's step asks for its board over the target wherever the target
+// stands once the step shows, as a pop-up that is still moving in cannot say.
+TEST_F(GuideOverlay, ABoardAskedOverItsTargetStandsJustAboveItWhereverItMoved) {
+    auto step = Step(GuideEventType::Click, true);
+    step->tips = "Spend your coins on upgrades";
+    step->tipsPlace = gamecore::TipsPlace::AboveTarget;
+    step->tipsPos = {0, 10, 0};
+    Notify(step);
+    target->rect()->SetAnchoredPosition({-250, 40});  // moved after it was asked for
+    Frame();
+    ASSERT_TRUE(tip->activeSelf());
+    glm::vec3 at = tip->transform().localPosition();
+    EXPECT_FLOAT_EQ(at.x, -250);
+    // The target's top, the room for the tail, half the board and the step's own move.
+    const float away = gameplay::Guide::kBesideTarget + tip->rect()->size().y / 2;
+    EXPECT_FLOAT_EQ(at.y, 40 + 50 + away + 10);
+
+    // Below it, as far under its bottom.
+    overlay->SetActive(false);
+    auto under = Step(GuideEventType::Click, true);
+    under->tips = "Upgrade the griddle";
+    under->tipsPlace = gamecore::TipsPlace::BelowTarget;
+    Notify(under);
+    Frame();
+    EXPECT_FLOAT_EQ(tip->transform().localPosition().y, 40 - 50 - away);
+}
+
 TEST_F(GuideOverlay, TheSpotlightClosesInOnTheTargetAndStandsStillWhilePaused) {
     auto step = Step(GuideEventType::Tap, true);
     step->tips = "Tap the griddle";
