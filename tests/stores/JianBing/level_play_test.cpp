@@ -14,6 +14,7 @@
 #include "gameplay/customers/customer_mgr.h"
 #include "gameplay/customers/customer_order.h"
 #include "gameplay/customers/normal_customer_timer.h"
+#include "gameplay/guide/guide.h"
 #include "gameplay/kit/need_base.h"
 #include "gameplay/panel/game_common_ui.h"
 #include "gameplay/panel/in_use_prop_ui.h"
@@ -480,6 +481,59 @@ TEST_F(LevelPlay, ARefusedPancakeTellsHowToThrowItAwayUntilThePlayerHasDoneSo) {
     }
     overlay.SetSimpleTips(nullptr);
     overlay.SetTopCanvas(nullptr);
+}
+
+// The cake's lesson comes with the first customer of its level, who sits down
+// short of patience, and holds the level still while it shows. It holds it
+// only while the player can follow it: a visitor who steps forward puts it
+// aside and the level runs on until the kitchen cooks again; a step that
+// comes to replace it lets the level go, since its own end never comes.
+TEST_F(LevelPlay, TheCakeLessonHoldsTheLevelOnlyWhileItCanBeFollowed) {
+    playerdata::UserDataMgr& data = playerdata::UserDataMgr::Instance();
+    data.SetGamePropCount(playerdata::UserDataMgr::PropKey(gamecore::PropType::Dan_Gao), 1);
+    auto* props = [&] {
+        OpenPanel(104);
+        return panel->GetInChildren<gameplay::InUsePropUI>();
+    }();
+    auto* guide = panel->GetInChildren<gameplay::Guide>(true);
+    ASSERT_TRUE(props && guide);
+    ASSERT_NE(FirstPatienceBar(), nullptr) << "no customer came";
+    auto cakeStep = [&] {
+        return guide->object().activeInHierarchy() && guide->guideData() &&
+               guide->guideData()->id == gameplay::InUsePropUI::kCakeGuideId;
+    };
+    Wait(1.2);
+    ASSERT_TRUE(cakeStep());
+    EXPECT_TRUE(game->IsPaused());
+
+    game->SetIsCanCooking(false);
+    Send(gamecore::GameEvent::NPC_Go_Front);
+    Frame();
+    EXPECT_FALSE(game->IsPaused()) << "the visitor's talk plays out";
+    game->SetIsCanCooking(true);
+    Frame();
+    EXPECT_TRUE(cakeStep());
+    EXPECT_TRUE(game->IsPaused());
+
+    auto other = std::make_shared<gamecore::GuideData>();
+    other->id = 104001;
+    other->target = engine::Ref<engine::Object>(&Find("griddle_station/griddle"));
+    other->eventType = gamecore::GuideEventType::Tap;
+    other->isExecuteImmediately = true;
+    Send(gamecore::GameEvent::Notify_Guide_In_Game, other);
+    Frame();
+    EXPECT_FALSE(game->IsPaused()) << "replaced, the cake's step can no longer let go";
+
+    // The next customer short of patience brings the lesson back; the cake ends it.
+    Send(gamecore::GameEvent::Customer_Will_Time_Out);
+    Wait(1.2);
+    ASSERT_TRUE(cakeStep());
+    EXPECT_TRUE(game->IsPaused());
+    Tap(props->danGaoBtn->object());
+    Frame();
+    EXPECT_FALSE(guide->object().activeInHierarchy());
+    EXPECT_FALSE(game->IsPaused());
+    EXPECT_EQ(data.GetGamePropCount(gamecore::PropType::Dan_Gao), 0);
 }
 
 // The tutorial level gives its customers a shorter patience until its guide is done.
