@@ -589,6 +589,17 @@ void BoosterLesson(Album& album) {
     album.Shot("popup_start_panel_lesson");
 }
 
+// The start panel of the upgrade lesson: the panel dimmed around its upgrade button.
+void UpgradeLesson(Album& album) {
+    const int level = playerdata::lessons::kUpgradeGriddle.value;
+    LaunchWithSave(album, level);
+    Map(album).ShowLevelDetailPanle(level);
+    if (!RunUntilShown<meta::levels::LevelDetailPanel>(album.session()))
+        throw Lost(fmt::format("level {}: its start panel did not open", level));
+    album.Wait(1.5);
+    album.Shot("popup_start_panel_upgrade_lesson");
+}
+
 // A lesson level of the first stall played by the bot from its start, each
 // step with a tip photographed as `lesson_<step>` once its spotlight has
 // closed in, before the bot follows it.
@@ -852,6 +863,7 @@ std::vector<Tour> Tours() {
         {"second_stall", false, SecondStall},
         {"booster_tips", false, BoosterTips},
         {"booster_lesson", false, BoosterLesson},
+        {"upgrade_lesson", false, UpgradeLesson},
         {"lesson_101", false, [](Album& album) { Lesson(album, 101, 6); }},
         {"lesson_104", false, [](Album& album) { Lesson(album, 104, 1); }},
     };

@@ -36,6 +36,7 @@
     X(Food_Receive_Finished)                 \
     X(Food_Request_Change_Show_Order)        \
     X(Request_Abandon_Food)                  \
+    X(Food_Refused)                          \
     X(Kao_Hu_Le)                             \
     X(Stop_All_Kao_Hu_Dao_Ji_Shi)            \
     /* Customers and props during a level */ \

@@ -45,9 +45,11 @@ void EventPermeate::OnPointerClick(engine::PointerEvent& event) {
 void EventPermeate::Pass(engine::PointerEvent& event, engine::PointerEventKind kind,
                          gamecore::GuideEventType type) {
     if (!guideData_) return;
-    // A step that asks for no particular touch, or whose target is gone, ends on any touch.
+    // A step that asks for no particular touch, or whose target is gone or
+    // hidden, so that no touch can reach it, ends on any touch.
     engine::Object* target = guideData_->target.get();
-    if (guideData_->eventType == gamecore::GuideEventType::None || !target || target->destroying()) {
+    if (guideData_->eventType == gamecore::GuideEventType::None || !target || target->destroying() ||
+        !target->activeInHierarchy()) {
         OnFinish();
         return;
     }

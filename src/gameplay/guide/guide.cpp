@@ -204,6 +204,8 @@ float Guide::FitBoardToTip() {
 // target beside it steps back off it, so that the target shows whole.
 void Guide::PlaceBoard(float widened) {
     glm::vec3 at = guideData_->tipsPos;
+    if (guideData_->tipsPlace != gamecore::TipsPlace::AtTipsPos)
+        at += BesideTarget(guideData_->tipsPlace == gamecore::TipsPlace::AboveTarget);
     tipsBoard->transform().SetLocalPosition(at);
     glm::vec2 corners[4];
     engine::RectTransform* board = tipsBoard->object().rect();
@@ -220,6 +222,17 @@ void Guide::PlaceBoard(float widened) {
     if (targetX < boardLeft && high > boardLeft) at.x += high - boardLeft;
     if (targetX > boardRight && low < boardRight) at.x -= boardRight - low;
     tipsBoard->transform().SetLocalPosition(at);
+}
+
+glm::vec3 Guide::BesideTarget(bool above) const {
+    engine::Transform* onto = tipsBoard->transform().parent();
+    engine::RectTransform* board = tipsBoard->object().rect();
+    glm::vec2 corners[4];
+    if (!onto || !board || !TargetCorners(onto->object(), corners)) return glm::vec3(0);
+    float middle = (corners[0].x + corners[1].x + corners[2].x + corners[3].x) / 4;
+    float away = kBesideTarget + board->size().y / 2;
+    if (!above) return {middle, std::min({corners[0].y, corners[1].y, corners[2].y, corners[3].y}) - away, 0};
+    return {middle, std::max({corners[0].y, corners[1].y, corners[2].y, corners[3].y}) + away, 0};
 }
 
 engine::Routine Guide::Go(std::shared_ptr<gamecore::GuideData> data) {

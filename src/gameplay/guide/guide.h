@@ -37,7 +37,8 @@ public:
     static constexpr float kWidestBoard = 560;   // design units: a tip board widens no further
     static constexpr float kLineSlack = 1.15f;   // how much longer than half the tip two lines may need
     static constexpr float kWidenStep = 20;
-    static constexpr float kFaceRadius = 75;  // a second spotlight on a point: a face
+    static constexpr float kFaceRadius = 75;    // a second spotlight on a point: a face
+    static constexpr float kBesideTarget = 36;  // room for the tail between a board and its target
 
     engine::Ref<engine::Image> tipsBoard;
     std::shared_ptr<const engine::Sprite> leftSprite, rightSprite;
@@ -84,6 +85,8 @@ private:
     bool MeasureSecond(glm::vec2& centre, float& radius) const;
     // The target's corners in the local units of `onto`; false without a target.
     bool TargetCorners(const engine::Object& onto, glm::vec2 (&corners)[4]) const;
+    // Where the board's middle stands just above or below the target, in the board's parent's units.
+    glm::vec3 BesideTarget(bool above) const;
     void PlaceTail();
     // Returns how much wider than the template's the board became.
     float FitBoardToTip();

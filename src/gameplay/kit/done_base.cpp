@@ -1,5 +1,6 @@
 #include "gameplay/kit/done_base.h"
 
+#include "gamecore/bus/game_event.h"
 #include "gameplay/kit/customer_side.h"
 #include "gameplay/kit/need_base.h"
 #include "gameplay/kit/sound.h"
@@ -105,6 +106,8 @@ void DoneBase::Refuse() {
     if (lastRefusal_ >= 0 && now - lastRefusal_ < kShakeSeconds) return;
     lastRefusal_ = now;
     PlayOnce("audio|deny");
+    // The lessons tell a player who does not know what to do with the dish.
+    ExecHandlers(gamecore::GameEvent::Food_Refused, &object());
     if (!shake_) shake_ = std::make_unique<actions::CCNode>();
     StopShake();
     stoodAt_ = transform().localEulerAngles();

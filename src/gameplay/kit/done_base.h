@@ -41,7 +41,8 @@ public:
     virtual bool TrySendFood();
     // A tap that does nothing (no customer wants the dish, no room for it):
     // the dish shakes its head with a soft "not now", so the player does not
-    // take the tap for missed. Taps in quick succession shake it once.
+    // take the tap for missed. Taps in quick succession shake it once. Each
+    // shake fires Food_Refused with the dish.
     void Refuse();
     // The bounce when an ingredient lands; with no target the holder itself bounces.
     virtual void PlayNormalAddAnim(engine::Object* target = nullptr, float factor = 1);

@@ -190,16 +190,51 @@ bool InUsePropUI::OnCustomerWillTimeOut() {
     guide->tipsPos = {at.x - kCakeGuideTipLeft, at.y, 0};
     guide->isPointToLeft = false;
     guide->isForceGuide = true;
+    auto ended = std::make_shared<bool>(false);
     engine::Ref<GameLogic> running(game);
-    guide->callBack = [running] {
+    guide->callBack = [running, ended] {
+        *ended = true;
         if (running) running->OnResume();
     };
     ExecHandlers(gamecore::GameEvent::Notify_Guide_In_Game, guide);
-    engine::Ref<InUsePropUI> self(this);
-    Invoke(kCakeGuidePauseDelay, [self] {
-        if (self) self->PauseGameOnGuide();
-    });
+    StopRoutine(cakeHold_);
+    cakeHold_ = StartRoutine(HoldWhileCakeStepShows(guide, ended));
     return false;
+}
+
+// The step holds the level still only while the player can follow it. A
+// visitor who steps forward puts the step aside: the level runs on, so that
+// the talk and the counter's slide play out, and holds again once the step is
+// back. A step that comes to replace this one lets go of the hold for good,
+// since this step's end, which would let go, never comes; the cake's lesson
+// then comes again with the next customer who runs short of patience.
+engine::Routine InUsePropUI::HoldWhileCakeStepShows(std::shared_ptr<gamecore::GuideData> step,
+                                                    std::shared_ptr<bool> ended) {
+    co_await engine::Wait(kCakeGuidePauseDelay);
+    bool held = false, seen = false;
+    while (!*ended && !GameLogic::Is(&GameLogic::isGameEnded)) {
+        Guide* guide = LevelGuide();
+        bool ours = guide && guide->guideData() == step;
+        // Put aside before it ever showed, the step is not yet the overlay's.
+        seen = seen || ours;
+        bool replaced = seen && !ours;
+        bool onShow = ours && guide->object().activeInHierarchy();
+        if (onShow && !held) {
+            PauseGameOnGuide();
+            held = GameLogic::current() && GameLogic::current()->IsPaused();
+        } else if (!onShow && held) {
+            if (GameLogic* game = GameLogic::current()) game->OnResume();
+            held = false;
+        }
+        if (replaced) co_return;
+        co_await engine::NextFrame();
+    }
+}
+
+Guide* InUsePropUI::LevelGuide() const {
+    engine::Transform* layer = transform().parent();
+    auto* host = layer ? layer->object().GetInChildren<GuideInGame>(true) : nullptr;
+    return host ? host->guide.get() : nullptr;
 }
 
 // The tip board stands on the tutorial's overlay, not in this bar: the
@@ -208,8 +243,7 @@ bool InUsePropUI::OnCustomerWillTimeOut() {
 glm::vec3 InUsePropUI::CakeOnGuide() const {
     glm::vec3 world = danGaoBtn->transform().position();
     engine::Transform* layer = transform().parent();
-    auto* host = layer ? layer->object().GetInChildren<GuideInGame>(true) : nullptr;
-    Guide* guide = host ? host->guide.get() : nullptr;
+    Guide* guide = LevelGuide();
     engine::Transform* onto = guide && guide->tipsBoard ? guide->tipsBoard->transform().parent() : nullptr;
     if (!onto) onto = layer;
     return onto ? onto->InverseTransformPoint(world) : danGaoBtn->transform().localPosition();

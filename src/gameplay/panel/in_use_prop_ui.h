@@ -4,10 +4,12 @@
 // level's props run out after a minute of play.
 
 #include "gamecore/bus/game_event_behaviour.h"
+#include "gamecore/level/guide_data.h"
 #include "gamecore/level/level_enums.h"
 
 #include "engine/anim/tweens.h"
 #include "engine/scene/ref.h"
+#include "engine/scene/routine.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 
@@ -15,8 +17,11 @@
 #include <glm/vec3.hpp>
 
 #include <array>
+#include <memory>
 
 namespace gameplay {
+
+class Guide;
 
 class InUsePropItem : public engine::Component {
     COMPONENT(InUsePropItem, engine::Component)
@@ -87,8 +92,12 @@ private:
     std::array<bool, 4> fittedShown_{};      // which props were shown when they were placed
     bool OnRushTimeStarted();
     bool OnCustomerWillTimeOut();
+    engine::Routine HoldWhileCakeStepShows(std::shared_ptr<gamecore::GuideData> step,
+                                           std::shared_ptr<bool> ended);
     void ShowCakeCount();
     glm::vec3 CakeOnGuide() const;  // the cake button's place in the tip board's parent
+    Guide* LevelGuide() const;      // the level screen's tutorial overlay
+    engine::RoutineHandle cakeHold_;
 };
 
 }  // namespace gameplay

@@ -118,7 +118,8 @@ bool LevelDetailPanel::CheckGuideUpgrade() {
     if (levelIndex != lessons::kUpgradeGriddle.value) return false;
     if (UserDataMgr::Instance().GetUpgradeItemGrade(kGriddle) > 1) return false;
     // The upgrade pop-up marks the lesson done once the upgrade is bought.
-    return ShowGuide(kGuideUpgradeGriddle, upgradeBtn ? &upgradeBtn->object() : nullptr, false);
+    return ShowGuide(kGuideUpgradeGriddle, upgradeBtn ? &upgradeBtn->object() : nullptr, false,
+                     "guide_upgrade_kitchen");
 }
 
 bool LevelDetailPanel::CheckGuideUseLiKeShu() { return CheckBoosterGuide(PropType::Li_Ke_Shu); }
@@ -137,17 +138,19 @@ bool LevelDetailPanel::CheckBoosterGuide(PropType booster) {
     }
     for (const lessons::BoosterLesson& lesson : lessons::kBoosterLessons) {
         if (lesson.booster == booster && levelIndex == lesson.level.value)
-            return ShowGuide(lesson.guide, *slot ? &(*slot)->object() : nullptr, true);
+            return ShowGuide(lesson.guide, *slot ? &(*slot)->object() : nullptr, true, lesson.tip);
     }
     return false;
 }
 
-bool LevelDetailPanel::ShowGuide(int id, engine::Object* target, bool autoSave) {
+bool LevelDetailPanel::ShowGuide(int id, engine::Object* target, bool autoSave, std::string_view tip) {
     if (!guideUI || !target || UserDataMgr::Instance().GetGuideIdIsDone(id)) return false;
     auto step = std::make_shared<gamecore::GuideData>();
     step->id = id;
     step->target = engine::Ref<engine::Object>(target);
     step->eventType = gamecore::GuideEventType::Click;
+    step->tips = Term(tip);
+    step->tipsPlace = gamecore::TipsPlace::AboveTarget;
     step->isForceGuide = true;
     step->isAutoSaveData = autoSave;
     engine::Ref<LevelDetailPanel> self(this);

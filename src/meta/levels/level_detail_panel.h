@@ -51,7 +51,8 @@ protected:
     void OnStart() override;
 
 private:
-    bool ShowGuide(int id, engine::Object* target, bool autoSave);
+    // A forced step on `target` with the words of the term `tip` over it.
+    bool ShowGuide(int id, engine::Object* target, bool autoSave, std::string_view tip);
     bool CheckBoosterGuide(gamecore::PropType booster);
     engine::Routine Wobble();
 

@@ -122,6 +122,9 @@ void UpgradePanel::CheckGuideUpgrade() {
     step->id = kGuideUpgradeGriddle;
     step->target = engine::Ref<engine::Object>(&griddle->object());
     step->eventType = gamecore::GuideEventType::Click;
+    step->tips = Term("guide_upgrade_griddle");
+    // Below: above, the first item's board would reach over the money at the top.
+    step->tipsPlace = gamecore::TipsPlace::BelowTarget;
     step->isForceGuide = true;
     step->isAutoSaveData = false;  // done only once the step is paid for
     guideUI->ShowGuide(step, 0.5f);

@@ -7,6 +7,8 @@
 #include "gamecore/level/level_enums.h"
 #include "gamecore/level/level_numbers.h"
 
+#include <string_view>
+
 namespace playerdata::lessons {
 
 using gamecore::LevelNumber;
@@ -22,17 +24,19 @@ inline constexpr LevelNumber kMysteryBox{105};
 // While this is open but not yet passed, the map points at the story book.
 inline constexpr LevelNumber kStoryBook{114};
 
-// The start panel points at each booster on the level that first offers it.
+// The start panel points at each booster on the level that first offers it,
+// and says what the booster does.
 struct BoosterLesson {
     LevelNumber level;
     int guide;  // the tutorial step shown once
     gamecore::PropType booster;
+    std::string_view tip;  // the term of the step's words
 };
 inline constexpr BoosterLesson kBoosterLessons[] = {
-    {LevelNumber{105}, 1022, gamecore::PropType::Li_Ke_Shu},
-    {LevelNumber{108}, 1024, gamecore::PropType::No_Kao_Hu},
-    {LevelNumber{112}, 1023, gamecore::PropType::Double_Coin},
-    {LevelNumber{115}, 1025, gamecore::PropType::Auto_Send},
+    {LevelNumber{105}, 1022, gamecore::PropType::Li_Ke_Shu, "guide_pick_li_ke_shu"},
+    {LevelNumber{108}, 1024, gamecore::PropType::No_Kao_Hu, "guide_pick_no_kao_hu"},
+    {LevelNumber{112}, 1023, gamecore::PropType::Double_Coin, "guide_pick_double_coin"},
+    {LevelNumber{115}, 1025, gamecore::PropType::Auto_Send, "guide_pick_auto_send"},
 };
 
 }  // namespace playerdata::lessons

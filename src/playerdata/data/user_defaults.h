@@ -78,6 +78,8 @@ struct UserDefaults {
     static constexpr std::string_view Is_More_Anim_Panda_Boy_Unlock = "Is_More_Anim_Panda_Boy_Unlock";
     static constexpr std::string_view Is_More_Anim_Magician_Unlock = "Is_More_Anim_Magician_Unlock";
     static constexpr std::string_view Is_First_Use_Cai_Ban = "Is_First_Use_Cai_Ban";
+    // The player threw food away after the tip on a refused dish said how.
+    static constexpr std::string_view Is_Learned_Throw_Away = "Is_Learned_Throw_Away";
 
     // User_Set_Name_1 ... User_Set_Name_17.
     static std::string StoreNameKey(int index);

@@ -270,6 +270,12 @@
     X(guide_tap_src_kao_bao_zi)         \
     X(guide_tap_src_pen_cai)            \
     X(guide_use_dan_gao)                \
+    X(guide_upgrade_kitchen)            \
+    X(guide_upgrade_griddle)            \
+    X(guide_pick_li_ke_shu)             \
+    X(guide_pick_no_kao_hu)             \
+    X(guide_pick_double_coin)           \
+    X(guide_pick_auto_send)             \
     X(level_conditon_no_abandon_tips)   \
     X(level_conditon_no_kao_hu_tips)    \
     X(level_conditon_no_timeout_tips)   \
@@ -365,6 +371,7 @@
     X(tips_need_goto_update)            \
     X(tips_network_retry)               \
     X(tips_no_dan_gao_can_use)          \
+    X(tips_double_tap_throw_away)       \
     X(tips_no_network)                  \
     X(tips_not_enough_coin)             \
     X(tips_not_enough_diamond)          \

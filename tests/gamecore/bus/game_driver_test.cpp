@@ -172,7 +172,7 @@ TEST_F(Bus, DestroyingAComponentTakesAllItsHandlersOffTheBus) {
 
 TEST(GameEventIds, EveryIdIsItsOwnNameAndNoTwoAreAlike) {
     auto all = gamecore::GameEvent::All();
-    EXPECT_EQ(all.size(), 627u);
+    EXPECT_EQ(all.size(), 628u);
     std::set<std::string_view> distinct(all.begin(), all.end());
     EXPECT_EQ(distinct.size(), all.size());
     EXPECT_EQ(gamecore::GameEvent::Level_Conditons_Loaded, "Level_Conditons_Loaded");

@@ -171,35 +171,41 @@ TEST_F(GuideOverlay, AForcedClickDeliversDownUpAndClickAndOnlyTheClickEndsIt) {
 }
 
 TEST_F(GuideOverlay, WhichTouchesEndAStepThatIsNotForcedOrHasNoTarget) {
+    enum class Gone { No, Destroyed, Hidden };
     struct Case {
         const char* what;
         GuideEventType touch;
-        bool destroyTarget;
+        bool forced;
+        Gone target;
         bool pressOther;
         bool ends;
     };
     for (const Case& c : {
-             Case{"an unforced step ends on the first handled touch", GuideEventType::DoubleTap, false, false,
+             Case{"an unforced step ends on the first handled touch", GuideEventType::DoubleTap, false,
+                  Gone::No, false, true},
+             Case{"an unforced step ignores touches elsewhere", GuideEventType::Tap, false, Gone::No, true,
+                  false},
+             Case{"a step of no touch ends on a touch anywhere", GuideEventType::None, false, Gone::No, true,
                   true},
-             Case{"an unforced step ignores touches elsewhere", GuideEventType::Tap, false, true, false},
-             Case{"a step of no touch ends on a touch anywhere", GuideEventType::None, false, true, true},
-             Case{"a destroyed target counts as none", GuideEventType::Tap, true, true, true},
+             Case{"a destroyed target counts as none", GuideEventType::Tap, false, Gone::Destroyed, true,
+                  true},
+             // No touch can reach a hidden target: a forced step on it would hold the level for good.
+             Case{"a hidden target counts as none", GuideEventType::Click, true, Gone::Hidden, true, true},
          }) {
         SCOPED_TRACE(c.what);
         engine::Object& spot = Box("spot", {300, 150}, {90, 90}, kitchen);
         spot.Add<Target>();
         finished = 0;
-        Show(Step(c.touch, false, &spot));
-        if (c.destroyTarget) {
-            world.Destroy(spot);
-            Frame();
-        }
+        Show(Step(c.touch, c.forced, &spot));
+        if (c.target == Gone::Destroyed) world.Destroy(spot);
+        if (c.target == Gone::Hidden) spot.SetActive(false);
+        Frame();
         DownOnly(c.pressOther ? *other : spot);
         EXPECT_EQ(finished, c.ends ? 1 : 0);
         EXPECT_EQ(showing(), !c.ends);
         UpOnly(*other);
         overlay->SetActive(false);
-        if (!c.destroyTarget) world.Destroy(spot);
+        if (c.target != Gone::Destroyed) world.Destroy(spot);
         Frame();
     }
 }
@@ -279,6 +285,33 @@ TEST_F(GuideOverlay, AStepWaitsWhileAVisitorTalksAndShowsOnceTheKitchenCooksAgai
     Press(*other);
     EXPECT_FALSE(showing());
     EXPECT_EQ(finished, 2);
+}
+
+// A menu's step asks for its board over the target wherever the target
+// stands once the step shows, as a pop-up that is still moving in cannot say.
+TEST_F(GuideOverlay, ABoardAskedOverItsTargetStandsJustAboveItWhereverItMoved) {
+    auto step = Step(GuideEventType::Click, true);
+    step->tips = "Spend your coins on upgrades";
+    step->tipsPlace = gamecore::TipsPlace::AboveTarget;
+    step->tipsPos = {0, 10, 0};
+    Notify(step);
+    target->rect()->SetAnchoredPosition({-250, 40});  // moved after it was asked for
+    Frame();
+    ASSERT_TRUE(tip->activeSelf());
+    glm::vec3 at = tip->transform().localPosition();
+    EXPECT_FLOAT_EQ(at.x, -250);
+    // The target's top, the room for the tail, half the board and the step's own move.
+    const float away = gameplay::Guide::kBesideTarget + tip->rect()->size().y / 2;
+    EXPECT_FLOAT_EQ(at.y, 40 + 50 + away + 10);
+
+    // Below it, as far under its bottom.
+    overlay->SetActive(false);
+    auto under = Step(GuideEventType::Click, true);
+    under->tips = "Upgrade the griddle";
+    under->tipsPlace = gamecore::TipsPlace::BelowTarget;
+    Notify(under);
+    Frame();
+    EXPECT_FLOAT_EQ(tip->transform().localPosition().y, 40 - 50 - away);
 }
 
 TEST_F(GuideOverlay, TheSpotlightClosesInOnTheTargetAndStandsStillWhilePaused) {

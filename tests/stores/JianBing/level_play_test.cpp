@@ -14,22 +14,28 @@
 #include "gameplay/customers/customer_mgr.h"
 #include "gameplay/customers/customer_order.h"
 #include "gameplay/customers/normal_customer_timer.h"
+#include "gameplay/guide/guide.h"
 #include "gameplay/kit/need_base.h"
 #include "gameplay/panel/game_common_ui.h"
 #include "gameplay/panel/in_use_prop_ui.h"
 #include "gameplay/results/balance_lose.h"
 #include "gameplay/results/balance_win.h"
 #include "gameplay/results/result_hooks.h"
+#include "playerdata/data/user_defaults.h"
 #include "playerdata/localization/localization.h"
+#include "playerdata/localization/script_localization.h"
 #include "stores/JianBing/stations/done_jian_bing.h"
 #include "stores/JianBing/stations/jian_bing_config.h"
 #include "stores/JianBing/stations/make_jian_bing.h"
 
 #include "framework/ui/pop_layout.h"
 #include "framework/ui/pop_manager.h"
+#include "framework/ui/ui_overlay.h"
 
 #include "engine/render/draw_fixture.h"
 #include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "engine/ui/tooltip.h"
 
 #include <algorithm>
 #include <array>
@@ -418,6 +424,116 @@ TEST_F(LevelPlay, AGuideDueAfterTheLevelEndedDoesNotPauseIt) {
         EXPECT_FALSE(game->IsPaused());
         world.DestroyNow(*panel);
     }
+}
+
+// A pancake nobody ordered, tapped on the board, stays there; the refused tap
+// says beside it that a double tap throws it away, until the player has done
+// so once. A level whose rule forbids throwing food away says nothing of it.
+TEST_F(LevelPlay, ARefusedPancakeTellsHowToThrowItAwayUntilThePlayerHasDoneSo) {
+    using playerdata::UserDefaults;
+    framework::ui::UIOverlay& overlay = framework::ui::UIOverlay::Instance();
+    overlay.SetTopCanvas(canvas);
+    overlay.SimpleTips();  // the tip's template loads in the background
+    Frame();
+    UserDefaults::SetBool(UserDefaults::Is_Learned_Throw_Away, false);
+    const std::string& words = playerdata::ScriptLocalization::tips_double_tap_throw_away();
+    ASSERT_FALSE(words.empty());
+    auto tipShown = [&] {
+        engine::Tooltip* tips = overlay.SimpleTips();
+        return tips && tips->shown() && tips->label->object().Get<engine::Text>()->text == words;
+    };
+    // A pancake on the board, with nobody at the counter to want it.
+    auto parkOne = [&]() -> engine::Object* {
+        MakeAndServe(jianbing::JianBingConfig{});
+        auto done = kitchen->GetAllInChildren<jianbing::DoneJianBing>();
+        auto parked = std::find_if(done.begin(), done.end(), [](jianbing::DoneJianBing* d) {
+            return d->isInContainer && d->CanTap() && d->object().activeInHierarchy();
+        });
+        return parked == done.end() ? nullptr : &(*parked)->object();
+    };
+    for (bool forbidden : {false, true}) {
+        SCOPED_TRACE(forbidden);
+        OpenPanel(105);
+        game->isPauseCustomerEntry = true;
+        level->noAbandon = forbidden;
+        Wait(1);
+        overlay.HideCommonTips();
+        engine::Object* pancake = parkOne();
+        ASSERT_NE(pancake, nullptr) << "the pancake did not go to the board";
+        Tap(*pancake);
+        Wait(0.1);
+        EXPECT_EQ(tipShown(), !forbidden);
+        if (forbidden) break;
+        DoubleTap(*pancake);
+        Wait(0.1);
+        EXPECT_FALSE(tipShown()) << "the tip goes with its dish";
+        Wait(1);
+        EXPECT_TRUE(UserDefaults::GetBool(UserDefaults::Is_Learned_Throw_Away));
+        pancake = parkOne();
+        ASSERT_NE(pancake, nullptr);
+        Tap(*pancake);
+        Wait(0.1);
+        EXPECT_FALSE(tipShown()) << "told once, and thrown away: the player knows";
+        UserDefaults::SetBool(UserDefaults::Is_Learned_Throw_Away, false);
+        world.DestroyNow(*panel);
+        gamecore::GameDriver::Instance().Clear();
+        Frame();
+    }
+    overlay.SetSimpleTips(nullptr);
+    overlay.SetTopCanvas(nullptr);
+}
+
+// The cake's lesson comes with the first customer of its level, who sits down
+// short of patience, and holds the level still while it shows. It holds it
+// only while the player can follow it: a visitor who steps forward puts it
+// aside and the level runs on until the kitchen cooks again; a step that
+// comes to replace it lets the level go, since its own end never comes.
+TEST_F(LevelPlay, TheCakeLessonHoldsTheLevelOnlyWhileItCanBeFollowed) {
+    playerdata::UserDataMgr& data = playerdata::UserDataMgr::Instance();
+    data.SetGamePropCount(playerdata::UserDataMgr::PropKey(gamecore::PropType::Dan_Gao), 1);
+    auto* props = [&] {
+        OpenPanel(104);
+        return panel->GetInChildren<gameplay::InUsePropUI>();
+    }();
+    auto* guide = panel->GetInChildren<gameplay::Guide>(true);
+    ASSERT_TRUE(props && guide);
+    ASSERT_NE(FirstPatienceBar(), nullptr) << "no customer came";
+    auto cakeStep = [&] {
+        return guide->object().activeInHierarchy() && guide->guideData() &&
+               guide->guideData()->id == gameplay::InUsePropUI::kCakeGuideId;
+    };
+    Wait(1.2);
+    ASSERT_TRUE(cakeStep());
+    EXPECT_TRUE(game->IsPaused());
+
+    game->SetIsCanCooking(false);
+    Send(gamecore::GameEvent::NPC_Go_Front);
+    Frame();
+    EXPECT_FALSE(game->IsPaused()) << "the visitor's talk plays out";
+    game->SetIsCanCooking(true);
+    Frame();
+    EXPECT_TRUE(cakeStep());
+    EXPECT_TRUE(game->IsPaused());
+
+    auto other = std::make_shared<gamecore::GuideData>();
+    other->id = 104001;
+    other->target = engine::Ref<engine::Object>(&Find("griddle_station/griddle"));
+    other->eventType = gamecore::GuideEventType::Tap;
+    other->isExecuteImmediately = true;
+    Send(gamecore::GameEvent::Notify_Guide_In_Game, other);
+    Frame();
+    EXPECT_FALSE(game->IsPaused()) << "replaced, the cake's step can no longer let go";
+
+    // The next customer short of patience brings the lesson back; the cake ends it.
+    Send(gamecore::GameEvent::Customer_Will_Time_Out);
+    Wait(1.2);
+    ASSERT_TRUE(cakeStep());
+    EXPECT_TRUE(game->IsPaused());
+    Tap(props->danGaoBtn->object());
+    Frame();
+    EXPECT_FALSE(guide->object().activeInHierarchy());
+    EXPECT_FALSE(game->IsPaused());
+    EXPECT_EQ(data.GetGamePropCount(gamecore::PropType::Dan_Gao), 0);
 }
 
 // The tutorial level gives its customers a shorter patience until its guide is done.
