@@ -577,27 +577,24 @@ void ShootBadgeTips(Album& album, meta::levels::StartPanel& panel, engine::Butto
     }
 }
 
-// The start panel of the first booster lesson: the panel dimmed around the
-// booster it points at.
-void BoosterLesson(Album& album) {
-    const int level = playerdata::lessons::kBoosterLessons[0].level.value;
+// A lesson level's start panel, dimmed around what its lesson points at.
+void StartPanelLesson(Album& album, int level, std::string_view shot) {
     LaunchWithSave(album, level);
     Map(album).ShowLevelDetailPanle(level);
     if (!RunUntilShown<meta::levels::LevelDetailPanel>(album.session()))
         throw Lost(fmt::format("level {}: its start panel did not open", level));
     album.Wait(1.5);
-    album.Shot("popup_start_panel_lesson");
+    album.Shot(shot);
 }
 
-// The start panel of the upgrade lesson: the panel dimmed around its upgrade button.
+// The first booster lesson: the panel dimmed around the booster it points at.
+void BoosterLesson(Album& album) {
+    StartPanelLesson(album, playerdata::lessons::kBoosterLessons[0].level.value, "popup_start_panel_lesson");
+}
+
+// The upgrade lesson: the panel dimmed around its upgrade button.
 void UpgradeLesson(Album& album) {
-    const int level = playerdata::lessons::kUpgradeGriddle.value;
-    LaunchWithSave(album, level);
-    Map(album).ShowLevelDetailPanle(level);
-    if (!RunUntilShown<meta::levels::LevelDetailPanel>(album.session()))
-        throw Lost(fmt::format("level {}: its start panel did not open", level));
-    album.Wait(1.5);
-    album.Shot("popup_start_panel_upgrade_lesson");
+    StartPanelLesson(album, playerdata::lessons::kUpgradeGriddle.value, "popup_start_panel_upgrade_lesson");
 }
 
 // A lesson level of the first stall played by the bot from its start, each
