@@ -1,0 +1,123 @@
+// A kitchen as a finger and an eye meet it, at its lowest and highest grade,
+// at the level where the gallery shows it: no two things that take a tap
+// overlap (a tap area inside the one it belongs to aside), so that a larger
+// source never takes a station's or a plate's touch; and no cooker's burn
+// ring lies over another thing to tap, such as the next cooker's lid. The
+// kitchens listed below still stand their things that close and are left
+// out of the check they fail, until their rows are spaced out.
+
+#include "stores/panel_layout.h"
+
+#include "gameplay/kit/dao_ji_shi.h"
+
+#include "engine/input/pointer_event.h"
+#include "engine/ui/graphic.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace {
+
+using test::Area;
+
+constexpr const char* kTapAreasOverlap[] = {"ChaoCai",  "DanGao",   "DanZai",   "KaFei",
+                                            "LengMian", "MaLaTang", "MiXian",   "N2",
+                                            "RouJiaMo", "TangHua",  "XinJiang", "XueGao"};
+constexpr const char* kRingsOverNeighbours[] = {
+    "ChaoCai", "ChunJie", "DanGao",   "DanZai",  "JianBing", "LengMian", "LuoSiFen", "MaLaTang",
+    "MiXian",  "N2",      "RouJiaMo", "ShaoKao", "ShuiGuo",  "SiChuan",  "TangHua",  "XinJiang"};
+
+template <size_t N>
+bool Listed(const char* const (&stores)[N], const std::string& store) {
+    return std::find(std::begin(stores), std::end(stores), store) != std::end(stores);
+}
+
+class KitchenTaps : public test::PanelLayoutFixture {
+protected:
+    static bool TakesTaps(const engine::Object& object) {
+        const auto* graphic = object.Get<engine::Graphic>();
+        if (!graphic || !graphic->raycastTarget || !object.rect()) return false;
+        return std::any_of(object.components().begin(), object.components().end(), [](const auto& component) {
+            return dynamic_cast<const engine::PointerDownHandler*>(component.get()) != nullptr;
+        });
+    }
+
+    // Where a touch lands on the object: its rectangle less the graphic's padding.
+    Area HitArea(const engine::Object& object) const {
+        glm::vec4 r = object.rect()->rect();
+        glm::vec4 pad = object.Get<engine::Graphic>()->raycastPadding;
+        glm::vec2 low(r.x + pad.x, r.y + pad.y), high(r.x + r.z - pad.z, r.y + r.w - pad.w);
+        Area box{PathOf(object)};
+        for (glm::vec2 corner : {low, high, glm::vec2(low.x, high.y), glm::vec2(high.x, low.y)}) {
+            glm::vec2 at(canvasObject->transform().InverseTransformPoint(
+                object.transform().TransformPoint(glm::vec3(corner, 0))));
+            box.low = glm::min(box.low, at);
+            box.high = glm::max(box.high, at);
+        }
+        return box;
+    }
+
+    std::string PathOf(const engine::Object& object) const {
+        std::string path = object.name();
+        for (const engine::Object* up = object.parent(); up && up != kitchen; up = up->parent())
+            path.insert(0, up->name() + "/");
+        return path;
+    }
+
+    struct Target {
+        const engine::Object* object;
+        Area area;
+    };
+    void Targets(const engine::Object& object, std::vector<Target>& found) const {
+        if (!object.activeInHierarchy()) return;
+        if (TakesTaps(object)) found.push_back({&object, HitArea(object)});
+        for (const auto& child : object.children()) Targets(*child, found);
+    }
+
+    // Both grades of each kitchen but those `skipped`, at 16:9, as the gallery shows it.
+    template <size_t N, class Check>
+    void OnEveryKitchen(const char* const (&skipped)[N], Check check) {
+        for (const test::StallPanel& stall : StallPanels()) {
+            if (Listed(skipped, stall.store)) continue;
+            for (int grade : {1, 3}) {
+                SCOPED_TRACE(stall.store + " at grade " + std::to_string(grade));
+                grades.clear();
+                for (int item = 0; item < 1000; ++item) grades[item] = grade;
+                engine::Object& panel = OpenPanel(stall, test::kScreenShapes[0], false);
+                std::vector<Target> targets;
+                Targets(*kitchen, targets);
+                check(targets);
+                ClosePanel(panel);
+            }
+        }
+    }
+};
+
+TEST_F(KitchenTaps, NoTwoThingsToTapOverlap) {
+    OnEveryKitchen(kTapAreasOverlap, [](const std::vector<Target>& targets) {
+        for (size_t i = 0; i < targets.size(); ++i) {
+            for (size_t j = i + 1; j < targets.size(); ++j) {
+                const Target &a = targets[i], &b = targets[j];
+                if (a.object->IsChildOf(*b.object) || b.object->IsChildOf(*a.object)) continue;
+                EXPECT_TRUE(a.area.Apart(b.area)) << a.area.Where() << " overlaps " << b.area.Where();
+            }
+        }
+    });
+}
+
+TEST_F(KitchenTaps, NoBurnRingLiesOverAnotherThingToTap) {
+    OnEveryKitchen(kRingsOverNeighbours, [&](const std::vector<Target>& targets) {
+        for (const kit::DaoJiShi* ring : kitchen->GetAllInChildren<kit::DaoJiShi>(true)) {
+            const engine::Object& shown = ring->object();
+            if (!shown.parent() || !shown.parent()->activeInHierarchy() || !shown.rect()) continue;
+            Area box = AreaOf(shown, PathOf(shown));
+            for (const Target& target : targets) {
+                if (shown.IsChildOf(*target.object)) continue;  // the ring's own cooker
+                EXPECT_TRUE(box.Apart(target.area)) << box.Where() << " lies over " << target.area.Where();
+            }
+        }
+    });
+}
+
+}  // namespace
