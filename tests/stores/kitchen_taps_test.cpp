@@ -24,9 +24,9 @@ using test::Area;
 constexpr const char* kTapAreasOverlap[] = {"ChaoCai",  "DanGao",   "DanZai",   "KaFei",
                                             "LengMian", "MaLaTang", "MiXian",   "N2",
                                             "RouJiaMo", "TangHua",  "XinJiang", "XueGao"};
-constexpr const char* kRingsOverNeighbours[] = {
-    "ChaoCai", "ChunJie", "DanGao",   "DanZai",  "JianBing", "LengMian", "LuoSiFen", "MaLaTang",
-    "MiXian",  "N2",      "RouJiaMo", "ShaoKao", "ShuiGuo",  "SiChuan",  "TangHua",  "XinJiang"};
+constexpr const char* kRingsOverNeighbours[] = {"ChaoCai",  "ChunJie",  "DanGao",  "DanZai",  "JianBing",
+                                                "LengMian", "MaLaTang", "MiXian",  "N2",      "RouJiaMo",
+                                                "ShaoKao",  "SiChuan",  "TangHua", "XinJiang"};
 
 template <size_t N>
 bool Listed(const char* const (&stores)[N], const std::string& store) {
