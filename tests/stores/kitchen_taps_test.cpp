@@ -22,7 +22,7 @@ namespace {
 using test::Area;
 
 constexpr const char* kTapAreasOverlap[] = {"ChaoCai", "KaFei",   "MaLaTang", "MiXian",
-                                            "N2",      "TangHua", "XinJiang", "XueGao"};
+                                            "N2",      "TangHua", "XueGao"};
 constexpr const char* kRingsOverNeighbours[] = {"ChaoCai",  "ChunJie",  "DanGao",  "DanZai",  "JianBing",
                                                 "LengMian", "MaLaTang", "MiXian",  "N2",      "RouJiaMo",
                                                 "ShaoKao",  "SiChuan",  "TangHua", "XinJiang"};
