@@ -23,6 +23,7 @@
 
 #include <functional>
 #include <map>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -44,6 +45,9 @@ struct BusyCase {
     // Brings the station to wait for an ingredient and gives its area; none where it never waits so.
     std::function<engine::Object&(BusyStations&)> waiting = {};
 };
+
+// Test names and failures show the station, not the case's bytes.
+void PrintTo(const BusyCase& c, std::ostream* out) { *out << c.name; }
 
 class BusyStations : public test::KitchenFixture, public testing::WithParamInterface<BusyCase> {
 public:
