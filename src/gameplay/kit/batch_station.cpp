@@ -77,7 +77,11 @@ bool BatchStation::TryStart() {
 
 void BatchStation::OnMachineTap() {
     auto* game = GameLogic::current();
-    if (!game || !game->isCanCooking() || isInMake) return;
+    if (!game || !game->isCanCooking()) return;
+    if (isInMake) {
+        busySign_.Show(*this, tapArea);
+        return;
+    }
     if (DoneBase* waiting = plan.onlyWhenEmpty ? FirstWaitingDish() : nullptr)
         waiting->OnTap();
     else

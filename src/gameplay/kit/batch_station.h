@@ -7,6 +7,7 @@
 
 #include "gamecore/bus/game_event_behaviour.h"
 #include "gamecore/food/food_type.h"
+#include "gameplay/kit/busy_sign.h"
 #include "gameplay/kit/cooker_food.h"
 #include "gameplay/kit/grades.h"
 #include "gameplay/kit/sound.h"
@@ -97,6 +98,7 @@ private:
     DoneBase* FirstWaitingDish() const;
     void Hook(engine::Object& dish);
     bool open_ = false;
+    BusySign busySign_;  // over the tap area when a tap comes while a batch cooks
 };
 
 // Names a lesson condition that holds while its station is a batch station

@@ -6,6 +6,7 @@
 
 #include "engine/scene/component.h"
 #include "engine/scene/object.h"
+#include "engine/scene/ref.h"
 
 #include <string_view>
 
@@ -18,6 +19,11 @@ public:
 
     // Shows the sign over `over`, a sign still showing going first; `owner` loads it.
     void Show(engine::Component& owner, engine::Object& over);
+    // Shows it over a station's tap area, or over the owner itself when the scene left the area out.
+    template <class Area>
+    void Show(engine::Component& owner, const engine::Ref<Area>& area) {
+        Show(owner, area ? area->object() : owner.object());
+    }
     void Clear();
     bool showing() const { return bool(shown_); }
 

@@ -107,7 +107,7 @@ void Cooker::OnTap() {
     if (curState == CommonMakeState::Done)
         OnTapDone();
     else if (curState == CommonMakeState::Making)
-        busySign.Show(*this, tapArea ? tapArea->object() : object());
+        busySign.Show(*this, tapArea);
 }
 
 void Cooker::OnDoubleTap() {

@@ -221,7 +221,7 @@ void StepCooker::OnTap() {
             if (step.waitsForTap)
                 tapped_ = true;
             else if (step.needs.empty())  // a timed step; one waiting for ingredients wants those
-                busySign.Show(*this, tapArea ? tapArea->object() : object());
+                busySign.Show(*this, tapArea);
             break;
         }
         default: Cooker::OnTap();

@@ -104,7 +104,11 @@ std::vector<DoneLaRou*> MakeLaRou::Plates() const { return kit::WaitingPlates<Do
 bool MakeLaRou::IsCanGuide() const { return kit::CanCook() && !isInMake; }
 
 void MakeLaRou::OnTapCaiBan() {
-    if (!IsCanGuide()) return;
+    if (!kit::CanCook()) return;
+    if (isInMake) {
+        busySign_.Show(*this, tapArea);
+        return;
+    }
     isInMake = true;
     StartRoutine(DoMake());
 }

@@ -7,6 +7,7 @@
 
 #include "stores/ChunJie/stations/chun_jie_config.h"
 
+#include "gameplay/kit/busy_sign.h"
 #include "gameplay/kit/chop_sound.h"
 #include "gameplay/kit/held_plate.h"
 #include "gameplay/kit/instant_flash.h"
@@ -78,6 +79,7 @@ private:
 
     bool open_ = false;
     kit::InstantFlash instantFlash_;
+    kit::BusySign busySign_;  // a tap while the meat is still being sliced
 };
 
 class DoneLaRou : public kit::HeldPlate, public LaRouInterFace {

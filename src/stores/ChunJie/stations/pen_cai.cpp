@@ -219,6 +219,7 @@ void MakePenCai::OnTap() {
         case MakePenCaiStep::Keep_1:
             if (TyeSendDonePenCai()) RestoreMake();
             break;
+        case MakePenCaiStep::Making: busySign.Show(*this, tapArea); break;
         default: break;
     }
 }

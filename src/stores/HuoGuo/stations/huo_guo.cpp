@@ -225,6 +225,13 @@ bool DoneHuoGuo::CheckRestoreState() {
     return false;
 }
 
+void DoneHuoGuo::OnTap() {
+    if (CanTap() && (curStep == Step::Zhu || curStep == Step::Add_Deng))
+        busySign_.Show(*this, guoTapItem);
+    else
+        HeldPlate::OnTap();
+}
+
 void DoneHuoGuo::OnDoubleTap() {
     if (!CanTap() || !HasFood()) return;
     StopSounds();

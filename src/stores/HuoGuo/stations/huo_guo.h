@@ -8,6 +8,7 @@
 
 #include "stores/HuoGuo/stations/huo_guo_config.h"
 
+#include "gameplay/kit/busy_sign.h"
 #include "gameplay/kit/dao_ji_shi.h"
 #include "gameplay/kit/effects.h"
 #include "gameplay/kit/held_plate.h"
@@ -77,6 +78,7 @@ public:
     HuoGuoConfig GetConfig() const override { return curConfig; }
     bool IsWhole() const override { return curStep == DoneHuoGuoStep::Done; }
     bool HasFood() const override { return curStep == DoneHuoGuoStep::Done || curStep == DoneHuoGuoStep::Hu; }
+    void OnTap() override;
     void OnDoubleTap() override;
     // Empties the pot without a trip to the bin.
     void Reset() override;
@@ -107,6 +109,7 @@ private:
     void StopSounds();
 
     std::unique_ptr<actions::CCNode> animNode, coverNode;
+    kit::BusySign busySign_;  // a tap while the soup boils or the pot goes onto its stove
 };
 
 class NeedHuoGuo : public kit::PricedMarkedNeed<DoneHuoGuo> {

@@ -110,7 +110,10 @@ bool KaFei12LvHu::OnRequestRemoveShuiHu() {
 
 void KaFei12LvHu::OnTap() {
     if (!kit::CanCook() || !shuiHu) return;
-    if (curState == kit::CommonMakeState::Reset || curState == kit::CommonMakeState::Done) shuiHu->OnTap();
+    if (curState == kit::CommonMakeState::Reset || curState == kit::CommonMakeState::Done)
+        shuiHu->OnTap();
+    else if (curState == kit::CommonMakeState::Making)
+        busySign.Show(*this, tapArea);
 }
 
 void KaFei12LvHu::OnDoubleTap() {

@@ -210,6 +210,8 @@ void PaoFuMachine::OnTap() {
         TryStart();
     else if (State() == PaoFuMachineState::Wait_Open)
         Open();
+    else if (State() == PaoFuMachineState::Making)
+        busySign.Show(*this, tapArea);
 }
 
 void PaoFuMachine::Open() {

@@ -66,7 +66,11 @@ void RouXianCaiBan::OnStart() {
 }
 
 void RouXianCaiBan::OnTapBoard() {
-    if (!kit::CanCook() || isInMake) return;
+    if (!kit::CanCook()) return;
+    if (isInMake) {
+        busySign_.Show(*this, tapArea);
+        return;
+    }
     if (GameLogic::Is(&GameLogic::isInstantMake)) {
         StartRoutine(DuoRouInstant());
         return;

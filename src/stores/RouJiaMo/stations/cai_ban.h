@@ -5,6 +5,7 @@
 // one portion to the bun plates. The very first chop of a player's life is
 // a short one.
 
+#include "gameplay/kit/busy_sign.h"
 #include "gameplay/kit/portion_stock.h"
 #include "gameplay/kit/tap_item.h"
 
@@ -44,6 +45,7 @@ private:
     // The chopping sounds of the running chop, kept until the chop cuts them
     // even when the last has been played.
     std::optional<engine::RoutineHandle> qieCaiAudioRoutine;
+    kit::BusySign busySign_;  // a tap while the meat is still being chopped
 };
 
 // The stock of chopped meat beside the board.

@@ -88,7 +88,11 @@ void YangTangCaiBan::OnStart() {
 }
 
 void YangTangCaiBan::OnTap() {
-    if (!kit::CanCook() || isInMake) return;
+    if (!kit::CanCook()) return;
+    if (isInMake) {
+        busySign.Show(*this, tapArea);
+        return;
+    }
     isInMake = true;
     StartRoutine(DoMake());
 }

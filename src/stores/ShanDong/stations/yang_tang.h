@@ -7,6 +7,7 @@
 
 #include "stores/ShanDong/stations/shan_dong_config.h"
 
+#include "gameplay/kit/busy_sign.h"
 #include "gameplay/kit/chop_sound.h"
 #include "gameplay/kit/instant_flash.h"
 #include "gameplay/kit/options_need.h"
@@ -81,6 +82,7 @@ private:
     // A stop cuts every chop still heard.
     kit::ChopSound audioProcess{kit::ChopSound::Cuts::EveryChop};
     kit::InstantFlash instantFlash;
+    kit::BusySign busySign;  // a tap while the mutton is still being cut
 };
 
 class DoneYangTang : public kit::PartsPlate, public YangTangInterFace {

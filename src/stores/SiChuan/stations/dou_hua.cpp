@@ -149,6 +149,10 @@ void GuoKuiMachine::OnTap() {
         OnTapDone();
         return;
     }
+    if (curState == kit::CommonMakeState::Making) {
+        busySign.Show(*this, tapArea);
+        return;
+    }
     auto* game = GameLogic::current();
     if (curState != kit::CommonMakeState::Reset || (game && !game->isCanCooking())) return;
     SetShown(smokeStandby, true);

@@ -389,6 +389,7 @@ engine::Routine MakeKaoBaoZi::DoMake() {
 }
 
 void MakeKaoBaoZi::OnTap() {
+    if (curState() == MakeKaoBaoZiState::Making) busySign_.Show(*this, tapArea);
     if (curState() != MakeKaoBaoZiState::Done) return;
     bool tookOne = false;
     for (auto& group : makeGroupsRoot) {

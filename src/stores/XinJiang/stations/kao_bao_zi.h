@@ -8,6 +8,7 @@
 // group and the baking time, the tray item how many trays stand.
 
 #include "gamecore/bus/game_event_behaviour.h"
+#include "gameplay/kit/busy_sign.h"
 #include "gameplay/kit/dao_ji_shi.h"
 #include "gameplay/kit/sound.h"
 #include "gameplay/kit/step_hint.h"
@@ -216,6 +217,7 @@ private:
     }
 
     MakeKaoBaoZiState _curState = MakeKaoBaoZiState::Wait_Fill;
+    kit::BusySign busySign_;  // a tap while the batch bakes
 };
 
 }  // namespace xinjiang

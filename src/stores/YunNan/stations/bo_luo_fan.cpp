@@ -108,7 +108,11 @@ void BoLuoWaDao::OnStart() {
 }
 
 void BoLuoWaDao::OnTap() {
-    if (!kit::CanCook() || isInMake) return;
+    if (!kit::CanCook()) return;
+    if (isInMake) {
+        busySign.Show(*this, tapArea);
+        return;
+    }
     isInMake = true;
     StartRoutine(DoMake());
 }

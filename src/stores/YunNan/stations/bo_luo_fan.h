@@ -11,6 +11,7 @@
 #include "stores/YunNan/stations/steam_lid.h"
 
 #include "gamecore/bus/game_event.h"
+#include "gameplay/kit/busy_sign.h"
 #include "gameplay/kit/effects.h"
 #include "gameplay/kit/held_plate.h"
 #include "gameplay/kit/instant_flash.h"
@@ -87,6 +88,7 @@ private:
     engine::RoutineHandle audioRoutine;
     kit::SoundId audioId = 0;
     kit::InstantFlash instantFlash;
+    kit::BusySign busySign;  // a tap while the pineapple is still being hollowed
     std::unique_ptr<actions::CCNode> actionNode;
 };
 
