@@ -77,7 +77,11 @@ bool BatchStation::TryStart() {
 
 void BatchStation::OnMachineTap() {
     auto* game = GameLogic::current();
-    if (!game || !game->isCanCooking() || isInMake) return;
+    if (!game || !game->isCanCooking()) return;
+    if (isInMake) {
+        if (tapArea) busySign.Show(*this, tapArea->object());
+        return;
+    }
     if (DoneBase* waiting = plan.onlyWhenEmpty ? FirstWaitingDish() : nullptr)
         waiting->OnTap();
     else

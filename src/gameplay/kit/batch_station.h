@@ -7,6 +7,7 @@
 
 #include "gamecore/bus/game_event_behaviour.h"
 #include "gamecore/food/food_type.h"
+#include "gameplay/kit/busy_sign.h"
 #include "gameplay/kit/cooker_food.h"
 #include "gameplay/kit/grades.h"
 #include "gameplay/kit/sound.h"
@@ -89,6 +90,7 @@ protected:
     virtual void OnGameEnd();
 
     BatchPlan plan;
+    BusySign busySign;         // over the tap area when a tap comes while the batch is made
     SoundId workingSound = 0;  // stopped by its id, so that another station's loop of the same sound plays on
 
 private:
