@@ -65,7 +65,10 @@ void SrcTapEvent::OnTap() {
         ExecHandlers(tapEvent, tapData);
 }
 
+void SrcKindTap::OnTap() { ExecHandlers(tapEvent, tapData); }
+
 DEFINE_COMPONENT(SrcBase);
 DEFINE_COMPONENT(SrcTapEvent);
+DEFINE_COMPONENT(SrcKindTap);
 
 }  // namespace kit

@@ -61,6 +61,17 @@ protected:
     void OnStart() override;
 };
 
+// A source that holds one kind of a dish's food (an ingredient for the pot, a
+// tea, a basket of dim sum) and sends its kind, `tapData`, with every tap,
+// whatever the number: a store's kinds may count from below zero. The
+// station whose `kindTapEvent` it fires starts a cooker on that kind.
+class SrcKindTap : public SrcTapEvent {
+    COMPONENT(SrcKindTap, SrcTapEvent)
+
+public:
+    void OnTap() override;
+};
+
 }  // namespace kit
 
 // Declares a source the store's scenes name that is a SrcTapEvent and nothing
@@ -68,4 +79,20 @@ protected:
 #define KIT_TAP_SOURCE(Class)                 \
     class Class : public ::kit::SrcTapEvent { \
         COMPONENT(Class, ::kit::SrcTapEvent)  \
+    }
+
+// Declares a store's source of one kind, its scene setting nothing
+// (`SrcZaoCha3: {}`): a tap fires `event` carrying `kind`, and it shows where
+// the level opens `shownDish` and turns on `shownFlag` (any, when None or "").
+#define KIT_KIND_SOURCE(Class, event, kind, shownDish, shownFlag) \
+    class Class : public ::kit::SrcKindTap {                      \
+        COMPONENT(Class, ::kit::SrcKindTap)                       \
+                                                                  \
+    public:                                                       \
+        Class() {                                                 \
+            tapEvent = event;                                     \
+            tapData = int(kind);                                  \
+            dish = shownDish;                                     \
+            flag = shownFlag;                                     \
+        }                                                         \
     }

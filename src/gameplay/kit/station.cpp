@@ -16,6 +16,7 @@
 #include "engine/scene/shown.h"
 
 #include <algorithm>
+#include <any>
 
 namespace kit {
 namespace GameEvent = gamecore::GameEvent;
@@ -76,6 +77,12 @@ void Station::OnStart() {
             return true;
         });
     }
+    if (!plan.kindTapEvent.empty()) {
+        AddHandler(plan.kindTapEvent, [self](const gamecore::EventPayload& payload) {
+            if (const int* kind = std::any_cast<int>(&payload); self && kind) self->OnKindTap(*kind);
+            return true;
+        });
+    }
     for (const IngredientSource& source : plan.ingredientSources) {
         AddHandler(source.event, [self, ingredient = source.ingredient](const gamecore::EventPayload&) {
             if (self) GiveFirst(self->Cookers(), ingredient);
@@ -116,13 +123,13 @@ std::vector<Cooker*> Station::Cookers() const {
     return cookers;
 }
 
-bool Station::StartFirstFree(int kind) {
+Cooker* Station::StartFirstFree(int kind) {
     for (Cooker* cooker : Cookers()) {
         if (!cooker->isCanFill) continue;
         cooker->kind = kind;
-        if (cooker->TryStart()) return true;
+        if (cooker->TryStart()) return cooker;
     }
-    return false;
+    return nullptr;
 }
 
 void Station::OnNpcDianCan() { Hook("OnNpcDianCan", *this); }

@@ -56,6 +56,10 @@ struct StationPlan {
     // Sources of a dish that comes in kinds, kind 1 first: each starts the
     // first free cooker on its kind.
     std::vector<std::string> kindSourceEvents{};
+    // The one event of sources that each carry their kind (SrcKindTap):
+    // a tap starts the first free cooker on the kind it carries, and is used
+    // up when none is free or it carries none.
+    std::string kindTapEvent{};
     // Sources of the ingredients its cookers' steps wait for.
     std::vector<IngredientSource> ingredientSources{};
     bool hideWhenClosed = false;           // a level without the dish shows none of the station
@@ -98,10 +102,14 @@ public:
             if (auto* kind = dynamic_cast<Kind*>(cooker)) kinds.push_back(kind);
         return kinds;
     }
-    // Starts the first free cooker, on `kind` when the dish has kinds; false when none is free.
-    bool StartFirstFree(int kind = 0);
+    // Starts the first free cooker, on `kind` when the dish has kinds: the
+    // cooker that started, or null when none is free.
+    Cooker* StartFirstFree(int kind = 0);
     // The station's source was tapped; by default the first free cooker starts.
     virtual void OnSourceTap() { StartFirstFree(); }
+    // A source of `kindTapEvent` was tapped with its kind; by default the
+    // first free cooker starts on it.
+    virtual void OnKindTap(int kind) { StartFirstFree(kind); }
     bool isOpen() const { return open_; }
 
 protected:

@@ -1,16 +1,58 @@
 // A source configured by its scene alone: it stands where the running level
 // opens its dish and turns on its flag, a tap fires its event only while the
-// level lets the player cook, and a hint event makes it pulse.
+// level lets the player cook, and a hint event makes it pulse. A source that
+// holds one kind carries it to the first free cooker of its station.
 
 #include "gameplay/kit/effects.h"
 #include "gameplay/kit/running_level.h"
 #include "gameplay/kit/src_base.h"
+#include "gameplay/kit/station.h"
 
 #include "engine/scene/transform.h"
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 namespace {
+
+enum class Tea { Plain = -1, Green = 1, Red = 2 };
+KIT_KIND_SOURCE(SrcRedTea, "Tap_Src_BaoZi", Tea::Red, gamecore::FoodType::None, "");
+KIT_KIND_SOURCE(SrcFlaggedTea, "Tap_Src_BaoZi", Tea::Plain, gamecore::FoodType::None, "noSuchFlagIsOpen");
+DEFINE_COMPONENT(SrcRedTea);
+DEFINE_COMPONENT(SrcFlaggedTea);
+
+// A pot that stays busy once started, remembering the kind it cooks.
+class TeaPot : public kit::Cooker {
+    COMPONENT(TeaPot, kit::Cooker)
+
+public:
+    kit::Recipe Describe() const override { return {}; }
+
+protected:
+    engine::Routine Making() override {
+        BeginMaking();
+        co_return;
+    }
+    engine::Routine MakingInstant() override { return Making(); }
+};
+DEFINE_COMPONENT(TeaPot);
+
+class TeaRow : public kit::Station {
+    COMPONENT(TeaRow, kit::Station)
+
+public:
+    static inline gamecore::FoodType dish = gamecore::FoodType::None;
+    std::vector<engine::Ref<engine::Object>> slots;
+
+    kit::StationPlan Describe() const override {
+        return {.dish = dish, .order = kit::SlotOrder::All, .kindTapEvent = "Tap_Src_Test_Tea"};
+    }
+
+protected:
+    const std::vector<engine::Ref<engine::Object>>& Slots() const override { return slots; }
+};
+DEFINE_COMPONENT(TeaRow);
 
 class TapSourceTest : public test::RunningLevel {
 protected:
@@ -82,6 +124,55 @@ TEST_F(TapSourceTest, ASourceSendsItsDataWithItsEventWhenItHasAny) {
     Press(source);
     ASSERT_NE(std::any_cast<int>(&sent), nullptr);
     EXPECT_EQ(std::any_cast<int>(sent), 2);
+}
+
+TEST_F(TapSourceTest, AKindSourceCarriesItsKindAndShowsByItsFlag) {
+    engine::Object& red = world.CreateObject("red", nullptr, false);
+    auto& redTea = red.Add<SrcRedTea>();
+    engine::Object& plain = world.CreateObject("plain", nullptr, false);
+    auto& plainTea = plain.Add<SrcFlaggedTea>();
+    for (engine::Object* o : {&red, &plain}) o->SetActive(true);
+    world.Step(0);
+    EXPECT_TRUE(red.activeSelf());
+    EXPECT_FALSE(plain.activeSelf()) << "its flag is off in this level";
+    for (auto [source, kind] :
+         {std::pair<kit::SrcKindTap*, Tea>{&redTea, Tea::Red}, {&plainTea, Tea::Plain}}) {
+        SCOPED_TRACE(int(kind));
+        sent.reset();
+        Press(*source);
+        ASSERT_NE(std::any_cast<int>(&sent), nullptr) << "a kind below zero is sent too";
+        EXPECT_EQ(std::any_cast<int>(sent), int(kind));
+    }
+}
+
+// Each kind's tap starts the first free pot on its kind; with every pot busy,
+// or carrying no kind, the tap is used up and nothing starts.
+TEST_F(TapSourceTest, AKindTapStartsTheFirstFreeCookerOnItsKind) {
+    TeaRow::dish = game->gameLevel->openFoodTypes.at(0);
+    engine::Object& root = world.CreateObject("row", nullptr, false);
+    auto& row = root.Add<TeaRow>();
+    std::vector<TeaPot*> pots;
+    for (int i = 0; i < 2; ++i) {
+        row.slots.emplace_back(&world.CreateObject("slot", &root));
+        pots.push_back(&world.CreateObject("pot", row.slots.back().get()).Add<TeaPot>());
+    }
+    root.SetActive(true);
+    world.Step(0);
+    ASSERT_EQ(row.Cookers().size(), 2u);
+    auto tap = [](std::optional<Tea> kind) {
+        auto& bus = gamecore::GameDriver::Instance();
+        return kind ? bus.ExecHandlers("Tap_Src_Test_Tea", int(*kind)) : bus.ExecHandlers("Tap_Src_Test_Tea");
+    };
+    EXPECT_TRUE(tap(std::nullopt));
+    EXPECT_TRUE(pots[0]->isCanFill) << "a tap without a kind starts nothing";
+    EXPECT_TRUE(tap(Tea::Red));
+    EXPECT_TRUE(tap(Tea::Green));
+    EXPECT_EQ(pots[0]->curState, kit::CommonMakeState::Making);
+    EXPECT_EQ(pots[0]->kind, int(Tea::Red));
+    EXPECT_EQ(pots[1]->kind, int(Tea::Green));
+    EXPECT_TRUE(tap(Tea::Red)) << "the tap is used up with every pot busy";
+    EXPECT_EQ(pots[0]->kind, int(Tea::Red));
+    EXPECT_EQ(pots[1]->kind, int(Tea::Green));
 }
 
 TEST_F(TapSourceTest, AHintEventMakesTheSourcePulseUnlessThePropServesByItself) {

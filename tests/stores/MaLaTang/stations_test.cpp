@@ -3,6 +3,7 @@
 // tap; a revive brings them back as done food with a fresh countdown; and
 // when the story visitor has had its meal every station is empty again, with
 // no burnt food, smoke or ring left behind. A pot and the soda never burn.
+// A tap on the soda machine while it makes its batch shows the busy sign.
 
 #include "stores/MaLaTang/ma_la_tang_kitchen.h"
 
@@ -80,6 +81,26 @@ TEST_F(MaLaTangStations, APotStaysDoneThroughTheNoBurnReviveAndItsTimeFollowsThe
         EXPECT_EQ(pot.curState, CommonMakeState::Done);
         EXPECT_TRUE(burnt.empty());
     }
+}
+
+// The machine making its batch says so; with its cups waiting a tap serves
+// or shakes a cup instead, and no sign shows.
+TEST_F(MaLaTangStations, ATapOnTheSodaMachineWhileItWorksShowsTheBusySign) {
+    Reopen(1016);
+    engine::Object& machine = Find("soda/machine");
+    auto signs = [&] { return machine.Find("busy_sign") != nullptr; };
+    Tap(machine);
+    ASSERT_TRUE(Soda().isInMake);
+    EXPECT_FALSE(signs()) << "the tap that starts the batch is taken";
+    Wait(0.5);  // past the double-tap window
+    Tap(machine);
+    EXPECT_TRUE(signs()) << "the batch is still being made";
+    Wait(7.3);
+    ASSERT_FALSE(Soda().isInMake);
+    ASSERT_GT(Waiting({"soda", "soda", "soda/machine", false, false}), 0u);
+    EXPECT_FALSE(signs()) << "the sign goes by itself";
+    Tap(machine);
+    EXPECT_FALSE(signs()) << "a cup waits: the machine is not busy";
 }
 
 }  // namespace

@@ -3,7 +3,8 @@
 // serves nothing but points at the ice box; a drink goes to the bin only once
 // it has its topping, and its machine then pours a fresh one; one fruit
 // tapped while the fountain's syrup melts waits for it, and topping the syrup
-// up while fruit rolls is instant.
+// up while fruit rolls is instant. A tap on the fountain while its syrup
+// melts or a fruit rolls shows the busy sign.
 
 #include "stores/ShuiGuo/shui_guo_kitchen.h"
 
@@ -109,6 +110,33 @@ TEST_F(ShuiGuoBowlsAndDrinks, OneFruitWaitsForTheMeltingSyrupAndATopUpIsInstant)
     Wait(fountain.rollingTime + 0.6);
     auto* plate = fountain.doneItemRoot->instance()->Get<shuiguo::DonePenQuan>();
     EXPECT_EQ(plate->Types(), std::vector<int>{2});
+}
+
+// Only a fountain at work says so: not one that waits for its syrup (the tap
+// points at the syrup) or for a fruit.
+TEST_F(ShuiGuoBowlsAndDrinks, ATapOnTheFountainWhileItWorksShowsTheBusySign) {
+    using shuiguo::PenQuanMakeState;
+    Open(test::kWholeStall);
+    shuiguo::PenQuanMachine& fountain = Fountain();
+    engine::Object& area = fountain.tapItem->object();
+    auto signs = [&] { return area.Find("busy_sign") != nullptr; };
+    Tap(area);
+    EXPECT_FALSE(signs()) << "an empty pot points at the syrup";
+    Tap(Find("sources/syrup"));
+    Wait(0.5);  // past the double-tap window
+    ASSERT_EQ(fountain.curState, PenQuanMakeState::Melting);
+    Tap(area);
+    EXPECT_TRUE(signs()) << "the syrup melts";
+    Wait(fountain.meltingTime + 0.1);
+    ASSERT_EQ(fountain.curState, PenQuanMakeState::Wait_Fruit);
+    EXPECT_FALSE(signs()) << "the sign goes by itself";
+    Tap(area);
+    EXPECT_FALSE(signs()) << "the fountain waits for a fruit";
+    Tap(Find("sources/fountain_2"));
+    Wait(0.5);
+    ASSERT_EQ(fountain.curState, PenQuanMakeState::Rolling);
+    Tap(area);
+    EXPECT_TRUE(signs()) << "the fruit rolls";
 }
 
 }  // namespace

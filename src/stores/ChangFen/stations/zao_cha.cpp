@@ -49,6 +49,7 @@ kit::StationPlan MakeZaoCha::Describe() const {
     return {.dish = gamecore::FoodType::ZaoCha,
             .slotsItem = kZaoChaGuo,
             .order = kit::SlotOrder::FromFirst,
+            .kindTapEvent = std::string(GameEvent::Tap_Src_Zao_Cha),
             .hideWhenClosed = true,
             .plates = &trays_,
             .refillEvent = std::string(GameEvent::Request_Fill_Zao_Cha_Pan)};
@@ -67,11 +68,6 @@ void MakeZaoCha::OnCreate() {
 
 void MakeZaoCha::OnStart() {
     Station::OnStart();
-    engine::Ref<MakeZaoCha> self(this);
-    AddHandler(GameEvent::Tap_Src_Zao_Cha, [self](const gamecore::EventPayload& payload) {
-        if (auto* type = std::any_cast<ZaoChaType>(&payload); self && type) self->OnNotifyTapSrc(*type);
-        return true;
-    });
     kit::AnswerWithPayload<ZaoChaType>(*this, GameEvent::Request_Out_Zao_Cha,
                                        &MakeZaoCha::OnRequestOutZaoCha);
 }
@@ -82,13 +78,8 @@ DoneZaoCha* MakeZaoCha::Tray() const {
 }
 
 void MakeZaoCha::OnNotifyTapSrc(ZaoChaType type) {
-    for (kit::Cooker* basket : Cookers()) {
-        if (!basket->isCanFill) continue;
-        basket->kind = int(type);
-        if (!basket->TryStart()) continue;
+    if (kit::Cooker* basket = StartFirstFree(int(type)))
         kit::Hook("OnZaoChaStartMake", *this, &basket->object());
-        return;
-    }
 }
 
 bool MakeZaoCha::OnRequestOutZaoCha(ZaoChaType type) {
@@ -201,20 +192,11 @@ void NeedZaoCha::ShowOptions() {
 
 // ---- Sources ----
 
-bool SrcZaoCha::CheckIsUnlock() const {
-    if (Kind() == ZaoChaType::Type3) return kit::IsFlagOn("zaoCha3IsOpen");
-    if (Kind() == ZaoChaType::Type4) return kit::IsFlagOn("zaoCha4IsOpen");
-    return kit::IsDishOpen(int(gamecore::FoodType::ZaoCha));
-}
-
-void SrcZaoCha::OnTap() { ExecHandlers(GameEvent::Tap_Src_Zao_Cha, Kind()); }
-
 DEFINE_COMPONENT(MakeZaoCha);
 DEFINE_COMPONENT(MakeZaoChaItem);
 DEFINE_COMPONENT(ZaoChaTypesRoot);
 DEFINE_COMPONENT(DoneZaoCha);
 DEFINE_COMPONENT(NeedZaoCha);
-DEFINE_COMPONENT(SrcZaoCha);
 DEFINE_COMPONENT(SrcZaoCha1);
 DEFINE_COMPONENT(SrcZaoCha2);
 DEFINE_COMPONENT(SrcZaoCha3);

@@ -7,6 +7,7 @@
 
 #include "stores/ChangFen/stations/chang_fen_config.h"
 
+#include "gamecore/bus/game_event.h"
 #include "gameplay/kit/held_plate.h"
 #include "gameplay/kit/options_need.h"
 #include "gameplay/kit/posed_cooker.h"
@@ -34,6 +35,7 @@ public:
 protected:
     void OnCreate() override;
     void OnStart() override;
+    void OnKindTap(int kind) override { OnNotifyTapSrc(ZaoChaType(kind)); }
     const std::vector<engine::Ref<engine::Object>>& Slots() const override { return makeItemsRoot; }
 
 private:
@@ -109,28 +111,13 @@ protected:
 };
 
 // A kind's source: kinds 1 and 2 come with the dish, 3 and 4 with their flags.
-class SrcZaoCha : public kit::SrcBase {
-    COMPONENT(SrcZaoCha, kit::SrcBase)
-
-public:
-    bool CheckIsUnlock() const override;
-    void OnTap() override;
-
-protected:
-    virtual ZaoChaType Kind() const = 0;
-};
-
-#define CHANGFEN_DIM_SUM_SOURCE(Class, kind)                          \
-    class Class : public SrcZaoCha {                                  \
-        COMPONENT(Class, SrcZaoCha)                                   \
-                                                                      \
-    protected:                                                        \
-        ZaoChaType Kind() const override { return ZaoChaType::kind; } \
-    };
-CHANGFEN_DIM_SUM_SOURCE(SrcZaoCha1, Type1)
-CHANGFEN_DIM_SUM_SOURCE(SrcZaoCha2, Type2)
-CHANGFEN_DIM_SUM_SOURCE(SrcZaoCha3, Type3)
-CHANGFEN_DIM_SUM_SOURCE(SrcZaoCha4, Type4)
+#define CHANGFEN_DIM_SUM_SOURCE(Class, kind, dish, flag)                                                     \
+    KIT_KIND_SOURCE(Class, gamecore::GameEvent::Tap_Src_Zao_Cha, ZaoChaType::kind, gamecore::FoodType::dish, \
+                    flag)
+CHANGFEN_DIM_SUM_SOURCE(SrcZaoCha1, Type1, ZaoCha, "");
+CHANGFEN_DIM_SUM_SOURCE(SrcZaoCha2, Type2, ZaoCha, "");
+CHANGFEN_DIM_SUM_SOURCE(SrcZaoCha3, Type3, None, "zaoCha3IsOpen");
+CHANGFEN_DIM_SUM_SOURCE(SrcZaoCha4, Type4, None, "zaoCha4IsOpen");
 #undef CHANGFEN_DIM_SUM_SOURCE
 
 }  // namespace changfen

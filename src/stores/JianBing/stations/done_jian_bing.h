@@ -10,8 +10,7 @@
 #include "gamecore/bus/game_event.h"
 #include "gameplay/kit/done_base.h"
 #include "gameplay/kit/options_need.h"
-
-#include "actions/node.h"
+#include "gameplay/kit/shelf.h"
 
 namespace jianbing {
 namespace GameEvent = gamecore::GameEvent;
@@ -35,22 +34,12 @@ private:
     JianBingConfig config;
 };
 
-class ContainerDoneJianBing : public gamecore::GameEventBehaviour {
-    COMPONENT(ContainerDoneJianBing, gamecore::GameEventBehaviour)
-
-public:
-    std::vector<engine::Ref<engine::Object>> doneJianBingRoots;
-    FIELDS(doneJianBingRoots)
-
-    bool HasFreeSlot() const;
+// The basket of finished pancakes that no order took yet, one a slot.
+class ContainerDoneJianBing : public kit::Shelf {
+    COMPONENT(ContainerDoneJianBing, kit::Shelf)
 
 protected:
     void OnStart() override;
-    void OnDestroy() override;
-
-private:
-    void OnNotifyAddOne(engine::Object& pancake);
-    std::unique_ptr<actions::CCNode> actionNode = std::make_unique<actions::CCNode>();
 };
 
 class NeedJianBing : public kit::MarkedOptionsNeed<DoneJianBing> {

@@ -282,7 +282,7 @@ void MakeJianBing::OnTap() {
         return;
     }
     if (curStep_ == Step::Tan_Mian_Tuan || curStep_ == Step::Tan_Ji_Dan || curStep_ == Step::Shua_Jiang) {
-        busySign_.Show(*this, tapArea ? tapArea->object() : object());
+        busySign_.Show(*this, tapArea);
         return;
     }
     if (curStep_ != Step::Add_Pei_Liao) return;

@@ -19,6 +19,7 @@ namespace lvdougao {
 kit::StationPlan MakeZhuCha::Describe() const {
     return {.dish = gamecore::FoodType::ZhuCha,
             .slotsItem = kZhuChaGuo,
+            .kindTapEvent = std::string(GameEvent::Tap_Src_ZhuCha),
             .hideWhenClosed = true,
             .plates = &doneItemsRoot,
             .platesItem = kZhuChaGuo,
@@ -29,12 +30,6 @@ kit::StationPlan MakeZhuCha::Describe() const {
 void MakeZhuCha::OnStart() {
     Station::OnStart();
     engine::Ref<MakeZhuCha> self(this);
-    // A kind with every pot busy is used up without effect.
-    AddHandler(GameEvent::Tap_Src_ZhuCha, [self](const gamecore::EventPayload& payload) {
-        auto* kind = std::any_cast<ZhuChaType>(&payload);
-        if (self && kind) self->StartFirstFree(int(*kind));
-        return true;
-    });
     AddHandler(GameEvent::Request_Out_ZhuCha, [self](const gamecore::EventPayload& payload) {
         auto* kind = std::any_cast<ZhuChaType>(&payload);
         return self && kind && kit::FirstPlateThat<DoneZhuCha>(self->doneItemsRoot, [&](DoneZhuCha& cup) {
@@ -116,5 +111,7 @@ DEFINE_COMPONENT(MakeZhuChaItem);
 DEFINE_COMPONENT(ZhuChaTypesRoot);
 DEFINE_COMPONENT(DoneZhuCha);
 DEFINE_COMPONENT(NeedZhuCha);
+DEFINE_COMPONENT(SrcZhuChaT1);
+DEFINE_COMPONENT(SrcZhuChaT2);
 
 }  // namespace lvdougao

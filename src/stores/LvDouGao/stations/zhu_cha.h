@@ -12,6 +12,7 @@
 #include "gameplay/kit/options_need.h"
 #include "gameplay/kit/plated_station.h"
 #include "gameplay/kit/posed_cooker.h"
+#include "gameplay/kit/src_base.h"
 
 namespace lvdougao {
 namespace GameEvent = gamecore::GameEvent;
@@ -93,5 +94,10 @@ public:
 protected:
     void ShowOptions() override;
 };
+
+// The two teas' sources; the second opens with its flag.
+KIT_KIND_SOURCE(SrcZhuChaT1, GameEvent::Tap_Src_ZhuCha, ZhuChaType::T1, gamecore::FoodType::ZhuCha, "");
+KIT_KIND_SOURCE(SrcZhuChaT2, GameEvent::Tap_Src_ZhuCha, ZhuChaType::T2, gamecore::FoodType::ZhuCha,
+                "zhuChaT2IsOpen");
 
 }  // namespace lvdougao

@@ -51,8 +51,10 @@ const Kind* KindOf(MaLaTangType type) { return IsIngredient(type) ? &kKinds[int(
 // ---- The station ----
 
 kit::StationPlan MakeMaLaTang::Describe() const {
-    return {
-        .dish = gamecore::FoodType::MaLaTang, .slotsItem = kMaLaTangGuo, .order = kit::SlotOrder::FromLast};
+    return {.dish = gamecore::FoodType::MaLaTang,
+            .slotsItem = kMaLaTangGuo,
+            .order = kit::SlotOrder::FromLast,
+            .kindTapEvent = std::string(GameEvent::Tap_Src_Ma_La_Tang)};
 }
 
 void MakeMaLaTang::OnCreate() {
@@ -68,18 +70,15 @@ void MakeMaLaTang::OnCreate() {
 
 void MakeMaLaTang::OnStart() {
     Station::OnStart();
-    engine::Ref<MakeMaLaTang> self(this);
-    // A portion with every pot busy is used up without effect.
-    AddHandler(GameEvent::Tap_Src_Ma_La_Tang, [self](const gamecore::EventPayload& payload) {
-        auto* type = std::any_cast<MaLaTangType>(&payload);
-        if (!self || !type) return true;
-        for (MakeMaLaTangItem* pot : self->CookersOf<MakeMaLaTangItem>())
-            if (pot->StartMake(*type)) break;
-        return true;
-    });
     kit::AnswerWithPayload<MaLaTangType>(*this, GameEvent::Request_Out_Ma_La_Tang, &MakeMaLaTang::Pour);
     kit::ListenForRefill(*this, GameEvent::Request_Fill_Ma_La_Tang_Mian_Pan);
     kit::ListenForRefill(*this, GameEvent::Request_Fill_Ma_La_Tang_Pan);
+}
+
+// A portion with every pot busy is used up without effect.
+void MakeMaLaTang::OnKindTap(int kind) {
+    for (MakeMaLaTangItem* pot : CookersOf<MakeMaLaTangItem>())
+        if (pot->StartMake(MaLaTangType(kind))) break;
 }
 
 DoneMaLaTang* MakeMaLaTang::Bowl() const {
@@ -284,8 +283,6 @@ kit::OrderPlan NeedMaLaTangMian::Describe() const {
             .counter = "Make_Many_MaLaTang"};
 }
 
-void SrcMaLaTang::OnTap() { ExecHandlers(GameEvent::Tap_Src_Ma_La_Tang, Type()); }
-
 DEFINE_COMPONENT(MakeMaLaTang);
 DEFINE_COMPONENT(MakeMaLaTangItem);
 DEFINE_COMPONENT(MaLaTangTypesRoot);
@@ -293,7 +290,6 @@ DEFINE_COMPONENT(DoneMaLaTang);
 DEFINE_COMPONENT(DoneMaLaTangMian);
 DEFINE_COMPONENT(NeedMaLaTang);
 DEFINE_COMPONENT(NeedMaLaTangMian);
-DEFINE_COMPONENT(SrcMaLaTang);
 DEFINE_COMPONENT(SrcMaLaTang1);
 DEFINE_COMPONENT(SrcMaLaTang2);
 DEFINE_COMPONENT(SrcMaLaTang3);

@@ -8,6 +8,7 @@
 
 #include "stores/MaLaTang/stations/ma_la_tang_config.h"
 
+#include "gamecore/bus/game_event.h"
 #include "gameplay/kit/held_plate.h"
 #include "gameplay/kit/options_need.h"
 #include "gameplay/kit/priced_need.h"
@@ -39,6 +40,7 @@ public:
 protected:
     void OnCreate() override;
     void OnStart() override;
+    void OnKindTap(int kind) override;
     void OnAllFoodReceived() override;
     const std::vector<engine::Ref<engine::Object>>& Slots() const override { return makeItemsRoot; }
     const std::vector<engine::Ref<engine::Object>>* Locks() const override { return nullptr; }
@@ -157,31 +159,14 @@ public:
 };
 
 // The five sources: each puts its portion into the first free pot.
-class SrcMaLaTang : public kit::SrcBase {
-    COMPONENT(SrcMaLaTang, kit::SrcBase)
-
-public:
-    void OnTap() override;
-
-protected:
-    virtual MaLaTangType Type() const = 0;
-};
-
-#define MALATANG_SOURCE(Name, Kind, Flag)                                             \
-    class Name : public SrcMaLaTang {                                                 \
-        COMPONENT(Name, SrcMaLaTang)                                                  \
-                                                                                      \
-    public:                                                                           \
-        bool CheckIsUnlock() const override { return !*Flag || kit::IsFlagOn(Flag); } \
-                                                                                      \
-    protected:                                                                        \
-        MaLaTangType Type() const override { return MaLaTangType::Kind; }             \
-    };
-MALATANG_SOURCE(SrcMaLaTang1, Type1, "")
-MALATANG_SOURCE(SrcMaLaTang2, Type2, "")
-MALATANG_SOURCE(SrcMaLaTang3, Type3, "maLaTang3IsOpen")
-MALATANG_SOURCE(SrcMaLaTang4, Type4, "maLaTang4IsOpen")
-MALATANG_SOURCE(SrcMaLaTangMian, Mian, "maLaTangMianIsOpen")
+#define MALATANG_SOURCE(Name, Kind, Flag)                                              \
+    KIT_KIND_SOURCE(Name, gamecore::GameEvent::Tap_Src_Ma_La_Tang, MaLaTangType::Kind, \
+                    gamecore::FoodType::None, Flag)
+MALATANG_SOURCE(SrcMaLaTang1, Type1, "");
+MALATANG_SOURCE(SrcMaLaTang2, Type2, "");
+MALATANG_SOURCE(SrcMaLaTang3, Type3, "maLaTang3IsOpen");
+MALATANG_SOURCE(SrcMaLaTang4, Type4, "maLaTang4IsOpen");
+MALATANG_SOURCE(SrcMaLaTangMian, Mian, "maLaTangMianIsOpen");
 #undef MALATANG_SOURCE
 
 }  // namespace malatang

@@ -222,8 +222,14 @@ void PenQuanMachine::KaoHuLe() {
     if (hu) ExecHandlers(GameEvent::Kao_Hu_Le, hu.get());
 }
 
+// An empty or emptying pot points at the syrup; a pot still at work says so;
+// one waiting for fruit, or burnt, leaves the tap alone.
 void PenQuanMachine::OnTap() {
-    if (curState == PenQuanMakeState::Wait_Tang || RingShown()) HintSyrup();
+    if (curState == PenQuanMakeState::Wait_Tang || RingShown())
+        HintSyrup();
+    else if (curState == PenQuanMakeState::Melting || curState == PenQuanMakeState::Rolling ||
+             curState == PenQuanMakeState::Outing)
+        busySign.Show(*this, tapItem);
 }
 
 void PenQuanMachine::OnDoubleTap() {

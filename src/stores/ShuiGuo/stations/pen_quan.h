@@ -8,6 +8,7 @@
 
 #include "stores/ShuiGuo/stations/fruit_plate.h"
 
+#include "gameplay/kit/busy_sign.h"
 #include "gameplay/kit/dao_ji_shi.h"
 #include "gameplay/kit/effects.h"
 #include "gameplay/kit/instant_flash.h"
@@ -85,6 +86,7 @@ private:
     std::unique_ptr<actions::CCNode> rollAnimNode;
     engine::Ref<engine::Object> hu;
     kit::InstantFlash instantFlash;
+    kit::BusySign busySign;  // over the tap area when a tap comes while the syrup melts or a fruit rolls
 };
 
 class DonePenQuan : public FruitPlate, public kit::OptionsHolder<PenQuanConfig> {

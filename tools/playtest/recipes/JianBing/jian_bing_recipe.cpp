@@ -127,8 +127,7 @@ private:
                 if (!done) return std::nullopt;
                 bool wanted = std::find(open.begin(), open.end(), done->GetConfig()) != open.end();
                 auto baskets = Active<jianbing::ContainerDoneJianBing>(panel);
-                bool room =
-                    std::any_of(baskets.begin(), baskets.end(), [](auto* b) { return b->HasFreeSlot(); });
+                bool room = std::any_of(baskets.begin(), baskets.end(), [](auto* b) { return b->HasRoom(); });
                 return Move{area, !wanted && !room};
             }
             case Step::Kao_Hu_Le: return Move{area, true};
