@@ -9,4 +9,6 @@ constexpr int kLargeBlockBytes = 256 << 10;
 
 void ReturnLargeBlocksWhenFreed() { mallopt(M_MMAP_THRESHOLD, kLargeBlockBytes); }
 
+void ReturnFreedPages() { malloc_trim(0); }
+
 }  // namespace platform

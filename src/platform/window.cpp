@@ -74,6 +74,8 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options) {
                                           .resizable = true,
                                           // the frame cap sleeps too, so a fast screen does not set the pace
                                           .vsync = true,
+                                          // the frame loop draws into its kept picture, not here
+                                          .stencil = false,
                                           .icon = std::move(icon)});
         engine::log::SetQuiet(false);
         if (!window->device_)

@@ -213,7 +213,9 @@ private:
     void Measure(Session& session) {
         auto start = Clock::now();
         glm::ivec2 size = session.screenSize();
-        device_ = engine::GraphicsDevice::Open({.title = "playtest bench", .size = size});
+        // As the game's window, unless whole frames are drawn into the window itself.
+        device_ =
+            engine::GraphicsDevice::Open({.title = "playtest bench", .size = size, .stencil = wholeFrames_});
         if (!device_) throw std::runtime_error("bench: no OpenGL device can be opened");
         engine::SetScreenTarget(engine::RenderTexture::Create(size.x, size.y));
         StartDrawing(session);

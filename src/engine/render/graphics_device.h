@@ -23,6 +23,11 @@ struct DeviceOptions {
     bool visible = false;
     bool resizable = false;
     bool vsync = false;
+    // A stencil for masks in the window's own framebuffer. A window that is only given finished
+    // pictures (a frame renderer that draws only changes keeps its picture in a render texture
+    // of its own, with its stencil, and copies it over) needs none, and is spared a buffer as
+    // large as its colour in memory under software drawing.
+    bool stencil = true;
     std::optional<PngPicture> icon{};  // what the desktop shows for the window
 };
 

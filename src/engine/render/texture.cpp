@@ -112,6 +112,17 @@ Texture& Texture::White() {
     return *white;
 }
 
+std::shared_ptr<Texture> Texture::Coverage(int width, int height) {
+    if (width <= 0 || height <= 0) {
+        log::Error("a coverage texture cannot have {}x{} pixels", width, height);
+        return nullptr;
+    }
+    std::shared_ptr<Texture> texture(new Texture(width, height, Filter::Linear));
+    texture->channels_ = 1;
+    texture->pixels_.assign(texture->byteSize(), 0);
+    return texture;
+}
+
 std::shared_ptr<Texture> Texture::OnDevice(int width, int height, Filter filter) {
     std::shared_ptr<Texture> texture(new Texture(std::max(width, 1), std::max(height, 1), filter));
     texture->onDevice_ = true;
@@ -145,12 +156,12 @@ size_t Texture::OpacityBlocks(int width, int height) {
 }
 
 void Texture::NoteOpacity(std::vector<uint8_t>& blocks, int width, int firstRow, int rows,
-                          const uint8_t* pixels) {
+                          const uint8_t* pixels, int channels) {
     int across = (width + kOpacityBlock - 1) / kOpacityBlock;
     for (int row = 0; row < rows; ++row) {
         uint8_t* line = &blocks[size_t((firstRow + row) / kOpacityBlock) * size_t(across)];
-        const uint8_t* alpha = pixels + size_t(row) * size_t(width) * 4 + 3;
-        for (int x = 0; x < width; ++x, alpha += 4)
+        const uint8_t* alpha = pixels + size_t(row) * size_t(width) * size_t(channels) + size_t(channels - 1);
+        for (int x = 0; x < width; ++x, alpha += channels)
             if (*alpha != 255) line[x / kOpacityBlock] = 0;
     }
 }
@@ -400,7 +411,8 @@ void Texture::Apply(int x, int y, int width, int height) {
 uint32_t Texture::PixelAt(int x, int y) const {
     const std::vector<uint8_t>& all = pixels();
     if (x < 0 || y < 0 || x >= width_ || y >= height_ || all.size() < byteSize()) return 0;
-    const uint8_t* p = &all[(size_t(y) * size_t(width_) + size_t(x)) * 4];
+    const uint8_t* p = &all[(size_t(y) * size_t(width_) + size_t(x)) * size_t(channels_)];
+    if (coverage()) return uint32_t(p[0]) * 0x01010101u;
     return uint32_t(p[0]) << 24 | uint32_t(p[1]) << 16 | uint32_t(p[2]) << 8 | p[3];
 }
 
@@ -410,12 +422,13 @@ std::vector<uint8_t> Texture::CopyArea(int x, int y, int width, int height) cons
                    y, width_, height_);
         return {};
     }
-    const size_t rowBytes = size_t(width) * 4;
+    const size_t rowBytes = size_t(width) * size_t(channels_);
     std::vector<uint8_t> out(rowBytes * size_t(height), 0);
     auto copyRows = [&](int firstRow, int rows, const uint8_t* from) {
         for (int row = std::max(firstRow, y); row < std::min(firstRow + rows, y + height); ++row)
             std::memcpy(&out[size_t(row - y) * rowBytes],
-                        from + (size_t(row - firstRow) * size_t(width_) + size_t(x)) * 4, rowBytes);
+                        from + (size_t(row - firstRow) * size_t(width_) + size_t(x)) * size_t(channels_),
+                        rowBytes);
     };
     if (pixels_.empty() && bands_ && !bands_(copyRows)) {
         MakeClear();
@@ -472,7 +485,7 @@ unsigned Texture::DeviceHandle() {
     // What goes to the card now says which of its blocks are opaque; every block starts so.
     if (!onDevice_) {
         opaqueBlocks_.assign(OpacityBlocks(width_, height_), 1);
-        if (!inBands) NoteOpacity(opaqueBlocks_, width_, 0, height_, pixels_.data());
+        if (!inBands) NoteOpacity(opaqueBlocks_, width_, 0, height_, pixels_.data(), channels_);
     }
     glBindTexture(GL_TEXTURE_2D, handle_);
     if (fresh) {
@@ -481,7 +494,15 @@ unsigned Texture::DeviceHandle() {
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        if (coverage()) {
+            // Its one channel read as all four: white premultiplied by the coverage.
+            for (GLenum channel :
+                 {GL_TEXTURE_SWIZZLE_R, GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B, GL_TEXTURE_SWIZZLE_A})
+                glTexParameteri(GL_TEXTURE_2D, channel, GL_RED);
+        }
     }
+    GLint cardFormat = coverage() ? GL_R8 : GL_RGBA8;
+    GLenum format = coverage() ? GL_RED : GL_RGBA;
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     if (onDevice_) {
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width_, height_, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
@@ -492,7 +513,7 @@ unsigned Texture::DeviceHandle() {
         std::vector<uint8_t> shrunk = ShrinkByArea({width_, height_}, card, pixels_);
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, card.x, card.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, shrunk.data());
     } else if (whole) {
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width_, height_, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+        glTexImage2D(GL_TEXTURE_2D, 0, cardFormat, width_, height_, 0, format, GL_UNSIGNED_BYTE,
                      pixels_.data());
     } else {
         // Only what changed: a glyph or two in a large atlas is a few rows, not the whole picture.
@@ -500,8 +521,8 @@ unsigned Texture::DeviceHandle() {
         int x0 = part ? changed_[0] : 0, y0 = part ? changed_[1] : 0;
         int x1 = part ? changed_[2] : width_, y1 = part ? changed_[3] : height_;
         glPixelStorei(GL_UNPACK_ROW_LENGTH, width_);
-        glTexSubImage2D(GL_TEXTURE_2D, 0, x0, y0, x1 - x0, y1 - y0, GL_RGBA, GL_UNSIGNED_BYTE,
-                        &pixels_[(size_t(y0) * size_t(width_) + size_t(x0)) * 4]);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, x0, y0, x1 - x0, y1 - y0, format, GL_UNSIGNED_BYTE,
+                        &pixels_[(size_t(y0) * size_t(width_) + size_t(x0)) * size_t(channels_)]);
         glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
     }
     prepared_.reset();  // sent another way, or for another screen

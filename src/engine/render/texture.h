@@ -1,5 +1,7 @@
 #pragma once
-// A picture in memory. The pixels are premultiplied RGBA8, rows from the top.
+// A picture in memory. The pixels are premultiplied RGBA8, rows from the top;
+// a coverage texture keeps one byte a pixel, in memory and on the card, and
+// draws as white premultiplied by it (text, whose vertex colours tint it).
 // A texture reaches the graphics card the first time it is drawn, so the game
 // can load and run everything without a window. One made from a source of its
 // pixels (an atlas page in its bundle) asks the source only when it is first
@@ -50,6 +52,9 @@ public:
     static std::shared_ptr<Texture> Filled(int width, int height, uint32_t premultipliedRgba = 0);
     // One white pixel: graphics without a picture draw with it, so plain colour batches like pictures.
     static Texture& White();
+    // An editable texture of one coverage byte a pixel, all clear: a quarter of the memory of
+    // white RGBA pixels, which it draws as.
+    static std::shared_ptr<Texture> Coverage(int width, int height);
     // A texture that lives on the graphics card only: the colour of a render texture.
     static std::shared_ptr<Texture> OnDevice(int width, int height, Filter filter = Filter::Linear);
     ~Texture();
@@ -60,14 +65,18 @@ public:
     int height() const { return height_; }
     Filter filter() const { return filter_; }
     bool onDevice() const { return onDevice_; }
+    bool coverage() const { return channels_ == 1; }
+    // Four bytes a pixel, or one for a coverage texture.
     const std::vector<uint8_t>& pixels() const;
-    // One pixel as 0xRRGGBBAA; x from the left, y from the top. A picture from a source keeps
-    // its pixels in memory after this until it next goes to the card.
+    // One pixel as 0xRRGGBBAA (a coverage texture's as white premultiplied); x from the left,
+    // y from the top. A picture from a source keeps its pixels in memory after this until it
+    // next goes to the card.
     uint32_t PixelAt(int x, int y) const;
-    // A copy of the pixels of a rectangle (x, y from the top left), which must lie inside the
-    // picture; empty when it does not. One from a source that holds no pixels in memory reads
-    // them from there and keeps none, so a look at one picture of an atlas page does not hold
-    // the whole page beside the card's copy. One that lives on the card only gives clear pixels.
+    // A copy of the pixels of a rectangle (x, y from the top left; as many bytes a pixel as
+    // pixels() has), which must lie inside the picture; empty when it does not. One from a
+    // source that holds no pixels in memory reads them from there and keeps none, so a look at
+    // one picture of an atlas page does not hold the whole page beside the card's copy. One
+    // that lives on the card only gives clear pixels.
     std::vector<uint8_t> CopyArea(int x, int y, int width, int height) const;
 
     // Editable textures: change pixels, then Apply() to send them again, or
@@ -138,14 +147,14 @@ private:
     // Notes in `blocks` which blocks of rows firstRow.. (whole rows of a picture `width`
     // pixels wide, top first) are wholly opaque.
     static void NoteOpacity(std::vector<uint8_t>& blocks, int width, int firstRow, int rows,
-                            const uint8_t* pixels);
+                            const uint8_t* pixels, int channels = 4);
     // Gives the band source's rows, at the card's size, to `out` in bands, noting their
     // opacity in `blocks` (every flag set to begin with); false when they fail or do not
     // tile the picture, having logged why.
     static bool TakeBands(const BandSource& bands, glm::ivec2 whole, glm::ivec2 card,
                           std::vector<uint8_t>& blocks, const Band& out);
     static size_t OpacityBlocks(int width, int height);
-    size_t byteSize() const { return size_t(width_) * size_t(height_) * 4; }
+    size_t byteSize() const { return size_t(width_) * size_t(height_) * size_t(channels_); }
 
     int width_ = 0, height_ = 0;
     Filter filter_ = Filter::Linear;
@@ -169,6 +178,7 @@ private:
     unsigned handle_ = 0;
     uint64_t deviceGeneration_ = 0;  // the context the handle belongs to
     bool onDevice_ = false;
+    int channels_ = 4;  // bytes a pixel in memory and on the card
 };
 
 }  // namespace engine

@@ -16,9 +16,7 @@ constexpr int kGutter = 1;            // empty pixels between glyphs, so filteri
 constexpr float kRowSlack = 1.25f;    // a glyph may use a row up to this much taller than itself
 constexpr float kOutlineQuantum = 4;  // outline widths are told apart to a quarter pixel
 
-std::shared_ptr<Texture> BlankAtlas(int size) {
-    return Texture::FromPixels(size, size, std::vector<uint8_t>(size_t(size) * size_t(size) * 4, 0));
-}
+std::shared_ptr<Texture> BlankAtlas(int size) { return Texture::Coverage(size, size); }
 
 }  // namespace
 
@@ -94,11 +92,8 @@ AtlasGlyph GlyphCache::Rasterise(PangoFont* font, uint32_t glyph, float outline)
     int stride = cairo_image_surface_get_stride(surface);
     std::vector<uint8_t>& pixels = texture_->mutablePixels();
     for (int row = 0; row < out.height; ++row) {
-        uint8_t* target = &pixels[(size_t(out.y + row) * size_t(size_) + size_t(out.x)) * 4];
-        for (int column = 0; column < out.width; ++column) {
-            uint8_t a = coverage[ptrdiff_t(row) * stride + column];
-            std::memset(target + ptrdiff_t(column) * 4, a, 4);  // white, premultiplied
-        }
+        std::memcpy(&pixels[size_t(out.y + row) * size_t(size_) + size_t(out.x)],
+                    coverage + ptrdiff_t(row) * stride, size_t(out.width));
     }
     cairo_surface_destroy(surface);
     texture_->Apply(out.x, out.y, out.width, out.height);
@@ -138,10 +133,8 @@ void GlyphCache::Grow() {
     auto bigger = BlankAtlas(grown);
     const std::vector<uint8_t>& old = texture_->pixels();
     std::vector<uint8_t>& pixels = bigger->mutablePixels();
-    for (int row = 0; row < size_; ++row) {
-        std::memcpy(&pixels[size_t(row) * size_t(grown) * 4], &old[size_t(row) * size_t(size_) * 4],
-                    size_t(size_) * 4);
-    }
+    for (int row = 0; row < size_; ++row)
+        std::memcpy(&pixels[size_t(row) * size_t(grown)], &old[size_t(row) * size_t(size_)], size_t(size_));
     texture_ = std::move(bigger);
     size_ = grown;
     ++stats_.growths;

@@ -1,10 +1,10 @@
 #pragma once
-// Rasterised glyphs, shared by every label, packed in rows into one atlas
-// texture of white premultiplied coverage that vertex colours tint. A glyph is
-// drawn once per face, size and outline width; after that a label costs no
-// rasterising. When the atlas is full it doubles, up to a limit; at the limit
-// it starts again empty. Either way the glyphs move, so `moved` tells every
-// label to rebuild its mesh.
+// Rasterised glyphs, shared by every label, packed in rows into one atlas: a
+// coverage texture, a byte a pixel, drawn as white premultiplied by it, which
+// vertex colours tint. A glyph is drawn once per face, size and outline width;
+// after that a label costs no rasterising. When the atlas is full it doubles,
+// up to a limit; at the limit it starts again empty. Either way the glyphs
+// move, so `moved` tells every label to rebuild its mesh.
 
 #include "engine/render/texture.h"
 #include "engine/scene/signal.h"

@@ -6,6 +6,7 @@
 #include "engine/scene/log.h"
 #include "engine/scene/object.h"
 #include "engine/scene/world.h"
+#include "platform/process_memory.h"
 
 #include <fmt/format.h>
 
@@ -109,6 +110,8 @@ engine::Routine BaseLoader::LoadLevel(std::string bundle, std::string scene, boo
         AssetBundleManager::UnloadAssetBundle(Lower(bundle));
     }
     lastSceneError_ = *error;
+    // The last scene and the load's working copies are gone; the new scene's pages are still to come.
+    platform::ReturnFreedPages();
     if (error->empty()) {
         engine::log::Info("Finish loading scene {} at frame {}", scene, world().clock().frame);
     } else {

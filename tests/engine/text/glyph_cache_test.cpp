@@ -45,13 +45,15 @@ TEST(GlyphCache, StoresWhiteCoverageThatFitsTheLetter) {
     EXPECT_GT(h.height, 35);
     EXPECT_LT(h.height, 50);
     EXPECT_LT(h.top, -30);  // above the baseline
-    const auto& pixels = cache.texture().pixels();
-    int size = cache.texture().width(), covered = 0;
+    // A byte a pixel, drawn as white premultiplied by it.
+    const engine::Texture& atlas = cache.texture();
+    EXPECT_TRUE(atlas.coverage());
+    int covered = 0;
     for (int y = h.y; y < h.y + h.height; ++y) {
         for (int x = h.x; x < h.x + h.width; ++x) {
-            const uint8_t* p = &pixels[(size_t(y) * size_t(size) + size_t(x)) * 4];
-            EXPECT_TRUE(p[0] == p[3] && p[1] == p[3] && p[2] == p[3]);
-            covered += p[3] > 128;
+            uint32_t a = atlas.PixelAt(x, y) & 0xff;
+            EXPECT_EQ(atlas.PixelAt(x, y), a * 0x01010101u);
+            covered += a > 128;
         }
     }
     EXPECT_GT(covered, h.width * h.height / 5);
@@ -72,7 +74,7 @@ TEST(GlyphCache, GrowsKeepingGlyphsThenStartsAgainWhenFull) {
         const auto& texture = cache.texture();
         for (int y = g.y; y < g.y + g.height; ++y)
             for (int x = g.x; x < g.x + g.width; ++x)
-                out.push_back(texture.pixels()[(size_t(y) * size_t(texture.width()) + size_t(x)) * 4 + 3]);
+                out.push_back(texture.pixels()[size_t(y) * size_t(texture.width()) + size_t(x)]);
         return out;
     };
     auto before = pixelsOf(q);
