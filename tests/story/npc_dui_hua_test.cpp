@@ -8,7 +8,6 @@
 
 #include "support/expect_errors.h"
 
-#include "engine/anim/skeleton.h"
 #include "engine/scene/enum_names.h"
 
 namespace {
@@ -87,26 +86,6 @@ TEST_F(DialoguePlayer, TheDogCutsInUnlessTheVisitorSpeaks) {
     player.OnTapDuiHua();
     EXPECT_TRUE(player.npcRoot->activeSelf());
     EXPECT_FALSE(player.dogCutInRoot->activeSelf());
-}
-
-// While a line waits for the tap, the visitor's idle loops move on ambient frames; a line being
-// typed, and the end of the dialogue, give it every frame again.
-TEST_F(DialoguePlayer, TheVisitorBreathesOnAmbientFramesWhileALineWaits) {
-    auto& figure = model->object().Add<engine::Skeleton>();
-    player.StartDuiHua(model, {Line("Woof"), Line("Bye", false)}, gamecore::NpcType::Dog,
-                       story::NpcGameState::Before_Meal);
-    Wait(0.3);
-    EXPECT_FALSE(figure.ambientLoops) << "typing";
-    Wait(1);
-    ASSERT_TRUE(player.isCanTap);
-    EXPECT_TRUE(figure.ambientLoops);
-    player.OnTapDuiHua();
-    EXPECT_FALSE(figure.ambientLoops);
-    Wait(1);
-    EXPECT_TRUE(figure.ambientLoops);
-    player.OnTapDuiHua();
-    EXPECT_EQ(finished, 1);
-    EXPECT_FALSE(figure.ambientLoops);
 }
 
 TEST_F(DialoguePlayer, LinesMoveTheModel) {

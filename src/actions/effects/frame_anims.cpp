@@ -35,7 +35,12 @@ void SequenceFrameAnimUI::Reset() {
 
 void SequenceFrameAnimUI::Update() {
     if (spritesList.empty()) return;  // reported when created; stays idle
-    fDelta += float(world().clock().deltaTime);
+    // A list that repeats for ever (the lesson's pointing hand) only livens the screen up: it
+    // steps on ambient frames alone, by the time since the last one, as endless tweens do.
+    const engine::Clock& clock = world().clock();
+    bool ambient = repeatCount == -1;
+    if (ambient && !clock.ambientFrame) return;
+    fDelta += float(ambient ? clock.ambientDeltaTime : clock.deltaTime);
     if (fDelta > stepInterval) {
         fDelta = 0;
         Play(curFrame + 1);

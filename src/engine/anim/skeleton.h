@@ -75,12 +75,11 @@ public:
     // the next input: a screen nobody looks at needs no new pictures.
     bool restsWhenIdle = false;
     static constexpr double kRestAfterSeconds = 5;
-    // While it plays looping clips alone (a figure breathing as it waits), it moves on ambient
-    // frames only, by the time since the last one (see Clock); a clip that ends plays every frame.
-    bool ambientLoops = false;
-    FIELDS(rig, clips, skin, startClip, speed, scaledTime, movesChildren, restsWhenIdle, ambientLoops)
-    // Whether it moves on ambient frames alone now: ambient loops, and nothing but loops playing.
-    bool movesOnAmbientFrames() const { return ambientLoops && OnlyLoops(); }
+    FIELDS(rig, clips, skin, startClip, speed, scaledTime, movesChildren, restsWhenIdle)
+    // While it plays looping clips alone (a figure breathing as it waits), it only livens the
+    // screen up and moves on ambient frames alone, by the time since the last one (see Clock); a
+    // clip that ends (a gesture) plays on every frame.
+    bool movesOnAmbientFrames() const { return OnlyLoops(); }
 
     struct PlayOptions {
         bool loop = false;

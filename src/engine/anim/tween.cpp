@@ -74,8 +74,11 @@ void Tween::PlayGroup(Object& object, int group, bool forward, bool includeChild
     }
 }
 
+bool Tween::movesOnAmbientFrames() const { return std::isinf(Passes()); }
+
 void Tween::Update() {
     const Clock& clock = world().clock();
+    bool ambient = movesOnAmbientFrames();
     if (ambient && !clock.ambientFrame) return;
     double dt = ambient ? (scaledTime ? clock.ambientDeltaTime : clock.ambientRealDeltaTime)
                         : (scaledTime ? clock.deltaTime : clock.realDeltaTime);

@@ -39,11 +39,13 @@ public:
     // restart. It goes on at the next input.
     bool restsWhenIdle = false;
     static constexpr double kRestAfterSeconds = 5;
-    // A loop that only livens a screen up (an arrow that pulses while a line waits for the tap)
-    // moves on ambient frames alone, by the time since the last one (see Clock), so that a window
-    // nobody touches draws it a few times a second.
-    bool ambient = false;
-    FIELDS(duration, delay, ease, loop, cycles, scaledTime, destroyOnFinish, group, restsWhenIdle, ambient)
+    FIELDS(duration, delay, ease, loop, cycles, scaledTime, destroyOnFinish, group, restsWhenIdle)
+
+    // A loop that goes on for ever only livens a screen up (an arrow that pulses while a line
+    // waits for the tap, a hint that beats on what a lesson points at): it moves on ambient
+    // frames alone, by the time since the last one (see Clock), so that a window nobody touches
+    // draws it a few times a second. Any other motion on the screen keeps those at every frame.
+    bool movesOnAmbientFrames() const;
 
     // Plays from where it stands towards the end (or, in reverse, towards the
     // start), without waiting for the delay again.

@@ -11,7 +11,6 @@
 
 #include "actions/effects/hooks.h"
 #include "engine/anim/animator.h"
-#include "engine/anim/skeleton.h"
 #include "engine/anim/tweens.h"
 #include "engine/scene/log.h"
 #include "engine/scene/object.h"
@@ -148,23 +147,14 @@ engine::Routine NpcDuiHua::DuiHuaAnim(engine::Ref<engine::Object> root, engine::
     co_await TypeLine(text, line.content, line.isAutoPlayNext,
                       HurryBy(*this, &NpcDuiHua::isInstantShowWords));
     ShowNextArrow(arrow.get(), true);
-    WaitForTap(true);
+    isCanTap = true;
     if (line.isAutoPlayNext) OnTapDuiHua();
-}
-
-// While a line waits for the tap, the visitor breathing in its idle pose only livens the screen
-// up: its loops move on ambient frames, as the arrow's pulse does, so that a window nobody
-// touches draws few frames. A gesture, the next line and the tap itself move on every frame.
-void NpcDuiHua::WaitForTap(bool waiting) {
-    isCanTap = waiting;
-    if (engine::Skeleton* figure = animator ? animator->object().Get<engine::Skeleton>() : nullptr)
-        figure->ambientLoops = waiting;
 }
 
 void NpcDuiHua::OnTapDuiHua() {
     if (!isStarted) return;
     if (isCanTap) {
-        WaitForTap(false);
+        isCanTap = false;
         for (auto* box : {npcRoot.get(), bossRoot.get(), dogCutInRoot.get()})
             if (box) box->SetActive(false);
         CheckNext();
@@ -184,7 +174,6 @@ void NpcDuiHua::CheckNext() {
 }
 
 void NpcDuiHua::Finish() {
-    WaitForTap(false);
     object().SetActive(false);
     ExecHandlers(GameEvent::NPC_Dui_Hua_Finished);
 }

@@ -79,7 +79,6 @@ private:
     bool OnAuntyCgAnimEnd() { return OnSceneEnd(); }
     bool OnSceneEnd();
     void Finish();
-    void WaitForTap(bool waiting);
     bool bound_ = false;
 };
 

@@ -73,6 +73,28 @@ TEST_F(FrameAnimTest, FrameListStepsEverySecondFrameAtThirtyFramesASecond) {
     EXPECT_EQ(anim.curFrame, 3);
 }
 
+// A list that repeats for ever steps on ambient frames alone, by the time since the last; one
+// that ends steps on every frame.
+TEST_F(FrameAnimTest, AnEndlessFrameListStepsOnAmbientFramesAlone) {
+    Object& o = world.CreateObject("hand", nullptr, true);
+    o.SetActive(false);
+    o.Add<Image>();
+    auto& anim = o.Add<SequenceFrameAnimUI>();
+    anim.spritesList.assign(4, std::make_shared<Sprite>());
+    anim.stepInterval = 0.15f;
+    o.SetActive(true);
+    world.clock().ambientFrame = false;
+    Run(5);
+    EXPECT_EQ(anim.curFrame, 0);
+    world.clock().ambientFrame = true;
+    Run(1);
+    EXPECT_EQ(anim.curFrame, 1) << "the time since the last ambient frame has passed for it";
+    anim.repeatCount = 3;
+    world.clock().ambientFrame = false;
+    Run(2);
+    EXPECT_EQ(anim.curFrame, 2);
+}
+
 TEST_F(FrameAnimTest, AnEmptyFrameListIsReportedAndStaysIdle) {
     test::ExpectErrors errors;
     Object& o = world.CreateObject("empty", nullptr, true);

@@ -141,10 +141,9 @@ TEST_F(SkeletonTest, QueuedClipsFollowInOrderAfterLoopsAndDelays) {
     EXPECT_EQ(skeleton().CurrentClip(), "step");
 }
 
-// Ambient loops move on ambient frames alone, by all the time since the last; a clip that ends
+// Loops alone move on ambient frames alone, by all the time since the last; a clip that ends
 // plays on every frame.
-TEST_F(SkeletonTest, AmbientLoopsMoveOnAmbientFramesAloneAndAClipThatEndsOnEveryFrame) {
-    skeleton().ambientLoops = true;
+TEST_F(SkeletonTest, LoopsMoveOnAmbientFramesAloneAndAClipThatEndsOnEveryFrame) {
     skeleton().Play("talk", true);
     Run(1);
     float from = skeleton().TrackTime();
@@ -455,7 +454,6 @@ TEST_F(CharacterTest, LooksAtItsTargetWithinLimits) {
 TEST_F(CharacterTest, ItBlinksOnAmbientFramesWhileItsSkeletonMovesOnThem) {
     auto& model = Model(3);
     model.blinkMin = model.blinkMax = 0.5f;
-    skeleton().ambientLoops = true;
     skeleton().Play("talk", true);
     Run(1);
     world.clock().ambientFrame = false;

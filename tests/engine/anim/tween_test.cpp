@@ -196,19 +196,24 @@ TEST_F(TweenTest, AGroupPlaysTogetherOnTheObjectAndBelow) {
     EXPECT_FALSE(other.playing());
 }
 
-// An ambient tween moves on ambient frames alone, by all the real time since the last.
-TEST_F(TweenTest, AnAmbientTweenMovesOnAmbientFramesAloneAndKeepsItsPace) {
-    auto& tween = Mover();
-    tween.ambient = true;
+// An endless loop moves on ambient frames alone, by all the real time since the last; a tween
+// that ends moves on every frame.
+TEST_F(TweenTest, AnEndlessLoopMovesOnAmbientFramesAloneAndKeepsItsPace) {
+    auto& tween = Mover(10);
+    tween.loop = TweenLoop::Restart;
     Run(1);
-    EXPECT_NEAR(X(), 1, 1e-4);
+    EXPECT_NEAR(X(), 0.1, 1e-4);
     world.clock().ambientFrame = false;
     world.clock().timeScale = 0;  // real time goes on while the game is paused
     Run(3);
-    EXPECT_NEAR(X(), 1, 1e-4);
+    EXPECT_NEAR(X(), 0.1, 1e-4);
     world.clock().ambientFrame = true;
     Run(1);
-    EXPECT_NEAR(X(), 5, 1e-4);
+    EXPECT_NEAR(X(), 0.5, 1e-4);
+    tween.cycles = 1;
+    world.clock().ambientFrame = false;
+    Run(1);
+    EXPECT_NEAR(X(), 0.6, 1e-4);
 }
 
 // A tween that begins says so, for the window's frame loop to take after the step: played,
