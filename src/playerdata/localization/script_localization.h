@@ -276,6 +276,7 @@
     X(guide_pick_no_kao_hu)             \
     X(guide_pick_double_coin)           \
     X(guide_pick_auto_send)             \
+    X(guide_open_first_store)           \
     X(level_conditon_no_abandon_tips)   \
     X(level_conditon_no_kao_hu_tips)    \
     X(level_conditon_no_timeout_tips)   \
