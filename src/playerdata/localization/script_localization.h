@@ -346,6 +346,7 @@
     X(unlock_store_stars_count_tips)    \
     X(unlock_store_success)             \
     X(upgrage_max_level)                \
+    X(upgrade_opens_on_win)             \
     X(day)                              \
     X(left)                             \
     X(minute)                           \
