@@ -53,6 +53,115 @@ float UIOverlay::RowOf(int anchor) {
     return 0.5f;
 }
 
+namespace {
+
+constexpr std::string_view kTailDown = "tail_down", kTailUp = "tail_up", kTailRight = "tail_right",
+                           kTailLeft = "tail_left";
+// How far a tail's point reaches past the tip's rectangle, above, below and
+// to either side (the body's shade makes its lower edge deeper), and a gap to
+// the target.
+constexpr float kReachAbove = 16, kReachBelow = 22, kReachRight = 20, kReachLeft = 22, kGap = 4;
+// The tail keeps this far from the body's rounded ends, along its long and its short edges.
+constexpr float kTailFromEnd = 40, kTailFromSideEnd = 30;
+// The band along the screen's top that holds the money or the level's goals:
+// a tip that would reach into it hangs below its target instead.
+constexpr float kTopBand = 100;
+// The notice's distance from the screen's lower edge, in the tip's units.
+constexpr float kNoticeMargin = 6;
+// How far apart, in pixels, the places are that a tip tries as it slides.
+constexpr float kSlideStep = 6;
+
+// The target's rectangle in screen pixels (from the top left), if it has one on a canvas.
+std::optional<PixelBox> TargetBox(const engine::Object& target) {
+    const engine::RectTransform* box = target.rect();
+    const auto* canvas = target.GetInParent<engine::Canvas>();
+    if (!box || !canvas) return std::nullopt;
+    glm::vec2 low(std::numeric_limits<float>::max()), high(std::numeric_limits<float>::lowest());
+    for (const glm::vec3& corner : box->WorldCorners()) {
+        glm::vec2 pixel = canvas->WorldToScreen(glm::vec2(corner));
+        low = glm::min(low, pixel);
+        high = glm::max(high, pixel);
+    }
+    return PixelBox{low, high};
+}
+
+// Screen pixels per unit of the tip's parent.
+float PixelsPerUnit(const engine::Object& parent) {
+    float units =
+        glm::length(engine::ScreenToLocal(parent, {0, 100}) - engine::ScreenToLocal(parent, {0, 0}));
+    return units > 0 ? 100 / units : 1;
+}
+
+float Overlap(const PixelBox& a, const PixelBox& b) {
+    glm::vec2 span = glm::min(a.high, b.high) - glm::max(a.low, b.low);
+    return span.x > 0 && span.y > 0 ? span.x * span.y : 0;
+}
+
+// What a tip standing on `box` hides of what is to be kept in sight: what
+// must be seen counts far above the rest.
+float Hidden(const PixelBox& box, const InSight& seen) {
+    float hidden = 0;
+    for (const PixelBox& each : seen.must) hidden += 1000 * Overlap(box, each);
+    for (const PixelBox& each : seen.rather) hidden += Overlap(box, each);
+    return hidden;
+}
+
+// The sides of a target a tip may stand on, each with its tail.
+enum class Side { Above, Below, Right, Left };
+
+struct Spot {
+    PixelBox box;  // the tip's, on the screen
+    Side side = Side::Above;
+    float hidden = 0;
+};
+
+// Where on `side` of `target` a tip of `size` pixels stands, whole on the
+// screen and under the top band: just clear of the target by its tail's
+// reach, and along the side as far as the tail still reaches the target's
+// middle, the first place from that middle out that hides nothing of `seen`,
+// else the one that hides the least. None where it does not fit.
+std::optional<Spot> BestOnSide(Side side, const PixelBox& target, glm::vec2 size, float perUnit,
+                               const InSight& seen) {
+    const glm::vec2 screen(engine::ScreenSize());
+    const glm::vec2 middle = (target.low + target.high) / 2.0f;
+    const bool upright = side == Side::Above || side == Side::Below;
+    const int along = upright ? 0 : 1, across = 1 - along;
+    const float top = kTopBand * perUnit;
+    glm::vec2 centre(0);
+    switch (side) {
+        case Side::Above: centre.y = target.low.y - (kReachAbove + kGap) * perUnit - size.y / 2; break;
+        case Side::Below: centre.y = target.high.y + (kReachBelow + kGap) * perUnit + size.y / 2; break;
+        case Side::Right: centre.x = target.high.x + (kReachRight + kGap) * perUnit + size.x / 2; break;
+        case Side::Left: centre.x = target.low.x - (kReachLeft + kGap) * perUnit - size.x / 2; break;
+    }
+    const float acrossLow = across == 1 ? top : 0;
+    if (centre[across] - size[across] / 2 < acrossLow - 0.5f ||
+        centre[across] + size[across] / 2 > screen[across] + 0.5f)
+        return std::nullopt;
+    const float lowest = (along == 1 ? top : 0) + size[along] / 2, highest = screen[along] - size[along] / 2;
+    if (lowest > highest) return std::nullopt;
+    const float room = std::max(
+        (upright ? size.x / 2 - kTailFromEnd * perUnit : size.y / 2 - kTailFromSideEnd * perUnit), 0.0f);
+    const float wanted = std::clamp(middle[along], lowest, highest);
+    const float from = std::clamp(middle[along] - room, lowest, wanted);
+    const float to = std::clamp(middle[along] + room, wanted, highest);
+    std::optional<Spot> best;
+    // From the wanted place out, one way and then the other.
+    for (float offset = 0; wanted - offset >= from || wanted + offset <= to; offset += kSlideStep) {
+        for (float at : {wanted + offset, wanted - offset}) {
+            if (at < from || at > to) continue;
+            centre[along] = at;
+            Spot spot{{centre - size / 2.0f, centre + size / 2.0f}, side, 0};
+            spot.hidden = Hidden(spot.box, seen);
+            if (!best || spot.hidden < best->hidden) best = spot;
+            if (spot.hidden <= 0) return best;
+        }
+    }
+    return best;
+}
+
+}  // namespace
+
 void UIOverlay::ShowCommonTips(std::string_view text, int anchor, float duration) {
     // Placed in screen pixels: the stages draw their canvases straight to the
     // screen, most of them with no camera at all.
@@ -62,6 +171,29 @@ void UIOverlay::ShowCommonTips(std::string_view text, int anchor, float duration
     // NOLINTNEXTLINE(bugprone-integer-division): the tooltip centres on a whole pixel
     glm::vec2 point{float(pixels.x / 2), float(pixels.y) - fromBottom};
     int code = anchor >= 0 && anchor <= 8 ? anchor : int(engine::Alignment::MiddleCenter);
+    engine::Tooltip* tips = simpleTips_.get();
+    engine::Object* parent = tips ? tips->object().parent() : nullptr;
+    InSight seen = ToKeepInSight();
+    seen.rather.clear();  // a tip in a row stands in no one's way but the customers'
+    if (parent && tips->rect() && !seen.must.empty()) {
+        // Up or down, the nearest place that covers none of what must be seen, under the top band.
+        float perUnit = PixelsPerUnit(*parent);
+        glm::vec2 size = tips->rect()->size() * perUnit;
+        float top = point.y - size.y * engine::AlignmentFraction(engine::Alignment(code), 1);
+        for (float offset = 0; offset < float(pixels.y); offset += kSlideStep) {
+            bool found = false;
+            for (float move : {offset, -offset}) {
+                PixelBox box{{point.x - size.x / 2, top + move}, {point.x + size.x / 2, top + move + size.y}};
+                if (box.low.y < kTopBand * perUnit || box.high.y > float(pixels.y)) continue;
+                if (Hidden(box, seen) <= 0) {
+                    point.y += move;
+                    found = true;
+                    break;
+                }
+            }
+            if (found) break;
+        }
+    }
     ShowAt(text, point, engine::Alignment(code), duration);
 }
 
@@ -77,45 +209,8 @@ void UIOverlay::ShowTipOver(std::string_view text, const engine::Object& place) 
     ShowAt(text, canvas->WorldToScreen(glm::vec2(centre)), engine::Alignment::MiddleCenter, kTipSeconds);
 }
 
-namespace {
-
-constexpr std::string_view kTailDown = "tail_down", kTailUp = "tail_up";
-// How far a tail's point reaches past the tip's rectangle, above and below
-// (the body's shade makes its lower edge deeper), and a gap to the target.
-constexpr float kReachAbove = 16, kReachBelow = 22, kGap = 4;
-// The tail keeps this far from the body's rounded ends.
-constexpr float kTailFromEnd = 40;
-// The band along the screen's top that holds the money or the level's goals:
-// a tip that would reach into it hangs below its target instead.
-constexpr float kTopBand = 100;
-// The notice's distance from the screen's lower edge, in the tip's units.
-constexpr float kNoticeMargin = 6;
-
-// The target's rectangle in screen pixels (from the top left), if it has one on a canvas.
-std::optional<std::pair<glm::vec2, glm::vec2>> ScreenBox(const engine::Object& target) {
-    const engine::RectTransform* box = target.rect();
-    const auto* canvas = target.GetInParent<engine::Canvas>();
-    if (!box || !canvas) return std::nullopt;
-    glm::vec2 low(std::numeric_limits<float>::max()), high(std::numeric_limits<float>::lowest());
-    for (const glm::vec3& corner : box->WorldCorners()) {
-        glm::vec2 pixel = canvas->WorldToScreen(glm::vec2(corner));
-        low = glm::min(low, pixel);
-        high = glm::max(high, pixel);
-    }
-    return std::make_pair(low, high);
-}
-
-// Screen pixels per unit of the tip's parent.
-float PixelsPerUnit(const engine::Object& parent) {
-    float units =
-        glm::length(engine::ScreenToLocal(parent, {0, 100}) - engine::ScreenToLocal(parent, {0, 0}));
-    return units > 0 ? 100 / units : 1;
-}
-
-}  // namespace
-
 void UIOverlay::ShowTipAt(std::string_view text, const engine::Object& target) {
-    auto box = ScreenBox(target);
+    auto box = TargetBox(target);
     engine::Tooltip* tips = simpleTips_.get();
     engine::Object* parent = tips ? tips->object().parent() : nullptr;
     if (!box || !parent || !tips->rect()) {
@@ -123,24 +218,41 @@ void UIOverlay::ShowTipAt(std::string_view text, const engine::Object& target) {
         return;
     }
     float perUnit = PixelsPerUnit(*parent);
-    float height = tips->rect()->size().y * perUnit;
-    float x = (box->first.x + box->second.x) / 2;
-    float aboveAt = box->first.y - (kReachAbove + kGap) * perUnit;
-    float belowAt = box->second.y + (kReachBelow + kGap) * perUnit;
+    glm::vec2 size = tips->rect()->size() * perUnit;
+    InSight seen = ToKeepInSight();
+    seen.must.push_back(*box);
     // Over what lies low on the screen, under what lies high, where a tip
-    // above would cover a title or a close button; and never into the top band.
+    // above would cover a title or a close button.
     float screenHeight = float(engine::ScreenSize().y);
-    bool high = (box->first.y + box->second.y) / 2 < screenHeight / 3 && belowAt + height <= screenHeight;
-    bool above = !high && aboveAt - height >= kTopBand * perUnit;
-    glm::vec2 point = above ? glm::vec2(x, aboveAt) : glm::vec2(x, belowAt);
-    if (!ShowAt(text, point, above ? engine::Alignment::LowerCenter : engine::Alignment::UpperCenter,
-                kTipSeconds))
+    bool high = (box->low.y + box->high.y) / 2 < screenHeight / 3;
+    Side first = high ? Side::Below : Side::Above, last = high ? Side::Above : Side::Below;
+    std::optional<Spot> best;
+    for (Side side : {first, last, Side::Right, Side::Left}) {
+        auto spot = BestOnSide(side, *box, size, perUnit, seen);
+        if (spot && (!best || spot->hidden < best->hidden)) best = spot;
+        if (best && best->hidden <= 0) break;
+    }
+    if (!best) {
+        // Nowhere whole on the screen: under the target, and the tooltip slides it on.
+        glm::vec2 centre{(box->low.x + box->high.x) / 2,
+                         box->high.y + (kReachBelow + kGap) * perUnit + size.y / 2};
+        best = Spot{{centre - size / 2.0f, centre + size / 2.0f}, Side::Below, 0};
+    }
+    if (!ShowAt(text, (best->box.low + best->box.high) / 2.0f, engine::Alignment::MiddleCenter, kTipSeconds))
         return;
-    // The tip may have slid along to stay on the screen: the tail follows the target.
-    float centre = tips->transform().localPosition().x;
-    float aim = engine::ScreenToLocal(*parent, {x, point.y}).x;
-    float reach = std::max(tips->rect()->size().x / 2 - kTailFromEnd, 0.0f);
-    ShowTail(above ? kTailDown : kTailUp, std::clamp(aim - centre, -reach, reach));
+    // The tip may have slid to stay on the screen: its tail points at the
+    // target's middle from the edge facing it, as far along as it may go.
+    glm::vec2 aim = engine::ScreenToLocal(*parent, (box->low + box->high) / 2.0f);
+    glm::vec3 at = tips->transform().localPosition();
+    bool upright = best->side == Side::Above || best->side == Side::Below;
+    float reach = std::max(
+        upright ? tips->rect()->size().x / 2 - kTailFromEnd : tips->rect()->size().y / 2 - kTailFromSideEnd,
+        0.0f);
+    std::string_view tail = best->side == Side::Above   ? kTailDown
+                            : best->side == Side::Below ? kTailUp
+                            : best->side == Side::Right ? kTailLeft
+                                                        : kTailRight;
+    ShowTail(tail, std::clamp(upright ? aim.x - at.x : aim.y - at.y, -reach, reach));
 }
 
 void UIOverlay::ShowNotice(std::string_view text, float seconds) {
@@ -168,19 +280,37 @@ bool UIOverlay::ShowAt(std::string_view text, glm::vec2 point, engine::Alignment
     return true;
 }
 
-void UIOverlay::ShowTail(std::string_view name, float x) {
+void UIOverlay::ShowTail(std::string_view name, float along) {
     if (!simpleTips_) return;
-    for (std::string_view each : {kTailDown, kTailUp}) {
+    for (std::string_view each : {kTailDown, kTailUp, kTailRight, kTailLeft}) {
         engine::Object* tail = simpleTips_->object().Find(each);
         if (!tail) continue;
         tail->SetActive(each == name);
-        if (each == name && tail->rect())
-            tail->rect()->SetAnchoredPosition({x, tail->rect()->anchoredPosition().y});
+        if (each != name || !tail->rect()) continue;
+        glm::vec2 at = tail->rect()->anchoredPosition();
+        if (each == kTailDown || each == kTailUp)
+            at.x = along;
+        else
+            at.y = along;
+        tail->rect()->SetAnchoredPosition(at);
     }
 }
 
 void UIOverlay::HideCommonTips() {
     if (simpleTips_) simpleTips_->Hide();
 }
+
+void UIOverlay::KeepInSight(const void* owner, std::function<InSight()> source) {
+    inSightOwner_ = owner;
+    inSight_ = std::move(source);
+}
+
+void UIOverlay::StopKeepingInSight(const void* owner) {
+    if (owner != inSightOwner_) return;
+    inSightOwner_ = nullptr;
+    inSight_ = nullptr;
+}
+
+InSight UIOverlay::ToKeepInSight() const { return inSight_ ? inSight_() : InSight{}; }
 
 }  // namespace framework::ui

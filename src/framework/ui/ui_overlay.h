@@ -8,9 +8,25 @@
 #include "engine/ui/layout_group.h"
 #include "engine/ui/tooltip.h"
 
+#include <glm/vec2.hpp>
+
+#include <functional>
 #include <string_view>
+#include <vector>
 
 namespace framework::ui {
+
+// A box on the screen, in pixels from the top left.
+struct PixelBox {
+    glm::vec2 low, high;
+};
+
+// What a tip should leave in sight: what it must not cover (the faces and
+// order bubbles at a kitchen's counter, what was tapped), and what it covers
+// only where no better place is left (what the player taps in the kitchen).
+struct InSight {
+    std::vector<PixelBox> must, rather;
+};
 
 class UIOverlay {
 public:
@@ -35,7 +51,8 @@ public:
     // The anchor code of the middle row, where most tips go.
     static constexpr int kMiddleRow = int(engine::Alignment::MiddleCenter);
 
-    // Shows `text` for `duration` seconds at the row of the anchor code.
+    // Shows `text` for `duration` seconds at the row of the anchor code, or
+    // as near it, up or down, as it covers nothing it must keep in sight.
     void ShowCommonTips(std::string_view text, int anchor, float duration);
     // Shows `text` in the middle row for the usual time.
     void ShowTip(std::string_view text) { ShowCommonTips(text, kMiddleRow, kTipSeconds); }
@@ -46,7 +63,10 @@ public:
     // Shows `text` for the usual time beside `target`, what the player tapped,
     // with the tail pointing at it: above it, or below it when it lies in the
     // screen's upper third or a tip above would reach into the band along the
-    // top. A target on no canvas falls back to the middle row.
+    // top. Where that covers what is to be kept in sight, the tip slides
+    // along, or stands on the target's other side, or right or left of it,
+    // whichever first covers none of it, else the least. A target on no
+    // canvas falls back to the middle row.
     void ShowTipAt(std::string_view text, const engine::Object& target);
     // Shows `text` for `seconds` on the screen's lower edge, for news that
     // comes of no tap (a finished task or achievement): there it covers the
@@ -55,19 +75,27 @@ public:
     void ShowNotice(std::string_view text, float seconds);
     void HideCommonTips();
 
+    // While set, by a kitchen for as long as it runs, every tip but the
+    // notice keeps what `source` names in sight. Only `owner` clears its own.
+    void KeepInSight(const void* owner, std::function<InSight()> source);
+    void StopKeepingInSight(const void* owner);
+
     // The fraction of the screen height, from the bottom, of an anchor code's row.
     static float RowOf(int anchor);
 
 private:
     // Shows `text` with the tip's `anchor` on the screen pixel `point`, without a tail.
     bool ShowAt(std::string_view text, glm::vec2 point, engine::Alignment anchor, float duration);
-    // Shows the tail named `name` (none for an empty name) at `x` along the tip's edge.
-    void ShowTail(std::string_view name, float x);
+    // Shows the tail named `name` (none for an empty name) at `along` the tip's edge.
+    void ShowTail(std::string_view name, float along);
+    InSight ToKeepInSight() const;
 
     engine::Ref<engine::Canvas> topCanvas_;
     engine::Ref<engine::Tooltip> simpleTips_;
     engine::Ref<engine::Component> imageTips_;
     bool loading_ = false;
+    const void* inSightOwner_ = nullptr;
+    std::function<InSight()> inSight_;
 };
 
 }  // namespace framework::ui

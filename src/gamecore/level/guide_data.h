@@ -15,7 +15,7 @@ namespace gamecore {
 // The touch that ends a step; None lets any touch anywhere end it.
 NAMED_ENUM(GuideEventType, int, None = 0, Tap = 1, DoubleTap = 2, Up = 3, Click = 4, Submit = 5)
 
-enum class TipsPlace { AtTipsPos, AboveTarget, BelowTarget };
+enum class TipsPlace { AtTipsPos, AboveTarget, BelowTarget, RightOfTarget };
 
 struct GuideData {
     int id = 0;  // level number x 1000 + step, or one of the fixed menu ids; names the done flag
@@ -30,8 +30,8 @@ struct GuideData {
     GuideEventType eventType = GuideEventType::None;
     std::string tips;  // empty hides the tip board
     glm::vec3 tipsPos{0};
-    // The board stands at `tipsPos`, or just above or below the target,
-    // wherever the target lies when the step shows (a pop-up may still be
+    // The board stands at `tipsPos`, or just above, below or right of the
+    // target, wherever the target lies when the step shows (a pop-up may still be
     // moving in when it asks for the step); `tipsPos` then moves it from there.
     TipsPlace tipsPlace = TipsPlace::AtTipsPos;
     bool isPointToLeft = true;

@@ -4,6 +4,7 @@
 #include "gamecore/level/game_level.h"
 #include "gamecore/level/stores.h"
 #include "gameplay/customers/customer.h"
+#include "gameplay/customers/kitchen_in_sight.h"
 #include "gameplay/customers/template_loading.h"
 #include "gameplay/kit/sound.h"
 #include "gameplay/running/game_logic.h"
@@ -76,6 +77,8 @@ void CustomerMgr::Init() {
 void CustomerMgr::OnStart() {
     if (current() != this) return;
     engine::Ref<CustomerMgr> self(this);
+    framework::ui::UIOverlay::Instance().KeepInSight(
+        this, [self] { return self ? KitchenInSight(*self) : framework::ui::InSight{}; });
     AddHandler(gamecore::GameEvent::NPC_Exit_Finished, [self](const gamecore::EventPayload& payload) {
         return self && self->OnNpcExitFinished(payload);
     });
@@ -100,6 +103,7 @@ void CustomerMgr::OnStart() {
 void CustomerMgr::OnDestroy() {
     GameEventBehaviour::OnDestroy();
     CancelInvokes();
+    framework::ui::UIOverlay::Instance().StopKeepingInSight(this);
 }
 
 void CustomerMgr::LoadConditions() {

@@ -3,7 +3,8 @@
 // chapter is still unread, then, once the goals are on screen, an ordinary
 // customer in a free seat every `customerInterval` seconds until the level
 // ends. Customers of a kind already at the counter are avoided, and over a
-// level the kinds come about equally often.
+// level the kinds come about equally often. While it runs, the tips shown
+// over the kitchen keep its customers' faces and bubbles in sight.
 
 #include "gamecore/bus/game_event_behaviour.h"
 #include "gamecore/level/level_numbers.h"

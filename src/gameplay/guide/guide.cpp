@@ -204,9 +204,10 @@ float Guide::FitBoardToTip() {
 // target beside it steps back off it, so that the target shows whole.
 void Guide::PlaceBoard(float widened) {
     glm::vec3 at = guideData_->tipsPos;
-    if (guideData_->tipsPlace != gamecore::TipsPlace::AtTipsPos)
-        at += BesideTarget(guideData_->tipsPlace == gamecore::TipsPlace::AboveTarget);
+    if (guideData_->tipsPlace != gamecore::TipsPlace::AtTipsPos) at += BesideTarget(guideData_->tipsPlace);
     tipsBoard->transform().SetLocalPosition(at);
+    // A board beside the target stands clear of it at its own width already.
+    if (guideData_->tipsPlace == gamecore::TipsPlace::RightOfTarget) return;
     glm::vec2 corners[4];
     engine::RectTransform* board = tipsBoard->object().rect();
     if (!board || !TargetCorners(tipsBoard->object(), corners)) return;
@@ -224,15 +225,25 @@ void Guide::PlaceBoard(float widened) {
     tipsBoard->transform().SetLocalPosition(at);
 }
 
-glm::vec3 Guide::BesideTarget(bool above) const {
+glm::vec3 Guide::BesideTarget(gamecore::TipsPlace place) const {
     engine::Transform* onto = tipsBoard->transform().parent();
     engine::RectTransform* board = tipsBoard->object().rect();
     glm::vec2 corners[4];
     if (!onto || !board || !TargetCorners(onto->object(), corners)) return glm::vec3(0);
-    float middle = (corners[0].x + corners[1].x + corners[2].x + corners[3].x) / 4;
-    float away = kBesideTarget + board->size().y / 2;
-    if (!above) return {middle, std::min({corners[0].y, corners[1].y, corners[2].y, corners[3].y}) - away, 0};
-    return {middle, std::max({corners[0].y, corners[1].y, corners[2].y, corners[3].y}) + away, 0};
+    glm::vec2 low = corners[0], high = corners[0];
+    for (const glm::vec2& corner : corners) {
+        low = glm::min(low, corner);
+        high = glm::max(high, corner);
+    }
+    glm::vec2 middle = (low + high) / 2.0f;
+    glm::vec2 away = glm::vec2(kBesideTarget) + board->size() / 2.0f;
+    switch (place) {
+        case gamecore::TipsPlace::AboveTarget: return {middle.x, high.y + away.y, 0};
+        case gamecore::TipsPlace::BelowTarget: return {middle.x, low.y - away.y, 0};
+        case gamecore::TipsPlace::RightOfTarget: return {high.x + away.x, middle.y, 0};
+        case gamecore::TipsPlace::AtTipsPos: break;
+    }
+    return glm::vec3(0);
 }
 
 engine::Routine Guide::Go(std::shared_ptr<gamecore::GuideData> data) {

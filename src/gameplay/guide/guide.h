@@ -85,8 +85,9 @@ private:
     bool MeasureSecond(glm::vec2& centre, float& radius) const;
     // The target's corners in the local units of `onto`; false without a target.
     bool TargetCorners(const engine::Object& onto, glm::vec2 (&corners)[4]) const;
-    // Where the board's middle stands just above or below the target, in the board's parent's units.
-    glm::vec3 BesideTarget(bool above) const;
+    // Where the board's middle stands just above, below or right of the
+    // target, in the board's parent's units.
+    glm::vec3 BesideTarget(gamecore::TipsPlace place) const;
     void PlaceTail();
     // Returns how much wider than the template's the board became.
     float FitBoardToTip();

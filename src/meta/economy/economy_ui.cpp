@@ -45,6 +45,13 @@ std::string Term(std::string_view term) {
     return terms ? terms->Text(term) : std::string();
 }
 
+std::string TermWithLevel(std::string_view term, std::string_view level) {
+    std::string text = Term(term);
+    constexpr std::string_view kLevel = "{level}";
+    if (size_t at = text.find(kLevel); at != std::string::npos) text.replace(at, kLevel.size(), level);
+    return text;
+}
+
 void Tip(std::string_view text, int anchor, float seconds) {
     if (text.empty()) return;
     framework::ui::UIOverlay::Instance().ShowCommonTips(text, anchor, seconds);

@@ -27,6 +27,8 @@ void SetText(const engine::Ref<engine::Text>& label, std::string text);
 
 // The term's text in the player's language (empty while no language is loaded).
 std::string Term(std::string_view term);
+// The same with the level's title, "1-4", in place of its "{level}".
+std::string TermWithLevel(std::string_view term, std::string_view level);
 // A refused tap: the tip at the middle of the screen for 2.6 seconds.
 void RefuseTip(std::string_view term);
 // A refused tap on `tapped`: the tip beside it, pointing at it, for 2.6 seconds.

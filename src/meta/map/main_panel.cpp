@@ -413,7 +413,8 @@ void MainPanel::ShowLevelListPanel(int level) {
 
 // ---- Guides ----
 
-bool MainPanel::ShowGuide(int id, engine::Object* target, float delay, engine::Object* lit) {
+bool MainPanel::ShowGuide(int id, engine::Object* target, float delay, engine::Object* lit,
+                          std::string_view tip, gamecore::TipsPlace place) {
     if (!target) return false;
     if (MapHooks::showGuide) return MapHooks::showGuide(id, target, delay);
     if (!guideUI) return false;
@@ -422,6 +423,8 @@ bool MainPanel::ShowGuide(int id, engine::Object* target, float delay, engine::O
     step->target = engine::Ref<engine::Object>(target);
     step->lit = engine::Ref<engine::Object>(lit);
     step->eventType = gamecore::GuideEventType::Click;
+    if (!tip.empty()) step->tips = Term(tip);
+    step->tipsPlace = place;
     step->isForceGuide = true;
     // The first game's step is marked done by the tap that starts the first level.
     step->isAutoSaveData = id != kGuideFirstGame;
@@ -455,9 +458,11 @@ bool MainPanel::OnCheckGuideFirstGame() {
     if (GuideDone(kGuideFirstGame) || !jianBingBtn || !jianBingBtn->tapArea) return false;
     opened.push_back("first_game_guide");
     // The light takes in the whole stall with its name plank; a circle as wide
-    // as the tap area would leave the plank's lower corners in the dark.
-    return ShowGuide(kGuideFirstGame, &jianBingBtn->tapArea->object(), 0,
-                     jianBingBtn->object().Find("drawn"));
+    // as the tap area would leave the plank's lower corners in the dark. The
+    // words stand right of it, over the street's locked stalls, since the
+    // stall stands at the street's left end on every screen.
+    return ShowGuide(kGuideFirstGame, &jianBingBtn->tapArea->object(), 0, jianBingBtn->object().Find("drawn"),
+                     "guide_open_first_store", gamecore::TipsPlace::RightOfTarget);
 }
 
 // ---- Free diamonds ----

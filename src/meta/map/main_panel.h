@@ -11,6 +11,7 @@
 #include "shell/app/shell_hooks.h"
 
 #include "gamecore/bus/game_event_behaviour.h"
+#include "gamecore/level/guide_data.h"
 #include "gameplay/guide/guide_in_normal_ui.h"
 
 #include "engine/scene/routine.h"
@@ -18,6 +19,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace meta::map {
@@ -88,8 +90,11 @@ protected:
 
 private:
     void InitUI();
-    // `lit`, when given, is what the spotlight holds whole in place of the target's width.
-    bool ShowGuide(int id, engine::Object* target, float delay, engine::Object* lit = nullptr);
+    // `lit`, when given, is what the spotlight holds whole in place of the
+    // target's width; the term `tip`, when given, says what the tap does on a
+    // board at `place`.
+    bool ShowGuide(int id, engine::Object* target, float delay, engine::Object* lit = nullptr,
+                   std::string_view tip = {}, gamecore::TipsPlace place = gamecore::TipsPlace::AtTipsPos);
     engine::Routine HandleEntryProcess();
     engine::Routine RemoveEntryCover();
     engine::Routine PlayLaunchStory();

@@ -42,10 +42,7 @@ bool LevelPassed(LevelNumber level) { return UserDataMgr::Instance().GetLevelSta
 
 // A store that cannot be bought yet says which level opens it, at the store.
 void RefuseUntilPassed(LevelNumber level, const engine::Object& tapped) {
-    std::string text = Term("tips_unlock_pre_store");
-    constexpr std::string_view kLevel = "{level}";
-    if (size_t at = text.find(kLevel); at != std::string::npos)
-        text.replace(at, kLevel.size(), gamecore::LevelTitle(level));
+    std::string text = TermWithLevel("tips_unlock_pre_store", gamecore::LevelTitle(level));
     framework::ui::UIOverlay::Instance().ShowTipAt(text, tapped);
     PlaySound("audio|click");
 }

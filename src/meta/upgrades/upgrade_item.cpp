@@ -75,9 +75,9 @@ void UpgradeItem::UpdateUI() {
     SetShown(maxLevel, open && top);
 }
 
-std::string UpgradeItem::OpensAt() const {
-    return Term("level_reach") + " " + unlockLevelIndex + " " + Term("level_to_unlock");
-}
+// Its own words, not the boosters' "Reach level...": an item opens once its
+// level is won, so "reach" would be false while that level stands open.
+std::string UpgradeItem::OpensAt() const { return TermWithLevel("upgrade_opens_on_win", unlockLevelIndex); }
 
 void UpgradeItem::OnClick() {
     if (type.value == 0) return;

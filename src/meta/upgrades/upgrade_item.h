@@ -58,7 +58,7 @@ public:
     void OnUpgradeBtn();
     int Grade() const;
     bool IsOpen() const;
-    // "Reach level 1-4 to unlock.": on the padlock and in the tip of a tap.
+    // "Win level 1-4 to open it.": on the padlock and in the tip of a tap.
     std::string OpensAt() const;
     // The next step's price, -1 at the top grade.
     int GetCurNeedCoin() const;

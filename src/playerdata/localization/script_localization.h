@@ -276,6 +276,7 @@
     X(guide_pick_no_kao_hu)             \
     X(guide_pick_double_coin)           \
     X(guide_pick_auto_send)             \
+    X(guide_open_first_store)           \
     X(level_conditon_no_abandon_tips)   \
     X(level_conditon_no_kao_hu_tips)    \
     X(level_conditon_no_timeout_tips)   \
@@ -345,6 +346,7 @@
     X(unlock_store_stars_count_tips)    \
     X(unlock_store_success)             \
     X(upgrage_max_level)                \
+    X(upgrade_opens_on_win)             \
     X(day)                              \
     X(left)                             \
     X(minute)                           \

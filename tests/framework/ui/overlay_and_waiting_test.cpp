@@ -145,6 +145,70 @@ TEST_F(OverlayTest, ATipAtATapPointsAtItAndOtherTipsHaveNoTail) {
     EXPECT_NEAR(tips.transform().TransformPoint({r.x, r.y, 0}).y, -375 + 6, 1);
 }
 
+// Where a kitchen asks for faces to stay in sight, a tip at a tap slides
+// along above its target, or goes under it, or beside it when under it lies
+// what the player taps, whichever first covers none of the faces; a tip in
+// the middle row moves off them. Only the one that asked stops it.
+TEST_F(OverlayTest, ATipKeepsWhatItIsAskedToInSight) {
+    overlay.SimpleTips();
+    Frames(2);
+    overlay.TopCanvas()->FitScreen();  // 1334 x 750 pixels and units, y down on the screen
+    engine::Tooltip& tips = *overlay.SimpleTips();
+    engine::Object& dish = world.CreateObject("dish", &overlay.TopCanvas()->object(), true);
+    dish.rect()->SetSizeDelta({80, 60});
+    dish.rect()->SetAnchoredPosition({-300, -40});  // on the screen: 297..377 across, 385..445 down
+    auto shown = [&] {
+        glm::vec4 r = tips.rect()->rect();
+        glm::vec3 low = tips.transform().TransformPoint({r.x, r.y, 0});
+        glm::vec3 high = tips.transform().TransformPoint({r.x + r.z, r.y + r.w, 0});
+        return PixelBox{{low.x + 667, 375 - high.y}, {high.x + 667, 375 - low.y}};
+    };
+    auto apart = [](const PixelBox& a, const PixelBox& b) {
+        return a.high.x <= b.low.x || b.high.x <= a.low.x || a.high.y <= b.low.y || b.high.y <= a.low.y;
+    };
+    auto tail = [&] {
+        for (const char* name : {"tail_down", "tail_up", "tail_right", "tail_left"})
+            if (tips.object().Find(name)->activeSelf()) return std::string(name);
+        return std::string();
+    };
+    const PixelBox face{{40, 250}, {200, 340}}, row{{0, 240}, {1334, 340}}, griddle{{250, 450}, {700, 600}};
+    struct Case {
+        const char* what;
+        InSight seen;
+        std::string tail;
+    };
+    const Case cases[] = {
+        {"a face over the dish's left: the tip slides right above it", {{face}, {}}, "tail_down"},
+        {"faces all along the row: under the dish", {{row}, {}}, "tail_up"},
+        {"and a griddle under it: beside it", {{row}, {griddle}}, "tail_left"},
+    };
+    int owner = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        overlay.KeepInSight(&owner, [&c] { return c.seen; });
+        overlay.ShowTipAt("Nobody wants this one now", dish);
+        ASSERT_TRUE(tips.shown());
+        EXPECT_EQ(tail(), c.tail);
+        for (const PixelBox& each : c.seen.must) EXPECT_TRUE(apart(shown(), each));
+        EXPECT_TRUE(apart(shown(), PixelBox{{297, 385}, {377, 445}})) << "the tip covers the dish";
+        engine::Object& pointer = *tips.object().Find(c.tail);
+        glm::vec2 at(pointer.transform().position());
+        if (c.tail == "tail_left")
+            EXPECT_NEAR(at.y, -40, 1) << "the tail points at the dish";
+        else
+            EXPECT_NEAR(at.x, -300, 1) << "the tail points at the dish";
+    }
+    overlay.ShowTip("Not enough cakes.");
+    EXPECT_TRUE(apart(shown(), row)) << "the middle row's tip stays on the faces";
+    int stranger = 0;
+    overlay.StopKeepingInSight(&stranger);
+    overlay.ShowTip("Not enough cakes.");
+    EXPECT_TRUE(apart(shown(), row)) << "one that did not ask stopped it";
+    overlay.StopKeepingInSight(&owner);
+    overlay.ShowTip("Not enough cakes.");
+    EXPECT_NEAR(tips.transform().position().y, 0, 1) << "back in the middle row";
+}
+
 class WaitingTest : public test::UiWorld {
 protected:
     void SetUp() override {

@@ -287,9 +287,9 @@ TEST_F(GuideOverlay, AStepWaitsWhileAVisitorTalksAndShowsOnceTheKitchenCooksAgai
     EXPECT_EQ(finished, 2);
 }
 
-// A menu's step asks for its board over the target wherever the target
+// A menu's step asks for its board beside the target wherever the target
 // stands once the step shows, as a pop-up that is still moving in cannot say.
-TEST_F(GuideOverlay, ABoardAskedOverItsTargetStandsJustAboveItWhereverItMoved) {
+TEST_F(GuideOverlay, ABoardAskedBesideItsTargetStandsJustByItWhereverItMoved) {
     auto step = Step(GuideEventType::Click, true);
     step->tips = "Spend your coins on upgrades";
     step->tipsPlace = gamecore::TipsPlace::AboveTarget;
@@ -312,6 +312,17 @@ TEST_F(GuideOverlay, ABoardAskedOverItsTargetStandsJustAboveItWhereverItMoved) {
     Notify(under);
     Frame();
     EXPECT_FLOAT_EQ(tip->transform().localPosition().y, 40 - 50 - away);
+
+    // Right of it, level with its middle and as far past its right edge.
+    overlay->SetActive(false);
+    auto beside = Step(GuideEventType::Click, true);
+    beside->tips = "Tap your stall";
+    beside->tipsPlace = gamecore::TipsPlace::RightOfTarget;
+    Notify(beside);
+    Frame();
+    at = tip->transform().localPosition();
+    EXPECT_FLOAT_EQ(at.x, -250 + 80 + gameplay::Guide::kBesideTarget + tip->rect()->size().x / 2);
+    EXPECT_FLOAT_EQ(at.y, 40);
 }
 
 TEST_F(GuideOverlay, TheSpotlightClosesInOnTheTargetAndStandsStillWhilePaused) {

@@ -17,6 +17,8 @@
 
 #include "playerdata/data/upgrade_items.h"
 
+#include "gamecore/level/level_factory.h"
+#include "gamecore/level/level_table.h"
 #include "gamecore/level/stores.h"
 
 #include <algorithm>
@@ -86,10 +88,46 @@ TEST_F(UpgradeScreens, CardsFollowTheTableAndTheRecommendationIsTheFirstCheapest
     UpgradeItem& youTiao = Card(panel, "You_Tiao");
     EXPECT_TRUE(Shown(youTiao.lockRoot.get()));
     EXPECT_FALSE(Shown(&youTiao.upgradeBtn->object()));
-    EXPECT_EQ(TextOf(youTiao.lockTxt), "Reach level 1-2 to unlock.") << "the padlock says when it opens";
+    EXPECT_EQ(TextOf(youTiao.lockTxt), "Win level 1-2 to open it.") << "the padlock says when it opens";
     Tap(youTiao.tapBtn);
-    EXPECT_EQ(Tip(), "Reach level 1-2 to unlock.");
+    EXPECT_EQ(Tip(), "Win level 1-2 to open it.");
     EXPECT_EQ(Top<UpgradePanel>(), &panel) << "a closed item opens no confirmation";
+}
+
+// A locked card's words are true: the level it names is the first whose win
+// opens the item, in every stall, and every language names that level.
+TEST_F(UpgradeScreens, ALockedCardNamesTheLevelWhoseWinOpensIt) {
+    int cards = 0;
+    for (const auto& store : gamecore::AllStores()) {
+        if (!meta::map::HasKitchen(store.number)) continue;
+        SCOPED_TRACE(store.key);
+        auto table = TableOf(store);
+        auto levels = gamecore::LevelFactory::TableOf(store);
+        ASSERT_TRUE(table && levels);
+        for (const auto& row : table->items) {
+            gamecore::UpgradeItem item = Item(row.item);
+            auto opener =
+                std::find_if(levels->rows.begin(), levels->rows.end(), [&](const gamecore::LevelRow& level) {
+                    return std::ranges::find(level.onPass.open, item) != level.onPass.open.end();
+                });
+            ASSERT_NE(opener, levels->rows.end()) << "no level opens " << row.item;
+            EXPECT_EQ(row.unlock, gamecore::LevelTitle(opener->fields.levelIndex))
+                << row.item << "'s card names another level than the one that opens it";
+            ++cards;
+        }
+    }
+    EXPECT_GT(cards, 100);
+
+    UpgradePanel& panel = OpenPanel();
+    UpgradeItem& soyMilk = Card(panel, "Dou_Jiang");
+    for (const char* language : {"zh-Hans", "zh-Hant", "ja", "ko", "en", "es", "de", "fr", "pt"}) {
+        ASSERT_TRUE(texts->SetLanguage(language));
+        soyMilk.UpdateUI();
+        std::string words = TextOf(soyMilk.lockTxt);
+        EXPECT_NE(words.find("1-4"), std::string::npos) << language << ": " << words;
+        EXPECT_EQ(words.find('{'), std::string::npos) << language << ": " << words;
+    }
+    ASSERT_TRUE(texts->SetLanguage("en"));
 }
 
 // The confirmation shows what the stations use at this grade and the next.

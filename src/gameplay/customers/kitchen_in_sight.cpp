@@ -1,0 +1,83 @@
+#include "gameplay/customers/kitchen_in_sight.h"
+
+#include "gameplay/customers/customer.h"
+#include "gameplay/customers/customer_mgr.h"
+#include "gameplay/kit/src_base.h"
+#include "gameplay/kit/tap_item.h"
+#include "gameplay/running/game_logic.h"
+
+#include "engine/anim/skeleton.h"
+#include "engine/scene/object.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/graphic.h"
+
+#include <glm/common.hpp>
+
+#include <limits>
+#include <optional>
+
+namespace gameplay {
+namespace {
+
+using framework::ui::PixelBox;
+
+// How far, in the canvas's units, a waiting customer's face and bubble move as it breathes and fidgets.
+constexpr float kStir = 10;
+
+// Widens `box` by the rectangle of `object` as the screen shows it.
+void AddRect(const engine::Object& object, const engine::Canvas& canvas, std::optional<PixelBox>& box) {
+    const engine::RectTransform* rect = object.rect();
+    if (!rect) return;
+    for (const glm::vec3& corner : rect->WorldCorners()) {
+        glm::vec2 pixel = canvas.WorldToScreen(glm::vec2(corner));
+        if (!box) box = PixelBox{pixel, pixel};
+        box->low = glm::min(box->low, pixel);
+        box->high = glm::max(box->high, pixel);
+    }
+}
+
+// The box round every picture shown under `object`.
+void AddDrawn(const engine::Object& object, const engine::Canvas& canvas, std::optional<PixelBox>& box) {
+    if (!object.activeInHierarchy()) return;
+    if (const auto* graphic = object.Get<engine::Graphic>(); graphic && graphic->enabled())
+        AddRect(object, canvas, box);
+    for (const auto& child : object.children()) AddDrawn(*child, canvas, box);
+}
+
+// What the player taps: sources, and the tap areas of cookers and plates.
+void AddTapped(const engine::Object& object, const engine::Canvas& canvas, std::vector<PixelBox>& boxes) {
+    if (!object.activeInHierarchy()) return;
+    if (object.Get<kit::SrcBase>() || object.Get<kit::TapItem>()) {
+        std::optional<PixelBox> box;
+        AddRect(object, canvas, box);
+        if (box) boxes.push_back(*box);
+    }
+    for (const auto& child : object.children()) AddTapped(*child, canvas, boxes);
+}
+
+}  // namespace
+
+framework::ui::InSight KitchenInSight(const CustomerMgr& counter) {
+    framework::ui::InSight seen;
+    const GameLogic* game = GameLogic::current();
+    const auto* canvas = counter.object().GetInParent<engine::Canvas>();
+    if (!game || game->isGameEnded || game->IsPaused() || !canvas) return seen;
+    // The pictures as the next frame shows them, with room for a face's stir while the tip stays.
+    engine::Skeleton::ShowPendingPictures();
+    const float stir = kStir * canvas->scaleFactor();
+    for (const NormalCustomer* customer : counter.Customers()) {
+        if (customer->isInExit || !customer->isOrderShowing()) continue;
+        std::optional<PixelBox> face, bubble;
+        if (customer->skeletonAnim)
+            if (const engine::Object* head = customer->skeletonAnim->object().Find("slots/head"))
+                AddDrawn(*head, *canvas, face);
+        if (customer->orderRoot) AddDrawn(customer->orderRoot->object(), *canvas, bubble);
+        for (const auto& box : {face, bubble})
+            if (box) seen.must.push_back({box->low - stir, box->high + stir});
+    }
+    if (const engine::Object* panel = counter.object().parent())
+        if (const engine::Object* kitchen = panel->Find("kitchen")) AddTapped(*kitchen, *canvas, seen.rather);
+    return seen;
+}
+
+}  // namespace gameplay

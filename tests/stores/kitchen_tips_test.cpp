@@ -1,0 +1,141 @@
+// A tip over a kitchen in play keeps the counter in sight: with a customer
+// waiting at every seat, a tip about anything the player taps in the kitchen
+// (a source, a cooker, a plate) points at it from where it covers no
+// customer's face or order bubble, nor what was tapped, and a tip in the
+// middle row moves up or down off them; in every stall, on the screen shapes
+// the game meets (16:9, 4:3, 21:9 and as wide as 1600 x 500).
+
+#include "stores/panel_layout.h"
+
+#include "gameplay/customers/customer.h"
+#include "gameplay/customers/customer_mgr.h"
+#include "gameplay/kit/src_base.h"
+#include "gameplay/kit/tap_item.h"
+
+#include "engine/render/graphics_device.h"
+#include "engine/render/render_texture.h"
+#include "engine/ui/tooltip.h"
+#include "framework/ui/ui_overlay.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+using test::Area;
+
+class KitchenTips : public test::PanelLayoutFixture {
+protected:
+    KitchenTips() {
+        overlay.SetTopCanvas(canvas);
+        overlay.SimpleTips();  // the tip's template loads in the background
+        Frame();
+    }
+    ~KitchenTips() override {
+        overlay.SetSimpleTips(nullptr);
+        overlay.SetTopCanvas(nullptr);
+        engine::SetScreenTarget(nullptr);
+    }
+
+    // Tips are placed in screen pixels: a screen of the canvas's shape, one pixel a unit.
+    void UseScreen(glm::vec2 shape) {
+        engine::Input().screenSize = glm::ivec2(shape);
+        if (engine::GraphicsDevice::Current()) {
+            screen = engine::RenderTexture::Create(int(shape.x), int(shape.y));
+            engine::SetScreenTarget(screen);
+        }
+    }
+
+    // A customer at every seat, each showing its order; false when one never does.
+    bool FillTheCounter(gameplay::CustomerMgr& row) {
+        for (gameplay::NormalCustomer* early : row.Customers()) world.DestroyNow(early->object());
+        const char* kinds[] = {"girl", "lao_ye_ye", "woman", "boy"};
+        std::vector<engine::Ref<gameplay::NormalCustomer>> sent;
+        size_t k = 0;
+        for (const gameplay::CustomerSeat& seat : row.customerSeats) {
+            engine::Object& made = world.Instantiate(
+                *library.Load<engine::Template>(std::string("customers/util/") + kinds[k++ % 4]),
+                &row.object());
+            auto* customer = made.Get<gameplay::NormalCustomer>();
+            customer->entryIndex = int(k);
+            customer->InitWithSeat(seat, row.object().transform());
+            sent.emplace_back(customer);
+        }
+        for (int frame = 0; frame < 20 * 60; ++frame) {
+            bool all = true;
+            for (const auto& customer : sent) all = all && customer && customer->isOrderShowing();
+            if (all) return true;
+            Frame();
+        }
+        return false;
+    }
+
+    // What the tips must leave in sight, measured as the pictures show it.
+    std::vector<Area> FacesAndBubbles(gameplay::CustomerMgr& row) const {
+        std::vector<Area> seen;
+        for (gameplay::NormalCustomer* customer : row.Customers()) {
+            std::string who = customer->object().name() + " at seat " + std::to_string(customer->seat.index);
+            if (const engine::Object* head = customer->skeletonAnim->object().Find("slots/head"))
+                seen.push_back(DrawnArea(*head, who + "'s face"));
+            seen.push_back(DrawnArea(customer->orderRoot->object(), who + "'s bubble"));
+        }
+        return seen;
+    }
+
+    // Everything the player taps in the kitchen.
+    void Tapped(const engine::Object& object, std::vector<const engine::Object*>& found) const {
+        if (!object.activeInHierarchy()) return;
+        if (object.rect() && (object.Get<kit::SrcBase>() || object.Get<kit::TapItem>()))
+            found.push_back(&object);
+        for (const auto& child : object.children()) Tapped(*child, found);
+    }
+
+    // The tip on show, or a failure.
+    Area ShownTip(const std::string& what) {
+        engine::Tooltip* tips = overlay.SimpleTips();
+        EXPECT_TRUE(tips && tips->shown()) << what << ": no tip shows";
+        return tips ? AreaOf(tips->object(), what) : Area(what);
+    }
+
+    framework::ui::UIOverlay& overlay = framework::ui::UIOverlay::Instance();
+    std::shared_ptr<engine::RenderTexture> screen;
+};
+
+TEST_F(KitchenTips, ATipAtATapOrInTheMiddleCoversNoFaceOrBubbleAtAnySeat) {
+    const std::string words = "Nobody wants this one now: double-tap it to throw it away.";
+    int tips = 0;
+    for (const test::StallPanel& stall : StallPanels()) {
+        for (glm::vec2 shape : test::kScreenShapes) {
+            SCOPED_TRACE(stall.store + " at " + test::ShapeName(shape));
+            UseScreen(shape);
+            engine::Object& panel = OpenPanel(stall, shape, false);
+            game->isPauseCustomerEntry = true;  // the counter holds only the test's customers
+            auto& row = *panel.Find("customers")->Get<gameplay::CustomerMgr>();
+            ASSERT_TRUE(FillTheCounter(row));
+            const std::vector<Area> seen = FacesAndBubbles(row);
+            std::vector<const engine::Object*> targets;
+            Tapped(*kitchen, targets);
+            EXPECT_FALSE(targets.empty());
+            for (const engine::Object* target : targets) {
+                overlay.ShowTipAt(words, *target);
+                Area tip = ShownTip("the tip at " + target->name());
+                ++tips;
+                EXPECT_TRUE(tip.Inside(shape)) << tip.Where() << " runs off the screen";
+                Area tapped = AreaOf(*target, target->name());
+                EXPECT_TRUE(tip.Apart(tapped)) << tip.Where() << " covers " << tapped.Where();
+                for (const Area& each : seen)
+                    EXPECT_TRUE(tip.Apart(each)) << tip.Where() << " covers " << each.Where();
+            }
+            overlay.ShowTip(words);
+            Area middle = ShownTip("the tip in the middle row");
+            for (const Area& each : seen)
+                EXPECT_TRUE(middle.Apart(each)) << middle.Where() << " covers " << each.Where();
+            overlay.HideCommonTips();
+            ClosePanel(panel);
+        }
+    }
+    EXPECT_GT(tips, 24 * 4 * 5);
+}
+
+}  // namespace
