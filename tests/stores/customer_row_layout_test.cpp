@@ -176,7 +176,7 @@ TEST_F(CustomerRowLayout, SeatedCustomersStandWholeAndApart) {
 
 // A story visitor waiting for its meal at its seat shows its head and
 // shoulders over the counter, as the customers beside it do, and its face
-// stands whole on the screen.
+// stands whole on the screen; yet none is in sight as it sets off.
 TEST_F(CustomerRowLayout, StoryVisitorsStandAsTallAsTheCustomersAtTheirSeat) {
     for (const test::StallPanel& stall : StallPanels()) {
         for (glm::vec2 shape : {test::kScreenShapes[0], test::kScreenShapes[1], test::kScreenShapes[2]}) {
@@ -187,11 +187,23 @@ TEST_F(CustomerRowLayout, StoryVisitorsStandAsTallAsTheCustomersAtTheirSeat) {
             float counterTop = AreaOf(*kitchen->Find("counter"), "the counter").high.y;
             for (const char* word : kVisitors) {
                 std::string name = std::string("npc_") + word;
-                engine::Object& made = world.Instantiate(
-                    *library.Load<engine::Template>("story/visitors/level/" + std::string(word) + "/" + name),
-                    &row->object());
-                auto* visitor = made.Get<story::NpcBase>();
-                ASSERT_NE(visitor, nullptr) << name;
+                auto make = [&]() -> story::NpcBase& {
+                    engine::Object& made =
+                        world.Instantiate(*library.Load<engine::Template>("story/visitors/level/" +
+                                                                          std::string(word) + "/" + name),
+                                          &row->object());
+                    return *made.Get<story::NpcBase>();
+                };
+                // Setting off it is out of sight: off the screen's edge, or under the counter where it rises.
+                story::NpcBase& coming = make();
+                coming.InitWithSeat(seat, row->object().transform());
+                Area start = DrawnArea(coming.walkAnim->object(), name + " setting off");
+                EXPECT_TRUE(start.Outside(shape) || start.high.y <= counterTop)
+                    << start.Where() << " pops up in sight";
+                world.DestroyNow(coming.object());
+
+                story::NpcBase* visitor = &make();
+                engine::Object& made = visitor->object();
                 made.transform().SetLocalPosition({seat.targetPosX, visitor->entryExitPosY, 0});
                 Frame();
                 const engine::Object& model = visitor->walkAnim->object();
