@@ -6,7 +6,8 @@
 // or by the props; each bubble stands beside its own customer; every kind
 // walks in from and out to beyond the screen's edge, so that nobody pops up
 // or vanishes in sight; and those walking past, or stepping back to leave, are
-// drawn behind the customers at the counter.
+// drawn behind the customers at the counter. A story visitor at its seat
+// stands as tall as they do.
 
 #include "stores/panel_layout.h"
 
@@ -16,6 +17,7 @@
 #include "gameplay/customers/normal_customer_timer.h"
 #include "gameplay/kit/need_base.h"
 #include "gameplay/panel/in_use_prop_ui.h"
+#include "story/customer/npc_base.h"
 
 #include "engine/scene/ref.h"
 
@@ -41,6 +43,12 @@ constexpr const char* kKinds[] = {"girl",
                                   "more_anim_magician",
                                   "more_anim_panda_boy",
                                   "cai_shen"};
+
+// The story visitors by their words; the last three rise from below the counter at their seat.
+constexpr const char* kVisitors[] = {
+    "astronaut", "aunty",     "boss",    "boy",   "cartoonist", "college",    "driver",
+    "fisher",    "girl",      "grandpa", "it",    "little_boy", "naturalist", "rapper",
+    "reporter",  "rock_girl", "twins",   "woman", "cat",        "little_c",   "dog"};
 
 class CustomerRowLayout : public test::PanelLayoutFixture {
 protected:
@@ -164,6 +172,55 @@ TEST_F(CustomerRowLayout, SeatedCustomersStandWholeAndApart) {
             }
         }
     });
+}
+
+// A story visitor waiting for its meal at its seat shows its head and
+// shoulders over the counter, as the customers beside it do, and its face
+// stands whole on the screen; yet none is in sight as it sets off.
+TEST_F(CustomerRowLayout, StoryVisitorsStandAsTallAsTheCustomersAtTheirSeat) {
+    for (const test::StallPanel& stall : StallPanels()) {
+        for (glm::vec2 shape : {test::kScreenShapes[0], test::kScreenShapes[1], test::kScreenShapes[2]}) {
+            SCOPED_TRACE(stall.store + " at " + test::ShapeName(shape));
+            engine::Object& panel = OpenPanel(stall, shape, false);
+            row = panel.Find("customers")->Get<gameplay::CustomerMgr>();
+            const gameplay::CustomerSeat& seat = row->customerSeats[1];
+            float counterTop = AreaOf(*kitchen->Find("counter"), "the counter").high.y;
+            for (const char* word : kVisitors) {
+                std::string name = std::string("npc_") + word;
+                auto make = [&]() -> story::NpcBase& {
+                    engine::Object& made =
+                        world.Instantiate(*library.Load<engine::Template>("story/visitors/level/" +
+                                                                          std::string(word) + "/" + name),
+                                          &row->object());
+                    return *made.Get<story::NpcBase>();
+                };
+                // Setting off it is out of sight: off the screen's edge, or under the counter where it rises.
+                story::NpcBase& coming = make();
+                coming.InitWithSeat(seat, row->object().transform());
+                Area start = DrawnArea(coming.walkAnim->object(), name + " setting off");
+                EXPECT_TRUE(start.Outside(shape) || start.high.y <= counterTop)
+                    << start.Where() << " pops up in sight";
+                world.DestroyNow(coming.object());
+
+                story::NpcBase* visitor = &make();
+                engine::Object& made = visitor->object();
+                made.transform().SetLocalPosition({seat.targetPosX, visitor->entryExitPosY, 0});
+                Frame();
+                const engine::Object& model = visitor->walkAnim->object();
+                const engine::Object* face = model.Find("slots/head");
+                ASSERT_NE(face, nullptr) << name << " has no face";
+                Area head = DrawnArea(*face, name + "'s face");  // poses the slots as a frame would
+                // Where the head sits on the body: the shoulders' line.
+                float shoulders =
+                    canvasObject->transform().InverseTransformPoint(face->transform().position()).y;
+                EXPECT_GT(shoulders, counterTop) << name << "'s shoulders are under the counter's top at "
+                                                 << int(counterTop) << ": at " << int(shoulders);
+                EXPECT_TRUE(head.Inside(shape)) << head.Where() << " runs off the screen";
+                world.DestroyNow(made);
+            }
+            ClosePanel(panel);
+        }
+    }
 }
 
 TEST_F(CustomerRowLayout, NoFaceOrBubbleIsCoveredAndEachBubbleIsBesideItsCustomer) {

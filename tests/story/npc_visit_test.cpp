@@ -43,7 +43,8 @@ protected:
         gamecore::LevelFactory::UseLibrary(nullptr);
     }
 
-    // A visitor of the given kind with a model and the real dialogue under its dialogue holder.
+    // A visitor of the given kind with a model, the counter it talks behind at
+    // the front, and the real dialogue under its dialogue holder.
     template <class Kind>
     Kind& Visitor() {
         engine::Object& body = world.CreateObject("npc_dog", canvas, true);
@@ -54,6 +55,10 @@ protected:
         animator.defaultState = "idle";
         animator.states.emplace_back().name = "idle";
         model.Add<engine::CharacterModel>().SetEnabled(false);  // looks only on a rig
+        npc.walkAnim.Reset(&model.Add<engine::TweenPosition>());
+        engine::Object& counter = world.CreateObject("counter", &body, true);
+        counter.transform().SetLocalPosition({0, -142, 0});
+        npc.frontCounter.Reset(&counter);
         engine::Object& holder = world.CreateObject("dialogue", canvas, true);
         auto& prefab = holder.Add<framework::ExternalPrefab>();
         prefab.prefab = std::static_pointer_cast<const engine::Template>(
@@ -88,6 +93,9 @@ TEST_F(NpcVisit, TellsBothHalvesAroundTheMealAndMarksTheChapter) {
     Wait(6);  // walks 1000 units at 290 a second, settles, steps to the front
     ASSERT_EQ(counts[std::string(GameEvent::NPC_Dui_Hua_Start)], 1);
     EXPECT_FLOAT_EQ(npc.transform().localScale().x, 2);
+    // Grown at the front it stands behind its counter; at its seat as tall as the customers.
+    auto modelY = [&] { return npc.walkAnim->transform().localPosition().y; };
+    EXPECT_FLOAT_EQ(modelY(), -142 - 16);
     story::NpcDuiHua* player = Player(npc);
     ASSERT_NE(player, nullptr);
     EXPECT_EQ(player->duiHuaData.size(),
@@ -100,6 +108,7 @@ TEST_F(NpcVisit, TellsBothHalvesAroundTheMealAndMarksTheChapter) {
     EXPECT_EQ(counts[std::string(GameEvent::NPC_Dian_Can)], 1);
     EXPECT_TRUE(game->isCanCooking());
     EXPECT_FLOAT_EQ(npc.transform().localScale().x, 1);
+    EXPECT_FLOAT_EQ(modelY(), 0);
 
     npc.AfterAllFoodReceived();  // the meal has come
     EXPECT_FALSE(game->isCanCooking());

@@ -31,6 +31,9 @@ namespace GameEvent = gamecore::GameEvent;
 
 gamecore::GameLevel* Level() { return gameplay::GameLogic::CurrentLevel(); }
 
+// At the front the model's feet stand this far under the top of its counter.
+constexpr float kFeetUnderFrontCounter = 16;
+
 void SetCooking(bool on) {
     if (gameplay::GameLogic* game = gameplay::GameLogic::current()) game->SetIsCanCooking(on);
 }
@@ -45,6 +48,7 @@ int NpcBase::EntryStandbyIndex() const {
 
 void NpcBase::OnStart() {
     CustomerBase::OnStart();
+    if (walkAnim) seatModelY_ = walkAnim->object().transform().localPosition().y;
     SetLookEnable(false);
     RaiseDialogue();
     engine::Ref<NpcBase> self(this);
@@ -72,6 +76,7 @@ void NpcBase::RaiseDialogue() {
 
 void NpcBase::OnDestroy() {
     if (duiHuaRoot && !duiHuaRoot->object().IsChildOf(object())) world().Destroy(duiHuaRoot->object());
+    if (modelNode_) modelNode_->StopAllActions();
     CustomerBase::OnDestroy();
 }
 
@@ -105,7 +110,21 @@ bool NpcBase::OnNpcGoFront() {
         actions::CCSpawn::Create(std::make_shared<actions::CCMoveTo>(0.5f, GetFrontPos()),
                                  std::make_shared<actions::CCScaleTo3D>(0.5f, scale, scale, scale)),
         std::make_shared<actions::CCDelayTime>(0.6f), gameplay::CallStep(*this, &NpcBase::GoFrontFinished)));
+    PoseModel(true, 0.5f);
     return false;
+}
+
+void NpcBase::PoseModel(bool atFront, float seconds) {
+    if (!walkAnim) return;
+    engine::Object& model = walkAnim->object();
+    SetBobbing(false);
+    float y = seatModelY_;
+    if (atFront && frontCounter) y = frontCounter->transform().localPosition().y - kFeetUnderFrontCounter;
+    if (!modelNode_) modelNode_ = std::make_unique<actions::CCNode>();
+    modelNode_->CombineGameObject(&model);
+    modelNode_->StopAllActions();
+    modelNode_->RunAction(std::make_shared<actions::CCMoveTo>(
+        seconds, actions::CCPoint(model.transform().localPosition().x, y)));
 }
 
 void NpcBase::GoFrontFinished() {
@@ -135,6 +154,7 @@ bool NpcBase::OnNpcGoBack() {
             std::make_shared<actions::CCMoveTo>(0.5f, actions::CCPoint(oriPos.x, oriPos.y)),
             std::make_shared<actions::CCScaleTo3D>(0.5f, 1.f, 1.f, 1.f)),
         std::make_shared<actions::CCDelayTime>(0.2f), gameplay::CallStep(*this, &NpcBase::GoBackFinished)));
+    PoseModel(false, 0.5f);
     return false;
 }
 

@@ -16,6 +16,7 @@
 #include <glm/vec3.hpp>
 
 #include <functional>
+#include <memory>
 
 namespace story {
 
@@ -27,7 +28,11 @@ public:
     engine::Ref<framework::ExternalPrefab> duiHuaRoot;
     bool isNeedPayMoney = true;
     engine::Ref<engine::Object> payMoneyStartPos;
-    FIELDS(type, duiHuaRoot, isNeedPayMoney, payMoneyStartPos)
+    // The counter the visitor talks behind at the front. At its seat the model
+    // stands on the customers' line, as tall as they do; grown at the front it
+    // sinks to stand behind this counter, so that its head stays in view.
+    engine::Ref<engine::Object> frontCounter;
+    FIELDS(type, duiHuaRoot, isNeedPayMoney, payMoneyStartPos, frontCounter)
 
     static constexpr float kSpeed = 290;
     // Sends the paid coins flying from a world point to the coin counter; the economy installs it.
@@ -72,7 +77,12 @@ protected:
     void Pay();
 
 private:
+    // Moves the model, over the step to or from the front, to where it stands there.
+    void PoseModel(bool atFront, float seconds);
+
     VisitorModel model_;
+    std::unique_ptr<actions::CCNode> modelNode_;
+    float seatModelY_ = 0;
 };
 
 }  // namespace story
