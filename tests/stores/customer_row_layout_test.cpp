@@ -69,16 +69,6 @@ protected:
         }
     }
 
-    bool AllOrdering(const Customers& sent) {
-        for (int frame = 0; frame < 20 * 60; ++frame) {
-            bool all = true;
-            for (const auto& customer : sent) all = all && customer && customer->isOrderShowing();
-            if (all) return true;
-            Frame();
-        }
-        return false;
-    }
-
     // A customer of `kind` sent to `seat`; a fast one is there at the next frame.
     gameplay::NormalCustomer& Send(const char* kind, const gameplay::CustomerSeat& seat, bool fast = false) {
         engine::Object& made = world.Instantiate(

@@ -62,13 +62,7 @@ protected:
             customer->InitWithSeat(seat, row.object().transform());
             sent.emplace_back(customer);
         }
-        for (int frame = 0; frame < 20 * 60; ++frame) {
-            bool all = true;
-            for (const auto& customer : sent) all = all && customer && customer->isOrderShowing();
-            if (all) return true;
-            Frame();
-        }
-        return false;
+        return AllOrdering(sent);
     }
 
     // What the tips must leave in sight, measured as the pictures show it.

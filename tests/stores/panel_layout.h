@@ -130,6 +130,19 @@ protected:
         return box;
     }
 
+    // Runs frames until every customer sent shows its order; false when one
+    // has not after 20 s.
+    template <class Customers>
+    bool AllOrdering(const Customers& sent) {
+        for (int frame = 0; frame < 20 * 60; ++frame) {
+            bool all = true;
+            for (const auto& customer : sent) all = all && customer && customer->isOrderShowing();
+            if (all) return true;
+            Frame();
+        }
+        return false;
+    }
+
     // Every store whose kitchen is built, at the level where the gallery
     // photographs it, four short of its endless one. Under the sanitizers a
     // whole street's layouts would outrun the run, so every `kStallStep`th
