@@ -141,6 +141,8 @@ void FirstLaunch(Album& album) {
     album.Wait(0.5);
     album.Shot("tip_naming_empty");
     album.TypeInto("input", "Lantern Cakes");
+    album.Wait(0.5);
+    album.Shot("screen_naming_typed");
     album.Press(ObjectOf(naming->okBtn), "the naming's confirm button");
 
     // The map points at the first stall; its level list and start panel lead into the tutorial.

@@ -953,6 +953,14 @@ TEST_F(MapScreens, TheNameBoxTakesTheKeyboardAtOnceAndSaysWhenALetterDoesNotFit)
     Frames(1);
     EXPECT_EQ(panel.inputField->text, "Grandma's");
     EXPECT_FALSE(Shown(hint)) << "the name takes the hint's place";
+    // The typed name must not look like the hint still standing there.
+    auto* name = dynamic_cast<engine::Text*>(panel.inputField->textComponent.get());
+    ASSERT_NE(name, nullptr);
+    const engine::Text* words = hint->Get<engine::Text>();
+    EXPECT_EQ(name->fontStyle, engine::FontStyle::Bold);
+    EXPECT_EQ(words->fontStyle, engine::FontStyle::Normal);
+    auto lightness = [](const engine::Color& c) { return 0.3f * c.r + 0.59f * c.g + 0.11f * c.b; };
+    EXPECT_LT(lightness(name->color) + 0.3f, lightness(words->color)) << "dark name, pale hint";
     EXPECT_EQ(TextOf(panel.lengthTxt), "9/12");
     EXPECT_FLOAT_EQ(panel.lengthTxt->transform().localScale().x, 1);
     typed.text = " Kitchen";

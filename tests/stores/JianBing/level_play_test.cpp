@@ -28,9 +28,11 @@
 #include "stores/JianBing/stations/jian_bing_config.h"
 #include "stores/JianBing/stations/make_jian_bing.h"
 
+#include "framework/core/string_util.h"
 #include "framework/ui/pop_layout.h"
 #include "framework/ui/pop_manager.h"
 #include "framework/ui/ui_overlay.h"
+#include "gamecore/level/level_factory.h"
 
 #include "engine/render/draw_fixture.h"
 #include "engine/ui/image.h"
@@ -260,6 +262,15 @@ TEST_F(LevelPlay, ALostLevelShowsOnlyTheLoseScreenWhichStillPaysTheCoins) {
     EXPECT_EQ(PopCount(), 1u);
     EXPECT_EQ(data.GetUserCoin(), earned);
     EXPECT_EQ(lose->coinCount->text, std::to_string(earned));
+    // The goal's row holds the count against the level's three-star count, the
+    // full length of the goal bar in play, and marks the goal as missed.
+    auto level = gamecore::LevelFactory::CreateLevelConfig(gamecore::LevelNumber{103});
+    ASSERT_TRUE(level);
+    ASSERT_LT(level->star1Count, level->star3Count);
+    ASSERT_NE(lose->countCd, nullptr);
+    EXPECT_EQ(lose->countCd->targetCountTxt->text, framework::StringUtil::GroupDigits(level->star3Count));
+    EXPECT_TRUE(lose->countCd->fail->activeInHierarchy());
+    EXPECT_FALSE(lose->countCd->pass->activeInHierarchy());
     EXPECT_EQ(data.GetLevelState(gamecore::LevelNumber{103}), stateBefore) << "a loss stores nothing";
     Tap(lose->tryAgainBtn->object());
     EXPECT_EQ(data.autoJumpLevelIndex, -103);
