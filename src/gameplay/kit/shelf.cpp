@@ -54,8 +54,12 @@ bool Shelf::HasRoom() const { return FreeSlot().has_value(); }
 void Shelf::AnswerOn(std::string_view checkEvent, std::string_view addEvent) {
     AnswerWith(*this, checkEvent, &Shelf::HasRoom);
     HearWithPayload<engine::Object*>(*this, addEvent, [](Shelf& shelf, engine::Object* dish) {
-        if (auto* done = dish ? dish->Get<DoneBase>() : nullptr) shelf.Take(*done);
+        if (dish) shelf.OnNotifyAddOne(*dish);
     });
+}
+
+void Shelf::OnNotifyAddOne(engine::Object& dish) {
+    if (auto* done = dish.Get<DoneBase>()) Take(*done);
 }
 
 bool Shelf::Holds(const DoneBase& dish) const {

@@ -44,8 +44,11 @@ public:
     bool Holds(const DoneBase& dish) const;
     // Every dish on the shelf goes.
     void Clear();
+    // A dish sent here on the bus, by its scene object: it slides into the
+    // first free slot; an object that is no dish, or a full shelf, leaves it be.
+    void OnNotifyAddOne(engine::Object& dish);
     // A shelf that answers on the bus: a dish nobody took asks `checkEvent`
-    // whether a slot is free, then `addEvent` carries its object here.
+    // whether a slot is free, then `addEvent` carries its object to `OnNotifyAddOne`.
     void AnswerOn(std::string_view checkEvent, std::string_view addEvent);
 
 protected:
