@@ -45,7 +45,9 @@ TEST(FramePacer, ALongFrameIsMeasuredAndNotMadeUpFor) {
     platform::FramePacer pacer;
     pacer.EndFrame(60);
     std::this_thread::sleep_for(std::chrono::milliseconds(80));
-    EXPECT_NEAR(pacer.EndFrame(60), 0.08, 0.02);
+    double measured = pacer.EndFrame(60);
+    EXPECT_GE(measured, 0.08);
+    EXPECT_LT(measured, 0.2);
     EXPECT_LT(pacer.waited(), 0.005) << "a frame that overran waited for nothing: it is a hitch";
     // The next frames get their full length, not a burst of short ones. A busy
     // machine may oversleep the first and shorten the second, so their sum is
@@ -57,20 +59,21 @@ TEST(FramePacer, ALongFrameIsMeasuredAndNotMadeUpFor) {
 
 TEST(FramePacer, AWaiterEndsTheFrameEarlyWhenSomethingComes) {
     platform::FramePacer pacer;
-    pacer.EndFrame(10);
-    double woken = pacer.EndFrame(10, [](platform::FramePacer::Clock::time_point until) {
-        std::this_thread::sleep_until(until - std::chrono::milliseconds(80));
+    // Half-second frames leave room for a busy machine's late wake-ups.
+    pacer.EndFrame(2);
+    double woken = pacer.EndFrame(2, [](platform::FramePacer::Clock::time_point until) {
+        std::this_thread::sleep_until(until - std::chrono::milliseconds(400));
         return true;
     });
     EXPECT_TRUE(pacer.woken());
-    EXPECT_LT(woken, 0.06);
-    double full = pacer.EndFrame(10, [](platform::FramePacer::Clock::time_point until) {
+    EXPECT_LT(woken, 0.3);
+    double full = pacer.EndFrame(2, [](platform::FramePacer::Clock::time_point until) {
         std::this_thread::sleep_until(until);
         return false;
     });
     EXPECT_FALSE(pacer.woken());
-    EXPECT_GT(full, 0.09) << "a whole frame after the early end";
-    EXPECT_GT(pacer.waited(), 0.08) << "slept on purpose: no hitch";
+    EXPECT_GT(full, 0.45) << "a whole frame after the early end";
+    EXPECT_GT(pacer.waited(), 0.4) << "slept on purpose: no hitch";
 }
 
 // Plays frames through the plan on a fake clock: `moves(time, ambient)` says whether a frame at
