@@ -277,6 +277,9 @@
     X(guide_pick_double_coin)           \
     X(guide_pick_auto_send)             \
     X(guide_open_first_store)           \
+    X(guide_open_story_book)            \
+    X(guide_get_task_reward)            \
+    X(guide_get_achievement_reward)     \
     X(level_conditon_no_abandon_tips)   \
     X(level_conditon_no_kao_hu_tips)    \
     X(level_conditon_no_timeout_tips)   \
