@@ -284,6 +284,7 @@
     X(level_conditon_no_kao_hu_tips)    \
     X(level_conditon_no_timeout_tips)   \
     X(level_customers_to_come)          \
+    X(level_customers_all_here)         \
     X(level_conditon_time_limit)        \
     X(level_diamond_reward_tips)        \
     X(level_locked_tips)                \
