@@ -313,6 +313,9 @@
     X(revive_reason_no_customer)        \
     X(revive_reason_no_time)            \
     X(revive_reason_time_out)           \
+    X(result_goal_short_coin)           \
+    X(result_goal_short_zan)            \
+    X(result_goal_short_food)           \
     X(rule_broken_hint)                 \
     X(rule_broken_hint_tap)             \
     X(lauch_story_1)                    \
