@@ -453,8 +453,8 @@ bool MainPanel::CheckGuideAchievement() {
     if (UserDataMgr::Instance().GetCurInProcessStore().value > 400 || !achievements ||
         !achievements->IsExistCanGetReward() || GuideDone(kGuideAchievementReward))
         return false;
-    return ShowGuide(kGuideAchievementReward, achievementBtn ? &achievementBtn->object() : nullptr, 0.5f, nullptr,
-                     "guide_get_achievement_reward", gamecore::TipsPlace::AboveTarget);
+    return ShowGuide(kGuideAchievementReward, achievementBtn ? &achievementBtn->object() : nullptr, 0.5f,
+                     nullptr, "guide_get_achievement_reward", gamecore::TipsPlace::AboveTarget);
 }
 
 bool MainPanel::OnCheckGuideFirstGame() {
