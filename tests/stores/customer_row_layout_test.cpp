@@ -165,8 +165,9 @@ TEST_F(CustomerRowLayout, SeatedCustomersStandWholeAndApart) {
 }
 
 // A story visitor waiting for its meal at its seat shows its head and
-// shoulders over the counter, as the customers beside it do, and its face
-// stands whole on the screen; yet none is in sight as it sets off.
+// shoulders over the counter, as the customers beside it do, its body meets
+// the counter, and its face stands whole on the screen; yet none is in sight
+// as it sets off.
 TEST_F(CustomerRowLayout, StoryVisitorsStandAsTallAsTheCustomersAtTheirSeat) {
     for (const test::StallPanel& stall : StallPanels()) {
         for (glm::vec2 shape : {test::kScreenShapes[0], test::kScreenShapes[1], test::kScreenShapes[2]}) {
@@ -206,6 +207,10 @@ TEST_F(CustomerRowLayout, StoryVisitorsStandAsTallAsTheCustomersAtTheirSeat) {
                 EXPECT_GT(shoulders, counterTop) << name << "'s shoulders are under the counter's top at "
                                                  << int(counterTop) << ": at " << int(shoulders);
                 EXPECT_TRUE(head.Inside(shape)) << head.Where() << " runs off the screen";
+                // Its body goes on down behind the counter, as a customer's does, with no gap over it.
+                Area body = DrawnArea(model, name + "'s body");
+                EXPECT_LE(body.low.y, counterTop)
+                    << body.Where() << " hovers over the counter's top at " << int(counterTop);
                 world.DestroyNow(made);
             }
             ClosePanel(panel);

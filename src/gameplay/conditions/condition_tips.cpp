@@ -18,4 +18,15 @@ std::string ConditionTip(gamecore::LevelConditionType type) {
     }
 }
 
+std::string GoalShortTip(gamecore::LevelConditionType type) {
+    using T = gamecore::LevelConditionType;
+    using S = playerdata::ScriptLocalization;
+    switch (type) {
+        case T::Food_Count: return S::result_goal_short_food();
+        case T::Zan_Count: return S::result_goal_short_zan();
+        case T::Money: return S::result_goal_short_coin();
+        default: return {};
+    }
+}
+
 }  // namespace gameplay

@@ -11,5 +11,7 @@ namespace gameplay {
 
 // Empty for a condition without words of its own (the limits).
 std::string ConditionTip(gamecore::LevelConditionType type);
+// Why a goal lost the level: short of its first star. Empty for a rule or a limit.
+std::string GoalShortTip(gamecore::LevelConditionType type);
 
 }  // namespace gameplay

@@ -101,6 +101,11 @@ bool CustomerLimitCondition::OnCustomerExitStart(const gamecore::EventPayload&) 
 
 void CustomerLimitCondition::UpdateEntryLeftText() {
     if (entryLeftTxt) entryLeftTxt->SetText(std::to_string(std::max(entryLeft, 0)));
+    const char* caption = entryLeft > 0 ? kComingTerm : kAllHereTerm;
+    if (entryLeftCaption && entryLeftCaption->term != caption) {
+        entryLeftCaption->term = caption;
+        entryLeftCaption->Refresh();
+    }
 }
 
 void CustomerLimitCondition::OnRevive() {

@@ -7,6 +7,8 @@
 
 #include "gameplay/conditions/level_condition_base.h"
 
+#include "framework/ui/term_label.h"
+
 #include "actions/effects/rotators.h"
 #include "engine/ui/text.h"
 
@@ -45,8 +47,14 @@ public:
     static constexpr int kReviveCustomers = 3;
     static constexpr double kEntryTextDelay = 2;
 
+    // The words under the number: how many are still coming, or, at none,
+    // that everyone is here, which a bare "0 more coming" would not say.
+    static constexpr const char* kComingTerm = "level_customers_to_come";
+    static constexpr const char* kAllHereTerm = "level_customers_all_here";
+
     engine::Ref<engine::Text> entryLeftTxt;
-    FIELDS(entryLeftTxt)
+    engine::Ref<framework::ui::TermLabel> entryLeftCaption;
+    FIELDS(entryLeftTxt, entryLeftCaption)
 
     int customerLimit = 0;  // set from the level before the widget starts
     int entryLeft = 0;      // customers that may still walk in

@@ -74,6 +74,11 @@ void LoseTargetItem::Init(gamecore::LevelConditionType conditionType, int curCou
     SetShown(pass, curCount >= target);
 }
 
+void LoseTargetItem::SayWhetherItLost(bool reachedFirstStar) {
+    SetShown(words, !reachedFirstStar);
+    if (words && !reachedFirstStar) words->SetText(GoalShortTip(type));
+}
+
 void LoseTargetItem::OnClick() { ShowTipAt(*this, type); }
 
 void LoseTargetNoItem::OnStart() { WireOwnButton(*this); }
@@ -128,7 +133,10 @@ void BalanceLose::FillConditionLines() {
     if (!read) return;
     for (const ConditionLine& line : read()) {
         if (line.isGoal) {
-            if (countCd) countCd->Init(line.type, line.curValue, line.star3Count);
+            if (countCd) {
+                countCd->Init(line.type, line.curValue, line.star3Count);
+                countCd->SayWhetherItLost(line.passed);
+            }
             continue;
         }
         LoseTargetNoItem* rule = line.type == gamecore::LevelConditionType::No_Time_Out  ? noTimeOutCd.get()

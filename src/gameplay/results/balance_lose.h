@@ -25,10 +25,15 @@ public:
     engine::Ref<engine::Object> coin, zan, food;
     engine::Ref<engine::Text> curCountTxt, targetCountTxt;
     engine::Ref<engine::Object> pass, fail;
+    engine::Ref<engine::Text> words;  // why the goal lost the level, shown when it did
     gamecore::LevelConditionType type = gamecore::LevelConditionType::None;
-    FIELDS(coin, zan, food, curCountTxt, targetCountTxt, pass, fail)
+    FIELDS(coin, zan, food, curCountTxt, targetCountTxt, pass, fail, words)
 
     void Init(gamecore::LevelConditionType conditionType, int curCount, int target);
+    // The mark compares with the third star, yet the first one wins the level:
+    // short of it, the line says so in words, so that a lost level is never
+    // left unexplained.
+    void SayWhetherItLost(bool reachedFirstStar);
     void OnClick();
 
 protected:

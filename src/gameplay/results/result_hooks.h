@@ -20,7 +20,7 @@ struct ConditionLine {
     bool isGoal = false;
     int curValue = 0;
     int star3Count = 0;
-    bool passed = false;  // rules: not broken (or mended by a revive)
+    bool passed = false;  // goals: the first star reached; rules: not broken (or mended by a revive)
 };
 
 struct ResultHooks {

@@ -434,7 +434,8 @@ bool MainPanel::ShowGuide(int id, engine::Object* target, float delay, engine::O
 
 bool MainPanel::CheckGuideStoryBook() {
     if (LevelState(lessons::kStoryBook) != 0 || GuideDone(kGuideStoryBook)) return false;
-    return ShowGuide(kGuideStoryBook, storyBookBtn ? &storyBookBtn->object() : nullptr, 0.5f);
+    return ShowGuide(kGuideStoryBook, storyBookBtn ? &storyBookBtn->object() : nullptr, 0.5f, nullptr,
+                     "guide_open_story_book", gamecore::TipsPlace::AboveTarget);
 }
 
 bool MainPanel::CheckGuideTask() {
@@ -443,7 +444,8 @@ bool MainPanel::CheckGuideTask() {
         UserDataMgr::Instance().GetCurInProcessStore().value > 400 || !tasks ||
         !tasks->IsExistCanGetReward() || GuideDone(kGuideTaskReward))
         return false;
-    return ShowGuide(kGuideTaskReward, &taskBtn->object(), 0.5f);
+    return ShowGuide(kGuideTaskReward, &taskBtn->object(), 0.5f, nullptr, "guide_get_task_reward",
+                     gamecore::TipsPlace::AboveTarget);
 }
 
 bool MainPanel::CheckGuideAchievement() {
@@ -451,7 +453,8 @@ bool MainPanel::CheckGuideAchievement() {
     if (UserDataMgr::Instance().GetCurInProcessStore().value > 400 || !achievements ||
         !achievements->IsExistCanGetReward() || GuideDone(kGuideAchievementReward))
         return false;
-    return ShowGuide(kGuideAchievementReward, achievementBtn ? &achievementBtn->object() : nullptr, 0.5f);
+    return ShowGuide(kGuideAchievementReward, achievementBtn ? &achievementBtn->object() : nullptr, 0.5f,
+                     nullptr, "guide_get_achievement_reward", gamecore::TipsPlace::AboveTarget);
 }
 
 bool MainPanel::OnCheckGuideFirstGame() {

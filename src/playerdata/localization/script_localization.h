@@ -277,10 +277,14 @@
     X(guide_pick_double_coin)           \
     X(guide_pick_auto_send)             \
     X(guide_open_first_store)           \
+    X(guide_open_story_book)            \
+    X(guide_get_task_reward)            \
+    X(guide_get_achievement_reward)     \
     X(level_conditon_no_abandon_tips)   \
     X(level_conditon_no_kao_hu_tips)    \
     X(level_conditon_no_timeout_tips)   \
     X(level_customers_to_come)          \
+    X(level_customers_all_here)         \
     X(level_conditon_time_limit)        \
     X(level_diamond_reward_tips)        \
     X(level_locked_tips)                \
@@ -309,6 +313,9 @@
     X(revive_reason_no_customer)        \
     X(revive_reason_no_time)            \
     X(revive_reason_time_out)           \
+    X(result_goal_short_coin)           \
+    X(result_goal_short_zan)            \
+    X(result_goal_short_food)           \
     X(rule_broken_hint)                 \
     X(rule_broken_hint_tap)             \
     X(lauch_story_1)                    \

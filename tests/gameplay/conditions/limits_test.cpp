@@ -96,8 +96,13 @@ TEST_F(Limits, TheCustomerLimitStopsEntriesAtTheLastCustomerAndEndsWhenItLeaves)
     EXPECT_EQ(limit.entryLeftTxt->text, "10") << "the number follows when the customer arrives";
     Seconds(2.1);
     EXPECT_EQ(limit.entryLeftTxt->text, "1");
+    ASSERT_TRUE(limit.entryLeftCaption);
+    EXPECT_EQ(limit.entryLeftCaption->term, CustomerLimitCondition::kComingTerm);
     Fire(gamecore::GameEvent::Customer_Entry_Start);
     EXPECT_TRUE(game.isPauseCustomerEntry);
+    Seconds(2.1);
+    EXPECT_EQ(limit.entryLeftTxt->text, "0");
+    EXPECT_EQ(limit.entryLeftCaption->term, CustomerLimitCondition::kAllHereTerm) << "not \"0 more coming\"";
     for (int i = 0; i < 9; ++i) Fire(gamecore::GameEvent::Customer_Exit_Start);
     EXPECT_TRUE(ends.empty());
     Fire(gamecore::GameEvent::Customer_Exit_Start);  // the tenth starts to leave, with no like won
@@ -109,6 +114,7 @@ TEST_F(Limits, TheCustomerLimitStopsEntriesAtTheLastCustomerAndEndsWhenItLeaves)
     EXPECT_FALSE(offer->addTimeAnim->activeSelf());
     Press(offer->reviveBtn);
     EXPECT_EQ(limit.entryLeftTxt->text, "3") << "at once";
+    EXPECT_EQ(limit.entryLeftCaption->term, CustomerLimitCondition::kComingTerm);
     EXPECT_FALSE(game.isPauseCustomerEntry);
     Fire(gamecore::GameEvent::Customer_Give_Zan);
     for (int i = 0; i < 3; ++i) Fire(gamecore::GameEvent::Customer_Entry_Start);

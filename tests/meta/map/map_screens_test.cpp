@@ -1178,6 +1178,35 @@ TEST_F(MapScreens, TheFirstGameGuideShowsOnTheMapsOwnHost) {
     }
 }
 
+// Back from a level with the story book's chapter open, its spotlight says
+// what the tap does, on a board standing over the button and whole on every
+// screen shape.
+TEST_F(MapScreens, TheStoryBookGuideSaysWhatTheTapDoesAboveTheButton) {
+    playerdata::UserDefaults::SetBool(playerdata::UserDefaults::Is_Played_Game_Story, true);
+    data.UpdateGuideIdDone(playerdata::kGuideFirstGame);
+    data.ForceSetLevelState(LevelNumber(114), gamecore::LevelState(0));
+    for (int width : {1334, 1000, 1778}) {  // 16:9, 4:3 and 21:9, each 750 tall
+        SCOPED_TRACE(width);
+        SetScreen(width, 750);
+        MainPanel& map = Map(shell::MainEntryType::Normal_Back);
+        Settle(1.5);
+        ASSERT_TRUE(map.guideUI && map.guideUI->guide);
+        gameplay::Guide& guide = *map.guideUI->guide;
+        const auto& step = guide.guideData();
+        ASSERT_TRUE(step && Shown(&guide.object()));
+        EXPECT_EQ(step->id, 1012);
+        EXPECT_EQ(step->tips, "Tap the book to read your visitors' stories!");
+        ASSERT_TRUE(guide.tipsBoard && Shown(&guide.tipsBoard->object()));
+        Box board = WorldBox(guide.tipsBoard->object()), button = WorldBox(map.storyBookBtn->object()),
+            screen = WorldBox(map.object());
+        EXPECT_GE(board.low.y, button.high.y) << "the board covers the button";
+        EXPECT_TRUE(board.low.x >= screen.low.x && board.high.x <= screen.high.x &&
+                    board.high.y <= screen.high.y)
+            << "the board runs off the screen";
+        CloseMap(map);
+    }
+}
+
 // The walkers stroll on the far pavement: feet below the line where the far
 // houses stand, so in front of them; clear of every stall of either row, with
 // its arrow at the top of its bob and its boards, so never over a roof nor

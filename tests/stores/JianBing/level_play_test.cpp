@@ -271,10 +271,26 @@ TEST_F(LevelPlay, ALostLevelShowsOnlyTheLoseScreenWhichStillPaysTheCoins) {
     EXPECT_EQ(lose->countCd->targetCountTxt->text, framework::StringUtil::GroupDigits(level->star3Count));
     EXPECT_TRUE(lose->countCd->fail->activeInHierarchy());
     EXPECT_FALSE(lose->countCd->pass->activeInHierarchy());
+    // The first star was reached, so the line does not say the goal lost the level.
+    ASSERT_GE(std::stoi(lose->countCd->curCountTxt->text), level->star1Count);
+    ASSERT_TRUE(lose->countCd->words);
+    EXPECT_FALSE(lose->countCd->words->object().activeInHierarchy());
     EXPECT_EQ(data.GetLevelState(gamecore::LevelNumber{103}), stateBefore) << "a loss stores nothing";
     Tap(lose->tryAgainBtn->object());
     EXPECT_EQ(data.autoJumpLevelIndex, -103);
     EXPECT_EQ(backHomes, 1);
+}
+
+// Short of the first star, which wins the level, the goal's line says why it was lost.
+TEST_F(LevelPlay, ALevelLostShortOfTheFirstStarSaysSoOnTheLoseScreen) {
+    OpenPanel(103);
+    game->OnGameEnd(false);
+    Wait(2.2);
+    auto* lose = Shown<gameplay::BalanceLose>();
+    ASSERT_TRUE(lose && lose->countCd && lose->countCd->words);
+    EXPECT_TRUE(lose->countCd->fail->activeInHierarchy());
+    EXPECT_TRUE(lose->countCd->words->object().activeInHierarchy());
+    EXPECT_EQ(lose->countCd->words->text, playerdata::ScriptLocalization::result_goal_short_food());
 }
 
 // A customer asked for as the level ends arrives when its template does.
