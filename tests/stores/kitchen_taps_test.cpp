@@ -14,7 +14,9 @@
 #include "engine/ui/graphic.h"
 
 #include <algorithm>
+#include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -23,13 +25,19 @@ using test::Area;
 
 constexpr const char* kTapAreasOverlap[] = {"ChaoCai", "KaFei",   "MaLaTang", "MiXian",
                                             "N2",      "TangHua", "XueGao"};
-constexpr const char* kRingsOverNeighbours[] = {"ChaoCai",  "ChunJie",  "DanGao",  "DanZai",  "JianBing",
-                                                "LengMian", "MaLaTang", "MiXian",  "N2",      "RouJiaMo",
-                                                "ShaoKao",  "SiChuan",  "TangHua", "XinJiang"};
+// Rings that stand on their station beside the cooker they count for, rather
+// than inside it: each may lie over that cooker alone.
+constexpr std::pair<const char*, const char*> kRingsBesideTheirCooker[] = {
+    {"naan/ring/burn_ring", "naan/pit"},  // the naan pit's one ring, over the pit's right rim
+};
 
-template <size_t N>
-bool Listed(const char* const (&stores)[N], const std::string& store) {
-    return std::find(std::begin(stores), std::end(stores), store) != std::end(stores);
+bool Listed(std::span<const char* const> stores, const std::string& store) {
+    return std::find(stores.begin(), stores.end(), store) != stores.end();
+}
+
+bool BesideItsCooker(const std::string& ring, const std::string& cooker) {
+    return std::any_of(std::begin(kRingsBesideTheirCooker), std::end(kRingsBesideTheirCooker),
+                       [&](const auto& pair) { return ring == pair.first && cooker == pair.second; });
 }
 
 class KitchenTaps : public test::PanelLayoutFixture {
@@ -75,8 +83,8 @@ protected:
     }
 
     // Both grades of each kitchen but those `skipped`, at 16:9, as the gallery shows it.
-    template <size_t N, class Check>
-    void OnEveryKitchen(const char* const (&skipped)[N], Check check) {
+    template <class Check>
+    void OnEveryKitchen(std::span<const char* const> skipped, Check check) {
         for (const test::StallPanel& stall : StallPanels()) {
             if (Listed(skipped, stall.store)) continue;
             for (int grade : {1, 3}) {
@@ -106,13 +114,14 @@ TEST_F(KitchenTaps, NoTwoThingsToTapOverlap) {
 }
 
 TEST_F(KitchenTaps, NoBurnRingLiesOverAnotherThingToTap) {
-    OnEveryKitchen(kRingsOverNeighbours, [&](const std::vector<Target>& targets) {
+    OnEveryKitchen({}, [&](const std::vector<Target>& targets) {
         for (const kit::DaoJiShi* ring : kitchen->GetAllInChildren<kit::DaoJiShi>(true)) {
             const engine::Object& shown = ring->object();
             if (!shown.parent() || !shown.parent()->activeInHierarchy() || !shown.rect()) continue;
             Area box = AreaOf(shown, PathOf(shown));
             for (const Target& target : targets) {
                 if (shown.IsChildOf(*target.object)) continue;  // the ring's own cooker
+                if (BesideItsCooker(box.what, target.area.what)) continue;
                 EXPECT_TRUE(box.Apart(target.area)) << box.Where() << " lies over " << target.area.Where();
             }
         }
