@@ -1,10 +1,9 @@
 // A kitchen as a finger and an eye meet it, at its lowest and highest grade,
 // at the level where the gallery shows it: no two things that take a tap
 // overlap (a tap area inside the one it belongs to aside), so that a larger
-// source never takes a station's or a plate's touch; and no cooker's burn
-// ring lies over another thing to tap, such as the next cooker's lid. The
-// kitchens listed below still stand their things that close and are left
-// out of the check they fail, until their rows are spaced out.
+// source never takes a station's or a plate's touch; and every cooker's burn
+// ring sits on that cooker and over no other thing to tap, such as the next
+// cooker's lid.
 
 #include "stores/panel_layout.h"
 
@@ -15,21 +14,29 @@
 
 #include <algorithm>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 namespace {
 
 using test::Area;
 
-constexpr const char* kTapAreasOverlap[] = {"ChaoCai", "KaFei",   "MaLaTang", "MiXian",
-                                            "N2",      "TangHua", "XueGao"};
-constexpr const char* kRingsOverNeighbours[] = {"ChaoCai",  "ChunJie",  "DanGao",  "DanZai",  "JianBing",
-                                                "LengMian", "MaLaTang", "MiXian",  "N2",      "RouJiaMo",
-                                                "ShaoKao",  "SiChuan",  "TangHua", "XinJiang"};
+// Rings that stand beside the thing to tap they count for, rather than inside
+// it, each as its station's path ends: each may lie over that thing alone.
+constexpr std::pair<std::string_view, std::string_view> kRingsBesideTheirCooker[] = {
+    {"naan/ring/burn_ring", "naan/pit"},  // the naan pit's one ring, over the pit's right rim
+    // A dipping station's melt ring, over the corner of the plate the lolly waits on.
+    {"station/ring", "station/mask/content/carrier/plate/lolly_plate"},
+};
 
-template <size_t N>
-bool Listed(const char* const (&stores)[N], const std::string& store) {
-    return std::find(std::begin(stores), std::end(stores), store) != std::end(stores);
+bool BesideItsCooker(std::string_view ring, std::string_view cooker) {
+    return std::any_of(std::begin(kRingsBesideTheirCooker), std::end(kRingsBesideTheirCooker),
+                       [&](const auto& pair) {
+                           if (!ring.ends_with(pair.first)) return false;
+                           std::string_view station = ring.substr(0, ring.size() - pair.first.size());
+                           return cooker.starts_with(station) && cooker.substr(station.size()) == pair.second;
+                       });
 }
 
 class KitchenTaps : public test::PanelLayoutFixture {
@@ -64,6 +71,19 @@ protected:
         return path;
     }
 
+    // What the cooker that holds `ring` shows beside it: the pictures of the
+    // ring's siblings, or of its placeholder's where a placeholder holds it.
+    Area CookerUnder(const engine::Object& ring) const {
+        const engine::Object* placed = &ring;
+        while (placed->parent() && placed->parent()->children().size() == 1) placed = placed->parent();
+        Area cooker;
+        for (const auto& sibling : placed->parent()->children()) {
+            if (sibling.get() == placed || !sibling->activeInHierarchy()) continue;
+            for (const Area& part : DrawnParts(*sibling, "")) cooker.Add(part);
+        }
+        return cooker;
+    }
+
     struct Target {
         const engine::Object* object;
         Area area;
@@ -74,11 +94,10 @@ protected:
         for (const auto& child : object.children()) Targets(*child, found);
     }
 
-    // Both grades of each kitchen but those `skipped`, at 16:9, as the gallery shows it.
-    template <size_t N, class Check>
-    void OnEveryKitchen(const char* const (&skipped)[N], Check check) {
+    // Both grades of each kitchen, at 16:9, as the gallery shows it.
+    template <class Check>
+    void OnEveryKitchen(Check check) {
         for (const test::StallPanel& stall : StallPanels()) {
-            if (Listed(skipped, stall.store)) continue;
             for (int grade : {1, 3}) {
                 SCOPED_TRACE(stall.store + " at grade " + std::to_string(grade));
                 grades.clear();
@@ -94,7 +113,7 @@ protected:
 };
 
 TEST_F(KitchenTaps, NoTwoThingsToTapOverlap) {
-    OnEveryKitchen(kTapAreasOverlap, [](const std::vector<Target>& targets) {
+    OnEveryKitchen([](const std::vector<Target>& targets) {
         for (size_t i = 0; i < targets.size(); ++i) {
             for (size_t j = i + 1; j < targets.size(); ++j) {
                 const Target &a = targets[i], &b = targets[j];
@@ -105,16 +124,19 @@ TEST_F(KitchenTaps, NoTwoThingsToTapOverlap) {
     });
 }
 
-TEST_F(KitchenTaps, NoBurnRingLiesOverAnotherThingToTap) {
-    OnEveryKitchen(kRingsOverNeighbours, [&](const std::vector<Target>& targets) {
+TEST_F(KitchenTaps, EveryBurnRingSitsOnItsCookerAndOverNoOtherThingToTap) {
+    OnEveryKitchen([&](const std::vector<Target>& targets) {
         for (const kit::DaoJiShi* ring : kitchen->GetAllInChildren<kit::DaoJiShi>(true)) {
             const engine::Object& shown = ring->object();
             if (!shown.parent() || !shown.parent()->activeInHierarchy() || !shown.rect()) continue;
             Area box = AreaOf(shown, PathOf(shown));
             for (const Target& target : targets) {
                 if (shown.IsChildOf(*target.object)) continue;  // the ring's own cooker
+                if (BesideItsCooker(box.what, target.area.what)) continue;
                 EXPECT_TRUE(box.Apart(target.area)) << box.Where() << " lies over " << target.area.Where();
             }
+            EXPECT_FALSE(box.Apart(CookerUnder(shown)))
+                << box.Where() << " stands off the cooker it counts for";
         }
     });
 }
