@@ -11,20 +11,68 @@
 
 namespace tanghua {
 
+// A level that teaches one shape; each level keeps the count of drawings
+// still to be guided under its shape's name.
 class ShapeLesson : public LevelTangHua {
 public:
     ShapeLesson(std::shared_ptr<const gamecore::LevelTable> table, const gamecore::LevelRow& row,
                 TangHuaShape shape)
         : LevelTangHua(std::move(table), row), shape_(shape) {}
 
-    int guideShapeCount = 0;  // drawings of the shape still to be guided
-
     void OnStationHook(std::string_view hook, engine::Component* station, engine::Object* object) override;
     void OnShapeRecognize(MakeTangHua& station, TangHuaShape shape) override;
     void OnCheckGuideTangHua(MakeTangHua& station) override;
 
+protected:
+    // Drawings of the shape still to be guided.
+    virtual int& GuideShapeCount() = 0;
+
 private:
     TangHuaShape shape_;
+};
+
+class Level455 : public ShapeLesson {
+public:
+    Level455(std::shared_ptr<const gamecore::LevelTable> table, const gamecore::LevelRow& row)
+        : ShapeLesson(std::move(table), row, TangHuaShape::Z) {}
+
+    int guideShapeCountZ = 0;
+
+protected:
+    int& GuideShapeCount() override { return guideShapeCountZ; }
+};
+
+class Level466 : public ShapeLesson {
+public:
+    Level466(std::shared_ptr<const gamecore::LevelTable> table, const gamecore::LevelRow& row)
+        : ShapeLesson(std::move(table), row, TangHuaShape::M) {}
+
+    int guideShapeCountM = 0;
+
+protected:
+    int& GuideShapeCount() override { return guideShapeCountM; }
+};
+
+class Level474 : public ShapeLesson {
+public:
+    Level474(std::shared_ptr<const gamecore::LevelTable> table, const gamecore::LevelRow& row)
+        : ShapeLesson(std::move(table), row, TangHuaShape::W) {}
+
+    int guideShapeCountW = 0;
+
+protected:
+    int& GuideShapeCount() override { return guideShapeCountW; }
+};
+
+class Level482 : public ShapeLesson {
+public:
+    Level482(std::shared_ptr<const gamecore::LevelTable> table, const gamecore::LevelRow& row)
+        : ShapeLesson(std::move(table), row, TangHuaShape::S) {}
+
+    int guideShapeCountS = 0;
+
+protected:
+    int& GuideShapeCount() override { return guideShapeCountS; }
 };
 
 class Level451 : public LevelTangHua {
