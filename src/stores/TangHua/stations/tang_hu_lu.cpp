@@ -3,6 +3,7 @@
 #include "stores/TangHua/stations/items.h"
 
 #include "gamecore/bus/game_event.h"
+#include "gameplay/kit/answer.h"
 #include "gameplay/kit/clips.h"
 #include "gameplay/kit/level_hook.h"
 #include "gameplay/kit/plate_routes.h"
@@ -43,15 +44,20 @@ void MakeTangHuLu::OnStart() {
         auto* pot = std::any_cast<MakeTangHuLuItem*>(&payload);
         return self && pot && self->OnRequestOutTang(*pot);
     });
-    auto route = [self](std::string_view event, bool (DoneTangHuLu::*add)(), std::string_view hook) {
-        self->AddHandler(event, [self, add, hook](const gamecore::EventPayload&) {
-            if (!self || !kit::FirstPlateThat<DoneTangHuLu>(self->doneItemsRoot, add)) return false;
-            kit::Hook(hook, *self);
-            return true;
-        });
-    };
-    route(GameEvent::Tap_Src_Tang_Hu_Lu_Shan_Zha, &DoneTangHuLu::AddShanZha, "OnShanZhaAddDone");
-    route(GameEvent::Tap_Src_Tang_Hu_Lu_Shui_Guo, &DoneTangHuLu::AddShuiGuo, "OnShuiGuoAddDone");
+    kit::AnswerWith(*this, GameEvent::Tap_Src_Tang_Hu_Lu_Shan_Zha, &MakeTangHuLu::OnNotifyTapShanZhaSrc);
+    kit::AnswerWith(*this, GameEvent::Tap_Src_Tang_Hu_Lu_Shui_Guo, &MakeTangHuLu::OnNotifyTapShuiGuoSrc);
+}
+
+bool MakeTangHuLu::OnNotifyTapShanZhaSrc() {
+    if (!kit::FirstPlateThat<DoneTangHuLu>(doneItemsRoot, &DoneTangHuLu::AddShanZha)) return false;
+    kit::Hook("OnShanZhaAddDone", *this);
+    return true;
+}
+
+bool MakeTangHuLu::OnNotifyTapShuiGuoSrc() {
+    if (!kit::FirstPlateThat<DoneTangHuLu>(doneItemsRoot, &DoneTangHuLu::AddShuiGuo)) return false;
+    kit::Hook("OnShuiGuoAddDone", *this);
+    return true;
 }
 
 bool MakeTangHuLu::OnRequestOutTang(MakeTangHuLuItem* pot) {

@@ -36,6 +36,9 @@ public:
     kit::StationPlan Describe() const override;
     // A done pot's syrup onto the first skewer that takes it.
     bool OnRequestOutTang(MakeTangHuLuItem* pot);
+    // A source's haws or fruit onto the first skewer that takes them.
+    bool OnNotifyTapShanZhaSrc();
+    bool OnNotifyTapShuiGuoSrc();
 
 protected:
     void OnStart() override;
