@@ -3,6 +3,7 @@
 #include "stores/TangHua/stations/items.h"
 
 #include "gamecore/bus/game_event.h"
+#include "gameplay/kit/answer.h"
 #include "gameplay/kit/clips.h"
 #include "gameplay/kit/level_hook.h"
 #include "gameplay/kit/sound.h"
@@ -35,17 +36,23 @@ std::vector<DoneMianHuaTang*> MakeMianHuaTang::Candies() const {
 
 void MakeMianHuaTang::OnStart() {
     Station::OnStart();
-    engine::Ref<MakeMianHuaTang> self(this);
-    auto route = [self](std::string_view event, bool (DoneMianHuaTang::*add)()) {
-        self->AddHandler(event, [self, add](const gamecore::EventPayload&) {
-            if (!self) return false;
-            for (DoneMianHuaTang* candy : self->Candies())
-                if ((candy->*add)()) break;
-            return true;
-        });
-    };
-    route(GameEvent::Tap_Src_Mian_Hua_Tang_Pei_Liao, &DoneMianHuaTang::AddPeiLiao);
-    route(GameEvent::Tap_Src_Mian_Hua_Tang_Bao_Zhuang, &DoneMianHuaTang::AddBaoZhuang);
+    kit::AnswerWith(*this, GameEvent::Tap_Src_Mian_Hua_Tang_Pei_Liao,
+                    &MakeMianHuaTang::OnNotifyTapSrcPeiLiao);
+    kit::AnswerWith(*this, GameEvent::Tap_Src_Mian_Hua_Tang_Bao_Zhuang,
+                    &MakeMianHuaTang::OnNotifyTapSrcBaoZhuang);
+}
+
+// A topping onto the first candy that takes it; the tap is used up either way.
+bool MakeMianHuaTang::OnNotifyTapSrcPeiLiao() {
+    for (DoneMianHuaTang* candy : Candies())
+        if (candy->AddPeiLiao()) break;
+    return true;
+}
+
+bool MakeMianHuaTang::OnNotifyTapSrcBaoZhuang() {
+    for (DoneMianHuaTang* candy : Candies())
+        if (candy->AddBaoZhuang()) break;
+    return true;
 }
 
 // ---- One machine ----

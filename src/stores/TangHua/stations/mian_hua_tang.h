@@ -32,6 +32,9 @@ public:
     kit::StationPlan Describe() const override;
     // The finished candies beside the shown machines, in slot order.
     std::vector<DoneMianHuaTang*> Candies() const;
+    // A source's topping or wrapping onto the first candy that takes it.
+    bool OnNotifyTapSrcPeiLiao();
+    bool OnNotifyTapSrcBaoZhuang();
 
 protected:
     void OnStart() override;
