@@ -40,8 +40,8 @@ protected:
     void OnGameEnd() override;
 
 private:
-    bool PlaceMeat(int meat);
-    bool PlaceEgg();
+    bool OnRequestOutTieBanShao(int meat);
+    bool OnRequestOutTieBanDan();
 };
 
 // A cooker of the iron plate, in two steps: a puff as the food goes on, then
