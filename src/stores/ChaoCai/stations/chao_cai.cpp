@@ -200,11 +200,16 @@ void SrcChaoCaiTray::OnFilled(engine::Object& /*slot*/) {
 
 void SrcChaoCaiTray::OnCountChanged() {
     const Ingredient* ingredient = Find(chaoCaiType);
-    if (!itemImg || !ingredient) return;
+    if (!ingredient) return;
     int left = int(Count());
-    itemImg->object().SetActive(left > 0);
-    if (left == 0) return;
-    int index = 3 * kit::PictureGrade(ingredient->item) - left;
+    UpdateItemImg(3 * kit::PictureGrade(ingredient->item) - left, left > 0);
+}
+
+void SrcChaoCaiTray::UpdateItemImg(int index, bool shown) {
+    const Ingredient* ingredient = Find(chaoCaiType);
+    if (!itemImg || !ingredient) return;
+    itemImg->object().SetActive(shown);
+    if (!shown) return;
     if (index < 0 || size_t(index) >= itemSprites.size()) {
         engine::log::Error("{}: {}原料寻图错误，index：{}", object().Path(), ingredient->look, index);
         index = 0;
@@ -212,8 +217,11 @@ void SrcChaoCaiTray::OnCountChanged() {
     if (itemSprites.empty()) return;
     itemImg->SetSprite(itemSprites[size_t(index)]);
     itemImg->SetNativeSize();
+    // Only the trays whose picture moves by count have places; the others stay put.
     if (size_t(index) < itemPosList.size())
         itemImg->object().transform().SetLocalPosition(itemPosList[size_t(index)]);
+    else if (!itemPosList.empty())
+        engine::log::Error("{}: {}原料寻位错误，index：{}", object().Path(), ingredient->look, index);
 }
 
 // ---- The rice pot ----

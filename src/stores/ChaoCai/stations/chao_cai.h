@@ -124,6 +124,9 @@ public:
 
     bool CheckIsUnlock() const override { return flag.empty() || kit::IsFlagOn(flag); }
     kit::TrayPlan Describe() const override;
+    // Shows picture `index` of the list (the first when out of range) at its place, or hides the tray's
+    // image.
+    void UpdateItemImg(int index, bool shown);
 
 protected:
     void OnFilled(engine::Object& slot) override;
