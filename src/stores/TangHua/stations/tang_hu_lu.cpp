@@ -184,18 +184,30 @@ bool DoneTangHuLu::AddTang(MakeTangHuLuItem* pot) {
     if (curStep != Step::Wait_Tang_Or_ShuiGuo && curStep != Step::Wait_Tang) return false;
     curStep = Step::In_Add_Tang;
     curMakeItem = engine::Ref<MakeTangHuLuItem>(pot);
-    const std::string& coat = curConfig.haveShuiGuo ? shuiGuoDaoTang : shanZhaDaoTang;
-    if (GameLogic::Is(&GameLogic::isInstantMake)) {
-        if (effect) world().Destroy(*effect);
-        if (instantEffect)
-            effect = engine::Ref<engine::Object>(&world().Instantiate(*instantEffect, &object()));
-        kit::PlayClip(mainAnim, coat, {.speed = 10000, .reset = true});
-        AddTangFinished();
-        return true;
-    }
+    if (GameLogic::Is(&GameLogic::isInstantMake))
+        AddTangInstant();
+    else
+        PlayAddTangAnim(pot);
+    return true;
+}
+
+const std::string& DoneTangHuLu::CoatAnim() const {
+    return curConfig.haveShuiGuo ? shuiGuoDaoTang : shanZhaDaoTang;
+}
+
+// The coat at once, under the instant-cook prop's flash; the pot keeps its body.
+void DoneTangHuLu::AddTangInstant() {
+    if (effect) world().Destroy(*effect);
+    if (instantEffect) effect = engine::Ref<engine::Object>(&world().Instantiate(*instantEffect, &object()));
+    kit::PlayClip(mainAnim, CoatAnim(), {.speed = 10000, .reset = true});
+    AddTangFinished();
+}
+
+// The pot pours over the skewer, faster at its higher grades.
+void DoneTangHuLu::PlayAddTangAnim(MakeTangHuLuItem* pot) {
     if (pot) pot->BeginPour();
     float s = kPotSpeed.Now();
-    kit::PlayClip(mainAnim, coat, {.speed = 1.6f * s, .reset = true});
+    kit::PlayClip(mainAnim, CoatAnim(), {.speed = 1.6f * s, .reset = true});
     SetShown(daoTangAnim, true);
     kit::PlayClip(daoTangAnim, "dao", {.speed = 1.6f * s, .reset = true});
     animNode->StopAllActions();
@@ -209,7 +221,6 @@ bool DoneTangHuLu::AddTang(MakeTangHuLuItem* pot) {
         std::make_shared<actions::CCDelayTime>(0.2f / s), std::make_shared<actions::CCCallFunc>([self] {
             if (self) self->AddTangFinished();
         })));
-    return true;
 }
 
 void DoneTangHuLu::AddTangFinished() {

@@ -106,6 +106,9 @@ protected:
     void OnDestroy() override;
 
 private:
+    const std::string& CoatAnim() const;
+    void AddTangInstant();
+    void PlayAddTangAnim(MakeTangHuLuItem* pot);
     void AddTangFinished();
 
     std::unique_ptr<actions::CCNode> animNode;
