@@ -32,6 +32,7 @@ public:
     kit::StationPlan Describe() const override;
     // The cookers of the shown egg places, in place order.
     std::vector<kit::Cooker*> EggCookers() const;
+    bool OnNotifyTapSrcDan();
 
 protected:
     void OnCreate() override;
