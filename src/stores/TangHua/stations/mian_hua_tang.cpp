@@ -68,21 +68,32 @@ void MakeMianHuaTangItem::OnCreate() {
     int t = kit::Grade(kMianHuaTangTang);
     if (!tangAnimations.empty())
         tangAnimation = tangAnimations[size_t(std::clamp(t, 1, int(tangAnimations.size())) - 1)];
-    using Anims = std::array<std::string, 6>;
+    // The six phases' colours, in order.
+    auto phases = [this](std::array<std::string_view, 6> anims) {
+        cookingAnim1 = anims[0], cookingAnim2 = anims[1], cookingAnim3 = anims[2];
+        cookingAnim4 = anims[3], cookingAnim5 = anims[4], cookingAnim6 = anims[5];
+    };
     switch (t) {
         case 2:
             fangTangAnim = "fangtang_blue";
-            cookingAnims = Anims{"cooking_pink", "cooking_pink", "cooking_pink",
-                                 "cooking_blue", "cooking_blue", "cooking_blue"};
+            phases({"cooking_pink", "cooking_pink", "cooking_pink", "cooking_blue", "cooking_blue",
+                    "cooking_blue"});
             break;
         case 3:
             fangTangAnim = "fangtang_white";
-            cookingAnims = Anims{"cooking_blue",  "cooking_blue", "cooking_white",
-                                 "cooking_white", "cooking_pink", "cooking_pink"};
+            phases({"cooking_blue", "cooking_blue", "cooking_white", "cooking_white", "cooking_pink",
+                    "cooking_pink"});
             break;
-        default: fangTangAnim = "fangtang_pink"; cookingAnims.fill("cooking_pink");
+        default:
+            fangTangAnim = "fangtang_pink";
+            phases({"cooking_pink", "cooking_pink", "cooking_pink", "cooking_pink", "cooking_pink",
+                    "cooking_pink"});
     }
     Cooker::OnCreate();
+}
+
+std::array<const std::string*, 6> MakeMianHuaTangItem::CookingAnims() const {
+    return {&cookingAnim1, &cookingAnim2, &cookingAnim3, &cookingAnim4, &cookingAnim5, &cookingAnim6};
 }
 
 void MakeMianHuaTangItem::TakeSugar() {
@@ -98,10 +109,11 @@ engine::Routine MakeMianHuaTangItem::Making() {
     StartWorkingSound();
     SetShown(tangAnimation, true);
     kit::PlayClip(tangAnimation, "cooking", {.speed = 5.36f / cookTime, .reset = true});
-    for (size_t phase = 0; phase < cookingAnims.size(); ++phase) {
+    const std::string* previous = nullptr;
+    for (const std::string* anim : CookingAnims()) {
         // A colour that goes on is not started again.
-        if (phase == 0 || cookingAnims[phase] != cookingAnims[phase - 1])
-            kit::PlayClip(guoAnimation, cookingAnims[phase], {.loop = true});
+        if (!previous || *anim != *previous) kit::PlayClip(guoAnimation, *anim, {.loop = true});
+        previous = anim;
         co_await engine::Wait(cookTime / 6);
     }
     kit::PlayClip(guoAnimation, "standby");

@@ -54,7 +54,8 @@ public:
 
     engine::Ref<engine::Object> tangAnimation;
     std::string fangTangAnim;
-    std::array<std::string, 6> cookingAnims;
+    // The machine's clips for the six spinning phases, in order.
+    std::string cookingAnim1, cookingAnim2, cookingAnim3, cookingAnim4, cookingAnim5, cookingAnim6;
 
     kit::Recipe Describe() const override;
     void RestoreMake() override;
@@ -65,6 +66,7 @@ protected:
     engine::Routine MakingInstant() override;
 
 private:
+    std::array<const std::string*, 6> CookingAnims() const;
     void TakeSugar();
     void OnMakeDone();
 };
