@@ -34,8 +34,6 @@ kit::StationPlan MakeZzb::Describe() const {
     return {.dish = gamecore::FoodType::ZangZangBao,
             .slotsItem = kZzbGuo,
             .order = kit::SlotOrder::FromFirst,
-            .kindSourceEvents = {std::string(GameEvent::Tap_Src_Nai_You_Bao),
-                                 std::string(GameEvent::Tap_Src_Qiao_Ke_Li_Bao)},
             .hideWhenClosed = true,
             .plates = &plateHolder_,
             .refillEvent = std::string(GameEvent::Request_Fill_ZZB_Pan)};
@@ -61,12 +59,23 @@ void MakeZzb::OnCreate() {
 
 void MakeZzb::OnStart() {
     Station::OnStart();
+    kit::AnswerWith(*this, GameEvent::Tap_Src_Qiao_Ke_Li_Bao, &MakeZzb::OnTapSrcQiaoKeLiBao);
+    kit::AnswerWith(*this, GameEvent::Tap_Src_Nai_You_Bao, &MakeZzb::OnTapSrcNaiYouBao);
     kit::AnswerWith(*this, GameEvent::Request_Out_Qiao_Ke_Li_Bao, &MakeZzb::OnFillShuQiaoKeLiBao);
     kit::AnswerWith(*this, GameEvent::Request_Out_Nai_You_Bao, &MakeZzb::OnFillShuNaiYouBao);
     kit::AnswerWith(*this, GameEvent::Tap_Src_Shu_Qiao_Ke_Li_Bao, &MakeZzb::OnTapSrcShuQiaoKeLiBao);
     kit::AnswerWith(*this, GameEvent::Tap_Src_Shu_Nai_You_Bao, &MakeZzb::OnTapSrcShuNaiYouBao);
     kit::AnswerWith(*this, GameEvent::Tap_Src_Qu_Qi, &MakeZzb::OnNotifyTapQuQi);
     kit::AnswerWith(*this, GameEvent::Tap_Src_Tian_Tian_Quan, &MakeZzb::OnNotifyTapTianTianQuan);
+}
+
+bool MakeZzb::OnTapSrcQiaoKeLiBao() { return RequestMake(kChocolateBun); }
+bool MakeZzb::OnTapSrcNaiYouBao() { return RequestMake(kCreamBun); }
+
+// The bun into the first idle cooker; the tap is used up even when none is idle.
+bool MakeZzb::RequestMake(int bun) {
+    StartFirstFree(bun);
+    return true;
 }
 
 bool MakeZzb::OnFillShuQiaoKeLiBao() { return RequestFillSrcShuZzb(kChocolateBun); }

@@ -37,6 +37,10 @@ public:
            srcTianTianQuan, doneRoot)
 
     kit::StationPlan Describe() const override;
+    // A bun source's tap: that bun into the first idle cooker.
+    bool OnTapSrcQiaoKeLiBao();
+    bool OnTapSrcNaiYouBao();
+    bool RequestMake(int bun);
     // A cooked bun onto the first free rack place; false when the rack is full.
     bool RequestFillSrcShuZzb(int bun);
     // A done cooker's bun onto the rack, by its kind.
