@@ -3,6 +3,7 @@
 #include "stores/ChaoCai/stations/items.h"
 
 #include "gamecore/bus/game_event.h"
+#include "gameplay/kit/answer.h"
 #include "gameplay/kit/cook_sounds.h"
 #include "gameplay/kit/level_hook.h"
 
@@ -76,10 +77,22 @@ kit::StationPlan MakeChaoCai::Describe() const {
     plan.partSources.push_back({std::string(GameEvent::Tap_Src_Chao_Cai_Fan), "miFan"});
     for (auto type : {ChaoCaiType::Dou_Fu, ChaoCaiType::Yu, ChaoCaiType::Qing_Cai, ChaoCaiType::Pai_Gu}) {
         const Ingredient* ingredient = Find(type);
-        plan.kindSourceEvents.emplace_back(ingredient->raw);
         plan.partSources.push_back({std::string(ingredient->tray), std::string(ingredient->part)});
     }
     return plan;
+}
+
+void MakeChaoCai::OnStart() {
+    StationWithPlates::OnStart();
+    for (auto type : {ChaoCaiType::Dou_Fu, ChaoCaiType::Yu, ChaoCaiType::Qing_Cai, ChaoCaiType::Pai_Gu})
+        kit::AnswerWith(*this, Find(type)->raw,
+                        [type](MakeChaoCai& station) { return station.OnTapSrcSheng(type); });
+}
+
+// The raw ingredient into the first idle wok; the tap is used up even when none is idle.
+bool MakeChaoCai::OnTapSrcSheng(ChaoCaiType type) {
+    StartFirstFree(int(type));
+    return true;
 }
 
 // ---- One wok ----

@@ -41,6 +41,10 @@ public:
            srcPaiGu)
 
     kit::StationPlan Describe() const override;
+    bool OnTapSrcSheng(ChaoCaiType type);
+
+protected:
+    void OnStart() override;
 };
 
 // One wok: the ingredient's picture in the clips of its item's grade.
