@@ -6,6 +6,7 @@
 #include "gameplay/kit/answer.h"
 #include "gameplay/kit/cook_sounds.h"
 #include "gameplay/kit/level_hook.h"
+#include "gameplay/kit/plate_routes.h"
 
 #include "engine/input/pointer_system.h"
 #include "engine/scene/log.h"
@@ -20,7 +21,9 @@ namespace {
 // done wok sends it, what the tray offers the plate, and the level's hooks.
 struct Ingredient {
     UpgradeItem item;
-    std::string_view look, raw, out, tray, part, doneHook, trayHook;
+    std::string_view look, raw, out, tray;
+    bool (DoneChaoCai::*add)();
+    std::string_view doneHook, trayHook;
 };
 
 const Ingredient* Find(ChaoCaiType type) {
@@ -29,7 +32,7 @@ const Ingredient* Find(ChaoCaiType type) {
                                   GameEvent::Tap_Src_Chao_Cai_Dou_Fu_Sheng,
                                   GameEvent::Request_Out_Chao_Cai_Dou_Fu,
                                   GameEvent::Tap_Src_Chao_Cai_Dou_Fu,
-                                  "douFu",
+                                  &DoneChaoCai::AddDouFu,
                                   "OnDouFuDone",
                                   "OnDouFuChuGuoDone"};
     static const Ingredient kFish{kChaoCaiYu,
@@ -37,7 +40,7 @@ const Ingredient* Find(ChaoCaiType type) {
                                   GameEvent::Tap_Src_Chao_Cai_Yu_Sheng,
                                   GameEvent::Request_Out_Chao_Cai_Yu,
                                   GameEvent::Tap_Src_Chao_Cai_Yu,
-                                  "yu",
+                                  &DoneChaoCai::AddYu,
                                   "OnYuDone",
                                   "OnYuChuGuoDone"};
     static const Ingredient kCelery{kChaoCaiQing,
@@ -45,7 +48,7 @@ const Ingredient* Find(ChaoCaiType type) {
                                     GameEvent::Tap_Src_Chao_Cai_Qing_Sheng,
                                     GameEvent::Request_Out_Chao_Cai_Qing,
                                     GameEvent::Tap_Src_Chao_Cai_Qing,
-                                    "qingCai",
+                                    &DoneChaoCai::AddQingCai,
                                     "",
                                     ""};
     static const Ingredient kRibs{kChaoCaiPaiGu,
@@ -53,7 +56,7 @@ const Ingredient* Find(ChaoCaiType type) {
                                   GameEvent::Tap_Src_Chao_Cai_Pai_Gu_Sheng,
                                   GameEvent::Request_Out_Chao_Cai_Pai_Gu,
                                   GameEvent::Tap_Src_Chao_Cai_Pai_Gu,
-                                  "paiGu",
+                                  &DoneChaoCai::AddPaiGu,
                                   "",
                                   ""};
     switch (type) {
@@ -74,19 +77,19 @@ kit::StationPlan MakeChaoCai::Describe() const {
                           .slotsItem = kChaoCaiGuo,
                           .plates = &doneItemsRoot,
                           .refillEvent = std::string(GameEvent::Request_Fill_Chao_Cai_Pan)};
-    plan.partSources.push_back({std::string(GameEvent::Tap_Src_Chao_Cai_Fan), "miFan"});
-    for (auto type : {ChaoCaiType::Dou_Fu, ChaoCaiType::Yu, ChaoCaiType::Qing_Cai, ChaoCaiType::Pai_Gu}) {
-        const Ingredient* ingredient = Find(type);
-        plan.partSources.push_back({std::string(ingredient->tray), std::string(ingredient->part)});
-    }
     return plan;
 }
 
 void MakeChaoCai::OnStart() {
     StationWithPlates::OnStart();
-    for (auto type : {ChaoCaiType::Dou_Fu, ChaoCaiType::Yu, ChaoCaiType::Qing_Cai, ChaoCaiType::Pai_Gu})
-        kit::AnswerWith(*this, Find(type)->raw,
+    kit::RouteToPlates<DoneChaoCai>(*this, doneItemsRoot, GameEvent::Tap_Src_Chao_Cai_Fan,
+                                    &DoneChaoCai::AddMiFan);
+    for (auto type : {ChaoCaiType::Dou_Fu, ChaoCaiType::Yu, ChaoCaiType::Qing_Cai, ChaoCaiType::Pai_Gu}) {
+        const Ingredient* ingredient = Find(type);
+        kit::AnswerWith(*this, ingredient->raw,
                         [type](MakeChaoCai& station) { return station.OnTapSrcSheng(type); });
+        kit::RouteToPlates<DoneChaoCai>(*this, doneItemsRoot, ingredient->tray, ingredient->add);
+    }
 }
 
 // The raw ingredient into the first idle wok; the tap is used up even when none is idle.

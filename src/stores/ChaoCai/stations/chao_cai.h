@@ -75,6 +75,12 @@ public:
 
     std::string GetSendFoodNotifyID() const override;
     ChaoCaiConfig GetConfig() const override;
+    // Rice and the trays' portions go on by the plate's rules; false when refused.
+    bool AddMiFan() { return Add("miFan"); }
+    bool AddDouFu() { return Add("douFu"); }
+    bool AddYu() { return Add("yu"); }
+    bool AddQingCai() { return Add("qingCai"); }
+    bool AddPaiGu() { return Add("paiGu"); }
     // Without rice nothing is served: the rice pot pulses instead.
     void OnTap() override;
 
