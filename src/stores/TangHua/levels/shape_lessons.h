@@ -11,8 +11,7 @@
 
 namespace tanghua {
 
-// A level that teaches one shape; each level keeps the count of drawings
-// still to be guided under its shape's name.
+// A level that teaches one shape.
 class ShapeLesson : public LevelTangHua {
 public:
     ShapeLesson(std::shared_ptr<const gamecore::LevelTable> table, const gamecore::LevelRow& row,
@@ -31,49 +30,25 @@ private:
     TangHuaShape shape_;
 };
 
-class Level455 : public ShapeLesson {
-public:
-    Level455(std::shared_ptr<const gamecore::LevelTable> table, const gamecore::LevelRow& row)
-        : ShapeLesson(std::move(table), row, TangHuaShape::Z) {}
+// One shape's lesson level, counting that shape's drawings under its own name.
+#define TANG_HUA_SHAPE_LESSON(Class, shape, countField)                                         \
+    class Class : public ShapeLesson {                                                          \
+    public:                                                                                     \
+        Class(std::shared_ptr<const gamecore::LevelTable> table, const gamecore::LevelRow& row) \
+            : ShapeLesson(std::move(table), row, TangHuaShape::shape) {}                        \
+                                                                                                \
+        int countField = 0;                                                                     \
+                                                                                                \
+    protected:                                                                                  \
+        int& GuideShapeCount() override { return countField; }                                  \
+    }
 
-    int guideShapeCountZ = 0;
+TANG_HUA_SHAPE_LESSON(Level455, Z, guideShapeCountZ);
+TANG_HUA_SHAPE_LESSON(Level466, M, guideShapeCountM);
+TANG_HUA_SHAPE_LESSON(Level474, W, guideShapeCountW);
+TANG_HUA_SHAPE_LESSON(Level482, S, guideShapeCountS);
 
-protected:
-    int& GuideShapeCount() override { return guideShapeCountZ; }
-};
-
-class Level466 : public ShapeLesson {
-public:
-    Level466(std::shared_ptr<const gamecore::LevelTable> table, const gamecore::LevelRow& row)
-        : ShapeLesson(std::move(table), row, TangHuaShape::M) {}
-
-    int guideShapeCountM = 0;
-
-protected:
-    int& GuideShapeCount() override { return guideShapeCountM; }
-};
-
-class Level474 : public ShapeLesson {
-public:
-    Level474(std::shared_ptr<const gamecore::LevelTable> table, const gamecore::LevelRow& row)
-        : ShapeLesson(std::move(table), row, TangHuaShape::W) {}
-
-    int guideShapeCountW = 0;
-
-protected:
-    int& GuideShapeCount() override { return guideShapeCountW; }
-};
-
-class Level482 : public ShapeLesson {
-public:
-    Level482(std::shared_ptr<const gamecore::LevelTable> table, const gamecore::LevelRow& row)
-        : ShapeLesson(std::move(table), row, TangHuaShape::S) {}
-
-    int guideShapeCountS = 0;
-
-protected:
-    int& GuideShapeCount() override { return guideShapeCountS; }
-};
+#undef TANG_HUA_SHAPE_LESSON
 
 class Level451 : public LevelTangHua {
 public:
